@@ -23,6 +23,7 @@
 
 #include "app/menu_commands.h"
 #include "calc/run_backup.h"
+#include "gui/economy/measure_editor.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/calc_sheild_temp.h"
@@ -173,6 +174,7 @@ TEST_F(GuiTestFunctionForm, EntriesOpenTheirWindowsAndTheMenuCloses) {
       {52, "extrem", [] { return static_cast<QWidget*>(Shown<extrem>()); }},
       {54, "SunHeight", [] { return static_cast<QWidget*>(Shown<SunHeight>()); }},
       {58, "ShowDatac", [] { return static_cast<QWidget*>(Shown<ShowDatac>()); }},
+      {59, "TotalAnalysÅtgärd", [] { return static_cast<QWidget*>(Shown<MeasureEditorWindow>()); }},
   };
   for (const Case& c : cases) {
     TestFunctionForm* w = Open();

@@ -50,6 +50,8 @@
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/ekonomi.h"
 #include "gui/economy/energitaxa.h"
+#include "gui/economy/measure_editor.h"
+#include "model/economy/total_analys_class.h"
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -528,7 +530,10 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
   // set's version ("1.0"), and the flows the user typed, kept as typed in the project file.
   static const std::set<QString> asStored = {"LeakageLista", "Material_Label", "namnet",        "lmaterial",
                                              "MaterialLista", "BenVariant",    "HygDayExc",     "HygNightExc",
-                                             "invalueHygDay", "invalueHygNight"};
+                                             "invalueHygDay", "invalueHygNight",
+                                             // the measure catalogue's names and the panels' captions
+                                             // ("mineralull (0.037)", "upphöjt till 1.5")
+                                             "SubTypeCombo", "DataLabel_1", "DataListSort_2"};
   QStringList found;
   const auto check = [&](const QWidget* w, const QString& text) {
     if (asStored.count(w->objectName()) == 0 && HasDecimalPoint(text)) found << Describe(w) + ": \"" + text + "\"";
@@ -1135,6 +1140,18 @@ void CheckSourcePowerWindow(FitRun& r) {
 QWidget* PrintViewOnTab(int tab) {
   printview* w = printview::ShowModal();
   if (auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) tabs->setCurrentIndex(tab);
+  return w;
+}
+
+// The measure editor on the started office's analysis with the panel of a measure type shown.
+QWidget* MeasureEditorOfType(FitRun& r, int type) {
+  r.Start();
+  TotalAnalysClass& analys = ProjectTotalAnalys();
+  if (analys.ÅtgärdsTypAntal < 17) analys.SetCatalogueAndDefaults();
+  // The heating system shows its first value as the path it stands for: none chosen yet.
+  if (type == 8) analys.Åtgärd(1).Data(1, "");
+  MeasureEditorWindow* w = MeasureEditorWindow::ShowForProject();
+  w->TypAvÅtgärdList_Click(type - 1);
   return w;
 }
 
@@ -2164,6 +2181,43 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"CostsKonstants", [](FitRun& r) { r.Start(), r.Check(CostsKonstants::OpenFrom(nullptr)); }},
       {"energitaxa", [](FitRun& r) { r.Start(), r.Check(Energitaxa::ShowModal()); }},
+      {"TotalAnalysÅtgärd type 1", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 1)); }},
+      {"TotalAnalysÅtgärd type 2", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 2)); }},
+      {"TotalAnalysÅtgärd type 3", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 3)); }},
+      {"TotalAnalysÅtgärd type 4", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 4)); }},
+      {"TotalAnalysÅtgärd type 5", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 5)); }},
+      {"TotalAnalysÅtgärd type 6", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 6)); }},
+      {"TotalAnalysÅtgärd type 7", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 7)); }},
+      {"TotalAnalysÅtgärd type 8", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 8)); }},
+      {"TotalAnalysÅtgärd type 9", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 9)); }},
+      {"TotalAnalysÅtgärd type 10", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 10)); }},
+      {"TotalAnalysÅtgärd type 11", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 11)); }},
+      {"TotalAnalysÅtgärd type 12", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 12)); }},
+      {"TotalAnalysÅtgärd type 13", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 13)); }},
+      {"TotalAnalysÅtgärd type 14", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 14)); }},
+      {"TotalAnalysÅtgärd type 15", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 15)); }},
+      {"TotalAnalysÅtgärd type 16", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 16)); }},
+      {"TotalAnalysÅtgärd type 17", [](FitRun& r) { r.Check(MeasureEditorOfType(r, 17)); }},
+      {"TotalAnalysÅtgärd group change", [](FitRun& r) {
+         auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 2));
+         w->GruppChance_Click(1);
+         r.Check(w);
+       }},
+      {"TotalAnalysÅtgärd details", [](FitRun& r) {
+         auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 14));
+         w->Detalj_Click();
+         r.Check(w);
+       }},
+      {"TotalAnalysÅtgärd information", [](FitRun& r) {
+         auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 2));
+         w->InfoText_Click();
+         r.Check(w);
+       }},
+      {"TotalAnalysÅtgärd rooms", [](FitRun& r) {
+         auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 7));
+         w->TotalAnalysÅtgärdSetRum_Click();
+         r.Check(w);
+       }},
       {"OptionForm", [](FitRun& r) { r.Start(), r.Check(OptionForm::Show(false)); }},
       {"OptionForm page 2", [](FitRun& r) {
          r.Start();

@@ -27,6 +27,7 @@ class MeasureEditor {
   MeasureEditor(TotalAnalysClass& analys, Integer number);
 
   Integer Number() const { return number_; }
+  TotalAnalysClass& Analys() { return analys_; }
   bool IsNew() const { return isNew_; }
   TotalAnalysÅtgärdClass& Working() { return working_; }
 

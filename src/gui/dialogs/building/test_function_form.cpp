@@ -1,4 +1,5 @@
 #include "gui/economy/energitaxa.h"
+#include "gui/economy/measure_editor.h"
 #include "gui/dialogs/climate/sel_ort_added.h"
 #include "gui/dialogs/climate/standard_climate_files.h"
 #include "gui/dialogs/building/test_function_form.h"
@@ -82,7 +83,8 @@ constexpr double kTfRowStep = 420;
 // The buttons' design captions by index. The four before "Fönstervädring" open windows no user
 // path reaches; their captions are numbers of own texts. The three after it open the window-airing
 // limits, the solar-curve editor and the sun-height form, then the electricity tariff and the
-// results in figures, which no other window opens yet.
+// results in figures, which no other window opens yet. The last opens the measure editor on the
+// open project's analysis, whose measures window is not built yet.
 constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Control batch", "33", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103", "3541",
     "NUMERICAL PRESENTATION", "7101", "Kommandotolk", "Auto Calculation Mode", "Återställ Bakup 1 (nyaste)",
@@ -93,7 +95,7 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
     "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
     "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight", "energitaxa",
-    "ResSiff", "681", "Visa data"};
+    "ResSiff", "681", "Visa data", "9081"};
 
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
@@ -155,6 +157,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("9205", layerTable.first, layerTable.second),
         opens("9206", graphicWall.first, graphicWall.second),
         opens("Fönstervädring", [] { extrem::ShowModeless(); }),
+        opens("9081", [] { MeasureEditorWindow::ShowForProject(); }),
         opens("editsun", [] { editsun::ShowModeless(); }),
         opens("SunHeight", [] { SunHeight::ShowModeless(); }),
         opens("StandardClimateFiles", [] { StandardClimateFiles::ShowModeless(); }),

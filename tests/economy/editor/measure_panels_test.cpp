@@ -1,0 +1,645 @@
+// The measure editor's input panels: choosing a type switches the editor-wide controls; choosing a
+// subtype shows the rows, captions, units and stored values of that type's panel; the value
+// handlers store what is typed, refuse what is no number, and a rebuild never changes a stored
+// value. Captions and units are the texts of the panels' tables, values worked by hand.
+#include "economy/editor/measure_panels.h"
+#include "economy/editor/measure_scopes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/measures/cost_groups.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/input/ps_input.h"
+#include "platform/message_box.h"
+#include "runtime/locale_signs.h"
+#include "support/started_program.h"
+
+namespace qn7 {
+namespace {
+
+class MeasurePanelsTest : public ::testing::Test {
+ protected:
+  test::StartedProgram program{"Kontor.QN7"};
+  TotalAnalysClass a;
+  ScriptedMessageBoxes shown;
+  std::string d;
+
+  void SetUp() override {
+    ASSERT_TRUE(program.loaded());
+    a.SetCatalogueAndDefaults();
+    d = currentLocaleSigns().decimal;
+    Lv().Ll_Max_rumstyper = 1.0f;
+  }
+  // Measure 1 of the analysis made a measure of `type` and `subtype` with the stored values.
+  TotalAnalysÅtgärdClass& Measure(Integer type, Integer subtype, const std::vector<std::pair<int, std::string>>& data = {}) {
+    TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+    m = TotalAnalysÅtgärdClass();
+    m.typ = type;
+    m.UnderTyp = subtype;
+    for (const auto& [k, text] : data) m.Data(k, text);
+    return m;
+  }
+  // "a.b" with the system's decimal sign.
+  std::string N(std::string s) const {
+    const std::size_t p = s.find('.');
+    if (p != std::string::npos) s.replace(p, 1, d);
+    return s;
+  }
+};
+
+TEST(MeasureNumberReading, CommaAndPointReadAlikeAndNumWritesTheSystemsSign) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  for (const Case& c : {Case{"1,5", 1.5}, {"1.5", 1.5}, {"12 500", 12500.0}, {"3,5 kW", 3.5}, {"abc", 0.0}, {"", 0.0},
+                        {"1.2.3", 1.2}, {"1,234.5", 1.234}}) {
+    EXPECT_DOUBLE_EQ(NumValueH(c.text), c.value) << c.text;
+  }
+  {
+    ScopedLocaleSigns comma(swedishLocaleSigns());
+    EXPECT_EQ(Num("2,50"), "2,5");
+    EXPECT_EQ(Num("abc"), "0");
+  }
+  ScopedLocaleSigns point(defaultLocaleSigns());
+  EXPECT_EQ(Num("2,50"), "2.5");
+}
+
+TEST_F(MeasurePanelsTest, ChoosingATypeSwitchesTheEditorWideControls) {
+  Measure(2, 0, {});
+  MeasureEditor editor(a, 1);
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(1));
+  const MeasureScreen& s = panels.Screen();
+  EXPECT_EQ(s.typeNr, "2");
+  EXPECT_EQ(s.selTyp, 2);
+  EXPECT_EQ(editor.Working().UnderTyp, 1);  // 0 brought into 1..5
+  EXPECT_EQ(panels.Panel(1).subtypes.index, 0);
+  EXPECT_EQ(panels.Panel(1).subtypes.entries.size(), 5u);
+  EXPECT_TRUE(s.shareShown);
+  EXPECT_TRUE(s.inputReady);
+  EXPECT_FALSE(s.dayTypesEnabled);
+  EXPECT_FALSE(s.horizonShown);
+
+  editor.Working().UnderTyp = 9;  // beyond the five subtypes: the last
+  ASSERT_TRUE(panels.ChooseType(1));
+  EXPECT_EQ(editor.Working().UnderTyp, 5);
+  EXPECT_EQ(panels.Panel(1).subtypes.index, 4);
+
+  ASSERT_TRUE(panels.ChooseType(7));  // the heating system has no share of the building
+  EXPECT_FALSE(panels.Screen().shareShown);
+  ASSERT_TRUE(panels.ChooseType(2));
+  EXPECT_TRUE(panels.Screen().shareShown);
+
+  // Day types for the systems and the loads; detailed input for the losses and the person heat.
+  struct DayCase {
+    Integer type;
+    bool days, detailed;
+  };
+  for (const DayCase& c : {DayCase{6, true, false}, {7, true, false}, {9, true, false}, {10, true, false},
+                           {11, true, false}, {12, true, false}, {14, false, true}, {15, false, true}, {3, false, false},
+                           {16, false, false}}) {
+    editor.Working().Detajed_indata = 1;
+    ASSERT_TRUE(panels.ChooseType(static_cast<Integer>(c.type - 1))) << c.type;
+    EXPECT_EQ(panels.Screen().dayTypesEnabled, c.days) << c.type;
+    EXPECT_EQ(panels.Screen().detailedEnabled, c.detailed) << c.type;
+    EXPECT_EQ(editor.Working().Detajed_indata, c.detailed ? 1 : 0) << c.type;
+  }
+  EXPECT_TRUE(shown.Records().empty());
+}
+
+TEST_F(MeasurePanelsTest, ATypeWithoutSubtypesCoversTheWindowAndChangesNothingElse) {
+  a.ÅtgärdsSubTypAntal(13) = 0;
+  Measure(3, 1, {});
+  MeasureEditor editor(a, 1);
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(2));
+  for (Integer position : {Integer{12}, Integer{-1}}) {
+    panels.Screen().inputReady = false;
+    EXPECT_FALSE(panels.ChooseType(position));
+    EXPECT_TRUE(panels.Screen().notImplementedShown);
+    EXPECT_EQ(panels.Screen().selIndex, 2);  // the window panel and state stay
+    EXPECT_EQ(editor.Working().typ, 3);
+    EXPECT_FALSE(panels.Screen().inputReady);
+  }
+  ASSERT_TRUE(panels.ChooseType(2));
+  EXPECT_FALSE(panels.Screen().notImplementedShown);
+}
+
+TEST_F(MeasurePanelsTest, RoomsZonesAndHorizonFollowTheType) {
+  Measure(7, 1, {});
+  a.Åtgärd(1).UseHorisont = 2;
+  MeasureEditor editor(a, 1);
+  {
+    MeasurePanels panels(editor, false, false);
+    ASSERT_TRUE(panels.ChooseType(6));
+    EXPECT_FALSE(panels.Screen().roomEnabled);  // one room type, no composite building
+    EXPECT_FALSE(panels.Screen().batchButtonShown);
+    ASSERT_TRUE(panels.ChooseType(13));
+    EXPECT_TRUE(panels.Screen().horizonShown);
+    EXPECT_TRUE(panels.Screen().horizonFileShown);
+  }
+  MeasurePanels batch(editor, true, false);
+  ASSERT_TRUE(batch.ChooseType(8));  // appliances on a composite building
+  EXPECT_TRUE(batch.Screen().roomEnabled);
+  EXPECT_TRUE(batch.Screen().batchEnabled);
+  ASSERT_TRUE(batch.ChooseType(1));
+  EXPECT_FALSE(batch.Screen().roomEnabled);
+  EXPECT_FALSE(batch.Screen().horizonShown);
+  Lv().Ll_Max_rumstyper = 3.0f;
+  MeasurePanels rooms(editor, false, false);
+  ASSERT_TRUE(rooms.ChooseType(6));
+  EXPECT_TRUE(rooms.Screen().roomButtonShown);
+}
+
+// One row of a built panel: what shows and what it says.
+struct RowCase {
+  Integer type, subtype;
+  int row;
+  const char* caption;  // nullptr: the caption label is hidden
+  const char* unit;     // nullptr: the unit label is hidden
+  bool valueShown;
+};
+
+TEST_F(MeasurePanelsTest, EachSubtypeShowsItsRowsCaptionsAndUnits) {
+  const char* U = "[W/m²·°C]";
+  const RowCase cases[] = {
+      {2, 1, 1, "Ange förhållande mellan nytt uvärde och gammalt", "[-]", true},
+      {2, 2, 1, "Ange uvärde för material som adderas till vägg", U, true},
+      {2, 3, 1, "Ange nytt uvärde för vägg", U, true},
+      {2, 4, 1, "Ange förbättring av uvärde", "[%]", true},
+      {2, 5, 1, "Ange mm mineralull(0.037) som adderas till fasaden", "[mm]", true},
+      {2, 5, 2, "Minskning av luftläckage i byggnaden pga åtgärden", "[%]", true},
+      {3, 1, 1, "Solfaktor", "[-]", true},
+      {3, 1, 2, "Uvärde", U, true},
+      {3, 1, 3, "Glasandel", "[%]", true},
+      {4, 2, 1, "Ange uvärde för material som adderas till tak", U, true},
+      {4, 3, 1, "Ange nytt uvärde för tak", U, true},
+      {4, 5, 1, "Ange mm mineralull(0.037) som adderas till taket", "[mm]", true},
+      {5, 2, 1, "Ange uvärde för material som adderas till bottenplatta", U, true},
+      {5, 3, 1, "Ange nytt uvärde för bottenplatta", U, true},
+      {5, 5, 1, "Ange mm mineralull(0.037) som adderas till bottenplattan", "[mm]", true},
+      {6, 1, 1, nullptr, nullptr, false},
+      {6, 2, 1, "Ny Verkningsgrad", "[%]", true},
+      {6, 3, 1, "Nytt maxflöde", "[l/s.m²]", true},
+      {6, 3, 2, "minskning av SFP", nullptr, true},
+      {6, 5, 2, "minskning av SFP", "[%]", true},
+      {6, 3, 3, nullptr, nullptr, false},
+      {7, 2, 1, "Dagtid sommar", "[W]", true},
+      {7, 4, 4, "Nattid vinter", "[%]", true},
+      {9, 1, 2, "Nattid sommar", "[-]", true},
+      {9, 3, 3, "Dagtid vinter", "[W]", true},
+      {15, 2, 1, "Dagtid sommar", "[W]", true},
+      {8, 1, 1, "Ange fil till lagrat uppvärmningssystem", nullptr, true},
+      {8, 2, 1, "Ange fil till lagrat uppvärmningssystemsdel", nullptr, true},
+      {8, 2, 3, "Plats för ny enhet", nullptr, false},
+      {8, 2, 4, "Gammal enhet att ta bort", nullptr, false},
+      {8, 3, 1, nullptr, nullptr, false},
+      {8, 3, 3, nullptr, nullptr, false},
+      {8, 4, 4, nullptr, nullptr, false},
+      {10, 1, 1, "Ökning av max Inomhustemperatur", "[°C]", true},
+      {10, 1, 2, "Ökning av börvärde inomhus kyla", "[°C]", false},
+      {10, 2, 3, "Min Inomhustemperatur", "[°C]", true},
+      {10, 2, 5, nullptr, nullptr, true},
+      {11, 1, 1, "Ange förhållande mellan ny varmvattenförbrukning och gammal", "[-]", true},
+      {11, 2, 1, "Ange minskning av varmvattenförbrukning", "[kWh/år.m²]", true},
+      {11, 3, 1, "Ange ny varmvattenförbrukning", "[kWh/år.m²]", true},
+      {11, 4, 1, "Ange minskning av varmvattenförbrukning i procent", "[%]", true},
+      {11, 4, 2, nullptr, nullptr, false},
+      {12, 1, 1, "Direkt", "Solkydd vid låg temperatur", true},
+      {12, 1, 2, "Diffus", "Solkydd vid hög temperatur", true},
+      {12, 1, 3, "", "[-]", true},
+      {12, 4, 4, "", "[%]", true},
+      {12, 3, 5, "Temperatur", "[°C]", true},
+      {12, 3, 6, "", "[°C]", true},
+      {12, 2, 5, nullptr, nullptr, false},
+      {14, 1, 1, "Absolut mängd extra radiatorervärme", "[kWh/år.m²]", true},
+      {14, 1, 2, "Relativ mängd extra radiatorervärme", "[%]", false},
+      {14, 1, 3, nullptr, nullptr, true},
+      {16, 1, 1, "Ange minskning av läckage", "[-]", true},
+      {16, 2, 1, "Ange minskning av läckage", "[oms/h]", true},
+      {16, 3, 1, "Läckage vid liten tempdiff", "[oms/h]", true},
+      {16, 3, 2, "Läckage vid stor tempdiff", "[oms/h]", true},
+      {16, 4, 1, "Ange minskning av läckage", "[%]", true},
+      {16, 4, 2, nullptr, nullptr, false},
+      {17, 1, 1, "Uvärde", U, true},
+      {17, 1, 2, nullptr, nullptr, false},
+      {17, 1, 3, nullptr, nullptr, false},
+  };
+  for (const RowCase& c : cases) {
+    Measure(c.type, c.subtype, {});
+    MeasureEditor editor(a, 1);
+    MeasurePanels panels(editor, false, false);
+    ASSERT_TRUE(panels.ChooseType(static_cast<Integer>(c.type - 1))) << c.type;
+    const PanelRow& r = panels.Panel(static_cast<Integer>(c.type - 1)).rows[static_cast<std::size_t>(c.row)];
+    const std::string where = std::to_string(c.type) + "/" + std::to_string(c.subtype) + " row " + std::to_string(c.row);
+    EXPECT_EQ(r.caption.shown, c.caption != nullptr) << where;
+    if (c.caption != nullptr) {
+      EXPECT_EQ(r.caption.text, c.caption) << where;
+    }
+    EXPECT_EQ(r.unit.shown, c.unit != nullptr) << where;
+    if (c.unit != nullptr) {
+      EXPECT_EQ(r.unit.text, c.unit) << where;
+    }
+    EXPECT_EQ(r.value.shown, c.valueShown) << where;
+  }
+  EXPECT_TRUE(shown.Records().empty());
+}
+
+TEST_F(MeasurePanelsTest, PanelsShowTheStoredValuesAndTheirLists) {
+  {  // a new measure shows 0 everywhere; the manual unit lists select "%"
+    Measure(1, 1, {{6, "1"}});
+    MeasureEditor editor(a, 1);
+    MeasurePanels panels(editor, false, false);
+    ASSERT_TRUE(panels.ChooseType(0));
+    const MeasurePanel& p = panels.Panel(0);
+    EXPECT_EQ(p.rows[1].value.text, "0");
+    EXPECT_EQ(p.lists[1].entries, (std::vector<std::string>{"%", "MWh/år", "kWh/m².år"}));
+    EXPECT_EQ(p.lists[1].index, 0);
+    EXPECT_EQ(p.lists[2].index, 1);  // Data(6) = 1: MWh/år
+    EXPECT_EQ(panels.Screen().subSelTyp, 1);
+  }
+  {  // a stored place beyond a list's entries shows no selection and stays stored
+    Measure(1, 1, {{5, "7"}, {7, "2,6"}});
+    MeasureEditor editor(a, 1);
+    MeasurePanels panels(editor, false, false);
+    ASSERT_TRUE(panels.ChooseType(0));
+    EXPECT_EQ(panels.Panel(0).lists[1].index, -1);
+    EXPECT_EQ(panels.Panel(0).lists[3].index, 2);  // the leading number 2 (point only)
+    EXPECT_EQ(editor.Working().Data(5), "7");
+    Measure(8, 3, {{6, "30"}});
+    MeasureEditor heating(a, 1);
+    MeasurePanels hp(heating, false, false);
+    ASSERT_TRUE(hp.ChooseType(7));
+    EXPECT_EQ(hp.Panel(7).lists[2].index, -1);
+    EXPECT_EQ(heating.Working().Data(6), "30");
+  }
+  {
+    Measure(2, 4, {{1, "12,5"}});
+    MeasureEditor editor(a, 1);
+    MeasurePanels panels(editor, false, false);
+    ASSERT_TRUE(panels.ChooseType(1));
+    EXPECT_EQ(panels.Panel(1).rows[1].value.text, N("12.5"));
+  }
+  {  // a stored file name as stored; the method list and its value box by Data(4)
+    Measure(6, 1, {{1, "0012.50"}, {4, "2"}});
+    MeasureEditor editor(a, 1);
+    MeasurePanels panels(editor, false, false);
+    ASSERT_TRUE(panels.ChooseType(5));
+    MeasurePanel& p = panels.Panel(5);
+    EXPECT_EQ(p.rows[0].value.text, "0012.50");
+    EXPECT_TRUE(p.fileButton.shown);
+    EXPECT_FALSE(p.methodList.shown);
+    ASSERT_TRUE(panels.ChooseSubtype(5, 3));  // subtype 4
+    EXPECT_FALSE(p.rows[0].value.shown);
+    EXPECT_TRUE(p.methodList.shown);
+    EXPECT_EQ(p.methodList.index, 2);
+    EXPECT_EQ(p.methodList.entries[2], "minskning enligt flödesminskning");
+    EXPECT_FALSE(p.rows[2].value.shown);
+    EXPECT_EQ(editor.Working().Data(1), "0012.50");  // type 6 skips the refresh of the first value
+  }
+  {  // the heating system: 26 places, the stored place, the path as stored
+    Measure(8, 3, {{1, "C:/sys/a.qnh"}, {6, "7"}});
+    MeasureEditor editor(a, 1);
+    MeasurePanels panels(editor, false, false);
+    ASSERT_TRUE(panels.ChooseType(7));
+    MeasurePanel& p = panels.Panel(7);
+    EXPECT_EQ(p.lists[2].entries.size(), 26u);
+    EXPECT_EQ(p.lists[2].entries[0], "Ta inte bort något system");
+    EXPECT_EQ(p.lists[2].entries[25], "enhet på plats nr 25");
+    EXPECT_EQ(p.lists[2].index, 7);
+    EXPECT_FALSE(p.lists[1].shown);
+    EXPECT_FALSE(p.fileButton.shown);
+    ASSERT_TRUE(panels.ChooseSubtype(7, 1));  // subtype 2 shows both lists
+    EXPECT_TRUE(p.lists[1].shown);
+    EXPECT_EQ(p.lists[1].index, 0);
+    EXPECT_EQ(p.lists[1].entries[3], "på plats nr 3");
+    ASSERT_TRUE(panels.ChooseSubtype(7, 0));
+    EXPECT_FALSE(p.lists[1].shown);
+    EXPECT_FALSE(p.lists[2].shown);
+    EXPECT_EQ(p.rows[1].value.text, "C:/sys/a.qnh");
+    EXPECT_EQ(editor.Working().Data(1), "C:/sys/a.qnh");
+  }
+  EXPECT_TRUE(shown.Records().empty());
+}
+
+TEST_F(MeasurePanelsTest, ColumnsAndRowCaptionsFollowTheStoredTicksWithoutChangingThem) {
+  struct Case {
+    const char* tick1;
+    const char* tick2;
+    bool two;
+    Integer unitLeft;
+    const char* firstRow;
+  };
+  for (Integer type : {Integer{7}, Integer{9}, Integer{15}}) {
+    for (const Case& c : {Case{"0", "0", false, 5520, "Dagtid sommar"}, {"1", "0", false, 5520, "Dagtid vardag"},
+                          {"0", "1", true, 6600, "Dagtid vardag"}, {"1", "1", true, 6600, "Dagtid vardag"}}) {
+      Measure(type, 2, {{5, "7"}, {9, c.tick1}, {10, c.tick2}});
+      MeasureEditor editor(a, 1);
+      MeasurePanels panels(editor, false, false);
+      ASSERT_TRUE(panels.ChooseType(static_cast<Integer>(type - 1)));
+      const MeasurePanel& p = panels.Panel(static_cast<Integer>(type - 1));
+      const std::string where = std::to_string(type) + " " + c.tick1 + c.tick2;
+      EXPECT_EQ(p.head1.shown, c.two) << where;
+      EXPECT_EQ(p.rows[5].value.shown, c.two) << where;
+      EXPECT_EQ(p.rows[5].value.text, "7") << where;
+      EXPECT_EQ(p.rows[1].unitLeft, c.unitLeft) << where;
+      EXPECT_EQ(p.rows[1].caption.text, c.firstRow) << where;
+      EXPECT_EQ(p.check.value, std::string(c.tick1) == "1" ? 1 : 0) << where;
+      EXPECT_EQ(editor.Working().Data(9), c.tick1) << where;
+      EXPECT_EQ(editor.Working().Data(10), c.tick2) << where;
+    }
+  }
+  // A user's tick stores both boxes and rebuilds the grid.
+  Measure(7, 1, {});
+  MeasureEditor editor(a, 1);
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(6));
+  panels.ClickCheck(6, 2, 1);
+  EXPECT_EQ(editor.Working().Data(10), "1");
+  EXPECT_EQ(editor.Working().Data(9), "0");
+  EXPECT_TRUE(panels.Panel(6).head2.shown);
+  EXPECT_EQ(panels.Panel(6).rows[4].caption.text, "Nattid helg");
+  EXPECT_EQ(panels.Panel(6).description.text, "Ange faktor för minskad elförbrukning");
+}
+
+TEST_F(MeasurePanelsTest, TheIndoorClimateShowsTheHolidayColumnByItsTick) {
+  Measure(10, 2, {{1, "26"}, {2, "27"}, {7, "0"}});
+  MeasureEditor editor(a, 1);
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(9));
+  MeasurePanel& p = panels.Panel(9);
+  EXPECT_FALSE(p.rows[2].value.shown);
+  EXPECT_EQ(p.rows[2].value.text, "27");
+  EXPECT_EQ(p.rows[1].unitLeft, kPanelSecondColumnLeft);  // where the holiday column would begin
+  panels.ClickCheck(9, 1, 1);
+  EXPECT_EQ(editor.Working().Data(7), "1");
+  EXPECT_TRUE(p.rows[2].value.shown);
+  EXPECT_TRUE(p.head2.shown);
+  EXPECT_EQ(p.rows[1].unitLeft, 2 * 5520 - 4320);  // one column step right of the holiday column
+}
+
+TEST_F(MeasurePanelsTest, TheLossesPanelKeepsItsCoveredValuesAndStoresItsTicks) {
+  std::vector<std::pair<int, std::string>> data;
+  for (int k = 1; k <= 16; ++k) data.emplace_back(k, std::to_string(10 + k));
+  data.emplace_back(17, "0");
+  Measure(14, 1, data);
+  MeasureEditor editor(a, 1);
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(13));
+  MeasurePanel& p = panels.Panel(13);
+  for (int k = 5; k <= 16; ++k) {
+    EXPECT_EQ(p.rows[static_cast<std::size_t>(k)].value.text, std::to_string(10 + k)) << k;
+    EXPECT_EQ(editor.Working().Data(k), std::to_string(10 + k)) << k;
+  }
+  EXPECT_FALSE(p.rows[2].value.shown);  // night boxes hidden without the tick
+  EXPECT_FALSE(p.head1.shown);
+  EXPECT_TRUE(p.cover);
+  panels.ClickCheck(13, 1, 1);
+  EXPECT_TRUE(p.rows[2].value.shown);
+  EXPECT_TRUE(p.rows[16].value.shown);
+  EXPECT_TRUE(p.head2.shown);
+  EXPECT_EQ(editor.Working().Data(17), "1");
+  for (int k = 2; k <= 16; ++k) EXPECT_EQ(editor.Working().Data(k), std::to_string(10 + k)) << k;
+  ASSERT_TRUE(panels.SetDataText(13, 12, "-9999"));
+  EXPECT_EQ(editor.Working().Data(12), "-9999");
+  panels.ClickCheck(13, 2, 1);
+  EXPECT_EQ(editor.Working().Data(18), "1");
+  ASSERT_TRUE(panels.ChooseType(13));  // a rebuild shows the stored ticks
+  EXPECT_EQ(p.check.value, 1);
+  EXPECT_EQ(p.check2.value, 1);
+  EXPECT_TRUE(p.rows[2].value.shown);
+}
+
+TEST_F(MeasurePanelsTest, SubtypesAnotherPanelDoesNotKnowAreReportedAndChangeNothing) {
+  Measure(17, 1, {});
+  MeasureEditor editor(a, 1);
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(16));
+  const PanelRow before = panels.Panel(16).rows[1];
+  EXPECT_FALSE(panels.ChooseSubtype(16, 1));
+  EXPECT_EQ(shown.Prompts(), (std::vector<std::string>{"Fel i initsiering av meny Typ =17 Undertyp =2"}));
+  EXPECT_EQ(panels.Panel(16).rows[1].caption.text, before.caption.text);
+  ASSERT_TRUE(panels.ChooseType(1));
+  EXPECT_FALSE(panels.ChooseSubtype(1, -1));  // no entry chosen
+  EXPECT_EQ(shown.Prompts().back(), "Fel i initsiering av meny Typ =2 Undertyp =0");
+  // Shading: the temperature rows of subtype 3 go again with subtype 4.
+  Measure(12, 3, {});
+  MeasureEditor shading(a, 1);
+  MeasurePanels sp(shading, false, false);
+  ASSERT_TRUE(sp.ChooseType(11));
+  EXPECT_TRUE(sp.Panel(11).rows[5].value.shown);
+  ASSERT_TRUE(sp.ChooseSubtype(11, 3));
+  EXPECT_FALSE(sp.Panel(11).rows[5].value.shown);
+  EXPECT_FALSE(sp.Panel(11).rows[6].caption.shown);
+  EXPECT_EQ(sp.Panel(11).rows[3].unit.text, "[%]");
+  EXPECT_EQ(sp.Panel(11).rows[4].unit.text, "[%]");
+}
+
+TEST_F(MeasurePanelsTest, RowsOutsideTheirRangeAreReportedWithTheirNumber) {
+  Measure(2, 1, {});
+  MeasureEditor editor(a, 1);
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(1));
+  panels.showit(3, 1, "C", "V", "U", 0);
+  EXPECT_TRUE(panels.Panel(1).rows[3].value.shown);
+  EXPECT_FALSE(panels.Panel(1).rows[3].caption.shown);  // row 0 leaves the captions
+  panels.Hideit(7, 1);
+  panels.showit(17, 1, "C", "V", "U", 2);
+  ASSERT_EQ(shown.Records().size(), 2u);
+  EXPECT_EQ(shown.Records()[0].prompt, "Wrong index in TotalAnalyticAss:Show:Step7");
+  EXPECT_EQ(shown.Records()[0].title, "QN7-2017-TotalAnalyticAss:Show");
+  EXPECT_EQ(panels.Panel(1).rows[2].caption.text, "C");  // the captions are set before the message
+}
+
+TEST_F(MeasurePanelsTest, TypedValuesReachTheMeasureOnlyOnceThePanelIsReady) {
+  Bv().Bv_Roof[2] = 0.5f;
+  Measure(4, 5, {{1, "10"}});
+  MeasureEditor editor(a, 1);
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(3));
+  // 37 mm of wool at 0.037 W/m·°C: R = 1, the layer alone 1.000, in series 1/(1/0.5 + 1) = 0.33.
+  ASSERT_TRUE(panels.SetDataText(3, 1, "37"));
+  EXPECT_EQ(editor.Working().Data(1), "37");
+  EXPECT_EQ(panels.Panel(3).help, "Gammalt uvärde är " + N("0.50") + " [W/m²·°C] Nytt(addera " + N("1.000") + " blir " +
+                                      N("0.33") + " [W/m²·°C]");
+  // A text that is no number is refused, the box and the measure keep their value.
+  EXPECT_FALSE(panels.SetDataText(3, 1, "abc"));
+  EXPECT_EQ(editor.Working().Data(1), "37");
+  EXPECT_EQ(panels.Panel(3).rows[1].value.text, "37");
+  ASSERT_EQ(shown.MsgBoxCount(), 1u);
+  EXPECT_NE(shown.Prompts()[0].find("abc"), std::string::npos);
+
+  // While the panel is being filled a later box stores nothing but still refreshes the text.
+  Measure(3, 1, {{2, "2"}});
+  Bv().Bv_Window(0, 2) = 2.0f;
+  MeasureEditor windows(a, 1);
+  MeasurePanels wp(windows, false, false);
+  ASSERT_TRUE(wp.ChooseType(2));
+  EXPECT_EQ(wp.Panel(2).help, "Gammalt uvärde är " + N("2.00") + " [W/m²·°C] Nytt uvärde blir " + N("2.00") + " [W/m²·°C]");
+  Bv().Bv_Window(0, 2) = 3.0f;
+  wp.Screen().inputReady = false;
+  ASSERT_TRUE(wp.SetDataText(2, 3, "70"));
+  EXPECT_EQ(windows.Working().Data(3), "0");
+  EXPECT_EQ(wp.Panel(2).help, "Gammalt uvärde är " + N("3.00") + " [W/m²·°C] Nytt uvärde blir " + N("2.00") + " [W/m²·°C]");
+  wp.Screen().inputReady = true;
+  ASSERT_TRUE(wp.SetDataText(2, 2, "1,2"));
+  EXPECT_EQ(windows.Working().Data(2), N("1.2"));
+  EXPECT_EQ(wp.Panel(2).help, "Gammalt uvärde är " + N("3.00") + " [W/m²·°C] Nytt uvärde blir " + N("1.20") + " [W/m²·°C]");
+}
+
+TEST_F(MeasurePanelsTest, SharesListsAndTheBuildingsValuesStoreAsTyped) {
+  Bv().Bv_Roof[2] = 0.25f;
+  Measure(3, 1, {});
+  MeasureEditor editor(a, 1);
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(2));
+  ASSERT_TRUE(panels.SetFacadePart(2, 2, "0,5"));
+  EXPECT_FLOAT_EQ(editor.Working().fasad(2), 0.5f);
+  EXPECT_FALSE(panels.SetFacadePart(2, 3, "1,5"));  // a share is 0..1
+  EXPECT_FLOAT_EQ(editor.Working().fasad(3), 1.0f);
+  EXPECT_FALSE(panels.SetRoofPart(2, "x"));
+  EXPECT_FLOAT_EQ(editor.Working().ROOF, 1.0f);
+  ASSERT_TRUE(panels.SetRoofPart(2, "0.75"));
+  EXPECT_FLOAT_EQ(editor.Working().ROOF, 0.75f);
+  EXPECT_EQ(shown.MsgBoxCount(), 2u);
+
+  // The roof's current U-value for subtype 1; nothing for subtype 3.
+  Measure(4, 1, {});
+  MeasureEditor roof(a, 1);
+  MeasurePanels rp(roof, false, false);
+  ASSERT_TRUE(rp.ChooseType(3));
+  ASSERT_TRUE(rp.CanInsertCurrentValues(3));
+  rp.InsertCurrentValues(3);
+  EXPECT_EQ(rp.Panel(3).rows[1].value.text, N("0.25"));
+  EXPECT_DOUBLE_EQ(NumValueH(roof.Working().Data(1)), 0.25);
+  ASSERT_TRUE(rp.ChooseSubtype(3, 2));
+  EXPECT_FALSE(rp.CanInsertCurrentValues(3));
+
+  // Each manual unit list keeps its row's unit, the third too.
+  Measure(1, 1, {});
+  MeasureEditor manual(a, 1);
+  MeasurePanels mp(manual, false, false);
+  ASSERT_TRUE(mp.ChooseType(0));
+  mp.ChooseDataList(0, 1, 2);
+  mp.ChooseDataList(0, 3, 1);
+  EXPECT_EQ(manual.Working().Data(5), "2");
+  EXPECT_EQ(manual.Working().Data(7), "1");
+
+  // Doors: half the south doors at U 1 beside old doors at U 2 give 0.5 × 1 + 0.5 × 2 = 1.5.
+  for (int n = 0; n < 4; ++n) Bv().Bv_PortUVal[n] = 2.0f;
+  Measure(17, 1, {});
+  MeasureEditor doors(a, 1);
+  MeasurePanels dp(doors, false, false);
+  ASSERT_TRUE(dp.ChooseType(16));
+  ASSERT_TRUE(dp.SetFacadePart(16, 1, "0,5"));
+  ASSERT_TRUE(dp.SetDataText(16, 1, "1"));
+  EXPECT_EQ(dp.Panel(16).doorTexts[0], "Uvärde=" + N("1.50"));
+  EXPECT_EQ(dp.Panel(16).doorTexts[1], "Uvärde=" + N("1.00"));  // share 1: all new doors
+}
+
+TEST_F(MeasurePanelsTest, NamesDayTypesAndDetailFollowTheUsersChoices) {
+  const Integer n = a.AntalÅtgärder;
+  MeasureEditor editor(a, static_cast<Integer>(n + 1));
+  MeasurePanels panels(editor, false, true);
+  ASSERT_TRUE(panels.ChooseType(1));
+  ASSERT_TRUE(panels.ChooseSubtype(1, 2));
+  EXPECT_EQ(editor.Working().Namn, a.GetÅtgärdsTypNamn(2, 0) + " Ange nytt uvärde");
+  panels.NameFocused();
+  editor.SetName("Egen");
+  ASSERT_TRUE(panels.ChooseSubtype(1, 0));
+  EXPECT_EQ(editor.Working().Namn, "Egen");
+
+  ASSERT_TRUE(panels.ChooseType(5));
+  panels.SetAutoName(true);
+  panels.SetFileText(5, "/hus/system/FTX ny.qns");
+  EXPECT_EQ(editor.Working().Data(1), "/hus/system/FTX ny.qns");
+  EXPECT_EQ(editor.Working().Namn, a.GetÅtgärdsTypNamn(6, 0) + " Byte av ventilationssystem FTX ny");
+
+  panels.ClickDayType(false, 1);  // weekends only
+  EXPECT_EQ(editor.Working().WeekEndAction, 1);
+  EXPECT_EQ(editor.Working().WorkDayAction, 0);
+  EXPECT_FALSE(panels.Screen().workDayEnabled);
+  panels.ClickDayType(false, 0);
+  EXPECT_TRUE(panels.Screen().workDayEnabled);
+  EXPECT_EQ(editor.Working().WorkDayAction, 0);
+
+  ASSERT_TRUE(panels.ChooseType(13));
+  panels.ClickDetailed(1);
+  EXPECT_EQ(editor.Working().Detajed_indata, 1);
+  EXPECT_TRUE(panels.Screen().detailButtonShown);
+  panels.ClickDetailed(0);
+  EXPECT_FALSE(panels.Screen().detailButtonShown);
+  EXPECT_EQ(a.AntalÅtgärder, n);  // nothing reaches the analysis before OK
+}
+
+TEST_F(MeasurePanelsTest, RoomTypesFillColumnsOfTwentyAfterAFirstOfTwentyOne) {
+  Lv().Ll_Max_rumstyper = 25.0f;
+  Ps().Ps_Typename[22] = "Kontor";
+  TotalAnalysÅtgärdClass& m = Measure(7, 1);
+  m.RumVal(22, 1.0f);
+  const std::vector<RoomBox> boxes = RoomBoxes(m);
+  ASSERT_EQ(boxes.size(), 25u);
+  // Box n in column c and row r stands at left 5000c + 200 and top 400r + 200 twips.
+  EXPECT_EQ(boxes[20].left, 200);
+  EXPECT_EQ(boxes[20].top, 400 * 20 + 200);
+  EXPECT_EQ(boxes[21].left, 5200);
+  EXPECT_EQ(boxes[21].top, 200);
+  EXPECT_EQ(boxes[24].top, 400 * 3 + 200);
+  EXPECT_EQ(boxes[21].caption, "Rumstyp 22 Kontor");
+  EXPECT_EQ(boxes[21].value, 1);
+  std::vector<RoomBox> ticked = boxes;
+  ticked[21].value = 0;
+  ticked[3].value = 1;
+  StoreRoomBoxes(m, ticked);
+  EXPECT_EQ(m.RumVal(22), 0.0f);  // unticked boxes store 0 too
+  EXPECT_EQ(m.RumVal(4), 1.0f);
+  Lv().Ll_Max_rumstyper = 300.0f;  // beyond the names' table: no more boxes than names
+  EXPECT_EQ(RoomBoxes(m).size(), static_cast<std::size_t>(kMostRoomBoxes));
+}
+
+TEST_F(MeasurePanelsTest, ZonesShowTheAreasProjectFilesAndDetailsRefuseWhatIsNoNumber) {
+  EXPECT_EQ(ShortName("C:\\Hus\\Kontor.qn7"), "Kontor");
+  EXPECT_EQ(ShortName("hus/Skola.QN7"), "Skola");
+  EXPECT_EQ(ShortName("Villa"), "Villa");
+  Bv().Bv_BatchFiler(1, 2).Filname = "/zon/Vinge.qn7";
+  const ZoneGrid grid = Zones(3, 2);
+  EXPECT_EQ(grid.areas, 3);
+  EXPECT_EQ(grid.times, 2);
+  ASSERT_EQ(grid.areaCaptions.size(), 3u);
+  EXPECT_EQ(grid.areaCaptions[1], "Zon area 2 : Vinge");
+  EXPECT_EQ(Zones(12, 9).areas, 10);  // the measure keeps ten area and seven time zones
+  EXPECT_EQ(Zones(12, 9).times, 7);
+
+  TotalAnalysÅtgärdClass& m = Measure(14, 1);
+  const std::vector<DetailRow> rows = DetailRows(m);
+  ASSERT_EQ(static_cast<Integer>(rows.size()), m.AntalDetaljer());
+  std::vector<std::string> values(rows.size(), "2");
+  values[1] = "x";
+  const Single before = m.Detalj(1);
+  EXPECT_FALSE(StoreDetailRows(m, values));
+  EXPECT_EQ(m.Detalj(1), before);  // nothing stored
+  EXPECT_EQ(shown.MsgBoxCount(), 1u);
+  values[1] = "1,5";
+  ASSERT_TRUE(StoreDetailRows(m, values));
+  EXPECT_FLOAT_EQ(m.Detalj(2), 1.5f);
+
+  // The information screen's OK on the losses panel stores what the panel shows.
+  for (int k = 1; k <= 16; ++k) m.Data(k, std::to_string(k));
+  MeasureEditor editor(a, 1);
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(13));
+  StoreInformation(editor.Working(), "Info", "Ref", panels);
+  EXPECT_EQ(editor.Working().Help(3), "Info");
+  EXPECT_EQ(editor.Working().Help(2), "Ref");
+  for (int k = 1; k <= 16; ++k) EXPECT_EQ(editor.Working().Data(k), std::to_string(k)) << k;
+  EXPECT_EQ(editor.Working().Data(17), "0");
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,367 @@
+// The measure editor from the developer test window on the open office's analysis: a type and
+// a subtype show their panel, typed values and the old/new text follow, OK replaces the measure
+// and marks the project changed, Cancel changes nothing, boxes refuse what is no number, and
+// the overlays open over the editor. The window is photographed for a few types in both
+// languages.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/menu_commands.h"
+#include "economy/editor/measure_editor.h"
+#include "economy/editor/measure_panels.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/building/test_function_form.h"
+#include "gui/economy/measure_editor.h"
+#include "gui/envelope_window_fixture.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/input/ps_input.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "storage/change_stamp.h"
+#include "app/project_activation.h"
+
+namespace qn7::gui {
+namespace {
+
+class GuiMeasureEditor : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    LoadLanguage("svenska");
+    OpenOffice();
+    RegisterWindowMenuCommands();
+    TotalAnalysClass& a = ProjectTotalAnalys();
+    if (a.ÅtgärdsTypAntal < 17) a.SetCatalogueAndDefaults();
+    ASSERT_GE(a.AntalÅtgärder, 2);
+    a.Åtgärd(1).Namn = "Första";
+    a.Åtgärd(1).typ = 2;
+    a.Åtgärd(1).UnderTyp = 3;
+    a.Åtgärd(1).Data(1, "0.3");
+    Bv().Bv_Roof[2] = 0.5f;
+    MarkProjectUnchanged();
+    boxes.Clear();
+  }
+  void TearDown() override {
+    if (MeasureEditorWindow* w = MeasureEditorWindow::Loaded()) delete w;
+    ForgetMenuCommands();
+    OfficeWindowTest::TearDown();
+  }
+  // The editor as the test window's entry opens it.
+  MeasureEditorWindow* OpenFromTestWindow() {
+    EXPECT_TRUE(RunMenuCommand("MNU_TESTNEW"));
+    QPointer<TestFunctionForm> menu = TestFunctionForm::Loaded();
+    if (menu.isNull()) return nullptr;
+    for (int i = 0; i < TestFunctionForm::kEntries; ++i) {
+      if (menu->StoredCaption(i) != "9081") continue;
+      QPushButton* button = menu->Meny[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(button->isEnabled());
+      EXPECT_EQ(button->text(), Text(9081));
+      button->click();
+      MeasureEditorWindow* editor = MeasureEditorWindow::Loaded();
+      if (editor != nullptr) Settle(editor);
+      return editor;
+    }
+    ADD_FAILURE() << "no entry 9081";
+    return nullptr;
+  }
+  static void Commit(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    emit box->editingFinished();
+  }
+  static void Shoot(QWidget* w, const QString& name) { w->grab().save(Shots().filePath("economy/" + name + ".png")); }
+};
+
+TEST_F(GuiMeasureEditor, TheTestWindowOpensTheEditorOnTheProjectsFirstMeasure) {
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->TotalAnalysÅtgärdSet->isVisible());  // no composite building
+  EXPECT_FALSE(w->PartOfBatch->isEnabled());
+  EXPECT_EQ(w->windowTitle(), Text(9081));
+  EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);  // no other project opens under it
+  EXPECT_EQ(w->TypAvÅtgärdList->count(), 17);
+  EXPECT_EQ(w->TypAvÅtgärdList->currentIndex(), 1);
+  EXPECT_EQ(w->Namn->text(), QString::fromUtf8("Första"));
+  const auto& facade = w->Panel[1];
+  EXPECT_TRUE(facade.Indatascreen->isVisible());
+  EXPECT_FALSE(w->Panel[0].Indatascreen->isVisible());
+  EXPECT_EQ(facade.SubTypeCombo->currentIndex(), 2);
+  EXPECT_EQ(facade.DataLabel[1]->text(), QString::fromUtf8("Ange nytt uvärde för vägg"));
+  EXPECT_EQ(facade.DataText[1]->text(), "0.3");
+  EXPECT_EQ(w->AddBruksTid->toolTip(), Text(9780));  // its window is not built yet
+  EXPECT_FALSE(w->AddBruksTid->isEnabled());
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+TEST_F(GuiMeasureEditor, OkReplacesTheMeasureAndMarksTheProjectChanged) {
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  const Integer count = ProjectTotalAnalys().AntalÅtgärder;
+  w->TypAvÅtgärdList_Click(3);  // roof
+  auto& roof = w->Panel[3];
+  EXPECT_TRUE(roof.Indatascreen->isVisible());
+  w->SubTypeCombo_Click(3, 4);  // 37 mm of wool at 0.037: R = 1, 1/(1/0.5 + 1) = 0.33
+  EXPECT_EQ(roof.DataLabel[1]->text(), QString::fromUtf8("Ange mm mineralull(0.037) som adderas till taket"));
+  EXPECT_EQ(roof.DataLabelSort[1]->text(), "[mm]");
+  Commit(roof.DataText[1], "37");
+  EXPECT_EQ(roof.Hjälptext->text(),
+            QString::fromUtf8("Gammalt uvärde är 0.50 [W/m²·°C] Nytt(addera 1.000 blir 0.33 [W/m²·°C]"));
+  EXPECT_FALSE(ProjectHasUnsavedChanges());  // nothing reaches the project before OK
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).typ, 2);
+  QPointer<MeasureEditorWindow> open = w;
+  w->ok->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(open.isNull());
+  TotalAnalysÅtgärdClass& m = ProjectTotalAnalys().Åtgärd(1);
+  EXPECT_EQ(m.typ, 4);
+  EXPECT_EQ(m.UnderTyp, 5);
+  EXPECT_EQ(m.Data(1), "37");
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, count);
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
+}
+
+TEST_F(GuiMeasureEditor, CancelChangesNothingAndBoxesRefuseWhatIsNoNumber) {
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  const Single cost = ProjectTotalAnalys().Åtgärd(1).kostnad;
+  Commit(w->ÅKostnad, "abc");
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes.Prompts()[0].find("abc"), std::string::npos);
+  EXPECT_NE(w->ÅKostnad->text(), "abc");  // the box shows the measure's cost again
+  EXPECT_EQ(w->Editor().Working().kostnad, cost);
+  Commit(w->Andel, "1,5");  // a share is 0..1
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u);
+  EXPECT_EQ(w->Editor().Working().Andel, ProjectTotalAnalys().Åtgärd(1).Andel);
+  Commit(w->Panel[1].DataText[1], "x1");
+  EXPECT_EQ(boxes.MsgBoxCount(), 3u);
+  EXPECT_EQ(w->Editor().Working().Data(1), "0.3");
+  Commit(w->Panel[1].FacadePart[0], "0,5");
+  EXPECT_EQ(w->Editor().Working().fasad(1), 0.5f);
+  w->Namn->setText("Annat");
+  emit w->Namn->textEdited("Annat");
+  w->Cancel->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(MeasureEditorWindow::Loaded(), nullptr);
+  TotalAnalysÅtgärdClass& m = ProjectTotalAnalys().Åtgärd(1);
+  EXPECT_EQ(m.Namn, "Första");
+  EXPECT_EQ(m.fasad(1), 1.0f);
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+}
+
+TEST_F(GuiMeasureEditor, ChecksRebuildTheirPanelAndTheOverlaysCoverTheEditor) {
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  w->TypAvÅtgärdList_Click(6);  // lighting
+  auto& light = w->Panel[6];
+  EXPECT_FALSE(light.DataText[5]->isVisible());
+  light.DataCheck_2->click();
+  EXPECT_TRUE(light.DataText[5]->isVisible());
+  EXPECT_TRUE(light.Head2->isVisible());
+  EXPECT_EQ(light.DataLabel[1]->text(), "Dagtid vardag");
+  EXPECT_EQ(w->Editor().Working().Data(10), "1");
+  // Weekends only: the weekday box is cleared and disabled.
+  w->WeekEndAction->click();
+  EXPECT_FALSE(w->WorkDayAction->isEnabled());
+  EXPECT_EQ(w->Editor().Working().WeekEndAction, 1);
+
+  w->TypAvÅtgärdList_Click(12);  // the collector has no subtypes in the catalogue
+  EXPECT_TRUE(w->NotImplemented->isVisible());
+  EXPECT_TRUE(w->TypAvÅtgärdList->isEnabled());  // the user can choose another type
+  w->TypAvÅtgärdList_Click(13);  // losses: detailed input offered
+  EXPECT_FALSE(w->NotImplemented->isVisible());
+  EXPECT_TRUE(w->Detajed_indata->isEnabled());
+  w->Detajed_indata->click();
+  ASSERT_TRUE(w->Detalj->isVisible());
+  w->Detalj_Click();
+  EXPECT_TRUE(w->Detaljer->isVisible());
+  const int rows = w->Editor().Working().AntalDetaljer();
+  EXPECT_TRUE(w->DetaljData[static_cast<std::size_t>(rows - 1)]->isVisible());
+  EXPECT_FALSE(w->DetaljData[static_cast<std::size_t>(rows)]->isVisible());
+  w->DetaljData[0]->setText("12,5");
+  w->DetaljOk_Click();
+  EXPECT_FALSE(w->Detaljer->isVisible());
+  EXPECT_FLOAT_EQ(w->Editor().Working().Detalj(1), 12.5f);
+
+  w->InfoText_Click();
+  EXPECT_TRUE(w->Info_Screen->isVisible());
+  w->Info_Screen_Text[0]->setPlainText("Om åtgärden");
+  w->Ok_Info_Screen_Click();
+  EXPECT_EQ(w->Editor().Working().Help(3), "Om åtgärden");
+  EXPECT_EQ(w->Info_Screen_Text[2]->toPlainText(), QString::fromUtf8("Om åtgärden"));
+
+  w->GruppChance_Click(1);
+  EXPECT_TRUE(w->GruppÄndring->isVisible());
+  w->GruppÄndringNamn->setText("Fasadpaket");
+  w->GruppÄndringKostnad->setText("12");
+  w->GruppÄndringOk_Click();
+  EXPECT_FALSE(w->GruppÄndring->isVisible());
+  EXPECT_EQ(w->Editor().GroupName(2, w->Editor().Working().KombinationsIndex < 1 ? 1 : w->Editor().Working().KombinationsIndex),
+            "Fasadpaket");
+}
+
+TEST_F(GuiMeasureEditor, SystemAndHorizonFilesAreChosenFromTheProjectFolder) {
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  const std::filesystem::path system = folder_.path() / "system" / "FTX ny.qns";
+  w->TypAvÅtgärdList_Click(5);  // climate-control system, subtype 1: a stored system file
+  w->SubTypeCombo_Click(5, 0);
+  w->AutoName->click();
+  dialogs.QueueCancel(ScriptedDialogs::Kind::Open);
+  w->FilFetch_Click(5);
+  EXPECT_EQ(w->Editor().Working().Data(1), "0.3");  // a cancel changes nothing
+  dialogs.QueueOpen(system);
+  w->FilFetch_Click(5);
+  ASSERT_EQ(dialogs.Records().size(), 2u);
+  EXPECT_EQ(dialogs.Records()[1].file.filter, "klimathållningssystem (*.qns)|*.qns|Alla filer (*.*)|*.*");
+  EXPECT_EQ(dialogs.Records()[1].file.title, "Välj ventilationssystem");
+  EXPECT_EQ(w->Editor().Working().Data(1), system.string());
+  EXPECT_EQ(w->Panel[5].DataText[0]->text(), QString::fromStdString(system.string()));
+  EXPECT_EQ(w->Namn->text(), QString::fromUtf8("Åtgärder på klimathållningssystem Byte av ventilationssystem FTX ny"));
+  EXPECT_EQ(std::filesystem::path(popt().Adress().Project().Dir), system.parent_path());
+
+  // A heating-system part offers the part files.
+  w->TypAvÅtgärdList_Click(7);
+  w->SubTypeCombo_Click(7, 1);
+  dialogs.QueueOpen(folder_.path() / "del.qhp");
+  w->FilFetch_Click(7);
+  EXPECT_EQ(dialogs.Records().back().file.title, "Välj uppvärmningssystemsdel");
+  EXPECT_EQ(w->Editor().Working().Data(1), (folder_.path() / "del.qhp").string());
+
+  w->TypAvÅtgärdList_Click(13);  // the losses use horizon shading
+  ASSERT_TRUE(w->Sheild->isVisible());
+  w->Sheild->setCurrentIndex(2);
+  emit w->Sheild->activated(2);
+  EXPECT_TRUE(w->UseHorisontFile->isVisible());
+  dialogs.QueueOpen(folder_.path() / "horisont.txt");
+  w->SheildSet_Click();
+  EXPECT_EQ(w->Editor().Working().UseHorisont, 2);
+  EXPECT_EQ(w->Editor().Working().UseHorisontFile, (folder_.path() / "horisont.txt").string());
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+TEST_F(GuiMeasureEditor, RoomsZonesSummaryAndTextViewerOpenOverTheEditor) {
+  Lv().Ll_Max_rumstyper = 3.0f;
+  Ps().Ps_Typename[2] = "Kontor";
+  Bv().Bv_ZonAntalArea = 3.0f;
+  Bv().Bv_ZonAntalTime = 2.0f;
+  for (int n = 1; n <= 3; ++n) Bv().Bv_BatchFiler(1, n).Filname = "/zoner/Del" + std::to_string(n) + ".qn7";
+  ProjectTotalAnalys().CombinedBuilding = true;  // the analysis works on a composite building
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->PartOfBatch->isEnabled());
+  EXPECT_TRUE(w->TotalAnalysÅtgärdSet->isVisible());
+  w->TypAvÅtgärdList_Click(6);  // lighting may be limited to room types
+  ASSERT_TRUE(w->ParthOfRoom->isEnabled());
+  ASSERT_TRUE(w->TotalAnalysÅtgärdSetRum->isVisible());
+  w->TotalAnalysÅtgärdSetRum_Click();
+  EXPECT_TRUE(w->TotalAnalysÅtgärdFrame->isVisible());
+  ASSERT_EQ(w->RoomBoxes.size(), 3u);
+  EXPECT_EQ(w->RoomBoxes[1]->text(), "Rumstyp 2 Kontor");
+  EXPECT_EQ(w->RoomBoxes[1]->objectName(), "mvarCheckBox02");
+  w->RoomBoxes[1]->setChecked(true);
+  w->PartOfBatchCancel->click();  // nothing stored
+  EXPECT_EQ(w->Editor().Working().RumVal(2), 0.0f);
+  w->TotalAnalysÅtgärdSetRum_Click();
+  EXPECT_FALSE(w->RoomBoxes[1]->isChecked());  // reloaded from the measure
+  w->TotalAnalysÅtgärdFrame_SelectAll[1]->click();
+  w->RoomBoxes[0]->setChecked(false);
+  w->PartOfBatchOk_Click();
+  EXPECT_FALSE(w->TotalAnalysÅtgärdFrame->isVisible());
+  EXPECT_EQ(w->Editor().Working().RumVal(1), 0.0f);
+  EXPECT_EQ(w->Editor().Working().RumVal(2), 1.0f);
+  EXPECT_EQ(w->Editor().Working().RumVal(3), 1.0f);
+
+  // Three area zones of two time zones: columns 1-3, rows 0-1, the zones' project files.
+  w->TotalAnalysÅtgärdSet_Click();
+  EXPECT_TRUE(w->Area_Label[2]->isVisible());
+  EXPECT_FALSE(w->Area_Label[3]->isVisible());
+  EXPECT_EQ(w->Area_Label[1]->text(), "Zon area 2 : Del2");
+  EXPECT_TRUE(w->Check[2][1]->isVisible());
+  EXPECT_FALSE(w->Check[2][2]->isVisible());
+  EXPECT_FALSE(w->Check[3][0]->isVisible());
+  w->Check[2][1]->click();  // area 3, time zone 2
+  EXPECT_EQ(w->Editor().Working().ZonVal(3, 2), 1.0f);
+  EXPECT_EQ(w->Editor().Working().ZonVal(2, 3), 0.0f);
+  w->PartOfBatchOk_Click();
+
+  // The summary shows while the pointer rests on its label.
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(w->Print_Test, &enter);
+  EXPECT_TRUE(w->Info_Screen_TextRR->isVisible());
+  EXPECT_NE(w->Info_Screen_TextR->text().indexOf(QString::fromUtf8("Första")), -1);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(w->Print_Test, &leave);
+  EXPECT_FALSE(w->Info_Screen_TextRR->isVisible());
+
+  MemoryClipboard memory;
+  ScopedClipboard scope(memory);
+  w->Imp_Click();
+  EXPECT_TRUE(w->TextViewer->isVisible());
+  EXPECT_EQ(w->TextViewerText[0]->toPlainText(), QString::fromUtf8("Första"));
+  w->CopyT[0]->click();
+  EXPECT_EQ(memory.GetText(), "Första");
+  EXPECT_FALSE(w->TextViewer->isVisible());
+}
+
+TEST_F(GuiMeasureEditor, TheColourIsTheMeasuresOwnOnlyWhenLivesDoNotColourIt) {
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  ProjectTotalAnalys().AnvändBrukstidsfärg = 0;
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->Färg->isVisible());
+  dialogs.QueueColor(0x00336699);
+  w->Färg->click();
+  EXPECT_EQ(w->Editor().Working().Färg, 0x00336699);
+  delete w;
+  ProjectTotalAnalys().AnvändBrukstidsfärg = 1;  // coloured by the life-time class
+  w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->Färg->isVisible());
+  EXPECT_FALSE(w->KostnadLabel[8]->isVisible());
+  const Long before = w->Editor().Working().Färg;
+  dialogs.QueueColor(0x00112233);
+  w->Färg_Click();
+  EXPECT_EQ(w->Editor().Working().Färg, before);
+}
+
+TEST_F(GuiMeasureEditor, TheEditorIsPhotographedInBothLanguages) {
+  QDir().mkpath(Shots().filePath("economy"));
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    MeasureEditorWindow* w = OpenFromTestWindow();
+    ASSERT_NE(w, nullptr);
+    const QString tag = QString::fromLatin1(language);
+    for (int type : {2, 6, 7, 10, 12, 14, 17}) {
+      w->TypAvÅtgärdList_Click(type - 1);
+      QApplication::processEvents();
+      EXPECT_TRUE(w->Panel[static_cast<std::size_t>(type - 1)].Indatascreen->isVisible()) << type;
+      Shoot(w, QString("TotalAnalysÅtgärd_type%1_%2").arg(type).arg(tag));
+    }
+    w->GruppChance_Click(0);
+    Shoot(w, "TotalAnalysÅtgärd_group_" + tag);
+    delete w;
+  }
+}
+
+}  // namespace
+}  // namespace qn7::gui
