@@ -22,6 +22,8 @@
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "printing/construction_print.h"
@@ -50,19 +52,18 @@ constexpr double kRenderDpi = 150;
 // the PDF's rasteriser and light grey from the preview's, and either may put a line a pixel to
 // the other side of a cell border; so a cell of 8 x 8 pixels (1.4 mm at 150 dpi) counts as inked
 // when any of its pixels is, and as matched when the other rendering has ink within 2 pixels of
-// it.
+// it. A raster picture comes out of the PDF with a faint compression halo round its strokes, so
+// the cells are also compared with pixels from 240 on counted as white, and the closer of the
+// two comparisons counts.
 constexpr int kInkCell = 8;
 constexpr int kInkSlack = 2;
-constexpr int kWhiteLevel = 255;
+constexpr int kWhiteLevels[] = {255, 240};
 
 struct InkFacts {
   int width = 0, height = 0;
   int left = 0, top = 0, right = -1, bottom = -1;
   std::vector<bool> ink;  // per pixel
   long inkedCells = 0;
-  bool At(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width && y < height && ink[static_cast<std::size_t>(y * width + x)];
-  }
   // Any ink in the rectangle [x0, x1) x [y0, y1).
   bool Any(int x0, int y0, int x1, int y1) const {
     for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
@@ -74,7 +75,7 @@ struct InkFacts {
 
 int Grey(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); }
 
-InkFacts InkOf(const QImage& image) {
+InkFacts InkOf(const QImage& image, int whiteLevel = 255) {
   InkFacts f;
   f.width = image.width();
   f.height = image.height();
@@ -83,7 +84,7 @@ InkFacts InkOf(const QImage& image) {
   f.ink.assign(static_cast<std::size_t>(f.width * f.height), false);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (Grey(image, x, y) >= kWhiteLevel) continue;
+      if (Grey(image, x, y) >= whiteLevel) continue;
       f.ink[static_cast<std::size_t>(y * f.width + x)] = true;
       f.left = std::min(f.left, x);
       f.right = std::max(f.right, x);
@@ -123,10 +124,11 @@ QImage RenderSheet(const CanvasPage& page) {
   QImage image(static_cast<int>(std::lround(page.sheet.paperWidthTwips * px)),
                static_cast<int>(std::lround(page.sheet.paperHeightTwips * px)), QImage::Format_RGB32);
   image.fill(Qt::white);
-  // As the preview window paints it: lines on whole pixels.
+  // As the PDF writer hands it on: at the drawing's own coordinates, not moved to pixel centres.
   QPainter painter(&image);
   PaintPage(painter, page,
-            QRectF(page.sheet.offsetXTwips * px, page.sheet.offsetYTwips * px, page.widthTwips * px, page.heightTwips * px));
+            QRectF(page.sheet.offsetXTwips * px, page.sheet.offsetYTwips * px, page.widthTwips * px, page.heightTwips * px),
+            false);
   return image;
 }
 
@@ -186,7 +188,7 @@ class GuiPrintPreviewRender : public test::OfficeWindowTest {
   // the drawing's bounding box within 2 px (0.34 mm) on every side, and at most 1 % of the inked
   // cells inked in only one of them (glyph edges of the two rasterisers stay well below it; a
   // missing frame or table, a block moved by a cell or texts at another size are far above it).
-  void ExpectRendersAlike(const std::vector<CanvasPage>& preview, const std::string& name) {
+  void ExpectRendersAlike(const std::vector<CanvasPage>& preview, const std::string& name, double tolerance = 0.01) {
     const std::vector<fs::path> pngs = RenderPdf(name + "_pdf");
     ASSERT_EQ(pngs.size(), preview.size());
     for (std::size_t i = 0; i < preview.size(); ++i) {
@@ -204,7 +206,9 @@ class GuiPrintPreviewRender : public test::OfficeWindowTest {
       EXPECT_LE(std::abs(a.top - b.top), 2);
       EXPECT_LE(std::abs(a.right - b.right), 2);
       EXPECT_LE(std::abs(a.bottom - b.bottom), 2);
-      EXPECT_LT(DifferingCellShare(a, b), 0.01) << a.inkedCells << " and " << b.inkedCells << " cells inked";
+      double share = 1.0;
+      for (int level : kWhiteLevels) share = std::min(share, DifferingCellShare(InkOf(shown, level), InkOf(printed, level)));
+      EXPECT_LT(share, tolerance) << a.inkedCells << " and " << b.inkedCells << " cells inked";
     }
   }
   // The PDF's pages by pdftoppm at the comparison's resolution, page order.
@@ -320,6 +324,47 @@ TEST_F(GuiPrintPreviewRender, AJobOverEverySheetPrintsThemInOrderNumberedInOneDo
     }
   }
   EXPECT_EQ(test::RenderPdfPages(pdf, ShotFolder(), "every_sheet").size(), static_cast<std::size_t>(total));
+}
+
+// The page-form sheets after the office run: the bar charts, the heat generation's summary and
+// units and the thermal bridges, each drawn on the preview page and printed to the PDF printer alike; their
+// texts read back by pdftotext.
+TEST_F(GuiPrintPreviewRender, ThePageFormSheetsRenderAsTheirPdfPagesAndCarryTheirTexts) {
+  const Primärenergi& supply = *MyPrimEnergy();
+  ASSERT_GE(supply.UnitNr, 1);
+  const struct {
+    Integer sheet;
+    const char* name;
+  } sheets[] = {{12, "render_energy_bars"},
+                {13, "render_power_bars"},
+                {28, "render_heat_summary"},
+                {29, "render_heat_units"},
+                {15, "render_thermal_bridges"}};
+  for (const auto& s : sheets) {
+    SCOPED_TRACE(s.name);
+    const std::vector<CanvasPage> pages = PreviewThenPrint(s.name, [&s] { PrintSheet(s.sheet, -1); });
+    // 4 %: the lists' shrunk fonts (7.7 points) are hinted apart by the two rasterisers, and a
+    // frame's hairline under a table picture's edge keeps half its width on paper.
+    ExpectRendersAlike(pages, s.name, 0.04);
+    const std::string text = test::RunTool("pdftotext -enc UTF-8 '" + pdf_.string() + "' - 2>&1");
+    if (s.sheet == 28) {
+      EXPECT_EQ(pages.size(), 1u);
+      for (Integer n : {3610, 4340, 4341, 4342}) EXPECT_NE(text.find(popt().Language().Strings(n)), std::string::npos) << n;
+      EXPECT_NE(text.find(supply.Unit(1).Name), std::string::npos);
+    }
+    if (s.sheet == 29) {
+      EXPECT_EQ(pages.size(), static_cast<std::size_t>(supply.UnitNr));
+      EXPECT_NE(text.find(popt().Language().Strings(3611)), std::string::npos);
+      for (Integer u = 1; u <= supply.UnitNr; ++u) EXPECT_NE(text.find(supply.Unit(u).Name), std::string::npos) << u;
+    }
+    if (s.sheet == 12 || s.sheet == 13) {
+      EXPECT_NE(text.find(s.sheet == 12 ? "Stapeldiagram Energi" : "Stapeldiagram Effekt"), std::string::npos);
+    }
+    if (s.sheet == 15) {
+      EXPECT_NE(text.find(popt().Language().Strings(3604)), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
 }
 
 }  // namespace

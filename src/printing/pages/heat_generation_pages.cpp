@@ -2,11 +2,23 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/chart_control.h"
+#include "printing/energy_distribution_pages.h"
+#include "printing/form_sheet.h"
 #include "printing/picture_print.h"
+#include "printing/print_job.h"
+#include "printing/print_target.h"
+#include "results/output/bar_charts.h"
+#include "results/output/number_formatters.h"
 #include "runtime/convert.h"
+#include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -48,7 +60,83 @@ PageFormElement UnitElement(const char* kind, std::string name, int index, doubl
   e.caption = std::move(caption);
   e.tag = std::move(tag);
   e.align = align;
+  // The block is white: a label's own white ground would only cut the 18-point name above it.
+  e.transparent = std::string_view(kind) == "Label";
   return e;
+}
+
+// The summary's blocks: colour bands behind the value columns (radiators, ventilation, tap
+// water, total), the header's heading, warning and column titles, a unit row, the sum row.
+constexpr std::array<double, 4> kSummaryBandLeft = {1800, 3840, 5880, 7920};
+constexpr std::array<std::int32_t, 4> kSummaryBandColour = {0x0080FFFF, 0x0080C0FF, 0x0080FF80, 0x00E0E0E0};
+constexpr std::array<const char*, 4> kSummaryRowCells = {"Rdata", "Vdata", "Tdata", "SumData"};
+constexpr std::array<const char*, 4> kSummarySumCells = {"RdataSum", "VdataSum", "TdataSum", "SumDataSum"};
+constexpr std::array<Integer, 4> kSummaryCellUse = {1, 2, 3, 0};
+constexpr std::array<Integer, 3> kSummaryHeadingText = {4340, 4341, 4342};
+constexpr Integer kSummarySumText = 4387;
+constexpr double kSummaryOverlap = 75;  // twips the blocks overlap
+constexpr double kSummaryTableGapCm = 0.4;
+constexpr double kSummaryChartTwipsPerPixel = 15;
+
+void AddSummaryDesign(std::vector<PageFormElement>& d) {
+  const auto element = [&](const char* kind, const char* block, std::string name, int index, double l, double t,
+                           double w, double h, std::string caption, std::string tag) -> PageFormElement& {
+    PageFormElement& e = d.emplace_back(UnitElement(kind, std::move(name), index, l, t, w, h, std::move(caption),
+                                                    std::move(tag)));
+    e.block = block;
+    return e;
+  };
+  const struct {
+    const char* block;
+    double top;
+  } bands[] = {{kSummaryMajorBlock, 480}, {kSummaryRowBlock, -120}, {kSummarySumBlock, -1920}};
+  for (const auto& b : bands)
+    for (int c = 0; c < 4; ++c) {
+      PageFormElement& band = element("Shape", b.block, std::string(b.block) + "Band", c, kSummaryBandLeft[c], b.top, 1995,
+                                      2355, "", "");
+      band.backColour = kSummaryBandColour[c];
+    }
+  PageFormElement& heading = element("Label", kSummaryMajorBlock, "HeadLableT", kNoIndex, 120, 120, 12015, 375,
+                                     "Producerad värme  ", "");
+  heading.transparent = true;
+  heading.fontSize = 12;
+  heading.bold = true;
+  PageFormElement& warning = element("Label", kSummaryMajorBlock, "Underprod", kNoIndex, 5520, 120, 4455, 375,
+                                     "OBS Underskott i värmeproduktion!", "4350");
+  warning.fontSize = 12;
+  warning.bold = true;
+  warning.backColour = 0x000000FF;
+  warning.transparent = false;
+  warning.visible = false;
+  const std::array<double, 4> titleLeft = {1440, 3600, 5520, 7560};
+  const std::array<const char*, 4> titles = {"Radiatorer", "Ventilation", "Tappvatten", "Totalt"};
+  for (int c = 0; c < 4; ++c) {
+    PageFormElement& t = element("Label", kSummaryMajorBlock, "PartLab", c, titleLeft[c], 480, 2535, 255, titles[c],
+                                 std::to_string(4346 + c));
+    t.align = kPageAlignCentre;
+    t.transparent = true;
+  }
+  element("Label", kSummaryRowBlock, "SystemName", kNoIndex, 120, 0, 10095, 255, "", "").transparent = true;
+  element("Label", kSummarySumBlock, "SumLabel", kNoIndex, 120, 120, 10095, 255, "", "").transparent = true;
+  for (int c = 0; c < 4; ++c) {
+    PageFormElement& row = element("Label", kSummaryRowBlock, kSummaryRowCells[c], kNoIndex, kSummaryBandLeft[c], 0, 1935,
+                                   255, "", "");
+    row.align = kPageAlignCentre;
+    row.transparent = true;
+    PageFormElement& sum = element("Label", kSummarySumBlock, kSummarySumCells[c], kNoIndex, kSummaryBandLeft[c], 120,
+                                   1935, 255, "", "");
+    sum.align = kPageAlignCentre;
+    sum.transparent = true;
+  }
+}
+
+// The catalogue's common quantity unit (sort row -1); none when the catalogue lacks the row.
+std::string SummaryDefaultSort() {
+  try {
+    return HeatCatalogue().Sorts.Unit(-1).Name;
+  } catch (const RuntimeError&) {
+    return {};
+  }
 }
 
 std::vector<PageFormElement> BuildPrintPrimEnergyDesign() {
@@ -113,6 +201,7 @@ std::vector<PageFormElement> BuildPrintPrimEnergyDesign() {
       b.frameIndex = k;
     }
   }
+  AddSummaryDesign(d);
   return d;
 }
 
@@ -127,10 +216,144 @@ const std::vector<PageFormElement>& PrintPrimEnergyDesign() {
 }
 
 PrintPrimEnergy::PrintPrimEnergy() : form_(kPrintPrimEnergyFormName) {
-  form_.Add(kUnitDiscripBlock, "PictureBox");
-  form_.LookOf(kUnitDiscripBlock).width = kUnitDiscripWidth;
-  form_.LookOf(kUnitDiscripBlock).height = kUnitDiscripHeight;
+  const struct {
+    const char* name;
+    double width, height;
+  } blocks[] = {{kUnitDiscripBlock, kUnitDiscripWidth, kUnitDiscripHeight},
+                {kSummaryMajorBlock, kSummaryBlockWidth, kSummaryMajorHeight},
+                {kSummaryRowBlock, kSummaryBlockWidth, kSummaryRowHeight},
+                {kSummarySumBlock, kSummaryBlockWidth, kSummarySumHeight},
+                {"ChartHolder", kSummaryChartWidth, 0}};
+  for (const auto& b : blocks) {
+    form_.Add(b.name, "PictureBox");
+    form_.LookOf(b.name).width = b.width;
+    form_.LookOf(b.name).height = b.height;
+  }
   AddPageFormControls(form_, PrintPrimEnergyDesign());
+  // The result window's quantity options that the chart routine reads (1 produced heat, 2 bought
+  // fuel, 3 cost, 4 CO2), never shown.
+  for (int i = 1; i <= 4; ++i) form_.Add("Graf", "OptionButton", i).visible = false;
+}
+
+Picture PrintPrimEnergy::SummaryBlockPicture(const char* block) const {
+  return DrawPageBlock(form_, PrintPrimEnergyDesign(), block, form_.Width(block), form_.Height(block));
+}
+
+Picture PrintPrimEnergy::SummaryChartPicture(double heightTwips) {
+  std::unique_ptr<ChartControl> chart;
+  if (printedPageCharts()) chart = printedPageCharts()();
+  if (!chart) chart = std::make_unique<RecordingChart>();
+  form_.SetHeight("ChartHolder", heightTwips);
+  chart->Move(0, 0, kSummaryChartWidth, heightTwips);
+  const ProgramSettings& ps = popt();
+  Integer type = static_cast<Integer>(ps.Precentation_Mode_PE);
+  for (int i = 1; i <= 4; ++i) form_.SetValue(ControlId("Graf", i), i == type ? -1 : 0);
+  DrawPrimEnergy(form_, *chart, static_cast<Integer>(ps.StaplesPropEAuto), static_cast<Integer>(ps.StaplesPropESort), type);
+  ImageData image = chart->Picture(static_cast<int>(std::lround(kSummaryChartWidth / kSummaryChartTwipsPerPixel)),
+                                   static_cast<int>(std::lround(heightTwips / kSummaryChartTwipsPerPixel)));
+  return Picture::FromImage(std::move(image), kSummaryChartTwipsPerPixel);
+}
+
+// A block at the running top; one that would pass 27 cm goes on a new framed page. The preview
+// slots are handed out in turn, the last one kept once they run out.
+void PrintPrimEnergy::PrintSummaryBlock(const char* block, double heightTwips, double& yCm, double advanceTwips) {
+  if (yCm + heightTwips / twipsPerCm_ > kSummaryTableBottomCm) {
+    SheetPageBreak();
+    PrintBlankett(UnitPageText(kSummaryFrameText), 1, std::string(), false);
+    yCm = kSummaryTopCm;
+  }
+  double w = 0;
+  double h = 0;
+  PrintPictureBox(SummaryBlockPicture(block), kUnitPageLeftCm, yCm, slot_, w, h);
+  if (slot_ < kPictureSlotCount - 1) ++slot_;
+  yCm += advanceTwips / twipsPerCm_;
+}
+
+void PrintPrimEnergy::PrintData(Integer grap) {
+  MapFormLayout& f = form_;
+  TranslateForm(f, "en");
+  const Primärenergi& supply = *MyPrimEnergy();
+  const Integer units = supply.UnitNr;
+  std::array<std::array<double, 4>, 4> sums{};  // use 0..3, table 1..3
+  // The bought-fuel sums share a unit when every unit off the common one buys in one and the same.
+  const std::string defaultSort = SummaryDefaultSort();
+  bool sortsAgree = false;
+  Integer commonSortUnit = -99;
+  std::string remembered = "XXX";
+  for (Integer i = 1; i <= units; ++i) {
+    const std::string& sort = supply.Unit(i).Sort;
+    if (remembered == "XXX") {
+      if (sort != defaultSort) {
+        remembered = sort;
+        commonSortUnit = i;
+      }
+      sortsAgree = true;
+    } else if (sort != defaultSort && sort != remembered) {
+      sortsAgree = false;
+    }
+  }
+  f.SetVisible("Underprod", !supply.OkCalc);
+  slot_ = 1;
+  Printer& target = PrintTarget();
+  twipsPerCm_ = std::nearbyint(target.HeightTwips()) / target.ScaleHeight();
+  double y = kSummaryTopCm;
+  const auto energy = [&](Integer use, Integer kind, Integer unit) {
+    return static_cast<double>(supply.Energy(0, use, kind, unit));
+  };
+  for (Integer table = 1; table <= 3; ++table) {
+    f.SetCaption("HeadLableT", UnitPageText(kSummaryHeadingText[static_cast<std::size_t>(table - 1)]));
+    PrintSummaryBlock(kSummaryMajorBlock, kSummaryMajorHeight, y, kSummaryMajorHeight - kSummaryOverlap);
+    const auto cellText = [&](Integer unit, Integer use) -> std::string {
+      switch (table) {
+        case 1: return AFstr(unit, energy(use, 2, unit), energy(use, 1, unit));
+        case 2: return BFstr(unit, energy(use, 3, unit));
+        default: return CFstr(unit, energy(use, 3, unit));
+      }
+    };
+    if (units > 1) {
+      for (Integer i = 1; i <= units; ++i) {
+        f.SetCaption("SystemName", supply.Unit(i).Name);
+        for (std::size_t c = 0; c < 4; ++c) {
+          const Integer use = kSummaryCellUse[c];
+          f.SetCaption(kSummaryRowCells[c], cellText(i, use));
+          const double amount = energy(use, table == 1 ? 2 : 3, i);
+          sums[static_cast<std::size_t>(use)][static_cast<std::size_t>(table)] +=
+              table == 3 ? amount * supply.Unit(i).Price.Value() : amount;
+        }
+        PrintSummaryBlock(kSummaryRowBlock, kSummaryRowHeight, y, kSummaryRowHeight - kSummaryOverlap);
+      }
+      f.SetCaption("SumLabel", UnitPageText(kSummarySumText));
+      for (std::size_t c = 0; c < 4; ++c) {
+        const double sum = sums[static_cast<std::size_t>(kSummaryCellUse[c])][static_cast<std::size_t>(table)];
+        std::string text;
+        if (table == 1) text = Fstr(sum, 0) + " kWh";
+        if (table == 2 && sortsAgree)
+          text = Fstr(sum, 0) + (commonSortUnit >= 1 && commonSortUnit <= units ? " " + supply.Unit(commonSortUnit).Sort : "");
+        if (table == 3) text = FstrKr(sum, 0) + " kr";
+        f.SetCaption(kSummarySumCells[c], text);
+      }
+      if (table == 2 && !sortsAgree) f.SetCaption("SumLabel", "");
+    } else if (units == 1) {
+      f.SetCaption("SumLabel", supply.Unit(1).Name);
+      for (std::size_t c = 0; c < 4; ++c) f.SetCaption(kSummarySumCells[c], cellText(1, kSummaryCellUse[c]));
+    } else {
+      // No unit: the header and an empty sum row.
+      f.SetCaption("SumLabel", UnitPageText(kSummarySumText));
+      for (const char* cell : kSummarySumCells) f.SetCaption(cell, "");
+    }
+    PrintSummaryBlock(kSummarySumBlock, kSummarySumHeight, y, kSummarySumHeight);
+    y += kSummaryTableGapCm;
+  }
+  if (grap == 1 && units == 1 && supply.Unit(1).Heater_TypeNr == 1) return;
+  if (kSummaryChartBottomCm - y < kSummaryChartLeastCm) {
+    SheetPageBreak();
+    PrintBlankett(UnitPageText(kSummaryFrameText), 1, std::string(), false);
+    y = kSummaryTopCm;
+  }
+  const double chartHeight = twipsPerCm_ * (kSummaryChartBottomCm - y);
+  double w = 0;
+  double h = 0;
+  PrintPictureBox(SummaryChartPicture(chartHeight), kUnitPageLeftCm, y, slot_, w, h);
 }
 
 PrintPrimEnergy& PrintPrimEnergyForm() {

@@ -86,7 +86,7 @@ Picture DrawPageBlock(const MapFormLayout& form, const std::vector<PageFormEleme
     if (!form.Visible(id)) continue;
     double left = form.Left(id);
     double top = form.Top(id);
-    bool enabled = form.Enabled(id);
+    bool enabled = PageKindIs(e, "Shape") || form.Enabled(id);  // shapes have no Enabled
     if (!e.frame.empty()) {
       const ControlId frame(e.frame, e.frameIndex);
       if (!form.Visible(frame)) continue;
@@ -96,16 +96,16 @@ Picture DrawPageBlock(const MapFormLayout& form, const std::vector<PageFormEleme
     }
     const double width = form.Width(id);
     const double height = form.Height(id);
-    const Long ink = enabled ? static_cast<Long>(form.ForeColor(id)) : kPageGreyText;
-    canvas.SetFontSize(form.FontSize(id));
-    canvas.SetFontBold(form.FontBold(id));
-    canvas.SetForeColor(ink);
-    canvas.SetFontTransparent(true);
     if (PageKindIs(e, "Shape")) {
       canvas.Line(left, top, left + width, top + height, form.FillColor(id), LineForm::FilledBox);
       canvas.Line(left, top, left + width, top + height, kColourBlack, LineForm::Box);
       continue;
     }
+    const Long ink = enabled ? static_cast<Long>(form.ForeColor(id)) : kPageGreyText;
+    canvas.SetFontSize(form.FontSize(id));
+    canvas.SetFontBold(form.FontBold(id));
+    canvas.SetForeColor(ink);
+    canvas.SetFontTransparent(true);
     canvas.SetClip(left, top, left + width, top + height);
     if (form.BackStyle(id) == kBackOpaque && !PageKindIs(e, "Frame"))
       canvas.Line(left, top, left + width, top + height, form.FillColor(id), LineForm::FilledBox);

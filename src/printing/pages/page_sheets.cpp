@@ -10,6 +10,7 @@
 #include "platform/printer.h"
 #include "printing/collector_print_page.h"
 #include "printing/form_sheet.h"
+#include "printing/pages/bar_chart_pages.h"
 #include "printing/pages/heat_generation_pages.h"
 #include "printing/pages/u_value_pages.h"
 #include "printing/print_job.h"
@@ -63,12 +64,25 @@ double ThermalBridgeSheetPages(Integer autoValue) {
 }
 
 void InstallPageFormSheets() {
+  SheetPrintout& energyBars = sheetPrintouts()[static_cast<std::size_t>(kEnergyBarSheet)];
+  energyBars.pageCount = [](Integer) { return 1.0; };
+  energyBars.print = [](Integer, Integer) { PrintStaplePage().Energy(static_cast<Single>(kHeatUnitTopCm)); };
+  SheetPrintout& powerBars = sheetPrintouts()[static_cast<std::size_t>(kPowerBarSheet)];
+  powerBars.pageCount = [](Integer) { return 1.0; };
+  powerBars.print = [](Integer, Integer) { PrintStaplePage().POwer(static_cast<Single>(kHeatUnitTopCm)); };
   SheetPrintout& bridges = sheetPrintouts()[static_cast<std::size_t>(kThermalBridgeSheet)];
   bridges.pageCount = ThermalBridgeSheetPages;
   bridges.print = [](Integer, Integer autoValue) {
     if (Um().TotalNrBridge() < 1 && autoValue != 0) return;
     PrintBlankett(popt().Language().Strings(kThermalBridgeFrameText), 1, std::string(), false);
     PrintUval1Page().PrinHole(Um());
+  };
+  // The summary's page carries the results' title (the input title stood over it).
+  SheetPrintout& summary = sheetPrintouts()[static_cast<std::size_t>(kHeatSummarySheet)];
+  summary.pageCount = [](Integer) { return 1.0; };
+  summary.print = [](Integer, Integer) {
+    PrintBlankett(popt().Language().Strings(kSummaryFrameText), 1, std::string(), false);
+    PrintPrimEnergyForm().PrintData(0);
   };
   SheetPrintout& units = sheetPrintouts()[static_cast<std::size_t>(kHeatUnitSheet)];
   units.pageCount = [](Integer) { return static_cast<double>(std::max<Integer>(HeatUnitCount(), 1)); };

@@ -1,12 +1,14 @@
 #pragma once
-// The print selection's sheets that the page forms print: the thermal bridges with the mean
-// U-value table, and the heat generation's units, one page each by the unit's kind.
+// The print selection's sheets that the page forms print: the energy and power bar charts, the
+// thermal bridges with the mean
+// U-value table, the heat generation's summary, and its units, one page each by the unit's kind.
 #include "runtime/types.h"
 
 namespace qn7 {
 
 inline constexpr Integer kThermalBridgeSheet = 15;
 inline constexpr Integer kThermalBridgeFrameText = 3604;
+inline constexpr Integer kHeatSummarySheet = 28;
 inline constexpr Integer kHeatUnitSheet = 29;
 inline constexpr Integer kHeatUnitFrameText = 3611;
 
