@@ -364,6 +364,14 @@ TEST_F(GuiPrintPreviewRender, ThePageFormSheetsRenderAsTheirPdfPagesAndCarryThei
       EXPECT_NE(text.find(popt().Language().Strings(3604)), std::string::npos);
     }
   }
+  // The first unit as a heat pump: its page with the temperature and COP blocks.
+  MyPrimEnergy()->Unit(1).Heater_TypeNr = 2;
+  const std::vector<CanvasPage> pump = PreviewThenPrint("render_heat_pump", [] { PrintSheet(29, 1); });
+  ASSERT_EQ(pump.size(), 1u);
+  ExpectRendersAlike(pump, "render_heat_pump", 0.04);
+  const std::string text = test::RunTool("pdftotext -enc UTF-8 '" + pdf_.string() + "' - 2>&1");
+  EXPECT_NE(text.find("Prioritet Radiatorer"), std::string::npos);
+  EXPECT_NE(text.find(popt().Language().Strings(5291)), std::string::npos);
   EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
 }
 

@@ -48,21 +48,8 @@ std::string UnitPageText(Integer n) { return popt().Language().Strings(n); }
 
 PageFormElement UnitElement(const char* kind, std::string name, int index, double left, double top, double width,
                             double height, std::string caption, std::string tag, int align = kPageAlignLeft) {
-  PageFormElement e;
-  e.kind = kind;
-  e.block = kUnitDiscripBlock;
-  e.name = std::move(name);
-  e.index = index;
-  e.left = left;
-  e.top = top;
-  e.width = width;
-  e.height = height;
-  e.caption = std::move(caption);
-  e.tag = std::move(tag);
-  e.align = align;
-  // The block is white: a label's own white ground would only cut the 18-point name above it.
-  e.transparent = std::string_view(kind) == "Label";
-  return e;
+  return MakePageElement(kind, kUnitDiscripBlock, std::move(name), index, left, top, width, height, std::move(caption),
+                         std::move(tag), align);
 }
 
 // The summary's blocks: colour bands behind the value columns (radiators, ventilation, tap

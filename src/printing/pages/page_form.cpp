@@ -1,5 +1,6 @@
 #include "printing/pages/page_form.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace qn7 {
@@ -10,6 +11,8 @@ constexpr Long kPageGreyText = 0x00808080;  // a disabled control's ink
 constexpr double kPageBoxSize = 195;        // a check box's square, twips (13 screen pixels)
 constexpr double kPageRadioRadius = 90;
 constexpr double kPageCaptionIndent = 255;  // from a box's left edge to its caption
+constexpr double kPageHatchStep = 120;      // twips between a band's diagonals
+constexpr double kPagePixelTwips = 15;      // a block's image pixel
 
 bool PageKindIs(const PageFormElement& e, std::string_view kind) { return std::string_view(e.kind) == kind; }
 
@@ -55,6 +58,25 @@ void PageText(RecordingCanvas& canvas, const std::string& text, double left, dou
 
 }  // namespace
 
+PageFormElement MakePageElement(const char* kind, std::string block, std::string name, int index, double left,
+                                double top, double width, double height, std::string caption, std::string tag,
+                                int align) {
+  PageFormElement e;
+  e.kind = kind;
+  e.block = std::move(block);
+  e.name = std::move(name);
+  e.index = index;
+  e.left = left;
+  e.top = top;
+  e.width = width;
+  e.height = height;
+  e.caption = std::move(caption);
+  e.tag = std::move(tag);
+  e.align = align;
+  e.transparent = PageKindIs(e, "Label");
+  return e;
+}
+
 void AddPageFormControls(MapFormLayout& form, const std::vector<PageFormElement>& design) {
   for (const PageFormElement& e : design) {
     MapFormAccess::Control& c = form.Add(e.name, e.kind, e.index);
@@ -86,19 +108,53 @@ Picture DrawPageBlock(const MapFormLayout& form, const std::vector<PageFormEleme
     if (!form.Visible(id)) continue;
     double left = form.Left(id);
     double top = form.Top(id);
-    bool enabled = PageKindIs(e, "Shape") || form.Enabled(id);  // shapes have no Enabled
+    // Shapes, lines and bands have no Enabled.
+    const bool drawing = PageKindIs(e, "Shape") || PageKindIs(e, "Line") || PageKindIs(e, "Hatch");
+    bool enabled = drawing || form.Enabled(id);
     if (!e.frame.empty()) {
       const ControlId frame(e.frame, e.frameIndex);
       if (!form.Visible(frame)) continue;
       left += form.Left(frame);
       top += form.Top(frame);
-      enabled = enabled && form.Enabled(frame);
+      enabled = enabled && (drawing || form.Enabled(frame));
     }
     const double width = form.Width(id);
     const double height = form.Height(id);
     if (PageKindIs(e, "Shape")) {
       canvas.Line(left, top, left + width, top + height, form.FillColor(id), LineForm::FilledBox);
       canvas.Line(left, top, left + width, top + height, kColourBlack, LineForm::Box);
+      continue;
+    }
+    if (PageKindIs(e, "Line")) {
+      // Pixels of the block's image at 15 twips: a width of n pixels is n x 15 twips.
+      canvas.SetDrawWidth(1);
+      const double w = e.lineWidth * kPagePixelTwips;
+      if (e.lineWidth <= 1) {
+        canvas.Line(e.left, e.top, e.width, e.height, static_cast<Long>(form.ForeColor(id)));
+        continue;
+      }
+      // A broad line as a filled band along it.
+      const double dx = e.width - e.left;
+      const double dy = e.height - e.top;
+      const double length = std::sqrt(dx * dx + dy * dy);
+      if (length <= 0) continue;
+      const double nx = -dy / length * w / 2;
+      const double ny = dx / length * w / 2;
+      const CanvasPoint band[] = {{e.left + nx, e.top + ny}, {e.width + nx, e.height + ny},
+                                  {e.width - nx, e.height - ny}, {e.left - nx, e.top - ny}};
+      canvas.SetFillStyle(fill_style::Solid);
+      canvas.SetFillColor(static_cast<Long>(form.ForeColor(id)));
+      canvas.Polygon(band, static_cast<Long>(form.ForeColor(id)));
+      canvas.SetFillStyle(fill_style::Transparent);
+      continue;
+    }
+    if (PageKindIs(e, "Hatch")) {
+      canvas.SetClip(left, top, left + width, top + height);
+      canvas.SetDrawWidth(1);
+      // Rising to the right: from the lower edge up at 45 degrees, one every 120 twips.
+      for (double x0 = left - height; x0 < left + width; x0 += kPageHatchStep)
+        canvas.Line(x0, top + height, x0 + height, top, static_cast<Long>(form.ForeColor(id)));
+      canvas.ClearClip();
       continue;
     }
     const Long ink = enabled ? static_cast<Long>(form.ForeColor(id)) : kPageGreyText;
@@ -115,6 +171,10 @@ Picture DrawPageBlock(const MapFormLayout& form, const std::vector<PageFormEleme
                                                            : kPageAlignLeft;
     if (PageKindIs(e, "Label")) {
       PageText(canvas, caption, left, top, width, height, align);
+    } else if (PageKindIs(e, "ValueBox")) {
+      canvas.Line(left, top, left + width - 15, top + height - 15, kColourWhite, LineForm::FilledBox);
+      canvas.Line(left, top, left + width - 15, top + height - 15, ink, LineForm::Box);
+      PageText(canvas, caption, left + 30, top + 15, width - 60, height - 15, kPageAlignCentre);
     } else if (PageKindIs(e, "CheckBox")) {
       const double by = top + (height - kPageBoxSize) / 2;
       canvas.Line(left, by, left + kPageBoxSize, by + kPageBoxSize, kColourWhite, LineForm::FilledBox);

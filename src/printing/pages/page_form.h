@@ -18,9 +18,11 @@ inline constexpr int kPageAlignRight = 1;
 inline constexpr int kPageAlignCentre = 2;
 
 // One control of a page form as designed: twips from its block's corner, or from its frame's
-// when `frame` names one.
+// when `frame` names one. A "Line" runs from (left, top) to (width, height) as a second point, a
+// "Hatch" band is filled with rising diagonals in its fore colour, without border; a "ValueBox"
+// is a framed, centred value.
 struct PageFormElement {
-  const char* kind = "Label";  // "Label", "CheckBox", "OptionButton", "Frame", "Shape"
+  const char* kind = "Label";  // "Label", "CheckBox", "OptionButton", "Frame", "Shape", "Line", "Hatch", "ValueBox"
   std::string block;
   std::string name;
   int index = kNoIndex;
@@ -36,7 +38,14 @@ struct PageFormElement {
   std::int32_t foreColour = 0;
   std::string frame;  // the name of the frame holding it
   int frameIndex = kNoIndex;
+  int lineWidth = 1;  // lines, pixels of the block's image
 };
+
+// An element of a block at its place with its caption and the language text of it; a label has
+// no ground of its own (the blocks are white), so overlapping labels both show.
+PageFormElement MakePageElement(const char* kind, std::string block, std::string name, int index, double left,
+                                double top, double width, double height, std::string caption = "", std::string tag = "",
+                                int align = kPageAlignLeft);
 
 // The form's controls from the design, each at its place with its caption, tag and looks.
 void AddPageFormControls(MapFormLayout& form, const std::vector<PageFormElement>& design);

@@ -12,6 +12,7 @@
 #include "printing/form_sheet.h"
 #include "printing/pages/bar_chart_pages.h"
 #include "printing/pages/heat_generation_pages.h"
+#include "printing/pages/heat_pump_page.h"
 #include "printing/pages/u_value_pages.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
@@ -35,6 +36,7 @@ void PrintHeatUnitBody(const PrimärEnergiUnits& unit, Integer n) {
   switch (unit.Heater_TypeNr) {
     case 0:  // an ordinary unit as type 1
     case 1: PrintPrimEnergyForm().PrintDataEnhet(unit, n, kHeatUnitTopCm, 0); break;
+    case 2: PrintPrimEnergyHeatPumpForm().PrintData(unit, n); break;
     case 3: {
       PrintPrimEnergySolar page;
       page.PrintData(unit, n, kHeatUnitTopCm);

@@ -12,8 +12,8 @@ inline constexpr Integer kHeatSummarySheet = 28;
 inline constexpr Integer kHeatUnitSheet = 29;
 inline constexpr Integer kHeatUnitFrameText = 3611;
 
-// Unit n of the heat supply on a framed page of its own, by its kind (ordinary units, solar
-// collectors; other kinds print the frame alone). A number outside 1..UnitNr is told and
+// Unit n of the heat supply on a framed page of its own, by its kind (ordinary units, heat
+// pumps, solar collectors; other kinds print the frame alone). A number outside 1..UnitNr is told and
 // prints nothing. Outside a print job the printed page ends its document.
 void PrintHeatUnit(Integer n);
 
