@@ -84,6 +84,15 @@ void PrintUval1Form::PrinHole(UmClass& cooldbrige) {
   });
 }
 
+void PrintUval2Form::Draw_VISNINGSDATA(const UmClass& cooldbrigeX, Integer umType) {
+  if (umType < 0 || umType > 2) return;
+  const BridgeGroupKind kind = kUvalPageKinds[static_cast<std::size_t>(umType)];
+  const double groups = BridgeGroupCount(cooldbrigeX, kind);
+  RecordingCanvas canvas(kBridgeGroupTableWidth, 975 + 240 * groups);
+  DrawBridgeGroupTable(canvas, cooldbrigeX, kind, 0, 0);
+  picture_ = canvas.Snapshot();
+}
+
 void PrintUval1Form::ViewPose(UmClass& cooldbrige) {
   OutputMode = 1;
   Draw_VISNINGSDATA(cooldbrige);

@@ -48,4 +48,19 @@ class PrintUval1Form {
 // The one instance of the form, made on first use.
 PrintUval1Form& PrintUval1Page();
 
+// The list of one kind of thermal-bridge groups (the page form PrintUval2): its heading, the
+// captions of the value, size and direction columns and a row for each of the first 25 groups,
+// on a picture 10620 twips wide and 975 + 240 twips a group high (an empty band below the 25th
+// row for more groups).
+class PrintUval2Form {
+ public:
+  // Kind 0 point, 1 linear, 2 area bridges; any other kind leaves the picture as it was.
+  void Draw_VISNINGSDATA(const UmClass& cooldbrigeX, Integer umType);
+  const Picture& GraphicdataActive() const { return picture_; }
+  double HeightTwips() const { return picture_.heightTwips; }
+
+ private:
+  Picture picture_;
+};
+
 }  // namespace qn7

@@ -158,5 +158,31 @@ TEST_F(UValuePages, ThePreviewVariantsFillTheSlotsFromTheFirstOn) {
   EXPECT_NEAR(slots[0].height, 17.5 * 6735 / 12375, 1e-4);
 }
 
+TEST_F(UValuePages, AGroupListIsAsHighAsItsGroupsAndListsTheFirst25) {
+  PrintUval2Form list;
+  const struct {
+    int groups;
+    double height;  // 975 + 240 n twips
+  } cases[] = {{0, 975}, {25, 6975}, {30, 8175}};
+  for (const auto& c : cases) {
+    UmClass set;
+    if (c.groups > 0) AddPoints(set, c.groups);
+    list.Draw_VISNINGSDATA(set, 0);
+    EXPECT_DOUBLE_EQ(list.HeightTwips(), c.height) << c.groups;
+    EXPECT_DOUBLE_EQ(list.GraphicdataActive().widthTwips, 10620);
+    bool last = false, beyond = false;
+    for (const CanvasOp& op : list.GraphicdataActive().drawing->ops)
+      if (const auto* t = std::get_if<TextOp>(&op)) {
+        last |= t->text == "Punkt 25";
+        beyond |= t->text == "Punkt 26";
+      }
+    EXPECT_EQ(last, c.groups >= 25) << c.groups;
+    EXPECT_FALSE(beyond);
+  }
+  // Another kind number leaves the list as it was.
+  list.Draw_VISNINGSDATA(UmClass(), 3);
+  EXPECT_DOUBLE_EQ(list.HeightTwips(), 8175);
+}
+
 }  // namespace
 }  // namespace qn7
