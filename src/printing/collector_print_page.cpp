@@ -11,6 +11,8 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "printing/picture_print.h"
+#include "printing/print_target.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
@@ -164,6 +166,28 @@ void PrintPrimEnergySolar::DrawData(const PrimärEnergiUnits& unit, Integer unit
   CollectorViewLabels(side_, back, front);
 }
 
+void PrintPrimEnergySolar::PrintData(const PrimärEnergiUnits& unit, Integer unitNr, Single xPlace) {
+  DrawData(unit, unitNr);
+  const double top = xPlace;
+  // Through the result printing service when one is installed, else straight onto the target.
+  const auto print = [](const Picture& picture, double x, double y) {
+    if (const auto& link = resultOutputLinks().PrintPictureBox) {
+      link(picture, x, y, 1, 0, 0);
+      return;
+    }
+    double w = 0;
+    double h = 0;
+    PrintPictureBox(picture, x, y, 1, w, h);
+  };
+  print(panel_.Snapshot(), kCollectorPageLeftCm, top);
+  // The views' places within the panel turn into page centimetres by the surface's own ratio.
+  Printer& target = PrintTarget();
+  const double perX = target.WidthTwips() / target.ScaleWidth();
+  const double perY = target.HeightTwips() / target.ScaleHeight();
+  print(plan_.Snapshot(), kCollectorPageLeftCm + kCollectorPlanLeft / perX, top + kCollectorViewTop / perY);
+  print(side_.Snapshot(), kCollectorPageLeftCm + kCollectorSideLeft / perX, top + kCollectorViewTop / perY);
+}
+
 void PrintPictureBoxAt(Printer& printer, const Picture& picture, double xCm, double yCm) {
   if (picture.IsEmpty()) return;
   if (const auto& print = resultOutputLinks().PrintPictureBox) {
@@ -180,17 +204,9 @@ void PrintCollectorPage(const PrimärEnergiUnits& unit, Integer unitNr) {
   Printer& printer = CurrentPrinter();
   try {
     PrintPrimEnergySolar page;
-    page.DrawData(unit, unitNr);
     links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
     links.PrintBlankett(CollectorText(kCollectorTitleText), 1, "", 0);
-    // The views' places within the panel turn into page centimetres by the printer's own ratio.
-    const double perX = printer.WidthTwips() / printer.ScaleWidth();
-    const double perY = printer.HeightTwips() / printer.ScaleHeight();
-    PrintPictureBoxAt(printer, page.Solarcollector().Snapshot(), kCollectorPageLeftCm, kCollectorPageTopCm);
-    PrintPictureBoxAt(printer, page.Picture2().Snapshot(), kCollectorPageLeftCm + kCollectorPlanLeft / perX,
-                      kCollectorPageTopCm + kCollectorViewTop / perY);
-    PrintPictureBoxAt(printer, page.Picture3().Snapshot(), kCollectorPageLeftCm + kCollectorSideLeft / perX,
-                      kCollectorPageTopCm + kCollectorViewTop / perY);
+    page.PrintData(unit, unitNr, static_cast<Single>(kCollectorPageTopCm));
     printer.EndDoc();
   } catch (const std::exception& e) {
     printer.KillDoc();

@@ -30,6 +30,10 @@ class PrintPrimEnergySolar {
   // Fills the page from the unit (its capture figures from the climate hours and heat demand of
   // the last run); `unitNr` is the unit's place in the unit list.
   void DrawData(const PrimärEnergiUnits& unit, Integer unitNr);
+  // The page body on the print target (printer or preview page) below the frame its caller
+  // drew: the panel at 1.6 cm and `xPlace` cm, the two views over it at their places in the
+  // panel, all in preview slot 1. The caller ends the page; failures reach it.
+  void PrintData(const PrimärEnergiUnits& unit, Integer unitNr, Single xPlace);
 
   const RecordingCanvas& Solarcollector() const { return panel_; }
   const RecordingCanvas& Picture2() const { return plan_; }

@@ -35,6 +35,24 @@ void FillPictureSlot(const Picture& picture, Integer element, double x, double y
   s.visible = true;
 }
 
+// The page's prepared factors between the designed page and the printer; a surface never
+// prepared has none and draws at 1.
+struct PictureScale {
+  double x = 1;
+  double y = 1;
+};
+PictureScale PreparedPictureScale() {
+  const PrinterProp& p = popt().prints();
+  return {p.Scale_X1 > 0 ? static_cast<double>(p.Scale_X1) : 1.0, p.Scale_Y1 > 0 ? static_cast<double>(p.Scale_Y1) : 1.0};
+}
+
+// Places and sizes the picture as the text around it: the designed centimetres times the scale,
+// so a picture keeps its place beside the cells and frame drawn by the other primitives.
+void PaintScaledPicture(Printer& target, const Picture& picture, double x, double y, double width, double height) {
+  const PictureScale s = PreparedPictureScale();
+  target.PaintPicture(picture, x * s.x, y * s.y, width * s.x, height * s.y);
+}
+
 void ReportPictureFailure(const RuntimeError& e) {
   MsgBox(e.Description(), vbOKOnly, popt().Language().Strings(kPictureFailureTitleText));
 }
@@ -54,18 +72,13 @@ void PrintPictureBox(const Picture& picture, double x, double y, Integer element
     if (popt().prints().preview) {
       PreviewPictureSize(picture, width, height);
       FillPictureSlot(picture, element, x, y, width, height);
-      PreviewPage().PaintPicture(picture, x, y, width, height);
+      PaintScaledPicture(PreviewPage(), picture, x, y, width, height);
       return;
     }
-    Printer& printer = CurrentPrinter();
-    std::optional<double> w;
-    std::optional<double> h;
-    if (width != 0) w = width;
-    if (height != 0) {
-      h = height;
-      if (!w) w = PictureWidthCm(picture);
-    }
-    printer.PaintPicture(picture, x, y, w, h);
+    // On paper a 0 keeps the picture's own measure; only a given height keeps the own width.
+    const double w = width != 0 ? width : PictureWidthCm(picture);
+    const double h = height != 0 ? height : PictureHeightCm(picture);
+    PaintScaledPicture(CurrentPrinter(), picture, x, y, w, h);
   } catch (const RuntimeError& e) {
     ReportPictureFailure(e);
   }

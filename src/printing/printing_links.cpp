@@ -1,11 +1,14 @@
 #include "printing/printing_links.h"
 
 #include "printing/co_run_file_list_print.h"
+#include "printing/diagrams/diagram_target.h"
 #include "printing/energy_distribution_pages.h"
 #include "printing/form_sheet.h"
 #include "printing/input_sheet_printouts.h"
+#include "printing/pages/page_sheets.h"
 #include "printing/picture_print.h"
 #include "printing/print_job.h"
+#include "printing/print_target.h"
 #include "printing/printer_preparation.h"
 #include "printing/results_table_print.h"
 #include "results/output/result_output_links.h"
@@ -30,9 +33,15 @@ void InstallPrintingLinks() {
   };
   links.PrintResultsTable = [](Integer preview) { PrintResultsTable(preview != 0); };
   links.PrintBatch = [] { PrintBatch(); };
+  // A diagram drawn while the print settings ask for a preview goes onto the preview page the
+  // other primitives draw on (without it the diagram pages failed in the preview).
+  DiagramPrintServices& diagrams = diagramPrintServices();
+  if (!diagrams.PreviewPage) diagrams.PreviewPage = []() -> Canvas* { return &PreviewPage(); };
+  if (!diagrams.StepProgress) diagrams.StepProgress = [] { StepPrintProgress(); };
   InstallBuiltSheetPrintouts();
   InstallInputSheetPrintouts();
   InstallEnergyDistributionPages();
+  InstallPageFormSheets();
 }
 
 }  // namespace qn7

@@ -24,6 +24,16 @@ constexpr double kSummaryFontPoints = 8.0;
 constexpr double kSummaryUmFontPoints = 12.0;
 constexpr double kTwipsPerCm = 1440.0 / 2.54;
 
+// A negative net area crosses the table out: "Areafel!" in its upper-left corner and two lines
+// across the figures, one rising and one falling, panel twips.
+constexpr char kAreaErrorText[] = "Areafel!";
+constexpr double kAreaErrorLeft = 120, kAreaErrorTop = 120, kAreaErrorWidth = 1575;
+constexpr double kAreaErrorPoints = 13.5;
+struct AreaErrorLine {
+  double x1, y1, x2, y2;
+};
+constexpr AreaErrorLine kAreaErrorLines[] = {{851, 5626, 10743, 1080}, {1558, 1080, 10743, 4908}};
+
 void PrintAt(Canvas& canvas, double x, double y, const std::string& text) {
   canvas.SetCurrentX(x);
   canvas.SetCurrentY(y);
@@ -66,6 +76,14 @@ void DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double l
     }
   }
   canvas.SetForeColor(ink);
+  if (table.negativeNetArea) {
+    canvas.SetFontBold(true);
+    canvas.SetFontSize(kAreaErrorPoints * f);
+    const double w = canvas.TextWidth(kAreaErrorText);
+    PrintAt(canvas, X(kAreaErrorLeft) + (f * kAreaErrorWidth - w) / 2, Y(kAreaErrorTop), kAreaErrorText);
+    canvas.SetFontBold(false);
+    for (const AreaErrorLine& l : kAreaErrorLines) canvas.Line(X(l.x1), Y(l.y1), X(l.x2), Y(l.y2), ink);
+  }
   canvas.SetFontSize(kSummaryFontPoints);
 }
 

@@ -19,8 +19,8 @@ inline constexpr double kSummaryPageTopCm = 5.0;
 inline constexpr char kUValueSummaryPageTitle[] = "Sammanställning av Uvärden";
 
 // Draws the table with its headers, captions and the cells the panel shows, its upper-left
-// corner at (leftTwips, topTwips), shrunk to the drawing area's width when it is wider. Leaves
-// the canvas in twips.
+// corner at (leftTwips, topTwips), shrunk to the drawing area's width when it is wider; a table
+// with a negative net area is crossed out under "Areafel!". Leaves the canvas in twips.
 void DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double leftTwips, double topTwips);
 
 // Prepares the printer and starts its page with the page frame holding `title`; false when the

@@ -43,6 +43,7 @@
 #include "printing/comparison_print.h"
 #include "results/output/result_output_links.h"
 #include "runtime/locale_signs.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -392,12 +393,15 @@ TEST_F(GuiComparisonWindow, ThePrintoutCarriesTheChartOfTheTablesFiguresBelowThe
       if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(p);
     ASSERT_EQ(pictures.size(), 2u) << "the table, then the chart";
     constexpr double twipsPerCm = 1440 / 2.54;
-    EXPECT_NEAR(pictures[0]->at.y / twipsPerCm, 5.0, 1e-6);
+    // Places and sizes at the prepared scale, as the frame's cells.
+    const double sx = popt().prints().Scale_X1;
+    const double sy = popt().prints().Scale_Y1;
+    EXPECT_NEAR(pictures[0]->at.y / twipsPerCm, 5.0 * sy, 1e-5);
     // 1 cm below the table: 5 cm + 8655 twips + 1 cm.
-    EXPECT_NEAR(pictures[1]->at.x / twipsPerCm, 1.6, 1e-6);
-    EXPECT_NEAR(pictures[1]->at.y / twipsPerCm, 6 + 8655 / twipsPerCm, 1e-6);
-    EXPECT_NEAR(pictures[1]->widthTwips, 9975, 15);
-    EXPECT_NEAR(pictures[1]->heightTwips, 3975, 15);
+    EXPECT_NEAR(pictures[1]->at.x / twipsPerCm, 1.6 * sx, 1e-5);
+    EXPECT_NEAR(pictures[1]->at.y / twipsPerCm, (6 + 8655 / twipsPerCm) * sy, 1e-5);
+    EXPECT_NEAR(pictures[1]->widthTwips, 9975 * sx, 15);
+    EXPECT_NEAR(pictures[1]->heightTwips, 3975 * sy, 15);
     // The chart's bars are the table's present values and investments.
     const ComparisonPrintInput in = w->PrintInput();
     ASSERT_EQ(in.chartData.Rows(), 3);

@@ -42,6 +42,7 @@
 #include "printing/printer_preparation.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/file_bytes.h"
@@ -393,9 +394,11 @@ TEST_F(GuiOlderSheetWindow, PrintLinkPutsTheSheetsPictureOnOnePdfPage) {
   for (const CanvasOp& op : printer->CurrentPage().ops)
     if (const auto* p = std::get_if<PictureOp>(&op)) shot = p;
   ASSERT_NE(shot, nullptr);
-  // 1.6 cm = 907.1 twips, 5 cm = 2834.6 twips.
-  EXPECT_NEAR(shot->at.x, 907.1, 1.0);
-  EXPECT_NEAR(shot->at.y, 2834.6, 1.0);
+  // 1.6 cm = 907.1 twips, 5 cm = 2834.6 twips, at the prepared scale.
+  const double sx = popt().prints().Scale_X1;
+  const double sy = popt().prints().Scale_Y1;
+  EXPECT_NEAR(shot->at.x, 907.1 * sx, 1.0);
+  EXPECT_NEAR(shot->at.y, 2834.6 * sy, 1.0);
   // The sheet is 10400 x 13000 twips: a little too wide for A4 from 1.6 cm, so it shrinks to the
   // printable width and keeps its shape.
   EXPECT_LE(shot->at.x + shot->widthTwips, printer->WidthTwips() + 1);
@@ -420,7 +423,7 @@ TEST_F(GuiOlderSheetWindow, PrintLinkPutsTheSheetsPictureOnOnePdfPage) {
     if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(p);
   ASSERT_EQ(pictures.size(), 2u);
   const PictureOp* notes = pictures[1];
-  EXPECT_NEAR(notes->at.y, 8362.2, 1.0);  // 14.75 cm
+  EXPECT_NEAR(notes->at.y, 8362.2 * sy, 1.0);  // 14.75 cm
   int noteInk = 0;
   const ImageData& noteImage = notes->picture->image;
   ASSERT_TRUE(noteImage.Valid());

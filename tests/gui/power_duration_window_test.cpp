@@ -37,6 +37,7 @@
 #include "platform/printer.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/shipped_program_folder.h"
@@ -210,12 +211,14 @@ TEST_F(GuiPowerDuration, ThePrintButtonsPrintTheFramedTableAndGraphAndACancelPri
     std::vector<const PictureOp*> pictures;
     for (const CanvasOp& op : page.ops)
       if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(p);
-    // The graph at 2 cm, 5 cm at its drawn size, 9375 x 4335 twips.
+    // The graph at 2 cm, 5 cm at its drawn size, 9375 x 4335 twips, all at the prepared scale.
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_NEAR(pictures[0]->at.x, 2 * cm, 1e-6);
-    EXPECT_NEAR(pictures[0]->at.y, 5 * cm, 1e-6);
-    EXPECT_NEAR(pictures[0]->widthTwips, 9375, 1);
-    EXPECT_NEAR(pictures[0]->heightTwips, 4335, 1);
+    const double sx = popt().prints().Scale_X1;
+    const double sy = popt().prints().Scale_Y1;
+    EXPECT_NEAR(pictures[0]->at.x, 2 * cm * sx, 1e-3);
+    EXPECT_NEAR(pictures[0]->at.y, 5 * cm * sy, 1e-3);
+    EXPECT_NEAR(pictures[0]->widthTwips, 9375 * sx, 1);
+    EXPECT_NEAR(pictures[0]->heightTwips, 4335 * sy, 1);
   }
   ScriptedDialogs dialogs;
   CommonDialogs* previous = setCommonDialogs(&dialogs);

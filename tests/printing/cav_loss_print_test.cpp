@@ -17,6 +17,7 @@
 #include "platform/form_layout.h"
 #include "printing/recording_printer_fixture.h"
 #include "settings/language_texts.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -144,9 +145,10 @@ TEST_F(CavLossPrint, ThePageIsPreparedFramedAndEnded) {
   EXPECT_EQ(titles, 1);
   const PictureOp* picture = PrintedPicture();
   ASSERT_NE(picture, nullptr);
-  // 1.6 cm and 5 cm at 1440 / 2.54 twips a centimetre: 907.1 and 2834.6 twips.
-  EXPECT_NEAR(picture->at.x, 907.09, 0.01);
-  EXPECT_NEAR(picture->at.y, 2834.65, 0.01);
+  // 1.6 cm and 5 cm at 1440 / 2.54 twips a centimetre: 907.1 and 2834.6 twips, times the
+  // prepared scale as the frame's cells.
+  EXPECT_NEAR(picture->at.x, 907.09 * popt().prints().Scale_X1, 0.01);
+  EXPECT_NEAR(picture->at.y, 2834.65 * popt().prints().Scale_Y1, 0.01);
   const Picture printed = *picture->picture;
   // The typed share, the copied rise and the chosen option are on the picture; the hidden
   // exhaust frame's efficiency is not.

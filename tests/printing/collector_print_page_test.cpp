@@ -12,6 +12,9 @@
 #include "model/shading/shading_factor_data.h"
 #include "model/supply/production_unit.h"
 #include "printing/recording_printer_fixture.h"
+#include "settings/printer_prop.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/source_tree_language.h"
 
 namespace qn7 {
@@ -72,6 +75,36 @@ TEST_F(CollectorPrintPage, TheViewsNameTheirCompassDirections) {
   // Printing needs the page frame and the printer's preparation: without them nothing is sent.
   PrintCollectorPage(unit, 1);
   EXPECT_TRUE(printer_->Documents().empty());
+}
+
+// The body lands below the caller's frame: the panel at (1.6 cm, top), each view over it where it
+// stands in the panel (plan 5700, side 7600 twips across, both 1300 down), all at their own size.
+TEST_F(CollectorPrintPage, TheBodyPrintsThePanelWithItsViewsAtTheirPlacesInIt) {
+  constexpr double kCm = 1440.0 / 2.54;
+  printer_->SetScaleMode(scale_mode::Centimetres);
+  popt().prints().Scale_X1 = 1;
+  popt().prints().Scale_Y1 = 1;
+  PrimärEnergiUnits unit;
+  unit.SolarDirection = 0;
+  unit.SolarInClin = 45;
+  PrintPrimEnergySolar page;
+  page.PrintData(unit, 2, 4.5f);
+  std::vector<PictureOp> pictures;
+  for (const CanvasOp& op : printer_->CurrentPage().ops)
+    if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(*p);
+  ASSERT_EQ(pictures.size(), 3u);
+  const struct {
+    double x, y, w, h;
+  } expected[] = {{1.6 * kCm, 4.5 * kCm, 9600, 7200},
+                  {1.6 * kCm + 5700, 4.5 * kCm + 1300, 1600, 1600},
+                  {1.6 * kCm + 7600, 4.5 * kCm + 1300, 1600, 1600}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(pictures[i].at.x, expected[i].x, 0.5) << i;
+    EXPECT_NEAR(pictures[i].at.y, expected[i].y, 0.5) << i;
+    EXPECT_NEAR(pictures[i].widthTwips, expected[i].w, 0.5) << i;
+    EXPECT_NEAR(pictures[i].heightTwips, expected[i].h, 0.5) << i;
+  }
+  EXPECT_TRUE(printer_->Documents().empty());  // the caller ends the page
 }
 
 }  // namespace

@@ -255,12 +255,15 @@ TEST_F(EnergyDistributionPages, TheSummaryPagePrintsItsPanelAndChartsInsideTheFr
     double x, y, width, height;
   } places[] = {{1.6, 5.0, 10095, 5055}, {6120 / perCmX + 2.8, 2040 / perCmY + 5.0, 2655, 2415},
                 {5640 / perCmX + 2.0, 120 / perCmY + 5.0, 4335, 2535}};
+  // At the prepared scale, as the frame's cells.
+  const double sx = popt().prints().Scale_X1;
+  const double sy = popt().prints().Scale_Y1;
   for (std::size_t k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_NEAR(pictures[k].at.x / test::kPrintoutTwipsPerCm, places[k].x, 1e-6);
-    EXPECT_NEAR(pictures[k].at.y / test::kPrintoutTwipsPerCm, places[k].y, 1e-6);
-    EXPECT_NEAR(pictures[k].widthTwips, places[k].width, 8);
-    EXPECT_NEAR(pictures[k].heightTwips, places[k].height, 8);
+    EXPECT_NEAR(pictures[k].at.x / test::kPrintoutTwipsPerCm, places[k].x * sx, 1e-6);
+    EXPECT_NEAR(pictures[k].at.y / test::kPrintoutTwipsPerCm, places[k].y * sy, 1e-6);
+    EXPECT_NEAR(pictures[k].widthTwips, places[k].width * sx, 8);
+    EXPECT_NEAR(pictures[k].heightTwips, places[k].height * sy, 8);
   }
   // The panel as translated: the walls' name and share in their row (top 1020 twips).
   bool wallsNamed = false, wallsShare = false;
@@ -282,9 +285,9 @@ TEST_F(EnergyDistributionPages, AllPagesInOneDocumentEndThePageWithANewOne) {
   const std::vector<PictureOp> pictures = Pictures(printer_->FinishedPages()[0]);
   ASSERT_EQ(pictures.size(), 2u) << "the panel and the bar chart";
   const double perCmX = printer_->PaperWidthTwips() / printer_->ScaleWidth();
-  EXPECT_NEAR(pictures[1].at.x / test::kPrintoutTwipsPerCm, 5760 / perCmX + 2.0, 1e-6);
-  EXPECT_NEAR(pictures[1].at.y / test::kPrintoutTwipsPerCm, 5.0, 1e-6);
-  EXPECT_NEAR(pictures[1].heightTwips, 8415, 8);
+  EXPECT_NEAR(pictures[1].at.x / test::kPrintoutTwipsPerCm, (5760 / perCmX + 2.0) * popt().prints().Scale_X1, 1e-6);
+  EXPECT_NEAR(pictures[1].at.y / test::kPrintoutTwipsPerCm, 5.0 * popt().prints().Scale_Y1, 1e-6);
+  EXPECT_NEAR(pictures[1].heightTwips, 8415 * popt().prints().Scale_Y1, 8);
 }
 
 TEST_F(EnergyDistributionPages, PrintallKeepsTheResultPartOfTheLastSelfPrintAndEndsNothing) {

@@ -105,9 +105,12 @@ TEST_F(HorizonPrintPage, EveryPartIsARowAtItsPlaceUnderTheFramedTitle) {
   const Place places[] = {{1.6, 5},    {1.6, 6},    {1.6, 6.5},  {1.6, 15},   {1.6, 23},
                           {1.8, 23.8}, {1.8, 26.3}, {5.5, 23.8}, {5.5, 26.3}, {9.2, 23.8},
                           {9.2, 26.3}, {12.9, 23.8}, {12.9, 26.3}, {16.6, 23.8}, {16.6, 26.3}};
+  // At the prepared scale, as the frame's cells.
+  const double sx = popt().prints().Scale_X1;
+  const double sy = popt().prints().Scale_Y1;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    EXPECT_NEAR(pictures[i].at.x, places[i].xCm * kHorizonPageTwipsPerCm, 0.5) << i;
-    EXPECT_NEAR(pictures[i].at.y, places[i].yCm * kHorizonPageTwipsPerCm, 0.5) << i;
+    EXPECT_NEAR(pictures[i].at.x, places[i].xCm * kHorizonPageTwipsPerCm * sx, 0.5) << i;
+    EXPECT_NEAR(pictures[i].at.y, places[i].yCm * kHorizonPageTwipsPerCm * sy, 0.5) << i;
   }
   // The header's columns, and the rows' values under them: the stop side's angle and upper
   // angle stand under the stop group's "Vinkel" and "Högvinkel" as the start side's do.
@@ -138,11 +141,13 @@ TEST_F(HorizonPrintPage, RowsAreNeverMovedToAnotherPage) {
   for (int i = 1; i <= 19; ++i) AddPart("Del", static_cast<Single>(-170 + 10 * i), static_cast<Single>(-165 + 10 * i), 5);
   const std::vector<PictureOp> pictures = Pictures(PrintedPage());
   ASSERT_EQ(pictures.size(), 1u + 20u + 2u + 10u);
-  EXPECT_NEAR(pictures[19].at.y, 15.0 * kHorizonPageTwipsPerCm, 0.5);  // row 18: 6 + 0.5 * 18
-  EXPECT_NEAR(pictures[20].at.y, 15.5 * kHorizonPageTwipsPerCm, 0.5);
-  EXPECT_NEAR(pictures[21].at.y, 15.0 * kHorizonPageTwipsPerCm, 0.5);  // the diagram
-  EXPECT_NEAR(pictures[32].at.x, (1.8 + 3.7 * 4) * kHorizonPageTwipsPerCm, 0.5);
-  EXPECT_NEAR(pictures[32].at.y, 26.3 * kHorizonPageTwipsPerCm, 0.5);
+  const double sx = popt().prints().Scale_X1;
+  const double sy = popt().prints().Scale_Y1;
+  EXPECT_NEAR(pictures[19].at.y, 15.0 * kHorizonPageTwipsPerCm * sy, 0.5);  // row 18: 6 + 0.5 * 18
+  EXPECT_NEAR(pictures[20].at.y, 15.5 * kHorizonPageTwipsPerCm * sy, 0.5);
+  EXPECT_NEAR(pictures[21].at.y, 15.0 * kHorizonPageTwipsPerCm * sy, 0.5);  // the diagram
+  EXPECT_NEAR(pictures[32].at.x, (1.8 + 3.7 * 4) * kHorizonPageTwipsPerCm * sx, 0.5);
+  EXPECT_NEAR(pictures[32].at.y, 26.3 * kHorizonPageTwipsPerCm * sy, 0.5);
 }
 
 }  // namespace

@@ -105,8 +105,9 @@ TEST_F(LifeCyclePrintTest, WithoutComparisonThePageHoldsThePresentObjectAtSixCen
     if (const auto* t = std::get_if<TextOp>(&op)) titles += t->text == "Livscykelekonomi";
   EXPECT_EQ(titles, 1);
   ASSERT_EQ(blocks.size(), 1u);
-  EXPECT_NEAR(blocks[0]->at.x, 2 * kCm, 1);
-  EXPECT_NEAR(blocks[0]->at.y, 6 * kCm, 1);
+  // At the prepared scale, as the frame's cells.
+  EXPECT_NEAR(blocks[0]->at.x, 2 * kCm * popt().prints().Scale_X1, 1);
+  EXPECT_NEAR(blocks[0]->at.y, 6 * kCm * popt().prints().Scale_Y1, 1);
   const std::set<std::string> texts = Texts(*blocks[0]);
   EXPECT_TRUE(texts.count("Aktuellt objekt"));
   EXPECT_TRUE(texts.count("Kyla"));
@@ -132,9 +133,10 @@ TEST_F(LifeCyclePrintTest, WithComparisonReferencePresentAndResultDownThePage) {
   const std::vector<const PictureOp*> blocks = Blocks(*printer_);
   ASSERT_EQ(blocks.size(), 3u);
   // Painted present (13 cm), reference (6 cm), result (20 cm).
-  EXPECT_NEAR(blocks[0]->at.y, 13 * kCm, 1);
-  EXPECT_NEAR(blocks[1]->at.y, 6 * kCm, 1);
-  EXPECT_NEAR(blocks[2]->at.y, 20 * kCm, 1);
+  const double sy = popt().prints().Scale_Y1;
+  EXPECT_NEAR(blocks[0]->at.y, 13 * kCm * sy, 1);
+  EXPECT_NEAR(blocks[1]->at.y, 6 * kCm * sy, 1);
+  EXPECT_NEAR(blocks[2]->at.y, 20 * kCm * sy, 1);
   const std::set<std::string> present = Texts(*blocks[0]);
   const std::set<std::string> reference = Texts(*blocks[1]);
   const std::set<std::string> result = Texts(*blocks[2]);

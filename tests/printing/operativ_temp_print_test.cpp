@@ -16,6 +16,7 @@
 #include "results/output/result_output_links.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 
 namespace qn7 {
@@ -53,13 +54,16 @@ TEST_F(OperativTempPrint, TheFramedPageHoldsBothDiagramsAtTheirPlaces) {
   EXPECT_EQ(titles, 1);  // one frame, drawn after the preparation
   EXPECT_GT(popt().prints().Scale_X1, 0);
   ASSERT_EQ(pictures.size(), 2u);
-  // 3 cm = 1700.8 twips from the left; 5 cm = 2834.6 and 16 cm = 9070.9 from the top.
-  EXPECT_NEAR(pictures[0]->at.x, 1700.7874, 1e-3);
-  EXPECT_NEAR(pictures[0]->at.y, 2834.6457, 1e-3);
-  EXPECT_NEAR(pictures[1]->at.x, 1700.7874, 1e-3);
-  EXPECT_NEAR(pictures[1]->at.y, 9070.8661, 1e-3);
-  EXPECT_EQ(pictures[0]->widthTwips, 9000);
-  EXPECT_EQ(pictures[1]->heightTwips, 6000);
+  // 3 cm = 1700.8 twips from the left; 5 cm = 2834.6 and 16 cm = 9070.9 from the top; places
+  // and sizes take the prepared scale, as the frame's cells do.
+  const double sx = popt().prints().Scale_X1;
+  const double sy = popt().prints().Scale_Y1;
+  EXPECT_NEAR(pictures[0]->at.x, 1700.7874 * sx, 1e-3);
+  EXPECT_NEAR(pictures[0]->at.y, 2834.6457 * sy, 1e-3);
+  EXPECT_NEAR(pictures[1]->at.x, 1700.7874 * sx, 1e-3);
+  EXPECT_NEAR(pictures[1]->at.y, 9070.8661 * sy, 1e-3);
+  EXPECT_NEAR(pictures[0]->widthTwips, 9000 * sx, 1e-3);
+  EXPECT_NEAR(pictures[1]->heightTwips, 6000 * sy, 1e-3);
   // The duration diagram first; both white over the whole picture.
   ASSERT_TRUE(pictures[0]->picture && pictures[0]->picture->drawing);
   EXPECT_EQ(*pictures[0]->picture->drawing, duration_.Page());

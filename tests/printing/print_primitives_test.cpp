@@ -671,6 +671,45 @@ TEST_F(PrintPrimitivesTest, PicturesPrintAtTheirSizeAndFillThePreviewSlot) {
   EXPECT_EQ(boxes_.Records()[0].title, "Utskrift");
 }
 
+TEST_F(PrintPrimitivesTest, PicturesTakeThePreparedScaleAsTheTextBesideThemOnPaperAndInThePreview) {
+  RecordingCanvas source(4 * kPrimCm, 2 * kPrimCm);  // a picture 4 x 2 cm
+  source.Line(0, 0, 100, 100);
+  const Picture picture = Picture::FromDrawing(source.Page());
+  // A4 with the default margins of 0.25 inch: (21.0 - 1.27) / 19.7 = 1.0015228 across and
+  // (29.7 - 1.27) / 28.35 = 1.0028219 down.
+  ASSERT_TRUE(PreparePrinter());
+  const double sx = 19.73 / 19.7;
+  const double sy = 28.43 / 28.35;
+  EXPECT_NEAR(popt().prints().Scale_X1, sx, 1e-6);
+  EXPECT_NEAR(popt().prints().Scale_Y1, sy, 1e-6);
+  struct Case {
+    double w, h, printedW, printedH;
+  } cases[] = {{0, 0, 4, 2}, {8, 3, 8, 3}, {0, 3, 4, 3}};
+  for (const Case& c : cases) {
+    printer_->KillDoc();
+    double w = c.w, h = c.h;
+    PrintPictureBox(picture, 10, 20, 0, w, h);
+    const auto pictures = All<PictureOp>();
+    ASSERT_EQ(pictures.size(), 1u);
+    // At 10 cm across the drift of an unscaled picture is 0.15 mm: the tolerance is a tenth of it.
+    EXPECT_NEAR(pictures[0].at.x, 10 * sx * kPrimCm, 0.1 * 0.015 * kPrimCm);
+    EXPECT_NEAR(pictures[0].at.y, 20 * sy * kPrimCm, 0.1 * 0.056 * kPrimCm);
+    EXPECT_NEAR(pictures[0].widthTwips, c.printedW * sx * kPrimCm, 0.5) << c.w << " " << c.h;
+    EXPECT_NEAR(pictures[0].heightTwips, c.printedH * sy * kPrimCm, 0.5) << c.w << " " << c.h;
+  }
+  // A cell's text placed at the same page centimetres starts where the picture does.
+  double x = 10;
+  EXPECT_NEAR(DeviceX(x) * kPrimCm, All<PictureOp>()[0].at.x, 0.5);
+  const CanvasOp paper = printer_->CurrentPage().ops.back();
+  popt().prints().preview = true;
+  ASSERT_TRUE(PreparePrinter());
+  double w = 0, h = 3;
+  PrintPictureBox(picture, 10, 20, 2, w, h);
+  ASSERT_FALSE(PreviewPage().CurrentPage().ops.empty());
+  EXPECT_EQ(PreviewPage().CurrentPage().ops.back(), paper);
+  EXPECT_DOUBLE_EQ(previewPictureSlots()[2].left, 10);  // the slot keeps the designed place
+}
+
 // ---- The links the waiting print commands use ----------------------------------------------------
 
 TEST_F(PrintPrimitivesTest, LinksPrintTheFrameInThePreparedCoordinates) {

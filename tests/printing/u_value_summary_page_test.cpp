@@ -71,12 +71,12 @@ TEST_F(UValueSummaryPage, TheFramedTitleStandsOnceAndTheTableBelowWithinThePage)
   for (const TextOp& t : texts) titles += t.text == "Sammanfattning";
   EXPECT_EQ(titles, 1);
   EXPECT_TRUE(Printed("10"));
-  // The table starts 5 cm down (2834.6 twips) and keeps within the page.
+  // The table starts 5 cm down (2834.6 twips at the prepared scale) and keeps within the page.
   const CanvasPage& page = printer_->Documents().back().pages.front();
   for (const CanvasOp& op : page.ops) {
     const auto* p = std::get_if<PictureOp>(&op);
     if (p == nullptr) continue;
-    EXPECT_NEAR(p->at.y, 2834.6, 1.0);
+    EXPECT_NEAR(p->at.y, 2834.6 * popt().prints().Scale_Y1, 1.0);
     for (const CanvasOp& inner : p->picture->drawing->ops)
       if (const auto* t = std::get_if<TextOp>(&inner)) {
         EXPECT_GE(t->at.x, 0.0) << t->text;

@@ -119,20 +119,22 @@ TEST_F(UmPrintPages, TheInputPageStacksTheTablesAndPutsTheSummaryAt18Cm) {
   const std::optional<TextOp> lines = Find("Linjära köldbryggor");
   const std::optional<TextOp> areas = Find("Köldbryggor med yta");
   ASSERT_TRUE(points.has_value() && lines.has_value() && areas.has_value());
-  EXPECT_NEAR(points->at.y, 5.0 * kUmPageTwipsPerCm, 1.0);
-  EXPECT_NEAR(lines->at.y, 7.7798 * kUmPageTwipsPerCm, 1.0);
-  EXPECT_NEAR(areas->at.y, 10.1507 * kUmPageTwipsPerCm, 1.0);
+  // The tables' places take the prepared scale, as the frame's cells do.
+  const double sy = popt().prints().Scale_Y1;
+  EXPECT_NEAR(points->at.y, 5.0 * kUmPageTwipsPerCm * sy, 1.0);
+  EXPECT_NEAR(lines->at.y, 7.7798 * kUmPageTwipsPerCm * sy, 1.0);
+  EXPECT_NEAR(areas->at.y, 10.1507 * kUmPageTwipsPerCm * sy, 1.0);
   // A group's row: the first row lies 960·f below its table's top; its value and size.
   const std::optional<TextOp> beam = Find("Bjälklag");
   ASSERT_TRUE(beam.has_value());
-  EXPECT_NEAR(beam->at.y, 7.7798 * kUmPageTwipsPerCm + 960 * kTableShrink, 1.0);
+  EXPECT_NEAR(beam->at.y, 7.7798 * kUmPageTwipsPerCm * sy + 960 * kTableShrink, 1.0);
   EXPECT_TRUE(Find("0.25").has_value());
   EXPECT_TRUE(Find("12").has_value());
   EXPECT_TRUE(Find("Punkt 2").has_value());
   // The summary follows at 18 cm: its row letter A 960 twips (shrunk) below.
   const std::optional<TextOp> a = Find("A");
   ASSERT_TRUE(a.has_value());
-  EXPECT_NEAR(a->at.y, 18.0 * kUmPageTwipsPerCm + 960 * kSummaryShrink, 1.0);
+  EXPECT_NEAR(a->at.y, 18.0 * kUmPageTwipsPerCm * sy + 960 * kSummaryShrink, 1.0);
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
@@ -149,7 +151,7 @@ TEST_F(UmPrintPages, TablesReaching18CmLeaveTheSummaryOut) {
   AddLine(both);
   PrintUmInputPage(both);
   ASSERT_EQ(printer_->Documents().size(), 2u);
-  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 17.1877 * kUmPageTwipsPerCm, 1.0);
+  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 17.1877 * kUmPageTwipsPerCm * popt().prints().Scale_Y1, 1.0);
   EXPECT_FALSE(Find("A").has_value());
   // More than 25 groups list the first 25.
   UmClass many;
@@ -180,8 +182,8 @@ TEST_F(UmPrintPages, WithoutPointGroupsTheLinearTableTakesTheFirstPlace) {
   UmClass set;
   AddLine(set);
   PrintUmInputPage(set);
-  // 5 cm down.
-  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 5.0 * kUmPageTwipsPerCm, 1.0);
+  // 5 cm down, at the prepared scale.
+  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 5.0 * kUmPageTwipsPerCm * popt().prints().Scale_Y1, 1.0);
 }
 
 }  // namespace

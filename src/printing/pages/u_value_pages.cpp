@@ -1,0 +1,127 @@
+#include "printing/pages/u_value_pages.h"
+
+#include <utility>
+
+#include "model/envelope/building_sheild_class.h"
+#include "model/envelope/construction_work_set.h"
+#include "model/envelope/um_class.h"
+#include "model/envelope/um_summary_figures.h"
+#include "printing/picture_print.h"
+#include "printing/u_value_summary_page.h"
+#include "printing/um_print_pages.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr double kUvalPageTwipsPerCm = 1440.0 / 2.54;
+constexpr BridgeGroupKind kUvalPageKinds[] = {BridgeGroupKind::Point, BridgeGroupKind::Linear, BridgeGroupKind::Area};
+
+Picture UvalListPicture(const UmClass& bridges, BridgeGroupKind kind) {
+  RecordingCanvas canvas(kBridgeGroupTableWidth, BridgeGroupTableHeight(BridgeGroupCount(bridges, kind)));
+  DrawBridgeGroupTable(canvas, bridges, kind, 0, 0);
+  return canvas.Snapshot();
+}
+
+}  // namespace
+
+PrintUval1Form& PrintUval1Page() {
+  static PrintUval1Form form;
+  return form;
+}
+
+void PrintUval1Form::Draw_VISNINGSDATA(UmClass& cooldbrige) {
+  // The table is the building's as it stands: the working copy is made for this drawing only, so
+  // an open construction summary keeps what the user has typed there.
+  ConstructionWorkSet kept = Work();
+  try {
+    LoadConstructionWorkSet();
+    Table = UValueSummaryOf(cooldbrige, UValueSummaryRules::MeanUDialog);
+  } catch (...) {
+    Work() = std::move(kept);
+    throw;
+  }
+  Work() = std::move(kept);
+}
+
+Picture PrintUval1Form::TablePicture() const {
+  RecordingCanvas canvas(kSummaryPanelWidth, kSummaryPanelHeight);
+  DrawUValueSummary(canvas, Table, 0, 0);
+  return canvas.Snapshot();
+}
+
+void PrintUval1Form::PrintPose(UmClass& cooldbrige) {
+  OutputMode = 0;
+  Draw_VISNINGSDATA(cooldbrige);
+  PrintTableAsPicture(kUvalPageLeftCm, kUvalPageFirstTopCm, [this](Canvas& c) {
+    DrawUValueSummary(c, Table, 0, 0);
+    return 0.0;
+  });
+}
+
+void PrintUval1Form::PrinHole(UmClass& cooldbrige) {
+  OutputMode = 0;
+  double top = kUvalPageFirstTopCm;
+  for (BridgeGroupKind kind : kUvalPageKinds) {
+    if (BridgeGroupCount(cooldbrige, kind) < 1) continue;
+    const double height = PrintTableAsPicture(kUvalPageLeftCm, top, [&](Canvas& c) {
+      return DrawBridgeGroupTable(c, cooldbrige, kind, 0, 0);
+    });
+    top += height / kUvalPageTwipsPerCm + kUvalPageListGapCm;
+  }
+  double tableTop = 0;
+  if (top == kUvalPageFirstTopCm) {
+    tableTop = kUvalPageAloneTopCm;
+  } else if (top < kUvalPageBelowTopCm) {
+    tableTop = kUvalPageBelowTopCm;
+  } else {
+    return;  // the lists reach the table's place: it is left out
+  }
+  Draw_VISNINGSDATA(cooldbrige);
+  PrintTableAsPicture(kUvalPageLeftCm, tableTop, [this](Canvas& c) {
+    DrawUValueSummary(c, Table, 0, 0);
+    return 0.0;
+  });
+}
+
+void PrintUval2Form::Draw_VISNINGSDATA(const UmClass& cooldbrigeX, Integer umType) {
+  if (umType < 0 || umType > 2) return;
+  const BridgeGroupKind kind = kUvalPageKinds[static_cast<std::size_t>(umType)];
+  const double groups = BridgeGroupCount(cooldbrigeX, kind);
+  RecordingCanvas canvas(kBridgeGroupTableWidth, 975 + 240 * groups);
+  DrawBridgeGroupTable(canvas, cooldbrigeX, kind, 0, 0);
+  picture_ = canvas.Snapshot();
+}
+
+void PrintUval1Form::ViewPose(UmClass& cooldbrige) {
+  OutputMode = 1;
+  Draw_VISNINGSDATA(cooldbrige);
+  CopyPictureToImage(TablePicture(), 0, kUvalPageLeftCm, kUvalPageFirstTopCm, kUvalPageViewWidthCm, 0);
+}
+
+void PrintUval1Form::ViewHole(UmClass& cooldbrige) {
+  OutputMode = 1;
+  Integer slot = 0;
+  double top = kUvalPageFirstTopCm;
+  double bottom = kUvalPageFirstTopCm;
+  bool listed = false;
+  for (BridgeGroupKind kind : kUvalPageKinds) {
+    if (BridgeGroupCount(cooldbrige, kind) < 1) continue;
+    CopyPictureToImage(UvalListPicture(cooldbrige, kind), slot, kUvalPageLeftCm, top, kUvalPageViewWidthCm, 0);
+    // The place the preview gave it, read back from its slot.
+    const PictureSlot& placed = previewPictureSlots()[static_cast<std::size_t>(slot)];
+    bottom = placed.top + placed.height;
+    top = placed.top + 1.1 * placed.height;
+    listed = true;
+    ++slot;
+  }
+  double tableTop = kUvalPageAloneTopCm;
+  if (listed) {
+    if (bottom >= kUvalPageBelowTopCm) return;
+    tableTop = kUvalPageBelowTopCm;
+  }
+  Draw_VISNINGSDATA(cooldbrige);
+  CopyPictureToImage(TablePicture(), slot, kUvalPageLeftCm, tableTop, kUvalPageViewWidthCm, 0);
+}
+
+}  // namespace qn7

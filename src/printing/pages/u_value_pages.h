@@ -1,0 +1,66 @@
+#pragma once
+// The two printed pages of the envelope's mean U-value (the page form PrintUval1, never shown):
+// the summary page, the table of areas, U-values and UA values per envelope part; and the
+// thermal-bridge page, the lists of point, linear and area groups one below the other from 5 cm
+// and, where room is left, the same table below them. The caller frames the page before and ends
+// it after. The form is one shared instance and keeps the last table worked out.
+#include "model/envelope/u_value_summary.h"
+#include "platform/canvas.h"
+#include "runtime/types.h"
+
+namespace qn7 {
+
+class UmClass;
+
+// Where the pages put their parts, centimetres from the drawing area's corner.
+inline constexpr double kUvalPageLeftCm = 1.6;
+inline constexpr double kUvalPageFirstTopCm = 5.0;
+inline constexpr double kUvalPageListGapCm = 0.3;
+inline constexpr double kUvalPageAloneTopCm = 8.0;   // the table when no list is printed
+inline constexpr double kUvalPageBelowTopCm = 18.0;  // the table below lists ending above it
+inline constexpr double kUvalPageViewWidthCm = 17.5;
+
+class PrintUval1Form {
+ public:
+  // 0 printing, 1 the preview's own placing of the pictures.
+  Integer OutputMode = 0;
+  // The table as last worked out.
+  UValueSummaryTable Table;
+
+  // Works the table out from the building's envelope as it stands and the bridges of
+  // `cooldbrige` (recalculated with it): the mean-U rules, a negative net area marked. The
+  // construction summary's pending values are left as they are.
+  void Draw_VISNINGSDATA(UmClass& cooldbrige);
+  // The summary page's body: the table at 1.6 cm, 5 cm (preview slot 1).
+  void PrintPose(UmClass& cooldbrige);
+  // The thermal-bridge page's body: the kinds that have groups stacked from 5 cm, 0.3 cm apart;
+  // the table at 8 cm when no list printed, at 18 cm when the lists end above it, else left out.
+  void PrinHole(UmClass& cooldbrige);
+  // The preview's own variants: the pictures 17.5 cm wide into the preview slots from 0, each
+  // next list 1.1 times the previous one's height lower; nothing is painted.
+  void ViewPose(UmClass& cooldbrige);
+  void ViewHole(UmClass& cooldbrige);
+
+  // The table at its own size (panel twips).
+  Picture TablePicture() const;
+};
+
+// The one instance of the form, made on first use.
+PrintUval1Form& PrintUval1Page();
+
+// The list of one kind of thermal-bridge groups (the page form PrintUval2): its heading, the
+// captions of the value, size and direction columns and a row for each of the first 25 groups,
+// on a picture 10620 twips wide and 975 + 240 twips a group high (an empty band below the 25th
+// row for more groups).
+class PrintUval2Form {
+ public:
+  // Kind 0 point, 1 linear, 2 area bridges; any other kind leaves the picture as it was.
+  void Draw_VISNINGSDATA(const UmClass& cooldbrigeX, Integer umType);
+  const Picture& GraphicdataActive() const { return picture_; }
+  double HeightTwips() const { return picture_.heightTwips; }
+
+ private:
+  Picture picture_;
+};
+
+}  // namespace qn7

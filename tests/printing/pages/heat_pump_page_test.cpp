@@ -1,0 +1,104 @@
+// The heat-pump unit page: the values from the unit (power limits, energy row, priority line),
+// the three blocks stacked 0.1 cm apart under the frame, and the temperature diagram's curves.
+#include "printing/pages/heat_pump_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/supply/production_unit.h"
+#include "printing/printout_fixture.h"
+
+namespace qn7 {
+namespace {
+
+constexpr double kPumpTestCm = 1440.0 / 2.54;
+
+class HeatPumpPage : public test::PrintoutTest {
+ protected:
+  static std::string T(Integer n) { return popt().Language().Strings(n); }
+  static PrimärEnergiUnits Pump() {
+    PrimärEnergiUnits u;
+    u.Name = "Berg";
+    u.LimitedPower = 8;
+    u.FuelNr = 3;
+    u.Sort = "kWh";
+    u.Fuel.Name = "El";
+    u.Fuel.NameShort = "el";
+    u.Fuel.SetPrice(2);
+    u.BrineLowLimit = -5;
+    u.SysTempHeatCircLow(1) = 55;
+    for (Integer level = 1; level <= 3; ++level)
+      for (Integer need = 1; need <= 3; ++need) u.Prior(level, need) = 0;
+    return u;
+  }
+  std::string Caption(const char* name, int index = kNoIndex) const { return page.Form().Caption(ControlId(name, index)); }
+
+  PrintPrimEnergyHeatPump page;
+};
+
+TEST_F(HeatPumpPage, TheValuesFollowTheUnit) {
+  PrimärEnergiUnits u = Pump();
+  u.Prior(1, 1) = 1;
+  u.Prior(2, 2) = 1;
+  u.Prior(3, 2) = 1;  // a need at levels 2 and 3 prints 2
+  page.DrawData(u, 3);
+  EXPECT_EQ(Caption("Identitet"), T(5378) + " 3");
+  EXPECT_EQ(Caption("NameX"), T(5291) + " Berg");
+  EXPECT_EQ(Caption("LimetedPower", 0), "8");
+  EXPECT_EQ(Caption("LimetedPowerCap", 1), T(7350));
+  EXPECT_EQ(Caption("LimetedPower", 1), "");
+  EXPECT_EQ(Caption("LimetedPowerSort"), T(7352));
+  EXPECT_EQ(Caption("FuelEnergyLabel"), "");  // electricity: no energy row
+  EXPECT_EQ(Caption("Priortext"), "Prioritet Radiatorer = 1, Ventilationsvärme = 2 och Varmvatten  = 0");
+  EXPECT_EQ(Caption("BrineLowLimit"), "-5");
+  EXPECT_EQ(Caption("SysTempHeatCircLow", 1), "55");
+  EXPECT_EQ(Caption("NoLoEff"), "0");
+
+  u.LimitedPowerType = 1;
+  u.LimitedPowerTypeData = 6;
+  u.FuelNr = 4;
+  u.Energy = 10;
+  page.DrawData(u, 3);
+  EXPECT_EQ(Caption("LimetedPowerCap", 1), T(7351));
+  EXPECT_EQ(Caption("LimetedPower", 1), "6");
+  EXPECT_EQ(Caption("LimetedPowerSort"), T(7353));
+  EXPECT_EQ(Caption("FuelEnergyLabel"), T(5375));
+  EXPECT_EQ(Caption("FuelEnergySort"), "[kWh/kWh el]");
+}
+
+TEST_F(HeatPumpPage, TheThreeBlocksStandOneBelowTheOtherWithTheirCurves) {
+  page.PrintData(Pump(), 1);
+  std::vector<PictureOp> pictures;
+  for (const CanvasOp& op : printer_->CurrentPage().ops)
+    if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(*p);
+  ASSERT_EQ(pictures.size(), 3u);
+  // 4.5; 4.5 + 4455 / 566.93 + 0.1 = 12.458; + 4215 / 566.93 + 0.1 = 19.993 cm.
+  const double tops[] = {4.5, 12.458, 19.993};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(pictures[i].at.x / kPumpTestCm, 1.6, 1e-4) << i;
+    EXPECT_NEAR(pictures[i].at.y / kPumpTestCm, tops[i], 1e-3) << i;
+  }
+  EXPECT_NEAR(pictures[0].widthTwips, 10215, 0.5);
+  EXPECT_NEAR(pictures[1].heightTwips, 4215, 0.5);
+  // The diagram: seven red heat-carrier strokes and three blue brine strokes, 3 pixels wide.
+  int red = 0, blue = 0;
+  for (const CanvasOp& op : pictures[1].picture->drawing->ops) {
+    const auto* p = std::get_if<PolygonOp>(&op);
+    if (p == nullptr) continue;
+    red += p->pen.colour == 0x000000FF ? 1 : 0;
+    blue += p->pen.colour == 0x00FF0000 ? 1 : 0;
+  }
+  EXPECT_EQ(red, 7);
+  EXPECT_EQ(blue, 3);
+  // The priority line is in the first block, in Swedish whatever the language.
+  bool priorities = false;
+  for (const CanvasOp& op : pictures[0].picture->drawing->ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) priorities |= t->text.rfind("Prioritet Radiatorer = 0", 0) == 0;
+  EXPECT_TRUE(priorities);
+}
+
+}  // namespace
+}  // namespace qn7

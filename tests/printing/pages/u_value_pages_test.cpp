@@ -1,0 +1,188 @@
+// The mean U-value pages: the table from the building's envelope as stored, crossed out on a
+// negative net area; the thermal-bridge page stacking its lists and placing the table by the
+// room they leave; the preview's own placing into its slots.
+#include "printing/pages/u_value_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/envelope/construction_work_set.h"
+#include "model/envelope/um_class.h"
+#include "model/project_input.h"
+#include "printing/picture_print.h"
+#include "printing/printout_fixture.h"
+
+namespace qn7 {
+namespace {
+
+constexpr double kUvalTestCm = 1440.0 / 2.54;
+// The pictures reach from 1.6 cm to the area's edge at 19.7 cm: 18.1 cm over a list of 10620
+// twips shrinks it by 0.96623.
+constexpr double kListShrink = 18.1 * kUvalTestCm / 10620;
+
+class UValuePages : public test::PrintoutTest {
+ protected:
+  void SetUp() override {
+    PrintoutTest::SetUp();
+    // The stored envelope: a south wall of 100 m² of U 0.2 with 10 m² of windows of U 1.0.
+    Bv().Bv_Wall(0, 0) = 100;
+    Bv().Bv_Wall(0, 2) = 0.2f;
+    Bv().Bv_Window(0, 0) = 10;
+    Bv().Bv_Window(0, 2) = 1.0f;
+  }
+  static void AddPoints(UmClass& set, int n) {
+    set.SetPoint_Bridge_Nr(static_cast<Integer>(n));
+    for (Integer i = 1; i <= n; ++i) {
+      set.SetPoint_Bridge_Name(i, "Punkt " + std::to_string(i));
+      set.SetPoint_Bridge_Uvalue(i, 0.5f);
+    }
+  }
+  static void AddLine(UmClass& set) {
+    set.SetLength_Bridge_Nr(1);
+    set.SetLength_Bridge_Name(1, "Bjälklag");
+    set.SetLength_Bridge_Uvalue(1, 0.25f);
+    set.SetLength_Bridge_Length(1, 12);
+  }
+  std::vector<PictureOp> Pictures() const {
+    std::vector<PictureOp> out;
+    for (const CanvasOp& op : printer_->CurrentPage().ops)
+      if (const auto* p = std::get_if<PictureOp>(&op)) out.push_back(*p);
+    return out;
+  }
+  bool OnPage(const std::string& text) const {
+    for (const TextOp& t : test::TextsWithPictures(printer_->CurrentPage()))
+      if (t.text == text) return true;
+    return false;
+  }
+
+  PrintUval1Form page;
+};
+
+TEST_F(UValuePages, TheTableIsTheStoredEnvelopesAndLeavesThePendingEditsAlone) {
+  LoadConstructionWorkSet();
+  Work().Bvtt_Window(0, 0) = 25;  // typed in the construction summary, not stored
+  UmClass none;
+  page.Draw_VISNINGSDATA(none);
+  // South: UA = 10 * 1.0 + 90 * 0.2 = 28 W/K, mean U = 28 / 100 = 0.28.
+  EXPECT_NEAR(page.Table.at(kSummaryUA, 1), 28.0, 1e-4);
+  EXPECT_NEAR(page.Table.at(kSummaryMeanU, 1), 0.28, 1e-6);
+  EXPECT_FALSE(page.Table.negativeNetArea);
+  EXPECT_EQ(Work().Bvtt_Window(0, 0), 25.0f);
+
+  page.PrintPose(none);
+  const std::vector<PictureOp> pictures = Pictures();
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_NEAR(pictures[0].at.x, 1.6 * kUvalTestCm, 0.5);
+  EXPECT_NEAR(pictures[0].at.y, 5.0 * kUvalTestCm, 0.5);
+  EXPECT_TRUE(OnPage("28.00"));
+  EXPECT_FALSE(OnPage("Areafel!"));
+}
+
+TEST_F(UValuePages, ANegativeNetAreaCrossesTheTableOut) {
+  Bv().Bv_Window(0, 0) = 120;  // more window than wall
+  UmClass none;
+  page.PrintPose(none);
+  EXPECT_TRUE(page.Table.negativeNetArea);
+  EXPECT_TRUE(OnPage("Areafel!"));
+  // Two lines cross the table's figures out: one rising, one falling, each over most of it.
+  const std::vector<PictureOp> pictures = Pictures();
+  ASSERT_EQ(pictures.size(), 1u);
+  int rising = 0, falling = 0;
+  for (const CanvasOp& op : pictures[0].picture->drawing->ops) {
+    const auto* l = std::get_if<LineOp>(&op);
+    if (l == nullptr || l->to.x - l->from.x < 5000) continue;
+    rising += l->from.y - l->to.y > 3000 ? 1 : 0;
+    falling += l->to.y - l->from.y > 3000 ? 1 : 0;
+  }
+  EXPECT_EQ(rising, 1);
+  EXPECT_EQ(falling, 1);
+}
+
+TEST_F(UValuePages, TheThermalBridgePageStacksItsListsAndPlacesTheTableByTheRoomLeft) {
+  struct Case {
+    const char* what;
+    int points;
+    bool line;
+    std::vector<double> topsCm;  // lists, then the table
+  };
+  // A list of n groups is (975 + 240 n) twips high, shrunk: 2 points 2.4798 cm, 25 points
+  // 11.8877 cm, a line 2.0708 cm; each next list 0.3 cm below.
+  const Case cases[] = {
+      {"no groups: the table alone at 8 cm", 0, false, {8.0}},
+      {"two points and a line: the table at 18 cm", 2, true, {5.0, 7.7798, 18.0}},
+      {"25 points end at 16.89 cm: the table at 18", 25, false, {5.0, 18.0}},
+      {"25 points and a line end at 19.26 cm: no table", 25, true, {5.0, 17.1877}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    printer_->KillDoc();
+    UmClass set;
+    if (c.points > 0) AddPoints(set, c.points);
+    if (c.line) AddLine(set);
+    page.PrinHole(set);
+    const std::vector<PictureOp> pictures = Pictures();
+    ASSERT_EQ(pictures.size(), c.topsCm.size());
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      EXPECT_NEAR(pictures[i].at.x, 1.6 * kUvalTestCm, 0.5) << i;
+      EXPECT_NEAR(pictures[i].at.y, c.topsCm[i] * kUvalTestCm, 1.0) << i;
+    }
+  }
+  EXPECT_NEAR(kListShrink * (975 + 2 * 240) / kUvalTestCm, 2.4798, 1e-4);
+}
+
+TEST_F(UValuePages, ThePreviewVariantsFillTheSlotsFromTheFirstOn) {
+  UmClass set;
+  AddPoints(set, 2);
+  AddLine(set);
+  page.ViewHole(set);
+  EXPECT_EQ(page.OutputMode, 1);
+  const auto& slots = previewPictureSlots();
+  // 17.5 cm wide: the points' list 17.5 * 1455 / 10620 = 2.3976 cm high at 5 cm; the line's
+  // 1.1 * 2.3976 lower, at 7.6374 cm, 17.5 * 1215 / 10620 = 2.0021 cm high, ending at 9.64 cm;
+  // the table at 18 cm.
+  EXPECT_DOUBLE_EQ(slots[0].top, 5.0);
+  EXPECT_NEAR(slots[0].height, 2.3976, 1e-4);
+  EXPECT_NEAR(slots[1].top, 7.6374, 1e-4);
+  EXPECT_NEAR(slots[1].height, 2.0021, 1e-4);
+  EXPECT_DOUBLE_EQ(slots[2].top, 18.0);
+  EXPECT_DOUBLE_EQ(slots[2].width, 17.5);
+  EXPECT_TRUE(printer_->CurrentPage().ops.empty());  // nothing painted, nothing printed
+
+  page.ViewPose(set);
+  EXPECT_DOUBLE_EQ(slots[0].top, 5.0);
+  EXPECT_DOUBLE_EQ(slots[0].left, 1.6);
+  EXPECT_NEAR(slots[0].height, 17.5 * 6735 / 12375, 1e-4);
+}
+
+TEST_F(UValuePages, AGroupListIsAsHighAsItsGroupsAndListsTheFirst25) {
+  PrintUval2Form list;
+  const struct {
+    int groups;
+    double height;  // 975 + 240 n twips
+  } cases[] = {{0, 975}, {25, 6975}, {30, 8175}};
+  for (const auto& c : cases) {
+    UmClass set;
+    if (c.groups > 0) AddPoints(set, c.groups);
+    list.Draw_VISNINGSDATA(set, 0);
+    EXPECT_DOUBLE_EQ(list.HeightTwips(), c.height) << c.groups;
+    EXPECT_DOUBLE_EQ(list.GraphicdataActive().widthTwips, 10620);
+    bool last = false, beyond = false;
+    for (const CanvasOp& op : list.GraphicdataActive().drawing->ops)
+      if (const auto* t = std::get_if<TextOp>(&op)) {
+        last |= t->text == "Punkt 25";
+        beyond |= t->text == "Punkt 26";
+      }
+    EXPECT_EQ(last, c.groups >= 25) << c.groups;
+    EXPECT_FALSE(beyond);
+  }
+  // Another kind number leaves the list as it was.
+  list.Draw_VISNINGSDATA(UmClass(), 3);
+  EXPECT_DOUBLE_EQ(list.HeightTwips(), 8175);
+}
+
+}  // namespace
+}  // namespace qn7
