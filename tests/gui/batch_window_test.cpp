@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
@@ -62,10 +64,14 @@ class GuiBatch : public test::OfficeWindowTest {
   }
   void TearDown() override {
     coRunLinks().StartCoRun = savedStart_;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "Batch" || w->objectName() == "Batch_New" || w->objectName() == "ChangeResults" ||
-          w->objectName() == "AutoCalc" || w->objectName() == "TestFunctionForm")
-        delete w;
+    // Collected first: deleting a window may take others with it.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const QString n = w->objectName();
+      if (n == "Batch" || n == "Batch_New" || n == "ChangeResults" || n == "AutoCalc" || n == "TestFunctionForm")
+        windows.emplace_back(w);
+    }
+    for (const QPointer<QWidget>& w : windows) delete w.data();
     CoRunCellResults().ClearAll();
     OfficeWindowTest::TearDown();
   }
@@ -139,6 +145,38 @@ TEST_F(GuiBatch, TheMenuOpensTheOlderDialogItsFramesRefuseTextAndCancelPutsTheSe
   ASSERT_TRUE(static_cast<bool>(resultOutputLinks().ShowCoRunWindow));
   resultOutputLinks().ShowCoRunWindow();
   EXPECT_NE(Batch::Loaded(), nullptr);
+}
+
+TEST_F(GuiBatch, TheLayoutCommandsSaveAndFetchTheSetUpAndOpenTheDialog) {
+  ScriptedDialogs dialogs;
+  CommonDialogs* previous = setCommonDialogs(&dialogs);
+  BvInput& bv = Bv();
+  bv.Bv_ZonAntalTime = 3;
+  bv.Bv_BatchFiler(3, 0).Time = 4;
+  bv.Bv_BatchFiler(3, 1).Filname = Kontor();
+  const fs::path list = folder_.path() / "layout.qns";
+  dialogs.QueueSave(list);
+  EXPECT_TRUE(RunMenuCommand("MNUBatchSave"));
+  ASSERT_TRUE(fs::exists(list));
+  bv.Bv_BatchFiler = {};
+  bv.Bv_ZonAntalTime = 1;
+  bv.Bv_ZonAntalArea = 2;
+  dialogs.QueueOpen(list);
+  EXPECT_TRUE(RunMenuCommand("MNUBatchLoad"));
+  Batch* w = Batch::Loaded();
+  ASSERT_NE(w, nullptr);
+  // The list is read into a copy of the project that then takes its place.
+  EXPECT_EQ(Bv().Bv_ZonAntalTime, 3.0f);
+  EXPECT_EQ(Bv().Bv_BatchFiler(3, 1).Filname, Kontor());
+  EXPECT_TRUE(w->core().a1[20]->isVisibleTo(w));
+  EXPECT_EQ(w->core().a1[20]->text().toStdString(), popt().Language().Strings(289));
+  // With the dialog open a fetch only refreshes it.
+  Bv().Bv_ZonAntalTime = 1;
+  dialogs.QueueOpen(list);
+  w->core().Menuk[1]->click();
+  EXPECT_EQ(Batch::Loaded(), w);
+  EXPECT_TRUE(w->core().a1[20]->isVisibleTo(w));
+  setCommonDialogs(previous);
 }
 
 TEST_F(GuiBatch, OkWantsEveryFileAndAreaBeforeTheCoRunStarts) {
