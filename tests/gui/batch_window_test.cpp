@@ -19,6 +19,7 @@
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "dialogs/common/message_windows.h"
 #include "dialogs/results/co_run.h"
 #include "economy/batch/co_run_combination.h"
 #include "economy/batch/co_run_setup.h"
@@ -130,6 +131,18 @@ TEST_F(GuiBatch, TheMenuOpensTheOlderDialogItsFramesRefuseTextAndCancelPutsTheSe
   c.Korråtgärd[2]->click();  // zone 2 to 3 − 1 = 2 days
   EXPECT_NEAR(Bv().Bv_BatchFiler(2, 0).Time, 2.0f, 1e-5);
   EXPECT_EQ(c.TimeSumWrong, 0);
+  EXPECT_EQ(c.a3[1]->text().toStdString(), "2.0" + popt().Language().Strings(255));
+  EXPECT_FALSE(c.Korrigera->isVisibleTo(w));
+
+  // The help buttons: texts 296 to 301, and 302 beside the total area.
+  ScriptedMessageWindows windows;
+  MessageWindows* previous = setMessageWindows(&windows);
+  c.ask[1]->click();
+  c.ask[6]->click();
+  setMessageWindows(previous);
+  ASSERT_EQ(windows.Records().size(), 2u);
+  EXPECT_EQ(windows.Records()[0].text, popt().Language().Strings(297));
+  EXPECT_EQ(windows.Records()[1].text, popt().Language().Strings(302));
 
   // Cancel: the counts, shares and days of the moment the dialog opened.
   c.Cancel->click();
