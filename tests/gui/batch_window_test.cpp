@@ -7,16 +7,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "dialogs/common/message_windows.h"
 #include "dialogs/results/co_run.h"
 #include "economy/batch/co_run_combination.h"
 #include "economy/batch/co_run_setup.h"
@@ -62,10 +65,14 @@ class GuiBatch : public test::OfficeWindowTest {
   }
   void TearDown() override {
     coRunLinks().StartCoRun = savedStart_;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "Batch" || w->objectName() == "Batch_New" || w->objectName() == "ChangeResults" ||
-          w->objectName() == "AutoCalc" || w->objectName() == "TestFunctionForm")
-        delete w;
+    // Collected first: deleting a window may take others with it.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const QString n = w->objectName();
+      if (n == "Batch" || n == "Batch_New" || n == "ChangeResults" || n == "AutoCalc" || n == "TestFunctionForm")
+        windows.emplace_back(w);
+    }
+    for (const QPointer<QWidget>& w : windows) delete w.data();
     CoRunCellResults().ClearAll();
     OfficeWindowTest::TearDown();
   }
@@ -124,6 +131,18 @@ TEST_F(GuiBatch, TheMenuOpensTheOlderDialogItsFramesRefuseTextAndCancelPutsTheSe
   c.Korråtgärd[2]->click();  // zone 2 to 3 − 1 = 2 days
   EXPECT_NEAR(Bv().Bv_BatchFiler(2, 0).Time, 2.0f, 1e-5);
   EXPECT_EQ(c.TimeSumWrong, 0);
+  EXPECT_EQ(c.a3[1]->text().toStdString(), "2.0" + popt().Language().Strings(255));
+  EXPECT_FALSE(c.Korrigera->isVisibleTo(w));
+
+  // The help buttons: texts 296 to 301, and 302 beside the total area.
+  ScriptedMessageWindows windows;
+  MessageWindows* previous = setMessageWindows(&windows);
+  c.ask[1]->click();
+  c.ask[6]->click();
+  setMessageWindows(previous);
+  ASSERT_EQ(windows.Records().size(), 2u);
+  EXPECT_EQ(windows.Records()[0].text, popt().Language().Strings(297));
+  EXPECT_EQ(windows.Records()[1].text, popt().Language().Strings(302));
 
   // Cancel: the counts, shares and days of the moment the dialog opened.
   c.Cancel->click();
@@ -139,6 +158,38 @@ TEST_F(GuiBatch, TheMenuOpensTheOlderDialogItsFramesRefuseTextAndCancelPutsTheSe
   ASSERT_TRUE(static_cast<bool>(resultOutputLinks().ShowCoRunWindow));
   resultOutputLinks().ShowCoRunWindow();
   EXPECT_NE(Batch::Loaded(), nullptr);
+}
+
+TEST_F(GuiBatch, TheLayoutCommandsSaveAndFetchTheSetUpAndOpenTheDialog) {
+  ScriptedDialogs dialogs;
+  CommonDialogs* previous = setCommonDialogs(&dialogs);
+  BvInput& bv = Bv();
+  bv.Bv_ZonAntalTime = 3;
+  bv.Bv_BatchFiler(3, 0).Time = 4;
+  bv.Bv_BatchFiler(3, 1).Filname = Kontor();
+  const fs::path list = folder_.path() / "layout.qns";
+  dialogs.QueueSave(list);
+  EXPECT_TRUE(RunMenuCommand("MNUBatchSave"));
+  ASSERT_TRUE(fs::exists(list));
+  bv.Bv_BatchFiler = {};
+  bv.Bv_ZonAntalTime = 1;
+  bv.Bv_ZonAntalArea = 2;
+  dialogs.QueueOpen(list);
+  EXPECT_TRUE(RunMenuCommand("MNUBatchLoad"));
+  Batch* w = Batch::Loaded();
+  ASSERT_NE(w, nullptr);
+  // The list is read into a copy of the project that then takes its place.
+  EXPECT_EQ(Bv().Bv_ZonAntalTime, 3.0f);
+  EXPECT_EQ(Bv().Bv_BatchFiler(3, 1).Filname, Kontor());
+  EXPECT_TRUE(w->core().a1[20]->isVisibleTo(w));
+  EXPECT_EQ(w->core().a1[20]->text().toStdString(), popt().Language().Strings(289));
+  // With the dialog open a fetch only refreshes it.
+  Bv().Bv_ZonAntalTime = 1;
+  dialogs.QueueOpen(list);
+  w->core().Menuk[1]->click();
+  EXPECT_EQ(Batch::Loaded(), w);
+  EXPECT_TRUE(w->core().a1[20]->isVisibleTo(w));
+  setCommonDialogs(previous);
 }
 
 TEST_F(GuiBatch, OkWantsEveryFileAndAreaBeforeTheCoRunStarts) {

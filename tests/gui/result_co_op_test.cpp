@@ -390,6 +390,22 @@ TEST_F(GuiResultCoOp, ANewCoRunLeavesTheViewAndOpensTheCoRunDialog) {
   EXPECT_FALSE(BatchFormLoaded());
 }
 
+TEST_F(GuiResultCoOp, TheOlderCoRunDialogsOkRunsTheCoRunOfItsTable) {
+  ScriptedMessageBoxes boxes;
+  Batch* dialog = Batch::ShowModeless();
+  ASSERT_NE(dialog, nullptr);
+  // 400 + 600 m² in the m² mode: the dialog's total is their sum.
+  EXPECT_EQ(dialog->core().SumArea->text(), "1000");
+  dialog->core().ok[0]->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+  EXPECT_FALSE(BatchFormLoaded());
+  ResultCoOp* w = ResultCoOp::Loaded();
+  ASSERT_NE(w, nullptr);
+  // Per m² of the building: 0.4 × the office's own heat + 0.6 × the school's.
+  const double heat = 0.4 * o.heat + 0.6 * s.heat;
+  EXPECT_NEAR(YearResult().TotalHeat().Ene(0), heat, heat * 2e-5);
+}
+
 TEST_F(GuiResultCoOp, WhileACoRunCalculatesItsWindowStaysAndASecondIsRefused) {
   ScriptedMessageBoxes boxes;
   ResultCoOp* w = RunCoRun();
