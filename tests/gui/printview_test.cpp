@@ -25,6 +25,7 @@
 #include "dialogs/printing/pre_print_form.h"
 #include "dialogs/printing/print_view2.h"
 #include "printing/print_job.h"
+#include "results/output/result_printing.h"
 #include "model/input/bv_input.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -190,6 +191,20 @@ TEST_F(GuiPrintView, TheStandardPrintoutMenuPrintsTheStoredSelection) {
   EXPECT_EQ(printview::Loaded(), nullptr);
   EXPECT_EQ(test::ReadPdfInfo(pdf).pages, 1);
   EXPECT_NE(PdfText(pdf).find(T(821)), std::string::npos);
+}
+
+// The result window's print button prints result table 0 through the window's run chooser,
+// without showing the window: one page, one document, for Allsides ticked or not.
+TEST_F(GuiPrintView, TheResultWindowsPrintButtonPrintsTheFirstResultTable) {
+  for (Integer together : {1, 0}) {
+    printState().AllsidesValue = together;
+    const fs::path pdf = Pdf(together ? "resultat1.pdf" : "resultat0.pdf");
+    qn7::Print_Click();
+    EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+    EXPECT_EQ(printview::Loaded(), nullptr);
+    EXPECT_EQ(test::ReadPdfInfo(pdf).pages, 1) << together;
+    EXPECT_NE(PdfText(pdf).find("Resultat"), std::string::npos);
+  }
 }
 
 // The print preview item opens the second selection; OK prints the chosen sheets as one

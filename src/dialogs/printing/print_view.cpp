@@ -349,7 +349,6 @@ void PrintView::Form_Load(FormAccess& f) {
   const bool split = Bl().HVACDAY == 1;
   f.SetTag(ControlId("Qption", 2), split ? "7565" : "3336");
   f.SetTag(ControlId("Qption", 18), split ? "7566" : "0");
-  const ProgramSettings& ps = popt();
   FillPrintUnitBoxes(f);
   if (FormLayout* layout = dynamic_cast<FormLayout*>(&f)) {
     layout->SetLeft("PrePanel", 120);

@@ -6,6 +6,7 @@
 #include <array>
 #include <set>
 #include <utility>
+#include <variant>
 
 #include "dialogs/printing/pre_print_form.h"
 #include "dialogs/printing/print_view2.h"
@@ -33,6 +34,7 @@
 #include "printing/diagrams/install_diagram_routines.h"
 #include "printing/extra_el_print.h"
 #include "printing/print_job.h"
+#include "printing/printer_preparation.h"
 #include "printing/printing_links.h"
 #include "printing/print_target.h"
 #include "runtime/runtime_error.h"
@@ -391,6 +393,36 @@ TEST_F(PrintViewTest, TheScreenPrintWaitsOnEachDiagramPageAndCancelEndsIt) {
   popt().prints().preview = false;
 }
 
+// The office's architecture text on paper: a frame a page and every line 1..n once, in one
+// document while all pages go together.
+TEST_F(PrintViewTest, TheArchitectureTextPrintsEveryLineUnderItsFrames) {
+  PrintArch& arch = ArchTextPrintout();
+  const Integer pages = arch.NrOfPage();
+  ASSERT_GT(arch.LineCount, 0);
+  EXPECT_EQ(pages, arch.LineCount / 70 + 1);
+  printState().AllsidesValue = 1;
+  ASSERT_TRUE(PreparePrinter());
+  arch.PrintData();
+  printer_->EndDoc();
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  const auto& printed = printer_->Documents()[0].pages;
+  ASSERT_EQ(printed.size(), static_cast<size_t>(pages));
+  std::size_t found = 0;
+  for (Integer line = 1; line <= arch.LineCount; ++line) {
+    const std::string& text = arch.TextLines[static_cast<size_t>(line)];
+    if (text.empty()) continue;
+    const CanvasPage& page = printed[static_cast<size_t>((line - 1) / 70)];
+    for (const CanvasOp& op : page.ops)
+      if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && t->text == text) {
+        ++found;
+        break;
+      }
+  }
+  std::size_t nonEmpty = 0;
+  for (Integer line = 1; line <= arch.LineCount; ++line) nonEmpty += !arch.TextLines[static_cast<size_t>(line)].empty();
+  EXPECT_EQ(found, nonEmpty);
+}
+
 // "Sätt alla" ticks the shown input sheets only; "Avmarkera alla" clears the hidden ones too.
 TEST_F(PrintViewTest, SetAllTicksTheShownSheetsAndResetAllClearsAll) {
   MapFormLayout& f = Open();
@@ -407,6 +439,9 @@ TEST_F(PrintViewTest, SetAllTicksTheShownSheetsAndResetAllClearsAll) {
 
 // The architecture text: 70 lines a page counted as the whole quotient plus one.
 TEST(ArchTextPrintout, PageTextsOfOneAndOfSeveralPages) {
+  for (const auto& [lines, pages] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{69, 1}, std::pair{70, 2},
+                                     std::pair{140, 3}, std::pair{150, 3}})
+    EXPECT_EQ(PrintArch::PagesOf(static_cast<Integer>(lines)), pages) << lines;
   EXPECT_EQ(PrintArch::PageText(1, 1), "En sida");
   EXPECT_EQ(PrintArch::PageText(2, 3), "Sida 2 av totalt 3");
 }
