@@ -23,9 +23,12 @@
 #include "app/menu_commands.h"
 #include "dialogs/printing/print_view.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/dialogs/building/horizon_window_links.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/shading/shading_factor.h"
+#include "printing/print_job.h"
 #include "printing/print_target.h"
 #include "results/output/result_output_links.h"
 #include "settings/main_window_services.h"
@@ -299,6 +302,11 @@ void printview::closeEvent(QCloseEvent* event) {
 }
 
 void InstallPrintViewCommands() {
+  // The horizon pages print through the horizon window's printout.
+  printSelectionPages().PrintHorizon = [](Integer which) {
+    const HorizonWindowLinks& links = horizonWindowLinks();
+    if (links.PrintHorizon) links.PrintHorizon(which == 0 ? BuildingHorizon() : CollectorHorizon(), 0);
+  };
   RegisterMenuCommand("MNUPrint", [] { printview::ShowModal(); });
   RegisterMenuCommand("mnuStandardPrint", [] { mnuStandardPrint_Click(); });
   RegisterMenuCommand("MNUPrintPreview", [] { printview2::ShowModal(); });

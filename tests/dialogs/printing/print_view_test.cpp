@@ -423,6 +423,43 @@ TEST_F(PrintViewTest, TheArchitectureTextPrintsEveryLineUnderItsFrames) {
   EXPECT_EQ(found, nonEmpty);
 }
 
+// The second window counts by the printing's own page counts: nothing right after opening, the
+// extra-electricity sheet by its Auto box; its standard selection ticks the same sheets in the
+// first window.
+TEST_F(PrintViewTest, TheSecondWindowCountsByTheSheetsAndSharesItsStandardSelection) {
+  Bv().Bv_Antal_ExtraEl = 0;
+  auto form = MakePrintView2Form();
+  MapFormLayout* f = form.get();
+  PrintView2 second;
+  f->SetEventHandler([&second, f](const std::string& n, int i, const std::string& e) { second.OnEvent(*f, n, i, e); });
+  second.Form_Load(*f);
+  EXPECT_EQ(f->Caption("ToBeWr"), "0");
+  EXPECT_FALSE(f->Enabled("Ok_button"));
+  EXPECT_FALSE(f->Visible(ControlId("SelectUnit", 0)));
+  f->SetValue(ControlId("Selections", 19), 1);
+  EXPECT_EQ(f->Caption("ToBeWr"), "0");  // no users, Auto set
+  f->SetValue(ControlId("AutoPrint", 19), 0);
+  EXPECT_EQ(f->Caption("ToBeWr"), "1");
+  f->SetValue(ControlId("Selections", 14), 1);
+  f->SetValue(ControlId("Selections", 2), 1);
+  EXPECT_EQ(f->Caption("ToBeWr"), "3");
+  EXPECT_TRUE(f->Enabled("Ok_button"));
+  boxes.QueueAnswer(vbYes);
+  second.Standardutskrift_Click(*f, 1);
+  EXPECT_EQ(popt().StdPr2(0), 1);   // construction
+  EXPECT_EQ(popt().StdPr2(3), 1);   // extra electricity
+  EXPECT_EQ(popt().StdPr2a(3), 0);  // its Auto cleared
+  EXPECT_EQ(popt().StdPr1(2), 1);   // power demand, day and night
+
+  MapFormLayout& first = Open();
+  view_.Standardutskrift_Click(first, 0);
+  EXPECT_EQ(first.Value(ControlId("Qption", 0)), 1);
+  EXPECT_EQ(first.Value(ControlId("Qption", 3)), 1);
+  EXPECT_EQ(first.Value(ControlId("AutoPrint", 3)), 0);
+  EXPECT_EQ(first.Value(ControlId("DurationCheck", 2)), 1);
+  EXPECT_EQ(first.Value(ControlId("Qption", 14)), 0);
+}
+
 // "Sätt alla" ticks the shown input sheets only; "Avmarkera alla" clears the hidden ones too.
 TEST_F(PrintViewTest, SetAllTicksTheShownSheetsAndResetAllClearsAll) {
   MapFormLayout& f = Open();
