@@ -460,6 +460,52 @@ TEST_F(PrintViewTest, TheSecondWindowCountsByTheSheetsAndSharesItsStandardSelect
   EXPECT_EQ(first.Value(ControlId("Qption", 14)), 0);
 }
 
+// The sections that print more than one page or depend on the model: two ventilation-loss pages
+// titled by their user day when the days differ; a heat-generation page per unit under its
+// frame; the building's horizon only once it is entered (Auto), under its printed name.
+TEST_F(PrintViewTest, TheSectionsPrintTheirPagesByTheModel) {
+  std::vector<Integer> units;
+  std::vector<Integer> horizons;
+  printSelectionPages().PrintHeatGenerationUnit = [&](Integer u) { units.push_back(u); };
+  printSelectionPages().PrintHorizon = [&](Integer which) { horizons.push_back(which); };
+  runTables().Bl_TwoUserDays = true;
+  Bv().Bv_Fantal[2] = Bv().Bv_Fantal[1] + 1;
+  BuildingHorizon().EditData = 0;
+  const Integer unitCount = MyPrimEnergy()->UnitNr;
+  ASSERT_GT(unitCount, 0);
+  MapFormLayout& f = Open();
+  f.SetValue("Allsides", 1);
+  for (int n : {20, 10, 21}) Tick(f, "Qption", n);
+  // 2 ventilation pages + a page per unit; the horizon, not entered, counts none
+  EXPECT_EQ(f.Caption("ToBeWr"), std::to_string(2 + unitCount));
+  view_.Ok_Button_Click(f);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  const auto& pages = printer_->Documents()[0].pages;
+  ASSERT_EQ(pages.size(), static_cast<size_t>(2 + unitCount));
+  auto shows = [](const CanvasPage& page, const std::string& text) {
+    for (const CanvasOp& op : page.ops)
+      if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && t->text.find(text) != std::string::npos) return true;
+    return false;
+  };
+  // The heat generation (box 10) comes before the ventilation losses (box 20) in the job.
+  for (Integer u = 0; u < unitCount; ++u) EXPECT_TRUE(shows(pages[static_cast<size_t>(u)], S(3611))) << u;
+  EXPECT_TRUE(shows(pages[static_cast<size_t>(unitCount)], S(7335) + " " + S(7578)));
+  EXPECT_TRUE(shows(pages[static_cast<size_t>(unitCount) + 1], S(7335) + " " + S(7579)));
+  std::vector<Integer> expected;
+  for (Integer u = 1; u <= unitCount; ++u) expected.push_back(u);
+  EXPECT_EQ(units, expected);
+  EXPECT_TRUE(horizons.empty());
+
+  BuildingHorizon().EditData = 1;
+  MapFormLayout& g = Open();
+  Tick(g, "Qption", 21);
+  EXPECT_EQ(g.Caption("ToBeWr"), "1");
+  view_.Ok_Button_Click(g);
+  EXPECT_EQ(horizons, (std::vector<Integer>{0}));
+  EXPECT_EQ(BuildingHorizon().Name, "Horisont för byggnad");
+}
+
 // "Sätt alla" ticks the shown input sheets only; "Avmarkera alla" clears the hidden ones too.
 TEST_F(PrintViewTest, SetAllTicksTheShownSheetsAndResetAllClearsAll) {
   MapFormLayout& f = Open();
