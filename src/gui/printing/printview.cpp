@@ -268,27 +268,9 @@ void printview::Build() {
 }
 
 void printview::Connect() {
-  for (const auto& [key, widget] : controls_) {
-    const std::string name = key.first;
-    const int index = key.second;
-    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-      connect(box, &QCheckBox::stateChanged, this, [this, name, index](int) {
-        Run([&] { PrintViewLogic().OnEvent(*form_, name, index, "Click"); });
-      });
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      connect(button, &QPushButton::clicked, this, [this, name, index] {
-        Run([&] { PrintViewLogic().OnEvent(*form_, name, index, "Click"); });
-      });
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && name == "SelectUnit") {
-      connect(combo, &QComboBox::activated, this, [this, name, index](int) {
-        Run([&] { PrintViewLogic().OnEvent(*form_, name, index, "Click"); });
-      });
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-      connect(edit, &QLineEdit::textChanged, this, [this, name, index](const QString&) {
-        Run([&] { PrintViewLogic().OnEvent(*form_, name, index, "Change"); });
-      });
-    }
-  }
+  ConnectPrintViewControls(this, controls_, [this](const std::string& name, int index, const char* event) {
+    Run([&] { PrintViewLogic().OnEvent(*form_, name, index, event); });
+  });
 }
 
 void printview::showEvent(QShowEvent* event) {
