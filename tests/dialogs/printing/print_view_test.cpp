@@ -262,6 +262,50 @@ TEST_F(PrintViewTest, TheJobPrintsOneDocumentOrOnePerPageAndRestoresWhatItChange
   }
 }
 
+// Each diagram page draws its kind for its user day and day part: a holiday page with user day 2,
+// a day-and-night page twice, day above (place 2) and night below (place 3); the diagram type
+// is the kind's while it draws and the one before the job afterwards.
+TEST_F(PrintViewTest, EachDiagramPageDrawsItsKindForItsUserDayAndDayParts) {
+  struct Drawn {
+    const char* kind;
+    Integer type, userDay, dayPart;
+    Single place;
+    bool operator==(const Drawn&) const = default;
+  };
+  std::vector<Drawn> drawn;
+  DiagramRoutineHooks& hooks = diagramRoutineHooks();
+  const DiagramRoutineHooks built = hooks;
+  auto record = [&drawn](const char* kind) {
+    const AppState& a = appState();
+    drawn.push_back({kind, a.DiagramType, runTables().USERDAY_I, a.Pv_DayPart, a.DiagramPrintPlace});
+  };
+  hooks.DrawBuilding = [&, built](Long v, Integer flag) { record("power"), built.DrawBuilding(v, flag); };
+  hooks.Draw_Build_Temp = [&, built](Long v, Integer flag) { record("balance"), built.Draw_Build_Temp(v, flag); };
+  hooks.Draw_Klimat_FTemp = [&, built](Long v, Integer flag) { record("climate"), built.Draw_Klimat_FTemp(v, flag); };
+  appState().DiagramType = -2;
+  MapFormLayout& f = Open();
+  ASSERT_TRUE(f.Visible(ControlId("DurationCheck", 14))) << "the office calculates two user days";
+  // 5: balance temperature, weekdays, day and night; 14: power demand, holidays, day;
+  // 25: climate-control system, holidays, day and night ((25 - 14) mod 4 = 3, (25 - 14) div 4 = 2).
+  for (int i : {5, 14, 25}) Tick(f, "DurationCheck", i);
+  view_.Ok_Button_Click(f);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+  const std::vector<Drawn> expected = {{"balance", -1, 1, 1, 2}, {"balance", -1, 1, 2, 3}, {"power", 1, 2, 1, 1},
+                                       {"climate", 0, 2, 1, 2},  {"climate", 0, 2, 2, 3}};
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (size_t k = 0; k < drawn.size(); ++k) {
+    EXPECT_STREQ(drawn[k].kind, expected[k].kind) << k;
+    EXPECT_EQ(drawn[k].type, expected[k].type) << k;
+    EXPECT_EQ(drawn[k].userDay, expected[k].userDay) << k;
+    EXPECT_EQ(drawn[k].dayPart, expected[k].dayPart) << k;
+    EXPECT_EQ(drawn[k].place, expected[k].place) << k;
+  }
+  EXPECT_EQ(appState().DiagramType, -2);
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  EXPECT_EQ(printer_->Documents()[0].pages.size(), 3u);
+  hooks = built;
+}
+
 // A ticked choice that counts no page prints nothing; without a printer the window says so.
 TEST_F(PrintViewTest, NothingToPrintAndNoPrinterPrintNothing) {
   MapFormLayout& f = Open();
