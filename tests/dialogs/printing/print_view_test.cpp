@@ -33,6 +33,7 @@
 #include "printing/diagrams/diagram_target.h"
 #include "printing/diagrams/install_diagram_routines.h"
 #include "printing/extra_el_print.h"
+#include "printing/print_cells.h"
 #include "printing/print_job.h"
 #include "printing/printer_preparation.h"
 #include "printing/printing_links.h"
@@ -43,6 +44,7 @@
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/heat_supply_units.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -654,6 +656,63 @@ TEST_F(PrintViewTest, ThePreviewPrintsThePageItShowsOpForOp) {
     for (std::size_t i = 0; i < printed.ops.size(); ++i) differing += !(printed.ops[i] == shown.ops[i]);
     EXPECT_EQ(differing, 0u);
   }
+}
+
+// Sheet 29 with three heat-production units: five buttons, one sub-page per unit from the
+// first; stepping stops at the ends; a redraw goes back to the first; "Print the page" prints
+// the unit shown, "Print all pages" every unit.
+TEST_F(PrintViewTest, ThePreviewStepsThroughTheHeatUnitsAndPrintsTheOneShownOrAll) {
+  SheetPrintout& units = sheetPrintouts()[29];
+  const SheetPrintout saved = units;
+  units.pageCount = [](Integer) { return 3.0; };
+  units.print = [](Integer sub, Integer) {
+    double x = 2, y = 5;
+    PrintPlainCell("unit " + std::to_string(sub), x, y, 5, 1, 10, false, false, 1, 2);
+  };
+  Primärenergi& supply = *MyPrimEnergy();
+  if (supply.UnitNr < 3) test::AddDefaultUnits(supply, 3 - supply.UnitNr);
+  supply.UnitNr = 3;
+  auto shows = [](const CanvasPage& page, const std::string& text) {
+    for (const CanvasOp& op : page.ops)
+      if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && t->text == text) return true;
+    return false;
+  };
+  MapFormLayout form("PrePrintForm", 10245, 9315);
+  for (const char* b : {"PreviusPage", "NextPage", "Cancel", "Page"}) form.Add(b, "CommandButton");
+  for (int i = 0; i < 2; ++i) form.Add("Ok", "CommandButton", i);
+  PrePrintForm preview;
+  preview.Unload = [] {};
+  preview.PageNr = 29;
+  preview.Form_Resize(form);
+  preview.Form_Resize(form);  // the layout chosen by the first redraw
+  EXPECT_EQ(preview.KeyType, 0);
+  EXPECT_EQ(preview.SubPageNr, 3);
+  EXPECT_EQ(preview.ActPageNr, 1);
+  EXPECT_TRUE(shows(PrePrintForm::ShownPage(), "unit 1"));
+  EXPECT_FALSE(form.Enabled("PreviusPage"));
+  EXPECT_TRUE(form.Enabled("NextPage"));
+  EXPECT_DOUBLE_EQ(form.Width(ControlId("Ok", 1)), 10245.0 / 5);
+  preview.NextPage_Click(form);
+  preview.NextPage_Click(form);
+  EXPECT_EQ(preview.ActPageNr, 3);
+  EXPECT_TRUE(shows(PrePrintForm::ShownPage(), "unit 3"));
+  EXPECT_FALSE(form.Enabled("NextPage"));
+  const size_t pagesDrawn = PreviewPage().FinishedPages().size();
+  preview.NextPage_Click(form);
+  EXPECT_EQ(PreviewPage().FinishedPages().size(), pagesDrawn);  // nothing drawn beyond the last
+  preview.Form_Resize(form);
+  EXPECT_EQ(preview.ActPageNr, 1);
+  preview.NextPage_Click(form);
+  preview.Ok_Click(form, 0);
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  ASSERT_EQ(printer_->Documents()[0].pages.size(), 1u);
+  EXPECT_TRUE(shows(printer_->Documents()[0].pages[0], "unit 2"));
+  preview.Form_Resize(form);
+  preview.Ok_Click(form, 1);
+  ASSERT_EQ(printer_->Documents().size(), 2u);
+  ASSERT_EQ(printer_->Documents()[1].pages.size(), 3u);
+  for (int u = 1; u <= 3; ++u) EXPECT_TRUE(shows(printer_->Documents()[1].pages[static_cast<size_t>(u - 1)], "unit " + std::to_string(u)));
+  units = saved;
 }
 
 }  // namespace
