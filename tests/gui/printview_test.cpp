@@ -267,5 +267,29 @@ TEST_F(GuiPrintView, ThePreviewItemsSelectionPrintsOneDocumentAndItsPreviewPrint
   EXPECT_EQ(Pictures(printed, "preprint_construction"), 1u);
 }
 
+// Every preview button opens the preview of its sheet without a message, and Cancel closes it.
+TEST_F(GuiPrintView, EveryPreviewButtonShowsItsSheet) {
+  ASSERT_TRUE(RunMenuCommand("MNUPrintPreview"));
+  printview2* w = printview2::Loaded();
+  ASSERT_NE(w, nullptr);
+  Settle(w);
+  for (int n = 0; n < kPrintView2Sheets; ++n) {
+    if (!HasLookButton(n)) continue;
+    SCOPED_TRACE(n);
+    QWidget* look = w->Control("Look", n);
+    ASSERT_NE(look, nullptr);
+    ASSERT_TRUE(look->isEnabled());
+    Click(look);
+    PrePrintForm* preview = PrePrintForm::Loaded();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(qn7::PrePrintFormLogic().PageNr, n);
+    EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+    boxes.Clear();
+    QPointer<PrePrintForm> gone(preview);
+    Click(preview->findChild<QPushButton*>(QStringLiteral("Cancel")));
+    EXPECT_TRUE(Gone(gone));
+  }
+}
+
 }  // namespace
 }  // namespace qn7::gui
