@@ -452,6 +452,9 @@ void PrintView::Form_Activate(FormAccess& f) {
 
 void SetUpPrintoutScale(FormAccess& f) {
   PrinterProp& p = popt().prints();
+  // The box shows the stored choice (its click stores the box's value and comes back here).
+  const double stored = p.mm_scale != 0 ? 1 : 0;
+  if (f.HasControl("mm_scale") && f.Value("mm_scale") != stored) f.SetValue("mm_scale", stored);
   const Printer& printer = CurrentPrinter();
   const PageMargins& m = printer.Margins();
   const double W = (printer.PaperWidthTwips() - m.left - m.right) / 567.0;

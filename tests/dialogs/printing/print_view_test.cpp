@@ -193,6 +193,17 @@ TEST_F(PrintViewTest, TheRunChoosersOfferTheStoredRunsAndATableCountsItsRuns) {
   EXPECT_EQ(ps.StaplesprintX(1), 0);
 }
 
+// The millimetre box shows the stored choice when the window opens, and its click stores it.
+TEST_F(PrintViewTest, TheMillimetreBoxShowsAndStoresTheChoice) {
+  popt().prints().mm_scale = 1;
+  MapFormLayout& f = Open();
+  EXPECT_EQ(f.Value("mm_scale"), 1);
+  EXPECT_EQ(popt().prints().Scale_X1, 1);
+  f.SetValue("mm_scale", 0);
+  EXPECT_EQ(popt().prints().mm_scale, 0);
+  EXPECT_FLOAT_EQ(popt().prints().Max_X, 19.7f);
+}
+
 // The extra-electricity caption names the pages from 31 users on, 60 users a page.
 TEST_F(PrintViewTest, TheExtraElectricityCaptionNamesItsPages) {
   for (const auto& [users, pages] : {std::pair{30, 1}, std::pair{31, 2}, std::pair{92, 3}}) {
