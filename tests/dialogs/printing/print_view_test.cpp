@@ -193,6 +193,35 @@ TEST_F(PrintViewTest, TheRunChoosersOfferTheStoredRunsAndATableCountsItsRuns) {
   EXPECT_EQ(ps.StaplesprintX(1), 0);
 }
 
+// The weekday and holiday splits of the project decide what the window offers.
+TEST_F(PrintViewTest, TheSplitsOfTheProjectDecideWhatIsOffered) {
+  struct Case {
+    bool twoDays;
+    Integer climateSplit, loadSplit;
+  };
+  for (const Case& c : {Case{false, 0, 0}, Case{true, 0, 1}, Case{true, 1, 0}}) {
+    SCOPED_TRACE(std::to_string(c.twoDays) + std::to_string(c.climateSplit) + std::to_string(c.loadSplit));
+    runTables().Bl_TwoUserDays = c.twoDays;
+    Bl().HVACDAY = c.climateSplit;
+    Bl().Bl_TwoZone = c.loadSplit;
+    MapFormLayout& f = Open();
+    for (int i = 14; i < kPrintViewDiagramBoxes; ++i) EXPECT_EQ(f.Visible(ControlId("DurationCheck", i)), c.twoDays) << i;
+    for (const char* label : {"Label2", "Label14", "MLo"}) EXPECT_EQ(f.Visible(label), c.twoDays) << label;
+    EXPECT_EQ(f.Visible(ControlId("Qption", 18)), c.climateSplit == 1);
+    EXPECT_EQ(f.Visible(ControlId("Qption", 19)), c.loadSplit == 1);
+    EXPECT_EQ(f.Caption(ControlId("Qption", 2)), S(c.climateSplit == 1 ? 7565 : 3336));
+    if (c.loadSplit == 0) {
+      EXPECT_EQ(f.Caption(ControlId("Qption", 1)), S(823));
+    }
+  }
+  Bv().EffDim.Fixed = 0;
+  Bv().Bv_Systemval[1] = 0;
+  MapFormLayout& g = Open();
+  EXPECT_FALSE(g.Enabled(ControlId("Qption", 8)));
+  EXPECT_FALSE(g.Enabled(ControlId("AutoPrint", 8)));
+  EXPECT_FALSE(g.Enabled(ControlId("Qption", 2)));
+}
+
 // The millimetre box shows the stored choice when the window opens, and its click stores it.
 TEST_F(PrintViewTest, TheMillimetreBoxShowsAndStoresTheChoice) {
   popt().prints().mm_scale = 1;
