@@ -18,19 +18,18 @@ namespace {
 constexpr double kArchTwipsPerCm = 567.0;
 constexpr double kArchFontSize = 8;
 
-// 16-bit pages of a line count: the whole quotient plus one.
-Integer ArchPagesOf(Integer lines) {
+}  // namespace
+
+Integer PrintArch::PagesOf(Integer lines) {
   if (lines <= 0) return 0;
   return static_cast<Integer>(std::floor(static_cast<double>(lines) / kArchLinesPerPage) + 1);
 }
-
-}  // namespace
 
 Integer PrintArch::NrOfPage() {
   Integer count = 0;
   ProjectArchFile().Printme(count, std::span<std::string>(TextLines));
   LineCount = count;
-  return ArchPagesOf(LineCount);
+  return PagesOf(LineCount);
 }
 
 std::string PrintArch::PageText(Integer page, Integer pages) {

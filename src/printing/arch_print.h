@@ -29,6 +29,8 @@ class PrintArch {
   Integer NrOfPage();
   // Every page: the frame with its page text, the lines, the page end.
   void PrintData();
+  // Int(lines / 70) + 1, the whole quotient plus one; 0 without lines.
+  static Integer PagesOf(Integer lines);
   // "Sida n av totalt m" with two or more pages, else "En sida".
   static std::string PageText(Integer page, Integer pages);
 };

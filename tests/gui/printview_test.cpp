@@ -25,6 +25,7 @@
 #include "dialogs/printing/pre_print_form.h"
 #include "dialogs/printing/print_view2.h"
 #include "printing/print_job.h"
+#include "results/output/result_printing.h"
 #include "model/input/bv_input.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -192,6 +193,20 @@ TEST_F(GuiPrintView, TheStandardPrintoutMenuPrintsTheStoredSelection) {
   EXPECT_NE(PdfText(pdf).find(T(821)), std::string::npos);
 }
 
+// The result window's print button prints result table 0 through the window's run chooser,
+// without showing the window: one page, one document, for Allsides ticked or not.
+TEST_F(GuiPrintView, TheResultWindowsPrintButtonPrintsTheFirstResultTable) {
+  for (Integer together : {1, 0}) {
+    printState().AllsidesValue = together;
+    const fs::path pdf = Pdf(together ? "resultat1.pdf" : "resultat0.pdf");
+    qn7::Print_Click();
+    EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+    EXPECT_EQ(printview::Loaded(), nullptr);
+    EXPECT_EQ(test::ReadPdfInfo(pdf).pages, 1) << together;
+    EXPECT_NE(PdfText(pdf).find("Resultat"), std::string::npos);
+  }
+}
+
 // The print preview item opens the second selection; OK prints the chosen sheets as one
 // document with numbered pages in sheet order; a preview button shows its sheet, whose printed
 // page is the page shown.
@@ -250,6 +265,30 @@ TEST_F(GuiPrintView, ThePreviewItemsSelectionPrintsOneDocumentAndItsPreviewPrint
   EXPECT_EQ(test::ReadPdfInfo(printed).pages, 1);
   EXPECT_NE(PdfText(printed).find(T(821)), std::string::npos);
   EXPECT_EQ(Pictures(printed, "preprint_construction"), 1u);
+}
+
+// Every preview button opens the preview of its sheet without a message, and Cancel closes it.
+TEST_F(GuiPrintView, EveryPreviewButtonShowsItsSheet) {
+  ASSERT_TRUE(RunMenuCommand("MNUPrintPreview"));
+  printview2* w = printview2::Loaded();
+  ASSERT_NE(w, nullptr);
+  Settle(w);
+  for (int n = 0; n < kPrintView2Sheets; ++n) {
+    if (!HasLookButton(n)) continue;
+    SCOPED_TRACE(n);
+    QWidget* look = w->Control("Look", n);
+    ASSERT_NE(look, nullptr);
+    ASSERT_TRUE(look->isEnabled());
+    Click(look);
+    PrePrintForm* preview = PrePrintForm::Loaded();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(qn7::PrePrintFormLogic().PageNr, n);
+    EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+    boxes.Clear();
+    QPointer<PrePrintForm> gone(preview);
+    Click(preview->findChild<QPushButton*>(QStringLiteral("Cancel")));
+    EXPECT_TRUE(Gone(gone));
+  }
 }
 
 }  // namespace

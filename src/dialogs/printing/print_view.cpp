@@ -159,13 +159,7 @@ std::vector<PrintViewElement> BuildPrintViewDesign() {
   d.push_back({"Chancel_button", kNoIndex, "CommandButton", "&Avbryt", "287", PvPlace::Window, true});
   d.push_back({"text", 0, "Label", "TABELLER", "2750", PvPlace::Window, true});
 
-  d.push_back({"gholder", kNoIndex, "PictureBox", "", "", PvPlace::Window, false});
-  d.push_back({"Label5", kNoIndex, "Label", "Utskrift pågår", "2757", PvPlace::Progress, true});
-  d.push_back({"Label6", 0, "Label", "Sida nr", "2738", PvPlace::Progress, true});
-  d.push_back({"nowpage", kNoIndex, "TextBox", "0", "", PvPlace::Progress, true});
-  d.push_back({"Label6", 1, "Label", "av totalt", "2737", PvPlace::Progress, true});
-  d.push_back({"totpage", kNoIndex, "TextBox", "0", "", PvPlace::Progress, true});
-  for (int i = 0; i < 4; ++i) d.push_back({"vier", i, "Shape", "", "", PvPlace::Progress, true});
+  AddPrintProgressDesign(d);
 
   d.push_back({"PrePanel", kNoIndex, "PictureBox", "", "", PvPlace::Window, false});
   d.push_back({"A4", kNoIndex, "PictureBox", "", "", PvPlace::CheckPage, true});
@@ -174,8 +168,6 @@ std::vector<PrintViewElement> BuildPrintViewDesign() {
                              {"Temperatur skala", "2743"}, {"Dag", "481"}};
   for (int i = 0; i < 5; ++i) d.push_back({"DiagramText", i, "Label", texts[i][0], texts[i][1], PvPlace::CheckPage, true});
 
-  d.push_back({"Paga", kNoIndex, "PictureBox", "", "", PvPlace::Window, false});
-  for (const char* shape : {"Sidas", "prbl", "Gra"}) d.push_back({shape, kNoIndex, "Shape", "", "", PvPlace::Miniature, true});
   for (const char* box : {"unitsp", "unitsk", "unitsko"}) d.push_back({box, kNoIndex, "TextBox", "0", "", PvPlace::Window, false});
   d.push_back({"Command1", kNoIndex, "CommandButton", "Command1", "", PvPlace::Window, false});
   return d;
@@ -241,11 +233,23 @@ const std::vector<PrintViewElement>& PrintViewDesign() {
   return design;
 }
 
-std::unique_ptr<MapFormLayout> MakePrintViewForm() {
-  auto form = std::make_unique<MapFormLayout>(kPrintViewFormName, 10965, 8640);
+void AddPrintProgressDesign(std::vector<PrintViewElement>& d) {
+  d.push_back({"gholder", kNoIndex, "PictureBox", "", "", PvPlace::Window, false});
+  d.push_back({"Label5", kNoIndex, "Label", "Utskrift pågår", "2757", PvPlace::Progress, true});
+  d.push_back({"Label6", 0, "Label", "Sida nr", "2738", PvPlace::Progress, true});
+  d.push_back({"nowpage", kNoIndex, "TextBox", "0", "", PvPlace::Progress, true});
+  d.push_back({"Label6", 1, "Label", "av totalt", "2737", PvPlace::Progress, true});
+  d.push_back({"totpage", kNoIndex, "TextBox", "0", "", PvPlace::Progress, true});
+  for (int i = 0; i < 4; ++i) d.push_back({"vier", i, "Shape", "", "", PvPlace::Progress, true});
+  d.push_back({"Paga", kNoIndex, "PictureBox", "", "", PvPlace::Window, false});
+  for (const char* shape : {"Sidas", "prbl", "Gra"}) d.push_back({shape, kNoIndex, "Shape", "", "", PvPlace::Miniature, true});
+}
+
+std::unique_ptr<MapFormLayout> MakePrintSelectionForm(const char* name, const std::vector<PrintViewElement>& design) {
+  auto form = std::make_unique<MapFormLayout>(name, 10965, 8640);
   form->SetCaption(ControlId(""), "Printing");
   form->SetTag(ControlId(""), "2736");
-  for (const PrintViewElement& e : PrintViewDesign()) {
+  for (const PrintViewElement& e : design) {
     MapFormAccess::Control& c = form->Add(e.name, e.kind, e.index);
     c.caption = e.caption;
     c.tag = e.tag;
@@ -253,11 +257,25 @@ std::unique_ptr<MapFormLayout> MakePrintViewForm() {
     if (std::string_view(e.kind) == "TextBox") c.text = e.caption;
   }
   form->At(ControlId("Ok_button")).enabled = false;
-  for (int i = 0; i < kPrintViewSheetBoxes; ++i)
-    form->At(ControlId("AutoPrint", i)).value = kPrintViewSheetRows[static_cast<size_t>(i)].autoTicked ? 1 : 0;
-  // The miniature's sheet and the bars' design sizes.
+  // The miniature's sheet at its design size.
   form->LookOf(ControlId("Sidas")).width = 1260;
   form->LookOf(ControlId("Sidas")).height = 1770;
+  return form;
+}
+
+void PlacePrintProgressPanel(FormAccess& f) {
+  if (FormLayout* layout = dynamic_cast<FormLayout*>(&f)) {
+    layout->SetLeft("gholder", 0);
+    layout->SetTop("gholder", 0);
+    layout->SetWidth("gholder", layout->Width(""));
+    layout->SetHeight("gholder", layout->Height(""));
+  }
+}
+
+std::unique_ptr<MapFormLayout> MakePrintViewForm() {
+  auto form = MakePrintSelectionForm(kPrintViewFormName, PrintViewDesign());
+  for (int i = 0; i < kPrintViewSheetBoxes; ++i)
+    form->At(ControlId("AutoPrint", i)).value = kPrintViewSheetRows[static_cast<size_t>(i)].autoTicked ? 1 : 0;
   for (int i = 0; i < 4; ++i) form->LookOf(ControlId("vier", i)).width = i % 2 == 0 ? 6855 : 0;
   return form;
 }
@@ -387,12 +405,7 @@ void PrintView::Form_Activate(FormAccess& f) {
   f.SetEnabled(ControlId("Qption", 8), locked);
   f.SetEnabled(ControlId("AutoPrint", 8), locked);
   ps.prints().preview = false;
-  if (FormLayout* layout = dynamic_cast<FormLayout*>(&f)) {
-    layout->SetLeft("gholder", 0);
-    layout->SetTop("gholder", 0);
-    layout->SetWidth("gholder", layout->Width(""));
-    layout->SetHeight("gholder", layout->Height(""));
-  }
+  PlacePrintProgressPanel(f);
   FillPrintRunChoosers(f);
   f.SetCaption("EneVal0", EnergyUnitText(static_cast<double>(ps.StaplesPropESort)));
   f.SetCaption("EffVal0", PowerUnitText(static_cast<double>(ps.StaplesPropPSort)));
@@ -439,6 +452,9 @@ void PrintView::Form_Activate(FormAccess& f) {
 
 void SetUpPrintoutScale(FormAccess& f) {
   PrinterProp& p = popt().prints();
+  // The box shows the stored choice (its click stores the box's value and comes back here).
+  const double stored = p.mm_scale != 0 ? 1 : 0;
+  if (f.HasControl("mm_scale") && f.Value("mm_scale") != stored) f.SetValue("mm_scale", stored);
   const Printer& printer = CurrentPrinter();
   const PageMargins& m = printer.Margins();
   const double W = (printer.PaperWidthTwips() - m.left - m.right) / 567.0;

@@ -46,7 +46,12 @@ struct PrintViewElement {
 };
 // Every control of the window in design order.
 const std::vector<PrintViewElement>& PrintViewDesign();
-// The window's design on a map form (its client area 10965 x 8640 twips).
+// Shared by both windows' designs: the progress panel and the page miniature; a design on a map
+// form (client area 10965 x 8640 twips, OK disabled); the progress panel over the whole window.
+void AddPrintProgressDesign(std::vector<PrintViewElement>& design);
+std::unique_ptr<MapFormLayout> MakePrintSelectionForm(const char* name, const std::vector<PrintViewElement>& design);
+void PlacePrintProgressPanel(FormAccess& f);
+// The window's design on a map form.
 std::unique_ptr<MapFormLayout> MakePrintViewForm();
 
 // The printout scale set-up for a printable page of W x H cm (the printer's page less its

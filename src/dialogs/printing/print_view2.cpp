@@ -102,15 +102,7 @@ std::vector<PrintViewElement> BuildPrintView2Design() {
   d.push_back({"sbkr", kNoIndex, "CommandButton", "Inställningar av utskrift", "2746", Pv2Place::Window, false});
   d.push_back({"Ok_button", kNoIndex, "CommandButton", "&OK", "286", Pv2Place::Window, true});
   d.push_back({"Chancel_button", kNoIndex, "CommandButton", "&Avbryt", "287", Pv2Place::Window, true});
-  d.push_back({"gholder", kNoIndex, "PictureBox", "", "", Pv2Place::Window, false});
-  d.push_back({"Label5", kNoIndex, "Label", "Utskrift pågår", "2757", Pv2Place::Progress, true});
-  d.push_back({"Label6", 0, "Label", "Sida nr", "2738", Pv2Place::Progress, true});
-  d.push_back({"nowpage", kNoIndex, "TextBox", "0", "", Pv2Place::Progress, true});
-  d.push_back({"Label6", 1, "Label", "av totalt", "2737", Pv2Place::Progress, true});
-  d.push_back({"totpage", kNoIndex, "TextBox", "0", "", Pv2Place::Progress, true});
-  for (int i = 0; i < 4; ++i) d.push_back({"vier", i, "Shape", "", "", Pv2Place::Progress, true});
-  d.push_back({"Paga", kNoIndex, "PictureBox", "", "", Pv2Place::Window, false});
-  for (const char* shape : {"Sidas", "prbl", "Gra"}) d.push_back({shape, kNoIndex, "Shape", "", "", Pv2Place::Miniature, true});
+  AddPrintProgressDesign(d);
   d.push_back({"unitsk", kNoIndex, "TextBox", "0", "", Pv2Place::Window, false});
   return d;
 }
@@ -133,20 +125,8 @@ const std::vector<PrintViewElement>& PrintView2Design() {
 }
 
 std::unique_ptr<MapFormLayout> MakePrintView2Form() {
-  auto form = std::make_unique<MapFormLayout>(kPrintView2FormName, 10965, 8640);
-  form->SetCaption(ControlId(""), "Printing");
-  form->SetTag(ControlId(""), "2736");
-  for (const PrintViewElement& e : PrintView2Design()) {
-    MapFormAccess::Control& c = form->Add(e.name, e.kind, e.index);
-    c.caption = e.caption;
-    c.tag = e.tag;
-    c.visible = e.visible;
-    if (std::string_view(e.kind) == "TextBox") c.text = e.caption;
-  }
-  form->At(ControlId("Ok_button")).enabled = false;
+  auto form = MakePrintSelectionForm(kPrintView2FormName, PrintView2Design());
   for (int n = 12; n < kPrintView2Sheets; ++n) form->At(ControlId("AutoPrint", n)).value = kPrintView2SheetRows[n - 12].autoSet ? 1 : 0;
-  form->LookOf(ControlId("Sidas")).width = 1260;
-  form->LookOf(ControlId("Sidas")).height = 1770;
   return form;
 }
 
@@ -154,12 +134,7 @@ void PrintView2::Form_Activate(FormAccess& f) {
   ProgramSettings& ps = popt();
   TranslateForm(f, "en");
   ps.prints().preview = false;
-  if (FormLayout* layout = dynamic_cast<FormLayout*>(&f)) {
-    layout->SetLeft("gholder", 0);
-    layout->SetTop("gholder", 0);
-    layout->SetWidth("gholder", layout->Width(""));
-    layout->SetHeight("gholder", layout->Height(""));
-  }
+  PlacePrintProgressPanel(f);
   FillPrintRunChoosers(f);
   FillPrintUnitBoxes(f);
   f.SetCaption("EneVal0", EnergyUnitText(static_cast<double>(ps.StaplesPropESort)));

@@ -52,4 +52,22 @@ QWidget* MakePrintViewWidget(const PrintViewElement& e, QWidget* parent) {
 }
 
 
+void ConnectPrintViewControls(QObject* context, const PrintViewControls& controls,
+                              const std::function<void(const std::string& name, int index, const char* event)>& sink) {
+  for (const auto& [key, widget] : controls) {
+    const std::string name = key.first;
+    const int index = key.second;
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+      QObject::connect(box, &QCheckBox::stateChanged, context, [sink, name, index](int) { sink(name, index, "Click"); });
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      QObject::connect(button, &QPushButton::clicked, context, [sink, name, index] { sink(name, index, "Click"); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && name == "SelectUnit") {
+      QObject::connect(combo, &QComboBox::activated, context, [sink, name, index](int) { sink(name, index, "Click"); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      QObject::connect(edit, &QLineEdit::textChanged, context,
+                       [sink, name, index](const QString&) { sink(name, index, "Change"); });
+    }
+  }
+}
+
 }  // namespace qn7::gui

@@ -23,9 +23,12 @@
 #include "app/menu_commands.h"
 #include "dialogs/printing/print_view.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/dialogs/building/horizon_window_links.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/shading/shading_factor.h"
+#include "printing/print_job.h"
 #include "printing/print_target.h"
 #include "results/output/result_output_links.h"
 #include "settings/main_window_services.h"
@@ -265,27 +268,9 @@ void printview::Build() {
 }
 
 void printview::Connect() {
-  for (const auto& [key, widget] : controls_) {
-    const std::string name = key.first;
-    const int index = key.second;
-    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-      connect(box, &QCheckBox::stateChanged, this, [this, name, index](int) {
-        Run([&] { PrintViewLogic().OnEvent(*form_, name, index, "Click"); });
-      });
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      connect(button, &QPushButton::clicked, this, [this, name, index] {
-        Run([&] { PrintViewLogic().OnEvent(*form_, name, index, "Click"); });
-      });
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && name == "SelectUnit") {
-      connect(combo, &QComboBox::activated, this, [this, name, index](int) {
-        Run([&] { PrintViewLogic().OnEvent(*form_, name, index, "Click"); });
-      });
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-      connect(edit, &QLineEdit::textChanged, this, [this, name, index](const QString&) {
-        Run([&] { PrintViewLogic().OnEvent(*form_, name, index, "Change"); });
-      });
-    }
-  }
+  ConnectPrintViewControls(this, controls_, [this](const std::string& name, int index, const char* event) {
+    Run([&] { PrintViewLogic().OnEvent(*form_, name, index, event); });
+  });
 }
 
 void printview::showEvent(QShowEvent* event) {
@@ -299,6 +284,11 @@ void printview::closeEvent(QCloseEvent* event) {
 }
 
 void InstallPrintViewCommands() {
+  // The horizon pages print through the horizon window's printout.
+  printSelectionPages().PrintHorizon = [](Integer which) {
+    const HorizonWindowLinks& links = horizonWindowLinks();
+    if (links.PrintHorizon) links.PrintHorizon(which == 0 ? BuildingHorizon() : CollectorHorizon(), 0);
+  };
   RegisterMenuCommand("MNUPrint", [] { printview::ShowModal(); });
   RegisterMenuCommand("mnuStandardPrint", [] { mnuStandardPrint_Click(); });
   RegisterMenuCommand("MNUPrintPreview", [] { printview2::ShowModal(); });

@@ -42,7 +42,7 @@ class printview : public QDialog {
   void Run(F&& f);
 
   std::unique_ptr<QtFormAccess> form_;
-  std::map<std::pair<std::string, int>, QWidget*> controls_;
+  std::map<std::pair<std::string, int>, QWidget*> controls_;  // by name and index
   bool closing_ = false;
 };
 

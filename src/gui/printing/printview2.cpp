@@ -172,27 +172,9 @@ void printview2::Build() {
 }
 
 void printview2::Connect() {
-  for (const auto& [key, widget] : controls_) {
-    const std::string name = key.first;
-    const int index = key.second;
-    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-      connect(box, &QCheckBox::stateChanged, this, [this, name, index](int) {
-        Run([&] { PrintView2Logic().OnEvent(*form_, name, index, "Click"); });
-      });
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      connect(button, &QPushButton::clicked, this, [this, name, index] {
-        Run([&] { PrintView2Logic().OnEvent(*form_, name, index, "Click"); });
-      });
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && name == "SelectUnit") {
-      connect(combo, &QComboBox::activated, this, [this, name, index](int) {
-        Run([&] { PrintView2Logic().OnEvent(*form_, name, index, "Click"); });
-      });
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-      connect(edit, &QLineEdit::textChanged, this, [this, name, index](const QString&) {
-        Run([&] { PrintView2Logic().OnEvent(*form_, name, index, "Change"); });
-      });
-    }
-  }
+  ConnectPrintViewControls(this, controls_, [this](const std::string& name, int index, const char* event) {
+    Run([&] { PrintView2Logic().OnEvent(*form_, name, index, event); });
+  });
 }
 
 void printview2::showEvent(QShowEvent* event) {

@@ -39,7 +39,7 @@ class printview2 : public QDialog {
   void Run(F&& f);
 
   std::unique_ptr<QtFormAccess> form_;
-  std::map<std::pair<std::string, int>, QWidget*> controls_;
+  std::map<std::pair<std::string, int>, QWidget*> controls_;  // by name and index
 };
 
 }  // namespace qn7::gui

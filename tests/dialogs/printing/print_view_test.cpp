@@ -6,6 +6,7 @@
 #include <array>
 #include <set>
 #include <utility>
+#include <variant>
 
 #include "dialogs/printing/pre_print_form.h"
 #include "dialogs/printing/print_view2.h"
@@ -32,7 +33,9 @@
 #include "printing/diagrams/diagram_target.h"
 #include "printing/diagrams/install_diagram_routines.h"
 #include "printing/extra_el_print.h"
+#include "printing/print_cells.h"
 #include "printing/print_job.h"
+#include "printing/printer_preparation.h"
 #include "printing/printing_links.h"
 #include "printing/print_target.h"
 #include "runtime/runtime_error.h"
@@ -41,6 +44,7 @@
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/heat_supply_units.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -189,6 +193,46 @@ TEST_F(PrintViewTest, TheRunChoosersOfferTheStoredRunsAndATableCountsItsRuns) {
   EXPECT_EQ(ps.StaplesprintX(1), 0);
 }
 
+// The weekday and holiday splits of the project decide what the window offers.
+TEST_F(PrintViewTest, TheSplitsOfTheProjectDecideWhatIsOffered) {
+  struct Case {
+    bool twoDays;
+    Integer climateSplit, loadSplit;
+  };
+  for (const Case& c : {Case{false, 0, 0}, Case{true, 0, 1}, Case{true, 1, 0}}) {
+    SCOPED_TRACE(std::to_string(c.twoDays) + std::to_string(c.climateSplit) + std::to_string(c.loadSplit));
+    runTables().Bl_TwoUserDays = c.twoDays;
+    Bl().HVACDAY = c.climateSplit;
+    Bl().Bl_TwoZone = c.loadSplit;
+    MapFormLayout& f = Open();
+    for (int i = 14; i < kPrintViewDiagramBoxes; ++i) EXPECT_EQ(f.Visible(ControlId("DurationCheck", i)), c.twoDays) << i;
+    for (const char* label : {"Label2", "Label14", "MLo"}) EXPECT_EQ(f.Visible(label), c.twoDays) << label;
+    EXPECT_EQ(f.Visible(ControlId("Qption", 18)), c.climateSplit == 1);
+    EXPECT_EQ(f.Visible(ControlId("Qption", 19)), c.loadSplit == 1);
+    EXPECT_EQ(f.Caption(ControlId("Qption", 2)), S(c.climateSplit == 1 ? 7565 : 3336));
+    if (c.loadSplit == 0) {
+      EXPECT_EQ(f.Caption(ControlId("Qption", 1)), S(823));
+    }
+  }
+  Bv().EffDim.Fixed = 0;
+  Bv().Bv_Systemval[1] = 0;
+  MapFormLayout& g = Open();
+  EXPECT_FALSE(g.Enabled(ControlId("Qption", 8)));
+  EXPECT_FALSE(g.Enabled(ControlId("AutoPrint", 8)));
+  EXPECT_FALSE(g.Enabled(ControlId("Qption", 2)));
+}
+
+// The millimetre box shows the stored choice when the window opens, and its click stores it.
+TEST_F(PrintViewTest, TheMillimetreBoxShowsAndStoresTheChoice) {
+  popt().prints().mm_scale = 1;
+  MapFormLayout& f = Open();
+  EXPECT_EQ(f.Value("mm_scale"), 1);
+  EXPECT_EQ(popt().prints().Scale_X1, 1);
+  f.SetValue("mm_scale", 0);
+  EXPECT_EQ(popt().prints().mm_scale, 0);
+  EXPECT_FLOAT_EQ(popt().prints().Max_X, 19.7f);
+}
+
 // The extra-electricity caption names the pages from 31 users on, 60 users a page.
 TEST_F(PrintViewTest, TheExtraElectricityCaptionNamesItsPages) {
   for (const auto& [users, pages] : {std::pair{30, 1}, std::pair{31, 2}, std::pair{92, 3}}) {
@@ -258,6 +302,50 @@ TEST_F(PrintViewTest, TheJobPrintsOneDocumentOrOnePerPageAndRestoresWhatItChange
     EXPECT_EQ(popt().prints().ActivePrint, 0);
     EXPECT_EQ(unloads_, 1);
   }
+}
+
+// Each diagram page draws its kind for its user day and day part: a holiday page with user day 2,
+// a day-and-night page twice, day above (place 2) and night below (place 3); the diagram type
+// is the kind's while it draws and the one before the job afterwards.
+TEST_F(PrintViewTest, EachDiagramPageDrawsItsKindForItsUserDayAndDayParts) {
+  struct Drawn {
+    const char* kind;
+    Integer type, userDay, dayPart;
+    Single place;
+    bool operator==(const Drawn&) const = default;
+  };
+  std::vector<Drawn> drawn;
+  DiagramRoutineHooks& hooks = diagramRoutineHooks();
+  const DiagramRoutineHooks built = hooks;
+  auto record = [&drawn](const char* kind) {
+    const AppState& a = appState();
+    drawn.push_back({kind, a.DiagramType, runTables().USERDAY_I, a.Pv_DayPart, a.DiagramPrintPlace});
+  };
+  hooks.DrawBuilding = [&, built](Long v, Integer flag) { record("power"), built.DrawBuilding(v, flag); };
+  hooks.Draw_Build_Temp = [&, built](Long v, Integer flag) { record("balance"), built.Draw_Build_Temp(v, flag); };
+  hooks.Draw_Klimat_FTemp = [&, built](Long v, Integer flag) { record("climate"), built.Draw_Klimat_FTemp(v, flag); };
+  appState().DiagramType = -2;
+  MapFormLayout& f = Open();
+  ASSERT_TRUE(f.Visible(ControlId("DurationCheck", 14))) << "the office calculates two user days";
+  // 5: balance temperature, weekdays, day and night; 14: power demand, holidays, day;
+  // 25: climate-control system, holidays, day and night ((25 - 14) mod 4 = 3, (25 - 14) div 4 = 2).
+  for (int i : {5, 14, 25}) Tick(f, "DurationCheck", i);
+  view_.Ok_Button_Click(f);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+  const std::vector<Drawn> expected = {{"balance", -1, 1, 1, 2}, {"balance", -1, 1, 2, 3}, {"power", 1, 2, 1, 1},
+                                       {"climate", 0, 2, 1, 2},  {"climate", 0, 2, 2, 3}};
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (size_t k = 0; k < drawn.size(); ++k) {
+    EXPECT_STREQ(drawn[k].kind, expected[k].kind) << k;
+    EXPECT_EQ(drawn[k].type, expected[k].type) << k;
+    EXPECT_EQ(drawn[k].userDay, expected[k].userDay) << k;
+    EXPECT_EQ(drawn[k].dayPart, expected[k].dayPart) << k;
+    EXPECT_EQ(drawn[k].place, expected[k].place) << k;
+  }
+  EXPECT_EQ(appState().DiagramType, -2);
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  EXPECT_EQ(printer_->Documents()[0].pages.size(), 3u);
+  hooks = built;
 }
 
 // A ticked choice that counts no page prints nothing; without a printer the window says so.
@@ -391,6 +479,119 @@ TEST_F(PrintViewTest, TheScreenPrintWaitsOnEachDiagramPageAndCancelEndsIt) {
   popt().prints().preview = false;
 }
 
+// The office's architecture text on paper: a frame a page and every line 1..n once, in one
+// document while all pages go together.
+TEST_F(PrintViewTest, TheArchitectureTextPrintsEveryLineUnderItsFrames) {
+  PrintArch& arch = ArchTextPrintout();
+  const Integer pages = arch.NrOfPage();
+  ASSERT_GT(arch.LineCount, 0);
+  EXPECT_EQ(pages, arch.LineCount / 70 + 1);
+  printState().AllsidesValue = 1;
+  ASSERT_TRUE(PreparePrinter());
+  arch.PrintData();
+  printer_->EndDoc();
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  const auto& printed = printer_->Documents()[0].pages;
+  ASSERT_EQ(printed.size(), static_cast<size_t>(pages));
+  std::size_t found = 0;
+  for (Integer line = 1; line <= arch.LineCount; ++line) {
+    const std::string& text = arch.TextLines[static_cast<size_t>(line)];
+    if (text.empty()) continue;
+    const CanvasPage& page = printed[static_cast<size_t>((line - 1) / 70)];
+    for (const CanvasOp& op : page.ops)
+      if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && t->text == text) {
+        ++found;
+        break;
+      }
+  }
+  std::size_t nonEmpty = 0;
+  for (Integer line = 1; line <= arch.LineCount; ++line) nonEmpty += !arch.TextLines[static_cast<size_t>(line)].empty();
+  EXPECT_EQ(found, nonEmpty);
+}
+
+// The second window counts by the printing's own page counts: nothing right after opening, the
+// extra-electricity sheet by its Auto box; its standard selection ticks the same sheets in the
+// first window.
+TEST_F(PrintViewTest, TheSecondWindowCountsByTheSheetsAndSharesItsStandardSelection) {
+  Bv().Bv_Antal_ExtraEl = 0;
+  auto form = MakePrintView2Form();
+  MapFormLayout* f = form.get();
+  PrintView2 second;
+  f->SetEventHandler([&second, f](const std::string& n, int i, const std::string& e) { second.OnEvent(*f, n, i, e); });
+  second.Form_Load(*f);
+  EXPECT_EQ(f->Caption("ToBeWr"), "0");
+  EXPECT_FALSE(f->Enabled("Ok_button"));
+  EXPECT_FALSE(f->Visible(ControlId("SelectUnit", 0)));
+  f->SetValue(ControlId("Selections", 19), 1);
+  EXPECT_EQ(f->Caption("ToBeWr"), "0");  // no users, Auto set
+  f->SetValue(ControlId("AutoPrint", 19), 0);
+  EXPECT_EQ(f->Caption("ToBeWr"), "1");
+  f->SetValue(ControlId("Selections", 14), 1);
+  f->SetValue(ControlId("Selections", 2), 1);
+  EXPECT_EQ(f->Caption("ToBeWr"), "3");
+  EXPECT_TRUE(f->Enabled("Ok_button"));
+  boxes.QueueAnswer(vbYes);
+  second.Standardutskrift_Click(*f, 1);
+  EXPECT_EQ(popt().StdPr2(0), 1);   // construction
+  EXPECT_EQ(popt().StdPr2(3), 1);   // extra electricity
+  EXPECT_EQ(popt().StdPr2a(3), 0);  // its Auto cleared
+  EXPECT_EQ(popt().StdPr1(2), 1);   // power demand, day and night
+
+  MapFormLayout& first = Open();
+  view_.Standardutskrift_Click(first, 0);
+  EXPECT_EQ(first.Value(ControlId("Qption", 0)), 1);
+  EXPECT_EQ(first.Value(ControlId("Qption", 3)), 1);
+  EXPECT_EQ(first.Value(ControlId("AutoPrint", 3)), 0);
+  EXPECT_EQ(first.Value(ControlId("DurationCheck", 2)), 1);
+  EXPECT_EQ(first.Value(ControlId("Qption", 14)), 0);
+}
+
+// The sections that print more than one page or depend on the model: two ventilation-loss pages
+// titled by their user day when the days differ; a heat-generation page per unit under its
+// frame; the building's horizon only once it is entered (Auto), under its printed name.
+TEST_F(PrintViewTest, TheSectionsPrintTheirPagesByTheModel) {
+  std::vector<Integer> units;
+  std::vector<Integer> horizons;
+  printSelectionPages().PrintHeatGenerationUnit = [&](Integer u) { units.push_back(u); };
+  printSelectionPages().PrintHorizon = [&](Integer which) { horizons.push_back(which); };
+  runTables().Bl_TwoUserDays = true;
+  Bv().Bv_Fantal[2] = Bv().Bv_Fantal[1] + 1;
+  BuildingHorizon().EditData = 0;
+  const Integer unitCount = MyPrimEnergy()->UnitNr;
+  ASSERT_GT(unitCount, 0);
+  MapFormLayout& f = Open();
+  f.SetValue("Allsides", 1);
+  for (int n : {20, 10, 21}) Tick(f, "Qption", n);
+  // 2 ventilation pages + a page per unit; the horizon, not entered, counts none
+  EXPECT_EQ(f.Caption("ToBeWr"), std::to_string(2 + unitCount));
+  view_.Ok_Button_Click(f);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  const auto& pages = printer_->Documents()[0].pages;
+  ASSERT_EQ(pages.size(), static_cast<size_t>(2 + unitCount));
+  auto shows = [](const CanvasPage& page, const std::string& text) {
+    for (const CanvasOp& op : page.ops)
+      if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && t->text.find(text) != std::string::npos) return true;
+    return false;
+  };
+  // The heat generation (box 10) comes before the ventilation losses (box 20) in the job.
+  for (Integer u = 0; u < unitCount; ++u) EXPECT_TRUE(shows(pages[static_cast<size_t>(u)], S(3611))) << u;
+  EXPECT_TRUE(shows(pages[static_cast<size_t>(unitCount)], S(7335) + " " + S(7578)));
+  EXPECT_TRUE(shows(pages[static_cast<size_t>(unitCount) + 1], S(7335) + " " + S(7579)));
+  std::vector<Integer> expected;
+  for (Integer u = 1; u <= unitCount; ++u) expected.push_back(u);
+  EXPECT_EQ(units, expected);
+  EXPECT_TRUE(horizons.empty());
+
+  BuildingHorizon().EditData = 1;
+  MapFormLayout& g = Open();
+  Tick(g, "Qption", 21);
+  EXPECT_EQ(g.Caption("ToBeWr"), "1");
+  view_.Ok_Button_Click(g);
+  EXPECT_EQ(horizons, (std::vector<Integer>{0}));
+  EXPECT_EQ(BuildingHorizon().Name, "Horisont för byggnad");
+}
+
 // "Sätt alla" ticks the shown input sheets only; "Avmarkera alla" clears the hidden ones too.
 TEST_F(PrintViewTest, SetAllTicksTheShownSheetsAndResetAllClearsAll) {
   MapFormLayout& f = Open();
@@ -407,6 +608,9 @@ TEST_F(PrintViewTest, SetAllTicksTheShownSheetsAndResetAllClearsAll) {
 
 // The architecture text: 70 lines a page counted as the whole quotient plus one.
 TEST(ArchTextPrintout, PageTextsOfOneAndOfSeveralPages) {
+  for (const auto& [lines, pages] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{69, 1}, std::pair{70, 2},
+                                     std::pair{140, 3}, std::pair{150, 3}})
+    EXPECT_EQ(PrintArch::PagesOf(static_cast<Integer>(lines)), pages) << lines;
   EXPECT_EQ(PrintArch::PageText(1, 1), "En sida");
   EXPECT_EQ(PrintArch::PageText(2, 3), "Sida 2 av totalt 3");
 }
@@ -492,6 +696,63 @@ TEST_F(PrintViewTest, ThePreviewPrintsThePageItShowsOpForOp) {
     for (std::size_t i = 0; i < printed.ops.size(); ++i) differing += !(printed.ops[i] == shown.ops[i]);
     EXPECT_EQ(differing, 0u);
   }
+}
+
+// Sheet 29 with three heat-production units: five buttons, one sub-page per unit from the
+// first; stepping stops at the ends; a redraw goes back to the first; "Print the page" prints
+// the unit shown, "Print all pages" every unit.
+TEST_F(PrintViewTest, ThePreviewStepsThroughTheHeatUnitsAndPrintsTheOneShownOrAll) {
+  SheetPrintout& units = sheetPrintouts()[29];
+  const SheetPrintout saved = units;
+  units.pageCount = [](Integer) { return 3.0; };
+  units.print = [](Integer sub, Integer) {
+    double x = 2, y = 5;
+    PrintPlainCell("unit " + std::to_string(sub), x, y, 5, 1, 10, false, false, 1, 2);
+  };
+  Primärenergi& supply = *MyPrimEnergy();
+  if (supply.UnitNr < 3) test::AddDefaultUnits(supply, 3 - supply.UnitNr);
+  supply.UnitNr = 3;
+  auto shows = [](const CanvasPage& page, const std::string& text) {
+    for (const CanvasOp& op : page.ops)
+      if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && t->text == text) return true;
+    return false;
+  };
+  MapFormLayout form("PrePrintForm", 10245, 9315);
+  for (const char* b : {"PreviusPage", "NextPage", "Cancel", "Page"}) form.Add(b, "CommandButton");
+  for (int i = 0; i < 2; ++i) form.Add("Ok", "CommandButton", i);
+  PrePrintForm preview;
+  preview.Unload = [] {};
+  preview.PageNr = 29;
+  preview.Form_Resize(form);
+  preview.Form_Resize(form);  // the layout chosen by the first redraw
+  EXPECT_EQ(preview.KeyType, 0);
+  EXPECT_EQ(preview.SubPageNr, 3);
+  EXPECT_EQ(preview.ActPageNr, 1);
+  EXPECT_TRUE(shows(PrePrintForm::ShownPage(), "unit 1"));
+  EXPECT_FALSE(form.Enabled("PreviusPage"));
+  EXPECT_TRUE(form.Enabled("NextPage"));
+  EXPECT_DOUBLE_EQ(form.Width(ControlId("Ok", 1)), 10245.0 / 5);
+  preview.NextPage_Click(form);
+  preview.NextPage_Click(form);
+  EXPECT_EQ(preview.ActPageNr, 3);
+  EXPECT_TRUE(shows(PrePrintForm::ShownPage(), "unit 3"));
+  EXPECT_FALSE(form.Enabled("NextPage"));
+  const size_t pagesDrawn = PreviewPage().FinishedPages().size();
+  preview.NextPage_Click(form);
+  EXPECT_EQ(PreviewPage().FinishedPages().size(), pagesDrawn);  // nothing drawn beyond the last
+  preview.Form_Resize(form);
+  EXPECT_EQ(preview.ActPageNr, 1);
+  preview.NextPage_Click(form);
+  preview.Ok_Click(form, 0);
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  ASSERT_EQ(printer_->Documents()[0].pages.size(), 1u);
+  EXPECT_TRUE(shows(printer_->Documents()[0].pages[0], "unit 2"));
+  preview.Form_Resize(form);
+  preview.Ok_Click(form, 1);
+  ASSERT_EQ(printer_->Documents().size(), 2u);
+  ASSERT_EQ(printer_->Documents()[1].pages.size(), 3u);
+  for (int u = 1; u <= 3; ++u) EXPECT_TRUE(shows(printer_->Documents()[1].pages[static_cast<size_t>(u - 1)], "unit " + std::to_string(u)));
+  units = saved;
 }
 
 }  // namespace
