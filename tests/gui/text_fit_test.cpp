@@ -2163,6 +2163,19 @@ const std::vector<FitWindow>& FitWindows() {
          w->menu_Click(4);
          r.Check(w);
        }},
+      {"OptionForm page 1", [](FitRun& r) {
+         r.Start();
+         OptionForm* w = OptionForm::Show(false);
+         w->menu_Click(1);
+         r.Check(w);
+       }},
+      {"OptionForm page 3", [](FitRun& r) {
+         r.Start();
+         OptionForm* w = OptionForm::Show(false);
+         w->menu_Click(3);
+         w->SpaceFiles->setCurrentRow(15);
+         r.Check(w);
+       }},
       {"OptionRes", [](FitRun& r) { r.Start(), r.Check(OptionRes::Show()); }},
       {"OptionRes help", [](FitRun& r) {
          r.Start();

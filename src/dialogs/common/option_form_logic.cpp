@@ -49,6 +49,8 @@ constexpr FieldRange kOptionRanges[] = {
     {-100.0, 100.0, true, true, "°C", 0, false},  // FreeGainLimit
     {1.0, 20000.0, true, true, "", 0, false},     // DiagramScale
     {0.0, 100.0, true, true, "%", 0, false},      // PowerAxisStart
+    {-30.0, 30.0, true, true, "cm", 0, false},    // PageOffset
+    {-30.0, 30.0, true, true, "cm", 0, false},    // PageScale
 };
 
 // The input windows' own message texts.
