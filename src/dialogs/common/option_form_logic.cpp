@@ -51,6 +51,8 @@ constexpr FieldRange kOptionRanges[] = {
     {0.0, 100.0, true, true, "%", 0, false},      // PowerAxisStart
     {-30.0, 30.0, true, true, "cm", 0, false},    // PageOffset
     {-30.0, 30.0, true, true, "cm", 0, false},    // PageScale
+    {0.0, 100000.0, true, true, "", 0, false},    // FlatCount
+    {0.0, 100.0, true, true, "%", 0, false},      // SharePercent
 };
 
 // The input windows' own message texts.

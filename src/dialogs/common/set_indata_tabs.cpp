@@ -1,0 +1,122 @@
+#include "dialogs/common/set_indata_tabs.h"
+
+#include <cmath>
+
+#include "model/input/lv_input.h"
+#include "model/loads/qvv_class.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "settings/number_input.h"
+
+namespace qn7 {
+
+namespace {
+
+// Persons per flat by source and flat size; a negative figure: the source gives none.
+constexpr double kNoFigure = -1;
+constexpr double kPersonsPerFlat[kFlatSources][kFlatSizes] = {
+    {1.16, 1.16, 1.37, 1.99, 2.61, 2.83, 3.06},
+    {kNoFigure, kNoFigure, 1.62, 2.65, 3.09, kNoFigure, kNoFigure},
+    {kNoFigure, kNoFigure, kNoFigure, kNoFigure, 4.4, 2.93, 3.19},
+    {kNoFigure, 1, 1.5, 2, 2.5, 3, kNoFigure},
+    {1.42, 1.42, 1.63, 2.18, 2.79, 3.51, 3.51},
+};
+
+constexpr const char* kFlatSourceNames[kFlatSources] = {
+    "Lägenheter, USK 1990", "Lägenheter, 400 bostäder", "Småhus, 400 bostäder", "FEBY, kravspec.",
+    "3H-projektet, 116 byggnader i Stockholm med bå 1998-2003"};
+constexpr const char* kFlatSizeNames[kFlatSizes] = {"1 rom och kokvrå", "1 rom och kök",  "2 rom och kök",
+                                                    "3 rom och kök",    "4 rom och kök",  "5 rom och kök",
+                                                    "6 rom och större och kök"};
+
+constexpr std::array<NormRow, kNormRows> kNormRowTable = {{
+    {"Lägsta inomhustemperaturen", "21", "[°C]"},
+    {"Tappvarmvatten förbrukning", "25", "[kWh/m²]"},
+    {"Induviduell mätning av tappvarmvatten", "20", "[% besparing]"},
+    {"Andel av värme av varmvatten som värmer byggnaden", "20", "[%]"},
+}};
+
+constexpr float kNormLowestIndoorTemp = 21.0f;
+constexpr float kNormHotWaterEnergy = 25.0f;
+constexpr float kNormMeteringKeeps = 0.8f;  // 20 % saved
+
+double FlatNumberOf(const std::string& text) { return NumValue(std::string_view(text)).ToDouble(); }
+
+}  // namespace
+
+const char* FlatSourceName(int source) { return source >= 0 && source < kFlatSources ? kFlatSourceNames[source] : ""; }
+const char* FlatSizeName(int size) { return size >= 0 && size < kFlatSizes ? kFlatSizeNames[size] : ""; }
+
+std::string FlatPersonsText(int source, int size, double flats) {
+  if (size < 0 || size >= kFlatSizes) return "Unknew index " + std::to_string(size);
+  if (source < 0 || source >= kFlatSources) return "Unknew source " + std::to_string(source);
+  const double perFlat = kPersonsPerFlat[source][size];
+  if (perFlat < 0) return "*";
+  return Format(flats * perFlat, "0.00");
+}
+
+FlatPersonHeat FlatPersonHeatOf(const std::array<std::string, kFlatSizes>& persons, double daySharePct,
+                                double nightSharePct, double floorArea) {
+  double total = 0;
+  for (const std::string& p : persons)
+    if (p != "*") total += FlatNumberOf(p);
+  const double perDayWh = total * kFlatHeatPerPersonW * kFlatPresenceHours;
+  FlatPersonHeat heat;
+  heat.total = Format(total, "0.00");
+  heat.houseHeat = Format(perDayWh / 24, "0");
+  // Each day part lasts 12 hours; without a floor area there is nothing to share it over.
+  const bool area = floorArea > 0 && std::isfinite(floorArea);
+  heat.dayPerM2 = Format(area ? perDayWh / 12 * daySharePct / 100 / floorArea : 0.0, "0.00");
+  heat.nightPerM2 = Format(area ? perDayWh / 12 * nightSharePct / 100 / floorArea : 0.0, "0.00");
+  heat.askForFlats = perDayWh == 0;
+  return heat;
+}
+
+double FlatPersonsPerSharePercent(const FlatPersonLoad& load) { return load.totalPersons * load.presenceHours / 2400; }
+
+void ApplyFlatPersonLoad(const FlatPersonLoad& load) {
+  auto& lv = Lv();
+  const double x = FlatPersonsPerSharePercent(load);
+  const int rooms = static_cast<int>(CInt(lv.Ll_Max_rumstyper));
+  if (load.personsPerZone) {
+    lv.Lv_PersonVärmeValue = static_cast<Single>(load.heatPerPerson);
+    lv.Lv_PersonAntal = 1;
+  } else {
+    lv.Lv_PersonAntal = 0;
+  }
+  for (int room = 1; room <= rooms && room <= kRoomTypeMax; ++room) {
+    for (int u = 1; u <= 2; ++u) {
+      for (int b = 1; b <= 2; ++b) {
+        if (load.personsPerZone) {
+          lv.Lv_Load.at(u, 5, 1, b, room) = static_cast<Single>(load.daySharePct * x);
+          lv.Lv_Load.at(u, 5, 2, b, room) = static_cast<Single>(load.nightSharePct * x);
+        } else {
+          lv.Lv_Load.at(u, 2, 1, b, room) = static_cast<Single>(load.dayPerM2);
+          lv.Lv_Load.at(u, 2, 2, b, room) = static_cast<Single>(load.nightPerM2);
+        }
+        for (int a = 1; a <= 2; ++a) {
+          lv.Lv_SamEne.at(u, 2, a, b, room) = 1;
+          lv.Lv_SamEff.at(u, 2, a, b, room) = 1;
+        }
+      }
+    }
+  }
+}
+
+const std::array<NormRow, kNormRows>& NormRows() { return kNormRowTable; }
+const char* NormSourceName() { return "SVEBY BRUKARINDATA FÖR HYRESHUS"; }
+
+void ApplyNormIndoorTemperature(bool ticked) {
+  if (!ticked) return;
+  auto& t = Lv().Lv_MinTillatenTemp;
+  for (int u = 1; u <= 2; ++u)
+    for (int k = 1; k <= 2; ++k) t(u, k) = kNormLowestIndoorTemp;
+}
+
+void ApplyNormHotWater(bool waterTicked, bool meteringTicked) {
+  QVV_Class& water = QVV();
+  if (waterTicked) water.SetEne(0, kNormHotWaterEnergy);
+  if (meteringTicked) water.SetEne(0, water.Ene(0) * kNormMeteringKeeps);
+}
+
+}  // namespace qn7

@@ -1,0 +1,83 @@
+#pragma once
+// The typical-values helper "Hjälp till indata": tabs that offer values from built-in tables and
+// write a chosen one into the project (person heat from the flats, standard user data for the hot
+// water and the indoor temperature). Modeless; the main window stays locked while it is open and
+// "Stäng fönstret" is the only way out, which runs the calculation twice when a value was applied
+// and remembers the tab's choices in the project.
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+#include "dialogs/common/set_indata_tabs.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace qn7::gui {
+
+inline constexpr char kSetIndataName[] = "SetIndata";
+
+class SetIndata : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit SetIndata(QWidget* parent = nullptr);
+  ~SetIndata() override;
+
+  static SetIndata* ShowModeless();
+  static SetIndata* Loaded();
+
+  QTabWidget* TabMenu = nullptr;
+  QPushButton* Cancel = nullptr;
+  // Person heat from flats.
+  std::array<QLabel*, kFlatSizes> AntalPersonerDescript{};
+  std::array<QLineEdit*, kFlatSizes> AntalLägenheter{};
+  std::array<QLabel*, 15> AntalPersoner{};
+  std::array<QLabel*, 6> TotAntalPerson_label{};
+  std::array<QLineEdit*, 2> PersonDygnsFördelning{};
+  QComboBox* Källa_BoendestatestikSelect = nullptr;
+  QCheckBox* PersonAntal = nullptr;
+  QPushButton* Set_PersonHeat_1 = nullptr;
+  QComboBox* SelectNorm = nullptr;
+  // Standard user data: row 0 on the indoor-temperature tab, rows 1..3 on the hot-water tab.
+  std::array<QCheckBox*, kNormRows> DataSelect{};
+  std::array<QLabel*, kNormRows> Data{};
+  std::array<QLabel*, kNormRows> Sort{};
+  QPushButton* Set_IndoorTemp = nullptr;
+  QPushButton* Set_HotWater = nullptr;
+
+  bool EditDone() const { return editDone_; }
+  // Recomputes the person totals of the flats tab.
+  void Calc1();
+  void Källa_BoendestatestikSelect_Click();
+  void AntalLägenheter_Change(int size);
+  void PersonDygnsFördelning_Change(int k);
+  void Set_PersonHeat_1_Click();
+  void SelectNorm_Click();
+  void Set_IndoorTemp_Click();
+  void Set_HotWater_Click();
+
+  void done(int result) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Form_Load();
+  void ShowNormRows(int n);
+  bool editDone_ = false;
+  bool locked_ = false;
+  bool closed_ = false;
+  int source_ = 3;
+  QString focus_;
+};
+
+void InstallSetIndataOpener();
+
+}  // namespace qn7::gui

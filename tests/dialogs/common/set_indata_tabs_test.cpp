@@ -1,0 +1,112 @@
+// The typical-values helper's figures worked by hand: persons from the flats, the person heat of
+// the house and per m², what "Lägg in i byggnaden" writes into every room type, and the standard
+// user data for the indoor temperature and the hot water.
+#include "dialogs/common/set_indata_tabs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "model/input/lv_input.h"
+#include "model/loads/qvv_class.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+// The figures as a point-decimal text, whatever sign the system writes.
+std::string Pointed(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text;
+}
+
+class SetIndataTabs : public test::StateTest {};
+
+TEST_F(SetIndataTabs, FlatsGiveTheSourcesPersonsAndASourceWithoutAFigureCountsNone) {
+  // 10 flats of "2 rom och kök" by the 3H project: 10 × 1.63.
+  EXPECT_EQ(Pointed(FlatPersonsText(4, 2, 10)), "16.30");
+  EXPECT_EQ(Pointed(FlatPersonsText(3, 4, 3)), "7.50");  // 3 × 2.5 by FEBY
+  for (int size : {0, 1, 5, 6}) EXPECT_EQ(FlatPersonsText(1, size, 12), "*") << size;
+  EXPECT_EQ(FlatPersonsText(0, 7, 1), "Unknew index 7");
+  EXPECT_EQ(FlatPersonsText(5, 0, 1), "Unknew source 5");
+}
+
+TEST_F(SetIndataTabs, PersonHeatOfTheHouseAndPerSquareMetreOfEachDayPart) {
+  struct Case {
+    std::array<std::string, kFlatSizes> persons;
+    double day, night, area;
+    const char *total, *house, *perDay, *perNight;
+    bool ask;
+  };
+  const Case cases[] = {
+      // 16.3 × 80 × 14 = 18256 Wh a day: 760.67 W; 18256 / 12 × 0.30 / 1000 = 0.456, × 0.70 = 1.065.
+      {{"0.00", "0.00", "16.30", "0.00", "0.00", "0.00", "0.00"}, 30, 70, 1000, "16.30", "761", "0.46", "1.06", false},
+      // A "*" counts nothing; 2 + 1.5 persons: 3920 Wh, 163 W; 3920 / 12 × 0.5 / 200 = 0.817.
+      {{"*", "2.00", "1.50", "*", "0.00", "0.00", "*"}, 50, 50, 200, "3.50", "163", "0.82", "0.82", false},
+      // Without a floor area nothing is shared per m².
+      {{"0.00", "0.00", "16.30", "0.00", "0.00", "0.00", "0.00"}, 30, 70, 0, "16.30", "761", "0.00", "0.00", false},
+      {{"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}, 30, 70, 1000, "0.00", "0", "0.00", "0.00", true},
+  };
+  for (const Case& c : cases) {
+    const FlatPersonHeat heat = FlatPersonHeatOf(c.persons, c.day, c.night, c.area);
+    SCOPED_TRACE(c.total);
+    EXPECT_EQ(Pointed(heat.total), c.total);
+    EXPECT_EQ(heat.houseHeat, c.house);
+    EXPECT_EQ(Pointed(heat.dayPerM2), c.perDay);
+    EXPECT_EQ(Pointed(heat.nightPerM2), c.perNight);
+    EXPECT_EQ(heat.askForFlats, c.ask);
+  }
+}
+
+TEST_F(SetIndataTabs, TheHouseValuesReachEveryRoomTypeAndBothUserDays) {
+  auto& lv = Lv();
+  lv.Ll_Max_rumstyper = 2;
+  lv.Lv_Load.at(1, 5, 1, 1, 3) = 9;  // a room type beyond the project's stays as it was
+  FlatPersonLoad load;
+  load.personsPerZone = true;
+  load.totalPersons = 10;
+  load.daySharePct = 30;
+  load.nightSharePct = 70;
+  // 10 persons × 14 h / 2400 = 0.058333 per percent: 1.75 by day, 4.0833 by night.
+  EXPECT_NEAR(FlatPersonsPerSharePercent(load), 0.058333, 1e-6);
+  ApplyFlatPersonLoad(load);
+  for (int room = 1; room <= 2; ++room)
+    for (int u = 1; u <= 2; ++u)
+      for (int b = 1; b <= 2; ++b) {
+        EXPECT_NEAR(lv.Lv_Load.at(u, 5, 1, b, room), 1.75, 1e-5);
+        EXPECT_NEAR(lv.Lv_Load.at(u, 5, 2, b, room), 4.083333, 1e-5);
+        for (int a = 1; a <= 2; ++a) EXPECT_EQ(lv.Lv_SamEne.at(u, 2, a, b, room), 1.0f);
+      }
+  EXPECT_EQ(lv.Lv_PersonAntal, 1);
+  EXPECT_FLOAT_EQ(lv.Lv_PersonVärmeValue, 80.0f);
+  EXPECT_FLOAT_EQ(lv.Lv_Load.at(1, 5, 1, 1, 3), 9.0f);
+  load.personsPerZone = false;
+  load.dayPerM2 = 0.46;
+  load.nightPerM2 = 1.06;
+  ApplyFlatPersonLoad(load);
+  EXPECT_EQ(lv.Lv_PersonAntal, 0);
+  EXPECT_FLOAT_EQ(lv.Lv_Load.at(2, 2, 1, 2, 2), 0.46f);
+  EXPECT_FLOAT_EQ(lv.Lv_Load.at(1, 2, 2, 1, 1), 1.06f);
+}
+
+TEST_F(SetIndataTabs, TheStandardUserDataSetTheIndoorTemperatureAndTheHotWater) {
+  ApplyNormIndoorTemperature(false);
+  EXPECT_NE(Lv().Lv_MinTillatenTemp(2, 2), 21.0f);
+  ApplyNormIndoorTemperature(true);
+  for (int u = 1; u <= 2; ++u)
+    for (int k = 1; k <= 2; ++k) EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp(u, k), 21.0f);
+  // 25 kWh/m² less the metering's 20 %: 20.
+  ApplyNormHotWater(true, true);
+  EXPECT_FLOAT_EQ(QVV().Ene(0), 20.0f);
+  // The saving alone works on what the project has, each press again: 25 × 0.8 × 0.8 = 16.
+  QVV().SetEne(0, 25.0f);
+  ApplyNormHotWater(false, true);
+  ApplyNormHotWater(false, true);
+  EXPECT_FLOAT_EQ(QVV().Ene(0), 16.0f);
+  ApplyNormHotWater(false, false);
+  EXPECT_FLOAT_EQ(QVV().Ene(0), 16.0f);
+}
+
+}  // namespace
+}  // namespace qn7

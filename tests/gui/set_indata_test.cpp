@@ -1,0 +1,224 @@
+// The typical-values helper as a user meets it: opened from the main window's tools menu on a real
+// project, the person heat worked out from the flats and written into every room type, or into the
+// open internal-loads window, the standard user data applied, what closing runs and remembers, and
+// its tabs in both languages.
+#include "gui/dialogs/common/set_indata.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/menu_commands.h"
+#include "gui/common/translate_form.h"
+#include "gui/dialogs/common/helper_window_links.h"
+#include "gui/dialogs/loads/user.h"
+#include "gui/envelope_window_fixture.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/input/pv_input.h"
+#include "model/loads/qvv_class.h"
+#include "platform/form_access.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+
+namespace qn7::gui {
+namespace {
+
+QString PointedText(const QLabel* label) { return label->text().replace(QLatin1Char(','), QLatin1Char('.')); }
+
+class GuiSetIndata : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    LoadLanguage("svenska");
+    OpenOffice();
+    RegisterHelperWindowMenuCommands();
+    Bv().Bv_Totalyta = 1000;
+    runs = 0;
+  }
+  void TearDown() override {
+    delete SetIndata::Loaded();
+    if (User* user = User::Loaded()) user->Unload();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    OfficeWindowTest::TearDown();
+  }
+  SetIndata* Open() {
+    EXPECT_TRUE(RunMenuCommand("MNUTypeIndata"));
+    return Settled(SetIndata::Loaded());
+  }
+  // Ten flats of "2 rom och kök" by the 3H project, 30 % of the presence by day.
+  static void TenFlats(SetIndata* w) {
+    w->Källa_BoendestatestikSelect->setCurrentIndex(4);
+    w->AntalLägenheter[2]->setText(QStringLiteral("10"));
+    w->PersonDygnsFördelning[0]->setText(QStringLiteral("30"));
+    w->PersonDygnsFördelning[1]->setText(QStringLiteral("70"));
+  }
+};
+
+TEST_F(GuiSetIndata, TheFlatsGiveThePersonHeatOfTheHouseAndPerSquareMetre) {
+  SetIndata* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->isModal());
+  // The tabs not offered yet say so; the others open.
+  for (int t = 0; t < w->TabMenu->count(); ++t) {
+    const bool offered = t <= 3;
+    EXPECT_EQ(w->TabMenu->isTabEnabled(t), offered) << t;
+    if (!offered) {
+      EXPECT_EQ(w->TabMenu->tabToolTip(t).toStdString(), popt().Language().Strings(9780)) << t;
+    }
+  }
+  // A new project's choices: source 3 (FEBY), no flats, 30 % by day.
+  EXPECT_EQ(w->Källa_BoendestatestikSelect->currentIndex(), 3);
+  EXPECT_EQ(w->PersonDygnsFördelning[0]->text(), QStringLiteral("30"));
+  EXPECT_EQ(w->PersonDygnsFördelning[1]->text(), QStringLiteral("70"));
+  EXPECT_EQ(w->TotAntalPerson_label[5]->text(), QString::fromUtf8("Ange ovan i tabellen hur många av resp. lägenheter huset innehåller"));
+  TenFlats(w);
+  // 10 × 1.63 = 16.3 persons; 16.3 × 80 × 14 / 24 = 760.67 W; / 12 × 0.30 / 1000 m² = 0.456 W/m².
+  EXPECT_EQ(PointedText(w->AntalPersoner[2]), QStringLiteral("16.30"));
+  EXPECT_EQ(PointedText(w->AntalPersoner[7]), QStringLiteral("16.30"));
+  EXPECT_EQ(w->AntalPersoner[10]->text(), QStringLiteral("761"));
+  EXPECT_EQ(PointedText(w->AntalPersoner[11]), QStringLiteral("0.46"));
+  EXPECT_EQ(PointedText(w->AntalPersoner[12]), QStringLiteral("1.06"));
+  EXPECT_TRUE(w->TotAntalPerson_label[5]->text().isEmpty());
+  // A source without a figure for a size counts those flats as nobody.
+  w->Källa_BoendestatestikSelect->setCurrentIndex(1);
+  w->AntalLägenheter[0]->setText(QStringLiteral("4"));
+  EXPECT_EQ(w->AntalPersoner[0]->text(), QStringLiteral("*"));
+  EXPECT_EQ(PointedText(w->AntalPersoner[7]), QStringLiteral("16.20"));  // 10 × 1.62
+  // Typing a day share mirrors the night share; the program's own fills did not.
+  Type(w->PersonDygnsFördelning[0], QStringLiteral("40"));
+  EXPECT_EQ(w->PersonDygnsFördelning[1]->text(), QStringLiteral("60"));
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    TranslateForm(w, "en");
+    for (int t = 0; t <= 3; ++t) {
+      w->TabMenu->setCurrentIndex(t);
+      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_indata_tab%1_%2.png").arg(t).arg(language))));
+    }
+  }
+}
+
+TEST_F(GuiSetIndata, ApplyingWritesEveryRoomTypeAndClosingRunsTwiceAndRemembersTheChoices) {
+  auto& lv = Lv();
+  const int rooms = static_cast<int>(lv.Ll_Max_rumstyper);
+  ASSERT_GE(rooms, 1);
+  SetIndata* w = Open();
+  ASSERT_NE(w, nullptr);
+  QPointer<SetIndata> window = w;
+  TenFlats(w);
+  Pv().Pv_ChangeTime = 0;
+  w->PersonAntal->setChecked(true);
+  w->Set_PersonHeat_1->click();
+  // 16.3 persons × 14 h / 2400 = 0.095083 per percent: 2.8525 by day, 6.6558 by night.
+  for (int room = 1; room <= rooms; ++room)
+    for (int u = 1; u <= 2; ++u) {
+      EXPECT_NEAR(lv.Lv_Load.at(u, 5, 1, 2, room), 2.8525, 1e-4);
+      EXPECT_NEAR(lv.Lv_Load.at(u, 5, 2, 1, room), 6.655833, 1e-4);
+    }
+  EXPECT_EQ(lv.Lv_PersonAntal, 1);
+  EXPECT_EQ(runs, 0);  // the calculation waits for the closing
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(runs, 2);
+  EXPECT_NE(Pv().Pv_ChangeTime, 0);
+  EXPECT_EQ(Pv().Pv_SetIndataFlag2, 4);
+  EXPECT_FLOAT_EQ(Pv().Pv_SetIndataValue[2], 10.0f);
+  EXPECT_FLOAT_EQ(Pv().Pv_SetIndataLimit, 30.0f);
+  // The next opening shows them again; closing without applying runs and marks nothing.
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  window = w;
+  EXPECT_EQ(w->Källa_BoendestatestikSelect->currentIndex(), 4);
+  EXPECT_EQ(w->AntalLägenheter[2]->text(), QStringLiteral("10"));
+  EXPECT_EQ(PointedText(w->AntalPersoner[7]), QStringLiteral("16.30"));
+  EXPECT_TRUE(w->PersonAntal->isChecked());
+  runs = 0;
+  Pv().Pv_ChangeTime = 0;
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+}
+
+TEST_F(GuiSetIndata, ARefusedBoxAppliesNothing) {
+  SetIndata* w = Open();
+  ASSERT_NE(w, nullptr);
+  QPointer<SetIndata> window = w;
+  TenFlats(w);
+  const float before = Lv().Lv_Load.at(1, 2, 1, 1, 1);
+  for (auto [box, typed] : {std::pair{w->AntalLägenheter[3], "-2"}, {w->PersonDygnsFördelning[1], "120"}}) {
+    SCOPED_TRACE(typed);
+    const QString kept = box->text();
+    box->setText(QString::fromUtf8(typed));
+    const std::size_t shown = boxes.MsgBoxCount();
+    w->Set_PersonHeat_1->click();
+    EXPECT_EQ(boxes.MsgBoxCount(), shown + 1);
+    EXPECT_FALSE(w->EditDone());
+    EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 2, 1, 1, 1), before);
+    box->setText(kept);
+  }
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(GuiSetIndata, WithTheInternalLoadsWindowOpenTheValuesGoIntoItsBoxes) {
+  User* user = User::ShowModeless();
+  ASSERT_NE(user, nullptr);
+  SetIndata* w = Open();
+  ASSERT_NE(w, nullptr);
+  TenFlats(w);
+  const float before = Lv().Lv_Load.at(1, 2, 1, 1, 1);
+  w->PersonAntal->setChecked(false);
+  w->Set_PersonHeat_1->click();
+  FormAccess& form = user->Core().Form();
+  EXPECT_EQ(form.Value(ControlId("vbel", 4)), 0);
+  EXPECT_EQ(QString::fromStdString(form.Text(ControlId("pvarde", 0))).replace(',', '.'), QStringLiteral("0.46"));
+  EXPECT_EQ(QString::fromStdString(form.Text(ControlId("pvarde", 3))).replace(',', '.'), QStringLiteral("1.06"));
+  EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 2, 1, 1, 1), before);  // the window stores them on its OK
+  // Persons per zone: 0.095083 per percent × 30 and × 70.
+  w->PersonAntal->setChecked(true);
+  w->Set_PersonHeat_1->click();
+  EXPECT_EQ(form.Value(ControlId("vbel", 4)), 1);
+  EXPECT_EQ(form.Text("LPersonVärmeVal"), "80");
+  EXPECT_EQ(QString::fromStdString(form.Text(ControlId("pvarde", 1))).replace(',', '.'), QStringLiteral("6.656"));
+  EXPECT_EQ(QString::fromStdString(form.Text(ControlId("pvarde", 2))).replace(',', '.'), QStringLiteral("2.853"));
+}
+
+TEST_F(GuiSetIndata, TheStandardUserDataSetTheIndoorTemperatureAndTheHotWater) {
+  SetIndata* w = Open();
+  ASSERT_NE(w, nullptr);
+  QPointer<SetIndata> window = w;
+  EXPECT_EQ(w->SelectNorm->currentText(), QString::fromUtf8("SVEBY BRUKARINDATA FÖR HYRESHUS"));
+  EXPECT_EQ(w->Data[1]->text(), QStringLiteral("25"));
+  QVV().SetEne(0, 40.0f);
+  w->TabMenu->setCurrentIndex(1);
+  w->DataSelect[1]->setChecked(true);
+  w->DataSelect[2]->setChecked(true);
+  w->Set_HotWater->click();
+  EXPECT_FLOAT_EQ(QVV().Ene(0), 20.0f);  // 25 less 20 %
+  // An unticked indoor row changes nothing but still counts as an edit.
+  Lv().Lv_MinTillatenTemp(1, 2) = 18.0f;
+  w->TabMenu->setCurrentIndex(2);
+  w->Set_IndoorTemp->click();
+  EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp(1, 2), 18.0f);
+  w->DataSelect[0]->setChecked(true);
+  w->Set_IndoorTemp->click();
+  EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp(1, 2), 21.0f);
+  EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp(2, 1), 21.0f);
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(runs, 2);
+}
+
+}  // namespace
+}  // namespace qn7::gui
