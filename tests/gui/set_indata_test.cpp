@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "common/app_state.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/common/helper_window_links.h"
 #include "gui/dialogs/loads/user.h"
@@ -26,6 +28,7 @@
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/qvv_class.h"
+#include "model/reference_libraries.h"
 #include "platform/form_access.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -44,6 +47,11 @@ class GuiSetIndata : public test::OfficeWindowTest {
     RegisterHelperWindowMenuCommands();
     Bv().Bv_Totalyta = 1000;
     runs = 0;
+    // Two window types, then the library's end.
+    for (int i = 0; i <= ReferenceLibraries::kLastWindow; ++i) WindowLibrary()[i] = {};
+    WindowLibrary()[0] = {"Treglas", "2,8-3,0", "0,62"};
+    WindowLibrary()[1] = {"Tvåglas", "1,3", "0,7"};
+    WindowLibrary()[2].TypeName = popt().Language().Strings(1427);
   }
   void TearDown() override {
     delete SetIndata::Loaded();
@@ -70,7 +78,7 @@ TEST_F(GuiSetIndata, TheFlatsGiveThePersonHeatOfTheHouseAndPerSquareMetre) {
   EXPECT_FALSE(w->isModal());
   // The tabs not offered yet say so; the others open.
   for (int t = 0; t < w->TabMenu->count(); ++t) {
-    const bool offered = t <= 3;
+    const bool offered = t <= 4;
     EXPECT_EQ(w->TabMenu->isTabEnabled(t), offered) << t;
     if (!offered) {
       EXPECT_EQ(w->TabMenu->tabToolTip(t).toStdString(), popt().Language().Strings(9780)) << t;
@@ -100,7 +108,7 @@ TEST_F(GuiSetIndata, TheFlatsGiveThePersonHeatOfTheHouseAndPerSquareMetre) {
   for (const char* language : {"svenska", "english"}) {
     LoadLanguage(language);
     TranslateForm(w, "en");
-    for (int t = 0; t <= 3; ++t) {
+    for (int t = 0; t <= 4; ++t) {
       w->TabMenu->setCurrentIndex(t);
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_indata_tab%1_%2.png").arg(t).arg(language))));
     }
@@ -215,6 +223,49 @@ TEST_F(GuiSetIndata, TheStandardUserDataSetTheIndoorTemperatureAndTheHotWater) {
   w->Set_IndoorTemp->click();
   EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp(1, 2), 21.0f);
   EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp(2, 1), 21.0f);
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(GuiSetIndata, TheWindowTabPutsTheChosenTypeOnAFacadeAndCountsAnUnchosenSolarFactorAsAnEdit) {
+  SetIndata* w = Open();
+  ASSERT_NE(w, nullptr);
+  QPointer<SetIndata> window = w;
+  w->TabMenu->setCurrentIndex(4);
+  ASSERT_EQ(w->List[1]->count(), 2);
+  EXPECT_FALSE(w->Scroll->isVisibleTo(w));
+  EXPECT_EQ(w->Text1->text(), QStringLiteral("0"));
+  appState().Ps_EditDialogs = 0;
+  const float northU = Bv().Bv_Window(3, 2);
+  // Nothing chosen: U asks for a window and is no edit; the solar factor asks too but counts.
+  std::size_t shown = boxes.MsgBoxCount();
+  w->Set_Window_U[3]->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), shown + 1);
+  EXPECT_EQ(boxes.Prompts().back(), "Inget fönster är valt");
+  EXPECT_FALSE(w->EditDone());
+  w->Set_Window_S[3]->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), shown + 2);
+  EXPECT_TRUE(w->EditDone());
+  EXPECT_FLOAT_EQ(Bv().Bv_Window(3, 2), northU);
+  // A row chosen in one list is chosen in all three; its figures with the dirt's loss go north.
+  w->List[0]->setCurrentRow(0);
+  emit w->List[0]->itemClicked(w->List[0]->item(0));
+  EXPECT_EQ(w->List[2]->currentRow(), 0);
+  w->Combo1->setCurrentIndex(2);
+  EXPECT_EQ(w->Text1->text(), QStringLiteral("12"));
+  w->Set_Window_U[3]->click();
+  w->Set_Window_S[3]->click();
+  // 2,8-3,0 gives 2.9; 0.62 with 12 % lost to dirt: 0.62 × 88 / 100 = 0.5456.
+  EXPECT_FLOAT_EQ(Bv().Bv_Window(3, 2), 2.9f);
+  EXPECT_NEAR(Bv().Bv_Window(3, 1), 0.5456, 1e-6);
+  // A loss that is no percentage is refused and stores nothing.
+  Type(w->Text1, QStringLiteral("150"));
+  shown = boxes.MsgBoxCount();
+  Bv().Bv_Window(2, 1) = 0.3f;
+  w->Set_Window_S[2]->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), shown + 1);
+  EXPECT_FLOAT_EQ(Bv().Bv_Window(2, 1), 0.3f);
   w->Cancel->click();
   ASSERT_TRUE(Gone(window));
   EXPECT_EQ(runs, 2);

@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include "common/app_state.h"
+#include "dialogs/building/roof_door_store.h"
+#include "model/envelope/construction_work_set.h"
+#include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/loads/qvv_class.h"
+#include "platform/form_access.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "settings/number_input.h"
@@ -35,6 +40,28 @@ constexpr std::array<NormRow, kNormRows> kNormRowTable = {{
     {"Induviduell mätning av tappvarmvatten", "20", "[% besparing]"},
     {"Andel av värme av varmvatten som värmer byggnaden", "20", "[%]"},
 }};
+
+constexpr std::array<DirtClass, kDirtClasses> kDirtClassTable = {{
+    {"Rena fönsterytor", 0},
+    {"ca 2mån efter tvätt", 6},
+    {"smutsigt bostadsfönster", 12},
+    {"smutsigt industrifönster", 24},
+    {"mycket smutsigt fönster dock rel. god genomsynlighet", 40},
+    {"mycket smutsigt fönster med dålig genomsynlighet", 65},
+}};
+
+// Where a window value goes: the items of the project's window and roof arrays, the boxes of the
+// window and roof dialogs (index 1 the solar factor, 2 the U-value, as the window array).
+constexpr int kRoofTargetRow = 4;
+constexpr int kWindowSolarItem = 1;
+constexpr int kWindowUItem = 2;
+constexpr int kRoofWindowSolarItem = 5;
+constexpr int kRoofWindowUItem = 6;
+constexpr Integer kWindowDialogBit = 1;
+constexpr Integer kSummaryBit = 2;
+constexpr const char* kFacadeBoxes[4] = {"vs0", "vo0", "vv0", "vn0"};
+constexpr const char kSetIndataWindowDialog[] = "Kon_win";
+constexpr const char kSetIndataRoofDialog[] = "Kon_roof";
 
 constexpr float kNormLowestIndoorTemp = 21.0f;
 constexpr float kNormHotWaterEnergy = 25.0f;
@@ -100,6 +127,42 @@ void ApplyFlatPersonLoad(const FlatPersonLoad& load) {
         }
       }
     }
+  }
+}
+
+const std::array<DirtClass, kDirtClasses>& DirtClasses() { return kDirtClassTable; }
+
+float DirtySolarFactor(float factor, double lossPercent) {
+  return static_cast<float>(factor * (100.0 - lossPercent) / 100.0);
+}
+
+void StoreSetIndataWindowValue(int row, bool uValue, float value) {
+  if (row < 0 || row >= kWindowTargetRows) return;
+  const std::string text = CStr(static_cast<Single>(value));
+  if (row == kRoofTargetRow) {
+    if (Bl_RoofDialogOpen()) {
+      if (FormAccess* roof = Forms().Find(kSetIndataRoofDialog)) roof->SetText(ControlId("rvarde", uValue ? 6 : 5), text);
+      return;
+    }
+    const int item = uValue ? kRoofWindowUItem : kRoofWindowSolarItem;
+    Work().Bvtt_Roof[item] = value;
+    Bv().Bv_Roof[item] = value;
+    return;
+  }
+  const Integer open = appState().Ps_EditDialogs;
+  const int item = uValue ? kWindowUItem : kWindowSolarItem;
+  if ((open & kWindowDialogBit) != 0) {
+    if (FormAccess* dialog = Forms().Find(kSetIndataWindowDialog)) {
+      dialog->SetText(ControlId(kFacadeBoxes[row], item), text);
+      if (row == 0) dialog->SetText(ControlId("v0", item), text);
+    }
+    return;
+  }
+  Bv().Bv_Window(row, item) = value;
+  // The summary's OK copies its pending set over the project; without this the value went.
+  if ((open & kSummaryBit) != 0) {
+    Work().Bvtt_Window(row, item) = value;
+    appState().Ps_InputTouched = true;
   }
 }
 

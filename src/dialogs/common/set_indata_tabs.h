@@ -52,6 +52,24 @@ struct FlatPersonLoad {
 double FlatPersonsPerSharePercent(const FlatPersonLoad& load);
 void ApplyFlatPersonLoad(const FlatPersonLoad& load);
 
+// ---- Window U-value and solar factor ------------------------------------------------------
+
+inline constexpr int kDirtClasses = 6;
+struct DirtClass {
+  const char* name;
+  int lossPercent;  // of the solar transmission
+};
+const std::array<DirtClass, kDirtClasses>& DirtClasses();
+
+// Row 0..3 the facades south, east, west, north, 4 the roof windows.
+inline constexpr int kWindowTargetRows = 5;
+// Puts a U-value (or a solar factor) where the user confirms it: into the open window or roof
+// dialog's box of that facade, else into the project, and while the construction summary is open
+// also into its pending set, which its OK copies over the project.
+void StoreSetIndataWindowValue(int row, bool uValue, float value);
+// The solar factor less the dirt's loss in percent.
+float DirtySolarFactor(float factor, double lossPercent);
+
 // ---- Standard user data -------------------------------------------------------------------
 
 inline constexpr int kNormRows = 4;

@@ -8,8 +8,14 @@
 #include <algorithm>
 #include <string>
 
+#include "common/app_state.h"
+#include "dialogs/building/roof_door_store.h"
+#include "dialogs/building/window_figures.h"
+#include "model/envelope/construction_work_set.h"
+#include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/loads/qvv_class.h"
+#include "platform/form_access.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -106,6 +112,59 @@ TEST_F(SetIndataTabs, TheStandardUserDataSetTheIndoorTemperatureAndTheHotWater) 
   EXPECT_FLOAT_EQ(QVV().Ene(0), 16.0f);
   ApplyNormHotWater(false, false);
   EXPECT_FLOAT_EQ(QVV().Ene(0), 16.0f);
+}
+
+TEST_F(SetIndataTabs, AWindowValueGoesToTheOpenDialogElseTheProjectAndThePendingSet) {
+  // The library's texts: a range gives its mean, a comma reads as a point.
+  EXPECT_FLOAT_EQ(WindowListValue("2,8-3,0"), 2.9f);
+  // 0.62 with "smutsigt bostadsfönster" (12 % lost): 0.62 × 88 / 100 = 0.5456.
+  EXPECT_EQ(DirtClasses()[2].lossPercent, 12);
+  EXPECT_NEAR(DirtySolarFactor(0.62f, DirtClasses()[2].lossPercent), 0.5456, 1e-6);
+  auto& bv = Bv();
+  // No envelope dialog open: the project.
+  appState().Ps_EditDialogs = 0;
+  StoreSetIndataWindowValue(3, true, 2.9f);
+  StoreSetIndataWindowValue(3, false, 0.5456f);
+  EXPECT_FLOAT_EQ(bv.Bv_Window(3, 2), 2.9f);
+  EXPECT_FLOAT_EQ(bv.Bv_Window(3, 1), 0.5456f);
+  // Only the construction summary open: the east U-value into the project and its pending set,
+  // the east solar factor left alone.
+  appState().Ps_EditDialogs = 2;
+  bv.Bv_Window(1, 1) = 0.7f;
+  Work().Bvtt_Window(1, 1) = 0.7f;
+  StoreSetIndataWindowValue(1, true, 1.3f);
+  EXPECT_FLOAT_EQ(bv.Bv_Window(1, 2), 1.3f);
+  EXPECT_FLOAT_EQ(Work().Bvtt_Window(1, 2), 1.3f);
+  EXPECT_FLOAT_EQ(bv.Bv_Window(1, 1), 0.7f);
+  EXPECT_FLOAT_EQ(Work().Bvtt_Window(1, 1), 0.7f);
+  // The window dialog open: only its boxes of that facade change, and the common box for south.
+  MapForms forms;
+  ScopedForms scoped(forms);
+  MapFormAccess& window = forms.Open("Kon_win");
+  for (const char* box : {"v0", "vs0", "vo0", "vv0", "vn0"})
+    for (int i = 0; i <= 3; ++i) window.Add(box, "TextBox", i);
+  appState().Ps_EditDialogs = 3;
+  bv.Bv_Window(0, 2) = 1.0f;
+  StoreSetIndataWindowValue(3, true, 1.3f);
+  StoreSetIndataWindowValue(0, false, 0.5f);
+  EXPECT_EQ(window.At(ControlId("vn0", 2)).text, "1.3");
+  EXPECT_EQ(window.At(ControlId("vn0", 1)).text, "");
+  EXPECT_EQ(window.At(ControlId("vs0", 2)).text, "");
+  EXPECT_EQ(window.At(ControlId("vs0", 1)).text, "0.5");
+  EXPECT_EQ(window.At(ControlId("v0", 1)).text, "0.5");
+  EXPECT_FLOAT_EQ(bv.Bv_Window(3, 2), 2.9f);
+  // The roof windows: the roof dialog's boxes while it is open, else the project and the copy.
+  appState().Ps_EditDialogs = 0;
+  StoreSetIndataWindowValue(4, true, 1.1f);
+  EXPECT_FLOAT_EQ(bv.Bv_Roof[6], 1.1f);
+  EXPECT_FLOAT_EQ(Work().Bvtt_Roof[6], 1.1f);
+  MapFormAccess& roof = forms.Open("Kon_roof");
+  for (int i = 0; i <= 6; ++i) roof.Add("rvarde", "TextBox", i);
+  Bl_RoofDialogOpen() = true;
+  StoreSetIndataWindowValue(4, false, 0.4f);
+  Bl_RoofDialogOpen() = false;
+  EXPECT_EQ(roof.At(ControlId("rvarde", 5)).text, "0.4");
+  EXPECT_NE(bv.Bv_Roof[5], 0.4f);
 }
 
 }  // namespace

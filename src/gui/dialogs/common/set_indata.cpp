@@ -6,7 +6,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -17,6 +19,7 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "dialogs/common/option_form_logic.h"
+#include "dialogs/building/window_figures.h"
 #include "dialogs/common/set_indata_logic.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/menu_locking.h"
@@ -31,6 +34,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/supply/heat_supply.h"
+#include "platform/message_box.h"
 #include "platform/form_access.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
@@ -47,7 +51,7 @@ namespace {
 constexpr int kSetIndataNotAvailableText = 9780;
 constexpr int kSetIndataTabs = 7;
 // Tabs whose work the window does not offer yet.
-constexpr int kSetIndataClosedTabs[] = {4, 5, 6};
+constexpr int kSetIndataClosedTabs[] = {5, 6};
 
 QString SiQ(const std::string& s) { return QString::fromStdString(s); }
 std::string SiS(const QString& s) { return s.toStdString(); }
@@ -168,6 +172,47 @@ SetIndata::SetIndata(QWidget* parent) : QDialog(parent) {
   PlaceTwips(image, 120, 120, 4800, 3600);
   for (int k = 0; k < 3; ++k) SiLabel(tab[3], "Description2", k, "-", 5100, 120 + 360 * k, 4800);
 
+  // Window U-value and solar factor.
+  QWidget* p4 = tab[4];
+  auto* info = SiLabel(p4, "reftext", 0,
+                       "Nedan ges exempel på värmegenomgångskoefficienter, U-värden, och solfaktorer för ett antal olika "
+                       "fönstertyper.",
+                       120, 120, 9700, 480);
+  info->setWordWrap(true);
+  SiLabel(p4, "Tabellbesk", 0, "Fönster Typ", 120, 660, 4200, 255, 3390);
+  SiLabel(p4, "Tabellbesk", 1, "Uvärde", 4440, 660, 1300, 255, 3391);
+  SiLabel(p4, "Tabellbesk", 2, "Sol Faktor", 5860, 660, 1300, 255, 3392);
+  SiLabel(p4, "Label3", 0, "W/(m²·K)", 4440, 900, 1300);
+  const double listLeft[3] = {120, 4440, 5860};
+  const double listWidth[3] = {4200, 1300, 1300};
+  for (int k = 0; k < 3; ++k) {
+    List[k] = NamedControl(new QListWidget(p4), "List", k);
+    List[k]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PlaceTwips(List[k], listLeft[k], 1170, listWidth[k], 2040);
+    connect(List[k], &QListWidget::itemClicked, this, [this, k] { RunReported([this, k] { List_Click(k); }); });
+  }
+  Scroll = NamedControl(new QScrollBar(Qt::Vertical, p4), "Scroll", 0);
+  PlaceTwips(Scroll, 7160, 1170, 255, 2040);
+  connect(Scroll, &QScrollBar::valueChanged, this, [this](int v) { RunReported([this, v] { Scroll_Change(v); }); });
+  SiLabel(p4, "Label7", -1, "Påverkan av försmutsning", 120, 3360, 2600);
+  Combo1 = NamedControl(new QComboBox(p4), "Combo1");
+  PlaceTwips(Combo1, 2760, 3330, 4400, 315);
+  for (const DirtClass& dirt : DirtClasses()) Combo1->addItem(QString::fromUtf8(dirt.name));
+  Text1 = SiBox(p4, "Text1", -1, "-", 7300, 3345, 700);
+  SiLabel(p4, "Label8", -1, "%", 8060, 3360, 300);
+  connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { RunReported([this] { Combo1_Click(); }); });
+  const char* const targets[kWindowTargetRows] = {"Söder fasad", "Öster fasad", "Väster fasad", "Norr fasad", "Tak"};
+  for (int i = 0; i < kWindowTargetRows; ++i) {
+    const double y = 3840 + 480 * i;
+    SiLabel(p4, "Set_Window_Label", i, targets[i], 120, y + 60, 2000);
+    Set_Window_U[i] = MakeButton(p4, "Set_Window_U", "Sätt UVärde", i);
+    PlaceTwips(Set_Window_U[i], 2280, y, 2000, 400);
+    Set_Window_S[i] = MakeButton(p4, "Set_Window_S", "Sätt Solfaktor", i);
+    PlaceTwips(Set_Window_S[i], 4440, y, 2000, 400);
+    connect(Set_Window_U[i], &QPushButton::clicked, this, [this, i] { RunReported([this, i] { Set_Window_U_Click(i); }); });
+    connect(Set_Window_S[i], &QPushButton::clicked, this, [this, i] { RunReported([this, i] { Set_Window_S_Click(i); }); });
+  }
+
   Cancel = MakeButton(this, "Cancel", "Stäng fönstret");
   PlaceTwips(Cancel, 7800, 7200, 2280, 420);
   connect(Cancel, &QPushButton::clicked, this, [this] { RunReported([this] { done(QDialog::Rejected); }); });
@@ -192,6 +237,13 @@ SetIndata* SetIndata::ShowModeless() {
 void SetIndata::Form_Load() {
   editDone_ = false;
   TranslateForm(this, "en");
+  Combo1->setCurrentIndex(0);
+  Combo1_Click();
+  const PerListScroll scroll = SetIndataScrollOf(SetIndataWindowRowCount());
+  Scroll->setVisible(scroll.visible);
+  Scroll->setRange(0, scroll.max);
+  Scroll->setValue(0);
+  Scroll_Change(0);
   for (int s = 0; s < kFlatSources; ++s) Källa_BoendestatestikSelect->addItem(QString::fromUtf8(FlatSourceName(s)));
   SelectNorm->addItem(QString::fromUtf8(NormSourceName()));
   const SetIndataRemembered remembered = SetIndataLoadRemembered();
@@ -361,6 +413,48 @@ void SetIndata::done(int result) {
   remembered.dayShare = static_cast<float>(SiNumber(PersonDygnsFördelning[0]->text()));
   SetIndataStoreRemembered(remembered);
   QDialog::done(result);
+}
+
+void SetIndata::Scroll_Change(int first) {
+  for (QListWidget* list : List) list->clear();
+  for (const SetIndataWindowRow& row : SetIndataWindowRows(first)) {
+    List[0]->addItem(SiQ(row.TypeName));
+    List[1]->addItem(SiQ(row.UValueText));
+    List[2]->addItem(SiQ(row.SolarFactorText));
+  }
+}
+
+void SetIndata::List_Click(int index) {
+  const int row = List[static_cast<std::size_t>(index)]->currentRow();
+  for (QListWidget* list : List) list->setCurrentRow(row);
+}
+
+void SetIndata::Combo1_Click() {
+  const int k = Combo1->currentIndex();
+  if (k >= 0 && k < kDirtClasses) Text1->setText(QString::number(DirtClasses()[static_cast<std::size_t>(k)].lossPercent));
+}
+
+void SetIndata::Set_Window_U_Click(int row) {
+  QListWidgetItem* chosen = List[1]->currentItem();
+  if (chosen == nullptr || !chosen->isSelected()) {
+    MsgBox("Inget fönster är valt", vbOKOnly);
+    return;
+  }
+  editDone_ = true;
+  StoreSetIndataWindowValue(row, true, WindowListValue(SiS(chosen->text())));
+}
+
+void SetIndata::Set_Window_S_Click(int row) {
+  editDone_ = true;
+  QListWidgetItem* chosen = List[2]->currentItem();
+  if (chosen == nullptr || !chosen->isSelected()) {
+    MsgBox("Inget fönster är valt", vbOKOnly);
+    return;
+  }
+  const std::string name = SiS(Combo1->currentText());
+  const RangedBox loss(Text1, [name](std::string_view text) { return CheckOptionText(OptionField::SharePercent, text, name); });
+  if (!BoxesInRange(this, {loss}, [this](QLineEdit*) { TabMenu->setCurrentIndex(4); })) return;
+  StoreSetIndataWindowValue(row, false, DirtySolarFactor(WindowListValue(SiS(chosen->text())), SiNumber(Text1->text())));
 }
 
 void InstallSetIndataOpener() {

@@ -15,7 +15,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QScrollBar;
 class QTabWidget;
 
 namespace qn7::gui {
@@ -50,6 +52,13 @@ class SetIndata : public QDialog {
   std::array<QLabel*, kNormRows> Sort{};
   QPushButton* Set_IndoorTemp = nullptr;
   QPushButton* Set_HotWater = nullptr;
+  // Window U-value and solar factor: List(0..2) type, U-value, solar factor, paged by Scroll(0).
+  std::array<QListWidget*, 3> List{};
+  QScrollBar* Scroll = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  std::array<QPushButton*, kWindowTargetRows> Set_Window_U{};
+  std::array<QPushButton*, kWindowTargetRows> Set_Window_S{};
 
   bool EditDone() const { return editDone_; }
   // Recomputes the person totals of the flats tab.
@@ -61,6 +70,11 @@ class SetIndata : public QDialog {
   void SelectNorm_Click();
   void Set_IndoorTemp_Click();
   void Set_HotWater_Click();
+  void Scroll_Change(int first);
+  void List_Click(int index);
+  void Combo1_Click();
+  void Set_Window_U_Click(int row);
+  void Set_Window_S_Click(int row);
 
   void done(int result) override;
 
