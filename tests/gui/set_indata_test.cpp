@@ -52,6 +52,12 @@ class GuiSetIndata : public test::OfficeWindowTest {
     WindowLibrary()[0] = {"Treglas", "2,8-3,0", "0,62"};
     WindowLibrary()[1] = {"Tvåglas", "1,3", "0,7"};
     WindowLibrary()[2].TypeName = popt().Language().Strings(1427);
+    // Two activities, then the people library's end.
+    for (int i = 0; i <= ReferenceLibraries::kLastActivity; ++i) PeopleLibrary()[i] = {};
+    PeopleLibrary()[0] = {"Kontorsarbete", "100-140"};
+    PeopleLibrary()[1] = {"Vila", "80"};
+    PeopleLibrary()[2].Activity = "end";
+    SetIndataPipes() = VVC_PIPES_Class();
   }
   void TearDown() override {
     delete SetIndata::Loaded();
@@ -76,14 +82,7 @@ TEST_F(GuiSetIndata, TheFlatsGiveThePersonHeatOfTheHouseAndPerSquareMetre) {
   SetIndata* w = Open();
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(w->isModal());
-  // The tabs not offered yet say so; the others open.
-  for (int t = 0; t < w->TabMenu->count(); ++t) {
-    const bool offered = t <= 4;
-    EXPECT_EQ(w->TabMenu->isTabEnabled(t), offered) << t;
-    if (!offered) {
-      EXPECT_EQ(w->TabMenu->tabToolTip(t).toStdString(), popt().Language().Strings(9780)) << t;
-    }
-  }
+  for (int t = 0; t < w->TabMenu->count(); ++t) EXPECT_TRUE(w->TabMenu->isTabEnabled(t)) << t;
   // A new project's choices: source 3 (FEBY), no flats, 30 % by day.
   EXPECT_EQ(w->Källa_BoendestatestikSelect->currentIndex(), 3);
   EXPECT_EQ(w->PersonDygnsFördelning[0]->text(), QStringLiteral("30"));
@@ -108,7 +107,7 @@ TEST_F(GuiSetIndata, TheFlatsGiveThePersonHeatOfTheHouseAndPerSquareMetre) {
   for (const char* language : {"svenska", "english"}) {
     LoadLanguage(language);
     TranslateForm(w, "en");
-    for (int t = 0; t <= 4; ++t) {
+    for (int t = 0; t <= 6; ++t) {
       w->TabMenu->setCurrentIndex(t);
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_indata_tab%1_%2.png").arg(t).arg(language))));
     }
@@ -269,6 +268,88 @@ TEST_F(GuiSetIndata, TheWindowTabPutsTheChosenTypeOnAFacadeAndCountsAnUnchosenSo
   w->Cancel->click();
   ASSERT_TRUE(Gone(window));
   EXPECT_EQ(runs, 2);
+}
+
+TEST_F(GuiSetIndata, TheActivityTabPutsAnActivitysHeatIntoOneSeasonOfTheChosenRoomType) {
+  auto& lv = Lv();
+  ASSERT_GE(lv.Ll_Max_rumstyper, 1.0f);
+  lv.Lv_PersonAntal = 0;
+  SetIndata* w = Open();
+  ASSERT_NE(w, nullptr);
+  QPointer<SetIndata> window = w;
+  w->TabMenu->setCurrentIndex(5);
+  ASSERT_EQ(w->ActivityList[1]->count(), 2);
+  EXPECT_FALSE(w->ActivityScroll->isVisibleTo(w));
+  EXPECT_TRUE(w->ResultToRoom->text().isEmpty());
+  std::size_t shown = boxes.MsgBoxCount();
+  w->Set_PersonHeat_2[0]->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), shown + 1);
+  EXPECT_EQ(boxes.Prompts().back(), "Inget peronvärde är valt");
+  EXPECT_FALSE(w->EditDone());
+  // The first activity over 10 m² a person.
+  w->ActivityList[0]->setCurrentRow(0);
+  emit w->ActivityList[0]->itemClicked(w->ActivityList[0]->item(0));
+  EXPECT_EQ(w->ActivityList[1]->currentRow(), 0);
+  // 100-140 W a person is 120 W; over 10 m² a person 12.00 W/m², over 20 m² 6.
+  EXPECT_EQ(w->ResultToRoom->text().replace(',', '.'), QString::fromUtf8("Personvärme i rummet blir 12.00 [W/m²]"));
+  Type(w->PersonPerM2, QStringLiteral("20"));
+  const int room = w->RoomSelection->currentIndex() + 1;
+  w->Set_PersonHeat_2[0]->click();
+  EXPECT_TRUE(w->EditDone());
+  EXPECT_FLOAT_EQ(lv.Lv_Load.at(1, 2, 1, 1, room), 6.0f);
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(GuiSetIndata, ThePipeTabShowsTheWaterHeatAndThePipesLossAndKeepsThePipesForTheNextOpening) {
+  SetIndata* w = Open();
+  ASSERT_NE(w, nullptr);
+  QPointer<SetIndata> window = w;
+  w->TabMenu->setCurrentIndex(6);
+  // 1 l/min from 5 to 60 °C: 55 × 4190 × 1 / 60 = 3840.83 W; no pipes, no further lines.
+  const auto line = [&w](int k) { return w->VVC_Label[k]->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString(); };
+  EXPECT_EQ(line(11), "Värmeeffekt för uppvärming av vatten = 3840.8W");
+  EXPECT_EQ(line(13), "");
+  // Without a pipe chosen, change and remove do nothing.
+  w->vvc_Command_add[1]->click();
+  w->vvc_Command_add[2]->click();
+  EXPECT_FALSE(w->VVC_Picture->isVisibleTo(w));
+  w->vvc_Command_add[0]->click();
+  EXPECT_TRUE(w->VVC_Picture->isVisibleTo(w));
+  EXPECT_EQ(w->VVC_Text[7]->text(), QStringLiteral("Rör typ xxx"));
+  w->vvc_Command_add[3]->click();
+  EXPECT_FALSE(w->VVC_Picture->isVisibleTo(w));
+  ASSERT_EQ(w->vvcpipes->count(), 1);
+  EXPECT_EQ(w->vvcpipes->item(0)->text(), QStringLiteral("Rör typ xxx"));
+  // 25 mm pipe, 1 mm wall, 10 mm insulation, 50 m, both 1 W/(m K), water 60 °C in 20 °C:
+  // wall π × 0.024 × 50 × 40 / 0.001 = 150796.4 W, insulation π × 0.035 × 50 × 40 / 0.01 = 21991.1 W,
+  // in series 19192.3 W; with the water's 3840.8 W a total of 23033.1 W, 83.3 % to the building.
+  EXPECT_EQ(line(13), "Värme genom isolering = 19192.3W");
+  EXPECT_EQ(line(14), "Total Värme = 23033.1W");
+  EXPECT_EQ(line(15), "Förlust till byggnad = 83.3%");
+  // A refused dimension keeps the pipe as it was.
+  w->vvc_Command_add[1]->click();
+  w->VVC_Text[2]->setText(QStringLiteral("-5"));
+  const std::size_t shown = boxes.MsgBoxCount();
+  w->vvc_Command_add[3]->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), shown + 1);
+  EXPECT_FLOAT_EQ(SetIndataPipes().PIPE(1)->Length, 50.0f);
+  w->vvc_Command_add[4]->click();
+  EXPECT_FALSE(w->VVC_Picture->isVisibleTo(w));
+  // The pipes come back at the next opening; the helper stored nothing in the project.
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(runs, 0);
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->vvcpipes->count(), 1);
+  EXPECT_EQ(w->vvcpipes->currentRow(), 0);
+  EXPECT_EQ(line(13), "Värme genom isolering = 19192.3W");
+  // Removing the last pipe leaves none chosen and the lines empty.
+  w->vvc_Command_add[2]->click();
+  EXPECT_EQ(w->vvcpipes->count(), 0);
+  EXPECT_EQ(line(13), "");
 }
 
 }  // namespace

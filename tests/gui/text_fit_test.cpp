@@ -565,7 +565,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
-      "SetIndata", "SetIndata tabs 1-4"};
+      "SetIndata", "SetIndata other tabs"};
   return same.count(entry) > 0;
 }
 
@@ -1619,10 +1619,10 @@ const std::vector<FitWindow>& FitWindows() {
       {"Persol", [](FitRun& r) { r.Check(Persol::ShowModeless()); }},
       {"SetLeakage", [](FitRun& r) { r.Start(), r.Check(Shown(new SetLeakage)); }},
       {"SetIndata", [](FitRun& r) { r.Start(), r.Check(SetIndata::ShowModeless()); }},
-      {"SetIndata tabs 1-4", [](FitRun& r) {
+      {"SetIndata other tabs", [](FitRun& r) {
          r.Start();
          SetIndata* w = SetIndata::ShowModeless();
-         for (int t : {1, 2, 3, 4}) {
+         for (int t : {1, 2, 3, 4, 5, 6}) {
            w->TabMenu->setCurrentIndex(t);
            r.Check(w);
          }

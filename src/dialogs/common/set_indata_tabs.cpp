@@ -6,7 +6,9 @@
 #include "dialogs/building/roof_door_store.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/input/bv_input.h"
+#include "dialogs/building/window_figures.h"
 #include "model/input/lv_input.h"
+#include "model/loads/shema_grupp.h"
 #include "model/loads/qvv_class.h"
 #include "platform/form_access.h"
 #include "runtime/convert.h"
@@ -128,6 +130,57 @@ void ApplyFlatPersonLoad(const FlatPersonLoad& load) {
       }
     }
   }
+}
+
+ActivityButtons ActivityButtonsFor(int room, const ActivityButtonState& state) {
+  ActivityButtons b;
+  const auto scheduled = [&](int day, int part) {
+    return state.schedules != nullptr && state.schedules->ExistShema(day, 2, part, room) != 0;
+  };
+  const int days = state.twoUserDays ? 2 : 1;
+  for (int day = 1; day <= days; ++day) {
+    const int first = (day - 1) * 4;
+    const bool summer = !scheduled(day, 1);
+    const bool winter = state.split[static_cast<std::size_t>(day - 1)] && !scheduled(day, 2);
+    b.shown[first] = b.shown[first + 1] = summer;
+    b.shown[first + 2] = b.shown[first + 3] = winter;
+  }
+  b.rowLabels = state.twoUserDays;
+  for (int day = 0; day <= 1; ++day) {
+    const bool named = state.captionSplit[static_cast<std::size_t>(day)];
+    b.captions[day * 4] = named ? "Dag Sommar" : "Dag";
+    b.captions[day * 4 + 1] = named ? "Natt Sommar" : "Natt";
+    b.captions[day * 4 + 2] = "Dag Vinter";
+    b.captions[day * 4 + 3] = "Natt Vinter";
+  }
+  return b;
+}
+
+ActivityHeat ActivityHeatOf(const std::string& heatText, double areaPerPerson, bool personsPerZone, double floorArea,
+                            double roomSharePct, double heatPerPerson) {
+  ActivityHeat heat;
+  const double perPerson = WindowListValue(heatText);
+  heat.value = areaPerPerson != 0 ? perPerson / areaPerPerson : 0.0;
+  if (personsPerZone) {
+    heat.personsPerZone = true;
+    // Without a heat per person no number of persons gives the heat.
+    heat.value = heatPerPerson != 0 ? floorArea * roomSharePct / 100 * heat.value / heatPerPerson : 0.0;
+  }
+  if (!std::isfinite(heat.value)) heat.value = 0;
+  return heat;
+}
+
+std::string ActivityHeatText(const ActivityHeat& heat) {
+  return "Personvärme i rummet blir " + Format(heat.value, "0.00") +
+         (heat.personsPerZone ? " [antal personer per zon]" : " [W/m²]");
+}
+
+void StoreActivityHeat(int button, int room, float value) {
+  if (button < 0 || button >= kActivityButtons || room < 1 || room > kRoomTypeMax) return;
+  const int u = button < 4 ? 1 : 2;
+  const int a = button % 2 == 0 ? 1 : 2;
+  const int b = button % 4 < 2 ? 1 : 2;
+  Lv().Lv_Load.at(u, 2, a, b, room) = value;
 }
 
 const std::array<DirtClass, kDirtClasses>& DirtClasses() { return kDirtClassTable; }

@@ -8,6 +8,8 @@
 
 namespace qn7 {
 
+class ShemaGrupp;
+
 // ---- Person heat from flats ---------------------------------------------------------------
 
 inline constexpr int kFlatSources = 5;
@@ -51,6 +53,41 @@ struct FlatPersonLoad {
 // The persons present per percent of the presence share.
 double FlatPersonsPerSharePercent(const FlatPersonLoad& load);
 void ApplyFlatPersonLoad(const FlatPersonLoad& load);
+
+// ---- Person heat per activity and room ----------------------------------------------------
+
+// Button i (0..7) of a room type: user day 1 for 0..3, 2 for 4..7; day part and season (1, 1)
+// day summer, (2, 1) night summer, (1, 2) day winter, (2, 2) night winter for i mod 4 = 0..3.
+inline constexpr int kActivityButtons = 8;
+struct ActivityButtons {
+  std::array<bool, kActivityButtons> shown{};
+  std::array<std::string, kActivityButtons> captions;
+  bool rowLabels = false;
+};
+// Which buttons a room type offers: a period whose person load follows a schedule is entered by
+// hand; winter buttons only where the user day differs over the year; holidays only with two user
+// days. `schedules` may be absent (no schedule anywhere); `split` is (user day, kind 2, room) and
+// `captionSplit` the project's flags, which name the summer buttons.
+struct ActivityButtonState {
+  bool twoUserDays = false;
+  const ShemaGrupp* schedules = nullptr;
+  std::array<bool, 2> split{};         // user day 1, 2
+  std::array<bool, 2> captionSplit{};  // user day 1, 2
+};
+ActivityButtons ActivityButtonsFor(int room, const ActivityButtonState& state);
+
+// The person heat of an activity for one room type: the heat per person (a range gives its mean)
+// over the floor area per person, W/m², or with persons per zone that heat over the room type's
+// floor area in persons. A floor area per person or a heat per person of 0 gives 0.
+struct ActivityHeat {
+  double value = 0;
+  bool personsPerZone = false;
+};
+ActivityHeat ActivityHeatOf(const std::string& heatText, double areaPerPerson, bool personsPerZone, double floorArea,
+                            double roomSharePct, double heatPerPerson);
+std::string ActivityHeatText(const ActivityHeat& heat);
+// The button's value into the project's person load of the room type.
+void StoreActivityHeat(int button, int room, float value);
 
 // ---- Window U-value and solar factor ------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/loads/qvv_class.h"
+#include "model/loads/shema_grupp.h"
 #include "platform/form_access.h"
 #include "support/state_fixture.h"
 
@@ -112,6 +113,51 @@ TEST_F(SetIndataTabs, TheStandardUserDataSetTheIndoorTemperatureAndTheHotWater) 
   EXPECT_FLOAT_EQ(QVV().Ene(0), 16.0f);
   ApplyNormHotWater(false, false);
   EXPECT_FLOAT_EQ(QVV().Ene(0), 16.0f);
+}
+
+TEST_F(SetIndataTabs, AnActivitysHeatOverTheAreaPerPersonOrAsPersonsPerZone) {
+  // 100-140 W is 120 W a person; over 10 m² a person: 12.00 W/m².
+  ActivityHeat heat = ActivityHeatOf("100-140", 10, false, 1000, 40, 80);
+  EXPECT_DOUBLE_EQ(heat.value, 12.0);
+  EXPECT_EQ(Pointed(ActivityHeatText(heat)), "Personvärme i rummet blir 12.00 [W/m²]");
+  // A leading minus belongs to the number: -5 W over 10 m² is -0.5.
+  EXPECT_NEAR(ActivityHeatOf("-5", 10, false, 1000, 40, 80).value, -0.5, 1e-6);
+  // 1000 m² × 40 % × 12 W/m² / 80 W a person: 60 persons in the zone.
+  heat = ActivityHeatOf("120", 10, true, 1000, 40, 80);
+  EXPECT_NEAR(heat.value, 60.0, 1e-6);
+  EXPECT_EQ(Pointed(ActivityHeatText(heat)), "Personvärme i rummet blir 60.00 [antal personer per zon]");
+  // No area per person, or no heat per person to count persons with: 0.
+  EXPECT_EQ(ActivityHeatOf("120", 0, false, 1000, 40, 80).value, 0.0);
+  EXPECT_EQ(ActivityHeatOf("120", 10, true, 1000, 40, 0).value, 0.0);
+}
+
+TEST_F(SetIndataTabs, TheButtonsFollowTheSchedulesTheSeasonsAndTheHolidays) {
+  ShemaGrupp schedules;
+  ActivityButtonState state;
+  state.schedules = &schedules;
+  state.split = {true, false};
+  // One user day, split over the year: the workday's four buttons, no holiday row.
+  ActivityButtons b = ActivityButtonsFor(2, state);
+  EXPECT_EQ(b.shown, (std::array<bool, 8>{true, true, true, true, false, false, false, false}));
+  EXPECT_FALSE(b.rowLabels);
+  EXPECT_EQ(b.captions[0], "Dag");
+  // The workday's summer person load on a schedule: entered by hand, its buttons go.
+  schedules.ExistShema(1, 2, 1, 2) = 1;
+  state.twoUserDays = true;
+  state.captionSplit = {true, false};
+  b = ActivityButtonsFor(2, state);
+  EXPECT_EQ(b.shown, (std::array<bool, 8>{false, false, true, true, true, true, false, false}));
+  EXPECT_TRUE(b.rowLabels);
+  EXPECT_EQ(b.captions[0], "Dag Sommar");
+  EXPECT_EQ(b.captions[5], "Natt");
+  EXPECT_EQ(b.captions[7], "Natt Vinter");
+  // Another room type is not scheduled.
+  EXPECT_TRUE(ActivityButtonsFor(3, state).shown[0]);
+  // "Natt Vinter" of the holidays writes user day 2, night, winter.
+  StoreActivityHeat(7, 2, 3.5f);
+  EXPECT_FLOAT_EQ(Lv().Lv_Load.at(2, 2, 2, 2, 2), 3.5f);
+  StoreActivityHeat(0, 2, 1.5f);
+  EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 2, 1, 1, 2), 1.5f);
 }
 
 TEST_F(SetIndataTabs, AWindowValueGoesToTheOpenDialogElseTheProjectAndThePendingSet) {

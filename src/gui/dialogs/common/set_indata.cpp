@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "common/app_state.h"
 #include "dialogs/common/option_form_logic.h"
 #include "dialogs/building/window_figures.h"
+#include "dialogs/common/person_heat.h"
 #include "dialogs/common/set_indata_logic.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/menu_locking.h"
@@ -32,7 +34,9 @@
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
+#include "model/input/bl_input.h"
 #include "model/input/lv_input.h"
+#include "model/input/ps_input.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "platform/form_access.h"
@@ -48,10 +52,7 @@ namespace qn7::gui {
 
 namespace {
 
-constexpr int kSetIndataNotAvailableText = 9780;
 constexpr int kSetIndataTabs = 7;
-// Tabs whose work the window does not offer yet.
-constexpr int kSetIndataClosedTabs[] = {5, 6};
 
 QString SiQ(const std::string& s) { return QString::fromStdString(s); }
 std::string SiS(const QString& s) { return s.toStdString(); }
@@ -90,10 +91,6 @@ SetIndata::SetIndata(QWidget* parent) : QDialog(parent) {
   for (int t = 0; t < kSetIndataTabs; ++t) {
     tab[t] = NamedControl(new QFrame(), "TabPage", t);
     TabMenu->addTab(tab[t], QString::fromUtf8(captions[t]));
-  }
-  for (int t : kSetIndataClosedTabs) {
-    TabMenu->setTabEnabled(t, false);
-    TabMenu->setTabToolTip(t, SiQ(popt().Language().Strings(kSetIndataNotAvailableText)));
   }
 
   // Person heat from flats.
@@ -213,6 +210,94 @@ SetIndata::SetIndata(QWidget* parent) : QDialog(parent) {
     connect(Set_Window_S[i], &QPushButton::clicked, this, [this, i] { RunReported([this, i] { Set_Window_S_Click(i); }); });
   }
 
+  // Person heat per activity and room.
+  QWidget* p5 = tab[5];
+  auto* about = SiLabel(p5, "reftext", 1,
+                        "Människor avger olika mycket värme vid olika typer av aktiviteter. Värmen avges dels som "
+                        "fri värme (konvektion och strålning), dels som latent värme med fukten från andning och svett.",
+                        120, 120, 9700, 600);
+  about->setWordWrap(true);
+  SiLabel(p5, "Tabellbesk", 3, "Aktivitet", 120, 780, 4800, 255, 2174);
+  SiLabel(p5, "Tabellbesk", 4, "Ungefärlig vämeavgivning", 5040, 780, 2600, 255, 2175);
+  SiLabel(p5, "Label1", 1, "[W]", 5040, 1020, 1000);
+  for (int k = 0; k < 2; ++k) {
+    ActivityList[k] = NamedControl(new QListWidget(p5), "List", k + 3);
+    ActivityList[k]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(ActivityList[k], &QListWidget::itemClicked, this, [this, k] { RunReported([this, k] { ActivityList_Click(k); }); });
+  }
+  PlaceTwips(ActivityList[0], 120, 1290, 4800, 2040);
+  PlaceTwips(ActivityList[1], 5040, 1290, 2040, 2040);
+  ActivityScroll = NamedControl(new QScrollBar(Qt::Vertical, p5), "Scroll", 1);
+  PlaceTwips(ActivityScroll, 7080, 1290, 255, 2040);
+  connect(ActivityScroll, &QScrollBar::valueChanged, this, [this](int v) { RunReported([this, v] { ActivityScroll_Change(v); }); });
+  SiLabel(p5, "Label3", 1, "Antal kvadratmeter per person", 120, 3480, 3600, 255, 2178);
+  PersonPerM2 = SiBox(p5, "PersonPerM2", -1, "10", 3840, 3465, 900);
+  connect(PersonPerM2, &QLineEdit::textChanged, this, [this] { RunReported([this] { CalcActivityHeat(); }); });
+  RoomSelectionLabel = SiLabel(p5, "RoomSelectionLabel", -1, "Välj rum", 5040, 3480, 1200);
+  RoomSelection = NamedControl(new QComboBox(p5), "RoomSelection");
+  PlaceTwips(RoomSelection, 6300, 3450, 3400, 315);
+  connect(RoomSelection, &QComboBox::currentIndexChanged, this, [this] { RunReported([this] { RoomSelection_Click(); }); });
+  ResultToRoom = SiLabel(p5, "ResultToRoom", -1, "", 120, 3900, 9600);
+  SiLabel(p5, "Label5", -1, "Lägg in dessa värden i byggnaden", 120, 4260, 6000);
+  WeekPartLabel[0] = SiLabel(p5, "WeekPartLabel", 0, "Vardag", 120, 4620, 1100);
+  WeekPartLabel[1] = SiLabel(p5, "WeekPartLabel", 1, "Helg", 120, 5100, 1100);
+  const char* const seasons[4] = {"Dag Sommar", "Natt Sommar", "Dag Vinter", "Natt Vinter"};
+  for (int i = 0; i < kActivityButtons; ++i) {
+    Set_PersonHeat_2[i] = MakeButton(p5, "Set_PersonHeat_2", seasons[i % 4], i);
+    PlaceTwips(Set_PersonHeat_2[i], 1320 + 2100 * (i % 4), 4560 + 480 * (i / 4), 2000, 400);
+    connect(Set_PersonHeat_2[i], &QPushButton::clicked, this, [this, i] { RunReported([this, i] { Set_PersonHeat_2_Click(i); }); });
+  }
+  auto* byHand = SiLabel(p5, "Label4", 1, "När schema används måste värdena läggas in manuellt", 120, 5640, 9600, 255, 2171);
+  byHand->setWordWrap(true);
+
+  // Hot-water circulation pipes.
+  QWidget* p6 = tab[6];
+  const auto pipeRow = [this](QWidget* parent, int label, int box, const char* caption, double y, const char* text) {
+    VVC_Label[label] = SiLabel(parent, "VVC_Label", label, caption, 120, y, 3000);
+    if (box >= 0) VVC_Text[box] = SiBox(parent, "VVC_Text", box, text, 3240, y - 15, 1100);
+  };
+  pipeRow(p6, 4, 3, "Vattenflöde (medel) [l/min]", 120, "");
+  pipeRow(p6, 5, 4, "Varm-Vattentemperatur [°C]", 480, "");
+  pipeRow(p6, 12, 9, "Kall-Vattentemperatur [°C]", 840, "");
+  for (int k : {11, 13, 14, 15}) {
+    const double y = 1260 + 300 * (k == 11 ? 0 : k - 12);
+    VVC_Label[k] = SiLabel(p6, "VVC_Label", k, "Energi tilll uppvärmning", 120, y, 6000);
+  }
+  vvcpipes = NamedControl(new QListWidget(p6), "vvcpipes");
+  PlaceTwips(vvcpipes, 6300, 120, 3500, 1800);
+  const char* const pipeButtons[5] = {"lägg till", "ändra", "ta bort", "ok", "cancel"};
+  for (int i = 0; i <= 2; ++i) {
+    vvc_Command_add[i] = MakeButton(p6, "vvc_Command_add", pipeButtons[i], i);
+    PlaceTwips(vvc_Command_add[i], 6300 + 1200 * i, 2040, 1100, 400);
+  }
+  VVC_Picture = NamedControl(new QFrame(p6), "VVC_Picture");
+  VVC_Picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+  PlaceTwips(VVC_Picture, 240, 3240, 9400, 3300);
+  pipeRow(VVC_Picture, 9, 7, "Namn", 120, "namn");
+  pipeRow(VVC_Picture, 0, 0, "Rördiameter (ytter) [mm]", 480, "");
+  pipeRow(VVC_Picture, 1, 1, "Rörtjocklek [mm]", 840, "");
+  pipeRow(VVC_Picture, 2, 2, "Rör längd [m]", 1200, "");
+  pipeRow(VVC_Picture, 3, -1, "Rörmatrial", 1560, "");
+  VVC_Combo[0] = NamedControl(new QComboBox(VVC_Picture), "VVC_Combo", 0);
+  PlaceTwips(VVC_Combo[0], 3240, 1530, 2400, 315);
+  pipeRow(VVC_Picture, 10, 8, "Isolering [w/m°C]", 1920, "");
+  pipeRow(VVC_Picture, 6, 5, "Isolertjocklek [mm]", 2280, "");
+  pipeRow(VVC_Picture, 8, -1, "Isolermaterial", 2640, "");
+  VVC_Combo[1] = NamedControl(new QComboBox(VVC_Picture), "VVC_Combo", 1);
+  PlaceTwips(VVC_Combo[1], 3240, 2610, 2400, 315);
+  pipeRow(VVC_Picture, 7, 6, "Isolering [w/m°C]", 2970, "");
+  for (int i = 3; i <= 4; ++i) {
+    vvc_Command_add[i] = MakeButton(VVC_Picture, "vvc_Command_add", pipeButtons[i], i);
+    PlaceTwips(vvc_Command_add[i], 6000 + 1300 * (i - 3), 2880, 1200, 400);
+  }
+  VVC_Picture->hide();
+  for (int i = 0; i <= 4; ++i)
+    connect(vvc_Command_add[i], &QPushButton::clicked, this, [this, i] { RunReported([this, i] { vvc_Command_add_Click(i); }); });
+  for (int k = 0; k <= 1; ++k)
+    connect(VVC_Combo[k], &QComboBox::activated, this, [this, k] { RunReported([this, k] { VVC_Combo_Click(k); }); });
+  for (QLineEdit* box : VVC_Text)
+    connect(box, &QLineEdit::textEdited, this, [this] { RunReported([this] { CalcPipes(); }); });
+
   Cancel = MakeButton(this, "Cancel", "Stäng fönstret");
   PlaceTwips(Cancel, 7800, 7200, 2280, 420);
   connect(Cancel, &QPushButton::clicked, this, [this] { RunReported([this] { done(QDialog::Rejected); }); });
@@ -237,6 +322,12 @@ SetIndata* SetIndata::ShowModeless() {
 void SetIndata::Form_Load() {
   editDone_ = false;
   TranslateForm(this, "en");
+  VVC_PIPES_Class& pipes = SetIndataPipes();
+  VVC_Text[3]->setText(SiQ(CStr(pipes.Waterflow)));
+  VVC_Text[4]->setText(SiQ(CStr(pipes.Watertemp)));
+  VVC_Text[9]->setText(SiQ(CStr(pipes.WatertempCold)));
+  FillPipeList();
+  CalcPipes();
   Combo1->setCurrentIndex(0);
   Combo1_Click();
   const PerListScroll scroll = SetIndataScrollOf(SetIndataWindowRowCount());
@@ -244,6 +335,25 @@ void SetIndata::Form_Load() {
   Scroll->setRange(0, scroll.max);
   Scroll->setValue(0);
   Scroll_Change(0);
+  const PerListScroll activities = SetIndataScrollOf(PerListRowCount());
+  ActivityScroll->setVisible(activities.visible);
+  ActivityScroll->setRange(0, activities.max);
+  ActivityScroll->setValue(0);
+  ActivityScroll_Change(0);
+  {
+    const QSignalBlocker quiet(RoomSelection);
+    RoomSelection->clear();
+    const int rooms = static_cast<int>(CInt(Lv().Ll_Max_rumstyper));
+    if (rooms <= 1) {
+      RoomSelection->addItem(QStringLiteral("Rum"));
+    } else {
+      for (int r = 1; r <= rooms && r <= kRoomTypeMax; ++r) RoomSelection->addItem(SiQ(Ps().Ps_Typename[r]));
+    }
+    RoomSelection->setVisible(rooms > 1);
+    RoomSelectionLabel->setVisible(rooms > 1);
+    RoomSelection->setCurrentIndex(0);
+  }
+  RoomSelection_Click();
   for (int s = 0; s < kFlatSources; ++s) Källa_BoendestatestikSelect->addItem(QString::fromUtf8(FlatSourceName(s)));
   SelectNorm->addItem(QString::fromUtf8(NormSourceName()));
   const SetIndataRemembered remembered = SetIndataLoadRemembered();
@@ -455,6 +565,176 @@ void SetIndata::Set_Window_S_Click(int row) {
   const RangedBox loss(Text1, [name](std::string_view text) { return CheckOptionText(OptionField::SharePercent, text, name); });
   if (!BoxesInRange(this, {loss}, [this](QLineEdit*) { TabMenu->setCurrentIndex(4); })) return;
   StoreSetIndataWindowValue(row, false, DirtySolarFactor(WindowListValue(SiS(chosen->text())), SiNumber(Text1->text())));
+}
+
+void SetIndata::ActivityScroll_Change(int first) {
+  for (QListWidget* list : ActivityList) list->clear();
+  for (const PerListRow& row : PerListRows(first)) {
+    ActivityList[0]->addItem(SiQ(row.Activity));
+    ActivityList[1]->addItem(SiQ(row.HeatText));
+  }
+  CalcActivityHeat();
+}
+
+void SetIndata::ActivityList_Click(int index) {
+  const int row = ActivityList[static_cast<std::size_t>(index)]->currentRow();
+  for (QListWidget* list : ActivityList) list->setCurrentRow(row);
+  CalcActivityHeat();
+}
+
+void SetIndata::RoomSelection_Click() {
+  roomSelected_ = std::max(1, RoomSelection->currentIndex() + 1);
+  const auto& lv = Lv();
+  ActivityButtonState state;
+  state.captionSplit = {lv.LI_Different_in_Year.at(1, 2, roomSelected_) != 0, lv.LI_Different_in_Year.at(2, 2, roomSelected_) != 0};
+  User* user = User::Loaded();
+  if (user != nullptr && user->isVisible()) {
+    // The open internal-loads window's working copies decide.
+    UserDialog& core = user->Core();
+    state.twoUserDays = core.Form().Value("TWOZONE") != 0;
+    state.schedules = core.ProjectShemas ? core.ProjectShemas.get() : (popt().HasGS() ? &popt().GS() : nullptr);
+    state.split = {core.LI_Different_in_YearEdit.at(1, 2, roomSelected_) == 1, core.LI_Different_in_YearEdit.at(2, 2, roomSelected_) == 1};
+  } else {
+    state.twoUserDays = Bl().Bl_TwoZone != 0;
+    state.schedules = popt().HasGS() ? &popt().GS() : nullptr;
+    state.split = {lv.LI_Different_in_Year.at(1, 2, roomSelected_) == 1, lv.LI_Different_in_Year.at(2, 2, roomSelected_) == 1};
+  }
+  const ActivityButtons buttons = ActivityButtonsFor(roomSelected_, state);
+  for (int i = 0; i < kActivityButtons; ++i) {
+    Set_PersonHeat_2[i]->setVisible(buttons.shown[static_cast<std::size_t>(i)]);
+    Set_PersonHeat_2[i]->setText(SiQ(buttons.captions[static_cast<std::size_t>(i)]));
+  }
+  for (QLabel* label : WeekPartLabel) label->setVisible(buttons.rowLabels);
+  CalcActivityHeat();
+}
+
+void SetIndata::CalcActivityHeat() {
+  if (ActivityList[1] == nullptr || PersonPerM2 == nullptr || ResultToRoom == nullptr) return;
+  QListWidgetItem* chosen = ActivityList[1]->currentItem();
+  if (chosen == nullptr || !chosen->isSelected()) {
+    ResultToRoom->clear();
+    return;
+  }
+  bool perZone = false;
+  double share = 0;
+  User* user = User::Loaded();
+  if (user != nullptr && user->isVisible()) {
+    UserDialog& core = user->Core();
+    perZone = core.Form().Value(ControlId("vbel", 4)) != 0;
+    share = core.Get_Lvt_diff_area(roomSelected_);
+  } else {
+    perZone = Lv().Lv_PersonAntal == 1;
+    share = Lv().Lv_diff_area[roomSelected_];
+  }
+  const ActivityHeat heat = ActivityHeatOf(SiS(chosen->text()), SiNumber(PersonPerM2->text()), perZone, Bv().Bv_Totalyta,
+                                           share, Lv().Lv_PersonVärmeValue);
+  activityHeat_ = heat.value;
+  ResultToRoom->setText(SiQ(ActivityHeatText(heat)));
+}
+
+void SetIndata::Set_PersonHeat_2_Click(int i) {
+  QListWidgetItem* chosen = ActivityList[1]->currentItem();
+  if (chosen == nullptr || !chosen->isSelected()) {
+    MsgBox("Inget peronvärde är valt", vbOKOnly);
+    return;
+  }
+  const RangedBox area(PersonPerM2, [](std::string_view text) {
+    return CheckOptionText(OptionField::PipeDimension, text, popt().Language().Strings(2178));
+  });
+  if (!BoxesInRange(this, {area}, [this](QLineEdit*) { TabMenu->setCurrentIndex(5); })) return;
+  CalcActivityHeat();
+  editDone_ = true;
+  appState().Ps_StoreResultPending = 1;
+  const std::string value = CStr(static_cast<Single>(activityHeat_));
+  User* user = User::Loaded();
+  if (user == nullptr || !user->isVisible()) {
+    StoreActivityHeat(i, roomSelected_, static_cast<Single>(activityHeat_));
+    return;
+  }
+  UserDialog& core = user->Core();
+  FormAccess& form = core.Form();
+  if (form.Value("TWOZONE") != 0) {
+    // The person boxes show one user day at a time: the button's day first.
+    core.WorkingDay_Weekend_Click(i < 4 ? 0 : 1);
+  } else if (i >= 4) {
+    return;
+  }
+  form.SetText(ControlId("pvarde", i % 4), value);
+}
+
+VVC_PIPES_Class& SetIndataPipes() {
+  static VVC_PIPES_Class pipes;
+  return pipes;
+}
+
+void SetIndata::CalcPipes() {
+  QtFormAccess form(this);
+  SetIndataPipes().Calc(form);
+}
+
+void SetIndata::FillPipeList() {
+  const VVC_PIPES_Class& pipes = SetIndataPipes();
+  vvcpipes->clear();
+  for (Integer i = 1; i <= pipes.Antal; ++i) vvcpipes->addItem(SiQ(pipes.PIPE(i)->Name));
+  if (vvcpipes->count() > 0) vvcpipes->setCurrentRow(std::clamp(pipes.Selected - 1, 0, vvcpipes->count() - 1));
+}
+
+void SetIndata::vvc_Command_add_Click(int i) {
+  VVC_PIPES_Class& pipes = SetIndataPipes();
+  QtFormAccess form(this);
+  const int row = vvcpipes->currentRow();
+  switch (i) {
+    case 0:
+      VVC_Picture->show();
+      pipes.Add();
+      pipes.Selected = pipes.Antal;
+      pipes.PIPE(pipes.Selected)->FillForm(form);
+      break;
+    case 1:
+      // Without a chosen pipe there is nothing to change.
+      if (row < 0) break;
+      VVC_Picture->show();
+      pipes.Selected = static_cast<Integer>(row + 1);
+      pipes.PIPE(pipes.Selected)->FillForm(form);
+      break;
+    case 2:
+      if (row < 0) break;
+      pipes.Selected = static_cast<Integer>(row + 1);
+      pipes.Remove();
+      // After the last pipe went, the new last is chosen.
+      if (pipes.Selected > pipes.Antal) pipes.Selected = pipes.Antal;
+      VVC_Picture->hide();
+      FillPipeList();
+      break;
+    case 3: {
+      if (pipes.Selected < 1 || pipes.Selected > pipes.Antal) break;
+      const auto ranged = [](QLineEdit* box, OptionField field, QLabel* label) {
+        const std::string name = SiS(label->text());
+        return RangedBox(box, [field, name](std::string_view text) { return CheckOptionText(field, text, name); });
+      };
+      const std::vector<RangedBox> boxes = {
+          ranged(VVC_Text[0], OptionField::PipeDimension, VVC_Label[0]), ranged(VVC_Text[1], OptionField::PipeDimension, VVC_Label[1]),
+          ranged(VVC_Text[2], OptionField::PipeDimension, VVC_Label[2]), ranged(VVC_Text[5], OptionField::PipeDimension, VVC_Label[6]),
+          ranged(VVC_Text[8], OptionField::Conductivity, VVC_Label[10]), ranged(VVC_Text[6], OptionField::Conductivity, VVC_Label[7])};
+      if (!BoxesInRange(this, boxes, [this](QLineEdit*) { TabMenu->setCurrentIndex(6); })) return;
+      pipes.PIPE(pipes.Selected)->FetchForm(form);
+      VVC_Picture->hide();
+      FillPipeList();
+      break;
+    }
+    default:
+      VVC_Picture->hide();
+      break;
+  }
+  CalcPipes();
+}
+
+void SetIndata::VVC_Combo_Click(int kind) {
+  VVC_PIPES_Class& pipes = SetIndataPipes();
+  if (pipes.Selected < 1 || pipes.Selected > pipes.Antal) return;
+  const Single lambda = pipes.PIPE(pipes.Selected)->SetIndex(static_cast<Integer>(kind), VVC_Combo[kind]->currentIndex());
+  VVC_Text[kind == 0 ? 8 : 6]->setText(SiQ(CStr(lambda)));
+  CalcPipes();
 }
 
 void InstallSetIndataOpener() {

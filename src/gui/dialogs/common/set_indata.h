@@ -10,6 +10,7 @@
 #include <array>
 
 #include "dialogs/common/set_indata_tabs.h"
+#include "model/hvac/vvc_pipes_class.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollBar;
+class QFrame;
 class QTabWidget;
 
 namespace qn7::gui {
@@ -59,6 +61,22 @@ class SetIndata : public QDialog {
   QLineEdit* Text1 = nullptr;
   std::array<QPushButton*, kWindowTargetRows> Set_Window_U{};
   std::array<QPushButton*, kWindowTargetRows> Set_Window_S{};
+  // Person heat per activity and room: List(3) activity, List(4) heat per person, paged by Scroll(1).
+  std::array<QListWidget*, 2> ActivityList{};
+  QScrollBar* ActivityScroll = nullptr;
+  QLineEdit* PersonPerM2 = nullptr;
+  QLabel* RoomSelectionLabel = nullptr;
+  QComboBox* RoomSelection = nullptr;
+  QLabel* ResultToRoom = nullptr;
+  std::array<QLabel*, 2> WeekPartLabel{};
+  std::array<QPushButton*, kActivityButtons> Set_PersonHeat_2{};
+  // Hot-water circulation pipes.
+  std::array<QLineEdit*, 10> VVC_Text{};
+  std::array<QLabel*, 16> VVC_Label{};
+  std::array<QComboBox*, 2> VVC_Combo{};
+  QListWidget* vvcpipes = nullptr;
+  std::array<QPushButton*, 5> vvc_Command_add{};
+  QFrame* VVC_Picture = nullptr;
 
   bool EditDone() const { return editDone_; }
   // Recomputes the person totals of the flats tab.
@@ -75,6 +93,14 @@ class SetIndata : public QDialog {
   void Combo1_Click();
   void Set_Window_U_Click(int row);
   void Set_Window_S_Click(int row);
+  void RoomSelection_Click();
+  void ActivityScroll_Change(int first);
+  void ActivityList_Click(int index);
+  void CalcActivityHeat();
+  void Set_PersonHeat_2_Click(int i);
+  void vvc_Command_add_Click(int i);
+  void VVC_Combo_Click(int kind);
+  void CalcPipes();
 
   void done(int result) override;
 
@@ -85,12 +111,18 @@ class SetIndata : public QDialog {
  private:
   void Form_Load();
   void ShowNormRows(int n);
+  void FillPipeList();
   bool editDone_ = false;
   bool locked_ = false;
   bool closed_ = false;
   int source_ = 3;
+  int roomSelected_ = 1;
+  double activityHeat_ = 0;
   QString focus_;
 };
+
+// The pipes the helper edits: kept while the program runs, stored in no project.
+VVC_PIPES_Class& SetIndataPipes();
 
 void InstallSetIndataOpener();
 
