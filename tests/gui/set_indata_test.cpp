@@ -4,6 +4,7 @@
 // its tabs in both languages.
 #include "gui/dialogs/common/set_indata.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,9 @@
 
 #include "app/menu_commands.h"
 #include "common/app_state.h"
+#include "gui/app/grunden.h"
 #include "gui/common/translate_form.h"
+#include "gui/platform/qt_form_access.h"
 #include "gui/dialogs/common/helper_window_links.h"
 #include "gui/dialogs/loads/user.h"
 #include "gui/envelope_window_fixture.h"
@@ -112,6 +115,25 @@ TEST_F(GuiSetIndata, TheFlatsGiveThePersonHeatOfTheHouseAndPerSquareMetre) {
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_indata_tab%1_%2.png").arg(t).arg(language))));
     }
   }
+}
+
+TEST_F(GuiSetIndata, TheMainWindowsTypicalValuesItemOpensTheHelperAndLocksTheMenusUntilItCloses) {
+  QPointer<Grunden> main = new Grunden;
+  QAction* item = main->findChild<QAction*>("MNUTypeIndata");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  EXPECT_NE(item->toolTip().toStdString(), popt().Language().Strings(9780));
+  item->trigger();
+  SetIndata* w = Settled(SetIndata::Loaded());
+  ASSERT_NE(w, nullptr);
+  QPointer<SetIndata> window = w;
+  QtFormAccess menus(main.data());
+  ASSERT_TRUE(menus.HasControl("MNUFile"));
+  EXPECT_FALSE(menus.Enabled("MNUFile"));
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_TRUE(menus.Enabled("MNUFile"));
+  delete main.data();
 }
 
 TEST_F(GuiSetIndata, ApplyingWritesEveryRoomTypeAndClosingRunsTwiceAndRemembersTheChoices) {
