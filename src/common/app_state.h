@@ -2,6 +2,7 @@
 // Program-wide window, project-file and diagram state; the program object owns it.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/owned_part.h"
 #include "runtime/bounded_array.h"
@@ -215,6 +216,10 @@ struct AppValues {
   bool Pl_GraphInfoMenu = false;
   // The menu language as it was before the options window changed it.
   Integer Ps_PreviousMenuLanguageNr = 0;
+  // The installed printers as the printer page last listed them (at most 513) and the position
+  // of the printer printouts go to; the print-selection windows name the printer at it.
+  std::vector<std::string> PrinterList;
+  Integer PrinterIndex = 0;
   // The option "Visa inte beräkningsskärm": runs show no calculation screen. The start checks it.
   Integer Pl_HideCalcScreen = 0;
   // Grid lines in the result diagrams: the result window's check box Raster shows it and copies

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -24,17 +27,22 @@
 #include "app/menu_commands.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
+#include "gui/dialogs/sheet/optional_blankett.h"
 #include "gui/economy/energitaxa.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/envelope_window_fixture.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
+#include "model/supply/heat_catalogue.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "platform/registry_store.h"
 #include "platform/system_values.h"
 #include "results/output/result_output_links.h"
 #include "results/window/result_window_refresh.h"
+#include "settings/adress.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 
 namespace qn7::gui {
@@ -50,11 +58,16 @@ class GuiOptionForm : public test::OfficeWindowTest {
     popt().DontUseReg = 1;
     savedLinks_ = resultOutputLinks();
     InstallOptionFormOpeners();
+    SetPrinterList({{"Kontor", "Plan 2 färg"}, "Kontor"});
+    SetCurrentPrinter(nullptr);
     runs = 0;
   }
   void TearDown() override {
     delete OptionForm::Loaded();
     delete Energitaxa::Loaded();
+    delete OptionalBlankett::Open();
+    SetPrinterList({});
+    SetCurrentPrinter(nullptr);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resultOutputLinks() = savedLinks_;
     if (ownRegistry_) {
@@ -81,6 +94,13 @@ class GuiOptionForm : public test::OfficeWindowTest {
     ResetRegistry();
     ownRegistry_ = true;
     popt().DontUseReg = 0;
+  }
+
+  // The row of the folder page that edits a directory entry.
+  static int RowOf(int slot) {
+    for (int r = 0; r < kFileKindRows; ++r)
+      if (FileKindRows()[static_cast<std::size_t>(r)].slot == slot) return r;
+    return -1;
   }
 
   ResultOutputLinks savedLinks_;
@@ -364,13 +384,234 @@ TEST_F(GuiOptionForm, ThePagesInBothLanguages) {
     int selected = 0;
     for (QRadioButton* option : w->LanSelection) selected += option->isChecked() && option->text() == language ? 1 : 0;
     EXPECT_EQ(selected, 1);
-    for (int n : {0, 2, 4}) {
+    for (int n : {0, 1, 2, 3, 4}) {
+      EXPECT_TRUE(w->menu[n]->isEnabled()) << n;
       w->menu[n]->trigger();
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("option_form_page%1_%2.png").arg(n).arg(language))));
     }
     w->Cancel->click();
     ASSERT_TRUE(Gone(window));
   }
+}
+
+TEST_F(GuiOptionForm, TheFolderPageEditsCopiesThatOnlyOkWritesAndARestartReadsBack) {
+  Adress& table = popt().Adress();
+  table.Project().Dir = (folder_.path() / "projects").string();
+  table.Material().Dir = (folder_.path() / "materials").string();
+  table.Material().Update = 1;
+  const std::string storedName = table.FileName("Material");
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    OptionForm* w = OpenFromTools();
+    ASSERT_NE(w, nullptr);
+    QPointer<OptionForm> window = w;
+    w->menu[3]->trigger();
+    EXPECT_EQ(w->ShownPage(), 3);
+    ASSERT_EQ(w->SpaceFiles->count(), kFileKindRows);
+    // Typing before a row is chosen has no entry to change.
+    w->FileDirBox->setText(QStringLiteral("/typed/too/early"));
+    w->SpaceFiles->setCurrentRow(RowOf(Adress::kMaterial));
+    EXPECT_EQ(w->FileDirBox->text().toStdString(), (folder_.path() / "materials").string());
+    EXPECT_EQ(w->FileNameBoxL->text().toStdString(), storedName);
+    EXPECT_EQ(w->ovskrinfo->text().toStdString(), popt().Language().Strings(3808));
+    EXPECT_FALSE(w->ReadFile->isVisible());
+    w->FileDirBox->setText(QString::fromStdString((folder_.path() / "my materials").string()));
+    w->FileUpdateBox->setChecked(true);
+    w->FileUpdateBox->click();  // a release over the box clears it
+    // The schedule row has no resolved name: the label keeps the material's.
+    w->SpaceFiles->setCurrentRow(RowOf(Adress::kSchedule));
+    EXPECT_EQ(w->FileNameBoxL->text().toStdString(), storedName);
+    EXPECT_EQ(table.Material().Dir, (folder_.path() / "materials").string());  // only the copy changed
+    EXPECT_EQ(table.Project().Dir, (folder_.path() / "projects").string());
+    (ok ? w->Ok : w->Cancel)->click();
+    ASSERT_TRUE(Gone(window));
+    EXPECT_EQ(table.Material().Dir, (folder_.path() / (ok ? "my materials" : "materials")).string());
+    EXPECT_EQ(table.Material().Update, ok ? 0 : 1);
+    EXPECT_EQ(table.Project().Dir, (folder_.path() / "projects").string());
+  }
+  // A restart reads the folder back from the settings file.
+  table.Material().Dir = "/elsewhere";
+  ASSERT_EQ(popt().Load_ProgramImage_ADM(Ini().string()), 1);
+  EXPECT_EQ(popt().Adress().Material().Dir, (folder_.path() / "my materials").string());
+}
+
+TEST_F(GuiOptionForm, TheReadButtonReadsTheTypedHeatPlantFileAtOnceAndAMissingOneIsReported) {
+  const std::filesystem::path plants = folder_.path() / "plants";
+  std::filesystem::create_directories(plants);
+  // A catalogue of three plant types; the page asks for the language's file in any case.
+  std::ofstream(plants / "Data [Svenska].QN7HPData", std::ios::binary)
+      << "QN7 provdata\r\nTYPE-, 0, 3, DEFAULT=1, CUSTOM=0, NOFUEL=0\r\nTYPE*, 0, -\r\nTYPE*, 1, Ett\r\nTYPE*, 2, Tv\xe5\r\nTYPE*, 3, Tre\r\n";
+  HeatCatalogue().Types.reset(0, 1);
+  popt().Language().DefinedLanguage = "svenska";
+  OptionForm* w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  QPointer<OptionForm> window = w;
+  w->menu[3]->trigger();
+  w->SpaceFiles->setCurrentRow(RowOf(Adress::kHeatPlant));
+  ASSERT_TRUE(w->ReadFile->isVisible());
+  w->FileDirBox->setText(QString::fromStdString((folder_.path() / "missing").string()));
+  w->FileNameBox->setText(QStringLiteral("Data [Selected language].QN7HPData"));
+  const std::size_t before = boxes.MsgBoxCount();
+  w->ReadFile->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+  EXPECT_EQ(boxes.Prompts().back(),
+            "Filen " + (folder_.path() / "missing").string() + "/Data [" + popt().DefinedLanguage() + "].QN7HPData finns ej!");
+  EXPECT_EQ(HeatCatalogue().Types.IndexStop, 1);
+  w->FileDirBox->setText(QString::fromStdString(plants.string()));
+  w->ReadFile->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), before + 1) << boxes.Prompts().back();
+  EXPECT_EQ(HeatCatalogue().Types.IndexStop, 3);
+  // The catalogue stays read after Cancel.
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(HeatCatalogue().Types.IndexStop, 3);
+}
+
+TEST_F(GuiOptionForm, ThePrinterPageStoresTheFontAndPrinterAtOnceAndTheMarginsOnlyByOk) {
+  PrinterProp& p = popt().prints();
+  p.FontName = "Arial";
+  p.Fontsize = 8;
+  p.FontBold = 0;
+  p.FontItalic = 1;
+  p.mm_scale = 0;
+  p.Yo = 1.5f;
+  popt().SelectedPrinter = 0;
+  OptionForm* w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  QPointer<OptionForm> window = w;
+  w->menu[1]->trigger();
+  // Opening shows the stored print font and changes none of it.
+  EXPECT_EQ(w->Namn->text(), QStringLiteral("Arial"));
+  EXPECT_EQ(w->size->text(), QStringLiteral("8"));
+  EXPECT_TRUE(w->Italic->isChecked());
+  EXPECT_EQ(p.FontItalic, 1);
+  EXPECT_EQ(p.FontBold, 0);
+  EXPECT_EQ(w->Text1->text(), QString::number(static_cast<long long>(CurrentPrinter().PaperHeightTwips())));
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scoped(dialogs);
+  // A cancelled font dialog changes nothing; a chosen 10.5 point bold face is kept as 10.
+  dialogs.QueueCancel(ScriptedDialogs::Kind::Font);
+  w->BytFont->click();
+  EXPECT_EQ(p.Fontsize, 8);
+  DialogFont chosen;
+  chosen.name = "Courier New";
+  chosen.size = 10.5f;
+  chosen.bold = true;
+  dialogs.QueueFont(chosen);
+  w->BytFont->click();
+  EXPECT_EQ(dialogs.Records().back().font.flags, 3);
+  EXPECT_EQ(dialogs.Records().back().font.font.name, "Arial");
+  EXPECT_EQ(p.FontName, "Courier New");
+  EXPECT_EQ(p.Fontsize, 10);
+  EXPECT_EQ(p.FontBold, 1);
+  EXPECT_EQ(p.FontItalic, 0);
+  EXPECT_TRUE(w->Namn->font().bold());
+  w->Italic->click();
+  EXPECT_EQ(p.FontItalic, 1);
+  w->frames->click();
+  EXPECT_EQ(p.mm_scale, 1);
+  // Another printer: named at once, and the list and its position follow.
+  PrintDialogResult printer;
+  printer.cancelled = false;
+  printer.printerName = "Plan 2 färg";
+  dialogs.QueuePrint(printer);
+  w->Bytskrivare->click();
+  EXPECT_EQ(CurrentPrinter().DeviceName(), "Plan 2 färg");
+  EXPECT_EQ(w->Printername->text().toStdString(), "Plan 2 färg");
+  EXPECT_EQ(appState().PrinterList, (std::vector<std::string>{"Kontor", "Plan 2 färg"}));
+  EXPECT_EQ(appState().PrinterIndex, 1);
+  EXPECT_FALSE(boxes.Beeps().empty());
+  w->Sel_printer->setChecked(true);
+  Type(w->valm[0], "2,5");
+  EXPECT_TRUE(w->grab().save(Shots().filePath("option_form_page1_changed.png")));
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  // Cancel keeps what the page applied at once and drops the rest.
+  EXPECT_EQ(p.Fontsize, 10);
+  EXPECT_EQ(p.mm_scale, 1);
+  EXPECT_EQ(appState().PrinterIndex, 1);
+  EXPECT_FLOAT_EQ(p.Yo, 1.5f);
+  EXPECT_EQ(popt().SelectedPrinter, 0);
+
+  w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  window = w;
+  EXPECT_TRUE(w->frames->isChecked());
+  // Unchanged boxes store back what they show; a bad one is refused and names its group.
+  Type(w->valm[0], "abc");
+  std::size_t before = boxes.MsgBoxCount();
+  w->Ok->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), before + 1);
+  EXPECT_FALSE(Gone(window));
+  EXPECT_NE(boxes.Prompts().back().find(popt().Language().Strings(2077).substr(1)), std::string::npos);
+  EXPECT_EQ(runs, 0);
+  Type(w->valm[0], "2,5");
+  Type(w->valm[3], "-0.75");
+  w->Sel_printer->setChecked(true);
+  w->Ok->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_FLOAT_EQ(p.Yo, 2.5f);
+  EXPECT_FLOAT_EQ(p.Ys, -0.75f);
+  EXPECT_EQ(popt().SelectedPrinter, 1);
+  EXPECT_EQ(runs, 1);
+  // A restart reads the print settings back.
+  p.Yo = 0;
+  p.Fontsize = 0;
+  popt().SelectedPrinter = 0;
+  ASSERT_EQ(popt().Load_ProgramImage_ADM(Ini().string()), 1);
+  EXPECT_FLOAT_EQ(popt().prints().Yo, 2.5f);
+  EXPECT_EQ(popt().prints().Fontsize, 10);
+  EXPECT_EQ(popt().SelectedPrinter, 1);
+}
+
+TEST_F(GuiOptionForm, WithoutPrintersTheOpeningSaysSoAndLeavesThePrinterGroupEmpty) {
+  SetPrinterList({});
+  const std::size_t before = boxes.MsgBoxCount();
+  OptionForm* w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+  EXPECT_EQ(boxes.Prompts().back(), popt().Language().Strings(5102));
+  EXPECT_EQ(boxes.Records().back().title, popt().Language().Strings(314));
+  EXPECT_TRUE(w->Text1->text().isEmpty());
+  EXPECT_FALSE(w->FillFailed());
+}
+
+TEST_F(GuiOptionForm, TheFormHeaderButtonOpensTheHeaderWindowBesideTheSettings) {
+  OptionForm* w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  w->menu[1]->trigger();
+  ASSERT_TRUE(w->OptionBlankett->isEnabled());
+  w->OptionBlankett->click();
+  OptionalBlankett* sheet = Settled(OptionalBlankett::Open());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(sheet->isVisible());
+  EXPECT_FALSE(sheet->isModal());
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(GuiOptionForm, AnOpeningThatCouldNotFillTheWindowRefusesOkAndStoresNothing) {
+  Lv().Lv_DaysPerWeek[1] = 5;
+  Pv().Pv_ChangeTime = 0;
+  popt().SetAdress(nullptr);  // no directory table to copy
+  const std::size_t before = boxes.MsgBoxCount();
+  OptionForm* w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  QPointer<OptionForm> window = w;
+  ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+  EXPECT_EQ(boxes.Prompts().back().rfind("Error in Class:OptionForm,Load form:Error:", 0), 0u);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->FillFailed());
+  Type(w->Vdag, "3");
+  w->Ok->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), before + 2);
+  EXPECT_EQ(boxes.Prompts().back(), popt().Language().Strings(9383));
+  EXPECT_FALSE(Gone(window));
+  EXPECT_FLOAT_EQ(Lv().Lv_DaysPerWeek[1], 5.0f);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+  EXPECT_EQ(runs, 0);
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  popt().SetAdress(MakeAdress());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "app/program.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/common/set_id.h"
+#include "gui/dialogs/sheet/optional_blankett.h"
 #include "gui/modal_driver.h"
 #include "model/input/bl_input.h"
 #include "model/input/bs_input.h"
@@ -111,10 +112,21 @@ TEST_F(GuiSetId, TheMenuCommandOpensTheWindowAndOkStoresWhatWasTyped) {
       w->SetAdvaced->click();
       EXPECT_TRUE(w->DontChange[10]->isVisible());
       EXPECT_TRUE(w->Filer->isVisible());
-      // The form-sheet header dialog is not there yet: its button says so.
-      EXPECT_FALSE(w->BlanketHeader->isEnabled());
-      EXPECT_EQ(w->BlanketHeader->toolTip().toStdString(), popt().Language().Strings(kMenuNotAvailableText));
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_id_edit_%1.png").arg(language))));
+      // The form-sheet header button opens the header window over this one; typed texts stay.
+      ASSERT_TRUE(w->BlanketHeader->isEnabled());
+      EXPECT_NE(w->BlanketHeader->toolTip().toStdString(), popt().Language().Strings(kMenuNotAvailableText));
+      w->Texter[2]->setText(QStringLiteral("Typed before the header"));
+      bool headerShown = false;
+      test::ModalDriver<OptionalBlankett> sheetDriver([&](OptionalBlankett* sheet) {
+        headerShown = sheet->isModal() && sheet->isVisible();
+        sheet->cancel->click();
+      });
+      w->BlanketHeader->click();
+      EXPECT_TRUE(sheetDriver.Acted());
+      EXPECT_TRUE(headerShown);
+      EXPECT_EQ(w->Texter[2]->text(), QStringLiteral("Typed before the header"));
+      EXPECT_TRUE(w->isVisible());
 
       w->Texter[1]->setText(QStringLiteral("Kv. Ugglan 3"));
       w->DontChange[1]->setChecked(true);

@@ -159,6 +159,7 @@
 #include "gui/dialogs/common/notes.h"
 #include "gui/dialogs/results/option_res.h"
 #include "gui/dialogs/common/per_list.h"
+#include "gui/dialogs/common/set_indata.h"
 #include "gui/dialogs/common/persol.h"
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/select_num_or_graph.h"
@@ -575,7 +576,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "UM point bridges", "UM results", "user_2017", "user_2017 both splits", "user_2017_edit",
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
-      "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay"};
+      "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
+      "SetIndata", "SetIndata other tabs"};
   return same.count(entry) > 0;
 }
 
@@ -1647,6 +1649,15 @@ const std::vector<FitWindow>& FitWindows() {
       {"PerList", [](FitRun& r) { r.Start(), r.Check(PerList::ShowModeless()); }},
       {"Persol", [](FitRun& r) { r.Check(Persol::ShowModeless()); }},
       {"SetLeakage", [](FitRun& r) { r.Start(), r.Check(Shown(new SetLeakage)); }},
+      {"SetIndata", [](FitRun& r) { r.Start(), r.Check(SetIndata::ShowModeless()); }},
+      {"SetIndata other tabs", [](FitRun& r) {
+         r.Start();
+         SetIndata* w = SetIndata::ShowModeless();
+         for (int t : {1, 2, 3, 4, 5, 6}) {
+           w->TabMenu->setCurrentIndex(t);
+           r.Check(w);
+         }
+       }},
       {"CheckUpdate", [](FitRun& r) { r.Check(OfferingCheckUpdate()); }},
       {"ShowUpdateLog", [](FitRun& r) { r.Check(Shown(new ShowUpdateLog)); }},
       {"CleanReg", [](FitRun& r) { r.Check(CleanReg::ShowModeless()); }},
@@ -2229,6 +2240,19 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          OptionForm* w = OptionForm::Show(false);
          w->menu_Click(4);
+         r.Check(w);
+       }},
+      {"OptionForm page 1", [](FitRun& r) {
+         r.Start();
+         OptionForm* w = OptionForm::Show(false);
+         w->menu_Click(1);
+         r.Check(w);
+       }},
+      {"OptionForm page 3", [](FitRun& r) {
+         r.Start();
+         OptionForm* w = OptionForm::Show(false);
+         w->menu_Click(3);
+         w->SpaceFiles->setCurrentRow(15);
          r.Check(w);
        }},
       {"OptionRes", [](FitRun& r) { r.Start(), r.Check(OptionRes::Show()); }},

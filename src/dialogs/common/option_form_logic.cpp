@@ -49,6 +49,12 @@ constexpr FieldRange kOptionRanges[] = {
     {-100.0, 100.0, true, true, "°C", 0, false},  // FreeGainLimit
     {1.0, 20000.0, true, true, "", 0, false},     // DiagramScale
     {0.0, 100.0, true, true, "%", 0, false},      // PowerAxisStart
+    {-30.0, 30.0, true, true, "cm", 0, false},    // PageOffset
+    {-30.0, 30.0, true, true, "cm", 0, false},    // PageScale
+    {0.0, 100000.0, true, true, "", 0, false},    // FlatCount
+    {0.0, 100.0, true, true, "%", 0, false},      // SharePercent
+    {0.0, 10000.0, true, true, "", 0, false},     // PipeDimension
+    {0.0, 1000.0, true, true, "W/(m K)", 0, false},  // Conductivity
 };
 
 // The input windows' own message texts.

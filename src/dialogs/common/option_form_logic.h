@@ -76,9 +76,13 @@ struct OptionFormValues {
 };
 
 // The number boxes' ranges: week days 0..7, the free-gain limits -100..100 °C (99: every
-// temperature), the power scale
-// 1..20000, the power axis start 0..100 %.
-enum class OptionField { WeekDays, FreeGainLimit, DiagramScale, PowerAxisStart };
+// temperature), the power scale 1..20000, the power axis start 0..100 %, the printed page's
+// offsets and scale corrections -30..30 cm; the typical-values helper's flat counts 0..100000,
+// presence shares 0..100 %, pipe dimensions 0..10000 (mm or m) and conductivities 0..1000 W/(m K).
+enum class OptionField {
+  WeekDays, FreeGainLimit, DiagramScale, PowerAxisStart, PageOffset, PageScale, FlatCount, SharePercent,
+  PipeDimension, Conductivity
+};
 FieldCheck CheckOptionText(OptionField field, std::string_view text, const std::string& boxName);
 
 // What the window shows when it opens.

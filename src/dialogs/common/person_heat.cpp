@@ -25,8 +25,9 @@ namespace {
 
 constexpr const char* kPerListOperation = "Personbelastningslista";
 
+// A library that was never read has only empty rows: it lists nothing rather than 100 blanks.
 bool PerListEnd(const std::string& activity) {
-  return activity == "end" || activity == popt().Language().Strings(1427);
+  return activity.empty() || activity == "end" || activity == popt().Language().Strings(1427);
 }
 
 std::string PersolLine(const char* lead, double wattHoursPerM2) {

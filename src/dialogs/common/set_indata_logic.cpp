@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kSetIndataSources = 5;
 
+// A library that was never read has only empty rows: it lists nothing rather than 500 blanks.
 bool SetIndataWindowEnd(const std::string& name) {
-  return name == "end" || name == popt().Language().Strings(1427);
+  return name.empty() || name == "end" || name == popt().Language().Strings(1427);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 namespace qn7 {
 
 // The window library's rows before its end marker, at most 500. The reader ends the table with the
-// language's end-of-list text (1427); "end" ends it as well, as the activity table.
+// language's end-of-list text (1427); "end" ends it as well, as the activity table, and so does an
+// empty row (a library that could not be read).
 int SetIndataWindowRowCount();
 
 struct SetIndataWindowRow {

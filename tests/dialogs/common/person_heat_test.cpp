@@ -72,6 +72,9 @@ TEST_F(PersonHeat, TheLanguagesEndOfListTextEndsTheTableToo) {
   popt().Language().SetStrings(1427, "Slut på listan");
   PeopleLibrary()[3].Activity = "Slut på listan";
   EXPECT_EQ(PerListRowCount(), 3);
+  // A library that could not be read lists nothing.
+  for (int i = 0; i <= ReferenceLibraries::kLastActivity; ++i) PeopleLibrary()[i] = {};
+  EXPECT_EQ(PerListRowCount(), 0);
 }
 
 TEST_F(PersonHeat, AHeatAboveZeroBecomesTheHeatPerPersonAndTheProjectIsCalculatedAgain) {

@@ -46,6 +46,9 @@ TEST_F(SetIndataLogic, TheWindowTablePagesEightRowsAndScrollsBeyondSeven) {
       EXPECT_EQ(page.back().TypeName, "type " + std::to_string(c.rows - 1)) << c.rows;
     }
   }
+  // A library that could not be read lists nothing.
+  for (int i = 0; i <= ReferenceLibraries::kLastWindow; ++i) WindowLibrary()[i] = {};
+  EXPECT_EQ(SetIndataWindowRowCount(), 0);
   Windows(20);
   // The first page is eight rows with their own U-values.
   const std::vector<SetIndataWindowRow> first = SetIndataWindowRows(0);

@@ -7,6 +7,7 @@
 #include "gui/dialogs/common/ini_fileselector_window.h"
 #include "gui/dialogs/common/last_file_edit_window.h"
 #include "gui/dialogs/common/per_list.h"
+#include "gui/dialogs/common/set_indata.h"
 #include "gui/dialogs/common/set_leakage_window.h"
 #include "gui/dialogs/common/select_num_or_graph.h"
 
@@ -23,6 +24,7 @@ void RegisterHelperWindowMenuCommands() {
   InstallSelectNumOrGraphOpener();
   RegisterMenuCommand("LineBeforLastdesc", [] { LastFileEdit::ShowModal(); });
   InstallPerListOpener();
+  InstallSetIndataOpener();
 }
 
 }  // namespace qn7::gui

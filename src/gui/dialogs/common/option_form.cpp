@@ -1,21 +1,27 @@
 #include "gui/dialogs/common/option_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFont>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/init_program.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "dialogs/common/option_form_logic.h"
@@ -24,6 +30,7 @@
 #include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/sheet/optional_blankett.h"
 #include "gui/economy/energitaxa.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
@@ -31,12 +38,16 @@
 #include "gui/platform/window_registry.h"
 #include "model/supply/heat_supply.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
 #include "results/output/result_output_links.h"
 #include "results/window/result_window_refresh.h"
 #include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "runtime/variant.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
+#include "settings/printer_prop.h"
 #include "app/menu_commands.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -45,9 +56,15 @@ namespace qn7::gui {
 
 namespace {
 
-// Pages the window does not offer yet keep their menu entry disabled with this tool tip.
-constexpr int kOptionNotAvailableText = 9780;
 constexpr int kOptionPageTexts[5] = {314, 2130, 2131, 2132, 4996};
+// The texts numbered for these belong to other windows in the shipped files.
+constexpr int kOptionFontSizeHeadingText = 9380;
+constexpr int kOptionPrinterWaitingText = 9382;
+constexpr int kOptionFillFailedText = 9383;
+constexpr int kOptionPrinterSilentText = 9384;
+constexpr int kOptionNoPrinterText = 5102;
+// A printer that never reports a page is given up after this long.
+constexpr qint64 kOptionPrinterWaitMs = 10000;
 constexpr double kOptionPageTop = 600;
 
 QString OptQ(const std::string& s) { return QString::fromStdString(s); }
@@ -95,7 +112,7 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   setProperty("Tag", QString::number(314));
   setAttribute(Qt::WA_DeleteOnClose);
   PlaceTwips(this, 0, 0, 10200, 7600);
-  setFixedSize(size());
+  setFixedSize(QDialog::size());
   menuBar = new QMenuBar(this);
   menuBar->setObjectName("MenuBar");
   const char* const menuNames[5] = {"menu0", "menu1", "menu2", "menu3", "menu4"};
@@ -106,11 +123,6 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
     menu[n]->setObjectName(menuNames[n]);
     menu[n]->setProperty("Tag", QString::number(kOptionPageTexts[n]));
     connect(menu[n], &QAction::triggered, this, [this, n] { RunReported([this, n] { menu_Click(n); }); });
-  }
-  // The printer and the folder table pages are not offered yet.
-  for (int n : {1, 3}) {
-    menu[n]->setEnabled(false);
-    menu[n]->setToolTip(OptQ(popt().Language().Strings(kOptionNotAvailableText)));
   }
   PlaceTwips(menuBar, 0, 0, 10200, 300);
   title = MakeLabel(this, "Title", "Inställningar", 314);
@@ -229,6 +241,106 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   PlaceTwips(RegSel[1], 120, 660, 3900, 285);
   RegSel[0]->setChecked(true);
 
+  QFrame* p1 = page[1];
+  OptionBlankett = MakeButton(p1, "OptionBlankett", "Blanketthuvud", -1, 7074);
+  PlaceTwips(OptionBlankett, 120, 60, 2400, 375);
+  connect(OptionBlankett, &QPushButton::clicked, this, [] { RunReported([] { OptionalBlankett::ShowWindow(false); }); });
+  auto* margins = NamedControl(new QGroupBox(QStringLiteral("&Marginaler"), p1), "Marginaler", -1, 2077);
+  PlaceTwips(margins, 120, 600, 4200, 2400);
+  // valm(0) top offset, (1) horizontal scale, (2) left offset, (3) vertical scale.
+  const double boxPlaces[kPageBoxes][2] = {{1560, 360}, {2760, 1080}, {360, 1080}, {1560, 1800}};
+  for (int k = 0; k < kPageBoxes; ++k) {
+    valm[k] = NamedControl(new QLineEdit(margins), "valm", k);
+    PlaceTwips(valm[k], boxPlaces[k][0], boxPlaces[k][1], 1000, 285);
+    valm[k]->setAlignment(Qt::AlignRight);
+  }
+  frames = OptCheck(margins, "frames", "Rita diagram i mm", -1, 2141, 120, 2100, 3900);
+  connect(frames, &QCheckBox::clicked, this, [](bool on) { popt().prints().mm_scale = on ? 1 : 0; });
+  auto* printerGroup = NamedControl(new QGroupBox(QStringLiteral("&Skrivare"), p1), "Frame1", -1, 2073);
+  PlaceTwips(printerGroup, 4500, 600, 5500, 1800);
+  Sel_printer = OptCheck(printerGroup, "Sel_printer", "Välj skrivare vid varje utskrift", -1, 3431, 120, 300, 5200);
+  Printername = MakeLabel(printerGroup, "Printername", "Printername", 2075);
+  PlaceTwips(Printername, 120, 660, 5200, 255);
+  Text1 = NamedControl(new QLineEdit(printerGroup), "Text1");
+  Text1->setReadOnly(true);
+  PlaceTwips(Text1, 120, 1020, 2400, 285);
+  Bytskrivare = MakeButton(printerGroup, "Bytskrivare", "&Ändra", -1, 2074);
+  PlaceTwips(Bytskrivare, 3900, 1320, 1400, 375);
+  connect(Bytskrivare, &QPushButton::clicked, this, [this] { RunReported([this] { Bytskrivare_Click(); }); });
+  auto* fontGroup = NamedControl(new QGroupBox(QStringLiteral("&Typsnitt"), p1), "Frame3D1", -1, 2083);
+  PlaceTwips(fontGroup, 4500, 2550, 5500, 1900);
+  Namn = MakeLabel(fontGroup, "Namn", "Font namn", 2084);
+  PlaceTwips(Namn, 120, 300, 3600, 375);
+  QLabel* sizeHeading = MakeLabel(fontGroup, "Storlek", "Storlek", kOptionFontSizeHeadingText);
+  PlaceTwips(sizeHeading, 3840, 300, 900, 255);
+  size = MakeLabel(fontGroup, "size", "0");
+  PlaceTwips(size, 4800, 300, 500, 255);
+  Bold = OptCheck(fontGroup, "Bold", "&Fet stil", -1, 2139, 120, 780, 2400);
+  Italic = OptCheck(fontGroup, "Italic", "&Kursiv stil", -1, 2140, 120, 1110, 2400);
+  BytFont = MakeButton(fontGroup, "BytFont", "&Ändra", -1, 2074);
+  PlaceTwips(BytFont, 3900, 1380, 1400, 375);
+  // Only a click stores: filling the boxes on opening leaves the print font as it is.
+  connect(Bold, &QCheckBox::clicked, this, [this](bool on) {
+    popt().prints().FontBold = on ? 1 : 0;
+    ShowPrintFont();
+  });
+  connect(Italic, &QCheckBox::clicked, this, [this](bool on) {
+    popt().prints().FontItalic = on ? 1 : 0;
+    ShowPrintFont();
+  });
+  connect(BytFont, &QPushButton::clicked, this, [this] { RunReported([this] { BytFont_Click(); }); });
+
+  QFrame* p3 = page[3];
+  label = MakeLabel(p3, "Label5", "Typ av fil", 3516);
+  PlaceTwips(label, 120, 60, 3600, 255);
+  SpaceFiles = NamedControl(new QListWidget(p3), "SpaceFiles");
+  PlaceTwips(SpaceFiles, 120, 330, 3600, 4800);
+  connect(SpaceFiles, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) RunReported([this, row] { SpaceFiles_Click(row); });
+  });
+  ovskrinfo = NamedControl(new QLabel(p3), "ovskrinfo");
+  ovskrinfo->setWordWrap(true);
+  ovskrinfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PlaceTwips(ovskrinfo, 3900, 330, 6100, 900);
+  label = MakeLabel(p3, "Label6", "Map", 3517);
+  PlaceTwips(label, 3900, 1320, 6000, 255);
+  FileDirBox = NamedControl(new QLineEdit(p3), "FileDirBox");
+  PlaceTwips(FileDirBox, 3900, 1590, 6100, 285);
+  label = MakeLabel(p3, "Label7", "Standard filnamn", 3518);
+  PlaceTwips(label, 3900, 1980, 6000, 255);
+  FileNameBox = NamedControl(new QLineEdit(p3), "FileNameBox");
+  PlaceTwips(FileNameBox, 3900, 2250, 6100, 285);
+  FileNameBoxL = NamedControl(new QLabel(p3), "FileNameBoxL");
+  PlaceTwips(FileNameBoxL, 3900, 2580, 6100, 255);
+  FileUpdateBox = OptCheck(p3, "FileUpdateBox", "ändra till senaste besökta", -1, 3430, 3900, 2940, 4400);
+  ReadFile = MakeButton(p3, "ReadFile", "Läs fil");
+  PlaceTwips(ReadFile, 3900, 3360, 1500, 375);
+  ReadFile->setVisible(false);
+  connect(ReadFile, &QPushButton::clicked, this, [this] { RunReported([this] { ReadFile_Click(); }); });
+  connect(FileDirBox, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (AdressSpec* copy = CursorCopy()) copy->Dir = OptS(text);
+  });
+  connect(FileNameBox, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (AdressSpec* copy = CursorCopy()) copy->FileName = OptS(text);
+  });
+  connect(FileUpdateBox, &QCheckBox::clicked, this, [this](bool on) {
+    if (AdressSpec* copy = CursorCopy()) copy->Update = on ? 1 : 0;
+  });
+  WaitPanel = NamedControl(new QFrame(this), "WaitPanel");
+  WaitPanel->setFrameShape(QFrame::Panel);
+  WaitPanel->setAutoFillBackground(true);
+  PlaceTwips(WaitPanel, 0, 0, 2400, 600);
+  label = MakeLabel(WaitPanel, "Label8", "please wait");
+  PlaceTwips(label, 240, 180, 1920, 255);
+  WaitPanel->setVisible(false);
+  WaitPanelTimer = new QTimer(this);
+  WaitPanelTimer->setObjectName("WaitPanelTimer");
+  WaitPanelTimer->setInterval(200);
+  connect(WaitPanelTimer, &QTimer::timeout, this, [this] {
+    WaitPanelTimer->stop();
+    WaitPanel->setVisible(false);
+  });
+
   Ok = MakeButton(this, "Ok", "&OK", -1, 286);
   PlaceTwips(Ok, 7440, 6960, 1200, 435);
   Cancel = MakeButton(this, "Cancel", "&Avbryt", -1, 287);
@@ -256,9 +368,24 @@ OptionForm::~OptionForm() {
 }
 
 void OptionForm::Fill() {
-  const OptionFormValues v = LoadOptionFormValues();
-  SellectionOfStart->addItems({QStringLiteral("Välj inte vid start"), QStringLiteral("Välj vid start")});
-  SellectionOfStart->setCurrentIndex(v.SellectionOfStart);
+  try {
+    const OptionFormValues v = LoadOptionFormValues();
+    SellectionOfStart->addItems({QStringLiteral("Välj inte vid start"), QStringLiteral("Välj vid start")});
+    SellectionOfStart->setCurrentIndex(v.SellectionOfStart);
+    copies_ = CopyDirectoryTable();
+    FillValues(v);
+  } catch (const RuntimeError& e) {
+    fillFailed_ = true;
+    ShowMessage("Error in Class:OptionForm,Load form:Error:" + e.Description());
+  } catch (const std::exception& e) {
+    fillFailed_ = true;
+    ShowMessage(std::string("Error in Class:OptionForm,Load form:Error:") + e.what());
+  }
+  const Integer last = popt().OptionTap;
+  menu_Click(last >= 0 && last <= 4 ? last : 0);
+}
+
+void OptionForm::FillValues(const OptionFormValues& v) {
   SteadyShow->setChecked(v.SteadyShow);
   ExportExcel_Version_1_checkbox->setChecked(v.ExportVersion2);
   OnlyClipboard_Check->setChecked(v.OnlyClipboard);
@@ -298,8 +425,133 @@ void OptionForm::Fill() {
   Viewcode->setVisible(arguments.join(QLatin1Char(' ')).left(8) == QLatin1String("Internal"));
   RegSel[v.Region == 1 ? 1 : 0]->setChecked(true);
   menuLanguageAtOpening_ = popt().MenyLanguageNr;
-  const Integer last = popt().OptionTap;
-  menu_Click(last == 2 ? 2 : 0);
+  FillPrinterPage();
+  FillFileKinds();
+}
+
+void OptionForm::FillPrinterPage() {
+  const PrinterProp& p = popt().prints();
+  Sel_printer->setChecked(popt().SelectedPrinter == 1);
+  frames->setChecked(p.mm_scale == 1);
+  const std::array<std::string, kPageBoxes> texts = PageBoxTexts();
+  for (int k = 0; k < kPageBoxes; ++k) valm[k]->setText(OptQ(texts[k]));
+  const PrinterListing installed = AvailablePrinters();
+  if (installed.names.empty()) {
+    MsgBox(popt().Language().Strings(kOptionNoPrinterText), vbOKOnly, popt().Language().Strings(314));
+    return;
+  }
+  const Printer& printer = CurrentPrinter();
+  Text1->setText(QString::number(static_cast<long long>(printer.PaperHeightTwips())));
+  printerShown_ = OptQ(printer.DeviceName().empty() ? installed.defaultName : printer.DeviceName());
+  Printername->setText(printerShown_);
+  // The group shows the stored print font: opening the window must not change it.
+  Bold->setChecked(p.FontBold != 0);
+  Italic->setChecked(p.FontItalic != 0);
+  ShowPrintFont();
+}
+
+void OptionForm::ShowPrintFont() {
+  const PrinterProp& p = popt().prints();
+  QFont font(OptQ(p.FontName));
+  font.setBold(p.FontBold != 0);
+  font.setItalic(p.FontItalic != 0);
+  Namn->setFont(font);
+  Namn->setText(OptQ(p.FontName));
+  size->setText(QString::number(p.Fontsize));
+}
+
+void OptionForm::FillFileKinds() {
+  const int row = SpaceFiles->currentRow();
+  const QSignalBlocker quiet(SpaceFiles);
+  SpaceFiles->clear();
+  for (const FileKindRow& kind : FileKindRows()) SpaceFiles->addItem(OptQ(FileKindCaption(kind)));
+  if (row >= 0) SpaceFiles->setCurrentRow(row);
+}
+
+AdressSpec* OptionForm::CursorCopy() const {
+  const int row = SpaceFiles->currentRow();
+  if (row < 0 || row >= kFileKindRows) return nullptr;
+  return copies_[static_cast<std::size_t>(FileKindRows()[static_cast<std::size_t>(row)].slot)].get();
+}
+
+const AdressSpec* OptionForm::DirectoryCopy(int slot) const {
+  if (slot < 0 || slot >= Adress::kSlots) return nullptr;
+  return copies_[static_cast<std::size_t>(slot)].get();
+}
+
+void OptionForm::SpaceFiles_Click(int row) {
+  if (row < 0 || row >= kFileKindRows) return;
+  selectedRow_ = row;
+  const FileKindRow& kind = FileKindRows()[static_cast<std::size_t>(row)];
+  ReadFile->setVisible(kind.readsCatalogue);
+  ovskrinfo->setText(OptQ(popt().Language().Strings(kind.descriptionText)));
+  if (const AdressSpec* copy = CursorCopy()) {
+    FileDirBox->setText(OptQ(copy->Dir));
+    FileNameBox->setText(OptQ(copy->FileName));
+    FileUpdateBox->setChecked(copy->Update != 0);
+  }
+  // The stored table's name, not the edited copy's; a row without a kind keeps the last one.
+  if (kind.kind[0] != '\0') FileNameBoxL->setText(OptQ(ResolvedFileName(kind)));
+}
+
+void OptionForm::ReadFile_Click() {
+  if (selectedRow_ < 0 || !FileKindRows()[static_cast<std::size_t>(selectedRow_)].readsCatalogue) return;
+  WaitPanel->setVisible(true);
+  WaitPanel->raise();
+  WaitPanelTimer->start();
+  const std::string language = popt().HasLanguage() ? popt().DefinedLanguage() : std::string();
+  ReadHeatPlantCatalogueFile(CatalogueFilePath(OptS(FileDirBox->text()), OptS(FileNameBox->text()), language));
+}
+
+void OptionForm::Bytskrivare_Click() {
+  Printer& printer = CurrentPrinter();
+  try {
+    PrintDialogRequest request;
+    request.printerName = printer.DeviceName();
+    const PrintDialogResult chosen = ShowPrinter(request);
+    if (!chosen.cancelled && !chosen.printerName.empty()) printer.SelectDevice(chosen.printerName);
+    printerShown_ = OptQ(printer.DeviceName());
+    Printername->setText(printerShown_);
+  } catch (const RuntimeError&) {
+    // A printer that cannot be reached still gets its page height asked below.
+  }
+  Text1->setText(OptQ(popt().Language().Strings(kOptionPrinterWaitingText)));
+  Beep();
+  QElapsedTimer waited;
+  waited.start();
+  double height = printer.PaperHeightTwips();
+  while (height < kSettledPageHeightTwips && waited.elapsed() < kOptionPrinterWaitMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    height = printer.PaperHeightTwips();
+  }
+  Text1->setText(height < kSettledPageHeightTwips ? OptQ(popt().Language().Strings(kOptionPrinterSilentText))
+                                                  : QString::number(static_cast<long long>(height)));
+  printerShown_ = OptQ(printer.DeviceName());
+  Printername->setText(printerShown_);
+  const ListedPrinters listed = ListPrintersFor(AvailablePrinters().names, printer.DeviceName());
+  appState().PrinterList = listed.names;
+  appState().PrinterIndex = listed.index;
+}
+
+void OptionForm::BytFont_Click() {
+  PrinterProp& p = popt().prints();
+  FontDialogRequest request;
+  request.font.name = p.FontName;
+  request.font.size = static_cast<float>(p.Fontsize);
+  request.font.bold = p.FontBold != 0;
+  request.font.italic = p.FontItalic != 0;
+  request.flags = 3;
+  const FontDialogResult answer = ShowFont(request);
+  // A cancelled dialog leaves the print font as it was.
+  if (answer.cancelled) return;
+  Bold->setChecked(answer.font.bold);
+  Italic->setChecked(answer.font.italic);
+  p.FontName = answer.font.name;
+  p.FontBold = answer.font.bold ? 1 : 0;
+  p.FontItalic = answer.font.italic ? 1 : 0;
+  p.Fontsize = PrintFontSizeOf(answer.font.size);
+  ShowPrintFont();
+  update();
 }
 
 void OptionForm::FillLanguages() {
@@ -350,6 +602,12 @@ void OptionForm::showEvent(QShowEvent* event) {
 
 void OptionForm::Rename_OtionForm() {
   TranslateForm(this, "en");
+  // The translation puts the design captions back over what the printer page shows.
+  if (!printerShown_.isEmpty()) {
+    Printername->setText(printerShown_);
+    ShowPrintFont();
+  }
+  FillFileKinds();
   for (int n = 0; n <= 4; ++n) menu[n]->setText(OptQ(popt().Language().Strings(kOptionPageTexts[n])));
   title->setText(menu[ShownPage()]->text());
 }
@@ -381,6 +639,11 @@ void OptionForm::Colch_Click(int i) {
 }
 
 void OptionForm::Ok_Click() {
+  // A window filled only in part would store what it could not fill.
+  if (fillFailed_) {
+    MsgBox(popt().Language().Strings(kOptionFillFailedText), vbOKOnly + vbExclamation, popt().Language().Strings(314));
+    return;
+  }
   effskala_Change();
   const auto ranged = [](QLineEdit* box, OptionField field) {
     const std::string name = OptLabelOf(box);
@@ -389,13 +652,20 @@ void OptionForm::Ok_Click() {
   const std::vector<RangedBox> boxes = {ranged(Vdag, OptionField::WeekDays), ranged(FreeSolar, OptionField::FreeGainLimit),
                                         ranged(FreePerson, OptionField::FreeGainLimit),
                                         ranged(effskala, OptionField::DiagramScale)};
+  std::vector<RangedBox> all = boxes;
+  for (int k = 0; k < kPageBoxes; ++k) {
+    // The margin group names the box; its caption carries the access key's sign.
+    const auto* group = qobject_cast<const QGroupBox*>(valm[k]->parentWidget());
+    const std::string name = (group ? OptS(group->title().remove(QLatin1Char('&'))) : std::string("valm")) + " " + std::to_string(k + 1);
+    all.emplace_back(valm[k], [k, name](std::string_view text) { return CheckPageBoxText(k, text, name); });
+  }
   // Axelstart lies on the panel no page shows: the user cannot correct it, so OK stores back
   // what it was filled with rather than refusing for ever.
   const auto reveal = [this](QLineEdit* box) {
     for (int n = 0; n <= 5; ++n)
       if (page[n]->isAncestorOf(box)) page[n]->setVisible(true);
   };
-  if (!BoxesInRange(this, boxes, reveal)) return;
+  if (!BoxesInRange(this, all, reveal)) return;
   OptionFormValues v;
   v.SteadyShow = SteadyShow->isChecked();
   v.ExportVersion2 = ExportExcel_Version_1_checkbox->isChecked();
@@ -430,6 +700,10 @@ void OptionForm::Ok_Click() {
   v.Axelstart = OptS(Axelstart->text());
   v.Region = RegSel[1]->isChecked() ? 1 : 0;
   StoreOptionFormValues(v, menuLanguageAtOpening_);
+  std::array<std::string, kPageBoxes> pageTexts;
+  for (int k = 0; k < kPageBoxes; ++k) pageTexts[k] = OptS(valm[k]->text());
+  StorePageLayout(Sel_printer->isChecked(), pageTexts);
+  StoreDirectoryCopies(copies_);
   if (Grunden* main = LoadedGrunden()) {
     const QtFormAccess form(main);
     if (form.HasControl("MNUFile_id") && form.Visible("MNUFile_id")) {

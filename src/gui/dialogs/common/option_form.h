@@ -5,9 +5,12 @@
 // way of closing writes the settings file and the registry values. One instance for the program;
 // modal from the result window, modeless from the main window's tools menu.
 #include <QDialog>
+#include <QString>
 
 #include <array>
 
+#include "dialogs/common/option_form_logic.h"
+#include "dialogs/common/option_form_pages.h"
 #include "runtime/types.h"
 
 class QAction;
@@ -16,9 +19,11 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace qn7::gui {
 
@@ -82,6 +87,29 @@ class OptionForm : public QDialog {
   std::array<QWidget*, 9> LanSelectionFlag{};
   QCheckBox* Viewcode = nullptr;
   std::array<QRadioButton*, 2> RegSel{};
+  // Printer, font and page-layout page.
+  QPushButton* OptionBlankett = nullptr;
+  std::array<QLineEdit*, kPageBoxes> valm{};
+  QCheckBox* frames = nullptr;
+  QCheckBox* Sel_printer = nullptr;
+  QLabel* Printername = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QPushButton* Bytskrivare = nullptr;
+  QLabel* Namn = nullptr;
+  QLabel* size = nullptr;
+  QCheckBox* Bold = nullptr;
+  QCheckBox* Italic = nullptr;
+  QPushButton* BytFont = nullptr;
+  // Folders and standard files page.
+  QListWidget* SpaceFiles = nullptr;
+  QLabel* ovskrinfo = nullptr;
+  QLineEdit* FileDirBox = nullptr;
+  QLineEdit* FileNameBox = nullptr;
+  QLabel* FileNameBoxL = nullptr;
+  QCheckBox* FileUpdateBox = nullptr;
+  QPushButton* ReadFile = nullptr;
+  QFrame* WaitPanel = nullptr;
+  QTimer* WaitPanelTimer = nullptr;
   QPushButton* Ok = nullptr;
   QPushButton* Cancel = nullptr;
 
@@ -93,7 +121,15 @@ class OptionForm : public QDialog {
   void Colch_Click(int i);
   void effskala_Change();
   void LanSelection_Click(int k);
+  void Bytskrivare_Click();
+  void BytFont_Click();
+  void SpaceFiles_Click(int row);
+  void ReadFile_Click();
   int ShownPage() const;
+  // The working copy of a directory entry the folder page edits (nullptr for an empty slot).
+  const AdressSpec* DirectoryCopy(int slot) const;
+  // Set when opening could not fill the window: OK then stores nothing.
+  bool FillFailed() const { return fillFailed_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -103,7 +139,17 @@ class OptionForm : public QDialog {
 
  private:
   void Fill();
+  void FillValues(const OptionFormValues& v);
   void FillLanguages();
+  void FillPrinterPage();
+  void FillFileKinds();
+  void ShowPrintFont();
+  // The row of the file-kind list under the cursor, or nullptr before a row is chosen.
+  AdressSpec* CursorCopy() const;
+  DirectoryCopies copies_{};
+  QString printerShown_;
+  int selectedRow_ = -1;
+  bool fillFailed_ = false;
   std::array<Long, 5> colour_{};
   Integer menuLanguageAtOpening_ = 0;
   bool written_ = false;

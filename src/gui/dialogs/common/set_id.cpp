@@ -17,6 +17,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/sheet/optional_blankett.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_form_access.h"
@@ -110,8 +111,6 @@ void set_id::Build() {
   PlaceTwips(okbutt, 6060, 5280, 1500, 420);
   Cancel = NamedControl(new QPushButton(QStringLiteral("&Avbryt"), this), "Cancel", -1, 287);
   PlaceTwips(Cancel, 7680, 5280, 1560, 420);
-  // The form-sheet header dialog comes with the settings dialogs.
-  BlanketHeader->setEnabled(false);
 
   HelpView = MakeRaisedPanel(this, "HelpView");
   HelpView->hide();
@@ -173,6 +172,9 @@ void set_id::Build() {
   connect(SetAdvaced, &QCheckBox::toggled, this, [this] { SetAdvaced_Click(); });
   connect(ChangeFieldname, &QPushButton::clicked, this, [this] { ChangeFieldname_Click(); });
   connect(Filer, &QPushButton::clicked, this, [this] { Filer_Click(); });
+  // The header window edits the printed sheet's fields, not this window's: refilling on its
+  // closing would only drop what the user has typed here and not yet stored.
+  connect(BlanketHeader, &QPushButton::clicked, this, [] { OptionalBlankett::ShowWindow(true); });
   for (int i = 0; i < 3; ++i) connect(Help[i], &QPushButton::clicked, this, [this, i] { Help_Click(i); });
   connect(ZeroBeskrivOk, &QPushButton::clicked, this, [this] {
     HelpView->hide();
@@ -210,14 +212,11 @@ void set_id::ShowView(const IdentificationView& view) {
 void set_id::Form_Activate() {
   SetActiveForm(this);
   TranslateForm(this);
-  BlanketHeader->setToolTip(QString::fromStdString(popt().Language().Strings(kMenuNotAvailableText)));
   ShowView(CurrentIdentification());
 }
 
 void set_id::SetKnapps(bool enabled) {
-  for (QPushButton* b : {ChangeFieldname, Filer, okbutt, Cancel}) b->setEnabled(enabled);
-  // The form-sheet header dialog is not there to open.
-  BlanketHeader->setEnabled(false);
+  for (QPushButton* b : {ChangeFieldname, BlanketHeader, Filer, okbutt, Cancel}) b->setEnabled(enabled);
   for (QLabel* l : Beskr) l->setEnabled(enabled);
 }
 
