@@ -151,6 +151,7 @@
 #include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
 #include "gui/dialogs/common/message_ok.h"
+#include "gui/dialogs/common/graph_option.h"
 #include "gui/dialogs/common/nci_box.h"
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/dialogs/common/option_form.h"
@@ -570,7 +571,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "UM point bridges", "UM results", "user_2017", "user_2017 both splits", "user_2017_edit",
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
-      "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay"};
+      "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay", "GraphOption", "GraphOption preview"};
   return same.count(entry) > 0;
 }
 
@@ -2196,6 +2197,13 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          Notes* w = Notes::Show();
          w->MNUHelp_Click();
+         r.Check(w);
+       }},
+      {"GraphOption", [](FitRun& r) { r.Start(), r.Check(OpenGraphOptionOnRunFigures({})); }},
+      {"GraphOption preview", [](FitRun& r) {
+         r.Start();
+         GraphOption* w = OpenGraphOptionOnRunFigures({});
+         w->MNUPreView_Click();
          r.Check(w);
        }},
       {"OptionsGraf", [](FitRun& r) { r.Start(), r.Check(OptionsGraf::ShowModeless()); }},

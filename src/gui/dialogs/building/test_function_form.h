@@ -22,7 +22,7 @@ class TestFunctionForm : public FormWindow<TestFunctionForm> {
   friend FormWindow;
 
  public:
-  static constexpr int kEntries = 59;
+  static constexpr int kEntries = 60;
 
   explicit TestFunctionForm(QWidget* parent = nullptr);
   ~TestFunctionForm() override;
