@@ -40,7 +40,7 @@ namespace {
 constexpr const char* kGraphOptionName = "GraphOption";
 constexpr int kGraphOptionWidth = 16000;  // twips
 constexpr int kGraphOptionHeight = 10000;
-constexpr int kGraphOptionPanelWidth = 6000;
+constexpr int kGraphOptionPanelWidth = 7200;  // room for the nine tabs
 constexpr int kGraphOptionPanelHeight = 4200;
 constexpr int kGraphOptionNotBuiltText = 9780;
 
@@ -147,8 +147,13 @@ GraphOption::GraphOption(QWidget* parent) : QMainWindow(parent) {
 }
 
 GraphOption::~GraphOption() {
-  // The chart outlives nothing of the core: cut its events before the members go.
+  // The controls outlive the core while the window's children are deleted: cut their events
+  // (a focus change or a list emptied on the way out) before the members go.
   if (mschart != nullptr) mschart->SetEventHandler({});
+  for (QObject* child : findChildren<QObject*>()) {
+    child->removeEventFilter(this);
+    child->disconnect(this);
+  }
   WindowRegistry::Instance().Unregister(this);
 }
 
@@ -218,7 +223,7 @@ void GraphOption::BuildTabs() {
     const int image = tabs[t].second;
     QLabel* l = NamedControl(new QLabel(page[static_cast<std::size_t>(t)]), "Miveg1", image);
     l->setProperty("Kind", "Image");
-    l->setGeometry(GraphOptionTwips(5400, 60, 360, 360));
+    l->setGeometry(GraphOptionTwips(6600, 60, 360, 360));
     l->setPixmap(GraphOptionMoveImage(l->width()));
     l->installEventFilter(this);
     Miveg1[static_cast<std::size_t>(image)] = l;
