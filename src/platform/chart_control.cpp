@@ -100,6 +100,10 @@ void ChartControl::SetPlotRect(const std::optional<ChartRect>& rect) {
   plotRect_ = rect;
   TextLookChanged();
 }
+ChartRect ChartControl::ShownPlotRect() const {
+  if (plotRect_) return *plotRect_;
+  return ChartRect{0, 0, Width(), Height()};
+}
 void ChartControl::SetPlotOutline(const std::optional<std::int32_t>& colour) {
   plotOutline_ = colour;
   TextLookChanged();

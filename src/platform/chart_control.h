@@ -168,7 +168,14 @@ struct ChartPart {
 // Mouse buttons as the classic events pass them: 1 left, 2 right, 4 middle.
 struct ChartEvent {
   // SeriesSelected: a click on a series as a whole (its legend entry); `series` names it.
-  enum class Kind { MouseMove, MouseDown, MouseUp, PointSelected, SeriesSelected };
+  // GotFocus, LostFocus: the control's keyboard focus. ChartSelected: a click on the chart's
+  // background; AxisSelected: on an axis (`axisId` 0 the category axis, 1 the value axis, 2 the
+  // second value axis; `axisIndex` 1). ChartActivated: a double click (`button` the mouse flags).
+  // ChartUpdated: the chart was moved or resized by the user; PlotUpdated: the plot rectangle was.
+  enum class Kind {
+    MouseMove, MouseDown, MouseUp, PointSelected, SeriesSelected,
+    GotFocus, LostFocus, ChartSelected, AxisSelected, ChartActivated, ChartUpdated, PlotUpdated
+  };
   Kind kind = Kind::MouseMove;
   int button = 0;
   int shift = 0;
@@ -176,6 +183,8 @@ struct ChartEvent {
   double y = 0;
   int series = 0;  // PointSelected: series and data point
   int point = 0;
+  int axisId = 0;  // AxisSelected
+  int axisIndex = 0;
 };
 
 class ChartControl {
@@ -277,6 +286,9 @@ class ChartControl {
   // The plot's rectangle; none: the chart places its plot itself.
   const std::optional<ChartRect>& PlotRect() const { return plotRect_; }
   void SetPlotRect(const std::optional<ChartRect>& rect);
+  // The plot's rectangle as drawn: the one set, else where the chart put it (the whole chart
+  // where the control cannot tell).
+  virtual ChartRect ShownPlotRect() const;
   // The pen round the plot, 0x00BBGGRR; none: no outline.
   const std::optional<std::int32_t>& PlotOutline() const { return plotOutline_; }
   void SetPlotOutline(const std::optional<std::int32_t>& colour);

@@ -153,6 +153,7 @@
 #include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
 #include "gui/dialogs/common/message_ok.h"
+#include "gui/dialogs/common/graph_option.h"
 #include "gui/dialogs/common/nci_box.h"
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/dialogs/common/option_form.h"
@@ -577,7 +578,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
-      "SetIndata", "SetIndata other tabs"};
+      "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview"};
   return same.count(entry) > 0;
 }
 
@@ -2274,6 +2275,13 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          Notes* w = Notes::Show();
          w->MNUHelp_Click();
+         r.Check(w);
+       }},
+      {"GraphOption", [](FitRun& r) { r.Start(), r.Check(OpenGraphOptionOnRunFigures({})); }},
+      {"GraphOption preview", [](FitRun& r) {
+         r.Start();
+         GraphOption* w = OpenGraphOptionOnRunFigures({});
+         w->MNUPreView_Click();
          r.Check(w);
        }},
       {"OptionsGraf", [](FitRun& r) { r.Start(), r.Check(OptionsGraf::ShowModeless()); }},

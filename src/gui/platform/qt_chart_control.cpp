@@ -121,6 +121,8 @@ QtChartControl::QtChartControl(QWidget* parent) : QWidget(parent) {
   view_->setMouseTracking(true);
   view_->viewport()->setMouseTracking(true);
   view_->viewport()->installEventFilter(this);
+  setFocusPolicy(Qt::StrongFocus);
+  view_->setFocusPolicy(Qt::NoFocus);
   view_->setGeometry(rect());
   state_.ClearLog();
   Changed();
@@ -850,12 +852,45 @@ void QtChartControl::resizeEvent(QResizeEvent* event) {
   }
 }
 
+ChartRect QtChartControl::ShownPlotRect() const {
+  if (PlotRect()) return *PlotRect();
+  EnsureBuilt();
+  const QRectF plot = view_->chart()->plotArea();
+  return ChartRect{plot.left() * TwipsPerPixelX(), plot.top() * TwipsPerPixelY(), plot.right() * TwipsPerPixelX(),
+                   plot.bottom() * TwipsPerPixelY()};
+}
+
+void QtChartControl::FireKind(ChartEvent::Kind kind) const {
+  ChartEvent e;
+  e.kind = kind;
+  Fire(e);
+}
+
+void QtChartControl::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  FireKind(ChartEvent::Kind::GotFocus);
+}
+
+void QtChartControl::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  FireKind(ChartEvent::Kind::LostFocus);
+}
+
 bool QtChartControl::eventFilter(QObject* watched, QEvent* event) {
   if (watched != view_->viewport()) return QWidget::eventFilter(watched, event);
   const auto type = event->type();
+  if (type == QEvent::MouseButtonDblClick) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    ChartEvent activated;
+    activated.kind = ChartEvent::Kind::ChartActivated;
+    activated.button = PictureBoxButtons(Qt::MouseButtons(mouse->button()));
+    Fire(activated);
+    return false;
+  }
   if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
     return QWidget::eventFilter(watched, event);
   const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (type == QEvent::MouseButtonPress && !hasFocus()) setFocus(Qt::MouseFocusReason);
   ChartEvent e;
   const QPointF at = mouse->position();
   e.x = at.x() * TwipsPerPixelX();
@@ -886,6 +921,35 @@ bool QtChartControl::eventFilter(QObject* watched, QEvent* event) {
       selected.x = e.x;
       selected.y = e.y;
       Fire(selected);
+    } else if (part.kind == ChartPartKind::Axis) {
+      SelectPart(part);
+      ChartEvent selected;
+      selected.kind = ChartEvent::Kind::AxisSelected;
+      selected.axisId = part.index1;
+      selected.axisIndex = 1;
+      selected.button = e.button;
+      Fire(selected);
+    } else if (part.kind == ChartPartKind::Chart || part.kind == ChartPartKind::Plot) {
+      SelectPart(part);
+      if (part.kind == ChartPartKind::Plot) plotDragFrom_ = at;
+      ChartEvent selected;
+      selected.kind = ChartEvent::Kind::ChartSelected;
+      selected.button = e.button;
+      Fire(selected);
+    }
+  }
+  if (type == QEvent::MouseButtonRelease && plotDragFrom_) {
+    const QPointF moved = at - *plotDragFrom_;
+    plotDragFrom_.reset();
+    if (moved.manhattanLength() >= 1.0) {
+      ChartRect plot = ShownPlotRect();
+      const double dx = moved.x() * TwipsPerPixelX(), dy = moved.y() * TwipsPerPixelY();
+      plot.left += dx;
+      plot.right += dx;
+      plot.top += dy;
+      plot.bottom += dy;
+      SetPlotRect(plot);
+      FireKind(ChartEvent::Kind::PlotUpdated);
     }
   }
   return false;

@@ -4,7 +4,10 @@
 // drawing are over (or at once when a picture or a hit test needs it). Form access finds it by
 // its object name (kind "MSChart"). Bars by default; type 3 draws lines over the bar groups and
 // type 16 x-y lines on two value axes.
+#include <QPointF>
 #include <QWidget>
+
+#include <optional>
 
 #include "platform/chart_control.h"
 
@@ -74,6 +77,7 @@ class QtChartControl : public QWidget, public ChartControl {
   double Height() const override;
   ImageData Picture(int widthPixels = 0, int heightPixels = 0) const override;
   ValueScale ShownScale(ChartAxis axis) const override;
+  ChartRect ShownPlotRect() const override;
   void Reset() override;
   void Refresh() override;
 
@@ -81,8 +85,13 @@ class QtChartControl : public QWidget, public ChartControl {
   void TextLookChanged() override { Changed(); }
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void FireKind(ChartEvent::Kind kind) const;
+  // A left press on the plot's background starts moving the plot; the release places it.
+  std::optional<QPointF> plotDragFrom_;
   void Changed();
   void Build() const;
   void BuildBars() const;

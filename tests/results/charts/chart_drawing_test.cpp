@@ -12,6 +12,7 @@
 #include "results/charts/legends.h"
 #include "runtime/locale_signs.h"
 #include "support/error_number.h"
+#include "support/graph_option_controls.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -175,35 +176,9 @@ TEST_F(ChartDrawing, ColoursPassAsRedGreenBlue) {
   for (int n : {0, 65, 70}) EXPECT_EQ(g.SerieFillColor(n), MakeColour(0, 0, 255)) << n;  // series 3's blue
 }
 
-// The graph-options form's controls, named as the form names them.
-void AddGraphOptionControls(MapFormAccess& form) {
-  for (const char* list : {"GraphType", "TextOrientCatLabel", "VariableList", "SelectedFile", "DefStapleInfoChoise",
-                           "SelectedSerie", "SelectedFileIndex", "SerieInfo", "FontNameList", "LegentList"})
-    form.Add(list, "ComboBox");
-  for (const char* box : {"DefStapleInfo", "SerieCount", "FileCount", "SerieInfoText", "GFontSize"})
-    form.Add(box, "TextBox");
-  for (const char* box : {"SerieAutoColor", "ScaleAuto", "GFontBold", "GFontItalic", "GFontUnderLine",
-                          "GFontStrikeThrue", "UsePrimAxis", "UseSecAxis", "UseCatAxis", "AutoCatLabel", "Legent",
-                          "Stacking"})
-    form.Add(box, "CheckBox");
-  form.Add("SerieColor", "Shape");
-  for (int i = 0; i < 4; ++i) {
-    form.Add("PictureboxSize", "TextBox", i);
-    form.Add("PictureBoxScale", "TextBox", i);
-    form.Add("Axis1Auto", "CheckBox", i);
-    form.Add("Axis2Auto", "CheckBox", i);
-    form.Add("Axis1", "TextBox", i);
-    form.Add("Axis2", "TextBox", i);
-  }
-  form.Add("PrimAxisHide", "PictureBox");
-  form.Add("SecAxisHide", "PictureBox");
-  form.Add("LegentList", "ComboBox", 0);
-  form.AddChart("mschart");
-}
-
 TEST_F(ChartDrawing, TheFormShowsTheDefinitionAndTakesTheChartsOwnAxisValues) {
   MapFormAccess form("GraphOption");
-  AddGraphOptionControls(form);
+  test::AddGraphOptionControls(form);
   Graph g = TwoRunDefinition();
   g.SetFileInfoIndex(2, 9);  // "Filename's id date"
   g.SetVariableValue(-7, 1, "2026-12-24");

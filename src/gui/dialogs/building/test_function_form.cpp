@@ -32,6 +32,7 @@
 #include "gui/dialogs/climate/editsun.h"
 #include "gui/dialogs/climate/solar_orientation_window.h"
 #include "gui/dialogs/common/developer_windows.h"
+#include "gui/dialogs/common/graph_option.h"
 #include "gui/dialogs/common/manual_save_and_store_window.h"
 #include "gui/dialogs/common/persol.h"
 #include "gui/dialogs/common/sok_projekt.h"
@@ -95,7 +96,7 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
     "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
     "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight", "energitaxa",
-    "ResSiff", "681", "Visa data", "9081"};
+    "ResSiff", "681", "Visa data", "9081", "9402"};
 
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
@@ -174,6 +175,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Auto Calculation Mode", [] { AutoCalc::OpenMaximised(); }),
         opens("Solinst per timma", [] { Hour_Radiation_Form::ShowModeless(); }),
         opens("Visa data", [] { ShowDatac::ShowModeless(); }),
+        opens("9402", [] { OpenGraphOptionFromTestWindow(); }),
         opens("Heatdiffracton_17", [] { Heatdiffracton::ShowModeless(DistributionRole::TestWindow); }),
         // The material library's printout ends its job itself; the printer is prepared for it.
         opens("681",

@@ -21,6 +21,8 @@
 #include "runtime/variant.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
+#include "settings/language_texts.h"
+#include "settings/settings_state.h"
 
 namespace qn7::gui {
 
