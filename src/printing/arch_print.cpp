@@ -37,7 +37,7 @@ std::string PrintArch::PageText(Integer page, Integer pages) {
   return "En sida";
 }
 
-void PrintArch::PrintData() {
+void PrintArch::PrintData(bool inSheetJob) {
   const Integer pages = NrOfPage();
   Integer first = 1;
   Integer last = std::min<Integer>(kArchLinesPerPage, LineCount);
@@ -52,7 +52,12 @@ void PrintArch::PrintData() {
                      kArchFontSize, false, false, 1, 2);
       y += pitch;
     }
-    PrintJobPageEnd();
+    // In the sheet job the job breaks the pages (the last one after the sheet); the print
+    // selection ends each page itself.
+    if (!inSheetJob)
+      PrintJobPageEnd();
+    else if (page < pages)
+      SheetPageBreak();
     first = static_cast<Integer>(last + 1);
     last = std::min<Integer>(static_cast<Integer>(last + kArchLinesPerPage), LineCount);
   }

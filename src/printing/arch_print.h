@@ -27,8 +27,9 @@ class PrintArch {
   // Refreshes the lines from the project's architecture file; Int(lines / 70) + 1 pages, 0
   // without lines.
   Integer NrOfPage();
-  // Every page: the frame with its page text, the lines, the page end.
-  void PrintData();
+  // Every page: the frame with its page text, the lines, the page end (the print selection's, or
+  // in the sheet job the job's page break between the pages).
+  void PrintData(bool inSheetJob = false);
   // Int(lines / 70) + 1, the whole quotient plus one; 0 without lines.
   static Integer PagesOf(Integer lines);
   // "Sida n av totalt m" with two or more pages, else "En sida".

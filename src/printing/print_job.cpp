@@ -1,11 +1,13 @@
 #include "printing/print_job.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "common/app_state.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "printing/arch_print.h"
 #include "printing/diagram_routines.h"
 #include "printing/diagrams/diagram_target.h"
 #include "printing/result_diagrams.h"
@@ -179,6 +181,15 @@ void InstallBuiltSheetPrintouts() {
   simple.pageCount = [](Integer) { return 1.0; };
   simple.print = [](Integer, Integer) {
     PrintBlankett(popt().Language().Strings(kSimpleGraphicTitleText), 1, std::string(), false);
+  };
+  // The architecture text is counted by the pages it prints (none without a drawn building), so
+  // the page numbers after it stay right when the text runs over several pages.
+  SheetPrintout& arch = sheetPrintouts()[27];
+  arch.pageCount = [](Integer) { return static_cast<double>(ArchTextPrintout().NrOfPage()); };
+  arch.print = [](Integer, Integer autoValue) {
+    PrintArch& text = ArchTextPrintout();
+    if (autoValue != 0 && text.NrOfPage() < 1) return;
+    text.PrintData(true);
   };
   InstallPrintoutSheets();
 }

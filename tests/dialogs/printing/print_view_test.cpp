@@ -509,6 +509,26 @@ TEST_F(PrintViewTest, TheArchitectureTextPrintsEveryLineUnderItsFrames) {
   EXPECT_EQ(found, nonEmpty);
 }
 
+// The same text as sheet 27 of the sheet job: counted by the pages it prints, one job page each,
+// numbered on; with Auto and no text the sheet is left out.
+TEST_F(PrintViewTest, TheArchitectureSheetPrintsItsPagesInTheJobNumberedInTheOneDocument) {
+  PrintArch& arch = ArchTextPrintout();
+  const Integer pages = arch.NrOfPage();
+  ASSERT_GT(pages, 0);
+  EXPECT_DOUBLE_EQ(SheetPageCount(27, 1), static_cast<double>(pages));
+  SetSheetSelected(14, 1);
+  SetSheetSelected(27, 1);
+  PrintSelectedSheets();
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  const auto& printed = printer_->Documents()[0].pages;
+  ASSERT_EQ(printed.size(), static_cast<size_t>(pages + 1));
+  const std::string last = "sida " + std::to_string(pages + 1) + " (" + std::to_string(pages + 1) + ")";
+  bool numbered = false;
+  for (const CanvasOp& op : printed.back().ops)
+    if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && t->text.find(last) != std::string::npos) numbered = true;
+  EXPECT_TRUE(numbered) << last;
+}
+
 // The second window counts by the printing's own page counts: nothing right after opening, the
 // extra-electricity sheet by its Auto box; its standard selection ticks the same sheets in the
 // first window.
