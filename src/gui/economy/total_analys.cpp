@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/menu_commands.h"
@@ -260,13 +261,6 @@ void TotalAnalys::Build() {
   closing->addWidget(Cancel);
   side->addLayout(closing);
 
-  // Commands of windows not built here: shown, greyed, saying so.
-  for (QWidget* w : std::initializer_list<QWidget*>{Sort, GoTox, PotIn, BatchRunDescriptionFileCommand,
-                                                   LifeTime_Command, Priser_Command})
-    NotYet(w);
-  // Without the editor a measure can be neither added nor opened.
-  if (!totalAnalysLinks().OpenMeasureEditor)
-    for (QWidget* w : std::initializer_list<QWidget*>{Add, Edit}) NotYet(w);
 
   connect(MeasureList, &QListWidget::itemSelectionChanged, this, [this] { RunReported([this] { MeasureList_Click(); }); });
   connect(MeasureList, &QListWidget::itemDoubleClicked, this, [this] { RunReported([this] { Edit_Click(); }); });
@@ -404,6 +398,14 @@ void TotalAnalys::BuildOptions() {
 
 void TotalAnalys::Form_Load() {
   TranslateForm(this, "en");
+  // After the translation, which gives every button its caption as tool tip: commands of windows
+  // not built here are shown greyed and say so.
+  for (QWidget* w : std::initializer_list<QWidget*>{Sort, GoTox, PotIn, BatchRunDescriptionFileCommand,
+                                                   LifeTime_Command, Priser_Command})
+    NotYet(w);
+  // Without the editor a measure can be neither added nor opened.
+  if (!totalAnalysLinks().OpenMeasureEditor)
+    for (QWidget* w : std::initializer_list<QWidget*>{Add, Edit}) NotYet(w);
   ShowMainWindow(false);
   TotalAnalysSession& s = session_;
   s.Load();
@@ -436,7 +438,7 @@ void TotalAnalys::Form_Activate() {
   AutoAnalyse[1]->setVisible(results);
   if (totalAnalysLinks().UnloadResultWindow) totalAnalysLinks().UnloadResultWindow();
   QTimer::singleShot(500, this, [this] {
-    if (MeasureList->count() > 0 && MeasureList->currentRow() < 0) MeasureList->setCurrentRow(0);
+    if (MeasureList->count() > 0 && MeasureList->selectedItems().isEmpty()) MeasureList->setCurrentRow(0);
   });
 }
 
@@ -554,14 +556,14 @@ bool TotalAnalys::StoreOptions() {
   Single limits[4] = {};
   for (int i = 0; i < 4; ++i) {
     if (!LowestRentAct[i]->isChecked()) continue;
-    std::string text = LowestRent[i]->text().toStdString();
-    const Variant v = NumValue(text);
-    if (!v.IsNumber()) {
+    const std::string text = LowestRent[i]->text().toStdString();
+    const std::optional<double> v = StrictNumber(text);
+    if (!v) {
       MsgBox(popt().Language().Strings(kNoNumberText) + " " + text, vbOKOnly);
       LowestRent[i]->setFocus();
       return false;
     }
-    const double x = v.ToDouble();
+    const double x = *v;
     if (x < -100.0 || x > 100.0) {
       MsgBox(popt().Language().Strings(kLimitRangeText), vbOKOnly);
       LowestRent[i]->setFocus();
@@ -569,19 +571,19 @@ bool TotalAnalys::StoreOptions() {
     }
     limits[i] = static_cast<Single>(x);
   }
-  std::string areaText = SolfångarArea->text().toStdString();
-  const Variant area = NumValue(areaText);
-  if (!area.IsNumber()) {
+  const std::string areaText = SolfångarArea->text().toStdString();
+  const std::optional<double> area = StrictNumber(areaText);
+  if (!area) {
     MsgBox(popt().Language().Strings(kNoNumberText) + " " + areaText, vbOKOnly);
     return false;
   }
-  if (area.ToDouble() < 0.0) {
+  if (*area < 0.0) {
     MsgBox(popt().Language().Strings(kAreaRangeText), vbOKOnly);
     return false;
   }
   for (int i = 0; i < 4; ++i) s.Limit(i) = limits[i];
   w.TaVärmeSist = SplitHeat->isChecked() ? 1 : 0;
-  w.SolarArea = static_cast<Single>(area.ToDouble());
+  w.SolarArea = static_cast<Single>(*area);
   w.SolarAreaRoof = SolfångarAreaRoof->isChecked() ? 1 : 0;
   w.ValKod = ValKod[1]->isChecked() ? 1 : 2;
   return true;
@@ -686,13 +688,21 @@ void TotalAnalys::ok_Click() {
 
 void TotalAnalys::Cancel_Click() { CloseWith(&TotalAnalys::FinishCancel); }
 
-void TotalAnalys::FinishOk() {
-  const bool choose = session_.AnalysisRun == 1;
-  const bool measured = session_.ImplementationCount > 0;
+void TotalAnalys::OkSteps() {
+  chooseBuilding_ = session_.AnalysisRun == 1;
+  measuredOffered_ = session_.ImplementationCount > 0;
   session_.Ok();
   closing_ = true;
+}
+
+void TotalAnalys::AfterOk() {
+  if (chooseBuilding_ && totalAnalysLinks().ShowBuildingChoice) totalAnalysLinks().ShowBuildingChoice(measuredOffered_);
+}
+
+void TotalAnalys::FinishOk() {
+  OkSteps();
   close();
-  if (choose && totalAnalysLinks().ShowBuildingChoice) totalAnalysLinks().ShowBuildingChoice(measured);
+  AfterOk();
 }
 
 void TotalAnalys::FinishCancel() {
@@ -716,12 +726,19 @@ void TotalAnalys::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  event->ignore();
   if (answer == vbYes) {
-    ok_Click();
-  } else {
-    FinishCancel();
+    if (Options->isVisible() && !StoreOptions()) {
+      event->ignore();
+      return;
+    }
+    OkSteps();
+    event->accept();
+    AfterOk();
+    return;
   }
+  session_.Cancel();
+  closing_ = true;
+  event->accept();
 }
 
 void RegisterTotalAnalysMenuCommand() {

@@ -134,6 +134,8 @@ class TotalAnalys : public QDialog {
   void ShowMainWindow(bool shown);
   void CloseWith(void (TotalAnalys::*finish)());
   void FinishOk();
+  void OkSteps();
+  void AfterOk();
   void FinishCancel();
   bool StoreOptions();
 
@@ -141,6 +143,8 @@ class TotalAnalys : public QDialog {
   bool running_ = false;
   bool stopRequested_ = false;
   bool closing_ = false;
+  bool chooseBuilding_ = false;
+  bool measuredOffered_ = false;
   void (TotalAnalys::*afterRun_)() = nullptr;
 };
 
