@@ -50,6 +50,7 @@
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/ekonomi.h"
 #include "gui/economy/energitaxa.h"
+#include "gui/economy/total_analys.h"
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -2164,6 +2165,19 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"CostsKonstants", [](FitRun& r) { r.Start(), r.Check(CostsKonstants::OpenFrom(nullptr)); }},
       {"energitaxa", [](FitRun& r) { r.Start(), r.Check(Energitaxa::ShowModal()); }},
+      {"TotalAnalys", [](FitRun& r) { r.Start(), r.Check(TotalAnalys::ShowModeless()); }},
+      {"TotalAnalys Options", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->Option_Command->click();
+         r.Check(w->Options);
+       }},
+      {"TotalAnalys RunIndikator", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->ShowRunPanel();
+         r.Check(w);
+       }},
       {"OptionForm", [](FitRun& r) { r.Start(), r.Check(OptionForm::Show(false)); }},
       {"OptionForm page 2", [](FitRun& r) {
          r.Start();

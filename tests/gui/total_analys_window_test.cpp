@@ -132,8 +132,7 @@ TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages
     w->ShowOptions();
     EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Options_" + suffix + ".png")));
     w->Options->hide();
-    w->RunIndikator->show();
-    w->RunIndikator->raise();
+    w->ShowRunPanel();
     EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_RunIndikator_" + suffix + ".png")));
     w->RunIndikator->hide();
     QPointer<TotalAnalys> window = w;

@@ -54,6 +54,8 @@ constexpr int kNoNumberText = 9001;
 constexpr int kLimitRangeText = 9087;
 constexpr int kAreaRangeText = 9088;
 constexpr int kRunningCloseText = 9089;
+// Wide enough for the longest word of a column's heading ("Besparing", "Fjärrkyla").
+constexpr int kColumnWidth = 72;
 
 QString TaQ(const char* text) { return QString::fromUtf8(text); }
 QString TaQ(const std::string& text) { return QString::fromStdString(text); }
@@ -299,6 +301,7 @@ void TotalAnalys::BuildRunPanel() {
   bar->addWidget(RunindicSiffX);
   VÄRMESAKNAS = MakeLabel(RunIndikator, "VÄRMESAKNAS", "VÄRME- PRODUKTION SAKNAS");
   layout->addWidget(VÄRMESAKNAS);
+  VÄRMESAKNAS->hide();
   const auto columns = [this, layout](const char* title, QListWidget** lists, const char* name, bool first) {
     layout->addWidget(MakeLabel(RunIndikator, first ? "ValdaLabel" : "ProvaLabel", title));
     auto* grid = new QGridLayout;
@@ -310,9 +313,9 @@ void TotalAnalys::BuildRunPanel() {
       ResultatHead[head] = NamedControl(new QLabel(TaQ(kHeads[k]), RunIndikator), "ResultatHead", head);
       ResultatHead[head]->setWordWrap(true);
       ResultatHead[head]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-      ResultatHead[head]->setMinimumWidth(54);
+      ResultatHead[head]->setMinimumWidth(kColumnWidth);
       lists[k] = NamedControl(new QListWidget(RunIndikator), name, k);
-      lists[k]->setMinimumWidth(54);
+      lists[k]->setMinimumWidth(kColumnWidth);
       grid->addWidget(ResultatHead[head], 0, k);
       grid->addWidget(lists[k], 1, k);
     }
@@ -360,12 +363,12 @@ void TotalAnalys::BuildOptions() {
   };
   limits("När analys skall stoppas", 0);
   limits("När värmeproduktionsånalyser skall stoppas", 2);
-  SplitHeat = NamedControl(new QCheckBox(TaQ("Beräkna värmeåtgärder sist"), Options), "SplitHeat");
+  SplitHeat = NamedControl(new QCheckBox(TaQ("Beräkna värmeåtgärder sist"), Options), "SplitHeat", -1, 9092);
   connect(SplitHeat, &QCheckBox::clicked, this, [this] { SplitHeat_Click(); });
   layout->addWidget(SplitHeat);
   Sortafter = NamedControl(new QCheckBox(TaQ("Sortera medtagna åtgärder efter lönsamhet"), Options), "Sortafter");
   layout->addWidget(Sortafter);
-  CombineFrame = NamedControl(new QGroupBox(TaQ("Arbetsgång"), Options), "CombineFrame");
+  CombineFrame = NamedControl(new QGroupBox(TaQ("Arbetsgång"), Options), "CombineFrame", -1, 9091);
   auto* combine = new QVBoxLayout(CombineFrame);
   Combine[0] = NamedControl(new QRadioButton(TaQ("Stega från mest lönsamma till minst lönsamma"), CombineFrame), "Combine", 0);
   Combine[1] = NamedControl(new QRadioButton(TaQ("Kombinera alla möjliga kombinationer"), CombineFrame), "Combine", 1);
@@ -382,7 +385,7 @@ void TotalAnalys::BuildOptions() {
   layout->addWidget(valkod);
   auto* buttons = new QHBoxLayout;
   OptionOk = MakeButton(Options, "OptionOk", "Ok");
-  OptionCancel = MakeButton(Options, "OptionCancel", "Dölj inställningar");
+  OptionCancel = MakeButton(Options, "OptionCancel", "Dölj inställningar", -1, 9090);
   buttons->addStretch();
   buttons->addWidget(OptionOk);
   buttons->addWidget(OptionCancel);
@@ -451,6 +454,16 @@ void TotalAnalys::changeEvent(QEvent* event) {
 void TotalAnalys::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   PlaceOverlays();
+}
+
+void TotalAnalys::ShowRunPanel() {
+  // The 22 columns need more room than the list: the window grows to hold them.
+  const QSize need = RunIndikator->sizeHint();
+  if (width() < need.width() + 16 || height() < need.height())
+    resize(std::max(width(), need.width() + 16), std::max(height(), need.height()));
+  PlaceOverlays();
+  RunIndikator->show();
+  RunIndikator->raise();
 }
 
 void TotalAnalys::PlaceOverlays() {
@@ -611,12 +624,10 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     session_.Reassess(Sortafter->isChecked());
   } else {
     ShowMainWindow(false);
-    PlaceOverlays();
     BakGrund->show();
     BakGrund->setValue(BakGrund->minimum());
     for (QListWidget* l : Resultatlista) l->show();
-    RunIndikator->show();
-    RunIndikator->raise();
+    ShowRunPanel();
     if (Analysmetod[1]->isChecked()) {
       const std::string file = BatchRunDescriptionFile->text().toStdString();
       if (file.empty() || !std::filesystem::exists(std::filesystem::u8path(file))) {

@@ -53,6 +53,8 @@ class TotalAnalys : public QDialog {
   void LowestRentAct_Click(int index);
   void SplitHeat_Click();
   void ShowOptions();
+  // The run panel over the window, the window grown to hold its columns.
+  void ShowRunPanel();
   void OptionOk_Click();
   void ExitIfError_Auto_Click(bool on);
   void ok_Click();
