@@ -72,6 +72,9 @@ class GuiHotWaterII : public test::StateTest, public ::testing::WithParamInterfa
   void SetUp() override {
     StateTest::SetUp();
     links_ = hotWaterIIWindowLinks();
+    // The simple dialog's link starts empty whatever an earlier test installed; tests that need
+    // it install their own.
+    hotWaterIIWindowLinks().ShowHotWater = nullptr;
     test::StartProgramInShippedFolder(folder_.path());
     ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), Building()));
     // One kind of day all week: the week is split only where a test splits it.

@@ -52,6 +52,7 @@
 #include "gui/economy/energitaxa.h"
 #include "gui/economy/measure_editor.h"
 #include "model/economy/total_analys_class.h"
+#include "gui/economy/total_analys.h"
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -2228,6 +2229,19 @@ const std::vector<FitWindow>& FitWindows() {
       {"TotalAnalysÅtgärd rooms", [](FitRun& r) {
          auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 7));
          w->TotalAnalysÅtgärdSetRum_Click();
+         r.Check(w);
+       }},
+      {"TotalAnalys", [](FitRun& r) { r.Start(), r.Check(TotalAnalys::ShowModeless()); }},
+      {"TotalAnalys Options", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->Option_Command->click();
+         r.Check(w->Options);
+       }},
+      {"TotalAnalys RunIndikator", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->ShowRunPanel();
          r.Check(w);
        }},
       {"OptionForm", [](FitRun& r) { r.Start(), r.Check(OptionForm::Show(false)); }},

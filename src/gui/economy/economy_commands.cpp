@@ -3,6 +3,7 @@
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/ekonomi.h"
 #include "gui/economy/multi_calcyl.h"
+#include "gui/economy/total_analys.h"
 
 namespace qn7::gui {
 
@@ -10,6 +11,7 @@ void RegisterEconomyMenuCommands() {
   RegisterEkonomiMenuCommand();
   RegisterCostsKonstantsMenuCommand();
   RegisterMultiCalcylMenuCommand();
+  RegisterTotalAnalysMenuCommand();
 }
 
 }  // namespace qn7::gui

@@ -483,6 +483,9 @@ void TotalAnalysClass::CopyOf(TotalAnalysClass& s) {
   }
   BasKostnad = s.BasKostnad;
   LägstaLönsamhet = s.LägstaLönsamhet;
+  // Not in the record, but the measures window's choices, which its OK hands back.
+  UseAllMeasure = s.UseAllMeasure;
+  ExitIfError_Auto = s.ExitIfError_Auto;
   LägstaLönsamhetInd = s.LägstaLönsamhetInd;
   LägstaLönsamhetVärme = s.LägstaLönsamhetVärme;
   LägstaLönsamhetIndVärme = s.LägstaLönsamhetIndVärme;

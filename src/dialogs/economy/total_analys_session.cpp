@@ -1,0 +1,132 @@
+#include "dialogs/economy/total_analys_session.h"
+
+#include <algorithm>
+
+#include "dialogs/economy/total_analys_links.h"
+#include "economy/measures/analysis_window_texts.h"
+#include "economy/measures/auto_analysis.h"
+#include "economy/measures/measure_apply.h"
+#include "platform/message_box.h"
+#include "runtime/convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "storage/change_stamp.h"
+
+namespace qn7 {
+
+TotalAnalysLinks& totalAnalysLinks() {
+  static TotalAnalysLinks links;
+  return links;
+}
+
+TotalAnalysClass& TotalAnalysSession::Work() {
+  if (work_ == nullptr) work_ = std::make_unique<TotalAnalysClass>();
+  return *work_;
+}
+
+void TotalAnalysSession::Load() {
+  TotalAnalysClass& w = Work();
+  w.CopyOf(ProjectTotalAnalys());
+  w.ExitIfError_Auto = 1;
+  AnalysisRun = 0;
+  ImplementationCount = w.AntalImplementeringar;
+  KnownMeasureCount = w.AntalÅtgärder;
+  const ProgramSettings& s = popt();
+  FavCount = std::clamp<Integer>(s.TotalAnalys_Fav_Ant, 0, kFavourites);
+  FavName.assign(kFavourites, {});
+  FavFile.assign(kFavourites, {});
+  for (int i = 0; i < FavCount; ++i) {
+    FavName[static_cast<std::size_t>(i)] = s.TotalAnalys_Fav_Name(i);
+    FavFile[static_cast<std::size_t>(i)] = s.TotalAnalys_Fav_File(i);
+  }
+  LifeCount = w.AntalBrukstider;
+  for (int k = 0; k < kLifeClasses; ++k) {
+    LifeYears[static_cast<std::size_t>(k)] = w.BrukstidsTid(k);
+    LifeColours[static_cast<std::size_t>(k)] = w.BrukstidsFärg(k);
+  }
+}
+
+void TotalAnalysSession::Ok() {
+  TotalAnalysClass& w = Work();
+  w.AnalysisAbort = -1;
+  ProjectTotalAnalys().CopyOf(w);
+  work_.reset();
+  ProgramSettings& s = popt();
+  s.TotalAnalys_Fav_Ant = FavCount;
+  for (int i = 0; i < FavCount; ++i) {
+    s.TotalAnalys_Fav_Name(i) = FavName[static_cast<std::size_t>(i)];
+    s.TotalAnalys_Fav_File(i) = FavFile[static_cast<std::size_t>(i)];
+  }
+  // The analysis is part of the project file.
+  MarkProjectChanged();
+}
+
+void TotalAnalysSession::Cancel() {
+  if (work_ != nullptr) work_->AnalysisAbort = -1;
+  work_.reset();
+}
+
+std::vector<std::string> TotalAnalysSession::Entries() {
+  TotalAnalysClass& w = Work();
+  std::vector<std::string> lines;
+  for (int n = 1; n <= w.AntalÅtgärder && n < TotalAnalysClass::kSlots; ++n) lines.push_back(MeasureListEntry(w, n));
+  return lines;
+}
+
+namespace {
+
+bool AskAboutMeasure(TotalAnalysClass& w, int n, const char* question, const char* title) {
+  if (n < 1 || n > w.AntalÅtgärder) return false;
+  const std::string prompt = question + std::to_string(n) + " (" + w.Åtgärd(n).Namn + ")";
+  return MsgBox(prompt, vbYesNo, title) == vbYes;
+}
+
+}  // namespace
+
+bool TotalAnalysSession::Delete(int n) {
+  TotalAnalysClass& w = Work();
+  if (!AskAboutMeasure(w, n, "Vill du ta bort åtgärd nr ", "Ta bort!")) return false;
+  w.Deldata(n);
+  return true;
+}
+
+bool TotalAnalysSession::Copy(int n) {
+  TotalAnalysClass& w = Work();
+  if (w.AntalÅtgärder >= TotalAnalysClass::kSlots - 1) return false;
+  if (!AskAboutMeasure(w, n, "Vill du skapa kopia av åtgärd nr ", "Klona!")) return false;
+  w.Clone(n);
+  return true;
+}
+
+Single& TotalAnalysSession::Limit(int i) {
+  TotalAnalysClass& w = Work();
+  switch (i) {
+    case 0: return w.LägstaLönsamhetInd;
+    case 1: return w.LägstaLönsamhet;
+    case 2: return w.LägstaLönsamhetIndVärme;
+    default: return w.LägstaLönsamhetVärme;
+  }
+}
+
+TotalAnalysSession::RunEnd TotalAnalysSession::Run(bool combined, bool stepping, bool sortByRate, Progress& progress) {
+  TotalAnalysClass& w = Work();
+  AnalysisRun = 1;
+  w.KombineraÅtgärder = stepping ? -1 : 0;
+  for (int m = 1; m <= w.AntalÅtgärder && m < TotalAnalysClass::kSlots; ++m) CalcArea(w.Åtgärd(m), -99.0f);
+  const bool finished = AutoAnalys(w, combined, 0, progress);
+  if (w.AnalysisAbort != 0) return RunEnd::Stopped;
+  if (!finished) return RunEnd::Refused;
+  Sortera(w, CInt(sortByRate));
+  ImplementationCount = w.AntalImplementeringar;
+  return RunEnd::Done;
+}
+
+void TotalAnalysSession::Reassess(bool sortByRate) {
+  TotalAnalysClass& w = Work();
+  AnalysisRun = 1;
+  ReassessPackage(w);
+  Sortera(w, CInt(sortByRate));
+  ImplementationCount = w.AntalImplementeringar;
+}
+
+}  // namespace qn7

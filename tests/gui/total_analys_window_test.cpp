@@ -1,0 +1,305 @@
+// The measures analysis window as a user reaches it, from the main menu's "Totalanalys" on the
+// office type building: the measure list with its groups, the commands that ask first, the
+// options' refused entries, what OK and Cancel leave in the project, the close question, the
+// editor reached through its link, and pictures in both languages.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/economy/total_analys_links.h"
+#include "gui/app/grunden.h"
+#include "gui/economy/economy_commands.h"
+#include "gui/economy/measure_editor.h"
+#include "gui/economy/total_analys.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/test_window_entry.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/pv_input.h"
+#include "platform/message_box.h"
+#include "runtime/locale_signs.h"
+#include "settings/program_settings.h"
+
+namespace qn7::gui {
+namespace {
+
+std::vector<std::string> Lines(const QListWidget* list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+  return lines;
+}
+
+class GuiTotalAnalys : public test::EnvelopeWindowTest {
+ protected:
+  void SetUp() override {
+    EnvelopeWindowTest::SetUp();
+    ReadShippedOffice("svenska");
+    RegisterWindowMenuCommands();
+    savedLinks_ = totalAnalysLinks();
+    TotalAnalysClass three;
+    three.Gruppnamn(1, 2) = "Klimatskal";
+    three.Gruppnamn(2, 1) = "Fönster";
+    const char* names[] = {"Tak", "Treglas", "Fläktar"};
+    for (int m = 1; m <= 3; ++m) three.Åtgärd(m).Namn = names[m - 1];
+    three.Åtgärd(1).SkallGrupp = 2;
+    three.Åtgärd(2).KombinationsIndex = 1;
+    three.LägstaLönsamhetInd = 5.0f;
+    ProjectTotalAnalys().CopyOf(three);
+    Pv().Pv_ChangeTime = 0;
+  }
+  void TearDown() override {
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    totalAnalysLinks() = savedLinks_;
+    main_.reset();
+    opened_.DeleteOpenedSince();
+    EnvelopeWindowTest::TearDown();
+  }
+  // The main window shown, its "Totalanalys" chosen.
+  TotalAnalys* OpenFromTheMenu() {
+    if (main_ == nullptr) main_ = std::make_unique<Grunden>();
+    main_->show();
+    QtFormAccess menu(main_.get());
+    auto* item = qobject_cast<QAction*>(menu.FindControl("MNU_Total"));
+    if (item == nullptr || !menu.Enabled("MNU_Total")) return nullptr;
+    item->trigger();
+    return Settled(TotalAnalys::Loaded());
+  }
+  static const std::vector<std::string>& ThreeLines() {
+    static const std::vector<std::string> lines = {"1 - Tak Tillhör Skallgrupp 2 (Klimatskal)",
+                                                   "2 - Treglas Tillhör Kombinationsgrupp 1 (Fönster)",
+                                                   "3 - Fläktar"};
+    return lines;
+  }
+
+  ScriptedMessageBoxes boxes;
+  std::unique_ptr<Grunden> main_;
+  ScopedLocaleSigns signs_{swedishLocaleSigns()};
+  test::OpenWindowsBefore opened_;
+  TotalAnalysLinks savedLinks_;
+};
+
+TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    TotalAnalys* w = OpenFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(main_->isVisible());
+    EXPECT_EQ(Lines(w->MeasureList), ThreeLines());
+    // No run has left results; three measures stepping take 3 × 1.35 = 4.05 s.
+    EXPECT_FALSE(w->ShowResult->isVisibleTo(w));
+    EXPECT_FALSE(w->AutoAnalyse[1]->isVisibleTo(w));
+    EXPECT_EQ(w->CalcTid->text().toStdString(), "Beräknad tid för analys är 4 sekunder");
+    EXPECT_TRUE(w->Combine[0]->isChecked());
+    // The limit of 5 % opens checked and shown; a limit of 0 opens unchecked.
+    EXPECT_TRUE(w->LowestRentAct[0]->isChecked());
+    EXPECT_EQ(w->LowestRent[0]->text().toStdString(), "5");
+    EXPECT_FALSE(w->LowestRentAct[1]->isChecked());
+    EXPECT_TRUE(w->ExitIfError_AutoChBxOn->isChecked());
+    EXPECT_EQ(w->My_TotalAnalysVärde().ExitIfError_Auto, 1);
+    // The measure editor is there: a measure can be added and opened; the commands of windows
+    // not built yet wait and say so.
+    EXPECT_TRUE(w->Add->isEnabled());
+    EXPECT_NE(w->Add->toolTip().toStdString(), popt().Language().Strings(9780));
+    for (QPushButton* b : {w->Sort, w->GoTox}) {
+      EXPECT_FALSE(b->isEnabled());
+      EXPECT_EQ(b->toolTip().toStdString(), popt().Language().Strings(9780));
+    }
+    // Shortly after opening, the first measure is selected, which shows its commands.
+    if (w->MeasureList->selectedItems().isEmpty()) {
+      // Until the selection comes; the guard only ends a wait that would otherwise hang.
+      QEventLoop loop;
+      QObject::connect(w->MeasureList, &QListWidget::itemSelectionChanged, &loop, &QEventLoop::quit);
+      QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
+    EXPECT_EQ(w->MeasureList->currentRow(), 0);
+    EXPECT_TRUE(w->Clone_Command->isVisibleTo(w));
+    const QDir shots = Shots();
+    const QString suffix = QString::fromUtf8(language);
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_" + suffix + ".png")));
+    w->ShowOptions();
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Options_" + suffix + ".png")));
+    w->Options->hide();
+    w->ShowRunPanel();
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_RunIndikator_" + suffix + ".png")));
+    w->RunIndikator->hide();
+    QPointer<TotalAnalys> window = w;
+    w->Cancel->click();
+    ASSERT_TRUE(Gone(window));
+    EXPECT_TRUE(main_->isVisible());
+  }
+}
+
+TEST_F(GuiTotalAnalys, CancelKeepsTheProjectsAnalysisAndOkReplacesItAndMarksTheProject) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  w->MeasureList->setCurrentRow(1);
+  boxes.QueueAnswers({vbNo, vbYes});
+  w->Delete->click();
+  EXPECT_EQ(Lines(w->MeasureList), ThreeLines());
+  w->Delete->click();
+  EXPECT_EQ(Lines(w->MeasureList), (std::vector<std::string>{ThreeLines()[0], "2 - Fläktar"}));
+  EXPECT_EQ(boxes.Prompts().back(), "Vill du ta bort åtgärd nr 2 (Treglas)");
+  // The deletion is the window's own until OK.
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 3);
+  QPointer<TotalAnalys> window = w;
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 3);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+
+  w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Lines(w->MeasureList), ThreeLines());
+  w->MeasureList->setCurrentRow(0);
+  boxes.QueueAnswer(vbYes);
+  w->Clone_Command->click();
+  EXPECT_EQ(w->MeasureList->count(), 4);
+  w->UseAllMeasures->click();
+  window = w;
+  w->ok->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_TRUE(main_->isVisible());
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 4);
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(2).Namn, "Tak");
+  EXPECT_EQ(ProjectTotalAnalys().UseAllMeasure, 1);
+  EXPECT_GT(Pv().Pv_ChangeTime, 0);
+  // OK and Cancel never asked whether to save.
+  for (const std::string& p : boxes.Prompts()) EXPECT_NE(p, "Vill du spara värden?");
+}
+
+TEST_F(GuiTotalAnalys, TheCloseBoxAsksAndOnlyYesKeepsTheEdits) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  w->MeasureList->setCurrentRow(2);
+  boxes.QueueAnswers({vbYes, vbCancel});
+  w->Delete->click();
+  QPointer<TotalAnalys> window = w;
+  w->close();
+  ASSERT_FALSE(Gone(window));
+  EXPECT_EQ(boxes.Records().back().title, "Spara värden");
+  EXPECT_EQ(w->MeasureList->count(), 2);
+  boxes.QueueAnswer(vbNo);
+  w->close();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 3);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+
+  w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  w->MeasureList->setCurrentRow(2);
+  boxes.QueueAnswers({vbYes, vbYes});
+  w->Delete->click();
+  window = w;
+  w->close();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 2);
+  EXPECT_GT(Pv().Pv_ChangeTime, 0);
+}
+
+TEST_F(GuiTotalAnalys, ARefusedLimitKeepsTheOptionsOpenAndTheAnalysisUnchanged) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  w->Option_Command->click();
+  ASSERT_TRUE(w->Options->isVisible());
+  w->LowestRentAct[1]->click();
+  w->LowestRent[1]->setText("fem");
+  w->LowestRent[0]->setText("8");
+  w->OptionOk->click();
+  EXPECT_TRUE(w->Options->isVisible());
+  EXPECT_EQ(boxes.Prompts().back(), popt().Language().Strings(9001) + " fem");
+  EXPECT_EQ(w->My_TotalAnalysVärde().LägstaLönsamhetInd, 5.0f);  // the valid 8 waits too
+  w->LowestRent[1]->setText("250");
+  w->OptionOk->click();
+  EXPECT_EQ(boxes.Prompts().back(), popt().Language().Strings(9087));
+  w->LowestRent[1]->setText("3,5");
+  w->SplitHeat->click();
+  w->OptionOk->click();
+  EXPECT_FALSE(w->Options->isVisible());
+  EXPECT_EQ(w->My_TotalAnalysVärde().LägstaLönsamhetInd, 8.0f);
+  EXPECT_EQ(w->My_TotalAnalysVärde().LägstaLönsamhet, 3.5f);
+  EXPECT_EQ(w->My_TotalAnalysVärde().TaVärmeSist, 1);
+  // Stop on error: "Av" turns it off and says so in the menu's title.
+  w->ExitIfError_AutoChBxOff->trigger();
+  EXPECT_EQ(w->My_TotalAnalysVärde().ExitIfError_Auto, 0);
+  EXPECT_EQ(w->mnuExitIfError->title().toStdString(), "Avbryt vid fel (inaktiverad)");
+  EXPECT_EQ(ProjectTotalAnalys().LägstaLönsamhet, 0.0f);
+}
+
+// The real editor, opened by Add inside the window: its OK stores the new measure in the working
+// copy and the list shows it; the project gets it only by the window's own OK.
+TEST_F(GuiTotalAnalys, AddOpensTheMeasureEditorOnTheWorkingCopyAndOnlyTheWindowsOkStoresIt) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->Add->isEnabled());
+  w->Add->click();
+  MeasureEditorWindow* editor = MeasureEditorWindow::Loaded();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->parentWidget(), w);
+  const QString name = QString::fromUtf8("Solceller på taket");
+  editor->Namn->setText(name);
+  emit editor->Namn->textEdited(name);
+  editor->ok->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(MeasureEditorWindow::Loaded(), nullptr);
+  EXPECT_EQ(Lines(w->MeasureList).back(), "4 - Solceller på taket");
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 3);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+  w->ok->click();
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 4);
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(4).Namn, "Solceller på taket");
+  EXPECT_NE(Pv().Pv_ChangeTime, 0);
+}
+
+TEST_F(GuiTotalAnalys, TheEditorIsOpenedOnTheMeasureAndItsOkRefreshesTheList) {
+  struct Call {
+    Integer nr, newItem;
+  };
+  std::vector<Call> calls;
+  totalAnalysLinks().OpenMeasureEditor = [&calls](Integer nr, Integer newItem, TotalAnalysClass& working,
+                                                  std::function<void()> refresh) {
+    calls.push_back({nr, newItem});
+    // What the editor's OK does: the measure stored, the window refreshed.
+    working.Åtgärd(nr).Namn = newItem == 1 ? "Solceller" : "Tak och vind";
+    refresh();
+  };
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->Add->isEnabled());
+  w->Add->click();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].nr, 4);
+  EXPECT_EQ(calls[0].newItem, 1);
+  EXPECT_EQ(Lines(w->MeasureList).back(), "4 - Solceller");
+  EXPECT_EQ(w->AntalÅtgärder->text().toStdString(), "4");
+  w->MeasureList->setCurrentRow(0);
+  w->Edit->click();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].nr, 1);
+  EXPECT_EQ(calls[1].newItem, 0);
+  EXPECT_EQ(Lines(w->MeasureList).front(), "1 - Tak och vind Tillhör Skallgrupp 2 (Klimatskal)");
+  // Without a selection Edit opens nothing.
+  w->MeasureList->clearSelection();
+  w->MeasureList->setCurrentRow(-1);
+  w->Edit->click();
+  EXPECT_EQ(calls.size(), 2u);
+}
+
+}  // namespace
+}  // namespace qn7::gui
