@@ -392,13 +392,6 @@ bool ExcelResults_Class::load(const std::filesystem::path& FullFileName) {
     MsgBox(heading + "\n" + FullFileName.string() + "\n" + d.what, vbOKOnly | vbExclamation);
     return false;
   }
-  // Only the settings come from the file; the run state of this object stays its own.
-  read.abort_ = abort_;
-  read.Test = Test;
-  read.sheet_ = sheet_;
-  read.preview_ = preview_;
-  read.unitText_ = unitText_;
-  read.unitDivisor_ = unitDivisor_;
   *this = std::move(read);
   return true;
 }
@@ -964,8 +957,9 @@ bool ExportRunPossible(const ExcelResults_Class& e) {
 
 }  // namespace
 
-void ExcelResults_Class::SaveProjectAs(const std::string& runLabel) {
-  appState().Ps_AktuelProjectFile = runLabel;
+void ExcelResults_Class::SaveProjectAs(const std::string& projectFile, const std::string& runLabel) {
+  appState().Ps_AktuelProjectFile = projectFile;
+  appState().Ps_RunIdentity = runLabel;
   Lp_Save_exp();
 }
 
@@ -1014,7 +1008,7 @@ void ExcelResults_Class::StartExcelDoc() {
     MsgBox(ExportText(kWorkbookNotSaved) + "\n" + Exceldok + "\n" + e.what(), vbOKOnly | vbExclamation);
     return;
   }
-  SaveProjectAs(label);
+  SaveProjectAs(label, label);
 }
 
 void ExcelResults_Class::AddExcelDoc() {
@@ -1055,7 +1049,7 @@ void ExcelResults_Class::AddExcelDoc() {
   Act_NrOfRun = run;
   // The run's project goes beside the series' project file, not into the working folder.
   const std::string folder = GetDirPart(QN7Fil);
-  SaveProjectAs(folder.empty() ? label : (ExportFilePath(folder) / label).string());
+  SaveProjectAs(folder.empty() ? label : (ExportFilePath(folder) / label).string(), label);
 }
 
 Single ExcelResults_Class::GetEnergy(Integer Index, Integer Staple, Integer Day) {

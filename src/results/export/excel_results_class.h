@@ -158,8 +158,8 @@ class ExcelResults_Class {
   bool IndexMessage(const std::string& text);
   template <class RowWriter>
   void WriteChosenItems(int list, Integer& ActualRow, RowWriter write, bool stopOnAbort);
-  std::string SaveStartedWorkbook(const std::string& runLabel);
-  void SaveProjectAs(const std::string& runLabel);
+  // Saves the project under the run's file and names the run by its label.
+  void SaveProjectAs(const std::string& projectFile, const std::string& runLabel);
 
   std::array<std::array<Integer, kListLast - kListFirst + 1>, kGroups> lists_{};
   bool abort_ = false;

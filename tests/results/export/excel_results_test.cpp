@@ -169,8 +169,9 @@ TEST_F(ExportTemplateFile, ASmallTemplateHasTheseBytesAndADefaultOneOneHundredAn
   e.QN7Fil = "/p/Proj.qn7";
   e.Exceldok = "/p/Proj.xlsx";
   e.Kommentar = "Köld";
+  e.KörningsID = "Ω1";
   e.Save(folder / "liten.ETF");
-  // Lists 2..6 carry BuildingParam in their head lines; "ö" is byte F6.
+  // Lists 2..6 carry BuildingParam in their head lines; "ö" is byte F6, "Ω" has no byte: "?".
   EXPECT_EQ(test::ReadFile(folder / "liten.ETF"),
             "<Orientation>Portrait</>\r\n<TemplateName>Ny mall f\xF6r export av data</>\r\n"
             "<FastRun>0</>\r\n<MakeExcelSheet>0</>\r\n<AddProjectId>1</>\r\n<AddSort>1</>\r\n<AddHeader>1</>\r\n"
@@ -183,7 +184,7 @@ TEST_F(ExportTemplateFile, ASmallTemplateHasTheseBytesAndADefaultOneOneHundredAn
             "<HeatBalance_Sub_(-2)>-2</>\r\n<HeatBalance_Sub_(-1)>-2</>\r\n"
             "<SpecificEnergy_Sub_(-2)>-2</>\r\n<SpecificEnergy_Sub_(-1)>-2</>\r\n"
             "<BuildingParam_Sub_(-2)>-2</>\r\n<BuildingParam_Sub_(-1)>-2</>\r\n"
-            "<AddMultiInfo>1</>\r\n<QN7Fil>/p/Proj.qn7</>\r\n<Exceldok>/p/Proj.xlsx</>\r\n<K\xF6rningsID>ID</>\r\n"
+            "<AddMultiInfo>1</>\r\n<QN7Fil>/p/Proj.qn7</>\r\n<Exceldok>/p/Proj.xlsx</>\r\n<K\xF6rningsID>?1</>\r\n"
             "<Kommentar>K\xF6ld</>\r\n<Act_NrOfRun>0</>\r\n<NextFreeColumn>0</>\r\n");
 
   ExcelResults_Class fresh;
@@ -434,6 +435,38 @@ TEST_F(ExportLayout, TheCollectorBoughtEnergyAndHeatBalanceRows) {
   EXPECT_EQ(CellText(pct, 14, 2), "0.00");
 }
 
+TEST_F(ExportLayout, TheRegulationBreakdownRowsHoldItsFiguresAndNoDayOrNightValues) {
+  // 200 m²: bought heat 2000 kWh for radiators and for all heat, 5000 Wh/m² district cooling,
+  // an installed power of 4.5 kW.
+  Bv().Bv_Totalyta = 200;
+  const float memory[] = {50, 25, 2, 4.5f, 5, 1};
+  for (int i = 1; i <= 6; ++i) Bv().BBRMinne.at(i) = memory[i - 1];
+  MyPrimEnergy()->Combined.at(0, 1, 0, 3) = 2000;
+  MyPrimEnergy()->Combined.at(0, 0, 0, 3) = 2000;
+  YearResult().Part(ResultPart::CoolDistrict).SetEne(0, 5000);
+  ExcelResults_Class e;
+  OnlyGroup(e, 4);
+  e.SetWorksheet(&sheet);
+  e.Export("FILENAME", "SIMULATION ID", 1, 1);
+  EXPECT_EQ(CellText(sheet, 3, 1), "Specifik energi");
+  EXPECT_EQ(CellText(sheet, 3, 2), "");
+  EXPECT_EQ(CellText(sheet, 4, 1), "Radiatorvärme");
+  EXPECT_EQ(CellText(sheet, 4, 4), "10.00");  // 2000 kWh / 200 m²
+  EXPECT_EQ(CellText(sheet, 4, 2), "");
+  EXPECT_EQ(CellText(sheet, 4, 3), "");
+  EXPECT_EQ(CellText(sheet, 8, 4), "5.00");   // district cooling, kWh/m²
+  EXPECT_EQ(CellText(sheet, 18, 1), "Specifik energianv.");
+  EXPECT_EQ(CellText(sheet, 18, 4), "15.00");  // 10 + 5
+  // The installed power in totals is the building's 4.5 kW.
+  MemoryWorksheet totals("Blad1");
+  e.TotalOrPerM2 = 0;
+  e.SetWorksheet(&totals);
+  e.Export("FILENAME", "SIMULATION ID", 1, 1);
+  EXPECT_EQ(CellText(totals, 19, 1), "Max installerad effekt");
+  EXPECT_EQ(CellText(totals, 19, 4), "4.50");
+  EXPECT_EQ(CellText(totals, 4, 4), "2000.00");
+}
+
 TEST_F(ExportLayout, OrdersDecideGroupsAndItemsAndTheMeanUValueRow) {
   // One wall of 100 m² at 0.3 and a base of 100 m² at 0.2: (30 + 20) / 200 = 0.250 W/m²K.
   Bv().Bv_Wall.at(0, 0) = 100;
@@ -608,6 +641,7 @@ TEST_F(ResultWorkbook, StartingASeriesMakesTheFoldersAndWritesRunOneAndItsProjec
   EXPECT_EQ(e.Act_NrOfRun, 1);
   EXPECT_EQ(e.NextFreeColumn, 6);
   EXPECT_EQ(appState().Ps_AktuelProjectFile, e.QN7Fil + "_1");
+  EXPECT_EQ(appState().Ps_RunIdentity, e.QN7Fil + "_1");
   EXPECT_TRUE(std::filesystem::exists(e.QN7Fil + "_1"));
 }
 
@@ -671,6 +705,7 @@ TEST_F(ResultWorkbook, AddingARunNeedsTheWorkbookAndItsReaderAndGoesBesideTheSer
   EXPECT_EQ(e.Act_NrOfRun, 2);
   EXPECT_EQ(e.NextFreeColumn, 9);
   EXPECT_EQ(appState().Ps_AktuelProjectFile, (folder / "PROJ_2.QN7").string());
+  EXPECT_EQ(appState().Ps_RunIdentity, "PROJ_2.QN7");
   EXPECT_TRUE(std::filesystem::exists(folder / "PROJ_2.QN7"));
 }
 
