@@ -154,6 +154,11 @@ TEST_F(ExportSettings, DefaultsAndTheFilesOfASeries) {
   EXPECT_EQ(e.RunLabel(2), "VILLA.DAT");
   e.KörningsID.clear();
   EXPECT_FALSE(e.CheckRunPossibility());
+
+  // The folders of a path with either separator, never the file.
+  ExcelResults_Class::CreateDirs(folder.path().string() + "\\A\\B/file.xlsx");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "A" / "B"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "A" / "B" / "file.xlsx"));
 }
 
 // ---- Template file -----------------------------------------------------------------------------
