@@ -7,6 +7,7 @@
 #include <map>
 #include <regex>
 
+#include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
@@ -23,6 +24,7 @@
 #include "support/error_number.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/started_program.h"
 #include "support/state_fixture.h"
 #include "support/zip_entry.h"
 
@@ -629,8 +631,10 @@ TEST_F(ResultWorkbook, StartingASeriesMakesTheFoldersAndWritesRunOneAndItsProjec
   e.Kommentar = "Första";
   boxes.QueueAnswer(vbYes);
   e.StartExcelDoc();
-  ASSERT_EQ(boxes.Records().size(), 1u) << boxes.Records().back().prompt;
+  // The question first; the project save of a bare test project may add its own notes.
+  ASSERT_FALSE(boxes.Records().empty());
   EXPECT_EQ(boxes.Records()[0].prompt, "EXCEL fil hittas ej vill du skapa följande fil?\n" + e.Exceldok);
+  for (const auto& shown : boxes.Records()) EXPECT_EQ(shown.prompt.find("Arbetsboken"), std::string::npos);
   EXPECT_EQ(boxes.Records()[0].title, "Ny fil");
   ASSERT_TRUE(test::ZipArchiveIsValid(e.Exceldok));
   const auto cells = XlsxCells(e.Exceldok);
@@ -712,6 +716,53 @@ TEST_F(ResultWorkbook, AddingARunNeedsTheWorkbookAndItsReaderAndGoesBesideTheSer
   EXPECT_EQ(appState().Ps_AktuelProjectFile, (folder / "PROJ_2.QN7").string());
   EXPECT_EQ(appState().Ps_RunIdentity, "PROJ_2.QN7");
   EXPECT_TRUE(std::filesystem::exists(folder / "PROJ_2.QN7"));
+}
+
+// A run of the office type building written as run 1 of a series: its figures per m² are the
+// building's energies over its floor area, the day and night parts add up to the year, and the
+// losses as shares add up to 100 %.
+TEST(ResultWorkbookOfARun, TheOfficeRunsFiguresStandInTheWorkbookAsTheirEnergiesOverTheArea) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "no unzip";
+  test::StartedProgram program("Kontor.QN7");
+  ASSERT_TRUE(program.loaded());
+  ScopedLocaleSigns signs{defaultLocaleSigns()};
+  ScriptedMessageBoxes boxes;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  const double area = Bv().Bv_Totalyta;
+  ASSERT_GT(area, 0);
+  test::ScratchFolder folder;
+  ExcelResults_Class& e = ExcelResults();
+  e.QN7Fil = (folder / "Kontor.qn7").string();
+  e.Exceldok = (folder / "Kontor.xlsx").string();
+  boxes.QueueAnswer(vbYes);
+  e.StartExcelDoc();
+  const auto cells = XlsxCells(e.Exceldok);
+  ASSERT_EQ(cells.count("A1"), 1u);
+  EXPECT_EQ(cells.at("A1"), "QN7 filer");
+  const auto number = [&](const char* ref) { return std::stod(cells.at(ref)); };
+  // Bought heat in all (row 56): kWh of the building over its m².
+  EXPECT_EQ(cells.at("A56"), "Köpt.Värme totalt");
+  const double bought = MyPrimEnergy()->Combined.at(0, 0, 0, 3);
+  ASSERT_GT(bought, 0);
+  EXPECT_NEAR(number("D56"), bought / area, 0.0051);
+  // All heat (row 11): day plus night is the year.
+  EXPECT_EQ(cells.at("A11"), "Värme Totalt");
+  EXPECT_GT(number("D11"), 0);
+  EXPECT_NEAR(number("B11") + number("C11"), number("D11"), 0.011);
+  EXPECT_EQ(cells.at("A103"), "Um");
+
+  MemoryWorksheet shares("Blad1");
+  ExcelResults_Class p;
+  for (int g = 0; g < 6; ++g) p.SetOrder(0, g, g == 3 ? 1 : 0);
+  p.HeatBalance_Option = 1;
+  p.SetWorksheet(&shares);
+  p.Export("FILENAME", "SIMULATION ID", 1, 1);
+  ASSERT_EQ(shares.Formula(14, 1).GetString(), "Transmission");
+  for (Long col = 2; col <= 4; ++col) {
+    const double sum = shares.Formula(14, col).ToDouble() + shares.Formula(15, col).ToDouble() +
+                       shares.Formula(16, col).ToDouble() + shares.Formula(17, col).ToDouble();
+    EXPECT_NEAR(sum, 100.0, 0.021) << col;
+  }
 }
 
 }  // namespace
