@@ -25,6 +25,7 @@ class BBR_Zoner_Class;
 class InternalLoad_All_Class;
 class OperativTemp_Class;
 class UnbalanceFlow_Class;
+class ExcelResults_Class;
 
 // The shape of the File menu's export section (edited by the export settings window, not stored
 // in the project file; a new project brings back these defaults). Flags are 1 for on; any other
@@ -358,6 +359,8 @@ struct AppState : AppValues {
   // The internal-loads dialog user_2017's working copy, User2017WorkingCopy()
   // (dialogs/loads/user_2017_dialog.h): its simplified-layout flag outlives closing the dialog.
   UncopiedPart<InternalLoad_All_Class> internalLoadsWorkingCopy;
+  // The program-wide spreadsheet-export settings, ExcelResults() (results/export/excel_results_class.h).
+  UncopiedPart<ExcelResults_Class> excelResults;
 };
 
 AppState& appState();

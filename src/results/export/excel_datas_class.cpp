@@ -1,11 +1,9 @@
 #include "results/export/excel_datas_class.h"
 
 #include <array>
-#include <fstream>
 
-#include "platform/atomic_file.h"
 #include "platform/message_box.h"
-#include "runtime/codepage.h"
+#include "results/export/tagged_text_lines.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
@@ -78,24 +76,18 @@ void ExcelDatas_Class::Save(const std::filesystem::path& FullFileName) const {
     lines.push_back("<DS(" + std::to_string(i) + ")>");
     item->Save(lines);
   }
-  std::string bytes;
-  for (const std::string& line : lines) bytes += Utf8ToCp1252(line) + "\r\n";
-  const AtomicWriteResult written = WriteFileAtomically(FullFileName, bytes);
+  const AtomicWriteResult written = WriteTaggedTextLines(FullFileName, lines);
   if (!written) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), written.message, "ExcelDatas_Class.Save");
 }
 
 bool ExcelDatas_Class::load(const std::filesystem::path& FullFileName) {
   const std::string heading = popt().Language().Strings(kSeriesListNotRead);
-  std::ifstream in(FullFileName, std::ios::binary);
-  if (!in) {
+  const auto fileLines = ReadTaggedTextLines(FullFileName);
+  if (!fileLines) {
     MsgBox(heading + "\n" + FullFileName.string(), vbOKOnly | vbExclamation);
     return false;
   }
-  std::vector<std::string> lines;
-  for (std::string raw; std::getline(in, raw);) {
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    lines.push_back(Cp1252ToUtf8(raw));
-  }
+  const std::vector<std::string>& lines = *fileLines;
   try {
     if (lines.empty()) throw SeriesListDamage{"<DSN> expected"};
     const std::string countText = SeriesListValue(lines[0], "<DSN>", 1);
