@@ -162,9 +162,34 @@ Variant MemoryWorksheet::Formula(Long row, Long column) const {
       return Variant();
     case SheetCell::Kind::Number:
       return Variant(cell.number);
+    case SheetCell::Kind::Boolean:
+      return Variant(std::string(cell.number != 0.0 ? "TRUE" : "FALSE"));
     default:
       return Variant(cell.text);
   }
+}
+
+Variant MemoryWorksheet::Value(Long row, Long column) const {
+  const SheetCell& cell = Cell(row, column);
+  const SheetCell::Kind kind = cell.kind == SheetCell::Kind::Formula ? cell.resultKind : cell.kind;
+  switch (kind) {
+    case SheetCell::Kind::Number:
+      return Variant(cell.number);
+    case SheetCell::Kind::Boolean:
+      return Variant(cell.number != 0.0);
+    case SheetCell::Kind::Text:
+      return Variant(cell.kind == SheetCell::Kind::Formula ? cell.resultText : cell.text);
+    default:
+      return Variant();
+  }
+}
+
+void MemoryWorksheet::StoreCell(Long row, Long column, SheetCell cell) {
+  CheckCellAddress(row, column);
+  if (cell.kind == SheetCell::Kind::Empty)
+    cells_.erase({row, column});
+  else
+    cells_[{row, column}] = std::move(cell);
 }
 
 const CellStyle& MemoryWorksheet::Style(Long row, Long column) const {
@@ -228,6 +253,8 @@ std::string MemoryWorksheet::DisplayText(Long row, Long column) const {
       return {};
     case SheetCell::Kind::Number:
       return Format(cell.number, Style(row, column).numberFormat);
+    case SheetCell::Kind::Boolean:
+      return cell.number != 0.0 ? "TRUE" : "FALSE";
     default:
       return cell.text;
   }

@@ -64,10 +64,15 @@ constexpr double kMaxColumnWidth = 255.0;
 constexpr double kMaxRowHeight = 409.0;
 
 struct SheetCell {
-  enum class Kind { Empty, Number, Text, Formula };
+  // Boolean cells come only from a workbook read from a file; `number` is then 1 or 0.
+  enum class Kind { Empty, Number, Text, Formula, Boolean };
   Kind kind = Kind::Empty;
   double number = 0.0;
   std::string text;  // the text, or the formula with its leading "="
+  // A formula read from a file keeps the result the file last saved for it (Number, Text or
+  // Boolean in `resultKind`, the value in `number` or `resultText`); Empty when it had none.
+  Kind resultKind = Kind::Empty;
+  std::string resultText;
   bool operator==(const SheetCell&) const = default;
 };
 
@@ -122,6 +127,11 @@ class MemoryWorksheet : public Worksheet {
   std::string DisplayText(Long row, Long column) const override;
 
   const SheetCell& Cell(Long row, Long column) const;
+  // Cells(row, column).Value: a number as a Double, a text as a String, a Boolean, a formula's
+  // saved result (Empty when it has none), Empty for an empty cell.
+  Variant Value(Long row, Long column) const;
+  // Puts a cell as a file holds it, without the conversions of SetFormula; an Empty kind clears it.
+  void StoreCell(Long row, Long column, SheetCell cell);
   // The filled cells by row, then column (1-based).
   const std::map<std::pair<Long, Long>, SheetCell>& Cells() const { return cells_; }
   // The cell's looks; the default style for a cell never formatted.

@@ -112,6 +112,8 @@ lxw_error WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const
       return worksheet_write_string(sheet, row, column, cell.text.c_str(), format);
     case SheetCell::Kind::Formula:
       return worksheet_write_formula(sheet, row, column, cell.text.c_str(), format);
+    case SheetCell::Kind::Boolean:
+      return worksheet_write_boolean(sheet, row, column, cell.number != 0.0, format);
     case SheetCell::Kind::Empty:
       break;
   }

@@ -1,0 +1,854 @@
+#include "platform/xlsx_workbook.h"
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "runtime/runtime_error.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr int kXlsxCellError = 1004;
+// A part larger than this is refused rather than read into memory (a packed bomb).
+constexpr zip_uint64_t kXlsxMaxPartSize = 512ull * 1024 * 1024;
+
+constexpr const char* kXlsxRelationshipsNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr const char* kXlsxWorksheetType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+constexpr const char* kXlsxWorksheetContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
+
+[[noreturn]] void RaiseXlsxNotReadable(const std::filesystem::path& path, const std::string& why) {
+  throw RuntimeError(kXlsxNotReadable, "The file is no readable Excel workbook (.xlsx): " + path.string() + " (" + why + ")",
+                     "Workbook");
+}
+
+[[noreturn]] void RaiseXlsxCellError(const std::string& what) { throw RuntimeError(kXlsxCellError, what, "Workbook"); }
+
+struct XlsxZipCloser {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+using XlsxZipHandle = std::unique_ptr<zip_t, XlsxZipCloser>;
+
+// The archive's parts by name, read whole.
+class XlsxPackage {
+ public:
+  explicit XlsxPackage(const std::filesystem::path& path) : path_(path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+      throw RuntimeError(static_cast<int>(Err::FileNotFound), "File not found: " + path.string(), "Workbook");
+    int error = 0;
+    XlsxZipHandle z(zip_open(path.string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    if (!z) RaiseXlsxNotReadable(path, "not a zip archive");
+    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+      zip_stat_t st;
+      zip_stat_init(&st);
+      if (zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW, &st) != 0 || st.name == nullptr)
+        RaiseXlsxNotReadable(path, "an entry cannot be read");
+      const std::string name = st.name;
+      if (name.empty() || name.back() == '/') continue;
+      if (!(st.valid & ZIP_STAT_SIZE) || st.size > kXlsxMaxPartSize) RaiseXlsxNotReadable(path, "a part is too large");
+      std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
+          zip_fopen_index(z.get(), static_cast<zip_uint64_t>(i), 0), zip_fclose);
+      if (!file) RaiseXlsxNotReadable(path, "part " + name + " cannot be unpacked");
+      std::string bytes(static_cast<std::size_t>(st.size), '\0');
+      zip_uint64_t got = 0;
+      while (got < st.size) {
+        const zip_int64_t n = zip_fread(file.get(), bytes.data() + got, st.size - got);
+        if (n <= 0) RaiseXlsxNotReadable(path, "part " + name + " is damaged");
+        got += static_cast<zip_uint64_t>(n);
+      }
+      char probe = 0;
+      if (zip_fread(file.get(), &probe, 1) != 0) RaiseXlsxNotReadable(path, "part " + name + " is damaged");
+      parts_[name] = std::move(bytes);
+    }
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+  bool Has(const std::string& name) const { return parts_.count(name) != 0; }
+  const std::string& Part(const std::string& name) const {
+    const auto it = parts_.find(name);
+    if (it == parts_.end()) RaiseXlsxNotReadable(path_, "part " + name + " is missing");
+    return it->second;
+  }
+  std::unique_ptr<pugi::xml_document> Xml(const std::string& name) const {
+    auto doc = std::make_unique<pugi::xml_document>();
+    const std::string& bytes = Part(name);
+    // No DTD is read or expanded; whitespace between elements is kept so that a patched part
+    // differs from the saved one only where it was changed.
+    const pugi::xml_parse_result parsed = doc->load_buffer(
+        bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata,
+        pugi::encoding_utf8);
+    if (!parsed) RaiseXlsxNotReadable(path_, "part " + name + " is no well-formed XML");
+    return doc;
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::map<std::string, std::string> parts_;
+};
+
+// Sheet names are told apart regardless of case, as the workbook does.
+bool XlsxSameSheetName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto fold = [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+std::string_view XlsxLocalName(const char* name) {
+  const std::string_view full(name);
+  const std::size_t colon = full.find(':');
+  return colon == std::string_view::npos ? full : full.substr(colon + 1);
+}
+
+std::string XlsxPrefixOf(pugi::xml_node node) {
+  const std::string_view full(node.name());
+  const std::size_t colon = full.find(':');
+  return colon == std::string_view::npos ? std::string() : std::string(full.substr(0, colon + 1));
+}
+
+pugi::xml_node XlsxChild(pugi::xml_node parent, std::string_view local) {
+  for (pugi::xml_node child : parent.children())
+    if (child.type() == pugi::node_element && XlsxLocalName(child.name()) == local) return child;
+  return {};
+}
+
+pugi::xml_node XlsxRoot(const pugi::xml_document& doc) { return doc.document_element(); }
+
+// An attribute by local name, such as r:id whatever prefix the file binds.
+pugi::xml_attribute XlsxAttribute(pugi::xml_node node, std::string_view local) {
+  for (pugi::xml_attribute a : node.attributes())
+    if (XlsxLocalName(a.name()) == local && std::string_view(a.name()) != "xmlns") return a;
+  return {};
+}
+
+std::string XlsxFolderOf(const std::string& part) {
+  const std::size_t slash = part.rfind('/');
+  return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+}
+
+// The part a relationship's target names, relative to the folder of the part that holds it.
+std::string XlsxResolveTarget(const std::string& sourcePart, std::string target) {
+  std::string joined = !target.empty() && target.front() == '/' ? target.substr(1) : XlsxFolderOf(sourcePart) + target;
+  std::vector<std::string> segments;
+  std::stringstream stream(joined);
+  for (std::string segment; std::getline(stream, segment, '/');) {
+    if (segment.empty() || segment == ".") continue;
+    if (segment == "..") {
+      if (!segments.empty()) segments.pop_back();
+    } else {
+      segments.push_back(segment);
+    }
+  }
+  std::string resolved;
+  for (const std::string& segment : segments) resolved += (resolved.empty() ? "" : "/") + segment;
+  return resolved;
+}
+
+std::string XlsxRelsPartOf(const std::string& part) {
+  return XlsxFolderOf(part) + "_rels/" + part.substr(XlsxFolderOf(part).size()) + ".rels";
+}
+
+struct XlsxRelation {
+  std::string id;
+  std::string type;
+  std::string part;
+};
+
+std::vector<XlsxRelation> XlsxRelationsOf(const XlsxPackage& package, const std::string& part) {
+  std::vector<XlsxRelation> relations;
+  const std::string rels = XlsxRelsPartOf(part);
+  if (!package.Has(rels)) return relations;
+  const auto doc = package.Xml(rels);
+  for (pugi::xml_node r : XlsxRoot(*doc).children()) {
+    if (XlsxLocalName(r.name()) != "Relationship") continue;
+    if (std::string_view(r.attribute("TargetMode").value()) == "External") continue;
+    relations.push_back({r.attribute("Id").value(), r.attribute("Type").value(),
+                         XlsxResolveTarget(part, r.attribute("Target").value())});
+  }
+  return relations;
+}
+
+bool XlsxTypeEndsWith(const std::string& type, std::string_view tail) {
+  return type.size() >= tail.size() && std::string_view(type).substr(type.size() - tail.size()) == tail;
+}
+
+std::string XlsxWorkbookPart(const XlsxPackage& package) {
+  for (const XlsxRelation& r : XlsxRelationsOf(package, ""))
+    if (XlsxTypeEndsWith(r.type, "/officeDocument")) return r.part;
+  if (package.Has("xl/workbook.xml")) return "xl/workbook.xml";
+  RaiseXlsxNotReadable(package.path(), "it holds no workbook");
+}
+
+struct XlsxSheetEntry {
+  std::string name;
+  std::string part;  // empty for a chart sheet or a sheet whose part is missing
+};
+
+std::vector<XlsxSheetEntry> XlsxSheetsOf(const XlsxPackage& package, const std::string& workbookPart) {
+  const auto doc = package.Xml(workbookPart);
+  const auto relations = XlsxRelationsOf(package, workbookPart);
+  std::vector<XlsxSheetEntry> sheets;
+  for (pugi::xml_node s : XlsxChild(XlsxRoot(*doc), "sheets").children()) {
+    if (XlsxLocalName(s.name()) != "sheet") continue;
+    XlsxSheetEntry entry{s.attribute("name").value(), {}};
+    const std::string id = XlsxAttribute(s, "id").value();
+    for (const XlsxRelation& r : relations)
+      if (r.id == id && XlsxTypeEndsWith(r.type, "/worksheet")) entry.part = r.part;
+    sheets.push_back(std::move(entry));
+  }
+  return sheets;
+}
+
+// Characters XML cannot hold are saved as _xHHHH_; a literal "_x" sequence as _x005F_x....
+std::string XlsxDecodeEscapes(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '_' && text.size() - i >= 7 && text[i + 1] == 'x' && text[i + 6] == '_') {
+      unsigned code = 0;
+      const auto [end, ec] = std::from_chars(text.data() + i + 2, text.data() + i + 6, code, 16);
+      if (ec == std::errc() && end == text.data() + i + 6) {
+        if (code < 0x80) {
+          out += static_cast<char>(code);
+        } else if (code < 0x800) {
+          out += static_cast<char>(0xC0 | (code >> 6));
+          out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+          out += static_cast<char>(0xE0 | (code >> 12));
+          out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+          out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        i += 6;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+std::string XlsxEncodeEscapes(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char ch = static_cast<unsigned char>(text[i]);
+    const bool literalEscape = ch == '_' && text.size() - i >= 7 && text[i + 1] == 'x' && text[i + 6] == '_';
+    if ((ch < 0x20 && ch != '\t' && ch != '\n' && ch != '\r') || literalEscape) {
+      char code[8];
+      std::snprintf(code, sizeof code, "_x%04X_", ch);
+      out += code;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The text of a string item: its plain text, or its runs joined; phonetic hints are left out.
+std::string XlsxStringItemText(pugi::xml_node item) {
+  std::string text;
+  for (pugi::xml_node child : item.children()) {
+    const std::string_view local = XlsxLocalName(child.name());
+    if (local == "t") {
+      text += child.text().get();
+    } else if (local == "r") {
+      if (pugi::xml_node t = XlsxChild(child, "t")) text += t.text().get();
+    }
+  }
+  return XlsxDecodeEscapes(text);
+}
+
+std::vector<std::string> XlsxSharedStrings(const XlsxPackage& package, const std::string& workbookPart) {
+  std::vector<std::string> strings;
+  for (const XlsxRelation& r : XlsxRelationsOf(package, workbookPart)) {
+    if (!XlsxTypeEndsWith(r.type, "/sharedStrings") || !package.Has(r.part)) continue;
+    const auto doc = package.Xml(r.part);
+    for (pugi::xml_node si : XlsxRoot(*doc).children())
+      if (XlsxLocalName(si.name()) == "si") strings.push_back(XlsxStringItemText(si));
+  }
+  return strings;
+}
+
+bool XlsxParseNumber(std::string_view text, double& value) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\t')) text.remove_suffix(1);
+  if (text.empty()) return false;
+  if (text.front() == '+') text.remove_prefix(1);
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+std::string XlsxColumnLetters(Long column) {
+  std::string letters;
+  for (Long c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+  return letters;
+}
+
+std::string XlsxCellName(Long row, Long column) { return XlsxColumnLetters(column) + std::to_string(row); }
+
+// "B12" to its row and column; false for anything else.
+bool XlsxParseCellName(std::string_view text, Long& row, Long& column) {
+  try {
+    const CellRange range = ParseCellRange(text);
+    if (range.firstRow != range.lastRow || range.firstColumn != range.lastColumn || text.find(':') != std::string_view::npos)
+      return false;
+    row = range.firstRow;
+    column = range.firstColumn;
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+// Rows and cells may leave out their r; each then follows the one before it.
+template <class Visit>
+void XlsxEachCell(pugi::xml_node sheetData, const std::filesystem::path& path, Visit visit) {
+  Long row = 0;
+  for (pugi::xml_node r : sheetData.children()) {
+    if (XlsxLocalName(r.name()) != "row") continue;
+    if (pugi::xml_attribute number = r.attribute("r")) {
+      double n = 0;
+      if (!XlsxParseNumber(number.value(), n) || n < 1 || n > kSheetRows || n != std::floor(n))
+        RaiseXlsxNotReadable(path, "a row number is wrong");
+      row = static_cast<Long>(n);
+    } else {
+      ++row;
+    }
+    Long column = 0;
+    for (pugi::xml_node c : r.children()) {
+      if (XlsxLocalName(c.name()) != "c") continue;
+      if (pugi::xml_attribute name = c.attribute("r")) {
+        Long cellRow = 0;
+        if (!XlsxParseCellName(name.value(), cellRow, column)) RaiseXlsxNotReadable(path, "a cell reference is wrong");
+      } else {
+        ++column;
+      }
+      if (row < 1 || column < 1 || column > kSheetColumns) RaiseXlsxNotReadable(path, "a cell lies outside the sheet");
+      visit(row, column, c);
+    }
+  }
+}
+
+SheetCell XlsxReadCell(pugi::xml_node c, const std::vector<std::string>& shared, const std::filesystem::path& path) {
+  const std::string_view type = c.attribute("t").value();
+  const pugi::xml_node v = XlsxChild(c, "v");
+  const std::string_view value = v ? v.text().get() : "";
+  SheetCell read;  // the value alone
+  if (type == "s") {
+    double index = -1;
+    if (!XlsxParseNumber(value, index) || index < 0 || index >= static_cast<double>(shared.size()) ||
+        index != std::floor(index))
+      RaiseXlsxNotReadable(path, "a cell names a shared text that is not there");
+    read.kind = SheetCell::Kind::Text;
+    read.text = shared[static_cast<std::size_t>(index)];
+  } else if (type == "inlineStr") {
+    read.kind = SheetCell::Kind::Text;
+    read.text = XlsxStringItemText(XlsxChild(c, "is"));
+  } else if (type == "str" || type == "e") {
+    if (v) {
+      read.kind = SheetCell::Kind::Text;
+      read.text = XlsxDecodeEscapes(value);
+    }
+  } else if (type == "b") {
+    if (v) {
+      read.kind = SheetCell::Kind::Boolean;
+      read.number = value == "1" || value == "true" ? 1.0 : 0.0;
+    }
+  } else if (v) {
+    read.kind = SheetCell::Kind::Number;
+    if (!XlsxParseNumber(value, read.number)) RaiseXlsxNotReadable(path, "a cell holds no number");
+  }
+  const pugi::xml_node f = XlsxChild(c, "f");
+  const std::string formula = f ? f.text().get() : "";
+  // A cell that follows a shared formula holds no formula text of its own: its result stands.
+  if (formula.empty() || read.kind == SheetCell::Kind::Empty) {
+    if (!formula.empty()) {
+      SheetCell cell;
+      cell.kind = SheetCell::Kind::Formula;
+      cell.text = "=" + formula;
+      return cell;
+    }
+    return read;
+  }
+  SheetCell cell;
+  cell.kind = SheetCell::Kind::Formula;
+  cell.text = "=" + formula;
+  cell.resultKind = read.kind;
+  cell.number = read.number;
+  cell.resultText = read.text;
+  return cell;
+}
+
+}  // namespace
+
+Workbook ReadWorkbookFromXlsx(const std::filesystem::path& path) {
+  const XlsxPackage package(path);
+  const std::string workbookPart = XlsxWorkbookPart(package);
+  const std::vector<std::string> shared = XlsxSharedStrings(package, workbookPart);
+  Workbook workbook;
+  for (const XlsxSheetEntry& entry : XlsxSheetsOf(package, workbookPart)) {
+    MemoryWorksheet* sheet = nullptr;
+    try {
+      sheet = &workbook.AddSheet(entry.name);
+    } catch (const RuntimeError&) {
+      RaiseXlsxNotReadable(path, "a sheet name is wrong or given twice");
+    }
+    if (entry.part.empty() || !package.Has(entry.part)) continue;
+    const auto doc = package.Xml(entry.part);
+    const pugi::xml_node sheetData = XlsxChild(XlsxRoot(*doc), "sheetData");
+    XlsxEachCell(sheetData, path, [&](Long row, Long column, pugi::xml_node c) {
+      sheet->StoreCell(row, column, XlsxReadCell(c, shared, path));
+    });
+  }
+  if (workbook.SheetCount() == 0) RaiseXlsxNotReadable(path, "it holds no sheet");
+  return workbook;
+}
+
+namespace {
+
+std::string XlsxSerialized(const pugi::xml_document& doc) {
+  std::ostringstream out;
+  doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+  return out.str();
+}
+
+// The shortest decimal that reads back as the same double, as the file format keeps numbers.
+std::string XlsxNumberText(double value) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+// What a write puts into the cell, converted as the spreadsheet program takes an entry.
+SheetCell XlsxCellOfWrite(const XlsxCellWrite& write) {
+  if (write.value.Type() == VbVarType::Boolean) {
+    SheetCell cell;
+    cell.kind = SheetCell::Kind::Boolean;
+    cell.number = write.value.GetBoolean() ? 1.0 : 0.0;
+    return cell;
+  }
+  MemoryWorksheet scratch("scratch");
+  scratch.SetFormula(write.row, write.column, write.value);
+  SheetCell cell = scratch.Cell(write.row, write.column);
+  if (cell.kind == SheetCell::Kind::Number && !std::isfinite(cell.number))
+    RaiseXlsxCellError("A cell cannot hold an infinite number");
+  return cell;
+}
+
+struct XlsxSheetChange {
+  pugi::xml_node root;
+  pugi::xml_node sheetData;
+  std::string prefix;
+  bool formulaRemoved = false;
+  bool formulaWritten = false;
+};
+
+// Gives every row and cell of the sheet its r, so that a row or cell put between them cannot shift
+// the ones that followed by position.
+void XlsxNumberEveryCell(pugi::xml_node sheetData, const std::filesystem::path& path) {
+  XlsxEachCell(sheetData, path, [&](Long row, Long column, pugi::xml_node c) {
+    if (!c.attribute("r")) c.prepend_attribute("r") = XlsxCellName(row, column).c_str();
+    pugi::xml_node rowNode = c.parent();
+    if (!rowNode.attribute("r")) rowNode.prepend_attribute("r") = std::to_string(row).c_str();
+  });
+  Long row = 0;
+  for (pugi::xml_node r : sheetData.children()) {
+    if (XlsxLocalName(r.name()) != "row") continue;
+    if (pugi::xml_attribute number = r.attribute("r"))
+      row = static_cast<Long>(std::stol(number.value()));
+    else
+      r.prepend_attribute("r") = std::to_string(++row).c_str();
+  }
+}
+
+Long XlsxRowNumber(pugi::xml_node row) { return static_cast<Long>(std::stol(row.attribute("r").value())); }
+
+Long XlsxCellColumn(pugi::xml_node c) {
+  Long row = 0;
+  Long column = 0;
+  XlsxParseCellName(c.attribute("r").value(), row, column);
+  return column;
+}
+
+pugi::xml_node XlsxFindOrMakeRow(XlsxSheetChange& sheet, Long row) {
+  pugi::xml_node before;
+  for (pugi::xml_node r : sheet.sheetData.children()) {
+    if (XlsxLocalName(r.name()) != "row") continue;
+    const Long number = XlsxRowNumber(r);
+    if (number == row) return r;
+    if (number > row) {
+      before = r;
+      break;
+    }
+  }
+  pugi::xml_node made = before ? sheet.sheetData.insert_child_before((sheet.prefix + "row").c_str(), before)
+                               : sheet.sheetData.append_child((sheet.prefix + "row").c_str());
+  made.append_attribute("r") = std::to_string(row).c_str();
+  return made;
+}
+
+pugi::xml_node XlsxFindOrMakeCell(XlsxSheetChange& sheet, pugi::xml_node rowNode, Long row, Long column) {
+  pugi::xml_node before;
+  for (pugi::xml_node c : rowNode.children()) {
+    if (XlsxLocalName(c.name()) != "c") continue;
+    const Long at = XlsxCellColumn(c);
+    if (at == column) return c;
+    if (at > column) {
+      before = c;
+      break;
+    }
+  }
+  // Cells stand before a row's extension list.
+  if (!before) before = XlsxChild(rowNode, "extLst");
+  pugi::xml_node made = before ? rowNode.insert_child_before((sheet.prefix + "c").c_str(), before)
+                               : rowNode.append_child((sheet.prefix + "c").c_str());
+  made.append_attribute("r") = XlsxCellName(row, column).c_str();
+  // A row's spans are a hint for loading; one the new cell falls outside is dropped.
+  if (pugi::xml_attribute spans = rowNode.attribute("spans")) {
+    const std::string text = spans.value();
+    const std::size_t colon = text.find(':');
+    bool inside = false;
+    if (colon != std::string::npos) {
+      try {
+        inside = column >= std::stol(text.substr(0, colon)) && column <= std::stol(text.substr(colon + 1));
+      } catch (const std::exception&) {
+        inside = false;
+      }
+    }
+    if (!inside) rowNode.remove_attribute(spans);
+  }
+  return made;
+}
+
+void XlsxWidenDimension(XlsxSheetChange& sheet, Long row, Long column) {
+  pugi::xml_node dimension = XlsxChild(sheet.root, "dimension");
+  if (!dimension) return;
+  CellRange range{row, column, row, column};
+  try {
+    const CellRange old = ParseCellRange(dimension.attribute("ref").value());
+    range = {std::min(old.firstRow, row), std::min(old.firstColumn, column), std::max(old.lastRow, row),
+             std::max(old.lastColumn, column)};
+  } catch (const RuntimeError&) {
+  }
+  std::string ref = XlsxCellName(range.firstRow, range.firstColumn);
+  if (range.firstRow != range.lastRow || range.firstColumn != range.lastColumn)
+    ref += ":" + XlsxCellName(range.lastRow, range.lastColumn);
+  if (pugi::xml_attribute a = dimension.attribute("ref"))
+    a = ref.c_str();
+  else
+    dimension.append_attribute("ref") = ref.c_str();
+}
+
+void XlsxWriteCell(XlsxSheetChange& sheet, const XlsxCellWrite& write, const SheetCell& value) {
+  pugi::xml_node rowNode = XlsxFindOrMakeRow(sheet, write.row);
+  pugi::xml_node c = XlsxFindOrMakeCell(sheet, rowNode, write.row, write.column);
+  if (pugi::xml_node f = XlsxChild(c, "f")) {
+    const std::string_view kind = f.attribute("t").value();
+    const std::string_view ref = f.attribute("ref").value();
+    if ((kind == "shared" || kind == "array") && !ref.empty() && ref.find(':') != std::string_view::npos)
+      RaiseXlsxCellError("Cell " + XlsxCellName(write.row, write.column) + " of sheet " + write.sheet +
+                         " heads a formula of several cells and cannot be written");
+    sheet.formulaRemoved = true;
+  }
+  while (pugi::xml_node child = c.first_child()) c.remove_child(child);
+  for (const char* dropped : {"t", "cm", "vm", "ph"}) c.remove_attribute(dropped);
+  const std::string& p = sheet.prefix;
+  switch (value.kind) {
+    case SheetCell::Kind::Empty:
+      // A styled cell keeps its style; any other goes.
+      if (!c.attribute("s")) rowNode.remove_child(c);
+      return;
+    case SheetCell::Kind::Number:
+      c.append_child((p + "v").c_str()).text() = XlsxNumberText(value.number).c_str();
+      break;
+    case SheetCell::Kind::Boolean:
+      c.append_attribute("t") = "b";
+      c.append_child((p + "v").c_str()).text() = value.number != 0.0 ? "1" : "0";
+      break;
+    case SheetCell::Kind::Text: {
+      // Inline, so that the shared text table stays as it was.
+      c.append_attribute("t") = "inlineStr";
+      pugi::xml_node t = c.append_child((p + "is").c_str()).append_child((p + "t").c_str());
+      const std::string& text = value.text;
+      if (text.front() == ' ' || text.back() == ' ' || text.find('\n') != std::string::npos)
+        t.append_attribute("xml:space") = "preserve";
+      t.text() = XlsxEncodeEscapes(text).c_str();
+      break;
+    }
+    case SheetCell::Kind::Formula:
+      c.append_child((p + "f").c_str()).text() = value.text.substr(1).c_str();
+      sheet.formulaWritten = true;
+      break;
+  }
+  XlsxWidenDimension(sheet, write.row, write.column);
+}
+
+std::string XlsxUnusedSheetPart(const XlsxPackage& package, const std::set<std::string>& taken) {
+  for (int n = 1;; ++n) {
+    const std::string part = "xl/worksheets/sheet" + std::to_string(n) + ".xml";
+    if (!package.Has(part) && taken.count(part) == 0) return part;
+  }
+}
+
+std::string XlsxRelativeTarget(const std::string& fromPart, const std::string& toPart) {
+  const std::string folder = XlsxFolderOf(fromPart);
+  if (toPart.compare(0, folder.size(), folder) == 0) return toPart.substr(folder.size());
+  return "/" + toPart;
+}
+
+std::string XlsxNamespacePrefix(pugi::xml_node root, const char* uri) {
+  for (pugi::xml_attribute a : root.attributes()) {
+    const std::string_view name = a.name();
+    if (name.substr(0, 6) == "xmlns:" && std::string_view(a.value()) == uri) return std::string(name.substr(6)) + ":";
+  }
+  return {};
+}
+
+// A part as this change has it so far: changed already, or as the file holds it.
+void XlsxLoadPart(const XlsxPackage& package, const std::map<std::string, std::string>& changed, const std::string& name,
+                  pugi::xml_document& doc) {
+  const auto it = changed.find(name);
+  if (it == changed.end()) {
+    doc.reset(*package.Xml(name));
+    return;
+  }
+  doc.load_buffer(it->second.data(), it->second.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata,
+                  pugi::encoding_utf8);
+}
+
+// Copies the file to a temporary one beside the target, changes the parts there and puts the
+// result in place with one rename.
+class XlsxTempCopy {
+ public:
+  XlsxTempCopy(const std::filesystem::path& source, const std::filesystem::path& target) {
+    std::random_device random;
+    const std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    path_ = folder / ("." + target.filename().string() + ".tmp-" + std::to_string(random()));
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+      throw RuntimeError(static_cast<int>(Err::PathNotFound), "Path not found: " + folder.string(), "Workbook");
+    if (!std::filesystem::copy_file(source, path_, std::filesystem::copy_options::overwrite_existing, ec))
+      throw RuntimeError(static_cast<int>(Err::PathFileAccessError), "The workbook cannot be written: " + target.string(),
+                         "Workbook");
+  }
+  ~XlsxTempCopy() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove(path_, ignored);
+  }
+  XlsxTempCopy(const XlsxTempCopy&) = delete;
+  XlsxTempCopy& operator=(const XlsxTempCopy&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  void MoveTo(const std::filesystem::path& target) {
+    std::error_code ec;
+    std::filesystem::rename(path_, target, ec);
+    if (ec)
+      throw RuntimeError(static_cast<int>(Err::PathFileAccessError), "The workbook cannot be written: " + target.string(),
+                         "Workbook");
+    path_.clear();
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+void WriteCellsIntoXlsx(const std::filesystem::path& source, const std::filesystem::path& target,
+                        const std::vector<XlsxCellWrite>& writes) {
+  const XlsxPackage package(source);
+  const std::string workbookPart = XlsxWorkbookPart(package);
+  // Every write is checked before anything is changed.
+  std::vector<SheetCell> values;
+  values.reserve(writes.size());
+  for (const XlsxCellWrite& write : writes) {
+    if (write.row < 1 || write.row > kSheetRows || write.column < 1 || write.column > kSheetColumns)
+      RaiseXlsxCellError("The cell lies outside the worksheet");
+    values.push_back(XlsxCellOfWrite(write));
+  }
+
+  std::map<std::string, std::string> changed;  // part -> new bytes
+  std::vector<std::string> removed;
+  auto workbookXml = package.Xml(workbookPart);
+  bool workbookChanged = false;
+  std::vector<XlsxSheetEntry> sheets = XlsxSheetsOf(package, workbookPart);
+
+  // Sheets to add, in the order the writes first name them.
+  std::set<std::string> newParts;
+  for (const XlsxCellWrite& write : writes) {
+    bool known = false;
+    for (const XlsxSheetEntry& s : sheets) known = known || XlsxSameSheetName(s.name, write.sheet);
+    if (known) continue;
+    try {
+      Workbook check;
+      for (const XlsxSheetEntry& s : sheets) check.AddSheet(s.name);
+      check.AddSheet(write.sheet);
+    } catch (const RuntimeError&) {
+      RaiseXlsxCellError("\"" + write.sheet + "\" cannot be the name of a sheet");
+    }
+    const std::string part = XlsxUnusedSheetPart(package, newParts);
+    newParts.insert(part);
+    sheets.push_back({write.sheet, part});
+    changed[part] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet "
+        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"" +
+        std::string(kXlsxRelationshipsNs) + "\"><dimension ref=\"A1\"/><sheetData/></worksheet>";
+
+    // The workbook's relation to it, its entry in the sheet list and its content type.
+    const std::string relsPart = XlsxRelsPartOf(workbookPart);
+    if (changed.count(relsPart) == 0 && !package.Has(relsPart))
+      RaiseXlsxNotReadable(source, "the workbook's relations are missing");
+    pugi::xml_document rels;
+    XlsxLoadPart(package, changed, relsPart, rels);
+    std::set<std::string> ids;
+    for (pugi::xml_node r : XlsxRoot(rels).children()) ids.insert(r.attribute("Id").value());
+    std::string id;
+    for (int n = 1; id.empty() || ids.count(id) != 0; ++n) id = "rId" + std::to_string(n);
+    pugi::xml_node relation = XlsxRoot(rels).append_child((XlsxPrefixOf(XlsxRoot(rels)) + "Relationship").c_str());
+    relation.append_attribute("Id") = id.c_str();
+    relation.append_attribute("Type") = kXlsxWorksheetType;
+    relation.append_attribute("Target") = XlsxRelativeTarget(workbookPart, part).c_str();
+    changed[relsPart] = XlsxSerialized(rels);
+
+    pugi::xml_node root = XlsxRoot(*workbookXml);
+    pugi::xml_node list = XlsxChild(root, "sheets");
+    if (!list) RaiseXlsxNotReadable(source, "the workbook has no sheet list");
+    long sheetId = 0;
+    for (pugi::xml_node s : list.children()) sheetId = std::max(sheetId, std::strtol(s.attribute("sheetId").value(), nullptr, 10));
+    std::string rPrefix = XlsxNamespacePrefix(root, kXlsxRelationshipsNs);
+    if (rPrefix.empty()) {
+      rPrefix = "r:";
+      root.append_attribute("xmlns:r") = kXlsxRelationshipsNs;
+    }
+    pugi::xml_node entry = list.append_child((XlsxPrefixOf(root) + "sheet").c_str());
+    entry.append_attribute("name") = write.sheet.c_str();
+    entry.append_attribute("sheetId") = std::to_string(sheetId + 1).c_str();
+    entry.append_attribute((rPrefix + "id").c_str()) = id.c_str();
+    workbookChanged = true;
+
+    const std::string typesPart = "[Content_Types].xml";
+    pugi::xml_document types;
+    XlsxLoadPart(package, changed, typesPart, types);
+    pugi::xml_node over = XlsxRoot(types).append_child((XlsxPrefixOf(XlsxRoot(types)) + "Override").c_str());
+    over.append_attribute("PartName") = ("/" + part).c_str();
+    over.append_attribute("ContentType") = kXlsxWorksheetContent;
+    changed[typesPart] = XlsxSerialized(types);
+  }
+
+  // The cells, sheet by sheet.
+  bool formulaRemoved = false;
+  bool formulaWritten = false;
+  for (const XlsxSheetEntry& entry : sheets) {
+    std::vector<std::size_t> mine;
+    for (std::size_t i = 0; i < writes.size(); ++i)
+      if (XlsxSameSheetName(entry.name, writes[i].sheet)) mine.push_back(i);
+    if (mine.empty()) continue;
+    if (entry.part.empty()) RaiseXlsxCellError("Sheet " + entry.name + " holds no cells (a chart sheet)");
+    pugi::xml_document doc;
+    XlsxLoadPart(package, changed, entry.part, doc);
+    XlsxSheetChange sheet;
+    sheet.root = XlsxRoot(doc);
+    sheet.prefix = XlsxPrefixOf(sheet.root);
+    sheet.sheetData = XlsxChild(sheet.root, "sheetData");
+    if (!sheet.sheetData) RaiseXlsxNotReadable(source, "sheet " + entry.name + " has no cells part");
+    XlsxNumberEveryCell(sheet.sheetData, source);
+    for (const std::size_t i : mine) XlsxWriteCell(sheet, writes[i], values[i]);
+    formulaRemoved = formulaRemoved || sheet.formulaRemoved;
+    formulaWritten = formulaWritten || sheet.formulaWritten;
+    changed[entry.part] = XlsxSerialized(doc);
+  }
+
+  // The calculation chain lists the formula cells; one that lost its formula would make the
+  // spreadsheet program repair the file, so the chain goes and is rebuilt on opening.
+  if (formulaRemoved) {
+    const std::string relsPart = XlsxRelsPartOf(workbookPart);
+    for (const XlsxRelation& r : XlsxRelationsOf(package, workbookPart)) {
+      if (!XlsxTypeEndsWith(r.type, "/calcChain")) continue;
+      removed.push_back(r.part);
+      pugi::xml_document rels;
+      XlsxLoadPart(package, changed, relsPart, rels);
+      for (pugi::xml_node n : XlsxRoot(rels).children())
+        if (std::string_view(n.attribute("Id").value()) == r.id) {
+          XlsxRoot(rels).remove_child(n);
+          break;
+        }
+      changed[relsPart] = XlsxSerialized(rels);
+      const std::string typesPart = "[Content_Types].xml";
+      pugi::xml_document types;
+      XlsxLoadPart(package, changed, typesPart, types);
+      for (pugi::xml_node n : XlsxRoot(types).children())
+        if (std::string_view(n.attribute("PartName").value()) == "/" + r.part) {
+          XlsxRoot(types).remove_child(n);
+          break;
+        }
+      changed[typesPart] = XlsxSerialized(types);
+    }
+  }
+  // A written formula has no saved result: the spreadsheet program calculates the whole workbook
+  // when it opens it.
+  if (formulaWritten) {
+    pugi::xml_node root = XlsxRoot(*workbookXml);
+    pugi::xml_node calc = XlsxChild(root, "calcPr");
+    if (!calc) {
+      pugi::xml_node after = XlsxChild(root, "definedNames");
+      if (!after) after = XlsxChild(root, "sheets");
+      calc = root.insert_child_after((XlsxPrefixOf(root) + "calcPr").c_str(), after);
+    }
+    if (pugi::xml_attribute full = calc.attribute("fullCalcOnLoad"))
+      full = "1";
+    else
+      calc.append_attribute("fullCalcOnLoad") = "1";
+    workbookChanged = true;
+  }
+  if (workbookChanged) changed[workbookPart] = XlsxSerialized(*workbookXml);
+
+  XlsxTempCopy copy(source, target);
+  int error = 0;
+  zip_t* z = zip_open(copy.path().string().c_str(), 0, &error);
+  if (z == nullptr) RaiseXlsxNotReadable(source, "not a zip archive");
+  bool ok = true;
+  for (const std::string& part : removed) {
+    const zip_int64_t index = zip_name_locate(z, part.c_str(), ZIP_FL_ENC_RAW);
+    if (index >= 0 && zip_delete(z, static_cast<zip_uint64_t>(index)) != 0) ok = false;
+  }
+  for (const auto& [part, bytes] : changed) {
+    zip_source_t* member = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+    if (member == nullptr) {
+      ok = false;
+      break;
+    }
+    const zip_int64_t index = zip_name_locate(z, part.c_str(), ZIP_FL_ENC_RAW);
+    const bool placed = index >= 0 ? zip_file_replace(z, static_cast<zip_uint64_t>(index), member, 0) == 0
+                                   : zip_file_add(z, part.c_str(), member, ZIP_FL_ENC_UTF_8) >= 0;
+    if (!placed) {
+      zip_source_free(member);
+      ok = false;
+      break;
+    }
+  }
+  if (!ok || zip_close(z) != 0) {
+    zip_discard(z);
+    throw RuntimeError(static_cast<int>(Err::PathFileAccessError), "The workbook cannot be written: " + target.string(),
+                       "Workbook");
+  }
+  copy.MoveTo(target);
+}
+
+}  // namespace qn7

@@ -1,0 +1,42 @@
+#pragma once
+// Existing .xlsx files: reading their sheets' cells into a Workbook, and writing cells into a
+// copy of a file whose every other part (styles, merges, widths, charts, other sheets) stays as
+// the user's spreadsheet program saved it.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/spreadsheet.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
+
+namespace qn7 {
+
+// The error number of a file that is no readable workbook; the description names the file.
+constexpr int kXlsxNotReadable = 321;
+
+// The sheets in the workbook's order with their texts (shared or inline), numbers, booleans,
+// error values as their text ("#DIV/0!") and formulas with the results last saved. Looks are not
+// read. A missing file raises 53, one that is no readable .xlsx kXlsxNotReadable.
+Workbook ReadWorkbookFromXlsx(const std::filesystem::path& path);
+
+// One cell to write, as Sheets(sheet).Cells(row, column).Formula = value would: Empty or "" clears
+// it, a Boolean is TRUE or FALSE, a text beginning with "=" is a formula, a text that reads wholly
+// as a number becomes that number.
+struct XlsxCellWrite {
+  std::string sheet;
+  Long row = 1;
+  Long column = 1;
+  Variant value;
+};
+
+// Writes `source` with the cells changed to `target` (which may be `source`). A written cell keeps
+// its style; a sheet that is not in the workbook is added at the end. The parts holding no written
+// cell are copied as they are. The target is replaced in one rename once the whole file is
+// written: on any failure (53 missing source, kXlsxNotReadable, 1004 for a cell outside the grid,
+// a bad sheet name or a cell that heads a formula of several cells, 75 the file could not be
+// written) it stays as it was and no temporary file is left.
+void WriteCellsIntoXlsx(const std::filesystem::path& source, const std::filesystem::path& target,
+                        const std::vector<XlsxCellWrite>& writes);
+
+}  // namespace qn7

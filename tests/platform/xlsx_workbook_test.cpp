@@ -1,0 +1,258 @@
+#include "platform/xlsx_workbook.h"
+
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/error_number.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/stored_zip.h"
+#include "support/zip_entry.h"
+
+namespace qn7 {
+namespace {
+
+using test::ErrorNumberOf;
+using Kind = SheetCell::Kind;
+
+// A workbook as a user's spreadsheet program leaves it: styles, a merged title, widths, a chart on
+// the first sheet drawn from its figures, and a second sheet.
+void MakeUserWorkbook(const std::filesystem::path& path) {
+  lxw_workbook* book = workbook_new(path.string().c_str());
+  lxw_worksheet* input = workbook_add_worksheet(book, "Indata");
+  lxw_worksheet* other = workbook_add_worksheet(book, "Noter");
+  lxw_format* bold = workbook_add_format(book);
+  format_set_bold(bold);
+  lxw_format* twoDecimals = workbook_add_format(book);
+  format_set_num_format(twoDecimals, "0.00");
+  worksheet_merge_range(input, 0, 0, 0, 3, "Indata för flera körningar", bold);
+  worksheet_set_column(input, 0, 0, 24.0, nullptr);
+  worksheet_write_string(input, 1, 0, "Area", nullptr);
+  worksheet_write_number(input, 1, 1, 1250.5, twoDecimals);
+  worksheet_write_number(input, 2, 1, 980.25, twoDecimals);
+  worksheet_write_boolean(input, 3, 1, 1, nullptr);
+  worksheet_write_formula_num(input, 4, 1, "=B2+B3", nullptr, 2230.75);
+  worksheet_write_formula_str(input, 5, 1, "=A2&\"s\"", nullptr, "Areas");
+  worksheet_write_string(input, 6, 0, "kvar", nullptr);
+  lxw_chart* chart = workbook_add_chart(book, LXW_CHART_COLUMN);
+  chart_add_series(chart, nullptr, "=Indata!$B$2:$B$3");
+  worksheet_insert_chart(input, 8, 3, chart);
+  worksheet_write_string(other, 0, 0, "orörd", nullptr);
+  ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+}
+
+std::vector<std::string> PartNames(const std::filesystem::path& path) {
+  std::vector<std::string> names;
+  std::string listing = "unzip -Z1 " + test::ShellQuoted(path.string());
+  FILE* pipe = ::popen(listing.c_str(), "r");
+  char line[512];
+  while (pipe != nullptr && std::fgets(line, sizeof line, pipe) != nullptr) {
+    std::string name = line;
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+    names.push_back(name);
+  }
+  if (pipe != nullptr) ::pclose(pipe);
+  return names;
+}
+
+TEST(XlsxWorkbookReading, ReadsTextsNumbersBooleansAndSavedFormulaResults) {
+  test::ScratchFolder folder;
+  const auto path = folder / "indata.xlsx";
+  MakeUserWorkbook(path);
+  const Workbook book = ReadWorkbookFromXlsx(path);
+  ASSERT_EQ(book.SheetCount(), 2u);
+  const MemoryWorksheet& input = book.Sheet(1);
+  EXPECT_EQ(input.Name(), "Indata");
+  EXPECT_EQ(book.Sheet(2).Name(), "Noter");
+  EXPECT_EQ(input.Value(1, 1).GetString(), "Indata för flera körningar");
+  EXPECT_EQ(input.Value(2, 1).GetString(), "Area");
+  EXPECT_EQ(input.Value(2, 2).GetDouble(), 1250.5);
+  EXPECT_EQ(input.Value(3, 2).GetDouble(), 980.25);
+  EXPECT_EQ(input.Value(4, 2).Type(), VbVarType::Boolean);
+  EXPECT_TRUE(input.Value(4, 2).GetBoolean());
+  EXPECT_EQ(input.Formula(4, 2).GetString(), "TRUE");
+  // The formula and the result the file saved: 1250.5 + 980.25 = 2230.75.
+  EXPECT_EQ(input.Formula(5, 2).GetString(), "=B2+B3");
+  EXPECT_EQ(input.Value(5, 2).GetDouble(), 2230.75);
+  EXPECT_EQ(input.Formula(6, 2).GetString(), "=A2&\"s\"");
+  EXPECT_EQ(input.Value(6, 2).GetString(), "Areas");
+  // The merged title's other cells are empty, as is a cell never written.
+  EXPECT_EQ(input.Value(1, 2).Type(), VbVarType::Empty);
+  EXPECT_EQ(input.Value(20, 20).Type(), VbVarType::Empty);
+  EXPECT_EQ(book.Sheet(2).Value(1, 1).GetString(), "orörd");
+}
+
+// Files by other programs: a prefixed namespace, rows and cells without their r, inline and rich
+// texts, a text formula, an error value and an escaped control character.
+TEST(XlsxWorkbookReading, ReadsAHandMadeFileOfAnotherProgramsShape) {
+  test::ScratchFolder folder;
+  const auto path = folder / "hand.xlsx";
+  const std::string ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+  test::WriteFile(
+      path,
+      test::StoredZip({
+          {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                          "<Relationship Id=\"r1\" Type=\"" + rel + "/officeDocument\" Target=\"book/main.xml\"/>"
+                          "</Relationships>"},
+          {"book/main.xml", "<x:workbook xmlns:x=\"" + ns + "\" xmlns:rr=\"" + rel + "\"><x:sheets>"
+                            "<x:sheet name=\"BYGGNAD\" sheetId=\"4\" rr:id=\"s9\"/></x:sheets></x:workbook>"},
+          {"book/_rels/main.xml.rels",
+           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"s9\" Type=\"" + rel + "/worksheet\" Target=\"../cells/one.xml\"/>"
+           "<Relationship Id=\"t1\" Type=\"" + rel + "/sharedStrings\" Target=\"/book/texts.xml\"/></Relationships>"},
+          {"book/texts.xml", "<x:sst xmlns:x=\"" + ns + "\"><x:si><x:t>plain</x:t></x:si>"
+                             "<x:si><x:r><x:t>ri</x:t></x:r><x:r><x:t>ch</x:t></x:r><x:rPh><x:t>skip</x:t></x:rPh></x:si>"
+                             "</x:sst>"},
+          {"cells/one.xml", "<x:worksheet xmlns:x=\"" + ns + "\"><x:sheetData>"
+                            "<x:row><x:c t=\"s\"><x:v>1</x:v></x:c><x:c><x:v>-2.5E3</x:v></x:c></x:row>"
+                            "<x:row r=\"3\"><x:c r=\"C3\" t=\"inlineStr\"><x:is><x:t>a_x000D_b</x:t></x:is></x:c>"
+                            "<x:c t=\"e\"><x:f>1/0</x:f><x:v>#DIV/0!</x:v></x:c>"
+                            "<x:c t=\"b\"><x:v>0</x:v></x:c></x:row>"
+                            "<x:row><x:c t=\"s\"><x:v>0</x:v></x:c></x:row></x:sheetData></x:worksheet>"},
+      }));
+  const Workbook book = ReadWorkbookFromXlsx(path);
+  ASSERT_EQ(book.SheetCount(), 1u);
+  const MemoryWorksheet& sheet = book.Sheet(1);
+  EXPECT_EQ(sheet.Name(), "BYGGNAD");
+  EXPECT_EQ(sheet.Value(1, 1).GetString(), "rich");
+  EXPECT_EQ(sheet.Value(1, 2).GetDouble(), -2500.0);
+  EXPECT_EQ(sheet.Value(3, 3).GetString(), "a\rb");
+  EXPECT_EQ(sheet.Formula(3, 4).GetString(), "=1/0");
+  EXPECT_EQ(sheet.Value(3, 4).GetString(), "#DIV/0!");
+  EXPECT_EQ(sheet.Value(3, 5).Type(), VbVarType::Boolean);
+  EXPECT_FALSE(sheet.Value(3, 5).GetBoolean());
+  EXPECT_EQ(sheet.Value(4, 1).GetString(), "plain");
+  EXPECT_EQ(sheet.Cells().size(), 6u);
+}
+
+TEST(XlsxWorkbookWriting, PatchesTheWrittenCellsAndKeepsEveryOtherPartAsItWas) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "unzip is not installed";
+  test::ScratchFolder folder;
+  const auto path = folder / "indata.xlsx";
+  MakeUserWorkbook(path);
+  const std::vector<std::string> before = PartNames(path);
+  std::map<std::string, std::string> original;
+  for (const std::string& part : before) original[part] = test::ZipMember(path, part).value_or("?");
+
+  WriteCellsIntoXlsx(path, path,
+                     {
+                         {"Indata", 2, 2, Variant(1400.0)},         // a styled number cell
+                         {"indata", 3, 1, Variant("Takarea")},       // a new cell before B3, case of the name aside
+                         {"Indata", 12, 1, Variant("=B2*2")},        // a new row below the others
+                         {"Indata", 7, 1, Variant()},                // cleared
+                         {"Indata", 5, 2, Variant("7")},             // overwrites a formula; reads as a number
+                         {"Utdata", 2, 3, Variant(true)},            // a sheet the workbook lacks
+                     });
+  ASSERT_TRUE(test::ZipArchiveIsValid(path));
+  const Workbook book = ReadWorkbookFromXlsx(path);
+  ASSERT_EQ(book.SheetCount(), 3u);
+  const MemoryWorksheet& input = book.Sheet(1);
+  EXPECT_EQ(input.Value(2, 2).GetDouble(), 1400.0);
+  EXPECT_EQ(input.Value(3, 1).GetString(), "Takarea");
+  EXPECT_EQ(input.Value(3, 2).GetDouble(), 980.25);
+  EXPECT_EQ(input.Formula(12, 1).GetString(), "=B2*2");
+  EXPECT_EQ(input.Value(7, 1).Type(), VbVarType::Empty);
+  EXPECT_EQ(input.Formula(5, 2).Type(), VbVarType::Double);
+  EXPECT_EQ(input.Value(5, 2).GetDouble(), 7.0);
+  EXPECT_EQ(input.Value(1, 1).GetString(), "Indata för flera körningar");
+  EXPECT_EQ(input.Formula(6, 2).GetString(), "=A2&\"s\"");
+  EXPECT_EQ(book.Sheet(3).Name(), "Utdata");
+  EXPECT_TRUE(book.Sheet(3).Value(2, 3).GetBoolean());
+  EXPECT_EQ(book.Sheet(2).Value(1, 1).GetString(), "orörd");
+
+  const std::string sheet1 = test::ZipMember(path, "xl/worksheets/sheet1.xml").value_or("");
+  // The styles, merge, width and chart of the sheet stay; the written number keeps its format.
+  EXPECT_NE(sheet1.find("<mergeCell ref=\"A1:D1\"/>"), std::string::npos);
+  EXPECT_NE(sheet1.find("<col min=\"1\" max=\"1\" width=\"24.7109375\""), std::string::npos) << sheet1;
+  EXPECT_NE(sheet1.find("<drawing r:id=\"rId1\"/>"), std::string::npos);
+  const std::size_t b2 = sheet1.find("<c r=\"B2\"");
+  ASSERT_NE(b2, std::string::npos);
+  EXPECT_EQ(sheet1.substr(b2, sheet1.find("</c>", b2) - b2), "<c r=\"B2\" s=\"2\"><v>1400</v>");
+  // The merge reaches D1, so the used range ends in column D; the new row 12 ends it below.
+  EXPECT_LT(sheet1.find("<c r=\"A3\""), sheet1.find("<c r=\"B3\""));
+  EXPECT_NE(sheet1.find("<dimension ref=\"A1:D12\"/>"), std::string::npos);
+
+  // Every part that holds no written cell is as it was, to the byte.
+  const std::vector<std::string> after = PartNames(path);
+  for (const std::string& part : before) {
+    if (part == "xl/worksheets/sheet1.xml" || part == "xl/workbook.xml" || part == "xl/_rels/workbook.xml.rels" ||
+        part == "[Content_Types].xml")
+      continue;
+    EXPECT_EQ(test::ZipMember(path, part).value_or("missing"), original[part]) << part;
+  }
+  EXPECT_EQ(after.size(), before.size() + 1);
+  const std::string types = test::ZipMember(path, "\\[Content_Types\\].xml").value_or("");
+  EXPECT_NE(types.find("PartName=\"/xl/worksheets/sheet3.xml\""), std::string::npos);
+  const std::string workbook = test::ZipMember(path, "xl/workbook.xml").value_or("");
+  EXPECT_NE(workbook.find("<sheet name=\"Utdata\" sheetId=\"3\""), std::string::npos);
+  EXPECT_NE(workbook.find("fullCalcOnLoad=\"1\""), std::string::npos);
+}
+
+TEST(XlsxWorkbookWriting, WritesIntoACopyAndLeavesTheChosenFileAlone) {
+  test::ScratchFolder folder;
+  const auto chosen = folder / "indata.xlsx";
+  const auto copy = folder / "ut" / "resultat.xlsx";
+  MakeUserWorkbook(chosen);
+  std::filesystem::create_directories(copy.parent_path());
+  const std::string chosenBytes = test::ReadFile(chosen);
+  WriteCellsIntoXlsx(chosen, copy, {{"Noter", 3, 2, Variant(0.1F)}});
+  EXPECT_EQ(test::ReadFile(chosen), chosenBytes);
+  // A Single goes in as the decimal it shows.
+  EXPECT_EQ(ReadWorkbookFromXlsx(copy).Sheet(2).Value(3, 2).GetDouble(), 0.1);
+}
+
+TEST(XlsxWorkbookFailures, ABadFileOrWriteIsRefusedAndTheFileStaysAsItWas) {
+  test::ScratchFolder folder;
+  const auto good = folder / "indata.xlsx";
+  MakeUserWorkbook(good);
+  const std::string goodBytes = test::ReadFile(good);
+  const auto text = folder / "text.xlsx";
+  test::WriteFile(text, "Area;1250\r\n");
+  const auto cut = folder / "cut.xlsx";
+  test::WriteFile(cut, goodBytes.substr(0, goodBytes.size() / 2));
+  const auto noWorkbook = folder / "nobook.xlsx";
+  test::WriteFile(noWorkbook, test::StoredZip({{"word/document.xml", "<w:document/>"}}));
+
+  for (const auto& bad : {text, cut, noWorkbook}) {
+    const std::string bytes = test::ReadFile(bad);
+    EXPECT_EQ(ErrorNumberOf([&] { ReadWorkbookFromXlsx(bad); }), kXlsxNotReadable) << bad;
+    EXPECT_EQ(ErrorNumberOf([&] { WriteCellsIntoXlsx(bad, bad, {{"Indata", 1, 1, Variant(1.0)}}); }), kXlsxNotReadable);
+    EXPECT_EQ(test::ReadFile(bad), bytes);
+  }
+  try {
+    ReadWorkbookFromXlsx(text);
+  } catch (const RuntimeError& e) {
+    EXPECT_NE(e.Description().find("text.xlsx"), std::string::npos);
+  }
+  EXPECT_EQ(ErrorNumberOf([&] { ReadWorkbookFromXlsx(folder / "missing.xlsx"); }), 53);
+
+  const struct {
+    XlsxCellWrite write;
+    int error;
+  } refused[] = {
+      {{"Indata", 0, 1, Variant(1.0)}, 1004},
+      {{"Indata", 1, kSheetColumns + 1, Variant(1.0)}, 1004},
+      {{"Ut/data", 1, 1, Variant(1.0)}, 1004},
+      {{"Indata", 1, 1, Variant(std::numeric_limits<double>::infinity())}, 1004},
+  };
+  for (const auto& c : refused) {
+    // A good write before the bad one is not kept either.
+    EXPECT_EQ(ErrorNumberOf([&] { WriteCellsIntoXlsx(good, good, {{"Indata", 2, 2, Variant(5.0)}, c.write}); }), c.error);
+    EXPECT_EQ(test::ReadFile(good), goodBytes);
+  }
+  EXPECT_EQ(ErrorNumberOf([&] { WriteCellsIntoXlsx(good, folder / "no" / "such.xlsx", {{"Indata", 1, 1, Variant(1.0)}}); }),
+            76);
+  // Nothing but the files the test made is left in the folder.
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 4u);
+}
+
+}  // namespace
+}  // namespace qn7
