@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
+#include "platform/xlsx_workbook.h"
 #include "platform/system_values.h"
 #include "regulation/bbr24.h"
 #include "results/export/tagged_text_lines.h"
@@ -37,7 +38,7 @@ namespace {
 
 constexpr int kTemplateNotRead = 9153;
 constexpr int kTemplateNotSaved = 9154;
-constexpr int kAddingRunNotAvailable = 9155;
+constexpr int kWorkbookNotReadable = 9155;
 constexpr int kWorkbookNotSaved = 9156;
 constexpr int kWorkbookFolderNotMade = 9157;
 
@@ -1011,6 +1012,23 @@ void ExcelResults_Class::StartExcelDoc() {
   SaveProjectAs(label, label);
 }
 
+namespace {
+
+// A cell of the in-memory sheet as the in-place writer takes it: the formula with its "=", the
+// number or Boolean itself, the text as it stands.
+Variant ExportCellWriteValue(const SheetCell& cell) {
+  switch (cell.kind) {
+    case SheetCell::Kind::Number: return Variant(cell.number);
+    case SheetCell::Kind::Boolean: return Variant(cell.number != 0.0);
+    case SheetCell::Kind::Text:
+    case SheetCell::Kind::Formula: return Variant(cell.text);
+    case SheetCell::Kind::Empty: break;
+  }
+  return Variant();
+}
+
+}  // namespace
+
 void ExcelResults_Class::AddExcelDoc() {
   if (!ExportRunPossible(*this)) return;
   const std::filesystem::path book = ExportFilePath(Exceldok);
@@ -1019,15 +1037,18 @@ void ExcelResults_Class::AddExcelDoc() {
     MsgBox("EXCEL fil hittas ej!\n" + Exceldok, vbOKOnly, "Saknad fil");
     return;
   }
-  const ExistingWorkbookLinks& links = existingWorkbookLinks();
-  if (!links.Read) {
-    MsgBox(ExportText(kAddingRunNotAvailable), vbOKOnly | vbInformation);
+  // The run goes into the user's workbook in place: every cell, style and sheet the export does
+  // not write stays as the spreadsheet program saved it.
+  Workbook workbook;
+  try {
+    workbook = ReadWorkbookFromXlsx(book);
+  } catch (const RuntimeError& e) {
+    MsgBox(ExportText(kWorkbookNotReadable) + "\n" + Exceldok + "\n" + e.what(), vbOKOnly | vbExclamation);
     return;
   }
-  Workbook workbook;
-  links.Read(book, workbook);
   if (workbook.SheetCount() == 0) workbook.AddSheet("Blad1");
-  Worksheet& sheet = workbook.Sheet(1);
+  MemoryWorksheet& sheet = workbook.Sheet(1);
+  const auto before = sheet.Cells();
   const Integer run = static_cast<Integer>(Act_NrOfRun + 1);
   const Integer oldNext = NextFreeColumn;
   const Integer column = NextFreeColumn;
@@ -1040,7 +1061,20 @@ void ExcelResults_Class::AddExcelDoc() {
   try {
     Export("FILENAME", "SIMULATION ID", 4, column);
     sheet_ = nullptr;
-    SaveWorkbookAsXlsx(workbook, book);
+    std::vector<XlsxCellWrite> writes;
+    for (const auto& [at, cell] : sheet.Cells()) {
+      const auto was = before.find(at);
+      if (was != before.end() && was->second == cell) continue;
+      writes.push_back({sheet.Name(), at.first, at.second, ExportCellWriteValue(cell)});
+    }
+    for (const auto& [at, cell] : before)
+      if (sheet.Cells().count(at) == 0) writes.push_back({sheet.Name(), at.first, at.second, Variant()});
+    WriteCellsIntoXlsx(book, book, writes);
+  } catch (const RuntimeError& e) {
+    sheet_ = nullptr;
+    NextFreeColumn = oldNext;
+    MsgBox(ExportText(kWorkbookNotSaved) + "\n" + Exceldok + "\n" + e.what(), vbOKOnly | vbExclamation);
+    return;
   } catch (...) {
     sheet_ = nullptr;
     NextFreeColumn = oldNext;
@@ -1063,9 +1097,5 @@ Single ExcelResults_Class::GetEnergy(Integer Index, Integer Staple, Integer Day)
 
 ExcelResults_Class& ExcelResults() { return appState().excelResults.get(); }
 
-ExistingWorkbookLinks& existingWorkbookLinks() {
-  static ExistingWorkbookLinks links;
-  return links;
-}
 
 }  // namespace qn7

@@ -174,12 +174,5 @@ class ExcelResults_Class {
 // The program-wide export settings.
 ExcelResults_Class& ExcelResults();
 
-// Changing an existing .xlsx workbook in place, for adding a run to it: installed where that
-// reader is built. Empty until then: adding a run then says so and writes nothing.
-struct ExistingWorkbookLinks {
-  // Reads the workbook at `path` into `workbook`; raises a RuntimeError when it cannot.
-  std::function<void(const std::filesystem::path& path, Workbook& workbook)> Read;
-};
-ExistingWorkbookLinks& existingWorkbookLinks();
 
 }  // namespace qn7

@@ -1,6 +1,8 @@
 // The spreadsheet export settings, their template file, the block of cells of one run, its
 // groups' values and the workbook of a series of runs.
 #include "results/export/excel_results_class.h"
+#include "platform/xlsx_workbook.h"
+#include "platform/spreadsheet_xlsx.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,7 @@ class ExportFixture : public test::StateTest {
     test::StateTest::SetUp();
     auto& texts = popt().Language();
     texts.SetStrings(9153, "Exportmallen kunde inte läsas");
-    texts.SetStrings(9155, "Inte ännu");
+    texts.SetStrings(9155, "Arbetsboken kunde inte läsas. Ingenting har skrivits.");
     texts.SetStrings(9156, "Arbetsboken kunde inte sparas");
     texts.SetStrings(2871, "Energibehov");
     texts.SetStrings(2875, "Effektbehov");
@@ -616,7 +618,6 @@ std::map<std::string, std::string> XlsxCells(const std::filesystem::path& book) 
 class ResultWorkbook : public ExportLayout {
  protected:
   void TearDown() override {
-    existingWorkbookLinks() = ExistingWorkbookLinks{};
     ExportLayout::TearDown();
   }
 };
@@ -697,20 +698,37 @@ TEST_F(ResultWorkbook, AddingARunNeedsTheWorkbookAndItsReaderAndGoesBesideTheSer
   e.AddExcelDoc();
   EXPECT_EQ(boxes.Records().back().prompt, "EXCEL fil hittas ej!\n" + e.Exceldok);
   EXPECT_EQ(boxes.Records().back().title, "Saknad fil");
+  // A file that is no workbook is told and stays as it was.
   test::WriteFile(e.Exceldok, "bok");
   e.AddExcelDoc();
-  EXPECT_EQ(boxes.Records().back().prompt, "Inte ännu");
+  EXPECT_EQ(boxes.Records().back().prompt.rfind("Arbetsboken kunde inte läsas. Ingenting har skrivits.", 0), 0u);
   EXPECT_EQ(e.Act_NrOfRun, 1);
   EXPECT_EQ(test::ReadFile(e.Exceldok), "bok");
 
-  // With a reader (here one that finds an empty sheet) run 2 goes into column F.
-  existingWorkbookLinks().Read = [](const std::filesystem::path&, Workbook& book) { book.AddSheet("Blad1"); };
+  // The user's workbook with run 1 and a note of the user's on a second sheet: run 2 goes into
+  // column F, the first run and the other sheet stay.
+  {
+    Workbook book;
+    MemoryWorksheet& first = book.AddSheet("Blad1");
+    first.SetFormula(1, 1, Variant(std::string("QN7 filer")));
+    first.SetFormula(1, 2, Variant(std::string("PROJ_1.QN7")));
+    first.SetFormula(7, 4, Variant(11.0));
+    book.AddSheet("Anteckningar").SetFormula(1, 1, Variant(std::string("Mina noter")));
+    std::filesystem::remove(e.Exceldok);
+    SaveWorkbookAsXlsx(book, e.Exceldok);
+  }
   e.AddExcelDoc();
-  const auto cells = XlsxCells(e.Exceldok);
-  EXPECT_EQ(cells.at("F1"), "PROJ_2.QN7");
-  EXPECT_EQ(cells.at("F2"), "ID");
-  EXPECT_EQ(cells.at("H7"), "12");
-  EXPECT_EQ(cells.count("I7"), 0u);
+  const Workbook back = ReadWorkbookFromXlsx(e.Exceldok);
+  ASSERT_EQ(back.SheetCount(), 2u);
+  const MemoryWorksheet& sheet = back.Sheet(1);
+  EXPECT_EQ(sheet.Value(1, 1).ToString(), "QN7 filer");
+  EXPECT_EQ(sheet.Value(1, 2).ToString(), "PROJ_1.QN7");
+  EXPECT_EQ(sheet.Value(7, 4).ToDouble(), 11.0);
+  EXPECT_EQ(sheet.Value(1, 6).ToString(), "PROJ_2.QN7");
+  EXPECT_EQ(sheet.Value(2, 6).ToString(), "ID");
+  EXPECT_EQ(sheet.Value(7, 8).ToDouble(), 12.0);
+  EXPECT_TRUE(sheet.Value(7, 9).IsEmpty());
+  EXPECT_EQ(back.Sheet(2).Value(1, 1).ToString(), "Mina noter");
   EXPECT_EQ(e.Act_NrOfRun, 2);
   EXPECT_EQ(e.NextFreeColumn, 9);
   EXPECT_EQ(appState().Ps_AktuelProjectFile, (folder / "PROJ_2.QN7").string());
