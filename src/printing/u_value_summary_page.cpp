@@ -1,5 +1,7 @@
 #include "printing/u_value_summary_page.h"
 
+#include "printing/pages/u_value_pages.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -8,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "printing/form_sheet.h"
+#include "printing/pages/u_value_pages.h"
 #include "printing/picture_print.h"
 #include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
@@ -109,10 +112,7 @@ double PrintTableAsPicture(double leftCm, double topCm, const std::function<doub
 void PrintUval1(UmClass& bridges, const std::string& title) {
   const UValueSummaryTable table = UValueSummaryOf(bridges);
   if (!PrintUValuePageFrame(title)) return;
-  PrintTableAsPicture(kSummaryPageLeftCm, kSummaryPageTopCm, [&](Canvas& c) {
-    DrawUValueSummary(c, table, 0, 0);
-    return 0.0;
-  });
+  PrintSummaryTableAt(table, kSummaryPageTopCm);
   if (!popt().prints().preview) CurrentPrinter().EndDoc();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -116,6 +117,8 @@ TEST_F(UValuePages, TheThermalBridgePageStacksItsListsAndPlacesTheTableByTheRoom
       {"two points and a line: the table at 18 cm", 2, true, {5.0, 7.7798, 18.0}},
       {"25 points end at 16.89 cm: the table at 18", 25, false, {5.0, 18.0}},
       {"25 points and a line end at 19.26 cm: no table", 25, true, {5.0, 17.1877}},
+      // 8175 twips shrunk: 13.9330 cm, so the list with its empty band ends at 19.23 cm.
+      {"30 points keep a band for the 5 unlisted: no table", 30, false, {5.0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -178,6 +181,17 @@ TEST_F(UValuePages, AGroupListIsAsHighAsItsGroupsAndListsTheFirst25) {
       }
     EXPECT_EQ(last, c.groups >= 25) << c.groups;
     EXPECT_FALSE(beyond);
+    // The light-grey ground covers the whole picture, the band too; each listed row's name cell
+    // (0..3405 twips) stands on white.
+    int ground = 0, nameCells = 0;
+    for (const CanvasOp& op : list.GraphicdataActive().drawing->ops) {
+      const auto* r = std::get_if<RectOp>(&op);
+      if (r == nullptr || r->brush.style == fill_style::Transparent) continue;
+      ground += r->brush.colour == 0xF0F0F0 && r->rect.Height() == c.height && r->rect.Width() == 10620 ? 1 : 0;
+      nameCells += r->brush.colour == 0xFFFFFF && r->rect.left == 0 && r->rect.Width() == 3405 ? 1 : 0;
+    }
+    EXPECT_EQ(ground, 1) << c.groups;
+    EXPECT_EQ(nameCells, std::min(c.groups, 25)) << c.groups;
   }
   // Another kind number leaves the list as it was.
   list.Draw_VISNINGSDATA(UmClass(), 3);
