@@ -19,6 +19,7 @@
 #include "runtime/runtime_error.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -37,6 +38,8 @@ constexpr char kCollectorSideBlock[] = "Picture3";
 // The catalogue's row of the collector parameters; the seventh is never shown.
 constexpr Integer kCollectorCatalogueRow = 5;
 constexpr int kCollectorParameters = 7;
+constexpr double kCollectorTwipsPerCm = 1440.0 / 2.54;
+constexpr double kCollectorFrameClearanceCm = 0.1;
 
 struct CollectorResultRow {
   double top;
@@ -243,7 +246,17 @@ void PrintPrimEnergySolar::PrintData(const PrimärEnergiUnits& unit, Integer uni
     double h = 0;
     PrintPictureBox(picture, x, y, 1, w, h);
   };
-  print(Solarcollector(), kCollectorPageLeftCm, top);
+  // The panel is wider than the room right of 1.6 cm: its empty right strip is left off 1 mm
+  // short of the printable area's edge, so that its white ground leaves the page frame's line
+  // there whole.
+  Picture panel = Solarcollector();
+  const double room = (popt().prints().Max_X - kCollectorFrameClearanceCm - kCollectorPageLeftCm) * kCollectorTwipsPerCm;
+  if (panel.drawing && room > 0 && room < panel.widthTwips) {
+    CanvasPage page = *panel.drawing;
+    page.widthTwips = room;
+    panel = Picture::FromDrawing(std::move(page));
+  }
+  print(panel, kCollectorPageLeftCm, top);
   // The views' places within the panel turn into page centimetres by the surface's own ratio.
   Printer& target = PrintTarget();
   const double perX = target.WidthTwips() / target.ScaleWidth();

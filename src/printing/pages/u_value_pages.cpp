@@ -54,7 +54,7 @@ double PrintBridgeGroupLists(const UmClass& bridges) {
   double bottom = kUvalPageFirstTopCm;
   for (BridgeGroupKind kind : kUvalPageKinds) {
     if (BridgeGroupCount(bridges, kind) < 1) continue;
-    const double height = PrintTableAsPicture(kUvalPageLeftCm, bottom, [&](Canvas& c) {
+    const double height = PrintTableAsPicture(kUvalPageLeftCm, bottom, kBridgeGroupTableWidth, [&](Canvas& c) {
       return DrawBridgeGroupTable(c, bridges, kind, 0, 0);
     });
     bottom += height / kUvalPageTwipsPerCm + kUvalPageListGapCm;
@@ -69,10 +69,8 @@ double SummaryTopBelowLists(double listsBottomCm) {
 }
 
 void PrintSummaryTableAt(const UValueSummaryTable& table, double topCm) {
-  PrintTableAsPicture(kUvalPageLeftCm, topCm, [&](Canvas& c) {
-    DrawUValueSummary(c, table, 0, 0);
-    return 0.0;
-  });
+  PrintTableAsPicture(kUvalPageLeftCm, topCm, kSummaryPanelWidth,
+                      [&](Canvas& c) { return DrawUValueSummary(c, table, 0, 0); });
 }
 
 void PrintUval1Form::PrintPose(UmClass& cooldbrige) {
