@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "printing/form_sheet.h"
+#include "printing/pages/u_value_pages.h"
 #include "printing/picture_print.h"
 #include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr double kSummaryFontPoints = 8.0;
 constexpr double kSummaryUmFontPoints = 12.0;
 constexpr double kTwipsPerCm = 1440.0 / 2.54;
+constexpr double kFrameClearanceCm = 0.1;
 
 // A negative net area crosses the table out: "Areafel!" in its upper-left corner and two lines
 // across the figures, one rising and one falling, panel twips.
@@ -42,7 +44,7 @@ void PrintAt(Canvas& canvas, double x, double y, const std::string& text) {
 
 }  // namespace
 
-void DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double leftTwips, double topTwips) {
+double DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double leftTwips, double topTwips) {
   canvas.SetScaleMode(scale_mode::Twips);
   const double room = canvas.WidthTwips() - leftTwips;
   const double f = room > 0.0 && room < kSummaryPanelWidth ? room / kSummaryPanelWidth : 1.0;
@@ -85,6 +87,7 @@ void DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double l
     for (const AreaErrorLine& l : kAreaErrorLines) canvas.Line(X(l.x1), Y(l.y1), X(l.x2), Y(l.y2), ink);
   }
   canvas.SetFontSize(kSummaryFontPoints);
+  return f * kSummaryPanelHeight;
 }
 
 bool PrintUValuePageFrame(const std::string& title) {
@@ -93,26 +96,33 @@ bool PrintUValuePageFrame(const std::string& title) {
   return true;
 }
 
-double PrintTableAsPicture(double leftCm, double topCm, const std::function<double(Canvas&)>& draw) {
-  // The picture spans the page from its corner to the printable area's far edges, so that a
-  // table shrinks to the page's width as it would on the page itself.
+double PrintTableAsPicture(double leftCm, double topCm, double naturalWidthTwips,
+                           const std::function<double(Canvas&)>& draw) {
+  // The table is drawn on a picture from its corner to 1 mm short of the printable area's far
+  // edges, so that a wide table shrinks to the page's width; the picture then ends where the
+  // table does. A picture's ground is opaque: reaching the area's edge, where the page frame's
+  // line runs, it covered the line (half of it on paper, all of it on the preview's pixels).
   const PrinterProp& p = popt().prints();
-  const double width = std::max(1.0, (p.Max_X - leftCm) * kTwipsPerCm);
-  const double height = std::max(1.0, (p.Max_Y - topCm) * kTwipsPerCm);
-  RecordingCanvas picture(width, height);
-  const double drawn = draw(picture);
+  const double width = std::max(1.0, (p.Max_X - kFrameClearanceCm - leftCm) * kTwipsPerCm);
+  const double height = std::max(1.0, (p.Max_Y - kFrameClearanceCm - topCm) * kTwipsPerCm);
+  RecordingCanvas canvas(width, height);
+  const double drawn = draw(canvas);
+  Picture picture = canvas.Snapshot();
+  if (picture.drawing) {
+    CanvasPage page = *picture.drawing;
+    page.widthTwips = std::min(width, naturalWidthTwips);
+    page.heightTwips = std::clamp(drawn, 1.0, height);
+    picture = Picture::FromDrawing(std::move(page));
+  }
   double w = 0, h = 0;
-  PrintPictureBox(picture.Snapshot(), leftCm, topCm, 1, w, h);
+  PrintPictureBox(picture, leftCm, topCm, 1, w, h);
   return drawn;
 }
 
 void PrintUval1(UmClass& bridges, const std::string& title) {
   const UValueSummaryTable table = UValueSummaryOf(bridges);
   if (!PrintUValuePageFrame(title)) return;
-  PrintTableAsPicture(kSummaryPageLeftCm, kSummaryPageTopCm, [&](Canvas& c) {
-    DrawUValueSummary(c, table, 0, 0);
-    return 0.0;
-  });
+  PrintSummaryTableAt(table, kSummaryPageTopCm);
   if (!popt().prints().preview) CurrentPrinter().EndDoc();
 }
 

@@ -20,16 +20,19 @@ inline constexpr char kUValueSummaryPageTitle[] = "Sammanställning av Uvärden"
 
 // Draws the table with its headers, captions and the cells the panel shows, its upper-left
 // corner at (leftTwips, topTwips), shrunk to the drawing area's width when it is wider; a table
-// with a negative net area is crossed out under "Areafel!". Leaves the canvas in twips.
-void DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double leftTwips, double topTwips);
+// with a negative net area is crossed out under "Areafel!". Gives the height drawn, twips; leaves
+// the canvas in twips.
+double DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double leftTwips, double topTwips);
 
 // Prepares the printer and starts its page with the page frame holding `title`; false when the
 // printer dialog was cancelled.
 bool PrintUValuePageFrame(const std::string& title);
 
-// Draws a table on a picture whose corner stands at (leftCm, topCm) of the page and reaches the
-// printable area's far edges, and prints it there; gives what `draw` gives (the height drawn).
-double PrintTableAsPicture(double leftCm, double topCm, const std::function<double(Canvas&)>& draw);
+// Draws a table on a picture whose corner stands at (leftCm, topCm) of the page, shrunk to the
+// printable area less 1 mm (the page frame's line runs on its edge), and prints the picture as large as the table
+// (`naturalWidthTwips` wide at most, as high as `draw` gives); gives what `draw` gives.
+double PrintTableAsPicture(double leftCm, double topCm, double naturalWidthTwips,
+                           const std::function<double(Canvas&)>& draw);
 
 // The whole printout on the program's printer: the page frame with `title`, the table of the
 // pending set as it stands with the bridges of `bridges` (recalculated from the pending set),

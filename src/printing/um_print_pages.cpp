@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "printing/pages/u_value_pages.h"
 #include "printing/u_value_summary_page.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
@@ -19,11 +20,12 @@ namespace qn7 {
 
 namespace {
 
-constexpr double kUmPageTwipsPerCm = 1440.0 / 2.54;
 constexpr double kUmPageFontPoints = 8.0;
 constexpr double kUmPageHeadingPoints = 10.0;
 constexpr Long kUmPageNameColour = 0x404040;
 constexpr Long kUmPageFigureColour = 0x808080;
+constexpr Long kUmPageListGround = 0xF0F0F0;
+constexpr Long kUmPageCaptionGround = 0xC0C0C0;
 
 // Columns of a group table, twips inside it.
 constexpr double kUmPageNameRight = 3405;
@@ -84,6 +86,28 @@ double DrawBridgeGroupTable(Canvas& canvas, const UmClass& bridges, BridgeGroupK
   }
   const bool sized = kind != BridgeGroupKind::Point;
 
+  const std::vector<BridgeGroupRow> rows = BridgeGroupRows(bridges, kind);
+  const int shown = std::min(static_cast<int>(rows.size()), kBridgeGroupTableRows);
+  const double height = BridgeGroupTableHeight(static_cast<int>(rows.size()));
+  const auto ground = [&](double left, double top, double width, double h, Long colour) {
+    const double right = std::min(left + width, kBridgeGroupTableWidth);
+    const double bottom = std::min(top + h, height);
+    if (right > left && bottom > top) canvas.Line(X(left), Y(top), X(right), Y(bottom), colour, LineForm::FilledBox);
+  };
+  ground(0, 0, kBridgeGroupTableWidth, height, kUmPageListGround);
+  ground(3960, 0, 9840, 255, kUmPageCaptionGround);
+  if (sized) ground(4800, 240, 9000, 255, kUmPageCaptionGround);
+  for (int d = 0; d < 6; ++d)
+    ground(kUmPageDirectionLeft + kUmPageDirectionStep * d, 720, kUmPageDirectionWidth, 255, kUmPageCaptionGround);
+  for (int j = 0; j < shown; ++j) {
+    const double top = kUmPageFirstRowTop + kUmPageRowStep * j;
+    ground(0, top, kUmPageNameRight, 255, kColourWhite);
+    ground(kUmPageValueLeft, top, kUmPageFigureWidth, 255, kColourWhite);
+    if (sized) ground(kUmPageSizeLeft, top, kUmPageFigureWidth, 255, kColourWhite);
+    for (int d = 0; d < 6; ++d)
+      ground(kUmPageDirectionLeft + kUmPageDirectionStep * d, top, kUmPageDirectionWidth, 255, kColourWhite);
+  }
+
   canvas.SetFontBold(true);
   canvas.SetFontSize(kUmPageHeadingPoints * f);
   UmPagePrintAt(canvas, X(240), Y(0), heading);
@@ -104,8 +128,6 @@ double DrawBridgeGroupTable(Canvas& canvas, const UmClass& bridges, BridgeGroupK
     centred(kUmPageDirectionLeft + kUmPageDirectionStep * d, kUmPageDirectionWidth, 720,
             UmPageText(static_cast<Integer>(4180 + d)));
 
-  const std::vector<BridgeGroupRow> rows = BridgeGroupRows(bridges, kind);
-  const int shown = std::min(static_cast<int>(rows.size()), kBridgeGroupTableRows);
   for (int j = 0; j < shown; ++j) {
     const BridgeGroupRow& row = rows[static_cast<std::size_t>(j)];
     const double top = kUmPageFirstRowTop + kUmPageRowStep * j;
@@ -120,16 +142,13 @@ double DrawBridgeGroupTable(Canvas& canvas, const UmClass& bridges, BridgeGroupK
   }
   canvas.SetForeColor(ink);
   canvas.SetFontSize(kUmPageFontPoints);
-  return f * BridgeGroupTableHeight(shown);
+  return f * height;
 }
 
 void PrintUmSummaryPage(const UmClass& bridges) {
   const UValueSummaryTable table = UmSummaryFigures(bridges);
   if (!PrintUValuePageFrame(UmPageText(kUmSummaryPageTitleText))) return;
-  PrintTableAsPicture(kSummaryPageLeftCm, kSummaryPageTopCm, [&](Canvas& c) {
-    DrawUValueSummary(c, table, 0, 0);
-    return 0.0;
-  });
+  PrintSummaryTableAt(table, kSummaryPageTopCm);
   UmPageEnd();
 }
 
@@ -145,21 +164,9 @@ bool PrintUmInputPage(const UmClass& bridges) {
     return true;
   }
   if (!PrintUValuePageFrame(UmPageText(kUmInputPageTitleText))) return false;
-  double top = kUmInputFirstTopCm;
-  for (BridgeGroupKind kind : kinds) {
-    if (BridgeGroupCount(bridges, kind) < 1) continue;
-    const double height = PrintTableAsPicture(kUmInputLeftCm, top, [&](Canvas& c) {
-      return DrawBridgeGroupTable(c, bridges, kind, 0, 0);
-    });
-    top += height / kUmPageTwipsPerCm + kUmInputGapCm;
-  }
-  if (top < kUmInputSummaryTopCm) {
-    const UValueSummaryTable table = UmSummaryFigures(bridges);
-    PrintTableAsPicture(kUmInputLeftCm, kUmInputSummaryTopCm, [&](Canvas& c) {
-      DrawUValueSummary(c, table, 0, 0);
-      return 0.0;
-    });
-  }
+  // The lists of the working set; the table of the same set where they leave room for it.
+  if (SummaryTopBelowLists(PrintBridgeGroupLists(bridges)) == kUmInputSummaryTopCm)
+    PrintSummaryTableAt(UmSummaryFigures(bridges), kUmInputSummaryTopCm);
   UmPageEnd();
   return true;
 }

@@ -11,18 +11,17 @@ namespace qn7 {
 class Canvas;
 class UmClass;
 
-// The table of one kind's groups: its heading, the captions of the value, size and direction
-// columns, and a row per group (at most kBridgeGroupTableRows), its upper-left corner at
-// (leftTwips, topTwips), shrunk to the drawing area's width when it is wider. Gives the height
-// drawn, twips. Leaves the canvas in twips.
+// The list of one kind's groups on its light-grey ground: its heading, the captions of the
+// value, size and direction columns on grey, and a white row per group (at most
+// kBridgeGroupTableRows), its upper-left corner at (leftTwips, topTwips), shrunk to the drawing
+// area's width when it is wider. Gives the list's height, twips: 240 a group also past the rows
+// listed, which leaves an empty band below the last row. Leaves the canvas in twips.
 double DrawBridgeGroupTable(Canvas& canvas, const UmClass& bridges, BridgeGroupKind kind, double leftTwips,
                             double topTwips);
 inline constexpr int kBridgeGroupTableRows = 25;
 inline constexpr double kBridgeGroupTableWidth = 10620;
-// The table's height at its own size: the heading and captions, and the rows.
-constexpr double BridgeGroupTableHeight(int rows) {
-  return 975 + 240.0 * (rows < kBridgeGroupTableRows ? rows : kBridgeGroupTableRows);
-}
+// The list's height at its own size: the heading and captions, and 240 twips a group.
+constexpr double BridgeGroupTableHeight(int groups) { return 975 + 240.0 * groups; }
 
 // Where the input page puts its parts, centimetres from the drawing area's upper-left corner: the
 // tables' left edge, the first table's top, the gap below a table and the summary's top.

@@ -22,6 +22,7 @@
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
+#include "model/envelope/um_class.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "platform/dialogs.h"
@@ -29,6 +30,7 @@
 #include "printing/construction_print.h"
 #include "printing/diagram_routines.h"
 #include "printing/form_sheet.h"
+#include "printing/pages/u_value_pages.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
 #include "printing/printer_preparation.h"
@@ -343,8 +345,7 @@ TEST_F(GuiPrintPreviewRender, ThePageFormSheetsRenderAsTheirPdfPagesAndCarryThei
   for (const auto& s : sheets) {
     SCOPED_TRACE(s.name);
     const std::vector<CanvasPage> pages = PreviewThenPrint(s.name, [&s] { PrintSheet(s.sheet, -1); });
-    // 4 %: the lists' shrunk fonts (7.7 points) are hinted apart by the two rasterisers, and a
-    // frame's hairline under a table picture's edge keeps half its width on paper.
+    // 4 %: the lists' shrunk fonts (7.7 points) are hinted apart by the two rasterisers.
     ExpectRendersAlike(pages, s.name, 0.04);
     const std::string text = test::RunTool("pdftotext -enc UTF-8 '" + pdf_.string() + "' - 2>&1");
     if (s.sheet == 28) {
@@ -362,6 +363,18 @@ TEST_F(GuiPrintPreviewRender, ThePageFormSheetsRenderAsTheirPdfPagesAndCarryThei
     }
     if (s.sheet == 15) {
       EXPECT_NE(text.find(popt().Language().Strings(3604)), std::string::npos);
+      // The frame's right and bottom lines run whole in the preview and on paper: the lists and
+      // the table keep off the printable area's edge, where those lines run.
+      const std::vector<fs::path> pngs = RenderPdf(std::string(s.name) + "_pdf");
+      ASSERT_FALSE(pngs.empty());
+      for (const QImage& image : {RenderSheet(pages[0]), QImage(QString::fromStdString(pngs[0].string()))}) {
+        const InkFacts ink = InkOf(image);
+        int right = 0, bottom = 0;
+        for (int y = ink.top; y <= ink.bottom; ++y) right += ink.Any(ink.right - 1, y, ink.right + 1, y + 1) ? 1 : 0;
+        for (int x = ink.left; x <= ink.right; ++x) bottom += ink.Any(x, ink.bottom - 1, x + 1, ink.bottom + 1) ? 1 : 0;
+        EXPECT_GT(right, 0.98 * (ink.bottom - ink.top + 1));
+        EXPECT_GT(bottom, 0.98 * (ink.right - ink.left + 1));
+      }
     }
   }
   // The first unit as a heat pump: its page with the temperature and COP blocks.
@@ -372,6 +385,35 @@ TEST_F(GuiPrintPreviewRender, ThePageFormSheetsRenderAsTheirPdfPagesAndCarryThei
   const std::string text = test::RunTool("pdftotext -enc UTF-8 '" + pdf_.string() + "' - 2>&1");
   EXPECT_NE(text.find("Prioritet Radiatorer"), std::string::npos);
   EXPECT_NE(text.find(popt().Language().Strings(5291)), std::string::npos);
+
+  // The first unit as a solar collector: its designed panel with the views over it; and the
+  // mean U-value summary page under the print selection's frame. One A4 page each (pdfinfo).
+  MyPrimEnergy()->Unit(1).Heater_TypeNr = 3;
+  const struct {
+    const char* name;
+    std::function<void()> draw;
+    std::vector<std::string> texts;
+  } bodies[] = {
+      {"render_solar_collector", [] { PrintSheet(29, 1); }, {"Beräknad", "Solfångare", "vy från ovan", "horisontavskärmning"}},
+      {"render_u_value_summary",
+       [] {
+         PrintBlankett(popt().Language().Strings(3614), 1, std::string(), false);
+         PrintUval1Page().PrintPose(Um());
+       },
+       {popt().Language().Strings(3614), "Summa UA", "Söder Vägg"}},
+  };
+  for (const auto& b : bodies) {
+    SCOPED_TRACE(b.name);
+    const std::vector<CanvasPage> pages = PreviewThenPrint(b.name, b.draw);
+    ASSERT_EQ(pages.size(), 1u);
+    ExpectRendersAlike(pages, b.name, 0.04);
+    const test::PdfFacts facts = test::ReadPdfInfo(pdf_);
+    EXPECT_EQ(facts.pages, 1);
+    EXPECT_NEAR(facts.widthPt, 595.3, 1.0);
+    EXPECT_NEAR(facts.heightPt, 841.9, 1.0);
+    const std::string body = test::RunTool("pdftotext -enc UTF-8 '" + pdf_.string() + "' - 2>&1");
+    for (const std::string& t : b.texts) EXPECT_NE(body.find(t), std::string::npos) << t;
+  }
   EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
 }
 

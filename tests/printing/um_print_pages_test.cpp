@@ -26,12 +26,12 @@
 namespace qn7 {
 namespace {
 
-// The prepared page's printable area ends at 19.7 cm: from 1.6 cm on, 18.1 cm = 10261.42 twips
-// are left, so a group table (10620 twips) shrinks to f = 0.966235, the summary (12375 twips)
-// to 0.829205.
+// The prepared page's printable area ends at 19.7 cm and the tables keep 1 mm off its edge, where
+// the frame's line runs: from 1.6 cm on, 18.0 cm = 10204.72 twips are left, so a group table
+// (10620 twips) shrinks to f = 0.960897, the summary (12375 twips) to 0.824624.
 constexpr double kUmPageTwipsPerCm = 1440.0 / 2.54;
-constexpr double kTableShrink = 18.1 * kUmPageTwipsPerCm / 10620;
-constexpr double kSummaryShrink = 18.1 * kUmPageTwipsPerCm / 12375;
+constexpr double kTableShrink = 18.0 * kUmPageTwipsPerCm / 10620;
+constexpr double kSummaryShrink = 18.0 * kUmPageTwipsPerCm / 12375;
 
 class UmPrintPages : public test::RecordingPrinterTest {
  protected:
@@ -112,9 +112,9 @@ TEST_F(UmPrintPages, TheInputPageStacksTheTablesAndPutsTheSummaryAt18Cm) {
   ASSERT_EQ(printer_->Documents().size(), 1u);
   EXPECT_EQ(printer_->Documents().back().pages.size(), 1u);
   EXPECT_EQ(Count("Köldbryggor, indata"), 1);  // the frame's title
-  // The point table at 5 cm: 2 groups, (975 + 2·240)·f = 1405.87 twips = 2.4798 cm high, so the
-  // linear table starts at 5 + 2.4798 + 0.3 = 7.7798 cm; it is (975 + 240)·f = 2.0708 cm high,
-  // so the area table starts at 10.1507 cm.
+  // The point table at 5 cm: 2 groups, (975 + 2·240)·f = 1398.10 twips = 2.4661 cm high, so the
+  // linear table starts at 5 + 2.4661 + 0.3 = 7.7661 cm; it is (975 + 240)·f = 2.0593 cm high,
+  // so the area table starts at 10.1254 cm.
   const std::optional<TextOp> points = Find("Punktformiga köldbryggor");
   const std::optional<TextOp> lines = Find("Linjära köldbryggor");
   const std::optional<TextOp> areas = Find("Köldbryggor med yta");
@@ -122,12 +122,12 @@ TEST_F(UmPrintPages, TheInputPageStacksTheTablesAndPutsTheSummaryAt18Cm) {
   // The tables' places take the prepared scale, as the frame's cells do.
   const double sy = popt().prints().Scale_Y1;
   EXPECT_NEAR(points->at.y, 5.0 * kUmPageTwipsPerCm * sy, 1.0);
-  EXPECT_NEAR(lines->at.y, 7.7798 * kUmPageTwipsPerCm * sy, 1.0);
-  EXPECT_NEAR(areas->at.y, 10.1507 * kUmPageTwipsPerCm * sy, 1.0);
+  EXPECT_NEAR(lines->at.y, 7.7661 * kUmPageTwipsPerCm * sy, 1.0);
+  EXPECT_NEAR(areas->at.y, 10.1254 * kUmPageTwipsPerCm * sy, 1.0);
   // A group's row: the first row lies 960·f below its table's top; its value and size.
   const std::optional<TextOp> beam = Find("Bjälklag");
   ASSERT_TRUE(beam.has_value());
-  EXPECT_NEAR(beam->at.y, 7.7798 * kUmPageTwipsPerCm * sy + 960 * kTableShrink, 1.0);
+  EXPECT_NEAR(beam->at.y, 7.7661 * kUmPageTwipsPerCm * sy + 960 * kTableShrink, 1.0);
   EXPECT_TRUE(Find("0.25").has_value());
   EXPECT_TRUE(Find("12").has_value());
   EXPECT_TRUE(Find("Punkt 2").has_value());
@@ -139,19 +139,19 @@ TEST_F(UmPrintPages, TheInputPageStacksTheTablesAndPutsTheSummaryAt18Cm) {
 }
 
 TEST_F(UmPrintPages, TablesReaching18CmLeaveTheSummaryOut) {
-  // 25 point groups: (975 + 25·240)·f = 11.8877 cm, the next table at 17.1877 cm.
+  // 25 point groups: (975 + 25·240)·f = 11.8220 cm, the next table at 17.1220 cm.
   UmClass points;
   AddPoints(points, 25);
   PrintUmInputPage(points);
   EXPECT_TRUE(Find("A").has_value());
   EXPECT_TRUE(Find("Punkt 25").has_value());
-  // With a linear group too, the tables end at 17.1877 + 2.0708 + 0.3 = 19.56 cm: no summary.
+  // With a linear group too, the tables end at 17.1220 + 2.0593 + 0.3 = 19.48 cm: no summary.
   UmClass both;
   AddPoints(both, 25);
   AddLine(both);
   PrintUmInputPage(both);
   ASSERT_EQ(printer_->Documents().size(), 2u);
-  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 17.1877 * kUmPageTwipsPerCm * popt().prints().Scale_Y1, 1.0);
+  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 17.1220 * kUmPageTwipsPerCm * popt().prints().Scale_Y1, 1.0);
   EXPECT_FALSE(Find("A").has_value());
   // More than 25 groups list the first 25.
   UmClass many;

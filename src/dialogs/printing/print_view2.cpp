@@ -6,12 +6,16 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "printing/form_sheet.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
+#include "printing/printer_preparation.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "settings/form_translation.h"
@@ -263,9 +267,21 @@ void PrintView2::Ok_button_Click(FormAccess& f) {
   if (Unload) Unload();
 }
 
+void PrintView2::unitsk_Change(FormAccess& f) {
+  const Integer n = CInt(NumValue(std::string_view(f.Text("unitsk"))));
+  Primärenergi* supply = MyPrimEnergy();
+  if (supply == nullptr || n < 1 || n > supply->UnitNr || supply->Unit(n).TypeNr != 2) return;
+  if (!printSelectionPages().PrintHeatGenerationUnit) return;
+  if (PrintingToPaper() && !PreparePrinter(0, 0xE0E0E0, 0, 0xFFFFFF)) return;
+  PrintBlankett("Värmepump", 1, std::string(), false);
+  printSelectionPages().PrintHeatGenerationUnit(n);
+  if (PrintingToPaper()) CurrentPrinter().EndDoc();
+}
+
 void PrintView2::OnEvent(FormAccess& f, const std::string& name, int index, const std::string& event) {
   if (event == "Change") {
     if (name == "nowpage") nowpage_Change(f);
+    if (name == "unitsk") unitsk_Change(f);
     return;
   }
   if (event != "Click") return;

@@ -60,6 +60,8 @@ class PrintView2 {
   void Standardutskrift_Click(FormAccess& f, Integer n);
   void Chancel_button_Click(FormAccess& f);
   void nowpage_Change(FormAccess& f);
+  // Prints the heat pump numbered in "unitsk" on a page of its own; any other number prints nothing.
+  void unitsk_Change(FormAccess& f);
   void Ok_button_Click(FormAccess& f);
 
   void OnEvent(FormAccess& f, const std::string& name, int index, const std::string& event);

@@ -102,6 +102,13 @@ Picture DrawPageBlock(const MapFormLayout& form, const std::vector<PageFormEleme
                       double widthTwips, double heightTwips) {
   RecordingCanvas canvas(widthTwips, heightTwips);
   canvas.Line(0, 0, widthTwips, heightTwips, kColourWhite, LineForm::FilledBox);
+  DrawPageControls(canvas, form, design, block);
+  return canvas.Snapshot();
+}
+
+void DrawPageControls(RecordingCanvas& canvas, const MapFormLayout& form, const std::vector<PageFormElement>& design,
+                      std::string_view block) {
+  canvas.Scale();
   for (const PageFormElement& e : design) {
     if (e.block != block) continue;
     const ControlId id(e.name, e.index);
@@ -204,7 +211,6 @@ Picture DrawPageBlock(const MapFormLayout& form, const std::vector<PageFormEleme
     }
     canvas.ClearClip();
   }
-  return canvas.Snapshot();
 }
 
 }  // namespace qn7

@@ -54,5 +54,9 @@ void AddPageFormControls(MapFormLayout& form, const std::vector<PageFormElement>
 // design order; a disabled control is drawn grey, a hidden frame hides what it holds.
 Picture DrawPageBlock(const MapFormLayout& form, const std::vector<PageFormElement>& design, std::string_view block,
                       double widthTwips, double heightTwips);
+// The block's visible controls over what the canvas holds (a drawing box's own drawing), in
+// twips from its corner.
+void DrawPageControls(RecordingCanvas& canvas, const MapFormLayout& form, const std::vector<PageFormElement>& design,
+                      std::string_view block);
 
 }  // namespace qn7

@@ -66,6 +66,16 @@ double ThermalBridgeSheetPages(Integer autoValue) {
 }
 
 void InstallPageFormSheets() {
+  // The print-selection window frames these pages itself and prints only their bodies.
+  PrintSelectionPages& pages = printSelectionPages();
+  pages.PrintHeatGenerationSummary = [] { PrintPrimEnergyForm().PrintData(0); };
+  pages.PrintHeatGenerationUnit = [](Integer n) {
+    if (n >= 1 && n <= HeatUnitCount()) PrintHeatUnitBody(MyPrimEnergy()->Unit(n), n);
+  };
+  pages.PrintThermalBridges = [] { PrintUval1Page().PrinHole(Um()); };
+  pages.PrintUValueSummary = [] { PrintUval1Page().PrintPose(Um()); };
+  pages.PrintEnergyBars = [](double topCm) { PrintStaplePage().Energy(static_cast<Single>(topCm)); };
+  pages.PrintPowerBars = [](double topCm) { PrintStaplePage().POwer(static_cast<Single>(topCm)); };
   SheetPrintout& energyBars = sheetPrintouts()[static_cast<std::size_t>(kEnergyBarSheet)];
   energyBars.pageCount = [](Integer) { return 1.0; };
   energyBars.print = [](Integer, Integer) { PrintStaplePage().Energy(static_cast<Single>(kHeatUnitTopCm)); };

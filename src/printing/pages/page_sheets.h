@@ -21,7 +21,7 @@ void PrintHeatUnit(Integer n);
 // set and no group.
 double ThermalBridgeSheetPages(Integer autoValue);
 
-// Fills the sheets' entries of the print job.
+// Fills the sheets' entries of the print job and the page bodies of the print selection.
 void InstallPageFormSheets();
 
 }  // namespace qn7

@@ -50,47 +50,47 @@ Picture PrintUval1Form::TablePicture() const {
   return canvas.Snapshot();
 }
 
+double PrintBridgeGroupLists(const UmClass& bridges) {
+  double bottom = kUvalPageFirstTopCm;
+  for (BridgeGroupKind kind : kUvalPageKinds) {
+    if (BridgeGroupCount(bridges, kind) < 1) continue;
+    const double height = PrintTableAsPicture(kUvalPageLeftCm, bottom, kBridgeGroupTableWidth, [&](Canvas& c) {
+      return DrawBridgeGroupTable(c, bridges, kind, 0, 0);
+    });
+    bottom += height / kUvalPageTwipsPerCm + kUvalPageListGapCm;
+  }
+  return bottom;
+}
+
+double SummaryTopBelowLists(double listsBottomCm) {
+  if (listsBottomCm == kUvalPageFirstTopCm) return kUvalPageAloneTopCm;
+  if (listsBottomCm < kUvalPageBelowTopCm) return kUvalPageBelowTopCm;
+  return 0;
+}
+
+void PrintSummaryTableAt(const UValueSummaryTable& table, double topCm) {
+  PrintTableAsPicture(kUvalPageLeftCm, topCm, kSummaryPanelWidth,
+                      [&](Canvas& c) { return DrawUValueSummary(c, table, 0, 0); });
+}
+
 void PrintUval1Form::PrintPose(UmClass& cooldbrige) {
   OutputMode = 0;
   Draw_VISNINGSDATA(cooldbrige);
-  PrintTableAsPicture(kUvalPageLeftCm, kUvalPageFirstTopCm, [this](Canvas& c) {
-    DrawUValueSummary(c, Table, 0, 0);
-    return 0.0;
-  });
+  PrintSummaryTableAt(Table, kUvalPageFirstTopCm);
 }
 
 void PrintUval1Form::PrinHole(UmClass& cooldbrige) {
   OutputMode = 0;
-  double top = kUvalPageFirstTopCm;
-  for (BridgeGroupKind kind : kUvalPageKinds) {
-    if (BridgeGroupCount(cooldbrige, kind) < 1) continue;
-    const double height = PrintTableAsPicture(kUvalPageLeftCm, top, [&](Canvas& c) {
-      return DrawBridgeGroupTable(c, cooldbrige, kind, 0, 0);
-    });
-    top += height / kUvalPageTwipsPerCm + kUvalPageListGapCm;
-  }
-  double tableTop = 0;
-  if (top == kUvalPageFirstTopCm) {
-    tableTop = kUvalPageAloneTopCm;
-  } else if (top < kUvalPageBelowTopCm) {
-    tableTop = kUvalPageBelowTopCm;
-  } else {
-    return;  // the lists reach the table's place: it is left out
-  }
+  const double tableTop = SummaryTopBelowLists(PrintBridgeGroupLists(cooldbrige));
+  if (tableTop == 0) return;  // the lists reach the table's place: it is left out
   Draw_VISNINGSDATA(cooldbrige);
-  PrintTableAsPicture(kUvalPageLeftCm, tableTop, [this](Canvas& c) {
-    DrawUValueSummary(c, Table, 0, 0);
-    return 0.0;
-  });
+  PrintSummaryTableAt(Table, tableTop);
 }
 
 void PrintUval2Form::Draw_VISNINGSDATA(const UmClass& cooldbrigeX, Integer umType) {
   if (umType < 0 || umType > 2) return;
   const BridgeGroupKind kind = kUvalPageKinds[static_cast<std::size_t>(umType)];
-  const double groups = BridgeGroupCount(cooldbrigeX, kind);
-  RecordingCanvas canvas(kBridgeGroupTableWidth, 975 + 240 * groups);
-  DrawBridgeGroupTable(canvas, cooldbrigeX, kind, 0, 0);
-  picture_ = canvas.Snapshot();
+  picture_ = UvalListPicture(cooldbrigeX, kind);
 }
 
 void PrintUval1Form::ViewPose(UmClass& cooldbrige) {

@@ -48,6 +48,16 @@ class PrintUval1Form {
 // The one instance of the form, made on first use.
 PrintUval1Form& PrintUval1Page();
 
+// The page bodies' parts, shared with the mean U-value dialogs' own pages. The lists of the kinds
+// that have groups, stacked from 5 cm, each 0.3 cm below the one before and as high as all its
+// groups; gives where the last one ends plus the gap (5 cm when none printed).
+double PrintBridgeGroupLists(const UmClass& bridges);
+// The table's top below lists ending there: 8 cm when none printed, 18 cm when they end above
+// it, else 0 (the table is left out).
+double SummaryTopBelowLists(double listsBottomCm);
+// The table at 1.6 cm and `topCm`, shrunk to the page's width (preview slot 1).
+void PrintSummaryTableAt(const UValueSummaryTable& table, double topCm);
+
 // The list of one kind of thermal-bridge groups (the page form PrintUval2): its heading, the
 // captions of the value, size and direction columns and a row for each of the first 25 groups,
 // on a picture 10620 twips wide and 975 + 240 twips a group high (an empty band below the 25th

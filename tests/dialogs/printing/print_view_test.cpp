@@ -37,6 +37,7 @@
 #include "printing/print_job.h"
 #include "printing/printer_preparation.h"
 #include "printing/printing_links.h"
+#include "printing/printout_fixture.h"
 #include "printing/print_target.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
@@ -45,6 +46,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/heat_supply_units.h"
+#include "support/source_tree_language.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -610,6 +612,117 @@ TEST_F(PrintViewTest, TheSectionsPrintTheirPagesByTheModel) {
   view_.Ok_Button_Click(g);
   EXPECT_EQ(horizons, (std::vector<Integer>{0}));
   EXPECT_EQ(BuildingHorizon().Name, "Horisont för byggnad");
+}
+
+// The page forms' sheets are offered and print under the window's own frame: the heat
+// generation's summary and its units (a page each), the thermal bridges with the mean U-value
+// table, the U-value summary, and the energy and power bar charts 2 cm below the usual 4.5 cm.
+TEST_F(PrintViewTest, ThePageFormSheetsAreOfferedAndPrintTheirBodiesUnderTheFrame) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+  const Integer unitCount = MyPrimEnergy()->UnitNr;
+  ASSERT_GT(unitCount, 0);
+  const std::string firstUnit = MyPrimEnergy()->Unit(1).Name;
+  constexpr double kCm = 1440.0 / 2.54;
+  struct Case {
+    const char* box;
+    int index;
+    size_t pages;
+    std::string frame;  // on every page
+    std::string body;   // in the page's pictures; empty: the chart's 10035 x 9000 twips at 6.5 cm (within
+                        // the printout scale's 0.15 % and the frame's offset)
+  };
+  const Case cases[] = {
+      {"Qption", 9, 1, S(3610), S(4340)},
+      {"Qption", 10, static_cast<size_t>(unitCount), S(3611), firstUnit},
+      {"Qption", 14, 1, S(3604), S(4380)},
+      {"Qption", 17, 1, S(3614), S(4380)},
+      {"DurationCheck", 12, 1, "Stapeldiagram Energi", ""},
+      {"DurationCheck", 13, 1, "Stapeldiagram Effekt", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.index));
+    SetCurrentPrinter(std::make_unique<RecordingPrinter>());
+    printer_ = static_cast<RecordingPrinter*>(&CurrentPrinter());
+    MapFormLayout& f = Open();
+    EXPECT_TRUE(f.Enabled(ControlId(c.box, c.index)));
+    EXPECT_NE(f.ToolTipText(ControlId(c.box, c.index)), S(9780));
+    f.SetValue("Allsides", 1);
+    if (std::string(c.box) == "Qption") Tick(f, "AutoPrint", c.index, false);
+    Tick(f, c.box, c.index);
+    view_.Ok_Button_Click(f);
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+    ASSERT_EQ(printer_->Documents().size(), 1u);
+    const auto& pages = printer_->Documents()[0].pages;
+    ASSERT_EQ(pages.size(), c.pages);
+    bool body = false;
+    for (const CanvasPage& page : pages) {
+      bool framed = false;
+      for (const TextOp& t : test::TextsWithPictures(page)) {
+        framed |= t.text.find(c.frame) != std::string::npos;
+        body |= !c.body.empty() && t.text.find(c.body) != std::string::npos;
+      }
+      EXPECT_TRUE(framed);
+      if (c.body.empty()) {
+        for (const CanvasOp& op : page.ops)
+          if (const auto* p = std::get_if<PictureOp>(&op))
+            body |= std::abs(p->at.y - 6.5 * kCm) < 0.1 * kCm && std::abs(p->widthTwips / 10035 - 1) < 0.005 &&
+                    std::abs(p->heightTwips / 9000 - 1) < 0.005;
+      }
+    }
+    EXPECT_TRUE(body);
+  }
+}
+
+// Typing a heat pump's number in a window's unit box prints that unit's page, one document,
+// under the window's title (the first window's text 5291, the second's "Värmepump"); a unit of
+// another kind or a number outside the units prints nothing.
+TEST_F(PrintViewTest, TheUnitBoxPrintsOneHeatPumpUnderItsWindowsTitle) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+  Primärenergi& supply = *MyPrimEnergy();
+  test::AddDefaultUnits(supply, 2);
+  const Integer pump = supply.UnitNr - 1;
+  const Integer boiler = supply.UnitNr;
+  supply.Unit(pump).TypeNr = 2;
+  supply.Unit(pump).Heater_TypeNr = 2;
+  supply.Unit(pump).Name = "Bergvärme";
+  supply.Unit(boiler).TypeNr = 1;
+  supply.Unit(boiler).Heater_TypeNr = 1;
+  auto second = MakePrintView2Form();
+  PrintView2 view2;
+  MapFormLayout* g = second.get();
+  g->SetEventHandler([&view2, g](const std::string& n, int i, const std::string& e) { view2.OnEvent(*g, n, i, e); });
+  view2.Form_Load(*g);
+  MapFormLayout& f = Open();
+  struct Case {
+    MapFormLayout* form;
+    Integer unit;
+    std::string title;  // empty: nothing printed
+  };
+  const Case cases[] = {
+      {&f, pump, S(5291)},     {g, pump, "Värmepump"}, {&f, boiler, ""},
+      {g, boiler, ""},         {&f, 0, ""},           {g, static_cast<Integer>(supply.UnitNr + 1), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.unit) + " " + c.title);
+    SetCurrentPrinter(std::make_unique<RecordingPrinter>());
+    printer_ = static_cast<RecordingPrinter*>(&CurrentPrinter());
+    c.form->SetText("unitsk", "");
+    c.form->SetText("unitsk", std::to_string(c.unit));
+    if (c.title.empty()) {
+      EXPECT_TRUE(printer_->Documents().empty());
+      EXPECT_TRUE(printer_->CurrentPage().ops.empty());
+      continue;
+    }
+    ASSERT_EQ(printer_->Documents().size(), 1u);
+    ASSERT_EQ(printer_->Documents()[0].pages.size(), 1u);
+    bool titled = false, named = false;
+    for (const TextOp& t : test::TextsWithPictures(printer_->Documents()[0].pages[0])) {
+      titled |= t.text == c.title;
+      named |= t.text.find("Bergvärme") != std::string::npos;
+    }
+    EXPECT_TRUE(titled);
+    EXPECT_TRUE(named);
+  }
 }
 
 // "Sätt alla" ticks the shown input sheets only; "Avmarkera alla" clears the hidden ones too.

@@ -311,14 +311,14 @@ TEST_P(HeatSupplySolar, ThePageHoldsTheCollectorPanelWithItsViewsOverIt) {
   ASSERT_EQ(documents[0].pages.size(), 1u);
   const std::vector<const PictureOp*> pictures = SolarPicturesOf(documents[0].pages[0]);
   ASSERT_EQ(pictures.size(), 3u);
-  // 1.6 cm = 907.09 twips, 5 cm = 2834.65 twips; the views 5700 and 7600 twips right of the
-  // panel's edge and 1300 below its top.
+  // 1.6 cm = 907.09 twips, 5 cm = 2834.65 twips; the views 360 and 3120 twips right of the
+  // panel's edge and 4920 below its top.
   EXPECT_NEAR(pictures[0]->at.x, 907.09, 0.01);
   EXPECT_NEAR(pictures[0]->at.y, 2834.65, 0.01);
-  EXPECT_NEAR(pictures[1]->at.x, 6607.09, 0.01);
-  EXPECT_NEAR(pictures[1]->at.y, 4134.65, 0.01);
-  EXPECT_NEAR(pictures[2]->at.x, 8507.09, 0.01);
-  EXPECT_NEAR(pictures[2]->at.y, 4134.65, 0.01);
+  EXPECT_NEAR(pictures[1]->at.x, 1267.09, 0.01);
+  EXPECT_NEAR(pictures[1]->at.y, 7754.65, 0.01);
+  EXPECT_NEAR(pictures[2]->at.x, 4027.09, 0.01);
+  EXPECT_NEAR(pictures[2]->at.y, 7754.65, 0.01);
 
   ASSERT_TRUE(pictures[0]->picture && pictures[0]->picture->drawing);
   const std::vector<std::string> panel = SolarTextsOf(*pictures[0]->picture->drawing);
@@ -339,10 +339,10 @@ TEST_P(HeatSupplySolar, ThePrintingServicePlacesThePicturesInCentimetres) {
   };
   dialog->PrinSolar_Click();
   ASSERT_EQ(placed.size(), 3u);
-  // 566.93 twips a centimetre: the plan view 5700 / 566.93 = 10.054 cm right of the panel's
-  // 1.6 cm, the side view 7600 / 566.93 = 13.406 cm; both 1300 / 566.93 = 2.293 cm below its 5 cm.
+  // 566.929 twips a centimetre: the plan view 360 / 566.929 = 0.635 cm right of the panel's
+  // 1.6 cm, the side view 3120 / 566.929 = 5.5033 cm; both 4920 / 566.929 = 8.6783 cm below its 5 cm.
   const std::vector<std::vector<double>> expected = {
-      {1.6, 5.0, 1, 0, 0}, {11.654, 7.293, 1, 0, 0}, {15.006, 7.293, 1, 0, 0}};
+      {1.6, 5.0, 1, 0, 0}, {2.235, 13.6783, 1, 0, 0}, {7.1033, 13.6783, 1, 0, 0}};
   for (std::size_t i = 0; i < 3; ++i)
     for (std::size_t k = 0; k < 5; ++k) EXPECT_NEAR(placed[i][k], expected[i][k], 0.001) << i << " " << k;
 }

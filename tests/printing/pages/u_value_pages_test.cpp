@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -20,9 +21,9 @@ namespace qn7 {
 namespace {
 
 constexpr double kUvalTestCm = 1440.0 / 2.54;
-// The pictures reach from 1.6 cm to the area's edge at 19.7 cm: 18.1 cm over a list of 10620
-// twips shrinks it by 0.96623.
-constexpr double kListShrink = 18.1 * kUvalTestCm / 10620;
+// The pictures reach from 1.6 cm to 1 mm short of the area's edge at 19.7 cm, where the frame's
+// line runs: 18.0 cm over a list of 10620 twips shrinks it by 0.960897.
+constexpr double kListShrink = 18.0 * kUvalTestCm / 10620;
 
 class UValuePages : public test::PrintoutTest {
  protected:
@@ -109,13 +110,15 @@ TEST_F(UValuePages, TheThermalBridgePageStacksItsListsAndPlacesTheTableByTheRoom
     bool line;
     std::vector<double> topsCm;  // lists, then the table
   };
-  // A list of n groups is (975 + 240 n) twips high, shrunk: 2 points 2.4798 cm, 25 points
-  // 11.8877 cm, a line 2.0708 cm; each next list 0.3 cm below.
+  // A list of n groups is (975 + 240 n) twips high, shrunk: 2 points 2.4661 cm, 25 points
+  // 11.8220 cm, a line 2.0593 cm; each next list 0.3 cm below.
   const Case cases[] = {
       {"no groups: the table alone at 8 cm", 0, false, {8.0}},
-      {"two points and a line: the table at 18 cm", 2, true, {5.0, 7.7798, 18.0}},
-      {"25 points end at 16.89 cm: the table at 18", 25, false, {5.0, 18.0}},
-      {"25 points and a line end at 19.26 cm: no table", 25, true, {5.0, 17.1877}},
+      {"two points and a line: the table at 18 cm", 2, true, {5.0, 7.7661, 18.0}},
+      {"25 points end at 16.82 cm: the table at 18", 25, false, {5.0, 18.0}},
+      {"25 points and a line end at 19.18 cm: no table", 25, true, {5.0, 17.1220}},
+      // 8175 twips shrunk: 13.8559 cm, so the list with its empty band ends at 19.16 cm.
+      {"30 points keep a band for the 5 unlisted: no table", 30, false, {5.0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -131,7 +134,7 @@ TEST_F(UValuePages, TheThermalBridgePageStacksItsListsAndPlacesTheTableByTheRoom
       EXPECT_NEAR(pictures[i].at.y, c.topsCm[i] * kUvalTestCm, 1.0) << i;
     }
   }
-  EXPECT_NEAR(kListShrink * (975 + 2 * 240) / kUvalTestCm, 2.4798, 1e-4);
+  EXPECT_NEAR(kListShrink * (975 + 2 * 240) / kUvalTestCm, 2.4661, 1e-4);
 }
 
 TEST_F(UValuePages, ThePreviewVariantsFillTheSlotsFromTheFirstOn) {
@@ -178,6 +181,17 @@ TEST_F(UValuePages, AGroupListIsAsHighAsItsGroupsAndListsTheFirst25) {
       }
     EXPECT_EQ(last, c.groups >= 25) << c.groups;
     EXPECT_FALSE(beyond);
+    // The light-grey ground covers the whole picture, the band too; each listed row's name cell
+    // (0..3405 twips) stands on white.
+    int ground = 0, nameCells = 0;
+    for (const CanvasOp& op : list.GraphicdataActive().drawing->ops) {
+      const auto* r = std::get_if<RectOp>(&op);
+      if (r == nullptr || r->brush.style == fill_style::Transparent) continue;
+      ground += r->brush.colour == 0xF0F0F0 && r->rect.Height() == c.height && r->rect.Width() == 10620 ? 1 : 0;
+      nameCells += r->brush.colour == 0xFFFFFF && r->rect.left == 0 && r->rect.Width() == 3405 ? 1 : 0;
+    }
+    EXPECT_EQ(ground, 1) << c.groups;
+    EXPECT_EQ(nameCells, std::min(c.groups, 25)) << c.groups;
   }
   // Another kind number leaves the list as it was.
   list.Draw_VISNINGSDATA(UmClass(), 3);
