@@ -127,32 +127,32 @@ void ApplyStudyStep(StudyParameter parameter, Single value) {
   app.CurrentOperation = kStudyRunText;
 }
 
-std::array<double, 5> StudyResults(Integer diagramChoice) {
+std::vector<double> StudyResults(Integer diagramChoice) {
   ResultatClass& r = YearResult();
   if (diagramChoice == 0)
     return {r.HeatBatt().Ene(0), r.HeatRad().Ene(0), r.CoolTotal().Ene(0), r.CoolBatt().Ene(0), r.ElTotal().Ene(0)};
   return {r.TotalHeat().Ene(0), r.CoolTotal().Ene(0), r.ElTotal().Ene(0), r.AuxPart().Ene(0), r.LightPart().Ene(0)};
 }
 
-std::vector<StudyRow> RunStudySweep(const StudySweep& sweep, const std::atomic<bool>* stop,
-                                    const std::function<void(const std::vector<StudyRow>&)>& finished) {
+std::vector<StudyRow> RunStudyCopies(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& apply,
+                                     const std::function<std::vector<double>()>& read, const std::atomic<bool>* stop,
+                                     const std::function<void(const std::vector<StudyRow>&)>& finished) {
   std::vector<StudyRow> rows;
-  rows.reserve(sweep.values.size());
-  unsigned round = sweep.threads;
-  if (round == 0) round = std::max(1u, std::thread::hardware_concurrency());
+  rows.reserve(count);
+  const unsigned round = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
   std::size_t next = 0;
-  while (next < sweep.values.size()) {
+  while (next < count) {
     if (stop != nullptr && stop->load()) break;
-    const std::size_t end = std::min(sweep.values.size(), next + round);
+    const std::size_t end = std::min(count, next + round);
     std::vector<std::unique_ptr<SideRunCopy>> copies;
     std::vector<SideRunCopy*> running;
     for (std::size_t i = next; i < end; ++i) {
       copies.push_back(CopyCurrentCase());
       const ContextScope scope(copies.back()->Context());
-      ApplyStudyStep(sweep.parameter, sweep.values[i]);
+      apply(i);
       running.push_back(copies.back().get());
     }
-    sideRunner().Run(running, sweep.threads);
+    sideRunner().Run(running, threads);
     for (const auto& copy : copies) {
       ShowCaseMessages(*copy);
       if (!CaseRanCleanly(*copy)) {
@@ -160,12 +160,19 @@ std::vector<StudyRow> RunStudySweep(const StudySweep& sweep, const std::atomic<b
         continue;
       }
       const ContextScope scope(copy->Context());
-      rows.emplace_back(StudyResults(sweep.diagramChoice));
+      rows.emplace_back(read());
     }
     next = end;
     if (finished) finished(rows);
   }
   return rows;
+}
+
+std::vector<StudyRow> RunStudySweep(const StudySweep& sweep, const std::atomic<bool>* stop,
+                                    const std::function<void(const std::vector<StudyRow>&)>& finished) {
+  return RunStudyCopies(
+      sweep.values.size(), sweep.threads, [&](std::size_t i) { ApplyStudyStep(sweep.parameter, sweep.values[i]); },
+      [&] { return StudyResults(sweep.diagramChoice); }, stop, finished);
 }
 
 void ResetStudyCorrections() {

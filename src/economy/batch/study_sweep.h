@@ -47,10 +47,20 @@ void TurnFacades(BvInput& bv, Integer n);
 void ApplyStudyStep(StudyParameter parameter, Single value);
 
 // The five yearly energies of a diagram choice, read from the current context's year result.
-std::array<double, 5> StudyResults(Integer diagramChoice);
+std::vector<double> StudyResults(Integer diagramChoice);
 
-// One value of a study: nothing when its run failed (its boxes are shown by the caller's runner).
-using StudyRow = std::optional<std::array<double, 5>>;
+// One value of a study, its results in column order: nothing when its run failed (its boxes are
+// shown as the run gave them).
+using StudyRow = std::optional<std::vector<double>>;
+
+// Calculates `count` copies of the current context's project, `threads` at a time (0: one per
+// core): `apply(i)` changes copy i with its context current, `read()` takes its results with its
+// context current. After each round `finished(rows)` gets the finished prefix in order; a set
+// `stop` ends the work after the runs under way. Returns the rows calculated (a prefix).
+std::vector<StudyRow> RunStudyCopies(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& apply,
+                                     const std::function<std::vector<double>()>& read,
+                                     const std::atomic<bool>* stop = nullptr,
+                                     const std::function<void(const std::vector<StudyRow>&)>& finished = {});
 
 struct StudySweep {
   StudyParameter parameter = StudyParameter::UValue;

@@ -1,4 +1,6 @@
 #include "gui/economy/study_building.h"
+#include "gui/economy/study_package_window.h"
+#include "gui/economy/study_units.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -235,6 +237,8 @@ void ParametricstudiesGenerell::closeEvent(QCloseEvent* event) {
 
 void RegisterStudyMenuCommands() {
   RegisterMenuCommand("MNUParamStudyBuilding", [] { ParametricstudiesGenerell::ShowModal(); });
+  RegisterMenuCommand("MNUParamStudyUnits", [] { ParametricstudiesPrimHeat::ShowModal(); });
+  RegisterMenuCommand("Mnu_Set_totalmeasures", [] { Set_totalmeasures::ShowModeless(); });
 }
 
 }  // namespace qn7::gui

@@ -94,8 +94,8 @@ TEST(StudyFacadeTurns, MoveEveryFacadeValueByTheTurnTable) {
 TEST(StudyExport, WritesTheHeadersTheStepsAndTheFirstResultAsWholeNumbers) {
   Workbook book;
   const std::vector<Single> values = {0.5f, 1.0f, 1.5f};
-  const std::vector<StudyRow> rows = {std::array<double, 5>{1234.4, 0, 0, 0, 0}, std::nullopt,
-                                      std::array<double, 5>{2000.6, 0, 0, 0, 0}};
+  const std::vector<StudyRow> rows = {std::vector<double>{1234.4, 0, 0, 0, 0}, std::nullopt,
+                                      std::vector<double>{2000.6, 0, 0, 0, 0}};
   WriteStudyExport(book, "UVärde", "[-]", values, rows);
   const MemoryWorksheet& s = book.Sheet(1);
   EXPECT_EQ(s.DisplayText(1, 1), "UVärde");
