@@ -22,6 +22,8 @@
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/message_box.h"
@@ -100,8 +102,12 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(QWidget* parent) : QDialog(
   top->addLayout(inputs);
   top->addLayout(right, 1);
 
-  Analys->addItem(StudyText("Korrektion av Systemparametrar i systemet"));
+  const Primärenergi& supply = *MyPrimEnergy();
+  Analys->addItem(StudyText(supply.NrOfUnits < 2 ? "Korrektion av Systemparametrar i systemet"
+                                                 : "Korrektion av Systemparametrar i ett system"));
   Analys->addItem(StudyText("Korrektion av U-värde"));
+  Analys->setCurrentIndex(0);
+  Analys_Click();
   for (const char* p : {"UVärde", "Vinkel", "Solfaktorkorrektion", "Internvärmekorrektion", "Flödeskorrektion"})
     Variablelista->addItem(StudyText(p));
   Variablelista->setCurrentRow(0);
@@ -117,6 +123,7 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(QWidget* parent) : QDialog(
   for (QLineEdit* b : boxes)
     connect(b, &QLineEdit::textChanged, this, [this] { RunReported([this] { RitaRutor(); }); });
   connect(Diagrphsel, &QComboBox::activated, this, [this] { RunReported([this] { RitaRutor(); }); });
+  connect(Analys, &QComboBox::activated, this, [this] { RunReported([this] { Analys_Click(); }); });
   connect(Variablelista, &QListWidget::itemClicked, this, [this] { RunReported([this] { Variablelista_Click(); }); });
   connect(Draw, &QPushButton::clicked, this, [this] { RunReported([this] { Draw_Click(); }); });
   connect(Stop, &QPushButton::clicked, this, [this] { Stop_Click(); });
@@ -130,6 +137,18 @@ ParametricstudiesGenerell::~ParametricstudiesGenerell() { ResetStudyCorrections(
 void ParametricstudiesGenerell::ShowModal() {
   ParametricstudiesGenerell window;
   window.exec();
+}
+
+void ParametricstudiesGenerell::Analys_Click() {
+  // Only the unit choice follows from the analysis type: the sweep varies the chosen parameter.
+  const Primärenergi& supply = *MyPrimEnergy();
+  const bool units = Analys->currentIndex() == 0 && supply.NrOfUnits > 1;
+  SystemNr->clear();
+  if (units)
+    for (Integer u = 1; u <= supply.NrOfUnits; ++u)
+      SystemNr->addItem(QString::fromStdString(supply.HasUnit(u) ? supply.Unit(u).Name : std::string()));
+  AnalysLabel[1]->setVisible(units);
+  SystemNr->setVisible(units);
 }
 
 void ParametricstudiesGenerell::Variablelista_Click() {

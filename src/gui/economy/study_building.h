@@ -54,6 +54,7 @@ class ParametricstudiesGenerell : public QDialog {
   void Stop_Click();
   void EXCEL_Click();
   void Variablelista_Click();
+  void Analys_Click();
 
   const ChartGrid& Table() const { return chartTable_; }
   const std::vector<StudyRow>& Rows() const { return rows_; }
