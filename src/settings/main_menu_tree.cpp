@@ -223,6 +223,9 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Cmd("MNU_DurationOfPower", "MNUData", "Varaktighet av effekt"),
     Cmd("mnuShowSystem", "MNUData", "Tillstånd i klimathållningssystemet"),
     Cmd("mnutemsurf", "MNUData", "Yttemperaturer"),
+    Sub("MNUParamStudies", "MNUData", "5245"),
+    Cmd("MNUParamStudyBuilding", "MNUParamStudies", "5246"),
+    Cmd("MNUParamStudyUnits", "MNUParamStudies", "5247"),
     // The result window's view choices, which the result windows and the project reader reach by
     // these names, gathered in one submenu at the end of the results.
     Sep("mnuViewSep", "MNUData"),

@@ -57,6 +57,9 @@
 #include <QRadioButton>
 
 #include "gui/economy/multi_calcyl.h"
+#include "gui/economy/study_building.h"
+#include "gui/economy/study_package_window.h"
+#include "gui/economy/study_units.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
 #include "gui/dialogs/climate/solar_load_window.h"
 #include "gui/dialogs/climate/solar_orientation_window.h"
@@ -2550,6 +2553,9 @@ const std::vector<FitWindow>& FitWindows() {
       {"Inoomdiagram", [](FitRun& r) { r.Start(), r.Check(Inoomdiagram::ShowModeless()); }},
       {"koll", [](FitRun& r) { r.Start(), r.Check(Shown(new koll)); }},
       {"Hour_Radiation_Form", [](FitRun& r) { r.Start(), r.Check(Hour_Radiation_Form::ShowModeless()); }},
+      {"ParametricstudiesGenerell", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesGenerell)); }},
+      {"ParametricstudiesPrimHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesPrimHeat)); }},
+      {"Set_totalmeasures", [](FitRun& r) { r.Start(), r.Check(Set_totalmeasures::ShowModeless()); }},
   };
   return windows;
 }

@@ -28,6 +28,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/economy/batch_window.h"
+#include "gui/economy/study_building.h"
 #include "gui/economy/economy_commands.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
@@ -233,6 +234,7 @@ void RegisterWindowMenuCommands() {
   RegisterSvebySiteMenuCommand();
   RegisterBatchMenuCommands();
   RegisterClimateStatusMenuCommands();
+  RegisterStudyMenuCommands();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

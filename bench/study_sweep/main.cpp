@@ -1,0 +1,74 @@
+// qn7_study_bench: a building study of about 100 values of the U-value factor on the office type
+// building, every value calculated on a copy side by side on all cores, as the study window runs
+// it; prints the time of the whole sweep (the aim: at most 2 s) and the rows per second. Wall
+// times, so read them on an idle machine (or say how busy it was).
+//
+//   qn7_study_bench [values] [repeats]     (default 101 and 3)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "calc/run_driver.h"
+#include "economy/batch/study_sweep.h"
+#include "model/supply/heat_supply.h"
+#include "support/isolated_user_folders.h"
+#include "support/started_program.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double LoadAverage() {
+  std::FILE* f = std::fopen("/proc/loadavg", "r");
+  double load = 0.0;
+  if (f != nullptr) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0.0;
+    std::fclose(f);
+  }
+  return load;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int values = argc > 1 ? std::max(1, std::atoi(argv[1])) : 101;
+  const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+  qn7::test::IsolatedUserFolders folders;
+  folders.Create();
+  qn7::StartMainProgram();
+  int rc = 0;
+  {
+    qn7::test::StartedProgram program("Kontor.QN7");
+    if (!program.loaded()) {
+      std::fprintf(stderr, "qn7_study_bench: Kontor.QN7 was not read\n");
+      return 1;
+    }
+    qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
+    qn7::StudySweep sweep;
+    sweep.parameter = qn7::StudyParameter::UValue;
+    sweep.diagramChoice = 1;
+    // 0.5 .. 1.5 by 1/(values-1): single-precision stepping gives about `values` rows.
+    sweep.values = qn7::StudyStepValues(0.5f, 1.5f, 1.0f / static_cast<float>(std::max(1, values - 1)));
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::printf("load average before: %.1f on %u cores\n", LoadAverage(), cores);
+    double best = 1e300;
+    std::size_t rows = 0, failed = 0;
+    for (int r = 0; r < repeats; ++r) {
+      const Clock::time_point start = Clock::now();
+      const std::vector<qn7::StudyRow> result = qn7::RunStudySweep(sweep);
+      best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+      rows = result.size();
+      failed = static_cast<std::size_t>(std::count(result.begin(), result.end(), std::nullopt));
+    }
+    std::printf("%zu values of the U-value factor on the office, side by side on %u cores: %.3f s (%.0f rows/s)%s\n",
+                rows, cores, best, static_cast<double>(rows) / best, best <= 2.0 ? "" : "  ABOVE 2 s");
+    if (failed != 0) {
+      std::fprintf(stderr, "qn7_study_bench: %zu runs failed\n", failed);
+      rc = 1;
+    }
+  }
+  return rc;
+}

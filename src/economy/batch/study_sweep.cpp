@@ -1,0 +1,208 @@
+#include "economy/batch/study_sweep.h"
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+
+#include "calc/side_run_hook.h"
+#include "common/app_state.h"
+#include "common/program_context.h"
+#include "economy/measures/case_copies.h"
+#include "model/geometry/omgivning.h"
+#include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
+#include "model/results/run_results.h"
+#include "model/run/run_tables.h"
+#include "platform/spreadsheet.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
+
+namespace qn7 {
+
+namespace {
+
+// The eleven facade values of one direction.
+struct StudyFacade {
+  std::array<Single, 4> wall{};
+  std::array<Single, 4> window{};
+  Single portArea = 0;
+  Single portU = 0;
+  Integer portFlag = 0;
+};
+
+StudyFacade TakeStudyFacade(const BvInput& bv, int d) {
+  StudyFacade f;
+  for (int i = 0; i <= 3; ++i) {
+    f.wall[static_cast<std::size_t>(i)] = bv.Bv_Wall.at(d, i);
+    f.window[static_cast<std::size_t>(i)] = bv.Bv_Window.at(d, i);
+  }
+  f.portArea = bv.Bv_PortArea.at(d);
+  f.portU = bv.Bv_PortUVal.at(d);
+  f.portFlag = bv.Bv_PortFlag.at(d);
+  return f;
+}
+
+void PutStudyFacade(BvInput& bv, int d, const StudyFacade& f) {
+  for (int i = 0; i <= 3; ++i) {
+    bv.Bv_Wall.at(d, i) = f.wall[static_cast<std::size_t>(i)];
+    bv.Bv_Window.at(d, i) = f.window[static_cast<std::size_t>(i)];
+  }
+  bv.Bv_PortArea.at(d) = f.portArea;
+  bv.Bv_PortUVal.at(d) = f.portU;
+  bv.Bv_PortFlag.at(d) = f.portFlag;
+}
+
+constexpr const char* kStudyRunText = "Parametric studie 1";
+
+}  // namespace
+
+std::vector<Single> StudyStepValues(Single min, Single max, Single step) {
+  std::vector<Single> values;
+  if (!(step > 0.0f)) return values;
+  // A step too small to move the sum would never end the count.
+  for (Single x = min; x <= max; x += step) {
+    values.push_back(x);
+    if (x + step == x) break;
+  }
+  return values;
+}
+
+int StudyRowCount(const std::vector<Single>& values) { return std::max<int>(1, static_cast<int>(values.size())); }
+
+std::string StudyRowLabel(Single value) { return " " + CStr(value) + " "; }
+
+std::array<std::string, 5> StudyHeaders(Integer diagramChoice) {
+  if (diagramChoice == 0) return {"HeatBatt", "HeatRad", "CoolTotal", "CoolBatt", "ElTotal"};
+  return {"TotalHeat.Ene(0)", "CoolTotal.Ene(0)", "ElTotal.Ene(0)", "AuxPart.Ene(0)", "LightPart.Ene(0)"};
+}
+
+StudyAngle StudyAngleStep(Single degrees) {
+  Single a = degrees;
+  while (a < 0.0f) a += 360.0f;
+  while (a >= 360.0f) a -= 360.0f;
+  Integer q = 0;
+  if (a > 45.0f && a <= 135.0f)
+    q = 1;
+  else if (a > 135.0f && a <= 225.0f)
+    q = 2;
+  else if (a > 225.0f && a <= 315.0f)
+    q = 3;
+  return {q, CSng(static_cast<double>(a) - 90.0 * q)};
+}
+
+void TurnFacades(BvInput& bv, Integer n) {
+  // New direction d takes the values of direction from[n][d].
+  static constexpr int from[4][4] = {{0, 1, 2, 3}, {1, 3, 0, 2}, {3, 2, 1, 0}, {2, 0, 3, 1}};
+  if (n < 1 || n > 3) return;
+  std::array<StudyFacade, 4> old;
+  for (int d = 0; d <= 3; ++d) old[static_cast<std::size_t>(d)] = TakeStudyFacade(bv, d);
+  for (int d = 0; d <= 3; ++d) PutStudyFacade(bv, d, old[static_cast<std::size_t>(from[n][d])]);
+}
+
+void ApplyStudyStep(StudyParameter parameter, Single value) {
+  AppState& app = appState();
+  switch (parameter) {
+    case StudyParameter::UValue:
+      app.ParamStudyUFactor = std::clamp(value, 0.00001f, 100000.0f);
+      break;
+    case StudyParameter::Angle: {
+      // A copy starts from the project's own facades, so its turns are counted from none.
+      const StudyAngle a = StudyAngleStep(value);
+      if (a.quarterTurns != 0) TurnFacades(Bv(), a.quarterTurns);
+      Omgivning().ByggnadsVinkel = a.angle;
+      break;
+    }
+    case StudyParameter::Solar:
+      app.ParamStudySolarFactor = value;
+      break;
+    case StudyParameter::InternalHeat:
+      app.ParamStudyInternalHeatFactor = value;
+      break;
+    case StudyParameter::Flow:
+      app.ParamStudyFlowFactor = value;
+      Bl().Bl_UserFlowSel.at(runTables().USERDAY_I) = 1;
+      break;
+  }
+  app.ParamStudyActive = 1;
+  app.CurrentOperation = kStudyRunText;
+}
+
+std::vector<double> StudyResults(Integer diagramChoice) {
+  ResultatClass& r = YearResult();
+  if (diagramChoice == 0)
+    return {r.HeatBatt().Ene(0), r.HeatRad().Ene(0), r.CoolTotal().Ene(0), r.CoolBatt().Ene(0), r.ElTotal().Ene(0)};
+  return {r.TotalHeat().Ene(0), r.CoolTotal().Ene(0), r.ElTotal().Ene(0), r.AuxPart().Ene(0), r.LightPart().Ene(0)};
+}
+
+std::vector<StudyRow> RunStudyCopies(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& apply,
+                                     const std::function<std::vector<double>()>& read, const std::atomic<bool>* stop,
+                                     const std::function<void(const std::vector<StudyRow>&)>& finished) {
+  std::vector<StudyRow> rows;
+  rows.reserve(count);
+  const unsigned round = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
+  std::size_t next = 0;
+  while (next < count) {
+    if (stop != nullptr && stop->load()) break;
+    const std::size_t end = std::min(count, next + round);
+    std::vector<std::unique_ptr<SideRunCopy>> copies;
+    std::vector<SideRunCopy*> running;
+    for (std::size_t i = next; i < end; ++i) {
+      copies.push_back(CopyCurrentCase());
+      const ContextScope scope(copies.back()->Context());
+      apply(i);
+      running.push_back(copies.back().get());
+    }
+    sideRunner().Run(running, threads);
+    for (const auto& copy : copies) {
+      ShowCaseMessages(*copy);
+      if (!CaseRanCleanly(*copy)) {
+        rows.emplace_back();
+        continue;
+      }
+      const ContextScope scope(copy->Context());
+      rows.emplace_back(read());
+    }
+    next = end;
+    if (finished) finished(rows);
+  }
+  return rows;
+}
+
+std::vector<StudyRow> RunStudySweep(const StudySweep& sweep, const std::atomic<bool>* stop,
+                                    const std::function<void(const std::vector<StudyRow>&)>& finished) {
+  return RunStudyCopies(
+      sweep.values.size(), sweep.threads, [&](std::size_t i) { ApplyStudyStep(sweep.parameter, sweep.values[i]); },
+      [&] { return StudyResults(sweep.diagramChoice); }, stop, finished);
+}
+
+void ResetStudyCorrections() {
+  AppState& app = appState();
+  app.ParamStudyUFactor = 1.0f;
+  app.ParamStudySolarFactor = 1.0f;
+  app.ParamStudyInternalHeatFactor = 1.0f;
+  app.ParamStudyFlowFactor = 1.0f;
+  app.ParamStudyActive = 0;
+  app.UnitStudyActive = 0;
+}
+
+void WriteStudyExport(Workbook& workbook, const std::string& parameterName, const std::string& unit,
+                      const std::vector<Single>& values, const std::vector<StudyRow>& rows) {
+  MemoryWorksheet& sheet = workbook.SheetCount() > 0 ? workbook.Sheet(1) : workbook.AddSheet("Blad1");
+  sheet.SetFormula(1, 1, Variant(parameterName));
+  sheet.SetFormula(1, 2, Variant(unit));
+  sheet.SetFormula(2, 1, Variant(std::string("Producerad energi")));
+  sheet.SetFormula(2, 2, Variant(std::string("[kWh/år]")));
+  sheet.SetBold(CellRange{1, 1, 1, 1}, true);
+  sheet.SetBold(CellRange{2, 1, 2, 1}, true);
+  for (std::size_t n = 0; n < values.size(); ++n) {
+    const Long column = static_cast<Long>(n + 4);
+    sheet.SetFormula(1, column, Variant(CStr(values[n])));
+    if (n < rows.size() && rows[n]) {
+      sheet.SetFormula(2, column, Variant((*rows[n])[0]));
+      sheet.SetNumberFormat(CellRange{2, column, 2, column}, "0");
+    }
+  }
+  sheet.SetColumnWidth(1, 1, 15.0);
+}
+
+}  // namespace qn7

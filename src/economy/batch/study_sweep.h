@@ -1,0 +1,95 @@
+#pragma once
+// The building study: one correction of the building (the opaque envelope's conductance, the
+// rotation, the solar gains, the internal gains or the air flows) stepped over a range, each value
+// calculated on a copy of the open project and five yearly energies kept per value. The copies run
+// side by side; the open project, its inputs and its results stay as they were.
+#include <array>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/types.h"
+
+namespace qn7 {
+
+struct BvInput;
+
+enum class StudyParameter : Integer { UValue = 0, Angle = 1, Solar = 2, InternalHeat = 3, Flow = 4 };
+
+// The values of a sweep from `min` while not above `max`, adding `step` in single precision (so
+// 0 to 1 by 0.1 may give 10 or 11 values). Empty when the step is not above 0 or min is above max.
+std::vector<Single> StudyStepValues(Single min, Single max, Single step);
+
+// The rows of the study's table: the values, at least one.
+int StudyRowCount(const std::vector<Single>& values);
+
+// The row label of a value: the value in the regional number format, a blank before and after.
+std::string StudyRowLabel(Single value);
+
+// The five headers of a diagram choice (0, or 1 and 2).
+std::array<std::string, 5> StudyHeaders(Integer diagramChoice);
+
+// An angle step: quarter turns of the facades (0..3) and the rotation left over (degrees).
+struct StudyAngle {
+  Integer quarterTurns = 0;
+  Single angle = 0;
+};
+StudyAngle StudyAngleStep(Single degrees);
+
+// Moves the eleven facade values of each direction (walls, windows, door area, door U-value and
+// door flag) `n` quarter turns (1..3) round the directions.
+void TurnFacades(BvInput& bv, Integer n);
+
+// Applies one step's value to the current context (a copy): the study factor and flag, or the
+// rotation and turned facades, and the operation text of the run.
+void ApplyStudyStep(StudyParameter parameter, Single value);
+
+// The five yearly energies of a diagram choice, read from the current context's year result.
+std::vector<double> StudyResults(Integer diagramChoice);
+
+// One value of a study, its results in column order: nothing when its run failed (its boxes are
+// shown as the run gave them).
+using StudyRow = std::optional<std::vector<double>>;
+
+// Calculates `count` copies of the current context's project, `threads` at a time (0: one per
+// core): `apply(i)` changes copy i with its context current, `read()` takes its results with its
+// context current. After each round `finished(rows)` gets the finished prefix in order; a set
+// `stop` ends the work after the runs under way. Returns the rows calculated (a prefix).
+std::vector<StudyRow> RunStudyCopies(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& apply,
+                                     const std::function<std::vector<double>()>& read,
+                                     const std::atomic<bool>* stop = nullptr,
+                                     const std::function<void(const std::vector<StudyRow>&)>& finished = {});
+
+struct StudySweep {
+  StudyParameter parameter = StudyParameter::UValue;
+  Integer diagramChoice = 0;
+  std::vector<Single> values;
+  // Workers for the copies (0: one per core); also the number calculated between two reports.
+  unsigned threads = 0;
+};
+
+// Calculates every value of the sweep on copies of the current context's project, `threads` at a
+// time; after each round `finished(rows)` gets the finished prefix in order. A set `stop` ends the
+// sweep after the runs under way. Returns the rows calculated (a prefix of the values).
+std::vector<StudyRow> RunStudySweep(const StudySweep& sweep, const std::atomic<bool>* stop = nullptr,
+                                    const std::function<void(const std::vector<StudyRow>&)>& finished = {});
+
+// The factors and flags of both studies back to their resting values in the current context.
+void ResetStudyCorrections();
+
+}  // namespace qn7
+
+namespace qn7 {
+
+class Workbook;
+
+// The export of a building study into a new workbook's one sheet: A1 (bold) the parameter's
+// name, B1 its unit, A2 (bold) "Producerad energi", B2 "[kWh/år]"; from column D the value of
+// each step (row 1) and the first result of its row (row 2) as a whole number, empty for a step
+// without a result. Column A is 15 wide.
+void WriteStudyExport(Workbook& workbook, const std::string& parameterName, const std::string& unit,
+                      const std::vector<Single>& values, const std::vector<StudyRow>& rows);
+
+}  // namespace qn7

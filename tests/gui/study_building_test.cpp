@@ -1,0 +1,270 @@
+// The study windows as a user meets them: "Byggnaden" and "Uppvärmningsenheter" of "Parametriska
+// studier" open them modally; the three boxes prepare the table in single
+// precision; "Rita" calculates every value on copies side by side, the chart showing the rows as
+// they finish, more U-value giving more heat, the open project untouched; "Stopp" ends the sweep
+// after the runs under way; the export is a real .xlsx with the values and results; the unit study
+// lists the unit's parameters, counts its runs, refuses a sweep with no output ticked and charts
+// the ticked outputs while the unit keeps its value; the measures package lists a template and puts
+// the ticked measures into the project, which counts as changed.
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "gui/app/grunden.h"
+#include "gui/economy/study_building.h"
+#include "gui/economy/study_package_window.h"
+#include "gui/economy/study_units.h"
+#include "gui/platform/window_registry.h"
+#include "economy/measures/analysis_files.h"
+#include "model/economy/total_analys_atgard_class.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/pv_input.h"
+#include "platform/dialogs.h"
+#include <QPointer>
+#include <QCheckBox>
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/platform/qt_chart_control.h"
+#include "model/geometry/omgivning.h"
+#include "model/input/bv_input.h"
+#include "model/results/run_results.h"
+#include "platform/shell.h"
+#include "settings/settings_startup.h"
+#include "support/zip_entry.h"
+
+namespace qn7::gui {
+namespace study_building_test {
+
+class GuiStudyBuilding : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    LoadLanguage("svenska");
+    ASSERT_NO_FATAL_FAILURE(OpenOffice());
+    RegisterWindowMenuCommands();
+    runDriverHook() = nullptr;
+    settingsStartupState().Ps_TempFolder = folder_.path().string();
+  }
+};
+
+// Closes the study window as soon as it is shown, so that its modal loop returns.
+class CloseWhenShown : public QObject {
+ public:
+  const char* name = kParametricstudiesGenerellName;
+  bool shown = false;
+  bool modal = false;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->objectName() == QLatin1String(name)) {
+      auto* w = static_cast<QWidget*>(o);
+      shown = true;
+      modal = w->isModal();
+      QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+TEST_F(GuiStudyBuilding, TheBuildingItemOpensTheWindowModally) {
+  CloseWhenShown closer;
+  qApp->installEventFilter(&closer);
+  const bool ran = RunMenuCommand("MNUParamStudyBuilding");
+  qApp->removeEventFilter(&closer);
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(closer.shown);
+  EXPECT_TRUE(closer.modal);
+  EXPECT_EQ(appState().ParamStudyActive, 0);
+}
+
+TEST_F(GuiStudyBuilding, TheHeatingUnitsItemOpensItsWindowWhichStudiesAUnitParameterOnCopies) {
+  CloseWhenShown closer;
+  closer.name = kParametricstudiesPrimHeatName;
+  qApp->installEventFilter(&closer);
+  const bool ran = RunMenuCommand("MNUParamStudyUnits");
+  qApp->removeEventFilter(&closer);
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(closer.shown);
+  EXPECT_TRUE(closer.modal);
+
+  PrimärEnergiUnits& unit = MyPrimEnergy()->Unit(1);
+  const std::string own = CStr(unit.ValueOf(4));
+  ParametricstudiesPrimHeat w;
+  // One unit: no unit choice; the unit's parameters listed by name.
+  EXPECT_FALSE(w.SystemNr->isVisibleTo(&w));
+  ASSERT_EQ(w.Variablelista->count(), unit.PreTextNr);
+  EXPECT_EQ(w.Variablelista->item(0)->text().toStdString(), unit.PreText.at(1));
+  w.ParamStep->setText("0");
+  EXPECT_EQ(w.Sortdescr->text().toStdString(), "Analysen behöver ingen simulering");
+  w.ParamMin->setText("0,6");
+  w.ParamMax->setText("1");
+  w.ParamStep->setText("0,2");
+  EXPECT_EQ(w.Sortdescr->text().toStdString(), "Analysen behöver 3st simuleringar");
+  w.Variablelista->setCurrentRow(3);
+  EXPECT_EQ(w.ParamValue->text().toStdString(), own);
+
+  // No output ticked: only the message.
+  w.ShowOption[0]->setChecked(false);
+  w.Draw->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], "Du måste välja minst en utparameter!");
+  EXPECT_TRUE(w.Rows().empty());
+
+  w.ShowOption[1]->setChecked(true);
+  w.ShowOption[3]->setChecked(true);
+  w.Draw->click();
+  // The office's unit is of kind 1, which cannot be studied: "Ingen Studie", nothing calculated.
+  ASSERT_EQ(unit.TypeNr, 1);
+  EXPECT_TRUE(w.NoStud->isVisibleTo(&w));
+  EXPECT_TRUE(w.Rows().empty());
+  // As a unit of kind 0 it can.
+  unit.TypeNr = 0;
+  w.Draw->click();
+  EXPECT_FALSE(w.NoStud->isVisibleTo(&w));
+  ASSERT_EQ(w.Rows().size(), 3u);
+  EXPECT_EQ(w.Table().At(0, 1).ToString(), "Radiator");
+  EXPECT_EQ(w.Table().At(0, 2).ToString(), "Tappvarmvatten");
+  for (const StudyRow& r : w.Rows()) {
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->size(), 2u);
+  }
+  EXPECT_EQ(CStr(unit.ValueOf(4)), own);
+  EXPECT_EQ(unit.TypeNr, 0);
+  unit.TypeNr = 1;
+  EXPECT_EQ(appState().UnitStudyActive, 0);
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+}
+
+TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAlone) {
+  const double heatBefore = YearResult().TotalHeat().Ene(0);
+  const Single angleBefore = Omgivning().ByggnadsVinkel;
+  ParametricstudiesGenerell w;
+  // Defaults 0..10 by 1: eleven rows under the headers.
+  EXPECT_EQ(w.Table().Rows(), 12);
+  EXPECT_EQ(w.Table().At(0, 1).ToString(), "HeatBatt");
+  w.ParamStep->setText("0");
+  EXPECT_EQ(w.Table().Rows(), 12) << "a step of 0 keeps the table";
+  w.ParamMin->setText("0,8");
+  w.ParamMax->setText("1.2");
+  w.ParamStep->setText("0,2");
+  ASSERT_EQ(w.Table().Rows(), 4);
+  w.Diagrphsel->setCurrentIndex(1);
+  w.RitaRutor();
+  EXPECT_EQ(w.Table().At(0, 1).ToString(), "TotalHeat.Ene(0)");
+  std::vector<int> finished;
+  QObject::connect(&w, &ParametricstudiesGenerell::RowsFinished, [&](int n) { finished.push_back(n); });
+  w.Draw->click();
+  ASSERT_EQ(w.Rows().size(), 3u);
+  ASSERT_FALSE(finished.empty());
+  EXPECT_EQ(finished.back(), 3);
+  for (const StudyRow& r : w.Rows()) ASSERT_TRUE(r.has_value());
+  // 0.8, 1.0 and 1.2 times the opaque conductance: more heat each step.
+  EXPECT_GT((*w.Rows()[1])[0], (*w.Rows()[0])[0]);
+  EXPECT_GT((*w.Rows()[2])[0], (*w.Rows()[1])[0]);
+  const ChartGrid shown = w.ParamChart->ChartData();
+  EXPECT_EQ(shown.At(2, 1).ToString(), w.Table().At(2, 1).ToString());
+  EXPECT_EQ(CDbl(w.Table().At(3, 1)), (*w.Rows()[2])[0]);
+  EXPECT_EQ(YearResult().TotalHeat().Ene(0), heatBefore);
+  EXPECT_EQ(Omgivning().ByggnadsVinkel, angleBefore);
+  EXPECT_EQ(appState().ParamStudyActive, 0);
+  EXPECT_EQ(appState().ParamStudyUFactor, 1.0f);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+
+  // The export: the steps from column D, the first result as a whole number.
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  RecordingShell shell;
+  ScopedShellService scoped(shell);
+  w.EXCEL->click();
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  const std::filesystem::path file = shell.Calls()[0].target;
+  EXPECT_EQ(file.parent_path(), folder_.path());
+  EXPECT_EQ(appState().Ps_ExcelApplication, file.string());
+  const auto strings = test::ZipMember(file, "xl/sharedStrings.xml");
+  const auto sheet = test::ZipMember(file, "xl/worksheets/sheet1.xml");
+  ASSERT_TRUE(strings && sheet);
+  EXPECT_NE(strings->find(">UVärde<"), std::string::npos);
+  EXPECT_NE(strings->find(">Producerad energi<"), std::string::npos);
+  EXPECT_NE(sheet->find("r=\"F2\""), std::string::npos);
+  EXPECT_EQ(sheet->find("r=\"G2\""), std::string::npos);
+}
+
+TEST_F(GuiStudyBuilding, StopEndsTheSweepAfterTheRunsUnderWay) {
+  ParametricstudiesGenerell w;
+  w.ParamMin->setText("0");
+  w.ParamMax->setText("360");
+  w.ParamStep->setText("10");
+  w.Variablelista->setCurrentRow(1);
+  // Pressed as the first rows come in: no further round starts.
+  QObject::connect(&w, &ParametricstudiesGenerell::RowsFinished, [&](int) { w.Stop->click(); });
+  w.Draw->click();
+  EXPECT_GT(w.Rows().size(), 0u);
+  EXPECT_LT(w.Rows().size(), 37u);
+  for (const StudyRow& r : w.Rows()) EXPECT_TRUE(r.has_value());
+}
+
+TEST_F(GuiStudyBuilding, TheMeasuresPackageListsATemplateAndPutsTheTickedMeasuresIntoTheProject) {
+  // A template of two measures: 1 halves the roof's U-value, 2 takes the slab's to 0.8 of it.
+  TotalAnalysClass package;
+  const struct {
+    Integer typ;
+    const char* name;
+  } measures[] = {{4, "Tak"}, {5, "Platta"}};
+  for (Integer i = 0; i < 2; ++i) {
+    TotalAnalysÅtgärdClass& m = package.Åtgärd(i + 1);
+    m.typ = measures[i].typ;
+    m.UnderTyp = 1;
+    m.Data(1, i == 0 ? "0.5" : "0.8");
+    m.Namn = measures[i].name;
+  }
+  const std::filesystem::path file = folder_.path() / "paket.tot";
+  ASSERT_TRUE(SaveAnalysis(package, 0, file.string()));
+  const Integer projectMeasures = ProjectTotalAnalys().AntalÅtgärder;
+
+  ASSERT_TRUE(RunMenuCommand("Mnu_Set_totalmeasures"));
+  QPointer<Set_totalmeasures> w = OpenWindow<Set_totalmeasures>(kSetTotalmeasuresName);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(w->Listed(), projectMeasures);
+  // Cancelling the file choice keeps the list.
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  dialogs.QueueCancel(ScriptedDialogs::Kind::Open);
+  w->Command1->click();
+  EXPECT_EQ(w->Listed(), projectMeasures);
+  dialogs.QueueOpen(file);
+  w->Command1->click();
+  ASSERT_EQ(w->Listed(), 2);
+  EXPECT_EQ(w->Check1[1]->text().toStdString(), "2 - Platta");
+  ASSERT_EQ(dialogs.Records().size(), 2u);
+  EXPECT_EQ(dialogs.Records()[1].file.title, "Hämta Totalmall");
+  EXPECT_EQ(dialogs.Records()[1].file.flags, 4100);
+
+  const Single roof = Bv().Bv_Roof[2];
+  const Single slab = Bv().Bv_Base[2];
+  appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;
+  w->Check1[0]->setChecked(true);
+  w->Implement->click();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_FALSE(w->isVisible()) << "the window closes";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_FLOAT_EQ(Bv().Bv_Roof[2], roof * 0.5f);
+  EXPECT_EQ(Bv().Bv_Base[2], slab);
+  EXPECT_NE(Pv().Pv_ChangeTime, appState().Pv_SavedChangeTime);
+  // The project's own analysis is not the template.
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, projectMeasures);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+}  // namespace study_building_test
+}  // namespace qn7::gui
