@@ -19,6 +19,7 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/pdf_print_fixture.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
@@ -134,41 +135,8 @@ QImage RenderSheet(const CanvasPage& page) {
   return image;
 }
 
-class GuiPrintPreviewRender : public test::OfficeWindowTest {
+class GuiPrintPreviewRender : public test::PdfPrintTest {
  protected:
-  void SetUp() override {
-    OfficeWindowTest::SetUp();
-    test::StartProgramInShippedFolder(folder_.path());
-    LoadLanguage("svenska");
-    ASSERT_NO_FATAL_FAILURE(OpenOffice());
-    runDriverHook() = nullptr;
-    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
-    InstallQtPrinting();
-    SetCurrentPrinter(std::make_unique<QtPrinter>());
-    CurrentPrinter().SelectDevice(PdfPrinterName());
-    ASSERT_TRUE(dir_.isValid());
-    scope_ = std::make_unique<ScopedCommonDialogs>(dialogs_);
-  }
-  void TearDown() override {
-    popt().prints().preview = false;
-    popt().prints().ActivePrint = 0;
-    scope_.reset();
-    sheetPrintouts() = {};
-    InstallBuiltSheetPrintouts();
-    SetDefaultFontMetrics(nullptr);
-    SetFontListProvider(nullptr);
-    SetPrinterListProvider(nullptr);
-    SetPrinterFactory(nullptr);
-    SetCurrentPrinter(nullptr);
-    OfficeWindowTest::TearDown();
-  }
-  fs::path Pdf(const std::string& name) {
-    const fs::path pdf = fs::path(dir_.path().toStdString()) / name;
-    dialogs_.QueueSave(pdf);
-    return pdf;
-  }
-  static fs::path ShotFolder() { return fs::path(Shots().path().toStdString()) / "printing"; }
-
   // The sheet drawn on the preview page, then printed as one document to the PDF printer; the
   // preview's pages and the PDF's page PNGs.
   std::vector<CanvasPage> PreviewThenPrint(const std::string& name, const std::function<void()>& draw) {
@@ -232,9 +200,6 @@ class GuiPrintPreviewRender : public test::OfficeWindowTest {
     return test::RunTool("pdftotext -enc UTF-8 -f " + n + " -l " + n + " '" + pdf.string() + "' - 2>&1");
   }
 
-  QTemporaryDir dir_;
-  ScriptedDialogs dialogs_;
-  std::unique_ptr<ScopedCommonDialogs> scope_;
   fs::path pdf_;
 };
 

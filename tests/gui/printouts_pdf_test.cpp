@@ -10,6 +10,7 @@
 
 #include "calc/run_driver.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/pdf_print_fixture.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
@@ -31,51 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GuiPrintoutsPdf : public test::OfficeWindowTest {
- protected:
-  void SetUp() override {
-    OfficeWindowTest::SetUp();
-    test::StartProgramInShippedFolder(folder_.path());
-    LoadLanguage("svenska");
-    ASSERT_NO_FATAL_FAILURE(OpenOffice());
-    runDriverHook() = nullptr;
-    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
-    InstallQtPrinting();
-    SetCurrentPrinter(std::make_unique<QtPrinter>());
-    CurrentPrinter().SelectDevice(PdfPrinterName());
-    ASSERT_TRUE(dir_.isValid());
-    scope_ = std::make_unique<ScopedCommonDialogs>(dialogs_);
-  }
-  void TearDown() override {
-    scope_.reset();
-    sheetPrintouts() = {};
-    InstallBuiltSheetPrintouts();
-    formSheetCoRunLinks() = {};
-    SetDefaultFontMetrics(nullptr);
-    SetFontListProvider(nullptr);
-    SetPrinterListProvider(nullptr);
-    SetPrinterFactory(nullptr);
-    SetCurrentPrinter(nullptr);
-    OfficeWindowTest::TearDown();
-  }
-  fs::path Pdf(const std::string& name) {
-    const fs::path pdf = fs::path(dir_.path().toStdString()) / name;
-    dialogs_.QueueSave(pdf);
-    return pdf;
-  }
-  static std::string PdfText(const fs::path& pdf) {
-    return test::RunTool("pdftotext -enc UTF-8 '" + pdf.string() + "' - 2>&1");
-  }
-  static std::size_t Pictures(const fs::path& pdf, const std::string& prefix) {
-    const fs::path shots = fs::path(Shots().path().toStdString()) / "printing";
-    return test::RenderPdfPages(pdf, shots, prefix).size();
-  }
-  static std::string T(Integer n) { return popt().Language().Strings(n); }
-
-  QTemporaryDir dir_;
-  ScriptedDialogs dialogs_;
-  std::unique_ptr<ScopedCommonDialogs> scope_;
-};
+class GuiPrintoutsPdf : public test::PdfPrintTest {};
 
 TEST_F(GuiPrintoutsPdf, ASelectionJobPrintsTheConstructionResultAndPowerPagesAsOneDocument) {
   const fs::path pdf = Pdf("urval.pdf");
