@@ -13,8 +13,15 @@
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
+#include "platform/message_box.h"
 #include "platform/spreadsheet.h"
+#include "platform/spreadsheet_xlsx.h"
 #include "runtime/convert.h"
+#include "runtime/runtime_error.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "settings/settings_state.h"
 #include "runtime/variant.h"
 
 namespace qn7 {
@@ -203,6 +210,22 @@ void WriteStudyExport(Workbook& workbook, const std::string& parameterName, cons
     }
   }
   sheet.SetColumnWidth(1, 1, 15.0);
+}
+
+void OpenStudyExport(const std::string& parameterName, const std::string& unit, const std::vector<Single>& values,
+                     const std::vector<StudyRow>& rows) {
+  constexpr Integer kExportFailedText = 9541;
+  constexpr Integer kExportTitleText = 3524;
+  Workbook book;
+  book.AddSheet("Blad1");
+  WriteStudyExport(book, parameterName, unit, values, rows);
+  try {
+    appState().Ps_ExcelApplication =
+        OpenWorkbookInSpreadsheetProgram(book, settingsStartupState().Ps_TempFolder, "Parameterstudie").string();
+  } catch (const RuntimeError& e) {
+    MsgBox(popt().Language().Strings(kExportFailedText) + e.what(), vbExclamation,
+           popt().Language().Strings(kExportTitleText));
+  }
 }
 
 }  // namespace qn7

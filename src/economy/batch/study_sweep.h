@@ -92,4 +92,9 @@ class Workbook;
 void WriteStudyExport(Workbook& workbook, const std::string& parameterName, const std::string& unit,
                       const std::vector<Single>& values, const std::vector<StudyRow>& rows);
 
+// The study's table as a new workbook in the temporary folder, opened with the user's spreadsheet
+// program (remembered as `Ps_ExcelApplication`); a failure is told (texts 9541, 3524).
+void OpenStudyExport(const std::string& parameterName, const std::string& unit, const std::vector<Single>& values,
+                     const std::vector<StudyRow>& rows);
+
 }  // namespace qn7

@@ -39,8 +39,6 @@ namespace qn7::gui {
 
 namespace {
 
-constexpr Integer kStudyExportFailedText = 9541;
-constexpr Integer kStudyExportTitleText = 3524;
 constexpr Integer kStudyBuildingTitleText = 9096;
 
 QString StudyText(const char* text) { return QString::fromUtf8(text); }
@@ -229,18 +227,9 @@ void ParametricstudiesGenerell::Draw_Click() {
 void ParametricstudiesGenerell::Stop_Click() { stopRequested_ = true; }
 
 void ParametricstudiesGenerell::EXCEL_Click() {
-  Workbook book;
-  book.AddSheet("Blad1");
   const std::string name = Variablelista->currentItem() ? Variablelista->currentItem()->text().toStdString() : "";
   const std::vector<Single> none;
-  WriteStudyExport(book, name, Sortdescr->text().toStdString(), studyStep_ > 0.0f ? values_ : none, rows_);
-  try {
-    appState().Ps_ExcelApplication =
-        OpenWorkbookInSpreadsheetProgram(book, settingsStartupState().Ps_TempFolder, "Parameterstudie").string();
-  } catch (const RuntimeError& e) {
-    MsgBox(popt().Language().Strings(kStudyExportFailedText) + e.what(), vbExclamation,
-           popt().Language().Strings(kStudyExportTitleText));
-  }
+  OpenStudyExport(name, Sortdescr->text().toStdString(), studyStep_ > 0.0f ? values_ : none, rows_);
 }
 
 void ParametricstudiesGenerell::closeEvent(QCloseEvent* event) {

@@ -38,8 +38,6 @@ namespace qn7::gui {
 namespace {
 
 constexpr Integer kUnitStudyTitleText = 9098;
-constexpr Integer kUnitStudyExportFailedText = 9541;
-constexpr Integer kUnitStudyExportTitleText = 3524;
 
 QString UnitStudyText(const char* text) { return QString::fromUtf8(text); }
 QString UnitStudyText(const std::string& text) { return QString::fromStdString(text); }
@@ -250,17 +248,8 @@ void ParametricstudiesPrimHeat::Draw_Click() {
 }
 
 void ParametricstudiesPrimHeat::EXCEL_Click() {
-  Workbook book;
-  book.AddSheet("Blad1");
   const std::string name = Variablelista->currentItem() ? Variablelista->currentItem()->text().toStdString() : "";
-  WriteStudyExport(book, name, Sortdescr->text().toStdString(), values_, rows_);
-  try {
-    appState().Ps_ExcelApplication =
-        OpenWorkbookInSpreadsheetProgram(book, settingsStartupState().Ps_TempFolder, "Parameterstudie").string();
-  } catch (const RuntimeError& e) {
-    MsgBox(popt().Language().Strings(kUnitStudyExportFailedText) + e.what(), vbExclamation,
-           popt().Language().Strings(kUnitStudyExportTitleText));
-  }
+  OpenStudyExport(name, Sortdescr->text().toStdString(), values_, rows_);
 }
 
 void ParametricstudiesPrimHeat::closeEvent(QCloseEvent* event) {
