@@ -22,6 +22,7 @@ namespace qn7::gui {
 
 class QtChartControl;
 class QtFormAccess;
+class LegendEditor;
 
 class GraphOption : public QMainWindow {
   Q_OBJECT
@@ -54,6 +55,10 @@ class GraphOption : public QMainWindow {
   void MNUCopyGraph_Click();
   void MNUPreView_Click();
   void SerieColorEdit_Click();
+  // Opens the legend style editor on the style chosen in the window's style list.
+  void EditLegend_Click();
+  // The editor once opened, else nullptr.
+  LegendEditor* Editor() const { return legendEditor_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +72,7 @@ class GraphOption : public QMainWindow {
 
   std::unique_ptr<QtFormAccess> form_;
   std::unique_ptr<GraphOptionCore> core_;
+  LegendEditor* legendEditor_ = nullptr;
 };
 
 // The report generator's calling order on a diagram file (empty: a new definition) and the
