@@ -158,6 +158,7 @@
 #include "gui/dialogs/common/message.h"
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/graph_option.h"
+#include "gui/dialogs/common/legend_editor.h"
 #include "gui/dialogs/common/nci_box.h"
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/dialogs/common/option_form.h"
@@ -582,7 +583,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
-      "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview"};
+      "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
+      "GraphOption legend editor"};
   return same.count(entry) > 0;
 }
 
@@ -2300,6 +2302,12 @@ const std::vector<FitWindow>& FitWindows() {
          GraphOption* w = OpenGraphOptionOnRunFigures({});
          w->MNUPreView_Click();
          r.Check(w);
+       }},
+      {"GraphOption legend editor", [](FitRun& r) {
+         r.Start();
+         GraphOption* w = OpenGraphOptionOnRunFigures({});
+         w->EditLegend_Click();
+         r.Check(w->Editor());
        }},
       {"OptionsGraf", [](FitRun& r) { r.Start(), r.Check(OptionsGraf::ShowModeless()); }},
       {"OptionsGraf graphic tab", [](FitRun& r) {

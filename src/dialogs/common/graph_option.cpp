@@ -109,6 +109,7 @@ void GraphOptionCore::InitMe() {
 }
 
 void GraphOptionCore::InitMe(const std::vector<std::string>& fonts) {
+  if (HideLegendEditor) HideLegendEditor();
   form_.Clear("FontNameList");
   for (const std::string& f : fonts) form_.AddItem("FontNameList", f);
   graph_.SetSelectebly(form_);
@@ -279,11 +280,22 @@ void GraphOptionCore::Legent_Click() {
     form_.SetVisible(list, true);
     form_.SetVisible("EditLegend", true);
   } else {
+    if (HideLegendEditor) HideLegendEditor();
     form_.SetVisible(list, false);
     form_.SetVisible("EditLegend", false);
     graph_.LegendName.clear();
     Redraw();
   }
+}
+
+void GraphOptionCore::LegendStyleEdited(int style, const std::string& oldName) {
+  if (!graph_.LegendName.empty() && graph_.LegendName == oldName) graph_.LegendName = legend_.Style(style).Name;
+  legend_.Change = 1;
+  const ControlId list("LegentList", 0);
+  const int chosen = form_.ListIndex(list);
+  legend_.ListAll(form_, 0);
+  if (chosen >= 0 && chosen < form_.ListCount(list)) form_.SetListIndex(list, chosen);
+  Redraw();
 }
 
 void GraphOptionCore::SerieColorChosen(std::int32_t colour) {
@@ -309,6 +321,7 @@ void GraphOptionCore::ShowPresentValue() {
 }
 
 bool GraphOptionCore::Load() {
+  if (HideLegendEditor) HideLegendEditor();
   if (FileToLoad.empty()) {
     MsgBox(GraphOptionText(9401), vbExclamation);
     return false;

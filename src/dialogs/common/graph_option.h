@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,11 @@ class GraphOptionCore : public GraphOptionTarget {
   // A control's Change or Click, as the form access reports them.
   void ControlEvent(const std::string& name, int index, const std::string& event);
   void Legent_Click();
+  // The window's legend style editor goes out of sight at set-up, Load and an unticked legend.
+  std::function<void()> HideLegendEditor;
+  // Style `style` was stored by the editor (its name was `oldName`): the definition keeps
+  // drawing it under its new name, the style list shows it, the chart is redrawn.
+  void LegendStyleEdited(int style, const std::string& oldName);
   // The colour chosen for the series under edit ("..."): stored and shown, automatic colour off.
   void SerieColorChosen(std::int32_t colour);
   // The value of the chosen variable in the chosen file's column, for `presentValue`.

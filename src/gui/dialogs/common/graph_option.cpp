@@ -1,4 +1,5 @@
 #include "gui/dialogs/common/graph_option.h"
+#include "gui/dialogs/common/legend_editor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,7 +43,6 @@ constexpr int kGraphOptionWidth = 16000;  // twips
 constexpr int kGraphOptionHeight = 10000;
 constexpr int kGraphOptionPanelWidth = 7200;  // room for the nine tabs
 constexpr int kGraphOptionPanelHeight = 4200;
-constexpr int kGraphOptionNotBuiltText = 9780;
 
 QRect GraphOptionTwips(int left, int top, int width, int height) {
   return QRect(LayoutPixels(left), LayoutPixels(top), LayoutPixels(width), LayoutPixels(height));
@@ -140,16 +140,24 @@ GraphOption::GraphOption(QWidget* parent) : QMainWindow(parent) {
   AdditionalText = GraphOptionFrame(centre, "AdditionalText", "PictureBox", GraphOptionTwips(9600, 7200, 2400, 900), 1);
   AdditionalText->installEventFilter(this);
   mschart->SetEventHandler([this](const ChartEvent& e) { RunReported([&] { core_->ChartEvent(e); }); });
+  core_->HideLegendEditor = [this] {
+    if (legendEditor_ != nullptr) legendEditor_->hide();
+  };
   RegisterWindow(this);
 
   core_->FormLoad();
   preview->move(LayoutPixels(100), LayoutPixels(100));
 }
 
+LegendEditor* GraphOption::Editor() const { return legendEditor_.data(); }
+
 GraphOption::~GraphOption() {
   // The controls outlive the core while the window's children are deleted: cut their events
   // (a focus change or a list emptied on the way out) before the members go.
   if (mschart != nullptr) mschart->SetEventHandler({});
+  delete legendEditor_;
+  legendEditor_ = nullptr;
+  core_->HideLegendEditor = {};
   for (QObject* child : findChildren<QObject*>()) {
     child->removeEventFilter(this);
     child->disconnect(this);
@@ -275,9 +283,7 @@ void GraphOption::BuildTabs() {
   Wire(GraphOptionCheck(options, "Legent", "Legent", GraphOptionTwips(1700, 540, 1100, 300)));
   Wire(GraphOptionList(options, "LegentList", GraphOptionTwips(2850, 540, 2000, 300), 0));
   QPushButton* editLegend = GraphOptionPlace(MakeButton(options, "EditLegend", "..."), GraphOptionTwips(4950, 540, 420, 300));
-  // The legend style editor is a window of its own, not built yet.
-  editLegend->setEnabled(false);
-  editLegend->setToolTip(QString::fromStdString(popt().Language().Strings(kGraphOptionNotBuiltText)));
+  connect(editLegend, &QPushButton::clicked, this, [this] { RunReported([this] { EditLegend_Click(); }); });
   const char* sizeLabels[4] = {"Left", "Top", "Width", "Height"};
   const char* scaleLabels[4] = {"Min X", "Min Y", "Max X", "Max Y"};
   GraphOptionLabel(options, "PictureboxSizeL", "Picturebox size", GraphOptionTwips(120, 960, 2400, 300));
@@ -371,6 +377,12 @@ void GraphOption::SerieColorEdit_Click() {
   const ColorDialogResult chosen = ShowColor(request);
   if (chosen.cancelled) return;
   core_->SerieColorChosen(chosen.color);
+}
+
+void GraphOption::EditLegend_Click() {
+  if (legendEditor_ == nullptr)
+    legendEditor_ = new LegendEditor(this, *core_, findChild<QComboBox*>(QStringLiteral("FontNameList")));
+  legendEditor_->EditStyle(form_->ListIndex(ControlId("LegentList", 0)) + 1);
 }
 
 bool GraphOption::eventFilter(QObject* watched, QEvent* event) {

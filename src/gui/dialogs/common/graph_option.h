@@ -3,6 +3,7 @@
 // with a movable tabbed panel that edits it, the diagram-file and copy menus and a preview table
 // of the numbers behind the chart. It keeps no chart data of its own; the report diagram's
 // owner fills the definition's tables before set-up (GraphOptionTarget).
+#include <QPointer>
 #include <QMainWindow>
 
 #include <array>
@@ -22,6 +23,7 @@ namespace qn7::gui {
 
 class QtChartControl;
 class QtFormAccess;
+class LegendEditor;
 
 class GraphOption : public QMainWindow {
   Q_OBJECT
@@ -54,6 +56,10 @@ class GraphOption : public QMainWindow {
   void MNUCopyGraph_Click();
   void MNUPreView_Click();
   void SerieColorEdit_Click();
+  // Opens the legend style editor on the style chosen in the window's style list.
+  void EditLegend_Click();
+  // The editor once opened, else nullptr.
+  LegendEditor* Editor() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +73,8 @@ class GraphOption : public QMainWindow {
 
   std::unique_ptr<QtFormAccess> form_;
   std::unique_ptr<GraphOptionCore> core_;
+  // Guarded: whoever closes the program's windows may delete the editor before this window.
+  QPointer<LegendEditor> legendEditor_;
 };
 
 // The report generator's calling order on a diagram file (empty: a new definition) and the
