@@ -537,7 +537,8 @@ TEST_F(PrintViewTest, TheArchitectureSheetPrintsItsPagesInTheJobNumberedInTheOne
 // stored runs whose heating powers differ (917 and 643 W/m² day, night and year): the chosen run's
 // figure is on the page and the other's is not; "all" gives a page per run in run order, counted
 // so; row 1 in watts over 1000 m² shows 917 x 1000 = 917000; with the choosers not offered the
-// row prints the current calculation, neither stored figure.
+// row prints the current calculation, neither stored figure. Without the window the row follows
+// the stored choice.
 TEST_F(PrintViewTest, TheSecondWindowsResultSheetsPrintTheRunsItsChooserChose) {
   test::StoreTwoRunsOfDifferentHeating();
   ProgramSettings& ps = popt();
@@ -592,6 +593,20 @@ TEST_F(PrintViewTest, TheSecondWindowsResultSheetsPrintTheRunsItsChooserChose) {
       }
     }
   }
+  // Without the window the sheet follows the stored choice: run 2 of row 0.
+  ps.Precentation_Mode_G = 1;
+  ps.StaplesprintX(0) = 2;
+  SetCurrentPrinter(std::make_unique<RecordingPrinter>());
+  printer_ = static_cast<RecordingPrinter*>(&CurrentPrinter());
+  for (Integer n = 0; n < kPrintSheetCount; ++n) SetSheetSelected(n, n == 20 ? 1 : 0);
+  EXPECT_DOUBLE_EQ(SheetPageCount(20, 0), 1.0);
+  PrintSelectedSheets();
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  ASSERT_EQ(printer_->Documents()[0].pages.size(), 1u);
+  std::set<std::string> texts;
+  for (const TextOp& t : test::TextsWithPictures(printer_->Documents()[0].pages[0])) texts.insert(t.text);
+  EXPECT_EQ(texts.count("643"), 1u);
+  EXPECT_EQ(texts.count("917"), 0u);
   resultSheetLinks() = links;
 }
 
