@@ -148,6 +148,18 @@ void MemoryWorksheet::SetFormula(Long row, Long column, const Variant& value) {
     cells_[{row, column}] = std::move(cell);
 }
 
+void MemoryWorksheet::SetText(Long row, Long column, std::string_view text) {
+  CheckCellAddress(row, column);
+  if (text.empty()) {
+    cells_.erase({row, column});
+    return;
+  }
+  SheetCell cell;
+  cell.kind = SheetCell::Kind::Text;
+  cell.text = std::string(text);
+  cells_[{row, column}] = std::move(cell);
+}
+
 const SheetCell& MemoryWorksheet::Cell(Long row, Long column) const {
   static const SheetCell kEmpty;
   CheckCellAddress(row, column);

@@ -85,6 +85,9 @@ class Worksheet {
   // text beginning with "=" is a formula; any other text becomes a number when it reads wholly as
   // one with a decimal point, else it stays text.
   virtual void SetFormula(Long row, Long column, const Variant& value) = 0;
+  // A text that stays text, also one beginning with "=" (a name or a note of the user's): never a
+  // formula, never a number. The empty text clears the cell.
+  virtual void SetText(Long row, Long column, std::string_view text) = 0;
   // What Cells(row, column).Formula gives back: Empty for an empty cell, a Double for a number, the
   // text or formula as a String.
   virtual Variant Formula(Long row, Long column) const = 0;
@@ -117,6 +120,7 @@ class MemoryWorksheet : public Worksheet {
   explicit MemoryWorksheet(std::string name) : name_(std::move(name)) {}
   std::string Name() const override { return name_; }
   void SetFormula(Long row, Long column, const Variant& value) override;
+  void SetText(Long row, Long column, std::string_view text) override;
   Variant Formula(Long row, Long column) const override;
   void SetBold(const CellRange& range, bool bold) override;
   void SetNumberFormat(const CellRange& range, std::string_view format) override;

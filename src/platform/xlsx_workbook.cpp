@@ -446,7 +446,10 @@ SheetCell XlsxCellOfWrite(const XlsxCellWrite& write) {
     return cell;
   }
   MemoryWorksheet scratch("scratch");
-  scratch.SetFormula(write.row, write.column, write.value);
+  if (write.asText && write.value.Type() == VbVarType::String)
+    scratch.SetText(write.row, write.column, write.value.GetString());
+  else
+    scratch.SetFormula(write.row, write.column, write.value);
   SheetCell cell = scratch.Cell(write.row, write.column);
   if (cell.kind == SheetCell::Kind::Number && !std::isfinite(cell.number))
     RaiseXlsxCellError("A cell cannot hold an infinite number");

@@ -28,6 +28,8 @@ struct XlsxCellWrite {
   Long row = 1;
   Long column = 1;
   Variant value;
+  // A String written as text as it stands, also one beginning with "=".
+  bool asText = false;
 };
 
 // Writes `source` with the cells changed to `target` (which may be `source`). A written cell keeps

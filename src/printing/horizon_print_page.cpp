@@ -10,6 +10,7 @@
 #include "platform/printer.h"
 #include "printing/form_sheet.h"
 #include "printing/picture_print.h"
+#include "printing/print_job.h"
 #include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
@@ -135,7 +136,9 @@ std::string HorizonPrintNumber(Single value) { return value < 0 ? CStr(value) : 
 
 void PrintHorizonPage(HorizonWindow& page, ShadingFactor& horizon, Integer coarse) {
   horizon.DRAW_(page, coarse);
-  if (!popt().prints().preview && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return;
+  // Inside a job the printer is already prepared and its document open.
+  if (!popt().prints().preview && !InPrintJob() && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor))
+    return;
   PrintBlankett(horizon.Name, 1, std::string(), false);
   HorizonPrintPicture(HorizonPrintTableHeader(), kHorizonPrintLeftCm, kHorizonPrintHeaderTopCm);
   // Rows are never moved to another page: from part 18 on they reach the diagram.

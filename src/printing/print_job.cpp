@@ -39,7 +39,37 @@ Integer AddPages(Integer total, double pages) {
 
 bool InJob() { return popt().prints().ActivePrint != 0; }
 
+bool& PrintJobOpen() {
+  static bool open = false;
+  return open;
+}
+
 }  // namespace
+
+PrintJobScope::PrintJobScope() : previous_(PrintJobOpen()) { PrintJobOpen() = true; }
+PrintJobScope::~PrintJobScope() { PrintJobOpen() = previous_; }
+bool InPrintJob() { return PrintJobOpen(); }
+
+ResultSheetLinks& resultSheetLinks() {
+  static ResultSheetLinks links;
+  return links;
+}
+
+bool ResultRunChoosersOffered() {
+  const ProgramSettings& ps = popt();
+  const auto mode = ps.Precentation_Mode_G;
+  return (mode == 1 || mode == 2 || mode == 6) && ps.StaplesPropNrOfCol > 1;
+}
+
+std::vector<Integer> StoredResultRowRuns(Integer row) {
+  if (!ResultRunChoosersOffered() || row < 0 || row > 2) return {0};
+  const ProgramSettings& ps = popt();
+  const Long choice = ps.StaplesprintX(row);
+  if (choice >= 1 && choice <= ps.StaplesPropNrOfCol) return {static_cast<Integer>(choice)};
+  std::vector<Integer> runs;
+  for (Integer c = 1; c <= ps.StaplesPropNrOfCol; ++c) runs.push_back(c);
+  return runs;
+}
 
 std::array<SheetPrintout, kPrintSelectionSheets>& sheetPrintouts() {
   static std::array<SheetPrintout, kPrintSelectionSheets> sheets;
@@ -91,6 +121,7 @@ void PrintSelectedSheets() {
   BusyPointer busy;
   PrinterProp& p = popt().prints();
   if (!p.preview && !PreparePrinter(0, 0xE0E0E0, 0, 0xFFFFFF)) return;
+  const PrintJobScope job;
   PrintState& s = printState();
   s.PrintPageTotal = 0;
   s.PrintPageNr = 0;

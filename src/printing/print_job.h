@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/types.h"
 
@@ -32,6 +33,38 @@ void PrintSelectedSheets();
 void PrintJobPageEnd();
 // Ends the current page of a sheet when it holds a drawing; the next page takes the next number.
 void SheetPageBreak();
+
+// While a print job has prepared the printer, the pages it prints neither prepare it again nor
+// end its document: a second preparation would start another job, and the PDF printer would ask
+// for another file in the middle of this one.
+class PrintJobScope {
+ public:
+  PrintJobScope();
+  ~PrintJobScope();
+  PrintJobScope(const PrintJobScope&) = delete;
+  PrintJobScope& operator=(const PrintJobScope&) = delete;
+
+ private:
+  bool previous_;
+};
+bool InPrintJob();
+
+// The result sheets 20..22 (result rows 0..2) print the runs and units of the selection window
+// that started the job or the preview: `Pages` gives the row's page count and `Print` prints it
+// (sub-page -1 the whole row, 1.. one page of it); each answers false when no such window is
+// open, and the row then follows the stored choices of the settings.
+struct ResultSheetLinks {
+  std::function<bool(Integer row, double& pages)> Pages;
+  std::function<bool(Integer row, Integer subPage)> Print;
+};
+ResultSheetLinks& resultSheetLinks();
+
+// The runs a result row prints by the stored choices: run 0 (the current calculation) while the
+// run choosers are not offered, else the chosen stored run, or every stored run for the first
+// entry "all" (also for a choice beyond the runs there are).
+std::vector<Integer> StoredResultRowRuns(Integer row);
+// Whether the run choosers are offered: presentation modes 1, 2 and 6 with more than one run.
+bool ResultRunChoosersOffered();
 
 // The page bodies the print-selection window's job prints inside its own frames, provided by
 // the page forms; an empty entry leaves the window's sheet box disabled (where the sheet table

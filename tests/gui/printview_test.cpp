@@ -2,6 +2,7 @@
 // print menu, each tab in Swedish and English, a job printed to the PDF printer and read back by
 // pdfinfo and pdftotext, Cancel, and the standard printout from its menu item.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -10,11 +11,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "dialogs/printing/print_view.h"
+#include "gui/dialogs/building/horizon_window_links.h"
+#include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
@@ -35,6 +39,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/two_stored_runs.h"
 
 namespace qn7::gui {
 namespace {
@@ -265,6 +270,94 @@ TEST_F(GuiPrintView, ThePreviewItemsSelectionPrintsOneDocumentAndItsPreviewPrint
   EXPECT_EQ(test::ReadPdfInfo(printed).pages, 1);
   EXPECT_NE(PdfText(printed).find(T(821)), std::string::npos);
   EXPECT_EQ(Pictures(printed, "preprint_construction"), 1u);
+}
+
+// The second selection's result sheet prints the run its chooser chose. Two stored runs whose
+// heating powers differ (917 and 643 W/m² day, night and year): the chosen run's figure is in the
+// PDF's text and the other's is not; "all" prints both, a page each.
+TEST_F(GuiPrintView, TheSecondSelectionsResultSheetPrintsTheRunItsChooserChose) {
+  test::StoreTwoRunsOfDifferentHeating();
+  ProgramSettings& ps = popt();
+  ps.Precentation_Mode_G = 1;
+  const auto has = [](const std::string& text, const char* figure) {
+    return std::regex_search(text, std::regex(std::string("(^|[^0-9])") + figure + "([^0-9]|$)"));
+  };
+  struct Case {
+    int entry;
+    int pages;
+    std::vector<const char*> shown, absent;
+  };
+  const Case cases[] = {{2, 1, {"643"}, {"917"}}, {1, 1, {"917"}, {"643"}}, {0, 2, {"917", "643"}, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    ASSERT_TRUE(RunMenuCommand("MNUPrintPreview"));
+    printview2* w = printview2::Loaded();
+    ASSERT_NE(w, nullptr);
+    Settle(w);
+    auto* chooser = qobject_cast<QComboBox*>(w->Control("SelectUnit", 0));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->count(), 3);
+    chooser->setCurrentIndex(c.entry);
+    Click(w->Control("Selections", 20));
+    EXPECT_EQ(static_cast<QLabel*>(w->Control("ToBeWr"))->text().toStdString(), std::to_string(c.pages));
+    const fs::path pdf = Pdf("resultat_val" + std::to_string(c.entry) + ".pdf");
+    QPointer<printview2> closed(w);
+    Click(w->Control("Ok_button"));
+    EXPECT_TRUE(Gone(closed));
+    EXPECT_EQ(test::ReadPdfInfo(pdf).pages, c.pages);
+    const std::string text = PdfText(pdf);
+    for (const char* figure : c.shown) EXPECT_TRUE(has(text, figure)) << figure;
+    for (const char* figure : c.absent) EXPECT_FALSE(has(text, figure)) << figure;
+    if (c.pages == 2) {
+      EXPECT_LT(text.find("917"), text.find("643"));
+    }
+  }
+}
+
+// A job with horizon pages is one document under one name: the construction page, both horizon
+// pages and the result table come out as one PDF of four pages with the file asked for once; one
+// document per page asks once too and numbers the files.
+TEST_F(GuiPrintView, AJobWithHorizonPagesIsOneDocumentUnderOneName) {
+  const HorizonWindowLinks links = horizonWindowLinks();
+  InstallHorizonW1Links();
+  const auto saves = [this] {
+    std::size_t n = 0;
+    for (const auto& r : dialogs_.Records()) n += r.kind == ScriptedDialogs::Kind::Save ? 1 : 0;
+    return n;
+  };
+  for (Integer together : {1, 0}) {
+    SCOPED_TRACE(together);
+    printview* w = Opened();
+    ASSERT_NE(w, nullptr);
+    for (int n : {0, 4, 21, 22}) Click(Box(w, "Qption", n));
+    for (int n : {21, 22})
+      if (Box(w, "AutoPrint", n)->isChecked()) Click(Box(w, "AutoPrint", n));
+    if (Box(w, "Allsides", -1)->isChecked() != (together != 0)) Click(Box(w, "Allsides", -1));
+    const std::size_t asked = saves();
+    const fs::path pdf = Pdf(together ? "horisont_ett.pdf" : "horisont_sidor.pdf");
+    QPointer<printview> closed(w);
+    Click(w->Control("Ok_button"));
+    EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+    EXPECT_TRUE(Gone(closed));
+    EXPECT_EQ(saves(), asked + 1);
+    std::string text;
+    if (together) {
+      EXPECT_EQ(test::ReadPdfInfo(pdf).pages, 4);
+      text = PdfText(pdf);
+    } else {
+      for (int k = 1; k <= 4; ++k) {
+        const fs::path file = k == 1 ? pdf : pdf.parent_path() / ("horisont_sidor-" + std::to_string(k) + ".pdf");
+        ASSERT_TRUE(fs::exists(file)) << file;
+        EXPECT_EQ(test::ReadPdfInfo(file).pages, 1) << file;
+        text += PdfText(file);
+      }
+    }
+    for (const char* title : {"Horisont för byggnad", "Horisont för solfångare", "Resultat"})
+      EXPECT_NE(text.find(title), std::string::npos) << title;
+    EXPECT_NE(text.find(T(821)), std::string::npos);
+  }
+  horizonWindowLinks() = links;
 }
 
 // Every preview button opens the preview of its sheet without a message, and Cancel closes it.

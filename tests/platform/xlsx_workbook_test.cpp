@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/spreadsheet.h"
+#include "platform/spreadsheet_xlsx.h"
 #include "support/error_number.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
@@ -192,6 +194,53 @@ TEST(XlsxWorkbookWriting, PatchesTheWrittenCellsAndKeepsEveryOtherPartAsItWas) {
   const std::string workbook = test::ZipMember(path, "xl/workbook.xml").value_or("");
   EXPECT_NE(workbook.find("<sheet name=\"Utdata\" sheetId=\"3\""), std::string::npos);
   EXPECT_NE(workbook.find("fullCalcOnLoad=\"1\""), std::string::npos);
+}
+
+// A text cell that begins with "=" stays text in both writers: no <f> element in the sheet, the
+// text kept as it stands; the same entry as an ordinary write is a formula.
+TEST(XlsxWorkbookWriting, APlainTextCellBeginningWithAnEqualsSignIsNoFormula) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "unzip is not installed";
+  test::ScratchFolder folder;
+  const auto path = folder / "text.xlsx";
+  Workbook book;
+  MemoryWorksheet& sheet = book.AddSheet("Blad1");
+  sheet.SetText(1, 1, "=SUMMA(B1:B2)");
+  sheet.SetText(2, 1, "12");
+  sheet.SetFormula(1, 2, Variant(std::string("=1+1")));
+  EXPECT_EQ(sheet.Cell(1, 1).kind, Kind::Text);
+  EXPECT_EQ(sheet.Cell(2, 1).kind, Kind::Text);  // text, not the number it reads as
+  EXPECT_EQ(sheet.Formula(1, 1).GetString(), "=SUMMA(B1:B2)");
+  EXPECT_EQ(sheet.DisplayText(1, 1), "=SUMMA(B1:B2)");
+  SaveWorkbookAsXlsx(book, path);
+  const auto formulas = [&path] {
+    const std::string xml = test::ZipMember(path, "xl/worksheets/sheet1.xml").value_or("");
+    std::map<std::string, bool> f;
+    for (std::size_t at = xml.find("<c r=\""); at != std::string::npos; at = xml.find("<c r=\"", at + 1)) {
+      const std::size_t end = xml.find("</c>", at);
+      const std::string cell = xml.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      f[cell.substr(6, cell.find('"', 6) - 6)] = cell.find("<f>") != std::string::npos || cell.find("<f ") != std::string::npos;
+    }
+    return f;
+  };
+  auto f = formulas();
+  EXPECT_FALSE(f.at("A1"));
+  EXPECT_FALSE(f.at("A2"));
+  EXPECT_TRUE(f.at("B1"));
+  Workbook back = ReadWorkbookFromXlsx(path);
+  EXPECT_EQ(back.Sheet(1).Cell(1, 1).kind, Kind::Text);
+  EXPECT_EQ(back.Sheet(1).Value(1, 1).GetString(), "=SUMMA(B1:B2)");
+  EXPECT_EQ(back.Sheet(1).Value(2, 1).GetString(), "12");
+
+  WriteCellsIntoXlsx(path, path,
+                     {{"Blad1", 3, 1, Variant(std::string("=A1*2")), true}, {"Blad1", 4, 1, Variant(std::string("=A1*2"))}});
+  f = formulas();
+  EXPECT_FALSE(f.at("A1"));
+  EXPECT_FALSE(f.at("A3"));
+  EXPECT_TRUE(f.at("A4"));
+  back = ReadWorkbookFromXlsx(path);
+  EXPECT_EQ(back.Sheet(1).Cell(3, 1).kind, Kind::Text);
+  EXPECT_EQ(back.Sheet(1).Value(3, 1).GetString(), "=A1*2");
+  EXPECT_EQ(back.Sheet(1).Cell(4, 1).kind, Kind::Formula);
 }
 
 TEST(XlsxWorkbookWriting, WritesIntoACopyAndLeavesTheChosenFileAlone) {

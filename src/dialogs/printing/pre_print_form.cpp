@@ -202,6 +202,7 @@ void PrePrintForm::PrintSubPages(FormAccess& f, Integer first, Integer last) {
         restore();
         return;
       }
+      const PrintJobScope job;
       p.ActivePrint = -1;
       printState().PrintPageNr = 0;
       printState().PrintPageTotal = 0;

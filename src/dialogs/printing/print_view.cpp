@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "dialogs/printing/print_view2.h"
 #include "model/envelope/um_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
@@ -304,8 +305,7 @@ void PrintoutScaleSetUp(PrinterProp& p, double W, double H) {
 
 void FillPrintRunChoosers(FormAccess& f) {
   ProgramSettings& ps = popt();
-  const bool multi = (ps.Precentation_Mode_G == 1 || ps.Precentation_Mode_G == 2 || ps.Precentation_Mode_G == 6) &&
-                     ps.StaplesPropNrOfCol > 1;
+  const bool multi = ResultRunChoosersOffered();
   f.SetVisible("SelectUnitLabel", multi);
   for (int n = 0; n < kPrintViewRunChoosers; ++n) {
     const ControlId chooser("SelectUnit", n);
@@ -992,6 +992,7 @@ void PrintView::Ok_Button_Click(FormAccess& f) {
     f.SetVisible("gholder", false);
     return;
   }
+  const PrintJobScope job;
   printState().PrintPageNr = 0;
   printState().PrintPageTotal = 0;
   RunningPage = 0;
@@ -1114,6 +1115,7 @@ void InstallPrintViewLinks() {
     PrintViewLogic().PrintResultatTabAll(LoadedPrintView(), table, static_cast<Integer>(powerUnit),
                                          static_cast<Integer>(energyUnit));
   };
+  InstallPrintView2Links();
 }
 
 void mnuStandardPrint_Click() {

@@ -1,5 +1,6 @@
 #include "dialogs/printing/print_view2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "printing/form_sheet.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
+#include "printing/results_table_print.h"
+#include "platform/dialogs.h"
 #include "printing/printer_preparation.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
@@ -103,7 +106,7 @@ std::vector<PrintViewElement> BuildPrintView2Design() {
   d.push_back({"ToBeWr", kNoIndex, "Label", "0", "", Pv2Place::Window, true});
   d.push_back({"Standardutskrift", 0, "CommandButton", "Standardutskrift", "3615", Pv2Place::Window, true});
   d.push_back({"Standardutskrift", 1, "CommandButton", "Gör detta till standardutskrift", "3616", Pv2Place::Window, true});
-  d.push_back({"sbkr", kNoIndex, "CommandButton", "Inställningar av utskrift", "2746", Pv2Place::Window, false});
+  d.push_back({"sbkr", kNoIndex, "CommandButton", "Inställningar av utskrift", "2746", Pv2Place::Window, true});
   d.push_back({"Ok_button", kNoIndex, "CommandButton", "&OK", "286", Pv2Place::Window, true});
   d.push_back({"Chancel_button", kNoIndex, "CommandButton", "&Avbryt", "287", Pv2Place::Window, true});
   AddPrintProgressDesign(d);
@@ -278,6 +281,61 @@ void PrintView2::unitsk_Change(FormAccess& f) {
   if (PrintingToPaper()) CurrentPrinter().EndDoc();
 }
 
+std::vector<Integer> PrintView2::ResultRowRuns(FormAccess& f, Integer n) {
+  const ControlId chooser("SelectUnit", n);
+  if (!f.Visible(chooser)) return {0};
+  const int entry = f.ListIndex(chooser);
+  if (entry > 0) return {static_cast<Integer>(entry)};
+  std::vector<Integer> runs;
+  for (Integer c = 1; c <= popt().StaplesPropNrOfCol; ++c) runs.push_back(c);
+  return runs;
+}
+
+void PrintView2::PrintResultatTabAll(FormAccess& f, Integer n, Integer p, Integer e) {
+  const std::vector<Integer> runs = ResultRowRuns(f, n);
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    // Inside a job each run's page is a page of the job's document; the sheet ends the last.
+    if (k > 0 && InPrintJob()) SheetPageBreak();
+    PrintResultatTab(f, p, e, runs[k]);
+  }
+}
+
+void PrintView2::PrintResultatTab(FormAccess& f, Integer p, Integer e, Integer c) {
+  ProcessPendingEvents();
+  PrintResultPage(popt().prints().preview, p, e, c);
+  ProcessPendingEvents();
+  f.SetText("nowpage", "1");
+  const PrintState& s = printState();
+  popt().Count_Form_Max(s.PrintProgressSheet) = s.PrintProgressCount;
+  ProcessPendingEvents();
+  if (!InPrintJob() && PrintingToPaper()) CurrentPrinter().EndDoc();
+}
+
+void PrintView2::PrintResultRow(FormAccess& f, Integer n, Integer subPage) {
+  const ProgramSettings& ps = popt();
+  Integer p = static_cast<Integer>(ps.StaplesPropPSort);
+  Integer e = static_cast<Integer>(ps.StaplesPropESort);
+  if (n == 1 || n == 2) {
+    p = static_cast<Integer>(std::max(0, f.ListIndex(ControlId(n == 1 ? "EffVal1" : "EffVal2"))));
+    e = static_cast<Integer>(std::max(0, f.ListIndex(ControlId(n == 1 ? "EneVal1" : "EneVal2"))));
+  }
+  if (subPage < 1) return PrintResultatTabAll(f, n, p, e);
+  const std::vector<Integer> runs = ResultRowRuns(f, n);
+  if (static_cast<std::size_t>(subPage) <= runs.size()) PrintResultatTab(f, p, e, runs[static_cast<std::size_t>(subPage - 1)]);
+}
+
+void PrintView2::sbkr_Click(FormAccess& f) {
+  Printer& printer = CurrentPrinter();
+  PrintDialogRequest request;
+  request.printerName = printer.DeviceName();
+  request.copies = printer.Copies();
+  const PrintDialogResult chosen = ShowPrinter(request);
+  if (chosen.cancelled) return;
+  if (!chosen.printerName.empty()) printer.SelectDevice(chosen.printerName);
+  printer.SetCopies(static_cast<Integer>(chosen.copies));
+  f.SetCaption(ControlId(""), Pv2Text(2761) + printer.DeviceName());
+}
+
 void PrintView2::OnEvent(FormAccess& f, const std::string& name, int index, const std::string& event) {
   if (event == "Change") {
     if (name == "nowpage") nowpage_Change(f);
@@ -293,11 +351,28 @@ void PrintView2::OnEvent(FormAccess& f, const std::string& name, int index, cons
   if (name == "Standardutskrift") return Standardutskrift_Click(f, static_cast<Integer>(index));
   if (name == "Chancel_button") return Chancel_button_Click(f);
   if (name == "Ok_button") return Ok_button_Click(f);
+  if (name == "sbkr") return sbkr_Click(f);
 }
 
 PrintView2& PrintView2Logic() {
   static PrintView2 view;
   return view;
+}
+
+void InstallPrintView2Links() {
+  ResultSheetLinks& links = resultSheetLinks();
+  links.Pages = [](Integer row, double& pages) {
+    FormAccess* f = PrintView2Logic().Window();
+    if (f == nullptr) return false;
+    pages = static_cast<double>(PrintView2Logic().ResultRowRuns(*f, row).size());
+    return true;
+  };
+  links.Print = [](Integer row, Integer subPage) {
+    FormAccess* f = PrintView2Logic().Window();
+    if (f == nullptr) return false;
+    PrintView2Logic().PrintResultRow(*f, row, subPage);
+    return true;
+  };
 }
 
 }  // namespace qn7

@@ -48,7 +48,16 @@ class PrintView2 {
   Integer InternalPages = 1;
   Integer ExtraElPages = 1;
 
-  void Form_Load(FormAccess& f) { Form_Activate(f); }
+  // The form the window runs on, from its load until it closes: the result sheets of a job or a
+  // preview it started print by its run choosers and unit boxes.
+  void Form_Load(FormAccess& f) {
+    window_ = &f;
+    Form_Activate(f);
+  }
+  void Form_Unload(FormAccess& f) {
+    if (window_ == &f) window_ = nullptr;
+  }
+  FormAccess* Window() const { return window_; }
   void Form_Activate(FormAccess& f);
   std::string Totalpage(FormAccess& f);
   Integer Resantal(FormAccess& f, Integer n);
@@ -63,9 +72,28 @@ class PrintView2 {
   // Prints the heat pump numbered in "unitsk" on a page of its own; any other number prints nothing.
   void unitsk_Change(FormAccess& f);
   void Ok_button_Click(FormAccess& f);
+  // Result row n (0..2): one page for the run its chooser chose, one per stored run for "all",
+  // one page of the current calculation while the chooser is hidden; `p`, `e` the units.
+  void PrintResultatTabAll(FormAccess& f, Integer n, Integer p, Integer e);
+  // One result page of run c. On its own it is a document of its own; inside a job it is a page
+  // of the job's document.
+  void PrintResultatTab(FormAccess& f, Integer p, Integer e, Integer c);
+  // Sheets 20..22 through this window: the runs of row n, its pages, its printout in the row's
+  // units (the result window's for row 0, the unit boxes 1 and 2 for rows 1 and 2); a sub-page
+  // from 1 prints that page of the row alone.
+  std::vector<Integer> ResultRowRuns(FormAccess& f, Integer n);
+  void PrintResultRow(FormAccess& f, Integer n, Integer subPage);
+  // Shows the printer choice; the chosen printer becomes the program's and names the window.
+  void sbkr_Click(FormAccess& f);
 
   void OnEvent(FormAccess& f, const std::string& name, int index, const std::string& event);
+
+ private:
+  FormAccess* window_ = nullptr;
 };
+
+// Lets the print job's result sheets print through the open window.
+void InstallPrintView2Links();
 
 PrintView2& PrintView2Logic();
 

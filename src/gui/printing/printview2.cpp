@@ -62,6 +62,7 @@ printview2::printview2(QWidget* parent) : QDialog(parent) {
 
 printview2::~printview2() {
   if (OpenPrintView2() == this) OpenPrintView2() = nullptr;
+  if (form_ != nullptr) PrintView2Logic().Form_Unload(*form_);
 }
 
 printview2* printview2::Loaded() { return OpenPrintView2(); }

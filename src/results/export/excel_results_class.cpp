@@ -451,6 +451,20 @@ Integer ExcelResults_Class::CountRows() {
   return n;
 }
 
+namespace {
+
+// No exported cell is a formula: a text beginning with "=" (a run name, an identity or comment
+// the user typed) is written as the text it is; other entries as the spreadsheet takes them, so
+// that figures stay numbers.
+void PutExportCell(Worksheet& sheet, Long row, Long column, const Variant& value) {
+  if (value.Type() == VbVarType::String && !value.GetString().empty() && value.GetString().front() == '=')
+    sheet.SetText(row, column, value.GetString());
+  else
+    sheet.SetFormula(row, column, value);
+}
+
+}  // namespace
+
 void ExcelResults_Class::WriteCell(Long Row, Long Col, const Variant& Value) {
   if (Orientation == "Landscape") std::swap(Row, Col);
   if (Test == 1) {
@@ -461,7 +475,7 @@ void ExcelResults_Class::WriteCell(Long Row, Long Col, const Variant& Value) {
     form->SetCaption(name, Value.Type() == VbVarType::String ? Value.GetString() : CStr(Value));
     return;
   }
-  if (sheet_ != nullptr) sheet_->SetFormula(Row, Col, Value);
+  if (sheet_ != nullptr) PutExportCell(*sheet_, Row, Col, Value);
 }
 
 void ExcelResults_Class::MakePreviewCell(FormAccess& form, int X, int Y) {
@@ -993,9 +1007,9 @@ void ExcelResults_Class::StartExcelDoc() {
   sheet.SetFormula(1, 1, Variant(std::string("QN7 filer")));
   sheet.SetFormula(2, 1, Variant(std::string("KörningsID'er")));
   sheet.SetFormula(3, 1, Variant(std::string("Kommentarer")));
-  sheet.SetFormula(1, 2, Variant(label));
-  sheet.SetFormula(2, 2, Variant(KörningsID));
-  sheet.SetFormula(3, 2, Variant(Kommentar));
+  PutExportCell(sheet, 1, 2, Variant(label));
+  PutExportCell(sheet, 2, 2, Variant(KörningsID));
+  PutExportCell(sheet, 3, 2, Variant(Kommentar));
   Test = 0;
   sheet_ = &sheet;
   try {
@@ -1053,9 +1067,9 @@ void ExcelResults_Class::AddExcelDoc() {
   const Integer oldNext = NextFreeColumn;
   const Integer column = NextFreeColumn;
   const std::string label = RunLabel(run);
-  sheet.SetFormula(1, column, Variant(label));
-  sheet.SetFormula(2, column, Variant(KörningsID));
-  sheet.SetFormula(3, column, Variant(Kommentar));
+  PutExportCell(sheet, 1, column, Variant(label));
+  PutExportCell(sheet, 2, column, Variant(KörningsID));
+  PutExportCell(sheet, 3, column, Variant(Kommentar));
   Test = 0;
   sheet_ = &sheet;
   try {
@@ -1065,10 +1079,10 @@ void ExcelResults_Class::AddExcelDoc() {
     for (const auto& [at, cell] : sheet.Cells()) {
       const auto was = before.find(at);
       if (was != before.end() && was->second == cell) continue;
-      writes.push_back({sheet.Name(), at.first, at.second, ExportCellWriteValue(cell)});
+      writes.push_back({sheet.Name(), at.first, at.second, ExportCellWriteValue(cell), cell.kind == SheetCell::Kind::Text});
     }
     for (const auto& [at, cell] : before)
-      if (sheet.Cells().count(at) == 0) writes.push_back({sheet.Name(), at.first, at.second, Variant()});
+      if (sheet.Cells().count(at) == 0) writes.push_back({sheet.Name(), at.first, at.second, Variant(), false});
     WriteCellsIntoXlsx(book, book, writes);
   } catch (const RuntimeError& e) {
     sheet_ = nullptr;

@@ -25,6 +25,7 @@
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
+#include "platform/dialogs.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
@@ -46,6 +47,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/heat_supply_units.h"
+#include "support/two_stored_runs.h"
 #include "support/source_tree_language.h"
 #include "support/started_program.h"
 
@@ -529,6 +531,112 @@ TEST_F(PrintViewTest, TheArchitectureSheetPrintsItsPagesInTheJobNumberedInTheOne
   for (const CanvasOp& op : printed.back().ops)
     if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && t->text.find(last) != std::string::npos) numbered = true;
   EXPECT_TRUE(numbered) << last;
+}
+
+// Sheets 20..22 of the second window print the runs its chooser chose, in the row's units. Two
+// stored runs whose heating powers differ (917 and 643 W/m² day, night and year): the chosen run's
+// figure is on the page and the other's is not; "all" gives a page per run in run order, counted
+// so; row 1 in watts over 1000 m² shows 917 x 1000 = 917000; with the choosers not offered the
+// row prints the current calculation, neither stored figure. Without the window the row follows
+// the stored choice.
+TEST_F(PrintViewTest, TheSecondWindowsResultSheetsPrintTheRunsItsChooserChose) {
+  test::StoreTwoRunsOfDifferentHeating();
+  ProgramSettings& ps = popt();
+  Bv().Bv_Totalyta = 1000;
+  const ResultSheetLinks links = resultSheetLinks();
+  InstallPrintView2Links();
+  struct Case {
+    Long mode;
+    int sheet;
+    int entry;
+    int powerUnit;  // the row's unit box; row 0 takes the result window's
+    std::vector<std::vector<std::string>> pages;  // figures per page
+    std::vector<std::string> absent;
+  };
+  const Case cases[] = {
+      {1, 20, 2, 0, {{"643"}}, {"917"}},
+      {1, 20, 1, 0, {{"917"}}, {"643"}},
+      {6, 20, 0, 0, {{"917"}, {"643"}}, {}},
+      {1, 21, 1, 2, {{"917000"}}, {"917", "643", "643000"}},
+      {3, 20, 2, 0, {{}}, {"917", "643"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("sheet " + std::to_string(c.sheet) + " entry " + std::to_string(c.entry) + " mode " + std::to_string(c.mode));
+    ps.Precentation_Mode_G = c.mode;
+    auto form = MakePrintView2Form();
+    MapFormLayout* f = form.get();
+    PrintView2& view = PrintView2Logic();
+    f->SetEventHandler([&view, f](const std::string& n, int i, const std::string& e) { view.OnEvent(*f, n, i, e); });
+    view.Unload = [] {};
+    view.Form_Load(*f);
+    const int row = c.sheet - 20;
+    EXPECT_EQ(f->Visible(ControlId("SelectUnit", row)), c.mode != 3);
+    f->SetListIndex(ControlId("SelectUnit", row), c.entry);
+    if (row == 1) f->SetListIndex("EffVal1", c.powerUnit);
+    f->SetValue(ControlId("Selections", c.sheet), 1);
+    EXPECT_EQ(f->Caption("ToBeWr"), std::to_string(c.pages.size()));
+    SetCurrentPrinter(std::make_unique<RecordingPrinter>());
+    printer_ = static_cast<RecordingPrinter*>(&CurrentPrinter());
+    view.Ok_button_Click(*f);
+    view.Form_Unload(*f);
+    ASSERT_EQ(printer_->Documents().size(), 1u);
+    const auto& printed = printer_->Documents()[0].pages;
+    ASSERT_EQ(printed.size(), c.pages.size());
+    for (std::size_t k = 0; k < printed.size(); ++k) {
+      std::set<std::string> texts;
+      for (const TextOp& t : test::TextsWithPictures(printed[k])) texts.insert(t.text);
+      EXPECT_EQ(texts.count("Resultat"), 1u) << k;
+      for (const std::string& figure : c.pages[k]) EXPECT_EQ(texts.count(figure), 1u) << "page " << k << " lacks " << figure;
+      for (const std::string& figure : c.absent) EXPECT_EQ(texts.count(figure), 0u) << "page " << k << " shows " << figure;
+      if (c.pages.size() == 2) {
+        EXPECT_EQ(texts.count(k == 0 ? "643" : "917"), 0u) << k;
+      }
+    }
+  }
+  // Without the window the sheet follows the stored choice: run 2 of row 0.
+  ps.Precentation_Mode_G = 1;
+  ps.StaplesprintX(0) = 2;
+  SetCurrentPrinter(std::make_unique<RecordingPrinter>());
+  printer_ = static_cast<RecordingPrinter*>(&CurrentPrinter());
+  for (Integer n = 0; n < kPrintSheetCount; ++n) SetSheetSelected(n, n == 20 ? 1 : 0);
+  EXPECT_DOUBLE_EQ(SheetPageCount(20, 0), 1.0);
+  PrintSelectedSheets();
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  ASSERT_EQ(printer_->Documents()[0].pages.size(), 1u);
+  std::set<std::string> texts;
+  for (const TextOp& t : test::TextsWithPictures(printer_->Documents()[0].pages[0])) texts.insert(t.text);
+  EXPECT_EQ(texts.count("643"), 1u);
+  EXPECT_EQ(texts.count("917"), 0u);
+  resultSheetLinks() = links;
+}
+
+// The print-settings button shows the printer choice: the chosen printer becomes the program's
+// and names the window; a cancelled choice changes nothing.
+TEST_F(PrintViewTest, TheSecondWindowsPrintSettingsButtonChoosesTheProgramsPrinter) {
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  auto form = MakePrintView2Form();
+  MapFormLayout* f = form.get();
+  PrintView2 view;
+  f->SetEventHandler([&view, f](const std::string& n, int i, const std::string& e) { view.OnEvent(*f, n, i, e); });
+  view.Form_Load(*f);
+  EXPECT_TRUE(f->Visible("sbkr"));
+  CurrentPrinter().SelectDevice("Testskrivare");
+  PrintDialogResult chosen;
+  chosen.cancelled = false;
+  chosen.printerName = "Kontorsskrivaren";
+  chosen.copies = 2;
+  dialogs.QueuePrint(chosen);
+  view.sbkr_Click(*f);
+  ASSERT_EQ(dialogs.Records().size(), 1u);
+  EXPECT_EQ(dialogs.Records()[0].print.printerName, "Testskrivare");
+  EXPECT_EQ(CurrentPrinter().DeviceName(), "Kontorsskrivaren");
+  EXPECT_EQ(CurrentPrinter().Copies(), 2);
+  EXPECT_EQ(f->Caption(ControlId("")), S(2761) + "Kontorsskrivaren");
+  dialogs.QueueCancel(ScriptedDialogs::Kind::Print);
+  view.sbkr_Click(*f);
+  EXPECT_EQ(CurrentPrinter().DeviceName(), "Kontorsskrivaren");
+  EXPECT_EQ(f->Caption(ControlId("")), S(2761) + "Kontorsskrivaren");
 }
 
 // The second window counts by the printing's own page counts: nothing right after opening, the

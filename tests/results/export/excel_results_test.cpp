@@ -4,7 +4,11 @@
 #include "platform/xlsx_workbook.h"
 #include "platform/spreadsheet_xlsx.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <map>
 #include <regex>
@@ -734,6 +738,142 @@ TEST_F(ResultWorkbook, AddingARunNeedsTheWorkbookAndItsReaderAndGoesBesideTheSer
   EXPECT_EQ(appState().Ps_AktuelProjectFile, (folder / "PROJ_2.QN7").string());
   EXPECT_EQ(appState().Ps_RunIdentity, "PROJ_2.QN7");
   EXPECT_TRUE(std::filesystem::exists(folder / "PROJ_2.QN7"));
+}
+
+// No cell is a formula: an identity and a comment beginning with "=" stand in the workbook as
+// the texts they are, in a new workbook and in a run added to it (the sheet's XML holds no <f>
+// element at all); the figures stay numbers.
+TEST_F(ResultWorkbook, IdentitiesAndCommentsBeginningWithAnEqualsSignAreWrittenAsTexts) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "no unzip";
+  ExcelResults_Class e;
+  OnlyGroup(e, 0);
+  e.QN7Fil = (folder / "Proj.qn7").string();
+  e.Exceldok = (folder / "Proj.xlsx").string();
+  e.KörningsID = "=SUMMA(A1:A2)";
+  e.Kommentar = "=1+1";
+  boxes.QueueAnswer(vbYes);
+  e.StartExcelDoc();
+  const auto sheetXml = [&e] { return test::ZipMember(e.Exceldok, "xl/worksheets/sheet1.xml").value_or(""); };
+  std::string xml = sheetXml();
+  ASSERT_FALSE(xml.empty());
+  EXPECT_EQ(xml.find("<f"), std::string::npos) << xml;
+  Workbook back = ReadWorkbookFromXlsx(e.Exceldok);
+  EXPECT_EQ(back.Sheet(1).Cell(2, 2).kind, SheetCell::Kind::Text);
+  EXPECT_EQ(back.Sheet(1).Value(2, 2).ToString(), "=SUMMA(A1:A2)");
+  EXPECT_EQ(back.Sheet(1).Value(3, 2).ToString(), "=1+1");
+  EXPECT_EQ(back.Sheet(1).Cell(7, 4).kind, SheetCell::Kind::Number);
+  EXPECT_EQ(back.Sheet(1).Value(7, 4).ToDouble(), 12.0);
+
+  e.KörningsID = "=B2*2";
+  e.Kommentar = "=\"x\"";
+  e.AddExcelDoc();
+  xml = sheetXml();
+  EXPECT_EQ(xml.find("<f"), std::string::npos) << xml;
+  back = ReadWorkbookFromXlsx(e.Exceldok);
+  EXPECT_EQ(back.Sheet(1).Value(2, 2).ToString(), "=SUMMA(A1:A2)");
+  EXPECT_EQ(back.Sheet(1).Cell(2, 6).kind, SheetCell::Kind::Text);
+  EXPECT_EQ(back.Sheet(1).Value(2, 6).ToString(), "=B2*2");
+  EXPECT_EQ(back.Sheet(1).Value(3, 6).ToString(), "=\"x\"");
+  EXPECT_EQ(back.Sheet(1).Value(7, 8).ToDouble(), 12.0);
+}
+
+// A file the program may not write, as a spreadsheet program holding it open leaves it: read-only,
+// and (since root may write a read-only file) immutable when the test runs as root. Released at
+// the end of the scope at the latest.
+class WriteLockedFile {
+ public:
+  explicit WriteLockedFile(std::filesystem::path path) : path_(std::move(path)) {
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
+    if (::geteuid() == 0) {
+      const int fd = ::open(path_.c_str(), O_RDONLY);
+      int flags = 0;
+      immutable_ = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                   (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  ~WriteLockedFile() { Release(); }
+  WriteLockedFile(const WriteLockedFile&) = delete;
+  WriteLockedFile& operator=(const WriteLockedFile&) = delete;
+  void Release() {
+    if (immutable_) {
+      const int fd = ::open(path_.c_str(), O_RDONLY);
+      int flags = 0;
+      if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+      }
+      if (fd >= 0) ::close(fd);
+      immutable_ = false;
+    }
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, ec);
+  }
+  bool Locked() const { return ::access(path_.c_str(), W_OK) != 0; }
+
+ private:
+  std::filesystem::path path_;
+  bool immutable_ = false;
+};
+
+// Answers the boxes as scripted and, at the n-th "open elsewhere" question, first lets the file go,
+// as a user who closes the workbook in the other program before pressing OK.
+class ClosingElsewhere : public ScriptedMessageBoxProvider {
+ public:
+  int ShowMsgBox(const MsgBoxRequest& request) override {
+    if (request.prompt.find("Är öppen!") != std::string::npos && ++asked == closeAt && lock != nullptr) lock->Release();
+    return ScriptedMessageBoxProvider::ShowMsgBox(request);
+  }
+  int asked = 0;
+  int closeAt = 0;
+  WriteLockedFile* lock = nullptr;
+};
+
+// A workbook that may not be written is asked about until it may: Cancel leaves the old workbook,
+// the counters and the project path as they were; OK while it is still held asks again, and OK
+// once it is free writes the new series.
+TEST_F(ResultWorkbook, AWorkbookOpenElsewhereIsAskedAboutUntilItIsFreeOrTheUserCancels) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "no unzip";
+  ExcelResults_Class e;
+  OnlyGroup(e, 0);
+  e.QN7Fil = (folder / "Proj.qn7").string();
+  e.Exceldok = (folder / "Proj.xlsx").string();
+  e.Act_NrOfRun = 3;
+  e.NextFreeColumn = 12;
+  test::WriteFile(e.Exceldok, "gammal");
+  const std::string question = "EXCEL filen \n" + e.Exceldok + "\nÄr öppen! stäng den och tryck på ok.";
+  {
+    WriteLockedFile lock(e.Exceldok);
+    if (!lock.Locked()) GTEST_SKIP() << "this file system lets the test's user write any file";
+    ClosingElsewhere answers;
+    ScopedMessageBoxProvider scope(answers);
+    answers.QueueAnswer(vbCancel);
+    e.StartExcelDoc();
+    ASSERT_EQ(answers.Prompts(), std::vector<std::string>{question});
+    EXPECT_EQ(answers.Records()[0].title, "Ny fil");
+    EXPECT_EQ(test::ReadFile(e.Exceldok), "gammal");
+    EXPECT_EQ(e.Act_NrOfRun, 3);
+    EXPECT_EQ(e.NextFreeColumn, 12);
+    EXPECT_EQ(appState().Ps_AktuelProjectFile, "/hem/Villa.qn7");
+  }
+  WriteLockedFile lock(e.Exceldok);
+  ClosingElsewhere answers;
+  ScopedMessageBoxProvider scope(answers);
+  answers.lock = &lock;
+  answers.closeAt = 2;
+  answers.QueueAnswers({vbOK, vbOK});
+  e.StartExcelDoc();
+  EXPECT_EQ(answers.asked, 2);
+  ASSERT_GE(answers.Prompts().size(), 2u);
+  EXPECT_EQ(answers.Prompts()[0], question);
+  EXPECT_EQ(answers.Prompts()[1], question);
+  ASSERT_TRUE(test::ZipArchiveIsValid(e.Exceldok));
+  EXPECT_EQ(ReadWorkbookFromXlsx(e.Exceldok).Sheet(1).Value(1, 1).ToString(), "QN7 filer");
+  EXPECT_EQ(e.Act_NrOfRun, 1);
+  EXPECT_EQ(e.NextFreeColumn, 6);
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, e.QN7Fil + "_1");
 }
 
 // A run of the office type building written as run 1 of a series: its figures per m² are the
