@@ -14,6 +14,15 @@ namespace {
 constexpr Integer kCodesNoUnit = 1;
 constexpr Integer kCodesFirstFreeText = 1501;
 constexpr Integer kCodesFreeTextBase = 1500;
+// The catalogue's first-level group of the free texts.
+constexpr Integer kCodesFunctionsGroup = 4;
+
+// The free text's label for a catalogue number; empty outside the free texts.
+std::string ReportFreeTextLabel(const ReportFreeTexts& freeTexts, Integer number) {
+  const Integer i = static_cast<Integer>(number - kCodesFreeTextBase);
+  if (number >= kCodesFirstFreeText && i <= ReportFreeTexts::kLastFreeText) return freeTexts.FreeTextN(i);
+  return {};
+}
 
 // The digit at position `pos` (1-based): its value, 0 for any other character or beyond the end.
 Integer ReportStatusDigit(std::string_view status, std::size_t pos) {
@@ -127,10 +136,35 @@ std::string CreateName(DataContainer& catalogue, Integer Valss, Integer objet, s
 }
 
 std::string FreeTextConstantName(const ReportFreeTexts& freeTexts, Integer number) {
-  const Integer i = static_cast<Integer>(number - kCodesFreeTextBase);
-  std::string label;
-  if (number >= kCodesFirstFreeText && i <= ReportFreeTexts::kLastFreeText) label = freeTexts.FreeTextN(i);
-  return "QN7_CONST_" + label;
+  return "QN7_CONST_" + ReportFreeTextLabel(freeTexts, number);
+}
+
+std::string AutoNameOf(DataContainer& catalogue, const ReportSelection& sel, Integer nameType, bool facadeShown,
+                       const ReportFreeTexts& freeTexts) {
+  if (catalogue.ActType1Nr == kCodesFunctionsGroup) return FreeTextConstantName(freeTexts, sel.SelVariableNr);
+  return CreateName(catalogue, nameType, sel.SelVariableNr, StatusString(sel), facadeShown, 1);
+}
+
+ReportPreview PreviewOf(DataContainer& catalogue, const ReportSelection& sel, bool helpInfo,
+                        const ReportFreeTexts& freeTexts) {
+  ReportPreview p;
+  // No decimals row chosen reads as none.
+  const Integer decimals = sel.NrOfDigRow < 0 ? Integer{0} : sel.NrOfDigRow;
+  auto value = [&](Integer unit) {
+    return catalogue.FormatedValue(sel.SelVariableNr, sel.SelTimePart, sel.SelPerSqM, sel.SelPE, sel.SelSortIndex,
+                                   decimals, unit);
+  };
+  p.presentValue = value(sel.AddSort ? 1 : 0);
+  if (catalogue.ActType1Nr == kCodesFunctionsGroup) {
+    p.helpVisible = true;
+    p.helpText0 = FreeTextConstantName(freeTexts, sel.SelVariableNr);
+    p.helpText1 = "\"" + ReportFreeTextLabel(freeTexts, sel.SelVariableNr) + "\"";
+  } else if (helpInfo && !catalogue.Help(sel.SelVariableNr).empty()) {
+    p.helpVisible = true;
+    p.helpText0 = std::string(catalogue.Help(sel.SelVariableNr));
+    p.helpText1 = "\"" + value(1) + "\"";
+  }
+  return p;
 }
 
 std::array<std::string, 4> SortStepCaptions(bool perSquareMetre, bool power) {

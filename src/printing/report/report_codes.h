@@ -63,4 +63,21 @@ std::string FreeTextConstantName(const ReportFreeTexts& freeTexts, Integer numbe
 // The captions of the unit steps 0..3 for the options "Value per m2" and "Power".
 std::array<std::string, 4> SortStepCaptions(bool perSquareMetre, bool power);
 
+// What "Create a name" writes for the selection: the free-text constant name while the
+// catalogue's current first-level group is "Functions", else CreateName in style `nameType` with
+// the selection's status.
+std::string AutoNameOf(DataContainer& catalogue, const ReportSelection& sel, Integer nameType, bool facadeShown,
+                       const ReportFreeTexts& freeTexts);
+
+// The preview of the selection: the value as the status formats it (decimals not limited to 9)
+// and the help panel's two boxes.
+struct ReportPreview {
+  std::string presentValue;
+  bool helpVisible = false;
+  std::string helpText0;
+  std::string helpText1;
+};
+ReportPreview PreviewOf(DataContainer& catalogue, const ReportSelection& sel, bool helpInfo,
+                        const ReportFreeTexts& freeTexts);
+
 }  // namespace qn7

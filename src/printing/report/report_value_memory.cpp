@@ -54,4 +54,16 @@ void SetDataMemory(ReportValueMemory& memory, const ReportDefinition& def, DataC
   equations(-1);
 }
 
+void FillReportMemoryAtLoad(ReportValueMemory& memory, const ReportDefinition& def, DataContainer& catalogue) {
+  memory.DataReadFlag = 0;
+  for (Integer c = 0; c <= 4; ++c) SetDataMemory(memory, def, catalogue, c, "");
+}
+
+void FillReportMemoryForExamples(ReportValueMemory& memory, const ReportDefinition& def, DataContainer& catalogue) {
+  SetDataMemory(memory, def, catalogue, 0, "");
+  memory.ValueMemory(0, 0) = "Present";
+  memory.ValueMemory(0, 1) = "Present ref";
+  for (Integer c = 2; c <= 4; ++c) SetDataMemory(memory, def, catalogue, c, "unset");
+}
+
 }  // namespace qn7

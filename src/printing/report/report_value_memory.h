@@ -46,4 +46,11 @@ struct ReportValueMemory {
 void SetDataMemory(ReportValueMemory& memory, const ReportDefinition& def, DataContainer& catalogue, Integer Index,
                    std::string_view Marker);
 
+// The window's load: the memory counts as unread, and columns 0..4 hold the current project's
+// values, so that every view has values before any reading.
+void FillReportMemoryAtLoad(ReportValueMemory& memory, const ReportDefinition& def, DataContainer& catalogue);
+// A report picked from the list: column 0 from the current project labelled "Present", column 1
+// labelled "Present ref", columns 2..4 marked "unset" for the example views.
+void FillReportMemoryForExamples(ReportValueMemory& memory, const ReportDefinition& def, DataContainer& catalogue);
+
 }  // namespace qn7

@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "model/input/bv_input.h"
+#include "model/project_input.h"
 #include "model/results/report_free_texts.h"
 #include "printing/report/report_codes.h"
 #include "results/data_container.h"
+#include "runtime/locale_signs.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -123,6 +126,42 @@ TEST_F(ReportCodesTest, CodeStringsAndAutomaticNamesFollowTheCatalogue) {
   ReportFreeTextStore().SetFreeTextN(3, "Ort");
   EXPECT_EQ(FreeTextConstantName(ReportFreeTextStore(), 1503), "QN7_CONST_Ort");
   EXPECT_EQ(FreeTextConstantName(ReportFreeTextStore(), 2500), "QN7_CONST_");  // beyond free text 999
+}
+
+TEST_F(ReportCodesTest, ThePreviewAndTheAutomaticNameFollowTheSelection) {
+  const ScopedLocaleSigns signs(defaultLocaleSigns());
+  Bv().Bv_Totalyta = 1234.5f;
+  ReportSelection sel;
+  sel.SelVariableNr = 52;  // "Building total area", m²
+  sel.NrOfDigRow = 1;
+  sel.AddSort = true;
+  catalogue->ActType1Nr = 1;
+  ReportPreview p = PreviewOf(*catalogue, sel, true, ReportFreeTextStore());
+  EXPECT_EQ(p.presentValue, "1234.5 m\u00B2");
+  EXPECT_TRUE(p.helpVisible);
+  EXPECT_EQ(p.helpText0, catalogue->Help(52));
+  EXPECT_EQ(p.helpText1, "\"1234.5 m\u00B2\"");
+  sel.AddSort = false;
+  sel.NrOfDigRow = 3;
+  p = PreviewOf(*catalogue, sel, false, ReportFreeTextStore());
+  EXPECT_EQ(p.presentValue, "1234.500");
+  EXPECT_FALSE(p.helpVisible);
+
+  // Facade East of the wall area, named in the long style.
+  sel = ReportSelection{};
+  sel.SelVariableNr = 12;
+  sel.SelTimePart = 1;
+  EXPECT_EQ(AutoNameOf(*catalogue, sel, 0, true, ReportFreeTextStore()), "QN7_IDWall Facade Area_East");
+
+  // While the free texts' group is the current one: the constant name and its label.
+  ReportFreeTextStore().SetFreeTextN(2, "Ort");
+  catalogue->ActType1Nr = 4;
+  sel.SelVariableNr = 1502;
+  EXPECT_EQ(AutoNameOf(*catalogue, sel, 0, false, ReportFreeTextStore()), "QN7_CONST_Ort");
+  p = PreviewOf(*catalogue, sel, false, ReportFreeTextStore());
+  EXPECT_TRUE(p.helpVisible);
+  EXPECT_EQ(p.helpText0, "QN7_CONST_Ort");
+  EXPECT_EQ(p.helpText1, "\"Ort\"");
 }
 
 TEST_F(ReportCodesTest, UnitStepCaptionsFollowBasisAndQuantity) {

@@ -87,5 +87,21 @@ TEST_F(ReportValueMemoryTest, AMarkerFillsItsColumnWithMarkerTexts) {
   EXPECT_EQ(test::ErrorNumberOf([&] { Fill(-6); }), 9);
 }
 
+TEST_F(ReportValueMemoryTest, TheWindowFillsItsFirstColumnsFromTheOpenProject) {
+  memory->DataReadFlag = 1;
+  FillReportMemoryAtLoad(*memory, *def, *catalogue);
+  EXPECT_EQ(memory->DataReadFlag, 0);
+  for (Long c : {-1L, 0L, 1L, 2L, 3L, 4L}) EXPECT_EQ(memory->ValueMemory(2, c), "Kontor ") << c;
+  EXPECT_EQ(memory->ValueMemory(2, 5), "");
+  EXPECT_EQ(memory->ValueMemory(1, -1), "0.6");
+
+  FillReportMemoryForExamples(*memory, *def, *catalogue);
+  EXPECT_EQ(memory->ValueMemory(0, 0), "Present");
+  EXPECT_EQ(memory->ValueMemory(0, 1), "Present ref");
+  EXPECT_EQ(memory->ValueMemory(1, 0), "0.85");
+  EXPECT_EQ(memory->ValueMemory(1, 1), "0.85");  // column 1 keeps what the load put there
+  for (Long c : {2L, 3L, 4L}) EXPECT_EQ(memory->ValueMemory(1, c), "0000 unset") << c;
+}
+
 }  // namespace
 }  // namespace qn7
