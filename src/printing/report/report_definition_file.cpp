@@ -13,6 +13,7 @@
 #include "platform/atomic_file.h"
 #include "platform/message_box.h"
 #include "printing/report/report_definition.h"
+#include "results/data_container.h"
 #include "runtime/codepage.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
@@ -232,7 +233,11 @@ void ReadReportVariables(ReportFileReader& r, ReportDefinition& def) {
     if (n == ReportDefinition::kLastEntry) ReportFileDamaged("it holds more than 999 variables");
     ++n;
     def.TemplateVariableName(n) = f[1];
-    if (f.size() >= 3) def.NrVariable(n) = r.ToInteger(f[2], "TemplateVariable");
+    if (f.size() >= 3) {
+      def.NrVariable(n) = r.ToInteger(f[2], "TemplateVariable");
+      if (def.NrVariable(n) < 0 || def.NrVariable(n) > DataContainer::kLastVariable)
+        ReportFileDamaged("its variable " + f[1] + " names no catalogue value");
+    }
     if (f.size() >= 4) def.NameVariable(n) = f[3];
     if (f.size() >= 5) {
       def.CodeVariable(n) = f[4];
@@ -412,6 +417,8 @@ ReportFileReadResult ReadReportDefinitionFile(const std::filesystem::path& path,
 }
 
 bool SaveReportDefinitionAs(const std::string& path, const ReportDefinition& def) {
+  // The dialog's Cancel and an empty name write nothing.
+  if (path.empty()) return false;
   const std::string why = WriteReportDefinitionFile(path, def, ReportFreeTextStore(), appState().SplitSign);
   if (!why.empty()) {
     MsgBox(why, vbOKOnly | vbExclamation);

@@ -6,7 +6,7 @@
 //
 // A read takes the whole file or nothing: a damaged file (no separator line, a separator the
 // program cannot offer, more lines than the reader holds, counts beyond their tables, a short
-// axis line, a number beyond 16 bits) leaves the definition, the free texts and the separator as
+// axis line, a number beyond 16 bits, a variable the catalogue has no number for) leaves the definition, the free texts and the separator as
 // they were and says why.
 #include <filesystem>
 #include <string>
@@ -52,7 +52,7 @@ ReportFileReadResult ReadReportDefinitionFile(const std::filesystem::path& path,
 
 // The window's save after its dialog: writes the program's free texts with the program's
 // separator and, on success, makes the file's folder the reports folder. False after a message
-// naming the file when it could not be written.
+// naming the file when it could not be written; false without one for an empty name.
 bool SaveReportDefinitionAs(const std::string& path, const ReportDefinition& def);
 // The window's read of report `name` (with extension, relative to the reports folder) into `def`
 // and the program's free texts; the file's separator becomes the program's. False after a

@@ -160,6 +160,27 @@ TEST(ReportReading, ASimulationFileIsReadOnASideRunAndTheOpenProjectStaysAsItWas
   EXPECT_EQ(test::ReadFile(skola), skolaBytes);
   EXPECT_EQ(test::ReadFile(kontor), kontorBytes);
   for (const auto& r : boxes.Records()) EXPECT_EQ(r.prompt.find("save"), std::string::npos) << r.prompt;
+
+  // A reference file: column 0 and its economy column from Kontor; a failed one shows nothing.
+  def->ReferenceFile = kontor;
+  const std::vector<std::string> referenceLines = ReadReportData(*memory, *def, {});
+  EXPECT_EQ(memory->ValueMemory(0, 0), kontor);
+  for (std::size_t k = 0; k < kReadingVariables.size(); ++k) {
+    EXPECT_EQ(memory->ValueMemory(static_cast<Long>(k + 1), 0), kontorTexts[k]) << kReadingVariables[k].name;
+    EXPECT_EQ(memory->ValueMemory(static_cast<Long>(k + 1), -1), kontorTexts[k]);
+  }
+  EXPECT_EQ(memory->NrOfSimFiles, 0);
+  EXPECT_EQ(referenceLines, std::vector<std::string>{"Reference Simulation : " + kontor + " Info:" + kontorTexts[0]});
+  def->ReferenceFile = missing;
+  const std::vector<std::string> failedLines = ReadReportData(*memory, *def, {});
+  EXPECT_EQ(memory->ValueMemory(0, 0), missing);
+  EXPECT_EQ(memory->ValueMemory(1, 0), "");
+  EXPECT_EQ(memory->ValueMemory(1, -1), "");
+  EXPECT_EQ(memory->EquationMemory(1, 0), "");
+  EXPECT_EQ(failedLines, std::vector<std::string>{"Reference Simulation : " + missing + " Info : " +
+                                                  popt().Language().Strings(9742)});
+  EXPECT_EQ(Pv().Pv_ChangeTime, changeTime);
+  EXPECT_EQ(YearResult().Part(ResultPart::TotalHeat).Ene(1), openHeat);
 }
 
 class ReportReadingLimitsTest : public test::StateTest {};

@@ -188,6 +188,7 @@ TEST_F(ReportDefinitionFileTest, ADamagedFileIsRefusedAndChangesNothing) {
       "#\r\nGraphNr#1\r\nYax(1)#1#2#3#4\r\n",            // four axis settings
       "#\r\nMultireport#40000\r\n",                       // beyond 16 bits
       "#\r\nFreeTextNr#1000\r\n",
+      "#\r\nTemplateVariable#V#2001#n#000000#\r\n",  // beyond the catalogue's numbers
   };
   ASSERT_TRUE(Read(kHandMadeReport).ok);
   const std::string before = ReportDefinitionFileBytes(*def, *texts, "#");
@@ -231,6 +232,8 @@ TEST_F(ReportDefinitionFileTest, SavingWritesTheProgramsSeparatorAndMovesTheRepo
   EXPECT_EQ(popt().Adress().Reports().Dir, other.path().string());
   EXPECT_EQ(WithDir("a.QN7Report"), (other / "a.QN7Report").string());
 
+  EXPECT_FALSE(SaveReportDefinitionAs("", *def));
+  EXPECT_TRUE(boxes.Records().empty());
   // A folder that is not there: a message, and the reports folder stays.
   EXPECT_FALSE(SaveReportDefinitionAs((other / "saknas" / "x.QN7Report").string(), *def));
   EXPECT_EQ(boxes.Records().size(), 1u);
