@@ -27,6 +27,9 @@ namespace qn7 {
 namespace {
 
 constexpr int kReportFileLastLine = 9999;
+// The codes of the separators the program offers.
+constexpr int kReportFirstSeparatorCode = 33;
+constexpr int kReportLastSeparatorCode = 254;
 
 // One value line as the file holds it: no line break inside.
 std::string ReportFileFlat(std::string_view text) {
@@ -294,6 +297,25 @@ void ReadReportDefinitionLines(ReportFileReader& r, ReportDefinition& def, Repor
 }
 
 }  // namespace
+
+std::vector<std::string> SeparatorListEntries() {
+  std::vector<std::string> entries;
+  entries.reserve(kReportLastSeparatorCode - kReportFirstSeparatorCode + 1);
+  for (int code = kReportFirstSeparatorCode; code <= kReportLastSeparatorCode; ++code) {
+    std::string digits = std::to_string(code);
+    digits.insert(0, 3 - digits.size(), '0');
+    entries.push_back(Cp1252ToUtf8(std::string(1, static_cast<char>(code))) + " (" + digits + ")");
+  }
+  return entries;
+}
+
+int SeparatorListIndex(std::string_view splitSign) {
+  const std::string byte = Utf8ToCp1252(splitSign);
+  if (byte.size() != 1) return -1;
+  const int code = static_cast<unsigned char>(byte[0]);
+  if (code < kReportFirstSeparatorCode || code > kReportLastSeparatorCode) return -1;
+  return code - kReportFirstSeparatorCode;
+}
 
 std::string WithDir(std::string_view name) {
   std::string dir = popt().Adress().Reports().Dir;

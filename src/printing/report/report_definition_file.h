@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/types.h"
 
@@ -25,6 +26,12 @@ inline constexpr std::string_view kReportFileExtension = ".QN7Report";
 std::string WithDir(std::string_view name);
 // name & "(" & index & ")".
 std::string ArrayName(std::string_view name, Long index);
+
+// The separators the program offers: the characters of the 1252 codes 33..254 in code order,
+// each shown as the character, " (", its code in three digits and ")".
+std::vector<std::string> SeparatorListEntries();
+// The list row of a separator (code - 33); -1 for one the list does not hold (a blank, say).
+int SeparatorListIndex(std::string_view splitSign);
 
 // The file's bytes for the definition and its free texts, fields separated by `splitSign` (one
 // character). A line break inside a text is written as a blank: the format has one line a value.

@@ -240,6 +240,20 @@ TEST_F(ReportDefinitionFileTest, SavingWritesTheProgramsSeparatorAndMovesTheRepo
   EXPECT_EQ(popt().Adress().Reports().Dir, other.path().string());
 }
 
+TEST_F(ReportDefinitionFileTest, TheSeparatorListOffersCodes33To254) {
+  const std::vector<std::string> entries = SeparatorListEntries();
+  ASSERT_EQ(entries.size(), 222u);
+  EXPECT_EQ(entries.front(), "! (033)");
+  EXPECT_EQ(entries[131], "\u00A4 (164)");
+  EXPECT_EQ(entries.back(), "\u00FE (254)");
+  struct Case {
+    const char* sign;
+    int index;
+  };
+  const Case cases[] = {{"!", 0}, {"\u00A4", 131}, {"#", 2}, {"\u00FE", 221}, {" ", -1}, {"\u00FF", -1}, {"", -1}};
+  for (const Case& c : cases) EXPECT_EQ(SeparatorListIndex(c.sign), c.index) << c.sign;
+}
+
 TEST_F(ReportDefinitionFileTest, TheNameCheckRefusesTheSeparatorAndNamesInUse) {
   ASSERT_TRUE(Read(kHandMadeReport).ok);
   struct Case {
