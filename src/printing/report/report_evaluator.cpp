@@ -19,6 +19,9 @@ namespace qn7 {
 namespace {
 
 constexpr Integer kEvalDepthLimit = 32;
+// Groups start the depth again at 1, so a value that brings back its own name inside brackets
+// would nest without end; the true nesting of levels is bounded as well.
+constexpr int kEvalNestingLimit = 256;
 constexpr double kEvalOperandLimit = 1e14;
 constexpr double kEvalDivisorLimit = 1e-10;
 constexpr double kEvalExpLimit = 1e26;
@@ -87,6 +90,17 @@ std::string ReportEvaluator::ValueOfDataString(std::string_view formula) {
 }
 
 std::string ReportEvaluator::ValueOfDataStringI(std::string_view formula) {
+  if (nesting_ >= kEvalNestingLimit) {
+    MsgBox("Recirculation error!", vbOKOnly);
+    return {};
+  }
+  struct Nested {
+    int& n;
+    explicit Nested(int& count) : n(count) { ++n; }
+    ~Nested() { --n; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+  } nested(nesting_);
   if (!EnterLevel()) return {};
   std::string W = EvalTrimBlanks(ValueOfSecString(formula));
 

@@ -43,6 +43,8 @@ class ReportEvaluator {
                                   std::string_view currentValue);
   bool EnterLevel();
 
+  // Levels open now, never started again by a group.
+  int nesting_ = 0;
   const ReportDefinition& def_;
   const ReportValueMemory& memory_;
   DataContainer& catalogue_;

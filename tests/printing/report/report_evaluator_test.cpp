@@ -148,6 +148,17 @@ TEST_F(ReportEvaluatorTest, EquationsNestAndSelfReferenceStopsAtTheDepthBound) {
   EXPECT_EQ(Prompts(), std::vector<std::string>{"Recirculation error!"});
 }
 
+TEST_F(ReportEvaluatorTest, AValueThatBringsBackItsNameInBracketsEndsAfterOneMessage) {
+  // Each group starts the depth again, so only the bound on open levels stops this.
+  AddVariable("X", 1501, "000000");
+  memory->DataReadFlag = 1;
+  memory->ValueMemory(1, 0) = "(X)";
+  // The innermost level gives "", and so does every group above it: "(X)+1" becomes "+1", one
+  // operand, which comes back as its text.
+  EXPECT_EQ(Eval("X+1"), "+1");
+  EXPECT_EQ(Prompts(), std::vector<std::string>{"Recirculation error!"});
+}
+
 TEST_F(ReportEvaluatorTest, AnEmptyNameOrANameInsideItsValueIsReplacedOnce) {
   ReportFreeTextStore().SetFreeText(1, "X+1");
   AddVariable("", 1501, "000000");
