@@ -26,6 +26,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 #include "support/started_program.h"
 #include "support/state_fixture.h"
 
@@ -206,6 +207,25 @@ TEST_F(ReportReadingLimitsTest, AtMost31FilesAreReadAfterAMessage) {
   EXPECT_EQ(memory->ValueMemory(0, 32), "untouched");
   // A never-saved open project is labelled "Standard".
   EXPECT_EQ(memory->ValueMemory(0, 1), "Standard");
+}
+
+TEST_F(ReportReadingLimitsTest, AFileThatIsNoProjectKeepsItsLabelAndShowsNoValues) {
+  ScriptedMessageBoxes boxes;
+  const test::ScratchFolder folder;
+  const std::string file = (folder / "Trasig.QN7").string();
+  test::WriteFile(file, "not a project file");
+  auto def = std::make_unique<ReportDefinition>();
+  def->TemplateVariableNr = 1;
+  def->NrVariable(1) = 2;
+  auto memory = std::make_unique<ReportValueMemory>();
+  memory->ValueMemory(1, 1) = "old";
+  const std::vector<std::string> lines = ReadReportData(*memory, *def, std::vector<std::string>{file});
+  EXPECT_EQ(memory->ValueMemory(0, 1), "Standard");  // the label of the starting project, after the reading
+  EXPECT_EQ(memory->ValueMemory(1, 1), "");
+  EXPECT_EQ(memory->ValueMemory(-2, 1), "");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "Simulation : 1 Info : " + file + " " + popt().Language().Strings(9742));
+  EXPECT_EQ(memory->NrOfSimFiles, 1);
 }
 
 TEST_F(ReportReadingLimitsTest, TheRunsEndTurnsAWaitingHandshakeToTwo) {
