@@ -79,6 +79,7 @@ void StartValues() {
 
   Pv().Pv_HvacViewVersion = 2017;
   CreateVersionObjects();
+  appState().SplitSign = "\u00A4";
   auto& view = appState().BalanceViewSettings;
   view.at(0) = 0.0F;
   view.at(1) = -20.0F;

@@ -124,6 +124,9 @@ struct AppValues {
   ExportSettings exportSettings;
   // Names the operation under way in the calculation's error texts and in dated backups.
   std::string CurrentOperation;
+  // The one-character field separator of report definition files (UTF-8; one 1252 byte in the
+  // files). Every start sets it to the currency sign; reading a definition takes the file's own.
+  std::string SplitSign = "\u00A4";
   // 0 interactive; 1 an unattended run; -99 an unattended run that hit a fatal error (the run
   // driver then stops).
   Integer RunMode = 0;

@@ -1,0 +1,463 @@
+#include "printing/report/report_definition_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/app_state.h"
+#include "common/path_helpers.h"
+#include "model/results/report_free_texts.h"
+#include "platform/atomic_file.h"
+#include "platform/message_box.h"
+#include "printing/report/report_definition.h"
+#include "results/data_container.h"
+#include "runtime/codepage.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
+#include "settings/adress.h"
+#include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr int kReportFileLastLine = 9999;
+// The codes of the separators the program offers.
+constexpr int kReportFirstSeparatorCode = 33;
+constexpr int kReportLastSeparatorCode = 254;
+
+// One value line as the file holds it: no line break inside.
+std::string ReportFileFlat(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
+class ReportFileWriter {
+ public:
+  explicit ReportFileWriter(std::string_view sign) : sign_(sign) {}
+  void Line(std::string_view key, std::string_view value) {
+    text_ += key;
+    text_ += sign_;
+    text_ += ReportFileFlat(value);
+    text_ += "\r\n";
+  }
+  void Line(std::string_view key, Long value) { Line(key, std::to_string(value)); }
+  void Raw(std::string_view line) {
+    text_ += line;
+    text_ += "\r\n";
+  }
+  const std::string& sign() const { return sign_; }
+  std::string Bytes() const { return Utf8ToCp1252(text_); }
+
+ private:
+  std::string sign_;
+  std::string text_;
+};
+
+// Why a read stops; the reader turns it into the refusal's text.
+struct ReportFileDamage {
+  std::string why;
+};
+
+[[noreturn]] void ReportFileDamaged(std::string why) { throw ReportFileDamage{std::move(why)}; }
+
+// The keyed readers over the lines of one file. Line 0 is the separator line; a search runs from
+// the cursor to the last line, then once more from line 0.
+class ReportFileReader {
+ public:
+  ReportFileReader(std::vector<std::string> lines, std::string sign) : lines_(std::move(lines)), sign_(std::move(sign)) {}
+
+  // The text after the first separator of `line` when it begins with key; else "".
+  std::string CheckStringFromFile(std::string_view key, std::size_t line) const {
+    const std::string& l = lines_[line];
+    if (l.compare(0, key.size(), key) != 0) return {};
+    const std::size_t p = l.find(sign_);
+    if (p == std::string::npos) return {};
+    return l.substr(p + sign_.size());
+  }
+
+  // The value of the first line from the cursor on (wrapping once) that has key and a value; an
+  // empty value counts as missing.
+  bool Find(std::string_view key, std::string& value) {
+    const std::size_t last = lines_.size() - 1;
+    for (int round = 0; round < 2; ++round) {
+      for (std::size_t i = round == 0 ? cursor_ : 0; i <= last; ++i) {
+        std::string v = CheckStringFromFile(key, i);
+        if (!v.empty()) {
+          cursor_ = i;
+          value = std::move(v);
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  std::string GetStringFromFile(std::string_view key) {
+    std::string v;
+    if (!Find(key, v)) cursor_ = 1;
+    return v;
+  }
+
+  Integer GetIntegerFromFile(std::string_view key) {
+    std::string v;
+    if (!Find(key, v)) {
+      cursor_ = 1;
+      return 0;
+    }
+    return ToInteger(v, key);
+  }
+
+  Integer ToInteger(std::string_view text, std::string_view key) const {
+    try {
+      return CInt(NumValue(text));
+    } catch (const RuntimeError&) {
+      ReportFileDamaged("the number of " + std::string(key) + " is beyond its range");
+    }
+  }
+  Long ToLong(std::string_view text, std::string_view key) const {
+    try {
+      return CLng(NumValue(text));
+    } catch (const RuntimeError&) {
+      ReportFileDamaged("the number of " + std::string(key) + " is beyond its range");
+    }
+  }
+
+  // The fields of a value: each ends at a separator; `rest` is what follows the last one.
+  std::vector<std::string> Fields(const std::string& value, std::string& rest) const {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t p = value.find(sign_, from);
+      if (p == std::string::npos) break;
+      fields.push_back(value.substr(from, p - from));
+      from = p + sign_.size();
+    }
+    rest = value.substr(from);
+    return fields;
+  }
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  const std::string& sign() const { return sign_; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::string sign_;
+  std::size_t cursor_ = 0;
+};
+
+std::vector<std::string> ReportFileLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < bytes.size()) {
+    std::size_t end = bytes.find('\n', from);
+    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (end == std::string_view::npos) end = bytes.size();
+    std::size_t stop = end;
+    if (stop > from && bytes[stop - 1] == '\r') --stop;
+    lines.push_back(Cp1252ToUtf8(bytes.substr(from, stop - from)));
+    from = next;
+  }
+  return lines;
+}
+
+void CheckReportCount(Integer count, Integer last, std::string_view what) {
+  if (count < 0 || count > last)
+    ReportFileDamaged("it holds " + std::to_string(count) + " " + std::string(what) + ", more than " +
+                      std::to_string(last));
+}
+
+void ReadReportGraphs(ReportFileReader& r, ReportDefinition& def) {
+  def.GraphNr = r.GetIntegerFromFile("GraphNr");
+  CheckReportCount(def.GraphNr, ReportDefinition::kLastEntry, "graphs");
+  for (Integer g = 1; g <= def.GraphNr; ++g) {
+    const std::string gi = "(" + std::to_string(g) + ")";
+    def.MallNameGraph(g) = r.GetStringFromFile("MallNameGraph" + gi);
+    def.RefObjectVariable(g) = r.GetStringFromFile("RefObjectVariable" + gi);
+    def.NameGraph(g) = r.GetStringFromFile("NameGraph" + gi);
+    def.NrOfLevelsv(g) = r.GetIntegerFromFile("NrOfLevelsv" + gi);
+    def.NrOfStapesv(g) = r.GetIntegerFromFile("NrOfStapesv" + gi);
+    CheckReportCount(def.NrOfLevelsv(g), ReportDefinition::kLastStaple, "levels in a staple");
+    CheckReportCount(def.NrOfStapesv(g), ReportDefinition::kLastStaple, "staples in a graph");
+    for (Integer s = 1; s <= def.NrOfStapesv(g); ++s) {
+      std::string value;
+      std::string rest;
+      const std::string staple = "StapleRef" + gi + "1" + std::to_string(s);
+      if (r.Find(staple, value)) {
+        const std::vector<std::string> f = r.Fields(value, rest);
+        if (f.size() >= 1) def.StapleRefNr(g, s) = r.ToInteger(f[0], staple);
+        if (f.size() >= 2) def.StapleRefText(g, s) = f[1];
+        if (f.size() >= 3) def.StapleRefType(g, s) = r.ToInteger(f[2], staple);
+      }
+      for (Integer l = 1; l <= def.NrOfLevelsv(g); ++l) {
+        const std::string level = "LevelsRef" + gi + std::to_string(l) + std::to_string(s);
+        if (!r.Find(level, value)) continue;
+        const std::vector<std::string> f = r.Fields(value, rest);
+        if (f.size() >= 1) def.LevelsRefColor(g, l, s) = r.ToLong(f[0], level);
+        if (f.size() >= 2) def.LevelsRefVariable(g, l, s) = f[1];
+        if (f.size() >= 3) {
+          def.LevelsRefTextType(g, l, s) = r.ToInteger(f[2], level);
+          // The reference text is everything after the third separator.
+          std::string text;
+          for (std::size_t k = 3; k < f.size(); ++k) text += f[k] + r.sign();
+          def.LevelsRefText(g, l, s) = text + rest;
+        }
+      }
+    }
+    std::string axis;
+    const std::string yax = "Yax" + gi;
+    if (r.Find(yax, axis)) {
+      std::string rest;
+      std::vector<std::string> f = r.Fields(axis, rest);
+      f.push_back(rest);
+      if (f.size() < static_cast<std::size_t>(ReportDefinition::kLastStaple))
+        ReportFileDamaged("its line " + yax + " has fewer than five axis settings");
+      for (Integer k = 1; k <= ReportDefinition::kLastStaple; ++k)
+        def.Yax(g, k) = r.ToInteger(f[static_cast<std::size_t>(k - 1)], yax);
+    }
+  }
+}
+
+void ReadReportVariables(ReportFileReader& r, ReportDefinition& def) {
+  Integer n = 0;
+  const std::vector<std::string>& lines = r.lines();
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].compare(0, 16, "TemplateVariable") != 0) continue;
+    std::string rest;
+    const std::vector<std::string> f = r.Fields(lines[i], rest);
+    if (f.size() < 2) continue;
+    if (n == ReportDefinition::kLastEntry) ReportFileDamaged("it holds more than 999 variables");
+    ++n;
+    def.TemplateVariableName(n) = f[1];
+    if (f.size() >= 3) {
+      def.NrVariable(n) = r.ToInteger(f[2], "TemplateVariable");
+      if (def.NrVariable(n) < 0 || def.NrVariable(n) > DataContainer::kLastVariable)
+        ReportFileDamaged("its variable " + f[1] + " names no catalogue value");
+    }
+    if (f.size() >= 4) def.NameVariable(n) = f[3];
+    if (f.size() >= 5) {
+      def.CodeVariable(n) = f[4];
+      std::string extra;
+      for (std::size_t k = 5; k < f.size(); ++k) extra += f[k] + r.sign();
+      def.TemplateVariableExtra(n) = extra + rest;
+    }
+  }
+  def.TemplateVariableNr = n;
+}
+
+void ReadReportEquations(ReportFileReader& r, ReportDefinition& def) {
+  Integer n = 0;
+  const std::vector<std::string>& lines = r.lines();
+  const std::string& sign = r.sign();
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.compare(0, 8, "Equation") != 0) continue;
+    const std::size_t p1 = line.find(sign);
+    if (p1 == std::string::npos) continue;
+    const std::size_t p2 = line.find(sign, p1 + sign.size());
+    if (p2 == std::string::npos) continue;
+    if (n == ReportDefinition::kLastEntry) ReportFileDamaged("it holds more than 999 equations");
+    ++n;
+    def.Equation(1, n) = line.substr(p1 + sign.size(), p2 - p1 - sign.size());
+    def.Equation(2, n) = line.substr(p2 + sign.size());
+  }
+  def.EquationNr = n;
+}
+
+void ReadReportDefinitionLines(ReportFileReader& r, ReportDefinition& def, ReportFreeTexts& freeTexts) {
+  def.Multireport = r.GetIntegerFromFile("Multireport");
+  def.RefFileCurrent = r.GetIntegerFromFile("RefFileOption") == 1;
+  def.ReferenceFile = r.GetStringFromFile("ReferenceFile");
+  def.NrReffile = r.GetIntegerFromFile("NrReffile");
+  CheckReportCount(def.NrReffile, ReportDefinition::kLastEntry, "simulation files");
+  for (Integer i = 1; i <= def.NrReffile; ++i) def.RefFiles(i) = r.GetStringFromFile(ArrayName("RefFiles", i));
+  def.SaveArea = r.GetStringFromFile("SaveArea");
+  def.SaveReport = r.GetIntegerFromFile("SaveReport");
+  def.ReportName = r.GetStringFromFile("ReportName");
+  def.Url = r.GetStringFromFile("StdUrl");
+  def.TempletFileName = r.GetStringFromFile("TempletFileName");
+  ReadReportGraphs(r, def);
+  ReadReportVariables(r, def);
+  def.Multireport = r.GetIntegerFromFile("Multireport");
+  const Integer texts = r.GetIntegerFromFile("FreeTextNr");
+  CheckReportCount(texts, ReportFreeTexts::kLastFreeText, "free texts");
+  freeTexts.FreeTextNr = texts;
+  for (Integer i = 1; i <= texts; ++i) {
+    freeTexts.SetFreeText(i, r.GetStringFromFile(ArrayName("FreeText_l", i)));
+    freeTexts.SetFreeTextN(i, r.GetStringFromFile(ArrayName("FreeTextN_l", i)));
+  }
+  ReadReportEquations(r, def);
+}
+
+}  // namespace
+
+std::vector<std::string> SeparatorListEntries() {
+  std::vector<std::string> entries;
+  entries.reserve(kReportLastSeparatorCode - kReportFirstSeparatorCode + 1);
+  for (int code = kReportFirstSeparatorCode; code <= kReportLastSeparatorCode; ++code) {
+    std::string digits = std::to_string(code);
+    digits.insert(0, 3 - digits.size(), '0');
+    entries.push_back(Cp1252ToUtf8(std::string(1, static_cast<char>(code))) + " (" + digits + ")");
+  }
+  return entries;
+}
+
+int SeparatorListIndex(std::string_view splitSign) {
+  const std::string byte = Utf8ToCp1252(splitSign);
+  if (byte.size() != 1) return -1;
+  const int code = static_cast<unsigned char>(byte[0]);
+  if (code < kReportFirstSeparatorCode || code > kReportLastSeparatorCode) return -1;
+  return code - kReportFirstSeparatorCode;
+}
+
+std::string WithDir(std::string_view name) {
+  std::string dir = popt().Adress().Reports().Dir;
+  if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
+  return dir + std::string(name);
+}
+
+std::string ArrayName(std::string_view name, Long index) {
+  return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+std::string ReportDefinitionFileBytes(const ReportDefinition& def, const ReportFreeTexts& freeTexts,
+                                      std::string_view splitSign) {
+  ReportFileWriter w(splitSign);
+  const std::string& sep = w.sign();
+  w.Raw(sep);
+  w.Line("Multireport", def.Multireport);
+  w.Line("RefFileOption", def.RefFileCurrent ? 1 : 0);
+  w.Line("ReferenceFile", def.ReferenceFile);
+  w.Line("NrReffile", def.NrReffile);
+  for (Integer i = 1; i <= def.NrReffile; ++i) w.Line(ArrayName("RefFiles", i), def.RefFiles(i));
+  w.Line("SaveArea", def.SaveArea);
+  w.Line("SaveReport", def.SaveReport);
+  w.Line("ReportName", def.ReportName);
+  w.Line("StdUrl", def.Url);
+  w.Line("TempletFileName", def.TempletFileName);
+  w.Line("GraphNr", def.GraphNr);
+  for (Integer g = 1; g <= def.GraphNr; ++g) {
+    const std::string gi = "(" + std::to_string(g) + ")";
+    w.Line("MallNameGraph" + gi, def.MallNameGraph(g));
+    w.Line("NameGraph" + gi, def.NameGraph(g));
+    w.Line("RefObjectVariable" + gi, def.RefObjectVariable(g));
+    w.Line("NrOfLevelsv" + gi, def.NrOfLevelsv(g));
+    w.Line("NrOfStapesv" + gi, def.NrOfStapesv(g));
+    for (Integer s = 1; s <= def.NrOfStapesv(g); ++s) {
+      w.Line("StapleRef" + gi + "1" + std::to_string(s), std::to_string(def.StapleRefNr(g, s)) + sep +
+                                                            def.StapleRefText(g, s) + sep +
+                                                            std::to_string(def.StapleRefType(g, s)) + sep);
+      for (Integer l = 1; l <= def.NrOfLevelsv(g); ++l)
+        w.Line("LevelsRef" + gi + std::to_string(l) + std::to_string(s),
+               std::to_string(def.LevelsRefColor(g, l, s)) + sep + def.LevelsRefVariable(g, l, s) +
+                   sep + std::to_string(def.LevelsRefTextType(g, l, s)) + sep + def.LevelsRefText(g, l, s));
+    }
+    std::string axis;
+    for (Integer k = 1; k <= ReportDefinition::kLastStaple; ++k) {
+      if (k > 1) axis += sep;
+      axis += std::to_string(def.Yax(g, k));
+    }
+    w.Line("Yax" + gi, axis);
+  }
+  for (Integer i = 1; i <= def.TemplateVariableNr; ++i)
+    w.Line("TemplateVariable", def.TemplateVariableName(i) + sep + std::to_string(def.NrVariable(i)) +
+                                   sep + def.NameVariable(i) + sep +
+                                   def.CodeVariable(i) + sep + def.TemplateVariableExtra(i));
+  w.Line("Multireport", def.Multireport);
+  w.Line("FreeTextNr", freeTexts.FreeTextNr);
+  for (Integer i = 1; i <= freeTexts.FreeTextNr; ++i) {
+    w.Line(ArrayName("FreeText_l", i), freeTexts.FreeText(i));
+    w.Line(ArrayName("FreeTextN_l", i), freeTexts.FreeTextN(i));
+  }
+  for (Integer i = 1; i <= def.EquationNr; ++i)
+    w.Line("Equation", def.Equation(1, i) + sep + def.Equation(2, i));
+  return w.Bytes();
+}
+
+std::string WriteReportDefinitionFile(const std::filesystem::path& path, const ReportDefinition& def,
+                                      const ReportFreeTexts& freeTexts, std::string_view splitSign) {
+  const AtomicWriteResult written = WriteFileAtomically(path, ReportDefinitionFileBytes(def, freeTexts, splitSign));
+  return written.ok() ? std::string() : written.message;
+}
+
+ReportFileReadResult ReadReportDefinitionBytes(std::string_view bytes, ReportDefinition& def,
+                                               ReportFreeTexts& freeTexts) {
+  ReportFileReadResult result;
+  std::vector<std::string> lines = ReportFileLines(bytes);
+  if (lines.empty() || lines[0].empty()) {
+    result.why = "it has no separator line";
+    return result;
+  }
+  if (lines.size() - 1 > static_cast<std::size_t>(kReportFileLastLine)) {
+    result.why = "it has more than 9999 lines";
+    return result;
+  }
+  // The separator list offers the codes 32..254.
+  const auto code = static_cast<unsigned char>(bytes[0]);
+  if (code < 32 || code == 255) {
+    result.why = "its separator is a character the program cannot use";
+    return result;
+  }
+  std::size_t first = 0;
+  Utf8Next(lines[0], first);
+  std::string sign = lines[0].substr(0, first);
+  try {
+    auto newDef = std::make_unique<ReportDefinition>(def);
+    auto newTexts = std::make_unique<ReportFreeTexts>(freeTexts);
+    ReportFileReader reader(std::move(lines), sign);
+    ReadReportDefinitionLines(reader, *newDef, *newTexts);
+    def = std::move(*newDef);
+    freeTexts = std::move(*newTexts);
+  } catch (const ReportFileDamage& damage) {
+    result.why = damage.why;
+    return result;
+  }
+  result.ok = true;
+  result.splitSign = std::move(sign);
+  return result;
+}
+
+ReportFileReadResult ReadReportDefinitionFile(const std::filesystem::path& path, ReportDefinition& def,
+                                              ReportFreeTexts& freeTexts) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ReportFileReadResult result;
+    result.why = "The report file " + path.string() + " cannot be read.";
+    return result;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ReportFileReadResult result = ReadReportDefinitionBytes(bytes, def, freeTexts);
+  if (!result.ok) result.why = "The report file " + path.string() + " is damaged: " + result.why + ".";
+  return result;
+}
+
+bool SaveReportDefinitionAs(const std::string& path, const ReportDefinition& def) {
+  // The dialog's Cancel and an empty name write nothing.
+  if (path.empty()) return false;
+  const std::string why = WriteReportDefinitionFile(path, def, ReportFreeTextStore(), appState().SplitSign);
+  if (!why.empty()) {
+    MsgBox(why, vbOKOnly | vbExclamation);
+    return false;
+  }
+  popt().Adress().Reports().Dir = GetFolderOfPath(path);
+  return true;
+}
+
+bool OpenReportDefinition(std::string_view name, ReportDefinition& def) {
+  const ReportFileReadResult read = ReadReportDefinitionFile(WithDir(name), def, ReportFreeTextStore());
+  if (!read.ok) {
+    MsgBox(read.why, vbOKOnly | vbExclamation);
+    return false;
+  }
+  appState().SplitSign = read.splitSign;
+  return true;
+}
+
+}  // namespace qn7
