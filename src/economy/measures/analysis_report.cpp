@@ -65,7 +65,7 @@ Integer PrintAnalysisReport(TotalAnalysClass& a, RecordingCanvas& box, ChartSurf
       row = 1;
     }
   }
-  paper.EndDoc();
+  if (out.endDocument) paper.EndDoc();
   return pages;
 }
 

@@ -32,6 +32,7 @@ inline constexpr std::array<const char*, 3> kAnalysisChartCaptions = {
 struct AnalysisReportOutput {
   Printer* paper = nullptr;
   bool keepAllPagesInOneDocument = true;           // a full page: a new page, else the document ends
+  bool endDocument = true;                         // the report ends its document (not in a preview)
   std::function<void(const std::string&)> frame;   // the page frame with this title
   // The chart box's picture at (x, y) cm, w x h cm.
   std::function<void(const Picture&, double x, double y, double w, double h)> picture;

@@ -444,6 +444,7 @@ bool PrintTotalAnalysReport(TotalAnalysClass& analysis) {
   AnalysisReportOutput out;
   out.paper = &PrintTarget();
   out.keepAllPagesInOneDocument = preview || printState().AllsidesValue != 0;
+  out.endDocument = !preview;
   out.frame = [](const std::string& title) { PrintBlankett(title, 0, std::string(), false); };
   out.picture = [](const Picture& picture, double x, double y, double w, double h) {
     PrintPictureBox(picture, x, y, 1, w, h);
