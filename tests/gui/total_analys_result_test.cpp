@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -136,6 +137,21 @@ TEST_F(GuiTotalAnalysResult, ARunOpensTheResultWithTheEnginesStepsAndThreeDiagra
     delete TotalAnalys::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+TEST_F(GuiTotalAnalysResult, TheResultGoesWithTheMeasuresWindowWhoseCopyItShows) {
+  QPointer<TotalAnalysResultat> r = RunFromTheMeasuresWindow();
+  ASSERT_FALSE(r.isNull());
+  EXPECT_EQ(r->parentWidget(), window_);
+  // "Visa resultat" shows a fresh one in its place.
+  window_->ShowResult->click();
+  EXPECT_TRUE(r.isNull());
+  QPointer<TotalAnalysResultat> again = TotalAnalysResultat::Loaded();
+  ASSERT_FALSE(again.isNull());
+  delete TotalAnalys::Loaded();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(again.isNull());
+  EXPECT_EQ(TotalAnalysResultat::Loaded(), nullptr);
 }
 
 TEST_F(GuiTotalAnalysResult, ScrollingTheStepsKeepsTheColumnsInLine) {

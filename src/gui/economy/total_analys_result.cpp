@@ -19,6 +19,7 @@
 #include "dialogs/economy/total_analys_links.h"
 #include "economy/measures/analysis_report.h"
 #include "economy/simple/analysis_charts.h"
+#include "gui/economy/total_analys.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -486,7 +487,10 @@ void AddTotalAnalysChartCopyCommands(QMenu* redigera, std::function<TotalAnalysC
 }
 
 void InstallTotalAnalysResultLinks() {
-  totalAnalysLinks().ShowResultWindow = [](TotalAnalysClass& working) { TotalAnalysResultat::ShowFor(working); };
+  // A child of the measures window: it reads that window's working copy and goes with it.
+  totalAnalysLinks().ShowResultWindow = [](TotalAnalysClass& working) {
+    TotalAnalysResultat::ShowFor(working, TotalAnalys::Loaded());
+  };
   totalAnalysLinks().UnloadResultWindow = [] { TotalAnalysResultat::Unload(); };
 }
 
