@@ -319,5 +319,26 @@ TEST_F(GuiTotalAnalysResult, ThePreviewTheWorkbookAndTheMeasureToolFileShowTheRu
   EXPECT_EQ(belok.substr(belok.size() - 3), "\r\r\n");
 }
 
+TEST_F(GuiTotalAnalysResult, AFileThatCannotBeWrittenIsReportedAndNothingIsOpened) {
+  ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);
+  TotalAnalysResultat::Unload();
+  auto* out = window_->findChild<TotalAnalysExportCommands*>("TotalAnalysExportCommands");
+  ASSERT_NE(out, nullptr);
+  // A folder where the measure-tool file goes, and a temporary folder that is not there.
+  fs::remove(UserDataFolder() / "Qn7_to_belok.txt");
+  fs::create_directories(UserDataFolder() / "Qn7_to_belok.txt");
+  settingsStartupState().Ps_TempFolder = (folder_.path() / "saknas").string();
+  RecordingShell shell;
+  ScopedShellService scoped(shell);
+  const std::size_t before = boxes.Prompts().size();
+  out->ToBelok->click();
+  out->ToExcel[1]->click();
+  fs::remove(UserDataFolder() / "Qn7_to_belok.txt");
+  EXPECT_TRUE(shell.Calls().empty());
+  ASSERT_EQ(boxes.Prompts().size(), before + 2);
+  EXPECT_EQ(boxes.Prompts()[before].rfind(T(9036), 0), 0u) << boxes.Prompts()[before];
+  EXPECT_EQ(boxes.Prompts()[before + 1].rfind(T(9037), 0), 0u) << boxes.Prompts()[before + 1];
+}
+
 }  // namespace
 }  // namespace qn7::gui
