@@ -202,8 +202,10 @@ TEST_F(GuiTotalAnalysResult, TheReportListsTheMeasuresAndPrintsTheChartsOnAPageO
   ASSERT_NE(report, nullptr);
   EXPECT_TRUE(report->isEnabled());
   const fs::path pdf = Pdf("rapport.pdf");
+  const Integer allPages = printState().AllsidesValue;
   printState().AllsidesValue = 1;
   report->trigger();
+  printState().AllsidesValue = allPages;
   EXPECT_TRUE(boxes.Prompts().empty());
   EXPECT_EQ(test::ReadPdfInfo(pdf).pages, 2);
   const std::string text = PdfText(pdf);
