@@ -53,6 +53,8 @@
 #include "gui/economy/measure_editor.h"
 #include "model/economy/total_analys_class.h"
 #include "gui/economy/total_analys.h"
+#include "gui/economy/total_analys_export.h"
+#include "gui/economy/total_analys_result.h"
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -584,7 +586,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
       "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
-      "GraphOption legend editor"};
+      "GraphOption legend editor",
+      "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalys PreView_Excel"};
   return same.count(entry) > 0;
 }
 
@@ -1153,6 +1156,35 @@ QWidget* PrintViewOnTab(int tab) {
 }
 
 // The measure editor on the started office's analysis with the panel of a measure type shown.
+// The project's analysis with two steps taken, one measure left out and results to show.
+TotalAnalysClass& SampleAnalysisResults() {
+  TotalAnalysClass& a = ProjectTotalAnalys();
+  const char* names[] = {"Tilläggsisolering av vindsbjälklag", "Byte till treglasfönster", "Injustering av värmesystemet"};
+  for (int m = 1; m <= 3; ++m) a.Åtgärd(m).Namn = names[m - 1];
+  a.AntalÅtgärder = 3;
+  a.AntalImplementeringar = 2;
+  a.AntalÅtgärderValda = 2;
+  a.ValdÅtgärd(1) = 1;
+  a.ValdÅtgärd(2) = 3;
+  a.AntalSimulations = 7;
+  for (int step = 0; step <= 2; ++step) {
+    a.Carrier(TotalAnalysClass::EnergiResult, 1, step) = 41000.0f;
+    a.Carrier(TotalAnalysClass::EnergiResult, 2, step) = 83000.0f - 9000.0f * step;
+    a.Carrier(TotalAnalysClass::EnergiResult, 0, step) = 124000.0f - 9000.0f * step;
+    a.Carrier(TotalAnalysClass::DriftKostnad, 0, step) = 82500.0f - 4500.0f * step;
+    if (step == 0) continue;
+    a.Carrier(TotalAnalysClass::EnergiBesparing, 2, step) = 9000.0f;
+    a.Carrier(TotalAnalysClass::Besparing, 0, step) = 4500.0f;
+    a.Carrier(TotalAnalysClass::BesparingTot, 0, step) = 4500.0f * step;
+    a.Entry(TotalAnalysClass::kostnad, step) = 25000.0f;
+    a.Entry(TotalAnalysClass::KostnadTot, step) = 25000.0f * step;
+    a.Entry(TotalAnalysClass::IntRänta, step) = 15.5f;
+    a.Entry(TotalAnalysClass::IntRäntaTot, step) = 15.5f;
+  }
+  a.TotalInvestering = 50000.0f;
+  return a;
+}
+
 QWidget* MeasureEditorOfType(FitRun& r, int type) {
   r.Start();
   TotalAnalysClass& analys = ProjectTotalAnalys();
@@ -2247,6 +2279,19 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          TotalAnalys* w = TotalAnalys::ShowModeless();
          w->ShowRunPanel();
+         r.Check(w);
+       }},
+      {"TotalAnalysResultat", [](FitRun& r) { r.Start(), r.Check(TotalAnalysResultat::ShowFor(SampleAnalysisResults())); }},
+      {"TotalAnalysResultatPrint", [](FitRun& r) {
+         r.Start();
+         r.Check(new TotalAnalysResultatPrint(SampleAnalysisResults()));
+       }},
+      {"TotalAnalys PreView_Excel", [](FitRun& r) {
+         r.Start();
+         SampleAnalysisResults();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         auto* out = w->findChild<TotalAnalysExportCommands*>("TotalAnalysExportCommands");
+         out->ToExcel[0]->click();
          r.Check(w);
        }},
       {"OptionForm", [](FitRun& r) { r.Start(), r.Check(OptionForm::Show(false)); }},

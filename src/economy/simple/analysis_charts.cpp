@@ -38,28 +38,12 @@ std::string Grouped(Single value, bool twoDecimals) {
   return s;
 }
 
-// The height of a text in the chart's units, upwards: the y axis of the charts points up, where
-// the surface's text height comes out negative.
-double TextRise(const Canvas& c, std::string_view text) { return std::fabs(c.TextHeight(text)); }
-
-void PrintAt(Canvas& c, double x, double y, std::string_view text) {
-  c.SetCurrentX(x);
-  c.SetCurrentY(y);
-  c.SetForeColor(col::Black);
-  c.Print(text, PrintEnd::None);
-}
-
-void FilledBox(Canvas& c, double x1, double y1, double x2, double y2, Long colour) {
-  c.Line(x1, y1, x2, y2, colour, LineForm::FilledBox);
+void FilledBox(ChartSurface& c, double x1, double y1, double x2, double y2, Long colour) {
+  c.LineIt(x1, y1, x2, y2, colour, "BF");
 }
 
 // White disc with a dark-red ring of the same radius.
-void PointMark(Canvas& c, double x, double y, double radius) {
-  c.SetFillStyle(fill_style::Solid);
-  c.SetFillColor(col::White);
-  c.Circle(x, y, radius, col::DarkRed);
-  c.SetFillStyle(fill_style::Transparent);
-}
+void PointMark(ChartSurface& c, double x, double y, double radius) { c.Disc(x, y, radius, col::White, col::DarkRed); }
 
 // Steps from 0 up to `top`, `top` itself included when reached; a step that cannot advance
 // draws nothing rather than looping for ever.
@@ -80,44 +64,43 @@ std::vector<std::size_t> CharStarts(std::string_view s) {
   return starts;
 }
 
-void DrawBeforeAfter(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom, TotalAnalysClass::CarrierValue value,
+void DrawBeforeAfter(ChartSurface& c, TotalAnalysClass& a, bool showText, Single zoom, TotalAnalysClass::CarrierValue value,
                      Integer titleText) {
   const auto V = [&](int kind, int step) { return a.Carrier(value, kind, step); };
   const Integer N = std::clamp<Integer>(a.AntalImplementeringar, 0, TotalAnalysClass::kEntries - 1);
   Single A = 0, S = 0, s = 0;
   NiceScale(V(0, 0), A, S, s);
   c.Cls();
-  c.Scale(-5.0 / zoom, 1.1 * A / zoom, 102.0 / zoom, -0.2 * A / zoom);
+  c.ScaleIt(-5.0 / zoom, 1.1 * A / zoom, 102.0 / zoom, -0.2 * A / zoom);
   c.SetDrawWidth(1);
-  c.SetFillStyle(fill_style::Transparent);
   FilledBox(c, -5, -0.2 * A, 102, 1.1 * A, col::White);
-  c.Line(0, 0, 0, A, col::Black);
-  c.Line(100, 0, 100, A, col::Black);
-  ForSteps(A, s, [&](Single y) { c.Line(0, y, 100, y, col::LightGrey); });
-  ForSteps(A, S, [&](Single y) { c.Line(0, y, 100, y, col::Silver); });
+  c.LineIt(0, 0, 0, A, col::Black);
+  c.LineIt(100, 0, 100, A, col::Black);
+  ForSteps(A, s, [&](Single y) { c.LineIt(0, y, 100, y, col::LightGrey); });
+  ForSteps(A, S, [&](Single y) { c.LineIt(0, y, 100, y, col::Silver); });
   ForSteps(A, S, [&](Single y) {
-    c.Line(0, y, 100, y, col::Black);
+    c.LineIt(0, y, 100, y, col::Black);
     if (showText) {
       const std::string n = Format(y / 1000.0f, "0");
-      PrintAt(c, -0.4 - c.TextWidth(n), y + TextRise(c, n) / 2, n);
+      c.PrintAt(-0.4 - c.TextWidth(n), y + c.TextRise(n) / 2, n);
     }
   });
   if (showText) {
     const std::string title = ChartText(titleText);
-    PrintAt(c, 0, A + 2 * TextRise(c, title), title);
+    c.PrintAt(0, A + 2 * c.TextRise(title), title);
   }
   const double W = 100.0 / (N + 1);
   StepLabelState state;
   for (Integer t = 0; t <= N; ++t) {
-    c.Line(t * W, 0, t * W, -A / 100, col::Black);
+    c.LineIt(t * W, 0, t * W, -A / 100, col::Black);
     const std::string label = StepLabel(a, t, state);
     const double room = 0.8 * W;
     const double w = c.TextWidth(label);
-    const double h = TextRise(c, label);
+    const double h = c.TextRise(label);
     const double x0 = t * W + W / 10;
     if (showText) {
       if (w <= room) {
-        PrintAt(c, x0 + (room - w) / 2, -0.025 * A, label);
+        c.PrintAt(x0 + (room - w) / 2, -0.025 * A, label);
       } else {
         const std::vector<std::size_t> at = CharStarts(label);
         const std::size_t count = at.size() - 1;
@@ -132,12 +115,12 @@ void DrawBeforeAfter(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom,
               n = std::min(j == 1 ? std::size_t{4} : previous, count - from);
               while (from + n < count && c.TextWidth(part(from, n + 1)) <= room) ++n;
             }
-            PrintAt(c, x0, -0.025 * A - (j - 1) * h, part(from, n));
+            c.PrintAt(x0, -0.025 * A - (j - 1) * h, part(from, n));
             from += n;
             previous = n;
           }
         } else {
-          PrintAt(c, x0, -0.025 * A, std::to_string(t));
+          c.PrintAt(x0, -0.025 * A, std::to_string(t));
         }
       }
     }
@@ -147,10 +130,54 @@ void DrawBeforeAfter(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom,
     FilledBox(c, x0 + 0.1, V(1, t), x1 + 0.4, V(1, t) + V(2, t), col::Red);
     if (V(3, t) > 0) FilledBox(c, x0 + 0.1, V(1, t) + V(2, t), x1 + 0.4, V(1, t) + V(2, t) + V(3, t), col::Blue);
   }
-  c.Line(100, 0, 100, -A / 100, col::Black);
+  c.LineIt(100, 0, 100, -A / 100, col::Black);
 }
 
 }  // namespace
+
+void CanvasChartSurface::Cls() { c_.Cls(); }
+
+void CanvasChartSurface::ScaleIt(double X1, double Y1, double X2, double Y2) {
+  c_.Scale(X1, Y1, X2, Y2);
+  c_.SetFillStyle(fill_style::Transparent);
+}
+
+void CanvasChartSurface::SetDrawWidth(Integer width) { c_.SetDrawWidth(width); }
+
+void CanvasChartSurface::LineIt(double X1, double Y1, double X2, double Y2, Long colour, std::string_view type) {
+  if (type == "BF") {
+    c_.Line(X1, Y1, X2, Y2, colour, LineForm::FilledBox);
+  } else {
+    c_.Line(X1, Y1, X2, Y2, colour);
+  }
+}
+
+void CanvasChartSurface::Disc(double x, double y, double radius, Long fill, Long ring) {
+  c_.SetFillStyle(fill_style::Solid);
+  c_.SetFillColor(fill);
+  c_.Circle(x, y, radius, ring);
+  c_.SetFillStyle(fill_style::Transparent);
+}
+
+void CanvasChartSurface::PrintAt(double x, double y, std::string_view text) {
+  c_.SetCurrentX(x);
+  c_.SetCurrentY(y);
+  c_.SetForeColor(col::Black);
+  c_.Print(text, PrintEnd::None);
+}
+
+void CanvasChartSurface::PrintItW(double x, double y, std::string_view text) {
+  c_.SetFontTransparent(false);
+  PrintAt(x, y, text);
+  c_.SetFontTransparent(true);
+}
+
+double CanvasChartSurface::TextWidth(std::string_view text) const { return c_.TextWidth(text); }
+
+// The y axis of the charts points up, where the canvas's text height comes out negative.
+double CanvasChartSurface::TextRise(std::string_view text) const { return std::fabs(c_.TextHeight(text)); }
+
+double CanvasChartSurface::FontSize() const { return c_.FontSize(); }
 
 void NiceScale(Single v, Single& maximum, Single& majorStep, Single& minorStep) {
   if (std::fabs(v) < 0.0001f) {
@@ -192,12 +219,27 @@ std::string StepLabel(TotalAnalysClass& a, Integer step, StepLabelState& state) 
   return Replace(Replace(ChartText(kStepAfterManyText), "%1", head), "%2", std::to_string(listed.back()));
 }
 
-void DrawEnergyBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom) {
+void DrawEnergyBeforeAfter(ChartSurface& surface, TotalAnalysClass& analysis, bool showText, Single zoom) {
   DrawBeforeAfter(surface, analysis, showText, zoom, TotalAnalysClass::EnergiResult, kChartEnergyTitleText);
 }
 
-void DrawCostBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom) {
+void DrawCostBeforeAfter(ChartSurface& surface, TotalAnalysClass& analysis, bool showText, Single zoom) {
   DrawBeforeAfter(surface, analysis, showText, zoom, TotalAnalysClass::DriftKostnad, kChartCostTitleText);
+}
+
+void DrawEnergyBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom) {
+  CanvasChartSurface c(surface);
+  DrawEnergyBeforeAfter(c, analysis, showText, zoom);
+}
+
+void DrawCostBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom) {
+  CanvasChartSurface c(surface);
+  DrawCostBeforeAfter(c, analysis, showText, zoom);
+}
+
+void DrawTotalDiagram(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom, Integer points) {
+  CanvasChartSurface c(surface);
+  DrawTotalDiagram(c, analysis, showText, zoom, points);
 }
 
 Integer TotalDiagramPoints(TotalAnalysClass& a) {
@@ -209,7 +251,7 @@ Integer TotalDiagramPoints(TotalAnalysClass& a) {
   return points;
 }
 
-void DrawTotalDiagram(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom, Integer points) {
+void DrawTotalDiagram(ChartSurface& c, TotalAnalysClass& a, bool showText, Single zoom, Integer points) {
   using analysis::Besparing;
   using analysis::BesparingTot;
   using analysis::kostnad;
@@ -228,7 +270,7 @@ void DrawTotalDiagram(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom
   AxisScaleSteps(xHigh, XMAX, XSTEP, XMINOR, XSTART, xLow);
   AxisScaleSteps(yHigh, YMAX, YSTEP, YMINOR, YSTART, yLow);
   c.Cls();
-  c.Scale((XSTART / 10 - 0.2 * XMAX) / zoom, 1.1 * YMAX / zoom, 1.1 * XMAX / zoom, (YSTART - 0.2 * YMAX) / zoom);
+  c.ScaleIt((XSTART / 10 - 0.2 * XMAX) / zoom, 1.1 * YMAX / zoom, 1.1 * XMAX / zoom, (YSTART - 0.2 * YMAX) / zoom);
   Single fontSize = static_cast<Single>(c.FontSize());
   BuildStepTable(fontSize);
   auto& rates = runTables().Ps_StepValues;
@@ -238,15 +280,14 @@ void DrawTotalDiagram(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom
   const int L = ownRequirement ? 11 : 10;
   const double font = c.FontSize();
 
-  c.SetFillStyle(fill_style::Transparent);
   FilledBox(c, -0.2 * XMAX, -0.2 * YMAX, 1.1 * XMAX, 1.1 * YMAX, col::White);
   c.SetDrawWidth(1);
-  ForSteps(XMAX, XMINOR, [&](Single x) { c.Line(x, 0, x, YMAX, col::Silver); });
-  ForSteps(YMAX, YMINOR, [&](Single y) { c.Line(0, y, XMAX, y, col::Silver); });
+  ForSteps(XMAX, XMINOR, [&](Single x) { c.LineIt(x, 0, x, YMAX, col::Silver); });
+  ForSteps(YMAX, YMINOR, [&](Single y) { c.LineIt(0, y, XMAX, y, col::Silver); });
   c.SetDrawWidth(2);
   ForSteps(XMAX, XSTEP, [&](Single x) {
-    c.Line(x, -0.01 * YMAX, x, YMAX, col::Silver);
-    if (showText) PrintAt(c, x - (font <= 12 ? 0.05 : 0.1) * XMAX, -0.025 * YMAX, Grouped(x, false));
+    c.LineIt(x, -0.01 * YMAX, x, YMAX, col::Silver);
+    if (showText) c.PrintAt(x - (font <= 12 ? 0.05 : 0.1) * XMAX, -0.025 * YMAX, Grouped(x, false));
   });
   Single SK = 0, SS = 0;
   for (Integer i = 0; i <= nP - 1; ++i) {
@@ -255,27 +296,27 @@ void DrawTotalDiagram(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom
       SS += Besparing(a, 0, i);
     }
   }
-  c.Line(SK, 0, SK, YMAX, col::LightBlue);
-  c.Line(0, SS, XMAX, SS, col::LightBlue);
-  if (showText) PrintAt(c, 0.85 * XMAX, -0.1 * YMAX, ChartText(kChartInvestmentText) + " [kr]");
+  c.LineIt(SK, 0, SK, YMAX, col::LightBlue);
+  c.LineIt(0, SS, XMAX, SS, col::LightBlue);
+  if (showText) c.PrintAt(0.85 * XMAX, -0.1 * YMAX, ChartText(kChartInvestmentText) + " [kr]");
   ForSteps(YMAX, YSTEP, [&](Single y) {
-    c.Line(-0.01 * XMAX, y, XMAX, y, col::Silver);
+    c.LineIt(-0.01 * XMAX, y, XMAX, y, col::Silver);
     if (!showText) return;
     const std::string n = Grouped(y, YMAX < 10);
-    if (font <= 12) PrintAt(c, -0.1 * XMAX, y + 0.02 * YMAX, n);
-    else if (font <= 18) PrintAt(c, -0.16 * XMAX, y + 0.02 * YMAX, n);
-    else PrintAt(c, -0.2 * XMAX, y + 0.03 * YMAX, n);
+    if (font <= 12) c.PrintAt(-0.1 * XMAX, y + 0.02 * YMAX, n);
+    else if (font <= 18) c.PrintAt(-0.16 * XMAX, y + 0.02 * YMAX, n);
+    else c.PrintAt(-0.2 * XMAX, y + 0.03 * YMAX, n);
   });
   if (showText) {
     const std::string title = ChartText(kChartSavingText) + " [kr/" + LCase(ChartText(kChartYearText)) + "]";
-    if (font <= 12) PrintAt(c, -0.005 * XMAX, 1.05 * YMAX, title);
-    else PrintAt(c, -0.01 * XMAX, 1.1 * YMAX, title);
+    if (font <= 12) c.PrintAt(-0.005 * XMAX, 1.05 * YMAX, title);
+    else c.PrintAt(-0.01 * XMAX, 1.1 * YMAX, title);
   }
   c.SetDrawWidth(1);
-  c.Line(0, 0, 0, YMAX, col::Black);
-  c.Line(XMAX, 0, XMAX, YMAX, col::Black);
-  c.Line(0, 0, XMAX, 0, col::Black);
-  c.Line(0, YMAX, XMAX, YMAX, col::Black);
+  c.LineIt(0, 0, 0, YMAX, col::Black);
+  c.LineIt(XMAX, 0, XMAX, YMAX, col::Black);
+  c.LineIt(0, 0, XMAX, 0, col::Black);
+  c.LineIt(0, YMAX, XMAX, YMAX, col::Black);
   c.SetDrawWidth(2);
   if (nP < 1) return;
 
@@ -319,11 +360,11 @@ void DrawTotalDiagram(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom
       }
       const bool own = ownRequirement && k == L;
       c.SetDrawWidth(own ? 4 : 2);
-      c.Line(r.x0, r.y0, r.x1, r.y1, own ? col::DarkRed : col::Silver);
+      c.LineIt(r.x0, r.y0, r.x1, r.y1, own ? col::DarkRed : col::Silver);
       if (showText && cpos == nP) {
         const std::string label = own ? ChartText(kChartRequiredText) + " " + Format(rate, "0.0") + "%"
                                        : Format(rate, k == 0 ? "0.0" : "0") + "%";
-        PrintAt(c, r.x1, r.y1, label);
+        c.PrintAt(r.x1, r.y1, label);
       }
     }
   }
@@ -341,12 +382,11 @@ void DrawTotalDiagram(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom
       const std::string name = m > 0 && m < TotalAnalysClass::kSlots ? NamnCmx(a, a.Åtgärd(m)) : std::string();
       const std::string label = Format(m, "0 ") + name + " " + " (" +
                                 Format(a.Entry(TotalAnalysClass::IntRäntaTot, i), "0.0") + "%)";
-      c.SetFontTransparent(false);  // on an opaque box, over the lines
-      PrintAt(c, p.x + kostnad(a, i) / 2 + XMAX / 100, p.y + Besparing(a, 0, i) / 2, label);
-      c.SetFontTransparent(true);
+      // On an opaque box, over the lines.
+      c.PrintItW(p.x + kostnad(a, i) / 2 + XMAX / 100, p.y + Besparing(a, 0, i) / 2, label);
     }
     const CanvasPoint& q = P[static_cast<std::size_t>(i - 1)];
-    c.Line(q.x, q.y, p.x, p.y, col::DarkRed);
+    c.LineIt(q.x, q.y, p.x, p.y, col::DarkRed);
   }
   PointMark(c, 0, 0, XMAX / 200);
   if (BesparingTot(a, 0, nP) > 0 && KostnadTot(a, nP) > 0) {

@@ -5,6 +5,7 @@
 // Each clears the canvas it is given, sets its scale and draws everything.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "runtime/types.h"
 
@@ -26,6 +27,47 @@ inline constexpr Long Blue = 0xFF0000;
 inline constexpr Long Black = 0x000000;
 }  // namespace analysis_chart_colour
 
+// What the charts draw with: the operations of the program's diagram surface (DrawO), which
+// draws into a picture box or straight onto the printer, so that screen and paper share one
+// routine. Colours are 0x00BBGGRR.
+class ChartSurface {
+ public:
+  virtual ~ChartSurface() = default;
+  virtual void Cls() = 0;
+  virtual void ScaleIt(double X1, double Y1, double X2, double Y2) = 0;
+  virtual void SetDrawWidth(Integer width) = 0;
+  // Type "BF" a filled box, anything else a line.
+  virtual void LineIt(double X1, double Y1, double X2, double Y2, Long colour, std::string_view type = {}) = 0;
+  // A disc in `fill` with a ring of `ring`, both of the radius.
+  virtual void Disc(double x, double y, double radius, Long fill, Long ring) = 0;
+  // Black text with its top left at (x, y); PrintItW on an opaque box over what lies beneath.
+  virtual void PrintAt(double x, double y, std::string_view text) = 0;
+  virtual void PrintItW(double x, double y, std::string_view text) = 0;
+  // In the chart's units: the width, and the height upwards (positive whichever way y runs).
+  virtual double TextWidth(std::string_view text) const = 0;
+  virtual double TextRise(std::string_view text) const = 0;
+  virtual double FontSize() const = 0;
+};
+
+// A canvas drawn on directly, as a surface bound to a picture box draws.
+class CanvasChartSurface : public ChartSurface {
+ public:
+  explicit CanvasChartSurface(Canvas& canvas) : c_(canvas) {}
+  void Cls() override;
+  void ScaleIt(double X1, double Y1, double X2, double Y2) override;
+  void SetDrawWidth(Integer width) override;
+  void LineIt(double X1, double Y1, double X2, double Y2, Long colour, std::string_view type = {}) override;
+  void Disc(double x, double y, double radius, Long fill, Long ring) override;
+  void PrintAt(double x, double y, std::string_view text) override;
+  void PrintItW(double x, double y, std::string_view text) override;
+  double TextWidth(std::string_view text) const override;
+  double TextRise(std::string_view text) const override;
+  double FontSize() const override;
+
+ private:
+  Canvas& c_;
+};
+
 // zoom divides the coordinate frame (1 draws it as computed); showText false draws lines only.
 // Refills the program's step table (runTables().Ps_StepValues, entry 0 set to 1 and entry 11
 // to the lowest required profitability when that is set).
@@ -37,6 +79,11 @@ Integer TotalDiagramPoints(TotalAnalysClass& analysis);
 
 void DrawEnergyBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom);
 void DrawCostBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom);
+// The same on any surface.
+void DrawTotalDiagram(ChartSurface& surface, TotalAnalysClass& analysis, bool showText, Single zoom,
+                      Integer points = -1);
+void DrawEnergyBeforeAfter(ChartSurface& surface, TotalAnalysClass& analysis, bool showText, Single zoom);
+void DrawCostBeforeAfter(ChartSurface& surface, TotalAnalysClass& analysis, bool showText, Single zoom);
 
 // The axis for the largest value v: maximum 0.2, 0.5 or 1 times P = 10^Int(log10|v| + 1),
 // major step P / 10 and minor step a tenth of that; 1, 0.1 and 0.01 for |v| < 0.0001.

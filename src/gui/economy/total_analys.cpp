@@ -33,6 +33,8 @@
 #include "gui/app/grunden.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/economy/measure_editor.h"
+#include "gui/economy/total_analys_export.h"
+#include "gui/economy/total_analys_result.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
@@ -150,9 +152,9 @@ void TotalAnalys::Build() {
   Menu = NamedControl(new QMenuBar(this), "Menu");
   outer->setMenuBar(Menu);
   QMenu* arkiv = Menu->addMenu(TaQ("Arkiv"));
-  for (const char* item : {"Hämta Åtgärdspaket", "Spara Åtgärdspaket som ...", "Spara Åtgärdspaket", "Importera textfil",
-                           "Skriv ut rapport"})
+  for (const char* item : {"Hämta Åtgärdspaket", "Spara Åtgärdspaket som ...", "Spara Åtgärdspaket", "Importera textfil"})
     NotYet(arkiv->addAction(TaQ(item)));
+  AddTotalAnalysReportCommand(arkiv, [this]() -> TotalAnalysClass& { return My_TotalAnalysVärde(); });
   QAction* properties = arkiv->addAction(TaQ("Egenskaper"));
   connect(properties, &QAction::triggered, this, [this] { RunReported([this] { ShowOptions(); }); });
   NotYet(arkiv->addAction(TaQ("Priser")));
@@ -161,9 +163,7 @@ void TotalAnalys::Build() {
   mnuExit->setObjectName("mnuExit");
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   QMenu* redigera = Menu->addMenu(TaQ("Redigera"));
-  for (const char* item : {"Kopiera Totalkonceps-diagram", "Kopiera FöreEfter Energidiagram",
-                           "Kopiera FöreEfter Kostnadsidiagram"})
-    NotYet(redigera->addAction(TaQ(item)));
+  AddTotalAnalysChartCopyCommands(redigera, [this]() -> TotalAnalysClass& { return My_TotalAnalysVärde(); });
   QMenu* favoriter = Menu->addMenu(TaQ("Favoriter"));
   NotYet(favoriter->addAction(TaQ("Administrera")));
   mnuExitIfError = Menu->addMenu(TaQ("Avbryt vid fel"));
@@ -208,6 +208,7 @@ void TotalAnalys::Build() {
   PotIn = MakeButton(this, "PotIn", "Lägg in denna i qn7");
   applyRow->addWidget(GoTox);
   applyRow->addWidget(PotIn);
+  new TotalAnalysExportCommands(this, listSide, [this]() -> TotalAnalysClass& { return My_TotalAnalysVärde(); });
 
   auto* side = new QVBoxLayout;
   body->addLayout(side, 2);
@@ -756,6 +757,7 @@ void TotalAnalys::closeEvent(QCloseEvent* event) {
 
 void RegisterTotalAnalysMenuCommand() {
   RegisterMenuCommand("MNU_Total", [] { TotalAnalys::ShowModeless(); });
+  InstallTotalAnalysResultLinks();
   // The editor works on the window's working copy and lives inside the window, so it can never
   // outlast the copy it edits; one editor at a time.
   totalAnalysLinks().OpenMeasureEditor = [](Integer nr, Integer newItem, TotalAnalysClass& working,

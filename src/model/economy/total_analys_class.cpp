@@ -418,6 +418,7 @@ void TotalAnalysClass::Clone(int i) {
 void TotalAnalysClass::CopyOf(TotalAnalysClass& s) {
   Combine = s.Combine;
   AntalSimulations = s.AntalSimulations;
+  AntalSimulationPoints = s.AntalSimulationPoints;
   ActualSimulations = s.ActualSimulations;
   Namn = s.Namn;
   Datum = s.Datum;

@@ -34,6 +34,7 @@ class TotalAnalysClass {
   Integer ValKod = 0;
   Integer Combine = 0;
   Integer AntalSimulations = 0;
+  Integer AntalSimulationPoints = 0;  // the steps the total diagram plots; not stored
   Integer ActualSimulations = 0;
   std::string Namn;
   Date Datum;

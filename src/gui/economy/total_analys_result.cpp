@@ -1,0 +1,497 @@
+#include "gui/economy/total_analys_result.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+
+#include "dialogs/economy/total_analys_links.h"
+#include "economy/measures/analysis_report.h"
+#include "economy/simple/analysis_charts.h"
+#include "gui/economy/total_analys.h"
+#include "gui/platform/canvas_widget.h"
+#include "gui/platform/control_kind.h"
+#include "gui/platform/layout_scale.h"
+#include "gui/platform/qt_canvas.h"
+#include "gui/platform/reported_handler.h"
+#include "gui/platform/window_registry.h"
+#include "model/economy/total_analys_class.h"
+#include "platform/clipboard.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "printing/draw_o.h"
+#include "printing/form_sheet.h"
+#include "printing/picture_print.h"
+#include "printing/print_target.h"
+#include "printing/printer_preparation.h"
+#include "results/output/result_output_links.h"
+#include "runtime/runtime_error.h"
+#include "settings/printer_prop.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7::gui {
+
+namespace {
+
+using Tables = TotalAnalysResultTables;
+
+QString ResultQ(const std::string& text) { return QString::fromStdString(text); }
+
+// The group heading over column c, and the first column it spans: the main table pairs its
+// energy and money columns; the second table has one column a heading.
+bool ResultGroupStarts(int c) { return c <= 1 || c >= 14 || c % 2 == 0; }
+
+QListWidget* ResultList(QWidget* parent, int column) {
+  auto* list = NamedControl(new QListWidget(parent), "CList", column);
+  list->setSelectionMode(QAbstractItemView::NoSelection);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Only the first list of each table scrolls; the others show the rows in view.
+  if (column != 0 && column != 14) list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return list;
+}
+
+void FillResultList(QListWidget* list, const std::vector<std::string>& rows) {
+  list->clear();
+  for (const std::string& r : rows) list->addItem(ResultQ(r));
+}
+
+// The headings and the lists of the columns first..last, in a grid of their own.
+void PlaceResultColumns(QWidget* parent, QGridLayout* grid, int first, int last,
+                        std::array<QListWidget*, Tables::kColumns>& lists, std::array<QLabel*, 16>& groups,
+                        std::array<QLabel*, Tables::kColumns>& subs, int& groupIndex) {
+  for (int c = first; c <= last; ++c) {
+    const int col = c - first;
+    if (ResultGroupStarts(c)) {
+      QLabel* g = MakeLabel(parent, "ResLabel", "");
+      NameControl(g, "ResLabel", groupIndex);
+      g->setText(ResultQ(ResultColumnHeading(c)));
+      g->setAlignment(Qt::AlignCenter);
+      g->setWordWrap(true);
+      const bool pair = c >= 2 && c <= 13;
+      grid->addWidget(g, 0, col, 1, pair ? 2 : 1);
+      groups[static_cast<std::size_t>(groupIndex++)] = g;
+    }
+    const std::string sub = ResultColumnSubHeading(c);
+    if (!sub.empty()) {
+      QLabel* s = MakeLabel(parent, "Label3", "");
+      NameControl(s, "Label3", c);
+      s->setText(ResultQ(sub));
+      s->setAlignment(Qt::AlignCenter);
+      grid->addWidget(s, 1, col);
+      subs[static_cast<std::size_t>(c)] = s;
+    }
+    QListWidget* list = ResultList(parent, c);
+    grid->addWidget(list, 2, col);
+    grid->setColumnStretch(col, c == 0 || c == 14 ? 4 : 1);
+    lists[static_cast<std::size_t>(c)] = list;
+  }
+}
+
+CanvasWidget* ResultChartBox(QWidget* parent, const char* name, double widthTwips, double heightTwips) {
+  auto* box = NamedControl(new CanvasWidget(parent), name);
+  box->setFixedSize(LayoutPixels(widthTwips, parent), LayoutPixels(heightTwips, parent));
+  return box;
+}
+
+QPointer<TotalAnalysResultat> loadedResult;
+
+// A diagram surface bound to a picture box, drawing into it.
+struct ResultBoxSurface {
+  explicit ResultBoxSurface(Canvas& box) : surface(d) {
+    d.DrawArea = &box;
+    d.Draw = 1;
+  }
+  DrawO d;
+  DrawOChartSurface surface;
+};
+
+}  // namespace
+
+TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, QWidget* parent)
+    : QDialog(parent), analysis_(analysis) {
+  setObjectName(QString::fromUtf8(kTotalAnalysResultatName));
+  setWindowTitle(QStringLiteral("Resultat av totalanalys"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  RegisterWindow(this);
+  auto* outer = new QVBoxLayout(this);
+  SSTab = NamedControl(new QTabWidget(this), "SSTab");
+  GD = ResultChartBox(SSTab, "GD", 17175, 7215);
+  GL = ResultChartBox(SSTab, "GL", 17175, 7215);
+  GLE = ResultChartBox(SSTab, "GLE", 17175, 7215);
+  SSTab->addTab(GD, QStringLiteral("Totalanalysdiagram"));
+  SSTab->addTab(GL, QStringLiteral("Före-efter energi diagram"));
+  SSTab->addTab(GLE, QStringLiteral("Före-efter driftkostnader diagram"));
+  outer->addWidget(SSTab);
+  auto* commands = new QHBoxLayout;
+  Print = MakeButton(this, "Print", "Skriv ut");
+  Label1 = MakeLabel(this, "Label1", "");
+  NameControl(Label1, "Label1", 0);
+  commands->addWidget(Print);
+  commands->addStretch();
+  commands->addWidget(Label1);
+  outer->addLayout(commands);
+  int groupIndex = 0;
+  auto* main = new QGridLayout;
+  main->setSpacing(1);
+  PlaceResultColumns(this, main, 0, 13, CList, ResLabel, Label3, groupIndex);
+  outer->addLayout(main, 3);
+  auto* second = new QGridLayout;
+  second->setSpacing(1);
+  PlaceResultColumns(this, second, 14, 21, CList, ResLabel, Label3, groupIndex);
+  outer->addLayout(second, 1);
+  const int row = CList[0]->fontMetrics().height() + 2;
+  for (int c = 0; c < Tables::kColumns; ++c) {
+    CList[static_cast<std::size_t>(c)]->setFixedHeight(row * (c < 14 ? 12 : 3) + 6);
+  }
+
+  for (int index : {0, 14}) {
+    connect(CList[static_cast<std::size_t>(index)]->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, index] { RunReported([this, index] { CList_Scroll(index); }); });
+  }
+  connect(Print, &QPushButton::clicked, this, [this] { RunReported([this] { Print_Click(); }); });
+  const bool printing = TotalAnalysPrintingAvailable();
+  Print->setEnabled(printing);
+  if (!printing) Print->setToolTip(ResultQ(popt().Language().Strings(kOutputNotAvailableText)));
+  Form_Load();
+}
+
+TotalAnalysResultat::~TotalAnalysResultat() = default;
+
+void TotalAnalysResultat::Form_Load() {
+  Label1->setText(ResultQ(std::to_string(analysis_.AntalSimulations) + " - " + std::to_string(analysis_.AntalÅtgärder)));
+  if (!tables_.BuildShowingErrors(analysis_, Tables::Variant::Window)) return;
+  FillResultList(CList[0], tables_.ListRows(0, 0));
+  CList_Scroll(0);
+  FillResultList(CList[14], tables_.ListRows(14, 0));
+  CList_Scroll(14);
+  try {
+    ResultBoxSurface energy(GL->canvas()), cost(GLE->canvas()), total(GD->canvas());
+    DrawEnergyBeforeAfter(energy.surface, analysis_, true, 1.0f);
+    DrawCostBeforeAfter(cost.surface, analysis_, true, 1.0f);
+    DrawTotalDiagram(total.surface, analysis_, true, 1.0f, analysis_.AntalSimulationPoints);
+  } catch (const RuntimeError& e) {
+    MsgBox(e.Description(), vbOKOnly);
+  }
+}
+
+void TotalAnalysResultat::CList_Scroll(int index) {
+  if (index != 0 && index != 14) return;
+  QListWidget* first = CList[static_cast<std::size_t>(index)];
+  const int top = std::max(0, first->verticalScrollBar()->value());
+  const int last = index == 0 ? 13 : 21;
+  for (int c = index + 1; c <= last; ++c) FillResultList(CList[static_cast<std::size_t>(c)], tables_.ListRows(c, top));
+}
+
+void TotalAnalysResultat::Print_Click() {
+  const int tab = SSTab->currentIndex();
+  PrintTotalAnalysResultPage(analysis_, tab);
+}
+
+TotalAnalysResultat* TotalAnalysResultat::Loaded() { return loadedResult.data(); }
+
+TotalAnalysResultat* TotalAnalysResultat::ShowFor(TotalAnalysClass& analysis, QWidget* parent) {
+  Unload();
+  auto* window = new TotalAnalysResultat(analysis, parent);
+  loadedResult = window;
+  window->setModal(false);
+  ShowInFront(window);
+  return window;
+}
+
+void TotalAnalysResultat::Unload() {
+  if (TotalAnalysResultat* w = loadedResult.data()) {
+    loadedResult = nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->close();
+    delete w;
+  }
+}
+
+// ---- The page ----
+
+namespace {
+
+void PlaceAt(QWidget* w, double left, double top, double width, double height) {
+  QWidget* p = w->parentWidget();
+  w->setGeometry(LayoutPixels(left, p), LayoutPixels(top, p), LayoutPixels(width, p), LayoutPixels(height, p));
+}
+
+// Columns of the page's tables across its 16575 twips: the text column wide, the figures even.
+void PlacePageColumns(QWidget* page, int first, int last, double top, std::array<QListWidget*, Tables::kColumns>& lists,
+                      std::array<QLabel*, 16>& groups, std::array<QLabel*, Tables::kColumns>& subs, int& groupIndex,
+                      int rows) {
+  const double textWidth = 3600, left0 = 120;
+  const double figure = (16575 - textWidth) / (last - first);
+  const double rowHeight = 200;
+  for (int c = first; c <= last; ++c) {
+    const double left = c == first ? left0 : left0 + textWidth + (c - first - 1) * figure;
+    const double width = c == first ? textWidth : figure;
+    if (ResultGroupStarts(c)) {
+      QLabel* g = MakeLabel(page, "ResLabel", "");
+      NameControl(g, "ResLabel", groupIndex);
+      g->setText(ResultQ(ResultColumnHeading(c)));
+      g->setAlignment(Qt::AlignCenter);
+      g->setWordWrap(true);
+      const bool pair = c >= 2 && c <= 13;
+      PlaceAt(g, left, top, pair ? 2 * width : width, 240);
+      groups[static_cast<std::size_t>(groupIndex++)] = g;
+    }
+    const std::string sub = ResultColumnSubHeading(c);
+    if (!sub.empty()) {
+      QLabel* s = MakeLabel(page, "Label3", "");
+      NameControl(s, "Label3", c);
+      s->setText(ResultQ(sub));
+      s->setAlignment(Qt::AlignCenter);
+      PlaceAt(s, left, top + 240, width, 240);
+      subs[static_cast<std::size_t>(c)] = s;
+    }
+    auto* list = NamedControl(new QListWidget(page), "CList", c);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PlaceAt(list, left, top + 480, width, rows * rowHeight + 60);
+    lists[static_cast<std::size_t>(c)] = list;
+  }
+}
+
+}  // namespace
+
+TotalAnalysResultatPrint::TotalAnalysResultatPrint(TotalAnalysClass& analysis) : QWidget(nullptr), analysis_(analysis) {
+  setObjectName(QString::fromUtf8(kTotalAnalysResultatPrintName));
+  setAttribute(Qt::WA_DontShowOnScreen);
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::Base, Qt::white);
+  setPalette(white);
+  setFixedSize(LayoutPixels(17475, this), LayoutPixels(11790, this));
+  QFont small = font();
+  small.setPointSizeF(std::max(5.0, small.pointSizeF() * 0.75));
+  setFont(small);
+  QLabel* title = MakeLabel(this, "Label2", "Resultat av totalanalys");
+  QFont bold = small;
+  bold.setBold(true);
+  title->setFont(bold);
+  PlaceAt(title, 120, 60, 8000, 280);
+  GL = NamedControl(new CanvasWidget(this), "GL");
+  PlaceAt(GL, 120, 360, 16455, 6015);
+  int groupIndex = 0;
+  // Just under the diagram box, which reaches 6375 twips.
+  PlacePageColumns(this, 0, 13, 6390, CList, ResLabel, Label3, groupIndex, 12);
+  PlacePageColumns(this, 14, 21, 9360, CList, ResLabel, Label3, groupIndex, 3);
+  for (int k = 0; k < 2; ++k) {
+    auto* c = NamedControl(new QListWidget(this), "Comments", k);
+    c->setFrameShape(QFrame::NoFrame);
+    c->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Comments[static_cast<std::size_t>(k)] = c;
+  }
+  if (tables_.BuildShowingErrors(analysis_, Tables::Variant::Page)) {
+    // Every row of the page's tables at once: the page does not scroll.
+    for (int c = 0; c < Tables::kColumns; ++c) {
+      const bool main = c <= 13;
+      std::vector<std::string> rows;
+      const int count = main ? tables_.MainLast + 1 : tables_.SecondCount;
+      for (int r = 0; r < count; ++r) rows.push_back(tables_.Cell(c, r));
+      FillResultList(CList[static_cast<std::size_t>(c)], rows);
+    }
+    for (int k = 0; k < 2; ++k) {
+      for (const std::string& line : tables_.Comments[static_cast<std::size_t>(k)])
+        Comments[static_cast<std::size_t>(k)]->addItem(ResultQ(line));
+    }
+  }
+  ShowDiss(tables_.Page.secondTable);
+}
+
+TotalAnalysResultatPrint::~TotalAnalysResultatPrint() = default;
+
+void TotalAnalysResultatPrint::ShowDiss(bool show) {
+  for (int g = 8; g <= 15; ++g) {
+    if (ResLabel[static_cast<std::size_t>(g)] != nullptr) ResLabel[static_cast<std::size_t>(g)]->setVisible(show);
+  }
+  for (int c = 14; c <= 21; ++c) {
+    CList[static_cast<std::size_t>(c)]->setVisible(show);
+    if (Label3[static_cast<std::size_t>(c)] != nullptr) Label3[static_cast<std::size_t>(c)]->setVisible(show);
+  }
+  const double top = show ? 11040 : 9480, height = show ? 615 : 2370;
+  PlaceAt(Comments[0], 120, top, tables_.Page.comment0Width, height);
+  PlaceAt(Comments[1], 8520, top, 8175, height);
+}
+
+void TotalAnalysResultatPrint::DrawDiagram(Single scale) {
+  ResultBoxSurface box(GL->canvas());
+  ChartSurface& c = box.surface;
+  switch (TypeOfDiagram) {
+    case 1: DrawEnergyBeforeAfter(c, analysis_, true, scale); break;
+    case 2: DrawCostBeforeAfter(c, analysis_, true, scale); break;
+    case 3: DrawTotalDiagram(c, analysis_, true, scale, analysis_.AntalSimulationPoints); break;
+    default: break;
+  }
+}
+
+// ---- Printing ----
+
+bool TotalAnalysPrintingAvailable() { return static_cast<bool>(resultOutputLinks().PreparePrinter); }
+
+namespace {
+
+// The page as a drawing in twips: every shown label and list row as text where it stands, the
+// diagram box's own drawing in its place. Text stays text on paper and in a PDF.
+Picture ResultPagePicture(TotalAnalysResultatPrint& page) {
+  const double twips = LayoutTwips(page.width(), &page), high = LayoutTwips(page.height(), &page);
+  RecordingCanvas sheet(twips, high);
+  sheet.SetScaleMode(scale_mode::Twips);
+  sheet.Line(0, 0, twips, high, kColourWhite, LineForm::FilledBox);
+  const auto at = [&](QWidget* w, QPoint inside) {
+    const QPoint p = w->mapTo(&page, inside);
+    return QPointF(LayoutTwips(p.x(), &page), LayoutTwips(p.y(), &page));
+  };
+  const auto text = [&](QWidget* w, QPoint inside, const QString& t, const QFont& f) {
+    if (t.isEmpty()) return;
+    const QPointF p = at(w, inside);
+    // A little smaller than on screen: the list rows are spaced for the screen font.
+    sheet.SetFontSize(f.pointSizeF() > 0 ? 0.9 * f.pointSizeF() : 7);
+    sheet.SetFontBold(f.bold());
+    sheet.SetForeColor(kColourBlack);
+    sheet.SetCurrentX(p.x());
+    sheet.SetCurrentY(p.y());
+    sheet.Print(t.toStdString(), PrintEnd::None);
+  };
+  for (QLabel* l : page.findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(&page)) continue;
+    const int w = l->fontMetrics().horizontalAdvance(l->text());
+    const int x = l->alignment() & Qt::AlignHCenter ? std::max(0, (l->width() - w) / 2) : 0;
+    text(l, QPoint(x, 0), l->text(), l->font());
+  }
+  for (QListWidget* list : page.findChildren<QListWidget*>()) {
+    if (!list->isVisibleTo(&page)) continue;
+    list->doItemsLayout();
+    for (int i = 0; i < list->count(); ++i) {
+      const QRect r = list->visualItemRect(list->item(i));
+      if (r.top() >= list->viewport()->height()) break;
+      text(list->viewport(), r.topLeft(), list->item(i)->text(), list->font());
+    }
+  }
+  const QPointF box = at(page.GL, QPoint(0, 0));
+  sheet.PaintPicture(page.GL->canvas().Snapshot(), box.x(), box.y(), LayoutTwips(page.GL->width(), &page),
+                     LayoutTwips(page.GL->height(), &page));
+  return Picture::FromDrawing(sheet.Page());
+}
+
+// The picture on one sheet, as large as the printable area allows with its proportions kept.
+// The prepared page scale is an upright page's; a landscape sheet is painted in the printer's
+// own centimetres, which are the same both ways.
+void PrintResultPagePicture(const Picture& shot) {
+  const double width = PictureWidthCm(shot), height = PictureHeightCm(shot);
+  if (width <= 0 || height <= 0) return;
+  if (popt().prints().preview) {
+    double w = 0, h = 0;
+    PrintPictureBox(shot, 0.5, 0.5, 1, w, h);
+    return;
+  }
+  Printer& printer = CurrentPrinter();
+  const double margin = 0.5;
+  const double roomX = printer.ScaleWidth() - 2 * margin, roomY = printer.ScaleHeight() - 2 * margin;
+  const double fit = std::min(roomX / width, roomY / height);
+  printer.PaintPicture(shot, printer.ScaleLeft() + margin, printer.ScaleTop() + margin, width * fit, height * fit);
+}
+
+}  // namespace
+
+bool PrintTotalAnalysResultPage(TotalAnalysClass& analysis, int tab) {
+  if (!TotalAnalysPrintingAvailable()) return false;
+  const bool preview = popt().prints().preview;
+  Printer& printer = CurrentPrinter();
+  const Integer orientation = printer.Orientation();
+  if (!preview) printer.SetOrientation(page_orientation::Landscape);
+  if (!preview && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) {
+    printer.SetOrientation(orientation);
+    return false;
+  }
+  if (!preview) printer.SetOrientation(page_orientation::Landscape);
+  TotalAnalysResultatPrint page(analysis);
+  page.TypeOfDiagram = tab == 1 ? 1 : tab == 2 ? 2 : 3;
+  const double pageWidth = 17475;
+  const double printerWidth = printer.WidthTwips();
+  const Single scale = static_cast<Single>(printerWidth > 0 ? printerWidth / pageWidth : 1.0);
+  page.DrawDiagram(scale);
+  PrintResultPagePicture(ResultPagePicture(page));
+  if (!preview) {
+    printer.EndDoc();
+    // The next printout finds the printer held as it was.
+    printer.SetOrientation(orientation);
+  }
+  return true;
+}
+
+bool PrintTotalAnalysReport(TotalAnalysClass& analysis) {
+  if (!TotalAnalysPrintingAvailable()) return false;
+  const bool preview = popt().prints().preview;
+  if (!preview && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return false;
+  RecordingCanvas box(kAnalysisChartBoxWidthTwips, kAnalysisChartBoxHeightTwips);
+  ResultBoxSurface surface(box);
+  AnalysisReportOutput out;
+  out.paper = &PrintTarget();
+  out.keepAllPagesInOneDocument = preview || printState().AllsidesValue != 0;
+  out.endDocument = !preview;
+  out.frame = [](const std::string& title) { PrintBlankett(title, 0, std::string(), false); };
+  out.picture = [](const Picture& picture, double x, double y, double w, double h) {
+    PrintPictureBox(picture, x, y, 1, w, h);
+  };
+  PrintAnalysisReport(analysis, box, surface.surface, out);
+  return true;
+}
+
+void CopyTotalAnalysChart(TotalAnalysClass& analysis, int chart) {
+  RecordingCanvas box(kAnalysisChartBoxWidthTwips, kAnalysisChartBoxHeightTwips);
+  ResultBoxSurface surface(box);
+  DrawAnalysisChart(chart, surface.surface, analysis);
+  const QImage image = RenderPage(box.Page());
+  clipboard().Clear();
+  clipboard().SetImage(ToImageData(image));
+}
+
+void AddTotalAnalysReportCommand(QMenu* arkiv, std::function<TotalAnalysClass&()> working) {
+  QAction* report = arkiv->addAction(QStringLiteral("Skriv ut rapport"));
+  report->setObjectName("MNU_Print_Report");
+  const bool printing = TotalAnalysPrintingAvailable();
+  report->setEnabled(printing);
+  if (!printing) report->setToolTip(ResultQ(popt().Language().Strings(kOutputNotAvailableText)));
+  QObject::connect(report, &QAction::triggered, arkiv,
+                   [working] { RunReported([&working] { PrintTotalAnalysReport(working()); }); });
+}
+
+void AddTotalAnalysChartCopyCommands(QMenu* redigera, std::function<TotalAnalysClass&()> working) {
+  redigera->setObjectName("MNUEdit");
+  const char* const names[3] = {"MNU_Copy_Total", "MNU_Copy_BA_Energy", "MNU_Copy_BA_Costs"};
+  const char* const captions[3] = {"Kopiera Totalkonceps-diagram", "Kopiera FöreEfter Energidiagram",
+                                   "Kopiera FöreEfter Kostnadsidiagram"};
+  for (int k = 0; k < 3; ++k) {
+    QAction* copy = redigera->addAction(QString::fromUtf8(captions[k]));
+    copy->setObjectName(names[k]);
+    QObject::connect(copy, &QAction::triggered, redigera,
+                     [working, k] { RunReported([&working, k] { CopyTotalAnalysChart(working(), k); }); });
+  }
+}
+
+void InstallTotalAnalysResultLinks() {
+  // A child of the measures window: it reads that window's working copy and goes with it.
+  totalAnalysLinks().ShowResultWindow = [](TotalAnalysClass& working) {
+    TotalAnalysResultat::ShowFor(working, TotalAnalys::Loaded());
+  };
+  totalAnalysLinks().UnloadResultWindow = [] { TotalAnalysResultat::Unload(); };
+}
+
+}  // namespace qn7::gui

@@ -1,0 +1,113 @@
+// The printed report of a measures analysis on the recording printer: the measures' descriptions
+// page after page, each page with its frame, and the three charts with their captions on one
+// page of their own at the rows the layout gives them.
+#include "economy/measures/analysis_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "economy/simple/analysis_charts.h"
+#include "model/economy/total_analys_class.h"
+#include "platform/canvas.h"
+#include "platform/printer.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+constexpr double kTwipsPerCm = 1440 / 2.54;
+
+struct PrintedPicture {
+  double x, y, w, h;
+};
+
+class AnalysisReport : public test::StateTest {
+ protected:
+  Integer Print(TotalAnalysClass& a) {
+    printer.SetScaleMode(scale_mode::Centimetres);
+    RecordingCanvas box(kAnalysisChartBoxWidthTwips, kAnalysisChartBoxHeightTwips);
+    CanvasChartSurface surface(box);
+    AnalysisReportOutput out;
+    out.paper = &printer;
+    out.frame = [this](const std::string& title) {
+      frames.push_back(title);
+      printer.SetCurrentX(0);
+      printer.SetCurrentY(0);
+      printer.Print(title);
+    };
+    out.picture = [this](const Picture& p, double x, double y, double w, double h) {
+      pictures.push_back({x, y, w, h});
+      EXPECT_FALSE(p.IsEmpty());
+    };
+    return PrintAnalysisReport(a, box, surface, out);
+  }
+  static std::vector<std::pair<std::string, double>> Texts(const CanvasPage& page) {
+    std::vector<std::pair<std::string, double>> texts;
+    for (const CanvasOp& op : page.ops) {
+      if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back({t->text, t->at.y / kTwipsPerCm});
+    }
+    return texts;
+  }
+
+  RecordingPrinter printer;
+  std::vector<std::string> frames;
+  std::vector<PrintedPicture> pictures;
+};
+
+TEST_F(AnalysisReport, WithoutMeasuresAFramedPageThenTheChartsFillOnePage) {
+  TotalAnalysClass a;
+  EXPECT_EQ(Print(a), 2);
+  ASSERT_EQ(printer.Documents().size(), 1u);
+  const std::vector<CanvasPage>& pages = printer.Documents()[0].pages;
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(frames, (std::vector<std::string>{"Zizevizavaru", "Zizevizavaru"}));
+  ASSERT_EQ(pictures.size(), 3u);
+  // Charts at rows 1, 22 and 43 (y = 1 + 0.4 r cm), 18 cm wide, 18 x 7155 / 17115 = 7.525 high.
+  const double rows[3] = {1, 22, 43};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_DOUBLE_EQ(pictures[k].x, 1.6);
+    EXPECT_NEAR(pictures[k].y, 1 + 0.4 * rows[k], 1e-9);
+    EXPECT_DOUBLE_EQ(pictures[k].w, 18.0);
+    EXPECT_NEAR(pictures[k].h, 7.525, 0.001);
+  }
+  // Captions 19 rows below each chart: rows 20, 41 and 62, on the chart page.
+  const auto texts = Texts(pages[1]);
+  const double captionRows[3] = {20, 41, 62};
+  for (int k = 0; k < 3; ++k) {
+    bool found = false;
+    for (const auto& [text, y] : texts) {
+      if (text == kAnalysisChartCaptions[static_cast<std::size_t>(k)]) {
+        found = true;
+        EXPECT_NEAR(y, 1 + 0.4 * captionRows[k], 0.01) << text;
+      }
+    }
+    EXPECT_TRUE(found) << kAnalysisChartCaptions[static_cast<std::size_t>(k)];
+  }
+}
+
+TEST_F(AnalysisReport, ALongMeasureListGoesOnOverFramedPagesAndTheChartsStartANewOne) {
+  TotalAnalysClass a;
+  // Each description takes a few rows; 40 measures pass row 64 more than once.
+  for (int m = 1; m <= 40; ++m) a.Åtgärd(m).Namn = "Åtgärd " + std::to_string(m);
+  a.AntalÅtgärder = 40;
+  const Integer pages = Print(a);
+  ASSERT_EQ(printer.Documents().size(), 1u);
+  const std::vector<CanvasPage>& printed = printer.Documents()[0].pages;
+  EXPECT_EQ(static_cast<Integer>(printed.size()), pages);
+  EXPECT_GE(pages, 4);
+  EXPECT_EQ(frames.size(), printed.size());
+  // The last page holds the three captions and no description.
+  const auto last = Texts(printed.back());
+  int captions = 0;
+  for (const auto& [text, y] : last) {
+    for (const char* c : kAnalysisChartCaptions) captions += text == c ? 1 : 0;
+    EXPECT_EQ(text.find("Åtgärd 40"), std::string::npos);
+  }
+  EXPECT_EQ(captions, 3);
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,346 @@
+// The measures analysis's results as a user meets them after a real run of the office type
+// building with two roof measures, started from "Totalanalys": the result window's tables and
+// diagrams, its printed page, the report and the chart copies, the export preview, the
+// workbook and the measure-tool file; pictures in both languages.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "app/result_output_link_install.h"
+#include "dialogs/economy/total_analys_links.h"
+#include "economy/measures/analysis_report.h"
+#include "economy/measures/analysis_results.h"
+#include "gui/app/grunden.h"
+#include "gui/economy/total_analys.h"
+#include "gui/economy/total_analys_export.h"
+#include "gui/economy/total_analys_result.h"
+#include "gui/pdf_print_fixture.h"
+#include "gui/platform/canvas_widget.h"
+#include "gui/platform/qt_canvas.h"
+#include "gui/test_window_entry.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
+#include "platform/clipboard.h"
+#include "platform/shell.h"
+#include "platform/system_values.h"
+#include "platform/xlsx_workbook.h"
+#include "printing/print_target.h"
+#include "results/output/result_output_links.h"
+#include "settings/settings_startup.h"
+#include "support/file_bytes.h"
+#include "support/two_roof_measures.h"
+#include "support/zip_entry.h"
+
+namespace qn7::gui {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace analysis;
+
+std::vector<std::string> ListLines(const QListWidget* list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+  return lines;
+}
+
+class GuiTotalAnalysResult : public test::PdfPrintTest {
+ protected:
+  void SetUp() override {
+    PdfPrintTest::SetUp();
+    savedLinks_ = totalAnalysLinks();
+    RegisterWindowMenuCommands();
+    settingsStartupState().Ps_TempFolder = folder_.path().string();
+    // Both halve the roof's U-value; the cheaper is taken first.
+    TotalAnalysClass two;
+    test::TwoRoofMeasures(two);
+    ProjectTotalAnalys().CopyOf(two);
+  }
+  void TearDown() override {
+    TotalAnalysResultat::Unload();
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    totalAnalysLinks() = savedLinks_;
+    opened_.DeleteOpenedSince();
+    PdfPrintTest::TearDown();
+  }
+  // "Totalanalys" from the main menu, its "Analysera" pressed: the result window after the run.
+  TotalAnalysResultat* RunFromTheMeasuresWindow() {
+    EXPECT_TRUE(RunMenuCommand("MNU_Total"));
+    window_ = TotalAnalys::Loaded();
+    if (window_ == nullptr) return nullptr;
+    window_->AutoAnalyse[0]->click();
+    return TotalAnalysResultat::Loaded();
+  }
+  TotalAnalysClass& Work() { return window_->My_TotalAnalysVärde(); }
+  QAction* Item(const char* name) { return window_->findChild<QAction*>(name); }
+  static double Number(const std::string& text) { return std::stod(text); }
+
+  TotalAnalys* window_ = nullptr;
+  TotalAnalysLinks savedLinks_;
+  test::OpenWindowsBefore opened_;
+};
+
+TEST_F(GuiTotalAnalysResult, ARunOpensTheResultWithTheEnginesStepsAndThreeDiagrams) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+    ASSERT_NE(r, nullptr);
+    TotalAnalysClass& a = Work();
+    ASSERT_EQ(a.AntalImplementeringar, 2);
+    EXPECT_EQ(r->windowTitle().toStdString(), "Resultat av totalanalys");
+    EXPECT_EQ(a.AntalSimulationPoints, 2);
+    const std::vector<std::string> rows = ListLines(r->CList[0]);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], "Utan åtgärder");
+    EXPECT_EQ(rows[1], "Åtgärd nr 1 Tak billig");
+    EXPECT_EQ(rows[2], "Åtgärd nr 2 Tak dyr");
+    EXPECT_EQ(rows[4], "Med alla åtgärder (1 och 2)");
+    // The step's heat saving as the engine found it; the second roof halves what the first left.
+    const double first = EnergiBesparing(a, 2, 1), second = EnergiBesparing(a, 2, 2);
+    EXPECT_GT(first, 0.0);
+    EXPECT_NEAR(second, first / 2, 0.05 * first);
+    const std::vector<std::string> heat = ListLines(r->CList[5]);
+    ASSERT_GE(heat.size(), 5u);
+    EXPECT_NEAR(Number(heat[1]), first, 0.01 * first + 10);
+    EXPECT_NEAR(Number(heat[4]), first + second, 0.01 * (first + second) + 10);
+    // 1 000 and 3 000 kr invested, 4 000 in all.
+    EXPECT_EQ(ListLines(r->CList[1])[1], "1.00");
+    EXPECT_EQ(ListLines(r->CList[1])[4], "4.00");
+    EXPECT_EQ(r->CList[14]->count(), 0);
+    EXPECT_EQ(r->Label1->text().toStdString(),
+              std::to_string(a.AntalSimulations) + " - 2");
+    ASSERT_EQ(r->SSTab->count(), 3);
+    EXPECT_EQ(r->SSTab->tabText(1).toStdString(), "Före-efter energi diagram");
+    for (CanvasWidget* box : {r->GD, r->GL, r->GLE}) EXPECT_GT(box->canvas().Ops().size(), 20u);
+    EXPECT_TRUE(r->Print->isEnabled());
+    const QDir shots = Shots();
+    const QString suffix = QString::fromUtf8(language);
+    for (int tab = 0; tab < 3; ++tab) {
+      r->SSTab->setCurrentIndex(tab);
+      EXPECT_TRUE(r->grab().save(shots.filePath(QString("TotalAnalysResultat_%1_%2.png").arg(tab).arg(suffix))));
+    }
+    TotalAnalysResultat::Unload();
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(GuiTotalAnalysResult, TheResultGoesWithTheMeasuresWindowWhoseCopyItShows) {
+  QPointer<TotalAnalysResultat> r = RunFromTheMeasuresWindow();
+  ASSERT_FALSE(r.isNull());
+  EXPECT_EQ(r->parentWidget(), window_);
+  // "Visa resultat" shows a fresh one in its place.
+  window_->ShowResult->click();
+  EXPECT_TRUE(r.isNull());
+  QPointer<TotalAnalysResultat> again = TotalAnalysResultat::Loaded();
+  ASSERT_FALSE(again.isNull());
+  delete TotalAnalys::Loaded();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(again.isNull());
+  EXPECT_EQ(TotalAnalysResultat::Loaded(), nullptr);
+}
+
+TEST_F(GuiTotalAnalysResult, ScrollingTheStepsKeepsTheColumnsInLine) {
+  TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+  ASSERT_NE(r, nullptr);
+  r->CList[0]->verticalScrollBar()->setMaximum(4);
+  r->CList[0]->verticalScrollBar()->setValue(4);
+  // The summary row at the top of every column, empty rows below it.
+  const std::vector<std::string> cost = ListLines(r->CList[1]);
+  ASSERT_EQ(cost.size(), 12u);
+  EXPECT_EQ(cost[0], "4.00");
+  EXPECT_EQ(cost[1], "");
+}
+
+TEST_F(GuiTotalAnalysResult, PrintingPrintsOnePageWithTheTablesAndTheDiagramOfTheTab) {
+  TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+  ASSERT_NE(r, nullptr);
+  struct Case {
+    int tab;
+    Integer title;  // a text only that diagram draws
+  };
+  const Case cases[] = {{0, 9946}, {1, 9948}, {2, 9949}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    r->SSTab->setCurrentIndex(c.tab);
+    const fs::path pdf = Pdf("resultat" + std::to_string(c.tab) + ".pdf");
+    r->Print->click();
+    EXPECT_TRUE(boxes.Prompts().empty());
+    const test::PdfFacts facts = test::ReadPdfInfo(pdf);
+    EXPECT_EQ(facts.pages, 1);
+    EXPECT_GT(facts.widthPt, facts.heightPt);  // landscape
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Resultat av totalanalys"), std::string::npos);
+    EXPECT_NE(text.find("Utan åtgärder"), std::string::npos);
+    EXPECT_NE(text.find("Åtgärd nr 1 Tak billig"), std::string::npos);
+    EXPECT_NE(text.find("Åtgärdskostnad [kkr]"), std::string::npos);
+    EXPECT_NE(text.find(T(c.title).substr(0, 8)), std::string::npos) << T(c.title);
+    EXPECT_EQ(Pictures(pdf, "totalanalys_resultat_" + std::to_string(c.tab)), 1u);
+  }
+  // The printer is held upright again for the next printout.
+  EXPECT_EQ(CurrentPrinter().Orientation(), page_orientation::Portrait);
+}
+
+TEST_F(GuiTotalAnalysResult, TheReportListsTheMeasuresAndPrintsTheChartsOnAPageOfTheirOwn) {
+  ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);
+  TotalAnalysResultat::Unload();
+  QAction* report = Item("MNU_Print_Report");
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(report->isEnabled());
+  const fs::path pdf = Pdf("rapport.pdf");
+  const Integer allPages = printState().AllsidesValue;
+  printState().AllsidesValue = 1;
+  report->trigger();
+  printState().AllsidesValue = allPages;
+  EXPECT_TRUE(boxes.Prompts().empty());
+  EXPECT_EQ(test::ReadPdfInfo(pdf).pages, 2);
+  const std::string text = PdfText(pdf);
+  const std::size_t cheap = text.find("Tak billig"), dear = text.find("Tak dyr");
+  const std::size_t figure = text.find("Figur: Totalanalys");
+  ASSERT_NE(cheap, std::string::npos);
+  ASSERT_NE(dear, std::string::npos);
+  ASSERT_NE(figure, std::string::npos);
+  EXPECT_LT(cheap, dear);
+  EXPECT_LT(dear, figure);
+  EXPECT_NE(text.find("Figur: Före & Efter diagram Energiförbrukning"), std::string::npos);
+  EXPECT_NE(text.find("Figur: Före & Efter diagram Driftkostnader"), std::string::npos);
+  EXPECT_EQ(Pictures(pdf, "totalanalys_rapport"), 2u);
+}
+
+TEST_F(GuiTotalAnalysResult, WithoutPrintingTheReportAndThePrintCommandWaitAndSaySo) {
+  resultOutputLinks().PreparePrinter = nullptr;
+  ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);
+  TotalAnalysResultat* r = TotalAnalysResultat::Loaded();
+  EXPECT_FALSE(r->Print->isEnabled());
+  EXPECT_EQ(r->Print->toolTip().toStdString(), T(9780));
+  // The window was built while the printing was missing as well.
+  delete TotalAnalys::Loaded();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(RunMenuCommand("MNU_Total"));
+  window_ = TotalAnalys::Loaded();
+  QAction* report = Item("MNU_Print_Report");
+  ASSERT_NE(report, nullptr);
+  EXPECT_FALSE(report->isEnabled());
+  EXPECT_EQ(report->toolTip().toStdString(), T(9780));
+  InstallResultOutputLinks();
+}
+
+TEST_F(GuiTotalAnalysResult, EachCopyPutsOneChartPictureOfTheBoxSizeOnTheClipboard) {
+  ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);
+  MemoryClipboard memory;
+  Clipboard* previous = setClipboard(&memory);
+  for (const char* name : {"MNU_Copy_Total", "MNU_Copy_BA_Energy", "MNU_Copy_BA_Costs"}) {
+    SCOPED_TRACE(name);
+    memory.SetText("kvar");
+    QAction* copy = Item(name);
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    const std::optional<ImageData> image = memory.GetImage();
+    ASSERT_TRUE(image.has_value());
+    // 17115 x 7155 twips at 15 twips a pixel.
+    EXPECT_EQ(image->width, 1141);
+    EXPECT_EQ(image->height, 477);
+    EXPECT_FALSE(memory.HasText());
+    EXPECT_TRUE(ToQImage(*image).save(Shots().filePath(QString("TotalAnalys_%1.png").arg(name))));
+  }
+  setClipboard(previous);
+}
+
+TEST_F(GuiTotalAnalysResult, ThePreviewTheWorkbookAndTheMeasureToolFileShowTheRun) {
+  ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);
+  TotalAnalysResultat::Unload();
+  auto* out = window_->findChild<TotalAnalysExportCommands*>("TotalAnalysExportCommands");
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out->Object_PreView_ExcelLabel(0, 3), nullptr);
+  EXPECT_EQ(out->Object_PreView_ExcelLabel(11, 3), nullptr);
+  EXPECT_EQ(out->Object_PreView_ExcelLabel(10, 21), out->Cells[0][9][21]);
+  out->ToExcel[0]->click();
+  ASSERT_TRUE(out->PreView_Excel->isVisibleTo(window_));
+  EXPECT_EQ(out->Header[0][1]->text().toStdString(), "Åtgärd nr");
+  EXPECT_EQ(out->Header[0][4]->text().toStdString(), "Investering [kr]");
+  // Step s in row s + 1: the first roof's number and its 1000 kr.
+  EXPECT_EQ(out->Object_PreView_ExcelLabel(2, 1)->text().toStdString(), "1");
+  EXPECT_EQ(out->Object_PreView_ExcelLabel(2, 4)->text().toStdString(), "1000");
+  EXPECT_EQ(out->Object_PreView_ExcelLabel(3, 4)->text().toStdString(), "3000");
+  EXPECT_TRUE(out->PreView_Excel->grab().save(Shots().filePath("TotalAnalys_PreView_Excel.png")));
+  const auto click = [](QWidget* w) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+  };
+  click(out->Object_PreView_ExcelLabel(6, 2));
+  EXPECT_TRUE(out->PreView_Excel->isVisibleTo(window_));
+  click(out->Object_PreView_ExcelLabel(7, 2));
+  EXPECT_FALSE(out->PreView_Excel->isVisibleTo(window_));
+
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  RecordingShell shell;
+  ScopedShellService scoped(shell);
+  out->ToExcel[1]->click();
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  const fs::path book = shell.Calls()[0].target;
+  EXPECT_EQ(book.parent_path(), folder_.path());
+  const Workbook read = ReadWorkbookFromXlsx(book);
+  ASSERT_EQ(read.SheetCount(), 4u);
+  EXPECT_EQ(read.Sheet(1).Name(), "Lönsamhetsordning");
+  // Investments in row 4 from column E on, one column per step.
+  EXPECT_EQ(read.Sheet(1).Value(4, 5).ToDouble(), 1000.0);
+  EXPECT_EQ(read.Sheet(1).Value(4, 6).ToDouble(), 3000.0);
+
+  out->ToBelok->click();
+  EXPECT_TRUE(boxes.Prompts().empty());
+  const std::string belok = test::ReadFile(UserDataFolder() / "Qn7_to_belok.txt");
+  EXPECT_EQ(belok.rfind("<SpecialMulti><Special_Multiplicator_class>", 0), 0u);
+  // Each step's investment in kkr (1000 and 3000 kr) with its 10-year life; the lines end in a
+  // carriage return alone, the file in one line end.
+  const std::string investment = "<Investment><CostValue><Name>-</><IndexMode>2</><NoDec>2</><Result>";
+  const std::size_t first = belok.find(investment + "1</>");
+  const std::size_t second = belok.find(investment + "3</>");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_LT(first, second);
+  EXPECT_NE(belok.find("<LifeTime>10</>", first), std::string::npos);
+  EXPECT_EQ(belok.find('\n'), belok.size() - 1);
+  EXPECT_EQ(belok.substr(belok.size() - 3), "\r\r\n");
+}
+
+TEST_F(GuiTotalAnalysResult, AFileThatCannotBeWrittenIsReportedAndNothingIsOpened) {
+  ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);
+  TotalAnalysResultat::Unload();
+  auto* out = window_->findChild<TotalAnalysExportCommands*>("TotalAnalysExportCommands");
+  ASSERT_NE(out, nullptr);
+  // A folder where the measure-tool file goes, and a temporary folder that is not there.
+  fs::remove(UserDataFolder() / "Qn7_to_belok.txt");
+  fs::create_directories(UserDataFolder() / "Qn7_to_belok.txt");
+  settingsStartupState().Ps_TempFolder = (folder_.path() / "saknas").string();
+  RecordingShell shell;
+  ScopedShellService scoped(shell);
+  const std::size_t before = boxes.Prompts().size();
+  out->ToBelok->click();
+  out->ToExcel[1]->click();
+  fs::remove(UserDataFolder() / "Qn7_to_belok.txt");
+  EXPECT_TRUE(shell.Calls().empty());
+  ASSERT_EQ(boxes.Prompts().size(), before + 2);
+  EXPECT_EQ(boxes.Prompts()[before].rfind(T(9036), 0), 0u) << boxes.Prompts()[before];
+  EXPECT_EQ(boxes.Prompts()[before + 1].rfind(T(9037), 0), 0u) << boxes.Prompts()[before + 1];
+}
+
+}  // namespace
+}  // namespace qn7::gui
