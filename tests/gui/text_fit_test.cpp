@@ -59,6 +59,8 @@
 #include "gui/economy/multi_calcyl.h"
 #include "gui/economy/study_building.h"
 #include "gui/economy/study_package_window.h"
+#include "gui/economy/excel_import_window.h"
+#include "gui/economy/multiruns.h"
 #include "gui/economy/study_units.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
 #include "gui/dialogs/climate/solar_load_window.h"
@@ -584,7 +586,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
       "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
-      "GraphOption legend editor"};
+      "GraphOption legend editor",
+      "ImportExcelData", "Multiruns"};
   return same.count(entry) > 0;
 }
 
@@ -2564,6 +2567,8 @@ const std::vector<FitWindow>& FitWindows() {
       {"ParametricstudiesGenerell", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesGenerell)); }},
       {"ParametricstudiesPrimHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesPrimHeat)); }},
       {"Set_totalmeasures", [](FitRun& r) { r.Start(), r.Check(Set_totalmeasures::ShowModeless()); }},
+      {"ImportExcelData", [](FitRun& r) { r.Start(), r.Check(ImportExcelData::ShowModeless()); }},
+      {"Multiruns", [](FitRun& r) { r.Start(), r.Check(Multiruns::ShowModeless()); }},
   };
   return windows;
 }
