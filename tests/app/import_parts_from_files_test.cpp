@@ -26,6 +26,7 @@
 #include "runtime/file_io.h"
 #include "storage/import_parts.h"
 #include "storage/project_file_writer.h"
+#include "settings/storage_state.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
@@ -182,6 +183,47 @@ TEST_F(ImportPartsFromFiles, ADamagedFileIsRefusedAndTheOpenProjectStays) {
                                                        ". Projektet är oförändrat."});
   EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
   EXPECT_TRUE(SavedBytes(CurrentProject(), saved) == before);
+}
+
+// The reader's gates reach what is handed back: façade modes and a floor area read as 0 become 1,
+// a roof whose row sums are 0 gets an area and a U-value of 1, and a leakage above its variation
+// asks, No taking the leakage for both. The office saved with such values, then taken into the
+// office as it was.
+TEST_F(ImportPartsFromFiles, TheReadersGatesReachWhatIsHandedBack) {
+  ASSERT_TRUE(program_.loaded());
+  const Project open = CurrentProject();
+  BvInput& bv = Bv();
+  for (int k = 0; k <= 2; ++k) Bl().Bl_Wall.at(k) = Bl().Bl_Window.at(k) = 0;
+  bv.Bv_Totalyta = 0.0f;
+  // Sum A: row 0 of walls and windows and the roof area; sum B: rows 2 and 3, the roof U.
+  for (int d = 0; d <= 3; ++d)
+    for (int row : {0, 2, 3}) bv.Bv_Wall(d, row) = bv.Bv_Window(d, row) = 0.0f;
+  bv.Bv_Roof.at(0) = bv.Bv_Roof.at(2) = 0.0f;
+  bv.Bv_Leaking = 0.8f;
+  bv.Bv_Leaking2 = 0.5f;
+  const fs::path gated = folder_ / "Grindar.qn7";
+  {
+    const int fn = FreeFile();
+    Open(gated.string(), OpenMode::Binary, fn);
+    WriteProjectFields(fn, gated.string());
+    Close(fn);
+  }
+  CurrentProject() = open;
+  storageState().Ps_QuietLoad = 0;  // a user's import, not the test's quiet start
+  boxes_.QueueAnswer(vbNo);
+  dialogs_.QueueOpen(gated);
+  ASSERT_TRUE(ImportFromOtherProject("All"));
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes_.Records().front().title, "Suspect värde!");
+  for (int k = 0; k <= 2; ++k) {
+    EXPECT_EQ(Bl().Bl_Wall.at(k), 1) << k;
+    EXPECT_EQ(Bl().Bl_Window.at(k), 1) << k;
+  }
+  EXPECT_EQ(Bv().Bv_Totalyta, 1.0f);
+  EXPECT_EQ(Bv().Bv_Roof.at(0), 1.0f);
+  EXPECT_EQ(Bv().Bv_Roof.at(2), 1.0f);
+  EXPECT_EQ(Bv().Bv_Leaking, 0.8f);
+  EXPECT_EQ(Bv().Bv_Leaking2, 0.8f);
 }
 
 }  // namespace
