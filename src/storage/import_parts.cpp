@@ -43,7 +43,7 @@ void ReportUnreadable(const std::string& path) {
 
 // The format version at the start of the file; nullopt when there are not four bytes to read.
 std::optional<Single> LeadingVersion(const std::string& path) {
-  std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
   unsigned char b[4];
   if (!in.read(reinterpret_cast<char*>(b), 4)) return std::nullopt;
   const std::uint32_t bits = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |

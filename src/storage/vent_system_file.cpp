@@ -280,7 +280,14 @@ bool ReadVentFromProjectFile(const std::string& path) {
   bv.Bv_Leaking = fbv.Bv_Leaking;
   bv.Bv_Leaking2 = fbv.Bv_Leaking2;
   bv.Bv_Fantal = fbv.Bv_Fantal;
-  copy.bl.Bl_DetaljFan = from.bl.Bl_DetaljFan;
+  // The fan details the file carries; the day and night values are the open project's working ones.
+  for (int d = 1; d <= 2; ++d) {
+    fanDetalj_Class& fan = copy.bl.Bl_DetaljFan.at(d);
+    const fanDetalj_Class& read = from.bl.Bl_DetaljFan.at(d);
+    fan.IsSet = read.IsSet;
+    fan.nr = read.nr;
+    fan.text = read.text;
+  }
   copy.bl.Bl_AC = from.bl.Bl_AC;
   copy.bl.Bl_ACnight = from.bl.Bl_ACnight;
   copy.bl.SOLBELASTNING = from.bl.SOLBELASTNING;

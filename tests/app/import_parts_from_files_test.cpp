@@ -159,7 +159,9 @@ TEST_F(ImportPartsFromFiles, EachPartBringsExactlyItsListAndLeavesEverythingElse
       TakeByList(expected, alone, part);
       expected.input.get().pv.Pv_ChangeTime = Pv().Pv_ChangeTime;
       const std::string after = SavedBytes(CurrentProject(), saved);
-      if (std::string(part) == "All") EXPECT_TRUE(after != before) << "the other building is another";
+      if (std::string(part) == "All") {
+        EXPECT_TRUE(after != before) << "the other building is another";
+      }
       const std::string want = SavedBytes(expected, saved);
       EXPECT_TRUE(after == want) << "first difference at byte " << FirstDifference(after, want);
     }

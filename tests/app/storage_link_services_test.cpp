@@ -181,8 +181,8 @@ TEST_F(VentSystemFromProjectFile, TheSystemAndFanSchedulesComeFromTheFileAndNoth
 }
 
 // The system comes element by element: window airing rows 1..5 only (rows 0 and 6 stay the open
-// project's), and the three values no project file carries come as 0 whatever the open project
-// held.
+// project's), the fan details' stored fields only, and the three values no project file carries
+// come as 0 whatever the open project held.
 TEST_F(VentSystemFromProjectFile, TheSystemTakesAiringRowsOneToFiveAndClearsWhatNoFileCarries) {
   // The file was written with the open project's zero airing table; mark every row here.
   for (int u = 1; u <= 2; ++u)
@@ -191,7 +191,9 @@ TEST_F(VentSystemFromProjectFile, TheSystemTakesAiringRowsOneToFiveAndClearsWhat
   Bv().Bv_VerkningsgradVariOn.at(1) = Bv().Bv_VerkningsgradVariOn.at(2) = 1.0f;
   Bv().Bv_VentExtraValue = 3.0f;
   Bv().Bv_CoolOnValue.at(1) = Bv().Bv_CoolOnValue.at(2) = 100.0f;
+  Bl().Bl_DetaljFan.at(2).DayValue = 7.0f;  // a working value no file holds
   ASSERT_TRUE(ReadVentFromProjectFile(other_));
+  EXPECT_EQ(Bl().Bl_DetaljFan.at(2).DayValue, 7.0f);
   for (int u = 1; u <= 2; ++u)
     for (int d = 0; d <= 1; ++d)
       for (int k = 0; k <= 6; ++k) {
