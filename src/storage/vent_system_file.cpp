@@ -266,8 +266,6 @@ bool ReadVentFromProjectFile(const std::string& path) {
   bv.Bv_SupplyAirFlow_Max = fbv.Bv_SupplyAirFlow_Max;
   bv.Bv_SupplyAirFlow_Dim = fbv.Bv_SupplyAirFlow_Dim;
   bv.Bv_SFP_SVType = fbv.Bv_SFP_SVType;
-  // The fan characteristic of user day 1 the file keeps beside its kinds.
-  for (int k = 0; k <= 2; ++k) bv.Bv_SFP_SV.at(1, k) = fbv.Bv_SFP_SV.at(1, k);
   copy.lv.Ll_Max_rumstyper = from.lv.Ll_Max_rumstyper;
   bv.Bv_SpecialInairI = fbv.Bv_SpecialInairI;
   bv.Bv_SpecialInairV = fbv.Bv_SpecialInairV;

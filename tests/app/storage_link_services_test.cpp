@@ -172,9 +172,8 @@ TEST_F(VentSystemFromProjectFile, TheSystemAndFanSchedulesComeFromTheFileAndNoth
   EXPECT_EQ(Bv().Bv_Verkningsgrad.at(2), 0.8f);
   EXPECT_EQ(Lv().Lv_BörTemp.at(1, 2), 22.f);
   EXPECT_EQ(FanName(1), "Fläkt ur filen");
-  // The fan characteristic belongs to the system, unrounded (a break flow of 1.5 stays 1.5).
-  EXPECT_EQ(Bv().Bv_SFP_SV.at(1, 0), 1.5f);
-  // What a system does not hold stays.
+  // What a system file does not hold stays.
+  EXPECT_EQ(Bv().Bv_SFP_SV.at(1, 0), 2.5f);
   EXPECT_EQ(Bv().Bv_Totalyta, 1200.f);
   EXPECT_EQ(popt().GS().LShema(1, 1, 1, 1), lighting_.get());
   EXPECT_EQ(appState().Ps_AktuelProjectFile, (folder_ / "Öppet.qn7").string());
