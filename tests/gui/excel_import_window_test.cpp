@@ -294,19 +294,28 @@ TEST_F(GuiExcelImport, TheMultiRunWindowOpensFromTheTestWindowFillsTheSheetAndRu
   EXPECT_TRUE(w->Check1[0]->isChecked());
   EXPECT_FALSE(w->Check1[1]->isChecked());
 
-  // A workbook that is not there is named, and nothing is made.
-  const fs::path chosen = folder_ / "flera.xlsx";
-  w->Text1->setText(QString::fromStdString(chosen.string()));
+  // A workbook in a folder that is not there is named, and nothing is made.
+  const fs::path nowhere = folder_ / "saknas" / "flera.xlsx";
+  w->Text1->setText(QString::fromStdString(nowhere.string()));
   w->Command1->click();
   EXPECT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_FALSE(fs::exists(chosen));
+  EXPECT_FALSE(fs::exists(nowhere.parent_path()));
   boxes.Clear();
 
+  // A workbook not there yet is made; one that is there keeps its other sheets.
+  const fs::path made = folder_ / "ny.xlsx";
+  w->Text1->setText(QString::fromStdString(made.string()));
+  w->Command1->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 0u) << boxes.Prompts()[0];
+  Workbook fresh = ReadWorkbookFromXlsx(made);
+  EXPECT_NE(fresh.FindSheet("Input data"), nullptr);
+  const fs::path chosen = folder_ / "flera.xlsx";
   {
     lxw_workbook* b = workbook_new(chosen.string().c_str());
     workbook_add_worksheet(b, "Blad1");
     ASSERT_EQ(workbook_close(b), LXW_NO_ERROR);
   }
+  w->Text1->setText(QString::fromStdString(chosen.string()));
   w->Command1->click();
   ASSERT_EQ(boxes.MsgBoxCount(), 0u) << boxes.Prompts()[0];
   const Workbook filled = ReadWorkbookFromXlsx(chosen);
@@ -316,9 +325,18 @@ TEST_F(GuiExcelImport, TheMultiRunWindowOpensFromTheTestWindowFillsTheSheetAndRu
   for (const char* sheet : {"Output Total", "Output Day", "Output Night"})
     EXPECT_NE(const_cast<Workbook&>(filled).FindSheet(sheet), nullptr) << sheet;
 
+  EXPECT_NE(const_cast<Workbook&>(filled).FindSheet("Blad1"), nullptr);
+
   const std::string before = test::ReadFile(chosen);
   RecordingShell shell;
   const ScopedShellService shellScope(shell);
+  // A column beyond ZZ is refused with a message before anything runs.
+  w->Text3->setText(QStringLiteral("AAA"));
+  w->Command2->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_TRUE(shell.Calls().empty());
+  boxes.Clear();
+  w->Text3->setText(QStringLiteral("B"));
   runDriverHook() = nullptr;  // the column really runs
   w->Command2->click();
   // The office names no heat file of its own: the column reader says so and runs the column.

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/multirun_column_run.h"
 #include "economy/batch/multirun_batch.h"
@@ -16,6 +18,7 @@
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
@@ -81,8 +84,16 @@ Multiruns* Multiruns::ShowModeless() {
 }
 
 void Multiruns::Command1_Click() {
+  const std::filesystem::path path = Text1->text().toStdString();
   try {
-    WriteMultirunTemplate(Text1->text().toStdString());
+    // "Create " makes the named workbook when there is none yet.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+      Workbook book;
+      book.AddSheet(kMultirunInputSheet);
+      SaveWorkbookAsXlsx(book, path);
+    }
+    WriteMultirunTemplate(path);
   } catch (const RuntimeError& e) {
     ShowMultirunsFailure(e);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The multi-run window Multiruns ("Multi runs"): "Create " fills the sheet "Input data" of the
-// workbook named in Text1 from the open project (the other sheets made where missing); "run"
+// workbook named in Text1 from the open project (the workbook and the other sheets made where
+// missing); "run"
 // calculates every column from Text2 to Text3 on its own copy of the project and writes the
 // ticked output sheets of a copy of the workbook, which opens in the spreadsheet program. The
 // chosen workbook and the open project stay as they were.
