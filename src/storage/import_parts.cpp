@@ -34,15 +34,15 @@ constexpr Integer kProjectFilter = 215;
 constexpr Integer kOpenProjectTitle = 220;
 
 // The versions the project reader accepts as a project file at all.
-constexpr Single kLowestProjectVersion = 199500.0f;
-constexpr Single kHighestProjectVersion = 300000.0f;
+constexpr Single kImportLowestProjectVersion = 199500.0f;
+constexpr Single kImportHighestProjectVersion = 300000.0f;
 
 void ReportUnreadable(const std::string& path) {
   MsgBox("Kunde inte hämta någon del ur " + path + ". Projektet är oförändrat.", vbExclamation);
 }
 
 // The format version at the start of the file; nullopt when there are not four bytes to read.
-std::optional<Single> LeadingVersion(const std::string& path) {
+std::optional<Single> ImportFileLeadingVersion(const std::string& path) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
   unsigned char b[4];
   if (!in.read(reinterpret_cast<char*>(b), 4)) return std::nullopt;
@@ -190,8 +190,8 @@ bool ImportFromOtherProject(const std::string& part) {
   if (path.empty()) return false;
 
   // A file that is no project file at all is named as such before anything is read.
-  const std::optional<Single> version = LeadingVersion(path);
-  if (version && !(*version >= kLowestProjectVersion && *version <= kHighestProjectVersion)) {
+  const std::optional<Single> version = ImportFileLeadingVersion(path);
+  if (version && !(*version >= kImportLowestProjectVersion && *version <= kImportHighestProjectVersion)) {
     MsgBox("Kan ej tolka " + path + " som en QN7 projektfil!", vbOKOnly);
     return false;
   }

@@ -36,10 +36,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Shipped(const char* name) { return fs::path(QN7_BUILD_DATA_DIR) / name; }
+fs::path ImportFilesShipped(const char* name) { return fs::path(QN7_BUILD_DATA_DIR) / name; }
 
 // The project as the writer stores it (always to the same name: the file holds its own path).
-std::string SavedBytes(Project& project, const fs::path& file) {
+std::string ImportFilesSavedBytes(Project& project, const fs::path& file) {
   RunState run;
   const ProgramContext context = program().ContextFor(project, run);
   const ContextScope scope(context);
@@ -50,14 +50,14 @@ std::string SavedBytes(Project& project, const fs::path& file) {
   return test::ReadFile(file);
 }
 
-std::size_t FirstDifference(const std::string& a, const std::string& b) {
+std::size_t ImportFilesFirstDifference(const std::string& a, const std::string& b) {
   std::size_t i = 0;
   while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
   return i;
 }
 
 // What each part takes, by the list of the part: the other project's values, element by element.
-void TakeByList(Project& to, Project& from, const std::string& part) {
+void ImportFilesTakeByList(Project& to, Project& from, const std::string& part) {
   BvInput& bv = to.input.get().bv;
   const BvInput& f = from.input.get().bv;
   BlInput& bl = to.input.get().bl;
@@ -126,11 +126,11 @@ class ImportPartsFromFiles : public ::testing::Test {
 TEST_F(ImportPartsFromFiles, EachShippedFileReadsWholeBesideTheOpenProjectWhichStays) {
   ASSERT_TRUE(program_.loaded());
   const fs::path saved = folder_ / "saved.qn7";
-  const std::string before = SavedBytes(CurrentProject(), saved);
+  const std::string before = ImportFilesSavedBytes(CurrentProject(), saved);
   for (const char* name : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"}) {
     SCOPED_TRACE(name);
     Project scratch;
-    ASSERT_EQ(ReadProjectIntoScratch(Shipped(name).string(), scratch), 0);
+    ASSERT_EQ(ReadProjectIntoScratch(ImportFilesShipped(name).string(), scratch), 0);
     const BvInput& bv = scratch.input.get().bv;
     // A project read whole has a floor area and no façade mode 0 (0 is read as 1).
     EXPECT_GT(bv.Bv_Totalyta, 0.0f);
@@ -139,7 +139,7 @@ TEST_F(ImportPartsFromFiles, EachShippedFileReadsWholeBesideTheOpenProjectWhichS
       EXPECT_GE(scratch.input.get().bl.Bl_Window.at(row), 1);
     }
   }
-  EXPECT_TRUE(SavedBytes(CurrentProject(), saved) == before);
+  EXPECT_TRUE(ImportFilesSavedBytes(CurrentProject(), saved) == before);
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u) << (boxes_.MsgBoxCount() ? boxes_.Prompts()[0] : std::string());
 }
 
@@ -148,22 +148,22 @@ TEST_F(ImportPartsFromFiles, EachPartBringsExactlyItsListAndLeavesEverythingElse
   const fs::path saved = folder_ / "saved.qn7";
   for (const char* name : {"Skola.QN7", "Hyresfast.QN7"}) {
     Project alone;
-    ASSERT_EQ(ReadProjectIntoScratch(Shipped(name).string(), alone), 0);
+    ASSERT_EQ(ReadProjectIntoScratch(ImportFilesShipped(name).string(), alone), 0);
     for (const char* part : {"All", "Facades", "Windows", "Solarshadings", "Thermalbridge"}) {
       SCOPED_TRACE(std::string(name) + " " + part);
       ASSERT_EQ(boxes_.MsgBoxCount(), 0u) << boxes_.Prompts()[0];
       Project expected = CurrentProject();
-      const std::string before = SavedBytes(CurrentProject(), saved);
-      dialogs_.QueueOpen(Shipped(name));
+      const std::string before = ImportFilesSavedBytes(CurrentProject(), saved);
+      dialogs_.QueueOpen(ImportFilesShipped(name));
       ASSERT_TRUE(ImportFromOtherProject(part));
-      TakeByList(expected, alone, part);
+      ImportFilesTakeByList(expected, alone, part);
       expected.input.get().pv.Pv_ChangeTime = Pv().Pv_ChangeTime;
-      const std::string after = SavedBytes(CurrentProject(), saved);
+      const std::string after = ImportFilesSavedBytes(CurrentProject(), saved);
       if (std::string(part) == "All") {
         EXPECT_TRUE(after != before) << "the other building is another";
       }
-      const std::string want = SavedBytes(expected, saved);
-      EXPECT_TRUE(after == want) << "first difference at byte " << FirstDifference(after, want);
+      const std::string want = ImportFilesSavedBytes(expected, saved);
+      EXPECT_TRUE(after == want) << "first difference at byte " << ImportFilesFirstDifference(after, want);
     }
   }
 }
@@ -171,9 +171,9 @@ TEST_F(ImportPartsFromFiles, EachPartBringsExactlyItsListAndLeavesEverythingElse
 TEST_F(ImportPartsFromFiles, ADamagedFileIsRefusedAndTheOpenProjectStays) {
   ASSERT_TRUE(program_.loaded());
   const fs::path saved = folder_ / "saved.qn7";
-  const std::string before = SavedBytes(CurrentProject(), saved);
+  const std::string before = ImportFilesSavedBytes(CurrentProject(), saved);
   const double stamp = Pv().Pv_ChangeTime;
-  const std::string bytes = test::ReadFile(Shipped("Skola.QN7"));
+  const std::string bytes = test::ReadFile(ImportFilesShipped("Skola.QN7"));
   const fs::path damaged = folder_ / "Skadad.qn7";
   // Cut inside the room types, before the check word that follows them.
   test::WriteFile(damaged, bytes.substr(0, 600));
@@ -184,7 +184,7 @@ TEST_F(ImportPartsFromFiles, ADamagedFileIsRefusedAndTheOpenProjectStays) {
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Kunde inte hämta någon del ur " + damaged.string() +
                                                        ". Projektet är oförändrat."});
   EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
-  EXPECT_TRUE(SavedBytes(CurrentProject(), saved) == before);
+  EXPECT_TRUE(ImportFilesSavedBytes(CurrentProject(), saved) == before);
 }
 
 // The reader's gates reach what is handed back: façade modes and a floor area read as 0 become 1,

@@ -35,7 +35,7 @@ void ShowExcelImportFault(int text, const std::string& where) {
          vbOKOnly);
 }
 
-int FaultText(BuildingSheetFault::Kind kind) {
+int ExcelImportFaultText(BuildingSheetFault::Kind kind) {
   switch (kind) {
     case BuildingSheetFault::Kind::NotANumber: return kExcelImportNotANumberText;
     case BuildingSheetFault::Kind::NotAClass: return kExcelImportNotAClassText;
@@ -58,7 +58,7 @@ bool ImportBuildingWorkbook(const std::filesystem::path& workbook, int variant) 
   BuildingSheild_Class shield = BS();
   const BuildingSheetFault fault = ReadBuildingSheet(book, variant, input, shield, MyClimate().D());
   if (fault) {
-    ShowExcelImportFault(FaultText(fault.kind),
+    ShowExcelImportFault(ExcelImportFaultText(fault.kind),
                          fault.kind == BuildingSheetFault::Kind::NoSheet ? workbook.string() : fault.cell);
     return false;
   }

@@ -13,10 +13,10 @@ namespace qn7 {
 
 namespace {
 
-constexpr Long kSiteRow = 99;
-constexpr Integer kEveryFacadeDiffers = 4;
+constexpr Long kBuildingSheetSiteRow = 99;
+constexpr Integer kBuildingSheetEveryFacade = 4;
 // The heaviness values of the wall and roof dialogs' three choices (light, medium, heavy).
-constexpr Single kHeavinessOfClass[] = {0.0f, 0.05f, 0.02f, 0.0075f};
+constexpr Single kBuildingSheetHeaviness[] = {0.0f, 0.05f, 0.02f, 0.0075f};
 
 class BuildingSheetReader {
  public:
@@ -43,7 +43,7 @@ class BuildingSheetReader {
       Fail(BuildingSheetFault::Kind::NotAClass, row);
       return std::nullopt;
     }
-    return kHeavinessOfClass[heaviness];
+    return kBuildingSheetHeaviness[heaviness];
   }
   std::string Text(Long row) const { return CStr(sheet_.Value(row, ColumnNumber())); }
   void Fail(BuildingSheetFault::Kind kind, Long row) {
@@ -90,15 +90,13 @@ BuildingSheetFault ReadBuildingSheet(const Workbook& book, int variant, ProjectI
   BlInput& bl = input.bl;
 
   // Each step stops the whole read at its first cell that cannot be taken.
-#define QN7_SHEET_TAKE(target, cell) \
-  do {                               \
-    const auto taken = (cell);       \
-    if (!taken) return cells.fault(); \
-    (target) = *taken;               \
-  } while (false)
+  const auto take = [](Single& target, const std::optional<Single>& cell) {
+    if (cell) target = *cell;
+    return cell.has_value();
+  };
 
-  QN7_SHEET_TAKE(bv.Bv_Totalyta, cells.Value(4));
-  QN7_SHEET_TAKE(bv.Bv_VOLYM, cells.Value(6));
+  if (!take(bv.Bv_Totalyta, cells.Value(4))) return cells.fault();
+  if (!take(bv.Bv_VOLYM, cells.Value(6))) return cells.fault();
   bl.Bl_VolChange = 1;
   {
     const auto storeys = cells.Value(7);
@@ -109,58 +107,63 @@ BuildingSheetFault ReadBuildingSheet(const Workbook& book, int variant, ProjectI
     }
     bv.Bv_Floor.at(0) = bv.Bv_Totalyta / *storeys;
   }
-  QN7_SHEET_TAKE(bv.Bv_Floor.at(1), cells.Value(4));
-  QN7_SHEET_TAKE(bv.Bv_Floor.at(2), cells.Value(4));
-  QN7_SHEET_TAKE(bv.Bv_Floor.at(3), cells.Value(7));
+  if (!take(bv.Bv_Floor.at(1), cells.Value(4))) return cells.fault();
+  if (!take(bv.Bv_Floor.at(2), cells.Value(4))) return cells.fault();
+  if (!take(bv.Bv_Floor.at(3), cells.Value(7))) return cells.fault();
   bl.Bl_AreaPerPlane = 0;
-  QN7_SHEET_TAKE(bv.Bv_Leaking, cells.Value(8));
-  QN7_SHEET_TAKE(bv.Bv_Leaking2, cells.Value(9));
+  if (!take(bv.Bv_Leaking, cells.Value(8))) return cells.fault();
+  if (!take(bv.Bv_Leaking2, cells.Value(9))) return cells.fault();
 
-  bl.Bl_Wall.at(0) = kEveryFacadeDiffers;
-  for (int d = 0; d <= 3; ++d) QN7_SHEET_TAKE(bv.Bv_Wall(d, 0), cells.Value(14 + d));
-  bl.Bl_Wall.at(1) = kEveryFacadeDiffers;
-  for (int d = 0; d <= 3; ++d) QN7_SHEET_TAKE(bv.Bv_Wall(d, 1), cells.Class(22 + d));
-  bl.Bl_Wall.at(2) = kEveryFacadeDiffers;
-  for (int d = 0; d <= 3; ++d) QN7_SHEET_TAKE(bv.Bv_Wall(d, 2), cells.Value(18 + d));
+  bl.Bl_Wall.at(0) = kBuildingSheetEveryFacade;
+  for (int d = 0; d <= 3; ++d)
+    if (!take(bv.Bv_Wall(d, 0), cells.Value(14 + d))) return cells.fault();
+  bl.Bl_Wall.at(1) = kBuildingSheetEveryFacade;
+  for (int d = 0; d <= 3; ++d)
+    if (!take(bv.Bv_Wall(d, 1), cells.Class(22 + d))) return cells.fault();
+  bl.Bl_Wall.at(2) = kBuildingSheetEveryFacade;
+  for (int d = 0; d <= 3; ++d)
+    if (!take(bv.Bv_Wall(d, 2), cells.Value(18 + d))) return cells.fault();
 
-  bl.Bl_Window.at(0) = kEveryFacadeDiffers;
-  for (int d = 0; d <= 3; ++d) QN7_SHEET_TAKE(bv.Bv_Window(d, 0), cells.Value(27 + d));
-  bl.Bl_Window.at(3) = kEveryFacadeDiffers;
-  for (int d = 0; d <= 3; ++d) QN7_SHEET_TAKE(bv.Bv_Window(d, 3), cells.Value(31 + d));
-  bl.Bl_Window.at(2) = kEveryFacadeDiffers;
-  for (int d = 0; d <= 3; ++d) QN7_SHEET_TAKE(bv.Bv_Window(d, 2), cells.Value(35 + d));
-  bl.Bl_Window.at(1) = kEveryFacadeDiffers;
+  bl.Bl_Window.at(0) = kBuildingSheetEveryFacade;
+  for (int d = 0; d <= 3; ++d)
+    if (!take(bv.Bv_Window(d, 0), cells.Value(27 + d))) return cells.fault();
+  bl.Bl_Window.at(3) = kBuildingSheetEveryFacade;
+  for (int d = 0; d <= 3; ++d)
+    if (!take(bv.Bv_Window(d, 3), cells.Value(31 + d))) return cells.fault();
+  bl.Bl_Window.at(2) = kBuildingSheetEveryFacade;
+  for (int d = 0; d <= 3; ++d)
+    if (!take(bv.Bv_Window(d, 2), cells.Value(35 + d))) return cells.fault();
+  bl.Bl_Window.at(1) = kBuildingSheetEveryFacade;
   for (int d = 0; d <= 3; ++d) {
     const auto percent = cells.Value(39 + d);
     if (!percent) return cells.fault();
     bv.Bv_Window(d, 1) = *percent / 100.0f;
   }
 
-  QN7_SHEET_TAKE(bv.Bv_Roof.at(0), cells.Value(72));
-  QN7_SHEET_TAKE(bv.Bv_Roof.at(1), cells.Class(74));
-  QN7_SHEET_TAKE(bv.Bv_Roof.at(2), cells.Value(73));
-  QN7_SHEET_TAKE(bv.Bv_Roof.at(3), cells.Value(75));
-  QN7_SHEET_TAKE(bv.Bv_Roof.at(4), cells.Value(76));
+  if (!take(bv.Bv_Roof.at(0), cells.Value(72))) return cells.fault();
+  if (!take(bv.Bv_Roof.at(1), cells.Class(74))) return cells.fault();
+  if (!take(bv.Bv_Roof.at(2), cells.Value(73))) return cells.fault();
+  if (!take(bv.Bv_Roof.at(3), cells.Value(75))) return cells.fault();
+  if (!take(bv.Bv_Roof.at(4), cells.Value(76))) return cells.fault();
   // The roof windows' solar factor is taken as it stands, not from percent.
-  QN7_SHEET_TAKE(bv.Bv_Roof.at(5), cells.Value(78));
-  QN7_SHEET_TAKE(bv.Bv_Roof.at(6), cells.Value(77));
+  if (!take(bv.Bv_Roof.at(5), cells.Value(78))) return cells.fault();
+  if (!take(bv.Bv_Roof.at(6), cells.Value(77))) return cells.fault();
   bv.Bv_Roof.at(7) = 0.0f;
   bv.Bv_Roof.at(8) = 0.0f;
 
   GroundSlab_Class& slab = shield.Base.GroundSlab;
-  QN7_SHEET_TAKE(bv.Bv_Base.at(0), cells.Value(87));
-  QN7_SHEET_TAKE(slab.Area, cells.Value(87));
+  if (!take(bv.Bv_Base.at(0), cells.Value(87))) return cells.fault();
+  if (!take(slab.Area, cells.Value(87))) return cells.fault();
   // The active depth is a specialist value of the ground-slab dialog; -999 lets it work it out.
   bv.Bv_Base.at(1) = -999.0f;
-  QN7_SHEET_TAKE(bv.Bv_Base.at(2), cells.Value(88));
-  QN7_SHEET_TAKE(slab.Uval, cells.Value(88));
-  QN7_SHEET_TAKE(bv.Bv_Base.at(3), cells.Value(89));
-  QN7_SHEET_TAKE(slab.GroundTemp, cells.Value(89));
+  if (!take(bv.Bv_Base.at(2), cells.Value(88))) return cells.fault();
+  if (!take(slab.Uval, cells.Value(88))) return cells.fault();
+  if (!take(bv.Bv_Base.at(3), cells.Value(89))) return cells.fault();
+  if (!take(slab.GroundTemp, cells.Value(89))) return cells.fault();
   bv.Bv_BaseFloor_AirInfluence = 0.0f;
   slab.AirInfluence = 0.0f;
-#undef QN7_SHEET_TAKE
 
-  ChooseBuildingSheetSite(cells.Text(kSiteRow), input, sites);
+  ChooseBuildingSheetSite(cells.Text(kBuildingSheetSiteRow), input, sites);
   return {};
 }
 

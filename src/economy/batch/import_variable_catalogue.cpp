@@ -9,14 +9,14 @@ namespace qn7 {
 
 namespace {
 
-struct CatalogueRow {
+struct ImportCatalogueRow {
   const char* name;
   Integer indices;
   std::initializer_list<std::pair<Integer, Integer>> numbers;
 };
 
 // Position order; the position is the row's place in the list, from 1.
-const CatalogueRow kImportCatalogueRows[] = {
+const ImportCatalogueRow kImportCatalogueRows[] = {
     {"Bv_Wall", 2, {{3, 0}, {0, 0}}},
     {"Bl_Wall", 1, {{0, 0}}},
     {"Bv_Window", 2, {{3, 0}, {0, 0}}},
@@ -250,7 +250,7 @@ const CatalogueRow kImportCatalogueRows[] = {
     {"bv_Korr_officiell_nr", 0, {}},
 };
 
-constexpr std::uint8_t kSingleType = 5;
+constexpr std::uint8_t kImportValueSingleType = 5;
 
 void CheckImportPosition(int p) {
   if (p < 0 || p > ImportVariableCatalogue::kLastPosition) Raise(Err::SubscriptOutOfRange);
@@ -260,7 +260,7 @@ void CheckImportPosition(int p) {
 
 void ImportVariableCatalogue::SetAllData_1() {
   int p = 0;
-  for (const CatalogueRow& row : kImportCatalogueRows) {
+  for (const ImportCatalogueRow& row : kImportCatalogueRows) {
     ImportVariableEntry& e = entries_.at(static_cast<std::size_t>(++p));
     e.name = row.name;
     e.indices = row.indices;
@@ -286,7 +286,7 @@ void ImportVariableCatalogue::SetData(const std::string& name, const Value& valu
   const auto at = static_cast<std::size_t>(v);
   if (const Single* number = std::get_if<Single>(&value)) {
     numbers_[at] = *number;
-    types_[at] = kSingleType;
+    types_[at] = kImportValueSingleType;
   } else {
     objects_[at] = std::get<const void*>(value);
   }

@@ -25,18 +25,18 @@ namespace qn7 {
 namespace {
 
 // Row → value of the sheet in one column; a text where the map gives one.
-struct SheetColumn {
+struct ByggnadColumn {
   int column;  // 0-based: F is 5
   std::map<int, double> numbers;
   std::map<int, std::string> texts;
 };
 
-std::filesystem::path WriteBuildingBook(const std::filesystem::path& path, const std::vector<SheetColumn>& columns,
+std::filesystem::path WriteByggnadBook(const std::filesystem::path& path, const std::vector<ByggnadColumn>& columns,
                                         const char* sheetName = "BYGGNAD") {
   lxw_workbook* book = workbook_new(path.string().c_str());
   workbook_add_worksheet(book, "Försättsblad");
   lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName);
-  for (const SheetColumn& c : columns) {
+  for (const ByggnadColumn& c : columns) {
     for (const auto& [row, v] : c.numbers)
       worksheet_write_number(sheet, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(c.column), v, nullptr);
     for (const auto& [row, t] : c.texts)
@@ -48,8 +48,8 @@ std::filesystem::path WriteBuildingBook(const std::filesystem::path& path, const
 }
 
 // A building in column `column`: every row a value of its own.
-SheetColumn Building(int column) {
-  SheetColumn c{column, {}, {}};
+ByggnadColumn ByggnadBuilding(int column) {
+  ByggnadColumn c{column, {}, {}};
   c.numbers = {{4, 1200}, {6, 3600}, {7, 3},   {8, 0.8},   {9, 0.1},
                {14, 100}, {15, 110}, {16, 120}, {17, 130},                  // wall areas
                {18, 0.2}, {19, 0.21}, {20, 0.22}, {21, 0.23},               // wall U
@@ -65,7 +65,7 @@ SheetColumn Building(int column) {
 }
 
 // Three sites in place of the shipped table.
-void FillSites(SVEBY16_DataClass& sites) {
+void FillByggnadSites(SVEBY16_DataClass& sites) {
   sites.NrOfSite = 0;
   for (const char* name : {"Stockholm", "Göteborg Landvetter", "Göteborg Säve"})
     sites.SetData(1, name, 58.0f, 12.0f, "O", 3, 1.0f, 0, "", "");
@@ -78,10 +78,10 @@ class BuildingSheet : public ::testing::Test {
     input_.SVEBY16_SiteName = "Kiruna";
     input_.SVEBY16_Generation = 2;
     input_.bv.Bv_Leakfakt = 0.33f;
-    FillSites(sites_);
+    FillByggnadSites(sites_);
   }
-  Workbook Read(const std::vector<SheetColumn>& columns, const char* sheetName = "BYGGNAD") {
-    return ReadWorkbookFromXlsx(WriteBuildingBook(folder_ / "bygg.xlsx", columns, sheetName));
+  Workbook Read(const std::vector<ByggnadColumn>& columns, const char* sheetName = "BYGGNAD") {
+    return ReadWorkbookFromXlsx(WriteByggnadBook(folder_ / "bygg.xlsx", columns, sheetName));
   }
   test::ScratchFolder folder_;
   ProjectInput input_;
@@ -90,9 +90,9 @@ class BuildingSheet : public ::testing::Test {
 };
 
 TEST_F(BuildingSheet, EachRowLandsInItsPlaceInItsUnit) {
-  SheetColumn other = Building(6);  // column G, which variant 0 must not read
+  ByggnadColumn other = ByggnadBuilding(6);  // column G, which variant 0 must not read
   for (auto& [row, v] : other.numbers) v += 1000;
-  const Workbook book = Read({Building(5), other});
+  const Workbook book = Read({ByggnadBuilding(5), other});
   ASSERT_FALSE(ReadBuildingSheet(book, 0, input_, shield_, sites_));
   const BvInput& bv = input_.bv;
   const BlInput& bl = input_.bl;
@@ -143,9 +143,9 @@ TEST_F(BuildingSheet, EachRowLandsInItsPlaceInItsUnit) {
 }
 
 TEST_F(BuildingSheet, EachVariantReadsItsOwnColumn) {
-  std::vector<SheetColumn> columns;
+  std::vector<ByggnadColumn> columns;
   for (int c = 5; c <= 8; ++c) {
-    SheetColumn b = Building(c);
+    ByggnadColumn b = ByggnadBuilding(c);
     b.numbers[4] = 1000 + c;  // F 1005, G 1006, H 1007, I 1008
     columns.push_back(b);
   }
@@ -180,7 +180,7 @@ TEST_F(BuildingSheet, ACellThatCannotBeTakenStopsTheReadAndIsNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SheetColumn b = Building(5);
+    ByggnadColumn b = ByggnadBuilding(5);
     if (c.text.empty()) {
       b.numbers[c.row] = c.number;
     } else {
@@ -195,7 +195,7 @@ TEST_F(BuildingSheet, ACellThatCannotBeTakenStopsTheReadAndIsNamed) {
     EXPECT_EQ(fault.cell, "F" + std::to_string(c.row));
   }
   // A number written as text reads as the number; an empty value row counts as 0.
-  SheetColumn b = Building(5);
+  ByggnadColumn b = ByggnadBuilding(5);
   b.numbers.erase(8);
   b.texts[8] = "0.5";
   b.numbers.erase(9);
@@ -205,7 +205,7 @@ TEST_F(BuildingSheet, ACellThatCannotBeTakenStopsTheReadAndIsNamed) {
   EXPECT_EQ(input.bv.Bv_Leaking, 0.5f);
   EXPECT_EQ(input.bv.Bv_Leaking2, 0.0f);
   // No sheet of that name.
-  EXPECT_EQ(ReadBuildingSheet(Read({Building(5)}, "Byggnad 2"), 0, input, shield, sites_).kind,
+  EXPECT_EQ(ReadBuildingSheet(Read({ByggnadBuilding(5)}, "Byggnad 2"), 0, input, shield, sites_).kind,
             BuildingSheetFault::Kind::NoSheet);
 }
 
