@@ -1,6 +1,11 @@
 #include "storage/import_parts.h"
 
+#include <cstdint>
+#include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +15,9 @@
 #include "model/loads/shema.h"
 #include "model/project.h"
 #include "model/project_input.h"
+#include "model/run/run_tables.h"
+#include "common/app_state.h"
+#include "storage/change_stamp.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -25,8 +33,24 @@ namespace {
 constexpr Integer kProjectFilter = 215;
 constexpr Integer kOpenProjectTitle = 220;
 
+// The versions the project reader accepts as a project file at all.
+constexpr Single kImportLowestProjectVersion = 199500.0f;
+constexpr Single kImportHighestProjectVersion = 300000.0f;
+
 void ReportUnreadable(const std::string& path) {
   MsgBox("Kunde inte hämta någon del ur " + path + ". Projektet är oförändrat.", vbExclamation);
+}
+
+// The format version at the start of the file; nullopt when there are not four bytes to read.
+std::optional<Single> ImportFileLeadingVersion(const std::string& path) {
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
+  unsigned char b[4];
+  if (!in.read(reinterpret_cast<char*>(b), 4)) return std::nullopt;
+  const std::uint32_t bits = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |
+                             std::uint32_t{b[3]} << 24;
+  Single v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
 }
 
 void TakeGeneral(ProjectInput& to, const ProjectInput& from) {
@@ -46,7 +70,8 @@ void TakeGeneral(ProjectInput& to, const ProjectInput& from) {
     bv.Bv_PortFlag.at(i) = f.Bv_PortFlag.at(i);
     bv.Bv_Floor.at(i) = f.Bv_Floor.at(i);
     bv.Bv_Base.at(i) = f.Bv_Base.at(i);
-    bv.Bv_Base_Wall.at(i) = f.Bv_Base_Wall.at(i);
+    // The cellar walls are no field of the project file: the other project has none to give.
+    bv.Bv_Base_Wall.at(i) = 0.0f;
   }
   bv.Bv_Base.at(4) = f.Bv_Base.at(4);
   for (int i = 0; i <= 8; ++i) bv.Bv_Roof.at(i) = f.Bv_Roof.at(i);
@@ -67,7 +92,8 @@ void TakeGeneral(ProjectInput& to, const ProjectInput& from) {
 void TakeFacades(ProjectInput& to, const ProjectInput& from) {
   BvInput& bv = to.bv;
   const BvInput& f = from.bv;
-  to.pv.Pl_WallChange = from.pv.Pl_WallChange;
+  // The taken walls count as not edited here.
+  to.pv.Pl_WallChange = 0;
   bv.Bv_Wallalfa = f.Bv_Wallalfa;
   bv.Bv_Walldeep = f.Bv_Walldeep;
   bv.Bv_Wallsunheat = f.Bv_Wallsunheat;
@@ -132,6 +158,13 @@ void TakeProjectPart(Project& other, const std::string& part) {
   }
 
   project.input.get() = std::move(input);
+  if (facades) {
+    // The construction summary's preview of the walls and their heaviness belongs to the walls
+    // that were replaced; the next run works both out again.
+    runTables().Lv_EnvelopeUA.at(6) = 0.0f;
+    runTables().Rv_TotalTyngd = 0.0f;
+    appState().Ps_ActiveEnvelopeDialog = 0;
+  }
   if (all) {
     project.shield.get() = std::move(shield);
     project.surroundings.get().ByggnadsVinkel = from.surroundings.get().ByggnadsVinkel;
@@ -156,24 +189,33 @@ bool ImportFromOtherProject(const std::string& part) {
   const std::string path = chosen.fileName.string();
   if (path.empty()) return false;
 
+  // A file that is no project file at all is named as such before anything is read.
+  const std::optional<Single> version = ImportFileLeadingVersion(path);
+  if (version && !(*version >= kImportLowestProjectVersion && *version <= kImportHighestProjectVersion)) {
+    MsgBox("Kan ej tolka " + path + " som en QN7 projektfil!", vbOKOnly);
+    return false;
+  }
+
   // The other project is read on a fresh project of its own, so that nothing of the open project
-  // changes while it is read, nor when it cannot be read.
-  const auto& read = storageLinks().ReadProjectForVentSystem;
+  // changes while it is read, nor when it cannot be read. Only a file read to its end gives a
+  // part: one that stops on the way would hand over a mix of its values and empty ones.
+  const auto& read = storageLinks().ReadProjectIntoScratch;
   Project other;
   try {
-    Shema fanDay1;
-    Shema fanDay2;
     if (!read) {
       ReportUnreadable(path);
       return false;
     }
-    // A reader that fails has said why.
-    if (!read(path, other, fanDay1, fanDay2)) return false;
+    const int result = read(path, other);
+    // Result 2 has shown the reader's own notice of where it lost step.
+    if (result == 1) ReportUnreadable(path);
+    if (result != 0) return false;
     TakeProjectPart(other, part);
   } catch (const std::exception&) {
     ReportUnreadable(path);
     return false;
   }
+  MarkProjectChanged();
   return true;
 }
 

@@ -255,7 +255,10 @@ bool ReadVentFromProjectFile(const std::string& path) {
   bv.Bv_Systemval = fbv.Bv_Systemval;
   bv.Bv_Verkningsgrad = fbv.Bv_Verkningsgrad;
   bv.Bv_VerkningsgradLimit = fbv.Bv_VerkningsgradLimit;
-  bv.Bv_VerkningsgradVariOn = fbv.Bv_VerkningsgradVariOn;
+  // No project file carries these three: a system taken from one comes without them.
+  bv.Bv_VerkningsgradVariOn.at(1) = bv.Bv_VerkningsgradVariOn.at(2) = 0.0f;
+  bv.Bv_VentExtraValue = 0.0f;
+  bv.Bv_CoolOnValue.at(1) = bv.Bv_CoolOnValue.at(2) = 0.0f;
   bv.Bv_VerkningsgradFull = fbv.Bv_VerkningsgradFull;
   bv.Bv_VerkningsgradVariUse = fbv.Bv_VerkningsgradVariUse;
   bv.Bv_VerkningsgradVariabel = fbv.Bv_VerkningsgradVariabel;
@@ -272,20 +275,28 @@ bool ReadVentFromProjectFile(const std::string& path) {
   bv.Bv_Details = fbv.Bv_Details;
   bv.Bv_FlowExcData = fbv.Bv_FlowExcData;
   bv.Bv_FlowExcSort = fbv.Bv_FlowExcSort;
-  bv.Bv_VentExtraValue = fbv.Bv_VentExtraValue;
   bv.Bv_Leaking = fbv.Bv_Leaking;
   bv.Bv_Leaking2 = fbv.Bv_Leaking2;
   bv.Bv_Fantal = fbv.Bv_Fantal;
-  copy.bl.Bl_DetaljFan = from.bl.Bl_DetaljFan;
+  // The fan details the file carries; the day and night values are the open project's working ones.
+  for (int d = 1; d <= 2; ++d) {
+    fanDetalj_Class& fan = copy.bl.Bl_DetaljFan.at(d);
+    const fanDetalj_Class& read = from.bl.Bl_DetaljFan.at(d);
+    fan.IsSet = read.IsSet;
+    fan.nr = read.nr;
+    fan.text = read.text;
+  }
   copy.bl.Bl_AC = from.bl.Bl_AC;
   copy.bl.Bl_ACnight = from.bl.Bl_ACnight;
   copy.bl.SOLBELASTNING = from.bl.SOLBELASTNING;
-  copy.lv.Lv_extrem = from.lv.Lv_extrem;
+  // Window airing rows 1..5; rows 0 and 6 stay the open project's.
+  for (int u = 1; u <= 2; ++u)
+    for (int d = 0; d <= 1; ++d)
+      for (int k = 1; k <= 5; ++k) copy.lv.Lv_extrem(u, d, k) = from.lv.Lv_extrem(u, d, k);
   copy.bl.Bl_VentDayOption = from.bl.Bl_VentDayOption;
   copy.lv.Lv_MinTillatenTemp = from.lv.Lv_MinTillatenTemp;
   copy.lv.Lv_MaxTillatenTemp = from.lv.Lv_MaxTillatenTemp;
   copy.lv.Lv_BörTemp = from.lv.Lv_BörTemp;
-  bv.Bv_CoolOnValue = fbv.Bv_CoolOnValue;
 
   projectInput() = std::move(copy);
   if (popt().HasGS()) {

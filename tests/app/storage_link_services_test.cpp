@@ -179,6 +179,33 @@ TEST_F(VentSystemFromProjectFile, TheSystemAndFanSchedulesComeFromTheFileAndNoth
   EXPECT_EQ(appState().Ps_AktuelProjectFile, (folder_ / "Öppet.qn7").string());
 }
 
+// The system comes element by element: window airing rows 1..5 only (rows 0 and 6 stay the open
+// project's), the fan details' stored fields only, and the three values no project file carries
+// come as 0 whatever the open project held.
+TEST_F(VentSystemFromProjectFile, TheSystemTakesAiringRowsOneToFiveAndClearsWhatNoFileCarries) {
+  // The file was written with the open project's zero airing table; mark every row here.
+  for (int u = 1; u <= 2; ++u)
+    for (int d = 0; d <= 1; ++d)
+      for (int k = 0; k <= 6; ++k) Lv().Lv_extrem(u, d, k) = 9.0f;
+  Bv().Bv_VerkningsgradVariOn.at(1) = Bv().Bv_VerkningsgradVariOn.at(2) = 1.0f;
+  Bv().Bv_VentExtraValue = 3.0f;
+  Bv().Bv_CoolOnValue.at(1) = Bv().Bv_CoolOnValue.at(2) = 100.0f;
+  Bl().Bl_DetaljFan.at(2).DayValue = 7.0f;  // a working value no file holds
+  ASSERT_TRUE(ReadVentFromProjectFile(other_));
+  EXPECT_EQ(Bl().Bl_DetaljFan.at(2).DayValue, 7.0f);
+  for (int u = 1; u <= 2; ++u)
+    for (int d = 0; d <= 1; ++d)
+      for (int k = 0; k <= 6; ++k) {
+        SCOPED_TRACE(testing::Message() << u << "," << d << "," << k);
+        EXPECT_EQ(Lv().Lv_extrem(u, d, k), k >= 1 && k <= 5 ? 0.0f : 9.0f);
+      }
+  for (int u = 1; u <= 2; ++u) {
+    EXPECT_EQ(Bv().Bv_VerkningsgradVariOn.at(u), 0.0f);
+    EXPECT_EQ(Bv().Bv_CoolOnValue.at(u), 0.0f);
+  }
+  EXPECT_EQ(Bv().Bv_VentExtraValue, 0.0f);
+}
+
 TEST_F(VentSystemFromProjectFile, TheScratchReadLeavesTheOpenProjectAndTheScheduleGroupAlone) {
   Project scratch;
   Shema fan1, fan2;

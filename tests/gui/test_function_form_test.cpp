@@ -121,7 +121,7 @@ TEST_F(GuiTestFunctionForm, NumberedCaptionsShowTheirTextAndDisabledEntriesSaySo
   };
   for (const Numbered& n : {Numbered{1, "33", 33}, {5, "5103", 5103}, {6, "3541", 3541}, {8, "7101", 7101},
                             {21, "3545", 3545}, {22, "103", 103}, {27, "76", 76}, {28, "76", 76}, {48, "9203", 9203},
-                            {51, "9206", 9206}, {57, "681", 681}, {60, "9402", 9402}}) {
+                            {51, "9206", 9206}, {57, "681", 681}, {60, "9132", 9132}, {61, "9402", 9402}}) {
     EXPECT_EQ(w->StoredCaption(n.index), n.stored) << n.index;
     EXPECT_EQ(w->Meny[static_cast<std::size_t>(n.index)]->text(), Text(n.text)) << n.index;
     EXPECT_FALSE(Text(n.text).startsWith('<')) << n.index;  // the language file has the text

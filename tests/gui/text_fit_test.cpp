@@ -61,6 +61,8 @@
 #include "gui/economy/multi_calcyl.h"
 #include "gui/economy/study_building.h"
 #include "gui/economy/study_package_window.h"
+#include "gui/economy/excel_import_window.h"
+#include "gui/economy/multiruns.h"
 #include "gui/economy/study_units.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
 #include "gui/dialogs/climate/solar_load_window.h"
@@ -587,7 +589,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
       "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
       "GraphOption legend editor",
-      "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalys PreView_Excel"};
+      "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalys PreView_Excel",
+      "ImportExcelData", "Multiruns"};
   return same.count(entry) > 0;
 }
 
@@ -2609,6 +2612,8 @@ const std::vector<FitWindow>& FitWindows() {
       {"ParametricstudiesGenerell", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesGenerell)); }},
       {"ParametricstudiesPrimHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesPrimHeat)); }},
       {"Set_totalmeasures", [](FitRun& r) { r.Start(), r.Check(Set_totalmeasures::ShowModeless()); }},
+      {"ImportExcelData", [](FitRun& r) { r.Start(), r.Check(ImportExcelData::ShowModeless()); }},
+      {"Multiruns", [](FitRun& r) { r.Start(), r.Check(Multiruns::ShowModeless()); }},
   };
   return windows;
 }

@@ -2,11 +2,13 @@
 // cancelled dialog or an unreadable file changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "common/app_state.h"
 #include "common/program_context.h"
 #include "runtime/file_io.h"
 #include "model/envelope/building_sheild_class.h"
@@ -17,6 +19,7 @@
 #include "model/project.h"
 #include "model/project_input.h"
 #include "model/run/run_state.h"
+#include "model/run/run_tables.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -96,12 +99,12 @@ void ExpectTaken(const Taken& t) {
   EXPECT_EQ(Um().Length_Bridge_Name(1), t.bridges ? "Annan" : "Egen");
   EXPECT_EQ(Um().Length_Bridge_Length(1), from(t.bridges));
   EXPECT_EQ(Um().Length_Bridge_Meas(1), t.bridges ? 1 : 0);
-  // Never taken: elements beyond the parts, values of no part, the change stamp.
+  // Never taken: elements beyond the parts, values of no part, the other's change stamp.
   EXPECT_EQ(Bv().Bv_Floor.at(4), 105.0f);
   EXPECT_EQ(Bv().Bv_Wall(0, 3), 105.0f);
   EXPECT_EQ(Bv().Bv_Window(1, 3), 105.0f);
   EXPECT_EQ(Bv().Bv_Systemval.at(1), 105);
-  EXPECT_EQ(Pv().Pv_ChangeTime, 200000000105.0);
+  EXPECT_NE(Pv().Pv_ChangeTime, 200000000005.0);
 }
 
 class ImportParts : public ::testing::Test {
@@ -116,7 +119,7 @@ class ImportParts : public ::testing::Test {
     savedLinks_ = storageLinks();
     savedWindow_ = mainWindowServices().SetMousePointer;
     mainWindowServices().SetMousePointer = [this](Integer p) { pointers_.push_back(p); };
-    storageLinks().ReadProjectForVentSystem = [](const std::string& path, Project& scratch, Shema&, Shema&) {
+    storageLinks().ReadProjectIntoScratch = [](const std::string& path, Project& scratch) {
       ProgramContext context = CurrentContext();
       RunState run;
       context.project = &scratch;
@@ -128,8 +131,7 @@ class ImportParts : public ::testing::Test {
       Get(fn, version);
       const Integer result = ReadProjectFields(fn, version);
       Close(fn);
-      if (result != 0) MsgBox("Läsfel");
-      return result == 0;
+      return int{result};
     };
   }
   void TearDown() override {
@@ -176,12 +178,15 @@ TEST_F(ImportParts, EachPartTakesItsValuesAndNothingElse) {
     SCOPED_TRACE(c.part);
     Pv().Pl_WindowChange = 0;
     dialogs_.QueueOpen(SaveOther());
+    appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;
     EXPECT_TRUE(ImportFromOtherProject(c.part));
     ExpectTaken(c.taken);
+    // The open project now differs from what was saved: the save question must come.
+    EXPECT_NE(Pv().Pv_ChangeTime, appState().Pv_SavedChangeTime);
     EXPECT_EQ(pointers_, (std::vector<Integer>{11, 0}));
     pointers_.clear();
   }
-  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u) << (boxes_.MsgBoxCount() ? boxes_.Prompts()[0] : std::string());
   const auto& request = dialogs_.Records().front().file;
   EXPECT_EQ(request.title, "Öppna projekt");
   EXPECT_EQ(request.filter, "QN7-projekt (*.qn7)|*.qn7");
@@ -203,6 +208,7 @@ TEST_F(ImportParts, ACancelledDialogChangesNothingAndSaysNothing) {
   dialogs_.QueueCancel(ScriptedDialogs::Kind::Open);
   EXPECT_FALSE(ImportFromOtherProject("All"));
   ExpectTaken({false, false, false, false, false});
+  EXPECT_EQ(Pv().Pv_ChangeTime, 200000000105.0);
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
   EXPECT_TRUE(pointers_.empty());
 }
@@ -216,24 +222,54 @@ TEST_F(ImportParts, AFileThatCannotBeReadIsReportedAndChangesNothing) {
   dialogs_.QueueOpen(cut);
   EXPECT_FALSE(ImportFromOtherProject("All"));
   ExpectTaken({false, false, false, false, false});
-  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 200000000105.0);
+  EXPECT_EQ(boxes_.Prompts(),
+            std::vector<std::string>{"Kunde inte hämta någon del ur " + cut.string() + ". Projektet är oförändrat."});
   EXPECT_EQ(pointers_, (std::vector<Integer>{11, 0}));
 
   // Without a reader the import fails the same way, with a message of its own.
-  storageLinks().ReadProjectForVentSystem = nullptr;
+  storageLinks().ReadProjectIntoScratch = nullptr;
   dialogs_.QueueOpen(good);
   EXPECT_FALSE(ImportFromOtherProject("All"));
   ExpectTaken({false, false, false, false, false});
   EXPECT_EQ(boxes_.MsgBoxCount(), 2u);
 }
 
-// The basement walls are no field of the project file: the general part takes them from the
-// other project as it stands, the facade part leaves them.
+// A file whose leading version lies outside 199500..300000 is no project file: it is named as such
+// and nothing is read. The two ends of the range are project versions.
+TEST_F(ImportParts, AFileOfNoProjectVersionIsNamedAndChangesNothing) {
+  const std::string bytes = test::ReadFile(SaveOther());
+  const struct {
+    const char* what;
+    Single version;
+    bool refusedAsNoProject;
+  } cases[] = {{"below", 199499.0f, true}, {"lowest", 199500.0f, false},
+               {"highest", 300000.0f, false}, {"above", 300001.0f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes_.Clear();
+    SetProject(105);
+    Pv().Pl_WindowChange = 0;
+    std::string changed = bytes;
+    std::memcpy(changed.data(), &c.version, 4);
+    const std::filesystem::path path = folder_ / "Annan version.qn7";
+    test::WriteFile(path, changed);
+    dialogs_.QueueOpen(path);
+    ImportFromOtherProject("All");
+    const bool named = boxes_.MsgBoxCount() == 1 &&
+                       boxes_.Prompts()[0] == "Kan ej tolka " + path.string() + " som en QN7 projektfil!";
+    EXPECT_EQ(named, c.refusedAsNoProject);
+    if (c.refusedAsNoProject) ExpectTaken({false, false, false, false, false});
+  }
+}
+
+// The basement walls are no field of the project file: the general part leaves none (whatever the
+// other project held in memory), the facade part leaves them as they were.
 TEST_F(ImportParts, TheGeneralPartTakesTheBasementWalls) {
   const struct {
     const char* part;
     Single expected;
-  } cases[] = {{"All", 2.5f}, {"Facades", 7.0f}};
+  } cases[] = {{"All", 0.0f}, {"Facades", 7.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.part);
     Bv().Bv_Base_Wall.at(0) = 7.0f;
@@ -244,6 +280,26 @@ TEST_F(ImportParts, TheGeneralPartTakesTheBasementWalls) {
     TakeProjectPart(other, c.part);
     EXPECT_EQ(Bv().Bv_Base_Wall.at(0), c.expected);
     EXPECT_EQ(Bv().Bv_Base_Wall.at(3), c.expected);
+  }
+}
+
+// Facades come as not edited: the wall change mark, the summary's wall conductance preview (6) and
+// the mean heaviness are cleared for the next run to work out; the other parts leave them.
+TEST_F(ImportParts, TakenFacadesCountAsNotEditedAndClearTheWallPreview) {
+  for (const char* part : {"Facades", "All", "Windows", "Thermalbridge"}) {
+    SCOPED_TRACE(part);
+    const bool facades = std::string(part) == "Facades" || std::string(part) == "All";
+    Pv().Pl_WallChange = -1;
+    runTables().Lv_EnvelopeUA.at(6) = 812.5f;
+    runTables().Lv_EnvelopeUA.at(8) = 90.0f;
+    runTables().Rv_TotalTyngd = 0.02f;
+    Project other;
+    other.input.get().pv.Pl_WallChange = -1;
+    TakeProjectPart(other, part);
+    EXPECT_EQ(Pv().Pl_WallChange, facades ? 0 : -1);
+    EXPECT_EQ(runTables().Lv_EnvelopeUA.at(6), facades ? 0.0f : 812.5f);
+    EXPECT_EQ(runTables().Rv_TotalTyngd, facades ? 0.0f : 0.02f);
+    EXPECT_EQ(runTables().Lv_EnvelopeUA.at(8), 90.0f);
   }
 }
 

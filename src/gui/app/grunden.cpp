@@ -28,6 +28,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/economy/batch_window.h"
+#include "gui/economy/excel_import_window.h"
 #include "gui/economy/study_building.h"
 #include "gui/economy/economy_commands.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
@@ -235,6 +236,7 @@ void RegisterWindowMenuCommands() {
   RegisterBatchMenuCommands();
   RegisterClimateStatusMenuCommands();
   RegisterStudyMenuCommands();
+  RegisterImportMenuCommands();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

@@ -28,6 +28,7 @@
 #include "gui/platform/window_registry.h"
 #include "model/economy/total_analys_class.h"
 #include "platform/clipboard.h"
+#include "settings/language_texts.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "printing/draw_o.h"

@@ -53,6 +53,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/economy/multiruns.h"
 #include "gui/regulation/feby12_forms.h"
 #include "gui/results/status/small_viewers.h"
 #include "model/input/bl_input.h"
@@ -85,7 +86,8 @@ constexpr double kTfRowStep = 420;
 // path reaches; their captions are numbers of own texts. The three after it open the window-airing
 // limits, the solar-curve editor and the sun-height form, then the electricity tariff and the
 // results in figures, which no other window opens yet. The last opens the measure editor on the
-// open project's analysis, whose measures window is not built yet.
+// open project's analysis, whose measures window is not built yet; the one before the last, the
+// multi-run window, which nothing else opens.
 constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Control batch", "33", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103", "3541",
     "NUMERICAL PRESENTATION", "7101", "Kommandotolk", "Auto Calculation Mode", "Återställ Bakup 1 (nyaste)",
@@ -96,7 +98,7 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
     "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
     "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight", "energitaxa",
-    "ResSiff", "681", "Visa data", "9081", "9402"};
+    "ResSiff", "681", "Visa data", "9081", "9132", "9402"};
 
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
@@ -159,6 +161,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("9206", graphicWall.first, graphicWall.second),
         opens("Fönstervädring", [] { extrem::ShowModeless(); }),
         opens("9081", [] { MeasureEditorWindow::ShowForProject(); }),
+        opens("9132", [] { Multiruns::ShowModeless(); }),
         opens("editsun", [] { editsun::ShowModeless(); }),
         opens("SunHeight", [] { SunHeight::ShowModeless(); }),
         opens("StandardClimateFiles", [] { StandardClimateFiles::ShowModeless(); }),
