@@ -1,7 +1,9 @@
 #include "calc/activ_cool.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "calc/class_system_temps.h"
@@ -192,6 +194,44 @@ void CopyClass(RunTables& run, BalanceTables& balance, Integer u, int to, int fr
   run.Lv_ClassIndoorTemp.at(u, -1, to) = night;
 }
 
+// The loss cells of a class (its leakage conductance, both loss factors and reciprocals) as its
+// guessed temperatures set them at the start of a pass. A later pass of the class whose guess
+// stands, and finds the cells as they were set, would write the same bits again.
+class GuessedLossCells {
+ public:
+  void Set(RunTables& run, const BalanceTables& balance, int c) {
+    const std::uint32_t guess[2] = {Bits(run.Lv_IndoorTempGuess.at(0)), Bits(run.Lv_IndoorTempGuess.at(1))};
+    std::uint32_t cells[kCells];
+    Read(run, balance, c, cells);
+    if (cls_ == c && Same(guess, guess_, 2) && Same(cells, cells_, kCells)) return;
+    SetClassIndoorTemps(1, static_cast<Integer>(c));
+    cls_ = c;
+    guess_[0] = guess[0];
+    guess_[1] = guess[1];
+    Read(run, balance, c, cells_);
+  }
+
+ private:
+  static constexpr int kCells = 5;
+  static std::uint32_t Bits(Single x) { return std::bit_cast<std::uint32_t>(x); }
+  static bool Same(const std::uint32_t* a, const std::uint32_t* b, int n) {
+    for (int i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  static void Read(const RunTables& run, const BalanceTables& balance, int c, std::uint32_t (&cells)[kCells]) {
+    cells[0] = Bits(run.Lv_ClassLeakConductance.at(c));
+    cells[1] = Bits(balance.Lv_ClassLossFactor.at(0, c));
+    cells[2] = Bits(balance.Lv_ClassLossFactor.at(1, c));
+    cells[3] = Bits(balance.Lv_ClassLossRecip.at(0, c));
+    cells[4] = Bits(balance.Lv_ClassLossRecip.at(1, c));
+  }
+
+  int cls_ = kClassMin - 1;
+  std::uint32_t guess_[2] = {};
+  std::uint32_t cells_[kCells] = {};
+};
+
 bool IsBalanceJump(double left, double middle, double right) {
   if (left < 0.0) return right < 0.0 ? middle > 0.25 : std::fabs(middle) > 1.0;
   return right > 0.0 ? middle < -0.25 : std::fabs(middle) > 1.0;
@@ -241,11 +281,12 @@ void RunActivCool(CoolDiagnostics& diag) {
   const Single& forcedNightCool = Bl().Bl_ForcedNightCool.at(u);
   // The class's flow limits likewise, from the pass that asked them.
   ClassFlowLimitStore flowLimits;
+  GuessedLossCells guessedLoss;
   for (int c = low; c <= high;) {
     diag.cls = static_cast<Integer>(c);
     const Single mean =
         static_cast<Single>((10.0 * run.Kv_DayPartTemp.at(1, c) + 14.0 * run.Kv_DayPartTemp.at(2, c)) / 24.0);
-    SetClassIndoorTemps(1, static_cast<Integer>(c));
+    guessedLoss.Set(run, balance, c);
     for (int d = 1; d <= 2; ++d) {
       const double fan = fanHeat ? run.Lv_FanHeatGain.at(d - 1, c) : 0.0;
       balance.Lv_GainRise.at(u, d, c) = static_cast<Single>(
@@ -257,8 +298,12 @@ void RunActivCool(CoolDiagnostics& diag) {
     }
     CalcClassSystemTemps(run.Lv_InDoorTemp_Set.at(u, c, 1), static_cast<Integer>(c), mean, flowLimits);
     if (forcedNightCool != 0.0f) flowLimits = ClassFlowLimitStore{};
-    SetClassLossFactors(run.Lv_ClassIndoorTemp.at(u, 1, c), run.Lv_ClassIndoorTemp.at(u, 2, c),
-                        static_cast<Integer>(c));
+    // Without forced night cooling nothing reads the loss cells before the next pass sets them from
+    // its guess: the class's own temperatures set them once it is done.
+    const bool lossAtEnd = forcedNightCool == 0.0f;
+    if (!lossAtEnd)
+      SetClassLossFactors(run.Lv_ClassIndoorTemp.at(u, 1, c), run.Lv_ClassIndoorTemp.at(u, 2, c),
+                          static_cast<Integer>(c));
     if (ForcedNightCoolActive(static_cast<Single>(c / 2.0), 0)) {
       NightCoolSupplyAir(run, bv, u, c, nightSupply);
       run.Lv_SupplyAirTemp.at(u, 2, c) = nightSupply;
@@ -286,6 +331,9 @@ void RunActivCool(CoolDiagnostics& diag) {
       ++pass;
       continue;
     }
+    if (lossAtEnd)
+      SetClassLossFactors(run.Lv_ClassIndoorTemp.at(u, 1, c), run.Lv_ClassIndoorTemp.at(u, 2, c),
+                          static_cast<Integer>(c));
     pass = 1;
     guessDay = run.Lv_ClassIndoorTemp.at(u, 1, c);
     guessNight = run.Lv_ClassIndoorTemp.at(u, 2, c);

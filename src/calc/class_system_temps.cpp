@@ -51,6 +51,11 @@ struct SystemTempsDiag {
   }
 };
 
+IndoorBalanceInputs WithKeptTerms(IndoorBalanceInputs in, BalanceTermsKept& kept) {
+  in.kept = &kept;
+  return in;
+}
+
 class SystemTempsClass final : public ClassFlowLimits {
  public:
   SystemTempsClass(Single S, Integer c, Single tMean, SystemTempsDiag& diag, ClassFlowLimitStore& limits)
@@ -61,7 +66,7 @@ class SystemTempsClass final : public ClassFlowLimits {
         rt_(runTables()),
         bv_(Bv()),
         diag_(diag),
-        balance_(IndoorBalanceInputs::OfCurrent()) {
+        balance_(WithKeptTerms(IndoorBalanceInputs::OfCurrent(), limits.balances)) {
     v_.S = S;
   }
 

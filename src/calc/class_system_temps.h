@@ -5,6 +5,7 @@
 // permitted temperature and its set point; the building's heat storage (Lv_MaxStoreEffekt)
 // decides whether it follows a daily cycle, stays at its daily mean (very heavy storage) or
 // settles in each part of the day by itself (no storage). Then the balance terms of the class.
+#include "calc/indoor_balance_temp.h"
 #include "model/run/class_tables.h"
 #include "runtime/types.h"
 
@@ -32,6 +33,9 @@ struct ClassFlowLimitStore {
   bool lowestKnown[3] = {};
   Single highest[3] = {};
   bool highestKnown[3] = {};
+  // The class's balance terms besides its gains likewise: between the repeats only the gains
+  // change.
+  BalanceTermsKept balances;
 };
 
 // As above, with the limits taken from and added to `limits` (emptied first when it holds another

@@ -117,13 +117,17 @@ void DayPartPowers(BalanceWork& w) {
   const double flow = bt.Lv_SupplyAirFlow.at(U, d, c);
   const Single supply = rt.Lv_SupplyAirTemp.at(U, d, c);
   const Single room = rt.Lv_ClassIndoorTemp.at(U, d, c);
+  // A pass that another follows books no peaks: the heat recovery's, the secondary heat's, the
+  // fans' and the cooling recovery's go only into those parts of the year's and the month sets,
+  // which the next pass's start makes new, and nothing before it reads them.
+  const bool books = !rt.Pl_ProvisionalPass;
 
   const Single recovered = AirPowerOfFlow(flow, static_cast<double>(rt.InAirTemp_2.at(U, d, c)) - rt.InAirTemp_1.at(U, d, c));
   rt.Lv_HeatHXPower.at(U, d, c) = recovered;
-  BookPartPeak(w, ResultPart::HeatHX, recovered, c, d, 0);
+  if (books) BookPartPeak(w, ResultPart::HeatHX, recovered, c, d, 0);
   const Single secondary = AirPowerOfFlow(flow, static_cast<double>(rt.Lv_SecHeatTemp.at(U, d, c)) - supply);
   rt.Lv_SecHeatPower.at(U, d, c) = secondary;
-  BookPartPeak(w, ResultPart::SecHeat, secondary, c, d, 0);
+  if (books) BookPartPeak(w, ResultPart::SecHeat, secondary, c, d, 0);
   rt.Lv_CoolHXPower.at(U, d, c) = 0.0f;
   rt.Lv_CoolBattPower.at(U, d, c) = 0.0f;
   rt.Lv_CoolWaterPower.at(U, d, c) = 0.0f;
@@ -131,19 +135,19 @@ void DayPartPowers(BalanceWork& w) {
   // The loss side of each envelope component is kept as the peak of the component's gain side.
   std::optional<ClassPeakPlan> own;
   ClassPeakPlan& peaks = w.PeakPlan != nullptr ? *w.PeakPlan : own.emplace(c, d);
-  if (!rt.Pl_ProvisionalPass) {
+  if (books) {
     const Single* losses = &w.ComponentFlows(1, d, 0);
     peaks.BookTransmissionPeaks(2, losses, &w.ComponentFlows(1, d, 1) - losses, kTransmissionPeakParts, 1);
   }
 
   const Single fan = static_cast<Single>(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * bv.Bv_Fantal.at(U));
-  peaks.BookMonthlyMax(ResultUnit::Of(ResultPart::FanPart), fan);
+  if (books) peaks.BookMonthlyMax(ResultUnit::Of(ResultPart::FanPart), fan);
   // The room's cooling need: negative below the balance temperature's loss line.
   const double outdoor = static_cast<Single>(c / 2.0);
   const Single need = static_cast<Single>((bt.Lv_BalansTemp.at(U, d, c) - outdoor) * bt.Lv_ClassLossFactor.at(d - 1, c));
   FysikalClass& roomCooling = year.CoolCh();
   if (roomCooling.Eff(d) > need) roomCooling.SetEff(d, need);
-  year.FanPart().InitMax(d, c, fan, 0);
+  if (books) year.FanPart().InitMax(d, c, fan, 0);
   rt.Lv_FanPowerTable.at(U, d, c) = fan;
   rt.Lv_CoolNeed = std::max(0.0f, -need);
   if (rt.Lv_CoolNeedMax < rt.Lv_CoolNeed) rt.Lv_CoolNeedMax = rt.Lv_CoolNeed;
@@ -157,7 +161,7 @@ void DayPartPowers(BalanceWork& w) {
     const double drop = static_cast<double>(outdoorAir) - room;
     // The class's efficiency scales the power regained, the user day's the air's temperature drop.
     const Single regained = AirPowerOfFlow(flow, drop * rt.Lv_HxEfficiency.at(U, c) / 100.0);
-    BookPartPeak(w, ResultPart::CoolHX, regained, c, d);
+    if (books) BookPartPeak(w, ResultPart::CoolHX, regained, c, d);
     coilDiff = static_cast<Single>(coilDiff - drop * bv.Bv_Verkningsgrad.at(U) / 100.0);
     rt.Lv_CoolHXPower.at(U, d, c) = std::max(regained, 0.0f);
   }

@@ -1,6 +1,8 @@
 #include "calc/indoor_balance_temp.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "calc/supply_air_flow_limits.h"
 #include "runtime/convert.h"
@@ -40,7 +42,12 @@ double ClassTemp(Integer c) { return static_cast<double>(c) / 2.0; }
 double BalanceLeak(const BalanceInputs& in, Integer dp, Integer c, double tLeakRef) {
   RequireDayPart(dp);
   FloorArea(in.bv);
-  return LeakageHeatConductance(in.bv, in.u, dp, tLeakRef, ClassTemp(c));
+  if (in.kept != nullptr) {
+    if (const BalanceTermsKept::Leak* leak = in.kept->FindLeak(dp, tLeakRef)) return leak->gLeak;
+  }
+  const double gLeak = LeakageHeatConductance(in.bv, in.u, dp, tLeakRef, ClassTemp(c));
+  if (in.kept != nullptr) in.kept->KeepLeak({dp, tLeakRef, gLeak});
+  return gLeak;
 }
 
 Single BalanceWithLeak(const BalanceInputs& in, Integer dp, Integer c, double flow, double tSupply, double gLeak,
@@ -48,6 +55,12 @@ Single BalanceWithLeak(const BalanceInputs& in, Integer dp, Integer c, double fl
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const double area = in.bv.Bv_Totalyta;
+  if (in.kept != nullptr) {
+    if (const BalanceTermsKept::Terms* kept = in.kept->FindTerms(dp, flow, tSupply, gLeak, tAir)) {
+      if (std::fabs(kept->k) < 0.0001) return 1.0f;
+      return CSng((kept->n + area * in.bt.Lv_PowerSet.at(u, 0, dp, c)) / kept->k);
+    }
+  }
   const double tOut = ClassTemp(c);
   const HotWater_Class& hw = in.hw;
   const double gVent = flow * kAirHeat / 1000.0 * area;
@@ -56,10 +69,15 @@ Single BalanceWithLeak(const BalanceInputs& in, Integer dp, Integer c, double fl
   const double baseUA = rt.Lv_EnvelopeUA.at(5);
   const double sideUA = rt.Lv_EnvelopeUA.at(7);
   const double k = gVent + gLeak + outdoorUA + baseUA + sideUA + gWater;
-  if (std::fabs(k) < 0.0001) return 1.0f;
-  const double n = gVent * tSupply + gLeak * tAir + tOut * outdoorUA + sideUA * in.side.Temp(dp - 1) +
-                   baseUA * rt.Kv_BaseZoneTemp(0, dp, c) + gWater * hw.HotWatertemp +
-                   area * in.bt.Lv_PowerSet.at(u, 0, dp, c);
+  if (std::fabs(k) < 0.0001) {
+    if (in.kept != nullptr) in.kept->KeepTerms({dp, flow, tSupply, gLeak, tAir, k, 0.0});
+    return 1.0f;
+  }
+  // The gains are the numerator's last term, so the sum before them stands for every pass.
+  const double beforeGains = gVent * tSupply + gLeak * tAir + tOut * outdoorUA + sideUA * in.side.Temp(dp - 1) +
+                             baseUA * rt.Kv_BaseZoneTemp(0, dp, c) + gWater * hw.HotWatertemp;
+  if (in.kept != nullptr) in.kept->KeepTerms({dp, flow, tSupply, gLeak, tAir, k, beforeGains});
+  const double n = beforeGains + area * in.bt.Lv_PowerSet.at(u, 0, dp, c);
   return CSng(n / k);
 }
 
@@ -110,6 +128,40 @@ QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Inte
 }
 
 }  // namespace
+
+namespace {
+
+// Exactly the same value: a kept term stands only for the bits it was formed from.
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+}  // namespace
+
+const BalanceTermsKept::Leak* BalanceTermsKept::FindLeak(Integer dp, double tLeakRef) const {
+  for (int i = 0; i < leakCount_; ++i) {
+    const Leak& leak = leaks_[i];
+    if (leak.dp == dp && SameBits(leak.tLeakRef, tLeakRef)) return &leak;
+  }
+  return nullptr;
+}
+
+void BalanceTermsKept::KeepLeak(const Leak& leak) {
+  if (leakCount_ < kSlots) leaks_[leakCount_++] = leak;
+}
+
+const BalanceTermsKept::Terms* BalanceTermsKept::FindTerms(Integer dp, double flow, double tSupply, double gLeak,
+                                                           double tAir) const {
+  for (int i = 0; i < termsCount_; ++i) {
+    const Terms& t = terms_[i];
+    if (t.dp == dp && SameBits(t.flow, flow) && SameBits(t.tSupply, tSupply) && SameBits(t.gLeak, gLeak) &&
+        SameBits(t.tAir, tAir))
+      return &t;
+  }
+  return nullptr;
+}
+
+void BalanceTermsKept::KeepTerms(const Terms& terms) {
+  if (termsCount_ < kSlots) terms_[termsCount_++] = terms;
+}
 
 IndoorBalanceInputs IndoorBalanceInputs::OfCurrent() {
   const RunTables& rt = runTables();

@@ -19,8 +19,39 @@ class HotWater_Class;
 class ExternalBuildingPart;
 struct BalanceTables;
 
+// What a class's balances take besides its gains, kept for a caller that solves the same
+// balances of one class pass after pass while only the gains (Lv_PowerSet) change: the leakage
+// conductance by day part and leakage temperature, and by day part, flow, supply air, leakage and
+// air temperature the conductance sum and the sum of the numerator's terms before the gains,
+// which are added last. A keeper serves one class of one user day while the envelope, the input,
+// the hot water and the temperatures beyond the base stay as they are.
+class BalanceTermsKept {
+ public:
+  struct Leak {
+    Integer dp = 0;
+    double tLeakRef = 0.0;
+    double gLeak = 0.0;
+  };
+  struct Terms {
+    Integer dp = 0;
+    double flow = 0.0, tSupply = 0.0, gLeak = 0.0, tAir = 0.0;
+    double k = 0.0, n = 0.0;
+  };
+  const Leak* FindLeak(Integer dp, double tLeakRef) const;
+  void KeepLeak(const Leak& leak);
+  const Terms* FindTerms(Integer dp, double flow, double tSupply, double gLeak, double tAir) const;
+  void KeepTerms(const Terms& terms);
+
+ private:
+  static constexpr int kSlots = 4;
+  Leak leaks_[kSlots];
+  int leakCount_ = 0;
+  Terms terms_[kSlots];
+  int termsCount_ = 0;
+};
+
 // What the balance reads of the current context: fetched once by a caller that solves several
-// balances of one class, and handed to each.
+// balances of one class, and handed to each; with `kept`, the terms its earlier passes formed.
 struct IndoorBalanceInputs {
   const RunTables& rt;
   const BvInput& bv;
@@ -28,6 +59,7 @@ struct IndoorBalanceInputs {
   const HotWater_Class& hw;
   const ExternalBuildingPart& side;
   const BalanceTables& bt;
+  BalanceTermsKept* kept = nullptr;
   static IndoorBalanceInputs OfCurrent();
 };
 

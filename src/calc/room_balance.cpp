@@ -210,7 +210,10 @@ void RoomBalance(BalanceWork& w) {
   ClassFanPowerAndGains(w);
   RoomHeatAfterGains(w);
   ClassDayTotal(w, ClassBalanceRow(w));
-  BookFanPowerAndGains(w);
+  // A pass that another follows books them for nothing: they go only into the five parts of the
+  // year and month sets that the next pass's start clears (power and energy alike), and nothing
+  // before it reads them.
+  if (!runTables().Pl_ProvisionalPass) BookFanPowerAndGains(w);
   // The heating coil's peak, once the day part's gains are booked.
   BookClassPeak(w.PeakPlan, ResultUnit::Of(ResultPart::HeatBatt), balanceTables().Lv_HeatPowers.at(1, w.Dag_, w.FtempI),
                 w.FtempI, w.Dag_, 0);

@@ -180,6 +180,41 @@ TEST_F(ActivCoolTest, PersonsLatentShareFollowsTheIndoorTemperature) {
   }
 }
 
+// With air leakage the loss factors follow the indoor temperature: 300 m³ at 1 air change an hour
+// is 300 / 3600 x 1215.6 = 101.3 W/K, times 1 + 10 x sqrt(T - 0) / 100 at 0 degC outdoors. Each
+// pass balances the gains against the loss at its guess; the class ends with the loss at its own
+// temperature (20 degC: 146.6027 W/K, 2.466027 W/(m²K) with the 100 W/K envelope). From 25 degC
+// the last of 9 passes guesses 21 degC by day (2.477215 W/(m²K)): balance 20 - 40 / 2.477215 =
+// 3.852834; at night, and by day from a guess of 20, 20 - 40 / 2.466027 = 3.779580.
+TEST_F(ActivCoolTest, TheClassEndsWithTheLossOfItsTemperatureAndBalancesAtItsLastGuess) {
+  struct Case {
+    Single guessDay;
+    int passes;
+    double balanceDay;
+  };
+  const Case cases[] = {{25.0f, 9, 3.852834}, {20.0f, 1, 3.779580}};
+  for (const Case& x : cases) {
+    SetUp();
+    BvInput& bv = Bv();
+    bv.Bv_VOLYM = 300.0f;
+    bv.Bv_Leaking = 1.0f;
+    bv.Bv_Leakfakt = 10.0f;
+    SetGuess(x.guessDay, 20.0f);
+    ActivCool();
+    SCOPED_TRACE(testing::Message() << "guess " << x.guessDay);
+    EXPECT_EQ(Passes(), x.passes);
+    const BalanceTables& balance = balanceTables();
+    EXPECT_NEAR(runTables().Lv_ClassLeakConductance.at(0), 146.6027, 1e-3);
+    for (int d = 0; d <= 1; ++d) {
+      EXPECT_NEAR(balance.Lv_ClassLossFactor.at(d, 0), 2.466027, 1e-5) << d;
+      EXPECT_NEAR(balance.Lv_ClassLossRecip.at(d, 0), 1.0 / 2.466027, 1e-5) << d;
+    }
+    EXPECT_NEAR(balance.Lv_BalansTemp.at(1, 1, 0), x.balanceDay, 1e-5);
+    EXPECT_NEAR(balance.Lv_BalansTemp.at(1, 2, 0), 3.779580, 1e-5);
+    TearDown();
+  }
+}
+
 // A class is repeated for the persons' heat only while both day parts iterate. At -30 degC the
 // free temperature (about -30 + 40) lies below both minimums: the day is held at 30, the night at
 // 20 degC and out of the iteration, so the day's first estimate, half the persons' heat, stays

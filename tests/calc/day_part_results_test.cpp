@@ -80,6 +80,50 @@ TEST_F(DayPartResultsTest, RecoveryAndSecondaryHeatAreAirPowersKeptEvenWhenNegat
   }
 }
 
+// A pass that another follows leaves the peaks to it: the next pass's start makes the year's and
+// the month sets new, which clears what a pass booked there. It still forms the powers and the
+// cooling need the next pass reads: recovery 15 K x 2 x 1.2156 = 36.468, secondary heat 4 K x 2 x
+// 1.2156 = 9.7248, fans 0.5 x 2 = 1 W/m2, cooling need (5 - 3) x 2 = 4 W/m2.
+TEST_F(DayPartResultsTest, APassThatAnotherFollowsBooksNoPeaksAndTheNextStartClearsThem) {
+  const ResultPart parts[] = {ResultPart::HeatHX, ResultPart::SecHeat, ResultPart::FanPart};
+  for (const bool provisional : {false, true}) {
+    Restart(2);
+    RunTables& rt = runTables();
+    rt.InAirTemp_1.at(1, 2, kPartClass) = -5.0f;
+    rt.InAirTemp_2.at(1, 2, kPartClass) = 10.0f;
+    rt.Lv_SecHeatTemp.at(1, 2, kPartClass) = 22.0f;
+    rt.Lv_SupplyAirTemp.at(1, 2, kPartClass) = 18.0f;
+    rt.Kv_AirUnitState.FanPower.at(2) = 0.5f;
+    Bv().Bv_Fantal.at(1) = 2.0f;
+    balanceTables().Lv_BalansTemp.at(1, 2, kPartClass) = 3.0f;
+    balanceTables().Lv_ClassLossFactor.at(1, kPartClass) = 2.0f;
+    rt.Pl_ProvisionalPass = provisional;
+    DayPartPowers(w);
+    rt.Pl_ProvisionalPass = false;
+    SCOPED_TRACE(provisional ? "provisional" : "final");
+    EXPECT_NEAR(rt.Lv_HeatHXPower.at(1, 2, kPartClass), 36.468f, 1e-4f);
+    EXPECT_NEAR(rt.Lv_SecHeatPower.at(1, 2, kPartClass), 9.7248f, 1e-4f);
+    EXPECT_FLOAT_EQ(rt.Lv_FanPowerTable.at(1, 2, kPartClass), 1.0f);
+    EXPECT_FLOAT_EQ(rt.Lv_CoolNeedMax, 4.0f);
+    if (provisional) {
+      for (const ResultPart part : parts) {
+        EXPECT_EQ(YearResult().Part(part).Eff(2), 0.0f) << static_cast<int>(part);
+        EXPECT_EQ(MonthResults(1, 1).Part(part).Eff(2), 0.0f) << static_cast<int>(part);
+      }
+      continue;
+    }
+    EXPECT_NEAR(YearResult().HeatHX().Eff(2), 36.468f, 1e-4f);
+    EXPECT_FLOAT_EQ(MonthResults(1, 1).FanPart().Eff(2), 1.0f);
+    YearResult().SetNew();
+    for (int m = 0; m <= 12; ++m) MonthResults(1, m).SetNew();
+    for (const ResultPart part : parts)
+      for (int p = 0; p <= 2; ++p) {
+        EXPECT_EQ(YearResult().Part(part).Eff(p), 0.0f) << static_cast<int>(part) << " " << p;
+        EXPECT_EQ(MonthResults(1, 1).Part(part).Eff(p), 0.0f) << static_cast<int>(part) << " " << p;
+      }
+  }
+}
+
 TEST_F(DayPartResultsTest, EveryEnvelopeComponentsLossIsThePeakOfItsGainSide) {
   InDayPart(1);
   for (int p = 0; p <= 24; ++p) {

@@ -166,6 +166,47 @@ TEST_F(IndoorBalanceTempTest, WaterCoolingFreeTemperatureTakesTheWarmerOfItsTwoB
   EXPECT_NEAR(GetFreeIndoorTemp(in, 1, 0, 12.0, 0.0, 0.0f, ventilated), 12.0, 1e-6);  // not below tLow
 }
 
+// A class solved pass after pass keeps its balance terms besides the gains; whatever else a
+// pass changes forms them anew. Water-borne cooling by day, 1 l/(s m2): 121.56 W/K; leakage of
+// 300 m3 at 1 an hour, 101.3 W/K x (1 + 10 sqrt(dT) / 100) at the set point, 0 degC outdoors
+// (146.6027 W/K at 20, 147.7215 W/K at 21 degC); envelope 200 W/K.
+TEST_F(IndoorBalanceTempTest, KeptTermsFollowTheGainsAndGiveWayToAnyOtherChange) {
+  BvInput& bv = Bv();
+  RunTables& rt = runTables();
+  bv.Bv_Systemval.at(1) = 3;
+  bv.Bv_NightFan.at(1) = 1;
+  bv.Bv_VOLYM = 300.0f;
+  bv.Bv_Leaking = 1.0f;
+  bv.Bv_Leakfakt = 10.0f;
+  rt.Bv_CoolSysFlow = 1.0f;
+  struct Step {
+    const char* what;
+    Single gains, supply, setPoint;
+    double expected;
+  };
+  const Step steps[] = {
+      // (121.56 x 20 + 1000) / (121.56 + 146.6027 + 200)
+      {"first pass", 10.0f, 20.0f, 20.0f, 7.3290754},
+      // (2431.2 + 2000) / 468.1627
+      {"gains changed", 20.0f, 20.0f, 20.0f, 9.4650848},
+      // (1215.6 + 2000) / 468.1627
+      {"supply air changed", 20.0f, 10.0f, 20.0f, 6.8685518},
+      // (1215.6 + 2000) / (121.56 + 147.7215 + 200)
+      {"leakage temperature changed", 20.0f, 10.0f, 21.0f, 6.8521773},
+  };
+  BalanceTermsKept kept;
+  IndoorBalanceInputs in = IndoorBalanceInputs::OfCurrent();
+  in.kept = &kept;
+  for (const Step& k : steps) {
+    Gains(0, k.gains);
+    rt.Bv_CoolSysSupplyTemp = k.supply;
+    rt.Lv_InDoorTemp_Set.at(1, 0, 1) = k.setPoint;
+    const Single withKept = GetIndoorTempWithVentilation(in, 1, 0, 0.0);
+    EXPECT_NEAR(withKept, k.expected, 1e-5) << k.what;
+    EXPECT_EQ(withKept, GetIndoorTempWithVentilation(IndoorBalanceInputs::OfCurrent(), 1, 0, 0.0)) << k.what;
+  }
+}
+
 TEST_F(IndoorBalanceTempTest, BadDayPartOrFloorAreaRaise) {
   EXPECT_EQ(test::ErrorNumberOf([] { IndoorBalanceTemp(3, 0, 0.0, 0.0, 20.0, 0.0); }), 9);
   EXPECT_EQ(test::ErrorNumberOf([] { IndoorBalanceTemp(1, 101, 0.0, 0.0, 20.0, 0.0); }), 9);

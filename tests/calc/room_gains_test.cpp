@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "calc/balance_steps.h"
+#include "calc/class_balance_table.h"
 #include "calc/room_balance.h"
 #include "calc/room_balance_fixture.h"
 
@@ -134,6 +136,42 @@ TEST_F(RoomGains, BookingsGoIntoTheYearAndIntoTheMonthsOnlyWithHours) {
     EXPECT_FLOAT_EQ(January().Part(parts[i]).Ene(1), power * kDayHours) << i;
     EXPECT_FLOAT_EQ(January().Part(parts[i]).Eff(2), 0.0f) << i;  // no night hours: not touched
   }
+}
+
+// What a pass books of the fans and the gains is gone when the next pass starts (the year's and
+// every month's set made new), so a pass that another follows books none of it: the room balance
+// of such a pass leaves the five parts empty and still forms the day part's row.
+TEST_F(RoomGains, APassThatAnotherFollowsLeavesTheGainsToItAndTheNextStartClearsThem) {
+  const ResultPart parts[] = {ResultPart::FanPart, ResultPart::LightPart, ResultPart::PersonPart,
+                              ResultPart::AuxPart, ResultPart::SolarPart};
+  for (int d = 1; d <= 2; ++d) {
+    w.FanPowerDP.at(d) = 1.0f;
+    w.LightGainDP.at(d) = 2.0f;
+    w.PersonGainDP.at(d) = 3.0f;
+    w.AuxGainDP.at(d) = 4.0f;
+    w.SolarGainDP.at(d) = 5.0f;
+    w.Dag_ = d;
+    BookFanPowerAndGains(w);
+  }
+  YearResult().SetNew();
+  for (int m = 0; m <= 12; ++m) MonthResults(1, m).SetNew();
+  for (ResultatClass* set : {&YearResult(), &January()})
+    for (const ResultPart part : parts)
+      for (int p = 0; p <= 2; ++p) {
+        EXPECT_EQ(set->Part(part).Ene(p), 0.0f) << static_cast<int>(part) << " " << p;
+        EXPECT_EQ(set->Part(part).Eff(p), 0.0f) << static_cast<int>(part) << " " << p;
+      }
+
+  runTables().Pl_ProvisionalPass = true;
+  runTables().Kv_AirUnitState.FanPower.at(1) = 0.8f;
+  Bv().Bv_Fantal.at(1) = 2.5f;
+  w.Dag_ = 1;
+  RoomBalance(w);
+  runTables().Pl_ProvisionalPass = false;
+  // The fans' 2 W/m2 reach the row, not the sets.
+  EXPECT_FLOAT_EQ(balanceTables().Lv_ClassBalance.at(1, kBalanceFans, kClass), 2.0f);
+  for (ResultatClass* set : {&YearResult(), &January()})
+    for (const ResultPart part : parts) EXPECT_EQ(set->Part(part).Ene(1), 0.0f) << static_cast<int>(part);
 }
 
 }  // namespace
