@@ -32,6 +32,7 @@
 #include "economy/measures/result_rows.h"
 #include "gui/app/grunden.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/economy/analysis_file_menu.h"
 #include "gui/economy/measure_editor.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
@@ -150,9 +151,8 @@ void TotalAnalys::Build() {
   Menu = NamedControl(new QMenuBar(this), "Menu");
   outer->setMenuBar(Menu);
   QMenu* arkiv = Menu->addMenu(TaQ("Arkiv"));
-  for (const char* item : {"Hämta Åtgärdspaket", "Spara Åtgärdspaket som ...", "Spara Åtgärdspaket", "Importera textfil",
-                           "Skriv ut rapport"})
-    NotYet(arkiv->addAction(TaQ(item)));
+  AddTotalAnalysFileCommands(*this, arkiv);
+  NotYet(arkiv->addAction(TaQ("Skriv ut rapport")));
   QAction* properties = arkiv->addAction(TaQ("Egenskaper"));
   connect(properties, &QAction::triggered, this, [this] { RunReported([this] { ShowOptions(); }); });
   NotYet(arkiv->addAction(TaQ("Priser")));
@@ -288,6 +288,7 @@ void TotalAnalys::Build() {
 
   BuildRunPanel();
   BuildOptions();
+  ConnectTotalAnalysFileControls(*this);
 }
 
 void TotalAnalys::BuildRunPanel() {
@@ -405,8 +406,7 @@ void TotalAnalys::Form_Load() {
   TranslateForm(this, "en");
   // After the translation, which gives every button its caption as tool tip: commands of windows
   // not built here are shown greyed and say so.
-  for (QWidget* w : std::initializer_list<QWidget*>{Sort, GoTox, PotIn, BatchRunDescriptionFileCommand,
-                                                   LifeTime_Command, Priser_Command})
+  for (QWidget* w : std::initializer_list<QWidget*>{Sort, PotIn, LifeTime_Command, Priser_Command})
     NotYet(w);
   // Without the editor a measure can be neither added nor opened.
   if (!totalAnalysLinks().OpenMeasureEditor)
