@@ -28,6 +28,9 @@ QAction* FileMenuItem(QMenu* menu, const char* name, const char* caption) {
   return item;
 }
 
+// While a run works on the working copy, the commands that read or replace it wait.
+bool FileCommandsWait(const TotalAnalys& w) { return w.Running(); }
+
 void ShowTemplateCaption(TotalAnalys& w, const std::optional<std::string>& caption) {
   if (caption) w.setWindowTitle(QString::fromStdString(*caption));
 }
@@ -38,6 +41,7 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
   TotalAnalys* window = &w;
   QObject::connect(FileMenuItem(arkiv, "mnuLoad", "Hämta Åtgärdspaket"), &QAction::triggered, window, [window] {
     RunReported([window] {
+      if (FileCommandsWait(*window)) return;
       const bool loaded = LoadAnalysisTemplate(window->Session());
       window->Options->hide();
       if (loaded) window->SetData();
@@ -46,6 +50,7 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
   QObject::connect(FileMenuItem(arkiv, "MnusaveAs", "Spara Åtgärdspaket som ..."), &QAction::triggered, window,
                    [window] {
                      RunReported([window] {
+                       if (FileCommandsWait(*window)) return;
                        const std::optional<std::string> caption = SaveAnalysisTemplateAs(window->My_TotalAnalysVärde());
                        window->Options->hide();
                        ShowTemplateCaption(*window, caption);
@@ -53,6 +58,7 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
                    });
   QObject::connect(FileMenuItem(arkiv, "Mnusave", "Spara Åtgärdspaket"), &QAction::triggered, window, [window] {
     RunReported([window] {
+      if (FileCommandsWait(*window)) return;
       window->Options->hide();
       ShowTemplateCaption(*window, SaveAnalysisTemplate(window->My_TotalAnalysVärde()));
     });
@@ -60,6 +66,7 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
   arkiv->addSeparator();
   QObject::connect(FileMenuItem(arkiv, "MNUImportText", "Importera textfil"), &QAction::triggered, window, [window] {
     RunReported([window] {
+      if (FileCommandsWait(*window)) return;
       window->Options->hide();
       if (ImportCostTextFile(window->My_TotalAnalysVärde())) window->SetData();
     });
@@ -87,12 +94,14 @@ void ConnectTotalAnalysFileControls(TotalAnalys& w) {
   });
   QObject::connect(w.BatchRunDescriptionFileCommand, &QPushButton::clicked, window, [window] {
     RunReported([window] {
+      if (FileCommandsWait(*window)) return;
       if (const std::optional<std::string> chosen = ChooseCompositeBuildingFile())
         window->BatchRunDescriptionFile->setText(QString::fromStdString(*chosen));
     });
   });
   QObject::connect(w.GoTox, &QPushButton::clicked, window, [window] {
     RunReported([window] {
+      if (FileCommandsWait(*window)) return;
       const int row = window->MeasureList->currentRow();
       if (row < 0 || window->MeasureList->selectedItems().isEmpty()) return;
       if (PutMeasureIntoProject(window->My_TotalAnalysVärde(), static_cast<Integer>(row + 1))) window->close();

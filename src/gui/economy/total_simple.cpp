@@ -34,6 +34,14 @@ namespace qn7::gui {
 namespace {
 
 constexpr int kTotalSimpleNotYetText = 9780;
+// Texts of the program that say what these captions say: "OK", "Avbryt", "Ta bort", "Namn",
+// "Beskrivning", "Arkiv".
+constexpr int kTsOkText = 16;
+constexpr int kTsCancelText = 15;
+constexpr int kTsDeleteText = 4014;
+constexpr int kTsNameText = 665;
+constexpr int kTsDescriptionText = 3053;
+constexpr int kTsArkivText = 2258;
 
 QString TsQ(const std::string& text) { return QString::fromStdString(text); }
 QString TsQ(const char* text) { return QString::fromUtf8(text); }
@@ -79,7 +87,8 @@ void Total_Simple_Form::Build() {
   auto* outer = new QVBoxLayout(this);
   Menu = NamedControl(new QMenuBar(this), "Menu");
   outer->setMenuBar(Menu);
-  MNU_Arkiv = Menu->addMenu(TsQ("Arkiv"));
+  // Its caption is the number of the text "Arkiv", which the translation puts in its place.
+  MNU_Arkiv = Menu->addMenu(QString::number(kTsArkivText));
   MNU_Arkiv->setObjectName("MNU_Arkiv");
   MNUStore = MNU_Arkiv->addAction(TsQ("Lagra Totalanalys som fil"));
   MNUStore->setObjectName("MNUStore");
@@ -111,12 +120,14 @@ void Total_Simple_Form::Build() {
   main->addStretch();
   NewMeasure->hide();
 
-  // The panels share one area beside the commands; at most one of property and edit is shown.
+  // The panels share one area beside the commands: the property panel above, the alternatives
+  // or the edit panel below it, so that a chosen place shows its fields beside its list.
   auto* area = new QGridLayout;
   body->addLayout(area, 1);
   area->addWidget(BuildProperty(), 0, 0);
   area->addWidget(BuildAlternatives(), 1, 0);
-  area->addWidget(BuildEdit(), 0, 0, 2, 1);
+  area->addWidget(BuildEdit(), 1, 0);
+  area->setRowStretch(1, 1);
 
   connect(Name_Text[0], &QLineEdit::textChanged, this, [this](const QString& t) {
     if (!filling_) session_.TS.Name = t.toStdString();
@@ -135,7 +146,7 @@ QFrame* Total_Simple_Form::BuildProperty() {
   Name_Label[1] = MakeLabel(Property, "Name_Label", "Namn på åtgärd");
   Name_Label[1]->setProperty("Index", 1);
   Name_Text[1] = TsBox(Property, "Name_Text", 1);
-  Description_Label = MakeLabel(Property, "Description_Label", "Beskrivning");
+  Description_Label = MakeLabel(Property, "Description_Label", "Beskrivning", kTsDescriptionText);
   Description_Text = TsBox(Property, "Description_Text");
   Investeringskostnads_Label =
       MakeLabel(Property, "Investeringskostnads_Label", "Investeringskostnad för åtgärd  [kkr]");
@@ -157,8 +168,8 @@ QFrame* Total_Simple_Form::BuildProperty() {
     grid->addWidget(box, r, 1);
     ++r;
   }
-  ok[1] = MakeButton(Property, "ok", "Ok", 1);
-  Cancel[1] = MakeButton(Property, "Cancel", "Avbryt", 1);
+  ok[1] = MakeButton(Property, "ok", "Ok", 1, kTsOkText);
+  Cancel[1] = MakeButton(Property, "Cancel", "Avbryt", 1, kTsCancelText);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok[1]);
@@ -182,7 +193,8 @@ QFrame* Total_Simple_Form::BuildAlternatives() {
   auto* grid = new QGridLayout;
   outer->addLayout(grid, 1);
   const char* const heads[] = {"Namn", "Besparing [kkr]", "Investering [kkr]", "Nuvärde", "Internränta"};
-  for (int c = 0; c < 5; ++c) grid->addWidget(MakeLabel(AlternitivList, "AltHead", heads[c]), 0, c);
+  for (int c = 0; c < 5; ++c)
+    grid->addWidget(MakeLabel(AlternitivList, "AltHead", heads[c], c == 0 ? kTsNameText : 0), 0, c);
   for (int r = 0; r < kRows; ++r) {
     Text1[r] = TsBox(AlternitivList, "Text1", r);
     Saving_Text[r] = TsBox(AlternitivList, "Saving_Text", r);
@@ -204,9 +216,9 @@ QFrame* Total_Simple_Form::BuildAlternatives() {
   outer->addWidget(Alt_VScroll);
   auto* side = new QVBoxLayout;
   outer->addLayout(side);
-  Delete_alternative = MakeButton(AlternitivList, "Delete_alternative", "Ta bort");
-  ok[2] = MakeButton(AlternitivList, "ok", "Ok", 2);
-  Cancel[2] = MakeButton(AlternitivList, "Cancel", "Avbryt", 2);
+  Delete_alternative = MakeButton(AlternitivList, "Delete_alternative", "Ta bort", -1, kTsDeleteText);
+  ok[2] = MakeButton(AlternitivList, "ok", "Ok", 2, kTsOkText);
+  Cancel[2] = MakeButton(AlternitivList, "Cancel", "Avbryt", 2, kTsCancelText);
   side->addWidget(Delete_alternative);
   side->addStretch();
   side->addWidget(ok[2]);
@@ -231,11 +243,11 @@ QFrame* Total_Simple_Form::BuildEdit() {
   auto* side = new QVBoxLayout;
   row->addLayout(side);
   QN7 = MakeButton(Edit_Picture, "QN7", "Spara aktuell byggnad för denna åtgärd");
-  Delete = MakeButton(Edit_Picture, "Delete", "Ta bort");
+  Delete = MakeButton(Edit_Picture, "Delete", "Ta bort", -1, kTsDeleteText);
   Upp_Command = MakeButton(Edit_Picture, "Upp_Command", "Flytta upp");
   Down_Command = MakeButton(Edit_Picture, "Down_Command", "Flytta ned");
-  ok[0] = MakeButton(Edit_Picture, "ok", "Ok", 0);
-  Cancel[0] = MakeButton(Edit_Picture, "Cancel", "Avbryt", 0);
+  ok[0] = MakeButton(Edit_Picture, "ok", "Ok", 0, kTsOkText);
+  Cancel[0] = MakeButton(Edit_Picture, "Cancel", "Avbryt", 0, kTsCancelText);
   for (QPushButton* b : {QN7, Delete, Upp_Command, Down_Command}) side->addWidget(b);
   side->addStretch();
   side->addWidget(ok[0]);
@@ -370,6 +382,7 @@ void Total_Simple_Form::Cancel_Click(int index) {
 }
 
 void Total_Simple_Form::CloseEdit() {
+  if (!Edit_Picture->isHidden()) Property->hide();
   Edit_Picture->hide();
   MNU_Arkiv->menuAction()->setVisible(true);
   Refresh();
@@ -378,6 +391,7 @@ void Total_Simple_Form::CloseEdit() {
 void Total_Simple_Form::EnterEdit(bool newPlace) {
   for (QWidget* w : std::initializer_list<QWidget*>{Delete, Upp_Command, Down_Command}) w->hide();
   SetVisibleMeasure(false);
+  Property->hide();
   session_.EnterEdit(newPlace);
   FillPlaces();
   Edit_Picture->show();
@@ -408,10 +422,12 @@ void Total_Simple_Form::ShowPlaceFields(int i) {
     LifeTime_Text->setText(TsQ(CStr(m->LifeTime)));
     filling_ = false;
     SetVisibleMeasure(true);
+    Property->show();
   } else {
     SetVisibleMeasure(false);
     for (QWidget* w : std::initializer_list<QWidget*>{Name_Label[1], Name_Text[1], Description_Label, Description_Text})
       w->show();
+    Property->show();
   }
   QN7->show();
 }
