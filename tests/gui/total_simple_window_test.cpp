@@ -194,6 +194,25 @@ TEST_F(GuiTotalSimple, APlaceStoresACopyOfTheBuildingAndTheAnalysisGoesToATosFil
   EXPECT_EQ(Bv().Bv_Roof[2], roofU);
 }
 
+TEST_F(GuiTotalSimple, AlternativesBeyondFifteenAreReachedWithTheScrollBar) {
+  Total_Simple_Form* w = OpenFromTheTestWindow();
+  ASSERT_NE(w, nullptr);
+  w->Grund_Command->click();
+  for (int k = 1; k <= 16; ++k) {
+    w->NewMeasure->click();
+    w->Name_Text[1]->setText(QString("Variant %1").arg(k));
+    w->ok[1]->click();
+    // Below 15 variants every one has its row and the bar stays hidden; from 15 on it shows.
+    EXPECT_EQ(w->Alt_VScroll->isVisibleTo(w), k >= 15) << k;
+  }
+  EXPECT_EQ(w->Alt_VScroll->maximum(), 2);
+  EXPECT_EQ(w->Text1[0]->text().toStdString(), "Variant 1");
+  EXPECT_EQ(w->Text1[14]->text().toStdString(), "Variant 15");
+  w->Alt_VScroll->setValue(1);
+  EXPECT_EQ(w->Text1[0]->text().toStdString(), "Variant 2");
+  EXPECT_EQ(w->Text1[14]->text().toStdString(), "Variant 16");
+}
+
 TEST_F(GuiTotalSimple, TheWindowAndItsPanelsInBothLanguages) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
