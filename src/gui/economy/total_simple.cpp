@@ -152,7 +152,6 @@ QFrame* Total_Simple_Form::BuildProperty() {
       MakeLabel(Property, "Investeringskostnads_Label", "Investeringskostnad för åtgärd  [kkr]");
   Investeringskostnads_Text = TsBox(Property, "Investeringskostnads_Text");
   Maintenance_Label = MakeLabel(Property, "Maintenance_Label", "Ökad underhålls- kostnad som åtgärden medför [kkr]");
-  Maintenance_Label->setWordWrap(true);
   Maintenance_Text = TsBox(Property, "Maintenance_Text");
   LifeTime_Label = MakeLabel(Property, "LifeTime_Label", "Livslängd [år]");
   LifeTime_Text = TsBox(Property, "LifeTime_Text");
