@@ -157,11 +157,10 @@ void TotalSimpleSession::TakeVariant() {
   m->CopyOf(Pro);
 }
 
-std::vector<TotalSimpleSession::AlternativeRow> TotalSimpleSession::AlternativeRows(int first) const {
+std::vector<TotalSimpleSession::AlternativeRow> TotalSimpleSession::AlternativeRows(int first) {
   std::vector<AlternativeRow> rows;
-  auto& alternatives = const_cast<TotalAnalyse_Simple_Class&>(Alternativ);
-  for (int i = first + 1; i <= alternatives.Measures_NrOf() && static_cast<int>(rows.size()) < kRows; ++i) {
-    const TotalAnalyse_Simple_Measure_Class* m = alternatives.Measures(i);
+  for (int i = first + 1; i <= Alternativ.Measures_NrOf() && static_cast<int>(rows.size()) < kRows; ++i) {
+    const TotalAnalyse_Simple_Measure_Class* m = Alternativ.Measures(i);
     // Each row its own alternative's energy per m², as its own calculation gave it.
     rows.push_back({m->Name, Format(m->CalcData.Energy.ActValue.Total.Energy_m2, "0.000"), CStr(m->Cost),
                     CStr(m->Nuvalue), CStr(m->Rent)});

@@ -58,7 +58,7 @@ class TotalSimpleSession {
     std::string name, saving, investment, nuvalue, rent;
   };
   // Alternative first, first + 1, ... up to kRows of them.
-  std::vector<AlternativeRow> AlternativeRows(int first) const;
+  std::vector<AlternativeRow> AlternativeRows(int first);
   // The scroll bar's top; 0 while every alternative has a row of its own.
   int ScrollMaximum() const { return AlternativNr < kRows ? 0 : AlternativNr - (kRows - 1); }
 
