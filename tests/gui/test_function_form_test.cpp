@@ -24,6 +24,7 @@
 #include "app/menu_commands.h"
 #include "calc/run_backup.h"
 #include "gui/economy/measure_editor.h"
+#include "gui/economy/total_simple.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/calc_sheild_temp.h"
@@ -135,7 +136,7 @@ TEST_F(GuiTestFunctionForm, NumberedCaptionsShowTheirTextAndDisabledEntriesSaySo
   EXPECT_EQ(w->makea->text(), "Make a");
 
   // Windows not built yet, the printing links and the two links nobody installed here.
-  const std::set<int> disabled = {5, 15, 34, 47, 50};
+  const std::set<int> disabled = {5, 15, 47, 50};
   for (int i = 0; i < TestFunctionForm::kEntries; ++i) {
     QPushButton* b = w->Meny[static_cast<std::size_t>(i)];
     if (disabled.count(i) != 0) {
@@ -163,6 +164,7 @@ TEST_F(GuiTestFunctionForm, EntriesOpenTheirWindowsAndTheMenuCloses) {
       {17, "Feby Minienergihus", [] { return static_cast<QWidget*>(Shown<Feby12CriteriaForm>()); }},
       {18, "Feby Nollenergihus", [] { return static_cast<QWidget*>(Shown<Feby12ZeroEnergyForm>()); }},
       {19, "Feby Passivhus", [] { return static_cast<QWidget*>(Shown<Feby12CriteriaForm>()); }},
+      {34, "Total_Simple_Form", [] { return static_cast<QWidget*>(Shown<Total_Simple_Form>()); }},
       {35, "UnbalFlows_2", [] { return static_cast<QWidget*>(Shown<UnbalFlows_2>()); }},
       {38, "KlimateControl", [] { return static_cast<QWidget*>(Shown<KlimateControl>()); }},
       {41, "HEATPUMP", [] { return static_cast<QWidget*>(Shown<HeatPumpWindow>()); }},

@@ -55,6 +55,7 @@
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_export.h"
 #include "gui/economy/total_analys_result.h"
+#include "gui/economy/total_simple.h"
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -2295,6 +2296,30 @@ const std::vector<FitWindow>& FitWindows() {
          TotalAnalys* w = TotalAnalys::ShowModeless();
          auto* out = w->findChild<TotalAnalysExportCommands*>("TotalAnalysExportCommands");
          out->ToExcel[0]->click();
+         r.Check(w);
+       }},
+      {"Total_Simple_Form", [](FitRun& r) { r.Start(), r.Check(Total_Simple_Form::ShowModeless()); }},
+      {"Total_Simple_Form Property", [](FitRun& r) {
+         r.Start();
+         Total_Simple_Form* w = Total_Simple_Form::ShowModeless();
+         w->Grund_Command->click();
+         w->NewMeasure->click();
+         r.Check(w);
+       }},
+      {"Total_Simple_Form AlternitivList", [](FitRun& r) {
+         r.Start();
+         Total_Simple_Form* w = Total_Simple_Form::ShowModeless();
+         w->Grund_Command->click();
+         w->NewMeasure->click();
+         w->ok[1]->click();
+         r.Check(w);
+       }},
+      {"Total_Simple_Form Edit_Picture", [](FitRun& r) {
+         r.Start();
+         Total_Simple_Form* w = Total_Simple_Form::ShowModeless();
+         w->StoreFile->click();
+         w->Nummer_List->setCurrentRow(1);
+         emit w->Nummer_List->itemClicked(w->Nummer_List->item(1));
          r.Check(w);
        }},
       {"OptionForm", [](FitRun& r) { r.Start(), r.Check(OptionForm::Show(false)); }},

@@ -114,9 +114,11 @@ TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages
     EXPECT_EQ(w->My_TotalAnalysVärde().ExitIfError_Auto, 1);
     // The measure editor is there: a measure can be added and opened; the commands of windows
     // not built yet wait and say so.
-    EXPECT_TRUE(w->Add->isEnabled());
-    EXPECT_NE(w->Add->toolTip().toStdString(), popt().Language().Strings(9780));
-    for (QPushButton* b : {w->Sort, w->GoTox}) {
+    for (QPushButton* b : {w->Add, w->GoTox}) {
+      EXPECT_TRUE(b->isEnabled());
+      EXPECT_NE(b->toolTip().toStdString(), popt().Language().Strings(9780));
+    }
+    for (QPushButton* b : {w->Sort}) {
       EXPECT_FALSE(b->isEnabled());
       EXPECT_EQ(b->toolTip().toStdString(), popt().Language().Strings(9780));
     }

@@ -1,6 +1,6 @@
 // Copies the results of the current calculation into a measure's status record: building and
 // user electricity from the year's result set, bought electricity and other energy for heating
-// and hot water with their costs from the heat supply's production units.
+// and hot water with their costs from each of the heat supply's production units.
 #include <array>
 
 #include "economy/simple/total_analyse_simple.h"
@@ -36,7 +36,11 @@ CapturedDayPart Capture(Integer d) {
     const PrimärEnergiUnits* unit = supply->UnitPtr(u).get();
     // Heater types 10 and 14 buy nothing of their own for the building.
     if (!unit || unit->Heater_TypeNr == 10 || unit->Heater_TypeNr == 14) continue;
-    const auto C = [&](Integer use, Integer kind) { return supply->Combined.at(u, use, d, kind); };
+    // The unit's own energies: the combined table's rows are heater types, not units, and a unit
+    // that counts for nothing (SortNr -1) is left out of it.
+    const auto C = [&](Integer use, Integer kind) {
+      return unit->SortNr == -1 ? 0.0f : supply->Energy(d, use, kind, u);
+    };
     const Single heat = C(kRadiator, kBought) + C(kVentilation, kBought);
     const Single heatCost = C(kRadiator, kBoughtCost) + C(kVentilation, kBoughtCost);
     if (unit->FuelNr == kElectricityFuel) {

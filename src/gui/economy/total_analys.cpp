@@ -32,6 +32,7 @@
 #include "economy/measures/result_rows.h"
 #include "gui/app/grunden.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/economy/analysis_file_menu.h"
 #include "gui/economy/measure_editor.h"
 #include "gui/economy/total_analys_export.h"
 #include "gui/economy/total_analys_result.h"
@@ -152,8 +153,7 @@ void TotalAnalys::Build() {
   Menu = NamedControl(new QMenuBar(this), "Menu");
   outer->setMenuBar(Menu);
   QMenu* arkiv = Menu->addMenu(TaQ("Arkiv"));
-  for (const char* item : {"Hämta Åtgärdspaket", "Spara Åtgärdspaket som ...", "Spara Åtgärdspaket", "Importera textfil"})
-    NotYet(arkiv->addAction(TaQ(item)));
+  AddTotalAnalysFileCommands(*this, arkiv);
   AddTotalAnalysReportCommand(arkiv, [this]() -> TotalAnalysClass& { return My_TotalAnalysVärde(); });
   QAction* properties = arkiv->addAction(TaQ("Egenskaper"));
   connect(properties, &QAction::triggered, this, [this] { RunReported([this] { ShowOptions(); }); });
@@ -289,6 +289,7 @@ void TotalAnalys::Build() {
 
   BuildRunPanel();
   BuildOptions();
+  ConnectTotalAnalysFileControls(*this);
 }
 
 void TotalAnalys::BuildRunPanel() {
@@ -406,8 +407,7 @@ void TotalAnalys::Form_Load() {
   TranslateForm(this, "en");
   // After the translation, which gives every button its caption as tool tip: commands of windows
   // not built here are shown greyed and say so.
-  for (QWidget* w : std::initializer_list<QWidget*>{Sort, GoTox, PotIn, BatchRunDescriptionFileCommand,
-                                                   LifeTime_Command, Priser_Command})
+  for (QWidget* w : std::initializer_list<QWidget*>{Sort, PotIn, LifeTime_Command, Priser_Command})
     NotYet(w);
   // Without the editor a measure can be neither added nor opened.
   if (!totalAnalysLinks().OpenMeasureEditor)

@@ -444,14 +444,13 @@ class SimpleCaptureTest : public test::StateTest {
     u.Heater_TypeNr = heaterType;
     return u;
   }
-  // Combined(u, use, d, kind): radiator, ventilation and hot-water amounts and costs.
-  void Buy(Integer u, Integer d, float rad, float vent, float water, float radCost, float ventCost, float waterCost) {
-    supply_.Combined.at(u, 1, d, 3) = rad;
-    supply_.Combined.at(u, 2, d, 3) = vent;
-    supply_.Combined.at(u, 3, d, 3) = water;
-    supply_.Combined.at(u, 1, d, 4) = radCost;
-    supply_.Combined.at(u, 2, d, 4) = ventCost;
-    supply_.Combined.at(u, 3, d, 4) = waterCost;
+  // Unit u's own bought radiator, ventilation and hot-water amounts in day part d; each costs the
+  // unit's price times its amount.
+  void Buy(Integer u, Integer d, float rad, float vent, float water, float price) {
+    supply_.SetEnergy(d, 1, 3, u, rad);
+    supply_.SetEnergy(d, 2, 3, u, vent);
+    supply_.SetEnergy(d, 3, 3, u, water);
+    supply_.Unit(u).Price.SetValue(0, price);
   }
   Primärenergi supply_;
 };
@@ -471,12 +470,17 @@ TEST_F(SimpleCaptureTest, CapturesElectricityAndBoughtEnergyByFuel) {
   AddUnit(2, 1);    // a fuel of no energy value: costs only
   AddUnit(1, 10);   // left out
   AddUnit(3, 14);   // left out
-  Buy(1, 1, 100, 50, 30, 10, 5, 3);
-  Buy(2, 1, 2, 4, 1, 20, 40, 10);
-  Buy(3, 1, 7, 7, 7, 70, 70, 70);
-  Buy(4, 1, 1000, 1000, 1000, 1000, 1000, 1000);
-  Buy(5, 1, 1000, 1000, 1000, 1000, 1000, 1000);
-  Buy(1, 2, 8, 0, 2, 1, 0, 0.5f);
+  Buy(1, 1, 100, 50, 30, 0.1f);
+  Buy(2, 1, 2, 4, 1, 10);
+  Buy(3, 1, 7, 7, 7, 10);
+  Buy(4, 1, 1000, 1000, 1000, 1);
+  Buy(5, 1, 1000, 1000, 1000, 1);
+  Buy(1, 2, 8, 0, 2, 0.1f);
+  // A unit that counts for nothing buys nothing of the building's, whatever its table holds.
+  AddUnit(1, 1).SortNr = -1;
+  Buy(6, 1, 500, 500, 500, 1);
+  // The combined table is by heater type, not by unit: what it holds is not read as a unit's.
+  supply_.Combined.at(2, 1, 1, 3) = 9999;
 
   TotalAnalyse_Simple_Class a;
   TotalAnalyse_Simple_Measure_Class& m = *a.Measures(1);

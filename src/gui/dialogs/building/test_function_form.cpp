@@ -1,5 +1,6 @@
 #include "gui/economy/energitaxa.h"
 #include "gui/economy/measure_editor.h"
+#include "gui/economy/total_simple.h"
 #include "gui/dialogs/climate/sel_ort_added.h"
 #include "gui/dialogs/climate/standard_climate_files.h"
 #include "gui/dialogs/building/test_function_form.h"
@@ -179,6 +180,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Solinst per timma", [] { Hour_Radiation_Form::ShowModeless(); }),
         opens("Visa data", [] { ShowDatac::ShowModeless(); }),
         opens("9402", [] { OpenGraphOptionFromTestWindow(); }),
+        opens("TotalAnalys II", [] { Total_Simple_Form::ShowModeless(); }),
         opens("Heatdiffracton_17", [] { Heatdiffracton::ShowModeless(DistributionRole::TestWindow); }),
         // The material library's printout ends its job itself; the printer is prepared for it.
         opens("681",
@@ -194,8 +196,7 @@ const std::vector<TfEntry>& TfEntries() {
       e.push_back({c, TfKind::NotImplemented, {}, {}});
     for (std::string_view c :
          {"5103",
-          "Senario mode",
-          "TotalAnalys II"})
+          "Senario mode"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();

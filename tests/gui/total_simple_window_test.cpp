@@ -1,0 +1,247 @@
+// The simple total analysis window as the developer test window opens it: the calculated building
+// as the ground case and a calculated variant with a better roof, whose energy follows from the
+// physics; the places of the analysis with the building stored for one of them; the analysis in
+// a .tos file; pictures of the window and its panels in both languages.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/menu_commands.h"
+#include "calc/steady_climate_fixture.h"
+#include "common/app_state.h"
+#include "gui/app/grunden.h"
+#include "gui/economy/total_simple.h"
+#include "gui/test_window_entry.h"
+#include "model/input/bv_input.h"
+#include "platform/dialogs.h"
+#include "platform/system_values.h"
+#include "runtime/convert.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/storage_state.h"
+#include "storage/project_open.h"
+
+namespace qn7::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+QDir TotalSimpleShots() {
+  const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+  QDir().mkpath(shots.path());
+  return shots;
+}
+
+class GuiTotalSimple : public test::SteadyClimateCases {
+ protected:
+  void SetUp() override {
+    test::SteadyClimateCases::SetUp();
+    RegisterWindowMenuCommands();
+  }
+  void TearDown() override {
+    opened_.DeleteOpenedSince();
+    TotalAnalyse_Simple_Class empty;
+    CopySimpleAnalysisWhole(ProgramSimpleAnalysis(), empty);
+    std::error_code ec;
+    fs::remove_all(AppDataFolder() / "QN7" / "TOTAL", ec);
+    test::SteadyClimateCases::TearDown();
+  }
+  Total_Simple_Form* OpenFromTheTestWindow() {
+    if (!test::ClickTestWindowEntry(34, "TotalAnalys II")) return nullptr;
+    QApplication::processEvents();
+    return Total_Simple_Form::Loaded();
+  }
+  static double Shown(const QLineEdit* box) { return std::stod(box->text().toStdString()); }
+  static void UseLanguage(const char* name) {
+    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+    std::string file = std::string(name) + ".cod";
+    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+  }
+  // Six variants named by their place, in the program's analysis.
+  static void SixVariants() {
+    TotalAnalyse_Simple_Class six;
+    six.Name = "Kontor 2030";
+    six.SetMeasures_NrOf(6);
+    for (int i = 1; i <= 6; ++i) six.Measures(i)->Cost = 10.0f * static_cast<Single>(i);
+    CopySimpleAnalysisWhole(ProgramSimpleAnalysis(), six);
+  }
+
+  ScriptedDialogs dialogs_;
+  ScopedCommonDialogs dialogsScope_{dialogs_};
+  test::OpenWindowsBefore opened_;
+};
+
+TEST_F(GuiTotalSimple, AVariantWithHalfTheRoofsUValueUsesHalfItsConductanceTimesTheDegreeHoursLess) {
+  // Every hour at 0 degC, the rooms at 21 degC, no gains, no leakage, no air system, a boiler of
+  // efficiency 1: the bought heat is the conductance times 21 K times 8760 h.
+  Prepare(test::SteadyCase{"Roof", 0.0f, 21.0f, 0.0f, 0, 0.0f, 0.0f, 1.0f});
+  Run();
+  Total_Simple_Form* w = OpenFromTheTestWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->NewMeasure->isVisibleTo(w));
+  w->Name_Text[0]->setText("Kontor tak");
+  EXPECT_EQ(w->Session().TS.Name, "Kontor tak");
+  w->Grund_Command->click();
+  EXPECT_TRUE(w->NewMeasure->isVisibleTo(w));
+  const double ground = w->Session().TS.Measures(0)->CalcData.Energy.ActValue.Total.Energy_m2;
+
+  const double u = Bv().Bv_Roof[2];
+  const double area = Bv().Bv_Roof[0];
+  ASSERT_GT(u * area, 0.0);
+  Bv().Bv_Roof[2] = static_cast<Single>(0.5 * u);
+  Run();
+  w->NewMeasure->click();
+  ASSERT_TRUE(w->Property->isVisibleTo(w));
+  EXPECT_EQ(w->Investeringskostnads_Text->text(), "0");
+  EXPECT_EQ(w->Maintenance_Text->text(), "0");
+  EXPECT_EQ(w->LifeTime_Text->text(), "50");
+  w->Name_Text[1]->setText("Halvt U tak");
+  w->Investeringskostnads_Text->setText("250");
+  // A life that is no number is refused and nothing is taken.
+  w->LifeTime_Text->setText("länge");
+  const std::size_t before = boxes_.MsgBoxCount();
+  w->ok[1]->click();
+  ASSERT_EQ(boxes_.MsgBoxCount(), before + 1);
+  EXPECT_NE(boxes_.Records().back().prompt.find("länge"), std::string::npos);
+  EXPECT_TRUE(w->Property->isVisibleTo(w));
+  EXPECT_EQ(w->Session().Alternativ.Measures_NrOf(), 0);
+  w->LifeTime_Text->setText("40");
+  w->ok[1]->click();
+  EXPECT_FALSE(w->Property->isVisibleTo(w));
+  ASSERT_TRUE(w->AlternitivList->isVisibleTo(w));
+  EXPECT_FALSE(w->Alt_VScroll->isVisibleTo(w));
+  EXPECT_TRUE(w->Text1[0]->isVisibleTo(w));
+  EXPECT_FALSE(w->Text1[1]->isVisibleTo(w));
+  EXPECT_EQ(w->Text1[0]->text().toStdString(), "Halvt U tak");
+  EXPECT_EQ(Shown(w->Investering_Text[0]), 250.0);
+  EXPECT_EQ(w->Session().Alternativ.Measures(1)->LifeTime, 40.0f);
+  // Heat = conductance x degree-hours: half the roof's U A, 21 K, 8760 h, in kWh a year (the
+  // status record holds the run's year figures as they come).
+  const double saving = 0.5 * u * area * 21.0 * 8760.0 / 1000.0;
+  EXPECT_NEAR(ground - Shown(w->Saving_Text[0]), saving, 0.01 * saving);
+  for (int r = 0; r < Total_Simple_Form::kRows; ++r) {
+    EXPECT_FALSE(w->Select_Alternative[r]->isEnabled());
+    EXPECT_EQ(w->Select_Alternative[r]->toolTip().toStdString(), popt().Language().Strings(9780));
+  }
+  EXPECT_EQ(boxes_.MsgBoxCount(), before + 1);
+}
+
+TEST_F(GuiTotalSimple, APlaceStoresACopyOfTheBuildingAndTheAnalysisGoesToATosFileAndBack) {
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  const std::string projectFile = appState().Ps_AktuelProjectFile;
+  const bool changed = appState().Pl_InputChanged;
+  const Single roofU = Bv().Bv_Roof[2];
+  SixVariants();
+  Total_Simple_Form* w = OpenFromTheTestWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Name_Text[0]->text().toStdString(), "Kontor 2030");
+  w->StoreFile->click();
+  ASSERT_TRUE(w->Edit_Picture->isVisibleTo(w));
+  EXPECT_FALSE(w->MNU_Arkiv->menuAction()->isVisible());
+  // One place more than the analysis has measures.
+  ASSERT_EQ(w->Nummer_List->count(), 8);
+  EXPECT_EQ(w->Nummer_List->item(0)->text().toStdString(), "Utgångsbyggnad");
+  EXPECT_EQ(w->Nummer_List->item(7)->text().toStdString(), "Åtgärd nr 7");
+  w->Nummer_List->setCurrentRow(7);
+  emit w->Nummer_List->itemClicked(w->Nummer_List->item(7));
+  EXPECT_TRUE(w->Delete->isVisibleTo(w));
+  EXPECT_TRUE(w->Upp_Command->isVisibleTo(w));
+  EXPECT_FALSE(w->Down_Command->isVisibleTo(w));
+  ASSERT_TRUE(w->QN7->isVisibleTo(w));
+  w->QN7->click();
+  const fs::path copy = AppDataFolder() / "QN7" / "TOTAL" / "Kontor 2030" / "Fil_007";
+  ASSERT_TRUE(fs::exists(copy));
+  // The copy is written beside; the open project keeps its path and state.
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, projectFile);
+  EXPECT_EQ(appState().Pl_InputChanged, changed);
+  w->Nummer_List->setCurrentRow(1);
+  emit w->Nummer_List->itemClicked(w->Nummer_List->item(1));
+  EXPECT_FALSE(w->Upp_Command->isVisibleTo(w));
+  EXPECT_TRUE(w->Down_Command->isVisibleTo(w));
+  w->ok[0]->click();
+  EXPECT_FALSE(w->Edit_Picture->isVisibleTo(w));
+  EXPECT_TRUE(w->MNU_Arkiv->menuAction()->isVisible());
+  EXPECT_EQ(ProgramSimpleAnalysis().Measures_NrOf(), 7);
+
+  const std::string tos = (folder_.path() / "kontor.tos").string();
+  dialogs_.QueueSave(tos);
+  w->MNUStore->trigger();
+  ASSERT_TRUE(fs::exists(tos));
+  w->Name_Text[0]->setText("Annat");
+  dialogs_.QueueOpen(tos);
+  w->MNU_Load->trigger();
+  EXPECT_EQ(w->Name_Text[0]->text().toStdString(), "Kontor 2030");
+  EXPECT_EQ(w->Session().TS.Measures_NrOf(), 7);
+  EXPECT_EQ(w->Session().TS.Measures(6)->Cost, 60.0f);
+
+  // The copy is a project file the reader takes: the same roof.
+  Bv().Bv_Roof[2] = 0.0f;
+  storageState().Ps_QuietLoad = 1;
+  OpenProjectFile(copy.string(), 0);
+  EXPECT_EQ(storageState().Pl_LoadAborted, 0);
+  EXPECT_EQ(Bv().Bv_Roof[2], roofU);
+}
+
+TEST_F(GuiTotalSimple, AlternativesBeyondFifteenAreReachedWithTheScrollBar) {
+  Total_Simple_Form* w = OpenFromTheTestWindow();
+  ASSERT_NE(w, nullptr);
+  w->Grund_Command->click();
+  for (int k = 1; k <= 16; ++k) {
+    w->NewMeasure->click();
+    w->Name_Text[1]->setText(QString("Variant %1").arg(k));
+    w->ok[1]->click();
+    // Below 15 variants every one has its row and the bar stays hidden; from 15 on it shows.
+    EXPECT_EQ(w->Alt_VScroll->isVisibleTo(w), k >= 15) << k;
+  }
+  EXPECT_EQ(w->Alt_VScroll->maximum(), 2);
+  EXPECT_EQ(w->Text1[0]->text().toStdString(), "Variant 1");
+  EXPECT_EQ(w->Text1[14]->text().toStdString(), "Variant 15");
+  w->Alt_VScroll->setValue(1);
+  EXPECT_EQ(w->Text1[0]->text().toStdString(), "Variant 2");
+  EXPECT_EQ(w->Text1[14]->text().toStdString(), "Variant 16");
+}
+
+TEST_F(GuiTotalSimple, TheWindowAndItsPanelsInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    SixVariants();
+    Total_Simple_Form* w = OpenFromTheTestWindow();
+    ASSERT_NE(w, nullptr);
+    const QDir shots = TotalSimpleShots();
+    const QString suffix = QString::fromUtf8(language);
+    EXPECT_TRUE(w->grab().save(shots.filePath("Total_Simple_Form_" + suffix + ".png")));
+    w->Grund_Command->click();
+    w->NewMeasure->click();
+    EXPECT_TRUE(w->grab().save(shots.filePath("Total_Simple_Form_Property_" + suffix + ".png")));
+    w->ok[1]->click();
+    EXPECT_TRUE(w->grab().save(shots.filePath("Total_Simple_Form_AlternitivList_" + suffix + ".png")));
+    w->StoreFile->click();
+    w->Nummer_List->setCurrentRow(3);
+    emit w->Nummer_List->itemClicked(w->Nummer_List->item(3));
+    EXPECT_TRUE(w->grab().save(shots.filePath("Total_Simple_Form_Edit_Picture_" + suffix + ".png")));
+    for (QPushButton* b : {w->Command2, w->Command4, w->Command3, w->Delete_alternative}) {
+      EXPECT_FALSE(b->isEnabled());
+      EXPECT_EQ(b->toolTip().toStdString(), popt().Language().Strings(9780));
+    }
+    QPointer<Total_Simple_Form> window = w;
+    w->CloseMeny->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+  }
+}
+
+}  // namespace
+}  // namespace qn7::gui
