@@ -112,14 +112,14 @@ TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages
     EXPECT_FALSE(w->LowestRentAct[1]->isChecked());
     EXPECT_TRUE(w->ExitIfError_AutoChBxOn->isChecked());
     EXPECT_EQ(w->My_TotalAnalysVärde().ExitIfError_Auto, 1);
-    // The measure editor is there: a measure can be added and opened; the commands of windows
-    // not built yet wait and say so.
-    EXPECT_TRUE(w->Add->isEnabled());
-    EXPECT_NE(w->Add->toolTip().toStdString(), popt().Language().Strings(9780));
-    for (QPushButton* b : {w->Sort, w->GoTox}) {
-      EXPECT_FALSE(b->isEnabled());
-      EXPECT_EQ(b->toolTip().toStdString(), popt().Language().Strings(9780));
+    // The measure editor and the panels are there: a measure can be added, opened, sorted and
+    // put in; the commands of windows not built yet wait and say so.
+    for (QPushButton* b : {w->Add, w->Sort, w->PotIn, w->LifeTime_Command, w->Priser_Command}) {
+      EXPECT_TRUE(b->isEnabled());
+      EXPECT_NE(b->toolTip().toStdString(), popt().Language().Strings(9780));
     }
+    EXPECT_FALSE(w->GoTox->isEnabled());
+    EXPECT_EQ(w->GoTox->toolTip().toStdString(), popt().Language().Strings(9780));
     // Shortly after opening, the first measure is selected, which shows its commands.
     if (w->MeasureList->selectedItems().isEmpty()) {
       // Until the selection comes; the guard only ends a wait that would otherwise hang.

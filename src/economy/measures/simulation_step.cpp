@@ -18,6 +18,7 @@
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "settings/storage_state.h"
 
 namespace qn7 {
