@@ -53,6 +53,8 @@
 #include "gui/economy/measure_editor.h"
 #include "model/economy/total_analys_class.h"
 #include "gui/economy/total_analys.h"
+#include "gui/economy/total_analys_add_brukstid.h"
+#include "gui/economy/total_analys_reset.h"
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -584,7 +586,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
       "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
-      "GraphOption legend editor"};
+      "GraphOption legend editor", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
+      "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid"};
   return same.count(entry) > 0;
 }
 
@@ -2247,6 +2250,44 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          TotalAnalys* w = TotalAnalys::ShowModeless();
          w->ShowRunPanel();
+         r.Check(w);
+       }},
+      {"TotalAnalys Livslängder", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->LifeTime_Command->click();
+         w->AntalBrukstiderLabelText->setText("25");
+         r.Check(w->BrukstiderFrame);
+       }},
+      {"TotalAnalys Priser", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->Priser_Command->click();
+         for (QCheckBox* c : w->Taxesystem_Check) c->click();
+         r.Check(w->FrameForPrices);
+       }},
+      {"TotalAnalys Sortera", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->Sort->click();
+         r.Check(w->SortFrame);
+       }},
+      {"TotalAnalys Favoriter", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->MNUAdminFavorits->trigger();
+         r.Check(w->AdminFavorits);
+       }},
+      {"TotalAnalysAddBrukstid", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         r.Check(Shown(new TotalAnalysAddBrukstid(w->My_TotalAnalysVärde(), w)));
+       }},
+      {"TotalAnalys_Reset", [](FitRun& r) { r.Start(), r.Check(TotalAnalys_Reset::ShowModeless(true)); }},
+      {"TotalAnalys_Reset Delåtgärdad", [](FitRun& r) {
+         r.Start();
+         TotalAnalys_Reset* w = TotalAnalys_Reset::ShowModeless(true);
+         w->ValAvByggnadDo[2]->click();
          r.Check(w);
        }},
       {"OptionForm", [](FitRun& r) { r.Start(), r.Check(OptionForm::Show(false)); }},

@@ -132,6 +132,8 @@ TotalAnalys::TotalAnalys(QWidget* parent) : QDialog(parent) {
 }
 
 TotalAnalys::~TotalAnalys() {
+  // The count box loses its focus while the window goes: its change has nothing left to change.
+  AntalÅtgärder->blockSignals(true);
   // However it went, the main window comes back.
   ShowMainWindow(true);
 }

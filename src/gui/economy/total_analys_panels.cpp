@@ -96,6 +96,12 @@ void TotalAnalys::HideOverlayPanels() {
 }
 
 void TotalAnalys::ShowOverlay(QFrame* panel) {
+  // A panel that covers the window needs its rows: the window grows to hold them.
+  if (panel == FrameForPrices || panel == BrukstiderFrame) {
+    const QSize need = panel->sizeHint();
+    if (width() < need.width() || height() < need.height())
+      resize(std::max(width(), need.width()), std::max(height(), need.height()));
+  }
   PlacePanels();
   panel->show();
   panel->raise();
@@ -246,6 +252,7 @@ void TotalAnalys::AntalBrukstiderLabelText_Change() {
     DescLabel1[half]->setVisible(heads);
     DescLabel2[half]->setVisible(heads);
   }
+  if (BrukstiderFrame->isVisible()) ShowOverlay(BrukstiderFrame);
 }
 
 void TotalAnalys::AntalBrukstiderAdd_Click(int step) {
@@ -297,7 +304,8 @@ void TotalAnalys::BrukstidsOk_Click() {
 void TotalAnalys::BuildPricePanel() {
   FrameForPrices = MakeRaisedPanel(this, "FrameForPrices");
   auto* layout = new QVBoxLayout(FrameForPrices);
-  auto* frames = new QHBoxLayout;
+  // One carrier under the other, each its whole row wide.
+  auto* frames = new QVBoxLayout;
   layout->addLayout(frames);
   const struct {
     QGroupBox** frame;
@@ -325,7 +333,6 @@ void TotalAnalys::BuildPricePanel() {
     if (c == 0) {
       ManuellIndata_Label = MakeLabel(frame, "ManuellIndata_Label", "-");
       UsePrice_OffHeat = PanelCheck(frame, "UsePrice_OffHeat", "Använd priser som finns i under varje uppvärmingsdel");
-      UsePrice_OffHeat->setMinimumWidth(300);
       rows->addWidget(ManuellIndata_Label, next++, 0, 1, 3);
       rows->addWidget(UsePrice_OffHeat, next++, 0, 1, 3);
       connect(UsePrice_OffHeat, &QCheckBox::clicked, this, [this] { RunReported([this] { UsePrice_OffHeat_Click(); }); });
@@ -338,7 +345,7 @@ void TotalAnalys::BuildPricePanel() {
     rows->addWidget(Taxesystem_Check[c], next, 0, 1, 2);
     rows->addWidget(EditTaxesystem[c], next, 2);
     rows->addWidget(TaxePic[c], next + 1, 0, 1, 3);
-    rows->setRowStretch(next + 2, 1);
+    rows->setColumnStretch(3, 1);
     connect(Taxesystem_Check[c], &QCheckBox::clicked, this, [this, c] { RunReported([this, c] { Taxesystem_Check_Click(c); }); });
     connect(EditTaxesystem[c], &QPushButton::clicked, this, [this, c] { RunReported([this, c] { EditTaxesystem_Click(c); }); });
   }
@@ -389,6 +396,7 @@ void TotalAnalys::Taxesystem_Check_Click(int index) {
   const bool on = Taxesystem_Check[index]->isChecked();
   TaxePic[index]->setVisible(on);
   EditTaxesystem[index]->setVisible(on);
+  if (FrameForPrices->isVisible()) ShowOverlay(FrameForPrices);
 }
 
 void TotalAnalys::EditTaxesystem_Click(int index) {
@@ -555,6 +563,8 @@ void TotalAnalys::CommandCancel_Click() {
 // ---- Measure count and favourites ----------------------------------------------------------------
 
 void TotalAnalys::AntalÅtgärder_Change() {
+  // The box's focus goes as the window closes, after OK or Cancel has settled the working copy.
+  if (closing_) return;
   const std::string text = AntalÅtgärder->text().toStdString();
   const std::optional<Integer> count = MeasureCountOf(text);
   if (!count) {

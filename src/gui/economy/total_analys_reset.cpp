@@ -54,8 +54,8 @@ TotalAnalys_Reset::TotalAnalys_Reset(bool measuredOffered, QWidget* parent) : QD
   }
   auto* buttons = new QHBoxLayout;
   panel->addLayout(buttons);
-  ok = MakeButton(AllaÅtgärder, "ok", "Ok");
-  Cancel = MakeButton(AllaÅtgärder, "Cancel", "Avbryt");
+  ok = MakeButton(AllaÅtgärder, "ok", "Ok", -1, 16);
+  Cancel = MakeButton(AllaÅtgärder, "Cancel", "Avbryt", -1, 15);
   buttons->addStretch();
   buttons->addWidget(ok);
   buttons->addWidget(Cancel);
