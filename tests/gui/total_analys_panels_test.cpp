@@ -314,9 +314,15 @@ TEST_F(GuiTotalAnalysPanels, TheLimitsCaptionsAndBoxesFollowTheirTicks) {
   w->SplitHeat->click();
   EXPECT_TRUE(w->LowestRentAct[2]->isVisibleTo(w->Options));
   EXPECT_TRUE(w->LowestRentAct[3]->isVisibleTo(w->Options));
+  w->ValKod[1]->click();  // "Prioritera låg driftkostnad"
   w->OptionOk->click();
   EXPECT_EQ(w->My_TotalAnalysVärde().LägstaLönsamhetInd, 0.0f);
   EXPECT_EQ(w->My_TotalAnalysVärde().TaVärmeSist, 1);
+  EXPECT_EQ(w->My_TotalAnalysVärde().ValKod, 1);
+  // OK hands the choices to the project's analysis, the ranking among them.
+  w->ok->click();
+  EXPECT_EQ(ProjectTotalAnalys().ValKod, 1);
+  EXPECT_EQ(ProjectTotalAnalys().TaVärmeSist, 1);
 }
 
 TEST_F(GuiTotalAnalysPanels, SortingLocksTheWindowAndOkRenumbersTheMeasuresInTheNewOrder) {

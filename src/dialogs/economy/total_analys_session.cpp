@@ -22,9 +22,10 @@ TotalAnalysLinks& totalAnalysLinks() {
 
 namespace {
 
-// The price choices and tariffs are the analysis' own objects, which a copy of the analysis does
-// not take: the window carries them in and back itself.
+// The ranking, the price choices and the tariffs are the analysis' own, which a copy of the
+// analysis does not take: the window carries them in and back itself.
 void CarryPrices(TotalAnalysClass& from, TotalAnalysClass& to) {
+  to.ValKod = from.ValKod;
   to.PrisVärmeTaxeUseSystem = from.PrisVärmeTaxeUseSystem;
   to.PrisElTaxeUseSystem = from.PrisElTaxeUseSystem;
   to.PrisKylaTaxeUseSystem = from.PrisKylaTaxeUseSystem;

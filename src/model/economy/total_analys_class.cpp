@@ -416,7 +416,6 @@ void TotalAnalysClass::Clone(int i) {
 }
 
 void TotalAnalysClass::CopyOf(TotalAnalysClass& s) {
-  ValKod = s.ValKod;
   Combine = s.Combine;
   AntalSimulations = s.AntalSimulations;
   ActualSimulations = s.ActualSimulations;
