@@ -634,8 +634,10 @@ TEST_F(GuiTotalAnalysReset, TheOriginalIsTheBuildingTheWindowOpenedOnAndAnUnread
   ASSERT_NE(w, nullptr);
   // A measure put into the program from the window changes the open project.
   w->MeasureList->setCurrentRow(0);
+  Pv().Pv_ChangeTime = 0;
   w->PotIn->click();
   EXPECT_FLOAT_EQ(Bv().Bv_Roof[2], static_cast<Single>(u0_ * 0.5));
+  EXPECT_GT(Pv().Pv_ChangeTime, 0);
   TotalAnalys_Reset* reset = RunAndAccept(w);
   ASSERT_NE(reset, nullptr);
   reset->ValAvByggnadDo[0]->click();

@@ -283,6 +283,8 @@ void TotalAnalys::BrukstiderFärgText_Click(int index) {
 }
 
 void TotalAnalys::BrukstidsOk_Click() {
+  // The run reads the working copy between its cases: nothing changes it meanwhile.
+  if (running_) return;
   TotalAnalysSession& s = session_;
   // Every row is checked before anything is stored: a refused one changes nothing.
   for (int r = 1; r <= s.LifeCount; ++r) {
@@ -400,6 +402,7 @@ void TotalAnalys::Taxesystem_Check_Click(int index) {
 }
 
 void TotalAnalys::EditTaxesystem_Click(int index) {
+  if (running_) return;
   TotalAnalysClass& w = My_TotalAnalysVärde();
   TariffEditorOpening opening;
   switch (index) {
@@ -414,6 +417,7 @@ void TotalAnalys::EditTaxesystem_Click(int index) {
 }
 
 void TotalAnalys::PriceOk_Click() {
+  if (running_) return;
   // Every price is checked before anything is stored: a refused one changes nothing.
   double prices[3] = {};
   for (int c = 0; c < 3; ++c) {
@@ -438,6 +442,7 @@ void TotalAnalys::PriceOk_Click() {
 }
 
 void TotalAnalys::PotIn_Click() {
+  if (running_) return;
   const int row = MeasureList->currentRow();
   // Without a selection there is no measure to put in.
   if (row < 0) return;
@@ -496,6 +501,7 @@ void TotalAnalys::ShowSortLists() {
 }
 
 void TotalAnalys::Sort_Click() {
+  if (running_) return;
   ÅtgärderList_To->clear();
   sortOrder_.emplace(MeasureList->count());
   ZETA(false);
@@ -548,6 +554,7 @@ void TotalAnalys::CommandMove_Click(int index) {
 }
 
 void TotalAnalys::SortOk_Click() {
+  if (running_) return;
   if (!sortOrder_) return;
   const std::vector<Integer> order = sortOrder_->Complete();
   ApplyMeasureOrder(My_TotalAnalysVärde(), order);
@@ -563,8 +570,9 @@ void TotalAnalys::CommandCancel_Click() {
 // ---- Measure count and favourites ----------------------------------------------------------------
 
 void TotalAnalys::AntalÅtgärder_Change() {
-  // The box's focus goes as the window closes, after OK or Cancel has settled the working copy.
-  if (closing_) return;
+  // The box's focus goes as the window closes, after OK or Cancel has settled the working copy;
+  // a run reads the copy between its cases.
+  if (closing_ || running_) return;
   const std::string text = AntalÅtgärder->text().toStdString();
   const std::optional<Integer> count = MeasureCountOf(text);
   if (!count) {
@@ -654,6 +662,7 @@ void TotalAnalys::BuildFavouriteMenu() {
 }
 
 void TotalAnalys::mnuSubItem_Click(int index) {
+  if (running_) return;
   HideOverlayPanels();
   if (index < 0 || index >= session_.FavCount) return;
   const std::string code = session_.FavFile[static_cast<std::size_t>(index)];
