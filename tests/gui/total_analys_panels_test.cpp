@@ -349,6 +349,9 @@ TEST_F(GuiTotalAnalysPanels, SortingLocksTheWindowAndOkRenumbersTheMeasuresInThe
     w->CommandMove[0]->click();
     EXPECT_EQ(PanelLines(w->ÅtgärderList_To), (std::vector<std::string>{before[2], before[0]}));
     EXPECT_EQ(PanelLines(w->MeasureList), (std::vector<std::string>{before[1]}));
+    // Choosing in the list does not bring the locked commands back.
+    EXPECT_FALSE(w->Edit->isVisibleTo(w));
+    EXPECT_FALSE(w->Clone_Command->isVisibleTo(w));
     (keep ? w->SortOk : w->CommandCancel)->click();
     EXPECT_FALSE(w->SortFrame->isVisible());
     EXPECT_TRUE(w->ok->isEnabled());

@@ -529,6 +529,8 @@ void TotalAnalys::CheckAnalyseTime() {
 }
 
 void TotalAnalys::MeasureList_Click() {
+  // While the order is rebuilt the list commands stay hidden whatever is chosen.
+  if (SortMode()) return;
   const bool selected = MeasureList->currentRow() >= 0 && !MeasureList->selectedItems().isEmpty();
   for (QWidget* w : std::initializer_list<QWidget*>{Edit, PotIn, Clone_Command}) w->setVisible(selected);
 }

@@ -422,8 +422,11 @@ void TotalAnalys::PriceOk_Click() {
   double prices[3] = {};
   for (int c = 0; c < 3; ++c) {
     if (!ManuellIndata[c]->isVisibleTo(FrameForPrices)) {
+      // A price not in use keeps its stored value unless its box holds a number.
+      const Single stored[3] = {My_TotalAnalysVärde().PrisVärme, My_TotalAnalysVärde().PrisEl,
+                                My_TotalAnalysVärde().PrisKyla};
       const std::optional<double> hidden = StrictNumber(ManuellIndata[c]->text().toStdString());
-      prices[c] = hidden.value_or(0.0);
+      prices[c] = hidden.value_or(stored[c]);
       continue;
     }
     const std::optional<double> v = PanelCheckedBox(ManuellIndata[c], 0.0, kHighestPrice, kPriceRangeText);
@@ -525,7 +528,10 @@ void TotalAnalys::ZETA(bool x) {
     lockedEnabled_.clear();
   }
   for (QMenu* m : {mnuArkiv, mnuRedigera, mnuFav}) m->menuAction()->setEnabled(x);
-  for (QWidget* c : std::initializer_list<QWidget*>{Add, Delete, Sort, Edit, GoTox}) c->setVisible(x);
+  // "Skapa kopia" and "Lägg in denna i qn7" go too: a copy made while the order is rebuilt would
+  // shift the measures under it.
+  for (QWidget* c : std::initializer_list<QWidget*>{Add, Delete, Sort, Edit, GoTox, Clone_Command, PotIn})
+    c->setVisible(x);
   QFont bold = Sort->font();
   bold.setBold(!x);
   Sort->setFont(bold);
