@@ -33,6 +33,8 @@
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "support/scratch_folder.h"
 
 namespace qn7::gui {
 namespace {
@@ -48,6 +50,8 @@ class GuiTotalAnalys : public test::EnvelopeWindowTest {
   void SetUp() override {
     EnvelopeWindowTest::SetUp();
     ReadShippedOffice("svenska");
+    // The window keeps copies of the building in the temporary folder: the test's own.
+    settingsStartupState().Ps_TempFolder = folder_.path().string();
     RegisterWindowMenuCommands();
     savedLinks_ = totalAnalysLinks();
     TotalAnalysClass three;
@@ -86,6 +90,7 @@ class GuiTotalAnalys : public test::EnvelopeWindowTest {
     return lines;
   }
 
+  test::ScratchFolder folder_;
   ScriptedMessageBoxes boxes;
   std::unique_ptr<Grunden> main_;
   ScopedLocaleSigns signs_{swedishLocaleSigns()};

@@ -1,6 +1,6 @@
-// The favourites of the measures window: what each code does, the built-in packages by the
-// spec's table of codes, the five heat pumps, the measure-count step, and the favourite table's
-// add, delete and restore.
+// The favourites of the measures window: what each code does, the built-in packages by their
+// table of codes, the five heat pumps, the measure-count step, and the favourite table's add,
+// delete and restore.
 #include "economy/measures/analysis_favourites.h"
 
 #include <gtest/gtest.h>
