@@ -105,8 +105,9 @@ TEST_F(GuiMeasureEditor, TheTestWindowOpensTheEditorOnTheProjectsFirstMeasure) {
   EXPECT_EQ(facade.SubTypeCombo->currentIndex(), 2);
   EXPECT_EQ(facade.DataLabel[1]->text(), QString::fromUtf8("Ange nytt uvärde för vägg"));
   EXPECT_EQ(facade.DataText[1]->text(), "0.3");
-  EXPECT_EQ(w->AddBruksTid->toolTip(), Text(9780));  // its window is not built yet
-  EXPECT_FALSE(w->AddBruksTid->isEnabled());
+  // The add-life dialog is there: the button is usable and does not say it waits.
+  EXPECT_NE(w->AddBruksTid->toolTip(), Text(9780));
+  EXPECT_TRUE(w->AddBruksTid->isEnabled());
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

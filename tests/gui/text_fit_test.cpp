@@ -56,6 +56,8 @@
 #include "gui/economy/total_analys_export.h"
 #include "gui/economy/total_analys_result.h"
 #include "gui/economy/total_simple.h"
+#include "gui/economy/total_analys_add_brukstid.h"
+#include "gui/economy/total_analys_reset.h"
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -591,7 +593,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
       "GraphOption legend editor",
       "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalys PreView_Excel",
-      "ImportExcelData", "Multiruns"};
+      "ImportExcelData", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
+      "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid"};
   return same.count(entry) > 0;
 }
 
@@ -2320,6 +2323,44 @@ const std::vector<FitWindow>& FitWindows() {
          w->StoreFile->click();
          w->Nummer_List->setCurrentRow(1);
          emit w->Nummer_List->itemClicked(w->Nummer_List->item(1));
+         r.Check(w);
+       }},
+      {"TotalAnalys Livslängder", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->LifeTime_Command->click();
+         w->AntalBrukstiderLabelText->setText("25");
+         r.Check(w->BrukstiderFrame);
+       }},
+      {"TotalAnalys Priser", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->Priser_Command->click();
+         for (QCheckBox* c : w->Taxesystem_Check) c->click();
+         r.Check(w->FrameForPrices);
+       }},
+      {"TotalAnalys Sortera", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->Sort->click();
+         r.Check(w->SortFrame);
+       }},
+      {"TotalAnalys Favoriter", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->MNUAdminFavorits->trigger();
+         r.Check(w->AdminFavorits);
+       }},
+      {"TotalAnalysAddBrukstid", [](FitRun& r) {
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         r.Check(Shown(new TotalAnalysAddBrukstid(w->My_TotalAnalysVärde(), w)));
+       }},
+      {"TotalAnalys_Reset", [](FitRun& r) { r.Start(), r.Check(TotalAnalys_Reset::ShowModeless(true)); }},
+      {"TotalAnalys_Reset Delåtgärdad", [](FitRun& r) {
+         r.Start();
+         TotalAnalys_Reset* w = TotalAnalys_Reset::ShowModeless(true);
+         w->ValAvByggnadDo[2]->click();
          r.Check(w);
        }},
       {"OptionForm", [](FitRun& r) { r.Start(), r.Check(OptionForm::Show(false)); }},

@@ -33,6 +33,8 @@
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "support/scratch_folder.h"
 
 namespace qn7::gui {
 namespace {
@@ -48,6 +50,8 @@ class GuiTotalAnalys : public test::EnvelopeWindowTest {
   void SetUp() override {
     EnvelopeWindowTest::SetUp();
     ReadShippedOffice("svenska");
+    // The window keeps copies of the building in the temporary folder: the test's own.
+    settingsStartupState().Ps_TempFolder = folder_.path().string();
     RegisterWindowMenuCommands();
     savedLinks_ = totalAnalysLinks();
     TotalAnalysClass three;
@@ -86,6 +90,7 @@ class GuiTotalAnalys : public test::EnvelopeWindowTest {
     return lines;
   }
 
+  test::ScratchFolder folder_;
   ScriptedMessageBoxes boxes;
   std::unique_ptr<Grunden> main_;
   ScopedLocaleSigns signs_{swedishLocaleSigns()};
@@ -112,15 +117,11 @@ TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages
     EXPECT_FALSE(w->LowestRentAct[1]->isChecked());
     EXPECT_TRUE(w->ExitIfError_AutoChBxOn->isChecked());
     EXPECT_EQ(w->My_TotalAnalysVärde().ExitIfError_Auto, 1);
-    // The measure editor is there: a measure can be added and opened; the commands of windows
-    // not built yet wait and say so.
-    for (QPushButton* b : {w->Add, w->GoTox}) {
+    // The measure editor, the panels and the file commands are there: a measure can be added,
+    // opened, sorted and put in.
+    for (QPushButton* b : {w->Add, w->GoTox, w->Sort, w->PotIn, w->LifeTime_Command, w->Priser_Command}) {
       EXPECT_TRUE(b->isEnabled());
       EXPECT_NE(b->toolTip().toStdString(), popt().Language().Strings(9780));
-    }
-    for (QPushButton* b : {w->Sort}) {
-      EXPECT_FALSE(b->isEnabled());
-      EXPECT_EQ(b->toolTip().toStdString(), popt().Language().Strings(9780));
     }
     // Shortly after opening, the first measure is selected, which shows its commands.
     if (w->MeasureList->selectedItems().isEmpty()) {

@@ -5,6 +5,7 @@
 #include "dialogs/economy/total_analys_links.h"
 #include "economy/measures/analysis_window_texts.h"
 #include "economy/measures/auto_analysis.h"
+#include "economy/measures/case_copies.h"
 #include "economy/measures/measure_apply.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -19,6 +20,27 @@ TotalAnalysLinks& totalAnalysLinks() {
   return links;
 }
 
+namespace {
+
+// The ranking, the price choices and the tariffs are the analysis' own, which a copy of the
+// analysis does not take: the window carries them in and back itself.
+void CarryPrices(TotalAnalysClass& from, TotalAnalysClass& to) {
+  to.ValKod = from.ValKod;
+  to.PrisVärmeTaxeUseSystem = from.PrisVärmeTaxeUseSystem;
+  to.PrisElTaxeUseSystem = from.PrisElTaxeUseSystem;
+  to.PrisKylaTaxeUseSystem = from.PrisKylaTaxeUseSystem;
+  for (auto tariff : {&TotalAnalysClass::PrisVärmeTaxeSystem, &TotalAnalysClass::PrisElTaxeSystem,
+                      &TotalAnalysClass::PrisKylaTaxeSystem}) {
+    Taxesystem_Class& source = (from.*tariff)();
+    Taxesystem_Class& target = (to.*tariff)();
+    target.CopyOf(source);
+    target.Namn = source.Namn;
+    target.FileName = source.FileName;
+  }
+}
+
+}  // namespace
+
 TotalAnalysClass& TotalAnalysSession::Work() {
   if (work_ == nullptr) work_ = std::make_unique<TotalAnalysClass>();
   return *work_;
@@ -27,6 +49,7 @@ TotalAnalysClass& TotalAnalysSession::Work() {
 void TotalAnalysSession::Load() {
   TotalAnalysClass& w = Work();
   w.CopyOf(ProjectTotalAnalys());
+  CarryPrices(ProjectTotalAnalys(), w);
   w.ExitIfError_Auto = 1;
   AnalysisRun = 0;
   ImplementationCount = w.AntalImplementeringar;
@@ -50,6 +73,7 @@ void TotalAnalysSession::Ok() {
   TotalAnalysClass& w = Work();
   w.AnalysisAbort = -1;
   ProjectTotalAnalys().CopyOf(w);
+  CarryPrices(w, ProjectTotalAnalys());
   work_.reset();
   ProgramSettings& s = popt();
   s.TotalAnalys_Fav_Ant = FavCount;
@@ -64,6 +88,18 @@ void TotalAnalysSession::Ok() {
 void TotalAnalysSession::Cancel() {
   if (work_ != nullptr) work_->AnalysisAbort = -1;
   work_.reset();
+}
+
+void TotalAnalysSession::KeepBuildingCopies() {
+  TotalAnalysClass& w = Work();
+  const struct {
+    int entry;
+    const char* name;
+  } copies[] = {{-1, "Grundfall"}, {0, "0"}};
+  for (const auto& c : copies) {
+    const std::string path = CaseCopyPath(c.name);
+    if (WriteCaseCopy(path)) w.memory(c.entry, 0, 0) = path;
+  }
 }
 
 std::vector<std::string> TotalAnalysSession::Entries() {

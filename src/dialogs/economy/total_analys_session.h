@@ -30,6 +30,9 @@ class TotalAnalysSession {
   void Ok();
   // Drops the working copy; nothing reaches the project.
   void Cancel();
+  // Writes the open project as the working copy's unchanged building and starting case, the
+  // copies the choice of building after an OK reads back.
+  void KeepBuildingCopies();
 
   // One line per measure 1..AntalÅtgärder.
   std::vector<std::string> Entries();

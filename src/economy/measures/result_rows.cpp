@@ -2,6 +2,7 @@
 
 #include "calc/mean_u_value.h"
 #include "economy/measures/analysis_results.h"
+#include "economy/measures/measure_apply.h"
 #include "platform/form_access.h"
 #include "runtime/format.h"
 
@@ -45,8 +46,13 @@ std::string KindText(Integer p, Integer kind) {
   return text + "S" + std::to_string(kind);
 }
 
+// The carriers of the column pairs 4/5, 6/7, 8/9 (energy and its saving) and 10/11, 12/13,
+// 14/15 (running cost and its saving), as the headings name them: heat, electricity, district
+// cooling.
+constexpr int kColumnCarriers[3] = {2, 1, 3};
+
 // The 22 cells of entry p, named by the measure in `slot`; `perThousand` divides the running
-// costs and energies of columns 10..17 as the accepted rows show them.
+// costs and savings of columns 10..17 as the accepted rows show them.
 void Row(TotalAnalysClass& a, Integer list, Integer mode, Integer slot, Integer p, const std::string& first,
          bool perThousand) {
   std::string cells[kResultColumns];
@@ -55,28 +61,25 @@ void Row(TotalAnalysClass& a, Integer list, Integer mode, Integer slot, Integer 
   if (p == 0) {
     cells[1] = "Byggnad före åtgärd";
     for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) cells[k] = "-";
-    for (int c = 1; c <= 3; ++c) {
-      cells[2 + 2 * c] = F0(EnergiResult(a, c, 0));
-      cells[8 + 2 * c] = F0(DriftKostnad(a, c, 0));
+    for (int j = 0; j < 3; ++j) {
+      cells[4 + 2 * j] = F0(EnergiResult(a, kColumnCarriers[j], 0));
+      cells[10 + 2 * j] = F0(DriftKostnad(a, kColumnCarriers[j], 0));
     }
   } else {
     const double d = perThousand ? 1000.0 : 1.0;
-    cells[1] = slot > 0 && slot < TotalAnalysClass::kSlots ? NamnCmx(a, a.Åtgärd(slot)) : std::string();
+    const bool measure = slot > 0 && slot < TotalAnalysClass::kSlots;
+    cells[1] = measure ? NamnCmx(a, a.Åtgärd(slot)) : std::string();
     cells[2] = F2(Brukstid(a, p));
     cells[3] = F0(kostnad(a, p) / 1000.0);
-    cells[4] = F0(EnergiResult(a, 1, p));
-    cells[5] = F0(EnergiBesparing(a, 0, p));
-    cells[6] = F0(EnergiResult(a, 2, p));
-    cells[7] = F0(EnergiBesparing(a, 0, p));
-    cells[8] = F0(EnergiResult(a, 3, p));
-    cells[9] = F0(EnergiBesparing(a, 0, p));
-    cells[10] = F0(DriftKostnad(a, 1, p) / d);
-    cells[11] = F0(EnergiResult(a, 1, p) / d);
-    cells[12] = F0(DriftKostnad(a, 2, p) / d);
-    cells[13] = F0(EnergiResult(a, 2, p) / d);
-    cells[14] = F0(DriftKostnad(a, 3, p) / d);
-    cells[15] = F0(EnergiResult(a, 3, p) / d);
-    cells[16] = F0(EnergiResult(a, 3, p) / d);
+    for (int j = 0; j < 3; ++j) {
+      const int c = kColumnCarriers[j];
+      cells[4 + 2 * j] = F0(EnergiResult(a, c, p));
+      cells[5 + 2 * j] = F0(EnergiBesparing(a, c, p));
+      cells[10 + 2 * j] = F0(DriftKostnad(a, c, p) / d);
+      cells[11 + 2 * j] = F0(Besparing(a, c, p) / d);
+    }
+    // The measure's own running cost besides its energy.
+    cells[16] = F0((measure ? NormDriftKostnad(a.Åtgärd(slot)) : 0.0f) / d);
     cells[17] = F0(BesparingTot(a, 0, p) / d);
     cells[18] = F2(IntRänta(a, p));
     cells[19] = F2(IntRäntaTot(a, p));
@@ -139,9 +142,9 @@ void WriteResult_Orginal(TotalAnalysClass& a) {
   cells[0] = "-";
   cells[1] = "Orginal";
   for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) cells[k] = "-------";
-  for (int c = 1; c <= 3; ++c) {
-    cells[2 + 2 * c] = F0(EnergiResult(a, c, 0));
-    cells[8 + 2 * c] = F0(DriftKostnad(a, c, 0));
+  for (int j = 0; j < 3; ++j) {
+    cells[4 + 2 * j] = F0(EnergiResult(a, kColumnCarriers[j], 0));
+    cells[10 + 2 * j] = F0(DriftKostnad(a, kColumnCarriers[j], 0));
   }
   cells[21] = F3(CalcMeanUValue());
   for (Integer pass : {Integer{1}, Integer{0}}) {

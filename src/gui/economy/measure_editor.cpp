@@ -22,6 +22,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/economy/total_analys_add_brukstid.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
@@ -45,7 +46,6 @@ constexpr int kMeCaptionText = 9081;
 constexpr int kMeNoCurrentValuesText = 9083;
 constexpr int kMeNotInCatalogueText = 9084;
 constexpr int kMeAutoNameText = 9085;
-constexpr int kMeNotYetText = 9780;
 
 constexpr double kMeWindowWidth = 14300;
 constexpr double kMeWindowHeight = 10200;
@@ -240,10 +240,6 @@ MeasureEditorWindow::MeasureEditorWindow(TotalAnalysClass& analys, Integer numbe
   BuildOverlays();
   RegisterWindow(this);
 
-  // Life-time classes are added in the measures window, which is not built yet.
-  AddBruksTid->setEnabled(false);
-  AddBruksTid->setToolTip(MeU8(MeasureEditorText(kMeNotYetText)));
-
   zoneAreas_ = static_cast<Integer>(std::floor(static_cast<double>(Bv().Bv_ZonAntalArea)));
   zoneTimes_ = static_cast<Integer>(std::floor(static_cast<double>(Bv().Bv_ZonAntalTime)));
   editor_ = std::make_unique<MeasureEditor>(analys_, number);
@@ -287,6 +283,16 @@ MeasureEditorWindow::MeasureEditorWindow(TotalAnalysClass& analys, Integer numbe
   connect(Brukstid, &QComboBox::activated, this, [this](int i) {
     RunReported([this, i] {
       editor_->ChooseLife(static_cast<Integer>(i));
+      MeFill(BrukstidShape, editor_->LifeColour(editor_->Working().Brukstid));
+    });
+  });
+  // A new class goes into the analysis at once and becomes the measure's.
+  connect(AddBruksTid, &QPushButton::clicked, this, [this] {
+    RunReported([this] {
+      if (!TotalAnalysAddBrukstid::ShowModal(editor_->Analys(), this)) return;
+      const auto last = static_cast<Integer>(editor_->Analys().AntalBrukstider - 1);
+      MeFillCombo(Brukstid, editor_->Lives(), last);
+      editor_->ChooseLife(last);
       MeFill(BrukstidShape, editor_->LifeColour(editor_->Working().Brukstid));
     });
   });
@@ -741,8 +747,6 @@ void MeasureEditorWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   RunReported([this] {
     TranslateForm(this, "en");
-    // The translation gives every button its caption as tip; this one says why it waits.
-    AddBruksTid->setToolTip(MeU8(MeasureEditorText(kMeNotYetText)));
     CenterFormInMainWindow(this);
   });
 }

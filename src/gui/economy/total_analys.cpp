@@ -35,6 +35,7 @@
 #include "gui/economy/analysis_file_menu.h"
 #include "gui/economy/measure_editor.h"
 #include "gui/economy/total_analys_export.h"
+#include "gui/economy/total_analys_reset.h"
 #include "gui/economy/total_analys_result.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
@@ -134,6 +135,8 @@ TotalAnalys::TotalAnalys(QWidget* parent) : QDialog(parent) {
 }
 
 TotalAnalys::~TotalAnalys() {
+  // The count box loses its focus while the window goes: its change has nothing left to change.
+  AntalÅtgärder->blockSignals(true);
   // However it went, the main window comes back.
   ShowMainWindow(true);
 }
@@ -153,19 +156,25 @@ void TotalAnalys::Build() {
   Menu = NamedControl(new QMenuBar(this), "Menu");
   outer->setMenuBar(Menu);
   QMenu* arkiv = Menu->addMenu(TaQ("Arkiv"));
+  mnuArkiv = arkiv;
   AddTotalAnalysFileCommands(*this, arkiv);
   AddTotalAnalysReportCommand(arkiv, [this]() -> TotalAnalysClass& { return My_TotalAnalysVärde(); });
   QAction* properties = arkiv->addAction(TaQ("Egenskaper"));
   connect(properties, &QAction::triggered, this, [this] { RunReported([this] { ShowOptions(); }); });
-  NotYet(arkiv->addAction(TaQ("Priser")));
-  NotYet(arkiv->addAction(TaQ("Livslängder")));
+  MNUPriser = arkiv->addAction(TaQ("Priser"));
+  MNUPriser->setObjectName("MNUPriser");
+  connect(MNUPriser, &QAction::triggered, this, [this] { RunReported([this] { Priser_Command_Click(true); }); });
+  MNUBrukstioder = arkiv->addAction(TaQ("Livslängder"));
+  MNUBrukstioder->setObjectName("MNUBrukstioder");
+  connect(MNUBrukstioder, &QAction::triggered, this, [this] { RunReported([this] { LifeTime_Command_Click(); }); });
   mnuExit = arkiv->addAction(TaQ("Exit"));
   mnuExit->setObjectName("mnuExit");
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   QMenu* redigera = Menu->addMenu(TaQ("Redigera"));
+  mnuRedigera = redigera;
   AddTotalAnalysChartCopyCommands(redigera, [this]() -> TotalAnalysClass& { return My_TotalAnalysVärde(); });
-  QMenu* favoriter = Menu->addMenu(TaQ("Favoriter"));
-  NotYet(favoriter->addAction(TaQ("Administrera")));
+  mnuFav = Menu->addMenu(TaQ("Favoriter"));
+  mnuFav->setObjectName("mnuFav");
   mnuExitIfError = Menu->addMenu(TaQ("Avbryt vid fel"));
   mnuExitIfError->setObjectName("mnuExitIfError");
   ExitIfError_AutoChBxOn = mnuExitIfError->addAction(TaQ("På"));
@@ -197,7 +206,6 @@ void TotalAnalys::Build() {
   AntalÅtgärderLabel = MakeLabel(this, "AntalÅtgärderLabel", "Antal");
   AntalÅtgärder = NamedControl(new QLineEdit(this), "AntalÅtgärder");
   AntalÅtgärder->setMaximumWidth(60);
-  AntalÅtgärder->setReadOnly(true);
   countRow->addWidget(UseAllMeasures);
   countRow->addStretch();
   countRow->addWidget(AntalÅtgärderLabel);
@@ -282,6 +290,11 @@ void TotalAnalys::Build() {
       if (totalAnalysLinks().ShowResultWindow) totalAnalysLinks().ShowResultWindow(My_TotalAnalysVärde());
     });
   });
+  connect(AntalÅtgärder, &QLineEdit::editingFinished, this, [this] { RunReported([this] { AntalÅtgärder_Change(); }); });
+  connect(Sort, &QPushButton::clicked, this, [this] { RunReported([this] { Sort_Click(); }); });
+  connect(PotIn, &QPushButton::clicked, this, [this] { RunReported([this] { PotIn_Click(); }); });
+  connect(LifeTime_Command, &QPushButton::clicked, this, [this] { RunReported([this] { LifeTime_Command_Click(); }); });
+  connect(Priser_Command, &QPushButton::clicked, this, [this] { RunReported([this] { Priser_Command_Click(); }); });
   // "Visa senaste" does nothing.
   connect(Option_Command, &QPushButton::clicked, this, [this] { RunReported([this] { ShowOptions(); }); });
   connect(ok, &QPushButton::clicked, this, [this] { RunReported([this] { ok_Click(); }); });
@@ -289,6 +302,10 @@ void TotalAnalys::Build() {
 
   BuildRunPanel();
   BuildOptions();
+  BuildLifePanel();
+  BuildPricePanel();
+  BuildSortPanel();
+  BuildFavouritePanel();
   ConnectTotalAnalysFileControls(*this);
 }
 
@@ -357,10 +374,13 @@ void TotalAnalys::BuildOptions() {
     for (int j = 0; j < 2; ++j) {
       const int i = from + j;
       LowestRentAct[i] = NamedControl(new QCheckBox(TaQ(captions[j]), frame), "LowestRentAct", i);
-      LowestRent[i] = NamedControl(new QLineEdit(frame), "LowestRent", i);
+      LowestRent[i] = NamedControl(new QLineEdit(QStringLiteral("0"), frame), "LowestRent", i);
       LowestRent[i]->setMaximumWidth(80);
+      LowestRentLabel[i] = MakeLabel(frame, "LowestRentLabel", "%");
+      LowestRentLabel[i]->setProperty("Index", i);
       grid->addWidget(LowestRentAct[i], j, 0);
       grid->addWidget(LowestRent[i], j, 1);
+      grid->addWidget(LowestRentLabel[i], j, 2);
       connect(LowestRentAct[i], &QCheckBox::clicked, this, [this, i] { LowestRentAct_Click(i); });
     }
     layout->addWidget(frame);
@@ -405,10 +425,6 @@ void TotalAnalys::BuildOptions() {
 
 void TotalAnalys::Form_Load() {
   TranslateForm(this, "en");
-  // After the translation, which gives every button its caption as tool tip: commands of windows
-  // not built here are shown greyed and say so.
-  for (QWidget* w : std::initializer_list<QWidget*>{Sort, PotIn, LifeTime_Command, Priser_Command})
-    NotYet(w);
   // Without the editor a measure can be neither added nor opened.
   if (!totalAnalysLinks().OpenMeasureEditor)
     for (QWidget* w : std::initializer_list<QWidget*>{Add, Edit}) NotYet(w);
@@ -425,12 +441,14 @@ void TotalAnalys::Form_Load() {
   SplitHeat->setChecked(w.TaVärmeSist != 0);
   SplitHeat_Click();
   ExitIfError_Auto_Click(true);
+  BuildFavouriteMenu();
   SetData();
   if (!w.SparaMall_filnamn.empty()) setWindowTitle(TaQ("Totalanalys : " + w.SparaMall_filnamn));
   SolfångarArea->setText(TaQ(CStr(w.SolarArea)));
   SolfångarAreaRoof->setChecked(w.SolarAreaRoof != 0);
   SolfångarArea->setEnabled(w.SolarAreaRoof == 0);
   ValKod[w.ValKod == 1 ? 1 : 0]->setChecked(true);
+  s.KeepBuildingCopies();
   PlaceOverlays();
 }
 
@@ -475,6 +493,7 @@ void TotalAnalys::PlaceOverlays() {
   Options->adjustSize();
   Options->move(0, 0);
   HideStart->setGeometry(HideStart->parentWidget()->rect());
+  PlacePanels();
 }
 
 void TotalAnalys::ShowMainWindow(bool shown) {
@@ -509,6 +528,8 @@ void TotalAnalys::CheckAnalyseTime() {
 }
 
 void TotalAnalys::MeasureList_Click() {
+  // While the order is rebuilt the list commands stay hidden whatever is chosen.
+  if (SortMode()) return;
   const bool selected = MeasureList->currentRow() >= 0 && !MeasureList->selectedItems().isEmpty();
   for (QWidget* w : std::initializer_list<QWidget*>{Edit, PotIn, Clone_Command}) w->setVisible(selected);
 }
@@ -550,16 +571,48 @@ void TotalAnalys::Analysmetod_Click(int index) {
     c->setVisible(file);
 }
 
-void TotalAnalys::LowestRentAct_Click(int index) { LowestRent[index]->setEnabled(LowestRentAct[index]->isChecked()); }
+void TotalAnalys::LowestRentAct_Click(int index) {
+  static const char* const kChecked[4] = {"Utför inte åtgärd med ränta lägre än ", "Bryt vid ränta för all åtgärder lägre än",
+                                          "Utför inte värmeåtgärd med ränta lägre än ",
+                                          "Bryt vid ränta för all värmeåtgärder lägre än"};
+  static const char* const kUnchecked[4] = {
+      "Utför inte åtgärd vid ränta lägre än ett visst värde (större än 0)",
+      "Bryt analys vid ränta (för all åtgärder) lägre än ett visst värde (större än 0)",
+      "Utför inte värmeåtgärd vid ränta lägre än ett visst värde (större än 0)",
+      "Bryt analys vid ränta (för all värmeåtgärder) lägre än ett visst värde (större än 0)"};
+  if (index >= 0 && index < 4) {
+    QCheckBox* box = LowestRentAct[index];
+    if (box->isChecked()) {
+      box->setText(TaQ(kChecked[index]));
+      const Single limit = session_.Limit(index);
+      LowestRent[index]->setText(TaQ(CStr(limit)));
+      box->setMinimumWidth(3495 / 15);
+    } else {
+      box->setText(TaQ(kUnchecked[index]));
+      // Unticked, the limit is off: its box says 0 and stores it with the options.
+      LowestRent[index]->setText(QStringLiteral("0"));
+      box->setMinimumWidth(7000 / 15);
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    LowestRent[i]->setVisible(LowestRentAct[i]->isChecked());
+    LowestRentLabel[i]->setVisible(LowestRentAct[i]->isChecked());
+  }
+  SplitHeat_Click();
+}
 
 void TotalAnalys::SplitHeat_Click() {
+  // The heat limits take part only with the heat measures last.
+  const bool heatLast = SplitHeat->isChecked();
   for (int i = 2; i < 4; ++i) {
-    LowestRentAct[i]->setEnabled(SplitHeat->isChecked());
-    LowestRent[i]->setEnabled(SplitHeat->isChecked() && LowestRentAct[i]->isChecked());
+    LowestRentAct[i]->setVisible(heatLast);
+    LowestRent[i]->setVisible(heatLast && LowestRentAct[i]->isChecked());
+    LowestRentLabel[i]->setVisible(heatLast && LowestRentAct[i]->isChecked());
   }
 }
 
 void TotalAnalys::ShowOptions() {
+  HideOverlayPanels();
   PlaceOverlays();
   Options->show();
   Options->raise();
@@ -695,8 +748,12 @@ void TotalAnalys::CloseWith(void (TotalAnalys::*finish)()) {
 }
 
 void TotalAnalys::ok_Click() {
-  // The options panel's boxes are part of what OK keeps; a refused one keeps the window open.
-  if (Options->isVisible() && !StoreOptions()) return;
+  // The options' boxes are part of what OK keeps, shown or hidden; a refused one keeps the window
+  // open with the options shown.
+  if (!StoreOptions()) {
+    ShowOptions();
+    return;
+  }
   CloseWith(&TotalAnalys::FinishOk);
 }
 
@@ -741,8 +798,9 @@ void TotalAnalys::closeEvent(QCloseEvent* event) {
     return;
   }
   if (answer == vbYes) {
-    if (Options->isVisible() && !StoreOptions()) {
+    if (!StoreOptions()) {
       event->ignore();
+      ShowOptions();
       return;
     }
     OkSteps();
@@ -774,6 +832,10 @@ void RegisterTotalAnalysMenuCommand() {
     editor->show();
     editor->raise();
     editor->activateWindow();
+  };
+  totalAnalysLinks().ShowBuildingChoice = [](bool measuredOffered) {
+    TotalAnalys_Reset::ShowModeless(measuredOffered);
+    return true;
   };
 }
 

@@ -5,10 +5,16 @@
 // "No" to the close question drop it. While it is open the main window is hidden.
 #include <QDialog>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "dialogs/economy/total_analys_session.h"
+#include "economy/measures/measure_order.h"
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -112,6 +118,97 @@ class TotalAnalys : public QDialog {
   QPushButton* OptionOk = nullptr;
   QPushButton* OptionCancel = nullptr;
 
+  QLabel* LowestRentLabel[4] = {};
+
+  // The service lives ("Livslängder"), rows r = 1..25 at index r − 1.
+  void LifeTime_Command_Click();
+  void AntalBrukstiderLabelText_Change();
+  void AntalBrukstiderAdd_Click(int step);
+  void BrukstiderÅrText_Change(int index);
+  void BrukstiderFärgText_Click(int index);
+  void BrukstidsOk_Click();
+  QFrame* BrukstiderFrame = nullptr;
+  QLabel* AntalBrukstiderLabel = nullptr;
+  QLineEdit* AntalBrukstiderLabelText = nullptr;
+  QPushButton* AntalBrukstiderAdd = nullptr;
+  QPushButton* AntalBrukstiderSub = nullptr;
+  QLabel* BrukstidLabel[25] = {};
+  QLineEdit* BrukstiderÅrText[25] = {};
+  QLineEdit* BrukstiderFärgText[25] = {};
+  QLabel* DescLabel1[2] = {};
+  QLabel* DescLabel2[2] = {};
+  QCheckBox* AnvändBrukstidsfärg = nullptr;
+  QCheckBox* DrawBruksLines = nullptr;
+  QPushButton* BrukstidsOk = nullptr;
+  QPushButton* BrukstidsCancel = nullptr;
+
+  // The prices ("Priser"); index 0 heat, 1 electricity, 2 district cooling.
+  void Priser_Command_Click(bool fromMenu = false);
+  void UsePrice_OffHeat_Click();
+  void Taxesystem_Check_Click(int index);
+  void EditTaxesystem_Click(int index);
+  void PriceOk_Click();
+  void PotIn_Click();
+  QFrame* FrameForPrices = nullptr;
+  QGroupBox* Värme_Frame = nullptr;
+  QGroupBox* ElFrame = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QLineEdit* ManuellIndata[3] = {};
+  QLabel* ManuellIndataLabel[5] = {};  // 0, 3 and 4
+  QLabel* ManuellIndataSort[5] = {};   // 0, 3 and 4
+  QCheckBox* Taxesystem_Check[3] = {};
+  QPushButton* EditTaxesystem[3] = {};
+  QFrame* TaxePic[3] = {};
+  QCheckBox* UsePrice_OffHeat = nullptr;
+  QLabel* ManuellIndata_Label = nullptr;
+  QPushButton* PriceOk = nullptr;
+  QPushButton* PriceCancel = nullptr;
+
+  // The new order of the measures ("Sortera").
+  void Sort_Click();
+  void ZETA(bool x);
+  void CommandMove_Click(int index);
+  void SortOk_Click();
+  void CommandCancel_Click();
+  bool SortMode() const { return sortOrder_.has_value(); }
+  QFrame* SortFrame = nullptr;
+  QListWidget* ÅtgärderList_To = nullptr;
+  QLabel* Label7 = nullptr;
+  QPushButton* CommandMove[2] = {};
+  QPushButton* SortOk = nullptr;
+  QPushButton* CommandCancel = nullptr;
+
+  // The measure count and the favourites.
+  void AntalÅtgärder_Change();
+  void mnuSubItem_Click(int index);
+  void MNUAdminFavorits_Click();
+  void FavoritLista_Click();
+  void FavAdmOption_Click(int index);
+  void StdÅtgärdslist_Click(int index);
+  void AddFav_Click();
+  void DeleteFavorit_Click();
+  void reset_Click();
+  void AdminFavoritsClose_Click();
+  void SelFile_Click();
+  QFrame* AdminFavorits = nullptr;
+  QListWidget* FavoritLista = nullptr;
+  QLineEdit* FavÅText = nullptr;
+  QRadioButton* FavAdmOption[2] = {};
+  QComboBox* StdÅtgärdslist = nullptr;
+  QLineEdit* FileName2 = nullptr;
+  QPushButton* SelFile = nullptr;
+  QPushButton* AddFav = nullptr;
+  QPushButton* DeleteFavorit = nullptr;
+  QPushButton* reset = nullptr;
+  QPushButton* AdminFavoritsClose = nullptr;
+  QMenu* mnuFav = nullptr;
+  std::vector<QAction*> mnuSubItem;
+  QAction* MNUAdminFavorits = nullptr;
+  QAction* MNUPriser = nullptr;
+  QAction* MNUBrukstioder = nullptr;
+  QMenu* mnuArkiv = nullptr;
+  QMenu* mnuRedigera = nullptr;
+
   QMenuBar* Menu = nullptr;
   QAction* ExitIfError_AutoChBxOn = nullptr;
   QAction* ExitIfError_AutoChBxOff = nullptr;
@@ -125,6 +222,7 @@ class TotalAnalys : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Build();
@@ -133,6 +231,7 @@ class TotalAnalys : public QDialog {
   void Form_Load();
   void Form_Activate();
   void PlaceOverlays();
+  void PlacePanels();
   void ShowMainWindow(bool shown);
   void CloseWith(void (TotalAnalys::*finish)());
   void FinishOk();
@@ -140,6 +239,19 @@ class TotalAnalys : public QDialog {
   void AfterOk();
   void FinishCancel();
   bool StoreOptions();
+  // The three panels that lie over the window: options, prices, service lives.
+  void HideOverlayPanels();
+  void BuildLifePanel();
+  void BuildPricePanel();
+  void BuildSortPanel();
+  void BuildFavouritePanel();
+  void BuildFavouriteMenu();
+  void ShowOverlay(QFrame* panel);
+  void ShowSortLists();
+  void PaintSwatch(QWidget* swatch, Long colour);
+  int FavSelected = -1;
+  std::optional<MeasureOrder> sortOrder_;
+  std::vector<std::pair<QWidget*, bool>> lockedEnabled_;
 
   TotalAnalysSession session_;
   bool running_ = false;

@@ -157,3 +157,70 @@ TEST_F(MeasuresWindowRun, ARoofAtHalfItsUValueSavesHalfItsConductanceTimesTheDeg
 
 }  // namespace
 }  // namespace qn7
+
+namespace qn7 {
+namespace {
+
+// The price panel's choices as OK stores them on the working copy, and the yearly money saving
+// of the roof measure that follows: the heat saved times the price, a tariff of energy fees only
+// pricing it at its fee.
+TEST_F(MeasuresWindowRun, PricesAndTariffsSetTheMoneySavingOfTheHeatSaved) {
+  Prepare(test::SteadyCase{"Roof", 0.0f, 21.0f, 0.0f, 0, 0.0f, 0.0f, 1.0f});
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  ScriptedMessageBoxes boxes;
+  const double u = Bv().Bv_Roof[2];
+  const double area = Bv().Bv_Roof[0];
+  // Half the roof's conductance over 21 K and 8760 h, in kWh.
+  const double saved = 0.5 * u * area * 21.0 * 8760.0 / 1000.0;
+  const struct {
+    const char* name;
+    Single price;  // kr/kWh typed in the panel
+    bool tariff;
+    double expected;  // kr a year
+  } cases[] = {{"0,50 kr/kWh", 0.5f, false, 0.5 * saved},
+               {"1,00 kr/kWh", 1.0f, false, 1.0 * saved},
+               {"tariff of 0,80 kr/kWh", 0.5f, true, 0.8 * saved}};
+  for (const auto& c : cases) {
+    TotalAnalysClass project;
+    project.PrisVärme = c.price;
+    project.PrisEl = 1.0f;
+    project.ValKod = 2;
+    project.AntalBrukstider = 1;
+    project.BrukstidsTid(1) = 10.0f;
+    TotalAnalysÅtgärdClass& roof = project.Åtgärd(1);
+    roof.Namn = "Tak";
+    roof.typ = 4;
+    roof.UnderTyp = 1;
+    roof.Data(1, "0,5");
+    roof.kostnad = 1000.0f;
+    roof.KostnadSort = 0;
+    roof.Brukstid = 1;
+    ProjectTotalAnalys().CopyOf(project);
+    TotalAnalysSession s;
+    s.Load();
+    TotalAnalysClass& w = s.Work();
+    if (c.tariff) {
+      Taxesystem_Class& t = w.PrisVärmeTaxeSystem();
+      for (int k = 0; k <= 4; ++k) {
+        t.EffektPris(k) = 0.0f;
+        t.FastPris(k) = 0.0f;
+        for (int season = 1; season <= 3; ++season) t.EnergiPris(season, k) = 0.8f;
+      }
+      w.PrisVärmeTaxeUseSystem = 1;
+    }
+    NullProgress progress;
+    ASSERT_EQ(s.Run(false, true, false, progress), TotalAnalysSession::RunEnd::Done) << c.name;
+    EXPECT_NEAR(Besparing(w, 2, 1), c.expected, 0.01 * c.expected) << c.name;
+    // The payback time of the 1000 kr roof follows: cost over the yearly saving.
+    EXPECT_NEAR(1000.0 / Besparing(w, 2, 1), 1000.0 / c.expected, 0.01 * 1000.0 / c.expected) << c.name;
+    // OK hands the tariff and its choice back with the analysis.
+    s.Ok();
+    EXPECT_EQ(ProjectTotalAnalys().PrisVärmeTaxeUseSystem, c.tariff ? 1 : 0) << c.name;
+    if (c.tariff) {
+      EXPECT_EQ(ProjectTotalAnalys().PrisVärmeTaxeSystem().EnergiPris(2, 3), 0.8f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qn7

@@ -56,7 +56,7 @@ TEST_F(ResultRows, TheFirstCellNamesTheEntryAndItsKind) {
   EXPECT_EQ(Cell("Resultatlista", 0, 0), "4 - Ingen vinst");
   EXPECT_EQ(Cell("Resultatlista", 1, 0), "Åtgärd 9");  // the measure the step took
   EXPECT_EQ(Cell("Resultatlista", 3, 0), "13");       // 12500 / 1000 = 12.5, half to "13"
-  EXPECT_EQ(Cell("Resultatlista", 10, 0), "4");       // 4499 / 1000 in an accepted row
+  EXPECT_EQ(Cell("Resultatlista", 12, 0), "4");       // the electricity's 4499 / 1000 in an accepted row
   EXPECT_EQ(Cell("Resultatlista", 18, 0), "7.13");
   EXPECT_EQ(a.KolumnText(0), "4 - Ingen vinst");
 }
@@ -68,10 +68,47 @@ TEST_F(ResultRows, TheBaseCaseRowShowsItsEnergiesAndCostsAndDashes) {
   WriteResult(a, 0, 0);
   EXPECT_EQ(Cell("Resultatlistap", 0, 0), "0 - S0");
   EXPECT_EQ(Cell("Resultatlistap", 1, 0), "Byggnad före åtgärd");
-  EXPECT_EQ(Cell("Resultatlistap", 4, 0), "41106");
-  EXPECT_EQ(Cell("Resultatlistap", 6, 0), "8370");
-  EXPECT_EQ(Cell("Resultatlistap", 12, 0), "4185");  // not divided in the base row
+  // Heat under "Värme", electricity under "El".
+  EXPECT_EQ(Cell("Resultatlistap", 4, 0), "8370");
+  EXPECT_EQ(Cell("Resultatlistap", 6, 0), "41106");
+  EXPECT_EQ(Cell("Resultatlistap", 10, 0), "4185");  // not divided in the base row
   for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) EXPECT_EQ(Cell("Resultatlistap", k, 0), "-") << k;
+}
+
+// Each column shows what its heading names: heat, electricity and district cooling with their own
+// energy saving and money saving, and the measure's own running cost under "Övriga kostnader".
+TEST_F(ResultRows, EachColumnShowsWhatItsHeadingNames) {
+  const struct {
+    int carrier;
+    Single energy, energySaved, cost, saved;
+  } carriers[] = {{2, 20000.0f, 2000.0f, 16000.0f, 1600.0f},
+                  {1, 10000.0f, 1000.0f, 12000.0f, 1200.0f},
+                  {3, 5000.0f, 500.0f, 4000.0f, 400.0f}};
+  for (const auto& c : carriers) {
+    EnergiResult(a, c.carrier, 3) = c.energy;
+    EnergiBesparing(a, c.carrier, 3) = c.energySaved;
+    DriftKostnad(a, c.carrier, 3) = c.cost;
+    Besparing(a, c.carrier, 3) = c.saved;
+  }
+  EnergiBesparing(a, 0, 3) = 3500.0f;
+  BesparingTot(a, 0, 3) = 3200.0f;
+  a.Åtgärd(9).DriftKostnad = 2600.0f;  // kr a year
+  a.Åtgärd(9).DriftKostnadSort = 0;
+  a.ValdÅtgärd(3) = 9;
+  WriteResultFin(a, 3, 5);
+  WriteResult(a, 9, 3);
+  const struct {
+    int column;
+    const char* accepted;  // money in kkr
+    const char* trial;     // as the entry holds it
+  } columns[] = {{4, "20000", "20000"}, {5, "2000", "2000"}, {6, "10000", "10000"}, {7, "1000", "1000"},
+                 {8, "5000", "5000"},   {9, "500", "500"},   {10, "16", "16000"},   {11, "2", "1600"},
+                 {12, "12", "12000"},   {13, "1", "1200"},   {14, "4", "4000"},     {15, "0", "400"},
+                 {16, "3", "2600"},     {17, "3", "3200"}};
+  for (const auto& c : columns) {
+    EXPECT_EQ(Cell("Resultatlista", c.column, 0), c.accepted) << c.column;
+    EXPECT_EQ(Cell("Resultatlistap", c.column, 0), c.trial) << c.column;
+  }
 }
 
 TEST_F(ResultRows, TrialRowsAreStoredAfterTheAcceptedRowsAndShownAgain) {

@@ -1,0 +1,678 @@
+// The measures window's panels and dialogs as a user reaches them from "Totalanalys": the
+// building kept after an accepted run, the service lives with the add dialog of the measure
+// editor, the prices and tariffs, the new order of the measures, the favourites and the measure
+// count; what reaches the working copy, what OK hands to the project and what Cancel keeps out.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/app_state.h"
+#include "dialogs/economy/total_analys_links.h"
+#include "economy/measures/analysis_files.h"
+#include "economy/measures/presets.h"
+#include "gui/app/grunden.h"
+#include "gui/economy/economy_commands.h"
+#include "gui/economy/measure_editor.h"
+#include "gui/economy/tariff_windows.h"
+#include "gui/economy/total_analys.h"
+#include "gui/economy/total_analys_add_brukstid.h"
+#include "gui/economy/total_analys_reset.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/modal_driver.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/shipped_office_fixture.h"
+#include "gui/test_window_entry.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "runtime/locale_signs.h"
+#include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "settings/settings_state.h"
+#include "support/scratch_folder.h"
+
+namespace qn7::gui {
+namespace {
+
+std::vector<std::string> PanelLines(const QListWidget* list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+  return lines;
+}
+
+void PressEnter(QLineEdit* box) {
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+}
+
+void ClickOn(QWidget* w) {
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+// The office with the three measures of the window's own test, a scratch temporary folder and no
+// result window.
+class GuiTotalAnalysPanels : public test::EnvelopeWindowTest {
+ protected:
+  void SetUp() override {
+    EnvelopeWindowTest::SetUp();
+    ReadShippedOffice("svenska");
+    settingsStartupState().Ps_TempFolder = folder_.path().string();
+    RegisterWindowMenuCommands();
+    savedLinks_ = totalAnalysLinks();
+    totalAnalysLinks().ShowResultWindow = nullptr;
+    totalAnalysLinks().UnloadResultWindow = nullptr;
+    TotalAnalysClass three;
+    three.Gruppnamn(1, 2) = "Klimatskal";
+    three.Gruppnamn(2, 1) = "Fönster";
+    const char* names[] = {"Tak", "Treglas", "Fläktar"};
+    for (int m = 1; m <= 3; ++m) three.Åtgärd(m).Namn = names[m - 1];
+    three.Åtgärd(1).SkallGrupp = 2;
+    three.Åtgärd(2).KombinationsIndex = 1;
+    three.AntalBrukstider = 3;
+    const Single lives[] = {15.0f, 30.0f, 40.0f};
+    for (int i = 1; i <= 3; ++i) three.BrukstidsTid(i) = lives[i - 1];
+    ProjectTotalAnalys().CopyOf(three);
+    Pv().Pv_ChangeTime = 0;
+  }
+  void TearDown() override {
+    delete TotalAnalys::Loaded();
+    delete TotalAnalys_Reset::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    totalAnalysLinks() = savedLinks_;
+    main_.reset();
+    opened_.DeleteOpenedSince();
+    EnvelopeWindowTest::TearDown();
+  }
+  TotalAnalys* OpenFromTheMenu() {
+    if (main_ == nullptr) main_ = std::make_unique<Grunden>();
+    main_->show();
+    QtFormAccess menu(main_.get());
+    auto* item = qobject_cast<QAction*>(menu.FindControl("MNU_Total"));
+    if (item == nullptr || !menu.Enabled("MNU_Total")) return nullptr;
+    item->trigger();
+    return Settled(TotalAnalys::Loaded());
+  }
+  static std::string T(Integer n) { return popt().Language().Strings(n); }
+
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes;
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs dialogsInPlace{dialogs};
+  std::unique_ptr<Grunden> main_;
+  ScopedLocaleSigns signs_{swedishLocaleSigns()};
+  test::OpenWindowsBefore opened_;
+  TotalAnalysLinks savedLinks_;
+};
+
+TEST_F(GuiTotalAnalysPanels, TheLivesPanelLaysOutItsRowsAndOkRemovesRepeatsKeepingEachMeasuresLife) {
+  TotalAnalysClass& project = ProjectTotalAnalys();
+  project.Åtgärd(1).Brukstid = 3;
+  project.Åtgärd(2).Brukstid = 2;
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  w->LifeTime_Command->click();
+  ASSERT_TRUE(w->BrukstiderFrame->isVisible());
+  EXPECT_EQ(w->AntalBrukstiderLabelText->text().toStdString(), "3");
+  for (int k = 0; k < 25; ++k) EXPECT_EQ(w->BrukstiderÅrText[k]->isVisibleTo(w->BrukstiderFrame), k < 3) << k;
+  EXPECT_EQ(w->BrukstidLabel[2]->text().toStdString(), "Livslängd3");
+  EXPECT_EQ(w->BrukstiderÅrText[1]->text().toStdString(), "30");
+  EXPECT_FALSE(w->DescLabel1[1]->isVisibleTo(w->BrukstiderFrame));
+  // The count box holds to 1..25 and rewrites itself.
+  const struct {
+    const char* typed;
+    const char* shown;
+    int rows;
+    bool secondHeads;
+  } counts[] = {{"30", "25", 25, true}, {"0", "1", 1, false}, {"13", "13", 13, true}, {"12", "12", 12, false}};
+  for (const auto& c : counts) {
+    w->AntalBrukstiderLabelText->setText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(w->AntalBrukstiderLabelText->text().toStdString(), c.shown) << c.typed;
+    EXPECT_TRUE(w->BrukstiderÅrText[c.rows - 1]->isVisibleTo(w->BrukstiderFrame)) << c.typed;
+    if (c.rows < 25) {
+      EXPECT_FALSE(w->BrukstiderÅrText[c.rows]->isVisibleTo(w->BrukstiderFrame)) << c.typed;
+    }
+    EXPECT_EQ(w->DescLabel1[1]->isVisibleTo(w->BrukstiderFrame), c.secondHeads) << c.typed;
+  }
+  // Five rows 15, 30, 15, 40, 30: rows 3 and 5 repeat rows 1 and 2.
+  w->AntalBrukstiderLabelText->setText("4");
+  w->AntalBrukstiderAdd->click();
+  EXPECT_EQ(w->AntalBrukstiderLabelText->text().toStdString(), "5");
+  const char* years[] = {"15", "30", "15", "40", "30"};
+  for (int k = 0; k < 5; ++k) Type(w->BrukstiderÅrText[k], QString::fromUtf8(years[k]));
+  dialogs.QueueColor(0x00FF00);
+  ClickOn(w->BrukstiderFärgText[3]);
+  // A year that is no life is refused and nothing is stored.
+  Type(w->BrukstiderÅrText[4], "0");
+  w->BrukstidsOk->click();
+  EXPECT_EQ(boxes.Prompts().back(), T(9007));
+  EXPECT_TRUE(w->BrukstiderFrame->isVisible());
+  EXPECT_EQ(w->My_TotalAnalysVärde().AntalBrukstider, 3);
+  Type(w->BrukstiderÅrText[4], "30");
+  w->AnvändBrukstidsfärg->click();
+  w->BrukstidsOk->click();
+  EXPECT_FALSE(w->BrukstiderFrame->isVisible());
+  TotalAnalysClass& work = w->My_TotalAnalysVärde();
+  ASSERT_EQ(work.AntalBrukstider, 3);
+  EXPECT_EQ(work.BrukstidsTid(3), 40.0f);
+  EXPECT_EQ(work.BrukstidsFärg(3), 0x00FF00);
+  EXPECT_EQ(work.AnvändBrukstidsfärg, 1);
+  // Measure 1 was in class 3 (15 years again): it keeps its 15 years in class 1.
+  EXPECT_EQ(work.Åtgärd(1).Brukstid, 1);
+  EXPECT_EQ(work.BrukstidsTid(work.Åtgärd(1).Brukstid), 15.0f);
+  EXPECT_EQ(work.Åtgärd(2).Brukstid, 2);
+  // Cancel after edits leaves the lives as stored; the panel shows them again.
+  w->LifeTime_Command->click();
+  w->AntalBrukstiderLabelText->setText("1");
+  w->BrukstidsCancel->click();
+  EXPECT_EQ(work.AntalBrukstider, 3);
+  w->LifeTime_Command->click();
+  EXPECT_EQ(w->AntalBrukstiderLabelText->text().toStdString(), "3");
+  w->BrukstidsCancel->click();
+  EXPECT_EQ(ProjectTotalAnalys().BrukstidsTid(3), 40.0f);  // the project's until OK
+  w->ok->click();
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).Brukstid, 1);
+  EXPECT_EQ(ProjectTotalAnalys().BrukstidsFärg(3), 0x00FF00);
+  EXPECT_GT(Pv().Pv_ChangeTime, 0);
+}
+
+// The editor's "Lägg till" opens the add dialog on the working copy: years a class has are
+// refused and the dialog stays; a new one becomes the measure's class at once.
+TEST_F(GuiTotalAnalysPanels, TheEditorsAddDialogRefusesARepeatedLifeAndSelectsTheNewOne) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  w->MeasureList->setCurrentRow(0);
+  w->Edit->click();
+  MeasureEditorWindow* editor = MeasureEditorWindow::Loaded();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->AddBruksTid->isEnabled());
+  bool stayed = false;
+  test::ModalDriver<TotalAnalysAddBrukstid> driver([&](TotalAnalysAddBrukstid* d) {
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Addera en brukstid"));
+    EXPECT_EQ(d->BrukstiderÅrText->text(), "0");
+    d->BrukstiderÅrText->setText("15");
+    d->ok->click();
+    stayed = d->isVisible();
+    d->BrukstiderÅrText->setText("abc");
+    d->ok->click();
+    d->BrukstiderÅrText->setText("25");
+    d->ok->click();
+  });
+  editor->AddBruksTid->click();
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_TRUE(stayed);
+  ASSERT_GE(boxes.Prompts().size(), 2u);
+  EXPECT_EQ(boxes.Prompts()[boxes.Prompts().size() - 2], "Brukstiden 15 finns redan!");
+  EXPECT_EQ(boxes.Prompts().back(), T(9001) + " abc");
+  EXPECT_EQ(w->My_TotalAnalysVärde().AntalBrukstider, 4);
+  EXPECT_EQ(w->My_TotalAnalysVärde().BrukstidsTid(4), 25.0f);
+  ASSERT_EQ(editor->Brukstid->count(), 4);
+  EXPECT_EQ(editor->Brukstid->currentIndex(), 3);
+  EXPECT_EQ(editor->Brukstid->currentText(), "25");
+  editor->Cancel->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The class is the working copy's: Cancel of the window keeps it out of the project.
+  w->Cancel->click();
+  EXPECT_EQ(ProjectTotalAnalys().AntalBrukstider, 3);
+}
+
+TEST_F(GuiTotalAnalysPanels, PricesAreStoredOnlyByOkAndTheTariffIsEditedInPlace) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  TotalAnalysClass& work = w->My_TotalAnalysVärde();
+  w->Priser_Command->click();
+  ASSERT_TRUE(w->FrameForPrices->isVisible());
+  EXPECT_FALSE(w->Options->isVisible());
+  EXPECT_FALSE(w->EditTaxesystem[1]->isVisibleTo(w->FrameForPrices));
+  // Heat priced by the heating parts: its price and tariff go.
+  w->UsePrice_OffHeat->click();
+  EXPECT_FALSE(w->ManuellIndata[0]->isVisibleTo(w->FrameForPrices));
+  EXPECT_FALSE(w->Taxesystem_Check[0]->isVisibleTo(w->FrameForPrices));
+  EXPECT_FALSE(w->EditTaxesystem[0]->isVisibleTo(w->FrameForPrices));
+  w->Taxesystem_Check[1]->click();
+  EXPECT_TRUE(w->EditTaxesystem[1]->isVisibleTo(w->FrameForPrices));
+  const struct {
+    const char* typed;
+    std::string message;
+  } refused[] = {{"150", T(9009)}, {"-1", T(9009)}, {"ett", T(9001) + " ett"}};
+  for (const auto& r : refused) {
+    w->ManuellIndata[1]->setText(QString::fromUtf8(r.typed));
+    w->PriceOk->click();
+    EXPECT_EQ(boxes.Prompts().back(), r.message) << r.typed;
+    EXPECT_TRUE(w->FrameForPrices->isVisible());
+    EXPECT_EQ(work.PrisElTaxeUseSystem, 0) << r.typed;  // nothing stored
+  }
+  w->ManuellIndata[1]->setText("1,5");
+  w->ManuellIndata[2]->setText("0.7");
+  w->PriceOk->click();
+  EXPECT_FALSE(w->FrameForPrices->isVisible());
+  EXPECT_EQ(work.PrisEl, 1.5f);
+  EXPECT_EQ(work.PrisKyla, 0.7f);
+  EXPECT_EQ(work.PrisVärmeVal, 1);
+  EXPECT_EQ(work.PrisVärmeTaxeUseSystem, 0);
+  EXPECT_EQ(work.PrisElTaxeUseSystem, 1);
+  // Cancel drops what was typed; the next opening shows what is stored.
+  w->MNUPriser->trigger();
+  w->ManuellIndata[1]->setText("9");
+  w->PriceCancel->click();
+  EXPECT_EQ(work.PrisEl, 1.5f);
+  w->Priser_Command->click();
+  EXPECT_EQ(w->ManuellIndata[1]->text().toStdString(), "1,5");
+  // "Ändra" edits the working copy's tariff itself, and no calculation follows.
+  test::ModalDriver<Fjarrvarmetaxa> driver([](Fjarrvarmetaxa* d) {
+    d->ENERGI_VINTER_AVGIFT[0]->setText("0,9");
+    d->ok->click();
+  });
+  w->EditTaxesystem[1]->click();
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_FLOAT_EQ(work.PrisElTaxeSystem().EnergiPris(1, 0), 0.9f);
+  w->PriceCancel->click();
+  EXPECT_FLOAT_EQ(work.PrisElTaxeSystem().EnergiPris(1, 0), 0.9f);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+  w->ok->click();
+  EXPECT_EQ(ProjectTotalAnalys().PrisEl, 1.5f);
+  EXPECT_EQ(ProjectTotalAnalys().PrisElTaxeUseSystem, 1);
+  EXPECT_FLOAT_EQ(ProjectTotalAnalys().PrisElTaxeSystem().EnergiPris(1, 0), 0.9f);
+  EXPECT_GT(Pv().Pv_ChangeTime, 0);
+}
+
+TEST_F(GuiTotalAnalysPanels, TheLimitsCaptionsAndBoxesFollowTheirTicks) {
+  ProjectTotalAnalys().LägstaLönsamhetInd = 5.0f;
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  w->Option_Command->click();
+  EXPECT_EQ(w->LowestRentAct[0]->text(), QString::fromUtf8("Utför inte åtgärd med ränta lägre än "));
+  EXPECT_EQ(w->LowestRent[0]->text().toStdString(), "5");
+  EXPECT_TRUE(w->LowestRentLabel[0]->isVisibleTo(w->Options));
+  EXPECT_EQ(w->LowestRentAct[1]->text(),
+            QString::fromUtf8("Bryt analys vid ränta (för all åtgärder) lägre än ett visst värde (större än 0)"));
+  EXPECT_FALSE(w->LowestRent[1]->isVisibleTo(w->Options));
+  w->LowestRentAct[0]->click();
+  EXPECT_EQ(w->LowestRent[0]->text().toStdString(), "0");
+  EXPECT_FALSE(w->LowestRent[0]->isVisibleTo(w->Options));
+  // The heat limits only with the heat measures last.
+  EXPECT_FALSE(w->LowestRentAct[2]->isVisibleTo(w->Options));
+  w->SplitHeat->click();
+  EXPECT_TRUE(w->LowestRentAct[2]->isVisibleTo(w->Options));
+  EXPECT_TRUE(w->LowestRentAct[3]->isVisibleTo(w->Options));
+  w->ValKod[1]->click();  // "Prioritera låg driftkostnad"
+  w->OptionOk->click();
+  EXPECT_EQ(w->My_TotalAnalysVärde().LägstaLönsamhetInd, 0.0f);
+  EXPECT_EQ(w->My_TotalAnalysVärde().TaVärmeSist, 1);
+  EXPECT_EQ(w->My_TotalAnalysVärde().ValKod, 1);
+  // OK hands the choices to the project's analysis, the ranking among them.
+  w->ok->click();
+  EXPECT_EQ(ProjectTotalAnalys().ValKod, 1);
+  EXPECT_EQ(ProjectTotalAnalys().TaVärmeSist, 1);
+}
+
+TEST_F(GuiTotalAnalysPanels, SortingLocksTheWindowAndOkRenumbersTheMeasuresInTheNewOrder) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> before = PanelLines(w->MeasureList);
+  const bool goToxEnabled = w->GoTox->isEnabled();
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "OK" : "Avbryt");
+    w->Sort->click();
+    ASSERT_TRUE(w->SortFrame->isVisible());
+    for (QWidget* c : std::initializer_list<QWidget*>{w->Add, w->Delete, w->Sort, w->Edit, w->GoTox})
+      EXPECT_FALSE(c->isVisibleTo(w));
+    for (QWidget* c : std::initializer_list<QWidget*>{w->ok, w->Cancel, w->AntalÅtgärder, w->AutoAnalyse[0]})
+      EXPECT_FALSE(c->isEnabled());
+    EXPECT_FALSE(w->mnuArkiv->menuAction()->isEnabled());
+    EXPECT_FALSE(w->mnuFav->menuAction()->isEnabled());
+    EXPECT_TRUE(w->Sort->font().bold());
+    // "Fläktar" first, then "Tak"; "Treglas" follows as it was not moved.
+    w->MeasureList->clearSelection();
+    w->MeasureList->item(2)->setSelected(true);
+    w->CommandMove[0]->click();
+    w->MeasureList->clearSelection();
+    w->MeasureList->item(0)->setSelected(true);
+    w->CommandMove[0]->click();
+    EXPECT_EQ(PanelLines(w->ÅtgärderList_To), (std::vector<std::string>{before[2], before[0]}));
+    EXPECT_EQ(PanelLines(w->MeasureList), (std::vector<std::string>{before[1]}));
+    // Choosing in the list does not bring the locked commands back.
+    EXPECT_FALSE(w->Edit->isVisibleTo(w));
+    EXPECT_FALSE(w->Clone_Command->isVisibleTo(w));
+    (keep ? w->SortOk : w->CommandCancel)->click();
+    EXPECT_FALSE(w->SortFrame->isVisible());
+    EXPECT_TRUE(w->ok->isEnabled());
+    EXPECT_TRUE(w->Add->isVisibleTo(w));
+    EXPECT_FALSE(w->Sort->font().bold());
+    EXPECT_EQ(w->GoTox->isEnabled(), goToxEnabled);  // as it was before the lock
+  }
+  EXPECT_EQ(PanelLines(w->MeasureList),
+            (std::vector<std::string>{"1 - Fläktar", "2 - Tak Tillhör Skallgrupp 2 (Klimatskal)",
+                                      "3 - Treglas Tillhör Kombinationsgrupp 1 (Fönster)"}));
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).Namn, "Tak");
+  w->ok->click();
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).Namn, "Fläktar");
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(2).SkallGrupp, 2);
+}
+
+TEST_F(GuiTotalAnalysPanels, TheCountBoxShowsHidesAndRefusesMeasures) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  const struct {
+    const char* typed;
+    int lines;
+  } counts[] = {{"5", 5}, {"2", 2}, {"5", 5}};
+  for (const auto& c : counts) {
+    Type(w->AntalÅtgärder, QString::fromUtf8(c.typed));
+    PressEnter(w->AntalÅtgärder);
+    EXPECT_EQ(w->MeasureList->count(), c.lines) << c.typed;
+  }
+  EXPECT_EQ(w->MeasureList->item(2)->text().toStdString(), "3 - Fläktar");  // shown again, unchanged
+  EXPECT_EQ(w->CalcTid->text().toStdString(), "Beräknad tid för analys är 6 sekunder");  // 5 × 1.35 s
+  Type(w->AntalÅtgärder, "300");
+  PressEnter(w->AntalÅtgärder);
+  EXPECT_EQ(boxes.Prompts().back(), T(9006));
+  EXPECT_EQ(w->AntalÅtgärder->text().toStdString(), "5");
+  EXPECT_EQ(w->My_TotalAnalysVärde().AntalÅtgärder, 5);
+}
+
+TEST_F(GuiTotalAnalysPanels, FavouritesFillTheAnalysisAndTheirTableReachesTheSettingsOnlyByOk) {
+  // A template of our own, written by the analysis file writer.
+  TotalAnalysClass own;
+  own.Åtgärd(1).Namn = "Från fil";
+  own.AntalÅtgärder = 1;
+  const std::string tot = (folder_.path() / "paket.tot").string();
+  ASSERT_TRUE(SaveAnalysis(own, 0, tot));
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->mnuSubItem.size(), 7u);
+  EXPECT_EQ(w->mnuFav->actions().back(), w->MNUAdminFavorits);
+  w->mnuSubItem[6]->trigger();  // "5 Bergvärmepumpar"
+  ASSERT_EQ(w->MeasureList->count(), 5);
+  EXPECT_EQ(w->MeasureList->item(4)->text().toStdString(),
+            "5 - Bergvärmepump 5 Tillhör EjKombinationsgrupp 1 (Värmepump)");
+  EXPECT_EQ(w->AntalÅtgärder->text().toStdString(), "5");
+  w->mnuSubItem[3]->trigger();  // "Standardanalys äldre kontor": the office renovation package
+  TotalAnalysClass office;
+  Set_Kontor_Ombyggnad(office);
+  EXPECT_EQ(w->MeasureList->count(), office.AntalÅtgärder);
+  EXPECT_EQ(w->AntalÅtgärder->text().toStdString(), std::to_string(office.AntalÅtgärder));
+
+  w->MNUAdminFavorits->trigger();
+  ASSERT_TRUE(w->AdminFavorits->isVisible());
+  EXPECT_EQ(w->FavoritLista->count(), 7);
+  EXPECT_EQ(w->FavoritLista->currentRow(), 6);
+  EXPECT_TRUE(w->FavAdmOption[0]->isChecked());
+  EXPECT_TRUE(w->StdÅtgärdslist->isVisibleTo(w->AdminFavorits));
+  w->AddFav->click();
+  ASSERT_EQ(w->FavoritLista->count(), 8);
+  EXPECT_EQ(w->FavÅText->text().toStdString(), "Ny favorit");
+  EXPECT_TRUE(w->FavAdmOption[1]->isChecked());
+  EXPECT_TRUE(w->FileName2->isVisibleTo(w->AdminFavorits));
+  Type(w->FavÅText, "Min mall");
+  Type(w->FileName2, "¤XYZ");
+  w->AdminFavoritsClose->click();
+  ASSERT_EQ(w->mnuSubItem.size(), 8u);
+  EXPECT_EQ(w->mnuSubItem[7]->text().toStdString(), "Min mall");
+  w->mnuSubItem[7]->trigger();
+  EXPECT_EQ(boxes.Prompts().back(), "Denna(Min mall) har inte lagts in ännu. Kommer inom kort!");
+  w->MNUAdminFavorits->trigger();  // the last entry, "Min mall", selected
+  Type(w->FileName2, QString::fromStdString(tot));
+  w->AdminFavoritsClose->click();
+  w->mnuSubItem[7]->trigger();
+  EXPECT_EQ(PanelLines(w->MeasureList), (std::vector<std::string>{"1 - Från fil"}));
+  EXPECT_EQ(w->windowTitle().toStdString(), "TotalAnalys - Min mall");
+  // Deleting asks first; with two left the last cannot go.
+  w->MNUAdminFavorits->trigger();
+  boxes.QueueAnswers({vbNo, vbYes});
+  w->DeleteFavorit->click();
+  EXPECT_EQ(w->FavoritLista->count(), 8);
+  w->DeleteFavorit->click();
+  EXPECT_EQ(w->FavoritLista->count(), 7);
+  EXPECT_EQ(boxes.Records().back().title, "Ta bort!");
+  w->AddFav->click();
+  Type(w->FavÅText, "Min mall");
+  w->AdminFavoritsClose->click();
+  EXPECT_EQ(popt().TotalAnalys_Fav_Ant, 7);  // the settings follow only the window's OK
+  QPointer<TotalAnalys> window = w;
+  w->ok->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(popt().TotalAnalys_Fav_Ant, 8);
+  EXPECT_EQ(popt().TotalAnalys_Fav_Name(7), "Min mall");
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).Namn, "Från fil");
+
+  // Restoring gives the seven again; Cancel keeps the settings as they were.
+  w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->mnuSubItem.size(), 8u);
+  w->MNUAdminFavorits->trigger();
+  boxes.QueueAnswer(vbYes);
+  w->reset->click();
+  EXPECT_EQ(w->FavoritLista->count(), 7);
+  w->AdminFavoritsClose->click();
+  EXPECT_EQ(w->mnuSubItem.size(), 7u);
+  w->Cancel->click();
+  EXPECT_EQ(popt().TotalAnalys_Fav_Ant, 8);
+}
+
+TEST_F(GuiTotalAnalysPanels, ThePanelsAndDialogsArePhotographedInBothLanguages) {
+  const QDir shots = Shots();
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    const QString suffix = QString::fromUtf8(language);
+    TotalAnalys* w = OpenFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    w->LifeTime_Command->click();
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Brukstider_" + suffix + ".png")));
+    w->Priser_Command->click();
+    w->Taxesystem_Check[2]->click();
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Priser_" + suffix + ".png")));
+    w->PriceCancel->click();
+    w->Sort->click();
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Sortera_" + suffix + ".png")));
+    w->CommandCancel->click();
+    w->MNUAdminFavorits->trigger();
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Favoriter_" + suffix + ".png")));
+    w->AdminFavoritsClose->click();
+    auto* add = new TotalAnalysAddBrukstid(w->My_TotalAnalysVärde(), w);
+    add->show();
+    EXPECT_TRUE(add->grab().save(shots.filePath("TotalAnalysAddBrukstid_" + suffix + ".png")));
+    delete add;
+    QPointer<TotalAnalys> window = w;
+    w->Cancel->click();
+    ASSERT_TRUE(Gone(window));
+    // Without measures taken in, the measured building is not offered.
+    TotalAnalys_Reset* reset = TotalAnalys_Reset::ShowModeless(false);
+    EXPECT_FALSE(reset->ValAvByggnadDo[1]->isVisibleTo(reset));
+    delete reset;
+    reset = TotalAnalys_Reset::ShowModeless(true);
+    EXPECT_TRUE(reset->ValAvByggnadDo[1]->isVisibleTo(reset));
+    EXPECT_TRUE(reset->grab().save(shots.filePath("TotalAnalys_Reset_" + suffix + ".png")));
+    reset->ValAvByggnadDo[2]->click();
+    EXPECT_TRUE(reset->AllaÅtgärder->isVisible());
+    EXPECT_TRUE(reset->grab().save(shots.filePath("TotalAnalys_Reset_Delatgardad_" + suffix + ".png")));
+    delete reset;
+  }
+}
+
+// ---- The building kept after a run --------------------------------------------------------------
+
+// The office in a program folder of its own with its climate, two roof measures that halve and
+// take a fifth off the roof's U-value, both taken in whatever they earn.
+class GuiTotalAnalysReset : public test::ShippedOfficeWindowTest {
+ protected:
+  void SetUp() override {
+    ShippedOfficeWindowTest::SetUp();
+    settingsStartupState().Ps_TempFolder = (folder_.path() / "temp").string();
+    std::filesystem::create_directories(folder_.path() / "temp");
+    savedLinks_ = totalAnalysLinks();
+    totalAnalysLinks().ShowResultWindow = nullptr;
+    totalAnalysLinks().UnloadResultWindow = nullptr;
+    TotalAnalysClass two;
+    two.PrisVärme = 1.0f;
+    two.PrisEl = 1.0f;
+    two.ValKod = 2;
+    two.UseAllMeasure = 1;
+    two.AntalBrukstider = 1;
+    two.BrukstidsTid(1) = 30.0f;
+    const struct {
+      const char* name;
+      const char* factor;
+    } roofs[] = {{"Tak hälften", "0,5"}, {"Tak 0,8", "0,8"}};
+    for (int m = 1; m <= 2; ++m) {
+      TotalAnalysÅtgärdClass& roof = two.Åtgärd(m);
+      roof.Namn = roofs[m - 1].name;
+      roof.typ = 4;
+      roof.UnderTyp = 1;
+      roof.Data(1, roofs[m - 1].factor);
+      roof.kostnad = 1.0f;
+      roof.KostnadSort = 0;
+      roof.Brukstid = 1;
+    }
+    ProjectTotalAnalys().CopyOf(two);
+    u0_ = Bv().Bv_Roof[2];
+    path_ = appState().Ps_AktuelProjectFile;
+    main_ = std::make_unique<Grunden>();
+    main_->show();
+  }
+  void TearDown() override {
+    delete TotalAnalys::Loaded();
+    delete TotalAnalys_Reset::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    totalAnalysLinks() = savedLinks_;
+    main_.reset();
+    ShippedOfficeWindowTest::TearDown();
+  }
+  TotalAnalys* Open() {
+    QtFormAccess menu(main_.get());
+    auto* item = qobject_cast<QAction*>(menu.FindControl("MNU_Total"));
+    if (item == nullptr) return nullptr;
+    item->trigger();
+    return Settled(TotalAnalys::Loaded());
+  }
+  // A run of the two measures, then OK: the choice of building is over the main window.
+  TotalAnalys_Reset* RunAndAccept(TotalAnalys* w) {
+    w->AutoAnalyse[0]->click();
+    if (w->My_TotalAnalysVärde().AntalImplementeringar != 2) return nullptr;
+    w->ok->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return TotalAnalys_Reset::Loaded();
+  }
+
+  std::unique_ptr<Grunden> main_;
+  TotalAnalysLinks savedLinks_;
+  double u0_ = 0.0;
+  std::string path_;
+};
+
+TEST_F(GuiTotalAnalysReset, TheMeasuredBuildingCarriesThePackageAndThePartialOneTheTickedMeasures) {
+  const struct {
+    const char* name;
+    bool partial;
+    double factor;  // of the roof's U-value
+  } cases[] = {{"Åtgärdad byggnad", false, 0.5 * 0.8}, {"Delåtgärdad byggnad, the second only", true, 0.8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Bv().Bv_Roof[2], static_cast<Single>(u0_));
+    TotalAnalys* w = Open();
+    ASSERT_NE(w, nullptr);
+    TotalAnalys_Reset* reset = RunAndAccept(w);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(main_->isVisible());
+    EXPECT_TRUE(reset->ValAvByggnadDo[1]->isVisibleTo(reset));
+    // The run worked on copies: until a choice the project is the one the window opened on.
+    EXPECT_EQ(Bv().Bv_Roof[2], static_cast<Single>(u0_));
+    // A stamp of a save long ago: the project keeps it, and its edit stamp is now.
+    appState().Pv_SavedChangeTime = 1.0;
+    QPointer<TotalAnalys_Reset> open = reset;
+    if (c.partial) {
+      reset->ValAvByggnadDo[2]->click();
+      ASSERT_TRUE(reset->AllaÅtgärder->isVisible());
+      EXPECT_EQ(reset->Åtg[0]->text(), QString::fromUtf8("Tak hälften"));
+      EXPECT_EQ(reset->Åtg[1]->text(), QString::fromUtf8("Tak 0,8"));
+      EXPECT_TRUE(reset->Åtg[0]->isChecked());  // both are in the package
+      EXPECT_TRUE(reset->Åtg[1]->isChecked());
+      for (int k = 2; k < 40; ++k) EXPECT_FALSE(reset->Åtg[k]->isVisibleTo(reset->AllaÅtgärder)) << k;
+      reset->Cancel->click();
+      EXPECT_FALSE(reset->AllaÅtgärder->isVisible());
+      EXPECT_TRUE(reset->ValAvByggnadDo[0]->isVisible());
+      reset->ValAvByggnadDo[2]->click();
+      reset->Åtg[0]->click();
+      reset->ok->click();
+    } else {
+      reset->ValAvByggnadDo[1]->click();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
+    EXPECT_FLOAT_EQ(Bv().Bv_Roof[2], static_cast<Single>(u0_ * c.factor));
+    // The project keeps its file and the analysis just accepted, and counts as changed.
+    EXPECT_EQ(appState().Ps_AktuelProjectFile, path_);
+    EXPECT_EQ(ProjectTotalAnalys().AntalImplementeringar, 2);
+    EXPECT_EQ(ProjectTotalAnalys().Åtgärd(2).Namn, "Tak 0,8");
+    EXPECT_EQ(appState().Pv_SavedChangeTime, 1.0);
+    EXPECT_GT(Pv().Pv_ChangeTime, 1.0);
+    EXPECT_EQ(storageState().Pv_SaveElsewhere, 0);
+    EXPECT_EQ(appState().CurrentOperation, c.partial ? "Totalanalys Reset 1" : "Totalanalys Reset 3");
+    // Back to the start for the next case.
+    Bv().Bv_Roof[2] = static_cast<Single>(u0_);
+  }
+}
+
+TEST_F(GuiTotalAnalysReset, TheOriginalIsTheBuildingTheWindowOpenedOnAndAnUnreadableCopyChangesNothing) {
+  TotalAnalys* w = Open();
+  ASSERT_NE(w, nullptr);
+  // A measure put into the program from the window changes the open project.
+  w->MeasureList->setCurrentRow(0);
+  Pv().Pv_ChangeTime = 0;
+  w->PotIn->click();
+  EXPECT_FLOAT_EQ(Bv().Bv_Roof[2], static_cast<Single>(u0_ * 0.5));
+  EXPECT_GT(Pv().Pv_ChangeTime, 0);
+  TotalAnalys_Reset* reset = RunAndAccept(w);
+  ASSERT_NE(reset, nullptr);
+  reset->ValAvByggnadDo[0]->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(TotalAnalys_Reset::Loaded(), nullptr);
+  EXPECT_FLOAT_EQ(Bv().Bv_Roof[2], static_cast<Single>(u0_));
+  EXPECT_EQ(appState().CurrentOperation, "Totalanalys Reset 2");
+
+  // The copy of the unchanged building gone: the choice says so, the dialog stays, nothing runs.
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  reset = RunAndAccept(w);
+  ASSERT_NE(reset, nullptr);
+  const std::string copy = ProjectTotalAnalys().memory(-1, 0, 0);
+  ASSERT_TRUE(std::filesystem::exists(copy));
+  std::filesystem::remove(copy);
+  const double stamp = Pv().Pv_ChangeTime;
+  appState().CurrentOperation = "före";
+  reset->ValAvByggnadDo[0]->click();
+  EXPECT_EQ(boxes.Prompts().back(), popt().Language().Strings(9004) + " " + copy);
+  EXPECT_EQ(TotalAnalys_Reset::Loaded(), reset);
+  EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+  EXPECT_EQ(appState().CurrentOperation, "före");
+  // Closed another way, the project stays as the analysis left it.
+  QPointer<TotalAnalys_Reset> open = reset;
+  reset->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(open.isNull());
+  EXPECT_FLOAT_EQ(Bv().Bv_Roof[2], static_cast<Single>(u0_));
+  EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+}
+
+}  // namespace
+}  // namespace qn7::gui
