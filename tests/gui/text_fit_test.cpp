@@ -53,6 +53,7 @@
 #include "gui/economy/measure_editor.h"
 #include "model/economy/total_analys_class.h"
 #include "gui/economy/total_analys.h"
+#include "gui/export/exportf.h"
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -2564,6 +2565,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"ParametricstudiesGenerell", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesGenerell)); }},
       {"ParametricstudiesPrimHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesPrimHeat)); }},
       {"Set_totalmeasures", [](FitRun& r) { r.Start(), r.Check(Set_totalmeasures::ShowModeless()); }},
+      {"Exportf", [](FitRun& r) { r.Start(), r.Check(Exportf::ShowModeless()); }},
   };
   return windows;
 }

@@ -30,6 +30,7 @@
 #include "gui/economy/batch_window.h"
 #include "gui/economy/study_building.h"
 #include "gui/economy/economy_commands.h"
+#include "gui/export/exportf.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
@@ -235,6 +236,7 @@ void RegisterWindowMenuCommands() {
   RegisterBatchMenuCommands();
   RegisterClimateStatusMenuCommands();
   RegisterStudyMenuCommands();
+  RegisterInputExportMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
