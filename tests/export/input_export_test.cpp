@@ -391,7 +391,13 @@ TEST_F(InputExport, HotWaterLayouts) {
     q.QVV_Type = c.type;
     EXPECT_EQ(Section(tTVVcc), "#818\r\n" + c.body) << c.type;
   }
-  q.QVV_Type = 0;
+  // The residential chain never writes text 963, whichever links are typed in.
+  for (const Integer flats : {0, 1}) {
+    q.QVV_Type = 0;
+    q.Lägenhc = flats;
+    EXPECT_EQ(Section(tTVVcc).find("#963"), std::string::npos) << flats;
+  }
+  q.Lägenhc = 1;
   q.Normflc = 0;  // typed in: the chain starts at the norm flow
   EXPECT_EQ(Section(tTVVcc), "#818\r\n" + Lines({"#959\t1,6\tl/s", "#970\t0,9\tl/s", "#971\t2,5\tW/m²"}) + tail);
   q.QtvvPowc = 0;
@@ -415,6 +421,160 @@ TEST_F(InputExport, ExtraElectricityUsers) {
   bv.Bv_Antal_ExtraEl = 500;
   for (int i = 0; i <= 100; ++i) bv.Bv_ExtraEl.at(i) = {"u", 1, 1, 0, 0, 0, 0, i == 100 ? 7.0f : 0.0f};
   EXPECT_EQ(Section(tEELFcc), head + Lines({"u\t1\t1\t0\t0\t0\t0\t7"}));
+}
+
+// The shipped office and rented house, every section, under a decimal comma and a decimal point.
+// "{d}" stands for the system's decimal sign; the point form keeps its point. Worked from the
+// stored input: room height 1620 m³ / 600 m² = 2.7; leakage factor sqrt(80) = 8.944271 to seven
+// digits; one room type with 100 % of the area, so the weighted row is the room's own loads; the
+// night share of the hot water 100 - 41.67 = 58.33.
+struct ShippedText {
+  const char* file;
+  std::vector<std::string> construction, internalHeat, internalHeatPlain, weighted, weightedPlain, climate, hotWater,
+      extraUsers;
+};
+
+std::vector<std::string> ShippedConstruction(const std::string& windows) {
+  return {"#839", "#1467:\t{climate}", "#374\t2{d}7", "#841\t .05\t#842\t 8.944271", "#843\t 1620", "#844\t 500000",
+          "#845\t 0", "\t#846\t#847\t#848\t#849", "#850\t 195\t 108\t 108\t 195", "#851\t0{d}02\t0{d}02\t0{d}02\t0{d}02",
+          "#852\t .18\t .18\t .18\t .18", "#853" + windows, "#1863\t 75\t 75\t 75\t 75", "#855\t .5\t .5\t .5\t .5",
+          "#856\t 0\t 0\t 0\t 0", "#857\t 1\t 1\t 1\t 1", "#858\t 0", "#859", "\t#860\t 10", "\t#861\t 15", "\t#862\t 1",
+          "\t#863\t 1", "\t#864\t 1", "\t#865\t 0", "#866\t 200", "#867\t 3", "#868\t 237", "#869\t .02", "#870\t .12",
+          "#871\t 237", "#872\t .05", "#873\t 8", "\t#846\t#847\t#848\t#849", "#874\t 0\t 0\t 0\t 0",
+          "#875\t 1\t 1\t 1\t 1"};
+}
+
+// Heading lines of the internal-heat table, with or without the room-type column and the
+// simultaneity columns.
+std::vector<std::string> HeatHeadings(bool byRoom, bool together) {
+  const std::string g = together ? "\t\t\t\t\t\t\t\t" : "\t\t\t\t", half = together ? "\t\t\t\t" : "\t\t";
+  const std::string room = byRoom ? "\t" : "";
+  const std::string parts = together ? "#481\t#877\t#480\t#877\t" : "#481\t#480\t";
+  std::string seasons, dayParts;
+  for (int t = 0; t < 3; ++t) seasons += "#797" + half + "#796" + half;
+  for (int k = 0; k < 6; ++k) dayParts += parts;
+  return {"#878", (byRoom ? "#876\t" : "") + std::string("#879") + g + "#880" + g + "#881", room + seasons,
+          room + dayParts};
+}
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<ShippedText>& ShippedTexts() {
+  // Office: lighting 5 / 0.5, machines 4 / 0, persons 8 / 1.5 W/m² (day / night), every factor 1,
+  // the same in winter. Rented house: 0.4 / 0.9, 0.6 / 1.8, 1.6 / 2.
+  static const std::vector<ShippedText> texts = {
+      {"Kontor.QN7", ShippedConstruction("\t 40.3\t 5.04\t 5.04\t 40.3"),
+       Join(HeatHeadings(true, true),
+            {"01(100{d}00%)\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t"
+             "04{d}00\t01{d}00\t00{d}00\t01{d}00\t04{d}00\t01{d}00\t00{d}00\t01{d}00\t"
+             "08{d}00\t01{d}00\t01{d}50\t01{d}00\t08{d}00\t01{d}00\t01{d}50\t01{d}00\t"}),
+       Join(HeatHeadings(true, false),
+            {"01(100{d}00%)\t05{d}00\t00{d}50\t05{d}00\t00{d}50\t04{d}00\t00{d}00\t04{d}00\t00{d}00\t"
+             "08{d}00\t01{d}50\t08{d}00\t01{d}50\t"}),
+       Join(HeatHeadings(false, true),
+            {"05{d}00\t01{d}00\t00{d}50\t01{d}00\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t"
+             "04{d}00\t01{d}00\t00{d}00\t01{d}00\t04{d}00\t01{d}00\t00{d}00\t01{d}00\t"
+             "08{d}00\t01{d}00\t01{d}50\t01{d}00\t08{d}00\t01{d}00\t01{d}50\t01{d}00\t"}),
+       Join(HeatHeadings(false, false), {"05{d}00\t00{d}50\t05{d}00\t00{d}50\t04{d}00\t00{d}00\t04{d}00\t00{d}00\t"
+                                         "08{d}00\t01{d}50\t08{d}00\t01{d}50\t"}),
+       // System with water-borne cooling; the maximum flow line; no minimum-flow line for its unit choice.
+       {"#892", "#893\t#897", "#899\t21", "#901\t23", "#902\t25", "#903\t#481\t#480", "#904\t23\t0\t0", "#905\t22\t0\t0",
+        "#906\t21", "#907\t5", "\t#481\t#480", "#909\t1{d}2\t0{d}1", "#910\t20\t#911\t16", "#912\t16\t#911\t18",
+        "#916\t0\t#917", "#921", "#923", "#925", "#927\t1{d}5", "#3258 [%]\t80", "#930\t2{d}5"},
+       // An office: the flats twice, every value computed (flag 1), unit right behind the value.
+       {"#818", "#9751\t600m²", "#9761\t8#962", "#9771\t8#962", "#9780\t0l/s", "#9791\t0l/s", "#9801\t0l/s",
+        "#9811\t129W/m²", "#9721\t2kWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
+       {"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989", "Pumpar\t1\t5000\t0\t0{d}3\t0\t0\t0{d}3",
+        "Hiss\t1\t3000\t0\t0{d}3\t0\t0\t0{d}3", "Belysning allmänna ytor\t1\t3000\t0\t0{d}3\t0\t0\t0{d}3"}},
+      {"Hyresfast.QN7", ShippedConstruction("\t 20\t 10\t 10\t 20"),
+       Join(HeatHeadings(true, true),
+            {"01(100{d}00%)\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t"
+             "00{d}60\t01{d}00\t01{d}80\t01{d}00\t00{d}60\t01{d}00\t01{d}80\t01{d}00\t"
+             "01{d}60\t01{d}00\t02{d}00\t01{d}00\t01{d}60\t01{d}00\t02{d}00\t01{d}00\t"}),
+       Join(HeatHeadings(true, false),
+            {"01(100{d}00%)\t00{d}40\t00{d}90\t00{d}40\t00{d}90\t00{d}60\t01{d}80\t00{d}60\t01{d}80\t"
+             "01{d}60\t02{d}00\t01{d}60\t02{d}00\t"}),
+       Join(HeatHeadings(false, true),
+            {"00{d}40\t01{d}00\t00{d}90\t01{d}00\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t"
+             "00{d}60\t01{d}00\t01{d}80\t01{d}00\t00{d}60\t01{d}00\t01{d}80\t01{d}00\t"
+             "01{d}60\t01{d}00\t02{d}00\t01{d}00\t01{d}60\t01{d}00\t02{d}00\t01{d}00\t"}),
+       Join(HeatHeadings(false, false), {"00{d}40\t00{d}90\t00{d}40\t00{d}90\t00{d}60\t01{d}80\t00{d}60\t01{d}80\t"
+                                         "01{d}60\t02{d}00\t01{d}60\t02{d}00\t"}),
+       // Exhaust-air system; a highest temperature of 99 still writes the set point and the limit.
+       {"#892", "#893\t#898", "#899\t21", "#901\t20", "#902\t99", "#903\t#481\t#480", "#904\t28\t0{d}7\t0{d}7",
+        "#905\t23\t0\t0", "#906\t21", "#907\t5", "\t#481\t#480", "#909\t0{d}35\t0{d}35", "#910\t20\t#911\t16",
+        "#912\t16\t#911\t18", "#916\t0\t#917", "#921", "#923", "#925", "#927\t0{d}6", "#3258 [%]\t80", "#930\t2{d}5"},
+       // A dwelling with the norm flow per tapping point typed in: the chain from there up.
+       {"#818", "#960\t0{d}2\tl/s", "#969\t1{d}6\tl/s", "#970\t0{d}349\tl/s", "#971\t109{d}35\tW/m²",
+        "#9721\t25kWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
+       {"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989", "Pumpar\t1\t8760\t0\t0{d}2\t0\t0\t0{d}2",
+        "Hiss\t1\t4000\t0\t0{d}2\t0\t0\t0{d}2", "Belysning trapphus\t1\t8760\t0\t0{d}2\t0\t0\t0{d}2"}},
+  };
+  return texts;
+}
+
+std::string Signed(const std::vector<std::string>& lines, const std::string& sign, const std::string& climate) {
+  std::string all;
+  for (std::string l : lines) {
+    for (std::size_t at; (at = l.find("{d}")) != std::string::npos;) l.replace(at, 3, sign);
+    for (std::size_t at; (at = l.find("{climate}")) != std::string::npos;) l.replace(at, 9, climate);
+    all += l + E;
+  }
+  return all;
+}
+
+TEST_F(InputExport, TheShippedOfficeAndDwellingLineByLine) {
+  test::ScratchFolder folder;
+  for (const ShippedText& shipped : ShippedTexts()) {
+    ReadShippedProject(shipped.file);
+    const std::string climate = MyClimate().Name;
+    for (const bool comma : {true, false}) {
+      ScopedLocaleSigns signs(comma ? swedishLocaleSigns() : defaultLocaleSigns());
+      const std::string d = comma ? "," : ".";
+      std::string identity;
+      for (int k = 0; k <= 6; ++k) identity += "#" + std::to_string(832 + k) + Bs().Bs_beskriv.at(k) + E;
+      const std::string trace = std::string(shipped.file) + (comma ? " comma" : " point");
+      struct Layout {
+        bool together, byRoom;
+        const std::vector<std::string>& heat;
+      };
+      for (const Layout& layout : {Layout{true, true, shipped.internalHeat}, Layout{false, true, shipped.internalHeatPlain},
+                                   Layout{true, false, shipped.weighted}, Layout{false, false, shipped.weightedPlain}}) {
+        InputExportChoices all;
+        all.powerDim = all.hotWater = all.extraUsers = true;
+        all.sammanlagring = layout.together;
+        all.rumsfordelning = layout.byRoom;
+        const std::string expected = identity + Signed(shipped.construction, d, climate) + Signed(layout.heat, d, climate) +
+                                     Signed(shipped.climate, d, climate) + "#955" + E +
+                                     Signed(shipped.hotWater, d, climate) + Signed(shipped.extraUsers, d, climate);
+        ASSERT_TRUE(ExportInputDataToClipboard(all));
+        EXPECT_EQ(clip_.GetText(), expected) << trace << " " << layout.together << layout.byRoom;
+        const fs::path file = folder.path() / "indata.txt";
+        dialogs_.QueueSave(file);
+        ASSERT_TRUE(ExportInputDataToFile(all));
+        EXPECT_EQ(Cp1252ToUtf8(test::ReadFile(file)), expected + E) << trace;
+      }
+      // The initial choices: identity, construction, internal heat and climate-control system.
+      ASSERT_TRUE(ExportInputDataToClipboard(InputExportChoices{}));
+      EXPECT_EQ(clip_.GetText(), identity + Signed(shipped.construction, d, climate) +
+                                     Signed(shipped.internalHeat, d, climate) + Signed(shipped.climate, d, climate))
+          << trace;
+      // Each section alone.
+      InputExportChoices none;
+      none.identity = none.construction = none.internalHeat = none.climateSystem = false;
+      InputExportChoices hot = none, extra = none, power = none;
+      hot.hotWater = true;
+      extra.extraUsers = true;
+      power.powerDim = true;
+      EXPECT_EQ(BuildInputExportText(hot), Signed(shipped.hotWater, d, climate)) << trace;
+      EXPECT_EQ(BuildInputExportText(extra), Signed(shipped.extraUsers, d, climate)) << trace;
+      EXPECT_EQ(BuildInputExportText(power), std::string("#955") + E) << trace;
+    }
+  }
+  EXPECT_TRUE(box_.Prompts().empty());
 }
 
 TEST_F(InputExport, FileIsClipboardWithOneMoreLineEndInTheCodePage) {

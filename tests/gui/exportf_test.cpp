@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "common/app_state.h"
 #include "gui/app/grunden.h"
 #include "gui/shipped_office_fixture.h"
 #include "model/input/bs_input.h"
@@ -61,6 +62,7 @@ class GuiExportf : public test::ShippedOfficeWindowTest {
 };
 
 TEST_F(GuiExportf, ClipboardThenFileFromTheMenuAndTheMainWindowWaits) {
+  appState().Pl_InputChanged = false;
   Exportf* w = Open();
   ASSERT_NE(w, nullptr);
   QPointer<Exportf> window = w;
@@ -91,6 +93,8 @@ TEST_F(GuiExportf, ClipboardThenFileFromTheMenuAndTheMainWindowWaits) {
   ASSERT_TRUE(Gone(window));
   EXPECT_TRUE(main_->menuBar()->isEnabled());
   EXPECT_EQ(Cp1252ToUtf8(test::ReadFile(file)), clip + "\r\n");
+  // An export reads the project and changes nothing in it.
+  EXPECT_FALSE(appState().Pl_InputChanged);
   EXPECT_TRUE(boxes.Prompts().empty());
 }
 
