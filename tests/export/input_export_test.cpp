@@ -354,6 +354,59 @@ TEST_F(InputExport, ClimateSystemGroupsAndItsOwnFailure) {
   EXPECT_EQ(box_.Prompts()[0], "Error in tKHcc EXPORT INDATA");
 }
 
+// The other branches of the climate-control section, each by the lines it must and must not hold.
+TEST_F(InputExport, ClimateSystemBranches) {
+  ScopedLocaleSigns signs(swedishLocaleSigns());
+  BvInput& bv = Bv();
+  BlInput& bl = Bl();
+  LvInput& lv = Lv();
+  runTables().USERDAY_I = 1;
+  bv.Bv_Systemval.at(1) = 6;
+  lv.Lv_MinTillatenTemp.at(1, 1) = 20.0f;
+  lv.Lv_MaxTillatenTemp.at(1, 1) = 100.0f;
+  lv.Lv_BörTemp.at(1, 1) = 21.0f;
+  bl.Bl_UserFlowSel.at(1) = 1;
+  bv.Bv_SupplyAirFlow_Dim.at(1) = 2.0f;
+  bv.Bv_FlowSort.at(4) = 0;
+  bv.Bv_MinFlow.at(1, 0) = 40.0f;
+  bv.Bv_FlowSort.at(5) = 1;
+  bv.Bv_DFlowBreak.at(1, 1) = 0.5f;
+  bl.Bl_AC.at(1) = 1;
+  bv.Bv_CoolFactor.at(1) = 1.0f;
+  bl.Bl_ForcedNightCool.at(1) = 1.0f;
+  AktivNattKylaRecord& n = bv.AktivNattKyla;
+  n.UseCoolingset = 1.0f;
+  n.MaxInAirTempSet = 0;
+  n.MaxInAirTemp = 19.0f;
+  n.MinInAirTempSet = 0;
+  n.MinInAirTemp = 14.0f;
+  bv.Fönsteröppningar.typ = 1;
+  bv.Fönsteröppningar.TempLow = 22.0f;
+  // The operating schedule: off, boosted (2), a level of 0.5 and full (1).
+  Schedule(0, 1, 1, {{0, 0}, {420, 2}, {480, 0.5f}, {1080, 1}, {1440, 0}}, "Drift");
+  struct Case {
+    Integer start;
+    std::string line;
+  };
+  for (const Case& c : std::vector<Case>{{3, "#935\t20,0"}, {4, "#935\t21,0"}, {5, "#935\t08,5"}, {1, "#933"}}) {
+    n.IndoorTempStartSet = c.start;
+    n.IndoorTempStart = 8.5f;
+    const std::string text = Section(tKHcc);
+    EXPECT_NE(text.find(E + c.line + E), std::string::npos) << c.start;
+    // No type line for type 6; no set point or limit lines without an upper limit.
+    EXPECT_EQ(text.rfind("#892\r\n#899\t20\r\n#903", 0), 0u) << text.substr(0, 40);
+    for (const std::string line : {"#907\t2", "#913\t40\t#914", "#916\t0,5\t#918", "#929\t1", "#941\t14,0\t[°C]",
+                                   "#942#943\t19,0\t[°C]", "#906\t22", "#9514#889", "#89000:00#89107:00#952",
+                                   "#89007:00#89108:00#954", "#89008:00#89118:00#954", "#89018:00#89124:00#953"})
+      EXPECT_NE(text.find(E + line + E), std::string::npos) << line;
+    // The second airing table belongs to airing type 0 only.
+    EXPECT_EQ(text.find("#945"), std::string::npos);
+    EXPECT_EQ(text.find("#901"), std::string::npos);
+  }
+  bv.Bv_CoolFactor.at(1) = 1.0001f;
+  EXPECT_NE(Section(tKHcc).find("\r\n#930\t1,0001\r\n"), std::string::npos);
+}
+
 TEST_F(InputExport, HotWaterLayouts) {
   ScopedLocaleSigns signs(swedishLocaleSigns());
   QVV_Class& q = QVV();
