@@ -58,6 +58,7 @@
 #include "gui/economy/total_simple.h"
 #include "gui/economy/total_analys_add_brukstid.h"
 #include "gui/economy/total_analys_reset.h"
+#include "gui/export/exportf.h"
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -2680,6 +2681,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"Set_totalmeasures", [](FitRun& r) { r.Start(), r.Check(Set_totalmeasures::ShowModeless()); }},
       {"ImportExcelData", [](FitRun& r) { r.Start(), r.Check(ImportExcelData::ShowModeless()); }},
       {"Multiruns", [](FitRun& r) { r.Start(), r.Check(Multiruns::ShowModeless()); }},
+      {"Exportf", [](FitRun& r) { r.Start(), r.Check(Exportf::ShowModeless()); }},
   };
   return windows;
 }

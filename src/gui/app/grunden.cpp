@@ -31,6 +31,7 @@
 #include "gui/economy/excel_import_window.h"
 #include "gui/economy/study_building.h"
 #include "gui/economy/economy_commands.h"
+#include "gui/export/exportf.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
@@ -237,6 +238,7 @@ void RegisterWindowMenuCommands() {
   RegisterClimateStatusMenuCommands();
   RegisterStudyMenuCommands();
   RegisterImportMenuCommands();
+  RegisterInputExportMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
