@@ -125,7 +125,22 @@ TEST_F(GuiScenario, TheTestWindowOpensItAndAVariantPanelStoresTheStandardValues)
   for (QPushButton* b : w->PrimRoul) EXPECT_FALSE(b->isVisibleTo(w));
   EXPECT_EQ(w->Paramv[11]->text(), "5");
 
+  // Counts the run cannot take are refused before it starts, in the language chosen.
+  w->Paramv[0]->setText("0");
+  w->Calc->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 2u);
+  EXPECT_EQ(boxes.Prompts()[1],
+            "Scenariot startar inte: varje antal ska vara ett helt tal från 1, med högst 110 klimatfiler och 110 "
+            "typer av byggnader, högst 5 fasadytor och högst 100 000 beräkningar i hela scenariot.");
+  EXPECT_FALSE(w->ResultView->isVisibleTo(w));
   LoadLanguage("english");
+  w->Calc->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 3u);
+  EXPECT_EQ(boxes.Prompts()[2],
+            "The scenario does not start: every count must be a whole number from 1, with at most 110 climate files "
+            "and 110 types of buildings, at most 5 facade areas and at most 100 000 calculations in the whole "
+            "scenario.");
+  w->Paramv[0]->setText("5");
   Scenario* again = Scenario::ShowModeless();
   ASSERT_TRUE(again->grab().save(Shots().filePath("Scenario_en.png")));
 }

@@ -457,6 +457,7 @@ void Scenario::Calc_Click() {
   Paramv_Change(11);
   secPerCalc_ = 0.15f;
   total_ = ScenarioCalculations(counts);
+  pairTotal_ = ScenarioPairCalculations(counts);
   for (int row = 0; row < 2; ++row) {
     const int n = static_cast<int>(counts[static_cast<std::size_t>(row)]);
     const auto cells = ScenarioProgressCells(kScenPicture1Width, 120, n);
@@ -542,6 +543,11 @@ void Scenario::ShowProgress(const ScenarioProgress& p) {
     const double full = Picture1[0]->width();
     MYl[1]->resize(static_cast<int>(full * static_cast<double>(calculations_.size()) / std::max(1.0, total_)),
                    MYl[1]->height());
+    std::size_t kp = 0;
+    for (auto it = calculations_.rbegin();
+         it != calculations_.rend() && it->climate == p.climate && it->building == p.building; ++it)
+      ++kp;
+    MYl[0]->resize(static_cast<int>(full * static_cast<double>(kp) / std::max(1.0, pairTotal_)), MYl[0]->height());
   }
 }
 

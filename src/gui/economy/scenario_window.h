@@ -132,6 +132,7 @@ class Scenario : public QDialog {
   bool rowMoveActive_ = false;
   bool clickOutsideCells_ = false;
   double total_ = 0;
+  double pairTotal_ = 0;
   std::vector<ScenarioCalculation> calculations_;
   QTimer* test_ = nullptr;
 };
