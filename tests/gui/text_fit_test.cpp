@@ -585,7 +585,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
       "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
-      "GraphOption legend editor"};
+      "GraphOption legend editor", "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
+      "Scenario result panel", "Scenario split panel"};
   return same.count(entry) > 0;
 }
 

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "runtime/convert.h"
+#include "runtime/locale_signs.h"
 #include "runtime/variant.h"
 #include "settings/number_input.h"
 
@@ -29,6 +30,17 @@ void StoreScenarioPanel(int k, int row, const std::vector<std::string>& parts, c
 }
 
 std::string ScenarioPanelText(Single value) { return CStr(value); }
+
+std::string ScenarioStandardText(const char* text) {
+  std::string shown;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c == '.')
+      shown += currentLocaleSigns().decimal;
+    else
+      shown += *c;
+  }
+  return shown;
+}
 
 ScenarioGridLayout ScenarioGridFor(double width, double height, double climates, double types) {
   ScenarioGridLayout g;

@@ -18,6 +18,9 @@ void StoreScenarioPanel(int k, int row, const std::vector<std::string>& parts, c
 
 // A stored value as a panel field shows it (the system's decimal sign, "0" for nothing stored).
 std::string ScenarioPanelText(Single value);
+// A standard value ("0.25") as a panel field shows it: with the system's decimal sign, as the
+// stored values are shown; Ok reads either sign.
+std::string ScenarioStandardText(const char* text);
 
 // The split table in a panel `width` × `height` twips for the climate and building-type counts:
 // one header row and column; columns at least 2000 wide, rows at least 1000 high.

@@ -158,9 +158,11 @@ ScenarioRunResult RunScenario(const ScenarioPlan& plan, const std::atomic<bool>*
         }
         if (base) {
           const ContextScope scope(base->Context());
-          // The scenario's climate is the site of its climate step, not the file's own.
+          // The type building stands at the site of the climate step, not at the file's own: its
+          // climate and the site's zone both follow.
           const Long site = ScenarioSite(c);
           projectInput().SVEBY16 = 0;
+          projectInput().Kv_ProjectSiteNr = site;
           LoadClimateFile(site);
           if (MyClimate().SiteNr != site) {
             work.why = ScenarioRunText(kScenarioClimateText);

@@ -414,8 +414,8 @@ void Scenario::StandardValue_Click(int index) {
   const auto values = ScenarioStandardValues(index);
   for (std::size_t j = 0; j < values.size(); ++j) {
     const auto m = static_cast<std::size_t>(ScenarioPanelField(index, static_cast<int>(j) + 1));
-    Part[m]->setText(ScenText(values[j][0]));
-    Trim[m]->setText(ScenText(values[j][1]));
+    Part[m]->setText(ScenText(ScenarioStandardText(values[j][0])));
+    Trim[m]->setText(ScenText(ScenarioStandardText(values[j][1])));
   }
 }
 
@@ -619,7 +619,11 @@ void Scenario::StartCellEdit(int key) {
   txtEdit->setText(ScenText(e.text));
   txtEdit->setSelection(e.selectionStart, std::min<int>(e.selectionLength, static_cast<int>(e.text.size())));
   if (e.selectionLength == 0) txtEdit->setCursorPosition(e.selectionStart);
-  const QRect cell = Grid->visualItemRect(item != nullptr ? item : (Grid->setItem(r, c, new QTableWidgetItem), Grid->item(r, c)));
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    Grid->setItem(r, c, item);
+  }
+  const QRect cell = Grid->visualItemRect(item);
   const QPoint at = Grid->viewport()->mapTo(TypicalBuilding_Split, cell.topLeft());
   txtEdit->setGeometry(at.x(), at.y(), cell.width(), cell.height());
   txtEdit->show();

@@ -11,6 +11,7 @@
 
 #include "common/app_state.h"
 #include "platform/message_box.h"
+#include "runtime/locale_signs.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -40,6 +41,17 @@ TEST_F(ScenarioWindowLogic, PanelOkStoresTypedNumbersIntoItsRowOnly) {
   StoreScenarioPanel(1, 6, parts, trims);
   EXPECT_FLOAT_EQ(t[6][1][0], 0.0f);
   EXPECT_EQ(ScenarioPanelText(0.0f), "0");
+  // Standard values show the system's decimal sign, and read back the same.
+  {
+    const ScopedLocaleSigns swedish(swedishLocaleSigns());
+    EXPECT_EQ(ScenarioStandardText("0.25"), "0,25");
+    EXPECT_EQ(ScenarioStandardText("1.0"), "1,0");
+    StoreScenarioPanel(2, 8, {"x", "0,25", "0.75"}, {"x", "1,0", "1.2"});
+    EXPECT_FLOAT_EQ(t[8][1][0], 0.25f);
+    EXPECT_FLOAT_EQ(t[8][2][0], 0.75f);
+    EXPECT_FLOAT_EQ(t[8][2][1], 1.2f);
+  }
+  EXPECT_EQ(ScenarioStandardText("0.25"), "0.25");
   EXPECT_EQ(ScenarioCountsOf({"5", "2", "1", "1", "1", "3", "1", "1", "1", "1", "1", "a"})[5], 3.0);
 }
 

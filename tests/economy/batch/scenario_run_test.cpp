@@ -94,7 +94,8 @@ class ScenarioRunTest : public ::testing::Test {
     t[5][3] = {0.3f, 1.1f};
   }
 
-  // The same variant calculated alone: the file read, the scenario's climate, the factors, one run.
+  // The same variant calculated alone: the file read and placed at the scenario's site with its
+  // climate, the factors set, one run.
   struct AloneRun {
     Single heat = 0;
     std::string climate;
@@ -105,6 +106,7 @@ class ScenarioRunTest : public ::testing::Test {
     if (!base) return {};
     const ContextScope baseScope(base->Context());
     projectInput().SVEBY16 = 0;
+    projectInput().Kv_ProjectSiteNr = site;
     LoadClimateFile(site);
     std::unique_ptr<SideRunCopy> copy = CopyCurrentCase();
     {
