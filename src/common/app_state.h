@@ -145,6 +145,9 @@ struct AppValues {
   // conductance while its switch is 1.
   FixedArray<Integer, 0, 12> PrimTrimOn{};
   FixedArray<Single, 0, 12> PrimTrimFactor{};
+  // The scenario's variants per count row 0..12 and variant 1..5: [0] the share of the building
+  // stock, [1] the change factor. Kept while the program runs; no file holds it.
+  std::array<std::array<std::array<Single, 2>, 6>, 13> PrimTrimData{};
   // The work-mode text of the climate-control dialog; "test" shows diagnostics.
   std::string Ps_WorkMode;
   // The last message of a file operation, kept for the automatic calculation's log.

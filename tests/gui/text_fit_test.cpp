@@ -47,6 +47,7 @@
 #include "gui/app/curt.h"
 #include "gui/economy/batch_auto_calc.h"
 #include "gui/economy/batch_window.h"
+#include "gui/economy/scenario_window.h"
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/ekonomi.h"
 #include "gui/economy/energitaxa.h"
@@ -595,7 +596,9 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "GraphOption legend editor",
       "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalys PreView_Excel",
       "ImportExcelData", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
-      "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid"};
+      "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
+      "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
+      "Scenario result panel", "Scenario split panel"};
   return same.count(entry) > 0;
 }
 
@@ -2642,6 +2645,35 @@ const std::vector<FitWindow>& FitWindows() {
          AutoCalc* w = AutoCalc::ShowModeless();
          w->Control->click();
          r.Check(w->ControlPanel);
+       }},
+      {"Scenario", [](FitRun& r) { r.Start(), r.Check(Scenario::ShowModeless()); }},
+      {"Scenario variant panel of five", [](FitRun& r) {
+         r.Start();
+         Scenario* w = Scenario::ShowModeless();
+         w->Paramv[9]->setText(QStringLiteral("5"));
+         w->PrimRoul[7]->click();
+         w->StandardValue[5]->click();
+         r.Check(w->PrimTrimPanel[5]);
+       }},
+      {"Scenario energy-generation panel", [](FitRun& r) {
+         r.Start();
+         Scenario* w = Scenario::ShowModeless();
+         w->Paramv[10]->setText(QStringLiteral("3"));
+         w->PrimRoul[8]->click();
+         r.Check(w->PrimTrimPanelEG);
+       }},
+      {"Scenario result panel", [](FitRun& r) {
+         r.Start();
+         Scenario* w = Scenario::ShowModeless();
+         w->ResultView->show();
+         w->besked->show();
+         r.Check(w->ResultView);
+       }},
+      {"Scenario split panel", [](FitRun& r) {
+         r.Start();
+         Scenario* w = Scenario::ShowModeless();
+         w->EDITClim->click();
+         r.Check(w->TypicalBuilding_Split);
        }},
       {"ShowPattern", [](FitRun& r) { r.Start(), r.Check(ShowPattern::ShowModeless()); }},
       {"ShowEnergy", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowEnergy)); }},

@@ -49,6 +49,7 @@
 #include "gui/dialogs/supply/solar_cell_form.h"
 #include "gui/economy/batch_auto_calc.h"
 #include "gui/economy/batch_window.h"
+#include "gui/economy/scenario_window.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -177,6 +178,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("ResSiff", [] { ResSiff::ShowModeless(); }),
         opens("Control batch", [] { Batch_New::ShowModeless(); }),
         opens("Auto Calculation Mode", [] { AutoCalc::OpenMaximised(); }),
+        opens("Senario mode", [] { Scenario::ShowModeless(); }),
         opens("Solinst per timma", [] { Hour_Radiation_Form::ShowModeless(); }),
         opens("Visa data", [] { ShowDatac::ShowModeless(); }),
         opens("9402", [] { OpenGraphOptionFromTestWindow(); }),
@@ -195,8 +197,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c : {"103", "Parametriska studier", "Byggnaden", "Uppvärmningsenheter", "76"})
       e.push_back({c, TfKind::NotImplemented, {}, {}});
     for (std::string_view c :
-         {"5103",
-          "Senario mode"})
+         {"5103"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();

@@ -1,0 +1,223 @@
+// The scenario window as a user meets it: "Senario mode" of the test window opens it with the
+// start estimate; a facade-area count shows its variant button, whose panel takes the standard
+// values into the variant table; Calc runs the type building placed in the temporary folder and
+// lists and charts each calculation, the open project untouched; a stop keeps the finished
+// calculations; the split table is laid out from the counts and edits its cells in place.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <variant>
+#include <vector>
+
+#include "common/app_state.h"
+#include "economy/batch/scenario_chart.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/economy/scenario_window.h"
+#include "gui/platform/canvas_widget.h"
+#include "gui/test_window_entry.h"
+#include "model/climate/climate_class.h"
+#include "model/input/bv_input.h"
+#include "model/results/run_results.h"
+#include "settings/settings_startup.h"
+
+namespace qn7::gui {
+namespace scenario_window_test {
+
+namespace fs = std::filesystem;
+
+// A key typed on a widget as the keyboard sends it.
+void ScenarioKey(QWidget* w, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
+
+class GuiScenario : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    LoadLanguage("svenska");
+    ASSERT_NO_FATAL_FAILURE(OpenOffice());
+    RegisterWindowMenuCommands();
+    // Real side runs of the type building.
+    runDriverHook() = nullptr;
+    appState().PrimTrimData = {};
+    temp_ = folder_.path() / "temp";
+    fs::create_directories(temp_);
+    settingsStartupState().Ps_TempFolder = temp_.string();
+  }
+  void TearDown() override {
+    opened_.DeleteOpenedSince();
+    OfficeWindowTest::TearDown();
+  }
+  Scenario* OpenFromTestWindow() {
+    EXPECT_TRUE(test::ClickTestWindowEntry(15, "Senario mode"));
+    return Scenario::Loaded();
+  }
+  struct OpenFigures {
+    std::string path;
+    Single area = 0;
+    Single heat = 0;
+    Integer trim = 0;
+    Long site = 0;
+    bool operator==(const OpenFigures&) const = default;
+  };
+  static OpenFigures Open() {
+    return {appState().Ps_AktuelProjectFile, Bv().Bv_Totalyta, YearResult().TotalHeat().Ene(0),
+            appState().PrimTrimOn.at(6), MyClimate().SiteNr};
+  }
+  test::OpenWindowsBefore opened_;
+  fs::path temp_;
+};
+
+TEST_F(GuiScenario, TheTestWindowOpensItAndAVariantPanelStoresTheStandardValues) {
+  Scenario* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Scenario");
+  // 5 steps a building, 5 × 2 × 5 = 50 for the whole at 0.14 s each.
+  EXPECT_EQ(w->ResText[1]->text(), QString::fromUtf8("För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder "));
+  EXPECT_EQ(w->ResText[2]->text(), QString::fromUtf8("För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder "));
+  for (QPushButton* b : w->PrimRoul) EXPECT_FALSE(b->isVisibleTo(w));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Scenario_sv.png")));
+
+  w->Paramv[5]->setText("3");
+  ASSERT_TRUE(w->PrimRoul[3]->isVisibleTo(w));
+  w->PrimRoul[3]->click();
+  ASSERT_TRUE(w->PrimTrimPanel[3]->isVisibleTo(w));
+  EXPECT_EQ(w->PrimTrimHead[3]->text(), QString::fromUtf8("Primär förändring 3 olika val"));
+  EXPECT_EQ(w->PrimTrimId[3]->text(), QString::fromUtf8("Antal fasadytor"));
+  for (int m = 3; m <= 5; ++m) EXPECT_EQ(w->Part[static_cast<std::size_t>(m)]->text(), "0");
+  // Standard values and Cancel store nothing; and Ok stores them into row 5.
+  w->StandardValue[3]->click();
+  w->PrimTrim_Cancel[3]->click();
+  EXPECT_EQ(appState().PrimTrimData[5][2][0], 0.0f);
+  w->PrimRoul[3]->click();
+  w->StandardValue[3]->click();
+  w->PrimTrim_Ok[3]->click();
+  EXPECT_FALSE(w->PrimTrimPanel[3]->isVisibleTo(w));
+  const Single expected[3][2] = {{0.3f, 0.9f}, {0.4f, 1.0f}, {0.3f, 1.1f}};
+  for (int v = 1; v <= 3; ++v) {
+    EXPECT_EQ(appState().PrimTrimData[5][static_cast<std::size_t>(v)][0], expected[v - 1][0]) << v;
+    EXPECT_EQ(appState().PrimTrimData[5][static_cast<std::size_t>(v)][1], expected[v - 1][1]) << v;
+  }
+  w->PrimRoul[3]->click();
+  EXPECT_EQ(w->Part[4]->text(), "0.4");
+  EXPECT_EQ(w->Trim[4]->text(), "1");
+
+  // A count of 6 has no panel: the message, nothing opened.
+  w->Paramv[6]->setText("6");
+  w->PrimRoul[4]->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], "You have to wait for the software");
+  EXPECT_EQ(w->PrimRoul[4]->isVisibleTo(w), true);
+  // "1" puts rows 2..10 back to one and hides every variant button.
+  w->one->click();
+  for (int i = 2; i <= 10; ++i) EXPECT_EQ(w->Paramv[static_cast<std::size_t>(i)]->text(), "1");
+  for (QPushButton* b : w->PrimRoul) EXPECT_FALSE(b->isVisibleTo(w));
+  EXPECT_EQ(w->Paramv[11]->text(), "5");
+
+  // Counts the run cannot take are refused before it starts, in the language chosen.
+  w->Paramv[0]->setText("0");
+  w->Calc->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 2u);
+  EXPECT_EQ(boxes.Prompts()[1],
+            "Scenariot startar inte: varje antal ska vara ett helt tal från 1, med högst 110 klimatfiler och 110 "
+            "typer av byggnader, högst 5 fasadytor och högst 100 000 beräkningar i hela scenariot.");
+  EXPECT_FALSE(w->ResultView->isVisibleTo(w));
+  LoadLanguage("english");
+  w->Calc->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 3u);
+  EXPECT_EQ(boxes.Prompts()[2],
+            "The scenario does not start: every count must be a whole number from 1, with at most 110 climate files "
+            "and 110 types of buildings, at most 5 facade areas and at most 100 000 calculations in the whole "
+            "scenario.");
+  w->Paramv[0]->setText("5");
+  Scenario* again = Scenario::ShowModeless();
+  ASSERT_TRUE(again->grab().save(Shots().filePath("Scenario_en.png")));
+}
+
+TEST_F(GuiScenario, CalcListsAndChartsEachCalculationAndAStopKeepsTheFinishedOnes) {
+  fs::copy_file(folder_.path() / "Kontor.QN7", temp_ / "aca1.qn7");
+  const OpenFigures before = Open();
+  Scenario* w = Scenario::ShowModeless();
+  const QString counts[] = {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "3"};
+  for (int i = 0; i < kScenarioCountRows; ++i) w->Paramv[static_cast<std::size_t>(i)]->setText(counts[i]);
+  std::vector<bool> finished;
+  QObject::connect(w, &Scenario::RunFinished, w, [&finished](bool stopped) { finished.push_back(stopped); });
+  w->Calc->click();
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_FALSE(finished[0]);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  ASSERT_EQ(w->ResList->count(), 3);
+  EXPECT_TRUE(w->ResList->item(2)->text().contains("\tC:\\aca1.qn7\tResultat ="));
+  // Envelope factors 1.0, 0.9, 0.8: less conductance, less heat.
+  ASSERT_EQ(w->Calculations().size(), 3u);
+  EXPECT_GT(*w->Calculations()[0].heat, *w->Calculations()[1].heat);
+  EXPECT_GT(*w->Calculations()[1].heat, *w->Calculations()[2].heat);
+  EXPECT_TRUE(w->ResultView->isVisibleTo(w));
+  EXPECT_TRUE(w->ResText[0]->text().startsWith("Totalt antal beräkningar 3 "));
+  EXPECT_TRUE(w->Calc->isEnabled());
+  // The chart: one blue climate line and three red bars.
+  int blue = 0, red = 0;
+  for (const CanvasOp& op : w->Staple->canvas().Ops()) {
+    if (const auto* l = std::get_if<LineOp>(&op); l && l->pen.colour == kScenarioClimateLine) ++blue;
+    if (const auto* r = std::get_if<RectOp>(&op); r && r->brush.colour == kScenarioBar) ++red;
+  }
+  EXPECT_EQ(blue, 1);
+  EXPECT_EQ(red, 3);
+  EXPECT_EQ(Open(), before);
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Scenario_run_sv.png")));
+
+  // A stop at the first progress: the run ends with fewer calculations, the panel closes.
+  w->Paramv[11]->setText("40");
+  w->StopAtNextProgress();
+  w->Calc->click();
+  ASSERT_EQ(finished.size(), 2u);
+  EXPECT_TRUE(finished[1]);
+  EXPECT_LT(w->Calculations().size(), 40u);
+  EXPECT_FALSE(w->ResultView->isVisibleTo(w));
+  EXPECT_FALSE(w->besked->isVisibleTo(w));
+  EXPECT_EQ(Open(), before);
+}
+
+TEST_F(GuiScenario, TheSplitTableFollowsTheCountsAndEditsItsCells) {
+  Scenario* w = Scenario::ShowModeless();
+  w->EDITClim->click();
+  ASSERT_TRUE(w->TypicalBuilding_Split->isVisibleTo(w));
+  // 5 climates, 2 types: 6 rows and 3 columns with their header.
+  EXPECT_EQ(w->Grid->rowCount(), 6);
+  EXPECT_EQ(w->Grid->columnCount(), 3);
+  w->Form_Click();
+  EXPECT_EQ(w->Grid->item(3, 0)->text(), "3");
+  EXPECT_EQ(w->Grid->item(0, 2)->text(), "2");
+  w->Grid->setCurrentCell(2, 1);
+  w->Grid->setFocus();
+  ScenarioKey(w->Grid, Qt::Key_7, "7");
+  ASSERT_TRUE(w->txtEdit->isVisibleTo(w));
+  EXPECT_EQ(w->txtEdit->text(), "7");
+  for (const char* c : {"a", "-", ",", "5"}) ScenarioKey(w->txtEdit, QChar(c[0]).unicode(), c);
+  EXPECT_EQ(w->txtEdit->text(), "75");
+  ScenarioKey(w->txtEdit, Qt::Key_Return, "\r");
+  EXPECT_FALSE(w->txtEdit->isVisibleTo(w));
+  EXPECT_EQ(w->Grid->item(2, 1)->text(), "75");
+  // A letter opens the box with "0"; Esc leaves the cell as it was.
+  ScenarioKey(w->Grid, Qt::Key_X, "x");
+  EXPECT_EQ(w->txtEdit->text(), "0");
+  ScenarioKey(w->txtEdit, Qt::Key_Escape);
+  EXPECT_EQ(w->Grid->item(2, 1)->text(), "75");
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Scenario_split_sv.png")));
+  w->Hide_1->click();
+  EXPECT_FALSE(w->TypicalBuilding_Split->isVisibleTo(w));
+}
+
+}  // namespace scenario_window_test
+}  // namespace qn7::gui
