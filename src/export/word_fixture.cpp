@@ -389,10 +389,8 @@ bool WordFixture::BoxXw(double X1, double X2, double Y1, double Y2, Long color) 
     SurfaceBoxOutline(*surface_, Frame.X(X1), Frame.Y(Y1), Frame.X(X2), Frame.Y(Y2), kColourBlack);
     return true;
   }
-  if (drawTarget_ == 0) return false;
-  return Record(NewShape(
-      WordFixtureLine(EmuX(Frame.X(X1)), EmuY(Frame.Y(Y1)), EmuX(Frame.X(X2)), EmuY(Frame.Y(Y2)), color),
-      "Straight Connector"));
+  // In the document too the bars and swatches are boxes, as on the preview.
+  return Boxw(X1, X2, Y1, Y2, color);
 }
 
 bool WordFixture::MLinw(const std::vector<Single>& xm, const std::vector<Single>& YM, Integer nr) {
@@ -561,9 +559,7 @@ void WordFixture::CloseDiagram() {
   if (!selected_.empty()) squareWrapped_.push_back(selected_);
 }
 
-bool WordFixture::ComparEkonomi_2(Canvas* ob) {
-  WORDACC = ob == nullptr;
-  surface_ = ob;
+void WordFixture::DrawSample() {
   Scalw(-10, 110, -10, 110);
   YAxw(0, 0, 100, 0, 100, 0, 10, 10, 0, 5, 2, 5, "Energi[kWh]");
   Linw(0, 100, 0, 0);
@@ -579,7 +575,19 @@ bool WordFixture::ComparEkonomi_2(Canvas* ob) {
   DescrStaple(3, 87, 95, 92, 100, "Elenergi");
   DescrStaple(2, 87, 95, 80, 88, "Värme");
   DescrStaple(1, 87, 95, 68, 76, "Kyla");
+}
+
+bool WordFixture::ComparEkonomi_2(Canvas* ob) {
+  WORDACC = ob == nullptr;
+  surface_ = ob;
+  DrawSample();
   if (WORDACC) CloseDiagram();
+  return true;
+}
+
+bool WordFixture::ComparEkonomi_2Pre() {
+  DrawSample();
+  CloseDiagram();
   return true;
 }
 
@@ -635,6 +643,131 @@ bool WordFixture::Staple_1(double Legent, double MaxY, double& StapleWidth, Inte
   if (WORDACC) CloseDiagram();
   return true;
 }
+
+// ---- The older axis, surface lines and test drawings ---------------------------------------------
+
+bool WordFixture::LineMeta(Canvas& MetaFile, double X1, double X2, double Y1, double Y2, std::optional<Long> color,
+                           std::optional<Long> Width, std::optional<Long> pen) {
+  const bool newPen = color || Width || pen;
+  if (color) Old_Global_Color = *color;
+  if (Width) LastPenWidth = *Width;
+  if (pen) LastPenStyle = *pen;
+  try {
+    if (newPen) {
+      ++hndpen;
+      MetaFile.SetForeColor(Old_Global_Color);
+      MetaFile.SetDrawWidth(static_cast<Integer>(std::max<Long>(1, LastPenWidth)));
+      MetaFile.SetDrawStyle(static_cast<Integer>(LastPenStyle));
+    }
+    MetaFile.Line(CLng(Frame.X(X1)), CLng(Frame.Y(Y1)), CLng(Frame.X(X2)), CLng(Frame.Y(Y2)));
+  } catch (const RuntimeError&) {
+    return false;
+  }
+  return true;
+}
+
+bool WordFixture::YAxis(Integer Modes, double x, double Y1, double Y2, double MinValue, double MaxValue,
+                        double LabelStart, double LabelStep, Integer LabelDecimals, double SmallStep,
+                        double Ticlength) {
+  if (Modes == 0) return false;
+  if (WORDACC ? drawTarget_ == 0 : surface_ == nullptr) return false;
+  const double xa = Frame.X(x), xs = Frame.X(x - Ticlength / 2), ya1 = Frame.Y(Y1), ya2 = Frame.Y(Y2);
+  const auto line = [&](double xFrom, double yFrom, double xTo, double yTo, std::optional<Long> colour) {
+    if (!WORDACC) {
+      SurfaceLine(*surface_, xFrom, yFrom, xTo, yTo, colour ? colour : std::optional<Long>(kColourBlack));
+      return true;
+    }
+    return Record(NewShape(WordFixtureLine(EmuX(xFrom), EmuY(yFrom), EmuX(xTo), EmuY(yTo), colour.value_or(kColourBlack)),
+                           "Straight Connector"));
+  };
+  double yl = ya1;
+  if (!line(xa, ya1, xa, ya2, kColourBlack)) return false;
+  if (MaxValue == MinValue) return false;
+  const double s = std::fabs(Y2 - Y1) / std::fabs(MaxValue - MinValue);
+  const double base = min(Y1, Y2);
+  if (SmallStep > 0 && WORDACC)
+    for (double v = MinValue; v <= MaxValue; v += SmallStep) {
+      yl = Frame.Y(base + v * s);
+      if (!line(xa, yl, xs, yl, std::nullopt)) return false;
+    }
+  const double xb = Frame.X(x - Ticlength);
+  const double w = std::fabs(xa - Frame.FrameLeft);
+  const double left = Frame.X(x - 1.3 * Ticlength) - w;
+  if (LabelStep > 0)
+    for (double v = LabelStart; v <= MaxValue; v += LabelStep) {
+      yl = Frame.Y(base + v * s);
+      if (!line(xa, yl, xb, yl, std::nullopt)) return false;
+      if (!WORDACC) continue;
+      DrawingShape label;
+      label.kind = DrawingKind::TextBox;
+      label.x = EmuX(left);
+      label.y = EmuY(yl - LabelFontSize / 2.0);
+      label.cx = std::llround(w * kEmuPerPoint);
+      label.cy = std::llround(LabelFontSize * 1.5 * kEmuPerPoint);
+      label.alignment = 2;
+      label.fontName = LabelFontName;
+      label.fontSize = LabelFontSize;
+      label.text = AxisLabelText(v, LabelDecimals);
+      if (!Record(NewShape(label, "Text Box"))) return false;
+    }
+  if (WORDACC) {
+    NewShape(WordFixtureLine(EmuX(xa), EmuY(yl), EmuX(xb), EmuY(Frame.Y(Y2)), kColourBlack), "Straight Connector");
+  } else {
+    SurfaceLine(*surface_, xa, yl, xb, Frame.Y(Y2), std::nullopt);
+  }
+  return true;
+}
+
+std::string WordFixture::MicrosoftIdioti(const std::vector<std::string>& a, Integer ADim) {
+  if (a.size() < 3) Raise(Err::SubscriptOutOfRange);
+  const std::string group = GroupIt(a, ADim);
+  if (group.empty()) throw RuntimeError(static_cast<int>(Err::InvalidCall), "WordFixture.MicrosoftIdioti");
+  return group;
+}
+
+bool WordFixture::Diagonal(WordFixture& into) {
+  if (into.WORDACC) {
+    if (into.drawTarget_ == 0) return false;
+    const double left = static_cast<double>(into.target_.leftEmu), top = static_cast<double>(into.target_.topEmu);
+    into.NewShape(WordFixtureLine(into.EmuX(left / kEmuPerPoint), into.EmuY(top / kEmuPerPoint),
+                                  into.EmuX((left + static_cast<double>(into.target_.widthEmu)) / kEmuPerPoint),
+                                  into.EmuY((top + static_cast<double>(into.target_.heightEmu)) / kEmuPerPoint),
+                                  MakeColour(0, 128, 0)),
+                  "Straight Connector");
+    return true;
+  }
+  if (into.surface_ == nullptr) return false;
+  Canvas& c = *into.surface_;
+  SurfaceLine(c, c.ScaleLeft(), c.ScaleTop(), c.ScaleLeft() + c.ScaleWidth(), c.ScaleTop() + c.ScaleHeight(),
+              MakeColour(0, 128, 0));
+  return true;
+}
+
+bool WordFixture::GraphInitialize() {
+  const bool mode = WORDACC;
+  WORDACC = true;
+  const bool drawn = Diagonal(*this);
+  WORDACC = mode;
+  return drawn;
+}
+
+Integer WordFixture::GraphInitializePre(Canvas* /*Obv*/) {
+  const bool mode = WORDACC;
+  WORDACC = false;
+  const bool drawn = Diagonal(*this);
+  WORDACC = mode;
+  return drawn ? 1 : 0;
+}
+
+void WordFixture::drawAxlar(WordFixture& wdRel) {
+  GraphInitialize();
+  const bool mode = wdRel.WORDACC;
+  wdRel.WORDACC = true;
+  Diagonal(wdRel);
+  wdRel.WORDACC = mode;
+}
+
+void WordFixture::drawAxlarPre() { GraphInitializePre(surface_); }
 
 void WordFixture::FlushDrawing() {
   if (WordDoc) {

@@ -84,11 +84,30 @@ class WordFixture {
   Integer Prinw(std::string_view InText, double CurX, double CurY, Integer Orient);
   Integer PrinwLow(std::string_view InText, double Xn1, double Yn1, Integer Orient);
   static double min(double a, double b) { return a > b ? b : a; }
+  // A line on a drawing surface, frame coordinates rounded to whole units; a colour, width or pen
+  // style left out takes the one given last, and giving any of them makes a new pen.
+  bool LineMeta(Canvas& MetaFile, double X1, double X2, double Y1, double Y2, std::optional<Long> color = {},
+                std::optional<Long> Width = {}, std::optional<Long> pen = {});
+  // The older value axis: each piece recorded on its own, nothing grouped, labels every
+  // LabelStep, no labels on a surface. Modes 0 (a picture-file form never finished) draws
+  // nothing and gives False.
+  bool YAxis(Integer Modes, double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
+             double LabelStep, Integer LabelDecimals, double SmallStep, double Ticlength);
+  // GroupIt that lets a failure through as a RuntimeError; it needs three names.
+  std::string MicrosoftIdioti(const std::vector<std::string>& a, Integer ADim);
+  // Test drawings: a green diagonal across the drawing target, in the document or on a surface;
+  // drawAxlar draws it again in `wdRel`'s document over its own target.
+  bool GraphInitialize();
+  Integer GraphInitializePre(Canvas* Obv);
+  void drawAxlar(WordFixture& wdRel);
+  void drawAxlarPre();
 
   // ---- Diagrams.
   bool DrawStaple(double X1, double X2, double Y, const std::vector<double>& levels);
   Long DescrStaple(Integer Level, double X1, double X2, double Y1, double Y2, std::string_view text);
   bool ComparEkonomi_2(Canvas* ob);
+  // The sample diagram in the mode set before, always closed as a group.
+  bool ComparEkonomi_2Pre();
   // Levels and bars from 1: reftext[j][i], RefColor[j][i], RefValue[j][i] (index 0 unused).
   bool Staple_1(double Legent, double MaxY, double& StapleWidth, Integer NrStaple, Integer NrLevel, double RefStaple,
                 const std::vector<std::vector<std::string>>& reftext, const std::vector<std::vector<Long>>& RefColor,
@@ -106,6 +125,11 @@ class WordFixture {
   std::vector<std::string> ShapeNames;  // 0..9999
   std::array<Long, 11> StapleColors{};  // 1..10
   ReportDrawingFrame Frame;
+  // LineMeta's pen: a new number for each pen made (0 none), its colour, width and style.
+  Long hndpen = 0;
+  Long Old_Global_Color = 0;
+  Long LastPenWidth = 0;
+  Long LastPenStyle = 0;
 
   std::optional<WordDocument> WordDoc;
 
@@ -117,6 +141,8 @@ class WordFixture {
   std::int64_t EmuX(double points) const;
   std::int64_t EmuY(double points) const;
   void CloseDiagram();
+  void DrawSample();
+  bool Diagonal(WordFixture& into);
   void FlushDrawing();
 
   std::filesystem::path DocumentPath_;

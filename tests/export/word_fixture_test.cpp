@@ -300,13 +300,15 @@ TEST_F(WordFixtureDocument, PrimitivesGroupedWithTheMarkTakeItsPlaceAtHandWorked
   EXPECT_EQ(Attr(line, ".//a:ext", "cy"), 0);
   EXPECT_STREQ(line.select_node(".//a:xfrm").node().attribute("flipH").value(), "1");
   EXPECT_STREQ(line.select_node(".//a:ln/a:solidFill/a:srgbClr").node().attribute("val").value(), "008000");
-  // BoxXw in the document is a line from corner to corner in the colour: up from (10, 40) to
-  // (40, 0) means down the page, no flip.
-  const pugi::xml_node diagonal = shapes[3].node();
-  EXPECT_NEAR(Attr(diagonal, ".//a:off", "y"), Emu(170 - 50 - 50), 2);
-  EXPECT_NEAR(Attr(diagonal, ".//a:ext", "cy"), Emu(40), 2);
-  EXPECT_FALSE(diagonal.select_node(".//a:xfrm").node().attribute("flipV"));
-  EXPECT_STREQ(diagonal.select_node(".//a:ln/a:solidFill/a:srgbClr").node().attribute("val").value(), "0000FF");
+  // BoxXw draws a box in the document as well: (10, 40)..(40, 0) is x 133.33..183.33 pt and
+  // y 120..160 pt, 70 pt below the mark's top, 50 x 40 pt, blue.
+  const pugi::xml_node second = shapes[3].node();
+  EXPECT_STREQ(second.select_node(".//a:prstGeom").node().attribute("prst").value(), "rect");
+  EXPECT_NEAR(Attr(second, ".//a:off", "x"), Emu(100.0 / 3), 2);
+  EXPECT_NEAR(Attr(second, ".//a:off", "y"), Emu(70), 2);
+  EXPECT_NEAR(Attr(second, ".//a:ext", "cx"), Emu(50), 2);
+  EXPECT_NEAR(Attr(second, ".//a:ext", "cy"), Emu(40), 2);
+  EXPECT_STREQ(second.select_node("wps:spPr/a:solidFill/a:srgbClr").node().attribute("val").value(), "0000FF");
 }
 
 TEST_F(WordFixtureDocument, SampleDiagramIsOneSquareWrappedGroupAroundTheMark) {
@@ -354,7 +356,7 @@ TEST_F(WordFixtureDocument, SampleDiagramIsOneSquareWrappedGroupAroundTheMark) {
   EXPECT_STREQ(legend.select_node(".//w:jc").node().attribute("w:val").value(), "center");
 }
 
-TEST_F(WordFixtureDocument, BarDiagramRangesLegendRowsAndBarLines) {
+TEST_F(WordFixtureDocument, BarDiagramRangesLegendRowsAndStackedBoxes) {
   const std::vector<std::vector<std::string>> texts = {{}, {"", "Värme", "Värme 2"}, {"", "", "El"}};
   const std::vector<std::vector<Long>> colours = {{}, {0, 0xFF, 0xFF}, {0, 0xFF00, 0xFF0000}};
   const std::vector<std::vector<Single>> values = {{}, {0, 40, 30}, {0, 20, -10}};
@@ -383,20 +385,25 @@ TEST_F(WordFixtureDocument, BarDiagramRangesLegendRowsAndBarLines) {
     const std::vector<std::string> expected = c.legend != 0 ? std::vector<std::string>{"Värme", "El"} : std::vector<std::string>();
     EXPECT_EQ(rows, expected);
     // Bar 1's first level: from (10, 0) to (90, 40) in user units; y -10..110 over 120 pt puts
-    // 0 at 160 pt and 40 at 120 pt: 70 pt down from the mark's top, 40 pt high, drawn upwards.
+    // 0 at 160 pt and 40 at 120 pt: 70 pt down from the mark's top, 40 pt high, red.
     const double scale = 200 / (c.xmax - c.xmin);
-    bool found = false;
-    for (pugi::xpath_node s : group.select_nodes("wps:wsp[wps:spPr/a:prstGeom/@prst='line']")) {
+    int found = 0;
+    for (pugi::xpath_node s : group.select_nodes("wps:wsp[wps:spPr/a:solidFill/a:srgbClr/@val='FF0000']")) {
       const pugi::xml_node n = s.node();
-      if (std::string(n.select_node(".//a:ln/a:solidFill/a:srgbClr").node().attribute("val").value()) != "FF0000") continue;
       if (std::llabs(Attr(n, ".//a:ext", "cy") - Emu(40)) > 2) continue;
-      found = true;
+      ++found;
       EXPECT_NEAR(Attr(n, ".//a:off", "x"), Emu((10 - c.xmin) * scale), 2);
       EXPECT_NEAR(Attr(n, ".//a:off", "y"), Emu(70), 2);
       EXPECT_NEAR(Attr(n, ".//a:ext", "cx"), Emu(80 * scale), 2);
-      EXPECT_STREQ(n.select_node(".//a:xfrm").node().attribute("flipV").value(), "1");
     }
-    EXPECT_TRUE(found);
+    EXPECT_EQ(found, 1);
+    // Bar 2 stacks 30 and then -10: its second level runs down from 30 to 20, 10 pt high at
+    // Y(30) = 170 - 40 = 130 pt, so 80 pt from the mark's top.
+    const pugi::xml_node down = group.select_node("wps:wsp[wps:spPr/a:solidFill/a:srgbClr/@val='0000FF']").node();
+    ASSERT_TRUE(down);
+    EXPECT_NEAR(Attr(down, ".//a:off", "y"), Emu(80), 2);
+    EXPECT_NEAR(Attr(down, ".//a:ext", "cy"), Emu(10), 2);
+    EXPECT_NEAR(Attr(down, ".//a:off", "x"), Emu((110 - c.xmin) * scale), 2);
   }
 }
 
