@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/canvas.h"
+#include "platform/chart_control.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
@@ -186,6 +187,17 @@ void WordFixture::ReadDescription(const AnchoredShape& shape) {
 }
 
 bool WordFixture::ReplaceDiagram(std::string_view MallName, const ImageData& chart) {
+  return PlaceChart(MallName, chart, chart.width * kEmuPerPixel, chart.height * kEmuPerPixel);
+}
+
+bool WordFixture::ReplaceDiagram(std::string_view MallName, const ChartControl& chart) {
+  constexpr double kEmuPerTwip = static_cast<double>(kEmuPerInch) / kTwipsPerInch;
+  return PlaceChart(MallName, chart.Picture(), std::llround(chart.Width() * kEmuPerTwip),
+                    std::llround(chart.Height() * kEmuPerTwip));
+}
+
+bool WordFixture::PlaceChart(std::string_view MallName, const ImageData& chart, std::int64_t widthEmu,
+                             std::int64_t heightEmu) {
   if (!WordDoc) return false;
   try {
     FlushDrawing();
@@ -195,7 +207,7 @@ bool WordFixture::ReplaceDiagram(std::string_view MallName, const ImageData& cha
     for (int s = 1; s <= n; ++s) {
       ReadDescription(WordDoc->Shape(s));
       if (mark == DiagramId)
-        WordDoc->InsertPictureAfterShape(s, png, chart.width * kEmuPerPixel, chart.height * kEmuPerPixel);
+        WordDoc->InsertPictureAfterShape(s, png, widthEmu, heightEmu);
     }
   } catch (const RuntimeError&) {
     return false;

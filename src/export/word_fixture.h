@@ -22,6 +22,7 @@
 namespace qn7 {
 
 class Canvas;
+class ChartControl;
 
 // The names and values of one reading, as plain values: variable i (1..) has the template name
 // TextAsInDoc(i) and the value TextAsVariabledata(i, column) for columns 0..NrOfFiles; the same
@@ -57,6 +58,8 @@ class WordFixture {
   // Places the chart's picture in line after every shape whose id (its description's id line,
   // else its name) equals MallName in lower case, at the picture's size (96 pixels an inch).
   bool ReplaceDiagram(std::string_view MallName, const ImageData& chart);
+  // The same with the chart control's picture, shown at the control's size.
+  bool ReplaceDiagram(std::string_view MallName, const ChartControl& chart);
   std::string GetGraphName(Integer Index) const;
   // Draws the class's own diagrams at the shapes whose id is a mark name of that kind.
   bool CheckDiagram(Integer NrOfTypes, const std::function<std::string(Integer)>& MallNames,
@@ -135,6 +138,7 @@ class WordFixture {
 
  private:
   void ReadDescription(const AnchoredShape& shape);
+  bool PlaceChart(std::string_view MallName, const ImageData& chart, std::int64_t widthEmu, std::int64_t heightEmu);
   bool Record(const std::string& name);
   std::string NewShape(DrawingShape shape, const char* kind);
   DrawingShape& Pending(const std::string& name);

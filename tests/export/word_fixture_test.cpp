@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/chart_control.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -212,6 +213,26 @@ TEST_F(WordFixtureDocument, ChartGoesInLineAfterEachShapeMarkedWithItsIdAtThePic
   const pugi::xml_document types = Member(out, "[[]Content_Types].xml");
   EXPECT_TRUE(types.select_node("//Override[@PartName='/word/settings.xml']"));
   EXPECT_TRUE(types.select_node("//Default[@Extension='png']"));
+}
+
+TEST_F(WordFixtureDocument, ChartControlsPictureIsShownAtTheControlsSize) {
+  RecordingChart chart;
+  chart.Move(0, 0, 6000, 3000);  // twips: 6000 / 1440 in = 3810000 EMU, 3000 twips = 1905000 EMU
+  WordFixture fixture;
+  ASSERT_TRUE(fixture.Assign(dir_ / "mall.docx"));
+  EXPECT_TRUE(fixture.ReplaceDiagram("chart1", chart));
+  const std::filesystem::path out = Saved(fixture);
+  const pugi::xpath_node_set pictures = Member(out, "word/document.xml").select_nodes("//wp:inline");
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(Attr(pictures[0].node(), "wp:extent", "cx"), 3810000);
+  EXPECT_EQ(Attr(pictures[0].node(), "wp:extent", "cy"), 1905000);
+  // The picture file holds the control's pixels, 15 twips each.
+  int w = 0, h = 0;
+  const std::optional<std::string> png = test::ZipMember(out, "word/media/image1.png");
+  ASSERT_TRUE(png);
+  EXPECT_TRUE(PngSize(*png, w, h));
+  EXPECT_EQ(w, 400);
+  EXPECT_EQ(h, 200);
 }
 
 TEST_F(WordFixtureDocument, BadTemplatesAreRefusedWithAMessageAndNothingIsWritten) {
