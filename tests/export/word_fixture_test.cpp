@@ -57,7 +57,7 @@ std::string Paragraph(const std::string& text) { return "<w:p><w:r><w:t xml:spac
 // "idname: Chart1" and "FontSize: 12"), a shape whose own name is Chart1, a shape with a bad
 // description line; it has a first-page header and footer and a primary header. Section 2 has
 // none of its own and shows section 1's first-page header.
-std::string TemplateBytes(const std::string& firstHeaderTable = "") {
+std::string TemplateBytes(const std::string& firstHeaderTable = "", const std::string& moreShapes = "") {
   const std::string document =
       std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document") + kNamespaces + "><w:body>" +
       "<w:p><w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Heat[1] och He</w:t></w:r>"
@@ -65,6 +65,7 @@ std::string TemplateBytes(const std::string& firstHeaderTable = "") {
       "<w:p>" + MarkedShape(1, "Rectangle 1", "idname: Chart1&#xA;FontSize: 12", 100, 50, 200, 120) + "</w:p>" +
       "<w:p>" + MarkedShape(2, "Chart1", "", 0, 0, 50, 50) + "</w:p>" +
       "<w:p>" + MarkedShape(3, "Shape 3", "fontname: Times&#xA;nonsense&#xA;&#xA;idname: later", 0, 0, 50, 50) + "</w:p>" +
+      moreShapes +
       "<w:p><w:pPr><w:sectPr><w:headerReference w:type=\"first\" r:id=\"rId1\"/>"
       "<w:headerReference w:type=\"default\" r:id=\"rId2\"/><w:footerReference w:type=\"first\" r:id=\"rId3\"/>"
       "<w:titlePg/></w:sectPr></w:pPr><w:r><w:t>Eq1[2]</w:t></w:r></w:p>" +
@@ -124,6 +125,11 @@ std::vector<std::string> ParagraphTexts(const pugi::xml_node& root) {
 std::int64_t Attr(pugi::xml_node node, const char* query, const char* attribute) {
   return node.select_node(query).node().attribute(attribute).as_llong();
 }
+
+// The marked rectangle: 100 pt from the column, 50 pt down, 200 x 120 pt.
+constexpr double kLeft = 100, kTop = 50;
+
+std::int64_t Emu(double points) { return std::llround(points * 12700); }
 
 class WordFixtureDocument : public ::testing::Test {
  protected:
@@ -235,6 +241,56 @@ TEST_F(WordFixtureDocument, ChartControlsPictureIsShownAtTheControlsSize) {
   EXPECT_EQ(h, 200);
 }
 
+TEST_F(WordFixtureDocument, TwoShapesWithTheSameIdBothGetTheChart) {
+  // Any "key: value" line names the id as well.
+  templateBytes_ = TemplateBytes("", "<w:p>" + MarkedShape(4, "Rectangle 4", "mark: Chart1", 10, 10, 20, 20) + "</w:p>");
+  test::WriteFile(dir_ / "mall.docx", templateBytes_);
+  WordFixture fixture;
+  ASSERT_TRUE(fixture.Assign(dir_ / "mall.docx"));
+  EXPECT_TRUE(fixture.ReplaceDiagram("Chart1", ImageData::Blank(10, 10)));
+  const pugi::xml_document body = Member(Saved(fixture), "word/document.xml");
+  std::vector<std::string> after;
+  for (pugi::xpath_node p : body.select_nodes("//wp:inline"))
+    after.push_back(p.node().parent().parent().previous_sibling("w:r").select_node(".//wp:docPr").node().attribute("name").value());
+  EXPECT_EQ(after, (std::vector<std::string>{"Rectangle 1", "Rectangle 4"}));
+}
+
+TEST_F(WordFixtureDocument, TextBoxesStandAtTheTopOrTheMiddleOfTheMarkOrWhereAsked) {
+  struct Case {
+    Integer orient;
+    double top;  // points from the mark's top
+    const char* alignment;
+  };
+  // 10 pt high boxes in a 120 pt mark: the middle puts the top at (120 - 10) / 2 = 55 pt.
+  const Case cases[] = {{0, 0, "left"}, {1, 50, "center"}, {2, 55, "left"}, {3, 55, "center"}, {5, 50, "left"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.orient);
+    WordFixture fixture;
+    ASSERT_TRUE(fixture.Assign(dir_ / "mall.docx"));
+    ASSERT_TRUE(fixture.SetDrawTarget(1));
+    fixture.WORDACC = true;
+    fixture.LabelFontName = "Arial";
+    fixture.LabelFontSize = 9;
+    // At 150 pt across and 100 pt down the page: 50 pt into the mark, 450 pt wide to 600 pt.
+    EXPECT_EQ(fixture.PrinwLow("Kyla", 150, 100, c.orient), 1);
+    EXPECT_EQ(fixture.PrinwLow("Ute", 600, 100, c.orient), 0);
+    const pugi::xml_document body = Member(Saved(fixture), "word/document.xml");
+    const pugi::xml_node anchor = body.select_node("//wp:anchor[.//w:t='Kyla']").node();
+    ASSERT_TRUE(anchor);
+    EXPECT_EQ(std::atoll(anchor.child("wp:positionH").child_value("wp:posOffset")), Emu(150));
+    EXPECT_EQ(std::atoll(anchor.child("wp:positionV").child_value("wp:posOffset")), Emu(kTop + c.top));
+    EXPECT_EQ(Attr(anchor, "wp:extent", "cx"), Emu(450));
+    EXPECT_EQ(Attr(anchor, "wp:extent", "cy"), Emu(10));
+    EXPECT_TRUE(anchor.child("wp:wrapNone"));
+    EXPECT_STREQ(anchor.select_node(".//w:jc").node().attribute("w:val").value(), c.alignment);
+    EXPECT_STREQ(anchor.select_node(".//w:sz").node().attribute("w:val").value(), "18");
+    EXPECT_STREQ(anchor.select_node(".//w:rFonts").node().attribute("w:ascii").value(), "Arial");
+    EXPECT_TRUE(anchor.select_node(".//w:rPr/w:b"));
+    EXPECT_EQ(Attr(anchor, ".//wps:bodyPr", "lIns"), 0);
+    EXPECT_TRUE(anchor.select_node(".//wps:spPr/a:ln/a:noFill"));
+  }
+}
+
 TEST_F(WordFixtureDocument, BadTemplatesAreRefusedWithAMessageAndNothingIsWritten) {
   test::WriteFile(dir_ / "trasig.docx", "PK\x03\x04 not a document");
   test::WriteFile(dir_ / "gammal.doc", templateBytes_);
@@ -259,11 +315,6 @@ TEST_F(WordFixtureDocument, BadTemplatesAreRefusedWithAMessageAndNothingIsWritte
   }
   EXPECT_EQ(ReadFile(dir_ / "gammal.doc"), templateBytes_);
 }
-
-// The marked rectangle: 100 pt from the column, 50 pt down, 200 x 120 pt.
-constexpr double kLeft = 100, kTop = 50;
-
-std::int64_t Emu(double points) { return std::llround(points * 12700); }
 
 pugi::xml_node GroupAnchor(const pugi::xml_document& body) {
   return body.select_node("//wp:anchor[a:graphic/a:graphicData/wpg:wgp]").node();
