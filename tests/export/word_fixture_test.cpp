@@ -543,6 +543,22 @@ TEST_F(WordFixtureDocument, AxisStepsThatWouldNeverEndDrawOnlyTheAxisAndTheOldAx
   EXPECT_EQ(body.select_nodes("//wp:anchor[.//a:prstGeom/@prst='line']").size(), 4u);
 }
 
+TEST_F(WordFixtureDocument, AFullShapeListLeavesTheNextShapeUnrecordedButDrawn) {
+  WordFixture fixture;
+  ASSERT_TRUE(fixture.Assign(dir_ / "mall.docx"));
+  ASSERT_TRUE(fixture.SetDrawTarget(1));
+  fixture.WORDACC = true;
+  ASSERT_TRUE(fixture.Scalw(0, 10, 0, 10));
+  fixture.ShapeCount = 10000;
+  EXPECT_FALSE(fixture.Boxw(1, 2, 1, 2, 0));
+  EXPECT_EQ(fixture.ShapeCount, 10000);
+  fixture.ShapeCount = 9999;
+  EXPECT_TRUE(fixture.Boxw(1, 2, 1, 2, 0));
+  EXPECT_EQ(fixture.ShapeCount, 10000);
+  const pugi::xml_document body = Member(Saved(fixture), "word/document.xml");
+  EXPECT_EQ(body.select_nodes("//wp:anchor[.//a:prstGeom/@prst='rect']").size(), 3u + 2u);
+}
+
 TEST(WordFixtureSurface, LineMetaKeepsTheLastPenAndMakesANewOneOnlyWhenGivenOne) {
   RecordingCanvas surface(15000, 15000);
   surface.Scale(0, 0, 1000, 1000);  // 15 twips a unit
