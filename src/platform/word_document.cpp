@@ -118,42 +118,52 @@ void SetText(pugi::xml_node t, const std::string& text) {
   if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
 }
 
+// Replaces `length` bytes at `at` of the paragraph's text; the replacement joins the run where
+// the replaced text begins. Returns false when the span lies outside the text.
+bool ReplaceSpan(const std::vector<pugi::xml_node>& nodes, std::size_t at, std::size_t length,
+                 std::string_view replacement) {
+  if (nodes.empty() || length == 0) return false;
+  std::string whole;
+  std::vector<std::size_t> starts;
+  for (pugi::xml_node t : nodes) {
+    starts.push_back(whole.size());
+    whole += t.child_value();
+  }
+  if (at + length > whole.size()) return false;
+  const std::size_t end = at + length;  // one past the span
+  const auto nodeOf = [&](std::size_t offset) {
+    std::size_t i = starts.size() - 1;
+    while (starts[i] > offset) --i;
+    return i;
+  };
+  std::size_t first = nodeOf(at);
+  // An empty piece at the start shares its offset with the next: begin where the text is.
+  while (first + 1 < nodes.size() && starts[first + 1] <= at) ++first;
+  const std::size_t last = nodeOf(end - 1);
+  const std::string firstText = nodes[first].child_value();
+  std::string head = firstText.substr(0, at - starts[first]);
+  head += replacement;
+  if (first == last) {
+    head += firstText.substr(end - starts[first]);
+    SetText(nodes[first], head);
+  } else {
+    SetText(nodes[first], head);
+    for (std::size_t k = first + 1; k < last; ++k) SetText(nodes[k], std::string());
+    const std::string lastText = nodes[last].child_value();
+    SetText(nodes[last], lastText.substr(end - starts[last]));
+  }
+  return true;
+}
+
 int ReplaceInParagraph(pugi::xml_node paragraph, std::string_view find, std::string_view replacement) {
   std::vector<pugi::xml_node> nodes = TextNodes(paragraph);
   if (nodes.empty()) return 0;
   int count = 0;
   std::size_t from = 0;
   for (;;) {
-    std::string whole;
-    std::vector<std::size_t> starts;
-    for (pugi::xml_node t : nodes) {
-      starts.push_back(whole.size());
-      whole += t.child_value();
-    }
-    const std::size_t at = whole.find(find, from);
+    const std::size_t at = ParagraphTextOf(paragraph).find(find, from);
     if (at == std::string::npos) break;
-    const std::size_t end = at + find.size();  // one past the occurrence
-    const auto nodeOf = [&](std::size_t offset) {
-      std::size_t i = starts.size() - 1;
-      while (starts[i] > offset) --i;
-      return i;
-    };
-    std::size_t first = nodeOf(at);
-    // An empty piece at the start shares its offset with the next: begin where the text is.
-    while (first + 1 < nodes.size() && starts[first + 1] <= at) ++first;
-    const std::size_t last = nodeOf(end - 1);
-    const std::string firstText = nodes[first].child_value();
-    std::string head = firstText.substr(0, at - starts[first]);
-    head += replacement;
-    if (first == last) {
-      head += firstText.substr(end - starts[first]);
-      SetText(nodes[first], head);
-    } else {
-      SetText(nodes[first], head);
-      for (std::size_t k = first + 1; k < last; ++k) SetText(nodes[k], std::string());
-      const std::string lastText = nodes[last].child_value();
-      SetText(nodes[last], lastText.substr(end - starts[last]));
-    }
+    ReplaceSpan(nodes, at, find.size(), replacement);
     ++count;
     from = at + replacement.size();
   }
@@ -352,6 +362,39 @@ struct WordDocument::State {
     return Xml(kDocumentRelsPart);
   }
 
+  pugi::xml_node PlacePictureRun(const std::string& png, std::int64_t widthEmu, std::int64_t heightEmu,
+                                 pugi::xml_node paragraph, pugi::xml_node after);
+  int InlineNumber(pugi::xml_node run) const;
+
+  void DeclareDefaultType(const char* extension, const char* type) {
+    if (xml.count(kContentTypesPart) == 0) return;
+    pugi::xml_node types = Xml(kContentTypesPart).document_element();
+    for (pugi::xml_node d : types.children("Default"))
+      if (std::string(d.attribute("Extension").value()) == extension) return;
+    pugi::xml_node d = types.prepend_child("Default");
+    d.append_attribute("Extension") = extension;
+    d.append_attribute("ContentType") = type;
+  }
+
+  static void DeclareDrawingNamespaces(pugi::xml_node root) {
+    EnsureNamespace(root, "xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+    EnsureNamespace(root, "xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
+    EnsureNamespace(root, "xmlns:a", "http://schemas.openxmlformats.org/drawingml/2006/main");
+    EnsureNamespace(root, "xmlns:pic", "http://schemas.openxmlformats.org/drawingml/2006/picture");
+    EnsureNamespace(root, "xmlns:wps", "http://schemas.microsoft.com/office/word/2010/wordprocessingShape");
+    EnsureNamespace(root, "xmlns:wpg", "http://schemas.microsoft.com/office/word/2010/wordprocessingGroup");
+  }
+
+  // Drawing ids are unique over the document's drawings and the shapes inside groups.
+  unsigned NextDrawingId() const {
+    unsigned maxId = 0;
+    const pugi::xml_node root = Xml(kDocumentPart).document_element();
+    for (const char* query : {"//wp:docPr", "//wps:cNvPr", "//wpg:cNvPr", "//pic:cNvPr"})
+      for (pugi::xpath_node found : root.select_nodes(query))
+        maxId = std::max(maxId, found.node().attribute("id").as_uint());
+    return maxId + 1;
+  }
+
   std::string MediaOf(pugi::xml_node inlinePicture) const {
     const std::string id = inlinePicture.select_node(".//a:blip").node().attribute("r:embed").value();
     const auto rels = xml.find(kDocumentRelsPart);
@@ -380,7 +423,7 @@ WordDocument WordDocument::Open(const std::filesystem::path& path) {
   std::vector<std::string> names;
   for (const auto& part : state->parts) names.push_back(part.first);
   for (const std::string& name : names)
-    if (IsHeaderOrFooterPart(name) || name == kDocumentRelsPart || name == kContentTypesPart)
+    if (IsHeaderOrFooterPart(name) || name == kDocumentRelsPart || name == kContentTypesPart || name == "word/settings.xml")
       if (!state->Parse(name))
         RaiseDocumentError(Err::PathFileAccessError, "Not a readable document", path, "WordDocument.Open");
   return WordDocument(std::move(state));
@@ -468,19 +511,18 @@ void WordDocument::AppendTable(const std::vector<std::vector<std::string>>& rows
   state_->AppendToBody("w:p");
 }
 
-int WordDocument::InsertPicture(int paragraph, const std::string& png, std::int64_t widthEmu, std::int64_t heightEmu) {
-  std::vector<pugi::xml_node> paragraphs = state_->BodyParagraphs();
-  if (paragraph < 1 || paragraph > static_cast<int>(paragraphs.size())) Raise(Err::SubscriptOutOfRange);
+pugi::xml_node WordDocument::State::PlacePictureRun(const std::string& png, std::int64_t widthEmu, std::int64_t heightEmu,
+                                                   pugi::xml_node paragraph, pugi::xml_node after) {
   int w = 0, h = 0;
   if (!PngSize(png, w, h) || widthEmu <= 0 || heightEmu <= 0)
     throw RuntimeError(static_cast<int>(Err::InvalidPropertyValue), "WordDocument.InsertPicture");
 
   int number = 1;
-  while (state_->Part("word/media/image" + std::to_string(number) + ".png") != nullptr) ++number;
+  while (Part("word/media/image" + std::to_string(number) + ".png") != nullptr) ++number;
   const std::string file = "image" + std::to_string(number) + ".png";
-  state_->parts.emplace_back("word/media/" + file, png);
+  parts.emplace_back("word/media/" + file, png);
 
-  pugi::xml_node rels = state_->Relationships().document_element();
+  pugi::xml_node rels = Relationships().document_element();
   int rel = 1;
   const auto relTaken = [&](const std::string& id) {
     for (pugi::xml_node r : rels.children("Relationship"))
@@ -493,29 +535,11 @@ int WordDocument::InsertPicture(int paragraph, const std::string& png, std::int6
   r.append_attribute("Id") = relId.c_str();
   r.append_attribute("Type") = kImageRelType;
   r.append_attribute("Target") = ("media/" + file).c_str();
+  DeclareDefaultType("png", "image/png");
 
-  if (state_->xml.count(kContentTypesPart) != 0) {
-    pugi::xml_node types = state_->Xml(kContentTypesPart).document_element();
-    bool known = false;
-    for (pugi::xml_node d : types.children("Default"))
-      if (std::string(d.attribute("Extension").value()) == "png") known = true;
-    if (!known) {
-      pugi::xml_node d = types.prepend_child("Default");
-      d.append_attribute("Extension") = "png";
-      d.append_attribute("ContentType") = "image/png";
-    }
-  }
-
-  pugi::xml_node root = state_->Xml(kDocumentPart).document_element();
-  EnsureNamespace(root, "xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships");
-  EnsureNamespace(root, "xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
-  EnsureNamespace(root, "xmlns:a", "http://schemas.openxmlformats.org/drawingml/2006/main");
-  EnsureNamespace(root, "xmlns:pic", "http://schemas.openxmlformats.org/drawingml/2006/picture");
-
-  unsigned maxId = 0;
-  for (pugi::xpath_node found : root.select_nodes("//wp:docPr"))
-    maxId = std::max(maxId, found.node().attribute("id").as_uint());
-  const std::string id = std::to_string(maxId + 1), cx = std::to_string(widthEmu), cy = std::to_string(heightEmu);
+  pugi::xml_node root = Xml(kDocumentPart).document_element();
+  DeclareDrawingNamespaces(root);
+  const std::string id = std::to_string(NextDrawingId()), cx = std::to_string(widthEmu), cy = std::to_string(heightEmu);
   const std::string drawing =
       "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" + cx +
       "\" cy=\"" + cy + "\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:docPr id=\"" + id +
@@ -529,15 +553,26 @@ int WordDocument::InsertPicture(int paragraph, const std::string& png, std::int6
       "</a:graphic></wp:inline></w:drawing></w:r>";
   pugi::xml_document fragment;
   fragment.load_string(drawing.c_str());
-  pugi::xml_node target = paragraphs[static_cast<std::size_t>(paragraph - 1)];
-  pugi::xml_node properties = target.child("w:pPr");
-  pugi::xml_node placed = properties ? target.insert_copy_after(fragment.first_child(), properties)
-                                     : target.prepend_copy(fragment.first_child());
-  const std::vector<pugi::xml_node> inlines = state_->Inlines();
-  const pugi::xml_node inlineNode = placed.child("w:drawing").child("wp:inline");
+  if (after) return paragraph.insert_copy_after(fragment.first_child(), after);
+  pugi::xml_node properties = paragraph.child("w:pPr");
+  return properties ? paragraph.insert_copy_after(fragment.first_child(), properties)
+                    : paragraph.prepend_copy(fragment.first_child());
+}
+
+int WordDocument::State::InlineNumber(pugi::xml_node run) const {
+  const std::vector<pugi::xml_node> inlines = Inlines();
+  const pugi::xml_node inlineNode = run.child("w:drawing").child("wp:inline");
   for (std::size_t i = 0; i < inlines.size(); ++i)
     if (inlines[i] == inlineNode) return static_cast<int>(i + 1);
   return static_cast<int>(inlines.size());
+}
+
+int WordDocument::InsertPicture(int paragraph, const std::string& png, std::int64_t widthEmu, std::int64_t heightEmu) {
+  std::vector<pugi::xml_node> paragraphs = state_->BodyParagraphs();
+  if (paragraph < 1 || paragraph > static_cast<int>(paragraphs.size())) Raise(Err::SubscriptOutOfRange);
+  const pugi::xml_node placed =
+      state_->PlacePictureRun(png, widthEmu, heightEmu, paragraphs[static_cast<std::size_t>(paragraph - 1)], {});
+  return state_->InlineNumber(placed);
 }
 
 int WordDocument::InsertPicture(int paragraph, const std::string& png) {
@@ -573,6 +608,536 @@ void WordDocument::ScalePictureHeight(int n, double percent) {
   const std::string cy = std::to_string(static_cast<std::int64_t>(std::llround(static_cast<double>(own) * percent / 100.0)));
   node.child("wp:extent").attribute("cy").set_value(cy.c_str());
   if (pugi::xml_node ext = node.select_node(".//a:xfrm/a:ext").node()) ext.attribute("cy").set_value(cy.c_str());
+}
+
+// ---- Sections and their first-page headers and footers ----------------------------------------
+
+namespace word_document_parts {
+
+constexpr const char* kSettingsPart = "word/settings.xml";
+constexpr const char* kSettingsRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
+constexpr const char* kSettingsType = "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml";
+constexpr const char* kWordNamespace = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
+pugi::xml_node SectionPropertiesOf(pugi::xml_node paragraph) { return paragraph.child("w:pPr").child("w:sectPr"); }
+
+// The run a drawing belongs to, taking the alternative-content wrapper along where there is one.
+pugi::xml_node DrawingHolder(pugi::xml_node anchor, pugi::xml_node& run) {
+  pugi::xml_node holder = anchor.parent();  // w:drawing
+  for (pugi::xml_node n = anchor.parent(); n; n = n.parent()) {
+    if (std::strcmp(n.name(), "mc:AlternateContent") == 0) holder = n;
+    if (std::strcmp(n.name(), "w:r") == 0) {
+      run = n;
+      return holder;
+    }
+  }
+  return holder;
+}
+
+bool InsideFallbackOrTextBox(pugi::xml_node node) {
+  for (pugi::xml_node n = node.parent(); n; n = n.parent())
+    if (std::strcmp(n.name(), "w:txbxContent") == 0 || std::strcmp(n.name(), "mc:Fallback") == 0) return true;
+  return false;
+}
+
+std::string Hex(std::int32_t colour) {
+  static const char* digits = "0123456789ABCDEF";
+  const int rgb[3] = {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
+  std::string out;
+  for (int c : rgb) {
+    out += digits[(c >> 4) & 0xF];
+    out += digits[c & 0xF];
+  }
+  return out;
+}
+
+void SetAttr(pugi::xml_node node, const char* name, std::int64_t value) {
+  node.append_attribute(name) = std::to_string(value).c_str();
+}
+
+struct EmuBox {
+  std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+  bool empty = true;
+  void Add(std::int64_t x, std::int64_t y) {
+    if (empty) {
+      left = right = x;
+      top = bottom = y;
+      empty = false;
+      return;
+    }
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+};
+
+void AddBounds(const DrawingShape& shape, std::int64_t markedWidth, std::int64_t markedHeight, EmuBox& box) {
+  switch (shape.kind) {
+    case DrawingKind::Group:
+      for (const DrawingShape& child : shape.children) AddBounds(child, markedWidth, markedHeight, box);
+      break;
+    case DrawingKind::Freeform:
+      for (const auto& [x, y] : shape.points) box.Add(x, y);
+      break;
+    case DrawingKind::MarkedShape:
+      box.Add(0, 0);
+      box.Add(markedWidth, markedHeight);
+      break;
+    default:
+      box.Add(shape.x, shape.y);
+      box.Add(shape.x + shape.cx, shape.y + shape.cy);
+  }
+}
+
+void AddTransform(pugi::xml_node properties, std::int64_t x, std::int64_t y, std::int64_t cx, std::int64_t cy,
+                  bool flipH = false, bool flipV = false) {
+  pugi::xml_node xfrm = properties.append_child("a:xfrm");
+  if (flipH) xfrm.append_attribute("flipH") = "1";
+  if (flipV) xfrm.append_attribute("flipV") = "1";
+  pugi::xml_node off = xfrm.append_child("a:off");
+  SetAttr(off, "x", x);
+  SetAttr(off, "y", y);
+  pugi::xml_node ext = xfrm.append_child("a:ext");
+  SetAttr(ext, "cx", cx);
+  SetAttr(ext, "cy", cy);
+}
+
+void AddPreset(pugi::xml_node properties, const char* preset) {
+  pugi::xml_node geometry = properties.append_child("a:prstGeom");
+  geometry.append_attribute("prst") = preset;
+  geometry.append_child("a:avLst");
+}
+
+void AddFill(pugi::xml_node properties, const std::optional<std::int32_t>& colour) {
+  if (colour) {
+    properties.append_child("a:solidFill").append_child("a:srgbClr").append_attribute("val") = Hex(*colour).c_str();
+  } else {
+    properties.append_child("a:noFill");
+  }
+}
+
+void AddOutline(pugi::xml_node properties, const std::optional<std::int32_t>& colour) {
+  pugi::xml_node line = properties.append_child("a:ln");
+  if (!colour) {
+    line.append_child("a:noFill");
+    return;
+  }
+  line.append_attribute("w") = "9525";  // 0.75 point
+  line.append_child("a:solidFill").append_child("a:srgbClr").append_attribute("val") = Hex(*colour).c_str();
+  line.append_child("a:prstDash").append_attribute("val") = "solid";
+}
+
+void AddTextBoxContent(pugi::xml_node shape, const DrawingShape& box) {
+  pugi::xml_node paragraph = shape.append_child("wps:txbx").append_child("w:txbxContent").append_child("w:p");
+  static const char* alignments[] = {"left", "center", "right"};
+  paragraph.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") =
+      alignments[std::clamp(box.alignment, 0, 2)];
+  pugi::xml_node run = paragraph.append_child("w:r");
+  pugi::xml_node looks = run.append_child("w:rPr");
+  if (!box.fontName.empty()) {
+    pugi::xml_node fonts = looks.append_child("w:rFonts");
+    fonts.append_attribute("w:ascii") = box.fontName.c_str();
+    fonts.append_attribute("w:hAnsi") = box.fontName.c_str();
+  }
+  if (box.bold) looks.append_child("w:b");
+  if (box.fontSize > 0) {
+    const std::string halfPoints = std::to_string(std::llround(box.fontSize * 2));
+    looks.append_child("w:sz").append_attribute("w:val") = halfPoints.c_str();
+  }
+  SetText(run.append_child("w:t"), box.text);
+}
+
+}  // namespace word_document_parts
+
+struct WordSection {
+  pugi::xml_node properties;               // may be empty for a body without any
+  std::vector<pugi::xml_node> paragraphs;  // the body's paragraphs of the section
+};
+
+namespace word_document_parts {
+
+std::vector<WordSection> SectionsOf(const std::vector<pugi::xml_node>& paragraphs, pugi::xml_node body) {
+  std::vector<WordSection> sections(1);
+  for (pugi::xml_node p : paragraphs) {
+    sections.back().paragraphs.push_back(p);
+    if (pugi::xml_node properties = SectionPropertiesOf(p)) {
+      sections.back().properties = properties;
+      sections.emplace_back();
+    }
+  }
+  sections.back().properties = body.child("w:sectPr");
+  if (sections.size() > 1 && sections.back().paragraphs.empty() && !sections.back().properties) sections.pop_back();
+  return sections;
+}
+
+}  // namespace word_document_parts
+
+namespace {
+
+std::vector<WordSection> DocumentSections(const WordDocument::State& state) {
+  return SectionsOf(state.BodyParagraphs(), state.Body());
+}
+
+}  // namespace
+
+int WordDocument::SectionCount() const { return static_cast<int>(DocumentSections(*state_).size()); }
+
+std::string WordDocument::RangePart(WordRange range) const {
+  const std::vector<WordSection> sections = DocumentSections(*state_);
+  if (range.section < 1 || range.section > static_cast<int>(sections.size())) Raise(Err::SubscriptOutOfRange);
+  if (range.story == WordStory::Body) return kDocumentPart;
+  const char* reference = range.story == WordStory::FirstPageHeader ? "w:headerReference" : "w:footerReference";
+  const auto rels = state_->xml.find(kDocumentRelsPart);
+  for (int s = range.section; s >= 1; --s) {
+    for (pugi::xml_node ref : sections[static_cast<std::size_t>(s - 1)].properties.children(reference)) {
+      if (std::string(ref.attribute("w:type").value()) != "first") continue;
+      if (rels == state_->xml.end()) return {};
+      const std::string id = ref.attribute("r:id").value();
+      for (pugi::xml_node r : rels->second->document_element().children("Relationship"))
+        if (id == r.attribute("Id").value()) {
+          const std::string target = r.attribute("Target").value();
+          const std::string part = target.rfind('/', 0) == 0 ? target.substr(1) : "word/" + target;
+          return state_->xml.count(part) != 0 ? part : std::string();
+        }
+      return {};
+    }
+  }
+  return {};
+}
+
+namespace word_document_parts {
+
+std::vector<pugi::xml_node> PartParagraphs(const pugi::xml_document& part) {
+  std::vector<pugi::xml_node> paragraphs;
+  for (pugi::xpath_node found : part.select_nodes("//w:p"))
+    if (!InsideTextBox(found.node())) paragraphs.push_back(found.node());
+  return paragraphs;
+}
+
+}  // namespace word_document_parts
+
+namespace {
+
+std::vector<pugi::xml_node> RangeParagraphs(const WordDocument& doc, const WordDocument::State& state, WordRange range) {
+  const std::string part = doc.RangePart(range);
+  if (part.empty()) return {};
+  if (range.story == WordStory::Body) return DocumentSections(state)[static_cast<std::size_t>(range.section - 1)].paragraphs;
+  return PartParagraphs(state.Xml(part));
+}
+
+}  // namespace
+
+int WordDocument::RangeParagraphCount(WordRange range) const {
+  return static_cast<int>(RangeParagraphs(*this, *state_, range).size());
+}
+
+std::string WordDocument::RangeParagraphText(WordRange range, int paragraph) const {
+  const std::vector<pugi::xml_node> paragraphs = RangeParagraphs(*this, *state_, range);
+  if (paragraph < 1 || paragraph > static_cast<int>(paragraphs.size())) Raise(Err::SubscriptOutOfRange);
+  return ParagraphTextOf(paragraphs[static_cast<std::size_t>(paragraph - 1)]);
+}
+
+void WordDocument::ReplaceInRangeParagraph(WordRange range, int paragraph, std::size_t at, std::size_t length,
+                                           std::string_view replacement) {
+  const std::vector<pugi::xml_node> paragraphs = RangeParagraphs(*this, *state_, range);
+  if (paragraph < 1 || paragraph > static_cast<int>(paragraphs.size())) Raise(Err::SubscriptOutOfRange);
+  if (!ReplaceSpan(TextNodes(paragraphs[static_cast<std::size_t>(paragraph - 1)]), at, length, replacement))
+    Raise(Err::InvalidCall);
+}
+
+int WordDocument::EmptyTableCells(WordRange range) {
+  int emptied = 0;
+  for (pugi::xml_node paragraph : RangeParagraphs(*this, *state_, range)) {
+    bool inCell = false;
+    for (pugi::xml_node n = paragraph.parent(); n; n = n.parent())
+      if (std::strcmp(n.name(), "w:tc") == 0) inCell = true;
+    if (!inCell) continue;
+    bool held = false;
+    for (pugi::xml_node t : TextNodes(paragraph)) {
+      if (*t.child_value() != '\0') held = true;
+      SetText(t, std::string());
+    }
+    if (held) ++emptied;
+  }
+  return emptied;
+}
+
+// ---- Anchored drawings --------------------------------------------------------------------------
+
+namespace {
+
+std::vector<pugi::xml_node> Anchors(const WordDocument::State& state) {
+  std::vector<pugi::xml_node> anchors;
+  for (pugi::xpath_node found : state.Body().select_nodes(".//wp:anchor"))
+    if (!InsideFallbackOrTextBox(found.node())) anchors.push_back(found.node());
+  return anchors;
+}
+
+pugi::xml_node AnchorAt(const WordDocument::State& state, int n) {
+  const std::vector<pugi::xml_node> anchors = Anchors(state);
+  if (n < 1 || n > static_cast<int>(anchors.size())) Raise(Err::SubscriptOutOfRange);
+  return anchors[static_cast<std::size_t>(n - 1)];
+}
+
+}  // namespace
+
+int WordDocument::AnchoredShapeCount() const { return static_cast<int>(Anchors(*state_).size()); }
+
+AnchoredShape WordDocument::Shape(int n) const {
+  const pugi::xml_node anchor = AnchorAt(*state_, n);
+  AnchoredShape shape;
+  shape.name = anchor.child("wp:docPr").attribute("name").value();
+  shape.description = anchor.child("wp:docPr").attribute("descr").value();
+  shape.widthEmu = anchor.child("wp:extent").attribute("cx").as_llong();
+  shape.heightEmu = anchor.child("wp:extent").attribute("cy").as_llong();
+  shape.horizontalFrom = anchor.child("wp:positionH").attribute("relativeFrom").value();
+  shape.verticalFrom = anchor.child("wp:positionV").attribute("relativeFrom").value();
+  shape.leftEmu = std::atoll(anchor.child("wp:positionH").child_value("wp:posOffset"));
+  shape.topEmu = std::atoll(anchor.child("wp:positionV").child_value("wp:posOffset"));
+  return shape;
+}
+
+int WordDocument::InsertPictureAfterShape(int shape, const std::string& png, std::int64_t widthEmu,
+                                          std::int64_t heightEmu) {
+  pugi::xml_node run;
+  DrawingHolder(AnchorAt(*state_, shape), run);
+  if (!run) Raise(Err::SubscriptOutOfRange);
+  const pugi::xml_node placed = state_->PlacePictureRun(png, widthEmu, heightEmu, run.parent(), run);
+  return state_->InlineNumber(placed);
+}
+
+namespace word_document_parts {
+
+struct DrawingWriter {
+  pugi::xml_node markedGraphic;  // the marked shape's own shape, taken into a group
+  std::string markedName;
+  std::int64_t markedWidth = 0, markedHeight = 0;
+  unsigned nextId = 1;
+  bool tookMarked = false;
+
+  void NonVisual(pugi::xml_node shape, const char* element, const std::string& name) {
+    pugi::xml_node nv = shape.append_child(element);
+    SetAttr(nv, "id", nextId++);
+    nv.append_attribute("name") = name.c_str();
+  }
+
+  // A shape; `child` when it lies in a group (which names it itself).
+  void Write(pugi::xml_node parent, const DrawingShape& shape, bool child) {
+    if (shape.kind == DrawingKind::Group) {
+      pugi::xml_node group = parent.append_child(child ? "wpg:grpSp" : "wpg:wgp");
+      if (child) NonVisual(group, "wpg:cNvPr", shape.name);
+      group.append_child("wpg:cNvGrpSpPr");
+      EmuBox box;
+      AddBounds(shape, markedWidth, markedHeight, box);
+      pugi::xml_node xfrm = group.append_child("wpg:grpSpPr").append_child("a:xfrm");
+      for (const auto& [name, size] : {std::pair{"a:off", false}, {"a:ext", true}, {"a:chOff", false}, {"a:chExt", true}}) {
+        pugi::xml_node n = xfrm.append_child(name);
+        SetAttr(n, size ? "cx" : "x", size ? box.right - box.left : box.left);
+        SetAttr(n, size ? "cy" : "y", size ? box.bottom - box.top : box.top);
+      }
+      for (const DrawingShape& c : shape.children) Write(group, c, true);
+      return;
+    }
+    if (shape.kind == DrawingKind::MarkedShape) {
+      if (!markedGraphic || tookMarked) return;
+      pugi::xml_node copy = parent.append_copy(markedGraphic);
+      tookMarked = true;
+      if (std::strcmp(copy.name(), "wps:wsp") == 0 && !copy.child("wps:cNvPr")) {
+        pugi::xml_node nv = copy.prepend_child("wps:cNvPr");
+        SetAttr(nv, "id", nextId++);
+        nv.append_attribute("name") = markedName.c_str();
+      }
+      pugi::xml_node properties = copy.child("wps:spPr") ? copy.child("wps:spPr") : copy.child("pic:spPr");
+      properties.remove_child("a:xfrm");
+      pugi::xml_node xfrm = properties.prepend_child("a:xfrm");
+      pugi::xml_node off = xfrm.append_child("a:off");
+      SetAttr(off, "x", 0);
+      SetAttr(off, "y", 0);
+      pugi::xml_node ext = xfrm.append_child("a:ext");
+      SetAttr(ext, "cx", markedWidth);
+      SetAttr(ext, "cy", markedHeight);
+      return;
+    }
+    pugi::xml_node wsp = parent.append_child("wps:wsp");
+    if (child) NonVisual(wsp, "wps:cNvPr", shape.name);
+    pugi::xml_node nvProperties = wsp.append_child("wps:cNvSpPr");
+    if (shape.kind == DrawingKind::TextBox) nvProperties.append_attribute("txBox") = "1";
+    pugi::xml_node properties = wsp.append_child("wps:spPr");
+    switch (shape.kind) {
+      case DrawingKind::Line:
+        AddTransform(properties, std::min(shape.x, shape.x + shape.cx), std::min(shape.y, shape.y + shape.cy),
+                     std::llabs(shape.cx), std::llabs(shape.cy), shape.cx < 0, shape.cy < 0);
+        AddPreset(properties, "line");
+        AddOutline(properties, shape.lineColour);
+        break;
+      case DrawingKind::Freeform: {
+        EmuBox box;
+        AddBounds(shape, 0, 0, box);
+        AddTransform(properties, box.left, box.top, box.right - box.left, box.bottom - box.top);
+        pugi::xml_node path =
+            properties.append_child("a:custGeom").append_child("a:pathLst").append_child("a:path");
+        SetAttr(path, "w", box.right - box.left);
+        SetAttr(path, "h", box.bottom - box.top);
+        for (std::size_t i = 0; i < shape.points.size(); ++i) {
+          pugi::xml_node pt = path.append_child(i == 0 ? "a:moveTo" : "a:lnTo").append_child("a:pt");
+          SetAttr(pt, "x", shape.points[i].first - box.left);
+          SetAttr(pt, "y", shape.points[i].second - box.top);
+        }
+        AddFill(properties, shape.fillColour);
+        AddOutline(properties, shape.lineColour);
+        break;
+      }
+      default:
+        AddTransform(properties, shape.x, shape.y, shape.cx, shape.cy);
+        AddPreset(properties, "rect");
+        AddFill(properties, shape.fillColour);
+        AddOutline(properties, shape.lineColour);
+    }
+    if (shape.kind == DrawingKind::TextBox) AddTextBoxContent(wsp, shape);
+    pugi::xml_node bodyProperties = wsp.append_child("wps:bodyPr");
+    if (shape.kind == DrawingKind::TextBox)
+      for (const char* inset : {"lIns", "tIns", "rIns", "bIns"}) bodyProperties.append_attribute(inset) = "0";
+  }
+};
+
+bool HoldsShapes(const DrawingShape& shape) {
+  if (shape.kind != DrawingKind::Group) return true;
+  for (const DrawingShape& c : shape.children)
+    if (HoldsShapes(c)) return true;
+  return false;
+}
+
+bool HoldsMarked(const DrawingShape& shape) {
+  if (shape.kind == DrawingKind::MarkedShape) return true;
+  for (const DrawingShape& c : shape.children)
+    if (HoldsMarked(c)) return true;
+  return false;
+}
+
+}  // namespace word_document_parts
+
+void WordDocument::AddDrawingAtShape(int shape, const DrawingShape& drawing, bool squareWrap) {
+  const pugi::xml_node anchor = AnchorAt(*state_, shape);
+  if (!HoldsShapes(drawing) || drawing.kind == DrawingKind::MarkedShape)
+    throw RuntimeError(static_cast<int>(Err::InvalidPropertyValue), "WordDocument.AddDrawingAtShape");
+  pugi::xml_node run;
+  const pugi::xml_node holder = DrawingHolder(anchor, run);
+  if (!run) Raise(Err::SubscriptOutOfRange);
+  pugi::xml_node root = state_->Xml(kDocumentPart).document_element();
+  State::DeclareDrawingNamespaces(root);
+
+  DrawingWriter writer;
+  writer.markedWidth = anchor.child("wp:extent").attribute("cx").as_llong();
+  writer.markedHeight = anchor.child("wp:extent").attribute("cy").as_llong();
+  writer.markedName = anchor.child("wp:docPr").attribute("name").value();
+  const bool takeMarked = drawing.kind == DrawingKind::Group && HoldsMarked(drawing);
+  if (takeMarked) {
+    pugi::xml_node data = anchor.child("a:graphic").child("a:graphicData");
+    for (pugi::xml_node c : data.children())
+      if (std::strcmp(c.name(), "wps:wsp") == 0 || std::strcmp(c.name(), "pic:pic") == 0) writer.markedGraphic = c;
+  }
+  writer.nextId = state_->NextDrawingId() + 1;  // the first goes to the new drawing's docPr
+
+  EmuBox box;
+  AddBounds(drawing, writer.markedWidth, writer.markedHeight, box);
+  unsigned relativeHeight = 0;
+  for (pugi::xml_node a : Anchors(*state_)) relativeHeight = std::max(relativeHeight, a.attribute("relativeHeight").as_uint());
+
+  pugi::xml_node newRun = run.parent().insert_child_after("w:r", run);
+  pugi::xml_node placed = newRun.append_child("w:drawing").append_child("wp:anchor");
+  for (const char* d : {"distT", "distB", "distL", "distR"}) placed.append_attribute(d) = "0";
+  placed.append_attribute("simplePos") = "0";
+  SetAttr(placed, "relativeHeight", relativeHeight + 1);
+  for (const auto& [name, value] : {std::pair{"behindDoc", "0"}, {"locked", "0"}, {"layoutInCell", "1"}, {"allowOverlap", "1"}})
+    placed.append_attribute(name) = value;
+  pugi::xml_node simple = placed.append_child("wp:simplePos");
+  SetAttr(simple, "x", 0);
+  SetAttr(simple, "y", 0);
+  const auto position = [&](const char* name, std::int64_t shift) {
+    pugi::xml_node copy = placed.append_copy(anchor.child(name));
+    if (!copy) {
+      copy = placed.append_child(name);
+      copy.append_attribute("relativeFrom") = name[11] == 'H' ? "column" : "paragraph";
+      copy.append_child("wp:posOffset").text().set("0");
+    }
+    if (pugi::xml_node offset = copy.child("wp:posOffset"))
+      offset.text().set(std::to_string(offset.text().as_llong() + shift).c_str());
+  };
+  position("wp:positionH", box.left);
+  position("wp:positionV", box.top);
+  pugi::xml_node extent = placed.append_child("wp:extent");
+  SetAttr(extent, "cx", box.right - box.left);
+  SetAttr(extent, "cy", box.bottom - box.top);
+  pugi::xml_node effect = placed.append_child("wp:effectExtent");
+  for (const char* side : {"l", "t", "r", "b"}) effect.append_attribute(side) = "0";
+  if (squareWrap) {
+    placed.append_child("wp:wrapSquare").append_attribute("wrapText") = "bothSides";
+  } else {
+    placed.append_child("wp:wrapNone");
+  }
+  pugi::xml_node docPr = placed.append_child("wp:docPr");
+  SetAttr(docPr, "id", writer.nextId - 1);
+  docPr.append_attribute("name") = drawing.name.c_str();
+  placed.append_child("wp:cNvGraphicFramePr");
+  pugi::xml_node data = placed.append_child("a:graphic").append_child("a:graphicData");
+  data.append_attribute("uri") = drawing.kind == DrawingKind::Group
+                                     ? "http://schemas.microsoft.com/office/word/2010/wordprocessingGroup"
+                                     : "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
+  if (drawing.kind == DrawingKind::Group) {
+    // The group's own frame is its anchor's: children keep offsets from the marked shape.
+    writer.Write(data, drawing, false);
+    pugi::xml_node xfrm = data.child("wpg:wgp").child("wpg:grpSpPr").child("a:xfrm");
+    xfrm.child("a:off").attribute("x").set_value("0");
+    xfrm.child("a:off").attribute("y").set_value("0");
+  } else {
+    DrawingShape moved = drawing;
+    moved.x -= box.left;
+    moved.y -= box.top;
+    for (auto& [x, y] : moved.points) {
+      x -= box.left;
+      y -= box.top;
+    }
+    writer.Write(data, moved, false);
+  }
+  if (writer.tookMarked) {
+    holder.parent().remove_child(holder);
+    bool empty = true;
+    for (pugi::xml_node c : run.children())
+      if (std::strcmp(c.name(), "w:rPr") != 0) empty = false;
+    if (empty) run.parent().remove_child(run);
+  }
+}
+
+// ---- View ----------------------------------------------------------------------------------------
+
+void WordDocument::SetPrintLayoutView(int zoomPercent) {
+  if (zoomPercent < 10 || zoomPercent > 500)
+    throw RuntimeError(static_cast<int>(Err::InvalidPropertyValue), "WordDocument.SetPrintLayoutView");
+  if (state_->xml.count(kSettingsPart) == 0) {
+    auto doc = std::make_unique<pugi::xml_document>();
+    doc->append_child("w:settings").append_attribute("xmlns:w") = kWordNamespace;
+    state_->xml[kSettingsPart] = std::move(doc);
+    state_->parts.emplace_back(kSettingsPart, std::string());
+    pugi::xml_node rels = state_->Relationships().document_element();
+    pugi::xml_node r = rels.append_child("Relationship");
+    r.append_attribute("Id") = "rIdSettings";
+    r.append_attribute("Type") = kSettingsRelType;
+    r.append_attribute("Target") = "settings.xml";
+    if (state_->xml.count(kContentTypesPart) != 0) {
+      pugi::xml_node o = state_->Xml(kContentTypesPart).document_element().append_child("Override");
+      o.append_attribute("PartName") = "/word/settings.xml";
+      o.append_attribute("ContentType") = kSettingsType;
+    }
+  }
+  pugi::xml_node settings = state_->Xml(kSettingsPart).document_element();
+  settings.remove_child("w:view");
+  settings.remove_child("w:zoom");
+  // The view and the zoom come first, after a write protection only.
+  pugi::xml_node protection = settings.child("w:writeProtection");
+  pugi::xml_node view = protection ? settings.insert_child_after("w:view", protection) : settings.prepend_child("w:view");
+  view.append_attribute("w:val") = "print";
+  SetAttr(settings.insert_child_after("w:zoom", view), "w:percent", zoomPercent);
 }
 
 std::string WordDocument::Bytes() const {

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/clipboard.h"
@@ -30,6 +32,50 @@ struct InlinePicture {
   std::int64_t widthEmu = 0;
   std::int64_t heightEmu = 0;
   std::string media;  // the part that holds the picture, "word/media/image1.png"
+};
+
+// Where text is looked for section by section: a section's body, or the header and footer its
+// first page shows. A section without a first-page part of its own shows the previous section's.
+enum class WordStory { Body, FirstPageHeader, FirstPageFooter };
+struct WordRange {
+  WordStory story = WordStory::Body;
+  int section = 1;  // from 1
+};
+
+// A drawing anchored in the body's text ("Shapes"): its name and description as the document
+// gives them, and its position as stored, relative to what `horizontalFrom`/`verticalFrom` name.
+struct AnchoredShape {
+  std::string name;
+  std::string description;
+  std::int64_t leftEmu = 0;
+  std::int64_t topEmu = 0;
+  std::int64_t widthEmu = 0;
+  std::int64_t heightEmu = 0;
+  std::string horizontalFrom;
+  std::string verticalFrom;
+};
+
+// A shape the program draws, in EMU relative to the upper-left corner of the anchored shape it is
+// drawn over. A line runs from (x, y) to (x + cx, y + cy), so its cx and cy may be negative.
+enum class DrawingKind { Rectangle, Line, Freeform, TextBox, Group, MarkedShape };
+struct DrawingShape {
+  DrawingKind kind = DrawingKind::Rectangle;
+  std::string name;
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  std::int64_t cx = 0;
+  std::int64_t cy = 0;
+  std::vector<std::pair<std::int64_t, std::int64_t>> points;  // freeform, open
+  // Colours as red + 256 green + 65536 blue; none draws no fill or no outline.
+  std::optional<std::int32_t> fillColour;
+  std::optional<std::int32_t> lineColour;
+  // Text box.
+  std::string text;
+  bool bold = false;
+  std::string fontName;
+  double fontSize = 0;  // points; 0 keeps the document's
+  int alignment = 0;    // 0 left, 1 centred, 2 right
+  std::vector<DrawingShape> children;  // group
 };
 
 class WordDocument {
@@ -73,14 +119,44 @@ class WordDocument {
   // ScaleHeight: the picture's height becomes `percent` of its own height; the width stays.
   void ScalePictureHeight(int n, double percent);
 
+  // Sections, each ended by its section properties; a body without any is one section.
+  int SectionCount() const;
+  // The part a range lies in ("word/document.xml", "word/header2.xml"); empty for a section
+  // without a first-page header or footer (its range has no paragraphs). Error 9 outside.
+  std::string RangePart(WordRange range) const;
+  int RangeParagraphCount(WordRange range) const;
+  std::string RangeParagraphText(WordRange range, int paragraph) const;
+  // Replaces `length` bytes at byte `at` of the paragraph's text (as RangeParagraphText gives it)
+  // by `replacement`, which takes the formatting of the run the replaced text begins in.
+  void ReplaceInRangeParagraph(WordRange range, int paragraph, std::size_t at, std::size_t length,
+                               std::string_view replacement);
+  // Empties every cell of the range's tables; the number of cells that held text.
+  int EmptyTableCells(WordRange range);
+
+  int AnchoredShapeCount() const;
+  // Shape n (from 1) in document order; error 9 outside.
+  AnchoredShape Shape(int n) const;
+  // A PNG picture in line directly after shape n's anchor; returns its number among the inline
+  // pictures. Errors as InsertPicture.
+  int InsertPictureAfterShape(int shape, const std::string& png, std::int64_t widthEmu, std::int64_t heightEmu);
+  // Anchors `drawing` where shape n is anchored, placed relative to shape n, with square text
+  // wrapping when asked. A group holding a MarkedShape takes shape n itself into the group, which
+  // then replaces it in the text. Error 9 for a shape outside, 380 for a group without shapes.
+  void AddDrawingAtShape(int shape, const DrawingShape& drawing, bool squareWrap);
+
+  // How the document opens: print layout at this zoom (percent, 10..500; error 380 outside).
+  void SetPrintLayoutView(int zoomPercent);
+
   // Saves the document as `path` in one step: on a failure an existing file stays as it was and
   // a RuntimeError tells why (76 when the folder does not exist, 75 for any other failure).
   void SaveAs(const std::filesystem::path& path) const;
   // The saved archive's bytes.
   std::string Bytes() const;
 
- private:
+  // The parts in memory; defined with the code.
   struct State;
+
+ private:
   explicit WordDocument(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };
