@@ -245,6 +245,7 @@
 #include "gui/printing/pre_print_window.h"
 #include "gui/printing/printview.h"
 #include "gui/printing/printview2.h"
+#include "gui/printing/report_generate.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -584,7 +585,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
       "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
-      "GraphOption legend editor"};
+      "GraphOption legend editor",
+      "ReportGenerate", "ReportGenerate properties"};
   return same.count(entry) > 0;
 }
 
@@ -2564,6 +2566,13 @@ const std::vector<FitWindow>& FitWindows() {
       {"ParametricstudiesGenerell", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesGenerell)); }},
       {"ParametricstudiesPrimHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesPrimHeat)); }},
       {"Set_totalmeasures", [](FitRun& r) { r.Start(), r.Check(Set_totalmeasures::ShowModeless()); }},
+      {"ReportGenerate", [](FitRun& r) { r.Start(), r.Check(ReportGenerate::ShowModeless()); }},
+      {"ReportGenerate properties", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUProperties->trigger();
+         r.Check(w);
+       }},
   };
   return windows;
 }

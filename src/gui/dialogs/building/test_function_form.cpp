@@ -53,6 +53,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/printing/report_generate.h"
 #include "gui/regulation/feby12_forms.h"
 #include "gui/results/status/small_viewers.h"
 #include "model/input/bl_input.h"
@@ -176,6 +177,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Solinst per timma", [] { Hour_Radiation_Form::ShowModeless(); }),
         opens("Visa data", [] { ShowDatac::ShowModeless(); }),
         opens("9402", [] { OpenGraphOptionFromTestWindow(); }),
+        opens("5103", [] { ReportGenerate::ShowModeless(); }),
         opens("Heatdiffracton_17", [] { Heatdiffracton::ShowModeless(DistributionRole::TestWindow); }),
         // The material library's printout ends its job itself; the printer is prepared for it.
         opens("681",
@@ -190,8 +192,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c : {"103", "Parametriska studier", "Byggnaden", "Uppvärmningsenheter", "76"})
       e.push_back({c, TfKind::NotImplemented, {}, {}});
     for (std::string_view c :
-         {"5103",
-          "Senario mode",
+         {"Senario mode",
           "TotalAnalys II"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
