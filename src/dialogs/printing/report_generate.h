@@ -51,7 +51,7 @@ struct ReportGenerateView {
   bool ArrowVisible = false;
   bool SelectHelpVisible = true;
   std::string SelectHelp;
-  std::array<std::string, 4> InstLabel{};
+  std::array<std::string, 4> InstLabel{"", "", "Saving it in the file", ""};
   std::array<bool, 4> InstLabelVisible{};
   bool EditVisible = false;
   bool EditEnabled = false;

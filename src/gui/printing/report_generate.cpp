@@ -132,7 +132,6 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
     InstLabel[static_cast<std::size_t>(i)]->setWordWrap(true);
     il->addWidget(InstLabel[static_cast<std::size_t>(i)]);
   }
-  InstLabel[2]->setText(QStringLiteral("Saving it in the file"));
   SelectedReport = NamedControl(new QFrame(InstrucFileMenu), "SelectedReport");
   auto* sg = new QGridLayout(SelectedReport);
   for (int i = 0; i < 6; ++i) {
@@ -383,7 +382,7 @@ void ReportGenerate::ShowView() {
   SelectHelp->setVisible(v.SelectHelpVisible);
   SelectHelp->setText(RgQ(v.SelectHelp));
   for (std::size_t i = 0; i < InstLabel.size(); ++i) {
-    if (!v.InstLabel[i].empty()) InstLabel[i]->setText(RgQ(v.InstLabel[i]));
+    InstLabel[i]->setText(RgQ(v.InstLabel[i]));
     InstLabel[i]->setVisible(v.InstLabelVisible[i]);
   }
   Edit->setVisible(v.EditVisible);
