@@ -136,7 +136,7 @@ TEST_F(GuiTestFunctionForm, NumberedCaptionsShowTheirTextAndDisabledEntriesSaySo
   EXPECT_EQ(w->makea->text(), "Make a");
 
   // Windows not built yet, the printing links and the two links nobody installed here.
-  const std::set<int> disabled = {5, 47, 50};
+  const std::set<int> disabled = {47, 50};
   for (int i = 0; i < TestFunctionForm::kEntries; ++i) {
     QPushButton* b = w->Meny[static_cast<std::size_t>(i)];
     if (disabled.count(i) != 0) {
@@ -380,7 +380,7 @@ TEST_F(GuiTestFunctionForm, English) {
   TestFunctionForm* w = Open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Meny[1]->text(), "Find project");
-  EXPECT_EQ(w->Meny[5]->toolTip(), "Not available yet");
+  EXPECT_EQ(w->Meny[47]->toolTip(), "Not available yet");
   EXPECT_EQ(w->StoredCaption(1), "33");
   ASSERT_TRUE(w->grab().save(Shots().filePath("TestFunctionForm_en.png")));
 }

@@ -254,6 +254,7 @@
 #include "gui/printing/pre_print_window.h"
 #include "gui/printing/printview.h"
 #include "gui/printing/printview2.h"
+#include "gui/printing/report_generate.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -598,7 +599,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ImportExcelData", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
       "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
-      "Scenario result panel", "Scenario split panel"};
+      "Scenario result panel", "Scenario split panel",
+      "ReportGenerate", "ReportGenerate properties"};
   return same.count(entry) > 0;
 }
 
@@ -2714,6 +2716,13 @@ const std::vector<FitWindow>& FitWindows() {
       {"ImportExcelData", [](FitRun& r) { r.Start(), r.Check(ImportExcelData::ShowModeless()); }},
       {"Multiruns", [](FitRun& r) { r.Start(), r.Check(Multiruns::ShowModeless()); }},
       {"Exportf", [](FitRun& r) { r.Start(), r.Check(Exportf::ShowModeless()); }},
+      {"ReportGenerate", [](FitRun& r) { r.Start(), r.Check(ReportGenerate::ShowModeless()); }},
+      {"ReportGenerate properties", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUProperties->trigger();
+         r.Check(w);
+       }},
   };
   return windows;
 }

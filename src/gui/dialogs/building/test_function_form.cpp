@@ -56,6 +56,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "gui/economy/multiruns.h"
+#include "gui/printing/report_generate.h"
 #include "gui/regulation/feby12_forms.h"
 #include "gui/results/status/small_viewers.h"
 #include "model/input/bl_input.h"
@@ -183,6 +184,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Visa data", [] { ShowDatac::ShowModeless(); }),
         opens("9402", [] { OpenGraphOptionFromTestWindow(); }),
         opens("TotalAnalys II", [] { Total_Simple_Form::ShowModeless(); }),
+        opens("5103", [] { ReportGenerate::ShowModeless(); }),
         opens("Heatdiffracton_17", [] { Heatdiffracton::ShowModeless(DistributionRole::TestWindow); }),
         // The material library's printout ends its job itself; the printer is prepared for it.
         opens("681",
@@ -196,9 +198,6 @@ const std::vector<TfEntry>& TfEntries() {
       e.push_back({c, TfKind::NoAction, {}, {}});
     for (std::string_view c : {"103", "Parametriska studier", "Byggnaden", "Uppvärmningsenheter", "76"})
       e.push_back({c, TfKind::NotImplemented, {}, {}});
-    for (std::string_view c :
-         {"5103"})
-      e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();
   return entries;
