@@ -1,9 +1,10 @@
 #pragma once
 // One drawing surface for the diagrams of the measures analysis, drawn either into a picture
 // box on screen (Draw = 1) or straight onto the program's printer (any other Draw, the default),
-// with the same calls and the same user coordinates. On paper y is mirrored between the two y
-// bounds of the last ScaleIt, so a diagram laid out with y growing upwards on screen prints the
-// same way up, and line widths are four times wider to show at the printer's resolution.
+// with the same calls and the same user coordinates. On paper the scale always has y growing
+// upwards and y is mirrored between the two y bounds of the last ScaleIt, so a diagram laid out
+// with y growing downwards on screen prints the same way up (one laid out with y upwards prints
+// upside down), and line widths are four times wider to show at the printer's resolution.
 // Colours are 0x00BBGGRR.
 #include <memory>
 #include <string>
