@@ -1,9 +1,12 @@
 // The export settings dialog from the main window's File menu: each state of the single quick
 // entry and of the export submenu after the next activation, Avbryt, a typed list text, and the
-// dialog in both languages.
+// dialog in both languages; the variable list window from its menu entry.
 #include "gui/export/export_settings_form.h"
+#include "gui/export/variable_list_form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -25,11 +30,16 @@
 #include "gui/app/grunden.h"
 #include "gui/modal_driver.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/window_registry.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
@@ -206,6 +216,77 @@ TEST_F(GuiExportSettings, TheDialogInBothLanguages) {
     appState().exportSettings = ExportSettings{};
     window->MDIForm_Activate();
   }
+}
+
+}  // namespace
+}  // namespace qn7::gui
+
+namespace qn7::gui {
+namespace {
+
+// The variable list window from the Building menu's entry, in both languages.
+class GuiVariableList : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    RegisterVariableListMenuCommand();
+  }
+  void TearDown() override {
+    if (QWidget* open = WindowRegistry::Instance().Find("Export")) delete open;
+    RegisterMenuCommand("MNU_exportfil", nullptr);
+    StateTest::TearDown();
+  }
+  ScriptedMessageBoxes boxes;
+};
+
+TEST_F(GuiVariableList, TheEntryOpensTheGridAndTillFilWritesTheFile) {
+  struct Case {
+    const char* language;
+    const char* title;
+    const char* file;
+    const char* copy;
+  };
+  const Case cases[] = {{"svenska", "Export fil", "&Till fil", "&Kopiera"}, {"english", "Export file", "To &file", "&Copy"}};
+  runTables().Pl_VarExportName.at(0) = "Ute dag";
+  runTables().Pv_VarExport.at(-30, 0) = -14.25f;
+  balanceTables().Kv_LowestUsedClass.at(0) = -30;
+  balanceTables().Kv_HighestUsedClass.at(0) = 30;
+  test::ScratchFolder folder;
+  settingsStartupState().Ps_TempFolder = folder.path().string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+    std::string cod = std::string(c.language) + ".cod";
+    ASSERT_EQ(popt().Language().SetLanguage(cod), 2);
+    ASSERT_TRUE(RunMenuCommand("MNU_exportfil"));
+    auto* window = qobject_cast<Export*>(WindowRegistry::Instance().Find("Export"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), c.title);
+    EXPECT_EQ(window->File->text().toStdString(), c.file);
+    EXPECT_EQ(window->COPY->text().toStdString(), c.copy);
+    // The load moved the class bar to the lowest class in use, which filled the grid.
+    EXPECT_EQ(window->VS->value(), -30);
+    EXPECT_EQ(window->l2[0]->text().toStdString(), "Ute dag");
+    EXPECT_EQ(window->l1[1]->text().toStdString(), "-15");
+    EXPECT_EQ(window->l2[1]->text().toStdString(), "-14.25");
+    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+    QDir().mkpath(shots.path());
+    EXPECT_TRUE(window->grab().save(shots.filePath(QString("Export_%1.png").arg(c.language))));
+    window->COPY->click();  // no action of its own
+    EXPECT_FALSE(std::filesystem::exists(folder / "QN7_VAR.TXT"));
+    window->File->click();
+    std::ifstream in(folder / "QN7_VAR.TXT", std::ios::binary);
+    std::string first;
+    std::getline(in, first);
+    std::getline(in, first);  // class -31, one below the lowest in use
+    EXPECT_EQ(first.rfind("-15.5 \t 0 \t", 0), 0u) << first;
+    std::filesystem::remove(folder / "QN7_VAR.TXT");
+    window->ok->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(WindowRegistry::Instance().Find("Export"), nullptr);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
 }
 
 }  // namespace

@@ -44,6 +44,8 @@
 #include "calc/diagram_pane.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "gui/export/export_settings_form.h"
+#include "gui/export/variable_list_form.h"
 #include "gui/app/curt.h"
 #include "gui/economy/batch_auto_calc.h"
 #include "gui/economy/batch_window.h"
@@ -2609,6 +2611,8 @@ const std::vector<FitWindow>& FitWindows() {
       {"ParametricstudiesGenerell", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesGenerell)); }},
       {"ParametricstudiesPrimHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new ParametricstudiesPrimHeat)); }},
       {"Set_totalmeasures", [](FitRun& r) { r.Start(), r.Check(Set_totalmeasures::ShowModeless()); }},
+      {"ExportSettingsForm", [](FitRun& r) { r.Check(Shown(new ExportSettingsForm)); }},
+      {"Export", [](FitRun& r) { r.Start(), r.Check(Export::ShowModeless()); }},
   };
   return windows;
 }
