@@ -33,13 +33,15 @@ constexpr int kVariableListGridMaxColumn = 35;
 
 bool VariableListExportColumn(int column) { return (column >= 1 && column <= 6) || (column >= 30 && column <= 32); }
 
-// Point form with the locale's decimal sign, then a blank.
-std::string VariableListNumber(Single x) {
+// Point form with the locale's decimal sign.
+std::string VariableListFigure(Single x) {
   std::string text = Str(x);
   const std::string& sign = currentLocaleSigns().decimal;
   if (const auto at = text.find('.'); at != std::string::npos && sign != ".") text.replace(at, 1, sign);
-  return text + " ";
+  return text;
 }
+// The file's field: the figure, then a blank.
+std::string VariableListNumber(Single x) { return VariableListFigure(x) + " "; }
 
 Single VariableListTemperature(int outdoorClass) { return static_cast<Single>(outdoorClass) / 2.0f; }
 
@@ -102,9 +104,9 @@ void Export_Grid(FormAccess& form) {
   for (int k = 0; k < 6; ++k) form.SetCaption(ControlId(kColumns[static_cast<std::size_t>(k)], 0), VariableListName(rt, h + k));
   for (int r = 1; r <= 4; ++r) {
     const int v = first + r - 1;
-    form.SetCaption(ControlId("l1", r), Str(VariableListTemperature(v)));
+    form.SetCaption(ControlId("l1", r), VariableListFigure(VariableListTemperature(v)));
     for (int k = 0; k < 6; ++k)
-      form.SetCaption(ControlId(kColumns[static_cast<std::size_t>(k)], r), Str(VariableListValue(rt, v, h + k)));
+      form.SetCaption(ControlId(kColumns[static_cast<std::size_t>(k)], r), VariableListFigure(VariableListValue(rt, v, h + k)));
   }
 }
 

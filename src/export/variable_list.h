@@ -30,7 +30,8 @@ std::string VariableListText(const RunTables& rt, int lowClass, int highClass);
 std::filesystem::path WriteVariableListFile();
 
 // The window: Form_Load sets the class bar to the lowest class in use (held to its range -50..46);
-// Grid fills the labels from the two scroll bars' positions.
+// Grid fills the labels from the two scroll bars' positions, its figures in the file's form (the
+// locale's decimal sign, as every window of the program shows its numbers) without the blank.
 void Export_Form_Load(FormAccess& form);
 void Export_Grid(FormAccess& form);
 

@@ -145,6 +145,14 @@ TEST_F(VariableList, TheGridShowsSixColumnsByFourClassesFromTheBars) {
   EXPECT_EQ(form.Caption(ControlId("L7", 0)), "k40");
   EXPECT_EQ(form.Caption(ControlId("l1", 4)), " 24.5");
   EXPECT_EQ(form.Caption(ControlId("L7", 4)), "-.25");
+  {
+    LocaleSigns comma;
+    comma.decimal = ",";
+    ScopedLocaleSigns scope(comma);
+    Export_Grid(form);
+    EXPECT_EQ(form.Caption(ControlId("l1", 4)), " 24,5");
+    EXPECT_EQ(form.Caption(ControlId("L7", 4)), "-,25");
+  }
   // A lowest class beyond the bar's range sets the bar to its end.
   balanceTables().Kv_LowestUsedClass.at(0) = -60;
   Export_Form_Load(form);

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/menu_commands.h"
 #include "export/variable_list.h"
 #include "gui/app/main_window_ref.h"
@@ -39,7 +41,7 @@ Export::Export(QWidget* parent) : QDialog(parent) {
     for (int r = 0; r < 5; ++r) {
       QLabel* label = NamedControl(new QLabel(this), kNames[k], r);
       label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 11);
-      if (r == 0) label->setWordWrap(true);
+      if (r == 0 && k == 0) label->setWordWrap(true);  // the corner; a name stays on one line
       (*columns[static_cast<std::size_t>(k)])[static_cast<std::size_t>(r)] = label;
       grid->addWidget(label, r, k);
     }
@@ -87,6 +89,13 @@ void Export::Form_Load() {
 void Export::Grid() {
   QtFormAccess form(this);
   Export_Grid(form);
+  // A column is as wide as its name: the names are language texts of any length.
+  for (std::array<QLabel*, 5>* column : {&l2, &L3, &L4, &L5, &L6, &L7}) {
+    QLabel* head = (*column)[0];
+    const int name = head->fontMetrics().horizontalAdvance(head->text()) + 2 * head->margin() + 4;
+    for (QLabel* label : *column) label->setMinimumWidth(std::max(name, head->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 11));
+  }
+  resize(size().expandedTo(minimumSizeHint()));
 }
 
 Export* Export::ShowModeless() {
