@@ -110,12 +110,25 @@ int main(int argc, char** argv) {
       const double run = Best(repeats, [&] {
                            for (auto& c : singles) qn7::RunSideCase(*c);
                          }) / kSingles;
-      // As the workers of RunSideCopies make them: each in the storage of a case run before.
-      const double reused = Best(repeats, [&] {
-                              CopiesIntoEarlierCases(singles);
-                              for (auto& c : singles) qn7::RunSideCase(*c);
-                            }) / kSingles -
-                            run;
+      // One case after another copied and run, each in fresh storage once the one before is
+      // dropped, and each in the storage of the one before, as a worker of RunSideCopies makes
+      // them. A copy's first run does what a first run does once, so these two stand beside each
+      // other, not beside `run`.
+      std::unique_ptr<qn7::SideCase> one;
+      const double freshCase = Best(repeats, [&] {
+                                 for (int i = 0; i < kSingles; ++i) {
+                                   one.reset();
+                                   one = std::make_unique<qn7::SideCase>();
+                                   qn7::RunSideCase(*one);
+                                 }
+                               }) / kSingles;
+      const double reusedCase = Best(repeats, [&] {
+                                  for (int i = 0; i < kSingles; ++i) {
+                                    one = std::make_unique<qn7::SideCase>(std::move(one));
+                                    qn7::RunSideCase(*one);
+                                  }
+                                }) / kSingles;
+      one.reset();
       DroppedCases(singles);
       singles.clear();
       {
@@ -142,7 +155,8 @@ int main(int argc, char** argv) {
       }
       std::printf("one copy %.3f ms, one run %.3f ms: a copy costs %.3f of a run\n", copy * 1e3, run * 1e3,
                   copy / run);
-      std::printf("one copy into an earlier case, the rest of that case dropped, %.3f ms: %.3f of a run\n", reused * 1e3, reused / run);
+      std::printf("a case copied and run: %.3f ms in fresh storage, %.3f ms in an earlier case's\n", freshCase * 1e3,
+                  reusedCase * 1e3);
 
       const std::size_t count = static_cast<std::size_t>(perCore) * cores;
       std::vector<unsigned> threadCounts = {1, 2, 4, cores};
