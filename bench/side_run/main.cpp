@@ -110,6 +110,11 @@ int main(int argc, char** argv) {
       const double run = Best(repeats, [&] {
                            for (auto& c : singles) qn7::RunSideCase(*c);
                          }) / kSingles;
+      // Copies into the storage of the cases just run, once: a second time would find their
+      // results not yet made.
+      const Clock::time_point intoEarlier = Clock::now();
+      CopiesIntoEarlierCases(singles);
+      const double reusedCopy = Seconds(intoEarlier) / kSingles;
       // One case after another copied and run, each in fresh storage once the one before is
       // dropped, and each in the storage of the one before, as a worker of RunSideCopies makes
       // them. A copy's first run does what a first run does once, so these two stand beside each
@@ -129,6 +134,8 @@ int main(int argc, char** argv) {
                                   }
                                 }) / kSingles;
       one.reset();
+      // Run, so that what is dropped is what a worker drops.
+      for (auto& c : singles) qn7::RunSideCase(*c);
       DroppedCases(singles);
       singles.clear();
       {
@@ -155,6 +162,8 @@ int main(int argc, char** argv) {
       }
       std::printf("one copy %.3f ms, one run %.3f ms: a copy costs %.3f of a run\n", copy * 1e3, run * 1e3,
                   copy / run);
+      std::printf("one copy into the storage of a case run before, the rest of it dropped, %.3f ms\n",
+                  reusedCopy * 1e3);
       std::printf("a case copied and run: %.3f ms in fresh storage, %.3f ms in an earlier case's\n", freshCase * 1e3,
                   reusedCase * 1e3);
 
