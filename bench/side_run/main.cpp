@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -63,6 +64,19 @@ void PrintLoad(const char* when) {
   std::printf("load average %s: %.1f on %u cores\n", when, load, std::max(1u, std::thread::hardware_concurrency()));
 }
 
+// Copies of the current context in fresh storage (the cases before dropped) and in the storage
+// of a case done with (which drops the rest of it), each a function of its own so that
+// callgrind can collect inside it alone (--toggle-collect).
+[[gnu::noinline]] void FreshCopies(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
+  for (auto& c : cases) c = std::make_unique<qn7::SideCase>();
+}
+[[gnu::noinline]] void DroppedCases(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
+  for (auto& c : cases) c.reset();
+}
+[[gnu::noinline]] void CopiesIntoEarlierCases(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
+  for (auto& c : cases) c = std::make_unique<qn7::SideCase>(std::move(c));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,11 +104,39 @@ int main(int argc, char** argv) {
       std::printf("a copy holds %.1f MB\n", (ResidentKiB() - rssBefore) / 1024.0 / kSingles);
       for (auto& c : singles) c.reset();
       const double copy = Best(repeats, [&] {
-                            for (auto& c : singles) c = std::make_unique<qn7::SideCase>();
+                            DroppedCases(singles);
+                            FreshCopies(singles);
                           }) / kSingles;
       const double run = Best(repeats, [&] {
                            for (auto& c : singles) qn7::RunSideCase(*c);
                          }) / kSingles;
+      // Copies into the storage of the cases just run, once: a second time would find their
+      // results not yet made.
+      const Clock::time_point intoEarlier = Clock::now();
+      CopiesIntoEarlierCases(singles);
+      const double reusedCopy = Seconds(intoEarlier) / kSingles;
+      // One case after another copied and run, each in fresh storage once the one before is
+      // dropped, and each in the storage of the one before, as a worker of RunSideCopies makes
+      // them. A copy's first run does what a first run does once, so these two stand beside each
+      // other, not beside `run`.
+      std::unique_ptr<qn7::SideCase> one;
+      const double freshCase = Best(repeats, [&] {
+                                 for (int i = 0; i < kSingles; ++i) {
+                                   one.reset();
+                                   one = std::make_unique<qn7::SideCase>();
+                                   qn7::RunSideCase(*one);
+                                 }
+                               }) / kSingles;
+      const double reusedCase = Best(repeats, [&] {
+                                  for (int i = 0; i < kSingles; ++i) {
+                                    one = std::make_unique<qn7::SideCase>(std::move(one));
+                                    qn7::RunSideCase(*one);
+                                  }
+                                }) / kSingles;
+      one.reset();
+      // Run, so that what is dropped is what a worker drops.
+      for (auto& c : singles) qn7::RunSideCase(*c);
+      DroppedCases(singles);
       singles.clear();
       {
         std::vector<std::unique_ptr<qn7::Project>> projects(kSingles);
@@ -120,6 +162,10 @@ int main(int argc, char** argv) {
       }
       std::printf("one copy %.3f ms, one run %.3f ms: a copy costs %.3f of a run\n", copy * 1e3, run * 1e3,
                   copy / run);
+      std::printf("one copy into the storage of a case run before, the rest of it dropped, %.3f ms\n",
+                  reusedCopy * 1e3);
+      std::printf("a case copied and run: %.3f ms in fresh storage, %.3f ms in an earlier case's\n", freshCase * 1e3,
+                  reusedCase * 1e3);
 
       const std::size_t count = static_cast<std::size_t>(perCore) * cores;
       std::vector<unsigned> threadCounts = {1, 2, 4, cores};

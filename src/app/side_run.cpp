@@ -42,10 +42,29 @@ std::unique_ptr<AppState> AppValuesOfCurrent() {
 // had (one more "*" a run). The
 // result sets' figures, the heat delivered per user day (cleared at the run's start) and the
 // solar-cell and regulation breakdowns are formed anew by every run, so a case starts them empty.
-std::unique_ptr<RunState> RunStartOfCurrent() {
+//
+// `earlier`, when given, is the run state of a case done with: the tables are assigned into its
+// storage, all but the heat-unit tables, which keep their own figures with their marks, as does
+// the heat delivered per user day; the run zeroes what the marks hold before anything reads it,
+// so the figures a case gets are those of a fresh copy.
+std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
   const RunState& from = *CurrentContext().run;
-  auto run = std::make_unique<RunState>();
-  run->tables = from.tables;
+  std::unique_ptr<RunState> run;
+  if (earlier != nullptr && earlier->tables.has() && from.tables.has()) {
+    run = std::move(earlier);
+    static_cast<RunTablesBesideHeatUnits&>(run->tables.get()) =
+        static_cast<const RunTablesBesideHeatUnits&>(*from.tables.made());
+    run->userDayShares.reset();
+    run->yearResult.reset();
+    run->monthResults.reset();
+    run->multiResult.reset();
+    run->coRunResult.reset();
+    run->specificEnergyBreakdown.reset();
+    run->solarCells.reset();
+  } else {
+    run = std::make_unique<RunState>();
+    run->tables = from.tables;
+  }
   run->climate = from.climate;
   run->balance = from.balance;
   if (const ResultatClass* year = from.yearResult.made()) run->yearResult.get().TakeNamesOf(*year);
@@ -67,9 +86,11 @@ void RunInCase(SideCase& sideCase, ScriptedMessageBoxProvider& boxes) {
 
 }  // namespace
 
-SideCase::SideCase()
+SideCase::SideCase() : SideCase(std::unique_ptr<SideCase>()) {}
+
+SideCase::SideCase(std::unique_ptr<SideCase> earlier)
     : project_(std::make_unique<Project>(*CurrentContext().project)),
-      run_(RunStartOfCurrent()),
+      run_(RunStartOfCurrent(earlier ? std::move(earlier->run_) : nullptr)),
       app_(AppValuesOfCurrent()) {
   own_.schedules = MakePart<ShemaGrupp>();
   if (popt().HasGS()) popt().GS().tilldela_NyShemagrupp(*own_.schedules);
@@ -85,22 +106,27 @@ void RunSideCase(SideCase& sideCase) { RunInCase(sideCase, sideCase.boxes_); }
 
 namespace {
 
+// The workers FanOut starts.
+unsigned WorkerCount(std::size_t count, unsigned threads) {
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  return static_cast<unsigned>(std::min<std::size_t>(threads, count));
+}
+
 // Calls work(i) for every i below count on `threads` workers (0: one per core, never more than
 // count), each taking the next index not yet taken, and returns when all are done. The workers
 // are barred from the file table. What escapes work(i) stops no other index; the first of it
-// reaches the caller once all are done.
-void FanOut(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work) {
+// reaches the caller once all are done. work(i, w) runs on worker w, below WorkerCount(count, threads).
+void FanOut(std::size_t count, unsigned threads, const std::function<void(std::size_t, unsigned)>& work) {
   if (count == 0) return;
-  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-  threads = static_cast<unsigned>(std::min<std::size_t>(threads, count));
+  threads = WorkerCount(count, threads);
   std::atomic<std::size_t> next{0};
   std::mutex failureLock;
   std::exception_ptr failure;
-  const auto worker = [&] {
+  const auto worker = [&](unsigned w) {
     const FileAccessBarredScope noFiles;
     for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
       try {
-        work(i);
+        work(i, w);
       } catch (...) {
         const std::lock_guard<std::mutex> lock(failureLock);
         if (!failure) failure = std::current_exception();
@@ -110,7 +136,7 @@ void FanOut(std::size_t count, unsigned threads, const std::function<void(std::s
   {
     std::vector<std::jthread> workers;
     workers.reserve(threads);
-    for (unsigned t = 0; t < threads; ++t) workers.emplace_back(worker);
+    for (unsigned t = 0; t < threads; ++t) workers.emplace_back(worker, t);
   }
   if (failure) std::rethrow_exception(failure);
 }
@@ -118,7 +144,7 @@ void FanOut(std::size_t count, unsigned threads, const std::function<void(std::s
 }  // namespace
 
 void RunSideCases(std::span<SideCase* const> cases, unsigned threads) {
-  FanOut(cases.size(), threads, [&](std::size_t i) {
+  FanOut(cases.size(), threads, [&](std::size_t i, unsigned) {
     SideCase& sideCase = *cases[i];
     sideCase.failure_ = nullptr;
     try {
@@ -132,12 +158,14 @@ void RunSideCases(std::span<SideCase* const> cases, unsigned threads) {
 void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
                    unsigned threads) {
   const ProgramContext& source = CurrentContext();
-  FanOut(count, threads, [&](std::size_t i) {
+  // The case each worker finished last: the next copy on that worker goes into its storage.
+  std::vector<std::unique_ptr<SideCase>> done(WorkerCount(count, threads));
+  FanOut(count, threads, [&](std::size_t i, unsigned w) {
     std::unique_ptr<SideCase> sideCase;
     {
       // The source is only read: copies are made side by side.
       const ContextScope scope(source);
-      sideCase = std::make_unique<SideCase>();
+      sideCase = std::make_unique<SideCase>(std::move(done[w]));
     }
     try {
       if (change) {
@@ -152,6 +180,7 @@ void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCa
       const ContextScope scope(sideCase->Context());
       collect(i, *sideCase);
     }
+    done[w] = std::move(sideCase);
   });
 }
 

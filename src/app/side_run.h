@@ -44,6 +44,10 @@ class SideCase {
   // with its own parts (ReadProjectIntoScratch of app/storage_link_services.h) is copied with the
   // file's schedules when its context, carrying those parts, is current.
   SideCase();
+  // The same copy made in the storage of `earlier`, a case done with (null: as above): its run
+  // tables are assigned rather than allocated, and the heat-unit tables, which the run zeroes
+  // where they hold figures before it reads them, are not copied at all.
+  explicit SideCase(std::unique_ptr<SideCase> earlier);
   ~SideCase();
   SideCase(const SideCase&) = delete;
   SideCase& operator=(const SideCase&) = delete;
@@ -89,7 +93,8 @@ void RunSideCases(std::span<SideCase* const> cases, unsigned threads = 0);
 // `change(i)` (when given) with the copy's context current (a measure, a batch row's values), runs
 // the copy and hands it to `collect(i, copy)` with its context still current, so that the caller
 // takes what it needs of the results (and its boxes); then the copy is dropped. The copying is
-// shared out with the runs, and the memory in use stays that of one case a worker. The current
+// shared out with the runs, and the memory in use stays that of one case a worker (a copy is made in the storage of the
+// case its worker finished last). The current
 // context must not change until it returns; `change` and `collect` run on the workers, side by
 // side, so what they write outside the case is theirs to keep apart (per index, as a rule).
 // What escapes `change` or a run is kept with the case (Failure()) for `collect`; the first thing

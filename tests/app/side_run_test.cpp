@@ -304,6 +304,53 @@ TEST_P(SideRunFanOut, CopiesOfTheThreeTypeBuildingsRunSideBySideAsTheirOpenRuns)
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunFanOut, ::testing::Values(Zones::One, Zones::Two),
                          [](const auto& info) { return ZonesName(info.param); });
 
+class SideRunEarlierStorage : public ::testing::TestWithParam<Zones> {};
+
+// A copy made in the storage of an earlier case dumps as the open run, although that case was a
+// variant (every facade wall's U-value doubled) whose heat-unit tables hold other figures, which
+// the copy does not overwrite: the run zeroes what they hold before it reads them. The earlier
+// case's tables are then filled in every class, as a colder climate's run would leave them, so
+// that a class the copy's run does not reach shows in the dump unless it was zeroed.
+TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  if (GetParam() == Zones::Two) test::SwitchToTwoZones();
+  ScriptedMessageBoxes shown;
+  auto variant = std::make_unique<SideCase>();
+  {
+    const ContextScope scope(variant->Context());
+    for (int f = 0; f <= 3; ++f) Bv().Bv_Wall(f, 2) *= 2.0f;
+  }
+  RunSideCase(*variant);
+  ASSERT_FALSE(variant->Failure());
+  RunTables* storage = &variant->run().tables.get();
+  storage->MarkHeatUnitClasses(kClassMin, kClassMax);
+  for (int c = kClassMin; c <= kClassMax; ++c) {
+    storage->KVI_HEATGEN(1, 1, c) += 1.0f;
+    storage->UnitHeatDetail(1, 1, kUnitHeatDelivered, 1, c) += 1.0f;
+    storage->Pv_UnitHeatSaved(1, 1, kUnitHeatDelivered, 1, c) += 1.0f;
+  }
+  // On the heap: the tables are 1.2 MB.
+  const auto variantUnits = std::make_unique<RunHeatUnitTables>(*storage);
+
+  // Made before the open run, whose year result's names a run marks once more.
+  SideCase copy(std::move(variant));
+  ASSERT_EQ(&copy.run().tables.get(), storage);
+  EXPECT_TRUE(copy.run().tables.get().KVI_HEATGEN == variantUnits->KVI_HEATGEN);
+  EXPECT_TRUE(copy.run().tables.get().Pv_UnitHeatSaved == variantUnits->Pv_UnitHeatSaved);
+  RunOpenProject();
+  const std::string open = DumpOfCurrent(shown);
+  ASSERT_FALSE(variantUnits->KVI_HEATGEN == runTables().KVI_HEATGEN);
+  ASSERT_FALSE(variantUnits->UnitHeatDetail == runTables().UnitHeatDetail);
+  RunSideCase(copy);
+  EXPECT_FALSE(copy.Failure());
+  const std::string side = DumpOf(copy, shown);
+  EXPECT_TRUE(side == open) << FirstDifference(open, side);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideRun, SideRunEarlierStorage, ::testing::Values(Zones::One, Zones::Two),
+                         [](const auto& info) { return ZonesName(info.param); });
+
 // What escapes the caller's collecting on a worker stops no other case and reaches the caller
 // once every case is done.
 TEST(SideRunFanOut, AFailureWhileCollectingReachesTheCallerAfterEveryCase) {

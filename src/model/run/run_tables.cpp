@@ -22,7 +22,7 @@ void ZeroInPieces(Single* from, Single* to) {
 
 }  // namespace
 
-void RunTables::ClearHeatUnitClasses() {
+void RunHeatUnitTables::ClearHeatUnitClasses() {
   if (heatUnitLow_ > heatUnitHigh_) return;
   // The class runs slowest in each table, so the marked classes are one stretch of each.
   ZeroInPieces(&KVI_HEATGEN(1, 1, heatUnitLow_), &KVI_HEATGEN(25, 12, heatUnitHigh_) + 1);

@@ -74,7 +74,33 @@ struct HeatGenPowerTable
   bool written_[2][kClassCount] = {};
 };
 
-struct RunTables {
+// Heat supply of the current user day per unit and class (model/supply/fixed_table.h). Written
+// class by class in the balance and read after it over every class (the district-heating
+// tariff, the heat production diagram): a run starts them, and Pv_UnitHeatSaved, at zero in the
+// classes earlier runs wrote, so that no class of an earlier run stands beside its own. Apart
+// from the other tables (1.2 MB of their 2 MB), so that a side case run in the storage of a
+// worker's earlier case takes the others from the open run and keeps these with their marks:
+// what they held is zeroed before anything reads it.
+struct RunHeatUnitTables {
+  HeatGenTable KVI_HEATGEN{};
+  UnitHeatDetailTable UnitHeatDetail{};
+  // UnitHeatDetail as user day 1 left it, for user day 2's classes to start from.
+  UnitHeatDetailTable Pv_UnitHeatSaved{};
+  // The balance of classes low..high is about to write them (or has).
+  void MarkHeatUnitClasses(Integer low, Integer high) {
+    if (low > high) return;
+    if (low < heatUnitLow_) heatUnitLow_ = low < kClassMin ? static_cast<Integer>(kClassMin) : low;
+    if (high > heatUnitHigh_) heatUnitHigh_ = high > kClassMax ? static_cast<Integer>(kClassMax) : high;
+  }
+  // Every class marked since the last clearing to zero.
+  void ClearHeatUnitClasses();
+  // The classes marked (none when low > high).
+  Integer heatUnitLow_ = kClassMax + 1;
+  Integer heatUnitHigh_ = kClassMin - 1;
+};
+
+// Every run table but the heat-unit ones.
+struct RunTablesBesideHeatUnits {
   // The user day being calculated, 1 or 2.
   Integer USERDAY_I = 1;
   // The run calculates two user days (two zones, or weekdays and holidays apart).
@@ -182,23 +208,6 @@ struct RunTables {
   // Per-class curves by column 1..40 and their captions, written out by the curve export.
   FixedArray2<Single, kClassMin, kClassMax, 1, 40> ClassCurveTable{};
   FixedArray<std::string, 1, 40> ClassCurveCaptions{};
-  // Heat supply of the current user day per unit and class (model/supply/fixed_table.h). Written
-  // class by class in the balance and read after it over every class (the district-heating
-  // tariff, the heat production diagram): a run starts them, and Pv_UnitHeatSaved, at zero in the
-  // classes earlier runs wrote, so that no class of an earlier run stands beside its own.
-  HeatGenTable KVI_HEATGEN{};
-  UnitHeatDetailTable UnitHeatDetail{};
-  // The balance of classes low..high is about to write them (or has).
-  void MarkHeatUnitClasses(Integer low, Integer high) {
-    if (low > high) return;
-    if (low < heatUnitLow_) heatUnitLow_ = low < kClassMin ? static_cast<Integer>(kClassMin) : low;
-    if (high > heatUnitHigh_) heatUnitHigh_ = high > kClassMax ? static_cast<Integer>(kClassMax) : high;
-  }
-  // Every class marked since the last clearing to zero.
-  void ClearHeatUnitClasses();
-  // The classes marked (none when low > high).
-  Integer heatUnitLow_ = kClassMax + 1;
-  Integer heatUnitHigh_ = kClassMin - 1;
   // The heat each unit delivered per user day (runHeatGenPower()).
   using HeatGenPowerTable = qn7::HeatGenPowerTable;
 
@@ -518,8 +527,6 @@ struct RunTables {
   FixedArray<Single, kClassMin, kClassMax> Lv_SolarCellClass{};
   // The heat supply's energy table as the balance of the previous user day left it.
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 3>, Bounds<0, 4>, Bounds<0, 25>> Pv_HeatSupplyEnergySnapshot{};
-  // UnitHeatDetail as user day 1 left it, for user day 2's classes to start from.
-  UnitHeatDetailTable Pv_UnitHeatSaved{};
   // Solar-cell production handed to the heat supply at the end of every class.
   Single Pv_SolarProdSum = 0.0f;
   // Balances run since the program started; outdoor temperatures the climate diagram marks.
@@ -610,6 +617,8 @@ struct RunTables {
   // week, kept beside VentTransmissionSnapshot until user day 2 is weighed against them.
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 19>, Bounds<kClassMin, kClassMax>> ClassBalanceSnapshot{};
 };
+
+struct RunTables : RunTablesBesideHeatUnits, RunHeatUnitTables {};
 
 namespace run_tables_detail {
 RunTables& Make();
