@@ -6,11 +6,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -113,6 +118,14 @@ class GuiTotalAnalysPanels : public test::EnvelopeWindowTest {
     return Settled(TotalAnalys::Loaded());
   }
   static std::string T(Integer n) { return popt().Language().Strings(n); }
+  // A template of one measure, "Från fil", written by the analysis file writer; empty when not written.
+  std::string OwnTemplate(const char* name) const {
+    TotalAnalysClass own;
+    own.Åtgärd(1).Namn = "Från fil";
+    own.AntalÅtgärder = 1;
+    const std::string tot = (folder_.path() / name).string();
+    return SaveAnalysis(own, 0, tot) ? tot : std::string();
+  }
 
   test::ScratchFolder folder_;
   ScriptedMessageBoxes boxes;
@@ -369,6 +382,55 @@ TEST_F(GuiTotalAnalysPanels, SortingLocksTheWindowAndOkRenumbersTheMeasuresInThe
   EXPECT_EQ(ProjectTotalAnalys().Åtgärd(2).SkallGrupp, 2);
 }
 
+// Entries dragged from `from` (those selected) and dropped on `onto`; whether the drop was taken.
+bool DragSelected(QListWidget* from, QListWidget* onto) {
+  const std::unique_ptr<QMimeData> data(from->model()->mimeData(from->selectionModel()->selectedIndexes()));
+  if (data == nullptr) return false;
+  const QPointF at(onto->viewport()->width() / 2.0, onto->viewport()->height() / 2.0);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(onto->viewport(), &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(onto->viewport(), &drop);
+  return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+}
+
+TEST_F(GuiTotalAnalysPanels, DraggingBetweenTheSortListsMovesAsTheArrowsDoAndWithinAListNothing) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> before = PanelLines(w->MeasureList);
+  w->MeasureList->item(1)->setSelected(true);
+  EXPECT_FALSE(DragSelected(w->MeasureList, w->ÅtgärderList_To));  // the panel is not open
+  w->Sort->click();
+  struct Drag {
+    int row;      // selected in the list dragged from
+    bool toNew;   // from the measure list to the new list, else back
+    bool within;  // dropped on the list it came from
+    std::vector<std::string> rest, placed;
+  };
+  const Drag drags[] = {
+      {2, true, false, {before[0], before[1]}, {before[2]}},
+      {0, true, true, {before[0], before[1]}, {before[2]}},
+      {0, true, false, {before[1]}, {before[2], before[0]}},
+      {1, false, false, {before[1], before[0]}, {before[2]}},
+  };
+  for (const Drag& d : drags) {
+    QListWidget* from = d.toNew ? w->MeasureList : w->ÅtgärderList_To;
+    QListWidget* onto = d.within ? from : (d.toNew ? w->ÅtgärderList_To : w->MeasureList);
+    from->clearSelection();
+    from->item(d.row)->setSelected(true);
+    EXPECT_EQ(DragSelected(from, onto), !d.within) << d.row;
+    EXPECT_EQ(PanelLines(w->MeasureList), d.rest) << d.row;
+    EXPECT_EQ(PanelLines(w->ÅtgärderList_To), d.placed) << d.row;
+  }
+  w->SortOk->click();  // the placed one first, the rest after in their order
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).Namn, "Tak");
+  w->ok->click();
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).Namn, "Fläktar");
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(2).Namn, "Treglas");
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(3).Namn, "Tak");
+}
+
 TEST_F(GuiTotalAnalysPanels, TheCountBoxShowsHidesAndRefusesMeasures) {
   TotalAnalys* w = OpenFromTheMenu();
   ASSERT_NE(w, nullptr);
@@ -391,12 +453,8 @@ TEST_F(GuiTotalAnalysPanels, TheCountBoxShowsHidesAndRefusesMeasures) {
 }
 
 TEST_F(GuiTotalAnalysPanels, FavouritesFillTheAnalysisAndTheirTableReachesTheSettingsOnlyByOk) {
-  // A template of our own, written by the analysis file writer.
-  TotalAnalysClass own;
-  own.Åtgärd(1).Namn = "Från fil";
-  own.AntalÅtgärder = 1;
-  const std::string tot = (folder_.path() / "paket.tot").string();
-  ASSERT_TRUE(SaveAnalysis(own, 0, tot));
+  const std::string tot = OwnTemplate("paket.tot");
+  ASSERT_FALSE(tot.empty());
   TotalAnalys* w = OpenFromTheMenu();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->mnuSubItem.size(), 7u);
@@ -672,6 +730,84 @@ TEST_F(GuiTotalAnalysReset, TheOriginalIsTheBuildingTheWindowOpenedOnAndAnUnread
   EXPECT_TRUE(open.isNull());
   EXPECT_FLOAT_EQ(Bv().Bv_Roof[2], static_cast<Single>(u0_));
   EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+}
+
+TEST_F(GuiTotalAnalysPanels, AFavouritesFileIsTakenOnlyWhenItExistsAndLeavingTheNameBoxKeepsTheFavouriteEdited) {
+  const std::string tot = OwnTemplate("egen.tot");
+  ASSERT_FALSE(tot.empty());
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  w->MNUAdminFavorits->trigger();
+  w->AddFav->click();  // entry 7, "Ny favorit", selected with an empty file box
+  ASSERT_EQ(w->FavoritLista->currentRow(), 7);
+  struct Choice {
+    bool cancelled;
+    std::string file;
+    std::string shown;  // the file box and the favourite's file afterwards
+  };
+  const std::string missing = (folder_.path() / "saknas.tot").string();
+  const Choice choices[] = {{true, "", ""}, {false, missing, ""}, {false, tot, tot}};
+  for (const Choice& c : choices) {
+    if (c.cancelled) {
+      dialogs.QueueCancel(ScriptedDialogs::Kind::Open);
+    } else {
+      dialogs.QueueOpen(c.file);
+    }
+    w->SelFile->click();
+    EXPECT_EQ(dialogs.Records().back().file.title, "Hämta Totalmall") << c.file;
+    EXPECT_EQ(w->FileName2->text().toStdString(), c.shown) << c.file;
+    EXPECT_EQ(w->Session().FavFile[7], c.shown) << c.file;
+  }
+  EXPECT_EQ(popt().Adress().Project().Dir, folder_.path().string());
+  w->AdminFavoritsClose->click();
+  w->mnuSubItem[7]->trigger();
+  EXPECT_EQ(PanelLines(w->MeasureList), (std::vector<std::string>{"1 - Från fil"}));
+
+  // A new name shows in the list when the box loses the focus, and a button pressed next (which
+  // takes the focus) acts on that favourite, not on the last one.
+  w->MNUAdminFavorits->trigger();
+  w->FavoritLista->setCurrentRow(2);
+  w->FavoritLista_Click();
+  Type(w->FavÅText, "Andra namnet");
+  QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(w->FavÅText, &leaving);
+  EXPECT_EQ(w->FavoritLista->item(2)->text().toStdString(), "Andra namnet");
+  EXPECT_EQ(w->FavoritLista->currentRow(), 2);
+  boxes.QueueAnswer(vbYes);
+  w->DeleteFavorit->click();
+  EXPECT_EQ(boxes.Records().back().prompt, "Vill du ta bort favorit Andra namnet");
+  ASSERT_EQ(w->Session().FavCount, 7);
+  EXPECT_EQ(w->Session().FavName[6], "Ny favorit");
+}
+
+TEST_F(GuiTotalAnalysPanels, TheTemplateCommandsHideThePricesAndServiceLifePanelsWhateverTheOutcome) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  const std::string tot = (folder_.path() / "mall.tot").string();
+  struct Command {
+    const char* item;
+    bool cancel;
+  };
+  const Command commands[] = {{"mnuLoad", true}, {"MnusaveAs", true}, {"MnusaveAs", false}, {"Mnusave", false},
+                              {"mnuLoad", false}};
+  for (const Command& c : commands) {
+    for (QPushButton* opener : {w->Priser_Command, w->LifeTime_Command}) {
+      opener->click();
+      QFrame* panel = opener == w->Priser_Command ? w->FrameForPrices : w->BrukstiderFrame;
+      ASSERT_TRUE(panel->isVisible()) << c.item;
+      const bool opens = std::string(c.item) == "mnuLoad";
+      if (c.cancel) {
+        dialogs.QueueCancel(opens ? ScriptedDialogs::Kind::Open : ScriptedDialogs::Kind::Save);
+      } else if (opens) {
+        dialogs.QueueOpen(tot);
+      } else if (std::string(c.item) == "MnusaveAs") {
+        dialogs.QueueSave(tot);
+      }
+      w->findChild<QAction*>(c.item)->trigger();
+      EXPECT_FALSE(panel->isVisible()) << c.item << (c.cancel ? " cancelled" : "");
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(tot));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "common/app_state.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -50,7 +52,9 @@ CaseFolders& caseFolders() {
 std::string CaseCopyFolder() {
   fs::path temp = settingsStartupState().Ps_TempFolder;
   if (temp.empty()) temp = fs::temp_directory_path();
-  const fs::path folder = temp / "TotalAnalys";
+  // One folder per running program: two programs share the temporary folder, and one ending
+  // removes its folder while the other may still read its copies back.
+  const fs::path folder = temp / ("TotalAnalys_" + std::to_string(::getpid()));
   std::error_code ec;
   fs::create_directories(folder, ec);
   caseFolders().Add(folder);

@@ -15,7 +15,8 @@
 
 namespace qn7 {
 
-// The folder of the case copies (made when missing); it is removed when the program ends.
+// The folder of the case copies, this program's own (made when missing); it is removed when the
+// program ends.
 std::string CaseCopyFolder();
 // The file of entry p ("" for the base), for part (t, a) of a composed building when t > 0.
 std::string CaseCopyPath(const std::string& namePart);

@@ -43,7 +43,7 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
     RunReported([window] {
       if (FileCommandsWait(*window)) return;
       const bool loaded = LoadAnalysisTemplate(window->Session());
-      window->Options->hide();
+      window->HideOverlayPanels();
       if (loaded) window->SetData();
     });
   });
@@ -52,14 +52,14 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
                      RunReported([window] {
                        if (FileCommandsWait(*window)) return;
                        const std::optional<std::string> caption = SaveAnalysisTemplateAs(window->My_TotalAnalysVärde());
-                       window->Options->hide();
+                       window->HideOverlayPanels();
                        ShowTemplateCaption(*window, caption);
                      });
                    });
   QObject::connect(FileMenuItem(arkiv, "Mnusave", "Spara Åtgärdspaket"), &QAction::triggered, window, [window] {
     RunReported([window] {
       if (FileCommandsWait(*window)) return;
-      window->Options->hide();
+      window->HideOverlayPanels();
       ShowTemplateCaption(*window, SaveAnalysisTemplate(window->My_TotalAnalysVärde()));
     });
   });
@@ -67,7 +67,7 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
   QObject::connect(FileMenuItem(arkiv, "MNUImportText", "Importera textfil"), &QAction::triggered, window, [window] {
     RunReported([window] {
       if (FileCommandsWait(*window)) return;
-      window->Options->hide();
+      window->HideOverlayPanels();
       if (ImportCostTextFile(window->My_TotalAnalysVärde())) window->SetData();
     });
   });

@@ -1,4 +1,5 @@
 #include "gui/economy/total_analys.h"
+#include "gui/economy/total_analys_sort_list.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,7 +190,7 @@ void TotalAnalys::Build() {
   outer->addLayout(body);
   auto* listSide = new QVBoxLayout;
   body->addLayout(listSide, 3);
-  MeasureList = NamedControl(new QListWidget(this), "MeasureList");
+  MeasureList = NamedControl(new SortDragList(this), "MeasureList");
   MeasureList->setMinimumSize(420, 260);
   listSide->addWidget(MeasureList);
   auto* listCommands = new QHBoxLayout;

@@ -190,6 +190,9 @@ class TotalAnalys : public QDialog {
   void reset_Click();
   void AdminFavoritsClose_Click();
   void SelFile_Click();
+  // The three panels that lie over the window: options, prices, service lives.
+  void HideOverlayPanels();
+  void FavÅText_LostFocus();
   QFrame* AdminFavorits = nullptr;
   QListWidget* FavoritLista = nullptr;
   QLineEdit* FavÅText = nullptr;
@@ -239,8 +242,6 @@ class TotalAnalys : public QDialog {
   void AfterOk();
   void FinishCancel();
   bool StoreOptions();
-  // The three panels that lie over the window: options, prices, service lives.
-  void HideOverlayPanels();
   void BuildLifePanel();
   void BuildPricePanel();
   void BuildSortPanel();
@@ -248,6 +249,8 @@ class TotalAnalys : public QDialog {
   void BuildFavouriteMenu();
   void ShowOverlay(QFrame* panel);
   void ShowSortLists();
+  // A drag between the new-order lists: nothing when the event is not one; else whether it is taken.
+  std::optional<bool> SortListDragEvent(QObject* watched, QEvent* event);
   void PaintSwatch(QWidget* swatch, Long colour);
   int FavSelected = -1;
   std::optional<MeasureOrder> sortOrder_;

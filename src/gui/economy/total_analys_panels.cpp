@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/economy/total_analys_files.h"
 #include "economy/measures/analysis_favourites.h"
 #include "economy/measures/analysis_files.h"
 #include "economy/measures/measure_apply.h"
@@ -31,6 +34,7 @@
 #include "economy/tariffs/seasonal_tariff_editor.h"
 #include "gui/economy/tariff_windows.h"
 #include "gui/economy/total_analys.h"
+#include "gui/economy/total_analys_sort_list.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/reported_handler.h"
 #include "model/economy/total_analys_class.h"
@@ -126,6 +130,8 @@ void TotalAnalys::PaintSwatch(QWidget* swatch, Long colour) {
 }
 
 bool TotalAnalys::eventFilter(QObject* watched, QEvent* event) {
+  if (const std::optional<bool> taken = SortListDragEvent(watched, event)) return *taken;
+  if (watched == FavÅText && event->type() == QEvent::FocusOut) RunReported([this] { FavÅText_LostFocus(); });
   if (event->type() == QEvent::MouseButtonPress) {
     for (int k = 0; k < kLifeRows; ++k) {
       if (watched == BrukstiderFärgText[k]) {
@@ -469,8 +475,9 @@ void TotalAnalys::BuildSortPanel() {
   auto* target = new QVBoxLayout;
   layout->addLayout(target, 1);
   Label7 = MakeLabel(SortFrame, "Label7", "Ny lista");
-  ÅtgärderList_To = NamedControl(new QListWidget(SortFrame), "ÅtgärderList_To");
+  ÅtgärderList_To = NamedControl(new SortDragList(SortFrame), "ÅtgärderList_To");
   ÅtgärderList_To->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  for (QListWidget* list : {MeasureList, ÅtgärderList_To}) list->viewport()->installEventFilter(this);
   target->addWidget(Label7);
   target->addWidget(ÅtgärderList_To, 1);
   auto* buttons = new QHBoxLayout;
@@ -485,6 +492,31 @@ void TotalAnalys::BuildSortPanel() {
   connect(SortOk, &QPushButton::clicked, this, [this] { RunReported([this] { SortOk_Click(); }); });
   connect(CommandCancel, &QPushButton::clicked, this, [this] { RunReported([this] { CommandCancel_Click(); }); });
   SortFrame->hide();
+}
+
+std::optional<bool> TotalAnalys::SortListDragEvent(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return std::nullopt;
+  QListWidget* target = nullptr;
+  for (QListWidget* list : {MeasureList, ÅtgärderList_To}) {
+    if (watched == list->viewport()) target = list;
+  }
+  if (target == nullptr) return std::nullopt;
+  auto* drag = static_cast<QDropEvent*>(event);
+  const QMimeData* data = drag->mimeData();
+  const QListWidget* from = target == MeasureList ? ÅtgärderList_To : MeasureList;
+  // Only entries of the other list, while the panel is open; within a list nothing moves.
+  const bool moves = sortOrder_.has_value() && data != nullptr &&
+                     data->data(SortDragList::SourceFormat()) == from->objectName().toUtf8();
+  if (!moves) {
+    drag->ignore();
+    return true;
+  }
+  // A copy to the drag, so that the list it came from does not remove the rows the move shows.
+  drag->setDropAction(Qt::CopyAction);
+  drag->accept();
+  if (type == QEvent::Drop) RunReported([this, target] { CommandMove_Click(target == ÅtgärderList_To ? 0 : 1); });
+  return true;
 }
 
 void TotalAnalys::ShowSortLists() {
@@ -509,6 +541,10 @@ void TotalAnalys::Sort_Click() {
   sortOrder_.emplace(MeasureList->count());
   ZETA(false);
   MeasureList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  for (QListWidget* list : {MeasureList, ÅtgärderList_To}) {
+    list->setDragDropMode(QAbstractItemView::DragDrop);
+    list->setDefaultDropAction(Qt::CopyAction);
+  }
   ShowSortLists();
 }
 
@@ -538,6 +574,7 @@ void TotalAnalys::ZETA(bool x) {
   if (x) {
     sortOrder_.reset();
     MeasureList->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (QListWidget* list : {MeasureList, ÅtgärderList_To}) list->setDragDropMode(QAbstractItemView::NoDragDrop);
     SortFrame->hide();
   } else {
     ShowOverlay(SortFrame);
@@ -602,6 +639,7 @@ void TotalAnalys::BuildFavouritePanel() {
   layout->addWidget(MakeLabel(AdminFavorits, "NamnLabel", "Namn"), 0, 1);
   FavÅText = NamedControl(new QLineEdit(AdminFavorits), "FavÅText");
   FavÅText->setMinimumWidth(260);
+  FavÅText->installEventFilter(this);
   layout->addWidget(FavÅText, 1, 1, 1, 2);
   FavAdmOption[0] = NamedControl(new QRadioButton(PanelText("Välj standardåtgärd"), AdminFavorits), "FavAdmOption", 0);
   FavAdmOption[1] = NamedControl(new QRadioButton(PanelText("Välj egen lagrad åtgärd"), AdminFavorits), "FavAdmOption", 1);
@@ -756,17 +794,18 @@ void TotalAnalys::StdÅtgärdslist_Click(int index) {
 
 void TotalAnalys::SelFile_Click() {
   if (FavSelected < 0 || FavSelected >= session_.FavCount) return;
-  FileDialogRequest request;
-  request.title = "Hämta Åtgärdspaket";
-  request.filter = "Totalanalys (*.tot)|*.tot|Alla filer (*.*)|*.*";
-  request.flags = cdlOFNFileMustExist | cdlOFNHideReadOnly;
-  request.initialFolder = std::filesystem::u8path(popt().Adress().Project().Dir);
-  const FileDialogResult chosen = ShowOpen(request);
-  if (chosen.cancelled) return;
-  const std::string path = chosen.fileName.string();
-  popt().Adress().Project().SetDir(path);
-  FileName2->setText(PanelText(path));
-  session_.FavFile[static_cast<std::size_t>(FavSelected)] = path;
+  std::string box = FileName2->text().toStdString();
+  if (!ChooseFavouriteFile(box, session_.FavFile[static_cast<std::size_t>(FavSelected)])) return;
+  FileName2->setText(PanelText(box));
+}
+
+void TotalAnalys::FavÅText_LostFocus() {
+  // The list and menu take the typed name; the favourite being edited stays selected, so that a
+  // button clicked next (which takes the focus from the box) acts on it and not on the last one.
+  if (!AdminFavorits->isVisible()) return;
+  for (int i = 0; i < session_.FavCount && i < FavoritLista->count(); ++i)
+    FavoritLista->item(i)->setText(PanelText(session_.FavName[static_cast<std::size_t>(i)]));
+  if (FavSelected >= 0 && FavSelected < FavoritLista->count()) FavoritLista->setCurrentRow(FavSelected);
 }
 
 void TotalAnalys::AddFav_Click() {
