@@ -265,7 +265,10 @@ bool ReadVentFromProjectFile(const std::string& path) {
   bv.Bv_HygienFlow = fbv.Bv_HygienFlow;
   bv.Bv_SupplyAirFlow_Max = fbv.Bv_SupplyAirFlow_Max;
   bv.Bv_SupplyAirFlow_Dim = fbv.Bv_SupplyAirFlow_Dim;
+  // The fans' part-load setting as a whole, kind and values together, as a system file brings it:
+  // the file's kind with the open project's values would be a curve neither of them had.
   bv.Bv_SFP_SVType = fbv.Bv_SFP_SVType;
+  bv.Bv_SFP_SV = fbv.Bv_SFP_SV;
   copy.lv.Ll_Max_rumstyper = from.lv.Ll_Max_rumstyper;
   bv.Bv_SpecialInairI = fbv.Bv_SpecialInairI;
   bv.Bv_SpecialInairV = fbv.Bv_SpecialInairV;

@@ -125,11 +125,16 @@ TEST_F(VentSystemOlderVersions, TheSystemOfAnOlderFileIsWhatItsVersionGives) {
   }
 }
 
-// A file of the current version carries the support-ventilation flag per user day, and the
-// system brings it.
-TEST_F(VentSystemOlderVersions, ACurrentFileBringsItsSupportVentilationFlag) {
+// A file of the current version carries the support-ventilation flag per user day and the fans'
+// part-load setting of both user days; the system brings them as stored: a value of 2.5 stays
+// 2.5 (no rounding into a whole number), and the kinds stay the kinds.
+TEST_F(VentSystemOlderVersions, ACurrentFileBringsItsSupportVentilationAndItsWholeFanSetting) {
   Bv().Bv_HygExist.at(1) = 0;
   Bv().Bv_HygExist.at(2) = 1;
+  Bv().Bv_SFP_SVType.at(1, 0) = 1;
+  Bv().Bv_SFP_SVType.at(2, 2) = 2;
+  Bv().Bv_SFP_SV.at(1, 1) = 2.5f;
+  Bv().Bv_SFP_SV.at(2, 2) = 1.75f;
   const std::string path = (folder_ / "nytt.qn7").string();
   const int fn = FreeFile();
   Open(path, OpenMode::Binary, fn);
@@ -137,9 +142,15 @@ TEST_F(VentSystemOlderVersions, ACurrentFileBringsItsSupportVentilationFlag) {
   Close(fn);
   Bv().Bv_HygExist.at(1) = 1;
   Bv().Bv_HygExist.at(2) = 0;
+  Bv().Bv_SFP_SVType = {};
+  Bv().Bv_SFP_SV = {};
   ASSERT_TRUE(ReadVentFromProjectFile(path));
   EXPECT_EQ(Bv().Bv_HygExist.at(1), 0);
   EXPECT_EQ(Bv().Bv_HygExist.at(2), 1);
+  EXPECT_EQ(Bv().Bv_SFP_SVType.at(1, 0), 1);
+  EXPECT_EQ(Bv().Bv_SFP_SVType.at(2, 2), 2);
+  EXPECT_EQ(Bv().Bv_SFP_SV.at(1, 1), 2.5f);
+  EXPECT_EQ(Bv().Bv_SFP_SV.at(2, 2), 1.75f);
 }
 
 // The facades of an older file: the first wall's value and its mode flag 0 read as 1; the floor
