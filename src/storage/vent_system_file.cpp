@@ -265,7 +265,10 @@ bool ReadVentFromProjectFile(const std::string& path) {
   bv.Bv_HygienFlow = fbv.Bv_HygienFlow;
   bv.Bv_SupplyAirFlow_Max = fbv.Bv_SupplyAirFlow_Max;
   bv.Bv_SupplyAirFlow_Dim = fbv.Bv_SupplyAirFlow_Dim;
+  // The fans' part-load setting as a whole, kind and values together, as a system file brings it:
+  // the file's kind with the open project's values would be a curve neither of them had.
   bv.Bv_SFP_SVType = fbv.Bv_SFP_SVType;
+  bv.Bv_SFP_SV = fbv.Bv_SFP_SV;
   copy.lv.Ll_Max_rumstyper = from.lv.Ll_Max_rumstyper;
   bv.Bv_SpecialInairI = fbv.Bv_SpecialInairI;
   bv.Bv_SpecialInairV = fbv.Bv_SpecialInairV;
@@ -293,10 +296,13 @@ bool ReadVentFromProjectFile(const std::string& path) {
   for (int u = 1; u <= 2; ++u)
     for (int d = 0; d <= 1; ++d)
       for (int k = 1; k <= 5; ++k) copy.lv.Lv_extrem(u, d, k) = from.lv.Lv_extrem(u, d, k);
-  copy.bl.Bl_VentDayOption = from.bl.Bl_VentDayOption;
+  // The fans' day option lives in system files only: a project file has none to bring.
   copy.lv.Lv_MinTillatenTemp = from.lv.Lv_MinTillatenTemp;
   copy.lv.Lv_MaxTillatenTemp = from.lv.Lv_MaxTillatenTemp;
   copy.lv.Lv_BörTemp = from.lv.Lv_BörTemp;
+  // Whether support ventilation exists belongs to the system: a file older than the field reads
+  // it as absent, and that is what the system brings.
+  bv.Bv_HygExist = fbv.Bv_HygExist;
 
   projectInput() = std::move(copy);
   if (popt().HasGS()) {

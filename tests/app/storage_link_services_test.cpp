@@ -172,8 +172,8 @@ TEST_F(VentSystemFromProjectFile, TheSystemAndFanSchedulesComeFromTheFileAndNoth
   EXPECT_EQ(Bv().Bv_Verkningsgrad.at(2), 0.8f);
   EXPECT_EQ(Lv().Lv_BörTemp.at(1, 2), 22.f);
   EXPECT_EQ(FanName(1), "Fläkt ur filen");
-  // What a system file does not hold stays.
-  EXPECT_EQ(Bv().Bv_SFP_SV.at(1, 0), 2.5f);
+  // The part-load values come with their kind; what a system file does not hold stays.
+  EXPECT_EQ(Bv().Bv_SFP_SV.at(1, 0), 1.5f);
   EXPECT_EQ(Bv().Bv_Totalyta, 1200.f);
   EXPECT_EQ(popt().GS().LShema(1, 1, 1, 1), lighting_.get());
   EXPECT_EQ(appState().Ps_AktuelProjectFile, (folder_ / "Öppet.qn7").string());

@@ -24,6 +24,7 @@
 #include "gui/test_window_entry.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
 #include "model/results/run_results.h"
 #include "settings/settings_startup.h"
 
@@ -143,6 +144,34 @@ TEST_F(GuiScenario, TheTestWindowOpensItAndAVariantPanelStoresTheStandardValues)
   w->Paramv[0]->setText("5");
   Scenario* again = Scenario::ShowModeless();
   ASSERT_TRUE(again->grab().save(Shots().filePath("Scenario_en.png")));
+}
+
+// Three climates and two building types: cell (climate j, type k) holds j x k, row 0 names the
+// climates; the table only shows, so its Ok changes nothing.
+TEST_F(GuiScenario, TheBuildingStockTableShowsEachClimateTimesEachTypeAndStoresNothing) {
+  Scenario* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  w->Paramv[0]->setText("3");
+  w->Paramv[1]->setText("2");
+  const double stamp = Pv().Pv_ChangeTime;
+  w->SetSize->click();
+  ASSERT_TRUE(w->Stock->isVisibleTo(w));
+  QTableWidget* t = w->StockTable;
+  ASSERT_EQ(t->rowCount(), 3);
+  ASSERT_EQ(t->columnCount(), 4);
+  const struct {
+    int row, column;
+    const char* text;
+  } cells[] = {{0, 1, "1Climate "}, {0, 3, "3Climate "}, {1, 0, "1Buildingtype"}, {1, 2, "2"},
+               {2, 2, "4"},         {2, 3, "6"},         {2, 0, "2Buildingtype"}};
+  for (const auto& c : cells) {
+    ASSERT_NE(t->item(c.row, c.column), nullptr) << c.row << "," << c.column;
+    EXPECT_EQ(t->item(c.row, c.column)->text(), QString::fromUtf8(c.text)) << c.row << "," << c.column;
+  }
+  EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers);
+  w->Stock_Ok->click();
+  EXPECT_FALSE(w->Stock->isVisibleTo(w));
+  EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
 }
 
 TEST_F(GuiScenario, CalcListsAndChartsEachCalculationAndAStopKeepsTheFinishedOnes) {

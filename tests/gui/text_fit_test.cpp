@@ -601,7 +601,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ImportExcelData", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
       "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
-      "Scenario result panel", "Scenario split panel",
+      "Scenario result panel", "Scenario split panel", "Scenario building-stock panel",
       "ReportGenerate", "ReportGenerate properties"};
   return same.count(entry) > 0;
 }
@@ -2678,6 +2678,12 @@ const std::vector<FitWindow>& FitWindows() {
          Scenario* w = Scenario::ShowModeless();
          w->EDITClim->click();
          r.Check(w->TypicalBuilding_Split);
+       }},
+      {"Scenario building-stock panel", [](FitRun& r) {
+         r.Start();
+         Scenario* w = Scenario::ShowModeless();
+         w->SetSize->click();
+         r.Check(w->Stock);
        }},
       {"ShowPattern", [](FitRun& r) { r.Start(), r.Check(ShowPattern::ShowModeless()); }},
       {"ShowEnergy", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowEnergy)); }},

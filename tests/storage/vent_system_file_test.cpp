@@ -243,7 +243,7 @@ TEST_F(VentSystemFileTest, SavingWritesTheChosenFileAndACancelSaysItFailed) {
   EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{kVentSaveFailed});
 }
 
-TEST_F(VentSystemFileTest, AProjectFileGivesEverythingButThePartLoadValues) {
+TEST_F(VentSystemFileTest, AProjectFileGivesTheSystemWithItsPartLoadValues) {
   test::WriteFile(folder / "annat.qn7", "");
   dialogs.QueueOpen(folder / "annat.qn7");
   EXPECT_FALSE(LoadVentSystemFile());  // no project reader installed
@@ -267,7 +267,7 @@ TEST_F(VentSystemFileTest, AProjectFileGivesEverythingButThePartLoadValues) {
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(Bv().Bv_Systemval.at(1), 3);
   EXPECT_EQ(Bv().Bv_SFP_SVType.at(1, 0), 2);
-  EXPECT_EQ(Bv().Bv_SFP_SV.at(1, 0), 1.0f);
+  EXPECT_EQ(Bv().Bv_SFP_SV.at(1, 0), 9.0f);
   EXPECT_EQ(Bv().Bv_Leaking, 0.6f);
   EXPECT_EQ(Bv().Bv_Totalyta, 250.0f);
   EXPECT_EQ(Bl().Bl_DetaljFan.at(2).text, "från projekt");

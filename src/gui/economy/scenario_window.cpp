@@ -196,6 +196,8 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
   ScenFill(Stock, palette().color(QPalette::Window));
   ScenPlace(NamedControl(new QLabel(ScenText("Byggnadsstocken"), Stock), "StockHead"), 120, 120, 4000, 300);
   StockTable = NamedControl(new QTableWidget(Stock), "StockTable");
+  // The table follows the counts and nothing keeps it: typing into it would be lost at Ok.
+  StockTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Stock_Ok = NamedControl(new QPushButton(ScenText("Ok"), Stock), "Stock_Ok");
   Stock_Cancel = NamedControl(new QPushButton(ScenText("Cancel"), Stock), "Stock_Cancel");
   Stock->hide();
