@@ -600,7 +600,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
       "Scenario result panel", "Scenario split panel",
-      "ReportGenerate", "ReportGenerate properties"};
+      "ReportGenerate", "ReportGenerate properties",
+      "ReportGenerate reading"};
   return same.count(entry) > 0;
 }
 
@@ -2721,6 +2722,12 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUProperties->trigger();
+         r.Check(w);
+       }},
+      {"ReportGenerate reading", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->ReadData->click();
          r.Check(w);
        }},
   };
