@@ -72,9 +72,21 @@ bool ReportMemoryHoldsReading(const ReportValueMemory& memory, const ReportDefin
          memory.ValueMemory(0, 1) != "Present ref";
 }
 
+// A run that ends during the reading answers the memory's handshake, and only during it.
+struct ReportRunEndedScope {
+  explicit ReportRunEndedScope(ReportValueMemory& memory) { InstallReportRunEndedLink(memory); }
+  ~ReportRunEndedScope() { ClearReportRunEndedLink(); }
+  ReportRunEndedScope(const ReportRunEndedScope&) = delete;
+  ReportRunEndedScope& operator=(const ReportRunEndedScope&) = delete;
+};
+
 std::vector<std::string> ReportReadAll(ReportValueMemory& memory, const ReportDefinition& def) {
   const std::vector<std::string> files = ReportRunSimulationFiles(def);
-  std::vector<std::string> lines = ReadReportData(memory, def, files);
+  std::vector<std::string> lines;
+  {
+    const ReportRunEndedScope handshake(memory);
+    lines = ReadReportData(memory, def, files);
+  }
   ReportReadingRecord& last = ReportLastReading();
   last.memory = &memory;
   last.key = ReportReadingKey(def);
