@@ -5,6 +5,7 @@
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
 #include "dialogs/printing/print_view.h"
+#include "dialogs/printing/report_run.h"
 #include "printing/printing_links.h"
 #include "results/output/result_output_links.h"
 #include "results/output/result_text_output.h"
@@ -19,6 +20,7 @@ void InstallResultOutputLinks() {
   InstallPrintingLinks();
   InstallDialogPrintLinks();
   InstallPrintViewLinks();
+  InstallReportGenerateLinks();
 }
 
 void RegisterResultOutputMenuCommands() {

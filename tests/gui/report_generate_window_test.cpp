@@ -109,9 +109,9 @@ TEST_F(GuiReportGenerate, TheListOpensAReportAndItsFilesAreShown) {
   EXPECT_EQ(Items(w->InstrucFileList), (QStringList{"Kontor", "Tom"}));
   EXPECT_TRUE(w->Arrow->isVisible());
   EXPECT_EQ(w->SelectHelp->text(), "Select the report you want to generate");
-  // The document layer is not there yet: generating says so.
+  // Generating is there; the menu command waits for a template that exists.
   EXPECT_FALSE(w->MNUGenerate->isEnabled());
-  EXPECT_EQ(w->GenerateW->toolTip(), Text(9780));
+  EXPECT_NE(w->GenerateW->toolTip(), Text(9780));
   ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_list_sv.png")));
 
   ClickRow(w->InstrucFileList, 0);
@@ -206,9 +206,9 @@ TEST_F(GuiReportGenerate, SimulationAndReferenceFilesAreChosenOnTheirPanel) {
   w->Command1[0]->click();
   EXPECT_EQ(w->ReferenceFile->text().toStdString(), data + "/Kontor.QN7");
   EXPECT_EQ(w->session().def().ReferenceFile, data + "/Kontor.QN7");
-  // The reading of the files is not built yet: its button says so.
-  EXPECT_FALSE(w->ReadData->isEnabled());
-  EXPECT_EQ(w->ReadData->toolTip(), Text(9780));
+  // The reading of the files is there.
+  EXPECT_TRUE(w->ReadData->isEnabled());
+  EXPECT_NE(w->ReadData->toolTip(), Text(9780));
   ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_files_sv.png")));
   w->RefFileList->setCurrentRow(0);
   boxes.QueueAnswer(vbYes);

@@ -602,7 +602,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
       "Scenario result panel", "Scenario split panel", "Scenario building-stock panel",
-      "ReportGenerate", "ReportGenerate properties"};
+      "ReportGenerate", "ReportGenerate properties",
+      "ReportGenerate reading"};
   return same.count(entry) > 0;
 }
 
@@ -2733,6 +2734,12 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"ExportSettingsForm", [](FitRun& r) { r.Check(Shown(new ExportSettingsForm)); }},
       {"Export", [](FitRun& r) { r.Start(), r.Check(Export::ShowModeless()); }},
+      {"ReportGenerate reading", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->ReadData->click();
+         r.Check(w);
+       }},
   };
   return windows;
 }

@@ -1,5 +1,6 @@
 #include "gui/printing/report_generate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -26,6 +27,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "dialogs/printing/report_run.h"
 #include "platform/message_box.h"
 #include "printing/report/report_definition.h"
 #include "runtime/twips.h"
@@ -40,6 +42,14 @@ namespace {
 constexpr Integer kReportNotAvailableText = 9780;
 
 QString RgQ(const std::string& s) { return QString::fromStdString(s); }
+// The hourglass while a long command runs, also when it leaves by an error.
+struct RgBusyCursor {
+  RgBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~RgBusyCursor() { QApplication::restoreOverrideCursor(); }
+  RgBusyCursor(const RgBusyCursor&) = delete;
+  RgBusyCursor& operator=(const RgBusyCursor&) = delete;
+};
+
 QString RgNotAvailable() { return RgQ(popt().Language().Strings(kReportNotAvailableText)); }
 
 // A command that needs a part of the program not built yet: disabled, with the tip saying so.
@@ -232,6 +242,7 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   HelpOk = MakeButton(HelpVieWP, "HelpOk", "Ok");
   PlaceTwips(HelpOk, 6750, 4140, 915, 465);
   HelpVieWP->hide();
+  BuildReadingControls();
 
   const auto handle = [this](auto&& handler) {
     return [this, handler] {
@@ -243,9 +254,7 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   connect(MNUProperties, &QAction::triggered, this, handle([this] { session_.MNUProperties_Click(); }));
   connect(MNUVaiables, &QAction::triggered, this, handle([this] { session_.MNUVaiables_Click(); }));
   connect(MNUSimulationFiles, &QAction::triggered, this, handle([this] { session_.MNUSimulationFiles_Click(); }));
-  const auto generate = [this] {
-    if (reportGenerateLinks().RunReportGeneration) reportGenerateLinks().RunReportGeneration(session_);
-  };
+  const auto generate = [this] { RunGenerationBusy(); };
   connect(MNUGenerate, &QAction::triggered, this, handle(generate));
   connect(GenerateW, &QPushButton::clicked, this, handle(generate));
   connect(InstrucFileList, &QListWidget::itemClicked, this,
@@ -407,8 +416,7 @@ void ReportGenerate::ShowView() {
   MNUSaveRIF->setEnabled(v.MNUSaveRIFEnabled);
   // The variable panel is not built yet.
   RgEnableWhenLinked(MNUVaiables, true, false);
-  // The reading of the files and its list, and the test chart, are not built yet.
-  RgEnableWhenLinked(ReadData, true, false);
+  // The test chart is not built yet.
   RgEnableWhenLinked(TestChart, true, false);
   {
     const QSignalBlocker block(RefFileList);
@@ -447,6 +455,35 @@ void ReportGenerate::ShowView() {
   Multireport->setChecked(d.Multireport != 0);
   RefFileOption[d.RefFileCurrent ? 0 : 1]->setChecked(true);
   if (ReferenceFile->text().toStdString() != d.ReferenceFile) ReferenceFile->setText(RgQ(d.ReferenceFile));
+}
+
+void ReportGenerate::BuildReadingControls() {
+  LoadView = RgPanel(client, "LoadView", 0, 0, 8205, 4875);
+  LoadviewList = NamedControl(new QListWidget(LoadView), "LoadviewList");
+  PlaceTwips(LoadviewList, 90, 90, 7980, 3945);
+  LoadViewOk = MakeButton(LoadView, "LoadViewOk", "Ok");
+  PlaceTwips(LoadViewOk, 6750, 4140, 915, 465);
+  LoadView->hide();
+  connect(ReadData, &QPushButton::clicked, this, [this] { ReadData_Click(); });
+  connect(LoadViewOk, &QPushButton::clicked, LoadView, &QWidget::hide);
+}
+
+void ReportGenerate::ReadData_Click() {
+  LoadviewList->clear();
+  LoadView->show();
+  LoadView->raise();
+  std::vector<std::string> lines;
+  {
+    const RgBusyCursor busy;
+    lines = ReceiveReportData(session_);
+  }
+  for (const std::string& line : lines) LoadviewList->addItem(RgQ(line));
+}
+
+void ReportGenerate::RunGenerationBusy() {
+  if (!reportGenerateLinks().RunReportGeneration) return;
+  const RgBusyCursor busy;
+  reportGenerateLinks().RunReportGeneration(session_);
 }
 
 }  // namespace qn7::gui

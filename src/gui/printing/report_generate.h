@@ -109,6 +109,9 @@ class ReportGenerate : public QDialog {
   QFrame* HelpVieWP = nullptr;
   QPlainTextEdit* HelpTextr = nullptr;
   QPushButton* HelpOk = nullptr;
+  QFrame* LoadView = nullptr;
+  QListWidget* LoadviewList = nullptr;
+  QPushButton* LoadViewOk = nullptr;
 
   // Copies the session's view and the definition's properties into the controls.
   void ShowView();
@@ -122,6 +125,10 @@ class ReportGenerate : public QDialog {
   // Points the folder list at the chosen drive or network folder; a message when it cannot.
   void LoadFolderList();
   void CloseSelecDir();
+  // The reading's list and its command; generating under the hourglass.
+  void BuildReadingControls();
+  void ReadData_Click();
+  void RunGenerationBusy();
   ReportGenerateSession session_;
 };
 
