@@ -14,6 +14,7 @@
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
+#include "results/figures/detailed_day.h"
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "runtime/convert.h"
@@ -468,6 +469,10 @@ bool WriteCurvesPreview(CurvesExportChoices& c, Integer range, const std::string
   s.blockMonth = CurvesRangeMonth(range);
   s.cumClassHours = {0.0f, 0.0f};
   s.dayPartNorm = CurvesDayPartNorm();
+  if (range == kCurvesDaysRange) {
+    out.SetData("");
+    out.SetData("");
+  }
   for (int group = 0; group < 2; ++group) {
     out.SetData(referenceText);
     for (int k = 0; k < s.columns; ++k) {
@@ -491,6 +496,24 @@ bool WriteCurvesPreview(CurvesExportChoices& c, Integer range, const std::string
   }
   for (int d = 0; d <= 365; ++d) CurvesDayRow(c, out, d, false, true, true);
   return true;
+}
+
+void FillCurvesPreviewTable(const CurvesPreviewOutput& out, Integer range, DetailedDayTable& table) {
+  const BalanceTables& bt = balanceTables();
+  table.XStart = 0;
+  table.XStop = static_cast<Integer>(range == kCurvesDaysRange ? 365 : bt.Kv_HighestUsedClass[0] - bt.Kv_LowestUsedClass[0] + 1);
+  table.YStop = static_cast<Integer>(out.maxColumn - 1);
+  const int lastColumn = std::min(out.maxColumn, DetailedDayTable::kLastColumn);
+  for (int c = range == 0 ? 1 : 0; c <= lastColumn; ++c) {
+    const auto head = out.head.find(c);
+    table.SetHeadermatrix(0, c, head == out.head.end() ? std::string() : head->second);
+    for (int x = 1; x <= table.XStop; ++x) {
+      const auto cell = out.cells.find({x, c});
+      std::string text = cell == out.cells.end() ? std::string() : cell->second;
+      std::replace(text.begin(), text.end(), ',', '.');
+      table.SetDataMatrix(0, x, c, static_cast<Single>(Val(text)));
+    }
+  }
 }
 
 std::string FirstCurvesText(CurvesValueState& s, Integer reference, const std::string& delimiter) {

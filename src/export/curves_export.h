@@ -17,6 +17,7 @@
 namespace qn7 {
 
 class MemoryWorksheet;
+class DetailedDayTable;
 
 // The dialog with the ranges and the preview (eight columns, hot water, energy), and the first
 // dialog with the reference test (six columns, values only up to item 50, -1000 beyond).
@@ -135,9 +136,13 @@ std::string CurvesDayDate(int dayNr);
 // Every checked range as one block. False when the days were asked for without detailed daily
 // temperatures (that block keeps its title and header rows; the caller shows the message).
 bool WriteCurvesExport(CurvesExportChoices& choices, CurvesOutput& out);
-// The preview of one range: day and night groups side by side, header row 0.
+// The preview of one range: day and night groups side by side, header row 0. The days' headers
+// stand over their value columns, after the day number and the date.
 bool WriteCurvesPreview(CurvesExportChoices& choices, Integer range, const std::string& referenceText,
                         CurvesPreviewOutput& out);
+
+// The preview's cells as numbers into the detailed-day window's table (the days without day 365).
+void FillCurvesPreviewTable(const CurvesPreviewOutput& out, Integer range, DetailedDayTable& table);
 
 // The first dialog's text: two header lines, then one row per class of day and night groups,
 // every cell followed by the delimiter, lines ended by LF.

@@ -59,6 +59,7 @@
 #include "gui/economy/total_analys_add_brukstid.h"
 #include "gui/economy/total_analys_reset.h"
 #include "gui/export/exportf.h"
+#include "gui/export/exportfk.h"
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -2682,6 +2683,15 @@ const std::vector<FitWindow>& FitWindows() {
       {"ImportExcelData", [](FitRun& r) { r.Start(), r.Check(ImportExcelData::ShowModeless()); }},
       {"Multiruns", [](FitRun& r) { r.Start(), r.Check(Multiruns::ShowModeless()); }},
       {"Exportf", [](FitRun& r) { r.Start(), r.Check(Exportf::ShowModeless()); }},
+      {"ExportFK12", [](FitRun& r) { r.Start(), r.Check(ExportFK12::ShowModeless()); }},
+      {"ExportFK", [](FitRun& r) { r.Start(), r.Check(ExportFK::ShowModeless()); }},
+      {"ExportFK_TestRef",
+       [](FitRun& r) {
+         r.Start();
+         ExportFK* w = ExportFK::ShowModeless();
+         w->TestRefShow_Click();
+         r.Check(w);
+       }},
   };
   return windows;
 }
