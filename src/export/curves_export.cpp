@@ -401,7 +401,7 @@ std::string CurvesDayDate(int dayNr) {
   int day = dayNr % 365;
   int month = 0;
   while (day >= kDays[static_cast<std::size_t>(month)]) day -= kDays[static_cast<std::size_t>(month++)];
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "%02d-%02d", month + 1, day + 1);
   return text;
 }

@@ -18,6 +18,7 @@
 #include "platform/shell.h"
 #include "platform/spreadsheet.h"
 #include "platform/xlsx_workbook.h"
+#include "results/figures/detailed_day.h"
 #include "runtime/codepage.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
@@ -189,6 +190,46 @@ TEST_F(CurvesExport, FileIsWindows1252WithCrLfAndTheWorkbookHoldsNumbers) {
   EXPECT_DOUBLE_EQ(sheet.Value(4, 1).ToDouble(), -0.5);
   EXPECT_NEAR(sheet.Value(5, 2).ToDouble(), 1095.0, 1e-9);
   EXPECT_NEAR(sheet.Value(6, 4).ToDouble(), 0.0, 1e-9);
+}
+
+TEST_F(CurvesExport, PreviewPutsDayAndNightSideBySideIntoTheDetailedDayTable) {
+  CurvesExportChoices c = YearWith({14}, kCurvesNoWeekSplit);
+  c.values.dayParts = {true, false, false, false};  // the preview shows day and night whatever is checked
+  CurvesPreviewOutput out;
+  ASSERT_TRUE(WriteCurvesPreview(c, 0, "Ref", out));
+  EXPECT_EQ(out.maxColumn, 4);
+  EXPECT_EQ(out.head.at(1), "Ref");
+  EXPECT_EQ(out.head.at(4), "#1040");
+  DetailedDayTable table;
+  FillCurvesPreviewTable(out, 0, table);
+  EXPECT_EQ(table.XStop, 3);
+  EXPECT_EQ(table.YStop, 3);
+  EXPECT_EQ(table.Headermatrix(0, 2), "#1040");
+  // Class 0 (row 2): 3.65 x 300 day hours, 3.65 x 700 night hours.
+  EXPECT_NEAR(table.DataMatrix(0, 2, 2), 1095.0f, 0.01f);
+  EXPECT_NEAR(table.DataMatrix(0, 2, 4), 2555.0f, 0.01f);
+  EXPECT_FLOAT_EQ(table.DataMatrix(0, 1, 1), -0.5f);
+}
+
+TEST_F(CurvesExport, DecimalCommaStandsUnescapedAmongCommasAndTheSheetStillReadsNumbers) {
+  ScopedLocaleSigns comma(swedishLocaleSigns());
+  CurvesExportChoices c = YearWith({14}, kCurvesNoWeekSplit);
+  c.values.dayPartNorm = CurvesDayPartNorm();
+  CurvesTextOutput out(",", "\n");
+  SetDataFPeriod(c.values, out, 1, -1.0f, 0);
+  EXPECT_EQ(out.Text(), "-00,5,365,00,");
+  Workbook book;
+  CurvesSheetOutput sheet(book.AddSheet("Kurvor"));
+  sheet.StartBlock(0);
+  for (int row = 0; row < 3; ++row) {
+    sheet.SetData("365,00");
+    sheet.SetRowEnd();
+  }
+  sheet.SetData("365,00");
+  sheet.SetData("?.?");
+  EXPECT_EQ(book.Sheet(1).Value(3, 1).ToString(), "365,00");  // a header row stays text
+  EXPECT_DOUBLE_EQ(book.Sheet(1).Value(4, 1).ToDouble(), 365.0);
+  EXPECT_DOUBLE_EQ(book.Sheet(1).Value(4, 2).ToDouble(), 0.0);
 }
 
 TEST_F(CurvesExport, DayDatesAndAClimateWithoutNightHoursIsRefused) {
