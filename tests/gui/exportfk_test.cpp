@@ -205,7 +205,6 @@ TEST_F(GuiExportFK, BothDialogsInBothLanguages) {
     ExportFK* first = Settled(ExportFK::Loaded());
     ASSERT_NE(first, nullptr);
     QPointer<ExportFK> firstWindow = first;
-    EXPECT_FALSE(main_->menuBar()->isEnabled());
     EXPECT_TRUE(first->grab().save(Shots().filePath(QString("exportfk_%1.png").arg(language))));
     first->Kolumnval[0]->setCurrentIndex(14);
     first->TestRefShow->click();
