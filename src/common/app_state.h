@@ -41,6 +41,17 @@ struct ExportSettings {
   Integer FastResult = 0;  // the spreadsheet item's check mark, which selects the quick export
 };
 
+// The curves export dialogs' remembered choices: kept while the program runs, stored in no file.
+// A new project checks the year range (element 0 of the ranges); nothing else resets them.
+struct CurveChoices {
+  std::array<Integer, 15> Ps_CurveRange{};
+  Integer Ps_CurveEnergy = 0;
+  Integer Ps_CurveReference = 0;
+  std::array<Integer, 9> Ps_CurveColumn{};
+  Integer Ps_CurveWeek0 = 0;
+  std::array<Integer, 9> Ps_CurveColumnWeek{};
+};
+
 // Local cooling of a room type of the older loads dialog: on ("Kyldisk"), and its winter values
 // differing from the summer ones.
 struct LocalCoolSetting {
@@ -122,6 +133,7 @@ struct AppValues {
   // runs the exit procedure instead of closing.
   bool quiting_face = false;
   ExportSettings exportSettings;
+  CurveChoices curveChoices;
   // Names the operation under way in the calculation's error texts and in dated backups.
   std::string CurrentOperation;
   // The one-character field separator of report definition files (UTF-8; one 1252 byte in the

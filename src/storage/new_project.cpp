@@ -96,7 +96,10 @@ bool NewProject(FormAccess*& Window, Integer TemplateType) {
     MakeTypeBuildingOfItsKind(type);
     return true;
   });
-  if (made) appState().exportSettings = ExportSettings{};
+  if (made) {
+    appState().exportSettings = ExportSettings{};
+    appState().curveChoices.Ps_CurveRange[0] = 1;
+  }
   return made;
 }
 

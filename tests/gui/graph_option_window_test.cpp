@@ -72,7 +72,7 @@ class GuiGraphOption : public test::OfficeWindowTest {
     EXPECT_TRUE(RunMenuCommand("MNU_TESTNEW"));
     TestFunctionForm* menu = TestFunctionForm::Loaded();
     if (menu == nullptr) return nullptr;
-    QPushButton* entry = menu->Meny[TestFunctionForm::kEntries - 1];
+    QPushButton* entry = menu->Meny[61];
     EXPECT_EQ(entry->text(), Text(9402));
     entry->click();
     QApplication::processEvents();

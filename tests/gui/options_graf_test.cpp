@@ -2,6 +2,7 @@
 // the editor's settings button, its values in both languages (screenshots of both tabs), an OK that
 // stores the typed values (the leakage variation worked by hand), boxes that refuse bad input with
 // nothing stored, and Cancel and the close box that store nothing and hand the editor back.
+#include <QDir>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>

@@ -45,6 +45,7 @@
 #include "gui/modal_driver.h"
 #include "gui/opened_windows.h"
 #include "gui/results/status/small_viewers.h"
+#include "gui/export/exportfk.h"
 #include "gui/regulation/feby12_forms.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_climate_class.h"
@@ -122,7 +123,7 @@ TEST_F(GuiTestFunctionForm, NumberedCaptionsShowTheirTextAndDisabledEntriesSaySo
   };
   for (const Numbered& n : {Numbered{1, "33", 33}, {5, "5103", 5103}, {6, "3541", 3541}, {8, "7101", 7101},
                             {21, "3545", 3545}, {22, "103", 103}, {27, "76", 76}, {28, "76", 76}, {48, "9203", 9203},
-                            {51, "9206", 9206}, {57, "681", 681}, {60, "9132", 9132}, {61, "9402", 9402}}) {
+                            {51, "9206", 9206}, {57, "681", 681}, {60, "9132", 9132}, {61, "9402", 9402}, {62, "9828", 9828}}) {
     EXPECT_EQ(w->StoredCaption(n.index), n.stored) << n.index;
     EXPECT_EQ(w->Meny[static_cast<std::size_t>(n.index)]->text(), Text(n.text)) << n.index;
     EXPECT_FALSE(Text(n.text).startsWith('<')) << n.index;  // the language file has the text
@@ -177,6 +178,7 @@ TEST_F(GuiTestFunctionForm, EntriesOpenTheirWindowsAndTheMenuCloses) {
       {54, "SunHeight", [] { return static_cast<QWidget*>(Shown<SunHeight>()); }},
       {58, "ShowDatac", [] { return static_cast<QWidget*>(Shown<ShowDatac>()); }},
       {59, "TotalAnalysÅtgärd", [] { return static_cast<QWidget*>(Shown<MeasureEditorWindow>()); }},
+      {62, "ExportFK", [] { return static_cast<QWidget*>(Shown<ExportFK>()); }},
   };
   for (const Case& c : cases) {
     TestFunctionForm* w = Open();

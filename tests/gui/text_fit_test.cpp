@@ -62,6 +62,7 @@
 #include "gui/economy/total_analys_add_brukstid.h"
 #include "gui/economy/total_analys_reset.h"
 #include "gui/export/exportf.h"
+#include "gui/export/exportfk.h"
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -2738,6 +2739,15 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->ReadData->click();
+         r.Check(w);
+       }},
+      {"ExportFK12", [](FitRun& r) { r.Start(), r.Check(ExportFK12::ShowModeless()); }},
+      {"ExportFK", [](FitRun& r) { r.Start(), r.Check(ExportFK::ShowModeless()); }},
+      {"ExportFK_TestRef",
+       [](FitRun& r) {
+         r.Start();
+         ExportFK* w = ExportFK::ShowModeless();
+         w->TestRefShow_Click();
          r.Check(w);
        }},
   };

@@ -413,9 +413,9 @@ void GraphOptionCore::ChartEvent(const qn7::ChartEvent& event) {
   }
 }
 
-PanelPlace GraphOptionCore::NextCorner(double innerWidth, double innerHeight, double panelWidth, double panelHeight) {
+OptionPanelPlace GraphOptionCore::NextCorner(double innerWidth, double innerHeight, double panelWidth, double panelHeight) {
   ++corner_;
-  PanelPlace place;
+  OptionPanelPlace place;
   if (corner_ == 1 || corner_ == 3) place.left = innerWidth - panelWidth;
   if (corner_ == 2 || corner_ == 3) place.top = innerHeight - panelHeight;
   if (corner_ == 3) corner_ = -1;

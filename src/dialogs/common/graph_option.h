@@ -52,7 +52,7 @@ struct GraphOptionPreview {
 };
 
 // Where a click on a panel image puts the option panel: the next corner of the window.
-struct PanelPlace {
+struct OptionPanelPlace {
   double left = 0;
   double top = 0;
 };
@@ -107,7 +107,7 @@ class GraphOptionCore : public GraphOptionTarget {
 
   // ---- The chart's events and the movable panels.
   void ChartEvent(const qn7::ChartEvent& event);
-  PanelPlace NextCorner(double innerWidth, double innerHeight, double panelWidth, double panelHeight);
+  OptionPanelPlace NextCorner(double innerWidth, double innerHeight, double panelWidth, double panelHeight);
   int CornerCounter() const { return corner_; }
   // Dragging the additional-text box: press, move (pointer inside the box), release. Move gives
   // the box's new place, or nothing when no press is under way.

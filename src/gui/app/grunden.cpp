@@ -32,6 +32,7 @@
 #include "gui/economy/study_building.h"
 #include "gui/economy/economy_commands.h"
 #include "gui/export/exportf.h"
+#include "gui/export/exportfk.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
@@ -239,6 +240,7 @@ void RegisterWindowMenuCommands() {
   RegisterStudyMenuCommands();
   RegisterImportMenuCommands();
   RegisterInputExportMenuCommand();
+  RegisterCurvesExportMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

@@ -352,9 +352,9 @@ TEST_F(GraphOptionWindow, TheChartsEventsRecordItsPlotAndPlaceOnlyWhileItIsInUse
 
 TEST_F(GraphOptionWindow, ThePanelCyclesTheCornersAndTheTextBoxMovesOnlyBetweenPressAndRelease) {
   // Window 10000 × 8000 inside, panel 4000 × 3000.
-  const PanelPlace expected[] = {{6000, 0}, {0, 5000}, {6000, 5000}, {0, 0}, {6000, 0}};
-  for (const PanelPlace& e : expected) {
-    const PanelPlace at = core.NextCorner(10000, 8000, 4000, 3000);
+  const OptionPanelPlace expected[] = {{6000, 0}, {0, 5000}, {6000, 5000}, {0, 0}, {6000, 0}};
+  for (const OptionPanelPlace& e : expected) {
+    const OptionPanelPlace at = core.NextCorner(10000, 8000, 4000, 3000);
     EXPECT_EQ(at.left, e.left);
     EXPECT_EQ(at.top, e.top);
   }

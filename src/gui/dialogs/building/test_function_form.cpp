@@ -57,6 +57,7 @@
 #include "gui/platform/window_registry.h"
 #include "gui/economy/multiruns.h"
 #include "gui/printing/report_generate.h"
+#include "gui/export/exportfk.h"
 #include "gui/regulation/feby12_forms.h"
 #include "gui/results/status/small_viewers.h"
 #include "model/input/bl_input.h"
@@ -90,7 +91,8 @@ constexpr double kTfRowStep = 420;
 // limits, the solar-curve editor and the sun-height form, then the electricity tariff and the
 // results in figures, which no other window opens yet. The last opens the measure editor on the
 // open project's analysis, whose measures window is not built yet; the one before the last, the
-// multi-run window, which nothing else opens.
+// multi-run window, which nothing else opens. The very last opens the first curves export dialog,
+// which no menu opens.
 constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Control batch", "33", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103", "3541",
     "NUMERICAL PRESENTATION", "7101", "Kommandotolk", "Auto Calculation Mode", "Återställ Bakup 1 (nyaste)",
@@ -101,7 +103,7 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
     "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
     "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight", "energitaxa",
-    "ResSiff", "681", "Visa data", "9081", "9132", "9402"};
+    "ResSiff", "681", "Visa data", "9081", "9132", "9402", "9828"};
 
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
@@ -183,6 +185,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Solinst per timma", [] { Hour_Radiation_Form::ShowModeless(); }),
         opens("Visa data", [] { ShowDatac::ShowModeless(); }),
         opens("9402", [] { OpenGraphOptionFromTestWindow(); }),
+        opens("9828", [] { ExportFK::ShowModeless(); }),
         opens("TotalAnalys II", [] { Total_Simple_Form::ShowModeless(); }),
         opens("5103", [] { ReportGenerate::ShowModeless(); }),
         opens("Heatdiffracton_17", [] { Heatdiffracton::ShowModeless(DistributionRole::TestWindow); }),

@@ -22,7 +22,7 @@ class TestFunctionForm : public FormWindow<TestFunctionForm> {
   friend FormWindow;
 
  public:
-  static constexpr int kEntries = 62;
+  static constexpr int kEntries = 63;
 
   explicit TestFunctionForm(QWidget* parent = nullptr);
   ~TestFunctionForm() override;

@@ -409,7 +409,7 @@ bool GraphOption::eventFilter(QObject* watched, QEvent* event) {
         // release on the image itself is a click, which sends the panel to the next corner.
         SSTab->move(SSTab->pos() + at.toPoint());
         if (widget->rect().contains(at.toPoint())) {
-          const PanelPlace place = core_->NextCorner(LayoutTwips(centralWidget()->width()),
+          const OptionPanelPlace place = core_->NextCorner(LayoutTwips(centralWidget()->width()),
                                                      LayoutTwips(centralWidget()->height()),
                                                      LayoutTwips(SSTab->width()), LayoutTwips(SSTab->height()));
           SSTab->move(LayoutPixels(place.left), LayoutPixels(place.top));
