@@ -254,6 +254,7 @@
 #include "gui/printing/pre_print_window.h"
 #include "gui/printing/printview.h"
 #include "gui/printing/printview2.h"
+#include "gui/printing/report_equations.h"
 #include "gui/printing/report_generate.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -600,7 +601,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
       "Scenario result panel", "Scenario split panel",
-      "ReportGenerate", "ReportGenerate properties"};
+      "ReportGenerate", "ReportGenerate properties",
+      "ReportGenerate equation editor", "ReportGenerate equation parameters"};
   return same.count(entry) > 0;
 }
 
@@ -2721,6 +2723,24 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUProperties->trigger();
+         r.Check(w);
+       }},
+      {"ReportGenerate equation editor", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUVaiables->trigger();
+         w->EditFunk->click();
+         w->EquationView->ADDEQUATIONb->click();
+         r.Check(w);
+       }},
+      {"ReportGenerate equation parameters", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUVaiables->trigger();
+         w->EditFunk->click();
+         w->EquationView->ADDEQUATIONb->click();
+         w->EquationView->AddOperation->click();
+         w->EquationView->AddAPar->click();
          r.Check(w);
        }},
   };

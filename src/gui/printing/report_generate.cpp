@@ -159,6 +159,7 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   pl->addWidget(SSignList, 1);
   pl->addWidget(PropertyesOK, 0, Qt::AlignLeft);
   FrameVariable = RgPanel(client, "FrameVariable", 0, 0, 1, 1);
+  BuildEquationEditor();
   ChoisRefFile = RgPanel(client, "ChoisRefFile", 0, 0, 1, 1);
   Multireport = NamedControl(new QCheckBox(QStringLiteral("The report conclude several simulations"), ChoisRefFile),
                              "Multireport");
@@ -405,8 +406,6 @@ void ReportGenerate::ShowView() {
     RefFileLabel[i]->setVisible(v.RefFileVisible[i]);
   }
   MNUSaveRIF->setEnabled(v.MNUSaveRIFEnabled);
-  // The variable panel is not built yet.
-  RgEnableWhenLinked(MNUVaiables, true, false);
   // The reading of the files and its list, and the test chart, are not built yet.
   RgEnableWhenLinked(ReadData, true, false);
   RgEnableWhenLinked(TestChart, true, false);

@@ -24,6 +24,7 @@ namespace qn7::gui {
 
 class DirListBox;
 class DriveListBox;
+class ReportEquationPanel;
 
 class ReportGenerate : public QDialog {
   Q_OBJECT
@@ -69,6 +70,9 @@ class ReportGenerate : public QDialog {
   QListWidget* SSignList = nullptr;
   QPushButton* PropertyesOK = nullptr;
   QFrame* FrameVariable = nullptr;
+  QFrame* EditFunkFrame = nullptr;
+  QPushButton* EditFunk = nullptr;
+  ReportEquationPanel* EquationView = nullptr;
   QFrame* ChoisRefFile = nullptr;
   QCheckBox* Multireport = nullptr;
   QGroupBox* Frame1 = nullptr;
@@ -122,6 +126,8 @@ class ReportGenerate : public QDialog {
   // Points the folder list at the chosen drive or network folder; a message when it cannot.
   void LoadFolderList();
   void CloseSelecDir();
+  // The variable panel's equation editor and its "Edit".
+  void BuildEquationEditor();
   ReportGenerateSession session_;
 };
 
