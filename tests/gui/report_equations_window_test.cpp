@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "dialogs/printing/report_generate.h"
@@ -20,6 +23,7 @@
 #include "gui/opened_windows.h"
 #include "gui/printing/report_equations.h"
 #include "gui/printing/report_generate.h"
+#include "gui/printing/report_variables.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "printing/report/report_definition.h"
@@ -134,6 +138,62 @@ TEST_F(GuiReportEquations, AnEquationIsAddedTypedAndCheckedInSwedishAndEnglish) 
     EXPECT_EQ(d.Equation(2, 1), "Summa/4") << lang;
     EXPECT_EQ(d.Equation(1, 2), "Summa") << lang;
     EXPECT_EQ(d.Equation(2, 2), "3*4+2^3") << lang;
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(GuiReportEquations, AVariableIsChosenFromTheCatalogueNamedStoredAndDeleted) {
+  const auto click = [](QListWidget* list, int row) {
+    list->setCurrentRow(row);
+    emit list->itemClicked(list->item(row));
+  };
+  for (const char* language : {"svenska", "english"}) {
+    const std::string lang = language;
+    LoadLanguage(language);
+    ResetReportGeneratorTables();
+    ASSERT_TRUE(RunMenuCommand("MNU_TESTNEW"));
+    TestFunctionForm* menu = TestFunctionForm::Loaded();
+    ASSERT_NE(menu, nullptr);
+    menu->Meny[5]->click();
+    QApplication::processEvents();
+    ReportGenerate* w = Settled(OpenWindow<ReportGenerate>(ReportGenerate::kFormName));
+    ASSERT_NE(w, nullptr);
+    w->MNUVaiables->trigger();
+    ReportVariablePanel* p = w->Variables;
+    ASSERT_TRUE(p->VariableList->isVisible()) << lang;
+    p->VariableListAdd->click();
+    ASSERT_TRUE(p->VariableSelectPanel->isVisible()) << lang;
+    EXPECT_FALSE(w->menuBar->isEnabled()) << lang;
+    EXPECT_FALSE(p->VariableOk->isEnabled()) << lang;
+    click(p->VariableTypeList, 0);
+    ASSERT_EQ(p->VariableSub1TypeList->item(1)->text(), "Design") << lang;
+    click(p->VariableSub1TypeList, 1);
+    const auto found = p->VariableListIn->findItems("Wall Facade Area", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << lang;
+    click(p->VariableListIn, p->VariableListIn->row(found[0]));
+    EXPECT_TRUE(p->Direction->isVisible()) << lang;
+    EXPECT_TRUE(p->VariableOk->isEnabled()) << lang;
+    p->DirectionOption[1]->click();
+    p->AutoName->click();
+    EXPECT_EQ(p->MyVariableName->text(), "QN7_IDWall Facade Area_East") << lang;
+    ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportVariables_select_" + lang + ".png"))));
+    p->VariableOk->click();
+    EXPECT_FALSE(p->VariableSelectPanel->isVisible()) << lang;
+    EXPECT_TRUE(w->menuBar->isEnabled()) << lang;
+    ASSERT_EQ(p->VariableList->count(), 1) << lang;
+    EXPECT_TRUE(p->VariableList->item(0)->text().startsWith("QN7_IDWall Facade Area_East - Wall Facade Area")) << lang;
+    EXPECT_EQ(w->session().def().NrVariable(1), 12) << lang;
+    click(p->VariableList, 0);
+    EXPECT_EQ(p->variabnr->text(), "12") << lang;
+    ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportVariables_list_" + lang + ".png"))));
+    boxes.Clear();
+    boxes.QueueAnswer(vbYes);
+    p->VariableListdel->click();
+    EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Do you want to delete the variable QN7_IDWall Facade Area_East"}))
+        << lang;
+    EXPECT_EQ(p->VariableList->count(), 0) << lang;
+    EXPECT_EQ(w->session().def().TemplateVariableNr, 0) << lang;
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -256,6 +256,7 @@
 #include "gui/printing/printview2.h"
 #include "gui/printing/report_equations.h"
 #include "gui/printing/report_generate.h"
+#include "gui/printing/report_variables.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -602,7 +603,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
       "Scenario result panel", "Scenario split panel",
       "ReportGenerate", "ReportGenerate properties",
-      "ReportGenerate equation editor", "ReportGenerate equation parameters"};
+      "ReportGenerate equation editor", "ReportGenerate equation parameters",
+      "ReportGenerate variables", "ReportGenerate variable selection"};
   return same.count(entry) > 0;
 }
 
@@ -2741,6 +2743,19 @@ const std::vector<FitWindow>& FitWindows() {
          w->EquationView->ADDEQUATIONb->click();
          w->EquationView->AddOperation->click();
          w->EquationView->AddAPar->click();
+         r.Check(w);
+       }},
+      {"ReportGenerate variables", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUVaiables->trigger();
+         r.Check(w);
+       }},
+      {"ReportGenerate variable selection", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUVaiables->trigger();
+         w->Variables->VariableListAdd->click();
          r.Check(w);
        }},
   };

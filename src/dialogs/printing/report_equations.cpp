@@ -37,7 +37,7 @@ ReportFormulaInsert InsertIntoFormula(const std::string& formula, int start, int
 }
 
 std::string ReportEquationEditor::ResultText(const std::string& formula) const {
-  ReportEvaluator evaluator(def_, memory_, catalogue_);
+  ReportEvaluator evaluator(def_, memory_, catalogue_());
   return evaluator.ValueOfDataString(formula);
 }
 

@@ -4,7 +4,9 @@
 // result while it is typed, inserting the name of a variable or another equation, and the name
 // check that closes the editor. Edits take effect in the definition at once; there is no undo.
 // The window copies `ReportEquationView` into its controls after every handler.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/types.h"
@@ -48,11 +50,13 @@ ReportFormulaInsert InsertIntoFormula(const std::string& formula, int start, int
 
 class ReportEquationEditor {
  public:
+  // The catalogue is fetched at each use: the window's start makes a fresh one.
+  using CatalogueOf = std::function<DataContainer&()>;
   // The definition's tables end at 999.
   static constexpr Integer kLastEquation = 999;
 
-  ReportEquationEditor(ReportDefinition& def, const ReportValueMemory& memory, DataContainer& catalogue)
-      : def_(def), memory_(memory), catalogue_(catalogue) {}
+  ReportEquationEditor(ReportDefinition& def, const ReportValueMemory& memory, CatalogueOf catalogue)
+      : def_(def), memory_(memory), catalogue_(std::move(catalogue)) {}
 
   const ReportEquationView& view() const { return view_; }
   Integer CurrentEquation() const { return CurrentEquation_; }
@@ -97,7 +101,7 @@ class ReportEquationEditor {
 
   ReportDefinition& def_;
   const ReportValueMemory& memory_;
-  DataContainer& catalogue_;
+  CatalogueOf catalogue_;
   ReportEquationView view_;
   Integer CurrentEquation_ = 0;
 };

@@ -40,7 +40,7 @@ void ReportVariableEditor::ViewAllVariables() {
   view_.VariableList.clear();
   for (Integer i = 1; i <= def_.TemplateVariableNr; ++i)
     view_.VariableList.push_back(def_.TemplateVariableName(i) + " - " + def_.NameVariable(i) + " " +
-                                 catalogue_.Statusdescription(def_.NrVariable(i), def_.CodeVariable(i), ""));
+                                 catalogue_().Statusdescription(def_.NrVariable(i), def_.CodeVariable(i), ""));
   for (Integer e = 1; e <= def_.EquationNr; ++e) view_.VariableList.push_back(def_.Equation(1, e));
   if (view_.VariableListIndex >= static_cast<int>(view_.VariableList.size())) view_.VariableListIndex = -1;
 }
@@ -50,7 +50,7 @@ void ReportVariableEditor::ShowVariable(Integer v) {
   view_.variabnr = std::to_string(def_.NrVariable(v));
   view_.statusr = def_.CodeVariable(v);
   view_.Varename = def_.NameVariable(v);
-  view_.MytValue = catalogue_.FormatedValueStatus(def_.NrVariable(v), def_.CodeVariable(v));
+  view_.MytValue = catalogue_().FormatedValueStatus(def_.NrVariable(v), def_.CodeVariable(v));
 }
 
 void ReportVariableEditor::VariableList_Click(int row) {
@@ -102,17 +102,17 @@ void ReportVariableEditor::VariabelEdit_Click() {
   const std::string name = def_.TemplateVariableName(v);
   const Integer n = def_.NrVariable(v);
   if (n >= 0 && n <= DataContainer::kLastVariable) {
-    Integer g1 = catalogue_.DefType(n, 1);
+    Integer g1 = catalogue_().DefType(n, 1);
     if (g1 == 0) g1 = kFunctionsRow + 1;
-    const Integer g2 = catalogue_.DefType(n, 2);
-    const Integer g4 = catalogue_.DefType(n, 4);
+    const Integer g2 = catalogue_().DefType(n, 2);
+    const Integer g4 = catalogue_().DefType(n, 4);
     if (g1 > 0) VariableTypeList_Click(g1 - 1);
     if (g2 > 0 && view_.VariableSub1Visible) VariableSub1TypeList_Click(g2 - 1);
     if (g4 >= 0) VariableListIn_Click(g4);
   }
   // After the lists, so that an automatic name does not replace the stored one.
   view_.MyVariableName = name;
-  SetFromStaus(def_.CodeVariable(v), UnitlessEntry(catalogue_, sel_.SelVariableNr), sel_, options_);
+  SetFromStaus(def_.CodeVariable(v), UnitlessEntry(catalogue_(), sel_.SelVariableNr), sel_, options_);
   VariableEditMode_ = -1;
   VariableSelectPanel_DblClick();
 }
@@ -143,7 +143,7 @@ void ReportVariableEditor::ShowVariableTypes() {
   view_.VariableTypeListVisible = true;
   view_.VariableDescription[1] = "Type of Vaiables";
   view_.VariableTypeList.clear();
-  for (Integer i = 1; i <= catalogue_.DefType1Nr(); ++i) view_.VariableTypeList.push_back(catalogue_.DefType1Name(i));
+  for (Integer i = 1; i <= catalogue_().DefType1Nr(); ++i) view_.VariableTypeList.push_back(catalogue_().DefType1Name(i));
   VariableTypeList_Click(0);
   view_.VariableOkEnabled = false;
   view_.HelpViewVisible = false;
@@ -166,9 +166,9 @@ void ReportVariableEditor::VariableTypeList_Click(int row) {
   if (row > 5) return;
   view_.VariableListInVisible = true;
   const auto group = static_cast<Integer>(row + 1);
-  catalogue_.ActType1Nr = group;
-  const std::string groupName = catalogue_.DefType1Name(group);
-  if (catalogue_.DefType2Nr() < 1) {
+  catalogue_().ActType1Nr = group;
+  const std::string groupName = catalogue_().DefType1Name(group);
+  if (catalogue_().DefType2Nr() < 1) {
     view_.VariableDescriptionVisible[1] = false;
     view_.VariableSub1Visible = false;
     view_.VariableDescriptionVisible[2] = false;
@@ -182,9 +182,9 @@ void ReportVariableEditor::VariableTypeList_Click(int row) {
     view_.VariableSub1Visible = true;
     view_.VariableDescription[1] = "Type of " + groupName;
     view_.VariableSub1TypeList.clear();
-    const Long count = catalogue_.DefType2Nr();
-    for (Integer u = 1; u <= count; ++u) view_.VariableSub1TypeList.push_back(catalogue_.DefType2Name(u));
-    catalogue_.ActType1Nr = group;
+    const Long count = catalogue_().DefType2Nr();
+    for (Integer u = 1; u <= count; ++u) view_.VariableSub1TypeList.push_back(catalogue_().DefType2Name(u));
+    catalogue_().ActType1Nr = group;
     VariableSub1TypeList_Click(0);
   }
   view_.VariableOkEnabled = false;
@@ -195,9 +195,9 @@ void ReportVariableEditor::VariableSub1TypeList_Click(int row) {
   if (row < 0 || row >= static_cast<int>(view_.VariableSub1TypeList.size())) return;
   view_.VariableSub1Index = row;
   const auto group = static_cast<Integer>(row + 1);
-  catalogue_.ActType1Nr = static_cast<Integer>(view_.VariableTypeIndex + 1);
-  const std::string groupName = catalogue_.DefType2Name(group);
-  if (catalogue_.DefType3Nr() < 1) {
+  catalogue_().ActType1Nr = static_cast<Integer>(view_.VariableTypeIndex + 1);
+  const std::string groupName = catalogue_().DefType2Name(group);
+  if (catalogue_().DefType3Nr() < 1) {
     view_.VariableDescriptionVisible[2] = false;
     view_.VariableSub2Visible = false;
     view_.VariableDescription[3] = "Select from " + groupName;
@@ -209,7 +209,7 @@ void ReportVariableEditor::VariableSub1TypeList_Click(int row) {
     view_.VariableSub2Visible = true;
     view_.VariableDescription[2] = "Type of " + groupName;
     view_.VariableSub2TypeList.clear();
-    for (Integer k = 1; k <= catalogue_.DefType3Nr(); ++k) view_.VariableSub2TypeList.push_back(catalogue_.DefType3Name(k));
+    for (Integer k = 1; k <= catalogue_().DefType3Nr(); ++k) view_.VariableSub2TypeList.push_back(catalogue_().DefType3Name(k));
   }
   view_.VariableOkEnabled = false;
   view_.HelpViewVisible = false;
@@ -219,26 +219,26 @@ void ReportVariableEditor::FillVariableList() {
   const auto t1 = static_cast<Integer>(view_.VariableTypeIndex + 1);
   const auto t2 = static_cast<Integer>(view_.VariableSub1Index + 1);
   const auto t3 = static_cast<Integer>(view_.VariableSub2Index + 1);
-  catalogue_.ActType1Nr = t1;
-  const bool noSecond = catalogue_.DefType2Nr() < 1;
+  catalogue_().ActType1Nr = t1;
+  const bool noSecond = catalogue_().DefType2Nr() < 1;
   bool noThird = true;
   if (!noSecond && t2 >= 1) {
-    catalogue_.ActType2Nr = t2;
-    noThird = catalogue_.DefType3Nr() < 1;
+    catalogue_().ActType2Nr = t2;
+    noThird = catalogue_().DefType3Nr() < 1;
   }
   view_.VariableListIn.clear();
   MyNrVariable_.clear();
   bool full = false;
-  for (Integer i = 1; i <= catalogue_.TotalNr(); ++i) {
-    if (catalogue_.DefType(i, 1) != t1) continue;
-    if (!(noSecond || catalogue_.DefType(i, 2) == t2)) continue;
-    if (!(noThird || catalogue_.DefType(i, 3) == t3)) continue;
+  for (Integer i = 1; i <= catalogue_().TotalNr(); ++i) {
+    if (catalogue_().DefType(i, 1) != t1) continue;
+    if (!(noSecond || catalogue_().DefType(i, 2) == t2)) continue;
+    if (!(noThird || catalogue_().DefType(i, 3) == t3)) continue;
     if (static_cast<int>(view_.VariableListIn.size()) >= kEntryRowsMax) {
       full = true;
       break;
     }
-    catalogue_.SetDefType(i, 4, static_cast<Integer>(view_.VariableListIn.size()));
-    view_.VariableListIn.push_back(catalogue_.Name(i));
+    catalogue_().SetDefType(i, 4, static_cast<Integer>(view_.VariableListIn.size()));
+    view_.VariableListIn.push_back(catalogue_().Name(i));
     MyNrVariable_.push_back(i);
   }
   if (full) MsgBox(popt().Language().Strings(kEntryListFullText), vbOKOnly | vbExclamation);
@@ -255,9 +255,9 @@ void ReportVariableEditor::VariableListIn_Click(int row) {
   if (row < 0 || row >= static_cast<int>(view_.VariableListIn.size())) return;
   view_.VariableListInIndex = row;
   sel_.SelVariableNr = MyNrVariable(row);
-  sel_.SelSortText = catalogue_.FSort(sel_.SelVariableNr, sel_.SelTimePart, sel_.SelPerSqM, sel_.SelPE,
+  sel_.SelSortText = catalogue_().FSort(sel_.SelVariableNr, sel_.SelTimePart, sel_.SelPerSqM, sel_.SelPE,
                                       sel_.SelSortIndex, 1, 1);
-  switch (catalogue_.ActValue(sel_.SelVariableNr)) {
+  switch (catalogue_().ActValue(sel_.SelVariableNr)) {
     case 0:
     case 1:
       view_.IndataShowVisible = true;
@@ -344,11 +344,11 @@ void ReportVariableEditor::HelpInfo_Click(bool checked) {
 void ReportVariableEditor::AutoName_Click() {
   if (view_.VariableListInIndex >= 0 && view_.VariableListInIndex < static_cast<int>(view_.VariableListIn.size()))
     sel_.SelVariableNr = MyNrVariable(view_.VariableListInIndex);
-  MyVariableName_Change(AutoNameOf(catalogue_, sel_, NameType_, view_.DirectionVisible, freeTexts_));
+  MyVariableName_Change(AutoNameOf(catalogue_(), sel_, NameType_, view_.DirectionVisible, freeTexts_));
 }
 
 void ReportVariableEditor::PresentValue_Click() {
-  const ReportPreview p = PreviewOf(catalogue_, sel_, HelpInfo_, freeTexts_);
+  const ReportPreview p = PreviewOf(catalogue_(), sel_, HelpInfo_, freeTexts_);
   view_.PresentValue = p.presentValue;
   view_.HelpViewVisible = p.helpVisible;
   view_.HelpText = {p.helpText0, p.helpText1};
@@ -372,7 +372,7 @@ void ReportVariableEditor::StoreIn(Integer v) {
                              ? view_.VariableListIn[static_cast<std::size_t>(row)]
                              : std::string();
   def_.CodeVariable(v) = StatusString(sel_);
-  memory_.ValueMemory(v, 0) = catalogue_.FormatedValueStatus(def_.NrVariable(v), def_.CodeVariable(v));
+  memory_.ValueMemory(v, 0) = catalogue_().FormatedValueStatus(def_.NrVariable(v), def_.CodeVariable(v));
   ViewAllVariables();
   VariableCancel_Click();
 }

@@ -5,7 +5,9 @@
 // stores it. Rows of the list after the variables are equations: Edit, Delete and the status box
 // leave them alone. The window copies `ReportVariableView` into its controls after every handler.
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "printing/report/report_codes.h"
@@ -61,14 +63,15 @@ struct ReportVariableView {
 
 class ReportVariableEditor {
  public:
+  // The catalogue is fetched at each use: the window's start makes a fresh one.
+  using CatalogueOf = std::function<DataContainer&()>;
   static constexpr Integer kLastVariable = 999;
   // Rows 0..998 of the entry list (its table ends at 999).
   static constexpr int kEntryRowsMax = 999;
   static constexpr int kFunctionsRow = 3;
 
-  ReportVariableEditor(ReportDefinition& def, ReportValueMemory& memory, DataContainer& catalogue,
-                       const ReportFreeTexts& freeTexts)
-      : def_(def), memory_(memory), catalogue_(catalogue), freeTexts_(freeTexts) {}
+  ReportVariableEditor(ReportDefinition& def, ReportValueMemory& memory, CatalogueOf catalogue, const ReportFreeTexts& freeTexts)
+      : def_(def), memory_(memory), catalogue_(std::move(catalogue)), freeTexts_(freeTexts) {}
 
   const ReportVariableView& view() const { return view_; }
   const ReportSelection& selection() const { return sel_; }
@@ -122,7 +125,7 @@ class ReportVariableEditor {
 
   ReportDefinition& def_;
   ReportValueMemory& memory_;
-  DataContainer& catalogue_;
+  CatalogueOf catalogue_;
   const ReportFreeTexts& freeTexts_;
   ReportVariableView view_;
   ReportSelection sel_;
@@ -131,7 +134,7 @@ class ReportVariableEditor {
   Integer VariableEditMode_ = 0;
   Integer VariableEditNr_ = 0;
   Integer NameType_ = 0;
-  bool AutoSetMallName_ = true;
+  bool AutoSetMallName_ = false;
   bool HelpInfo_ = false;
 };
 

@@ -8,12 +8,16 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QMenuBar>
+#include <QVBoxLayout>
 
 #include <string>
+#include <utility>
 
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/printing/report_generate.h"
+#include "gui/printing/report_variables.h"
 #include "results/data_container.h"
 #include "runtime/twips.h"
 
@@ -37,8 +41,8 @@ constexpr double kEqParListHeight = 4200;
 }  // namespace
 
 ReportEquationPanel::ReportEquationPanel(QWidget* parent, ReportDefinition& def, const ReportValueMemory& memory,
-                                         DataContainer& catalogue)
-    : QFrame(parent), editor_(def, memory, catalogue) {
+                                         ReportEquationEditor::CatalogueOf catalogue)
+    : QFrame(parent), editor_(def, memory, std::move(catalogue)) {
   setObjectName("EquationView");
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
@@ -201,16 +205,34 @@ void ReportEquationPanel::ShowView() {
 namespace qn7::gui {
 
 void ReportGenerate::BuildEquationEditor() {
+  auto* variablesLayout = new QVBoxLayout(FrameVariable);
+  variablesLayout->setContentsMargins(0, 0, 0, 0);
+  Variables = new ReportVariablePanel(FrameVariable, session_.def(), session_.memory(), ReportVariables);
+  variablesLayout->addWidget(Variables);
   EditFunkFrame = MakeRaisedPanel(FrameVariable, "EditFunkFrame");
   PlaceTwips(EditFunkFrame, 240, 240, 2655, 855);
   EditFunk = MakeButton(EditFunkFrame, "EditFunk", "Edit");
   PlaceTwips(EditFunk, 240, 240, 1815, 375);
-  EquationView = new ReportEquationPanel(FrameVariable, session_.def(), session_.memory(), ReportVariables());
+  EquationView = new ReportEquationPanel(FrameVariable, session_.def(), session_.memory(), ReportVariables);
   connect(EditFunk, &QPushButton::clicked, this, [this] {
     EditFunkFrame->hide();
     EquationView->OpenOver(FrameVariable, -1);
   });
-  connect(EquationView, &ReportEquationPanel::Closed, this, [this] { EditFunkFrame->show(); });
+  connect(EquationView, &ReportEquationPanel::Closed, this, [this] {
+    EditFunkFrame->show();
+    EditFunkFrame->raise();
+    Variables->editor().ViewAllVariables();
+    Variables->ShowView();
+  });
+  // The selection panel covers the window's other controls while it is open.
+  connect(Variables, &ReportVariablePanel::MainControlsEnabled, this, [this](bool enabled) {
+    menuBar->setEnabled(enabled);
+    EditFunkFrame->setVisible(enabled);
+    if (enabled) EditFunkFrame->raise();
+  });
+  connect(Variables, &ReportVariablePanel::EquationRowChosen, this,
+          [this](int row) { EquationView->OpenOver(FrameVariable, row); });
+  EditFunkFrame->raise();
 }
 
 }  // namespace qn7::gui

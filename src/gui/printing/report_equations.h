@@ -19,7 +19,7 @@ class ReportEquationPanel : public QFrame {
 
  public:
   ReportEquationPanel(QWidget* parent, ReportDefinition& def, const ReportValueMemory& memory,
-                      DataContainer& catalogue);
+                      ReportEquationEditor::CatalogueOf catalogue);
 
   ReportEquationEditor& editor() { return editor_; }
 

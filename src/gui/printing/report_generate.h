@@ -25,6 +25,7 @@ namespace qn7::gui {
 class DirListBox;
 class DriveListBox;
 class ReportEquationPanel;
+class ReportVariablePanel;
 
 class ReportGenerate : public QDialog {
   Q_OBJECT
@@ -73,6 +74,7 @@ class ReportGenerate : public QDialog {
   QFrame* EditFunkFrame = nullptr;
   QPushButton* EditFunk = nullptr;
   ReportEquationPanel* EquationView = nullptr;
+  ReportVariablePanel* Variables = nullptr;
   QFrame* ChoisRefFile = nullptr;
   QCheckBox* Multireport = nullptr;
   QGroupBox* Frame1 = nullptr;

@@ -39,7 +39,10 @@ class ReportEquationsTest : public test::StateTest {
     def = std::make_unique<ReportDefinition>();
     memory = std::make_unique<ReportValueMemory>();
     catalogue = std::make_unique<DataContainer>();
-    editor = std::make_unique<ReportEquationEditor>(*def, *memory, *catalogue);
+    editor = std::make_unique<ReportEquationEditor>(*def, *memory, Catalogue());
+  }
+  ReportEquationEditor::CatalogueOf Catalogue() {
+    return [this]() -> DataContainer& { return *catalogue; };
   }
   void AddVariable(const std::string& name) {
     const Integer i = ++def->TemplateVariableNr;
@@ -173,7 +176,7 @@ TEST_F(ReportEquationsTest, OkRefusesTheFirstTakenOrBlankNameAndTheEditorStays) 
   };
   for (const Case& c : cases) {
     def = std::make_unique<ReportDefinition>();
-    editor = std::make_unique<ReportEquationEditor>(*def, *memory, *catalogue);
+    editor = std::make_unique<ReportEquationEditor>(*def, *memory, Catalogue());
     boxes.Clear();
     AddVariable(c.variable);
     editor->EditFunk_Click(-1);

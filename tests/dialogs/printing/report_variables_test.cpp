@@ -27,7 +27,8 @@ class ReportVariablesTest : public test::StateTest {
     memory = std::make_unique<ReportValueMemory>();
     catalogue = std::make_unique<DataContainer>();
     texts = std::make_unique<ReportFreeTexts>();
-    editor = std::make_unique<ReportVariableEditor>(*def, *memory, *catalogue, *texts);
+    editor = std::make_unique<ReportVariableEditor>(
+        *def, *memory, [this]() -> DataContainer& { return *catalogue; }, *texts);
     editor->ShowVariableTypes();
   }
   static int RowOf(const std::vector<std::string>& list, const std::string& text) {
@@ -37,6 +38,7 @@ class ReportVariablesTest : public test::StateTest {
   }
   // "Indata" / "Design" / "Wall Facade Area" chosen on the selection panel opened by "Add".
   void ChooseWallFacadeArea() {
+    editor->AutoSetMallName_Click(true);
     editor->VariableListAdd_Click();
     editor->VariableTypeList_Click(0);
     editor->VariableSub1TypeList_Click(1);
