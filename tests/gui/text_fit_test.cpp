@@ -257,7 +257,9 @@
 #include "gui/printing/pre_print_window.h"
 #include "gui/printing/printview.h"
 #include "gui/printing/printview2.h"
+#include "gui/printing/report_equations.h"
 #include "gui/printing/report_generate.h"
+#include "gui/printing/report_variables.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -604,7 +606,9 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
       "Scenario result panel", "Scenario split panel", "Scenario building-stock panel",
       "ReportGenerate", "ReportGenerate properties",
-      "ReportGenerate reading"};
+      "ReportGenerate reading",
+      "ReportGenerate equation editor", "ReportGenerate equation parameters",
+      "ReportGenerate variables", "ReportGenerate variable selection"};
   return same.count(entry) > 0;
 }
 
@@ -2748,6 +2752,37 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          ExportFK* w = ExportFK::ShowModeless();
          w->TestRefShow_Click();
+         r.Check(w);
+       }},
+      {"ReportGenerate equation editor", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUVaiables->trigger();
+         w->EditFunk->click();
+         w->EquationView->ADDEQUATIONb->click();
+         r.Check(w);
+       }},
+      {"ReportGenerate equation parameters", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUVaiables->trigger();
+         w->EditFunk->click();
+         w->EquationView->ADDEQUATIONb->click();
+         w->EquationView->AddOperation->click();
+         w->EquationView->AddAPar->click();
+         r.Check(w);
+       }},
+      {"ReportGenerate variables", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUVaiables->trigger();
+         r.Check(w);
+       }},
+      {"ReportGenerate variable selection", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUVaiables->trigger();
+         w->Variables->VariableListAdd->click();
          r.Check(w);
        }},
   };

@@ -169,6 +169,7 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   pl->addWidget(SSignList, 1);
   pl->addWidget(PropertyesOK, 0, Qt::AlignLeft);
   FrameVariable = RgPanel(client, "FrameVariable", 0, 0, 1, 1);
+  BuildEquationEditor();
   ChoisRefFile = RgPanel(client, "ChoisRefFile", 0, 0, 1, 1);
   Multireport = NamedControl(new QCheckBox(QStringLiteral("The report conclude several simulations"), ChoisRefFile),
                              "Multireport");
@@ -414,8 +415,6 @@ void ReportGenerate::ShowView() {
     RefFileLabel[i]->setVisible(v.RefFileVisible[i]);
   }
   MNUSaveRIF->setEnabled(v.MNUSaveRIFEnabled);
-  // The variable panel is not built yet.
-  RgEnableWhenLinked(MNUVaiables, true, false);
   // The test chart is not built yet.
   RgEnableWhenLinked(TestChart, true, false);
   {

@@ -24,6 +24,8 @@ namespace qn7::gui {
 
 class DirListBox;
 class DriveListBox;
+class ReportEquationPanel;
+class ReportVariablePanel;
 
 class ReportGenerate : public QDialog {
   Q_OBJECT
@@ -69,6 +71,10 @@ class ReportGenerate : public QDialog {
   QListWidget* SSignList = nullptr;
   QPushButton* PropertyesOK = nullptr;
   QFrame* FrameVariable = nullptr;
+  QFrame* EditFunkFrame = nullptr;
+  QPushButton* EditFunk = nullptr;
+  ReportEquationPanel* EquationView = nullptr;
+  ReportVariablePanel* Variables = nullptr;
   QFrame* ChoisRefFile = nullptr;
   QCheckBox* Multireport = nullptr;
   QGroupBox* Frame1 = nullptr;
@@ -129,6 +135,8 @@ class ReportGenerate : public QDialog {
   void BuildReadingControls();
   void ReadData_Click();
   void RunGenerationBusy();
+  // The variable panel's equation editor and its "Edit".
+  void BuildEquationEditor();
   ReportGenerateSession session_;
 };
 

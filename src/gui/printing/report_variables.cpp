@@ -1,0 +1,231 @@
+#include "gui/printing/report_variables.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/platform/control_kind.h"
+#include "gui/platform/qt_form_access.h"
+#include "model/results/report_free_texts.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+
+namespace qn7::gui {
+
+namespace {
+
+QString VarQ(const std::string& s) { return QString::fromStdString(s); }
+
+void VarFillList(QListWidget* list, const std::vector<std::string>& rows, int index) {
+  const QSignalBlocker block(list);
+  list->clear();
+  for (const std::string& row : rows) list->addItem(VarQ(row));
+  list->setCurrentRow(index);
+}
+
+template <std::size_t N>
+QGroupBox* VarOptionGroup(QWidget* parent, const char* name, const char* caption, std::array<QRadioButton*, N>& options,
+                          const std::array<const char*, N>& captions, double left, double top, double width) {
+  auto* group = NamedControl(new QGroupBox(QString::fromUtf8(caption), parent), name);
+  PlaceTwips(group, left, top, width, 240.0 * static_cast<double>(N) + 360);
+  for (std::size_t i = 0; i < N; ++i) {
+    options[i] = NamedControl(new QRadioButton(QString::fromUtf8(captions[i]), group), name, static_cast<int>(i));
+    PlaceTwips(options[i], 120, 240 + 240.0 * static_cast<double>(i), width - 180, 240);
+  }
+  return group;
+}
+
+}  // namespace
+
+ReportVariablePanel::ReportVariablePanel(QWidget* parent, ReportDefinition& def, ReportValueMemory& memory,
+                                         ReportVariableEditor::CatalogueOf catalogue)
+    : QFrame(parent), editor_(def, memory, std::move(catalogue), ReportFreeTextStore()) {
+  setObjectName("VariablePanels");
+  VariableListHead = MakeLabel(this, "VariableListHead", "Variable List ( Variablename - Description )");
+  PlaceTwips(VariableListHead, 3120, 240, 6000, 255);
+  VariableList = NamedControl(new QListWidget(this), "VariableList");
+  PlaceTwips(VariableList, 3120, 540, 6000, 3000);
+  VariableListAdd = MakeButton(this, "VariableListAdd", "Add");
+  PlaceTwips(VariableListAdd, 3120, 3660, 1095, 375);
+  VariableListdel = MakeButton(this, "VariableListdel", "Del");
+  PlaceTwips(VariableListdel, 4335, 3660, 1095, 375);
+  VariabelEdit = MakeButton(this, "VariabelEdit", "Edit");
+  PlaceTwips(VariabelEdit, 5550, 3660, 1095, 375);
+  Copyvariablename = MakeButton(this, "Copyvariablename", "Copy Variable name");
+  PlaceTwips(Copyvariablename, 6765, 3660, 2355, 375);
+  Copyvariablename->setEnabled(false);
+  Copyvariablename->setToolTip(VarQ(popt().Language().Strings(9780)));
+  const std::array<const char*, 5> captions{"Status", "Variable name", "Variablenr", "type name", "Value"};
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    QLabel* l = MakeLabel(this, "VariableInfoLabel", captions[i]);
+    PlaceTwips(l, 3120, 4140 + 300.0 * static_cast<double>(i), 1455, 255);
+  }
+  statusr = NamedControl(new QLineEdit(this), "statusr");
+  PlaceTwips(statusr, 4695, 4140, 2415, 285);
+  NameOfVar = MakeLabel(this, "NameOfVar");
+  variabnr = MakeLabel(this, "variabnr");
+  Varename = MakeLabel(this, "Varename");
+  MytValue = MakeLabel(this, "MytValue");
+  const std::array<QLabel*, 4> shown{NameOfVar, variabnr, Varename, MytValue};
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    PlaceTwips(shown[i], 4695, 4440 + 300.0 * static_cast<double>(i), 4425, 255);
+
+  VariableSelectPanel = MakeRaisedPanel(this, "VariableSelectPanel");
+  for (std::size_t i = 0; i < VariableDescription.size(); ++i)
+    VariableDescription[i] = MakeLabel(VariableSelectPanel, "VariableDescription", "", 0);
+  VariableTypeList = NamedControl(new QListWidget(VariableSelectPanel), "VariableTypeList");
+  VariableSub1TypeList = NamedControl(new QListWidget(VariableSelectPanel), "VariableSub1TypeList");
+  VariableListIn = NamedControl(new QListWidget(VariableSelectPanel), "VariableListIn");
+  PlaceTwips(VariableDescription[0], 120, 120, 2400, 255);
+  PlaceTwips(VariableTypeList, 120, 360, 2400, 1500);
+  PlaceTwips(VariableDescription[1], 120, 1980, 2400, 255);
+  PlaceTwips(VariableSub1TypeList, 120, 2220, 2400, 1800);
+  PlaceTwips(VariableDescription[3], 2640, 120, 3600, 255);
+  PlaceTwips(VariableListIn, 2640, 360, 3600, 3660);
+  VariableDescription[2]->hide();
+  Timeopf = VarOptionGroup<4>(VariableSelectPanel, "Timeop", "Time", Timeop, {"Day", "Night", "Max", "Total"}, 6360,
+                              120, 1395);
+  Direction = VarOptionGroup<6>(VariableSelectPanel, "DirectionOption", "Direction", DirectionOption,
+                                {"South", "East", "West", "North", "Sum", "Average"}, 7875, 120, 1300);
+  SortTypeF = VarOptionGroup<2>(VariableSelectPanel, "Squar", "Sort type", Squar, {"Value per m2", "Total Value"}, 6360,
+                                1800, 1395);
+  Timedepframe = VarOptionGroup<4>(VariableSelectPanel, "PowerType", "Type", PowerType,
+                                   {"Power", "Energy", "Flow", "Price"}, 6360, 2880, 1395);
+  ShowSort = MakeLabel(VariableSelectPanel, "ShowSort");
+  PlaceTwips(ShowSort, 7875, 2400, 1300, 255);
+  auto* nameFrame = NamedControl(new QGroupBox(QStringLiteral("Your reference name in the word template"),
+                                               VariableSelectPanel),
+                                 "MyVariableNameFrame");
+  PlaceTwips(nameFrame, 120, 4140, 9000, 1095);
+  const std::array<const char*, 3> nameTypes{"Long name", "Short name", "complete"};
+  for (std::size_t i = 0; i < nameTypes.size(); ++i) {
+    NameType[i] = NamedControl(new QRadioButton(QString::fromUtf8(nameTypes[i]), nameFrame), "NameType", static_cast<int>(i));
+    PlaceTwips(NameType[i], 120 + 1440.0 * static_cast<double>(i), 240, 1400, 255);
+  }
+  NameType[0]->setChecked(true);
+  AutoSetMallName = NamedControl(new QCheckBox(QStringLiteral("set name automatic"), nameFrame), "AutoSetMallName");
+  PlaceTwips(AutoSetMallName, 4440, 240, 2200, 255);
+  AutoName = MakeButton(nameFrame, "AutoName", "Create a name");
+  PlaceTwips(AutoName, 6720, 200, 2160, 335);
+  MyVariableName = NamedControl(new QLineEdit(nameFrame), "MyVariableName");
+  PlaceTwips(MyVariableName, 120, 600, 8760, 285);
+  PresentValue = NamedControl(new QLineEdit(VariableSelectPanel), "PresentValue");
+  PresentValue->setReadOnly(true);
+  PlaceTwips(PresentValue, 120, 5340, 5400, 285);
+  VariableOk = MakeButton(VariableSelectPanel, "VariableOk", "Ok");
+  PlaceTwips(VariableOk, 6360, 5280, 1215, 375);
+  VariableCancel = MakeButton(VariableSelectPanel, "VariableCancel", "Cancel");
+  PlaceTwips(VariableCancel, 7695, 5280, 1215, 375);
+  VariableSelectPanel->hide();
+
+  const auto handle = [this](auto&& handler) {
+    return [this, handler] {
+      handler();
+      ShowView();
+    };
+  };
+  const auto row = [](QListWidget* list) { return list->currentRow(); };
+  connect(VariableList, &QListWidget::itemClicked, this,
+          handle([this, row] { editor_.VariableList_Click(row(VariableList)); }));
+  connect(statusr, &QLineEdit::textEdited, this,
+          [this, handle](const QString& t) { handle([this, t] { editor_.statusr_Change(t.toStdString()); })(); });
+  connect(VariableListAdd, &QPushButton::clicked, this, handle([this] { editor_.VariableListAdd_Click(); }));
+  connect(VariabelEdit, &QPushButton::clicked, this, handle([this] { editor_.VariabelEdit_Click(); }));
+  connect(VariableListdel, &QPushButton::clicked, this, handle([this] { editor_.VariableListdel_Click(); }));
+  connect(VariableTypeList, &QListWidget::itemClicked, this,
+          handle([this, row] { editor_.VariableTypeList_Click(row(VariableTypeList)); }));
+  connect(VariableSub1TypeList, &QListWidget::itemClicked, this,
+          handle([this, row] { editor_.VariableSub1TypeList_Click(row(VariableSub1TypeList)); }));
+  connect(VariableListIn, &QListWidget::itemClicked, this, [this, handle, row] {
+    handle([this, row] { editor_.VariableListIn_Click(row(VariableListIn)); })();
+    if (editor_.view().EquationRowChosen >= 0) emit EquationRowChosen(editor_.view().EquationRowChosen);
+  });
+  for (std::size_t i = 0; i < Timeop.size(); ++i)
+    connect(Timeop[i], &QRadioButton::clicked, this, handle([this, i] { editor_.Timeop_Click(static_cast<Integer>(i)); }));
+  for (std::size_t i = 0; i < DirectionOption.size(); ++i)
+    connect(DirectionOption[i], &QRadioButton::clicked, this,
+            handle([this, i] { editor_.DirectionOption_Click(static_cast<Integer>(i)); }));
+  for (std::size_t i = 0; i < Squar.size(); ++i)
+    connect(Squar[i], &QRadioButton::clicked, this, handle([this, i] { editor_.Squar_Click(static_cast<Integer>(i)); }));
+  for (std::size_t i = 0; i < PowerType.size(); ++i)
+    connect(PowerType[i], &QRadioButton::clicked, this,
+            handle([this, i] { editor_.PowerType_Click(static_cast<Integer>(i)); }));
+  for (std::size_t i = 0; i < NameType.size(); ++i)
+    connect(NameType[i], &QRadioButton::clicked, this, [this, i] { editor_.NameType_Click(static_cast<Integer>(i)); });
+  connect(AutoSetMallName, &QCheckBox::toggled, this, [this](bool on) { editor_.AutoSetMallName_Click(on); });
+  connect(AutoName, &QPushButton::clicked, this, handle([this] { editor_.AutoName_Click(); }));
+  connect(MyVariableName, &QLineEdit::textEdited, this, [this, handle](const QString& t) {
+    handle([this, t] { editor_.MyVariableName_Change(t.toStdString()); })();
+  });
+  connect(VariableOk, &QPushButton::clicked, this, handle([this] { editor_.VariableOk_Click(); }));
+  connect(VariableCancel, &QPushButton::clicked, this, handle([this] { editor_.VariableCancel_Click(); }));
+  editor_.ShowVariableTypes();
+  editor_.ViewAllVariables();
+  ShowView();
+}
+
+void ReportVariablePanel::resizeEvent(QResizeEvent* e) {
+  QFrame::resizeEvent(e);
+  VariableSelectPanel->setGeometry(0, 0, width(), height());
+}
+
+void ReportVariablePanel::ShowView() {
+  const ReportVariableView& v = editor_.view();
+  VarFillList(VariableList, v.VariableList, v.VariableListIndex);
+  {
+    const QSignalBlocker block(statusr);
+    if (statusr->text().toStdString() != v.statusr) statusr->setText(VarQ(v.statusr));
+  }
+  NameOfVar->setText(VarQ(v.NameOfVar));
+  variabnr->setText(VarQ(v.variabnr));
+  Varename->setText(VarQ(v.Varename));
+  MytValue->setText(VarQ(v.MytValue));
+  const bool wasOpen = VariableSelectPanel->isVisibleTo(this);
+  if (v.VariableSelectPanelVisible) VariableSelectPanel->raise();
+  VariableSelectPanel->setVisible(v.VariableSelectPanelVisible);
+  for (std::size_t i = 0; i < VariableDescription.size(); ++i) {
+    VariableDescription[i]->setText(VarQ(v.VariableDescription[i]));
+    if (i != 2) VariableDescription[i]->setVisible(v.VariableDescriptionVisible[i]);
+  }
+  VarFillList(VariableTypeList, v.VariableTypeList, v.VariableTypeIndex);
+  VariableTypeList->setVisible(v.VariableTypeListVisible);
+  VarFillList(VariableSub1TypeList, v.VariableSub1TypeList, v.VariableSub1Index);
+  VariableSub1TypeList->setVisible(v.VariableSub1Visible);
+  VarFillList(VariableListIn, v.VariableListIn, v.VariableListInIndex);
+  VariableListIn->setVisible(v.VariableListInVisible);
+  const ReportStatusOptions& o = editor_.options();
+  const auto check = [](auto& options, Integer set) {
+    if (set >= 0 && static_cast<std::size_t>(set) < options.size()) options[static_cast<std::size_t>(set)]->setChecked(true);
+  };
+  check(Timeop, o.Timeop);
+  check(DirectionOption, o.DirectionOption);
+  check(Squar, o.Squar);
+  check(PowerType, o.PowerType);
+  // The unit panel covers the time, basis and quantity groups.
+  Timeopf->setVisible(!v.IndataShowVisible && !v.DirectionVisible);
+  SortTypeF->setVisible(!v.IndataShowVisible || v.SortTypeFXVisible);
+  Timedepframe->setVisible(!v.IndataShowVisible && v.TimedepframeVisible);
+  for (std::size_t i = 0; i < PowerType.size(); ++i) PowerType[i]->setVisible(v.PowerTypeVisible[i]);
+  Direction->setVisible(v.DirectionVisible);
+  ShowSort->setVisible(v.IndataShowVisible);
+  ShowSort->setText(VarQ(v.ShowSort));
+  {
+    const QSignalBlocker block(MyVariableName);
+    if (MyVariableName->text().toStdString() != v.MyVariableName) MyVariableName->setText(VarQ(v.MyVariableName));
+  }
+  MyVariableName->setEnabled(v.MyVariableNameEnabled);
+  PresentValue->setText(VarQ(v.PresentValue));
+  VariableOk->setEnabled(v.VariableOkEnabled);
+  if (wasOpen != v.VariableSelectPanelVisible) emit MainControlsEnabled(v.MainControlsEnabled);
+}
+
+}  // namespace qn7::gui
