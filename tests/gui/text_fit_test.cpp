@@ -255,6 +255,7 @@
 #include "gui/printing/printview.h"
 #include "gui/printing/printview2.h"
 #include "gui/printing/report_generate.h"
+#include "gui/printing/report_graphs.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -600,7 +601,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
       "Scenario result panel", "Scenario split panel",
-      "ReportGenerate", "ReportGenerate properties"};
+      "ReportGenerate", "ReportGenerate properties",
+      "ReportGenerate graph panel"};
   return same.count(entry) > 0;
 }
 
@@ -2721,6 +2723,13 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUProperties->trigger();
+         r.Check(w);
+       }},
+      {"ReportGenerate graph panel", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->InstrucFileNew->click();
+         ReportGraphsOf(w)->DiagramListAdd->click();
          r.Check(w);
        }},
   };

@@ -26,6 +26,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/printing/report_graphs.h"
 #include "platform/message_box.h"
 #include "printing/report/report_definition.h"
 #include "runtime/twips.h"
@@ -314,6 +315,7 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   // The pages are placed, not laid out, so the window takes its size from the design.
   client->setMinimumSize(TwipsToPixelsRounded(ReportGenerateSession::kWindowWidthTwips),
                          TwipsToPixelsRounded(ReportGenerateSession::kWindowHeightTwips - 600));
+  ReportGraphs::Install(this);
   TranslateForm(this);
   session_.Form_Load();
   // The network folder box starts with its design text unless the definition names one.
@@ -407,9 +409,9 @@ void ReportGenerate::ShowView() {
   MNUSaveRIF->setEnabled(v.MNUSaveRIFEnabled);
   // The variable panel is not built yet.
   RgEnableWhenLinked(MNUVaiables, true, false);
-  // The reading of the files and its list, and the test chart, are not built yet.
+  // The reading of the files and its list is not built yet.
   RgEnableWhenLinked(ReadData, true, false);
-  RgEnableWhenLinked(TestChart, true, false);
+  RgEnableWhenLinked(TestChart, true, true);
   {
     const QSignalBlocker block(RefFileList);
     const int row = RefFileList->currentRow();
