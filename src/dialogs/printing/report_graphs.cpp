@@ -160,8 +160,10 @@ bool ReportGraphsSession::GraphOk_Click() {
   const std::string& text = view_.MyName;
   const bool editing = GraphEditMode_ != 0;
   if (!(editing && text == def_.MallNameGraph(PresentGr_))) {
-    if (CheckMallName(def_, text, 0, appState().SplitSign) != 0) {
-      MsgBox("Name (" + text + ") already exist!", vbOKOnly);
+    // A name holding the field separator has had its own message.
+    const Integer clash = CheckMallName(def_, text, 0, appState().SplitSign);
+    if (clash != 0) {
+      if (clash != 2) MsgBox("Name (" + text + ") already exist!", vbOKOnly);
       return false;
     }
     if (editing) {

@@ -250,6 +250,14 @@ TEST_F(ReportGraphsTest, AddingAndEditingStoreAFreeNameOnly) {
     EXPECT_EQ(def->GraphNr, 1);
     EXPECT_TRUE(s.view().GraphSelectPanelVisible);
   }
+  // A name holding the field separator: the check's own message only.
+  appState().SplitSign = "!";
+  const std::size_t shown = boxes.MsgBoxCount();
+  s.MyName_Change("G!2");
+  EXPECT_FALSE(s.GraphOk_Click());
+  EXPECT_EQ(boxes.MsgBoxCount(), shown + 1);
+  EXPECT_EQ(boxes.Prompts().back().find("already exist"), std::string::npos);
+  EXPECT_EQ(def->GraphNr, 1);
   s.MyName_Change("G2");
   ASSERT_TRUE(s.GraphOk_Click());
   EXPECT_EQ(s.view().DiagramList, (std::vector<std::string>{"G1 - a.QN7ReportDiagram", "G2 - b.QN7ReportDiagram"}));
