@@ -260,6 +260,7 @@
 #include "gui/printing/report_equations.h"
 #include "gui/printing/report_generate.h"
 #include "gui/printing/report_variables.h"
+#include "gui/printing/report_graphs.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -608,7 +609,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ReportGenerate", "ReportGenerate properties",
       "ReportGenerate reading",
       "ReportGenerate equation editor", "ReportGenerate equation parameters",
-      "ReportGenerate variables", "ReportGenerate variable selection"};
+      "ReportGenerate variables", "ReportGenerate variable selection",
+      "ReportGenerate graph panel"};
   return same.count(entry) > 0;
 }
 
@@ -2783,6 +2785,13 @@ const std::vector<FitWindow>& FitWindows() {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->MNUVaiables->trigger();
          w->Variables->VariableListAdd->click();
+         r.Check(w);
+       }},
+      {"ReportGenerate graph panel", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->InstrucFileNew->click();
+         ReportGraphsOf(w)->DiagramListAdd->click();
          r.Check(w);
        }},
   };

@@ -28,6 +28,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "dialogs/printing/report_run.h"
+#include "gui/printing/report_graphs.h"
 #include "platform/message_box.h"
 #include "printing/report/report_definition.h"
 #include "runtime/twips.h"
@@ -324,6 +325,7 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   // The pages are placed, not laid out, so the window takes its size from the design.
   client->setMinimumSize(TwipsToPixelsRounded(ReportGenerateSession::kWindowWidthTwips),
                          TwipsToPixelsRounded(ReportGenerateSession::kWindowHeightTwips - 600));
+  ReportGraphs::Install(this);
   TranslateForm(this);
   session_.Form_Load();
   // The network folder box starts with its design text unless the definition names one.
@@ -415,8 +417,7 @@ void ReportGenerate::ShowView() {
     RefFileLabel[i]->setVisible(v.RefFileVisible[i]);
   }
   MNUSaveRIF->setEnabled(v.MNUSaveRIFEnabled);
-  // The test chart is not built yet.
-  RgEnableWhenLinked(TestChart, true, false);
+  RgEnableWhenLinked(TestChart, true, true);
   {
     const QSignalBlocker block(RefFileList);
     const int row = RefFileList->currentRow();

@@ -1,0 +1,54 @@
+#include "dialogs/printing/report_bars.h"
+
+#include "printing/report/report_definition.h"
+#include "printing/report/report_value_memory.h"
+#include "settings/number_input.h"
+
+namespace qn7 {
+
+namespace {
+
+// Touching the entry's first cell raises error 9 before anything is written.
+void CheckBarEntry(const ReportDefinition& def, Integer g) { static_cast<void>(def.NrOfStapesv(g)); }
+
+}  // namespace
+
+void InitNewGraph(ReportDefinition& def, Integer Index) {
+  CheckBarEntry(def, Index);
+  def.NrOfLevelsv(Index) = 2;
+  def.NrOfStapesv(Index) = 2;
+  for (Integer s = 1; s <= ReportDefinition::kLastStaple; ++s) {
+    def.LevelsRefVariable(Index, 1, s).clear();
+    def.LevelsRefVariable(Index, 2, s).clear();
+  }
+  def.LevelsRefColor(Index, 1, 1) = 255;
+  def.LevelsRefColor(Index, 2, 1) = 16711680;
+  for (Integer s = 1; s <= 2; ++s) {
+    def.StapleRefNr(Index, s) = 0;
+    def.StapleRefType(Index, s) = 0;
+  }
+  def.StapleRefText(Index, 1) = "Reference";
+  def.StapleRefText(Index, 2) = "New version";
+  constexpr Integer kYax[] = {100, 0, 2, 1, 1};
+  for (Integer k = 1; k <= 5; ++k) def.Yax(Index, k) = kYax[k - 1];
+}
+
+void ApplyGraphPanelDefaults(ReportDefinition& def, Integer Index) {
+  CheckBarEntry(def, Index);
+  def.NrOfLevelsv(Index) = 2;
+  def.NrOfStapesv(Index) = 2;
+  for (Integer l = 1; l <= ReportDefinition::kLastStaple; ++l)
+    for (Integer s = 1; s <= ReportDefinition::kLastStaple; ++s) def.LevelsRefVariable(Index, l, s) = "1";
+  for (Integer s = 1; s <= ReportDefinition::kLastStaple; ++s) def.StapleRefNr(Index, s) = 1;
+  constexpr Integer kYax[] = {100, 1, 1, 1, 1};
+  for (Integer k = 1; k <= 5; ++k) def.Yax(Index, k) = kYax[k - 1];
+}
+
+double StapleLevelValue(const ReportDefinition& def, const ReportValueMemory& memory, Integer g, Integer l, Integer s) {
+  const Integer v = def.LevelVariable(g, l, s);
+  const Integer file = def.StapleRefNr(g, s);
+  if (v < 1 || file < 0 || file > ReportValueMemory::kLastSimulationFile) return 0;
+  return TextToDouble(memory.ValueMemory(v, file));
+}
+
+}  // namespace qn7
