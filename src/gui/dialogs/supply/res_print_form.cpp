@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 
 #include "dialogs/supply/res_print.h"
@@ -45,7 +46,8 @@ ResPrintForm::ResPrintForm() : QWidget(nullptr), form_(std::make_unique<QtFormAc
 ResPrintForm::~ResPrintForm() = default;
 
 namespace {
-ResPrintForm* resPrintSheet = nullptr;
+// Guarded: a test or a window clean-up may delete the sheet before the application quits.
+QPointer<ResPrintForm> resPrintSheet;
 }
 
 ResPrintForm& ResPrintSheet() {
@@ -54,8 +56,7 @@ ResPrintForm& ResPrintSheet() {
     // Widgets go before the application does.
     if (QCoreApplication* app = QCoreApplication::instance()) {
       QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
-        delete resPrintSheet;
-        resPrintSheet = nullptr;
+        delete resPrintSheet.data();
       });
     }
   }
