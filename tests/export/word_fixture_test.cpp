@@ -228,7 +228,8 @@ TEST_F(WordFixtureDocument, ChartControlsPictureIsShownAtTheControlsSize) {
   ASSERT_TRUE(fixture.Assign(dir_ / "mall.docx"));
   EXPECT_TRUE(fixture.ReplaceDiagram("chart1", chart));
   const std::filesystem::path out = Saved(fixture);
-  const pugi::xpath_node_set pictures = Member(out, "word/document.xml").select_nodes("//wp:inline");
+  const pugi::xml_document body = Member(out, "word/document.xml");
+  const pugi::xpath_node_set pictures = body.select_nodes("//wp:inline");
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_EQ(Attr(pictures[0].node(), "wp:extent", "cx"), 3810000);
   EXPECT_EQ(Attr(pictures[0].node(), "wp:extent", "cy"), 1905000);
