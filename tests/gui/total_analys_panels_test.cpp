@@ -38,7 +38,7 @@
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_add_brukstid.h"
 #include "gui/economy/total_analys_reset.h"
-#include "gui/envelope_window_fixture.h"
+#include "gui/total_analys_window_fixture.h"
 #include "gui/modal_driver.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/shipped_office_fixture.h"
@@ -76,46 +76,21 @@ void ClickOn(QWidget* w) {
 
 // The office with the three measures of the window's own test, a scratch temporary folder and no
 // result window.
-class GuiTotalAnalysPanels : public test::EnvelopeWindowTest {
+class GuiTotalAnalysPanels : public TotalAnalysWindowTest {
  protected:
   void SetUp() override {
-    EnvelopeWindowTest::SetUp();
-    ReadShippedOffice("svenska");
-    settingsStartupState().Ps_TempFolder = folder_.path().string();
-    RegisterWindowMenuCommands();
-    savedLinks_ = totalAnalysLinks();
+    TotalAnalysWindowTest::SetUp();
     totalAnalysLinks().ShowResultWindow = nullptr;
     totalAnalysLinks().UnloadResultWindow = nullptr;
-    TotalAnalysClass three;
-    three.Gruppnamn(1, 2) = "Klimatskal";
-    three.Gruppnamn(2, 1) = "Fönster";
-    const char* names[] = {"Tak", "Treglas", "Fläktar"};
-    for (int m = 1; m <= 3; ++m) three.Åtgärd(m).Namn = names[m - 1];
-    three.Åtgärd(1).SkallGrupp = 2;
-    three.Åtgärd(2).KombinationsIndex = 1;
+    TotalAnalysClass three = ThreeMeasures();
     three.AntalBrukstider = 3;
     const Single lives[] = {15.0f, 30.0f, 40.0f};
     for (int i = 1; i <= 3; ++i) three.BrukstidsTid(i) = lives[i - 1];
-    ProjectTotalAnalys().CopyOf(three);
-    Pv().Pv_ChangeTime = 0;
+    UseAnalysis(three);
   }
   void TearDown() override {
-    delete TotalAnalys::Loaded();
     delete TotalAnalys_Reset::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    totalAnalysLinks() = savedLinks_;
-    main_.reset();
-    opened_.DeleteOpenedSince();
-    EnvelopeWindowTest::TearDown();
-  }
-  TotalAnalys* OpenFromTheMenu() {
-    if (main_ == nullptr) main_ = std::make_unique<Grunden>();
-    main_->show();
-    QtFormAccess menu(main_.get());
-    auto* item = qobject_cast<QAction*>(menu.FindControl("MNU_Total"));
-    if (item == nullptr || !menu.Enabled("MNU_Total")) return nullptr;
-    item->trigger();
-    return Settled(TotalAnalys::Loaded());
+    TotalAnalysWindowTest::TearDown();
   }
   static std::string T(Integer n) { return popt().Language().Strings(n); }
   // A template of one measure, "Från fil", written by the analysis file writer; empty when not written.
@@ -127,14 +102,8 @@ class GuiTotalAnalysPanels : public test::EnvelopeWindowTest {
     return SaveAnalysis(own, 0, tot) ? tot : std::string();
   }
 
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
   ScriptedDialogs dialogs;
   ScopedCommonDialogs dialogsInPlace{dialogs};
-  std::unique_ptr<Grunden> main_;
-  ScopedLocaleSigns signs_{swedishLocaleSigns()};
-  test::OpenWindowsBefore opened_;
-  TotalAnalysLinks savedLinks_;
 };
 
 TEST_F(GuiTotalAnalysPanels, TheLivesPanelLaysOutItsRowsAndOkRemovesRepeatsKeepingEachMeasuresLife) {
