@@ -2327,6 +2327,14 @@ const std::vector<FitWindow>& FitWindows() {
          w->Option_Command->click();
          r.Check(w->Options);
        }},
+      {"TotalAnalys composite building", [](FitRun& r) {
+         // The composed building's file row, the start commands covered until a file is chosen.
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->Analysmetod[1]->click();
+         if (!w->BatchFile->isChecked()) w->BatchFile->click();
+         r.Check(w);
+       }},
       {"TotalAnalys RunIndikator", [](FitRun& r) {
          r.Start();
          TotalAnalys* w = TotalAnalys::ShowModeless();

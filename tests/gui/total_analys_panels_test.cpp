@@ -479,7 +479,9 @@ TEST_F(GuiTotalAnalysPanels, EveryTypedBoxRefusesWhatIsNoFigureOfItsKindAndStore
       b.box->setText(QString::fromUtf8(text));
       b.ok();
       EXPECT_EQ(boxes.Prompts().size(), told + 1);
-      if (b.panel != nullptr) EXPECT_TRUE(b.panel->isVisible());
+      if (b.panel != nullptr) {
+        EXPECT_TRUE(b.panel->isVisible());
+      }
       EXPECT_EQ(b.stored(), before);
       w->HideOverlayPanels();
     }
@@ -488,7 +490,9 @@ TEST_F(GuiTotalAnalysPanels, EveryTypedBoxRefusesWhatIsNoFigureOfItsKindAndStore
     b.box->setText(QString::fromUtf8(b.taken));
     b.ok();
     EXPECT_EQ(boxes.Prompts().size(), told);
-    if (b.panel != nullptr) EXPECT_FALSE(b.panel->isVisible());
+    if (b.panel != nullptr) {
+      EXPECT_FALSE(b.panel->isVisible());
+    }
     EXPECT_FLOAT_EQ(b.stored(), b.value);
   }
   EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // the working copy only, until the window's OK
