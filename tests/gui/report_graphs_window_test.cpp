@@ -35,6 +35,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "support/file_bytes.h"
+#include "support/report_chart_file.h"
 #include "support/scratch_folder.h"
 
 namespace qn7::gui {
@@ -49,13 +50,7 @@ class GuiReportGraphs : public test::OfficeWindowTest {
     ResetReportGeneratorTables();
     popt().Adress().Reports().Dir = reports.path().string();
     // One series, the report variable "HEAT", over the reference project.
-    Graph g;
-    g.SerieCount = 1;
-    g.SetSerieRefIndex(1, 1);
-    g.SetSerieRefText(1, "HEAT");
-    g.FileCount = 1;
-    g.SetFileRefIndex(1, 1);
-    ASSERT_TRUE(SaveChartDefinition(reports / "Energi.QN7ReportDiagram", g, Legends()));
+    ASSERT_TRUE(test::WriteOneSeriesChart(reports / "Energi.QN7ReportDiagram", "HEAT", {0}));
     test::WriteFile(reports / "Tom.QN7Report", "!\r\nNrReffile!0\r\nSaveReport!0\r\n");
     RegisterWindowMenuCommands();
     for (QWidget* w : QApplication::topLevelWidgets()) before_.insert(w);
