@@ -51,7 +51,10 @@ using namespace economy_range_detail;
 const FieldRange& RangeOf(EconomyField field) { return kRanges[static_cast<int>(field)]; }
 
 FieldCheck CheckEconomyText(EconomyField field, std::string_view text, const std::string& boxName) {
-  const FieldRange& r = RangeOf(field);
+  return CheckRangeText(RangeOf(field), text, boxName);
+}
+
+FieldCheck CheckRangeText(const FieldRange& r, std::string_view text, const std::string& boxName) {
   bool blank = true;
   for (const char c : text)
     if (c != ' ' && c != '\t') blank = false;

@@ -24,5 +24,7 @@ const FieldRange& RangeOf(EconomyField field);
 // An empty box reads as 0 where the field allows it (the economy windows store an empty entry as
 // 0); `boxName` names the box in the message.
 FieldCheck CheckEconomyText(EconomyField field, std::string_view text, const std::string& boxName);
+// The same check on a range of another table of the economy (the measures').
+FieldCheck CheckRangeText(const FieldRange& range, std::string_view text, const std::string& boxName);
 
 }  // namespace qn7

@@ -4,6 +4,7 @@
 // the overlays open over the editor. The window is photographed for a few types in both
 // languages.
 #include <QApplication>
+#include <QFocusEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -15,11 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "economy/editor/measure_editor.h"
 #include "economy/editor/measure_panels.h"
+#include "economy/measures/cost_groups.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/test_function_form.h"
 #include "gui/economy/measure_editor.h"
@@ -164,6 +168,153 @@ TEST_F(GuiMeasureEditor, CancelChangesNothingAndBoxesRefuseWhatIsNoNumber) {
   EXPECT_EQ(m.Namn, "Första");
   EXPECT_EQ(m.fasad(1), 1.0f);
   EXPECT_FALSE(ProjectHasUnsavedChanges());
+}
+
+// Every number box of the editor with texts no figure of its kind can be (a cost below 0, a
+// share outside 0..1 with either decimal sign, a U-value outside 0..10, 10³⁰, no number), in
+// both languages: the message names the box and says that nothing changed, the box shows the
+// measure's value again and the working measure keeps it; Cancel leaves the project as it was.
+TEST_F(GuiMeasureEditor, EveryNumberBoxRefusesWhatIsNoFigureOfItsKindInBothLanguages) {
+  using Editor = MeasureEditorWindow;
+  const struct Box {
+    const char* name;
+    int type;  // the type shown first, 0 the measure's own
+    std::function<QLineEdit*(Editor*)> box;
+    std::vector<const char*> refused;
+    std::function<double(Editor*)> stored;
+  } editorBoxes[] = {
+      {"Investerings kostnad", 0, [](Editor* w) { return w->ÅKostnad; }, {"", "abc", "-5", "1e30"},
+       [](Editor* w) { return double(w->Editor().Working().kostnad); }},
+      {"Underhålls kostnader", 0, [](Editor* w) { return w->DKostnad; }, {"abc", "1e30", "-1e11"},
+       [](Editor* w) { return double(w->Editor().Working().DriftKostnad); }},
+      {"Andel av byggnad", 0, [](Editor* w) { return w->Andel; }, {"", "-0,1", "1,5", "1.5"},
+       [](Editor* w) { return double(w->Editor().Working().Andel); }},
+      {"Ange nytt uvärde för vägg", 0, [](Editor* w) { return w->Panel[1].DataText[1]; }, {"-0,2", "11", "1e30", "x1"},
+       [](Editor* w) { return NumValueH(w->Editor().Working().Data(1)); }},
+      {"Söder", 0, [](Editor* w) { return w->Panel[1].FacadePart[0]; }, {"-0,5", "1,5", "abc"},
+       [](Editor* w) { return double(w->Editor().Working().fasad(1)); }},
+      {"Tak", 3, [](Editor* w) { return w->Panel[2].RoofPart; }, {"2", "-1"},
+       [](Editor* w) { return double(w->Editor().Working().ROOF); }},
+      {"Bottenplatta", 11, [](Editor* w) { return w->Panel[10].GroundPart; }, {"-1", "1e30"},
+       [](Editor* w) { return double(w->Editor().Working().Ground); }},
+  };
+  const Single projectCost = ProjectTotalAnalys().Åtgärd(1).kostnad;
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    MeasureEditorWindow* w = OpenFromTestWindow();
+    ASSERT_NE(w, nullptr);
+    const std::string unchanged = Text(9377).toStdString();
+    for (const Box& b : editorBoxes) {
+      SCOPED_TRACE(b.name);
+      if (b.type > 0) w->TypAvÅtgärdList_Click(b.type - 1);
+      QLineEdit* box = b.box(w);
+      ASSERT_NE(box, nullptr);
+      for (const char* text : b.refused) {
+        SCOPED_TRACE(text);
+        const double before = b.stored(w);
+        const std::size_t told = boxes.Prompts().size();
+        Commit(box, QString::fromUtf8(text));
+        ASSERT_EQ(boxes.Prompts().size(), told + 1);
+        const std::string prompt = boxes.Prompts().back();
+        EXPECT_EQ(prompt.rfind(std::string(b.name) + ":\n", 0), 0u) << prompt;
+        EXPECT_NE(prompt.find(unchanged), std::string::npos) << prompt;
+        EXPECT_NE(box->text(), QString::fromUtf8(text));
+        EXPECT_EQ(b.stored(w), before);
+      }
+    }
+    // The group's set-up cost: refused on the panel's OK, which stays for a correction.
+    w->TypAvÅtgärdList_Click(1);
+    w->GruppChance_Click(0);
+    const Integer group = static_cast<Integer>(w->GruppÄndring->property("Group").toInt());
+    const Single cost = w->Editor().GroupCost(1, group);
+    for (const char* text : {"-1", "abc", "1e30"}) {
+      SCOPED_TRACE(text);
+      const std::size_t told = boxes.Prompts().size();
+      w->GruppÄndringKostnad->setText(QString::fromUtf8(text));
+      w->GruppÄndringOk_Click();
+      ASSERT_EQ(boxes.Prompts().size(), told + 1);
+      EXPECT_EQ(boxes.Prompts().back().rfind("Ställkostnad för grupp:\n", 0), 0u);
+      EXPECT_TRUE(w->GruppÄndring->isVisible());
+      EXPECT_EQ(w->Editor().GroupCost(1, group), cost);
+    }
+    w->GruppÄndringKostnad->setText("2,5");
+    w->GruppÄndringOk_Click();
+    EXPECT_FALSE(w->GruppÄndring->isVisible());
+    EXPECT_EQ(w->Editor().GroupCost(1, group), 2.5f);
+    w->Cancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(MeasureEditorWindow::Loaded(), nullptr);
+    EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).kostnad, projectCost);
+    EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).Data(1), "0.3");
+    EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).fasad(1), 1.0f);
+    EXPECT_FALSE(ProjectHasUnsavedChanges());
+  }
+}
+
+// The horizon row of a solar measure's details opens the file panel where the row lies; the
+// file chosen comes back to the row and, with the details' OK, into the measure; the number rows
+// beside it keep their ranges and a refused one stores nothing.
+TEST_F(GuiMeasureEditor, TheSolarHorizonDetailIsChosenOnTheFilePanelAndStoredWithTheDetails) {
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  w->TypAvÅtgärdList_Click(13);
+  ASSERT_TRUE(w->Detajed_indata->isEnabled());
+  if (!w->Detajed_indata->isChecked()) w->Detajed_indata->click();
+  ASSERT_TRUE(w->Detalj->isVisible());
+  w->Detalj->click();
+  w->DetaljSet->click();
+  ASSERT_TRUE(w->Detaljer->isVisible());
+  EXPECT_EQ(w->DetaljLabel[5]->text(), QString::fromUtf8("Horisontavskärmning"));
+  EXPECT_EQ(w->DetaljData[5]->text(), "ingen");
+  const auto focus = [](QWidget* box) {
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(box, &in);
+  };
+  focus(w->DetaljData[1]);  // a number row: no file panel
+  EXPECT_FALSE(w->Fores->isVisible());
+  focus(w->DetaljData[5]);
+  ASSERT_TRUE(w->Fores->isVisible());
+  EXPECT_EQ(w->Fores->pos(), w->DetaljData[5]->pos());
+  EXPECT_EQ(w->ForesText->text(), "ingen");
+  dialogs.QueueCancel(ScriptedDialogs::Kind::Open);
+  w->ForesSel->click();
+  EXPECT_EQ(w->ForesText->text(), "ingen");
+  const std::filesystem::path file = folder_.path() / "horisont" / "söder.qnh";
+  dialogs.QueueOpen(file);
+  w->ForesSel->click();
+  ASSERT_EQ(dialogs.Records().size(), 2u);
+  EXPECT_EQ(dialogs.Records()[1].file.title, "Välj horisontbeskrivningsfil");
+  EXPECT_EQ(dialogs.Records()[1].file.filter, "horisontbeskrivningsfil (*.qnh)|*.qnh|Alla filer (*.*)|*.*");
+  EXPECT_EQ(w->ForesText->text(), QString::fromStdString(file.string()));
+  EXPECT_EQ(std::filesystem::path(popt().Adress().Project().Dir), file.parent_path());
+  EXPECT_EQ(w->Editor().Working().DetaljText(6), "ingen");  // the details' OK stores it
+  w->ForesOk->click();
+  EXPECT_FALSE(w->Fores->isVisible());
+  EXPECT_EQ(w->DetaljData[5]->text(), QString::fromStdString(file.string()));
+  // A tilt beyond straight against the horizon: refused, nothing stored, the panel stays.
+  w->DetaljData[1]->setText("91");
+  const std::size_t told = boxes.Prompts().size();
+  w->DetaljOk->click();
+  ASSERT_EQ(boxes.Prompts().size(), told + 1);
+  EXPECT_EQ(boxes.Prompts().back().rfind("Höjdvinkel (mot horisonten=90,rakt upp=0):\n", 0), 0u);
+  EXPECT_TRUE(w->Detaljer->isVisible());
+  EXPECT_EQ(w->Editor().Working().DetaljText(6), "ingen");
+  EXPECT_EQ(w->Editor().Working().Detalj(2), 45.0f);
+  w->DetaljData[1]->setText("30");
+  w->DetaljOk->click();
+  EXPECT_FALSE(w->Detaljer->isVisible());
+  EXPECT_EQ(w->Editor().Working().DetaljText(6), file.string());
+  EXPECT_EQ(w->Editor().Working().Detalj(2), 30.0f);
+  w->Detalj->click();
+  EXPECT_EQ(w->DetaljData[5]->text(), QString::fromStdString(file.string()));
+  w->DetaljCancel->click();
+  w->ok->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).DetaljText(6), file.string());
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
 }
 
 TEST_F(GuiMeasureEditor, ChecksRebuildTheirPanelAndTheOverlaysCoverTheEditor) {

@@ -53,6 +53,7 @@
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/ekonomi.h"
 #include "gui/economy/energitaxa.h"
+#include "economy/editor/measure_editor.h"
 #include "gui/economy/measure_editor.h"
 #include "model/economy/total_analys_class.h"
 #include "gui/economy/total_analys.h"
@@ -1208,8 +1209,9 @@ TotalAnalysClass& SampleAnalysisResults() {
   return a;
 }
 
-QWidget* MeasureEditorOfType(FitRun& r, int type) {
+QWidget* MeasureEditorOfType(FitRun& r, int type, const std::function<void()>& project = {}) {
   r.Start();
+  if (project) project();
   TotalAnalysClass& analys = ProjectTotalAnalys();
   if (analys.ÅtgärdsTypAntal < 17) analys.SetCatalogueAndDefaults();
   // The heating system shows its first value as the path it stands for: none chosen yet.
@@ -2289,6 +2291,33 @@ const std::vector<FitWindow>& FitWindows() {
       {"TotalAnalysÅtgärd rooms", [](FitRun& r) {
          auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 7));
          w->TotalAnalysÅtgärdSetRum_Click();
+         r.Check(w);
+       }},
+      {"TotalAnalysÅtgärd file panel", [](FitRun& r) {
+         auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 14));
+         w->Editor().Working().SetStandardDetalj();  // the horizon row holds "ingen"
+         w->Detalj_Click();
+         w->DetaljData_GotFocus(5);
+         r.Check(w);
+       }},
+      {"TotalAnalysÅtgärd zones", [](FitRun& r) {
+         // The most zones a composite building has: ten areas of seven times each.
+         auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 2, [] {
+           Bv().Bv_ZonAntalArea = 10.0f;
+           Bv().Bv_ZonAntalTime = 7.0f;
+         }));
+         w->TotalAnalysÅtgärdSet_Click();
+         r.Check(w);
+       }},
+      {"TotalAnalysÅtgärd summary", [](FitRun& r) {
+         auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 2));
+         QEvent enter(QEvent::Enter);
+         QApplication::sendEvent(w->Print_Test, &enter);
+         r.Check(w);
+       }},
+      {"TotalAnalysÅtgärd text viewer", [](FitRun& r) {
+         auto* w = static_cast<MeasureEditorWindow*>(MeasureEditorOfType(r, 2));
+         w->Imp_Click();
          r.Check(w);
        }},
       {"TotalAnalys", [](FitRun& r) { r.Start(), r.Check(TotalAnalys::ShowModeless()); }},

@@ -23,7 +23,7 @@
 #include "dialogs/economy/total_analys_links.h"
 #include "gui/app/grunden.h"
 #include "gui/economy/total_analys.h"
-#include "gui/envelope_window_fixture.h"
+#include "gui/total_analys_window_fixture.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/test_window_entry.h"
 #include "model/economy/total_analys_class.h"
@@ -49,52 +49,25 @@ std::vector<std::string> ListedMeasures(const QListWidget* list) {
   return lines;
 }
 
-class GuiTotalAnalysFiles : public test::EnvelopeWindowTest {
+class GuiTotalAnalysFiles : public TotalAnalysWindowTest {
  protected:
   void SetUp() override {
-    EnvelopeWindowTest::SetUp();
-    ReadShippedOffice("svenska");
-    RegisterWindowMenuCommands();
-    savedLinks_ = totalAnalysLinks();
+    TotalAnalysWindowTest::SetUp();
     TotalAnalysClass two;
     two.Åtgärd(1).Namn = "Tak";
     two.Åtgärd(1).typ = 4;
     two.Åtgärd(1).UnderTyp = 1;
     two.Åtgärd(1).Data(1, "0,5");
     two.Åtgärd(2).Namn = "Fläktar";
-    ProjectTotalAnalys().CopyOf(two);
-    Pv().Pv_ChangeTime = 0;
-  }
-  void TearDown() override {
-    delete TotalAnalys::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    totalAnalysLinks() = savedLinks_;
-    main_.reset();
-    opened_.DeleteOpenedSince();
-    EnvelopeWindowTest::TearDown();
-  }
-  TotalAnalys* OpenFromTheMenu() {
-    if (main_ == nullptr) main_ = std::make_unique<Grunden>();
-    main_->show();
-    QtFormAccess menu(main_.get());
-    auto* item = qobject_cast<QAction*>(menu.FindControl("MNU_Total"));
-    if (item == nullptr || !menu.Enabled("MNU_Total")) return nullptr;
-    item->trigger();
-    return Settled(TotalAnalys::Loaded());
+    UseAnalysis(two);
   }
   static QAction* Item(TotalAnalys* w, const char* name) { return w->findChild<QAction*>(name); }
   static std::string Fixture(const char* name) {
     return (fs::path(QN7_FIXTURES_DIR) / "measure_costs" / name).string();
   }
 
-  ScriptedMessageBoxes boxes;
   ScriptedDialogs dialogs_;
   ScopedCommonDialogs dialogsScope_{dialogs_};
-  test::ScratchFolder folder_;
-  std::unique_ptr<Grunden> main_;
-  ScopedLocaleSigns signs_{swedishLocaleSigns()};
-  test::OpenWindowsBefore opened_;
-  TotalAnalysLinks savedLinks_;
 };
 
 TEST_F(GuiTotalAnalysFiles, ATemplateSavedIsReadBackIntoTheListAndADamagedOneChangesNothing) {

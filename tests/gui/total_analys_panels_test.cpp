@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_add_brukstid.h"
 #include "gui/economy/total_analys_reset.h"
-#include "gui/envelope_window_fixture.h"
+#include "gui/total_analys_window_fixture.h"
 #include "gui/modal_driver.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/shipped_office_fixture.h"
@@ -76,46 +77,21 @@ void ClickOn(QWidget* w) {
 
 // The office with the three measures of the window's own test, a scratch temporary folder and no
 // result window.
-class GuiTotalAnalysPanels : public test::EnvelopeWindowTest {
+class GuiTotalAnalysPanels : public TotalAnalysWindowTest {
  protected:
   void SetUp() override {
-    EnvelopeWindowTest::SetUp();
-    ReadShippedOffice("svenska");
-    settingsStartupState().Ps_TempFolder = folder_.path().string();
-    RegisterWindowMenuCommands();
-    savedLinks_ = totalAnalysLinks();
+    TotalAnalysWindowTest::SetUp();
     totalAnalysLinks().ShowResultWindow = nullptr;
     totalAnalysLinks().UnloadResultWindow = nullptr;
-    TotalAnalysClass three;
-    three.Gruppnamn(1, 2) = "Klimatskal";
-    three.Gruppnamn(2, 1) = "Fönster";
-    const char* names[] = {"Tak", "Treglas", "Fläktar"};
-    for (int m = 1; m <= 3; ++m) three.Åtgärd(m).Namn = names[m - 1];
-    three.Åtgärd(1).SkallGrupp = 2;
-    three.Åtgärd(2).KombinationsIndex = 1;
+    TotalAnalysClass three = ThreeMeasures();
     three.AntalBrukstider = 3;
     const Single lives[] = {15.0f, 30.0f, 40.0f};
     for (int i = 1; i <= 3; ++i) three.BrukstidsTid(i) = lives[i - 1];
-    ProjectTotalAnalys().CopyOf(three);
-    Pv().Pv_ChangeTime = 0;
+    UseAnalysis(three);
   }
   void TearDown() override {
-    delete TotalAnalys::Loaded();
     delete TotalAnalys_Reset::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    totalAnalysLinks() = savedLinks_;
-    main_.reset();
-    opened_.DeleteOpenedSince();
-    EnvelopeWindowTest::TearDown();
-  }
-  TotalAnalys* OpenFromTheMenu() {
-    if (main_ == nullptr) main_ = std::make_unique<Grunden>();
-    main_->show();
-    QtFormAccess menu(main_.get());
-    auto* item = qobject_cast<QAction*>(menu.FindControl("MNU_Total"));
-    if (item == nullptr || !menu.Enabled("MNU_Total")) return nullptr;
-    item->trigger();
-    return Settled(TotalAnalys::Loaded());
+    TotalAnalysWindowTest::TearDown();
   }
   static std::string T(Integer n) { return popt().Language().Strings(n); }
   // A template of one measure, "Från fil", written by the analysis file writer; empty when not written.
@@ -127,14 +103,8 @@ class GuiTotalAnalysPanels : public test::EnvelopeWindowTest {
     return SaveAnalysis(own, 0, tot) ? tot : std::string();
   }
 
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
   ScriptedDialogs dialogs;
   ScopedCommonDialogs dialogsInPlace{dialogs};
-  std::unique_ptr<Grunden> main_;
-  ScopedLocaleSigns signs_{swedishLocaleSigns()};
-  test::OpenWindowsBefore opened_;
-  TotalAnalysLinks savedLinks_;
 };
 
 TEST_F(GuiTotalAnalysPanels, TheLivesPanelLaysOutItsRowsAndOkRemovesRepeatsKeepingEachMeasuresLife) {
@@ -429,6 +399,68 @@ TEST_F(GuiTotalAnalysPanels, DraggingBetweenTheSortListsMovesAsTheArrowsDoAndWit
   EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).Namn, "Fläktar");
   EXPECT_EQ(ProjectTotalAnalys().Åtgärd(2).Namn, "Treglas");
   EXPECT_EQ(ProjectTotalAnalys().Åtgärd(3).Namn, "Tak");
+}
+
+// Every box the window reads a figure from, with texts no such figure can be: a collector area
+// is 0..10⁶ m², a profitability limit −100..100 %, a price 0..100 kr/kWh, a service life 1..100
+// years, the number of measures 0..254, and none is a text that is no number. Each is refused
+// with a message, its panel stays open and the working copy keeps its value; a figure in range
+// with a decimal comma or point is taken.
+TEST_F(GuiTotalAnalysPanels, EveryTypedBoxRefusesWhatIsNoFigureOfItsKindAndStoresNothing) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  TotalAnalysClass& work = w->My_TotalAnalysVärde();
+  w->Option_Command->click();
+  if (!w->LowestRentAct[0]->isChecked()) w->LowestRentAct[0]->click();
+  w->OptionOk->click();
+  ASSERT_FALSE(w->Options->isVisible());
+  const auto click = [](QPushButton* b) { return [b] { b->click(); }; };
+  const struct Box {
+    const char* name;
+    QLineEdit* box;
+    QWidget* panel;  // null: the box lies on the window itself
+    std::function<void()> open, ok;
+    std::vector<const char*> refused;
+    const char* taken;
+    std::function<double()> stored;
+    double value;
+  } boxesOfWindow[] = {
+      {"SolfångarArea", w->SolfångarArea, w->Options, click(w->Option_Command), click(w->OptionOk),
+       {"", "abc", "-5", "1e30", "1,5e7"}, "120,5", [&work] { return double(work.SolarArea); }, 120.5},
+      {"LowestRent(0)", w->LowestRent[0], w->Options, click(w->Option_Command), click(w->OptionOk),
+       {"abc", "-101", "1e30"}, "7.5", [&work] { return double(work.LägstaLönsamhetInd); }, 7.5},
+      {"ManuellIndata(1)", w->ManuellIndata[1], w->FrameForPrices, click(w->Priser_Command), click(w->PriceOk),
+       {"", "abc", "-1", "101", "1e30"}, "1.25", [&work] { return double(work.PrisEl); }, 1.25},
+      {"BrukstiderÅrText(0)", w->BrukstiderÅrText[0], w->BrukstiderFrame, click(w->LifeTime_Command),
+       click(w->BrukstidsOk), {"0", "abc", "101", "1e30"}, "12,5", [&work] { return double(work.BrukstidsTid(1)); }, 12.5},
+      {"AntalBrukstiderLabelText", w->AntalBrukstiderLabelText, w->BrukstiderFrame, click(w->LifeTime_Command),
+       click(w->BrukstidsOk), {"abc", "3x"}, "3", [&work] { return double(work.AntalBrukstider); }, 3.0},
+      {"AntalÅtgärder", w->AntalÅtgärder, nullptr, [] {}, [w] { emit w->AntalÅtgärder->editingFinished(); },
+       {"abc", "-1", "255", "1e30"}, "2", [&work] { return double(work.AntalÅtgärder); }, 2.0},
+  };
+  for (const Box& b : boxesOfWindow) {
+    SCOPED_TRACE(b.name);
+    for (const char* text : b.refused) {
+      SCOPED_TRACE(text);
+      b.open();
+      const double before = b.stored();
+      const std::size_t told = boxes.Prompts().size();
+      b.box->setText(QString::fromUtf8(text));
+      b.ok();
+      EXPECT_EQ(boxes.Prompts().size(), told + 1);
+      if (b.panel != nullptr) EXPECT_TRUE(b.panel->isVisible());
+      EXPECT_EQ(b.stored(), before);
+      w->HideOverlayPanels();
+    }
+    b.open();
+    const std::size_t told = boxes.Prompts().size();
+    b.box->setText(QString::fromUtf8(b.taken));
+    b.ok();
+    EXPECT_EQ(boxes.Prompts().size(), told);
+    if (b.panel != nullptr) EXPECT_FALSE(b.panel->isVisible());
+    EXPECT_FLOAT_EQ(b.stored(), b.value);
+  }
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // the working copy only, until the window's OK
 }
 
 TEST_F(GuiTotalAnalysPanels, TheCountBoxShowsHidesAndRefusesMeasures) {

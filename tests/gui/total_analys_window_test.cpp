@@ -25,7 +25,7 @@
 #include "gui/economy/economy_commands.h"
 #include "gui/economy/measure_editor.h"
 #include "gui/economy/total_analys.h"
-#include "gui/envelope_window_fixture.h"
+#include "gui/total_analys_window_fixture.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/test_window_entry.h"
 #include "model/economy/total_analys_class.h"
@@ -45,43 +45,13 @@ std::vector<std::string> Lines(const QListWidget* list) {
   return lines;
 }
 
-class GuiTotalAnalys : public test::EnvelopeWindowTest {
+class GuiTotalAnalys : public TotalAnalysWindowTest {
  protected:
   void SetUp() override {
-    EnvelopeWindowTest::SetUp();
-    ReadShippedOffice("svenska");
-    // The window keeps copies of the building in the temporary folder: the test's own.
-    settingsStartupState().Ps_TempFolder = folder_.path().string();
-    RegisterWindowMenuCommands();
-    savedLinks_ = totalAnalysLinks();
-    TotalAnalysClass three;
-    three.Gruppnamn(1, 2) = "Klimatskal";
-    three.Gruppnamn(2, 1) = "Fönster";
-    const char* names[] = {"Tak", "Treglas", "Fläktar"};
-    for (int m = 1; m <= 3; ++m) three.Åtgärd(m).Namn = names[m - 1];
-    three.Åtgärd(1).SkallGrupp = 2;
-    three.Åtgärd(2).KombinationsIndex = 1;
+    TotalAnalysWindowTest::SetUp();
+    TotalAnalysClass three = ThreeMeasures();
     three.LägstaLönsamhetInd = 5.0f;
-    ProjectTotalAnalys().CopyOf(three);
-    Pv().Pv_ChangeTime = 0;
-  }
-  void TearDown() override {
-    delete TotalAnalys::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    totalAnalysLinks() = savedLinks_;
-    main_.reset();
-    opened_.DeleteOpenedSince();
-    EnvelopeWindowTest::TearDown();
-  }
-  // The main window shown, its "Totalanalys" chosen.
-  TotalAnalys* OpenFromTheMenu() {
-    if (main_ == nullptr) main_ = std::make_unique<Grunden>();
-    main_->show();
-    QtFormAccess menu(main_.get());
-    auto* item = qobject_cast<QAction*>(menu.FindControl("MNU_Total"));
-    if (item == nullptr || !menu.Enabled("MNU_Total")) return nullptr;
-    item->trigger();
-    return Settled(TotalAnalys::Loaded());
+    UseAnalysis(three);
   }
   static const std::vector<std::string>& ThreeLines() {
     static const std::vector<std::string> lines = {"1 - Tak Tillhör Skallgrupp 2 (Klimatskal)",
@@ -89,13 +59,6 @@ class GuiTotalAnalys : public test::EnvelopeWindowTest {
                                                    "3 - Fläktar"};
     return lines;
   }
-
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
-  std::unique_ptr<Grunden> main_;
-  ScopedLocaleSigns signs_{swedishLocaleSigns()};
-  test::OpenWindowsBefore opened_;
-  TotalAnalysLinks savedLinks_;
 };
 
 TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages) {

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "calc/steady_climate_fixture.h"
@@ -136,6 +137,47 @@ TEST_F(GuiTotalSimple, AVariantWithHalfTheRoofsUValueUsesHalfItsConductanceTimes
     EXPECT_EQ(w->Select_Alternative[r]->toolTip().toStdString(), popt().Language().Strings(9780));
   }
   EXPECT_EQ(boxes_.MsgBoxCount(), before + 1);
+}
+
+// The variant's boxes with texts no figure of theirs can be: an investment below 0 or of 10³⁰ kr,
+// a maintenance cost of 10³⁰, a life of 0 or over 1000 years, no number. Each is refused with a
+// message, the panel stays and no alternative is taken; figures in range, a lowered maintenance
+// cost among them, are.
+TEST_F(GuiTotalSimple, TheVariantsBoxesRefuseWhatIsNoFigureOfTheirsAndTakeNothing) {
+  Prepare(test::SteadyCase{"Roof", 0.0f, 21.0f, 0.0f, 0, 0.0f, 0.0f, 1.0f});
+  Run();
+  Total_Simple_Form* w = OpenFromTheTestWindow();
+  ASSERT_NE(w, nullptr);
+  w->Grund_Command->click();
+  w->NewMeasure->click();
+  ASSERT_TRUE(w->Property->isVisibleTo(w));
+  const struct {
+    QLineEdit* box;
+    std::vector<const char*> refused;
+    const char* taken;
+  } variantBoxes[] = {{w->Investeringskostnads_Text, {"", "abc", "-1", "1e30"}, "1.5e3"},
+                      {w->Maintenance_Text, {"abc", "1e30", "-1e11"}, "-2,5"},
+                      {w->LifeTime_Text, {"0", "abc", "1001"}, "40"}};
+  for (const auto& b : variantBoxes) b.box->setText(QString::fromUtf8(b.taken));
+  for (const auto& b : variantBoxes) {
+    SCOPED_TRACE(b.box->objectName().toStdString());
+    for (const char* text : b.refused) {
+      SCOPED_TRACE(text);
+      b.box->setText(QString::fromUtf8(text));
+      const std::size_t before = boxes_.MsgBoxCount();
+      w->ok[1]->click();
+      EXPECT_EQ(boxes_.MsgBoxCount(), before + 1);
+      EXPECT_TRUE(w->Property->isVisibleTo(w));
+      EXPECT_EQ(w->Session().Alternativ.Measures_NrOf(), 0);
+    }
+    b.box->setText(QString::fromUtf8(b.taken));
+  }
+  w->ok[1]->click();
+  EXPECT_FALSE(w->Property->isVisibleTo(w));
+  ASSERT_EQ(w->Session().Alternativ.Measures_NrOf(), 1);
+  EXPECT_EQ(w->Session().Alternativ.Measures(1)->Cost, 1500.0f);
+  EXPECT_EQ(w->Session().Alternativ.Measures(1)->Maintenance, -2.5f);
+  EXPECT_EQ(w->Session().Alternativ.Measures(1)->LifeTime, 40.0f);
 }
 
 TEST_F(GuiTotalSimple, APlaceStoresACopyOfTheBuildingAndTheAnalysisGoesToATosFileAndBack) {

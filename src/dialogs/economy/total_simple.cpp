@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "economy/measures/case_copies.h"
+#include "economy/measures/measure_ranges.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
@@ -33,11 +34,18 @@ constexpr char kSimpleFilter[] = "Totalfil (*.tos)|*.tos|Alla filer (*.*)|*.*";
 
 std::string SimpleText(int n) { return popt().Language().Strings(static_cast<Integer>(n)); }
 
-// A box's number stored, or the message that refuses it.
-std::optional<std::string> SimpleNumber(const std::string& text, Single& target, bool lifeTime) {
+// A box's number stored, or the message that refuses it (the box, its range, nothing changed).
+std::optional<std::string> SimpleNumber(const std::string& text, Single& target, MeasureField field, const char* box) {
+  const FieldCheck check = CheckMeasureText(field, text, box);
+  if (!check.ok) return check.message;
+  target = static_cast<Single>(check.value);
+  return std::nullopt;
+}
+
+std::optional<std::string> SimpleLifeTime(const std::string& text, Single& target) {
   const std::optional<double> v = StrictNumber(text);
   if (!v) return SimpleText(kSimpleNoNumberText) + " " + text;
-  if (lifeTime && !(*v > 0.0 && *v <= 1000.0)) return SimpleText(kSimpleLifeTimeText);
+  if (!(*v > 0.0 && *v <= 1000.0)) return SimpleText(kSimpleLifeTimeText);
   target = static_cast<Single>(*v);
   return std::nullopt;
 }
@@ -139,13 +147,13 @@ void TotalSimpleSession::SetProp_II(const std::string& mode) {
 }
 
 std::optional<std::string> TotalSimpleSession::SetProCost(const std::string& text) {
-  return SimpleNumber(text, Pro.Cost, false);
+  return SimpleNumber(text, Pro.Cost, MeasureField::Investment, "Investeringskostnad för åtgärd");
 }
 std::optional<std::string> TotalSimpleSession::SetProMaintenance(const std::string& text) {
-  return SimpleNumber(text, Pro.Maintenance, false);
+  return SimpleNumber(text, Pro.Maintenance, MeasureField::RunningCost, "Ökad underhållskostnad som åtgärden medför");
 }
 std::optional<std::string> TotalSimpleSession::SetProLifeTime(const std::string& text) {
-  return SimpleNumber(text, Pro.LifeTime, true);
+  return SimpleLifeTime(text, Pro.LifeTime);
 }
 
 void TotalSimpleSession::TakeVariant() {

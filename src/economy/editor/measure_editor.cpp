@@ -6,6 +6,7 @@
 
 #include "economy/measure/measure_texts.h"
 #include "economy/measures/cost_groups.h"
+#include "economy/measures/measure_ranges.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
@@ -18,20 +19,18 @@ namespace qn7 {
 
 namespace {
 
-constexpr Integer kNotANumberText = 9001;
-constexpr Integer kShareRangeText = 9002;
 constexpr Integer kNoRoomText = 9003;
 
 std::string EditorText(Integer n) { return popt().Language().Strings(n); }
 
-// A box's number, or nothing after the message naming what was typed.
-std::optional<double> EditorNumber(std::string_view text) {
-  const std::optional<double> value = StrictNumber(text);
-  if (!value || !std::isfinite(*value)) {
-    MsgBox(EditorText(kNotANumberText) + " " + std::string(text), vbOKOnly);
+// A box's number in its range, or nothing after the message naming the box and the range.
+std::optional<double> EditorNumber(MeasureField field, std::string_view text, const char* box) {
+  const FieldCheck check = CheckMeasureText(field, text, box);
+  if (!check.ok) {
+    MsgBox(check.message, vbOKOnly);
     return std::nullopt;
   }
-  return value;
+  return check.value;
 }
 
 }  // namespace
@@ -116,7 +115,7 @@ void MeasureEditor::ChooseLife(Integer index) {
 }
 
 bool MeasureEditor::SetCost(std::string_view text) {
-  const std::optional<double> value = EditorNumber(text);
+  const std::optional<double> value = EditorNumber(MeasureField::Investment, text, "Investerings kostnad");
   if (!value) return false;
   working_.kostnad = CSng(*value);
   costText_ = std::string(text);
@@ -124,7 +123,7 @@ bool MeasureEditor::SetCost(std::string_view text) {
 }
 
 bool MeasureEditor::SetRunningCost(std::string_view text) {
-  const std::optional<double> value = EditorNumber(text);
+  const std::optional<double> value = EditorNumber(MeasureField::RunningCost, text, "Underhålls kostnader");
   if (!value) return false;
   working_.DriftKostnad = CSng(*value);
   runningCostText_ = std::string(text);
@@ -132,12 +131,8 @@ bool MeasureEditor::SetRunningCost(std::string_view text) {
 }
 
 bool MeasureEditor::SetShare(std::string_view text) {
-  const std::optional<double> value = EditorNumber(text);
+  const std::optional<double> value = EditorNumber(MeasureField::BuildingShare, text, "Andel av byggnad");
   if (!value) return false;
-  if (*value < 0.0 || *value > 1.0) {
-    MsgBox(EditorText(kShareRangeText), vbOKOnly);
-    return false;
-  }
   working_.Andel = CSng(*value);
   shareText_ = std::string(text);
   return true;
@@ -231,7 +226,7 @@ std::string MeasureEditor::GroupChangeCaption(Integer kind, std::string_view cos
 }
 
 bool MeasureEditor::StoreGroupChange(const GroupChange& change) {
-  const std::optional<double> cost = EditorNumber(change.costText);
+  const std::optional<double> cost = EditorNumber(MeasureField::GroupCost, change.costText, "Ställkostnad för grupp");
   if (!cost) return false;
   const std::size_t cell = Cell(change.g + 1, change.group);
   groupName_.at(cell) = change.name;

@@ -6,6 +6,7 @@
 #include "common/path_helpers.h"
 #include "economy/editor/measure_value_texts.h"
 #include "economy/measures/cost_groups.h"
+#include "economy/measures/measure_ranges.h"
 #include "model/input/lv_input.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -19,8 +20,6 @@ namespace qn7 {
 
 namespace {
 
-constexpr Integer kPanelNotANumberText = 9001;
-constexpr Integer kPanelShareRangeText = 9082;
 
 const char* const kPanelTitles[kMeasurePanelTypes] = {
     "Manuell inmatning", "Fasad åtgärder", "Fönster åtgärder", "Tak åtgärder", "Bottenplatta och källaråtgärder",
@@ -29,6 +28,8 @@ const char* const kPanelTitles[kMeasurePanelTypes] = {
     "Tätning av byggnad", "Dörrar"};
 
 constexpr const char* kUValueUnit = "[W/m²·°C]";
+// The share boxes as the panel labels them.
+constexpr const char* kPanelFacadeNames[4] = {"Söder", "Öster", "Väster", "Norr"};
 
 // Row n on its own line, value in the first column, unit beside it.
 void PanelDesignRow(MeasurePanel& p, int n) {
@@ -69,13 +70,6 @@ void ShowLossesNightColumn(MeasurePanel& p) {
   for (int k = 2; k <= kMeasurePanelRows; k += 2) p.rows[static_cast<std::size_t>(k)].value.shown = night;
   p.head1.shown = night;
   p.head2.shown = night;
-}
-
-bool PanelIsShareText(std::string_view text, double& value) {
-  const std::optional<double> v = StrictNumber(text);
-  if (!v) return false;
-  value = *v;
-  return true;
 }
 
 }  // namespace
@@ -641,19 +635,22 @@ void MeasurePanels::RefreshValues(Integer index) {
   screen_.costCaption = editor_.ChooseCostKind(m.KostnadSort);
 }
 
-std::string MeasurePanels::BoxNumberText(std::string_view text, bool share, bool& ok) {
-  double v = 0.0;
-  ok = PanelIsShareText(text, v) && std::isfinite(v);
-  if (!ok) {
-    MsgBox(popt().Language().Strings(kPanelNotANumberText) + " " + std::string(text), vbOKOnly);
-    return "";
+bool MeasurePanels::CheckedBox(MeasureField field, std::string_view text, const std::string& box) {
+  const FieldCheck check = CheckMeasureText(field, text, box);
+  if (!check.ok) MsgBox(check.message, vbOKOnly);
+  return check.ok;
+}
+
+std::string MeasurePanels::RowName(Integer index, int n) {
+  MeasurePanel& p = Panel(index);
+  // The caption shown on the box's line names it (a box of a second column has none of its own).
+  const int line = p.rows[static_cast<std::size_t>(n)].place.valueLine;
+  for (int r = 1; r <= kMeasurePanelRows; ++r) {
+    const PanelRow& row = p.rows[static_cast<std::size_t>(r)];
+    if (row.place.captionLine == line && row.caption.shown && !row.caption.text.empty()) return row.caption.text;
   }
-  if (share && (v < 0.0 || v > 1.0)) {
-    ok = false;
-    MsgBox(popt().Language().Strings(kPanelShareRangeText), vbOKOnly);
-    return "";
-  }
-  return std::string(text);
+  const std::string& own = p.rows[static_cast<std::size_t>(n)].caption.text;
+  return own.empty() ? p.title : own;
 }
 
 bool MeasurePanels::SetDataText(Integer index, int n, std::string_view text) {
@@ -662,9 +659,12 @@ bool MeasurePanels::SetDataText(Integer index, int n, std::string_view text) {
   // The heating system's first box holds a file path, taken as typed.
   const bool path = index == 7 && n == 1;
   if (!path) {
-    bool ok = false;
-    BoxNumberText(text, false, ok);
-    if (!ok) return false;
+    const Integer type = static_cast<Integer>(index + 1);
+    const Integer list = type == 1 && n <= 3 ? p.lists[static_cast<std::size_t>(n)].index
+                         : type == 6           ? p.methodList.index
+                                               : Integer{-1};
+    const MeasureField field = PanelRowField(type, static_cast<Integer>(p.subtypes.index + 1), n, list);
+    if (!CheckedBox(field, text, RowName(index, n))) return false;
   }
   p.rows[static_cast<std::size_t>(n)].value.text = std::string(text);
   if (n >= 2 && screen_.inputReady) {
@@ -726,10 +726,8 @@ void MeasurePanels::ClickCheck(Integer index, int which, Integer value) {
   }
 }
 
-bool MeasurePanels::TakeShare(std::string_view text, PanelItem& box, Single& share) {
-  bool ok = false;
-  BoxNumberText(text, true, ok);
-  if (!ok) return false;
+bool MeasurePanels::TakeShare(std::string_view text, PanelItem& box, Single& share, const char* name) {
+  if (!CheckedBox(MeasureField::CoveredShare, text, name)) return false;
   box.text = std::string(text);
   share = CSng(NumValueH(text));
   return true;
@@ -738,18 +736,18 @@ bool MeasurePanels::TakeShare(std::string_view text, PanelItem& box, Single& sha
 bool MeasurePanels::SetFacadePart(Integer index, int n, std::string_view text) {
   if (index < 0 || index >= kMeasurePanelTypes || n < 1 || n > 4) return false;
   Single share = 0.0f;
-  if (!TakeShare(text, Panel(index).facade[static_cast<std::size_t>(n - 1)], share)) return false;
+  if (!TakeShare(text, Panel(index).facade[static_cast<std::size_t>(n - 1)], share, kPanelFacadeNames[n - 1])) return false;
   M().fasad(n, share);
   RefreshValues(index);
   return true;
 }
 
 bool MeasurePanels::SetRoofPart(Integer index, std::string_view text) {
-  return index >= 0 && index < kMeasurePanelTypes && TakeShare(text, Panel(index).roof, M().ROOF);
+  return index >= 0 && index < kMeasurePanelTypes && TakeShare(text, Panel(index).roof, M().ROOF, "Tak");
 }
 
 bool MeasurePanels::SetGroundPart(Integer index, std::string_view text) {
-  return index >= 0 && index < kMeasurePanelTypes && TakeShare(text, Panel(index).ground, M().Ground);
+  return index >= 0 && index < kMeasurePanelTypes && TakeShare(text, Panel(index).ground, M().Ground, "Bottenplatta");
 }
 
 bool MeasurePanels::CanInsertCurrentValues(Integer index) const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "economy/editor/measure_editor.h"
+#include "economy/measures/measure_ranges.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -143,8 +144,9 @@ class MeasurePanels {
               const std::string& unit, Integer row = -1);
   void Hideit(Integer step, Integer index);
 
-  // The value handlers. A number box refuses a text that is no number (and a share outside 0..1)
-  // with a message, keeping the box's and the measure's value; they return whether it was taken.
+  // The value handlers. A number box refuses a text that is no number, or a number outside the
+  // range of what its row holds, with a message naming the box and the range, keeping the box's
+  // and the measure's value; they return whether it was taken.
   bool SetDataText(Integer index, int n, std::string_view text);
   void SetFileText(Integer index, std::string_view text);  // TextText_1
   void ChooseDataList(Integer index, int n, Integer position);
@@ -180,9 +182,12 @@ class MeasurePanels {
   bool BuildPanel(Integer index);
   void EndStep(Integer index);
   void BuildColumnsPanel(Integer index, const char* const descriptions[4], const char* const units[4]);
-  std::string BoxNumberText(std::string_view text, bool share, bool& ok);
+  // A box's text in the range of what it holds; false after the message naming the box.
+  static bool CheckedBox(MeasureField field, std::string_view text, const std::string& box);
+  // The caption that names value box n in a message.
+  std::string RowName(Integer index, int n);
   // A share box's text into the box and the measure's share; false after the message.
-  bool TakeShare(std::string_view text, PanelItem& box, Single& share);
+  bool TakeShare(std::string_view text, PanelItem& box, Single& share, const char* name);
 };
 
 }  // namespace qn7

@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "economy/editor/measure_panels.h"
+#include "economy/measures/measure_ranges.h"
+#include "platform/dialogs.h"
+#include "settings/adress.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/ps_input.h"
@@ -19,7 +22,7 @@ namespace qn7 {
 
 namespace {
 
-constexpr Integer kScopeNotANumberText = 9001;
+constexpr const char* kNoDetailText = "ingen";
 
 void EraseAll(std::string& s, std::string_view what) {
   for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what)) s.erase(p, what.size());
@@ -38,23 +41,51 @@ std::string ShortName(std::string_view path) {
 std::vector<DetailRow> DetailRows(TotalAnalysÅtgärdClass& m) {
   std::vector<DetailRow> rows;
   const Integer n = std::min<Integer>(m.AntalDetaljer(), kDetailRows);
-  for (Integer i = 1; i <= n; ++i) rows.push_back({m.DetaljNamn(i), CStr(m.Detalj(i)), m.DetaljSort(i)});
+  for (Integer i = 1; i <= n; ++i) {
+    const bool text = IsDetailTextRow(m.typ, i);
+    rows.push_back({m.DetaljNamn(i), text ? m.DetaljText(i) : CStr(m.Detalj(i)), m.DetaljSort(i), text});
+  }
   return rows;
 }
 
 bool StoreDetailRows(TotalAnalysÅtgärdClass& m, const std::vector<std::string>& values) {
   const Integer n = std::min<Integer>(std::min<Integer>(m.AntalDetaljer(), kDetailRows), static_cast<Integer>(values.size()));
-  std::vector<Single> read;
+  std::vector<Single> read(static_cast<std::size_t>(n), 0.0f);
   for (Integer i = 0; i < n; ++i) {
-    const std::optional<double> v = StrictNumber(values[static_cast<std::size_t>(i)]);
-    if (!v || !std::isfinite(*v)) {
-      MsgBox(popt().Language().Strings(kScopeNotANumberText) + " " + values[static_cast<std::size_t>(i)], vbOKOnly);
+    const Integer row = static_cast<Integer>(i + 1);
+    if (IsDetailTextRow(m.typ, row)) continue;
+    const std::string& value = values[static_cast<std::size_t>(i)];
+    const FieldCheck check = CheckMeasureText(DetailRowField(m.typ, row), value, m.DetaljNamn(row));
+    if (!check.ok) {
+      MsgBox(check.message, vbOKOnly);
       return false;
     }
-    read.push_back(CSng(*v));
+    read[static_cast<std::size_t>(i)] = CSng(check.value);
   }
-  for (Integer i = 0; i < n; ++i) m.Detalj(static_cast<Integer>(i + 1), read[static_cast<std::size_t>(i)]);
+  for (Integer i = 0; i < n; ++i) {
+    const Integer row = static_cast<Integer>(i + 1);
+    if (IsDetailTextRow(m.typ, row)) {
+      const std::string& value = values[static_cast<std::size_t>(i)];
+      m.DetaljText(row, value.empty() ? std::string(kNoDetailText) : value);
+    } else {
+      m.Detalj(row, read[static_cast<std::size_t>(i)]);
+    }
+  }
   return true;
+}
+
+std::optional<std::string> ChooseDetailFile() {
+  FileDialogRequest request;
+  request.fileName = "*.qnh";
+  request.filter = "horisontbeskrivningsfil (*.qnh)|*.qnh|Alla filer (*.*)|*.*";
+  request.defaultExt = "qnh";
+  request.title = "Välj horisontbeskrivningsfil";
+  request.flags = 4100;  // the file must exist; no read-only box
+  const FileDialogResult chosen = ShowOpen(request);
+  if (chosen.cancelled || chosen.fileName.empty()) return std::nullopt;
+  const std::string path = chosen.fileName.string();
+  popt().Adress().Project().SetDir(path);
+  return path;
 }
 
 void StoreInformation(TotalAnalysÅtgärdClass& m, const std::string& information, const std::string& reference,

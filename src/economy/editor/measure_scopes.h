@@ -2,6 +2,7 @@
 // The measure editor's overlays that are data rather than a type's panel: the detail rows, the
 // information and reference texts, the room types and the zones of a composite building a
 // measure is limited to.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +21,18 @@ inline constexpr int kDetailRows = 21;
 
 struct DetailRow {
   std::string caption, value, unit;
+  bool text = false;  // a file name chosen on the file panel, kept in DetaljText
 };
 // The detail panel's rows as it opens (at most 21).
 std::vector<DetailRow> DetailRows(TotalAnalysÅtgärdClass& m);
-// The panel's OK: every value into the measure. A value that is no number is refused with a
-// message naming it, and nothing is stored.
+// The panel's OK: every value into the measure. A number row refuses a text that is no number or
+// a number outside the range of what the row holds, with a message naming the row, and nothing
+// is stored; a text row keeps its text, an empty one as "ingen".
 bool StoreDetailRows(TotalAnalysÅtgärdClass& m, const std::vector<std::string>& values);
+
+// The file panel's choice for a text row: a horizon description file, the project folder
+// following it. Nothing when the choice is cancelled.
+std::optional<std::string> ChooseDetailFile();
 
 // The information screen's OK: the information and the reference text; on the losses panel also
 // its sixteen values and two ticks, as the panel shows them.

@@ -82,12 +82,10 @@ void SetHeatPumpPackage(TotalAnalysClass& analysis) {
 }
 
 std::optional<Integer> MeasureCountOf(std::string_view text) {
-  double v = 0.0;
-  try {
-    v = LeadingNumber(text);
-  } catch (const RuntimeError&) {
-    return std::nullopt;  // beyond a Double
-  }
+  // The whole text: read by its leading number, "abc" or an emptied box hid every measure.
+  const std::optional<double> number = StrictNumber(text);
+  if (!number) return std::nullopt;
+  const double v = *number;
   if (!(v > -0.5) || v >= kMaxMeasureCount + 0.5) return std::nullopt;
   return CInt(v);
 }

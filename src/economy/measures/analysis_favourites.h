@@ -29,8 +29,8 @@ bool BuildStandardPackage(TotalAnalysClass& analysis, const std::string& code);
 // of every measure the analysis held.
 void SetHeatPumpPackage(TotalAnalysClass& analysis);
 
-// The count box's text as a measure count: the leading number (point as decimal sign; nothing
-// readable is 0) rounded halves to even. Empty outside 0..kMaxMeasureCount.
+// The count box's text as a measure count: the whole text a number (comma or point as decimal
+// sign) rounded halves to even. Empty for a text that is no number and outside 0..kMaxMeasureCount.
 std::optional<Integer> MeasureCountOf(std::string_view text);
 
 // The analysis holds `count` measures: every slot from known + 1 to count gets a measure when it

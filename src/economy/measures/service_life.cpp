@@ -9,8 +9,10 @@
 namespace qn7 {
 
 std::optional<Integer> LifeRowCount(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  const double v = TextToDouble(text);
+  // A text that is no number changes nothing (it read as 0, one row, without a word).
+  const std::optional<double> number = StrictNumber(text);
+  if (!number) return std::nullopt;
+  const double v = *number;
   // Held before rounding, so that no typed size overflows the count.
   if (!(v >= 1.0)) return Integer{1};
   if (v > kLifeRows) return Integer{kLifeRows};

@@ -17,8 +17,8 @@ inline constexpr int kLifeRows = 25;
 using LifeYearRows = std::array<Single, kLifeRows + 1>;
 using LifeColourRows = std::array<Long, kLifeRows + 1>;
 
-// The panel's row count from the text of its count box: nothing while the box is empty, else the
-// number rounded (halves to even) and held to 1..25.
+// The panel's row count from the text of its count box: nothing while the box is empty or holds
+// no number, else the number rounded (halves to even) and held to 1..25.
 std::optional<Integer> LifeRowCount(std::string_view text);
 
 // Removes every later row whose years equal an earlier row's (the first of each set keeps its

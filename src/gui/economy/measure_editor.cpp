@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "economy/editor/measure_editor.h"
@@ -610,6 +611,7 @@ void MeasureEditorWindow::BuildOverlays() {
     PlaceTwips(DetaljData[ii], 5700, top, 1400, 285);
     DetaljSort[ii] = NamedControl(new QLabel(Detaljer), "DetaljSort", i);
     PlaceTwips(DetaljSort[ii], 7200, top + 30, 2600, 255);
+    DetaljData[ii]->installEventFilter(this);
   }
   DetaljOk = MakeButton(Detaljer, "DetaljOk", "OK", -1, 286);
   PlaceTwips(DetaljOk, 10500, 600, 1500, 435);
@@ -625,6 +627,26 @@ void MeasureEditorWindow::BuildOverlays() {
       editor_->Working().SetStandardDetalj();
       Detalj_Click();
     });
+  });
+
+  // The file panel takes the place of the text row it fills.
+  Fores = MakeRaisedPanel(Detaljer, "Fores");
+  PlaceTwips(Fores, 5700, 240, 7600, 1000);
+  ForesText = NamedControl(new QLineEdit(Fores), "ForesText");
+  PlaceTwips(ForesText, 120, 120, 7360, 285);
+  ForesSel = MakeButton(Fores, "ForesSel", "Välj fil");
+  PlaceTwips(ForesSel, 120, 500, 1500, 375);
+  ForesOk = MakeButton(Fores, "ForesOk", "OK", -1, 286);
+  PlaceTwips(ForesOk, 4400, 500, 1400, 375);
+  ForesCancel = MakeButton(Fores, "ForesCancel", "Avbryt", -1, 287);
+  PlaceTwips(ForesCancel, 5960, 500, 1400, 375);
+  Fores->hide();
+  connect(ForesSel, &QPushButton::clicked, this, [this] { RunReported([this] { ForesSel_Click(); }); });
+  connect(ForesOk, &QPushButton::clicked, this, [this] { RunReported([this] { ForesOk_Click(); }); });
+  connect(ForesCancel, &QPushButton::clicked, this, [this] {
+    // The focus goes to the panel's OK, not back to the row, which would open the panel again.
+    DetaljOk->setFocus();
+    Fores->hide();
   });
 
   // The information screen.
@@ -753,6 +775,11 @@ void MeasureEditorWindow::showEvent(QShowEvent* event) {
 
 bool MeasureEditorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Namn && event->type() == QEvent::FocusIn) panels_->NameFocused();
+  if (event->type() == QEvent::FocusIn) {
+    for (int i = 0; i < kDetailRows; ++i) {
+      if (watched == DetaljData[static_cast<std::size_t>(i)]) RunReported([this, i] { DetaljData_GotFocus(i); });
+    }
+  }
   if (watched == Print_Test && event->type() == QEvent::Enter) {
     Info_Screen_TextR->setText(MeU8(NicePrint(editor_->Working())));
     Info_Screen_TextRR->show();
@@ -1010,13 +1037,37 @@ void MeasureEditorWindow::Detalj_Click() {
     DetaljLabel[ii]->setVisible(shown);
     DetaljData[ii]->setVisible(shown);
     DetaljSort[ii]->setVisible(shown);
+    detailTextRow_[ii] = shown && rows[ii].text;
     if (!shown) continue;
     DetaljLabel[ii]->setText(MeU8(rows[ii].caption));
     DetaljData[ii]->setText(MeU8(rows[ii].value));
     DetaljSort[ii]->setText(MeU8(rows[ii].unit));
   }
+  Fores->hide();
   Detaljer->show();
   Detaljer->raise();
+}
+
+void MeasureEditorWindow::DetaljData_GotFocus(int i) {
+  if (i < 0 || i >= kDetailRows || !detailTextRow_[static_cast<std::size_t>(i)]) return;
+  currentTextRow_ = i;
+  QLineEdit* row = DetaljData[static_cast<std::size_t>(i)];
+  Fores->move(row->pos());
+  ForesText->setText(row->text());
+  Fores->show();
+  Fores->raise();
+  ForesText->setFocus();
+}
+
+void MeasureEditorWindow::ForesSel_Click() {
+  if (const std::optional<std::string> path = ChooseDetailFile()) ForesText->setText(MeU8(*path));
+}
+
+void MeasureEditorWindow::ForesOk_Click() {
+  if (currentTextRow_ >= 0 && currentTextRow_ < kDetailRows)
+    DetaljData[static_cast<std::size_t>(currentTextRow_)]->setText(ForesText->text());
+  DetaljOk->setFocus();
+  Fores->hide();
 }
 
 void MeasureEditorWindow::DetaljOk_Click() {

@@ -146,6 +146,12 @@ class MeasureEditorWindow : public QWidget {
   QPushButton* DetaljOk = nullptr;
   QPushButton* DetaljCancel = nullptr;
   QPushButton* DetaljSet = nullptr;
+  // The file panel over a detail row that names a file.
+  QFrame* Fores = nullptr;
+  QLineEdit* ForesText = nullptr;
+  QPushButton* ForesSel = nullptr;
+  QPushButton* ForesOk = nullptr;
+  QPushButton* ForesCancel = nullptr;
   // The information screen and the summary shown over "Visa sammanfattning".
   QFrame* Info_Screen = nullptr;
   std::array<QLabel*, 2> Info_Screen_Label{};
@@ -178,6 +184,9 @@ class MeasureEditorWindow : public QWidget {
   void GruppÄndringOk_Click();
   void Detalj_Click();
   void DetaljOk_Click();
+  void DetaljData_GotFocus(int i);
+  void ForesSel_Click();
+  void ForesOk_Click();
   void InfoText_Click();
   void Ok_Info_Screen_Click();
   void TotalAnalysÅtgärdSetRum_Click();
@@ -201,6 +210,8 @@ class MeasureEditorWindow : public QWidget {
   bool framesRooms_ = false;
   std::vector<Integer> roomTypes_;
   bool rendering_ = false;
+  std::array<bool, 21> detailTextRow_{};  // the rows the file panel fills
+  int currentTextRow_ = -1;
 
   void BuildTypePanel(int p);
   void BuildOverlays();

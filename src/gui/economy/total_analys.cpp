@@ -44,6 +44,7 @@
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
@@ -59,7 +60,6 @@ namespace total_analys_layout {
 constexpr int kNotYetText = 9780;
 constexpr int kNoNumberText = 9001;
 constexpr int kLimitRangeText = 9087;
-constexpr int kAreaRangeText = 9088;
 constexpr int kRunningCloseText = 9089;
 // Wide enough for the longest word of a column's heading ("Besparing", "Fjärrkyla").
 constexpr int kColumnWidth = 72;
@@ -641,19 +641,16 @@ bool TotalAnalys::StoreOptions() {
     }
     limits[i] = static_cast<Single>(x);
   }
-  const std::string areaText = SolfångarArea->text().toStdString();
-  const std::optional<double> area = StrictNumber(areaText);
-  if (!area) {
-    MsgBox(popt().Language().Strings(kNoNumberText) + " " + areaText, vbOKOnly);
-    return false;
-  }
-  if (*area < 0.0) {
-    MsgBox(popt().Language().Strings(kAreaRangeText), vbOKOnly);
+  // The collector area is the one of the input windows' table: an area up to a real roof's.
+  const FieldCheck area = CheckFieldText(RangedField::CollectorArea, SolfångarArea->text().toStdString());
+  if (!area.ok) {
+    MsgBox(area.message, vbOKOnly);
+    SolfångarArea->setFocus();
     return false;
   }
   for (int i = 0; i < 4; ++i) s.Limit(i) = limits[i];
   w.TaVärmeSist = SplitHeat->isChecked() ? 1 : 0;
-  w.SolarArea = static_cast<Single>(*area);
+  w.SolarArea = static_cast<Single>(area.value);
   w.SolarAreaRoof = SolfångarAreaRoof->isChecked() ? 1 : 0;
   w.ValKod = ValKod[1]->isChecked() ? 1 : 2;
   return true;

@@ -292,6 +292,13 @@ void TotalAnalys::BrukstidsOk_Click() {
   // The run reads the working copy between its cases: nothing changes it meanwhile.
   if (running_) return;
   TotalAnalysSession& s = session_;
+  // The count box too: a text that is no number left the rows of the last count shown.
+  if (!LifeRowCount(AntalBrukstiderLabelText->text().toStdString())) {
+    MsgBox(LanguageText(total_analys_panels::kNoNumberText) + " " + AntalBrukstiderLabelText->text().toStdString(),
+           vbOKOnly);
+    AntalBrukstiderLabelText->setFocus();
+    return;
+  }
   // Every row is checked before anything is stored: a refused one changes nothing.
   for (int r = 1; r <= s.LifeCount; ++r) {
     const std::optional<double> years = PanelCheckedBox(BrukstiderÅrText[r - 1], 1.0, 100.0, kLifeRangeText);
@@ -428,11 +435,12 @@ void TotalAnalys::PriceOk_Click() {
   double prices[3] = {};
   for (int c = 0; c < 3; ++c) {
     if (!ManuellIndata[c]->isVisibleTo(FrameForPrices)) {
-      // A price not in use keeps its stored value unless its box holds a number.
+      // A price not in use keeps its stored value unless its box holds a price (a number
+      // outside the prices' range would reach the analysis unseen once the tariff is cleared).
       const Single stored[3] = {My_TotalAnalysVärde().PrisVärme, My_TotalAnalysVärde().PrisEl,
                                 My_TotalAnalysVärde().PrisKyla};
       const std::optional<double> hidden = StrictNumber(ManuellIndata[c]->text().toStdString());
-      prices[c] = hidden.value_or(stored[c]);
+      prices[c] = hidden && *hidden >= 0.0 && *hidden <= kHighestPrice ? *hidden : stored[c];
       continue;
     }
     const std::optional<double> v = PanelCheckedBox(ManuellIndata[c], 0.0, kHighestPrice, kPriceRangeText);

@@ -14,6 +14,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/source_tree_language.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -100,13 +101,19 @@ TEST_F(MeasureEditorTest, OkStoresTheGroupsOfEveryType) {
 }
 
 TEST_F(MeasureEditorTest, NumberBoxesRefuseWhatTheyCannotTakeAndKeepTheValue) {
+  // The message names the box, says why (9370 no number, 9372 outside) and that nothing changed.
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
   struct Row {
     const char* box;
     const char* text;
-    Integer message;
+    const char* name;
+    Integer why;
   };
-  const Row rows[] = {{"cost", "12a", 9001}, {"cost", "", 9001}, {"running", "1,2,3", 9001},
-                      {"share", "abc", 9001}, {"share", "1,5", 9002}, {"share", "-0,1", 9002}};
+  const Row rows[] = {{"cost", "12a", "Investerings kostnad", 9370},     {"cost", "", "Investerings kostnad", 9370},
+                      {"cost", "-5", "Investerings kostnad", 9372},      {"cost", "1e30", "Investerings kostnad", 9372},
+                      {"running", "1,2,3", "Underhålls kostnader", 9370}, {"running", "1e30", "Underhålls kostnader", 9372},
+                      {"share", "abc", "Andel av byggnad", 9370},        {"share", "1,5", "Andel av byggnad", 9372},
+                      {"share", "-0,1", "Andel av byggnad", 9372}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.box) + " " + r.text);
     shown.Clear();
@@ -117,11 +124,19 @@ TEST_F(MeasureEditorTest, NumberBoxesRefuseWhatTheyCannotTakeAndKeepTheValue) {
                                         : editor.SetRunningCost(r.text);
     EXPECT_FALSE(taken);
     ASSERT_EQ(shown.Prompts().size(), 1u);
-    EXPECT_EQ(shown.Prompts()[0].rfind(popt().Language().Strings(r.message), 0), 0u) << shown.Prompts()[0];
+    const std::string prompt = shown.Prompts()[0];
+    EXPECT_EQ(prompt.rfind(std::string(r.name) + ":\n", 0), 0u) << prompt;
+    const std::string why = popt().Language().Strings(r.why);
+    EXPECT_NE(prompt.find(why.substr(why.find("%1") + 2)), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find(popt().Language().Strings(9377)), std::string::npos) << prompt;
     EXPECT_EQ(editor.Working().kostnad, 500.0f);
     EXPECT_EQ(editor.Working().Andel, 0.5f);
     EXPECT_EQ(editor.Working().DriftKostnad, a.Åtgärd(2).DriftKostnad);
   }
+  // A lower running cost is a figure of its own: taken.
+  MeasureEditor editor(a, 2);
+  ASSERT_TRUE(editor.SetRunningCost("-300"));
+  EXPECT_EQ(editor.Working().DriftKostnad, -300.0f);
 }
 
 TEST_F(MeasureEditorTest, AStoredTypeZeroOpensAsTheFirstTypeAndAClassColourStaysTheMeasures) {

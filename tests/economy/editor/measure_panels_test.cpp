@@ -17,6 +17,8 @@
 #include "model/input/ps_input.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
+#include "settings/number_input.h"
+#include "support/source_tree_language.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -458,6 +460,7 @@ TEST_F(MeasurePanelsTest, RowsOutsideTheirRangeAreReportedWithTheirNumber) {
 }
 
 TEST_F(MeasurePanelsTest, TypedValuesReachTheMeasureOnlyOnceThePanelIsReady) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);  // the message quotes what was typed
   Bv().Bv_Roof[2] = 0.5f;
   Measure(4, 5, {{1, "10"}});
   MeasureEditor editor(a, 1);
@@ -619,7 +622,8 @@ TEST_F(MeasurePanelsTest, ZonesShowTheAreasProjectFilesAndDetailsRefuseWhatIsNoN
   TotalAnalysÅtgärdClass& m = Measure(14, 1);
   const std::vector<DetailRow> rows = DetailRows(m);
   ASSERT_EQ(static_cast<Integer>(rows.size()), m.AntalDetaljer());
-  std::vector<std::string> values(rows.size(), "2");
+  // Figures in every row's range (an optical efficiency is 0..1).
+  std::vector<std::string> values(rows.size(), "0,5");
   values[1] = "x";
   const Single before = m.Detalj(1);
   EXPECT_FALSE(StoreDetailRows(m, values));
@@ -639,6 +643,113 @@ TEST_F(MeasurePanelsTest, ZonesShowTheAreasProjectFilesAndDetailsRefuseWhatIsNoN
   EXPECT_EQ(editor.Working().Help(2), "Ref");
   for (int k = 1; k <= 16; ++k) EXPECT_EQ(editor.Working().Data(k), std::to_string(k)) << k;
   EXPECT_EQ(editor.Working().Data(17), "0");
+}
+
+// Each row refuses what the quantity of its unit cannot be (U-values 0..10, percentages 0..100,
+// factors on radiation 0..1, indoor temperatures −60..60 °C, leakage 0..50 changes an hour, and
+// no number at all) with a message that starts with the row's caption, and keeps the measure's
+// value; a figure in range is taken.
+TEST_F(MeasurePanelsTest, EachRowRefusesAFigureOutsideWhatItsUnitHoldsAndTakesOneInside) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+  struct Case {
+    Integer type, subtype;
+    std::vector<std::pair<int, std::string>> data;
+    int row;
+    const char* caption;
+    std::vector<const char*> refused;
+    const char* taken;
+    double value;
+  };
+  const Case cases[] = {
+      {2, 3, {}, 1, "Ange nytt uvärde för vägg", {"", "abc", "-0,1", "10,5", "1e30"}, "0,3", 0.3},
+      {2, 2, {}, 1, "Ange uvärde för material som adderas till vägg", {"0", "-1"}, "0,5", 0.5},
+      {2, 4, {}, 1, "Ange förbättring av uvärde", {"-1", "101"}, "30", 30.0},
+      {2, 5, {}, 1, "Ange mm mineralull(0.037) som adderas till fasaden", {"-10", "1e30"}, "100", 100.0},
+      {2, 1, {}, 2, "Minskning av luftläckage i byggnaden pga åtgärden", {"-5", "120"}, "20", 20.0},
+      {3, 1, {}, 1, "Solfaktor", {"1,1", "-0,2"}, "0.45", 0.45},
+      {3, 1, {}, 3, "Glasandel", {"100,5"}, "80", 80.0},
+      {6, 2, {}, 1, "Ny Verkningsgrad", {"-1", "150"}, "80", 80.0},
+      {6, 3, {}, 1, "Nytt maxflöde", {"-0,5"}, "1,2", 1.2},
+      {6, 3, {{4, "0"}}, 2, "minskning av SFP", {"25", "-1"}, "1,5", 1.5},
+      {7, 4, {}, 1, "Dagtid sommar", {"101", "-1"}, "25", 25.0},
+      {7, 2, {}, 5, "Dagtid sommar", {"-100"}, "500", 500.0},
+      {10, 2, {}, 1, "Max Inomhustemperatur", {"61", "-61"}, "26", 26.0},
+      {10, 1, {}, 2, "Ökning av max Inomhustemperatur", {"70"}, "-2", -2.0},
+      {11, 4, {}, 1, "Ange minskning av varmvattenförbrukning i procent", {"-1", "101"}, "10", 10.0},
+      {12, 1, {}, 1, "Direkt", {"1,5", "-0,5"}, "0,6", 0.6},
+      {12, 3, {}, 5, "Temperatur", {"61"}, "15", 15.0},
+      // -9999 leaves the building's losses as they are
+      {14, 1, {}, 1, "Absolut mängd extra radiatorervärme", {"abc", "1e30"}, "-9999", -9999.0},
+      {14, 1, {}, 3, "Relativ mängd extra radiatorervärme", {"1e30"}, "-9999", -9999.0},
+      {16, 2, {}, 1, "Ange minskning av läckage", {"-0,1", "51"}, "0,3", 0.3},
+      {16, 3, {}, 2, "Läckage vid stor tempdiff", {"60"}, "1,5", 1.5},
+      {17, 1, {}, 1, "Uvärde", {"-1", "12"}, "1,2", 1.2},
+      // a saving in percent of the use; without a unit one in MWh a year, a use added negative
+      {1, 1, {{5, "0"}}, 1, "Besparing av värme", {"150", "-101"}, "20", 20.0},
+      {1, 1, {}, 1, "Besparing av värme", {"1e30", "abc"}, "-50", -50.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.subtype) + " row " + std::to_string(c.row));
+    Measure(c.type, c.subtype, c.data);
+    a.Åtgärd(1).Data(c.row, "7");
+    MeasureEditor editor(a, 1);
+    MeasurePanels panels(editor, false, false);
+    ASSERT_TRUE(panels.ChooseType(static_cast<Integer>(c.type - 1)));
+    const Integer index = static_cast<Integer>(c.type - 1);
+    for (const char* text : c.refused) {
+      SCOPED_TRACE(text);
+      shown.Clear();
+      EXPECT_FALSE(panels.SetDataText(index, c.row, text));
+      ASSERT_EQ(shown.Prompts().size(), 1u);
+      EXPECT_EQ(shown.Prompts()[0].rfind(std::string(c.caption) + ":\n", 0), 0u) << shown.Prompts()[0];
+      EXPECT_EQ(NumValueH(editor.Working().Data(c.row)), 7.0);
+    }
+    shown.Clear();
+    ASSERT_TRUE(panels.SetDataText(index, c.row, c.taken));
+    EXPECT_EQ(shown.MsgBoxCount(), 0u);
+    EXPECT_NEAR(NumValueH(editor.Working().Data(c.row)), c.value, 1e-6);
+  }
+}
+
+// The solar measures' horizon row names a horizon file: a text kept as chosen, "ingen" when
+// empty; their number rows keep their ranges (directions −180..180°, tilts 0..90°, optical
+// efficiencies 0..1), and a refused row stores nothing.
+TEST_F(MeasurePanelsTest, TheSolarMeasuresHorizonDetailIsATextRowAndTheNumberRowsKeepTheirRanges) {
+  for (const Integer type : {Integer{14}, Integer{15}}) {
+    SCOPED_TRACE(type);
+    TotalAnalysÅtgärdClass& m = Measure(type, 1);
+    m.SetStandardDetalj();
+    const std::vector<DetailRow> rows = DetailRows(m);
+    ASSERT_GE(rows.size(), 6u);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].text, i == 5) << i;
+    EXPECT_EQ(rows[5].value, "ingen");
+    std::vector<std::string> values;
+    for (const DetailRow& r : rows) values.push_back(r.value);
+    values[1] = "91";
+    shown.Clear();
+    EXPECT_FALSE(StoreDetailRows(m, values));
+    ASSERT_EQ(shown.Prompts().size(), 1u);
+    EXPECT_EQ(shown.Prompts()[0].rfind("Höjdvinkel (mot horisonten=90,rakt upp=0):\n", 0), 0u) << shown.Prompts()[0];
+    EXPECT_EQ(m.Detalj(2), 45.0f);
+    values[1] = "30";
+    values[3] = "1,2";
+    EXPECT_FALSE(StoreDetailRows(m, values));
+    values[3] = "0,7";
+    values[0] = "-181";
+    EXPECT_FALSE(StoreDetailRows(m, values));
+    values[0] = "-90";
+    values[5] = "";
+    ASSERT_TRUE(StoreDetailRows(m, values));
+    EXPECT_EQ(m.Detalj(1), -90.0f);
+    EXPECT_EQ(m.Detalj(2), 30.0f);
+    EXPECT_FLOAT_EQ(m.Detalj(4), 0.7f);
+    EXPECT_EQ(m.DetaljText(6), "ingen");
+    values[5] = "/hus/horisont.qnh";
+    ASSERT_TRUE(StoreDetailRows(m, values));
+    EXPECT_EQ(m.DetaljText(6), "/hus/horisont.qnh");
+    EXPECT_EQ(m.Detalj(6), 0.0f);  // the row's number is not its value
+    EXPECT_EQ(DetailRows(m)[5].value, "/hus/horisont.qnh");
+  }
 }
 
 }  // namespace

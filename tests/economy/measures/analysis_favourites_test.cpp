@@ -85,12 +85,14 @@ TEST_F(AnalysisFavourites, TheHeatPumpPackageHoldsExactlyFivePumps) {
   }
 }
 
-TEST_F(AnalysisFavourites, TheCountBoxReadsItsLeadingNumberWithinTheSlots) {
+// A text that is no number is no count: read as 0 it would hide every measure without a word.
+TEST_F(AnalysisFavourites, TheCountBoxReadsAWholeNumberWithinTheSlots) {
   const struct {
     const char* text;
     std::optional<Integer> count;
-  } cases[] = {{"12", 12}, {"12.5", 12}, {"13.5", 14}, {"7 st", 7}, {"abc", 0},
-               {"", 0},    {"254", 254}, {"255", std::nullopt}, {"-1", std::nullopt}, {"1e400", std::nullopt}};
+  } cases[] = {{"12", 12},           {"12.5", 12},         {"12,5", 12},           {"13.5", 14},
+               {"0", 0},             {"254", 254},         {"7 st", std::nullopt}, {"abc", std::nullopt},
+               {"", std::nullopt},   {"255", std::nullopt}, {"-1", std::nullopt},  {"1e400", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(MeasureCountOf(c.text), c.count) << c.text;
 }
 

@@ -18,7 +18,9 @@ TEST_F(ServiceLives, TheCountBoxHoldsItsRowsToOneAndTwentyFive) {
     const char* text;
     std::optional<Integer> rows;
   } cases[] = {{"", std::nullopt}, {"0", 1},  {"-4", 1},   {"3", 3},     {"25", 25},
-               {"26", 25},         {"30", 25}, {"12,5", 12}, {"13.5", 14}, {"1e9", 25}};
+               {"26", 25},         {"30", 25}, {"12,5", 12}, {"13.5", 14}, {"1e9", 25},
+               // no number: the count stays as it was
+               {"abc", std::nullopt}, {"3x", std::nullopt}, {"-", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(LifeRowCount(c.text), c.rows) << c.text;
 }
 
