@@ -68,6 +68,7 @@ bool ImportBuildingWorkbook(const std::filesystem::path& workbook, int variant) 
 
   LoadSvebyClimate();
   appState().CurrentOperation = kExcelImportOperation;
+  appState().RunLabel2 = kExcelImportOperation;
   for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
   return true;
 }

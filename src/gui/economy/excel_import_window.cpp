@@ -24,11 +24,13 @@
 
 #include "app/menu_commands.h"
 #include "dialogs/economy/excel_import.h"
+#include "economy/batch/batch_ranges.h"
 #include "economy/batch/import_variable_catalogue.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
+#include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
@@ -131,6 +133,7 @@ ImportExcelData::ImportExcelData(QWidget* parent)
   connect(Timer, &QTimer::timeout, this, [this] { close(); });
   connect(VScroll, &QScrollBar::valueChanged, this, [this] { RunReported([this] { VScroll_Change(); }); });
   connect(NrOfData, &QLineEdit::textChanged, this, [this] { RunReported([this] { NrOfData_Change(); }); });
+  connect(NrOfData, &QLineEdit::editingFinished, this, [this] { RunReported([this] { NrOfData_LostFocus(); }); });
   for (int r = 0; r < kRows; ++r) {
     const auto at = static_cast<std::size_t>(r);
     connect(Dataval[at], qOverload<int>(&QComboBox::activated), this, [this, r] { RunReported([this, r] { dataval_Click(r); }); });
@@ -197,7 +200,8 @@ QWidget* ImportExcelData::BuildGrid() {
   VScroll = NamedControl(new QScrollBar(Qt::Vertical, grid), "VScroll");
   g->addWidget(VScroll, 2, 15, kRows, 1);
   NrOfData = NamedControl(new QLineEdit(ExcelImportText("NrOfData"), grid), "NrOfData");
-  g->addWidget(MakeLabel(grid, "Label2", "Antal indata"), kRows + 2, 0);
+  NrOfDataLabel = MakeLabel(grid, "Label2", "Antal indata");
+  g->addWidget(NrOfDataLabel, kRows + 2, 0);
   g->addWidget(NrOfData, kRows + 2, 1);
   return grid;
 }
@@ -250,18 +254,28 @@ void ImportExcelData::VScroll_Change() {
   }
 }
 
+FieldCheck ImportExcelData::CheckNrOfData() const {
+  return CheckBatchCount(BatchField::ImportDataCount, NrOfData->text().toStdString(),
+                         NrOfDataLabel->text().toStdString());
+}
+
 void ImportExcelData::NrOfData_Change() {
-  // A text that is no number counts as 0 rows.
-  Integer n = 0;
-  try {
-    n = CInt(NumValue(std::string_view(NrOfData->text().toStdString())));
-  } catch (const std::exception&) {
-    n = 0;
-  }
+  // While the text is no count in range the scroll range stays; leaving the box says why.
+  const FieldCheck check = CheckNrOfData();
+  if (!check.ok) return;
+  const auto n = static_cast<int>(check.value);
   const QSignalBlocker quiet(VScroll);
   VScroll->setMaximum(std::max(0, n - 18));
   VScroll->setValue(0);
   VScroll->setPageStep(19);
+}
+
+void ImportExcelData::NrOfData_LostFocus() {
+  const FieldCheck check = CheckNrOfData();
+  if (check.ok) return;
+  MsgBox(check.message, vbOKOnly | vbExclamation);
+  NrOfData->setFocus();
+  NrOfData->selectAll();
 }
 
 void ImportExcelData::mnu_load_Click() { ChooseExcelImportTemplate(); }

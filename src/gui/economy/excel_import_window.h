@@ -10,6 +10,8 @@
 #include <array>
 #include <memory>
 
+#include "economy/batch/batch_ranges.h"
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -61,6 +63,7 @@ class ImportExcelData : public QDialog {
   std::array<QLineEdit*, kRows> NrOfRow{};
   std::array<QLineEdit*, kRows> NrOfCol{};
   QLineEdit* NrOfData = nullptr;
+  QLabel* NrOfDataLabel = nullptr;
   QScrollBar* VScroll = nullptr;
   std::array<QPushButton*, 3> EqualAll_Command{};
   QAction* MNU_Load = nullptr;
@@ -78,9 +81,12 @@ class ImportExcelData : public QDialog {
   void Datanamn_Click(int row);
   void VScroll_Change();
   void NrOfData_Change();
+  // Leaving the count box with a text that is no count in range tells why.
+  void NrOfData_LostFocus();
   void mnu_load_Click();
 
  private:
+  FieldCheck CheckNrOfData() const;
   QWidget* BuildGrid();
   std::unique_ptr<ImportVariableCatalogue> catalogue_;
 };
