@@ -250,16 +250,17 @@ bool WordFixture::CheckDiagram(Integer NrOfTypes, const std::function<std::strin
       for (Integer k = 1; k <= NrOfTypes && found == 0; ++k)
         if (LCase(MallNames(k)) == DiagramId) found = k;
       const std::string kind = found == 0 ? std::string() : GraphName(found);
-      std::optional<StapleDiagram> bars;
-      if (found != 0 && kind == GraphTypeNames[2] && Bars) bars = Bars(found);
       if (found == 0) {
         if (!quietAboutOtherShapes) MsgBox("Unknowen identity (" + DiagramId + ")", vbOKOnly);
       } else if (kind == GraphTypeNames[1]) {
         ComparEkonomi_2(nullptr);
-      } else if (bars) {
-        double width = bars->StapleWidth;
-        Staple_1(bars->Legent, bars->MaxY, width, bars->NrStaple, bars->NrLevel, 0, bars->reftext, bars->RefColor,
-                 bars->RefValue, nullptr);
+      } else if (kind == GraphTypeNames[2] && Bars) {
+        // An entry without staples or levels has nothing to draw.
+        if (std::optional<StapleDiagram> bars = Bars(found)) {
+          double width = bars->StapleWidth;
+          Staple_1(bars->Legent, bars->MaxY, width, bars->NrStaple, bars->NrLevel, 0, bars->reftext, bars->RefColor,
+                   bars->RefValue, nullptr);
+        }
       } else {
         MsgBox("Unknowen graph type (" + kind + ")", vbOKOnly);
       }

@@ -379,9 +379,11 @@ TEST_F(GuiReportRun, FromTheTestWindowAChartAndABarDiagramTakeTheFiguresOfEachPr
   // The bar mark: 200 x 120 pt. Three staples of one level, HEAT of the reference and of the
   // two files, red, green and blue; the first level's own text makes a legend.
   const fs::path mall = reports / "Mall.docx";
-  test::WriteFile(mall, TemplateBytes(MarkedShape(2, "Bars1", 200 * 12700, 120 * 12700)));
+  // The sample mark: 120 x 120 pt, one point a user unit of the sample's -10..110.
+  test::WriteFile(mall, TemplateBytes(MarkedShape(2, "Bars1", 200 * 12700, 120 * 12700) +
+                                      MarkedShape(3, "Sample1", 120 * 12700, 120 * 12700)));
   const std::string graphLines =
-      "SaveReport#0\r\nGraphNr#2\r\nMallNameGraph(1)#Chart1\r\nNameGraph(1)#Heat.QN7ReportDiagram\r\n"
+      "SaveReport#0\r\nGraphNr#3\r\nMallNameGraph(3)#Sample1\r\nNameGraph(3)#ComparEkonomi_2\r\nMallNameGraph(1)#Chart1\r\nNameGraph(1)#Heat.QN7ReportDiagram\r\n"
       "MallNameGraph(2)#Bars1\r\nNameGraph(2)#Staple_1\r\nNrOfLevelsv(2)#1\r\nNrOfStapesv(2)#3\r\n"
       "StapleRef(2)11#0#Kontor#0#\r\nStapleRef(2)12#1#Hyresfast#0#\r\nStapleRef(2)13#2#Skola#0#\r\n"
       "LevelsRef(2)11#255#HEAT#1#Heat kWh\r\nLevelsRef(2)12#65280#HEAT#0#\r\nLevelsRef(2)13#16711680#HEAT#0#\r\n"
@@ -430,13 +432,13 @@ TEST_F(GuiReportRun, FromTheTestWindowAChartAndABarDiagramTakeTheFiguresOfEachPr
   EXPECT_EQ(ReportRunAttr(inlines[0].node(), "wp:extent", "cy"), 3000 * 635);
   EXPECT_EQ(PngSize(test::ZipMember(out, "word/media/image1.png").value_or("")), std::pair(400, 200));
 
-  // The bar diagram: one square-wrapped group in the bar mark's place. The axis reaches 100,
-  // or the tallest bar rounded up to a whole ten. With a legend the x range is -10..440 over
-  // 200 pt; y runs from -MaxY/10 to 1.1 MaxY over 120 pt, so a value v stands 100 v / MaxY pt
+  // Two square-wrapped groups, each in its mark's place (known by its texts). The bar diagram's
+  // axis reaches 100, or the tallest bar rounded up to a whole ten. With a legend the x range is
+  // -10..440 over 200 pt; y runs from -MaxY/10 to 1.1 MaxY over 120 pt, so a value v stands 100 v / MaxY pt
   // high and its top 110 - 100 v / MaxY pt below the mark's top.
-  const pugi::xpath_node_set wrapped = doc.select_nodes("//wp:anchor[wp:wrapSquare]");
-  ASSERT_EQ(wrapped.size(), 1u);
-  const pugi::xml_node group = wrapped[0].node().select_node(".//wpg:wgp").node();
+  ASSERT_EQ(doc.select_nodes("//wp:anchor[wp:wrapSquare]").size(), 2u);
+  const pugi::xml_node group =
+      doc.select_node("//wp:anchor[wp:wrapSquare][.//w:t='Heat kWh']//wpg:wgp").node();
   ASSERT_TRUE(group);
   double tallest = 0;
   for (const OwnFigures* f : col) tallest = std::max(tallest, Number(f->heat));
@@ -468,6 +470,27 @@ TEST_F(GuiReportRun, FromTheTestWindowAChartAndABarDiagramTakeTheFiguresOfEachPr
   const pugi::xml_node label = group.select_node("wps:wsp[.//w:t='Heat kWh']").node();
   EXPECT_NEAR(ReportRunAttr(label, ".//a:off", "y"), Emu(40), 3);
   EXPECT_NEAR(ReportRunAttr(label, ".//a:off", "x"), Emu(330 * scaleX), 3);
+
+  // The sample diagram at its own mark: the first bar's three segments 0-25, 25-50, 50-75 in the
+  // palette's colours, each 25 pt high, from x 10 to 40 (20 pt right of the mark, 30 pt wide);
+  // a top t stands 110 - t pt below the mark's top.
+  const pugi::xml_node sample =
+      doc.select_node("//wp:anchor[wp:wrapSquare][.//w:t='test av test']//wpg:wgp").node();
+  ASSERT_TRUE(sample);
+  struct Segment {
+    const char* colour;
+    double top;
+  };
+  for (const Segment& c : {Segment{"452300", 25}, Segment{"456656", 50}, Segment{"850400", 75}}) {
+    SCOPED_TRACE(c.colour);
+    const std::string query = std::string("wps:wsp[wps:spPr/a:solidFill/a:srgbClr/@val='") + c.colour + "']";
+    const pugi::xml_node n = sample.select_node(query.c_str()).node();
+    ASSERT_TRUE(n);
+    EXPECT_NEAR(ReportRunAttr(n, ".//a:off", "x"), Emu(20), 3);
+    EXPECT_NEAR(ReportRunAttr(n, ".//a:ext", "cx"), Emu(30), 3);
+    EXPECT_NEAR(ReportRunAttr(n, ".//a:ext", "cy"), Emu(25), 3);
+    EXPECT_NEAR(ReportRunAttr(n, ".//a:off", "y"), Emu(110 - c.top), 3);
+  }
 }
 
 TEST_F(GuiReportRun, PrintAllWritesTheWholeCatalogueToAvTxtAndAFailureKeepsTheEarlierOne) {
