@@ -60,6 +60,10 @@ class ReportGraphs : public QObject, public GraphOptionTarget {
   // Draws what the window's chart objects hold and copies the chart's picture.
   void TestChart_Click();
 
+ protected:
+  // A double click on the open graph panel opens it again, one level deeper on the stack.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   explicit ReportGraphs(ReportGenerate* window);
   void OpenPanel();
