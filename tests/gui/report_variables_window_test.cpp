@@ -124,8 +124,7 @@ class GuiReportVariables : public test::ReportWindowTest {
 TEST_F(GuiReportVariables, TheOptionGroupsMakeTheStatusAndTheUnitStepsFollowBasisAndQuantity) {
   for (const char* language : {"svenska", "english"}) {
     const std::string lang = language;
-    LoadLanguage(language);
-    ResetReportGeneratorTables();
+    StartInLanguage(language);
     ReportVariablePanel* p = OpenVariables();
     ASSERT_NE(p, nullptr);
     // Each activation: the decimals "0".."25" at "1", the unit added.
@@ -241,7 +240,7 @@ TEST_F(GuiReportVariables, AStoredStatusIsPutBackIntoTheOptionControls) {
 TEST_F(GuiReportVariables, AnEntrysHelpAndTheHelpTextShowOnRequest) {
   for (const char* language : {"svenska", "english"}) {
     const std::string lang = language;
-    LoadLanguage(language);
+    StartInLanguage(language);
     ReportVariablePanel* p = OpenVariables();
     ASSERT_NE(p, nullptr);
     AddEntry(p, 0, 1, "Wall Facade Area");

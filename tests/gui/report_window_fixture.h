@@ -44,6 +44,11 @@ class ReportWindowTest : public OfficeWindowTest {
     ResetReportGeneratorTables();
     OfficeWindowTest::TearDown();
   }
+  // A window of a test that runs once in each language starts from fresh report tables.
+  static void StartInLanguage(const char* language) {
+    LoadLanguage(language);
+    ResetReportGeneratorTables();
+  }
   // Through the test window's entry 5103; null when it does not open.
   static gui::ReportGenerate* OpenReportWindow() {
     EXPECT_TRUE(RunMenuCommand("MNU_TESTNEW"));
@@ -51,6 +56,7 @@ class ReportWindowTest : public OfficeWindowTest {
     if (menu == nullptr) return nullptr;
     QPushButton* entry = menu->Meny[5];
     EXPECT_TRUE(entry->isEnabled());
+    EXPECT_NE(entry->toolTip(), Text(9780));
     entry->click();
     QApplication::processEvents();
     return Settled(gui::OpenWindow<gui::ReportGenerate>(gui::ReportGenerate::kFormName));
