@@ -89,8 +89,6 @@ class ReportVariableEditor {
   // The first row 1..999 showing catalogue entry `number`; 0 when none.
   Integer InvMyNrVariable(Integer number) const;
   bool HelpInfo() const { return HelpInfo_; }
-  bool AutoSetMallName() const { return AutoSetMallName_; }
-  Integer NameType() const { return NameType_; }
 
   // Each activation of the window: the entry and its time part and unit step start afresh, the
   // decimals list is refilled at "1"; the option groups keep what they show.

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <string>
 
 #include "gui/app/main_window_ref.h"
@@ -375,13 +376,10 @@ void ReportGenerate::ApplyMainControls() {
   const bool on = session_.view().MainControlsEnabled;
   // The menus lie outside the backdrop.
   menuBar->setEnabled(on);
-  for (QWidget* w : {static_cast<QWidget*>(Variables->VariableListAdd), static_cast<QWidget*>(Variables->VariableListdel),
-                     static_cast<QWidget*>(ChangeDir), static_cast<QWidget*>(Multireport),
-                     static_cast<QWidget*>(TempletFileName), static_cast<QWidget*>(SaveReport),
-                     static_cast<QWidget*>(ReportName), static_cast<QWidget*>(InstrucFileCancel),
-                     static_cast<QWidget*>(TempletFileBrows), static_cast<QWidget*>(Variables->VariableList),
-                     static_cast<QWidget*>(SaveArea), static_cast<QWidget*>(ChoisRefFile),
-                     static_cast<QWidget*>(Variables->VariabelEdit)})
+  for (QWidget* w : std::initializer_list<QWidget*>{Variables->VariableListAdd, Variables->VariableListdel, ChangeDir,
+                                                    Multireport, TempletFileName, SaveReport, ReportName,
+                                                    InstrucFileCancel, TempletFileBrows, Variables->VariableList,
+                                                    SaveArea, ChoisRefFile, Variables->VariabelEdit})
     w->setEnabled(on);
   if (ReportGraphs* graphs = ReportGraphsOf(this)) {
     graphs->DiagramListAdd->setEnabled(on);
