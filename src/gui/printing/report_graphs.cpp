@@ -1,6 +1,7 @@
 #include "gui/printing/report_graphs.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,7 @@ ReportGraphs::ReportGraphs(ReportGenerate* window) : QObject(window), window_(wi
   GraphCancel = MakeButton(GraphSelectPanel, "GraphCancel", "Cancel");
   PlaceTwips(GraphCancel, 4785, 3780, 1095, 375);
   GraphSelectPanel->hide();
+  GraphSelectPanel->installEventFilter(this);
 
   mschart = NamedControl(new QtChartControl(window->ChoisRefFile), "mschart");
   PlaceTwips(mschart, 120, 2415, 5655, 3855);
@@ -212,6 +214,18 @@ GraphOption* ReportGraphs::GraphOptions_Click() {
   w->Core().InitMe();
   ShowInFront(w);
   return w;
+}
+
+bool ReportGraphs::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == GraphSelectPanel && event->type() == QEvent::MouseButtonDblClick) {
+    RefreshDiagramFiles();
+    session_.OpenGraphPanel();
+    OpenPanel();
+    ShowGraphView();
+    window_->SyncMainControls();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void ReportGraphs::TestChart_Click() {

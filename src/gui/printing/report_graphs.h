@@ -63,6 +63,10 @@ class ReportGraphs : public QObject, public GraphOptionTarget {
   void TestChart_Click();
   void printall_Click();
 
+ protected:
+  // A double click on the open graph panel opens it again, one level deeper on the stack.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   explicit ReportGraphs(ReportGenerate* window);
   void OpenPanel();
