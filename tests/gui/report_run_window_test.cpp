@@ -34,6 +34,7 @@
 #include "gui/printing/report_generate.h"
 #include "gui/printing/report_graphs.h"
 #include "model/input/bv_input.h"
+#include "platform/system_values.h"
 #include "model/input/pv_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
@@ -501,6 +502,12 @@ TEST_F(GuiReportRun, PrintAllWritesTheWholeCatalogueToAvTxtAndAFailureKeepsTheEa
   ReportGraphs* graphs = ReportGraphsOf(w);
   ASSERT_NE(graphs, nullptr);
   EXPECT_EQ(graphs->printall->text(), "Print all");
+  // The dump goes to the user's documents folder.
+  ::setenv("XDG_DOCUMENTS_DIR", temp.path().c_str(), 1);
+  struct DocumentsBack {
+    ~DocumentsBack() { ::unsetenv("XDG_DOCUMENTS_DIR"); }
+  } documentsBack;
+  ASSERT_EQ(DocumentsFolder(), temp.path());
   graphs->printall->click();
   const fs::path av = temp / "av.txt";
   EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{Text(9257).toStdString() + " " + av.string()});

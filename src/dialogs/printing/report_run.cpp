@@ -10,6 +10,7 @@
 #include "export/word_fixture.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "platform/system_values.h"
 #include "printing/report/report_definition.h"
 #include "printing/report/report_log.h"
 #include "printing/report/report_value_memory.h"
@@ -238,8 +239,9 @@ std::vector<std::string> ReceiveReportData(ReportGenerateSession& session) {
 }
 
 std::filesystem::path PrintAllReportVariables() {
-  const std::string& folder = settingsStartupState().Ps_TempFolder;
-  const std::filesystem::path out = std::filesystem::path(folder) / "av.txt";
+  // The user's own documents folder, never a fixed path outside it.
+  const std::filesystem::path folder = DocumentsFolder();
+  const std::filesystem::path out = folder / "av.txt";
   std::error_code ec;
   if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
     MsgBox(ReportRunText(kPrintAllFailedText) + " " + out.string(), vbOKOnly | vbExclamation);
