@@ -367,6 +367,19 @@ TEST_F(GuiBatch, EveryBoxOfTheCoRunDialogRefusesBadTextAndKeepsTheSetUp) {
   EXPECT_EQ(c.Ytas->text(), QStringLiteral("-20"));
   c.Cancel_EditArea->click();
 
+  // A cell's file that is not there: refused where it is typed, the cell keeps its file.
+  boxes.Clear();
+  c.a1[0]->click();
+  ASSERT_TRUE(c.Select_File_Box->isVisibleTo(w));
+  const std::string missing = (folder_.path() / "saknas.QN7").string();
+  c.FileName->setText(QString::fromStdString(missing));
+  c.OK_SFN->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], "No File: " + missing);
+  EXPECT_TRUE(c.Select_File_Box->isVisibleTo(w));
+  EXPECT_EQ(Bv().Bv_BatchFiler(1, 1).Filname, Kontor());
+  c.Cancel_SFN->click();
+
   // The typed total area: refused before anything is stored or started.
   ASSERT_TRUE(c.SumArea->isEnabled());
   for (const char* text : {"abc", "-600", "1e30", ""}) {

@@ -305,6 +305,43 @@ TEST_F(GuiExcelImport, TheMultiRunColumnsRefuseWhatIsNoColumnBeforeAnythingRuns)
   w->close();
 }
 
+// "Hämta mallfil" fills the grid from a template, its count setting the scroll range and the
+// scroll bar bringing its later rows; a template with a fault is named and the grid stays.
+TEST_F(GuiExcelImport, TheTemplateFillsTheGridAndOneWithAFaultLeavesItAsItWas) {
+  ImportExcelData* w = OpenImport();
+  ASSERT_NE(w, nullptr);
+  const fs::path file = folder_ / "mall.csv";
+  std::string text = "DataNamn;Index_1\r\nLv_Load;2;-1;1;1;1;;in.xlsx;BYGGNAD;C7;Tal;4;1\r\n";
+  for (int i = 0; i < 24; ++i) text += "Bv_Wall;" + std::to_string(i) + "\r\n";
+  test::WriteFile(file, text);
+  dialogs_.QueueOpen(file);
+  w->MNU_Load->trigger();
+  ASSERT_EQ(boxes.MsgBoxCount(), 0u) << boxes.Prompts()[0];
+  EXPECT_EQ(w->NrOfData->text(), "25");
+  EXPECT_EQ(w->VScroll->maximum(), 7);  // 25 - 18
+  EXPECT_EQ(w->Datanamn[0]->currentText(), QStringLiteral("Lv_Load"));
+  EXPECT_EQ(w->Index[0][0]->text(), "2");
+  EXPECT_EQ(w->Index[0][1]->text(), "-1");
+  EXPECT_TRUE(w->Index[0][4]->isVisibleTo(w));
+  EXPECT_EQ(w->ExcelCell[0]->text(), "C7");
+  EXPECT_EQ(w->NrOfRow[0]->text(), "4");
+  EXPECT_EQ(w->Datanamn[19]->currentText(), QStringLiteral("Bv_Wall"));
+  EXPECT_EQ(w->Index[19][0]->text(), "18");
+  w->VScroll->setValue(5);
+  EXPECT_EQ(w->Index[0][0]->text(), "4");    // template row 6
+  EXPECT_EQ(w->Index[19][0]->text(), "23");  // its last
+  EXPECT_EQ(w->NrOfRow[19]->text(), "0");
+
+  test::WriteFile(file, "Bv_Wall;1\r\nBv_Saknas\r\n");
+  dialogs_.QueueOpen(file);
+  w->MNU_Load->trigger();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0].rfind("mall.csv:2 DataNamn:\n", 0), 0u) << boxes.Prompts()[0];
+  EXPECT_EQ(w->NrOfData->text(), "25");
+  EXPECT_EQ(w->Index[19][0]->text(), "23");
+  w->close();
+}
+
 TEST_F(GuiExcelImport, TheCopyItemsTakeTheirPartOfAnotherProjectAndMarkTheProjectChanged) {
   const fs::path school = fs::path(QN7_SOURCE_DIR) / "data" / "Hyresfast.QN7";
   Project alone;

@@ -741,6 +741,14 @@ void CoRunDialogCore::SelectFilename_Click() {
 void CoRunDialogCore::OK_SFN_Click() {
   BvInput& bv = BatchBv();
   const std::string path = FileName->text().toStdString();
+  // A file that is not there is refused where it is typed: recorded, it would stand for the open
+  // project's area, and its cell could never be calculated.
+  if (!path.empty() && !FileExists(path)) {
+    MsgBox("No File: " + path, vbOKOnly | vbExclamation);
+    FileName->setFocus();
+    FileName->selectAll();
+    return;
+  }
   if (kind_ == CoRunDialogKind::Older) {
     RecordCoRunCellFile(bv, Cell, path, path.empty() ? 0.0f : ReadProjectFileArea(path), ZoneArea);
   } else {

@@ -245,6 +245,11 @@ void ImportExcelData::Datanamn_Click(int row) {
 }
 
 void ImportExcelData::VScroll_Change() {
+  // A template's rows scroll through the grid.
+  if (!template_.empty()) {
+    ShowTemplateRows(VScroll->value());
+    return;
+  }
   for (int r = 0; r < kRows; ++r) {
     QComboBox* kind = Dataval[static_cast<std::size_t>(r)];
     kind->clear();
@@ -278,7 +283,39 @@ void ImportExcelData::NrOfData_LostFocus() {
   NrOfData->selectAll();
 }
 
-void ImportExcelData::mnu_load_Click() { ChooseExcelImportTemplate(); }
+void ImportExcelData::mnu_load_Click() {
+  std::optional<ImportTemplate> read = ChooseExcelImportTemplate(*catalogue_);
+  if (!read) return;
+  template_ = std::move(read->rows);
+  NrOfData->setText(QString::number(template_.size()));
+  ShowTemplateRows(0);
+}
+
+void ImportExcelData::ShowTemplateRows(int first) {
+  for (int r = 0; r < kRows; ++r) {
+    const auto at = static_cast<std::size_t>(r);
+    QComboBox* kind = Dataval[at];
+    kind->clear();
+    kind->addItem(ExcelImportText("Basprogram"));
+    kind->setCurrentIndex(0);
+    dataval_Click(r);
+    const std::size_t t = static_cast<std::size_t>(first + r);
+    const ImportTemplateRow* row = first >= 0 && t < template_.size() ? &template_[t] : nullptr;
+    if (row != nullptr) {
+      Datanamn[at]->setCurrentIndex(row->position - 1);
+      Datanamn_Click(r);
+    }
+    for (std::size_t k = 0; k < 6; ++k)
+      Index[at][k]->setText(row != nullptr ? QString::number(row->indices[k]) : QStringLiteral("0"));
+    Excelfil[at]->setText(row != nullptr ? QString::fromStdString(row->file) : ExcelImportText("excel.xls"));
+    ExcelFlik[at]->setText(row != nullptr ? QString::fromStdString(row->sheet) : ExcelImportText("excel.xls"));
+    ExcelCell[at]->setText(row != nullptr ? QString::fromStdString(row->cell) : ExcelImportText("A1"));
+    InDataType_Combo[at]->setEditText(row != nullptr ? QString::fromStdString(row->kind)
+                                                     : ExcelImportText("InDataType_Combo"));
+    NrOfRow[at]->setText(row != nullptr ? QString::number(row->rows) : ExcelImportText("NrOfRow"));
+    NrOfCol[at]->setText(row != nullptr ? QString::number(row->columns) : ExcelImportText("NrOfRow"));
+  }
+}
 
 void RegisterImportMenuCommands() {
   RegisterMenuCommand("MNU_ImportExcel", [] { ImportExcelData::ShowModeless(); });

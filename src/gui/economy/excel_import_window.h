@@ -9,7 +9,9 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "dialogs/economy/excel_import.h"
 #include "economy/batch/batch_ranges.h"
 
 class QAction;
@@ -87,6 +89,9 @@ class ImportExcelData : public QDialog {
 
  private:
   FieldCheck CheckNrOfData() const;
+  // The grid's rows from the template's row `first` on; rows past its end as the window starts.
+  void ShowTemplateRows(int first);
+  std::vector<ImportTemplateRow> template_;
   QWidget* BuildGrid();
   std::unique_ptr<ImportVariableCatalogue> catalogue_;
 };

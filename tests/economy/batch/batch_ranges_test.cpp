@@ -93,7 +93,9 @@ TEST_F(BatchRanges, ACountIsAWholeNumberInItsRange) {
   for (const BoxCase& c : cases) {
     const FieldCheck check = CheckBatchCount(c.field, c.text, "Antal");
     EXPECT_EQ(check.ok, c.ok) << c.text;
-    if (c.ok) EXPECT_DOUBLE_EQ(check.value, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(check.value, c.value) << c.text;
+    }
   }
   EXPECT_TRUE(Has(CheckBatchCount(BatchField::ScenarioSiteCount, "2,5", "Antal").message, T(9249)));
 }
@@ -149,7 +151,9 @@ TEST_F(BatchRanges, AMultiRunColumnIsOfLettersFromBToZZ) {
   for (const ColumnCase& c : cases) {
     const ColumnCheck check = CheckMultirunColumn(c.text, "Start Column");
     EXPECT_EQ(check.column.value_or(0), c.column) << c.text;
-    if (c.column == 0) EXPECT_TRUE(Has(check.message, T(9251))) << c.text;
+    if (c.column == 0) {
+      EXPECT_TRUE(Has(check.message, T(9251))) << c.text;
+    }
   }
   EXPECT_TRUE(CheckMultirunColumns("B", "D", {"Start", "End"}).ok);
   const ColumnsCheck backwards = CheckMultirunColumns("D", "B", {"Start", "End"});
