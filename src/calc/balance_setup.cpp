@@ -35,7 +35,7 @@ constexpr Single kMostStudyFlow = 1e12f;
 // Outside the climate diagram: no temperature is marked.
 constexpr Single kNoDiagramMark = 100.0f;
 constexpr Single kLeastDimensioningFlow = 0.001f;
-// Labels of the export table's rows of the class hours of day parts 1 and 2.
+// Captions of the variable list's columns of the class hours of day parts 1 and 2.
 constexpr int kDayHoursLabelText = 1309;
 constexpr int kNightHoursLabelText = 1310;
 // The supply keeps at most this many units' energies across user days.
@@ -186,8 +186,8 @@ void SetUpUserDayBalance(BalanceWork& w) {
   EvaluateFanSchedule(w);
   w.ZeroFlowFanFlow = CSng(static_cast<double>(bv.Bv_SFP_ZeroFlow.at(u)) * bv.Bv_SupplyAirFlow_Dim.at(u) / 100.0);
   const auto& texts = popt().Language();
-  rt.Pl_VarExportName.at(kClassHoursRowDay) = texts.Strings(kDayHoursLabelText);
-  rt.Pl_VarExportName.at(kClassHoursRowNight) = texts.Strings(kNightHoursLabelText);
+  rt.ClassCurveCaptions.at(kClassHoursRowDay) = texts.Strings(kDayHoursLabelText);
+  rt.ClassCurveCaptions.at(kClassHoursRowNight) = texts.Strings(kNightHoursLabelText);
   w.NoFlowAtAll = w.PartDesignFlow.at(1) == 0.0f && bv.Bv_HygienFlow.at(u, 1) == 0.0f && bv.Bv_HygienFlow.at(u, 2) == 0.0f;
   ClearWorkTables(w);
 }

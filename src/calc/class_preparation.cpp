@@ -97,8 +97,8 @@ void PrepareClass(BalanceWork& w) {
     w.Leak.at(d) = LeakageHeatConductance(static_cast<Integer>(d), rt.Lv_ClassIndoorTemp.at(u, d, c), outdoor);
   }
   StartUnitHeat(w.HeatSupply, u, c);
-  rt.Pv_VarExport.at(c, kClassHoursRowDay) = static_cast<Single>(std::floor(rt.Kv_UserDayHours.at(1, c) + 0.5));
-  rt.Pv_VarExport.at(c, kClassHoursRowNight) = static_cast<Single>(std::floor(rt.Kv_UserDayHours.at(2, c) + 0.5));
+  rt.ClassCurveTable.at(c, kClassHoursRowDay) = static_cast<Single>(std::floor(rt.Kv_UserDayHours.at(1, c) + 0.5));
+  rt.ClassCurveTable.at(c, kClassHoursRowNight) = static_cast<Single>(std::floor(rt.Kv_UserDayHours.at(2, c) + 0.5));
   w.ClassOutdoorTemp = static_cast<Single>(outdoor);
   w.PrevClass = static_cast<Single>(c - 1);
   for (int d = 1; d <= 2; ++d) w.GainsPart.at(d) = bt.Lv_PowerSet.at(u, 0, d, c);

@@ -269,13 +269,13 @@ void ExportRows(ClassFlows& f) {
   // The labels are the same for every class: looked up once per balance, at its first class.
   if (f.c == balanceTables().Kv_LowestUsedClass.at(0)) {
     const auto& texts = popt().Language();
-    rt.Pl_VarExportName[kExportRowSupplyTemp] = texts.Strings(kSupplyTempLabel);
-    rt.Pl_VarExportName[kExportRowDayFlow] = texts.Strings(kDayFlowLabel);
-    rt.Pl_VarExportName[kExportRowNightFlow] = texts.Strings(kNightFlowLabel);
+    rt.ClassCurveCaptions.at(kExportRowSupplyTemp) = texts.Strings(kSupplyTempLabel);
+    rt.ClassCurveCaptions.at(kExportRowDayFlow) = texts.Strings(kDayFlowLabel);
+    rt.ClassCurveCaptions.at(kExportRowNightFlow) = texts.Strings(kNightFlowLabel);
   }
-  rt.Pv_VarExport.at(f.c, kExportRowSupplyTemp) = RoundedDown(f.SupplyTemp(1));
-  rt.Pv_VarExport.at(f.c, kExportRowDayFlow) = RoundedDown(f.Flow(1));
-  rt.Pv_VarExport.at(f.c, kExportRowNightFlow) = RoundedDown(f.Flow(2));
+  rt.ClassCurveTable.at(f.c, kExportRowSupplyTemp) = RoundedDown(f.SupplyTemp(1));
+  rt.ClassCurveTable.at(f.c, kExportRowDayFlow) = RoundedDown(f.Flow(1));
+  rt.ClassCurveTable.at(f.c, kExportRowNightFlow) = RoundedDown(f.Flow(2));
 }
 
 }  // namespace

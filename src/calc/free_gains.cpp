@@ -42,7 +42,7 @@ constexpr Single kFullYear = 0.9999f;
 // The night part is 1.4 times as long as the day part: the heat the storage moves from the day
 // lowers the night by that much less per hour.
 constexpr double kNightOverDayLength = 1.4;
-// Labels of the export table's rows.
+// Captions of the variable list's columns.
 constexpr int kOutdoorTempText = 1176;
 constexpr int kDayGainText = 1177;
 constexpr int kNightGainText = 1178;
@@ -261,8 +261,8 @@ void DistributeFreeGains() {
         if (mode > 1) s *= MonthWeight(kSolarGroup, c, partYear);
         total = CSng(total + s);
       }
-      rt.Pv_VarExport.at(c, k - 1) = rt.Kv_DayPartTemp.at(k, c);
-      rt.Pv_VarExport.at(c, k + 3) = total;
+      rt.ClassCurveTable.at(c, k) = rt.Kv_DayPartTemp.at(k, c);
+      rt.ClassCurveTable.at(c, k + 4) = total;
       if (app.ParamStudyActive == 1) total = CSng(static_cast<double>(total) * app.ParamStudyInternalHeatFactor);
 
       const Single hours = rt.Kv_UserDayHours.at(k, c);
@@ -298,9 +298,9 @@ void DistributeFreeGains() {
       totals.at(u, entry, k) = CSng(static_cast<double>(totals.at(u, entry, k)) * factor[k]);
 
   const auto text = [](int n) { return popt().Language().Strings(n); };
-  rt.Pl_VarExportName.at(0) = rt.Pl_VarExportName.at(1) = text(kOutdoorTempText);
-  rt.Pl_VarExportName.at(4) = text(kDayGainText);
-  rt.Pl_VarExportName.at(5) = text(kNightGainText);
+  rt.ClassCurveCaptions.at(1) = rt.ClassCurveCaptions.at(2) = text(kOutdoorTempText);
+  rt.ClassCurveCaptions.at(5) = text(kDayGainText);
+  rt.ClassCurveCaptions.at(6) = text(kNightGainText);
 }
 
 }  // namespace qn7

@@ -8,6 +8,7 @@
 #include "calc/activ_cool.h"
 #include "calc/balance_preparation.h"
 #include "calc/class_hours.h"
+#include "calc/class_system_flows.h"
 #include "calc/dimensioning_air_flow.h"
 #include "calc/envelope_conductances.h"
 #include "calc/extra_electricity.h"
@@ -598,7 +599,9 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   // class this run's climate does not reach the export values of an earlier one.
   runHeatGenPower().Clear();
   rt.ClearHeatUnitClasses();
-  rt.Pv_VarExport.Fill(0.0f);
+  // The variable list's columns beyond 25 that the balance records: no user day clears them.
+  std::fill(&rt.ClassCurveTable(kClassMin, kExportRowSupplyTemp), &rt.ClassCurveTable(kClassMax, kExportRowNightFlow) + 1,
+            0.0f);
   const Single shade = Lv().Lv_InternalShade;
   for (int d = 0; d <= 5; ++d) rt.Pv_SolarShadeWeight.at(d) = shade;
   SetSolarFactorsForLatitude();

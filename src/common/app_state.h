@@ -136,6 +136,8 @@ struct AppValues {
   CurveChoices curveChoices;
   // Names the operation under way in the calculation's error texts and in dated backups.
   std::string CurrentOperation;
+  // A second change label, set beside CurrentOperation by the spreadsheet import; nothing reads it.
+  std::string RunLabel2;
   // The one-character field separator of report definition files (UTF-8; one 1252 byte in the
   // files). Every start sets it to the currency sign; reading a definition takes the file's own.
   std::string SplitSign = "\u00A4";
@@ -160,6 +162,17 @@ struct AppValues {
   // The scenario's variants per count row 0..12 and variant 1..5: [0] the share of the building
   // stock, [1] the change factor. Kept while the program runs; no file holds it.
   std::array<std::array<std::array<Single, 2>, 6>, 13> PrimTrimData{};
+  // The scenario's split of the energy generation, columns 0..20 as its panel's Ok stored them:
+  // the share of the building stock, the system named, the share of the power and the
+  // efficiency. Kept while the program runs, as the variants are; no calculation reads it.
+  struct ScenarioEgPart {
+    bool stored = false;
+    Single share = 0.0f;
+    std::string system;
+    Single powerShare = 0.0f;
+    Single efficiency = 0.0f;
+  };
+  std::array<ScenarioEgPart, 21> PrimTrimEGData{};
   // The work-mode text of the climate-control dialog; "test" shows diagnostics.
   std::string Ps_WorkMode;
   // The last message of a file operation, kept for the automatic calculation's log.

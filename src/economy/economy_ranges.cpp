@@ -51,10 +51,10 @@ using namespace economy_range_detail;
 const FieldRange& RangeOf(EconomyField field) { return kRanges[static_cast<int>(field)]; }
 
 FieldCheck CheckEconomyText(EconomyField field, std::string_view text, const std::string& boxName) {
-  return CheckRangeText(RangeOf(field), text, boxName);
+  return CheckEconomyRangeText(RangeOf(field), text, boxName);
 }
 
-FieldCheck CheckRangeText(const FieldRange& r, std::string_view text, const std::string& boxName) {
+FieldCheck CheckEconomyRangeText(const FieldRange& r, std::string_view text, const std::string& boxName) {
   bool blank = true;
   for (const char c : text)
     if (c != ' ' && c != '\t') blank = false;

@@ -25,6 +25,6 @@ const FieldRange& RangeOf(EconomyField field);
 // 0); `boxName` names the box in the message.
 FieldCheck CheckEconomyText(EconomyField field, std::string_view text, const std::string& boxName);
 // The same check on a range of another table of the economy (the measures').
-FieldCheck CheckRangeText(const FieldRange& range, std::string_view text, const std::string& boxName);
+FieldCheck CheckEconomyRangeText(const FieldRange& range, std::string_view text, const std::string& boxName);
 
 }  // namespace qn7

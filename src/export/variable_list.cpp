@@ -31,8 +31,6 @@ constexpr int kVariableListGridMinClass = -50;
 constexpr int kVariableListGridMaxClass = 46;
 constexpr int kVariableListGridMaxColumn = 35;
 
-bool VariableListExportColumn(int column) { return (column >= 1 && column <= 6) || (column >= 30 && column <= 32); }
-
 // Point form with the locale's decimal sign.
 std::string VariableListFigure(Single x) {
   std::string text = Str(x);
@@ -49,15 +47,13 @@ Single VariableListTemperature(int outdoorClass) { return static_cast<Single>(ou
 
 Single VariableListValue(const RunTables& rt, int outdoorClass, int column) {
   if (outdoorClass < kClassMin || outdoorClass > kClassMax || column < 1 || column > kVariableListColumns) return 0.0f;
-  return VariableListExportColumn(column) ? rt.Pv_VarExport.at(outdoorClass, column - 1)
-                                          : rt.ClassCurveTable.at(outdoorClass, column);
+  return rt.ClassCurveTable.at(outdoorClass, column);
 }
 
 const std::string& VariableListName(const RunTables& rt, int column) {
   static const std::string none;
   if (column < 1 || column > kVariableListColumns) return none;
-  return VariableListExportColumn(column) ? rt.Pl_VarExportName.at(static_cast<std::size_t>(column - 1))
-                                          : rt.ClassCurveCaptions.at(column);
+  return rt.ClassCurveCaptions.at(column);
 }
 
 std::string VariableListText(const RunTables& rt, int lowClass, int highClass) {

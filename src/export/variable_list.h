@@ -15,8 +15,8 @@ struct RunTables;
 inline constexpr int kVariableListColumns = 40;
 inline constexpr char kVariableListFileName[] = "QN7_VAR.TXT";
 
-// Column 1..40 at class c (-100..100) and its name. The run keeps columns 1-6 and 30-32 in its
-// export table (element j - 1) and the others in the class-curve table.
+// Column 1..40 of ClassCurveTable at class c (-100..100) and its caption; 0 and an empty name
+// outside the table.
 Single VariableListValue(const RunTables& rt, int outdoorClass, int column);
 const std::string& VariableListName(const RunTables& rt, int column);
 

@@ -51,8 +51,9 @@ std::size_t WordFixtureFreeOccurrence(const std::string& text, const std::string
 }  // namespace
 
 WordFixture::WordFixture() : GraphTypeNames(1000), ShapeNames(kShapeNameCapacity) {
-  NrOfGraph = 1;
+  NrOfGraph = 2;
   GraphTypeNames[1] = "ComparEkonomi_2";
+  GraphTypeNames[2] = "Staple_1";
   StapleColors[1] = MakeColour(69, 35, 0);
   StapleColors[2] = MakeColour(69, 102, 86);
   StapleColors[3] = MakeColour(133, 4, 0);
@@ -229,8 +230,16 @@ bool WordFixture::SetDrawTarget(int shape) {
   return true;
 }
 
+bool WordFixture::IsOwnGraphType(std::string_view name) const {
+  for (Integer k = 1; k <= NrOfGraph; ++k)
+    if (!name.empty() && GraphTypeNames[static_cast<std::size_t>(k)] == name) return true;
+  return false;
+}
+
 bool WordFixture::CheckDiagram(Integer NrOfTypes, const std::function<std::string(Integer)>& MallNames,
-                               const std::function<std::string(Integer)>& GraphName) {
+                               const std::function<std::string(Integer)>& GraphName,
+                               const std::function<std::optional<StapleDiagram>(Integer)>& Bars,
+                               bool quietAboutOtherShapes) {
   if (!WordDoc) return false;
   try {
     const int n = WordDoc->AnchoredShapeCount();
@@ -240,12 +249,20 @@ bool WordFixture::CheckDiagram(Integer NrOfTypes, const std::function<std::strin
       Integer found = 0;
       for (Integer k = 1; k <= NrOfTypes && found == 0; ++k)
         if (LCase(MallNames(k)) == DiagramId) found = k;
+      const std::string kind = found == 0 ? std::string() : GraphName(found);
       if (found == 0) {
-        MsgBox("Unknowen identity (" + DiagramId + ")", vbOKOnly);
-      } else if (GraphName(found) == GraphTypeNames[1]) {
+        if (!quietAboutOtherShapes) MsgBox("Unknowen identity (" + DiagramId + ")", vbOKOnly);
+      } else if (kind == GraphTypeNames[1]) {
         ComparEkonomi_2(nullptr);
+      } else if (kind == GraphTypeNames[2] && Bars) {
+        // An entry without staples or levels has nothing to draw.
+        if (std::optional<StapleDiagram> bars = Bars(found)) {
+          double width = bars->StapleWidth;
+          Staple_1(bars->Legent, bars->MaxY, width, bars->NrStaple, bars->NrLevel, 0, bars->reftext, bars->RefColor,
+                   bars->RefValue, nullptr);
+        }
       } else {
-        MsgBox("Unknowen graph type (" + GraphName(found) + ")", vbOKOnly);
+        MsgBox("Unknowen graph type (" + kind + ")", vbOKOnly);
       }
     }
     FlushDrawing();
@@ -443,6 +460,20 @@ std::string WordFixture::GroupIt(const std::vector<std::string>& a, Integer ADim
   return NewShape(std::move(group), "Group");
 }
 
+DrawingShape WordFixture::AxisLabelBox(double left, double yl, double w, double value, Integer decimals) const {
+  DrawingShape label;
+  label.kind = DrawingKind::TextBox;
+  label.x = EmuX(left);
+  label.y = EmuY(yl - LabelFontSize / 2.0);
+  label.cx = std::llround(w * kEmuPerPoint);
+  label.cy = std::llround(LabelFontSize * 1.5 * kEmuPerPoint);
+  label.alignment = 2;
+  label.fontName = LabelFontName;
+  label.fontSize = LabelFontSize;
+  label.text = AxisLabelText(value, decimals);
+  return label;
+}
+
 bool WordFixture::YAxw(double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
                        double LabelMeas, double /*LabelStep*/, Integer LabelDecimals, double SmallStep,
                        double Ticlength, double /*LabelM*/, std::string_view /*LabelS*/) {
@@ -485,17 +516,7 @@ bool WordFixture::YAxw(double x, double Y1, double Y2, double MinValue, double M
       }
       if (!keep(NewShape(WordFixtureLine(EmuX(xa), EmuY(yl), EmuX(xb), EmuY(yl), {}), "Straight Connector")))
         return false;
-      DrawingShape label;
-      label.kind = DrawingKind::TextBox;
-      label.x = EmuX(left);
-      label.y = EmuY(yl - LabelFontSize / 2.0);
-      label.cx = std::llround(w * kEmuPerPoint);
-      label.cy = std::llround(LabelFontSize * 1.5 * kEmuPerPoint);
-      label.alignment = 2;
-      label.fontName = LabelFontName;
-      label.fontSize = LabelFontSize;
-      label.text = text;
-      if (!keep(NewShape(label, "Text Box"))) return false;
+      if (!keep(NewShape(AxisLabelBox(left, yl, w, v, LabelDecimals), "Text Box"))) return false;
     }
   if (WORDACC) {
     const std::string group = GroupIt(axis, static_cast<Integer>(axis.size()));
@@ -645,7 +666,12 @@ bool WordFixture::Staple_1(double Legent, double MaxY, double& StapleWidth, Inte
           if (colours.size() >= 25) return false;
           colours.push_back(colour);
           BoxXw(310, 300, (0.8 - 0.1 * k) * MaxY, (0.7 - 0.1 * k) * MaxY, colour);
-          PrinwLow(text, 320, (0.8 - 0.1 * k) * MaxY, 0);
+          // The document takes points: the label is placed at its row's mapped top, not the mark's.
+          if (WORDACC) {
+            PrinwLow(text, Frame.X(320), Frame.Y((0.8 - 0.1 * k) * MaxY), 4);
+          } else {
+            PrinwLow(text, 320, (0.8 - 0.1 * k) * MaxY, 0);
+          }
           ++k;
         }
     }
@@ -710,17 +736,7 @@ bool WordFixture::YAxis(Integer Modes, double x, double Y1, double Y2, double Mi
       yl = Frame.Y(base + v * s);
       if (!line(xa, yl, xb, yl, std::nullopt)) return false;
       if (!WORDACC) continue;
-      DrawingShape label;
-      label.kind = DrawingKind::TextBox;
-      label.x = EmuX(left);
-      label.y = EmuY(yl - LabelFontSize / 2.0);
-      label.cx = std::llround(w * kEmuPerPoint);
-      label.cy = std::llround(LabelFontSize * 1.5 * kEmuPerPoint);
-      label.alignment = 2;
-      label.fontName = LabelFontName;
-      label.fontSize = LabelFontSize;
-      label.text = AxisLabelText(v, LabelDecimals);
-      if (!Record(NewShape(label, "Text Box"))) return false;
+      if (!Record(NewShape(AxisLabelBox(left, yl, w, v, LabelDecimals), "Text Box"))) return false;
     }
   if (WORDACC) {
     NewShape(WordFixtureLine(EmuX(xa), EmuY(yl), EmuX(xb), EmuY(Frame.Y(Y2)), kColourBlack), "Straight Connector");

@@ -37,6 +37,19 @@ struct ReportReplacements {
   std::function<std::string(Integer, Integer)> EquationData;
 };
 
+// The inputs of a bar diagram (Staple_1): levels and bars from 1, reftext[j][i], RefColor[j][i],
+// RefValue[j][i] (index 0 unused).
+struct StapleDiagram {
+  double Legent = 0;
+  double MaxY = 0;
+  double StapleWidth = 0;
+  Integer NrStaple = 0;
+  Integer NrLevel = 0;
+  std::vector<std::vector<std::string>> reftext;
+  std::vector<std::vector<Long>> RefColor;
+  std::vector<std::vector<Single>> RefValue;
+};
+
 class WordFixture {
  public:
   WordFixture();
@@ -61,9 +74,15 @@ class WordFixture {
   // The same with the chart control's picture, shown at the control's size.
   bool ReplaceDiagram(std::string_view MallName, const ChartControl& chart);
   std::string GetGraphName(Integer Index) const;
-  // Draws the class's own diagrams at the shapes whose id is a mark name of that kind.
+  // Draws the class's own diagrams at the shapes whose id is the mark name of entry k (1..NrOfTypes)
+  // of that kind: the sample diagram, or the bar diagram `Bars`(k) gives. A mark of another kind
+  // and, unless `quietAboutOtherShapes`, a shape whose id is no mark name get a message.
   bool CheckDiagram(Integer NrOfTypes, const std::function<std::string(Integer)>& MallNames,
-                    const std::function<std::string(Integer)>& GraphName);
+                    const std::function<std::string(Integer)>& GraphName,
+                    const std::function<std::optional<StapleDiagram>(Integer)>& Bars = {},
+                    bool quietAboutOtherShapes = false);
+  // True when `name` is one of the diagram kinds the class draws itself.
+  bool IsOwnGraphType(std::string_view name) const;
   // Writes the filled document; a name ending in ".doc" is written as ".docx".
   bool SaveReport(const std::filesystem::path& MyFilename);
   bool Exits();
@@ -112,6 +131,7 @@ class WordFixture {
   // The sample diagram in the mode set before, always closed as a group.
   bool ComparEkonomi_2Pre();
   // Levels and bars from 1: reftext[j][i], RefColor[j][i], RefValue[j][i] (index 0 unused).
+  // In the document the legend's labels stand level with their swatches, right of them.
   bool Staple_1(double Legent, double MaxY, double& StapleWidth, Integer NrStaple, Integer NrLevel, double RefStaple,
                 const std::vector<std::vector<std::string>>& reftext, const std::vector<std::vector<Long>>& RefColor,
                 const std::vector<std::vector<Single>>& RefValue, Canvas* ob);
@@ -141,6 +161,8 @@ class WordFixture {
   bool PlaceChart(std::string_view MallName, const ImageData& chart, std::int64_t widthEmu, std::int64_t heightEmu);
   bool Record(const std::string& name);
   std::string NewShape(DrawingShape shape, const char* kind);
+  // A value axis label: right-aligned in a borderless box of width w ending left of the axis.
+  DrawingShape AxisLabelBox(double left, double yl, double w, double value, Integer decimals) const;
   DrawingShape& Pending(const std::string& name);
   std::int64_t EmuX(double points) const;
   std::int64_t EmuY(double points) const;

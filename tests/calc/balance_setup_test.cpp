@@ -248,8 +248,8 @@ TEST_F(BalanceSetUp, ClearsTheResultSetsAndTheTablesTheClassLoopFills) {
   EXPECT_EQ(rt.Pl_MainFlowRunCount, 7);
   EXPECT_EQ(rt.Pv_ClimateDiagramMark.at(1), 100.0f);
   EXPECT_EQ(rt.Pv_ClimateDiagramMark.at(2), 100.0f);
-  EXPECT_EQ(rt.Pl_VarExportName.at(2), "<1309>");
-  EXPECT_EQ(rt.Pl_VarExportName.at(3), "<1310>");
+  EXPECT_EQ(rt.ClassCurveCaptions.at(3), "<1309>");
+  EXPECT_EQ(rt.ClassCurveCaptions.at(4), "<1310>");
 }
 
 // ---- Heat supply ----

@@ -81,8 +81,8 @@ TEST_F(ClassPreparation, StartsTheClassFromItsOwnTables) {
   EXPECT_EQ(w.GainsPart.at(1), 6.5f);
   EXPECT_EQ(w.GainsPart.at(2), 3.5f);
   EXPECT_EQ(w.DayDiff, 9.0f);
-  EXPECT_EQ(rt.Pv_VarExport.at(kPreparedClass, 2), 13.0f);
-  EXPECT_EQ(rt.Pv_VarExport.at(kPreparedClass, 3), 12.0f);
+  EXPECT_EQ(rt.ClassCurveTable.at(kPreparedClass, 3), 13.0f);
+  EXPECT_EQ(rt.ClassCurveTable.at(kPreparedClass, 4), 12.0f);
   for (int d = 1; d <= 2; ++d)
     for (int item = 0; item <= 3; ++item) EXPECT_EQ(bt.Lv_HeatPowers.at(item, d, kPreparedClass), 0.0f);
   EXPECT_EQ(rt.InAirTemp_2.at(1, 2, kPreparedClass), 99.0f);

@@ -173,7 +173,7 @@ TEST_F(ClassSystemFlowsTest, AnUnknownSystemShowsTheMessageAndStops) {
     ScriptedMessageBoxes boxes;
     System(system);
     balanceTables().Lv_SupplyAirFlow.at(1, 1, kPreludeClass) = 3.0f;
-    runTables().Pv_VarExport.at(kPreludeClass, kExportRowDayFlow) = 5.0f;
+    runTables().ClassCurveTable.at(kPreludeClass, kExportRowDayFlow) = 5.0f;
     EXPECT_FALSE(ClassSystemFlows(w)) << system;
     ASSERT_EQ(boxes.MsgBoxCount(), 1u) << system;
     const auto& r = boxes.Records()[0];
@@ -183,7 +183,7 @@ TEST_F(ClassSystemFlowsTest, AnUnknownSystemShowsTheMessageAndStops) {
     EXPECT_EQ(MsgBoxButtonSet(r.buttons), vbOKOnly);
     EXPECT_FLOAT_EQ(Flow(1), 3.0f);
     EXPECT_FLOAT_EQ(SecHeat(1), -99.0f);
-    EXPECT_FLOAT_EQ(runTables().Pv_VarExport.at(kPreludeClass, kExportRowDayFlow), 5.0f);
+    EXPECT_FLOAT_EQ(runTables().ClassCurveTable.at(kPreludeClass, kExportRowDayFlow), 5.0f);
     EXPECT_EQ(w.Nivo, kBalanceReset);
   }
 }
@@ -454,20 +454,20 @@ TEST_F(ClassSystemFlowsTest, ExportRowsOfTheClass) {
   w.OutdoorTempDP.at(1) = -3.2345f;
   Bv().Bv_HygienFlow.at(1, 1) = 0.4567f;
   ASSERT_TRUE(ClassSystemFlows(w));
-  EXPECT_FLOAT_EQ(rt.Pv_VarExport.at(kPreludeClass, kExportRowSupplyTemp), -3.235f);
-  EXPECT_FLOAT_EQ(rt.Pv_VarExport.at(kPreludeClass, kExportRowDayFlow), 0.456f);
-  EXPECT_FLOAT_EQ(rt.Pv_VarExport.at(kPreludeClass, kExportRowNightFlow), 0.35f);
-  EXPECT_EQ(rt.Pl_VarExportName[kExportRowSupplyTemp], "<1318>");
-  EXPECT_EQ(rt.Pl_VarExportName[kExportRowDayFlow], "<1319>");
-  EXPECT_EQ(rt.Pl_VarExportName[kExportRowNightFlow], "<1320>");
+  EXPECT_FLOAT_EQ(rt.ClassCurveTable.at(kPreludeClass, kExportRowSupplyTemp), -3.235f);
+  EXPECT_FLOAT_EQ(rt.ClassCurveTable.at(kPreludeClass, kExportRowDayFlow), 0.456f);
+  EXPECT_FLOAT_EQ(rt.ClassCurveTable.at(kPreludeClass, kExportRowNightFlow), 0.35f);
+  EXPECT_EQ(rt.ClassCurveCaptions.at(kExportRowSupplyTemp), "<1318>");
+  EXPECT_EQ(rt.ClassCurveCaptions.at(kExportRowDayFlow), "<1319>");
+  EXPECT_EQ(rt.ClassCurveCaptions.at(kExportRowNightFlow), "<1320>");
 
   SetUp();
   System(4);
   balanceTables().Kv_LowestUsedClass.at(0) = kPreludeClass - 1;
-  runTables().Pl_VarExportName[kExportRowDayFlow] = "kept";
+  runTables().ClassCurveCaptions.at(kExportRowDayFlow) = "kept";
   ASSERT_TRUE(ClassSystemFlows(w));
-  EXPECT_EQ(runTables().Pl_VarExportName[kExportRowDayFlow], "kept");
-  EXPECT_FLOAT_EQ(runTables().Pv_VarExport.at(kPreludeClass, kExportRowDayFlow), 0.4f);
+  EXPECT_EQ(runTables().ClassCurveCaptions.at(kExportRowDayFlow), "kept");
+  EXPECT_FLOAT_EQ(runTables().ClassCurveTable.at(kPreludeClass, kExportRowDayFlow), 0.4f);
 }
 
 TEST_F(ClassSystemFlowsTest, TheTextsAreShipped) {

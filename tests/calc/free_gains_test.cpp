@@ -179,8 +179,8 @@ TEST_F(RunGains, BlendsTheGroupsBySeasonAndMovesSolarHeatIntoTheDay) {
         for (int o = 1; o <= 3; ++o) EXPECT_FLOAT_EQ(Gain(o, k, c), groups[c][o - 1]) << c << k << o;
         const Single total = groups[c][0] + groups[c][1] + groups[c][2] + 1.0f + (k == 1 ? 8.0f : 2.0f);
         EXPECT_FLOAT_EQ(Gain(0, k, c), total) << c << k;
-        EXPECT_FLOAT_EQ(runTables().Pv_VarExport.at(c, k + 3), total);
-        EXPECT_FLOAT_EQ(runTables().Pv_VarExport.at(c, k - 1), c / 2.0f);
+        EXPECT_FLOAT_EQ(runTables().ClassCurveTable.at(c, k + 4), total);
+        EXPECT_FLOAT_EQ(runTables().ClassCurveTable.at(c, k), c / 2.0f);
       }
     // Solar: 8 + 0.3 x 6 by day, 2 - 0.3 x 6 / 1.4 by night, over 300 hours scaled to 3650 / 5110.
     EXPECT_FLOAT_EQ(Total(9, 1), 9.8f);
@@ -195,9 +195,10 @@ TEST_F(RunGains, BlendsTheGroupsBySeasonAndMovesSolarHeatIntoTheDay) {
     EXPECT_FLOAT_EQ(runTables().Lv_FreeGainHours.at(1), 300.0f);
   }
   // Both day parts' outdoor temperatures carry the one label.
-  EXPECT_EQ(runTables().Pl_VarExportName.at(0), popt().Language().Strings(1176));
-  EXPECT_EQ(runTables().Pl_VarExportName.at(1), popt().Language().Strings(1176));
-  EXPECT_EQ(runTables().Pl_VarExportName.at(5), popt().Language().Strings(1178));
+  EXPECT_EQ(runTables().ClassCurveCaptions.at(1), popt().Language().Strings(1176));
+  EXPECT_EQ(runTables().ClassCurveCaptions.at(2), popt().Language().Strings(1176));
+  EXPECT_EQ(runTables().ClassCurveCaptions.at(5), popt().Language().Strings(1177));
+  EXPECT_EQ(runTables().ClassCurveCaptions.at(6), popt().Language().Strings(1178));
 }
 
 TEST_F(RunGains, SolarLoadOffClearsTheSolarTableOfEveryClass) {
@@ -222,7 +223,7 @@ TEST_F(RunGains, StoredHeatBooksThePersonsAndTheSolarHeatOfEachClassAsTheyAre) {
   EXPECT_FLOAT_EQ(Total(5, 1), 6.0f);
   // The study scales the class's total gain, not the exported one.
   EXPECT_FLOAT_EQ(Gain(0, 1, 0), 2 * 29.0f);
-  EXPECT_FLOAT_EQ(runTables().Pv_VarExport.at(0, 4), 29.0f);
+  EXPECT_FLOAT_EQ(runTables().ClassCurveTable.at(0, 5), 29.0f);
 }
 
 TEST_F(RunGains, MonthlyOperatingSharesWeighTheGroupsAndFillTheirMonthEnergies) {

@@ -93,10 +93,10 @@ class ExportTable : public SteadyClimateCases {
     ASSERT_EQ(MyClimate().SiteNr, kStation);
   }
   static std::vector<Single> Table() {
-    const auto& t = runTables().Pv_VarExport;
+    const auto& t = runTables().ClassCurveTable;
     std::vector<Single> v;
     for (int c = kClassMin; c <= kClassMax; ++c)
-      for (int r = 0; r <= 31; ++r) v.push_back(t.at(c, r));
+      for (int column = 1; column <= 40; ++column) v.push_back(t.at(c, column));
     return v;
   }
 };
@@ -110,18 +110,18 @@ TEST_F(ExportTable, AWarmerRunAfterAColderOneKeepsNothingOfIt) {
   Run();
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
   const std::vector<Single> fresh = Table();
-  const auto& t = runTables().Pv_VarExport;
-  EXPECT_NEAR(static_cast<double>(t.at(10, 2)) + t.at(10, 3), 8760.0, 1.0);
+  const auto& t = runTables().ClassCurveTable;
+  EXPECT_NEAR(static_cast<double>(t.at(10, 3)) + t.at(10, 4), 8760.0, 1.0);
 
   ChangeSteadyClimate(-10.0f);
   Run();
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
-  EXPECT_NEAR(static_cast<double>(t.at(-20, 2)) + t.at(-20, 3), 8760.0, 1.0);
+  EXPECT_NEAR(static_cast<double>(t.at(-20, 3)) + t.at(-20, 4), 8760.0, 1.0);
 
   ChangeSteadyClimate(5.0f);
   Run();
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
-  for (int r = 0; r <= 31; ++r) EXPECT_EQ(t.at(-20, r), 0.0f) << "row " << r;
+  for (int column = 1; column <= 40; ++column) EXPECT_EQ(t.at(-20, column), 0.0f) << "column " << column;
   EXPECT_EQ(Table(), fresh);
 }
 

@@ -12,6 +12,8 @@
 
 #include "calc/run_driver.h"
 #include "common/program_context.h"
+#include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
@@ -61,10 +63,10 @@ class VariableList : public test::StateTest {
 
 TEST_F(VariableList, TheClassLineOfTheWorkedExampleUnderBothDecimalSigns) {
   RunTables& rt = runTables();
-  rt.Pv_VarExport.at(-21, 0) = 2.5f;    // column 1
-  rt.Pv_VarExport.at(-21, 1) = -0.75f;  // column 2
+  rt.ClassCurveTable.at(-21, 1) = 2.5f;
+  rt.ClassCurveTable.at(-21, 2) = -0.75f;
   rt.ClassCurveTable.at(-21, 7) = 1234567.8f;  // seven significant digits: 1234568
-  rt.Pl_VarExportName.at(0) = "Utetemp dag";
+  rt.ClassCurveCaptions.at(1) = "Utetemp dag";
   rt.ClassCurveCaptions.at(16) = "Tilluft";
   struct Case {
     const char* decimal;
@@ -121,8 +123,8 @@ TEST_F(VariableList, TheGridShowsSixColumnsByFourClassesFromTheBars) {
   rt.ClassCurveCaptions.at(35) = "k35";
   rt.ClassCurveCaptions.at(40) = "k40";
   rt.ClassCurveTable.at(49, 40) = -0.25f;
-  rt.Pv_VarExport.at(-41, 2) = 12.0f;  // column 3
-  rt.Pl_VarExportName.at(2) = "Timmar dag";
+  rt.ClassCurveTable.at(-41, 3) = 12.0f;
+  rt.ClassCurveCaptions.at(3) = "Timmar dag";
   balanceTables().Kv_LowestUsedClass.at(0) = -41;
   MapFormAccess form("Export");
   form.Add("VS", "VScrollBar");
@@ -206,6 +208,58 @@ TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
   EXPECT_GT(checked, 20);
   // One user day covers the whole year of this building; each line rounds two counts.
   EXPECT_NEAR(hours, 8760.0, static_cast<double>(lines.size() - 1));
+}
+
+// With weekdays and holidays apart the file shows the holidays, the user day calculated last: the
+// weekdays' CAV system records its warm-day search in columns 16..20, the holidays without a
+// system record nothing there, so the weekdays' figures must be gone; the supply-air flows the
+// balance records (31, 32) are the holidays' too, though the run clears those columns only once.
+TEST(VariableListAfterARun, NoColumnOfTheWeekdaysStandsInTheHolidaysFile) {
+  test::StartedProgram program("Kontor.QN7");
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes boxes;
+  Bl().HVACDAY = 1;
+  test::ScratchFolder folder;
+  settingsStartupState().Ps_TempFolder = folder.path().string();
+  const auto fileRows = [] {
+    std::ifstream in(WriteVariableListFile(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : VariableListLines(Cp1252ToUtf8(bytes.str()))) rows.push_back(VariableListFields(line));
+    return rows;
+  };
+  const auto nonZero = [](const std::vector<std::vector<std::string>>& rows, int column) {
+    int n = 0;
+    for (std::size_t r = 1; r < rows.size(); ++r) n += std::stod(rows[r][static_cast<std::size_t>(column)]) != 0.0 ? 1 : 0;
+    return n;
+  };
+  for (Integer u = 1; u <= 2; ++u) Bv().Bv_Systemval.at(u) = 1;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  ASSERT_TRUE(runTables().Bl_TwoUserDays);
+  const std::vector<std::vector<std::string>> bothCav = fileRows();
+  for (int column = 16; column <= 20; ++column) EXPECT_GT(nonZero(bothCav, column), 0) << column;
+
+  Bv().Bv_Systemval.at(2) = 0;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  const std::vector<std::vector<std::string>> rows = fileRows();
+  ASSERT_EQ(rows.size(), bothCav.size());
+  // The names stay: they say what the step records whenever it runs.
+  EXPECT_EQ(rows[0][16], bothCav[0][16]);
+  for (int column = 16; column <= 20; ++column) EXPECT_EQ(nonZero(rows, column), 0) << column;
+  const BalanceTables& bt = balanceTables();
+  const int low = bt.Kv_LowestUsedClass.at(0), high = bt.Kv_HighestUsedClass.at(0);
+  int apart = 0;
+  for (int v = low; v <= high; ++v) {
+    const std::vector<std::string>& f = rows[static_cast<std::size_t>(v - low + 2)];
+    ASSERT_DOUBLE_EQ(std::stod(f[0]), v / 2.0);
+    for (int p = 1; p <= 2; ++p) {
+      const double holidays = bt.Lv_SupplyAirFlow.at(2, p, v);
+      EXPECT_NEAR(std::stod(f[static_cast<std::size_t>(30 + p)]), holidays, 0.0011) << v << " " << p;
+      apart += std::abs(bt.Lv_SupplyAirFlow.at(1, p, v) - holidays) > 0.01 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(apart, 0) << "the weekdays' flows are the holidays' and would show no leak";
 }
 
 }  // namespace

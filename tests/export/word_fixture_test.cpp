@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <cmath>
+#include <optional>
 
 #include "platform/canvas.h"
 #include "platform/chart_control.h"
@@ -523,6 +524,47 @@ TEST_F(WordFixtureDocument, MarkedShapesGetTheSampleDiagramOrAMessageNamingWhatI
     const std::filesystem::path out = Saved(fixture);
     const pugi::xml_document body = Member(out, "word/document.xml");
     EXPECT_EQ(body.select_nodes("//wp:anchor[wp:wrapSquare]").size(), c.groups);
+  }
+}
+
+TEST_F(WordFixtureDocument, ABarMarkGetsItsEntrysBarsAndQuietlyLeavesTheOtherShapes) {
+  StapleDiagram one;
+  one.MaxY = 100;
+  one.NrStaple = 1;
+  one.NrLevel = 1;
+  one.reftext = {{}, {"", ""}};
+  one.RefColor = {{}, {0, 0xFF}};
+  one.RefValue = {{}, {0, 50}};
+  struct Case {
+    std::optional<StapleDiagram> bars;
+    std::size_t groups;
+  };
+  // Only the damaged description of shape 3 is told; an entry without staples draws nothing.
+  for (const Case& c : {Case{one, 1}, Case{std::nullopt, 0}}) {
+    SCOPED_TRACE(c.groups);
+    boxes_.Clear();
+    WordFixture fixture;
+    ASSERT_TRUE(fixture.Assign(dir_ / "mall.docx"));
+    EXPECT_TRUE(fixture.IsOwnGraphType("Staple_1"));
+    EXPECT_FALSE(fixture.IsOwnGraphType("Heat.QN7ReportDiagram"));
+    EXPECT_TRUE(fixture.CheckDiagram(
+        1, [](Integer) { return std::string("CHART1"); }, [](Integer) { return std::string("Staple_1"); },
+        [&c](Integer k) {
+          EXPECT_EQ(k, 1);
+          return c.bars;
+        },
+        true));
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Error in def of diagram Shape 3 Correct this =>nonsense"});
+    const std::filesystem::path out = Saved(fixture);
+    const pugi::xml_document body = Member(out, "word/document.xml");
+    EXPECT_EQ(body.select_nodes("//wp:anchor[wp:wrapSquare]").size(), c.groups);
+    // The one bar: 0..50 of -10..110 over the mark's 120 pt, 50 pt high, its top 60 pt down.
+    if (c.groups == 1) {
+      const pugi::xml_node bar = body.select_node("//wps:wsp[wps:spPr/a:solidFill/a:srgbClr/@val='FF0000']").node();
+      ASSERT_TRUE(bar);
+      EXPECT_NEAR(Attr(bar, ".//a:ext", "cy"), Emu(50), 2);
+      EXPECT_NEAR(Attr(bar, ".//a:off", "y"), Emu(60), 2);
+    }
   }
 }
 

@@ -107,7 +107,8 @@ TEST_F(GuiBatch, TheMenuOpensTheOlderDialogItsFramesRefuseTextAndCancelPutsTheSe
   c.Ytas->setText(QStringLiteral("40 %"));
   c.OK_EditArea->click();
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_EQ(boxes.Prompts()[0], popt().Language().Strings(kCoRunShareNotANumberText));
+  EXPECT_EQ(boxes.Prompts()[0], "YTA:\n\"40 %\" är inget tal.\nTillåtet: från 0 till 100 %.\n" +
+                                    popt().Language().Strings(9377));
   EXPECT_TRUE(c.EditArea->isVisibleTo(w));
   EXPECT_EQ(Bv().Bv_BatchFiler(0, 2).Area, 100.0f);
   c.Ytas->setText(QStringLiteral("40"));
@@ -303,6 +304,142 @@ TEST_F(GuiBatch, TheWatchedFolderCalculatesADroppedFileAndMovesIt) {
   ASSERT_TRUE(w->grab().save(Shots().filePath("AutoCalc.png")));
   w->close();
   EXPECT_EQ(appState().AutoCalcActive, 0);
+}
+
+// Every box of the co-run dialog refuses what is no number or out of its range with a message
+// naming it: its frame stays open and the set-up keeps its value.
+TEST_F(GuiBatch, EveryBoxOfTheCoRunDialogRefusesBadTextAndKeepsTheSetUp) {
+  int starts = 0;
+  coRunLinks().StartCoRun = [&starts] { ++starts; };
+  BvInput& bv = Bv();
+  bv.Bv_ZonAntalArea = 2;
+  bv.Bv_BatchFiler(0, 1) = {};
+  bv.Bv_BatchFiler(0, 2) = {};
+  bv.Bv_BatchFiler(0, 1).Area = 40;
+  bv.Bv_BatchFiler(0, 2).Area = 60;
+  for (int t = 1; t <= 2; ++t)
+    for (int a = 1; a <= 2; ++a) bv.Bv_BatchFiler(t, a).Filname = Kontor();
+  Batch* w = Batch::ShowModeless();
+  CoRunDialogCore& c = w->core();
+  const BvInput before = Bv();
+  struct ZoneCase {
+    bool time;
+    int mode;  // Ytsort: 0 per cent, 1 m²; TidSort: 0 days, 1 per cent
+    const char* text;
+  };
+  const ZoneCase cases[] = {
+      {false, 0, "abc"}, {false, 0, ""},     {false, 0, "-5"}, {false, 0, "100,5"}, {false, 0, "1e30"},
+      {false, 1, "-1"},  {false, 1, "2e6"},  {true, 0, "8"},   {true, 0, "-1"},     {true, 0, "3 dagar"},
+      {true, 1, "101"},  {true, 1, "1e30"},
+  };
+  for (const ZoneCase& z : cases) {
+    boxes.Clear();
+    if (z.time) {
+      c.a3[1]->click();
+      c.TidSort[z.mode]->click();
+      c.Tids->setText(QString::fromUtf8(z.text));
+      c.oks->click();
+      EXPECT_TRUE(c.EditTime->isVisibleTo(w)) << z.text;
+      c.cancels->click();
+    } else {
+      c.a2[1]->click();
+      c.Ytsort[z.mode]->click();
+      c.Ytas->setText(QString::fromUtf8(z.text));
+      c.OK_EditArea->click();
+      EXPECT_TRUE(c.EditArea->isVisibleTo(w)) << z.text;
+      c.Cancel_EditArea->click();
+    }
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << z.text;
+    const std::string m = boxes.Prompts()[0];
+    EXPECT_EQ(m.rfind(z.time ? "TID:\n" : "YTA:\n", 0), 0u) << m;
+    EXPECT_NE(m.find("Tillåtet"), std::string::npos) << m;
+    EXPECT_EQ(Bv().Bv_BatchFiler(0, 2).Area, 60.0f) << z.text;
+    EXPECT_EQ(Bv().Bv_BatchFiler(0, 2).AreaSort, 0) << z.text;
+    EXPECT_EQ(Bv().Bv_BatchFiler(2, 0).Time, 2.0f) << z.text;
+  }
+  // The rest up to 100 % is only offered on a share in range.
+  boxes.Clear();
+  c.a2[1]->click();
+  c.Ytsort[0]->click();
+  c.Ytas->setText(QStringLiteral("-20"));
+  c.Simplef->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(c.Ytas->text(), QStringLiteral("-20"));
+  c.Cancel_EditArea->click();
+
+  // A cell's file that is not there: refused where it is typed, the cell keeps its file.
+  boxes.Clear();
+  c.a1[0]->click();
+  ASSERT_TRUE(c.Select_File_Box->isVisibleTo(w));
+  const std::string missing = (folder_.path() / "saknas.QN7").string();
+  c.FileName->setText(QString::fromStdString(missing));
+  c.OK_SFN->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], "No File: " + missing);
+  EXPECT_TRUE(c.Select_File_Box->isVisibleTo(w));
+  EXPECT_EQ(Bv().Bv_BatchFiler(1, 1).Filname, Kontor());
+  c.Cancel_SFN->click();
+
+  // The typed total area: refused before anything is stored or started.
+  ASSERT_TRUE(c.SumArea->isEnabled());
+  for (const char* text : {"abc", "-600", "1e30", ""}) {
+    boxes.Clear();
+    c.SumArea->setText(QString::fromUtf8(text));
+    c.ok[0]->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << text;
+    EXPECT_EQ(boxes.Prompts()[0].rfind("Total Yta:\n", 0), 0u) << boxes.Prompts()[0];
+    EXPECT_EQ(Bv().Bv_BatchFiler(0, 0).TotArea, before.Bv_BatchFiler(0, 0).TotArea) << text;
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(Batch::Loaded(), w);
+  }
+  boxes.Clear();
+  c.SumArea->setText(QStringLiteral("1200"));
+  c.ok[0]->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_EQ(Bv().Bv_BatchFiler(0, 0).TotArea, 1200.0f);
+  EXPECT_EQ(starts, 1);
+}
+
+// The watched folder's panel takes only folders that exist and makes none from "-" or nothing;
+// a relative name lies under the documents folder.
+TEST_F(GuiBatch, TheWatchedFolderPanelRefusesAFolderThatIsNotThere) {
+  TestFunctionForm* tf = TestFunctionForm::ShowModeless();
+  tf->Meny[10]->click();
+  AutoCalc* w = AutoCalc::Loaded();
+  ASSERT_NE(w, nullptr);
+  const fs::path in = folder_.path() / "in";
+  fs::create_directories(in);
+  w->Control->click();
+  w->PlaceForInfilesIn->setText(QString::fromStdString(in.string()));
+  w->OkButton->click();
+  const fs::path taken = w->InFolder();
+  ASSERT_EQ(taken, in);
+  struct FolderCase {
+    bool make;
+    bool inSide;
+    std::string text;
+  };
+  const std::string missing = (folder_.path() / "missing").string();
+  const FolderCase cases[] = {{false, true, missing}, {false, false, missing}, {false, true, ""},
+                              {true, true, "-"},       {true, false, ""},       {true, false, " "}};
+  for (const FolderCase& f : cases) {
+    boxes.Clear();
+    w->Control->click();
+    QLineEdit* box = f.inSide ? w->PlaceForInfilesIn : w->PlaceForOutfilesIn;
+    w->PlaceForInfilesIn->setText(QStringLiteral("-"));
+    w->PlaceForOutfilesIn->setText(QStringLiteral("-"));
+    box->setText(QString::fromStdString(f.text));
+    (f.make ? (f.inSide ? w->MakeInDirB : w->MakeOutDirB) : w->OkButton)->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << f.text;
+    const Integer text = f.make ? 9254 : 9253;
+    const std::string lead = popt().Language().Strings(text).substr(0, 10);
+    EXPECT_EQ(boxes.Prompts()[0].rfind(lead, 0), 0u) << boxes.Prompts()[0];
+    EXPECT_TRUE(w->ControlPanel->isVisibleTo(w)) << f.text;
+    EXPECT_EQ(w->InFolder(), taken);
+    EXPECT_FALSE(fs::exists(missing));
+    w->CancelButton->click();
+  }
+  w->close();
 }
 
 }  // namespace batch_window_test

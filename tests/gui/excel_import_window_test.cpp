@@ -148,6 +148,7 @@ TEST_F(GuiExcelImport, TheMenuItemOpensTheWindowWhoseImportTakesTheSheetCalculat
   EXPECT_EQ(BS().Base.GroundSlab.GroundTemp, 9.0f);
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(appState().CurrentOperation, "IMPORT FROM EXCEL");
+  EXPECT_EQ(appState().RunLabel2, "IMPORT FROM EXCEL");
   EXPECT_NE(Pv().Pv_ChangeTime, appState().Pv_SavedChangeTime) << "the import marks the project changed";
   const auto& request = dialogs_.Records().back().file;
   EXPECT_EQ(request.title, ImportText(9133));
@@ -240,6 +241,104 @@ TEST_F(GuiExcelImport, TheGridListsTheCatalogueAndShowsTheIndexBoxesOfTheChosenN
   EXPECT_EQ(fs::path(popt().Adress().Project().Dir).lexically_normal(), templates.lexically_normal());
   EXPECT_FALSE(w->MNU_Save->isEnabled());
   EXPECT_NE(w->MNU_Save->toolTip().toStdString(), std::string());
+  w->close();
+}
+
+// The count of data sets the scroll range only while it is a whole number from 0 to 2000 (the
+// catalogue's most); leaving the box with anything else says so, naming it.
+TEST_F(GuiExcelImport, TheCountOfDataRefusesWhatIsNoCountAndKeepsTheScrollRange) {
+  ImportExcelData* w = OpenImport();
+  ASSERT_NE(w, nullptr);
+  w->NrOfData->setText(QStringLiteral("40"));
+  w->NrOfData_LostFocus();
+  ASSERT_EQ(w->VScroll->maximum(), 22);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  for (const char* text : {"abc", "", "-5", "2001", "1e30", "19,5", "40 st"}) {
+    boxes.Clear();
+    w->NrOfData->setText(QString::fromUtf8(text));
+    EXPECT_EQ(w->VScroll->maximum(), 22) << text;
+    w->NrOfData_LostFocus();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << text;
+    EXPECT_EQ(boxes.Prompts()[0].rfind("Antal indata:\n", 0), 0u) << boxes.Prompts()[0];
+  }
+  boxes.Clear();
+  w->NrOfData->setText(QStringLiteral("2000"));
+  w->NrOfData_LostFocus();
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_EQ(w->VScroll->maximum(), 1982);  // 2000 - 18
+  w->close();
+}
+
+// The multi-run columns: letters from B to ZZ, the start not after the end; anything else is
+// refused naming its box before a workbook is read, made or opened.
+TEST_F(GuiExcelImport, TheMultiRunColumnsRefuseWhatIsNoColumnBeforeAnythingRuns) {
+  Multiruns* w = Multiruns::ShowModeless();
+  const fs::path chosen = folder_ / "kolumner.xlsx";
+  w->Text1->setText(QString::fromStdString(chosen.string()));
+  w->Command1->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 0u);
+  const std::string before = test::ReadFile(chosen);
+  RecordingShell shell;
+  const ScopedShellService shellScope(shell);
+  struct ColumnCase {
+    const char* start;
+    const char* end;
+    const char* box;
+  };
+  const ColumnCase cases[] = {{"A", "B", "Start Column"},  {"", "B", "Start Column"},   {"2", "B", "Start Column"},
+                              {"B", "AAA", "End Column"},  {"B", "B1", "End Column"},   {"D", "C", "Start Column"},
+                              {"B", "Ö", "End Column"}};
+  for (const ColumnCase& c : cases) {
+    boxes.Clear();
+    w->Text2->setText(QString::fromUtf8(c.start));
+    w->Text3->setText(QString::fromUtf8(c.end));
+    w->Command2->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << c.start << " " << c.end;
+    EXPECT_EQ(boxes.Prompts()[0].rfind(std::string(c.box) + ":\n", 0), 0u) << boxes.Prompts()[0];
+    EXPECT_TRUE(shell.Calls().empty());
+  }
+  EXPECT_EQ(test::ReadFile(chosen), before);
+  std::size_t copies = 0;
+  for (const auto& entry : fs::directory_iterator(folder_.path()))
+    if (entry.path().filename().string().rfind("kolumner", 0) == 0) ++copies;
+  EXPECT_EQ(copies, 1u);
+  w->close();
+}
+
+// "Hämta mallfil" fills the grid from a template, its count setting the scroll range and the
+// scroll bar bringing its later rows; a template with a fault is named and the grid stays.
+TEST_F(GuiExcelImport, TheTemplateFillsTheGridAndOneWithAFaultLeavesItAsItWas) {
+  ImportExcelData* w = OpenImport();
+  ASSERT_NE(w, nullptr);
+  const fs::path file = folder_ / "mall.csv";
+  std::string text = "DataNamn;Index_1\r\nLv_Load;2;-1;1;1;1;;in.xlsx;BYGGNAD;C7;Tal;4;1\r\n";
+  for (int i = 0; i < 24; ++i) text += "Bv_Wall;" + std::to_string(i) + "\r\n";
+  test::WriteFile(file, text);
+  dialogs_.QueueOpen(file);
+  w->MNU_Load->trigger();
+  ASSERT_EQ(boxes.MsgBoxCount(), 0u) << boxes.Prompts()[0];
+  EXPECT_EQ(w->NrOfData->text(), "25");
+  EXPECT_EQ(w->VScroll->maximum(), 7);  // 25 - 18
+  EXPECT_EQ(w->Datanamn[0]->currentText(), QStringLiteral("Lv_Load"));
+  EXPECT_EQ(w->Index[0][0]->text(), "2");
+  EXPECT_EQ(w->Index[0][1]->text(), "-1");
+  EXPECT_TRUE(w->Index[0][4]->isVisibleTo(w));
+  EXPECT_EQ(w->ExcelCell[0]->text(), "C7");
+  EXPECT_EQ(w->NrOfRow[0]->text(), "4");
+  EXPECT_EQ(w->Datanamn[19]->currentText(), QStringLiteral("Bv_Wall"));
+  EXPECT_EQ(w->Index[19][0]->text(), "18");
+  w->VScroll->setValue(5);
+  EXPECT_EQ(w->Index[0][0]->text(), "4");    // template row 6
+  EXPECT_EQ(w->Index[19][0]->text(), "23");  // its last
+  EXPECT_EQ(w->NrOfRow[19]->text(), "0");
+
+  test::WriteFile(file, "Bv_Wall;1\r\nBv_Saknas\r\n");
+  dialogs_.QueueOpen(file);
+  w->MNU_Load->trigger();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0].rfind("mall.csv:2 DataNamn:\n", 0), 0u) << boxes.Prompts()[0];
+  EXPECT_EQ(w->NrOfData->text(), "25");
+  EXPECT_EQ(w->Index[19][0]->text(), "23");
   w->close();
 }
 

@@ -247,8 +247,8 @@ TEST_F(GuiVariableList, TheEntryOpensTheGridAndTillFilWritesTheFile) {
     const char* copy;
   };
   const Case cases[] = {{"svenska", "Export fil", "&Till fil", "&Kopiera"}, {"english", "Export file", "To &file", "&Copy"}};
-  runTables().Pl_VarExportName.at(0) = "Ute dag";
-  runTables().Pv_VarExport.at(-30, 0) = -14.25f;
+  runTables().ClassCurveCaptions.at(1) = "Ute dag";
+  runTables().ClassCurveTable.at(-30, 1) = -14.25f;
   balanceTables().Kv_LowestUsedClass.at(0) = -30;
   balanceTables().Kv_HighestUsedClass.at(0) = 30;
   test::ScratchFolder folder;

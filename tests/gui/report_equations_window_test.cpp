@@ -19,11 +19,11 @@
 #include "dialogs/printing/report_generate.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/test_function_form.h"
-#include "gui/envelope_window_fixture.h"
 #include "gui/opened_windows.h"
 #include "gui/printing/report_equations.h"
 #include "gui/printing/report_generate.h"
 #include "gui/printing/report_variables.h"
+#include "gui/report_window_fixture.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "printing/report/report_definition.h"
@@ -31,30 +31,11 @@
 namespace qn7::gui {
 namespace {
 
-class GuiReportEquations : public test::OfficeWindowTest {
+class GuiReportEquations : public test::ReportWindowTest {
  protected:
-  void SetUp() override {
-    OfficeWindowTest::SetUp();
-    OpenOffice();
-    ResetReportGeneratorTables();
-    RegisterWindowMenuCommands();
-    for (QWidget* w : QApplication::topLevelWidgets()) before_.insert(w);
-    boxes.Clear();
-  }
-  void TearDown() override {
-    test::DeleteWindowsOpenedSince([this](QWidget* w) { return before_.count(w) > 0; });
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResetReportGeneratorTables();
-    OfficeWindowTest::TearDown();
-  }
   // Entry 5103 of the test window, then "Variables" and the functions' "Edit".
   ReportEquationPanel* OpenEditor(ReportGenerate*& w) {
-    EXPECT_TRUE(RunMenuCommand("MNU_TESTNEW"));
-    TestFunctionForm* menu = TestFunctionForm::Loaded();
-    if (menu == nullptr) return nullptr;
-    menu->Meny[5]->click();
-    QApplication::processEvents();
-    w = Settled(OpenWindow<ReportGenerate>(ReportGenerate::kFormName));
+    w = OpenReportWindow();
     if (w == nullptr) return nullptr;
     EXPECT_TRUE(w->MNUVaiables->isEnabled());
     w->MNUVaiables->trigger();
@@ -63,21 +44,15 @@ class GuiReportEquations : public test::OfficeWindowTest {
     QApplication::processEvents();
     return w->EquationView;
   }
-  static void Type(QLineEdit* box, const char* text) {
-    box->setText(QString::fromUtf8(text));
-    emit box->textEdited(box->text());
-  }
 
   MemoryClipboard board;
   ScopedClipboard boardScope{board};
-  std::set<QWidget*> before_;
 };
 
 TEST_F(GuiReportEquations, AnEquationIsAddedTypedAndCheckedInSwedishAndEnglish) {
   for (const char* language : {"svenska", "english"}) {
     const std::string lang = language;
-    LoadLanguage(language);
-    ResetReportGeneratorTables();
+    StartInLanguage(language);
     ReportGenerate* w = nullptr;
     ReportEquationPanel* e = OpenEditor(w);
     ASSERT_NE(e, nullptr) << lang;
@@ -144,20 +119,10 @@ TEST_F(GuiReportEquations, AnEquationIsAddedTypedAndCheckedInSwedishAndEnglish) 
 }
 
 TEST_F(GuiReportEquations, AVariableIsChosenFromTheCatalogueNamedStoredAndDeleted) {
-  const auto click = [](QListWidget* list, int row) {
-    list->setCurrentRow(row);
-    emit list->itemClicked(list->item(row));
-  };
   for (const char* language : {"svenska", "english"}) {
     const std::string lang = language;
-    LoadLanguage(language);
-    ResetReportGeneratorTables();
-    ASSERT_TRUE(RunMenuCommand("MNU_TESTNEW"));
-    TestFunctionForm* menu = TestFunctionForm::Loaded();
-    ASSERT_NE(menu, nullptr);
-    menu->Meny[5]->click();
-    QApplication::processEvents();
-    ReportGenerate* w = Settled(OpenWindow<ReportGenerate>(ReportGenerate::kFormName));
+    StartInLanguage(language);
+    ReportGenerate* w = OpenReportWindow();
     ASSERT_NE(w, nullptr);
     w->MNUVaiables->trigger();
     ReportVariablePanel* p = w->Variables;
@@ -166,12 +131,12 @@ TEST_F(GuiReportEquations, AVariableIsChosenFromTheCatalogueNamedStoredAndDelete
     ASSERT_TRUE(p->VariableSelectPanel->isVisible()) << lang;
     EXPECT_FALSE(w->menuBar->isEnabled()) << lang;
     EXPECT_FALSE(p->VariableOk->isEnabled()) << lang;
-    click(p->VariableTypeList, 0);
+    ClickRow(p->VariableTypeList, 0);
     ASSERT_EQ(p->VariableSub1TypeList->item(1)->text(), "Design") << lang;
-    click(p->VariableSub1TypeList, 1);
+    ClickRow(p->VariableSub1TypeList, 1);
     const auto found = p->VariableListIn->findItems("Wall Facade Area", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << lang;
-    click(p->VariableListIn, p->VariableListIn->row(found[0]));
+    ClickRow(p->VariableListIn, p->VariableListIn->row(found[0]));
     EXPECT_TRUE(p->Direction->isVisible()) << lang;
     EXPECT_TRUE(p->VariableOk->isEnabled()) << lang;
     p->DirectionOption[1]->click();
@@ -184,7 +149,7 @@ TEST_F(GuiReportEquations, AVariableIsChosenFromTheCatalogueNamedStoredAndDelete
     ASSERT_EQ(p->VariableList->count(), 1) << lang;
     EXPECT_TRUE(p->VariableList->item(0)->text().startsWith("QN7_IDWall Facade Area_East - Wall Facade Area")) << lang;
     EXPECT_EQ(w->session().def().NrVariable(1), 12) << lang;
-    click(p->VariableList, 0);
+    ClickRow(p->VariableList, 0);
     EXPECT_EQ(p->variabnr->text(), "12") << lang;
     ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportVariables_list_" + lang + ".png"))));
     boxes.Clear();

@@ -23,9 +23,9 @@
 #include "dialogs/printing/report_generate.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/test_function_form.h"
-#include "gui/envelope_window_fixture.h"
 #include "gui/opened_windows.h"
 #include "gui/printing/report_generate.h"
+#include "gui/report_window_fixture.h"
 #include "model/results/report_free_texts.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -50,55 +50,23 @@ std::string ReportWithTwoFiles() {
          "StdUrl#/ut\r\nTempletFileName#" + data + "/Kontor.QN7\r\n";
 }
 
-class GuiReportGenerate : public test::OfficeWindowTest {
+class GuiReportGenerate : public test::ReportWindowTest {
  protected:
   void SetUp() override {
-    OfficeWindowTest::SetUp();
-    LoadLanguage("svenska");
-    OpenOffice();
-    ResetReportGeneratorTables();
-    popt().Adress().Reports().Dir = reports.path().string();
+    ReportWindowTest::SetUp();
     test::WriteFile(reports / "Kontor.QN7Report", ReportWithTwoFiles());
     test::WriteFile(reports / "Tom.QN7Report", "!\r\nNrReffile!0\r\nSaveReport!0\r\n");
     test::WriteFile(reports / "Staplar.QN7ReportDiagram", "x");
-    RegisterWindowMenuCommands();
-    for (QWidget* w : QApplication::topLevelWidgets()) before_.insert(w);
     previousDialogs_ = setCommonDialogs(&dialogs);
-    boxes.Clear();
   }
   void TearDown() override {
     setCommonDialogs(previousDialogs_);
-    test::DeleteWindowsOpenedSince([this](QWidget* w) { return before_.count(w) > 0; });
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResetReportGeneratorTables();
-    OfficeWindowTest::TearDown();
+    ReportWindowTest::TearDown();
   }
-  // Through the test window's entry, as a user reaches it.
-  ReportGenerate* Open() {
-    EXPECT_TRUE(RunMenuCommand("MNU_TESTNEW"));
-    TestFunctionForm* menu = TestFunctionForm::Loaded();
-    if (menu == nullptr) return nullptr;
-    QPushButton* entry = menu->Meny[5];
-    EXPECT_TRUE(entry->isEnabled());
-    EXPECT_NE(entry->toolTip(), Text(9780));
-    entry->click();
-    QApplication::processEvents();
-    return Settled(OpenWindow<ReportGenerate>(ReportGenerate::kFormName));
-  }
-  static QStringList Items(const QListWidget* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-    return items;
-  }
-  static void ClickRow(QListWidget* list, int row) {
-    list->setCurrentRow(row);
-    emit list->itemClicked(list->item(row));
-  }
+  static ReportGenerate* Open() { return OpenReportWindow(); }
 
-  test::ScratchFolder reports;
   ScriptedDialogs dialogs;
   CommonDialogs* previousDialogs_ = nullptr;
-  std::set<QWidget*> before_;
 };
 
 TEST_F(GuiReportGenerate, TheListOpensAReportAndItsFilesAreShown) {

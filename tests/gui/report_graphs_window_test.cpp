@@ -19,11 +19,11 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/test_function_form.h"
 #include "gui/dialogs/common/graph_option.h"
-#include "gui/envelope_window_fixture.h"
 #include "gui/opened_windows.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/printing/report_generate.h"
 #include "gui/printing/report_graphs.h"
+#include "gui/report_window_fixture.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -35,60 +35,21 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "support/file_bytes.h"
+#include "support/report_chart_file.h"
 #include "support/scratch_folder.h"
 
 namespace qn7::gui {
 namespace {
 
-class GuiReportGraphs : public test::OfficeWindowTest {
+class GuiReportGraphs : public test::ReportWindowTest {
  protected:
   void SetUp() override {
-    OfficeWindowTest::SetUp();
-    LoadLanguage("svenska");
-    OpenOffice();
-    ResetReportGeneratorTables();
-    popt().Adress().Reports().Dir = reports.path().string();
+    ReportWindowTest::SetUp();
     // One series, the report variable "HEAT", over the reference project.
-    Graph g;
-    g.SerieCount = 1;
-    g.SetSerieRefIndex(1, 1);
-    g.SetSerieRefText(1, "HEAT");
-    g.FileCount = 1;
-    g.SetFileRefIndex(1, 1);
-    ASSERT_TRUE(SaveChartDefinition(reports / "Energi.QN7ReportDiagram", g, Legends()));
+    ASSERT_TRUE(test::WriteOneSeriesChart(reports / "Energi.QN7ReportDiagram", "HEAT", {0}));
     test::WriteFile(reports / "Tom.QN7Report", "!\r\nNrReffile!0\r\nSaveReport!0\r\n");
-    RegisterWindowMenuCommands();
-    for (QWidget* w : QApplication::topLevelWidgets()) before_.insert(w);
-    boxes.Clear();
   }
-  void TearDown() override {
-    test::DeleteWindowsOpenedSince([this](QWidget* w) { return before_.count(w) > 0; });
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResetReportGeneratorTables();
-    OfficeWindowTest::TearDown();
-  }
-  // Through the test window's entry, as a user reaches it.
-  ReportGenerate* Open() {
-    EXPECT_TRUE(RunMenuCommand("MNU_TESTNEW"));
-    TestFunctionForm* menu = TestFunctionForm::Loaded();
-    if (menu == nullptr) return nullptr;
-    menu->Meny[5]->click();
-    QApplication::processEvents();
-    return Settled(OpenWindow<ReportGenerate>(ReportGenerate::kFormName));
-  }
-  static QStringList Items(const QListWidget* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-    return items;
-  }
-  static void ClickRow(QListWidget* list, int row) {
-    list->setCurrentRow(row);
-    emit list->itemClicked(list->item(row));
-  }
-  static void Type(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    emit box->textEdited(text);
-  }
+  static ReportGenerate* Open() { return OpenReportWindow(); }
   // Adds an entry named `name` on the chart file, through the window's controls.
   static void AddGraph(ReportGraphs* g, const QString& name) {
     g->DiagramListAdd->click();
@@ -96,9 +57,6 @@ class GuiReportGraphs : public test::OfficeWindowTest {
     Type(g->MyName, name);
     g->GraphOk->click();
   }
-
-  test::ScratchFolder reports;
-  std::set<QWidget*> before_;
 };
 
 TEST_F(GuiReportGraphs, AnEntryIsAddedEditedAndDeletedOnTheWindow) {

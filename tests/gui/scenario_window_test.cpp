@@ -4,6 +4,7 @@
 // lists and charts each calculation, the open project untouched; a stop keeps the finished
 // calculations; the split table is laid out from the counts and edits its cells in place.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,8 +127,9 @@ TEST_F(GuiScenario, TheTestWindowOpensItAndAVariantPanelStoresTheStandardValues)
   for (QPushButton* b : w->PrimRoul) EXPECT_FALSE(b->isVisibleTo(w));
   EXPECT_EQ(w->Paramv[11]->text(), "5");
 
-  // Counts the run cannot take are refused before it starts, in the language chosen.
-  w->Paramv[0]->setText("0");
+  // Counts the run cannot take are refused before it starts, in the language chosen: each count
+  // in its range, but 5 × 2 × 100 000 calculations in all.
+  w->Paramv[11]->setText("100000");
   w->Calc->click();
   ASSERT_EQ(boxes.MsgBoxCount(), 2u);
   EXPECT_EQ(boxes.Prompts()[1],
@@ -141,7 +143,7 @@ TEST_F(GuiScenario, TheTestWindowOpensItAndAVariantPanelStoresTheStandardValues)
             "The scenario does not start: every count must be a whole number from 1, with at most 110 climate files "
             "and 110 types of buildings, at most 5 facade areas and at most 100 000 calculations in the whole "
             "scenario.");
-  w->Paramv[0]->setText("5");
+  w->Paramv[11]->setText("5");
   Scenario* again = Scenario::ShowModeless();
   ASSERT_TRUE(again->grab().save(Shots().filePath("Scenario_en.png")));
 }
@@ -246,6 +248,122 @@ TEST_F(GuiScenario, TheSplitTableFollowsTheCountsAndEditsItsCells) {
   ASSERT_TRUE(w->grab().save(Shots().filePath("Scenario_split_sv.png")));
   w->Hide_1->click();
   EXPECT_FALSE(w->TypicalBuilding_Split->isVisibleTo(w));
+}
+
+// Every box of the window refuses at its Ok or Calc what is no number or out of its range, with a
+// message naming it: nothing runs, the variant table and the generation split keep their values.
+TEST_F(GuiScenario, EveryBoxRefusesBadTextByNameAndStoresNothing) {
+  Scenario* w = Scenario::ShowModeless();
+  struct CountCase {
+    int index;
+    const char* text;
+  };
+  const CountCase counts[] = {{0, "0"},   {0, "111"}, {1, "abc"}, {1, "2abc"}, {2, "2,5"},
+                              {5, "6"},   {7, "-1"},  {11, ""},   {11, "1e30"}};
+  for (const CountCase& c : counts) {
+    boxes.Clear();
+    const QString before = w->Paramv[static_cast<std::size_t>(c.index)]->text();
+    w->Paramv[static_cast<std::size_t>(c.index)]->setText(QString::fromUtf8(c.text));
+    w->Calc->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << c.text;
+    const std::string label = w->ParamvDesc[static_cast<std::size_t>(c.index)]->text().toStdString();
+    EXPECT_EQ(boxes.Prompts()[0].rfind(label + ":\n", 0), 0u) << boxes.Prompts()[0];
+    EXPECT_FALSE(w->ResultView->isVisibleTo(w));
+    EXPECT_TRUE(w->Calculations().empty());
+    w->Paramv[static_cast<std::size_t>(c.index)]->setText(before);
+  }
+
+  // A variant panel: a share outside 0..1 or a factor that is no number keeps the panel open.
+  appState().PrimTrimData[5][1] = {0.5f, 0.9f};
+  appState().PrimTrimData[5][2] = {0.5f, 1.1f};
+  w->Paramv[5]->setText("2");
+  struct FieldCase {
+    bool trim;
+    int field;  // panel 2 holds fields 1 and 2
+    const char* text;
+  };
+  const FieldCase fields[] = {{false, 1, "1,5"}, {false, 2, "-0,5"}, {true, 1, "x"}, {true, 2, ""}, {true, 1, "11"}};
+  for (const FieldCase& f : fields) {
+    boxes.Clear();
+    w->PrimRoul[3]->click();
+    ASSERT_TRUE(w->PrimTrimPanel[2]->isVisibleTo(w));
+    (f.trim ? w->Trim : w->Part)[static_cast<std::size_t>(f.field)]->setText(QString::fromUtf8(f.text));
+    w->PrimTrim_Ok[2]->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << f.text;
+    const std::string name = std::string(f.trim ? "Förändring av parameter " : "Del av byggnadsbdestånd [0-1] ") +
+                             std::to_string(f.field) + ":\n";
+    EXPECT_EQ(boxes.Prompts()[0].rfind(name, 0), 0u) << boxes.Prompts()[0];
+    EXPECT_TRUE(w->PrimTrimPanel[2]->isVisibleTo(w));
+    EXPECT_EQ(appState().PrimTrimData[5][1][0], 0.5f);
+    EXPECT_EQ(appState().PrimTrimData[5][2][1], 1.1f);
+    w->PrimTrim_Cancel[2]->click();
+  }
+
+  // The generation split: its Ok keeps the columns shown, and the panel shows them again.
+  w->Paramv[10]->setText("2");
+  w->PrimRoul[8]->click();
+  ASSERT_TRUE(w->PrimTrimPanelEG->isVisibleTo(w));
+  const char* shares[] = {"0,7", "0,3"};
+  const char* systems[] = {"Fjärrvärme", "Bergvärme"};
+  const char* powers[] = {"1", "0,6"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    w->EGPart[i]->setText(QString::fromUtf8(shares[i]));
+    w->EGType[i]->setEditText(QString::fromUtf8(systems[i]));
+    w->EGTrim1[i]->setText(QString::fromUtf8(powers[i]));
+  }
+  w->EGTrim2[0]->setText("0,9");
+  w->EGTrim2[1]->setText("EGTrimP");
+  boxes.Clear();
+  w->PrimTrimEG_Ok->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0].rfind("ID-dels verkningsgrad 2:\n", 0), 0u) << boxes.Prompts()[0];
+  EXPECT_TRUE(w->PrimTrimPanelEG->isVisibleTo(w));
+  EXPECT_FALSE(appState().PrimTrimEGData[0].stored);
+  w->EGTrim2[1]->setText("3,5");
+  w->PrimTrimEG_Ok->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_FALSE(w->PrimTrimPanelEG->isVisibleTo(w));
+  const auto& split = appState().PrimTrimEGData;
+  EXPECT_EQ(split[0].share, 0.7f);
+  EXPECT_EQ(split[1].system, "Bergvärme");
+  EXPECT_EQ(split[1].powerShare, 0.6f);
+  EXPECT_EQ(split[1].efficiency, 3.5f);
+  delete w;
+  Scenario* again = Scenario::ShowModeless();
+  again->Paramv[10]->setText("2");
+  again->PrimRoul[8]->click();
+  EXPECT_EQ(again->EGPart[0]->text(), "0.7");
+  EXPECT_EQ(again->EGType[1]->currentText(), QString::fromUtf8("Bergvärme"));
+  EXPECT_EQ(again->EGTrim2[1]->text(), "3.5");
+}
+
+// The split table takes a number or nothing into a cell; its test aid tells the current cell.
+TEST_F(GuiScenario, TheSplitTableRefusesATextThatIsNoNumberAndTellsTheCurrentCell) {
+  Scenario* w = Scenario::ShowModeless();
+  w->EDITClim->click();
+  w->Form_Click();
+  w->Grid->setCurrentCell(2, 1);
+  w->Grid->setFocus();
+  ScenarioKey(w->Grid, Qt::Key_7, "7");
+  for (const char* c : {".", "."}) ScenarioKey(w->txtEdit, QChar(c[0]).unicode(), c);
+  ASSERT_EQ(w->txtEdit->text(), "7..");
+  ScenarioKey(w->txtEdit, Qt::Key_Return, "\r");
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0].rfind("Körning av ett scenario:\n", 0), 0u) << boxes.Prompts()[0];
+  EXPECT_TRUE(w->txtEdit->isVisibleTo(w));
+  EXPECT_EQ(w->Grid->item(2, 1)->text(), "");
+  ScenarioKey(w->txtEdit, Qt::Key_Backspace, "\b");
+  ScenarioKey(w->txtEdit, Qt::Key_Backspace, "\b");
+  ASSERT_EQ(w->txtEdit->text(), "7");
+  ScenarioKey(w->txtEdit, Qt::Key_Return, "\r");
+  EXPECT_FALSE(w->txtEdit->isVisibleTo(w));
+  EXPECT_EQ(w->Grid->item(2, 1)->text(), "7");
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  QKeyEvent debug(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier, QStringLiteral("\x04"));
+  QApplication::sendEvent(w->Grid, &debug);
+  ASSERT_EQ(boxes.MsgBoxCount(), 2u);
+  EXPECT_EQ(boxes.Prompts()[1], "Col=1 Row=2 Data=7");
+  EXPECT_FALSE(w->txtEdit->isVisibleTo(w));
 }
 
 }  // namespace scenario_window_test

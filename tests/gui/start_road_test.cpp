@@ -47,6 +47,7 @@
 #include "calc/diagram_pane.h"
 #include "calc/run_driver.h"
 #include "dialogs/common/message_windows.h"
+#include "dialogs/printing/report_run.h"
 #include "model/climate/climate_loader.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -305,6 +306,8 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   KeptServices kept;
   MessageWindows* windows = setMessageWindows(nullptr);
   InstallProgramServices();
+  // The report generator's run draws its charts on its window's chart control.
+  EXPECT_TRUE(static_cast<bool>(reportChartLinks().ChartPicture));
   // The start's status window is a frameless tool window that goes while it is the active one;
   // the offscreen platform fails activating the next window after it, so the status texts go to
   // the built-in windows here.

@@ -199,6 +199,66 @@ TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAl
   EXPECT_EQ(sheet->find("r=\"G2\""), std::string::npos);
 }
 
+// Each study box refuses at "Rita" what is no number, out of the parameter's range, a step that
+// does not move, or more calculations than a study takes: a message naming the box, nothing run,
+// the open project as it was.
+TEST_F(GuiStudyBuilding, TheStudyBoxesRefuseAtRitaWhatHoldsNoSweep) {
+  const double heatBefore = YearResult().TotalHeat().Ene(0);
+  struct BoxCase {
+    int parameter;  // the building study's list row: 0 UVärde, 1 Vinkel, 2 Solfaktorkorrektion
+    const char* min;
+    const char* max;
+    const char* step;
+    int box;  // 0 MinVärde, 1 MaxVärde, 2 Steg
+  };
+  const BoxCase cases[] = {
+      {0, "abc", "1", "0,5", 0},  {0, "", "1", "0,5", 0},     {0, "-1", "1", "0,5", 0},
+      {0, "0", "1e30", "0,5", 1}, {0, "0", "2 st", "0,5", 1}, {0, "0", "1", "0", 2},
+      {0, "0", "1", "-1", 2},     {0, "0", "1000", "1", 2},   {1, "0", "400", "10", 1},
+      {2, "-0,5", "1", "0,5", 0}, {2, "0", "101", "1", 1},
+  };
+  const char* names[] = {"MinVärde", "MaxVärde", "Steg"};
+  ParametricstudiesGenerell w;
+  for (const BoxCase& c : cases) {
+    boxes.Clear();
+    w.Variablelista->setCurrentRow(c.parameter);
+    w.ParamMin->setText(QString::fromUtf8(c.min));
+    w.ParamMax->setText(QString::fromUtf8(c.max));
+    w.ParamStep->setText(QString::fromUtf8(c.step));
+    w.Draw->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << c.min << " " << c.max << " " << c.step;
+    EXPECT_EQ(boxes.Prompts()[0].rfind(std::string(names[c.box]) + ":\n", 0), 0u) << boxes.Prompts()[0];
+    EXPECT_TRUE(w.Rows().empty());
+  }
+  EXPECT_EQ(YearResult().TotalHeat().Ene(0), heatBefore);
+  EXPECT_EQ(appState().ParamStudyUFactor, 1.0f);
+
+  // The unit study: the unit's values may be of any sign, a step must move them.
+  PrimärEnergiUnits& unit = MyPrimEnergy()->Unit(1);
+  unit.TypeNr = 0;
+  ParametricstudiesPrimHeat u;
+  const std::string own = CStr(unit.ValueOf(1));
+  const BoxCase unitCases[] = {{0, "x", "1", "1", 0}, {0, "0", "2e6", "1", 1}, {0, "0", "1", "0", 2},
+                               {0, "0", "5000", "1", 2}};
+  for (const BoxCase& c : unitCases) {
+    boxes.Clear();
+    u.ParamMin->setText(QString::fromUtf8(c.min));
+    u.ParamMax->setText(QString::fromUtf8(c.max));
+    u.ParamStep->setText(QString::fromUtf8(c.step));
+    EXPECT_EQ(u.Sortdescr->text().toStdString(), "Analysen behöver ingen simulering") << c.max;
+    u.Draw->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << c.max;
+    EXPECT_EQ(boxes.Prompts()[0].rfind(std::string(names[c.box]) + ":\n", 0), 0u) << boxes.Prompts()[0];
+    EXPECT_TRUE(u.Rows().empty());
+  }
+  u.ParamMin->setText("-2");
+  u.ParamMax->setText("-1");
+  u.ParamStep->setText("1");
+  EXPECT_EQ(u.Sortdescr->text().toStdString(), "Analysen behöver 2st simuleringar");
+  EXPECT_EQ(CStr(unit.ValueOf(1)), own);
+  unit.TypeNr = 1;
+}
+
 TEST_F(GuiStudyBuilding, StopEndsTheSweepAfterTheRunsUnderWay) {
   ParametricstudiesGenerell w;
   w.ParamMin->setText("0");

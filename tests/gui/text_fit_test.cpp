@@ -611,7 +611,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ReportGenerate reading",
       "ReportGenerate equation editor", "ReportGenerate equation parameters",
       "ReportGenerate variables", "ReportGenerate variable selection",
-      "ReportGenerate graph panel"};
+      "ReportGenerate graph panel",
+      "ReportGenerate variable options", "ReportGenerate variable entry help", "ReportGenerate help"};
   return same.count(entry) > 0;
 }
 
@@ -2829,6 +2830,37 @@ const std::vector<FitWindow>& FitWindows() {
          ReportGenerate* w = ReportGenerate::ShowModeless();
          w->InstrucFileNew->click();
          ReportGraphsOf(w)->DiagramListAdd->click();
+         r.Check(w);
+       }},
+      {"ReportGenerate variable options", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUVaiables->trigger();
+         ReportVariablePanel* p = w->Variables;
+         p->VariableListAdd->click();
+         p->editor().VariableTypeList_Click(1);  // "Results"
+         p->editor().VariableListIn_Click(3);    // "Total Heat": time, basis, quantity, unit steps
+         p->ShowView();
+         r.Check(w);
+       }},
+      {"ReportGenerate variable entry help", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUVaiables->trigger();
+         ReportVariablePanel* p = w->Variables;
+         p->VariableListAdd->click();
+         p->editor().VariableTypeList_Click(0);      // "Indata"
+         p->editor().VariableSub1TypeList_Click(1);  // "Design"
+         p->editor().VariableListIn_Click(0);        // "Wall Facade Area": the unit panel and the facades
+         p->HelpInfo->click();
+         r.Check(w);
+       }},
+      {"ReportGenerate help", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUVaiables->trigger();
+         w->Variables->VariableListAdd->click();
+         w->Variables->Help[0]->click();
          r.Check(w);
        }},
   };

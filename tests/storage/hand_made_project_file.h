@@ -13,6 +13,9 @@
 
 #include "runtime/file_io.h"
 #include "model/envelope/building_sheild_class.h"
+#include "model/envelope/external_building_part.h"
+#include "model/envelope/um_class.h"
+#include "model/geometry/qn7_arch_file.h"
 #include "model/hvac/fan_detalj_class.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
@@ -130,6 +133,16 @@ class HandMadeProjectFile {
   int noteMode_ = 0;
   std::string note_ = "Anteckning";
   int generation_ = 0;
+  // The block a file carries when it has no cooling cabinets: the drawing, the result bars, the
+  // controlled area, the heat supply and the mean U-value. The heat supply of version 201010
+  // starts either with the Long 201010 or straight with its Integer of unit kinds.
+  bool coolCabinetBlock_ = false;
+  bool supplyWithLong_ = true;
+  int supplyMaxType_ = 7;
+  Single supplyCheck_ = 0.0f;  // the field after the supply in files from 201010 on; 0: V
+  int advancedSystem_ = 1;
+  Single zeroFlowSfp_ = 0.25f;
+  Single exhaustHeatingPart_ = 0.5f;
 
 
  public:
@@ -192,7 +205,10 @@ class HandMadeProjectFile {
       f.I(0).Ss(2).Ss(4).S(0.0f).I(0).S(0.0f).I(0).I(0).S(0.0f).I(0).Ss(2).I(0).Ss(2);  // 294-312
     }
     f.S(V);                                                         // 313
-    if (V >= 200401.0f) f.S(44.0f).Ss(4).S(0.0f).Str("elva").Is(11).I(1);  // 314-322, no cabinet block
+    if (V >= 200401.0f) {
+      f.S(44.0f).Ss(4).S(0.0f).Str("elva").Is(11).I(coolCabinetBlock_ ? 0 : 1);  // 314-322
+      if (coolCabinetBlock_) f.Bytes(CoolCabinetBlock(V));
+    }
     if (V >= 200702.0f) {
       f.S(6.5f).Ss(41).Ss(6);
       for (int n = 0; n < 12; ++n) {
@@ -258,6 +274,33 @@ class HandMadeProjectFile {
     if (V > 201617.0f) f.I(0);
     if (V > 201701.0f || (V >= 201621.0f && V < 201701.0f)) f.I(2).I(0).I(0).Ss(3).I(0).Is(3).Ss(3);
     if (V >= 201705.0f) f.S(3.5f).S(0.0f).I(0).Ss(2).Ss(2).I(0).Ss(2);  // 597-601, read when present
+    return f.str();
+  }
+
+  // The block of a file of version V with one room type, as the reader takes it.
+  std::string CoolCabinetBlock(Single V) {
+    FileBuilder f;
+    f.Ss(8).S(V).L(1).L(2).L(3).L(0).L(0).S(V);  // the room type's loads, the drawing's flags
+    f.Bytes(RecordBytes([](int fn) { QN7ArchFile().Fileing(fn, "Save", 201800.0f); }));
+    f.S(V).I(1);
+    for (int i = 1; i <= 12; ++i) f.Str("").Str("").Ss(12);  // no result bars
+    f.S(V).Bytes(RecordBytes([](int fn) { ExternalBuildingPart().Save(fn); })).S(V);
+    // Version 201010 had two forms: the Long first (its first byte 50, the digit "2"), or the
+    // Integer of unit kinds first, after which the mean U-value record takes the version 200999.
+    Single umVersion = V;
+    if (V > 201010.0f || (V == 201010.0f && supplyWithLong_))
+      f.L(static_cast<std::int32_t>(V));
+    else if (V == 201010.0f)
+      umVersion = 200999.0f;
+    f.I(supplyMaxType_).I(0).I(0);  // the unit kinds, no units, not advanced
+    if (V > 201200.0f) f.L(static_cast<std::int32_t>(V));
+    if (V >= 201703.0f) f.I(0).I(0);  // no zones
+    f.S(V);                          // the version in two halves
+    if (umVersion >= 201010.0f) f.S(supplyCheck_ != 0.0f ? supplyCheck_ : V);
+    f.Bytes(RecordBytes([umVersion](int fn) { UmClass().filing("save", fn, umVersion); }));
+    f.S(V).I(advancedSystem_).S(zeroFlowSfp_).S(0.0f).I(0).S(0.0f).S(0.0f);  // the fan's part-load fields
+    f.S(0.0f).S(0.0f).S(exhaustHeatingPart_).S(V);
+    f.Str("").I(0).Str("").I(0).I(0).S(V);
     return f.str();
   }
 

@@ -478,6 +478,69 @@ TEST_F(HandMadeFileTest, MarkerNoticesAndTheVersionNotice) {
   EXPECT_NE(boxes_.Records()[0].prompt.find("201705 - 9999"), std::string::npos);
 }
 
+// The heat supply of a file of version 201010 came in two forms, told apart by its first byte:
+// 50 (the first byte of the Long 201010) takes the record at the file's version; any other is the
+// record's own first Integer, the unit kinds, and the mean U-value after it is read at 200999 with
+// no version check before it. Both forms read to the end, every field after them in step.
+TEST_F(HandMadeFileTest, TheHeatSupplyOf201010IsReadInTheFormItsFirstByteNames) {
+  coolCabinetBlock_ = true;
+  struct FormCase {
+    Single version;
+    bool withLong;
+    int maxType;
+    Single check;  // the field after the supply; 0: the file's version
+    std::size_t notices;
+  };
+  const FormCase forms[] = {
+      {201010.0f, true, 9, 0.0f, 0u},
+      {201010.0f, false, 7, 0.0f, 0u},
+      {201705.0f, true, 5, 0.0f, 0u},
+  };
+  for (const FormCase& c : forms) {
+    SCOPED_TRACE(testing::Message() << c.version << (c.withLong ? " with the Long" : " without"));
+    supplyWithLong_ = c.withLong;
+    supplyMaxType_ = c.maxType;
+    supplyCheck_ = c.check;
+    advancedSystem_ = c.maxType + 1;
+    MyPrimEnergy()->MaxType = 0;
+    Bv().Bv_UseAdvancedSystem.at(1) = 0;
+    Bv().Bv_SFP_ZeroFlow.at(1) = 0.0f;
+    Bv().Bv_HeatingPart_Exhaust.at(1) = 0.0f;
+    boxes_.Clear();
+    Single V = 0.0f;
+    ASSERT_EQ(Read(File(c.version), &V), 0);
+    EXPECT_EQ(MyPrimEnergy()->MaxType, c.maxType);
+    EXPECT_EQ(MyPrimEnergy()->NrOfUnits, 0);
+    EXPECT_EQ(popt().FileVersion, static_cast<Long>(c.version));
+    EXPECT_EQ(Bv().Bv_UseAdvancedSystem.at(1), c.maxType + 1);
+    EXPECT_EQ(Bv().Bv_SFP_ZeroFlow.at(1), 0.25f);
+    EXPECT_EQ(Bv().Bv_HeatingPart_Exhaust.at(1), 0.5f);
+    // Fields long after the block.
+    EXPECT_EQ(Bv().Bv_Details(1, 1, 0), 6.5f);
+    EXPECT_EQ(Lv().Lv_MaxTillatenTemp(2, 1), 27.0f);
+    EXPECT_EQ(V, c.version);
+    EXPECT_EQ(boxes_.MsgBoxCount(), c.notices);
+  }
+  // The form with the Long checks the version once more after the supply: a check that differs
+  // is told, the read goes on and stops at the end of user day 1 (its caller keeps nothing).
+  supplyWithLong_ = true;
+  supplyMaxType_ = 9;
+  supplyCheck_ = 201011.0f;
+  boxes_.Clear();
+  EXPECT_EQ(Read(File(201010.0f)), 2);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 2u);
+  EXPECT_EQ(boxes_.Prompts()[0], "Unlink in filereading before UMREAD");
+  EXPECT_EQ(boxes_.Prompts()[1], "201010 - 201011\n");
+  // Read in the other form, the file with the Long is out of step: never read to its end.
+  supplyCheck_ = 0.0f;
+  std::string shifted = File(201010.0f);
+  const std::size_t at = shifted.find(std::string("\x32\x11\x03\x00\x09\x00", 6));
+  ASSERT_NE(at, std::string::npos);
+  shifted[at] = 0x33;  // no longer the Long's first byte
+  boxes_.Clear();
+  EXPECT_NE(Read(shifted), 0);
+}
+
 // A drawing block of another identity leaves the project without a drawing, not with the one it
 // had before the read.
 TEST_F(HandMadeFileTest, ADrawingOfAnotherIdentityLeavesNoDrawing) {

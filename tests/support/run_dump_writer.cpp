@@ -174,8 +174,8 @@ void PutRunTables(Dump& d, const RunTables& rt) {
   QN7_DUMP(rt, Ps_KeepPreviousRun); QN7_DUMP(rt, Pl_AutoAnalysis); QN7_DUMP(rt, Lv_UserElEnergy);
   QN7_DUMP(rt, Pl_RepeatPass); QN7_DUMP(rt, Lv_NoHeatFlag); QN7_DUMP(rt, Lv_SecHeatTemp);
   QN7_DUMP(rt, Lv_FreeGainTotals); QN7_DUMP(rt, Lv_FreeGainHours); QN7_DUMP(rt, Lv_GroupMonthEnergy);
-  QN7_DUMP(rt, Pl_ViewStoredHeat); QN7_DUMP(rt, Bv_SolarLoadOn); QN7_DUMP(rt, Pv_VarExport);
-  QN7_DUMP(rt, Pl_VarExportName); QN7_DUMP(rt, InAirTemp_1); QN7_DUMP(rt, InAirTemp_2);
+  QN7_DUMP(rt, Pl_ViewStoredHeat); QN7_DUMP(rt, Bv_SolarLoadOn); 
+  QN7_DUMP(rt, InAirTemp_1); QN7_DUMP(rt, InAirTemp_2);
   QN7_DUMP(rt, InAirTemp_3); QN7_DUMP(rt, ReturnTemp_1); QN7_DUMP(rt, ReturnTemp_2);
   QN7_DUMP(rt, ReturnTemp_3); QN7_DUMP(rt, Lv_CoolCoilInTemp); QN7_DUMP(rt, Lv_HxHeat);
   QN7_DUMP(rt, Lv_HxCool); QN7_DUMP(rt, Lv_HxEffUsed); QN7_DUMP(rt, Lv_FanTempRiseClass);

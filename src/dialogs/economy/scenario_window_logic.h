@@ -3,6 +3,7 @@
 // panel stored into the variant table, and the type-building split table: its layout, the edit
 // box's start text, the keys it takes and whether a mouse press hit a data cell.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,47 @@ namespace qn7 {
 
 std::array<double, kScenarioCountRows> ScenarioCountsOf(const std::array<std::string, kScenarioCountRows>& texts);
 
-// Ok of panel k (2..5) into row `row` of the variant table: the share and factor fields of each
-// variant read as typed numbers (decimal comma or point; empty is 0). Panel 1 stores nothing.
-void StoreScenarioPanel(int k, int row, const std::vector<std::string>& parts, const std::vector<std::string>& trims);
+// A field of a panel that its Ok refused: which field (its index in the window's arrays), whether
+// it is the factor or the share, and the message naming it.
+struct ScenarioFieldRefusal {
+  int field = 0;
+  bool trim = false;
+  std::string message;
+};
+
+// Ok of panel k (2..5) into row `row` of the variant table: the share (0..1; empty is 0) and the
+// factor of each variant read as typed numbers (decimal comma or point). A field out of its range
+// stores nothing of the panel and is returned; the names are the panel's row labels. Panel 1
+// stores nothing.
+std::optional<ScenarioFieldRefusal> StoreScenarioPanel(int k, int row, const std::vector<std::string>& parts,
+                                                       const std::vector<std::string>& trims,
+                                                       const std::string& partName = {},
+                                                       const std::string& trimName = {});
+
+// The count field refused first by its range (a whole number; climates and building types up to
+// 110, facade areas up to 5), its index and the message naming it by its label.
+struct ScenarioCountRefusal {
+  int index = 0;
+  std::string message;
+};
+std::optional<ScenarioCountRefusal> CheckScenarioCountFields(const std::array<std::string, kScenarioCountRows>& texts,
+                                                            const std::array<std::string, kScenarioCountRows>& labels);
+
+// Ok of the energy-generation panel for its first `columns` columns: each column's share of the
+// stock (0..1; empty is 0), system, share of the power (0..1; empty is 0) and efficiency go into
+// the program's split table. A field out of its range stores nothing of the panel and is
+// returned by its column and panel row. `names` are the row labels of the share, the power share
+// and the efficiency.
+struct ScenarioEgRefusal {
+  int column = 0;
+  int row = 0;  // 0 share, 2 power share, 3 efficiency: the panel's rows
+  std::string message;
+};
+std::optional<ScenarioEgRefusal> StoreScenarioEgPanel(int columns, const std::vector<std::string>& shares,
+                                                      const std::vector<std::string>& systems,
+                                                      const std::vector<std::string>& powerShares,
+                                                      const std::vector<std::string>& efficiencies,
+                                                      const std::array<std::string, 3>& names);
 
 // A stored value as a panel field shows it (the system's decimal sign, "0" for nothing stored).
 std::string ScenarioPanelText(Single value);
@@ -41,6 +80,13 @@ ScenarioCellEdit ScenarioStartCellEdit(int key, const std::string& cellText);
 
 // The characters the edit box takes: Backspace, the point and the digits.
 bool ScenarioEditKeyTaken(int key);
+
+// Why the edit box's text cannot go into its cell (it is no number), naming the table by
+// `tableName`; none for a number or an empty text.
+std::optional<std::string> ScenarioCellRefusal(const std::string& text, const std::string& tableName);
+
+// The split table's test aid: "Col=" c " Row=" r " Data=" the cell's text.
+std::string ScenarioCellDebugText(int column, int row, const std::string& data);
 
 // True when a press at (x, y) in the table lies outside its data cells.
 bool ScenarioClickOutsideCells(double x, double y, double minRowHeight, int rows, double row0Height,

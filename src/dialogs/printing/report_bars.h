@@ -2,6 +2,9 @@
 // The bar-diagram definition every report diagram entry carries: up to five staples of up to
 // five levels. The report holds, stores and reads it back; nothing edits it but the defaults a
 // new entry gets, a definition file and a variable's rename.
+#include <optional>
+
+#include "export/word_fixture.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -20,5 +23,12 @@ void ApplyGraphPanelDefaults(ReportDefinition& def, Integer Index);
 // column of the staple's file, as a number (the locale's decimal sign or a point); 0 when the
 // level has no variable, the file has no column or the text is no number.
 double StapleLevelValue(const ReportDefinition& def, const ReportValueMemory& memory, Integer g, Integer l, Integer s);
+
+// Entry g's bar diagram as the document draws it: its staples and levels in use, each level's
+// height from the reading and its colour; a level's legend text is its own text (kind 1) or its
+// variable's catalogue name (kind 2), and the legend is drawn when any level has one. The value
+// axis reaches the entry's first axis setting, or the tallest stack rounded up to a whole ten
+// when that is higher (or the setting is not above 0). None when the entry has no staple or level.
+std::optional<StapleDiagram> ReportStapleDiagram(const ReportDefinition& def, const ReportValueMemory& memory, Integer g);
 
 }  // namespace qn7

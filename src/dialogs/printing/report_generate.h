@@ -73,6 +73,8 @@ struct ReportGenerateView {
   std::vector<std::string> RefFileList;
   std::vector<std::string> NrOfDigChoise;
   int NrOfDigChoiseIndex = -1;
+  // Off while the variable or the graph overlay is open.
+  bool MainControlsEnabled = true;
 };
 
 // The summary of what generating will do with the template T, the folder F and the file name N;
@@ -167,6 +169,17 @@ class ReportGenerateSession {
   // shows, the depth stays).
   ReportOverlayPlacement SetHidePlog(std::string_view panel, double panelWidth, double panelHeight, double innerWidth,
                                      double innerHeight);
+  // The controls of the main area that an open variable or graph overlay locks, in the order
+  // they are set. "Cancel" is the report list's; the overlay's own panel is unlocked again by its
+  // opener. The two "Edit" commands are locked with their lists: either would open a second
+  // overlay over the first.
+  static constexpr std::array<std::string_view, 20> kMainControls{
+      "VariableListAdd", "VariableListdel", "ChangeDir", "Multireport", "TempletFileName", "SaveReport",
+      "ReportName", "GraphSelectPanel", "MNUGenerate", "InstrucFileCancel", "DiagramListDel", "DiagramListAdd",
+      "TempletFileBrows", "VariableList", "DiagramList", "SaveArea", "SaveReport", "ChoisRefFile",
+      "GraphEdit", "VariabelEdit"};
+  void DisableMainControls() { view_.MainControlsEnabled = false; }
+  void EnableMainControls() { view_.MainControlsEnabled = true; }
   // Any overlay's close empties the stack at once.
   void CloseOverlays() { PanelTop_ = 0; }
   // The folder chooser's Ok: the folder becomes the report's folder.

@@ -4,14 +4,18 @@
 #include <span>
 #include <system_error>
 
+#include "dialogs/printing/report_bars.h"
 #include "dialogs/printing/report_generate.h"
 #include "dialogs/printing/report_reading.h"
 #include "export/word_fixture.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "platform/system_values.h"
 #include "printing/report/report_definition.h"
 #include "printing/report/report_log.h"
 #include "printing/report/report_value_memory.h"
+#include "results/data_container.h"
+#include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
@@ -30,6 +34,11 @@ constexpr Integer kReportReplaceFileText = 9757;
 constexpr Integer kReportLogFailedText = 9758;
 // "The document could not be opened:"
 constexpr Integer kReportOpenFailedText = 9759;
+
+// "The list of all variables could not be written:"
+constexpr Integer kPrintAllFailedText = 9256;
+// "All variables with their groups and values were written to the file:"
+constexpr Integer kPrintAllWrittenText = 9257;
 
 std::string ReportRunText(Integer nr) { return popt().Language().Strings(nr); }
 
@@ -181,10 +190,24 @@ ReportRunResult GenerateReport(ReportGenerateSession& session) {
   }
 
   fixture.Replacw(ReportRunReplacements(def, memory));
+  std::vector<Integer> drawnInDocument;
   for (Integer g = 1; g <= def.GraphNr; ++g) {
-    if (!reportChartLinks().ChartPicture) break;
+    if (fixture.IsOwnGraphType(def.NameGraph(g))) {
+      drawnInDocument.push_back(g);
+      continue;
+    }
+    if (!reportChartLinks().ChartPicture) continue;
     const std::optional<ImageData> picture = reportChartLinks().ChartPicture(session, g);
     if (picture) fixture.ReplaceDiagram(def.MallNameGraph(g), *picture);
+  }
+  // The diagrams the document draws itself, as groups over their marks; the template's other
+  // shapes, the charts' marks among them, are left alone.
+  if (!drawnInDocument.empty()) {
+    const auto entry = [&drawnInDocument](Integer k) { return drawnInDocument[static_cast<std::size_t>(k - 1)]; };
+    fixture.CheckDiagram(
+        static_cast<Integer>(drawnInDocument.size()), [&](Integer k) { return def.MallNameGraph(entry(k)); },
+        [&](Integer k) { return def.NameGraph(entry(k)); },
+        [&](Integer k) { return ReportStapleDiagram(def, memory, entry(k)); }, true);
   }
 
   const std::filesystem::path out = ReportOutputPath(def, ReportTimeStamp());
@@ -213,6 +236,35 @@ bool EditReportTemplate(const std::string& templatePath) {
 
 std::vector<std::string> ReceiveReportData(ReportGenerateSession& session) {
   return ReportReadAll(session.memory(), session.def());
+}
+
+std::filesystem::path PrintAllReportVariables() {
+  // The user's own documents folder, never a fixed path outside it.
+  const std::filesystem::path folder = DocumentsFolder();
+  const std::filesystem::path out = folder / "av.txt";
+  std::error_code ec;
+  if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
+    MsgBox(ReportRunText(kPrintAllFailedText) + " " + out.string(), vbOKOnly | vbExclamation);
+    return {};
+  }
+  // The dump goes beside the file first, so that a failure leaves an earlier one whole.
+  std::filesystem::path part = out;
+  part += ".part";
+  std::string failure;
+  try {
+    ReportVariables().PrinttofileAllVariables(part.string());
+    std::filesystem::rename(part, out, ec);
+    if (ec) failure = ec.message();
+  } catch (const RuntimeError& e) {
+    failure = e.what();
+  }
+  if (!failure.empty()) {
+    std::filesystem::remove(part, ec);
+    MsgBox(ReportRunText(kPrintAllFailedText) + " " + out.string() + " " + failure, vbOKOnly | vbExclamation);
+    return {};
+  }
+  MsgBox(ReportRunText(kPrintAllWrittenText) + " " + out.string(), vbOKOnly | vbInformation);
+  return out;
 }
 
 void InstallReportGenerateLinks() {

@@ -44,6 +44,11 @@ bool EditReportTemplate(const std::string& templatePath);
 // "Receive data": the reading into the session's memory; the lines for the window's list.
 std::vector<std::string> ReceiveReportData(ReportGenerateSession& session);
 
+// "Print all": every variable of the result catalogue with its groups and values, written whole
+// to av.txt in the temporary folder (an earlier dump is replaced only by a complete one). The
+// user is told where it went, or why it could not be written. The file's path, or empty.
+std::filesystem::path PrintAllReportVariables();
+
 // Installs generating and editing as the window's commands.
 void InstallReportGenerateLinks();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "printing/report/report_definition.h"
 #include "printing/report/report_value_memory.h"
@@ -34,6 +35,28 @@ Integer ReportVariableEditor::InvMyNrVariable(Integer number) const {
   for (int i = 1; i < static_cast<int>(MyNrVariable_.size()) && i <= kEntryRowsMax; ++i)
     if (MyNrVariable_[static_cast<std::size_t>(i)] == number) return static_cast<Integer>(i);
   return 0;
+}
+
+void ReportVariableEditor::Form_Activate() {
+  sel_.SelVariableNr = 1;
+  sel_.SelTimePart = 0;
+  sel_.SelSortIndex = 0;
+  sel_.SelSortText.clear();
+  view_.NrOfDigChoise = DecimalRowTexts();
+  sel_.NrOfDigRow = 1;
+}
+
+std::vector<std::string> ReportVariableEditor::DecimalRowTexts() {
+  std::vector<std::string> rows;
+  for (int d = 0; d < kDecimalRows; ++d) rows.push_back(std::to_string(d));
+  return rows;
+}
+
+void ReportVariableEditor::Copyvariablename_Click() {
+  if (!VariableRow(view_.VariableListIndex)) return;
+  Clipboard& board = clipboard();
+  board.Clear();
+  board.SetText(def_.TemplateVariableName(static_cast<Integer>(view_.VariableListIndex + 1)));
 }
 
 void ReportVariableEditor::ViewAllVariables() {
@@ -113,6 +136,7 @@ void ReportVariableEditor::VariabelEdit_Click() {
   // After the lists, so that an automatic name does not replace the stored one.
   view_.MyVariableName = name;
   SetFromStaus(def_.CodeVariable(v), UnitlessEntry(catalogue_(), sel_.SelVariableNr), sel_, options_);
+  RefreshPreview(false);
   VariableEditMode_ = -1;
   VariableSelectPanel_DblClick();
 }
@@ -347,11 +371,15 @@ void ReportVariableEditor::AutoName_Click() {
   MyVariableName_Change(AutoNameOf(catalogue_(), sel_, NameType_, view_.DirectionVisible, freeTexts_));
 }
 
-void ReportVariableEditor::PresentValue_Click() {
+void ReportVariableEditor::PresentValue_Click() { RefreshPreview(true); }
+
+void ReportVariableEditor::RefreshPreview(bool autoName) {
   const ReportPreview p = PreviewOf(catalogue_(), sel_, HelpInfo_, freeTexts_);
   view_.PresentValue = p.presentValue;
   view_.HelpViewVisible = p.helpVisible;
   view_.HelpText = {p.helpText0, p.helpText1};
+  if (autoName && AutoSetMallName_) AutoName_Click();
+  view_.SortOCaption = SortStepCaptions(options_.Squar == 0, options_.PowerType == 0);
 }
 
 void ReportVariableEditor::MyVariableName_Change(const std::string& text) {

@@ -57,6 +57,10 @@ struct ReportVariableView {
   bool HelpViewVisible = false;
   std::array<std::string, 2> HelpText{};
   std::string PresentValue;
+  // The unit steps' captions (options 0..3 of the "Sort" group) for the basis and quantity set.
+  std::array<std::string, 4> SortOCaption{"W/m2", "kW/m2", "MW/m2", "GW/m2"};
+  // The decimals list: "0".."25".
+  std::vector<std::string> NrOfDigChoise;
   // "Functions" chosen in the entry list: the window opens the equation editor on this row.
   int EquationRowChosen = -1;
 };
@@ -69,9 +73,12 @@ class ReportVariableEditor {
   // Rows 0..998 of the entry list (its table ends at 999).
   static constexpr int kEntryRowsMax = 999;
   static constexpr int kFunctionsRow = 3;
+  static constexpr int kDecimalRows = 26;
 
   ReportVariableEditor(ReportDefinition& def, ReportValueMemory& memory, CatalogueOf catalogue, const ReportFreeTexts& freeTexts)
-      : def_(def), memory_(memory), catalogue_(std::move(catalogue)), freeTexts_(freeTexts) {}
+      : def_(def), memory_(memory), catalogue_(std::move(catalogue)), freeTexts_(freeTexts) {
+    view_.NrOfDigChoise = DecimalRowTexts();
+  }
 
   const ReportVariableView& view() const { return view_; }
   const ReportSelection& selection() const { return sel_; }
@@ -81,7 +88,11 @@ class ReportVariableEditor {
   Integer MyNrVariable(int row) const;
   // The first row 1..999 showing catalogue entry `number`; 0 when none.
   Integer InvMyNrVariable(Integer number) const;
+  bool HelpInfo() const { return HelpInfo_; }
 
+  // Each activation of the window: the entry and its time part and unit step start afresh, the
+  // decimals list is refilled at "1"; the option groups keep what they show.
+  void Form_Activate();
   // ---- The list panel ----
   void ViewAllVariables();
   void VariableList_Click(int row);
@@ -90,6 +101,9 @@ class ReportVariableEditor {
   void VariableListAdd_Click();
   void VariabelEdit_Click();
   void VariableListdel_Click();
+  // The selected variable's template name onto the clipboard, ready to paste into the template;
+  // nothing without a selected variable (an equation row included).
+  void Copyvariablename_Click();
 
   // ---- The selection panel ----
   void ShowVariableTypes();
@@ -118,10 +132,13 @@ class ReportVariableEditor {
   void VariableCancel_Click();
 
  private:
+  static std::vector<std::string> DecimalRowTexts();
   bool VariableRow(int row) const;
   void ShowVariable(Integer v);
   void StoreIn(Integer v);
   void SelectFirstEntry();
+  // The preview and the unit steps' captions; `autoName` lets a set "set name automatic" rename.
+  void RefreshPreview(bool autoName);
 
   ReportDefinition& def_;
   ReportValueMemory& memory_;

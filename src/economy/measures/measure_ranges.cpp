@@ -62,7 +62,7 @@ using namespace measure_range_detail;
 const FieldRange& RangeOf(MeasureField field) { return kMeasureRanges.at(static_cast<std::size_t>(field)); }
 
 FieldCheck CheckMeasureText(MeasureField field, std::string_view text, const std::string& boxName) {
-  return CheckRangeText(RangeOf(field), text, boxName);
+  return CheckEconomyRangeText(RangeOf(field), text, boxName);
 }
 
 MeasureField PanelRowField(Integer type, Integer subtype, int row, Integer listIndex) {

@@ -73,6 +73,7 @@
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_text12.h"
 #include "gui/printing/printview.h"
+#include "gui/printing/report_graphs.h"
 #include "gui/regulation/bbr_text25.h"
 #include "gui/results/res.h"
 #include "gui/results/status/small_viewers.h"
@@ -154,6 +155,7 @@ void InstallProgramServices() {
   InstallUvalCalcIILinks();
   InstallSolarWindowLinks();
   InstallTariffWindowLinks();
+  InstallReportChartLinks();
   DesignOutdoorTempOpener() = [] { DimUtetemp_Form::ShowModeless(); };
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterProgramMenuCommands();

@@ -28,6 +28,9 @@
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "runtime/convert.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7::gui {
 
@@ -40,20 +43,44 @@ constexpr int kAutoCalcWaiting = 2;
 
 QString AutoQ(const std::string& s) { return QString::fromStdString(s); }
 
-// The folder a caption names: relative names lie under the user's documents folder, never under
+constexpr Integer kAutoCalcNoFolderText = 9253;
+constexpr Integer kAutoCalcCannotMakeText = 9254;
+
+// The folder a text names: relative names lie under the user's documents folder, never under
 // the program's own.
-std::filesystem::path AutoCalcFolder(const QLabel* caption) {
-  const std::filesystem::path p(caption->text().toStdString());
+std::filesystem::path AutoCalcFolderOf(const std::string& text) {
+  const std::filesystem::path p(text);
   return p.is_absolute() ? p : DocumentsFolder() / p;
 }
 
+std::filesystem::path AutoCalcFolder(const QLabel* caption) { return AutoCalcFolderOf(caption->text().toStdString()); }
+
+// A box's text "-" (or nothing) names no folder.
+bool AutoCalcNamesFolder(const QLineEdit* box) {
+  const QString t = box->text().trimmed();
+  return !t.isEmpty() && t != QStringLiteral("-");
+}
+
+void AutoCalcRefuse(QLineEdit* box, Integer text, const std::string& what) {
+  std::string message = popt().Language().Strings(text);
+  const std::size_t at = message.find("%1");
+  if (at != std::string::npos) message.replace(at, 2, what);
+  MsgBox(message, vbOKOnly | vbExclamation);
+  box->setFocus();
+  box->selectAll();
+}
+
 // Makes the folder typed in `box` (one that exists already will do) and moves `list` to it.
-void AutoCalcMakeFolder(const QLineEdit* box, DirListBox* list) {
+void AutoCalcMakeFolder(QLineEdit* box, DirListBox* list) {
+  if (!AutoCalcNamesFolder(box)) {
+    AutoCalcRefuse(box, kAutoCalcCannotMakeText, box->text().toStdString());
+    return;
+  }
   std::error_code ec;
-  const std::filesystem::path p(box->text().toStdString());
+  const std::filesystem::path p = AutoCalcFolderOf(box->text().trimmed().toStdString());
   std::filesystem::create_directories(p, ec);
   if (!std::filesystem::is_directory(p, ec)) {
-    MsgBox("Cannot make the folder " + p.string(), vbOKOnly | vbExclamation);
+    AutoCalcRefuse(box, kAutoCalcCannotMakeText, p.string());
     return;
   }
   list->SetPath(AutoQ(p.string()));
@@ -267,6 +294,16 @@ void AutoCalc::Control_Click() {
 }
 
 void AutoCalc::OkButton_Click() {
+  // Both folders are checked before either is taken.
+  for (QLineEdit* box : {PlaceForInfilesIn, PlaceForOutfilesIn}) {
+    if (box->text() == QStringLiteral("-")) continue;
+    std::error_code ec;
+    const std::filesystem::path p = AutoCalcFolderOf(box->text().toStdString());
+    if (!AutoCalcNamesFolder(box) || !std::filesystem::is_directory(p, ec)) {
+      AutoCalcRefuse(box, kAutoCalcNoFolderText, AutoCalcNamesFolder(box) ? p.string() : box->text().toStdString());
+      return;
+    }
+  }
   if (PlaceForInfilesIn->text() != QStringLiteral("-")) {
     PlaceForInfiles->setText(PlaceForInfilesIn->text());
     InFiles->SetPath(AutoQ(InFolder().string()));

@@ -23,6 +23,7 @@
 #include "dialogs/common/message_windows.h"
 #include "dialogs/economy/batch_cells.h"
 #include "dialogs/results/co_run.h"
+#include "economy/batch/batch_ranges.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
@@ -52,6 +53,16 @@ constexpr char kBatchCaption[] = "Samkörning av filer";
 
 std::string BatchText(Integer n) { return popt().Language().Strings(n); }
 QString BatchQ(const std::string& s) { return QString::fromStdString(s); }
+
+// A zone box's text checked against its mode's range; a refusal is told with the box selected.
+std::optional<Single> CheckedCoRunBox(QLineEdit* box, BatchField field, const QString& boxName) {
+  const FieldCheck check = CheckBatchText(field, box->text().toStdString(), boxName.toStdString());
+  if (check.ok) return static_cast<Single>(check.value);
+  MsgBox(check.message, vbOKOnly | vbExclamation);
+  box->setFocus();
+  box->selectAll();
+  return std::nullopt;
+}
 
 QColor BatchColour(Long rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
@@ -630,11 +641,8 @@ void CoRunDialogCore::Ytsort_Click(int index) {
 }
 
 void CoRunDialogCore::Simplef_Click() {
-  const std::optional<Single> typed = ReadCoRunShare(Ytas->text().toStdString());
-  if (!typed) {
-    MsgBox(BatchText(kCoRunShareNotANumberText), vbOKOnly | vbExclamation);
-    return;
-  }
+  const std::optional<Single> typed = CheckedCoRunBox(Ytas, BatchField::ZoneAreaPercent, fff->title());
+  if (!typed) return;
   const std::optional<Single> rest = CoRunShareToHundred(BatchBv(), *typed);
   if (!rest) {
     MsgBox("Summan av de övriga är större än 100%", vbOKOnly);
@@ -649,11 +657,10 @@ void CoRunDialogCore::OK_EditArea_Click() {
   if (Ytsort[1]->isChecked()) choice = CoRunAreaChoice::SquareMetres;
   Single value = 100;
   if (choice != CoRunAreaChoice::FileArea) {
-    const std::optional<Single> typed = ReadCoRunShare(Ytas->text().toStdString());
-    if (!typed) {
-      MsgBox(BatchText(kCoRunShareNotANumberText), vbOKOnly | vbExclamation);
-      return;
-    }
+    const BatchField field =
+        choice == CoRunAreaChoice::Percent ? BatchField::ZoneAreaPercent : BatchField::ZoneAreaSquareMetres;
+    const std::optional<Single> typed = CheckedCoRunBox(Ytas, field, fff->title());
+    if (!typed) return;
     value = *typed;
   }
   StoreCoRunAreaZone(BatchBv(), EditAreaZone, choice, value);
@@ -672,11 +679,9 @@ void CoRunDialogCore::a3_Click(int index) {
 }
 
 void CoRunDialogCore::oks_Click() {
-  const std::optional<Single> typed = ReadCoRunShare(Tids->text().toStdString());
-  if (!typed) {
-    MsgBox(BatchText(kCoRunShareNotANumberText), vbOKOnly | vbExclamation);
-    return;
-  }
+  const BatchField field = TidSort[1]->isChecked() ? BatchField::ZoneTimePercent : BatchField::ZoneTimeDays;
+  const std::optional<Single> typed = CheckedCoRunBox(Tids, field, Frame3->title());
+  if (!typed) return;
   StoreCoRunTimeZone(BatchBv(), EditTimeZone, TidSort[1]->isChecked() ? 1 : 0, *typed);
   EditTime->hide();
   const CoRunTimeSum s = SumCoRunTimes(BatchBv());
@@ -736,6 +741,14 @@ void CoRunDialogCore::SelectFilename_Click() {
 void CoRunDialogCore::OK_SFN_Click() {
   BvInput& bv = BatchBv();
   const std::string path = FileName->text().toStdString();
+  // A file that is not there is refused where it is typed: recorded, it would stand for the open
+  // project's area, and its cell could never be calculated.
+  if (!path.empty() && !FileExists(path)) {
+    MsgBox("No File: " + path, vbOKOnly | vbExclamation);
+    FileName->setFocus();
+    FileName->selectAll();
+    return;
+  }
   if (kind_ == CoRunDialogKind::Older) {
     RecordCoRunCellFile(bv, Cell, path, path.empty() ? 0.0f : ReadProjectFileArea(path), ZoneArea);
   } else {
@@ -752,8 +765,17 @@ void CoRunDialogCore::ok_Click() {
     MsgBox(CoRunMissingFileMessage(*missing), vbOKOnly);
     return;
   }
-  bv.Bv_BatchFiler(0, 0).TotArea = static_cast<Single>(NumValue(SumArea->text().toStdString()).ToDouble());
+  // A disabled box shows the sum the program formed from the files' areas; a typed one is checked.
+  Single total = static_cast<Single>(NumValue(SumArea->text().toStdString()).ToDouble());
+  if (SumArea->isEnabled()) {
+    const std::optional<Single> typed = CheckedCoRunBox(SumArea, BatchField::CoRunTotalArea, totytaV[0]->text());
+    if (!typed) return;
+    total = *typed;
+  }
+  const Single before = bv.Bv_BatchFiler(0, 0).TotArea;
+  bv.Bv_BatchFiler(0, 0).TotArea = total;
   if (const std::optional<std::string> refused = CheckCoRunAreas(bv)) {
+    bv.Bv_BatchFiler(0, 0).TotArea = before;
     MsgBox(*refused, vbOKOnly);
     return;
   }

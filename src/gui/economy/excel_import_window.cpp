@@ -24,11 +24,13 @@
 
 #include "app/menu_commands.h"
 #include "dialogs/economy/excel_import.h"
+#include "economy/batch/batch_ranges.h"
 #include "economy/batch/import_variable_catalogue.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
+#include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
@@ -131,6 +133,7 @@ ImportExcelData::ImportExcelData(QWidget* parent)
   connect(Timer, &QTimer::timeout, this, [this] { close(); });
   connect(VScroll, &QScrollBar::valueChanged, this, [this] { RunReported([this] { VScroll_Change(); }); });
   connect(NrOfData, &QLineEdit::textChanged, this, [this] { RunReported([this] { NrOfData_Change(); }); });
+  connect(NrOfData, &QLineEdit::editingFinished, this, [this] { RunReported([this] { NrOfData_LostFocus(); }); });
   for (int r = 0; r < kRows; ++r) {
     const auto at = static_cast<std::size_t>(r);
     connect(Dataval[at], qOverload<int>(&QComboBox::activated), this, [this, r] { RunReported([this, r] { dataval_Click(r); }); });
@@ -197,7 +200,8 @@ QWidget* ImportExcelData::BuildGrid() {
   VScroll = NamedControl(new QScrollBar(Qt::Vertical, grid), "VScroll");
   g->addWidget(VScroll, 2, 15, kRows, 1);
   NrOfData = NamedControl(new QLineEdit(ExcelImportText("NrOfData"), grid), "NrOfData");
-  g->addWidget(MakeLabel(grid, "Label2", "Antal indata"), kRows + 2, 0);
+  NrOfDataLabel = MakeLabel(grid, "Label2", "Antal indata");
+  g->addWidget(NrOfDataLabel, kRows + 2, 0);
   g->addWidget(NrOfData, kRows + 2, 1);
   return grid;
 }
@@ -241,6 +245,11 @@ void ImportExcelData::Datanamn_Click(int row) {
 }
 
 void ImportExcelData::VScroll_Change() {
+  // A template's rows scroll through the grid.
+  if (!template_.empty()) {
+    ShowTemplateRows(VScroll->value());
+    return;
+  }
   for (int r = 0; r < kRows; ++r) {
     QComboBox* kind = Dataval[static_cast<std::size_t>(r)];
     kind->clear();
@@ -250,21 +259,63 @@ void ImportExcelData::VScroll_Change() {
   }
 }
 
+FieldCheck ImportExcelData::CheckNrOfData() const {
+  return CheckBatchCount(BatchField::ImportDataCount, NrOfData->text().toStdString(),
+                         NrOfDataLabel->text().toStdString());
+}
+
 void ImportExcelData::NrOfData_Change() {
-  // A text that is no number counts as 0 rows.
-  Integer n = 0;
-  try {
-    n = CInt(NumValue(std::string_view(NrOfData->text().toStdString())));
-  } catch (const std::exception&) {
-    n = 0;
-  }
+  // While the text is no count in range the scroll range stays; leaving the box says why.
+  const FieldCheck check = CheckNrOfData();
+  if (!check.ok) return;
+  const auto n = static_cast<int>(check.value);
   const QSignalBlocker quiet(VScroll);
   VScroll->setMaximum(std::max(0, n - 18));
   VScroll->setValue(0);
   VScroll->setPageStep(19);
 }
 
-void ImportExcelData::mnu_load_Click() { ChooseExcelImportTemplate(); }
+void ImportExcelData::NrOfData_LostFocus() {
+  const FieldCheck check = CheckNrOfData();
+  if (check.ok) return;
+  MsgBox(check.message, vbOKOnly | vbExclamation);
+  NrOfData->setFocus();
+  NrOfData->selectAll();
+}
+
+void ImportExcelData::mnu_load_Click() {
+  std::optional<ImportTemplate> read = ChooseExcelImportTemplate(*catalogue_);
+  if (!read) return;
+  template_ = std::move(read->rows);
+  NrOfData->setText(QString::number(template_.size()));
+  ShowTemplateRows(0);
+}
+
+void ImportExcelData::ShowTemplateRows(int first) {
+  for (int r = 0; r < kRows; ++r) {
+    const auto at = static_cast<std::size_t>(r);
+    QComboBox* kind = Dataval[at];
+    kind->clear();
+    kind->addItem(ExcelImportText("Basprogram"));
+    kind->setCurrentIndex(0);
+    dataval_Click(r);
+    const std::size_t t = static_cast<std::size_t>(first + r);
+    const ImportTemplateRow* row = first >= 0 && t < template_.size() ? &template_[t] : nullptr;
+    if (row != nullptr) {
+      Datanamn[at]->setCurrentIndex(row->position - 1);
+      Datanamn_Click(r);
+    }
+    for (std::size_t k = 0; k < 6; ++k)
+      Index[at][k]->setText(row != nullptr ? QString::number(row->indices[k]) : QStringLiteral("0"));
+    Excelfil[at]->setText(row != nullptr ? QString::fromStdString(row->file) : ExcelImportText("excel.xls"));
+    ExcelFlik[at]->setText(row != nullptr ? QString::fromStdString(row->sheet) : ExcelImportText("excel.xls"));
+    ExcelCell[at]->setText(row != nullptr ? QString::fromStdString(row->cell) : ExcelImportText("A1"));
+    InDataType_Combo[at]->setEditText(row != nullptr ? QString::fromStdString(row->kind)
+                                                     : ExcelImportText("InDataType_Combo"));
+    NrOfRow[at]->setText(row != nullptr ? QString::number(row->rows) : ExcelImportText("NrOfRow"));
+    NrOfCol[at]->setText(row != nullptr ? QString::number(row->columns) : ExcelImportText("NrOfRow"));
+  }
+}
 
 void RegisterImportMenuCommands() {
   RegisterMenuCommand("MNU_ImportExcel", [] { ImportExcelData::ShowModeless(); });

@@ -9,6 +9,10 @@
 
 #include <array>
 #include <memory>
+#include <vector>
+
+#include "dialogs/economy/excel_import.h"
+#include "economy/batch/batch_ranges.h"
 
 class QAction;
 class QComboBox;
@@ -61,6 +65,7 @@ class ImportExcelData : public QDialog {
   std::array<QLineEdit*, kRows> NrOfRow{};
   std::array<QLineEdit*, kRows> NrOfCol{};
   QLineEdit* NrOfData = nullptr;
+  QLabel* NrOfDataLabel = nullptr;
   QScrollBar* VScroll = nullptr;
   std::array<QPushButton*, 3> EqualAll_Command{};
   QAction* MNU_Load = nullptr;
@@ -78,9 +83,15 @@ class ImportExcelData : public QDialog {
   void Datanamn_Click(int row);
   void VScroll_Change();
   void NrOfData_Change();
+  // Leaving the count box with a text that is no count in range tells why.
+  void NrOfData_LostFocus();
   void mnu_load_Click();
 
  private:
+  FieldCheck CheckNrOfData() const;
+  // The grid's rows from the template's row `first` on; rows past its end as the window starts.
+  void ShowTemplateRows(int first);
+  std::vector<ImportTemplateRow> template_;
   QWidget* BuildGrid();
   std::unique_ptr<ImportVariableCatalogue> catalogue_;
 };

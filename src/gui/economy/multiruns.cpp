@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "app/multirun_column_run.h"
+#include "economy/batch/batch_ranges.h"
 #include "economy/batch/multirun_batch.h"
 #include "economy/batch/multirun_input_sheet.h"
 #include "gui/platform/control_kind.h"
@@ -100,6 +101,15 @@ void Multiruns::Command1_Click() {
 }
 
 void Multiruns::Command2_Click() {
+  const ColumnsCheck columns = CheckMultirunColumns(Text2->text().toStdString(), Text3->text().toStdString(),
+                                                    {Label2->text().toStdString(), Label3->text().toStdString()});
+  if (!columns.ok) {
+    MsgBox(columns.message, vbOKOnly | vbExclamation);
+    QLineEdit* box = columns.box == 0 ? Text2 : Text3;
+    box->setFocus();
+    box->selectAll();
+    return;
+  }
   MultirunBatchRequest request;
   request.workbook = Text1->text().toStdString();
   request.firstColumn = Text2->text().toStdString();

@@ -169,9 +169,10 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
             5000, 300);
   const char* egLabels[] = {"Del av byggnadsbdestånd [0-1]", "Systemspec", "ID-dels effekt andel",
                             "ID-dels verkningsgrad"};
-  for (int r = 0; r < 4; ++r)
-    ScenPlace(NamedControl(new QLabel(ScenText(egLabels[r]), PrimTrimPanelEG), "EGLabel", r), 120, 540 + r * 420, 2600,
-              300);
+  for (int r = 0; r < 4; ++r) {
+    EGLabel[static_cast<std::size_t>(r)] = NamedControl(new QLabel(ScenText(egLabels[r]), PrimTrimPanelEG), "EGLabel", r);
+    ScenPlace(EGLabel[static_cast<std::size_t>(r)], 120, 540 + r * 420, 2600, 300);
+  }
   for (int i = 0; i < kScenarioEgColumns; ++i) {
     const auto u = static_cast<std::size_t>(i);
     EGPart[u] = NamedControl(new QLineEdit(ScenText("EGPart"), PrimTrimPanelEG), "EGPart", i);
@@ -262,8 +263,8 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
   Hide_1 = NamedControl(new QPushButton(ScenText("Hide"), TypicalBuilding_Split), "Hide_1");
   ScenPlace(ReDraw_1, 120, 120, 1095, 255);
   ScenPlace(Hide_1, 1320, 120, 615, 255);
-  ScenPlace(NamedControl(new QLabel(ScenText("Körning av ett scenario"), TypicalBuilding_Split), "Label4"), 2160, 240,
-            12000, 495);
+  SplitCaption = NamedControl(new QLabel(ScenText("Körning av ett scenario"), TypicalBuilding_Split), "Label4");
+  ScenPlace(SplitCaption, 2160, 240, 12000, 495);
   Grid = NamedControl(new QTableWidget(TypicalBuilding_Split), "Grid");
   Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grid->horizontalHeader()->hide();
@@ -292,7 +293,7 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
   for (int k = 1; k <= 6; ++k)
     connect(StandardValue[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
             [this, k] { RunReported([this, k] { StandardValue_Click(k); }); });
-  connect(PrimTrimEG_Ok, &QPushButton::clicked, PrimTrimPanelEG, &QWidget::hide);
+  connect(PrimTrimEG_Ok, &QPushButton::clicked, this, [this] { RunReported([this] { PrimTrimEG_Ok_Click(); }); });
   connect(PrimTrimEG_Cancel, &QPushButton::clicked, PrimTrimPanelEG, &QWidget::hide);
   connect(SetSize, &QPushButton::clicked, this, [this] { RunReported([this] { SetSize_Click(); }); });
   connect(Stock_Ok, &QPushButton::clicked, Stock, &QWidget::hide);
@@ -371,7 +372,16 @@ void Scenario::PrimRoul_Click(int index) {
         fields[r]->setVisible(shown);
         if (shown) ScenPlace(fields[r], l.columnLeft[u], 540 + r * 420, l.fieldWidth, 300);
       }
+      // A column stored before shows what its Ok kept.
+      const AppState::ScenarioEgPart& kept = appState().PrimTrimEGData[u];
+      if (shown && kept.stored) {
+        EGPart[u]->setText(ScenText(ScenarioPanelText(kept.share)));
+        EGType[u]->setEditText(ScenText(kept.system));
+        EGTrim1[u]->setText(ScenText(ScenarioPanelText(kept.powerShare)));
+        EGTrim2[u]->setText(ScenText(ScenarioPanelText(kept.efficiency)));
+      }
     }
+    egColumns_ = static_cast<int>(l.columnLeft.size());
     PrimTrimPanelEG->show();
     PrimTrimPanelEG->raise();
     return;
@@ -404,8 +414,41 @@ void Scenario::PrimTrim_Ok_Click(int k) {
     parts[m] = Part[m]->text().toStdString();
     trims[m] = Trim[m]->text().toStdString();
   }
-  StoreScenarioPanel(k, primTrimRow_, parts, trims);
-  PrimTrimPanel[static_cast<std::size_t>(k)]->hide();
+  QFrame* panel = PrimTrimPanel[static_cast<std::size_t>(k)];
+  const auto label = [panel](const char* name) {
+    const QLabel* l = panel->findChild<QLabel*>(QString::fromLatin1(name));
+    return l != nullptr ? l->text().toStdString() : std::string();
+  };
+  if (const auto refused = StoreScenarioPanel(k, primTrimRow_, parts, trims, label("PartOfStockL"), label("TrimL"))) {
+    MsgBox(refused->message, vbOKOnly | vbExclamation);
+    QLineEdit* box = (refused->trim ? Trim : Part)[static_cast<std::size_t>(refused->field)];
+    box->setFocus();
+    box->selectAll();
+    return;
+  }
+  panel->hide();
+}
+
+void Scenario::PrimTrimEG_Ok_Click() {
+  std::vector<std::string> shares, systems, powers, efficiencies;
+  for (int i = 0; i < egColumns_; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    shares.push_back(EGPart[u]->text().toStdString());
+    systems.push_back(EGType[u]->currentText().toStdString());
+    powers.push_back(EGTrim1[u]->text().toStdString());
+    efficiencies.push_back(EGTrim2[u]->text().toStdString());
+  }
+  const std::array<std::string, 3> names = {EGLabel[0]->text().toStdString(), EGLabel[2]->text().toStdString(),
+                                            EGLabel[3]->text().toStdString()};
+  if (const auto refused = StoreScenarioEgPanel(egColumns_, shares, systems, powers, efficiencies, names)) {
+    MsgBox(refused->message, vbOKOnly | vbExclamation);
+    const auto u = static_cast<std::size_t>(refused->column);
+    QLineEdit* box = refused->row == 0 ? EGPart[u] : refused->row == 2 ? EGTrim1[u] : EGTrim2[u];
+    box->setFocus();
+    box->selectAll();
+    return;
+  }
+  PrimTrimPanelEG->hide();
 }
 
 void Scenario::StandardValue_Click(int index) {
@@ -445,6 +488,17 @@ void Scenario::LockCounts(bool locked) {
 
 void Scenario::Calc_Click() {
   if (running_) return;
+  std::array<std::string, kScenarioCountRows> texts, labels;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i] = Paramv[i]->text().toStdString();
+    labels[i] = ParamvDesc[i]->text().toStdString();
+  }
+  if (const auto refused = CheckScenarioCountFields(texts, labels)) {
+    MsgBox(refused->message, vbOKOnly | vbExclamation);
+    Paramv[static_cast<std::size_t>(refused->index)]->setFocus();
+    Paramv[static_cast<std::size_t>(refused->index)]->selectAll();
+    return;
+  }
   const auto counts = Counts();
   if (const Integer why = ScenarioRefusal(counts); why != 0) {
     MsgBox(popt().Language().Strings(why), vbOKOnly | vbExclamation);
@@ -633,10 +687,23 @@ void Scenario::StartCellEdit(int key) {
   txtEdit->setFocus();
 }
 
+void Scenario::ShowCellDebugText() {
+  const QTableWidgetItem* item = Grid->currentItem();
+  MsgBox(ScenarioCellDebugText(Grid->currentColumn(), Grid->currentRow(),
+                               item != nullptr ? item->text().toStdString() : std::string()),
+         vbOKOnly);
+}
+
 void Scenario::CommitEdit() {
   if (!txtEdit->isVisible()) return;
   const int r = Grid->currentRow();
   const int c = Grid->currentColumn();
+  if (const auto refused = ScenarioCellRefusal(txtEdit->text().toStdString(), SplitCaption->text().toStdString())) {
+    // Hidden first: the message takes the focus, which would commit the box once more.
+    txtEdit->hide();
+    MsgBox(*refused, vbOKOnly | vbExclamation);
+    return;
+  }
   if (r >= 0 && c >= 0) {
     if (Grid->item(r, c) == nullptr) Grid->setItem(r, c, new QTableWidgetItem);
     Grid->item(r, c)->setText(txtEdit->text());
@@ -647,6 +714,10 @@ void Scenario::CommitEdit() {
 bool Scenario::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Grid && event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == Qt::Key_D && (k->modifiers() & Qt::ControlModifier)) {
+      ShowCellDebugText();
+      return true;
+    }
     const QString t = k->text();
     if (!t.isEmpty() && t[0].unicode() > 32 && t[0].unicode() < 127) {
       StartCellEdit(t[0].unicode());
@@ -673,6 +744,13 @@ bool Scenario::eventFilter(QObject* watched, QEvent* event) {
         return true;
       case Qt::Key_Return:
       case Qt::Key_Enter:
+        // A text that is no number keeps the box open over its cell.
+        if (const auto refused =
+                ScenarioCellRefusal(txtEdit->text().toStdString(), SplitCaption->text().toStdString())) {
+          MsgBox(*refused, vbOKOnly | vbExclamation);
+          txtEdit->setFocus();
+          return true;
+        }
         Grid->setFocus();
         CommitEdit();
         return true;

@@ -65,6 +65,8 @@ class Scenario : public QDialog {
   std::array<QComboBox*, kScenarioEgColumns> EGType{};
   std::array<QLineEdit*, kScenarioEgColumns> EGTrim1{};
   std::array<QLineEdit*, kScenarioEgColumns> EGTrim2{};
+  // The row labels: share of the stock, system, power share, efficiency.
+  std::array<QLabel*, 4> EGLabel{};
   QPushButton* PrimTrimEG_Ok = nullptr;
   QPushButton* PrimTrimEG_Cancel = nullptr;
 
@@ -88,11 +90,13 @@ class Scenario : public QDialog {
   QPushButton* Hide_1 = nullptr;
   QTableWidget* Grid = nullptr;
   QLineEdit* txtEdit = nullptr;
+  QLabel* SplitCaption = nullptr;
 
   void Paramv_Change(int index);
   void one_Click();
   void PrimRoul_Click(int index);
   void PrimTrim_Ok_Click(int k);
+  void PrimTrimEG_Ok_Click();
   void StandardValue_Click(int index);
   void SetSize_Click();
   void Calc_Click();
@@ -101,6 +105,8 @@ class Scenario : public QDialog {
   void ReDraw_1_Click();
   void Form_Click();
   void StartCellEdit(int key);
+  // The test aid of the split table: its current column, row and text in a message.
+  void ShowCellDebugText();
 
   const std::vector<ScenarioCalculation>& Calculations() const { return calculations_; }
   Single SecPerCalc() const { return secPerCalc_; }
@@ -126,6 +132,7 @@ class Scenario : public QDialog {
 
   Single secPerCalc_ = 0.15f;
   int primTrimRow_ = 2;
+  int egColumns_ = 0;
   std::atomic<bool> stopCalc_{true};
   bool running_ = false;
   bool stopAtNext_ = false;

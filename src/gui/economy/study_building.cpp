@@ -1,6 +1,7 @@
 #include "gui/economy/study_building.h"
 #include "gui/economy/study_package_window.h"
 #include "gui/economy/study_units.h"
+#include "gui/economy/study_boxes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -43,8 +44,6 @@ constexpr Integer kStudyBuildingTitleText = 9096;
 
 QString StudyText(const char* text) { return QString::fromUtf8(text); }
 
-Single StudyBoxValue(const QLineEdit* box) { return CSng(NumValue(std::string_view(box->text().toStdString()))); }
-
 }  // namespace
 
 ParametricstudiesGenerell::ParametricstudiesGenerell(QWidget* parent) : QDialog(parent) {
@@ -82,7 +81,8 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(QWidget* parent) : QDialog(
   const char* boxLabels[] = {"MinVärde", "MaxVärde", "Steg"};
   QLineEdit* boxes[] = {ParamMin, ParamMax, ParamStep};
   for (int i = 0; i < 3; ++i) {
-    inputs->addWidget(NamedControl(new QLabel(StudyText(boxLabels[i]), this), "Label", i, 9071 + i), 5 + i, 0);
+    BoxLabel[i] = NamedControl(new QLabel(StudyText(boxLabels[i]), this), "Label", i, 9071 + i);
+    inputs->addWidget(BoxLabel[i], 5 + i, 0);
     inputs->addWidget(boxes[i], 5 + i, 1);
   }
   inputs->addWidget(Actval, 8, 0);
@@ -155,13 +155,22 @@ void ParametricstudiesGenerell::Variablelista_Click() {
   Actval->setText(StudyText("Aktuellt värde = 1"));
 }
 
+StudyBoxesCheck ParametricstudiesGenerell::CheckBoxes() const {
+  // The turn is in degrees, the other parameters are factors.
+  const int p = std::max(0, Variablelista->currentRow());
+  const BatchField field = p == static_cast<int>(StudyParameter::UValue)  ? BatchField::StudyUFactor
+                           : p == static_cast<int>(StudyParameter::Angle) ? BatchField::StudyAngle
+                                                                          : BatchField::StudyGainFactor;
+  return ReadStudyBoxes(field, {ParamMin, ParamMax, ParamStep}, {BoxLabel[0], BoxLabel[1], BoxLabel[2]});
+}
+
 void ParametricstudiesGenerell::RitaRutor() {
-  const Single max = StudyBoxValue(ParamMax);
-  const Single min = StudyBoxValue(ParamMin);
-  studyStep_ = StudyBoxValue(ParamStep);
-  // A step not above 0 leaves the tables and the chart as they were.
-  if (!(studyStep_ > 0.0f)) return;
-  values_ = StudyStepValues(min, max, studyStep_);
+  // Boxes that do not hold a sweep (a step not above 0 among them) leave the tables and the chart
+  // as they were; "Rita" says why.
+  const StudyBoxesCheck boxes = CheckBoxes();
+  if (!boxes.ok) return;
+  studyStep_ = boxes.step;
+  values_ = StudyStepValues(boxes.min, boxes.max, studyStep_);
   rows_.clear();
   stopRequested_ = false;
   const int rowCount = StudyRowCount(values_);
@@ -193,7 +202,14 @@ void ParametricstudiesGenerell::ShowRows() {
 }
 
 void ParametricstudiesGenerell::Draw_Click() {
-  if (!(studyStep_ > 0.0f) || values_.empty() || drawing_) return;
+  if (drawing_) return;
+  if (const StudyBoxesCheck boxes = CheckBoxes(); !boxes.ok) {
+    TellStudyBoxRefusal(boxes, {ParamMin, ParamMax, ParamStep});
+    return;
+  }
+  // The tables follow the boxes as they are now.
+  RitaRutor();
+  if (!(studyStep_ > 0.0f) || values_.empty()) return;
   stopRequested_ = false;
   rows_.clear();
   ShowRows();

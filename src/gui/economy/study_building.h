@@ -9,6 +9,7 @@
 #include <atomic>
 #include <vector>
 
+#include "economy/batch/batch_ranges.h"
 #include "economy/batch/study_sweep.h"
 #include "platform/chart_control.h"
 
@@ -40,6 +41,8 @@ class ParametricstudiesGenerell : public QDialog {
   QLineEdit* ParamMin = nullptr;
   QLineEdit* ParamMax = nullptr;
   QLineEdit* ParamStep = nullptr;
+  // The labels "MinVärde", "MaxVärde", "Steg" beside the three boxes.
+  QLabel* BoxLabel[3] = {};
   QLabel* Actval = nullptr;
   QLabel* Sortdescr = nullptr;
   QComboBox* Diagrphsel = nullptr;
@@ -69,6 +72,7 @@ class ParametricstudiesGenerell : public QDialog {
 
  private:
   void ShowRows();
+  StudyBoxesCheck CheckBoxes() const;
 
   std::vector<Single> values_;
   std::vector<StudyRow> rows_;

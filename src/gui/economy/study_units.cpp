@@ -1,5 +1,7 @@
 #include "gui/economy/study_units.h"
 
+#include "gui/economy/study_boxes.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -41,10 +43,6 @@ constexpr Integer kUnitStudyTitleText = 9098;
 
 QString UnitStudyText(const char* text) { return QString::fromUtf8(text); }
 QString UnitStudyText(const std::string& text) { return QString::fromStdString(text); }
-
-Single UnitStudyBoxValue(const QLineEdit* box) {
-  return CSng(NumValue(std::string_view(box->text().toStdString())));
-}
 
 }  // namespace
 
@@ -93,7 +91,8 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(QWidget* parent) : QDialog(
   const char* boxLabels[] = {"MinVärde", "MaxVärde", "Steg"};
   QLineEdit* boxes[] = {ParamMin, ParamMax, ParamStep};
   for (int i = 0; i < 3; ++i) {
-    inputs->addWidget(NamedControl(new QLabel(UnitStudyText(boxLabels[i]), this), "Label", i, 9071 + i), row, 0);
+    BoxLabel[i] = NamedControl(new QLabel(UnitStudyText(boxLabels[i]), this), "Label", i, 9071 + i);
+    inputs->addWidget(BoxLabel[i], row, 0);
     inputs->addWidget(boxes[i], row++, 1);
   }
   inputs->addWidget(Sortdescr, row++, 0, 1, 2);
@@ -177,11 +176,16 @@ void ParametricstudiesPrimHeat::Variablelista_Click() {
   Actval[1]->setText(UnitStudyText(u.PostText.at(p)));
 }
 
+StudyBoxesCheck ParametricstudiesPrimHeat::CheckBoxes() const {
+  return ReadStudyBoxes(BatchField::StudyUnitValue, {ParamMin, ParamMax, ParamStep},
+                        {BoxLabel[0], BoxLabel[1], BoxLabel[2]});
+}
+
 void ParametricstudiesPrimHeat::RitaRutor() {
-  const Single max = UnitStudyBoxValue(ParamMax);
-  const Single min = UnitStudyBoxValue(ParamMin);
-  studyStep_ = UnitStudyBoxValue(ParamStep);
-  values_ = studyStep_ > 0.0f ? StudyStepValues(min, max, studyStep_) : std::vector<Single>{};
+  // Boxes that do not hold a sweep need no simulation; "Rita" says why.
+  const StudyBoxesCheck boxes = CheckBoxes();
+  studyStep_ = boxes.ok ? boxes.step : 0.0f;
+  values_ = boxes.ok ? StudyStepValues(boxes.min, boxes.max, studyStep_) : std::vector<Single>{};
   Sortdescr->setText(UnitStudyText(UnitStudyCountText(values_.size())));
 }
 
@@ -200,6 +204,10 @@ void ParametricstudiesPrimHeat::ShowRows() {
 
 void ParametricstudiesPrimHeat::Draw_Click() {
   if (drawing_) return;
+  if (const StudyBoxesCheck boxes = CheckBoxes(); !boxes.ok) {
+    TellStudyBoxRefusal(boxes, {ParamMin, ParamMax, ParamStep});
+    return;
+  }
   std::array<bool, 4> ticked{};
   for (int k = 0; k < 4; ++k) ticked[static_cast<std::size_t>(k)] = ShowOption[k]->isChecked();
   const std::vector<Integer> outputs = UnitStudyOutputOrder(ticked);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <vector>
 
+#include "economy/batch/batch_ranges.h"
 #include "economy/batch/study_units.h"
 #include "platform/chart_control.h"
 
@@ -44,6 +45,8 @@ class ParametricstudiesPrimHeat : public QDialog {
   QLineEdit* ParamMin = nullptr;
   QLineEdit* ParamMax = nullptr;
   QLineEdit* ParamStep = nullptr;
+  // The labels "MinVärde", "MaxVärde", "Steg" beside the three boxes.
+  QLabel* BoxLabel[3] = {};
   QLabel* Sortdescr = nullptr;
   QCheckBox* ShowOption[4] = {};
   QtChartControl* ParamChart = nullptr;
@@ -72,6 +75,7 @@ class ParametricstudiesPrimHeat : public QDialog {
  private:
   void FillUnitParameterLists();
   void ShowRows();
+  StudyBoxesCheck CheckBoxes() const;
 
   std::vector<Single> values_;
   std::vector<Integer> outputs_;

@@ -226,9 +226,13 @@ void ReportGenerate::BuildEquationEditor() {
   });
   // The selection panel covers the window's other controls while it is open.
   connect(Variables, &ReportVariablePanel::MainControlsEnabled, this, [this](bool enabled) {
-    menuBar->setEnabled(enabled);
+    SyncMainControls();
     EditFunkFrame->setVisible(enabled);
     if (enabled) EditFunkFrame->raise();
+  });
+  connect(Variables, &ReportVariablePanel::HelpRequested, this, [this](int index) {
+    session_.Help_Click(index);
+    ShowView();
   });
   connect(Variables, &ReportVariablePanel::EquationRowChosen, this,
           [this](int row) { EquationView->OpenOver(FrameVariable, row); });

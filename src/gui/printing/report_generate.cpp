@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <string>
 
 #include "gui/app/main_window_ref.h"
@@ -240,7 +241,8 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   HelpVieWP = RgPanel(client, "HelpVieWP", 0, 0, 8205, 4875);
   HelpTextr = NamedControl(new QPlainTextEdit(HelpVieWP), "HelpTextr");
   HelpTextr->setReadOnly(true);
-  PlaceTwips(HelpTextr, 90, 90, 7980, 4245);
+  // Ends above its "Ok", which would otherwise lie on the text.
+  PlaceTwips(HelpTextr, 90, 90, 7980, 3960);
   HelpOk = MakeButton(HelpVieWP, "HelpOk", "Ok");
   PlaceTwips(HelpOk, 6750, 4140, 915, 465);
   HelpVieWP->hide();
@@ -325,7 +327,15 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   // The pages are placed, not laid out, so the window takes its size from the design.
   client->setMinimumSize(TwipsToPixelsRounded(ReportGenerateSession::kWindowWidthTwips),
                          TwipsToPixelsRounded(ReportGenerateSession::kWindowHeightTwips - 600));
-  ReportGraphs::Install(this);
+  ReportGraphs* graphs = ReportGraphs::Install(this);
+  // After the graph controls' own handlers: the lock follows the graph overlay.
+  const auto sync = [this] { SyncMainControls(); };
+  for (QPushButton* b : {graphs->DiagramListAdd, graphs->GraphEdit, graphs->GraphOk, graphs->GraphCancel,
+                         graphs->DiagramListDel})
+    connect(b, &QPushButton::clicked, this, sync);
+  connect(graphs->Graphlist, &QListWidget::itemClicked, this, sync);
+  connect(graphs->DiagramList, &QListWidget::itemClicked, this, sync);
+  connect(graphs->MyName, &QLineEdit::textEdited, this, sync);
   TranslateForm(this);
   session_.Form_Load();
   // The network folder box starts with its design text unless the definition names one.
@@ -347,7 +357,36 @@ void ReportGenerate::Form_Activate() {
   resize(TwipsToPixelsRounded(ReportGenerateSession::kWindowWidthTwips),
          TwipsToPixelsRounded(ReportGenerateSession::kWindowHeightTwips));
   session_.Form_Activate();
+  Variables->Activate();
   ShowView();
+}
+
+void ReportGenerate::SyncMainControls() {
+  ReportGraphs* graphs = ReportGraphsOf(this);
+  const bool overlayOpen = Variables->editor().view().VariableSelectPanelVisible ||
+                           (graphs != nullptr && graphs->session().view().GraphSelectPanelVisible);
+  if (overlayOpen)
+    session_.DisableMainControls();
+  else
+    session_.EnableMainControls();
+  ShowView();
+}
+
+void ReportGenerate::ApplyMainControls() {
+  const bool on = session_.view().MainControlsEnabled;
+  // The menus lie outside the backdrop.
+  menuBar->setEnabled(on);
+  for (QWidget* w : std::initializer_list<QWidget*>{Variables->VariableListAdd, Variables->VariableListdel, ChangeDir,
+                                                    Multireport, TempletFileName, SaveReport, ReportName,
+                                                    InstrucFileCancel, TempletFileBrows, Variables->VariableList,
+                                                    SaveArea, ChoisRefFile, Variables->VariabelEdit})
+    w->setEnabled(on);
+  if (ReportGraphs* graphs = ReportGraphsOf(this)) {
+    graphs->DiagramListAdd->setEnabled(on);
+    graphs->DiagramList->setEnabled(on);
+    graphs->GraphEdit->setEnabled(on);
+    graphs->DiagramListDel->setEnabled(on && graphs->session().view().DiagramListDelEnabled);
+  }
 }
 
 void ReportGenerate::LoadFolderList() {
@@ -376,6 +415,7 @@ void ReportGenerate::ChangeDir_Click() {
 void ReportGenerate::CloseSelecDir() {
   SelecDir->hide();
   Hide_all->hide();
+  SyncMainControls();
 }
 
 void ReportGenerate::ShowView() {
@@ -402,14 +442,12 @@ void ReportGenerate::ShowView() {
   GenerateW->setVisible(v.GenerateWVisible);
   const bool canGenerate = static_cast<bool>(reportGenerateLinks().RunReportGeneration);
   RgEnableWhenLinked(GenerateW, v.GenerateWEnabled, canGenerate);
-  RgEnableWhenLinked(MNUGenerate, v.MNUGenerateEnabled, canGenerate);
+  RgEnableWhenLinked(MNUGenerate, v.MNUGenerateEnabled && v.MainControlsEnabled, canGenerate);
   RgEnableWhenLinked(Editinword, true, static_cast<bool>(reportGenerateLinks().EditTemplate));
   SelectedReport->setVisible(v.SelectedReportVisible);
   Description->setText(RgQ(v.Description));
-  if (v.HelpVieWPVisible) {
+  if (v.HelpVieWPVisible)
     HelpTextr->setPlainText(RgQ(v.HelpTextr).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    HelpVieWP->raise();
-  }
   HelpVieWP->setVisible(v.HelpVieWPVisible);
   for (std::size_t i = 0; i < RefFile.size(); ++i) {
     RefFile[i]->setText(RgQ(v.RefFile[i]));
@@ -437,6 +475,8 @@ void ReportGenerate::ShowView() {
       panel->hide();
     }
   }
+  // The help lies in front of every page and overlay.
+  if (v.HelpVieWPVisible) HelpVieWP->raise();
   {
     const QSignalBlocker block(SSignList);
     if (SSignList->count() != static_cast<int>(v.SSignList.size())) {
@@ -455,6 +495,7 @@ void ReportGenerate::ShowView() {
   Multireport->setChecked(d.Multireport != 0);
   RefFileOption[d.RefFileCurrent ? 0 : 1]->setChecked(true);
   if (ReferenceFile->text().toStdString() != d.ReferenceFile) ReferenceFile->setText(RgQ(d.ReferenceFile));
+  ApplyMainControls();
 }
 
 void ReportGenerate::BuildReadingControls() {

@@ -121,6 +121,9 @@ class ReportGenerate : public QDialog {
 
   // Copies the session's view and the definition's properties into the controls.
   void ShowView();
+  // The main controls locked while the variable or the graph overlay is open, unlocked when it
+  // closes (also by Cancel).
+  void SyncMainControls();
 
  protected:
   bool event(QEvent* e) override;
@@ -137,6 +140,7 @@ class ReportGenerate : public QDialog {
   void RunGenerationBusy();
   // The variable panel's equation editor and its "Edit".
   void BuildEquationEditor();
+  void ApplyMainControls();
   ReportGenerateSession session_;
 };
 

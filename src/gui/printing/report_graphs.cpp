@@ -1,5 +1,7 @@
 #include "gui/printing/report_graphs.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,8 +9,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "dialogs/printing/report_run.h"
 
 #include "gui/dialogs/common/graph_option.h"
 #include "gui/platform/control_kind.h"
@@ -33,6 +40,29 @@ void ReportGraphsFillList(QListWidget* list, const std::vector<std::string>& lin
   list->clear();
   for (const std::string& line : lines) list->addItem(ReportGraphsQ(line));
   list->setCurrentRow(row);
+}
+
+ReportGenerate* ReportGraphsWindowOf(const ReportGenerateSession& session) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<ReportGenerate*>(w); window != nullptr && &window->session() == &session)
+      return window;
+  return nullptr;
+}
+
+// Graph g of the session's report drawn on its window's chart; none without the window or when
+// the chart file cannot be read (the reader has said so).
+std::optional<ImageData> ReportGraphsChartPicture(ReportGenerateSession& session, Integer g) {
+  ReportGraphs* graphs = ReportGraphsOf(ReportGraphsWindowOf(session));
+  if (graphs == nullptr) return std::nullopt;
+  const ReportDefinition& def = session.def();
+  if (!SetDataToGraph(def, session.memory(), popt().Adress().Reports().Dir, def.NameGraph(g), *graphs, nullptr))
+    return std::nullopt;
+  graphs->GraphDefinition().DrawGraph(*graphs->mschart, graphs->Legend());
+  // 96 pixels an inch, so that the document shows the picture at the control's size in twips.
+  constexpr double kTwipsPerPicturePixel = 15;
+  const int width = static_cast<int>(std::lround(graphs->mschart->Width() / kTwipsPerPicturePixel));
+  const int height = static_cast<int>(std::lround(graphs->mschart->Height() / kTwipsPerPicturePixel));
+  return graphs->mschart->Picture(std::max(width, 1), std::max(height, 1));
 }
 
 }  // namespace
@@ -71,9 +101,13 @@ ReportGraphs::ReportGraphs(ReportGenerate* window) : QObject(window), window_(wi
   GraphCancel = MakeButton(GraphSelectPanel, "GraphCancel", "Cancel");
   PlaceTwips(GraphCancel, 4785, 3780, 1095, 375);
   GraphSelectPanel->hide();
+  GraphSelectPanel->installEventFilter(this);
 
   mschart = NamedControl(new QtChartControl(window->ChoisRefFile), "mschart");
   PlaceTwips(mschart, 120, 2415, 5655, 3855);
+  printall = MakeButton(client, "printall", "Print all");
+  PlaceTwips(printall, 6480, 3360, 1575, 375);
+  printall->lower();
 
   const auto act = [this](auto&& handler) {
     return [this, handler] {
@@ -110,6 +144,7 @@ ReportGraphs::ReportGraphs(ReportGenerate* window) : QObject(window), window_(wi
   connect(window->InstrucFileList, &QListWidget::itemClicked, this, act([this] { session_.ViewAllGraph(); }));
   connect(window->InstrucFileNew, &QPushButton::clicked, this, act([this] { session_.ViewAllGraph(); }));
   connect(window->TestChart, &QPushButton::clicked, this, [this] { TestChart_Click(); });
+  connect(printall, &QPushButton::clicked, this, [this] { printall_Click(); });
   session_.ViewAllGraph();
   ShowGraphView();
 }
@@ -181,9 +216,25 @@ GraphOption* ReportGraphs::GraphOptions_Click() {
   return w;
 }
 
+bool ReportGraphs::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == GraphSelectPanel && event->type() == QEvent::MouseButtonDblClick) {
+    RefreshDiagramFiles();
+    session_.OpenGraphPanel();
+    OpenPanel();
+    ShowGraphView();
+    window_->SyncMainControls();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void ReportGraphs::TestChart_Click() {
   graph_.DrawGraph(*mschart, legend_);
   mschart->CopyPicture();
 }
+
+void ReportGraphs::printall_Click() { PrintAllReportVariables(); }
+
+void InstallReportChartLinks() { reportChartLinks().ChartPicture = ReportGraphsChartPicture; }
 
 }  // namespace qn7::gui

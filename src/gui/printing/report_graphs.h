@@ -1,7 +1,7 @@
 #pragma once
 // The report generator window's diagram list and its graph overlay, the window's own chart
-// objects and their chart on the simulation-files page (drawn by "TestChart"), and the chart
-// options window opened on a chosen chart file.
+// objects and their chart on the simulation-files page (drawn by "TestChart"), the chart
+// options window opened on a chosen chart file, and "Print all", the catalogue dump.
 #include <QObject>
 
 #include "dialogs/common/graph_option.h"
@@ -51,6 +51,8 @@ class ReportGraphs : public QObject, public GraphOptionTarget {
   QPushButton* GraphOk = nullptr;
   QPushButton* GraphCancel = nullptr;
   QtChartControl* mschart = nullptr;
+  // "Print all", the catalogue dump, beside the template and report frames.
+  QPushButton* printall = nullptr;
 
   // Copies the session's view into the controls.
   void ShowGraphView();
@@ -59,6 +61,11 @@ class ReportGraphs : public QObject, public GraphOptionTarget {
   GraphOption* GraphOptions_Click();
   // Draws what the window's chart objects hold and copies the chart's picture.
   void TestChart_Click();
+  void printall_Click();
+
+ protected:
+  // A double click on the open graph panel opens it again, one level deeper on the stack.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   explicit ReportGraphs(ReportGenerate* window);
@@ -75,5 +82,9 @@ class ReportGraphs : public QObject, public GraphOptionTarget {
 
 // The window's diagram controls (null before they are installed).
 ReportGraphs* ReportGraphsOf(ReportGenerate* window);
+
+// Makes the generation run draw each chart of a report on its window's chart control and hand
+// over the control's picture, at the control's size.
+void InstallReportChartLinks();
 
 }  // namespace qn7::gui

@@ -1,6 +1,7 @@
 #include "gui/printing/report_variables.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,15 +34,21 @@ void VarFillList(QListWidget* list, const std::vector<std::string>& rows, int in
 }
 
 template <std::size_t N>
-QGroupBox* VarOptionGroup(QWidget* parent, const char* name, const char* caption, std::array<QRadioButton*, N>& options,
-                          const std::array<const char*, N>& captions, double left, double top, double width) {
-  auto* group = NamedControl(new QGroupBox(QString::fromUtf8(caption), parent), name);
+QGroupBox* VarOptionGroup(QWidget* parent, const char* frameName, const char* name, const char* caption,
+                          std::array<QRadioButton*, N>& options, const std::array<const char*, N>& captions, double left,
+                          double top, double width) {
+  auto* group = NamedControl(new QGroupBox(QString::fromUtf8(caption), parent), frameName);
   PlaceTwips(group, left, top, width, 240.0 * static_cast<double>(N) + 360);
   for (std::size_t i = 0; i < N; ++i) {
     options[i] = NamedControl(new QRadioButton(QString::fromUtf8(captions[i]), group), name, static_cast<int>(i));
     PlaceTwips(options[i], 120, 240 + 240.0 * static_cast<double>(i), width - 180, 240);
   }
   return group;
+}
+
+template <std::size_t N>
+void VarCheckOption(std::array<QRadioButton*, N>& options, Integer set) {
+  if (set >= 0 && static_cast<std::size_t>(set) < N) options[static_cast<std::size_t>(set)]->setChecked(true);
 }
 
 }  // namespace
@@ -62,8 +69,6 @@ ReportVariablePanel::ReportVariablePanel(QWidget* parent, ReportDefinition& def,
   PlaceTwips(VariabelEdit, 5550, 3660, 1095, 375);
   Copyvariablename = MakeButton(this, "Copyvariablename", "Copy Variable name");
   PlaceTwips(Copyvariablename, 6765, 3660, 2355, 375);
-  Copyvariablename->setEnabled(false);
-  Copyvariablename->setToolTip(VarQ(popt().Language().Strings(9780)));
   const std::array<const char*, 5> captions{"Status", "Variable name", "Variablenr", "type name", "Value"};
   for (std::size_t i = 0; i < captions.size(); ++i) {
     QLabel* l = MakeLabel(this, "VariableInfoLabel", captions[i]);
@@ -85,23 +90,45 @@ ReportVariablePanel::ReportVariablePanel(QWidget* parent, ReportDefinition& def,
   VariableTypeList = NamedControl(new QListWidget(VariableSelectPanel), "VariableTypeList");
   VariableSub1TypeList = NamedControl(new QListWidget(VariableSelectPanel), "VariableSub1TypeList");
   VariableListIn = NamedControl(new QListWidget(VariableSelectPanel), "VariableListIn");
-  PlaceTwips(VariableDescription[0], 120, 120, 2400, 255);
+  PlaceTwips(VariableDescription[0], 120, 120, 2200, 255);
   PlaceTwips(VariableTypeList, 120, 360, 2400, 1500);
   PlaceTwips(VariableDescription[1], 120, 1980, 2400, 255);
   PlaceTwips(VariableSub1TypeList, 120, 2220, 2400, 1800);
-  PlaceTwips(VariableDescription[3], 2640, 120, 3600, 255);
-  PlaceTwips(VariableListIn, 2640, 360, 3600, 3660);
+  PlaceTwips(VariableDescription[3], 2940, 120, 3300, 255);
+  PlaceTwips(VariableListIn, 2640, 360, 3600, 2580);
   VariableDescription[2]->hide();
-  Timeopf = VarOptionGroup<4>(VariableSelectPanel, "Timeop", "Time", Timeop, {"Day", "Night", "Max", "Total"}, 6360,
-                              120, 1395);
-  Direction = VarOptionGroup<6>(VariableSelectPanel, "DirectionOption", "Direction", DirectionOption,
+  // Time, basis and quantity in the first column, the unit steps or the facades in the second
+  // (the facades only with the unit panel, which covers the first column), the decimals below.
+  Timeopf = VarOptionGroup<4>(VariableSelectPanel, "Timeopf", "Timeop", "Time", Timeop, {"Day", "Night", "Max", "Total"},
+                              6360, 120, 1395);
+  SortTypeF = VarOptionGroup<2>(VariableSelectPanel, "SortTypeF", "Squar", "Sort type", Squar,
+                                {"Value per m2", "Total Value"}, 6360, 1560, 1395);
+  Timedepframe = VarOptionGroup<4>(VariableSelectPanel, "Timedepframe", "PowerType", "Type", PowerType,
+                                   {"Power", "Energy", "Flow", "Price"}, 6360, 2520, 1395);
+  SortF = VarOptionGroup<8>(VariableSelectPanel, "SortF", "SortO", "Sort", SortO,
+                            {"W/m2", "kW/m2", "MW/m2", "GW/m2", "W", "W", "W", "W"}, 7875, 120, 1300);
+  Direction = VarOptionGroup<6>(VariableSelectPanel, "Direction", "DirectionOption", "Direction", DirectionOption,
                                 {"South", "East", "West", "North", "Sum", "Average"}, 7875, 120, 1300);
-  SortTypeF = VarOptionGroup<2>(VariableSelectPanel, "Squar", "Sort type", Squar, {"Value per m2", "Total Value"}, 6360,
-                                1800, 1395);
-  Timedepframe = VarOptionGroup<4>(VariableSelectPanel, "PowerType", "Type", PowerType,
-                                   {"Power", "Energy", "Flow", "Price"}, 6360, 2880, 1395);
-  ShowSort = MakeLabel(VariableSelectPanel, "ShowSort");
-  PlaceTwips(ShowSort, 7875, 2400, 1300, 255);
+  IndataShow = NamedControl(new QFrame(VariableSelectPanel), "IndataShow");
+  IndataShow->setAutoFillBackground(true);
+  PlaceTwips(IndataShow, 6360, 120, 1395, 3720);
+  SortTypeFX = VarOptionGroup<2>(IndataShow, "SortTypeFX", "SquarX", "Sort type", SquarX,
+                                 {"Value per m2", "Total Value"}, 0, 0, 1395);
+  QLabel* sortOfSelected = MakeLabel(IndataShow, "SortLabel", "Sort of the selected variable");
+  sortOfSelected->setWordWrap(true);
+  PlaceTwips(sortOfSelected, 0, 960, 1395, 510);
+  ShowSort = MakeLabel(IndataShow, "ShowSort");
+  PlaceTwips(ShowSort, 0, 1530, 1395, 255);
+  IndataShow->hide();
+  NrOfDigFr = NamedControl(new QGroupBox(QStringLiteral("Nr of decimal digits"), VariableSelectPanel), "NrOfDigFr");
+  PlaceTwips(NrOfDigFr, 7875, 2520, 1300, 675);
+  NrOfDigChoise = NamedControl(new QComboBox(NrOfDigFr), "NrOfDigChoise");
+  PlaceTwips(NrOfDigChoise, 120, 270, 1060, 315);
+  AddSort = NamedControl(new QCheckBox(QStringLiteral("Add sort"), VariableSelectPanel), "AddSort");
+  PlaceTwips(AddSort, 7875, 3315, 1300, 255);
+  AddSort->setChecked(true);
+  Help[0] = MakeButton(VariableSelectPanel, "Help", "?", 0);
+  PlaceTwips(Help[0], 2385, 90, 510, 375);
   auto* nameFrame = NamedControl(new QGroupBox(QStringLiteral("Your reference name in the word template"),
                                                VariableSelectPanel),
                                  "MyVariableNameFrame");
@@ -120,11 +147,22 @@ ReportVariablePanel::ReportVariablePanel(QWidget* parent, ReportDefinition& def,
   PlaceTwips(MyVariableName, 120, 600, 8760, 285);
   PresentValue = NamedControl(new QLineEdit(VariableSelectPanel), "PresentValue");
   PresentValue->setReadOnly(true);
-  PlaceTwips(PresentValue, 120, 5340, 5400, 285);
+  PlaceTwips(PresentValue, 120, 5340, 3600, 285);
   VariableOk = MakeButton(VariableSelectPanel, "VariableOk", "Ok");
   PlaceTwips(VariableOk, 6360, 5280, 1215, 375);
   VariableCancel = MakeButton(VariableSelectPanel, "VariableCancel", "Cancel");
   PlaceTwips(VariableCancel, 7695, 5280, 1215, 375);
+  HelpInfo = NamedControl(new QCheckBox(QStringLiteral("Show help information"), VariableSelectPanel), "HelpInfo");
+  PlaceTwips(HelpInfo, 3840, 5355, 2400, 255);
+  // The entry's help under the entry list.
+  HelpView = MakeRaisedPanel(VariableSelectPanel, "HelpView");
+  PlaceTwips(HelpView, 2640, 3060, 3600, 960);
+  for (std::size_t i = 0; i < HelpText.size(); ++i) {
+    HelpText[i] = NamedControl(new QLineEdit(HelpView), "HelpText", static_cast<int>(i));
+    HelpText[i]->setReadOnly(true);
+    PlaceTwips(HelpText[i], 90, 90 + 390.0 * static_cast<double>(i), 3420, 285);
+  }
+  HelpView->hide();
   VariableSelectPanel->hide();
 
   const auto handle = [this](auto&& handler) {
@@ -159,6 +197,18 @@ ReportVariablePanel::ReportVariablePanel(QWidget* parent, ReportDefinition& def,
   for (std::size_t i = 0; i < PowerType.size(); ++i)
     connect(PowerType[i], &QRadioButton::clicked, this,
             handle([this, i] { editor_.PowerType_Click(static_cast<Integer>(i)); }));
+  for (std::size_t i = 0; i < SquarX.size(); ++i)
+    connect(SquarX[i], &QRadioButton::clicked, this, handle([this, i] { editor_.SquarX_Click(static_cast<Integer>(i)); }));
+  for (std::size_t i = 0; i < SortO.size(); ++i)
+    connect(SortO[i], &QRadioButton::clicked, this, handle([this, i] { editor_.SortO_Click(static_cast<Integer>(i)); }));
+  connect(NrOfDigChoise, QOverload<int>::of(&QComboBox::activated), this,
+          [this, handle](int r) { handle([this, r] { editor_.NrOfDigChoise_Click(static_cast<Integer>(r)); })(); });
+  connect(AddSort, &QCheckBox::clicked, this,
+          [this, handle](bool on) { handle([this, on] { editor_.AddSort_Click(on); })(); });
+  connect(HelpInfo, &QCheckBox::clicked, this,
+          [this, handle](bool on) { handle([this, on] { editor_.HelpInfo_Click(on); })(); });
+  connect(Help[0], &QPushButton::clicked, this, [this] { emit HelpRequested(0); });
+  connect(Copyvariablename, &QPushButton::clicked, this, [this] { editor_.Copyvariablename_Click(); });
   for (std::size_t i = 0; i < NameType.size(); ++i)
     connect(NameType[i], &QRadioButton::clicked, this, [this, i] { editor_.NameType_Click(static_cast<Integer>(i)); });
   connect(AutoSetMallName, &QCheckBox::toggled, this, [this](bool on) { editor_.AutoSetMallName_Click(on); });
@@ -170,6 +220,11 @@ ReportVariablePanel::ReportVariablePanel(QWidget* parent, ReportDefinition& def,
   connect(VariableCancel, &QPushButton::clicked, this, handle([this] { editor_.VariableCancel_Click(); }));
   editor_.ShowVariableTypes();
   editor_.ViewAllVariables();
+  ShowView();
+}
+
+void ReportVariablePanel::Activate() {
+  editor_.Form_Activate();
   ShowView();
 }
 
@@ -203,20 +258,43 @@ void ReportVariablePanel::ShowView() {
   VarFillList(VariableListIn, v.VariableListIn, v.VariableListInIndex);
   VariableListIn->setVisible(v.VariableListInVisible);
   const ReportStatusOptions& o = editor_.options();
-  const auto check = [](auto& options, Integer set) {
-    if (set >= 0 && static_cast<std::size_t>(set) < options.size()) options[static_cast<std::size_t>(set)]->setChecked(true);
-  };
-  check(Timeop, o.Timeop);
-  check(DirectionOption, o.DirectionOption);
-  check(Squar, o.Squar);
-  check(PowerType, o.PowerType);
-  // The unit panel covers the time, basis and quantity groups.
+  VarCheckOption(Timeop, o.Timeop);
+  VarCheckOption(DirectionOption, o.DirectionOption);
+  VarCheckOption(Squar, o.Squar);
+  VarCheckOption(SquarX, o.SquarX);
+  VarCheckOption(PowerType, o.PowerType);
+  VarCheckOption(SortO, o.SortO);
+  for (std::size_t i = 0; i < v.SortOCaption.size(); ++i) SortO[i]->setText(VarQ(v.SortOCaption[i]));
+  // The unit panel covers the time, basis, quantity and unit-step groups.
   Timeopf->setVisible(!v.IndataShowVisible && !v.DirectionVisible);
-  SortTypeF->setVisible(!v.IndataShowVisible || v.SortTypeFXVisible);
+  SortTypeF->setVisible(!v.IndataShowVisible);
   Timedepframe->setVisible(!v.IndataShowVisible && v.TimedepframeVisible);
+  SortF->setVisible(!v.IndataShowVisible);
   for (std::size_t i = 0; i < PowerType.size(); ++i) PowerType[i]->setVisible(v.PowerTypeVisible[i]);
   Direction->setVisible(v.DirectionVisible);
-  ShowSort->setVisible(v.IndataShowVisible);
+  IndataShow->setVisible(v.IndataShowVisible);
+  if (v.IndataShowVisible) IndataShow->raise();
+  SortTypeFX->setVisible(v.SortTypeFXVisible);
+  {
+    const QSignalBlocker block(NrOfDigChoise);
+    if (NrOfDigChoise->count() != static_cast<int>(v.NrOfDigChoise.size())) {
+      NrOfDigChoise->clear();
+      for (const std::string& row : v.NrOfDigChoise) NrOfDigChoise->addItem(VarQ(row));
+    }
+    NrOfDigChoise->setCurrentIndex(editor_.selection().NrOfDigRow);
+  }
+  {
+    const QSignalBlocker b1(AddSort), b2(HelpInfo);
+    AddSort->setChecked(editor_.selection().AddSort);
+    HelpInfo->setChecked(editor_.HelpInfo());
+  }
+  HelpView->setVisible(v.HelpViewVisible);
+  for (std::size_t i = 0; i < HelpText.size(); ++i) {
+    // A long help text is read from its start.
+    HelpText[i]->setText(VarQ(v.HelpText[i]));
+    HelpText[i]->setCursorPosition(0);
+    HelpText[i]->setToolTip(VarQ(v.HelpText[i]));
+  }
   ShowSort->setText(VarQ(v.ShowSort));
   {
     const QSignalBlocker block(MyVariableName);

@@ -10,6 +10,7 @@
 #include "dialogs/printing/report_variables.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -53,7 +54,20 @@ class ReportVariablePanel : public QFrame {
   std::array<QRadioButton*, 2> Squar{};
   QGroupBox* Timedepframe = nullptr;
   std::array<QRadioButton*, 4> PowerType{};
+  QGroupBox* SortF = nullptr;
+  std::array<QRadioButton*, 8> SortO{};
+  // The unit panel: over the time, basis, quantity and unit-step groups while it shows.
+  QFrame* IndataShow = nullptr;
+  QGroupBox* SortTypeFX = nullptr;
+  std::array<QRadioButton*, 2> SquarX{};
   QLabel* ShowSort = nullptr;
+  QGroupBox* NrOfDigFr = nullptr;
+  QComboBox* NrOfDigChoise = nullptr;
+  QCheckBox* AddSort = nullptr;
+  std::array<QPushButton*, 1> Help{};
+  QCheckBox* HelpInfo = nullptr;
+  QFrame* HelpView = nullptr;
+  std::array<QLineEdit*, 2> HelpText{};
   std::array<QRadioButton*, 3> NameType{};
   QCheckBox* AutoSetMallName = nullptr;
   QPushButton* AutoName = nullptr;
@@ -63,12 +77,16 @@ class ReportVariablePanel : public QFrame {
   QPushButton* VariableCancel = nullptr;
 
   void ShowView();
+  // The window became the active one.
+  void Activate();
 
  signals:
   // The selection panel opened (false) or closed (true): the window's other controls follow.
   void MainControlsEnabled(bool enabled);
   // "Functions" chosen in the entry list: the equation editor opens on this row.
   void EquationRowChosen(int row);
+  // The "?" button: the window shows its help text.
+  void HelpRequested(int index);
 
  protected:
   // The selection panel covers the whole list panel at every size.

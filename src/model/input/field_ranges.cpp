@@ -258,11 +258,10 @@ std::string NameOf(const FieldRange& r, const std::string& boxName) {
 }
 
 // `typed`: the refusal of a box's text, which also says that the project kept its value.
-FieldCheck Refused(RangedField field, const std::string& boxName, const std::string& why, bool typed) {
-  const FieldRange& r = RangeOf(field);
+FieldCheck Refused(const FieldRange& r, const std::string& boxName, const std::string& why, bool typed) {
   FieldCheck check;
   const std::string name = NameOf(r, boxName);
-  check.message = (name.empty() ? std::string() : name + ":\n") + why + "\n" + AllowedRangeText(field);
+  check.message = (name.empty() ? std::string() : name + ":\n") + why + "\n" + AllowedRangeText(r);
   if (typed) check.message += "\n" + Text(kUnchangedText);
   return check;
 }
@@ -306,8 +305,9 @@ std::string RangeBoundText(double value) {
   return text;
 }
 
-std::string AllowedRangeText(RangedField field) {
-  const FieldRange& r = RangeOf(field);
+std::string AllowedRangeText(RangedField field) { return AllowedRangeText(RangeOf(field)); }
+
+std::string AllowedRangeText(const FieldRange& r) {
   const Integer pattern = r.minIncluded ? (r.maxIncluded ? kFromToText : kFromBelowText)
                                         : (r.maxIncluded ? kAboveAtMostText : kAboveBelowText);
   std::string text = Replaced(Replaced(Text(pattern), "%1", RangeBoundText(r.min)), "%2", RangeBoundText(r.max));
@@ -316,24 +316,29 @@ std::string AllowedRangeText(RangedField field) {
 }
 
 FieldCheck CheckFieldValue(RangedField field, double value, const std::string& boxName) {
-  if (InRange(RangeOf(field), value)) return {true, value, {}};
+  const FieldRange& r = RangeOf(field);
+  if (InRange(r, value)) return {true, value, {}};
   const std::string shown = std::isfinite(value) ? RangeBoundText(value) : std::string("?");
-  return Refused(field, boxName, Replaced(Text(kOutsideText), "%1", shown), false);
+  return Refused(r, boxName, Replaced(Text(kOutsideText), "%1", shown), false);
 }
 
 FieldCheck CheckFieldText(RangedField field, std::string_view text, const std::string& boxName) {
+  return CheckRangeText(RangeOf(field), text, boxName);
+}
+
+FieldCheck CheckRangeText(const FieldRange& r, std::string_view text, const std::string& boxName) {
   bool blank = true;
   for (const char c : text)
     if (c != ' ' && c != '\t') blank = false;
-  if (blank && RangeOf(field).blankIsZero) return CheckFieldText(field, "0", boxName);
+  if (blank && r.blankIsZero) return CheckRangeText(r, "0", boxName);
   const std::optional<double> value = StrictNumber(text);
   if (!value) {
-    if (blank) return Refused(field, boxName, Text(kEmptyText), true);
-    return Refused(field, boxName, Replaced(Text(kNotANumberText), "%1", std::string(text)), true);
+    if (blank) return Refused(r, boxName, Text(kEmptyText), true);
+    return Refused(r, boxName, Replaced(Text(kNotANumberText), "%1", std::string(text)), true);
   }
-  if (InRange(RangeOf(field), *value)) return {true, *value, {}};
+  if (InRange(r, *value)) return {true, *value, {}};
   // The text as typed: a bound written back would hide what was wrong with it.
-  return Refused(field, boxName, Replaced(Text(kOutsideText), "%1", std::string(text)), true);
+  return Refused(r, boxName, Replaced(Text(kOutsideText), "%1", std::string(text)), true);
 }
 
 }  // namespace qn7

@@ -213,6 +213,8 @@ struct FieldCheck {
 // box where the window knows a better name than the table's (an indexed row, say); empty takes
 // the table's text.
 FieldCheck CheckFieldText(RangedField field, std::string_view text, const std::string& boxName = {});
+// The same check against a range that a window's own table holds (one outside this table).
+FieldCheck CheckRangeText(const FieldRange& range, std::string_view text, const std::string& boxName);
 // The same for a value the program holds (an area read from the project, say).
 FieldCheck CheckFieldValue(RangedField field, double value, const std::string& boxName = {});
 
@@ -222,5 +224,6 @@ std::string RangeBoundText(double value);
 
 // The message line "Allowed: ..." of a field's range.
 std::string AllowedRangeText(RangedField field);
+std::string AllowedRangeText(const FieldRange& range);
 
 }  // namespace qn7

@@ -205,7 +205,10 @@ struct RunTablesBesideHeatUnits {
   Single Bv_StorageArea = 0.0f;
   // Decision trace per class and position 1..229 (1, 2 or 3 per decision).
   FixedArray2<Byte, kClassMin, kClassMax, 1, 229> CalcTrace{};
-  // Per-class curves by column 1..40 and their captions, written out by the curve export.
+  // The variable list: per-class values by column 1..40 and the columns' captions, recorded by
+  // the run's steps and written out by the variable-list export. The run clears columns 1..25 of
+  // every class before each user day, so they hold the last user day's figures; 26..40 are
+  // cleared only when a run starts.
   FixedArray2<Single, kClassMin, kClassMax, 1, 40> ClassCurveTable{};
   FixedArray<std::string, 1, 40> ClassCurveCaptions{};
   // The heat each unit delivered per user day (runHeatGenPower()).
@@ -478,9 +481,6 @@ struct RunTablesBesideHeatUnits {
   Integer Pl_ViewStoredHeat = 1;
   // Solar radiation counts as a gain in this run; the run sets it from its solar-gains switch.
   bool Bv_SolarLoadOn = true;
-  // The export window's variable table: a value per class and row, and the rows' labels.
-  FixedArray2<Single, kClassMin, kClassMax, 0, 31> Pv_VarExport{};
-  std::array<std::string, 32> Pl_VarExportName{};
 
   // ---- Air path and powers of the energy balance ----
   // Supply-air path: intake air entering the unit (1), after the heat exchanger (2), leaving the

@@ -12,6 +12,10 @@
 #include "common/app_state.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -110,6 +114,93 @@ TEST_F(ScenarioWindowLogic, EditBoxStartsFromTheKeyAndPressesOutsideCellsOpenNot
   } presses[] = {{60, 30, false}, {249, 59, false}, {40, 30, true}, {60, 10, true}, {251, 30, true}, {60, 61, true}};
   for (const auto& p : presses)
     EXPECT_EQ(ScenarioClickOutsideCells(p.x, p.y, 20, 3, 20, widths, 50), p.outside) << p.x << " " << p.y;
+}
+
+// A panel whose fields are not all in range stores none of them and names the field; the counts
+// are whole numbers within what the run takes; the split table takes numbers only.
+TEST_F(ScenarioWindowLogic, FieldsOutOfRangeAreRefusedByNameAndNothingIsStored) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+  ScenarioVariantTable& t = PrimTrimData();
+  t[4][1] = {0.5f, 0.9f};
+  t[4][2] = {0.5f, 1.1f};
+  struct PanelCase {
+    std::vector<std::string> parts, trims;
+    int field;
+    bool trim;
+  };
+  // Panel 2 holds fields 1 and 2.
+  const PanelCase panels[] = {
+      {{"x", "0,5", "1,5"}, {"x", "1", "1"}, 2, false},   // a share above 1
+      {{"x", "-0,1", "0,5"}, {"x", "1", "1"}, 1, false},  // below 0
+      {{"x", "0,5", "0,5"}, {"x", "abc", "1"}, 1, true},  // a factor that is no number
+      {{"x", "0,5", "0,5"}, {"x", "1", ""}, 2, true},     // nor an empty one
+      {{"x", "0,5", "0,5"}, {"x", "1", "1e30"}, 2, true},
+  };
+  for (const PanelCase& c : panels) {
+    const auto refused = StoreScenarioPanel(2, 4, c.parts, c.trims, "Del", "Förändring");
+    ASSERT_TRUE(refused.has_value()) << c.parts[2] << " " << c.trims[2];
+    EXPECT_EQ(refused->field, c.field);
+    EXPECT_EQ(refused->trim, c.trim);
+    const std::string name = (c.trim ? "Förändring " : "Del ") + std::to_string(c.field) + ":\n";
+    EXPECT_EQ(refused->message.rfind(name, 0), 0u) << refused->message;
+    EXPECT_FLOAT_EQ(t[4][1][0], 0.5f);
+    EXPECT_FLOAT_EQ(t[4][2][1], 1.1f);
+  }
+  EXPECT_FALSE(StoreScenarioPanel(2, 4, {"x", "0,25", ""}, {"x", "0,8", "1,2"}, "Del", "Förändring").has_value());
+  EXPECT_FLOAT_EQ(t[4][1][0], 0.25f);
+  EXPECT_FLOAT_EQ(t[4][2][0], 0.0f);
+
+  std::array<std::string, kScenarioCountRows> counts = {"5", "2", "1", "1", "1", "3", "1", "1", "1", "1", "1", "5"};
+  std::array<std::string, kScenarioCountRows> labels;
+  for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = "Antal " + std::to_string(i);
+  EXPECT_FALSE(CheckScenarioCountFields(counts, labels).has_value());
+  struct CountCase {
+    int index;
+    const char* text;
+  };
+  const CountCase bad[] = {{0, "111"}, {1, "0"}, {2, "2abc"}, {5, "6"}, {7, "1,5"}, {11, ""}, {10, "-1"}};
+  for (const CountCase& c : bad) {
+    auto typed = counts;
+    typed[static_cast<std::size_t>(c.index)] = c.text;
+    const auto refused = CheckScenarioCountFields(typed, labels);
+    ASSERT_TRUE(refused.has_value()) << c.text;
+    EXPECT_EQ(refused->index, c.index);
+    EXPECT_EQ(refused->message.rfind(labels[static_cast<std::size_t>(c.index)] + ":\n", 0), 0u) << refused->message;
+  }
+
+  EXPECT_FALSE(ScenarioCellRefusal("12.5", "Tabell").has_value());
+  EXPECT_FALSE(ScenarioCellRefusal("", "Tabell").has_value());
+  for (const char* text : {"1.2.3", ".", "\b"}) EXPECT_TRUE(ScenarioCellRefusal(text, "Tabell").has_value()) << text;
+  EXPECT_EQ(ScenarioCellDebugText(2, 3, "7"), "Col=2 Row=3 Data=7");
+}
+
+// The energy-generation panel keeps what its Ok took for each column shown, and nothing of a
+// panel with a field out of range.
+TEST_F(ScenarioWindowLogic, TheGenerationSplitIsKeptPerColumnAndCheckedWhole) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+  const std::array<std::string, 3> names = {"Andel", "Effektandel", "Verkningsgrad"};
+  auto& split = appState().PrimTrimEGData;
+  const auto refused = StoreScenarioEgPanel(2, {"0,6", "0,4"}, {"Fjärrvärme", "Bergvärme"}, {"1", "0,7"},
+                                            {"0,95", "11"}, names);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->column, 1);
+  EXPECT_EQ(refused->row, 3);
+  EXPECT_EQ(refused->message.rfind("Verkningsgrad 2:\n", 0), 0u) << refused->message;
+  EXPECT_FALSE(split[0].stored);
+
+  ASSERT_FALSE(StoreScenarioEgPanel(2, {"0,6", ""}, {"Fjärrvärme", "Bergvärme"}, {"1", "0.7"}, {"0,95", "3,2"}, names)
+                   .has_value());
+  EXPECT_TRUE(split[0].stored);
+  EXPECT_FLOAT_EQ(split[0].share, 0.6f);
+  EXPECT_EQ(split[0].system, "Fjärrvärme");
+  EXPECT_FLOAT_EQ(split[1].share, 0.0f);
+  EXPECT_FLOAT_EQ(split[1].powerShare, 0.7f);
+  EXPECT_FLOAT_EQ(split[1].efficiency, 3.2f);
+  EXPECT_FALSE(split[2].stored);
+  const auto share = StoreScenarioEgPanel(1, {"1,2"}, {""}, {"1"}, {"1"}, names);
+  ASSERT_TRUE(share.has_value());
+  EXPECT_EQ(share->row, 0);
+  EXPECT_FLOAT_EQ(split[0].share, 0.6f);
 }
 
 }  // namespace

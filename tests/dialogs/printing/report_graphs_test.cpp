@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "support/file_bytes.h"
+#include "support/report_chart_file.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
 #include "support/state_fixture.h"
@@ -49,15 +51,7 @@ class ReportGraphsHost : public GraphOptionTarget {
 // One series (the report variable "HEAT") over the reference (chart file 0) and the first two simulation
 // files (chart files 2 and 3), written as the options window writes it.
 void WriteReportGraphsChart(const std::filesystem::path& file) {
-  Graph g;
-  g.SerieCount = 1;
-  g.SetSerieRefIndex(1, 1);
-  g.SetSerieRefText(1, "HEAT");
-  g.FileCount = 3;
-  g.SetFileRefIndex(1, 1);
-  g.SetFileRefIndex(2, 3);
-  g.SetFileRefIndex(3, 4);
-  ASSERT_TRUE(SaveChartDefinition(file, g, Legends()));
+  ASSERT_TRUE(test::WriteOneSeriesChart(file, "HEAT", {0, 2, 3}));
 }
 
 double ReportGraphsNumber(const std::string& text) { return CDbl(NumValue(std::string_view(text))); }
@@ -363,6 +357,62 @@ TEST_F(ReportGraphsTest, ABarsLevelsStandAsHighAsTheirVariablesInTheStaplesFile)
   EXPECT_EQ(StapleLevelValue(*def, *memory, 1, 1, 1), 0.0);
   def->StapleRefNr(1, 2) = 40;  // no such file
   EXPECT_EQ(StapleLevelValue(*def, *memory, 1, 1, 2), 0.0);
+}
+
+TEST_F(ReportGraphsTest, ABarDiagramTakesItsLevelsColoursTextsAndAnAxisThatHoldsTheTallestStaple) {
+  AddVariable("HEAT");
+  AddVariable("EL");
+  AddGraph("Bars", "Staple_1");
+  InitNewGraph(*def, 1);
+  def->NrOfStapesv(1) = 2;
+  def->NrOfLevelsv(1) = 2;
+  def->StapleRefNr(1, 1) = 0;
+  def->StapleRefNr(1, 2) = 1;
+  for (Integer s = 1; s <= 2; ++s) {
+    def->LevelsRefVariable(1, 1, s) = "HEAT";
+    def->LevelsRefVariable(1, 2, s) = "EL";
+    def->LevelsRefColor(1, 2, s) = 65280;
+  }
+  def->LevelsRefTextType(1, 1, 1) = 1;
+  def->LevelsRefText(1, 1, 1) = "Own text";
+  def->LevelsRefTextType(1, 2, 2) = 2;  // the catalogue name of EL
+  memory->ValueMemory(2, 0) = "30";
+  memory->ValueMemory(2, 1) = "10";
+  struct Case {
+    const char* heat0;
+    const char* heat1;
+    Integer axis;
+    double maxY;
+  };
+  // Stacks 20,5 + 30 = 50.5 and 98,25 + 10 = 108.25: over 100, so up to 110; stacks of 50 and 60
+  // fit and keep the setting; without a setting the tallest, 60, is its own ten.
+  for (const Case& c : {Case{"20,5", "98,25", 100, 110}, Case{"20", "50", 100, 100},
+                        Case{"20", "50", 0, 60}}) {
+    SCOPED_TRACE(c.heat1);
+    memory->ValueMemory(1, 0) = c.heat0;
+    memory->ValueMemory(1, 1) = c.heat1;
+    def->Yax(1, 1) = c.axis;
+    const std::optional<StapleDiagram> d = ReportStapleDiagram(*def, *memory, 1);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->NrStaple, 2);
+    EXPECT_EQ(d->NrLevel, 2);
+    EXPECT_DOUBLE_EQ(d->MaxY, c.maxY);
+    EXPECT_DOUBLE_EQ(d->Legent, 1);
+    EXPECT_DOUBLE_EQ(d->StapleWidth, 100);
+    EXPECT_FLOAT_EQ(d->RefValue[1][1], static_cast<float>(CDbl(NumValue(std::string_view(c.heat0)))));
+    EXPECT_FLOAT_EQ(d->RefValue[2][2], 10.0f);
+    EXPECT_EQ(d->RefColor[1][1], 255);
+    EXPECT_EQ(d->RefColor[2][2], 65280);
+    EXPECT_EQ(d->reftext[1][1], "Own text");
+    EXPECT_EQ(d->reftext[2][2], "Name EL");
+    EXPECT_EQ(d->reftext[1][2], "");
+  }
+  // Without texts no legend; without staples nothing to draw.
+  def->LevelsRefTextType(1, 1, 1) = 0;
+  def->LevelsRefTextType(1, 2, 2) = 0;
+  EXPECT_DOUBLE_EQ(ReportStapleDiagram(*def, *memory, 1)->Legent, 0);
+  def->NrOfStapesv(1) = 0;
+  EXPECT_FALSE(ReportStapleDiagram(*def, *memory, 1).has_value());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/results/report_free_texts.h"
@@ -225,6 +226,45 @@ TEST_F(ReportVariablesTest, AnEmptyNamePassesOnceAndAGroupListsItsEntriesInNumbe
   EXPECT_FALSE(editor->VariableOk_Click());
   EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Name () already exist!"}));
   EXPECT_EQ(def->TemplateVariableNr, 1);
+}
+
+TEST_F(ReportVariablesTest, ActivationResetsTheWorkingValuesAndLeavesTheOptionsSet) {
+  ChooseWallFacadeArea();
+  editor->PowerType_Click(1);
+  editor->SortO_Click(3);
+  editor->NrOfDigChoise_Click(7);
+  editor->DirectionOption_Click(2);
+  editor->Form_Activate();
+  EXPECT_EQ(editor->selection().SelVariableNr, 1);
+  EXPECT_EQ(editor->selection().SelTimePart, 0);
+  EXPECT_EQ(editor->selection().SelSortIndex, 0);
+  EXPECT_EQ(editor->selection().SelSortText, "");
+  EXPECT_EQ(editor->selection().NrOfDigRow, 1);
+  EXPECT_EQ(editor->selection().SelPE, 1);  // not one of the working values
+  ASSERT_EQ(editor->view().NrOfDigChoise.size(), 26u);
+  EXPECT_EQ(editor->view().NrOfDigChoise.front(), "0");
+  EXPECT_EQ(editor->view().NrOfDigChoise.back(), "25");
+  EXPECT_EQ(editor->options().PowerType, 1);
+  EXPECT_EQ(editor->options().SortO, 3);
+  EXPECT_EQ(editor->options().DirectionOption, 2);
+}
+
+TEST_F(ReportVariablesTest, SetNameAutomaticFollowsEveryOptionButEditKeepsTheStoredName) {
+  ChooseWallFacadeArea();
+  // Each facade click renames, without "Create a name".
+  const std::vector<std::pair<Integer, std::string>> facades = {
+      {2, "QN7_IDWall Facade Area_West"}, {5, "QN7_IDWall Facade Area_Average"}, {3, "QN7_IDWall Facade Area_North"}};
+  for (const auto& [option, name] : facades) {
+    editor->DirectionOption_Click(option);
+    EXPECT_EQ(editor->view().MyVariableName, name);
+  }
+  ASSERT_TRUE(editor->VariableOk_Click());
+  def->TemplateVariableName(1) = "QN7_Own";
+  editor->ViewAllVariables();
+  editor->VariableList_Click(0);
+  editor->VariabelEdit_Click();
+  EXPECT_EQ(editor->view().MyVariableName, "QN7_Own");
+  EXPECT_EQ(editor->options().DirectionOption, 3);
 }
 
 }  // namespace

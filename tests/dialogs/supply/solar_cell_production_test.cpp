@@ -118,6 +118,11 @@ namespace {
 
 class SolarCellProductionPrint : public test::StateTest {
  protected:
+  // Another test may have installed the printing services; this one starts without them.
+  void SetUp() override {
+    StateTest::SetUp();
+    resultOutputLinks() = {};
+  }
   void TearDown() override {
     resultOutputLinks() = {};
     StateTest::TearDown();
