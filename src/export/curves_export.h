@@ -51,6 +51,11 @@ struct CurvesValueState {
   Integer blockMonth = 0;               // 0 year and days, 1..12 a month, -1 one day
   std::array<Single, 2> dayPartNorm{};  // day (1) and night (2)
   std::array<Single, 2> cumClassHours{};
+  // A row's class hours go into the running sums once, however many of its groups or columns
+  // show them: a row's groups come in day-part order, so a part not above the last one's starts
+  // the next row.
+  std::array<bool, 2> cumAddedInRow{};
+  Integer lastGroupPart = -1;
   Integer weekMode = 0;
   Integer firstHotWaterItem = 21;
   std::array<bool, 4> dayParts{};  // "Dygn", "Dag", "Natt", "Dag och Natt"
