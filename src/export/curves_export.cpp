@@ -505,15 +505,21 @@ bool WriteCurvesPreview(CurvesExportChoices& c, Integer range, const std::string
 
 void FillCurvesPreviewTable(const CurvesPreviewOutput& out, Integer range, DetailedDayTable& table) {
   const BalanceTables& bt = balanceTables();
+  const bool days = range == kCurvesDaysRange;
   table.XStart = 0;
-  table.XStop = static_cast<Integer>(range == kCurvesDaysRange ? 365 : bt.Kv_HighestUsedClass[0] - bt.Kv_LowestUsedClass[0] + 1);
+  table.XStop = static_cast<Integer>(days ? 365 : bt.Kv_HighestUsedClass[0] - bt.Kv_LowestUsedClass[0] + 1);
   table.YStop = static_cast<Integer>(out.maxColumn - 1);
+  // The window draws column 1 as the day group's label, the columns after it as the day's
+  // series and the second half likewise for the night. The days' rows carry the day number and
+  // the date before their groups: the day number labels both groups, the date is left out.
+  const int nightLabel = (out.maxColumn - 1) / 2 + 2;
+  const auto source = [&](int c) { return !days || c < 2 ? c : c < nightLabel ? c + 1 : c == nightLabel ? 1 : c; };
   const int lastColumn = std::min(out.maxColumn, DetailedDayTable::kLastColumn);
   for (int c = range == 0 ? 1 : 0; c <= lastColumn; ++c) {
-    const auto head = out.head.find(c);
-    table.SetHeadermatrix(0, c, head == out.head.end() ? std::string() : head->second);
+    const auto head = out.head.find(source(c));
+    table.SetHeadermatrix(0, c, head == out.head.end() || (days && c == nightLabel) ? std::string() : head->second);
     for (int x = 1; x <= table.XStop; ++x) {
-      const auto cell = out.cells.find({x, c});
+      const auto cell = out.cells.find({x, source(c)});
       std::string text = cell == out.cells.end() ? std::string() : cell->second;
       std::replace(text.begin(), text.end(), ',', '.');
       table.SetDataMatrix(0, x, c, static_cast<Single>(Val(text)));

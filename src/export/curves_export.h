@@ -146,7 +146,8 @@ bool WriteCurvesExport(CurvesExportChoices& choices, CurvesOutput& out);
 bool WriteCurvesPreview(CurvesExportChoices& choices, Integer range, const std::string& referenceText,
                         CurvesPreviewOutput& out);
 
-// The preview's cells as numbers into the detailed-day window's table (the days without day 365).
+// The preview's cells as numbers into the detailed-day window's table, day and night halves as
+// the window draws them (the days without day 365, labelled by their number, without the date).
 void FillCurvesPreviewTable(const CurvesPreviewOutput& out, Integer range, DetailedDayTable& table);
 
 // The first dialog's text: two header lines, then one row per class of day and night groups,

@@ -22,6 +22,8 @@
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/test_function_form.h"
+#include "gui/platform/qt_chart_control.h"
+#include "gui/results/figures/show_detailed_day.h"
 #include "gui/shipped_office_fixture.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
@@ -30,6 +32,7 @@
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "results/figures/detailed_day.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
@@ -74,6 +77,7 @@ class GuiExportFK : public test::ShippedOfficeWindowTest {
     boxes.Clear();
   }
   void TearDown() override {
+    ExportFK12::previewViewer() = keptViewer_;
     delete ExportFK12::Loaded();
     delete ExportFK::Loaded();
     main_.reset();
@@ -95,6 +99,7 @@ class GuiExportFK : public test::ShippedOfficeWindowTest {
   }
 
   std::unique_ptr<Grunden> main_;
+  ExportFK12::PreviewViewer keptViewer_ = ExportFK12::previewViewer();
   MemoryClipboard clip_;
   ScopedClipboard clipScope_{clip_};
   ScriptedDialogs dialogs_;
@@ -484,6 +489,102 @@ TEST_F(GuiExportFK, EnergyIsHoursTimesPowerAndTheWeekChoicesAreRemembered) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->WeekPeriod[0]->currentIndex(), 2);
   EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+// "granska" of the year, the days and March: the day and night groups side by side in the
+// detailed-day window, the dialog left open; the days' headers stand over their value columns.
+TEST_F(GuiExportFK, ThePreviewShowsTheRangeInTheDetailedDayWindow) {
+  GiveTheClimateDailyTemperatures();
+  struct Shown {
+    DetailedDayTable table;
+    std::string where, title;
+    int chartRows = 0;
+  };
+  std::vector<Shown> shown;
+  ExportFK12::previewViewer() = [&](const DetailedDayTable& table, const std::string& where, const std::string& title) {
+    ShowDetailedDay window(main_.get());
+    window.Table() = table;
+    window.WhereInDiagram->setText(QString::fromStdString(where));
+    window.DrawEnergyBalance();
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(Shots().filePath(QString("exportfk12_preview_%1.png").arg(shown.size()))));
+    shown.push_back({table, where, title, window.EnergyBalanceChart->RowCount()});
+  };
+  ExportFK12* w = Open();
+  ASSERT_NE(w, nullptr);
+  QPointer<ExportFK12> window = w;
+  Choose(w->Kolumnval[0], 14);  // hours in the class
+  Choose(w->Kolumnval[1], 16);  // heat recovery
+  for (int range : {0, 1, 4}) w->PreShow[static_cast<std::size_t>(range)]->click();
+  EXPECT_FALSE(Gone(window));
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_TRUE(boxes.Prompts().empty());
+
+  const OfficeCurves run;
+  const int classes = run.high - run.low + 1;
+  const std::string reference = w->Kolumnval0->currentText().toStdString();
+  const std::string hoursTitle = popt().Language().Strings(1040), recoveryTitle = popt().Language().Strings(1042);
+  const auto recovery = [](int p, int t) { return OfficeCurves::HeatRecovery(p, t); };
+  // Year and March: a row per class, columns reference, hours, recovery for the day, then the night.
+  for (std::size_t n : {0u, 2u}) {
+    const Shown& s = shown[n];
+    SCOPED_TRACE(s.title);
+    EXPECT_EQ(s.where, "Vald temperatur");
+    EXPECT_EQ(s.title, n == 0 ? "Hela året" : "Mars");
+    ASSERT_EQ(s.table.XStop, classes);
+    ASSERT_EQ(s.table.YStop, 5);
+    for (int group = 0; group < 2; ++group) {
+      EXPECT_EQ(s.table.Headermatrix(0, 1 + 3 * group), reference);
+      EXPECT_EQ(s.table.Headermatrix(0, 2 + 3 * group), hoursTitle);
+      EXPECT_EQ(s.table.Headermatrix(0, 3 + 3 * group), recoveryTitle);
+    }
+    for (int x = 1; x <= classes; ++x) {
+      const int t = run.low + x - 1;
+      const double share = n == 0 ? 1.0 : OfficeCurves::Share(3, t);
+      for (int p = 1; p <= 2; ++p) {
+        const int c = 3 * (p - 1);
+        const std::string where = std::to_string(t) + " part " + std::to_string(p);
+        EXPECT_NEAR(s.table.DataMatrix(0, x, c + 1), t / 2.0, 0.051) << where;
+        EXPECT_NEAR(s.table.DataMatrix(0, x, c + 2), run.Hours(p, t) * share, 0.006 + 1e-6 * run.Hours(p, t)) << where;
+        const double power = share == 0.0 ? 0.0 : recovery(p, t);
+        EXPECT_NEAR(s.table.DataMatrix(0, x, c + 3), power, 0.006) << where;
+      }
+    }
+  }
+  // The days: each group labelled by the day number, the day's temperature its first series,
+  // the values at the class of that temperature; day 365 left out, the date too.
+  const Shown& days = shown[1];
+  EXPECT_EQ(days.where, "Vald dagnr");
+  EXPECT_EQ(days.title, "Hela året i dagar");
+  ASSERT_EQ(days.table.XStop, 365);
+  ASSERT_EQ(days.table.YStop, 7);
+  for (int group = 0; group < 2; ++group) {
+    EXPECT_EQ(days.table.Headermatrix(0, 2 + 4 * group), reference);
+    EXPECT_EQ(days.table.Headermatrix(0, 3 + 4 * group), hoursTitle);
+    EXPECT_EQ(days.table.Headermatrix(0, 4 + 4 * group), recoveryTitle);
+  }
+  for (int x = 1; x <= 365; ++x) {
+    const int d = x - 1;
+    const int t = static_cast<int>(std::nearbyint(2.0 * CurveDayTemp(d)));
+    for (int p = 1; p <= 2; ++p) {
+      const int c = 1 + 4 * (p - 1);
+      EXPECT_EQ(days.table.DataMatrix(0, x, c), static_cast<Single>(d));
+      EXPECT_NEAR(days.table.DataMatrix(0, x, c + 1), CurveDayTemp(d), 0.051) << d;
+      EXPECT_NEAR(days.table.DataMatrix(0, x, c + 2), run.Hours(p, t), 0.006 + 1e-6 * run.Hours(p, t)) << d;
+      EXPECT_NEAR(days.table.DataMatrix(0, x, c + 3), recovery(p, t), 0.006) << d;
+    }
+  }
+  // What the window draws of them: the chosen quantities by day and by night, under their names.
+  const auto names = [](const DetailedDayTable& table) {
+    return BuildDetailedDayChart(table, DetailedDayPeriod::DayAndNight).seriesNames;
+  };
+  EXPECT_EQ(names(shown[0].table), (std::vector<std::string>{hoursTitle + " dag", recoveryTitle + " dag",
+                                                             hoursTitle + " natt", recoveryTitle + " natt"}));
+  EXPECT_EQ(names(days.table),
+            (std::vector<std::string>{reference + " dag", hoursTitle + " dag", recoveryTitle + " dag",
+                                      reference + " natt", hoursTitle + " natt", recoveryTitle + " natt"}));
+  for (const Shown& s : shown) EXPECT_GT(s.chartRows, 0) << s.title;
 }
 
 }  // namespace
