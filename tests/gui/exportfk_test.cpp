@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -585,6 +587,57 @@ TEST_F(GuiExportFK, ThePreviewShowsTheRangeInTheDetailedDayWindow) {
             (std::vector<std::string>{reference + " dag", hoursTitle + " dag", recoveryTitle + " dag",
                                       reference + " natt", hoursTitle + " natt", recoveryTitle + " natt"}));
   for (const Shown& s : shown) EXPECT_GT(s.chartRows, 0) << s.title;
+}
+
+// The first dialog's test panel shows the chosen quantity by day, by night and over 24 hours at a
+// typed temperature; a text that is no temperature of the classes shows no figure, and leaving
+// the box with it names the box and its range.
+TEST_F(GuiExportFK, TheTestPanelShowsFiguresOnlyForATemperatureOfTheClasses) {
+  ASSERT_TRUE(RunMenuCommand("MNU_TESTNEW"));
+  TestFunctionForm* menu = TestFunctionForm::Loaded();
+  ASSERT_NE(menu, nullptr);
+  menu->Meny[62]->click();
+  ExportFK* w = Settled(ExportFK::Loaded());
+  ASSERT_NE(w, nullptr);
+  w->Kolumnval[0]->setCurrentIndex(16);  // heat recovery
+  w->WeekPeriod[0]->setCurrentIndex(2);  // weekdays
+  w->TestRefShow->click();
+  ASSERT_TRUE(w->TestRef->isVisible());
+  const auto shown = [&](int box) {
+    QLineEdit* const boxes[] = {w->TestRefText_1[0], w->TestRefText_2[0], w->TestRefText_0[0]};
+    std::string text = boxes[box]->text().toStdString();
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+  };
+  struct Typed {
+    Single temperature;
+    int outdoorClass;  // twice the temperature, halves to the even class
+  };
+  for (const Typed& t : {Typed{-3.5f, -7}, Typed{0.25f, 0}, Typed{50.0f, 100}}) {
+    SCOPED_TRACE(t.temperature);
+    w->TestRefText0->setText(QString::fromStdString(Format(t.temperature, "0.00")));
+    const double day = balanceTables().HeatPowerByClass.at(1, 0, 1, t.outdoorClass);
+    const double night = balanceTables().HeatPowerByClass.at(1, 0, 2, t.outdoorClass);
+    EXPECT_NEAR(std::stod(shown(0)), day, 0.0006);
+    EXPECT_NEAR(std::stod(shown(1)), night, 0.0006);
+    EXPECT_NEAR(std::stod(shown(2)), (10.0 * day + 14.0 * night) / 24.0, 0.0006);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
+  for (const char* typed : {"abc", "80", "-50,5x", ""}) {
+    SCOPED_TRACE(typed);
+    boxes.Clear();
+    w->TestRefText0->setText(QString::fromUtf8(typed));
+    for (int box = 0; box < 3; ++box) EXPECT_EQ(shown(box), "-") << box;
+    emit w->TestRefText0->editingFinished();
+    ASSERT_EQ(boxes.Prompts().size(), 1u);
+    EXPECT_NE(boxes.Prompts()[0].find(popt().Language().Strings(9385)), std::string::npos) << boxes.Prompts()[0];
+    EXPECT_NE(boxes.Prompts()[0].find("50"), std::string::npos) << boxes.Prompts()[0];
+  }
+  // A step from such a text starts at 0.
+  w->TestRefText0_Adjust[2]->click();
+  EXPECT_EQ(w->TestRefText0->text().toStdString(), Format(0.5f, "0.0"));
+  EXPECT_NE(shown(0), "-");
+  w->Cancel->click();
 }
 
 }  // namespace
