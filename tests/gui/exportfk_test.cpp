@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -638,6 +639,101 @@ TEST_F(GuiExportFK, TheTestPanelShowsFiguresOnlyForATemperatureOfTheClasses) {
   EXPECT_EQ(w->TestRefText0->text().toStdString(), Format(0.5f, "0.0"));
   EXPECT_NE(shown(0), "-");
   w->Cancel->click();
+}
+
+// Every delimiter option writes the same cells, unquoted, each followed by its sign; the
+// reference "the day part's outdoor temperature" stands at the head of each group.
+TEST_F(GuiExportFK, EveryDelimiterWritesTheSameCellsEachFollowedByItsSign) {
+  ExportFK12* w = Open();
+  ASSERT_NE(w, nullptr);
+  QPointer<ExportFK12> window = w;
+  Choose(w->Kolumnval0, 1);
+  Choose(w->Kolumnval[0], 14);
+  w->Export[0]->click();
+  ASSERT_TRUE(Gone(window));
+  const std::string tabbed = clip_.GetText();
+  const std::vector<std::string> lines = SplitCurveLines(tabbed, "\n");
+  const OfficeCurves run;
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(3 + run.high - run.low + 1));
+  EXPECT_EQ(CurveCells(lines[2])[0], popt().Language().Strings(1025));
+  for (int t = run.low; t <= run.high; ++t) {
+    const std::vector<std::string> cells = CurveCells(lines[static_cast<std::size_t>(3 + t - run.low)]);
+    ASSERT_EQ(cells.size(), 4u) << t;
+    ExpectCell(cells[0], runTables().Kv_DayPartTemp.at(1, t), 2, std::to_string(t) + " day");
+    ExpectCell(cells[2], runTables().Kv_DayPartTemp.at(2, t), 2, std::to_string(t) + " night");
+  }
+  struct Option {
+    int index;
+    const char* typed;  // the text box of the last option
+    const char* sign;
+  };
+  const Option options[] = {{1, "+", " "}, {2, "+", ","}, {3, "+", ";"}, {4, "+", ":"}, {5, "+", "."},
+                            {6, "+", "-"}, {7, "+", "/"}, {8, "+", "+"}, {8, "#!", "#"}, {8, "", ""}};
+  for (const Option& o : options) {
+    SCOPED_TRACE(o.sign);
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    window = w;
+    EXPECT_TRUE(w->ValAvTEck[0]->isChecked());  // every opening starts at TAB
+    w->ValAvTEck[static_cast<std::size_t>(o.index)]->setChecked(true);
+    w->ValAvTEckT->setText(QString::fromUtf8(o.typed));
+    w->Export[0]->click();
+    ASSERT_TRUE(Gone(window));
+    std::string expected = tabbed;
+    for (std::size_t at = expected.find('\t'); at != std::string::npos; at = expected.find('\t', at + std::strlen(o.sign)))
+      expected.replace(at, 1, o.sign);
+    EXPECT_EQ(clip_.GetText(), expected);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+// The workbook of the days and a month: titles, headers and the dates as text, every other cell
+// the number it shows; choices remembered beyond the lists open at their first item.
+TEST_F(GuiExportFK, TheWorkbookOfTheDaysAndAMonthKeepsItsTextsAndNumbers) {
+  GiveTheClimateDailyTemperatures();
+  appState().curveChoices.Ps_CurveColumn[0] = 99;
+  appState().curveChoices.Ps_CurveReference = 5;
+  ExportFK12* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Kolumnval[0]->currentIndex(), 0);
+  EXPECT_EQ(w->Kolumnval0->currentIndex(), 0);
+  Choose(w->Kolumnval[0], 14);
+  w->Omfång[0]->setChecked(false);
+  w->Omfång[1]->setChecked(true);
+  w->Omfång[2]->setChecked(true);
+  RecordingShell shell;
+  ScopedShellService scoped(shell);
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  w->Export[2]->click();
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  const Workbook book = ReadWorkbookFromXlsx(shell.Calls()[0].target);
+  const MemoryWorksheet& sheet = book.Sheet(1);
+  const OfficeCurves run;
+  EXPECT_EQ(sheet.Value(1, 1).ToString(), "Dagar");
+  EXPECT_EQ(sheet.Value(3, 1).ToString(), "Dagnr");
+  EXPECT_TRUE(sheet.Value(3, 4).IsString());
+  for (int d : {0, 59, 364, 365}) {
+    const Long row = 4 + d;
+    EXPECT_TRUE(sheet.Value(row, 1).IsNumber()) << d;
+    EXPECT_EQ(sheet.Value(row, 1).ToDouble(), d);
+    EXPECT_TRUE(sheet.Value(row, 2).IsString()) << d;
+    EXPECT_NEAR(sheet.Value(row, 3).ToDouble(), CurveDayTemp(d), 0.051) << d;
+    const int t = static_cast<int>(std::nearbyint(2.0 * CurveDayTemp(d)));
+    EXPECT_NEAR(sheet.Value(row, 4).ToDouble(), run.Hours(1, t), 0.006 + 1e-6 * run.Hours(1, t)) << d;
+  }
+  EXPECT_EQ(sheet.Value(4 + 59, 2).ToString(), "03-01");
+  EXPECT_EQ(sheet.Value(4 + 365, 2).ToString(), "01-01");
+  const Long january = 4 + 366;
+  EXPECT_EQ(sheet.Value(january, 1).ToString(), "Januari");
+  EXPECT_TRUE(sheet.Value(january + 2, 2).IsString());
+  for (int t = run.low; t <= run.high; ++t) {
+    const Long row = january + 3 + (t - run.low);
+    EXPECT_NEAR(sheet.Value(row, 1).ToDouble(), t / 2.0, 1e-9) << t;
+    const double hours = run.Hours(1, t) * OfficeCurves::Share(1, t);
+    EXPECT_NEAR(sheet.Value(row, 2).ToDouble(), hours, 0.006 + 1e-6 * hours) << t;
+  }
+  EXPECT_TRUE(sheet.Value(january + 3 + (run.high - run.low) + 1, 1).IsEmpty());
+  EXPECT_TRUE(boxes.Prompts().empty());
 }
 
 }  // namespace
