@@ -33,6 +33,8 @@ class DayPartPlans {
   BalanceWork& w_;
 };
 
+}  // namespace
+
 void BalanceUserDay(Primärenergi* heatSupply) {
   BalanceWork w;
   w.HeatSupply = heatSupply;
@@ -70,8 +72,6 @@ void BalanceUserDay(Primärenergi* heatSupply) {
     runTables().MarkHeatUnitClasses(bt.Kv_LowestUsedClass.at(0), bt.Kv_HighestUsedClass.at(0));
   });
 }
-
-}  // namespace
 
 void Df_MainFlowCalc(Primärenergi* heatSupply) {
   if (const MainFlowCalcHook& hook = mainFlowCalcHook()) {

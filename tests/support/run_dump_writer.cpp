@@ -1,6 +1,7 @@
 #include "support/run_dump_writer.h"
 
 #include <cstdio>
+#include <sstream>
 #include <string_view>
 #include <type_traits>
 
@@ -273,6 +274,17 @@ void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string
   PutHeatSupply(d, *MyPrimEnergy());
   PutReportVariables(d);
   for (const std::string& prompt : prompts()) d.Text("box after: " + prompt);
+}
+
+std::string FirstDumpDifference(const std::string& a, const std::string& b) {
+  std::istringstream x(a), y(b);
+  std::string lx, ly;
+  for (int line = 1;; ++line) {
+    const bool gx = static_cast<bool>(std::getline(x, lx));
+    const bool gy = static_cast<bool>(std::getline(y, ly));
+    if (!gx && !gy) return "none";
+    if (lx != ly || gx != gy) return "line " + std::to_string(line) + ":\n  " + lx + "\n  " + ly;
+  }
 }
 
 }  // namespace qn7::test

@@ -16,4 +16,8 @@ namespace qn7::test {
 // variables showed.
 void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string>()>& prompts);
 
+// The first line where two dumps differ, with both versions of it, or "none": a failure then names
+// the table, not 40 000 lines.
+std::string FirstDumpDifference(const std::string& a, const std::string& b);
+
 }  // namespace qn7::test
