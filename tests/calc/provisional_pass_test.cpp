@@ -33,24 +33,6 @@ void PrintTo(const ProvisionalCase& c, std::ostream* os) {
   *os << c.file << ", " << kinds[static_cast<int>(c.supply)];
 }
 
-// A record's line `name "Namn" "sNamn"` with the stars at the end of both names left out.
-std::string WithoutRunStars(const std::string& line) {
-  std::size_t q[4];
-  std::size_t from = 0;
-  for (std::size_t& at : q) {
-    at = line.find('"', from);
-    if (at == std::string::npos) return line;
-    from = at + 1;
-  }
-  if (q[3] + 1 != line.size() || line.find('"', q[3] + 1) != std::string::npos) return line;
-  const auto name = [&](std::size_t open, std::size_t close) {
-    std::size_t end = close;
-    while (end > open + 1 && line[end - 1] == '*') --end;
-    return line.substr(open, end - open) + '"';
-  };
-  return line.substr(0, q[0]) + name(q[0], q[1]) + " " + name(q[2], q[3]);
-}
-
 class ProvisionalPassBookings : public test::RunDriverFixture,
                                 public ::testing::WithParamInterface<ProvisionalCase> {
  protected:
@@ -85,18 +67,14 @@ class ProvisionalPassBookings : public test::RunDriverFixture,
     ASSERT_TRUE(supply.SumEnergyReadsBookings());
   }
 
-  // The dump of the second of two runs, with the boxes of that run. A combined record's name gains
-  // a "*" at every run, so its trailing stars, which count the runs made so far, are left out.
+  // The dump of the second of two runs, with the boxes of that run.
   std::string DumpOfSecondRun() {
     Run();
     boxes_.Clear();
     Run();
     std::ostringstream out;
     test::WriteRunDump(out, [this] { return boxes_.Prompts(); });
-    std::istringstream in(out.str());
-    std::string text, line;
-    while (std::getline(in, line)) text += WithoutRunStars(line) + "\n";
-    return text;
+    return test::WithoutRunStars(out.str());
   }
 
   bool bookEveryPass_ = false;

@@ -287,4 +287,33 @@ std::string FirstDumpDifference(const std::string& a, const std::string& b) {
   }
 }
 
+namespace {
+
+// A record's line `name "Namn" "sNamn"` with the stars at the end of both names left out.
+std::string LineWithoutRunStars(const std::string& line) {
+  std::size_t q[4];
+  std::size_t from = 0;
+  for (std::size_t& at : q) {
+    at = line.find('"', from);
+    if (at == std::string::npos) return line;
+    from = at + 1;
+  }
+  if (q[3] + 1 != line.size()) return line;
+  const auto name = [&](std::size_t open, std::size_t close) {
+    std::size_t end = close;
+    while (end > open + 1 && line[end - 1] == '*') --end;
+    return line.substr(open, end - open) + '"';
+  };
+  return line.substr(0, q[0]) + name(q[0], q[1]) + " " + name(q[2], q[3]);
+}
+
+}  // namespace
+
+std::string WithoutRunStars(const std::string& dump) {
+  std::istringstream in(dump);
+  std::string text, line;
+  while (std::getline(in, line)) text += LineWithoutRunStars(line) + "\n";
+  return text;
+}
+
 }  // namespace qn7::test

@@ -92,10 +92,13 @@ void Primärenergi::AddEnergyPerIndex(Integer Unit, Integer Kind, const DemandMa
 }
 
 void Primärenergi::ClearClassHeatGen(Integer T) {
-  // Every unit's entries of one class lie together: unit and quantity run fastest.
+  // The supply's own units alone: nothing in a run writes another place's entries, and the run's
+  // start zeroes what an earlier run, with more units, left in them. Unit runs fastest in the
+  // first table, after part, consumer and quantity in the second.
   RunTables& run = runTables();
-  std::fill_n(&run.KVI_HEATGEN(1, 1, T), kMaxUnits * 12, 0.0f);
-  std::fill_n(&run.UnitHeatDetail(1, 1, 1, 1, T), 2 * 3 * 4 * kMaxUnits, 0.0f);
+  const Integer n = std::clamp<Integer>(UnitNr, 0, kMaxUnits);
+  for (int q = 1; q <= 12; ++q) std::fill_n(&run.KVI_HEATGEN(1, q, T), n, 0.0f);
+  std::fill_n(&run.UnitHeatDetail(1, 1, 1, 1, T), 2 * 3 * 4 * n, 0.0f);
   // Only the current user day's entries: the other user day's stay for the power table.
   const Integer d = run.USERDAY_I;
   CheckSubscript(d, 1, 2);
