@@ -209,11 +209,15 @@ void RoomBalance(BalanceWork& w) {
   w.WaterCoolFree.at(w.Dag_) = cooling.free;
   ClassFanPowerAndGains(w);
   RoomHeatAfterGains(w);
-  ClassDayTotal(w, ClassBalanceRow(w));
+  const RunTables& rt = runTables();
+  // A pass that another follows needs no balance row of the class: the next pass's start clears
+  // the balance table, the row's envelope and air flows feed only the bookings and peaks that such
+  // a pass leaves out, and nothing reads its residual. An export's rows are written all the same.
+  if (!rt.Pl_ProvisionalPass || rt.Ps_SheetExportActive != 0) ClassDayTotal(w, ClassBalanceRow(w));
   // A pass that another follows books them for nothing: they go only into the five parts of the
   // year and month sets that the next pass's start clears (power and energy alike), and nothing
   // before it reads them.
-  if (!runTables().Pl_ProvisionalPass) BookFanPowerAndGains(w);
+  if (!rt.Pl_ProvisionalPass) BookFanPowerAndGains(w);
   // The heating coil's peak, once the day part's gains are booked.
   BookClassPeak(w.PeakPlan, ResultUnit::Of(ResultPart::HeatBatt), balanceTables().Lv_HeatPowers.at(1, w.Dag_, w.FtempI),
                 w.FtempI, w.Dag_, 0);
