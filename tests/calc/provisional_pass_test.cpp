@@ -9,13 +9,17 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/main_flow_calc.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "run_driver_fixture.h"
 #include "support/run_dump_writer.h"
+#include "support/state_fixture.h"
 #include "support/supply_units.h"
 
 namespace qn7 {
@@ -106,6 +110,38 @@ INSTANTIATE_TEST_SUITE_P(
                       ProvisionalCase{"Kontor.QN7", ProvisionalSupply::CollectorWithStore},
                       ProvisionalCase{"Skola.QN7", ProvisionalSupply::LimitedHeatPumps},
                       ProvisionalCase{"Skola.QN7", ProvisionalSupply::CollectorWithStore}));
+
+// The coil, exchanger, room-heat and cooling parts that a pass which another follows books nothing
+// into: each pass's start must clear their power and energy in the year's and in every month's
+// set of the user day, or leaving the bookings out would change what the last pass adds to.
+class ProvisionalPassParts : public test::StateTest {};
+
+TEST_F(ProvisionalPassParts, EveryPartLeftUnbookedIsClearedAtAPassStart) {
+  const ResultPart parts[] = {ResultPart::CoolMachDi,      ResultPart::CoolMachEl,      ResultPart::CoolBatt,
+                              ResultPart::CoolHX,          ResultPart::HeatHX,          ResultPart::HeatBatt,
+                              ResultPart::BuildingHeat,    ResultPart::SecHeat,         ResultPart::CoolCh,
+                              ResultPart::CoolMach,        ResultPart::CoolMachWater,   ResultPart::CoolMachWaterEl,
+                              ResultPart::CoolMachWaterDi, ResultPart::CoolMachWaterFree};
+  for (const Integer u : {1, 2}) {
+    std::vector<ResultatClass*> sets = {&YearResult()};
+    for (int m = 0; m <= 12; ++m) sets.push_back(&MonthResults(u, m));
+    for (ResultatClass* set : sets)
+      for (const ResultPart part : parts)
+        for (int p = 0; p <= 2; ++p) {
+          set->Part(part).SetEff(p, 5.0);
+          set->Part(part).SetEne(p, 7.0);
+        }
+    // What a pass's start does to the sets.
+    YearResult().SetNew();
+    for (int m = 0; m <= 12; ++m) MonthResults(u, m).SetNew();
+    for (ResultatClass* set : sets)
+      for (const ResultPart part : parts)
+        for (int p = 0; p <= 2; ++p) {
+          EXPECT_EQ(set->Part(part).Eff(p), 0.0f) << "user day " << u << ", part " << static_cast<int>(part);
+          EXPECT_EQ(set->Part(part).Ene(p), 0.0f) << "user day " << u << ", part " << static_cast<int>(part);
+        }
+  }
+}
 
 }  // namespace
 }  // namespace qn7
