@@ -136,14 +136,15 @@ void DayPartPowers(BalanceWork& w) {
 
   // The loss side of each envelope component is kept as the peak of the component's gain side.
   std::optional<ClassPeakPlan> own;
-  ClassPeakPlan& peaks = w.PeakPlan != nullptr ? *w.PeakPlan : own.emplace(c, d);
+  ClassPeakPlan* peaks = w.PeakPlan;
+  if (books && peaks == nullptr) peaks = &own.emplace(c, d);
   if (books) {
     const Single* losses = &w.ComponentFlows(1, d, 0);
-    peaks.BookTransmissionPeaks(2, losses, &w.ComponentFlows(1, d, 1) - losses, kTransmissionPeakParts, 1);
+    peaks->BookTransmissionPeaks(2, losses, &w.ComponentFlows(1, d, 1) - losses, kTransmissionPeakParts, 1);
   }
 
   const Single fan = static_cast<Single>(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * bv.Bv_Fantal.at(U));
-  if (books) peaks.BookMonthlyMax(ResultUnit::Of(ResultPart::FanPart), fan);
+  if (books) peaks->BookMonthlyMax(ResultUnit::Of(ResultPart::FanPart), fan);
   // The room's cooling need: negative below the balance temperature's loss line.
   const double outdoor = static_cast<Single>(c / 2.0);
   const Single need = static_cast<Single>((bt.Lv_BalansTemp.at(U, d, c) - outdoor) * bt.Lv_ClassLossFactor.at(d - 1, c));

@@ -195,10 +195,13 @@ void BookFanPowerAndGains(BalanceWork& w) {
 
 void RoomBalance(BalanceWork& w) {
   // One plan of the months for every booking of the class and day part: each would find the
-  // same months again. The balance's day part brings its own; a room balance alone makes one.
+  // same months again. The balance's day part brings its own; a room balance alone makes one,
+  // unless it is of a pass that another follows, which books nothing.
+  const RunTables& rt = runTables();
   std::optional<ClassMonthPlan> own;
   ClassMonthPlan* plan = w.MonthPlan;
-  if (plan == nullptr) plan = &own.emplace(runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
+  if (plan == nullptr && !rt.Pl_ProvisionalPass)
+    plan = &own.emplace(rt.Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
   struct PlanInUse {
     BalanceWork& w;
     ClassMonthPlan* before;
@@ -211,7 +214,6 @@ void RoomBalance(BalanceWork& w) {
   w.WaterCoolFree.at(w.Dag_) = cooling.free;
   ClassFanPowerAndGains(w);
   RoomHeatAfterGains(w);
-  const RunTables& rt = runTables();
   // A pass that another follows needs no balance row of the class: the next pass's start clears
   // the balance table, the row's envelope and air flows feed only the bookings and peaks that such
   // a pass leaves out, and nothing reads its residual. An export's rows are written all the same.
