@@ -6,6 +6,7 @@
 
 #include "app/menu_commands.h"
 #include "common/app_state.h"
+#include "export/export_settings.h"
 #include "runtime/file_lookup.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -58,12 +59,8 @@ void SetExportMenu(FormAccess& main) {
   ShowItem(main, "MNUFileExport", false);
   ShowItem(main, "MNUFileExport_M", true);
   ShowItem(main, "MNUExportSetting_M", true);
-  switch (e.OneExport) {
-    case 1: CaptionItem(main, "MNUFileExport_M", "Exportera indata"); break;
-    case 2: CaptionItem(main, "MNUFileExport_M", "Exportera kurvor"); break;
-    case 3: CaptionItem(main, "MNUFileExport_M", "Exportera resultat"); break;
-    default: break;  // an unknown mode keeps the caption the item has
-  }
+  // An unknown mode keeps the caption the item has.
+  if (const std::string caption = SingleExportCaption(e.OneExport); !caption.empty()) CaptionItem(main, "MNUFileExport_M", caption);
 }
 
 void SetExportMenu() {

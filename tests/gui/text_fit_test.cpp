@@ -44,6 +44,8 @@
 #include "calc/diagram_pane.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "gui/export/export_settings_form.h"
+#include "gui/export/variable_list_form.h"
 #include "gui/app/curt.h"
 #include "gui/economy/batch_auto_calc.h"
 #include "gui/economy/batch_window.h"
@@ -2723,6 +2725,8 @@ const std::vector<FitWindow>& FitWindows() {
          w->MNUProperties->trigger();
          r.Check(w);
        }},
+      {"ExportSettingsForm", [](FitRun& r) { r.Check(Shown(new ExportSettingsForm)); }},
+      {"Export", [](FitRun& r) { r.Start(), r.Check(Export::ShowModeless()); }},
   };
   return windows;
 }

@@ -15,6 +15,8 @@
 #include "gui/app/first_window.h"
 #include "gui/app/grunden.h"
 #include "gui/app/present_2017.h"
+#include "gui/export/export_settings_form.h"
+#include "gui/export/variable_list_form.h"
 #include "gui/app/present_about_2017.h"
 #include "gui/app/start_select_file.h"
 #include "gui/common/command_menu_commands.h"
@@ -170,6 +172,8 @@ void RegisterProgramMenuCommands() {
   InstallCoRunWindow();
   RegisterHelperWindowMenuCommands();
   InstallPrintViewCommands();
+  RegisterExportSettingsMenuCommands();
+  RegisterVariableListMenuCommand();
 }
 
 int RunStart(QApplication& app, const std::string& commandLine) {

@@ -1,0 +1,113 @@
+#include "export/variable_list.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <system_error>
+
+#include "model/run/balance_tables.h"
+#include "model/run/class_tables.h"
+#include "model/run/run_tables.h"
+#include "platform/atomic_file.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "platform/system_values.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "settings/settings_startup.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr Integer kVariableListHeadText = 810;
+constexpr Integer kVariableListCornerText = 811;
+constexpr Integer kVariableListWriteFailedText = 9761;
+constexpr int kVariableListGridMinClass = -50;
+constexpr int kVariableListGridMaxClass = 46;
+constexpr int kVariableListGridMaxColumn = 35;
+
+bool VariableListExportColumn(int column) { return (column >= 1 && column <= 6) || (column >= 30 && column <= 32); }
+
+// Point form with the locale's decimal sign.
+std::string VariableListFigure(Single x) {
+  std::string text = Str(x);
+  const std::string& sign = currentLocaleSigns().decimal;
+  if (const auto at = text.find('.'); at != std::string::npos && sign != ".") text.replace(at, 1, sign);
+  return text;
+}
+// The file's field: the figure, then a blank.
+std::string VariableListNumber(Single x) { return VariableListFigure(x) + " "; }
+
+Single VariableListTemperature(int outdoorClass) { return static_cast<Single>(outdoorClass) / 2.0f; }
+
+}  // namespace
+
+Single VariableListValue(const RunTables& rt, int outdoorClass, int column) {
+  if (outdoorClass < kClassMin || outdoorClass > kClassMax || column < 1 || column > kVariableListColumns) return 0.0f;
+  return VariableListExportColumn(column) ? rt.Pv_VarExport.at(outdoorClass, column - 1)
+                                          : rt.ClassCurveTable.at(outdoorClass, column);
+}
+
+const std::string& VariableListName(const RunTables& rt, int column) {
+  static const std::string none;
+  if (column < 1 || column > kVariableListColumns) return none;
+  return VariableListExportColumn(column) ? rt.Pl_VarExportName.at(static_cast<std::size_t>(column - 1))
+                                          : rt.ClassCurveCaptions.at(column);
+}
+
+std::string VariableListText(const RunTables& rt, int lowClass, int highClass) {
+  std::string text = popt().Language().Strings(kVariableListHeadText);
+  for (int j = 1; j <= kVariableListColumns; ++j) text += "\t" + VariableListName(rt, j);
+  text += "\t\r\n";
+  const int first = std::max(lowClass - 1, kClassMin);
+  const int last = std::min(highClass + 1, kClassMax);
+  for (int v = first; v <= last; ++v) {
+    text += VariableListNumber(VariableListTemperature(v));
+    for (int j = 1; j <= kVariableListColumns; ++j) text += "\t" + VariableListNumber(VariableListValue(rt, v, j));
+    text += "\t\r\n";
+  }
+  return text;
+}
+
+std::filesystem::path WriteVariableListFile() {
+  const std::string& folder = settingsStartupState().Ps_TempFolder;
+  const std::filesystem::path file =
+      (folder.empty() ? TempFolder() : std::filesystem::path(folder)) / kVariableListFileName;
+  std::error_code made;
+  std::filesystem::create_directories(file.parent_path(), made);
+  const BalanceTables& bt = balanceTables();
+  const std::string text = VariableListText(runTables(), bt.Kv_LowestUsedClass.at(0), bt.Kv_HighestUsedClass.at(0));
+  if (const AtomicWriteResult written = WriteFileAtomically(file, Utf8ToCp1252(text)); !written) {
+    MsgBox(popt().Language().Strings(kVariableListWriteFailedText) + " " + written.message, vbExclamation);
+    return {};
+  }
+  return file;
+}
+
+void Export_Form_Load(FormAccess& form) {
+  const int low = balanceTables().Kv_LowestUsedClass.at(0);
+  form.SetValue("VS", std::clamp(low, kVariableListGridMinClass, kVariableListGridMaxClass));
+}
+
+void Export_Grid(FormAccess& form) {
+  if (form.Value("VS") > kVariableListGridMaxClass) form.SetValue("VS", kVariableListGridMaxClass);
+  const int first = std::clamp(static_cast<int>(form.Value("VS")), kVariableListGridMinClass, kVariableListGridMaxClass);
+  const int h = std::clamp(static_cast<int>(form.Value("HS")), 1, kVariableListGridMaxColumn);
+  static constexpr std::array<const char*, 6> kColumns = {"l2", "L3", "L4", "L5", "L6", "L7"};
+  const RunTables& rt = runTables();
+  form.SetCaption(ControlId("l1", 0), popt().Language().Strings(kVariableListCornerText));
+  for (int k = 0; k < 6; ++k) form.SetCaption(ControlId(kColumns[static_cast<std::size_t>(k)], 0), VariableListName(rt, h + k));
+  for (int r = 1; r <= 4; ++r) {
+    const int v = first + r - 1;
+    form.SetCaption(ControlId("l1", r), VariableListFigure(VariableListTemperature(v)));
+    for (int k = 0; k < 6; ++k)
+      form.SetCaption(ControlId(kColumns[static_cast<std::size_t>(k)], r), VariableListFigure(VariableListValue(rt, v, h + k)));
+  }
+}
+
+}  // namespace qn7

@@ -1,0 +1,38 @@
+#pragma once
+// The variable list of the last run: up to 40 named quantities per outdoor-temperature class,
+// shown six columns by four classes at a time in the window "Export fil" and written whole to
+// QN7_VAR.TXT in the work folder. Both only read what the run recorded.
+#include <filesystem>
+#include <string>
+
+#include "runtime/types.h"
+
+namespace qn7 {
+
+class FormAccess;
+struct RunTables;
+
+inline constexpr int kVariableListColumns = 40;
+inline constexpr char kVariableListFileName[] = "QN7_VAR.TXT";
+
+// Column 1..40 at class c (-100..100) and its name. The run keeps columns 1-6 and 30-32 in its
+// export table (element j - 1) and the others in the class-curve table.
+Single VariableListValue(const RunTables& rt, int outdoorClass, int column);
+const std::string& VariableListName(const RunTables& rt, int column);
+
+// The file's text (UTF-8, CR LF): the heading line, then one line per class from lowClass - 1 to
+// highClass + 1 (held to -100..100), each number followed by a blank, each field by a TAB.
+std::string VariableListText(const RunTables& rt, int lowClass, int highClass);
+
+// Writes QN7_VAR.TXT in Windows-1252 into the work folder (the temporary folder when none is
+// set) for the classes in use of the last run, replacing the old file. A failed write says so
+// (language text 9761) and leaves the old file; the answer is the file, empty on failure.
+std::filesystem::path WriteVariableListFile();
+
+// The window: Form_Load sets the class bar to the lowest class in use (held to its range -50..46);
+// Grid fills the labels from the two scroll bars' positions, its figures in the file's form (the
+// locale's decimal sign, as every window of the program shows its numbers) without the blank.
+void Export_Form_Load(FormAccess& form);
+void Export_Grid(FormAccess& form);
+
+}  // namespace qn7

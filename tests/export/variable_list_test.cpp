@@ -1,0 +1,212 @@
+// The variable list's file QN7_VAR.TXT and its window grid: the number form under both decimal
+// signs, the class range, the grid's edges, and the file after a real run read back.
+#include "export/variable_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/run_driver.h"
+#include "common/program_context.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "runtime/codepage.h"
+#include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "settings/settings_state.h"
+#include "support/scratch_folder.h"
+#include "support/started_program.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+std::vector<std::string> VariableListLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find("\r\n", at);
+    EXPECT_NE(end, std::string::npos) << "a line without CR LF";
+    if (end == std::string::npos) break;
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+std::vector<std::string> VariableListFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1) fields.push_back(line.substr(at, tab - at));
+  fields.push_back(line.substr(at));
+  return fields;
+}
+
+class VariableList : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    popt().Language().SetStrings(810, "Utetemp °C");
+    popt().Language().SetStrings(811, "Utetemp \\ Variabel");
+  }
+};
+
+TEST_F(VariableList, TheClassLineOfTheWorkedExampleUnderBothDecimalSigns) {
+  RunTables& rt = runTables();
+  rt.Pv_VarExport.at(-21, 0) = 2.5f;    // column 1
+  rt.Pv_VarExport.at(-21, 1) = -0.75f;  // column 2
+  rt.ClassCurveTable.at(-21, 7) = 1234567.8f;  // seven significant digits: 1234568
+  rt.Pl_VarExportName.at(0) = "Utetemp dag";
+  rt.ClassCurveCaptions.at(16) = "Tilluft";
+  struct Case {
+    const char* decimal;
+    const char* begins;   // the class's temperature, then columns 1 and 2
+    const char* seventh;  // column 7
+  };
+  const Case cases[] = {{".", "-10.5 \t 2.5 \t-.75 \t", " 1234568 "}, {",", "-10,5 \t 2,5 \t-,75 \t", " 1234568 "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.decimal);
+    LocaleSigns signs;
+    signs.decimal = c.decimal;
+    ScopedLocaleSigns scope(signs);
+    const std::vector<std::string> lines = VariableListLines(VariableListText(rt, -20, -20));
+    ASSERT_EQ(lines.size(), 4u);  // the heading and classes -21, -20, -19
+    const std::vector<std::string> head = VariableListFields(lines[0]);
+    ASSERT_EQ(head.size(), 42u);  // heading, 40 names, the empty field after the closing TAB
+    EXPECT_EQ(head[0], "Utetemp °C");
+    EXPECT_EQ(head[1], "Utetemp dag");
+    EXPECT_EQ(head[16], "Tilluft");
+    EXPECT_EQ(head[41], "");
+    EXPECT_EQ(lines[1].rfind(c.begins, 0), 0u) << lines[1];
+    const std::vector<std::string> fields = VariableListFields(lines[1]);
+    ASSERT_EQ(fields.size(), 42u);
+    EXPECT_EQ(fields[7], c.seventh);
+    EXPECT_EQ(fields[40], " 0 ");
+    EXPECT_EQ(fields[41], "");
+    EXPECT_EQ(lines[3].rfind(std::string("-9") + c.decimal + "5 \t", 0), 0u) << lines[3];
+  }
+}
+
+TEST_F(VariableList, TheFileSpansTheClassesInUseWithOneMoreOnEachSideWithinTheTable) {
+  struct Case {
+    int low, high;
+    std::size_t lines;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      {-40, 40, 83, "-20.5 ", " 20.5 "},  // 40 - (-40) + 3
+      {-100, 100, 201, "-50 ", " 50 "},   // held to the table's -100..100
+      {0, 0, 3, "-.5 ", " .5 "},          // the empty table before any run
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.low);
+    const std::vector<std::string> lines = VariableListLines(VariableListText(runTables(), c.low, c.high));
+    ASSERT_EQ(lines.size(), c.lines + 1);
+    EXPECT_EQ(VariableListFields(lines[1])[0], c.first);
+    EXPECT_EQ(VariableListFields(lines.back())[0], c.last);
+  }
+}
+
+TEST_F(VariableList, TheGridShowsSixColumnsByFourClassesFromTheBars) {
+  RunTables& rt = runTables();
+  rt.ClassCurveCaptions.at(35) = "k35";
+  rt.ClassCurveCaptions.at(40) = "k40";
+  rt.ClassCurveTable.at(49, 40) = -0.25f;
+  rt.Pv_VarExport.at(-41, 2) = 12.0f;  // column 3
+  rt.Pl_VarExportName.at(2) = "Timmar dag";
+  balanceTables().Kv_LowestUsedClass.at(0) = -41;
+  MapFormAccess form("Export");
+  form.Add("VS", "VScrollBar");
+  form.Add("HS", "HScrollBar");
+  for (const char* name : {"l1", "l2", "L3", "L4", "L5", "L6", "L7"})
+    for (int i = 0; i <= 4; ++i) form.Add(name, "Label", i);
+  form.SetValue("HS", 1);
+  Export_Form_Load(form);
+  EXPECT_EQ(form.Value("VS"), -41);
+  Export_Grid(form);
+  EXPECT_EQ(form.Caption(ControlId("l1", 0)), "Utetemp \\ Variabel");
+  EXPECT_EQ(form.Caption(ControlId("L4", 0)), "Timmar dag");
+  EXPECT_EQ(form.Caption(ControlId("l1", 1)), "-20.5");
+  EXPECT_EQ(form.Caption(ControlId("L4", 1)), " 12");
+  // The right and lower edges: columns 35..40, and class 49 (24.5 °C) in the last row.
+  form.SetValue("HS", 35);
+  form.SetValue("VS", 46);
+  Export_Grid(form);
+  EXPECT_EQ(form.Caption(ControlId("l2", 0)), "k35");
+  EXPECT_EQ(form.Caption(ControlId("L7", 0)), "k40");
+  EXPECT_EQ(form.Caption(ControlId("l1", 4)), " 24.5");
+  EXPECT_EQ(form.Caption(ControlId("L7", 4)), "-.25");
+  {
+    LocaleSigns comma;
+    comma.decimal = ",";
+    ScopedLocaleSigns scope(comma);
+    Export_Grid(form);
+    EXPECT_EQ(form.Caption(ControlId("l1", 4)), " 24,5");
+    EXPECT_EQ(form.Caption(ControlId("L7", 4)), "-,25");
+  }
+  // A lowest class beyond the bar's range sets the bar to its end.
+  balanceTables().Kv_LowestUsedClass.at(0) = -60;
+  Export_Form_Load(form);
+  EXPECT_EQ(form.Value("VS"), -50);
+}
+
+// A column of the file is a figure of the run: the day parts' temperatures of each class, and
+// day-part hours that over all classes add up to the year's 8760.
+TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
+  test::StartedProgram program("Kontor.QN7");
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes boxes;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  test::ScratchFolder folder;
+  settingsStartupState().Ps_TempFolder = (folder / "QN7").string();
+  const std::filesystem::path file = WriteVariableListFile();
+  ASSERT_EQ(file, folder / "QN7" / "QN7_VAR.TXT");
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::vector<std::string> lines = VariableListLines(Cp1252ToUtf8(bytes.str()));
+  const int low = balanceTables().Kv_LowestUsedClass.at(0);
+  const int high = balanceTables().Kv_HighestUsedClass.at(0);
+  ASSERT_LT(low, high);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(high - low + 3 + 1));
+  const std::vector<std::string> head = VariableListFields(lines[0]);
+  ASSERT_EQ(head.size(), 42u);
+  EXPECT_EQ(head[1], popt().Language().Strings(1176));
+  EXPECT_EQ(head[5], popt().Language().Strings(1177));
+  EXPECT_EQ(head[6], popt().Language().Strings(1178));
+  EXPECT_EQ(head[3], popt().Language().Strings(1309));
+  EXPECT_EQ(head[4], popt().Language().Strings(1310));
+  double hours = 0.0;
+  int checked = 0;
+  for (std::size_t n = 1; n < lines.size(); ++n) {
+    const std::vector<std::string> f = VariableListFields(lines[n]);
+    ASSERT_EQ(f.size(), 42u);
+    const int v = low - 1 + static_cast<int>(n) - 1;
+    EXPECT_DOUBLE_EQ(std::stod(f[0]), v / 2.0);
+    const double dayHours = std::stod(f[3]);
+    const double nightHours = std::stod(f[4]);
+    hours += dayHours + nightHours;
+    // Columns 1 and 2 are the day parts' outdoor temperatures of a class in use, to seven digits;
+    // the run writes no class outside those.
+    const RunTables& rt = runTables();
+    if (v < low || v > high) continue;
+    EXPECT_NEAR(std::stod(f[1]), rt.Kv_DayPartTemp.at(1, v), 1e-5 * (1.0 + std::abs(rt.Kv_DayPartTemp.at(1, v)))) << v;
+    EXPECT_NEAR(std::stod(f[2]), rt.Kv_DayPartTemp.at(2, v), 1e-5 * (1.0 + std::abs(rt.Kv_DayPartTemp.at(2, v)))) << v;
+    if (dayHours + nightHours > 0) ++checked;
+  }
+  EXPECT_GT(checked, 20);
+  // One user day covers the whole year of this building; each line rounds two counts.
+  EXPECT_NEAR(hours, 8760.0, static_cast<double>(lines.size() - 1));
+}
+
+}  // namespace
+}  // namespace qn7
