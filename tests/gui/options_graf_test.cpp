@@ -3,6 +3,7 @@
 // stores the typed values (the leakage variation worked by hand), boxes that refuse bad input with
 // nothing stored, and Cancel and the close box that store nothing and hand the editor back.
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
