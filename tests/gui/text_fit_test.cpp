@@ -46,6 +46,7 @@
 #include "common/app_state.h"
 #include "gui/export/export_settings_form.h"
 #include "gui/export/variable_list_form.h"
+#include "gui/export/copy_to_excel_confirm.h"
 #include "gui/app/curt.h"
 #include "gui/economy/batch_auto_calc.h"
 #include "gui/economy/batch_window.h"
@@ -602,7 +603,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
       "Scenario result panel", "Scenario split panel",
-      "ReportGenerate", "ReportGenerate properties"};
+      "ReportGenerate", "ReportGenerate properties",
+      "ConfirmCopyToExcelForm"};
   return same.count(entry) > 0;
 }
 
@@ -2727,6 +2729,7 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"ExportSettingsForm", [](FitRun& r) { r.Check(Shown(new ExportSettingsForm)); }},
       {"Export", [](FitRun& r) { r.Start(), r.Check(Export::ShowModeless()); }},
+      {"ConfirmCopyToExcelForm", [](FitRun& r) { r.Start(), r.Check(ConfirmCopyToExcelForm::ShowConfirm()); }},
   };
   return windows;
 }
