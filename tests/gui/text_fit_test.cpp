@@ -46,6 +46,7 @@
 #include "common/app_state.h"
 #include "gui/export/export_settings_form.h"
 #include "gui/export/variable_list_form.h"
+#include "gui/export/copy_to_excel_confirm.h"
 #include "gui/app/curt.h"
 #include "gui/economy/batch_auto_calc.h"
 #include "gui/economy/batch_window.h"
@@ -610,7 +611,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ReportGenerate reading",
       "ReportGenerate equation editor", "ReportGenerate equation parameters",
       "ReportGenerate variables", "ReportGenerate variable selection",
-      "ReportGenerate graph panel"};
+      "ReportGenerate graph panel",
+      "ConfirmCopyToExcelForm"};
   return same.count(entry) > 0;
 }
 
@@ -2794,6 +2796,7 @@ const std::vector<FitWindow>& FitWindows() {
          ReportGraphsOf(w)->DiagramListAdd->click();
          r.Check(w);
        }},
+      {"ConfirmCopyToExcelForm", [](FitRun& r) { r.Start(), r.Check(ConfirmCopyToExcelForm::ShowConfirm()); }},
   };
   return windows;
 }
