@@ -47,6 +47,7 @@
 #include "gui/export/export_settings_form.h"
 #include "gui/export/variable_list_form.h"
 #include "gui/export/copy_to_excel_confirm.h"
+#include "gui/export/copy_to_excel_form.h"
 #include "gui/app/curt.h"
 #include "gui/economy/batch_auto_calc.h"
 #include "gui/economy/batch_window.h"
@@ -612,7 +613,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ReportGenerate equation editor", "ReportGenerate equation parameters",
       "ReportGenerate variables", "ReportGenerate variable selection",
       "ReportGenerate graph panel",
-      "ConfirmCopyToExcelForm"};
+      "ConfirmCopyToExcelForm", "CopyToExcelForm", "CopyToExcelForm series", "CopyToExcelForm preview"};
   return same.count(entry) > 0;
 }
 
@@ -2797,6 +2798,21 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"ConfirmCopyToExcelForm", [](FitRun& r) { r.Start(), r.Check(ConfirmCopyToExcelForm::ShowConfirm()); }},
+      {"CopyToExcelForm", [](FitRun& r) { r.Start(), r.Check(CopyToExcelForm::ShowModeless()); }},
+      {"CopyToExcelForm series",
+       [](FitRun& r) {
+         r.Start();
+         CopyToExcelForm* w = CopyToExcelForm::ShowModeless();
+         w->MakeExcelSheet->click();
+         r.Check(w);
+       }},
+      {"CopyToExcelForm preview",
+       [](FitRun& r) {
+         r.Start();
+         CopyToExcelForm* w = CopyToExcelForm::ShowModeless();
+         w->MNUClosePreVeiw->trigger();
+         r.Check(w);
+       }},
   };
   return windows;
 }
