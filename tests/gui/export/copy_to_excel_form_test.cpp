@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -213,6 +214,9 @@ TEST_F(GuiCopyToExcel, TemplatesAreWrittenAndReadBackByteForByteAndABadOneChange
   w->Orientation[1]->click();
   w->TemplateName->setText(QString::fromUtf8("Två grupper"));
   w->Group[2]->click();  // bought energy off: 3 closes up
+  // The losses' percent option is the dialog's own: no template line holds it.
+  w->Option_4[1]->click();
+  EXPECT_EQ(w->EE()->HeatBalance_Option, 1);
   const std::filesystem::path chosen = folder_.path() / "mall.txt";
   dialogs_.QueueSave(chosen);
   w->MnuSaveAs->trigger();
@@ -223,6 +227,7 @@ TEST_F(GuiCopyToExcel, TemplatesAreWrittenAndReadBackByteForByteAndABadOneChange
   EXPECT_EQ(bytes.rfind("<Orientation>Landscape</>\r\n<TemplateName>Tv\xE5 grupper</>\r\n", 0), 0u) << bytes.substr(0, 80);
   EXPECT_NE(bytes.find("<BoughtEnergy>0</>\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("<HeatBalance>3</>\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.find("HeatBalance_Option"), std::string::npos);
 
   // An empty template after Yes, then the file back: the dialog shows it and writes it the same.
   boxes.QueueAnswer(vbYes);
@@ -235,9 +240,15 @@ TEST_F(GuiCopyToExcel, TemplatesAreWrittenAndReadBackByteForByteAndABadOneChange
   EXPECT_EQ(w->TemplateName->text().toStdString(), "Två grupper");
   EXPECT_FALSE(w->Group[2]->isChecked());
   EXPECT_EQ(w->Order[3]->text(), "3");
+  EXPECT_TRUE(w->Option_4[0]->isChecked());
   std::filesystem::remove(working);
   w->MnuSave->trigger();
   EXPECT_EQ(test::ReadFile(working), bytes);
+  // "Spara" writes the working file only: the template loaded last keeps its bytes.
+  w->TemplateName->setText(QStringLiteral("Annan"));
+  w->MnuSave->trigger();
+  EXPECT_NE(test::ReadFile(working).find("<TemplateName>Annan</>\r\n"), std::string::npos);
+  EXPECT_EQ(test::ReadFile(chosen), bytes);
   EXPECT_EQ(popt().Adress().Project().Dir.rfind(folder_.path().string(), 0), 0u) << popt().Adress().Project().Dir;
 
   // A file that holds no template: told, nothing changes.
@@ -248,7 +259,7 @@ TEST_F(GuiCopyToExcel, TemplatesAreWrittenAndReadBackByteForByteAndABadOneChange
   dialogs_.QueueOpen(bad);
   w->MnuLoad->trigger();
   EXPECT_EQ(boxes.Prompts().size(), 1u);
-  EXPECT_EQ(w->TemplateName->text().toStdString(), "Två grupper");
+  EXPECT_EQ(w->TemplateName->text().toStdString(), "Annan");
   EXPECT_EQ(w->EE()->Different(loaded), "EQUAL");
   EXPECT_EQ(test::ReadFile(bad), "inget");
   EXPECT_TRUE(w->Orientation[1]->isChecked());
@@ -308,6 +319,15 @@ TEST_F(GuiCopyToExcel, ThePreviewShowsTheRunsCellsAndScrollsInBothLanguages) {
     EXPECT_EQ(first->x(), 0);
     w->MNUClosePreVeiw->trigger();
     EXPECT_EQ(w->EE()->NextFreeColumn, 0);
+    // Building parameters alone, down a column: the identity row, a header and two items fit
+    // without a scroll bar.
+    w->Orientation[0]->click();
+    for (int i = 0; i < 5; ++i) w->Group[static_cast<std::size_t>(i)]->click();
+    w->MNUClosePreVeiw->trigger();
+    EXPECT_EQ(w->MaxNrOfPreViewRows, 4);
+    EXPECT_TRUE(w->Test_PB->isVisible());
+    EXPECT_FALSE(w->VScroll->isVisible() || w->HScroll->isVisible());
+    w->MNUClosePreVeiw->trigger();
     delete w;
   }
   EXPECT_TRUE(boxes.Prompts().empty());
@@ -350,6 +370,12 @@ TEST_F(GuiCopyToExcel, ASeriesWorkbookStartedHereAndExtendedTwiceHoldsEveryRun) 
     QPointer<ConfirmCopyToExcelForm> confirm = ConfirmCopyToExcelForm::ShowConfirm();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->FilnameNameLabel->text().toStdString(), "Kontor.qn7_" + std::to_string(ExcelResults().Act_NrOfRun + 1));
+    // The date of the project file the runs are saved beside, when it is there.
+    const QString date = confirm->FileTime_Label->text();
+    EXPECT_EQ(date.isEmpty(), !std::filesystem::exists(ExcelResults().QN7Fil)) << date.toStdString();
+    if (!date.isEmpty()) {
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$")).match(date).hasMatch()) << date.toStdString();
+    }
     confirm->FileNameSimId_Text->setText(QString::fromUtf8(comment));
     confirm->Ok->click();
     EXPECT_TRUE(Gone(confirm));
