@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "export/result_runs_export.h"
+#include "gui/export/copy_to_excel_form.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/window_registry.h"
@@ -61,6 +64,10 @@ void ConfirmCopyToExcelForm::Form_Load() {
 }
 
 void ConfirmCopyToExcelForm::Ok_Click() {
+  // The writer draws its progress bar on the export dialog; without one open it gets one that
+  // is never shown.
+  std::unique_ptr<CopyToExcelForm> hidden;
+  if (CopyToExcelForm::Loaded() == nullptr) hidden = std::make_unique<CopyToExcelForm>(MainWindow());
   if (ConfirmCopyToExcelOk(ExcelResults(), ThisFunctionStop->isChecked(), FileNameSimId_Text->text().toStdString()) !=
       ConfirmOutcome::NoWorkbook)
     close();

@@ -105,6 +105,14 @@ TEST_F(GuiCopyToExcel, TheEntryOpensTheDialogOnlyForVersionTwoWithoutItsCheckMar
   EXPECT_TRUE(w->HideProjekt->isVisible());
   EXPECT_FALSE(w->ProjektControls->isVisible());
   EXPECT_FALSE(w->AddExcelDoc_Command->isEnabled());
+  // A group number outside 0..6 is told; Cancel breaks the writing off.
+  boxes.QueueAnswer(vbCancel);
+  EXPECT_EQ(w->GetMaxNr(7), 0);
+  ASSERT_EQ(boxes.Prompts().size(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], "Can't set Subindex = 7 in GetMaxNr. Must be between 0 to 6");
+  EXPECT_TRUE(w->EE()->Aborted());
+  EXPECT_EQ(w->GetMaxNr(6), 2);
+  boxes.Clear();
   delete w;
 
   // A series with a run stored opens the confirmation in its place.
