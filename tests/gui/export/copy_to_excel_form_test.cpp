@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "gui/shipped_office_fixture.h"
 #include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
+#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
 #include "platform/spreadsheet.h"
@@ -125,6 +127,29 @@ TEST_F(GuiCopyToExcel, TheEntryOpensTheDialogOnlyForVersionTwoWithoutItsCheckMar
   confirm->Cancel->click();
   EXPECT_TRUE(Gone(confirm));
   EXPECT_EQ(ExcelResults().Act_NrOfRun, 1);
+}
+
+TEST_F(GuiCopyToExcel, OtherwiseTheEntryRunsTheResultWindowsQuickExport) {
+  MemoryClipboard clip;
+  ScopedClipboard clipScope{clip};
+  popt().ExcelExportToClipboard = 1;
+  struct Case {
+    Integer version, fastResult;
+  };
+  for (const Case& c : {Case{1, 0}, Case{0, 0}, Case{2, 1}}) {
+    SCOPED_TRACE(c.version * 10 + c.fastResult);
+    appState().exportSettings.FastResult = c.fastResult;
+    popt().ExcelExportVersion = c.version;
+    clip.Clear();
+    Trigger();
+    EXPECT_EQ(CopyToExcelForm::Loaded(), nullptr);
+    // The result page's range on the clipboard, its rows as lines.
+    const std::string text = clip.GetText();
+    EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 30);
+    // A click leaves the check mark as the settings give it.
+    EXPECT_EQ(Entry()->isChecked(), c.fastResult == 1);
+  }
+  popt().ExcelExportToClipboard = 0;
 }
 
 TEST_F(GuiCopyToExcel, ClicksNumberTheGroupsAndOnlyOkOrSaveHandTheCopyBack) {
