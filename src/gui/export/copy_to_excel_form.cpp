@@ -372,8 +372,11 @@ void CopyToExcelForm::Build() {
 }
 
 void CopyToExcelForm::Connect() {
+  // Once the working copy is handed back the window only closes: nothing acts on it any more.
   const auto on = [this](auto* sender, auto signal, auto handler) {
-    connect(sender, signal, this, [handler] { RunReported([&] { handler(); }); });
+    connect(sender, signal, this, [this, handler] {
+      if (EE_ != nullptr) RunReported([&] { handler(); });
+    });
   };
   for (int i = 0; i < 6; ++i) {
     on(Group[static_cast<std::size_t>(i)], &QCheckBox::clicked, [this, i] { Group_Click(i); });
@@ -443,7 +446,7 @@ void CopyToExcelForm::Connect() {
 }
 
 bool CopyToExcelForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) {
+  if (event->type() == QEvent::MouseButtonPress && EE_ != nullptr) {
     for (int g = 1; g <= 6; ++g) {
       const auto& boxes = ItemOrders[static_cast<std::size_t>(g)];
       if (const auto it = std::find(boxes.begin(), boxes.end(), watched); it != boxes.end()) {
