@@ -367,7 +367,8 @@ TEST_F(GuiCopyToExcel, ThePreviewShowsTheRunsCellsAndScrollsInBothLanguages) {
 }
 
 // Started from the dialog, extended twice from the confirmation with edited comments, read back
-// column by column; No on the start writes nothing; a workbook that cannot be read is left alone.
+// column by column, stopped and continued from the dialog; No on the start writes nothing; a
+// workbook that cannot be read is left alone.
 TEST_F(GuiCopyToExcel, ASeriesWorkbookStartedHereAndExtendedTwiceHoldsEveryRun) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "no unzip";
   popt().Language().SetStrings(9155, "Arbetsboken kunde inte läsas. Ingenting har skrivits.");
@@ -415,20 +416,44 @@ TEST_F(GuiCopyToExcel, ASeriesWorkbookStartedHereAndExtendedTwiceHoldsEveryRun) 
   }
   EXPECT_EQ(ExcelResults().Act_NrOfRun, 3);
 
+  // Stopped from the confirmation, the series keeps its workbook: the entry opens the dialog
+  // again, where adding is offered and continues the same workbook.
+  QPointer<ConfirmCopyToExcelForm> stop = ConfirmCopyToExcelForm::ShowConfirm();
+  stop->ThisFunctionStop->setChecked(true);
+  stop->Ok->click();
+  EXPECT_TRUE(Gone(stop));
+  EXPECT_EQ(ExcelResults().MakeExcelSheet, 0);
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  window = w;
+  EXPECT_TRUE(w->AddExcelDoc_Command->isEnabled());
+  EXPECT_TRUE(w->HideProjekt->isVisible());
+  w->MakeExcelSheet->click();
+  w->Kommentar_Text->setText(QString::fromUtf8("Fjärde"));
+  w->AddExcelDoc_Command->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(ExcelResults().Act_NrOfRun, 4);
+  EXPECT_EQ(ExcelResults().MakeExcelSheet, 1);
+
   const Workbook book = ReadWorkbookFromXlsx(sub / "Serie.xlsx");
   ASSERT_GE(book.SheetCount(), 1u);
   const MemoryWorksheet& sheet = book.Sheet(1);
   std::vector<Long> runs;
   for (Long col = 2; col <= 40; ++col)
     if (sheet.Value(1, col).ToString().find('_') != std::string::npos) runs.push_back(col);
-  ASSERT_EQ(runs.size(), 3u);
+  ASSERT_EQ(runs.size(), 4u);
   Long row = 0;
   for (Long r = 1; r <= 200 && row == 0; ++r)
     if (sheet.Value(r, 1).ToString() == "Köpt.Värme totalt") row = r;
   ASSERT_GT(row, 0);
-  const std::array<const char*, 3> comments{"Första", "Andra", "Tredje"};
-  for (std::size_t k = 0; k < 3; ++k) {
+  const std::array<const char*, 4> comments{"Första", "Andra", "Tredje", "Fjärde"};
+  for (std::size_t k = 0; k < 4; ++k) {
     EXPECT_EQ(sheet.Value(3, runs[k]).ToString(), comments[k]) << k;
+    // The first block holds the description, day, night, total and unit (columns 1..5, its label
+    // over day in 2), each later one day, night and total: run 2 at 6, then 3 apart.
+    if (k > 0) {
+      EXPECT_EQ(runs[k] - runs[k - 1], k == 1 ? 4 : 3) << k;
+    }
     EXPECT_NEAR(sheet.Value(row, runs[k] + 2).ToDouble(), bought / area, 0.0051) << k;
   }
   const std::string before = test::ReadFile(sub / "Serie.xlsx");
@@ -441,7 +466,7 @@ TEST_F(GuiCopyToExcel, ASeriesWorkbookStartedHereAndExtendedTwiceHoldsEveryRun) 
   ASSERT_FALSE(boxes.Prompts().empty());
   EXPECT_EQ(boxes.Prompts().back().rfind("Arbetsboken kunde inte läsas", 0), 0u) << boxes.Prompts().back();
   EXPECT_EQ(test::ReadFile(sub / "Serie.xlsx"), "bok");
-  EXPECT_EQ(ExcelResults().Act_NrOfRun, 3);
+  EXPECT_EQ(ExcelResults().Act_NrOfRun, 4);
   EXPECT_FALSE(before.empty());
 }
 
