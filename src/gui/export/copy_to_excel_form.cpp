@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -316,6 +317,8 @@ QWidget* CopyToExcelForm::BuildTabs() {
     grid->setColumnStretch(4, 1);
     Selection_Tabs->addTab(page, U(spec.caption));
   }
+  // Every group's tab in sight at once.
+  Selection_Tabs->setMinimumWidth(Selection_Tabs->tabBar()->sizeHint().width() + LayoutPixels(120));
   column->addWidget(Selection_Tabs);
   auto* all = new QHBoxLayout;
   SettAllInTab[0] = MakeButton(panel, "SettAllInTab", "Bocka för all på denna flik", 0);
