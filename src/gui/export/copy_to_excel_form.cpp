@@ -43,38 +43,38 @@ constexpr double kCellWidth = 1935;
 constexpr double kCellHeight = 285;
 constexpr const char* kIncomplete = "Ofullständigt";
 
-struct TabSpec {
+struct GroupTab {
   const char* caption;
   std::vector<const char*> items;
 };
 
-const std::array<TabSpec, 6>& Tabs() {
+const std::array<GroupTab, 6>& Tabs() {
   static const std::vector<const char*> energy{
       "Radiator värme", "Värmebatteri",      "Varmvatten varme", "Solfångarvärme",    "Total värme",
       "Återvunnen värme", "El Kylmasin vattenkrets", "El Kylmasin batteri", "El Belysning", "El Masiner",
       "El Fläktar",     "Extra elförbrukare", "Solcells El",     "Total El",          "Kyla vattenkrets",
       "Kyla batteri",   "Total kyla",        "Återvunnen kyla", "Avgiven värme person", "Solvärme genom fönster"};
-  static const std::array<TabSpec, 6> tabs{
-      TabSpec{"Energibehov", energy},
-      TabSpec{"Effektbehov ", energy},
-      TabSpec{"Värmeproduktion",
+  static const std::array<GroupTab, 6> tabs{
+      GroupTab{"Energibehov", energy},
+      GroupTab{"Effektbehov ", energy},
+      GroupTab{"Värmeproduktion",
               {"Prod.Radiatorvärme", "Prod.Ventilationsvärme", "Prod.Varmvattenvärme", "Prod.Värme totalt",
                "Köpt.Radiatorvärme", "Köpt.Ventilationsvärme", "Köpt.Varmvattenvärme", "Köpt.Värme totalt",
                "Prod.Radiatorvärme-El", "Prod.Ventilationsvärme-El", "Prod.Varmvattenvärme-El", "Prod.Värme-El totalt",
                "Köpt.Radiatorvärme-El", "Köpt.Ventilationsvärme-El", "Köpt.Varmvattenvärme-El",
                "Prod.Radiatorvärme-Solfångare", "Prod.Ventilationsvärme-Solfångare", "Prod.Varmvattenvärme-Solfångar",
                "Prod.Värme-Solfångare totalt"}},
-      TabSpec{"Förluster",
+      GroupTab{"Förluster",
               {"Transmission söderfasad", "Transmission österfasad", "Transmission västerfasad",
                "Transmission norrfasad", "Transmission fasader exkl fönster/dörrar", "Transmission fönster",
                "Transmission fasader", "Tran.tak exkl fönster", "Transmission tak", "Transmission bottenplatta",
                "Transmission", "Luftläckage", "Ventilation", "Avloppsförluster"}},
-      TabSpec{"Specifik energi",
+      GroupTab{"Specifik energi",
               {"Radiatorvärme", "Värmning av tilluft", "Varmvatten", "Summa värmeenergi", "Fjärrkyla",
                "Kylmaskin vattenkrets", "Kylmaskin luftkyla", "Belysning", "Maskiner", "Fläktar", "Extra elförbrukare",
                "Solceller", "Fastighetsel", "Solfångarenergi", "Specifik energianv.", "Max installerad effekt",
                "Tillägg pga luftflöde", "Tillägg pga area"}},
-      TabSpec{"Byggnadsparametrar", {"Um", "Luftläckage"}}};
+      GroupTab{"Byggnadsparametrar", {"Um", "Luftläckage"}}};
   return tabs;
 }
 
@@ -286,7 +286,7 @@ QWidget* CopyToExcelForm::BuildTabs() {
   static constexpr std::array<const char*, 7> kItemNames{"", "Group_1", "Group_2", "Group_3", "Group_4", "Group_5", "Group_6"};
   static constexpr std::array<const char*, 7> kOrderNames{"", "Order_1", "Order_2", "Order_3", "Order_4", "Order_5", "Order_6"};
   for (int g = 1; g <= 6; ++g) {
-    const TabSpec& spec = Tabs()[static_cast<std::size_t>(g - 1)];
+    const GroupTab& tab = Tabs()[static_cast<std::size_t>(g - 1)];
     auto* page = new QWidget(Selection_Tabs);
     auto* grid = new QGridLayout(page);
     OrdAuto[static_cast<std::size_t>(g)] = Check(page, "OrdAuto", "Auto", g);
@@ -294,8 +294,8 @@ QWidget* CopyToExcelForm::BuildTabs() {
     grid->addWidget(NamedControl(new QLabel(U("Ordning"), page), "Label3", 5 + g), 0, 1);
     grid->addWidget(OrdAuto[static_cast<std::size_t>(g)], 0, 0);
     const int rows = 10;
-    for (std::size_t i = 0; i < spec.items.size(); ++i) {
-      auto* box = Check(page, kItemNames[static_cast<std::size_t>(g)], spec.items[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < tab.items.size(); ++i) {
+      auto* box = Check(page, kItemNames[static_cast<std::size_t>(g)], tab.items[i], static_cast<int>(i));
       auto* order = OrderBox(page, kOrderNames[static_cast<std::size_t>(g)], static_cast<int>(i));
       order->installEventFilter(this);
       Items[static_cast<std::size_t>(g)].push_back(box);
@@ -315,7 +315,7 @@ QWidget* CopyToExcelForm::BuildTabs() {
     }
     grid->setRowStretch(rows + 1, 1);
     grid->setColumnStretch(4, 1);
-    Selection_Tabs->addTab(page, U(spec.caption));
+    Selection_Tabs->addTab(page, U(tab.caption));
   }
   // Every group's tab in sight at once.
   Selection_Tabs->setMinimumWidth(Selection_Tabs->tabBar()->sizeHint().width() + LayoutPixels(120));
