@@ -156,7 +156,7 @@ void CopyToExcelForm::BuildMenus() {
   MnuOk = item(MnuFile, "MnuOk", "Spara och Avsluta");
   MnuCancel = item(MnuFile, "MnuCancel", "Avsluta");
   // No earlier templates are kept, so the entry has nothing to offer.
-  MnuLatest = NamedControl(Menus->addAction(U("Tidagare förlagor")), "MnuLatest");
+  MnuLatest = NamedControl(Menus->addAction(U("Tidigare förlagor")), "MnuLatest");
   MnuLatest->setEnabled(false);
   MNUClosePreVeiw = NamedControl(Menus->addAction(U("Förhandsvisning")), "MNUClosePreVeiw");
 }
