@@ -13,6 +13,7 @@
 #include "model/project.h"
 #include "model/results/multi_result_class.h"
 #include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "model/run/run_state.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -56,7 +57,8 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
         static_cast<const RunTablesBesideHeatUnits&>(*from.tables.made());
     run->userDayShares.reset();
     run->yearResult.reset();
-    run->monthResults.reset();
+    // The month sets are made anew as the run reads them, in the storage of the earlier case's.
+    if (MonthResultTable* months = run->monthResults.made()) months->SpareAll();
     run->multiResult.reset();
     run->coRunResult.reset();
     run->specificEnergyBreakdown.reset();

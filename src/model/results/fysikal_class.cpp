@@ -255,6 +255,13 @@ void FysikalClass::ZeroEnergy() {
   for (auto& row : ClassEnergies()) row.fill(0.0f);
 }
 
+void FysikalClass::Renew() {
+  SetNew();
+  namn_.clear();
+  sNamn_.clear();
+  if (energy_) ZeroEnergy();
+}
+
 void FysikalClass::MakeClassEnergies() { energy_.table = std::make_unique<ClassEnergyTable>(); }
 
 FysikalClass::ClassEnergyHolder::ClassEnergyHolder(const ClassEnergyHolder& o) {

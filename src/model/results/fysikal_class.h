@@ -232,6 +232,8 @@ class FysikalClass {
   void ZeroEffect();
   // The whole class-energy table to 0.
   void ZeroEnergy();
+  // As a new record: every value 0, no names.
+  void Renew();
   // Period 0: the smaller of the day and night powers and costs of power; the sums of energies and
   // costs of energy.
   void SumDay();

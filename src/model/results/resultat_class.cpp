@@ -204,6 +204,18 @@ std::unique_ptr<ResultatClass> ResultatClass::Clone() const {
   return copy;
 }
 
+void ResultatClass::Renew() {
+  for (const Key& key : kFullList) {
+    std::shared_ptr<FysikalClass>& slot = Slot(key);
+    if (slot && slot.use_count() == 1)
+      slot->Renew();
+    else
+      slot = std::make_shared<FysikalClass>();
+  }
+  for (int i = 3; i < kVentSlots; ++i) vent_[i].reset();
+  Rename();
+}
+
 void ResultatClass::NewRecord(std::shared_ptr<FysikalClass>& slot) { slot = std::make_shared<FysikalClass>(); }
 
 // ---- Members -----------------------------------------------------------------------------------

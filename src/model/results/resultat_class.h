@@ -58,6 +58,10 @@ class ResultatClass {
   // A set with copies of this set's records: what a holder's value copy (a copied run) holds.
   // Empty slots stay empty.
   std::unique_ptr<ResultatClass> Clone() const;
+  // The set as a new one is, in the records it holds: each slot of creation its own record, every
+  // value 0 and the names given anew, the others empty. A record this set shares with another
+  // holder is replaced by a new one, so that the other keeps its figures.
+  void Renew();
 
   // ---- Single parts: a read creates the record of an empty slot; a write stores the given one -
   QN7_HOT FysikalClass& Part(ResultPart part) { return *Shared(part); }

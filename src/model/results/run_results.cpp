@@ -14,8 +14,20 @@ std::unique_ptr<MonthResultTable> MonthResultTable::Clone() const {
 }
 
 ResultatClass& MonthResultTable::Create(std::unique_ptr<ResultatClass>& set) {
-  set = std::make_unique<ResultatClass>();
+  if (spares_.empty()) {
+    set = std::make_unique<ResultatClass>();
+  } else {
+    set = std::move(spares_.back());
+    spares_.pop_back();
+    set->Renew();
+  }
   return *set;
+}
+
+void MonthResultTable::SpareAll() {
+  for (auto& day : sets_)
+    for (auto& set : day)
+      if (set) spares_.push_back(std::move(set));
 }
 
 bool MonthResultTable::has(int userDay, int month) const {
