@@ -56,7 +56,9 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
     static_cast<RunTablesBesideHeatUnits&>(run->tables.get()) =
         static_cast<const RunTablesBesideHeatUnits&>(*from.tables.made());
     run->userDayShares.reset();
-    run->yearResult.reset();
+    // The year result is renewed in its records below; without one to take the names of, the
+    // case has none, as a fresh copy would.
+    if (!from.yearResult.made()) run->yearResult.reset();
     // The month sets are made anew as the run reads them, in the storage of the earlier case's.
     if (MonthResultTable* months = run->monthResults.made()) months->SpareAll();
     run->multiResult.reset();
@@ -69,7 +71,12 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
   }
   run->climate = from.climate;
   run->balance = from.balance;
-  if (const ResultatClass* year = from.yearResult.made()) run->yearResult.get().TakeNamesOf(*year);
+  if (const ResultatClass* year = from.yearResult.made()) {
+    if (ResultatClass* kept = run->yearResult.made())
+      kept->RenewNamedAs(*year);
+    else
+      run->yearResult.get().TakeNamesOf(*year);
+  }
   // The user days' combination marks its names as the year result does.
   if (const MultiResultClass* multi = from.multiResult.made(); multi != nullptr && multi->SharedRes())
     run->multiResult.get().Res().TakeNamesOf(*multi->SharedRes());

@@ -337,12 +337,33 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
   }
   // On the heap: the tables are 1.2 MB.
   const auto variantUnits = std::make_unique<RunHeatUnitTables>(*storage);
-  // The variant's month sets, which the copy takes as spares, are left as no run would leave
-  // them: every figure and name of every record changed, class energies written, a record shared
-  // between two slots, a ventilation slot that creation leaves empty filled, and a set in a slot
-  // the run does not read. The copy's sets must come out as new ones do.
+  // The variant's result sets, whose storage the copy's take (the month sets as spares), are left
+  // as no run would leave them: every figure and name of every record changed, class energies
+  // written, a record shared between two slots, a ventilation slot that creation leaves empty
+  // filled, and a month set in a slot the run does not make. The copy's sets must come out as new
+  // ones do.
   {
     const ContextScope scope(variant->Context());
+    const auto leaveBehind = [](ResultatClass& set) {
+      for (int p = 0; p < ResultatClass::kSingleParts; ++p) {
+        FysikalClass& r = set.Part(static_cast<ResultPart>(p));
+        for (int d = 0; d <= 2; ++d) {
+          r.SetEff(d, 1.0 + p);
+          r.SetMaxEff(d, 2.0 + p);
+          r.SetKostEff(d, 3.0 + p);
+          r.SetEne(d, 4.0 + p);
+          r.SetKostEne(d, 5.0 + p);
+          r.SetEnergy(d, 0, 6.0f);
+        }
+        r.SetNamn("left behind");
+        r.SetsNamn("left");
+      }
+      set.Transmission(1, 3).SetMaxEff(1, 7.0);
+      set.Vent(2).SetNamn("left behind");
+      set.SetVent(4, set.Shared(ResultPart::FanPart));
+      set.SetPart(ResultPart::AuxPart, set.Shared(ResultPart::LightPart));
+    };
+    leaveBehind(YearResult());
     bool extraMade = false;
     for (int u = 0; u < MonthResultTable::kUserDays; ++u)
       for (int m = 0; m < MonthResultTable::kMonths; ++m) {
@@ -350,24 +371,7 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
           if (extraMade) continue;
           extraMade = true;
         }
-        ResultatClass& set = MonthResults(u, m);
-        for (int p = 0; p < ResultatClass::kSingleParts; ++p) {
-          FysikalClass& r = set.Part(static_cast<ResultPart>(p));
-          for (int d = 0; d <= 2; ++d) {
-            r.SetEff(d, 1.0 + p);
-            r.SetMaxEff(d, 2.0 + p);
-            r.SetKostEff(d, 3.0 + p);
-            r.SetEne(d, 4.0 + p);
-            r.SetKostEne(d, 5.0 + p);
-            r.SetEnergy(d, 0, 6.0f);
-          }
-          r.SetNamn("left behind");
-          r.SetsNamn("left");
-        }
-        set.Transmission(1, 3).SetMaxEff(1, 7.0);
-        set.Vent(2).SetNamn("left behind");
-        set.SetVent(4, set.Shared(ResultPart::FanPart));
-        set.SetPart(ResultPart::AuxPart, set.Shared(ResultPart::LightPart));
+        leaveBehind(MonthResults(u, m));
       }
     ASSERT_TRUE(extraMade);
   }

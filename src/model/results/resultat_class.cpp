@@ -204,7 +204,19 @@ std::unique_ptr<ResultatClass> ResultatClass::Clone() const {
   return copy;
 }
 
-void ResultatClass::Renew() {
+void ResultatClass::RenewAs(const ResultatClass& fresh) {
+  for (const Key& key : kFullList) {
+    std::shared_ptr<FysikalClass>& slot = Slot(key);
+    const FysikalClass& from = *fresh.Slot(key);
+    if (slot && slot.use_count() == 1)
+      *slot = from;
+    else
+      slot = std::make_shared<FysikalClass>(from);
+  }
+  for (int i = 3; i < kVentSlots; ++i) vent_[i].reset();
+}
+
+void ResultatClass::RenewNamedAs(const ResultatClass& source) {
   for (const Key& key : kFullList) {
     std::shared_ptr<FysikalClass>& slot = Slot(key);
     if (slot && slot.use_count() == 1)
@@ -213,7 +225,7 @@ void ResultatClass::Renew() {
       slot = std::make_shared<FysikalClass>();
   }
   for (int i = 3; i < kVentSlots; ++i) vent_[i].reset();
-  Rename();
+  TakeNamesOf(source);
 }
 
 void ResultatClass::NewRecord(std::shared_ptr<FysikalClass>& slot) { slot = std::make_shared<FysikalClass>(); }
