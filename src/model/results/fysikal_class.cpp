@@ -262,6 +262,13 @@ void FysikalClass::Renew() {
   if (energy_) ZeroEnergy();
 }
 
+void FysikalClass::RenewNamedAs(const FysikalClass& named) {
+  SetNew();
+  namn_ = named.namn_;
+  sNamn_ = named.sNamn_;
+  if (energy_) ZeroEnergy();
+}
+
 void FysikalClass::MakeClassEnergies() { energy_.table = std::make_unique<ClassEnergyTable>(); }
 
 FysikalClass::ClassEnergyHolder::ClassEnergyHolder(const ClassEnergyHolder& o) {

@@ -232,8 +232,9 @@ class FysikalClass {
   void ZeroEffect();
   // The whole class-energy table to 0.
   void ZeroEnergy();
-  // As a new record: every value 0, no names.
+  // As a new record: every value 0, no names; or the names of `named`.
   void Renew();
+  void RenewNamedAs(const FysikalClass& named);
   // Period 0: the smaller of the day and night powers and costs of power; the sums of energies and
   // costs of energy.
   void SumDay();

@@ -209,7 +209,7 @@ void ResultatClass::RenewAs(const ResultatClass& fresh) {
     std::shared_ptr<FysikalClass>& slot = Slot(key);
     const FysikalClass& from = *fresh.Slot(key);
     if (slot && slot.use_count() == 1)
-      *slot = from;
+      slot->RenewNamedAs(from);
     else
       slot = std::make_shared<FysikalClass>(from);
   }

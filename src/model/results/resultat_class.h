@@ -59,7 +59,7 @@ class ResultatClass {
   // Empty slots stay empty.
   std::unique_ptr<ResultatClass> Clone() const;
   // The set as `fresh`, a set just made, is, in the records this one holds: each slot of creation
-  // its own record, a copy of fresh's, the others empty. A record this set shares with another
+  // its own record, every value 0 and named as fresh's, the others empty. A record this set shares with another
   // holder is replaced by a new one, so that the other keeps its figures.
   void RenewAs(const ResultatClass& fresh);
   // The same for a new set given TakeNamesOf(source): every value 0, the names of source's
