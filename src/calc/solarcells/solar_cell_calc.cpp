@@ -232,7 +232,7 @@ void InternalUser_Class::TakeRunValues() {
     v.electric[static_cast<std::size_t>(w)] = electric;
     if (!electric) continue;
     const auto& power = supply->Unit(w).DayPower;
-    Single* to = &v.unitPower[static_cast<std::size_t>((w - 1) * 2 * 3 * kClasses)];
+    Single* to = v.unitPower.Made(static_cast<std::size_t>(w - 1)).data();
     for (int p = 1; p <= 2; ++p)
       for (int kind = 1; kind <= 3; ++kind)
         for (int c = kClassMin; c <= kClassMax; ++c) *to++ = power.at(1, p, kind, c);
@@ -289,7 +289,8 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
   if (w > 0) {
     if (!v.electric[static_cast<std::size_t>(w)]) return 0.0f;
     const int kind = Typ <= 36 ? 1 : Typ <= 61 ? 2 : 3;
-    return v.unitPower[static_cast<std::size_t>(((w - 1) * 2 + (DayPart - 1)) * 3 + (kind - 1)) * kClasses + c];
+    const auto* power = v.unitPower.Find(static_cast<std::size_t>(w - 1));
+    return power == nullptr ? 0.0f : (*power)[static_cast<std::size_t>((DayPart - 1) * 3 + (kind - 1)) * kClasses + c];
   }
   return -1.0f;
 }
