@@ -47,7 +47,9 @@ std::unique_ptr<AppState> AppValuesOfCurrent() {
 // `earlier`, when given, is the run state of a case done with: the tables are assigned into its
 // storage, all but the heat-unit tables, which keep their own figures with their marks, as does
 // the heat delivered per user day; the run zeroes what the marks hold before anything reads it,
-// so the figures a case gets are those of a fresh copy.
+// so the figures a case gets are those of a fresh copy. Its year result is renewed in its own
+// records and its month sets kept as spares that the run renews as it reads their slots
+// (ResultatClass::RenewNamedAs, MonthResultTable::SpareAll): new sets in storage that exists.
 std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
   const RunState& from = *CurrentContext().run;
   std::unique_ptr<RunState> run;
