@@ -612,7 +612,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ReportGenerate equation editor", "ReportGenerate equation parameters",
       "ReportGenerate variables", "ReportGenerate variable selection",
       "ReportGenerate graph panel",
-      "ReportGenerate variable options", "ReportGenerate variable entry help", "ReportGenerate help"};
+      "ReportGenerate variable options", "ReportGenerate variable entry help", "ReportGenerate help",
+      "ReportGenerate simulation files", "ReportGenerate folder chooser"};
   return same.count(entry) > 0;
 }
 
@@ -2853,6 +2854,18 @@ const std::vector<FitWindow>& FitWindows() {
          w->MNUVaiables->trigger();
          w->Variables->VariableListAdd->click();
          w->Variables->Help[0]->click();
+         r.Check(w);
+       }},
+      {"ReportGenerate simulation files", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUSimulationFiles->trigger();
+         r.Check(w);
+       }},
+      {"ReportGenerate folder chooser", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->ChangeDir->click();
          r.Check(w);
        }},
   };
