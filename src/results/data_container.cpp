@@ -41,6 +41,7 @@ DataContainer::Slot& DataContainer::At(Integer Index) {
 }
 
 Integer DataContainer::SortTextIndexOut(Integer Index) const { return At(Index).unitCode; }
+void DataContainer::SetSortTextIndexOut(Integer Index, Integer Vdata) { At(Index).unitCode = Vdata; }
 Integer DataContainer::ActValue(Integer Index) const { return At(Index).kind; }
 
 Integer DataContainer::RelSort1(Integer Index) const {

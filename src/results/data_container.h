@@ -33,6 +33,7 @@ class DataContainer {
 
   // ---- The catalogue (error 9 for a number outside 0..2000) ---------------------------------
   Integer SortTextIndexOut(Integer Index) const;  // unit code
+  void SetSortTextIndexOut(Integer Index, Integer Vdata);
   Integer ActValue(Integer Index) const;          // value kind 0..4
   // The relation fields hold texts that no variable is given; a read converts the empty text
   // and so fails with error 13, as does MySort.

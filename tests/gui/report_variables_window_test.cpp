@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,9 +30,11 @@
 #include "gui/report_window_fixture.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "printing/report/report_codes.h"
 #include "printing/report/report_definition.h"
 #include "results/charts/graph.h"
 #include "results/charts/legends.h"
+#include "results/data_container.h"
 #include "support/file_bytes.h"
 
 namespace qn7::gui {
@@ -237,6 +240,33 @@ TEST_F(GuiReportVariables, AStoredStatusIsPutBackIntoTheOptionControls) {
   }
 }
 
+TEST_F(GuiReportVariables, AStoredStatusOnAnEntryWithoutAUnitLeavesTheTimeGroupAndTheMirror) {
+  StoreVariable("QN7_Count", 1004, "Total Heat", "311020");
+  ReportVariablePanel* p = OpenVariables();
+  ASSERT_NE(p, nullptr);
+  // The window's own catalogue, made at its start: this entry now has no unit.
+  ReportVariables().SetSortTextIndexOut(1004, 1);
+  ASSERT_TRUE(UnitlessEntry(ReportVariables(), 1004));
+  ASSERT_EQ(Checked(p->Timeop), 0);
+  ASSERT_EQ(Checked(p->SquarX), 0);
+  EditSelected(p, 0);
+  // No time options and no mirrored basis pair for a unitless entry: those two keep what they
+  // showed; the other digits are set as on an entry with a unit.
+  EXPECT_EQ(Checked(p->Timeop), 0);
+  EXPECT_EQ(Checked(p->SquarX), 0);
+  EXPECT_EQ(Checked(p->DirectionOption), 3);
+  EXPECT_EQ(Checked(p->Squar), 1);
+  EXPECT_EQ(Checked(p->PowerType), 1);
+  EXPECT_EQ(Checked(p->SortO), 0);
+  EXPECT_EQ(p->NrOfDigChoise->currentIndex(), 2);
+  EXPECT_FALSE(p->AddSort->isChecked());
+  // The fields took every digit: stored again, the status is the same, on the same entry.
+  p->VariableOk->click();
+  EXPECT_EQ(w->session().def().CodeVariable(1), "311020");
+  EXPECT_EQ(w->session().def().NrVariable(1), 1004);
+  EXPECT_EQ(w->session().def().TemplateVariableName(1), "QN7_Count");
+}
+
 TEST_F(GuiReportVariables, AnEntrysHelpAndTheHelpTextShowOnRequest) {
   for (const char* language : {"svenska", "english"}) {
     const std::string lang = language;
@@ -374,6 +404,88 @@ TEST_F(GuiReportVariables, AnOpenOverlayLocksTheMainControlsAndItsCloseUnlocksTh
   EXPECT_EQ(w->session().PanelTop(), 0);
   EXPECT_FALSE(w->Hide_all->isVisible());
   EXPECT_EQ(NotInState(true), std::vector<std::string>{});
+}
+
+TEST_F(GuiReportVariables, AMouseClickOnAnEntryTakesTheFacadeAndBasisTheOptionGroupsShow) {
+  ReportVariablePanel* p = OpenVariables();
+  ASSERT_NE(p, nullptr);
+  p->AutoSetMallName->click();
+  // A time entry set to "Max" and total value, then a facade entry clicked with the mouse.
+  AddEntry(p, 1, 0, "Total Heat");
+  p->Timeop[2]->click();
+  p->Squar[1]->click();
+  ClickRow(p->VariableTypeList, 0);
+  ClickRow(p->VariableSub1TypeList, 1);
+  const auto found = p->VariableListIn->findItems("Wall Facade Area", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  QWidget* view = p->VariableListIn->viewport();
+  p->VariableListIn->doItemsLayout();
+  const QPointF at = p->VariableListIn->visualItemRect(found[0]).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, at, view->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &e);
+  }
+  // The list is refilled after every handler: its row is compared by text.
+  ASSERT_NE(p->VariableListIn->currentItem(), nullptr);
+  ASSERT_EQ(p->VariableListIn->currentItem()->text(), "Wall Facade Area");
+  // The facade group shows south: the name and the stored status say south, total value.
+  EXPECT_EQ(Checked(p->DirectionOption), 0);
+  EXPECT_EQ(p->MyVariableName->text(), "QN7_IDWall Facade Area_South");
+  ASSERT_TRUE(p->VariableOk->isEnabled());
+  p->VariableOk->click();
+  const ReportDefinition& def = w->session().def();
+  ASSERT_EQ(def.TemplateVariableNr, 1);
+  EXPECT_EQ(def.NrVariable(1), 12);
+  EXPECT_EQ(def.CodeVariable(1).substr(0, 2), "01");
+}
+
+TEST_F(GuiReportVariables, TheSelectionPanelOpensCentredOnTheBackdropAndItsDoubleClickStacksIt) {
+  ReportVariablePanel* p = OpenVariables();
+  ASSERT_NE(p, nullptr);
+  QWidget* panel = p->VariableSelectPanel;
+  p->VariableListAdd->click();
+  ASSERT_TRUE(panel->isVisible());
+  ASSERT_TRUE(w->Hide_all->isVisible());
+  EXPECT_EQ(w->session().PanelTop(), 1);
+  EXPECT_EQ(w->InfosName[0]->text(), "VariableSelectPanel1");
+  // Centred over the backdrop, which covers the list page: the list cannot be reached.
+  const QPoint centre = panel->geometry().center();
+  const QPoint backdrop = w->Hide_all->geometry().center();
+  EXPECT_LE(std::abs(centre.x() - backdrop.x()), 2);
+  EXPECT_LE(std::abs(centre.y() - backdrop.y()), 2);
+  const auto front = [&](QWidget* control) {
+    return w->client->childAt(control->mapTo(w->client, control->rect().center()));
+  };
+  QWidget* overList = front(p->VariableList);
+  EXPECT_TRUE(overList == w->Hide_all || w->Hide_all->isAncestorOf(overList) || panel->isAncestorOf(overList));
+  QWidget* overPanel = front(panel);
+  EXPECT_TRUE(overPanel == panel || panel->isAncestorOf(overPanel));
+
+  // A double click on the open panel: one level deeper, still locked.
+  const QPointF inside(5, 5);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, inside, panel->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(panel, &twice);
+  EXPECT_EQ(w->session().PanelTop(), 2);
+  EXPECT_EQ(w->InfosName[0]->text(), "VariableSelectPanel2");
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(w->menuBar->isEnabled());
+  EXPECT_FALSE(p->VariableOk->isEnabled());
+
+  // "Functions" and an entry row: the equation editor opens inside the panel, in front.
+  ClickRow(p->VariableTypeList, ReportVariableEditor::kFunctionsRow);
+  ClickRow(p->VariableListIn, 0);
+  ASSERT_TRUE(w->EquationView->isVisible());
+  EXPECT_TRUE(panel->isAncestorOf(w->EquationView));
+  QWidget* overEditor = front(w->EquationView);
+  EXPECT_TRUE(overEditor == w->EquationView || w->EquationView->isAncestorOf(overEditor));
+
+  p->VariableCancel->click();
+  EXPECT_EQ(w->session().PanelTop(), 0);
+  EXPECT_FALSE(w->Hide_all->isVisible());
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(w->menuBar->isEnabled());
 }
 
 }  // namespace

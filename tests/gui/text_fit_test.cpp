@@ -615,7 +615,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ReportGenerate variables", "ReportGenerate variable selection",
       "ReportGenerate graph panel",
       "ReportGenerate variable options", "ReportGenerate variable entry help", "ReportGenerate help",
-      "ConfirmCopyToExcelForm", "CopyToExcelForm", "CopyToExcelForm series", "CopyToExcelForm preview"};
+      "ConfirmCopyToExcelForm", "CopyToExcelForm", "CopyToExcelForm series", "CopyToExcelForm preview",
+      "ReportGenerate simulation files", "ReportGenerate folder chooser"};
   return same.count(entry) > 0;
 }
 
@@ -2880,6 +2881,18 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          CopyToExcelForm* w = CopyToExcelForm::ShowModeless();
          w->MNUClosePreVeiw->trigger();
+         r.Check(w);
+       }},
+      {"ReportGenerate simulation files", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->MNUSimulationFiles->trigger();
+         r.Check(w);
+       }},
+      {"ReportGenerate folder chooser", [](FitRun& r) {
+         r.Start();
+         ReportGenerate* w = ReportGenerate::ShowModeless();
+         w->ChangeDir->click();
          r.Check(w);
        }},
   };

@@ -128,9 +128,19 @@ void ReportVariableEditor::VariabelEdit_Click() {
     Integer g1 = catalogue_().DefType(n, 1);
     if (g1 == 0) g1 = kFunctionsRow + 1;
     const Integer g2 = catalogue_().DefType(n, 2);
-    const Integer g4 = catalogue_().DefType(n, 4);
     if (g1 > 0) VariableTypeList_Click(g1 - 1);
     if (g2 > 0 && view_.VariableSub1Visible) VariableSub1TypeList_Click(g2 - 1);
+    // The entry's row is read from the list just filled: a row written by an earlier filling
+    // (or none since the start) would choose another entry and store it on "Ok".
+    Integer g4 = catalogue_().DefType(n, 4);
+    if (MyNrVariable(g4) != n) {
+      g4 = -1;
+      for (int r = 0; r < static_cast<int>(MyNrVariable_.size()); ++r)
+        if (MyNrVariable_[static_cast<std::size_t>(r)] == n) {
+          g4 = static_cast<Integer>(r);
+          break;
+        }
+    }
     if (g4 >= 0) VariableListIn_Click(g4);
   }
   // After the lists, so that an automatic name does not replace the stored one.
@@ -317,6 +327,19 @@ void ReportVariableEditor::VariableListIn_Click(int row) {
   PresentValue_Click();
   if (AutoSetMallName_) AutoName_Click();
   view_.VariableOkEnabled = true;
+}
+
+void ReportVariableEditor::VariableListIn_MouseUp() {
+  const auto readBack = [](Integer set, Integer last, Integer& field) {
+    if (set >= 0 && set <= last) field = set;
+  };
+  readBack(options_.Timeop, 3, sel_.SelTimePart);
+  readBack(options_.Squar, 1, sel_.SelPerSqM);
+  readBack(options_.SortO, 7, sel_.SelSortIndex);
+  readBack(options_.PowerType, 1, sel_.SelPE);
+  if (view_.IndataShowVisible) readBack(options_.SquarX, 1, sel_.SelPerSqM);
+  if (view_.DirectionVisible) readBack(options_.DirectionOption, 5, sel_.SelTimePart);
+  PresentValue_Click();
 }
 
 void ReportVariableEditor::Timeop_Click(Integer i) {

@@ -113,6 +113,10 @@ class ReportVariableEditor {
   void VariableSub2TypeList_Click(int row) { view_.VariableSub2Index = row; }
   void FillVariableList();
   void VariableListIn_Click(int row);
+  // The mouse released over the entry list: the fields are read back from the option groups
+  // (the unit panel's basis pair while it shows, the facades while they show); a group with no
+  // option set leaves its field; then the preview.
+  void VariableListIn_MouseUp();
   void Timeop_Click(Integer i);
   void DirectionOption_Click(Integer i);
   void Squar_Click(Integer i);

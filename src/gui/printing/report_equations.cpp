@@ -125,7 +125,8 @@ ReportEquationPanel::ReportEquationPanel(QWidget* parent, ReportDefinition& def,
   });
 }
 
-void ReportEquationPanel::OpenOver(const QWidget* area, int variableListRow) {
+void ReportEquationPanel::OpenOver(QWidget* area, int variableListRow) {
+  if (parentWidget() != area) setParent(area);
   setGeometry(0, 0, area->width(), area->height());
   editor_.EditFunk_Click(variableListRow);
   ShowView();
@@ -209,6 +210,7 @@ void ReportGenerate::BuildEquationEditor() {
   variablesLayout->setContentsMargins(0, 0, 0, 0);
   Variables = new ReportVariablePanel(FrameVariable, session_.def(), session_.memory(), ReportVariables);
   variablesLayout->addWidget(Variables);
+  Variables->HostSelectPanelOn(client);
   EditFunkFrame = MakeRaisedPanel(FrameVariable, "EditFunkFrame");
   PlaceTwips(EditFunkFrame, 240, 240, 2655, 855);
   EditFunk = MakeButton(EditFunkFrame, "EditFunk", "Edit");
@@ -225,7 +227,12 @@ void ReportGenerate::BuildEquationEditor() {
     Variables->ShowView();
   });
   // The selection panel covers the window's other controls while it is open.
+  connect(Variables, &ReportVariablePanel::OverlayOpened, this, [this] {
+    OpenOnBackdrop(Variables->VariableSelectPanel, "VariableSelectPanel", ReportVariablePanel::kSelectPanelWidthTwips,
+                   ReportVariablePanel::kSelectPanelHeightTwips);
+  });
   connect(Variables, &ReportVariablePanel::MainControlsEnabled, this, [this](bool enabled) {
+    if (enabled) CloseVariableOverlay();
     SyncMainControls();
     EditFunkFrame->setVisible(enabled);
     if (enabled) EditFunkFrame->raise();
@@ -235,7 +242,7 @@ void ReportGenerate::BuildEquationEditor() {
     ShowView();
   });
   connect(Variables, &ReportVariablePanel::EquationRowChosen, this,
-          [this](int row) { EquationView->OpenOver(FrameVariable, row); });
+          [this](int row) { EquationView->OpenOver(Variables->VariableSelectPanel, row); });
   EditFunkFrame->raise();
 }
 

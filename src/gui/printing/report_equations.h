@@ -44,8 +44,9 @@ class ReportEquationPanel : public QFrame {
   QLabel* NoEquation = nullptr;
   QPushButton* ADDEQUATIONb = nullptr;
 
-  // "Edit" of the group "Functions": the editor over the whole of `area`.
-  void OpenOver(const QWidget* area, int variableListRow);
+  // "Edit" of the group "Functions": the editor over the whole of `area`, moving onto it when
+  // it lies elsewhere (the list page or the selection panel on the backdrop).
+  void OpenOver(QWidget* area, int variableListRow);
   void ShowView();
 
  signals:

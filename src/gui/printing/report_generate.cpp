@@ -398,18 +398,28 @@ void ReportGenerate::LoadFolderList() {
 
 void ReportGenerate::ChangeDir_Click() {
   LoadFolderList();
+  OpenOnBackdrop(SelecDir, "SelecDir", 8895, 5895);
+}
+
+void ReportGenerate::OpenOnBackdrop(QWidget* panel, std::string_view name, double widthTwips, double heightTwips) {
   const double inner[2] = {ReportGenerateSession::kWindowWidthTwips, ReportGenerateSession::kWindowHeightTwips - 600};
-  const ReportOverlayPlacement p = session_.SetHidePlog("SelecDir", 8895, 5895, inner[0], inner[1]);
+  const ReportOverlayPlacement p = session_.SetHidePlog(name, widthTwips, heightTwips, inner[0], inner[1]);
   PlaceTwips(Hide_all, 0, 0, inner[0], inner[1]);
   Hide_all->show();
-  PlaceTwips(SelecDir, p.left, p.top, 8895, 5895);
+  PlaceTwips(panel, p.left, p.top, widthTwips, heightTwips);
   InfosName[0]->setText(RgQ(p.caption));
-  PlaceTwips(InfosName[0], p.left, p.captionTop, 8895, p.captionHeight);
+  PlaceTwips(InfosName[0], p.left, p.captionTop, widthTwips, p.captionHeight);
   InfosName[1]->setText(QString());
-  PlaceTwips(InfosName[1], p.left, p.lowerTop, 8895, p.captionHeight);
+  PlaceTwips(InfosName[1], p.left, p.lowerTop, widthTwips, p.captionHeight);
   Hide_all->raise();
-  SelecDir->show();
-  SelecDir->raise();
+  panel->show();
+  panel->raise();
+}
+
+void ReportGenerate::CloseVariableOverlay() {
+  InstrucFileMenu->hide();
+  session_.CloseOverlays();
+  Hide_all->hide();
 }
 
 void ReportGenerate::CloseSelecDir() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <string_view>
 
 #include "dialogs/printing/report_generate.h"
 
@@ -134,6 +135,10 @@ class ReportGenerate : public QDialog {
   // Points the folder list at the chosen drive or network folder; a message when it cannot.
   void LoadFolderList();
   void CloseSelecDir();
+  // An overlay centred over the backdrop, one level deeper in the window's stack.
+  void OpenOnBackdrop(QWidget* panel, std::string_view name, double widthTwips, double heightTwips);
+  // The variable selection panel closed: the stack is emptied and the backdrop hidden.
+  void CloseVariableOverlay();
   // The reading's list and its command; generating under the hourglass.
   void BuildReadingControls();
   void ReadData_Click();

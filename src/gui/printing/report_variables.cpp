@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +47,19 @@ QGroupBox* VarOptionGroup(QWidget* parent, const char* frameName, const char* na
   }
   return group;
 }
+
+// The entry list tells when the mouse is released over it, after the click it may have made.
+class VarReleaseList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  std::function<void()> released;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QListWidget::mouseReleaseEvent(e);
+    if (released) released();
+  }
+};
 
 template <std::size_t N>
 void VarCheckOption(std::array<QRadioButton*, N>& options, Integer set) {
@@ -89,7 +104,8 @@ ReportVariablePanel::ReportVariablePanel(QWidget* parent, ReportDefinition& def,
     VariableDescription[i] = MakeLabel(VariableSelectPanel, "VariableDescription", "", 0);
   VariableTypeList = NamedControl(new QListWidget(VariableSelectPanel), "VariableTypeList");
   VariableSub1TypeList = NamedControl(new QListWidget(VariableSelectPanel), "VariableSub1TypeList");
-  VariableListIn = NamedControl(new QListWidget(VariableSelectPanel), "VariableListIn");
+  auto* entryList = NamedControl(new VarReleaseList(VariableSelectPanel), "VariableListIn");
+  VariableListIn = entryList;
   PlaceTwips(VariableDescription[0], 120, 120, 2200, 255);
   PlaceTwips(VariableTypeList, 120, 360, 2400, 1500);
   PlaceTwips(VariableDescription[1], 120, 1980, 2400, 255);
@@ -164,6 +180,7 @@ ReportVariablePanel::ReportVariablePanel(QWidget* parent, ReportDefinition& def,
   }
   HelpView->hide();
   VariableSelectPanel->hide();
+  VariableSelectPanel->installEventFilter(this);
 
   const auto handle = [this](auto&& handler) {
     return [this, handler] {
@@ -187,6 +204,7 @@ ReportVariablePanel::ReportVariablePanel(QWidget* parent, ReportDefinition& def,
     handle([this, row] { editor_.VariableListIn_Click(row(VariableListIn)); })();
     if (editor_.view().EquationRowChosen >= 0) emit EquationRowChosen(editor_.view().EquationRowChosen);
   });
+  entryList->released = handle([this] { editor_.VariableListIn_MouseUp(); });
   for (std::size_t i = 0; i < Timeop.size(); ++i)
     connect(Timeop[i], &QRadioButton::clicked, this, handle([this, i] { editor_.Timeop_Click(static_cast<Integer>(i)); }));
   for (std::size_t i = 0; i < DirectionOption.size(); ++i)
@@ -230,7 +248,24 @@ void ReportVariablePanel::Activate() {
 
 void ReportVariablePanel::resizeEvent(QResizeEvent* e) {
   QFrame::resizeEvent(e);
-  VariableSelectPanel->setGeometry(0, 0, width(), height());
+  if (VariableSelectPanel->parentWidget() == this) VariableSelectPanel->setGeometry(0, 0, width(), height());
+}
+
+void ReportVariablePanel::HostSelectPanelOn(QWidget* host) {
+  VariableSelectPanel->setParent(host);
+  PlaceTwips(VariableSelectPanel, 0, 0, kSelectPanelWidthTwips, kSelectPanelHeightTwips);
+  VariableSelectPanel->setVisible(editor_.view().VariableSelectPanelVisible);
+}
+
+bool ReportVariablePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == VariableSelectPanel && event->type() == QEvent::MouseButtonDblClick &&
+      editor_.view().VariableSelectPanelVisible) {
+    editor_.VariableSelectPanel_DblClick();
+    ShowView();
+    emit OverlayOpened();
+    return true;
+  }
+  return QFrame::eventFilter(watched, event);
 }
 
 void ReportVariablePanel::ShowView() {
@@ -244,7 +279,7 @@ void ReportVariablePanel::ShowView() {
   variabnr->setText(VarQ(v.variabnr));
   Varename->setText(VarQ(v.Varename));
   MytValue->setText(VarQ(v.MytValue));
-  const bool wasOpen = VariableSelectPanel->isVisibleTo(this);
+  const bool wasOpen = !VariableSelectPanel->isHidden();
   if (v.VariableSelectPanelVisible) VariableSelectPanel->raise();
   VariableSelectPanel->setVisible(v.VariableSelectPanelVisible);
   for (std::size_t i = 0; i < VariableDescription.size(); ++i) {
@@ -304,6 +339,7 @@ void ReportVariablePanel::ShowView() {
   PresentValue->setText(VarQ(v.PresentValue));
   VariableOk->setEnabled(v.VariableOkEnabled);
   if (wasOpen != v.VariableSelectPanelVisible) emit MainControlsEnabled(v.MainControlsEnabled);
+  if (!wasOpen && v.VariableSelectPanelVisible) emit OverlayOpened();
 }
 
 }  // namespace qn7::gui

@@ -28,6 +28,11 @@ class ReportVariablePanel : public QFrame {
                       ReportVariableEditor::CatalogueOf catalogue);
 
   ReportVariableEditor& editor() { return editor_; }
+  // The selection panel's own size: it opens centred over the window's backdrop.
+  static constexpr double kSelectPanelWidthTwips = 9300;
+  static constexpr double kSelectPanelHeightTwips = 5775;
+  // The selection panel moves onto `host`, the window's area that holds the backdrop.
+  void HostSelectPanelOn(QWidget* host);
 
   QLabel* VariableListHead = nullptr;
   QListWidget* VariableList = nullptr;
@@ -87,10 +92,14 @@ class ReportVariablePanel : public QFrame {
   void EquationRowChosen(int row);
   // The "?" button: the window shows its help text.
   void HelpRequested(int index);
+  // The selection panel opened, or was double clicked while open: one more overlay level.
+  void OverlayOpened();
 
  protected:
   // The selection panel covers the whole list panel at every size.
   void resizeEvent(QResizeEvent* e) override;
+  // A double click on the open selection panel's background opens it again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   ReportVariableEditor editor_;

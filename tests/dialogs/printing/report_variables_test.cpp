@@ -267,5 +267,71 @@ TEST_F(ReportVariablesTest, SetNameAutomaticFollowsEveryOptionButEditKeepsTheSto
   EXPECT_EQ(editor->options().DirectionOption, 3);
 }
 
+TEST_F(ReportVariablesTest, ReleasingTheMouseOverTheEntryListReadsTheFieldsBackFromTheOptionGroups) {
+  // Choosing a facade entry sets its facade group to south and the basis to total, but not the
+  // fields behind them; the release takes what the groups show: the facade shown, the unit
+  // panel's basis pair (the mirror of the basis group), the quantity only among power and energy.
+  struct Case {
+    const char* what;
+    Integer timeop, basis, quantity;
+    bool facade;
+    Integer timeAfterClick, perSqMAfterClick;
+    Integer time, perSqM, pe;
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {"facade after west-time and total", 2, 1, 1, true, 2, 1, 0, 1, 1, "QN7_IDWall Facade Area_South"},
+      {"facade after west-time and per m2", 2, 0, 0, true, 2, 1, 0, 0, 0, "QN7_IDWall Facade Area_South"},
+      {"time entry with flow", 3, 1, 2, false, 3, 1, 3, 1, 2, nullptr},
+  };
+  for (const Case& c : cases) {
+    editor->AutoSetMallName_Click(true);
+    editor->VariableListAdd_Click();
+    editor->VariableTypeList_Click(1);  // "Results"
+    editor->VariableSub1TypeList_Click(0);
+    const int heat = RowOf(editor->view().VariableListIn, "Total Heat");
+    ASSERT_GE(heat, 0);
+    editor->VariableListIn_Click(heat);
+    editor->Timeop_Click(c.timeop);
+    editor->Squar_Click(c.basis);
+    editor->PowerType_Click(c.quantity);
+    if (c.facade) {
+      editor->VariableTypeList_Click(0);
+      editor->VariableSub1TypeList_Click(1);
+      const int row = RowOf(editor->view().VariableListIn, "Wall Facade Area");
+      ASSERT_GE(row, 0);
+      editor->VariableListIn_Click(row);
+    } else {
+      editor->VariableListIn_Click(heat);
+    }
+    EXPECT_EQ(editor->selection().SelTimePart, c.timeAfterClick) << c.what;
+    EXPECT_EQ(editor->selection().SelPerSqM, c.perSqMAfterClick) << c.what;
+    editor->VariableListIn_MouseUp();
+    EXPECT_EQ(editor->selection().SelTimePart, c.time) << c.what;
+    EXPECT_EQ(editor->selection().SelPerSqM, c.perSqM) << c.what;
+    EXPECT_EQ(editor->selection().SelPE, c.pe) << c.what;
+    if (c.name != nullptr) {
+      EXPECT_EQ(editor->view().MyVariableName, c.name) << c.what;
+    }
+    editor->VariableCancel_Click();
+  }
+}
+
+TEST_F(ReportVariablesTest, EditChoosesTheVariablesOwnEntryWhenItsGroupWasNotListedSinceTheStart) {
+  // The start lists "Indata"; the variable is "Total Heat" of "Results", never listed yet.
+  AddVariable("QN7_Heat", 1004, "");
+  def->NameVariable(1) = "Total Heat";
+  def->CodeVariable(1) = "311020";
+  editor->ViewAllVariables();
+  editor->VariableList_Click(0);
+  editor->VariabelEdit_Click();
+  EXPECT_EQ(editor->selection().SelVariableNr, 1004);
+  ASSERT_GE(editor->view().VariableListInIndex, 0);
+  EXPECT_EQ(editor->view().VariableListIn[static_cast<std::size_t>(editor->view().VariableListInIndex)], "Total Heat");
+  ASSERT_TRUE(editor->VariableOk_Click());
+  EXPECT_EQ(def->NrVariable(1), 1004);
+  EXPECT_EQ(def->NameVariable(1), "Total Heat");
+}
+
 }  // namespace
 }  // namespace qn7
