@@ -23,6 +23,7 @@
 #include "platform/canvas.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
+#include "results/output/result_output_links.h"
 #include "support/source_tree_language.h"
 
 namespace qn7::test {
@@ -967,6 +968,13 @@ TEST_P(HeatSupplyCore, EditsOnEveryPageReachTheProjectAtOk) {
 }
 
 TEST_P(HeatSupplyCore, TheCollectorPrintIsGreyedWithoutThePrintingServices) {
+  // Whatever the tests before left installed, this one runs without the printing services.
+  const ResultOutputLinks kept = resultOutputLinks();
+  resultOutputLinks() = {};
+  struct PutBack {
+    const ResultOutputLinks& links;
+    ~PutBack() { resultOutputLinks() = links; }
+  } putBack{kept};
   Open();
   EXPECT_FALSE(form_.Enabled("PrinSolar"));
   EXPECT_EQ(form_.ToolTipText("PrinSolar"), Text(9780));
