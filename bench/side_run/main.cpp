@@ -76,6 +76,18 @@ void PrintLoad(const char* when) {
 [[gnu::noinline]] void CopiesIntoEarlierCases(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
   for (auto& c : cases) c = std::make_unique<qn7::SideCase>(std::move(c));
 }
+// The first run of each case (what a case of RunSideCopies pays) and a run of cases run before.
+[[gnu::noinline]] void FirstRuns(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
+  for (auto& c : cases) qn7::RunSideCase(*c);
+}
+// As FirstRuns; a function of its own for the cases made in the storage of earlier ones.
+[[gnu::noinline]] void FirstRunsInEarlierStorage(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
+  for (std::size_t i = 0; i < cases.size(); ++i) qn7::RunSideCase(*cases[i]);
+}
+// Last to first, so that the compiler does not fold the two into one.
+[[gnu::noinline]] void SteadyRuns(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
+  for (auto c = cases.rbegin(); c != cases.rend(); ++c) qn7::RunSideCase(**c);
+}
 
 }  // namespace
 
@@ -107,9 +119,10 @@ int main(int argc, char** argv) {
                             DroppedCases(singles);
                             FreshCopies(singles);
                           }) / kSingles;
-      const double run = Best(repeats, [&] {
-                           for (auto& c : singles) qn7::RunSideCase(*c);
-                         }) / kSingles;
+      const Clock::time_point firstRuns = Clock::now();
+      FirstRuns(singles);
+      const double firstRun = Seconds(firstRuns) / kSingles;
+      const double run = Best(repeats, [&] { SteadyRuns(singles); }) / kSingles;
       // Copies into the storage of the cases just run, once: a second time would find their
       // results not yet made.
       const Clock::time_point intoEarlier = Clock::now();
@@ -134,8 +147,11 @@ int main(int argc, char** argv) {
                                   }
                                 }) / kSingles;
       one.reset();
-      // Run, so that what is dropped is what a worker drops.
-      for (auto& c : singles) qn7::RunSideCase(*c);
+      // Run, so that what is dropped is what a worker drops: the first runs of cases in the
+      // storage of earlier ones, as a worker of RunSideCopies runs them.
+      const Clock::time_point intoEarlierRuns = Clock::now();
+      FirstRunsInEarlierStorage(singles);
+      const double reusedFirstRun = Seconds(intoEarlierRuns) / kSingles;
       DroppedCases(singles);
       singles.clear();
       {
@@ -162,8 +178,11 @@ int main(int argc, char** argv) {
       }
       std::printf("one copy %.3f ms, one run %.3f ms: a copy costs %.3f of a run\n", copy * 1e3, run * 1e3,
                   copy / run);
+      std::printf("the first run of a fresh copy %.3f ms (%.2f of a run)\n", firstRun * 1e3, firstRun / run);
       std::printf("one copy into the storage of a case run before, the rest of it dropped, %.3f ms\n",
                   reusedCopy * 1e3);
+      std::printf("the first run of a copy in an earlier case's storage %.3f ms (%.2f of a run)\n",
+                  reusedFirstRun * 1e3, reusedFirstRun / run);
       std::printf("a case copied and run: %.3f ms in fresh storage, %.3f ms in an earlier case's\n", freshCase * 1e3,
                   reusedCase * 1e3);
 

@@ -13,6 +13,7 @@
 #include "model/project.h"
 #include "model/results/multi_result_class.h"
 #include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "model/run/run_state.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -46,7 +47,9 @@ std::unique_ptr<AppState> AppValuesOfCurrent() {
 // `earlier`, when given, is the run state of a case done with: the tables are assigned into its
 // storage, all but the heat-unit tables, which keep their own figures with their marks, as does
 // the heat delivered per user day; the run zeroes what the marks hold before anything reads it,
-// so the figures a case gets are those of a fresh copy.
+// so the figures a case gets are those of a fresh copy. Its year result is renewed in its own
+// records and its month sets kept as spares that the run renews as it reads their slots
+// (ResultatClass::RenewNamedAs, MonthResultTable::SpareAll): new sets in storage that exists.
 std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
   const RunState& from = *CurrentContext().run;
   std::unique_ptr<RunState> run;
@@ -55,8 +58,11 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
     static_cast<RunTablesBesideHeatUnits&>(run->tables.get()) =
         static_cast<const RunTablesBesideHeatUnits&>(*from.tables.made());
     run->userDayShares.reset();
-    run->yearResult.reset();
-    run->monthResults.reset();
+    // The year result is renewed in its records below; without one to take the names of, the
+    // case has none, as a fresh copy would.
+    if (!from.yearResult.made()) run->yearResult.reset();
+    // The month sets are made anew as the run reads them, in the storage of the earlier case's.
+    if (MonthResultTable* months = run->monthResults.made()) months->SpareAll();
     run->multiResult.reset();
     run->coRunResult.reset();
     run->specificEnergyBreakdown.reset();
@@ -67,7 +73,12 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
   }
   run->climate = from.climate;
   run->balance = from.balance;
-  if (const ResultatClass* year = from.yearResult.made()) run->yearResult.get().TakeNamesOf(*year);
+  if (const ResultatClass* year = from.yearResult.made()) {
+    if (ResultatClass* kept = run->yearResult.made())
+      kept->RenewNamedAs(*year);
+    else
+      run->yearResult.get().TakeNamesOf(*year);
+  }
   // The user days' combination marks its names as the year result does.
   if (const MultiResultClass* multi = from.multiResult.made(); multi != nullptr && multi->SharedRes())
     run->multiResult.get().Res().TakeNamesOf(*multi->SharedRes());

@@ -50,8 +50,10 @@ UnitAirPath UnitPathOf(const BalanceWork& w) {
           balanceTables().Lv_SupplyAirFlow.at(U, d, c)};
 }
 
-// Into the months of the class and into the run's year result.
+// Into the months of the class and into the run's year result. A pass that another follows books
+// nothing: the coil and exchanger parts it would book into are cleared at the next pass's start.
 void BookUnitPower(ResultPart part, Single power, const BalanceWork& w) {
+  if (runTables().Pl_ProvisionalPass) return;
   if (w.MonthPlan != nullptr)
     w.MonthPlan->BookEnergy(ResultUnit::Of(part), power);
   else

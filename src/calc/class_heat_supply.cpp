@@ -87,8 +87,12 @@ void ClassHeatToSupply(BalanceWork& w) {
     w.SupplyWeekShare = SupplyWeekShare();
     w.SupplyWeekShareRead = true;
   }
+  // A pass that another follows books no energies: the next pass's start clears them (user day 1)
+  // or puts back user day 1's (user day 2). The units still answer, for the maxima, limits and
+  // uncovered heat that stand over the passes.
+  const bool book = !rt.Pl_ProvisionalPass || supply.SumEnergyReadsBookings();
   supply.AddEnergy(demand, energy, c, w.UnmetHeat, rt.Pv_SolarProdSum, w.HeatSupplyOut2, w.HeatSupplyOut3,
-                   w.HeatSupplyOut4, w.SupplyWeekShare);
+                   w.HeatSupplyOut4, w.SupplyWeekShare, book);
   // The supply leaves in the demand what no unit covered, as it does with the balance's own table.
   for (Integer k = 1; k <= 3; ++k)
     for (Integer d = 1; d <= 2; ++d) w.ClassHeatDemand.at(2 * (k - 1) + (d - 1)) = demand(d, k);

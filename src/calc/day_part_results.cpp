@@ -31,8 +31,10 @@ constexpr Single kNegativeRadiatorLimit = -0.001f;
 Single AirPowerOfFlow(double flow, double diff) { return static_cast<Single>(diff * flow * kAirHeatCapacity / 1000.0); }
 
 // A class peak of a whole component; the year result's maximum of a negative peak is 0 unless
-// zero is 0.
+// zero is 0. A pass that another follows books none: every part booked here is cleared at the
+// next pass's start.
 void BookPartPeak(const BalanceWork& w, ResultPart part, Single value, Integer c, Integer d, Integer zero = 1) {
+  if (runTables().Pl_ProvisionalPass) return;
   BookClassPeak(w.PeakPlan, ResultUnit::Of(part), value, c, d, zero);
 }
 
@@ -134,14 +136,15 @@ void DayPartPowers(BalanceWork& w) {
 
   // The loss side of each envelope component is kept as the peak of the component's gain side.
   std::optional<ClassPeakPlan> own;
-  ClassPeakPlan& peaks = w.PeakPlan != nullptr ? *w.PeakPlan : own.emplace(c, d);
+  ClassPeakPlan* peaks = w.PeakPlan;
+  if (books && peaks == nullptr) peaks = &own.emplace(c, d);
   if (books) {
     const Single* losses = &w.ComponentFlows(1, d, 0);
-    peaks.BookTransmissionPeaks(2, losses, &w.ComponentFlows(1, d, 1) - losses, kTransmissionPeakParts, 1);
+    peaks->BookTransmissionPeaks(2, losses, &w.ComponentFlows(1, d, 1) - losses, kTransmissionPeakParts, 1);
   }
 
   const Single fan = static_cast<Single>(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * bv.Bv_Fantal.at(U));
-  if (books) peaks.BookMonthlyMax(ResultUnit::Of(ResultPart::FanPart), fan);
+  if (books) peaks->BookMonthlyMax(ResultUnit::Of(ResultPart::FanPart), fan);
   // The room's cooling need: negative below the balance temperature's loss line.
   const double outdoor = static_cast<Single>(c / 2.0);
   const Single need = static_cast<Single>((bt.Lv_BalansTemp.at(U, d, c) - outdoor) * bt.Lv_ClassLossFactor.at(d - 1, c));

@@ -19,9 +19,28 @@ constexpr int kLastDayMeanColumn = 22;
 
 }  // namespace
 
+namespace {
+
+// The air path of the day part, for the next pass.
+void StoreFirstPassPath(RunTables& rt, Integer U, Integer d, Integer c) {
+  const Single path[7] = {rt.InAirTemp_1.at(U, d, c),  rt.InAirTemp_2.at(U, d, c),  rt.InAirTemp_3.at(U, d, c),
+                          rt.Lv_SupplyAirTemp.at(U, d, c), rt.ReturnTemp_1.at(U, d, c), rt.ReturnTemp_2.at(U, d, c),
+                          rt.ReturnTemp_3.at(U, d, c)};
+  for (int item = 0; item < 7; ++item) rt.Lv_FirstPassStore.at(U, item, d, c) = path[item];
+}
+
+}  // namespace
+
 void DayPartRunSums(BalanceWork& w) {
   const Integer U = w.U, c = w.FtempI, d = w.Dag_;
   RunTables& rt = runTables();
+  // A pass that another follows leaves the sums to it: the next pass's start clears the flow-hour
+  // sums, the mean flows and the month means, and nothing before it reads them. Only the air path
+  // goes on to that pass.
+  if (rt.Pl_ProvisionalPass) {
+    StoreFirstPassPath(rt, U, d, c);
+    return;
+  }
   const BalanceTables& bt = balanceTables();
   const double hours = rt.Kv_UserDayHours.at(d, c);
   const double flow = bt.Lv_SupplyAirFlow.at(U, d, c);
@@ -56,11 +75,7 @@ void DayPartRunSums(BalanceWork& w) {
   }
 
   addFlowHours(0);
-
-  const Single path[7] = {rt.InAirTemp_1.at(U, d, c),  rt.InAirTemp_2.at(U, d, c),  rt.InAirTemp_3.at(U, d, c),
-                          rt.Lv_SupplyAirTemp.at(U, d, c), rt.ReturnTemp_1.at(U, d, c), rt.ReturnTemp_2.at(U, d, c),
-                          rt.ReturnTemp_3.at(U, d, c)};
-  for (int item = 0; item < 7; ++item) rt.Lv_FirstPassStore.at(U, item, d, c) = path[item];
+  StoreFirstPassPath(rt, U, d, c);
 }
 
 void EndOfClassDayParts(BalanceWork& w) {

@@ -1,5 +1,7 @@
 #include "calc/main_flow_calc.h"
 
+#include <optional>
+
 #include "calc/balance_error_report.h"
 #include "calc/balance_steps.h"
 #include "calc/monthly_class_booking.h"
@@ -15,12 +17,13 @@ MainFlowCalcHook& mainFlowCalcHook() {
 
 namespace {
 
-// The day part's plans in the balance's working values while its steps run.
+// The day part's plans in the balance's working values while its steps run (none in a pass that
+// books nothing).
 class DayPartPlans {
  public:
-  DayPartPlans(BalanceWork& w, ClassMonthPlan& months, ClassPeakPlan& peaks) : w_(w) {
-    w.MonthPlan = &months;
-    w.PeakPlan = &peaks;
+  DayPartPlans(BalanceWork& w, ClassMonthPlan* months, ClassPeakPlan* peaks) : w_(w) {
+    w.MonthPlan = months;
+    w.PeakPlan = peaks;
   }
   ~DayPartPlans() {
     w_.MonthPlan = nullptr;
@@ -32,6 +35,8 @@ class DayPartPlans {
  private:
   BalanceWork& w_;
 };
+
+}  // namespace
 
 void BalanceUserDay(Primärenergi* heatSupply) {
   BalanceWork w;
@@ -53,10 +58,14 @@ void BalanceUserDay(Primärenergi* heatSupply) {
       for (w.Dag_ = 1; w.Dag_ <= 2; ++w.Dag_) {
         // One plan of the months for every booking of the class and day part: each booking would
         // find the same months again. The hours and month shares they read are the user day's,
-        // set before its classes.
-        ClassMonthPlan months(runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
-        ClassPeakPlan peaks(w.FtempI, w.Dag_);
-        const DayPartPlans plans(w, months, peaks);
+        // set before its classes. A pass that another follows books into no month and no peak.
+        std::optional<ClassMonthPlan> months;
+        std::optional<ClassPeakPlan> peaks;
+        if (!runTables().Pl_ProvisionalPass) {
+          months.emplace(runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
+          peaks.emplace(w.FtempI, w.Dag_);
+        }
+        const DayPartPlans plans(w, months ? &*months : nullptr, peaks ? &*peaks : nullptr);
         FanPowerAndAirPaths(w);
         AirHandlingUnit(w);
         RoomBalance(w);
@@ -70,8 +79,6 @@ void BalanceUserDay(Primärenergi* heatSupply) {
     runTables().MarkHeatUnitClasses(bt.Kv_LowestUsedClass.at(0), bt.Kv_HighestUsedClass.at(0));
   });
 }
-
-}  // namespace
 
 void Df_MainFlowCalc(Primärenergi* heatSupply) {
   if (const MainFlowCalcHook& hook = mainFlowCalcHook()) {

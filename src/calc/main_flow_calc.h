@@ -9,6 +9,8 @@ namespace qn7 {
 class Primärenergi;
 
 void Df_MainFlowCalc(Primärenergi* heatSupply);
+// The balance itself, whatever the hook: a hook that only watches or marks the pass calls it.
+void BalanceUserDay(Primärenergi* heatSupply);
 
 using MainFlowCalcHook = std::function<void(Primärenergi* heatSupply)>;
 MainFlowCalcHook& mainFlowCalcHook();

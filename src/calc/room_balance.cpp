@@ -38,8 +38,10 @@ Single RoomAirPower(double tempDiff, Single flow) {
 }
 
 // Into the months of the class and into the run's year result, through the balance's month plan
-// when it has one.
+// when it has one. A pass that another follows books nothing: the room heat, secondary heat and
+// room cooling parts are cleared at the next pass's start.
 void BookRoomEnergy(BalanceWork& w, ResultPart part, Single power, Single hours, Integer c, Integer d) {
+  if (runTables().Pl_ProvisionalPass) return;
   if (w.MonthPlan != nullptr)
     w.MonthPlan->BookEnergy(ResultUnit::Of(part), power);
   else
@@ -56,7 +58,7 @@ void RoomHeatBeforeGains(BalanceWork& w) {
 
   const Single diff = static_cast<Single>(static_cast<double>(bt.Lv_BalansTemp.at(u, d, c)) - RoomClassTemp(c));
   w.BuildingHeatTempDiff.at(d) = diff;
-  if (diff > 0.0f)
+  if (diff > 0.0f && !rt.Pl_ProvisionalPass)
     BookClassPeak(w.PeakPlan, ResultUnit::Of(ResultPart::BuildingHeat),
                   static_cast<Single>(static_cast<double>(diff) * bt.Lv_ClassLossFactor.at(d - 1, c)), c, d, 0);
 
@@ -193,10 +195,13 @@ void BookFanPowerAndGains(BalanceWork& w) {
 
 void RoomBalance(BalanceWork& w) {
   // One plan of the months for every booking of the class and day part: each would find the
-  // same months again. The balance's day part brings its own; a room balance alone makes one.
+  // same months again. The balance's day part brings its own; a room balance alone makes one,
+  // unless it is of a pass that another follows, which books nothing.
+  const RunTables& rt = runTables();
   std::optional<ClassMonthPlan> own;
   ClassMonthPlan* plan = w.MonthPlan;
-  if (plan == nullptr) plan = &own.emplace(runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
+  if (plan == nullptr && !rt.Pl_ProvisionalPass)
+    plan = &own.emplace(rt.Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
   struct PlanInUse {
     BalanceWork& w;
     ClassMonthPlan* before;
@@ -209,14 +214,19 @@ void RoomBalance(BalanceWork& w) {
   w.WaterCoolFree.at(w.Dag_) = cooling.free;
   ClassFanPowerAndGains(w);
   RoomHeatAfterGains(w);
-  ClassDayTotal(w, ClassBalanceRow(w));
+  // A pass that another follows needs no balance row of the class: the next pass's start clears
+  // the balance table, the row's envelope and air flows feed only the bookings and peaks that such
+  // a pass leaves out, and nothing reads its residual. An export's rows are written all the same.
+  if (!rt.Pl_ProvisionalPass || rt.Ps_SheetExportActive != 0) ClassDayTotal(w, ClassBalanceRow(w));
   // A pass that another follows books them for nothing: they go only into the five parts of the
   // year and month sets that the next pass's start clears (power and energy alike), and nothing
   // before it reads them.
-  if (!runTables().Pl_ProvisionalPass) BookFanPowerAndGains(w);
-  // The heating coil's peak, once the day part's gains are booked.
-  BookClassPeak(w.PeakPlan, ResultUnit::Of(ResultPart::HeatBatt), balanceTables().Lv_HeatPowers.at(1, w.Dag_, w.FtempI),
-                w.FtempI, w.Dag_, 0);
+  if (!rt.Pl_ProvisionalPass) BookFanPowerAndGains(w);
+  // The heating coil's peak, once the day part's gains are booked; cleared, as the gains are, at the
+  // start of the pass after a pass that another follows.
+  if (!rt.Pl_ProvisionalPass)
+    BookClassPeak(w.PeakPlan, ResultUnit::Of(ResultPart::HeatBatt), balanceTables().Lv_HeatPowers.at(1, w.Dag_, w.FtempI),
+                  w.FtempI, w.Dag_, 0);
 }
 
 }  // namespace qn7

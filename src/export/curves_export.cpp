@@ -335,6 +335,8 @@ void SetDataFPeriod(CurvesValueState& s, CurvesOutput& out, Integer dayPart, Sin
   const bool month = s.blockRange > 1;
   const Single share = month ? climateTables().Kv_MonthShare.at(0, s.blockMonth, t) : 0.0f;
   const Single hours = s.energy ? CurvesEnergyHours(s, dayPart, t) : 0.0f;
+  if (dayPart <= s.lastGroupPart) s.cumAddedInRow = {false, false};
+  s.lastGroupPart = dayPart;
   out.SetData(CurvesReferenceCell(dayPart, x, reference));
   for (int k = 0; k < s.columns; ++k) {
     const Integer position = s.positions[static_cast<std::size_t>(k)];
@@ -349,21 +351,20 @@ void SetDataFPeriod(CurvesValueState& s, CurvesOutput& out, Integer dayPart, Sin
       out.SetData(PatternForm(dayPart == 0 ? (14.0f * v(2) + 10.0f * v(1)) / 24.0f : v(dayPart), "00.00"));
     } else if (position == 13) {
       for (Integer q = 1; q <= 2; ++q) {
-        if (dayPart != 0 && dayPart != q) continue;
+        const std::size_t qi = static_cast<std::size_t>(q - 1);
+        if ((dayPart != 0 && dayPart != q) || s.cumAddedInRow[qi]) continue;
         const Single add = CurvesHours(q, t);
-        s.cumClassHours[static_cast<std::size_t>(q - 1)] += month ? share * add : add;
+        s.cumClassHours[qi] += month ? share * add : add;
+        s.cumAddedInRow[qi] = true;
       }
       const auto scaled = [&](Integer q) {
         return s.dayPartNorm[static_cast<std::size_t>(q - 1)] * s.cumClassHours[static_cast<std::size_t>(q - 1)];
       };
       out.SetData(PatternForm(dayPart == 0 ? scaled(1) + scaled(2) : scaled(dayPart), "00.00"));
     } else if (position == 14) {
-      Single value = 0.0f;
-      if (dayPart == 0)
-        value = month ? (14.0f * v(2) + 10.0f * v(1)) / 24.0f * share : v(1) + v(2);
-      else
-        value = month ? v(dayPart) * share : v(dayPart);
-      out.SetData(PatternForm(value, "00.00"));
+      // The whole day's hours of a class are its day hours and its night hours, in a month too.
+      const Single value = dayPart == 0 ? v(1) + v(2) : v(dayPart);
+      out.SetData(PatternForm(month ? value * share : value, "00.00"));
     } else if (!s.energy) {
       if (month && share == 0.0f)
         out.SetData("00.00");
@@ -443,6 +444,8 @@ bool WriteCurvesExport(CurvesExportChoices& c, CurvesOutput& out) {
     out.SetRowEnd();
     SetHeader(s, out, i);
     s.cumClassHours = {0.0f, 0.0f};
+    s.cumAddedInRow = {false, false};
+    s.lastGroupPart = -1;
     s.dayPartNorm = norm;
     if (i != kCurvesDaysRange) {
       for (int t = bt.Kv_LowestUsedClass[0]; t <= bt.Kv_HighestUsedClass[0]; ++t) {
@@ -468,6 +471,8 @@ bool WriteCurvesPreview(CurvesExportChoices& c, Integer range, const std::string
   s.blockRange = range;
   s.blockMonth = CurvesRangeMonth(range);
   s.cumClassHours = {0.0f, 0.0f};
+  s.cumAddedInRow = {false, false};
+  s.lastGroupPart = -1;
   s.dayPartNorm = CurvesDayPartNorm();
   if (range == kCurvesDaysRange) {
     out.SetData("");
@@ -500,15 +505,21 @@ bool WriteCurvesPreview(CurvesExportChoices& c, Integer range, const std::string
 
 void FillCurvesPreviewTable(const CurvesPreviewOutput& out, Integer range, DetailedDayTable& table) {
   const BalanceTables& bt = balanceTables();
+  const bool days = range == kCurvesDaysRange;
   table.XStart = 0;
-  table.XStop = static_cast<Integer>(range == kCurvesDaysRange ? 365 : bt.Kv_HighestUsedClass[0] - bt.Kv_LowestUsedClass[0] + 1);
+  table.XStop = static_cast<Integer>(days ? 365 : bt.Kv_HighestUsedClass[0] - bt.Kv_LowestUsedClass[0] + 1);
   table.YStop = static_cast<Integer>(out.maxColumn - 1);
+  // The window draws column 1 as the day group's label, the columns after it as the day's
+  // series and the second half likewise for the night. The days' rows carry the day number and
+  // the date before their groups: the day number labels both groups, the date is left out.
+  const int nightLabel = (out.maxColumn - 1) / 2 + 2;
+  const auto source = [&](int c) { return !days || c < 2 ? c : c < nightLabel ? c + 1 : c == nightLabel ? 1 : c; };
   const int lastColumn = std::min(out.maxColumn, DetailedDayTable::kLastColumn);
   for (int c = range == 0 ? 1 : 0; c <= lastColumn; ++c) {
-    const auto head = out.head.find(c);
-    table.SetHeadermatrix(0, c, head == out.head.end() ? std::string() : head->second);
+    const auto head = out.head.find(source(c));
+    table.SetHeadermatrix(0, c, head == out.head.end() || (days && c == nightLabel) ? std::string() : head->second);
     for (int x = 1; x <= table.XStop; ++x) {
-      const auto cell = out.cells.find({x, c});
+      const auto cell = out.cells.find({x, source(c)});
       std::string text = cell == out.cells.end() ? std::string() : cell->second;
       std::replace(text.begin(), text.end(), ',', '.');
       table.SetDataMatrix(0, x, c, static_cast<Single>(Val(text)));

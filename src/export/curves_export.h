@@ -51,6 +51,11 @@ struct CurvesValueState {
   Integer blockMonth = 0;               // 0 year and days, 1..12 a month, -1 one day
   std::array<Single, 2> dayPartNorm{};  // day (1) and night (2)
   std::array<Single, 2> cumClassHours{};
+  // A row's class hours go into the running sums once, however many of its groups or columns
+  // show them: a row's groups come in day-part order, so a part not above the last one's starts
+  // the next row.
+  std::array<bool, 2> cumAddedInRow{};
+  Integer lastGroupPart = -1;
   Integer weekMode = 0;
   Integer firstHotWaterItem = 21;
   std::array<bool, 4> dayParts{};  // "Dygn", "Dag", "Natt", "Dag och Natt"
@@ -141,7 +146,8 @@ bool WriteCurvesExport(CurvesExportChoices& choices, CurvesOutput& out);
 bool WriteCurvesPreview(CurvesExportChoices& choices, Integer range, const std::string& referenceText,
                         CurvesPreviewOutput& out);
 
-// The preview's cells as numbers into the detailed-day window's table (the days without day 365).
+// The preview's cells as numbers into the detailed-day window's table, day and night halves as
+// the window draws them (the days without day 365, labelled by their number, without the date).
 void FillCurvesPreviewTable(const CurvesPreviewOutput& out, Integer range, DetailedDayTable& table);
 
 // The first dialog's text: two header lines, then one row per class of day and night groups,

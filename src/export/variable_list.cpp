@@ -86,13 +86,22 @@ std::filesystem::path WriteVariableListFile() {
 }
 
 void Export_Form_Load(FormAccess& form) {
-  const int low = balanceTables().Kv_LowestUsedClass.at(0);
-  form.SetValue("VS", std::clamp(low, kVariableListGridMinClass, kVariableListGridMaxClass));
+  const BalanceTables& bt = balanceTables();
+  const int low = bt.Kv_LowestUsedClass.at(0);
+  const int high = bt.Kv_HighestUsedClass.at(0);
+  // The bar keeps its -50..46 and reaches beyond them to every class in use; its four rows stay
+  // within the table's -100..100.
+  const int first = std::clamp(std::min(low, kVariableListGridMinClass), kClassMin, kVariableListGridMinClass);
+  const int last = std::clamp(std::max(high - 3, kVariableListGridMaxClass), kVariableListGridMaxClass, kClassMax - 3);
+  form.SetMin("VS", first);
+  form.SetMax("VS", last);
+  form.SetValue("VS", std::clamp(low, first, last));
 }
 
 void Export_Grid(FormAccess& form) {
-  if (form.Value("VS") > kVariableListGridMaxClass) form.SetValue("VS", kVariableListGridMaxClass);
-  const int first = std::clamp(static_cast<int>(form.Value("VS")), kVariableListGridMinClass, kVariableListGridMaxClass);
+  const int last = static_cast<int>(form.Max("VS"));
+  if (form.Value("VS") > last) form.SetValue("VS", last);
+  const int first = std::clamp(static_cast<int>(form.Value("VS")), static_cast<int>(form.Min("VS")), last);
   const int h = std::clamp(static_cast<int>(form.Value("HS")), 1, kVariableListGridMaxColumn);
   static constexpr std::array<const char*, 6> kColumns = {"l2", "L3", "L4", "L5", "L6", "L7"};
   const RunTables& rt = runTables();

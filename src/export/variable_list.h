@@ -29,7 +29,8 @@ std::string VariableListText(const RunTables& rt, int lowClass, int highClass);
 // (language text 9761) and leaves the old file; the answer is the file, empty on failure.
 std::filesystem::path WriteVariableListFile();
 
-// The window: Form_Load sets the class bar to the lowest class in use (held to its range -50..46);
+// The window: Form_Load sets the class bar's range to -50..46 widened to the classes in use (its
+// four rows within -100..100) and the bar to the lowest class in use;
 // Grid fills the labels from the two scroll bars' positions, its figures in the file's form (the
 // locale's decimal sign, as every window of the program shows its numbers) without the blank.
 void Export_Form_Load(FormAccess& form);

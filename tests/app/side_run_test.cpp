@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -19,11 +21,13 @@
 #include "calc/run_backup.h"
 #include "calc/run_closing.h"
 #include "calc/run_driver.h"
+#include "calc/solarcells/solar_cell_calc.h"
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
 #include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
+#include "model/project_input.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project.h"
@@ -47,6 +51,7 @@
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 #include "support/run_dump_writer.h"
+#include "support/solar_cell_unit.h"
 #include "support/started_program.h"
 #include "support/state_fixture.h"
 #include "support/two_zone_project.h"
@@ -332,6 +337,44 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
   }
   // On the heap: the tables are 1.2 MB.
   const auto variantUnits = std::make_unique<RunHeatUnitTables>(*storage);
+  // The variant's result sets, whose storage the copy's take (the month sets as spares), are left
+  // as no run would leave them: every figure and name of every record changed, class energies
+  // written, a record shared between two slots, a ventilation slot that creation leaves empty
+  // filled, and a month set in a slot the run does not make. The copy's sets must come out as new
+  // ones do.
+  {
+    const ContextScope scope(variant->Context());
+    const auto leaveBehind = [](ResultatClass& set) {
+      for (int p = 0; p < ResultatClass::kSingleParts; ++p) {
+        FysikalClass& r = set.Part(static_cast<ResultPart>(p));
+        for (int d = 0; d <= 2; ++d) {
+          r.SetEff(d, 1.0 + p);
+          r.SetMaxEff(d, 2.0 + p);
+          r.SetKostEff(d, 3.0 + p);
+          r.SetEne(d, 4.0 + p);
+          r.SetKostEne(d, 5.0 + p);
+          r.SetEnergy(d, 0, 6.0f);
+        }
+        r.SetNamn("left behind");
+        r.SetsNamn("left");
+      }
+      set.Transmission(1, 3).SetMaxEff(1, 7.0);
+      set.Vent(2).SetNamn("left behind");
+      set.SetVent(4, set.Shared(ResultPart::FanPart));
+      set.SetPart(ResultPart::AuxPart, set.Shared(ResultPart::LightPart));
+    };
+    leaveBehind(YearResult());
+    bool extraMade = false;
+    for (int u = 0; u < MonthResultTable::kUserDays; ++u)
+      for (int m = 0; m < MonthResultTable::kMonths; ++m) {
+        if (!MonthResultsTable().has(u, m)) {
+          if (extraMade) continue;
+          extraMade = true;
+        }
+        leaveBehind(MonthResults(u, m));
+      }
+    ASSERT_TRUE(extraMade);
+  }
 
   // Made before the open run, whose year result's names a run marks once more.
   SideCase copy(std::move(variant));
@@ -349,6 +392,96 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunEarlierStorage, ::testing::Values(Zones::One, Zones::Two),
+                         [](const auto& info) { return ZonesName(info.param); });
+
+// A clear sky in the day hours of every day (W/m2 direct 400, diffuse 100 from 8 to 16) and a
+// year from -5 to +6 degrees: the cells produce in every month, and what they produce is shared
+// out over the building's consumers.
+class ClearDaysYear : public SolarCellHourlyClimate {
+ public:
+  Single Radiation_Clean(int typ, int /*month*/, int hour, int /*day*/) const override {
+    if (hour < 8 || hour > 16) return 0.0f;
+    return typ == 1 ? 400.0f : 100.0f;
+  }
+  Single Temp(int month, int /*day*/, int /*hour*/) const override { return static_cast<Single>(10 * (month - 6)); }
+};
+
+// Every figure of the solar-cell calculation a window or the regulation reads, as bits: the hourly
+// production, the demand and the covered part by hour, the sums by day, month and year of the
+// demand and of the unit's place, and the priority levels.
+std::vector<std::uint32_t> SolarCellFiguresOfCurrent(Integer place) {
+  const SolarcellDetailedClass& calc = SolarcellDetailed();
+  std::vector<std::uint32_t> bits;
+  const auto put = [&](Single v) { bits.push_back(std::bit_cast<std::uint32_t>(v)); };
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d) {
+      for (int h = 0; h <= 24; ++h) {
+        put(calc.COLLECTED_Pos(m, d, h));
+        for (const Integer u : {Integer{0}, place})
+          for (int c = -1; c <= 100; ++c) put(calc.EnergiDemand(u, m, d, h, c));
+      }
+      for (const Integer u : {Integer{0}, place})
+        for (int c = -1; c <= 100; ++c) put(calc.DaySums(u, m, d, c));
+    }
+  for (const Integer u : {Integer{0}, place})
+    for (int c = -1; c <= 100; ++c) {
+      put(calc.YearSums(u, c));
+      for (int m = 1; m <= 12; ++m) put(calc.MonthSums(u, m, c));
+    }
+  bits.push_back(static_cast<std::uint32_t>(calc.LevelMax(place)));
+  for (int level = 0; level <= 100; ++level) {
+    bits.push_back(static_cast<std::uint32_t>(calc.LevelCount(place, level)));
+    for (int k = 0; k <= 100; ++k) bits.push_back(static_cast<std::uint32_t>(calc.LevelChannel(place, level, k)));
+  }
+  return bits;
+}
+
+class SideRunSolarCells : public ::testing::TestWithParam<Zones> {};
+
+// The office with a solar-cell unit: a copy's first run, which makes its solar-cell tables as it
+// needs them, gives the figures of the open project's run on tables that earlier runs filled, to
+// the bit, the dump and the solar-cell figures both. Energy in = energy out: what the unit
+// collects over the year is what the building takes of it plus the export.
+TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpenProject) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  if (GetParam() == Zones::Two) test::SwitchToTwoZones();
+  ScriptedMessageBoxes shown;
+  projectInput().SVEBY16_Generation = 0;
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  const ClearDaysYear sky;
+  SolarcellDetailed().SetClimate(&sky);
+  RunOpenProject();
+  SideCase copy;
+  {
+    const ContextScope scope(copy.Context());
+    ASSERT_FALSE(CurrentRun().solarCells.has());
+    SolarcellDetailed().SetClimate(&sky);
+  }
+  shown.Clear();
+  RunOpenProject();
+  const std::string open = DumpOfCurrent(shown);
+  const std::vector<std::uint32_t> openCells = SolarCellFiguresOfCurrent(place);
+  RunSideCase(copy);
+  EXPECT_FALSE(copy.Failure());
+  const std::string side = DumpOf(copy, shown);
+  EXPECT_TRUE(side == open) << FirstDifference(open, side);
+  const ContextScope scope(copy.Context());
+  EXPECT_TRUE(SolarCellFiguresOfCurrent(place) == openCells);
+
+  const SolarcellDetailedClass& calc = SolarcellDetailed();
+  double collected = 0.0;
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= SolarcellDetailedClass::NrOfDays(m, 2017); ++d)
+      for (int h = 0; h <= 23; ++h) collected += calc.COLLECTED_Pos(m, d, h) / 1000.0;
+  // 50 m2 at 15 %, 9 hours a day at up to 500 W/m2 on the panel: some 10 000 kWh a year.
+  ASSERT_GT(collected, 1000.0);
+  EXPECT_NEAR(calc.YearSums(place, 96), collected, 1e-3 * collected);
+  EXPECT_NEAR(calc.YearSums(place, 95) + calc.YearSums(place, -1), collected, 1e-3 * collected);
+  EXPECT_GT(calc.YearSums(place, 95), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideRun, SideRunSolarCells, ::testing::Values(Zones::One, Zones::Two),
                          [](const auto& info) { return ZonesName(info.param); });
 
 // What escapes the caller's collecting on a worker stops no other case and reaches the caller

@@ -110,6 +110,39 @@ TEST_F(DayPartSumsTest, MonthSharesWeighTheTemperaturesOfEveryClassAndThePathIsS
   }
 }
 
+// A pass that another follows leaves every sum as it was, since the next pass's start clears
+// them, and stores only the air path, which that pass reads.
+TEST_F(DayPartSumsTest, APassThatAnotherFollowsStoresThePathAndAddsToNoSum) {
+  RunTables& rt = runTables();
+  climateTables().Kv_MonthShare.at(2, 1, kSumsClass) = 0.25f;
+  rt.Lv_ClassIndoorTemp.at(2, 2, kSumsClass) = 20.0f;
+  rt.Lv_SupplyAirWork.at(0, 0) = 7.0f;
+  rt.Bv_MeanFlow(2, 2, 0) = 3.0f;
+  rt.Lv_MonthMeans.at(2, 1) = 1.0f;
+  // All three conditions hold: a summing pass would add 450 flow hours to each.
+  Arrange(300.0f, 1.5f, 3.0f, 18.0f, 20.0f);
+  rt.InAirTemp_1.at(2, 2, kSumsClass) = -3.0f;
+  rt.ReturnTemp_3.at(2, 2, kSumsClass) = 7.0f;
+  rt.Pl_ProvisionalPass = true;
+  DayPartRunSums(w);
+  rt.Pl_ProvisionalPass = false;
+
+  EXPECT_FLOAT_EQ(rt.Lv_FirstPassStore.at(2, 0, 2, kSumsClass), -3.0f);
+  EXPECT_FLOAT_EQ(rt.Lv_FirstPassStore.at(2, 6, 2, kSumsClass), 7.0f);
+  EXPECT_FLOAT_EQ(rt.Lv_SupplyAirWork.at(0, 0), 7.0f);
+  EXPECT_FLOAT_EQ(rt.Lv_SupplyAirWork.at(1, 0), 0.0f);
+  EXPECT_FLOAT_EQ(rt.Bv_MeanFlow(2, 2, 0), 3.0f);
+  EXPECT_FLOAT_EQ(rt.Bv_MeanFlow(0, 2, 0), 0.0f);
+  EXPECT_FLOAT_EQ(rt.Lv_MonthMeans.at(2, 1), 1.0f);
+  EXPECT_FLOAT_EQ(rt.Lv_MonthMeans.at(5, 1), 0.0f);
+
+  // The pass after it sums: 1.5 l/(s m2) x 300 h on top of what stood.
+  DayPartRunSums(w);
+  EXPECT_FLOAT_EQ(rt.Lv_SupplyAirWork.at(0, 0), 457.0f);
+  EXPECT_FLOAT_EQ(rt.Bv_MeanFlow(2, 2, 0), 453.0f);
+  EXPECT_FLOAT_EQ(rt.Lv_MonthMeans.at(5, 1), 5.0f);  // room 20 x share 0.25
+}
+
 TEST_F(DayPartSumsTest, TheClassEndsWithWholeDayColumnsAndClearedSolarCells) {
   ClassBalanceTable& balance = balanceTables().Lv_ClassBalance;
   for (int j = 19; j <= 23; ++j) {

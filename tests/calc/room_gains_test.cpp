@@ -168,10 +168,15 @@ TEST_F(RoomGains, APassThatAnotherFollowsLeavesTheGainsToItAndTheNextStartClears
   w.Dag_ = 1;
   RoomBalance(w);
   runTables().Pl_ProvisionalPass = false;
-  // The fans' 2 W/m2 reach the row, not the sets.
-  EXPECT_FLOAT_EQ(balanceTables().Lv_ClassBalance.at(1, kBalanceFans, kClass), 2.0f);
+  // The fans' 0.8 x 2.5 = 2 W/m2 are formed, but reach neither the sets nor the balance row, which
+  // the next pass's start clears as well.
+  EXPECT_FLOAT_EQ(w.FanPowerDP.at(1), 2.0f);
+  EXPECT_FLOAT_EQ(balanceTables().Lv_ClassBalance.at(1, kBalanceFans, kClass), 0.0f);
   for (ResultatClass* set : {&YearResult(), &January()})
     for (const ResultPart part : parts) EXPECT_EQ(set->Part(part).Ene(1), 0.0f) << static_cast<int>(part);
+  // The pass after it forms the row.
+  RoomBalance(w);
+  EXPECT_FLOAT_EQ(balanceTables().Lv_ClassBalance.at(1, kBalanceFans, kClass), 2.0f);
 }
 
 }  // namespace

@@ -523,6 +523,37 @@ TEST_F(SolarCellCalc, TheDemandReadAfterTheRunIsTheRunsDemand) {
   EXPECT_EQ(calc().EnergiDemand(0, 1, 10, 12, 0), 18.0f);
 }
 
+// An electric heat unit's powers are the electricity of channels 11 + w, 36 + w and 61 + w; a
+// unit that burns a fuel needs none. Unit 1 electric at 3, 4 and 5 W/m2 by day and 6, 7 and 8 by
+// night in every class, on 1000 m2: 3 kW of radiator electricity at noon, 8 kW of hot water at
+// three in the morning; unit 2 a boiler.
+TEST_F(SolarCellCalc, AnElectricUnitsHeatIsItsDemandAndAFuelUnitsIsNone) {
+  Primärenergi& supply = Supply(2, {});
+  Bv().Bv_Totalyta = 1000.0f;
+  supply.Unit(1).FuelNr = kElectricityFuel;
+  supply.Unit(2).FuelNr = 1;
+  for (int p = 1; p <= 2; ++p)
+    for (int kind = 1; kind <= 3; ++kind)
+      for (int c = kClassMin; c <= kClassMax; ++c) {
+        supply.Unit(1).DayPower.at(1, p, kind, c) = static_cast<Single>(3 * p + kind - 1);
+        supply.Unit(2).DayPower.at(1, p, kind, c) = 50.0f;
+      }
+  calc().RunAll();
+  // A copy taken before the demand is worked out works it out from the powers it took, which
+  // are its own: the next run of the original takes new ones.
+  SolarcellDetailedClass copy(calc());
+  for (int c = kClassMin; c <= kClassMax; ++c) supply.Unit(1).DayPower.at(1, 1, 1, c) = 9.0f;
+  calc().RunAll();
+  EXPECT_EQ(calc().EnergiDemand(0, 1, 10, 12, 12), 9.0f);
+  struct Case {
+    int hour, channel;
+    Single kilowatt;
+  };
+  for (const Case& c : {Case{12, 12, 3.0f}, {12, 37, 4.0f}, {12, 62, 5.0f}, {3, 12, 6.0f}, {3, 37, 7.0f},
+                        {3, 62, 8.0f}, {12, 13, 0.0f}, {3, 63, 0.0f}})
+    EXPECT_EQ(copy.EnergiDemand(0, 1, 10, c.hour, c.channel), c.kilowatt) << c.hour << " " << c.channel;
+}
+
 TEST_F(SolarCellCalc, ARepeatedRunAllocatesNothingPerHour) {
   Supply(1, {1});
   calc().RunAll();

@@ -22,6 +22,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "support/solar_cell_unit.h"
 
 namespace qn7 {
 namespace {
@@ -70,18 +71,7 @@ TEST_F(SolarCellRuns, EveryRunComputesTheSolarCellsAndLeavesTheFiguresAsTheyWere
   LoadSvebyClimate();
   for (const auto& p : boxes_.Prompts()) ADD_FAILURE() << p;
   ASSERT_GT(MyClimate().D().SVEBYFIL().STRL(1), 0.0f);
-  Primärenergi& supply = *MyPrimEnergy();
-  const Integer place = supply.UnitNr + 1;
-  supply.CheckAndSetDim_Units(place);
-  supply.UnitNr = place;
-  PrimärEnergiUnits& cells = supply.Unit(place);
-  cells.Heater_Nr = 14;
-  cells.DoRad = cells.DoVent = cells.DoWater = 0;  // electricity only, no heat
-  cells.SolarArea = 50.0f;
-  cells.SolarDirection = 0;
-  cells.SolarInClin = 40;
-  cells.SolarEfficiencyDirect = 0.15f;
-  cells.SolarEfficiencyDiffuse = 0.15f;
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
 
   const Figures without = RunFigures();
   InstallSolarCellRun();

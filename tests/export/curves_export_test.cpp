@@ -105,6 +105,34 @@ TEST_F(CurvesExport, YearBlockOnTheClipboardEndsAtTheYearsHours) {
             "00.5\t2190.00\t3650.00\t00.5\t00.00\t5110.00\t\n");
 }
 
+// The whole-day group beside the day and night groups, and a second cumulative column: a row's
+// hours count once, so the sums still end at 3650 and 5110 (8760 over the whole day).
+TEST_F(CurvesExport, CumulativeHoursCountEachRowOnceWhateverShowsThem) {
+  CurvesExportChoices c = YearWith({13, 13}, kCurvesNoWeekSplit);
+  c.values.dayParts = {true, true, false, true};
+  DeliverCurvesToClipboard(c);
+  const std::string text = clip_.GetText();
+  // Class 1 (the last row): whole day 3650 + 5110, day 3650, night 5110, each twice.
+  const std::string last = "00.5\t8760.00\t8760.00\t00.5\t3650.00\t3650.00\t00.5\t5110.00\t5110.00\t\n";
+  ASSERT_GE(text.size(), last.size());
+  EXPECT_EQ(text.substr(text.size() - last.size()), last);
+  // Class -1: 3.65 x 100 by day and 3.65 x 700 by night.
+  EXPECT_NE(text.find("-00.5\t2920.00\t2920.00\t-00.5\t365.00\t365.00\t-00.5\t2555.00\t2555.00\t\n"), std::string::npos) << text;
+}
+
+// A month's whole-day hours are its day and its night hours in the month, as the year's are.
+TEST_F(CurvesExport, AMonthsWholeDayHoursAreItsDayAndNightHours) {
+  CurvesExportChoices c = YearWith({14}, kCurvesNoWeekSplit);
+  c.values.dayParts = {true, false, false, false};
+  c.ranges = {};
+  c.ranges[4] = true;  // March
+  c.rangeCaptions[4] = "Mars";
+  climateTables().Kv_MonthShare.at(0, 3, 0) = 0.25f;
+  DeliverCurvesToClipboard(c);
+  // Class 0: 0.25 x 3.65 x (300 + 700) = 912.5.
+  EXPECT_NE(clip_.GetText().find("\n00.0\t912.50\t\n"), std::string::npos) << clip_.GetText();
+}
+
 TEST_F(CurvesExport, WholeDayWeekChoicesAndMarkers) {
   // Heat recovery (16) under each week choice, class 0, whole day (day + night: night is 0).
   struct Case {

@@ -155,10 +155,26 @@ TEST_F(VariableList, TheGridShowsSixColumnsByFourClassesFromTheBars) {
     EXPECT_EQ(form.Caption(ControlId("l1", 4)), " 24,5");
     EXPECT_EQ(form.Caption(ControlId("L7", 4)), "-,25");
   }
-  // A lowest class beyond the bar's range sets the bar to its end.
-  balanceTables().Kv_LowestUsedClass.at(0) = -60;
-  Export_Form_Load(form);
-  EXPECT_EQ(form.Value("VS"), -50);
+  // Classes in use beyond -50..46 widen the bar's range to them, four rows within -100..100.
+  struct Range {
+    int low, high;    // classes in use
+    int min, max;     // the bar's range
+    const char* last;  // the last row's temperature with the bar at its end: (max + 3) / 2
+  };
+  const Range ranges[] = {
+      {-41, 41, -50, 46, " 24.5"}, {-60, 30, -60, 46, " 24.5"}, {-20, 70, -50, 67, " 35"}, {-120, 120, -100, 97, " 50"}};
+  for (const Range& r : ranges) {
+    SCOPED_TRACE(r.low);
+    balanceTables().Kv_LowestUsedClass.at(0) = r.low;
+    balanceTables().Kv_HighestUsedClass.at(0) = r.high;
+    Export_Form_Load(form);
+    EXPECT_EQ(form.Min("VS"), r.min);
+    EXPECT_EQ(form.Max("VS"), r.max);
+    EXPECT_EQ(form.Value("VS"), std::max(r.low, r.min));
+    form.SetValue("VS", r.max);
+    Export_Grid(form);
+    EXPECT_EQ(form.Caption(ControlId("l1", 4)), r.last);
+  }
 }
 
 // A column of the file is a figure of the run: the day parts' temperatures of each class, and

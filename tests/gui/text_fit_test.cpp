@@ -46,6 +46,8 @@
 #include "common/app_state.h"
 #include "gui/export/export_settings_form.h"
 #include "gui/export/variable_list_form.h"
+#include "gui/export/copy_to_excel_confirm.h"
+#include "gui/export/copy_to_excel_form.h"
 #include "gui/app/curt.h"
 #include "gui/economy/batch_auto_calc.h"
 #include "gui/economy/batch_window.h"
@@ -612,7 +614,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ReportGenerate equation editor", "ReportGenerate equation parameters",
       "ReportGenerate variables", "ReportGenerate variable selection",
       "ReportGenerate graph panel",
-      "ReportGenerate variable options", "ReportGenerate variable entry help", "ReportGenerate help"};
+      "ReportGenerate variable options", "ReportGenerate variable entry help", "ReportGenerate help",
+      "ConfirmCopyToExcelForm", "CopyToExcelForm", "CopyToExcelForm series", "CopyToExcelForm preview"};
   return same.count(entry) > 0;
 }
 
@@ -2328,6 +2331,14 @@ const std::vector<FitWindow>& FitWindows() {
          w->Option_Command->click();
          r.Check(w->Options);
        }},
+      {"TotalAnalys composite building", [](FitRun& r) {
+         // The composed building's file row, the start commands covered until a file is chosen.
+         r.Start();
+         TotalAnalys* w = TotalAnalys::ShowModeless();
+         w->Analysmetod[1]->click();
+         if (!w->BatchFile->isChecked()) w->BatchFile->click();
+         r.Check(w);
+       }},
       {"TotalAnalys RunIndikator", [](FitRun& r) {
          r.Start();
          TotalAnalys* w = TotalAnalys::ShowModeless();
@@ -2853,6 +2864,22 @@ const std::vector<FitWindow>& FitWindows() {
          w->MNUVaiables->trigger();
          w->Variables->VariableListAdd->click();
          w->Variables->Help[0]->click();
+         r.Check(w);
+       }},
+      {"ConfirmCopyToExcelForm", [](FitRun& r) { r.Start(), r.Check(ConfirmCopyToExcelForm::ShowConfirm()); }},
+      {"CopyToExcelForm", [](FitRun& r) { r.Start(), r.Check(CopyToExcelForm::ShowModeless()); }},
+      {"CopyToExcelForm series",
+       [](FitRun& r) {
+         r.Start();
+         CopyToExcelForm* w = CopyToExcelForm::ShowModeless();
+         w->MakeExcelSheet->click();
+         r.Check(w);
+       }},
+      {"CopyToExcelForm preview",
+       [](FitRun& r) {
+         r.Start();
+         CopyToExcelForm* w = CopyToExcelForm::ShowModeless();
+         w->MNUClosePreVeiw->trigger();
          r.Check(w);
        }},
   };

@@ -218,6 +218,37 @@ TEST_F(GuiTotalAnalysPanels, TheEditorsAddDialogRefusesARepeatedLifeAndSelectsTh
   EXPECT_EQ(ProjectTotalAnalys().AntalBrukstider, 3);
 }
 
+// The add dialog's years with texts no life can be (a life is 1..100 years): each refused with a
+// message, the dialog stays and the working copy keeps its classes.
+TEST_F(GuiTotalAnalysPanels, TheAddDialogRefusesWhatIsNoServiceLife) {
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  w->MeasureList->setCurrentRow(0);
+  w->Edit->click();
+  MeasureEditorWindow* editor = MeasureEditorWindow::Loaded();
+  ASSERT_NE(editor, nullptr);
+  const Integer classes = w->My_TotalAnalysVärde().AntalBrukstider;
+  std::vector<std::string> stayedFor;
+  test::ModalDriver<TotalAnalysAddBrukstid> driver([&](TotalAnalysAddBrukstid* d) {
+    for (const char* text : {"", "abc", "0", "-5", "101", "1e30"}) {
+      const std::size_t told = boxes.Prompts().size();
+      d->BrukstiderÅrText->setText(QString::fromUtf8(text));
+      d->ok->click();
+      if (d->isVisible() && boxes.Prompts().size() == told + 1 && w->My_TotalAnalysVärde().AntalBrukstider == classes)
+        stayedFor.push_back(text);
+    }
+    d->BrukstiderÅrText->setText("12,5");
+    d->ok->click();
+  });
+  editor->AddBruksTid->click();
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_EQ(stayedFor, (std::vector<std::string>{"", "abc", "0", "-5", "101", "1e30"}));
+  EXPECT_EQ(w->My_TotalAnalysVärde().AntalBrukstider, classes + 1);
+  EXPECT_EQ(w->My_TotalAnalysVärde().BrukstidsTid(classes + 1), 12.5f);
+  editor->Cancel->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(GuiTotalAnalysPanels, PricesAreStoredOnlyByOkAndTheTariffIsEditedInPlace) {
   TotalAnalys* w = OpenFromTheMenu();
   ASSERT_NE(w, nullptr);
@@ -448,7 +479,9 @@ TEST_F(GuiTotalAnalysPanels, EveryTypedBoxRefusesWhatIsNoFigureOfItsKindAndStore
       b.box->setText(QString::fromUtf8(text));
       b.ok();
       EXPECT_EQ(boxes.Prompts().size(), told + 1);
-      if (b.panel != nullptr) EXPECT_TRUE(b.panel->isVisible());
+      if (b.panel != nullptr) {
+        EXPECT_TRUE(b.panel->isVisible());
+      }
       EXPECT_EQ(b.stored(), before);
       w->HideOverlayPanels();
     }
@@ -457,7 +490,9 @@ TEST_F(GuiTotalAnalysPanels, EveryTypedBoxRefusesWhatIsNoFigureOfItsKindAndStore
     b.box->setText(QString::fromUtf8(b.taken));
     b.ok();
     EXPECT_EQ(boxes.Prompts().size(), told);
-    if (b.panel != nullptr) EXPECT_FALSE(b.panel->isVisible());
+    if (b.panel != nullptr) {
+      EXPECT_FALSE(b.panel->isVisible());
+    }
     EXPECT_FLOAT_EQ(b.stored(), b.value);
   }
   EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // the working copy only, until the window's OK

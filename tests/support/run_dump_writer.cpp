@@ -1,6 +1,7 @@
 #include "support/run_dump_writer.h"
 
 #include <cstdio>
+#include <sstream>
 #include <string_view>
 #include <type_traits>
 
@@ -273,6 +274,46 @@ void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string
   PutHeatSupply(d, *MyPrimEnergy());
   PutReportVariables(d);
   for (const std::string& prompt : prompts()) d.Text("box after: " + prompt);
+}
+
+std::string FirstDumpDifference(const std::string& a, const std::string& b) {
+  std::istringstream x(a), y(b);
+  std::string lx, ly;
+  for (int line = 1;; ++line) {
+    const bool gx = static_cast<bool>(std::getline(x, lx));
+    const bool gy = static_cast<bool>(std::getline(y, ly));
+    if (!gx && !gy) return "none";
+    if (lx != ly || gx != gy) return "line " + std::to_string(line) + ":\n  " + lx + "\n  " + ly;
+  }
+}
+
+namespace {
+
+// A record's line `name "Namn" "sNamn"` with the stars at the end of both names left out.
+std::string LineWithoutRunStars(const std::string& line) {
+  std::size_t q[4];
+  std::size_t from = 0;
+  for (std::size_t& at : q) {
+    at = line.find('"', from);
+    if (at == std::string::npos) return line;
+    from = at + 1;
+  }
+  if (q[3] + 1 != line.size()) return line;
+  const auto name = [&](std::size_t open, std::size_t close) {
+    std::size_t end = close;
+    while (end > open + 1 && line[end - 1] == '*') --end;
+    return line.substr(open, end - open) + '"';
+  };
+  return line.substr(0, q[0]) + name(q[0], q[1]) + " " + name(q[2], q[3]);
+}
+
+}  // namespace
+
+std::string WithoutRunStars(const std::string& dump) {
+  std::istringstream in(dump);
+  std::string text, line;
+  while (std::getline(in, line)) text += LineWithoutRunStars(line) + "\n";
+  return text;
 }
 
 }  // namespace qn7::test

@@ -16,4 +16,12 @@ namespace qn7::test {
 // variables showed.
 void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string>()>& prompts);
 
+// The first line where two dumps differ, with both versions of it, or "none": a failure then names
+// the table, not 40 000 lines.
+std::string FirstDumpDifference(const std::string& a, const std::string& b);
+
+// The dump with the stars at the end of the records' names left out: a combined record's name
+// gains one at every run, so they count the runs made so far, not what the last run gave.
+std::string WithoutRunStars(const std::string& dump);
+
 }  // namespace qn7::test

@@ -232,7 +232,7 @@ void InternalUser_Class::TakeRunValues() {
     v.electric[static_cast<std::size_t>(w)] = electric;
     if (!electric) continue;
     const auto& power = supply->Unit(w).DayPower;
-    Single* to = &v.unitPower[static_cast<std::size_t>((w - 1) * 2 * 3 * kClasses)];
+    Single* to = v.unitPower.Made(static_cast<std::size_t>(w - 1)).data();
     for (int p = 1; p <= 2; ++p)
       for (int kind = 1; kind <= 3; ++kind)
         for (int c = kClassMin; c <= kClassMax; ++c) *to++ = power.at(1, p, kind, c);
@@ -289,23 +289,15 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
   if (w > 0) {
     if (!v.electric[static_cast<std::size_t>(w)]) return 0.0f;
     const int kind = Typ <= 36 ? 1 : Typ <= 61 ? 2 : 3;
-    return v.unitPower[static_cast<std::size_t>(((w - 1) * 2 + (DayPart - 1)) * 3 + (kind - 1)) * kClasses + c];
+    const auto* power = v.unitPower.Find(static_cast<std::size_t>(w - 1));
+    return power == nullptr ? 0.0f : (*power)[static_cast<std::size_t>((DayPart - 1) * 3 + (kind - 1)) * kClasses + c];
   }
   return -1.0f;
 }
 
 // ---- The object ---------------------------------------------------------------------------
 
-SolarcellDetailedClass::SolarcellDetailedClass() {
-  show_.fill(1);
-  demand_.at[0] = std::make_unique<HourTable>();
-}
-
-SolarcellDetailedClass::HourTable& SolarcellDetailedClass::Hours(int u) {
-  auto& table = demand_.at.at(static_cast<std::size_t>(u));
-  if (!table) table = std::make_unique<HourTable>();
-  return *table;
-}
+SolarcellDetailedClass::SolarcellDetailedClass() { show_.fill(1); }
 
 Primärenergi& SolarcellDetailedClass::Supply() const {
   Primärenergi* supply = supply_ != nullptr ? supply_ : MyPrimEnergy();
@@ -352,8 +344,8 @@ Single SolarcellDetailedClass::EnergiDemand(Integer Unit, Integer TheMonth, Inte
   SolCheck(TheTime, 0, kHours - 1);
   SolCheck(Channel, -1, 100);
   if (Unit == 0 && demandDue_) FillDemand();
-  const auto& table = demand_.at[static_cast<std::size_t>(Unit)];
-  if (!table) return 0.0f;
+  const HourTable* table = demand_.Find(static_cast<std::size_t>(Unit));
+  if (table == nullptr) return 0.0f;
   return (*table)[HourAt(TheMonth, TheDay, TheTime) * kChannels + static_cast<std::size_t>(Channel + 1)];
 }
 
@@ -393,20 +385,24 @@ Single SolarcellDetailedClass::DaySums(Integer Unit, Integer Month, Integer Day,
   SolCheck(Month, 1, 12);
   SolCheck(Day, 1, kDays);
   SolCheck(Channel, -1, 100);
-  return daySums_[static_cast<std::size_t>(((Unit * 12 + (Month - 1)) * kDays + (Day - 1)) * kChannels + Channel + 1)];
+  const UnitSums* sums = sums_.Find(static_cast<std::size_t>(Unit));
+  return sums == nullptr ? 0.0f
+                         : sums->day[static_cast<std::size_t>(((Month - 1) * kDays + (Day - 1)) * kChannels + Channel + 1)];
 }
 
 Single SolarcellDetailedClass::MonthSums(Integer Unit, Integer Month, Integer Channel) const {
   SolCheck(Unit, 0, kUnitIndexes - 1);
   SolCheck(Month, 1, 12);
   SolCheck(Channel, -1, 100);
-  return monthSums_[static_cast<std::size_t>((Unit * 12 + (Month - 1)) * kChannels + Channel + 1)];
+  const UnitSums* sums = sums_.Find(static_cast<std::size_t>(Unit));
+  return sums == nullptr ? 0.0f : sums->month[static_cast<std::size_t>((Month - 1) * kChannels + Channel + 1)];
 }
 
 Single SolarcellDetailedClass::YearSums(Integer Unit, Integer Channel) const {
   SolCheck(Unit, 0, kUnitIndexes - 1);
   SolCheck(Channel, -1, 100);
-  return yearSums_[static_cast<std::size_t>(Unit * kChannels + Channel + 1)];
+  const UnitSums* sums = sums_.Find(static_cast<std::size_t>(Unit));
+  return sums == nullptr ? 0.0f : sums->year[static_cast<std::size_t>(Channel + 1)];
 }
 
 void SolarcellDetailedClass::Lattitude(Single v) {
@@ -439,7 +435,8 @@ Integer SolarcellDetailedClass::LevelChannel(Integer Unit, Integer Level, Intege
   SolCheck(Unit, 1, kMaxPlace);
   SolCheck(Level, 0, 100);
   SolCheck(Place, 0, 100);
-  return levelChannel_[static_cast<std::size_t>(((Unit - 1) * kLevels + Level) * kLevels + Place)];
+  const LevelChannels* channels = levelChannel_.Find(static_cast<std::size_t>(Unit - 1));
+  return channels == nullptr ? Integer{0} : (*channels)[static_cast<std::size_t>(Level * kLevels + Place)];
 }
 
 // ---- Calendar -----------------------------------------------------------------------------
@@ -548,7 +545,7 @@ void SolarcellDetailedClass::FillDemand() const {
   demandDue_ = false;
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
-  HourTable& table = *demand_.at[0];
+  HourTable& table = demand_.Made(0);
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are worked out once and copied.
   std::array<std::array<Single, kChannels - 1>, 3> row{};
@@ -728,7 +725,7 @@ void SolarcellDetailedClass::SetOnePriorytilevels(Integer Unit, Integer Channel)
   Integer& count = levelCount_[base * kLevels + static_cast<std::size_t>(p)];
   ++count;
   SolCheck(count, 1, 100);
-  levelChannel_[(base * kLevels + static_cast<std::size_t>(p)) * kLevels + static_cast<std::size_t>(count)] = Channel;
+  Channels(Unit)[static_cast<std::size_t>(p) * kLevels + static_cast<std::size_t>(count)] = Channel;
   if (p > levelMax_[base]) levelMax_[base] = p;
 }
 
@@ -750,7 +747,7 @@ void SolarcellDetailedClass::SetPriorytilevels(Integer Unit, Integer /*Nr*/) {
       Integer& count = levelCount_[base * kLevels];
       ++count;
       SolCheck(count, 1, 100);
-      levelChannel_[base * kLevels * kLevels + static_cast<std::size_t>(count)] = c;
+      Channels(Unit)[static_cast<std::size_t>(count)] = c;
     }
   }
 }
@@ -773,6 +770,7 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
   const int u = Unit;
   const std::size_t base = static_cast<std::size_t>(u - 1);
   const Integer levels = levelMax_[base];
+  const Integer* const channels = Channels(u);
   std::fill_n(Year(u) - 1, kChannels, 0.0f);
   std::fill_n(Year(0) - 1, kChannels, 0.0f);
   for (int m = 1; m <= 12; ++m) {
@@ -793,7 +791,7 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
           for (Integer L = 1; L <= levels; ++L) {
             const Integer n = levelCount_[base * kLevels + static_cast<std::size_t>(L)];
             if (n == 0) continue;
-            const Integer* ch = &levelChannel_[(base * kLevels + static_cast<std::size_t>(L)) * kLevels + 1];
+            const Integer* ch = &channels[static_cast<std::size_t>(L) * kLevels + 1];
             Single S = 0.0f;
             for (Integer k = 0; k < n; ++k) S += D[ch[k]];
             if (S > 0.0f && P >= S) {

@@ -37,6 +37,35 @@ class SolarCellHourlyClimate {
   virtual Single Temp(int month, int day, int hour) const = 0;
 };
 
+namespace solar_cell_detail {
+
+// Tables of a place or unit index made on first use (a building without solar cells makes none
+// of them, one with a unit the few it uses), copied deeply with their holder; a table never made
+// reads 0.
+template <class Table, std::size_t N>
+struct MadeOnUse {
+  std::array<std::unique_ptr<Table>, N> at{};
+  MadeOnUse() = default;
+  MadeOnUse(const MadeOnUse& o) {
+    for (std::size_t i = 0; i < N; ++i)
+      if (o.at[i]) at[i] = std::make_unique<Table>(*o.at[i]);
+  }
+  MadeOnUse& operator=(const MadeOnUse& o) {
+    if (this != &o) *this = MadeOnUse(o);
+    return *this;
+  }
+  MadeOnUse(MadeOnUse&&) noexcept = default;
+  MadeOnUse& operator=(MadeOnUse&&) noexcept = default;
+  Table& Made(std::size_t i) {
+    std::unique_ptr<Table>& table = at[i];
+    if (!table) table = std::make_unique<Table>();
+    return *table;
+  }
+  const Table* Find(std::size_t i) const { return at[i].get(); }
+};
+
+}  // namespace solar_cell_detail
+
 // The consumers' powers of one hour from the run's per-class tables.
 class InternalUser_Class {
  public:
@@ -74,8 +103,9 @@ class InternalUser_Class {
     std::array<Single, 2 * 2 * 2 * kClasses> cool{};
     // Heat unit 1..25 runs on electricity.
     std::array<bool, kUnits + 1> electric{};
-    // (unit 1..25, day part 1..2, radiators 1 / ventilation 2 / hot water 3, class); electric units only.
-    std::array<Single, kUnits * 2 * 3 * kClasses> unitPower{};
+    // Per unit 1..25 (day part 1..2, radiators 1 / ventilation 2 / hot water 3, class); made for
+    // the electric units only.
+    solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower;
   } run_;
   // (user day 1..2, day part 1..2, class -100..100).
   std::array<Single, 2 * 2 * kClasses> fan_{};
@@ -187,6 +217,15 @@ class SolarcellDetailedClass {
   static constexpr int kHours = 25;
   static constexpr int kLevels = 101;
 
+  // The channels of each priority level of a place: (level 0..100, entry 0..100).
+  using LevelChannels = std::array<Integer, kLevels * kLevels>;
+  // The sums of one unit index by day (month 1..12, day 1..31), month and year.
+  struct UnitSums {
+    std::array<Single, 12 * kDays * kChannels> day{};
+    std::array<Single, 12 * kChannels> month{};
+    std::array<Single, kChannels> year{};
+  };
+
   Primärenergi& Supply() const;
   // Takes what the demand of the year depends on; the table follows when it is first read.
   void PrepareDemand();
@@ -195,13 +234,15 @@ class SolarcellDetailedClass {
   using HourTable = std::array<Single, 12 * kDays * kHours * kChannels>;
   static std::size_t HourAt(int m, int d, int h) { return ((static_cast<std::size_t>(m) - 1) * kDays + (d - 1)) * kHours + h; }
   // The hours of unit index u, made the first time the place is calculated.
-  HourTable& Hours(int u);
+  HourTable& Hours(int u) { return demand_.Made(static_cast<std::size_t>(u)); }
   Single* Hour(int u, int m, int d, int h) { return &Hours(u)[HourAt(m, d, h) * kChannels + 1]; }
+  UnitSums& Sums(int u) { return sums_.Made(static_cast<std::size_t>(u)); }
   Single* Day(int u, int m, int d) {
-    return &daySums_[static_cast<std::size_t>(((u * 12 + (m - 1)) * kDays + (d - 1)) * kChannels + 1)];
+    return &Sums(u).day[static_cast<std::size_t>(((m - 1) * kDays + (d - 1)) * kChannels + 1)];
   }
-  Single* Month(int u, int m) { return &monthSums_[static_cast<std::size_t>((u * 12 + (m - 1)) * kChannels + 1)]; }
-  Single* Year(int u) { return &yearSums_[static_cast<std::size_t>(u * kChannels + 1)]; }
+  Single* Month(int u, int m) { return &Sums(u).month[static_cast<std::size_t>((m - 1) * kChannels + 1)]; }
+  Single* Year(int u) { return &Sums(u).year[1]; }
+  Integer* Channels(int place) { return levelChannel_.Made(static_cast<std::size_t>(place - 1)).data(); }
   void PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel);
 
   Integer thisYear_ = 2016;
@@ -211,36 +252,20 @@ class SolarcellDetailedClass {
   std::array<Integer, 25> dayPartOfHour_{};
   std::array<Single, 3 * 12 * kDays> temp_{};
   std::array<Single, 12 * kDays * kHours> collected_{};
-  std::array<Integer, kMaxPlace * kLevels * kLevels> levelChannel_{};
+  solar_cell_detail::MadeOnUse<LevelChannels, kMaxPlace> levelChannel_;
   std::array<Integer, kMaxPlace * kLevels> levelCount_{};
   std::array<Integer, kMaxPlace> levelMax_{};
   std::array<Integer, 101> show_{};
-  // Copied deeply with the object.
-  struct HourTables {
-    std::array<std::unique_ptr<HourTable>, kUnitIndexes> at{};
-    HourTables() = default;
-    HourTables(const HourTables& o) {
-      for (std::size_t i = 0; i < at.size(); ++i)
-        if (o.at[i]) at[i] = std::make_unique<HourTable>(*o.at[i]);
-    }
-    HourTables& operator=(const HourTables& o) {
-      if (this != &o) *this = HourTables(o);
-      return *this;
-    }
-    HourTables(HourTables&&) noexcept = default;
-    HourTables& operator=(HourTables&&) noexcept = default;
-  };
-  // The demand (unit index 0) is worked out from what PrepareDemand took when it is first read:
-  // a run without solar cells leaves it unread, unless a window shows it.
-  mutable HourTables demand_;
+  // The hours of each unit index. The demand (unit index 0) is worked out from what
+  // PrepareDemand took when it is first read: a run without solar cells leaves it unread (and
+  // unmade), unless a window shows it.
+  mutable solar_cell_detail::MadeOnUse<HourTable, kUnitIndexes> demand_;
   mutable bool demandDue_ = false;
   Integer demandYear_ = 2016;
   Single demandToKilowatt_ = 0.0f;
   // The heat units whose electricity the demand holds.
   std::array<bool, kMaxPlace + 1> demandUnits_{};
-  std::array<Single, kUnitIndexes * 12 * kDays * kChannels> daySums_{};
-  std::array<Single, kUnitIndexes * 12 * kChannels> monthSums_{};
-  std::array<Single, kUnitIndexes * kChannels> yearSums_{};
+  solar_cell_detail::MadeOnUse<UnitSums, kUnitIndexes> sums_;
   const SolarCellHourlyClimate* climate_ = nullptr;
   Primärenergi* supply_ = nullptr;
   // One report failure is told per run.

@@ -31,6 +31,7 @@
 #include "gui/economy/excel_import_window.h"
 #include "gui/economy/study_building.h"
 #include "gui/economy/economy_commands.h"
+#include "gui/export/copy_to_excel_form.h"
 #include "gui/export/exportf.h"
 #include "gui/export/exportfk.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
@@ -241,6 +242,7 @@ void RegisterWindowMenuCommands() {
   RegisterImportMenuCommands();
   RegisterInputExportMenuCommand();
   RegisterCurvesExportMenuCommand();
+  RegisterCopyToExcelMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

@@ -17,11 +17,13 @@
 #include "export/input_export_text.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/menu_locking.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/reported_handler.h"
 #include "gui/results/figures/show_detailed_day.h"
 #include "model/climate/climate_class.h"
+#include "model/input/field_ranges.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -461,6 +463,7 @@ void ExportFK::Connect() {
   connect(ToFile, &QPushButton::clicked, this, [this] { RunReported([&] { ToFile_Click(); }); });
   connect(TestRefShow, &QPushButton::clicked, this, [this] { RunReported([&] { TestRefShow_Click(); }); });
   connect(TestRefText0, &QLineEdit::textChanged, this, [this] { RunReported([&] { TestRefText0_Change(); }); });
+  RefuseWhenLeft(this, {{TestRefText0, RangedField::CurveTestTemperature}});
   for (int i = 0; i < 4; ++i)
     connect(TestRefText0_Adjust[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
             [this, i] { RunReported([&] { TestRefText0_Adjust_Click(i); }); });
@@ -551,24 +554,26 @@ void ExportFK::TestRefShow_Click() {
 }
 
 namespace {
-Single CurvesTypedTemperature(const QLineEdit* box) {
-  std::string text = box->text().toStdString();
-  std::replace(text.begin(), text.end(), ',', '.');
-  return static_cast<Single>(Val(text));
+// The typed temperature when the text is one within the classes' range; the panel shows no
+// figure on any other text, and leaving the box names the range.
+std::optional<Single> CurvesTypedTemperature(const QLineEdit* box) {
+  const FieldCheck typed = CheckFieldText(RangedField::CurveTestTemperature, box->text().toStdString());
+  if (!typed.ok) return std::nullopt;
+  return static_cast<Single>(typed.value);
 }
 }  // namespace
 
 void ExportFK::TestRefText0_Change() {
   CurvesValueState s = State();
-  const Single v = CurvesTypedTemperature(TestRefText0);
+  const std::optional<Single> typed = CurvesTypedTemperature(TestRefText0);
   for (int k = 0; k < 6; ++k) {
     const std::size_t n = static_cast<std::size_t>(k);
-    if (Kolumnval[n]->currentIndex() == 0) {
+    if (Kolumnval[n]->currentIndex() == 0 || !typed) {
       for (QLineEdit* box : {TestRefText_1[n], TestRefText_2[n], TestRefText_0[n]}) box->setText(QStringLiteral("-"));
       continue;
     }
     const Integer mode = WeekPeriod[n]->count() == 0 ? Integer{-1} : static_cast<Integer>(WeekPeriod[n]->currentIndex());
-    const std::array<Single, 3> values = FirstCurvesTestValues(s, k, mode, v);
+    const std::array<Single, 3> values = FirstCurvesTestValues(s, k, mode, *typed);
     TestRefText_1[n]->setText(curves_window::Q(Format(values[0], "0.000")));
     TestRefText_2[n]->setText(curves_window::Q(Format(values[1], "0.000")));
     TestRefText_0[n]->setText(curves_window::Q(Format(values[2], "0.000")));
@@ -577,7 +582,8 @@ void ExportFK::TestRefText0_Change() {
 
 void ExportFK::TestRefText0_Adjust_Click(int i) {
   const BalanceTables& bt = balanceTables();
-  const Single v = CurvesTypedTemperature(TestRefText0);
+  // A step from a text that is no temperature starts at 0.
+  const Single v = CurvesTypedTemperature(TestRefText0).value_or(0.0f);
   Single next = v;
   if (i == 0) next = static_cast<Single>(bt.Kv_LowestUsedClass[0]) / 2.0f;
   if (i == 1) next = v - 0.5f;

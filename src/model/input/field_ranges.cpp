@@ -221,6 +221,8 @@ constexpr Row kRows[] = {
     // ---- the recent-files list; named by the labels beside the boxes
     {RangedField::RecentFilesMax, {1.0, 14.0, true, true, "", 0}},
     {RangedField::RecentFilesInUse, {0.0, 14.0, true, true, "", 0}},
+    // ---- the curves export's test panel: the temperatures of the calculation's classes
+    {RangedField::CurveTestTemperature, {-50.0, 50.0, true, true, "°C", 9385}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

@@ -185,6 +185,8 @@ enum class RangedField {
   // the program's settings
   RecentFilesMax,            // ProjectFileMemoryNrMax, as the list editor offers it
   RecentFilesInUse,          // ProjectFileMemoryNrAct
+  // the curves export's test panel, stored nowhere
+  CurveTestTemperature,      // TestRefText0, the outdoor temperature the panel shows, °C
   // the end of the table
   Count
 };

@@ -251,7 +251,42 @@ void FysikalClass::ZeroEffect() {
   for (int p = 0; p < kPeriods; ++p) eff_[p] = 0.0f;
 }
 
-void FysikalClass::ZeroEnergy() { std::fill(&energy_[0][0], &energy_[0][0] + kPeriods * kClassCount, 0.0f); }
+void FysikalClass::ZeroEnergy() {
+  for (auto& row : ClassEnergies()) row.fill(0.0f);
+}
+
+void FysikalClass::Renew() {
+  SetNew();
+  namn_.clear();
+  sNamn_.clear();
+  if (energy_) ZeroEnergy();
+}
+
+void FysikalClass::RenewNamedAs(const FysikalClass& named) {
+  SetNew();
+  namn_ = named.namn_;
+  sNamn_ = named.sNamn_;
+  if (energy_) ZeroEnergy();
+}
+
+void FysikalClass::MakeClassEnergies() { energy_.table = std::make_unique<ClassEnergyTable>(); }
+
+FysikalClass::ClassEnergyHolder::ClassEnergyHolder(const ClassEnergyHolder& o) {
+  if (o.table) table = std::make_unique<ClassEnergyTable>(*o.table);
+}
+
+FysikalClass::ClassEnergyHolder& FysikalClass::ClassEnergyHolder::operator=(const ClassEnergyHolder& o) {
+  if (this == &o) return *this;
+  if (!o.table) {
+    table.reset();
+    return *this;
+  }
+  if (table)
+    *table = *o.table;
+  else
+    table = std::make_unique<ClassEnergyTable>(*o.table);
+  return *this;
+}
 
 void FysikalClass::SumDay() {
   eff_[0] = eff_[1] < eff_[2] ? eff_[1] : eff_[2];

@@ -6,9 +6,13 @@
 // shared pointers; copying values from one record into another is done by the operations below,
 // never by sharing.
 //
-// Everything is stored inside the record, the names included: the energy balance writes records
-// in its innermost loops and every run copies and combines whole result sets, so no read, write or
-// operation allocates.
+// Everything but the class energies is stored inside the record, the names included: the energy
+// balance writes records in its innermost loops and every run copies and combines whole result
+// sets, so no read, write or operation allocates. The class energies (2.4 kB, nine tenths of a
+// record) are held apart and made when the table is first zeroed or written: only the chillers'
+// records carry them, and the balance zeroes those before its class loops, so a new result set
+// costs a tenth of what it did, and a table never made reads 0.
+#include <array>
 #include <cmath>
 #include <concepts>
 #include <cstddef>
@@ -139,12 +143,24 @@ class FysikalClass {
   void SetsNamn(std::string_view text) { sNamn_.assign(text); }
 
   // ---- Energy by period 0..2 and outdoor-temperature class -100..100 (error 9 outside) -------
-  QN7_HOT Single Energy(int Dag, int Temp) const { return energy_[Dag_(Dag)][Temp_(Temp)]; }
-  QN7_HOT void SetEnergy(int Dag, int Temp, Single value) { energy_[Dag_(Dag)][Temp_(Temp)] = value; }
+  QN7_HOT Single Energy(int Dag, int Temp) const {
+    const int d = Dag_(Dag);
+    const int t = Temp_(Temp);
+    return energy_ ? (*energy_)[d][t] : 0.0f;
+  }
+  QN7_HOT void SetEnergy(int Dag, int Temp, Single value) {
+    const int d = Dag_(Dag);
+    const int t = Temp_(Temp);
+    ClassEnergies()[d][t] = value;
+  }
   QN7_HOT void AddEnergy(int Dag, int Temp, Single Value) {
-    Single& cell = energy_[Dag_(Dag)][Temp_(Temp)];
+    const int d = Dag_(Dag);
+    const int t = Temp_(Temp);
+    Single& cell = ClassEnergies()[d][t];
     cell = fysikal_detail::Finite(cell + Value);
   }
+  // Whether the class-energy table has been made (zeroed or written).
+  bool HasClassEnergies() const { return static_cast<bool>(energy_); }
 
   // ---- Small single-record operations --------------------------------------------------------
   // Raises the period's power to calcul; with Zero 0 a negative result is stored as 0. Error 9
@@ -216,6 +232,9 @@ class FysikalClass {
   void ZeroEffect();
   // The whole class-energy table to 0.
   void ZeroEnergy();
+  // As a new record: every value 0, no names; or the names of `named`.
+  void Renew();
+  void RenewNamedAs(const FysikalClass& named);
   // Period 0: the smaller of the day and night powers and costs of power; the sums of energies and
   // costs of energy.
   void SumDay();
@@ -295,7 +314,26 @@ class FysikalClass {
   Single maxEff_[kPeriods] = {};
   ResultName namn_;
   ResultName sNamn_;
-  Single energy_[kPeriods][kClassCount] = {};
+  using ClassEnergyTable = std::array<std::array<Single, kClassCount>, kPeriods>;
+  // The table, made zeroed when first wanted.
+  QN7_HOT ClassEnergyTable& ClassEnergies() {
+    if (!energy_) [[unlikely]]
+      MakeClassEnergies();
+    return *energy_;
+  }
+  void MakeClassEnergies();
+  // Copied deeply with the record.
+  struct ClassEnergyHolder {
+    std::unique_ptr<ClassEnergyTable> table;
+    ClassEnergyHolder() = default;
+    ClassEnergyHolder(const ClassEnergyHolder& o);
+    ClassEnergyHolder& operator=(const ClassEnergyHolder& o);
+    ClassEnergyHolder(ClassEnergyHolder&&) noexcept = default;
+    ClassEnergyHolder& operator=(ClassEnergyHolder&&) noexcept = default;
+    explicit operator bool() const { return table != nullptr; }
+    ClassEnergyTable& operator*() const { return *table; }
+  };
+  ClassEnergyHolder energy_;
 };
 
 template <fysikal_detail::Number I>

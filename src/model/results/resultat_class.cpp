@@ -204,6 +204,30 @@ std::unique_ptr<ResultatClass> ResultatClass::Clone() const {
   return copy;
 }
 
+void ResultatClass::RenewAs(const ResultatClass& fresh) {
+  for (const Key& key : kFullList) {
+    std::shared_ptr<FysikalClass>& slot = Slot(key);
+    const FysikalClass& from = *fresh.Slot(key);
+    if (slot && slot.use_count() == 1)
+      slot->RenewNamedAs(from);
+    else
+      slot = std::make_shared<FysikalClass>(from);
+  }
+  for (int i = 3; i < kVentSlots; ++i) vent_[i].reset();
+}
+
+void ResultatClass::RenewNamedAs(const ResultatClass& source) {
+  for (const Key& key : kFullList) {
+    std::shared_ptr<FysikalClass>& slot = Slot(key);
+    if (slot && slot.use_count() == 1)
+      slot->Renew();
+    else
+      slot = std::make_shared<FysikalClass>();
+  }
+  for (int i = 3; i < kVentSlots; ++i) vent_[i].reset();
+  TakeNamesOf(source);
+}
+
 void ResultatClass::NewRecord(std::shared_ptr<FysikalClass>& slot) { slot = std::make_shared<FysikalClass>(); }
 
 // ---- Members -----------------------------------------------------------------------------------

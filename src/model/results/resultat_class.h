@@ -58,6 +58,13 @@ class ResultatClass {
   // A set with copies of this set's records: what a holder's value copy (a copied run) holds.
   // Empty slots stay empty.
   std::unique_ptr<ResultatClass> Clone() const;
+  // The set as `fresh`, a set just made, is, in the records this one holds: each slot of creation
+  // its own record, every value 0 and named as fresh's, the others empty. A record this set shares with another
+  // holder is replaced by a new one, so that the other keeps its figures.
+  void RenewAs(const ResultatClass& fresh);
+  // The same for a new set given TakeNamesOf(source): every value 0, the names of source's
+  // records, empty where source's slots are.
+  void RenewNamedAs(const ResultatClass& source);
 
   // ---- Single parts: a read creates the record of an empty slot; a write stores the given one -
   QN7_HOT FysikalClass& Part(ResultPart part) { return *Shared(part); }
@@ -186,6 +193,9 @@ class ResultatClass {
 
   struct EmptyTag {};
   explicit ResultatClass(EmptyTag) {}
+  const std::shared_ptr<FysikalClass>& Slot(const SlotKey& key) const {
+    return const_cast<ResultatClass*>(this)->Slot(key);
+  }
   QN7_HOT std::shared_ptr<FysikalClass>& Slot(const SlotKey& key) {
     switch (key.family) {
       case Family::Single: return singles_[key.index1];

@@ -14,8 +14,23 @@ std::unique_ptr<MonthResultTable> MonthResultTable::Clone() const {
 }
 
 ResultatClass& MonthResultTable::Create(std::unique_ptr<ResultatClass>& set) {
-  set = std::make_unique<ResultatClass>();
+  if (spares_.empty()) {
+    set = std::make_unique<ResultatClass>();
+  } else {
+    if (!newSet_) newSet_ = std::make_unique<ResultatClass>();
+    set = std::move(spares_.back());
+    spares_.pop_back();
+    set->RenewAs(*newSet_);
+  }
   return *set;
+}
+
+void MonthResultTable::SpareAll() {
+  // Made again for the next run, in the language of its time.
+  newSet_.reset();
+  for (auto& day : sets_)
+    for (auto& set : day)
+      if (set) spares_.push_back(std::move(set));
 }
 
 bool MonthResultTable::has(int userDay, int month) const {

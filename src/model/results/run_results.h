@@ -3,6 +3,7 @@
 // the month results per user day and month, the user-day combination and the co-run result.
 // Each is made on first use and lives as long as the run.
 #include <memory>
+#include <vector>
 
 #include "runtime/hot_inline.h"
 #include "runtime/runtime_error.h"
@@ -36,10 +37,18 @@ class MonthResultTable {
   bool has(int userDay, int month) const;
   // Empties every slot of the user day, as a table that never held it.
   void Drop(int userDay);
+  // Empties every slot, as a new table, and keeps the sets as spares: a slot read later gets a
+  // spare renewed as a new set (ResultatClass::RenewAs) rather than a set made, the same figures
+  // in storage that exists. For a run in the storage of one done with.
+  void SpareAll();
 
  private:
-  static ResultatClass& Create(std::unique_ptr<ResultatClass>& set);
+  ResultatClass& Create(std::unique_ptr<ResultatClass>& set);
   std::unique_ptr<ResultatClass> sets_[kUserDays][kMonths];
+  std::vector<std::unique_ptr<ResultatClass>> spares_;
+  // A set made when the first spare is renewed, whose records give the spares theirs: the names
+  // are looked up once, not once a set.
+  std::unique_ptr<ResultatClass> newSet_;
 };
 
 namespace run_results_detail {

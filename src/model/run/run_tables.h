@@ -207,8 +207,8 @@ struct RunTablesBesideHeatUnits {
   FixedArray2<Byte, kClassMin, kClassMax, 1, 229> CalcTrace{};
   // The variable list: per-class values by column 1..40 and the columns' captions, recorded by
   // the run's steps and written out by the variable-list export. The run clears columns 1..25 of
-  // every class before each user day, so they hold the last user day's figures; 26..40 are
-  // cleared only when a run starts.
+  // every class before each user day, so they hold the last user day's figures; of 26..40 the
+  // run clears the balance's columns when it starts.
   FixedArray2<Single, kClassMin, kClassMax, 1, 40> ClassCurveTable{};
   FixedArray<std::string, 1, 40> ClassCurveCaptions{};
   // The heat each unit delivered per user day (runHeatGenPower()).

@@ -222,12 +222,20 @@ class Primärenergi {
   // Fact weighs the class's hours. Remaining is the demand no unit covered (at least 0). Without
   // zones Demand is left holding it; the zone form leaves Demand as it was. An error of a unit's
   // calculation reaches the caller; what was booked before it stays.
+  // With Book false the units answer the demand as they would (their maxima, limits, source heat
+  // and Remaining form alike) but nothing is booked: no energy, month or uncovered-heat entry and
+  // no per-class heat-generation entry is touched, for a pass whose bookings the next pass's start
+  // clears or restores.
   void AddEnergy(DemandMatrix& Demand, DemandMatrix& Spare, Integer T, Single& Remaining, Single& Extra,
-                 Single Spare2 = 0.0f, Single Spare3 = 0.0f, Single Spare4 = 0.0f, Single Fact = 1.0f);
+                 Single Spare2 = 0.0f, Single Spare3 = 0.0f, Single Spare4 = 0.0f, Single Fact = 1.0f,
+                 bool Book = true);
   void AddEnergy_org(DemandMatrix& Demand, DemandMatrix& Spare, Integer T, Single& Remaining, Single& Extra,
-                     Single Spare2, Single Spare3, Single Spare4, Single Fact);
+                     Single Spare2, Single Spare3, Single Spare4, Single Fact, bool Book = true);
   void AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& Spare, Integer T, Single& Remaining, Single& Extra,
-                      Single Spare2, Single Spare3, Single Spare4, Single Fact);
+                      Single Spare2, Single Spare3, Single Spare4, Single Fact, bool Book = true);
+  // True when a unit's answer to a class reaches a later pass through what SumEnergy does with the
+  // bookings: a solar collector whose store keeps a surplus for the units after it.
+  bool SumEnergyReadsBookings() const;
   // Books M as kind Kind of unit Unit for class T, with the hours of the day and night part.
   void AddEnergyPerIndex(Integer Unit, Integer Kind, const DemandMatrix& M, const FixedTable<Single, DayPart>& Time,
                          Integer T);
@@ -311,11 +319,13 @@ class Primärenergi {
   void PrepareClassWeights(Integer T, const FixedTable<Single, DayPart>& time, ClassWeights& w) const;
   void BookIntoEnergy(Integer U, Integer K, const DemandMatrix& M, const ClassWeights& w);
   void ClearClassHeatGen(Integer T);
-  // Clears the class's electric pool, solar-cell value and heat-generation entries; its weights.
-  void StartClass(Integer T, Single Fact, ClassWeights& w);
-  // Books the demand offered to unit u, lets it take its share (need keeps what it leaves) and
-  // books what it delivered and bought.
-  void OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need, const ClassWeights& w);
+  // Clears the class's electric pool and solar-cell value; when booking, its heat-generation
+  // entries too, and forms its weights.
+  void StartClass(Integer T, Single Fact, ClassWeights& w, bool book);
+  // Lets unit u take its share of the demand offered (need keeps what it leaves); when booking,
+  // books the demand offered and what it delivered and bought.
+  void OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need, const ClassWeights& w,
+                   bool book);
   // Books what the units left of the class's demand as uncovered heat and power.
   void BookUncovered(const DemandMatrix& left, const ClassWeights& w);
   Integer* SolcellerProdSetting(Integer i);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr Integer kAccSolarCellHeater = 14;
 constexpr Integer kAccHeatPumpType = 2;
+constexpr Integer kAccSolarCollectorType = 3;
 // Month 0 of the building's month shares below this: the run uses operating periods.
 constexpr Single kAccFullYearShare = 0.9999f;
 
@@ -91,10 +92,13 @@ void Primärenergi::AddEnergyPerIndex(Integer Unit, Integer Kind, const DemandMa
 }
 
 void Primärenergi::ClearClassHeatGen(Integer T) {
-  // Every unit's entries of one class lie together: unit and quantity run fastest.
+  // The supply's own units alone: nothing in a run writes another place's entries, and the run's
+  // start zeroes what an earlier run, with more units, left in them. Unit runs fastest in the
+  // first table, after part, consumer and quantity in the second.
   RunTables& run = runTables();
-  std::fill_n(&run.KVI_HEATGEN(1, 1, T), kMaxUnits * 12, 0.0f);
-  std::fill_n(&run.UnitHeatDetail(1, 1, 1, 1, T), 2 * 3 * 4 * kMaxUnits, 0.0f);
+  const Integer n = std::clamp<Integer>(UnitNr, 0, kMaxUnits);
+  for (int q = 1; q <= 12; ++q) std::fill_n(&run.KVI_HEATGEN(1, q, T), n, 0.0f);
+  std::fill_n(&run.UnitHeatDetail(1, 1, 1, 1, T), 2 * 3 * 4 * n, 0.0f);
   // Only the current user day's entries: the other user day's stay for the power table.
   const Integer d = run.USERDAY_I;
   CheckSubscript(d, 1, 2);
@@ -102,19 +106,21 @@ void Primärenergi::ClearClassHeatGen(Integer T) {
   runHeatGenPower().ClearDayClass(d, T);
 }
 
-void Primärenergi::StartClass(Integer T, Single Fact, ClassWeights& w) {
+void Primärenergi::StartClass(Integer T, Single Fact, ClassWeights& w, bool book) {
   MaxPower_Electric_Acc.Fill(0.0f);
-  PrepareClassWeights(T, AccClassTime(T, Fact), w);
   Solarcell(1) = 0.0f;
+  if (!book) return;
+  PrepareClassWeights(T, AccClassTime(T, Fact), w);
   ClearClassHeatGen(T);
 }
 
 void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need,
-                               const ClassWeights& w) {
+                               const ClassWeights& w, bool book) {
   DemandMatrix delivered{};
   DemandMatrix bought{};
-  BookIntoEnergy(u, 1, need, w);
+  if (book) BookIntoEnergy(u, 1, need, w);
   unit.CalcForTemp(this, T, need, delivered, bought, 0.0f, UnitSolarSurplus(0, 3, u));
+  if (!book) return;
 
   // Added, not set: with zones a unit is offered the demand of every zone it serves.
   RunTables& run = runTables();
@@ -146,17 +152,24 @@ void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, 
 }
 
 void Primärenergi::AddEnergy(DemandMatrix& Demand, DemandMatrix& Spare, Integer T, Single& Remaining, Single& Extra,
-                             Single Spare2, Single Spare3, Single Spare4, Single Fact) {
+                             Single Spare2, Single Spare3, Single Spare4, Single Fact, bool Book) {
   if (UseZone == 1)
-    AddEnergy_Zone(Demand, Spare, T, Remaining, Extra, Spare2, Spare3, Spare4, Fact);
+    AddEnergy_Zone(Demand, Spare, T, Remaining, Extra, Spare2, Spare3, Spare4, Fact, Book);
   else
-    AddEnergy_org(Demand, Spare, T, Remaining, Extra, Spare2, Spare3, Spare4, Fact);
+    AddEnergy_org(Demand, Spare, T, Remaining, Extra, Spare2, Spare3, Spare4, Fact, Book);
+}
+
+bool Primärenergi::SumEnergyReadsBookings() const {
+  const Integer n = std::min<Integer>(UnitNr, kMaxUnits);
+  for (Integer u = 1; u <= n; ++u)
+    if (HasUnit(u) && Unit(u).Heater_TypeNr == kAccSolarCollectorType && Unit(u).SolarOptimation == 1.0f) return true;
+  return false;
 }
 
 void Primärenergi::AddEnergy_org(DemandMatrix& Demand, DemandMatrix& /*Spare*/, Integer T, Single& Remaining,
-                                 Single& /*Extra*/, Single, Single, Single, Single Fact) {
+                                 Single& /*Extra*/, Single, Single, Single, Single Fact, bool Book) {
   ClassWeights w;
-  StartClass(T, Fact, w);
+  StartClass(T, Fact, w, Book);
 
   // A failing unit calculation reaches the caller: ending the class quietly would leave the later
   // units unserved and the demand uncounted.
@@ -167,21 +180,22 @@ void Primärenergi::AddEnergy_org(DemandMatrix& Demand, DemandMatrix& /*Spare*/,
       for (int p = 0; p <= 2; ++p) MaxPower_Electric_Acc(p) += unit.SolCellEnergy.at(p, T);
       continue;
     }
-    OfferToUnit(u, unit, T, Demand, w);
+    OfferToUnit(u, unit, T, Demand, w, Book);
     if (!(AccSumOf(Demand) > 0.0f)) break;
   }
 
   const Single left = AccSumOf(Demand);
   Remaining = left > 0.0f ? left : 0.0f;
+  if (!Book) return;
   for (int p = 1; p <= 2; ++p)
     for (int c = 1; c <= 3; ++c) UncoveredHeatDemand(p, c) += Demand(p, c);
   BookUncovered(Demand, w);
 }
 
 void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/, Integer T, Single& Remaining,
-                                  Single& /*Extra*/, Single, Single, Single, Single Fact) {
+                                  Single& /*Extra*/, Single, Single, Single, Single Fact, bool Book) {
   ClassWeights w;
-  StartClass(T, Fact, w);
+  StartClass(T, Fact, w, Book);
 
   // A solar-cell unit's electricity joins the class's pool once, however many zones reach it.
   bool pooled[kMaxUnits + 1] = {};
@@ -204,12 +218,12 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
             for (int p = 0; p <= 2; ++p) MaxPower_Electric_Acc(p) += unit.SolCellEnergy.at(p, T);
           pooled[u] = true;
         } else {
-          OfferToUnit(u, unit, T, enabled, w);
+          OfferToUnit(u, unit, T, enabled, w, Book);
         }
       }
       ZonAdd_Mat(carried, enabled, notEnabled);
     }
-    for (int p = 1; p <= 2; ++p)
+    for (int p = 1; p <= 2 && Book; ++p)
       for (int c = 1; c <= 3; ++c) {
         UncoveredHeatDemand(p, c) += carried(p, c);
         uncovered(p, c) += AccUncovered(carried(p, c));
@@ -217,7 +231,7 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
     left += AccSumOf(carried);
   }
   Remaining = left > 0.0f ? left : 0.0f;
-  BookUncovered(uncovered, w);
+  if (Book) BookUncovered(uncovered, w);
 }
 
 void Primärenergi::ClearEnergy() {

@@ -156,6 +156,46 @@ TEST(FysikalClassRecord, TheClassTableIsCheckedBeforeAnythingIsStored) {
   EXPECT_EQ(r.Energy(2, -100), 0.0f);
 }
 
+// The class energies are held apart from the record and made on first use: a copy has its own,
+// whichever of the two had them, and a write into one never shows in the other.
+TEST(FysikalClassRecord, ACopyCarriesClassEnergiesOfItsOwn) {
+  FysikalClass written;
+  written.SetEnergy(1, -3, 2.5f);
+  FysikalClass copy(written);
+  copy.AddEnergy(1, -3, 1.0f);
+  copy.SetEnergy(2, 7, 4.0f);
+  EXPECT_EQ(written.Energy(1, -3), 2.5f);
+  EXPECT_EQ(written.Energy(2, 7), 0.0f);
+  EXPECT_EQ(copy.Energy(1, -3), 3.5f);
+
+  const FysikalClass never;
+  FysikalClass fromNever(never);
+  fromNever.SetEnergy(0, 0, 9.0f);
+  EXPECT_EQ(never.Energy(0, 0), 0.0f);
+  EXPECT_FALSE(never.HasClassEnergies());
+
+  // Assigned: a record without a table leaves none behind; one with a table gives its figures.
+  copy = never;
+  EXPECT_EQ(copy.Energy(1, -3), 0.0f);
+  EXPECT_EQ(copy.Energy(2, 7), 0.0f);
+  copy = written;
+  EXPECT_EQ(copy.Energy(1, -3), 2.5f);
+  copy.SetEnergy(1, -3, 6.0f);
+  EXPECT_EQ(written.Energy(1, -3), 2.5f);
+  FysikalClass other;
+  other.SetEnergy(1, -3, 8.0f);
+  other.SetEnergy(0, 100, 1.0f);
+  other = written;
+  EXPECT_EQ(other.Energy(1, -3), 2.5f);
+  EXPECT_EQ(other.Energy(0, 100), 0.0f);
+
+  // Zeroing makes the table, so that the class loops that add to it make none.
+  FysikalClass zeroed;
+  zeroed.ZeroEnergy();
+  EXPECT_TRUE(zeroed.HasClassEnergies());
+  EXPECT_EQ(zeroed.Energy(2, -100), 0.0f);
+}
+
 TEST(FysikalClassRecord, InitMaxKeepsThePeakAndLiftsANegativeOneOnlyWithZeroZero) {
   struct Case {
     Single before;

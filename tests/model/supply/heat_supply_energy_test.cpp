@@ -73,6 +73,18 @@ class SupplyEnergyTest : public test::StateTest {
     return remaining;
   }
 
+  // The supply as one zone that takes all of every consumer and is served by units 1 and 2.
+  Primärenergi OneWholeZone() const {
+    Primärenergi zoned = supply;
+    zoned.UseZone = 1;
+    zoned.ZoneNrOf = 1;
+    for (int c = 1; c <= 3; ++c) {
+      zoned.ZoneSize(1, c) = 1.0f;
+      for (int u = 1; u <= 2; ++u) zoned.ZoneCrossValue(1, c, u) = 1;
+    }
+    return zoned;
+  }
+
   Primärenergi supply;
 };
 
@@ -217,13 +229,7 @@ TEST_F(SupplyEnergyTest, OneWholeZoneBooksWhatTheFormWithoutZonesBooks) {
   AddBoiler(0.8f, 1, 3.0f);
   const DemandMatrix demand = AccDemand(3, 1, 2, 1, 1, 0);
 
-  Primärenergi zoned = supply;
-  zoned.UseZone = 1;
-  zoned.ZoneNrOf = 1;
-  for (int c = 1; c <= 3; ++c) {
-    zoned.ZoneSize(1, c) = 1.0f;
-    for (int u = 1; u <= 2; ++u) zoned.ZoneCrossValue(1, c, u) = 1;
-  }
+  Primärenergi zoned = OneWholeZone();
 
   const Single remaining = Add(demand);
   const auto heatGen = std::make_unique<HeatGenTable>(runTables().KVI_HEATGEN);
@@ -272,6 +278,86 @@ TEST_F(SupplyEnergyTest, ZonesSendEachShareToTheUnitsThatServeIt) {
   EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 3), 1.0f);
   EXPECT_FLOAT_EQ(runTables().KVI_HEATGEN(1, 1, kAccClass), 4.0f);
   EXPECT_FLOAT_EQ(runTables().KVI_HEATGEN(2, 1, kAccClass), 6.0f);
+}
+
+// A pass that another follows offers its demand without booking it: the units' maxima still see
+// it, the energy, month, uncovered and per-class tables keep what the booked pass put there. With
+// and without zones (one whole zone). Booked first: 8 kW as in the first test; then unbooked
+// 6 kW by day for the radiators: the unit limited to 4 kW takes 4/6 of it, 4 kW; the boiler of
+// efficiency 0.8 the other 2 kW and buys 2 / 0.8 = 2.5 kW.
+TEST_F(SupplyEnergyTest, AnUnbookedOfferMovesTheUnitsMaximaAndLeavesTheTables) {
+  AddBoiler(1.0f, 1, 4.0f);
+  AddBoiler(0.8f);
+  Primärenergi zoned = OneWholeZone();
+  zoned.Units(1) = std::make_shared<PrimärEnergiUnits>(supply.Unit(1));
+  zoned.Units(2) = std::make_shared<PrimärEnergiUnits>(supply.Unit(2));
+  for (Primärenergi* form : {&supply, &zoned}) {
+    SCOPED_TRACE(form == &zoned ? "zones" : "no zones");
+    DemandMatrix spare{};
+    Single remaining = -1.0f;
+    Single extra = 0.0f;
+    DemandMatrix booked = AccDemand(3, 1, 2, 1, 1, 0);
+    form->AddEnergy(booked, spare, kAccClass, remaining, extra, 0.0f, 0.0f, 0.0f, 1.0f, true);
+    DemandMatrix offered = AccDemand(6, 0, 0, 0, 0, 0);
+    form->AddEnergy(offered, spare, kAccClass, remaining, extra, 0.0f, 0.0f, 0.0f, 1.0f, false);
+
+    EXPECT_FLOAT_EQ(remaining, 0.0f);
+    const PrimärEnergiUnits& limited = form->Unit(1);
+    const PrimärEnergiUnits& boiler = form->Unit(2);
+    EXPECT_FLOAT_EQ(limited.PowerMax(1, 1, 1), 6.0f);  // asked 3, then 6
+    EXPECT_FLOAT_EQ(limited.PowerMax(2, 1, 1), 4.0f);  // gave 1.5, then 4
+    EXPECT_FLOAT_EQ(boiler.PowerMax(1, 1, 1), 2.0f);   // asked 1.5, then 2
+    EXPECT_FLOAT_EQ(boiler.PowerMax(3, 1, 1), 2.5f);   // bought 1.875, then 2.5
+    EXPECT_FLOAT_EQ(boiler.MaxPower_Tot(1, 1), 2.5f);
+    // The day's bought total stays the booked pass's 3 / 0.8 = 3.75 kW, above 2.5.
+    EXPECT_FLOAT_EQ(boiler.MaxPower_Tot(1, 0), 3.75f);
+    // The tables hold the booked pass alone: 1.5 kW x 10 h, January a quarter of it.
+    EXPECT_FLOAT_EQ(form->Energy(1, 1, 2, 1), 15.0f);
+    EXPECT_FLOAT_EQ(form->Energy(0, 0, 2, 1), 44.0f);
+    EXPECT_FLOAT_EQ(form->Energy(0, 0, 3, 2), 55.0f);
+    EXPECT_FLOAT_EQ(form->Energy(1, 1, 1, 1), 30.0f);  // demand offered: 3 kW x 10 h
+    EXPECT_FLOAT_EQ(form->EnergyMonth(1, 1, 2, 1, 1), 3.75f);
+    const RunTables& run = runTables();
+    EXPECT_FLOAT_EQ(run.KVI_HEATGEN(1, 1, kAccClass), 1.5f);
+    EXPECT_FLOAT_EQ(run.KVI_HEATGEN(2, 4, kAccClass), 1.875f);
+    EXPECT_FLOAT_EQ(run.UnitHeatDetail(1, 1, 1, 1, kAccClass), 1.5f);
+    EXPECT_FLOAT_EQ(run.UnitHeatDetail(1, 1, 2, 1, kAccClass), 1.5f);  // what unit 1 left
+    supply.ClearEnergy();
+    zoned.ClearEnergy();
+  }
+}
+
+// What is left uncovered still comes back as Remaining, for the run's message, but is not booked.
+TEST_F(SupplyEnergyTest, AnUnbookedOfferGivesWhatIsLeftAndBooksNoUncoveredHeat) {
+  AddBoiler(1.0f, 1, 4.0f);
+  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 4.0f);
+  DemandMatrix offered = AccDemand(6, 0, 0, 0, 0, 0);
+  DemandMatrix spare{};
+  Single remaining = -1.0f;
+  Single extra = 0.0f;
+  supply.AddEnergy(offered, spare, kAccClass, remaining, extra, 0.0f, 0.0f, 0.0f, 1.0f, false);
+  EXPECT_FLOAT_EQ(remaining, 2.0f);  // 6 - 4
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 1.5f);
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatEnergy(1, 1), 15.0f);  // 1.5 kW x 10 h
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatPower(1), 3.0f);       // 1.5 + 0.5 + 1
+}
+
+// Only a collector whose store's surplus covers the units after it makes the sums read the
+// bookings of a class.
+TEST_F(SupplyEnergyTest, OnlyACollectorWithAStoreMakesTheSumsReadTheBookings) {
+  struct Case {
+    Integer type;
+    Single optimation;
+    bool reads;
+  };
+  for (const Case& c : {Case{3, 1.0f, true}, Case{3, 0.0f, false}, Case{1, 1.0f, false}, Case{2, 1.0f, false}}) {
+    supply.UnitNr = 0;
+    AddBoiler(0.8f);
+    AddBoiler(1.0f);
+    supply.Unit(2).Heater_TypeNr = c.type;
+    supply.Unit(2).SolarOptimation = c.optimation;
+    EXPECT_EQ(supply.SumEnergyReadsBookings(), c.reads) << "type " << c.type << ", " << c.optimation;
+  }
 }
 
 TEST_F(SupplyEnergyTest, ClearEnergyStartsARunAfresh) {

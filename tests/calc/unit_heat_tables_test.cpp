@@ -1,0 +1,76 @@
+// The per-class heat tables of the production units after a run: a class's entries are cleared
+// only for the supply's own units, so a run after one with more units must still show nothing for
+// the places it no longer has, and the same figures for the units it has as a first run does.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "run_driver_fixture.h"
+#include "support/supply_units.h"
+
+namespace qn7 {
+namespace {
+
+class UnitHeatTables : public test::RunDriverFixture {
+ protected:
+  void SetUp() override {
+    RunDriverFixture::SetUp();
+    mainFlowCalcHook() = nullptr;  // the real balance
+  }
+};
+
+TEST_F(UnitHeatTables, ARunAfterOneWithMoreUnitsShowsNoHeatOfThePlacesItNoLongerHas) {
+  // The office as shipped, its own unit alone: the tables of a first run.
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  ASSERT_EQ(MyPrimEnergy()->UnitNr, 1);
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  const auto heatGen = std::make_unique<HeatGenTable>(runTables().KVI_HEATGEN);
+  const auto detail = std::make_unique<UnitHeatDetailTable>(runTables().UnitHeatDetail);
+
+  // Two heat pumps ahead of it deliver part of the heat in every class; then they are taken out
+  // of the same project again.
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  test::GiveSupplyUnits(*MyPrimEnergy(), 3);
+  Run();
+  Single pumped = 0.0f;
+  for (Integer c = kClassMin; c <= kClassMax; ++c)
+    pumped += runTables().KVI_HEATGEN(1, 1, c) + runTables().KVI_HEATGEN(2, 7, c);
+  ASSERT_GT(pumped, 0.0f) << "the heat pumps delivered nothing: the case would prove nothing";
+  Primärenergi& supply = *MyPrimEnergy();
+  const Primärenergi::UnitRef own = supply.UnitPtr(3);
+  for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+  supply.SetUnit(1, own);
+  supply.UnitNr = 1;
+  supply.NrOfUnits = 1;
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+
+  const RunTables& rt = runTables();
+  int stale = 0;
+  int differ = 0;
+  for (Integer c = kClassMin; c <= kClassMax; ++c) {
+    for (Integer u = 1; u <= 25; ++u) {
+      for (Integer q = 1; q <= 12; ++q) {
+        const Single v = rt.KVI_HEATGEN(u, q, c);
+        if (u > 1 && v != 0.0f) ++stale;
+        if (v != heatGen->at(u, q, c)) ++differ;
+      }
+      for (Integer p = 1; p <= 2; ++p)
+        for (Integer k = 1; k <= 3; ++k)
+          for (Integer q = 1; q <= 4; ++q) {
+            const Single v = rt.UnitHeatDetail(p, k, q, u, c);
+            if (u > 1 && v != 0.0f) ++stale;
+            if (v != detail->at(p, k, q, u, c)) ++differ;
+          }
+    }
+  }
+  EXPECT_EQ(stale, 0);
+  EXPECT_EQ(differ, 0);
+}
+
+}  // namespace
+}  // namespace qn7
