@@ -76,7 +76,8 @@ void HotWater(ResultatClass& r, Integer month, double f) {
     return;
   }
   const QVV_Class& qvv = QVV();
-  const double year = qvv.Ene(0);
+  // The year's use is kept in kWh/m2, the month sets in Wh/m2 like the detailed input's.
+  const double year = static_cast<double>(qvv.Ene(0)) * 1000.0;
   double e1 = qvv.ford * year / 100.0 * f;
   double e2 = (100.0 - qvv.ford) * year / 100.0 * f;
   double scale = g;

@@ -95,15 +95,20 @@ void StoreCaseEnergiesStep() {
   const Integer u = runTables().USERDAY_I;
   ResultatClass& run = YearResult();
   ResultatClass& year = MonthResults(u, 0);
+  // With two user days this year set is the week's (it holds the run's parts): its totals take
+  // the months of both user days.
+  const Integer last = runTables().Bl_TwoUserDays ? Integer{2} : u;
   for (int k = 0; k <= 2; ++k) {
     for (ResultPart part : kCaseEnergyParts) year.Part(part).SetEne(k, run.Part(part).Ene(k));
     for (ResultPart total : {ResultPart::ElTotal, ResultPart::TotalHeat, ResultPart::CoolTotal})
       year.Part(total).SetEne(k, 0.0);
-    for (int m = 1; m <= 12; ++m) {
-      ResultatClass& month = MonthResults(u, m);
-      RebuildMonthTotal(month, year, ResultPart::ElTotal, kElectricityParts, k);
-      RebuildMonthTotal(month, year, ResultPart::TotalHeat, kHeatParts, k);
-      RebuildMonthTotal(month, year, ResultPart::CoolTotal, kCoolParts, k);
+    for (Integer d = u; d <= last; ++d) {
+      for (int m = 1; m <= 12; ++m) {
+        ResultatClass& month = MonthResults(d, m);
+        RebuildMonthTotal(month, year, ResultPart::ElTotal, kElectricityParts, k);
+        RebuildMonthTotal(month, year, ResultPart::TotalHeat, kHeatParts, k);
+        RebuildMonthTotal(month, year, ResultPart::CoolTotal, kCoolParts, k);
+      }
     }
   }
 }

@@ -27,7 +27,7 @@ namespace qn7 {
 namespace {
 
 // A CAV system cooling with a chiller of factor 3 on both user days, 100 m2, no extra users,
-// hot water 3650 Wh/m2 a year, 40 % of it by day, powers 1 and 2 W/m2.
+// hot water 3.65 kWh/m2 a year (3650 Wh/m2), 40 % of it by day, powers 1 and 2 W/m2.
 class MonthComponents : public test::StateTest {
  protected:
   void SetUp() override {
@@ -46,7 +46,7 @@ class MonthComponents : public test::StateTest {
     MonthDistrub().MonthDistrub_Control.at(1) = 0;
     QVV().SetEff(1, 1.0f);
     QVV().SetEff(2, 2.0f);
-    QVV().SetEne(0, 3650.0f);
+    QVV().SetEne(0, 3.65f);
     QVV().ford = 40.0f;
     hotWater().Menu = 0;
     projectInput().DistSTAR_Aktiv = 0;

@@ -293,6 +293,37 @@ TEST_F(BarChartsTest, FigureTablesOfTheTextOutput) {
   for (int c = 8; c <= 13; ++c) EXPECT_NEAR(t.FigureValues[1][c], simplePower1[c - 8], 1e-5) << c;
 }
 
+// With costs the split figures price the whole building's kWh and kW (Wh/m² x 1000 m² / 1000),
+// so their unit is the plain currency; the simple figures stay per m² and say so.
+TEST_F(BarChartsTest, CostFiguresNameTheUnitTheirValuesAreIn) {
+  StoreThreeBars();
+  ProgramSettings& s = popt();
+  s.UseEnergyCost = 1;
+  s.UsePowerCost = 1;
+  s.EnergyCostSort = "kr";
+  s.PowerCostSort = "kr";
+  s.EnergyCostHeat = 0.5f;
+  s.PowerCostHeat = 2;
+  s.StaplesPropESort = 1;  // kWh/m²
+  s.StaplesPropPSort = 0;  // W/m²
+  const struct {
+    Integer detailed;
+    double heatCost, powerCost;
+    const char* unit;
+  } cases[] = {{1, 50000.0 * 1000 / 1000 * 0.5, 40.0 * 1000 / 1000 * 2, "kr"}, {0, 50.0 * 0.5, 40.0 * 2, "kr/m²"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.detailed);
+    s.StaplesPropShowInternalElec = c.detailed;
+    DrawEnergyFig();
+    DrawPowerFig();
+    const ResultChartTables& t = ResultCharts();
+    EXPECT_NEAR(t.FigureValues[1][1], c.heatCost, 1e-3);
+    EXPECT_NEAR(t.FigureValues[1][8], c.powerCost, 1e-3);
+    EXPECT_EQ(t.FigureUnitText[1], c.unit);
+    EXPECT_EQ(t.FigureUnitText[2], c.unit);
+  }
+}
+
 class HeatProductionChartTest : public BarChartsTest {
  protected:
   void SetUp() override {

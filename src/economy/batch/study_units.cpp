@@ -7,6 +7,10 @@
 #include "runtime/variant.h"
 
 namespace qn7 {
+namespace {
+// The kinds of the heat supply's energies: 2 the heat produced, 3 the energy bought for it.
+constexpr Integer kUnitStudyBoughtKind = 3;
+}  // namespace
 
 const std::array<std::string, 4>& UnitStudyOutputLabels() {
   static const std::array<std::string, 4> labels = {"Totalt", "Radiator", "Ventilation", "Tappvarmvatten"};
@@ -38,7 +42,9 @@ std::vector<double> UnitStudyResults(Integer unit, const std::vector<Integer>& o
   const Primärenergi& supply = *MyPrimEnergy();
   std::vector<double> row;
   row.reserve(outputs.size());
-  for (const Integer k : outputs) row.push_back(supply.Energy(0, static_cast<Integer>(k - 1), 2, unit));
+  // The bought energy: the heat a unit delivers is set by the building's need and would not
+  // move with the unit's own parameters.
+  for (const Integer k : outputs) row.push_back(supply.Energy(0, static_cast<Integer>(k - 1), kUnitStudyBoughtKind, unit));
   return row;
 }
 

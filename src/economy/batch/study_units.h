@@ -38,8 +38,8 @@ struct UnitStudySweep {
 // flag and operation text.
 void ApplyUnitStudyStep(Integer unit, Integer parameter, Single value);
 
-// The year's heat of each output of the current context's heat supply for the unit: option k reads
-// Energy(0, k - 1, 2, unit).
+// The year's energy bought by the unit for each output of the current context's heat supply:
+// option k reads Energy(0, k - 1, 3, unit).
 std::vector<double> UnitStudyResults(Integer unit, const std::vector<Integer>& outputs);
 
 std::vector<StudyRow> RunUnitStudySweep(const UnitStudySweep& sweep, const std::atomic<bool>* stop = nullptr,

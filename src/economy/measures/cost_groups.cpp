@@ -85,8 +85,12 @@ double WholeNumberText(std::string_view text) {
 }
 
 double NumValueH(std::string_view text) {
+  // A "D" exponent counts as an "E" one here; an "&H"/"&O" prefix is no number.
+  std::string t(text.substr(0, text.find('&')));
+  for (char& c : t)
+    if (c == ',') c = '.';
   try {
-    return TextToDouble(text);
+    return Val(t);
   } catch (const RuntimeError&) {
     // A number beyond the range of a Double reads as no number.
     return 0.0;

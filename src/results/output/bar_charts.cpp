@@ -532,7 +532,9 @@ void DrawEnergyFig() {
   const bool costs = s.UseEnergyCost == 1;
   FillFigures(0, "Energy", EnergyParts, ToEnergyUnit, kCostEnergyUnit, s.StaplesPropESort, costs,
               {s.EnergyCostElectr, s.EnergyCostHeat, s.EnergyCostCool});
-  ResultCharts().FigureUnitText[1] = costs ? PerAreaSuffixForEnergy(s.EnergyCostSort, s.StaplesPropESort)
+  // The split layout prices the whole building's kWh: its costs are not per m² whatever unit is chosen.
+  const double costUnit = DetailedLayout() ? kCostEnergyUnit : s.StaplesPropESort;
+  ResultCharts().FigureUnitText[1] = costs ? PerAreaSuffixForEnergy(s.EnergyCostSort, costUnit)
                                            : EnergyUnitText(s.StaplesPropESort);
 }
 
@@ -542,7 +544,8 @@ void DrawPowerFig() {
   const bool costs = s.UsePowerCost == 1;
   FillFigures(7, "Power", PowerParts, ToPowerUnit, kCostPowerUnit, s.StaplesPropPSort, costs,
               {s.PowerCostElectr, s.PowerCostHeat, s.PowerCostCool});
-  ResultCharts().FigureUnitText[2] = costs ? PerAreaSuffixForPower(s.PowerCostSort, s.StaplesPropPSort)
+  const double costUnit = DetailedLayout() ? kCostPowerUnit : s.StaplesPropPSort;
+  ResultCharts().FigureUnitText[2] = costs ? PerAreaSuffixForPower(s.PowerCostSort, costUnit)
                                            : PowerUnitText(s.StaplesPropPSort);
 }
 

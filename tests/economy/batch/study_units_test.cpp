@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "calc/side_run_hook.h"
@@ -71,6 +72,27 @@ TEST_F(UnitStudyTest, ACopyCarriesTheValueSideBySideEqualsOneAfterAnotherAndTheO
     EXPECT_EQ(*one[i], *many[i]) << i;
   }
   EXPECT_EQ(CDbl(unit.ValueOf(4)), own);
+  EXPECT_EQ(shown.MsgBoxCount(), 0u);
+}
+
+// The unit's fuel is its heat over efficiency times the fuel's energy content; the heat itself is
+// set by the building, so halving the efficiency doubles every output's figure.
+TEST_F(UnitStudyTest, TheRowsFollowTheFuelBoughtWhichDoublesAtHalfTheEfficiency) {
+  ScriptedMessageBoxes shown;
+  UnitStudySweep sweep;
+  sweep.unit = 1;
+  sweep.parameter = 4;
+  sweep.values = {0.5f, 1.0f};
+  sweep.outputs = {1, 2, 3, 4};
+  sweep.threads = 2;
+  const std::vector<StudyRow> rows = RunUnitStudySweep(sweep);
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_TRUE(rows[0] && rows[1]);
+  ASSERT_EQ(rows[0]->size(), 4u);
+  EXPECT_GT((*rows[1])[0], 0.0);
+  for (std::size_t k = 0; k < 4; ++k)
+    EXPECT_NEAR((*rows[0])[k], 2.0 * (*rows[1])[k], 1e-4 * (1.0 + std::fabs((*rows[1])[k]))) << k;
+  EXPECT_NEAR((*rows[1])[0], (*rows[1])[1] + (*rows[1])[2] + (*rows[1])[3], 1e-3 * (*rows[1])[0]);
   EXPECT_EQ(shown.MsgBoxCount(), 0u);
 }
 
