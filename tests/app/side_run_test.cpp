@@ -92,18 +92,6 @@ std::string DumpOf(const SideCase& c, ScriptedMessageBoxProvider& shown) {
   return out.str();
 }
 
-// The first line where two dumps differ, so that a failure names the table, not 40 000 lines.
-std::string FirstDifference(const std::string& a, const std::string& b) {
-  std::istringstream x(a), y(b);
-  std::string lx, ly;
-  for (int line = 1;; ++line) {
-    const bool gx = static_cast<bool>(std::getline(x, lx));
-    const bool gy = static_cast<bool>(std::getline(y, ly));
-    if (!gx && !gy) return "none";
-    if (lx != ly || gx != gy) return "line " + std::to_string(line) + ":\n  " + lx + "\n  " + ly;
-  }
-}
-
 // Every schedule of the current context's group, values exactly.
 std::string SchedulesOfCurrent() {
   ShemaGrupp& gs = popt().GS();
@@ -231,7 +219,7 @@ TEST_P(SideRunTypeBuilding, ACopyRunOnTheCallingThreadDumpsAsTheOpenProjectRun) 
   const std::string open = DumpOfCurrent(shown);
   const std::string side = DumpOf(copy, shown);
   EXPECT_EQ(side.size(), open.size());
-  EXPECT_TRUE(side == open) << FirstDifference(open, side);
+  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
   // The heat each unit delivered, which a copy leaves out and the dump does not hold, is formed
   // by the copy's run as by the open project's.
   const HeatGenPowerTable& openPower = runHeatGenPower();
@@ -302,7 +290,7 @@ TEST_P(SideRunFanOut, CopiesOfTheThreeTypeBuildingsRunSideBySideAsTheirOpenRuns)
   for (const SideCase* c : all) {
     EXPECT_FALSE(c->Failure());
     const std::string side = DumpOf(*c, shown);
-    EXPECT_TRUE(side == expected[c]) << FirstDifference(expected[c], side);
+    EXPECT_TRUE(side == expected[c]) << test::FirstDumpDifference(expected[c], side);
   }
 }
 
@@ -388,7 +376,7 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
   RunSideCase(copy);
   EXPECT_FALSE(copy.Failure());
   const std::string side = DumpOf(copy, shown);
-  EXPECT_TRUE(side == open) << FirstDifference(open, side);
+  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
 }
 
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunEarlierStorage, ::testing::Values(Zones::One, Zones::Two),
@@ -465,7 +453,7 @@ TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpen
   RunSideCase(copy);
   EXPECT_FALSE(copy.Failure());
   const std::string side = DumpOf(copy, shown);
-  EXPECT_TRUE(side == open) << FirstDifference(open, side);
+  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
   const ContextScope scope(copy.Context());
   EXPECT_TRUE(SolarCellFiguresOfCurrent(place) == openCells);
 
@@ -594,7 +582,7 @@ TEST(SideRunHorizon, AStaleHorizonIsWorkedOutInTheCopyAsInTheOpenProject) {
     EXPECT_EQ(BuildingHorizon().Actual, 1);
   }
   const std::string side = DumpOf(copy, shown);
-  EXPECT_TRUE(side == open) << FirstDifference(open, side);
+  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
 }
 
 // A copy shares the horizons with the project it came from while neither side writes them, and
