@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -119,6 +120,9 @@ TEST_F(GuiTotalSimple, AVariantWithHalfTheRoofsUValueUsesHalfItsConductanceTimes
   EXPECT_TRUE(w->Property->isVisibleTo(w));
   EXPECT_EQ(w->Session().Alternativ.Measures_NrOf(), 0);
   w->LifeTime_Text->setText("40");
+  Bv().KalkylInst.EnergyCost.at(0) = 0.8f;
+  Bv().KalkylInst.EnergyCost.at(1) = 0.8f;
+  Bv().KalkylInst.Kalkylränta = 4.0f;
   w->ok[1]->click();
   EXPECT_FALSE(w->Property->isVisibleTo(w));
   ASSERT_TRUE(w->AlternitivList->isVisibleTo(w));
@@ -132,6 +136,10 @@ TEST_F(GuiTotalSimple, AVariantWithHalfTheRoofsUValueUsesHalfItsConductanceTimes
   // status record holds the run's year figures as they come).
   const double saving = 0.5 * u * area * 21.0 * 8760.0 / 1000.0;
   EXPECT_NEAR(ground - Shown(w->Saving_Text[0]), saving, 0.01 * saving);
+  // At 0.8 kr/kWh and 4 %: NPV = -I + S (1 - 1.04^-40) / 0.04 in kkr.
+  const double yearly = saving * 0.8 / 1000.0;
+  const double npv = -250.0 + yearly * (1.0 - std::pow(1.04, -40.0)) / 0.04;
+  EXPECT_NEAR(Shown(w->NUValue_Text[0]), npv, 0.01 * std::abs(npv) + 0.01);
   for (int r = 0; r < Total_Simple_Form::kRows; ++r) {
     EXPECT_FALSE(w->Select_Alternative[r]->isEnabled());
     EXPECT_EQ(w->Select_Alternative[r]->toolTip().toStdString(), popt().Language().Strings(9780));
@@ -143,6 +151,45 @@ TEST_F(GuiTotalSimple, AVariantWithHalfTheRoofsUValueUsesHalfItsConductanceTimes
 // a maintenance cost of 10³⁰, a life of 0 or over 1000 years, no number. Each is refused with a
 // message, the panel stays and no alternative is taken; figures in range, a lowered maintenance
 // cost among them, are.
+// An alternative's yearly saving, present value and internal rate against the ground case, by
+// hand: S = saved kWh x price / 1000 kkr, NPV = -I + (S - M)(1 - (1 + r)^-n) / r, and at the
+// internal rate that sum is 0.
+TEST(SimpleAlternativePricing, PresentValueAndInternalRateFollowTheAnnuityOfTheNetSaving) {
+  const struct {
+    double heatSaved, elSaved;  // kWh a year
+    Single cost, maintenance, life, rate;
+  } cases[] = {{40000.0, 0.0, 250.0f, 5.0f, 40.0f, 4.0f},
+               {0.0, 20000.0, 100.0f, 0.0f, 20.0f, 6.0f},
+               {25000.0, 10000.0, 300.0f, 2.0f, 30.0f, 0.0f},
+               {1000.0, 0.0, 500.0f, 0.0f, 10.0f, 5.0f}};  // never pays back: no rate
+  const SimpleAlternativePrices prices{0.5f, 1.5f, 0.0f};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cost);
+    TotalAnalyse_Simple_Measure_Class ground, alternative;
+    ground.CalcData.HeatingEnergy.ActValue.Total.Energy_m2 = static_cast<Single>(c.heatSaved + 5000.0);
+    alternative.CalcData.HeatingEnergy.ActValue.Total.Energy_m2 = 5000.0f;
+    ground.CalcData.HotwaterElectic.ActValue.Total.Energy_m2 = static_cast<Single>(c.elSaved);
+    alternative.Cost = c.cost;
+    alternative.Maintenance = c.maintenance;
+    alternative.LifeTime = c.life;
+    SimpleAlternativePrices p = prices;
+    p.rate = c.rate;
+    PriceSimpleAlternative(ground.CalcData, alternative, p);
+    const double S = (c.heatSaved * 0.5 + c.elSaved * 1.5) / 1000.0;
+    EXPECT_NEAR(alternative.Saving, S, 1e-4 * S);
+    const double net = S - c.maintenance, r = c.rate / 100.0;
+    const auto annuity = [&](double rr) { return rr == 0.0 ? c.life : (1.0 - std::pow(1.0 + rr, -c.life)) / rr; };
+    const double npv = -c.cost + net * annuity(r);
+    EXPECT_NEAR(alternative.Nuvalue, npv, 0.002 + 1e-5 * std::abs(npv));
+    if (net * c.life <= c.cost) {
+      EXPECT_EQ(alternative.Rent, 0.0f);
+    } else {
+      ASSERT_GT(alternative.Rent, 0.0f);
+      EXPECT_NEAR(-c.cost + net * annuity(alternative.Rent / 100.0), 0.0, 0.002 * c.cost);
+    }
+  }
+}
+
 TEST_F(GuiTotalSimple, TheVariantsBoxesRefuseWhatIsNoFigureOfTheirsAndTakeNothing) {
   Prepare(test::SteadyCase{"Roof", 0.0f, 21.0f, 0.0f, 0, 0.0f, 0.0f, 1.0f});
   Run();
