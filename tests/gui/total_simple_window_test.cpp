@@ -302,6 +302,59 @@ TEST_F(GuiTotalSimple, AlternativesBeyondFifteenAreReachedWithTheScrollBar) {
   EXPECT_EQ(w->Text1[14]->text().toStdString(), "Variant 16");
 }
 
+// Checked alternatives go after the question, the later ones moving up; No keeps them; a check
+// stays with its alternative when the bar moves the rows.
+TEST_F(GuiTotalSimple, CheckedAlternativesAreRemovedAfterTheQuestionAndChecksFollowTheScrolledRows) {
+  Total_Simple_Form* w = OpenFromTheTestWindow();
+  ASSERT_NE(w, nullptr);
+  w->Grund_Command->click();
+  for (int k = 1; k <= 16; ++k) {
+    w->NewMeasure->click();
+    w->Name_Text[1]->setText(QString("Variant %1").arg(k));
+    w->ok[1]->click();
+  }
+  const auto names = [&] {
+    std::vector<std::string> n;
+    for (int i = 1; i <= w->Session().Alternativ.Measures_NrOf(); ++i) n.push_back(w->Session().Alternativ.Measures(i)->Name);
+    return n;
+  };
+  w->Select_Check[1]->setChecked(true);    // Variant 2
+  w->Alt_VScroll->setValue(1);
+  ASSERT_EQ(w->Text1[0]->text().toStdString(), "Variant 2");
+  EXPECT_TRUE(w->Select_Check[0]->isChecked());
+  EXPECT_FALSE(w->Select_Check[1]->isChecked());
+  ASSERT_EQ(w->Text1[14]->text().toStdString(), "Variant 16");
+  w->Select_Check[14]->setChecked(true);
+  w->Alt_VScroll->setValue(0);
+  EXPECT_TRUE(w->Select_Check[1]->isChecked());
+  EXPECT_FALSE(w->Select_Check[0]->isChecked());
+  w->Session().Alternativ.Change = false;
+  boxes_.QueueAnswer(vbNo);
+  const std::size_t before = boxes_.MsgBoxCount();
+  w->Delete_alternative->click();
+  ASSERT_EQ(boxes_.MsgBoxCount(), before + 1);
+  EXPECT_EQ(boxes_.Records().back().prompt, popt().Language().Strings(9241));
+  EXPECT_EQ(names().size(), 16u);
+  EXPECT_FALSE(w->Session().Alternativ.Change);
+  boxes_.QueueAnswer(vbYes);
+  w->Delete_alternative->click();
+  std::vector<std::string> expected;
+  for (int k = 1; k <= 15; ++k)
+    if (k != 2) expected.push_back("Variant " + std::to_string(k));
+  EXPECT_EQ(names(), expected);
+  EXPECT_TRUE(w->Session().Alternativ.Change);
+  // Fourteen left: every one in its row, the bar hidden, no check left over.
+  EXPECT_FALSE(w->Alt_VScroll->isVisibleTo(w));
+  EXPECT_EQ(w->Text1[1]->text().toStdString(), "Variant 3");
+  EXPECT_FALSE(w->Text1[14]->isVisibleTo(w));
+  for (int r = 0; r < 14; ++r) EXPECT_FALSE(w->Select_Check[r]->isChecked()) << r;
+  // Nothing checked: no question, nothing goes.
+  const std::size_t asked = boxes_.MsgBoxCount();
+  w->Delete_alternative->click();
+  EXPECT_EQ(boxes_.MsgBoxCount(), asked);
+  EXPECT_EQ(names().size(), 14u);
+}
+
 TEST_F(GuiTotalSimple, TheWindowAndItsPanelsInBothLanguages) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
@@ -321,7 +374,8 @@ TEST_F(GuiTotalSimple, TheWindowAndItsPanelsInBothLanguages) {
     w->Nummer_List->setCurrentRow(3);
     emit w->Nummer_List->itemClicked(w->Nummer_List->item(3));
     EXPECT_TRUE(w->grab().save(shots.filePath("Total_Simple_Form_Edit_Picture_" + suffix + ".png")));
-    for (QPushButton* b : {w->Command2, w->Command4, w->Command3, w->Delete_alternative}) {
+    EXPECT_TRUE(w->Delete_alternative->isEnabled());
+    for (QPushButton* b : {w->Command2, w->Command4, w->Command3}) {
       EXPECT_FALSE(b->isEnabled());
       EXPECT_EQ(b->toolTip().toStdString(), popt().Language().Strings(9780));
     }

@@ -1,5 +1,6 @@
 #include "dialogs/economy/total_simple.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -33,6 +34,8 @@ constexpr int kSimpleNoNumberText = 9001;
 constexpr int kSimpleLifeTimeText = 9354;
 constexpr int kSimpleFolderNameText = 9358;
 constexpr int kSimpleFileUnreadableText = 9359;
+constexpr int kSimpleRemoveAlternativesText = 9241;
+constexpr int kSimpleRemoveTitleText = 4014;
 constexpr char kSimpleFilter[] = "Totalfil (*.tos)|*.tos|Alla filer (*.*)|*.*";
 
 std::string SimpleText(int n) { return popt().Language().Strings(static_cast<Integer>(n)); }
@@ -209,6 +212,22 @@ std::vector<TotalSimpleSession::AlternativeRow> TotalSimpleSession::AlternativeR
                     CStr(m->Nuvalue), CStr(m->Rent)});
   }
   return rows;
+}
+
+int TotalSimpleSession::RemoveAlternatives(const std::vector<int>& checked) {
+  std::vector<int> numbers;
+  for (int i : checked)
+    if (i >= 1 && i <= Alternativ.Measures_NrOf()) numbers.push_back(i);
+  if (numbers.empty()) return 0;
+  if (MsgBox(SimpleText(kSimpleRemoveAlternativesText), vbYesNo, SimpleText(kSimpleRemoveTitleText)) != vbYes) return 0;
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  // From the last, so that the numbers still to go keep their places.
+  for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) Alternativ.RemoveItem(*it);
+  Alternativ.Change = true;
+  const int removed = static_cast<int>(numbers.size());
+  AlternativNr = static_cast<Integer>(std::max(static_cast<int>(AlternativNr) - removed, static_cast<int>(Alternativ.Measures_NrOf())));
+  return removed;
 }
 
 void TotalSimpleSession::EnterEdit(bool newPlace) {

@@ -79,6 +79,10 @@ class TotalSimpleSession {
   // The scroll bar's top; 0 while every alternative has a row of its own.
   int ScrollMaximum() const { return AlternativNr < kRows ? 0 : AlternativNr - (kRows - 1); }
 
+  // "Ta bort" of the alternatives list: after its question the checked alternatives (numbers from
+  // 1) go, the later ones moving up; the number removed, 0 when none was checked or the answer No.
+  int RemoveAlternatives(const std::vector<int>& checked);
+
   // The edit panel: newPlace adds an empty place at the end of a fresh copy of the analysis.
   void EnterEdit(bool newPlace);
   std::vector<std::string> PlaceList();
