@@ -64,6 +64,14 @@ class GuiTotalSimple : public test::SteadyClimateCases {
     QApplication::processEvents();
     return Total_Simple_Form::Loaded();
   }
+  // Variants "Variant 1" ... of the window's fresh new-variant fields.
+  static void TakeVariants(Total_Simple_Form* w, int count) {
+    for (int k = 1; k <= count; ++k) {
+      w->NewMeasure->click();
+      w->Name_Text[1]->setText(QString("Variant %1").arg(k));
+      w->ok[1]->click();
+    }
+  }
   static double Shown(const QLineEdit* box) { return std::stod(box->text().toStdString()); }
   static void UseLanguage(const char* name) {
     popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
@@ -308,11 +316,7 @@ TEST_F(GuiTotalSimple, CheckedAlternativesAreRemovedAfterTheQuestionAndChecksFol
   Total_Simple_Form* w = OpenFromTheTestWindow();
   ASSERT_NE(w, nullptr);
   w->Grund_Command->click();
-  for (int k = 1; k <= 16; ++k) {
-    w->NewMeasure->click();
-    w->Name_Text[1]->setText(QString("Variant %1").arg(k));
-    w->ok[1]->click();
-  }
+  TakeVariants(w, 16);
   const auto names = [&] {
     std::vector<std::string> n;
     for (int i = 1; i <= w->Session().Alternativ.Measures_NrOf(); ++i) n.push_back(w->Session().Alternativ.Measures(i)->Name);
