@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,6 +63,14 @@ class GuiTotalSimple : public test::SteadyClimateCases {
     if (!test::ClickTestWindowEntry(34, "TotalAnalys II")) return nullptr;
     QApplication::processEvents();
     return Total_Simple_Form::Loaded();
+  }
+  // Variants "Variant 1" ... of the window's fresh new-variant fields.
+  static void TakeVariants(Total_Simple_Form* w, int count) {
+    for (int k = 1; k <= count; ++k) {
+      w->NewMeasure->click();
+      w->Name_Text[1]->setText(QString("Variant %1").arg(k));
+      w->ok[1]->click();
+    }
   }
   static double Shown(const QLineEdit* box) { return std::stod(box->text().toStdString()); }
   static void UseLanguage(const char* name) {
@@ -119,6 +128,9 @@ TEST_F(GuiTotalSimple, AVariantWithHalfTheRoofsUValueUsesHalfItsConductanceTimes
   EXPECT_TRUE(w->Property->isVisibleTo(w));
   EXPECT_EQ(w->Session().Alternativ.Measures_NrOf(), 0);
   w->LifeTime_Text->setText("40");
+  Bv().KalkylInst.EnergyCost.at(0) = 0.8f;
+  Bv().KalkylInst.EnergyCost.at(1) = 0.8f;
+  Bv().KalkylInst.Kalkylränta = 4.0f;
   w->ok[1]->click();
   EXPECT_FALSE(w->Property->isVisibleTo(w));
   ASSERT_TRUE(w->AlternitivList->isVisibleTo(w));
@@ -132,6 +144,10 @@ TEST_F(GuiTotalSimple, AVariantWithHalfTheRoofsUValueUsesHalfItsConductanceTimes
   // status record holds the run's year figures as they come).
   const double saving = 0.5 * u * area * 21.0 * 8760.0 / 1000.0;
   EXPECT_NEAR(ground - Shown(w->Saving_Text[0]), saving, 0.01 * saving);
+  // At 0.8 kr/kWh and 4 %: NPV = -I + S (1 - 1.04^-40) / 0.04 in kkr.
+  const double yearly = saving * 0.8 / 1000.0;
+  const double npv = -250.0 + yearly * (1.0 - std::pow(1.04, -40.0)) / 0.04;
+  EXPECT_NEAR(Shown(w->NUValue_Text[0]), npv, 0.01 * std::abs(npv) + 0.01);
   for (int r = 0; r < Total_Simple_Form::kRows; ++r) {
     EXPECT_FALSE(w->Select_Alternative[r]->isEnabled());
     EXPECT_EQ(w->Select_Alternative[r]->toolTip().toStdString(), popt().Language().Strings(9780));
@@ -143,6 +159,45 @@ TEST_F(GuiTotalSimple, AVariantWithHalfTheRoofsUValueUsesHalfItsConductanceTimes
 // a maintenance cost of 10³⁰, a life of 0 or over 1000 years, no number. Each is refused with a
 // message, the panel stays and no alternative is taken; figures in range, a lowered maintenance
 // cost among them, are.
+// An alternative's yearly saving, present value and internal rate against the ground case, by
+// hand: S = saved kWh x price / 1000 kkr, NPV = -I + (S - M)(1 - (1 + r)^-n) / r, and at the
+// internal rate that sum is 0.
+TEST(SimpleAlternativePricing, PresentValueAndInternalRateFollowTheAnnuityOfTheNetSaving) {
+  const struct {
+    double heatSaved, elSaved;  // kWh a year
+    Single cost, maintenance, life, rate;
+  } cases[] = {{40000.0, 0.0, 250.0f, 5.0f, 40.0f, 4.0f},
+               {0.0, 20000.0, 100.0f, 0.0f, 20.0f, 6.0f},
+               {25000.0, 10000.0, 300.0f, 2.0f, 30.0f, 0.0f},
+               {1000.0, 0.0, 500.0f, 0.0f, 10.0f, 5.0f}};  // never pays back: no rate
+  const SimpleAlternativePrices prices{0.5f, 1.5f, 0.0f};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cost);
+    TotalAnalyse_Simple_Measure_Class ground, alternative;
+    ground.CalcData.HeatingEnergy.ActValue.Total.Energy_m2 = static_cast<Single>(c.heatSaved + 5000.0);
+    alternative.CalcData.HeatingEnergy.ActValue.Total.Energy_m2 = 5000.0f;
+    ground.CalcData.HotwaterElectic.ActValue.Total.Energy_m2 = static_cast<Single>(c.elSaved);
+    alternative.Cost = c.cost;
+    alternative.Maintenance = c.maintenance;
+    alternative.LifeTime = c.life;
+    SimpleAlternativePrices p = prices;
+    p.rate = c.rate;
+    PriceSimpleAlternative(ground.CalcData, alternative, p);
+    const double S = (c.heatSaved * 0.5 + c.elSaved * 1.5) / 1000.0;
+    EXPECT_NEAR(alternative.Saving, S, 1e-4 * S);
+    const double net = S - c.maintenance, r = c.rate / 100.0;
+    const auto annuity = [&](double rr) { return rr == 0.0 ? c.life : (1.0 - std::pow(1.0 + rr, -c.life)) / rr; };
+    const double npv = -c.cost + net * annuity(r);
+    EXPECT_NEAR(alternative.Nuvalue, npv, 0.002 + 1e-5 * std::abs(npv));
+    if (net * c.life <= c.cost) {
+      EXPECT_EQ(alternative.Rent, 0.0f);
+    } else {
+      ASSERT_GT(alternative.Rent, 0.0f);
+      EXPECT_NEAR(-c.cost + net * annuity(alternative.Rent / 100.0), 0.0, 0.002 * c.cost);
+    }
+  }
+}
+
 TEST_F(GuiTotalSimple, TheVariantsBoxesRefuseWhatIsNoFigureOfTheirsAndTakeNothing) {
   Prepare(test::SteadyCase{"Roof", 0.0f, 21.0f, 0.0f, 0, 0.0f, 0.0f, 1.0f});
   Run();
@@ -255,6 +310,55 @@ TEST_F(GuiTotalSimple, AlternativesBeyondFifteenAreReachedWithTheScrollBar) {
   EXPECT_EQ(w->Text1[14]->text().toStdString(), "Variant 16");
 }
 
+// Checked alternatives go after the question, the later ones moving up; No keeps them; a check
+// stays with its alternative when the bar moves the rows.
+TEST_F(GuiTotalSimple, CheckedAlternativesAreRemovedAfterTheQuestionAndChecksFollowTheScrolledRows) {
+  Total_Simple_Form* w = OpenFromTheTestWindow();
+  ASSERT_NE(w, nullptr);
+  w->Grund_Command->click();
+  TakeVariants(w, 16);
+  const auto names = [&] {
+    std::vector<std::string> n;
+    for (int i = 1; i <= w->Session().Alternativ.Measures_NrOf(); ++i) n.push_back(w->Session().Alternativ.Measures(i)->Name);
+    return n;
+  };
+  w->Select_Check[1]->setChecked(true);    // Variant 2
+  w->Alt_VScroll->setValue(1);
+  ASSERT_EQ(w->Text1[0]->text().toStdString(), "Variant 2");
+  EXPECT_TRUE(w->Select_Check[0]->isChecked());
+  EXPECT_FALSE(w->Select_Check[1]->isChecked());
+  ASSERT_EQ(w->Text1[14]->text().toStdString(), "Variant 16");
+  w->Select_Check[14]->setChecked(true);
+  w->Alt_VScroll->setValue(0);
+  EXPECT_TRUE(w->Select_Check[1]->isChecked());
+  EXPECT_FALSE(w->Select_Check[0]->isChecked());
+  w->Session().Alternativ.Change = false;
+  boxes_.QueueAnswer(vbNo);
+  const std::size_t before = boxes_.MsgBoxCount();
+  w->Delete_alternative->click();
+  ASSERT_EQ(boxes_.MsgBoxCount(), before + 1);
+  EXPECT_EQ(boxes_.Records().back().prompt, popt().Language().Strings(9241));
+  EXPECT_EQ(names().size(), 16u);
+  EXPECT_FALSE(w->Session().Alternativ.Change);
+  boxes_.QueueAnswer(vbYes);
+  w->Delete_alternative->click();
+  std::vector<std::string> expected;
+  for (int k = 1; k <= 15; ++k)
+    if (k != 2) expected.push_back("Variant " + std::to_string(k));
+  EXPECT_EQ(names(), expected);
+  EXPECT_TRUE(w->Session().Alternativ.Change);
+  // Fourteen left: every one in its row, the bar hidden, no check left over.
+  EXPECT_FALSE(w->Alt_VScroll->isVisibleTo(w));
+  EXPECT_EQ(w->Text1[1]->text().toStdString(), "Variant 3");
+  EXPECT_FALSE(w->Text1[14]->isVisibleTo(w));
+  for (int r = 0; r < 14; ++r) EXPECT_FALSE(w->Select_Check[r]->isChecked()) << r;
+  // Nothing checked: no question, nothing goes.
+  const std::size_t asked = boxes_.MsgBoxCount();
+  w->Delete_alternative->click();
+  EXPECT_EQ(boxes_.MsgBoxCount(), asked);
+  EXPECT_EQ(names().size(), 14u);
+}
+
 TEST_F(GuiTotalSimple, TheWindowAndItsPanelsInBothLanguages) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
@@ -274,7 +378,8 @@ TEST_F(GuiTotalSimple, TheWindowAndItsPanelsInBothLanguages) {
     w->Nummer_List->setCurrentRow(3);
     emit w->Nummer_List->itemClicked(w->Nummer_List->item(3));
     EXPECT_TRUE(w->grab().save(shots.filePath("Total_Simple_Form_Edit_Picture_" + suffix + ".png")));
-    for (QPushButton* b : {w->Command2, w->Command4, w->Command3, w->Delete_alternative}) {
+    EXPECT_TRUE(w->Delete_alternative->isEnabled());
+    for (QPushButton* b : {w->Command2, w->Command4, w->Command3}) {
       EXPECT_FALSE(b->isEnabled());
       EXPECT_EQ(b->toolTip().toStdString(), popt().Language().Strings(9780));
     }

@@ -1,11 +1,15 @@
 #include "dialogs/economy/total_simple.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "economy/measures/case_copies.h"
+#include "common/numeric_helpers.h"
 #include "economy/measures/measure_ranges.h"
+#include "economy/present_value.h"
+#include "model/input/bv_input.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
@@ -30,6 +34,8 @@ constexpr int kSimpleNoNumberText = 9001;
 constexpr int kSimpleLifeTimeText = 9354;
 constexpr int kSimpleFolderNameText = 9358;
 constexpr int kSimpleFileUnreadableText = 9359;
+constexpr int kSimpleRemoveAlternativesText = 9241;
+constexpr int kSimpleRemoveTitleText = 4014;
 constexpr char kSimpleFilter[] = "Totalfil (*.tos)|*.tos|Alla filer (*.*)|*.*";
 
 std::string SimpleText(int n) { return popt().Language().Strings(static_cast<Integer>(n)); }
@@ -106,6 +112,37 @@ std::string SimpleAnalysisFolderFault(const std::string& name) {
   return {};
 }
 
+Single SimpleYearlySaving(const Total_Status_0_Class& ground, const Total_Status_0_Class& alternative,
+                          const SimpleAlternativePrices& prices) {
+  const auto saved = [&](const Total_Status_1_Class Total_Status_0_Class::*item) {
+    return static_cast<double>((ground.*item).ActValue.Total.Energy_m2) -
+           static_cast<double>((alternative.*item).ActValue.Total.Energy_m2);
+  };
+  const double electric = saved(&Total_Status_0_Class::HeatingElectic) + saved(&Total_Status_0_Class::HotwaterElectic);
+  const double other = saved(&Total_Status_0_Class::HeatingEnergy) + saved(&Total_Status_0_Class::HotWaterEnergy);
+  return static_cast<Single>((electric * prices.electricityPrice + other * prices.heatPrice) / 1000.0);
+}
+
+void PriceSimpleAlternative(const Total_Status_0_Class& ground, TotalAnalyse_Simple_Measure_Class& alternative,
+                            const SimpleAlternativePrices& prices) {
+  alternative.Saving = SimpleYearlySaving(ground, alternative.CalcData, prices);
+  const Single net = alternative.Saving - alternative.Maintenance;
+  const Single life = alternative.LifeTime;
+  // In kronor, which the present value rounds to.
+  const std::optional<double> savings = PresentValue(static_cast<double>(net) * 1000.0, prices.rate, 0.0, life, {});
+  alternative.Nuvalue = savings ? static_cast<Single>(*savings / 1000.0 - alternative.Cost) : 0.0f;
+  // No investment: nothing to earn a rate on.
+  alternative.Rent = alternative.Cost > 0.0f && net > 0.0f
+                         ? SolveEqualPoint(alternative.Cost, net, life, life, 0.0f, 0, 0, 0)
+                         : 0.0f;
+  if (alternative.Rent < 0.0f) alternative.Rent = 0.0f;
+}
+
+SimpleAlternativePrices ProjectSimplePrices() {
+  const KalkylInstRecord& k = Bv().KalkylInst;
+  return {k.EnergyCost.at(0), k.EnergyCost.at(1), k.Kalkylränta};
+}
+
 TotalSimpleSession::TotalSimpleSession() = default;
 
 void TotalSimpleSession::Open() {
@@ -163,6 +200,7 @@ void TotalSimpleSession::TakeVariant() {
   TotalAnalyse_Simple_Measure_Class* m = Alternativ.Measures(n);
   Alternativ.GetResult(m, m);
   m->CopyOf(Pro);
+  if (GroundDefined()) PriceSimpleAlternative(TS.Measures(0)->CalcData, *m, ProjectSimplePrices());
 }
 
 std::vector<TotalSimpleSession::AlternativeRow> TotalSimpleSession::AlternativeRows(int first) {
@@ -174,6 +212,22 @@ std::vector<TotalSimpleSession::AlternativeRow> TotalSimpleSession::AlternativeR
                     CStr(m->Nuvalue), CStr(m->Rent)});
   }
   return rows;
+}
+
+int TotalSimpleSession::RemoveAlternatives(const std::vector<int>& checked) {
+  std::vector<int> numbers;
+  for (int i : checked)
+    if (i >= 1 && i <= Alternativ.Measures_NrOf()) numbers.push_back(i);
+  if (numbers.empty()) return 0;
+  if (MsgBox(SimpleText(kSimpleRemoveAlternativesText), vbYesNo, SimpleText(kSimpleRemoveTitleText)) != vbYes) return 0;
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  // From the last, so that the numbers still to go keep their places.
+  for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) Alternativ.RemoveItem(*it);
+  Alternativ.Change = true;
+  const int removed = static_cast<int>(numbers.size());
+  AlternativNr = static_cast<Integer>(std::max(static_cast<int>(AlternativNr) - removed, static_cast<int>(Alternativ.Measures_NrOf())));
+  return removed;
 }
 
 void TotalSimpleSession::EnterEdit(bool newPlace) {

@@ -18,6 +18,23 @@ TotalAnalyse_Simple_Class& ProgramSimpleAnalysis();
 // every measure's results and rates.
 void CopySimpleAnalysisWhole(TotalAnalyse_Simple_Class& destination, TotalAnalyse_Simple_Class& source);
 
+// What an alternative gains over the ground case in a year, in kkr: the bought heat and hot-water
+// energy it saves (kWh a year, as the capture gives it), electric at the electricity price and
+// other at the heat price (kr/kWh), less its added maintenance.
+struct SimpleAlternativePrices {
+  Single heatPrice = 0.0f, electricityPrice = 0.0f;
+  Single rate = 0.0f;  // calculation rate, % a year
+};
+Single SimpleYearlySaving(const Total_Status_0_Class& ground, const Total_Status_0_Class& alternative,
+                          const SimpleAlternativePrices& prices);
+// The alternative's Saving (kkr a year, before maintenance), Nuvalue (kkr: its net saving over its
+// service life at the calculation rate, less its investment) and Rent (%: the rate at which that
+// is 0; 0 when none is positive).
+void PriceSimpleAlternative(const Total_Status_0_Class& ground, TotalAnalyse_Simple_Measure_Class& alternative,
+                            const SimpleAlternativePrices& prices);
+// The project's prices and calculation rate.
+SimpleAlternativePrices ProjectSimplePrices();
+
 // The analysis name as one folder name: empty when it may be used, else the reason.
 std::string SimpleAnalysisFolderFault(const std::string& name);
 
@@ -61,6 +78,10 @@ class TotalSimpleSession {
   std::vector<AlternativeRow> AlternativeRows(int first);
   // The scroll bar's top; 0 while every alternative has a row of its own.
   int ScrollMaximum() const { return AlternativNr < kRows ? 0 : AlternativNr - (kRows - 1); }
+
+  // "Ta bort" of the alternatives list: after its question the checked alternatives (numbers from
+  // 1) go, the later ones moving up; the number removed, 0 when none was checked or the answer No.
+  int RemoveAlternatives(const std::vector<int>& checked);
 
   // The edit panel: newPlace adds an empty place at the end of a fresh copy of the analysis.
   void EnterEdit(bool newPlace);

@@ -65,11 +65,8 @@ Total_Simple_Form::Total_Simple_Form(QWidget* parent) : QDialog(parent) {
   Build();
   RegisterWindow(this);
   TranslateForm(this, "en");
-  for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command4, Command3, Delete_alternative}) TsNotYet(w);
-  for (int r = 0; r < kRows; ++r) {
-    TsNotYet(Select_Alternative[r]);
-    TsNotYet(Select_Check[r]);
-  }
+  for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command4, Command3}) TsNotYet(w);
+  for (int r = 0; r < kRows; ++r) TsNotYet(Select_Alternative[r]);
   session_.Open();
   Refresh();
 }
@@ -222,6 +219,16 @@ QFrame* Total_Simple_Form::BuildAlternatives() {
   side->addStretch();
   side->addWidget(ok[2]);
   side->addWidget(Cancel[2]);
+  for (int r = 0; r < kRows; ++r) {
+    connect(Select_Check[r], &QCheckBox::toggled, this, [this, r](bool on) {
+      if (filling_) return;
+      const std::size_t number = static_cast<std::size_t>(Alt_VScroll->value() + r + 1);
+      if (checked_.size() <= number) checked_.resize(number + 1, 0);
+      checked_[number] = on ? 1 : 0;
+    });
+  }
+  connect(Delete_alternative, &QPushButton::clicked, this,
+          [this] { RunReported([this] { Delete_alternative_Click(); }); });
   connect(Alt_VScroll, &QScrollBar::valueChanged, this, [this] { RunReported([this] { DrawX(); }); });
   connect(ok[2], &QPushButton::clicked, this, [this] { RunReported([this] { ok_Click(2); }); });
   connect(Cancel[2], &QPushButton::clicked, this, [this] { RunReported([this] { Cancel_Click(2); }); });
@@ -318,8 +325,25 @@ void Total_Simple_Form::DrawX() {
     Investering_Text[r]->setText(TsQ(a.investment));
     NUValue_Text[r]->setText(TsQ(a.nuvalue));
     Internal_Rent_Text[r]->setText(TsQ(a.rent));
+    const std::size_t number = static_cast<std::size_t>(Alt_VScroll->value() + r + 1);
+    filling_ = true;
+    Select_Check[r]->setChecked(number < checked_.size() && checked_[number] != 0);
+    filling_ = false;
     SetRow(r, true);
   }
+}
+
+std::vector<int> Total_Simple_Form::CheckedAlternatives() const {
+  std::vector<int> numbers;
+  for (std::size_t i = 1; i < checked_.size(); ++i)
+    if (checked_[i] != 0) numbers.push_back(static_cast<int>(i));
+  return numbers;
+}
+
+void Total_Simple_Form::Delete_alternative_Click() {
+  if (session_.RemoveAlternatives(CheckedAlternatives()) == 0) return;
+  checked_.clear();
+  DrawX();
 }
 
 void Total_Simple_Form::New_Click() {

@@ -4,6 +4,9 @@
 // places of the analysis with the building stored for one of them, and the analysis in .tos files.
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
 #include "dialogs/economy/total_simple.h"
 
 class QAction;
@@ -113,6 +116,10 @@ class Total_Simple_Form : public QDialog {
 
   TotalSimpleSession session_;
   bool filling_ = false;
+  // The alternatives checked, by number from 1: the check boxes follow them when the rows move.
+  std::vector<char> checked_;
+  void Delete_alternative_Click();
+  std::vector<int> CheckedAlternatives() const;
 };
 
 }  // namespace qn7::gui
