@@ -150,7 +150,7 @@ TEST_F(GuiTotalSimple, AVariantWithHalfTheRoofsUValueUsesHalfItsConductanceTimes
   EXPECT_NEAR(Shown(w->NUValue_Text[0]), npv, 0.01 * std::abs(npv) + 0.01);
   for (int r = 0; r < Total_Simple_Form::kRows; ++r) {
     EXPECT_FALSE(w->Select_Alternative[r]->isEnabled());
-    EXPECT_EQ(w->Select_Alternative[r]->toolTip().toStdString(), popt().Language().Strings(9780));
+    EXPECT_EQ(w->Select_Alternative[r]->toolTip().toStdString(), popt().Language().Strings(9242));
   }
   EXPECT_EQ(boxes_.MsgBoxCount(), before + 1);
 }
@@ -381,7 +381,7 @@ TEST_F(GuiTotalSimple, TheWindowAndItsPanelsInBothLanguages) {
     EXPECT_TRUE(w->Delete_alternative->isEnabled());
     for (QPushButton* b : {w->Command2, w->Command4, w->Command3}) {
       EXPECT_FALSE(b->isEnabled());
-      EXPECT_EQ(b->toolTip().toStdString(), popt().Language().Strings(9780));
+      EXPECT_EQ(b->toolTip().toStdString(), popt().Language().Strings(9242));
     }
     QPointer<Total_Simple_Form> window = w;
     w->CloseMeny->click();

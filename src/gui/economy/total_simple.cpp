@@ -33,7 +33,8 @@ namespace qn7::gui {
 
 namespace {
 
-constexpr int kTotalSimpleNotYetText = 9780;
+// The buttons the simple analysis has no action for say so, not that they come later.
+constexpr int kTotalSimpleNoActionText = 9242;
 // Texts of the program that say what these captions say: "OK", "Avbryt", "Ta bort", "Namn",
 // "Beskrivning", "Arkiv".
 constexpr int kTsOkText = 16;
@@ -49,7 +50,7 @@ QString TsQ(const char* text) { return QString::fromUtf8(text); }
 // A command with nothing to do yet: shown, greyed, and saying so.
 void TsNotYet(QWidget* control) {
   control->setEnabled(false);
-  control->setToolTip(TsQ(popt().Language().Strings(kTotalSimpleNotYetText)));
+  control->setToolTip(TsQ(popt().Language().Strings(kTotalSimpleNoActionText)));
 }
 
 QLineEdit* TsBox(QWidget* parent, const char* name, int index = -1) {
