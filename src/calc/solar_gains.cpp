@@ -48,8 +48,16 @@ int ReportSolarError(const RuntimeError& e, int buttons, const char* title) {
   return MsgBox(popt().Language().Strings(kSolarErrorText) + "\n" + e.Description(), buttons, title);
 }
 
+// A direction's direct and diffuse curve values at one temperature, the same for both day parts:
+// the first day part reaches them, the second reuses them.
+struct DirectionCurves {
+  bool known = false;
+  Single direct = 0.0f;
+  Single diffuse = 0.0f;
+};
+
 // The surface's gain, with its radiation filed under class c.
-Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c) {
+Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c, DirectionCurves* curves = nullptr) {
   // The rows of a direction beyond 4 are the sums: refuse it before anything is written.
   CheckSubscript(direction, 0, 4);
   const BvInput& bv = Bv();
@@ -95,8 +103,15 @@ Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c) {
     hf = InterpolateBetweenLimits(T, horizon.ShadingFactors(2, direction, 2), horizon.ShadingFactors(2, direction, 1));
   }
 
-  const Single g1 = GetSolarFactorForDirection(direction, 1, T);
-  const Single g2 = GetSolarFactorForDirection(direction, 2, T);
+  DirectionCurves own;
+  DirectionCurves& g = curves != nullptr ? *curves : own;
+  if (!g.known) {
+    g.direct = GetSolarFactorForDirection(direction, 1, T);
+    g.diffuse = GetSolarFactorForDirection(direction, 2, T);
+    g.known = true;
+  }
+  const Single g1 = g.direct;
+  const Single g2 = g.diffuse;
   const Single ground = (g2 + g1) * projectInput().Kv_MarkReflektion;
   Single D = (g2 * sf + ground) * hf;
   Single B = g1 * sd * hd;
@@ -255,11 +270,12 @@ void CalcSolarGains() {
       const Integer u = run.USERDAY_I;
       Single own[2][5];
       Single (&gain)[2][5] = shares != nullptr ? shares->solarGains[c - kClassMin] : own;
+      DirectionCurves curves[5];
       if (!shared)
         for (int dayPart = 1; dayPart <= 2; ++dayPart)
           for (Integer d = 0; d <= 4; ++d) {
             try {
-              gain[dayPart - 1][d] = SurfaceGain(static_cast<Integer>(dayPart), d, T, c);
+              gain[dayPart - 1][d] = SurfaceGain(static_cast<Integer>(dayPart), d, T, c, &curves[d]);
             } catch (const RuntimeError& e) {
               clean = false;
               gain[dayPart - 1][d] = ReportSurfaceError(e, static_cast<Integer>(dayPart), T);

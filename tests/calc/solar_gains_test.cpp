@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "common/app_state.h"
@@ -394,6 +396,29 @@ TEST_F(SolarGains, EachDayPartsShareIsSpreadOverThatPartsHours) {
   CalcSolarGains();
   EXPECT_NEAR(Row(5, 10), 240.f, 1e-3f);
   EXPECT_NEAR(Row(18 + 5, 10), 160.f, 1e-3f);
+}
+
+// Both day parts file the radiation of the same surface at the same temperature: every
+// direction's direct and diffuse row of each part holds that direction's own curve values at the
+// class's temperature, each curve asked once per class and direction.
+TEST_F(SolarGains, BothDayPartsFileEachDirectionsOwnCurvesAtTheClassTemperature) {
+  std::map<std::tuple<int, int, Single>, int> asked;
+  solarFactorForDirectionHook() = [&asked](Integer d, Integer kind, Single t) -> Single {
+    ++asked[{d, kind, t}];
+    return static_cast<Single>(1000 * d + 100 * kind) + t;
+  };
+  CalcSolarGains();
+  for (int c : {-100, -37, 0, 41, 100}) {
+    const Single T = static_cast<Single>(c) / 2.0f;
+    for (int d = 0; d <= 4; ++d)
+      for (int part = 0; part <= 1; ++part) {
+        SCOPED_TRACE(testing::Message() << "class " << c << " direction " << d << " day part " << part + 1);
+        EXPECT_EQ(Row(18 * part + 6 + d, c), static_cast<Single>(1000 * d + 100) + T);
+        EXPECT_EQ(Row(18 * part + 12 + d, c), static_cast<Single>(1000 * d + 200) + T);
+        EXPECT_EQ((asked[{d, 1, T}]), 1);
+        EXPECT_EQ((asked[{d, 2, T}]), 1);
+      }
+  }
 }
 
 TEST_F(SolarGains, TheSiteCorrectionShiftsTheTemperatureButFilesEverythingUnderTheClass) {
