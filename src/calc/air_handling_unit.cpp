@@ -50,14 +50,10 @@ UnitAirPath UnitPathOf(const BalanceWork& w) {
           balanceTables().Lv_SupplyAirFlow.at(U, d, c)};
 }
 
-// Into the months of the class and into the run's year result. A pass that another follows books
-// nothing: the coil and exchanger parts it would book into are cleared at the next pass's start.
+// Into the months of the class and into the run's year result.
 void BookUnitPower(ResultPart part, Single power, const BalanceWork& w) {
-  if (runTables().Pl_ProvisionalPass) return;
-  if (w.MonthPlan != nullptr)
-    w.MonthPlan->BookEnergy(ResultUnit::Of(part), power);
-  else
-    BookClassEnergy(ResultUnit::Of(part), power, runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
+  BookClassEnergy(w.MonthPlan, ResultUnit::Of(part), power, runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI,
+                  w.Dag_);
 }
 
 // A cooling factor of about zero would blow the divided powers up to infinity; the stored

@@ -31,10 +31,8 @@ constexpr Single kNegativeRadiatorLimit = -0.001f;
 Single AirPowerOfFlow(double flow, double diff) { return static_cast<Single>(diff * flow * kAirHeatCapacity / 1000.0); }
 
 // A class peak of a whole component; the year result's maximum of a negative peak is 0 unless
-// zero is 0. A pass that another follows books none: every part booked here is cleared at the
-// next pass's start.
+// zero is 0.
 void BookPartPeak(const BalanceWork& w, ResultPart part, Single value, Integer c, Integer d, Integer zero = 1) {
-  if (runTables().Pl_ProvisionalPass) return;
   BookClassPeak(w.PeakPlan, ResultUnit::Of(part), value, c, d, zero);
 }
 

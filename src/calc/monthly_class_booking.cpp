@@ -466,10 +466,20 @@ void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Int
 
 void BookClassPeak(ClassPeakPlan* plan, const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart,
                    Integer Zero) {
+  if (runTables().Pl_ProvisionalPass) return;
   if (plan != nullptr)
     plan->BookPeak(unit, Power, Zero);
   else
     BookClassPeak(unit, Power, ClassIndex, DayPart, Zero);
+}
+
+void BookClassEnergy(ClassMonthPlan* plan, const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex,
+                     Integer DayPart) {
+  if (runTables().Pl_ProvisionalPass) return;
+  if (plan != nullptr)
+    plan->BookEnergy(unit, Power);
+  else
+    BookClassEnergy(unit, Power, Hours, ClassIndex, DayPart);
 }
 
 }  // namespace qn7

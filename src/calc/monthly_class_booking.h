@@ -143,8 +143,13 @@ class ClassPeakPlan {
 // A class peak of the balance: into the months in which the class occurs, then the year result's
 // per-class maximum (InitMax with its Zero flag).
 void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart, Integer Zero);
-// The same through a plan of the class and day part when one is given.
+// The balance's peak of a class and day part, through its plan when one is given. A pass that another
+// follows books none: every part booked so is cleared at the next pass's start.
 void BookClassPeak(ClassPeakPlan* plan, const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart,
                    Integer Zero);
+// The balance's energy of a class and day part, through the day part's month plan when one is given
+// (its hours then), booked by no pass that another follows, as the peaks.
+void BookClassEnergy(ClassMonthPlan* plan, const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex,
+                     Integer DayPart);
 
 }  // namespace qn7

@@ -38,14 +38,9 @@ Single RoomAirPower(double tempDiff, Single flow) {
 }
 
 // Into the months of the class and into the run's year result, through the balance's month plan
-// when it has one. A pass that another follows books nothing: the room heat, secondary heat and
-// room cooling parts are cleared at the next pass's start.
+// when it has one.
 void BookRoomEnergy(BalanceWork& w, ResultPart part, Single power, Single hours, Integer c, Integer d) {
-  if (runTables().Pl_ProvisionalPass) return;
-  if (w.MonthPlan != nullptr)
-    w.MonthPlan->BookEnergy(ResultUnit::Of(part), power);
-  else
-    BookClassEnergy(ResultUnit::Of(part), power, hours, c, d);
+  BookClassEnergy(w.MonthPlan, ResultUnit::Of(part), power, hours, c, d);
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ void RoomHeatBeforeGains(BalanceWork& w) {
 
   const Single diff = static_cast<Single>(static_cast<double>(bt.Lv_BalansTemp.at(u, d, c)) - RoomClassTemp(c));
   w.BuildingHeatTempDiff.at(d) = diff;
-  if (diff > 0.0f && !rt.Pl_ProvisionalPass)
+  if (diff > 0.0f)
     BookClassPeak(w.PeakPlan, ResultUnit::Of(ResultPart::BuildingHeat),
                   static_cast<Single>(static_cast<double>(diff) * bt.Lv_ClassLossFactor.at(d - 1, c)), c, d, 0);
 
@@ -222,11 +217,9 @@ void RoomBalance(BalanceWork& w) {
   // year and month sets that the next pass's start clears (power and energy alike), and nothing
   // before it reads them.
   if (!rt.Pl_ProvisionalPass) BookFanPowerAndGains(w);
-  // The heating coil's peak, once the day part's gains are booked; cleared, as the gains are, at the
-  // start of the pass after a pass that another follows.
-  if (!rt.Pl_ProvisionalPass)
-    BookClassPeak(w.PeakPlan, ResultUnit::Of(ResultPart::HeatBatt), balanceTables().Lv_HeatPowers.at(1, w.Dag_, w.FtempI),
-                  w.FtempI, w.Dag_, 0);
+  // The heating coil's peak, once the day part's gains are booked.
+  BookClassPeak(w.PeakPlan, ResultUnit::Of(ResultPart::HeatBatt), balanceTables().Lv_HeatPowers.at(1, w.Dag_, w.FtempI),
+                w.FtempI, w.Dag_, 0);
 }
 
 }  // namespace qn7

@@ -15,14 +15,9 @@ namespace {
 
 constexpr Integer kWaterCooledSystem = 3;
 
-// Into the months of the class and into the run's year result. A pass that another follows books
-// nothing: the water-cooling parts are cleared at the next pass's start.
+// Into the months of the class and into the run's year result.
 void Book(ClassMonthPlan* plan, ResultPart part, double power, Single hours, Integer c, Integer d) {
-  if (runTables().Pl_ProvisionalPass) return;
-  if (plan != nullptr)
-    plan->BookEnergy(ResultUnit::Of(part), static_cast<Single>(power));
-  else
-    BookClassEnergy(ResultUnit::Of(part), static_cast<Single>(power), hours, c, d);
+  BookClassEnergy(plan, ResultUnit::Of(part), static_cast<Single>(power), hours, c, d);
 }
 
 double PerCoolFactor(double power, Single coolFactor) {
