@@ -464,22 +464,4 @@ void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Int
   unit.In(YearResult()).InitMax(DayPart, ClassIndex, Power, Zero);
 }
 
-void BookClassPeak(ClassPeakPlan* plan, const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart,
-                   Integer Zero) {
-  if (runTables().Pl_ProvisionalPass) return;
-  if (plan != nullptr)
-    plan->BookPeak(unit, Power, Zero);
-  else
-    BookClassPeak(unit, Power, ClassIndex, DayPart, Zero);
-}
-
-void BookClassEnergy(ClassMonthPlan* plan, const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex,
-                     Integer DayPart) {
-  if (runTables().Pl_ProvisionalPass) return;
-  if (plan != nullptr)
-    plan->BookEnergy(unit, Power);
-  else
-    BookClassEnergy(unit, Power, Hours, ClassIndex, DayPart);
-}
-
 }  // namespace qn7

@@ -14,6 +14,7 @@
 #include "runtime/hot_inline.h"
 #include "runtime/types.h"
 #include "model/results/resultat_class.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 
@@ -145,11 +146,23 @@ class ClassPeakPlan {
 void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart, Integer Zero);
 // The balance's peak of a class and day part, through its plan when one is given. A pass that another
 // follows books none: every part booked so is cleared at the next pass's start.
-void BookClassPeak(ClassPeakPlan* plan, const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart,
-                   Integer Zero);
+QN7_HOT inline void BookClassPeak(ClassPeakPlan* plan, const ResultUnit& unit, Single Power, Integer ClassIndex,
+                                  Integer DayPart, Integer Zero) {
+  if (runTables().Pl_ProvisionalPass) return;
+  if (plan != nullptr)
+    plan->BookPeak(unit, Power, Zero);
+  else
+    BookClassPeak(unit, Power, ClassIndex, DayPart, Zero);
+}
 // The balance's energy of a class and day part, through the day part's month plan when one is given
 // (its hours then), booked by no pass that another follows, as the peaks.
-void BookClassEnergy(ClassMonthPlan* plan, const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex,
-                     Integer DayPart);
+QN7_HOT inline void BookClassEnergy(ClassMonthPlan* plan, const ResultUnit& unit, Single Power, Single Hours,
+                                    Integer ClassIndex, Integer DayPart) {
+  if (runTables().Pl_ProvisionalPass) return;
+  if (plan != nullptr)
+    plan->BookEnergy(unit, Power);
+  else
+    BookClassEnergy(unit, Power, Hours, ClassIndex, DayPart);
+}
 
 }  // namespace qn7
