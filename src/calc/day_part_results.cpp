@@ -138,7 +138,8 @@ void DayPartPowers(BalanceWork& w) {
   if (books && peaks == nullptr) peaks = &own.emplace(c, d);
   if (books) {
     const Single* losses = &w.ComponentFlows(1, d, 0);
-    peaks->BookTransmissionPeaks(2, losses, &w.ComponentFlows(1, d, 1) - losses, kTransmissionPeakParts, 1);
+    peaks->BookTransmissionPeaks(2, losses, &w.ComponentFlows(1, d, 1) - losses, kTransmissionPeakParts, 1,
+                                 &w.QuietComponents);
   }
 
   const Single fan = static_cast<Single>(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * bv.Bv_Fantal.at(U));

@@ -1,9 +1,13 @@
 #include "calc/monthly_class_booking.h"
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
+#include "calc/quiet_envelope_components.h"
 #include "runtime/convert.h"
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"
@@ -247,7 +251,65 @@ struct MonthPlanAccess {
     Single& ene = record.ene_[dayPart];
     ene = fysikal_detail::Stored(FysikalClass::Capped(static_cast<double>(ene) + added));
   }
+  static bool IsPlusZero(Single x) { return std::bit_cast<std::uint32_t>(x) == 0u; }
+  static bool IsMinusZero(Single x) { return std::bit_cast<std::uint32_t>(x) == 0x80000000u; }
+  // Whether +0 booked into the day part of a month record (AddSimpX, SetMax) changes no bit: the
+  // energy adds a zero (which leaves -0 only when it is -0), the power is the larger (the
+  // second on a tie).
+  static bool MonthTakesZero(const Slot& slot, int dayPart) {
+    if (!slot) return false;
+    const Single eff = slot->eff_[dayPart];
+    const Single ene = slot->ene_[dayPart];
+    return (eff > 0.0f || IsPlusZero(eff)) && std::isfinite(ene) && !IsMinusZero(ene);
+  }
+  // The same for the year record (AddEnergy, InitMax): its energy is capped when written.
+  static bool YearTakesZero(const Slot& slot, int dayPart) {
+    if (!slot) return false;
+    const Single eff = slot->eff_[dayPart];
+    const Single ene = slot->ene_[dayPart];
+    return !(eff < 0.0f) && std::isfinite(ene) && !IsMinusZero(ene) &&
+           static_cast<double>(ene) <= FysikalClass::kEnergyCap;
+  }
 };
+
+std::uint32_t* QuietEnvelopeComponents::Row(int side, int dayPart, int userDay, MonthResultTable* sets,
+                                            ResultatClass* year) {
+  if (side < 1 || side > 2 || dayPart < 1 || dayPart > 2 || sets == nullptr || year == nullptr) return nullptr;
+  if (!armed_ || userDay != userDay_ || sets != sets_ || year != year_) {
+    if (!Arm(userDay, sets, year)) return nullptr;
+  }
+  return &quiet_[side - 1][dayPart - 1];
+}
+
+bool QuietEnvelopeComponents::Arm(int userDay, MonthResultTable* sets, ResultatClass* year) {
+  armed_ = false;
+  if (userDay < 0 || userDay >= MonthResultTable::kUserDays) return false;
+  // A set made later would be found by no look at it here.
+  ResultatClass* months[12];
+  for (int m = 1; m <= 12; ++m) {
+    if (!sets->has(userDay, m)) return false;
+    months[m - 1] = &sets->at(userDay, m);
+  }
+  using Access = MonthPlanAccess;
+  for (int side = 1; side <= 2; ++side) {
+    const Access::Slot* yearRow = Access::TransmissionRow(*year, side);
+    for (int d = 1; d <= 2; ++d) {
+      std::uint32_t quiet = 0;
+      for (int h = 0; h < kComponents; ++h) {
+        bool takes = Access::YearTakesZero(yearRow[h], d);
+        for (int m = 0; m < 12 && takes; ++m)
+          takes = Access::MonthTakesZero(Access::TransmissionRow(*months[m], side)[h], d);
+        if (takes) quiet |= 1u << h;
+      }
+      quiet_[side - 1][d - 1] = quiet;
+    }
+  }
+  userDay_ = userDay;
+  sets_ = sets;
+  year_ = year;
+  armed_ = true;
+  return true;
+}
 
 namespace {
 
@@ -255,6 +317,27 @@ namespace {
 bool FitsSingle(double x) {
   constexpr double kLimit = static_cast<double>(FLT_MAX) + 10141204801825835211973625643008.0;  // + 2^103
   return std::fabs(x) < kLimit;
+}
+
+// Whether a row booking passes over component h's Power: +0 into a quiet component. A component
+// booked -0 or a value that is not finite is no longer quiet, from before its booking, which may
+// raise half way.
+QN7_HOT inline bool PassesOverQuiet(std::uint32_t* quiet, int h, Single Power) {
+  const std::uint32_t u = std::bit_cast<std::uint32_t>(Power);
+  // Only a zero or a value that is not finite concerns a quiet row.
+  if (quiet == nullptr || (u & 0x7fffffffu) - 1u < 0x7f7fffffu) [[likely]]
+    return false;
+  const std::uint32_t bit = 1u << h;
+  if (u == 0u) return (*quiet & bit) != 0u;
+  *quiet &= ~bit;
+  return false;
+}
+
+// Demotes what a component-by-component booking of a row books -0 or not finite.
+inline void SpoilQuietOfRow(std::uint32_t* quiet, const Single* Powers, std::ptrdiff_t Stride, int Count) {
+  if (quiet == nullptr) return;
+  for (int h = 0; h < std::min(Count, QuietEnvelopeComponents::kComponents); ++h)
+    PassesOverQuiet(quiet, h, Powers[h * Stride]);
 }
 
 }  // namespace
@@ -361,31 +444,40 @@ void ClassMonthPlan::Book(const ResultUnit& unit, Single Power) {
 
 void ClassMonthPlan::BookMonths(const ResultUnit& unit, Single Power) { Book<false>(unit, Power); }
 
-void ClassMonthPlan::BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count) {
+void ClassMonthPlan::BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
+                                              QuietEnvelopeComponents* Quiet) {
   const int k = LossOrGain;
   const Integer dayPart = dayPart_;
+  std::uint32_t* quiet = Quiet != nullptr ? Quiet->Row(k, dayPart, userDay_, sets_, year_) : nullptr;
   // Unplanned, or with an index outside, each component takes BookEnergy's way, so that an error
   // comes where it came.
   if (!planned_ || !MonthPlanAccess::TransmissionRowInRange(k, Count, dayPart)) {
+    SpoilQuietOfRow(quiet, Powers, Stride, Count);
     for (int h = 0; h < Count; ++h) BookEnergy(ResultUnit::Transmission(k, h), Powers[h * Stride]);
     return;
   }
-  if (Count <= 0) return;
   using Access = MonthPlanAccess;
   const int count = count_;
   const double hours = hours_;
-  // The first component reaches (and so makes) the month sets one by one; the others find them.
+  // A row is quiet only with every month set made: passing its first components over makes none
+  // later than it was.
+  int h = 0;
+  while (h < Count && PassesOverQuiet(quiet, h, Powers[h * Stride])) ++h;
+  if (h >= Count) return;
+  // The first component booked reaches (and so makes) the month sets one by one; the others find
+  // them.
   Access::Slot* rows[kMonths];
   Access::Slot* const yearRow = Access::TransmissionRow(*year_, k);
-  const Single first = Powers[0];
+  const Single first = Powers[h * Stride];
   for (int j = 0; j < count; ++j) {
     ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
     rows[j] = Access::TransmissionRow(*set, k);
-    Access::AddSimpX(Access::Filled(rows[j][0]), first, time_[j], dayPart);
+    Access::AddSimpX(Access::Filled(rows[j][h]), first, time_[j], dayPart);
   }
-  Access::AddEnergy(Access::Filled(yearRow[0]), dayPart, hours * first);
-  for (int h = 1; h < Count; ++h) {
+  Access::AddEnergy(Access::Filled(yearRow[h]), dayPart, hours * first);
+  for (++h; h < Count; ++h) {
     const Single Power = Powers[h * Stride];
+    if (PassesOverQuiet(quiet, h, Power)) continue;
     for (int j = 0; j < count; ++j) Access::AddSimpX(Access::Filled(rows[j][h]), Power, time_[j], dayPart);
     Access::AddEnergy(Access::Filled(yearRow[h]), dayPart, hours * Power);
   }
@@ -428,32 +520,39 @@ void ClassPeakPlan::BookMonthlyMax(const ResultUnit& unit, Single Power) {
 }
 
 void ClassPeakPlan::BookTransmissionPeaks(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
-                                          Integer Zero) {
+                                          Integer Zero, QuietEnvelopeComponents* Quiet) {
   const int k = LossOrGain;
   const Integer dayPart = dayPart_;
   const Integer c = classIndex_;
+  // A class without hours books only the year's maximum, which no power leaves below 0.
+  std::uint32_t* quiet = Quiet != nullptr && count_ > 0 ? Quiet->Row(k, dayPart, userDay_, sets_, year_) : nullptr;
   // With an index outside, each component takes BookPeak's way, so that an error comes where it
   // came.
   if (!MonthPlanAccess::TransmissionRowInRange(k, Count, dayPart) || c < FysikalClass::kClassLow ||
       c > FysikalClass::kClassHigh) {
+    SpoilQuietOfRow(quiet, Powers, Stride, Count);
     for (int h = 0; h < Count; ++h) BookPeak(ResultUnit::Transmission(k, h), Powers[h * Stride], Zero);
     return;
   }
-  if (Count <= 0) return;
   using Access = MonthPlanAccess;
   const int count = count_;
-  // The first component reaches (and so makes) the month sets one by one; the others find them.
+  int h = 0;
+  while (h < Count && PassesOverQuiet(quiet, h, Powers[h * Stride])) ++h;
+  if (h >= Count) return;
+  // The first component booked reaches (and so makes) the month sets one by one; the others find
+  // them.
   Access::Slot* rows[kMonths];
   Access::Slot* const yearRow = Access::TransmissionRow(*year_, k);
-  const Single first = Powers[0];
+  const Single first = Powers[h * Stride];
   for (int j = 0; j < count; ++j) {
     ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
     rows[j] = Access::TransmissionRow(*set, k);
-    Access::SetMax(Access::Filled(rows[j][0]), first, dayPart);
+    Access::SetMax(Access::Filled(rows[j][h]), first, dayPart);
   }
-  Access::Filled(yearRow[0]).InitMax(dayPart, c, first, Zero);
-  for (int h = 1; h < Count; ++h) {
+  Access::Filled(yearRow[h]).InitMax(dayPart, c, first, Zero);
+  for (++h; h < Count; ++h) {
     const Single Power = Powers[h * Stride];
+    if (PassesOverQuiet(quiet, h, Power)) continue;
     for (int j = 0; j < count; ++j) Access::SetMax(Access::Filled(rows[j][h]), Power, dayPart);
     Access::Filled(yearRow[h]).InitMax(dayPart, c, Power, Zero);
   }

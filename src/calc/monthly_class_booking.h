@@ -19,6 +19,7 @@
 namespace qn7 {
 
 class MonthResultTable;
+class QuietEnvelopeComponents;
 
 // One component of a result set: a single part, or an element of User, Exch, Transmission, Vent
 // or OfriVent, checked when a month set is reached through it as the set's own accessors check
@@ -92,8 +93,10 @@ class ClassMonthPlan {
   void BookMonths(const ResultUnit& unit, Single Power);
   void BookEnergy(const ResultUnit& unit, Single Power);
   // BookEnergy of Transmission(LossOrGain, h) with Powers[h * Stride] for h = 0..Count-1, in that
-  // order, to the last bit and with the same errors.
-  void BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count);
+  // order, to the last bit and with the same errors. With Quiet given, a quiet component's +0 is
+  // passed over (it would change nothing).
+  void BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
+                                QuietEnvelopeComponents* Quiet = nullptr);
 
  private:
   template <bool kYear>
@@ -125,8 +128,10 @@ class ClassPeakPlan {
   // SetMonthlyMaxForTempClass with the plan's class and day part.
   void BookMonthlyMax(const ResultUnit& unit, Single Power);
   // BookPeak of Transmission(LossOrGain, h) with Powers[h * Stride] for h = 0..Count-1, in that
-  // order, to the last bit and with the same errors.
-  void BookTransmissionPeaks(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count, Integer Zero);
+  // order, to the last bit and with the same errors. With Quiet given, a quiet component's +0 is
+  // passed over (it would change nothing).
+  void BookTransmissionPeaks(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count, Integer Zero,
+                             QuietEnvelopeComponents* Quiet = nullptr);
 
  private:
   static constexpr int kMonths = 12;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
+#include "calc/quiet_envelope_components.h"
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"
 #include "model/run/climate_tables.h"
@@ -413,6 +417,125 @@ TEST_F(MonthlyClassBooking, ARowOfTransmissionComponentsBooksAsEachComponentAlon
   EXPECT_FLOAT_EQ(YearResult().Transmission(2, 0).Eff(2), 3.0f);
   EXPECT_FLOAT_EQ(YearResult().Transmission(2, 24).Eff(2), 25.0f);
   EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(1, 24).Eff(2), 0.0f);
+}
+
+// A row passes over the +0 of a quiet component, one whose records a +0 leaves as they are; the
+// records come out as booking every component gives them, to the bit. Each case is a record
+// state a +0 does change (a power of -0 or below 0, which the larger of two equal powers, the
+// second, replaces; an energy of -0; a year energy past the cap) or a booking that leaves one.
+// Component 3 takes the case's powers, 5 stays +0 and 7 books 1 W/m2 in every row; class -20
+// falls in June alone, so the component's months differ from row to row.
+TEST_F(MonthlyClassBooking, ARowPassesOverAQuietComponentsZeroAndEveryRecordComesOutAsBookingIt) {
+  constexpr float kPlus = 0.0f;
+  const float kMinus = -0.0f;
+  const float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr int kOtherClass = -20;
+  struct Step {
+    bool peak;
+    int side, dayPart, classIndex;
+    float power;
+  };
+  enum class Before {
+    Nothing,
+    MonthPowerMinusZero,
+    MonthPowerBelowZero,
+    MonthEnergyMinusZero,
+    YearPastCap,
+    YearPowerBelowZero
+  };
+  struct Case {
+    const char* what;
+    Before before;
+    std::vector<Step> steps;
+    bool quietAfter;  // component 3 of side 2, day part 1
+  };
+  const Case cases[] = {
+      {"-0 (a room at the class's temperature), then +0", Before::Nothing,
+       {{false, 2, 1, kBookedClass, kMinus}, {false, 2, 1, kBookedClass, kPlus}}, false},
+      {"a peak of -0, then +0", Before::Nothing,
+       {{true, 2, 1, kBookedClass, kMinus}, {false, 2, 1, kOtherClass, kPlus}, {false, 2, 1, kBookedClass, kPlus}},
+       false},
+      {"a peak not a number, then +0", Before::Nothing,
+       {{true, 2, 1, kBookedClass, kNaN}, {false, 2, 1, kBookedClass, kPlus}}, false},
+      {"-0 in another class's month, then +0 in both", Before::Nothing,
+       {{false, 2, 1, kOtherClass, kMinus}, {true, 2, 1, kBookedClass, kPlus}, {false, 2, 1, kOtherClass, kPlus}},
+       false},
+      {"a power, then +0 and -0", Before::Nothing,
+       {{false, 2, 1, kBookedClass, 2.0f}, {false, 2, 1, kBookedClass, kPlus}, {true, 2, 1, kBookedClass, kPlus},
+        {false, 2, 1, kOtherClass, kPlus}},
+       true},
+      {"a power below 0, then +0", Before::Nothing,
+       {{false, 2, 1, kBookedClass, -2.0f}, {true, 2, 1, kBookedClass, -3.0f}, {false, 2, 1, kBookedClass, kPlus}},
+       true},
+      {"a month power of -0 before", Before::MonthPowerMinusZero, {{false, 2, 1, kBookedClass, kPlus}}, false},
+      {"a month power below 0 before", Before::MonthPowerBelowZero, {{true, 2, 1, kBookedClass, kPlus}}, false},
+      {"a month energy of -0 before", Before::MonthEnergyMinusZero, {{false, 2, 1, kBookedClass, kPlus}}, false},
+      {"a year energy past the cap before", Before::YearPastCap, {{false, 2, 1, kBookedClass, kPlus}}, false},
+      {"a year power below 0 before", Before::YearPowerBelowZero, {{true, 2, 1, kBookedClass, kPlus}}, false},
+  };
+  climateTables().Kv_MonthShare.at(1, 0, kOtherClass) = 50.0f;
+  climateTables().Kv_MonthShare.at(1, 6, kOtherClass) = 1.0f;
+
+  // Every bit of both sides' records in the year and the user day's months.
+  auto bits = [] {
+    std::vector<std::uint32_t> all;
+    for (int m = 0; m <= 12; ++m) {
+      ResultatClass& set = m == 0 ? YearResult() : MonthResults(2, m);
+      for (int side = 1; side <= 2; ++side)
+        for (int h = 0; h < 25; ++h)
+          for (int d = 1; d <= 2; ++d) {
+            all.push_back(std::bit_cast<std::uint32_t>(set.Transmission(side, h).Eff(d)));
+            all.push_back(std::bit_cast<std::uint32_t>(set.Transmission(side, h).Ene(d)));
+          }
+    }
+    return all;
+  };
+  auto run = [&](const Case& k, QuietEnvelopeComponents* quiet) {
+    MonthResultsTable().Drop(2);
+    for (int m = 0; m <= 12; ++m) MonthResults(2, m).SetNew();
+    YearResult().SetNew();
+    FysikalClass& january = MonthResults(2, 1).Transmission(2, 3);
+    FysikalClass& year = YearResult().Transmission(2, 3);
+    switch (k.before) {
+      case Before::Nothing: break;
+      case Before::MonthPowerMinusZero: january.SetEff(1, -0.0); break;
+      case Before::MonthPowerBelowZero: january.SetEff(1, -1.0); break;
+      case Before::MonthEnergyMinusZero: january.SetEne(1, -0.0); break;
+      case Before::YearPastCap:
+        year.Ene_Add(1, 1e12);
+        year.Ene_Add(1, 1e12);
+        break;
+      case Before::YearPowerBelowZero: year.SetEff(1, -1.0); break;
+    }
+    for (const Step& step : k.steps) {
+      Single row[25] = {};
+      row[3] = step.power;
+      row[7] = 1.0f;
+      if (step.peak) {
+        ClassPeakPlan(step.classIndex, step.dayPart).BookTransmissionPeaks(step.side, row, 1, 25, 1, quiet);
+      } else {
+        ClassMonthPlan(10.0f, step.classIndex, step.dayPart).BookTransmissionEnergies(step.side, row, 1, 25, quiet);
+      }
+    }
+    return bits();
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::vector<std::uint32_t> everyBooked = run(k, nullptr);
+    QuietEnvelopeComponents quiet;
+    EXPECT_EQ(run(k, &quiet), everyBooked);
+    EXPECT_EQ(quiet.Knows(2, 1, 3), k.quietAfter);
+    // Those that book +0 alone stay quiet, those that book a power too.
+    EXPECT_TRUE(quiet.Knows(2, 1, 5));
+    EXPECT_TRUE(quiet.Knows(2, 1, 7));
+  }
+  // Known only with every month set of the user day made.
+  MonthResultsTable().Drop(2);
+  QuietEnvelopeComponents quiet;
+  Single row[25] = {};
+  ClassMonthPlan(10.0f, kBookedClass, 1).BookTransmissionEnergies(1, row, 1, 25, &quiet);
+  EXPECT_FALSE(quiet.Knows(1, 1, 0));
+  EXPECT_FALSE(Created(3));
 }
 
 // A row raises what the components booked one by one raised, at the same component and month:
