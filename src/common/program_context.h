@@ -35,7 +35,13 @@ struct ProgramContext {
 };
 
 namespace detail {
+// Defined in the program itself (the core is linked statically into each program), so the
+// thread's slot is reached at a fixed offset: one load in every accessor.
+#if defined(__GNUC__)
+extern thread_local constinit const ProgramContext* currentContext [[gnu::tls_model("local-exec")]];
+#else
 extern thread_local constinit const ProgramContext* currentContext;
+#endif
 [[noreturn]] void NoProgramContext();
 }  // namespace detail
 
