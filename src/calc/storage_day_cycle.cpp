@@ -24,8 +24,8 @@ constexpr int kStorageMaxPasses = 6;
 // until the closing puts the results back into day-part order.
 class StorageCycle {
  public:
-  StorageCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends)
-      : c_(c), u_(runTables().USERDAY_I), v_(v), ends_(ends), rt_(runTables()), curves_(c) {}
+  StorageCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends, ClassCurveRow* curves)
+      : c_(c), u_(runTables().USERDAY_I), v_(v), ends_(ends), rt_(runTables()), curves_(c, curves) {}
 
   // The opening's stretches that no course of the cycle recorded over.
   void WriteOpeningLeft() {
@@ -483,9 +483,9 @@ class StorageCycle {
 
 }  // namespace
 
-void CalcClassDayCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends) {
+void CalcClassDayCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends, ClassCurveRow* curves) {
   ends.diagStep = -1;
-  StorageCycle cycle(c, v, ends);
+  StorageCycle cycle(c, v, ends, curves);
   try {
     cycle.Run();
   } catch (...) {
