@@ -20,6 +20,7 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
+#include "model/run/class_curves.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/main_window_services.h"
@@ -232,6 +233,18 @@ class GuessedLossCells {
   std::uint32_t cells_[kCells] = {};
 };
 
+// Writes what a class's passes kept when the classes end by an error.
+class CurveRowWriteGuard {
+ public:
+  explicit CurveRowWriteGuard(ClassCurveRow& row) : row_(row) {}
+  CurveRowWriteGuard(const CurveRowWriteGuard&) = delete;
+  CurveRowWriteGuard& operator=(const CurveRowWriteGuard&) = delete;
+  ~CurveRowWriteGuard() { row_.Write(); }
+
+ private:
+  ClassCurveRow& row_;
+};
+
 bool IsBalanceJump(double left, double middle, double right) {
   if (left < 0.0) return right < 0.0 ? middle > 0.25 : std::fabs(middle) > 1.0;
   return right > 0.0 ? middle < -0.25 : std::fabs(middle) > 1.0;
@@ -281,6 +294,11 @@ void RunActivCool(CoolDiagnostics& diag) {
   const Single& forcedNightCool = Bl().Bl_ForcedNightCool.at(u);
   // The class's flow limits likewise, from the pass that asked them.
   ClassFlowLimitStore flowLimits;
+  // The curve columns of the class's passes, written once it is done (or the classes end by an
+  // error); only where nothing runs between the passes: no window's events.
+  ClassCurveRow curveRow;
+  const CurveRowWriteGuard curveRowGuard(curveRow);
+  ClassCurveRow* const curves = InSideRun() || !mainWindowServices().DoEvents ? &curveRow : nullptr;
   GuessedLossCells guessedLoss;
   for (int c = low; c <= high;) {
     diag.cls = static_cast<Integer>(c);
@@ -296,7 +314,7 @@ void RunActivCool(CoolDiagnostics& diag) {
       // The night-cooling switch reads 0 afterwards only where it could not have been on.
       if (SupplyAirCalc(static_cast<Integer>(c)) && forcedNightCool == 0.0f) supplyAirClass = c;
     }
-    CalcClassSystemTemps(run.Lv_InDoorTemp_Set.at(u, c, 1), static_cast<Integer>(c), mean, flowLimits);
+    CalcClassSystemTemps(run.Lv_InDoorTemp_Set.at(u, c, 1), static_cast<Integer>(c), mean, flowLimits, curves);
     if (forcedNightCool != 0.0f) flowLimits = ClassFlowLimitStore{};
     // Without forced night cooling nothing reads the loss cells before the next pass sets them from
     // its guess: the class's own temperatures set them once it is done.
@@ -307,7 +325,8 @@ void RunActivCool(CoolDiagnostics& diag) {
     if (ForcedNightCoolActive(static_cast<Single>(c / 2.0), 0)) {
       NightCoolSupplyAir(run, bv, u, c, nightSupply);
       run.Lv_SupplyAirTemp.at(u, 2, c) = nightSupply;
-      CalcClassSystemTemps(run.Lv_InDoorTemp_Set.at(u, c, 1), static_cast<Integer>(c), mean);
+      ClassFlowLimitStore ownLimits;
+      CalcClassSystemTemps(run.Lv_InDoorTemp_Set.at(u, c, 1), static_cast<Integer>(c), mean, ownLimits, curves);
     }
     // One class in use fills the bar at once.
     SetCalcShowBar(high > low ? static_cast<double>(c - low) / (high - low) * kCalcShowBarWidth : kCalcShowBarWidth);
@@ -334,6 +353,7 @@ void RunActivCool(CoolDiagnostics& diag) {
     if (lossAtEnd)
       SetClassLossFactors(run.Lv_ClassIndoorTemp.at(u, 1, c), run.Lv_ClassIndoorTemp.at(u, 2, c),
                           static_cast<Integer>(c));
+    curveRow.Write();
     pass = 1;
     guessDay = run.Lv_ClassIndoorTemp.at(u, 1, c);
     guessNight = run.Lv_ClassIndoorTemp.at(u, 2, c);

@@ -58,8 +58,10 @@ IndoorBalanceInputs WithKeptTerms(IndoorBalanceInputs in, BalanceTermsKept& kept
 
 class SystemTempsClass final : public ClassFlowLimits {
  public:
-  SystemTempsClass(Single S, Integer c, Single tMean, SystemTempsDiag& diag, ClassFlowLimitStore& limits)
+  SystemTempsClass(Single S, Integer c, Single tMean, SystemTempsDiag& diag, ClassFlowLimitStore& limits,
+                   ClassCurveRow* curves)
       : limits_(limits),
+        curves_(curves),
         c_(c),
         tMean_(tMean),
         u_(runTables().USERDAY_I),
@@ -274,7 +276,7 @@ class SystemTempsClass final : public ClassFlowLimits {
       EachPartAlone();
     } else {
       Trace(181, 3);
-      CalcClassDayCycle(c_, v_, diag_.ends);
+      CalcClassDayCycle(c_, v_, diag_.ends, curves_);
       Ts_ = diag_.ends.Ts;
       Te_ = diag_.ends.Te;
     }
@@ -375,7 +377,7 @@ class SystemTempsClass final : public ClassFlowLimits {
     }
     const int dayPos = DayPosition();
     CavBalanceForTempClass(c_, Cell(1), Cell(2), v_.B[dayPos], v_.B[3 - dayPos]);
-    ClassCurveWriter curves(c_);
+    ClassCurveWriter curves(c_, curves_);
     curves.Set(7, 456, Ts_);
     curves.Set(8, 451, Te_);
     curves.Set(9, 457, Cell(1));
@@ -404,6 +406,7 @@ class SystemTempsClass final : public ClassFlowLimits {
   }
 
   ClassFlowLimitStore& limits_;
+  ClassCurveRow* curves_;
   Integer c_;
   Single tMean_;
   Integer u_;
@@ -438,14 +441,14 @@ void CalcClassSystemTemps(Single S, Integer c, Single tMean) {
   CalcClassSystemTemps(S, c, tMean, limits);
 }
 
-void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore& limits) {
+void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore& limits, ClassCurveRow* curves) {
   if (limits.cls != c) {
     limits = ClassFlowLimitStore{};
     limits.cls = c;
   }
   SystemTempsDiag diag;
   try {
-    SystemTempsClass(S, c, tMean, diag, limits).Run();
+    SystemTempsClass(S, c, tMean, diag, limits, curves).Run();
   } catch (const RuntimeError& e) {
     // The course has shown its warning: the run stops instead of going on with a broken class.
     if (e.Source() == kExpTempCourseSource) throw CalculationAbandoned();

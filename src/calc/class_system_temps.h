@@ -11,6 +11,8 @@
 
 namespace qn7 {
 
+class ClassCurveRow;
+
 // Class c (-100..100, outdoor temperature c / 2) with set point S (Lv_InDoorTemp_Set(u, c, 1))
 // and the class's 24-hour mean outdoor temperature tMean, degC. Writes Lv_ClassIndoorTemp(u,
 // slots -2..2, c), Lv_ClassPartHours, Lv_ClassLimitHours, the step records of the day cycle,
@@ -39,8 +41,9 @@ struct ClassFlowLimitStore {
 };
 
 // As above, with the limits taken from and added to `limits` (emptied first when it holds another
-// class's).
-void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore& limits);
+// class's), and with `curves` the curve columns kept in that row of the class's passes.
+void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore& limits,
+                          ClassCurveRow* curves = nullptr);
 
 // The rate, 1/h, at which a room that stores heat (storage Wh/(m2 K) of storing area) moves
 // toward where it would settle with a supply-air flow (l/s per m2 of floor): the heat the air

@@ -24,8 +24,14 @@ constexpr int kStorageMaxPasses = 6;
 // until the closing puts the results back into day-part order.
 class StorageCycle {
  public:
-  StorageCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends)
-      : c_(c), u_(runTables().USERDAY_I), v_(v), ends_(ends), rt_(runTables()), curves_(c) {}
+  StorageCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends, ClassCurveRow* curves)
+      : c_(c), u_(runTables().USERDAY_I), v_(v), ends_(ends), rt_(runTables()), curves_(c, curves) {}
+
+  // The opening's stretches that no course of the cycle recorded over.
+  void WriteOpeningLeft() {
+    if (openingLeft_[1]) RecordConstant(100, 1, 1);
+    if (openingLeft_[2]) RecordConstant(101, 2, 3);
+  }
 
   void Run() {
     if (c_ == balanceTables().Kv_HighestUsedClass.at(0)) Trace(192, 1);
@@ -77,6 +83,9 @@ class StorageCycle {
 
   void Record(Integer code, Integer position, double offset, double duration, Integer step, const ExpCourse& k) {
     StoreCavStepResult(code, c_, v_.dayPart[position], offset, duration, step, k);
+    const Integer written = step < 0 ? static_cast<Integer>(-step) : step;
+    if (written == 1) openingLeft_[1] = false;
+    if (written == 3) openingLeft_[2] = false;
   }
   // A stretch held at temp from the time the limit was reached; end and mean stay 0.
   void RecordHeld(Integer code, Integer position, double offset, double duration, Integer step, double temp,
@@ -110,8 +119,15 @@ class StorageCycle {
 
   // ---- the cycle ----
   void Opening() {
-    RecordConstant(100, 1, 1);
-    RecordConstant(101, 2, 3);
+    // Most cycles record their own courses over the opening's two stretches; those are written
+    // once the cycle is over (or has failed) where none did. A balance temperature that would
+    // not fit a record raises its error here, as it always did.
+    if (CavStepValueFits(v_.B[1]) && CavStepValueFits(v_.B[2])) {
+      openingLeft_[1] = openingLeft_[2] = true;
+    } else {
+      RecordConstant(100, 1, 1);
+      RecordConstant(101, 2, 3);
+    }
     f1_ = 1.0 - std::exp(-v_.r[1] * v_.H[1]);
     f2_ = 1.0 - std::exp(-v_.r[2] * v_.H[2]);
     // The start temperature of a periodic cycle between the two balance temperatures.
@@ -454,6 +470,8 @@ class StorageCycle {
 
   Integer c_;
   Integer u_;
+  // The opening's stretches of position 1 (record 1) and position 2 (record 3) still to write.
+  bool openingLeft_[3] = {};
   const DayCycleValues& v_;
   DayCycleEnds& ends_;
   RunTables& rt_;
@@ -465,9 +483,16 @@ class StorageCycle {
 
 }  // namespace
 
-void CalcClassDayCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends) {
+void CalcClassDayCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends, ClassCurveRow* curves) {
   ends.diagStep = -1;
-  StorageCycle(c, v, ends).Run();
+  StorageCycle cycle(c, v, ends, curves);
+  try {
+    cycle.Run();
+  } catch (...) {
+    cycle.WriteOpeningLeft();
+    throw;
+  }
+  cycle.WriteOpeningLeft();
 }
 
 }  // namespace qn7

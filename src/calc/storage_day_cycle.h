@@ -10,6 +10,8 @@
 
 namespace qn7 {
 
+class ClassCurveRow;
+
 // The working values of one class, per position 1..2 of the cycle (element 0 unused). Position 1
 // is the first period: normally the day, the night when the system calculation swapped them.
 struct DayCycleValues {
@@ -41,6 +43,7 @@ struct DayCycleEnds {
 // second minimum (slots 0 and -1), the state code (slot -2), Lv_ClassPartHours,
 // Lv_ClassLimitHours, the step records of the day-pattern view, ClassCurveTable columns 16..20 and
 // the decision trace. A run-time error (an arithmetic fault of a course) is passed on.
-void CalcClassDayCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends);
+// With `curves`, the curve columns go to that row of the class's passes instead.
+void CalcClassDayCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends, ClassCurveRow* curves = nullptr);
 
 }  // namespace qn7

@@ -10,6 +10,10 @@
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/main_window_services.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/allocation_counter.h"
 #include "support/night_cool_setup.h"
 #include "support/state_fixture.h"
@@ -120,6 +124,41 @@ TEST_F(ActivCoolTest, EachClassStartsFromThePreviousClassResult) {
   EXPECT_EQ(Indoor(1, 1), 26.0f);
   EXPECT_EQ(Bv().Bv_ForcedNightCool_ON.at(1), 51.0f);
   EXPECT_EQ(unloads, 1);
+}
+
+// Each class's curve columns hold what its last pass found (the range's temperatures in the day
+// and night, start and end of the first period) and their captions, whether the passes keep them
+// until the class is done or, with a window's events running between the passes, write them at
+// once: class 0 at 20 degC after one pass, class 1 at 26 degC after 11.
+TEST_F(ActivCoolTest, EachClassesCurvesAreThoseOfItsLastPass) {
+  for (const bool events : {false, true}) {
+    SetUp();
+    SCOPED_TRACE(events ? "events between the passes" : "no events");
+    int eventRounds = 0;
+    if (events) mainWindowServices().DoEvents = [&] { ++eventRounds; };
+    Language& texts = popt().Language();
+    const Integer numbers[] = {456, 451, 457, 458};
+    for (int i = 0; i < 4; ++i) texts.SetStrings(numbers[i], "curve " + std::to_string(i));
+    RunTables& run = runTables();
+    for (int column = 7; column <= 10; ++column) {
+      run.ClassCurveCaptions.at(column) = "old";
+      for (int c = -1; c <= 2; ++c) run.ClassCurveTable.at(c, column) = kCoolUnwritten;
+    }
+    SetRange(0, 1);
+    SetClassTemp(1, 26.0f);
+    ActivCool();
+    EXPECT_EQ(Passes(), 1 + 11);
+    EXPECT_EQ(eventRounds, events ? Passes() + 1 : 0);
+    for (int column = 7; column <= 10; ++column) {
+      EXPECT_EQ(run.ClassCurveTable.at(0, column), 20.0f) << column;
+      EXPECT_EQ(run.ClassCurveTable.at(1, column), 26.0f) << column;
+      EXPECT_EQ(run.ClassCurveTable.at(-1, column), kCoolUnwritten) << column;
+      EXPECT_EQ(run.ClassCurveTable.at(2, column), kCoolUnwritten) << column;
+      EXPECT_EQ(run.ClassCurveCaptions.at(column), "curve " + std::to_string(column - 7)) << column;
+    }
+    mainWindowServices().DoEvents = nullptr;
+    TearDown();
+  }
 }
 
 // The progress bar: 0 before the pass, then (c - low) / (high - low) x 3735 twips per class

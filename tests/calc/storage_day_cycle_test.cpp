@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
+
+#include "runtime/runtime_error.h"
 
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
@@ -251,6 +254,108 @@ TEST_F(StorageDayCycleTest, WarmSecondPeriodFreerGivesTheFirstPeriodItsOwnCourse
   EXPECT_EQ(PartHours(2, 1), 0.0f);
   EXPECT_EQ(PartHours(2, 2), 14.0f);
   EXPECT_EQ(runTables().CalcTrace.at(kC, 215), 1);
+}
+
+// The opening records each position as held at its balance temperature (steps 1 and 3); a cycle
+// that records a course of its own over a step replaces it, one that does not leaves it, and so
+// does a cycle that fails part-way. Records start filled with another class's leftovers.
+struct OpeningCase {
+  const char* name;
+  DayCycleValues v;
+  Single minDay, minNight;
+  bool swapped;
+  bool firstHeld, secondHeld;  // steps 1 and 3 still the opening's
+};
+
+TEST_F(StorageDayCycleTest, TheOpeningsHeldStretchesStandWhereNoCourseReplacesThem) {
+  auto minima = [](DayCycleValues v, double day, double night) {
+    v.M[1] = day;
+    v.M[2] = night;
+    return v;
+  };
+  const OpeningCase cases[] = {
+      {"day minimum at the set point", minima(Values(20.0, 30.0, 25.0, 19.0, 19.0, 20.0, 20.0), 20.0, 17.0), 20.0f,
+       17.0f, false, true, true},
+      {"the same, night first", Swapped(minima(Values(20.0, 30.0, 25.0, 19.0, 19.0, 21.0, 20.5), 20.0, 17.0)),
+       20.0f, 17.0f, true, true, true},
+      {"held at the set point all day", Values(20.0, 30.0, 30.0, 19.0, 19.0, 20.0, 20.0), 18.0f, 18.0f, false, true,
+       true},
+      {"below the day minimum", minima(Values(20.0, 10.0, 10.0, 10.0, 10.0, 19.0, 17.0), 19.0, 17.0), 19.0f, 17.0f,
+       false, true, true},
+      {"from the set point", Values(20.0, 30.0, 10.0, 19.0, 19.0, 20.0, 18.0), 18.0f, 18.0f, false, false, false},
+      {"below the set point", Values(22.0, 21.0, 15.0, 21.0, 15.0, 21.0, 18.0), 18.0f, 18.0f, false, false, false},
+      {"warm, second period freer", Values(22.0, 16.0, 17.0, 16.0, 23.0, 18.5, 18.25), 18.0f, 18.0f, false, true,
+       false},
+      {"warm, periodic", Values(20.0, 24.0, 22.0, 24.0, 22.0, 24.0, 22.0), 18.0f, 18.0f, false, false, false},
+  };
+  for (const OpeningCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    SetMinimum(k.minDay, k.minNight);
+    if (k.swapped) {
+      SetPartHours(14.0f, 10.0f);
+    } else {
+      SetPartHours(10.0f, 14.0f);
+    }
+    for (int step = 1; step <= 4; ++step) {
+      CavStepRecord& r = runTables().Lv_CavStepRecord.at(step, kC);
+      r.state = 77;
+      r.start = r.duration = 3.0f;
+      for (Single& x : r.course) x = 5.0f;
+    }
+    DayCycleEnds ends;
+    CalcClassDayCycle(kC, k.v, ends);
+    // Position p held at B(p) over its hours H(p), from hour 0 for the day, 10 for the night.
+    auto expectHeld = [&](int step, int p, Integer state) {
+      SCOPED_TRACE(step);
+      const CavStepRecord& r = Step(step);
+      const Single b = static_cast<Single>(k.v.B[p]);
+      const Single h = static_cast<Single>(k.v.H[p]);
+      EXPECT_EQ(r.state, state);
+      EXPECT_EQ(r.start, k.v.dayPart[p] == 1 ? 0.0f : 10.0f);
+      EXPECT_EQ(r.duration, h);
+      const Single course[11] = {0.0f, 99.0f, b, b, 0.0f, b, h, b, 0.0f, 0.0f, 0.0f};
+      for (int i = 0; i < 11; ++i) EXPECT_EQ(r.course[i], course[i]) << i;
+    };
+    if (k.firstHeld) {
+      expectHeld(1, 1, 100);
+    } else {
+      EXPECT_NE(Step(1).state, 100);
+      EXPECT_NE(Step(1).state, 77);
+    }
+    if (k.secondHeld) {
+      expectHeld(3, 2, 101);
+    } else {
+      EXPECT_NE(Step(3).state, 101);
+      EXPECT_NE(Step(3).state, 77);
+    }
+  }
+
+  // A warm day whose course toward a ventilated temperature beyond a Single cannot be recorded:
+  // error 6 at its record, and both opening stretches stand.
+  DayCycleValues v = Values(20.0, 24.0, 22.0, 1e39, 22.0, 24.0, 22.0);
+  SetMinimum(18.0f, 18.0f);
+  SetPartHours(10.0f, 14.0f);
+  runTables().Lv_CavStepRecord.at(1, kC).state = 77;
+  runTables().Lv_CavStepRecord.at(3, kC).state = 77;
+  DayCycleEnds ends;
+  try {
+    CalcClassDayCycle(kC, v, ends);
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 6);
+  }
+  EXPECT_EQ(Step(1).state, 100);
+  EXPECT_EQ(Step(1).course[2], 24.0f);
+  EXPECT_EQ(Step(3).state, 101);
+  EXPECT_EQ(Step(3).course[2], 22.0f);
+  // A balance temperature beyond a Single fails at the opening itself: the day's stretch is
+  // written, the night's is not.
+  v = Values(20.0, 24.0, 22.0, 24.0, 22.0, 24.0, std::numeric_limits<double>::quiet_NaN());
+  runTables().Lv_CavStepRecord.at(1, kC).state = 77;
+  runTables().Lv_CavStepRecord.at(3, kC).state = 77;
+  EXPECT_THROW(CalcClassDayCycle(kC, v, ends), RuntimeError);
+  EXPECT_EQ(Step(1).state, 100);
+  EXPECT_EQ(Step(3).state, 77);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ QN7_HOT inline void StoreStep(double state, Integer c, Integer part, double offs
 
 }  // namespace
 
+bool CavStepValueFits(double x) { return FitsStepSingle(x); }
+
 void StoreCavStepResult(double state, Integer c, Integer part, double offset, double duration, Integer step,
                         double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
                         double a9, double a10, double a11) {

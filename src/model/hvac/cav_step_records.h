@@ -18,4 +18,8 @@ void StoreCavStepResult(double state, Integer c, Integer part, double offset, do
 void StoreCavStepResult(double state, Integer c, Integer part, double offset, double duration, Integer step,
                         const ExpCourse& course);
 
+// Whether a course value goes into a record without the overflow (error 6) it raises otherwise;
+// a NaN does not.
+bool CavStepValueFits(double x);
+
 }  // namespace qn7

@@ -4,6 +4,7 @@
 
 #include "common/value_functions.h"
 #include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/run/run_tables.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -34,13 +35,44 @@ void SetClassCurve(int outdoorClass, int column, Integer textNumber, double valu
   ClassCurveWriter(outdoorClass).Set(column, textNumber, value);
 }
 
-ClassCurveWriter::ClassCurveWriter(int outdoorClass)
-    : outdoorClass_(outdoorClass), rt_(runTables()), texts_(popt().Language()) {}
+namespace {
 
-void ClassCurveWriter::Set(int column, Integer textNumber, double value) {
-  rt_.ClassCurveTable.at(outdoorClass_, column) = CSng(value);
-  std::string& caption = rt_.ClassCurveCaptions.at(column);
-  if (caption != texts_.StoredText(textNumber)) caption = texts_.Strings(textNumber);
+void SetCurveCaption(RunTables& rt, const Language& texts, int column, Integer textNumber) {
+  std::string& caption = rt.ClassCurveCaptions.at(column);
+  if (caption != texts.StoredText(textNumber)) caption = texts.Strings(textNumber);
+}
+
+}  // namespace
+
+const Language& ClassCurveRow::Texts() {
+  if (texts_ == nullptr) texts_ = &popt().Language();
+  return *texts_;
+}
+
+void ClassCurveRow::OutOfRange() { Raise(Err::SubscriptOutOfRange); }
+
+void ClassCurveRow::Write() {
+  if (columns_ == 0) return;
+  RunTables& rt = runTables();
+  const Language& texts = texts_ != nullptr ? *texts_ : popt().Language();
+  const std::uint64_t columns = columns_;
+  columns_ = 0;
+  for (int column = 1; column <= kColumns; ++column) {
+    if ((columns >> column & 1U) == 0) continue;
+    rt.ClassCurveTable.at(cls_, column) = value_[column];
+    SetCurveCaption(rt, texts, column, text_[column]);
+  }
+}
+
+ClassCurveWriter::ClassCurveWriter(int outdoorClass, ClassCurveRow* row)
+    : outdoorClass_(outdoorClass),
+      row_(row),
+      rt_(row != nullptr ? nullptr : &runTables()),
+      texts_(row != nullptr ? &row->Texts() : &popt().Language()) {}
+
+void ClassCurveWriter::SetNow(int column, Integer textNumber, Single value) {
+  rt_->ClassCurveTable.at(outdoorClass_, column) = value;
+  SetCurveCaption(*rt_, *texts_, column, textNumber);
 }
 
 }  // namespace qn7

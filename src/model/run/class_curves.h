@@ -1,5 +1,8 @@
 #pragma once
 // Curves over the outdoor-temperature classes that read the run tables of the current run.
+#include <cstdint>
+
+#include "runtime/convert.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -24,17 +27,61 @@ Single ResultCurveTrend(int entry, int outdoorClass);
 // one, and the calculation allocates nothing per class.
 void SetClassCurve(int outdoorClass, int column, Integer textNumber, double value);
 
-// SetClassCurve for the columns of one class, with the run tables and the language texts fetched
-// once for all of them; it lives within one step of the class.
-class ClassCurveWriter {
+// The curve columns of one class whose calculation repeats in passes, held until the class is
+// done: each column then takes the value and caption of the last pass that set it, and a column
+// that no pass set keeps what the table held. For a caller between whose passes nothing reads the
+// table or its captions and nothing changes the language texts.
+class ClassCurveRow {
  public:
-  explicit ClassCurveWriter(int outdoorClass);
-  void Set(int column, Integer textNumber, double value);
+  // The language texts, fetched at the first asking: they stay the same object while the row
+  // serves.
+  const Language& Texts();
+  // A value already converted; a column outside 1..40 or a class outside -100..100 is error 9.
+  void Keep(int outdoorClass, int column, Integer textNumber, Single value) {
+    if (columns_ != 0 && outdoorClass != cls_) Write();
+    if (column < 1 || column > kColumns || outdoorClass < kFirstClass || outdoorClass > kLastClass) OutOfRange();
+    cls_ = outdoorClass;
+    columns_ |= std::uint64_t{1} << column;
+    value_[column] = value;
+    text_[column] = textNumber;
+  }
+  // Writes the kept columns into ClassCurveTable and their captions, and empties the row.
+  void Write();
 
  private:
+  static constexpr int kColumns = 40;
+  static constexpr int kFirstClass = -100;
+  static constexpr int kLastClass = 100;
+  [[noreturn]] static void OutOfRange();
+
+  int cls_ = 0;
+  std::uint64_t columns_ = 0;  // bit n: column n kept
+  const Language* texts_ = nullptr;
+  Single value_[kColumns + 1] = {};
+  Integer text_[kColumns + 1] = {};
+};
+
+// SetClassCurve for the columns of one class, with the run tables and the language texts fetched
+// once for all of them; it lives within one step of the class. With a row, the values go there.
+class ClassCurveWriter {
+ public:
+  explicit ClassCurveWriter(int outdoorClass, ClassCurveRow* row = nullptr);
+  void Set(int column, Integer textNumber, double value) {
+    const Single v = CSng(value);
+    if (row_ != nullptr) {
+      row_->Keep(outdoorClass_, column, textNumber, v);
+    } else {
+      SetNow(column, textNumber, v);
+    }
+  }
+
+ private:
+  void SetNow(int column, Integer textNumber, Single value);
+
   int outdoorClass_;
-  RunTables& rt_;
-  const Language& texts_;
+  ClassCurveRow* row_;
+  RunTables* rt_;
+  const Language* texts_;
 };
 
 }  // namespace qn7

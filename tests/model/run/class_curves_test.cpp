@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/run/run_tables.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
 
@@ -55,6 +58,63 @@ TEST_F(ClassCurves, ResultCurveTrendReportsIndexesOutsideTheTables) {
   EXPECT_EQ(ErrorNumberOf([] { ResultCurveTrend(1, 101); }), 9);  // the bound's class
   runTables().USERDAY_I = 0;
   EXPECT_EQ(ErrorNumberOf([] { ResultCurveTrend(1, 10); }), 9);
+}
+
+// A row of a class's passes: each column ends with the value and caption of the last pass that
+// set it, a column no pass set keeps the table's value and caption, and nothing reaches the table
+// before the row is written (or another class begins in it).
+TEST_F(ClassCurves, ARowOfPassesWritesEachColumnsLastValueOnceTheClassIsDone) {
+  Language& texts = popt().Language();
+  texts.SetStrings(456, "Ts");
+  texts.SetStrings(451, "Te");
+  texts.SetStrings(1332, "F2");
+  RunTables& rt = runTables();
+  for (int column : {7, 8, 9, 17}) {
+    rt.ClassCurveTable.at(5, column) = -1.0f;
+    rt.ClassCurveTable.at(6, column) = -1.0f;
+    rt.ClassCurveCaptions.at(column) = "old";
+  }
+  ClassCurveRow row;
+  // Pass 1 sets columns 7, 8 and 17; pass 2 only 7 and 8, with other values.
+  const struct {
+    int column;
+    Integer text;
+    double value;
+  } passes[] = {{7, 456, 1.5}, {8, 451, 2.5}, {17, 1332, 3.5}, {7, 456, 11.5}, {8, 451, 12.5}};
+  for (const auto& p : passes) ClassCurveWriter(5, &row).Set(p.column, p.text, p.value);
+  EXPECT_EQ(rt.ClassCurveTable.at(5, 7), -1.0f);
+  EXPECT_EQ(rt.ClassCurveCaptions.at(7), "old");
+  row.Write();
+  EXPECT_EQ(rt.ClassCurveTable.at(5, 7), 11.5f);
+  EXPECT_EQ(rt.ClassCurveTable.at(5, 8), 12.5f);
+  EXPECT_EQ(rt.ClassCurveTable.at(5, 17), 3.5f);
+  EXPECT_EQ(rt.ClassCurveTable.at(5, 9), -1.0f);
+  EXPECT_EQ(rt.ClassCurveCaptions.at(7), "Ts");
+  EXPECT_EQ(rt.ClassCurveCaptions.at(8), "Te");
+  EXPECT_EQ(rt.ClassCurveCaptions.at(17), "F2");
+  EXPECT_EQ(rt.ClassCurveCaptions.at(9), "old");
+  EXPECT_EQ(rt.ClassCurveTable.at(6, 7), -1.0f);
+
+  // Written once: a second writing changes nothing the table got since.
+  rt.ClassCurveTable.at(5, 7) = -2.0f;
+  row.Write();
+  EXPECT_EQ(rt.ClassCurveTable.at(5, 7), -2.0f);
+
+  // The next class's first value writes what the row still holds of the class before.
+  ClassCurveWriter(5, &row).Set(9, 456, 4.0);
+  ClassCurveWriter(6, &row).Set(9, 456, 5.0);
+  EXPECT_EQ(rt.ClassCurveTable.at(5, 9), 4.0f);
+  EXPECT_EQ(rt.ClassCurveTable.at(6, 9), -1.0f);
+  row.Write();
+  EXPECT_EQ(rt.ClassCurveTable.at(6, 9), 5.0f);
+
+  // The errors come where the value is set: a value beyond a Single (6), a column outside the
+  // table (9); neither is kept.
+  EXPECT_EQ(ErrorNumberOf([&] { ClassCurveWriter(5, &row).Set(9, 456, 1e39); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { ClassCurveWriter(5, &row).Set(41, 456, 1.0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { ClassCurveWriter(101, &row).Set(9, 456, 1.0); }), 9);
+  row.Write();
+  EXPECT_EQ(rt.ClassCurveTable.at(5, 9), 4.0f);
 }
 
 }  // namespace
