@@ -1,6 +1,9 @@
 #include "calc/class_hours.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "calc/class_range.h"
@@ -12,6 +15,7 @@
 #include "model/input/bv_input.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
+#include "model/run/user_day_shares.h"
 #include "platform/message_box.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
@@ -207,8 +211,10 @@ double SpanRatio(const TemperatureRows& rows, int b, int r, int p) {
 // The effective hours of each day part from column k, on the temperature axis of row r when the
 // envelope lies between two columns, and (with month statistics) the share of each effective
 // class's hours in each month, taken from the hours it came from.
-void EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaColumn& col, HoursProgress& progress) {
+// Returns false when it showed a box on the way.
+bool EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaColumn& col, HoursProgress& progress) {
   const bool months = climate.Kv_HasTempStatistics == 1;
+  bool quiet = true;
   DayPartHours source;
   DayPartHours mapped;
   for (int p = 1; p <= 2; ++p) {
@@ -228,7 +234,10 @@ void EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaC
     if (months) SplitByMonth(RealMonthHours(climate, p), source);
     const DayPartHours* effective = &source;
     if (col.interpolate) {
-      if (total == 0.0) WarnDayPart(kNoHoursText, p);
+      if (total == 0.0) {
+        WarnDayPart(kNoHoursText, p);
+        quiet = false;
+      }
       const double f = SpanRatio(climate.Kv_TempRows, col.baseRow, progress.row, p);
       progress.factor = static_cast<Single>(f);
       CompressAroundMeans(source, f, months, mapped);
@@ -245,6 +254,40 @@ void EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaC
     }
   }
   progress.code = -1;
+  return quiet;
+}
+
+// The effective distribution for an envelope of heaviness x: mapped by the run's first user day,
+// taken as it left it by the others (the climate and the envelope stay as they are while a run
+// is under way), unless the mapping showed a box, which a later user day shows again.
+void SharedEffectiveDistribution(RunTables& rt, ClimateTables& climate, Single x, const InertiaColumn& col,
+                                 HoursProgress& progress) {
+  UserDayShares* shares = rt.Ps_RunActive ? &userDayShares() : nullptr;
+  const bool months = climate.Kv_HasTempStatistics == 1;
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+  if (shares != nullptr && shares->effectiveHoursValid && shares->effectiveHeavinessBits == bits &&
+      shares->effectiveMonths == months) {
+    progress.factor = shares->effectiveFactor;
+    for (int p = 1; p <= 2; ++p) {
+      std::copy_n(shares->effectiveHours[p - 1], kClassCount, &rt.Kv_EffectiveHours.cells[p][0]);
+      if (!months) continue;
+      Single* share = &climate.Kv_MonthShare.cells[MonthShareTable::Index(p, 0, kClassMin)];
+      for (int m = 1; m <= 12; ++m) std::copy_n(shares->effectiveMonthShare[p - 1][m - 1], kClassCount, share + m * kMonthStride);
+    }
+    return;
+  }
+  const bool quiet = EffectiveDistribution(rt, climate, col, progress);
+  if (shares == nullptr || !quiet) return;
+  for (int p = 1; p <= 2; ++p) {
+    std::copy_n(&rt.Kv_EffectiveHours.cells[p][0], kClassCount, shares->effectiveHours[p - 1]);
+    if (!months) continue;
+    const Single* share = &climate.Kv_MonthShare.cells[MonthShareTable::Index(p, 0, kClassMin)];
+    for (int m = 1; m <= 12; ++m) std::copy_n(share + m * kMonthStride, kClassCount, shares->effectiveMonthShare[p - 1][m - 1]);
+  }
+  shares->effectiveFactor = progress.factor;
+  shares->effectiveHeavinessBits = bits;
+  shares->effectiveMonths = months;
+  shares->effectiveHoursValid = true;
 }
 
 // New value of class c = old value of class c - s; hours shifted past an end are dropped.
@@ -285,7 +328,7 @@ void EffectiveHoursSteps(HoursProgress& progress) {
                                                             9.0f * (1.0f - (x - col.lo) / (col.hi - col.lo)))))
                                  : progress.baseRow;
   rt.Kv_HeavinessRow = progress.row;
-  EffectiveDistribution(rt, climate, col, progress);
+  SharedEffectiveDistribution(rt, climate, x, col, progress);
 
   if (Bv().bv_Korr_officiell == 1) {
     popt().Climate().CreateTempFactor_AverageYear();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
@@ -10,6 +13,7 @@
 #include "model/run/balance_tables.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
+#include "model/run/user_day_shares.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
@@ -413,6 +417,103 @@ TEST_F(ClassHours, AStretchBeyondTheClassRangeKeepsTheHoursInTheEndClasses) {
   EXPECT_EQ(Effective(1, 100), 10.0f);
   EXPECT_EQ(Effective(1, -100), 10.0f);
   EXPECT_EQ(EffectiveTotal(1), 20.0f);
+}
+
+// Within a run the second user day takes the effective distribution the first mapped, then
+// applies its own average year and temperature correction: everything it leaves equals what a
+// fresh mapping for that user day leaves, to the bit, and so do the boxes shown. A heavier
+// envelope or a day part without hours must not take the first day's mapping.
+TEST_F(ClassHours, TheSecondUserDayOfARunEndsAsAFreshMappingWould) {
+  struct Case {
+    const char* name;
+    std::function<void()> betweenDays;
+    int noHoursBoxes;  // "no hours to map" boxes of a user day
+    bool averageYear;
+  };
+  const Case cases[] = {
+      {"its own correction", [] { Bv().Bv_SpecialInairV.at(2, 12) = -1.5f; }, 0, true},
+      {"a heavier envelope", [] { OneWall(0.01f); }, 0, true},
+      {"a night without hours", [] { Bv().Bv_SpecialInairV.at(2, 12) = 2.0f; }, 1, false},
+  };
+  // Everything the step writes that a later step reads.
+  const auto tables = [] {
+    const RunTables& rt = runTables();
+    const ClimateTables& ct = climateTables();
+    std::vector<unsigned char> bytes;
+    const auto add = [&](const auto& table) {
+      const auto* b = reinterpret_cast<const unsigned char*>(&table);
+      bytes.insert(bytes.end(), b, b + sizeof(table));
+    };
+    add(rt.Kv_EffectiveHours);
+    add(rt.Kv_ClimateHours);
+    add(rt.Kv_DayPartTemp);
+    add(rt.Kv_FikPartOfYear);
+    add(rt.Kv_EffectivePercent);
+    add(rt.Kv_FirstClass);
+    add(rt.Kv_LastClass);
+    add(rt.Kv_SolarTempRange);
+    add(ct.Kv_MonthShare);
+    return bytes;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    const bool night = c.noHoursBoxes == 0;
+    // Two classes in most months, so that each month's hours draw together.
+    ClimateTables& climate = climateTables();
+    climate.Kv_HasTempStatistics = 1;
+    MonthClassHoursTable& day = climate.Kv_MonthClassHours2;
+    MonthClassHoursTable& nights = climate.Kv_MonthClassHours3;
+    const struct {
+      int dayPart, outdoorClass, month;
+      Integer hours;
+    } spread[] = {{1, 0, 1, 600}, {1, 10, 1, 400}, {1, 10, 4, 1250}, {1, 20, 4, 400}, {1, 20, 7, 600},
+                  {1, 30, 7, 400}, {2, -10, 1, 2000}, {2, 4, 1, 1000}, {2, 4, 6, 2110}};
+    for (const auto& h : spread) {
+      if (h.dayPart == 2 && !night) continue;
+      MonthClassHoursTable& t = h.dayPart == 1 ? day : nights;
+      t.at(h.month, h.outdoorClass) += h.hours;
+      t.at(0, h.outdoorClass) += h.hours;
+      Hours(h.dayPart, h.outdoorClass, t.at(0, h.outdoorClass));
+    }
+    SetRow(14, 12.0f, -12.0f);  // the envelope's row narrows the span to 0.6
+    OneWall(0.05f);             // column 2, row 14
+    Bv().bv_Korr_officiell = c.averageYear ? 1 : 0;
+    Bv().bv_Korr_officiell_value = 8.0f;
+    for (int u = 1; u <= 2; ++u) Bv().Bv_SpecialInairI.at(u, 4) = 1;
+    Bv().Bv_SpecialInairV.at(1, 12) = 1.0f;
+    Bv().Bv_SpecialInairV.at(2, 12) = 1.0f;
+    RunTables& rt = runTables();
+    rt.Ps_RunActive = true;
+    userDayShares().Forget();
+
+    rt.USERDAY_I = 1;
+    PrepareClassHours();
+    EXPECT_EQ(userDayShares().effectiveHoursValid, c.noHoursBoxes == 0);
+    const std::vector<Single> firstDay(&rt.Kv_EffectiveHours.cells[1][0], &rt.Kv_EffectiveHours.cells[1][0] + kClassCount);
+    c.betweenDays();
+    rt.USERDAY_I = 2;
+    boxes.Clear();
+    PrepareClassHours();
+    const std::vector<unsigned char> shared = tables();
+    const std::size_t sharedBoxes = boxes.MsgBoxCount();
+
+    userDayShares().Forget();
+    boxes.Clear();
+    PrepareClassHours();
+    EXPECT_TRUE(shared == tables());
+    EXPECT_EQ(sharedBoxes, boxes.MsgBoxCount());
+    EXPECT_EQ(boxes.MsgBoxCount(), static_cast<std::size_t>(c.noHoursBoxes));
+    // Without any night hours the range that follows fails too, once a run.
+    EXPECT_EQ(rt.Ps_ErrorShown, c.noHoursBoxes == 0 ? 0 : -1);
+    rt.Ps_RunActive = false;
+
+    // Only the correction differs between the days: day 2's hours are day 1's moved by
+    // Int(2 x -1.5) - Int(2 x 1) = -5 classes.
+    if (std::strcmp(c.name, "its own correction") == 0) {
+      for (int i = 5; i < kClassCount; ++i) EXPECT_EQ(rt.Kv_EffectiveHours.cells[1][i - 5], firstDay[i]) << i;
+    }
+  }
 }
 
 TEST_F(ClassHours, PreparingTheHoursAllocatesNothing) {
