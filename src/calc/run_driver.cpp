@@ -602,6 +602,9 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   // class this run's climate does not reach the export values of an earlier one.
   runHeatGenPower().Clear();
   rt.ClearHeatUnitClasses();
+  // Written by a heat pump for the classes its outdoor range reaches; the status view shows them.
+  rt.ClassBrineTemp.Fill(0.0f);
+  rt.ClassHeatCircTemp.Fill(0.0f);
   // The variable list's columns beyond 25 that the balance records: no user day clears them.
   std::fill(&rt.ClassCurveTable(kClassMin, kExportRowSupplyTemp), &rt.ClassCurveTable(kClassMax, kExportRowNightFlow) + 1,
             0.0f);
