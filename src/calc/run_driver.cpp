@@ -537,6 +537,9 @@ void StartRun(Primärenergi* heatSupply) {
   // The user days of this run alone: what SetNew leaves of the parts the combination adds into
   // would carry the last run's user days into this one's figures, and so would the parts of the
   // year result that only the run's end fills, added into it after each user day.
+  // The close of a run of two user days gives the year result the combination's names, its own
+  // marked with "*"; marked again by this run's combination they would grow by one "*" a run.
+  YearResult().TakeBackMarksOf(MultiResult().Res());
   MultiResult().Res().SetNew();
   MultiResult().Res().ClearCombinedParts();
   if (rt.Bl_TwoUserDays) YearResult().ClearCombinedParts();
@@ -599,6 +602,9 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   // class this run's climate does not reach the export values of an earlier one.
   runHeatGenPower().Clear();
   rt.ClearHeatUnitClasses();
+  // Written by a heat pump for the classes its outdoor range reaches; the status view shows them.
+  rt.ClassBrineTemp.Fill(0.0f);
+  rt.ClassHeatCircTemp.Fill(0.0f);
   // The variable list's columns beyond 25 that the balance records: no user day clears them.
   std::fill(&rt.ClassCurveTable(kClassMin, kExportRowSupplyTemp), &rt.ClassCurveTable(kClassMax, kExportRowNightFlow) + 1,
             0.0f);

@@ -72,5 +72,57 @@ TEST_F(UnitHeatTables, ARunAfterOneWithMoreUnitsShowsNoHeatOfThePlacesItNoLonger
   EXPECT_EQ(differ, 0);
 }
 
+// A measure that takes units out (Remove_SpecItem) leaves the count the views show (NrOfUnits):
+// the regulation's bought heat, the exports and the unit views read the places up to it. They
+// must find no energy of an earlier run there, and the heat pumps' brine and circuit
+// temperatures, which the status view shows, must be the run's own.
+TEST_F(UnitHeatTables, ARunAfterUnitsAreTakenOutLeavesNoEnergyOrTemperatureOfTheirs) {
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  const Primärenergi first = *MyPrimEnergy();
+  const auto brine = runTables().ClassBrineTemp;
+  const auto circuits = runTables().ClassHeatCircTemp;
+
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  test::GiveSupplyUnits(*MyPrimEnergy(), 3);
+  Run();
+  Primärenergi& supply = *MyPrimEnergy();
+  Single pumped = 0.0f;
+  for (Integer c = kClassMin; c <= kClassMax; ++c) pumped += runTables().ClassBrineTemp[c] != brine[c];
+  ASSERT_GT(supply.Energy(0, 0, 3, 2), 0.0f) << "the second heat pump bought nothing: the case would prove nothing";
+  ASSERT_GT(pumped, 0.0f) << "the heat pumps wrote no brine temperature: the case would prove nothing";
+  ASSERT_TRUE(supply.Remove_SpecItem(1));
+  ASSERT_TRUE(supply.Remove_SpecItem(1));
+  ASSERT_EQ(supply.UnitNr, 1);
+  ASSERT_EQ(supply.NrOfUnits, 3);
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+
+  int stale = 0;
+  for (Integer u = 2; u <= 25; ++u)
+    for (Integer p = 0; p <= 2; ++p)
+      for (Integer c = 0; c <= 3; ++c)
+        for (Integer k = 1; k <= 3; ++k) {
+          if (supply.Energy(p, c, k, u) != 0.0f) ++stale;
+          for (Integer m = 0; m <= 12; ++m)
+            if (supply.EnergyMonth(p, c, k, u, m) != 0.0f) ++stale;
+        }
+  EXPECT_EQ(stale, 0);
+  // The bought heat over the places shown is the one unit's, as a first run with it alone buys.
+  for (Integer c = 0; c <= 3; ++c) {
+    Single shown = 0.0f;
+    for (Integer u = 1; u <= supply.NrOfUnits; ++u) shown += supply.Energy(0, c, 3, u);
+    EXPECT_EQ(shown, first.Energy(0, c, 3, 1)) << "consumer " << c;
+  }
+  int temps = 0;
+  for (Integer c = kClassMin; c <= kClassMax; ++c) {
+    if (runTables().ClassBrineTemp[c] != brine[c]) ++temps;
+    for (Integer k = 0; k <= 5; ++k)
+      if (runTables().ClassHeatCircTemp(k, c) != circuits(k, c)) ++temps;
+  }
+  EXPECT_EQ(temps, 0);
+}
+
 }  // namespace
 }  // namespace qn7

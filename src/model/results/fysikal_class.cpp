@@ -106,6 +106,14 @@ void FysikalClass::MarkFrom(const FysikalClass& source) {
   sNamn_ = sNamn;
 }
 
+void FysikalClass::TakeBackMarkOf(const FysikalClass& marked) {
+  const auto marks = [](const ResultName& name) { return !name.empty() && name.view().back() == '*'; };
+  if (namn_.view() != marked.namn_.view() || sNamn_.view() != marked.sNamn_.view()) return;
+  if (!marks(namn_) || !marks(sNamn_)) return;
+  namn_.assign(namn_.view().substr(0, namn_.size() - 1));
+  sNamn_.assign(sNamn_.view().substr(0, sNamn_.size() - 1));
+}
+
 void FysikalClass::AddTo(const FysikalClass& InFysikal) { AddOneTime(InFysikal, 1.0f); }
 
 void FysikalClass::AddOneTime(const FysikalClass& InFysikal, Single Time) {

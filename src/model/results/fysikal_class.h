@@ -191,6 +191,9 @@ class FysikalClass {
     namn_ = other.namn_;
     sNamn_ = other.sNamn_;
   }
+  // Names that are the marks a combination gave `marked` (both names equal and ending in "*")
+  // lose that last "*": the names they had before the mark.
+  void TakeBackMarkOf(const FysikalClass& marked);
   // Writes this record into InUnit through its property writes (energy cap), creating the record
   // when InUnit holds none.
   void GiveDataTo(std::shared_ptr<FysikalClass>& InUnit) const;

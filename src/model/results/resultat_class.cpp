@@ -457,6 +457,10 @@ void ResultatClass::ClearCombinedParts() {
   for (const Key& key : kCombinationList) Record(key).SetNew();
 }
 
+void ResultatClass::TakeBackMarksOf(ResultatClass& marks) {
+  for (const Key& key : kCombinationList) Record(key).TakeBackMarkOf(marks.Record(key));
+}
+
 void ResultatClass::TakeNamesOf(const ResultatClass& source) {
   const auto take = [](std::shared_ptr<FysikalClass>& to, const std::shared_ptr<FysikalClass>& from) {
     if (from)

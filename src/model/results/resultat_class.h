@@ -161,6 +161,9 @@ class ResultatClass {
   // The names of every record of `source`, which is only read; a slot empty there is emptied
   // here, so that both sets make the same record on first use.
   void TakeNamesOf(const ResultatClass& source);
+  // Every part the combination operations visit takes back the names it had before `marks`
+  // marked them (FysikalClass::TakeBackMarkOf); a part renamed since keeps its name.
+  void TakeBackMarksOf(ResultatClass& marks);
 
   // ---- Summing passes after a user day ----------------------------------------------------------
   // Index 0 of Transmission, OfriVent and Vent (0..2) from indexes 1 and 2, and period 0 of each.

@@ -271,6 +271,13 @@ void Primärenergi::ClearEnergy() {
     }
     unit.Right();
   }
+  // The places beyond the units: this run writes none of them, and readers that go by the count
+  // the views show (NrOfUnits, which taking a unit out leaves) must find no earlier run's energy.
+  if (const Integer last = std::clamp<Integer>(UnitNr, 0, kMaxUnits); last < kMaxUnits) {
+    std::fill(&EnergyTable(0, 0, 0, last + 1), &EnergyTable(2, 3, 4, kMaxUnits) + 1, 0.0f);
+    for (int m = 0; m <= 12; ++m)
+      std::fill(&EnergyMonthTable(0, 0, 0, last + 1, m), &EnergyMonthTable(2, 3, 3, kMaxUnits, m) + 1, 0.0f);
+  }
   Sufficient = true;
 }
 

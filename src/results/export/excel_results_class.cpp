@@ -30,6 +30,7 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "storage/change_stamp.h"
 #include "storage/project_save.h"
 
 namespace qn7 {
@@ -41,6 +42,7 @@ constexpr int kTemplateNotSaved = 9154;
 constexpr int kWorkbookNotReadable = 9155;
 constexpr int kWorkbookNotSaved = 9156;
 constexpr int kWorkbookFolderNotMade = 9157;
+constexpr int kNewProjectText = 4357;
 
 constexpr std::array<Integer, 6> kDefaultItemCounts{20, 20, 19, 14, 18, 2};
 constexpr std::array<std::string_view, 6> kListStems{"EnergyNeed_Sub_(",   "PowerNeed_Sub_(",
@@ -655,7 +657,10 @@ void ExcelResults_Class::Export(std::string_view /*FileName*/, std::string_view 
   if (AddProjectId == 1) {
     const std::string& file = appState().Ps_AktuelProjectFile;
     const std::string P = file.empty() ? ExportText(2893) : file;
-    const std::string S = CStr(Pv().Pv_ChangeTime);
+    // The stamp of a project never edited is a marker, not a moment: it is named as the result
+    // window names it.
+    const double stamp = Pv().Pv_ChangeTime;
+    const std::string S = stamp == kUneditedChangeTime ? ExportText(kNewProjectText) : CStr(stamp);
     const Integer R = StartRad;
     if (StartColumn == 1 && AddDescription == 0) {
       WriteCell(R, 1, Variant(ExportText(2913) + P));

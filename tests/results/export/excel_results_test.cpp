@@ -53,6 +53,7 @@ class ExportFixture : public test::StateTest {
     texts.SetStrings(2893, "Ej sparad");
     texts.SetStrings(2913, "Projekt: ");
     texts.SetStrings(2914, "Ändrad: ");
+    texts.SetStrings(4357, "Nytt projekt");
   }
   // Only group g (0..5) exported, with its natural item order.
   static void OnlyGroup(ExcelResults_Class& e, int g) {
@@ -324,6 +325,33 @@ TEST_F(ExportLayout, AFirstRunWritesDescriptionDayNightTotalAndUnitAndMovesTheNe
   EXPECT_EQ(CellText(sheet, 4, 5), "[kWh/m²,år]");
   EXPECT_EQ(CellText(sheet, 23, 1), "Solvärme genom fönster");
   EXPECT_EQ(CellText(sheet, 24, 1), "");
+}
+
+// A project never edited carries the marker stamp 999999999999, which is no moment: its row says
+// it is a new project, in the description column's layout and in the joined one alike, while a
+// real stamp keeps its twelve digits.
+TEST_F(ExportLayout, TheChangedRowNamesANeverEditedProjectAndKeepsARealStamp) {
+  const struct {
+    double stamp;
+    Integer addDescription;
+    Long row, col;
+    const char* text;
+  } cases[] = {
+      {999999999999.0, 1, 2, 2, "Nytt projekt"},
+      {999999999999.0, 0, 2, 1, "Ändrad: Nytt projekt"},
+      {261229013000.0, 0, 2, 1, "Ändrad: 261229013000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Pv().Pv_ChangeTime = c.stamp;
+    MemoryWorksheet one{"Blad1"};
+    ExcelResults_Class e;
+    OnlyGroup(e, 0);
+    e.AddDescription = c.addDescription;
+    e.SetWorksheet(&one);
+    e.Export("FILENAME", "SIMULATION ID", 1, 1);
+    EXPECT_EQ(one.DisplayText(c.row, c.col), c.text);
+  }
 }
 
 TEST_F(ExportLayout, ValuesInTotalsPerSquareMetreAndPowersAndAsTheLocaleWritesThem) {
