@@ -132,10 +132,17 @@ void FysikalClass::AddToMonth(const FysikalClass& InFysikal, Single Factor) {
 
 void FysikalClass::AddOne(const FysikalClass& Indata) {
   const FysikalClass& o = Indata;
-  for (int p : {1, 2, 0})
-    if (eff_[p] < o.eff_[p]) eff_[p] = o.eff_[p];
-  for (int p : {1, 2, 0})
-    if (kostEff_[p] < o.kostEff_[p]) kostEff_[p] = o.kostEff_[p];
+  // Period by period written out: a loop over a list of periods stays a loop, and every run adds
+  // thousands of records so.
+  const auto raise = [](Single& to, Single from) {
+    if (to < from) to = from;
+  };
+  raise(eff_[1], o.eff_[1]);
+  raise(eff_[2], o.eff_[2]);
+  raise(eff_[0], o.eff_[0]);
+  raise(kostEff_[1], o.kostEff_[1]);
+  raise(kostEff_[2], o.kostEff_[2]);
+  raise(kostEff_[0], o.kostEff_[0]);
   ene_[1] = Finite(ene_[1] + o.ene_[1]);
   ene_[2] = Finite(ene_[2] + o.ene_[2]);
   ene_[0] = Finite(ene_[1] + ene_[2]);
