@@ -333,6 +333,18 @@ QN7_HOT inline bool PassesOverQuiet(std::uint32_t* quiet, int h, Single Power) {
   return false;
 }
 
+// The first component of a row that a row booking books: the leading quiet ones booked +0 are
+// passed over (a side without flow is so from end to end).
+QN7_HOT inline int FirstBookedOfRow(std::uint32_t* quiet, const Single* Powers, std::ptrdiff_t Stride, int Count) {
+  if (quiet == nullptr) return 0;
+  const std::uint32_t passable = *quiet;
+  int h = 0;
+  while (h < Count && ((passable >> h) & 1u) != 0u && std::bit_cast<std::uint32_t>(Powers[h * Stride]) == 0u) ++h;
+  // Not passed over, but perhaps no longer quiet.
+  if (h < Count) PassesOverQuiet(quiet, h, Powers[h * Stride]);
+  return h;
+}
+
 // Demotes what a component-by-component booking of a row books -0 or not finite.
 inline void SpoilQuietOfRow(std::uint32_t* quiet, const Single* Powers, std::ptrdiff_t Stride, int Count) {
   if (quiet == nullptr) return;
@@ -461,8 +473,7 @@ void ClassMonthPlan::BookTransmissionEnergies(int LossOrGain, const Single* Powe
   const double hours = hours_;
   // A row is quiet only with every month set made: passing its first components over makes none
   // later than it was.
-  int h = 0;
-  while (h < Count && PassesOverQuiet(quiet, h, Powers[h * Stride])) ++h;
+  int h = FirstBookedOfRow(quiet, Powers, Stride, Count);
   if (h >= Count) return;
   // The first component booked reaches (and so makes) the month sets one by one; the others find
   // them.
@@ -536,8 +547,7 @@ void ClassPeakPlan::BookTransmissionPeaks(int LossOrGain, const Single* Powers, 
   }
   using Access = MonthPlanAccess;
   const int count = count_;
-  int h = 0;
-  while (h < Count && PassesOverQuiet(quiet, h, Powers[h * Stride])) ++h;
+  int h = FirstBookedOfRow(quiet, Powers, Stride, Count);
   if (h >= Count) return;
   // The first component booked reaches (and so makes) the month sets one by one; the others find
   // them.
