@@ -3,7 +3,7 @@
 // the user day's set-up through the classes and day parts to the steps after the class loop.
 // One object lives for one balance; nothing in it outlives the call.
 #include "calc/envelope_flows.h"
-#include "calc/quiet_envelope_components.h"
+#include "calc/quiet_flow_components.h"
 #include "runtime/bounded_array.h"
 #include "runtime/types.h"
 #include "model/run/class_tables.h"
@@ -28,7 +28,7 @@ struct BalanceWork {
   // the day part's steps.
   ClassPeakPlan* PeakPlan = nullptr;
   // The envelope components whose +0 the class bookings pass over.
-  QuietEnvelopeComponents QuietComponents;
+  QuietFlowComponents QuietComponents;
   // Progress level and step value shown by the error report.
   Integer Nivo = 0;
   Single StepValue = 0.0f;

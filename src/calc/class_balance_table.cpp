@@ -149,9 +149,8 @@ void ClassDayTotal(BalanceWork& w, Single residual) {
         dd == d && w.MonthPlan != nullptr ? *w.MonthPlan : own.emplace(rt.Kv_UserDayHours.at(dd, c), c, dd);
     for (int k = kLossSide; k <= kGainSide; ++k) {
       const Single* row = &w.ComponentFlows(k, dd, 0);
-      plan.BookTransmissionEnergies(k, row, &w.ComponentFlows(k, dd, 1) - row, 25, &w.QuietComponents);
-      plan.BookEnergy(ResultUnit::OfriVent(k), w.LeakageFlows(k, dd));
-      plan.BookEnergy(ResultUnit::Vent(k), w.VentLossDP.at(k, dd));
+      plan.BookSideFlows(k, row, &w.ComponentFlows(k, dd, 1) - row, w.LeakageFlows(k, dd), w.VentLossDP.at(k, dd),
+                         &w.QuietComponents);
     }
   }
   if (rt.Ps_SheetExportActive != 0)

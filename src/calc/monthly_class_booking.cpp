@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "calc/quiet_envelope_components.h"
+#include "calc/quiet_flow_components.h"
 #include "runtime/convert.h"
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"
@@ -245,6 +245,8 @@ struct MonthPlanAccess {
   // The slots of Transmission(lossOrGain, 0..) in a set, and a slot's record.
   using Slot = std::shared_ptr<FysikalClass>;
   QN7_HOT static Slot* TransmissionRow(ResultatClass& set, int lossOrGain) { return set.transmission_[lossOrGain]; }
+  static const Slot& LeakageSlot(const ResultatClass& set, int side) { return set.ofriVent_[side]; }
+  static const Slot& VentilationSlot(const ResultatClass& set, int side) { return set.vent_[side]; }
   QN7_HOT static FysikalClass& Filled(Slot& slot) { return ResultatClass::Filled(slot); }
   // SetEne(dayPart, Ene(dayPart) + added) with the day part known to be in range.
   QN7_HOT static void AddEnergy(FysikalClass& record, int dayPart, double added) {
@@ -272,7 +274,7 @@ struct MonthPlanAccess {
   }
 };
 
-std::uint32_t* QuietEnvelopeComponents::Row(int side, int dayPart, int userDay, MonthResultTable* sets,
+std::uint32_t* QuietFlowComponents::Row(int side, int dayPart, int userDay, MonthResultTable* sets,
                                             ResultatClass* year) {
   if (side < 1 || side > 2 || dayPart < 1 || dayPart > 2 || sets == nullptr || year == nullptr) return nullptr;
   if (!armed_ || userDay != userDay_ || sets != sets_ || year != year_) {
@@ -281,7 +283,7 @@ std::uint32_t* QuietEnvelopeComponents::Row(int side, int dayPart, int userDay, 
   return &quiet_[side - 1][dayPart - 1];
 }
 
-bool QuietEnvelopeComponents::Arm(int userDay, MonthResultTable* sets, ResultatClass* year) {
+bool QuietFlowComponents::Arm(int userDay, MonthResultTable* sets, ResultatClass* year) {
   armed_ = false;
   if (userDay < 0 || userDay >= MonthResultTable::kUserDays) return false;
   // A set made later would be found by no look at it here.
@@ -300,6 +302,16 @@ bool QuietEnvelopeComponents::Arm(int userDay, MonthResultTable* sets, ResultatC
         for (int m = 0; m < 12 && takes; ++m)
           takes = Access::MonthTakesZero(Access::TransmissionRow(*months[m], side)[h], d);
         if (takes) quiet |= 1u << h;
+      }
+      using SlotOf = const Access::Slot& (*)(const ResultatClass&, int);
+      const struct {
+        int bit;
+        SlotOf slot;
+      } flows[] = {{kLeakageBit, &Access::LeakageSlot}, {kVentilationBit, &Access::VentilationSlot}};
+      for (const auto& flow : flows) {
+        bool takes = Access::YearTakesZero(flow.slot(*year, side), d);
+        for (int m = 0; m < 12 && takes; ++m) takes = Access::MonthTakesZero(flow.slot(*months[m], side), d);
+        if (takes) quiet |= 1u << flow.bit;
       }
       quiet_[side - 1][d - 1] = quiet;
     }
@@ -333,10 +345,22 @@ QN7_HOT inline bool PassesOverQuiet(std::uint32_t* quiet, int h, Single Power) {
   return false;
 }
 
+// The first component of a row that a row booking books: the leading quiet ones booked +0 are
+// passed over (a side without flow is so from end to end).
+QN7_HOT inline int FirstBookedOfRow(std::uint32_t* quiet, const Single* Powers, std::ptrdiff_t Stride, int Count) {
+  if (quiet == nullptr) return 0;
+  const std::uint32_t passable = *quiet;
+  int h = 0;
+  while (h < Count && ((passable >> h) & 1u) != 0u && std::bit_cast<std::uint32_t>(Powers[h * Stride]) == 0u) ++h;
+  // Not passed over, but perhaps no longer quiet.
+  if (h < Count) PassesOverQuiet(quiet, h, Powers[h * Stride]);
+  return h;
+}
+
 // Demotes what a component-by-component booking of a row books -0 or not finite.
 inline void SpoilQuietOfRow(std::uint32_t* quiet, const Single* Powers, std::ptrdiff_t Stride, int Count) {
   if (quiet == nullptr) return;
-  for (int h = 0; h < std::min(Count, QuietEnvelopeComponents::kComponents); ++h)
+  for (int h = 0; h < std::min(Count, QuietFlowComponents::kComponents); ++h)
     PassesOverQuiet(quiet, h, Powers[h * Stride]);
 }
 
@@ -445,10 +469,26 @@ void ClassMonthPlan::Book(const ResultUnit& unit, Single Power) {
 void ClassMonthPlan::BookMonths(const ResultUnit& unit, Single Power) { Book<false>(unit, Power); }
 
 void ClassMonthPlan::BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
-                                              QuietEnvelopeComponents* Quiet) {
+                                              QuietFlowComponents* Quiet) {
+  BookEnvelopeRow(LossOrGain, Powers, Stride, Count,
+                  Quiet != nullptr ? Quiet->Row(LossOrGain, dayPart_, userDay_, sets_, year_) : nullptr);
+}
+
+void ClassMonthPlan::BookSideFlows(int Side, const Single* Envelope, std::ptrdiff_t Stride, Single Leakage,
+                                   Single Ventilation, QuietFlowComponents* Quiet) {
+  std::uint32_t* quiet = Quiet != nullptr ? Quiet->Row(Side, dayPart_, userDay_, sets_, year_) : nullptr;
+  BookEnvelopeRow(Side, Envelope, Stride, QuietFlowComponents::kComponents, quiet);
+  // Unplanned, the month-by-month way books them, and raises what it raises.
+  const bool leakagePassed = PassesOverQuiet(quiet, QuietFlowComponents::kLeakageBit, Leakage);
+  if (!(leakagePassed && planned_)) Book<true>(ResultUnit::OfriVent(Side), Leakage);
+  const bool ventilationPassed = PassesOverQuiet(quiet, QuietFlowComponents::kVentilationBit, Ventilation);
+  if (!(ventilationPassed && planned_)) Book<true>(ResultUnit::Vent(Side), Ventilation);
+}
+
+void ClassMonthPlan::BookEnvelopeRow(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
+                                     std::uint32_t* quiet) {
   const int k = LossOrGain;
   const Integer dayPart = dayPart_;
-  std::uint32_t* quiet = Quiet != nullptr ? Quiet->Row(k, dayPart, userDay_, sets_, year_) : nullptr;
   // Unplanned, or with an index outside, each component takes BookEnergy's way, so that an error
   // comes where it came.
   if (!planned_ || !MonthPlanAccess::TransmissionRowInRange(k, Count, dayPart)) {
@@ -461,8 +501,7 @@ void ClassMonthPlan::BookTransmissionEnergies(int LossOrGain, const Single* Powe
   const double hours = hours_;
   // A row is quiet only with every month set made: passing its first components over makes none
   // later than it was.
-  int h = 0;
-  while (h < Count && PassesOverQuiet(quiet, h, Powers[h * Stride])) ++h;
+  int h = FirstBookedOfRow(quiet, Powers, Stride, Count);
   if (h >= Count) return;
   // The first component booked reaches (and so makes) the month sets one by one; the others find
   // them.
@@ -520,7 +559,7 @@ void ClassPeakPlan::BookMonthlyMax(const ResultUnit& unit, Single Power) {
 }
 
 void ClassPeakPlan::BookTransmissionPeaks(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
-                                          Integer Zero, QuietEnvelopeComponents* Quiet) {
+                                          Integer Zero, QuietFlowComponents* Quiet) {
   const int k = LossOrGain;
   const Integer dayPart = dayPart_;
   const Integer c = classIndex_;
@@ -536,8 +575,7 @@ void ClassPeakPlan::BookTransmissionPeaks(int LossOrGain, const Single* Powers, 
   }
   using Access = MonthPlanAccess;
   const int count = count_;
-  int h = 0;
-  while (h < Count && PassesOverQuiet(quiet, h, Powers[h * Stride])) ++h;
+  int h = FirstBookedOfRow(quiet, Powers, Stride, Count);
   if (h >= Count) return;
   // The first component booked reaches (and so makes) the month sets one by one; the others find
   // them.

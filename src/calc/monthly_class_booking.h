@@ -9,6 +9,7 @@
 // a ResultUnit resolved once, which the per-class loops of the energy balance use because a name
 // costs a search of the component list in every month.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "runtime/hot_inline.h"
@@ -19,7 +20,7 @@
 namespace qn7 {
 
 class MonthResultTable;
-class QuietEnvelopeComponents;
+class QuietFlowComponents;
 
 // One component of a result set: a single part, or an element of User, Exch, Transmission, Vent
 // or OfriVent, checked when a month set is reached through it as the set's own accessors check
@@ -96,11 +97,18 @@ class ClassMonthPlan {
   // order, to the last bit and with the same errors. With Quiet given, a quiet component's +0 is
   // passed over (it would change nothing).
   void BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
-                                QuietEnvelopeComponents* Quiet = nullptr);
+                                QuietFlowComponents* Quiet = nullptr);
+  // The class's flows of one side: BookTransmissionEnergies of the 25 envelope components, then
+  // BookEnergy of OfriVent(Side) with Leakage and of Vent(Side) with Ventilation; with Quiet
+  // given, a quiet flow's +0 is passed over.
+  void BookSideFlows(int Side, const Single* Envelope, std::ptrdiff_t Stride, Single Leakage, Single Ventilation,
+                     QuietFlowComponents* Quiet);
 
  private:
   template <bool kYear>
   void Book(const ResultUnit& unit, Single Power);
+  // BookTransmissionEnergies with the side's quiet row, if any.
+  void BookEnvelopeRow(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count, std::uint32_t* quiet);
 
   static constexpr int kMonths = 12;
   Single hours_;
@@ -131,7 +139,7 @@ class ClassPeakPlan {
   // order, to the last bit and with the same errors. With Quiet given, a quiet component's +0 is
   // passed over (it would change nothing).
   void BookTransmissionPeaks(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count, Integer Zero,
-                             QuietEnvelopeComponents* Quiet = nullptr);
+                             QuietFlowComponents* Quiet = nullptr);
 
  private:
   static constexpr int kMonths = 12;

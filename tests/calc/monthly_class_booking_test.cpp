@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "calc/quiet_envelope_components.h"
+#include "calc/quiet_flow_components.h"
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"
 #include "model/run/climate_tables.h"
@@ -423,9 +423,10 @@ TEST_F(MonthlyClassBooking, ARowOfTransmissionComponentsBooksAsEachComponentAlon
 // records come out as booking every component gives them, to the bit. Each case is a record
 // state a +0 does change (a power of -0 or below 0, which the larger of two equal powers, the
 // second, replaces; an energy of -0; a year energy past the cap) or a booking that leaves one.
-// Component 3 takes the case's powers, 5 stays +0 and 7 books 1 W/m2 in every row; class -20
-// falls in June alone, so the component's months differ from row to row.
-TEST_F(MonthlyClassBooking, ARowPassesOverAQuietComponentsZeroAndEveryRecordComesOutAsBookingIt) {
+// Component 3, the leakage and the ventilation take the case's powers, 5 stays +0 and 7 books
+// 1 W/m2 in every row; class -20 falls in June alone, so the component's months differ from row
+// to row.
+TEST_F(MonthlyClassBooking, ARowPassesOverAQuietFlowsZeroAndEveryRecordComesOutAsBookingIt) {
   constexpr float kPlus = 0.0f;
   const float kMinus = -0.0f;
   const float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -483,14 +484,15 @@ TEST_F(MonthlyClassBooking, ARowPassesOverAQuietComponentsZeroAndEveryRecordCome
       ResultatClass& set = m == 0 ? YearResult() : MonthResults(2, m);
       for (int side = 1; side <= 2; ++side)
         for (int h = 0; h < 25; ++h)
-          for (int d = 1; d <= 2; ++d) {
-            all.push_back(std::bit_cast<std::uint32_t>(set.Transmission(side, h).Eff(d)));
-            all.push_back(std::bit_cast<std::uint32_t>(set.Transmission(side, h).Ene(d)));
-          }
+          for (int d = 1; d <= 2; ++d)
+            for (FysikalClass* record : {&set.Transmission(side, h), &set.OfriVent(side), &set.Vent(side)}) {
+              all.push_back(std::bit_cast<std::uint32_t>(record->Eff(d)));
+              all.push_back(std::bit_cast<std::uint32_t>(record->Ene(d)));
+            }
     }
     return all;
   };
-  auto run = [&](const Case& k, QuietEnvelopeComponents* quiet) {
+  auto run = [&](const Case& k, QuietFlowComponents* quiet) {
     MonthResultsTable().Drop(2);
     for (int m = 0; m <= 12; ++m) MonthResults(2, m).SetNew();
     YearResult().SetNew();
@@ -514,7 +516,9 @@ TEST_F(MonthlyClassBooking, ARowPassesOverAQuietComponentsZeroAndEveryRecordCome
       if (step.peak) {
         ClassPeakPlan(step.classIndex, step.dayPart).BookTransmissionPeaks(step.side, row, 1, 25, 1, quiet);
       } else {
-        ClassMonthPlan(10.0f, step.classIndex, step.dayPart).BookTransmissionEnergies(step.side, row, 1, 25, quiet);
+        // The leakage and the ventilation take the case's powers too.
+        ClassMonthPlan(10.0f, step.classIndex, step.dayPart)
+            .BookSideFlows(step.side, row, 1, step.power, step.power, quiet);
       }
     }
     return bits();
@@ -522,16 +526,20 @@ TEST_F(MonthlyClassBooking, ARowPassesOverAQuietComponentsZeroAndEveryRecordCome
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     const std::vector<std::uint32_t> everyBooked = run(k, nullptr);
-    QuietEnvelopeComponents quiet;
+    QuietFlowComponents quiet;
     EXPECT_EQ(run(k, &quiet), everyBooked);
     EXPECT_EQ(quiet.Knows(2, 1, 3), k.quietAfter);
+    if (!k.steps.front().peak && k.before == Before::Nothing) {
+      EXPECT_EQ(quiet.Knows(2, 1, QuietFlowComponents::kLeakageBit), k.quietAfter);
+      EXPECT_EQ(quiet.Knows(2, 1, QuietFlowComponents::kVentilationBit), k.quietAfter);
+    }
     // Those that book +0 alone stay quiet, those that book a power too.
     EXPECT_TRUE(quiet.Knows(2, 1, 5));
     EXPECT_TRUE(quiet.Knows(2, 1, 7));
   }
   // Known only with every month set of the user day made.
   MonthResultsTable().Drop(2);
-  QuietEnvelopeComponents quiet;
+  QuietFlowComponents quiet;
   Single row[25] = {};
   ClassMonthPlan(10.0f, kBookedClass, 1).BookTransmissionEnergies(1, row, 1, 25, &quiet);
   EXPECT_FALSE(quiet.Knows(1, 1, 0));

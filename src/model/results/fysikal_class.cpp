@@ -140,10 +140,34 @@ void FysikalClass::AddToMonth(const FysikalClass& InFysikal, Single Factor) {
 
 void FysikalClass::AddOne(const FysikalClass& Indata) {
   const FysikalClass& o = Indata;
-  for (int p : {1, 2, 0})
-    if (eff_[p] < o.eff_[p]) eff_[p] = o.eff_[p];
-  for (int p : {1, 2, 0})
-    if (kostEff_[p] < o.kostEff_[p]) kostEff_[p] = o.kostEff_[p];
+  // Period by period written out: a loop over a list of periods stays a loop, and every run adds
+  // thousands of records so.
+  const auto raise = [](Single& to, Single from) {
+    if (to < from) to = from;
+  };
+  raise(eff_[1], o.eff_[1]);
+  raise(eff_[2], o.eff_[2]);
+  raise(eff_[0], o.eff_[0]);
+  raise(kostEff_[1], o.kostEff_[1]);
+  raise(kostEff_[2], o.kostEff_[2]);
+  raise(kostEff_[0], o.kostEff_[0]);
+  // The six sums tested at once: a total of finite values is finite or overflows, and one that is
+  // not finite takes the way that raises at the first sum that is not, as each sum was tested.
+  const Single e1 = ene_[1] + o.ene_[1];
+  const Single e2 = ene_[2] + o.ene_[2];
+  const Single c1 = kostEne_[1] + o.kostEne_[1];
+  const Single c2 = kostEne_[2] + o.kostEne_[2];
+  const Single e0 = e1 + e2;
+  const Single c0 = c1 + c2;
+  if (std::isfinite(e0 + c0)) [[likely]] {
+    ene_[1] = e1;
+    ene_[2] = e2;
+    ene_[0] = e0;
+    kostEne_[1] = c1;
+    kostEne_[2] = c2;
+    kostEne_[0] = c0;
+    return;
+  }
   ene_[1] = Finite(ene_[1] + o.ene_[1]);
   ene_[2] = Finite(ene_[2] + o.ene_[2]);
   ene_[0] = Finite(ene_[1] + ene_[2]);

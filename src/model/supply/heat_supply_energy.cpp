@@ -2,6 +2,7 @@
 // bookkeeping of demand, delivered heat and bought energy per unit, part of day, consumer and
 // month. AddEnergy runs for every class and user day of every run: no allocation.
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/runtime_error.h"
 #include "model/input/month_distrub_input.h"
@@ -45,6 +46,18 @@ Single AccSumOf(const DemandMatrix& m) {
   return m(1, 1) + m(1, 2) + m(1, 3) + m(2, 1) + m(2, 2) + m(2, 3);
 }
 
+// A demand and a weight each below this in size give a finite product.
+constexpr Single kAccBoundedFactor = 1e19f;
+
+bool AccBounded(Single v) { return std::fabs(v) < kAccBoundedFactor; }
+
+bool AccBoundedDemand(const DemandMatrix& m) {
+  for (int p = 1; p <= 2; ++p)
+    for (int c = 1; c <= 3; ++c)
+      if (!AccBounded(m(p, c))) return false;
+  return true;
+}
+
 // A cell below 0 is rounding in the units' sharing, not heat given back.
 Single AccUncovered(Single v) { return v > 0.0f ? v : 0.0f; }
 
@@ -67,8 +80,15 @@ void Primärenergi::BookIntoEnergy(Integer U, Integer K, const DemandMatrix& M, 
   CheckSubscript(U, 0, kMaxUnits);
   CheckSubscript(K, 0, 3);
   AccBookBlock(&EnergyTable(0, 0, K, U), M, w.time(1), w.time(2), 1.0f);
-  for (int m = 1; m <= 12; ++m)
+  // A month without hours of the class adds demand x weight x 0 to each cell: with no product
+  // overflowing, a zero, which leaves the block as it is. Only this booking writes a month block
+  // between the clearing of a run (or the copy of such a table) and its end, so none of its cells
+  // is -0 (they start at +0 and only add) and its sums are those of its cells.
+  const bool bounded = AccBoundedDemand(M);
+  for (int m = 1; m <= 12; ++m) {
+    if (bounded && w.monthShare(m) == 0.0f && AccBounded(w.month(1, m)) && AccBounded(w.month(2, m))) continue;
     AccBookBlock(&EnergyMonthTable(0, 0, K, U, m), M, w.month(1, m), w.month(2, m), w.monthShare(m));
+  }
 }
 
 void Primärenergi::BookUncovered(const DemandMatrix& left, const ClassWeights& w) {

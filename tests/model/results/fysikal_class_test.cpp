@@ -156,6 +156,38 @@ TEST(FysikalClassRecord, TheClassTableIsCheckedBeforeAnythingIsStored) {
   EXPECT_EQ(r.Energy(2, -100), 0.0f);
 }
 
+// AddOne tests each energy sum as it forms it: an overflow raises 6 with the sums before it
+// stored and the rest as they were; sums that fit each, however large together, raise nothing.
+TEST(FysikalClassRecord, AddOneRaisesAnOverflowAtTheFirstSumThatLeavesTheSingleRange) {
+  const struct {
+    const char* what;
+    std::array<Single, 3> ene, kostEne;  // both records hold these, periods 0..2
+    int error;
+    std::array<Single, 3> eneAfter, kostEneAfter;
+  } cases[] = {
+      {"day energy", {0, 2e38f, 1}, {0, 1, 1}, 6, {0, 2e38f, 1}, {0, 1, 1}},
+      {"night energy", {0, 1, 2e38f}, {0, 1, 1}, 6, {0, 2, 2e38f}, {0, 1, 1}},
+      {"their sum", {0, 1e38f, 1e38f}, {0, 1, 1}, 6, {0, 2e38f, 2e38f}, {0, 1, 1}},
+      {"night energy cost", {0, 1, 1}, {0, 1, 2e38f}, 6, {4, 2, 2}, {0, 2, 2e38f}},
+      {"energy and cost each near the limit", {0, 5e37f, 5e37f}, {0, 5e37f, 5e37f}, 0, {2e38f, 1e38f, 1e38f},
+       {2e38f, 1e38f, 1e38f}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    FysikalClass record;
+    for (int p = 0; p <= 2; ++p) {
+      record.AddSimp(k.ene[p], p);  // past the cap a write keeps
+      record.SetKostEne(p, k.kostEne[p]);
+    }
+    const FysikalClass other = record;
+    EXPECT_EQ(ErrorNumberOf([&] { record.AddOne(other); }), k.error);
+    for (int p = 0; p <= 2; ++p) {
+      EXPECT_FLOAT_EQ(record.Ene(p), k.eneAfter[p]) << p;
+      EXPECT_FLOAT_EQ(record.KostEne(p), k.kostEneAfter[p]) << p;
+    }
+  }
+}
+
 // The class energies are held apart from the record and made on first use: a copy has its own,
 // whichever of the two had them, and a write into one never shows in the other.
 TEST(FysikalClassRecord, ACopyCarriesClassEnergiesOfItsOwn) {

@@ -3,6 +3,8 @@
 // February; the comments give the arithmetic.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "heat_pump_test_unit.h"
@@ -184,6 +186,43 @@ TEST_F(SupplyEnergyTest, MonthsFollowTheClassesMonthSharesAndRescaleToTheYear) {
   // Rescaled to the year: 30 x 6 / 24 and 30 x 18 / 24.
   EXPECT_FLOAT_EQ(supply.EnergyMonth_CAL(1, 1, 2, 1, 1), 7.5f);
   EXPECT_FLOAT_EQ(supply.EnergyMonth_CAL(1, 1, 2, 1, 2), 22.5f);
+}
+
+// A month without hours of the class keeps its block: what an earlier class booked into March
+// (2 kW x 10 h, all its hours there) stays, while the class's own months take 3 kW x 10 h x 0.25
+// and x 0.75. A product too large for a Single is infinite, and times a share of 0 not a number,
+// in every month: the months without hours are booked as the others then.
+TEST_F(SupplyEnergyTest, AMonthWithoutHoursOfTheClassKeepsItsBlockUnlessTheProductOverflows) {
+  AddBoiler(1.0f);
+  constexpr Integer kMarchClass = -22;
+  climateTables().Kv_MonthShare.at(0, 1, kMarchClass) = 0.0f;
+  climateTables().Kv_MonthShare.at(0, 2, kMarchClass) = 0.0f;
+  climateTables().Kv_MonthShare.at(0, 3, kMarchClass) = 1.0f;
+  FixedTable<Single, DayPart> hours{};
+  hours(1) = 10.0f;
+  supply.AddEnergyPerIndex(1, 2, AccDemand(2, 0, 0, 0, 0, 0), hours, kMarchClass);
+  supply.AddEnergyPerIndex(1, 2, AccDemand(3, 0, 0, 0, 0, 0), hours, kAccClass);
+  EXPECT_FLOAT_EQ(supply.EnergyMonth(1, 1, 2, 1, 1), 7.5f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonth(1, 1, 2, 1, 2), 22.5f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonth(0, 0, 2, 1, 2), 22.5f);
+  for (const Integer part : {0, 1})
+    for (const Integer use : {0, 1}) EXPECT_FLOAT_EQ(supply.EnergyMonth(part, use, 2, 1, 3), 20.0f) << part << use;
+  EXPECT_FLOAT_EQ(supply.EnergyMonth(2, 1, 2, 1, 3), 0.0f);
+
+  const Single nan = std::numeric_limits<Single>::quiet_NaN();
+  const struct {
+    Single demand, hours;
+  } overflowing[] = {{3e38f, 10.0f}, {1e10f, 1e30f}, {nan, 10.0f}};
+  for (const auto& k : overflowing) {
+    SCOPED_TRACE(k.demand);
+    supply.ClearEnergy();
+    hours(1) = k.hours;
+    supply.AddEnergyPerIndex(1, 3, AccDemand(k.demand, 0, 0, 0, 0, 0), hours, kAccClass);
+    for (const int m : {3, 7, 12}) {
+      EXPECT_TRUE(std::isnan(supply.EnergyMonth(1, 1, 3, 1, m))) << m;
+      EXPECT_TRUE(std::isnan(supply.EnergyMonth(0, 0, 3, 1, m))) << m;
+    }
+  }
 }
 
 TEST_F(SupplyEnergyTest, OperatingPeriodsWeighMonthsByTheClimateHours) {
