@@ -92,9 +92,9 @@ Single FreeWithoutSystem(const BalanceInputs& in, Integer dp, Integer c, double 
   return Balance(in, dp, c, 0.0, 16.0, in.rt.Lv_InDoorTemp_Set.at(in.u, c, dp), tAir);
 }
 
-// The free temperature of a climate system at the class's lowest flow, not below tLow.
-QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
-                                       double lowest, const Single* ventilated = nullptr) {
+// The free temperature of a climate system at the class's lowest flow, before its bound.
+QN7_HOT inline Single FreeAtLowestFlowUnbounded(const BalanceInputs& in, Integer dp, Integer c, double tAir,
+                                                double lowest, const Single* ventilated = nullptr) {
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const BvInput& bv = in.bv;
@@ -124,7 +124,15 @@ QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Inte
       t = Balance(in, dp, c, lowest, supply, rt.Lv_InDoorTemp_Set.at(u, c, 1), tAir);
       break;
   }
-  return t < tLow ? CSng(tLow) : t;
+  return t;
+}
+
+Single FreeNotBelow(Single t, double tLow) { return t < tLow ? CSng(tLow) : t; }
+
+// The same, not below tLow.
+QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
+                                       double lowest, const Single* ventilated = nullptr) {
+  return FreeNotBelow(FreeAtLowestFlowUnbounded(in, dp, c, tAir, lowest, ventilated), tLow);
 }
 
 }  // namespace
@@ -272,6 +280,16 @@ Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow
 Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
   RequireDayPart(dp);
   return GetFreeIndoorTemp(BalanceInputs::OfCurrent(), dp, c, tLow, tAir);
+}
+
+Single FreeIndoorTemp::Bounded(double tLow) const { return bounded ? FreeNotBelow(t, tLow) : t; }
+
+FreeIndoorTemp GetFreeIndoorTempUnbounded(Integer dp, Integer c, double tAir) {
+  RequireDayPart(dp);
+  const BalanceInputs in = BalanceInputs::OfCurrent();
+  if (in.bv.Bv_Systemval.at(in.u) == 0) return {FreeWithoutSystem(in, dp, c, tAir), false};
+  return {FreeAtLowestFlowUnbounded(in, dp, c, tAir, GetMinSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)))),
+          true};
 }
 
 Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir) {

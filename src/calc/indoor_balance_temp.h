@@ -104,6 +104,15 @@ Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, d
 // balance is that balance, so it is not solved again.
 Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
                          Single lowestFlow, Single ventilated);
+// The free temperature before the lower bound that GetFreeIndoorTemp puts on it, for a caller
+// that bounds one answer in several ways: Bounded(tLow) is GetFreeIndoorTemp(dp, c, tLow, tAir).
+// Without a climate system the bare balance takes no bound.
+struct FreeIndoorTemp {
+  Single t = 0.0f;
+  bool bounded = false;
+  Single Bounded(double tLow) const;
+};
+FreeIndoorTemp GetFreeIndoorTempUnbounded(Integer dp, Integer c, double tAir);
 // The supply-air flow (>= 0) at tSupply that holds tTarget; 0 when tSupply equals the free
 // temperature (no ventilation, no hot water). The fourth argument is not read.
 Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double ignored, double tSupply, double tAir);
