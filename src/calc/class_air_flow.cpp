@@ -74,7 +74,9 @@ double PullDownFlow(Integer dp, Integer c, double target, double tPart, double t
 
 }  // namespace
 
-Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir) {
+namespace {
+
+Single SolveClassAirFlow(Integer dp, Integer c, Single target, bool exact, double tAir, const FreeIndoorTemp* known) {
   RunTables& rt = runTables();
   const BvInput& bv = Bv();
   const Integer u = rt.USERDAY_I;
@@ -83,7 +85,7 @@ Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, do
   const Single tOut = static_cast<Single>(c) / 2.0f;
   const double T = target;
 
-  const double tFree = GetFreeIndoorTemp(dp, c, -9999.0, tAir);
+  const double tFree = known != nullptr ? known->Bounded(-9999.0) : GetFreeIndoorTemp(dp, c, -9999.0, tAir);
   const double tVent = GetIndoorTempWithVentilation(dp, c, tAir);
   const double fMin = GetMinSupplyAirFlow(dp, tOut);
 
@@ -140,6 +142,16 @@ Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, do
   if (fraction > 1.0) fraction = 1.0;
   if (fraction < 0.0) fraction = 0.0;
   return static_cast<Single>(fraction);
+}
+
+}  // namespace
+
+Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir) {
+  return SolveClassAirFlow(dp, c, target, exact, tAir, nullptr);
+}
+
+Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir, const FreeIndoorTemp& free) {
+  return SolveClassAirFlow(dp, c, target, exact, tAir, &free);
 }
 
 }  // namespace qn7

@@ -5,6 +5,8 @@
 
 namespace qn7 {
 
+struct FreeIndoorTemp;
+
 // The flow per kelvin of supply-air under-temperature that carries the heat load `load` (W/m2)
 // away at indoor temperature tIndoor, after the envelope (outdoors, base part and the controlled
 // area at the warmest climate hour) has taken its share; negative when the envelope takes more.
@@ -27,5 +29,8 @@ Single DesignFlowForClass(Integer mode, Single supplyTemp, Single refTemp, Integ
 // indoor temperature the system holds, tAir the temperature of the air that leaks in. The flow
 // itself goes to Lv_ClassFlow(dp, c) on every path, also when the fraction is capped.
 Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir);
+// The same for a caller that has the class's free temperature at tAir already, as
+// GetFreeIndoorTempUnbounded(dp, c, tAir) answered with nothing changed since.
+Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir, const FreeIndoorTemp& free);
 
 }  // namespace qn7

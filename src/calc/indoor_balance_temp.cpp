@@ -19,6 +19,46 @@ namespace qn7 {
 
 namespace {
 
+// Exactly the same value: a kept term stands only for the bits it was formed from.
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+}  // namespace
+
+const BalanceTermsKept::Leak* BalanceTermsKept::FindLeak(Integer dp, Integer c, double tLeakRef) const {
+  for (int i = 0; i < leakCount_; ++i) {
+    const Leak& leak = leaks_[i];
+    if (leak.dp == dp && leak.c == c && SameBits(leak.tLeakRef, tLeakRef)) return &leak;
+  }
+  return nullptr;
+}
+
+void BalanceTermsKept::KeepLeak(const Leak& leak) {
+  if (leakCount_ < kSlots) leaks_[leakCount_++] = leak;
+}
+
+QN7_HOT inline const BalanceTermsKept::Terms* BalanceTermsKept::FindTerms(Integer dp, Integer c, double flow,
+                                                                          double tSupply, double tLeakRef,
+                                                                          double tAir) {
+  int i = nextTerms_;
+  for (int n = 0; n < termsCount_; ++n) {
+    const Terms& t = terms_[i];
+    i = i + 1 == termsCount_ ? 0 : i + 1;
+    if (t.dp == dp && t.c == c && SameBits(t.flow, flow) && SameBits(t.tSupply, tSupply) &&
+        SameBits(t.tLeakRef, tLeakRef) && SameBits(t.tAir, tAir)) {
+      nextTerms_ = i;
+      return &t;
+    }
+  }
+  return nullptr;
+}
+
+void BalanceTermsKept::KeepTerms(const Terms& terms) {
+  if (termsCount_ < kSlots) terms_[termsCount_++] = terms;
+  nextTerms_ = 0;
+}
+
+namespace {
+
 constexpr double kAirHeat = 1215.6;  // J/(m3 K)
 constexpr Single kNoSystem = -999.0f;
 
@@ -43,24 +83,20 @@ double BalanceLeak(const BalanceInputs& in, Integer dp, Integer c, double tLeakR
   RequireDayPart(dp);
   FloorArea(in.bv);
   if (in.kept != nullptr) {
-    if (const BalanceTermsKept::Leak* leak = in.kept->FindLeak(dp, tLeakRef)) return leak->gLeak;
+    if (const BalanceTermsKept::Leak* leak = in.kept->FindLeak(dp, c, tLeakRef)) return leak->gLeak;
   }
   const double gLeak = LeakageHeatConductance(in.bv, in.u, dp, tLeakRef, ClassTemp(c));
-  if (in.kept != nullptr) in.kept->KeepLeak({dp, tLeakRef, gLeak});
+  if (in.kept != nullptr) in.kept->KeepLeak({dp, c, tLeakRef, gLeak});
   return gLeak;
 }
 
+// The balance's terms formed anew (and kept, with a keeper) at the given leakage conductance,
+// taken at tLeakRef.
 Single BalanceWithLeak(const BalanceInputs& in, Integer dp, Integer c, double flow, double tSupply, double gLeak,
-                       double tAir) {
+                       double tLeakRef, double tAir) {
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const double area = in.bv.Bv_Totalyta;
-  if (in.kept != nullptr) {
-    if (const BalanceTermsKept::Terms* kept = in.kept->FindTerms(dp, flow, tSupply, gLeak, tAir)) {
-      if (std::fabs(kept->k) < 0.0001) return 1.0f;
-      return CSng((kept->n + area * in.bt.Lv_PowerSet.at(u, 0, dp, c)) / kept->k);
-    }
-  }
   const double tOut = ClassTemp(c);
   const HotWater_Class& hw = in.hw;
   const double gVent = flow * kAirHeat / 1000.0 * area;
@@ -70,21 +106,55 @@ Single BalanceWithLeak(const BalanceInputs& in, Integer dp, Integer c, double fl
   const double sideUA = rt.Lv_EnvelopeUA.at(7);
   const double k = gVent + gLeak + outdoorUA + baseUA + sideUA + gWater;
   if (std::fabs(k) < 0.0001) {
-    if (in.kept != nullptr) in.kept->KeepTerms({dp, flow, tSupply, gLeak, tAir, k, 0.0});
+    // A kept degenerate balance answers 1 without its gains.
+    if (in.kept != nullptr) in.kept->KeepTerms({dp, c, flow, tSupply, tLeakRef, tAir, k, 0.0, nullptr});
     return 1.0f;
   }
   // The gains are the numerator's last term, so the sum before them stands for every pass.
   const double beforeGains = gVent * tSupply + gLeak * tAir + tOut * outdoorUA + sideUA * in.side.Temp(dp - 1) +
                              baseUA * rt.Kv_BaseZoneTemp(0, dp, c) + gWater * hw.HotWatertemp;
-  if (in.kept != nullptr) in.kept->KeepTerms({dp, flow, tSupply, gLeak, tAir, k, beforeGains});
-  const double n = beforeGains + area * in.bt.Lv_PowerSet.at(u, 0, dp, c);
+  // Its cell, which a kept balance reads in every later pass.
+  const Single* gains = &in.bt.Lv_PowerSet.cells[GainsByClass::Index(u, 0, dp, c)];
+  if (in.kept != nullptr) in.kept->KeepTerms({dp, c, flow, tSupply, tLeakRef, tAir, k, beforeGains, gains});
+  const double n = beforeGains + area * *gains;
   return CSng(n / k);
 }
 
-Single Balance(const BalanceInputs& in, Integer dp, Integer c, double flow, double tSupply, double tLeakRef,
-               double tAir) {
-  const double gLeak = BalanceLeak(in, dp, c, tLeakRef);
-  return BalanceWithLeak(in, dp, c, flow, tSupply, gLeak, tAir);
+// The leakage of the balances that take it at one temperature, formed when one of them first
+// needs it.
+struct SharedLeak {
+  double tRef;
+  double g = 0.0;
+  bool known = false;
+};
+
+// Apart, so that a kept balance's answer saves no registers for it.
+[[gnu::noinline]] Single FormedBalance(const BalanceInputs& in, Integer dp, Integer c, double flow, double tSupply,
+                                       SharedLeak& leak, double tAir) {
+  if (!leak.known) {
+    leak.g = BalanceLeak(in, dp, c, leak.tRef);
+    leak.known = true;
+  }
+  return BalanceWithLeak(in, dp, c, flow, tSupply, leak.g, leak.tRef, tAir);
+}
+
+QN7_HOT inline Single BalanceAt(const BalanceInputs& in, Integer dp, Integer c, double flow, double tSupply,
+                                SharedLeak& leak, double tAir) {
+  RequireDayPart(dp);
+  const double area = FloorArea(in.bv);
+  if (in.kept != nullptr) {
+    if (const BalanceTermsKept::Terms* kept = in.kept->FindTerms(dp, c, flow, tSupply, leak.tRef, tAir)) {
+      if (std::fabs(kept->k) < 0.0001) return 1.0f;
+      return CSng((kept->n + area * *kept->gains) / kept->k);
+    }
+  }
+  return FormedBalance(in, dp, c, flow, tSupply, leak, tAir);
+}
+
+QN7_HOT inline Single Balance(const BalanceInputs& in, Integer dp, Integer c, double flow, double tSupply,
+                              double tLeakRef, double tAir) {
+  SharedLeak leak{tLeakRef};
+  return BalanceAt(in, dp, c, flow, tSupply, leak, tAir);
 }
 
 // Without a climate system the bare balance: no flow, supply air 16 degC.
@@ -92,9 +162,9 @@ Single FreeWithoutSystem(const BalanceInputs& in, Integer dp, Integer c, double 
   return Balance(in, dp, c, 0.0, 16.0, in.rt.Lv_InDoorTemp_Set.at(in.u, c, dp), tAir);
 }
 
-// The free temperature of a climate system at the class's lowest flow, not below tLow.
-QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
-                                       double lowest, const Single* ventilated = nullptr) {
+// The free temperature of a climate system at the class's lowest flow, before its bound.
+QN7_HOT inline Single FreeAtLowestFlowUnbounded(const BalanceInputs& in, Integer dp, Integer c, double tAir,
+                                                double lowest, const Single* ventilated = nullptr) {
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const BvInput& bv = in.bv;
@@ -104,13 +174,13 @@ QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Inte
   switch (bv.Bv_Systemval.at(u)) {
     case 3: {
       // Both balances take the leakage at the set point.
-      const double gLeak = BalanceLeak(in, dp, c, set);
-      t = BalanceWithLeak(in, dp, c, lowest, supply, gLeak, tAir);
+      SharedLeak leak{set};
+      t = BalanceAt(in, dp, c, lowest, supply, leak, tAir);
       if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
         // The same balance as with the ventilation: its flow, supply air and leakage.
         const Single cooled = ventilated != nullptr
                                   ? *ventilated
-                                  : BalanceWithLeak(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, gLeak, tAir);
+                                  : BalanceAt(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, leak, tAir);
         if (cooled >= t) t = cooled;
       }
       break;
@@ -124,44 +194,18 @@ QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Inte
       t = Balance(in, dp, c, lowest, supply, rt.Lv_InDoorTemp_Set.at(u, c, 1), tAir);
       break;
   }
-  return t < tLow ? CSng(tLow) : t;
+  return t;
+}
+
+Single FreeNotBelow(Single t, double tLow) { return t < tLow ? CSng(tLow) : t; }
+
+// The same, not below tLow.
+QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
+                                       double lowest, const Single* ventilated = nullptr) {
+  return FreeNotBelow(FreeAtLowestFlowUnbounded(in, dp, c, tAir, lowest, ventilated), tLow);
 }
 
 }  // namespace
-
-namespace {
-
-// Exactly the same value: a kept term stands only for the bits it was formed from.
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
-}  // namespace
-
-const BalanceTermsKept::Leak* BalanceTermsKept::FindLeak(Integer dp, double tLeakRef) const {
-  for (int i = 0; i < leakCount_; ++i) {
-    const Leak& leak = leaks_[i];
-    if (leak.dp == dp && SameBits(leak.tLeakRef, tLeakRef)) return &leak;
-  }
-  return nullptr;
-}
-
-void BalanceTermsKept::KeepLeak(const Leak& leak) {
-  if (leakCount_ < kSlots) leaks_[leakCount_++] = leak;
-}
-
-const BalanceTermsKept::Terms* BalanceTermsKept::FindTerms(Integer dp, double flow, double tSupply, double gLeak,
-                                                           double tAir) const {
-  for (int i = 0; i < termsCount_; ++i) {
-    const Terms& t = terms_[i];
-    if (t.dp == dp && SameBits(t.flow, flow) && SameBits(t.tSupply, tSupply) && SameBits(t.gLeak, gLeak) &&
-        SameBits(t.tAir, tAir))
-      return &t;
-  }
-  return nullptr;
-}
-
-void BalanceTermsKept::KeepTerms(const Terms& terms) {
-  if (termsCount_ < kSlots) terms_[termsCount_++] = terms;
-}
 
 IndoorBalanceInputs IndoorBalanceInputs::OfCurrent() {
   const RunTables& rt = runTables();
@@ -272,6 +316,16 @@ Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow
 Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
   RequireDayPart(dp);
   return GetFreeIndoorTemp(BalanceInputs::OfCurrent(), dp, c, tLow, tAir);
+}
+
+Single FreeIndoorTemp::Bounded(double tLow) const { return bounded ? FreeNotBelow(t, tLow) : t; }
+
+FreeIndoorTemp GetFreeIndoorTempUnbounded(Integer dp, Integer c, double tAir) {
+  RequireDayPart(dp);
+  const BalanceInputs in = BalanceInputs::OfCurrent();
+  if (in.bv.Bv_Systemval.at(in.u) == 0) return {FreeWithoutSystem(in, dp, c, tAir), false};
+  return {FreeAtLowestFlowUnbounded(in, dp, c, tAir, GetMinSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)))),
+          true};
 }
 
 Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir) {

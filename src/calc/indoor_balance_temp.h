@@ -21,25 +21,28 @@ struct BalanceTables;
 
 // What a class's balances take besides its gains, kept for a caller that solves the same
 // balances of one class pass after pass while only the gains (Lv_PowerSet) change: the leakage
-// conductance by day part and leakage temperature, and by day part, flow, supply air, leakage and
-// air temperature the conductance sum and the sum of the numerator's terms before the gains,
-// which are added last. A keeper serves one class of one user day while the envelope, the input,
-// the hot water and the temperatures beyond the base stay as they are.
+// conductance by day part, class and leakage temperature, and by day part, class, flow, supply air,
+// leakage and air temperature the conductance sum, the sum of the numerator's terms before the
+// gains, which are added last, and the gains' cell. A keeper serves one class of one user day
+// while the envelope, the input, the hot water and the temperatures beyond the base stay as they
+// are, so that the leakage temperature stands for the leakage conductance taken at it.
 class BalanceTermsKept {
  public:
   struct Leak {
-    Integer dp = 0;
+    Integer dp = 0, c = 0;
     double tLeakRef = 0.0;
     double gLeak = 0.0;
   };
   struct Terms {
-    Integer dp = 0;
-    double flow = 0.0, tSupply = 0.0, gLeak = 0.0, tAir = 0.0;
+    Integer dp = 0, c = 0;
+    double flow = 0.0, tSupply = 0.0, tLeakRef = 0.0, tAir = 0.0;
     double k = 0.0, n = 0.0;
+    const Single* gains = nullptr;
   };
-  const Leak* FindLeak(Integer dp, double tLeakRef) const;
+  const Leak* FindLeak(Integer dp, Integer c, double tLeakRef) const;
   void KeepLeak(const Leak& leak);
-  const Terms* FindTerms(Integer dp, double flow, double tSupply, double gLeak, double tAir) const;
+  // The passes ask their balances in one order: the search starts after the last one found.
+  const Terms* FindTerms(Integer dp, Integer c, double flow, double tSupply, double tLeakRef, double tAir);
   void KeepTerms(const Terms& terms);
 
  private:
@@ -48,6 +51,7 @@ class BalanceTermsKept {
   int leakCount_ = 0;
   Terms terms_[kSlots];
   int termsCount_ = 0;
+  int nextTerms_ = 0;
 };
 
 // What the balance reads of the current context: fetched once by a caller that solves several
@@ -104,6 +108,15 @@ Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, d
 // balance is that balance, so it is not solved again.
 Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
                          Single lowestFlow, Single ventilated);
+// The free temperature before the lower bound that GetFreeIndoorTemp puts on it, for a caller
+// that bounds one answer in several ways: Bounded(tLow) is GetFreeIndoorTemp(dp, c, tLow, tAir).
+// Without a climate system the bare balance takes no bound.
+struct FreeIndoorTemp {
+  Single t = 0.0f;
+  bool bounded = false;
+  Single Bounded(double tLow) const;
+};
+FreeIndoorTemp GetFreeIndoorTempUnbounded(Integer dp, Integer c, double tAir);
 // The supply-air flow (>= 0) at tSupply that holds tTarget; 0 when tSupply equals the free
 // temperature (no ventilation, no hot water). The fourth argument is not read.
 Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double ignored, double tSupply, double tAir);

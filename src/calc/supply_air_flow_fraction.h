@@ -13,9 +13,13 @@
 
 namespace qn7 {
 
+struct FreeIndoorTemp;
+
 // Solves the flow of a class between its limits for a wanted indoor temperature and returns it
-// as a fraction: (day part, class, temperature, flag, reference temperature).
-using ClassFlowSolver = Single (*)(Integer dp, Integer c, Single temp, Integer flag, Single refTemp);
+// as a fraction: (day part, class, temperature, flag, reference temperature, and the class's
+// free temperature at the reference temperature when the caller has it, else nullptr).
+using ClassFlowSolver = Single (*)(Integer dp, Integer c, Single temp, Integer flag, Single refTemp,
+                                   const FreeIndoorTemp* free);
 
 // supplyTemp is the class's supply-air temperature (16 when not above 0), refTemp the day part's
 // highest class temperature; solve is the class-flow solver.

@@ -6,6 +6,7 @@
 #include "calc/class_air_flow.h"
 #include "calc/design_heat_surplus.h"
 #include "calc/envelope_conductances.h"
+#include "calc/indoor_balance_temp.h"
 #include "calc/supply_air_calc.h"
 #include "calc/supply_air_flow_fraction.h"
 #include "common/numeric_helpers.h"
@@ -37,7 +38,9 @@ constexpr Single kDefaultSupplyTemp = 16.0f;
 constexpr Single kNoUpperIndoorTemp = 100.0f;
 constexpr Integer kWaterCooling = 3;
 
-Single SolveClassFlowForFraction(Integer dp, Integer c, Single temp, Integer flag, Single refTemp) {
+Single SolveClassFlowForFraction(Integer dp, Integer c, Single temp, Integer flag, Single refTemp,
+                                 const FreeIndoorTemp* free) {
+  if (free != nullptr) return SolveAirFlowForClass(dp, c, temp, flag != 0, refTemp, *free);
   return SolveAirFlowForClass(dp, c, temp, flag != 0, refTemp);
 }
 

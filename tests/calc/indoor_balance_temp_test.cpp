@@ -205,6 +205,11 @@ TEST_F(IndoorBalanceTempTest, KeptTermsFollowTheGainsAndGiveWayToAnyOtherChange)
     EXPECT_NEAR(withKept, k.expected, 1e-5) << k.what;
     EXPECT_EQ(withKept, GetIndoorTempWithVentilation(IndoorBalanceInputs::OfCurrent(), 1, 0, 0.0)) << k.what;
   }
+  // Another class asked of the same keeper forms terms of its own: class 2 (+1 degC) at 20 W/m2 and
+  // its set point 21 (leakage at 20 K again: 146.6027 W/K): (1215.6 + 200 + 2000) / 468.1627.
+  Gains(2, 20.0f);
+  rt.Lv_InDoorTemp_Set.at(1, 2, 1) = 21.0f;
+  EXPECT_NEAR(GetIndoorTempWithVentilation(in, 1, 2, 0.0), 7.2957537, 1e-5);
 }
 
 TEST_F(IndoorBalanceTempTest, BadDayPartOrFloorAreaRaise) {

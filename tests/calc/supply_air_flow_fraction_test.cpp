@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "calc/indoor_balance_temp.h"
+
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
@@ -22,12 +26,15 @@ struct SolverCall {
   Integer flag = -1;
   Single refTemp = 0.0f;
   int count = 0;
+  // The free temperature handed over, as the solver bounds it (-9999); NaN when none was.
+  double free = 0.0;
 };
 SolverCall g_call;
 Single g_solverAnswer = 0.0f;
 
-Single FakeSolver(Integer dp, Integer c, Single temp, Integer flag, Single refTemp) {
-  g_call = {dp, c, temp, flag, refTemp, g_call.count + 1};
+Single FakeSolver(Integer dp, Integer c, Single temp, Integer flag, Single refTemp, const FreeIndoorTemp* free) {
+  g_call = {dp, c, temp, flag, refTemp, g_call.count + 1,
+            free != nullptr ? static_cast<double>(free->Bounded(-9999.0)) : std::nan("")};
   return g_solverAnswer;
 }
 
@@ -205,6 +212,31 @@ TEST_F(SupplyAirFlowFractionTest, WithHighSupplyTempTheSolverFindsTheFlowForTheS
   EXPECT_EQ(g_call.count, 0);
 }
 
+// The solver takes the free temperature the fraction found, as the room settles without the
+// fraction's lower bound: 100 W/K to +10 degC outdoors and 5 W/m2 on 100 m2, by day with the CAV's
+// 2 l/(s m2) of 16 degC air (2 x 1.2156 x 100 = 243.12 W/K), by night with none; both settle below
+// the lowest 21 that the fraction's rule holds the room to.
+TEST_F(SupplyAirFlowFractionTest, TheSolverIsHandedTheFreeTemperatureWithoutTheFractionsBound) {
+  RunTables& rt = runTables();
+  Bv().Bv_SupplyAirTemp_high.at(1) = 20.0f;
+  rt.Lv_EnvelopeUA.at(6) = 100.0f;
+  for (Integer dp = 1; dp <= 2; ++dp) {
+    balanceTables().Lv_PowerSet.at(1, 0, dp, kClass) = 5.0f;
+    rt.Lv_InDoorTemp_Min.at(1, kClass, dp) = 21.0f;
+  }
+  g_solverAnswer = 0.4f;
+  const double air[] = {0.0, 243.12, 0.0};
+  for (Integer dp = 1; dp <= 2; ++dp) {
+    SCOPED_TRACE(dp);
+    const double settles = (100.0 * 10.0 + air[dp] * 16.0 + 500.0) / (100.0 + air[dp]);
+    g_call = {};
+    EXPECT_FLOAT_EQ(Fraction(dp), 0.4f);
+    EXPECT_EQ(g_call.count, 1);
+    EXPECT_EQ(g_call.dp, dp);
+    EXPECT_NEAR(g_call.free, settles, 1e-4);
+  }
+}
+
 TEST_F(SupplyAirFlowFractionTest, ForcedNightCoolingSolvesForTheLowestTemperatureWhenTheHygieneFlowIsSmaller) {
   RunTables& rt = runTables();
   BvInput& bv = Bv();
@@ -230,6 +262,7 @@ TEST_F(SupplyAirFlowFractionTest, ForcedNightCoolingSolvesForTheLowestTemperatur
     EXPECT_EQ(g_call.dp, 2);
     EXPECT_EQ(g_call.temp, 17.0f);
     EXPECT_EQ(g_call.flag, k.flag);
+    EXPECT_TRUE(std::isnan(g_call.free));  // the solver asks it itself
     EXPECT_EQ(Rule(), 7);  // decided before any rule
   }
   // The day ran at no more than the hygiene flow: the ordinary rules decide.
