@@ -322,7 +322,8 @@ void RunActivCool(CoolDiagnostics& diag) {
     if (!lossAtEnd)
       SetClassLossFactors(run.Lv_ClassIndoorTemp.at(u, 1, c), run.Lv_ClassIndoorTemp.at(u, 2, c),
                           static_cast<Integer>(c));
-    if (ForcedNightCoolActive(static_cast<Single>(c / 2.0), 0)) {
+    // With the switch off the answer is no, and nothing is latched.
+    if (forcedNightCool != 0.0f && ForcedNightCoolActive(static_cast<Single>(c / 2.0), 0)) {
       NightCoolSupplyAir(run, bv, u, c, nightSupply);
       run.Lv_SupplyAirTemp.at(u, 2, c) = nightSupply;
       ClassFlowLimitStore ownLimits;

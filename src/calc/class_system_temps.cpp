@@ -11,10 +11,13 @@
 #include "common/numeric_helpers.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "model/envelope/external_building_part.h"
 #include "model/hvac/cav_step_records.h"
 #include "model/hvac/exp_temp_course.h"
+#include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/loads/hot_water_class.h"
 #include "model/run/balance_tables.h"
 #include "model/run/calculation_abandoned.h"
 #include "model/run/class_curves.h"
@@ -51,9 +54,14 @@ struct SystemTempsDiag {
   }
 };
 
-IndoorBalanceInputs WithKeptTerms(IndoorBalanceInputs in, BalanceTermsKept& kept) {
-  in.kept = &kept;
-  return in;
+// The balance inputs of the current context, with the class's kept terms; the hot water and the
+// controlled area fetched once a class.
+IndoorBalanceInputs SystemTempsBalanceInputs(const RunTables& rt, const BvInput& bv, ClassFlowLimitStore& limits) {
+  if (limits.hotWater == nullptr) {
+    limits.hotWater = &hotWater();
+    limits.side = &ControlledArea();
+  }
+  return {rt, bv, rt.USERDAY_I, *limits.hotWater, *limits.side, balanceTables(), &limits.balances};
 }
 
 class SystemTempsClass final : public ClassFlowLimits {
@@ -67,8 +75,9 @@ class SystemTempsClass final : public ClassFlowLimits {
         u_(runTables().USERDAY_I),
         rt_(runTables()),
         bv_(Bv()),
+        lv_(Lv()),
         diag_(diag),
-        balance_(WithKeptTerms(IndoorBalanceInputs::OfCurrent(), limits.balances)) {
+        balance_(SystemTempsBalanceInputs(rt_, bv_, limits)) {
     v_.S = S;
   }
 
@@ -77,12 +86,13 @@ class SystemTempsClass final : public ClassFlowLimits {
     tOut_ = tOut;
     // Asked once for the class: the class's steps ask at its own outdoor temperature, which
     // gives the same answer once asked.
-    nightCool_ = ForcedNightCoolActive(tOut, 0);
+    // With the switch off the answer is no, and nothing is latched.
+    nightCool_ = Bl().Bl_ForcedNightCool.at(u_) != 0.0f && ForcedNightCoolActive(tOut, 0);
     const bool nightCool = nightCool_;
     v_.M[1] = rt_.Lv_InDoorTemp_Min.at(u_, c_, 1);
     v_.M[2] = nightCool && bv_.AktivNattKyla.IndoorTempMinSet == 0 ? bv_.AktivNattKyla.IndoorTempMin
                                                                    : rt_.Lv_InDoorTemp_Min.at(u_, c_, 2);
-    LvInput& lv = Lv();
+    LvInput& lv = lv_;
     if (lv.Lv_MaxStoreEffekt < kSysTempsLightestStorage && bv_.Bv_HeavySelect < 3) {
       lv.Lv_MaxStoreEffekt = static_cast<Single>(kSysTempsLightestStorage);
     }
@@ -254,20 +264,29 @@ class SystemTempsClass final : public ClassFlowLimits {
   void Rates() {
     const double area = bv_.Bv_Totalyta;
     const double storageArea = rt_.Bv_StorageArea;
-    const double storage = Lv().Lv_MaxStoreEffekt * 0.1 / 3600.0;
+    const double storage = lv_.Lv_MaxStoreEffekt * 0.1 / 3600.0;
     for (int p = 1; p <= 2; ++p) {
       const Integer dp = v_.dayPart[p];
       const double loss = balanceTables().Lv_ClassLossFactor.at(dp - 1, c_);
       // With the CAV's fans off at night the night keeps its hygiene flow alone, and the day gives
       // back only what that night stored.
       const bool fansOff = bv_.Bv_Systemval.at(u_) == 1 && bv_.Bv_NightFan.at(u_) == 0;
-      v_.r[p] = StorageCourseRate(Lowest(dp), area, storageArea, loss, storage, fansOff);
-      v_.R[p] = StorageCourseRate(Highest(dp), area, storageArea, loss, storage, fansOff);
+      ClassFlowLimitStore::Rates& kept = limits_.rates[dp];
+      if (fansOff || !kept.known || kept.area != area || kept.storageArea != storageArea || kept.storage != storage) {
+        kept.lowest = StorageCourseRate(Lowest(dp), area, storageArea, loss, storage, fansOff);
+        kept.highest = StorageCourseRate(Highest(dp), area, storageArea, loss, storage, fansOff);
+        kept.known = !fansOff;
+        kept.area = area;
+        kept.storageArea = storageArea;
+        kept.storage = storage;
+      }
+      v_.r[p] = kept.lowest;
+      v_.R[p] = kept.highest;
     }
   }
 
   void ByStorage() {
-    const double storage = Lv().Lv_MaxStoreEffekt;
+    const double storage = lv_.Lv_MaxStoreEffekt;
     if (storage > kSysTempsMeanStorage) {
       Trace(181, 1);
       MeanOfDay();
@@ -399,7 +418,7 @@ class SystemTempsClass final : public ClassFlowLimits {
     } else {
       return;
     }
-    const double w = Lv().Lv_extrem(u_, 1, band) / 100.0;
+    const double w = lv_.Lv_extrem(u_, 1, band) / 100.0;
     diag_.hasShare = true;
     diag_.share = w;
     Cell(1) = CSng(w * rt_.Kv_DayPartTemp.at(1, c_) + (1.0 - w) * Cell(1));
@@ -412,6 +431,7 @@ class SystemTempsClass final : public ClassFlowLimits {
   Integer u_;
   RunTables& rt_;
   BvInput& bv_;
+  LvInput& lv_;
   SystemTempsDiag& diag_;
   // What the free and the ventilated balances of the class read, fetched once for all four.
   const IndoorBalanceInputs balance_;

@@ -38,6 +38,17 @@ struct ClassFlowLimitStore {
   // The class's balance terms besides its gains likewise: between the repeats only the gains
   // change.
   BalanceTermsKept balances;
+  // The hot water and the controlled area the balances read, the same objects for every repeat.
+  const HotWater_Class* hotWater = nullptr;
+  const ExternalBuildingPart* side = nullptr;
+  // The rates of the room's course at the lowest and highest flow by day part, where they do not
+  // take the loss factors (which change from repeat to repeat): for the floor area, storing area
+  // and storage they were formed with.
+  struct Rates {
+    bool known = false;
+    double area = 0.0, storageArea = 0.0, storage = 0.0;
+    double lowest = 0.0, highest = 0.0;
+  } rates[3];
 };
 
 // As above, with the limits taken from and added to `limits` (emptied first when it holds another

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "calc/balance_steps.h"
 #include "calc/fan_characteristic.h"
@@ -93,9 +94,25 @@ void BookAirHandlingPower(const BalanceWork& w, RunTables& rt, Single roomIn, Si
 // The motor term of the fan of fan-data row `row` at the fans' rise F (K), formed from both of
 // its percentages (column 4 = 0) or from the second alone; a form of exactly 1 also splits the
 // motor's own heat off into motorHeat.
-Single MotorTerm(const BvInput& bv, Integer u, int row, double F, Single& motorHeat) {
-  const Single form = bv.Bv_Details(u, row, 4);
-  const double first = bv.Bv_Details(u, row, 1), second = bv.Bv_Details(u, row, 2);
+// The unit's details of one user day (rows 1..6, columns 0..6), found once for all the rows and
+// columns a path reads.
+class UnitDetails {
+ public:
+  UnitDetails(const BvInput& bv, Integer u)
+      : first_(&bv.Bv_Details(u, 1, 1)),
+        rowStep_(&bv.Bv_Details(u, 2, 1) - first_),
+        columnStep_(&bv.Bv_Details(u, 1, 2) - first_) {}
+  Single operator()(int row, int column) const { return first_[(row - 1) * rowStep_ + (column - 1) * columnStep_]; }
+
+ private:
+  const Single* first_;
+  std::ptrdiff_t rowStep_;
+  std::ptrdiff_t columnStep_;
+};
+
+Single MotorTerm(const UnitDetails& details, int row, double F, Single& motorHeat) {
+  const Single form = details(row, 4);
+  const double first = details(row, 1), second = details(row, 2);
   if (form == 0.0f) return CSng((1.0 - second * first / 10000.0) * F / 2.0);
   if (form == 1.0f) motorHeat = CSng(motorHeat + (1.0 - first / 100.0) * F / 2.0);
   return CSng((1.0 - second / 100.0) * F / 2.0);
@@ -121,7 +138,8 @@ void UnitAirPath(BalanceWork& w, const BvInput& bv, RunTables& rt, Single flow) 
   BookAirHandlingPower(w, rt, roomIn, flow);
   CheckFlowShare(d, c);
 
-  auto X = [&](int row, int column) { return static_cast<double>(bv.Bv_Details(u, row, column)); };
+  const UnitDetails details(bv, u);
+  auto X = [&](int row, int column) { return static_cast<double>(details(row, column)); };
   const Single weight = CSng((X(4, 2) * X(4, 1) + X(3, 2) * X(3, 1)) / 20000.0);
   const Single rise =
       CSng(AirRise(rt.Kv_AirUnitState.FanPower.at(d), flow) * weight * bv.Bv_Fantal.at(u));
@@ -137,7 +155,7 @@ void UnitAirPath(BalanceWork& w, const BvInput& bv, RunTables& rt, Single flow) 
   sup1 = CSng(X(1, 1) * F / 100.0);
   sup2 = CSng(X(1, 2) * F / 100.0);
   sup3 = CSng(X(1, 3) * F / 100.0);
-  const Single supplyMotor = MotorTerm(bv, u, kSupplyFanRow, F, motorHeat);
+  const Single supplyMotor = MotorTerm(details, kSupplyFanRow, F, motorHeat);
   if (X(3, 3) != 0.0)
     sup3 = CSng(sup3 + static_cast<double>(supplyMotor));
   else
@@ -157,7 +175,7 @@ void UnitAirPath(BalanceWork& w, const BvInput& bv, RunTables& rt, Single flow) 
   ret1 = CSng(X(2, 1) * F / 100.0);
   ret2 = CSng(X(2, 2) * F / 100.0);
   ret3 = CSng(X(2, 3) * F / 100.0);
-  const Single exhaustMotor = MotorTerm(bv, u, kExhaustFanRow, F, motorHeat);
+  const Single exhaustMotor = MotorTerm(details, kExhaustFanRow, F, motorHeat);
   // Mind the order: the exhaust motor goes first when its column 3 is set, the supply motor last.
   if (X(4, 3) != 0.0)
     ret1 = CSng(ret1 + static_cast<double>(exhaustMotor));

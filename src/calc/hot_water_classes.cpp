@@ -20,6 +20,9 @@ constexpr double kWholeDayKiloHours = 8.76;
 constexpr double kDayKiloHours = 3.65;
 constexpr double kNightKiloHours = 5.11;
 
+// The parts 0..2 and months 0..12 of one class.
+constexpr int kHotWaterClassCells = 3 * 13;
+
 struct PartPowers {
   double p[3] = {0.0, 0.0, 0.0};
 };
@@ -135,6 +138,24 @@ void CalcHotWaterClassPowers() {
   // No monthly data: the year's figures stand for every month.
   for (int c = kClassMin; c <= kClassMax; ++c) {
     const PartPowers p = ClassPowers(use, [&](int k) { return rt.Kv_FikPartOfYear.at(k, c) > 0; });
+    // A class's parts and months lie side by side, the part fastest: filled in one sweep.
+    Single* const powers = &power(0, 0, c);
+    Single* const heats = &heat(0, 0, c);
+    if (&power(2, 12, c) - powers == kHotWaterClassCells - 1 && &heat(2, 12, c) - heats == kHotWaterClassCells - 1) {
+      Single pk[3];
+      Single hk[3];
+      for (int k = 0; k <= 2; ++k) {
+        pk[k] = static_cast<Single>(p.p[k]);
+        hk[k] = static_cast<Single>(kept * pk[k]);
+      }
+      for (int i = 0; i < kHotWaterClassCells; i += 3) {
+        for (int k = 0; k <= 2; ++k) {
+          powers[i + k] = pk[k];
+          heats[i + k] = hk[k];
+        }
+      }
+      continue;
+    }
     for (int k = 0; k <= 2; ++k) {
       const Single pk = static_cast<Single>(p.p[k]);
       const Single hk = static_cast<Single>(kept * pk);

@@ -259,6 +259,50 @@ TEST_F(ClassSystemTemps, RepeatedClassesAllocateNothing) {
   EXPECT_EQ(allocations.Count(), 0u);
 }
 
+// A class repeated with the limits kept over its repeats reaches what it reaches calculated
+// afresh when the storage, the storing area or (the CAV with its fans off at night) the loss
+// factors change between the repeats: the rates of its course follow them.
+TEST_F(ClassSystemTemps, ARepeatTakesTheRatesOfWhatChangedSinceTheLastRepeat) {
+  struct Case {
+    const char* name;
+    Integer system, nightFan;
+    void (*change)();
+  };
+  const Case cases[] = {
+      {"storage", 2, 1, [] { Lv().Lv_MaxStoreEffekt = 2.0e6f; }},
+      {"storing area", 2, 1, [] { runTables().Bv_StorageArea = 40.0f; }},
+      {"loss factors, fans off", 1, 0,
+       [] {
+         balanceTables().Lv_ClassLossFactor.at(0, kSysClass) = 0.5f;
+         balanceTables().Lv_ClassLossFactor.at(1, kSysClass) = 0.25f;
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    SetUp();
+    System(k.system);
+    RunTables& rt = runTables();
+    rt.Lv_SupplyAirTemp.at(1, 1, kSysClass) = rt.Lv_SupplyAirTemp.at(1, 2, kSysClass) = 20.0f;
+    Bv().Bv_SupplyAirFlow_Dim.at(1) = 1.0f;
+    Bv().Bv_NightFan.at(1) = k.nightFan;
+    Bv().Bv_HygienFlow.at(1, 1) = Bv().Bv_HygienFlow.at(1, 2) = 0.2f;
+    balanceTables().Lv_ClassLossFactor.at(0, kSysClass) = balanceTables().Lv_ClassLossFactor.at(1, kSysClass) = 2.0f;
+    Store(3, 3.0e5f);
+    Gains(32.0f, 34.0f);
+    ClassFlowLimitStore kept;
+    CalcClassSystemTemps(kSysSetPoint, kSysClass, 12.0f, kept);
+    const Single before = Slot(2);
+    k.change();
+    CalcClassSystemTemps(kSysSetPoint, kSysClass, 12.0f, kept);
+    Single repeated[5];
+    for (int slot = -2; slot <= 2; ++slot) repeated[slot + 2] = Slot(slot);
+    CalcClassSystemTemps(kSysSetPoint, kSysClass, 12.0f);
+    for (int slot = -2; slot <= 2; ++slot) EXPECT_EQ(repeated[slot + 2], Slot(slot)) << slot;
+    EXPECT_NE(Slot(2), before);  // the change moves the night
+    TearDown();
+  }
+}
+
 TEST_F(ClassSystemTemps, DayAndNightWithinFiveThousandthsComeOutEqual) {
   struct Case {
     Single gNight;

@@ -204,6 +204,39 @@ const FanHeatCase kFanHeatCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, FanHeatCases, ::testing::ValuesIn(kFanHeatCases),
                          [](const ::testing::TestParamInfo<FanHeatCase>& i) { return std::string(i.param.name); });
 
+// The second user day reads its own fan details, not the first's: with the first day's figures
+// moved to it (and other ones left in the first) it places the heat as MotorsBothPercentages.
+TEST_F(FanAirPathTest, TheSecondUserDayPlacesItsFanHeatByItsOwnDetails) {
+  BvInput& bv = Bv();
+  for (int r = 1; r <= 4; ++r)
+    for (int k = 0; k <= 6; ++k) {
+      bv.Bv_Details(2, r, k) = bv.Bv_Details(1, r, k);
+      bv.Bv_Details(1, r, k) = 7.0f + static_cast<float>(r + k);
+    }
+  bv.Bv_Systemval.at(2) = 1;
+  bv.Bv_Fantal.at(2) = 6.078f;
+  bv.Bv_InAirProtected.at(2) = -99.0f;
+  bv.Bv_SupplyAirTemp_low.at(2) = 16.0f;
+  bv.Bv_SupplyAirTemp_high.at(2) = 20.0f;
+  RunTables& rt = runTables();
+  rt.USERDAY_I = 2;
+  w.U = 2;
+  rt.Kv_IntakeTemp(2, 1, kPathClass) = kPathIntake;
+  rt.Kv_UserDayHours.at(1, kPathClass) = 100.0f;
+  rt.Lv_SupplyAirTemp.at(2, 1, kPathClass) = kPathRoomIn;
+  rt.Lv_ClassIndoorTemp.at(2, 1, kPathClass) = kPathRoomOut;
+  balanceTables().Lv_SupplyAirFlow.at(2, 1, kPathClass) = 1.0f;
+  FanPowerAndAirPaths(w);
+  constexpr float eps = 1e-5f;
+  EXPECT_NEAR(w.FanTempRise.at(1), 2.0f, eps);
+  EXPECT_NEAR(w.SupFanRise1.at(1), 1.6f, eps);
+  EXPECT_NEAR(w.SupFanRise2.at(1), 0.5f, eps);
+  EXPECT_NEAR(w.SupFanRise3.at(1), 0.8f, eps);
+  EXPECT_NEAR(w.RetFanRise1.at(1), 0.2f, eps);
+  EXPECT_NEAR(w.RetFanRise2.at(1), 0.4f, eps);
+  EXPECT_NEAR(w.RetFanRise3.at(1), 1.5f, eps);
+}
+
 // The rooms' share of the fans' heat (the motors in the air stream, counted as a room gain) is
 // not discharged as well: 5 x (1 - 0.04) - 4.7 = 0.1 K is left for the last exhaust place.
 TEST_F(FanAirPathTest, TheRoomsShareOfTheFanHeatIsNotDischargedAsWell) {

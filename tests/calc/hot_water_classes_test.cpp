@@ -139,6 +139,31 @@ TEST_F(HotWaterClasses, WithoutMonthStatisticsNoMeansAreTakenAndEveryMonthHasThe
   }
 }
 
+// Each part keeps its own figure in every month 0..12 of every class: by day 3650 kWh/m2 over
+// 3.65 thousand hours = 1000 W/m2, by night 2555 / 5.11 = 500, the whole day (14 x 500 + 10 x
+// 1000) / 24 = 708.333; 40 % of each stays in the building. A class without a share has none.
+TEST_F(HotWaterClasses, WithoutMonthStatisticsEveryPartAndMonthOfAClassHoldsItsOwnFigure) {
+  climateTables().Kv_HasTempStatistics = 0;
+  QVV().SetEne(2, 2555.0f);
+  RunTables& rt = runTables();
+  for (int m = 0; m <= 12; ++m)
+    for (int k = 0; k <= 2; ++k) {
+      rt.Lv_HotWaterPower(k, m, -1) = rt.Lv_HotWaterHeat(k, m, -1) = 7.0f;
+      rt.Lv_HotWaterPower(k, m, 1) = rt.Lv_HotWaterHeat(k, m, 1) = 7.0f;
+    }
+  CalcHotWaterClassPowers();
+  const double power[3] = {(14.0 * 500.0 + 10.0 * 1000.0) / 24.0, 1000.0, 500.0};
+  for (int c : {0, 1, kClassMax})
+    for (int m = 0; m <= 12; ++m)
+      for (int k = 0; k <= 2; ++k) {
+        SCOPED_TRACE(testing::Message() << "class " << c << " month " << m << " part " << k);
+        EXPECT_NEAR(rt.Lv_HotWaterPower(k, m, c), power[k], 0.001);
+        EXPECT_NEAR(rt.Lv_HotWaterHeat(k, m, c), 0.4 * power[k], 0.001);
+        EXPECT_EQ(rt.Lv_HotWaterPower(k, m, -1), 0.0f);
+        EXPECT_EQ(rt.Lv_HotWaterHeat(k, m, -1), 0.0f);
+      }
+}
+
 TEST_F(HotWaterClasses, AWholeDayFigureGivesEveryPartTheSamePower) {
   QVV().SeasongDistrub = 0;
   for (int statistics : {1, 0}) {

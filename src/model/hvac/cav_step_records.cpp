@@ -34,7 +34,9 @@ QN7_HOT inline void StoreStep(double state, Integer c, Integer part, double offs
   }
   if (!fits) [[unlikely]]
     Raise(Err::Overflow);
-  const Integer code = state > 0.0 ? CInt(state) : Integer{-1};
+  // The codes are whole numbers, which CInt gives back as they are.
+  const bool whole = state > 0.0 && state < 32767.0 && state == static_cast<double>(static_cast<int>(state));
+  const Integer code = whole ? static_cast<Integer>(state) : state > 0.0 ? CInt(state) : Integer{-1};
   const Single start = CSng(part == 1 ? offset : offset + 10.0);
   const Single length = CSng(duration);
 

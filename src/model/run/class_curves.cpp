@@ -1,5 +1,6 @@
 #include "model/run/class_curves.h"
 
+#include <bit>
 #include <cmath>
 
 #include "common/value_functions.h"
@@ -55,10 +56,10 @@ void ClassCurveRow::Write() {
   if (columns_ == 0) return;
   RunTables& rt = runTables();
   const Language& texts = texts_ != nullptr ? *texts_ : popt().Language();
-  const std::uint64_t columns = columns_;
+  std::uint64_t columns = columns_;
   columns_ = 0;
-  for (int column = 1; column <= kColumns; ++column) {
-    if ((columns >> column & 1U) == 0) continue;
+  for (; columns != 0; columns &= columns - 1) {
+    const int column = std::countr_zero(columns);
     rt.ClassCurveTable.at(cls_, column) = value_[column];
     SetCurveCaption(rt, texts, column, text_[column]);
   }

@@ -190,6 +190,27 @@ TEST_F(ExpTempCourseStepRecords, StoresTheCourseUnderTheStepAndClass) {
   EXPECT_EQ(r.state, -1);
 }
 
+// The state is rounded as CInt rounds, half to even; beyond an Integer it is error 6 and the
+// record stays as it was.
+TEST_F(ExpTempCourseStepRecords, TheStateIsRoundedHalfToEven) {
+  const struct {
+    double state;
+    Integer code;
+  } cases[] = {{17.0, 17}, {2.5, 2}, {3.5, 4}, {0.25, 0}, {32767.0, 32767}, {1.0, 1}, {0.0, -1}, {-3.0, -1}};
+  const CavStepRecord& r = runTables().Lv_CavStepRecord.at(2, 4);
+  for (const auto& k : cases) {
+    StoreCavStepResult(k.state, 4, 1, 0, 1, 2, ExpCourse{});
+    EXPECT_EQ(r.state, k.code) << k.state;
+  }
+  try {
+    StoreCavStepResult(40000.0, 4, 1, 0, 1, 2, ExpCourse{});
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 6);
+  }
+  EXPECT_EQ(r.state, -1);
+}
+
 TEST_F(ExpTempCourseStepRecords, AStepOrClassOutsideItsRangeWritesNothing) {
   for (auto [step, c] : {std::pair{9, 0}, std::pair{0, 0}, std::pair{1, 101}}) {
     try {
