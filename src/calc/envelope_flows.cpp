@@ -1,7 +1,5 @@
 #include "calc/envelope_flows.h"
 
-#include <initializer_list>
-
 #include "common/numeric_helpers.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
@@ -26,9 +24,11 @@ class DayPartFlows {
  public:
   DayPartFlows(EnvelopeComponentFlows& table, int d) : p_(&table(kLoss, d, 0)) {}
   Single& operator()(int j, int k) { return p_[(j - 1) + kStride * k]; }
-  Single Sum(int j, std::initializer_list<int> ks) {
+  // Added in the order given, in 64 bits.
+  template <class... K>
+  Single Sum(int j, K... ks) {
     double s = 0.0;
-    for (const int k : ks) s += (*this)(j, k);
+    ((s += (*this)(j, ks)), ...);
     return CSng(s);
   }
 
@@ -88,7 +88,7 @@ void EnvelopeFlowsPerComponent(EnvelopeComponentFlows& ComponentFlows, LeakageFl
       f(kGain, 7 + i) = 0.0f;
       f(kLoss, 12 + i) = PerFloor(static_cast<double>(bv.Bv_PortUVal[i]) * bv.Bv_PortArea[i] * dA, S);
       f(kGain, 12 + i) = 0.0f;
-      for (int j = kLoss; j <= kGain; ++j) f(j, 17 + i) = f.Sum(j, {2 + i, 7 + i, 12 + i});
+      for (int j = kLoss; j <= kGain; ++j) f(j, 17 + i) = f.Sum(j, 2 + i, 7 + i, 12 + i);
     }
     f(kLoss, 23) = PerFloor(static_cast<double>(bv.Bv_Roof[6]) * bv.Bv_Roof[3] * dA, S);
     f(kGain, 23) = 0.0f;
@@ -100,19 +100,19 @@ void EnvelopeFlowsPerComponent(EnvelopeComponentFlows& ComponentFlows, LeakageFl
       f(kGain, 7 + i) = PerFloor(-static_cast<double>(bv.Bv_Window(i, 0)) * bv.Bv_Window(i, 2) * dA, S);
       f(kLoss, 12 + i) = 0.0f;
       f(kGain, 12 + i) = PerFloor(-static_cast<double>(bv.Bv_PortArea[i]) * bv.Bv_PortUVal[i] * dA, S);
-      for (int j = kLoss; j <= kGain; ++j) f(j, 17 + i) = f.Sum(j, {2 + i, 7 + i, 12 + i});
+      for (int j = kLoss; j <= kGain; ++j) f(j, 17 + i) = f.Sum(j, 2 + i, 7 + i, 12 + i);
     }
     f(kLoss, 23) = 0.0f;
     f(kGain, 23) = PerFloor(-static_cast<double>(bv.Bv_Roof[3]) * bv.Bv_Roof[6] * dA, S);
   }
 
   for (int j = kLoss; j <= kGain; ++j) {
-    f(j, 6) = f.Sum(j, {2, 3, 4, 5});
-    f(j, 11) = f.Sum(j, {7, 8, 9, 10});
-    f(j, 16) = f.Sum(j, {12, 13, 14, 15});
-    f(j, 21) = f.Sum(j, {17, 18, 19, 20});
-    f(j, 24) = f.Sum(j, {22, 23});
-    f(j, 0) = f.Sum(j, {24, 21, 1});
+    f(j, 6) = f.Sum(j, 2, 3, 4, 5);
+    f(j, 11) = f.Sum(j, 7, 8, 9, 10);
+    f(j, 16) = f.Sum(j, 12, 13, 14, 15);
+    f(j, 21) = f.Sum(j, 17, 18, 19, 20);
+    f(j, 24) = f.Sum(j, 22, 23);
+    f(j, 0) = f.Sum(j, 24, 21, 1);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "calc/solar_gains.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/app_state.h"
@@ -56,40 +57,90 @@ struct DirectionCurves {
   Single diffuse = 0.0f;
 };
 
-// The surface's gain, with its radiation filed under class c.
-Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c, DirectionCurves* curves = nullptr) {
+// What a surface's gain takes from the inputs whatever the temperature: read once for all the
+// classes of a run's solar step.
+struct SolarSurfaceSetup {
+  bool protectedSurface = false;
+  Single t0 = 0.0f, t1 = 0.0f, dir0 = 1.0f, dir1 = 1.0f, diff0 = 1.0f, diff1 = 1.0f;
+  // The day-part shares' winter and summer values of the direct (0) and diffuse (1) radiation.
+  Single shareWinter[2] = {}, shareSummer[2] = {};
+  bool horizon = false;
+  Single horizonWinter[2] = {}, horizonSummer[2] = {};
+  Single reflection = 0.0f;
+  bool sveby = false;
+  Single radDirect = 1.0f, radDiffuse = 1.0f;
+  Single roof3 = 0.0f, roof4 = 0.0f, roof5 = 0.0f;
+  Single aperture = 0.0f;
+};
+
+SolarSurfaceSetup SolarSurfaceOf(Integer direction) {
   // The rows of a direction beyond 4 are the sums: refuse it before anything is written.
   CheckSubscript(direction, 0, 4);
   const BvInput& bv = Bv();
-  RunTables& run = runTables();
-
+  SolarSurfaceSetup s;
   // Solar protection: the surface's own row of the protection tables (0 the roof, 1..4 the
   // facades), as the protection dialogs write them.
+  s.protectedSurface = direction == 0 ? bv.Bv_Roof.at(7) != 0.0f : Bl().Bl_Avskuggning.at(direction - 1) != 0;
+  if (s.protectedSurface) {
+    s.t0 = bv.Bv_ShadeOnTemp.at(direction, 0);
+    s.t1 = bv.Bv_ShadeOnTemp.at(direction, 1);
+    s.dir0 = bv.Bv_ShadeFaktorDir.at(direction, 0), s.dir1 = bv.Bv_ShadeFaktorDir.at(direction, 1);
+    s.diff0 = bv.Bv_ShadeFaktorDiff.at(direction, 0), s.diff1 = bv.Bv_ShadeFaktorDiff.at(direction, 1);
+  }
+  const SolarDayFractionTable& n = Pv().Pv_SolLastFlyttningFacN;
+  for (int kind = 1; kind <= 2; ++kind) {
+    s.shareWinter[kind - 1] = n.at(kind, direction, 2);
+    s.shareSummer[kind - 1] = n.at(kind, direction, 1);
+  }
+  const ShadingFactor& horizon = BuildingHorizonToRead();
+  s.horizon = horizon.EditData == 1;
+  if (s.horizon)
+    for (int kind = 1; kind <= 2; ++kind) {
+      s.horizonWinter[kind - 1] = horizon.ShadingFactors(kind, direction, 2);
+      s.horizonSummer[kind - 1] = horizon.ShadingFactors(kind, direction, 1);
+    }
+  s.reflection = projectInput().Kv_MarkReflektion;
+  s.sveby = projectInput().SVEBY16 > 0;
+  if (s.sveby) {
+    const SVEBY16_DataClass& sites = MyClimate().D();
+    s.radDirect = sites.RadCorrection(1);
+    s.radDiffuse = sites.RadCorrection(2);
+  }
+  if (direction == 0) {
+    s.roof3 = bv.Bv_Roof.at(3);
+    s.roof4 = bv.Bv_Roof.at(4);
+    s.roof5 = bv.Bv_Roof.at(5);
+  } else {
+    const auto& weight = runTables().Kv_FacadeDirWeight;
+    for (int f = 1; f <= 4; ++f)
+      s.aperture += weight.at(direction, f) * bv.Bv_Window.at(f - 1, 1) * bv.Bv_Window.at(f - 1, 0) *
+                    bv.Bv_Window.at(f - 1, 3) / 100.0f;
+  }
+  return s;
+}
+
+// The surface's gain at temperature T, with its radiation filed under class c.
+Single SurfaceGain(const SolarSurfaceSetup& s, RunTables& run, Integer dayPart, Integer direction, Single T, int c,
+                   DirectionCurves& g) {
   Single sd = 1.0f;
   Single sf = 1.0f;
-  const bool protectedSurface = direction == 0 ? bv.Bv_Roof.at(7) != 0.0f : Bl().Bl_Avskuggning.at(direction - 1) != 0;
-  if (protectedSurface) {
-    const Single t0 = bv.Bv_ShadeOnTemp.at(direction, 0);
-    const Single t1 = bv.Bv_ShadeOnTemp.at(direction, 1);
-    const Single dir0 = bv.Bv_ShadeFaktorDir.at(direction, 0), dir1 = bv.Bv_ShadeFaktorDir.at(direction, 1);
-    const Single diff0 = bv.Bv_ShadeFaktorDiff.at(direction, 0), diff1 = bv.Bv_ShadeFaktorDiff.at(direction, 1);
-    sd = dir0;
-    sf = diff0;
-    if (t0 + 0.01f < t1 && t0 < T && T <= t1) {
-      const Single r = (T - t0) / (t1 - t0);
-      sf = diff0 + (diff1 - diff0) * r;
-      sd = dir0 + (dir1 - dir0) * r;
+  if (s.protectedSurface) {
+    sd = s.dir0;
+    sf = s.diff0;
+    if (s.t0 + 0.01f < s.t1 && s.t0 < T && T <= s.t1) {
+      const Single r = (T - s.t0) / (s.t1 - s.t0);
+      sf = s.diff0 + (s.diff1 - s.diff0) * r;
+      sd = s.dir0 + (s.dir1 - s.dir0) * r;
     }
-    if (T > t1) {
-      sd = dir1;
-      sf = diff1;
+    if (T > s.t1) {
+      sd = s.dir1;
+      sf = s.diff1;
     }
   }
 
   // Day-part shares: the winter value in cold weather, the summer value in warm.
-  const SolarDayFractionTable& n = Pv().Pv_SolLastFlyttningFacN;
-  Single F0 = InterpolateBetweenLimits(T, n.at(1, direction, 2), n.at(1, direction, 1));
-  Single F1 = InterpolateBetweenLimits(T, n.at(2, direction, 2), n.at(2, direction, 1));
+  Single F0 = InterpolateBetweenLimits(T, s.shareWinter[0], s.shareSummer[0]);
+  Single F1 = InterpolateBetweenLimits(T, s.shareWinter[1], s.shareSummer[1]);
   if (dayPart != 1) {
     F0 = 1.0f - F0;
     F1 = 1.0f - F1;
@@ -97,14 +148,11 @@ Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c, Directio
 
   Single hd = 1.0f;
   Single hf = 1.0f;
-  const ShadingFactor& horizon = BuildingHorizonToRead();
-  if (horizon.EditData == 1) {
-    hd = InterpolateBetweenLimits(T, horizon.ShadingFactors(1, direction, 2), horizon.ShadingFactors(1, direction, 1));
-    hf = InterpolateBetweenLimits(T, horizon.ShadingFactors(2, direction, 2), horizon.ShadingFactors(2, direction, 1));
+  if (s.horizon) {
+    hd = InterpolateBetweenLimits(T, s.horizonWinter[0], s.horizonSummer[0]);
+    hf = InterpolateBetweenLimits(T, s.horizonWinter[1], s.horizonSummer[1]);
   }
 
-  DirectionCurves own;
-  DirectionCurves& g = curves != nullptr ? *curves : own;
   if (!g.known) {
     g.direct = GetSolarFactorForDirection(direction, 1, T);
     g.diffuse = GetSolarFactorForDirection(direction, 2, T);
@@ -112,14 +160,13 @@ Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c, Directio
   }
   const Single g1 = g.direct;
   const Single g2 = g.diffuse;
-  const Single ground = (g2 + g1) * projectInput().Kv_MarkReflektion;
+  const Single ground = (g2 + g1) * s.reflection;
   Single D = (g2 * sf + ground) * hf;
   Single B = g1 * sd * hd;
 
-  if (projectInput().SVEBY16 > 0) {
-    const SVEBY16_DataClass& sites = MyClimate().D();
-    B *= sites.RadCorrection(1);
-    D *= sites.RadCorrection(2);
+  if (s.sveby) {
+    B *= s.radDirect;
+    D *= s.radDiffuse;
   }
 
   const int offset = kRowsPerDayPart * (dayPart - 1);
@@ -127,13 +174,8 @@ Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c, Directio
   run.Kv_SolarClass.at(offset + kDiffuseRow + direction, c) = D;
 
   const Single h = F0 * B + F1 * D;
-  if (direction == 0) return h * bv.Bv_Roof.at(3) * bv.Bv_Roof.at(4) * bv.Bv_Roof.at(5) / 100.0f;
-  const auto& weight = run.Kv_FacadeDirWeight;
-  Single aperture = 0.0f;
-  for (int f = 1; f <= 4; ++f)
-    aperture += weight.at(direction, f) * bv.Bv_Window.at(f - 1, 1) * bv.Bv_Window.at(f - 1, 0) *
-                bv.Bv_Window.at(f - 1, 3) / 100.0f;
-  return h * aperture;
+  if (direction == 0) return h * s.roof3 * s.roof4 * s.roof5 / 100.0f;
+  return h * s.aperture;
 }
 
 // The error box of one surface. Abort gives up the calculation; the other answers explain
@@ -154,7 +196,8 @@ Single ReportSurfaceError(const RuntimeError& e, Integer dayPart, Single T) {
 
 Single GainOrReport(Integer dayPart, Integer direction, Single T, int c) {
   try {
-    return SurfaceGain(dayPart, direction, T, c);
+    DirectionCurves curves;
+    return SurfaceGain(SolarSurfaceOf(direction), runTables(), dayPart, direction, T, c, curves);
   } catch (const RuntimeError& e) {
     return ReportSurfaceError(e, dayPart, T);
   }
@@ -188,10 +231,11 @@ DayPartSpread SpreadOfClass(const EffectiveHoursTable& hours, int c, const doubl
   return s;
 }
 
-// Five stored values added in 64 bits.
+// Five stored values added in 64 bits; a class's rows lie together.
 Single SumOfRows(const FixedArray2<Single, 0, 35, kClassMin, kClassMax>& table, int first, int c) {
+  const Single* row = &table.at(first + 4, c) - 4;
   double sum = 0.0;
-  for (int r = first; r < first + 5; ++r) sum += table.at(r, c);
+  for (int r = 0; r < 5; ++r) sum += row[r];
   return static_cast<Single>(sum);
 }
 
@@ -260,6 +304,16 @@ void CalcSolarGains() {
     double yearFactor[2] = {1.0, 1.0};
     if (partHours[1] > 0.0 && partHours[2] > 0.0)
       for (int p = 1; p <= 2; ++p) yearFactor[p - 1] = (partHours[1] + partHours[2]) / partHours[p];
+    SolarSurfaceSetup surfaces[5];
+    std::optional<RuntimeError> surfaceError[5];
+    if (!shared)
+      for (Integer d = 0; d <= 4; ++d) {
+        try {
+          surfaces[d] = SolarSurfaceOf(d);
+        } catch (const RuntimeError& e) {
+          surfaceError[d] = e;
+        }
+      }
     for (int c = kClassMin; c <= kClassMax; ++c) {
       Single T = static_cast<Single>(c) / 2.0f;
       if (corrected) {
@@ -275,7 +329,8 @@ void CalcSolarGains() {
         for (int dayPart = 1; dayPart <= 2; ++dayPart)
           for (Integer d = 0; d <= 4; ++d) {
             try {
-              gain[dayPart - 1][d] = SurfaceGain(static_cast<Integer>(dayPart), d, T, c, &curves[d]);
+              if (surfaceError[d]) throw *surfaceError[d];
+              gain[dayPart - 1][d] = SurfaceGain(surfaces[d], run, static_cast<Integer>(dayPart), d, T, c, curves[d]);
             } catch (const RuntimeError& e) {
               clean = false;
               gain[dayPart - 1][d] = ReportSurfaceError(e, static_cast<Integer>(dayPart), T);

@@ -85,46 +85,64 @@ void ScaleYearTransmissionDirections() {
 
 void SumTransmissionGroups(ResultatClass& set) {
   using namespace transmission_parts;
+  // Every record of the three sub-parts, reached once: the steps below read and write each
+  // several times per period.
+  FysikalClass* t[3][ResultatClass::kTransmissionParts];
+  for (int c = 0; c < 3; ++c)
+    for (int part = 0; part < ResultatClass::kTransmissionParts; ++part) t[c][part] = &set.Transmission(c, part);
+  // Asked at the first group that needs it, as the split would.
+  int conducting = -1;
+  const auto facadesConduct = [&conducting] {
+    if (conducting < 0) conducting = EnvelopeHasConductingFacades() ? 1 : 0;
+    return conducting == 1;
+  };
   for (Integer p = 0; p < kPeriods; ++p) {
     for (Integer c = 1; c <= 2; ++c) {
+      FysikalClass* const* r = t[c];
       for (int gi = 0; gi < kElementGroups; ++gi) {
         const TransmissionGroup& g = kTransmissionGroups[gi];
-        const Single s = GroupSum(set, g, c, p);
-        const Single total = Part(set, c, g.total, p);
-        if (std::abs(s) > 0.001f)
-          ScaleTransmissionParts(set, total / s, c, p, g.parts[0], g.parts[1], g.parts[2], g.parts[3]);
-        else
-          SplitTransmissionTotal(set, total, c, p, "Facade", g.parts[0], g.parts[1], g.parts[2], g.parts[3]);
+        Single s = 0;
+        for (int i = 0; i < g.count; ++i) s += r[g.parts[i]]->Ene(p);
+        const Single total = r[g.total]->Ene(p);
+        if (std::abs(s) > 0.001f) {
+          const Single factor = total / s;
+          for (int i = 0; i < g.count; ++i) r[g.parts[i]]->SetEne(p, r[g.parts[i]]->Ene(p) * factor);
+        } else {
+          const Single each = !facadesConduct() ? 0.0f : total / 4;
+          for (int i = 0; i < g.count; ++i) r[g.parts[i]]->SetEne(p, each);
+        }
       }
 
       const TransmissionGroup& roof = kTransmissionGroups[kRoofGroup];
-      const Single roofTotal = Part(set, c, roof.total, p);
-      const Single s = GroupSum(set, roof, c, p);
+      FysikalClass& roof1 = *r[roof.parts[0]];
+      FysikalClass& roof2 = *r[roof.parts[1]];
+      const Single roofTotal = r[roof.total]->Ene(p);
+      Single s = 0;
+      s += roof1.Ene(p);
+      s += roof2.Ene(p);
       if (std::abs(s) > 0.001f) {
-        const Single first = Part(set, c, roof.parts[0], p);
-        const Single second = Part(set, c, roof.parts[1], p);
-        SetPart(set, c, roof.parts[0], p, roofTotal * first / s);
-        SetPart(set, c, roof.parts[1], p, roofTotal * second / s);
+        const Single first = roof1.Ene(p);
+        const Single second = roof2.Ene(p);
+        roof1.SetEne(p, roofTotal * first / s);
+        roof2.SetEne(p, roofTotal * second / s);
       } else {
-        SetPart(set, c, roof.parts[0], p, roofTotal / 2);
-        SetPart(set, c, roof.parts[1], p, roofTotal / 2);
+        roof1.SetEne(p, roofTotal / 2);
+        roof2.SetEne(p, roofTotal / 2);
       }
 
       Single all = 0;
       for (int d = 0; d < 4; ++d) {
-        const Single direction =
-            Part(set, c, kWalls + d, p) + Part(set, c, kWindows + d, p) + Part(set, c, kDoors + d, p);
-        SetPart(set, c, kDirectionSums + d, p, direction);
-        all += Part(set, c, kDirectionSums + d, p);
+        const Single direction = r[kWalls + d]->Ene(p) + r[kWindows + d]->Ene(p) + r[kDoors + d]->Ene(p);
+        r[kDirectionSums + d]->SetEne(p, direction);
+        all += r[kDirectionSums + d]->Ene(p);
       }
-      SetPart(set, c, kAllDirections, p, all);
-      SetPart(set, c, 0, p,
-              Part(set, c, kAllDirections, p) + Part(set, c, kRoofTotal, p) + Part(set, c, kGroundSlab, p));
+      r[kAllDirections]->SetEne(p, all);
+      r[0]->SetEne(p, r[kAllDirections]->Ene(p) + r[kRoofTotal]->Ene(p) + r[kGroundSlab]->Ene(p));
     }
     // Sub-part 0 is the sum of the other two wherever the set is read; the closing and the steps
     // above changed them, so it is formed again.
     for (int part = 0; part < ResultatClass::kTransmissionParts; ++part)
-      SetPart(set, 0, part, p, Part(set, 1, part, p) + Part(set, 2, part, p));
+      t[0][part]->SetEne(p, t[1][part]->Ene(p) + t[2][part]->Ene(p));
   }
 }
 

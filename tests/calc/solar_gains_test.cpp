@@ -446,6 +446,32 @@ TEST_F(SolarGains, AParametricStudyScalesTheLoadsOnlyWhileItRuns) {
   EXPECT_NEAR(Row(5, 0), 244.f, 1e-3f);  // the gains themselves unscaled
 }
 
+// The horizon takes its winter factors below the 20 % temperature, its summer factors above
+// the 80 % one and a straight line between, the direct and the diffuse radiation each their own.
+TEST_F(SolarGains, TheHorizonShadesDirectAndDiffuseEachByItsOwnSeasonFactors) {
+  runTables().Kv_Temp20Percent[1] = -10.f;
+  runTables().Kv_Temp80Percent[1] = 10.f;
+  ShadingFactor& horizon = BuildingHorizon();
+  horizon.EditData = 1;
+  horizon.ShadingFactors(1, 1, 2) = 0.5f;  // south, direct: winter 0.5, summer 0.9
+  horizon.ShadingFactors(1, 1, 1) = 0.9f;
+  horizon.ShadingFactors(2, 1, 2) = 0.7f;  // diffuse: winter 0.7, summer 0.3
+  horizon.ShadingFactors(2, 1, 1) = 0.3f;
+  CalcSolarGains();
+  struct Case {
+    int outdoorClass;
+    float direct;   // (T + 60) x the direct factor
+    float diffuse;  // 1 x the diffuse factor
+  };
+  const Case cases[] = {{-40, 40.f * 0.5f, 0.7f}, {0, 60.f * 0.7f, 0.5f}, {40, 80.f * 0.9f, 0.3f}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Row(6 + 1, c.outdoorClass), c.direct, 1e-4f) << c.outdoorClass;
+    EXPECT_NEAR(Row(12 + 1, c.outdoorClass), c.diffuse, 1e-5f) << c.outdoorClass;
+    // All of it by day, on 4 m2 of aperture.
+    EXPECT_NEAR(Row(1, c.outdoorClass), (c.direct + c.diffuse) * 4.f, 1e-3f) << c.outdoorClass;
+  }
+}
+
 TEST_F(SolarGains, AllocatesNothingOnceTheTablesExist) {
   solarFactorForDirectionHook() = nullptr;
   climateTables().SOLBELASTNING = true;

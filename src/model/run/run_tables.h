@@ -1,6 +1,7 @@
 #pragma once
 // The per-run tables of the calculation: class tables (Kv_), class ranges and user-day tables.
 // Flat, fixed-size arrays: the calculation allocates nothing per outdoor-temperature class.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -53,24 +54,35 @@ struct HeatGenPowerTable
     written_[userDay - 1][classIndex - kClassMin] = true;
   }
   // Every entry of the user day and class to 0.
+  // A class's entries lie together, the user day fastest.
   QN7_HOT void ClearDayClass(Long userDay, Long classIndex) {
     bool& written = written_[userDay - 1][classIndex - kClassMin];
     if (!written) return;
-    for (Long u = LBound(2); u <= UBound(2); ++u)
-      for (Long c = LBound(3); c <= UBound(3); ++c)
-        for (Long p = LBound(4); p <= UBound(4); ++p) (*this)(userDay, u, c, p, classIndex) = 0.0f;
+    Single* entry = ClassBlock(classIndex) + (userDay - 1);
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < kPerClass; i += 2) entry[i] = 0.0f;
     written = false;
   }
   // Every entry to 0.
   void Clear() {
-    for (Long d = 1; d <= 2; ++d)
-      for (Long t = kClassMin; t <= kClassMax; ++t) ClearDayClass(d, t);
+    for (Long t = kClassMin; t <= kClassMax; ++t) {
+      bool& first = written_[0][t - kClassMin];
+      bool& second = written_[1][t - kClassMin];
+      if (first && second) {
+        std::fill_n(ClassBlock(t), kPerClass, 0.0f);
+        first = second = false;
+      }
+      for (Long d = 1; d <= 2; ++d) ClearDayClass(d, t);
+    }
   }
   bool operator==(const HeatGenPowerTable& other) const {
     return static_cast<const FixedTable&>(*this) == static_cast<const FixedTable&>(other);
   }
 
  private:
+  static constexpr std::size_t kPerClass = kSize / kClassCount;
+  static_assert(LBound(1) == 1 && UBound(1) == 2 && LBound(5) == kClassMin && UBound(5) == kClassMax);
+  Single* ClassBlock(Long classIndex) { return data() + static_cast<std::size_t>(classIndex - kClassMin) * kPerClass; }
   bool written_[2][kClassCount] = {};
 };
 
