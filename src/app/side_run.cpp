@@ -69,7 +69,10 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
     run->solarCells.reset();
   } else {
     run = std::make_unique<RunState>();
-    run->tables = from.tables;
+    // Fresh storage: the heat-unit tables start at 0 rather than as copies, as the run zeroes
+    // the classes the open run's marks name before it reads them.
+    if (const RunTables* tables = from.tables.made())
+      run->tables.emplace(static_cast<const RunTablesBesideHeatUnits&>(*tables), UnfilledTable{});
   }
   run->climate = from.climate;
   run->balance = from.balance;

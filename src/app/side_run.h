@@ -40,7 +40,8 @@ using SideCaseCollect = std::function<void(std::size_t index, const SideCase& si
 class SideCase {
  public:
   // A copy of the current context's project and run state (the open project, as a rule), with
-  // copies of its schedule group and application values. A project read into a scratch project
+  // copies of its schedule group and application values; the heat-unit tables start at 0, as the
+  // run zeroes the classes the open run's marks name before it reads them. A project read into a scratch project
   // with its own parts (ReadProjectIntoScratch of app/storage_link_services.h) is copied with the
   // file's schedules when its context, carrying those parts, is current.
   SideCase();

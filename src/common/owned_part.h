@@ -53,6 +53,15 @@ class OwnedPart {
     }
     return *p_;
   }
+  // The part made anew from `args` in place of what it held.
+  template <class... A>
+  T& emplace(A&&... args) {
+    T* made = new T(std::forward<A>(args)...);
+    reset();
+    p_ = made;
+    ops_ = &kOps;
+    return *p_;
+  }
   bool has() const { return p_ != nullptr; }
   // The part when it has been made, else nullptr: lets a hot accessor avoid the making code.
   QN7_HOT T* made() const { return p_; }

@@ -22,6 +22,13 @@ void ZeroInPieces(Single* from, Single* to) {
 
 }  // namespace
 
+RunHeatUnitTables::RunHeatUnitTables(UnfilledTable)
+    : KVI_HEATGEN(UnfilledTable{}), UnitHeatDetail(UnfilledTable{}), Pv_UnitHeatSaved(UnfilledTable{}) {
+  ZeroInPieces(KVI_HEATGEN.data(), KVI_HEATGEN.data() + KVI_HEATGEN.size());
+  ZeroInPieces(UnitHeatDetail.data(), UnitHeatDetail.data() + UnitHeatDetail.size());
+  ZeroInPieces(Pv_UnitHeatSaved.data(), Pv_UnitHeatSaved.data() + Pv_UnitHeatSaved.size());
+}
+
 void RunHeatUnitTables::ClearHeatUnitClasses() {
   if (heatUnitLow_ > heatUnitHigh_) return;
   // The class runs slowest in each table, so the marked classes are one stretch of each.

@@ -94,6 +94,10 @@ struct HeatGenPowerTable
 // worker's earlier case takes the others from the open run and keeps these with their marks:
 // what they held is zeroed before anything reads it.
 struct RunHeatUnitTables {
+  RunHeatUnitTables() = default;
+  // Every entry 0 and no class marked, as a run leaves the tables once it cleared them: what a
+  // side case in fresh storage takes in place of the open run's figures.
+  explicit RunHeatUnitTables(UnfilledTable);
   HeatGenTable KVI_HEATGEN{};
   UnitHeatDetailTable UnitHeatDetail{};
   // UnitHeatDetail as user day 1 left it, for user day 2's classes to start from.
@@ -630,7 +634,12 @@ struct RunTablesBesideHeatUnits {
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 19>, Bounds<kClassMin, kClassMax>> ClassBalanceSnapshot{};
 };
 
-struct RunTables : RunTablesBesideHeatUnits, RunHeatUnitTables {};
+struct RunTables : RunTablesBesideHeatUnits, RunHeatUnitTables {
+  RunTables() = default;
+  // The tables of `other` with the heat-unit tables 0 (RunHeatUnitTables(UnfilledTable)).
+  RunTables(const RunTablesBesideHeatUnits& other, UnfilledTable)
+      : RunTablesBesideHeatUnits(other), RunHeatUnitTables(UnfilledTable{}) {}
+};
 
 namespace run_tables_detail {
 RunTables& Make();

@@ -24,6 +24,9 @@ struct Bounds {
   static constexpr std::size_t count = static_cast<std::size_t>(Hi - Lo + 1);
 };
 
+// Asks for a table whose maker fills every entry at once: its entries start unset, not zeroed.
+struct UnfilledTable {};
+
 template <typename T, class... D>
 class FixedTable {
   static constexpr std::size_t kRank = sizeof...(D);
@@ -33,6 +36,9 @@ class FixedTable {
 
  public:
   static constexpr std::size_t kSize = (D::count * ...);
+
+  FixedTable() = default;
+  explicit FixedTable(UnfilledTable) : data_(UnfilledCells()) {}
 
   template <class... I>
     requires(sizeof...(I) == kRank)
@@ -98,6 +104,11 @@ class FixedTable {
   }
   QN7_HOT static void Check(std::array<Long, kRank> i) {
     if (!Contains(i)) Raise(Err::SubscriptOutOfRange);
+  }
+  // The cells as made, unset: returned in place, so nothing writes them.
+  static std::array<T, kSize> UnfilledCells() {
+    std::array<T, kSize> cells;
+    return cells;
   }
   std::array<T, kSize> data_{};
 };
