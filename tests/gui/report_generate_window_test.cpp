@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -242,6 +243,64 @@ TEST_F(GuiReportGenerate, TheWindowInEnglish) {
   w->InstrucFileCancel->click();
   EXPECT_TRUE(Gone(guard));
   EXPECT_EQ(reportGeneratorTables().def->ReportName, "kept.docx");
+}
+
+// Every control lies inside the window in both languages, as it opens and after an activation
+// (which gives the window its design size): the controls are placed at the layout's resolution,
+// so a window sized at another would cut off the panels and buttons beyond it.
+TEST_F(GuiReportGenerate, TheWindowHoldsAllItsControlsInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    StartInLanguage(language);
+    ReportGenerate* w = Open();
+    ASSERT_NE(w, nullptr);
+    for (int activated = 0; activated <= 1; ++activated) {
+      SCOPED_TRACE(activated);
+      if (activated == 1) {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &activate);
+      }
+      QApplication::processEvents();
+      const QRect inside = w->rect();
+      int checked = 0;
+      for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w) || c->window() != w) continue;
+        const QRect at(c->mapTo(w, QPoint(0, 0)), c->size());
+        ++checked;
+        EXPECT_TRUE(inside.contains(at)) << c->objectName().toStdString() << " at " << at.x() << "," << at.y() << " "
+                                         << at.width() << "x" << at.height() << " in " << inside.width() << "x"
+                                         << inside.height();
+      }
+      EXPECT_GT(checked, 10);
+    }
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// "Receive data" lies on the simulation-files page; what it received shows in front of that page
+// until its Ok, also after the window is activated again (which lays the pages out anew).
+TEST_F(GuiReportGenerate, TheReadingStaysInFrontOfItsPageUntilItsOk) {
+  ReportGenerate* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->MNUSimulationFiles->trigger();
+  ASSERT_TRUE(w->ChoisRefFile->isVisible());
+  w->ReadData->click();
+  for (int activated = 0; activated <= 1; ++activated) {
+    SCOPED_TRACE(activated);
+    if (activated == 1) {
+      QEvent activate(QEvent::WindowActivate);
+      QApplication::sendEvent(w, &activate);
+    }
+    ASSERT_TRUE(w->LoadView->isVisible());
+    const QPoint centre = w->LoadviewList->mapTo(w, w->LoadviewList->rect().center());
+    const QWidget* shown = w->childAt(centre);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown == w->LoadView || w->LoadView->isAncestorOf(shown)) << shown->objectName().toStdString();
+  }
+  w->LoadViewOk->click();
+  EXPECT_FALSE(w->LoadView->isVisible());
+  EXPECT_TRUE(w->ChoisRefFile->isVisible());
 }
 
 }  // namespace

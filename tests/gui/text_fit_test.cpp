@@ -2786,6 +2786,8 @@ const std::vector<FitWindow>& FitWindows() {
       {"ReportGenerate reading", [](FitRun& r) {
          r.Start();
          ReportGenerate* w = ReportGenerate::ShowModeless();
+         // "Receive data" is a button of the simulation-files page: the reading shows over it.
+         w->MNUSimulationFiles->trigger();
          w->ReadData->click();
          r.Check(w);
        }},

@@ -25,6 +25,7 @@
 #include "gui/common/drive_dir_file_lists.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
@@ -324,9 +325,10 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
           }));
   connect(HelpOk, &QPushButton::clicked, this, handle([this] { session_.HelpOk_Click(); }));
 
-  // The pages are placed, not laid out, so the window takes its size from the design.
-  client->setMinimumSize(TwipsToPixelsRounded(ReportGenerateSession::kWindowWidthTwips),
-                         TwipsToPixelsRounded(ReportGenerateSession::kWindowHeightTwips - 600));
+  // The pages are placed, not laid out, so the window takes its size from the design, at the
+  // layout's resolution, which places the pages too.
+  client->setMinimumSize(LayoutPixels(ReportGenerateSession::kWindowWidthTwips, this),
+                         LayoutPixels(ReportGenerateSession::kWindowHeightTwips - 600, this));
   ReportGraphs* graphs = ReportGraphs::Install(this);
   // After the graph controls' own handlers: the lock follows the graph overlay.
   const auto sync = [this] { SyncMainControls(); };
@@ -354,8 +356,8 @@ bool ReportGenerate::event(QEvent* e) {
 }
 
 void ReportGenerate::Form_Activate() {
-  resize(TwipsToPixelsRounded(ReportGenerateSession::kWindowWidthTwips),
-         TwipsToPixelsRounded(ReportGenerateSession::kWindowHeightTwips));
+  resize(LayoutPixels(ReportGenerateSession::kWindowWidthTwips, this),
+         LayoutPixels(ReportGenerateSession::kWindowHeightTwips, this));
   session_.Form_Activate();
   Variables->Activate();
   ShowView();
@@ -485,6 +487,8 @@ void ReportGenerate::ShowView() {
       panel->hide();
     }
   }
+  // What the reading received lies in front of the page it was asked from until its Ok.
+  if (LoadView != nullptr && LoadView->isVisibleTo(this)) LoadView->raise();
   // The help lies in front of every page and overlay.
   if (v.HelpVieWPVisible) HelpVieWP->raise();
   {
