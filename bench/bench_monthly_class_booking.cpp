@@ -2,6 +2,7 @@
 
 #include "calc/extra_electricity.h"
 #include "calc/monthly_class_booking.h"
+#include "calc/quiet_flow_components.h"
 #include "model/input/bv_input.h"
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"
@@ -48,6 +49,31 @@ void BM_BookClassesByName(benchmark::State& state) {
   benchmark::DoNotOptimize(&qn7::MonthResults(1, 1));
 }
 BENCHMARK(BM_BookClassesByName);
+
+// A class's envelope, leakage and ventilation flows of both sides and day parts, as the balance
+// books them: the loss side carries 19 of its 25 components, the gain side none (a building
+// warmer than the outdoor air in every class). Arg 1 passes over the quiet flows' +0.
+void BM_BookSideFlows(benchmark::State& state) {
+  FourMonthsPerClass();
+  qn7::MonthDistrub().MonthDistrub_Control.at(1) = 0;
+  for (int m = 0; m <= 12; ++m) qn7::MonthResults(1, m).SetNew();
+  qn7::YearResult().SetNew();
+  qn7::Single loss[25];
+  for (int h = 0; h < 25; ++h) loss[h] = h >= 12 && h <= 16 ? 0.0f : 0.5f + 0.1f * static_cast<float>(h);
+  const qn7::Single gain[25] = {};
+  for (auto _ : state) {
+    qn7::QuietFlowComponents quiet;
+    qn7::QuietFlowComponents* const q = state.range(0) != 0 ? &quiet : nullptr;
+    for (int c = qn7::kClassMin; c <= qn7::kClassMax; ++c)
+      for (int p = 1; p <= 2; ++p) {
+        qn7::ClassMonthPlan plan(10.0f, c, p);
+        plan.BookSideFlows(1, loss, 1, 1.5f, 2.5f, q);
+        plan.BookSideFlows(2, gain, 1, 0.0f, 0.0f, q);
+      }
+  }
+  benchmark::DoNotOptimize(&qn7::MonthResults(1, 1));
+}
+BENCHMARK(BM_BookSideFlows)->Arg(0)->Arg(1);
 
 void BM_DistributeExtraElectricity(benchmark::State& state) {
   qn7::balanceTables().Kv_LowestUsedClass.at(0) = qn7::kClassMin;
