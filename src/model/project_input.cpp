@@ -1,5 +1,8 @@
 #include "model/project_input.h"
 
+#include <cstddef>
+#include <type_traits>
+
 #include "model/project.h"
 
 namespace qn7 {
@@ -33,7 +36,9 @@ QN7_HOT inline auto& Family() {
 ProjectInput& projectInput() { return MadeProjectInput(); }
 void resetProjectInput() { CurrentProject().input.reset(); }
 
-BvInput& Bv() { return Family<&ProjectInput::bv>(); }
+// Bv() takes the input's address for its first member.
+static_assert(std::is_standard_layout_v<ProjectInput> && offsetof(ProjectInput, bv) == 0);
+BvInput& project_input_detail::MakeBvFirst() { return MakeProjectInputFirst().bv; }
 PvInput& Pv() { return Family<&ProjectInput::pv>(); }
 BlInput& Bl() { return Family<&ProjectInput::bl>(); }
 LvInput& Lv() { return Family<&ProjectInput::lv>(); }
