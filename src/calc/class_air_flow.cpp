@@ -87,7 +87,9 @@ Single SolveClassAirFlow(Integer dp, Integer c, Single target, bool exact, doubl
 
   const double tFree = known != nullptr ? known->Bounded(-9999.0) : GetFreeIndoorTemp(dp, c, -9999.0, tAir);
   const double tVent = GetIndoorTempWithVentilation(dp, c, tAir);
-  const double fMin = GetMinSupplyAirFlow(dp, tOut);
+  // The free temperature of a climate system was solved at the lowest flow (asked at the same
+  // outdoor temperature: c / 2 is exact).
+  const double fMin = known != nullptr && known->bounded ? known->lowest : GetMinSupplyAirFlow(dp, tOut);
 
   double tSupply = 0.0, fMax = 0.0, fDim = 0.0;
   if (bv.Bv_Systemval.at(u) == 3) {

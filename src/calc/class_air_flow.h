@@ -30,7 +30,8 @@ Single DesignFlowForClass(Integer mode, Single supplyTemp, Single refTemp, Integ
 // itself goes to Lv_ClassFlow(dp, c) on every path, also when the fraction is capped.
 Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir);
 // The same for a caller that has the class's free temperature at tAir already, as
-// GetFreeIndoorTempUnbounded(dp, c, tAir) answered with nothing changed since.
+// GetFreeIndoorTempUnbounded(dp, c, tAir) answered with nothing changed since, and with it the
+// class's lowest flow.
 Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir, const FreeIndoorTemp& free);
 
 }  // namespace qn7

@@ -323,9 +323,9 @@ Single FreeIndoorTemp::Bounded(double tLow) const { return bounded ? FreeNotBelo
 FreeIndoorTemp GetFreeIndoorTempUnbounded(Integer dp, Integer c, double tAir) {
   RequireDayPart(dp);
   const BalanceInputs in = BalanceInputs::OfCurrent();
-  if (in.bv.Bv_Systemval.at(in.u) == 0) return {FreeWithoutSystem(in, dp, c, tAir), false};
-  return {FreeAtLowestFlowUnbounded(in, dp, c, tAir, GetMinSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)))),
-          true};
+  if (in.bv.Bv_Systemval.at(in.u) == 0) return {FreeWithoutSystem(in, dp, c, tAir), false, 0.0f};
+  const Single lowest = GetMinSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)));
+  return {FreeAtLowestFlowUnbounded(in, dp, c, tAir, lowest), true, lowest};
 }
 
 Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir) {

@@ -110,10 +110,12 @@ Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, d
                          Single lowestFlow, Single ventilated);
 // The free temperature before the lower bound that GetFreeIndoorTemp puts on it, for a caller
 // that bounds one answer in several ways: Bounded(tLow) is GetFreeIndoorTemp(dp, c, tLow, tAir).
-// Without a climate system the bare balance takes no bound.
+// Without a climate system the bare balance takes no bound and asks no flow; with one, `lowest`
+// is the class's lowest flow it was solved at, GetMinSupplyAirFlow(dp, c / 2).
 struct FreeIndoorTemp {
   Single t = 0.0f;
   bool bounded = false;
+  Single lowest = 0.0f;
   Single Bounded(double tLow) const;
 };
 FreeIndoorTemp GetFreeIndoorTempUnbounded(Integer dp, Integer c, double tAir);

@@ -19,11 +19,13 @@
 namespace qn7 {
 
 struct ProjectInput {
+  // First: Bv() (model/input/bv_input.h) takes the input's address for it.
+  BvInput bv;
+
   // Ground reflectance: the share of the radiation on a surface that the ground adds to its
   // diffuse radiation.
   Single Kv_MarkReflektion = 0.0f;
 
-  BvInput bv;
   PvInput pv;
   BlInput bl;
   LvInput lv;

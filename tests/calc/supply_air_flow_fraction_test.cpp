@@ -26,15 +26,18 @@ struct SolverCall {
   Integer flag = -1;
   Single refTemp = 0.0f;
   int count = 0;
-  // The free temperature handed over, as the solver bounds it (-9999); NaN when none was.
+  // The free temperature handed over, as the solver bounds it (-9999), and the lowest flow it
+  // was solved at; NaN when none was.
   double free = 0.0;
+  double lowest = 0.0;
 };
 SolverCall g_call;
 Single g_solverAnswer = 0.0f;
 
 Single FakeSolver(Integer dp, Integer c, Single temp, Integer flag, Single refTemp, const FreeIndoorTemp* free) {
   g_call = {dp, c, temp, flag, refTemp, g_call.count + 1,
-            free != nullptr ? static_cast<double>(free->Bounded(-9999.0)) : std::nan("")};
+            free != nullptr ? static_cast<double>(free->Bounded(-9999.0)) : std::nan(""),
+            free != nullptr ? static_cast<double>(free->lowest) : std::nan("")};
   return g_solverAnswer;
 }
 
@@ -225,6 +228,7 @@ TEST_F(SupplyAirFlowFractionTest, TheSolverIsHandedTheFreeTemperatureWithoutTheF
     rt.Lv_InDoorTemp_Min.at(1, kClass, dp) = 21.0f;
   }
   g_solverAnswer = 0.4f;
+  const double flow[] = {0.0, 2.0, 0.0};
   const double air[] = {0.0, 243.12, 0.0};
   for (Integer dp = 1; dp <= 2; ++dp) {
     SCOPED_TRACE(dp);
@@ -234,6 +238,7 @@ TEST_F(SupplyAirFlowFractionTest, TheSolverIsHandedTheFreeTemperatureWithoutTheF
     EXPECT_EQ(g_call.count, 1);
     EXPECT_EQ(g_call.dp, dp);
     EXPECT_NEAR(g_call.free, settles, 1e-4);
+    EXPECT_NEAR(g_call.lowest, flow[dp], 1e-6);
   }
 }
 

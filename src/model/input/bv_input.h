@@ -5,7 +5,9 @@
 #include <string>
 
 #include "runtime/bounded_array.h"
+#include "runtime/hot_inline.h"
 #include "runtime/types.h"
+#include "model/project.h"
 
 namespace qn7 {
 
@@ -386,6 +388,19 @@ constexpr std::size_t LossisIndex(int u, int dp, int block, int row) {
   return static_cast<std::size_t>((u - 1) + 2 * (dp - 1) + 4 * (block - 1) + 8 * (row - 1));
 }
 
-BvInput& Bv();
+struct ProjectInput;
+namespace project_input_detail {
+// The input's first use makes it.
+[[gnu::noinline, gnu::cold]] BvInput& MakeBvFirst();
+}  // namespace project_input_detail
+
+// The current project's Bv_ variables. In line: the balance reads them in every class step. They
+// are the project input's first member, which is of standard layout (model/project_input.cpp
+// checks both), so the input's address is theirs.
+QN7_HOT inline BvInput& Bv() {
+  if (ProjectInput* input = CurrentProject().input.made()) [[likely]]
+    return *reinterpret_cast<BvInput*>(input);
+  return project_input_detail::MakeBvFirst();
+}
 
 }  // namespace qn7
