@@ -265,23 +265,36 @@ class SystemTempsClass final : public ClassFlowLimits {
     const double area = bv_.Bv_Totalyta;
     const double storageArea = rt_.Bv_StorageArea;
     const double storage = lv_.Lv_MaxStoreEffekt * 0.1 / 3600.0;
+    // With the CAV's fans off at night the night keeps its hygiene flow alone, and the day gives
+    // back only what that night stored.
+    const bool fansOff = bv_.Bv_Systemval.at(u_) == 1 && bv_.Bv_NightFan.at(u_) == 0;
+    v_.shareKnown = !fansOff;
     for (int p = 1; p <= 2; ++p) {
       const Integer dp = v_.dayPart[p];
-      const double loss = balanceTables().Lv_ClassLossFactor.at(dp - 1, c_);
-      // With the CAV's fans off at night the night keeps its hygiene flow alone, and the day gives
-      // back only what that night stored.
-      const bool fansOff = bv_.Bv_Systemval.at(u_) == 1 && bv_.Bv_NightFan.at(u_) == 0;
+      if (fansOff) {
+        const double loss = balanceTables().Lv_ClassLossFactor.at(dp - 1, c_);
+        v_.r[p] = StorageCourseRate(Lowest(dp), area, storageArea, loss, storage, true);
+        v_.R[p] = StorageCourseRate(Highest(dp), area, storageArea, loss, storage, true);
+        continue;
+      }
+      // Otherwise the rates take no loss factor, and stand with the class's repeats, as does how
+      // far the period's course gets at the lowest flow, which the cycle takes.
       ClassFlowLimitStore::Rates& kept = limits_.rates[dp];
-      if (fansOff || !kept.known || kept.area != area || kept.storageArea != storageArea || kept.storage != storage) {
-        kept.lowest = StorageCourseRate(Lowest(dp), area, storageArea, loss, storage, fansOff);
-        kept.highest = StorageCourseRate(Highest(dp), area, storageArea, loss, storage, fansOff);
-        kept.known = !fansOff;
+      const double hours = v_.H[p];
+      if (!kept.known || kept.area != area || kept.storageArea != storageArea || kept.storage != storage ||
+          kept.hours != hours) {
+        kept.lowest = StorageCourseRate(Lowest(dp), area, storageArea, 0.0, storage, false);
+        kept.highest = StorageCourseRate(Highest(dp), area, storageArea, 0.0, storage, false);
+        kept.lowestShare = 1.0 - std::exp(-kept.lowest * hours);
+        kept.known = true;
         kept.area = area;
         kept.storageArea = storageArea;
         kept.storage = storage;
+        kept.hours = hours;
       }
       v_.r[p] = kept.lowest;
       v_.R[p] = kept.highest;
+      v_.share[p] = kept.lowestShare;
     }
   }
 

@@ -46,8 +46,9 @@ struct ClassFlowLimitStore {
   // and storage they were formed with.
   struct Rates {
     bool known = false;
-    double area = 0.0, storageArea = 0.0, storage = 0.0;
+    double area = 0.0, storageArea = 0.0, storage = 0.0, hours = 0.0;
     double lowest = 0.0, highest = 0.0;
+    double lowestShare = 0.0;  // 1 - e^(-lowest x hours): how far the period's course gets
   } rates[3];
 };
 
