@@ -50,6 +50,8 @@ struct ClassFlowLimitStore {
     double lowest = 0.0, highest = 0.0;
     double lowestShare = 0.0;  // 1 - e^(-lowest x hours): how far the period's course gets
   } rates[3];
+  bool baseShareKnown = false;
+  double baseShare = 0.0;
 };
 
 // As above, with the limits taken from and added to `limits` (emptied first when it holds another
