@@ -75,6 +75,12 @@ double PullDownFlow(Integer dp, Integer c, double target, double tPart, double t
 }  // namespace
 
 Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir) {
+  CheckSubscript(dp, 1, 2);
+  CheckSubscript(c, -100, 100);
+  return SolveAirFlowForClass(dp, c, target, exact, tAir, GetFreeIndoorTemp(dp, c, -9999.0, tAir));
+}
+
+Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir, Single freeTemp) {
   RunTables& rt = runTables();
   const BvInput& bv = Bv();
   const Integer u = rt.USERDAY_I;
@@ -83,7 +89,7 @@ Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, do
   const Single tOut = static_cast<Single>(c) / 2.0f;
   const double T = target;
 
-  const double tFree = GetFreeIndoorTemp(dp, c, -9999.0, tAir);
+  const double tFree = freeTemp;
   const double tVent = GetIndoorTempWithVentilation(dp, c, tAir);
   const double fMin = GetMinSupplyAirFlow(dp, tOut);
 

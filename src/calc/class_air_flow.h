@@ -27,5 +27,8 @@ Single DesignFlowForClass(Integer mode, Single supplyTemp, Single refTemp, Integ
 // indoor temperature the system holds, tAir the temperature of the air that leaks in. The flow
 // itself goes to Lv_ClassFlow(dp, c) on every path, also when the fraction is capped.
 Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir);
+// The same with the class's free temperature at the lowest flow without a floor,
+// GetFreeIndoorTemp(dp, c, -9999, tAir), known to the caller.
+Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir, Single freeTemp);
 
 }  // namespace qn7

@@ -21,6 +21,8 @@ namespace {
 
 constexpr Single kNoHighSupplyTemp = -900.0f;
 constexpr Integer kNoNightFan = 99;
+// The floor below any indoor temperature: the free temperature as the balance gives it.
+constexpr double kFractionNoFloor = -9999.0;
 
 struct FractionInputs {
   Integer u;
@@ -109,7 +111,12 @@ double FractionWithHighSupplyTemp(const FractionInputs& in) {
   if (factor == 0.0f) return 0.0;
   // Asked once for the night so that the latch of forced night cooling follows the classes.
   if (b == 2) ForcedNightCoolActive(static_cast<Single>(in.ta), 1);
-  const double tf = GetFreeIndoorTemp(b, a, rt.Lv_InDoorTemp_Min.at(u, a, b), in.refTemp);
+  // The free temperature without a floor, held to the lowest permitted one as the free temperature
+  // with that floor is; the flow solved below starts from the former.
+  const Single lowest = rt.Lv_InDoorTemp_Min.at(u, a, b);
+  const Single free = GetFreeIndoorTemp(b, a, kFractionNoFloor, in.refTemp);
+  const double tf = lowest >= static_cast<Single>(kFractionNoFloor) ? (free < lowest ? lowest : free)
+                                                                    : GetFreeIndoorTemp(b, a, lowest, in.refTemp);
   const Single highest = rt.Kv_HighestUsedTemp.at(b);
   const auto highestClass = static_cast<Integer>(std::floor(2.0 * highest));
   const bool flatTop = highest - bt.Lv_BalansTemp.at(u, 1, highestClass) == 0.0f;
@@ -118,12 +125,12 @@ double FractionWithHighSupplyTemp(const FractionInputs& in) {
   if (tf < setDay || flatTop) {
     rt.Lv_FlowCase.at(a) = 4;
     if (b == 2 && ForcedNightCoolActive(static_cast<Single>(in.ta), 1))
-      return in.solve(b, a, rt.Lv_InDoorTemp_Min.at(u, a, b), bv.Bv_Systemval.at(u) == 2 ? 1 : 0, in.refTemp);
-    return in.solve(b, a, setPart, 1, in.refTemp);
+      return in.solve(b, a, rt.Lv_InDoorTemp_Min.at(u, a, b), bv.Bv_Systemval.at(u) == 2 ? 1 : 0, in.refTemp, &free);
+    return in.solve(b, a, setPart, 1, in.refTemp, &free);
   }
   if (rt.Lv_ClassIndoorTemp.at(u, b, a) > rt.Lv_SupplyAirTemp.at(u, -b, a)) {
     rt.Lv_FlowCase.at(a) = 6;
-    return in.solve(b, a, setPart, 1, in.refTemp);
+    return in.solve(b, a, setPart, 1, in.refTemp, &free);
   }
   rt.Lv_FlowCase.at(a) = 5;
   const Single m = GetMinSupplyAirFlow(b, static_cast<Single>(in.ta));
@@ -152,7 +159,8 @@ double FlowFraction(const FractionInputs& in) {
       const double q = Divide(bv.Bv_HygienFlow.at(u, 1),
                               static_cast<double>(bv.Bv_SupplyAirFlow_Dim.at(u)) * rt.Lv_FanScheduleFactor.at(1));
       if (q < rt.Lv_ClassFlowFraction.at(1, a))
-        return in.solve(2, a, rt.Lv_InDoorTemp_Min.at(u, a, 2), bv.Bv_Systemval.at(u) == 2 ? 1 : 0, in.refTemp);
+        return in.solve(2, a, rt.Lv_InDoorTemp_Min.at(u, a, 2), bv.Bv_Systemval.at(u) == 2 ? 1 : 0, in.refTemp,
+                        nullptr);
     }
   } else if (rt.Lv_SupplyAirTemp.at(u, -1, a) >= rt.Lv_ClassIndoorTemp.at(u, 1, a)) {
     return 0.0;

@@ -14,8 +14,11 @@
 namespace qn7 {
 
 // Solves the flow of a class between its limits for a wanted indoor temperature and returns it
-// as a fraction: (day part, class, temperature, flag, reference temperature).
-using ClassFlowSolver = Single (*)(Integer dp, Integer c, Single temp, Integer flag, Single refTemp);
+// as a fraction: (day part, class, temperature, flag, reference temperature, and where the caller
+// has it the class's free temperature at the lowest flow without a floor, GetFreeIndoorTemp(dp, c,
+// -9999, refTemp), else null).
+using ClassFlowSolver = Single (*)(Integer dp, Integer c, Single temp, Integer flag, Single refTemp,
+                                   const Single* freeTemp);
 
 // supplyTemp is the class's supply-air temperature (16 when not above 0), refTemp the day part's
 // highest class temperature; solve is the class-flow solver.

@@ -37,7 +37,9 @@ constexpr Single kDefaultSupplyTemp = 16.0f;
 constexpr Single kNoUpperIndoorTemp = 100.0f;
 constexpr Integer kWaterCooling = 3;
 
-Single SolveClassFlowForFraction(Integer dp, Integer c, Single temp, Integer flag, Single refTemp) {
+Single SolveClassFlowForFraction(Integer dp, Integer c, Single temp, Integer flag, Single refTemp,
+                                 const Single* freeTemp) {
+  if (freeTemp != nullptr) return SolveAirFlowForClass(dp, c, temp, flag != 0, refTemp, *freeTemp);
   return SolveAirFlowForClass(dp, c, temp, flag != 0, refTemp);
 }
 

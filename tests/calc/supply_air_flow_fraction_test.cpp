@@ -22,12 +22,14 @@ struct SolverCall {
   Integer flag = -1;
   Single refTemp = 0.0f;
   int count = 0;
+  bool hasFree = false;
+  Single free = 0.0f;
 };
 SolverCall g_call;
 Single g_solverAnswer = 0.0f;
 
-Single FakeSolver(Integer dp, Integer c, Single temp, Integer flag, Single refTemp) {
-  g_call = {dp, c, temp, flag, refTemp, g_call.count + 1};
+Single FakeSolver(Integer dp, Integer c, Single temp, Integer flag, Single refTemp, const Single* freeTemp) {
+  g_call = {dp, c, temp, flag, refTemp, g_call.count + 1, freeTemp != nullptr, freeTemp != nullptr ? *freeTemp : 0.0f};
   return g_solverAnswer;
 }
 
@@ -193,6 +195,11 @@ TEST_F(SupplyAirFlowFractionTest, WithHighSupplyTempTheSolverFindsTheFlowForTheS
   EXPECT_EQ(Rule(), 4);
   EXPECT_EQ(g_call.temp, 21.0f);
   EXPECT_EQ(g_call.flag, 1);
+  // The solver is handed the free temperature without the floor of 20 that held it for the rule:
+  // without an envelope or leakage the supply air is the room's only exchange, and without gains
+  // the room settles at its 16 degC.
+  EXPECT_TRUE(g_call.hasFree);
+  EXPECT_EQ(g_call.free, 16.0f);
 
   // A negative answer of the solver is held at 0.
   g_solverAnswer = -0.25f;
