@@ -299,6 +299,8 @@ void RunActivCool(CoolDiagnostics& diag) {
   ClassCurveRow curveRow;
   const CurveRowWriteGuard curveRowGuard(curveRow);
   ClassCurveRow* const curves = InSideRun() || !mainWindowServices().DoEvents ? &curveRow : nullptr;
+  // Nothing to show and no events to run: the bar's steps are left out.
+  const bool showsBar = !InSideRun() && (calcShowLink().SetBarWidth || mainWindowServices().DoEvents);
   GuessedLossCells guessedLoss;
   for (int c = low; c <= high;) {
     diag.cls = static_cast<Integer>(c);
@@ -330,7 +332,8 @@ void RunActivCool(CoolDiagnostics& diag) {
       CalcClassSystemTemps(run.Lv_InDoorTemp_Set.at(u, c, 1), static_cast<Integer>(c), mean, ownLimits, curves);
     }
     // One class in use fills the bar at once.
-    SetCalcShowBar(high > low ? static_cast<double>(c - low) / (high - low) * kCalcShowBarWidth : kCalcShowBarWidth);
+    if (showsBar)
+      SetCalcShowBar(high > low ? static_cast<double>(c - low) / (high - low) * kCalcShowBarWidth : kCalcShowBarWidth);
     // Without forced night cooling the fans' heat stands as the sums before the classes left it:
     // it reads the last balance's flows and the input, which no pass changes.
     if (fanHeat && forcedNightCool != 0.0f) SetFanHeatGain(run, balance, u, c);

@@ -41,6 +41,13 @@ constexpr double kSysTempsSurfaceExchange = 2.5;
 constexpr double kSysTempsNoBound = -9999.0;
 constexpr double kSysTempsNightHours = 14.0;
 
+// The base's share of the floor (its floor share times its area over the floor area); a floor
+// area of 0 is error 11.
+double CavBaseShare(const BvInput& bv);
+// CavBalanceForTempClass with the tables, the user day and the base's share at hand.
+void CavBalanceTerms(const RunTables& rt, BalanceTables& bt, Integer u, double baseShare, Integer c, Single tDay,
+                     Single tNight, double pDay, double pNight);
+
 // What the error message names: the airing share once formed, else the cool-cycle step reached.
 struct SystemTempsDiag {
   DayCycleEnds ends;
@@ -265,23 +272,36 @@ class SystemTempsClass final : public ClassFlowLimits {
     const double area = bv_.Bv_Totalyta;
     const double storageArea = rt_.Bv_StorageArea;
     const double storage = lv_.Lv_MaxStoreEffekt * 0.1 / 3600.0;
+    // With the CAV's fans off at night the night keeps its hygiene flow alone, and the day gives
+    // back only what that night stored.
+    const bool fansOff = bv_.Bv_Systemval.at(u_) == 1 && bv_.Bv_NightFan.at(u_) == 0;
+    v_.shareKnown = !fansOff;
     for (int p = 1; p <= 2; ++p) {
       const Integer dp = v_.dayPart[p];
-      const double loss = balanceTables().Lv_ClassLossFactor.at(dp - 1, c_);
-      // With the CAV's fans off at night the night keeps its hygiene flow alone, and the day gives
-      // back only what that night stored.
-      const bool fansOff = bv_.Bv_Systemval.at(u_) == 1 && bv_.Bv_NightFan.at(u_) == 0;
+      if (fansOff) {
+        const double loss = balanceTables().Lv_ClassLossFactor.at(dp - 1, c_);
+        v_.r[p] = StorageCourseRate(Lowest(dp), area, storageArea, loss, storage, true);
+        v_.R[p] = StorageCourseRate(Highest(dp), area, storageArea, loss, storage, true);
+        continue;
+      }
+      // Otherwise the rates take no loss factor, and stand with the class's repeats, as does how
+      // far the period's course gets at the lowest flow, which the cycle takes.
       ClassFlowLimitStore::Rates& kept = limits_.rates[dp];
-      if (fansOff || !kept.known || kept.area != area || kept.storageArea != storageArea || kept.storage != storage) {
-        kept.lowest = StorageCourseRate(Lowest(dp), area, storageArea, loss, storage, fansOff);
-        kept.highest = StorageCourseRate(Highest(dp), area, storageArea, loss, storage, fansOff);
-        kept.known = !fansOff;
+      const double hours = v_.H[p];
+      if (!kept.known || kept.area != area || kept.storageArea != storageArea || kept.storage != storage ||
+          kept.hours != hours) {
+        kept.lowest = StorageCourseRate(Lowest(dp), area, storageArea, 0.0, storage, false);
+        kept.highest = StorageCourseRate(Highest(dp), area, storageArea, 0.0, storage, false);
+        kept.lowestShare = 1.0 - std::exp(-kept.lowest * hours);
+        kept.known = true;
         kept.area = area;
         kept.storageArea = storageArea;
         kept.storage = storage;
+        kept.hours = hours;
       }
       v_.r[p] = kept.lowest;
       v_.R[p] = kept.highest;
+      v_.share[p] = kept.lowestShare;
     }
   }
 
@@ -395,7 +415,13 @@ class SystemTempsClass final : public ClassFlowLimits {
       Trace(223, 1);
     }
     const int dayPos = DayPosition();
-    CavBalanceForTempClass(c_, Cell(1), Cell(2), v_.B[dayPos], v_.B[3 - dayPos]);
+    // The base's share reads only the input: once a class.
+    if (!limits_.baseShareKnown) {
+      limits_.baseShare = CavBaseShare(bv_);
+      limits_.baseShareKnown = true;
+    }
+    CavBalanceTerms(rt_, balanceTables(), u_, limits_.baseShare, c_, Cell(1), Cell(2), v_.B[dayPos],
+                    v_.B[3 - dayPos]);
     ClassCurveWriter curves(c_, curves_);
     curves.Set(7, 456, Ts_);
     curves.Set(8, 451, Te_);
@@ -478,11 +504,18 @@ void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore
 }
 
 void CavBalanceForTempClass(Integer c, Single tDay, Single tNight, double pDay, double pNight) {
-  const Integer u = runTables().USERDAY_I;
   const RunTables& rt = runTables();
-  BalanceTables& bt = balanceTables();
-  const BvInput& bv = Bv();
-  const double baseShare = Divide(static_cast<double>(bv.Bv_Base.at(2)) * bv.Bv_Base.at(0), bv.Bv_Totalyta);
+  CavBalanceTerms(rt, balanceTables(), rt.USERDAY_I, CavBaseShare(Bv()), c, tDay, tNight, pDay, pNight);
+}
+
+namespace {
+
+double CavBaseShare(const BvInput& bv) {
+  return Divide(static_cast<double>(bv.Bv_Base.at(2)) * bv.Bv_Base.at(0), bv.Bv_Totalyta);
+}
+
+void CavBalanceTerms(const RunTables& rt, BalanceTables& bt, Integer u, double baseShare, Integer c, Single tDay,
+                     Single tNight, double pDay, double pNight) {
   const double tOut = c / 2.0;
   for (Integer dp = 1; dp <= 2; ++dp) {
     const double t = dp == 1 ? tDay : tNight;
@@ -498,5 +531,7 @@ void CavBalanceForTempClass(Integer c, Single tDay, Single tNight, double pDay, 
         CSng((balance - tOut) * bt.Lv_ClassLossFactor.at(dp - 1, c) + bt.Lv_PowerSet.at(u, 0, dp, c));
   }
 }
+
+}  // namespace
 
 }  // namespace qn7

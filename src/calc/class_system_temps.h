@@ -46,9 +46,12 @@ struct ClassFlowLimitStore {
   // and storage they were formed with.
   struct Rates {
     bool known = false;
-    double area = 0.0, storageArea = 0.0, storage = 0.0;
+    double area = 0.0, storageArea = 0.0, storage = 0.0, hours = 0.0;
     double lowest = 0.0, highest = 0.0;
+    double lowestShare = 0.0;  // 1 - e^(-lowest x hours): how far the period's course gets
   } rates[3];
+  bool baseShareKnown = false;
+  double baseShare = 0.0;
 };
 
 // As above, with the limits taken from and added to `limits` (emptied first when it holds another

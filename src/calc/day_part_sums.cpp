@@ -1,5 +1,7 @@
 #include "calc/day_part_sums.h"
 
+#include <cstddef>
+
 #include "calc/balance_steps.h"
 #include "model/run/balance_tables.h"
 #include "model/run/climate_tables.h"
@@ -66,12 +68,19 @@ void DayPartRunSums(BalanceWork& w) {
   // Every class adds, also one with no hours in a month: the sums stay in step over the classes.
   const MonthShareTable& share = climateTables().Kv_MonthShare;
   const double room = rt.Lv_ClassIndoorTemp.at(U, d, c);
-  for (int m = 1; m <= 12; ++m) {
-    const double s = share.at(d, m, c);
-    Single* const sums[4] = {&rt.Lv_MonthMeans.at(d, m), &rt.Lv_MonthMeans.at(d + 3, m), &rt.Lv_MonthMeans.at(d + 6, m),
-                             &rt.Lv_MonthMeans.at(d + 9, m)};
+  // The day part's four rows of month sums and its shares lie a fixed step apart from month to
+  // month (and from row to row): found once, at the first and the last month.
+  const Single* const shares = share.cells.data() + MonthShareTable::Index(d, 1, c);
+  const std::ptrdiff_t shareStep =
+      (static_cast<std::ptrdiff_t>(MonthShareTable::Index(d, 12, c)) - static_cast<std::ptrdiff_t>(MonthShareTable::Index(d, 1, c))) / 11;
+  Single* const sums = &rt.Lv_MonthMeans.at(d, 1);
+  const std::ptrdiff_t monthStep = (&rt.Lv_MonthMeans.at(d, 12) - sums) / 11;
+  const std::ptrdiff_t rowStep = (&rt.Lv_MonthMeans.at(d + 9, 1) - sums) / 3;
+  for (int m = 0; m < 12; ++m) {
+    const double s = shares[m * shareStep];
+    Single* const month = sums + m * monthStep;
     const double added[4] = {s, room * s, outdoor * s, outdoorAir * s};
-    for (int i = 0; i < 4; ++i) *sums[i] = static_cast<Single>(*sums[i] + added[i]);
+    for (int i = 0; i < 4; ++i) month[i * rowStep] = static_cast<Single>(month[i * rowStep] + added[i]);
   }
 
   addFlowHours(0);

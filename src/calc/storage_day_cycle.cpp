@@ -128,8 +128,8 @@ class StorageCycle {
       RecordConstant(100, 1, 1);
       RecordConstant(101, 2, 3);
     }
-    f1_ = 1.0 - std::exp(-v_.r[1] * v_.H[1]);
-    f2_ = 1.0 - std::exp(-v_.r[2] * v_.H[2]);
+    f1_ = v_.shareKnown ? v_.share[1] : 1.0 - std::exp(-v_.r[1] * v_.H[1]);
+    f2_ = v_.shareKnown ? v_.share[2] : 1.0 - std::exp(-v_.r[2] * v_.H[2]);
     // The start temperature of a periodic cycle between the two balance temperatures.
     Ts_ = ((1.0 - f2_) * f1_ * v_.B[1] + f2_ * v_.B[2]) / (f2_ + f1_ - f2_ * f1_);
     const double floor = v_.swapped ? v_.M[1] : v_.M[2];

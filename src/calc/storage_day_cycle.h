@@ -24,6 +24,9 @@ struct DayCycleValues {
   double r[3] = {};  // rate of the course at the lowest flow, 1/h
   double R[3] = {};  // rate at the highest flow, 1/h
   double S = 0;      // set point of the class, degC
+  // 1 - e^(-r x H) of each position, where the caller formed it already.
+  double share[3] = {};
+  bool shareKnown = false;
   Integer dayPart[3] = {0, 1, 2};  // day part that each position holds
   bool swapped = false;
 };

@@ -61,7 +61,11 @@ void ClassCurveRow::Write() {
   for (; columns != 0; columns &= columns - 1) {
     const int column = std::countr_zero(columns);
     rt.ClassCurveTable.at(cls_, column) = value_[column];
+    const std::uint64_t bit = std::uint64_t{1} << column;
+    if ((captioned_ & bit) != 0 && captionedText_[column] == text_[column]) continue;
     SetCurveCaption(rt, texts, column, text_[column]);
+    captioned_ |= bit;
+    captionedText_[column] = text_[column];
   }
 }
 

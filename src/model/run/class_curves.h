@@ -30,7 +30,8 @@ void SetClassCurve(int outdoorClass, int column, Integer textNumber, double valu
 // The curve columns of one class whose calculation repeats in passes, held until the class is
 // done: each column then takes the value and caption of the last pass that set it, and a column
 // that no pass set keeps what the table held. For a caller between whose passes nothing reads the
-// table or its captions and nothing changes the language texts.
+// table or its captions and nothing changes the language texts, and only while the row serves
+// one calculation of the classes.
 class ClassCurveRow {
  public:
   // The language texts, fetched at the first asking: they stay the same object while the row
@@ -56,6 +57,10 @@ class ClassCurveRow {
 
   int cls_ = 0;
   std::uint64_t columns_ = 0;  // bit n: column n kept
+  // Bit n: column n's caption was made text captioned_[n] by an earlier writing of this row; no
+  // one else writes these captions or the texts while the row serves.
+  std::uint64_t captioned_ = 0;
+  Integer captionedText_[kColumns + 1] = {};
   const Language* texts_ = nullptr;
   Single value_[kColumns + 1] = {};
   Integer text_[kColumns + 1] = {};
