@@ -154,8 +154,7 @@ Single SurfaceGain(const SolarSurfaceSetup& s, RunTables& run, Integer dayPart, 
   }
 
   if (!g.known) {
-    g.direct = GetSolarFactorForDirection(direction, 1, T);
-    g.diffuse = GetSolarFactorForDirection(direction, 2, T);
+    GetSolarFactorsForDirection(direction, T, g.direct, g.diffuse);
     g.known = true;
   }
   const Single g1 = g.direct;
