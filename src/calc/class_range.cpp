@@ -290,22 +290,26 @@ void MonthSharesOfClasses(const RunTables& rt, RangeProgress& progress) {
     for (int p = 1; p <= 2; ++p) {
       Single* s = part[p] + i;
       s[0] = hours[p];
+      if (!(hours[p] > 0.0f)) {
+        for (int m = 1; m <= 12; ++m) s[m * kStride] = 0.0f;
+        continue;
+      }
       Single months = 0.0f;
       for (int m = 1; m <= 12; ++m) months += s[m * kStride];
-      if (!(hours[p] > 0.0f))
-        for (int m = 1; m <= 12; ++m) s[m * kStride] = 0.0f;
-      else if (!(months > 0.0f))
+      if (!(months > 0.0f))
         for (int m = 1; m <= 12; ++m) s[m * kStride] = calendar[m];
     }
     const Single both = hours[1] + hours[2];
     Single* s = part[0] + i;
     s[0] = both;
+    if (!(both > 0.0f)) {
+      for (int m = 1; m <= 12; ++m) s[m * kStride] = 0.0f;
+      continue;
+    }
     for (int m = 1; m <= 12; ++m)
-      s[m * kStride] = both > 0.0f ? static_cast<Single>((static_cast<double>(hours[1]) * part[1][m * kStride + i] +
-                                                          static_cast<double>(hours[2]) * part[2][m * kStride + i]) /
-                                                         both)
-                                   : 0.0f;
-    if (!(both > 0.0f)) continue;
+      s[m * kStride] = static_cast<Single>((static_cast<double>(hours[1]) * part[1][m * kStride + i] +
+                                            static_cast<double>(hours[2]) * part[2][m * kStride + i]) /
+                                           both);
     for (int p = 0; p <= 2; ++p) {
       const double h = part[p][i];
       totals[p][0] += h;

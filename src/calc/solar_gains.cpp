@@ -49,10 +49,13 @@ int ReportSolarError(const RuntimeError& e, int buttons, const char* title) {
   return MsgBox(popt().Language().Strings(kSolarErrorText) + "\n" + e.Description(), buttons, title);
 }
 
-// A direction's direct and diffuse curve values at one temperature, the same for both day parts:
-// the first day part reaches them, the second reuses them.
-struct DirectionCurves {
+// What a surface takes in at one temperature, the same for both day parts (the radiation after
+// protection, horizon and site, the day's shares): the first day part works it out, the second
+// reuses it.
+struct SurfaceAtTemp {
   bool known = false;
+  Single dayShareDirect = 0.0f;
+  Single dayShareDiffuse = 0.0f;
   Single direct = 0.0f;
   Single diffuse = 0.0f;
 };
@@ -121,53 +124,57 @@ SolarSurfaceSetup SolarSurfaceOf(Integer direction) {
 
 // The surface's gain at temperature T, with its radiation filed under class c.
 Single SurfaceGain(const SolarSurfaceSetup& s, RunTables& run, Integer dayPart, Integer direction, Single T, int c,
-                   DirectionCurves& g) {
-  Single sd = 1.0f;
-  Single sf = 1.0f;
-  if (s.protectedSurface) {
-    sd = s.dir0;
-    sf = s.diff0;
-    if (s.t0 + 0.01f < s.t1 && s.t0 < T && T <= s.t1) {
-      const Single r = (T - s.t0) / (s.t1 - s.t0);
-      sf = s.diff0 + (s.diff1 - s.diff0) * r;
-      sd = s.dir0 + (s.dir1 - s.dir0) * r;
+                   SurfaceAtTemp& at) {
+  if (!at.known) {
+    Single sd = 1.0f;
+    Single sf = 1.0f;
+    if (s.protectedSurface) {
+      sd = s.dir0;
+      sf = s.diff0;
+      if (s.t0 + 0.01f < s.t1 && s.t0 < T && T <= s.t1) {
+        const Single r = (T - s.t0) / (s.t1 - s.t0);
+        sf = s.diff0 + (s.diff1 - s.diff0) * r;
+        sd = s.dir0 + (s.dir1 - s.dir0) * r;
+      }
+      if (T > s.t1) {
+        sd = s.dir1;
+        sf = s.diff1;
+      }
     }
-    if (T > s.t1) {
-      sd = s.dir1;
-      sf = s.diff1;
-    }
-  }
 
-  // Day-part shares: the winter value in cold weather, the summer value in warm.
-  Single F0 = InterpolateBetweenLimits(T, s.shareWinter[0], s.shareSummer[0]);
-  Single F1 = InterpolateBetweenLimits(T, s.shareWinter[1], s.shareSummer[1]);
+    // Day-part shares: the winter value in cold weather, the summer value in warm.
+    at.dayShareDirect = InterpolateBetweenLimits(T, s.shareWinter[0], s.shareSummer[0]);
+    at.dayShareDiffuse = InterpolateBetweenLimits(T, s.shareWinter[1], s.shareSummer[1]);
+
+    Single hd = 1.0f;
+    Single hf = 1.0f;
+    if (s.horizon) {
+      hd = InterpolateBetweenLimits(T, s.horizonWinter[0], s.horizonSummer[0]);
+      hf = InterpolateBetweenLimits(T, s.horizonWinter[1], s.horizonSummer[1]);
+    }
+
+    Single g1 = 0.0f;
+    Single g2 = 0.0f;
+    GetSolarFactorsForDirection(direction, T, g1, g2);
+    const Single ground = (g2 + g1) * s.reflection;
+    Single D = (g2 * sf + ground) * hf;
+    Single B = g1 * sd * hd;
+    if (s.sveby) {
+      B *= s.radDirect;
+      D *= s.radDiffuse;
+    }
+    at.direct = B;
+    at.diffuse = D;
+    at.known = true;
+  }
+  Single F0 = at.dayShareDirect;
+  Single F1 = at.dayShareDiffuse;
   if (dayPart != 1) {
     F0 = 1.0f - F0;
     F1 = 1.0f - F1;
   }
-
-  Single hd = 1.0f;
-  Single hf = 1.0f;
-  if (s.horizon) {
-    hd = InterpolateBetweenLimits(T, s.horizonWinter[0], s.horizonSummer[0]);
-    hf = InterpolateBetweenLimits(T, s.horizonWinter[1], s.horizonSummer[1]);
-  }
-
-  if (!g.known) {
-    g.direct = GetSolarFactorForDirection(direction, 1, T);
-    g.diffuse = GetSolarFactorForDirection(direction, 2, T);
-    g.known = true;
-  }
-  const Single g1 = g.direct;
-  const Single g2 = g.diffuse;
-  const Single ground = (g2 + g1) * s.reflection;
-  Single D = (g2 * sf + ground) * hf;
-  Single B = g1 * sd * hd;
-
-  if (s.sveby) {
-    B *= s.radDirect;
-    D *= s.radDiffuse;
-  }
+  const Single B = at.direct;
+  const Single D = at.diffuse;
 
   const int offset = kRowsPerDayPart * (dayPart - 1);
   run.Kv_SolarClass.at(offset + kDirectRow + direction, c) = B;
@@ -196,8 +203,8 @@ Single ReportSurfaceError(const RuntimeError& e, Integer dayPart, Single T) {
 
 Single GainOrReport(Integer dayPart, Integer direction, Single T, int c) {
   try {
-    DirectionCurves curves;
-    return SurfaceGain(SolarSurfaceOf(direction), runTables(), dayPart, direction, T, c, curves);
+    SurfaceAtTemp at;
+    return SurfaceGain(SolarSurfaceOf(direction), runTables(), dayPart, direction, T, c, at);
   } catch (const RuntimeError& e) {
     return ReportSurfaceError(e, dayPart, T);
   }
@@ -324,13 +331,13 @@ void CalcSolarGains() {
       const Integer u = run.USERDAY_I;
       Single own[2][5];
       Single (&gain)[2][5] = shares != nullptr ? shares->solarGains[c - kClassMin] : own;
-      DirectionCurves curves[5];
+      SurfaceAtTemp at[5];
       if (!shared)
         for (int dayPart = 1; dayPart <= 2; ++dayPart)
           for (Integer d = 0; d <= 4; ++d) {
             try {
               if (surfaceError[d]) throw *surfaceError[d];
-              gain[dayPart - 1][d] = SurfaceGain(surfaces[d], run, static_cast<Integer>(dayPart), d, T, c, curves[d]);
+              gain[dayPart - 1][d] = SurfaceGain(surfaces[d], run, static_cast<Integer>(dayPart), d, T, c, at[d]);
             } catch (const RuntimeError& e) {
               clean = false;
               gain[dayPart - 1][d] = ReportSurfaceError(e, static_cast<Integer>(dayPart), T);

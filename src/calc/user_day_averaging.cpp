@@ -32,27 +32,38 @@ PeriodWeights SumIndoorTemps(int u) {
   const ClimateTables& ct = climateTables();
   auto& T = rt.Lv_MeanIndoorTemp;
   PeriodWeights W;
+  // The periods padded to a whole number of vector steps; the last lane stays 0.
+  constexpr int kLanes = 16;
+  static_assert(kLanes > kPeriods);
+  constexpr std::size_t kMonthStride = MonthShareTable::kClasses;
   for (int p = 1; p <= 2; ++p) {
-    // Summed in Singles as the table holds them, in the same order, and stored once.
-    Single sum[kPeriods] = {};
+    // Summed in Singles as the table holds them, in the same order, and stored once; the
+    // weights in 64 bits, class by class as well.
+    Single sum[kLanes] = {};
+    double weight[kLanes] = {};
     const Integer c20 = rt.Kv_Class20Percent.at(p);
     const Integer c80 = rt.Kv_Class80Percent.at(p);
-    for (int k = kClassMin; k <= kClassMax; ++k) {
+    const Single* share = &ct.Kv_MonthShare.cells[MonthShareTable::Index(p, 0, kClassMin)];
+    for (int k = kClassMin; k <= kClassMax; ++k, ++share) {
       const Single hours = rt.Kv_EffectiveHours.at(p, k);
       const Single indoor = rt.Lv_ClassIndoorTemp.at(u, p, k);
-      Single w[kPeriods];
+      Single w[kLanes];
       w[0] = hours;
-      for (int l = 1; l <= 12; ++l) w[l] = ct.Kv_MonthShare.at(p, l, k) * hours;
+      for (int l = 1; l <= 12; ++l) w[l] = share[l * kMonthStride] * hours;
       // Summer rises from nothing at the 20 % class to the full hours at the 80 % class, winter
       // falls; both go on beyond those classes.
       w[kSummer] = MaxSingle(InterpolateOrExtrapolate(k, c20, c80, 0.0f, hours), 0);
       w[kWinter] = MaxSingle(InterpolateOrExtrapolate(k, c20, c80, hours, 0.0f), 0);
-      for (int l = 0; l < kPeriods; ++l) {
+      for (int l = kPeriods; l < kLanes; ++l) w[l] = 0.0f;
+      for (int l = 0; l < kLanes; ++l) {
         sum[l] += indoor * w[l];
-        W.w[l][p] += w[l];
+        weight[l] += w[l];
       }
     }
-    for (int l = 0; l < kPeriods; ++l) T(p, l, u) = sum[l];
+    for (int l = 0; l < kPeriods; ++l) {
+      T(p, l, u) = sum[l];
+      W.w[l][p] = weight[l];
+    }
   }
   return W;
 }

@@ -17,33 +17,53 @@ namespace {
 constexpr Integer kComponentText = 1743;
 constexpr Integer kCurveErrorTitle = 1745;
 
-Single SolarCurveValue(Integer direction, Integer kind, Single outdoorTemp) {
-  const ClimateTables& climate = climateTables();
+// The curve of a kind and direction in its stored unit at t, degrees from the curves' centre:
+// the polynomial inside the fitted range, the fixed values outside it.
+double CurvePolynomial(const ClimateTables& climate, Integer direction, Integer kind, double t) {
   const int set = climate.Kv_SolarCoefSet;
   const SolarCoefficients& k = climate.Kv_SolarCoef;
-  const double t = static_cast<double>(outdoorTemp) - static_cast<double>(climate.Kv_SolarTempShift[0]) / 2.0;
   // The curve's nine values, index -4..4, lie a fixed stride apart: one checked index reaches all.
   const std::size_t stride = SolarCoefficients::Index(1, 1, 0, -3) - SolarCoefficients::Index(1, 1, 0, -4);
   const Single* curve = &k.cells[SolarCoefficients::Index(set, kind, direction, -4)];
   auto c = [curve, stride](int index) { return curve[static_cast<std::size_t>(index + 4) * stride]; };
-  double v;
-  if (t < c(-4)) {
-    v = c(-3);
-  } else if (t > c(-2)) {
-    v = c(-1);
-  } else {
-    v = c(0) + c(1) * t + c(2) * t * t + c(3) * t * t * t + c(4) * t * t * t * t;
-  }
+  if (t < c(-4)) return c(-3);
+  if (t > c(-2)) return c(-1);
+  return c(0) + c(1) * t + c(2) * t * t + c(3) * t * t * t + c(4) * t * t * t * t;
+}
+
+// The storage's move of both curves towards the centre temperature, when the building has one.
+struct StorageMove {
+  bool on = false;
+  Single factor = 1.0f;
+};
+
+StorageMove StorageMoveAt(Integer direction, Single outdoorTemp) {
   const RunTables& run = runTables();
   const Single f = run.Pv_SolStorageFac.at(run.Kv_SizeGroup, direction);
-  double result = v * kSolarCurveUnit;
+  StorageMove m;
   if (f > 0.0001f) {
     const double dt = static_cast<double>(outdoorTemp) - static_cast<double>(run.Kv_SolarTempRange.at(0));
-    const auto move = static_cast<Single>(1.0 - dt * dt * static_cast<double>(f) / 1000.0);
-    result *= static_cast<double>(move);
+    m.on = true;
+    m.factor = static_cast<Single>(1.0 - dt * dt * static_cast<double>(f) / 1000.0);
   }
+  return m;
+}
+
+Single SolarValue(const ClimateTables& climate, double v, const StorageMove& m) {
+  double result = v * kSolarCurveUnit;
+  if (m.on) result *= static_cast<double>(m.factor);
   if (!climate.SOLBELASTNING) return 0.0f;
   return static_cast<Single>(result);
+}
+
+double CurveTemperature(const ClimateTables& climate, Single outdoorTemp) {
+  return static_cast<double>(outdoorTemp) - static_cast<double>(climate.Kv_SolarTempShift[0]) / 2.0;
+}
+
+Single SolarCurveValue(Integer direction, Integer kind, Single outdoorTemp) {
+  const ClimateTables& climate = climateTables();
+  const double v = CurvePolynomial(climate, direction, kind, CurveTemperature(climate, outdoorTemp));
+  return SolarValue(climate, v, StorageMoveAt(direction, outdoorTemp));
 }
 
 }  // namespace
@@ -64,6 +84,25 @@ Single GetSolarFactorForDirection(Integer direction, Integer kind, Single outdoo
            vbAbortRetryIgnore + vbExclamation, texts.Strings(kCurveErrorTitle));
     return 0.0f;
   }
+}
+
+void GetSolarFactorsForDirection(Integer direction, Single outdoorTemp, Single& direct, Single& diffuse) {
+  if (!solarFactorForDirectionHook()) {
+    try {
+      const ClimateTables& climate = climateTables();
+      const double t = CurveTemperature(climate, outdoorTemp);
+      const double v1 = CurvePolynomial(climate, direction, 1, t);
+      const double v2 = CurvePolynomial(climate, direction, 2, t);
+      const StorageMove m = StorageMoveAt(direction, outdoorTemp);
+      direct = SolarValue(climate, v1, m);
+      diffuse = SolarValue(climate, v2, m);
+      return;
+    } catch (const RuntimeError&) {
+      // Each curve on its own, with its own box.
+    }
+  }
+  direct = GetSolarFactorForDirection(direction, 1, outdoorTemp);
+  diffuse = GetSolarFactorForDirection(direction, 2, outdoorTemp);
 }
 
 }  // namespace qn7

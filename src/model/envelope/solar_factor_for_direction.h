@@ -18,6 +18,10 @@ namespace qn7 {
 // An index outside the tables is reported in a message box and gives 0.
 Single GetSolarFactorForDirection(Integer direction, Integer kind, Single outdoorTemp);
 
+// Both curves of a direction at one temperature, exactly as GetSolarFactorForDirection gives
+// them (direct first, each error its own box), with what they share read once.
+void GetSolarFactorsForDirection(Integer direction, Single outdoorTemp, Single& direct, Single& diffuse);
+
 using SolarFactorForDirectionHook = std::function<Single(Integer direction, Integer kind, Single outdoorTemp)>;
 // When set, it answers every call instead of the curves.
 SolarFactorForDirectionHook& solarFactorForDirectionHook();

@@ -113,25 +113,6 @@ constexpr ResetRow kResetSingles[] = {
     {P::ExtraEl, Clear::PowerEnergy, true},      {P::SolCellPart, Clear::PowerEnergy, false, true},
     {P::HeatWaterWaist, Clear::PowerEnergy, false, true}};
 
-// The arrays both resets clear of power, energy and cost of energy: all of Transmission and
-// OfriVent, Vent 0, 1 and 2. Vent 2, the heat the ventilation brings in, is added class by class
-// like Vent 1: kept, it would grow with every run.
-constexpr std::size_t kResetArrayCount =
-    ResultatClass::kTransmissionSets * ResultatClass::kTransmissionParts + 3 + ResultatClass::kOfriVentSlots;
-constexpr std::array<Key, kResetArrayCount> MakeResetArrays() {
-  std::array<Key, kResetArrayCount> keys{};
-  std::size_t n = 0;
-  for (int t = 0; t < ResultatClass::kTransmissionSets; ++t)
-    for (int i = 0; i < ResultatClass::kTransmissionParts; ++i)
-      keys[n++] = {Family::Transmission, static_cast<std::int8_t>(t), static_cast<std::int8_t>(i)};
-  keys[n++] = {Family::Vent, 0, 0};
-  keys[n++] = {Family::Vent, 1, 0};
-  keys[n++] = {Family::Vent, 2, 0};
-  for (int i = 0; i < ResultatClass::kOfriVentSlots; ++i) keys[n++] = {Family::OfriVent, static_cast<std::int8_t>(i), 0};
-  return keys;
-}
-constexpr auto kResetArrays = MakeResetArrays();
-
 void Cleared(FysikalClass& record, Clear clear) {
   for (int p = 0; p < FysikalClass::kPeriods; ++p) {
     if (clear != Clear::Energy) record.SetEff(p, 0.0);
@@ -446,7 +427,13 @@ void ResultatClass::Resets(bool x) {
     if (x && row.xSkip) continue;
     Cleared(Part(row.part), x && row.xEnergyOnly ? Clear::Energy : row.clear);
   }
-  for (const Key& key : kResetArrays) Cleared(Record(key), Clear::PowerEnergyCost);
+  // The arrays both resets clear of power, energy and cost of energy: all of Transmission and
+  // OfriVent, Vent 0, 1 and 2. Vent 2, the heat the ventilation brings in, is added class by
+  // class like Vent 1: kept, it would grow with every run.
+  for (auto& set : transmission_)
+    for (auto& slot : set) Cleared(Filled(slot), Clear::PowerEnergyCost);
+  for (int i = 0; i < 3; ++i) Cleared(Filled(vent_[i]), Clear::PowerEnergyCost);
+  for (auto& slot : ofriVent_) Cleared(Filled(slot), Clear::PowerEnergyCost);
   ZeroPrimaryEffect();
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -95,6 +98,60 @@ TEST_F(SolarCurve, AnIndexOutsideTheTablesIsReportedOnceAndGivesZero) {
 
   EXPECT_EQ(GetSolarFactorForDirection(3, 0, 0.f), 0.f);
   EXPECT_EQ(boxes.MsgBoxCount(), 2u);
+}
+
+// Both curves at once are what each curve gives on its own, to the bit, in every branch: inside
+// and outside the fitted ranges, with and without storage, the load off, a hook, a bad index
+// (one box per curve, the direct one first).
+TEST_F(SolarCurve, BothCurvesAtOnceAreEachCurveOnItsOwn) {
+  // The diffuse curve: fitted from -5 to 15 degC, 3 below and 4 above, 50 + T + 0.01 T^3 inside.
+  const float k[9] = {-5.f, 3.f, 15.f, 4.f, 50.f, 1.f, 0.f, 0.01f, 0.f};
+  for (int n = -4; n <= 4; ++n) climateTables().Kv_SolarCoef.at(2, 2, 3, n) = k[n + 4];
+  Single direct = 0.f;
+  Single diffuse = 0.f;
+  GetSolarFactorsForDirection(3, 10.f, direct, diffuse);
+  EXPECT_NEAR(direct, 15.48f, 1e-4f);  // 180 x 0.086
+  EXPECT_NEAR(diffuse, 6.02f, 1e-4f);  // (50 + 10 + 10) x 0.086
+
+  struct Case {
+    const char* name;
+    Integer direction;
+    float t;
+    Single storage;
+    bool load;
+    bool hook;
+  };
+  const Case cases[] = {
+      {"inside both", 3, 2.5f, 0.f, true, false},   {"below the diffuse range", 3, -7.f, 0.f, true, false},
+      {"above both", 3, 30.f, 0.f, true, false},    {"moved by the storage", 3, 12.f, 0.5f, true, false},
+      {"the load off", 3, 2.5f, 0.5f, false, false}, {"a hook", 3, 2.5f, 0.f, true, true},
+      {"no such direction", 5, 2.5f, 0.f, true, false},
+  };
+  ScriptedMessageBoxes boxes;
+  RunTables& run = runTables();
+  run.Kv_SizeGroup = 3;
+  run.Kv_SolarTempRange[0] = 4.f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run.Pv_SolStorageFac.at(3, 3) = c.storage;
+    climateTables().SOLBELASTNING = c.load;
+    solarFactorForDirectionHook() = nullptr;
+    if (c.hook)
+      solarFactorForDirectionHook() = [](Integer d, Integer kind, Single t) {
+        return static_cast<Single>(d * 100 + kind * 10) + t;
+      };
+    boxes.Clear();
+    const Single one = GetSolarFactorForDirection(c.direction, 1, c.t);
+    const Single two = GetSolarFactorForDirection(c.direction, 2, c.t);
+    const auto alone = boxes.Records();
+    boxes.Clear();
+    GetSolarFactorsForDirection(c.direction, c.t, direct, diffuse);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(direct), std::bit_cast<std::uint32_t>(one));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(diffuse), std::bit_cast<std::uint32_t>(two));
+    ASSERT_EQ(boxes.Records().size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(boxes.Records()[i].prompt, alone[i].prompt);
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u);  // the bad direction's two curves
 }
 
 TEST_F(SolarCurve, TheHookAnswersInsteadOfTheCurves) {

@@ -283,7 +283,8 @@ TEST_F(ResultSet, ResetsTable) {
       {"HeatWaterWaist", 0, 0, "pe", "e"},  {"User", 2, 1, "", ""},
       {"Exch", 5, 2, "", ""},               {"Transmission", 2, 24, "pec", "pec"},
       {"Vent", 0, 0, "pec", "pec"},         {"Vent", 1, 0, "pec", "pec"},
-      {"Vent", 2, 0, "pec", "pec"},         {"OfriVent", 2, 0, "pec", "pec"},
+      {"Vent", 2, 0, "pec", "pec"},         {"Transmission", 0, 0, "pec", "pec"},
+      {"OfriVent", 2, 0, "pec", "pec"},
       {"BBR", 0, 0, "p", "p"},              {"PrimEnergy_Radiator", 0, 0, "p", "p"},
   };
   for (bool x : {false, true}) {
