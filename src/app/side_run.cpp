@@ -80,11 +80,11 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
     if (ResultatClass* kept = run->yearResult.made())
       kept->RenewNamedAs(*year);
     else
-      run->yearResult.get().TakeNamesOf(*year);
+      run->yearResult.emplace(ResultatClass::NamesOf{}, *year);
   }
   // The user days' combination marks its names as the year result does.
   if (const MultiResultClass* multi = from.multiResult.made(); multi != nullptr && multi->SharedRes())
-    run->multiResult.get().Res().TakeNamesOf(*multi->SharedRes());
+    run->multiResult.emplace(std::make_shared<ResultatClass>(ResultatClass::NamesOf{}, *multi->SharedRes()));
   // A copy made in one of the open run's pauses is no run under way: it would refuse to run.
   run->tables.get().Ps_RunActive = false;
   return run;
