@@ -1,6 +1,6 @@
 // qn7_side_run_bench: copies of the office type building, each copied and run as a side run, on
 // 1, 2, 4 and all cores: the runs per second and the speed-up against one core; and the cost of
-// one project copy against one run. Wall times, so read them on an idle machine (or say how busy
+// one project copy (of a source, as RunSideCopies makes them) against one run. Wall times, so read them on an idle machine (or say how busy
 // it was).
 //
 //   qn7_side_run_bench [copies per core] [repeats]     (default 8 and 3)
@@ -64,17 +64,22 @@ void PrintLoad(const char* when) {
   std::printf("load average %s: %.1f on %u cores\n", when, load, std::max(1u, std::thread::hardware_concurrency()));
 }
 
-// Copies of the current context in fresh storage (the cases before dropped) and in the storage
-// of a case done with (which drops the rest of it), each a function of its own so that
-// callgrind can collect inside it alone (--toggle-collect).
-[[gnu::noinline]] void FreshCopies(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
+// Copies of a source made of the current context, as RunSideCopies makes them, in fresh storage
+// (the cases before dropped) and in the storage of a case done with (which drops the rest of it),
+// each a function of its own so that callgrind can collect inside it alone (--toggle-collect);
+// and copies straight of the current context.
+[[gnu::noinline]] void FreshCopies(const qn7::SideCaseSource& source, std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
+  for (auto& c : cases) c = std::make_unique<qn7::SideCase>(source);
+}
+[[gnu::noinline]] void CopiesOfTheOpenProject(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
   for (auto& c : cases) c = std::make_unique<qn7::SideCase>();
 }
 [[gnu::noinline]] void DroppedCases(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
   for (auto& c : cases) c.reset();
 }
-[[gnu::noinline]] void CopiesIntoEarlierCases(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
-  for (auto& c : cases) c = std::make_unique<qn7::SideCase>(std::move(c));
+[[gnu::noinline]] void CopiesIntoEarlierCases(const qn7::SideCaseSource& source,
+                                            std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
+  for (auto& c : cases) c = std::make_unique<qn7::SideCase>(source, std::move(c));
 }
 // The first run of each case (what a case of RunSideCopies pays) and a run of cases run before.
 [[gnu::noinline]] void FirstRuns(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
@@ -111,13 +116,22 @@ int main(int argc, char** argv) {
       // One copy and one run, each alone on the calling thread.
       constexpr int kSingles = 50;
       std::vector<std::unique_ptr<qn7::SideCase>> singles(kSingles);
+      std::unique_ptr<qn7::SideCaseSource> source;
+      const double sourceMade = Best(repeats, [&] {
+        source.reset();
+        source = std::make_unique<qn7::SideCaseSource>();
+      });
       const long rssBefore = ResidentKiB();
-      for (auto& c : singles) c = std::make_unique<qn7::SideCase>();
+      for (auto& c : singles) c = std::make_unique<qn7::SideCase>(*source);
       std::printf("a copy holds %.1f MB\n", (ResidentKiB() - rssBefore) / 1024.0 / kSingles);
       for (auto& c : singles) c.reset();
+      const double openCopy = Best(repeats, [&] {
+                                DroppedCases(singles);
+                                CopiesOfTheOpenProject(singles);
+                              }) / kSingles;
       const double copy = Best(repeats, [&] {
                             DroppedCases(singles);
-                            FreshCopies(singles);
+                            FreshCopies(*source, singles);
                           }) / kSingles;
       const Clock::time_point firstRuns = Clock::now();
       FirstRuns(singles);
@@ -126,7 +140,7 @@ int main(int argc, char** argv) {
       // Copies into the storage of the cases just run, once: a second time would find their
       // results not yet made.
       const Clock::time_point intoEarlier = Clock::now();
-      CopiesIntoEarlierCases(singles);
+      CopiesIntoEarlierCases(*source, singles);
       const double reusedCopy = Seconds(intoEarlier) / kSingles;
       // One case after another copied and run, each in fresh storage once the one before is
       // dropped, and each in the storage of the one before, as a worker of RunSideCopies makes
@@ -136,13 +150,13 @@ int main(int argc, char** argv) {
       const double freshCase = Best(repeats, [&] {
                                  for (int i = 0; i < kSingles; ++i) {
                                    one.reset();
-                                   one = std::make_unique<qn7::SideCase>();
+                                   one = std::make_unique<qn7::SideCase>(*source);
                                    qn7::RunSideCase(*one);
                                  }
                                }) / kSingles;
       const double reusedCase = Best(repeats, [&] {
                                   for (int i = 0; i < kSingles; ++i) {
-                                    one = std::make_unique<qn7::SideCase>(std::move(one));
+                                    one = std::make_unique<qn7::SideCase>(*source, std::move(one));
                                     qn7::RunSideCase(*one);
                                   }
                                 }) / kSingles;
@@ -154,6 +168,7 @@ int main(int argc, char** argv) {
       const double reusedFirstRun = Seconds(intoEarlierRuns) / kSingles;
       DroppedCases(singles);
       singles.clear();
+      source.reset();
       {
         std::vector<std::unique_ptr<qn7::Project>> projects(kSingles);
         std::vector<std::unique_ptr<qn7::RunState>> runs(kSingles);
@@ -178,6 +193,8 @@ int main(int argc, char** argv) {
       }
       std::printf("one copy %.3f ms, one run %.3f ms: a copy costs %.3f of a run\n", copy * 1e3, run * 1e3,
                   copy / run);
+      std::printf("the source the copies are made of %.3f ms once; a copy straight of the open project %.3f ms (%.3f of a run)\n",
+                  sourceMade * 1e3, openCopy * 1e3, openCopy / run);
       std::printf("the first run of a fresh copy %.3f ms (%.2f of a run)\n", firstRun * 1e3, firstRun / run);
       std::printf("one copy into the storage of a case run before, the rest of it dropped, %.3f ms\n",
                   reusedCopy * 1e3);

@@ -80,11 +80,11 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
     if (ResultatClass* kept = run->yearResult.made())
       kept->RenewNamedAs(*year);
     else
-      run->yearResult.get().TakeNamesOf(*year);
+      run->yearResult.emplace(ResultatClass::NamesOf{}, *year);
   }
   // The user days' combination marks its names as the year result does.
   if (const MultiResultClass* multi = from.multiResult.made(); multi != nullptr && multi->SharedRes())
-    run->multiResult.get().Res().TakeNamesOf(*multi->SharedRes());
+    run->multiResult.emplace(std::make_shared<ResultatClass>(ResultatClass::NamesOf{}, *multi->SharedRes()));
   // A copy made in one of the open run's pauses is no run under way: it would refuse to run.
   run->tables.get().Ps_RunActive = false;
   return run;
@@ -100,12 +100,20 @@ void RunInCase(SideCase& sideCase, ScriptedMessageBoxProvider& boxes) {
 
 }  // namespace
 
-SideCase::SideCase() : SideCase(std::unique_ptr<SideCase>()) {}
+SideCase::SideCase() : SideCase(CurrentContext(), nullptr) {}
 
-SideCase::SideCase(std::unique_ptr<SideCase> earlier)
-    : project_(std::make_unique<Project>(*CurrentContext().project)),
-      run_(RunStartOfCurrent(earlier ? std::move(earlier->run_) : nullptr)),
-      app_(AppValuesOfCurrent()) {
+SideCase::SideCase(std::unique_ptr<SideCase> earlier) : SideCase(CurrentContext(), std::move(earlier)) {}
+
+SideCase::SideCase(const SideCaseSource& source, std::unique_ptr<SideCase> earlier)
+    : SideCase(source.copy_.Context(), std::move(earlier)) {}
+
+SideCase::SideCase(const ProgramContext& from, std::unique_ptr<SideCase> earlier) {
+  // What is copied is read through the accessors of `from`: its project, run, application values
+  // and schedule group.
+  const ContextScope scope(from);
+  project_ = std::make_unique<Project>(*from.project);
+  run_ = RunStartOfCurrent(earlier ? std::move(earlier->run_) : nullptr);
+  app_ = AppValuesOfCurrent();
   own_.schedules = MakePart<ShemaGrupp>();
   if (popt().HasGS()) popt().GS().tilldela_NyShemagrupp(*own_.schedules);
   context_ = program().ContextFor(*project_, *run_);
@@ -113,6 +121,8 @@ SideCase::SideCase(std::unique_ptr<SideCase> earlier)
   context_.own = &own_;
   context_.sideRun = true;
 }
+
+SideCaseSource::SideCaseSource() { copy_.project().plan.LendToCopies(); }
 
 SideCase::~SideCase() = default;
 
@@ -171,16 +181,13 @@ void RunSideCases(std::span<SideCase* const> cases, unsigned threads) {
 
 void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
                    unsigned threads) {
-  const ProgramContext& source = CurrentContext();
+  if (count == 0) return;
+  // Only read from here on: copies are made of it side by side.
+  const SideCaseSource source;
   // The case each worker finished last: the next copy on that worker goes into its storage.
   std::vector<std::unique_ptr<SideCase>> done(WorkerCount(count, threads));
   FanOut(count, threads, [&](std::size_t i, unsigned w) {
-    std::unique_ptr<SideCase> sideCase;
-    {
-      // The source is only read: copies are made side by side.
-      const ContextScope scope(source);
-      sideCase = std::make_unique<SideCase>(std::move(done[w]));
-    }
+    std::unique_ptr<SideCase> sideCase = std::make_unique<SideCase>(source, std::move(done[w]));
     try {
       if (change) {
         const ContextScope scope(sideCase->Context());

@@ -33,6 +33,7 @@ struct AppState;
 class Project;
 class RunState;
 class SideCase;
+class SideCaseSource;
 
 using SideCaseChange = std::function<void(std::size_t index)>;
 using SideCaseCollect = std::function<void(std::size_t index, const SideCase& sideCase)>;
@@ -49,6 +50,9 @@ class SideCase {
   // tables are assigned rather than allocated, and the heat-unit tables, which the run zeroes
   // where they hold figures before it reads them, are not copied at all.
   explicit SideCase(std::unique_ptr<SideCase> earlier);
+  // The same copy made of `source` rather than of the current context (which need not be its):
+  // the parts the source lends are borrowed, not copied (SideCaseSource).
+  explicit SideCase(const SideCaseSource& source, std::unique_ptr<SideCase> earlier = nullptr);
   ~SideCase();
   SideCase(const SideCase&) = delete;
   SideCase& operator=(const SideCase&) = delete;
@@ -66,6 +70,8 @@ class SideCase {
   std::exception_ptr Failure() const { return failure_; }
 
  private:
+  SideCase(const ProgramContext& from, std::unique_ptr<SideCase> earlier);
+
   std::unique_ptr<Project> project_;
   std::unique_ptr<RunState> run_;
   std::unique_ptr<AppState> app_;
@@ -78,6 +84,23 @@ class SideCase {
   friend void RunSideCases(std::span<SideCase* const> cases, unsigned threads);
   friend void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
                             unsigned threads);
+};
+
+// What the cases of a batch are copied from: a case made once of the current context, on the
+// calling thread, that lends its copies the parts a run never reaches (the shape editor's plan),
+// so that each case borrows them for reading instead of copying them, and a case that writes one
+// takes its own first. It is never run, and it shares nothing with the project it was made of:
+// the open project's parts stay its own, as the windows that keep references to them need. A case
+// made of it starts as one made of the current context does.
+class SideCaseSource {
+ public:
+  SideCaseSource();
+  SideCaseSource(const SideCaseSource&) = delete;
+  SideCaseSource& operator=(const SideCaseSource&) = delete;
+
+ private:
+  SideCase copy_;
+  friend class SideCase;
 };
 
 // One whole run of the case on the calling thread, as the program runs the open project after an
@@ -93,10 +116,11 @@ void RunSideCases(std::span<SideCase* const> cases, unsigned threads = 0);
 // For every i below count, on the workers: copies the current context's project, applies
 // `change(i)` (when given) with the copy's context current (a measure, a batch row's values), runs
 // the copy and hands it to `collect(i, copy)` with its context still current, so that the caller
-// takes what it needs of the results (and its boxes); then the copy is dropped. The copying is
-// shared out with the runs, and the memory in use stays that of one case a worker (a copy is made in the storage of the
-// case its worker finished last). The current
-// context must not change until it returns; `change` and `collect` run on the workers, side by
+// takes what it needs of the results (and its boxes); then the copy is dropped. The copies are
+// made of one SideCaseSource, made first on the calling thread; the copying is shared out with the
+// runs, and the memory in use stays that of the source and one case a worker (a copy is made in
+// the storage of the case its worker finished last). The current context must not change until
+// it returns; `change` and `collect` run on the workers, side by
 // side, so what they write outside the case is theirs to keep apart (per index, as a rule).
 // What escapes `change` or a run is kept with the case (Failure()) for `collect`; the first thing
 // that escapes `collect` reaches the caller once every index is done.

@@ -198,6 +198,84 @@ class CopiedOnWritePart {
   std::shared_ptr<T> p_;
 };
 
+// A part that a holder made only to be copied from (a side-run source, app/side_run.h) lends to
+// its copies once it is told to: they share it for reading, and a copy that calls get() takes a
+// copy of its own first. A holder that never lends (the open project) shares what it holds with
+// no one: its copies take copies at once, and a reference from its get() holds for good, as the
+// windows that keep one need. T is complete where get() makes the part, which is also where the
+// copy operation is taken from.
+template <class T>
+class LendablePart {
+ public:
+  LendablePart() = default;
+  LendablePart(const LendablePart& o) : clone_(o.clone_) {
+    if (!o.p_) return;
+    if (o.lends_) {
+      p_ = o.p_;
+      borrowed_ = true;
+    } else {
+      p_ = o.clone_(*o.p_);
+    }
+  }
+  LendablePart(LendablePart&& o) noexcept
+      : p_(std::move(o.p_)), clone_(o.clone_), lends_(std::exchange(o.lends_, false)),
+        borrowed_(std::exchange(o.borrowed_, false)) {}
+  LendablePart& operator=(const LendablePart& o) {
+    if (this != &o) {
+      LendablePart copy(o);
+      swap(copy);
+    }
+    return *this;
+  }
+  LendablePart& operator=(LendablePart&& o) noexcept {
+    LendablePart moved(std::move(o));
+    swap(moved);
+    return *this;
+  }
+
+  // The part for reading and writing: made on first use, and made the holder's own first when it
+  // is borrowed (or lent and borrowed still).
+  T& get() {
+    if (!p_) [[unlikely]] {
+      p_ = std::make_shared<T>();
+      clone_ = &CloneOf;
+    } else if (borrowed_ || (lends_ && p_.use_count() > 1)) [[unlikely]] {
+      p_ = clone_(std::as_const(*p_));
+      borrowed_ = false;
+    }
+    return *p_;
+  }
+  bool has() const { return p_ != nullptr; }
+  // The part is shared with the holder it was lent by (or its other borrowers).
+  bool borrowed() const { return borrowed_; }
+  // Drops the part; the next get() makes a fresh one.
+  void reset() {
+    p_.reset();
+    borrowed_ = false;
+  }
+  // From now on copies of the holder borrow the part rather than take copies of it. The holder
+  // then only lends: while a copy borrows, its own get() takes a copy first.
+  void LendToCopies() { lends_ = true; }
+  void swap(LendablePart& o) noexcept {
+    std::swap(p_, o.p_);
+    std::swap(clone_, o.clone_);
+    std::swap(lends_, o.lends_);
+    std::swap(borrowed_, o.borrowed_);
+  }
+
+ private:
+  static std::shared_ptr<T> CloneOf(const T& t) {
+    if constexpr (requires { t.Clone(); })
+      return std::shared_ptr<T>(t.Clone());
+    else
+      return std::make_shared<T>(t);
+  }
+  std::shared_ptr<T> p_;
+  std::shared_ptr<T> (*clone_)(const T&) = nullptr;
+  bool lends_ = false;
+  bool borrowed_ = false;
+};
+
 // A pointer of a holder that a copy does not take over: the copy's slot starts empty (null).
 template <class T>
 struct UnsharedSlot {

@@ -110,7 +110,10 @@ class Project {
   OwnedPart<UValue_Class> uValue;
   SharedPart<W_Facades> facades;
   SharedPart<XX_Walls_Class> walls;
-  OwnedPart<PlanModel> plan;
+  // The shape editor's working plan with its objects: a run never reaches it, so the
+  // cases copied from a side-run source borrow the source's (app/side_run.h). The open project
+  // lends it to no one: the editor's window and the plan's objects keep references to it.
+  LendablePart<PlanModel> plan;
   OwnedPart<OmgivningClass> surroundings;
   SharedPart<QN7ArchFile> archFile;
   OwnedPart<ClimateClass> climate;

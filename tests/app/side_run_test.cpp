@@ -25,6 +25,7 @@
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
 #include "model/envelope/um_class.h"
+#include "model/geometry/plan_model.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
@@ -381,6 +382,85 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
 
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunEarlierStorage, ::testing::Values(Zones::One, Zones::Two),
                          [](const auto& info) { return ZonesName(info.param); });
+
+class SideRunSource : public ::testing::TestWithParam<Zones> {};
+
+// Cases made of a source, as RunSideCopies makes them, in fresh storage and in the storage of a
+// case run before, dump as the open run; the source is made before that run, so what the run
+// leaves behind where a source cannot see it shows.
+TEST_P(SideRunSource, CasesMadeOfASourceDumpAsTheOpenRun) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  if (GetParam() == Zones::Two) test::SwitchToTwoZones();
+  ScriptedMessageBoxes shown;
+  const SideCaseSource source;
+  SideCase fresh(source);
+  auto earlier = std::make_unique<SideCase>(source);
+  RunSideCase(*earlier);
+  ASSERT_FALSE(earlier->Failure());
+  RunOpenProject();
+  const std::string open = DumpOfCurrent(shown);
+  SideCase again(source, std::move(earlier));
+  for (SideCase* c : {&fresh, &again}) {
+    RunSideCase(*c);
+    EXPECT_FALSE(c->Failure());
+    const std::string side = DumpOf(*c, shown);
+    EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SideRun, SideRunSource, ::testing::Values(Zones::One, Zones::Two),
+                         [](const auto& info) { return ZonesName(info.param); });
+
+// The cases of a source borrow its plan, which their runs never reach, and the open project keeps
+// its own, which the editor's window keeps references to: an edit of the plan on any side stays
+// on that side.
+TEST(SideRunSource, CasesBorrowTheSourcesPlanAndAnEditStaysOnTheSideThatMadeIt) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  const PlanModel* openPlan = &Graph_Menu();
+  Graph_Menu().MyTest = 11;
+  Graph_Menu().Heigth(2) = 3.5f;
+  const SideCaseSource source;
+  SideCase first(source);
+  SideCase second(source);
+  EXPECT_EQ(&Graph_Menu(), openPlan) << "the open project lent its plan";
+  EXPECT_TRUE(first.project().plan.borrowed());
+  EXPECT_TRUE(second.project().plan.borrowed());
+  RunSideCase(second);
+  EXPECT_FALSE(second.Failure());
+  EXPECT_TRUE(second.project().plan.borrowed()) << "the run reached the plan";
+  {
+    const ContextScope scope(first.Context());
+    EXPECT_EQ(Graph_Menu().MyTest, 11);
+    Graph_Menu().MyTest = 22;
+    Graph_Menu().Heigth(2) = 7.0f;
+    EXPECT_FALSE(first.project().plan.borrowed());
+  }
+  const auto secondSees = [&](Integer test, Single height) {
+    const ContextScope scope(second.Context());
+    EXPECT_EQ(Graph_Menu().MyTest, test);
+    EXPECT_EQ(Graph_Menu().Heigth(2), height);
+  };
+  secondSees(11, 3.5f);
+  EXPECT_EQ(Graph_Menu().MyTest, 11) << "a case's edit reached the open project";
+  EXPECT_EQ(Graph_Menu().Heigth(2), 3.5f);
+  Graph_Menu().MyTest = 33;
+  secondSees(11, 3.5f);
+  {
+    const ContextScope scope(first.Context());
+    EXPECT_EQ(Graph_Menu().MyTest, 22) << "the open project's edit reached a case";
+  }
+  EXPECT_EQ(&Graph_Menu(), openPlan);
+  // A case made after the edit borrows the source's plan as it was made: the source, not the
+  // open project, is what the cases are copies of.
+  SideCase third(source);
+  {
+    const ContextScope scope(third.Context());
+    EXPECT_EQ(Graph_Menu().MyTest, 11);
+  }
+}
 
 // A clear sky in the day hours of every day (W/m2 direct 400, diffuse 100 from 8 to 16) and a
 // year from -5 to +6 degrees: the cells produce in every month, and what they produce is shared

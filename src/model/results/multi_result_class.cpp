@@ -7,7 +7,9 @@
 
 namespace qn7 {
 
-MultiResultClass::MultiResultClass() : res_(std::make_shared<ResultatClass>()) {}
+MultiResultClass::MultiResultClass() : MultiResultClass(std::make_shared<ResultatClass>()) {}
+
+MultiResultClass::MultiResultClass(std::shared_ptr<ResultatClass> res) : res_(std::move(res)) {}
 
 std::unique_ptr<MultiResultClass> MultiResultClass::Clone() const {
   std::unique_ptr<MultiResultClass> copy(new MultiResultClass());

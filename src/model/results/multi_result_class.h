@@ -17,6 +17,8 @@ class MultiResultClass {
 
   // Name "Result", an empty Fact, a new result set and a zero factor table.
   MultiResultClass();
+  // The same with `res` as the result set.
+  explicit MultiResultClass(std::shared_ptr<ResultatClass> res);
   MultiResultClass(const MultiResultClass&) = delete;
   MultiResultClass& operator=(const MultiResultClass&) = delete;
   // A copy with its own result set (a copied run).

@@ -53,6 +53,10 @@ class ResultatClass {
 
   // Creates every record, resets them and gives them their display names.
   ResultatClass();
+  // A new set given TakeNamesOf(source), its records made with source's names at once rather
+  // than named from the language texts first.
+  struct NamesOf {};
+  ResultatClass(NamesOf, const ResultatClass& source) : ResultatClass(EmptyTag{}) { TakeNamesOf(source); }
   ResultatClass(const ResultatClass&) = delete;
   ResultatClass& operator=(const ResultatClass&) = delete;
   // A set with copies of this set's records: what a holder's value copy (a copied run) holds.

@@ -13,10 +13,16 @@ namespace qn7 {
 
 Primärenergi::Primärenergi() { SetStartValues(); }
 
-Primärenergi::Primärenergi(const Primärenergi& o) { CopyFrom(o); }
+// The large tables are made as copies rather than zeroed first and assigned (a side case copies
+// the heat supply of the open project for every case).
+Primärenergi::Primärenergi(const Primärenergi& o)
+    : FrRadCurv(o.FrRadCurv), FrVentCurv(o.FrVentCurv), EnergyTable(o.EnergyTable),
+      EnergyMonthTable(o.EnergyMonthTable), UnitSolarSurplus(o.UnitSolarSurplus), Combined(o.Combined) {
+  CopyFrom(o, false);
+}
 
 Primärenergi& Primärenergi::operator=(const Primärenergi& o) {
-  if (this != &o) CopyFrom(o);
+  if (this != &o) CopyFrom(o, true);
   return *this;
 }
 
@@ -45,7 +51,7 @@ void Primärenergi::SetStartValues() {
   }
 }
 
-void Primärenergi::CopyFrom(const Primärenergi& o) {
+void Primärenergi::CopyFrom(const Primärenergi& o, bool largeTables) {
   // Members by value first, then fresh copies of the referenced objects in place of the shared
   // references; a unit or pattern held in two places stays one object in the copy.
   DayTimeControlPattern_NrOf = o.DayTimeControlPattern_NrOf;
@@ -93,11 +99,14 @@ void Primärenergi::CopyFrom(const Primärenergi& o) {
   Sufficient = o.Sufficient;
   SolarcellId = o.SolarcellId;
   ElectricHeatUnitId = o.ElectricHeatUnitId;
-  FrRadCurv = o.FrRadCurv;
-  FrVentCurv = o.FrVentCurv;
-  EnergyTable = o.EnergyTable;
-  EnergyMonthTable = o.EnergyMonthTable;
-  UnitSolarSurplus = o.UnitSolarSurplus;
+  if (largeTables) {
+    FrRadCurv = o.FrRadCurv;
+    FrVentCurv = o.FrVentCurv;
+    EnergyTable = o.EnergyTable;
+    EnergyMonthTable = o.EnergyMonthTable;
+    UnitSolarSurplus = o.UnitSolarSurplus;
+    Combined = o.Combined;
+  }
   UncoveredHeatDemand = o.UncoveredHeatDemand;
   UncoveredHeatEnergy = o.UncoveredHeatEnergy;
   UncoveredHeatPower = o.UncoveredHeatPower;
@@ -110,7 +119,6 @@ void Primärenergi::CopyFrom(const Primärenergi& o) {
   MaxPower_Tot = o.MaxPower_Tot;
   MaxPower_Electric_Acc = o.MaxPower_Electric_Acc;
   Solarcell = o.Solarcell;
-  Combined = o.Combined;
   Solceller_ProdToRad = o.Solceller_ProdToRad;
   Solceller_ProdToVent = o.Solceller_ProdToVent;
   Solceller_ProdToHotWater = o.Solceller_ProdToHotWater;

@@ -213,7 +213,9 @@ class Primärenergi {
 
  private:
   void SetStartValues();
-  void CopyFrom(const Primärenergi& o);
+  // Every member of o; the large tables (curves, energy tables, solar surplus, combined results)
+  // only when largeTables, as the copy constructor makes them copies beforehand.
+  void CopyFrom(const Primärenergi& o, bool largeTables);
 
  public:
   // ---- Energy accumulation of a run, matrices, sums and combined results ----------------------

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/project.h"
 #include "model/supply/heat_catalogue.h"
 #include "settings/language_texts.h"
@@ -254,6 +256,38 @@ TEST_F(HeatSupplyTest, ACopySharesNoUnitOrPatternWithItsSource) {
   EXPECT_EQ(hs.Unit(1).Name, "U1");
   EXPECT_EQ(hs.DayTimeControlPattern(1).Namn, "Uppvärmningsenhet A");
   EXPECT_EQ(copy.Unit(2).Name, "U2");
+}
+
+// The copy constructor makes the large tables as copies, the assignment assigns them: both carry
+// every one, and a write through the copy stays in it.
+TEST_F(HeatSupplyTest, ACopyAndAnAssignmentCarryTheCurvesAndTheEnergyTables) {
+  Primärenergi hs = WithUnits(2);
+  hs.FrRadCurv(2, 17) = 55.0f;
+  hs.FrVentCurv(3, -1) = 21.0f;
+  hs.EnergyTable(1, 2, 3, 4) = 6.0f;
+  hs.EnergyMonthTable(2, 3, 1, 25, 12) = 7.0f;
+  hs.UnitSolarSurplus(0, 1, 66) = 8.0f;
+  hs.Combined(-2, 5, 4, 3) = 9.0f;
+  const auto tablesOf = [](Primärenergi& p) {
+    return std::vector<Single*>{&p.FrRadCurv(2, 17),         &p.FrVentCurv(3, -1),
+                                &p.EnergyTable(1, 2, 3, 4),  &p.EnergyMonthTable(2, 3, 1, 25, 12),
+                                &p.UnitSolarSurplus(0, 1, 66), &p.Combined(-2, 5, 4, 3)};
+  };
+  const std::vector<Single> expected = {55.0f, 21.0f, 6.0f, 7.0f, 8.0f, 9.0f};
+  Primärenergi copied = hs;
+  Primärenergi assigned = WithUnits(1);
+  for (Single* v : tablesOf(assigned)) *v = -1.0f;
+  assigned = hs;
+  for (Primärenergi* p : {&copied, &assigned}) {
+    const std::vector<Single*> cells = tablesOf(*p);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      EXPECT_EQ(*cells[i], expected[i]) << (p == &copied ? "copied, table " : "assigned, table ") << i;
+      *cells[i] = 0.5f;
+    }
+    EXPECT_EQ(p->NrOfUnits, hs.NrOfUnits);
+  }
+  const std::vector<Single*> own = tablesOf(hs);
+  for (std::size_t i = 0; i < own.size(); ++i) EXPECT_EQ(*own[i], expected[i]) << "a copy wrote table " << i;
 }
 
 TEST_F(HeatSupplyTest, TheSlotPointsAtTheCurrentProjectsOwnSupply) {
