@@ -468,6 +468,33 @@ void ClassMonthPlan::Book(const ResultUnit& unit, Single Power) {
 
 void ClassMonthPlan::BookMonths(const ResultUnit& unit, Single Power) { Book<false>(unit, Power); }
 
+void ClassMonthPlan::BookPartMonths(const ResultPart* Parts, const Single* Powers, int Count) {
+  const Integer dayPart = dayPart_;
+  // A part whose monthly operating share scales its hours, or a day part outside, takes
+  // BookMonths's way.
+  const bool direct = planned_ && dayPart >= 0 && dayPart < FysikalClass::kPeriods;
+  const int count = count_;
+  ResultatClass* sets[kMonths];
+  bool reached = false;
+  for (int i = 0; i < Count; ++i) {
+    const ResultPart part = Parts[i];
+    const Single Power = Powers[i];
+    if (!direct || (operatingShares_ && MonthGroupOfUnit(ResultUnit::Of(part)) != kNoMonthGroup)) {
+      Book<false>(ResultUnit::Of(part), Power);
+      continue;
+    }
+    if (!reached) {
+      for (int j = 0; j < count; ++j) {
+        sets[j] = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
+        MonthPlanAccess::AddSimpX(sets[j]->Part(part), Power, time_[j], dayPart);
+      }
+      reached = true;
+      continue;
+    }
+    for (int j = 0; j < count; ++j) MonthPlanAccess::AddSimpX(sets[j]->Part(part), Power, time_[j], dayPart);
+  }
+}
+
 void ClassMonthPlan::BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
                                               QuietFlowComponents* Quiet) {
   BookEnvelopeRow(LossOrGain, Powers, Stride, Count,

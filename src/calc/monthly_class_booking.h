@@ -98,6 +98,9 @@ class ClassMonthPlan {
   // passed over (it would change nothing).
   void BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
                                 QuietFlowComponents* Quiet = nullptr);
+  // BookMonths of the single parts Parts[i] with Powers[i], i = 0..Count-1, in that order: the
+  // months' sets are reached by the first part and found by the others.
+  void BookPartMonths(const ResultPart* Parts, const Single* Powers, int Count);
   // The class's flows of one side: BookTransmissionEnergies of the 25 envelope components, then
   // BookEnergy of OfriVent(Side) with Leakage and of Vent(Side) with Ventilation; with Quiet
   // given, a quiet flow's +0 is passed over.

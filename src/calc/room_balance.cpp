@@ -1,5 +1,6 @@
 #include "calc/room_balance.h"
 
+#include <iterator>
 #include <optional>
 
 #include "calc/balance_steps.h"
@@ -165,25 +166,22 @@ void ClassFanPowerAndGains(BalanceWork& w) {
 void BookFanPowerAndGains(BalanceWork& w) {
   const Integer c = w.FtempI, d = w.Dag_;
   const Single hours = runTables().Kv_UserDayHours.at(d, c);
-  const struct {
-    ResultPart part;
-    Single power;
-  } gains[] = {{ResultPart::FanPart, w.FanPowerDP.at(d)},
-               {ResultPart::LightPart, w.LightGainDP.at(d)},
-               {ResultPart::PersonPart, w.PersonGainDP.at(d)},
-               {ResultPart::AuxPart, w.AuxGainDP.at(d)},
-               {ResultPart::SolarPart, w.SolarGainDP.at(d)}};
+  constexpr ResultPart parts[] = {ResultPart::FanPart, ResultPart::LightPart, ResultPart::PersonPart,
+                                  ResultPart::AuxPart, ResultPart::SolarPart};
+  const Single powers[] = {w.FanPowerDP.at(d), w.LightGainDP.at(d), w.PersonGainDP.at(d), w.AuxGainDP.at(d),
+                           w.SolarGainDP.at(d)};
+  constexpr int kGains = static_cast<int>(std::size(parts));
   ResultatClass& year = YearResult();
-  for (const auto& g : gains) {
-    FysikalClass& f = year.Part(g.part);
-    f.SetEne(d, f.Ene(d) + static_cast<double>(hours) * g.power);
+  for (int i = 0; i < kGains; ++i) {
+    FysikalClass& f = year.Part(parts[i]);
+    f.SetEne(d, f.Ene(d) + static_cast<double>(hours) * powers[i]);
   }
   if (hours > 1e-6f) {
     if (w.MonthPlan != nullptr) {
-      for (const auto& g : gains) w.MonthPlan->BookMonths(ResultUnit::Of(g.part), g.power);
+      w.MonthPlan->BookPartMonths(parts, powers, kGains);
     } else {
       ClassMonthPlan plan(hours, c, d);
-      for (const auto& g : gains) plan.BookMonths(ResultUnit::Of(g.part), g.power);
+      plan.BookPartMonths(parts, powers, kGains);
     }
   }
 }

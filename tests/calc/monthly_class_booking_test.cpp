@@ -419,6 +419,60 @@ TEST_F(MonthlyClassBooking, ARowOfTransmissionComponentsBooksAsEachComponentAlon
   EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(1, 24).Eff(2), 0.0f);
 }
 
+// Parts booked together book as each alone: into the same months, with their load group's
+// operating share where the shares are on (lighting at half in January), and an overflow at the
+// third part leaves the first two booked and the rest as they were.
+TEST_F(MonthlyClassBooking, PartsBookedTogetherBookAsEachBookedAlone) {
+  const ResultPart parts[] = {ResultPart::FanPart, ResultPart::LightPart, ResultPart::PersonPart, ResultPart::AuxPart,
+                              ResultPart::SolarPart};
+  const struct {
+    const char* what;
+    bool operatingShares;
+    Single third;
+    int error;
+  } cases[] = {{"shares off", false, 4.0f, 0}, {"shares on", true, 4.0f, 0}, {"an overflow", false, 1e30f, 6}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    MonthDistrub().MonthDistrub_Control.at(1) = 0;
+    if (k.operatingShares) {
+      OperatingSharesOn();
+      MonthDistrub().MonthDistrub_Factors.at(1, 1) = 0.5f;
+    }
+    const Single powers[] = {2.0f, 3.0f, k.third, 5.0f, 6.0f};
+    const Single hours = k.error != 0 ? 1e30f : 100.0f;
+    auto booked = [&](bool together) {
+      MonthResultsTable().Drop(2);
+      ClassMonthPlan plan(hours, kBookedClass, 1);
+      const int error = ErrorNumberOf([&] {
+        if (together) {
+          plan.BookPartMonths(parts, powers, 5);
+        } else {
+          for (int i = 0; i < 5; ++i) plan.BookMonths(ResultUnit::Of(parts[i]), powers[i]);
+        }
+      });
+      EXPECT_EQ(error, k.error);
+      std::vector<Single> all;
+      for (int m = 1; m <= 12; ++m)
+        for (const ResultPart part : parts) {
+          all.push_back(MonthResults(2, m).Part(part).Ene(1));
+          all.push_back(MonthResults(2, m).Part(part).Eff(1));
+        }
+      return all;
+    };
+    const std::vector<Single> alone = booked(false);
+    EXPECT_EQ(booked(true), alone);
+    if (k.error == 0) {
+      // 3 W/m2 x 100 h x 0.5 in January, halved with the shares on; 2 x 100 x 0.2 in December.
+      EXPECT_FLOAT_EQ(MonthResults(2, 1).LightPart().Ene(1), k.operatingShares ? 75.0f : 150.0f);
+      EXPECT_FLOAT_EQ(MonthResults(2, 12).FanPart().Ene(1), 40.0f);
+    } else {
+      EXPECT_FLOAT_EQ(MonthResults(2, 1).LightPart().Ene(1), 1.5e30f);
+      EXPECT_FLOAT_EQ(MonthResults(2, 1).PersonPart().Ene(1), 0.0f);
+      EXPECT_FLOAT_EQ(MonthResults(2, 1).AuxPart().Ene(1), 0.0f);
+    }
+  }
+}
+
 // A row passes over the +0 of a quiet component, one whose records a +0 leaves as they are; the
 // records come out as booking every component gives them, to the bit. Each case is a record
 // state a +0 does change (a power of -0 or below 0, which the larger of two equal powers, the
