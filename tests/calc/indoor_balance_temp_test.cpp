@@ -166,6 +166,31 @@ TEST_F(IndoorBalanceTempTest, WaterCoolingFreeTemperatureTakesTheWarmerOfItsTwoB
   EXPECT_NEAR(GetFreeIndoorTemp(in, 1, 0, 12.0, 0.0, 0.0f, ventilated), 12.0, 1e-6);  // not below tLow
 }
 
+// The free temperature of water-borne cooling solves its balance with the ventilation on the
+// way, and says so: with 0 degC cooling air by day, (121.56 x 0 + 1000) / 321.56 = 3.1098 degC
+// below the bare 1000 / 200 = 5 degC that the free temperature keeps; the night without its fans
+// is ventilated at its lowest flow, none here: 5 degC. Other systems ventilate at another flow.
+TEST_F(IndoorBalanceTempTest, WaterCoolingsFreeTemperatureCarriesItsVentilatedBalance) {
+  BvInput& bv = Bv();
+  RunTables& rt = runTables();
+  bv.Bv_Systemval.at(1) = 3;
+  bv.Bv_NightFan.at(1) = 0;
+  Gains(0, 10.0f);
+  rt.Bv_CoolSysFlow = 1.0f;
+  rt.Bv_CoolSysSupplyTemp = 0.0f;
+  const double ventilated[] = {0.0, 3.1098395, 5.0};
+  for (Integer dp = 1; dp <= 2; ++dp) {
+    SCOPED_TRACE(dp);
+    const FreeIndoorTemp free = GetFreeIndoorTempUnbounded(dp, 0, 0.0);
+    EXPECT_NEAR(free.t, 5.0, 1e-5);
+    EXPECT_TRUE(free.ventilatedKnown);
+    EXPECT_NEAR(free.ventilated, ventilated[dp], 1e-5);
+    EXPECT_NEAR(GetIndoorTempWithVentilation(dp, 0, 0.0), ventilated[dp], 1e-5);
+  }
+  bv.Bv_Systemval.at(1) = 1;
+  EXPECT_FALSE(GetFreeIndoorTempUnbounded(1, 0, 0.0).ventilatedKnown);
+}
+
 // A class solved pass after pass keeps its balance terms besides the gains; whatever else a
 // pass changes forms them anew. Water-borne cooling by day, 1 l/(s m2): 121.56 W/K; leakage of
 // 300 m3 at 1 an hour, 101.3 W/K x (1 + 10 sqrt(dT) / 100) at the set point, 0 degC outdoors
