@@ -86,7 +86,8 @@ Single SolveClassAirFlow(Integer dp, Integer c, Single target, bool exact, doubl
   const double T = target;
 
   const double tFree = known != nullptr ? known->Bounded(-9999.0) : GetFreeIndoorTemp(dp, c, -9999.0, tAir);
-  const double tVent = GetIndoorTempWithVentilation(dp, c, tAir);
+  const double tVent =
+      known != nullptr && known->ventilatedKnown ? known->ventilated : GetIndoorTempWithVentilation(dp, c, tAir);
   // The free temperature of a climate system was solved at the lowest flow (asked at the same
   // outdoor temperature: c / 2 is exact).
   const double fMin = known != nullptr && known->bounded ? known->lowest : GetMinSupplyAirFlow(dp, tOut);

@@ -31,7 +31,7 @@ Single DesignFlowForClass(Integer mode, Single supplyTemp, Single refTemp, Integ
 Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir);
 // The same for a caller that has the class's free temperature at tAir already, as
 // GetFreeIndoorTempUnbounded(dp, c, tAir) answered with nothing changed since, and with it the
-// class's lowest flow.
+// class's lowest flow and, where known, its temperature with the ventilation.
 Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir, const FreeIndoorTemp& free);
 
 }  // namespace qn7

@@ -163,8 +163,11 @@ Single FreeWithoutSystem(const BalanceInputs& in, Integer dp, Integer c, double 
 }
 
 // The free temperature of a climate system at the class's lowest flow, before its bound.
+// The water-borne cooling's balance with the ventilation is one of the two it solves: it goes to
+// ventilatedFound when asked.
 QN7_HOT inline Single FreeAtLowestFlowUnbounded(const BalanceInputs& in, Integer dp, Integer c, double tAir,
-                                                double lowest, const Single* ventilated = nullptr) {
+                                                double lowest, const Single* ventilated = nullptr,
+                                                Single* ventilatedFound = nullptr) {
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const BvInput& bv = in.bv;
@@ -181,7 +184,11 @@ QN7_HOT inline Single FreeAtLowestFlowUnbounded(const BalanceInputs& in, Integer
         const Single cooled = ventilated != nullptr
                                   ? *ventilated
                                   : BalanceAt(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, leak, tAir);
+        if (ventilatedFound != nullptr) *ventilatedFound = cooled;
         if (cooled >= t) t = cooled;
+      } else if (ventilatedFound != nullptr) {
+        // The night without its fans is ventilated at its lowest flow.
+        *ventilatedFound = t;
       }
       break;
     }
@@ -323,9 +330,12 @@ Single FreeIndoorTemp::Bounded(double tLow) const { return bounded ? FreeNotBelo
 FreeIndoorTemp GetFreeIndoorTempUnbounded(Integer dp, Integer c, double tAir) {
   RequireDayPart(dp);
   const BalanceInputs in = BalanceInputs::OfCurrent();
-  if (in.bv.Bv_Systemval.at(in.u) == 0) return {FreeWithoutSystem(in, dp, c, tAir), false, 0.0f};
+  if (in.bv.Bv_Systemval.at(in.u) == 0) return {FreeWithoutSystem(in, dp, c, tAir), false, 0.0f, false, 0.0f};
   const Single lowest = GetMinSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)));
-  return {FreeAtLowestFlowUnbounded(in, dp, c, tAir, lowest), true, lowest};
+  FreeIndoorTemp free{0.0f, true, lowest, false, 0.0f};
+  free.t = FreeAtLowestFlowUnbounded(in, dp, c, tAir, lowest, nullptr, &free.ventilated);
+  free.ventilatedKnown = in.bv.Bv_Systemval.at(in.u) == 3;
+  return free;
 }
 
 Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir) {

@@ -111,11 +111,15 @@ Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, d
 // The free temperature before the lower bound that GetFreeIndoorTemp puts on it, for a caller
 // that bounds one answer in several ways: Bounded(tLow) is GetFreeIndoorTemp(dp, c, tLow, tAir).
 // Without a climate system the bare balance takes no bound and asks no flow; with one, `lowest`
-// is the class's lowest flow it was solved at, GetMinSupplyAirFlow(dp, c / 2).
+// is the class's lowest flow it was solved at, GetMinSupplyAirFlow(dp, c / 2). The water-borne
+// cooling solves its balance with the ventilation on the way, GetIndoorTempWithVentilation(dp,
+// c, tAir): `ventilated` when ventilatedKnown.
 struct FreeIndoorTemp {
   Single t = 0.0f;
   bool bounded = false;
   Single lowest = 0.0f;
+  bool ventilatedKnown = false;
+  Single ventilated = 0.0f;
   Single Bounded(double tLow) const;
 };
 FreeIndoorTemp GetFreeIndoorTempUnbounded(Integer dp, Integer c, double tAir);

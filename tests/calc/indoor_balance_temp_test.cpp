@@ -30,6 +30,15 @@ class IndoorBalanceTempTest : public test::StateTest {
     balanceTables().Lv_PowerSet.at(1, 0, 1, c) = perArea;
     balanceTables().Lv_PowerSet.at(1, 0, 2, c) = perArea;
   }
+  // Water-borne cooling of 1 l/(s m2) of air at `supply` by day, the night without its fans,
+  // 10 W/m2 of gains in class 0.
+  static void WaterCoolingByDay(Single supply) {
+    Bv().Bv_Systemval.at(1) = 3;
+    Bv().Bv_NightFan.at(1) = 0;
+    Gains(0, 10.0f);
+    runTables().Bv_CoolSysFlow = 1.0f;
+    runTables().Bv_CoolSysSupplyTemp = supply;
+  }
 };
 
 TEST_F(IndoorBalanceTempTest, SteadyStateIsOutdoorPlusGainsOverConductance) {
@@ -149,13 +158,7 @@ TEST_F(IndoorBalanceTempTest, NoDaytimeFlowLeavesOnlyWaterCoolingVentilated) {
 // 321.56 = 10.670 degC, which is the balance with the ventilation: given, it stands for it. The
 // night without its fans knows no cooled balance.
 TEST_F(IndoorBalanceTempTest, WaterCoolingFreeTemperatureTakesTheWarmerOfItsTwoBalances) {
-  BvInput& bv = Bv();
-  RunTables& rt = runTables();
-  bv.Bv_Systemval.at(1) = 3;
-  bv.Bv_NightFan.at(1) = 0;
-  Gains(0, 10.0f);
-  rt.Bv_CoolSysFlow = 1.0f;
-  rt.Bv_CoolSysSupplyTemp = 20.0f;
+  WaterCoolingByDay(20.0f);
   const IndoorBalanceInputs in = IndoorBalanceInputs::OfCurrent();
   const Single ventilated = GetIndoorTempWithVentilation(in, 1, 0, 0.0);
   EXPECT_NEAR(ventilated, 10.670481, 1e-4);
@@ -164,6 +167,25 @@ TEST_F(IndoorBalanceTempTest, WaterCoolingFreeTemperatureTakesTheWarmerOfItsTwoB
   EXPECT_NEAR(GetFreeIndoorTemp(in, 2, 0, -9999.0, 0.0, 0.0f), 5.0, 1e-5);
   EXPECT_NEAR(GetFreeIndoorTemp(in, 2, 0, -9999.0, 0.0, 0.0f, 30.0f), 5.0, 1e-5);
   EXPECT_NEAR(GetFreeIndoorTemp(in, 1, 0, 12.0, 0.0, 0.0f, ventilated), 12.0, 1e-6);  // not below tLow
+}
+
+// The free temperature of water-borne cooling solves its balance with the ventilation on the
+// way, and says so: with 0 degC cooling air by day, (121.56 x 0 + 1000) / 321.56 = 3.1098 degC
+// below the bare 1000 / 200 = 5 degC that the free temperature keeps; the night without its fans
+// is ventilated at its lowest flow, none here: 5 degC. Other systems ventilate at another flow.
+TEST_F(IndoorBalanceTempTest, WaterCoolingsFreeTemperatureCarriesItsVentilatedBalance) {
+  WaterCoolingByDay(0.0f);
+  const double ventilated[] = {0.0, 3.1098395, 5.0};
+  for (Integer dp = 1; dp <= 2; ++dp) {
+    SCOPED_TRACE(dp);
+    const FreeIndoorTemp free = GetFreeIndoorTempUnbounded(dp, 0, 0.0);
+    EXPECT_NEAR(free.t, 5.0, 1e-5);
+    EXPECT_TRUE(free.ventilatedKnown);
+    EXPECT_NEAR(free.ventilated, ventilated[dp], 1e-5);
+    EXPECT_NEAR(GetIndoorTempWithVentilation(dp, 0, 0.0), ventilated[dp], 1e-5);
+  }
+  Bv().Bv_Systemval.at(1) = 1;
+  EXPECT_FALSE(GetFreeIndoorTempUnbounded(1, 0, 0.0).ventilatedKnown);
 }
 
 // A class solved pass after pass keeps its balance terms besides the gains; whatever else a
