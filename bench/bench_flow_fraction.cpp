@@ -7,7 +7,9 @@
 
 namespace {
 
-qn7::Single SolveToHalf(qn7::Integer, qn7::Integer, qn7::Single, qn7::Integer, qn7::Single) { return 0.5f; }
+qn7::Single SolveToHalf(qn7::Integer, qn7::Integer, qn7::Single, qn7::Integer, qn7::Single, const qn7::Single*) {
+  return 0.5f;
+}
 
 // A CAV building of 600 m² without a high supply-air temperature, as the energy balance asks the
 // flow of every class by day and by night: the interpolating rule below 0 degC, no flow where the
