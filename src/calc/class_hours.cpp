@@ -248,9 +248,11 @@ bool EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaC
       const bool inside = i >= effective->first && i <= effective->last;
       const double year = inside ? effective->hours[kYear][i] : 0.0;
       rt.Kv_EffectiveHours.at(p, i + kClassMin) = static_cast<Single>(year);
-      if (months)
-        for (int m = 1; m <= 12; ++m)
-          share[m * kMonthStride + i] = year > 0.0 ? static_cast<Single>(effective->hours[m][i] / year) : 0.0f;
+      if (!months) continue;
+      if (year > 0.0)
+        for (int m = 1; m <= 12; ++m) share[m * kMonthStride + i] = static_cast<Single>(effective->hours[m][i] / year);
+      else
+        for (int m = 1; m <= 12; ++m) share[m * kMonthStride + i] = 0.0f;
     }
   }
   progress.code = -1;

@@ -242,6 +242,7 @@ DayPartSpread SpreadOfClass(const EffectiveHoursTable& hours, int c, const doubl
 Single SumOfRows(const FixedArray2<Single, 0, 35, kClassMin, kClassMax>& table, int first, int c) {
   const Single* row = &table.at(first + 4, c) - 4;
   double sum = 0.0;
+#pragma GCC unroll 5
   for (int r = 0; r < 5; ++r) sum += row[r];
   return static_cast<Single>(sum);
 }

@@ -350,8 +350,31 @@ void ResultatClass::ZeroEffect() {
   for (const Key& key : kFullList) Record(key).ZeroEffect();
 }
 
+template <class Op>
+void ResultatClass::ForOrdinaryRecords(ResultatClass& source, Op&& op) {
+  const auto visit = [&](std::shared_ptr<FysikalClass>& from, std::shared_ptr<FysikalClass>& to) {
+    FysikalClass& read = Filled(from);
+    op(Filled(to), read);
+  };
+  // kFullList's order up to kOrdinaryRecords.
+  for (int part = static_cast<int>(P::FanPart); part <= static_cast<int>(P::HeatHX); ++part)
+    visit(source.singles_[part], singles_[part]);
+  for (int i = 0; i < kUserCategories; ++i)
+    for (int j = 0; j < kUserSubIndexes; ++j) {
+      visit(source.user_[i][j], user_[i][j]);
+      visit(source.exch_[i][j], exch_[i][j]);
+    }
+  for (const P part : {P::HotWater, P::ExtraEl, P::ElTotal})
+    visit(source.singles_[static_cast<int>(part)], singles_[static_cast<int>(part)]);
+  for (int t = 0; t < kTransmissionSets; ++t)
+    for (int i = 0; i < kTransmissionParts; ++i) visit(source.transmission_[t][i], transmission_[t][i]);
+  for (int i = 0; i <= 2; ++i) visit(source.vent_[i], vent_[i]);
+  for (int i = 0; i < kOfriVentSlots; ++i) visit(source.ofriVent_[i], ofriVent_[i]);
+  visit(source.singles_[static_cast<int>(P::HeatWaterWaist)], singles_[static_cast<int>(P::HeatWaterWaist)]);
+}
+
 void ResultatClass::MultiplyEnergy(Single Multiplic) {
-  for (std::size_t k = 0; k < kOrdinaryRecords; ++k) Record(kFullList[k]).MultiplyEnergy(Multiplic);
+  ForOrdinaryRecords(*this, [Multiplic](FysikalClass& record, FysikalClass&) { record.MultiplyEnergy(Multiplic); });
   ZeroPrimaryEffect();
 }
 
@@ -364,10 +387,7 @@ void ResultatClass::AddOneTime(ResultatClass& Source, Single Time) {
 }
 
 void ResultatClass::AddOne(ResultatClass& Source) {
-  for (std::size_t k = 0; k < kOrdinaryRecords; ++k) {
-    const FysikalClass& from = Source.Record(kFullList[k]);
-    Record(kFullList[k]).AddOne(from);
-  }
+  ForOrdinaryRecords(Source, [](FysikalClass& record, const FysikalClass& from) { record.AddOne(from); });
   ZeroPrimaryEffect();
 }
 

@@ -224,6 +224,10 @@ class ResultatClass {
   static void NewRecord(std::shared_ptr<FysikalClass>& slot);
   template <class Op>
   void Combine(ResultatClass& second, ResultatClass& third, Op&& op);
+  // op(record, source's record) over the ordinary records (all but the primary-energy and
+  // regulation parts) in the order of a new set's records, each slot reached directly.
+  template <class Op>
+  void ForOrdinaryRecords(ResultatClass& source, Op&& op);
   void Resets(bool x);
   void ZeroPrimaryEffect();
   // The slot Unit names, nullptr for an unknown name; error 9 for an array index outside.

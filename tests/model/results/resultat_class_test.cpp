@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -226,6 +227,48 @@ TEST_F(ResultSet, WholeSetOperationsTable) {
     EXPECT_FLOAT_EQ(x.HeatWaterWaist().Ene(1), c.want.wasteEne1) << c.name;
     EXPECT_EQ(x.Vent(4).Ene(1), 9.0f) << c.name << ": Vent 4 is never visited";
     EXPECT_FLOAT_EQ(y.FanPart().Ene(1), 100.0f) << c.name << ": the source stays";
+  }
+}
+
+// AddOne and MultiplyEnergy reach every ordinary record once: the rows FanPart..HeatHX, User and
+// Exch, HotWater, ExtraEl, ElTotal, every Transmission, Vent 0..2, OfriVent and HeatWaterWaist;
+// the other single parts (primary energy and regulation among them) and Vent 3..5 stay.
+TEST_F(ResultSet, AddOneAndMultiplyEnergyReachEveryOrdinaryRecordOnce) {
+  const auto records = [](ResultatClass& set) {
+    std::vector<FysikalClass*> all;
+    for (int part = 0; part < ResultatClass::kSingleParts; ++part) all.push_back(&set.Part(static_cast<ResultPart>(part)));
+    for (int i = 0; i < ResultatClass::kUserCategories; ++i)
+      for (int j = 0; j < ResultatClass::kUserSubIndexes; ++j) {
+        all.push_back(set.User(i, j).get());
+        all.push_back(set.Exch(i, j).get());
+      }
+    for (int t = 0; t < ResultatClass::kTransmissionSets; ++t)
+      for (int i = 0; i < ResultatClass::kTransmissionParts; ++i) all.push_back(&set.Transmission(t, i));
+    for (int i = 0; i <= 2; ++i) all.push_back(&set.Vent(i));
+    for (int i = 0; i < ResultatClass::kOfriVentSlots; ++i) all.push_back(&set.OfriVent(i));
+    return all;
+  };
+  const auto ordinary = [](int part) {
+    const auto p = static_cast<ResultPart>(part);
+    return (part >= static_cast<int>(ResultPart::FanPart) && part <= static_cast<int>(ResultPart::HeatHX)) ||
+           p == ResultPart::HotWater || p == ResultPart::ExtraEl || p == ResultPart::ElTotal ||
+           p == ResultPart::HeatWaterWaist;
+  };
+  for (const bool add : {true, false}) {
+    ResultatClass x, y;
+    const std::vector<FysikalClass*> xs = records(x);
+    const std::vector<FysikalClass*> ys = records(y);
+    for (FysikalClass* r : xs) r->SetEne(1, 2.0);
+    for (FysikalClass* r : ys) r->SetEne(1, 1.0);
+    add ? x.AddOne(y) : x.MultiplyEnergy(0.5f);
+    const Single changed = add ? 3.0f : 1.0f;
+    int reached = 0;
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+      const bool expected = k >= ResultatClass::kSingleParts || ordinary(static_cast<int>(k));
+      EXPECT_EQ(xs[k]->Ene(1), expected ? changed : 2.0f) << (add ? "AddOne " : "MultiplyEnergy ") << k;
+      if (xs[k]->Ene(1) == changed) ++reached;
+    }
+    EXPECT_EQ(reached, 147);
   }
 }
 
