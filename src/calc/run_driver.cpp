@@ -630,7 +630,10 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
     }
     rt.USERDAY_I = 1;
     rt.Ps_LastRunTime = Moment();
-    if (links.SetCalcTimer && WindowsLinked()) links.SetCalcTimer(true);
+    // The refresh stores the run summary as a bar; a short ending leaves the summary of the run
+    // before, so its refresh would show that run's bar beside this run's figures. The full run
+    // its caller ends with starts the refresh.
+    if (endingMode != 1 && links.SetCalcTimer && WindowsLinked()) links.SetCalcTimer(true);
     if (links.SolarCellsRunAll) links.SolarCellsRunAll();
     Step(0.96);
   } catch (const RuntimeError& e) {

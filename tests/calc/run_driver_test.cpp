@@ -516,6 +516,17 @@ TEST_F(RunDriverFixture, TheShortEndingLeavesTheRunSummaryAlone) {
   EXPECT_FLOAT_EQ(runTables().Ps_RunSummary.at(0, 0), 1.0f);
 }
 
+// The refresh stores the run summary as a bar, so only an ending that fills it starts the refresh.
+TEST_F(RunDriverFixture, OnlyTheFullEndingStartsTheResultWindowsRefresh) {
+  std::vector<bool> timer;
+  runDriverLinks().SetCalcTimer = [&](bool on) { timer.push_back(on); };
+  Run(1);
+  Run(1);
+  EXPECT_EQ(timer, (std::vector<bool>{false, false}));
+  Run(0);
+  EXPECT_EQ(timer, (std::vector<bool>{false, false, false, true}));
+}
+
 TEST_F(RunDriverFixture, TheAutomaticCalculationPassesOnlyARunWithoutErrors) {
   appState().AutoCalcActive = 1;
   Run();

@@ -29,6 +29,9 @@
 #include "gui/shipped_office_fixture.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/input/bv_input.h"
+#include "model/results/result_bar_store.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "runtime/date.h"
 #include "results/system_view_refresh.h"
@@ -88,6 +91,16 @@ class NewFigurePainted : public QObject {
   QElapsedTimer clock_;
 };
 
+// Bar 1's year heating energy as its summary slot holds it, and as its memory row does.
+struct StoredHeat {
+  Single summary;
+  Single memory;
+};
+StoredHeat BarOneHeat() {
+  const ResultBarStore& bars = ResultBars();
+  return {CSng(bars.GetStoredData(1, 7)), bars.StoredDataMem_Pub(3, 1, 6)};
+}
+
 class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
  protected:
   void AfterStart() override {
@@ -106,6 +119,14 @@ class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
     buildingWindowLinks() = building_;
     RegisterMenuCommand("MNUBuilding_kon", nullptr);
     ShippedOfficeWindowTest::TearDown();
+  }
+
+  // The window's refresh after a run, when the run started it.
+  static void LetTheRefreshRun(QTimer* timer) {
+    if (timer->isActive()) {
+      ASSERT_TRUE(test::WaitForSignal(timer, &QTimer::timeout));
+    }
+    QApplication::processEvents();
   }
 
   const RunDriverLinks driver_ = runDriverLinks();
@@ -172,6 +193,44 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
               *std::max_element(toPainted.begin(), toPainted.end()), toPainted.size(), median(okHandler), median(toTick),
               median(inRefresh));
   RecordProperty("ok_to_painted_ms", static_cast<int>(median(toPainted) + 0.5));
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+}
+
+// Runs that end short, as opening a recent project runs them before the full run of its
+// activation, leave the refresh alone: it stores the run summary as a bar beside the year
+// result, and a short ending leaves the summary of the run before, so the bar would be of two
+// runs, another project's under this one's name.
+TEST_F(GuiFiguresAfterAnEdit, ShortRunsLeaveTheBarOfTheLastFullRunAndTheFullRunRefreshesIt) {
+  appState().MainClientWidth = 18000;
+  appState().MainClientHeight = 12000;
+  QPointer<Res> res = LoadResultWindow();
+  ASSERT_FALSE(res.isNull());
+  auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"));
+  ASSERT_NE(timer, nullptr);
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  ASSERT_TRUE(timer->isActive());
+  LetTheRefreshRun(timer);
+  const StoredHeat office = BarOneHeat();
+  ASSERT_GT(office.summary, 0.0f);
+  EXPECT_EQ(office.summary, office.memory);
+
+  // Another building: the walls lose twice the heat.
+  for (int d = 0; d <= 3; ++d) Bv().Bv_Wall(d, 2) *= 2.0f;
+  for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 1);
+  EXPECT_FALSE(timer->isActive()) << "a short ending started the refresh";
+  // The events a box of the activation, or the menu's return, lets through.
+  LetTheRefreshRun(timer);
+  const StoredHeat afterShort = BarOneHeat();
+  EXPECT_EQ(afterShort.summary, afterShort.memory) << "a bar of two runs";
+  EXPECT_EQ(afterShort.summary, office.summary);
+
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  ASSERT_TRUE(timer->isActive());
+  LetTheRefreshRun(timer);
+  const StoredHeat edited = BarOneHeat();
+  EXPECT_EQ(edited.summary, edited.memory);
+  EXPECT_EQ(edited.memory, YearResult().Part(ResultPart::TotalHeat).Ene(0));
+  EXPECT_GT(edited.summary, office.summary);
   EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
 }
 

@@ -960,10 +960,18 @@ void ExcelResults_Class::CreateDirs(std::string_view FullFileName) {
 }
 
 std::string ExcelResults_Class::RunLabel(Integer n) const {
-  std::string label = UCase(GetFilePart(QN7Fil));
+  // A name without a folder is the file's name itself, as for the series' other file.
+  const std::string file = GetFilePart(QN7Fil);
+  std::string label = UCase(file.empty() ? QN7Fil : file);
   const std::string with = "_" + std::to_string(n) + ".QN7";
-  for (std::size_t at = label.find(".QN7"); at != std::string::npos; at = label.find(".QN7", at + with.size()))
+  bool numbered = false;
+  for (std::size_t at = label.find(".QN7"); at != std::string::npos; at = label.find(".QN7", at + with.size())) {
     label.replace(at, 4, with);
+    numbered = true;
+  }
+  // The label names the run's project file: without a number of its own every run would be
+  // saved over the one before, and an upper-case series file over the series' own project.
+  if (!numbered) label += "_" + std::to_string(n);
   return label;
 }
 

@@ -157,10 +157,22 @@ TEST_F(ExportSettings, DefaultsAndTheFilesOfASeries) {
   e.SetProjektFiles("Annat", "/x/y");
   EXPECT_EQ(e.Exceldok, "D:\\ut\\Bok.xlsx");
 
-  e.QN7Fil = "/data/Proj.qn7";
-  EXPECT_EQ(e.RunLabel(3), "PROJ_3.QN7");
-  e.QN7Fil = "/data/Villa.dat";
-  EXPECT_EQ(e.RunLabel(2), "VILLA.DAT");
+  // Every ".QN7" of the upper-case file name gains the run's number; a name without one gains
+  // it at its end, so that each run's project file is its own.
+  const struct {
+    const char* file;
+    Integer run;
+    const char* label;
+  } labels[] = {
+      {"/data/Proj.qn7", 3, "PROJ_3.QN7"},       {"C:\\A\\hus.QN7", 12, "HUS_12.QN7"},
+      {"/data/a.qn7.qn7", 2, "A_2.QN7_2.QN7"},   {"/data/Villa.dat", 2, "VILLA.DAT_2"},
+      {"/data/Villa.dat", 3, "VILLA.DAT_3"},     {"/data/HUS", 2, "HUS_2"},
+      {"Proj.qn7", 2, "PROJ_2.QN7"},
+  };
+  for (const auto& c : labels) {
+    e.QN7Fil = c.file;
+    EXPECT_EQ(e.RunLabel(c.run), c.label) << c.file << " run " << c.run;
+  }
   e.KörningsID.clear();
   EXPECT_FALSE(e.CheckRunPossibility());
 
@@ -766,6 +778,41 @@ TEST_F(ResultWorkbook, AddingARunNeedsTheWorkbookAndItsReaderAndGoesBesideTheSer
   EXPECT_EQ(appState().Ps_AktuelProjectFile, (folder / "PROJ_2.QN7").string());
   EXPECT_EQ(appState().Ps_RunIdentity, "PROJ_2.QN7");
   EXPECT_TRUE(std::filesystem::exists(folder / "PROJ_2.QN7"));
+}
+
+// A series whose project file has no ".qn7": each run's project is saved to a file of its own,
+// and none over the series' own project file, which is written in upper case here so that a
+// label of the bare upper-case name would name it.
+TEST_F(ResultWorkbook, ASeriesFileWithoutTheProjectExtensionGivesEachRunAFileOfItsOwn) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "no unzip";
+  ExcelResults_Class e;
+  OnlyGroup(e, 0);
+  e.QN7Fil = (folder / "HUS").string();
+  e.Exceldok = (folder / "Hus.xlsx").string();
+  e.KörningsID = "ID";
+  test::WriteFile(folder / "HUS", "seriens projekt");
+  boxes.QueueAnswer(vbYes);
+  e.StartExcelDoc();
+  ASSERT_EQ(e.Act_NrOfRun, 1);
+  e.AddExcelDoc();
+  ASSERT_EQ(e.Act_NrOfRun, 2);
+  const std::string runTwo = test::ReadFile(folder / "HUS_2");
+  // The next run is of another variant.
+  Bv().Bv_Totalyta *= 2.0f;
+  e.AddExcelDoc();
+  ASSERT_EQ(e.Act_NrOfRun, 3);
+  const Workbook back = ReadWorkbookFromXlsx(e.Exceldok);
+  const MemoryWorksheet& sheet = back.Sheet(1);
+  EXPECT_EQ(sheet.Value(1, 2).ToString(), e.QN7Fil + "_1");
+  EXPECT_EQ(sheet.Value(1, 6).ToString(), "HUS_2");
+  EXPECT_EQ(sheet.Value(1, 9).ToString(), "HUS_3");
+  EXPECT_EQ(test::ReadFile(folder / "HUS"), "seriens projekt");
+  for (const char* run : {"HUS_1", "HUS_2", "HUS_3"}) EXPECT_TRUE(std::filesystem::exists(folder / run)) << run;
+  // The file of run 2 is still run 2's: run 3 was saved beside it, not over it.
+  EXPECT_FALSE(runTwo.empty());
+  EXPECT_EQ(test::ReadFile(folder / "HUS_2"), runTwo);
+  EXPECT_NE(test::ReadFile(folder / "HUS_3"), runTwo);
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, (folder / "HUS_3").string());
 }
 
 // No cell is a formula: an identity and a comment beginning with "=" stand in the workbook as
