@@ -598,6 +598,7 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   // Nor the months of a second user day the run before calculated (its last user day is still
   // recorded): they start as a new table's.
   if (!rt.Bl_TwoUserDays && rt.Ps_LastUserDay == 2) MonthResultsTable().Drop(2);
+  MonthResultsTable().StartRun();
   // A user day this run does not calculate must not show the powers of an earlier run, nor a
   // class this run's climate does not reach the export values of an earlier one.
   runHeatGenPower().Clear();

@@ -14,10 +14,14 @@ std::unique_ptr<MonthResultTable> MonthResultTable::Clone() const {
 }
 
 ResultatClass& MonthResultTable::Create(std::unique_ptr<ResultatClass>& set) {
+  if (!newSet_)
+    newSet_ = std::make_unique<ResultatClass>();
+  else if (!newSetNamed_)
+    newSet_->Rename();
+  newSetNamed_ = true;
   if (spares_.empty()) {
-    set = std::make_unique<ResultatClass>();
+    set = std::make_unique<ResultatClass>(ResultatClass::NamesOf{}, *newSet_);
   } else {
-    if (!newSet_) newSet_ = std::make_unique<ResultatClass>();
     set = std::move(spares_.back());
     spares_.pop_back();
     set->RenewAs(*newSet_);
@@ -26,8 +30,8 @@ ResultatClass& MonthResultTable::Create(std::unique_ptr<ResultatClass>& set) {
 }
 
 void MonthResultTable::SpareAll() {
-  // Made again for the next run, in the language of its time.
-  newSet_.reset();
+  // Named again by the next run, in the language of its time.
+  newSetNamed_ = false;
   for (auto& day : sets_)
     for (auto& set : day)
       if (set) spares_.push_back(std::move(set));

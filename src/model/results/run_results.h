@@ -37,6 +37,8 @@ class MonthResultTable {
   bool has(int userDay, int month) const;
   // Empties every slot of the user day, as a table that never held it.
   void Drop(int userDay);
+  // A run starts: the sets it makes are named in the language of its time.
+  void StartRun() { newSetNamed_ = false; }
   // Empties every slot, as a new table, and keeps the sets as spares: a slot read later gets a
   // spare renewed as a new set (ResultatClass::RenewAs) rather than a set made, the same figures
   // in storage that exists. For a run in the storage of one done with.
@@ -46,9 +48,11 @@ class MonthResultTable {
   ResultatClass& Create(std::unique_ptr<ResultatClass>& set);
   std::unique_ptr<ResultatClass> sets_[kUserDays][kMonths];
   std::vector<std::unique_ptr<ResultatClass>> spares_;
-  // A set made when the first spare is renewed, whose records give the spares theirs: the names
-  // are looked up once, not once a set.
+  // A set made when a run first makes or renews one, whose records give the others of the run
+  // theirs: the names are looked up once a run, not once a set.
   std::unique_ptr<ResultatClass> newSet_;
+  // newSet_ is named in the language of the run under way (StartRun clears it).
+  bool newSetNamed_ = false;
 };
 
 namespace run_results_detail {
