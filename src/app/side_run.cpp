@@ -40,8 +40,8 @@ std::unique_ptr<AppState> AppValuesOfCurrent() {
 
 // What a run starts from of the run before it: its tables (but the heat-unit ones, which a case
 // in fresh storage starts at 0), and the names of its year result and of its user days'
-// combination, which a run of two user days marks anew from the names the sets had (one more "*"
-// a run). The result sets' figures, the heat delivered per user day (cleared at the run's start) and the
+// combination, which a run of two user days takes back and marks anew from the names the sets
+// had. The result sets' figures, the heat delivered per user day (cleared at the run's start) and the
 // solar-cell and regulation breakdowns are formed anew by every run, so a case starts them empty.
 //
 // `earlier`, when given, is the run state of a case done with: the tables are assigned into its
