@@ -1,8 +1,7 @@
 #include "economy/economy_ranges.h"
 
-#include <cmath>
+#include <string>
 
-#include "settings/number_input.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -11,11 +10,7 @@ namespace qn7 {
 
 namespace economy_range_detail {
 
-// The input windows' own message texts.
 constexpr Integer kNotANumberText = 9370;
-constexpr Integer kOutsideText = 9372;
-constexpr Integer kFromToText = 9373;
-constexpr Integer kAboveAtMostText = 9374;
 constexpr Integer kUnchangedText = 9377;
 
 constexpr FieldRange kRanges[] = {
@@ -29,20 +24,6 @@ constexpr FieldRange kRanges[] = {
 };
 
 std::string Text(Integer n) { return popt().Language().Strings(n); }
-
-std::string Replaced(std::string text, std::string_view mark, const std::string& with) {
-  const std::size_t at = text.find(mark);
-  if (at != std::string::npos) text.replace(at, mark.size(), with);
-  return text;
-}
-
-std::string Allowed(const FieldRange& r) {
-  std::string text = Replaced(Replaced(Text(r.minIncluded ? kFromToText : kAboveAtMostText), "%1",
-                                       RangeBoundText(r.min)),
-                              "%2", RangeBoundText(r.max));
-  if (r.unit[0] != '\0') text += std::string(" ") + r.unit;
-  return text + ".";
-}
 
 }  // namespace economy_range_detail
 
@@ -58,14 +39,12 @@ FieldCheck CheckEconomyRangeText(const FieldRange& r, std::string_view text, con
   bool blank = true;
   for (const char c : text)
     if (c != ' ' && c != '\t') blank = false;
-  const std::optional<double> value = blank && r.blankIsZero ? std::optional<double>(0.0) : StrictNumber(text);
-  if (value && std::isfinite(*value) && (r.minIncluded ? *value >= r.min : *value > r.min) &&
-      (r.maxIncluded ? *value <= r.max : *value < r.max))
-    return {true, *value, {}};
+  if (!blank || r.blankIsZero) return CheckRangeText(r, text, boxName);
+  // The economy windows refuse a blank box as no number, where the input windows call it empty.
   FieldCheck check;
-  const std::string why = value ? Replaced(Text(kOutsideText), "%1", std::string(text))
-                                : Replaced(Text(kNotANumberText), "%1", std::string(text));
-  check.message = (boxName.empty() ? std::string() : boxName + ":\n") + why + "\n" + Allowed(r) + "\n" +
+  std::string why = Text(kNotANumberText);
+  if (const std::size_t at = why.find("%1"); at != std::string::npos) why.replace(at, 2, std::string(text));
+  check.message = (boxName.empty() ? std::string() : boxName + ":\n") + why + "\n" + AllowedRangeText(r) + "\n" +
                   Text(kUnchangedText);
   return check;
 }
