@@ -291,12 +291,14 @@ void Primärenergi::ClearEnergy() {
     }
     unit.Right();
   }
-  // The places beyond the units: this run writes none of them, and readers that go by the count
-  // the views show (NrOfUnits, which taking a unit out leaves) must find no earlier run's energy.
-  if (const Integer last = std::clamp<Integer>(UnitNr, 0, kMaxUnits); last < kMaxUnits) {
-    std::fill(&EnergyTable(0, 0, 0, last + 1), &EnergyTable(2, 3, 4, kMaxUnits) + 1, 0.0f);
+  // The places beyond the units up to the count the views show (NrOfUnits, which taking a unit
+  // out leaves): this run writes none of them, and the readers that go by that count must find no
+  // earlier run's energy. The places beyond both no reader reaches, so no run pays for them.
+  const Integer last = std::clamp<Integer>(UnitNr, 0, kMaxUnits);
+  if (const Integer shown = std::clamp<Integer>(NrOfUnits, 0, kMaxUnits); last < shown) {
+    std::fill(&EnergyTable(0, 0, 0, last + 1), &EnergyTable(2, 3, 4, shown) + 1, 0.0f);
     for (int m = 0; m <= 12; ++m)
-      std::fill(&EnergyMonthTable(0, 0, 0, last + 1, m), &EnergyMonthTable(2, 3, 3, kMaxUnits, m) + 1, 0.0f);
+      std::fill(&EnergyMonthTable(0, 0, 0, last + 1, m), &EnergyMonthTable(2, 3, 3, shown, m) + 1, 0.0f);
   }
   Sufficient = true;
 }
