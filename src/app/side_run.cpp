@@ -122,7 +122,10 @@ SideCase::SideCase(const ProgramContext& from, std::unique_ptr<SideCase> earlier
   context_.sideRun = true;
 }
 
-SideCaseSource::SideCaseSource() { copy_.project().plan.LendToCopies(); }
+SideCaseSource::SideCaseSource() {
+  copy_.project().plan.LendToCopies();
+  copy_.project().archFile.LendToCopies();
+}
 
 SideCase::~SideCase() = default;
 

@@ -199,11 +199,12 @@ class CopiedOnWritePart {
 };
 
 // A part that a holder made only to be copied from (a side-run source, app/side_run.h) lends to
-// its copies once it is told to: they share it for reading, and a copy that calls get() takes a
-// copy of its own first. A holder that never lends (the open project) shares what it holds with
-// no one: its copies take copies at once, and a reference from its get() holds for good, as the
-// windows that keep one need. T is complete where get() makes the part, which is also where the
-// copy operation is taken from.
+// its copies once it is told to: they share it for reading, and a copy that calls get() (or ptr())
+// takes a copy of its own first. A holder that never lends (the open project) shares what it holds
+// with no one: its copies take copies at once, and a reference from its get() holds for good, as
+// the windows that keep one need. T is complete where get() makes the part, which is also where
+// the copy operation is taken from. The part is owned by a shared_ptr, so a T whose children keep
+// references to their owner, or whose callers keep it alive while it is replaced, can be one.
 template <class T>
 class LendablePart {
  public:
@@ -235,7 +236,9 @@ class LendablePart {
 
   // The part for reading and writing: made on first use, and made the holder's own first when it
   // is borrowed (or lent and borrowed still).
-  T& get() {
+  T& get() { return *ptr(); }
+  // The same as its owning pointer.
+  const std::shared_ptr<T>& ptr() {
     if (!p_) [[unlikely]] {
       p_ = std::make_shared<T>();
       clone_ = &CloneOf;
@@ -243,7 +246,17 @@ class LendablePart {
       p_ = clone_(std::as_const(*p_));
       borrowed_ = false;
     }
-    return *p_;
+    return p_;
+  }
+  // The part for reading, borrowed or not, without a copy; nullptr before it is made. Lent parts
+  // are read side by side by the cases that borrow them, so what is read through this must not
+  // change the part (no record made on a read).
+  const T* peek() const { return p_.get(); }
+  // Makes `made` the part (the old one lives on while something refers to it): the holder's own.
+  void adopt(std::shared_ptr<T> made) {
+    p_ = std::move(made);
+    clone_ = &CloneOf;
+    borrowed_ = false;
   }
   bool has() const { return p_ != nullptr; }
   // The part is shared with the holder it was lent by (or its other borrowers).

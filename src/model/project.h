@@ -115,7 +115,9 @@ class Project {
   // lends it to no one: the editor's window and the plan's objects keep references to it.
   LendablePart<PlanModel> plan;
   OwnedPart<OmgivningClass> surroundings;
-  SharedPart<QN7ArchFile> archFile;
+  // The drawn building (its bodies keep references to the document): a run never reaches it, so
+  // it is lent as the plan is.
+  LendablePart<QN7ArchFile> archFile;
   OwnedPart<ClimateClass> climate;
   OwnedPart<ClimateToBeLoadRecord> climateToBeLoad;
   OwnedPart<HotWater_Class> hotWater;

@@ -25,7 +25,9 @@
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
 #include "model/envelope/um_class.h"
+#include "model/geometry/construct_data.h"
 #include "model/geometry/plan_model.h"
+#include "model/geometry/qn7_arch_file.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
@@ -412,55 +414,91 @@ TEST_P(SideRunSource, CasesMadeOfASourceDumpAsTheOpenRun) {
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunSource, ::testing::Values(Zones::One, Zones::Two),
                          [](const auto& info) { return ZonesName(info.param); });
 
-// The cases of a source borrow its plan, which their runs never reach, and the open project keeps
-// its own, which the editor's window keeps references to: an edit of the plan on any side stays
-// on that side.
-TEST(SideRunSource, CasesBorrowTheSourcesPlanAndAnEditStaysOnTheSideThatMadeIt) {
+// A part the cases of a source borrow: whether a project borrows it, a write through the part's
+// real writer that leaves `tag` to be read, and the reading of it in the current context.
+struct LentPart {
+  const char* name;
+  bool (*borrowed)(const Project&);
+  void (*write)(Integer tag);
+  Integer (*read)();
+};
+
+// The shape editor's plan (its test field and a height, as the editor's window writes them) and
+// the drawn building (a construction record added as the construction window adds one; the tag
+// is the count of them, on top of the count the document had).
+Integer archFileBase = 0;
+const LentPart kLentParts[] = {
+    {"Plan", [](const Project& p) { return p.plan.borrowed(); },
+     [](Integer tag) {
+       Graph_Menu().MyTest = tag;
+       Graph_Menu().Heigth(2) = static_cast<Single>(tag) / 2;
+     },
+     [] {
+       EXPECT_EQ(Graph_Menu().Heigth(2), static_cast<Single>(Graph_Menu().MyTest) / 2);
+       return Graph_Menu().MyTest;
+     }},
+    {"ArchFile", [](const Project& p) { return p.archFile.borrowed(); },
+     [](Integer tag) {
+       while (ProjectArchFile().ConstructNr() < archFileBase + tag) ConstructData().Add();
+     },
+     [] { return static_cast<Integer>(ProjectArchFile().ConstructNr() - archFileBase); }},
+};
+
+class SideRunLentPart : public ::testing::TestWithParam<LentPart> {};
+
+// The cases of a source borrow the parts their runs never reach, and the open project keeps its
+// own, which windows keep references to: a write on any side stays on that side.
+TEST_P(SideRunLentPart, CasesBorrowItAndAWriteStaysOnTheSideThatMadeIt) {
+  const LentPart& part = GetParam();
   test::StartedProgram program(kTypeBuildings[0]);
   ASSERT_TRUE(program.loaded());
   ScriptedMessageBoxes shown;
+  archFileBase = ProjectArchFile().ConstructNr();
+  const QN7ArchFile* openArchFile = &ProjectArchFile();
   const PlanModel* openPlan = &Graph_Menu();
-  Graph_Menu().MyTest = 11;
-  Graph_Menu().Heigth(2) = 3.5f;
+  part.write(11);
   const SideCaseSource source;
   SideCase first(source);
   SideCase second(source);
   EXPECT_EQ(&Graph_Menu(), openPlan) << "the open project lent its plan";
-  EXPECT_TRUE(first.project().plan.borrowed());
-  EXPECT_TRUE(second.project().plan.borrowed());
+  EXPECT_EQ(&ProjectArchFile(), openArchFile) << "the open project lent its drawn building";
+  EXPECT_TRUE(part.borrowed(first.project()));
+  EXPECT_TRUE(part.borrowed(second.project()));
   RunSideCase(second);
   EXPECT_FALSE(second.Failure());
-  EXPECT_TRUE(second.project().plan.borrowed()) << "the run reached the plan";
+  EXPECT_TRUE(part.borrowed(second.project())) << "the run reached the part";
   {
     const ContextScope scope(first.Context());
-    EXPECT_EQ(Graph_Menu().MyTest, 11);
-    Graph_Menu().MyTest = 22;
-    Graph_Menu().Heigth(2) = 7.0f;
-    EXPECT_FALSE(first.project().plan.borrowed());
+    EXPECT_EQ(part.read(), 11);
+    part.write(22);
+    EXPECT_FALSE(part.borrowed(first.project()));
+    EXPECT_EQ(part.read(), 22);
   }
-  const auto secondSees = [&](Integer test, Single height) {
+  const auto secondSees = [&](Integer tag) {
     const ContextScope scope(second.Context());
-    EXPECT_EQ(Graph_Menu().MyTest, test);
-    EXPECT_EQ(Graph_Menu().Heigth(2), height);
+    EXPECT_EQ(part.read(), tag);
   };
-  secondSees(11, 3.5f);
-  EXPECT_EQ(Graph_Menu().MyTest, 11) << "a case's edit reached the open project";
-  EXPECT_EQ(Graph_Menu().Heigth(2), 3.5f);
-  Graph_Menu().MyTest = 33;
-  secondSees(11, 3.5f);
+  secondSees(11);
+  EXPECT_EQ(part.read(), 11) << "a case's write reached the open project";
+  part.write(33);
+  secondSees(11);
   {
     const ContextScope scope(first.Context());
-    EXPECT_EQ(Graph_Menu().MyTest, 22) << "the open project's edit reached a case";
+    EXPECT_EQ(part.read(), 22) << "the open project's write reached a case";
   }
   EXPECT_EQ(&Graph_Menu(), openPlan);
-  // A case made after the edit borrows the source's plan as it was made: the source, not the
+  EXPECT_EQ(&ProjectArchFile(), openArchFile);
+  // A case made after the writes borrows the source's part as it was made: the source, not the
   // open project, is what the cases are copies of.
   SideCase third(source);
   {
     const ContextScope scope(third.Context());
-    EXPECT_EQ(Graph_Menu().MyTest, 11);
+    EXPECT_EQ(part.read(), 11);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SideRunSource, SideRunLentPart, ::testing::ValuesIn(kLentParts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A clear sky in the day hours of every day (W/m2 direct 400, diffuse 100 from 8 to 16) and a
 // year from -5 to +6 degrees: the cells produce in every month, and what they produce is shared
