@@ -48,8 +48,9 @@ std::unique_ptr<AppState> AppValuesOfCurrent() {
 // storage, all but the heat-unit tables, which keep their own figures with their marks, as does
 // the heat delivered per user day; the run zeroes what the marks hold before anything reads it,
 // so the figures a case gets are those of a fresh copy. Its year result is renewed in its own
-// records and its month sets kept as spares that the run renews as it reads their slots
-// (ResultatClass::RenewNamedAs, MonthResultTable::SpareAll): new sets in storage that exists.
+// records, as is its user days' combination, and its month sets kept as spares that the run
+// renews as it reads their slots (ResultatClass::RenewNamedAs, MonthResultTable::SpareAll): new
+// sets in storage that exists.
 std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
   const RunState& from = *CurrentContext().run;
   std::unique_ptr<RunState> run;
@@ -63,7 +64,6 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
     if (!from.yearResult.made()) run->yearResult.reset();
     // The month sets are made anew as the run reads them, in the storage of the earlier case's.
     if (MonthResultTable* months = run->monthResults.made()) months->SpareAll();
-    run->multiResult.reset();
     run->coRunResult.reset();
     run->specificEnergyBreakdown.reset();
     run->solarCells.reset();
@@ -82,9 +82,16 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
     else
       run->yearResult.emplace(ResultatClass::NamesOf{}, *year);
   }
-  // The user days' combination marks its names as the year result does.
-  if (const MultiResultClass* multi = from.multiResult.made(); multi != nullptr && multi->SharedRes())
-    run->multiResult.emplace(std::make_shared<ResultatClass>(ResultatClass::NamesOf{}, *multi->SharedRes()));
+  // The user days' combination marks its names as the year result does, and is renewed in the
+  // earlier case's storage as the year result is.
+  if (const MultiResultClass* multi = from.multiResult.made(); multi != nullptr && multi->SharedRes()) {
+    if (MultiResultClass* kept = run->multiResult.made())
+      kept->RenewNamedAs(*multi->SharedRes());
+    else
+      run->multiResult.emplace(std::make_shared<ResultatClass>(ResultatClass::NamesOf{}, *multi->SharedRes()));
+  } else {
+    run->multiResult.reset();
+  }
   // A copy made in one of the open run's pauses is no run under way: it would refuse to run.
   run->tables.get().Ps_RunActive = false;
   return run;

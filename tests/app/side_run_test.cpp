@@ -310,8 +310,13 @@ class SideRunEarlierStorage : public ::testing::TestWithParam<Zones> {};
 TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
   test::StartedProgram program(kTypeBuildings[0]);
   ASSERT_TRUE(program.loaded());
-  if (GetParam() == Zones::Two) test::SwitchToTwoZones();
   ScriptedMessageBoxes shown;
+  if (GetParam() == Zones::Two) {
+    test::SwitchToTwoZones();
+    // A run of two user days, whose combination the cases take the names of.
+    RunOpenProject();
+    ASSERT_NE(CurrentRun().multiResult.made(), nullptr);
+  }
   auto variant = std::make_unique<SideCase>();
   {
     const ContextScope scope(variant->Context());
@@ -355,6 +360,12 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
       set.SetPart(ResultPart::AuxPart, set.Shared(ResultPart::LightPart));
     };
     leaveBehind(YearResult());
+    // The user days' combination, which the copy renews in its storage as the year result.
+    leaveBehind(MultiResult().Res());
+    MultiResult().Name = "left behind";
+    MultiResult().Fact = "0,5";
+    for (int c = MultiResultClass::kClassLow; c <= MultiResultClass::kClassHigh; ++c)
+      for (int t = 1; t <= 2; ++t) MultiResult().SetSomWintFac(c, t, 0.25f * t);
     bool extraMade = false;
     for (int u = 0; u < MonthResultTable::kUserDays; ++u)
       for (int m = 0; m < MonthResultTable::kMonths; ++m) {
@@ -367,9 +378,18 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
     ASSERT_TRUE(extraMade);
   }
 
+  const ResultatClass* variantCombination = variant->run().multiResult.get().SharedRes().get();
   // Made before the open run, whose year result's names a run marks once more.
   SideCase copy(std::move(variant));
   ASSERT_EQ(&copy.run().tables.get(), storage);
+  if (GetParam() == Zones::Two) {
+    const MultiResultClass& combination = copy.run().multiResult.get();
+    EXPECT_EQ(combination.SharedRes().get(), variantCombination);
+    EXPECT_EQ(combination.Name, "Result");
+    EXPECT_EQ(combination.Fact, "");
+    for (int c = MultiResultClass::kClassLow; c <= MultiResultClass::kClassHigh; ++c)
+      for (int t = 1; t <= 2; ++t) ASSERT_EQ(combination.SomWintFac(c, t), 0.0f) << c << ", " << t;
+  }
   EXPECT_TRUE(copy.run().tables.get().KVI_HEATGEN == variantUnits->KVI_HEATGEN);
   EXPECT_TRUE(copy.run().tables.get().Pv_UnitHeatSaved == variantUnits->Pv_UnitHeatSaved);
   RunOpenProject();

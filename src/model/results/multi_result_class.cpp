@@ -21,6 +21,16 @@ std::unique_ptr<MultiResultClass> MultiResultClass::Clone() const {
   return copy;
 }
 
+void MultiResultClass::RenewNamedAs(const ResultatClass& names) {
+  Name = kNewName;
+  Fact.clear();
+  for (auto& factors : somWintFac_) factors[0] = factors[1] = 0.0f;
+  if (res_ && res_.use_count() == 1)
+    res_->RenewNamedAs(names);
+  else
+    res_ = std::make_shared<ResultatClass>(ResultatClass::NamesOf{}, names);
+}
+
 Single MultiResultClass::SomWintFac(int ITemp, int typ) const {
   CheckSubscript(ITemp, kClassLow, kClassHigh);
   CheckSubscript(typ, 1, 2);

@@ -23,8 +23,12 @@ class MultiResultClass {
   MultiResultClass& operator=(const MultiResultClass&) = delete;
   // A copy with its own result set (a copied run).
   std::unique_ptr<MultiResultClass> Clone() const;
+  // As MultiResultClass(a set made with ResultatClass::NamesOf `names`) is, in the records this one
+  // holds (ResultatClass::RenewNamedAs) unless another holder shares its set.
+  void RenewNamedAs(const ResultatClass& names);
 
-  std::string Name = "Result";
+  static constexpr const char* kNewName = "Result";
+  std::string Name = kNewName;
   // The week share of the current user day as text in the user's locale.
   std::string Fact;
 

@@ -1,6 +1,10 @@
 #include "model/results/resultat_class.h"
 
 #include <array>
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "runtime/runtime_error.h"
@@ -160,28 +164,129 @@ constexpr Integer kExchText = 1539;
 
 // ---- Creation and copies -----------------------------------------------------------------------
 
+namespace {
+
+// The storage a new set makes its records in: one block rather than one allocation a record,
+// which a set's making and dropping (a copied run's year result, a run's month sets) would
+// otherwise spend most of its time on. Each record keeps a count of its own (a holder may keep one
+// after its set is gone, and a renewal asks whether another holder has one); the block goes with
+// the last record made in it. A record made when the block is full gets storage of its own.
+class alignas(std::max_align_t) RecordBlock {
+ public:
+  static RecordBlock* Make(std::size_t records) {
+    const std::size_t bytes = records * kRoomPerRecord;
+    void* raw = ::operator new(sizeof(RecordBlock) + bytes);
+    return new (raw) RecordBlock(bytes);
+  }
+  RecordBlock(const RecordBlock&) = delete;
+  RecordBlock& operator=(const RecordBlock&) = delete;
+
+  void Hold() { holders_.fetch_add(1, std::memory_order_relaxed); }
+  void Release() {
+    if (holders_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      this->~RecordBlock();
+      ::operator delete(static_cast<void*>(this));
+    }
+  }
+  // Room for `size` bytes, or nullptr when the block is full.
+  void* Take(std::size_t size, std::size_t align) {
+    std::size_t at = (used_ + align - 1) / align * align;
+    if (at + size > capacity_) return nullptr;
+    used_ = at + size;
+    return Bytes() + at;
+  }
+  bool Holds(const void* p) const {
+    const auto* b = static_cast<const unsigned char*>(p);
+    return b >= Bytes() && b < Bytes() + capacity_;
+  }
+
+ private:
+  // A record with its count and the block's reference (the shared pointer's own block).
+  static constexpr std::size_t kRoomPerRecord = sizeof(FysikalClass) + 64;
+
+  explicit RecordBlock(std::size_t capacity) : capacity_(capacity) {}
+  unsigned char* Bytes() { return reinterpret_cast<unsigned char*>(this) + sizeof(RecordBlock); }
+  const unsigned char* Bytes() const { return reinterpret_cast<const unsigned char*>(this) + sizeof(RecordBlock); }
+
+  std::atomic<std::size_t> holders_{0};
+  std::size_t used_ = 0;
+  std::size_t capacity_;
+};
+static_assert(sizeof(RecordBlock) % alignof(std::max_align_t) == 0);
+
+template <class T>
+class RecordBlockAllocator {
+ public:
+  using value_type = T;
+  explicit RecordBlockAllocator(RecordBlock* block) : block_(block) { block_->Hold(); }
+  RecordBlockAllocator(const RecordBlockAllocator& o) : block_(o.block_) { block_->Hold(); }
+  template <class U>
+  RecordBlockAllocator(const RecordBlockAllocator<U>& o) : block_(o.Block()) {  // NOLINT: rebinding
+    block_->Hold();
+  }
+  RecordBlockAllocator& operator=(const RecordBlockAllocator&) = delete;
+  ~RecordBlockAllocator() { block_->Release(); }
+
+  T* allocate(std::size_t n) {
+    if (void* p = block_->Take(n * sizeof(T), alignof(T))) return static_cast<T*>(p);
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t) {
+    if (!block_->Holds(p)) ::operator delete(static_cast<void*>(p));
+  }
+  RecordBlock* Block() const { return block_; }
+  template <class U>
+  friend bool operator==(const RecordBlockAllocator& a, const RecordBlockAllocator<U>& b) {
+    return a.Block() == b.Block();
+  }
+
+ private:
+  RecordBlock* block_;
+};
+
+}  // namespace
+
+template <class Op>
+void ResultatClass::ForEverySlot(const ResultatClass& other, Op&& op) {
+  for (int i = 0; i < kSingleParts; ++i) op(singles_[i], other.singles_[i]);
+  for (int i = 0; i < kUserCategories; ++i)
+    for (int j = 0; j < kUserSubIndexes; ++j) {
+      op(user_[i][j], other.user_[i][j]);
+      op(exch_[i][j], other.exch_[i][j]);
+    }
+  for (int t = 0; t < kTransmissionSets; ++t)
+    for (int i = 0; i < kTransmissionParts; ++i) op(transmission_[t][i], other.transmission_[t][i]);
+  for (int i = 0; i < kVentSlots; ++i) op(vent_[i], other.vent_[i]);
+  for (int i = 0; i < kOfriVentSlots; ++i) op(ofriVent_[i], other.ofriVent_[i]);
+}
+
+void ResultatClass::MakeRecords(const ResultatClass* namedAs) {
+  const RecordBlockAllocator<FysikalClass> inBlock(RecordBlock::Make(kRecordsAfterCreation));
+  const auto make = [&](std::shared_ptr<FysikalClass>& to, const std::shared_ptr<FysikalClass>& from) {
+    if (namedAs == nullptr || from) to = std::allocate_shared<FysikalClass>(inBlock);
+    if (namedAs != nullptr && from) to->TakeNamesOf(*from);
+  };
+  if (namedAs == nullptr) {
+    for (const Key& key : kFullList) make(Slot(key), nullptr);
+    return;
+  }
+  ForEverySlot(*namedAs, make);
+}
+
 ResultatClass::ResultatClass() {
-  for (const Key& key : kFullList) Slot(key) = std::make_shared<FysikalClass>();
+  MakeRecords(nullptr);
   reset();
   Rename();
 }
 
+ResultatClass::ResultatClass(NamesOf, const ResultatClass& source) { MakeRecords(&source); }
+
 std::unique_ptr<ResultatClass> ResultatClass::Clone() const {
   // A set made empty and filled with copies; the records of a new set would only be replaced.
   std::unique_ptr<ResultatClass> copy(new ResultatClass(EmptyTag{}));
-  auto copySlot = [](const std::shared_ptr<FysikalClass>& from, std::shared_ptr<FysikalClass>& to) {
+  copy->ForEverySlot(*this, [](std::shared_ptr<FysikalClass>& to, const std::shared_ptr<FysikalClass>& from) {
     if (from) to = std::make_shared<FysikalClass>(*from);
-  };
-  for (int i = 0; i < kSingleParts; ++i) copySlot(singles_[i], copy->singles_[i]);
-  for (int i = 0; i < kUserCategories; ++i)
-    for (int j = 0; j < kUserSubIndexes; ++j) {
-      copySlot(user_[i][j], copy->user_[i][j]);
-      copySlot(exch_[i][j], copy->exch_[i][j]);
-    }
-  for (int t = 0; t < kTransmissionSets; ++t)
-    for (int i = 0; i < kTransmissionParts; ++i) copySlot(transmission_[t][i], copy->transmission_[t][i]);
-  for (int i = 0; i < kVentSlots; ++i) copySlot(vent_[i], copy->vent_[i]);
-  for (int i = 0; i < kOfriVentSlots; ++i) copySlot(ofriVent_[i], copy->ofriVent_[i]);
+  });
   return copy;
 }
 
@@ -475,16 +580,7 @@ void ResultatClass::TakeNamesOf(const ResultatClass& source) {
     else
       to.reset();
   };
-  for (int i = 0; i < kSingleParts; ++i) take(singles_[i], source.singles_[i]);
-  for (int i = 0; i < kUserCategories; ++i)
-    for (int j = 0; j < kUserSubIndexes; ++j) {
-      take(user_[i][j], source.user_[i][j]);
-      take(exch_[i][j], source.exch_[i][j]);
-    }
-  for (int t = 0; t < kTransmissionSets; ++t)
-    for (int i = 0; i < kTransmissionParts; ++i) take(transmission_[t][i], source.transmission_[t][i]);
-  for (int i = 0; i < kVentSlots; ++i) take(vent_[i], source.vent_[i]);
-  for (int i = 0; i < kOfriVentSlots; ++i) take(ofriVent_[i], source.ofriVent_[i]);
+  ForEverySlot(source, take);
 }
 
 // ---- Summing passes ----------------------------------------------------------------------------

@@ -56,7 +56,7 @@ class ResultatClass {
   // A new set given TakeNamesOf(source), its records made with source's names at once rather
   // than named from the language texts first.
   struct NamesOf {};
-  ResultatClass(NamesOf, const ResultatClass& source) : ResultatClass(EmptyTag{}) { TakeNamesOf(source); }
+  ResultatClass(NamesOf, const ResultatClass& source);
   ResultatClass(const ResultatClass&) = delete;
   ResultatClass& operator=(const ResultatClass&) = delete;
   // A set with copies of this set's records: what a holder's value copy (a copied run) holds.
@@ -222,6 +222,12 @@ class ResultatClass {
     return *slot;
   }
   static void NewRecord(std::shared_ptr<FysikalClass>& slot);
+  // The records of a new set, made in one block: every record of creation, or (namedAs given) one
+  // with its names for every slot namedAs fills.
+  void MakeRecords(const ResultatClass* namedAs);
+  // op(slot here, the same slot of other) over every slot, in the order of storage.
+  template <class Op>
+  void ForEverySlot(const ResultatClass& other, Op&& op);
   template <class Op>
   void Combine(ResultatClass& second, ResultatClass& third, Op&& op);
   // op(record, source's record) over the ordinary records (all but the primary-energy and

@@ -109,6 +109,40 @@ TEST_F(UserDays, SummerAndWinterFactorsFollowTheShareOfHours) {
   EXPECT_EQ(ErrorNumberOf([&] { multi.SetSomWintFac(-101, 1, 1.0f); }), 9);
 }
 
+// A combination renewed for a new run is as one made with a set named as `names`: its name, week
+// share and factors as new, its set's figures 0 and its names those of `names`; in the records it
+// had, unless another holder keeps its set, which then keeps its figures.
+TEST_F(UserDays, ARenewedCombinationIsANewOneInTheStorageItHad) {
+  ResultatClass names;
+  names.CoolCh().SetNamn("Kylbatteri");
+  names.CoolCh().SetEne(1, 9);
+  for (const bool kept : {false, true}) {
+    MultiResultClass multi;
+    multi.Name = "Result*";
+    multi.Fact = "0,714285714285714";
+    multi.SetSomWintFac(-20, 1, 0.5f);
+    multi.SetSomWintFac(100, 2, 1.0f);
+    multi.Res().CoolCh().SetEne(1, 5);
+    multi.Res().FanPart().SetNamn("Fläktar*");
+    const std::shared_ptr<ResultatClass> keeper = kept ? multi.SharedRes() : nullptr;
+    const ResultatClass* before = multi.SharedRes().get();
+    multi.RenewNamedAs(names);
+    const MultiResultClass fresh(std::make_shared<ResultatClass>(ResultatClass::NamesOf{}, names));
+    EXPECT_EQ(multi.Name, fresh.Name) << kept;
+    EXPECT_EQ(multi.Fact, fresh.Fact) << kept;
+    for (int c = MultiResultClass::kClassLow; c <= MultiResultClass::kClassHigh; ++c)
+      for (int t = 1; t <= 2; ++t) ASSERT_EQ(multi.SomWintFac(c, t), 0.0f) << c << ", " << t;
+    EXPECT_EQ(multi.SharedRes().get() == before, !kept);
+    EXPECT_EQ(multi.Res().CoolCh().Ene(1), 0.0f) << kept;
+    EXPECT_EQ(multi.Res().CoolCh().Namn(), "Kylbatteri");
+    EXPECT_EQ(multi.Res().FanPart().Namn(), names.FanPart().Namn());
+    if (kept) {
+      EXPECT_EQ(keeper->CoolCh().Ene(1), 5.0f);
+      EXPECT_EQ(keeper->FanPart().Namn(), "Fläktar*");
+    }
+  }
+}
+
 class RunResults : public test::StateTest {};
 
 TEST_F(RunResults, MonthSetsAreMadeOnFirstReadAndCheckedByIndex) {

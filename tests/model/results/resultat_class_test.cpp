@@ -466,5 +466,68 @@ TEST_F(ResultSet, ACloneSharesNoRecord) {
   EXPECT_FALSE(copy->HasVent(5));
 }
 
+// A set made with the names of another (a copied run's year result, a run's month sets) holds a
+// record, zeroed and named as the source's, in every slot the source fills and none elsewhere:
+// a ventilation slot beyond creation filled there, a part emptied there.
+TEST_F(ResultSet, ASetMadeWithTheNamesOfAnotherHoldsZeroedRecordsWhereTheOtherHasThem) {
+  ResultatClass source;
+  source.FanPart().SetNamn("Fläktar i källan");
+  source.FanPart().SetsNamn("Fläkt");
+  source.FanPart().SetEne(1, 5);
+  source.Transmission(2, 24).SetNamn("Fönster norr");
+  source.Vent(4).SetNamn("Läckage");
+  source.SetHeatRad(nullptr);
+  ResultatClass named(ResultatClass::NamesOf{}, source);
+  EXPECT_EQ(named.FanPart().Namn(), "Fläktar i källan");
+  EXPECT_EQ(named.FanPart().sNamn(), "Fläkt");
+  EXPECT_EQ(named.FanPart().Ene(1), 0.0f);
+  EXPECT_NE(&named.FanPart(), &source.FanPart());
+  EXPECT_EQ(named.Transmission(2, 24).Namn(), "Fönster norr");
+  EXPECT_EQ(named.User(3, 1)->Namn(), source.User(3, 1)->Namn());
+  EXPECT_TRUE(named.HasVent(4));
+  EXPECT_EQ(named.Vent(4).Namn(), "Läckage");
+  EXPECT_FALSE(named.HasVent(5));
+  EXPECT_FALSE(named.HasRecord(ResultPart::HeatRad));
+}
+
+// A set's records may be kept by another holder: such a record outlives the set, its figures and
+// names intact while the storage the set had is taken again, and a renewal of the set gives the
+// set a new record in its place rather than zeroing the kept one. Both ways of making a set.
+TEST_F(ResultSet, ARecordAnotherHolderKeepsOutlivesItsSetAndItsRenewal) {
+  const ResultatClass names;
+  const std::function<std::unique_ptr<ResultatClass>()> makers[] = {
+      [] { return std::make_unique<ResultatClass>(); },
+      [&] { return std::make_unique<ResultatClass>(ResultatClass::NamesOf{}, names); }};
+  for (const auto& make : makers) {
+    std::unique_ptr<ResultatClass> set = make();
+    const std::shared_ptr<FysikalClass> fan = set->Shared(ResultPart::FanPart);
+    const std::shared_ptr<FysikalClass> wall = set->Unit("Transmission", 1, 3).shared();
+    Put(*fan, 2, 10, "kept fan");
+    Put(*wall, 3, 20, "kept wall");
+    set->Part(ResultPart::SecHeat).SetEne(1, 4);
+    set->RenewNamedAs(names);
+    EXPECT_NE(&set->FanPart(), fan.get());
+    EXPECT_EQ(set->FanPart().Ene(1), 0.0f);
+    EXPECT_EQ(set->FanPart().Namn(), const_cast<ResultatClass&>(names).FanPart().Namn());
+    EXPECT_EQ(set->SecHeat().Ene(1), 0.0f);
+    EXPECT_EQ(fan->Ene(1), 10.0f);
+    set.reset();
+    // New sets in the storage the dropped one leaves.
+    std::vector<std::unique_ptr<ResultatClass>> later;
+    for (int i = 0; i < 4; ++i) later.push_back(make());
+    for (const auto& [record, eff, ene, name] :
+         {std::tuple{fan, 2.0f, 10.0f, "kept fan"}, std::tuple{wall, 3.0f, 20.0f, "kept wall"}}) {
+      EXPECT_EQ(record->Eff(2), eff * 2) << name;
+      EXPECT_EQ(record->MaxEff(0), eff * 2 + 1) << name;
+      EXPECT_EQ(record->Ene(0), ene * 3) << name;
+      EXPECT_EQ(record->KostEne(2), ene * 2 / 10) << name;
+      EXPECT_EQ(record->Namn(), name);
+      EXPECT_EQ(record->sNamn(), name);
+    }
+    fan->SetEne(2, 1);
+    EXPECT_EQ(fan->Ene(2), 1.0f);
+  }
+}
+
 }  // namespace
 }  // namespace qn7
