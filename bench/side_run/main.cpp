@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
                                 }) / kSingles;
         std::vector<qn7::ShemaGrupp> groups(kSingles);
         const double schedules = Best(repeats, [&] {
-                                   for (auto& g : groups) qn7::popt().GS().tilldela_NyShemagrupp(g);
+                                   for (auto& g : groups) qn7::popt().GS().ExactCopy(g);
                                  }) / kSingles;
         std::printf("of which the project %.3f ms, the run tables %.3f ms, the schedules %.3f ms\n", project * 1e3,
                     runState * 1e3, schedules * 1e3);

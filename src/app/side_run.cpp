@@ -122,7 +122,7 @@ SideCase::SideCase(const ProgramContext& from, std::unique_ptr<SideCase> earlier
   run_ = RunStartOfCurrent(earlier ? std::move(earlier->run_) : nullptr);
   app_ = AppValuesOfCurrent();
   own_.schedules = MakePart<ShemaGrupp>();
-  if (popt().HasGS()) popt().GS().tilldela_NyShemagrupp(*own_.schedules);
+  if (popt().HasGS()) popt().GS().ExactCopy(*own_.schedules);
   context_ = program().ContextFor(*project_, *run_);
   context_.app = app_.get();
   context_.own = &own_;

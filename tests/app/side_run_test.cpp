@@ -809,6 +809,66 @@ TEST_F(SideRunSchedules, AContextWithAGroupOfItsOwnNeverReachesTheProgramsGroup)
   EXPECT_EQ(&popt().GS(), programs);
 }
 
+// A measure that changes a schedule changes the case's alone. The open project is given
+// schedules (lighting in room 1, summer and winter sharing one, and the fan's, which the run
+// itself writes); one case's lighting then falls to 0 at every switch point. The open project and
+// a second case keep every schedule, and the second case dumps as the open run; a schedule edited
+// in the open project afterwards reaches no case.
+TEST(SideRunScheduleEdit, AScheduleEditedThroughACaseChangesThatCaseAlone) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  {
+    ShemaGrupp& gs = popt().GS();
+    Shema day;
+    day.Ntal = 2;
+    day.Mat(1, 0) = 480;
+    day.Mat(1, 1) = 1;
+    day.Mat(2, 0) = 1080;
+    day.Mat(3, 0) = 1440;
+    gs.Tilldela_PShema(1, 1, 1, 1, day);
+    gs.ExistShema(1, 1, 2, 1) = gs.ExistShema(1, 1, 1, 1);
+    gs.Tilldela_PShema(1, 0, 1, 1, day);
+  }
+  RunOpenProject();
+  // The cases start where the open project stands; its next run is what they must do.
+  const SideCaseSource source;
+  SideCase edited(source);
+  SideCase plain(source);
+  RunOpenProject();
+  const std::string open = DumpOfCurrent(shown);
+  const std::string openSchedules = SchedulesOfCurrent();
+  const auto darkened = [](ShemaGrupp& gs) {
+    Shema* lights = gs.LShema(1, 1, 1, 1);
+    if (lights == nullptr) return false;
+    for (int i = -2; i <= 100; ++i) lights->Mat(i, 1) = 0.0f;
+    return true;
+  };
+  {
+    const ContextScope scope(edited.Context());
+    ASSERT_TRUE(darkened(popt().GS()));
+    ASSERT_NE(SchedulesOfCurrent(), openSchedules);
+  }
+  const std::string editedSchedules = [&] {
+    const ContextScope scope(edited.Context());
+    return SchedulesOfCurrent();
+  }();
+  RunSideCase(edited);
+  RunSideCase(plain);
+  EXPECT_EQ(SchedulesOfCurrent(), openSchedules);
+  const std::string side = DumpOf(plain, shown);
+  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+  const auto schedulesOf = [](const SideCase& c) {
+    const ContextScope scope(c.Context());
+    return SchedulesOfCurrent();
+  };
+  EXPECT_EQ(schedulesOf(plain), openSchedules);
+  EXPECT_EQ(schedulesOf(edited), editedSchedules);
+
+  ASSERT_TRUE(darkened(popt().GS()));
+  EXPECT_EQ(schedulesOf(plain), openSchedules);
+}
+
 // A box of a side run is recorded and answered with its default button; the program shows none
 // of them until the caller asks, and then shows them in case order.
 TEST(SideRunMessages, BoxesAreRecordedAndShownByTheCallerInCaseOrder) {

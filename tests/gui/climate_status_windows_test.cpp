@@ -373,7 +373,7 @@ TEST_F(GuiClimateStatus, TheSmallViewersShowTheRunAndTheClimateAsTheyStand) {
   IndoorTempAverageShow* mean = Settled(IndoorTempAverageShow::Loaded());
   ASSERT_NE(mean, nullptr);
   EXPECT_EQ(mean->Head[2]->text(), QString::fromUtf8("Medel över året"));
-  const BoundedArray<Single>& t = runTables().Lv_MeanIndoorTemp;
+  const auto& t = runTables().Lv_MeanIndoorTemp;
   EXPECT_EQ(mean->Value[8]->text().toStdString(), Format(t(0, 0, 0), "0.0"));
   EXPECT_GT(t(0, 0, 0), 15.0f);
   mean->PeriodInd->setCurrentIndex(3);

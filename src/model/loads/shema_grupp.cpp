@@ -1,7 +1,9 @@
 #include "model/loads/shema_grupp.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/convert.h"
@@ -294,6 +296,28 @@ void ShemaGrupp::tilldela_NyShemagrupp(ShemaGrupp& target) const {
         for (int day = 1; day <= 2; ++day) copyAddress(day, type, part, room);
       }
   target = std::move(copy);
+}
+
+void ShemaGrupp::ExactCopy(ShemaGrupp& copy) const {
+  if (&copy == this) return;
+  copy.Exist = Exist;
+  copy.G_Antal = G_Antal;
+  copy.lAntal_ = lAntal_;
+  copy.assign_ = assign_;
+  copy.listMark_ = listMark_;
+  copy.groupMark_ = groupMark_;
+  // Each schedule copied once, for every place that holds it.
+  std::vector<std::pair<const Shema*, std::shared_ptr<Shema>>> made;
+  const auto copyOf = [&made](const std::shared_ptr<Shema>& from) -> std::shared_ptr<Shema> {
+    if (!from) return nullptr;
+    for (const auto& [was, now] : made)
+      if (was == from.get()) return now;
+    made.emplace_back(from.get(), std::make_shared<Shema>(*from));
+    return made.back().second;
+  };
+  for (int day = 0; day < 2; ++day)
+    for (int n = 0; n < kNumbers; ++n) copy.list_[day][n] = copyOf(list_[day][n]);
+  for (int n = 0; n < kNumbers; ++n) copy.group_[n] = copyOf(group_[n]);
 }
 
 // ---- Archive ----------------------------------------------------------------------------------

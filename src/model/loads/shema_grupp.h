@@ -12,7 +12,7 @@
 // 1..G_Antal that the schedule editor offers for copying.
 //
 // The settings object holds the project's group (ProgramSettings::GS); dialogs work on deep
-// copies (tilldela_NyShemagrupp). Indexed members throw RuntimeError 9 outside their bounds and
+// copies (tilldela_NyShemagrupp), a side run's case on an exact one (ExactCopy). Indexed members throw RuntimeError 9 outside their bounds and
 // change nothing then.
 #include <array>
 #include <memory>
@@ -80,6 +80,11 @@ class ShemaGrupp {
   // A deep copy into `copy`, which is first made a new group: the archive, then the list
   // schedules address by address, each address getting its own schedule and number.
   void tilldela_NyShemagrupp(ShemaGrupp& copy) const;
+  // A copy for a calculation of its own (a side run's case) into `copy`: every list, number,
+  // mark and archive place as here, each schedule copied whole (its working rows and extremes
+  // too), and the places that share a schedule here share one copy there, so that the run writes
+  // and reads what it would here.
+  void ExactCopy(ShemaGrupp& copy) const;
 
   // Copies the fields of the full binary record of `source` into the address's schedule, taking a
   // free number first when needed (a warning for every number above 90 the search passes). The

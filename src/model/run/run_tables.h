@@ -115,6 +115,26 @@ struct RunHeatUnitTables {
   Integer heatUnitHigh_ = kClassMin - 1;
 };
 
+// A fixed table of Singles whose every access is checked (error 9), in release builds too, as
+// the dynamic arrays these tables were once made with checked theirs; one flat block, first index
+// fastest, copied without an allocation.
+template <class... D>
+struct CheckedSingleTable : FixedTable<Single, D...> {
+  template <class... I>
+    requires(sizeof...(I) == sizeof...(D))
+  QN7_HOT Single& operator()(I... i) {
+    return this->at(i...);
+  }
+  template <class... I>
+    requires(sizeof...(I) == sizeof...(D))
+  QN7_HOT const Single& operator()(I... i) const {
+    return this->at(i...);
+  }
+};
+using ClassClimateTable = CheckedSingleTable<Bounds<0, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>>;
+using ClassDayPartTable = CheckedSingleTable<Bounds<1, 2>, Bounds<kClassMin, kClassMax>, Bounds<1, 2>>;
+using HotWaterMonthTable = CheckedSingleTable<Bounds<0, 2>, Bounds<0, 12>, Bounds<kClassMin, kClassMax>>;
+
 // Every run table but the heat-unit ones.
 struct RunTablesBesideHeatUnits {
   // The user day being calculated, 1 or 2.
@@ -208,11 +228,11 @@ struct RunTablesBesideHeatUnits {
   // Conductance of the base (ground-contact) part, W/K.
   Single Lv_BaseUA = 0.0f;
   // Temperature beyond the base part per mix 0..2, day part 1..2 and class, degC.
-  BoundedArray<Single> Kv_BaseZoneTemp{0, 2, 1, 2, kClassMin, kClassMax};
+  ClassClimateTable Kv_BaseZoneTemp{};
   // Hours of a day part until its course reached the limit temperature (day part 1..2, class),
   // and the hours of its first and second stage (day part, class, stage 1..2).
   FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_ClassLimitHours{};
-  BoundedArray<Single> Lv_ClassPartHours{1, 2, kClassMin, kClassMax, 1, 2};
+  ClassDayPartTable Lv_ClassPartHours{};
   // Step records of the day cycle per step 1..8 and class.
   FixedArray2<CavStepRecord, 1, 8, kClassMin, kClassMax> Lv_CavStepRecord{};
   // Supply-air flow that the CAV system object found per day part 1..2 and class, l/(s m²).
@@ -247,8 +267,8 @@ struct RunTablesBesideHeatUnits {
   Single Lv_MonthOutdoorTempMin = 0.0f;
   // Mean hot-water power per part 0..2 (0 whole day, 1 day, 2 night), month 0..12 (0 the year)
   // and class, W/m2; and the part of it that stays in the building as heat.
-  BoundedArray<Single> Lv_HotWaterPower{0, 2, 0, 12, kClassMin, kClassMax};
-  BoundedArray<Single> Lv_HotWaterHeat{0, 2, 0, 12, kClassMin, kClassMax};
+  HotWaterMonthTable Lv_HotWaterPower{};
+  HotWaterMonthTable Lv_HotWaterHeat{};
 
   // ---- Averages of a user day ----
   // First class whose cumulative share of the hours exceeds 80 % and 20 %, per day part 0..2;
@@ -261,13 +281,13 @@ struct RunTablesBesideHeatUnits {
   FixedArray<Integer, 0, 2> Kv_Class20Percent = Kv_Class80Percent;
   // Mean indoor temperature per day part 0..2, period 0..14 (0 the year, 1..12 the months,
   // 13 the summer and 14 the winter half-year) and user day 0..2 (0 the week), degC.
-  BoundedArray<Single> Lv_MeanIndoorTemp{0, 2, 0, 14, 0, 2};
+  CheckedSingleTable<Bounds<0, 2>, Bounds<0, 14>, Bounds<0, 2>> Lv_MeanIndoorTemp{};
   // Mean supply-air flow per user day 0..2, day part 0..2 and kind 0..5, l/(s m2), weighted by
   // the class hours: 0 the year, 1 the heating period (the day part's outdoor air below 10 degC),
   // 2 while heat is supplied (balance temperature above the class's outdoor temperature), 3 at a
   // heating need (heating set point above it); 4, 5 unused. While a user day's balance runs its
   // row holds flow x hours and row 0 the hours.
-  BoundedArray<Single> Bv_MeanFlow{0, 2, 0, 2, 0, 5};
+  CheckedSingleTable<Bounds<0, 2>, Bounds<0, 2>, Bounds<0, 5>> Bv_MeanFlow{};
   // Mean flows the regulation check reads: 0 over the heating period, 3 while heat is supplied,
   // 6 over the year; 9 the user's own value.
   FixedArray<Single, 0, 9> BBRMeanFlows{};
@@ -324,7 +344,7 @@ struct RunTablesBesideHeatUnits {
   UserDayClassSlotTable Lv_InDoorTemp_Max;
   UserDayClassSlotTable Lv_InDoorTemp_Set;
   // Start indoor temperature of a class per user day, class and day part 1..2, degC.
-  BoundedArray<Single> Lv_ClassStartTemp{1, 2, kClassMin, kClassMax, 1, 2};
+  ClassDayPartTable Lv_ClassStartTemp{};
   // Lowest outdoor temperature at which forced night cooling ran in the current user day, degC;
   // 9999 until it runs.
   Single Lv_NightCoolLowestTemp = 9999.0f;
@@ -356,7 +376,7 @@ struct RunTablesBesideHeatUnits {
   FixedArray<Single, 1, 2> Lv_FanScheduleFactor{};
   // Temperature of the air that the air-handling unit takes in per user day 0..2, day part 1..2
   // and class, degC.
-  BoundedArray<Single> Kv_IntakeTemp{0, 2, 1, 2, kClassMin, kClassMax};
+  ClassClimateTable Kv_IntakeTemp{};
 
   // ---- Pre-temperature ----
   // Regime record of the class states: 0..3 are cleared when some class heats by night (1), heats

@@ -359,6 +359,54 @@ TEST_F(ShemaGruppTest, ADeepCopyGivesEveryAddressItsOwnSchedule) {
   EXPECT_EQ(g.LShema(1, 1, 1, 3)->Namn, "Delad");
 }
 
+// The copy a side run's case calculates with is the group as it stands: the same numbers, marks
+// and counts, two addresses sharing a number share one schedule (a run's write through one is
+// read through the other, as in the group copied), each schedule whole, its working row and
+// extremes from the last averaging included; and nothing is shared with the group copied.
+TEST_F(ShemaGruppTest, AnExactCopyKeepsNumbersSharingAndWholeSchedules) {
+  ShemaGrupp g;
+  g.Initialize();
+  Fill(g, 3);
+  g.ExistShema(1, 1, 1, 7) = 3;  // shares number 3 with room 3
+  Shema* shared = g.LShema(1, 1, 1, 3);
+  shared->New_DayTimeControlPattern("Delad");
+  shared->CalcAver();
+  g.LShema(2, 0, 1, 1)->Namn = "Fläkt";
+  ShemaGrupp copy;
+  g.ExactCopy(copy);
+  EXPECT_TRUE(boxes_.Records().empty());
+  EXPECT_EQ(copy.Exist, g.Exist);
+  EXPECT_EQ(copy.G_Antal, 2);
+  EXPECT_EQ(copy.GShema(2).Namn, "Night");
+  EXPECT_NE(&copy.GShema(2), &g.GShema(2));
+  for (int day = 1; day <= 2; ++day) {
+    EXPECT_EQ(copy.L_Antal(day), g.L_Antal(day)) << day;
+    for (int n = 0; n <= ShemaGrupp::kLastNumber; ++n) {
+      EXPECT_EQ(copy.ListMark(day, n), g.ListMark(day, n)) << day << ", " << n;
+      EXPECT_EQ(copy.ListSlot(day, n) == nullptr, g.ListSlot(day, n) == nullptr) << day << ", " << n;
+      if (g.ListSlot(day, n) == nullptr) continue;
+      EXPECT_NE(copy.ListSlot(day, n), g.ListSlot(day, n));
+      EXPECT_TRUE(*copy.ListSlot(day, n) == *g.ListSlot(day, n)) << day << ", " << n;
+    }
+  }
+  for (int room = 1; room <= 7; ++room) EXPECT_EQ(copy.ExistShema(1, 1, 1, room), g.ExistShema(1, 1, 1, room));
+  Shema* a = copy.LShema(1, 1, 1, 3);
+  ASSERT_EQ(copy.LShema(1, 1, 1, 7), a);
+  // Switch-point levels 0, 1, 0: the day part's average 1, the night part's 0.
+  EXPECT_EQ(a->Avg(1), 1.0f);
+  EXPECT_EQ(a->Avg(2), 0.0f);
+  EXPECT_EQ(a->Mat(-1, 1), 0.0f);
+  EXPECT_EQ(a->max(1), 1.0f);
+  EXPECT_EQ(copy.LShema(2, 0, 1, 1)->Namn, "Fläkt");
+
+  a->Mat(1, 1) = 0.5f;
+  EXPECT_EQ(copy.LShema(1, 1, 1, 7)->Mat(1, 1), 0.5f);
+  EXPECT_EQ(shared->Mat(1, 1), 1.0f);
+  const std::string name = a->Namn;
+  shared->Namn = "Ändrad";
+  EXPECT_EQ(a->Namn, name);
+}
+
 TEST_F(ShemaGruppTest, ADeepCopySkipsAnAssignedNumberWithoutItsScheduleWithAMessage) {
   ShemaGrupp g;
   Fill(g, 1);

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
+
+#include "support/allocation_counter.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
@@ -47,6 +51,34 @@ TEST(RunTablesFreshCase, TakesTheOtherTablesAndStartsTheHeatUnitTablesAtZeroInAn
   made->Lv_HotWaterPower(1, 3, -2) = 1.0f;
   EXPECT_EQ(from->Lv_HotWaterPower(1, 3, -2), 4.25f);
   made->~RunTables();
+}
+
+// The class and month tables are fixed in size: a copy allocates nothing for them, and an index
+// outside their bounds is error 9 in every build, as it was when they were dynamic arrays.
+TEST(RunTablesFixedTables, CopyWithoutAllocatingAndRefuseAnIndexOutsideTheirBounds) {
+  auto from = std::make_unique<RunTables>();
+  from->Kv_IntakeTemp(2, 1, 100) = 3.0f;
+  from->Lv_MeanIndoorTemp(1, 14, 2) = 21.0f;
+  auto into = std::make_unique<RunTables>();
+  {
+    const test::AllocationCount count;
+    static_cast<RunTablesBesideHeatUnits&>(*into) = *from;
+    EXPECT_EQ(count.Count(), 0u);
+  }
+  EXPECT_EQ(into->Kv_IntakeTemp(2, 1, 100), 3.0f);
+  EXPECT_EQ(into->Lv_MeanIndoorTemp(1, 14, 2), 21.0f);
+
+  RunTables& t = *into;
+  const std::function<void()> outside[] = {
+      [&] { t.Kv_BaseZoneTemp(3, 1, 0) = 1.0f; },     [&] { t.Kv_BaseZoneTemp(0, 1, kClassMax + 1) = 1.0f; },
+      [&] { t.Lv_ClassPartHours(1, 0, 3) = 1.0f; },   [&] { t.Lv_HotWaterPower(0, 13, 0) = 1.0f; },
+      [&] { t.Lv_HotWaterHeat(-1, 0, 0) = 1.0f; },    [&] { t.Lv_MeanIndoorTemp(0, 15, 0) = 1.0f; },
+      [&] { t.Bv_MeanFlow(0, 0, 6) = 1.0f; },         [&] { t.Lv_ClassStartTemp(0, 0, 1) = 1.0f; },
+      [&] { t.Kv_IntakeTemp(0, 0, 0) = 1.0f; },
+      [&] { const RunTables& c = t; (void)c.Lv_HotWaterPower(0, 0, kClassMin - 1); },
+  };
+  for (std::size_t i = 0; i < std::size(outside); ++i)
+    EXPECT_EQ(test::ErrorNumberOf(outside[i]), 9) << "case " << i;
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ void IndoorTempAverageShow::PeriodInd_Click() {
   Head[2]->setText(U(head));
   // (user day, day part) of each value; user day 0 is all days, day part 0 the whole day.
   const int cells[9][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {0, 0}};
-  const BoundedArray<Single>& t = runTables().Lv_MeanIndoorTemp;
+  const auto& t = runTables().Lv_MeanIndoorTemp;
   for (int v = 0; v < 9; ++v)
     Value[static_cast<std::size_t>(v)]->setText(U(Format(t(cells[v][1], p, cells[v][0]), pattern)));
 }
