@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -431,6 +432,57 @@ TEST_P(SideRunSource, CasesMadeOfASourceDumpAsTheOpenRun) {
 
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunSource, ::testing::Values(Zones::One, Zones::Two),
                          [](const auto& info) { return ZonesName(info.param); });
+
+// A case takes the names of its year result and user days' combination from the open run's sets:
+// a language text changed since that run, or records renamed in those sets, reach the case's
+// results as they reach the open project's next run (the month sets, named anew by each run,
+// included), in fresh storage and in an earlier case's.
+TEST(SideRunNames, ACaseNamesItsResultsAsTheOpenProjectsNextRun) {
+  struct Edit {
+    const char* what;
+    std::function<void()> apply;
+    const char* shown;
+  };
+  const Edit edits[] = {
+      // The open project's month sets made anew as well: the sets a run makes are named in the
+      // language of that run, and a case makes all of its own.
+      {"a language text",
+       [] {
+         popt().Language().SetStrings(1487, "Värme enligt nya texter");
+         for (int u = 0; u < MonthResultTable::kUserDays; ++u) MonthResultsTable().Drop(u);
+       },
+       "Värme enligt nya texter"},
+      {"renamed records",
+       [] {
+         YearResult().Transmission(1, 2).SetNamn("Vägg, omdöpt");
+         MultiResult().Res().Transmission(2, 3).SetsNamn("Fönster, omdöpt");
+       },
+       "Vägg, omdöpt"},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    test::StartedProgram program(kTypeBuildings[0]);
+    ASSERT_TRUE(program.loaded());
+    test::SwitchToTwoZones();
+    ScriptedMessageBoxes shown;
+    RunOpenProject();
+    edit.apply();
+    const SideCaseSource source;
+    SideCase fresh(source);
+    auto earlier = std::make_unique<SideCase>(source);
+    RunSideCase(*earlier);
+    SideCase again(source, std::move(earlier));
+    RunOpenProject();
+    const std::string open = DumpOfCurrent(shown);
+    EXPECT_NE(open.find(edit.shown), std::string::npos);
+    for (SideCase* c : {&fresh, &again}) {
+      RunSideCase(*c);
+      EXPECT_FALSE(c->Failure());
+      const std::string side = DumpOf(*c, shown);
+      EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+    }
+  }
+}
 
 // The cases of a source borrow its plan, which their runs never reach, and the open project keeps
 // its own, which the editor's window keeps references to: an edit of the plan on any side stays
