@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -39,6 +40,7 @@
 #include "model/run/run_tables.h"
 #include "model/shading/horizon_window.h"
 #include "model/shading/shading_factor.h"
+#include "model/supply/energy_price.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "platform/form_access.h"
@@ -434,42 +436,118 @@ TEST_P(SideRunSource, CasesMadeOfASourceDumpAsTheOpenRun) {
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunSource, ::testing::Values(Zones::One, Zones::Two),
                          [](const auto& info) { return ZonesName(info.param); });
 
-// A part the cases of a source borrow: whether a project borrows it, a write through the part's
-// real writer that leaves `tag` to be read, and the reading of it in the current context.
-struct LentPart {
+// A case takes the names of its year result and user days' combination from the open run's sets:
+// a language text changed since that run, or records renamed in those sets, reach the case's
+// results as they reach the open project's next run (the month sets, named anew by each run,
+// included), in fresh storage and in an earlier case's.
+TEST(SideRunNames, ACaseNamesItsResultsAsTheOpenProjectsNextRun) {
+  struct Edit {
+    const char* what;
+    std::function<void()> apply;
+    const char* shown;
+  };
+  const Edit edits[] = {
+      // The open project's month sets made anew as well: the sets a run makes are named in the
+      // language of that run, and a case makes all of its own.
+      {"a language text",
+       [] {
+         popt().Language().SetStrings(1487, "Värme enligt nya texter");
+         for (int u = 0; u < MonthResultTable::kUserDays; ++u) MonthResultsTable().Drop(u);
+       },
+       "Värme enligt nya texter"},
+      {"renamed records",
+       [] {
+         YearResult().Transmission(1, 2).SetNamn("Vägg, omdöpt");
+         MultiResult().Res().Transmission(2, 3).SetsNamn("Fönster, omdöpt");
+       },
+       "Vägg, omdöpt"},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    test::StartedProgram program(kTypeBuildings[0]);
+    ASSERT_TRUE(program.loaded());
+    test::SwitchToTwoZones();
+    ScriptedMessageBoxes shown;
+    RunOpenProject();
+    edit.apply();
+    const SideCaseSource source;
+    SideCase fresh(source);
+    auto earlier = std::make_unique<SideCase>(source);
+    RunSideCase(*earlier);
+    SideCase again(source, std::move(earlier));
+    RunOpenProject();
+    const std::string open = DumpOfCurrent(shown);
+    EXPECT_NE(open.find(edit.shown), std::string::npos);
+    for (SideCase* c : {&fresh, &again}) {
+      RunSideCase(*c);
+      EXPECT_FALSE(c->Failure());
+      const std::string side = DumpOf(*c, shown);
+      EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+    }
+  }
+}
+
+// A part the cases of a source share with it until one writes: what the current context holds of
+// it (read without taking a copy), a write through the part's real writer that leaves `tag` to be
+// read, and that reading (which takes no copy either). The open project lends what windows keep
+// references to (a whole part) to no one; tables only its own code reaches it shares.
+struct SharedPartCase {
   const char* name;
-  bool (*borrowed)(const Project&);
+  bool openLends;
+  const void* (*held)();
   void (*write)(Integer tag);
   Integer (*read)();
 };
 
-// The shape editor's plan (its test field and a height, as the editor's window writes them) and
-// the drawn building (a construction record added as the construction window adds one; the tag
-// is the count of them, on top of the count the document had).
+// The first unit's price and its manual tariff's extra costs, as the unit and tariff windows
+// write them.
+const PriceAdvanced& FirstUnitPrice() { return std::as_const(*MyPrimEnergy()).Unit(1).Price; }
+
+// The shape editor's plan (its test field and a height, as the editor's window writes them), the
+// drawn building (construction records added as the construction window adds them; the tag is
+// their count on top of what the document had), the first unit's price grid and its tariff's
+// extra costs.
 Integer archFileBase = 0;
-const LentPart kLentParts[] = {
-    {"Plan", [](const Project& p) { return p.plan.borrowed(); },
+const SharedPartCase kSharedParts[] = {
+    {"Plan", false, []() -> const void* { return CurrentProject().plan.peek(); },
      [](Integer tag) {
        Graph_Menu().MyTest = tag;
        Graph_Menu().Heigth(2) = static_cast<Single>(tag) / 2;
      },
      [] {
-       EXPECT_EQ(Graph_Menu().Heigth(2), static_cast<Single>(Graph_Menu().MyTest) / 2);
-       return Graph_Menu().MyTest;
+       const PlanModel& plan = *CurrentProject().plan.peek();
+       EXPECT_EQ(plan.Heigth(2), static_cast<Single>(plan.MyTest) / 2);
+       return plan.MyTest;
      }},
-    {"ArchFile", [](const Project& p) { return p.archFile.borrowed(); },
+    {"ArchFile", false, []() -> const void* { return CurrentProject().archFile.peek(); },
      [](Integer tag) {
        while (ProjectArchFile().ConstructNr() < archFileBase + tag) ConstructData().Add();
      },
-     [] { return static_cast<Integer>(ProjectArchFile().ConstructNr() - archFileBase); }},
+     [] { return static_cast<Integer>(CurrentProject().archFile.peek()->ConstructNr() - archFileBase); }},
+    {"UnitPriceValues", true, []() -> const void* { return &FirstUnitPrice().PriceValues.cells(); },
+     [](Integer tag) { MyPrimEnergy()->Unit(1).Price.SetValue(0, static_cast<Single>(tag)); },
+     [] { return static_cast<Integer>(FirstUnitPrice().Value(0)); }},
+    {"TariffExtraCosts", true, []() -> const void* { return &FirstUnitPrice().Taxa_man.ExtraEnergi.cells(); },
+     [](Integer tag) {
+       Taxesystem_man_Class& tariff = MyPrimEnergy()->Unit(1).Price.Taxa_man;
+       tariff.ExtraEnergiNamn(3) = "Extra " + std::to_string(tag);
+       tariff.ExtraEnergi(5, 3) = static_cast<Single>(tag);
+     },
+     [] {
+       const Taxesystem_man_Class& tariff = FirstUnitPrice().Taxa_man;
+       EXPECT_EQ(tariff.ExtraEnergiNamn(3), "Extra " + std::to_string(static_cast<int>(tariff.ExtraEnergi(5, 3))));
+       return static_cast<Integer>(tariff.ExtraEnergi(5, 3));
+     }},
 };
 
-class SideRunLentPart : public ::testing::TestWithParam<LentPart> {};
+void PrintTo(const SharedPartCase& part, std::ostream* out) { *out << part.name; }
 
-// The cases of a source borrow the parts their runs never reach, and the open project keeps its
-// own, which windows keep references to: a write on any side stays on that side.
-TEST_P(SideRunLentPart, CasesBorrowItAndAWriteStaysOnTheSideThatMadeIt) {
-  const LentPart& part = GetParam();
+class SideRunSharedPart : public ::testing::TestWithParam<SharedPartCase> {};
+
+// The cases of a source share the parts their runs only read: a run takes no copy, and a write on
+// any side (a case, the open project) stays on that side.
+TEST_P(SideRunSharedPart, CasesShareItAndAWriteStaysOnTheSideThatMadeIt) {
+  const SharedPartCase& part = GetParam();
   test::StartedProgram program(kTypeBuildings[0]);
   ASSERT_TRUE(program.loaded());
   ScriptedMessageBoxes shown;
@@ -480,44 +558,44 @@ TEST_P(SideRunLentPart, CasesBorrowItAndAWriteStaysOnTheSideThatMadeIt) {
   const SideCaseSource source;
   SideCase first(source);
   SideCase second(source);
+  const auto heldBy = [&](const SideCase& c) {
+    const ContextScope scope(c.Context());
+    return part.held();
+  };
+  const auto seenBy = [&](const SideCase& c) {
+    const ContextScope scope(c.Context());
+    return part.read();
+  };
   EXPECT_EQ(&Graph_Menu(), openPlan) << "the open project lent its plan";
   EXPECT_EQ(&ProjectArchFile(), openArchFile) << "the open project lent its drawn building";
-  EXPECT_TRUE(part.borrowed(first.project()));
-  EXPECT_TRUE(part.borrowed(second.project()));
+  EXPECT_EQ(heldBy(first) == part.held(), part.openLends);
+  EXPECT_EQ(heldBy(first), heldBy(second));
   RunSideCase(second);
   EXPECT_FALSE(second.Failure());
-  EXPECT_TRUE(part.borrowed(second.project())) << "the run reached the part";
+  EXPECT_EQ(heldBy(first), heldBy(second)) << "the run took a copy";
+  EXPECT_EQ(seenBy(first), 11);
   {
     const ContextScope scope(first.Context());
-    EXPECT_EQ(part.read(), 11);
     part.write(22);
-    EXPECT_FALSE(part.borrowed(first.project()));
-    EXPECT_EQ(part.read(), 22);
   }
-  const auto secondSees = [&](Integer tag) {
-    const ContextScope scope(second.Context());
-    EXPECT_EQ(part.read(), tag);
-  };
-  secondSees(11);
+  EXPECT_NE(heldBy(first), heldBy(second));
+  EXPECT_EQ(seenBy(first), 22);
+  EXPECT_EQ(seenBy(second), 11);
   EXPECT_EQ(part.read(), 11) << "a case's write reached the open project";
   part.write(33);
-  secondSees(11);
-  {
-    const ContextScope scope(first.Context());
-    EXPECT_EQ(part.read(), 22) << "the open project's write reached a case";
-  }
+  EXPECT_EQ(part.read(), 33);
+  EXPECT_EQ(seenBy(second), 11) << "the open project's write reached a case";
+  EXPECT_EQ(seenBy(first), 22) << "the open project's write reached a case";
   EXPECT_EQ(&Graph_Menu(), openPlan);
   EXPECT_EQ(&ProjectArchFile(), openArchFile);
-  // A case made after the writes borrows the source's part as it was made: the source, not the
+  // A case made after the writes shares the source's part as it was made: the source, not the
   // open project, is what the cases are copies of.
   SideCase third(source);
-  {
-    const ContextScope scope(third.Context());
-    EXPECT_EQ(part.read(), 11);
-  }
+  EXPECT_EQ(heldBy(third), heldBy(second));
+  EXPECT_EQ(seenBy(third), 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(SideRunSource, SideRunLentPart, ::testing::ValuesIn(kLentParts),
+INSTANTIATE_TEST_SUITE_P(SideRunSource, SideRunSharedPart, ::testing::ValuesIn(kSharedParts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A clear sky in the day hours of every day (W/m2 direct 400, diffuse 100 from 8 to 16) and a

@@ -7,6 +7,7 @@
 
 #include "runtime/types.h"
 #include "model/economy/tariff_cost.h"
+#include "model/supply/copied_on_write_table.h"
 #include "model/supply/supply_tables.h"
 
 namespace qn7 {
@@ -58,9 +59,10 @@ class Taxesystem_man_Class {
   FixedTable<Single, Bounds<1, 12>> Fastavgift{};
   FixedTable<Single, Bounds<1, 12>> MaxEffekt{};
   FixedTable<Single, Bounds<0, 12>> Energi_Månad_Resultat{};
-  // Attribute k 0..12 of extra energy cost j 0..255 and its name.
-  FixedTable<Single, Bounds<0, 12>, Bounds<0, kMaxExtraEnergi>> ExtraEnergi{};
-  FixedTable<std::string, Bounds<0, kMaxExtraEnergi>> ExtraEnergiNamn{};
+  // Attribute k 0..12 of extra energy cost j 0..255 and its name; shared by copies until one
+  // writes them (a run only reads them).
+  CopiedOnWriteTable<FixedTable<Single, Bounds<0, 12>, Bounds<0, kMaxExtraEnergi>>> ExtraEnergi;
+  CopiedOnWriteTable<FixedTable<std::string, Bounds<0, kMaxExtraEnergi>>> ExtraEnergiNamn;
   FixedTable<std::string, Bounds<1, kMaxFavorits>> StandardTaxa_Namn{};
   // Supply temperatures, degC; element 0 is the dimensioning supply temperature.
   FixedTable<Single, Bounds<0, 12>> Framledningstemp{};

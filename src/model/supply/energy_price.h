@@ -8,6 +8,7 @@
 #include "runtime/types.h"
 #include "model/economy/district_heating_tariff.h"
 #include "model/economy/manual_tariff.h"
+#include "model/supply/copied_on_write_table.h"
 #include "model/supply/supply_tables.h"
 
 namespace qn7 {
@@ -31,8 +32,9 @@ class PriceAdvanced {
   Integer TaxeSystem = 0;
   // Stored and copied; Value does not depend on it.
   Integer Types = 0;
-  // Value is element (0, 0); the record holds 0..PriceValuesLast1 by 0..PriceValuesLast2.
-  FixedTable<Single, Bounds<0, kMaxPriceIndex>, Bounds<0, kMaxPriceIndex>> PriceValues{};
+  // Value is element (0, 0); the record holds 0..PriceValuesLast1 by 0..PriceValuesLast2. Shared
+  // by copies until one writes it: a run reads only Value.
+  CopiedOnWriteTable<FixedTable<Single, Bounds<0, kMaxPriceIndex>, Bounds<0, kMaxPriceIndex>>> PriceValues;
   Integer PriceValuesLast1 = 1;
   Integer PriceValuesLast2 = 1;
 
