@@ -15,6 +15,7 @@
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_state.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -39,7 +40,7 @@ std::unique_ptr<AppState> AppValuesOfCurrent() {
   return app;
 }
 
-// A case's balance tables: `from`'s, but those every run writes before it reads them,
+// A case's climate or balance tables: `from`'s, but those every run writes before it reads them,
 // which start unset in fresh storage and keep what an earlier case left in its storage.
 template <class Tables>
 void TakeCaseTables(OwnedPart<Tables>& to, const OwnedPart<Tables>& from) {
@@ -89,7 +90,7 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
     if (const RunTables* tables = from.tables.made())
       run->tables.emplace(static_cast<const RunTablesBesideHeatUnits&>(*tables), UnfilledTable{});
   }
-  run->climate = from.climate;
+  TakeCaseTables(run->climate, from.climate);
   TakeCaseTables(run->balance, from.balance);
   if (const ResultatClass* year = from.yearResult.made()) {
     if (ResultatClass* kept = run->yearResult.made())

@@ -17,6 +17,7 @@
 #include "calc/run_driver.h"
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_state.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
@@ -50,6 +51,7 @@ std::string DumpOfRun(const SideCase* sideCase) {
 void SpoilLeftOutParts(SideCase& sideCase) {
   const ContextScope scope(sideCase.Context());
   const auto spoil = [](void* from, std::size_t bytes) { std::memset(from, kGarbage, bytes); };
+  climateTables().RunWrittenParts(spoil);
   balanceTables().RunWrittenParts(spoil);
 }
 
@@ -98,8 +100,14 @@ TEST(SideCaseLeftOutParts, CasesWhoseLeftOutTablesHoldGarbageDumpAsTheOpenRun) {
     RunSideCase(*variant);
     ASSERT_FALSE(variant->Failure());
     const BalanceTables* variantBalance = variant->run().balance.made();
+    const ClimateTables* variantClimate = variant->run().climate.made();
     SideCase again(source, std::move(variant));
     ASSERT_EQ(again.run().balance.made(), variantBalance);
+    ASSERT_EQ(again.run().climate.made(), variantClimate);
+    {
+      const ContextScope scope(again.Context());
+      ASSERT_TRUE(climateTables().RunFormsMonthShares());
+    }
     SpoilLeftOutParts(fresh);
     SpoilLeftOutParts(again);
     // The proof's own check: a table a run reads before it writes it, left as garbage, shows.
@@ -185,6 +193,13 @@ void CheckCaseTables(const std::function<void(Tables&)>& prepare, std::size_t mi
 // taken), the loss factors and the class powers of the user days.
 TEST(SideCaseLeftOutParts, ACasesBalanceTablesTakeWhatARunReadsAndLeaveTheRest) {
   CheckCaseTables<BalanceTables>([](BalanceTables&) {}, sizeof(BalanceTables) / 2);
+}
+
+// The climate tables leave out the month shares where the climate has month statistics, and
+// take them where it has none.
+TEST(SideCaseLeftOutParts, ACasesClimateTablesLeaveTheMonthSharesOnlyWhereTheRunFormsThem) {
+  CheckCaseTables<ClimateTables>([](ClimateTables& t) { t.Kv_HasTempStatistics = 1; }, sizeof(MonthShareTable));
+  CheckCaseTables<ClimateTables>([](ClimateTables& t) { t.Kv_HasTempStatistics = 0; }, 0);
 }
 
 }  // namespace
