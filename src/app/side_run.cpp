@@ -14,6 +14,8 @@
 #include "model/results/multi_result_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_state.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -36,6 +38,20 @@ std::unique_ptr<AppState> AppValuesOfCurrent() {
   app->StartForm = nullptr;
   app->VentForm = nullptr;
   return app;
+}
+
+// A case's climate or balance tables: `from`'s, but those every run writes before it reads them,
+// which start unset in fresh storage and keep what an earlier case left in its storage.
+template <class Tables>
+void TakeCaseTables(OwnedPart<Tables>& to, const OwnedPart<Tables>& from) {
+  if (const Tables* source = from.made()) {
+    if (Tables* kept = to.made())
+      kept->TakeRunReadPartsOf(*source);
+    else
+      to.emplace(*source, UnfilledTable{});
+  } else {
+    to.reset();
+  }
 }
 
 // What a run starts from of the run before it: its tables (but the heat-unit ones, which a case
@@ -74,8 +90,8 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
     if (const RunTables* tables = from.tables.made())
       run->tables.emplace(static_cast<const RunTablesBesideHeatUnits&>(*tables), UnfilledTable{});
   }
-  run->climate = from.climate;
-  run->balance = from.balance;
+  TakeCaseTables(run->climate, from.climate);
+  TakeCaseTables(run->balance, from.balance);
   if (const ResultatClass* year = from.yearResult.made()) {
     if (ResultatClass* kept = run->yearResult.made())
       kept->RenewNamedAs(*year);

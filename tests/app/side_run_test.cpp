@@ -25,6 +25,7 @@
 #include "calc/solarcells/solar_cell_calc.h"
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
+#include "model/envelope/building_sheild_class.h"
 #include "model/envelope/um_class.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/plan_model.h"
@@ -505,8 +506,8 @@ const PriceAdvanced& FirstUnitPrice() { return std::as_const(*MyPrimEnergy()).Un
 
 // The shape editor's plan (its test field and a height, as the editor's window writes them), the
 // drawn building (construction records added as the construction window adds them; the tag is
-// their count on top of what the document had), the first unit's price grid and its tariff's
-// extra costs.
+// their count on top of what the document had), the first unit's price grid, its tariff's extra
+// costs and the shield's ground temperatures (whose cells no accessor shows: `held` null).
 Integer archFileBase = 0;
 const SharedPartCase kSharedParts[] = {
     {"Plan", false, []() -> const void* { return CurrentProject().plan.peek(); },
@@ -538,6 +539,9 @@ const SharedPartCase kSharedParts[] = {
        EXPECT_EQ(tariff.ExtraEnergiNamn(3), "Extra " + std::to_string(static_cast<int>(tariff.ExtraEnergi(5, 3))));
        return static_cast<Integer>(tariff.ExtraEnergi(5, 3));
      }},
+    {"ShieldGroundTemps", true, nullptr,
+     [](Integer tag) { BS().Base.GroundTemp_FloorHeat(1, 2, -7) = static_cast<Single>(tag); },
+     [] { return static_cast<Integer>(std::as_const(BS()).Base.GroundTemp_FloorHeat(1, 2, -7)); }},
 };
 
 void PrintTo(const SharedPartCase& part, std::ostream* out) { *out << part.name; }
@@ -568,17 +572,24 @@ TEST_P(SideRunSharedPart, CasesShareItAndAWriteStaysOnTheSideThatMadeIt) {
   };
   EXPECT_EQ(&Graph_Menu(), openPlan) << "the open project lent its plan";
   EXPECT_EQ(&ProjectArchFile(), openArchFile) << "the open project lent its drawn building";
-  EXPECT_EQ(heldBy(first) == part.held(), part.openLends);
-  EXPECT_EQ(heldBy(first), heldBy(second));
+  const bool held = part.held != nullptr;
+  if (held) {
+    EXPECT_EQ(heldBy(first) == part.held(), part.openLends);
+    EXPECT_EQ(heldBy(first), heldBy(second));
+  }
   RunSideCase(second);
   EXPECT_FALSE(second.Failure());
-  EXPECT_EQ(heldBy(first), heldBy(second)) << "the run took a copy";
+  if (held) {
+    EXPECT_EQ(heldBy(first), heldBy(second)) << "the run took a copy";
+  }
   EXPECT_EQ(seenBy(first), 11);
   {
     const ContextScope scope(first.Context());
     part.write(22);
   }
-  EXPECT_NE(heldBy(first), heldBy(second));
+  if (held) {
+    EXPECT_NE(heldBy(first), heldBy(second));
+  }
   EXPECT_EQ(seenBy(first), 22);
   EXPECT_EQ(seenBy(second), 11);
   EXPECT_EQ(part.read(), 11) << "a case's write reached the open project";
@@ -591,7 +602,9 @@ TEST_P(SideRunSharedPart, CasesShareItAndAWriteStaysOnTheSideThatMadeIt) {
   // A case made after the writes shares the source's part as it was made: the source, not the
   // open project, is what the cases are copies of.
   SideCase third(source);
-  EXPECT_EQ(heldBy(third), heldBy(second));
+  if (held) {
+    EXPECT_EQ(heldBy(third), heldBy(second));
+  }
   EXPECT_EQ(seenBy(third), 11);
 }
 

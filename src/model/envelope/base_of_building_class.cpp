@@ -36,12 +36,6 @@ void GroundSlab_Class::load(int fileNr) {
 
 // ---- BaseOfBuilding_Class ----------------------------------------------------------------------
 
-std::size_t BaseOfBuilding_Class::TableIndex(Integer week, Integer day, Integer ftempi) {
-  if (week < 0 || week > 2 || day < 0 || day > 2 || ftempi < -100 || ftempi > 100) Raise(Err::SubscriptOutOfRange);
-  return static_cast<std::size_t>(week) + 3 * static_cast<std::size_t>(day) +
-         9 * static_cast<std::size_t>(ftempi + 100);
-}
-
 void BaseOfBuilding_Class::Zero() {
   Basement.Zero();
   FloorHeat.Zero();

@@ -2,11 +2,11 @@
 // The base part of the building shield: the ground slab as the building model sees it, the
 // basement and the floor heating. Stored as one 318-byte record (basement 186, floor heating
 // 112, ground slab 20).
-#include <array>
-
 #include "runtime/types.h"
 #include "model/envelope/basement_class.h"
 #include "model/envelope/floorheat_class.h"
+#include "model/supply/copied_on_write_table.h"
+#include "model/supply/fixed_table.h"
 
 namespace qn7 {
 
@@ -41,18 +41,18 @@ class BaseOfBuilding_Class {
   GroundSlab_Class GroundSlab;
 
   // Ground temperatures by week part 0..2, day part 0..2 and class -100..100 (error 9 outside).
-  // Not stored, not copied.
+  // Not stored; copies share them until one writes them.
   Single& GroundTemp_FloorHeat(Integer PartofWeek, Integer PartOfDay, Integer Ftempi) {
-    return groundTempFloorHeat_[TableIndex(PartofWeek, PartOfDay, Ftempi)];
+    return groundTempFloorHeat_.at(PartofWeek, PartOfDay, Ftempi);
   }
   Single GroundTemp_FloorHeat(Integer PartofWeek, Integer PartOfDay, Integer Ftempi) const {
-    return groundTempFloorHeat_[TableIndex(PartofWeek, PartOfDay, Ftempi)];
+    return groundTempFloorHeat_.at(PartofWeek, PartOfDay, Ftempi);
   }
   Single& GroundTemp_NoFloorHeat(Integer PartofWeek, Integer PartOfDay, Integer Ftempi) {
-    return groundTempNoFloorHeat_[TableIndex(PartofWeek, PartOfDay, Ftempi)];
+    return groundTempNoFloorHeat_.at(PartofWeek, PartOfDay, Ftempi);
   }
   Single GroundTemp_NoFloorHeat(Integer PartofWeek, Integer PartOfDay, Integer Ftempi) const {
-    return groundTempNoFloorHeat_[TableIndex(PartofWeek, PartOfDay, Ftempi)];
+    return groundTempNoFloorHeat_.at(PartofWeek, PartOfDay, Ftempi);
   }
 
   void Zero();
@@ -65,11 +65,9 @@ class BaseOfBuilding_Class {
   void ReadFields(int fileNr);
 
  private:
-  static constexpr std::size_t kTableSize = 3 * 3 * 201;
-  static std::size_t TableIndex(Integer week, Integer day, Integer ftempi);
-
-  std::array<Single, kTableSize> groundTempFloorHeat_{};
-  std::array<Single, kTableSize> groundTempNoFloorHeat_{};
+  using GroundTempTable = FixedTable<Single, Bounds<0, 2>, Bounds<0, 2>, Bounds<-100, 100>>;
+  CopiedOnWriteTable<GroundTempTable> groundTempFloorHeat_;
+  CopiedOnWriteTable<GroundTempTable> groundTempNoFloorHeat_;
 };
 
 }  // namespace qn7

@@ -1,6 +1,7 @@
 #include "model/geometry/qn7_arch_file.h"
 
 #include <cmath>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -219,20 +220,29 @@ void QN7ArchFile::CopyValuesFrom(const QN7ArchFile& other) {
   ForEachValue(*this, other, [](auto& mine, auto& theirs) { mine = theirs; });
 }
 
+// The copy's level object is made as a copy at once, not made and then assigned, and only the
+// positions that hold a record are visited twice: a clone touches what the document holds.
+QN7ArchFile::QN7ArchFile(const QN7ArchFile& other, CloneTag)
+    : CubeNr(other.CubeNr),
+      constructNr_(other.constructNr_),
+      fasadeDataNr_(other.fasadeDataNr_),
+      leakageNr_(other.leakageNr_),
+      levels_(other.levels_ ? std::make_unique<LevelClass>(*other.levels_) : nullptr) {
+  CopyValuesFrom(other);
+}
+
 std::shared_ptr<QN7ArchFile> QN7ArchFile::Clone() const {
-  auto made = std::make_shared<QN7ArchFile>();
-  made->CopyValuesFrom(*this);
-  made->CubeNr = CubeNr;
+  auto made = std::make_shared<QN7ArchFile>(*this, CloneTag{});
   SharedCopies copies;
-  for (std::size_t i = 0; i < cube_.size(); ++i)
-    made->cube_[i] = copies.Of(cube_[i], [&](const CubeClass& body) { return body.CopyFor(this, made.get()); });
-  for (std::size_t i = 0; i < construct_.size(); ++i) made->construct_[i] = copies.Of(construct_[i]);
-  for (std::size_t i = 0; i < fasadeData_.size(); ++i) made->fasadeData_[i] = copies.Of(fasadeData_[i]);
-  for (std::size_t i = 0; i < leakage_.size(); ++i) made->leakage_[i] = copies.Of(leakage_[i]);
-  made->constructNr_ = constructNr_;
-  made->fasadeDataNr_ = fasadeDataNr_;
-  made->leakageNr_ = leakageNr_;
-  made->levels_ = levels_ ? std::make_unique<LevelClass>(*levels_) : nullptr;
+  const auto copyList = [&copies](const auto& from, auto& to, auto&& make) {
+    for (std::size_t i = 0; i < from.size(); ++i)
+      if (from[i]) to[i] = copies.Of(from[i], make);
+  };
+  copyList(cube_, made->cube_, [&](const CubeClass& body) { return body.CopyFor(this, made.get()); });
+  const auto plain = [](const auto& record) { return std::make_shared<std::remove_cvref_t<decltype(record)>>(record); };
+  copyList(construct_, made->construct_, plain);
+  copyList(fasadeData_, made->fasadeData_, plain);
+  copyList(leakage_, made->leakage_, plain);
   return made;
 }
 

@@ -48,6 +48,9 @@ class QN7ArchFile {
   // two positions is one copied record, and a body's reference to this document refers to the
   // copy.
   std::shared_ptr<QN7ArchFile> Clone() const;
+  // Clone's start: the values and the level object of `other`, the lists still empty.
+  struct CloneTag {};
+  QN7ArchFile(const QN7ArchFile& other, CloneTag);
 
   // ---- Values, in declaration order --------------------------------------------------------
   std::string MyID = "A1";

@@ -101,6 +101,12 @@ class FysikalClass {
   // The largest energy a single write stores.
   static constexpr double kEnergyCap = 1e12;
 
+  FysikalClass() = default;
+  // A new record (every value 0, no class energies) with the names of `named`: what a new record
+  // given TakeNamesOf(named) is, made without first clearing the names it takes.
+  struct NamedAs {};
+  FysikalClass(NamedAs, const FysikalClass& named) : namn_(named.namn_), sNamn_(named.sNamn_) {}
+
   // ---- Per-period properties: a read outside 0..2 gives 0, a write there is ignored --------
   template <fysikal_detail::Number I>
   QN7_HOT Single Eff(I period) const { return Read(eff_, period); }

@@ -263,8 +263,10 @@ void ResultatClass::ForEverySlot(const ResultatClass& other, Op&& op) {
 void ResultatClass::MakeRecords(const ResultatClass* namedAs) {
   const RecordBlockAllocator<FysikalClass> inBlock(RecordBlock::Make(kRecordsAfterCreation));
   const auto make = [&](std::shared_ptr<FysikalClass>& to, const std::shared_ptr<FysikalClass>& from) {
-    if (namedAs == nullptr || from) to = std::allocate_shared<FysikalClass>(inBlock);
-    if (namedAs != nullptr && from) to->TakeNamesOf(*from);
+    if (namedAs == nullptr)
+      to = std::allocate_shared<FysikalClass>(inBlock);
+    else if (from)
+      to = std::allocate_shared<FysikalClass>(inBlock, FysikalClass::NamedAs{}, *from);
   };
   if (namedAs == nullptr) {
     for (const Key& key : kFullList) make(Slot(key), nullptr);

@@ -11,6 +11,7 @@
 #include "runtime/types.h"
 #include "model/run/class_tables.h"
 #include "model/run/run_state.h"
+#include "model/supply/fixed_table.h"
 
 namespace qn7 {
 
@@ -20,12 +21,20 @@ QN7_HOT inline void Require(bool inside) {
     Raise(Err::SubscriptOutOfRange);
 }
 QN7_HOT inline bool IsClass(int outdoorClass) { return outdoorClass >= kClassMin && outdoorClass <= kClassMax; }
+// Cells as made, unset: returned in place, so nothing writes them (UnfilledTable).
+template <class Cells>
+Cells UnfilledCells() {
+  Cells cells;
+  return cells;
+}
 }  // namespace balance_table_detail
 
 // Internal and solar gains per user day 1..2, kind 0..4 (0 total, 1 lighting, 2 persons,
 // 3 machines, 4 solar), day part 1..2 and class; the user day varies fastest, then the kind.
 struct GainsByClass {
   std::array<Single, 2 * 5 * 2 * kClassCount> cells{};
+  GainsByClass() = default;
+  explicit GainsByClass(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int userDay, int kind, int dayPart, int outdoorClass) {
     return cells[Index(userDay, kind, dayPart, outdoorClass)];
   }
@@ -42,6 +51,8 @@ struct GainsByClass {
 // A value per user day 1..2, day part 1..2 and class; the user day varies fastest.
 struct UserDayPartClassTable {
   std::array<Single, 2 * 2 * kClassCount> cells{};
+  UserDayPartClassTable() = default;
+  explicit UserDayPartClassTable(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int userDay, int dayPart, int outdoorClass) {
     return cells[Index(userDay, dayPart, outdoorClass)];
   }
@@ -58,6 +69,8 @@ struct UserDayPartClassTable {
 // A value per day part 0..1 (0 day, 1 night) and class.
 struct DayPartClassTable {
   std::array<Single, 2 * kClassCount> cells{};
+  DayPartClassTable() = default;
+  explicit DayPartClassTable(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int dayPartIndex, int outdoorClass) { return cells[Index(dayPartIndex, outdoorClass)]; }
   QN7_HOT Single at(int dayPartIndex, int outdoorClass) const { return cells[Index(dayPartIndex, outdoorClass)]; }
   QN7_HOT static std::size_t Index(int dayPartIndex, int outdoorClass) {
@@ -73,6 +86,8 @@ struct ClassBalanceTable {
   static constexpr int kRows = 26;
   static constexpr int kClasses = kClassCount + 1;
   std::array<Single, 3 * kRows * kClasses> cells{};
+  ClassBalanceTable() = default;
+  explicit ClassBalanceTable(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int dayPart, int row, int outdoorClass) { return cells[Index(dayPart, row, outdoorClass)]; }
   QN7_HOT Single at(int dayPart, int row, int outdoorClass) const { return cells[Index(dayPart, row, outdoorClass)]; }
   QN7_HOT static std::size_t Index(int dayPart, int row, int outdoorClass) {
@@ -85,6 +100,8 @@ struct ClassBalanceTable {
 // A power per item 0..3, day part 1..2 and class; the item varies fastest.
 struct PowerItemTable {
   std::array<Single, 4 * 2 * kClassCount> cells{};
+  PowerItemTable() = default;
+  explicit PowerItemTable(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int item, int dayPart, int outdoorClass) { return cells[Index(item, dayPart, outdoorClass)]; }
   QN7_HOT Single at(int item, int dayPart, int outdoorClass) const { return cells[Index(item, dayPart, outdoorClass)]; }
   QN7_HOT static std::size_t Index(int item, int dayPart, int outdoorClass) {
@@ -100,6 +117,8 @@ template <int Kinds>
 struct UserDayPowerTable {
   static constexpr int kKinds = Kinds;
   std::array<Single, 2 * Kinds * 2 * kClassCount> cells{};
+  UserDayPowerTable() = default;
+  explicit UserDayPowerTable(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int userDay, int kind, int dayPart, int outdoorClass) {
     return cells[Index(userDay, kind, dayPart, outdoorClass)];
   }
@@ -118,6 +137,18 @@ struct UserDayPowerTable {
 };
 
 struct BalanceTables {
+  BalanceTables() = default;
+  // A side case's tables: those every run writes before it reads them (RunWrittenParts) start
+  // unset, the others as `o` holds them.
+  BalanceTables(const BalanceTables& o, UnfilledTable);
+  // `o`'s tables in this storage, but those every run writes before it reads them, which keep
+  // what they hold.
+  void TakeRunReadPartsOf(const BalanceTables& o);
+  // Calls part(first byte, bytes) for each table every run writes before it reads it: a case
+  // need not take them from the run before.
+  template <class Part>
+  void RunWrittenParts(Part&& part);
+
   GainsByClass Lv_PowerSet;
   // Subtracted from the total gains in the power diagram.
   UserDayPartClassTable ClassPowerDeduction;
@@ -183,6 +214,18 @@ struct BalanceTables {
   // room cooling (item 3), W/m2.
   UserDayPowerTable<2> CoolPowerByClass;
 };
+
+template <class Part>
+void BalanceTables::RunWrittenParts(Part&& part) {
+  const auto whole = [&](auto& table) { part(static_cast<void*>(&table), sizeof table); };
+  whole(Lv_ClassLossFactor);
+  whole(Lv_ClassBalanceAux);
+  whole(HeatPowerByClass);
+  whole(CoolPowerByClass);
+  // Rows 1..25 of every class and the total; row 0 no run writes.
+  for (int c = kClassMin; c <= kClassMax + 1; ++c)
+    part(static_cast<void*>(&Lv_ClassBalance.at(0, 1, c)), 3 * (ClassBalanceTable::kRows - 1) * sizeof(Single));
+}
 
 namespace balance_table_detail {
 BalanceTables& Make();

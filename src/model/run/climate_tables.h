@@ -13,6 +13,7 @@
 #include "runtime/types.h"
 #include "model/run/class_tables.h"
 #include "model/run/run_state.h"
+#include "model/supply/fixed_table.h"
 
 namespace qn7 {
 
@@ -89,12 +90,21 @@ struct MonthShareTable {
   static constexpr int kMonths = 13;
   static constexpr int kClasses = kClassCount + 1;
   std::array<Single, kParts * kMonths * kClasses> cells{};
+  MonthShareTable() = default;
+  // Cells as made, unset: returned in place, so nothing writes them.
+  explicit MonthShareTable(UnfilledTable) : cells(UnfilledCells()) {}
   QN7_HOT Single& at(int part, int month, int outdoorClass) { return cells[Index(part, month, outdoorClass)]; }
   QN7_HOT Single at(int part, int month, int outdoorClass) const { return cells[Index(part, month, outdoorClass)]; }
   QN7_HOT static std::size_t Index(int part, int month, int outdoorClass) {
     climate_table_detail::Require(part >= 0 && part < kParts && month >= 0 && month < kMonths &&
                                   outdoorClass >= kClassMin && outdoorClass <= kClassMax + 1);
     return static_cast<std::size_t>((part * kMonths + month) * kClasses + (outdoorClass - kClassMin));
+  }
+
+ private:
+  static std::array<Single, kParts * kMonths * kClasses> UnfilledCells() {
+    std::array<Single, kParts * kMonths * kClasses> made;
+    return made;
   }
 };
 
@@ -125,7 +135,8 @@ struct HumidityTable {
   }
 };
 
-struct ClimateTables {
+// What a climate load fills and a run reads (or, the user climate's rows, writes in part).
+struct ClimateLoadTables {
   // The two header values of the climate file's table part, carried unchanged.
   std::array<Single, 2> Kv_ClimateHeader{};
   ClimateHoursByClass Kv_TempHours;
@@ -158,17 +169,41 @@ struct ClimateTables {
   MonthClassHoursTable Kv_MonthClassHours;
   MonthClassHoursTable Kv_MonthClassHours2;
   MonthClassHoursTable Kv_MonthClassHours3;
-  // Share of each class's yearly hours that falls in each month: day part 1 the day's, 2 the night's,
-  // 0 both together (from the duration file at a load, from the run's effective hours once the
-  // class hours are prepared; month 0 then holds the class's hours).
-  MonthShareTable Kv_MonthShare;
   // 1 while a duration file is being read, 0 otherwise.
   Integer DurationFileReading = 0;
 
   // Day/night split of the daily radiation of the last hourly climate year read; used by the
-  // heat distribution while SolarDayNightShareSet is true.
-  SolarDayNightShareTable SolarDayNightShare;
+  // heat distribution while SolarDayNightShareSet is true (the flag first, so that the load
+  // tables end without padding).
   bool SolarDayNightShareSet = false;
+  SolarDayNightShareTable SolarDayNightShare;
+};
+
+struct ClimateTables : ClimateLoadTables {
+  ClimateTables() = default;
+  // A side case's tables: the month shares start unset where every run forms them anew
+  // (RunWrittenParts), the rest as `o` holds it.
+  ClimateTables(const ClimateTables& o, UnfilledTable)
+      : ClimateLoadTables(o),
+        Kv_MonthShare(o.RunFormsMonthShares() ? MonthShareTable(UnfilledTable{}) : o.Kv_MonthShare) {}
+  // `o`'s tables in this storage, but those every run forms anew, which keep what they hold.
+  void TakeRunReadPartsOf(const ClimateTables& o) {
+    static_cast<ClimateLoadTables&>(*this) = o;
+    if (!o.RunFormsMonthShares()) Kv_MonthShare = o.Kv_MonthShare;
+  }
+  // Calls part(first byte, bytes) for each table every run writes before it reads it.
+  template <class Part>
+  void RunWrittenParts(Part&& part) {
+    if (RunFormsMonthShares()) part(static_cast<void*>(&Kv_MonthShare), sizeof Kv_MonthShare);
+  }
+  // With month statistics a run forms every month share from its effective hours before any
+  // reader takes one.
+  bool RunFormsMonthShares() const { return Kv_HasTempStatistics == 1; }
+
+  // Share of each class's yearly hours that falls in each month: day part 1 the day's, 2 the night's,
+  // 0 both together (from the duration file at a load, from the run's effective hours once the
+  // class hours are prepared; month 0 then holds the class's hours).
+  MonthShareTable Kv_MonthShare;
 };
 
 namespace climate_table_detail {
