@@ -305,15 +305,14 @@ void ResultatClass::RenewAs(const ResultatClass& fresh) {
 }
 
 void ResultatClass::RenewNamedAs(const ResultatClass& source) {
-  for (const Key& key : kFullList) {
-    std::shared_ptr<FysikalClass>& slot = Slot(key);
-    if (slot && slot.use_count() == 1)
-      slot->Renew();
+  ForEverySlot(source, [](std::shared_ptr<FysikalClass>& slot, const std::shared_ptr<FysikalClass>& from) {
+    if (!from)
+      slot.reset();
+    else if (slot && slot.use_count() == 1)
+      slot->RenewNamedAs(*from);
     else
-      slot = std::make_shared<FysikalClass>();
-  }
-  for (int i = 3; i < kVentSlots; ++i) vent_[i].reset();
-  TakeNamesOf(source);
+      slot = std::make_shared<FysikalClass>(FysikalClass::NamedAs{}, *from);
+  });
 }
 
 void ResultatClass::NewRecord(std::shared_ptr<FysikalClass>& slot) { slot = std::make_shared<FysikalClass>(); }
