@@ -154,18 +154,15 @@ struct RawStorage {
 };
 
 // A case's tables made in storage that held other figures, and taken into an earlier case's:
-// what a run reads is the source's, byte for byte; what it writes first keeps what the storage
-// held. `minimum` of the bytes are left out.
+// what a run reads is the source's, byte for byte; what it writes first keeps what the earlier
+// case's storage held, and in fresh storage is left as it was (at least `unset` bytes) or 0.
 template <class Tables>
-void CheckCaseTables(const std::function<void(Tables&)>& prepare, std::size_t minimum) {
+void CheckCaseTables(const std::function<void(Tables&)>& prepare, std::size_t unset) {
   auto from = std::make_unique<Tables>();
   auto* fromBytes = reinterpret_cast<unsigned char*>(from.get());
   for (std::size_t i = 0; i < sizeof(Tables); ++i) fromBytes[i] = static_cast<unsigned char>(i % 251 + 1);
   prepare(*from);
   const std::vector<bool> leftOut = LeftOutBytes(*from);
-  std::size_t leftOutCount = 0;
-  for (const bool b : leftOut) leftOutCount += b ? 1 : 0;
-  EXPECT_GE(leftOutCount, minimum);
 
   std::unique_ptr<void, RawStorage<Tables>> storage(::operator new(sizeof(Tables), std::align_val_t{alignof(Tables)}));
   std::memset(storage.get(), kGarbage, sizeof(Tables));
@@ -182,17 +179,27 @@ void CheckCaseTables(const std::function<void(Tables&)>& prepare, std::size_t mi
   for (const Tables* t : {static_cast<const Tables*>(made), static_cast<const Tables*>(earlier.get())}) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(t);
     std::size_t wrong = 0;
-    for (std::size_t i = 0; i < sizeof(Tables); ++i)
-      if (plainBytes[i] == fromBytes[i] && bytes[i] != (leftOut[i] ? kGarbage : fromBytes[i])) ++wrong;
+    std::size_t leftUnset = 0;
+    for (std::size_t i = 0; i < sizeof(Tables); ++i) {
+      if (plainBytes[i] != fromBytes[i]) continue;
+      if (!leftOut[i]) {
+        if (bytes[i] != fromBytes[i]) ++wrong;
+      } else if (bytes[i] == kGarbage) {
+        ++leftUnset;
+      } else if (t != made || bytes[i] != 0) {
+        ++wrong;
+      }
+    }
     EXPECT_EQ(wrong, 0u) << (t == made ? "made in storage" : "taken into an earlier case's");
+    EXPECT_GE(leftUnset, unset) << (t == made ? "made in storage" : "taken into an earlier case's");
   }
   made->~Tables();
 }
 
 // The balance tables leave out most of their 140 kB: the class balance's rows 1..25 (its row 0
-// taken), the loss factors and the class powers of the user days.
+// taken), the loss factors and the class powers of the user days (0 in fresh storage).
 TEST(SideCaseLeftOutParts, ACasesBalanceTablesTakeWhatARunReadsAndLeaveTheRest) {
-  CheckCaseTables<BalanceTables>([](BalanceTables&) {}, sizeof(BalanceTables) / 2);
+  CheckCaseTables<BalanceTables>([](BalanceTables&) {}, sizeof(ClassBalanceTable) * 9 / 10);
 }
 
 // The climate tables leave out the month shares where the climate has month statistics, and

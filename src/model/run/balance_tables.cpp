@@ -21,7 +21,7 @@ BalanceTables::BalanceTables(const BalanceTables& o, UnfilledTable)
       Lv_ResultIndoorTemp(o.Lv_ResultIndoorTemp), Lv_ClassRecovery(o.Lv_ClassRecovery),
       Lv_ClassBalanceLoad(o.Lv_ClassBalanceLoad), Lv_LossisHeatBase(o.Lv_LossisHeatBase),
       Lv_LossisCoolBase(o.Lv_LossisCoolBase), Lv_CoolPowers(o.Lv_CoolPowers), Lv_HeatPowers(o.Lv_HeatPowers),
-      HeatPowerByClass(UnfilledTable{}), CoolPowerByClass(UnfilledTable{}) {
+      HeatPowerByClass(), CoolPowerByClass() {
   CopyClassBalanceRowZero(Lv_ClassBalance, o.Lv_ClassBalance);
 }
 

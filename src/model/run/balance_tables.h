@@ -139,7 +139,8 @@ struct UserDayPowerTable {
 struct BalanceTables {
   BalanceTables() = default;
   // A side case's tables: those every run writes before it reads them (RunWrittenParts) start
-  // unset, the others as `o` holds them.
+  // unset, the others as `o` holds them. The user days' class powers, which a run writes only at
+  // the end of each user day, start at 0: a run that stops before that leaves no garbage there.
   BalanceTables(const BalanceTables& o, UnfilledTable);
   // `o`'s tables in this storage, but those every run writes before it reads them, which keep
   // what they hold.
