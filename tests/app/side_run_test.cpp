@@ -582,6 +582,15 @@ std::vector<std::uint32_t> SolarCellFiguresOfCurrent(Integer place) {
   return bits;
 }
 
+// The open project (on `zones`) with a south-facing solar-cell unit under `sky`; the unit's place.
+Integer WithSolarCellsUnderClearDays(Zones zones, const ClearDaysYear& sky) {
+  if (zones == Zones::Two) test::SwitchToTwoZones();
+  projectInput().SVEBY16_Generation = 0;
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  SolarcellDetailed().SetClimate(&sky);
+  return place;
+}
+
 class SideRunSolarCells : public ::testing::TestWithParam<Zones> {};
 
 // The office with a solar-cell unit: a copy's first run, which makes its solar-cell tables as it
@@ -591,12 +600,9 @@ class SideRunSolarCells : public ::testing::TestWithParam<Zones> {};
 TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpenProject) {
   test::StartedProgram program(kTypeBuildings[0]);
   ASSERT_TRUE(program.loaded());
-  if (GetParam() == Zones::Two) test::SwitchToTwoZones();
   ScriptedMessageBoxes shown;
-  projectInput().SVEBY16_Generation = 0;
-  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
   const ClearDaysYear sky;
-  SolarcellDetailed().SetClimate(&sky);
+  const Integer place = WithSolarCellsUnderClearDays(GetParam(), sky);
   RunOpenProject();
   SideCase copy;
   {
@@ -661,12 +667,9 @@ std::vector<std::uint32_t> SolarCheckFiguresOfCurrent() {
 TEST_P(SideRunSolarCells, ACaseWhoseSolarCheckTablesStartAsGarbageCalculatesAsTheOpenProject) {
   test::StartedProgram program(kTypeBuildings[0]);
   ASSERT_TRUE(program.loaded());
-  if (GetParam() == Zones::Two) test::SwitchToTwoZones();
   ScriptedMessageBoxes shown;
-  projectInput().SVEBY16_Generation = 0;
-  test::AddSouthFacingSolarCells(*MyPrimEnergy());
   const ClearDaysYear sky;
-  SolarcellDetailed().SetClimate(&sky);
+  WithSolarCellsUnderClearDays(GetParam(), sky);
   RunOpenProject();
   SideCase copy;
   const Single garbage = std::bit_cast<Single>(0x5A5A5A5Au);
