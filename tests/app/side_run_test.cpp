@@ -33,6 +33,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project.h"
@@ -653,6 +654,15 @@ std::vector<std::uint32_t> SolarCellFiguresOfCurrent(Integer place) {
   return bits;
 }
 
+// The open project (on `zones`) with a south-facing solar-cell unit under `sky`; the unit's place.
+Integer WithSolarCellsUnderClearDays(Zones zones, const ClearDaysYear& sky) {
+  if (zones == Zones::Two) test::SwitchToTwoZones();
+  projectInput().SVEBY16_Generation = 0;
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  SolarcellDetailed().SetClimate(&sky);
+  return place;
+}
+
 class SideRunSolarCells : public ::testing::TestWithParam<Zones> {};
 
 // The office with a solar-cell unit: a copy's first run, which makes its solar-cell tables as it
@@ -662,12 +672,9 @@ class SideRunSolarCells : public ::testing::TestWithParam<Zones> {};
 TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpenProject) {
   test::StartedProgram program(kTypeBuildings[0]);
   ASSERT_TRUE(program.loaded());
-  if (GetParam() == Zones::Two) test::SwitchToTwoZones();
   ScriptedMessageBoxes shown;
-  projectInput().SVEBY16_Generation = 0;
-  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
   const ClearDaysYear sky;
-  SolarcellDetailed().SetClimate(&sky);
+  const Integer place = WithSolarCellsUnderClearDays(GetParam(), sky);
   RunOpenProject();
   SideCase copy;
   {
@@ -700,6 +707,69 @@ TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpen
 
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunSolarCells, ::testing::Values(Zones::One, Zones::Two),
                          [](const auto& info) { return ZonesName(info.param); });
+
+// The regulation check's solar-cell figures and working tables after a run, as bits.
+std::vector<std::uint32_t> SolarCheckFiguresOfCurrent() {
+  const BBR_Class& check = RegulationCheck();
+  std::vector<std::uint32_t> bits;
+  const auto put = [&](Single v) { bits.push_back(std::bit_cast<std::uint32_t>(v)); };
+  for (const Single v :
+       {check.Fastighetsel_Solceller_ÄrVärde_Tot, check.Fastighetsel_Solceller_ÄrVärde_Bel,
+        check.Fastighetsel_Solceller_ÄrVärde_Aux, check.Fastighetsel_Solceller_ÄrVärde_Ext,
+        check.Fastighetsel_Solceller_ÄrVärde_Fan, check.Brukarel_Solceller_ÄrVärde_Tot,
+        check.Brukarel_Solceller_ÄrVärde_Bel, check.Brukarel_Solceller_ÄrVärde_Aux,
+        check.Brukarel_Solceller_ÄrVärde_Ext, check.Kyla_Solceller_ÄrVärde, check.Kyla_Solceller_ÄrVärde_Komp,
+        check.Kyla_Solceller_ÄrVärde_SubKomp, check.Solceller_ÄrVärde, check.Värme_FrånSolceller_ÄrVärde,
+        check.Kyla_Kylmask_Water_Solceller_ÄrVärde, check.Kyla_Kylmask_Air_Solceller_ÄrVärde,
+        check.Värmeel_Solceller_ÄrVärde, check.Energi, check.Byggnadens_primärenergital})
+    put(v);
+  for (const Single v : check.Solceller_Tillgång.cells()) put(v);
+  for (const Single v : check.Solceller_Behov.cells()) put(v);
+  for (const Single v : check.Solceller_Levererat.cells()) put(v);
+  for (const Single v : check.Solceller_BehovSumma.cells()) put(v);
+  for (const Single v : check.Solceller_Produktion.cells()) put(v);
+  return bits;
+}
+
+// The regulation check's solar-cell working tables, which a copy does not take, are read by the
+// check alone, which fills them first (a run reaches neither): a case whose tables start as
+// garbage (bytes 0x5A) gives the open project's dump, and its check after the run the open
+// project's solar-cell figures and tables, to the bit, in a building whose cells produce and
+// cover some of its electricity (so that the tables are worked through), on one zone and two.
+TEST_P(SideRunSolarCells, ACaseWhoseSolarCheckTablesStartAsGarbageCalculatesAsTheOpenProject) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  const ClearDaysYear sky;
+  WithSolarCellsUnderClearDays(GetParam(), sky);
+  RunOpenProject();
+  SideCase copy;
+  const Single garbage = std::bit_cast<Single>(0x5A5A5A5Au);
+  {
+    const ContextScope scope(copy.Context());
+    SolarcellDetailed().SetClimate(&sky);
+    BBR_Class& check = RegulationCheck();
+    check.Solceller_Tillgång.Fill(garbage);
+    check.Solceller_Behov.Fill(garbage);
+    check.Solceller_Levererat.Fill(garbage);
+    check.Solceller_BehovSumma.Fill(garbage);
+    check.Solceller_Produktion.Fill(garbage);
+  }
+  shown.Clear();
+  RunOpenProject();
+  const std::string open = DumpOfCurrent(shown);
+  RegulationCheck().Calc();
+  const std::vector<std::uint32_t> openCheck = SolarCheckFiguresOfCurrent();
+  ASSERT_GT(RegulationCheck().Fastighetsel_Solceller_ÄrVärde_Tot + RegulationCheck().Brukarel_Solceller_ÄrVärde_Tot,
+            0.0f);
+  RunSideCase(copy);
+  EXPECT_FALSE(copy.Failure());
+  const std::string side = DumpOf(copy, shown);
+  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+  const ContextScope scope(copy.Context());
+  RegulationCheck().Calc();
+  EXPECT_TRUE(SolarCheckFiguresOfCurrent() == openCheck);
+}
 
 // What escapes the caller's collecting on a worker stops no other case and reaches the caller
 // once every case is done.

@@ -10,6 +10,7 @@
 #include "runtime/types.h"
 #include "model/regulation/ben_class.h"
 #include "model/regulation/bbr_version_data.h"
+#include "model/supply/copied_on_write_table.h"
 #include "model/supply/fixed_table.h"
 
 namespace qn7 {
@@ -296,17 +297,19 @@ class BBR_Class {
 
   using SolarCellTable = FixedTable<Single, Bounds<0, 2>, Bounds<kClassMin, kClassMax>>;
   using SolarConsumerTable = FixedTable<Single, Bounds<1, kSolarConsumers>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>>;
+  // The solar-cell check's working tables below (but the marks) are filled by Calc before it
+  // reads them, and nothing else reads them: a copy of the check does not take them.
   // Free electricity of the unit being distributed, and each consumer's uncovered demand.
-  SolarCellTable Solceller_Tillgång{};
-  SolarConsumerTable Solceller_Behov{};
+  WorkTable<SolarCellTable> Solceller_Tillgång;
+  WorkTable<SolarConsumerTable> Solceller_Behov;
   // Delivered per consumer, day part and solar unit (row 0 the sum of the units, -1 unused).
-  FixedTable<Single, Bounds<1, kSolarConsumers>, Bounds<0, 2>, Bounds<-1, 25>> Solceller_Levererat{};
+  WorkTable<FixedTable<Single, Bounds<1, kSolarConsumers>, Bounds<0, 2>, Bounds<-1, 25>>> Solceller_Levererat;
   // Consumers 1..12 marked by the last CheckPrior.
   FixedTable<bool, Bounds<0, 25>> Solceller_PrioTräff{};
   // Each consumer's demand of the last check per day part (0 both), before solar cells.
-  FixedTable<Single, Bounds<1, kSolarConsumers>, Bounds<0, 2>> Solceller_BehovSumma{};
+  WorkTable<FixedTable<Single, Bounds<1, kSolarConsumers>, Bounds<0, 2>>> Solceller_BehovSumma;
   // Solar-cell production of the last check per day part (0 both) and unit (0 all units).
-  FixedTable<Single, Bounds<0, 2>, Bounds<0, 25>> Solceller_Produktion{};
+  WorkTable<FixedTable<Single, Bounds<0, 2>, Bounds<0, 25>>> Solceller_Produktion;
   // ---- Standard use data and the standard-values file ------------------------------------
   // The regulations' standard use of the building; copied by CopyOf, stored in no file.
   BEN_Class BEN;

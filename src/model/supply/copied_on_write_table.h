@@ -6,7 +6,8 @@
 // cells, on a non-const one they first make the cells this table's own when another table shares
 // them. A reference from a non-const access holds only until the owner is next copied (it is
 // taken, used and dropped, as every caller does). Tables that were never written share one set
-// of default cells.
+// of default cells. WorkTable (below) is the other kind a copy need not take: a working table
+// its calculation fills before it reads it.
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -65,6 +66,55 @@ class CopiedOnWriteTable {
   }
 
   std::shared_ptr<Table> cells_;
+};
+
+// A working table of a calculation that fills it before it reads it, every time: a copy of its
+// owner does not take its cells (a copied project's next run fills its own), and the cells are
+// made, zeroed, at the first write. Until then a reader sees zeros, as in a fresh table. An
+// assignment keeps the cells this table has.
+template <class Table>
+class WorkTable {
+ public:
+  WorkTable() = default;
+  WorkTable(const WorkTable&) {}
+  WorkTable& operator=(const WorkTable&) { return *this; }
+  WorkTable(WorkTable&&) noexcept = default;
+  WorkTable& operator=(WorkTable&&) noexcept = default;
+
+  template <class... I>
+  QN7_HOT decltype(auto) operator()(I... i) const {
+    return cells()(i...);
+  }
+  template <class... I>
+  QN7_HOT decltype(auto) operator()(I... i) {
+    return Made()(i...);
+  }
+  template <class... I>
+  QN7_HOT decltype(auto) at(I... i) const {
+    return cells().at(i...);
+  }
+  template <class... I>
+  QN7_HOT decltype(auto) at(I... i) {
+    return Made().at(i...);
+  }
+  template <class V>
+  void Fill(const V& value) {
+    Made().Fill(value);
+  }
+  const Table& cells() const { return cells_ ? *cells_ : Zeros(); }
+
+ private:
+  QN7_HOT Table& Made() {
+    if (!cells_) [[unlikely]]
+      cells_ = std::make_unique<Table>();
+    return *cells_;
+  }
+  static const Table& Zeros() {
+    static const Table zeros{};
+    return zeros;
+  }
+
+  std::unique_ptr<Table> cells_;
 };
 
 }  // namespace qn7
