@@ -20,6 +20,7 @@
 #include "model/results/run_results.h"
 #include "model/project.h"
 #include "model/run/run_state.h"
+#include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "settings/program_settings.h"
 #include "support/isolated_user_folders.h"
@@ -175,11 +176,13 @@ int main(int argc, char** argv) {
         const double project = Best(repeats, [&] {
                                  for (auto& p : projects) p = std::make_unique<qn7::Project>(qn7::program().OpenProject());
                                }) / kSingles;
-        // What a case takes of the run before it: the tables, not the result sets.
+        // What a case in fresh storage takes of the run before it: the tables, not the result sets.
         const double runState = Best(repeats, [&] {
                                   for (auto& r : runs) {
                                     r = std::make_unique<qn7::RunState>();
-                                    r->tables = qn7::program().Run().tables;
+                                    r->tables.emplace(static_cast<const qn7::RunTablesBesideHeatUnits&>(
+                                                          qn7::program().Run().tables.get()),
+                                                      qn7::UnfilledTable{});
                                     r->climate = qn7::program().Run().climate;
                                     r->balance = qn7::program().Run().balance;
                                   }
@@ -190,6 +193,33 @@ int main(int argc, char** argv) {
                                  }) / kSingles;
         std::printf("of which the project %.3f ms, the run tables %.3f ms, the schedules %.3f ms\n", project * 1e3,
                     runState * 1e3, schedules * 1e3);
+        // The run tables part by part, as a case in fresh storage starts them: the tables it copies,
+        // the work tables at their defaults, the heat-unit tables at 0; and the climate and balance
+        // tables, which it copies as well.
+        const qn7::RunTables& open = qn7::program().Run().tables.get();
+        std::vector<std::unique_ptr<qn7::RunTablesBesideHeatUnits>> copied(kSingles);
+        std::vector<std::unique_ptr<qn7::RunWorkTables>> work(kSingles);
+        std::vector<std::unique_ptr<qn7::RunHeatUnitTables>> units(kSingles);
+        const double copiedTables = Best(repeats, [&] {
+                                      for (auto& t : copied) t = std::make_unique<qn7::RunTablesBesideHeatUnits>(open);
+                                    }) / kSingles;
+        const double workTables = Best(repeats, [&] {
+                                    for (auto& t : work) t = std::make_unique<qn7::RunWorkTables>();
+                                  }) / kSingles;
+        const double unitTables = Best(repeats, [&] {
+                                    for (auto& t : units) t = std::make_unique<qn7::RunHeatUnitTables>(qn7::UnfilledTable{});
+                                  }) / kSingles;
+        const double climateBalance = Best(repeats, [&] {
+                                        for (auto& r : runs) {
+                                          r->climate = qn7::program().Run().climate;
+                                          r->balance = qn7::program().Run().balance;
+                                        }
+                                      }) / kSingles;
+        std::printf("the run tables: copied (%.0f kB) %.3f ms, the work tables at their defaults (%.0f kB) %.3f ms, "
+                    "the heat-unit tables at 0 (%.0f kB) %.3f ms; the climate and balance tables %.3f ms\n",
+                    sizeof(qn7::RunTablesBesideHeatUnits) / 1024.0, copiedTables * 1e3,
+                    sizeof(qn7::RunWorkTables) / 1024.0, workTables * 1e3, sizeof(qn7::RunHeatUnitTables) / 1024.0,
+                    unitTables * 1e3, climateBalance * 1e3);
       }
       std::printf("one copy %.3f ms, one run %.3f ms: a copy costs %.3f of a run\n", copy * 1e3, run * 1e3,
                   copy / run);

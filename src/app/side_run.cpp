@@ -54,19 +54,21 @@ void TakeCaseTables(OwnedPart<Tables>& to, const OwnedPart<Tables>& from) {
   }
 }
 
-// What a run starts from of the run before it: its tables (but the heat-unit ones, which a case
-// in fresh storage starts at 0), and the names of its year result and of its user days'
+// What a run starts from of the run before it: its tables (but the work and window tables, which
+// a case starts at their defaults, and the heat-unit ones, which a case in fresh storage starts at
+// 0), and the names of its year result and of its user days'
 // combination, which a run of two user days takes back and marks anew from the names the sets
 // had. The result sets' figures, the heat delivered per user day (cleared at the run's start) and the
 // solar-cell and regulation breakdowns are formed anew by every run, so a case starts them empty.
 //
 // `earlier`, when given, is the run state of a case done with: the tables are assigned into its
-// storage, all but the heat-unit tables, which keep their own figures with their marks, as does
-// the heat delivered per user day; the run zeroes what the marks hold before anything reads it,
-// so the figures a case gets are those of a fresh copy. Its year result is renewed in its own
-// records, as is its user days' combination, and its month sets kept as spares that the run
-// renews as it reads their slots (ResultatClass::RenewNamedAs, MonthResultTable::SpareAll): new
-// sets in storage that exists.
+// storage, all but the work tables, which the run writes before it reads them, the window tables,
+// which no run reaches, and the heat-unit tables, which keep their own figures with their marks,
+// as does the heat delivered per user day; the run zeroes what the marks hold before anything
+// reads it, so the figures a case gets are those of a fresh copy. Its year result is renewed in
+// its own records, as is its user days' combination, and its month sets kept as spares that the
+// run renews as it reads their slots (ResultatClass::RenewNamedAs, MonthResultTable::SpareAll):
+// new sets in storage that exists.
 std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
   const RunState& from = *CurrentContext().run;
   std::unique_ptr<RunState> run;
@@ -85,8 +87,9 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
     run->solarCells.reset();
   } else {
     run = std::make_unique<RunState>();
-    // Fresh storage: the heat-unit tables start at 0 rather than as copies, as the run zeroes
-    // the classes the open run's marks name before it reads them.
+    // Fresh storage: the work and window tables start at their defaults and the heat-unit tables
+    // at 0 rather than as copies, as the run writes the first before it reads them, never reaches
+    // the second and zeroes the classes the open run's marks name of the third before it reads them.
     if (const RunTables* tables = from.tables.made())
       run->tables.emplace(static_cast<const RunTablesBesideHeatUnits&>(*tables), UnfilledTable{});
   }

@@ -239,7 +239,7 @@ DayPartSpread SpreadOfClass(const EffectiveHoursTable& hours, int c, const doubl
 }
 
 // Five stored values added in 64 bits; a class's rows lie together.
-Single SumOfRows(const FixedArray2<Single, 0, 35, kClassMin, kClassMax>& table, int first, int c) {
+Single SumOfRows(const decltype(RunTables::Kv_SolarClass)& table, int first, int c) {
   const Single* row = &table.at(first + 4, c) - 4;
   double sum = 0.0;
 #pragma GCC unroll 5

@@ -20,7 +20,60 @@ void ZeroInPieces(Single* from, Single* to) {
   std::fill(from, to, 0.0f);
 }
 
+// The same for any table of plain numbers, 0 in every byte.
+template <class Table>
+void ZeroTableInPieces(Table& table) {
+  constexpr std::size_t kPiece = 1200;
+  auto* from = reinterpret_cast<unsigned char*>(table.data());
+  const std::size_t bytes = table.size() * sizeof(*table.data());
+  for (std::size_t at = 0; at < bytes; at += kPiece) std::fill_n(from + at, std::min(kPiece, bytes - at), 0);
+}
+
 }  // namespace
+
+RunWorkTables::RunWorkTables(UnfilledTable)
+    : Kv_SolarClass(UnfilledTable{}),
+      Lv_HotWaterPower(UnfilledTable{}),
+      Lv_HotWaterHeat(UnfilledTable{}),
+      Lv_RadiatorPowerClass(UnfilledTable{}),
+      Lv_VentHeatPowerClass(UnfilledTable{}),
+      Lv_HotWaterPowerClass(UnfilledTable{}),
+      Kv_BaseZoneTemp(UnfilledTable{}),
+      ClassHeatCircTemp(UnfilledTable{}),
+      Lv_ClassStartTemp(UnfilledTable{}),
+      Lv_ClassLimitHours(UnfilledTable{}),
+      Lv_ClassFlow(UnfilledTable{}),
+      Lv_ClassFlowFraction(UnfilledTable{}),
+      Lv_FlowCase(UnfilledTable{}),
+      Lv_HxEfficiency(UnfilledTable{}),
+      Lv_AirHeatingPower(UnfilledTable{}),
+      Lv_AirCoolingPower(UnfilledTable{}),
+      Lv_MeanIndoorTemp(UnfilledTable{}),
+      Bv_MeanFlow(UnfilledTable{}) {
+  ZeroTableInPieces(Kv_SolarClass);
+  ZeroTableInPieces(Lv_HotWaterPower);
+  ZeroTableInPieces(Lv_HotWaterHeat);
+  ZeroTableInPieces(Lv_RadiatorPowerClass);
+  ZeroTableInPieces(Lv_VentHeatPowerClass);
+  ZeroTableInPieces(Lv_HotWaterPowerClass);
+  ZeroTableInPieces(Kv_BaseZoneTemp);
+  ZeroTableInPieces(ClassHeatCircTemp);
+  ZeroTableInPieces(Lv_ClassStartTemp);
+  ZeroTableInPieces(Lv_ClassLimitHours);
+  ZeroTableInPieces(Lv_ClassFlow);
+  ZeroTableInPieces(Lv_ClassFlowFraction);
+  ZeroTableInPieces(Lv_FlowCase);
+  ZeroTableInPieces(Lv_HxEfficiency);
+  ZeroTableInPieces(Lv_AirHeatingPower);
+  ZeroTableInPieces(Lv_AirCoolingPower);
+  ZeroTableInPieces(Lv_MeanIndoorTemp);
+  ZeroTableInPieces(Bv_MeanFlow);
+}
+
+RunWindowTables::RunWindowTables(UnfilledTable) : Ps_StepValues(UnfilledTable{}), Ps_StepIndex(UnfilledTable{}) {
+  ZeroTableInPieces(Ps_StepValues);
+  ZeroTableInPieces(Ps_StepIndex);
+}
 
 RunHeatUnitTables::RunHeatUnitTables(UnfilledTable)
     : KVI_HEATGEN(UnfilledTable{}), UnitHeatDetail(UnfilledTable{}), Pv_UnitHeatSaved(UnfilledTable{}) {

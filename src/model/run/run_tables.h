@@ -120,6 +120,7 @@ struct RunHeatUnitTables {
 // fastest, copied without an allocation.
 template <class... D>
 struct CheckedSingleTable : FixedTable<Single, D...> {
+  using FixedTable<Single, D...>::FixedTable;
   template <class... I>
     requires(sizeof...(I) == sizeof...(D))
   QN7_HOT Single& operator()(I... i) {
@@ -135,7 +136,7 @@ using ClassClimateTable = CheckedSingleTable<Bounds<0, 2>, Bounds<1, 2>, Bounds<
 using ClassDayPartTable = CheckedSingleTable<Bounds<1, 2>, Bounds<kClassMin, kClassMax>, Bounds<1, 2>>;
 using HotWaterMonthTable = CheckedSingleTable<Bounds<0, 2>, Bounds<0, 12>, Bounds<kClassMin, kClassMax>>;
 
-// Every run table but the heat-unit ones.
+// The run tables a side case copies: every one but the work, window and heat-unit tables.
 struct RunTablesBesideHeatUnits {
   // The user day being calculated, 1 or 2.
   Integer USERDAY_I = 1;
@@ -170,10 +171,6 @@ struct RunTablesBesideHeatUnits {
   // Share of facade f's windows (1..4) that faces main direction d (1 south, 2 east, 3 west,
   // 4 north) at the building's angle: (d, f).
   FixedArray2<Single, 1, 4, 1, 4> Kv_FacadeDirWeight{};
-  // Solar values per row and class, 18 rows per day part (offset 0 the day, 18 the night): +0..4
-  // the heat through the windows of direction 0..4 and +5 their sum (W); +6..10 the direct and
-  // +12..16 the diffuse radiation on direction 0..4 after shading, +11 and +17 their sums.
-  FixedArray2<Single, 0, 35, kClassMin, kClassMax> Kv_SolarClass{};
 
   // Climate hours of the run and the factors that turn them into an average year.
   AverageYearFactorTable Kv_AverageYearFactor;
@@ -192,24 +189,10 @@ struct RunTablesBesideHeatUnits {
   // whole day.
   FixedArray<Integer, 0, 2> Kv_LowestClass{};
   FixedArray<Integer, 0, 2> Kv_HighestClass{};
-  // Heat demand per day part 1..2 and class (kW) of the radiators, the ventilation heating coil
-  // and the hot water, as the main energy balance of the last run handed it to the heat supply.
-  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_RadiatorPowerClass{};
-  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_VentHeatPowerClass{};
-  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_HotWaterPowerClass{};
 
   // Per day part 0..2 and class (the shape of Kv_EffectiveHours): the class's mean outdoor
-  // temperature in degC, and the cumulative share in per cent of the day part's hours at or
-  // below the class.
+  // temperature in degC (the cumulative shares are among the work tables).
   EffectiveHoursTable Kv_DayPartTemp;
-  EffectiveHoursTable Kv_FikPartOfYear;
-  // Per day part 0..2 and class, by the real outdoor temperature: the per cent of the hours in
-  // the class, and in the class and all colder ones.
-  EffectiveHoursTable Kv_ClimatePercent;
-  EffectiveHoursTable Kv_ClimatePartOfYear;
-  // Hours of each class in the day part (1) and the night part (2) as the user day counts them:
-  // the effective hours times the season definition's class factor; 0 their sum.
-  EffectiveHoursTable Kv_UserDayHours;
   // Monthly factors of the season definition (entry 0..10, month 0..12).
   MonthFactorTable MonthFactors;
   // Hot-water heat per user day, kind (0 use, 1 loss against the indoor temperature, 2 loss
@@ -227,11 +210,7 @@ struct RunTablesBesideHeatUnits {
   Single Rv_TotalTyngd = 0.0f;
   // Conductance of the base (ground-contact) part, W/K.
   Single Lv_BaseUA = 0.0f;
-  // Temperature beyond the base part per mix 0..2, day part 1..2 and class, degC.
-  ClassClimateTable Kv_BaseZoneTemp{};
-  // Hours of a day part until its course reached the limit temperature (day part 1..2, class),
-  // and the hours of its first and second stage (day part, class, stage 1..2).
-  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_ClassLimitHours{};
+  // Hours of the first and second stage of a day part's course (day part, class, stage 1..2).
   ClassDayPartTable Lv_ClassPartHours{};
   // Step records of the day cycle per step 1..8 and class.
   FixedArray2<CavStepRecord, 1, 8, kClassMin, kClassMax> Lv_CavStepRecord{};
@@ -250,12 +229,6 @@ struct RunTablesBesideHeatUnits {
   // The heat each unit delivered per user day (runHeatGenPower()).
   using HeatGenPowerTable = qn7::HeatGenPowerTable;
 
-  // Heat pump: the brine temperature per class and the heating-circuit temperature per demand
-  // kind 1..3 (radiators, ventilation, hot water; 0, 4 and 5 unused) and class, degC, as the COP
-  // model last found them; read by the result view of heat balances per outdoor temperature.
-  FixedArray<Single, kClassMin, kClassMax> ClassBrineTemp{};
-  FixedArray2<Single, 0, 5, kClassMin, kClassMax> ClassHeatCircTemp{};
-
   // ---- Hot water per class and month ----
   // Mean outdoor temperature of month 1..12 over the classes in use, degC (0 unused).
   FixedArray<Single, 0, 12> Lv_MonthOutdoorTemp{};
@@ -265,10 +238,6 @@ struct RunTablesBesideHeatUnits {
   Single Lv_WaterTempIntercept = 0.0f;
   Single Lv_MonthOutdoorTempMax = 0.0f;
   Single Lv_MonthOutdoorTempMin = 0.0f;
-  // Mean hot-water power per part 0..2 (0 whole day, 1 day, 2 night), month 0..12 (0 the year)
-  // and class, W/m2; and the part of it that stays in the building as heat.
-  HotWaterMonthTable Lv_HotWaterPower{};
-  HotWaterMonthTable Lv_HotWaterHeat{};
 
   // ---- Averages of a user day ----
   // First class whose cumulative share of the hours exceeds 80 % and 20 %, per day part 0..2;
@@ -279,15 +248,6 @@ struct RunTablesBesideHeatUnits {
     return a;
   }();
   FixedArray<Integer, 0, 2> Kv_Class20Percent = Kv_Class80Percent;
-  // Mean indoor temperature per day part 0..2, period 0..14 (0 the year, 1..12 the months,
-  // 13 the summer and 14 the winter half-year) and user day 0..2 (0 the week), degC.
-  CheckedSingleTable<Bounds<0, 2>, Bounds<0, 14>, Bounds<0, 2>> Lv_MeanIndoorTemp{};
-  // Mean supply-air flow per user day 0..2, day part 0..2 and kind 0..5, l/(s m2), weighted by
-  // the class hours: 0 the year, 1 the heating period (the day part's outdoor air below 10 degC),
-  // 2 while heat is supplied (balance temperature above the class's outdoor temperature), 3 at a
-  // heating need (heating set point above it); 4, 5 unused. While a user day's balance runs its
-  // row holds flow x hours and row 0 the hours.
-  CheckedSingleTable<Bounds<0, 2>, Bounds<0, 2>, Bounds<0, 5>> Bv_MeanFlow{};
   // Mean flows the regulation check reads: 0 over the heating period, 3 while heat is supplied,
   // 6 over the year; 9 the user's own value.
   FixedArray<Single, 0, 9> BBRMeanFlows{};
@@ -316,9 +276,6 @@ struct RunTablesBesideHeatUnits {
   // Total effective and climate hours of day part 1, 2 over the run's class range.
   FixedArray<Single, 0, 2> Kv_EffectiveHoursSum{};
   FixedArray<Single, 0, 2> Kv_ClimateHoursSum{};
-  // Per day part 0..2 and class: the class's effective hours in per cent (part 0 of 8760 hours,
-  // parts 1 and 2 of the part's total).
-  EffectiveHoursTable Kv_EffectivePercent;
   // Outdoor temperatures below which 20 % and 80 % of the climate (column-1) hours lie; -999 unset.
   FixedArray<Single, 0, 2> Kv_ClimateTemp20Percent = [] {
     FixedArray<Single, 0, 2> a;
@@ -343,8 +300,6 @@ struct RunTablesBesideHeatUnits {
   // degC, beside Lv_InDoorTemp_Min; a highest value of 900 or more means none.
   UserDayClassSlotTable Lv_InDoorTemp_Max;
   UserDayClassSlotTable Lv_InDoorTemp_Set;
-  // Start indoor temperature of a class per user day, class and day part 1..2, degC.
-  ClassDayPartTable Lv_ClassStartTemp{};
   // Lowest outdoor temperature at which forced night cooling ran in the current user day, degC;
   // 9999 until it runs.
   Single Lv_NightCoolLowestTemp = 9999.0f;
@@ -357,13 +312,6 @@ struct RunTablesBesideHeatUnits {
   FixedArray<Single, 0, 1> Lv_RegimeFirst{};
   // The envelope's moving factor: per-area value of its parts, raised by the leakage share.
   Single Lv_MovingFactor = 0.0f;
-  // Heat-recovery efficiency per user day and class, whole per cent.
-  FixedArray2<Integer, 1, 2, kClassMin, kClassMax> Lv_HxEfficiency{};
-  // Flow fixed for a class per day part 1..2 (l/(s m²)), its fraction of the dimensioning flow,
-  // and the rule 0..6 that fixed it.
-  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_ClassFlow{};
-  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_ClassFlowFraction{};
-  FixedArray<Integer, kClassMin, kClassMax> Lv_FlowCase{};
   // Slots 1, 2: hours of the day part at indoor level x; slots -1, -2: the indoor temperature
   // assigned to outdoor class x (user day, slot, x).
   UserDaySlotClassTable Lv_LowIndoorTemp;
@@ -539,10 +487,6 @@ struct RunTablesBesideHeatUnits {
   // The fans' temperature rise (K) and the motor terms split off (day part 1..2, class).
   FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_FanTempRiseClass{};
   FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_FanMotorHeat{};
-  // Power of the air handling, heating and cooling (day part 1..2, class, 101 the hour-weighted
-  // sum over the classes), W/m2.
-  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax + 1>> Lv_AirHeatingPower{};
-  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax + 1>> Lv_AirCoolingPower{};
   // CAV flow of a class (day part 1..2, class), l/(s m2).
   FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_CavClassFlow{};
   // The air-handling unit of the day part being balanced: the fans' part-load power as a
@@ -595,11 +539,6 @@ struct RunTablesBesideHeatUnits {
   // ---- Air-handling unit ----
   // Cooling-coil power of the class (day part 1..2, class), W/m2; 0 when the coil did not run.
   FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolCoilPowerClass{};
-  // ---- Spreadsheet export of the class rows ----
-  // True (-1) while the energy-distribution window's export reruns the calculation: every class
-  // then writes its row into Pl_ExportSheet, the worksheet that window opened and owns.
-  Integer Ps_SheetExportActive = 0;
-  Worksheet* Pl_ExportSheet = nullptr;
   // ---- Set-up of the energy balance ----
   // The heat supply's month energies (part 0..2, consumer 0..3, kind 0..3, unit 0..25, month
   // 0..12) as the balance of user day 1 left them, beside Pv_HeatSupplyEnergySnapshot: user day 2
@@ -626,12 +565,6 @@ struct RunTablesBesideHeatUnits {
   // True (-1) once the year results of a run have been summed.
   Integer ResultsAggregated = 0;
 
-  // ---- Step table of the measures-analysis printout ----
-  // Entries 0..100 of Ps_StepValues hold the increasing step values and Ps_StepIndex(s) the
-  // position of step value s; the measures analysis and its printout also use both as work
-  // arrays, which is why they are this long.
-  FixedTable<Single, Bounds<0, 5120>> Ps_StepValues{};
-  FixedTable<Single, Bounds<0, 5120>> Ps_StepIndex{};
   // ---- Month results ----
   // The cooling factor that turns the months' chiller electricity back into chiller cooling:
   // the user days' factors weighted by their chiller electricity when they differ.
@@ -654,11 +587,107 @@ struct RunTablesBesideHeatUnits {
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 19>, Bounds<kClassMin, kClassMax>> ClassBalanceSnapshot{};
 };
 
-struct RunTables : RunTablesBesideHeatUnits, RunHeatUnitTables {
+// The run's work tables: each run writes every entry before it reads it, or clears it at its
+// start, so what they held before a run never reaches its figures. Apart from the other tables,
+// so that a side case does not copy them: a case in fresh storage starts them at their defaults,
+// one in the storage of a worker's earlier case keeps what that case left.
+struct RunWorkTables {
+  RunWorkTables() = default;
+  // Every entry at its default, 0, written in pieces (RunHeatUnitTables(UnfilledTable)).
+  explicit RunWorkTables(UnfilledTable);
+  // Solar values per row and class, 18 rows per day part (offset 0 the day, 18 the night): +0..4
+  // the heat through the windows of direction 0..4 and +5 their sum (W); +6..10 the direct and
+  // +12..16 the diffuse radiation on direction 0..4 after shading, +11 and +17 their sums.
+  // Every row of every class is written by the solar gains, which every side run works out.
+  FixedTable<Single, Bounds<0, 35>, Bounds<kClassMin, kClassMax>> Kv_SolarClass{};
+  // Mean hot-water power per part 0..2 (0 whole day, 1 day, 2 night), month 0..12 (0 the year)
+  // and class, W/m2; and the part of it that stays in the building as heat. Every entry is
+  // written by the hot water per class of each user day.
+  HotWaterMonthTable Lv_HotWaterPower{};
+  HotWaterMonthTable Lv_HotWaterHeat{};
+  // Heat demand per day part 1..2 and class (kW) of the radiators, the ventilation heating coil
+  // and the hot water, as the main energy balance of the last run handed it to the heat supply:
+  // every class, the unused ones from their neighbour.
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_RadiatorPowerClass{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_VentHeatPowerClass{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_HotWaterPowerClass{};
+  // Per day part 0..2 and class (the shape of Kv_EffectiveHours): the cumulative share in per
+  // cent of the day part's hours at or below the class, and by the real outdoor temperature the
+  // per cent of the hours in the class and in the class and all colder ones; and the class's
+  // effective hours in per cent (part 0 of 8760 hours, parts 1 and 2 of the part's total). The
+  // class range of each run writes them all.
+  EffectiveHoursTable Kv_FikPartOfYear;
+  EffectiveHoursTable Kv_ClimatePercent;
+  EffectiveHoursTable Kv_ClimatePartOfYear;
+  EffectiveHoursTable Kv_EffectivePercent;
+  // Hours of each class in the day part (1) and the night part (2) as the user day counts them:
+  // the effective hours times the season definition's class factor; 0 their sum. Written for
+  // every class at each user day's start.
+  EffectiveHoursTable Kv_UserDayHours;
+  // Temperature beyond the base part per mix 0..2, day part 1..2 and class, degC: every class at
+  // each user day's balance preparation.
+  ClassClimateTable Kv_BaseZoneTemp{};
+  // Heat pump: the brine temperature per class and the heating-circuit temperature per demand
+  // kind 1..3 (radiators, ventilation, hot water; 0, 4 and 5 unused) and class, degC, as the COP
+  // model last found them; read by the result view of heat balances per outdoor temperature.
+  // The run zeroes both at its start.
+  FixedArray<Single, kClassMin, kClassMax> ClassBrineTemp{};
+  FixedTable<Single, Bounds<0, 5>, Bounds<kClassMin, kClassMax>> ClassHeatCircTemp{};
+  // Set for every user day and class by the run's start presets: the start indoor temperature
+  // (user day, class, day part 1..2, degC), the hours of a day part until its course reached the
+  // limit temperature (day part 1..2, class), the flow fixed for a class per day part 1..2
+  // (l/(s m²)), its fraction of the dimensioning flow and the rule 0..6 that fixed it, and the
+  // heat-recovery efficiency (user day, class, whole per cent).
+  ClassDayPartTable Lv_ClassStartTemp{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_ClassLimitHours{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_ClassFlow{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_ClassFlowFraction{};
+  FixedTable<Integer, Bounds<kClassMin, kClassMax>> Lv_FlowCase{};
+  FixedTable<Integer, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_HxEfficiency{};
+  // Power of the air handling, heating and cooling (day part 1..2, class, 101 the hour-weighted
+  // sum over the classes), W/m2; zeroed in every class when a user day's balance is set up.
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax + 1>> Lv_AirHeatingPower{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax + 1>> Lv_AirCoolingPower{};
+  // Mean indoor temperature per day part 0..2, period 0..14 (0 the year, 1..12 the months,
+  // 13 the summer and 14 the winter half-year) and user day 0..2 (0 the week), degC.
+  CheckedSingleTable<Bounds<0, 2>, Bounds<0, 14>, Bounds<0, 2>> Lv_MeanIndoorTemp{};
+  // Mean supply-air flow per user day 0..2, day part 0..2 and kind 0..5, l/(s m2), weighted by
+  // the class hours: 0 the year, 1 the heating period (the day part's outdoor air below 10 degC),
+  // 2 while heat is supplied (balance temperature above the class's outdoor temperature), 3 at a
+  // heating need (heating set point above it); 4, 5 unused. While a user day's balance runs its
+  // row holds flow x hours and row 0 the hours. The user-day averaging writes both whole.
+  CheckedSingleTable<Bounds<0, 2>, Bounds<0, 2>, Bounds<0, 5>> Bv_MeanFlow{};
+};
+
+// What windows of the open project keep beside its run tables for their own work outside a run:
+// a side case starts them at their defaults, so that no case reaches a window's sheet.
+struct RunWindowTables {
+  RunWindowTables() = default;
+  // At the defaults, the step tables written in pieces.
+  explicit RunWindowTables(UnfilledTable);
+  // ---- Spreadsheet export of the class rows ----
+  // True (-1) while the energy-distribution window's export reruns the calculation: every class
+  // then writes its row into Pl_ExportSheet, the worksheet that window opened and owns.
+  Integer Ps_SheetExportActive = 0;
+  Worksheet* Pl_ExportSheet = nullptr;
+  // ---- Step table of the measures-analysis printout ----
+  // Entries 0..100 of Ps_StepValues hold the increasing step values and Ps_StepIndex(s) the
+  // position of step value s; the measures analysis's diagrams and its printout fill them before
+  // they draw, and also use both as work arrays, which is why they are this long. No run reads
+  // them.
+  FixedTable<Single, Bounds<0, 5120>> Ps_StepValues{};
+  FixedTable<Single, Bounds<0, 5120>> Ps_StepIndex{};
+};
+
+struct RunTables : RunTablesBesideHeatUnits, RunWorkTables, RunWindowTables, RunHeatUnitTables {
   RunTables() = default;
-  // The tables of `other` with the heat-unit tables 0 (RunHeatUnitTables(UnfilledTable)).
+  // The tables of `other`, the work and window tables at their defaults and the heat-unit tables
+  // 0 (RunHeatUnitTables(UnfilledTable)): a side case in fresh storage.
   RunTables(const RunTablesBesideHeatUnits& other, UnfilledTable)
-      : RunTablesBesideHeatUnits(other), RunHeatUnitTables(UnfilledTable{}) {}
+      : RunTablesBesideHeatUnits(other),
+        RunWorkTables(UnfilledTable{}),
+        RunWindowTables(UnfilledTable{}),
+        RunHeatUnitTables(UnfilledTable{}) {}
 };
 
 namespace run_tables_detail {
