@@ -58,6 +58,7 @@
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 #include "support/run_dump_writer.h"
+#include "support/side_case_dump.h"
 #include "support/solar_cell_unit.h"
 #include "support/started_program.h"
 #include "support/state_fixture.h"
@@ -86,18 +87,7 @@ std::string ResultsOfCurrent() {
 
 // The dump of a case's last run: its recorded boxes, then those the report variables show on the
 // calling thread.
-std::string DumpOf(const SideCase& c, ScriptedMessageBoxProvider& shown) {
-  const ContextScope scope(c.Context());
-  shown.Clear();
-  std::ostringstream out;
-  test::WriteRunDump(out, [&] {
-    std::vector<std::string> prompts;
-    for (const auto& box : c.Messages()) prompts.push_back(box.prompt);
-    for (const std::string& p : shown.Prompts()) prompts.push_back(p);
-    return prompts;
-  });
-  return out.str();
-}
+std::string DumpOf(const SideCase& c, ScriptedMessageBoxProvider& shown) { return test::SideCaseDump(c, shown); }
 
 // Every schedule of the current context's group, values exactly.
 std::string SchedulesOfCurrent() {

@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
 #include "support/run_dump_writer.h"
+#include "support/side_case_dump.h"
 #include "support/started_program.h"
 #include "support/two_zone_project.h"
 
@@ -44,16 +45,8 @@ void FillWorkTables(RunWorkTables& work, WorkTableGarbage garbage) {
 }
 
 std::string WorkTablesCaseDump(const SideCase& c) {
-  const ContextScope scope(c.Context());
   ScriptedMessageBoxes shown;
-  std::ostringstream out;
-  test::WriteRunDump(out, [&] {
-    std::vector<std::string> prompts;
-    for (const auto& box : c.Messages()) prompts.push_back(box.prompt);
-    for (const std::string& p : shown.Prompts()) prompts.push_back(p);
-    return prompts;
-  });
-  return out.str();
+  return test::SideCaseDump(c, shown);
 }
 
 void RunOpenProjectForWorkTables() { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0); }
