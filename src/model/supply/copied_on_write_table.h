@@ -8,7 +8,6 @@
 // taken, used and dropped, as every caller does). Tables that were never written share one set
 // of default cells. WorkTable (below) is the other kind a copy need not take: a working table
 // its calculation fills before it reads it.
-#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -50,13 +49,10 @@ class CopiedOnWriteTable {
 
  private:
   // The cells, made this table's own first. A count of one means that no other table holds them
-  // any longer: the fence orders this table's writes after whatever the last other holder read
-  // before it let go (on another thread, as a rule).
+  // any longer; the side runs that shared them (on other threads) are joined before the owner
+  // writes again, as with CopiedOnWritePart.
   Table& Own() {
-    if (cells_.use_count() > 1)
-      cells_ = std::make_shared<Table>(std::as_const(*cells_));
-    else
-      std::atomic_thread_fence(std::memory_order_acquire);
+    if (cells_.use_count() > 1) cells_ = std::make_shared<Table>(std::as_const(*cells_));
     return *cells_;
   }
   // Held here for good, so that its count never falls to one and no table writes it.
