@@ -216,18 +216,19 @@ int main(int argc, char** argv) {
                                         }
                                       }) / kSingles;
         std::printf("the run tables: copied (%.0f kB) %.3f ms, the work tables at their defaults (%.0f kB) %.3f ms, "
-                    "the heat-unit tables at 0 (%.0f kB) %.3f ms; the climate and balance tables %.3f ms\n",
+                    "the heat-unit tables at 0 (%.0f kB) %.3f ms; the climate and balance tables copied whole %.3f ms\n",
                     sizeof(qn7::RunTablesBesideHeatUnits) / 1024.0, copiedTables * 1e3,
                     sizeof(qn7::RunWorkTables) / 1024.0, workTables * 1e3, sizeof(qn7::RunHeatUnitTables) / 1024.0,
                     unitTables * 1e3, climateBalance * 1e3);
       }
-      std::printf("one copy %.3f ms, one run %.3f ms: a copy costs %.3f of a run\n", copy * 1e3, run * 1e3,
-                  copy / run);
+      std::printf("one copy in fresh storage %.3f ms, one run %.3f ms: a copy costs %.3f of a run\n", copy * 1e3,
+                  run * 1e3, copy / run);
       std::printf("the source the copies are made of %.3f ms once; a copy straight of the open project %.3f ms (%.3f of a run)\n",
                   sourceMade * 1e3, openCopy * 1e3, openCopy / run);
       std::printf("the first run of a fresh copy %.3f ms (%.2f of a run)\n", firstRun * 1e3, firstRun / run);
-      std::printf("one copy into the storage of a case run before, the rest of it dropped, %.3f ms\n",
-                  reusedCopy * 1e3);
+      // What RunSideCopies pays for every case but each worker's first.
+      std::printf("one copy into the storage of a case run before, the rest of it dropped, %.3f ms (%.3f of a run)\n",
+                  reusedCopy * 1e3, reusedCopy / run);
       std::printf("the first run of a copy in an earlier case's storage %.3f ms (%.2f of a run)\n",
                   reusedFirstRun * 1e3, reusedFirstRun / run);
       std::printf("a case copied and run: %.3f ms in fresh storage, %.3f ms in an earlier case's\n", freshCase * 1e3,
