@@ -8,6 +8,7 @@
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/feby12_class.h"
 #include "model/regulation/pe_faktorer_class.h"
@@ -131,11 +132,35 @@ std::string TitleText(Integer number) {
 
 bool HasFolderPart(const std::string& path) { return path.find_first_of("/\\") != std::string::npos; }
 
+// The second user day's typed flows, which the file takes as its flow texts give them, in every
+// field that holds them. A save writes those but leaves the project's own: the next run
+// calculates on what it calculated on before, whether a backup was written in between or not.
+class KeptUserDay2Flows {
+ public:
+  KeptUserDay2Flows()
+      : bv_(Bv()), highest_(bv_.Bv_SupplyAirFlow_Max.at(2)), lowest_(bv_.Bv_MinFlow(2, 0)),
+        hygienicDay_(bv_.Bv_HygienFlow(2, 1)), hygienicNight_(bv_.Bv_HygienFlow(2, 2)) {}
+  ~KeptUserDay2Flows() {
+    bv_.Bv_SupplyAirFlow_Max.at(2) = highest_;
+    bv_.Bv_MinFlow(2, 0) = lowest_;
+    bv_.Bv_HygienFlow(2, 1) = hygienicDay_;
+    bv_.Bv_HygienFlow(2, 2) = hygienicNight_;
+  }
+  KeptUserDay2Flows(const KeptUserDay2Flows&) = delete;
+  KeptUserDay2Flows& operator=(const KeptUserDay2Flows&) = delete;
+
+ private:
+  BvInput& bv_;
+  Single highest_, lowest_, hygienicDay_, hygienicNight_;
+};
+
 }  // namespace
 
 void WriteProjectFields(int fileNumber, const std::string& target) {
   popt().FileVersion = project_file::kFormatVersion;
   storageState().Pv_FileVersion = project_file::kFormatVersion;
+  const KeptUserDay2Flows kept;
+  project_file::DeriveFlowsFromTexts(2);
   FieldWriter io{{fileNumber}, target};
   io.Mark(project_file::kVersionMark);
   project_file::AllFields(io);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +57,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"
 #include "settings/storage_state.h"
+#include "storage/project_file_fields.h"
 #include "storage/project_open.h"
 #include "support/run_dump_writer.h"
 #include "support/side_case_dump.h"
@@ -1089,6 +1091,83 @@ TEST(SideRunFileRule, ABarredThreadThatOpensAFileFails) {
       },
       "side-run thread");
 #endif
+}
+
+
+// An edit a measure makes, on the open project before its first run after it.
+struct OpenEdit {
+  const char* name;
+  Zones zones;
+  std::function<void()> apply;
+};
+
+void SetVentilationSystem(Integer system) {
+  for (int u = 1; u <= 2; ++u) Bv().Bv_Systemval.at(u) = system;
+}
+
+const OpenEdit kOpenEdits[] = {
+    {"System1", Zones::One, [] { SetVentilationSystem(1); }},
+    {"System2", Zones::One, [] { SetVentilationSystem(2); }},
+    {"System3", Zones::One, [] { SetVentilationSystem(3); }},
+    {"System4", Zones::One, [] { SetVentilationSystem(4); }},
+    {"System5", Zones::One, [] { SetVentilationSystem(5); }},
+    {"System1TwoZones", Zones::Two, [] { SetVentilationSystem(1); }},
+    {"System4TwoZones", Zones::Two, [] { SetVentilationSystem(4); }},
+    {"System5TwoZones", Zones::Two, [] { SetVentilationSystem(5); }},
+    {"WallUDoubled", Zones::One, [] { for (int f = 0; f <= 3; ++f) Bv().Bv_Wall(f, 2) *= 2.0f; }},
+    {"HeatRecovery", Zones::One, [] { for (int u = 1; u <= 2; ++u) Bv().Bv_Verkningsgrad[u] = 0.5f; }},
+    {"FanPower", Zones::One, [] { for (int u = 1; u <= 2; ++u) Bv().Bv_Fantal[u] *= 1.5f; }},
+};
+
+void PrintTo(const OpenEdit& edit, std::ostream* out) { *out << edit.name; }
+
+class SideRunAfterAnEdit : public ::testing::TestWithParam<OpenEdit> {};
+
+// A case copied right after an edit, before the open project has run on it, calculates as the
+// open project's run on the edit does, and its second run as the open project's second: the open
+// run leaves nothing behind that its figures depend on and a copy does not carry.
+TEST_P(SideRunAfterAnEdit, ACaseCopiedBeforeTheOpenRunDumpsAsTheOpenRunsTwice) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  if (GetParam().zones == Zones::Two) test::SwitchToTwoZones();
+  ScriptedMessageBoxes shown;
+  GetParam().apply();
+  SideCase copy;
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    shown.Clear();
+    RunOpenProject();
+    const std::string open = DumpOfCurrent(shown);
+    RunSideCase(copy);
+    ASSERT_FALSE(copy.Failure());
+    const std::string side = DumpOf(copy, shown);
+    EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SideRun, SideRunAfterAnEdit, ::testing::ValuesIn(kOpenEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+
+// A backup writes the second user day's flows as the flow texts give them for natural draught,
+// which here differ from those the project holds; the project's own stay, so that the run after a
+// backup calculates on what it would have without one.
+TEST(RunBackupFlows, ABackupLeavesTheFlowsTheRunCalculatesOnAsTheyWere) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  SetVentilationSystem(5);
+  const auto flows = [] {
+    BvInput& bv = Bv();
+    return std::array<Single, 4>{bv.Bv_SupplyAirFlow_Max.at(2), bv.Bv_MinFlow(2, 0), bv.Bv_HygienFlow(2, 1),
+                                 bv.Bv_HygienFlow(2, 2)};
+  };
+  const std::array<Single, 4> before = flows();
+  BackupRun();
+  ASSERT_TRUE(fs::exists(RunBackupCopy(1)));
+  EXPECT_EQ(flows(), before);
+  // What the file takes differs: the test would pass on a writer that changed nothing as well.
+  project_file::DeriveFlowsFromTexts(2);
+  EXPECT_NE(flows(), before);
 }
 
 }  // namespace

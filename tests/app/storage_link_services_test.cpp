@@ -5,6 +5,7 @@
 #include "settings/custom_names.h"
 #include "model/results/result_bar_store.h"
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -87,8 +88,9 @@ TEST_F(StorageLinkServices, TheSiteFactorsDeriveAMissingZoneAndKeepARead) {
   EXPECT_EQ(Pv().Pv_BBRZoneSel, 1);
 }
 
-// The writer as the program installs it: user day 2's flows follow their typed texts.
-TEST_F(StorageLinkServices, SavingDerivesUserDay2FlowsFromTheirTexts) {
+// The writer as the program installs it: the file takes user day 2's flows as their typed texts
+// give them, and the project keeps its own, so that a save changes no figure of the next run.
+TEST_F(StorageLinkServices, SavingDerivesUserDay2FlowsFromTheirTextsIntoTheFileAlone) {
   test::ScratchFolder folder;
   popt().SetGS(MakePart<ShemaGrupp>());
   BvInput& bv = Bv();
@@ -101,13 +103,27 @@ TEST_F(StorageLinkServices, SavingDerivesUserDay2FlowsFromTheirTexts) {
   bv.Bv_FlowExcSort(2, 2) = 8;
   bv.Bv_FlowExcData(2, 3) = "2";
   bv.Bv_FlowExcSort(2, 3) = 0;
+  bv.Bv_SupplyAirFlow_Max.at(2) = 4.f;
+  bv.Bv_MinFlow(2, 0) = 3.f;
+  bv.Bv_HygienFlow(2, 1) = 5.f;
+  const std::string file = (folder / "Villa.qn7").string();
   const int fn = FreeFile();
-  Open((folder / "Villa.qn7").string(), OpenMode::Binary, fn);
+  Open(file, OpenMode::Binary, fn);
   WriteProjectFields(fn);
   Close(fn);
-  EXPECT_EQ(bv.Bv_SupplyAirFlow_Max.at(2), 1.f);
-  EXPECT_FLOAT_EQ(bv.Bv_MinFlow(2, 0), 0.34722222f);
-  EXPECT_EQ(bv.Bv_HygienFlow(2, 1), 2.f);
+  EXPECT_EQ(bv.Bv_SupplyAirFlow_Max.at(2), 4.f);
+  EXPECT_EQ(bv.Bv_MinFlow(2, 0), 3.f);
+  EXPECT_EQ(bv.Bv_HygienFlow(2, 1), 5.f);
+  const std::string bytes = test::ReadFile(file);
+  const auto holds = [&](Single v) {
+    char b[sizeof v];
+    std::memcpy(b, &v, sizeof v);
+    return bytes.find(std::string(b, sizeof v)) != std::string::npos;
+  };
+  const Single lowest = 0.5f * 2500.f / (3.6f * 1000.f);
+  EXPECT_FLOAT_EQ(lowest, 0.34722222f);
+  EXPECT_TRUE(holds(lowest));
+  EXPECT_FALSE(holds(3.f));
 }
 
 // Another project's file with a climate-control system of its own, and the open project with
