@@ -21,12 +21,6 @@ QN7_HOT inline void Require(bool inside) {
     Raise(Err::SubscriptOutOfRange);
 }
 QN7_HOT inline bool IsClass(int outdoorClass) { return outdoorClass >= kClassMin && outdoorClass <= kClassMax; }
-// Cells as made, unset: returned in place, so nothing writes them (UnfilledTable).
-template <class Cells>
-Cells UnfilledCells() {
-  Cells cells;
-  return cells;
-}
 }  // namespace balance_table_detail
 
 // Internal and solar gains per user day 1..2, kind 0..4 (0 total, 1 lighting, 2 persons,
@@ -34,7 +28,7 @@ Cells UnfilledCells() {
 struct GainsByClass {
   std::array<Single, 2 * 5 * 2 * kClassCount> cells{};
   GainsByClass() = default;
-  explicit GainsByClass(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
+  explicit GainsByClass(UnfilledTable) : cells(UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int userDay, int kind, int dayPart, int outdoorClass) {
     return cells[Index(userDay, kind, dayPart, outdoorClass)];
   }
@@ -52,7 +46,7 @@ struct GainsByClass {
 struct UserDayPartClassTable {
   std::array<Single, 2 * 2 * kClassCount> cells{};
   UserDayPartClassTable() = default;
-  explicit UserDayPartClassTable(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
+  explicit UserDayPartClassTable(UnfilledTable) : cells(UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int userDay, int dayPart, int outdoorClass) {
     return cells[Index(userDay, dayPart, outdoorClass)];
   }
@@ -70,7 +64,7 @@ struct UserDayPartClassTable {
 struct DayPartClassTable {
   std::array<Single, 2 * kClassCount> cells{};
   DayPartClassTable() = default;
-  explicit DayPartClassTable(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
+  explicit DayPartClassTable(UnfilledTable) : cells(UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int dayPartIndex, int outdoorClass) { return cells[Index(dayPartIndex, outdoorClass)]; }
   QN7_HOT Single at(int dayPartIndex, int outdoorClass) const { return cells[Index(dayPartIndex, outdoorClass)]; }
   QN7_HOT static std::size_t Index(int dayPartIndex, int outdoorClass) {
@@ -87,7 +81,7 @@ struct ClassBalanceTable {
   static constexpr int kClasses = kClassCount + 1;
   std::array<Single, 3 * kRows * kClasses> cells{};
   ClassBalanceTable() = default;
-  explicit ClassBalanceTable(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
+  explicit ClassBalanceTable(UnfilledTable) : cells(UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int dayPart, int row, int outdoorClass) { return cells[Index(dayPart, row, outdoorClass)]; }
   QN7_HOT Single at(int dayPart, int row, int outdoorClass) const { return cells[Index(dayPart, row, outdoorClass)]; }
   QN7_HOT static std::size_t Index(int dayPart, int row, int outdoorClass) {
@@ -101,7 +95,7 @@ struct ClassBalanceTable {
 struct PowerItemTable {
   std::array<Single, 4 * 2 * kClassCount> cells{};
   PowerItemTable() = default;
-  explicit PowerItemTable(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
+  explicit PowerItemTable(UnfilledTable) : cells(UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int item, int dayPart, int outdoorClass) { return cells[Index(item, dayPart, outdoorClass)]; }
   QN7_HOT Single at(int item, int dayPart, int outdoorClass) const { return cells[Index(item, dayPart, outdoorClass)]; }
   QN7_HOT static std::size_t Index(int item, int dayPart, int outdoorClass) {
@@ -118,7 +112,7 @@ struct UserDayPowerTable {
   static constexpr int kKinds = Kinds;
   std::array<Single, 2 * Kinds * 2 * kClassCount> cells{};
   UserDayPowerTable() = default;
-  explicit UserDayPowerTable(UnfilledTable) : cells(balance_table_detail::UnfilledCells<decltype(cells)>()) {}
+  explicit UserDayPowerTable(UnfilledTable) : cells(UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int userDay, int kind, int dayPart, int outdoorClass) {
     return cells[Index(userDay, kind, dayPart, outdoorClass)];
   }

@@ -91,20 +91,13 @@ struct MonthShareTable {
   static constexpr int kClasses = kClassCount + 1;
   std::array<Single, kParts * kMonths * kClasses> cells{};
   MonthShareTable() = default;
-  // Cells as made, unset: returned in place, so nothing writes them.
-  explicit MonthShareTable(UnfilledTable) : cells(UnfilledCells()) {}
+  explicit MonthShareTable(UnfilledTable) : cells(UnfilledCells<decltype(cells)>()) {}
   QN7_HOT Single& at(int part, int month, int outdoorClass) { return cells[Index(part, month, outdoorClass)]; }
   QN7_HOT Single at(int part, int month, int outdoorClass) const { return cells[Index(part, month, outdoorClass)]; }
   QN7_HOT static std::size_t Index(int part, int month, int outdoorClass) {
     climate_table_detail::Require(part >= 0 && part < kParts && month >= 0 && month < kMonths &&
                                   outdoorClass >= kClassMin && outdoorClass <= kClassMax + 1);
     return static_cast<std::size_t>((part * kMonths + month) * kClasses + (outdoorClass - kClassMin));
-  }
-
- private:
-  static std::array<Single, kParts * kMonths * kClasses> UnfilledCells() {
-    std::array<Single, kParts * kMonths * kClasses> made;
-    return made;
   }
 };
 

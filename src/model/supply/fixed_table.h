@@ -26,6 +26,12 @@ struct Bounds {
 
 // Asks for a table whose maker fills every entry at once: its entries start unset, not zeroed.
 struct UnfilledTable {};
+// Cells as made, unset: returned in place, so nothing writes them (a table made UnfilledTable).
+template <class Cells>
+Cells UnfilledCells() {
+  Cells cells;
+  return cells;
+}
 
 template <typename T, class... D>
 class FixedTable {
@@ -38,7 +44,7 @@ class FixedTable {
   static constexpr std::size_t kSize = (D::count * ...);
 
   FixedTable() = default;
-  explicit FixedTable(UnfilledTable) : data_(UnfilledCells()) {}
+  explicit FixedTable(UnfilledTable) : data_(UnfilledCells<std::array<T, kSize>>()) {}
 
   template <class... I>
     requires(sizeof...(I) == kRank)
@@ -104,11 +110,6 @@ class FixedTable {
   }
   QN7_HOT static void Check(std::array<Long, kRank> i) {
     if (!Contains(i)) Raise(Err::SubscriptOutOfRange);
-  }
-  // The cells as made, unset: returned in place, so nothing writes them.
-  static std::array<T, kSize> UnfilledCells() {
-    std::array<T, kSize> cells;
-    return cells;
   }
   std::array<T, kSize> data_{};
 };
