@@ -8,6 +8,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -283,17 +284,88 @@ fs::path HomeFolder() {
   return "/";
 }
 
+namespace {
+
+// A folder counts as the user's own only when it is a real folder (no link), owned by this user
+// and closed to everyone else: what another user could have placed or can read is never used.
+bool IsPrivateFolder(const fs::path& folder) {
+  struct stat st{};
+  if (::lstat(folder.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// Made when missing with mode 0700; an existing one must already be private.
+bool EnsurePrivateFolder(const fs::path& folder) {
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  return IsPrivateFolder(folder);
+}
+
+fs::path MakeRunFolderUnder(const fs::path& base) {
+  if (base.empty() || !base.is_absolute()) return {};
+  std::string pattern = (base / "qn7-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+}  // namespace
+
+// Under XDG_RUNTIME_DIR where it is private, else the user's cache folder, else the system's
+// temporary folder; mkdtemp makes it unique and 0700 in each, so nothing another user placed
+// beforehand is followed.
+fs::path MakePrivateRunFolder() {
+  const fs::path runtime = XdgVariable("XDG_RUNTIME_DIR");
+  if (!runtime.empty() && IsPrivateFolder(runtime)) {
+    fs::path made = MakeRunFolderUnder(runtime);
+    if (!made.empty()) return made;
+  }
+  fs::path cache = XdgVariable("XDG_CACHE_HOME");
+  if (cache.empty()) cache = HomeFolder() / ".cache";
+  std::error_code ec;
+  fs::create_directories(cache, ec);
+  if (EnsurePrivateFolder(cache / "qn7")) {
+    fs::path made = MakeRunFolderUnder(cache / "qn7");
+    if (!made.empty()) return made;
+  }
+  const std::string system = Env("TMPDIR");
+  fs::path made = MakeRunFolderUnder(system.empty() ? fs::path("/tmp") : fs::path(system));
+  return made.empty() ? MakeRunFolderUnder("/tmp") : made;
+}
+
+namespace {
+
+struct RunTempFolder {
+  fs::path path = MakePrivateRunFolder();
+  ~RunTempFolder() {
+    // What the run left (workbooks, the measures analysis's cases, notes) goes with the program.
+    std::error_code ec;
+    if (!path.empty() && IsPrivateFolder(path)) fs::remove_all(path, ec);
+  }
+};
+
+}  // namespace
+
+fs::path RunTempFolderPath() {
+  static std::mutex guard;
+  static RunTempFolder folder;
+  std::lock_guard lock(guard);
+  // A cleaner of old temporary files may take the folder while the program runs: a new one then.
+  if (folder.path.empty() || !IsPrivateFolder(folder.path)) folder.path = MakePrivateRunFolder();
+  return folder.path;
+}
+
+bool DeveloperTracesWanted() { return Env("QN7_DEVELOPER_TRACES") == "1"; }
+
 fs::path TempFolder() {
   fs::path o = Overrides().temp;
   if (!o.empty()) return o;
-  std::string t = Env("TMPDIR");
-  return t.empty() ? fs::path("/tmp") : fs::path(t);
+  return RunTempFolderPath();
 }
 
 std::string TempFolderWithSeparator() {
   std::string t = TempFolder().string();
+  if (t.empty()) return t;
   while (t.size() > 1 && t.back() == '/') t.pop_back();
-  if (t.empty() || t.back() != '/') t += '/';
+  if (t.back() != '/') t += '/';
   return t;
 }
 

@@ -75,7 +75,14 @@ void SetSystemFolders(const SystemFolders& folders);
 void ResetSystemFolders();
 
 std::filesystem::path HomeFolder();       // HOME, else the password database
-std::filesystem::path TempFolder();       // TMPDIR, else /tmp
+// The program's temporary folder: one of this user and run alone (mode 0700, made on first use
+// under XDG_RUNTIME_DIR, else the user's cache folder, else TMPDIR or /tmp), removed with what it
+// holds when the program ends; empty only when no folder could be made anywhere.
+std::filesystem::path TempFolder();
+std::filesystem::path RunTempFolderPath();  // the run's folder itself, whatever the overrides say
+std::filesystem::path MakePrivateRunFolder();  // a new such folder (what the run's is made by)
+// The developer switch for trace files nobody asked for through a menu: QN7_DEVELOPER_TRACES=1.
+bool DeveloperTracesWanted();
 std::string TempFolderWithSeparator();    // TempFolder() ending in exactly one "/"
 std::filesystem::path DocumentsFolder();  // XDG_DOCUMENTS_DIR (environment or user-dirs.dirs), else ~/Documents
 std::filesystem::path AppDataFolder();    // XDG_DATA_HOME, else ~/.local/share

@@ -164,11 +164,14 @@ void ProgramSettings::Initialize(const std::string& startText) {
   SettingsStartupState& state = settingsStartupState();
 
   StartString = startText;
-  {
+  // A developer's trace of the language at each start; a folder that cannot be written never
+  // stops a start.
+  if (DeveloperTracesWanted()) {
     std::string folder = state.Ps_TempFolder.empty() ? TempFolderWithSeparator() : state.Ps_TempFolder;
-    std::ofstream log(ToNativePath(JoinPath(folder, "Language_Error.Err")), std::ios::binary | std::ios::app);
-    if (!log) throw RuntimeError(Err::PathFileAccessError);
-    log << "Date" << CStr(Now()) << " No knowledge of you language:" << LCase(SLANGUAGE) << "\r\n";
+    if (!folder.empty()) {
+      std::ofstream log(ToNativePath(JoinPath(folder, "Language_Error.Err")), std::ios::binary | std::ios::app);
+      if (log) log << "Date" << CStr(Now()) << " No knowledge of you language:" << LCase(SLANGUAGE) << "\r\n";
+    }
   }
 
   if (UCase(StartString) == "RESET") {

@@ -61,7 +61,7 @@ class PdfPrintTest : public OfficeWindowTest {
     return pdf;
   }
   static std::string PdfText(const std::filesystem::path& pdf) {
-    return RunTool("pdftotext -enc UTF-8 '" + pdf.string() + "' - 2>&1");
+    return PdfTextOf(pdf);
   }
   static std::filesystem::path ShotFolder() { return std::filesystem::path(Shots().path().toStdString()) / "printing"; }
   static std::size_t Pictures(const std::filesystem::path& pdf, const std::string& prefix) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -31,6 +33,16 @@ std::vector<std::pair<double, double>> MediaBoxes(const std::string& pdf) {
     sizes.emplace_back(std::stod((*it)[3]) - std::stod((*it)[1]), std::stod((*it)[4]) - std::stod((*it)[2]));
   }
   return sizes;
+}
+
+// Every face a printout names prints in an installed face of its kind, so a PDF always carries
+// its text; the message names the face the machine lacks.
+TEST(GuiPlatformPrinter, EveryFaceThePrintoutsNamePrintsInAnInstalledFace) {
+  for (const auto& [face, installed] : InstallPrintFontSubstitutes()) {
+    EXPECT_FALSE(installed.empty()) << "no installed face for \"" << face << "\": " << test::PrintFontReport();
+    if (installed.empty()) continue;
+    EXPECT_EQ(QFontInfo(QFont(QString::fromStdString(face))).family().toStdString(), installed) << face;
+  }
 }
 
 TEST(GuiPlatformPrinter, TwoPrinterPagesMakeAPdfOfTwoPages) {

@@ -196,8 +196,7 @@ class GuiPrintPreviewRender : public test::PdfPrintTest {
     return pages;
   }
   static std::string PageText(const fs::path& pdf, int page) {
-    const std::string n = std::to_string(page);
-    return test::RunTool("pdftotext -enc UTF-8 -f " + n + " -l " + n + " '" + pdf.string() + "' - 2>&1");
+    return test::PdfTextOf(pdf, page, page);
   }
 
   fs::path pdf_;
@@ -312,7 +311,7 @@ TEST_F(GuiPrintPreviewRender, ThePageFormSheetsRenderAsTheirPdfPagesAndCarryThei
     const std::vector<CanvasPage> pages = PreviewThenPrint(s.name, [&s] { PrintSheet(s.sheet, -1); });
     // 4 %: the lists' shrunk fonts (7.7 points) are hinted apart by the two rasterisers.
     ExpectRendersAlike(pages, s.name, 0.04);
-    const std::string text = test::RunTool("pdftotext -enc UTF-8 '" + pdf_.string() + "' - 2>&1");
+    const std::string text = test::PdfTextOf(pdf_);
     if (s.sheet == 28) {
       EXPECT_EQ(pages.size(), 1u);
       for (Integer n : {3610, 4340, 4341, 4342}) EXPECT_NE(text.find(popt().Language().Strings(n)), std::string::npos) << n;
@@ -347,7 +346,7 @@ TEST_F(GuiPrintPreviewRender, ThePageFormSheetsRenderAsTheirPdfPagesAndCarryThei
   const std::vector<CanvasPage> pump = PreviewThenPrint("render_heat_pump", [] { PrintSheet(29, 1); });
   ASSERT_EQ(pump.size(), 1u);
   ExpectRendersAlike(pump, "render_heat_pump", 0.04);
-  const std::string text = test::RunTool("pdftotext -enc UTF-8 '" + pdf_.string() + "' - 2>&1");
+  const std::string text = test::PdfTextOf(pdf_);
   EXPECT_NE(text.find("Prioritet Radiatorer"), std::string::npos);
   EXPECT_NE(text.find(popt().Language().Strings(5291)), std::string::npos);
 
@@ -376,7 +375,7 @@ TEST_F(GuiPrintPreviewRender, ThePageFormSheetsRenderAsTheirPdfPagesAndCarryThei
     EXPECT_EQ(facts.pages, 1);
     EXPECT_NEAR(facts.widthPt, 595.3, 1.0);
     EXPECT_NEAR(facts.heightPt, 841.9, 1.0);
-    const std::string body = test::RunTool("pdftotext -enc UTF-8 '" + pdf_.string() + "' - 2>&1");
+    const std::string body = test::PdfTextOf(pdf_);
     for (const std::string& t : b.texts) EXPECT_NE(body.find(t), std::string::npos) << t;
   }
   EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);

@@ -61,6 +61,33 @@ inline PdfFacts ReadPdfInfo(const std::filesystem::path& pdf) {
   return facts;
 }
 
+// The faces the printouts name and the installed face fontconfig gives each, for a message that
+// says which is missing when a PDF holds no text.
+inline std::string PrintFontReport() {
+  std::string report;
+  for (const char* face : {"Arial", "Courier New", "Times New Roman"}) {
+    std::string got = RunTool(std::string("fc-match -f '%{family[0]}' '") + face + "' 2>&1");
+    report += std::string(face) + " -> " + (got.empty() ? "(none)" : got) + "; ";
+  }
+  const std::string count = RunTool("fc-list : family 2>/dev/null | wc -l");
+  return report + "installed faces: " + count.substr(0, count.find('\n')) +
+         " (scripts/install-deps installs fonts-liberation for these faces)";
+}
+
+// pdftotext's text of a PDF (pages first..last where given, -layout where asked); a PDF whose
+// text is empty fails the test with the faces found, as a missing face prints no text at all.
+inline std::string PdfTextOf(const std::filesystem::path& pdf, int first = 0, int last = 0, bool layout = false) {
+  EXPECT_TRUE(ToolAvailable("pdftotext")) << "pdftotext is missing: run scripts/install-deps";
+  std::string command = "pdftotext -enc UTF-8";
+  if (layout) command += " -layout";
+  if (first > 0) command += " -f " + std::to_string(first);
+  if (last > 0) command += " -l " + std::to_string(last);
+  const std::string text = RunTool(command + " '" + pdf.string() + "' - 2>&1");
+  if (text.find_first_not_of(" \t\r\n\f") == std::string::npos)
+    ADD_FAILURE() << "pdftotext found no text in " << pdf << ": " << PrintFontReport();
+  return text;
+}
+
 // Renders every page with pdftoppm into folder/prefix-N.png and returns the files, page order.
 inline std::vector<std::filesystem::path> RenderPdfPages(const std::filesystem::path& pdf,
                                                          const std::filesystem::path& folder,

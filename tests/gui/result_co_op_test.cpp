@@ -316,8 +316,7 @@ TEST_F(GuiResultCoOp, TheWholeHousePrintoutListsTheZonesAndTheirCombinedFigures)
   EXPECT_NEAR(facts.widthPt, 595, 1);
   EXPECT_NEAR(facts.heightPt, 842, 1);
   const auto page = [&pdf](int n) {
-    const std::string k = std::to_string(n);
-    return test::RunTool("pdftotext -enc UTF-8 -layout -f " + k + " -l " + k + " '" + pdf.string() + "' - 2>&1");
+    return test::PdfTextOf(pdf, n, n, true);
   };
   const std::string list = page(1), table = page(2);
   auto& t = popt().Language();

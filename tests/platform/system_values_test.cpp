@@ -216,9 +216,58 @@ TEST_F(PlatformSystemValues, TempFolderEndsInOneSeparator) {
     SetSystemFolders(f);
     EXPECT_EQ(TempFolderWithSeparator(), c.expected) << c.folder;
   }
+}
+
+mode_t ModeOf(const fs::path& p) {
+  struct stat st{};
+  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+  return st.st_mode;
+}
+
+// The program's temporary folder is the run's own: 0700, fresh, and never a folder another user
+// could have placed (a shared one, or a link).
+TEST_F(PlatformSystemValues, TheTemporaryFolderIsOneOfThisUserAndRunAlone) {
+  ScratchFolder dir;
+  fs::create_directories(dir / "runtime");
+  fs::permissions(dir / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+  fs::create_directories(dir / "shared");
+  fs::permissions(dir / "shared", fs::perms::all, fs::perm_options::replace);
+  fs::create_directories(dir / "cache");
+  fs::create_directories(dir / "elsewhere");
+  fs::create_directories(dir / "tmp");
+  ScopedEnv tmpdir("TMPDIR", (dir / "tmp").c_str());
+  ScopedEnv cache("XDG_CACHE_HOME", (dir / "cache").c_str());
+
+  {
+    ScopedEnv runtime("XDG_RUNTIME_DIR", (dir / "runtime").c_str());
+    const fs::path made = MakePrivateRunFolder();
+    EXPECT_EQ(made.parent_path(), dir / "runtime");
+    EXPECT_EQ(ModeOf(made) & 0777, 0700u);
+    EXPECT_NE(MakePrivateRunFolder(), made);  // one per run
+  }
+  {
+    // A runtime folder others may enter is passed over for the cache folder's own "qn7".
+    ScopedEnv runtime("XDG_RUNTIME_DIR", (dir / "shared").c_str());
+    const fs::path made = MakePrivateRunFolder();
+    EXPECT_EQ(made.parent_path(), dir / "cache" / "qn7");
+    EXPECT_EQ(ModeOf(dir / "cache" / "qn7") & 0777, 0700u);
+    EXPECT_EQ(ModeOf(made) & 0777, 0700u);
+  }
+  {
+    // A "qn7" placed beforehand as a link is never followed.
+    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+    fs::remove_all(dir / "cache" / "qn7");
+    fs::create_directory_symlink(dir / "elsewhere", dir / "cache" / "qn7");
+    const fs::path made = MakePrivateRunFolder();
+    EXPECT_EQ(made.parent_path(), dir / "tmp");
+    EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
+  }
+
   ResetSystemFolders();
-  ScopedEnv tmpdir("TMPDIR", nullptr);
-  EXPECT_EQ(TempFolder(), fs::path("/tmp"));
+  const fs::path run = TempFolder();
+  EXPECT_EQ(run, RunTempFolderPath());
+  EXPECT_NE(run, fs::path("/tmp"));
+  EXPECT_EQ(ModeOf(run) & 0777, 0700u);
 }
 
 TEST_F(PlatformSystemValues, DiskSpaceOfAFolder) {

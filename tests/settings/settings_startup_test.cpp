@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/program_end.h"
+#include "platform/platform_test_folder.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "settings/first_window.h"
@@ -104,16 +105,35 @@ TEST_F(SettingsInitialize, TheUsersOwnSettingsFileWinsOverTheProgramFolders) {
   EXPECT_TRUE(selectorRequests.empty());
 }
 
-TEST_F(SettingsInitialize, EveryStartLeavesALineInTheLanguageLog) {
-  settingsStartupState().Ps_TempFolder = (Root() / "temp").string() + "/";
+TEST_F(SettingsInitialize, AStartLeavesALanguageLineOnlyWhenADeveloperAsksForTraces) {
+  const std::filesystem::path temp = Root() / "temp";
+  settingsStartupState().Ps_TempFolder = temp.string() + "/";
+  {
+    test::ScopedEnv noTraces("QN7_DEVELOPER_TRACES", nullptr);
+    ProgramSettings ps;
+    ps.Initialize("");
+    EXPECT_FALSE(std::filesystem::exists(temp / "Language_Error.Err"));
+  }
+  test::ScopedEnv traces("QN7_DEVELOPER_TRACES", "1");
   for (int run = 0; run < 2; ++run) {
     ProgramSettings ps;
     ps.Initialize("");
   }
-  const std::string log = test::ReadFile(Root() / "temp" / "Language_Error.Err");
+  const std::string log = test::ReadFile(temp / "Language_Error.Err");
   const std::regex line(R"(Date.+ No knowledge of you language:svenska\r\n)");
   auto begin = std::sregex_iterator(log.begin(), log.end(), line);
   EXPECT_EQ(std::distance(begin, std::sregex_iterator()), 2) << log;
+}
+
+TEST_F(SettingsInitialize, ATemporaryFolderThatCannotBeWrittenNeverStopsAStart) {
+  test::ScopedEnv traces("QN7_DEVELOPER_TRACES", "1");
+  settingsStartupState().Ps_TempFolder = (Root() / "no such folder" / "deeper").string() + "/";
+  ProgramSettings ps;
+  ps.Initialize("");
+  // The start went on to write its defaults into the user's settings folder.
+  ASSERT_EQ(parts.iniSaves.size(), 1u);
+  EXPECT_EQ(parts.iniSaves[0], User());
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(SettingsInitialize, ADashAsFirstDateCountsAsAFirstStart) {

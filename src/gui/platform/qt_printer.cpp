@@ -1,6 +1,8 @@
 #include "gui/platform/qt_printer.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QStringList>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
@@ -118,7 +120,39 @@ std::vector<std::string> QtFontList() {
   return fonts;
 }
 
+std::vector<std::pair<std::string, std::string>> InstallPrintFontSubstitutes() {
+  // The faces the pages name, each with the free faces of its measures (scripts/install-deps
+  // installs them), then the face every machine with Qt has; a name no installed face answers
+  // prints in the first of these that is installed, never in no face at all.
+  struct Face {
+    const char* name;
+    QStringList substitutes;
+  };
+  const Face faces[] = {
+      {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+      {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+      {"Courier New", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}},
+      {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}},
+  };
+  const QStringList installed = QFontDatabase::families();
+  std::vector<std::pair<std::string, std::string>> chosen;
+  for (const Face& face : faces) {
+    const QString name = QString::fromLatin1(face.name);
+    if (installed.contains(name, Qt::CaseInsensitive)) {
+      chosen.emplace_back(face.name, face.name);
+      continue;
+    }
+    QStringList present;
+    for (const QString& s : face.substitutes)
+      if (installed.contains(s, Qt::CaseInsensitive)) present << s;
+    if (!present.isEmpty()) QFont::insertSubstitutions(name, present);
+    chosen.emplace_back(face.name, present.isEmpty() ? std::string() : present.front().toStdString());
+  }
+  return chosen;
+}
+
 void InstallQtPrinting() {
+  InstallPrintFontSubstitutes();
   SetDefaultFontMetrics(std::make_shared<QtFontMetrics>());
   SetFontListProvider(QtFontList);
   SetPrinterListProvider(std::make_shared<QtPrinterList>());

@@ -2,6 +2,9 @@
 // The program's printer on Qt: pages are recorded while the program draws them and go to the
 // selected system printer, or to a PDF file, when the document ends.
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/printer.h"
 
@@ -49,6 +52,8 @@ std::vector<std::string> QtFontList();
 
 // Makes the program measure text with Qt's fonts, list the system's fonts and printers, and print
 // through QtPrinter. Call once after the application object exists.
+// Each face the printouts name with the installed face it prints in ("" where none is installed).
+std::vector<std::pair<std::string, std::string>> InstallPrintFontSubstitutes();
 void InstallQtPrinting();
 
 }  // namespace qn7::gui
