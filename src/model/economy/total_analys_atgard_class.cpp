@@ -357,6 +357,9 @@ void TotalAnalysÅtgärdClass::Read(int fn) {
   for (Single& v : rumVärde_) Get(fn, v);
   Get(fn, helpAntal_);
   CheckNotPastEnd(fn);
+  // -1 is the writer's "no help texts"; anything below is a damaged record, which every later
+  // copy of the measure would trip over.
+  if (helpAntal_ < -1) Raise(Err::SubscriptOutOfRange);
   if (helpAntal_ > 0) {
     if (hjälpText_.size() != static_cast<std::size_t>(helpAntal_) + 1) {
       hjälpText_.assign(static_cast<std::size_t>(helpAntal_) + 1, std::string());

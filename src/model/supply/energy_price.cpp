@@ -77,9 +77,9 @@ void PriceAdvanced::load(int fileNumber) {
   Get(fileNumber, read.PriceValuesLast2);
   const Integer last1 = read.PriceValuesLast1;
   const Integer last2 = read.PriceValuesLast2;
-  // The values loop would pass the end of the table at its first element beyond 99.
-  if ((last1 > kMaxPriceIndex && last2 >= 0) || (last2 > kMaxPriceIndex && last1 >= 0))
-    Raise(Err::SubscriptOutOfRange);
+  // No writer stores a last index beyond the table's 99: such a record is damaged, and even with
+  // the other dimension empty its loop would count past the Integer range and never end.
+  if (last1 > kMaxPriceIndex || last2 > kMaxPriceIndex) Raise(Err::SubscriptOutOfRange);
   for (Integer i = 0; i <= last1; ++i)
     for (Integer j = 0; j <= last2; ++j) Get(fileNumber, read.PriceValues(i, j));
   const Long version = popt().FileVersion;

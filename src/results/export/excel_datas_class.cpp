@@ -91,8 +91,13 @@ bool ExcelDatas_Class::load(const std::filesystem::path& FullFileName) {
   try {
     if (lines.empty()) throw SeriesListDamage{"<DSN> expected"};
     const std::string countText = SeriesListValue(lines[0], "<DSN>", 1);
-    const double count = Val(countText);
-    if (count < 0 || count > kPlaces - 1 || count != static_cast<int>(count))
+    double count = -1;
+    try {
+      count = Val(countText);
+    } catch (const RuntimeError&) {
+      // A count beyond a Double is damaged as any other: refused below with its line.
+    }
+    if (!(count >= 0 && count <= kPlaces - 1) || count != static_cast<int>(count))
       throw SeriesListDamage{"<DSN>" + countText + "</>"};
     const int n = static_cast<int>(count);
     if (lines.size() != 1 + static_cast<std::size_t>(n) * 10)

@@ -1,6 +1,7 @@
 #include "results/export/excel_results_class.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <system_error>
 
@@ -105,8 +106,15 @@ struct TemplateCursor {
     return value;
   }
   Integer ReadInteger(std::string_view tag) {
-    const double v = Val(ReadText());
-    if (v < -32768.5 || v > 32767.5) throw TemplateDamage{"<" + std::string(tag) + "> " + Format(v)};
+    const std::string text = ReadText();
+    double v = 0;
+    try {
+      v = Val(text);
+    } catch (const RuntimeError&) {
+      v = std::numeric_limits<double>::quiet_NaN();  // beyond a Double: damaged as any other
+    }
+    // CInt rounds half to even: 32767.5 would become 32768, -32768.5 stays -32768.
+    if (!(v >= -32768.5 && v < 32767.5)) throw TemplateDamage{"<" + std::string(tag) + "> " + text};
     return CInt(v);
   }
   bool Holds(std::string_view tag) const { return current.find("<" + std::string(tag) + ">") != std::string::npos; }

@@ -91,7 +91,9 @@ TEST_F(MeasureRecordTest, ANewMeasuresRecordIs1600Bytes) {
   EXPECT_EQ(Record(r), bytes);
 }
 
-TEST_F(MeasureRecordTest, AHandMadeRecordIsReadFieldByField) {
+// A measure's record made by hand, field by field, with the given count of help texts (the
+// texts "t0" up to it).
+RecordBytes HandMadeRecord(Integer helpCount) {
   const auto Text = [](const std::string& s) {
     RecordBytes r;
     for (char c : s) r.I(c);
@@ -107,9 +109,21 @@ TEST_F(MeasureRecordTest, AHandMadeRecordIsReadFieldByField) {
   r.I(2).Raw(Text("1,5")).Raw(Text("x"));
   for (int k = 0; k < 70; ++k) r.F(k == 1 ? 3.0f : 0.0f);
   for (int k = 1; k <= 255; ++k) r.F(k == 255 ? 8.0f : 0.0f);
-  r.I(1).Raw(Text("t0")).Raw(Text("t1"));
+  r.I(helpCount);
+  if (helpCount > 0)
+    for (int k = 0; k <= helpCount; ++k) r.Raw(Text("t" + std::to_string(k)));
   for (int k = 0; k <= 25; ++k) r.F(k == 2 ? 45.0f : 0.0f).Raw(Text(k == 6 ? "ingen" : ""));
   r.F(1.0f).F(0.0f).F(30.0f).I(5).I(20).I(1).I(1).I(4);
+  return r;
+}
+
+TEST_F(MeasureRecordTest, AHandMadeRecordIsReadFieldByField) {
+  const auto Text = [](const std::string& s) {
+    RecordBytes r;
+    for (char c : s) r.I(c);
+    return r.I(0).str();
+  };
+  const RecordBytes r = HandMadeRecord(1);
   TotalAnalysÅtgärdClass m;
   EXPECT_EQ(Read(m, r.str()), static_cast<Long>(r.size()) + 1);
   EXPECT_EQ(m.GlobalString, "g");
@@ -169,6 +183,27 @@ TEST_F(MeasureRecordTest, ACutRecordIsRefusedAndChangesNothing) {
     Close(fn);
     EXPECT_EQ(m.Namn, "kvar") << cut;
     EXPECT_EQ(m.DataAntal(), 0) << cut;
+  }
+}
+
+// -1 is the writer's "no help texts"; a count below it (a damaged file held -2) is refused, so
+// that no copy of the measure trips over it later.
+TEST_F(MeasureRecordTest, AHelpCountBelowNoneIsRefusedAndChangesNothing) {
+  TotalAnalysÅtgärdClass none;
+  EXPECT_EQ(Read(none, HandMadeRecord(-1).str()), static_cast<Long>(HandMadeRecord(-1).size()) + 1);
+  TotalAnalysÅtgärdClass copy;
+  copy.CopyOf(none);
+  EXPECT_EQ(copy.Namn, "Tak");
+  for (Integer count : {Integer{-2}, Integer{-32768}}) {
+    TotalAnalysÅtgärdClass m;
+    m.Namn = "kvar";
+    const int fn = OpenBytes(HandMadeRecord(count).str());
+    EXPECT_EQ(test::ErrorNumberOf([&] { m.FileHandler(1, fn); }), 9) << count;
+    Close(fn);
+    EXPECT_EQ(m.Namn, "kvar");
+    TotalAnalysÅtgärdClass after;
+    after.CopyOf(m);
+    EXPECT_EQ(after.Namn, "kvar");
   }
 }
 

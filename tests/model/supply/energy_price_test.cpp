@@ -126,14 +126,19 @@ TEST_F(EnergyPriceTest, AHandMadeRecordWithOtherLastIndexesIsReadFieldByField) {
 }
 
 TEST_F(EnergyPriceTest, ALastIndexAbove99IsAnErrorThatLeavesThePrice) {
-  RecordBytes r;
-  r.I(4).I(100).I(0);
-  for (int i = 0; i <= 100; ++i) r.F(1.0f);
-  PriceAdvanced p = Marked();
-  EXPECT_EQ(test::ErrorNumberOf([&] { ReadAt(p, r.str(), 201705); }), 9);
-  EXPECT_EQ(p.Types, 3);
-  EXPECT_EQ(p.PriceValuesLast1, 1);
-  EXPECT_EQ(p.Value(), 1.25f);
+  // Each with its other dimension full, empty or damaged too: a damaged unit file once held
+  // 32767 and -18970, whose read never ended.
+  const std::pair<Integer, Integer> cases[] = {{100, 0}, {0, 100}, {32767, -18970}, {-18970, 32767}, {-1, 150}};
+  for (const auto& [last1, last2] : cases) {
+    RecordBytes r;
+    r.I(4).I(last1).I(last2);
+    for (int i = 0; i <= 100; ++i) r.F(1.0f);
+    PriceAdvanced p = Marked();
+    EXPECT_EQ(test::ErrorNumberOf([&] { ReadAt(p, r.str(), 201705); }), 9) << last1 << " " << last2;
+    EXPECT_EQ(p.Types, 3);
+    EXPECT_EQ(p.PriceValuesLast1, 1);
+    EXPECT_EQ(p.Value(), 1.25f);
+  }
 }
 
 TEST_F(EnergyPriceTest, ACopyTakesTypeValueTariffsButNotTheOtherValues) {

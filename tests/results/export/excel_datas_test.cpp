@@ -84,6 +84,8 @@ TEST_F(ExportSeriesList, ADamagedFileIsRefusedWithAMessageAndChangesNothing) {
       "<DSN>1</>\r\n<DS(2)>" + item.substr(7),              // item numbered out of order
       "<DSN>1</>\r\n<DS(1)>\r\n<Variable>5</>\r\n<Groupe>2</>\r\n" + item.substr(39),  // tags swapped
       "<DSN>2501</>\r\n",                                   // beyond 2500 places
+      "<DSN>-1e309</>\r\n",                                 // beyond a Double
+      "<DSN>1e309</>\r\n",
       "hej\r\n",
   };
   ExcelDatas_Class list;

@@ -249,6 +249,10 @@ TEST_F(ExportTemplateFile, ADamagedOrMissingTemplateIsRefusedAndChangesNothing) 
       {"<Orientation>Landscape</>\r\n<EnergyNeed_Sub_(-1)>27</>\r\n", "<EnergyNeed_Sub_(-1)> 27"},
       {"<Orientation>Landscape</>\r\n<EnergyNeed_Sub_(-1)>-1</>\r\n", "<EnergyNeed_Sub_(-1)> -1"},
       {"<Orientation>Landscape</>\r\n<Powerneed>40000</>\r\n", "<Powerneed> 40000"},
+      // Beyond a Double, and one that CInt would round past the Integer range.
+      {"<FastRun>1e309</>\r\n", "<FastRun> 1e309"},
+      {"<Orientation>Landscape</>\r\n<FastRun>32767.5</>\r\n", "<FastRun> 32767.5"},
+      {"<Orientation>Landscape</>\r\n<FastRun>-32768.6</>\r\n", "<FastRun> -32768.6"},
       {"en helt annan fil\r\nmed text\r\n", "<Orientation>"},
   };
   for (const auto& [bytes, what] : damaged) {
