@@ -44,7 +44,10 @@ void AppendDecoded(std::string& cp, int code) {
     cp.push_back(static_cast<char>(a));
     return;
   }
-  cp.push_back(static_cast<char>(SwedishAnsi(low)));
+  // No writer stores a NUL in a text (its code would end the string): a damaged code's NUL is
+  // dropped, so that the text reads back as it is written.
+  const int first = SwedishAnsi(low);
+  if (first != 0) cp.push_back(static_cast<char>(first));
   const int second = SwedishAnsi(high);
   if (second != 0) cp.push_back(static_cast<char>(second));
 }

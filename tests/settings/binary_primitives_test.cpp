@@ -127,11 +127,17 @@ TEST_F(BinaryPrimitivesTest, HandMadeCodesReadAsTheirCharacters) {
       {Codes({28 * 128 + 26, 0}), "åö"},                     // both halves map to Swedish letters
       {Codes({126, 126, 0}), "~~"},                          // what a line break was stored as
       {Codes({65, 0xFFFF, 66, 0}), "A"},                     // a negative code ends the text too
+      {Codes({66 * 128, 67, 0}), "BC"},                      // a low half of 0 (damaged) holds no NUL
   };
   for (const Case& c : cases) {
     const int fn = OpenBytes(c.bytes);
-    EXPECT_EQ(ReadFileString(fn), c.text);
+    const std::string read = ReadFileString(fn);
+    EXPECT_EQ(read, c.text);
     Close(fn);
+    // What is read is written and read back as it is.
+    const int again = OpenBytes(CodeStringBytes(read));
+    EXPECT_EQ(ReadFileString(again), read);
+    Close(again);
   }
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }

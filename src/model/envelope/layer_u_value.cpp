@@ -1,6 +1,7 @@
 #include "model/envelope/layer_u_value.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -142,7 +143,13 @@ struct LayerFileReader {
     return v;
   }
   Integer Int16() { return static_cast<Integer>(static_cast<std::uint16_t>(Raw(2))); }
-  Single Float() { return std::bit_cast<Single>(Raw(4)); }
+  // No writer stores a value that is not finite: such a file is damaged, and its NaN would only
+  // surface later as an overflow in a U-value text.
+  Single Float() {
+    const Single v = std::bit_cast<Single>(Raw(4));
+    if (!std::isfinite(v)) ok = false;
+    return v;
+  }
   std::string Text() {
     if (!ok) return {};
     // A name must end with its 0 byte: a file that stops inside one is cut short.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -241,6 +243,15 @@ TEST_F(LayerUValue, AFileRoundTripsAndACutFileChangesNothing) {
     untouched.outerValue = 0.5f;
     EXPECT_FALSE(ParseLayerFile(LayerFileTestFresh().substr(0, keep), untouched)) << keep;
     EXPECT_EQ(untouched.outerValue, 0.5f) << keep;
+  }
+  // A value that is not finite (a damaged file held a NaN thickness) is refused the same way.
+  for (const Single bad : {std::numeric_limits<Single>::quiet_NaN(), std::numeric_limits<Single>::infinity()}) {
+    LayerFileContent damaged = LayerFileTestContent();
+    damaged.rows[3].thickness = bad;
+    LayerFileContent untouched = LayerFileTestContent();
+    untouched.outerValue = 0.5f;
+    EXPECT_FALSE(ParseLayerFile(LayerFileBytes(damaged), untouched)) << bad;
+    EXPECT_EQ(untouched.outerValue, 0.5f);
   }
   LayerFileContent none;
   EXPECT_FALSE(LoadLayerFile(folder.path() / "saknas.qnm", none));
