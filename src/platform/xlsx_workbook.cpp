@@ -25,7 +25,8 @@ namespace qn7 {
 namespace {
 
 constexpr int kXlsxCellError = 1004;
-// A part larger than this is refused rather than read into memory (a packed bomb).
+// A part, or all parts together, larger than this is refused rather than read into memory (a
+// packed bomb): far beyond any workbook the program reads.
 constexpr zip_uint64_t kXlsxMaxPartSize = 512ull * 1024 * 1024;
 
 constexpr const char* kXlsxRelationshipsNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
@@ -56,6 +57,17 @@ class XlsxPackage {
     XlsxZipHandle z(zip_open(path.string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!z) RaiseXlsxNotReadable(path, "not a zip archive");
     const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    // The whole is limited as each part is, from the sizes the archive declares, before anything
+    // is unpacked: small parts of a huge whole would otherwise take seconds and gigabytes.
+    std::uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+      zip_stat_t st;
+      zip_stat_init(&st);
+      if (zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW, &st) != 0)
+        RaiseXlsxNotReadable(path, "an entry cannot be read");
+      if (st.valid & ZIP_STAT_SIZE) total += st.size;
+      if (total > kXlsxMaxPartSize) RaiseXlsxNotReadable(path, "its parts are too large together");
+    }
     for (zip_int64_t i = 0; i < count; ++i) {
       zip_stat_t st;
       zip_stat_init(&st);

@@ -267,6 +267,20 @@ TEST(XlsxWorkbookFailures, ABadFileOrWriteIsRefusedAndTheFileStaysAsItWas) {
   test::WriteFile(cut, goodBytes.substr(0, goodBytes.size() / 2));
   const auto noWorkbook = folder / "nobook.xlsx";
   test::WriteFile(noWorkbook, test::StoredZip({{"word/document.xml", "<w:document/>"}}));
+  // Four parts of 400 MB each, each under the limit of a part, together over the whole's: refused
+  // from what the archive declares, before a byte is unpacked.
+  const auto bomb = folder / "bomb.xlsx";
+  std::vector<test::StoredZipEntry> filler;
+  for (int i = 0; i < 4; ++i)
+    filler.push_back({"xl/media/filler" + std::to_string(i) + ".bin", std::string("\x03\x00", 2), false, 400u << 20});
+  test::WriteFile(bomb, test::StoredZip(filler));
+  try {
+    ReadWorkbookFromXlsx(bomb);
+    ADD_FAILURE() << "the bomb was read";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kXlsxNotReadable);
+    EXPECT_NE(e.Description().find("too large together"), std::string::npos) << e.Description();
+  }
 
   for (const auto& bad : {text, cut, noWorkbook}) {
     const std::string bytes = test::ReadFile(bad);
@@ -300,7 +314,7 @@ TEST(XlsxWorkbookFailures, ABadFileOrWriteIsRefusedAndTheFileStaysAsItWas) {
   // Nothing but the files the test made is left in the folder.
   std::size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) files += entry.is_regular_file() ? 1 : 0;
-  EXPECT_EQ(files, 4u);
+  EXPECT_EQ(files, 5u);
 }
 
 }  // namespace

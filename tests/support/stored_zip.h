@@ -1,6 +1,7 @@
 #pragma once
 // A zip archive of stored (uncompressed) entries made in memory, for tests of archive readers;
-// an entry may be marked a Unix symbolic link.
+// an entry may be marked a Unix symbolic link, or declare itself a deflated entry that unpacks
+// to declaredSize bytes (what a packed bomb declares, without its gigabytes).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace qn7::test {
 struct StoredZipEntry {
   std::string name, bytes;
   bool link = false;
+  std::uint32_t declaredSize = 0;
 };
 
 inline std::uint32_t StoredZipCrc32(const std::string& s) {
@@ -28,11 +30,13 @@ inline std::string StoredZip(const std::vector<StoredZipEntry>& members) {
   for (const StoredZipEntry& m : members) {
     const std::uint32_t offset = static_cast<std::uint32_t>(out.size()), crc = StoredZipCrc32(m.bytes);
     const auto size = static_cast<std::uint32_t>(m.bytes.size());
-    u32(out, 0x04034b50), u16(out, 10), u16(out, 0), u16(out, 0), u16(out, 0), u16(out, 0);
-    u32(out, crc), u32(out, size), u32(out, size), u16(out, static_cast<unsigned>(m.name.size())), u16(out, 0);
+    const std::uint32_t unpacked = m.declaredSize != 0 ? m.declaredSize : size;
+    const unsigned method = m.declaredSize != 0 ? 8 : 0, needs = m.declaredSize != 0 ? 20 : 10;
+    u32(out, 0x04034b50), u16(out, needs), u16(out, 0), u16(out, method), u16(out, 0), u16(out, 0);
+    u32(out, crc), u32(out, size), u32(out, unpacked), u16(out, static_cast<unsigned>(m.name.size())), u16(out, 0);
     out += m.name + m.bytes;
-    u32(central, 0x02014b50), u16(central, (3u << 8) | 20), u16(central, 10), u16(central, 0), u16(central, 0);
-    u16(central, 0), u16(central, 0), u32(central, crc), u32(central, size), u32(central, size);
+    u32(central, 0x02014b50), u16(central, (3u << 8) | 20), u16(central, needs), u16(central, 0), u16(central, method);
+    u16(central, 0), u16(central, 0), u32(central, crc), u32(central, size), u32(central, unpacked);
     u16(central, static_cast<unsigned>(m.name.size())), u16(central, 0), u16(central, 0), u16(central, 0), u16(central, 0);
     u32(central, (m.link ? 0120777u : 0100644u) << 16), u32(central, offset);
     central += m.name;
