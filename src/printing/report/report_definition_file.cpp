@@ -1,9 +1,11 @@
 #include "printing/report/report_definition_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,32 +74,39 @@ struct ReportFileDamage {
 // the cursor to the last line, then once more from line 0.
 class ReportFileReader {
  public:
-  ReportFileReader(std::vector<std::string> lines, std::string sign) : lines_(std::move(lines)), sign_(std::move(sign)) {}
+  ReportFileReader(std::vector<std::string> lines, std::string sign) : lines_(std::move(lines)), sign_(std::move(sign)) {
+    // Each line under every key it can hold: the text before each of its separators. A key
+    // holds the separator sign itself where the sign is a letter, so no one split is the key.
+    if (sign_.empty()) return;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      const std::string& l = lines_[i];
+      for (std::size_t p = l.find(sign_); p != std::string::npos && p <= kLongestIndexedKey; p = l.find(sign_, p + 1))
+        if (p + sign_.size() < l.size()) linesByKey_[l.substr(0, p)].push_back(i);
+    }
+  }
 
-  // The text after the first separator of `line` when it begins with key; else "".
+  // The text after key when the line holds key and then the separator; else "". The writer puts
+  // the separator right after the key, so a separator letter inside a key splits nothing.
   std::string CheckStringFromFile(std::string_view key, std::size_t line) const {
     const std::string& l = lines_[line];
-    if (l.compare(0, key.size(), key) != 0) return {};
-    const std::size_t p = l.find(sign_);
-    if (p == std::string::npos) return {};
-    return l.substr(p + sign_.size());
+    if (l.compare(0, key.size(), key) != 0 || l.compare(key.size(), sign_.size(), sign_) != 0) return {};
+    return l.substr(key.size() + sign_.size());
   }
 
   // The value of the first line from the cursor on (wrapping once) that has key and a value; an
-  // empty value counts as missing.
+  // empty value counts as missing. Found through the index, so that a long definition is read in
+  // time proportional to its length.
   bool Find(std::string_view key, std::string& value) {
-    const std::size_t last = lines_.size() - 1;
-    for (int round = 0; round < 2; ++round) {
-      for (std::size_t i = round == 0 ? cursor_ : 0; i <= last; ++i) {
-        std::string v = CheckStringFromFile(key, i);
-        if (!v.empty()) {
-          cursor_ = i;
-          value = std::move(v);
-          return true;
-        }
-      }
-    }
-    return false;
+    if (sign_.empty() || lines_.empty()) return false;
+    if (key.size() > kLongestIndexedKey) return FindByScan(key, value);
+    const auto it = linesByKey_.find(std::string(key));
+    if (it == linesByKey_.end()) return false;
+    const std::vector<std::size_t>& at = it->second;
+    auto next = std::lower_bound(at.begin(), at.end(), cursor_);
+    if (next == at.end()) next = at.begin();
+    cursor_ = *next;
+    value = CheckStringFromFile(key, cursor_);
+    return true;
   }
 
   std::string GetStringFromFile(std::string_view key) {
@@ -148,9 +157,28 @@ class ReportFileReader {
   const std::string& sign() const { return sign_; }
 
  private:
+  // Longer than any key the program writes; a longer key is looked for line by line.
+  static constexpr std::size_t kLongestIndexedKey = 64;
+
+  bool FindByScan(std::string_view key, std::string& value) {
+    const std::size_t last = lines_.size() - 1;
+    for (int round = 0; round < 2; ++round) {
+      for (std::size_t i = round == 0 ? cursor_ : 0; i <= last; ++i) {
+        std::string v = CheckStringFromFile(key, i);
+        if (!v.empty()) {
+          cursor_ = i;
+          value = std::move(v);
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
   std::vector<std::string> lines_;
   std::string sign_;
   std::size_t cursor_ = 0;
+  std::unordered_map<std::string, std::vector<std::size_t>> linesByKey_;
 };
 
 std::vector<std::string> ReportFileLines(std::string_view bytes) {
@@ -229,9 +257,13 @@ void ReadReportVariables(ReportFileReader& r, ReportDefinition& def) {
   Integer n = 0;
   const std::vector<std::string>& lines = r.lines();
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i].compare(0, 16, "TemplateVariable") != 0) continue;
+    // The fields begin after the key and its separator, which a letter sign also stands inside.
+    constexpr std::size_t kKey = 16;
+    const std::string& sign = r.sign();
+    if (lines[i].compare(0, kKey, "TemplateVariable") != 0 || lines[i].compare(kKey, sign.size(), sign) != 0) continue;
     std::string rest;
-    const std::vector<std::string> f = r.Fields(lines[i], rest);
+    std::vector<std::string> f = r.Fields(lines[i].substr(kKey + sign.size()), rest);
+    f.insert(f.begin(), "TemplateVariable");
     if (f.size() < 2) continue;
     if (n == ReportDefinition::kLastEntry) ReportFileDamaged("it holds more than 999 variables");
     ++n;
@@ -258,9 +290,8 @@ void ReadReportEquations(ReportFileReader& r, ReportDefinition& def) {
   const std::string& sign = r.sign();
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (line.compare(0, 8, "Equation") != 0) continue;
-    const std::size_t p1 = line.find(sign);
-    if (p1 == std::string::npos) continue;
+    constexpr std::size_t p1 = 8;  // the separator right after the key
+    if (line.compare(0, p1, "Equation") != 0 || line.compare(p1, sign.size(), sign) != 0) continue;
     const std::size_t p2 = line.find(sign, p1 + sign.size());
     if (p2 == std::string::npos) continue;
     if (n == ReportDefinition::kLastEntry) ReportFileDamaged("it holds more than 999 equations");

@@ -124,7 +124,9 @@ TEST_F(ReportDefinitionFileTest, AFileWrittenWithAnotherSeparatorReadsBackTheSam
   ASSERT_TRUE(Read(kHandMadeReport).ok);
   def->Equation(3, 1) = "kWh";  // the sort text is never stored
   const std::filesystem::path path = folder / "Kontor.QN7Report";
-  for (const char* sign : {"\u00A4", "!", "#"}) {
+  // Letters too, which the keys themselves hold ("ReportName", "TemplateVariable", "Equation"),
+  // where no value holds them.
+  for (const char* sign : {"\u00A4", "!", "#", "R", "T", "q"}) {
     ASSERT_EQ(WriteReportDefinitionFile(path, *def, *texts, sign), "") << sign;
     const std::string bytes = test::ReadFile(path);
     auto again = std::make_unique<ReportDefinition>();
