@@ -86,24 +86,37 @@ bool IsHeaderOrFooterPart(const std::string& name) {
   return named("word/header") || named("word/footer");
 }
 
-// The paragraph a text run's text belongs to: its nearest enclosing paragraph.
-pugi::xml_node EnclosingParagraph(pugi::xml_node node) {
-  for (pugi::xml_node n = node.parent(); n; n = n.parent())
-    if (std::strcmp(n.name(), "w:p") == 0) return n;
-  return {};
+// Every paragraph under root in document order but those of text boxes, in one walk (asking each
+// paragraph for its ancestors took time with the square of a damaged file's nesting).
+std::vector<pugi::xml_node> ParagraphsOutsideTextBoxes(pugi::xml_node root) {
+  std::vector<pugi::xml_node> paragraphs;
+  std::vector<pugi::xml_node> pending;
+  for (pugi::xml_node c = root.last_child(); c; c = c.previous_sibling()) pending.push_back(c);
+  while (!pending.empty()) {
+    const pugi::xml_node n = pending.back();
+    pending.pop_back();
+    if (n.type() != pugi::node_element || std::strcmp(n.name(), "w:txbxContent") == 0) continue;
+    if (std::strcmp(n.name(), "w:p") == 0) paragraphs.push_back(n);
+    for (pugi::xml_node c = n.last_child(); c; c = c.previous_sibling()) pending.push_back(c);
+  }
+  return paragraphs;
 }
 
-bool InsideTextBox(pugi::xml_node node) {
-  for (pugi::xml_node n = node.parent(); n; n = n.parent())
-    if (std::strcmp(n.name(), "w:txbxContent") == 0) return true;
-  return false;
-}
-
-// The text pieces of a paragraph in reading order, not those of a paragraph nested in it.
+// The text pieces of a paragraph in reading order, not those of a paragraph nested in it: the
+// walk does not enter a nested paragraph, so a document's paragraphs are read in time linear in
+// its size however deeply a damaged one nests them.
 std::vector<pugi::xml_node> TextNodes(pugi::xml_node paragraph) {
   std::vector<pugi::xml_node> nodes;
-  for (pugi::xpath_node found : paragraph.select_nodes(".//w:t"))
-    if (EnclosingParagraph(found.node()) == paragraph) nodes.push_back(found.node());
+  std::vector<pugi::xml_node> pending;
+  for (pugi::xml_node c = paragraph.last_child(); c; c = c.previous_sibling()) pending.push_back(c);
+  while (!pending.empty()) {
+    const pugi::xml_node n = pending.back();
+    pending.pop_back();
+    if (n.type() != pugi::node_element) continue;
+    if (std::strcmp(n.name(), "w:t") == 0) nodes.push_back(n);
+    if (std::strcmp(n.name(), "w:p") == 0) continue;
+    for (pugi::xml_node c = n.last_child(); c; c = c.previous_sibling()) pending.push_back(c);
+  }
   return nodes;
 }
 
@@ -331,12 +344,7 @@ struct WordDocument::State {
     return true;
   }
 
-  std::vector<pugi::xml_node> BodyParagraphs() const {
-    std::vector<pugi::xml_node> paragraphs;
-    for (pugi::xpath_node found : Body().select_nodes(".//w:p"))
-      if (!InsideTextBox(found.node())) paragraphs.push_back(found.node());
-    return paragraphs;
-  }
+  std::vector<pugi::xml_node> BodyParagraphs() const { return ParagraphsOutsideTextBoxes(Body()); }
 
   std::vector<pugi::xml_node> Inlines() const {
     std::vector<pugi::xml_node> inlines;
@@ -808,12 +816,7 @@ std::string WordDocument::RangePart(WordRange range) const {
 
 namespace word_document_parts {
 
-std::vector<pugi::xml_node> PartParagraphs(const pugi::xml_document& part) {
-  std::vector<pugi::xml_node> paragraphs;
-  for (pugi::xpath_node found : part.select_nodes("//w:p"))
-    if (!InsideTextBox(found.node())) paragraphs.push_back(found.node());
-  return paragraphs;
-}
+std::vector<pugi::xml_node> PartParagraphs(const pugi::xml_document& part) { return ParagraphsOutsideTextBoxes(part); }
 
 }  // namespace word_document_parts
 

@@ -166,6 +166,22 @@ TEST(WordDocument, BadFilesAndPlacesAreRefusedAndLeaveTheOldFile) {
   EXPECT_TRUE(std::filesystem::is_directory(dir / "upptagen.docx"));
 }
 
+// Paragraphs nested in paragraphs, as a damaged template held 40,000 deep: each is read with its
+// own text alone, in one walk (the time once grew with the square of the depth: minutes).
+TEST(WordDocument, DeeplyNestedParagraphsAreReadEachWithItsOwnText) {
+  constexpr int kDepth = 20000;
+  std::string body;
+  for (int i = 0; i < kDepth; ++i) body += "<w:p><w:r><w:t>" + std::string(i % 2 == 0 ? "a" : "b") + "</w:t></w:r>";
+  for (int i = 0; i < kDepth; ++i) body += "</w:p>";
+  const std::string document = std::string("<w:document ") + kW + "><w:body>" + body + "</w:body></w:document>";
+  ScratchFolder dir;
+  test::WriteFile(dir / "djup.docx", test::StoredZip({{"word/document.xml", document}}));
+  const WordDocument doc = WordDocument::Open(dir / "djup.docx");
+  ASSERT_EQ(doc.ParagraphCount(), kDepth);
+  EXPECT_EQ(doc.ParagraphText(1), "a");
+  EXPECT_EQ(doc.ParagraphText(kDepth), "b");
+}
+
 TEST(WordDocument, SavedDocumentIsOpenedWithTheDesktopsProgram) {
   RecordingShell shell;
   ScopedShellService scope(shell);
