@@ -34,7 +34,8 @@ std::string RunFigures() {
 }
 
 TEST(StartSaveReopen, TheOfficeFromTheStartPanelGivesTheSameFiguresAfterSaveAndReopen) {
-  test::StartedProgram program("Kontor.QN7");
+  // Another project open before the start: what the file leaves out would come from it.
+  test::StartedProgram program("Skola.QN7");
   ASSERT_TRUE(program.loaded());
   test::ScratchFolder folder;
   ScriptedMessageBoxes boxes;
