@@ -61,6 +61,15 @@ class CoRunTest : public ::testing::Test {
     for (std::size_t t = 0; t < cells.size(); ++t)
       for (std::size_t a = 0; a < cells[t].size(); ++a) bv.Bv_BatchFiler.at(t + 1, a + 1).Filname = cells[t][a];
   }
+  // Two time zones of one area zone: the first file five days a week, the second two.
+  static void FiveAndTwoDays(const fs::path& first, const fs::path& second) {
+    Layout({{first.string()}, {second.string()}});
+    BvInput& bv = Bv();
+    bv.Bv_BatchFiler.at(1, 0).TimeSort = 0;
+    bv.Bv_BatchFiler.at(1, 0).Time = 5;
+    bv.Bv_BatchFiler.at(2, 0).TimeSort = 0;
+    bv.Bv_BatchFiler.at(2, 0).Time = 2;
+  }
 };
 
 void ExpectCoRunNear(Single actual, double expected, const char* what) {
@@ -152,12 +161,7 @@ TEST_F(CoRunTest, TimeZonesAddEnergiesByShareAndKeepTheLargerPower) {
   ScriptedMessageBoxes shown;
   const ZoneOwnFigures o = test::ZoneOwnRun(office.string());
   const ZoneOwnFigures s = test::ZoneOwnRun(school.string());
-  Layout({{office.string()}, {school.string()}});
-  BvInput& bv = Bv();
-  bv.Bv_BatchFiler.at(1, 0).TimeSort = 0;
-  bv.Bv_BatchFiler.at(1, 0).Time = 5;
-  bv.Bv_BatchFiler.at(2, 0).TimeSort = 0;
-  bv.Bv_BatchFiler.at(2, 0).Time = 2;
+  FiveAndTwoDays(office, school);
   const CoRunOutcome out = CombineZoneProjects({});
   ASSERT_TRUE(out.combined);
   EXPECT_EQ(out.areaSum, 0.0f);
@@ -196,12 +200,7 @@ TEST_F(CoRunTest, AZoneAtAnotherSiteRunsOnItsOwnClimateAndIsCountedWithAWarning)
   ASSERT_GT(n.heat, 1.05 * s.heat);
 
   ScriptedMessageBoxes shown;
-  Layout({{office.string()}, {moved.string()}});
-  BvInput& bv = Bv();
-  bv.Bv_BatchFiler.at(1, 0).TimeSort = 0;
-  bv.Bv_BatchFiler.at(1, 0).Time = 5;
-  bv.Bv_BatchFiler.at(2, 0).TimeSort = 0;
-  bv.Bv_BatchFiler.at(2, 0).Time = 2;
+  FiveAndTwoDays(office, moved);
   const CoRunOutcome out = CombineZoneProjects({});
   ASSERT_TRUE(out.combined) << (shown.Prompts().empty() ? "" : shown.Prompts()[0]);
   EXPECT_EQ(shown.Prompts(), std::vector<std::string>{"Inte samma klimatfil!"});
