@@ -208,7 +208,8 @@ Single GetValue(const CurvesValueState& s, Integer dayPart, Single x, int column
     case 5: return pair([&](int u) { return rt.Lv_ClassIndoorTemp.at(u, 0, t); });
     case 6: return pair([&](int u) { return rt.Lv_LowIndoorTemp.at(u, -dayPart, t); });
     case 7: return pair([&](int u) { return bt.Lv_SupplyAirFlow.at(u, dayPart, t); });
-    case 8: return SD(0.0f, 0.0f, s.weekMode);  // the CAV step keeps no supply-air term per class
+    // The outdoor temperature at which the class's free gains just cover its losses.
+    case 8: return pair([&](int u) { return bt.Lv_BalansTemp.at(u, dayPart, t); });
     case 9:
       return pair([&](int u) {
         return bt.HeatPowerByClass.at(u, 3, dayPart, t) + bt.HeatPowerByClass.at(u, 2, dayPart, t);
@@ -335,6 +336,8 @@ void SetDataFPeriod(CurvesValueState& s, CurvesOutput& out, Integer dayPart, Sin
   const bool month = s.blockRange > 1;
   const Single share = month ? climateTables().Kv_MonthShare.at(0, s.blockMonth, t) : 0.0f;
   const Single hours = s.energy ? CurvesEnergyHours(s, dayPart, t) : 0.0f;
+  // A row's hours count once however many columns or groups show them, so the sums end at the
+  // year's hours instead of a multiple of them.
   if (dayPart <= s.lastGroupPart) s.cumAddedInRow = {false, false};
   s.lastGroupPart = dayPart;
   out.SetData(CurvesReferenceCell(dayPart, x, reference));

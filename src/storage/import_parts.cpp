@@ -70,8 +70,7 @@ void TakeGeneral(ProjectInput& to, const ProjectInput& from) {
     bv.Bv_PortFlag.at(i) = f.Bv_PortFlag.at(i);
     bv.Bv_Floor.at(i) = f.Bv_Floor.at(i);
     bv.Bv_Base.at(i) = f.Bv_Base.at(i);
-    // The cellar walls are no field of the project file: the other project has none to give.
-    bv.Bv_Base_Wall.at(i) = 0.0f;
+    bv.Bv_Base_Wall.at(i) = f.Bv_Base_Wall.at(i);
   }
   bv.Bv_Base.at(4) = f.Bv_Base.at(4);
   for (int i = 0; i <= 8; ++i) bv.Bv_Roof.at(i) = f.Bv_Roof.at(i);

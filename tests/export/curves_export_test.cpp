@@ -192,6 +192,39 @@ TEST_F(CurvesExport, EnergyIsTheClassHoursTimesThePower) {
   EXPECT_EQ(absent.Text(), "00.5\t00.00\t");
 }
 
+// The balance-temperature column reads the run's balance temperatures of the class: day and
+// night as they stand, the whole day weighted by the day's 10 and the night's 14 hours.
+TEST_F(CurvesExport, TheBalanceColumnExportsTheRunsBalanceTemperatures) {
+  BalanceTables& bt = balanceTables();
+  // Class 0: weekday 12 by day and 6 by night; holiday 15 by day and 9 by night.
+  bt.Lv_BalansTemp.at(1, 1, 0) = 12.0f;
+  bt.Lv_BalansTemp.at(1, 2, 0) = 6.0f;
+  bt.Lv_BalansTemp.at(2, 1, 0) = 15.0f;
+  bt.Lv_BalansTemp.at(2, 2, 0) = 9.0f;
+  const struct {
+    Integer dayPart;
+    Integer week;
+    const char* cells;
+  } cases[] = {
+      {1, kCurvesNoWeekSplit, "00.0;12.00;"},
+      {2, 3, "00.0;09.00;"},
+      // Weekdays: (14 x 6 + 10 x 12) / 24 = (84 + 120) / 24 = 8.5.
+      {0, 2, "00.0;08.50;"},
+      // The week's mean by day: (5 x 12 + 2 x 15) / 7 = 90 / 7 = 12.857 -> 12.86.
+      {1, 0, "00.0;12.86;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cells);
+    CurvesExportChoices choices = YearWith({8}, c.week);
+    // Energy changes nothing for a temperature.
+    choices.values.energy = true;
+    choices.values.dayPartNorm = CurvesDayPartNorm();
+    CurvesTextOutput out(";", "|");
+    SetDataFPeriod(choices.values, out, c.dayPart, 0.0f, 0);
+    EXPECT_EQ(out.Text(), c.cells);
+  }
+}
+
 TEST_F(CurvesExport, FileIsWindows1252WithCrLfAndTheWorkbookHoldsNumbers) {
   test::ScratchFolder folder;
   CurvesExportChoices c = YearWith({14}, kCurvesNoWeekSplit);

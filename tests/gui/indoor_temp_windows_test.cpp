@@ -146,10 +146,10 @@ class GuiIndoorTempWindows : public test::StateTest {
       run.stepWidth = window->Step->width();
     }
     runs.push_back(run);
-    YearResult().CoolMachEl().SetEff(1, PowerAt(t) * 1000.0f / Bv().Bv_Totalyta);
-    YearResult().CoolMachWaterEl().SetEff(1, 0.0f);
-    YearResult().CoolMachEl().SetEff(2, 0.0f);
-    YearResult().CoolMachWaterEl().SetEff(2, 0.0f);
+    YearResult().CoolBatt().SetEff(1, PowerAt(t) * 1000.0f / Bv().Bv_Totalyta);
+    YearResult().CoolMachWater().SetEff(1, 0.0f);
+    YearResult().CoolBatt().SetEff(2, 0.0f);
+    YearResult().CoolMachWater().SetEff(2, 0.0f);
     const Integer warmest = runTables().Kv_HighestClass.at(0);
     runTables().Lv_SupplyAirTemp.at(1, 1, warmest) = 18.0f;
     runTables().Lv_SupplyAirTemp.at(1, 2, warmest) = 18.0f;

@@ -180,13 +180,18 @@ TEST_F(PowerShowWindow, WeekdaysAndHolidaysFillTheWideWindowAndSevenUnitsScroll)
     EXPECT_TRUE(w->CellLabel(5, 5)->isVisible());
     EXPECT_DOUBLE_EQ(TwipsOf(w->Mall[11], "qn7TwipsLeft"), 15000.0);
     // Unit 1's radiators by day: weekdays in column 5, holidays in column 8, the larger in
-    // columns 2, 1 and 10 (the day peak is the larger part here) and 4.
+    // column 2. Each group's "Totalt" after its day and night: both user days in column 4 (as
+    // column 1), weekdays in 7, holidays in 10.
     EXPECT_NEAR(Shown(w->CellLabel(5, 5)), weekday, 0.05 + 1e-9);
     EXPECT_NEAR(Shown(w->CellLabel(5, 8)), holiday, 0.05 + 1e-9);
     EXPECT_EQ(w->CellLabel(5, 2)->text(), w->CellLabel(5, 5)->text());
-    EXPECT_GE(Shown(w->CellLabel(5, 4)), Shown(w->CellLabel(5, 5)));
-    EXPECT_GE(Shown(w->CellLabel(5, 7)), Shown(w->CellLabel(5, 8)));
-    EXPECT_EQ(w->CellLabel(5, 10)->text(), w->CellLabel(5, 1)->text());
+    EXPECT_EQ(w->CellLabel(5, 4)->text(), w->CellLabel(5, 1)->text());
+    EXPECT_GE(Shown(w->CellLabel(5, 7)), Shown(w->CellLabel(5, 5)));
+    EXPECT_GE(Shown(w->CellLabel(5, 7)), Shown(w->CellLabel(5, 6)));
+    EXPECT_GE(Shown(w->CellLabel(5, 10)), Shown(w->CellLabel(5, 8)));
+    EXPECT_GE(Shown(w->CellLabel(5, 10)), Shown(w->CellLabel(5, 9)));
+    EXPECT_LE(Shown(w->CellLabel(5, 7)), Shown(w->CellLabel(5, 1)));
+    EXPECT_LE(Shown(w->CellLabel(5, 10)), Shown(w->CellLabel(5, 1)));
     // The last unit's rows 28..31 exist, 6 x 1125 = 6750 twips below the first unit's.
     EXPECT_EQ(w->CellLabel(30, 0)->text().toStdString(), "Reserv 7 Ventilation");
     EXPECT_DOUBLE_EQ(TwipsOf(w->CellLabel(29, 1), "qn7TwipsTop") - TwipsOf(w->CellLabel(5, 1), "qn7TwipsTop"), 6750.0);

@@ -263,13 +263,13 @@ TEST_F(ImportParts, AFileOfNoProjectVersionIsNamedAndChangesNothing) {
   }
 }
 
-// The basement walls are no field of the project file: the general part leaves none (whatever the
-// other project held in memory), the facade part leaves them as they were.
+// The general part takes the other project's basement walls with the slab they belong to; the
+// facade part leaves this project's walls as they were.
 TEST_F(ImportParts, TheGeneralPartTakesTheBasementWalls) {
   const struct {
     const char* part;
     Single expected;
-  } cases[] = {{"All", 0.0f}, {"Facades", 7.0f}};
+  } cases[] = {{"All", 2.5f}, {"Facades", 7.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.part);
     Bv().Bv_Base_Wall.at(0) = 7.0f;

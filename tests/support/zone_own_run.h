@@ -9,7 +9,10 @@
 #include "calc/side_run_hook.h"
 #include "common/program_context.h"
 #include "economy/measures/case_copies.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
 #include "model/input/bv_input.h"
+#include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
@@ -26,13 +29,19 @@ struct ZoneOwnFigures {
   Integer units = 0;
 };
 
-// The file read as opening reads it, run as the program runs a project after an edit and its
-// regulation check made.
+// The file read as opening reads it (with its own site's climate), run as the program runs a
+// project after an edit and its regulation check made.
 inline ZoneOwnFigures ZoneOwnRun(const std::string& file) {
   ZoneOwnFigures o;
   std::unique_ptr<SideRunCopy> copy = sideRunner().ReadCopy(file);
   EXPECT_TRUE(copy) << file;
   if (!copy) return o;
+  {
+    const ContextScope scope(copy->Context());
+    const Long site = projectInput().Kv_ProjectSiteNr;
+    if (MyClimate().SiteNr != site) LoadClimateFile(site);
+    EXPECT_EQ(MyClimate().SiteNr, site) << file;
+  }
   SideRunCopy* one[] = {copy.get()};
   RunCaseCopies(one, 1, "own");
   const ContextScope scope(copy->Context());

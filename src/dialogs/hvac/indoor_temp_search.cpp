@@ -44,9 +44,12 @@ std::string PlainTemperature(Single t) { return Trim(Str(t)); }
 }  // namespace
 
 Single MaxKylaskin() {
+  // The cooling the chillers deliver (cooling coil and water circuit), the quantity the typed
+  // available power is: their electric power only follows it by a fixed cooling factor, and is 0
+  // without one.
   ResultatClass& result = YearResult();
-  const Single day = result.CoolMachEl().Eff(1) + result.CoolMachWaterEl().Eff(1);
-  const Single night = result.CoolMachEl().Eff(2) + result.CoolMachWaterEl().Eff(2);
+  const Single day = result.CoolBatt().Eff(1) + result.CoolMachWater().Eff(1);
+  const Single night = result.CoolBatt().Eff(2) + result.CoolMachWater().Eff(2);
   const Single perArea = (day > night ? day : night) * Bv().Bv_Totalyta;
   return perArea / 1000.0f;
 }
@@ -103,8 +106,7 @@ void Indoortempcalc_Dialog::LowerSetPoints() {
   if (lv.Lv_MinTillatenTemp.at(userDay_, 1) > t) lv.Lv_MinTillatenTemp.at(userDay_, 1) = t;
 }
 
-Indoortempcalc_Dialog::Step Indoortempcalc_Dialog::Stop(const std::string& suffix, bool onlyCancel) {
-  onlyCancel_ = onlyCancel;
+Indoortempcalc_Dialog::Step Indoortempcalc_Dialog::Stop(const std::string& suffix) {
   MsgBox(SearchText(kIndoorTempSearchStopText) + suffix);
   Restoreit();
   return Step::Limit;
@@ -130,7 +132,7 @@ Indoortempcalc_Dialog::Step Indoortempcalc_Dialog::SupplyAirTest(const char* ope
   ShowMaxTemp();
   Run(operation);
   ProcessPendingEvents();
-  return Stop(" (IATemp >= MaxTemp)", true);
+  return Stop(" (IATemp >= MaxTemp)");
 }
 
 void Indoortempcalc_Dialog::Cancel() {
@@ -150,8 +152,8 @@ Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::Search(double target) {
   if (power_ > target) {
     while (power_ > target) {
       MaxTemp() += 1.0f;
-      if (MaxTemp() > kSearchHighest) return Stop(" (MaxTemp > 50)", true), SearchEnd::Stopped;
-      if (MaxTemp() < kSearchLowest) return Stop(" (MaxTemp < 0)", true), SearchEnd::Stopped;
+      if (MaxTemp() > kSearchHighest) return Stop(" (MaxTemp > 50)"), SearchEnd::Stopped;
+      if (MaxTemp() < kSearchLowest) return Stop(" (MaxTemp < 0)"), SearchEnd::Stopped;
       ShowMaxTemp();
       RunStep("Inomhustempertur 10", target);
       if (stopped()) return SearchEnd::Cancelled;
@@ -159,11 +161,11 @@ Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::Search(double target) {
   } else {
     while (power_ < target) {
       MaxTemp() -= 1.0f;
-      if (!InRange()) return Stop("", false), SearchEnd::Stopped;
+      if (!InRange()) return Stop(""), SearchEnd::Stopped;
       if (SupplyAirTest("Inomhustempertur 4") == Step::Limit) return SearchEnd::Stopped;
       LowerSetPoints();
       ShowMaxTemp();
-      if (power_ == 0) return Stop("", false), SearchEnd::Stopped;
+      if (power_ == 0) return Stop(""), SearchEnd::Stopped;
       RunStep("Inomhustempertur 5", target);
       if (stopped()) return SearchEnd::Cancelled;
     }
@@ -172,7 +174,7 @@ Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::Search(double target) {
   if (power_ > target) {
     while (power_ > target) {
       MaxTemp() = CSng(static_cast<double>(MaxTemp()) + 0.1);
-      if (!InRange()) return Stop("", false), SearchEnd::Stopped;
+      if (!InRange()) return Stop(""), SearchEnd::Stopped;
       ShowMaxTemp();
       RunStep("Inomhustempertur 6", target);
       if (stopped()) return SearchEnd::Cancelled;
@@ -180,7 +182,7 @@ Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::Search(double target) {
   } else {
     while (power_ < target) {
       MaxTemp() = CSng(static_cast<double>(MaxTemp()) - 0.1);
-      if (!InRange()) return Stop("", false), SearchEnd::Stopped;
+      if (!InRange()) return Stop(""), SearchEnd::Stopped;
       if (SupplyAirTest("Inomhustempertur 7") == Step::Limit) return SearchEnd::Stopped;
       LowerSetPoints();
       ShowMaxTemp();
@@ -217,7 +219,6 @@ Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::opt1_Click(const std::st
   // The search runs with the flow the program computes.
   if (flowSel == kUserFlowOwn) flowSel = kUserFlowComputed;
 
-  onlyCancel_ = false;
   SearchEnd end = SearchEnd::Completed;
   try {
     end = Search(target);
@@ -241,9 +242,10 @@ Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::opt1_Click(const std::st
       view_.opt1Enabled = true;
       break;
     case SearchEnd::Stopped:
-      // Some limits leave only Cancel.
-      view_.okEnabled = !onlyCancel_;
-      view_.opt1Enabled = !onlyCancel_;
+      // The message has told where it stopped; the user may keep the temperature reached or try
+      // another power.
+      view_.okEnabled = true;
+      view_.opt1Enabled = true;
       break;
     case SearchEnd::Cancelled:
       Cancel();

@@ -34,14 +34,15 @@ struct IndoortempcalcView {
 };
 
 // The chiller power of the current results in kW: the larger of the day and the night sum of
-// CoolMachEl and CoolMachWaterEl (W per m2 of floor area), times Bv_Totalyta / 1000.
+// the cooling delivered by the coil and the water circuit, CoolBatt and CoolMachWater (W per m2
+// of floor area), times Bv_Totalyta / 1000.
 Single MaxKylaskin();
 
 class Indoortempcalc_Dialog {
  public:
   enum class SearchEnd {
     Completed,  // the power found; OK keeps it
-    Stopped,    // stopped at a limit with message 1798 (OK and Bestäm as the View shows)
+    Stopped,    // stopped at a limit with message 1798; OK keeps what it reached, Bestäm tries again
     Refused,    // nothing stepped, nothing changed (no-limit temperature or no number typed)
     Cancelled,  // Cancel was pressed during the search: the values are put back; unload
   };
@@ -74,8 +75,8 @@ class Indoortempcalc_Dialog {
   void LowerSetPoints();
   // The supply-air test of the downward steps; Limit after its message.
   Step SupplyAirTest(const char* operation);
-  // Message 1798 with the suffix, then Restoreit; onlyCancel leaves Cancel the one way on.
-  Step Stop(const std::string& suffix, bool onlyCancel);
+  // Message 1798 with the suffix, then Restoreit.
+  Step Stop(const std::string& suffix);
   bool InRange() const;
   void Cancel();
   SearchEnd Search(double target);
@@ -85,7 +86,6 @@ class Indoortempcalc_Dialog {
   Integer savedFlowSel_ = 0, savedWorkFlowSel_ = 0;
   Single power_ = 0;  // P
   bool stopRequested_ = false;
-  bool onlyCancel_ = false;
   IndoortempcalcView view_;
 };
 

@@ -29,14 +29,15 @@ constexpr int kUnitColumn = 11;
 constexpr std::array<Integer, 5> kRowKind = {0, 1, 2, 3, 0};
 constexpr std::array<const char*, 4> kKindTexts = {" Totalt", " Radiatorer", " Ventilation", " Varmvatten"};
 
-// The (day type, part) that columns 1..10 show (0 unused): the last "Totalt" shows both user
-// days' whole day, as the first does.
+// The (day type, part) that columns 1..10 show (0 unused). Each of the "Totalt" columns 4, 7 and
+// 10 follows the day and night of its own group (both user days, weekdays, holidays) and shows
+// that group's whole day.
 struct ColumnValue {
   int dayType;
   int part;
 };
 constexpr std::array<ColumnValue, 11> kColumnValues = {
-    ColumnValue{0, 0}, {0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {0, 0}};
+    ColumnValue{0, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 0}, {1, 1}, {1, 2}, {1, 0}, {2, 1}, {2, 2}, {2, 0}};
 
 void ValueCells(HeaterPowerRow& row, const HeaterPeakTable& peaks, Integer kind, Integer unit) {
   for (int k = 1; k <= 10; ++k) {

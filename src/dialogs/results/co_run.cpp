@@ -12,6 +12,7 @@
 #include "economy/measures/case_copies.h"
 #include "model/climate/climat_id_class.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
@@ -263,11 +264,16 @@ CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
         MsgBox(CoRunText(kCoRunUnreadableZoneText) + " " + z.file, vbOKOnly | vbExclamation);
         return outcome;
       }
-      // The climate is the program's, read for the open project's site.
+      // A zone at another site is calculated on its own climate, read into its copy here, where
+      // files may be read; the combination then warns that the climates differ.
       const ContextScope scope(z.copy->Context());
-      if (projectInput().Kv_ProjectSiteNr != climateSite) {
-        MsgBox(CoRunText(kCoRunOtherSiteText) + " " + z.file, vbOKOnly | vbExclamation);
-        return outcome;
+      const Long site = projectInput().Kv_ProjectSiteNr;
+      if (site != climateSite) {
+        LoadClimateFile(site);
+        if (MyClimate().SiteNr != site) {
+          MsgBox(CoRunText(kCoRunOtherSiteText) + " " + z.file, vbOKOnly | vbExclamation);
+          return outcome;
+        }
       }
       zones.push_back(std::move(z));
     }

@@ -105,6 +105,7 @@ CoRunLinks& coRunLinks();
 inline constexpr Integer kCoRunUnderWayText = 9041;
 inline constexpr Integer kCoRunNoTotalAreaText = 9042;
 inline constexpr Integer kCoRunUnreadableZoneText = 9043;
+// A zone's own climate could not be read.
 inline constexpr Integer kCoRunOtherSiteText = 9044;
 inline constexpr Integer kCoRunZoneFailedText = 9045;
 inline constexpr Integer kCoRunNoZoneFileText = 9046;

@@ -9,7 +9,10 @@
 #include "runtime/format.h"
 #include "runtime/print_end.h"
 #include "runtime/variant.h"
+#include "settings/language_texts.h"
 #include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 namespace {
@@ -32,6 +35,8 @@ void DurationText(Canvas& g, double x, double y, const std::string& text) {
 }
 
 }  // namespace
+
+std::string DurationDesignNote() { return popt().Language().Strings(kDurationDesignNoteText); }
 
 DurationChartResult DrawDurationChart(Canvas& g, const PowerDurationSeries& s, const PowerDurationCurve& c,
                                       const DurationChartInput& in) {
@@ -155,6 +160,8 @@ DurationChartResult DrawDurationChart(Canvas& g, const PowerDurationSeries& s, c
   DurationText(g, 0.5 * T, 0.95 * V,
                in.yearLabel + " = " + in.yearText + "   " + in.dayLabel + " = " + in.dayText + "   " + in.weekLabel +
                    " = " + in.weekText);
+  g.Line(0.5 * T, 0.91 * V, 0.98 * T, 0.85 * V, kDurationWhite, LineForm::FilledBox);
+  DurationText(g, 0.5 * T, 0.88 * V, DurationDesignNote());
   return out;
 }
 

@@ -25,6 +25,11 @@ struct DurationChartInput {
   std::string maxPowerWord = "Max power", timeWord = "Time", hourWord = "hour", powerWord = "Power";
 };
 
+// The note that the curve is for sizing: each class carries the larger power of day and night
+// and of the two user days, so its area exceeds the year's energy.
+inline constexpr Integer kDurationDesignNoteText = 9784;
+std::string DurationDesignNote();
+
 struct DurationChartResult {
   bool noValues = false;  // nothing drawn: the no-values panel is to show
   // The spans drawn and the scale boxes' texts and enabled states.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "dialogs/supply/power_duration_chart.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/spreadsheet_xlsx.h"
@@ -106,6 +107,7 @@ void WritePowerDurationSheet(Worksheet& sheet, const PowerDurationRows& rows, co
   put(2, 4, Variant(t.dayText));
   put(2, 5, Variant(t.weekLabel));
   put(2, 6, Variant(t.weekText));
+  put(3, 1, Variant(DurationDesignNote()));
   const std::string head5[7] = {t.timeWord + " " + t.totalWord, t.timeWord, t.componentNames[0], t.componentNames[1],
                                 t.componentNames[2], t.totalWord, t.temperatureWord};
   const std::string head6[7] = {t.hourText, t.hourText, t.unitText, t.unitText, t.unitText, t.unitText, "°C"};
@@ -153,6 +155,9 @@ void PrintPowerDurationTable(Canvas& g, const PowerDurationRows& rows, const Pow
   g.SetCurrentX(3.0);
   g.SetCurrentY(5.5);
   g.Print(DurationSelectionLine(t), PrintEnd::SameLine);
+  g.SetCurrentX(3.0);
+  g.SetCurrentY(6.0);
+  g.Print(DurationDesignNote(), PrintEnd::SameLine);
   DurationTableRow(g, 6.5,
                    {t.timeWord + " [" + t.hourText + "]", t.componentNames[0], t.componentNames[1], t.componentNames[2],
                     t.totalWord, t.temperatureWord});

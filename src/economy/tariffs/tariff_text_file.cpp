@@ -98,6 +98,7 @@ void SaveTextFile(const Taxesystem_Class& taxa, int fileNumber) {
 
 void LoadTextFile(Taxesystem_Class& taxa, int fileNumber) {
   const std::vector<TaggedLine> lines = ReadLines(fileNumber);
+  // Read into a copy: a bad line raises before the copy is taken, so a tariff is never half read.
   Taxesystem_Class read = taxa;
   for (const TaggedLine& line : lines) {
     const std::string& t = line.tag;

@@ -51,7 +51,8 @@ bool TallyUnitEnergy(Integer unit, Integer userDay, Integer effektTyp, TariffEne
       r.yearEnergy = static_cast<Single>(r.yearEnergy + P * rt.Kv_EffectiveHours.at(p, c) * weight);
     }
     for (Integer m = 1; m <= 12; ++m) {
-      // The day's and the night's hours of the class each by the months they fall in.
+      // The day's and the night's hours of the class each by the months they fall in: a class's
+      // nights lie in other months than its days, so one whole-day share would misplace them.
       for (Integer p = 1; p <= 2; ++p) {
         Single s = ct.Kv_MonthShare.at(p, m, c);
         if (!(s > 0.0f)) continue;

@@ -108,6 +108,8 @@ BalanceValues FormBalance(const BalanceEnergies& e, Single gains, Single losses,
   c[20] = -(hw / 1000.0F) * (100.0F - hb) / 100.0F;
   c[21] = -storage / 1000.0F;
   v.heatIn = in / 1000.0F;
+  // Out already holds the whole hot water: the drained share as its own loss, the share kept
+  // indoors carried out by the scaled transmission; so the sum equals the stack of the loss rows.
   v.heatOut = (out - storage) / 1000.0F;
   return v;
 }

@@ -1,6 +1,7 @@
 #include "results/monthly/month_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "settings/form_translation.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
+#include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -180,7 +182,26 @@ std::vector<MonthControlDesign> BuildControls(MonthWindowKind kind) {
       if (!print && std::string_view(o.array) == "TableType_" && i == 1) option.enabled = false;
       add(option);
     }
+    // The period frame's button opens the days panel; it stands only while part of the year is chosen.
+    if (f == 4) {
+      const int width = print ? printWidths[f] : kRightColumnWidth;
+      add(DesignRow("PartSet", "CommandButton", kNoIndex, "Data", width - 855, print ? 1080 : 480, 735, 240, o.frame, -1)).visible = false;
+    }
   }
+  // The days panel: the days in operation of each month, never shown.
+  MonthControlDesign& panel = add(DesignRow("Part", "PictureBox", kNoIndex, "", print ? 14160 : 17640, -240, 14295, 2055, "", 0xC0C0C0));
+  panel.visible = false;
+  add(DesignRow("Label1", "Label", 0, "Ange antal dagar med drift", 120, 120, 4200, 240, "Part", -1));
+  static constexpr std::array<const char*, 13> kPeriodNames = {"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
+                                                               "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+  static constexpr std::array<int, 13> kDesignDays = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int m = 0; m <= 12; ++m) {
+    const int left = 120 + 1080 * m;
+    add(DesignRow("TPartL", "Label", m, kPeriodNames[static_cast<std::size_t>(m)], left, 480, 975, 240, "Part", -1));
+    add(DesignRow("TPart", "TextBox", m, std::to_string(kDesignDays[static_cast<std::size_t>(m)]), left, 720, 975, 285, "Part", -1));
+  }
+  add(DesignRow("reset", "CommandButton", kNoIndex, "Återställ orginal", 120, 1320, 2055, 360, "Part", -1));
+  add(DesignRow("ok", "CommandButton", kNoIndex, "ok", 2280, 1320, 975, 360, "Part", -1));
   if (!print) {
     add(DesignRow("Unit_Check_Frame", "Frame", kNoIndex, "Visad värmeenhet", kRightColumnLeft, 6000, kRightColumnWidth, 2640, "", -1));
     for (int i = 0; i <= 9; ++i) {
@@ -211,7 +232,8 @@ const char* EnglishOf(std::string_view swedish) {
       {"Typ av värmeproduktion", "Kind of heat production"}, {"Producerad värme", "Produced heat"},
       {"Köpt energi", "Bought energy"}, {"Kostnad", "Cost"}, {"Visad värmeenhet", "Heat unit shown"},
       {"Totalen för varje enhet", "The total of each unit"}, {"Exportera till ms excel", "Export to ms excel"},
-      {"Skriv ut", "Print"}};
+      {"Skriv ut", "Print"}, {"Ange antal dagar med drift", "Enter the days in operation"},
+      {"Maj", "May"}, {"Okt", "Oct"}, {"Återställ orginal", "Restore the original"}};
   const auto found = kEnglish.find(swedish);
   return found == kEnglish.end() ? "" : found->second;
 }
@@ -380,7 +402,8 @@ std::unique_ptr<MapFormLayout> MakeMonthForm(MonthWindowKind kind) {
   auto form = std::make_unique<MapFormLayout>(kind == MonthWindowKind::Print ? "MonthDataPrint" : "MonthData");
   for (const MonthControlDesign& s : MonthControls(kind)) {
     MapFormAccess::Control& c = form->Add(s.name, s.kind, s.index);
-    c.caption = MonthCaption(s);
+    if (s.kind == "TextBox") c.text = s.caption;
+    else c.caption = MonthCaption(s);
     c.visible = s.visible;
     c.enabled = s.enabled;
     c.value = s.checked ? (s.kind == "OptionButton" ? -1 : 1) : 0;
@@ -600,15 +623,94 @@ void Types__Click(FormAccess& form, MonthDataState& state, Integer index) {
   dataval(form, state, MonthWindowKind::Screen);
 }
 
+void Sort__Click(FormAccess& form, MonthDataState& state, Integer index) {
+  EnsureObjects(state);
+  MonthTableChoice()[3] = index;
+  state.DetailTable->Sort = index;
+  state.SortCode = static_cast<Integer>(index + 1);
+  dataval(form, state, MonthWindowKind::Screen);
+}
+
+void Periody_Click(FormAccess& form, MonthDataState& state, MonthWindowKind kind, Integer index) {
+  if (kind == MonthWindowKind::Screen) MonthTableChoice()[4] = index;
+  dataval(form, state, kind);
+  form.SetVisible("PartSet", form.Value(ControlId("Periody", 1)) != 0);
+}
+
+void PartSet_Click(FormAccess& form) { form.SetVisible("Part", true); }
+
+void ok_Click(FormAccess& form, MonthDataState& state, MonthWindowKind kind) {
+  form.SetVisible("Part", false);
+  dataval(form, state, kind);
+}
+
+void reset_Click(FormAccess& form, MonthDataState& state) {
+  for (Integer m = 1; m <= 12; ++m) {
+    form.SetText(ControlId("TPart", m), std::to_string(state.MonthDays[static_cast<std::size_t>(m)]));
+    TPart_Change(form, state, m);
+  }
+}
+
+void TPart_Change(FormAccess& form, MonthDataState& state, Integer /*index*/) {
+  Single sum = 0;
+  for (Integer m = 1; m <= 12; ++m) {
+    const std::size_t i = static_cast<std::size_t>(m);
+    const Single days = static_cast<Single>(CDbl(NumValue(std::string_view(form.Text(ControlId("TPart", m))))));
+    state.MonthPart[i] = days / static_cast<Single>(state.MonthDays[i]);
+    sum = static_cast<Single>(sum + days);
+  }
+  form.SetText(ControlId("TPart", 0), CStr(sum));
+  state.MonthPart[0] = std::fabs(sum - 365.0F) <= 0.001F ? 1.0F : sum / static_cast<Single>(state.MonthDays[0]);
+}
+
 void MonthDataEvent(FormAccess& form, MonthDataState& state, const std::string& name, int index,
                     const std::string& event) {
+  const Integer item = static_cast<Integer>(index);
+  if (event == "MouseUp") {
+    if (name == "Heat_type" || name == "Unit_Check") dataval(form, state, MonthWindowKind::Screen);
+    return;
+  }
+  if (event == "Change") {
+    if (name == "TPart") TPart_Change(form, state, item);
+    return;
+  }
   if (event != "Click") return;
   // An option fires for the item it leaves too; only the selected one acts.
   auto selected = [&] { return form.Value(ControlId(name, index)) != 0; };
-  if (name == "DayPart_" && selected()) DayPart__Click(form, state, static_cast<Integer>(index));
-  else if (name == "TableType_" && selected()) TableType__Click(form, state, static_cast<Integer>(index));
-  else if (name == "Types_" && selected()) Types__Click(form, state, static_cast<Integer>(index));
+  if (name == "DayPart_" && selected()) DayPart__Click(form, state, item);
+  else if (name == "TableType_" && selected()) TableType__Click(form, state, item);
+  else if (name == "Types_" && selected()) Types__Click(form, state, item);
+  else if (name == "Sort_" && selected()) Sort__Click(form, state, item);
+  else if (name == "Periody" && selected()) Periody_Click(form, state, MonthWindowKind::Screen, item);
+  else if (name == "PartSet") PartSet_Click(form);
+  else if (name == "ok") ok_Click(form, state, MonthWindowKind::Screen);
+  else if (name == "reset") reset_Click(form, state);
   else if (name == "IsEl") dataval(form, state, MonthWindowKind::Screen);
+}
+
+void MonthDataPrintEvent(FormAccess& form, MonthDataState& state, const std::string& name, int index,
+                         const std::string& event) {
+  const Integer item = static_cast<Integer>(index);
+  if (event == "Change") {
+    if (name == "TPart") TPart_Change(form, state, item);
+    return;
+  }
+  if (event != "Click") return;
+  auto selected = [&] { return form.Value(ControlId(name, index)) != 0; };
+  // The print twin's selectors store nothing: they only rebuild its table.
+  if (name == "TableType_" || name == "DayPart_" || name == "Types_" || name == "Sort_") {
+    if (selected()) dataval(form, state, MonthWindowKind::Print);
+  } else if (name == "Periody") {
+    if (selected()) Periody_Click(form, state, MonthWindowKind::Print, item);
+  } else if (name == "PartSet") {
+    PartSet_Click(form);
+  } else if (name == "ok") {
+    ok_Click(form, state, MonthWindowKind::Print);
+  } else if (name == "reset") {
+    reset_Click(form, state);
+  } else if (name == "IsEl") {
+    dataval(form, state, MonthWindowKind::Print);
+  }
 }
 
 void ScalePage(FormAccess& printForm, Long Size) {

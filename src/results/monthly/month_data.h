@@ -105,9 +105,25 @@ std::string MonthTableHeading(const FormAccess& form);
 void DayPart__Click(FormAccess& form, MonthDataState& state, Integer index);
 void TableType__Click(FormAccess& form, MonthDataState& state, Integer index);
 void Types__Click(FormAccess& form, MonthDataState& state, Integer index);
-// A form event of the screen window ("Click" of an option or check box) to its handler.
+// The handlers of the controls that stay hidden: the unit (screen only), the period and the
+// days panel of either window, where each month's days in operation give its share (MonthPart).
+void Sort__Click(FormAccess& form, MonthDataState& state, Integer index);
+void Periody_Click(FormAccess& form, MonthDataState& state, MonthWindowKind kind, Integer index);
+void PartSet_Click(FormAccess& form);
+void ok_Click(FormAccess& form, MonthDataState& state, MonthWindowKind kind);
+// Puts back the month lengths, each through TPart_Change.
+void reset_Click(FormAccess& form, MonthDataState& state);
+// Recomputes the shares from the days typed, without rebuilding the table; the year's share is 1
+// while the days add up to 365.
+void TPart_Change(FormAccess& form, MonthDataState& state, Integer index);
+// A form event of the screen window ("Click" of an option, check box or button, "Change" of a
+// days box, "MouseUp" of the heat-production choices) to its handler.
 void MonthDataEvent(FormAccess& form, MonthDataState& state, const std::string& name, int index,
                     const std::string& event);
+
+// The same for the print twin, whose selectors only rebuild its own table.
+void MonthDataPrintEvent(FormAccess& form, MonthDataState& state, const std::string& name, int index,
+                         const std::string& event);
 
 // Fills the print twin: its own copy, the EL box, the table, the narrowed columns and the screen
 // window's last choices restored; the heading keeps the builder's unit.

@@ -44,7 +44,9 @@ TEST_F(IndoorTempSearchRun, OfficeNeedsMoreThanTwoKilowattsAtAnyTemperatureAndCa
   // 26 .. 50 degC run one by one, then 51 leaves the range.
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{StopText() + " (MaxTemp > 50)"});
   EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), 51.0f);
-  EXPECT_FALSE(dialog.View().okEnabled);
+  // The search is over once the message is shown: Bestäm and OK are offered again.
+  EXPECT_TRUE(dialog.View().okEnabled);
+  EXPECT_TRUE(dialog.View().opt1Enabled);
   EXPECT_FALSE(runTables().Ps_RunErrorMet);
 
   EXPECT_TRUE(dialog.cancel_Click());

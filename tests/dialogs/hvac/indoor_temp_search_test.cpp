@@ -1,4 +1,4 @@
-// The indoor-temperature search against a fake run whose chiller power is a known function of
+// The indoor-temperature search against a fake run whose cooling power is a known function of
 // the highest allowed temperature (1000 m2, so W per m2 read as kW): the steps it takes, what it
 // leaves in the model, and its stops, Cancel and OK.
 #include "dialogs/hvac/indoor_temp_search.h"
@@ -61,10 +61,13 @@ class IndoorTempSearch : public test::StateTest {
     runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
       const Single t = Lv().Lv_MaxTillatenTemp.at(1, 1);
       runs.push_back({appState().CurrentOperation, t});
-      // Day and night apart: the larger counts.
-      YearResult().CoolMachEl().SetEff(1, powerOf(t) - 1.0f);
-      YearResult().CoolMachWaterEl().SetEff(1, 1.0f);
-      YearResult().CoolMachEl().SetEff(2, powerOf(t) / 2);
+      // Day and night apart: the larger counts. The chillers' electric power stands still, as
+      // it may: the search must follow the cooling.
+      YearResult().CoolBatt().SetEff(1, powerOf(t) - 1.0f);
+      YearResult().CoolMachWater().SetEff(1, 1.0f);
+      YearResult().CoolBatt().SetEff(2, powerOf(t) / 2);
+      YearResult().CoolMachEl().SetEff(1, 3.0f);
+      YearResult().CoolMachWaterEl().SetEff(1, 3.0f);
       runTables().Lv_SupplyAirTemp.at(1, 1, 52) = supplyAir;
       runTables().Lv_SupplyAirTemp.at(1, 2, 52) = supplyAir - 1.0f;
     };
@@ -98,15 +101,18 @@ class IndoorTempSearch : public test::StateTest {
   Indoortempcalc_Dialog dialog;
 };
 
-TEST_F(IndoorTempSearch, ChillerPowerIsTheLargerDayPartSumOverTheFloorArea) {
-  // Day 3 W/m2 (1 + 2), night 5 W/m2 (5 + 0) on 1000 m2: 5 kW.
-  YearResult().CoolMachEl().SetEff(1, 1.0f);
-  YearResult().CoolMachWaterEl().SetEff(1, 2.0f);
-  YearResult().CoolMachEl().SetEff(2, 5.0f);
-  YearResult().CoolMachWaterEl().SetEff(2, 0.0f);
+TEST_F(IndoorTempSearch, ChillerPowerIsTheLargerDayPartSumOfTheCoolingOverTheFloorArea) {
+  // Cooling coil and water circuit: day 3 W/m2 (1 + 2), night 5 W/m2 (5 + 0) on 1000 m2: 5 kW.
+  YearResult().CoolBatt().SetEff(1, 1.0f);
+  YearResult().CoolMachWater().SetEff(1, 2.0f);
+  YearResult().CoolBatt().SetEff(2, 5.0f);
+  YearResult().CoolMachWater().SetEff(2, 0.0f);
+  // The electric power that drives them is not the cooling.
+  YearResult().CoolMachEl().SetEff(2, 40.0f);
+  YearResult().CoolMachWaterEl().SetEff(1, 40.0f);
   EXPECT_FLOAT_EQ(MaxKylaskin(), 5.0f);
   // Day 7 against night 5: 7 kW.
-  YearResult().CoolMachWaterEl().SetEff(1, 6.0f);
+  YearResult().CoolMachWater().SetEff(1, 6.0f);
   EXPECT_FLOAT_EQ(MaxKylaskin(), 7.0f);
 }
 
@@ -192,7 +198,7 @@ TEST_F(IndoorTempSearch, TheOfferedPowerIsRoundedSoMoreDecimalsStartAShortSearch
   EXPECT_NEAR(Lv().Lv_MaxTillatenTemp.at(1, 1), 24.0f, 1e-4);
 }
 
-TEST_F(IndoorTempSearch, PassingFiftyStopsWithTheMessageAndLeavesOnlyCancel) {
+TEST_F(IndoorTempSearch, PassingFiftyStopsWithTheMessageAndOffersTheButtonsAgain) {
   // 1 kW for every degree below 60: at 50 degC still 10 kW, more than 0 available.
   powerOf = [](Single t) { return 60.0f - t; };
   Run();
@@ -204,8 +210,9 @@ TEST_F(IndoorTempSearch, PassingFiftyStopsWithTheMessageAndLeavesOnlyCancel) {
   EXPECT_EQ(Operations(), Join(Repeat("Inomhustempertur 10", 26), Repeat("Inomhustemperatur 3", 1)));
   EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), 51.0f);
   EXPECT_EQ(dialog.View().indoortemp, "51");
-  EXPECT_FALSE(dialog.View().okEnabled);
-  EXPECT_FALSE(dialog.View().opt1Enabled);
+  // After the message the search is over: OK keeps what it reached, Bestäm tries again.
+  EXPECT_TRUE(dialog.View().okEnabled);
+  EXPECT_TRUE(dialog.View().opt1Enabled);
 }
 
 TEST_F(IndoorTempSearch, RaisingAStartBelowZeroStopsAtOnce) {
@@ -216,8 +223,9 @@ TEST_F(IndoorTempSearch, RaisingAStartBelowZeroStopsAtOnce) {
   EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Stopp (MaxTemp < 0)"});
   EXPECT_EQ(Operations(), std::vector<std::string>{"Inomhustemperatur 3"});
   EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), -2.0f);
-  EXPECT_FALSE(dialog.View().okEnabled);
-  EXPECT_FALSE(dialog.View().opt1Enabled);
+  // After the message the search is over: OK keeps what it reached, Bestäm tries again.
+  EXPECT_TRUE(dialog.View().okEnabled);
+  EXPECT_TRUE(dialog.View().opt1Enabled);
 }
 
 TEST_F(IndoorTempSearch, SupplyAirWarmerThanTheNewLimitStopsHalfADegreeAboveIt) {
@@ -232,16 +240,17 @@ TEST_F(IndoorTempSearch, SupplyAirWarmerThanTheNewLimitStopsHalfADegreeAboveIt) 
   EXPECT_FLOAT_EQ(Lv().Lv_BörTemp.at(1, 1), 22.7f);
   EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(1, 1), 22.0f);
   EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Stopp (IATemp >= MaxTemp)"});
-  EXPECT_FALSE(dialog.View().okEnabled);
-  EXPECT_FALSE(dialog.View().opt1Enabled);
+  // After the message the search is over: OK keeps what it reached, Bestäm tries again.
+  EXPECT_TRUE(dialog.View().okEnabled);
+  EXPECT_TRUE(dialog.View().opt1Enabled);
 }
 
 TEST_F(IndoorTempSearch, NoCoolingLeftWhileLoweringStopsWithThePlainMessage) {
   // No chiller at all: spare cooling at every temperature.
   powerOf = [](Single) { return 1.0f; };
-  YearResult().CoolMachEl().SetEff(1, 0.0f);
-  YearResult().CoolMachWaterEl().SetEff(1, 0.0f);
-  YearResult().CoolMachEl().SetEff(2, 0.0f);
+  YearResult().CoolBatt().SetEff(1, 0.0f);
+  YearResult().CoolMachWater().SetEff(1, 0.0f);
+  YearResult().CoolBatt().SetEff(2, 0.0f);
   dialog.Form_Load();
   EXPECT_EQ(dialog.opt1_Click("5"), SearchEnd::Stopped);
   EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Stopp"});

@@ -62,10 +62,10 @@ TEST_F(HeaterPowerTableTest, EachColumnShowsItsUserDayAndPartOfTheDay) {
   Put(1, 1, 0, 1, 0, 99.0f);
   Put(1, 1, -2, 2, 0, 99.0f);
   const HeaterPowerView v = View();
-  // Both days: whole day max(10, 6, 8, 12) = 12, day max(10, 8) = 10, night max(6, 12) = 12;
-  // weekdays max(10, 6) = 10, 10, 6; holidays max(8, 12) = 12, 8, 12; the last "Totalt" both
-  // days' whole day again.
-  const Cells radiators = {"12,0", "10,0", "12,0", "10,0", "10,0", "6,0", "12,0", "8,0", "12,0", "12,0", "kW"};
+  // Both days: whole day max(10, 6, 8, 12) = 12, day max(10, 8) = 10, night max(6, 12) = 12,
+  // and their "Totalt" after them 12; weekdays day 10, night 6, "Totalt" max(10, 6) = 10;
+  // holidays day 8, night 12, "Totalt" max(8, 12) = 12.
+  const Cells radiators = {"12,0", "10,0", "12,0", "12,0", "10,0", "6,0", "10,0", "8,0", "12,0", "12,0", "kW"};
   EXPECT_EQ(Values(RowNumbered(v, 5)), radiators);
   EXPECT_EQ(RowNumbered(v, 5).cells[0], "P1 Radiatorer");
   const Cells nothing = {"0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "kW"};
@@ -103,6 +103,10 @@ TEST_F(HeaterPowerTableTest, TheTotalIsTheLargestCoincidentSumAndTheSumRowAddsTh
   EXPECT_EQ(RowNumbered(v, 6).cells[1], "7,0");
   EXPECT_EQ(RowNumbered(v, 7).cells[1], "3,0");
   EXPECT_EQ(RowNumbered(v, 4).cells[6], "0,0");  // no night
+  // The groups' "Totalt": both user days 15, weekdays 15, holidays none.
+  EXPECT_EQ(RowNumbered(v, 4).cells[4], "15,0");
+  EXPECT_EQ(RowNumbered(v, 4).cells[7], "15,0");
+  EXPECT_EQ(RowNumbered(v, 4).cells[10], "0,0");
   // Unit 2: max(1, 4 + 5) = 9.
   EXPECT_EQ(RowNumbered(v, 8).cells[1], "9,0");
   EXPECT_EQ(RowNumbered(v, 8).cells[0], "P2 Totalt");

@@ -11,7 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "calc/side_run_hook.h"
+#include "common/app_state.h"
+#include "common/program_context.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
 #include "model/input/bv_input.h"
+#include "model/project_input.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
@@ -20,6 +26,8 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "storage/project_file_writer.h"
+#include "support/scratch_folder.h"
 #include "support/started_program.h"
 #include "support/zone_own_run.h"
 
@@ -52,6 +60,15 @@ class CoRunTest : public ::testing::Test {
     bv.Bv_ZonAntalArea = static_cast<Single>(cells[0].size());
     for (std::size_t t = 0; t < cells.size(); ++t)
       for (std::size_t a = 0; a < cells[t].size(); ++a) bv.Bv_BatchFiler.at(t + 1, a + 1).Filname = cells[t][a];
+  }
+  // Two time zones of one area zone: the first file five days a week, the second two.
+  static void FiveAndTwoDays(const fs::path& first, const fs::path& second) {
+    Layout({{first.string()}, {second.string()}});
+    BvInput& bv = Bv();
+    bv.Bv_BatchFiler.at(1, 0).TimeSort = 0;
+    bv.Bv_BatchFiler.at(1, 0).Time = 5;
+    bv.Bv_BatchFiler.at(2, 0).TimeSort = 0;
+    bv.Bv_BatchFiler.at(2, 0).Time = 2;
   }
 };
 
@@ -144,12 +161,7 @@ TEST_F(CoRunTest, TimeZonesAddEnergiesByShareAndKeepTheLargerPower) {
   ScriptedMessageBoxes shown;
   const ZoneOwnFigures o = test::ZoneOwnRun(office.string());
   const ZoneOwnFigures s = test::ZoneOwnRun(school.string());
-  Layout({{office.string()}, {school.string()}});
-  BvInput& bv = Bv();
-  bv.Bv_BatchFiler.at(1, 0).TimeSort = 0;
-  bv.Bv_BatchFiler.at(1, 0).Time = 5;
-  bv.Bv_BatchFiler.at(2, 0).TimeSort = 0;
-  bv.Bv_BatchFiler.at(2, 0).Time = 2;
+  FiveAndTwoDays(office, school);
   const CoRunOutcome out = CombineZoneProjects({});
   ASSERT_TRUE(out.combined);
   EXPECT_EQ(out.areaSum, 0.0f);
@@ -160,6 +172,45 @@ TEST_F(CoRunTest, TimeZonesAddEnergiesByShareAndKeepTheLargerPower) {
   ExpectCoRunNear(r.ElTotal().MaxEff(0), std::max(o.elP, s.elP), "electricity power");
   EXPECT_NEAR(RegulationZones().TimePart(1), 5.0 / 7, 1e-6);
   EXPECT_NEAR(RegulationZones().TimePart(2), 2.0 / 7, 1e-6);
+}
+
+// A zone whose project lies at another site is calculated on that site's climate: the co-run
+// tells that the climates differ and counts the zone. Office five days at its own site, the school
+// moved to another site two days: 5/7 of the office's own figures and 2/7 of the moved school's.
+TEST_F(CoRunTest, AZoneAtAnotherSiteRunsOnItsOwnClimateAndIsCountedWithAWarning) {
+  test::ScratchFolder folder;
+  const fs::path moved = folder.path() / "Skola norr.QN7";
+  const Long here = MyClimate().SiteNr;
+  const Long there = here == 37411 ? 37409 : 37411;
+  {
+    std::unique_ptr<SideRunCopy> copy = sideRunner().ReadCopy(school.string());
+    ASSERT_TRUE(copy);
+    const ContextScope scope(copy->Context());
+    projectInput().SVEBY16 = 0;
+    projectInput().Kv_ProjectSiteNr = there;
+    LoadClimateFile(there);
+    ASSERT_EQ(MyClimate().SiteNr, there);
+    appState().Ps_AktuelProjectFile = moved.string();
+    ASSERT_TRUE(WriteProjectFile());
+  }
+  const ZoneOwnFigures o = test::ZoneOwnRun(office.string());
+  const ZoneOwnFigures n = test::ZoneOwnRun(moved.string());
+  const ZoneOwnFigures s = test::ZoneOwnRun(school.string());
+  // The moved school is colder: its own run needs more heat than the school at home.
+  ASSERT_GT(n.heat, 1.05 * s.heat);
+
+  ScriptedMessageBoxes shown;
+  FiveAndTwoDays(office, moved);
+  const CoRunOutcome out = CombineZoneProjects({});
+  ASSERT_TRUE(out.combined) << (shown.Prompts().empty() ? "" : shown.Prompts()[0]);
+  EXPECT_EQ(shown.Prompts(), std::vector<std::string>{"Inte samma klimatfil!"});
+  ResultatClass& r = YearResult();
+  ExpectCoRunNear(r.TotalHeat().Ene(0), 5.0 / 7 * o.heat + 2.0 / 7 * n.heat, "heat");
+  ExpectCoRunNear(r.ElTotal().Ene(0), 5.0 / 7 * o.el + 2.0 / 7 * n.el, "electricity");
+  ExpectCoRunNear(r.TotalHeat().MaxEff(0), std::max(o.heatP, n.heatP), "heat power");
+  // The open project keeps its own climate.
+  EXPECT_EQ(MyClimate().SiteNr, here);
+  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, here);
 }
 
 // A zone file that is no project, a missing one, or several area zones without a total: a

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -60,6 +63,7 @@ class PowerDurationChart : public test::StateTest {
 };
 
 TEST_F(PowerDurationChart, LargestAtTheLeftRoundsTheTimeAxis) {
+  popt().Language().SetStrings(kDurationDesignNoteText, "#note");
   const DurationChartResult r = Draw();
   ASSERT_FALSE(r.noValues);
   // 8760 h rounds to 10000 with labels every 2000 and grid every 1000; 37.3 to 50 by 10 and 5.
@@ -73,6 +77,8 @@ TEST_F(PowerDurationChart, LargestAtTheLeftRoundsTheTimeAxis) {
   for (const char* label : {"0", "2000", "10000", "40", "50"}) EXPECT_TRUE(HasText(label)) << label;
   EXPECT_TRUE(HasText("Max power = 37.30 W/m²"));
   EXPECT_TRUE(HasText("Power [W/m²]"));
+  // Each class at its larger day part and user day: the chart says it is a design curve.
+  EXPECT_TRUE(HasText("#note"));
   // Two axes, two lines per step, and the closing line down at 8760 - 5000 = 3760 h.
   EXPECT_EQ(Lines(0), 2 + 4 + 1);
 }

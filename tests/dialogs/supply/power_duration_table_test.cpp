@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/supply/power_duration_chart.h"
 #include "model/run/balance_tables.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/canvas.h"
 #include "platform/spreadsheet.h"
 #include "runtime/variant.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -73,9 +77,12 @@ TEST_F(PowerDurationTable, TheSheetAndThePageHoldTheListUnderTheirHeads) {
   t.hourText = "hour";
   t.unitText = "W/m²";
   t.componentNames = {"Radiators", "Ventilationair heating", "Local heaters"};
+  // The curve takes each class's larger day part and user day: page and sheet say it is for sizing.
+  popt().Language().SetStrings(kDurationDesignNoteText, "#note");
   MemoryWorksheet sheet("Sheet1");
   WritePowerDurationSheet(sheet, rows, t);
   EXPECT_EQ(sheet.Formula(1, 1).ToString(), "Heating power total");
+  EXPECT_EQ(sheet.Formula(3, 1).ToString(), "#note");
   EXPECT_EQ(sheet.Formula(5, 1).ToString(), "Time Total");
   EXPECT_EQ(sheet.Formula(5, 3).ToString(), "Radiators");
   EXPECT_EQ(sheet.Formula(6, 7).ToString(), "°C");
@@ -91,12 +98,14 @@ TEST_F(PowerDurationTable, TheSheetAndThePageHoldTheListUnderTheirHeads) {
   std::vector<std::string> texts;
   for (const CanvasOp& op : page.Ops())
     if (const auto* text = std::get_if<TextOp>(&op)) texts.push_back(text->text);
-  ASSERT_EQ(texts.size(), 2u + 6u + 3u * 6u);
+  // Title, selection and the design-curve note; the six heads; three rows of six.
+  ASSERT_EQ(texts.size(), 3u + 6u + 3u * 6u);
   EXPECT_EQ(texts[0], "Heating power total");
-  EXPECT_EQ(texts[2], "Time [hour]");
-  EXPECT_EQ(texts[8], "100.0 (100.0)");
-  EXPECT_EQ(texts[13], "-5.0");
-  EXPECT_EQ(texts[20], "600.0 (300.0)");
+  EXPECT_EQ(texts[2], "#note");
+  EXPECT_EQ(texts[3], "Time [hour]");
+  EXPECT_EQ(texts[9], "100.0 (100.0)");
+  EXPECT_EQ(texts[14], "-5.0");
+  EXPECT_EQ(texts[21], "600.0 (300.0)");
 }
 
 }  // namespace

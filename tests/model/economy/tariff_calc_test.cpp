@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/economy/district_heating_tariff.h"
+#include "model/economy/tariff_cost.h"
 #include "model/input/lv_input.h"
 #include "platform/clipboard.h"
 #include "runtime/locale_signs.h"
@@ -107,6 +108,28 @@ TEST_F(TariffCalcTest, TheUserDaysWeighTheDaysOfTheWeekTheRunGivesThem) {
     // 9060 + 1100 x 28.333 + 35000
     EXPECT_NEAR(tariff.Totalkostnad_Resultat, 75226.67f, 0.1f) << pass;
   }
+}
+
+// Each part of the day falls in the months its own hours fall in: the day's 1000 hours of the
+// class in January, the night's 2000 in July, though the whole day's share is half of each.
+TEST_F(TariffCalcTest, TheDayAndTheNightFallInTheMonthsOfTheirOwnHours) {
+  ClimateTables& ct = climateTables();
+  for (Integer m : {1, 7}) {
+    ct.Kv_MonthShare.at(0, m, 0) = 0.5f;
+    ct.Kv_MonthShare.at(1, m, 0) = m == 1 ? 1.0f : 0.0f;
+    ct.Kv_MonthShare.at(2, m, 0) = m == 7 ? 1.0f : 0.0f;
+  }
+  Bought(30.0f, 20.0f);
+  Single power = 0, year = 0, sum = 0;
+  FixedTable<Single, Bounds<0, 12>> months{};
+  TariffUserDayOne one;
+  ASSERT_TRUE(TallyUnitEnergy(kUnit, 1, 1, TariffEnergyResults{power, year, sum, months}, one));
+  // January 30 kW x 1000 h = 30 000 kWh, July 20 kW x 2000 h = 40 000 kWh; by the whole day's
+  // shares both would be half of 70 000.
+  EXPECT_FLOAT_EQ(months(1), 30000.0f);
+  EXPECT_FLOAT_EQ(months(7), 40000.0f);
+  EXPECT_FLOAT_EQ(year, 70000.0f);
+  EXPECT_FLOAT_EQ(power, 30.0f);
 }
 
 TEST_F(TariffCalcTest, AGivenPowerAndYearEnergyArePricedWithTheEnergySpreadEvenly) {

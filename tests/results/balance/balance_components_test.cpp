@@ -75,6 +75,10 @@ TEST_F(BalanceComponents, TheDayPartOfAWorkedExampleStacksGainsAndLossesToTheSam
   }
   EXPECT_NEAR(v.transmissionFactor, 1.05F, 1e-6);
   EXPECT_NEAR(v.heatIn, 14.5F, 1e-5);
+  // The loss rows: cooling -0.6, transmission -10 x 1.05 = -10.5, ventilation -3, leakage -1.4,
+  // drain -1.5 and storage +2.5 stack to -14.5, the length of the gains' stack. Adding the drain
+  // to (Lo - S) instead, -1.5 + (-15 + 2.5) = -14.0, would lose the 0.5 of hot water kept indoors
+  // that the transmission carries out.
   EXPECT_NEAR(v.heatOut, -14.5F, 1e-5);
   EXPECT_NEAR(Sum(v, 1, 9), v.heatIn, 1e-5);
   EXPECT_NEAR(Sum(v, 10, 21), v.heatOut, 1e-5) << "the losses sum row is the stack of the loss rows";

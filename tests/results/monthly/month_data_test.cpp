@@ -25,6 +25,7 @@
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
 #include "printing/month_data_page.h"
+#include "results/monthly/month_row_values.h"
 #include "results/monthly/month_sheet_export.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -265,6 +266,103 @@ TEST_P(MonthTable, TheExportCopiesTheTableAsShownWithNumbersForFigures) {
   EXPECT_NEAR(sheet.Cell(2, 3).number, year, kShownStep + 1e-5 * year);
   const double july = Week(&ResultatClass::HeatRad, 7) / 1000;
   EXPECT_NEAR(sheet.Cell(2, 10).number, july, kShownStep + 1e-5 * july);
+}
+
+// The period, the days panel and the unit choice stay hidden, but their handlers work: part of
+// the year scales each month by its days in operation, the panel's sum is the year's days, and
+// "reset" puts back the month lengths.
+TEST_P(MonthTable, TheHiddenPeriodAndDaysPanelShareEachMonthByItsDaysInOperation) {
+  MonthData_Form_Load(*form, state);
+  for (const char* hidden : {"Frame3", "Frame4", "Part", "PartSet"}) EXPECT_FALSE(form->Visible(hidden)) << hidden;
+  const Single january = EVal1(*form, state, MonthWindowKind::Screen, 0, 1, 0);
+  ASSERT_GT(january, 0.0F);
+
+  form->SetValue(ControlId("Periody", 1), -1);
+  MonthDataEvent(*form, state, "Periody", 1, "Click");
+  EXPECT_EQ(MonthTableChoice()[4], 1);
+  EXPECT_TRUE(form->Visible("PartSet"));
+  MonthDataEvent(*form, state, "PartSet", kNoIndex, "Click");
+  EXPECT_TRUE(form->Visible("Part"));
+
+  // January 15.5 of 31 days and July none: 365 - 31 + 15.5 - 31 = 318.5 days in the year.
+  form->SetText(ControlId("TPart", 1), "15,5");
+  MonthDataEvent(*form, state, "TPart", 1, "Change");
+  form->SetText(ControlId("TPart", 7), "0");
+  MonthDataEvent(*form, state, "TPart", 7, "Change");
+  EXPECT_FLOAT_EQ(state.MonthPart[1], 0.5F);
+  EXPECT_FLOAT_EQ(state.MonthPart[7], 0.0F);
+  EXPECT_FLOAT_EQ(state.MonthPart[2], 1.0F);
+  EXPECT_EQ(MonthCaptionNumber(form->Text(ControlId("TPart", 0))), 318.5);
+  EXPECT_FLOAT_EQ(state.MonthPart[0], 318.5F / 365.0F);
+  EXPECT_FLOAT_EQ(EVal1(*form, state, MonthWindowKind::Screen, 0, 1, 0), january * 0.5F);
+  EXPECT_FLOAT_EQ(EVal1(*form, state, MonthWindowKind::Screen, 0, 7, 0), 0.0F);
+
+  // "ok" closes the panel and rebuilds the table over a spoilt cell.
+  form->SetCaption(ControlId("Res0", 0), "x");
+  MonthDataEvent(*form, state, "ok", kNoIndex, "Click");
+  EXPECT_FALSE(form->Visible("Part"));
+  EXPECT_NE(form->Caption(ControlId("Res0", 0)), "x");
+
+  MonthDataEvent(*form, state, "reset", kNoIndex, "Click");
+  EXPECT_EQ(form->Text(ControlId("TPart", 1)), "31");
+  EXPECT_EQ(form->Text(ControlId("TPart", 7)), "31");
+  EXPECT_EQ(form->Text(ControlId("TPart", 0)), "365");
+  for (Single share : state.MonthPart) EXPECT_FLOAT_EQ(share, 1.0F);
+
+  form->SetValue(ControlId("Periody", 0), -1);
+  MonthDataEvent(*form, state, "Periody", 0, "Click");
+  EXPECT_EQ(MonthTableChoice()[4], 0);
+  EXPECT_FALSE(form->Visible("PartSet"));
+  EXPECT_FLOAT_EQ(EVal1(*form, state, MonthWindowKind::Screen, 0, 1, 0), january);
+  EXPECT_EQ(boxes.Prompts().size(), 0u);
+}
+
+// The unit choice stores itself and sets the per-m² code; the heat-production choices rebuild
+// the table when the mouse lets go of them, not on the click the toolkit also sends.
+TEST_P(MonthTable, TheHiddenUnitAndHeatKindChoicesRebuildTheTable) {
+  MonthData_Form_Load(*form, state);
+  const struct {
+    Integer item;
+    Integer sortCode;
+    const char* unitCaption;
+  } sorts[] = {{1, 2, "MWh"}, {2, 3, "kWh/m²"}, {0, 1, "kWh/m2"}};
+  for (const auto& c : sorts) {
+    SCOPED_TRACE(c.item);
+    for (int i = 0; i <= 2; ++i) form->SetValue(ControlId("Sort_", i), i == c.item ? -1 : 0);
+    MonthDataEvent(*form, state, "Sort_", c.item, "Click");
+    EXPECT_EQ(MonthTableChoice()[3], c.item);
+    EXPECT_EQ(state.SortCode, c.sortCode);
+    EXPECT_EQ(state.DetailTable->Sort, c.item);
+    EXPECT_EQ(form->Caption(ControlId("Res16", 13)), c.unitCaption);
+  }
+  form->SetValue(ControlId("Heat_type", 0), 0);
+  form->SetValue(ControlId("Heat_type", 2), -1);
+  MonthDataEvent(*form, state, "Heat_type", 2, "Click");
+  EXPECT_EQ(form->Caption(ControlId("Res16", 13)), "kWh/m2") << "a click alone does not rebuild";
+  MonthDataEvent(*form, state, "Heat_type", 2, "MouseUp");
+  EXPECT_EQ(form->Caption(ControlId("Res16", 13)), "kr");
+  form->SetCaption(ControlId("Res16", 13), "x");
+  MonthDataEvent(*form, state, "Unit_Check", 0, "MouseUp");
+  EXPECT_EQ(form->Caption(ControlId("Res16", 13)), "kr");
+}
+
+// The print twin's period shows its days button but stores nothing for the screen window.
+TEST_P(MonthTable, ThePrintTwinsPeriodStoresNothing) {
+  auto twin = MakeMonthForm(MonthWindowKind::Print);
+  MonthDataState printState;
+  MonthDataPrint_Load(*twin, printState);
+  twin->SetValue(ControlId("Periody", 1), -1);
+  MonthDataPrintEvent(*twin, printState, "Periody", 1, "Click");
+  EXPECT_EQ(MonthTableChoice()[4], 0);
+  EXPECT_TRUE(twin->Visible("PartSet"));
+  MonthDataPrintEvent(*twin, printState, "PartSet", kNoIndex, "Click");
+  EXPECT_TRUE(twin->Visible("Part"));
+  twin->SetText(ControlId("TPart", 2), "14");
+  MonthDataPrintEvent(*twin, printState, "TPart", 2, "Change");
+  // 14 of February's 28 days.
+  EXPECT_FLOAT_EQ(printState.MonthPart[2], 0.5F);
+  MonthDataPrintEvent(*twin, printState, "ok", kNoIndex, "Click");
+  EXPECT_FALSE(twin->Visible("Part"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Monthly, MonthTable, ::testing::Values(Week::OneUserDay, Week::TwoUserDays),

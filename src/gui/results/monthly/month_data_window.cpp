@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -87,6 +88,8 @@ MonthData::MonthData(QWidget* parent) : QDialog(parent) {
       auto* option = new QRadioButton(caption, parentWidget);
       option->setChecked(s.checked);
       w = option;
+    } else if (s.kind == "TextBox") {
+      w = new QLineEdit(caption, parentWidget);
     } else {
       auto* button = new QPushButton(caption, parentWidget);
       button->setAutoDefault(false);
@@ -114,6 +117,22 @@ MonthData::MonthData(QWidget* parent) : QDialog(parent) {
     } else if (auto* box = qobject_cast<QCheckBox*>(control); box && name == "IsEl") {
       connect(box, &QCheckBox::toggled, this, [this, name, index](bool) {
         if (loaded_) RunReported([&] { MonthDataEvent(*form_, state_, name, index, "Click"); });
+      });
+    }
+    // The heat-production choices act when the mouse lets go of them, as a click does.
+    if ((name == "Heat_type" || name == "Unit_Check") && qobject_cast<QAbstractButton*>(control)) {
+      connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, [this, name, index] {
+        if (loaded_) RunReported([&] { MonthDataEvent(*form_, state_, name, index, "MouseUp"); });
+      });
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+      connect(edit, &QLineEdit::textEdited, this, [this, name, index] {
+        if (loaded_) RunReported([&] { MonthDataEvent(*form_, state_, name, index, "Change"); });
+      });
+    }
+    if (name == "PartSet" || name == "ok" || name == "reset") {
+      connect(qobject_cast<QPushButton*>(control), &QPushButton::clicked, this, [this, name] {
+        RunReported([&] { MonthDataEvent(*form_, state_, name, kNoIndex, "Click"); });
       });
     }
   }
