@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -163,6 +164,24 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
     }
   }
   EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+}
+
+// The month page prints the figures as the window shows them, at the decimals the user chose:
+// the year's radiators and each month's.
+TEST_F(GuiPrintedPagesRead, TheMonthPagePrintsTheFiguresTheWindowShows) {
+  popt().ResDecimals = 2;
+  ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+  auto* w = OpenWindow<MonthData>("MonthData");
+  ASSERT_NE(w, nullptr);
+  std::vector<std::string> shown;
+  for (int item = 0; item <= 12; ++item) shown.push_back(w->Cell(0, item).toStdString());
+  const test::PdfLayout layout = PrintAndRead("month_data_decimals", "svenska", [w] { w->Print->click(); });
+  std::vector<std::string> printed;
+  for (const test::PdfWord& word : layout.words) printed.push_back(word.text);
+  for (const std::string& figure : shown) {
+    ASSERT_FALSE(figure.empty());
+    EXPECT_NE(std::find(printed.begin(), printed.end(), figure), printed.end()) << figure;
+  }
 }
 
 // The whole print selection, every sheet the second window offers with Auto where it offers it:
