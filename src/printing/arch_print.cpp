@@ -10,6 +10,7 @@
 #include "printing/print_cells.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -33,8 +34,10 @@ Integer PrintArch::NrOfPage() {
 }
 
 std::string PrintArch::PageText(Integer page, Integer pages) {
-  if (pages >= 2) return "Sida " + std::to_string(page) + " av totalt " + std::to_string(pages);
-  return "En sida";
+  if (pages >= 2)
+    return CaptionByLanguage("Sida ", "Page ") + std::to_string(page) + CaptionByLanguage(" av totalt ", " of ") +
+           std::to_string(pages);
+  return CaptionByLanguage("En sida", "One page");
 }
 
 void PrintArch::PrintData(bool inSheetJob) {
@@ -43,7 +46,7 @@ void PrintArch::PrintData(bool inSheetJob) {
   Integer last = std::min<Integer>(kArchLinesPerPage, LineCount);
   const double pitch = kArchLineHeightTwips / kArchTwipsPerCm;
   for (Integer page = 1; page <= pages; ++page) {
-    PrintBlankett(kArchPrintTitle, 1, PageText(page, pages), false);
+    PrintBlankett(CaptionByLanguage(kArchPrintTitle, "Graphical input"), 1, PageText(page, pages), false);
     double y = kArchFirstLineCm;
     for (LineNr = first; LineNr <= last; ++LineNr) {
       double x = kArchLineLeftCm + kArchTextLeftTwips / kArchTwipsPerCm;

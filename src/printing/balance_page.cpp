@@ -7,13 +7,20 @@ namespace qn7 {
 namespace {
 
 constexpr double kSwatchTwips = 255;
-constexpr double kHeadingY = 16.5;
+// The headings and the 23 rows half a centimetre apart end above the frame's footer line at 28 cm.
+constexpr double kHeadingY = 15.8;
 
 void Put(Canvas& page, double x, double y, const std::string& text) {
   if (text.empty()) return;
   page.SetCurrentX(x);
   page.SetCurrentY(y);
   page.Print(text);
+}
+
+// Figures stand right-aligned in their columns, so that a wide one never runs into the next.
+void PutRight(Canvas& page, double right, double y, const std::string& text) {
+  if (text.empty()) return;
+  Put(page, right - page.TextWidth(text), y, text);
 }
 
 }  // namespace
@@ -36,12 +43,17 @@ void PrintBalanceTable(Canvas& page, const Picture& chart, const BalanceTable& t
   const bool month = kind == BalanceSheetKind::Month;
   page.PaintPicture(chart, 2, month ? 4.5 : 5);
   page.SetFontBold(true);
-  // The year's table too is 10 pt: the frame's font would not fit its columns.
-  page.SetFontSize(10);
+  // The year's table is 10 pt, the month's thirteen columns 8 pt: the frame's font fits neither.
+  page.SetFontSize(month ? 8 : 10);
+  // Right edges of the figure columns: the twelve months, or the year's four; the month table's
+  // unit stands behind its last month.
+  const auto right = [month](int column) { return month ? 5.7 + 1.02 * column : 9.8 + 2.0 * column; };
+  constexpr double kMonthUnitX = 18.1;
   if (month) {
-    for (int m = 1; m <= 12; ++m) Put(page, 5 + 1.01 * m, kHeadingY, table.Text(0, m));
+    for (int m = 1; m <= 12; ++m) PutRight(page, right(m), kHeadingY, table.Text(0, m));
+    Put(page, kMonthUnitX, kHeadingY, table.Text(0, 13));
   } else {
-    for (int e = 4; e <= 6; ++e) Put(page, 10 + 2 * (e - 4), kHeadingY, table.Text(0, e));
+    for (int e = 4; e <= 6; ++e) PutRight(page, right(e - 3), kHeadingY, table.Text(0, e));
   }
   for (int r = 1; r <= kLegendRows; ++r) {
     const double y = kHeadingY + r / 2.0;
@@ -53,11 +65,11 @@ void PrintBalanceTable(Canvas& page, const Picture& chart, const BalanceTable& t
     page.SetFontBold(sum);
     if (month) {
       Put(page, 2, y, table.Text(r, 0));
-      for (int e = 1; e <= 12; ++e) Put(page, 5 + 1.01 * e, y, table.Text(r, e));
-      Put(page, 18, y, table.Text(r, 13));
+      for (int e = 1; e <= 12; ++e) PutRight(page, right(e), y, table.Text(r, e));
+      Put(page, kMonthUnitX, y, table.Text(r, 13));
     } else {
       Put(page, 4, y, table.Text(r, 0));
-      for (int e = 1; e <= 4; ++e) Put(page, 10 + 2 * (e - 1), y, table.Text(r, e));
+      for (int e = 1; e <= 4; ++e) PutRight(page, right(e), y, table.Text(r, e));
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "printing/printout_guard.h"
 #include "printing/value_rows.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -159,7 +160,7 @@ void DrawConstruction() {
   else
     TotalsRow(21, 2511, NonNegative, -1, "[?]", false);
   TotalsRow(22, 1845, NonNegative, Omgivning().ByggnadsVinkel, "[°]", false);
-  TotalsRow(23, 2513, NonNegative, bv.Bv_Floor.at(3), "[st]", false);
+  TotalsRow(23, 2513, NonNegative, bv.Bv_Floor.at(3), CaptionByLanguage("[st]", "[pcs]"), false);
   TotalsRow(24, 2515, NonNegative, bv.Bv_Floor.at(0), "[m²]", false);
 
   ConstructionField(ConstructionText(1904), 11, 17.8, 4, heads);
@@ -167,7 +168,7 @@ void DrawConstruction() {
   TotalsRow(21, 2498, NonNegative, bv.Bv_Base.at(2), "[W/°C·m²]", true);
   TotalsRow(22, 2516, NonNegative, bv.Bv_Base.at(3), "[°C]", true);
   TotalsRow(24, 2517, value_mode::LargeClass, Lv().Lv_MaxStoreEffekt, "[-]", true, 10);
-  TotalsRow(25, 2518, NonNegative, bv.Bv_Leaking, "[oms/tim]", true);
+  TotalsRow(25, 2518, NonNegative, bv.Bv_Leaking, CaptionByLanguage("[oms/tim]", "[1/h]"), true);
   TotalsRow(26, 2520, NonNegative, bv.Bv_Leakfakt, "[-]", true);
 
   bool shaded = false;

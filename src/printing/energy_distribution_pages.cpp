@@ -693,7 +693,7 @@ void InstallEnergyDistributionPages() {
   SheetPrintout& sheet = sheetPrintouts()[kEnergyDistributionSheet];
   sheet.pageCount = [](Integer) { return 1.0; };
   sheet.print = [](Integer, Integer) {
-    PrintBlankett(kEnergyDistributionSheetTitle, 1, std::string(), false);
+    PrintBlankett(CaptionByLanguage(kEnergyDistributionSheetTitle, "Energy distribution"), 1, std::string(), false);
     EnergyDistributionDetailPage().printall(1, 0);
   };
   EnergyDistributionPrintLinks& links = energyDistributionPrintLinks();

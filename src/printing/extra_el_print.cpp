@@ -12,6 +12,7 @@
 #include "printing/print_job.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -42,8 +43,8 @@ void ExtraElPrintCell(const std::string& text, double x, double y, double width)
 void ExtraElPrintLine(Integer index, const ExtraElRecord& e, double y) {
   ExtraElPrintCell(CStr(static_cast<Long>(index)), 1.5, y, 4);
   ExtraElPrintCell(e.Beskriv, 2, y, 5);
-  ExtraElPrintCell(CStr(e.Antal) + " [st]", 7, y, 1);
-  ExtraElPrintCell(CStr(e.Drifttid) + " [tim]", 8, y, 1.5);
+  ExtraElPrintCell(CStr(e.Antal) + CaptionByLanguage(" [st]", " [pcs]"), 7, y, 1);
+  ExtraElPrintCell(CStr(e.Drifttid) + CaptionByLanguage(" [tim]", " [h]"), 8, y, 1.5);
   ExtraElPrintCell(CStr(e.Effekt) + " [kW]", 18, y, 4);
   switch (e.typ) {
     case extra_el_kind::kPower:
@@ -103,7 +104,8 @@ void ExtraElPrintBody(Integer kind) {
                                                " (" + CStr(static_cast<Long>(pages)) + ")";
     PrintBlankett(title, kind, std::nullopt, false);
     ExtraElPrintCell(ExtraElPrintText(837), 2, list.top, 4);
-    ExtraElPrintCell(ExtraElPrintText(984), 7, list.top, 4);
+    // The count's heading is wider than its column: it stands a line above the others.
+    ExtraElPrintCell(ExtraElPrintText(984), 7, list.top - kExtraElPrintPitch, 4);
     ExtraElPrintCell(ExtraElPrintText(985), 8, list.top, 4);
     ExtraElPrintCell(ExtraElPrintText(989), 18, list.top, 4);
     const int first = list.perPage * p;

@@ -21,6 +21,7 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -190,8 +191,9 @@ void DrawSheet(const std::string& title, Integer kind, const std::optional<std::
 
   if (ps.PrintPageNr > ps.PrintPageTotal) ps.PrintPageNr = ps.PrintPageTotal;
   if (ps.PrintPageNr >= 1 && ps.PrintPageNr <= 999) {
-    SheetCell("QN7 2017 sida " + std::to_string(ps.PrintPageNr) + " (" + std::to_string(ps.PrintPageTotal) + ")", 15, 28,
-         3.8, 0.5, 8, false, 0);
+    const std::string page = CaptionByLanguage("sida", "page");
+    SheetCell("QN7 2017 " + page + " " + std::to_string(ps.PrintPageNr) + " (" + std::to_string(ps.PrintPageTotal) + ")",
+              15, 28, 3.8, 0.5, 8, false, 0);
   } else {
     SheetCell("QN7 2017", 17.5, 28, 2.8, 0.5, 8, false, 0);
   }

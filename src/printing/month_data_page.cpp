@@ -40,6 +40,19 @@ Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox) {
   canvas.SetFontSize(8);
   // Containers inside the picture box and where they stand in it.
   std::map<std::string, Offset> inside = {{pictureBox, {}}};
+  // Where the first column of figures (the year's) starts: a row's caption ends before it.
+  double firstFigure = -1;
+  {
+    std::map<std::string, Offset> places = inside;
+    for (const MonthControlDesign& s : MonthControls(MonthWindowKind::Print)) {
+      const auto parent = places.find(s.parent);
+      if (parent == places.end()) continue;
+      const ControlId id(s.name, s.index);
+      const double x = parent->second.x + layout.Left(id);
+      if (s.kind == "Frame") places[s.name] = {x, parent->second.y + layout.Top(id)};
+      if (s.name == "MyLabel" && s.index == 0) firstFigure = x;
+    }
+  }
   for (const MonthControlDesign& s : MonthControls(MonthWindowKind::Print)) {
     const auto parent = inside.find(s.parent);
     if (parent == inside.end()) continue;
@@ -84,9 +97,12 @@ Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox) {
         ly += 200;
       }
     } else if (s.kind == "Label") {
-      // A caption longer than its label is cut at the label's edge, as on screen.
+      // A caption longer than its label is cut at the label's edge, as on screen, and a row's
+      // caption before the figures begin.
       std::string caption = printForm.Caption(id);
-      while (!caption.empty() && canvas.TextWidthTwips(caption) > w) {
+      double room = w;
+      if (firstFigure > 0 && x < firstFigure && x + w > firstFigure - 60) room = firstFigure - 60 - x;
+      while (!caption.empty() && canvas.TextWidthTwips(caption) > room) {
         // One letter off the end: its continuation bytes, then its first byte.
         while (!caption.empty() && (static_cast<unsigned char>(caption.back()) & 0xC0) == 0x80) caption.pop_back();
         if (!caption.empty()) caption.pop_back();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "model/geometry/qn7_arch_file.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "printing/arch_print.h"
@@ -38,6 +39,11 @@ Integer AddPages(Integer total, double pages) {
 }
 
 bool InJob() { return popt().prints().ActivePrint != 0; }
+
+bool HasDrawnBuilding() {
+  const QN7ArchFile& drawn = ProjectArchFile();
+  return drawn.CubeNr > 0 || drawn.FasadeDataNr() > 0;
+}
 
 bool& PrintJobOpen() {
   static bool open = false;
@@ -215,11 +221,16 @@ void InstallBuiltSheetPrintouts() {
   };
   // The architecture text is counted by the pages it prints (none without a drawn building), so
   // the page numbers after it stay right when the text runs over several pages.
+  // With Auto it prints only for a drawn building: without bodies or facade data the text is no
+  // more than its empty counts.
   SheetPrintout& arch = sheetPrintouts()[27];
-  arch.pageCount = [](Integer) { return static_cast<double>(ArchTextPrintout().NrOfPage()); };
+  arch.pageCount = [](Integer autoValue) {
+    if (autoValue != 0 && !HasDrawnBuilding()) return 0.0;
+    return static_cast<double>(ArchTextPrintout().NrOfPage());
+  };
   arch.print = [](Integer, Integer autoValue) {
     PrintArch& text = ArchTextPrintout();
-    if (autoValue != 0 && text.NrOfPage() < 1) return;
+    if (autoValue != 0 && (!HasDrawnBuilding() || text.NrOfPage() < 1)) return;
     text.PrintData(true);
   };
   InstallPrintoutSheets();

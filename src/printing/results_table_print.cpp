@@ -12,6 +12,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -99,9 +100,9 @@ const PrintedResultPart& ResultPagePart(int k) {
 }
 
 void DrawResultPage(Integer powerUnit, Integer energyUnit, Integer resultSet) {
-  PrintBlankett("Resultat");
+  PrintBlankett(CaptionByLanguage("Resultat", "Results"));
   ResultatClass& result = YearResult();
-  ResultsHeading(PowerHeadingText(" (enligt värmedim.meny)"), 1835, 5.9, 0.6, 3.6);
+  ResultsHeading(PowerHeadingText(ResultsText(2519)), 1835, 5.9, 0.6, 3.6);
   ResultsBlock(kResultPageBands, 0, [&](int k) {
     const PrintedResultPart& p = ResultPagePart(k);
     double row = kResultPagePowerRows[k];

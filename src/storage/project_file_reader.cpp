@@ -27,6 +27,7 @@
 #include "model/run/solar_load_rules.h"
 #include "storage/economy_defaults.h"
 #include "storage/field_io.h"
+#include "storage/identity_labels.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_extension.h"
 #include "storage/project_file_fields.h"
@@ -405,6 +406,7 @@ Integer ReadProjectFields(int fileNumber, Single& V) {
   if (result != 0) kept.Restore();
   // Files of that age came before the distribution view's choices and bring back their defaults.
   if (result == 0 && V <= 201610.0f) ResetHeatDistChoices(appState());
+  if (result == 0) ClearLabelsReadAsTexts();
   return result;
 }
 

@@ -15,6 +15,7 @@
 #include "runtime/file_io.h"
 #include "model/loads/hot_water_class.h"
 #include "model/run/run_tables.h"
+#include "settings/binary_primitives.h"
 #include "settings/program_settings.h"
 #include "storage/project_file_writer.h"
 #include "model/input/pv_input.h"
@@ -80,6 +81,21 @@ TEST_P(TypeBuildingSave, OpenAndSaveChangesOnlyWhatTheLoadWorksOut) {
     const std::size_t supply = expected.find(SingleBytes(16.0f) + SingleBytes(18.0f));
     ASSERT_LT(supply, 400u);  // user day 1's supply-air temperatures, near the file's start
     expected.replace(supply + 4, 4, SingleBytes(16.0f));
+  }
+  // The shipped files hold the identification fields' labels as their texts ("Projekt" in the
+  // field "Projekt"), none kept by the user: read, those fields are empty, two bytes (the end
+  // code) each.
+  {
+    const char* labels[] = {"Projekt", "Fastighetsbeteckning", "Adress", "Ort", "Beställare",
+                            "Handläggare", "Datum", "ID1", "ID2", "ID3"};
+    std::string stored;
+    for (const char* label : labels) stored += CodeStringBytes(label);
+    const std::size_t at = expected.find(stored);
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, stored.size(), std::string(2 * 10, '\0'));
+    const std::size_t last = expected.find(CodeStringBytes("ID4"), at);
+    ASSERT_NE(last, std::string::npos);
+    expected.replace(last, CodeStringBytes("ID4").size(), std::string(2, '\0'));
   }
   ASSERT_TRUE(LoadTypeBuilding(GetParam()));
   const std::string opened = Save("opened.QN7");

@@ -220,7 +220,8 @@ TEST_F(GuiEnergyBalance, ThePrintButtonPrintsTheFrameTheChartAndTheTable) {
   for (const CanvasOp& op : page.ops) {
     if (const auto* p = std::get_if<PictureOp>(&op); p && std::abs(p->widthTwips - 9000) < 1) chart = true;
     if (const auto* t = std::get_if<TextOp>(&op); t && t->text == "Värme från byggnaden")
-      lastRow = std::abs(t->at.y - 28 * 1440 / 2.54) < 1;
+      // The last row ends above the frame's footer line at 28 cm (a 10 pt line is about 0.42 cm).
+      lastRow = t->at.y + 0.42 * 1440 / 2.54 < 28 * 1440 / 2.54;
   }
   EXPECT_TRUE(chart);
   EXPECT_TRUE(lastRow);

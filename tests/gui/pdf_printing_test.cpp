@@ -8,12 +8,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/app_state.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/system_values.h"
 #include "printing/form_sheet.h"
 #include "printing/printer_preparation.h"
 #include "settings/printer_prop.h"
@@ -108,6 +111,42 @@ TEST_F(GuiPdfPrinting, ACancelledSaveDropsTheJobsDocumentsAndTheNextJobAsksAgain
   EXPECT_EQ(test::ReadPdfInfo(In("igen.pdf")).pages, 2);
 }
 
+
+// The save dialog of a PDF starts beside a project the user keeps, and among the user's
+// documents for a new project or one of the program's shipped buildings; never in the program's
+// own folder.
+TEST_F(GuiPdfPrinting, ThePdfsSaveDialogStartsBesideTheProjectOrAmongTheDocuments) {
+  const fs::path documents = In("Dokument"), projects = In("Projekt"), program = In("Program");
+  for (const fs::path& f : {documents, projects, program}) fs::create_directories(f);
+  SystemFolders folders;
+  folders.documents = documents;
+  SetSystemFolders(folders);
+  struct Restore {
+    ~Restore() { ResetSystemFolders(); }
+  } restore;
+  popt().SROOTDIR = program.string();
+  struct Case {
+    const char* what;
+    std::string project;
+    fs::path start;
+  };
+  const std::vector<Case> cases = {
+      {"a project of the user's", (projects / "Kontor.QN7").string(), projects},
+      {"a new project", "", documents},
+      {"a shipped building", (program / "TypicalBuildings" / "Kontor" / "Typkontor.qn7").string(), documents},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(fs::u8path(c.project.empty() ? program.string() : c.project).parent_path());
+    appState().Ps_AktuelProjectFile = c.project;
+    const std::size_t before = dialogs_.Records().size();
+    dialogs_.QueueSave(In(std::string("start") + std::to_string(before) + ".pdf"));
+    PrintJob();
+    ASSERT_EQ(dialogs_.Records().size(), before + 1);
+    EXPECT_EQ(fs::weakly_canonical(dialogs_.Records().back().file.initialFolder), fs::weakly_canonical(c.start));
+  }
+  appState().Ps_AktuelProjectFile.clear();
+}
 
 TEST_F(GuiPdfPrinting, AFileChosenInThePrinterDialogTakesTheJob) {
   popt().SelectedPrinter = 1;

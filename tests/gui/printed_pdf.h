@@ -18,8 +18,10 @@ inline int CountPdfPages(const std::string& pdf) {
 }  // namespace qn7::test
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,132 @@ inline std::vector<std::filesystem::path> RenderPdfPages(const std::filesystem::
   }
   std::sort(pages.begin(), pages.end());
   return pages;
+}
+
+}  // namespace qn7::test
+
+namespace qn7::test {
+
+// A word of a PDF page as pdftotext -bbox places it, in points from the page's top left.
+struct PdfWord {
+  int page = 0;
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  std::string text;
+};
+
+struct PdfPageSize {
+  double width = 0, height = 0;
+};
+
+struct PdfLayout {
+  std::vector<PdfPageSize> pages;
+  std::vector<PdfWord> words;
+};
+
+inline std::string UnescapeHtml(std::string text) {
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}};
+  for (const auto& [from, to] : entities) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
+      text.replace(at, std::string(from).size(), to);
+  }
+  return text;
+}
+
+// Every word of every page, by pdftotext -bbox; a missing tool fails the test.
+inline PdfLayout ReadPdfLayout(const std::filesystem::path& pdf) {
+  EXPECT_TRUE(ToolAvailable("pdftotext")) << "pdftotext is missing: run scripts/install-deps";
+  const std::string html = RunTool("pdftotext -bbox -enc UTF-8 '" + pdf.string() + "' - 2>/dev/null");
+  PdfLayout layout;
+  static const std::regex page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+  static const std::regex word(
+      R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
+  static const std::regex either(R"re(<page [^>]*>|<word [^>]*>[^<]*</word>)re");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), either); it != std::sregex_iterator(); ++it) {
+    const std::string piece = it->str();
+    std::smatch m;
+    if (std::regex_match(piece, m, page)) {
+      layout.pages.push_back({std::stod(m[1]), std::stod(m[2])});
+    } else if (std::regex_match(piece, m, word) && !layout.pages.empty()) {
+      layout.words.push_back({static_cast<int>(layout.pages.size()), std::stod(m[1]), std::stod(m[2]), std::stod(m[3]),
+                              std::stod(m[4]), UnescapeHtml(m[5])});
+    }
+  }
+  return layout;
+}
+
+inline bool OneLetter(const std::string& text) {
+  if (text.empty()) return false;
+  const auto first = static_cast<unsigned char>(text[0]);
+  const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+  return text.size() == length;
+}
+
+// Pairs of words on one page whose boxes overlap: by more than a third of the lower one's height
+// and by more than a point across. Words of neighbouring lines set close touch at their edges,
+// which is no overlap a reader sees; a turned caption ("Effekt" up the axis) reads as single
+// letters whose boxes lie one on the next.
+inline std::vector<std::string> OverlappingWords(const PdfLayout& layout) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < layout.words.size(); ++i) {
+    const PdfWord& a = layout.words[i];
+    for (std::size_t j = i + 1; j < layout.words.size(); ++j) {
+      const PdfWord& b = layout.words[j];
+      if (a.page != b.page || (OneLetter(a.text) && OneLetter(b.text))) continue;
+      const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+      const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+      const double height = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+      if (across > 1.0 && down > height / 3)
+        found.push_back("page " + std::to_string(a.page) + ": \"" + a.text + "\" on \"" + b.text + "\"");
+    }
+  }
+  return found;
+}
+
+// Words that reach outside their page (a table or chart cut at the edge).
+inline std::vector<std::string> WordsOutsideThePage(const PdfLayout& layout) {
+  std::vector<std::string> found;
+  for (const PdfWord& w : layout.words) {
+    const PdfPageSize& p = layout.pages[static_cast<std::size_t>(w.page - 1)];
+    if (w.xMin < -0.5 || w.yMin < -0.5 || w.xMax > p.width + 0.5 || w.yMax > p.height + 0.5)
+      found.push_back("page " + std::to_string(w.page) + ": \"" + w.text + "\"");
+  }
+  return found;
+}
+
+// Words on or below the frame's footer line ("QN7 2017 sida 3 (12)" at the foot of the page) that
+// are not the footer itself.
+inline std::vector<std::string> WordsOverTheFooter(const PdfLayout& layout) {
+  std::vector<std::string> found;
+  for (std::size_t page = 1; page <= layout.pages.size(); ++page) {
+    const PdfWord* footer = nullptr;
+    for (const PdfWord& w : layout.words)
+      if (w.page == static_cast<int>(page) && w.text == "QN7" && (footer == nullptr || w.yMin > footer->yMin)) footer = &w;
+    if (footer == nullptr || footer->yMin < 0.8 * layout.pages[page - 1].height) continue;
+    for (const PdfWord& w : layout.words) {
+      if (w.page != static_cast<int>(page) || w.yMax < footer->yMin + 0.5) continue;
+      const bool ofTheFooter = std::abs(w.yMin - footer->yMin) < 2 && w.xMin >= footer->xMin - 1;
+      if (!ofTheFooter) found.push_back("page " + std::to_string(page) + ": \"" + w.text + "\"");
+    }
+  }
+  return found;
+}
+
+// Words of an English printout that are Swedish: a Swedish letter, or one of the Swedish words
+// without one that the pages use. `allowed` are names (a climate site) that keep their letters.
+inline std::vector<std::string> SwedishWords(const PdfLayout& layout, const std::vector<std::string>& allowed) {
+  static const std::vector<std::string> words = {"sida", "Resultat", "Energi", "Effekt", "Dag", "Natt", "Totalt",
+                                                 "Summa", "SUMMA", "[st]", "[tim]", "Stapeldiagram", "Varaktighet"};
+  std::vector<std::string> found;
+  for (const PdfWord& w : layout.words) {
+    if (std::find(allowed.begin(), allowed.end(), w.text) != allowed.end()) continue;
+    const bool letter = w.text.find("\xC3\xA5") != std::string::npos || w.text.find("\xC3\xA4") != std::string::npos ||
+                        w.text.find("\xC3\xB6") != std::string::npos || w.text.find("\xC3\x85") != std::string::npos ||
+                        w.text.find("\xC3\x84") != std::string::npos || w.text.find("\xC3\x96") != std::string::npos;
+    if (letter || std::find(words.begin(), words.end(), w.text) != words.end())
+      found.push_back("page " + std::to_string(w.page) + ": \"" + w.text + "\"");
+  }
+  return found;
 }
 
 }  // namespace qn7::test

@@ -215,6 +215,12 @@ TEST_F(GuiRegulationWindows, MainWindowCommandOpensThePrimaryEnergySheetFromVers
   EXPECT_NEAR(facts.widthPt, 595.3, 1.0);
   const std::string text = test::RunTool("pdftotext '" + pdf.string() + "' - 2>&1");
   EXPECT_NE(text.find(popt().Language().Strings(7450)), std::string::npos) << text;  // the frame's title
+  // The sheet itself as text and lines, as the other pages print, not a picture of the window.
+  EXPECT_NE(text.find("95.50"), std::string::npos) << text;
+  EXPECT_NE(text.find("Primärenergital"), std::string::npos) << text;
+  EXPECT_NE(text.find("1.80"), std::string::npos) << text;
+  const std::string images = test::RunTool("pdfimages -list '" + pdf.string() + "' 2>&1");
+  EXPECT_EQ(images.find(" image "), std::string::npos) << images;
   const std::filesystem::path shots = std::filesystem::path((Shots() + "/printing").toStdString());
   EXPECT_EQ(test::RenderPdfPages(pdf, shots, "bbr_text29").size(), 1u);
   SetDefaultFontMetrics(nullptr);

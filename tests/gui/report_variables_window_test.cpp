@@ -406,6 +406,27 @@ TEST_F(GuiReportVariables, AnOpenOverlayLocksTheMainControlsAndItsCloseUnlocksTh
   EXPECT_EQ(NotInState(true), std::vector<std::string>{});
 }
 
+// The variables page is a page like the others: its OK hides it and keeps the definition's
+// variables; the menu brings it back with them.
+TEST_F(GuiReportVariables, TheVariablesPageClosesByItsOkAndKeepsItsVariables) {
+  StoreVariable("QN7_Heat", 1004, "Total Heat", "311020");
+  ReportVariablePanel* p = OpenVariables();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(w->FrameVariable->isVisible());
+  ASSERT_NE(w->FrameVariableOK, nullptr);
+  EXPECT_TRUE(w->FrameVariableOK->isVisible());
+  EXPECT_EQ(w->FrameVariableOK->text(), "OK");
+  EXPECT_EQ(p->VariableList->count(), 1);
+  w->FrameVariableOK->click();
+  EXPECT_FALSE(w->FrameVariable->isVisible());
+  EXPECT_EQ(w->session().view().Panel, ReportPanel::None);
+  EXPECT_EQ(w->session().def().TemplateVariableNr, 1);
+  EXPECT_EQ(w->session().def().CodeVariable(1), "311020");
+  w->MNUVaiables->trigger();
+  EXPECT_TRUE(w->FrameVariable->isVisible());
+  EXPECT_EQ(p->VariableList->count(), 1);
+}
+
 TEST_F(GuiReportVariables, AMouseClickOnAnEntryTakesTheFacadeAndBasisTheOptionGroupsShow) {
   ReportVariablePanel* p = OpenVariables();
   ASSERT_NE(p, nullptr);

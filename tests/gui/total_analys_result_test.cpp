@@ -30,6 +30,7 @@
 #include "gui/pdf_print_fixture.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
+#include "gui/platform/window_registry.h"
 #include "gui/test_window_entry.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
@@ -143,15 +144,45 @@ TEST_F(GuiTotalAnalysResult, TheResultGoesWithTheMeasuresWindowWhoseCopyItShows)
   QPointer<TotalAnalysResultat> r = RunFromTheMeasuresWindow();
   ASSERT_FALSE(r.isNull());
   EXPECT_EQ(r->parentWidget(), window_);
-  // "Visa resultat" shows a fresh one in its place.
+  // "Visa resultat" shows a fresh one in its place; the old one leaves the screen and the open
+  // windows at once and is deleted when the event loop comes back.
   window_->ShowResult->click();
-  EXPECT_TRUE(r.isNull());
   QPointer<TotalAnalysResultat> again = TotalAnalysResultat::Loaded();
   ASSERT_FALSE(again.isNull());
+  EXPECT_NE(again, r);
+  if (!r.isNull()) EXPECT_FALSE(r->isVisible());
+  EXPECT_EQ(OpenWindow<TotalAnalysResultat>(kTotalAnalysResultatName), again.data());
+  EXPECT_TRUE(Gone(r));
   delete TotalAnalys::Loaded();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(again.isNull());
   EXPECT_EQ(TotalAnalysResultat::Loaded(), nullptr);
+}
+
+// With the result in front, the measures window brought forward again (a click or Alt+Tab): its
+// activation unloads the result while the toolkit is still telling the windows of the change,
+// the result among them. Nothing may reach a deleted window, and the unsaved measures stay.
+TEST_F(GuiTotalAnalysResult, BringingTheMeasuresWindowForwardUnloadsTheResultAndKeepsTheMeasures) {
+  QPointer<TotalAnalysResultat> r = RunFromTheMeasuresWindow();
+  ASSERT_FALSE(r.isNull());
+  QPointer<TotalAnalys> measures = window_;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    QApplication::setActiveWindow(r);
+    ASSERT_EQ(QApplication::activeWindow(), r.data());
+    QApplication::setActiveWindow(measures);
+    EXPECT_EQ(QApplication::activeWindow(), measures.data());
+    EXPECT_EQ(TotalAnalysResultat::Loaded(), nullptr);
+    EXPECT_EQ(OpenWindow<TotalAnalysResultat>(kTotalAnalysResultatName), nullptr);
+    EXPECT_TRUE(Gone(r));
+    ASSERT_FALSE(measures.isNull());
+    // "Visa resultat" brings a fresh one for the second round.
+    measures->ShowResult->click();
+    r = TotalAnalysResultat::Loaded();
+    ASSERT_FALSE(r.isNull());
+  }
+  EXPECT_EQ(Work().AntalImplementeringar, 2);
+  EXPECT_EQ(Work().AntalÅtgärder, 2);
 }
 
 TEST_F(GuiTotalAnalysResult, ScrollingTheStepsKeepsTheColumnsInLine) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -177,6 +178,37 @@ TEST_F(GuiTotalAnalys, TheCloseBoxAsksAndOnlyYesKeepsTheEdits) {
   ASSERT_TRUE(Gone(window));
   EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 2);
   EXPECT_GT(Pv().Pv_ChangeTime, 0);
+}
+
+// Escape is one more way of closing: it asks as the close box does, and the main window, hidden
+// while the measures window is open, is back before the window goes, so the program never finds
+// itself without a window and ends.
+TEST_F(GuiTotalAnalys, EscapeAsksAsTheCloseBoxDoesAndNeverLeavesTheProgramWithoutAWindow) {
+  int lastWindowClosed = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&lastWindowClosed] { ++lastWindowClosed; });
+  TotalAnalys* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(main_->isVisible());
+  w->MeasureList->setCurrentRow(2);
+  boxes.QueueAnswers({vbYes, vbCancel});
+  w->Delete->click();
+  QPointer<TotalAnalys> window = w;
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w, &escape);
+  ASSERT_FALSE(Gone(window));
+  EXPECT_EQ(boxes.Prompts().back(), "Vill du spara värden?");
+  EXPECT_EQ(w->MeasureList->count(), 2);
+  boxes.QueueAnswer(vbNo);
+  QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w, &again);
+  EXPECT_TRUE(main_->isVisible());
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(lastWindowClosed, 0);
+  // No kept the project's analysis as it was.
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, 3);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+  QObject::disconnect(counting);
 }
 
 TEST_F(GuiTotalAnalys, ARefusedLimitKeepsTheOptionsOpenAndTheAnalysisUnchanged) {

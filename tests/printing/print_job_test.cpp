@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/geometry/qn7_arch_file.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "printing/form_sheet.h"
@@ -117,6 +118,24 @@ TEST_F(PrintJobTest, TheSimplifiedGraphicSheetPrintsItsFrame) {
   bool title = false;
   for (const TextOp& t : Texts()) title = title || t.text == "Grafisk indata";
   EXPECT_TRUE(title);
+}
+
+// The architecture text of a building without bodies or facade data holds its empty counts only
+// ("Number of facade data: 0"): with Auto it is neither counted nor printed; without Auto the
+// user asked for it and gets its page.
+TEST_F(PrintJobTest, WithAutoTheGraphicInputOfABuildingNeverDrawnIsLeftOut) {
+  InstallBuiltSheetPrintouts();
+  ASSERT_EQ(ProjectArchFile().CubeNr, 0);
+  ASSERT_EQ(ProjectArchFile().FasadeDataNr(), 0);
+  EXPECT_EQ(SheetPageCount(27, 1), 0.0);
+  Choose(27, 1);
+  PrintSelectedSheets();
+  EXPECT_TRUE(printer_->Documents().empty());
+  EXPECT_EQ(SheetPageCount(27, 0), 1.0);
+  Choose(27, 0);
+  PrintSelectedSheets();
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  EXPECT_EQ(printer_->Documents().back().pages.size(), 1u);
 }
 
 }  // namespace

@@ -28,25 +28,55 @@ class IdentityLabelsTest : public test::StateTest {
   }
 };
 
-TEST_F(IdentityLabelsTest, LabelsWithoutATextOfTheirOwnGetTheirDefaults) {
+// A field's label is the settings' caption; a field without a text of its own is empty, never
+// its label, so that a printed header reads "Projekt" and nothing after it.
+TEST_F(IdentityLabelsTest, FieldsWithoutATextOfTheirOwnAreEmpty) {
   Bl().Bl_beskriv.at(3) = -1;
   Bs().Bs_beskriv.at(3) = "Egen ort";
   SetDefaultIdentityLabels();
-  const char* expected[] = {"t832", "t833", "t2476", "Egen ort", "t836", "t983", "t2475", "ID1", "ID2", "ID3", "ID4"};
-  for (Integer k = 0; k <= 10; ++k) EXPECT_EQ(Bs().Bs_beskriv.at(k), expected[k]) << "label " << k;
+  for (Integer k = 0; k <= 10; ++k) EXPECT_EQ(Bs().Bs_beskriv.at(k), k == 3 ? "Egen ort" : "") << "field " << k;
 }
 
-TEST_F(IdentityLabelsTest, AllFlagsSetChangesNothingAndTheDefaultsFollowTheLanguage) {
+TEST_F(IdentityLabelsTest, AllFlagsSetChangesNothing) {
   for (Integer k = 0; k <= 10; ++k) Bl().Bl_beskriv.at(k) = -1;
   SetDefaultIdentityLabels();
   for (Integer k = 0; k <= 10; ++k) EXPECT_EQ(Bs().Bs_beskriv.at(k), "gammal");
-
   Bl().Bl_beskriv.at(0) = 0;
   SetDefaultIdentityLabels();
-  EXPECT_EQ(Bs().Bs_beskriv.at(0), "t832");
-  popt().Language().SetStrings(832, "Project");
-  SetDefaultIdentityLabels();
-  EXPECT_EQ(Bs().Bs_beskriv.at(0), "Project");
+  EXPECT_EQ(Bs().Bs_beskriv.at(0), "");
+  EXPECT_EQ(Bs().Bs_beskriv.at(1), "gammal");
+}
+
+// Files saved before kept each label as its field's text: read back, such a text is emptied;
+// a text of the user's own, or a label the user chose to keep, stays.
+TEST_F(IdentityLabelsTest, ALabelReadAsAFieldsTextIsEmptiedAndEveryOtherTextStays) {
+  struct Case {
+    Integer field;
+    Integer keep;
+    const char* read;
+    const char* after;
+  };
+  const Case cases[] = {
+      {0, 0, "t832", ""},                 // the label in the current language
+      {0, 0, "Projekt", ""},              // as the shipped buildings were saved
+      {2, 0, "Adress", ""},
+      {4, 0, "Beställare", ""},
+      {6, 0, "Datum", ""},
+      {7, 0, "ID1", ""},
+      {10, 0, "ID4", ""},
+      {0, 0, "Kv. Eken 4", "Kv. Eken 4"},  // the user's own text
+      {2, 0, "Projekt", "Projekt"},       // another field's label is a text like any other
+      {0, -1, "Projekt", "Projekt"},      // kept by the user
+      {8, 0, "ID1", "ID1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.read) + " in field " + std::to_string(c.field));
+    Bl().Bl_beskriv.at(c.field) = c.keep;
+    Bs().Bs_beskriv.at(c.field) = c.read;
+    ClearLabelsReadAsTexts();
+    EXPECT_EQ(Bs().Bs_beskriv.at(c.field), c.after);
+    Bl().Bl_beskriv.at(c.field) = 0;
+  }
 }
 
 // ---- The edit stamp ------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/printer.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -155,13 +156,30 @@ void DrawSolarChart(Canvas& graf, int kind, int direction, int unit, bool paper)
       graf.Line(twoThirds - 5, 1.02 * M, twoThirds - 1, 1.06 * M, kChartSilver, LineForm::FilledBox);
       ChartText(graf, "Diffus Solinstrålning", twoThirds, 1.06 * M);
       break;
-    case 2: ChartText(graf, "Direkt Solinstrålning", twoThirds, 1.06 * M); break;
-    default: ChartText(graf, "Diffus Solinstrålning", twoThirds, 1.06 * M); break;
+    default: break;
   }
-  ChartText(graf, "Utetemperatur [°C]", xhi - 18, 0.1 * M);
   std::string title = kind == 0 && unit == 0 ? "Solinstrålning [W]" : "Solinstrålning [W/m²]";
   if (paper) title += std::string("  ") + SolarChartDirectionNames()[static_cast<size_t>(direction)] + " fasad";
-  ChartText(graf, title, xlo + 1, 1.06 * M);
+  const std::string axisText = "Utetemperatur [°C]";
+  if (!paper) {
+    if (kind >= 2) ChartText(graf, kind == 2 ? "Direkt Solinstrålning" : "Diffus Solinstrålning", twoThirds, 1.06 * M);
+    ChartText(graf, axisText, xhi - 18, 0.1 * M);
+    ChartText(graf, title, xlo + 1, 1.06 * M);
+    return;
+  }
+  // On paper every text stays inside the chart's box: the title left and the legend right on one
+  // line, in a smaller font where both would not fit, the axis's caption at the right edge.
+  const std::string legend = kind == 2 ? "Direkt Solinstrålning" : kind == 3 ? "Diffus Solinstrålning" : "";
+  const double left = xlo + 1, right = xhi + 3.5;
+  if (kind >= 2) {
+    while (graf.TextWidth(title) + graf.TextWidth(legend) + 2 > right - left && graf.FontSize() > 4)
+      graf.SetFontSize(std::max(4.0, graf.FontSize() - 0.5));
+    ChartText(graf, legend, right - graf.TextWidth(legend), 1.06 * M);
+    ChartText(graf, title, left, 1.06 * M);
+  } else {
+    ChartText(graf, title, xlo + 1, 1.06 * M);
+  }
+  ChartText(graf, axisText, std::min(xhi - 18.0, right - graf.TextWidth(axisText)), 0.1 * M);
 }
 
 namespace {
@@ -189,7 +207,7 @@ bool PrintSolarPages(const std::array<bool, 6>& pages) {
   if (links.PreparePrinter) links.PreparePrinter(0, 0, 0, 0);
   for (int i = 0; i < 6; ++i) {
     if (!pages[static_cast<size_t>(i)]) continue;
-    if (links.PrintBlankett) links.PrintBlankett("Solinstrålning", 1, "", 0);
+    if (links.PrintBlankett) links.PrintBlankett(CaptionByLanguage("Solinstrålning", "Solar radiation"), 1, "", 0);
     if (i == 0) {
       for (int dir = 0; dir <= 4; ++dir)
         for (int j = 1; j <= 2; ++j) PrintSolarChart(1 + j, dir, 4500, 2500, 2.5 + 8.5 * (j - 1), 4.5 + 4.5 * dir);

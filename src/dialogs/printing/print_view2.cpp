@@ -276,7 +276,7 @@ void PrintView2::unitsk_Change(FormAccess& f) {
   if (supply == nullptr || n < 1 || n > supply->UnitNr || supply->Unit(n).TypeNr != 2) return;
   if (!printSelectionPages().PrintHeatGenerationUnit) return;
   if (PrintingToPaper() && !PreparePrinter(0, 0xE0E0E0, 0, 0xFFFFFF)) return;
-  PrintBlankett("Värmepump", 1, std::string(), false);
+  PrintBlankett(CaptionByLanguage("Värmepump", "Heat pump"), 1, std::string(), false);
   printSelectionPages().PrintHeatGenerationUnit(n);
   if (PrintingToPaper()) CurrentPrinter().EndDoc();
 }

@@ -125,6 +125,7 @@ class ReportGenerateSession {
   void MNUSimulationFiles_Click() { Clean(ReportPanel::ChoisRefFile); }
   void PropertyesOK_Click() { HidePanel(ReportPanel::Propertyes); }
   void FilesOK_Click() { HidePanel(ReportPanel::ChoisRefFile); }
+  void FrameVariableOK_Click() { HidePanel(ReportPanel::FrameVariable); }
 
   // A row of the separator list: the separator becomes the program's; saving is refused while a
   // name, code, text or file name of the definition holds it (one message naming the place).

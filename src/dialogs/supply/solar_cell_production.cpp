@@ -25,6 +25,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -218,7 +219,7 @@ bool PrintSolarCellPage(const Picture& diagram) {
   Printer& printer = CurrentPrinter();
   try {
     links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-    links.PrintBlankett("Solcell", 1, "", 0);
+    links.PrintBlankett(CaptionByLanguage("Solcell", "Solar cell"), 1, "", 0);
     if (links.PrintPictureBox)
       links.PrintPictureBox(diagram, 3.6, 5.0, 13, 15, 0);
     else

@@ -780,9 +780,17 @@ void TotalAnalys::FinishCancel() {
   close();
 }
 
+void TotalAnalys::reject() { close(); }
+
 void TotalAnalys::closeEvent(QCloseEvent* event) {
-  if (closing_) {
+  // The main window is hidden while a run's results are shown: it comes back before this window
+  // goes, or the toolkit would find no window left and end the program.
+  const auto leave = [this, event] {
+    ShowMainWindow(true);
     event->accept();
+  };
+  if (closing_) {
+    leave();
     return;
   }
   if (running_) {
@@ -802,13 +810,13 @@ void TotalAnalys::closeEvent(QCloseEvent* event) {
       return;
     }
     OkSteps();
-    event->accept();
+    leave();
     AfterOk();
     return;
   }
   session_.Cancel();
   closing_ = true;
-  event->accept();
+  leave();
 }
 
 void RegisterTotalAnalysMenuCommand() {

@@ -220,6 +220,8 @@ class TotalAnalys : public QDialog {
 
   // True while a run of the working copy is under way.
   bool Running() const { return running_; }
+  // Escape closes the window as its close box does, with the question.
+  void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -214,9 +214,12 @@ TotalAnalysResultat* TotalAnalysResultat::ShowFor(TotalAnalysClass& analysis, QW
 void TotalAnalysResultat::Unload() {
   if (TotalAnalysResultat* w = loadedResult.data()) {
     loadedResult = nullptr;
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->close();
-    delete w;
+    // Gone from the open windows and the screen at once, deleted only when the event loop comes
+    // back: the measures window unloads it from its activation, while the toolkit still holds
+    // this window in its list of windows to tell of the change.
+    WindowRegistry::Instance().Unregister(w);
+    w->hide();
+    w->deleteLater();
   }
 }
 

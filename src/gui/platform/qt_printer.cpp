@@ -11,7 +11,9 @@
 
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_chart_control.h"
+#include "common/app_state.h"
 #include "platform/dialogs.h"
+#include "platform/system_values.h"
 #include "printing/energy_distribution_pages.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
@@ -31,6 +33,33 @@ std::filesystem::path JobDocumentFile(const std::filesystem::path& first, int in
   std::filesystem::path next = first;
   next.replace_filename(first.stem().string() + "-" + std::to_string(index) + ".pdf");
   return next;
+}
+
+bool LiesWithin(const std::filesystem::path& folder, const std::filesystem::path& root) {
+  std::error_code ec;
+  const std::filesystem::path a = std::filesystem::weakly_canonical(folder, ec);
+  if (ec) return false;
+  const std::filesystem::path b = std::filesystem::weakly_canonical(root, ec);
+  if (ec || b.empty()) return false;
+  const std::filesystem::path inside = a.lexically_relative(b);
+  return !inside.empty() && *inside.begin() != "..";
+}
+
+// A PDF is offered beside the project, or among the user's documents while the project has no
+// folder of its own or is one of the program's shipped files.
+std::filesystem::path PdfStartFolder() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const std::string& project = appState().Ps_AktuelProjectFile;
+  if (!project.empty()) {
+    const fs::path folder = fs::u8path(project).parent_path();
+    const std::string& program = popt().SROOTDIR;
+    const bool shipped = !program.empty() && LiesWithin(folder, fs::u8path(program));
+    if (!folder.empty() && !shipped && fs::is_directory(folder, ec)) return folder;
+  }
+  const fs::path documents = DocumentsFolder();
+  if (fs::is_directory(documents, ec)) return documents;
+  return HomeFolder();
 }
 }  // namespace
 
@@ -74,6 +103,7 @@ void QtPrinter::Deliver(const CanvasDocument& document) {
       request.defaultExt = "pdf";
       request.fileName = document.name.empty() ? std::filesystem::path("utskrift.pdf")
                                                : std::filesystem::path(document.name + ".pdf");
+      request.initialFolder = PdfStartFolder();
       const FileDialogResult chosen = ShowSave(request);
       if (chosen.cancelled) {
         jobDropped_ = true;

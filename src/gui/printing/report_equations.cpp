@@ -209,7 +209,9 @@ void ReportGenerate::BuildEquationEditor() {
   auto* variablesLayout = new QVBoxLayout(FrameVariable);
   variablesLayout->setContentsMargins(0, 0, 0, 0);
   Variables = new ReportVariablePanel(FrameVariable, session_.def(), session_.memory(), ReportVariables);
-  variablesLayout->addWidget(Variables);
+  variablesLayout->addWidget(Variables, 1);
+  FrameVariableOK = MakeButton(FrameVariable, "FrameVariableOK", "OK");
+  variablesLayout->addWidget(FrameVariableOK, 0, Qt::AlignLeft);
   Variables->HostSelectPanelOn(client);
   EditFunkFrame = MakeRaisedPanel(FrameVariable, "EditFunkFrame");
   PlaceTwips(EditFunkFrame, 240, 240, 2655, 855);

@@ -284,6 +284,7 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   connect(ReferenceFile, &QLineEdit::textEdited, this,
           [this] { session_.def().ReferenceFile = ReferenceFile->text().toStdString(); });
   connect(PropertyesOK, &QPushButton::clicked, this, handle([this] { session_.PropertyesOK_Click(); }));
+  connect(FrameVariableOK, &QPushButton::clicked, this, handle([this] { session_.FrameVariableOK_Click(); }));
   connect(TempletFileBrows, &QPushButton::clicked, this, handle([this] { session_.TempletFileBrows_Click(); }));
   connect(Editinword, &QPushButton::clicked, this, [this] {
     if (reportGenerateLinks().EditTemplate) reportGenerateLinks().EditTemplate(session_.def().TempletFileName);

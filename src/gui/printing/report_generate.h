@@ -74,6 +74,7 @@ class ReportGenerate : public QDialog {
   QFrame* FrameVariable = nullptr;
   QFrame* EditFunkFrame = nullptr;
   QPushButton* EditFunk = nullptr;
+  QPushButton* FrameVariableOK = nullptr;
   ReportEquationPanel* EquationView = nullptr;
   ReportVariablePanel* Variables = nullptr;
   QFrame* ChoisRefFile = nullptr;

@@ -1,6 +1,8 @@
 #include "gui/regulation/sheet_picture_print.h"
 
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "platform/printer.h"
 #include "printing/form_sheet.h"
 #include "printing/picture_print.h"
+#include "printing/print_target.h"
 #include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 #include "runtime/runtime_error.h"
@@ -52,12 +55,85 @@ void PrintFormPicture(FormAccess& sheet, const char* picture, double xCm, double
   PrintPictureBox(shot, xCm, yCm, 1, width, height);
 }
 
+void PrintFormTexts(FormAccess& sheet, const char* picture, double xCm, double yCm) {
+  auto* window = dynamic_cast<QtFormAccess*>(&sheet);
+  if (window == nullptr) return;
+  auto* box = qobject_cast<QWidget*>(window->FindControl(ControlId(picture)));
+  if (box == nullptr) throw RuntimeError(5, std::string("No picture box ") + picture, "PrintFormTexts");
+  constexpr double kTwipsPerCm = 1440 / 2.54;
+  const auto cm = [box](double pixels) { return LayoutTwips(pixels, box) / kTwipsPerCm; };
+  const double width = cm(box->width()), height = cm(box->height());
+  if (width <= 0 || height <= 0) return;
+  // Smaller, keeping its proportions, where the printable area ends first.
+  const PrinterProp& p = popt().prints();
+  double fit = 1;
+  const double roomX = p.Max_X - xCm, roomY = p.Max_Y - yCm;
+  if (roomX > 0 && roomX < width) fit = std::min(fit, roomX / width);
+  if (roomY > 0 && roomY < height) fit = std::min(fit, roomY / height);
+  Printer& page = PrintTarget();
+  const CanvasFont before = page.Font();
+  const Long ink = page.ForeColor();
+  struct Place {
+    double x1, y1, x2, y2;  // device units of the page
+  };
+  const auto place = [&](const QWidget* w) {
+    const QPoint at = w->mapTo(box, QPoint(0, 0));
+    double x1 = xCm + fit * cm(at.x()), y1 = yCm + fit * cm(at.y());
+    double x2 = xCm + fit * cm(at.x() + w->width()), y2 = yCm + fit * cm(at.y() + w->height());
+    return Place{DeviceX(x1), DeviceY(y1), DeviceX(x2), DeviceY(y2)};
+  };
+  for (QWidget* w : box->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(box) || w->width() <= 0 || w->height() <= 0) continue;
+    const Place at = place(w);
+    auto* frame = qobject_cast<QFrame*>(w);
+    if (frame != nullptr && frame->frameShape() != QFrame::NoFrame) {
+      if (frame->frameShape() == QFrame::HLine) {
+        const double y = (at.y1 + at.y2) / 2;
+        page.Line(at.x1, y, at.x2, y, Long{0});
+      } else if (frame->frameShape() == QFrame::VLine) {
+        const double x = (at.x1 + at.x2) / 2;
+        page.Line(x, at.y1, x, at.y2, Long{0});
+      } else {
+        page.Line(at.x1, at.y1, at.x2, at.y2, Long{0}, LineForm::Box);
+      }
+    }
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label == nullptr || label->text().trimmed().isEmpty()) continue;
+    const std::string text = label->text().simplified().toStdString();
+    CanvasFont font = before;
+    font.name = label->font().family().toStdString();
+    font.bold = label->font().bold();
+    font.italic = label->font().italic();
+    font.size = std::max(1.0, label->font().pointSizeF() * fit);
+    page.SetFont(font);
+    // A text wider than its label gets a smaller font, as the screen cuts it.
+    const double room = at.x2 - at.x1;
+    while (page.TextWidth(text) > room && font.size > 4) {
+      font.size = std::max(4.0, font.size - 0.5);
+      page.SetFont(font);
+    }
+    const double textWidth = page.TextWidth(text);
+    const Qt::Alignment align = label->alignment();
+    double x = at.x1;
+    if (align & Qt::AlignRight) x = at.x2 - textWidth;
+    if (align & Qt::AlignHCenter) x = (at.x1 + at.x2 - textWidth) / 2;
+    double y = at.y1;
+    if (!(align & Qt::AlignTop)) y = (at.y1 + at.y2 - page.TextHeight(text)) / 2;
+    page.SetForeColor(0);
+    page.SetCurrentX(x);
+    page.SetCurrentY(y);
+    page.Print(text);
+  }
+  page.SetFont(before);
+  page.SetForeColor(ink);
+}
+
 void InstallRequirementSheetPrinting() {
   requirementSheetLinks().PrintSheet = [](FormAccess& sheet) {
     const bool preview = popt().prints().preview;
     if (!preview && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return;
     PrintBlankett(popt().Language().Strings(kRequirementSheetPrintTitleText), 1, std::string(), false);
-    PrintFormPicture(sheet, "PicBox", kRequirementSheetPictureX, kRequirementSheetPictureY);
+    PrintFormTexts(sheet, "PicBox", kRequirementSheetPictureX, kRequirementSheetPictureY);
     if (!preview) CurrentPrinter().EndDoc();
   };
 }

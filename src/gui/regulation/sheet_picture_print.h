@@ -10,6 +10,11 @@ namespace qn7::gui {
 // would cut it off. A windowless sheet prints nothing.
 void PrintFormPicture(FormAccess& sheet, const char* picture, double xCm, double yCm);
 
+// The picture box as text and lines at (x, y) cm: every shown label's text at its place in its
+// font and alignment, every framed box's outline; smaller where the printable area would cut
+// it off. A windowless sheet prints nothing.
+void PrintFormTexts(FormAccess& sheet, const char* picture, double xCm, double yCm);
+
 // Installs the requirement sheets' print command.
 void InstallRequirementSheetPrinting();
 

@@ -72,8 +72,27 @@ Long PaperColour(DiagramSurface s, Long colour) {
   return DiagramOnPage(s) && colour == kColourWhite ? kColourBlack : colour;
 }
 
+// The value range of a temperature diagram's axis: -30 to 45 degrees, the indoor one 10 to 45.
+bool ClipToTemperatureAxis(double& x1, double& y1, double& x2, double& y2) {
+  const double lo = appState().DiagramType == -2 ? 10 : -30, hi = 45;
+  if ((y1 < lo && y2 < lo) || (y1 > hi && y2 > hi)) return false;
+  const auto cut = [&](double& xa, double& ya, double xb, double yb) {
+    const double edge = ya < lo ? lo : ya > hi ? hi : ya;
+    if (edge == ya || yb == ya) return;
+    xa += (xb - xa) * (edge - ya) / (yb - ya);
+    ya = edge;
+  };
+  cut(x1, y1, x2, y2);
+  cut(x2, y2, x1, y1);
+  return true;
+}
+
 void Stroke(double x1, double y1, double x2, double y2, Long colour, LineForm form) {
   const DiagramSurface s = CurrentDiagramSurface();
+  // On paper a temperature curve ends at its axis: below it lies the pane's caption.
+  if (DiagramOnPage(s) && form == LineForm::Line && appState().DiagramType < 1 &&
+      !ClipToTemperatureAxis(x1, y1, x2, y2))
+    return;
   Canvas& target = DiagramSurfaceCanvas(s);
   const CanvasPoint a = MapPoint(s, x1, y1);
   const CanvasPoint b = MapPoint(s, x2, y2);

@@ -11,6 +11,7 @@
 #include "results/output/bar_charts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -20,7 +21,7 @@ constexpr double kBarPageLeftCm = 1.6;
 constexpr double kBarPageBelowTopCm = 2.0;
 constexpr double kBarPageTwipsPerPixel = 15;
 
-void PrintBarPage(const char* title, bool energy, Single tops) {
+void PrintBarPage(const std::string& title, bool energy, Single tops) {
   PrintBlankett(title, 1, std::string(), false);
   double w = 0;
   double h = 0;
@@ -51,8 +52,12 @@ Picture PrintStaple::ChartPicture(bool energy) {
   return Picture::FromImage(std::move(image), kBarPageTwipsPerPixel);
 }
 
-void PrintStaple::Energy(Single tops) { PrintBarPage(kEnergyBarPageTitle, true, tops); }
+void PrintStaple::Energy(Single tops) {
+  PrintBarPage(CaptionByLanguage(kEnergyBarPageTitle, "Bar chart Energy"), true, tops);
+}
 
-void PrintStaple::POwer(Single tops) { PrintBarPage(kPowerBarPageTitle, false, tops); }
+void PrintStaple::POwer(Single tops) {
+  PrintBarPage(CaptionByLanguage(kPowerBarPageTitle, "Bar chart Power"), false, tops);
+}
 
 }  // namespace qn7

@@ -98,7 +98,26 @@ TEST_F(SolarChart, EmptyTableAndPaperTitle) {
   DrawSolarChart(graf, 3, 0, 0, true);
   texts = Texts(graf.Ops());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Solinstrålning [W/m²]  Horisontellt fasad"), texts.end());
-  EXPECT_EQ(graf.FontSize(), 13);
+  // A 10000 twips chart is lettered in 13 pt; over a span of 20 degrees the title and the legend
+  // share their line only in a smaller font, the title ending before the legend begins, and the
+  // axis's caption ends inside the chart's box.
+  const TextOp *title = nullptr, *legend = nullptr, *axis = nullptr, *zero = nullptr;
+  for (const CanvasOp& op : graf.Ops())
+    if (const auto* t = std::get_if<TextOp>(&op)) {
+      if (t->text == "Solinstrålning [W/m²]  Horisontellt fasad") title = t;
+      if (t->text == "Diffus Solinstrålning") legend = t;
+      if (t->text == "Utetemperatur [°C]") axis = t;
+      if (t->text == "0") zero = t;
+    }
+  ASSERT_TRUE(title && legend && axis && zero);
+  EXPECT_EQ(zero->font.size, 13);
+  EXPECT_LT(title->font.size, 13);
+  RecordingCanvas measure(10000, 5000);
+  measure.SetFont(title->font);
+  EXPECT_LT(title->at.x + measure.TextWidthTwips(title->text), legend->at.x);
+  EXPECT_LE(legend->at.x + measure.TextWidthTwips(legend->text), 10000);
+  measure.SetFont(axis->font);
+  EXPECT_LE(axis->at.x + measure.TextWidthTwips(axis->text), 10000);
   // No classes yet (no run): the axis still spans one 5 degree step.
   run.Kv_LowestClass.at(0) = 0;
   run.Kv_HighestClass.at(0) = 0;

@@ -519,9 +519,12 @@ TEST_F(PrintViewTest, TheArchitectureSheetPrintsItsPagesInTheJobNumberedInTheOne
   PrintArch& arch = ArchTextPrintout();
   const Integer pages = arch.NrOfPage();
   ASSERT_GT(pages, 0);
-  EXPECT_DOUBLE_EQ(SheetPageCount(27, 1), static_cast<double>(pages));
+  // Asked for without Auto: the building here was never drawn, and Auto would leave it out.
+  EXPECT_DOUBLE_EQ(SheetPageCount(27, 0), static_cast<double>(pages));
+  EXPECT_DOUBLE_EQ(SheetPageCount(27, 1), 0.0);
   SetSheetSelected(14, 1);
   SetSheetSelected(27, 1);
+  SetSheetAuto(27, 0);
   PrintSelectedSheets();
   ASSERT_EQ(printer_->Documents().size(), 1u);
   const auto& printed = printer_->Documents()[0].pages;

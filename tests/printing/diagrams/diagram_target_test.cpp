@@ -85,6 +85,44 @@ TEST_F(DiagramTarget, PaperClampsIntoThePrintableAreaAndDrawsWhiteInBlack) {
   }
 }
 
+// On paper a temperature curve ends at its axis (-30 to 45 degrees, the indoor one from 10): the
+// pane's caption stands just below it. The pictures and the other diagrams draw as before.
+TEST_F(DiagramTarget, OnPaperATemperatureCurveEndsAtItsAxis) {
+  struct Case {
+    const char* what;
+    Integer type;
+    DiagramSurface s;
+    double x1, y1, x2, y2;
+    bool drawn;
+    double endX, endY;  // the stroke's end, page cm or screen units
+  };
+  const Case cases[] = {
+      // (10, 0) to (30, -40) meets -30 at 10 + 20 x 30 / 40 = 25: 5 + 0.1 x 25 = 7.5 cm, 18.5 + 0.2 x 30 = 24.5 cm.
+      {"building, through the axis", -1, DiagramSurface::Printer, 10, 0, 30, -40, true, 7.5, 24.5},
+      {"building, wholly below", -1, DiagramSurface::Printer, 10, -35, 30, -40, false, 0, 0},
+      // (0, 20) to (10, 0) meets 10 at 5: 5.5 cm; 18.5 - 0.4 x (10 - 23) = 23.7 cm.
+      {"indoor, below 10", -2, DiagramSurface::Printer, 0, 20, 10, 0, true, 5.5, 23.7},
+      // The window's picture: 100 + 6 x 30 = 280, 500 + 15 x 40 = 1100.
+      {"building on the screen", -1, DiagramSurface::ResultPane, 10, 0, 30, -40, true, 280, 1100},
+      // Power at scale 40: 5 + 0.1 x 10 = 6 cm, 13.5 + 10 x (-40 / 40) = 3.5 cm.
+      {"power", 1, DiagramSurface::Printer, 0, 0, 10, -40, true, 6, 3.5},
+  };
+  appState().DiagramPrintPlace = 1;
+  appState().DiagramScale = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    appState().DiagramType = c.type;
+    Use(c.s);
+    const std::size_t before = Lines(c.s).size();
+    DiagramLine(c.x1, c.y1, c.x2, c.y2, 0);
+    ASSERT_EQ(Lines(c.s).size(), before + (c.drawn ? 1 : 0));
+    if (!c.drawn) continue;
+    const CanvasPoint end = Back(c.s, Lines(c.s).back().to);
+    EXPECT_NEAR(end.x, c.endX, 1e-3);
+    EXPECT_NEAR(end.y, c.endY, 1e-3);
+  }
+}
+
 TEST_F(DiagramTarget, APaneOfZeroGetsTheFirstPaneFromALineButStopsABoxOnTheScreenOnly) {
   appState().DiagramType = 0;
   Use(DiagramSurface::ResultPane);

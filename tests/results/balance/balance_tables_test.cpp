@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <variant>
@@ -265,12 +266,18 @@ struct PrintedText {
   double xCm, yCm;
   std::string text;
   bool bold;
+  double widthCm;
 };
 
 std::vector<PrintedText> TextsOf(const CanvasPage& page) {
+  RecordingCanvas measure(1000, 1000);
   std::vector<PrintedText> texts;
   for (const CanvasOp& op : page.ops)
-    if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back({t->at.x / kTwipsPerCm, t->at.y / kTwipsPerCm, t->text, t->font.bold});
+    if (const auto* t = std::get_if<TextOp>(&op)) {
+      measure.SetFont(t->font);
+      texts.push_back({t->at.x / kTwipsPerCm, t->at.y / kTwipsPerCm, t->text, t->font.bold,
+                       measure.TextWidthTwips(t->text) / kTwipsPerCm});
+    }
   return texts;
 }
 
@@ -280,9 +287,13 @@ const PrintedText* Find(const std::vector<PrintedText>& texts, const std::string
   return nullptr;
 }
 
-TEST_F(BalanceWindowContent, ThePrintedPagesPlaceRowsFrom17To28CmWithSwatchesBesideTheComponents) {
+// The frame's footer line stands at 28 cm: the 23 rows half a centimetre apart end above it, and
+// no text of a row runs into the next (the month's thirteen columns of figures such as -10.44
+// beside labels such as "Transmission Bottenplatta").
+TEST_F(BalanceWindowContent, ThePrintedPagesEndAboveTheFooterWithRowsThatDoNotRunTogether) {
   MonthResults(1, 1).HeatRad().SetEne(0, 1110);
   MonthResults(1, 12).HeatRad().SetEne(0, 2220);
+  MonthResults(1, 3).HeatRad().SetEne(0, -10440);  // a wide figure: -10.44
   const MonthBalanceView month = BuildMonthBalanceView();
   const YearBalanceView year = BuildYearBalanceView();
   RecordingCanvas chart(9000, 6000);
@@ -304,29 +315,39 @@ TEST_F(BalanceWindowContent, ThePrintedPagesPlaceRowsFrom17To28CmWithSwatchesBes
     const PrintedText* heatIn = Find(texts, "Värme till byggnaden");
     const PrintedText* last = Find(texts, "Värme från byggnaden");
     ASSERT_TRUE(first && heatIn && last);
-    EXPECT_NEAR(first->yCm, 17.0, 1e-6);
-    EXPECT_NEAR(heatIn->yCm, 21.5, 1e-6);
-    EXPECT_NEAR(last->yCm, 28.0, 1e-6);
+    // Rows 1, 10 and 23, half a centimetre apart: 22 × 0.5 = 11 cm from the first to the last.
+    EXPECT_NEAR(heatIn->yCm - first->yCm, 4.5, 1e-6);
+    EXPECT_NEAR(last->yCm - first->yCm, 11.0, 1e-6);
+    // A 10 pt line is about 0.42 cm high, an 8 pt one 0.34: the last row ends before 28 cm.
+    EXPECT_LT(last->yCm + 0.42, 28.0);
     EXPECT_FALSE(first->bold);
     EXPECT_TRUE(heatIn->bold);
     EXPECT_TRUE(last->bold);
     EXPECT_NEAR(first->xCm, isMonth ? 2.0 : 4.0, 1e-6);
+    // Within a row the texts follow one another with room between them, and all of them end
+    // inside the frame, whose right edge stands near 19.8 cm on an A4 page.
+    for (const PrintedText& a : texts) {
+      EXPECT_LT(a.xCm + a.widthCm, 19.5) << a.text;
+      for (const PrintedText& b : texts) {
+        if (&a == &b || std::abs(a.yCm - b.yCm) > 1e-6 || a.xCm > b.xCm) continue;
+        EXPECT_LT(a.xCm + a.widthCm, b.xCm) << '"' << a.text << "\" runs into \"" << b.text << '"';
+      }
+    }
     if (isMonth) {
       const PrintedText* jan = Find(texts, "Jan");
       const PrintedText* dec = Find(texts, "Dec");
       const PrintedText* janValue = Find(texts, "1.11");
       const PrintedText* decValue = Find(texts, "2.22");
-      ASSERT_TRUE(jan && dec && janValue && decValue);
-      EXPECT_NEAR(jan->xCm, 6.01, 1e-6);
-      EXPECT_NEAR(dec->xCm, 17.12, 1e-6);
-      EXPECT_NEAR(jan->yCm, 16.5, 1e-6);
+      const PrintedText* marchFloor = Find(texts, "-10.44");
+      ASSERT_TRUE(jan && dec && janValue && decValue && marchFloor);
       EXPECT_TRUE(jan->bold);
-      EXPECT_NEAR(janValue->xCm, 6.01, 1e-6);
-      EXPECT_NEAR(decValue->xCm, 17.12, 1e-6);
+      EXPECT_LT(jan->yCm, first->yCm);
+      // A month's figures stand under its heading, right-aligned with it.
+      EXPECT_NEAR(janValue->xCm + janValue->widthCm, jan->xCm + jan->widthCm, 1e-6);
+      EXPECT_NEAR(decValue->xCm + decValue->widthCm, dec->xCm + dec->widthCm, 1e-6);
+      EXPECT_GT(dec->xCm, jan->xCm + 10);
     } else {
-      const PrintedText* total = Find(texts, "Totalt");
-      ASSERT_TRUE(total);
-      EXPECT_NEAR(total->xCm, 14.0, 1e-6);
+      ASSERT_TRUE(Find(texts, "Totalt"));
     }
 
     // The chart at its print size, then 21 swatches (no swatch for the two sums).
@@ -338,8 +359,8 @@ TEST_F(BalanceWindowContent, ThePrintedPagesPlaceRowsFrom17To28CmWithSwatchesBes
     EXPECT_NEAR(pictures[0]->at.y / kTwipsPerCm, isMonth ? 4.5 : 5.0, 1e-6);
     EXPECT_NEAR(pictures[0]->widthTwips, 9000, 1e-6);
     EXPECT_NEAR(pictures[1]->at.x / kTwipsPerCm, isMonth ? 1.5 : 3.0, 1e-6);
-    EXPECT_NEAR(pictures[1]->at.y / kTwipsPerCm, 17.0, 1e-6);
-    EXPECT_NEAR(pictures.back()->at.y / kTwipsPerCm, 27.5, 1e-6) << "row 22, storage";
+    EXPECT_NEAR(pictures[1]->at.y / kTwipsPerCm, first->yCm, 1e-6);
+    EXPECT_NEAR(pictures.back()->at.y / kTwipsPerCm, last->yCm - 0.5, 1e-6) << "row 22, storage";
   }
 }
 

@@ -48,6 +48,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "settings/form_translation.h"
 
 namespace qn7::gui {
 
@@ -410,7 +411,7 @@ void Notes::MNUPrint_Click() {
   // A cancelled printer dialog prints nothing.
   if (!formatted && ShowPrinter(PrintDialogRequest{}).cancelled) return;
   links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-  links.PrintBlankett("Anteckningar", 1, "", 0);
+  links.PrintBlankett(CaptionByLanguage("Anteckningar", "Notes"), 1, "", 0);
   if (!formatted) ReplaceWithPlainText(TextBox, TextBlock->toPlainText());
   PrintRichTextBox(*TextBox, 1500, 3000, 10000, 22000);
   CurrentPrinter().EndDoc();

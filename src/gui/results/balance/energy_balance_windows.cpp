@@ -223,7 +223,7 @@ void EnergyBalanceWindowBase::Print_Click() {
     const ResultOutputLinks& links = resultOutputLinks();
     if (!links.PreparePrinter || !links.PrintBlankett) return;
     links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-    links.PrintBlankett(kPageTitle, 1, "", 0);
+    links.PrintBlankett(CaptionByLanguage(kPageTitle, "Heat balance"), 1, "", 0);
     // The chart's picture at its print size, taken directly: the clipboard keeps what it holds.
     const Picture chart = Picture::FromImage(
         EnergyBalanceChart->Picture(static_cast<int>(kBalancePrintChartWidth / 15), static_cast<int>(kBalancePrintChartHeight / 15)));

@@ -179,7 +179,7 @@ void MonthData::Print_Click() {
   std::unique_ptr<MapFormLayout> twin = MakeMonthForm(MonthWindowKind::Print);
   MonthDataPrint_Load(*twin, printState_);
   links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-  links.PrintBlankett(kPageTitle, 1, "", 0);
+  links.PrintBlankett(CaptionByLanguage(kPageTitle, "Monthly data"), 1, "", 0);
   Printer& printer = CurrentPrinter();
   PrintMonthDataPage(printer, *twin);
   printer.EndDoc();

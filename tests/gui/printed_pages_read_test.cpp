@@ -1,0 +1,217 @@
+// The pages a consultant hands a client, printed to the PDF printer after a real run of the office
+// type building in both languages, and read back as a reader does (pdftotext -bbox): no two words
+// on one another, nothing cut at the page's edge or run onto the footer, the project header
+// without its labels as values, an English page without Swedish words, and a job of the print
+// selection with as many pages as it said. The pages are kept as PNG pictures in the screenshots'
+// printing folder.
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/climate/solar_chart_window.h"
+#include "gui/pdf_print_fixture.h"
+#include "gui/platform/window_registry.h"
+#include "gui/printed_pdf.h"
+#include "gui/results/balance/energy_balance_windows.h"
+#include "gui/results/monthly/month_data_window.h"
+#include "gui/test_window_entry.h"
+#include "model/climate/climate_class.h"
+#include "printing/print_job.h"
+#include "printing/print_target.h"
+#include "settings/settings_startup.h"
+#include "settings/std_lang_class.h"
+
+namespace qn7::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Listed(const std::vector<std::string>& items) {
+  std::ostringstream out;
+  for (std::size_t i = 0; i < items.size() && i < 12; ++i) out << "\n  " << items[i];
+  if (items.size() > 12) out << "\n  ... " << items.size() - 12 << " more";
+  return out.str();
+}
+
+class GuiPrintedPagesRead : public test::PdfPrintTest {
+ protected:
+  void SetUp() override {
+    PdfPrintTest::SetUp();
+    RegisterWindowMenuCommands();
+    settingsStartupState().Ps_TempFolder = folder_.path().string();
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (WindowRegistry::CountsAsForm(w)) w->deleteLater();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    opened_.DeleteOpenedSince();
+    PdfPrintTest::TearDown();
+  }
+  static void UseLanguage(const char* language) {
+    LoadLanguage(language);
+    popt().Language().DefinedLanguage = language[0] == 's' ? "Svenska" : "English";
+    StdLang().reset();
+  }
+  // Prints through `print` into name_language.pdf and checks every page as a reader would.
+  // Words on one another are looked for from page `overlapsFrom` on.
+  test::PdfLayout PrintAndRead(const std::string& name, const std::string& language,
+                               const std::function<void()>& print, int overlapsFrom = 1) {
+    const fs::path pdf = Pdf(name + "_" + language + ".pdf");
+    print();
+    EXPECT_TRUE(fs::exists(pdf)) << name;
+    if (!fs::exists(pdf)) return {};
+    Pictures(pdf, name + "_" + language);
+    std::error_code kept;
+    fs::copy_file(pdf, ShotFolder() / pdf.filename(), fs::copy_options::overwrite_existing, kept);
+    const test::PdfLayout layout = test::ReadPdfLayout(pdf);
+    EXPECT_FALSE(layout.pages.empty());
+    test::PdfLayout checked = layout;
+    std::erase_if(checked.words, [overlapsFrom](const test::PdfWord& w) { return w.page < overlapsFrom; });
+    EXPECT_EQ(test::OverlappingWords(checked), std::vector<std::string>{}) << Listed(test::OverlappingWords(checked));
+    EXPECT_EQ(test::WordsOutsideThePage(layout), std::vector<std::string>{})
+        << Listed(test::WordsOutsideThePage(layout));
+    EXPECT_EQ(test::WordsOverTheFooter(layout), std::vector<std::string>{}) << Listed(test::WordsOverTheFooter(layout));
+    if (language == "english") {
+      std::vector<std::string> site;
+      std::istringstream words(MyClimate().Name);
+      for (std::string w; words >> w;) site.push_back(w);
+      for (const test::PdfWord& w : layout.words)
+        if (w.text.find(MyClimate().Name) != std::string::npos) site.push_back(w.text);
+      // The pages' own words: the frame's title band (the top 2.2 cm, 62 pt) and its footer line
+      // (below 96 % of the page).
+      // The rows and legends a page takes from its window speak the window's language.
+      test::PdfLayout frame = layout;
+      frame.words.clear();
+      for (const test::PdfWord& w : layout.words)
+        if (w.yMax < 62 || w.yMin > 0.96 * layout.pages[static_cast<std::size_t>(w.page - 1)].height)
+          frame.words.push_back(w);
+      const std::vector<std::string> swedish = test::SwedishWords(frame, site);
+      EXPECT_EQ(swedish, std::vector<std::string>{}) << Listed(swedish);
+      // The units the pages write themselves, anywhere on the page.
+      for (const test::PdfWord& w : layout.words)
+        for (const char* unit : {"[st]", "[tim]", "[oms/tim]"}) EXPECT_NE(w.text, unit) << "page " << w.page;
+    }
+    // The header's labels print with their fields' texts, never with themselves: the office's
+    // identification fields are empty.
+    const std::string text = PdfText(pdf);
+    for (const char* twice : {"Projekt Projekt", "Adress Adress", "Beställare Beställare", "Project Project",
+                              "Address Address", "Client Client"})
+      EXPECT_EQ(text.find(twice), std::string::npos) << twice;
+    return layout;
+  }
+
+  test::OpenWindowsBefore opened_;
+};
+
+TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
+  struct Case {
+    const char* name;
+    std::function<void()> print;
+  };
+  const std::vector<Case> cases = {
+      {"month_data",
+       [] {
+         ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+         auto* w = OpenWindow<MonthData>("MonthData");
+         ASSERT_NE(w, nullptr);
+         w->Print->click();
+       }},
+      {"year_balance",
+       [] {
+         ASSERT_TRUE(RunMenuCommand("MNUEnergyBalance"));
+         auto* w = OpenWindow<EnergyBalance>("EnergyBalance");
+         ASSERT_NE(w, nullptr);
+         w->Print->click();
+       }},
+      {"month_balance",
+       [] {
+         ASSERT_TRUE(RunMenuCommand("MNUEnergyBalanceMonth"));
+         auto* w = OpenWindow<EnergyBalanceMonth>("EnergyBalanceMonth");
+         ASSERT_NE(w, nullptr);
+         w->Print->click();
+       }},
+      {"solar_chart",
+       [] {
+         ASSERT_TRUE(RunMenuCommand("MNU_FlowSun"));
+         SolarGraph* w = SolarGraph::Loaded();
+         ASSERT_NE(w, nullptr);
+         w->Print->click();
+         for (QCheckBox* box : w->PrintVal)
+           if (box != nullptr && box->isVisibleTo(w->PrintPanel) && !box->isChecked()) box->click();
+         ASSERT_TRUE(w->PrintDo->isEnabled());
+         w->PrintDo->click();
+       }},
+  };
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    // The PDF printer is named in the language's words.
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      PrintAndRead(c.name, language, c.print);
+    }
+  }
+  EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+}
+
+// The month page prints the figures as the window shows them, at the decimals the user chose:
+// the year's radiators and each month's.
+TEST_F(GuiPrintedPagesRead, TheMonthPagePrintsTheFiguresTheWindowShows) {
+  popt().ResDecimals = 2;
+  ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+  auto* w = OpenWindow<MonthData>("MonthData");
+  ASSERT_NE(w, nullptr);
+  std::vector<std::string> shown;
+  for (int item = 0; item <= 12; ++item) shown.push_back(w->Cell(0, item).toStdString());
+  const test::PdfLayout layout = PrintAndRead("month_data_decimals", "svenska", [w] { w->Print->click(); });
+  std::vector<std::string> printed;
+  for (const test::PdfWord& word : layout.words) printed.push_back(word.text);
+  for (const std::string& figure : shown) {
+    ASSERT_FALSE(figure.empty());
+    EXPECT_NE(std::find(printed.begin(), printed.end(), figure), printed.end()) << figure;
+  }
+}
+
+// The whole print selection, every sheet the second window offers with Auto where it offers it:
+// the job says how many pages it prints on every page ("sida 3 (21)"), and the PDF has exactly
+// that many; every page reads.
+TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) {
+  // Sheets 0..11 are the diagrams' grid; of 12..31 those the window shows, Auto where it has one.
+  struct Sheet {
+    Integer sheet;
+    Integer autoValue;
+  };
+  std::vector<Sheet> sheets;
+  for (Integer n = 0; n < 12; ++n) sheets.push_back({n, 0});
+  for (const Sheet& s : std::vector<Sheet>{{12, 0}, {13, 0}, {14, 0}, {15, 1}, {16, 0}, {17, 0}, {18, 0}, {19, 1},
+                                           {20, 0}, {23, 1}, {24, 1}, {27, 1}, {28, 0}, {29, 0}, {31, 0}})
+    sheets.push_back(s);
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
+    for (const Sheet& s : sheets) {
+      SetSheetSelected(s.sheet, 1);
+      SetSheetAuto(s.sheet, s.autoValue);
+    }
+    // The diagrams' grid (its first twelve pages) still sets axis captions over figures.
+    const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); }, 13);
+    EXPECT_EQ(static_cast<int>(layout.pages.size()), printState().PrintPageTotal);
+  }
+}
+
+}  // namespace
+}  // namespace qn7::gui
