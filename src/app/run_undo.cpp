@@ -12,6 +12,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "settings/form_translation.h"
 #include "settings/main_window_services.h"
 #include "settings/run_backups.h"
 #include "settings/storage_state.h"
@@ -54,15 +55,17 @@ void ShowRestorePos() {
 
 void RestoreBackUp(Integer copy) {
   MakeBackupFolder();
-  if (copy >= 1 && copy <= 3) {
-    const fs::path file = RunBackupCopy(copy);
-    if (!CopyThere(copy)) {
-      MsgBox("Hittar ej filen " + file.string(), vbOKOnly);
-    } else {
-      OpenProjectFile(file.string(), 0);
-      if (storageState().Pl_LoadAborted == 0) MarkProjectChanged();
-    }
+  // With nothing restored there is nothing to recalculate: runs would rotate the copies and
+  // stamp the project as if it had been undone.
+  if (copy < 1 || copy > 3) return;
+  const fs::path file = RunBackupCopy(copy);
+  if (!CopyThere(copy)) {
+    MsgBox(CaptionByLanguage("Hittar ej filen ", "Cannot find the file ") + file.string(), vbOKOnly);
+    return;
   }
+  OpenProjectFile(file.string(), 0);
+  if (storageState().Pl_LoadAborted != 0) return;
+  MarkProjectChanged();
 
   SetMainWindowPointer(kPointerHourglass);
   // The first of the runs must pass the run driver's pause between backups, so that the state

@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/running_copy.h"
 #include "platform/system_values.h"
+#include "settings/language_texts.h"
 #include "settings/run_backups.h"
 
 namespace qn7 {
@@ -20,7 +21,7 @@ SecondStart CheckForRunningCopy(const std::function<void()>& toFront) {
     return SecondStart::Alone;
   }
   // The settings are not read yet: the question is in the locale's language.
-  const bool swedish = LCase(CurrentHostLocale().languageName) == "svenska";
+  const bool swedish = LCase(HostLanguageName()) == "svenska";
   const std::string prompt =
       swedish ? "QN7 körs redan.\r\rJa: visa det program som körs.\rNej: starta ett till bredvid det; det "
                 "erbjuder inte att återuppta det andra programmets projekt."

@@ -382,8 +382,14 @@ bool Language::SetInitLanguage(const std::string& languageName) {
   return true;
 }
 
+std::string HostLanguageName() {
+  const HostLocale host = CurrentHostLocale();
+  if (host.languageName.empty() && host.languageCode.empty()) return "Svenska";
+  return host.languageName;
+}
+
 void Language::Initialize(const std::string& languageName) {
-  std::string system = CurrentHostLocale().languageName;
+  std::string system = HostLanguageName();
   if (const std::size_t nul = system.find('\0'); nul != std::string::npos) system.resize(nul);
   if (const std::size_t paren = system.find(" ("); paren != std::string::npos) system.resize(paren);
   DefinedLanguage = system;

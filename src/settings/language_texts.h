@@ -30,6 +30,10 @@ std::string& YearWord();
 // The two values above and the names object back to their start state (tests, a new run).
 void ResetLanguageTextsState();
 
+// The language the machine's locale names ("svenska", "English"); the program's own language,
+// Swedish, for a locale that names none (the "C" and "POSIX" locales, "C.UTF-8").
+std::string HostLanguageName();
+
 class Language {
  public:
   static constexpr int kFirstText = -1;

@@ -13,6 +13,7 @@
 #include "common/value_ref.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -284,12 +285,7 @@ Variant NumValue_A(FormAccess& form, const ControlId& box) {
     double candidateValue = 0.0;
     if (!IsLocaleNumber(candidate, candidateValue)) return fail();
 
-    const char* question =
-        sign == "," ? "Datorns nuvarande decimaltecken är ett kommatecken och här används en punkt vill du ändra det "
-                      "till ett kommatecken?"
-                    : "Datorns nuvarande decimaltecken är punkt och här används ett kommatecken vill du ändra det till "
-                      "en punkt?";
-    if (MsgBox(question, vbYesNo, "Decimaltecken") == vbYes) {
+    if (MsgBox(DecimalSignQuestion(sign), vbYesNo, DecimalSignTitle()) == vbYes) {
       form.SetText(box, candidate);
       text = form.Text(box);
       if (!IsLocaleNumber(text, value)) return fail();
@@ -375,5 +371,18 @@ void ShowMessageAndEnd(Long mode, const std::string& text) {
 }
 
 Integer SignOf(const Variant& value) { return SignOf(CDbl(value)); }
+
+std::string DecimalSignQuestion(const std::string& sign) {
+  if (sign == ",")
+    return CaptionByLanguage(
+        "Datorns nuvarande decimaltecken är ett kommatecken och här används en punkt vill du ändra det till ett "
+        "kommatecken?",
+        "The computer's decimal sign is a comma and a point is used here. Do you want to change it to a comma?");
+  return CaptionByLanguage(
+      "Datorns nuvarande decimaltecken är punkt och här används ett kommatecken vill du ändra det till en punkt?",
+      "The computer's decimal sign is a point and a comma is used here. Do you want to change it to a point?");
+}
+
+std::string DecimalSignTitle() { return CaptionByLanguage("Decimaltecken", "Decimal sign"); }
 
 }  // namespace qn7

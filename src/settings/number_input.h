@@ -69,6 +69,11 @@ Variant CheckedNumber(const std::string& text, const std::string& name);
 inline constexpr std::int32_t kNumberBoxRed = 0x000000FF;
 inline constexpr std::int32_t kNumberBoxWindowBackground = static_cast<std::int32_t>(0x80000005u);
 
+// The question whether a number typed with the other decimal sign is to take `sign` (the
+// system's), and its title, in the language in use.
+std::string DecimalSignQuestion(const std::string& sign);
+std::string DecimalSignTitle();
+
 // Reads a text box with the system's decimal sign: a whole number as an Integer or a Long (by
 // range, halves to even), else a Double. A text written with the other sign is offered for
 // correction ("Decimaltecken"). A text that stays no number gives Integer 0 and a red box.

@@ -15,6 +15,7 @@
 #include "platform/system_values.h"
 #include "settings/form_translation.h"
 #include "settings/installed_versions.h"
+#include "settings/language_texts.h"
 #include "settings/run_backups.h"
 #include "settings/settings_startup.h"
 
@@ -174,7 +175,7 @@ StartEnvironment PrepareStartEnvironment() {
   env.BackupCount = PrepareBackupArea();
   if (FixedMarkerPresent(kProgramFilesMarker) && FixedFolderPresent("C:\\program files\\qn7"))
     EnterStartFolder(WindowsFixedPath("C:\\program files\\qn7").string());
-  env.LocaleLanguage = CurrentHostLocale().languageName;
+  env.LocaleLanguage = HostLanguageName();
   PrepareTempFolder();
   return env;
 }

@@ -84,7 +84,7 @@ void ProgramSettings::GetSystemValues() {
 
   const HostLocale locale = CurrentHostLocale();
   SCURRENCY = locale.currency;
-  SLANGUAGE = locale.languageName;
+  SLANGUAGE = HostLanguageName();
   if (const std::size_t p = SLANGUAGE.find(" ("); p != std::string::npos) SLANGUAGE.erase(p);
   CheckName(SLANGUAGE);
   ICOUNTRY = locale.countryCode;

@@ -321,7 +321,6 @@ Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode
   // keep naming the project opened before.
   app.Ps_ProjectFileTitle = name;
   app.Ps_ProjectFileName = Path;
-  if (Mode == 1) popt().SetMemory(st.Ps_LoadedFilePath);
 
   if (UCase(Right(st.Ps_LoadedFilePath, 3)) == "QN7") {
     LoadCurrentProject(Mode);

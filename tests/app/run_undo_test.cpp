@@ -91,20 +91,25 @@ TEST_F(RunUndo, UndoTogglesBetweenTheTwoLastStates) {
   EXPECT_EQ(Bv().Bv_Totalyta, 200.0f);
 }
 
-TEST_F(RunUndo, AMissingCopyIsReportedAndTheRunsStillTakePlace) {
+// Nothing to undo: the missing copy is reported and nothing else happens, no run, no copy
+// written, the project neither changed nor stamped.
+TEST_F(RunUndo, AMissingCopyIsReportedAndNothingElseHappens) {
   Bv().Bv_Totalyta = 150.0f;
+  const double stamp = Pv().Pv_ChangeTime;
   RestoreBackUp(2);
   EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Hittar ej filen " + RunBackupCopy(2).string()}));
-  EXPECT_EQ(runs.size(), 2u);
+  EXPECT_TRUE(runs.empty());
+  EXPECT_FALSE(fs::exists(RunBackupCopy(1)));
   EXPECT_EQ(Bv().Bv_Totalyta, 150.0f);
+  EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
   EXPECT_FALSE(ProjectHasUnsavedChanges());
 
-  // A copy number outside 1..3 reads nothing and says nothing.
+  // A copy number outside 1..3 reads nothing, says nothing and runs nothing.
   boxes.Clear();
-  runs.clear();
   RestoreBackUp(4);
   EXPECT_TRUE(boxes.Prompts().empty());
-  EXPECT_EQ(runs.size(), 2u);
+  EXPECT_TRUE(runs.empty());
+  EXPECT_FALSE(fs::exists(RunBackupCopy(1)));
 }
 
 TEST_F(RunUndo, TheUndoItemRestoresCopyTwo) {

@@ -153,9 +153,11 @@ TEST_F(GuiReturnAir, TheStreamsAreDrawnAsTheFlowsSay) {
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
-// With no climate-control dialog in front OK writes both user days of the project and marks it
-// changed; the typed values are there at the next opening, the exchanger boxes clear again.
-TEST_F(GuiReturnAir, OkWithoutAClimateDialogSetsTheProjectsHeatRecovery) {
+// With no climate-control dialog in front OK asks before it writes both user days of the
+// project, naming the old and the new efficiency; "Nej" changes nothing and keeps the window,
+// "Ja" writes, marks the project changed and calculates it. The typed values are there at the
+// next opening, the exchanger boxes clear again.
+TEST_F(GuiReturnAir, OkWithoutAClimateDialogAsksThenSetsTheProjectsHeatRecoveryAndCalculates) {
   ASSERT_EQ(CavCopies().Ps_VentDialogName, "");
   Bv().Bv_Verkningsgrad[1] = 60.0f;
   Bv().Bv_Verkningsgrad[2] = 65.0f;
@@ -166,12 +168,27 @@ TEST_F(GuiReturnAir, OkWithoutAClimateDialogSetsTheProjectsHeatRecovery) {
   // E = 23 − 0.8 (23 − E / 2) gives the extract air after the exchanger 7.67 and the supply air
   // 19.17 degC: 19.17 / 23 = 83.3 %.
   EXPECT_EQ(RetStd(w->ResLabel->text()), "Detta motsvarar en total effektivitet på 83.3% på en värmeväxlare.");
+  boxes_.QueueAnswer(vbNo);
   w->Ok->click();
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes_.Prompts().back(),
+            "Värmeåtervinningens verkningsgrad i projektet ändras från 60/65 % till 83.3 % för båda brukardagarna och "
+            "projektet räknas om. Vill du ändra den?");
+  EXPECT_FALSE(Closed(w));
+  EXPECT_FLOAT_EQ(Bv().Bv_Verkningsgrad[1], 60.0f);
+  EXPECT_FLOAT_EQ(Bv().Bv_Verkningsgrad[2], 65.0f);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+  EXPECT_EQ(runs_, 0);
+
+  boxes_.QueueAnswer(vbYes);
+  w->Ok->click();
+  EXPECT_EQ(boxes_.MsgBoxCount(), 2u);
   EXPECT_TRUE(Closed(w));
   EXPECT_FLOAT_EQ(Bv().Bv_Verkningsgrad[1], 83.3f);
   EXPECT_FLOAT_EQ(Bv().Bv_Verkningsgrad[2], 83.3f);
   EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
-  EXPECT_EQ(runs_, 0);
+  EXPECT_EQ(runs_, 1);
+  boxes_.Clear();
 
   // Cancel hands nothing over; the calculator keeps what was typed.
   Pv().Pv_ChangeTime = 100.0;

@@ -17,6 +17,7 @@
 #include "common/app_state.h"
 #include "gui/common/form_ref.h"
 #include "gui/platform/layout_scale.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "platform/form_access.h"
 #include "platform/system_values.h"
@@ -94,10 +95,48 @@ TEST_F(GuiWindowPlacement, CenterFormInMainWindowSetsTheGivenSizeFirst) {
   EXPECT_EQ(dialog->geometry(), QRect(150, 150, 300, 100));
 }
 
-TEST_F(GuiWindowPlacement, CenterFormInMainWindowHasNoLowerLimit) {
+// A window larger than the main window is centred beyond the screen's edge, (9000 - 12000) \ 2
+// twips = -100 px: it is moved whole onto the screen instead, its left and top edges at the screen's.
+TEST_F(GuiWindowPlacement, CenterFormInMainWindowKeepsAWiderWindowOnTheScreen) {
   dialog->resize(800, 500);  // 12000 x 7500 twips
   CenterFormInMainWindow(dialog.get());
-  EXPECT_EQ(dialog->pos(), QPoint(-100, -50));
+  EXPECT_EQ(dialog->pos(), QPoint(0, 0));
+}
+
+// Placed windows stand whole within the free area of the screen they open on, whatever the
+// centring gave; one that fits is left where the centring put it.
+TEST_F(GuiWindowPlacement, PlacedWindowsStandWholeOnTheirScreen) {
+  struct Case {
+    QRect screen;
+    QSize size;
+    QPoint expected;
+    const char* what;
+  };
+  // A free window's frame is not known before it is shown: 8 px each side, 32 above, 8 below.
+  const Case cases[] = {
+      // Centred at (9000 - 3000) \ 2 = 3000 twips = 200 px, (6000 - 1500) \ 2 = 150 px: inside.
+      {QRect(0, 0, 1280, 1024), QSize(200, 100), QPoint(200, 150), "fits: left where centred"},
+      // The screen starts at x 300 (a second screen): the left edge moves onto it.
+      {QRect(300, 0, 1280, 1024), QSize(200, 100), QPoint(300, 150), "left of a second screen"},
+      // A screen 320 px wide: 200 + 16 px of frame must end by 320, so x = 320 - 216 = 104.
+      {QRect(0, 0, 320, 1024), QSize(200, 100), QPoint(104, 150), "beyond the right edge"},
+      // 200 px high on a screen 180 high: larger than the screen, its top stays in view at 0.
+      {QRect(0, 0, 1280, 180), QSize(200, 200), QPoint(200, 0), "taller than the screen"},
+  };
+  for (const Case& c : cases) {
+    SetScreenAreaOverride(c.screen);
+    dialog->resize(c.size);
+    CenterFormInMainWindow(dialog.get());
+    EXPECT_EQ(dialog->pos(), c.expected) << c.what;
+    dialog->move(-194, -125);
+    CenterForm(0, dialog.get());
+    EXPECT_TRUE(c.screen.contains(dialog->pos())) << c.what;
+    // However it was placed, a window that fits its screen is shown within it.
+    dialog->move(c.screen.left() - 106, c.screen.top() + 40);
+    FitToScreen(dialog.get());
+    EXPECT_EQ(dialog->pos().x(), c.screen.left()) << c.what;
+  }
+  SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
 }
 
 TEST_F(GuiWindowPlacement, CenterFormInMainWindowWorksInWholeTwips) {
@@ -132,9 +171,9 @@ TEST_F(GuiWindowPlacement, CenterFormMode1PutsAChildWithinTheMainWindow) {
 TEST_F(GuiWindowPlacement, CenterFormMode1PutsAFreeWindowOverTheMainWindow) {
   CenterForm(1, dialog.get());
   EXPECT_EQ(dialog->pos(), QPoint(50 + 200, 40 + 150));
-  dialog->resize(800, 100);  // wider: its left edge lies left of the main window's
+  dialog->resize(800, 100);  // wider: its left edge, 50 - 100 = -50, would lie beyond the screen's
   CenterForm(1, dialog.get());
-  EXPECT_EQ(dialog->pos(), QPoint(50 - 100, 40 + 150));
+  EXPECT_EQ(dialog->pos(), QPoint(0, 40 + 150));
 }
 
 TEST_F(GuiWindowPlacement, CenterFormOtherModesCentreOnTheScreen) {

@@ -323,6 +323,30 @@ TEST_F(LanguageStartup, InitializeTakesTheSystemLanguageName) {
   EXPECT_EQ(language.LStrings(2), "Kan inte hitta filen ");
 }
 
+// A locale that names no language ("C.UTF-8") starts the program in its own language, Swedish;
+// one that names a language keeps it, and one the program does not know gives no name (the
+// English start-up texts).
+TEST_F(LanguageStartup, ALocaleWithoutALanguageStartsInSwedish) {
+  struct Case {
+    const char* locale;
+    const char* expected;
+    const char* startupText2;
+  } cases[] = {
+      {"C.UTF-8", "Svenska", "Kan inte hitta filen "},
+      {"POSIX", "Svenska", "Kan inte hitta filen "},
+      {"en_GB.UTF-8", "English", "Can't find the file "},
+      {"xx_YY.UTF-8", "", "Can't find the file "},
+  };
+  for (const Case& c : cases) {
+    SetHostLocaleOverride(ReadHostLocale(c.locale));
+    EXPECT_EQ(HostLanguageName(), c.expected) << c.locale;
+    language.Initialize(HostLanguageName());
+    EXPECT_EQ(language.DefinedLanguage, c.expected) << c.locale;
+    EXPECT_EQ(language.LStrings(2), c.startupText2) << c.locale;
+  }
+  SetHostLocaleOverride(std::nullopt);
+}
+
 // ---- Saving, settings-file lines, result names ------------------------------------------------------
 
 TEST_F(LanguageLoad, SavedFileReadsBackAsItWas) {

@@ -378,6 +378,20 @@ TEST_F(NumberInputTextBox, NumValueAMarksTextsThatAreNoNumber) {
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// The English program asks in English.
+TEST_F(NumberInputTextBox, TheDecimalSignQuestionIsInTheLanguageInUse) {
+  ScopedLocaleSigns scoped(swedishLocaleSigns());
+  popt().Language().LanguageName = "English";
+  Type("1.5");
+  boxes.QueueAnswer(vbNo);
+  NumValue_A(form, "Text1");
+  popt().Language().LanguageName.clear();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Records()[0].title, "Decimal sign");
+  EXPECT_EQ(boxes.Records()[0].prompt,
+            "The computer's decimal sign is a comma and a point is used here. Do you want to change it to a comma?");
+}
+
 TEST_F(NumberInputTextBox, NumValueAOnNoKeepsThePartBeforeTheOtherSign) {
   ScopedLocaleSigns scoped(swedishLocaleSigns());
   Type("1.5");

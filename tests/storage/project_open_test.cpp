@@ -110,8 +110,10 @@ class ProjectOpen : public test::StateTest {
     return FileOfBytes("v.qn7", b.str());
   }
 
-  // The open project is still the one from before the load, unsaved edit and all.
-  void ExpectPreviousProject() const {
+  // The open project is still the one from before the load, unsaved edit and all; the file that
+  // failed is not in the recent list, so that "senaste sparade" does not offer it.
+  void ExpectPreviousProject(const std::string& failed = std::string()) const {
+    for (int entry = 1; entry <= 15 && !failed.empty(); ++entry) EXPECT_NE(popt().ProjectFileMemory(entry), failed) << entry;
     EXPECT_EQ(appState().Ps_AktuelProjectFile, Path("Förra.qn7"));
     EXPECT_EQ(Bv().Bv_Totalyta, 111.0f);
     EXPECT_NE(appState().Pv_SavedChangeTime, Pv().Pv_ChangeTime);
@@ -251,7 +253,7 @@ TEST_F(ProjectOpen, VersionsOutsideTheRangeAreRefused) {
     EXPECT_EQ(storageState().Pl_LoadFileError, -1);
     EXPECT_EQ(storageState().Pl_LoadAborted, -1);
     OpenFileByPath(path, 1, 1);
-    ExpectPreviousProject();
+    ExpectPreviousProject(path);
   }
 }
 
@@ -264,7 +266,7 @@ TEST_F(ProjectOpen, AFailedReadLeavesThePreviousProject) {
                                  old.substr(0, old.size() / 3)}) {
     boxes.Clear();
     OpenFileByPath(FileOfBytes("Trasig.qn7", cut), 1, 1);
-    ExpectPreviousProject();
+    ExpectPreviousProject(Path("Trasig.qn7"));
     EXPECT_EQ(storageState().Pl_LoadAborted, -1);
     ASSERT_FALSE(boxes.Records().empty());
     EXPECT_EQ(boxes.Records().back().prompt, "Kunde inte läsas.\nDet förra finns kvar.");

@@ -2,15 +2,23 @@
 
 #include <cmath>
 
+#include "calc/run_driver.h"
+#include "common/app_state.h"
 #include "dialogs/hvac/v_cav_fields.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/hvac/ret_air_class.h"
 #include "model/input/bv_input.h"
+#include "model/supply/heat_supply.h"
 #include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "printing/result_diagrams.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
 #include "settings/form_translation.h"
+#include "settings/language_texts.h"
+#include "settings/main_window_services.h"
+#include "settings/program_settings.h"
 #include "settings/number_input.h"
 #include "storage/change_stamp.h"
 
@@ -25,6 +33,9 @@ constexpr std::array<const char*, kRetAirStreams> kRetAirArrowPos = {"ExtArrowPo
                                                                      "InletArrowPos", "SupArrowPos"};
 constexpr std::array<const char*, kRetAirStreams> kRetAirArrowNeg = {"ExtArrowNeg", "ExtRestArrowNeg", "ReArrowNeg",
                                                                      "InletArrowNeg", "SupArrowNeg"};
+// The question before the project's heat recovery is changed: text, old value, text, new value, text.
+constexpr Integer kRetAirChangeText[3] = {9657, 9658, 9659};
+constexpr char kRetAirOperation[] = "Återluft";
 // Flows up to this count as none.
 constexpr Single kRetAirNoFlow = 0.01f;
 
@@ -64,17 +75,17 @@ std::function<std::optional<ClimateDialogDay>()>& returnAirOlderDialogDay() {
   return link;
 }
 
-void ReturnAirHandOver(const Variant& efficiency, const ReturnAirReceivers& receivers) {
+bool ReturnAirHandOver(const Variant& efficiency, const ReturnAirReceivers& receivers) {
   const std::string& opener = CavCopies().Ps_VentDialogName;
   if (opener == "V_CAV") {
     if (receivers.cavEfficiencyBox) receivers.cavEfficiencyBox(CStr(efficiency));
-    return;
+    return true;
   }
   const Single value = CSng(efficiency);
   if (opener == "V_VAL") {
     const std::optional<ClimateDialogDay> day =
         receivers.olderDialogDay ? receivers.olderDialogDay() : std::optional<ClimateDialogDay>{};
-    if (!day) return;
+    if (!day) return true;
     auto& copy = ClimateWork().Bvt_Verkningsgrad;
     // A day shown with the split off stands for both days; any other pairing names no day.
     if (day->WeekType == 1) {
@@ -83,14 +94,26 @@ void ReturnAirHandOver(const Variant& efficiency, const ReturnAirReceivers& rece
     } else if (day->WeekType == 2 && day->workholi == 1) {
       copy[2] = value;
     }
-    return;
+    return true;
   }
   auto& stored = Bv().Bv_Verkningsgrad;
-  if (stored[1] == value && stored[2] == value) return;
+  if (stored[1] == value && stored[2] == value) return true;
+  // Written straight into the project, no other window between: the user sees what changes
+  // and may keep what was there.
+  const Language& texts = popt().Language();
+  std::string before = CStr(stored[1]);
+  if (stored[2] != stored[1]) before += "/" + CStr(stored[2]);
+  const std::string question = texts.Strings(kRetAirChangeText[0]) + before + texts.Strings(kRetAirChangeText[1]) +
+                               CStr(efficiency) + texts.Strings(kRetAirChangeText[2]);
+  if (MsgBox(question, vbYesNo + vbQuestion) != vbYes) return false;
   stored[1] = value;
   stored[2] = value;
-  // Written straight into the project: without the mark a close would not offer to save it.
   MarkProjectChanged();
+  BusyPointer busy;
+  appState().CurrentOperation = kRetAirOperation;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  DrawResultDiagrams();
+  return true;
 }
 
 Single ReturnAirDialog::Number(const char* box) const { return CSng(NumValue(form_.Text(box))); }
@@ -225,10 +248,8 @@ void ReturnAirDialog::SetLine(ReturnAirStream stream, Single flow, Single lowest
   form_.SetVisible(kRetAirLineNames[stream], width > 0);
 }
 
-Variant ReturnAirDialog::Ok_Click(const ReturnAirReceivers& receivers) {
-  const Variant efficiency = Efficiency();
-  ReturnAirHandOver(efficiency, receivers);
-  return efficiency;
+bool ReturnAirDialog::Ok_Click(const ReturnAirReceivers& receivers) {
+  return ReturnAirHandOver(Efficiency(), receivers);
 }
 
 }  // namespace qn7

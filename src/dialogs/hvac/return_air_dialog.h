@@ -56,9 +56,10 @@ std::function<std::optional<ClimateDialogDay>()>& returnAirOlderDialogDay();
 
 // Hands the efficiency over: into V_CAV's box, into the working set's heat-recovery efficiency of
 // the day(s) the older dialog shows, or, with no climate-control dialog in front, into the
-// project's heat-recovery efficiency of both user days (the project is then marked changed when
-// the value differs; the next run uses it).
-void ReturnAirHandOver(const Variant& efficiency, const ReturnAirReceivers& receivers);
+// project's heat-recovery efficiency of both user days: where that differs, after the user has
+// agreed to the change the question names; the project is then marked changed and calculated.
+// False when the user kept the project's value (nothing changed).
+bool ReturnAirHandOver(const Variant& efficiency, const ReturnAirReceivers& receivers);
 
 class ReturnAirDialog {
  public:
@@ -68,8 +69,9 @@ class ReturnAirDialog {
   void Form_Load();
   // The events of the controls: name as the control is named, event "Change" or "Click".
   void OnEvent(const std::string& control, const std::string& event);
-  // The efficiency handed over by OK, asked of the calculation once more.
-  Variant Ok_Click(const ReturnAirReceivers& receivers);
+  // The efficiency, asked of the calculation once more, handed over; false while the user kept
+  // the project's value.
+  bool Ok_Click(const ReturnAirReceivers& receivers);
 
   // Derived inlet flow, mixed temperature, result sentence, leakage, arrows and lines.
   void Recalculate();

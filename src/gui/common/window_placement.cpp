@@ -18,6 +18,7 @@
 #include "gui/common/form_ref.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "platform/system_values.h"
 
@@ -71,6 +72,8 @@ void CenterFormInMainWindow(QWidget* window, std::optional<double> width, std::o
   const Long left = CLng(main.width - own.width) / 2;
   const Long top = CLng(main.height - own.height) / 2;
   MoveWindowTwips(window, left, top);
+  // A window wider or taller than the main window would start beyond the screen's edge.
+  KeepOnScreen(window);
 }
 
 void CenterForm(int mode, QWidget* window) {
@@ -94,6 +97,7 @@ void CenterForm(int mode, QWidget* window) {
     top = own.height > state.ScreenHeightTwips ? 0 : (state.ScreenHeightTwips - own.height) / 2;
   }
   MoveWindowTwips(window, left, top);
+  KeepOnScreen(window);
   QCoreApplication::processEvents();
 }
 

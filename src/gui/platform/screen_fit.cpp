@@ -101,8 +101,7 @@ void FitToScreen(QWidget* window) {
   if (room.width() <= 0 || room.height() <= 0) return;
 
   const QSize size = window->size();
-  if (size.width() <= room.width() && size.height() <= room.height()) return;
-  if (ScreenFitScrollArea(window) == nullptr) {
+  if ((size.width() > room.width() || size.height() > room.height()) && ScreenFitScrollArea(window) == nullptr) {
     const bool fixed = FixedSize(window);
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
     // Only a layout moves the controls into a smaller window; placed controls would be cut off.
@@ -125,11 +124,26 @@ void FitToScreen(QWidget* window) {
     }
   }
 
-  // Onto the screen, where the window fitted would still stand beyond its edge.
-  const QRect outer = QRect(window->pos(), window->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
-  const int x = std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-  const int y = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-  if (x != outer.left() || y != outer.top()) window->move(x, y);
+  // Onto the screen, also where a window that fits was placed beyond its edge.
+  KeepOnScreen(window);
+}
+
+void KeepOnScreen(QWidget* window) {
+  if (window == nullptr) return;
+  QRect area;
+  QSize outer = window->size();
+  if (window->isWindow()) {
+    area = ScreenAreaFor(window);
+    const QMargins frame = FrameOf(window);
+    outer += QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  } else if (window->parentWidget() != nullptr) {
+    area = window->parentWidget()->rect();
+  }
+  if (area.isEmpty()) return;
+  const QPoint at = window->pos();
+  const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+  const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+  if (x != at.x() || y != at.y()) window->move(x, y);
 }
 
 }  // namespace qn7::gui

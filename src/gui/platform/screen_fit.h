@@ -24,6 +24,11 @@ void SetScreenAreaOverride(std::optional<QRect> area);
 // window is shown; a window fitted once keeps its scroll area.
 void FitToScreen(QWidget* window);
 
+// Moves the window, keeping its size, so that it stands whole within the screen it opens on (a
+// top-level window, by its frame) or within its parent (a child window); where it is larger,
+// its top-left corner stays in view.
+void KeepOnScreen(QWidget* window);
+
 // The scroll area FitToScreen put around the window's controls; nullptr while it needed none.
 QWidget* ScreenFitScrollArea(const QWidget* window);
 // What the window's own controls stand on: the window, or the scroll area's content once fitted.

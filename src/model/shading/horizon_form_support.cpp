@@ -14,6 +14,7 @@
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -161,16 +162,10 @@ Variant HorizonShading::NumValue_A(FormAccess& form, const ControlId& Ctnla) {
 
   // Written with the other decimal sign?
   std::string other;
-  std::string question;
   if (sign == ",") {
     other = ".";
-    question =
-        "Datorns nuvarande decimaltecken är ett kommatecken och här används en punkt vill du ändra det till ett "
-        "kommatecken?";
   } else if (sign == ".") {
     other = ",";
-    question =
-        "Datorns nuvarande decimaltecken är punkt och här används ett kommatecken vill du ändra det till en punkt?";
   } else {
     return notRead();
   }
@@ -180,7 +175,7 @@ Variant HorizonShading::NumValue_A(FormAccess& form, const ControlId& Ctnla) {
   corrected.replace(at, 1, sign);
   if (!IsNumber(corrected, ignored)) return notRead();
 
-  if (MsgBox(question, vbYesNo, "Decimaltecken") == vbYes) {
+  if (MsgBox(DecimalSignQuestion(sign), vbYesNo, DecimalSignTitle()) == vbYes) {
     form.SetText(Ctnla, corrected);
     const std::string now = form.Text(Ctnla);
     if (IsNumber(now, ignored)) return read(now);

@@ -442,8 +442,7 @@ void Calc_ReturnAir::Ok_Click() {
     ReturnAirReceivers receivers;
     receivers.cavEfficiencyBox = hvacWindowLinks().SetCavHeatRecoveryEfficiency;
     receivers.olderDialogDay = returnAirOlderDialogDay();
-    dialog_->Ok_Click(receivers);
-    handed = true;
+    handed = dialog_->Ok_Click(receivers);
   });
   if (handed) close();
 }
