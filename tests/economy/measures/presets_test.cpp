@@ -30,7 +30,8 @@ const Row kOffice[] = {
     {"Bättre grundisolering", 5, 3, {0.1, 0}, 6, 330, 3, 0, 0, ""},
     {"FTX 70%", 6, 2, {70, -20}, 3, 111, 2, 0, 1, ""},
     {"FTX 90%", 6, 2, {90, -20}, 3, 48, 2, 0, 1, "Leverantörer"},
-    {"Bättre fönster", 3, 1, {1, 0.3, 100}, 7, 500, 3, 0, 0, ""},
+    // Solar factor first, then the U-value, as the measure text says: g 0.3, U 1.0.
+    {"Bättre fönster", 3, 1, {0.3, 1, 100}, 7, 500, 3, 0, 0, ""},
     {"Behovsstyrd ventilation", 6, 3, {1, 2}, 3, 216, 1, 0, 0, "Leverantörer"},
     {"Fastighetselåtgärder belysningsenergi", 7, 4, {1, 50}, 3, 17, 1, 0, 0, "Byggherrar"},
     {"Fastighetselåtgärder Ventilation", 6, 5, {1.5}, 3, 4.5f, 1, 0, 0, "Byggherrar"},
@@ -43,7 +44,7 @@ const Row kSchool[] = {
     {"Tilläggsisolering av fasad med 200 mm isolering", 3, 2, {0.19, 10}, 4, 2000, 3, 0, 0,
      "Energi i bebyggelsen - resultat från projektet BETSI"},
     {"Tilläggsisolering tak", 4, 2, {0.12, 10}, 5, 114, 3, 0, 0, ""},
-    {"Fönsterbyte", 3, 1, {1, 0.3, 100}, 7, 7000, 3, 1, 0, ""},
+    {"Fönsterbyte", 3, 1, {0.3, 1, 100}, 7, 7000, 3, 1, 0, ""},
     {"Tätare klimatskal", 2, 1, {0.06, 3, 0.06, 3}, 1, 0, 3, 1, 0, "Leverantörer, SSE"},
     kOffice[4], kOffice[5], kOffice[6], kOffice[7], kOffice[8], kOffice[9],
 };
