@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,8 +42,9 @@ const char kHeatingInGroup[] =
 
 class AutomaticAnalysis {
  public:
-  AutomaticAnalysis(TotalAnalysClass& a, unsigned threads, Progress& progress)
-      : a_(a), n_(a.AntalÅtgärder), cases_(a, threads, progress), progress_(progress) {}
+  AutomaticAnalysis(TotalAnalysClass& a, unsigned threads, Progress& progress,
+                    const std::optional<ComposedLayout>& layout)
+      : a_(a), n_(a.AntalÅtgärder), cases_(a, threads, progress, layout), progress_(progress) {}
 
   bool Run();
 
@@ -416,7 +418,8 @@ void AutomaticAnalysis::Close() {
   a.TotalInvestering = 0.0f;
   a.TotalBesparing = 0.0f;
   for (Integer v = 1; v <= N; ++v) {
-    a.TotalInvestering += cases_.EntryMeasureCost(M(a.ValdÅtgärd(v)), 0);
+    // The package costs what its steps cost, every member of a step's group included.
+    a.TotalInvestering += kostnad(a, v);
     a.TotalBesparing += Besparing(a, 0, v);
   }
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
@@ -536,11 +539,16 @@ bool AutomaticAnalysis::Run() {
 
 bool AutoAnalys(TotalAnalysClass& analys, bool CombinedBuilding, unsigned threads, Progress& progress) {
   analys.CombinedBuilding = CombinedBuilding;
-  if (CombinedBuilding && !ComposedLayout::FromCurrentProject().Valid()) {
-    MsgBox(popt().Language().Strings(kComposedLayoutText), vbOKOnly);
-    return false;
+  std::optional<ComposedLayout> layout;
+  if (CombinedBuilding) {
+    layout = ComposedLayout::ForAnalysis(analys);
+    if (!layout) return false;  // the named file could not be read: said so
+    if (!layout->Valid()) {
+      MsgBox(popt().Language().Strings(kComposedLayoutText), vbOKOnly);
+      return false;
+    }
   }
-  return AutomaticAnalysis(analys, threads, progress).Run();
+  return AutomaticAnalysis(analys, threads, progress, layout).Run();
 }
 
 void BytÅtgärd(TotalAnalysClass& analys, Integer i, Integer j) {

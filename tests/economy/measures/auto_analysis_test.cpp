@@ -130,10 +130,13 @@ TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
   EXPECT_EQ(window.List(ControlId("Resultatlista", 1), 0), a.Åtgärd(a.ValdÅtgärd(1)).Namn);
   EXPECT_EQ(window.ListCount(ControlId("Resultatlista", 9)), 4);  // and the closing's " "
   EXPECT_EQ(window.Caption("ResCoop").rfind("Totalt antal åtgärder 2 Energibesparing = ", 0), 0u);
-  // The manual measure was tried at steps 1, 2 and 3: its stored list shows those three rows.
+  // The manual measure was tried at steps 1, 2 and 3: its stored list shows those three rows,
+  // each labelled by its outcome, a measure that saves nothing.
   Print_Selection(a, 3);
   ASSERT_EQ(window.ListCount(ControlId("Resultatlistap", 0)), 3);
-  EXPECT_EQ(window.List(ControlId("Resultatlistap", 0), 0), "3 - S1");
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(window.List(ControlId("Resultatlistap", 0), row), "3 - Ingen vinst") << row;
+  }
   EXPECT_EQ(window.List(ControlId("Resultatlistap", 1), 2), "Ingenting");
 
   // The open project was never the working model.
