@@ -115,7 +115,9 @@ std::vector<Row> OfficeRows() {
       {"Fastighetselåtgärder Ventilation", 6, 5, {Short(1.5)}, 3, CSng(Two(4.5)), 1, 0, 0, "Byggherrar",
        "Eleffektivitet i ventilationssystem förbättras SFP-värde från 2,3 till 1,5 kW/m3/s."},
       {"Solceller", 15, 2, {"100", "0", "1"}, 10, 4500.0f, 2, 0, 0, "Leverantörer, SSE", kSolarCellText},
-      {"Tätare klimatskal", 2, 1, {Short(0.1)}, 1, 0.0f, 3, 0, 0, "Leverantörer, SSE", kTightText},
+      // A tightness measure: new leakage values, as its text says (a facade-U factor of 0.1 would
+      // cut the facade's losses by nine tenths for nothing).
+      {"Tätare klimatskal", 16, 3, {Short(0.08), Short(0.08)}, 1, 0.0f, 3, 0, 0, "Leverantörer, SSE", kTightText},
   };
 }
 
@@ -182,7 +184,8 @@ void Set_Skola_Ombyggnad(TotalAnalysClass& analys) {
       {"Tilläggsisolering tak", 4, 2, {Two(0.123), "10"}, 5, 114.0f, 3, 0, -1, "",
        "Förstärkning av isolering i tak med 300 mm isolering. U-värdet minskas med U=0,123 W/m2 °C."},
       {"Fönsterbyte", 3, 1, {Two(0.3), Short(1), "100"}, 7, 7000.0f, 3, 1, 0, "", kOfficeWindowText},
-      {"Tätare klimatskal", 2, 1, {Short(0.06), "3", Short(0.06), "3"}, 1, 0.0f, 3, 1, 0, "Leverantörer, SSE",
+      // A leakage 0.06 air changes lower, as its text says.
+      {"Tätare klimatskal", 16, 2, {Short(0.06)}, 1, 0.0f, 3, 1, 0, "Leverantörer, SSE",
        "Åtgärden förväntas också ge ökad täthet motsvarande en sänkning med 0,06 oms/h."},
   };
   NewList(analys, 10);
