@@ -25,6 +25,8 @@
 #include "gui/platform/window_registry.h"
 #include "gui/test_window_entry.h"
 #include "model/economy/total_analys_class.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_file.h"
 #include "platform/form_access.h"
 #include "platform/shell.h"
 #include "platform/xlsx_workbook.h"
@@ -243,6 +245,38 @@ TEST_F(GuiTotalAnalysRun, AMeasureFixedLastIsTakenLast) {
   EXPECT_EQ(a.ValdÅtgärd(1), 2);
   EXPECT_EQ(a.ValdÅtgärd(2), 1);
   EXPECT_EQ(RunPanelLines(window_->Resultatlista[1]).back(), "Tak billig");
+}
+
+// With the heating measures last, the heating measure (the office's own supply read back from
+// a unit-list file, free) is tried only once the other measures are placed: it is step 3, in the
+// heat phase, after both roofs, every measure used.
+TEST_F(GuiTotalAnalysRun, TheHeatingMeasureComesInTheHeatPhaseAfterTheOthers) {
+  const std::filesystem::path supply = std::filesystem::path(folder_.path()) / "egen.hsu";
+  ASSERT_TRUE(SaveUnitListFile(supply, *MyPrimEnergy()));
+  TotalAnalysClass roofs = Roofs();
+  TotalAnalysÅtgärdClass& heating = roofs.Åtgärd(3);
+  heating.Namn = "Värme";
+  heating.typ = 8;
+  heating.UnderTyp = 1;
+  heating.Data(1, supply.string());
+  heating.kostnad = 0.0f;
+  heating.KostnadSort = 0;
+  heating.Brukstid = 1;
+  roofs.AntalÅtgärder = 3;
+  roofs.UseAllMeasure = 1;
+  ASSERT_NE(Open(roofs), nullptr);
+  window_->UseAllMeasures->setChecked(true);
+  window_->SplitHeat->setChecked(true);
+  Run();
+  TotalAnalysClass& a = Work();
+  ASSERT_EQ(a.AntalImplementeringar, 3);
+  EXPECT_EQ(a.ValdÅtgärd(1), 1);
+  EXPECT_EQ(a.ValdÅtgärd(2), 2);
+  EXPECT_EQ(a.ValdÅtgärd(3), 3);
+  EXPECT_EQ(a.CalcPart(1), 1);
+  EXPECT_EQ(a.CalcPart(2), 1);
+  EXPECT_EQ(a.CalcPart(3), 2);
+  EXPECT_EQ(RunPanelLines(window_->Resultatlista[1]).back(), "Värme");
 }
 
 // A heating measure in a combination while the heating measures come last is refused with its

@@ -278,12 +278,15 @@ bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
     if (a.UseAllMeasure == 0) {
       const Single own = a.Entry(TotalAnalysClass::IntRäntaSpar, k);
       const Single package = a.Entry(TotalAnalysClass::IntRäntaTotSpar, k);
+      const bool heatPhase = phase_ == 2;
+      const Single ownLimit = heatPhase ? a.LägstaLönsamhetIndVärme : a.LägstaLönsamhetInd;
+      const Single packageLimit = heatPhase ? a.LägstaLönsamhetVärme : a.LägstaLönsamhet;
       Integer code = 0;
       if (own == 0.0f) {
         code = 2;
-      } else if (own < a.LägstaLönsamhetInd) {
+      } else if (own < ownLimit) {
         code = 3;
-      } else if (package < a.LägstaLönsamhet) {
+      } else if (package < packageLimit) {
         code = 4;
       }
       if (code != 0) {
@@ -526,6 +529,9 @@ bool AutomaticAnalysis::Run() {
       anyHeating = anyHeating || M(s).typ == kHeating;
     }
     phase_ = 2;
+    // The heat phase's steps are marked as such: their own limits judge them, now and when the
+    // run is assessed again.
+    a.Calcmode = 2;
     if (anyHeating) {
       if (!Stepping(static_cast<Integer>(a.AntalÅtgärderValda + 1), false)) return false;
       AppendFixedPlaces();

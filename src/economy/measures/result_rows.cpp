@@ -48,13 +48,17 @@ std::string KindText(Integer p, Integer kind) {
 }
 
 // A candidate tried at step k is labelled by what its figures in entry k say, as the step's
-// acceptance judges them: no gain, a rate below a limit, or "S" and the step it was tried at.
+// acceptance judges them (the heat phase by its own limits): no gain, a rate below a limit, or
+// "S" and the step it was tried at.
 std::string CandidateText(TotalAnalysClass& a, Integer p, Integer k) {
   std::string text = std::to_string(p) + " - ";
   if (k <= 0) return text + "S" + std::to_string(k);
   const Single own = IntRänta(a, k);
   if (own <= 0.0f) return text + "Ingen vinst";
-  if (a.UseAllMeasure == 0 && (own < a.LägstaLönsamhetInd || IntRäntaTot(a, k) < a.LägstaLönsamhet)) {
+  const bool heatPhase = a.Calcmode == 2;
+  const Single ownLimit = heatPhase ? a.LägstaLönsamhetIndVärme : a.LägstaLönsamhetInd;
+  const Single packageLimit = heatPhase ? a.LägstaLönsamhetVärme : a.LägstaLönsamhet;
+  if (a.UseAllMeasure == 0 && (own < ownLimit || IntRäntaTot(a, k) < packageLimit)) {
     return text + "Internränta är mindre än kravet";
   }
   return text + "S" + std::to_string(k);
