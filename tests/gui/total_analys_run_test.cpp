@@ -20,7 +20,7 @@
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_export.h"
 #include "gui/economy/total_analys_result.h"
-#include "gui/pdf_print_fixture.h"
+#include "gui/total_analys_pdf_fixture.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "gui/test_window_entry.h"
@@ -51,22 +51,8 @@ double RowNumber(std::string text) {
   return std::stod(text);
 }
 
-class GuiTotalAnalysRun : public test::PdfPrintTest {
+class GuiTotalAnalysRun : public test::TotalAnalysPdfTest {
  protected:
-  void SetUp() override {
-    PdfPrintTest::SetUp();
-    savedLinks_ = totalAnalysLinks();
-    RegisterWindowMenuCommands();
-    settingsStartupState().Ps_TempFolder = folder_.path().string();
-  }
-  void TearDown() override {
-    TotalAnalysResultat::Unload();
-    delete TotalAnalys::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    totalAnalysLinks() = savedLinks_;
-    opened_.DeleteOpenedSince();
-    PdfPrintTest::TearDown();
-  }
   // The measures window on `analysis` from the main menu, found by name as the program finds it.
   TotalAnalys* Open(TotalAnalysClass analysis) {
     ProjectTotalAnalys().CopyOf(analysis);
@@ -82,7 +68,6 @@ class GuiTotalAnalysRun : public test::PdfPrintTest {
     window_->LowestRentAct[i]->setChecked(true);
     window_->LowestRent[i]->setText(QString::fromStdString(Format(percent, "0.00")));
   }
-  TotalAnalysClass& Work() { return window_->My_TotalAnalysVärde(); }
   // The two roofs at 2 kr/kWh of heat: the first halving saves some 420 kWh, 840 kr a year
   // (16 % on 1000 kr over 10 years at 0.5 kr/kWh), so the dearer second roof, saving half as
   // much, 420 kr a year for 3000 kr, pays too (about 6.6 %): both steps pass the 0 % limits.
@@ -95,9 +80,6 @@ class GuiTotalAnalysRun : public test::PdfPrintTest {
 
   QtFormsCollection forms_;
   ScopedForms formsScope_{forms_};
-  TotalAnalys* window_ = nullptr;
-  TotalAnalysLinks savedLinks_;
-  test::OpenWindowsBefore opened_;
 };
 
 // After a real run the run panel holds what the analysis found: the base row, one accepted row
