@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,8 +127,11 @@ TEST_F(GuiTotalAnalysRun, ThePanelShowsTheStepsOfTheRunAndShowsThemAgain) {
   window_->ShowLatest->click();
   EXPECT_TRUE(window_->RunIndikator->isVisible());
   EXPECT_EQ(RunPanelLines(window_->Resultatlista[1]), names);
-  // The panel grows the window no wider than the screen it stands on.
-  EXPECT_LE(window_->width(), std::max(widthBefore, window_->screen()->availableGeometry().width()));
+  // The panel grows the window to what its 22 columns need at their least (72 px each, with
+  // their spacing and margins about 1650 px), not to the lists' own hints of some 256 px each
+  // (22 x 256 = 5632 px).
+  EXPECT_GE(window_->width(), 22 * 72);
+  EXPECT_LE(window_->width(), std::max(widthBefore, 2200));
 }
 
 // The workbook of a real run, read back, holds what the run found: the building before any

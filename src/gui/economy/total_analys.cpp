@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -482,11 +481,10 @@ void TotalAnalys::resizeEvent(QResizeEvent* event) {
 
 void TotalAnalys::ShowRunPanel() {
   // The 22 columns need more room than the list: the window grows to hold them.
-  // The lists' own hints are some 256 px each, far more than a column needs: grow by the
-  // minimum, and never past the screen.
+  // The lists' own hints are some 256 px each, far more than a column needs: the window grows
+  // to what the columns need at their least.
   QSize need = RunIndikator->minimumSizeHint();
   need.rwidth() += 16;
-  if (const QScreen* sc = screen()) need = need.boundedTo(sc->availableGeometry().size());
   if (width() < need.width() || height() < need.height())
     resize(std::max(width(), need.width()), std::max(height(), need.height()));
   PlaceOverlays();

@@ -254,6 +254,8 @@ TEST_F(AutomaticAnalysisTest, AMustGroupTakesAStepWholeAndAnExclusionGroupShutsO
   EXPECT_EQ(a.AntalImplementeringar, 2);
   // The group's cost is both members' 1000 kr; its own typed saving is 2 MWh.
   EXPECT_EQ(kostnad(a, 1), 2000.0f);
+  // The package costs its steps: the group's 2000 kr and measure 4's 1000 kr.
+  EXPECT_EQ(a.TotalInvestering, 3000.0f);
   EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 1), 2000.0f);
   EXPECT_FLOAT_EQ(Besparing(a, 0, 1), 2000.0f);
 }
@@ -273,6 +275,8 @@ TEST_F(AutomaticAnalysisTest, ACombinationGroupIsTriedOnceAndTakenWhole) {
   EXPECT_EQ(a.Åtgärd(2).OrdningsPlats, 2);
   EXPECT_EQ(a.ÅtgärdMarkerad(2), 1);
   EXPECT_EQ(kostnad(a, 2), 2000.0f);
+  // With all measures: 1000 kr for measure 3 and the group's 2 x 1000 kr.
+  EXPECT_EQ(a.TotalInvestering, 3000.0f);
   // Step 2 saves the group's 3 MWh against step 1.
   EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 2), 3000.0f);
   EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 0), 8000.0f);  // the package: 5 + 1 + 2 MWh
