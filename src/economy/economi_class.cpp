@@ -11,7 +11,11 @@
 namespace qn7 {
 
 Single EconomiClass::PayBackTime(const EconomiClass& other) const {
-  if (Investment > 0.01f) return (other.TotalNuvalue - TotalNuvalue) / Investment;
+  // Years: the extra investment over the yearly running-cost saving (the report labels it [år]);
+  // a ratio of present values per invested krona would read as years and mislead.
+  const Single extra = Investment - other.Investment;
+  const Single saving = other.OpCost - OpCost;
+  if (extra > 0.01f && saving > 0.01f) return extra / saving;
   return 0.0f;
 }
 

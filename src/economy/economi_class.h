@@ -81,8 +81,9 @@ class EconomiClass {
   Single DiffOpNuvalue(const EconomiClass& other) const { return other.OpNuvalue - OpNuvalue; }
   Single DiffTotalNuvalue(const EconomiClass& other) const { return other.TotalNuvalue - TotalNuvalue; }
 
-  // The difference of the total present values per unit of this case's investment; 0 for an
-  // investment of 0.01 or less.
+  // The payback time in years: this case's extra investment over the other's, divided by the
+  // yearly running-cost saving against the other; 0 where nothing extra is invested or nothing
+  // is saved (0.01 kr or less), so that it never pays back.
   Single PayBackTime(const EconomiClass& other) const;
 
   // The four present values, OpNuvalue and TotalNuvalue from the costs, changes, interest rate,

@@ -324,7 +324,7 @@ Single PositionValue(TA& analysis, Integer measure, int p, int row, bool cost) {
   const TA::CarrierValue saved = cost ? TA::Besparing : TA::EnergiBesparing;
   switch (row) {
     case 3:
-      return LifeTimeOf(analysis, measure);
+      return p == 0 ? 0.0f : LifeTimeOf(analysis, measure);  // the base case has no measure
     case 4:
       return analysis.Entry(TA::kostnad, p);
     case 15:
@@ -402,6 +402,10 @@ void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysCla
       PositionMeasure(p) = m;
     }
   }
+  // Position 0 is the building before any measure: the column every saving is counted from.
+  PositionNumbers(0) = "-";
+  PositionNames(0) = "ORGINAL";
+  PositionMeasure(0) = 0;
   for (int p = 1; p <= LastPosition; ++p) {
     const Integer m = analysis.ValdÅtgärd(p);
     if (m > 0) {
@@ -427,7 +431,7 @@ void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysCla
       ++i;
     }
   }
-  for (c_ = 1; c_ <= LastPosition; ++c_) {
+  for (c_ = 0; c_ <= LastPosition; ++c_) {
     k_ = 1;
     p_ = c_;
     SetMatrix(analysis);

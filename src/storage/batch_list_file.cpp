@@ -137,6 +137,40 @@ bool LoadBatchList(std::string* chosenPath) {
   return loaded;
 }
 
+std::optional<BatchListLayout> ReadBatchListLayout(const std::string& path) {
+  BvInput& bv = Bv();
+  // The reader fills the current project's set-up: it is kept aside and put back whatever the
+  // read gives, so that a named file never replaces the set-up in memory.
+  const BatchListLayout kept{bv.Bv_ZonAntalArea, bv.Bv_ZonAntalTime, bv.Bv_BatchFiler};
+  const auto restore = [&] {
+    bv.Bv_ZonAntalArea = kept.areas;
+    bv.Bv_ZonAntalTime = kept.times;
+    bv.Bv_BatchFiler = kept.table;
+  };
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::u8path(path), ec)) {
+    MsgBox("NoFile:" + path, vbOKOnly);
+    return std::nullopt;
+  }
+  std::optional<BatchListLayout> read;
+  int fileNumber = 0;
+  try {
+    fileNumber = FreeFile();
+    Open(path, OpenMode::Input, fileNumber);
+    const Integer status = BatchListFileIO(fileNumber, kFileRead);
+    Close(fileNumber);
+    fileNumber = 0;
+    if (status != 1) Raise(Err::InputPastEndOfFile);
+    read = BatchListLayout{bv.Bv_ZonAntalArea, bv.Bv_ZonAntalTime, bv.Bv_BatchFiler};
+  } catch (const RuntimeError& e) {
+    if (fileNumber != 0) Close(fileNumber);
+    MsgBox(e.Description() + "\n" + path, vbExclamation, BatchText(kLoadTitle));
+    read.reset();
+  }
+  restore();
+  return read;
+}
+
 bool SaveBatchList() {
   CloseStartForm();
   bool saved = false;

@@ -3,6 +3,7 @@
 // arranged by area zone and time zone) as text lines "key TAB value": eight head lines, the two
 // zone counts among them, then eight lines for each entry (time index j, area index i) of the
 // table, i outermost, both from 0 to their count.
+#include <optional>
 #include <string>
 
 #include "runtime/types.h"
@@ -24,6 +25,17 @@ inline constexpr int kBatchTimeMax = 7;
 // time zones, or below 0) raise error 9 before any entry is handled; a text where a number
 // belongs raises its conversion error.
 Integer BatchListFileIO(int fileNumber, Integer direction);
+
+// The layout a batch list holds: its zone counts and its table.
+struct BatchListLayout {
+  Single areas = 0.0f;
+  Single times = 0.0f;
+  BatchFileTable table{};
+};
+// Reads the batch list at `path` with the reader above and returns its layout; the co-run
+// set-up in memory stays as it was. A missing file or one that cannot be read whole is reported
+// with its path and gives nothing.
+std::optional<BatchListLayout> ReadBatchListLayout(const std::string& path);
 
 // Lets the user choose a batch list and loads it into the current project; true when loaded.
 // `chosenPath` receives the chosen path, also when the load fails. A cancel in the dialog ends

@@ -27,17 +27,27 @@ TEST_F(EconomiClassTest, DifferencesReadOtherMinusThis) {
   EXPECT_EQ(present.DiffLifeTime(reference), 0.0f);
 }
 
-TEST_F(EconomiClassTest, PayBackTimeNeedsAnInvestmentAboveOneHundredth) {
-  EconomiClass present;
-  EconomiClass reference;
-  present.TotalNuvalue = 50000.0f;
-  reference.TotalNuvalue = 80000.0f;
-  present.Investment = 10000.0f;
-  EXPECT_EQ(present.PayBackTime(reference), 3.0f);  // (80000 - 50000) / 10000
-  present.Investment = 0.01f;
-  EXPECT_EQ(present.PayBackTime(reference), 0.0f);
-  present.Investment = 0.0101f;
-  EXPECT_NEAR(present.PayBackTime(reference), 30000.0f / 0.0101f, 1.0f);
+TEST_F(EconomiClassTest, PayBackTimeIsTheExtraInvestmentOverTheYearlySaving) {
+  struct Case {
+    Single investment, refInvestment, opCost, refOpCost, years;
+  };
+  const Case cases[] = {
+      {10000.0f, 0.0f, 5000.0f, 8000.0f, 10000.0f / 3000.0f},  // 3.33 years
+      {25000.0f, 5000.0f, 1000.0f, 1500.0f, 40.0f},            // 20000 / 500
+      {10000.0f, 0.0f, 8000.0f, 8000.0f, 0.0f},                // nothing saved: never pays back
+      {10000.0f, 0.0f, 8500.0f, 8000.0f, 0.0f},                // dearer to run: never pays back
+      {0.01f, 0.0f, 5000.0f, 8000.0f, 0.0f},                   // nothing extra invested
+      {5000.0f, 5000.0f, 5000.0f, 8000.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    EconomiClass present;
+    EconomiClass reference;
+    present.Investment = c.investment, reference.Investment = c.refInvestment;
+    present.OpCost = c.opCost, reference.OpCost = c.refOpCost;
+    // The present values play no part: a large gain in them must not change the years.
+    present.TotalNuvalue = 50000.0f, reference.TotalNuvalue = 80000.0f;
+    EXPECT_NEAR(present.PayBackTime(reference), c.years, 1e-4f) << c.investment << " " << c.opCost;
+  }
 }
 
 TEST_F(EconomiClassTest, TheProjectHoldsBothCases) {
@@ -113,7 +123,8 @@ TEST_F(EconomiClassTest, PresentCaseFromTheResultsAndReferenceAgainstIt) {
   EXPECT_EQ(reference.TotalNuvalue, 2164.0f + 432.0f);
   // Reference minus present: 2596 - 4677 = -2081 over an investment of 1000.
   EXPECT_EQ(present.DiffTotalNuvalue(reference), 2596.0f - 4677.0f);
-  EXPECT_NEAR(present.PayBackTime(reference), -2081.0f / 1000.0f, 1e-6f);
+  // Running costs 850 against the reference's 600: the investment of 1000 never pays back.
+  EXPECT_EQ(present.PayBackTime(reference), 0.0f);
   // Locked to its own price 9 kr/kWh, rate 50 % and one year: 9000 kr, q = 1.5, 9000 / 1.5
   r.prisfix = 1, r.rentfix = 1, r.periodfix = 1;
   reference.SetRef(present);

@@ -114,6 +114,9 @@ void FillPositions(TA& a, const std::vector<Integer>& measures) {
   }
   a.BrukstidsTid(1) = 20;
   a.BrukstidsTid(2) = 40;
+  // The building before any measure, entry 0.
+  a.Carrier(TA::EnergiResult, 11, 0) = 5.0f;
+  a.Carrier(TA::DriftKostnad, 11, 0) = 4.0f;
   for (std::size_t i = 0; i < measures.size(); ++i) {
     const int p = static_cast<int>(i + 1);
     a.ValdÅtgärd(p) = measures[i];
@@ -200,9 +203,16 @@ TEST(PositionsWorkbook, FourSheetsInBothOrdersSavedAndReadBack) {
   // Row 15 has values but no title.
   EXPECT_EQ(energy.count("C15"), 0u);
   EXPECT_EQ(energy.at("F15"), "6");
-  // Column D belongs to position 0: no labels, values 0.
-  EXPECT_EQ(energy.count("D1"), 0u);
-  EXPECT_EQ(energy.at("D4"), "0");
+  // Column D is position 0, the building before any measure, in every sheet: its own bought
+  // energy (5 kWh of district heat, 4 kr), no life time and no investment.
+  for (int sheet = 1; sheet <= 4; ++sheet) {
+    const std::map<std::string, std::string> cells = SheetCells(book, sheet, dir);
+    EXPECT_EQ(cells.at("D1"), "-") << sheet;
+    EXPECT_EQ(cells.at("D2"), "ORGINAL") << sheet;
+    EXPECT_EQ(cells.at("D3"), "0") << sheet;
+    EXPECT_EQ(cells.at("D4"), "0") << sheet;
+    EXPECT_EQ(cells.at("D5"), sheet <= 2 ? "5" : "4") << sheet;
+  }
 }
 
 TEST(PositionsWorkbook, FormatsOnlyTheValueRangeAndKeepsEmptyPositionsInPlace) {
@@ -261,8 +271,12 @@ TEST(PositionsPreview, TenRowsOfEnergiesUnroundedInBothOrders) {
   const auto at = [&](int g, int r, int c) { return grids.labels.at({g, r, c}); };
   EXPECT_EQ(at(1, 0, 5).caption, "Köpt fjärrvärme [kWh]");
   EXPECT_EQ(at(2, 0, 5).caption, "Köpt fjärrvärme [kWh]");  // energies in both grids
-  EXPECT_EQ(at(1, 1, 1).caption, "");  // position 0: no labels, values 0
+  // Position 0, the building before any measure, with its own 5 kWh of district heat.
+  EXPECT_EQ(at(1, 1, 1).caption, "-");
+  EXPECT_EQ(at(1, 1, 2).caption, "ORGINAL");
   EXPECT_EQ(at(1, 1, 4).caption, "0");
+  EXPECT_EQ(at(1, 1, 5).caption, "5");
+  EXPECT_EQ(at(2, 1, 5).caption, "5");
   EXPECT_EQ(at(1, 2, 1).caption, "5");
   EXPECT_EQ(at(1, 2, 2).caption, "Åtgärd 5");
   EXPECT_EQ(at(1, 2, 4).caption, "1234,567");  // all its digits, the workbook shows 1234,6

@@ -28,6 +28,7 @@
 #include "gui/economy/total_analys_export.h"
 #include "gui/economy/total_analys_result.h"
 #include "gui/pdf_print_fixture.h"
+#include "gui/total_analys_pdf_fixture.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/window_registry.h"
@@ -57,25 +58,14 @@ std::vector<std::string> ListLines(const QListWidget* list) {
   return lines;
 }
 
-class GuiTotalAnalysResult : public test::PdfPrintTest {
+class GuiTotalAnalysResult : public test::TotalAnalysPdfTest {
  protected:
   void SetUp() override {
-    PdfPrintTest::SetUp();
-    savedLinks_ = totalAnalysLinks();
-    RegisterWindowMenuCommands();
-    settingsStartupState().Ps_TempFolder = folder_.path().string();
+    TotalAnalysPdfTest::SetUp();
     // Both halve the roof's U-value; the cheaper is taken first.
     TotalAnalysClass two;
     test::TwoRoofMeasures(two);
     ProjectTotalAnalys().CopyOf(two);
-  }
-  void TearDown() override {
-    TotalAnalysResultat::Unload();
-    delete TotalAnalys::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    totalAnalysLinks() = savedLinks_;
-    opened_.DeleteOpenedSince();
-    PdfPrintTest::TearDown();
   }
   // "Totalanalys" from the main menu, its "Analysera" pressed: the result window after the run.
   TotalAnalysResultat* RunFromTheMeasuresWindow() {
@@ -85,13 +75,8 @@ class GuiTotalAnalysResult : public test::PdfPrintTest {
     window_->AutoAnalyse[0]->click();
     return TotalAnalysResultat::Loaded();
   }
-  TotalAnalysClass& Work() { return window_->My_TotalAnalysVärde(); }
   QAction* Item(const char* name) { return window_->findChild<QAction*>(name); }
   static double Number(const std::string& text) { return std::stod(text); }
-
-  TotalAnalys* window_ = nullptr;
-  TotalAnalysLinks savedLinks_;
-  test::OpenWindowsBefore opened_;
 };
 
 TEST_F(GuiTotalAnalysResult, ARunOpensTheResultWithTheEnginesStepsAndThreeDiagrams) {

@@ -159,7 +159,7 @@ TEST_F(ReportValuesTest, EconomyCasesAndReferences) {
   r.HeatAlteration = 1.5f;
   p.OpCost = 20000.0f;
   r.OpCost = 26000.0f;
-  p.Investment = 50000.0f;
+  p.Investment = 40000.0f;
   r.Investment = 10000.0f;
   p.TotalNuvalue = 100000.0f;
   r.TotalNuvalue = 200000.0f;
@@ -171,16 +171,18 @@ TEST_F(ReportValuesTest, EconomyCasesAndReferences) {
   EXPECT_EQ(V(124, 0, 0, 0, 0, 0), "9000");  // cost before change among the reference's fields
   EXPECT_EQ(V(125, 0, 0, 0, 0, 1), "1.5");
   EXPECT_EQ(V(118, 0, 0, 0, 0, 0), "6000");  // reference minus present
-  EXPECT_EQ(V(163, 0, 0, 0, 0, 0), "-40000");
-  EXPECT_EQ(V(122, 0, 0, 0, 0, 1), "2.0");   // (200000 - 100000) / 50000
+  EXPECT_EQ(V(163, 0, 0, 0, 0, 0), "-30000");
+  // Payback in years: extra investment 40000 - 10000 = 30000 over the yearly saving
+  // 26000 - 20000 = 6000 kr gives 5 years.
+  EXPECT_EQ(V(122, 0, 0, 0, 0, 1), "5.0");
 
   EXPECT_TRUE(DataContainer::RefOf(Variant(Integer{99})).IsEmpty());
   EXPECT_TRUE(DataContainer::RefOf(Variant(Integer{166})).IsEmpty());
   EXPECT_TRUE(DataContainer::RefOf(Variant("101")).IsEmpty());
   EXPECT_EQ(CSng(DataContainer::RefOf(Variant(Integer{101}))), 1.5f);  // the reference's own figure
   EXPECT_EQ(CSng(DataContainer::RefOf(Variant(111.0))), 700.0f);
-  EXPECT_EQ(CSng(DataContainer::RefOf(Variant(Integer{122}))), 2.0f);
-  EXPECT_EQ(CSng(DataContainer::RefOf(Variant(Integer{165}))), -40000.0f);
+  EXPECT_EQ(CSng(DataContainer::RefOf(Variant(Integer{122}))), 5.0f);
+  EXPECT_EQ(CSng(DataContainer::RefOf(Variant(Integer{165}))), -30000.0f);
   EXPECT_EQ(DataContainer::RefOf(Variant(Integer{124})).Type(), VbVarType::Single);
 }
 

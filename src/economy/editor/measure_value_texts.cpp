@@ -101,6 +101,18 @@ std::vector<PanelFill> CurrentBuildingValues(Integer type, Integer subtype) {
     fill.push_back({1, CStr(bv.Bv_Roof[2])});
   } else if (type == 5 && subtype == 1) {
     fill.push_back({1, CStr(bv.Bv_Base[2])});
+  } else if (type == 12) {
+    // The protection of the slot the building's solar-protection dialog works on: winter and
+    // summer factors for direct and diffuse light, then the two switching temperatures.
+    const Integer r = bv.Bv_ShadeSlotWork;
+    if (r >= -1 && r <= 4) {
+      fill.push_back({1, CStr(bv.Bv_ShadeFaktorDir(r, 0))});
+      fill.push_back({2, CStr(bv.Bv_ShadeFaktorDiff(r, 0))});
+      fill.push_back({3, CStr(bv.Bv_ShadeFaktorDir(r, 1))});
+      fill.push_back({4, CStr(bv.Bv_ShadeFaktorDiff(r, 1))});
+      fill.push_back({5, CStr(bv.Bv_ShadeOnTemp(r, 0))});
+      fill.push_back({6, CStr(bv.Bv_ShadeOnTemp(r, 1))});
+    }
   } else if (type == 14) {
     // Boxes 1..8 the absolute losses (day, night) of each block and row, 9..16 the relative ones.
     static const int kAbsolute[8] = {0, 2, 8, 10, 16, 18, 24, 26};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,8 +42,9 @@ const char kHeatingInGroup[] =
 
 class AutomaticAnalysis {
  public:
-  AutomaticAnalysis(TotalAnalysClass& a, unsigned threads, Progress& progress)
-      : a_(a), n_(a.AntalÅtgärder), cases_(a, threads, progress), progress_(progress) {}
+  AutomaticAnalysis(TotalAnalysClass& a, unsigned threads, Progress& progress,
+                    const std::optional<ComposedLayout>& layout)
+      : a_(a), n_(a.AntalÅtgärder), cases_(a, threads, progress, layout), progress_(progress) {}
 
   bool Run();
 
@@ -276,12 +278,15 @@ bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
     if (a.UseAllMeasure == 0) {
       const Single own = a.Entry(TotalAnalysClass::IntRäntaSpar, k);
       const Single package = a.Entry(TotalAnalysClass::IntRäntaTotSpar, k);
+      const bool heatPhase = phase_ == 2;
+      const Single ownLimit = heatPhase ? a.LägstaLönsamhetIndVärme : a.LägstaLönsamhetInd;
+      const Single packageLimit = heatPhase ? a.LägstaLönsamhetVärme : a.LägstaLönsamhet;
       Integer code = 0;
       if (own == 0.0f) {
         code = 2;
-      } else if (own < a.LägstaLönsamhetInd) {
+      } else if (own < ownLimit) {
         code = 3;
-      } else if (package < a.LägstaLönsamhet) {
+      } else if (package < packageLimit) {
         code = 4;
       }
       if (code != 0) {
@@ -416,7 +421,8 @@ void AutomaticAnalysis::Close() {
   a.TotalInvestering = 0.0f;
   a.TotalBesparing = 0.0f;
   for (Integer v = 1; v <= N; ++v) {
-    a.TotalInvestering += cases_.EntryMeasureCost(M(a.ValdÅtgärd(v)), 0);
+    // The package costs what its steps cost, every member of a step's group included.
+    a.TotalInvestering += kostnad(a, v);
     a.TotalBesparing += Besparing(a, 0, v);
   }
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
@@ -523,6 +529,9 @@ bool AutomaticAnalysis::Run() {
       anyHeating = anyHeating || M(s).typ == kHeating;
     }
     phase_ = 2;
+    // The heat phase's steps are marked as such: their own limits judge them, now and when the
+    // run is assessed again.
+    a.Calcmode = 2;
     if (anyHeating) {
       if (!Stepping(static_cast<Integer>(a.AntalÅtgärderValda + 1), false)) return false;
       AppendFixedPlaces();
@@ -536,11 +545,16 @@ bool AutomaticAnalysis::Run() {
 
 bool AutoAnalys(TotalAnalysClass& analys, bool CombinedBuilding, unsigned threads, Progress& progress) {
   analys.CombinedBuilding = CombinedBuilding;
-  if (CombinedBuilding && !ComposedLayout::FromCurrentProject().Valid()) {
-    MsgBox(popt().Language().Strings(kComposedLayoutText), vbOKOnly);
-    return false;
+  std::optional<ComposedLayout> layout;
+  if (CombinedBuilding) {
+    layout = ComposedLayout::ForAnalysis(analys);
+    if (!layout) return false;  // the named file could not be read: said so
+    if (!layout->Valid()) {
+      MsgBox(popt().Language().Strings(kComposedLayoutText), vbOKOnly);
+      return false;
+    }
   }
-  return AutomaticAnalysis(analys, threads, progress).Run();
+  return AutomaticAnalysis(analys, threads, progress, layout).Run();
 }
 
 void BytÅtgärd(TotalAnalysClass& analys, Integer i, Integer j) {

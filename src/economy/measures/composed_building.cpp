@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "calc/mean_u_value.h"
 #include "calc/side_run_hook.h"
+#include "economy/batch/co_run_setup.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/energy_results.h"
 #include "model/economy/total_analys_atgard_class.h"
@@ -12,6 +15,7 @@
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "runtime/convert.h"
+#include "storage/batch_list_file.h"
 
 namespace qn7 {
 
@@ -95,14 +99,30 @@ PartFigures ReadPart(Single area, TotalAnalysClass& a, Integer m) {
 
 }  // namespace
 
+ComposedLayout ComposedLayout::FromTable(Single areas, Single times, const decltype(BvInput::Bv_BatchFiler)& table) {
+  ComposedLayout l;
+  l.times = CInt(static_cast<double>(times));
+  l.areas = CInt(static_cast<double>(areas));
+  l.oneArea = areas == 1.0f;
+  l.table = table;
+  return l;
+}
+
 ComposedLayout ComposedLayout::FromCurrentProject() {
   const BvInput& bv = Bv();
-  ComposedLayout l;
-  l.times = CInt(static_cast<double>(bv.Bv_ZonAntalTime));
-  l.areas = CInt(static_cast<double>(bv.Bv_ZonAntalArea));
-  l.oneArea = bv.Bv_ZonAntalArea == 1.0f;
-  l.table = bv.Bv_BatchFiler;
-  return l;
+  return FromTable(bv.Bv_ZonAntalArea, bv.Bv_ZonAntalTime, bv.Bv_BatchFiler);
+}
+
+std::optional<ComposedLayout> ComposedLayout::ForAnalysis(const TotalAnalysClass& analys) {
+  const std::string& file = analys.BatchRunDescriptionFile;
+  std::error_code ec;
+  if (!file.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(file), ec)) {
+    const std::optional<BatchListLayout> read = ReadBatchListLayout(file);
+    if (!read) return std::nullopt;
+    return FromTable(read->areas, read->times, read->table);
+  }
+  if (BatchFormLoaded()) return FromCurrentProject();
+  return ComposedLayout{};
 }
 
 bool ComposedLayout::Valid() const {

@@ -3,6 +3,7 @@
 // lays them out. A case of such a building is one calculation per part; its figures are the
 // parts' figures, each scaled to the part's area in the building, added over the area zones and
 // weighted by the time zones' shares of the year.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ struct ComposedLayout {
 
   // The layout held by the current context's batch list.
   static ComposedLayout FromCurrentProject();
+  // The layout of zone counts `areas` and `times` over `table`.
+  static ComposedLayout FromTable(Single areas, Single times, const decltype(BvInput::Bv_BatchFiler)& table);
+  // The layout an analysis of the composed building works on: the composition file the analysis
+  // names, read with the batch-list reader (the co-run set-up in memory is left alone); without
+  // such a file, the co-run set-up in memory while the co-run dialog is open. Nothing after the
+  // reader's message when the named file cannot be read; an empty (invalid) layout when there is
+  // neither a file nor an open co-run dialog.
+  static std::optional<ComposedLayout> ForAnalysis(const TotalAnalysClass& analys);
   // Time zones 1..7 and area zones 1..8, each part naming a file.
   bool Valid() const;
   const std::string& File(Integer t, Integer a) const { return table.at(t, a).Filname; }

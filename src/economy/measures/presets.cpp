@@ -107,7 +107,7 @@ std::vector<Row> OfficeRows() {
        "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,25 till U=0,1 W/m2 °C."},
       {"FTX 70%", 6, 2, {"70", Two(-20)}, 3, 111.0f, 2, 0, 1, "", kFtx90Text},
       {"FTX 90%", 6, 2, {"90", Two(-20)}, 3, 48.0f, 2, 0, 1, "Leverantörer", kFtx90Text},
-      {"Bättre fönster", 3, 1, {Short(1), Two(0.3), "100"}, 7, 500.0f, 3, 0, 0, "", kOfficeWindowText},
+      {"Bättre fönster", 3, 1, {Two(0.3), Short(1), "100"}, 7, 500.0f, 3, 0, 0, "", kOfficeWindowText},
       {"Behovsstyrd ventilation", 6, 3, {Short(1), "2"}, 3, 216.0f, 1, 0, 0, "Leverantörer",
        "Behovsstyrd ventilationEnergi i bebyggelsen - resultat från projektet BETSI    15  Sänkning av minflöde i "
        "VAV-system från dag: 1,5 till 1,0 l/s m2 och natt och helg: 0,5 till 0,1 l/s m2."},
@@ -115,7 +115,9 @@ std::vector<Row> OfficeRows() {
       {"Fastighetselåtgärder Ventilation", 6, 5, {Short(1.5)}, 3, CSng(Two(4.5)), 1, 0, 0, "Byggherrar",
        "Eleffektivitet i ventilationssystem förbättras SFP-värde från 2,3 till 1,5 kW/m3/s."},
       {"Solceller", 15, 2, {"100", "0", "1"}, 10, 4500.0f, 2, 0, 0, "Leverantörer, SSE", kSolarCellText},
-      {"Tätare klimatskal", 2, 1, {Short(0.1)}, 1, 0.0f, 3, 0, 0, "Leverantörer, SSE", kTightText},
+      // A tightness measure: new leakage values, as its text says (a facade-U factor of 0.1 would
+      // cut the facade's losses by nine tenths for nothing).
+      {"Tätare klimatskal", 16, 3, {Short(0.08), Short(0.08)}, 1, 0.0f, 3, 0, 0, "Leverantörer, SSE", kTightText},
   };
 }
 
@@ -181,8 +183,9 @@ void Set_Skola_Ombyggnad(TotalAnalysClass& analys) {
        "Tilläggsisolering av fasad med 200 mm isolering. U-värdet minskas med U=0,185 W/m2 °C."},
       {"Tilläggsisolering tak", 4, 2, {Two(0.123), "10"}, 5, 114.0f, 3, 0, -1, "",
        "Förstärkning av isolering i tak med 300 mm isolering. U-värdet minskas med U=0,123 W/m2 °C."},
-      {"Fönsterbyte", 3, 1, {Short(1), Two(0.3), "100"}, 7, 7000.0f, 3, 1, 0, "", kOfficeWindowText},
-      {"Tätare klimatskal", 2, 1, {Short(0.06), "3", Short(0.06), "3"}, 1, 0.0f, 3, 1, 0, "Leverantörer, SSE",
+      {"Fönsterbyte", 3, 1, {Two(0.3), Short(1), "100"}, 7, 7000.0f, 3, 1, 0, "", kOfficeWindowText},
+      // A leakage 0.06 air changes lower, as its text says.
+      {"Tätare klimatskal", 16, 2, {Short(0.06)}, 1, 0.0f, 3, 1, 0, "Leverantörer, SSE",
        "Åtgärden förväntas också ge ökad täthet motsvarande en sänkning med 0,06 oms/h."},
   };
   NewList(analys, 10);

@@ -2,6 +2,7 @@
 
 #include "calc/mean_u_value.h"
 #include "economy/measures/analysis_results.h"
+#include "economy/measures/energy_results.h"
 #include "economy/measures/measure_apply.h"
 #include "platform/form_access.h"
 #include "runtime/format.h"
@@ -46,27 +47,52 @@ std::string KindText(Integer p, Integer kind) {
   return text + "S" + std::to_string(kind);
 }
 
+// A candidate tried at step k is labelled by what its figures in entry k say, as the step's
+// acceptance judges them (the heat phase by its own limits): no gain, a rate below a limit, or
+// "S" and the step it was tried at.
+std::string CandidateText(TotalAnalysClass& a, Integer p, Integer k) {
+  std::string text = std::to_string(p) + " - ";
+  if (k <= 0) return text + "S" + std::to_string(k);
+  const Single own = IntRänta(a, k);
+  if (own <= 0.0f) return text + "Ingen vinst";
+  const bool heatPhase = a.Calcmode == 2;
+  const Single ownLimit = heatPhase ? a.LägstaLönsamhetIndVärme : a.LägstaLönsamhetInd;
+  const Single packageLimit = heatPhase ? a.LägstaLönsamhetVärme : a.LägstaLönsamhet;
+  if (a.UseAllMeasure == 0 && (own < ownLimit || IntRäntaTot(a, k) < packageLimit)) {
+    return text + "Internränta är mindre än kravet";
+  }
+  return text + "S" + std::to_string(k);
+}
+
+// Um of entry p's building, as its case left it; an entry no case has reached yet (0) shows
+// the open building's.
+std::string MeanUText(TotalAnalysClass& a, Integer p) {
+  const Single held = EnergiResult(a, kCarrierMeanU, p);
+  return F3(held > 0.0f ? held : CalcMeanUValue());
+}
+
+// Running costs in the rows stand under [kkr/år] headings.
+double Kkr(double kr) { return kr / 1000.0; }
+
 // The carriers of the column pairs 4/5, 6/7, 8/9 (energy and its saving) and 10/11, 12/13,
 // 14/15 (running cost and its saving), as the headings name them: heat, electricity, district
 // cooling.
 constexpr int kColumnCarriers[3] = {2, 1, 3};
 
-// The 22 cells of entry p, named by the measure in `slot`; `perThousand` divides the running
-// costs and savings of columns 10..17 as the accepted rows show them.
-void Row(TotalAnalysClass& a, Integer list, Integer mode, Integer slot, Integer p, const std::string& first,
-         bool perThousand) {
+// The 22 cells of entry p, named by the measure in `slot`. Costs and savings are in kkr, as
+// their headings say, in accepted and trial rows alike.
+void Row(TotalAnalysClass& a, Integer list, Integer mode, Integer slot, Integer p, const std::string& first) {
   std::string cells[kResultColumns];
   cells[0] = first;
-  const std::string meanU = F3(CalcMeanUValue());
+  const std::string meanU = MeanUText(a, p);
   if (p == 0) {
     cells[1] = "Byggnad före åtgärd";
     for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) cells[k] = "-";
     for (int j = 0; j < 3; ++j) {
       cells[4 + 2 * j] = F0(EnergiResult(a, kColumnCarriers[j], 0));
-      cells[10 + 2 * j] = F0(DriftKostnad(a, kColumnCarriers[j], 0));
+      cells[10 + 2 * j] = F0(Kkr(DriftKostnad(a, kColumnCarriers[j], 0)));
     }
   } else {
-    const double d = perThousand ? 1000.0 : 1.0;
     const bool measure = slot > 0 && slot < TotalAnalysClass::kSlots;
     cells[1] = measure ? NamnCmx(a, a.Åtgärd(slot)) : std::string();
     cells[2] = F2(Brukstid(a, p));
@@ -75,12 +101,12 @@ void Row(TotalAnalysClass& a, Integer list, Integer mode, Integer slot, Integer 
       const int c = kColumnCarriers[j];
       cells[4 + 2 * j] = F0(EnergiResult(a, c, p));
       cells[5 + 2 * j] = F0(EnergiBesparing(a, c, p));
-      cells[10 + 2 * j] = F0(DriftKostnad(a, c, p) / d);
-      cells[11 + 2 * j] = F0(Besparing(a, c, p) / d);
+      cells[10 + 2 * j] = F0(Kkr(DriftKostnad(a, c, p)));
+      cells[11 + 2 * j] = F0(Kkr(Besparing(a, c, p)));
     }
     // The measure's own running cost besides its energy.
-    cells[16] = F0((measure ? NormDriftKostnad(a.Åtgärd(slot)) : 0.0f) / d);
-    cells[17] = F0(BesparingTot(a, 0, p) / d);
+    cells[16] = F0(Kkr(measure ? NormDriftKostnad(a.Åtgärd(slot)) : 0.0f));
+    cells[17] = F0(Kkr(BesparingTot(a, 0, p)));
     cells[18] = F2(IntRänta(a, p));
     cells[19] = F2(IntRäntaTot(a, p));
     cells[20] = F0(EnergiBesparingTot(a, 0, p));
@@ -129,12 +155,12 @@ void Print_Selection(TotalAnalysClass& a, Integer ValdIndex) {
 // The accepted row of a step names the measure the step took.
 void WriteResultFin(TotalAnalysClass& a, Integer ÅtgärdNr, Integer ResultatTyp) {
   ClearList("Resultatlistap");
-  Row(a, ÅtgärdNr, 1, a.ValdÅtgärd(ÅtgärdNr), ÅtgärdNr, KindText(ÅtgärdNr, ResultatTyp), true);
+  Row(a, ÅtgärdNr, 1, a.ValdÅtgärd(ÅtgärdNr), ÅtgärdNr, KindText(ÅtgärdNr, ResultatTyp));
 }
 
 // A candidate p tried at step k: its name, and the figures the step's entry holds for it.
 void WriteResult(TotalAnalysClass& a, Integer p, Integer k) {
-  Row(a, p, 2, p, p == 0 ? Integer{0} : k, KindText(p, k), false);
+  Row(a, p, 2, p, p == 0 ? Integer{0} : k, p == 0 ? KindText(p, k) : CandidateText(a, p, k));
 }
 
 void WriteResult_Orginal(TotalAnalysClass& a) {
@@ -144,9 +170,9 @@ void WriteResult_Orginal(TotalAnalysClass& a) {
   for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) cells[k] = "-------";
   for (int j = 0; j < 3; ++j) {
     cells[4 + 2 * j] = F0(EnergiResult(a, kColumnCarriers[j], 0));
-    cells[10 + 2 * j] = F0(DriftKostnad(a, kColumnCarriers[j], 0));
+    cells[10 + 2 * j] = F0(Kkr(DriftKostnad(a, kColumnCarriers[j], 0)));
   }
-  cells[21] = F3(CalcMeanUValue());
+  cells[21] = MeanUText(a, 0);
   for (Integer pass : {Integer{1}, Integer{0}}) {
     for (int k = 0; k < kResultColumns; ++k) Print_Col(a, 0, pass, static_cast<Integer>(k), cells[k]);
   }
@@ -154,9 +180,11 @@ void WriteResult_Orginal(TotalAnalysClass& a) {
 
 std::string PackageSummary(TotalAnalysClass& a, Integer N) {
   return "Totalt antal åtgärder " + std::to_string(N) + " Energibesparing = " + F0(EnergiBesparingTot(a, 0, N)) +
-         " kWh Lönsamhet = " + F3(LönsamhetTot(a, N)) + " kr/kr " + " Besparing = " + F0(BesparingTot(a, 0, N)) +
-         " kkr " + "Energi efter = " + F0(EnergiResult(a, 0, N)) + " kWh " + "Internränta = " +
-         F2(IntRäntaTot(a, N)) + " % " + "Medelbrukstid = " + F2(BruksTidTot(a, N)) + " År ";
+         " kWh Lönsamhet = " + F3(LönsamhetTot(a, N)) + " kr/kr " +
+         // The saving in kkr as its unit says, to a tenth: whole kkr would hide most savings.
+         " Besparing = " + Format(Kkr(BesparingTot(a, 0, N)), "0.0") + " kkr " + "Energi efter = " +
+         F0(EnergiResult(a, 0, N)) + " kWh " + "Internränta = " + F2(IntRäntaTot(a, N)) + " % " +
+         "Medelbrukstid = " + F2(BruksTidTot(a, N)) + " År ";
 }
 
 void WriteResulta(TotalAnalysClass& a, FormAccess& form, const std::string& list, Integer Provfall,
@@ -167,7 +195,7 @@ void WriteResulta(TotalAnalysClass& a, FormAccess& form, const std::string& list
     if (form.HasControl(ControlId(list, k))) form.AddItem(ControlId(list, k), text);
   };
   const std::string name = P > 0 && P < TotalAnalysClass::kSlots ? NamnCmx(a, a.Åtgärd(P)) : std::string();
-  const std::string meanU = F3(CalcMeanUValue());
+  const std::string meanU = MeanUText(a, E);
   cell(0, std::to_string(P));
   cell(1, name);
   if (a.ÅtgärdOK(P) == 1) {

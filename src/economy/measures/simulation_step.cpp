@@ -47,9 +47,10 @@ std::string AnalysisText(Integer n) { return popt().Language().Strings(n); }
 
 }  // namespace
 
-AnalysisCases::AnalysisCases(TotalAnalysClass& analys, unsigned threads, Progress& progress)
+AnalysisCases::AnalysisCases(TotalAnalysClass& analys, unsigned threads, Progress& progress,
+                             const std::optional<ComposedLayout>& layout)
     : analys_(analys), threads_(threads), progress_(progress) {
-  if (analys.CombinedBuilding) layout_ = ComposedLayout::FromCurrentProject();
+  if (analys.CombinedBuilding) layout_ = layout ? *layout : ComposedLayout::FromCurrentProject();
 }
 
 void AnalysisCases::WritePart(Integer p, Integer t, Integer a, const std::string& name) {

@@ -4,6 +4,7 @@
 // as a file, which the reset dialog reads back.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,8 +19,10 @@ namespace qn7 {
 
 class AnalysisCases {
  public:
-  // A composed building (CombinedBuilding) takes its parts from the current context's batch list.
-  AnalysisCases(TotalAnalysClass& analys, unsigned threads, Progress& progress);
+  // A composed building (CombinedBuilding) takes its parts from `layout`, else from the current
+  // context's batch list.
+  AnalysisCases(TotalAnalysClass& analys, unsigned threads, Progress& progress,
+                const std::optional<ComposedLayout>& layout = std::nullopt);
 
   TotalAnalysClass& Analys() { return analys_; }
   unsigned Threads() const { return threads_; }

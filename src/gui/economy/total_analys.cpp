@@ -28,6 +28,7 @@
 
 #include "app/menu_commands.h"
 #include "dialogs/economy/total_analys_links.h"
+#include "economy/batch/co_run_setup.h"
 #include "economy/measures/analysis_window_texts.h"
 #include "economy/measures/measure_apply.h"
 #include "economy/measures/result_rows.h"
@@ -296,7 +297,7 @@ void TotalAnalys::Build() {
   connect(PotIn, &QPushButton::clicked, this, [this] { RunReported([this] { PotIn_Click(); }); });
   connect(LifeTime_Command, &QPushButton::clicked, this, [this] { RunReported([this] { LifeTime_Command_Click(); }); });
   connect(Priser_Command, &QPushButton::clicked, this, [this] { RunReported([this] { Priser_Command_Click(); }); });
-  // "Visa senaste" does nothing.
+  connect(ShowLatest, &QPushButton::clicked, this, [this] { RunReported([this] { ShowLatest_Click(); }); });
   connect(Option_Command, &QPushButton::clicked, this, [this] { RunReported([this] { ShowOptions(); }); });
   connect(ok, &QPushButton::clicked, this, [this] { RunReported([this] { ok_Click(); }); });
   connect(Cancel, &QPushButton::clicked, this, [this] { RunReported([this] { Cancel_Click(); }); });
@@ -480,9 +481,12 @@ void TotalAnalys::resizeEvent(QResizeEvent* event) {
 
 void TotalAnalys::ShowRunPanel() {
   // The 22 columns need more room than the list: the window grows to hold them.
-  const QSize need = RunIndikator->sizeHint();
-  if (width() < need.width() + 16 || height() < need.height())
-    resize(std::max(width(), need.width() + 16), std::max(height(), need.height()));
+  // The lists' own hints are some 256 px each, far more than a column needs: the window grows
+  // to what the columns need at their least.
+  QSize need = RunIndikator->minimumSizeHint();
+  need.rwidth() += 16;
+  if (width() < need.width() || height() < need.height())
+    resize(std::max(width(), need.width()), std::max(height(), need.height()));
   PlaceOverlays();
   RunIndikator->show();
   RunIndikator->raise();
@@ -509,8 +513,10 @@ void TotalAnalys::SetData() {
   BatchRunDescriptionFile->setText(TaQ(w.BatchRunDescriptionFile));
   Analysmetod_Click(method);
   AntalÅtgärder->setText(QString::number(w.AntalÅtgärder));
-  const int combine = w.KombineraÅtgärder < 0 ? -w.KombineraÅtgärder : w.KombineraÅtgärder;
-  Combine[combine == 1 ? 1 : 0]->setChecked(true);
+  // A run stores -1 for stepping and 0 for all combinations; an analysis never run keeps the
+  // stepping a new analysis starts with.
+  const bool all = w.KombineraÅtgärder == 1 || (w.KombineraÅtgärder == 0 && w.AntalImplementeringar > 0);
+  Combine[all ? 1 : 0]->setChecked(true);
   UseAllMeasures->setChecked(w.UseAllMeasure != 0);
   MeasureList->clear();
   for (const std::string& line : session_.Entries()) MeasureList->addItem(TaQ(line));
@@ -518,6 +524,8 @@ void TotalAnalys::SetData() {
   const bool results = w.AntalImplementeringar > 0;
   ShowResult->setVisible(results);
   AutoAnalyse[1]->setVisible(results);
+  // The rows of the last run in this window, shown again; none yet, nothing to show.
+  ShowLatest->setEnabled(Resultatlista[0]->count() > 0);
   CheckAnalyseTime();
 }
 
@@ -652,7 +660,10 @@ bool TotalAnalys::StoreOptions() {
   w.TaVärmeSist = SplitHeat->isChecked() ? 1 : 0;
   w.SolarArea = static_cast<Single>(area.value);
   w.SolarAreaRoof = SolfångarAreaRoof->isChecked() ? 1 : 0;
-  w.ValKod = ValKod[1]->isChecked() ? 1 : 2;
+  // Each option ranks by what it says: energy saved per krona (0), money saved per krona (1).
+  // With neither shown chosen the stored criterion stays.
+  if (ValKod[0]->isChecked()) w.ValKod = 0;
+  if (ValKod[1]->isChecked()) w.ValKod = 1;
   return true;
 }
 
@@ -684,7 +695,10 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     ShowRunPanel();
     if (Analysmetod[1]->isChecked()) {
       const std::string file = BatchRunDescriptionFile->text().toStdString();
-      if (file.empty() || !std::filesystem::exists(std::filesystem::u8path(file))) {
+      std::error_code ec;
+      const bool named = !file.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(file), ec);
+      // Without a composition file the open co-run dialog's set-up is the building (one run).
+      if (!named && !BatchFormLoaded()) {
         MsgBox("Du måste mata in en korrekt sammansättningsfil som ska analyseras!", vbOKOnly);
         return;
       }
@@ -719,6 +733,11 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
   BakGrund->hide();
   SetData();
   if (totalAnalysLinks().ShowResultWindow) totalAnalysLinks().ShowResultWindow(My_TotalAnalysVärde());
+}
+
+void TotalAnalys::ShowLatest_Click() {
+  if (running_ || Resultatlista[0]->count() == 0) return;
+  ShowRunPanel();
 }
 
 void TotalAnalys::CancelCalc_Click() {

@@ -54,6 +54,7 @@ class TotalAnalys : public QDialog {
   void MeasureList_Click();
   void Analysmetod_Click(int index);
   void AutoAnalyse_Click(int index);
+  void ShowLatest_Click();
   void CancelCalc_Click();
   void Resultatlista_Click(int index);
   void LowestRentAct_Click(int index);

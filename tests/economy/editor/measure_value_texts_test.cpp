@@ -137,6 +137,23 @@ TEST_F(MeasureValueTextsTest, TheBuildingsCurrentValuesFillTheirPanel) {
       EXPECT_EQ(fill[k].text, r.boxes[k].second);
     }
   }
+  // Solar protection, whatever its subtype: the working slot's six values, direct before diffuse,
+  // winter before summer, then the two temperatures.
+  bv.Bv_ShadeSlotWork = 2;
+  bv.Bv_ShadeFaktorDir(2, 0) = 0.25f, bv.Bv_ShadeFaktorDiff(2, 0) = 0.5f;
+  bv.Bv_ShadeFaktorDir(2, 1) = 0.75f, bv.Bv_ShadeFaktorDiff(2, 1) = 0.125f;
+  bv.Bv_ShadeOnTemp(2, 0) = 12.0f, bv.Bv_ShadeOnTemp(2, 1) = 20.0f;
+  bv.Bv_ShadeFaktorDir(1, 0) = 0.9f;  // another slot, not taken
+  for (Integer sub : {1, 3}) {
+    const std::vector<PanelFill> shade = CurrentBuildingValues(12, sub);
+    ASSERT_EQ(shade.size(), 6u);
+    const char* const texts[6] = {"0.25", "0.5", "0.75", "0.125", "12", "20"};
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_EQ(shade[static_cast<std::size_t>(k)].box, k + 1);
+      EXPECT_EQ(shade[static_cast<std::size_t>(k)].text, N(texts[k]));
+    }
+  }
+
   // The losses: box 2 is the night value of the first absolute row (element 2), box 9 the first
   // relative day value (element 4), box 16 the last relative night value (element 30).
   const std::vector<PanelFill> losses = CurrentBuildingValues(14, 1);

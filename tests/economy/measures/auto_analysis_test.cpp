@@ -130,10 +130,13 @@ TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
   EXPECT_EQ(window.List(ControlId("Resultatlista", 1), 0), a.Åtgärd(a.ValdÅtgärd(1)).Namn);
   EXPECT_EQ(window.ListCount(ControlId("Resultatlista", 9)), 4);  // and the closing's " "
   EXPECT_EQ(window.Caption("ResCoop").rfind("Totalt antal åtgärder 2 Energibesparing = ", 0), 0u);
-  // The manual measure was tried at steps 1, 2 and 3: its stored list shows those three rows.
+  // The manual measure was tried at steps 1, 2 and 3: its stored list shows those three rows,
+  // each labelled by its outcome, a measure that saves nothing.
   Print_Selection(a, 3);
   ASSERT_EQ(window.ListCount(ControlId("Resultatlistap", 0)), 3);
-  EXPECT_EQ(window.List(ControlId("Resultatlistap", 0), 0), "3 - S1");
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(window.List(ControlId("Resultatlistap", 0), row), "3 - Ingen vinst") << row;
+  }
   EXPECT_EQ(window.List(ControlId("Resultatlistap", 1), 2), "Ingenting");
 
   // The open project was never the working model.
@@ -251,6 +254,8 @@ TEST_F(AutomaticAnalysisTest, AMustGroupTakesAStepWholeAndAnExclusionGroupShutsO
   EXPECT_EQ(a.AntalImplementeringar, 2);
   // The group's cost is both members' 1000 kr; its own typed saving is 2 MWh.
   EXPECT_EQ(kostnad(a, 1), 2000.0f);
+  // The package costs its steps: the group's 2000 kr and measure 4's 1000 kr.
+  EXPECT_EQ(a.TotalInvestering, 3000.0f);
   EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 1), 2000.0f);
   EXPECT_FLOAT_EQ(Besparing(a, 0, 1), 2000.0f);
 }
@@ -270,6 +275,8 @@ TEST_F(AutomaticAnalysisTest, ACombinationGroupIsTriedOnceAndTakenWhole) {
   EXPECT_EQ(a.Åtgärd(2).OrdningsPlats, 2);
   EXPECT_EQ(a.ÅtgärdMarkerad(2), 1);
   EXPECT_EQ(kostnad(a, 2), 2000.0f);
+  // With all measures: 1000 kr for measure 3 and the group's 2 x 1000 kr.
+  EXPECT_EQ(a.TotalInvestering, 3000.0f);
   // Step 2 saves the group's 3 MWh against step 1.
   EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 2), 3000.0f);
   EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 0), 8000.0f);  // the package: 5 + 1 + 2 MWh

@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "calc/side_run_hook.h"
+#include "economy/batch/co_run_setup.h"
 #include "economy/measures/analysis_driver.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/auto_analysis.h"
@@ -22,6 +24,9 @@
 #include "platform/message_box.h"
 #include "platform/progress.h"
 #include "settings/settings_startup.h"
+#include "settings/named_value_lines.h"
+#include "storage/batch_list_file.h"
+#include "storage/system_file_io.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -120,6 +125,10 @@ class ComposedBuildingTest : public ::testing::Test {
     bv.Bv_BatchFiler.at(1, 0).Time = 5.0f;
     bv.Bv_BatchFiler.at(2, 0).TimeSort = 0;
     bv.Bv_BatchFiler.at(2, 0).Time = 2.0f;
+  }
+  // The open project's batch list written as a composition file at `path`.
+  static void WriteLayoutFile(const fs::path& path) {
+    WriteSystemFile(path.string(), [](int fileNumber) { BatchListFileIO(fileNumber, kFileWrite); }, OpenMode::Output);
   }
   // Two area zones of a building of 1000 m², their areas in m² (sort 1) or per cent (sort 0).
   static void TwoAreaZones(const std::string& first, const std::string& second, Single area1, Single area2,
@@ -295,7 +304,9 @@ TEST_F(ComposedBuildingTest, AMissingPartFileGivesItsMessageAndEntersNothing) {
   shown.Clear();
   TotalAnalysClass b;
   Roof(b);
+  BatchFormLoaded() = true;  // the set-up in memory is the open co-run dialog's
   EXPECT_FALSE(AutoAnalys(b, true, 0));
+  BatchFormLoaded() = false;
   ASSERT_EQ(shown.Prompts().size(), 1u);
   EXPECT_EQ(b.AntalImplementeringar, 0);
   EXPECT_EQ(b.ValdÅtgärd(1), 0);
@@ -309,29 +320,97 @@ TEST_F(ComposedBuildingTest, AMissingPartFileGivesItsMessageAndEntersNothing) {
   EXPECT_EQ(c.ActualSimulations, 0);
 }
 
-// The automatic analysis on two area zones takes the roof into every part, prices it on both
-// parts' floor areas and reports the parts in its closing text.
-TEST_F(ComposedBuildingTest, TheAutomaticAnalysisTakesAMeasureIntoEveryPart) {
+// The automatic analysis of a composed building reads the composition file named in the
+// analysis, whatever the co-run set-up in memory holds: none, or another building (the school
+// alone). Either way the roof goes into every part of the named building, priced on both parts'
+// floor areas, and the set-up in memory is left as it was.
+TEST_F(ComposedBuildingTest, TheAutomaticAnalysisTakesAMeasureIntoEveryPartOfTheNamedBuilding) {
   ScriptedMessageBoxes shown;
   const OwnFigures o = OwnRun(office.string());
   const OwnFigures s = OwnRun(school.string());
+  const fs::path file = fs::temp_directory_path() / "qn7_composed_office_school.qns";
   TwoAreaZones(office.string(), school.string(), 30.0f, 70.0f, 0);  // 30 % and 70 % of 1000 m²
-  TotalAnalysClass a;
-  Roof(a);
-  a.Åtgärd(1).kostnad = 1.0f;  // 1 kr per m² floor: 1000 kr over both parts
-  a.Åtgärd(1).KostnadSort = 3;
-  a.ValKod = 2;
-  ASSERT_TRUE(AutoAnalys(a, true, 0));
-  EXPECT_NEAR(kostnad(a, 1), 1000.0f, 1e-2f);
-  EXPECT_NEAR(a.TotalInvestering, 1000.0f, 1e-2f);
-  EXPECT_EQ(a.AntalImplementeringar, 1);
-  EXPECT_EQ(a.ValdÅtgärd(1), 1);
-  EXPECT_EQ(a.SimuleringsAntal[2], 2);
+  WriteLayoutFile(file);
+  // Heat of the named building: 300 m² of office and 700 m² of school at their own per-m² heat.
   const double heat = 300.0 / o.area * o.heat[1] + 700.0 / s.area * s.heat[1];
-  EXPECT_NEAR(EnergiResult(a, kCarrierHeat, 1), heat, 1e-5 * heat);
-  // The step's part copies hold the roof: entry 1's parts were written for the reset dialog.
-  for (int z = 1; z <= 2; ++z) EXPECT_TRUE(fs::exists(a.memory(1, 1, z))) << z;
-  EXPECT_TRUE(shown.Records().empty());
+  for (const bool otherInMemory : {false, true}) {
+    SCOPED_TRACE(otherInMemory);
+    if (otherInMemory) {
+      Layout({{school.string()}});
+    } else {
+      Layout({{""}});
+      Bv().Bv_ZonAntalTime = 0.0f, Bv().Bv_ZonAntalArea = 0.0f;
+    }
+    const BatchFileTable before = Bv().Bv_BatchFiler;
+    const Single timesBefore = Bv().Bv_ZonAntalTime;
+    TotalAnalysClass a;
+    Roof(a);
+    a.BatchRunDescriptionFile = file.string();
+    a.Åtgärd(1).kostnad = 1.0f;  // 1 kr per m² floor: 1000 kr over both parts
+    a.Åtgärd(1).KostnadSort = 3;
+    a.ValKod = 2;
+    ASSERT_TRUE(AutoAnalys(a, true, 0));
+    EXPECT_NEAR(kostnad(a, 1), 1000.0f, 1e-2f);
+    EXPECT_NEAR(a.TotalInvestering, 1000.0f, 1e-2f);
+    EXPECT_EQ(a.AntalImplementeringar, 1);
+    EXPECT_EQ(a.ValdÅtgärd(1), 1);
+    EXPECT_EQ(a.SimuleringsAntal[2], 2);
+    EXPECT_NEAR(EnergiResult(a, kCarrierHeat, 1), heat, 1e-5 * heat);
+    // The step's part copies hold the roof: entry 1's parts were written for the reset dialog.
+    for (int z = 1; z <= 2; ++z) EXPECT_TRUE(fs::exists(a.memory(1, 1, z))) << z;
+    EXPECT_TRUE(shown.Records().empty());
+    EXPECT_EQ(Bv().Bv_ZonAntalTime, timesBefore);
+    EXPECT_EQ(Bv().Bv_BatchFiler.at(1, 1).Filname, before.at(1, 1).Filname);
+  }
+  fs::remove(file);
+}
+
+// Without a composition file the co-run set-up in memory is the building only while the co-run
+// dialog is open; otherwise the analysis is refused with its message and runs nothing. A named
+// file that cannot be read is reported and runs nothing either.
+TEST_F(ComposedBuildingTest, WithoutAFileOnlyAnOpenCoRunDialogsSetUpIsAnalysed) {
+  struct DialogOpen {
+    explicit DialogOpen(bool open) { BatchFormLoaded() = open; }
+    ~DialogOpen() { BatchFormLoaded() = false; }
+  };
+  ScriptedMessageBoxes shown;
+  TwoAreaZones(office.string(), school.string(), 30.0f, 70.0f, 0);
+  {
+    TotalAnalysClass a;
+    Roof(a);
+    EXPECT_FALSE(AutoAnalys(a, true, 0));
+    ASSERT_EQ(shown.Prompts().size(), 1u);
+    EXPECT_EQ(shown.Prompts()[0], popt().Language().Strings(9926));
+    EXPECT_EQ(a.ActualSimulations, 0);
+  }
+  shown.Clear();
+  {
+    const DialogOpen open(true);
+    TotalAnalysClass a;
+    Roof(a);
+    ASSERT_TRUE(AutoAnalys(a, true, 0));
+    EXPECT_EQ(a.SimuleringsAntal[2], 2);  // both parts of the set-up in memory
+    EXPECT_TRUE(shown.Records().empty());
+  }
+  shown.Clear();
+  {
+    // A composition file that ends after its head: its reader's message, no run, and the set-up
+    // in memory as it was.
+    const fs::path damaged = fs::temp_directory_path() / "qn7_composed_damaged.qns";
+    {
+      std::ofstream out(damaged, std::ios::binary);
+      out << "FileType\tQNS0701\r\nFileDate\t00:00:00\r\n";
+    }
+    const DialogOpen open(true);
+    TotalAnalysClass a;
+    Roof(a);
+    a.BatchRunDescriptionFile = damaged.string();
+    EXPECT_FALSE(AutoAnalys(a, true, 0));
+    EXPECT_FALSE(shown.Prompts().empty());
+    EXPECT_EQ(a.ActualSimulations, 0);
+    EXPECT_EQ(Bv().Bv_BatchFiler.at(1, 2).Filname, school.string());
+    fs::remove(damaged);
+  }
 }
 
 // The stepping analysis on the same two area zones: its base entry and its one case are the

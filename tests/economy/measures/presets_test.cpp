@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/measures/cost_groups.h"
+#include "economy/measures/measure_apply.h"
 #include "economy/measures/presets.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
@@ -30,12 +31,13 @@ const Row kOffice[] = {
     {"Bättre grundisolering", 5, 3, {0.1, 0}, 6, 330, 3, 0, 0, ""},
     {"FTX 70%", 6, 2, {70, -20}, 3, 111, 2, 0, 1, ""},
     {"FTX 90%", 6, 2, {90, -20}, 3, 48, 2, 0, 1, "Leverantörer"},
-    {"Bättre fönster", 3, 1, {1, 0.3, 100}, 7, 500, 3, 0, 0, ""},
+    // Solar factor first, then the U-value, as the measure text says: g 0.3, U 1.0.
+    {"Bättre fönster", 3, 1, {0.3, 1, 100}, 7, 500, 3, 0, 0, ""},
     {"Behovsstyrd ventilation", 6, 3, {1, 2}, 3, 216, 1, 0, 0, "Leverantörer"},
     {"Fastighetselåtgärder belysningsenergi", 7, 4, {1, 50}, 3, 17, 1, 0, 0, "Byggherrar"},
     {"Fastighetselåtgärder Ventilation", 6, 5, {1.5}, 3, 4.5f, 1, 0, 0, "Byggherrar"},
     {"Solceller", 15, 2, {100, 0, 1}, 10, 4500, 2, 0, 0, "Leverantörer, SSE"},
-    {"Tätare klimatskal", 2, 1, {0.1}, 1, 0, 3, 0, 0, "Leverantörer, SSE"},
+    {"Tätare klimatskal", 16, 3, {0.08, 0.08}, 1, 0, 3, 0, 0, "Leverantörer, SSE"},
 };
 
 const Row kSchool[] = {
@@ -43,8 +45,8 @@ const Row kSchool[] = {
     {"Tilläggsisolering av fasad med 200 mm isolering", 3, 2, {0.19, 10}, 4, 2000, 3, 0, 0,
      "Energi i bebyggelsen - resultat från projektet BETSI"},
     {"Tilläggsisolering tak", 4, 2, {0.12, 10}, 5, 114, 3, 0, 0, ""},
-    {"Fönsterbyte", 3, 1, {1, 0.3, 100}, 7, 7000, 3, 1, 0, ""},
-    {"Tätare klimatskal", 2, 1, {0.06, 3, 0.06, 3}, 1, 0, 3, 1, 0, "Leverantörer, SSE"},
+    {"Fönsterbyte", 3, 1, {0.3, 1, 100}, 7, 7000, 3, 1, 0, ""},
+    {"Tätare klimatskal", 16, 2, {0.06}, 1, 0, 3, 1, 0, "Leverantörer, SSE"},
     kOffice[4], kOffice[5], kOffice[6], kOffice[7], kOffice[8], kOffice[9],
 };
 
@@ -150,6 +152,41 @@ TEST_F(Presets, TheBlockOfFlatsPackage) {
     // The solar measures start from their standard details.
     EXPECT_EQ(a_.Åtgärd(12).Detalj(7), 50.0f);
     EXPECT_EQ(a_.Åtgärd(13).Detalj(3), -99.0f);
+  }
+}
+
+// What the presets' window and tightness measures do to a building is what their texts say:
+// windows of U 1.0 and solar factor 0.3 (from U 1.5, g 0.6); a leakage from 0.13 to 0.08 air
+// changes an hour in the office, 0.06 lower in the school, the facade's U-value untouched.
+TEST_F(Presets, TheWindowAndTightnessMeasuresDoWhatTheirTextsSay) {
+  struct Case {
+    void (*preset)(TotalAnalysClass&);
+    int window, tightness;
+    Single leakage;
+  };
+  const Case cases[] = {{Set_Kontor_Ombyggnad, 6, 11, 0.08f}, {Set_Skola_Ombyggnad, 3, 4, 0.07f}};
+  for (const Case& c : cases) {
+    SetUp();
+    c.preset(a_);
+    BvInput& bv = Bv();
+    for (int d = 0; d <= 3; ++d) {
+      bv.Bv_Window(d, 0) = 10.0f, bv.Bv_Window(d, 1) = 0.6f, bv.Bv_Window(d, 2) = 1.5f;
+      bv.Bv_Wall(d, 2) = 0.32f;
+    }
+    bv.Bv_Leaking = 0.13f, bv.Bv_Leaking2 = 0.13f;
+    for (int i : {c.window, c.tightness}) {
+      TotalAnalysÅtgärdClass& m = a_.Åtgärd(i);
+      m.Andel = 1.0f;
+      for (Integer f = 0; f <= 5; ++f) m.fasad(f, 1.0f);
+      ASSERT_TRUE(SetTotalAnalysFaktorer(a_, static_cast<Integer>(i))) << i << " " << a_.ÅtgärdFelText(i);
+    }
+    for (int d = 0; d <= 3; ++d) {
+      EXPECT_FLOAT_EQ(bv.Bv_Window(d, 2), 1.0f) << d;
+      EXPECT_FLOAT_EQ(bv.Bv_Window(d, 1), 0.3f) << d;
+      EXPECT_FLOAT_EQ(bv.Bv_Wall(d, 2), 0.32f) << d;
+    }
+    EXPECT_NEAR(bv.Bv_Leaking, c.leakage, 1e-6f);   // office 0.08; school 0.13 - 0.06
+    EXPECT_NEAR(bv.Bv_Leaking2, c.leakage, 1e-6f);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "economy/measures/analysis_results.h"
+#include "economy/measures/energy_results.h"
 #include "model/economy/total_analys_class.h"
 #include "platform/form_access.h"
 #include "support/state_fixture.h"
@@ -42,11 +43,36 @@ class ResultRows : public test::StateTest {
 };
 
 TEST_F(ResultRows, TheFirstCellNamesTheEntryAndItsKind) {
-  WriteResult(a, 12, 3);
-  WriteResult(a, 12, 7);
-  EXPECT_EQ(Cell("Resultatlistap", 0, 0), "12 - Internränta är mindre än kravet");
-  EXPECT_EQ(Cell("Resultatlistap", 0, 1), "12 - S7");
+  // A candidate's label is its outcome in the entry it was tried in, whatever the step number:
+  // limits 6 % for a measure's own rate and 4 % for the package's.
+  a.LägstaLönsamhetInd = 6.0f;
+  a.LägstaLönsamhet = 4.0f;
+  const struct {
+    Integer step;
+    Single own, package;
+    Integer useAll;
+    const char* label;
+  } cases[] = {
+      {2, 8.0f, 5.0f, 0, "12 - S2"},  // passes both limits at step 2: not "Ingen vinst"
+      {3, 8.0f, 5.0f, 0, "12 - S3"},
+      {7, 0.0f, 5.0f, 0, "12 - Ingen vinst"},
+      {7, -2.0f, 5.0f, 1, "12 - Ingen vinst"},  // a loss is no gain even when every measure is used
+      {7, 5.9f, 5.0f, 0, "12 - Internränta är mindre än kravet"},
+      {7, 6.0f, 3.9f, 0, "12 - Internränta är mindre än kravet"},
+      {7, 6.0f, 4.0f, 0, "12 - S7"},  // exactly at both limits
+      {7, 5.9f, 3.9f, 1, "12 - S7"},  // the limits do not apply when every measure is used
+  };
+  int row = 0;
+  for (const auto& c : cases) {
+    IntRänta(a, c.step) = c.own;
+    IntRäntaTot(a, c.step) = c.package;
+    a.UseAllMeasure = c.useAll;
+    WriteResult(a, 12, c.step);
+    EXPECT_EQ(Cell("Resultatlistap", 0, row), c.label) << row;
+    ++row;
+  }
   EXPECT_EQ(Cell("Resultatlistap", 1, 1), "Åtgärd 12");
+  a.UseAllMeasure = 0;
   a.ValdÅtgärd(4) = 9;
   kostnad(a, 4) = 12500.0f;
   DriftKostnad(a, 1, 4) = 4499.0f;
@@ -71,7 +97,7 @@ TEST_F(ResultRows, TheBaseCaseRowShowsItsEnergiesAndCostsAndDashes) {
   // Heat under "Värme", electricity under "El".
   EXPECT_EQ(Cell("Resultatlistap", 4, 0), "8370");
   EXPECT_EQ(Cell("Resultatlistap", 6, 0), "41106");
-  EXPECT_EQ(Cell("Resultatlistap", 10, 0), "4185");  // not divided in the base row
+  EXPECT_EQ(Cell("Resultatlistap", 10, 0), "4");  // 4184.8 kr under a [kkr/år] heading
   for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) EXPECT_EQ(Cell("Resultatlistap", k, 0), "-") << k;
 }
 
@@ -95,16 +121,18 @@ TEST_F(ResultRows, EachColumnShowsWhatItsHeadingNames) {
   a.Åtgärd(9).DriftKostnad = 2600.0f;  // kr a year
   a.Åtgärd(9).DriftKostnadSort = 0;
   a.ValdÅtgärd(3) = 9;
+  EnergiResult(a, kCarrierMeanU, 3) = 0.169f;  // the building after the measure, not the open one
   WriteResultFin(a, 3, 5);
   WriteResult(a, 9, 3);
+  // Money in kkr in both lists, as the headings say: 16000 kr reads 16.
   const struct {
     int column;
-    const char* accepted;  // money in kkr
-    const char* trial;     // as the entry holds it
+    const char* accepted;
+    const char* trial;
   } columns[] = {{4, "20000", "20000"}, {5, "2000", "2000"}, {6, "10000", "10000"}, {7, "1000", "1000"},
-                 {8, "5000", "5000"},   {9, "500", "500"},   {10, "16", "16000"},   {11, "2", "1600"},
-                 {12, "12", "12000"},   {13, "1", "1200"},   {14, "4", "4000"},     {15, "0", "400"},
-                 {16, "3", "2600"},     {17, "3", "3200"}};
+                 {8, "5000", "5000"},   {9, "500", "500"},   {10, "16", "16"},      {11, "2", "2"},
+                 {12, "12", "12"},      {13, "1", "1"},      {14, "4", "4"},        {15, "0", "0"},
+                 {16, "3", "3"},        {17, "3", "3"},      {21, "0.169", "0.169"}};
   for (const auto& c : columns) {
     EXPECT_EQ(Cell("Resultatlista", c.column, 0), c.accepted) << c.column;
     EXPECT_EQ(Cell("Resultatlistap", c.column, 0), c.trial) << c.column;
@@ -113,6 +141,9 @@ TEST_F(ResultRows, EachColumnShowsWhatItsHeadingNames) {
 
 TEST_F(ResultRows, TrialRowsAreStoredAfterTheAcceptedRowsAndShownAgain) {
   // Rows written while the accepted list held 0, 1 and 2 rows are rows 0, 1 and 2 of list 5.
+  // Steps 1 and 2 pass; step 3 falls below a measure's own limit.
+  a.LägstaLönsamhetInd = 5.0f;
+  IntRänta(a, 1) = 6.0f, IntRänta(a, 2) = 6.0f, IntRänta(a, 3) = 4.0f;
   for (int step = 1; step <= 3; ++step) {
     WriteResult(a, 5, static_cast<Integer>(step));
     window->AddItem(ControlId("Resultatlista", 0), "accepted");
@@ -123,7 +154,8 @@ TEST_F(ResultRows, TrialRowsAreStoredAfterTheAcceptedRowsAndShownAgain) {
   Print_Selection(a, 5);
   ASSERT_EQ(Rows("Resultatlistap"), 3);
   EXPECT_EQ(Cell("Resultatlistap", 0, 0), "5 - S1");
-  EXPECT_EQ(Cell("Resultatlistap", 0, 2), "5 - Internränta är mindre än kravet");  // kind 3
+  EXPECT_EQ(Cell("Resultatlistap", 0, 1), "5 - S2");
+  EXPECT_EQ(Cell("Resultatlistap", 0, 2), "5 - Internränta är mindre än kravet");
   // A list whose first row is the end marker shows nothing.
   a.ResultatListText(6, 0, 0) = kEndOfList;
   Print_Selection(a, 6);
@@ -154,7 +186,7 @@ TEST_F(ResultRows, ARowIntoTheCallersListsAndThePackagesSummary) {
   a.AntalÅtgärderValda = 2;
   EnergiBesparingTot(a, 0, 2) = 5000.0f;
   LönsamhetTot(a, 2) = 0.5f;
-  BesparingTot(a, 0, 2) = 70.0f;
+  BesparingTot(a, 0, 2) = 6533.0f;  // kr a year: 6.5 kkr
   EnergiResult(a, 0, 2) = 35000.0f;
   IntRäntaTot(a, 2) = 4.5f;
   BruksTidTot(a, 2) = 25.0f;
@@ -166,7 +198,7 @@ TEST_F(ResultRows, ARowIntoTheCallersListsAndThePackagesSummary) {
                                                {20, "3"},      {15, "none"},    {21, "none"}};
   for (const auto& [k, text] : shown) EXPECT_EQ(cell(k), text) << k;
   EXPECT_EQ(window->Caption("ResCoop"),
-            "Totalt antal åtgärder 2 Energibesparing = 5000 kWh Lönsamhet = 0.500 kr/kr  Besparing = 70 kkr "
+            "Totalt antal åtgärder 2 Energibesparing = 5000 kWh Lönsamhet = 0.500 kr/kr  Besparing = 6.5 kkr "
             "Energi efter = 35000 kWh Internränta = 4.50 % Medelbrukstid = 25.00 År ");
 
   a.ÅtgärdOK(4) = 0;
