@@ -67,7 +67,7 @@ void SystemLine() {
   } else {
     const Integer day = runTables().USERDAY_I;
     const Integer kind = Bv().Bv_Systemval[day];
-    const double flow = std::floor(static_cast<double>(Bv().Bv_SupplyAirFlow_Dim[day]) * 100) / 100;
+    const Single flow = CutDecimals(Bv().Bv_SupplyAirFlow_Dim[day], 2);
     switch (kind) {
       case 0: label = SheetText(2457); break;
       case 1:

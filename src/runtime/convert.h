@@ -94,6 +94,8 @@ Integer Fix(Integer x);
 // value leaves the Single range, 5 for a count outside 0..10.
 enum class CutRule { Floor, Truncate };
 Single CutDecimals(Single x, int decimals, CutRule rule = CutRule::Floor);
+// A Double would be cut after the widening that turns 0.32 into 0.3199999928: cut the Single.
+Single CutDecimals(double x, int decimals, CutRule rule = CutRule::Floor) = delete;
 
 // Banker's rounding of the binary value scaled by 10^digits (Round(2.5) = 2, Round(0.125, 2)
 // = 0.12). Error 5 for negative digits.

@@ -109,13 +109,6 @@ Single RoundAtLeadingDigit(double x, std::string_view mode) {
   return CSng(x < 0 ? -r : r);
 }
 
-double TruncateToThousandths(double x) { return Finite(std::floor(x * 1000) / 1000); }
-Single TruncateToThousandths(Single x) { return CutDecimals(x, 3); }
-
-double TruncateForDisplay(double x) {
-  if (x < 10) return Finite(std::floor(x * 1000) / 1000);
-  return Finite(std::floor(x * 100) / 100);
-}
 Single TruncateForDisplay(Single x) { return CutDecimals(x, x < 10.0f ? 3 : 2); }
 
 Single FractionPart(double x) {

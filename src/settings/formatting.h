@@ -39,14 +39,11 @@ Variant TruncateToSignificant(const Variant& x, const Variant& n);
 // next multiple; the sign of x is kept. Any other mode (letter case counts) gives 0.
 Single RoundAtLeadingDigit(double x, std::string_view mode);
 
-// Int(x * 1000) / 1000. A Single is cut in Single arithmetic (CutDecimals), so that 0.32 stays
-// 0.32; a Double in Double arithmetic.
-double TruncateToThousandths(double x);
-Single TruncateToThousandths(Single x);
-// Below 10 three decimals kept, from 10 up two (both cut toward minus infinity); a Single in
-// Single arithmetic as above.
-double TruncateForDisplay(double x);
+// Below 10 three decimals kept, from 10 up two (both cut toward minus infinity), in Single
+// arithmetic (CutDecimals), so that 0.32 stays 0.32. A Double has no overload: widened first,
+// 0.32 would fall to 0.319.
 Single TruncateForDisplay(Single x);
+Single TruncateForDisplay(double x) = delete;
 // The fraction with the sign of x (-2.3 gives -0.3); 0 when |x| exceeds 62000.
 Single FractionPart(double x);
 

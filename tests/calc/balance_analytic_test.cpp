@@ -114,9 +114,10 @@ TEST_P(SteadyClimateCases, HeatIsConductanceTimesDifferenceTimesHours) {
   EXPECT_NEAR(MonthsSum(&ResultatClass::BuildingHeat), building, 1e-3 * building);
 }
 
-// The type building's own heavy envelope: the run starts its smoothed outdoor temperature from
-// 0 degC, so the first days of the year fall into warmer classes than the rest. Each class
-// carries its own temperature difference, and the year is scaled to the day parts' hours.
+// The type building's own heavy envelope: the smoothed outdoor temperature enters the year as the
+// year's end leaves it, at -5 degC, so every hour stays in the one class of -5 degC (started at
+// 0 degC, the first days fell into warmer classes). Each class carries its own temperature
+// difference, and the year is scaled to the day parts' hours.
 TEST_F(SteadyClimateCases, HeavyEnvelopeSumsItsClasses) {
   const SteadyCase k{"Heavy", -5.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f};
   Prepare(k);
@@ -140,10 +141,13 @@ TEST_F(SteadyClimateCases, HeavyEnvelopeSumsItsClasses) {
       ++classes;
       expected += hours * (envelope * (k.indoor - c / 2.0) + leakage * (k.indoor - rt.Kv_DayPartTemp.at(d, c)));
     }
-  ASSERT_GT(classes, 2);
-  ASSERT_LT(rt.Kv_UserDayHours.at(1, -10), 3650.0f);
+  ASSERT_EQ(classes, 2);  // one class of each day part
+  ASSERT_EQ(rt.Kv_UserDayHours.at(1, -10), 3650.0f);
   EXPECT_NEAR(YearResult().BuildingHeat().Ene(0), expected, 1e-3 * expected);
   EXPECT_NEAR(YearResult().HeatRad().Ene(0), expected, 1e-3 * expected);
+  // 8760 h at 25 K below the rooms: (envelope + leakage) W/(K m2) x 25 K x 8760 h.
+  const double steady = (envelope + leakage) * 25.0 * 8760.0;
+  EXPECT_NEAR(YearResult().HeatRad().Ene(0), steady, 1e-3 * steady);
 }
 
 // With a second user day that has the same settings as the first, the week combination of the

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "calc/class_hours.h"
 #include "calc/steady_climate_fixture.h"
@@ -43,6 +44,19 @@ SyntheticClimateYear SeasonsYear() {
   return year;
 }
 
+// The seasons and the weather of SeasonsYear, each day's hours at the day's own mean.
+SyntheticClimateYear DailyMeansYear() {
+  SyntheticClimateYear year;
+  year.temperature.resize(kClimateYearHours);
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const int day = i / 24;
+    const double season = 5.0 - 10.0 * std::cos(2.0 * M_PI * (day - 15) / 365.0);
+    const double weather = 1.0 * (day * 3 % 5 - 2);
+    year.temperature[static_cast<std::size_t>(i)] = HalfDegrees(season + weather);
+  }
+  return year;
+}
+
 // Hours at -10 degC and +25 degC by turns, faster than even a light envelope follows.
 SyntheticClimateYear TwoLevelYear() {
   SyntheticClimateYear year;
@@ -51,12 +65,39 @@ SyntheticClimateYear TwoLevelYear() {
   return year;
 }
 
+// The average climate's heating-season bins of EN 14825 (-10..+15 degC, 4910 h in all), each
+// bin's hours stretched to a year of 8760 and laid out as the seasons lie: the coldest hours in
+// mid-January, the mildest in mid-July, the colder hours of each day at night. The year ends as
+// cold as it begins, so a smoothing that starts at 0 degC feels a milder January than the air's.
+SyntheticClimateYear BinsYear() {
+  constexpr int kBinHours[26] = {1,   25,  23,  24,  27,  68,  91,  89,  165, 173, 240, 280, 320,
+                                 357, 356, 303, 330, 326, 348, 335, 315, 215, 169, 151, 105, 74};
+  std::vector<float> temperatures;
+  double due = 0.0;
+  for (int j = 0; j < 26; ++j) {
+    due += kBinHours[j] * static_cast<double>(kClimateYearHours) / 4910.0;
+    while (static_cast<double>(temperatures.size()) < std::round(due)) temperatures.push_back(static_cast<float>(j - 10));
+  }
+  std::vector<int> order(kClimateYearHours);
+  for (int i = 0; i < kClimateYearHours; ++i) order[static_cast<std::size_t>(i)] = i;
+  const auto coldness = [](int i) {
+    return std::cos(2.0 * M_PI * (i / 24 - 15) / 365.0) + 0.2 * std::cos(2.0 * M_PI * (i % 24 - 3) / 24.0);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return coldness(a) > coldness(b); });
+  SyntheticClimateYear year;
+  year.temperature.resize(kClimateYearHours);
+  for (std::size_t n = 0; n < order.size(); ++n)
+    year.temperature[static_cast<std::size_t>(order[n])] = temperatures[n];
+  return year;
+}
+
 class HeavyEnvelopeYear : public test::SteadyClimateCases {
  protected:
   // The office stripped to its envelope, no leakage and no ventilation, held at 21 degC.
-  void PrepareOn(const SyntheticClimateYear& year, const std::string& name, double heaviness) {
+  // Each year under a station of its own (a climate is found by its station number).
+  void PrepareOn(const SyntheticClimateYear& year, const std::string& name, double heaviness, int station = 0) {
     Prepare(SteadyCase{"Heavy", 0.0f, kIndoor, 0.0f, 0, 0.0f, 0.0f, 1.0f});
-    UseClimateYear(year, kStation + 2, name);
+    UseClimateYear(year, kStation + 2 + station, name);
     SetMeanHeaviness(heaviness);
     boxes_.Clear();
   }
@@ -106,6 +147,35 @@ TEST_F(HeavyEnvelopeYear, TheYearAndEveryMonthTakeTheConductanceTimesTheDegreeHo
       months += booked;
     }
     EXPECT_NEAR(months, YearResult().HeatRad().Ene(0), 1e-4 * yearHeat);
+  }
+}
+
+// The heavy envelopes, whose columns are smoothed temperatures: the year's heat is still the
+// conductance times the degree-hours (inertia only moves it in time), when the smoothing enters
+// the year as the year's own end leaves it.
+TEST_F(HeavyEnvelopeYear, HeavyEnvelopesKeepTheYearsHeat) {
+  struct Case {
+    const char* name;
+    SyntheticClimateYear year;
+  };
+  const Case years[] = {{"Bins", BinsYear()}, {"DailyMeans", DailyMeansYear()}};
+  int station = 0;
+  for (const Case& y : years) {
+    ++station;
+    ASSERT_EQ(y.year.temperature.size(), static_cast<std::size_t>(kClimateYearHours));
+    ASSERT_LE(*std::max_element(y.year.temperature.begin(), y.year.temperature.end()), 20.0f);
+    for (const double heaviness : {0.02, 0.05}) {
+      SCOPED_TRACE(std::string(y.name) + " " + std::to_string(heaviness));
+      ASSERT_NO_FATAL_FAILURE(PrepareOn(y.year, y.name, heaviness, station));
+      Run();
+      ASSERT_FALSE(runTables().Ps_RunErrorMet) << (boxes_.MsgBoxCount() ? boxes_.Prompts().back() : std::string());
+      // Between the second and third (0.05) and the third and fourth column (0.02): rows 10..20.
+      ASSERT_EQ(runTables().Kv_HeavinessRow / 10, heaviness == 0.05 ? 1 : 2);
+      // The bins: 8760 h on average 15.9 K below 21 degC (mean 5.06 degC); W/(K m2) x K h = Wh/m2.
+      const double yearHeat = ConductancePerArea() * DegreeHours(y.year, 0);
+      EXPECT_NEAR(YearResult().HeatRad().Ene(0), yearHeat, 1e-3 * yearHeat);
+      EXPECT_NEAR(YearResult().BuildingHeat().Ene(0), yearHeat, 1e-3 * yearHeat);
+    }
   }
 }
 

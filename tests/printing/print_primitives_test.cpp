@@ -11,6 +11,7 @@
 #include "model/input/pv_input.h"
 #include "model/results/fysikal_class.h"
 #include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "printing/form_sheet.h"
@@ -435,6 +436,29 @@ TEST_F(PrintPrimitivesTest, FormSheetTellsAGivenSubtitleFromNoneAndTheShortSheet
   EXPECT_TRUE(date);
   EXPECT_FALSE(climate);
   EXPECT_EQ(TextOf("ej"), nullptr);
+}
+
+// The supply-air flow of a system with supply air prints cut to the hundredths typed, in the
+// printed numbers' four digits: as Singles 0.35, 0.32 and 2.3 lie a hair below (0.3499999940,
+// 0.3199999928, 2.2999999523), and cut after widening to Double they fell to 0.34, 0.31 and
+// 2.29. 0.357 is cut to 0.35.
+TEST_F(PrintPrimitivesTest, FormSheetPrintsTheSupplyAirFlowAsTyped) {
+  popt().Language().SetStrings(2458, "Tilluft ");
+  runTables().USERDAY_I = 1;
+  struct Case {
+    Single flow;
+    const char* text;
+  };
+  const Case cases[] = {{0.35f, "Tilluft 0.3500 l/s,m²"}, {0.32f, "Tilluft 0.3200 l/s,m²"},
+                        {2.3f, "Tilluft 2.300 l/s,m²"}, {0.357f, "Tilluft 0.3500 l/s,m²"}};
+  for (const Integer system : {1, 2})
+    for (const Case& c : cases) {
+      Bv().Bv_Systemval[1] = system;
+      Bv().Bv_SupplyAirFlow_Dim[1] = c.flow;
+      printer_->KillDoc();
+      PrintBlankett("Resultat", 1, std::nullopt, false);
+      EXPECT_NE(TextOf(c.text), nullptr) << system << " " << c.flow;
+    }
 }
 
 TEST_F(PrintPrimitivesTest, FormSheetHeaderFieldsReachOverEmptyColumns) {

@@ -92,18 +92,27 @@ TEST(FormattingSignificant, RoundAtLeadingDigit) {
   for (const Case& c : cases) EXPECT_FLOAT_EQ(RoundAtLeadingDigit(c.x, c.mode), c.expected) << c.x << c.mode;
 }
 
+template <class T>
+concept CutsAsDisplayed = requires(T x) { TruncateForDisplay(x); };
+template <class T>
+concept CutsDecimals = requires(T x) { CutDecimals(x, 3); };
+
 TEST(FormattingSignificant, TruncationAndFractions) {
-  EXPECT_DOUBLE_EQ(TruncateToThousandths(-1.2345), -1.235);
-  EXPECT_DOUBLE_EQ(TruncateToThousandths(1.2345), 1.234);
-  EXPECT_DOUBLE_EQ(TruncateForDisplay(9.87654), 9.876);
-  EXPECT_DOUBLE_EQ(TruncateForDisplay(12.3456), 12.34);
-  EXPECT_DOUBLE_EQ(TruncateForDisplay(-12.3456), -12.346);  // below 10: three decimals
-  EXPECT_EQ(ErrorNumberOf([] { TruncateToThousandths(1e306); }), 6);
+  // Thousandths cut towards minus infinity: -1234.5 falls to -1235.
+  EXPECT_FLOAT_EQ(CutDecimals(-1.2345f, 3), -1.235f);
+  EXPECT_FLOAT_EQ(CutDecimals(1.2345f, 3), 1.234f);
+  EXPECT_FLOAT_EQ(TruncateForDisplay(9.87654f), 9.876f);
+  EXPECT_FLOAT_EQ(TruncateForDisplay(12.3456f), 12.34f);
+  EXPECT_FLOAT_EQ(TruncateForDisplay(-12.3456f), -12.346f);  // below 10: three decimals
+  EXPECT_EQ(ErrorNumberOf([] { CutDecimals(1e36f, 3); }), 6);  // 1e39 is no Single
   // A Single is cut as a Single: 0.57 x 1000 = 570 and 15.3 x 100 = 1530 exactly, so the value
   // stays (the hot water's summer and winter limits are stored so). 9.8765 still loses its
-  // fourth decimal, 12.345 its third.
-  EXPECT_EQ(TruncateToThousandths(0.57f), 0.57f);
-  EXPECT_EQ(TruncateToThousandths(-0.29f), -0.29f);
+  // fourth decimal, 12.345 its third. A Double cannot reach the cut: widened, 0.32 is
+  // 0.3199999928 and would fall to 0.319.
+  EXPECT_EQ(CutDecimals(0.57f, 3), 0.57f);
+  EXPECT_EQ(CutDecimals(-0.29f, 3), -0.29f);
+  static_assert(CutsAsDisplayed<Single> && !CutsAsDisplayed<double>);
+  static_assert(CutsDecimals<Single> && !CutsDecimals<double>);
   EXPECT_EQ(TruncateForDisplay(0.32f), 0.32f);
   EXPECT_EQ(TruncateForDisplay(15.3f), 15.3f);
   EXPECT_EQ(TruncateForDisplay(9.8765f), 9.876f);

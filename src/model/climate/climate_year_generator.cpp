@@ -617,6 +617,7 @@ struct HeavinessTables {
 HeavinessTables CountHeaviness(const SyntheticClimateYear& year) {
   HeavinessTables t;
   HeavinessRowExtremes rows;
+  rows.StartFromYearEnd(year.temperature, [](float T) { return T; });
   for (int i = 0; i < kClimateYearHours; ++i) {
     const float T = year.temperature[static_cast<std::size_t>(i)];
     const int part = IsDayHour(i % 24) ? 1 : 2;

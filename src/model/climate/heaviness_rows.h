@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace qn7 {
 
@@ -46,19 +48,34 @@ class HeavinessRowExtremes {
 
   HeavinessRowExtremes() { Restart(); }
 
-  // Smoothed temperatures back at 0 degC, no extremes yet.
+  // Smoothed temperatures at 0 degC, no extremes yet.
   void Restart() {
     smoothed_.fill(0.0f);
     for (Range& r : range_) r = {-1000.0, -1000.0, 1000.0, 1000.0};
   }
 
+  // Smoothed temperatures as the year of hourly temperatures `hours` (in calendar order, a T per
+  // element, read by `temperatureOf`) leaves them at its end, the year taken as often as makes a
+  // year's hours (once for a whole year); no extremes yet. From 0 degC, 8760 hours leave the
+  // heaviest row exp(-8760 / 345) of the start.
+  template <class Hours, class TemperatureOf>
+  void StartFromYearEnd(const Hours& hours, TemperatureOf temperatureOf) {
+    Restart();
+    const std::size_t n = std::size(hours);
+    if (n == 0) return;
+    for (std::size_t done = 0; done < kYearHours; done += n)
+      for (const auto& hour : hours) {
+        const float T = temperatureOf(hour);
+        for (int r = 1; r < kHeavinessRowCount; ++r) smoothed_[r] = Step(smoothed_[r], T, r);
+      }
+  }
+
   // One hour of temperature T (degC) in day part 1 (hours 8..17) or 2 (the others).
   void Add(float T, int dayPart) {
-    static const std::array<double, kHeavinessRowCount> factor = HeavinessRowFactors();
     for (int r = 0; r < kHeavinessRowCount; ++r) {
       float s = T;
       if (r > 0) {
-        smoothed_[r] = static_cast<float>((smoothed_[r] - T) * factor[r] + T);
+        smoothed_[r] = Step(smoothed_[r], T, r);
         s = smoothed_[r];
       }
       Range& range = range_[r];
@@ -74,6 +91,13 @@ class HeavinessRowExtremes {
   int ExtremeTenths(int row, int value) const { return static_cast<int>(std::lround(range_[row][value] * 10.0)); }
 
  private:
+  static constexpr std::size_t kYearHours = 8760;
+
+  static float Step(float s, float T, int r) {
+    static const std::array<double, kHeavinessRowCount> factor = HeavinessRowFactors();
+    return static_cast<float>((s - T) * factor[r] + T);
+  }
+
   std::array<float, kHeavinessRowCount> smoothed_{};
   std::array<Range, kHeavinessRowCount> range_{};
 };

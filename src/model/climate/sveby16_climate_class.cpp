@@ -202,8 +202,8 @@ void StartOfRead(Tables& t) {
   t.tempExtremes[1] = 1000;
   t.tempExtremes[2] = -1000;
   t.tempExtremes[3] = 1000;
-  // Every read starts the smoothed temperatures from the creation state, so that a file gives
-  // the same counts whatever was read before it.
+  // Every read starts the smoothed temperatures afresh (the read then sets them to the year's
+  // end), so that a file gives the same counts whatever was read before it.
   t.rows.Restart();
   std::fill(&t.frequency[0][0][0], &t.frequency[0][0][0] + 3 * 6 * kSveby16Classes, 0);
   std::fill(std::begin(t.dayListCount), std::end(t.dayListCount), Integer{0});
@@ -640,11 +640,16 @@ HourLine ParseHourLine(std::string text, const std::string& NSP, std::size_t lin
 void ReadYearLines(const std::vector<std::string>& lines, const std::string& NSP, Tables& t, YearStatistics& stats) {
   if (lines.size() < 3) Refuse(Err::InputPastEndOfFile, YearText(kNoHourText));
   StartOfRead(t);
+  // Parsed first: the heavy envelopes enter the year as its last days leave them.
+  std::vector<HourLine> hours;
+  hours.reserve(lines.size() - 3);
+  for (std::size_t i = 3; i < lines.size(); ++i) hours.push_back(ParseHourLine(lines[i], NSP, i + 1));
+  t.rows.StartFromYearEnd(hours, [](const HourLine& h) { return h.T; });
   Single scratch[25][3] = {};
   Single daySum = 0.0f;
   for (std::size_t i = 3; i < lines.size(); ++i) {
     const std::size_t line = i + 1;
-    const HourLine h = ParseHourLine(lines[i], NSP, line);
+    const HourLine& h = hours[i - 3];
     const int month = h.month, day = h.day, hour = h.hour;
     scratch[hour][0] = 1.0f;
     scratch[hour][1] = h.R1;

@@ -38,7 +38,7 @@ std::optional<Single> ExtraElPower(const ExtraElRecord& u) {
     default:
       return std::nullopt;
   }
-  return TruncateToThousandths(p);
+  return CutDecimals(p, 3);
 }
 
 Single ExtraElYearEnergy(const ExtraElRecord& u) { return CSng(u.Effekt * u.Drifttid / 1000.0f); }

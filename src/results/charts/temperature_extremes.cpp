@@ -15,8 +15,8 @@ namespace {
 constexpr Single kDayHours = 3650;    // 365 x 10
 constexpr Single kNightHours = 5110;  // 365 x 14
 
-// One decimal, cut towards minus infinity.
-std::string Cut(Single x) { return CStr(static_cast<Single>(std::floor(10.0 * x) / 10.0)); }
+// One decimal, cut towards minus infinity (in Single arithmetic, so that a typed 2.3 stays 2.3).
+std::string Cut(Single x) { return CStr(CutDecimals(x, 1)); }
 
 Long Hours(double x) { return static_cast<Long>(std::floor(x + 0.4)); }
 

@@ -240,7 +240,7 @@ TEST_F(ClimateYearReading, FileNamesAreMatchedWithoutRegardToCase) {
 
 using ClimateFrequencies = ClimateYearTest;
 
-TEST_F(ClimateFrequencies, HeavinessClassesCountEveryHourAndStartFromZeroOnEveryRead) {
+TEST_F(ClimateFrequencies, HeavinessClassesCountEveryHourAndStartFromTheYearsEndOnEveryRead) {
   std::string body = kHeader;
   for (int d = 1; d <= 10; ++d) body += Day(1, d, Const(5.0));
   const std::string file = Write("five.csv", body);
@@ -261,9 +261,9 @@ TEST_F(ClimateFrequencies, HeavinessClassesCountEveryHourAndStartFromZeroOnEvery
     EXPECT_EQ(night, 140.0f) << k;
     EXPECT_EQ(y.Frequency(0, 0, 10), 0.0f);
   }
-  // The smoothed temperatures start from 0 degC: the heaviest class is still far from 5 degC.
-  EXPECT_GT(y.Frequency(0, 5, 1), 0.0f);
-  EXPECT_EQ(y.Frequency(0, 5, 10), 0.0f);
+  // The smoothed temperatures enter the year (here 240 hours) as its end leaves them, 5 degC:
+  // even the heaviest class has every hour at 5 degC (started at 0 degC it had none there).
+  for (int k = 2; k <= 5; ++k) EXPECT_EQ(y.Frequency(0, k, 10), 240.0f) << k;
 
   std::vector<Single> first;
   for (int k = 1; k <= 5; ++k)

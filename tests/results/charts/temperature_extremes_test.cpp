@@ -114,6 +114,29 @@ TEST_F(TemperatureExtremes, IndoorHoursWeighTheKindsOfDayOfTheRun) {
   EXPECT_EQ(EvaluateTemperatureExtremes(2, levels).day[0], "25");
 }
 
+// A label keeps the tenths it has: 2.3 and -1.2 as Singles lie a hair below the typed value
+// (2.2999999523, -1.2000000477), and cut in Double arithmetic would show 2.2 and -1.3.
+TEST_F(TemperatureExtremes, LabelsKeepTheTenthsAsTyped) {
+  RunTables& run = runTables();
+  struct Case {
+    Single high, low;
+    const char* highText;
+    const char* lowText;
+  };
+  const Case cases[] = {{2.3F, -1.2F, "2.3", "-1.2"}, {0.35F, -0.35F, "0.3", "-0.4"}, {21.37F, -0.05F, "21.3", "-0.1"}};
+  for (const Case& c : cases) {
+    run.Kv_HighestTemp.at(1) = c.high;
+    run.Kv_LowestTemp.at(1) = c.low;
+    run.Kv_HighestUsedTemp.at(1) = c.high;
+    run.Kv_LowestUsedTemp.at(1) = c.low;
+    for (const Integer valueType : {0, 1}) {
+      const ExtremesEvaluation e = EvaluateTemperatureExtremes(valueType, DefaultExtremeLevels(valueType));
+      EXPECT_EQ(e.day[0], c.highText) << valueType;
+      EXPECT_EQ(e.day[1], c.lowText) << valueType;
+    }
+  }
+}
+
 TEST_F(TemperatureExtremes, EachQuantityStartsWithItsOwnLevels) {
   EXPECT_EQ(DefaultExtremeLevels(0), (std::array<Single, 5>{25, 20, 15, 10, 5}));
   EXPECT_EQ(DefaultExtremeLevels(1), (std::array<Single, 5>{25, 20, 15, 10, 5}));
