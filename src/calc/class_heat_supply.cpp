@@ -39,8 +39,9 @@ void ClassSolarCells(BalanceWork& w) {
     PrimärEnergiUnits& unit = supply.Unit(i);
     if (unit.Heater_Nr != kSolarCellHeater) continue;
     rt.Pl_SolarCellsInRun = 1;
-    // Production over the class's hours of the year, Wh per m2 of floor.
-    const Single G = CSng(static_cast<double>(unit.SolarProdFast(c)) / Bv().Bv_Totalyta *
+    // Production over the class's hours of the year, Wh per m2 of floor, with the same losses as
+    // the field's hour-by-hour yield.
+    const Single G = CSng(static_cast<double>(unit.SolarProdFast(c)) * kSolarCellSystemShare / Bv().Bv_Totalyta *
                           (static_cast<double>(rt.Kv_EffectiveHours.at(2, c)) + rt.Kv_EffectiveHours.at(1, c)));
     Single U1 = 0.0f;
     Single U2 = 0.0f;

@@ -263,13 +263,17 @@ void BBR_Class::Calc() {
   Solceller_Export_ÄrVärde = produced;
   if (produced > 0.0f) DistributeSolarCells();
 
-  Fastighetsel_Solceller_ÄrVärde_Tot = Fastighetsel_Solceller_ÄrVärde_Aux + Fastighetsel_Solceller_ÄrVärde_Bel +
-                                       Fastighetsel_Solceller_ÄrVärde_Ext + Fastighetsel_Solceller_ÄrVärde_Fan +
-                                       Kyla_Kylmask_Air_Solceller_ÄrVärde + Kyla_Kylmask_Water_Solceller_ÄrVärde;
+  // Each kWh of the cells comes off once, from the use it covers, at that use's weight: the
+  // chillers' share at the compressor cooling's multiplier, in the cooling where the number counts
+  // compressor cooling as cooling, in the property electricity where it counts it there.
+  const Single propertyCells = Fastighetsel_Solceller_ÄrVärde_Aux + Fastighetsel_Solceller_ÄrVärde_Bel +
+                               Fastighetsel_Solceller_ÄrVärde_Ext + Fastighetsel_Solceller_ÄrVärde_Fan;
+  const Single coolingCells = Kyla_Kylmask_Air_Solceller_ÄrVärde + Kyla_Kylmask_Water_Solceller_ÄrVärde;
+  Fastighetsel_Solceller_ÄrVärde_Tot = primaryEnergy ? propertyCells : propertyCells + Kyla_Solceller_ÄrVärde_Komp;
   Brukarel_Solceller_ÄrVärde_Tot =
       Brukarel_Solceller_ÄrVärde_Aux + Brukarel_Solceller_ÄrVärde_Bel + Brukarel_Solceller_ÄrVärde_Ext;
-  Solceller_Export_ÄrVärde = Solceller_Tot_ÄrVärde - Fastighetsel_Solceller_ÄrVärde_Tot -
-                             Värmeel_Solceller_ÄrVärde - Brukarel_Solceller_ÄrVärde_Tot;
+  Solceller_Export_ÄrVärde = Solceller_Tot_ÄrVärde - propertyCells - coolingCells - Värmeel_Solceller_ÄrVärde -
+                             Brukarel_Solceller_ÄrVärde_Tot;
   // Less than 1 % left over counts as nothing exported.
   if (Solceller_Tot_ÄrVärde > 0.0f && Solceller_Tot_ÄrVärde * 0.01f > Solceller_Export_ÄrVärde)
     Solceller_Export_ÄrVärde = 0.0f;

@@ -428,6 +428,13 @@ BuildingType BuildingTypeOf(Integer TemplateType) {
   }
 }
 
+void SupplyAirHighFromLowWithoutAHighestTemperature(Integer U) {
+  constexpr Single kNoHighestFrom = 100.0f;
+  BvInput& bv = Bv();
+  if (Lv().Lv_MaxTillatenTemp.at(U, 1) >= kNoHighestFrom && bv.Bv_SpecialInairI.at(U, 4) == 0)
+    bv.Bv_SupplyAirTemp_high.at(U) = bv.Bv_SupplyAirTemp_low.at(U);
+}
+
 void SetHygieneFanPowers(Integer U) {
   BvInput& bv = Bv();
   const Integer system = bv.Bv_Systemval.at(U);

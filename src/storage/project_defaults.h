@@ -27,6 +27,9 @@ bool NewProjectDefaultsFor(BuildingType type, FormAccess*& Window);
 // The hygiene fans' specific powers of user day U from its fan figure Bv_Fantal, by its system:
 // half each for a system with supply and exhaust fans, the whole at night for one without.
 void SetHygieneFanPowers(Integer U);
+// User day U without a highest indoor temperature (100 degC or more) and without a special supply
+// air takes its lowest supply-air temperature as its highest, as the climate dialog's OK leaves it.
+void SupplyAirHighFromLowWithoutAHighestTemperature(Integer U);
 // The flow texts of user day U (Bv_FlowExcData 0..6 and their units) from its flows; a file
 // stores the texts, and its reader takes the flows back from them.
 void SetFlowTexts(Integer U);

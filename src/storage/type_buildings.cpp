@@ -200,6 +200,8 @@ void MakeTypeBuildingOfItsKind(BuildingType type) {
 
   HotWater(k->hotWater);
   PropertyElectricity(k->property);
+  // The working day as the building's climate window leaves it once confirmed.
+  SupplyAirHighFromLowWithoutAHighestTemperature(1);
 
   BBR_Class& regulation = RegulationCheck();
   regulation.Version = kTypeBuildingRegulationVersion;

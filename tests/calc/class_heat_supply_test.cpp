@@ -72,8 +72,11 @@ class ClassSolarCellsTest : public ClassHeatSupplyTest {
     EXPECT_EQ(unit.Right(), 0);
     return unit;
   }
-  // The unit's production over the class's 3000 hours, Wh per m2 of the 100 m2 floor.
-  static Single Yield(const PrimärEnergiUnits& unit) { return unit.SolarProdFast(kCellClass) / 100.0f * 3000.0f; }
+  // The unit's production over the class's 3000 hours, Wh per m2 of the 100 m2 floor, after the
+  // field's losses (0.79 of radiation times efficiency reaches the building).
+  static Single Yield(const PrimärEnergiUnits& unit) {
+    return unit.SolarProdFast(kCellClass) * 0.79f / 100.0f * 3000.0f;
+  }
 };
 
 TEST_F(ClassSolarCellsTest, WithoutSolarCellsNothingIsBooked) {

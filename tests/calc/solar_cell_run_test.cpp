@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -96,6 +98,85 @@ TEST_F(SolarCellRuns, EveryRunComputesTheSolarCellsAndLeavesTheFiguresAsTheyWere
   EXPECT_GT(calc.YearSums(place, 95), 0.0);
   EXPECT_GT(calc.YearSums(0, 0), calc.YearSums(place, 95));
   EXPECT_TRUE(std::filesystem::exists(folder_ / "qn7_collectedsol.txt"));
+}
+
+// A hand sum of a field's year from the hourly radiation on the horizontal (W/m2 of clock hour
+// h:00-h:59, standard time UTC+1): the sun in the middle of the hour, the direct part times
+// cos i / sin(altitude), the diffuse of an isotropic sky times (1 + cos tilt) / 2; the cover
+// glass passing 0.967 of the direct (clear glass, 1 - 0.1 (1 / 0.75 - 1), at a year's mean cos i
+// 0.75); 15 % efficiency, 0.79 of it reaching the building. kWh a year.
+double HandYield(const SVEBY16_ClimateClass& year, double latitude, double longitude, double area, double tilt,
+                 double azimuthFromSouthWest) {
+  constexpr double kPi = 3.14159265358979323846;
+  const double rad = kPi / 180.0;
+  const double beta = tilt * rad, gamma = azimuthFromSouthWest * rad;
+  const double nSouth = std::sin(beta) * std::cos(gamma), nWest = std::sin(beta) * std::sin(gamma);
+  const double nUp = std::cos(beta);
+  const double phi = latitude * rad;
+  double sum = 0.0;
+  int n = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const int days = m == 2 ? 28 : (m == 4 || m == 6 || m == 9 || m == 11) ? 30 : 31;
+    for (int d = 1; d <= days; ++d) {
+      ++n;
+      const double decl = 23.45 * rad * std::sin(2.0 * kPi * (284 + n) / 365.0);
+      const double B = 2.0 * kPi * (n - 81) / 364.0;
+      const double equationOfTime = 9.87 * std::sin(2 * B) - 7.53 * std::cos(B) - 1.5 * std::sin(B);  // minutes
+      for (int h = 0; h <= 23; ++h) {
+        const double Ib = year.Radiation_Clean(1, m, h, d);
+        const double Id = year.Radiation_Clean(2, m, h, d);
+        const double solarTime = h + 0.5 + (4.0 * (longitude - 15.0) + equationOfTime) / 60.0;
+        const double omega = (solarTime - 12.0) * 15.0 * rad;
+        const double up = std::sin(phi) * std::sin(decl) + std::cos(phi) * std::cos(decl) * std::cos(omega);
+        const double south = std::sin(phi) * std::cos(decl) * std::cos(omega) - std::cos(phi) * std::sin(decl);
+        const double west = std::cos(decl) * std::sin(omega);
+        const double cosIncidence = nUp * up + nSouth * south + nWest * west;
+        double beam = 0.0;
+        if (Ib > 0.0 && up > 0.02 && cosIncidence > 0.0) beam = std::min(Ib / up, 1367.0) * cosIncidence * 0.967;
+        sum += (beam + Id * (1.0 + nUp) / 2.0) * 0.15 * area * 0.79;
+      }
+    }
+  }
+  return sum / 1000.0;
+}
+
+// The yield the results book (by outdoor-temperature class) is the field's year: within 3 % of
+// its own hour-by-hour yield and of the hand sum, south 30 and 45 degrees and east, vertical.
+TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  SVEBY16_DataClass& sites = MyClimate().D();
+  Integer lund = 0;
+  for (int i = 1; i <= sites.NrOfSite; ++i)
+    if (sites.SiteName(i, 0) == "Lund") lund = static_cast<Integer>(i);
+  ASSERT_GT(lund, 0);
+  projectInput().SVEBY16 = lund;
+  projectInput().SVEBY16_SiteName = "Lund";
+  projectInput().SVEBY16_Generation = 0;
+  ClimateToBeLoad().SiteNr = MyClimate().SiteNr;
+  LoadSvebyClimate();
+  boxes_.Clear();
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+  cells.SolarArea = 20.0f;
+  InstallSolarCellRun();
+  struct Case {
+    Integer tilt, direction;  // the collector's angles: 270 is east
+    double azimuth;           // from south, west positive
+  };
+  for (const Case& c : {Case{30, 0, 0.0}, Case{45, 0, 0.0}, Case{90, 270, -90.0}}) {
+    SCOPED_TRACE(testing::Message() << c.tilt << " " << c.direction);
+    cells.SolarInClin = c.tilt;
+    cells.SolarDirection = c.direction;
+    RunFigures();
+    const double hourly = SolarcellDetailed().YearSums(place, 96);
+    const double booked = YearResult().SolCellPart().Ene(0) / 1000.0 * Bv().Bv_Totalyta;
+    const double hand = HandYield(MyClimate().D().SVEBYFIL(), MyClimate().Latitude, MyClimate().Longitude, 20.0,
+                                  c.tilt, c.azimuth);
+    // 20 m2 at 15 % in southern Sweden: about 1100 kWh/m2 a year on a south-tilted plane, x 0.15 x 0.79.
+    EXPECT_GT(hand, 1000.0);
+    EXPECT_NEAR(booked, hourly, 0.03 * hourly);
+    EXPECT_NEAR(booked, hand, 0.03 * hand);
+  }
 }
 
 }  // namespace

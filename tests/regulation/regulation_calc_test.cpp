@@ -183,20 +183,22 @@ TEST_F(RegulationCalcTest, DistrictHeatingAndSolarCellsWorkedByHand) {
   EXPECT_NEAR(check_.Fastighetsel_Solceller_ÄrVärde_Fan, 1.13f, kTol);
   EXPECT_NEAR(check_.Brukarel_Solceller_ÄrVärde_Bel, 0.14f, kTol);
   EXPECT_NEAR(check_.Kyla_Solceller_ÄrVärde_Komp, 1.875f, kTol);
-  EXPECT_NEAR(check_.Fastighetsel_Solceller_ÄrVärde_Tot, 2.86f, kTol);
+  // The property electricity's share leaves the chillers' 1.0 to the cooling: 0.73 + 1.13.
+  EXPECT_NEAR(check_.Fastighetsel_Solceller_ÄrVärde_Tot, 1.86f, kTol);
   EXPECT_NEAR(check_.Solceller_Export_ÄrVärde, 0.5f, kTol);
   EXPECT_EQ(check_.Värmeel_Solceller_ÄrVärde, 0.0f);
 
-  // Property electricity 0.73 + 4.196 - 2.86 = 2.066, x 1.6. Cooling 2 + 1 = 3 kWh/m², weighted
-  // 0.7 x 2 + 1.6 x 1.875 - 1.6 x 1.875 = 1.4.
-  EXPECT_NEAR(check_.Fastighetsel_ÄrVärde, 2.066f, kTol);
-  EXPECT_NEAR(check_.Fastighetsel_ÄrVärde_Korr, 3.3056f, kTol);
+  // Property electricity 0.73 + 4.196 - 1.86 = 3.066, x 1.6 = 4.9056. Cooling 2 + 1 = 3 kWh/m²,
+  // weighted 0.7 x 2 + 1.6 x 1.875 - 1.6 x 1.875 = 1.4: the cells' 1.0 for the chillers comes off
+  // here only.
+  EXPECT_NEAR(check_.Fastighetsel_ÄrVärde, 3.066f, kTol);
+  EXPECT_NEAR(check_.Fastighetsel_ÄrVärde_Korr, 4.9056f, kTol);
   EXPECT_NEAR(check_.Kylenergi_ÄrVärde, 3.0f, kTol);
   EXPECT_NEAR(check_.Kylenergi_ÄrVärde_Korr, 1.4f, kTol);
   EXPECT_NEAR(check_.Primärenergifaktor_Kyla, 1.4f / 3.0f, kTol);
   EXPECT_NEAR(check_.Brukarel_ÄrVärde, 0.59f, kTol);
-  EXPECT_NEAR(check_.Byggnadens_primärenergital, 45.2056f, kTol);
-  EXPECT_NEAR(check_.SpecifikEnergi_ÄrVärde, 45.2056f, kTol);
+  EXPECT_NEAR(check_.Byggnadens_primärenergital, 46.8056f, kTol);
+  EXPECT_NEAR(check_.SpecifikEnergi_ÄrVärde, 46.8056f, kTol);
   EXPECT_FLOAT_EQ(check_.Primärenergifaktor_Kyla_Disp, 0.7f);
   EXPECT_NEAR(check_.Kylenergi_ÄrVärde_SubKorr, 1.4f, kTol);
 
@@ -205,33 +207,35 @@ TEST_F(RegulationCalcTest, DistrictHeatingAndSolarCellsWorkedByHand) {
   EXPECT_EQ(v.calcRuns, 1);
   EXPECT_EQ(v.seenCode, 210);
   EXPECT_EQ(v.seenZone, 3);
-  EXPECT_NEAR(v.seenValue, 45.2056f, kTol);
+  EXPECT_NEAR(v.seenValue, 46.8056f, kTol);
   EXPECT_TRUE(check_.Energi_Ok);
 }
 
 // Before 25 the judged number is the unweighted specific energy; compressor cooling x K is
-// property electricity: 1.875 + 0.73 + 4.196 - 2.86 = 3.941; 2 + 50 + 3.941 = 55.941.
+// property electricity, and so is the cells' share of it: 1.875 + 0.73 + 4.196 - (0.73 + 1.13)
+// - 1.0 x 1.875 = 3.066; 2 + 50 + 3.066 = 55.066.
 TEST_F(RegulationCalcTest, Version24JudgesTheUnweightedSpecificEnergy) {
   DistrictHeatAndSolarCells();
   FakeRegulationVersion& v = Version(24);
   EXPECT_EQ(v.Version, 22);
   v.factors = {{"EL", 1.6f}, {"FJÄRRVÄRME", 0.9f}, {"FJÄRRKYLA", 0.7f}};
   check_.Calc();
-  EXPECT_NEAR(check_.Fastighetsel_ÄrVärde, 3.941f, kTol);
+  EXPECT_NEAR(check_.Fastighetsel_ÄrVärde, 3.066f, kTol);
+  EXPECT_NEAR(check_.Fastighetsel_Solceller_ÄrVärde_Tot, 3.735f, kTol);  // 1.86 + 1.875
   EXPECT_FLOAT_EQ(check_.Kylenergi_ÄrVärde, 2.0f);
-  EXPECT_NEAR(check_.SpecifikEnergi_ÄrVärde, 55.941f, kTol);
+  EXPECT_NEAR(check_.SpecifikEnergi_ÄrVärde, 55.066f, kTol);
   EXPECT_NEAR(check_.Byggnadens_primärenergital, 40.5f, kTol);
   EXPECT_EQ(check_.Fastighetsel_ÄrVärde_Korr, 0.0f);
   EXPECT_FLOAT_EQ(check_.Värme_ÄrVärde, 50.0f);
   EXPECT_FLOAT_EQ(check_.Värme_ÄrVärde_Korr, 50.0f);
   EXPECT_NEAR(check_.Brukarel_ÄrVärde, 0.59f, kTol);
   EXPECT_FLOAT_EQ(check_.Primärenergifaktor_Kyla_Disp, 0.7f);
-  EXPECT_NEAR(v.seenValue, 55.941f, kTol);
+  EXPECT_NEAR(v.seenValue, 55.066f, kTol);
 }
 
 // From 29 on the heat and the cooling take the weights (0.7 district heating, 0.6 district
 // cooling, 1.8 electricity): heat 0.9 x 35 = 31.5, cooling 0.6 x 2 = 1.2, property electricity
-// still x the primary-energy factor 1.6: 3.3056.
+// still x the primary-energy factor 1.6: 3.066 x 1.6 = 4.9056.
 TEST_F(RegulationCalcTest, VersionsFrom29OnTakeTheWeights) {
   for (Integer version : {Integer{29}, Integer{30}, Integer{31}, Integer{33}}) {
     SCOPED_TRACE(version);
@@ -246,15 +250,55 @@ TEST_F(RegulationCalcTest, VersionsFrom29OnTakeTheWeights) {
     EXPECT_FLOAT_EQ(check_.Viktningsfaktor_Värme_TOT(0), 0.63f);
     EXPECT_FLOAT_EQ(check_.Primärenergifaktor_Värme_PE(0), 0.9f);
     EXPECT_NEAR(check_.Värme_ÄrVärde_Korr, 31.5f, kTol);
-    EXPECT_NEAR(check_.Fastighetsel_ÄrVärde_Korr, 3.3056f, kTol);
+    EXPECT_NEAR(check_.Fastighetsel_ÄrVärde_Korr, 4.9056f, kTol);
     EXPECT_NEAR(check_.Kylenergi_ÄrVärde_Korr, 1.2f, kTol);
     EXPECT_NEAR(check_.Viktningsfaktor_Kyla, 0.4f, kTol);
     EXPECT_FLOAT_EQ(check_.Primärenergifaktor_Kyla, 1.6f);  // untouched
     EXPECT_FLOAT_EQ(check_.Viktningsfaktor_Kyla_Disp, 0.6f);
     EXPECT_FLOAT_EQ(check_.Primärenergifaktor_Kyla_Disp, 1.6f);
-    EXPECT_NEAR(check_.Byggnadens_primärenergital, 36.0056f, kTol);
-    EXPECT_NEAR(check_.SpecifikEnergi_ÄrVärde, 36.0056f, kTol);
+    EXPECT_NEAR(check_.Byggnadens_primärenergital, 37.6056f, kTol);
+    EXPECT_NEAR(check_.SpecifikEnergi_ÄrVärde, 37.6056f, kTol);
     EXPECT_NE(std::find(v.weightNames.begin(), v.weightNames.end(), "FJÄRRVÄRME"), v.weightNames.end());
+  }
+}
+
+// Each kWh the cells deliver lowers the judged number once, by the weight of the use it covers:
+// lighting and fans 0.73 + 1.13 = 1.86 kWh/m² of property electricity, 1.0 of the chillers'
+// electricity (counted x K = 1.875), the user lighting's 0.14 and the exported 0.5 not at all.
+// The drop never exceeds the 3.5 produced times the largest of those weights.
+TEST_F(RegulationCalcTest, EachCellKilowattHourComesOffOnceAtTheWeightOfItsUse) {
+  struct Case {
+    Integer version;
+    Single drop;  // by hand
+    Single largestWeight;
+  };
+  const Case cases[] = {
+      {24, 1.86f * 1.0f + 1.0f * 1.875f, 1.875f},               // unweighted: 3.735
+      {28, 1.86f * 1.6f + 1.0f * 1.875f * 1.6f, 1.875f * 1.6f},  // 2.976 + 3.0 = 5.976
+      {29, 1.86f * 1.6f + 1.0f * 1.875f * 1.8f, 1.875f * 1.8f},  // 2.976 + 3.375 = 6.351
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    Single judged[2] = {};
+    for (int withCells = 0; withCells <= 1; ++withCells) {
+      check_ = BBR_Class();
+      MyPrimEnergy()->UnitNr = 0;
+      DistrictHeatAndSolarCells();
+      if (withCells == 0) {
+        PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(2);
+        cells.SolarCellEnergy.at(1) = 0.0f;
+        cells.SolCellEnergy.at(1, 0) = 0.0f;
+        cells.SolCellEnergy.at(1, 20) = 0.0f;
+      }
+      FakeRegulationVersion& v = Version(c.version);
+      v.factors = {{"EL", 1.6f}, {"FJÄRRVÄRME", 0.9f}, {"FJÄRRKYLA", 0.7f}};
+      v.weights = {{"EL", 1.8f}, {"FJÄRRVÄRME", 0.7f}, {"FJÄRRKYLA", 0.6f}};
+      check_.Calc();
+      judged[withCells] = check_.SpecifikEnergi_ÄrVärde;
+    }
+    EXPECT_NEAR(judged[0] - judged[1], c.drop, kTol);
+    EXPECT_LE(judged[0] - judged[1], 3.5f * c.largestWeight);
+    EXPECT_NEAR(check_.Solceller_Export_ÄrVärde, 0.5f, kTol);
   }
 }
 

@@ -661,7 +661,7 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
         const double beam = Ib > 0.0 ? SolBeamOnPanel(Ib, sun, panel, h) : 0.0;
         // Isotropic sky and ground: the panel sees the share of each that lies before it.
         const double diffuse = Id * panel.skyView + (Ib + Id) * ground * panel.groundView;
-        const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * 0.79);
+        const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);
         collected_[HourAt(m, d, h)] = P > MinSol ? P : 0.0f;
       }
     }

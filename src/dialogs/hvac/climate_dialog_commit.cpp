@@ -16,6 +16,7 @@
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/run/run_tables.h"
+#include "storage/project_defaults.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -40,7 +41,6 @@ constexpr Single kCommitLeastMaximumFlow = 0.01f;
 constexpr Single kCommitSetPointControl = 0.0f;
 constexpr Single kCommitLimitControl = -999.0f;
 // A highest allowed temperature from here up is no requirement.
-constexpr Single kCommitNoHighestFrom = 100.0f;
 // The fan schedule of each user day, whose averages the older dialog refreshes.
 constexpr int kCommitFanType = 0, kCommitFanPart = 1, kCommitFanRoom = 1;
 
@@ -256,11 +256,7 @@ void CommitOlderDialogEnd() {
     if (group.ExistShema(d, kCommitFanType, kCommitFanPart, kCommitFanRoom) == 0) continue;
     if (Shema* s = group.LShema(d, kCommitFanType, kCommitFanPart, kCommitFanRoom)) s->CalcAver();
   }
-  BvInput& bv = Bv();
-  for (int u = 1; u <= 2; ++u) {
-    if (Lv().Lv_MaxTillatenTemp.at(u, 1) >= kCommitNoHighestFrom && bv.Bv_SpecialInairI.at(u, 4) == 0)
-      bv.Bv_SupplyAirTemp_high.at(u) = bv.Bv_SupplyAirTemp_low.at(u);
-  }
+  for (Integer u = 1; u <= 2; ++u) SupplyAirHighFromLowWithoutAHighestTemperature(u);
 }
 
 void CommitClimateWork(ClimateDialogKind kind, const ClimateDialogOkInput& in) {

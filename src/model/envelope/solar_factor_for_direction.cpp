@@ -19,8 +19,7 @@ constexpr Integer kCurveErrorTitle = 1745;
 
 // The curve of a kind and direction in its stored unit at t, degrees from the curves' centre:
 // the polynomial inside the fitted range, the fixed values outside it.
-double CurvePolynomial(const ClimateTables& climate, Integer direction, Integer kind, double t) {
-  const int set = climate.Kv_SolarCoefSet;
+double CurvePolynomial(const ClimateTables& climate, Integer direction, Integer kind, double t, int set) {
   const SolarCoefficients& k = climate.Kv_SolarCoef;
   // The curve's nine values, index -4..4, lie a fixed stride apart: one checked index reaches all.
   const std::size_t stride = SolarCoefficients::Index(1, 1, 0, -3) - SolarCoefficients::Index(1, 1, 0, -4);
@@ -60,9 +59,9 @@ double CurveTemperature(const ClimateTables& climate, Single outdoorTemp) {
   return static_cast<double>(outdoorTemp) - static_cast<double>(climate.Kv_SolarTempShift[0]) / 2.0;
 }
 
-Single SolarCurveValue(Integer direction, Integer kind, Single outdoorTemp) {
+Single SolarCurveValue(Integer set, Integer direction, Integer kind, Single outdoorTemp) {
   const ClimateTables& climate = climateTables();
-  const double v = CurvePolynomial(climate, direction, kind, CurveTemperature(climate, outdoorTemp));
+  const double v = CurvePolynomial(climate, direction, kind, CurveTemperature(climate, outdoorTemp), set);
   return SolarValue(climate, v, StorageMoveAt(direction, outdoorTemp));
 }
 
@@ -74,9 +73,13 @@ SolarFactorForDirectionHook& solarFactorForDirectionHook() {
 }
 
 Single GetSolarFactorForDirection(Integer direction, Integer kind, Single outdoorTemp) {
+  return GetSolarFactorForDirectionOfSet(climateTables().Kv_SolarCoefSet, direction, kind, outdoorTemp);
+}
+
+Single GetSolarFactorForDirectionOfSet(Integer set, Integer direction, Integer kind, Single outdoorTemp) {
   if (const auto& hook = solarFactorForDirectionHook()) return hook(direction, kind, outdoorTemp);
   try {
-    return SolarCurveValue(direction, kind, outdoorTemp);
+    return SolarCurveValue(set, direction, kind, outdoorTemp);
   } catch (const RuntimeError& e) {
     const Language& texts = popt().Language();
     MsgBox(e.Description() + "\n" + texts.Strings(kComponentText) + CStr(static_cast<Long>(kind)) + "\n" +
@@ -91,8 +94,8 @@ void GetSolarFactorsForDirection(Integer direction, Single outdoorTemp, Single& 
     try {
       const ClimateTables& climate = climateTables();
       const double t = CurveTemperature(climate, outdoorTemp);
-      const double v1 = CurvePolynomial(climate, direction, 1, t);
-      const double v2 = CurvePolynomial(climate, direction, 2, t);
+      const double v1 = CurvePolynomial(climate, direction, 1, t, climate.Kv_SolarCoefSet);
+      const double v2 = CurvePolynomial(climate, direction, 2, t, climate.Kv_SolarCoefSet);
       const StorageMove m = StorageMoveAt(direction, outdoorTemp);
       direct = SolarValue(climate, v1, m);
       diffuse = SolarValue(climate, v2, m);

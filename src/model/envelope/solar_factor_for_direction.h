@@ -18,6 +18,10 @@ namespace qn7 {
 // An index outside the tables is reported in a message box and gives 0.
 Single GetSolarFactorForDirection(Integer direction, Integer kind, Single outdoorTemp);
 
+// The same from a set of curves of its own (1 no glass, 2 ordinary glass, 3 glass with solar
+// protection) in place of the windows' choice.
+Single GetSolarFactorForDirectionOfSet(Integer set, Integer direction, Integer kind, Single outdoorTemp);
+
 // Both curves of a direction at one temperature, exactly as GetSolarFactorForDirection gives
 // them (direct first, each error its own box), with what they share read once.
 void GetSolarFactorsForDirection(Integer direction, Single outdoorTemp, Single& direct, Single& diffuse);

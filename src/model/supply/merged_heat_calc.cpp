@@ -46,7 +46,8 @@ void SammanslagenVärmeberäkning::Calc(Primärenergi& supply, const BalanceLink
         const Single hours = links.dayPartValues != nullptr
                                  ? links.dayPartValues->at(1, T) + links.dayPartValues->at(2, T)
                                  : 0.0f;
-        const Single amount = hours * production / links.floorArea;
+        // After the field's losses, as the class balance books it.
+        const Single amount = static_cast<Single>(hours * production * kSolarCellSystemShare / links.floorArea);
         const bool limit = unit.NoLimitSolarCell == 0;
         Single out1 = 0.0f;
         Single out2 = 0.0f;

@@ -21,6 +21,10 @@
 
 namespace qn7 {
 
+// The share of a solar-cell field's radiation times its efficiencies that the building gets as
+// electricity: the warm cells, the wiring and the inverter take the rest.
+inline constexpr double kSolarCellSystemShare = 0.79;
+
 class Canvas;
 class PrimEnergyData;
 class Primärenergi;

@@ -22,13 +22,14 @@ struct MergedCall {
 };
 
 // Unit 1 an electric boiler, unit 2 a horizontal 1 m2 solar-cell field producing 3000 per class
-// (a diffuse value of 6000 on the horizontal surface); 10 + 14 hours on 100 m2 give 720.
+// (a diffuse value of 3000 on the horizontal surface, which the field sees whole); 10 + 14 hours
+// on 100 m2 give 720, of which 0.79 reaches the building: 568.8.
 class MergedHeatCalcTest : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
     solarFactorForDirectionHook() = [](Integer direction, Integer kind, Single) {
-      return direction == 0 && kind == 1 ? 6000.0f : 0.0f;
+      return direction == 0 && kind == 2 ? 3000.0f : 0.0f;
     };
     auto boiler = std::make_shared<PrimärEnergiUnits>();
     boiler->FuelNr = 3;
@@ -73,7 +74,7 @@ TEST_F(MergedHeatCalcTest, HandsTheSolarCellsElectricityToTheDistribution) {
   supply.EnergyTable(1, 1, 2, 1) = 9.0f;
   merged.Calc(supply, links);
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_FLOAT_EQ(calls[0].amount, 720.0f);
+  EXPECT_NEAR(calls[0].amount, 568.8f, 1e-3f);
   EXPECT_EQ(calls[0].unit, 2);
   EXPECT_EQ(calls[1].part, 2);
   EXPECT_TRUE(calls[0].limit);
