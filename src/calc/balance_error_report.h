@@ -22,9 +22,10 @@ inline constexpr Integer kBalanceExhaustDone = 14;
 inline constexpr Integer kBalanceNaturalFlows = 1425;
 inline constexpr Integer kBalanceNaturalDone = 145;
 
-// Shows the message, resets the main window's pointer in an interactive run and marks the run
-// failed, so that it is never reported as passed.
-void ReportBalanceError(const std::string& description, Integer nivo, Single stepValue = 0.0f);
+// Shows the message (the first of a run only), resets the main window's pointer in an
+// interactive run and marks the run failed, so that it is never reported as passed. `advise`
+// adds what to check, for an error a figure causes.
+void ReportBalanceError(const std::string& description, Integer nivo, Single stepValue = 0.0f, bool advise = false);
 
 // Runs body() with nivo at kBalanceStarted; the body raises nivo as it goes. An error ends the
 // body and is reported with the level reached, never passed on. Nothing written before the error
@@ -35,7 +36,7 @@ void RunWithBalanceErrorReport(Integer& nivo, Body&& body) {
   try {
     body();
   } catch (const RuntimeError& e) {
-    ReportBalanceError(e.Description(), nivo);
+    ReportBalanceError(e.Description(), nivo, 0.0f, e.Number() == 6 || e.Number() == 11);
   } catch (const std::exception& e) {
     ReportBalanceError(e.what(), nivo);
   }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/run_error_advice.h"
 #include "calc/activ_cool.h"
 #include "calc/balance_preparation.h"
 #include "calc/class_hours.h"
@@ -557,12 +558,14 @@ void EndFailedRun() {
   if (InteractiveStart()) SetMainWindowPointer(kPointerDefault);
 }
 
-void ShowRunError(double step, const std::string& description) {
+void ShowRunError(double step, const std::string& description, bool advise) {
   RunDriverLinks& links = runDriverLinks();
   EndFailedRun();
   const std::string stepText = step == 0.0 ? std::string() : CStr(step);
-  MsgBox(popt().Language().Strings(kRunErrorText) + " : " + description + "\n" + "  Step = " + stepText,
-         vbOKOnly + vbExclamation, kRunErrorTitle);
+  if (FirstRunErrorMessage())
+    MsgBox(popt().Language().Strings(kRunErrorText) + " : " + description + "\n" + "  Step = " + stepText +
+               (advise ? RunErrorAdvice() : std::string()),
+           vbOKOnly + vbExclamation, kRunErrorTitle);
   if (links.BBR_Calc && WindowsLinked()) links.BBR_Calc();
 }
 
@@ -638,12 +641,12 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
     if (links.SolarCellsRunAll) links.SolarCellsRunAll();
     Step(0.96);
   } catch (const RuntimeError& e) {
-    ShowRunError(rt.Ps_RunStep, e.Description());
+    ShowRunError(rt.Ps_RunStep, e.Description(), IsFigureError(e.Number()));
   } catch (const CalculationAbandoned&) {
     // The user gave the calculation up in a step's own error box: nothing more to say.
     EndFailedRun();
   } catch (const std::exception& e) {
-    ShowRunError(rt.Ps_RunStep, e.what());
+    ShowRunError(rt.Ps_RunStep, e.what(), false);
   }
 }
 

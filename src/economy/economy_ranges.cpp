@@ -14,8 +14,8 @@ constexpr Integer kNotANumberText = 9370;
 constexpr Integer kUnchangedText = 9377;
 
 constexpr FieldRange kRanges[] = {
-    {-1.0e4, 1.0e4, true, true, "", 0, true},     // EnergyPrice
-    {-1.0e6, 1.0e6, true, true, "", 0, true},     // PowerPrice
+    {0.0, 1.0e4, true, true, "", 0, true},        // EnergyPrice
+    {0.0, 1.0e6, true, true, "", 0, true},        // PowerPrice
     {-100.0, 100.0, false, true, "%", 0, true},   // PriceChange
     {-100.0, 100.0, false, true, "%", 0, true},   // InterestRate
     {0.0, 200.0, true, true, "", 0, true},        // Period

@@ -10,8 +10,8 @@
 namespace qn7 {
 
 enum class EconomyField {
-  EnergyPrice,     // a price per kWh; negative prices are allowed (a refund)
-  PowerPrice,      // a price per installed kW
+  EnergyPrice,     // a price per kWh: bought energy costs something or nothing
+  PowerPrice,      // a price per installed kW, likewise
   PriceChange,     // a real yearly price change, %: above -100, where the discount factor ends
   InterestRate,    // a calculation interest rate, %: above -100 likewise
   Period,          // a calculation period, years

@@ -1,7 +1,10 @@
 #pragma once
 // The one rule by which every frame, sheet and chart judges a figure against its requirement.
 // The requirements are maxima, so equality meets them; 9999 is a version's "no requirement" and a
-// negative limit is a marker for a case the version's tables do not hold, which gets no verdict.
+// negative limit is a marker for a case the version's tables do not hold, which gets no verdict;
+// so does a figure that no building can have.
+#include <cmath>
+
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -12,6 +15,9 @@ inline constexpr Single kNoRequirement = 9999.0f;
 
 inline Verdict Judge(Single value, Single limit) {
   if (limit < 0.0f) return Verdict::NoVerdict;
+  // Every judged figure (energy, power, a heat-loss figure, Um) is a quantity that cannot be
+  // negative: one that is, or is no number at all, comes from an input no building has.
+  if (!std::isfinite(value) || value < 0.0f) return Verdict::NoVerdict;
   if (limit == kNoRequirement) return Verdict::Met;
   return value <= limit ? Verdict::Met : Verdict::NotMet;
 }

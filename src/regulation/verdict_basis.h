@@ -1,7 +1,8 @@
 #pragma once
 // Whether a check's figures can be judged at all. A floor area outside what a building can have
-// (0, negative, 1e30) or a figure that is no finite number makes every per-area figure nonsense:
-// the regulation frame then shows no verdict, only the reason.
+// (0, negative, 1e30), a figure that is no finite number or no physical one (energy bought below
+// zero or above 10 000 kWh/m², a negative Um or power), or a run that stopped on an error makes
+// the figures nonsense: the regulation frame then shows no verdict, only the reason.
 #include <optional>
 #include <string>
 

@@ -120,6 +120,17 @@ Variant NumValue(std::string_view text) {
   return NumValue(copy);
 }
 
+std::string InLanguageSign(std::string_view text) {
+  std::string shown(text);
+  const std::string& sign = popt().SDECIMAL;
+  if (sign != "," && sign != ".") return shown;
+  if (!StrictNumber(text)) return shown;
+  const char other = sign == "," ? '.' : ',';
+  for (char& c : shown)
+    if (c == other) c = sign[0];
+  return shown;
+}
+
 std::optional<double> StrictNumber(std::string_view text) {
   constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
   auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };

@@ -41,6 +41,11 @@ Variant NumValue(std::string_view text);
 // decimal sign, or a number beyond the range of a Double.
 std::optional<double> StrictNumber(std::string_view text);
 
+// A stored number's text as the user's language writes it: a text that StrictNumber reads,
+// written with the other decimal sign ("1.2" under a decimal comma), gets the language's sign;
+// any other text is returned as it stands.
+std::string InLanguageSign(std::string_view text);
+
 // Commas read as points, leading-number reading; Double 0 for an empty text. No fallback and no
 // messages: an overflow is error 6 for the caller.
 double TextToDouble(std::string_view text);

@@ -27,6 +27,7 @@ class BalanceErrorReportTest : public test::StateTest {
     test::StateTest::SetUp();
     popt().Language().SetStrings(2715, "<2715>");
     popt().Language().SetStrings(1322, "<1322>");
+    popt().Language().SetStrings(9534, "<9534>");
     mainWindowServices().SetMousePointer = [this](Integer p) { pointers.push_back(p); };
   }
   void TearDown() override {
@@ -52,7 +53,8 @@ TEST_F(BalanceErrorReportTest, AnErrorShowsOneMessageMarksTheRunFailedAndKeepsWh
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   const auto& r = boxes.Records()[0];
   EXPECT_EQ(r.title, "Module:GLOBAL.BAS-Df_MainFlowCalc");
-  EXPECT_EQ(r.prompt, "<2715> : Division by zero\n<1322>0  nivo = 145");
+  // A division by zero comes from a figure: the message says what to check.
+  EXPECT_EQ(r.prompt, "<2715> : Division by zero\n<1322>0  nivo = 145\n\n<9534>");
   EXPECT_EQ(MsgBoxIcon(r.buttons), vbExclamation);
   EXPECT_EQ(MsgBoxButtonSet(r.buttons), vbOKOnly);
   EXPECT_TRUE(runTables().Ps_RunErrorMet);
@@ -69,6 +71,7 @@ TEST_F(BalanceErrorReportTest, TheMessageEndsWithTheLastLevelReached) {
   const Case cases[] = {{0, "  nivo = 11"},    {kBalanceReset, "  nivo = 12"},   {kBalanceCavDone, "  nivo = 13"},
                         {kBalanceExhaustDone, "  nivo = 14"}, {kBalanceNaturalFlows, "  nivo = 1425"}};
   for (const Case& k : cases) {
+    runTables().Ps_ErrorShown = 0;  // each case a run of its own: a run shows its first error
     RunWithBalanceErrorReport([&](Integer& nivo) {
       if (k.set != 0) nivo = k.set;
       runTables().Kv_DayPartTemp.at(1, 101);  // outside the classes: subscript error
@@ -90,6 +93,14 @@ TEST_F(BalanceErrorReportTest, AnUnattendedRunLeavesThePointerButStillShowsTheMe
   EXPECT_TRUE(pointers.empty());
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_EQ(boxes.Records()[0].prompt, "<2715> : index\n<1322>0  nivo = 11");
+  EXPECT_TRUE(runTables().Ps_RunErrorMet);
+}
+
+// The balance of every class meets the same error: the run shows it once.
+TEST_F(BalanceErrorReportTest, ARunShowsItsFirstErrorOnly) {
+  for (int c = 0; c < 19; ++c) RunWithBalanceErrorReport([](Integer&) { throw RuntimeError(Err::Overflow); });
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "<2715> : Overflow\n<1322>0  nivo = 11\n\n<9534>");
   EXPECT_TRUE(runTables().Ps_RunErrorMet);
 }
 

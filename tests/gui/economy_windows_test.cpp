@@ -468,11 +468,11 @@ TEST_F(GuiEconomyWindows, TheElectricityTariffShowsAndStoresPricesPerKilowattHou
     EXPECT_EQ(Std(w->nvalue[0]->text()), "0.096");
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("energitaxa_%1.png").arg(language))));
     Type(w->dvalue[0], "0,5");  // a decimal comma: 0.5 kr/kWh = 0.0005 kr/Wh
-    Type(w->nvalue[1], "-0.2");  // a refund is a price too
+    Type(w->nvalue[1], "0.2");
     w->ok->click();
     ASSERT_TRUE(Gone(window));
     EXPECT_FLOAT_EQ(Pv().Pv_ElTaxa.at(4), 0.0005f);
-    EXPECT_FLOAT_EQ(Pv().Pv_ElTaxa.at(3), -0.0002f);
+    EXPECT_FLOAT_EQ(Pv().Pv_ElTaxa.at(3), 0.0002f);
     EXPECT_FLOAT_EQ(Pv().Pv_ElTaxa.at(0), 0.36f / 1000);
     EXPECT_EQ(appState().Ps_StoreResultPending, 1);
     EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // the table is in no file
@@ -488,6 +488,12 @@ TEST_F(GuiEconomyWindows, TheElectricityTariffsCancelAndARefusedPriceStoreNothin
   Type(w->dvalue[2], "dyr");
   w->ok->click();
   EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_FALSE(Gone(window));
+  EXPECT_EQ(Pv().Pv_ElTaxa.at(0), before);
+  // Bought energy costs something or nothing: a price below 0 would make a heating cost negative.
+  Type(w->dvalue[2], "-5");
+  w->ok->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u);
   EXPECT_FALSE(Gone(window));
   EXPECT_EQ(Pv().Pv_ElTaxa.at(0), before);
   Type(w->dvalue[2], "4");

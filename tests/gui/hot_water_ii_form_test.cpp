@@ -523,7 +523,11 @@ TEST_F(GuiHotWaterII, FailingCalculationOnLoadLeavesTheDialogUsable) {
     EXPECT_FLOAT_EQ(d->Work().HotWatertemp, 55);
     Child<QPushButton>(d, "Ok")->click();
   }));
-  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Run-time error '6':\n\nOverflow"});
+  // Never the bare runtime error: first what failed and what to check, in the user's language.
+  ASSERT_EQ(boxes.Prompts().size(), 1u);
+  const std::string prompt = boxes.Prompts()[0];
+  EXPECT_EQ(prompt.rfind("Ett räknefel stoppade beräkningen", 0), 0u) << prompt;
+  EXPECT_NE(prompt.find("\n\nRun-time error '6':\n\nOverflow"), std::string::npos) << prompt;
   EXPECT_FLOAT_EQ(hotWater().HotWatertemp, 55);
   EXPECT_EQ(runs, 1);
 }

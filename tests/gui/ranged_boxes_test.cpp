@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -40,6 +41,9 @@
 #include "gui/dialogs/building/operativ_temperatur.h"
 #include "gui/dialogs/building/trans_form.h"
 #include "gui/dialogs/building/wind_pressure.h"
+#include "gui/dialogs/hvac/extra_losses_panel.h"
+#include "gui/dialogs/hvac/lossis_form.h"
+#include "gui/dialogs/hvac/month_cut_offs.h"
 #include "gui/dialogs/hvac/v_val_i.h"
 #include "gui/dialogs/hvac/v_val_ii.h"
 #include "gui/dialogs/loads/extra_el.h"
@@ -51,6 +55,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
 #include "model/input/lv_input.h"
+#include "model/input/month_distrub_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
@@ -185,6 +190,25 @@ std::vector<WindowBox> Boxes() {
        },
        [](QWidget* w) { return w->findChild<QPushButton*>("OK_knapp"); },
        [] { return double{Lv().Lv_Load.at(1, 3, 1, 1, 1)}; }, "-1"},
+      // The radiators' absolute loss, the weekday's day: row 1 of the heat, box 0.
+      {"radiators' absolute loss", RangedField::ExtraLossEnergy,
+       [](Bygg_kon*) -> QWidget* {
+         LossisForm* w = LossisForm::ShowModeless();
+         if (!w->ExtraEnergy_Picture->Lossis_Aktivated->isChecked()) w->ExtraEnergy_Picture->Lossis_Aktivated->click();
+         return w;
+       },
+       [](QWidget* w) { return As<LossisForm>(w)->ExtraEnergy_Picture->Forlost[0][0]; },
+       [](QWidget* w) { return As<LossisForm>(w)->ok; },
+       [] { return double{Bv().Bv_LossisFactor[LossisIndex(1, 1, 1, 1)]}; }, "-1"},
+      // January of the whole building, typed in percent: 1.5 % of the month is a share of 0.015.
+      {"January's share of the operation", RangedField::MonthPeriodShare,
+       [](Bygg_kon*) -> QWidget* {
+         MonthCutOffs* w = MonthCutOffs::ShowModeless();
+         if (!w->Inputdata[0]->isChecked()) w->Inputdata[0]->click();
+         return w;
+       },
+       [](QWidget* w) { return As<MonthCutOffs>(w)->TPart[0][1]; }, [](QWidget* w) { return As<MonthCutOffs>(w)->ok[0]; },
+       [] { return double{MonthDistrub().MonthDistrub_Factors.at(0, 1)}; }, "-1", 0.015},
   };
 }
 

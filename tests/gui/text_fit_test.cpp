@@ -39,6 +39,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/diagram_pane.h"
@@ -322,6 +323,10 @@
 #include "runtime/locale_signs.h"
 #include "settings/run_backups.h"
 #include "settings/settings_startup.h"
+#include "runtime/file_io.h"
+#include "settings/number_input.h"
+#include "storage/project_file_writer.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
@@ -679,7 +684,22 @@ class FitRun {
     SetHostLocaleOverride(locale);
     popt().ApplyNumberSigns();
   }
-  ~FitRun() { End(); }
+  ~FitRun() {
+    // The sweep types into the windows the entry showed once the entry is done with them.
+    if (Sweeping()) {
+      for (const QPointer<QWidget>& window : shown_)
+        if (window != nullptr && window->isVisible()) Sweeping()(*this, window);
+    }
+    End();
+  }
+
+  // Set while the number-box sweep runs in place of the text-fit checks.
+  using Sweep = std::function<void(FitRun&, QWidget*)>;
+  static Sweep& Sweeping() {
+    static Sweep sweep;
+    return sweep;
+  }
+  const char* Entry() const { return entry_; }
 
   bool English() const { return std::string(language_) == "English"; }
 
@@ -715,6 +735,11 @@ class FitRun {
     QWidget* top = window->window();
     if (!top->isVisible()) top->show();
     Settle();
+    if (Sweeping()) {
+      ++checked_;
+      if (!shown_.contains(top)) shown_.push_back(top);
+      return;
+    }
     const QString shots = QCoreApplication::applicationDirPath() + "/screenshots/fit";
     QDir().mkpath(shots);
     EXPECT_FALSE(window->size().isEmpty()) << window->objectName().toStdString();
@@ -778,6 +803,7 @@ class FitRun {
   fs::path programFolder_;
   const char* entry_;
   QList<QWidget*> before_;
+  QList<QPointer<QWidget>> shown_;
   bool started_ = false;
   int checked_ = 0;
 };
@@ -3039,6 +3065,177 @@ TEST_F(GuiTextFit, EveryWindowsTextFitsItsControlsInBothLanguages) {
       EXPECT_GT(run.Checked(), 0) << window.name;
     }
   }
+}
+
+
+// ---- the number-box sweep ----
+
+// The project's stored fields as the project file holds them.
+std::string StoredFields(const fs::path& scratch) {
+  const std::string file = (scratch / "sweep_fields.qn7").string();
+  std::error_code ec;
+  fs::remove(file, ec);
+  const int fn = FreeFile();
+  Open(file, OpenMode::Binary, fn);
+  WriteProjectFields(fn);
+  Close(fn);
+  return test::ReadFile(file);
+}
+
+// Whether a shown, enabled button is an OK: captioned "OK" (any case, with or without a
+// mnemonic), or named so ("ok", "PointOK", the first of an "ok" array).
+bool IsOkButton(const QAbstractButton* b, const QWidget* window) {
+  if (!b->isVisibleTo(window) || !b->isEnabled()) return false;
+  if (b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0) return true;
+  const QVariant index = b->property("Index");
+  return b->objectName().endsWith(QLatin1String("ok"), Qt::CaseInsensitive) && (!index.isValid() || index.toInt() == 0);
+}
+
+// The OK that a box's text goes to: the nearest one beside it, in its panel or further out.
+QAbstractButton* OkButtonFor(QWidget* box, QWidget* window) {
+  for (QWidget* w = box->parentWidget(); w != nullptr; w = w->parentWidget()) {
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+      if (IsOkButton(b, window)) return b;
+    if (w == window) break;
+  }
+  return nullptr;
+}
+
+// The boxes the user can type a number into: shown, enabled, editable and holding a number.
+QList<QPointer<QLineEdit>> NumberBoxesOf(QWidget* window) {
+  QList<QPointer<QLineEdit>> boxes;
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+    if (!box->isVisibleTo(window) || !box->isEnabled() || box->isReadOnly()) continue;
+    if (qobject_cast<QComboBox*>(box->parentWidget()) != nullptr) continue;  // a list's own line
+    if (StrictNumber(box->text().toStdString())) boxes.push_back(box);
+  }
+  return boxes;
+}
+
+QString BoxName(const QLineEdit* box) {
+  const QVariant index = box->property("Index");
+  return box->objectName() + (index.isValid() ? QString("(%1)").arg(index.toInt()) : QString());
+}
+
+// Whether a message named a range: its "Allowed: from" line in the run's language.
+bool NamedARange(const std::vector<std::string>& prompts) {
+  for (Integer pattern = 9373; pattern <= 9376; ++pattern) {
+    std::string head = popt().Language().Strings(pattern);
+    head = head.substr(0, head.find('%'));
+    for (const std::string& prompt : prompts)
+      if (!head.empty() && prompt.find(head) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Clicks a button; a modal window its handler opens is closed as soon as its own loop runs, so
+// that the sweep never waits on a user.
+void ClickThroughModals(QAbstractButton* button, QWidget* window) {
+  QTimer closer;
+  closer.setInterval(0);
+  QObject::connect(&closer, &QTimer::timeout, [window] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != window) modal->close();
+  });
+  closer.start();
+  button->click();
+  FitRun::Settle();
+  closer.stop();
+}
+
+// The few boxes whose quantity may be -600: a coefficient of a fitted curve, a sum of money.
+bool TakesMinus600(const char* /*entry*/, const QLineEdit* /*box*/) { return false; }
+
+struct SweepTally {
+  int windows = 0;
+  int boxes = 0;
+  int refusals = 0;
+};
+
+// Every numeric box of a window in turn: nonsense typed and OK pressed is refused with a message
+// naming the box's range and the project's stored fields stay as they were, or the OK stores
+// nothing. The language's own decimal sign is then typed into the first box: never refused as no
+// number.
+void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, ScriptedMessageBoxProvider& boxes,
+                 SweepTally& tally) {
+  QPointer<QWidget> alive(window);
+  const QList<QPointer<QLineEdit>> numberBoxes = NumberBoxesOf(window);
+  QList<QPointer<QLineEdit>> swept;
+  for (const QPointer<QLineEdit>& box : numberBoxes)
+    if (OkButtonFor(box, window) != nullptr) swept.push_back(box);
+  if (swept.isEmpty()) return;
+  ++tally.windows;
+  const std::string where = std::string(run.English() ? "English " : "Svenska ") + run.Entry() + " ";
+  const auto open = [&](const QPointer<QLineEdit>& box) {
+    return alive != nullptr && alive->isVisible() && box != nullptr && box->isVisibleTo(window) &&
+           OkButtonFor(box, window) != nullptr;
+  };
+  for (const QPointer<QLineEdit>& box : swept) {
+    if (!open(box)) continue;
+    ++tally.boxes;
+    for (const char* nonsense : {"abc", "1e30", "-600", ""}) {
+      if (!open(box)) break;
+      const std::string name = where + BoxName(box).toStdString() + " \"" + nonsense + "\"";
+      const std::string before = StoredFields(scratch);
+      const QString kept = box->text();
+      boxes.Clear();
+      box->setText(QString::fromLatin1(nonsense));
+      ClickThroughModals(OkButtonFor(box, window), window);
+      const bool refused = NamedARange(boxes.Prompts());
+      const bool stored = StoredFields(scratch) != before;
+      if (refused) {
+        ++tally.refusals;
+        EXPECT_FALSE(stored) << name << ": refused, yet the project changed";
+      } else if (std::string_view(nonsense) != "") {
+        // No range takes letters or 1e30, and hardly any -600; an empty box may mean none (0).
+        EXPECT_FALSE(stored && !TakesMinus600(run.Entry(), box)) << name << ": stored without a refusal";
+      }
+      if (alive == nullptr || !alive->isVisible()) return;
+      if (box != nullptr) box->setText(kept);
+    }
+  }
+  // One half in the language's decimal sign is a number in every box: typed into the first box
+  // still open, never refused as no number.
+  for (const QPointer<QLineEdit>& first : swept) {
+    if (!open(first)) continue;
+    boxes.Clear();
+    first->setText(QString::fromLatin1(run.English() ? "0.5" : "0,5"));
+    ClickThroughModals(OkButtonFor(first, window), window);
+    std::string head = popt().Language().Strings(9370);
+    head = head.substr(head.find('%') + 2);  // the words after the quoted text
+    for (const std::string& prompt : boxes.Prompts())
+      EXPECT_EQ(prompt.find(head), std::string::npos) << where << BoxName(first).toStdString() << ": " << prompt;
+    break;
+  }
+}
+
+// The same windows, a process of their own beside the text fit.
+class GuiNumberSweep : public GuiTextFit {};
+
+TEST_F(GuiNumberSweep, EveryNumberBoxRefusesNonsenseAndTakesTheLanguagesDecimalSign) {
+  SweepTally tally;
+  // The entries whose window has an OK and a number box: the second language sweeps only them.
+  std::set<std::string> withBoxes;
+  FitRun::Sweeping() = [&](FitRun& run, QWidget* window) {
+    const int before = tally.windows;
+    SweepWindow(run, window, folder.path(), boxes, tally);
+    if (tally.windows > before) withBoxes.insert(run.Entry());
+  };
+  for (const char* language : {"Svenska", "English"}) {
+    for (const FitWindow& window : FitWindows()) {
+      if (std::string(language) == "English" && withBoxes.count(window.name) == 0) continue;
+      SCOPED_TRACE(std::string(language) + " " + window.name);
+      std::fprintf(stderr, "number sweep: %s %s\n", language, window.name);
+      FitRun run(language, folder.path(), window.name);
+      window.open(run);
+    }
+  }
+  FitRun::Sweeping() = nullptr;
+  std::fprintf(stderr, "number sweep: %d windows, %d boxes, %d refusals\n", tally.windows, tally.boxes, tally.refusals);
+  // The sweep reached the input windows: far more than a handful (a finder that failed would
+  // find none).
+  EXPECT_GT(tally.windows, 40);
+  EXPECT_GT(tally.refusals, 200);
 }
 
 }  // namespace

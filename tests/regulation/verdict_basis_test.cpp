@@ -13,6 +13,8 @@
 #include "model/input/bv_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "model/run/run_tables.h"
+#include "regulation/verdict.h"
 #include "platform/form_layout.h"
 #include "results/window/result_window_controls.h"
 #include "results/window/result_window_events.h"
@@ -85,7 +87,7 @@ TEST_F(NoVerdictOnNonsense, AFloorAreaOutsideItsRangeGivesTheReasonInsteadOfAVer
 TEST_F(NoVerdictOnNonsense, ASensibleFloorAreaIsJudged) {
   Bv().Bv_Totalyta = 1000.0f;
   res::BBR_Calc(res_);
-  EXPECT_FALSE(res_.Visible("BBRShowHelp"));
+  EXPECT_FALSE(res_.Visible("BBRShowHelp")) << res_.Caption("BBR_ShowHelp_Text");
   EXPECT_NE(res_.Caption(ControlId("BBR_Simulated", 0)), "-");
   EXPECT_NE(res_.BackColor("BBR_Frame"), kGrey);
 }
@@ -106,6 +108,66 @@ TEST_F(NoVerdictOnNonsense, AFigureThatIsNoFiniteNumberHasNoVerdict) {
       EXPECT_EQ(*why, "Ingen bedömning mot kraven:\nEtt beräknat värde är inget ändligt tal.");
     }
   }
+}
+
+// Finite figures no building can have: energy bought below zero or beyond 10 000 kWh/m², a
+// negative Um or power. Each names the figure, as the reason writes it, and gives no verdict; the
+// bound itself is still judged.
+TEST_F(NoVerdictOnNonsense, AFigureNoBuildingCanHaveIsNamedInsteadOfAVerdict) {
+  Bv().Bv_Totalyta = 1000.0f;
+  struct Case {
+    Single BBR_Class::*figure;
+    Single value;
+    const char* line;  // nullptr: judged
+  };
+  const Case cases[] = {
+      {&BBR_Class::SpecifikEnergi_ÄrVärde, -304.3f, "Den beräknade energianvändningen, -304,3 kWh/m² och år, är omöjlig"},
+      {&BBR_Class::SpecifikEnergi_ÄrVärde, 1.0e5f, "Den beräknade energianvändningen, 100 000 kWh/m² och år, är omöjlig"},
+      {&BBR_Class::SpecifikEnergi_ÄrVärde, 1.0e4f, nullptr},
+      {&BBR_Class::SpecifikEnergi_ÄrVärde, 0.0f, nullptr},
+      {&BBR_Class::Värme_Köpt_ÄrVärde, -41.0f, "Den beräknade energianvändningen, -41 kWh/m² och år"},
+      {&BBR_Class::UM_Ärvärde, -20.714f, "Det beräknade Um-värdet, -20,714 W/m²K, är omöjligt"},
+      {&BBR_Class::Effekt_ÄrVärde, -600.0f, "Den beräknade effekten, -600 kW, är omöjlig"},
+  };
+  for (const Case& c : cases) {
+    BBR_Class check;
+    check.*c.figure = c.value;
+    const std::optional<std::string> why = NoVerdictReason(check);
+    if (c.line == nullptr) {
+      EXPECT_FALSE(why.has_value()) << c.value << ": " << why.value_or("");
+      continue;
+    }
+    ASSERT_TRUE(why.has_value()) << c.value;
+    EXPECT_TRUE(Contains(*why, "Ingen bedömning mot kraven:\n")) << *why;
+    EXPECT_TRUE(Contains(*why, c.line)) << *why;
+  }
+}
+
+// A run that stopped on a calculation error leaves figures half made: no verdict, and why.
+TEST_F(NoVerdictOnNonsense, ARunThatStoppedOnAnErrorHasNoVerdict) {
+  Bv().Bv_Totalyta = 1000.0f;
+  runTables().Ps_RunErrorMet = true;
+  res::BBR_Calc(res_);
+  ExpectNoVerdict("a failed run");
+  EXPECT_TRUE(Contains(res_.Caption("BBR_ShowHelp_Text"), "Beräkningen avbröts av ett fel")) << res_.Caption("BBR_ShowHelp_Text");
+}
+
+// The one rule of every frame, sheet and chart: a figure that cannot be (negative, no number)
+// is never met, whatever the limit; zero and the limit itself are.
+TEST(JudgeAFigure, GivesNoVerdictOnAFigureNoBuildingHas) {
+  struct Case {
+    Single value, limit;
+    Verdict verdict;
+  };
+  const Case cases[] = {
+      {-304.3f, 90.0f, Verdict::NoVerdict},  {-0.001f, 90.0f, Verdict::NoVerdict},
+      {std::numeric_limits<Single>::quiet_NaN(), 90.0f, Verdict::NoVerdict},
+      {std::numeric_limits<Single>::infinity(), 90.0f, Verdict::NoVerdict},
+      {-5.0f, kNoRequirement, Verdict::NoVerdict},
+      {0.0f, 90.0f, Verdict::Met},           {90.0f, 90.0f, Verdict::Met},
+      {90.01f, 90.0f, Verdict::NotMet},      {40.0f, -1.0f, Verdict::NoVerdict},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Judge(c.value, c.limit), c.verdict) << c.value << " against " << c.limit;
 }
 
 }  // namespace

@@ -192,6 +192,25 @@ TEST_F(NumberInputTest, StrictNumberReadsTheWholeTextOrNothing) {
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// A stored number's text is shown in the language's decimal sign: "1.2" under a Swedish comma is
+// "1,2", "0,1" under an English point is "0.1"; a text that is no number is left as it stands.
+TEST_F(NumberInputTest, AStoredNumberIsShownInTheLanguagesDecimalSign) {
+  struct Case {
+    const char* stored;
+    const char* swedish;
+    const char* english;
+  };
+  const Case cases[] = {{"1.2", "1,2", "1.2"}, {"0,1", "0,1", "0.1"}, {"12", "12", "12"},
+                        {"-0.5", "-0,5", "-0.5"}, {"1,2,3", "1,2,3", "1,2,3"}, {"abc.d", "abc.d", "abc.d"},
+                        {"", "", ""}};
+  for (const Case& c : cases) {
+    UseSwedishSettingsSigns();
+    EXPECT_EQ(InLanguageSign(c.stored), c.swedish) << c.stored;
+    UsePointSettingsSigns();
+    EXPECT_EQ(InLanguageSign(c.stored), c.english) << c.stored;
+  }
+}
+
 TEST_F(NumberInputTest, NumberOrTextReadsOnlyTextsMadeOfNumberCharacters) {
   const Variant blankGroups = NumberOrText("-1 500");
   EXPECT_EQ(blankGroups.Type(), VbVarType::Double);

@@ -64,6 +64,10 @@ bool ImportBuildingWorkbook(const std::filesystem::path& workbook, int variant) 
   ProjectInput input = projectInput();
   BuildingSheild_Class shield = BS();
   const BuildingSheetFault fault = ReadBuildingSheet(book, variant, input, shield, MyClimate().D());
+  if (fault.kind == BuildingSheetFault::Kind::OutOfRange) {
+    MsgBox(kExcelImportError + fault.message + "\n" + popt().Language().Strings(kExcelImportUnchangedText), vbOKOnly);
+    return false;
+  }
   if (fault) {
     ShowExcelImportFault(ExcelImportFaultText(fault.kind),
                          fault.kind == BuildingSheetFault::Kind::NoSheet ? workbook.string() : fault.cell);

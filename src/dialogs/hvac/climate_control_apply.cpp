@@ -42,6 +42,13 @@ bool ApplyClimateControlSystem(ClimateSystemRecords& records, Integer workholi, 
     return CalcVentilationAirFlow(0, supplyTemp, refTemp, c, kDesignDayPart);
   };
   services.MarkChanged = [] { MarkProjectChanged(); };
+  if (losses) {
+    const std::string refusal = ExtraLossesRefusal(*losses);
+    if (!refusal.empty()) {
+      MsgBox(refusal, vbOKOnly + vbExclamation);
+      return false;
+    }
+  }
   try {
     if (losses) StoreExtraLosses(*losses);
     ApplyClimateWork(records, workholi, services);

@@ -14,11 +14,14 @@ namespace {
 constexpr const char* kExtraLossesOperation = "Energiförluster";
 }  // namespace
 
-void StoreExtraLossesAndRun(const ExtraLosses& losses) {
+std::string StoreExtraLossesAndRun(const ExtraLosses& losses) {
+  std::string refusal = ExtraLossesRefusal(losses);
+  if (!refusal.empty()) return refusal;
   BusyPointer busy;
   if (StoreExtraLosses(losses)) MarkProjectChanged();
   appState().CurrentOperation = kExtraLossesOperation;
   for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  return {};
 }
 
 }  // namespace qn7

@@ -20,10 +20,13 @@ void EndMonthPeriodsEdit() {
 
 }  // namespace
 
-void StoreMonthPeriodsAndRun(const MonthPeriodGrid& grid) {
+std::string StoreMonthPeriodsAndRun(const MonthPeriodGrid& grid) {
+  std::string refusal = MonthPeriodsRefusal(grid);
+  if (!refusal.empty()) return refusal;
   BusyPointer busy;
   StoreMonthPeriods(MonthDistrub(), grid);
   EndMonthPeriodsEdit();
+  return {};
 }
 
 void ClearMonthPeriodsAndRun(const std::array<Integer, kMonthPeriodRows>& copyChoice) {

@@ -222,10 +222,10 @@ struct CavActivation {
       Number(ControlId("invalueHygDay", i), w.Bvt_HygienFlow.at(ud, 1));
       Number(ControlId("invalueHygNight", i), w.Bvt_HygienFlow.at(ud, 2));
     }
-    Text(ControlId("HygDayExc", 0), w.Bvt_FlowExcData.at(ud, 3));
-    Text(ControlId("HygDayExc", 1), w.Bvt_FlowExcData.at(ud, 5));
-    Text(ControlId("HygNightExc", 0), w.Bvt_FlowExcData.at(ud, 4));
-    Text(ControlId("HygNightExc", 1), w.Bvt_FlowExcData.at(ud, 6));
+    Text(ControlId("HygDayExc", 0), InLanguageSign(w.Bvt_FlowExcData.at(ud, 3)));
+    Text(ControlId("HygDayExc", 1), InLanguageSign(w.Bvt_FlowExcData.at(ud, 5)));
+    Text(ControlId("HygNightExc", 0), InLanguageSign(w.Bvt_FlowExcData.at(ud, 4)));
+    Text(ControlId("HygNightExc", 1), InLanguageSign(w.Bvt_FlowExcData.at(ud, 6)));
     Number("leaking", w.Bvt_Leaking);
     Number("leakfakt", w.Bvt_Leaking2);
     CavActivateRun(h.DrawLeaking);

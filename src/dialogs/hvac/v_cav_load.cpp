@@ -19,6 +19,7 @@
 #include "platform/form_layout.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -69,7 +70,7 @@ struct CavLoader {
   void FlowEntry(const char* box, int index, const char* list, int slot) {
     Select(ControlId(list, index), copies.Bv_FlowUnitSort.at(ud, slot));
     s.EditingField = box;
-    Text(ControlId(box, index), w.Bvt_FlowExcData.at(ud, slot));
+    Text(ControlId(box, index), InLanguageSign(w.Bvt_FlowExcData.at(ud, slot)));
   }
 
   void SpecialSupplyAir() {
@@ -119,11 +120,11 @@ struct CavLoader {
     Select("SelSortMinFlow", unit);
     if (unit != 0) {
       s.EditingField = "MinFlowExc";
-      Text("MinFlowExc", w.Bvt_FlowExcData.at(ud, 2));
+      Text("MinFlowExc", InLanguageSign(w.Bvt_FlowExcData.at(ud, 2)));
     } else {
-      Text("MinFlowExc", w.Bvt_FlowExcData.at(ud, 2));
+      Text("MinFlowExc", InLanguageSign(w.Bvt_FlowExcData.at(ud, 2)));
       Number("invalueMinFlow", w.Bvt_MinFlow.at(ud, 0));
-      Text("invalueMinFlow", w.Bvt_FlowExcData.at(ud, 2));
+      Text("invalueMinFlow", InLanguageSign(w.Bvt_FlowExcData.at(ud, 2)));
     }
   }
   void HygienicFlows() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "model/input/field_ranges.h"
 #include "platform/chart_control.h"
 #include "platform/form_access.h"
 #include "runtime/convert.h"
@@ -121,12 +122,17 @@ void HeatPumpDialog::Box_Change(FormAccess& form, const std::string& box) {
     form.SetList(kHpdList, i, p.Name);
     return;
   }
+  if (box == "COP") {
+    // Read as the user types it: a text that is no COP in its range (yet) leaves the point's.
+    const FieldCheck cop = CheckFieldText(RangedField::HeatPumpPointCOP, form.Text(box));
+    if (cop.ok) p.COP = static_cast<Single>(cop.value);
+    return;
+  }
   const Single value = CSng(NumValue(form.Text(box)));
   if (box == "HC_TB") p.HeatCarrierTemp = value;
   else if (box == "B_TB") p.BrineTemp = value;
   else if (box == "powerout") p.HeatPower = value;
   else if (box == "PowerIn") p.ElectricalPower = value;
-  else if (box == "COP") p.COP = value;
   else if (box == "Control") p.PowerControlLevel = value;
 }
 

@@ -18,10 +18,12 @@ inline constexpr const char* kBuildingSheetName = "BYGGNAD";
 char BuildingSheetColumn(int variant);
 
 struct BuildingSheetFault {
-  enum class Kind { None, NoSheet, NotANumber, NotAClass, NoStoreys };
+  enum class Kind { None, NoSheet, NotANumber, NotAClass, NoStoreys, OutOfRange };
   Kind kind = Kind::None;
   // The cell that could not be taken, as "F7".
   std::string cell;
+  // OutOfRange: the message naming the sheet and cell, the field's unit and range.
+  std::string message;
   explicit operator bool() const { return kind != Kind::None; }
 };
 

@@ -4,6 +4,7 @@
 
 #include "model/geometry/omgivning.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/lv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -32,6 +33,7 @@ struct MultirunRowRef {
   Integer* integer = nullptr;
   bool* boolean = nullptr;
   std::string* text = nullptr;
+  RangedField field = RangedField::Count;  // Count: a figure without a range of the input table
 };
 
 std::string MultirunText(Integer n) { return popt().Language().Strings(n); }
@@ -47,8 +49,8 @@ class MultirunRowTable {
  public:
   std::vector<MultirunRowRef> rows;
 
-  void Real(Long row, std::string label, const char* unit, Single& v) {
-    rows.push_back({row, std::move(label), unit, MultirunCellType::Real, &v, nullptr, nullptr, nullptr});
+  void Real(Long row, std::string label, const char* unit, Single& v, RangedField field = RangedField::Count) {
+    rows.push_back({row, std::move(label), unit, MultirunCellType::Real, &v, nullptr, nullptr, nullptr, field});
   }
   void Int(Long row, std::string label, Integer& v) {
     rows.push_back({row, std::move(label), "-", MultirunCellType::Integer, nullptr, &v, nullptr, nullptr});
@@ -70,41 +72,54 @@ std::vector<MultirunRowRef> MultirunRows(Long roomType) {
   const Long u = runTables().USERDAY_I;
   MultirunRowTable t;
   const Integer direction[4] = {336, 337, 338, 339};
-  for (Long d = 0; d < 4; ++d) t.Real(3 + d, MultirunLabel({1927, 1961, direction[d]}), "m²", bv.Bv_Wall(d, 0));
-  t.Real(7, MultirunLabel({1927, 1945}), "-", bv.Bv_Wall(0, 1));
-  for (Long d = 0; d < 4; ++d) t.Real(8 + d, MultirunLabel({1927, 1934, direction[d]}), "W/m²°C", bv.Bv_Wall(d, 2));
+  for (Long d = 0; d < 4; ++d) t.Real(3 + d, MultirunLabel({1927, 1961, direction[d]}), "m²", bv.Bv_Wall(d, 0), RangedField::WallArea);
+  t.Real(7, MultirunLabel({1927, 1945}), "-", bv.Bv_Wall(0, 1), RangedField::WallHeaviness);
+  for (Long d = 0; d < 4; ++d) t.Real(8 + d, MultirunLabel({1927, 1934, direction[d]}), "W/m²°C", bv.Bv_Wall(d, 2), RangedField::WallUValue);
   const struct {
     Integer text;
     Long item;
     const char* unit;
-  } windowBlocks[] = {{2029, 0, "m²"}, {2018, 3, "%"}, {855, 1, "-"}, {1934, 2, "W/m²°C"}, {2504, 4, "-"}};
+    RangedField field;
+  } windowBlocks[] = {{2029, 0, "m²", RangedField::WindowArea},
+                      {2018, 3, "%", RangedField::WindowGlassShare},
+                      {855, 1, "-", RangedField::WindowSolarFactor},
+                      {1934, 2, "W/m²°C", RangedField::WindowUValue},
+                      {2504, 4, "-", RangedField::Count}};
   Long row = 12;
   for (const auto& block : windowBlocks)
     for (Long d = 0; d < 4; ++d)
-      t.Real(row++, MultirunLabel({2008, block.text, direction[d]}), block.unit, bv.Bv_Window(d, block.item));
-  t.Real(32, MultirunLabel({2008, 3425}), "-", lv.Lv_InternalShade);
-  t.Real(33, MultirunLabel({1917, 350}), "m²", bv.Bv_Floor[0]);
+      t.Real(row++, MultirunLabel({2008, block.text, direction[d]}), block.unit, bv.Bv_Window(d, block.item), block.field);
+  t.Real(32, MultirunLabel({2008, 3425}), "-", lv.Lv_InternalShade, RangedField::CurtainSolarFactor);
+  t.Real(33, MultirunLabel({1917, 350}), "m²", bv.Bv_Floor[0], RangedField::StoreyFloorArea);
   t.Real(34, MultirunLabel({1917, 378}), "-", bv.Bv_Floor[1]);
-  t.Real(35, MultirunLabel({1917, 355}), "-", bv.Bv_Floor[3]);
+  t.Real(35, MultirunLabel({1917, 355}), "-", bv.Bv_Floor[3], RangedField::Storeys);
   const struct {
     Integer text;
     Long item;
     const char* unit;
-  } roofRows[] = {{341, 0, "m²"}, {343, 1, "-"}, {347, 2, "W/m²°C"}, {3624, 3, "m²"}, {2018, 4, "%"},
-                  {855, 5, "-"},  {3425, 8, "-"}, {2504, 7, "-"},      {349, 6, "-"}};
+    RangedField field;
+  } roofRows[] = {{341, 0, "m²", RangedField::RoofArea},
+                  {343, 1, "-", RangedField::RoofHeaviness},
+                  {347, 2, "W/m²°C", RangedField::RoofUValue},
+                  {3624, 3, "m²", RangedField::RoofWindowArea},
+                  {2018, 4, "%", RangedField::RoofGlassShare},
+                  {855, 5, "-", RangedField::RoofSolarFactor},
+                  {3425, 8, "-", RangedField::CurtainSolarFactor},
+                  {2504, 7, "-", RangedField::Count},
+                  {349, 6, "-", RangedField::RoofWindowUValue}};
   row = 36;
-  for (const auto& r : roofRows) t.Real(row++, MultirunLabel({1858, r.text}), r.unit, bv.Bv_Roof[r.item]);
-  t.Real(45, MultirunLabel({1904, 363}), "m²", bv.Bv_Base[0]);
+  for (const auto& r : roofRows) t.Real(row++, MultirunLabel({1858, r.text}), r.unit, bv.Bv_Roof[r.item], r.field);
+  t.Real(45, MultirunLabel({1904, 363}), "m²", bv.Bv_Base[0], RangedField::SlabArea);
   t.Real(46, MultirunLabel({1904, 358}), "W/m²°C", bv.Bv_Base[1]);
-  t.Real(47, MultirunLabel({1904, 361}), "°C", bv.Bv_Base[3]);
-  for (Long d = 0; d < 4; ++d) t.Real(48 + d, MultirunLabel({1885, 1888, direction[d]}), "m²", bv.Bv_PortArea[d]);
-  for (Long d = 0; d < 4; ++d) t.Real(52 + d, MultirunLabel({1885, 1889, direction[d]}), "W/m²°C", bv.Bv_PortUVal[d]);
-  t.Real(56, MultirunLabel({372}), "m³", bv.Bv_VOLYM);
+  t.Real(47, MultirunLabel({1904, 361}), "°C", bv.Bv_Base[3], RangedField::GroundTemperature);
+  for (Long d = 0; d < 4; ++d) t.Real(48 + d, MultirunLabel({1885, 1888, direction[d]}), "m²", bv.Bv_PortArea[d], RangedField::DoorArea);
+  for (Long d = 0; d < 4; ++d) t.Real(52 + d, MultirunLabel({1885, 1889, direction[d]}), "W/m²°C", bv.Bv_PortUVal[d], RangedField::DoorUValue);
+  t.Real(56, MultirunLabel({372}), "m³", bv.Bv_VOLYM, RangedField::InnerVolume);
   t.Real(57, MultirunLabel({368}), "-", lv.Lv_MaxStoreEffekt);
-  t.Real(58, MultirunText(365) + " 1", "1/h", bv.Bv_Leaking);
-  t.Real(59, MultirunText(365) + " 2", "1/h", bv.Bv_Leaking2);
-  t.Real(60, MultirunLabel({376}), "m²", bv.Bv_Totalyta);
-  t.Real(61, MultirunLabel({373}), "grader", Omgivning().ByggnadsVinkel);
+  t.Real(58, MultirunText(365) + " 1", "1/h", bv.Bv_Leaking, RangedField::Leakage);
+  t.Real(59, MultirunText(365) + " 2", "1/h", bv.Bv_Leaking2, RangedField::LeakageAt20K);
+  t.Real(60, MultirunLabel({376}), "m²", bv.Bv_Totalyta, RangedField::FloorArea);
+  t.Real(61, MultirunLabel({373}), "grader", Omgivning().ByggnadsVinkel, RangedField::BuildingAngle);
   t.Place(62, "Attic");
   t.Int(63, MultirunLabel({3350}), bv.Bv_Systemval[u]);
   t.Real(64, MultirunLabel({3525}), "-", lv.Lv_MaxTillatenTemp(u, 1));
@@ -134,10 +149,10 @@ std::vector<MultirunRowRef> MultirunRows(Long roomType) {
     const Long r = 104 + 5 * j;
     const std::string J = std::to_string(j);
     t.Int(r, "LI_Different_in_Year(USERDAY_I," + J + ", " + I + ")", lv.LI_Different_in_Year.at(u, j, roomType));
-    t.Real(r + 1, "Lv_Load(USERDAY_I," + J + ", day, summer," + I + ")", "W/m²", lv.Lv_Load.at(u, j, 1, 1, roomType));
-    t.Real(r + 2, "Lv_Load(USERDAY_I," + J + ", night, summer," + I + ")", "W/m²", lv.Lv_Load.at(u, j, 2, 1, roomType));
-    t.Real(r + 3, "Lv_Load(USERDAY_I," + J + ", day, winter," + I + ")", "W/m²", lv.Lv_Load.at(u, j, 1, 2, roomType));
-    t.Real(r + 4, "Lv_Load(USERDAY_I," + J + ", night, winter," + I + ")", "W/m²", lv.Lv_Load.at(u, j, 2, 2, roomType));
+    t.Real(r + 1, "Lv_Load(USERDAY_I," + J + ", day, summer," + I + ")", "W/m²", lv.Lv_Load.at(u, j, 1, 1, roomType), RangedField::InternalLoadPower);
+    t.Real(r + 2, "Lv_Load(USERDAY_I," + J + ", night, summer," + I + ")", "W/m²", lv.Lv_Load.at(u, j, 2, 1, roomType), RangedField::InternalLoadPower);
+    t.Real(r + 3, "Lv_Load(USERDAY_I," + J + ", day, winter," + I + ")", "W/m²", lv.Lv_Load.at(u, j, 1, 2, roomType), RangedField::InternalLoadPower);
+    t.Real(r + 4, "Lv_Load(USERDAY_I," + J + ", night, winter," + I + ")", "W/m²", lv.Lv_Load.at(u, j, 2, 2, roomType), RangedField::InternalLoadPower);
   }
   return std::move(t.rows);
 }
@@ -225,7 +240,25 @@ MultirunColumnRead ReadMultirunColumn(const MemoryWorksheet& inputSheet, const s
   const Long c = MultirunColumnNumber(column);
   const Long u = runTables().USERDAY_I;
   LvInput& lv = Lv();
-  for (const MultirunRowRef& r : MultirunRows(1)) {
+  const std::vector<MultirunRowRef> rows = MultirunRows(1);
+  // A figure no building has stops the column before anything of it is taken.
+  for (const MultirunRowRef& r : rows) {
+    if (r.type != MultirunCellType::Real || r.field == RangedField::Count) continue;
+    double value = 0.0;
+    try {
+      value = CSng(inputSheet.Value(r.row, c).ToDouble());
+    } catch (const RuntimeError&) {
+      continue;  // the reading below stops there, as a cell that does not convert does
+    }
+    const FieldCheck check =
+        CheckFieldValue(r.field, value, std::string(kMultirunInputSheet) + " " + column + std::to_string(r.row) + " (" + r.label + ")");
+    if (!check.ok) {
+      result.failedRow = r.row;
+      result.refusal = check.message;
+      return result;
+    }
+  }
+  for (const MultirunRowRef& r : rows) {
     if (r.row == 109) lv.Ll_Max_rumstyper = 1.0f;
     if (r.type == MultirunCellType::None) continue;
     try {

@@ -30,12 +30,16 @@ void WriteMultirunTemplate(const std::filesystem::path& path);
 struct MultirunColumnRead {
   Long failedRow = 0;          // the row whose cell did not convert; 0 when the column was read whole
   bool heatFileMissing = false;
+  // A figure outside its field's range: the message naming the sheet, the cell and the range.
+  // The column is then not read at all.
+  std::string refusal;
 };
 
 // Reads the column (letters, "B") of the input sheet into the current project's input of the
 // current user day, rows in order; the project then has one room type whose loads are those read.
 // A cell that does not convert to its quantity's type stops the reading there: the rows before it
-// are taken, the later ones keep their values. The heat file of row 124 is only looked for; when
+// are taken, the later ones keep their values. A figure outside its field's range (a negative
+// area, a leakage of 1e30) stops it before any row is taken. The heat file of row 124 is only looked for; when
 // it is not found the user is told "Cant find heat file!" and the reading goes on.
 MultirunColumnRead ReadMultirunColumn(const MemoryWorksheet& inputSheet, const std::string& column);
 

@@ -5,8 +5,15 @@
 #include "common/program_end.h"
 #include "runtime/runtime_error.h"
 #include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7::gui {
+
+namespace {
+constexpr Integer kCalculationErrorText = 9534;
+}  // namespace
 
 SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -29,6 +36,8 @@ std::string UnhandledErrorText(std::exception_ptr error) {
     std::rethrow_exception(error);
   } catch (const RuntimeError& e) {
     std::string text = "Run-time error '" + std::to_string(e.Number()) + "':\n\n" + e.Description();
+    // An overflow or a division by zero comes from a figure: the user is told which to check.
+    if (e.Number() == 6 || e.Number() == 11) text = popt().Language().Strings(kCalculationErrorText) + "\n\n" + text;
     if (!e.Source().empty()) text += "\n\n(" + e.Source() + ")";
     return text;
   } catch (const std::exception& e) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/canvas.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -46,12 +48,11 @@ void DrawInternalHeavinessCurve(Canvas& graf, std::string_view kurvfaktor) {
   graf.Line(0, 0, 10, 10, kColourBlack, LineForm::Box);
   graf.Line(10, 0, 24, 10, kColourBlack, LineForm::Box);
 
-  double k = 0;
-  try {
-    k = Val(kurvfaktor);
-  } catch (const RuntimeError&) {
-    return;
-  }
+  // Read as typed, in either decimal sign ("0,5" is a half, as "0.5" is); a text that is no
+  // number draws no curve.
+  const std::optional<double> typed = StrictNumber(kurvfaktor);
+  if (!typed) return;
+  const double k = *typed;
 
   double px = 0;
   double py = 10;

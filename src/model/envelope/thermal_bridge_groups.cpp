@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/input/field_ranges.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
@@ -48,8 +49,6 @@ Single TgQuantity(UmClass& um, BridgeFamily family, Integer g, Integer d) {
   }
   return 0;
 }
-
-Single TgNumber(const std::string& text) { return CSng(NumValue(std::string_view(text))); }
 
 }  // namespace
 
@@ -203,12 +202,28 @@ std::string BridgeDeleteQuestion(UmClass& um, BridgeFamily family, Integer group
          BridgeGroupName(um, family, group);
 }
 
-void StoreBridgeGroup(UmClass& um, BridgeFamily family, Integer group, bool newGroup, const BridgePanelTexts& typed) {
-  if (group < 1) return;
-  const Single value = TgNumber(typed.value);
-  const Single size = family == BridgeFamily::Point ? Single{0} : TgNumber(typed.size);
+std::string StoreBridgeGroup(UmClass& um, BridgeFamily family, Integer group, bool newGroup,
+                             const BridgePanelTexts& typed) {
+  if (group < 1) return {};
+  const BridgePanelLayout& layout = BridgePanelLayoutOf(family);
+  InputGate gate;
+  const RangedField valueField = family == BridgeFamily::Point    ? RangedField::PointBridgeValue
+                                 : family == BridgeFamily::Linear ? RangedField::LinearBridgeValue
+                                                                  : RangedField::AreaBridgeValue;
+  const auto value = static_cast<Single>(gate.Text(valueField, typed.value, TgText(layout.valueText)));
+  Single size = 0;
+  if (family != BridgeFamily::Point)
+    size = static_cast<Single>(gate.Text(family == BridgeFamily::Linear ? RangedField::BridgeLength : RangedField::BridgeArea,
+                                         typed.size, TgText(layout.sizeText)));
   std::array<Single, UmClass::kDirections> quantities{};
-  for (std::size_t d = 0; d < quantities.size(); ++d) quantities[d] = TgNumber(typed.quantities[d]);
+  // A facade without bridges of the group may be left blank.
+  for (std::size_t d = 0; d < quantities.size(); ++d) {
+    const std::string& text = typed.quantities[d];
+    const bool blank = text.find_first_not_of(" \t") == std::string::npos;
+    quantities[d] = blank ? Single{0}
+                          : static_cast<Single>(gate.Text(RangedField::BridgeQuantity, text, TgText(layout.directionTexts[d])));
+  }
+  if (!gate.Passed()) return gate.Refusal();
 
   switch (family) {
     case BridgeFamily::Point:
@@ -232,6 +247,7 @@ void StoreBridgeGroup(UmClass& um, BridgeFamily family, Integer group, bool newG
       for (Integer d = 0; d <= kTgLastDirection; ++d) um.SetArea_Bridge_NumberPerDirection(d, group, quantities[d]);
       break;
   }
+  return {};
 }
 
 bool SameThermalBridges(const UmClass& a, const UmClass& b) {

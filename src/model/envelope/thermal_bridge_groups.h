@@ -87,9 +87,12 @@ void DropAddedBridgeGroup(UmClass& um, BridgeFamily family, Integer group);
 Integer DeleteBridgeGroup(UmClass& um, BridgeFamily family, Integer group);
 // The question Delete asks before it deletes `group`.
 std::string BridgeDeleteQuestion(UmClass& um, BridgeFamily family, Integer group);
-// The panel's OK: every number is read (NumValue, as a Single) before anything is written, then
-// a new group's count is set and the group stored. Nothing happens for a group below 1.
-void StoreBridgeGroup(UmClass& um, BridgeFamily family, Integer group, bool newGroup, const BridgePanelTexts& typed);
+// The panel's OK: every number is read and checked against its range before anything is
+// written, then a new group's count is set and the group stored. A box that is no number in its
+// range is refused: the answer is the message naming it, and nothing is written. Nothing happens
+// for a group below 1. A facade's quantity left blank is none.
+std::string StoreBridgeGroup(UmClass& um, BridgeFamily family, Integer group, bool newGroup,
+                             const BridgePanelTexts& typed);
 
 // Whether two sets hold the same groups and the same Exist flag (what an OK hands back changes
 // the project only when it differs).

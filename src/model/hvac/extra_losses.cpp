@@ -55,6 +55,19 @@ void SetLossBoxFromText(ExtraLosses& losses, int u, int row, int j, const std::s
   losses.Box(u, row, j) = static_cast<Single>(CDbl(NumValue(text)));
 }
 
+RangedField ExtraLossField(int row) {
+  return row % 2 == 1 ? RangedField::ExtraLossEnergy : RangedField::ExtraLossShare;
+}
+
+std::string ExtraLossesRefusal(const ExtraLosses& losses) {
+  InputGate gate;
+  for (int u = 1; u <= 2; ++u)
+    for (int block = 1; block <= 2; ++block)
+      for (int row = 1; row <= 4; ++row)
+        for (int dp = 1; dp <= 2; ++dp) gate.Value(ExtraLossField(row), losses.Value(u, dp, block, row));
+  return gate.Refusal();
+}
+
 bool StoreExtraLosses(const ExtraLosses& losses) {
   BvInput& bv = Bv();
   bool changed = false;

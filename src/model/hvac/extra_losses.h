@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "model/input/field_ranges.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -30,6 +31,13 @@ ExtraLosses LoadExtraLosses();
 // decimal sign; text without a leading number gives 0).
 std::string LossBoxText(const ExtraLosses& losses, int u, int row, int j);
 void SetLossBoxFromText(ExtraLosses& losses, int u, int row, int j, const std::string& text);
+
+// The store's gate: the message naming the first value outside its range (an absolute loss
+// 0..10 000 kWh/m², a relative one 0..100 %), empty when every value may be stored. Rows 1 and 3
+// of each block hold the absolute losses.
+std::string ExtraLossesRefusal(const ExtraLosses& losses);
+// The range of box j of row r (1..4).
+RangedField ExtraLossField(int row);
 
 // Stores all values and switches; whatever differs from the stored value sets Pl_InputChanged.
 // True when something changed.

@@ -223,6 +223,22 @@ constexpr Row kRows[] = {
     {RangedField::RecentFilesInUse, {0.0, 14.0, true, true, "", 0}},
     // ---- the curves export's test panel: the temperatures of the calculation's classes
     {RangedField::CurveTestTemperature, {-50.0, 50.0, true, true, "°C", 9385}},
+    // ---- named by the window beside the box (its row and column)
+    // The bound is a hundred times a passive house's whole need.
+    {RangedField::ExtraLossEnergy, {0.0, 1.0e4, true, true, "kWh/m²", 0}},
+    {RangedField::ExtraLossShare, Percent(0)},
+    {RangedField::MonthPeriodShare, Percent(0)},
+    {RangedField::MonthPeriodDays, {0.0, 31.0, true, true, "", 0}},
+    {RangedField::PointBridgeValue, {0.0, 100.0, true, true, "W/°C", 0}},
+    {RangedField::LinearBridgeValue, {0.0, 10.0, true, true, "W/°C,m", 0}},
+    {RangedField::AreaBridgeValue, {0.0, 10.0, true, true, "W/°C,m²", 0}},
+    {RangedField::BridgeLength, {0.0, 1.0e6, true, true, "m", 0}},
+    {RangedField::BridgeArea, Area(0)},
+    {RangedField::BridgeQuantity, {0.0, 1.0e6, true, true, "", 0}},
+    {RangedField::CoolingPower, {0.0, 1.0e5, true, true, "kW", 0}},
+    // Electricity in, heat out: a pump that gives nothing has no point.
+    {RangedField::HeatPumpPointCOP, {0.0, 20.0, false, true, "", 0}},
+    {RangedField::WorkingDays, {0.0, 7.0, true, true, "", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);
@@ -341,6 +357,20 @@ FieldCheck CheckRangeText(const FieldRange& r, std::string_view text, const std:
   if (InRange(r, *value)) return {true, *value, {}};
   // The text as typed: a bound written back would hide what was wrong with it.
   return Refused(r, boxName, Replaced(Text(kOutsideText), "%1", std::string(text)), true);
+}
+
+double InputGate::Keep(const FieldCheck& check) {
+  if (check.ok) return check.value;
+  if (refusal_.empty()) refusal_ = check.message;
+  return 0.0;
+}
+
+double InputGate::Text(RangedField field, std::string_view text, const std::string& boxName) {
+  return Keep(CheckFieldText(field, text, boxName));
+}
+
+double InputGate::Value(RangedField field, double value, const std::string& boxName) {
+  return Keep(CheckFieldValue(field, value, boxName));
 }
 
 }  // namespace qn7

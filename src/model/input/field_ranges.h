@@ -187,6 +187,20 @@ enum class RangedField {
   RecentFilesInUse,          // ProjectFileMemoryNrAct
   // the curves export's test panel, stored nowhere
   CurveTestTemperature,      // TestRefText0, the outdoor temperature the panel shows, °C
+  // ---- values the calculation divides by or sums over the year
+  ExtraLossEnergy,           // Bv_LossisFactor of an absolute loss, kWh/m² a year
+  ExtraLossShare,            // Bv_LossisFactor of a relative loss, percent
+  MonthPeriodShare,          // a month's share of a period of operation, percent
+  MonthPeriodDays,           // a month's days of a period of operation
+  PointBridgeValue,          // a point bridge's χ, W/°C
+  LinearBridgeValue,         // a linear bridge's ψ, W/°C,m
+  AreaBridgeValue,           // an area bridge's added U, W/°C,m²
+  BridgeLength,              // a linear bridge's length, m
+  BridgeArea,                // an area bridge's area, m²
+  BridgeQuantity,            // a group's bridges on one facade
+  CoolingPower,              // the largest cooling or heating power of a system, kW
+  HeatPumpPointCOP,          // the COP of a rated point of a heat pump
+  WorkingDays,               // working days of a week
   // the end of the table
   Count
 };
@@ -219,6 +233,23 @@ FieldCheck CheckFieldText(RangedField field, std::string_view text, const std::s
 FieldCheck CheckRangeText(const FieldRange& range, std::string_view text, const std::string& boxName);
 // The same for a value the program holds (an area read from the project, say).
 FieldCheck CheckFieldValue(RangedField field, double value, const std::string& boxName = {});
+
+// The gate of a store: every value of one OK or one file row is checked before anything is
+// written; the first refusal's message is kept and the store then writes nothing.
+class InputGate {
+ public:
+  // The text read strictly and checked; its value, or 0 when refused.
+  double Text(RangedField field, std::string_view text, const std::string& boxName = {});
+  // A value the program already holds as a number (a file cell read as one, say).
+  double Value(RangedField field, double value, const std::string& boxName = {});
+  bool Passed() const { return refusal_.empty(); }
+  // The first refusal's message; empty when every value passed.
+  const std::string& Refusal() const { return refusal_; }
+
+ private:
+  double Keep(const FieldCheck& check);
+  std::string refusal_;
+};
 
 // A bound as the messages write it: the language's decimal sign, digit groups of a space, no
 // exponent.

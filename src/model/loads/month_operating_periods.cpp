@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "settings/formatting.h"
+
 namespace qn7 {
 
 namespace {
@@ -26,6 +28,25 @@ Integer PeriodWhole(double v, Integer lo, Integer hi) {
 }  // namespace
 
 Integer MonthPeriodDays(Integer month) { return month >= 0 && month <= 12 ? kPeriodCalendarDays[month] : 0; }
+
+FieldRange MonthPeriodRange(Integer kind, Integer month) {
+  if (kind == kMonthPeriodPercent) return RangeOf(RangedField::MonthPeriodShare);
+  FieldRange days = RangeOf(RangedField::MonthPeriodDays);
+  days.max = MonthPeriodDays(month);
+  return days;
+}
+
+std::string MonthPeriodsRefusal(const MonthPeriodGrid& grid) {
+  for (Integer r = 0; r < kMonthPeriodRows; ++r)
+    for (Integer m = 1; m <= 12; ++m) {
+      const double v = grid.values[static_cast<std::size_t>(r)][static_cast<std::size_t>(m)];
+      const FieldRange range = MonthPeriodRange(grid.kind, m);
+      if (std::isfinite(v) && v >= range.min && v <= range.max) continue;
+      // Written back as the check reads it, so that the message gives the value and the range.
+      return CheckRangeText(range, std::isfinite(v) ? RangeBoundText(v) : std::string("?"), MonthName(m)).message;
+    }
+  return {};
+}
 
 void StoreMonthPeriods(MonthDistrubInput& d, const MonthPeriodGrid& grid) {
   d.MonthDistrub_Control.at(1) = 1;

@@ -8,7 +8,9 @@
 // kind 2 in (1, ...).
 #include <array>
 #include <optional>
+#include <string>
 
+#include "model/input/field_ranges.h"
 #include "model/input/month_distrub_input.h"
 #include "runtime/types.h"
 
@@ -31,6 +33,12 @@ struct MonthPeriodGrid {
   // kMonthPeriodPercent or kMonthPeriodDays.
   Integer kind = kMonthPeriodPercent;
 };
+
+// The range of a typed value of month 1..12: a percent 0..100, or days 0..the month's days.
+FieldRange MonthPeriodRange(Integer kind, Integer month);
+// The store's gate: the message naming the first month whose value lies outside its range;
+// empty when the grid may be stored.
+std::string MonthPeriodsRefusal(const MonthPeriodGrid& grid);
 
 // "Använd dessa månadsdrifttider": switches the periods on and stores the grid's values of its
 // kind with the shares, days and (percent kind) the ratios to the whole building's operation.

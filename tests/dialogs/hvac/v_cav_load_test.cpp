@@ -195,12 +195,18 @@ TEST_F(VCavLoad, KindsMoveAndFillTheirOwnFields) {
   w().Bvt_FlowExcSort.at(1, 5) = 0;
   w().Bvt_FlowExcData.at(1, 6) = "20";
   w().Bvt_FlowExcSort.at(1, 6) = 3;
+  popt().SDECIMAL = ",";  // a typed flow shows in the language's decimal sign
   Load(1);
   EXPECT_EQ(form_->Left("SJALVDRAG"), 120.0);
   EXPECT_EQ(form_->Top("SJALVDRAG"), 480.0);
   EXPECT_EQ(Text("leaking"), CStr(0.5f));
   EXPECT_EQ(Text("leakfakt"), CStr(0.75f));
   EXPECT_EQ(Text("HygDayExc", 1), "0,35");
+  EXPECT_EQ(Text("HygNightExc", 1), "20");
+  // The same text under a decimal point: the window shows it with the point.
+  popt().SDECIMAL = ".";
+  Load(1);
+  EXPECT_EQ(Text("HygDayExc", 1), "0.35");
   EXPECT_EQ(Text("HygNightExc", 1), "20");
   EXPECT_EQ(form_->ListIndex(ControlId("SelSortHygNight", 1)), 3);
   EXPECT_EQ(Text("HygDayExc", 0), "");
@@ -574,6 +580,7 @@ TEST_F(VCavLoad, ActivationShowsTypedFlowsInTheInternalUnit) {
   w().Bvt_FlowExcSort.at(1, 2) = 9;
   w().Bvt_FlowExcData.at(1, 3) = "0,40";
   w().Bvt_FlowExcSort.at(1, 3) = 0;
+  popt().SDECIMAL = ",";  // a typed flow shows in the language's decimal sign
   Load(1);
   Activate();
   EXPECT_EQ(Text("invalueMinFlow"), "1");  // 50 % of 2

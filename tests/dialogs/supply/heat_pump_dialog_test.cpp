@@ -93,6 +93,11 @@ TEST_F(HeatPumpDialogTest, TypedValuesGoIntoTheCurrentPointOnly) {
     form.SetText("COP", typed);
     EXPECT_FLOAT_EQ(dialog.PumpData.Point(0)->COP, 3.5f) << typed;
   }
+  // A text that is no COP a pump has leaves the point's: letters, none at all, below or at 0, 1e30.
+  for (const char* nonsense : {"abc", "", "0", "-600", "1e30"}) {
+    form.SetText("COP", nonsense);
+    EXPECT_FLOAT_EQ(dialog.PumpData.Point(0)->COP, 3.5f) << nonsense;
+  }
   form.SetText("Name_TB", "Min punkt");
   EXPECT_EQ(dialog.PumpData.Point(0)->Name, "Min punkt");
   EXPECT_EQ(form.List("IndataPoints_List", 0), "Min punkt");

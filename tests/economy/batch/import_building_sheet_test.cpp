@@ -209,6 +209,45 @@ TEST_F(BuildingSheet, ACellThatCannotBeTakenStopsTheReadAndIsNamed) {
             BuildingSheetFault::Kind::NoSheet);
 }
 
+// Every value cell of the sheet, swept with what a user mistypes: a text and a number far beyond
+// any building are refused and named by sheet and cell, and nothing is taken; a negative number is
+// refused wherever the quantity cannot be negative (every row but none: a temperature of -600 °C
+// is below absolute zero too); an empty cell is 0, refused only where a building cannot have 0.
+TEST_F(BuildingSheet, EveryValueCellRefusesNonsenseNamingItsSheetAndCell) {
+  using Kind = BuildingSheetFault::Kind;
+  // Rows where 0 is no building: its floor area and volume, and its storeys (their own fault).
+  const std::map<int, Kind> zeroRefused = {{4, Kind::OutOfRange}, {6, Kind::OutOfRange}, {7, Kind::NoStoreys}};
+  const ByggnadColumn building = ByggnadBuilding(5);
+  for (const auto& [row, typical] : building.numbers) {
+    if ((row >= 22 && row <= 25) || row == 74) continue;  // the heaviness classes have their own test
+    for (const char* typed : {"abc", "1e30", "-600", ""}) {
+      SCOPED_TRACE("F" + std::to_string(row) + " \"" + typed + "\"");
+      ByggnadColumn b = building;
+      b.numbers.erase(row);
+      const std::string text = typed;
+      if (text == "1e30") b.numbers[row] = 1e30;
+      else if (text == "-600") b.numbers[row] = -600;
+      else if (!text.empty()) b.texts[row] = text;
+      ProjectInput input = input_;
+      const Single areaBefore = input.bv.Bv_Totalyta;
+      BuildingSheild_Class shield;
+      const BuildingSheetFault fault = ReadBuildingSheet(Read({b}), 0, input, shield, sites_);
+      if (text.empty()) {
+        const auto refused = zeroRefused.find(row);
+        EXPECT_EQ(fault.kind, refused == zeroRefused.end() ? Kind::None : refused->second);
+        continue;
+      }
+      EXPECT_EQ(fault.kind, text == "abc" ? Kind::NotANumber : Kind::OutOfRange);
+      EXPECT_EQ(fault.cell, "F" + std::to_string(row));
+      if (fault.kind == Kind::OutOfRange) {
+        EXPECT_NE(fault.message.find("BYGGNAD F" + std::to_string(row)), std::string::npos) << fault.message;
+      }
+      // A read that stops at row 4 has written nothing.
+      if (row == 4) EXPECT_EQ(input.bv.Bv_Totalyta, areaBefore);
+    }
+  }
+}
+
 TEST_F(BuildingSheet, TheSiteSearchTakesTheFirstNameHoldingTheTextOrKeepsTheSite) {
   struct Case {
     const char* text;

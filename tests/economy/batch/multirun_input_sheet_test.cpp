@@ -40,6 +40,11 @@ void MakeEarlierMultirunWorkbook(const std::filesystem::path& path) {
 }
 
 void SetKnownProject() {
+  // A building: its area, volume and storeys are what every column starts from.
+  Bv().Bv_Totalyta = 1000.0f;
+  Bv().Bv_VOLYM = 2700.0f;
+  Bv().Bv_Floor[0] = 500.0f;
+  Bv().Bv_Floor[3] = 2.0f;
   Bv().Bv_Wall(2, 0) = 120.5f;
   Bv().Bv_Window(3, 3) = 40.0f;
   Bv().Bv_Roof[8] = 0.25f;
@@ -135,6 +140,41 @@ TEST_F(MultirunInputSheet, AColumnIsReadIntoTheUserDayAndStopsAtACellThatIsNoNum
   EXPECT_EQ(Bv().Bv_Roof[3], 11.0f);
   EXPECT_EQ(Bv().Bv_Roof[8], 0.5f);
   EXPECT_EQ(boxes.Prompts().size(), 1u);
+}
+
+// A figure no building has (a negative wall area, a leakage of 1e30, a floor area of 0) stops the
+// column before any of it is taken, named by sheet, cell and range; the project keeps every value.
+TEST_F(MultirunInputSheet, AColumnWithAFigureNoBuildingHasIsNotReadAtAll) {
+  test::ScratchFolder folder;
+  const auto path = folder / "flera.xlsx";
+  MakeEarlierMultirunWorkbook(path);
+  SetKnownProject();
+  WriteMultirunTemplate(path);
+  const Workbook written = ReadWorkbookFromXlsx(path);
+  struct Case {
+    Long row;
+    Variant value;
+    const char* range;  // a part of the message
+  };
+  // Row 5: the third wall's area; 58: the leakage; 60: the floor area; 3: the first wall's area.
+  const Case cases[] = {{5, Variant(-600.0), "E5"}, {58, Variant(1.0e30), "E58"}, {60, Variant(0.0), "E60"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range);
+    std::vector<XlsxCellWrite> edits;
+    for (Long row = 3; row <= 124; ++row) edits.push_back({"Input data", row, 5, written.Sheet(1).Value(row, 2)});
+    edits.push_back({"Input data", 3, 5, Variant(77.0)});  // a row before the refused one
+    edits.push_back({"Input data", c.row, 5, c.value});
+    WriteCellsIntoXlsx(path, path, edits);
+    Bv().Bv_Wall(0, 0) = 10.0f;
+    ScriptedMessageBoxes boxes;
+    const MultirunColumnRead read = ReadMultirunColumn(ReadWorkbookFromXlsx(path).Sheet(1), "E");
+    EXPECT_EQ(read.failedRow, c.row);
+    EXPECT_NE(read.refusal.find(std::string("Input data ") + c.range), std::string::npos) << read.refusal;
+    EXPECT_EQ(Bv().Bv_Wall(0, 0), 10.0f);
+    EXPECT_EQ(Bv().Bv_Wall(2, 0), 120.5f);
+    EXPECT_EQ(Bv().Bv_Totalyta, 1000.0f);
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  }
 }
 
 }  // namespace

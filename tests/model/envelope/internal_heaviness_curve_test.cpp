@@ -43,7 +43,7 @@ class InternalHeavinessCurve : public test::StateTest {
 };
 
 TEST_F(InternalHeavinessCurve, FactorZeroIsAStraightLineAtTenOverTwoFrames) {
-  for (const char* factor : {"0", "", "0,3", "abc"}) {
+  for (const char* factor : {"0", "0,0", " 0.0 "}) {
     const std::vector<CurveSegment> curve = Curve(factor);
     ASSERT_EQ(curve.size(), 24u) << factor;
     for (std::size_t i = 0; i < curve.size(); ++i) {
@@ -67,6 +67,21 @@ TEST_F(InternalHeavinessCurve, FactorZeroIsAStraightLineAtTenOverTwoFrames) {
   EXPECT_NEAR(graf.FromTwipsX(2055), 25, 1e-9);
   EXPECT_NEAR(graf.FromTwipsY(0), 11, 1e-9);
   EXPECT_NEAR(graf.FromTwipsY(1455), -1, 1e-9);
+}
+
+// A factor is read as typed: "0,5" is a half in either language, as "0.5" is (10 e^-0.5 = 6.0653
+// after the first hour); a text that is no number draws the frames and no curve, where a leading
+// number's reading took "0,5" for 0 and drew a flat line.
+TEST_F(InternalHeavinessCurve, AFactorIsReadWithEitherDecimalSignAndNonsenseDrawsNoCurve) {
+  for (const char* half : {"0,5", "0.5"}) {
+    const std::vector<CurveSegment> curve = Curve(half);
+    ASSERT_EQ(curve.size(), 24u) << half;
+    EXPECT_NEAR(curve[0].y2, 6.06531, 1e-5) << half;
+  }
+  for (const char* nonsense : {"abc", "", "0,5 kg", "1,2,3"}) {
+    EXPECT_TRUE(Curve(nonsense).empty()) << nonsense;
+    EXPECT_EQ(Frames().size(), 2u) << nonsense;
+  }
 }
 
 TEST_F(InternalHeavinessCurve, FactorOneFallsAndRisesAgain) {

@@ -187,14 +187,14 @@ TEST_F(ThermalBridgeGroupLists, AddStoreAndCancelOfEachFamily) {
   typed.name = "Balkong";
   typed.value = "0,06";
   typed.size = "2.5";
-  typed.quantities = {"", "4", "x", "0", "0", "0"};
-  StoreBridgeGroup(um, BridgeFamily::Linear, 1, true, typed);
+  typed.quantities = {"", "4", " ", "0", "0", "0"};
+  EXPECT_EQ(StoreBridgeGroup(um, BridgeFamily::Linear, 1, true, typed), "");
   EXPECT_EQ(um.Length_Bridge_Nr(), 1);
   EXPECT_EQ(um.Length_Bridge_Name(1), "Balkong");
   EXPECT_EQ(um.Length_Bridge_Uvalue(1), 0.06f);
   EXPECT_EQ(um.Length_Bridge_Length(1), 2.5f);
   EXPECT_EQ(um.Length_Bridge_NumberPerDirection(1, 1), 4.0f);
-  EXPECT_EQ(um.Length_Bridge_NumberPerDirection(2, 1), 0.0f);  // not a number reads as 0
+  EXPECT_EQ(um.Length_Bridge_NumberPerDirection(2, 1), 0.0f);  // a blank facade has none
   // psi * l * n on the south wall: 0.06 * 2.5 * 4 = 0.6 W/K.
   um.IntegratedCalc(0);
   EXPECT_NEAR(um.Length_Bridge_Direction_UA(1), 0.6, 1e-6);
@@ -233,14 +233,37 @@ TEST_F(ThermalBridgeGroupLists, AddStoreAndCancelOfEachFamily) {
   EXPECT_EQ(um.Length_Bridge_Nr(), 2);
 }
 
+// A value, a length or a count that is no number, or no physical one, is refused with a message
+// naming its box and range, and nothing of the group is written (not even its name).
 TEST_F(ThermalBridgeGroupLists, AStoreThatCannotReadANumberWritesNothing) {
+  struct Case {
+    const char* value;
+    const char* size;
+    const char* count;
+    const char* named;  // a part of the message: the box's caption and its range
+  };
+  // The captions of the linear panel: 4144 the psi, 4145 the length, 4146 the roof's count.
+  const Case cases[] = {
+      {"0.2", "1e300", "0", "Längd per brygga i meter"},              // beyond a Double: no number
+      {"-600", "1", "0", "Värmegenomgångskoefficient per meter"},     // a negative psi lowers the loss
+      {"0.2", "1e30", "0", "Längd per brygga i meter"},               // a length beyond any building
+      {"0.2", "1", "abc", "Antal linjära köldbryggor för tak"},      // a count that is no number
+      {"1e30", "1", "0", "W/°C,m"},                                   // the unit beside the range
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " " + c.size + " " + c.count);
+    UmClass um;
+    LinearGroups(um, 1);
+    BridgePanelTexts typed{"Ny", c.value, c.size, {c.count, "0", "0", "0", "0", "0"}};
+    const std::string refusal = StoreBridgeGroup(um, BridgeFamily::Linear, 1, false, typed);
+    EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
+    EXPECT_EQ(um.Length_Bridge_Name(1), "L1");
+    EXPECT_FLOAT_EQ(um.Length_Bridge_Uvalue(1), 0.1f);
+  }
   UmClass um;
   LinearGroups(um, 1);
-  BridgePanelTexts typed{"Ny", "0.2", "1e300", {"0", "0", "0", "0", "0", "0"}};
-  EXPECT_EQ(ErrorNumberOf([&] { StoreBridgeGroup(um, BridgeFamily::Linear, 1, false, typed); }), 6);
-  EXPECT_EQ(um.Length_Bridge_Name(1), "L1");
-  EXPECT_FLOAT_EQ(um.Length_Bridge_Uvalue(1), 0.1f);
-  StoreBridgeGroup(um, BridgeFamily::Linear, 0, true, typed);  // no group: nothing
+  BridgePanelTexts typed{"Ny", "0.2", "1", {"0", "0", "0", "0", "0", "0"}};
+  EXPECT_EQ(StoreBridgeGroup(um, BridgeFamily::Linear, 0, true, typed), "");  // no group: nothing
   EXPECT_EQ(um.Length_Bridge_Nr(), 1);
 }
 

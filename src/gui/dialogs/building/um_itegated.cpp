@@ -622,13 +622,17 @@ void UmItegated::PointOK_Click(int i) {
   const bool newGroup = e.NewData->isChecked();
   // The number reader may warn about the decimal sign in a box of its own.
   ++ownMessages_;
+  std::string refusal;
   try {
-    StoreBridgeGroup(*localCooldbrige_, family, g, newGroup, typed);
+    refusal = StoreBridgeGroup(*localCooldbrige_, family, g, newGroup, typed);
+    // The panel stays open on the refused text for its correction.
+    if (!refusal.empty()) MsgBox(refusal, vbOKOnly + vbExclamation, windowTitle().toStdString());
   } catch (...) {
     --ownMessages_;
     throw;
   }
   --ownMessages_;
+  if (!refusal.empty()) return;
   if (newGroup) {
     SetCount(i, g);
   } else {

@@ -129,6 +129,17 @@ void ExtraLossesPanel::Load(const ExtraLosses& losses, int day) {
   if (daySetHidesNight_) Lossis_DaySet_Click();
 }
 
+std::vector<RangedBox> ExtraLossesPanel::RangedBoxes() const {
+  std::vector<RangedBox> boxes;
+  for (int r = 1; r <= 4; ++r)
+    for (int j = 0; j <= 3; ++j) {
+      QString name = Label_F[r - 1][j / 2]->text().trimmed();
+      if (!Head_1[j % 2]->text().isEmpty()) name += ", " + Head_1[j % 2]->text();
+      boxes.emplace_back(Forlost[r - 1][j], ExtraLossField(r), name.toStdString());
+    }
+  return boxes;
+}
+
 void ExtraLossesPanel::ShowDay(int day) {
   if (day == day_) return;
   ReadBoxes();

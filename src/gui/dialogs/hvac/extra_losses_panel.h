@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "gui/common/ranged_boxes.h"
 #include "model/hvac/extra_losses.h"
 
 class QCheckBox;
@@ -43,6 +45,8 @@ class ExtraLossesPanel : public QFrame {
   // The boxes of the day shown are read back first, then those of `day` are shown.
   void ShowDay(int day);
   int ShownDay() const { return day_; }
+  // The boxes of the day shown, each with its range and named by its row and part of the day.
+  std::vector<RangedBox> RangedBoxes() const;
   // Everything the panel holds: the boxes of the day shown read back, the switches.
   ExtraLosses Fetch();
 

@@ -430,6 +430,7 @@ bool KlimateControl::SETGLOBALVARIABLE() {
 
 void KlimateControl::ok_Click() {
   if (ExtraEnergy_Picture->isVisible()) {
+    if (!BoxesInRange(this, ExtraEnergy_Picture->RangedBoxes(), {}, PassedText::AsTyped)) return;
     ExtraEnergy_Picture->hide();
     return;
   }

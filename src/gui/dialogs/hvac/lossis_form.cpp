@@ -13,6 +13,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/hvac/extra_losses.h"
+#include "platform/message_box.h"
 
 namespace qn7::gui {
 
@@ -106,7 +107,13 @@ void LossisForm::ShowDay(int day) {
 }
 
 void LossisForm::ok_Click() {
-  StoreExtraLossesAndRun(ExtraEnergy_Picture->Fetch());
+  if (!BoxesInRange(this, ExtraEnergy_Picture->RangedBoxes(), {}, PassedText::AsTyped)) return;
+  // The other user day's values, read when its day was left.
+  const std::string refusal = StoreExtraLossesAndRun(ExtraEnergy_Picture->Fetch());
+  if (!refusal.empty()) {
+    MsgBox(refusal, vbOKOnly + vbExclamation, windowTitle().toStdString());
+    return;
+  }
   close();
 }
 

@@ -13,10 +13,13 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "dialogs/hvac/month_periods_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_form_access.h"
@@ -411,12 +414,34 @@ void MonthCutOffs::Print_Click() {
 
 void MonthCutOffs::StoreAndEnd(bool use) {
   try {
+    if (use) {
+      const Integer kind = PercentOn() ? kMonthPeriodPercent : kMonthPeriodDays;
+      const auto label = [this](const char* name, int index) {
+        for (QLabel* l : findChildren<QLabel*>(QString::fromLatin1(name)))
+          if (l->property("Index").toInt() == index) return l->text().trimmed();
+        return QString();
+      };
+      std::vector<RangedBox> boxes;
+      for (int r = 0; r < kMonthPeriodRows; ++r)
+        for (int m = 1; m <= 12; ++m)
+          boxes.emplace_back(TPart[r][m], [range = MonthPeriodRange(kind, m),
+                                           name = (label("Label1", r) + ", " + label("TPartL", m)).toStdString()](
+                                              std::string_view text) { return CheckRangeText(range, text, name); });
+      if (!BoxesInRange(this, boxes, {}, PassedText::AsTyped)) return;
+    }
     MonthPeriodGrid grid;
     for (int r = 0; r < kMonthPeriodRows; ++r) {
       for (int m = 1; m <= 12; ++m) grid.values[r][m] = static_cast<Single>(BoxValue(r, m));
       grid.copyChoice[r] = Kopia[r]->currentIndex();
     }
     grid.kind = PercentOn() ? kMonthPeriodPercent : kMonthPeriodDays;
+    if (use) {
+      const std::string refusal = MonthPeriodsRefusal(grid);
+      if (!refusal.empty()) {
+        MsgBox(refusal, vbOKOnly + vbExclamation, windowTitle().toStdString());
+        return;
+      }
+    }
     ended_ = true;
     hide();
     if (use)

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,8 @@ bool V_CAV::BoxesInTheirRanges() {
   add(invalue[5], RangedField::HeatRecoveryEfficiency, BoxCaption("Label", 5));
   add(invalue[8], RangedField::OutdoorTemperatureLimit, BoxCaption("Label", 9));
   add(fantal, RangedField::SpecificFanPower, BoxCaption("Label", 11));
+  // The cooling power the unit is limited to, when it is.
+  if (BegrCoolMsk != nullptr && BegrCoolMsk->isChecked()) add(MaxCoolM, RangedField::CoolingPower, BegrCoolMsk->text().toStdString());
   // A flow is named with the unit its list shows.
   const auto flow = [&](QLineEdit* box, const QComboBox* unit, const std::string& caption) {
     if (box == nullptr) return;

@@ -504,6 +504,9 @@ bool V_VAL_I::TemperaturesInRange() {
       boxes.push_back({box, RangedField::IndoorTemperature,
                        (Frame4->title() + ": " + label->text().trimmed() + ", " + part->text()).toStdString()});
   }
+  // The largest cooling and heating powers, in the unit the choice beside them shows.
+  boxes.push_back({komcool0, RangedField::CoolingPower, (Komtext1->text().trimmed() + " (" + sorttext[0]->text() + ")").toStdString()});
+  boxes.push_back({komcool3, RangedField::CoolingPower, (Komtext6->text().trimmed() + " (" + sorttext[1]->text() + ")").toStdString()});
   ++firing_;
   const bool inRange = BoxesInRange(this, boxes);
   --firing_;

@@ -1,0 +1,26 @@
+#include "calc/run_error_advice.h"
+
+#include "model/run/run_tables.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+constexpr int kRunErrorAdviceText = 9534;
+}  // namespace
+
+std::string RunErrorAdvice() {
+  const std::string advice = popt().Language().Strings(kRunErrorAdviceText);
+  return advice.empty() ? std::string() : "\n\n" + advice;
+}
+
+bool FirstRunErrorMessage() {
+  RunTables& rt = runTables();
+  if (rt.Ps_ErrorShown != 0) return false;
+  rt.Ps_ErrorShown = -1;
+  return true;
+}
+
+}  // namespace qn7
