@@ -1,15 +1,18 @@
 // qn7_measures_bench: every combination of the office renovation package's measures on the
-// office type building, each case a copy of the building with its measures applied, run twice
-// side by side with the others, then collected and priced in order: the wall time on all cores
+// office type building, each case a copy of the building made, its measures applied and run
+// twice on a worker, side by side with the others, then collected and priced in order: the wall time on all cores
 // and on one, and the cost of one case copy. Wall times, so read them on an idle machine (or say how busy it was).
 //
-//   qn7_measures_bench [measures] [one-core]     (default 10 measures: 1024 cases; "one-core"
-//                                                also times them on one worker)
+//   qn7_measures_bench [measures] [one-core | workers]   (default 10 measures: 1024 cases;
+//                                        "one-core" also times them on one worker; a number
+//                                        times them on that many workers)
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,6 +20,8 @@
 
 #include "app/program.h"
 #include "calc/run_driver.h"
+#include "calc/side_run_hook.h"
+#include "common/app_state.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/case_copies.h"
 #include "economy/measures/measure_apply.h"
@@ -40,45 +45,57 @@ void Fill(qn7::TotalAnalysClass& a, int n) {
   for (int m = a.AntalÅtgärder; m > n; --m) a.Deldata(m);
 }
 
-// Every subset of the n measures: copy, apply, two runs on `threads` workers, collect and price
-// into entry 1 against the base in entry 0, in subset order. Returns the sum of the savings so
-// that the work cannot be left out.
+// Every subset of the n measures: each case's copy made in the storage of one done with, its
+// measures applied and its year run twice, all on the `threads` workers; then collected and priced
+// into entry 1 against the base in entry 0, in subset order, on the calling thread, which makes,
+// applies, runs and frees no copy. Returns the sum of the savings so that the work cannot be left
+// out.
 double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::SideRunCopy& base) {
   using namespace qn7;
-  std::size_t notApplied = 0;
+  std::atomic<std::size_t> notApplied{0};
   const std::size_t cases = std::size_t{1} << n;
   const std::size_t batch = std::max<std::size_t>(64, 4 * std::max(1u, std::thread::hardware_concurrency()));
+  std::mutex applyLock;
+  std::atomic<long long> lockedNs{0};
+  double collectS = 0.0;
+  std::vector<std::unique_ptr<SideRunCopy>> spares;
+  std::vector<Single> cost(batch);
   double total = 0.0;
   for (std::size_t from = 0; from < cases; from += batch) {
     const std::size_t to = std::min(cases, from + batch);
-    std::vector<std::unique_ptr<SideRunCopy>> copies;
-    std::vector<SideRunCopy*> run;
-    std::vector<Single> cost;
-    for (std::size_t s = from; s < to; ++s) {
-      {
-        const ContextScope scope(base.Context());
-        copies.push_back(CopyCurrentCase());
-      }
-      const ContextScope scope(copies.back()->Context());
+    const auto prepare = [&](std::size_t k) {
+      const std::size_t s = from + k;
       Single c = 0.0f;
+      // Applying writes the analysis' own state: one worker at a time.
+      const std::lock_guard<std::mutex> lock(applyLock);
+      const auto t0 = Clock::now();
       for (int m = 1; m <= n; ++m) {
         if ((s >> (m - 1)) & 1u) {
           if (!SetTotalAnalysFaktorer(a, static_cast<Integer>(m))) ++notApplied;
           c += TotalKostnad(a.Åtgärd(m), 0.0f);
         }
       }
-      cost.push_back(c);
-      run.push_back(copies.back().get());
-    }
-    RunCaseCopies(run, threads, "Totalanalys 2");
+      cost[k] = c;
+      lockedNs += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
+      appState().CurrentOperation = "Totalanalys 2";
+      return true;
+    };
+    std::vector<std::unique_ptr<SideRunCopy>> copies =
+        sideRunner().MakeRunCopies(base, to - from, prepare, 2, spares, threads);
+    const auto c0 = Clock::now();
     for (std::size_t k = 0; k < copies.size(); ++k) {
       const ContextScope scope(copies[k]->Context());
       SetEkonomiResultat(a, 1, 0, cost[k], 0);
       total += analysis::Besparing(a, 0, 1);
     }
+    for (auto& copy : copies) spares.push_back(std::move(copy));
+    collectS += Seconds(c0);
   }
+  sideRunner().Release(spares, threads);
+  std::printf("serial parts: applying %.3f s (one worker at a time), collecting %.3f s (calling thread)\n",
+              lockedNs.load() * 1e-9, collectS);
   // A package measure that cannot be applied would make the cases cheaper than they are.
-  if (notApplied != 0) std::printf("measures not applied: %zu\n", notApplied);
+  if (notApplied != 0) std::printf("measures not applied: %zu\n", notApplied.load());
   return total;
 }
 
@@ -87,6 +104,8 @@ double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::S
 int main(int argc, char** argv) {
   const int n = argc > 1 ? std::clamp(std::atoi(argv[1]), 1, 10) : 10;
   const bool oneCore = argc > 2 && std::string_view(argv[2]) == "one-core";
+  // A number in place of "one-core": that many workers for the timed run (0: one per core).
+  const unsigned workers = argc > 2 && !oneCore ? static_cast<unsigned>(std::max(0, std::atoi(argv[2]))) : 0u;
   qn7::test::IsolatedUserFolders folders;
   folders.Create();
   qn7::StartMainProgram();
@@ -116,10 +135,11 @@ int main(int argc, char** argv) {
       std::printf("one case copy: %.2f ms\n", Seconds(start) / kCopies * 1000.0);
       const std::size_t cases = std::size_t{1} << n;
       start = Clock::now();
-      const double all = AllCombinations(a, n, 0, *base);
+      const double all = AllCombinations(a, n, workers, *base);
       const double allTime = Seconds(start);
       std::printf("%zu cases of %d measures on %u cores: %.2f s (%.1f ms a case)\n", cases, n,
-                  std::max(1u, std::thread::hardware_concurrency()), allTime, allTime / cases * 1000.0);
+                  workers != 0 ? workers : std::max(1u, std::thread::hardware_concurrency()), allTime,
+                  allTime / cases * 1000.0);
       if (oneCore) {
         start = Clock::now();
         const double one = AllCombinations(a, n, 1, *base);

@@ -18,14 +18,27 @@ namespace {
 
 class ProgramSideCopy final : public SideRunCopy {
  public:
-  const ProgramContext& Context() const override { return case_.Context(); }
-  const std::vector<ScriptedMessageBoxProvider::Record>& Messages() const override { return case_.Messages(); }
-  std::exception_ptr Failure() const override { return case_.Failure(); }
-  SideCase& Case() { return case_; }
+  ProgramSideCopy() : case_(std::make_unique<SideCase>()) {}
+  explicit ProgramSideCopy(std::unique_ptr<SideCase> made) : case_(std::move(made)) {}
+  const ProgramContext& Context() const override { return case_->Context(); }
+  const std::vector<ScriptedMessageBoxProvider::Record>& Messages() const override { return case_->Messages(); }
+  std::exception_ptr Failure() const override { return case_->Failure(); }
+  SideCase& Case() { return *case_; }
+  std::unique_ptr<SideCase> Take() { return std::move(case_); }
 
  private:
-  SideCase case_;
+  std::unique_ptr<SideCase> case_;
 };
+
+std::vector<std::unique_ptr<SideCase>> TakeCases(std::vector<std::unique_ptr<SideRunCopy>>& copies) {
+  std::vector<std::unique_ptr<SideCase>> cases;
+  cases.reserve(copies.size());
+  for (auto& copy : copies) {
+    if (copy) cases.push_back(static_cast<ProgramSideCopy&>(*copy).Take());
+  }
+  copies.clear();
+  return cases;
+}
 
 }  // namespace
 
@@ -37,6 +50,26 @@ void InstallMeasureSideRuns() {
     cases.reserve(copies.size());
     for (SideRunCopy* c : copies) cases.push_back(&static_cast<ProgramSideCopy*>(c)->Case());
     RunSideCases(cases, threads);
+  };
+  runner.MakeRunCopies = [](const SideRunCopy& start, std::size_t count, const std::function<bool(std::size_t)>& prepare,
+                            int runs, std::vector<std::unique_ptr<SideRunCopy>>& spares, unsigned threads) {
+    std::unique_ptr<SideCaseSource> source;
+    {
+      const ContextScope scope(start.Context());
+      source = std::make_unique<SideCaseSource>();
+    }
+    std::vector<std::unique_ptr<SideCase>> storage = TakeCases(spares);
+    std::vector<std::unique_ptr<SideCase>> made = MakeSideCases(*source, count, prepare, runs, storage, threads);
+    // Spares not needed go back to the caller, still to be freed on workers.
+    for (auto& left : storage) spares.push_back(std::make_unique<ProgramSideCopy>(std::move(left)));
+    std::vector<std::unique_ptr<SideRunCopy>> copies;
+    copies.reserve(made.size());
+    for (auto& c : made) copies.push_back(std::make_unique<ProgramSideCopy>(std::move(c)));
+    return copies;
+  };
+  runner.Release = [](std::vector<std::unique_ptr<SideRunCopy>>& copies, unsigned threads) {
+    std::vector<std::unique_ptr<SideCase>> cases = TakeCases(copies);
+    ReleaseSideCases(cases, threads);
   };
   runner.ReadCopy = [](const std::string& path) -> std::unique_ptr<SideRunCopy> {
     // Read over a copy of the current project and run, as the program opens a file: what the

@@ -234,6 +234,42 @@ void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCa
   });
 }
 
+std::vector<std::unique_ptr<SideCase>> MakeSideCases(const SideCaseSource& source, std::size_t count,
+                                                     const SideCaseMake& make, int runs,
+                                                     std::vector<std::unique_ptr<SideCase>>& spares,
+                                                     unsigned threads) {
+  std::vector<std::unique_ptr<SideCase>> cases(count);
+  std::mutex spareLock;
+  FanOut(count, threads, [&](std::size_t i, unsigned) {
+    std::unique_ptr<SideCase> earlier;
+    {
+      const std::lock_guard<std::mutex> lock(spareLock);
+      if (!spares.empty()) {
+        earlier = std::move(spares.back());
+        spares.pop_back();
+      }
+    }
+    auto sideCase = std::make_unique<SideCase>(source, std::move(earlier));
+    try {
+      bool run = true;
+      if (make) {
+        const ContextScope scope(sideCase->Context());
+        run = make(i);
+      }
+      for (int k = 0; run && k < runs; ++k) RunInCase(*sideCase, sideCase->boxes_);
+    } catch (...) {
+      sideCase->failure_ = std::current_exception();
+    }
+    cases[i] = std::move(sideCase);
+  });
+  return cases;
+}
+
+void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads) {
+  FanOut(cases.size(), threads, [&](std::size_t i, unsigned) { cases[i].reset(); });
+  cases.clear();
+}
+
 void ShowSideRunMessages(const SideCase& sideCase) {
   for (const ScriptedMessageBoxProvider::Record& box : sideCase.Messages()) {
     if (box.kind == ScriptedMessageBoxProvider::Kind::MsgBox) MsgBox(box.prompt, box.buttons, box.title);

@@ -37,6 +37,8 @@ class SideCaseSource;
 
 using SideCaseChange = std::function<void(std::size_t index)>;
 using SideCaseCollect = std::function<void(std::size_t index, const SideCase& sideCase)>;
+// Prepares case `index` with its context current; false leaves it unrun.
+using SideCaseMake = std::function<bool(std::size_t index)>;
 
 class SideCase {
  public:
@@ -81,6 +83,10 @@ class SideCase {
   std::exception_ptr failure_;
 
   friend void RunSideCase(SideCase& sideCase);
+  friend std::vector<std::unique_ptr<SideCase>> MakeSideCases(const SideCaseSource& source, std::size_t count,
+                                                              const SideCaseMake& make, int runs,
+                                                              std::vector<std::unique_ptr<SideCase>>& spares,
+                                                              unsigned threads);
   friend void RunSideCases(std::span<SideCase* const> cases, unsigned threads);
   friend void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
                             unsigned threads);
@@ -126,6 +132,20 @@ void RunSideCases(std::span<SideCase* const> cases, unsigned threads = 0);
 // that escapes `collect` reaches the caller once every index is done.
 void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
                    unsigned threads = 0);
+
+// For every i below count, on `threads` workers (0: one per core): a case copied of `source`,
+// made in the storage of one of `spares` while any is left (the spare itself is freed on the
+// worker), `make(i)` with the case's context current, and, unless that returned false, `runs`
+// whole runs of it, one after the other. Returns the cases by index, for the caller to collect
+// with each case's context current and to hand back as spares or to ReleaseSideCases; the
+// calling thread makes, runs and frees none of them. What escapes `make` or a run is kept with
+// its case (Failure()).
+std::vector<std::unique_ptr<SideCase>> MakeSideCases(const SideCaseSource& source, std::size_t count,
+                                                     const SideCaseMake& make, int runs,
+                                                     std::vector<std::unique_ptr<SideCase>>& spares,
+                                                     unsigned threads = 0);
+// Frees the cases on the workers, side by side.
+void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads = 0);
 
 // Shows the boxes of a case's run through the program's provider, in the order they came.
 void ShowSideRunMessages(const SideCase& sideCase);

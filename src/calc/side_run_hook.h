@@ -4,6 +4,7 @@
 // calculated side by side, each in a context of its own, as the program calculates the open
 // project. The program installs the runner at start (app/measure_side_runs.h); the work itself
 // is the program's side run, so there is one engine.
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -32,6 +33,17 @@ struct SideRunner {
   std::function<std::unique_ptr<SideRunCopy>()> MakeCopy;
   // One whole run of each copy, side by side on `threads` workers (0: one per core).
   std::function<void(std::span<SideRunCopy* const> copies, unsigned threads)> Run;
+  // For every i below count, on `threads` workers (0: one per core): a copy of `start` (made in
+  // the storage of one of `spares` while any is left), `prepare(i)` with the copy's context
+  // current, then, unless that returned false, `runs` whole runs of it. The copies by index, for
+  // the caller to collect and to hand back as spares or to Release; the calling thread makes,
+  // runs and frees none of them. `start` is only read meanwhile.
+  std::function<std::vector<std::unique_ptr<SideRunCopy>>(
+      const SideRunCopy& start, std::size_t count, const std::function<bool(std::size_t)>& prepare, int runs,
+      std::vector<std::unique_ptr<SideRunCopy>>& spares, unsigned threads)>
+      MakeRunCopies;
+  // Frees the copies on the workers.
+  std::function<void(std::vector<std::unique_ptr<SideRunCopy>>& copies, unsigned threads)> Release;
   // The project file at `path` read into a copy of its own (with the file's schedules, not yet
   // calculated); null when it is not a project file the reader reads whole.
   std::function<std::unique_ptr<SideRunCopy>(const std::string& path)> ReadCopy;

@@ -178,34 +178,19 @@ Single PresentValueOfInvestment(Single period, Single investment, Single life, S
 Single SolveEqualPoint(Single investment, Single saving, Single period, Single life, Single reinvestRate,
                        Integer useReinvestRate, Integer reinvest, Integer residual) {
   if (reinvest == 0) life = -std::abs(life);
-  Single r = 1000.0f;
-  Single step = 500.0f;
-  bool rising = true;
-  for (int round = 1;; ++round) {
-    const Single R = useReinvestRate == 1 ? reinvestRate : r;
-    Single pinv = PresentValueOfInvestment(period, investment, life, R, residual, 0.0f);
-    const Single psav = PresentValueOfSeries(period, saving, r, 0.0f, 0.0f);
-    if (psav > 1e19f) {
-      r = r / 10.0f;
-      step = r / 2.0f;
-    } else {
-      if (std::abs(pinv) < 1e-12f) pinv = 1e-9f;
-      if (std::abs(pinv - psav) / pinv < 0.0001f) return r;
-      if (psav < pinv) {
-        r = r - step;
-        rising = false;
-        step = step / 2.0f;
-      } else if (rising) {
-        r = 2.0f * r;
-      } else {
-        r = r + step;
-        step = step / 2.0f;
-      }
-    }
-    if (r < 1e-6f) return 0.0f;
-    if (round > 100) return -999.0f;
-    if (std::abs(pinv - psav) / pinv < 0.0001f) return r;
-  }
+  // Nothing saved: no rate makes the savings worth the investment.
+  if (!(saving > 0)) return 0.0f;
+  const auto balance = [&](double r) {
+    // r is a fraction; the present values take percent. Savings over no period count once, as
+    // the series does.
+    const double savings = period > 0 ? saving * AnnuityPresentValueFactor(r, period) : saving;
+    const Single R = useReinvestRate == 1 ? reinvestRate : static_cast<Single>(r * 100.0);
+    return savings - PresentValueOfInvestment(period, investment, life, R, residual, 0.0f);
+  };
+  const std::optional<double> r = RateOfReturn(balance);
+  if (r) return static_cast<Single>(*r * 100.0);
+  // Still gaining at the top of the search: nothing to pay back, no rate settles.
+  return balance(-0.99) > 0.0 ? -999.0f : 0.0f;
 }
 
 // ---- Diagram axes ----------------------------------------------------------------------------

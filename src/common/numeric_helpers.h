@@ -8,6 +8,7 @@
 // Single or a 16-bit whole number, and in Double otherwise, so a caller passing Singles gets the
 // Single rounding it always got.
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -252,10 +253,51 @@ void SortPairsByX(std::span<const Single> srcX, int from, int to, std::span<cons
 Single PresentValueOfSeries(Single n, Single amount, Single rate, Single escalation, Single deduction);
 Single PresentValueOfInvestment(Single period, Single investment, Single life, Single rate, Integer residual,
                                 Single deduction);
-// The rate at which the present value of the investment equals that of the savings; 0 when no
-// positive rate exists, -999 when the search does not settle.
+// The rate at which the present value of the investment equals that of the savings, negative
+// for a loss (searched from -99 % up, to 1e-7 points); 0 when nothing is saved or not even -99 %
+// repays it, -999 when every rate repays it (nothing invested).
 Single SolveEqualPoint(Single investment, Single saving, Single period, Single life, Single reinvestRate,
                        Integer useReinvestRate, Integer reinvest, Integer residual);
+
+// The rate (a fraction, above -100 %) at which a present-value balance turns from gain to loss:
+// balance(r) is the worth of the savings less that of the investment at rate r. Searched upwards
+// from `lowest` by widening steps until the balance is no longer positive, then bisected to 1e-9.
+// Empty when the balance is not positive at `lowest` (it never pays back) or still positive at
+// 1e7 (a billion percent); a balance of exactly 0 at `lowest` gives `lowest`.
+template <class Balance>
+std::optional<double> RateOfReturn(Balance balance, double lowest = -0.99) {
+  const double atLowest = balance(lowest);
+  if (atLowest == 0.0) return lowest;
+  if (!(atLowest > 0.0)) return std::nullopt;
+  double lo = lowest;
+  double hi = lowest;
+  bool bracketed = false;
+  for (double step = 0.01; step < 1e8; step *= 2.0) {
+    hi = lo + step;
+    if (!(balance(hi) > 0.0)) {
+      bracketed = true;
+      break;
+    }
+    lo = hi;
+  }
+  if (!bracketed) return std::nullopt;
+  while (hi - lo > 1e-9) {
+    const double mid = 0.5 * (lo + hi);
+    if (balance(mid) > 0.0) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return 0.5 * (lo + hi);
+}
+
+// The present-value factor (1 - (1 + r)^-n) / r of a yearly amount over n years at rate r above
+// -100 %, n at r = 0; written so that it stays exact near 0.
+inline double AnnuityPresentValueFactor(double r, double n) {
+  if (r == 0.0) return n;
+  return -std::expm1(-n * std::log1p(r)) / r;
+}
 
 // ---- Diagram axes ----------------------------------------------------------------------------
 

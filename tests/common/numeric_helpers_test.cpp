@@ -255,11 +255,13 @@ TEST(NumericPresentValue, InvestmentCountsReinvestmentsAndTheResidualValue) {
 }
 
 TEST(NumericPresentValue, SolveEqualPointFindsTheInternalRate) {
-  EXPECT_NEAR(SolveEqualPoint(1000, 200, 10, 10, 0, 0, 1, 0), 15.1, 0.05);
-  EXPECT_EQ(SolveEqualPoint(1000, 50, 10, 10, 0, 0, 1, 0), 0);  // never repaid
-  const Single even = SolveEqualPoint(1000, 100, 10, 10, 0, 0, 1, 0);  // repaid exactly at a zero rate
-  EXPECT_GT(even, 0);
-  EXPECT_LT(even, 0.01);
+  // 200 x PVF(r, 10) = 1000 at r = 15.0984 %; 50 x PVF(r, 10) = 1000 at r = -10.9560 %, a loss
+  // (both by bisection outside this code); 100 x 10 = 1000 exactly at 0 %.
+  EXPECT_NEAR(SolveEqualPoint(1000, 200, 10, 10, 0, 0, 1, 0), 15.0984, 0.001);
+  EXPECT_NEAR(SolveEqualPoint(1000, 50, 10, 10, 0, 0, 1, 0), -10.9560, 0.001);
+  EXPECT_NEAR(SolveEqualPoint(1000, 100, 10, 10, 0, 0, 1, 0), 0.0, 0.0001);
+  // Nothing saved: no rate.
+  EXPECT_EQ(SolveEqualPoint(1000, 0, 10, 10, 0, 0, 1, 0), 0);
   // Nothing invested: the savings never come down to it and the search does not settle.
   EXPECT_EQ(SolveEqualPoint(0, 1, 10, 10, 0, 0, 1, 0), -999);
 }

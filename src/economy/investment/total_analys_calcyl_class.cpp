@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "calc/step_table.h"
+#include "common/numeric_helpers.h"
 #include "economy/investment/checked_math.h"
 #include "economy/investment/window_numbers.h"
 #include "platform/canvas.h"
@@ -98,32 +100,19 @@ Single TotalAnalysCalcylClass::NuValueEnergykost(Single T, Single E, Single i, S
 Variant TotalAnalysCalcylClass::Itteration_1(Single I, Single E, Single T, Single L, Single iFix, Integer fixMode,
                                              Integer reinvest, Integer restFlag) {
   const Single life = reinvest != 0 ? L : -L;
-  Single rate = 1000.0f, step = 500.0f;
-  bool rising = true;
-  for (int pass = 1;; ++pass) {
+  // Nothing saved: no rate exists.
+  if (!(E > 0.0f)) return Variant(Integer{0});
+  const auto balance = [&](double r) {
+    // The saving's present value at any rate above -100 % (the period's years of it at 0).
+    const double savings = T > 0.0f ? E * AnnuityPresentValueFactor(r, T) : E;
+    const Single rate = static_cast<Single>(r * 100.0);
     const Single investRate = fixMode == 0 ? rate : (fixMode == 1 ? iFix : 0.0f);
-    Single P = NuValueInvest(T, I, life, investRate, restFlag, 0.0f);
-    const Single B = NuValueEnergykost(T, E, rate, 0.0f, 0.0f);
-    if (B > 1e19f) {
-      rate = rate / 10.0f;
-      step = rate / 2.0f;
-    } else {
-      if (std::fabs(P) < 1e-12f) P = 1e-9f;
-      if (std::fabs(static_cast<double>(P) - B) / P < 0.0001) return Variant(rate);
-      if (B < P) {
-        rate = rate - step;
-        step = step / 2.0f;
-        rising = false;
-      } else if (rising) {
-        rate = rate * 2.0f;
-      } else {
-        rate = rate + step;
-        step = step / 2.0f;
-      }
-    }
-    if (rate < 0.000001f) return Variant(Integer{0});
-    if (pass > 100) return Variant(Integer{-999});
-  }
+    return savings - NuValueInvest(T, I, life, investRate, restFlag, 0.0f);
+  };
+  const std::optional<double> r = RateOfReturn(balance);
+  if (r) return Variant(static_cast<Single>(*r * 100.0));
+  // Still gaining at the top of the search (nothing to pay back): no rate settles.
+  return Variant(Integer{balance(-0.99) > 0.0 ? Integer{-999} : Integer{0}});
 }
 
 Single TotalAnalysCalcylClass::KalcylRäntaAccN(Integer n) { return AccumulatedRate(Window(), n); }
@@ -154,29 +143,18 @@ Single TotalAnalysCalcylClass::AccumulatedRate(FormAccess& W, Integer n) {
 }
 
 double TotalAnalysCalcylClass::Calc(double q, double p) {
-  constexpr double eps = 1e-10;
-  if (im::Divide(eps, 1.0 - im::Power(1.0 + eps, -p)) > q) return 0.0;
-  double r = 20.0;
-  for (int k = 0;;) {
-    const double f = im::Divide(r / 100.0, 1.0 - im::Power(1.0 + r / 100.0, -p));
-    if (std::fabs(f - q) <= 5e-8) return r;
-    ++k;
-    if (k > 500) return 0.0;
-    r = f > q ? r - 20.0 / std::pow(2.0, k) : r + 20.0 / std::pow(2.0, k);
-  }
+  // The capital-recovery factor q of p years falls below 1/p only at a negative rate: the curve
+  // stays on the zero line there.
+  if (!(p > 0.0) || !(q * p > 1.0)) return 0.0;
+  const std::optional<double> r =
+      RateOfReturn([&](double rate) { return q * AnnuityPresentValueFactor(rate, p) - 1.0; }, 0.0);
+  return r ? *r * 100.0 : 0.0;
 }
 
 double TotalAnalysCalcylClass::Pcalc(double p) {
-  constexpr double eps = 1e-10;
-  double y = 20.0;
-  for (int k = 0;;) {
-    const double f = im::Divide(eps, 1.0 - im::Power(1.0 + eps, -y));
-    if (std::fabs(p - f) <= 5e-5) return y;
-    ++k;
-    // 2^k leaves the number range: the runtime's overflow, not an endless search.
-    if (k > 1023) Raise(Err::Overflow);
-    y = f < p ? y - 20.0 / std::pow(2.0, k) : y + 20.0 / std::pow(2.0, k);
-  }
+  // At practically no interest the factor of y years is 1/y.
+  if (!(p > 0.0)) return 0.0;
+  return 1.0 / p;
 }
 
 // ---- Number functions ---------------------------------------------------------------------------

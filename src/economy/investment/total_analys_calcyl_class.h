@@ -71,12 +71,17 @@ class TotalAnalysCalcylClass {
   static Integer FLOOR(double v);
   static Single NuValueInvest(Single T, Single I, Single L, Single i, Integer restFlag, Single f);
   static Single NuValueEnergykost(Single T, Single E, Single i, Single e, Single f);
-  // Single rate, Integer 0 below 0.000001 %, Integer -999 when the search does not settle.
+  // The rate at which the saving's present value equals the investment's, as a Single, negative
+  // for a loss (from -99 % up, to 1e-7 points); Integer 0 when nothing is saved or not even -99 %
+  // repays it, Integer -999 when every rate repays it (nothing invested).
   static Variant Itteration_1(Single I, Single E, Single T, Single L, Single iFix, Integer fixMode, Integer reinvest,
                               Integer restFlag);
   // The common rate of the window's measures 0..n; 99999 when nothing is to be paid back.
   Single KalcylRäntaAccN(Integer n);
+  // The rate in percent whose capital-recovery factor over p years is q; 0 where that rate would
+  // not be positive.
   static double Calc(double q, double p);
+  // The years y whose factor at practically no interest, 1/y, is p; 0 for no p above 0.
   static double Pcalc(double p);
 
   // ---- Number functions.

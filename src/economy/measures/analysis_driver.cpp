@@ -124,7 +124,7 @@ void SteppingAnalysis::SetSavings(Integer e) {
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) EnergiBesparing(a, c, e) = EnergiResult(a, c, 0) - EnergiResult(a, c, e);
   auto saving = [&](int c, const char* kind, Integer h, Single oldPrice) {
     return GetPriceOfSaving(a, kind, a.EffektResult(c, 0), a.EffektResult(c, e), EnergiResult(a, c, 0),
-                            EnergiResult(a, c, e), 0, h, h, h, oldPrice);
+                            EnergiResult(a, c, e), 0, h, h, h, oldPrice, 0, e);
   };
   Besparing(a, 1, e) = saving(1, "El", 0, 0.0f);
   Besparing(a, 2, e) = saving(2, "Värme", 1, DriftKostnad(a, 2, 0));
@@ -242,7 +242,7 @@ bool SteppingAnalysis::Run() {
       Besparing(a, c, 0) = 0.0f;
     }
     DriftKostnad(a, 1, 0) = GetPrice(a, "El", a.EffektResult(1, 0), EnergiResult(a, 1, 0), 0, 0, 0, 0, 0.0f);
-    DriftKostnad(a, 2, 0) = GetPrice(a, "Värme", a.EffektResult(2, 0), EnergiResult(a, 2, 0), 0, 1, 1, 1, 0.0f);
+    DriftKostnad(a, 2, 0) = GetPrice(a, "Värme", a.EffektResult(2, 0), EnergiResult(a, 2, 0), 0, 1, 1, 1, 0.0f, 0);
     DriftKostnad(a, 3, 0) = GetPrice(a, "Kyla", a.EffektResult(3, 0), EnergiResult(a, 3, 0), 0, 0, 0, 0, 0.0f);
     DriftKostnad(a, 0, 0) = DriftKostnad(a, 2, 0) + DriftKostnad(a, 1, 0) + DriftKostnad(a, 3, 0);
     kostnad(a, 0) = 0.0f;

@@ -552,6 +552,13 @@ std::array<Single, 101>& Pv_TotalAnalysFaktor() {
 
 void ZeroTotalAnalysFaktorer() { Pv_TotalAnalysFaktor().fill(1.0f); }
 
+bool MeasureReadsFiles(const TotalAnalysÅtgärdClass& measure) {
+  const Integer sub = measure.UnderTyp;
+  if (measure.typ == 6) return sub == 1;
+  if (measure.typ == 8) return sub == 1 || sub == 2 || sub == 4;
+  return false;
+}
+
 bool SetTotalAnalysFaktorer(TotalAnalysClass& analys, Integer i) {
   const std::string nr = std::to_string(i);
   if (i < 0 || i >= TotalAnalysClass::kSlots) {

@@ -254,7 +254,7 @@ bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
     cases_.Run(candidates);
     for (AnalysisCases::Case& c : candidates) {
       cases_.Collect(c);
-      c.copy.reset();
+      cases_.Recycle(c);
       if (Stopped()) return false;
       WriteResult(a, c.m, k);
       a.ValKodValue2 = Better(k);
@@ -282,7 +282,7 @@ bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
       const Single ownLimit = heatPhase ? a.LägstaLönsamhetIndVärme : a.LägstaLönsamhetInd;
       const Single packageLimit = heatPhase ? a.LägstaLönsamhetVärme : a.LägstaLönsamhet;
       Integer code = 0;
-      if (own == 0.0f) {
+      if (own <= kNeverRepaysRate) {
         code = 2;
       } else if (own < ownLimit) {
         code = 3;
@@ -437,7 +437,7 @@ void AutomaticAnalysis::Close() {
     const ContextScope scope(base->Context());
     auto saving = [&](int c, const char* kind, Integer h, Single oldPrice) {
       return GetPriceOfSaving(a, kind, a.EffektResult(c, 0), a.EffektResult(c, N), EnergiResult(a, c, 0),
-                              EnergiResult(a, c, N), 0, h, h, h, oldPrice);
+                              EnergiResult(a, c, N), 0, h, h, h, oldPrice, 0, N);
     };
     Besparing(a, 1, 0) = saving(1, "El", 0, 0.0f);
     Besparing(a, 2, 0) = saving(2, "Värme", 1, DriftKostnad(a, 2, 0));

@@ -8,6 +8,7 @@
 
 #include "calc/mean_u_value.h"
 #include "economy/measures/analysis_results.h"
+#include "model/economy/tariff_cost.h"
 #include "model/economy/total_analys_atgard_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
@@ -37,6 +38,30 @@ const PrimärEnergiUnits* Unit(Integer u) {
   Primärenergi* supply = MyPrimEnergy();
   if (!supply || u < 0 || u > 25) return nullptr;
   return supply->UnitPtr(u).get();
+}
+
+// The power a unit's heat is billed by: what its own tariff billed in the run, else its own
+// largest power.
+Single BilledPower(Integer u) {
+  const PrimärEnergiUnits* unit = Unit(u);
+  if (!unit || unit->FuelNr == -1) return 0.0f;
+  if (PricedByTariff(unit->Price)) return TariffBilledPower(unit->Price);
+  return ToKwh(*unit, unit->MaxPower_Tot.at(0, 0));
+}
+
+// Adds the heat unit u bought in each month (kWh) to entry i's months: the months its own tariff
+// priced, else the run's months of the unit.
+void AddHeatMonths(TotalAnalysClass& a, Integer i, Integer u) {
+  const PrimärEnergiUnits* unit = Unit(u);
+  if (!unit) return;
+  const FixedTable<Single, Bounds<0, 12>>* billed = TariffMonths(unit->Price);
+  for (Integer m = 1; m <= 12; ++m) {
+    a.VärmeMånad(m, i) += billed ? (*billed)(m) : ToKwh(*unit, MyPrimEnergy()->EnergyMonth_CAL(0, 0, 3, u, m));
+  }
+}
+
+void ClearHeatMonths(TotalAnalysClass& a, Integer i) {
+  for (Integer m = 1; m <= 12; ++m) a.VärmeMånad(m, i) = 0.0f;
 }
 
 Single Scaled(double value, Single area) { return static_cast<Single>(static_cast<double>(area) * value / 1000.0); }
@@ -110,6 +135,7 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer m) {
   Long O = 0;
   Integer N = 0;
   Single X = -1.0f;
+  ClearHeatMonths(a, i);
   if (Primärenergi* supply = MyPrimEnergy()) {
     for (Integer u = 1; u <= supply->UnitNr; ++u) {
       const PrimärEnergiUnits* unit = Unit(u);
@@ -118,7 +144,8 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer m) {
         case 1:
         case 2:
           H += GetEne(u, 3);
-          Hp += GetEff(u, 3);
+          Hp += BilledPower(u);
+          AddHeatMonths(a, i, u);
           break;
         case 3:
           El += GetEne(u, 3);
@@ -137,7 +164,8 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer m) {
             X = -1.0f;
           }
           O = CLng(static_cast<double>(O) + GetEne(u, 3));
-          Op += GetEff(u, 3);
+          Op += BilledPower(u);
+          AddHeatMonths(a, i, u);
           break;
       }
     }
@@ -187,9 +215,13 @@ void SetStepEnergy(TotalAnalysClass& a, Integer e) {
   a.EffektResult(kCarrierEl, e) = Scaled(elP, A);
   analysis::EnergiResult(a, kCarrierHeat, e) = GetEne_All(1);
   a.EffektResult(kCarrierHeat, e) = 0.0f;
+  ClearHeatMonths(a, e);
   Primärenergi* supply = MyPrimEnergy();
   if (supply) {
-    for (Integer u = 1; u <= supply->UnitNr; ++u) a.EffektResult(kCarrierHeat, e) += GetEff(u, 1);
+    for (Integer u = 1; u <= supply->UnitNr; ++u) {
+      a.EffektResult(kCarrierHeat, e) += BilledPower(u);
+      AddHeatMonths(a, e, u);
+    }
   }
   if (!ElectricCooling()) {
     analysis::EnergiResult(a, kCarrierCool, e) = Scaled(Year(ResultPart::CoolTotal), A);
@@ -232,6 +264,16 @@ void CopySaved(T& a, Integer i, int from) {
     for (const auto& p : kSavedCarrierValues) a.Carrier(p[to], c, i) = a.Carrier(p[from], c, i);
   }
   for (const auto& p : kSavedEntryValues) a.Entry(p[to], i) = a.Entry(p[from], i);
+  for (int c = 0; c < T::kCarriers; ++c) {
+    Single& power = a.EffektResult(c, i);
+    Single& saved = a.EffektResultSpar(c, i);
+    if (from == 0) saved = power; else power = saved;
+  }
+  for (int m = 1; m <= 12; ++m) {
+    Single& month = a.VärmeMånad(m, i);
+    Single& saved = a.VärmeMånadSpar(m, i);
+    if (from == 0) saved = month; else month = saved;
+  }
 }
 
 }  // namespace

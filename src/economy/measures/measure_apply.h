@@ -15,6 +15,9 @@ namespace qn7 {
 
 // Sets the 101 analysis factors of the current project to 1.0.
 void ZeroTotalAnalysFaktorer();
+// True when applying the measure reads a file (a climate-system file, a heating system or unit
+// file): it is applied where files may be read, on the calling thread.
+bool MeasureReadsFiles(const TotalAnalysÅtgärdClass& measure);
 
 // Carries measure i (slot 1..255 of `analys`) out on the current context's project. All or
 // nothing: when the measure cannot be applied (a file it needs is missing or unreadable, a bad
@@ -22,7 +25,7 @@ void ZeroTotalAnalysFaktorer();
 // ÅtgärdFelText(i) says why; otherwise ÅtgärdOK(i) = 1 and ÅtgärdFelText(i) is empty. Messages go
 // through the platform message box (recorded in tests and side runs); FelVisad(i, k) keeps them
 // to one per kind. With ExitIfError_Auto = 1 an input error also sets analys.AnalysisAbort = -1.
-// Returns ÅtgärdOK(i) == 1. Runs on the calling thread, in the driver's order.
+// Returns ÅtgärdOK(i) == 1. One caller at a time: it writes the analysis' own state.
 bool SetTotalAnalysFaktorer(TotalAnalysClass& analys, Integer i);
 
 // ---- The measure's cost and area --------------------------------------------------------------
@@ -38,8 +41,13 @@ Single NormDriftKostnad(TotalAnalysÅtgärdClass& measure);
 
 // ---- Profitability ----------------------------------------------------------------------------
 
+// The internal rate of a measure whose savings never repay it (no saving, or no life time): the
+// bottom of the scale, every krona lost. Ranks below every rate found and marks "no gain".
+inline constexpr Single kNeverRepaysRate = -100.0f;
 // Internal rate in percent of one measure: x the yearly saving per unit of investment, n the life
-// in years; 0 for x <= 0.005 or n <= 0, 100 for x = 1.
+// in years; the rate r at which x equals the capital-recovery factor r / (1 - (1 + r)^-n), found
+// to 1e-7 percent points from -99 % up (a loss gives a negative rate), kNeverRepaysRate when
+// x <= 0 or n <= 0.
 Single GetRent(Single x, Single n);
 Single GetRentI(TotalAnalysClass& analys, Single x);  // GetRent(x, MedelBrukstid)
 Single CalculateFactor(Single R, Single EconomicalLifetime);

@@ -77,12 +77,18 @@ Single HeatSupplyPrice(TotalAnalysClass& a, Single Energy, Integer Unit, Integer
 }  // namespace
 
 Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer, Single Energy, Integer Unit, Integer H,
-                Integer V, Integer W, Single) {
+                Integer V, Integer W, Single, Integer Entry) {
   const std::string kind = Upper(EnergyType);
   // The tariffs write their result members, so the caller's thread alone prices.
   if (kind == "VÄRME") {
     if (a.PrisVärmeVal == 1) return HeatSupplyPrice(a, Energy, Unit, H, V, W);
-    if (a.PrisVärmeTaxeUseSystem == 1) return a.PrisVärmeTaxeSystem().ManCalc(POwer, Energy);
+    if (a.PrisVärmeTaxeUseSystem == 1) {
+      FixedTable<Single, Bounds<0, 12>> months{};
+      if (Entry >= 0 && Entry < TotalAnalysClass::kEntries) {
+        for (Integer m = 1; m <= 12; ++m) months(m) = a.VärmeMånad(m, Entry);
+      }
+      return a.PrisVärmeTaxeSystem().CostOf(POwer, Energy, months);
+    }
     return a.PrisVärme * Energy;
   }
   // Only heat has a supply of its own to take a price from.
@@ -107,11 +113,11 @@ Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer
 
 Single GetPriceOfSaving(TotalAnalysClass& a, const std::string& EnergyType, Single Power_Before, Single Power_After,
                         Single Energy_Before, Single Energy_After, Integer Unit, Integer H, Integer V, Integer W,
-                        Single OldPrice) {
+                        Single OldPrice, Integer EntryBefore, Integer EntryAfter) {
   const Single before = (Upper(EnergyType) == "VÄRME" && a.PrisVärmeVal == 1)
                             ? OldPrice
-                            : GetPrice(a, EnergyType, Power_Before, Energy_Before, Unit, H, V, W, OldPrice);
-  const Single after = GetPrice(a, EnergyType, Power_After, Energy_After, Unit, H, V, W, OldPrice);
+                            : GetPrice(a, EnergyType, Power_Before, Energy_Before, Unit, H, V, W, OldPrice, EntryBefore);
+  const Single after = GetPrice(a, EnergyType, Power_After, Energy_After, Unit, H, V, W, OldPrice, EntryAfter);
   return before - after;
 }
 
@@ -184,7 +190,7 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   EnergiResult(a, 0, i) = EnergiResult(a, 2, i) + EnergiResult(a, 1, i) + EnergiResult(a, 3, i) + EnergiResult(a, 4, i);
 
   auto running = [&](int c, const char* kind, Integer h) {
-    DriftKostnad(a, c, i) = GetPrice(a, kind, a.EffektResult(c, i), EnergiResult(a, c, i), 0, h, h, h, 0.0f);
+    DriftKostnad(a, c, i) = GetPrice(a, kind, a.EffektResult(c, i), EnergiResult(a, c, i), 0, h, h, h, 0.0f, i);
   };
   running(5, "El", 0);
   running(1, "El", 0);
@@ -203,7 +209,7 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   }
   auto saving = [&](int c, const char* kind, Integer h, Single oldPrice) {
     Besparing(a, c, i) = GetPriceOfSaving(a, kind, a.EffektResult(c, r), a.EffektResult(c, i), EnergiResult(a, c, r),
-                                          EnergiResult(a, c, i), 0, h, h, h, oldPrice);
+                                          EnergiResult(a, c, i), 0, h, h, h, oldPrice, r, i);
   };
   saving(1, "El", 0, 0.0f);
   saving(2, "Värme", 1, DriftKostnad(a, 2, r));
@@ -253,7 +259,7 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   }
   const Single none = BesparingTot(a, 0, i) > 0.0f ? 99999.0f : 0.0f;
   Lönsamhet(a, i) = none;
-  IntRänta(a, i) = none;
+  IntRänta(a, i) = none > 0.0f ? none : kNeverRepaysRate;
   EnergiLönsamhet(a, i) = EnergiBesparingTot(a, 0, i) > 0.0f ? 99999.0f : 0.0f;
 }
 

@@ -45,6 +45,8 @@ PackageSums SumsOf(TA& a, int n) {
 
 // 1 + r at or below 0 has no present-value factor; rates are kept just above -100 % there.
 constexpr double kLowestRate = -0.9999;
+// The lowest rate a measure's own search looks at (-99 %).
+constexpr double kLowestSearchedRate = -0.99;
 
 // PVF(r, n) of the package searches; a rate so close to 0 that the factor is the undiscounted 1
 // is the caller's test.
@@ -91,21 +93,18 @@ double PresentValueTerm(double saving, double life, Single r) {
 }  // namespace
 
 Single GetRent(Single x, Single n) {
-  if (x <= 0.005f) return 0.0f;
-  if (x == 1.0f) return 100.0f;
-  // No life time: nothing repays, so no rate (the search would climb to its upper end).
-  if (n <= 0.0f) return 0.0f;
+  // Nothing saved, or nothing that lasts: the money never comes back.
+  if (!(x > 0.0f) || !(n > 0.0f)) return kNeverRepaysRate;
   try {
-    Single r = 20.0f;
-    Single step = 10.0f;
-    for (int it = 0; it < 101; ++it) {
-      const Single g = CSng(1.0 - std::pow(1.0 + static_cast<double>(r), -static_cast<double>(n)));
-      const Single f = std::fabs(g) > 1e-10f ? CSng(static_cast<double>(r) / g) : g;
-      if (std::fabs(f - x) < 0.001f) break;
-      r = f > x ? r - step : r + step;
-      step = step / 2.0f;
-    }
-    return CSng(static_cast<double>(r) * 100.0);
+    const double life = n;
+    const auto r = RateOfReturn([&](double rate) { return x * AnnuityPresentValueFactor(rate, life) - 1.0; },
+                                kLowestSearchedRate);
+    // Not repaid at the lowest rate searched: that rate is the honest bound. Still gaining at a
+    // billion percent: the recovery factor there is the rate itself.
+    if (!r) return x * AnnuityPresentValueFactor(kLowestSearchedRate, life) < 1.0
+                       ? CSng(kLowestSearchedRate * 100.0)
+                       : CSng(static_cast<double>(x) * 100.0);
+    return CSng(*r * 100.0);
   } catch (const RuntimeError&) {
     MsgBox("Fel i Ränteberäkning", vbOKOnly);
     return 0.0f;

@@ -12,6 +12,7 @@
 #include "economy/measures/measure_apply.h"
 #include "economy/measures/pricing.h"
 #include "economy/measures/progress_texts.h"
+#include "common/app_state.h"
 #include "model/climate/climate_class.h"
 #include "model/project_input.h"
 #include "platform/message_box.h"
@@ -51,6 +52,17 @@ AnalysisCases::AnalysisCases(TotalAnalysClass& analys, unsigned threads, Progres
                              const std::optional<ComposedLayout>& layout)
     : analys_(analys), threads_(threads), progress_(progress) {
   if (analys.CombinedBuilding) layout_ = layout ? *layout : ComposedLayout::FromCurrentProject();
+}
+
+AnalysisCases::~AnalysisCases() {
+  if (!spares_.empty() && sideRunner().Release) sideRunner().Release(spares_, threads_);
+}
+
+bool AnalysisCases::OnWorkers() const { return !analys_.CombinedBuilding && sideRunner().MakeRunCopies != nullptr; }
+
+void AnalysisCases::Recycle(Case& c) {
+  if (c.copy && OnWorkers()) spares_.push_back(std::move(c.copy));
+  c.copy.reset();
 }
 
 void AnalysisCases::WritePart(Integer p, Integer t, Integer a, const std::string& name) {
@@ -297,15 +309,77 @@ void AnalysisCases::Prepare(Case& c) {
     MsgBox("Kan ej öppna ref (" + std::to_string(c.p) + ")", vbOKOnly, "FEL");
     return;
   }
-  c.copy = CopyOfCase(*start);
-  const ContextScope scope(c.copy->Context());
   if (c.e >= 0 && c.m >= 0) {
     for (int part = 0; part <= 2; ++part) a.ManuellEnergi(part, c.e, c.m) = 0.0f;
   }
+  if (OnWorkers() && !ReadsFiles(c)) {
+    c.start = start;
+    return;
+  }
+  c.copy = CopyOfCase(*start);
+  const ContextScope scope(c.copy->Context());
   c.applied = ApplyCaseMeasure(c);
 }
 
+bool AnalysisCases::ReadsFiles(const Case& c) {
+  TotalAnalysClass& a = analys_;
+  if (c.m <= 0) return false;
+  const Integer g = a.Åtgärd(c.m).KombinationsIndex;
+  if (g != 0 && CDbl(a.GruppStatus(2, g)) != 1.0) {
+    for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
+      if (a.Åtgärd(j).KombinationsIndex == g && MeasureReadsFiles(a.Åtgärd(j))) return true;
+    }
+    return false;
+  }
+  return MeasureReadsFiles(a.Åtgärd(c.m));
+}
+
+void AnalysisCases::RunOnWorkers(std::vector<Case>& cases) {
+  // Cases whose measure read files were made here: they run as they were made.
+  std::vector<SideRunCopy*> here;
+  for (Case& c : cases) {
+    if (c.copy && c.applied && !c.stopped) here.push_back(c.copy.get());
+  }
+  RunCaseCopies(here, threads_, "Totalanalys 2");
+  // Cases made of one starting copy go out together (a step's candidates all start from the
+  // step before).
+  std::vector<Case*> group;
+  for (std::size_t first = 0; first < cases.size();) {
+    group.clear();
+    SideRunCopy* start = nullptr;
+    std::size_t k = first;
+    for (; k < cases.size(); ++k) {
+      Case& c = cases[k];
+      if (!c.start || c.stopped) continue;
+      if (start && c.start != start) break;
+      start = c.start;
+      group.push_back(&c);
+    }
+    first = k;
+    if (group.empty()) continue;
+    const auto prepare = [&](std::size_t i) {
+      Case& c = *group[i];
+      ScriptedMessageBoxProvider boxes;
+      {
+        const ThreadMessageBoxScope recorded(boxes);
+        const std::lock_guard<std::mutex> lock(applyLock_);
+        c.applied = ApplyCaseMeasure(c);
+      }
+      c.applyBoxes = boxes.Records();
+      appState().CurrentOperation = "Totalanalys 2";
+      return c.applied;
+    };
+    std::vector<std::unique_ptr<SideRunCopy>> made =
+        sideRunner().MakeRunCopies(*start, group.size(), prepare, 2, spares_, threads_);
+    for (std::size_t i = 0; i < group.size(); ++i) group[i]->copy = std::move(made[i]);
+  }
+}
+
 void AnalysisCases::Run(std::vector<Case>& cases) {
+  if (OnWorkers()) {
+    RunOnWorkers(cases);
+    return;
+  }
   std::vector<SideRunCopy*> run;
   run.reserve(cases.size());
   for (Case& c : cases) {
@@ -325,6 +399,9 @@ bool AnalysisCases::Collect(Case& c) {
     // No starting copy: the case fails with its message and nothing is entered.
     Advance();
     return false;
+  }
+  for (const ScriptedMessageBoxProvider::Record& box : c.applyBoxes) {
+    if (box.kind == ScriptedMessageBoxProvider::Kind::MsgBox) MsgBox(box.prompt, box.buttons, box.title);
   }
   ShowCaseMessages(*c.copy);
   if (c.e < 0) {
@@ -472,7 +549,9 @@ bool AnalysisCases::RunAndSetResultat(Integer e, Integer p, Integer m) {
   cases[0].m = m;
   Prepare(cases[0]);
   Run(cases);
-  return Collect(cases[0]);
+  const bool collected = Collect(cases[0]);
+  Recycle(cases[0]);
+  return collected;
 }
 
 void AnalysisCases::Advance() {

@@ -4,6 +4,7 @@
 // as a file, which the reset dialog reads back.
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include "calc/side_run_hook.h"
 #include "economy/measures/composed_building.h"
 #include "model/economy/total_analys_class.h"
+#include "platform/message_box.h"
 #include "platform/progress.h"
 #include "runtime/types.h"
 
@@ -23,6 +25,10 @@ class AnalysisCases {
   // context's batch list.
   AnalysisCases(TotalAnalysClass& analys, unsigned threads, Progress& progress,
                 const std::optional<ComposedLayout>& layout = std::nullopt);
+  // The cases' copies kept for their storage are freed on the workers.
+  ~AnalysisCases();
+  AnalysisCases(const AnalysisCases&) = delete;
+  AnalysisCases& operator=(const AnalysisCases&) = delete;
 
   TotalAnalysClass& Analys() { return analys_; }
   unsigned Threads() const { return threads_; }
@@ -62,14 +68,22 @@ class AnalysisCases {
     Integer p = 0;
     Integer m = 0;
     std::unique_ptr<SideRunCopy> copy;
+    // The copy the case is made of on a worker (the calling thread only names it), and the boxes
+    // applying its measure there showed, for Collect to show first.
+    SideRunCopy* start = nullptr;
+    std::vector<ScriptedMessageBoxProvider::Record> applyBoxes;
     bool applied = false;  // measure applied (or none), to be run
     bool stopped = false;  // a heating measure in a group while heating comes last
     std::vector<Part> parts;
   };
-  // Makes the case's copy and applies its measure on the calling thread (messages in order).
+  // Checks the case on the calling thread and names the copy it starts from; where the program
+  // makes copies on its workers, the copy is made and its measure applied there by Run, else here.
   void Prepare(Case& c);
-  // Runs the prepared cases side by side.
+  // Runs the prepared cases side by side (each twice), making and applying their copies on the
+  // workers that run them, in the storage of copies done with.
   void Run(std::vector<Case>& cases);
+  // The case's copy, collected, kept for the storage of later cases.
+  void Recycle(Case& c);
   // Enters the case's results into entry e with its context current: cost and life time, the
   // economics against entry p, progress. False when nothing could be entered.
   bool Collect(Case& c);
@@ -90,6 +104,14 @@ class AnalysisCases {
   unsigned threads_;
   Progress& progress_;
   std::map<Integer, std::shared_ptr<SideRunCopy>> copies_;
+  // Copies done with, whose storage later cases are made in; freed on the workers.
+  std::vector<std::unique_ptr<SideRunCopy>> spares_;
+  // Applying a measure writes the analysis' shared state: one worker at a time.
+  std::mutex applyLock_;
+  bool OnWorkers() const;
+  // The case's measures read a file when applied: made and applied on the calling thread.
+  bool ReadsFiles(const Case& c);
+  void RunOnWorkers(std::vector<Case>& cases);
   ComposedLayout layout_;
   // (entry, t, a): a part of a composed building; null for a part that could not be read.
   std::map<std::tuple<Integer, Integer, Integer>, std::shared_ptr<SideRunCopy>> parts_;

@@ -103,9 +103,7 @@ void Taxesystem_Class::Calc(Integer unit, Integer userDay) {
   if (!due) return;
   if (Energi_Resultat > 0.0f) {
     ScaleMonthsToYear(r);
-    for (Integer m = 1; m <= 12; ++m)
-      Energiavgift_Resultat = static_cast<Single>(Energiavgift_Resultat +
-                                                  static_cast<double>(EnergiPris(SeasonOfMonth(m), k)) * MånadsEnergi(m));
+    Energiavgift_Resultat = EnergyFee(k, MånadsEnergi);
   }
   Totalkostnad_Resultat =
       static_cast<Single>(static_cast<double>(Effektavgift_Resultat) + FastAvgift_Resultat + Energiavgift_Resultat);
@@ -115,17 +113,31 @@ void Taxesystem_Class::Calc(Integer unit, Integer userDay) {
 
 namespace qn7 {
 
-Single Taxesystem_Class::ManCalc(Single power, Single yearEnergy) {
+Single Taxesystem_Class::EnergyFee(Integer k, const FixedTable<Single, Bounds<0, 12>>& months) const {
+  Single fee = 0.0f;
+  for (Integer m = 1; m <= 12; ++m)
+    fee = static_cast<Single>(fee + static_cast<double>(EnergiPris(SeasonOfMonth(m), k)) * months(m));
+  return fee;
+}
+
+Single Taxesystem_Class::CostOf(Single power, Single yearEnergy, const FixedTable<Single, Bounds<0, 12>>& months) {
   const Integer k = PowerClass(power);
   EffektKlass_Resultat = k;
   FastAvgift_Resultat = FastPris(k);
   Effektavgift_Resultat = static_cast<Single>(static_cast<double>(EffektPris(k)) * power);
-  Energiavgift_Resultat = 0.0f;
-  const Single perMonth = static_cast<Single>(yearEnergy / 12.0f);
-  for (Integer m = 1; m <= 12; ++m)
-    Energiavgift_Resultat = static_cast<Single>(Energiavgift_Resultat +
-                                                static_cast<double>(perMonth) * EnergiPris(SeasonOfMonth(m), k));
+  double sum = 0.0;
+  for (Integer m = 1; m <= 12; ++m) sum += months(m);
+  FixedTable<Single, Bounds<0, 12>> year{};
+  for (Integer m = 1; m <= 12; ++m) {
+    year(m) = sum > 0.0 ? static_cast<Single>(static_cast<double>(months(m)) * yearEnergy / sum)
+                        : static_cast<Single>(yearEnergy / 12.0f);
+  }
+  Energiavgift_Resultat = EnergyFee(k, year);
   return static_cast<Single>(static_cast<double>(FastAvgift_Resultat) + Effektavgift_Resultat + Energiavgift_Resultat);
+}
+
+Single Taxesystem_Class::ManCalc(Single power, Single yearEnergy) {
+  return CostOf(power, yearEnergy, FixedTable<Single, Bounds<0, 12>>{});
 }
 
 std::string Taxesystem_Class::CopyDataText() const {

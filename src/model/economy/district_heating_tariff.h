@@ -67,6 +67,12 @@ class Taxesystem_Class {
   // months. Sets the class and the fee results; the total, the billed power and the month
   // energies of the last Calc stay.
   Single ManCalc(Single power, Single yearEnergy);
+  // The yearly cost of a billed power (kW) and a yearly energy (kWh) shared over the months as
+  // `months` (1..12, kWh of any scale) share it, evenly when they hold nothing: the run's pricing
+  // of its own months. Sets the class and the fee results as ManCalc does.
+  Single CostOf(Single power, Single yearEnergy, const FixedTable<Single, Bounds<0, 12>>& months);
+  // The energy fee of month energies (1..12, kWh) in power class k.
+  Single EnergyFee(Integer k, const FixedTable<Single, Bounds<0, 12>>& months) const;
   // The account of the last calculation as clipboard text: fields by TAB, lines by CR alone.
   std::string CopyDataText() const;
   // Replaces the clipboard's content by CopyDataText().

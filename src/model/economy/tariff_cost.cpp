@@ -88,6 +88,18 @@ Single TariffTotalCost(const PriceAdvanced& price) {
   return 0.0f;
 }
 
+Single TariffBilledPower(const PriceAdvanced& price) {
+  if (price.TaxeSystem == kSeasonalTariff) return price.Taxa.MaxEffekt_Resultat;
+  if (price.TaxeSystem == kManualTariff) return price.Taxa_man.MaxEffekt_Resultat;
+  return 0.0f;
+}
+
+const FixedTable<Single, Bounds<0, 12>>* TariffMonths(const PriceAdvanced& price) {
+  if (price.TaxeSystem == kSeasonalTariff) return &price.Taxa.MånadsEnergi;
+  if (price.TaxeSystem == kManualTariff) return &price.Taxa_man.Energi_Månad_Resultat;
+  return nullptr;
+}
+
 void PriceUnitByTariff(PriceAdvanced& price, Integer unit, Integer userDay) {
   if (price.TaxeSystem == kSeasonalTariff) price.Taxa.Calc(unit, userDay);
   if (price.TaxeSystem == kManualTariff) price.Taxa_man.Calc(unit, userDay);

@@ -42,6 +42,10 @@ void ScaleMonthsToYear(TariffEnergyResults r);
 bool PricedByTariff(const PriceAdvanced& price);
 // The yearly cost the named tariff found in the last run; 0 for a price without a tariff.
 Single TariffTotalCost(const PriceAdvanced& price);
+// The power (kW) and the month energies (1..12, kWh) the named tariff billed in the last run;
+// 0 and none for a price without a tariff.
+Single TariffBilledPower(const PriceAdvanced& price);
+const FixedTable<Single, Bounds<0, 12>>* TariffMonths(const PriceAdvanced& price);
 // Prices the unit by the tariff its price names; a price without a tariff is left alone.
 void PriceUnitByTariff(PriceAdvanced& price, Integer unit, Integer userDay);
 

@@ -143,6 +143,13 @@ class TotalAnalysClass {
   // Power of carrier c in entry i and its saving against the reference entry.
   Single& EffektResult(int c, int i) { return effektResult_.at(CarrierEntry(c, i)); }
   Single& EffektBesparing(int c, int i) { return effektBesparing_.at(CarrierEntry(c, i)); }
+  // The heat entry i bought in month m (1..12), kWh: the months a heat tariff prices the entry's
+  // year by. Empty months spread the year evenly.
+  Single& VärmeMånad(int m, int i) { return värmeMånad_.at(MonthEntry(m, i)); }
+  // The saved copies of the power and the months beside the saved results: the best candidate
+  // of a step is priced again as the next step's reference.
+  Single& EffektResultSpar(int c, int i) { return effektResultSpar_.at(CarrierEntry(c, i)); }
+  Single& VärmeMånadSpar(int m, int i) { return värmeMånadSpar_.at(MonthEntry(m, i)); }
   // A composed building's case, by (time zone t, area zone a), 0..25 each: BatchTabell3(t, a) the
   // bought electricity of part (t, a) in kWh; at (0, 0) the case's totals weighted by time:
   // heat of the non-electric units (1), of the electric units (2), the electricity (3).
@@ -267,6 +274,13 @@ class TotalAnalysClass {
   std::vector<Single> manuellEnergi_;
   std::vector<Single> effektResult_ = std::vector<Single>(static_cast<std::size_t>(kCarriers) * kEntries, 0.0f);
   std::vector<Single> effektBesparing_ = std::vector<Single>(static_cast<std::size_t>(kCarriers) * kEntries, 0.0f);
+  std::vector<Single> effektResultSpar_ = std::vector<Single>(static_cast<std::size_t>(kCarriers) * kEntries, 0.0f);
+  std::vector<Single> värmeMånad_ = std::vector<Single>(static_cast<std::size_t>(12) * kEntries, 0.0f);
+  std::vector<Single> värmeMånadSpar_ = std::vector<Single>(static_cast<std::size_t>(12) * kEntries, 0.0f);
+  static std::size_t MonthEntry(int m, int i) {
+    return (m < 1 || m > 12 || i < 0 || i >= kEntries) ? static_cast<std::size_t>(-1)
+                                                        : static_cast<std::size_t>((m - 1) * kEntries + i);
+  }
   std::vector<Single> batchTabell_ = std::vector<Single>(3 * 26 * 26, 0.0f);
   static std::size_t BatchCell(int k, int t, int a) {
     return (t < 0 || t > 25 || a < 0 || a > 25) ? static_cast<std::size_t>(-1)

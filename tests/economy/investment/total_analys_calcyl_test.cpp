@@ -55,12 +55,16 @@ TEST(InvestmentRateTest, ProfitabilityRateOfOneMeasure) {
   const Variant p = C::Itteration_1(7721.73f, 1000.0f, 10, 10, 0, 0, 1, 0);
   ASSERT_EQ(p.Type(), VbVarType::Single);
   EXPECT_NEAR(p.ToDouble(), 5.0, 0.005);
-  // Nothing saved: the rate halves below 0.000001 % and the answer is the integer 0.
+  // 1000 invested for 80 a year over 10 years loses money: 80 x PVF(r, 10) = 1000 at r = -3.8642 %
+  // (solved by bisection outside this code), a negative rate, not 0.
+  const Variant loss = C::Itteration_1(1000.0f, 80.0f, 10, 10, 0, 0, 1, 0);
+  ASSERT_EQ(loss.Type(), VbVarType::Single);
+  EXPECT_NEAR(loss.ToDouble(), -3.8642, 0.0005);
+  // Nothing saved: no rate, the integer 0.
   const Variant none = C::Itteration_1(1000.0f, 0.0f, 10, 10, 0, 0, 1, 0);
   EXPECT_EQ(none.Type(), VbVarType::Integer);
   EXPECT_EQ(none.ToDouble(), 0.0);
-  // Nothing invested: every rate pays, the search climbs without settling and gives up with -999
-  // within its 101 passes.
+  // Nothing invested: every rate pays, no rate settles: -999.
   const Variant endless = C::Itteration_1(0.0f, 1e6f, 10, 10, 0, 0, 1, 0);
   EXPECT_EQ(endless.Type(), VbVarType::Integer);
   EXPECT_EQ(endless.ToDouble(), -999.0);
@@ -72,11 +76,15 @@ TEST(InvestmentRateTest, CapitalRecoveryRateAndYears) {
   EXPECT_EQ(C::Calc(0.05, 10), 0.0);
   EXPECT_NEAR(C::Calc(0.1627, 10), 10.0, 0.02);
   EXPECT_NEAR(C::Calc(0.162745, 10), 10.0, 0.001);
+  // Above 40 %: 0.5 / (1 - 1.490778^-10) = 0.5 at 49.0778 %; 0.7 over 3 years at 48.7184 % (both
+  // by bisection outside this code); the diagram read 0 there.
+  EXPECT_NEAR(C::Calc(0.5, 10), 49.0778, 0.0005);
+  EXPECT_NEAR(C::Calc(0.7, 3), 48.7184, 0.0005);
   EXPECT_NEAR(C::Pcalc(0.1), 10.0, 0.01);
   EXPECT_NEAR(C::Pcalc(0.05), 20.0, 0.03);
   EXPECT_NEAR(C::Pcalc(0.25), 4.0, 0.01);
-  // A target no year 0..40 reaches halves its step until the power overflows.
-  EXPECT_EQ(test::ErrorNumberOf([] { C::Pcalc(0.01); }), 6);
+  // Beyond 40 years: 1 / 0.01 = 100 years (the search overflowed there).
+  EXPECT_NEAR(C::Pcalc(0.01), 100.0, 0.01);
 }
 
 TEST(InvestmentNumbersTest, FloorNextAndTexts) {

@@ -31,30 +31,47 @@ void Fill(TA& a, std::initializer_list<Position> positions) {
 }
 
 TEST(MeasureRate, GetRentFindsTheRateWhoseCapitalRecoveryFactorIsTheSavingPerKrona) {
-  // x = 1 / PVF(0.08, 20) = 1 / 9.818147 = 0.1018522; the search stops at the first trial rate
-  // whose factor lies within 0.001 of x: about 8.06 %.
+  // x = 1 / PVF(0.08, 20) = 1 / 9.818147 = 0.1018522: the rate is 8 %, not a grid point near it.
   const Single x = static_cast<Single>(1.0 / Pvf(0.08, 20));
-  const Single rate = GetRent(x, 20);
-  EXPECT_NEAR(rate, 8.06, 0.01);
-  const double r = rate / 100.0;
-  EXPECT_LT(std::fabs(1.0 / Pvf(r, 20) - x), 0.001);
+  EXPECT_NEAR(GetRent(x, 20), 8.0, 0.0005);
 }
 
-TEST(MeasureRate, ReservedValuesAtTheEdges) {
+TEST(MeasureRate, GetRentSolvesCashFlowsToAHundredthOfAPointAndKeepsLossesNegative) {
+  // Investment, yearly saving, life; the rate r solves saving x PVF(r, n) = investment, found by
+  // bisection on the present value outside this code (PVF(r, n) = (1 - (1 + r)^-n) / r):
   struct Case {
-    Single x, n, expected;
+    Single investment, saving, life;
+    double rate;
   };
   const Case cases[] = {
-      {0.005f, 20, 0},     // no saving worth the name
-      {1.0f, 20, 100},     // the investment comes back every year
-      {0.5f, 0, 0},        // no life time: no rate (the search used to climb to 4000 %)
-      {0.5f, -3, 0},
+      {1000, 100, 20, 7.7547},    // PVF(0.077547, 20) = 10.000
+      {5000, 400, 30, 6.9275},    // PVF(0.069275, 30) = 12.500
+      {100, 50, 3, 23.3752},      // PVF(0.233752, 3) = 2.000
+      {1000, 40, 20, -2.0372},    // 40 x 20 = 800 < 1000: PVF(-0.020372, 20) = 25.000
+      {26000, 700, 40, 0.3665},   // 700 x 40 = 28000 just above 26000: PVF(0.003665, 40) = 37.143
+      {1000, 500, 40, 50.0000},   // PVF(0.5, 40) = (1 - 1.5^-40) / 0.5 = 2.0000000
+      {1000, 5, 20, -16.0531},    // 5 kr a year for 20 years: most of it lost, still a rate
+      {1000, 1000, 1, 0.0000},    // the investment back after its only year: nothing earned
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.x);
-    SCOPED_TRACE(c.n);
-    EXPECT_EQ(GetRent(c.x, c.n), c.expected);
+    SCOPED_TRACE(testing::Message() << c.investment << " + " << c.saving << " x " << c.life);
+    EXPECT_NEAR(GetRent(c.saving / c.investment, c.life), c.rate, 0.00006);
   }
+}
+
+TEST(MeasureRate, AMeasureThatNeverPaysBackIsMarkedSo) {
+  // No saving, a loss, or no life time: no rate exists; the marker ranks below every real rate.
+  struct Case {
+    Single x, n;
+  };
+  const Case cases[] = {{0.0f, 20}, {-0.1f, 20}, {0.5f, 0}, {0.5f, -3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " over " << c.n);
+    EXPECT_EQ(GetRent(c.x, c.n), kNeverRepaysRate);
+  }
+  EXPECT_LT(kNeverRepaysRate, GetRent(0.0001f, 20));
+  // 0.3 % back in the single year: 1 + r = 0.003 lies below the lowest rate searched, -99 %.
+  EXPECT_NEAR(GetRent(0.003f, 1), -99.0, 1e-4);
 }
 
 TEST(MeasureRate, GetRentIUsesTheMeanLife) {

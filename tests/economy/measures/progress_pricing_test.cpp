@@ -196,6 +196,50 @@ TEST_F(AnalysisPricing, EntriesWithAHeatTariffArePricedByTheirOwnPower) {
   EXPECT_EQ(Lönsamhet(a, 1), 99999.0f);
 }
 
+// The standard heat tariff by its rules, class 0 (below 31 kW): 9060 kr a year, 1100 kr/kW of
+// billed power, 0.734 kr/kWh in December to February, 0.394 in March to May and September to
+// November, 0.141 in June to August, each month's energy at its season's price.
+TEST_F(AnalysisPricing, AHeatTariffPricesEachEntrysOwnMonthsAndBilledPower) {
+  a.PrisVärmeTaxeUseSystem = 1;
+  a.Åtgärd(1).typ = 13;
+  // kWh a month in winter, in spring and autumn, in summer.
+  const auto fill = [&](int i, Single winter, Single between, Single summer, Single power) {
+    Single year = 0.0f;
+    for (int m = 1; m <= 12; ++m) {
+      const Single e = (m == 12 || m <= 2) ? winter : (m >= 6 && m <= 8) ? summer : between;
+      a.VärmeMånad(m, i) = e;
+      year += e;
+    }
+    EnergiResult(a, 2, i) = year;
+    a.EffektResult(2, i) = power;
+  };
+  // Base: 3 x 1000 + 6 x 500 + 3 x 100 = 6300 kWh at 7.15 kW:
+  // 9060 + 1100 x 7.15 + 0.734 x 3000 + 0.394 x 3000 + 0.141 x 300 = 9060 + 7865 + 3426.3 = 20351.3
+  // (spread evenly the energy would cost 525 x 4.989 = 2619.2 instead of 3426.3).
+  fill(0, 1000, 500, 100, 7.15f);
+  PriceEntry(a, 0, 0, 0.0f, 0);
+  EXPECT_NEAR(DriftKostnad(a, 2, 0), 20351.3f, 0.5f);
+  struct Case {
+    const char* what;
+    Single winter, between, summer, power;
+    Single running, saving;
+  };
+  const Case cases[] = {
+      // The same energy at a peak of 5 kW: only the power fee falls, 1100 x 2.15 = 2365.
+      {"lower peak only", 1000, 500, 100, 5.0f, 17986.3f, 2365.0f},
+      // 200 kWh less in each winter month and 6 kW: 9060 + 6600 + 0.734 x 2400 + 1182 + 42.3 =
+      // 18645.9; saving 20351.3 - 18645.9 = 1705.4 (winter heat saved at the winter price).
+      {"less winter heat", 800, 500, 100, 6.0f, 18645.9f, 1705.4f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fill(1, c.winter, c.between, c.summer, c.power);
+    PriceEntry(a, 1, 0, 1000.0f, 1);
+    EXPECT_NEAR(DriftKostnad(a, 2, 1), c.running, 0.5f);
+    EXPECT_NEAR(Besparing(a, 2, 1), c.saving, 0.5f);
+  }
+}
+
 TEST_F(AnalysisPricing, ManualMeasuresChangeTheEntrysEnergyAndNeverBelowZero) {
   Bv().Bv_Totalyta = 600.0f;
   TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
@@ -263,8 +307,9 @@ TEST_F(AnalysisPricing, CasesWithoutAProperInvestmentGetTheReservedValues) {
 }
 
 // Saving an entry keeps every saved family; restoring brings them back after the entry was
-// overwritten, while the power stays as the later case left it.
-TEST(AnalysisSavedEntry, RestoringBringsBackWhatWasSavedButNotThePower) {
+// overwritten, the power and the heat months too: the accepted candidate is the next step's
+// reference, priced by its own power, not by the last candidate tried.
+TEST(AnalysisSavedEntry, RestoringBringsBackWhatWasSavedWithThePowerAndMonths) {
   TotalAnalysClass a;
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
     EnergiResult(a, c, 3) = 100.0f + c;
@@ -274,6 +319,7 @@ TEST(AnalysisSavedEntry, RestoringBringsBackWhatWasSavedButNotThePower) {
   kostnad(a, 3) = 5000.0f;
   IntRänta(a, 3) = 7.5f;
   a.EffektResult(2, 3) = 40.0f;
+  a.VärmeMånad(1, 3) = 900.0f;
   SparaResultat(a, 3);
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
     EnergiResult(a, c, 3) = -1.0f;
@@ -283,6 +329,7 @@ TEST(AnalysisSavedEntry, RestoringBringsBackWhatWasSavedButNotThePower) {
   kostnad(a, 3) = -1.0f;
   IntRänta(a, 3) = -1.0f;
   a.EffektResult(2, 3) = 55.0f;
+  a.VärmeMånad(1, 3) = 1.0f;
   ÅterställResultat(a, 3);
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
     EXPECT_EQ(EnergiResult(a, c, 3), 100.0f + c);
@@ -291,7 +338,8 @@ TEST(AnalysisSavedEntry, RestoringBringsBackWhatWasSavedButNotThePower) {
   }
   EXPECT_EQ(kostnad(a, 3), 5000.0f);
   EXPECT_EQ(IntRänta(a, 3), 7.5f);
-  EXPECT_EQ(a.EffektResult(2, 3), 55.0f);
+  EXPECT_EQ(a.EffektResult(2, 3), 40.0f);
+  EXPECT_EQ(a.VärmeMånad(1, 3), 900.0f);
 }
 
 }  // namespace
