@@ -16,6 +16,7 @@
 #include "model/input/bv_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "model/regulation/bbr_version_data.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
@@ -177,6 +178,36 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
     EXPECT_NEAR(booked, hourly, 0.03 * hourly);
     EXPECT_NEAR(booked, hand, 0.03 * hand);
   }
+}
+
+// 20 m2 of cells, south 30 degrees, on the office: each kWh they deliver lowers the primary-energy
+// number once, at the weight of the use it covers (property electricity at the version's factor
+// for electricity, the chillers' electricity at the cooling multiplier times the weight of
+// electricity), and never by more than the whole output at the largest of those weights.
+TEST_F(SolarCellRuns, TheCellsLowerThePrimaryEnergyNumberOnceByTheUsesTheyCover) {
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+  cells.SolarInClin = 30;
+  cells.SolarArea = 0.0f;
+  const Figures without = RunFigures();
+  cells.SolarArea = 20.0f;
+  const Figures with = RunFigures();
+  BBR_Class& check = RegulationCheck();
+  ASSERT_GT(check.Solceller_Tot_ÄrVärde, 1.0f);  // kWh/m2
+  ASSERT_GT(check.Kyla_Solceller_ÄrVärde, 0.0f) << "the office's chillers take a share";
+  EXPECT_EQ(check.Värmeel_Solceller_ÄrVärde, 0.0f);  // district heating: no electric heat to cover
+  BBRVersionData& v = *check.VERSIONSDATA();
+  const double property = v.Primärenergifaktor("El");
+  const double cooling = static_cast<double>(check.KylUppräkning) * v.Viktningsfaktor("El");
+  const double byHand = check.Fastighetsel_Solceller_ÄrVärde_Tot * property + check.Kyla_Solceller_ÄrVärde * cooling;
+  const double drop = without.primary - with.primary;
+  EXPECT_NEAR(drop, byHand, 0.01);
+  EXPECT_LE(drop, check.Solceller_Tot_ÄrVärde * std::max(property, cooling) + 0.01);
+  // What the cells cover and what they export is their whole output.
+  EXPECT_NEAR(check.Fastighetsel_Solceller_ÄrVärde_Tot + check.Kyla_Solceller_ÄrVärde +
+                  check.Brukarel_Solceller_ÄrVärde_Tot + check.Solceller_Export_ÄrVärde,
+              check.Solceller_Tot_ÄrVärde, 0.02f * check.Solceller_Tot_ÄrVärde);
 }
 
 }  // namespace
