@@ -46,6 +46,23 @@ class SolarCellRuns : public test::RunDriverFixture {
     settingsStartupState().Ps_TempFolder = folder_.path().string();
   }
 
+  // The office on a test-year site, whose hourly year the calculation reads.
+  void OfficeInLund() {
+    ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+    SVEBY16_DataClass& sites = MyClimate().D();
+    Integer lund = 0;
+    for (int i = 1; i <= sites.NrOfSite; ++i)
+      if (sites.SiteName(i, 0) == "Lund") lund = static_cast<Integer>(i);
+    ASSERT_GT(lund, 0);
+    projectInput().SVEBY16 = lund;
+    projectInput().SVEBY16_SiteName = "Lund";
+    projectInput().SVEBY16_Generation = 0;
+    ClimateToBeLoad().SiteNr = MyClimate().SiteNr;
+    LoadSvebyClimate();
+    for (const auto& p : boxes_.Prompts()) ADD_FAILURE() << p;
+    boxes_.Clear();
+  }
+
   struct Figures {
     double specific, primary;
   };
@@ -60,19 +77,7 @@ class SolarCellRuns : public test::RunDriverFixture {
 };
 
 TEST_F(SolarCellRuns, EveryRunComputesTheSolarCellsAndLeavesTheFiguresAsTheyWere) {
-  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
-  // The office on a test-year site, whose hourly year the calculation reads.
-  SVEBY16_DataClass& sites = MyClimate().D();
-  Integer lund = 0;
-  for (int i = 1; i <= sites.NrOfSite; ++i)
-    if (sites.SiteName(i, 0) == "Lund") lund = static_cast<Integer>(i);
-  ASSERT_GT(lund, 0);
-  projectInput().SVEBY16 = lund;
-  projectInput().SVEBY16_SiteName = "Lund";
-  projectInput().SVEBY16_Generation = 0;
-  ClimateToBeLoad().SiteNr = MyClimate().SiteNr;
-  LoadSvebyClimate();
-  for (const auto& p : boxes_.Prompts()) ADD_FAILURE() << p;
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
   ASSERT_GT(MyClimate().D().SVEBYFIL().STRL(1), 0.0f);
   const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
 
@@ -144,18 +149,7 @@ double HandYield(const SVEBY16_ClimateClass& year, double latitude, double longi
 // The yield the results book (by outdoor-temperature class) is the field's year: within 3 % of
 // its own hour-by-hour yield and of the hand sum, south 30 and 45 degrees and east, vertical.
 TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
-  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
-  SVEBY16_DataClass& sites = MyClimate().D();
-  Integer lund = 0;
-  for (int i = 1; i <= sites.NrOfSite; ++i)
-    if (sites.SiteName(i, 0) == "Lund") lund = static_cast<Integer>(i);
-  ASSERT_GT(lund, 0);
-  projectInput().SVEBY16 = lund;
-  projectInput().SVEBY16_SiteName = "Lund";
-  projectInput().SVEBY16_Generation = 0;
-  ClimateToBeLoad().SiteNr = MyClimate().SiteNr;
-  LoadSvebyClimate();
-  boxes_.Clear();
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
   const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
   PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
   cells.SolarArea = 20.0f;
