@@ -8,6 +8,7 @@
 #include "model/input/month_distrub_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
+#include "model/loads/hot_water_design_power.h"
 #include "model/loads/qvv_class.h"
 #include "model/project_input.h"
 #include "model/results/run_results.h"
@@ -89,15 +90,16 @@ void HotWater(ResultatClass& r, Integer month, double f) {
   }
   e1 *= scale;
   e2 *= scale;
-  SetResultBothCases(r.HotWater(), qvv.Eff(1), qvv.Eff(2), e1, e2);
+  const Single power = HotWaterDesignPower(qvv);
+  SetResultBothCases(r.HotWater(), power, power, e1, e2);
 }
 
 void HeatTotal(ResultatClass& r) {
-  const QVV_Class& qvv = QVV();
+  const double hotWater = HotWaterDesignPower(QVV());
   double t[3], h[3];
   for (int p = 1; p <= 2; ++p) {
-    t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + qvv.Eff(p);
-    if (qvv.Eff(p) > t[p]) t[p] = qvv.Eff(p);
+    t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + hotWater;
+    if (hotWater > t[p]) t[p] = hotWater;
     h[p] = static_cast<double>(r.HeatRad().Ene(p)) + r.HeatBatt().Ene(p) + r.HotWater().Ene(p);
   }
   SetResultBothCases(r.TotalHeat(), t[1], t[2], h[1], h[2]);

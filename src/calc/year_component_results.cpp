@@ -9,6 +9,7 @@
 #include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
+#include "model/loads/hot_water_design_power.h"
 #include "model/loads/qvv_class.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
@@ -126,17 +127,19 @@ void YearHotWater(ResultatClass& r) {
     return;
   }
   const QVV_Class& qvv = QVV();
-  SetResultBothCases(r.HotWater(), qvv.Eff(1), qvv.Eff(2), HotWaterDayEnergy(qvv), HotWaterNightEnergy(qvv));
+  const Single power = HotWaterDesignPower(qvv);
+  SetResultBothCases(r.HotWater(), power, power, HotWaterDayEnergy(qvv), HotWaterNightEnergy(qvv));
 }
 
 // Always from the use record, whichever hot-water input is in use; never below the hot water's
-// own power.
+// own power, sized from the building's hot-water use.
 void YearTotalHeat(ResultatClass& r) {
   const QVV_Class& qvv = QVV();
+  const double hotWater = HotWaterDesignPower(qvv);
   double t[3];
   for (int p = 1; p <= 2; ++p) {
-    t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + qvv.Eff(p);
-    if (qvv.Eff(p) > t[p]) t[p] = qvv.Eff(p);
+    t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + hotWater;
+    if (hotWater > t[p]) t[p] = hotWater;
   }
   const double w1 = static_cast<double>(r.HeatRad().Ene(1)) + r.HeatBatt().Ene(1) + HotWaterDayEnergy(qvv);
   const double w2 = static_cast<double>(r.HeatRad().Ene(2)) + r.HeatBatt().Ene(2) + HotWaterNightEnergy(qvv);

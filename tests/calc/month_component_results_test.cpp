@@ -15,6 +15,7 @@
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
 #include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -27,7 +28,8 @@ namespace qn7 {
 namespace {
 
 // A CAV system cooling with a chiller of factor 3 on both user days, 100 m2, no extra users,
-// hot water 3.65 kWh/m2 a year (3650 Wh/m2), 40 % of it by day, powers 1 and 2 W/m2.
+// hot water 3.65 kWh/m2 a year (3650 Wh/m2, 10 a day), 40 % of it by day; premises, whose busiest
+// hour draws a fifth of the day's: 2 W/m2 in both day parts, whatever the record's powers.
 class MonthComponents : public test::StateTest {
  protected:
   void SetUp() override {
@@ -45,8 +47,9 @@ class MonthComponents : public test::StateTest {
     Bl().HVACDAY = 0;
     MonthDistrub().MonthDistrub_Control.at(1) = 0;
     QVV().SetEff(1, 1.0f);
-    QVV().SetEff(2, 2.0f);
+    QVV().SetEff(2, 5.0f);
     QVV().SetEne(0, 3.65f);
+    RegulationCheck().Byggnads_Index = 2;
     QVV().ford = 40.0f;
     hotWater().Menu = 0;
     projectInput().DistSTAR_Aktiv = 0;
@@ -103,7 +106,8 @@ TEST_F(MonthComponents, HotWaterByTheDayShareTheMonthlyProfileAndTheDetailedInpu
   SumComponentResultsForMonth(1, 1);
   EXPECT_FLOAT_EQ(Jan().HotWater().Ene(1), 124.0f);
   EXPECT_FLOAT_EQ(Jan().HotWater().Ene(2), 186.0f);
-  EXPECT_EQ(Jan().HotWater().Eff(2), 2.0f);
+  EXPECT_FLOAT_EQ(Jan().HotWater().Eff(1), 2.0f);
+  EXPECT_FLOAT_EQ(Jan().HotWater().Eff(2), 2.0f);
 
   projectInput().DistSTAR_Aktiv = 1;
   Pv().Pv_HotWaterMonthProfile.at(1) = 1.5f;
@@ -121,7 +125,7 @@ TEST_F(MonthComponents, HotWaterByTheDayShareTheMonthlyProfileAndTheDetailedInpu
   EXPECT_FLOAT_EQ(Jan().HotWater().Eff(2), 3.0f);
   EXPECT_FLOAT_EQ(Jan().HotWater().Ene(2), 6.0f);
   EXPECT_FLOAT_EQ(Jan().HotWater().Ene(0), 10.5f);
-  EXPECT_EQ(Jan().TotalHeat().Eff(2), 2.0f);  // the power of the total stays the plain input's
+  EXPECT_FLOAT_EQ(Jan().TotalHeat().Eff(2), 2.0f);  // the power of the total stays the use's
 }
 
 TEST_F(MonthComponents, HeatTotalsAndTheRadiatorsSources) {
@@ -133,8 +137,8 @@ TEST_F(MonthComponents, HeatTotalsAndTheRadiatorsSources) {
   EXPECT_EQ(w.HeatRad().Eff(1), -5.0f);
   EXPECT_EQ(w.HeatRad().MaxEff(2), 5.0f);
   EXPECT_EQ(w.HeatRad().Ene(0), 330.0f);
-  EXPECT_EQ(w.TotalHeat().Eff(1), 1.0f);  // -5 + 0 + 1 is below the hot water's 1 alone: 1
-  EXPECT_EQ(w.TotalHeat().Eff(2), 10.0f);
+  EXPECT_FLOAT_EQ(w.TotalHeat().Eff(1), 2.0f);  // -5 + 0 + 2 is below the hot water's 2 alone: 2
+  EXPECT_FLOAT_EQ(w.TotalHeat().Eff(2), 10.0f);  // 5 + 3 + 2
   EXPECT_FLOAT_EQ(w.TotalHeat().Ene(1), 110.0f + 5.0f + 124.0f);
   EXPECT_EQ(w.BuildingHeat().MaxEff(1), -7.0f);
   EXPECT_EQ(w.BuildingHeat().Ene(0), 300.0f);
@@ -156,7 +160,7 @@ TEST_F(MonthComponents, LockedDimensioningPowersReplaceTheBalancesPowers) {
   EXPECT_EQ(r.HeatRad().Eff(1), 32.0f);
   EXPECT_EQ(r.HeatBatt().MaxEff(2), 6.0f);
   EXPECT_EQ(r.HeatHX().Eff(0), 4.0f);
-  EXPECT_EQ(r.TotalHeat().Eff(1), 32.0f + 8.0f + 1.0f);
+  EXPECT_FLOAT_EQ(r.TotalHeat().Eff(1), 32.0f + 8.0f + 2.0f);
 }
 
 TEST_F(MonthComponents, SystemWithoutAirUnitClearsCoolingAfterTheHeatTotalButKeepsBuildingCool) {
@@ -167,7 +171,7 @@ TEST_F(MonthComponents, SystemWithoutAirUnitClearsCoolingAfterTheHeatTotalButKee
   Parts(Jan().CoolBatt(), 1.0f, 1.0f, 10.0f, 10.0f);
   SumComponentResultsForMonth(1, 1);
   ResultatClass& r = Jan();
-  EXPECT_EQ(r.TotalHeat().Eff(1), 6.0f);
+  EXPECT_FLOAT_EQ(r.TotalHeat().Eff(1), 7.0f);  // the coil's 5 and the hot water's 2
   EXPECT_EQ(r.HeatBatt().Ene(0), 0.0f);
   EXPECT_EQ(r.BuildingCool().Eff(1), 2.0f);
   EXPECT_EQ(r.BuildingCool().Ene(0), 30.0f);

@@ -16,6 +16,7 @@
 #include "model/input/bv_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "model/regulation/bbr_version_data.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
@@ -45,6 +46,23 @@ class SolarCellRuns : public test::RunDriverFixture {
     settingsStartupState().Ps_TempFolder = folder_.path().string();
   }
 
+  // The office on a test-year site, whose hourly year the calculation reads.
+  void OfficeInLund() {
+    ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+    SVEBY16_DataClass& sites = MyClimate().D();
+    Integer lund = 0;
+    for (int i = 1; i <= sites.NrOfSite; ++i)
+      if (sites.SiteName(i, 0) == "Lund") lund = static_cast<Integer>(i);
+    ASSERT_GT(lund, 0);
+    projectInput().SVEBY16 = lund;
+    projectInput().SVEBY16_SiteName = "Lund";
+    projectInput().SVEBY16_Generation = 0;
+    ClimateToBeLoad().SiteNr = MyClimate().SiteNr;
+    LoadSvebyClimate();
+    for (const auto& p : boxes_.Prompts()) ADD_FAILURE() << p;
+    boxes_.Clear();
+  }
+
   struct Figures {
     double specific, primary;
   };
@@ -59,19 +77,7 @@ class SolarCellRuns : public test::RunDriverFixture {
 };
 
 TEST_F(SolarCellRuns, EveryRunComputesTheSolarCellsAndLeavesTheFiguresAsTheyWere) {
-  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
-  // The office on a test-year site, whose hourly year the calculation reads.
-  SVEBY16_DataClass& sites = MyClimate().D();
-  Integer lund = 0;
-  for (int i = 1; i <= sites.NrOfSite; ++i)
-    if (sites.SiteName(i, 0) == "Lund") lund = static_cast<Integer>(i);
-  ASSERT_GT(lund, 0);
-  projectInput().SVEBY16 = lund;
-  projectInput().SVEBY16_SiteName = "Lund";
-  projectInput().SVEBY16_Generation = 0;
-  ClimateToBeLoad().SiteNr = MyClimate().SiteNr;
-  LoadSvebyClimate();
-  for (const auto& p : boxes_.Prompts()) ADD_FAILURE() << p;
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
   ASSERT_GT(MyClimate().D().SVEBYFIL().STRL(1), 0.0f);
   const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
 
@@ -143,18 +149,7 @@ double HandYield(const SVEBY16_ClimateClass& year, double latitude, double longi
 // The yield the results book (by outdoor-temperature class) is the field's year: within 3 % of
 // its own hour-by-hour yield and of the hand sum, south 30 and 45 degrees and east, vertical.
 TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
-  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
-  SVEBY16_DataClass& sites = MyClimate().D();
-  Integer lund = 0;
-  for (int i = 1; i <= sites.NrOfSite; ++i)
-    if (sites.SiteName(i, 0) == "Lund") lund = static_cast<Integer>(i);
-  ASSERT_GT(lund, 0);
-  projectInput().SVEBY16 = lund;
-  projectInput().SVEBY16_SiteName = "Lund";
-  projectInput().SVEBY16_Generation = 0;
-  ClimateToBeLoad().SiteNr = MyClimate().SiteNr;
-  LoadSvebyClimate();
-  boxes_.Clear();
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
   const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
   PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
   cells.SolarArea = 20.0f;
@@ -177,6 +172,36 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
     EXPECT_NEAR(booked, hourly, 0.03 * hourly);
     EXPECT_NEAR(booked, hand, 0.03 * hand);
   }
+}
+
+// 20 m2 of cells, south 30 degrees, on the office: each kWh they deliver lowers the primary-energy
+// number once, at the weight of the use it covers (property electricity at the version's factor
+// for electricity, the chillers' electricity at the cooling multiplier times the weight of
+// electricity), and never by more than the whole output at the largest of those weights.
+TEST_F(SolarCellRuns, TheCellsLowerThePrimaryEnergyNumberOnceByTheUsesTheyCover) {
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+  cells.SolarInClin = 30;
+  cells.SolarArea = 0.0f;
+  const Figures without = RunFigures();
+  cells.SolarArea = 20.0f;
+  const Figures with = RunFigures();
+  BBR_Class& check = RegulationCheck();
+  ASSERT_GT(check.Solceller_Tot_ÄrVärde, 1.0f);  // kWh/m2
+  ASSERT_GT(check.Kyla_Solceller_ÄrVärde, 0.0f) << "the office's chillers take a share";
+  EXPECT_EQ(check.Värmeel_Solceller_ÄrVärde, 0.0f);  // district heating: no electric heat to cover
+  BBRVersionData& v = *check.VERSIONSDATA();
+  const double property = v.Primärenergifaktor("El");
+  const double cooling = static_cast<double>(check.KylUppräkning) * v.Viktningsfaktor("El");
+  const double byHand = check.Fastighetsel_Solceller_ÄrVärde_Tot * property + check.Kyla_Solceller_ÄrVärde * cooling;
+  const double drop = without.primary - with.primary;
+  EXPECT_NEAR(drop, byHand, 0.01);
+  EXPECT_LE(drop, check.Solceller_Tot_ÄrVärde * std::max(property, cooling) + 0.01);
+  // What the cells cover and what they export is their whole output.
+  EXPECT_NEAR(check.Fastighetsel_Solceller_ÄrVärde_Tot + check.Kyla_Solceller_ÄrVärde +
+                  check.Brukarel_Solceller_ÄrVärde_Tot + check.Solceller_Export_ÄrVärde,
+              check.Solceller_Tot_ÄrVärde, 0.02f * check.Solceller_Tot_ÄrVärde);
 }
 
 }  // namespace

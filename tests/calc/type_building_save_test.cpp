@@ -67,8 +67,8 @@ std::string SingleBytes(float v) {
 // Opened and saved without a calculation: the shipped file but for what the load itself works
 // out. The hot-water record's calculation at load gives the two year shares 0.5 each while the
 // summer and winter limits are unset (-999); the shipped files hold them as a new project has
-// them, 0. The school's supply air (16 degC low, 18 high) has no upper room temperature to
-// follow, so the reader takes the low temperature for the high one too.
+// them, 0. The school's working day has no upper room temperature to follow, so its supply air
+// is 16 degC low and high: the file holds it as the reader takes it, and as a new school has it.
 TEST_P(TypeBuildingSave, OpenAndSaveChangesOnlyWhatTheLoadWorksOut) {
   std::string expected = test::ReadFile(std::filesystem::path(QN7_SOURCE_DIR) / "data" / GetParam());
   const std::size_t limits = expected.rfind(SingleBytes(-999.0f) + SingleBytes(-999.0f));
@@ -78,9 +78,8 @@ TEST_P(TypeBuildingSave, OpenAndSaveChangesOnlyWhatTheLoadWorksOut) {
             SingleBytes(0.0f) + SingleBytes(0.0f) + SingleBytes(1000.0f) + SingleBytes(1000.0f));
   expected.replace(shares, 8, SingleBytes(0.5f) + SingleBytes(0.5f));
   if (std::string(GetParam()) == "Skola.QN7") {
-    const std::size_t supply = expected.find(SingleBytes(16.0f) + SingleBytes(18.0f));
-    ASSERT_LT(supply, 400u);  // user day 1's supply-air temperatures, near the file's start
-    expected.replace(supply + 4, 4, SingleBytes(16.0f));
+    // User day 1's supply-air temperatures, near the file's start.
+    EXPECT_LT(expected.find(SingleBytes(16.0f) + SingleBytes(16.0f)), 400u);
   }
   // The shipped files hold the identification fields' labels as their texts ("Projekt" in the
   // field "Projekt"), none kept by the user: read, those fields are empty, two bytes (the end

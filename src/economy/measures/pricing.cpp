@@ -1,5 +1,6 @@
 #include "economy/measures/pricing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "economy/measures/analysis_results.h"
@@ -121,6 +122,31 @@ Single GetPriceOfSaving(TotalAnalysClass& a, const std::string& EnergyType, Sing
   return before - after;
 }
 
+namespace {
+
+// The carriers a run reads apart (the heat by fuel, the building's own electricity) follow a
+// manual change of their whole, so that what is bought and saved of each agrees with the whole.
+void ManualChangeOfParts(TotalAnalysClass& a, int carrier, Integer i, Single before, Single after) {
+  if (before == after) return;
+  if (carrier == kCarrierHeat) {
+    // The change is shared by the fuels in proportion to what each buys.
+    constexpr int kFuels[] = {kCarrierHeatFuel12, kCarrierElFuel3, kCarrierOtherFuel};
+    double bought = 0.0;
+    for (int c : kFuels) bought += EnergiResult(a, c, i);
+    if (bought <= 0.0) return;
+    const double change = static_cast<double>(before) - after;
+    for (int c : kFuels) {
+      Single& part = EnergiResult(a, c, i);
+      part = static_cast<Single>(std::max(0.0, part - change * part / bought));
+    }
+  } else if (carrier == kCarrierEl) {
+    Single& building = EnergiResult(a, kCarrierBuildingEl, i);
+    building = std::max(0.0f, building - (before - after));
+  }
+}
+
+}  // namespace
+
 void SetManuellÅtgärd(TotalAnalysClass& a, Integer i, Integer j) {
   TotalAnalysÅtgärdClass& measure = a.Åtgärd(j);
   if (measure.typ != 1) return;
@@ -136,6 +162,7 @@ void SetManuellÅtgärd(TotalAnalysClass& a, Integer i, Integer j) {
   for (const Change& ch : changes) {
     const std::string kind = measure.Data(ch.kind);
     Single& E = EnergiResult(a, ch.carrier, i);
+    const Single before = E;
     if (kind == "0" || kind == "1" || kind == "2") {
       const double x = CDbl(measure.Data(ch.amount));
       Single& manual = a.ManuellEnergi(ch.part, i, j);
@@ -151,6 +178,7 @@ void SetManuellÅtgärd(TotalAnalysClass& a, Integer i, Integer j) {
       }
     }
     if (E < 0.0f) E = 0.0f;
+    ManualChangeOfParts(a, ch.carrier, i, before, E);
   }
 }
 

@@ -14,13 +14,16 @@
 
 #include "common/app_state.h"
 #include "economy/measures/analysis_results.h"
+#include "economy/measures/energy_results.h"
 #include "economy/measures/result_rows.h"
+#include "export/total_export.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/progress.h"
+#include "platform/spreadsheet.h"
 #include "settings/settings_startup.h"
 #include "support/started_program.h"
 
@@ -258,6 +261,27 @@ TEST_F(AutomaticAnalysisTest, AMustGroupTakesAStepWholeAndAnExclusionGroupShutsO
   EXPECT_EQ(a.TotalInvestering, 3000.0f);
   EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 1), 2000.0f);
   EXPECT_FLOAT_EQ(Besparing(a, 0, 1), 2000.0f);
+}
+
+// A manual measure's typed saving reaches the carriers the workbook shows apart: the office
+// buys all its heat as district heat, so 2 MWh less heat is 2 MWh less district heat bought, in
+// the step's column and as its saving, as the window shows the heat.
+TEST_F(AutomaticAnalysisTest, AManualSavingIsBoughtAndSavedInTheWorkbookAsInTheWindow) {
+  TotalAnalysClass a;
+  ManualSavings(a, {"2"});
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  ASSERT_EQ(a.AntalImplementeringar, 1);
+  const double base = EnergiResult(a, kCarrierHeat, 0);
+  ASSERT_NEAR(a.Carrier(TotalAnalysClass::EnergiResult, kCarrierHeatFuel12, 0), base, 0.01);
+  EXPECT_NEAR(EnergiResult(a, kCarrierHeat, 1), base - 2000.0, 0.01);
+  Total_Export_Class exporter;
+  Workbook book;
+  exporter.EXCEL(0, 0, a, &book);
+  const MemoryWorksheet& sheet = book.Sheet(1);
+  EXPECT_EQ(sheet.Formula(2, 5), Variant("Manuell 2"));
+  EXPECT_NEAR(sheet.Formula(5, 4).ToDouble(), base, 0.01);           // bought before
+  EXPECT_NEAR(sheet.Formula(5, 5).ToDouble(), base - 2000.0, 0.01);  // bought after the measure
+  EXPECT_NEAR(sheet.Formula(6, 5).ToDouble(), 2000.0, 0.01);         // its saving
 }
 
 TEST_F(AutomaticAnalysisTest, ACombinationGroupIsTriedOnceAndTakenWhole) {

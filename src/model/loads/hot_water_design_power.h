@@ -1,0 +1,16 @@
+#pragma once
+// The hot-water power the building's heat peak carries, from its own hot-water use.
+#include "runtime/types.h"
+
+namespace qn7 {
+
+class QVV_Class;
+
+// W per m² of floor, the same in both day parts: the mean power of the day's busiest hour, which
+// draws an eighth of the day's hot water in a dwelling (the morning and evening peaks of many
+// households) and a fifth in premises (the use gathered into a working day), the day being the
+// year's hot-water energy over 365 days. The kind is the regulation check's building category.
+// The use record's year energy is in kWh per m².
+Single HotWaterDesignPower(const QVV_Class& use);
+
+}  // namespace qn7
