@@ -192,7 +192,7 @@ void AddFreeGainsForTempClass() {
       const Single p = std::max(InterpolateAtClassTemp(k, c), 0.0f);
       const Single hours = rt.Kv_UserDayHours.at(k, c);
       AddToTotals(totals.at(u, kSolarPeak, k), totals.at(u, kSolarEnergy, k), p, hours);
-      AddMonthlyEnergyForTempClass(solar, p, hours, c, k);
+      if (!BookSolarMonths(p, hours, c, k)) AddMonthlyEnergyForTempClass(solar, p, hours, c, k);
     }
   for (int k = 1; k <= 2; ++k)
     totals.at(u, kSolarEnergy, k) = CSng(static_cast<double>(totals.at(u, kSolarEnergy, k)) * rt.Kv_EffectiveHoursScale.at(k));

@@ -15,7 +15,6 @@ namespace {
 // Lv_FreeGainTotals entries.
 constexpr int kPersonEnergyEntry = 4;
 constexpr int kPersonPeakEntry = 5;
-constexpr int kSolarEnergyEntry = 8;
 constexpr int kSolarPeakEntry = 9;
 
 // Both day parts' energies, their sum, and the one peak in all six power slots: the result
@@ -63,8 +62,16 @@ void StoreFreeGainsInRunResult() {
   if (static_cast<double>(Bv().Bv_FreePersonalHeat) < static_cast<double>(balanceTables().Kv_HighestUsedClass.at(0)))
     StoreGainComponent(result.PersonPart(), totals.at(u, kPersonEnergyEntry, 1), totals.at(u, kPersonEnergyEntry, 2),
                        totals.at(u, kPersonPeakEntry, 1));
-  StoreGainComponent(result.SolarPart(), totals.at(u, kSolarEnergyEntry, 1), totals.at(u, kSolarEnergyEntry, 2),
-                     totals.at(u, kSolarPeakEntry, 1));
+  // The solar heat's year is what its months hold, as the balance booked the rooms' gain: a year
+  // from totals of their own leaves the months' day and night parts apart from the months'
+  // totals once the closing fits those to the year.
+  double solar[3] = {};
+  for (int m = 1; m <= 12; ++m) {
+    FysikalClass& month = MonthResults(u, m).SolarPart();
+    month.SetEne(0, static_cast<double>(month.Ene(1)) + month.Ene(2));
+    for (int k = 1; k <= 2; ++k) solar[k] += month.Ene(k);
+  }
+  StoreGainComponent(result.SolarPart(), CSng(solar[1]), CSng(solar[2]), totals.at(u, kSolarPeakEntry, 1));
 }
 
 void WriteClassExportRow(Integer ClassIndex, const EnvelopeComponentFlows& ComponentFlows,

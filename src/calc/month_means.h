@@ -13,8 +13,9 @@ namespace qn7 {
 // Divides in place: once per user day, after all classes have added their sums.
 void FinishMonthMeans();
 // Copies the current user day's free-gain energies and day-part-1 peaks (Lv_FreeGainTotals) into
-// the run result's solar component, and into its person component when the person limit
-// Bv_FreePersonalHeat lies below the highest class in use.
+// the run result's person component when the person limit Bv_FreePersonalHeat lies below the
+// highest class in use; the solar component takes those peaks and, as its energies, the sums of
+// the user day's months (each month's total set to its day and night parts).
 void StoreFreeGainsInRunResult();
 // One row of the class's yearly losses (W/m2 x hours a year) into runTables().Pl_ExportSheet,
 // row ClassIndex - lowest class + 4. Only the loss parts of the flows are written. Error 91 when

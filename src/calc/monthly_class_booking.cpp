@@ -190,6 +190,36 @@ void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single H
   WithUnitOf(unit, [&](auto&& unitOf) { AddMonthlyEnergy(unitOf, group, Power, Hours, ClassIndex, DayPart); });
 }
 
+bool BookSolarMonths(Single Power, Single Hours, Integer ClassIndex, Integer DayPart) {
+  const ClimateTables& ct = climateTables();
+  if (!ct.Kv_HasSolarMonths || MonthDistrub().MonthDistrub_Control.at(1) >= 1) return false;
+  if (DayPart != 1 && DayPart != 2) return false;
+  const RunTables& rt = runTables();
+  constexpr int kSurfaces = SolarMonthShareTable::kSurfaces;
+  constexpr int kMonths = SolarMonthShareTable::kMonths;
+  constexpr int kRowsPerDayPart = 18;  // Kv_SolarClass: the surfaces' gains first in each part
+  const double twice = std::round(2.0 * static_cast<double>(rt.Kv_DayPartTemp.at(DayPart, ClassIndex)));
+  const int real = twice < kClassMin ? kClassMin : twice > kClassMax ? kClassMax : static_cast<int>(twice);
+  double w[kMonths] = {};
+  double total = 0.0;
+  for (const int part : {static_cast<int>(DayPart), 3 - DayPart}) {
+    for (int d = 0; d < kSurfaces; ++d) {
+      const double g = rt.Kv_SolarClass.at(kRowsPerDayPart * (DayPart - 1) + d, ClassIndex);
+      if (!(g > 0.0)) continue;
+      const std::uint16_t* months = ct.Kv_SolarMonthShare.Months(part, d, real);
+      for (int m = 0; m < kMonths; ++m) w[m] += g * months[m];
+    }
+    for (int m = 0; m < kMonths; ++m) total += w[m];
+    if (total > 0.0) break;
+  }
+  if (!(total > 0.0)) return false;
+  MonthResultTable& sets = MonthResultsTable();
+  const int u = rt.USERDAY_I;
+  for (int m = 0; m < kMonths; ++m)
+    if (w[m] > 0.0) sets.at(u, m + 1).SolarPart().AddSimpX(Power, CSng(static_cast<double>(Hours) * w[m] / total), DayPart);
+  return true;
+}
+
 void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex, Integer DayPart) {
   AddMonthlyEnergyForTempClass(unit, Power, Hours, ClassIndex, DayPart);
   FysikalClass& year = unit.In(YearResult());

@@ -79,6 +79,14 @@ void AddMonthlyEnergyForTempClass(std::string_view Name, Single Power, Single Ho
 void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex,
                                   Integer DayPart);
 
+// The solar heat of a class and day part, Power over Hours, into the current user day's months as
+// the sun falls in them: each surface's part of the class's gain (Kv_SolarClass) by its month
+// shares of the climate (Kv_SolarMonthShare, at the class's real outdoor temperature; the other
+// day part's where this part's hours have no sun). False, booking nothing, where the climate has
+// no such shares, the class has no sun or monthly operating shares are in force: the class's
+// hours then spread it (AddMonthlyEnergyForTempClass).
+bool BookSolarMonths(Single Power, Single Hours, Integer ClassIndex, Integer DayPart);
+
 // A class power of the balance booked as energy: into the months by AddMonthlyEnergyForTempClass
 // and Hours x Power into Ene(DayPart) of the run's year result.
 void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex, Integer DayPart);

@@ -1,11 +1,13 @@
 #include "calc/room_balance.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
 #include "calc/balance_steps.h"
 #include "calc/class_balance_table.h"
 #include "calc/climate_system_losses.h"
+#include "calc/free_gains.h"
 #include "calc/monthly_class_booking.h"
 #include "calc/season_blend.h"
 #include "calc/water_room_cooling.h"
@@ -158,7 +160,8 @@ void ClassFanPowerAndGains(BalanceWork& w) {
     }
   } else {
     w.PersonGainDP.at(d) = bt.Lv_PowerSet.at(u, kGainPersons, d, c);
-    w.SolarGainDP.at(d) = bt.Lv_PowerSet.at(u, kGainSolar, d, c);
+    // As the class's gains (kind 0) hold it: at the day part's real temperature in the class.
+    w.SolarGainDP.at(d) = std::max(InterpolateAtClassTemp(d, c), 0.0f);
   }
   w.AuxGainDP.at(d) = blend(year.User(kGainAppliances, kWinter)->Ene(d), year.User(kGainAppliances, kSummer)->Ene(d));
 }
@@ -177,11 +180,13 @@ void BookFanPowerAndGains(BalanceWork& w) {
     f.SetEne(d, f.Ene(d) + static_cast<double>(hours) * powers[i]);
   }
   if (hours > 1e-6f) {
+    // The solar heat last: into the months of the sun where the climate knows them.
+    const int booked = BookSolarMonths(powers[kGains - 1], hours, c, d) ? kGains - 1 : kGains;
     if (w.MonthPlan != nullptr) {
-      w.MonthPlan->BookPartMonths(parts, powers, kGains);
+      w.MonthPlan->BookPartMonths(parts, powers, booked);
     } else {
       ClassMonthPlan plan(hours, c, d);
-      plan.BookPartMonths(parts, powers, kGains);
+      plan.BookPartMonths(parts, powers, booked);
     }
   }
 }

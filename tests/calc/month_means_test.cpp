@@ -54,7 +54,9 @@ TEST_F(MonthMeans, DividesEachDayPartByItsWeightAndBlendsTenDayAndFourteenNightH
 }
 
 // User day 2 of a run whose highest class is 60 (30 degC): persons 300/400 Wh/m2 with peaks 3/4,
-// solar 800/900 Wh/m2 with peaks 8/9 W/m2. User day 1 holds other figures.
+// solar totals 800/900 Wh/m2 with peaks 8/9 W/m2, and solar months that hold 700/600 Wh/m2
+// (January 200/100, July 500/500, the month totals left wrong at 1). User day 1 holds other
+// figures.
 class FreeGainsInRunResult : public test::StateTest {
  protected:
   void Prepare(Single personLimit) {
@@ -71,6 +73,13 @@ class FreeGainsInRunResult : public test::StateTest {
     t.at(2, 4, 1) = 300, t.at(2, 4, 2) = 400, t.at(2, 5, 1) = 3, t.at(2, 5, 2) = 4;
     t.at(2, 8, 1) = 800, t.at(2, 8, 2) = 900, t.at(2, 9, 1) = 8, t.at(2, 9, 2) = 9;
     for (int e = 0; e <= 9; ++e) t.at(1, e, 1) = t.at(1, e, 2) = -1;
+    for (int m = 1; m <= 12; ++m) {
+      FysikalClass& s = MonthResults(2, m).SolarPart();
+      s.SetEne(1, m == 1 ? 200 : m == 7 ? 500 : 0);
+      s.SetEne(2, m == 1 ? 100 : m == 7 ? 500 : 0);
+      s.SetEne(0, 1);
+      MonthResults(1, m).SolarPart().SetEne(1, 1000);  // another user day's months
+    }
   }
   static void ExpectComponent(FysikalClass& part, Single e1, Single e2, Single peak, const char* what) {
     EXPECT_EQ(part.Ene(1), e1) << what;
@@ -95,7 +104,12 @@ TEST_F(FreeGainsInRunResult, PersonsOnlyWhenTheirLimitLiesBelowTheHighestClassIn
       ExpectComponent(YearResult().PersonPart(), 300, 400, 3, "persons");  // day part 1's peak
     else
       ExpectComponent(YearResult().PersonPart(), 55, 55, 5, "persons kept");
-    ExpectComponent(YearResult().SolarPart(), 800, 900, 8, "solar");
+    // The solar year is what its months hold, 200 + 500 by day and 100 + 500 at night, and
+    // each month's total its parts' (300 in January, 1000 in July); the peak is the totals'.
+    ExpectComponent(YearResult().SolarPart(), 700, 600, 8, "solar");
+    EXPECT_EQ(MonthResults(2, 1).SolarPart().Ene(0), 300.0f);
+    EXPECT_EQ(MonthResults(2, 7).SolarPart().Ene(0), 1000.0f);
+    EXPECT_EQ(MonthResults(2, 3).SolarPart().Ene(0), 0.0f);
   }
 }
 

@@ -78,14 +78,30 @@ TEST_F(RoomGains, FanPowerIsTheEquivalentFlowTimesTheSpecificFanPowerInEveryTabl
   EXPECT_FLOAT_EQ(runTables().Lv_FanPowerTable.at(2, 1, kClass), 0.0f);
 }
 
-TEST_F(RoomGains, StoredHeatViewTakesTheClassValuesAsTheyAre) {
+// The persons as the class holds them; the sun as the class's gains (kind 0) hold it, at the day
+// part's real temperature in the class, which the rooms' heat was worked out with, so that the
+// booked solar heat is the heat the rooms took.
+TEST_F(RoomGains, StoredHeatViewTakesThePersonsAsTheClassAndTheSunAtItsRealTemperature) {
   runTables().Pl_ViewStoredHeat = 1;
-  Run(1);
-  Run(2);
-  EXPECT_FLOAT_EQ(w.PersonGainDP.at(1), 6.0f);
-  EXPECT_FLOAT_EQ(w.PersonGainDP.at(2), 1.5f);
-  EXPECT_FLOAT_EQ(w.SolarGainDP.at(1), 8.0f);
-  EXPECT_FLOAT_EQ(w.SolarGainDP.at(2), 2.0f);
+  GainsByClass& g = balanceTables().Lv_PowerSet;
+  g.at(1, 4, 1, kClass + 1) = 10.0f;  // the next half degree: 10 by day, 4 at night
+  g.at(1, 4, 2, kClass + 1) = 4.0f;
+  struct Case {
+    float realTemp;  // degC of both day parts
+    float day, night;
+  };
+  // At the class's own temperature its own values; a quarter degree above, halfway to the next
+  // class's: (8 + 10) / 2 = 9 and (2 + 4) / 2 = 3.
+  const Case cases[] = {{kClass / 2.0f, 8.0f, 2.0f}, {kClass / 2.0f + 0.25f, 9.0f, 3.0f}};
+  for (const Case& k : cases) {
+    for (int d = 1; d <= 2; ++d) runTables().Kv_DayPartTemp.at(d, kClass) = k.realTemp;
+    Run(1);
+    Run(2);
+    EXPECT_FLOAT_EQ(w.PersonGainDP.at(1), 6.0f);
+    EXPECT_FLOAT_EQ(w.PersonGainDP.at(2), 1.5f);
+    EXPECT_FLOAT_EQ(w.SolarGainDP.at(1), k.day) << k.realTemp;
+    EXPECT_FLOAT_EQ(w.SolarGainDP.at(2), k.night) << k.realTemp;
+  }
 }
 
 TEST_F(RoomGains, WithoutTheViewSolarHeatMovesIntoTheDayAndKeepsItsSum) {

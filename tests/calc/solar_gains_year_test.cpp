@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -245,38 +246,168 @@ TEST_F(SolarBox, InTheSunTheBoxLosesWhatItGains) {
 struct FacadeRadiation {
   double on[5] = {};  // 1 south, 2 east, 3 west, 4 north
 };
-FacadeRadiation RadiationOnFacades(const SyntheticClimateYear& year, double latitude, double longitude,
-                                   double groundReflectance) {
-  FacadeRadiation r;
+// The beam on facades 1..4 per W/m2 of the hour's horizontal beam: the sun's angle to each
+// surface over its angle to the horizontal, over the hour.
+std::array<double, 5> BeamOnFacades(int i, double latitude, double longitude) {
+  std::array<double, 5> factor{};
   const double phi = latitude * kPi / 180.0;
   // Outward normals (towards south, towards west) of facades 1..4.
   constexpr double kNormal[5][2] = {{0, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 0}};
   constexpr int kSteps = 12;
+  const int day = i / 24, hour = i % 24;
+  const double b = 2.0 * kPi * (day + 1 - 81) / 364.0;
+  const double equationOfTime = 9.87 * std::sin(2 * b) - 7.53 * std::cos(b) - 1.5 * std::sin(b);  // minutes
+  const double declination = 23.45 * kPi / 180.0 * std::sin(2.0 * kPi * (284 + day + 1) / 365.0);
+  double up = 0.0;
+  double facing[5] = {};
+  for (int s = 0; s < kSteps; ++s) {
+    const double clock = hour + (s + 0.5) / kSteps;
+    const double solar = clock + (longitude - 15.0) / 15.0 + equationOfTime / 60.0;
+    const double omega = (solar - 12.0) * 15.0 * kPi / 180.0;
+    const double sinAltitude =
+        std::sin(phi) * std::sin(declination) + std::cos(phi) * std::cos(declination) * std::cos(omega);
+    if (sinAltitude <= 0.0) continue;
+    up += sinAltitude;
+    const double south = std::cos(declination) * std::cos(omega) * std::sin(phi) - std::sin(declination) * std::cos(phi);
+    const double west = std::cos(declination) * std::sin(omega);
+    for (int f = 1; f <= 4; ++f) facing[f] += std::max(0.0, kNormal[f][0] * south + kNormal[f][1] * west);
+  }
+  if (up > 0.0)
+    for (int f = 1; f <= 4; ++f) factor[static_cast<std::size_t>(f)] = facing[f] / up;
+  return factor;
+}
+
+FacadeRadiation RadiationOnFacades(const SyntheticClimateYear& year, double latitude, double longitude,
+                                   double groundReflectance) {
+  FacadeRadiation r;
   for (int i = 0; i < kClimateYearHours; ++i) {
-    const int day = i / 24, hour = i % 24;
-    const double b = 2.0 * kPi * (day + 1 - 81) / 364.0;
-    const double equationOfTime = 9.87 * std::sin(2 * b) - 7.53 * std::cos(b) - 1.5 * std::sin(b);  // minutes
-    const double declination = 23.45 * kPi / 180.0 * std::sin(2.0 * kPi * (284 + day + 1) / 365.0);
-    double up = 0.0;
-    double facing[5] = {};
-    for (int s = 0; s < kSteps; ++s) {
-      const double clock = hour + (s + 0.5) / kSteps;
-      const double solar = clock + (longitude - 15.0) / 15.0 + equationOfTime / 60.0;
-      const double omega = (solar - 12.0) * 15.0 * kPi / 180.0;
-      const double sinAltitude =
-          std::sin(phi) * std::sin(declination) + std::cos(phi) * std::cos(declination) * std::cos(omega);
-      if (sinAltitude <= 0.0) continue;
-      up += sinAltitude;
-      const double south = std::cos(declination) * std::cos(omega) * std::sin(phi) - std::sin(declination) * std::cos(phi);
-      const double west = std::cos(declination) * std::sin(omega);
-      for (int f = 1; f <= 4; ++f) facing[f] += std::max(0.0, kNormal[f][0] * south + kNormal[f][1] * west);
-    }
+    const std::array<double, 5> facing = BeamOnFacades(i, latitude, longitude);
     const double beam = year.direct[static_cast<std::size_t>(i)];
     const double sky = year.diffuse[static_cast<std::size_t>(i)];
     for (int f = 1; f <= 4; ++f)
-      r.on[f] += (up > 0.0 ? beam * facing[f] / up : 0.0) + 0.5 * sky + 0.5 * groundReflectance * (beam + sky);
+      r.on[f] += beam * facing[static_cast<std::size_t>(f)] + 0.5 * sky + 0.5 * groundReflectance * (beam + sky);
   }
   return r;
+}
+
+// ---- A box with one window per facade on a site's year ---------------------------------------
+
+// The radiation on each facade (1 south .. 4 north) of each month and of the day hours 8..17,
+// Wh/m2, as RadiationOnFacades sums it over the hours, without ground reflection.
+struct FacadeMonths {
+  double month[5][13] = {};  // [facade][month], month 0 the year
+  double day[5] = {};        // the year's day hours
+};
+FacadeMonths RadiationOnFacadesByMonth(const SyntheticClimateYear& year, double latitude, double longitude) {
+  FacadeMonths r;
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const std::array<double, 5> facing = BeamOnFacades(i, latitude, longitude);
+    const double beam = year.direct[static_cast<std::size_t>(i)];
+    const double sky = year.diffuse[static_cast<std::size_t>(i)];
+    const int m = ClimateYearMonthOfHour(i);
+    const int hour = i % 24;
+    for (int f = 1; f <= 4; ++f) {
+      const double on = beam * facing[static_cast<std::size_t>(f)] + 0.5 * sky;
+      r.month[f][m] += on;
+      r.month[f][0] += on;
+      if (hour >= 8 && hour <= 17) r.day[f] += on;
+    }
+  }
+  return r;
+}
+
+class SunByMonth : public test::SteadyClimateCases {
+ protected:
+  static constexpr int kStation = 99003;
+  static constexpr double kLatitude = 59.35;
+  static constexpr double kLongitude = 18.07;
+  SyntheticClimateYear UseSiteYear() {
+    SyntheticClimateYear year =
+        GenerateClimateYear(BlendClimateNormals(kLatitude, kLongitude).normals, kLatitude, kLongitude, kSyntheticSiteSeed);
+    ClassicClimateHeader header;
+    header.name = "Site";
+    header.description = "Site";
+    header.latitude = kLatitude;
+    header.longitude = kLongitude;
+    header.station = kStation;
+    const std::string file = std::to_string(kStation) + " Site";
+    std::ofstream(folder_.path() / "Climate" / (file + ".clm"), std::ios::binary) << ClassicClimateFileBytes(year, header);
+    std::ofstream(folder_.path() / "Climate" / (file + ".sta"), std::ios::binary) << DurationFileText(year, kLatitude, kLongitude);
+    projectInput().SVEBY16 = 0;
+    LoadClimateFile(kStation);
+    climateTables().Kv_SolarCoefSet = 1;  // no angle loss of the glass
+    return year;
+  }
+};
+
+// 10 m2 of glass, solar factor 0.5, in each facade alone and in all four together, on the office
+// stripped to its envelope: each facade's year is 0.5 x 10 m2 x the radiation on it (the beam by
+// the sun's angle, half the isotropic sky, no glass loss) within 5 %; the facades alone add up to
+// all four together; every month's day and night parts add up to the month and the months to
+// the year; and the months keep the sun's shape: December and January (the class's year-round
+// sun gave them 2 to 8 times theirs) within 40 % of the hourly sum, and the months' misses
+// together under a quarter of the year (the classes' curves smooth the sun between neighbouring
+// classes, and so between months). A heavy envelope's months keep the sun's shape and add up as
+// well; its year is left out here (its classes take the sun at their real temperatures).
+TEST_F(SunByMonth, EachFacadesGainFollowsTheSunOverTheYearAndTheMonths) {
+  for (const double heaviness : {0.0, 0.025}) {  // 0: the stripped office's light envelope
+    double single = 0.0;
+    double together = 0.0;
+    FacadeMonths radiation;
+    for (int f = 0; f <= 4; ++f) {  // 0: all four facades
+      SCOPED_TRACE("heaviness " + std::to_string(heaviness) + " facade " + std::to_string(f));
+      PrepareOnOwnClimate({"Site", 0.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f});
+      const SyntheticClimateYear year = UseSiteYear();
+      if (f == 0) radiation = RadiationOnFacadesByMonth(year, kLatitude, kLongitude);
+      WithoutWindows();
+      if (heaviness > 0.0) SetMeanHeaviness(heaviness);
+      BvInput& bv = Bv();
+      for (int w = 1; w <= 4; ++w) {
+        if (f != 0 && w != f) continue;
+        bv.Bv_Window.at(w - 1, 0) = 10.0f;
+        bv.Bv_Window.at(w - 1, 1) = 0.5f;
+        bv.Bv_Window.at(w - 1, 3) = 100.0f;
+      }
+      Run();
+      ASSERT_FALSE(runTables().Ps_RunErrorMet);
+      ASSERT_EQ(runTables().Kv_HeavinessRow > 0, heaviness > 0.0);
+      // kWh: 0.5 x 10 m2 x Wh/m2 / 1000.
+      auto expectedOf = [&](int m) {
+        double e = 0.0;
+        for (int w = 1; w <= 4; ++w)
+          if (f == 0 || w == f) e += 0.5 * 10.0 * radiation.month[w][m] / 1000.0;
+        return e;
+      };
+      const SolarYear gains = RunSolarGains();
+      (f == 0 ? together : single) += gains.total;
+      const bool light = heaviness == 0.0;
+      if (light) {
+        EXPECT_NEAR(gains.total, expectedOf(0), 0.05 * expectedOf(0));
+      }
+
+      const double floor = Bv().Bv_Totalyta;
+      double months = 0.0;
+      double missed = 0.0;
+      for (int m = 1; m <= 12; ++m) {
+        const FysikalClass& s = MonthResults(1, m).SolarPart();
+        EXPECT_NEAR(s.Ene(1) + s.Ene(2), s.Ene(0), 1e-3 * s.Ene(0)) << "month " << m;
+        const double got = s.Ene(0) * floor / 1000.0;
+        months += got;
+        missed += std::abs(got - expectedOf(m));
+        if (m == 1 || m == 12) {
+          EXPECT_NEAR(got, expectedOf(m), 0.4 * expectedOf(m)) << "month " << m;
+        }
+      }
+      EXPECT_NEAR(months, gains.total, 1e-3 * gains.total);
+      if (light) {
+        EXPECT_LT(missed, 0.25 * expectedOf(0));
+      }
+      Wait(5);
+    }
+    if (heaviness == 0.0) {
+      EXPECT_NEAR(single, together, 1e-3 * together);
+    }
+  }
 }
 
 class TypeBuildingSun : public test::RunDriverFixture, public ::testing::WithParamInterface<const char*> {

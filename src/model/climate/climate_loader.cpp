@@ -182,6 +182,8 @@ void ClearTempStatistics(ClimateTables& t) {
   t.Kv_MonthClassHours2 = MonthClassHoursTable{};
   t.Kv_MonthClassHours3 = MonthClassHoursTable{};
   t.Kv_MonthShare = MonthShareTable{};
+  t.Kv_HasSolarMonths = false;
+  t.Kv_SolarMonthShare = SolarMonthShareTable{};
 }
 
 // Month statistics from `path` (empty: none). A climate without them keeps none of the previous

@@ -14,6 +14,7 @@
 
 #include "runtime/codepage.h"
 #include "model/climate/heaviness_rows.h"
+#include "model/climate/temp_statistics_file.h"
 #include "model/climate/sveby16_site_rows.h"
 #include "platform/atomic_file.h"
 
@@ -803,6 +804,38 @@ double ClassicGlassTransmission(int set, double cosIncidence) {
   return std::max(0.0, 1.0 - b * (1.0 / cosIncidence - 1.0));
 }
 
+std::string DurationFileText(const SyntheticClimateYear& year, double latitude, double longitude) {
+  std::string text = DurationFileText(year);
+  text += std::string(kSolarMonthsMarker) + "\r\n";
+  const auto beam = BeamFactors(latitude, longitude);
+  // [part 1..2][surface][class + 100][month 1..12], Wh/m2; set 1 is the bare surface.
+  std::vector<double> sums(2 * kCurveDirections * 201 * 12, 0.0);
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const std::size_t h = static_cast<std::size_t>(i);
+    const int part = IsDayHour(i % 24) ? 1 : 2;
+    const int c = ClassOfTenths(Tenths(year.temperature[h]));
+    const int m = ClimateYearMonthOfHour(i);
+    for (int d = 0; d < kCurveDirections; ++d) {
+      const double view = d == 0 ? 1.0 : 0.5;
+      const double on = year.direct[h] * beam[h][static_cast<std::size_t>(d)] + year.diffuse[h] * view;
+      sums[static_cast<std::size_t>((((part - 1) * kCurveDirections + d) * 201 + (c + 100)) * 12 + (m - 1))] += on;
+    }
+  }
+  for (int part = 1; part <= 2; ++part)
+    for (int d = 0; d < kCurveDirections; ++d)
+      for (int c = -100; c <= 100; ++c) {
+        const int tenths = c * 5;
+        text += tenths < 0 ? "-" : "";
+        text += std::to_string(std::abs(tenths) / 10) + "." + std::to_string(std::abs(tenths) % 10);
+        for (int m = 0; m < 12; ++m) {
+          text += '\t';
+          text += std::to_string(std::lround(sums[static_cast<std::size_t>((((part - 1) * kCurveDirections + d) * 201 + (c + 100)) * 12 + m)]));
+        }
+        text += "\r\n";
+      }
+  return text;
+}
+
 namespace {
 // The table part: the basic form ends after the second check word (4720 bytes).
 void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, const ClassicClimateHeader& header,
@@ -1007,7 +1040,7 @@ int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::s
         fs::path sta = csv;
         sta.replace_extension(".sta");
         WriteOrThrow(csv, TestYearFileText(year, header));
-        WriteOrThrow(sta, DurationFileText(year));
+        WriteOrThrow(sta, DurationFileText(year, site.latitude, site.longitude));
         int station = 0;
         std::string stationName;
         const std::string clm = ClassicClimateFileNameOf(site.fileName, &station, &stationName);
@@ -1015,7 +1048,7 @@ int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::s
           const fs::path clmPath = folder / fs::path(std::u8string(clm.begin(), clm.end()));
           WriteOrThrow(clmPath, ClassicClimateFileBytes(year, {stationName, ClassicClimateDescription(sources),
                                                                site.latitude, site.longitude, station}));
-          WriteOrThrow(fs::path(clmPath).replace_extension(".sta"), DurationFileText(year));
+          WriteOrThrow(fs::path(clmPath).replace_extension(".sta"), DurationFileText(year, site.latitude, site.longitude));
         }
       } catch (...) {
         std::lock_guard<std::mutex> lock(errorMutex);
@@ -1110,7 +1143,7 @@ int WriteOlderClimateFiles(const std::filesystem::path& climateFolder, int threa
         const fs::path clm = climateFolder / fs::path(std::u8string(file.begin(), file.end()));
         WriteOrThrow(clm, ClassicClimateFileBytes(year, {name, ClassicClimateDescription(sources), latitude, longitude,
                                                          older[k].number}));
-        WriteOrThrow(fs::path(clm).replace_extension(".sta"), DurationFileText(year));
+        WriteOrThrow(fs::path(clm).replace_extension(".sta"), DurationFileText(year, latitude, longitude));
       } catch (...) {
         std::lock_guard<std::mutex> lock(errorMutex);
         if (!error) error = std::current_exception();

@@ -67,6 +67,12 @@ std::string TestYearFileText(const SyntheticClimateYear& year, const TestYearHea
 // hours of all day, of the day hours 8..17 and of the other hours; a line holds the temperature,
 // then the hours of the year and of months 1..12, TAB-separated. CR LF line ends.
 std::string DurationFileText(const SyntheticClimateYear& year);
+// The same, followed by the sun's months of a site at latitude and longitude (degrees north and
+// east): their marker line, then ten blocks of 201 lines, day part 1 (hours 8..17) then 2, each of the horizontal and the
+// facades towards south, east, west and north; a line holds the temperature, then the class's
+// hours' radiation on the surface in months 1..12, Wh/m2 (the beam by the sun's angle to the
+// surface, the isotropic sky's half on a facade).
+std::string DurationFileText(const SyntheticClimateYear& year, double latitude, double longitude);
 // Hours of the year per month (0 = year) and class, as block 1 of the duration file counts them.
 using ClimateClassHours = std::vector<std::array<int, 13>>;  // index class + 100
 ClimateClassHours CountClassHours(const SyntheticClimateYear& year, int dayPart);  // 0 all, 1 day, 2 night

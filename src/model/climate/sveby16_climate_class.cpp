@@ -799,6 +799,7 @@ bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const std::string& FullFileN
       tables.Kv_TempRowsFile.at(r, value) = row;
     }
   if (duration) StoreTempStatistics(*duration, tables);
+  else tables.Kv_HasSolarMonths = false;  // the sun's months were the previous climate's
   return true;
 }
 

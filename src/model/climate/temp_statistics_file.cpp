@@ -1,5 +1,7 @@
 #include "model/climate/temp_statistics_file.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,6 +31,33 @@ void ParseStatisticsLine(std::string_view line, int c, MonthClassHoursTable& blo
   if (m <= 12) block.at(m, c) = CInt(Val(rest));
 }
 
+// The sun's months after their marker, line by line from nextLine (error 62 past the end). A line
+// with fewer than twelve sums is error 13, or 62 when the file ends with it; a sum below 0 is 13.
+template <class NextLine, class AtEnd>
+void ParseSolarMonths(NextLine&& nextLine, AtEnd&& atEnd, SolarMonthShareTable& into) {
+  constexpr int kMonths = SolarMonthShareTable::kMonths;
+  for (int p = 1; p <= 2; ++p)
+    for (int s = 0; s < SolarMonthShareTable::kSurfaces; ++s)
+      for (int c = kClassMin; c <= kClassMax; ++c) {
+        std::string_view line = nextLine();
+        double sums[kMonths] = {};
+        double year = 0.0;
+        std::size_t tab = line.find('\t');
+        for (int m = 0; m < kMonths; ++m) {
+          if (tab == std::string_view::npos) Raise(atEnd() ? Err::InputPastEndOfFile : Err::TypeMismatch);
+          line = line.substr(tab + 1);
+          tab = line.find('\t');
+          const double v = Val(line.substr(0, tab));
+          if (!(v >= 0.0) || !std::isfinite(v)) Raise(Err::TypeMismatch);
+          sums[m] = v;
+          year += v;
+        }
+        for (int m = 0; m < kMonths; ++m)
+          into.cells[SolarMonthShareTable::Index(p, s, m + 1, c)] =
+              year > 0.0 ? static_cast<std::uint16_t>(std::lround(sums[m] / year * SolarMonthShareTable::kUnit)) : 0;
+      }
+}
+
 }  // namespace
 
 void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
@@ -55,6 +84,9 @@ void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
     for (int c = kClassMin; c <= kClassMax; ++c) ParseStatisticsLine(nextLine(), c, into.block[b]);
     if (blockDone) blockDone(b + 1);
   }
+  into.hasSolarMonths = at < all.size() && nextLine() == kSolarMonthsMarker;
+  if (into.hasSolarMonths) ParseSolarMonths(nextLine, [&] { return at >= all.size(); }, into.solarMonths);
+  else into.solarMonths = SolarMonthShareTable{};
 
   MonthClassHoursTable& hours = into.block[0];
   for (int m = 0; m <= 12; ++m) {
@@ -80,6 +112,8 @@ TempStatistics TempStatisticsOf(const ClimateTables& tables) {
   s.block[1] = tables.Kv_MonthClassHours2;
   s.block[2] = tables.Kv_MonthClassHours3;
   s.share = tables.Kv_MonthShare;
+  s.hasSolarMonths = tables.Kv_HasSolarMonths;
+  s.solarMonths = tables.Kv_SolarMonthShare;
   return s;
 }
 
@@ -88,6 +122,8 @@ void StoreTempStatistics(const TempStatistics& statistics, ClimateTables& tables
   tables.Kv_MonthClassHours2 = statistics.block[1];
   tables.Kv_MonthClassHours3 = statistics.block[2];
   tables.Kv_MonthShare = statistics.share;
+  tables.Kv_HasSolarMonths = statistics.hasSolarMonths;
+  tables.Kv_SolarMonthShare = statistics.solarMonths;
 }
 
 }  // namespace qn7

@@ -9,11 +9,16 @@
 
 namespace qn7 {
 
+inline constexpr const char* kSolarMonthsMarker = "QN7 solar months";
+
 struct TempStatistics {
   // Blocks 1..3 of the file (Kv_MonthClassHours, Kv_MonthClassHours2, Kv_MonthClassHours3).
   MonthClassHoursTable block[3];
   // Part 0 filled from block 1 (Kv_MonthShare).
   MonthShareTable share;
+  // The sun's months (Kv_SolarMonthShare), when the file goes on past block 3 with them.
+  bool hasSolarMonths = false;
+  SolarMonthShareTable solarMonths;
 };
 
 // Reads the file over `into`, which holds the tables as they stand: a line without a TAB leaves
@@ -21,6 +26,12 @@ struct TempStatistics {
 // decimal point and rounded to Integers. Then block 1's month totals (class 101) and, for every
 // class with hours in the year, its month shares normalised by month length:
 //   share(m, c) = H(m, c) / H(0, c) x days(m) / 365 x H(0, 101) / H(m, 101).
+// After block 3 a line kSolarMonthsMarker may start the sun's months: ten blocks, day part 1 then
+// 2, each of surfaces 0..4, per class a label and twelve TAB-separated radiation sums of the
+// class's hours in months 1..12 (any unit); each class's sums become its month shares. Without
+// the marker the rest of the file is passed over (as in the older files); with it the blocks
+// must be whole (62 past the end, also for a last line cut short; 13 for a line of fewer than
+// twelve sums or a negative one).
 // `blockDone` (when set) is called with 1, 2, 3 after each block. Errors: a missing or unreadable
 // file 53/75, a file of fewer lines 62, more than 13 TAB-ended values on a line 9, a total beyond
 // an Integer 6, a month without hours that a class uses 11. On an error `into` may be half

@@ -6,6 +6,7 @@
 // the day/night split of the daily radiation. Flat, fixed-size tables; every access is checked
 // (error 9).
 #include <array>
+#include <cstdint>
 #include <cstddef>
 
 #include "runtime/hot_inline.h"
@@ -85,6 +86,32 @@ struct MonthClassHoursTable {
 };
 
 // Share of a class's yearly hours per part 0..2, month 0..12 and class -100..101.
+// The share of each class's radiation on each surface that falls in each month, per day part 1..2
+// and surface 0..4 (the horizontal, then facing south, east, west, north), in 1/kUnit: the sun's
+// months, which the class's hours do not follow (a cold class of December and one of March have
+// the same hours, not the same sun). Classes without radiation have no shares.
+struct SolarMonthShareTable {
+  static constexpr int kSurfaces = 5;
+  static constexpr int kMonths = 12;
+  static constexpr float kUnit = 65535.0f;
+  std::array<std::uint16_t, 2 * kSurfaces * kMonths * kClassCount> cells{};
+  QN7_HOT static std::size_t Index(int dayPart, int surface, int month, int outdoorClass) {
+    climate_table_detail::Require(dayPart >= 1 && dayPart <= 2 && surface >= 0 && surface < kSurfaces && month >= 1 &&
+                                  month <= kMonths && outdoorClass >= kClassMin && outdoorClass <= kClassMax);
+    return static_cast<std::size_t>(((((dayPart - 1) * kSurfaces + surface) * kClassCount) + (outdoorClass - kClassMin)) *
+                                        kMonths +
+                                    (month - 1));
+  }
+  // Month m's share (0..1).
+  QN7_HOT float Share(int dayPart, int surface, int month, int outdoorClass) const {
+    return static_cast<float>(cells[Index(dayPart, surface, month, outdoorClass)]) / kUnit;
+  }
+  // The twelve stored shares of a class, months 1..12 in a row.
+  QN7_HOT const std::uint16_t* Months(int dayPart, int surface, int outdoorClass) const {
+    return &cells[Index(dayPart, surface, 1, outdoorClass)];
+  }
+};
+
 struct MonthShareTable {
   static constexpr int kParts = 3;
   static constexpr int kMonths = 13;
@@ -154,6 +181,9 @@ struct ClimateLoadTables {
   std::array<Single, 11> Kv_SolarTempShift{};
   // 1 when the loaded climate has a month-statistics file (".sta").
   Integer Kv_HasTempStatistics = 0;
+  // True when that file also gave the sun's months (Kv_SolarMonthShare).
+  bool Kv_HasSolarMonths = false;
+  SolarMonthShareTable Kv_SolarMonthShare;
   // 1 when the loaded climate has a humidity file (".hum").
   Integer Kv_HasHumidity = 0;
   HumidityTable Kv_Humidity;

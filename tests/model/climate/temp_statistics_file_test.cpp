@@ -1,0 +1,152 @@
+// The month statistics file and the sun's months that may follow its three blocks: read from a
+// file made here by hand, and from the generator's own file, whose sums are checked against the
+// hours of the year they came from.
+#include "model/climate/temp_statistics_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/climate/climate_normals.h"
+#include "model/climate/climate_year_generator.h"
+#include "support/error_number.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+
+namespace qn7 {
+namespace {
+
+// The three blocks of an empty year: no class has hours.
+std::string EmptyBlocks() {
+  std::string text;
+  for (int line = 0; line < 3 * 201; ++line) text += "0.0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
+  return text;
+}
+
+// `lines` lines of the sun's months, all without sun but the line of day part 1, the south
+// facade (surface 1) and class 10, which holds 100 Wh/m2 in January, 300 in February and 600 in
+// December.
+std::string SolarLines(int lines) {
+  std::string text = std::string(kSolarMonthsMarker) + "\r\n";
+  for (int line = 0; line < lines; ++line) {
+    const int part = line / (5 * 201) + 1;
+    const int surface = line / 201 % 5;
+    const int c = line % 201 - 100;
+    if (part == 1 && surface == 1 && c == 10) {
+      text += "5.0\t100\t300\t0\t0\t0\t0\t0\t0\t0\t0\t0\t600\r\n";
+      continue;
+    }
+    text += "0.0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
+  }
+  return text;
+}
+
+TEST(TempStatisticsFile, TheSunsMonthsAfterTheBlocksBecomeEachClasssShares) {
+  ScratchFolder folder;
+  struct Case {
+    const char* name;
+    std::string text;
+    bool solar;
+  };
+  const Case cases[] = {
+      {"whole", EmptyBlocks() + SolarLines(10 * 201), true},
+      // An older file ends after block 3, or goes on with lines of its own.
+      {"older", EmptyBlocks(), false},
+      {"other lines", EmptyBlocks() + "anything\r\n" + SolarLines(10 * 201).substr(std::string(kSolarMonthsMarker).size() + 2), false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::filesystem::path path = folder / (std::string(k.name) + ".sta");
+    test::WriteFile(path, k.text);
+    TempStatistics s;
+    ReadTempStatisticsFile(path.string(), s);
+    EXPECT_EQ(s.hasSolarMonths, k.solar);
+    const SolarMonthShareTable& t = s.solarMonths;
+    // 100 + 300 + 600 = 1000 Wh/m2: shares 0.1, 0.3 and 0.6, to 1/65535.
+    EXPECT_NEAR(t.Share(1, 1, 1, 10), k.solar ? 0.1 : 0.0, 1e-4);
+    EXPECT_NEAR(t.Share(1, 1, 2, 10), k.solar ? 0.3 : 0.0, 1e-4);
+    EXPECT_NEAR(t.Share(1, 1, 12, 10), k.solar ? 0.6 : 0.0, 1e-4);
+    EXPECT_EQ(t.Share(1, 1, 6, 10), 0.0f);
+    // A class without sun, and the same class of the night or another surface, have no shares.
+    for (int m = 1; m <= 12; ++m) {
+      EXPECT_EQ(t.Share(1, 1, m, 11), 0.0f);
+      EXPECT_EQ(t.Share(2, 1, m, 10), 0.0f);
+      EXPECT_EQ(t.Share(1, 2, m, 10), 0.0f);
+    }
+  }
+}
+
+// A file that goes on past block 3 must hold the sun's months whole: cut, or with a short or a
+// negative line, it is refused as a damaged statistics file is.
+TEST(TempStatisticsFile, ADamagedSunsPartRefusesTheFile) {
+  ScratchFolder folder;
+  std::string shortLine = SolarLines(10 * 201);
+  shortLine.replace(shortLine.find("0.0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n"), 29, "0.0\t0\t0\r\n");
+  std::string negative = SolarLines(10 * 201);
+  negative.replace(negative.find("\t600\r\n"), 4, "\t-600");
+  const std::string whole = EmptyBlocks() + SolarLines(10 * 201);
+  const struct {
+    const char* name;
+    std::string text;
+    int error;
+  } cases[] = {{"cut", EmptyBlocks() + SolarLines(10 * 201 - 1), 62},
+               {"cut inside a line", whole.substr(0, whole.size() - 20), 62},
+               {"short line", EmptyBlocks() + shortLine, 13},
+               {"negative", EmptyBlocks() + negative, 13}};
+  for (const auto& k : cases) {
+    const std::filesystem::path path = folder / (std::string(k.name) + ".sta");
+    test::WriteFile(path, k.text);
+    TempStatistics s;
+    EXPECT_EQ(ErrorNumberOf([&] { ReadTempStatisticsFile(path.string(), s); }), k.error) << k.name;
+  }
+}
+
+// The generator's sums of the horizontal surface are the hours' direct plus diffuse radiation:
+// over all classes and months of a day part, the year's radiation of that part's hours.
+TEST(TempStatisticsFile, TheGeneratorsSunsMonthsSumTheHoursRadiation) {
+  const ClimateNormalsStation* station = FindClimateNormalsStation("Göteborg");
+  ASSERT_NE(station, nullptr);
+  const SyntheticClimateYear year =
+      GenerateClimateYear(station->normals, station->latitude, station->longitude, kSyntheticSiteSeed);
+  const std::string text = DurationFileText(year, station->latitude, station->longitude);
+  const std::string blocks = DurationFileText(year);
+  ASSERT_EQ(text.substr(0, blocks.size()), blocks);  // the three blocks as they were
+
+  double hours[3] = {};
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const int part = i % 24 >= 8 && i % 24 <= 17 ? 1 : 2;
+    hours[part] += year.direct[static_cast<std::size_t>(i)] + year.diffuse[static_cast<std::size_t>(i)];
+  }
+  std::vector<std::string> lines;
+  for (std::size_t at = blocks.size(); at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 1u + 10u * 201u);
+  ASSERT_EQ(lines[0], kSolarMonthsMarker);
+  lines.erase(lines.begin());
+  for (int part = 1; part <= 2; ++part) {
+    double sum = 0.0;
+    for (int c = 0; c < 201; ++c) {
+      const std::string& line = lines[static_cast<std::size_t>((part - 1) * 5 * 201 + c)];
+      std::size_t at = line.find('\t');
+      int fields = 0;
+      while (at != std::string::npos) {
+        sum += std::stod(line.substr(at + 1));
+        at = line.find('\t', at + 1);
+        ++fields;
+      }
+      ASSERT_EQ(fields, 12) << line;
+    }
+    // Each of the 201 x 12 sums is rounded to a whole Wh/m2.
+    EXPECT_NEAR(sum, hours[part], 0.5 * 201 * 12) << part;
+    EXPECT_GT(hours[part], 1000.0);
+  }
+}
+
+}  // namespace
+}  // namespace qn7
