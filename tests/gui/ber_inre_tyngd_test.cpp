@@ -139,9 +139,14 @@ TEST_F(GuiBerInreTyngd, TheBuildingMenuOpensItAndItDrawsTheTypedFactor) {
   EXPECT_TRUE(window->graf->grab().save(Shots().filePath("BerInreTyngd_graph_svenska.png")));
   EXPECT_TRUE(window->grab().save(Shots().filePath("BerInreTyngd_svenska.png")));
 
-  // A comma ends the reading: "0,3" is the factor 0, the line at 10.
-  Type(window->kurvfaktor, "0,3");
-  for (const auto& s : Curve(*window)) EXPECT_NEAR(s[3], 10, 1e-9);
+  // Read as typed in Swedish: "0,3" is the factor 0.3, 10 e^-0.3 = 7.4082 after the first hour,
+  // as "0.3" is.
+  for (const char* typed : {"0.3", "0,3"}) {
+    Type(window->kurvfaktor, typed);
+    const auto third = Curve(*window);
+    ASSERT_EQ(third.size(), 24u) << typed;
+    EXPECT_NEAR(third[0][3], 7.40818, 1e-4) << typed;
+  }
 
   // ok hides it; the next opening shows the same window with its factor and graph.
   window->ok->click();

@@ -91,6 +91,7 @@ struct WindowBox {
   std::function<double()> stored;
   const char* below;  // a number just below the range
   double accepted = 1.5;  // what one and a half is stored as
+  bool blankIsNone = false;  // an empty box is stored as 0 (a loss left blank is none)
 };
 
 // The first shown box of a row that has one box per mode.
@@ -199,7 +200,7 @@ std::vector<WindowBox> Boxes() {
        },
        [](QWidget* w) { return As<LossisForm>(w)->ExtraEnergy_Picture->Forlost[0][0]; },
        [](QWidget* w) { return As<LossisForm>(w)->ok; },
-       [] { return double{Bv().Bv_LossisFactor[LossisIndex(1, 1, 1, 1)]}; }, "-1"},
+       [] { return double{Bv().Bv_LossisFactor[LossisIndex(1, 1, 1, 1)]}; }, "-1", 1.5, true},
       // January of the whole building, typed in percent: 1.5 % of the month is a share of 0.015.
       {"January's share of the operation", RangedField::MonthPeriodShare,
        [](Bygg_kon*) -> QWidget* {
@@ -283,6 +284,11 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
       if (t.stored) {
         EXPECT_TRUE(Gone(w) || !w->isVisible());
         EXPECT_FLOAT_EQ(static_cast<float>(row.stored()), static_cast<float>(row.accepted));
+        continue;
+      }
+      if (row.blankIsNone && text.empty()) {
+        EXPECT_TRUE(Gone(w) || !w->isVisible());
+        EXPECT_EQ(row.stored(), 0.0);
         continue;
       }
       ASSERT_FALSE(Gone(w));

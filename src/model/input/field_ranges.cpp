@@ -225,8 +225,9 @@ constexpr Row kRows[] = {
     {RangedField::CurveTestTemperature, {-50.0, 50.0, true, true, "°C", 9385}},
     // ---- named by the window beside the box (its row and column)
     // The bound is a hundred times a passive house's whole need.
-    {RangedField::ExtraLossEnergy, {0.0, 1.0e4, true, true, "kWh/m²", 0}},
-    {RangedField::ExtraLossShare, Percent(0)},
+    // A loss left blank is none.
+    {RangedField::ExtraLossEnergy, {0.0, 1.0e4, true, true, "kWh/m²", 0, true}},
+    {RangedField::ExtraLossShare, {0.0, 100.0, true, true, "%", 0, true}},
     {RangedField::MonthPeriodShare, Percent(0)},
     {RangedField::MonthPeriodDays, {0.0, 31.0, true, true, "", 0}},
     {RangedField::PointBridgeValue, {0.0, 100.0, true, true, "W/°C", 0}},

@@ -34,7 +34,8 @@ struct MonthPeriodGrid {
   Integer kind = kMonthPeriodPercent;
 };
 
-// The range of a typed value of month 1..12: a percent 0..100, or days 0..the month's days.
+// The range of a typed value of month 1..12 (0 the year): a percent 0..100, or days 0..the
+// month's (the year's) days.
 FieldRange MonthPeriodRange(Integer kind, Integer month);
 // The store's gate: the message naming the first month whose value lies outside its range;
 // empty when the grid may be stored.

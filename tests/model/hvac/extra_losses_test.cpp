@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "common/app_state.h"
 #include "runtime/convert.h"
 #include "model/input/bv_input.h"
@@ -78,6 +81,28 @@ TEST_F(ExtraLossesData, LoadAndStoreKeepEveryValueAndTheFourSwitches) {
   EXPECT_EQ(bv.Bv_LossisFactor[8], 0.0f);  // text without a number is 0
   EXPECT_EQ(bv.Bv_LossisFactor[31], 31.0f / 4.0f);
   EXPECT_EQ(bv.Bv_LossisChoice3, 0);
+}
+
+// The store's gate: an absolute loss of 0..10 000 kWh/m² and a relative one of 0..100 % pass;
+// below 0, beyond the bound or no number at all is refused, whichever box of either user day
+// holds it.
+TEST_F(ExtraLossesData, TheGateRefusesALossNoBuildingHas) {
+  struct Case {
+    int u, row, j;
+    Single value;
+    bool passes;
+  };
+  const Case cases[] = {
+      {1, 1, 0, 0.0f, true},     {1, 1, 0, 1.0e4f, true},   {1, 1, 0, -600.0f, false}, {2, 3, 3, 1.0e4f + 1.0f, false},
+      {1, 2, 1, 100.0f, true},   {1, 2, 1, 100.5f, false},  {2, 4, 2, -0.1f, false},
+      {1, 1, 0, std::numeric_limits<Single>::quiet_NaN(), false}, {2, 2, 0, 1.0e30f, false},
+  };
+  for (const Case& c : cases) {
+    ExtraLosses losses;
+    losses.Box(c.u, c.row, c.j) = c.value;
+    const std::string refusal = ExtraLossesRefusal(losses);
+    EXPECT_EQ(refusal.empty(), c.passes) << c.u << " " << c.row << " " << c.j << " " << c.value << ": " << refusal;
+  }
 }
 
 }  // namespace

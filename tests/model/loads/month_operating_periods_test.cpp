@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "support/shipped_text_numbers.h"
+#include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
@@ -241,6 +242,34 @@ TEST(MonthPeriodWrite, ABreakLeavesOtherMonthsAsTheyWere) {
   std::array<Single, 13> same = expected;
   WriteMonthPeriod(0, {1, 1, 31, 12}, same);
   for (std::size_t m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(same[m], expected[m]);
+}
+
+// The store's gate: a share of 0..100 % of each month, or days up to the month's own (February 28,
+// the year 365); anything else is refused naming its month, and a grid in range passes.
+using MonthPeriodGate = test::StateTest;
+
+TEST_F(MonthPeriodGate, RefusesAMonthOutsideItsRange) {
+  struct Case {
+    Integer kind;
+    int month;
+    Single value;
+    bool passes;
+  };
+  const Case cases[] = {
+      {kMonthPeriodPercent, 1, 100.0f, true},  {kMonthPeriodPercent, 1, 100.5f, false},
+      {kMonthPeriodPercent, 6, -600.0f, false}, {kMonthPeriodPercent, 12, 0.0f, true},
+      {kMonthPeriodDays, 1, 31.0f, true},      {kMonthPeriodDays, 1, 32.0f, false},
+      {kMonthPeriodDays, 2, 28.0f, true},      {kMonthPeriodDays, 2, 29.0f, false},
+      {kMonthPeriodDays, 4, 1.0e30f, false},
+  };
+  for (const Case& c : cases) {
+    MonthPeriodGrid grid;
+    grid.kind = c.kind;
+    for (auto& row : grid.values) row.fill(0.0f);
+    grid.values[3][static_cast<std::size_t>(c.month)] = c.value;
+    EXPECT_EQ(MonthPeriodsRefusal(grid).empty(), c.passes) << c.kind << " " << c.month << " " << c.value;
+  }
+  EXPECT_EQ(MonthPeriodRange(kMonthPeriodDays, 0).max, 365.0);
 }
 
 }  // namespace

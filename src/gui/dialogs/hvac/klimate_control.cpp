@@ -11,10 +11,13 @@
 #include <QTimer>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/app_state.h"
 #include "dialogs/hvac/climate_control_apply.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/hvac/extra_losses_panel.h"
 #include "gui/dialogs/hvac/fonsteroppningar_form.h"
@@ -434,7 +437,26 @@ void KlimateControl::ok_Click() {
     ExtraEnergy_Picture->hide();
     return;
   }
+  if (!TemperaturesInRange()) return;
   if (SETGLOBALVARIABLE()) close();
+}
+
+bool KlimateControl::TemperaturesInRange() {
+  if (shownChoice_ < 0) return true;  // no system chosen: its empty boxes are read by nothing
+  std::vector<RangedBox> boxes;
+  // Without controlled cooling the highest and set-point rows hold the marker 999, no figure.
+  const bool cooled = coolon->isChecked();
+  const std::pair<std::array<QLineEdit*, 2>*, QLabel*> rows[] = {{&MIN_TEMP, MIN_TEMP_L}, {&MAX_TEMP, MAX_TEMP_L}, {&SET_TEMP, SET_TEMP_L}};
+  for (const auto& [row, caption] : rows) {
+    if (row != &MIN_TEMP && !cooled) continue;
+    for (int k = 0; k < 2; ++k) {
+      QLineEdit* box = (*row)[static_cast<std::size_t>(k)];
+      if (!box->isVisibleTo(this)) continue;
+      boxes.emplace_back(box, RangedField::IndoorTemperature,
+                         (caption->text().simplified() + ", " + (k == 0 ? Label5 : Label6)->text()).toStdString());
+    }
+  }
+  return BoxesInRange(this, boxes, {}, PassedText::AsTyped);
 }
 
 void KlimateControl::Cancel_Click() {

@@ -104,6 +104,8 @@ class KlimateControl : public QDialog, public VCavHost {
   void Form_MouseMove();
   void Lossis_WeekSet_Click();
   void ok_Click();
+  // The indoor temperatures shown, each a temperature in its range; else the first is named.
+  bool TemperaturesInRange();
   void Cancel_Click();
   // The user day whose losses the frame shows: the day shown while both weekday/holiday boxes
   // are ticked, else the weekday.

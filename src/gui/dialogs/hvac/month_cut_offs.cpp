@@ -422,11 +422,15 @@ void MonthCutOffs::StoreAndEnd(bool use) {
         return QString();
       };
       std::vector<RangedBox> boxes;
+      // The year box too, after its months: it shows their mean, and nonsense typed there is no
+      // mean; a month out of range is the one named.
       for (int r = 0; r < kMonthPeriodRows; ++r)
-        for (int m = 1; m <= 12; ++m)
+        for (int i = 1; i <= 13; ++i) {
+          const int m = i % 13;
           boxes.emplace_back(TPart[r][m], [range = MonthPeriodRange(kind, m),
                                            name = (label("Label1", r) + ", " + label("TPartL", m)).toStdString()](
                                               std::string_view text) { return CheckRangeText(range, text, name); });
+        }
       if (!BoxesInRange(this, boxes, {}, PassedText::AsTyped)) return;
     }
     MonthPeriodGrid grid;

@@ -1,5 +1,6 @@
 #include "gui/dialogs/loads/user.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -397,6 +398,14 @@ bool User::LoadsInRange() {
   // The room type's share of the floor, in percent or in m² by the chosen measure.
   const bool percent = form_->Value(ControlId("meas", 0)) != 0;
   add(ControlId("Aktyta"), percent ? RangedField::RoomTypeShare : RangedField::RoomTypeArea, text(ControlId("Label3")));
+  // The highest indoor temperature and the optimised one, named by the choices beside them; a
+  // hidden one holds the marker 999.
+  const auto choice = [this](const char* name) {
+    const auto* b = qobject_cast<const QAbstractButton*>(Widget(ControlId(name)));
+    return b != nullptr ? b->text().remove(QLatin1Char('&')).simplified() : QString();
+  };
+  add(ControlId("tvarde", 0), RangedField::IndoorTemperature, choice("coolon"));
+  add(ControlId("tvarde", 1), RangedField::IndoorTemperature, choice("TermoCtrl"));
   return BoxesInRange(this, boxes);
 }
 
