@@ -497,7 +497,7 @@ TEST_F(GuiClimateControl, TheMenuOpensTheLossesAndOkStoresEveryBox) {
     QPointer<LossisForm> window = w;
     ExtraLossesPanel& p = *w->ExtraEnergy_Picture;
     EXPECT_EQ(Std(w->windowTitle()), "Extra energiåtgång");
-    EXPECT_EQ(Std(p.Distrub[1]->text()), "Fördelning efter temperaturdifferans ute och inne (gäller ej för varmvatten)");
+    EXPECT_EQ(Std(p.Distrub[1]->text()), "Fördelning efter temperaturdifferens ute och inne (gäller ej för varmvatten)");
     EXPECT_EQ(Std(p.Label_F[3][1]->text()), "Relativa förluster varmvatten");
     EXPECT_EQ(Std(p.Label_FS[0][0]->text()), "kWh/m²");
     // Deactivated: everything greyed and the panel saying so.
