@@ -100,7 +100,7 @@ std::vector<DistributionPageElement> DistributionSummaryDesign() {
   const char* headTags[3] = {"481", "480", "479"};
   for (int c = 0; c < 3; ++c) d.push_back(DistributionLabel(heads[c], kNoIndex, kDistSummaryColumns[c], 660, 855, headCaptions[c], headTags[c], true));
   const char* names[8] = {"Transmission väggar", "Transmission fönster/portar", "Transmission golv", "Transmission tak",
-                          "Transmission totalt", "Luftläckage", "Ventilation", "Avloppsföruster"};
+                          "Transmission totalt", "Luftläckage", "Ventilation", "Avloppsförluster"};
   const char* nameTags[8] = {"7303", "7304", "7305", "7306", "7307", "7308", "7309", ""};
   const char* cells[3] = {"Dagvarde", "Nattvarde", "Totvarde"};
   for (int i = 0; i < 8; ++i) {

@@ -95,7 +95,7 @@ TEST_F(GuiBenOptions, TheDisplayOpensWithTheBuildingsSentences) {
   ben.AndelArea(1) = 100;
   BEN_Show_Form* window = ShowBenShow(ben);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->windowTitle(), "BEN_Show");
+  EXPECT_EQ(window->windowTitle(), "Brukardata enligt BEN");
   EXPECT_EQ(window->Minbyggnad->text(), QString::fromUtf8("Byggnaden är av typ Högskolor o Universitet Total storlek är 500m2"));
   EXPECT_TRUE(window->AntalLägenheter->isHidden());
   EXPECT_FALSE(window->Uppdelning->isHidden());

@@ -117,9 +117,9 @@ TEST_F(ByggKonWindow, OpensFromTheMenuWithTheProjectsFieldsAndNothingTouched) {
   // The activation's summary line from the pending copies of the office's envelope.
   EXPECT_GT(runTables().Lv_EnvelopeUA[6], 0.0f);
   // The U-value summary's total holds the ground slab: this line says that it leaves it out.
-  EXPECT_TRUE(w->ua_text[0]->text().endsWith(QString::fromUtf8("W/°C\nutan platta mot mark")))
+  EXPECT_TRUE(w->ua_text[0]->text().endsWith(QString::fromUtf8("W/°C\nutan platta mot mark och köldbryggor")))
       << w->ua_text[0]->text().toStdString();
-  EXPECT_TRUE(w->ua_text[1]->text().endsWith(" actv ")) << w->ua_text[1]->text().toStdString();
+  EXPECT_FALSE(w->ua_text[1]->text().contains("actv")) << w->ua_text[1]->text().toStdString();
   // The envelope dialogs not there yet are greyed with the program's tool tip.
   for (QPushButton* b : w->envelopeButtons) {
     const bool built = b != w->BRIGES;

@@ -106,7 +106,7 @@ class GuiCalcSheildTemp : public test::OfficeWindowTest {
 TEST_F(GuiCalcSheildTemp, OpensOnClearGlassWithTheWorkedFiguresAndRecalculatesOnTyping) {
   QPointer<CalcSheildTemp> w = Open();
   ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("CalcSheildTemp"));
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Fasadens yttemperatur"));
   EXPECT_FALSE(w->isModal());
   EXPECT_EQ(CalcSheildTemp::ShowModeless(), w.data());
   EXPECT_EQ(WindowRegistry::Instance().Find(QString::fromUtf8(kCalcSheildTempName)), w.data());

@@ -119,7 +119,8 @@ TEST_F(ConstructionDescriptionWindow, TheLinkOpensOneModelessWindowOnAFreshCopy)
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(w->isModal());
-  EXPECT_EQ(w->windowTitle(), "Construction_Description");
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Konstruktionsbeskrivning"));
+  EXPECT_TRUE(w->FasadType_Text->text().isEmpty());
   EXPECT_EQ(w->Source, &source);
   // The opener wrote its 2; the activation put "0" in its place.
   EXPECT_EQ(w->ActIndex->text(), "0");

@@ -90,7 +90,7 @@ TEST_F(GuiControlledArea, FromTheTestWindowEntryThroughDrawToOk) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Controlled area"));
   EXPECT_EQ(w->ColHead[0]->text(), QStringLiteral("Roof"));
   EXPECT_EQ(w->ColHead[6]->text(), QStringLiteral("To building"));
-  EXPECT_EQ(w->RowHead[3]->text(), QStringLiteral("Shade sommer"));
+  EXPECT_EQ(w->RowHead[3]->text(), QStringLiteral("Shade summer"));
   EXPECT_EQ(w->Sort[1]->text(), QStringLiteral("W/C.m2"));
   EXPECT_EQ(w->Iternalhead[3]->text(), QStringLiteral("Night summer"));
   EXPECT_EQ(w->Visil[0]->text(), QStringLiteral("enabled"));

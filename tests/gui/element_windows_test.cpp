@@ -120,7 +120,7 @@ TEST_F(ElementWindows, TheMainWindowsItemOpensTheFacadeList) {
   EXPECT_EQ(w->Element_Text->text(), "Fasadelement");
   EXPECT_EQ(w->height(), LayoutPixels(6615));
   EXPECT_TRUE(w->Fasad_Lista->isVisibleTo(w));
-  const char* rows[4] = {"Fasad 1: SöderFacade", "Fasad 2: ÖsterFacade", "Fasad 3: VästerFacade", "Fasad 4: NorrFacade"};
+  const char* rows[4] = {"Fasad 1: Söderfasad", "Fasad 2: Österfasad", "Fasad 3: Västerfasad", "Fasad 4: Norrfasad"};
   ASSERT_EQ(w->Fasad_Lista->count(), 4);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(w->Fasad_Lista->item(k)->text(), QString::fromUtf8(rows[k]));
   EXPECT_EQ(w->Fasad_Lista->currentRow(), 0);

@@ -61,7 +61,7 @@ TEST_F(GuiFeby12, TheCriteriaWindowsOpenWithTheirRequirementsAndStoreOnOk) {
     QPointer<Feby12CriteriaForm> window = Feby12CriteriaForm::ShowModeless(style);
     ASSERT_FALSE(window.isNull());
     const bool passive = style == Feby12Style::Passivhus;
-    EXPECT_EQ(window->windowTitle(), passive ? "FEBY12_Passivhus" : "FEBY12 Minienergihus");
+    EXPECT_EQ(window->windowTitle(), passive ? "FEBY12 Passivhus" : "FEBY12 Minienergihus");
     EXPECT_EQ(WindowRegistry::Instance().Find(passive ? kFeby12PassivFormName : kFeby12MiniFormName), window.data());
     EXPECT_EQ(static_cast<QLabel*>(window->Control("Label6", 0))->text(),
               QString::fromUtf8(passive ? "Max värmeförlusttal är 16" : "Max värmeförlusttal är 21"));

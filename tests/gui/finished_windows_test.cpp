@@ -162,7 +162,7 @@ struct WindowCase {
 TEST_F(FinishedWindows, EachShowsItsOwnTitleAndNoDesignText) {
   const std::vector<WindowCase> cases = {
       {"Fasaddelar", [] { return RunMenuCommand("MNU_Construc_Fasaddelar") ? Settled(Element::Loaded()) : nullptr; },
-       {"CAV Inställningar", "AgregatType_Text", "Fasad 1SöderFacade"}},
+       {"CAV Inställningar", "AgregatType_Text", "Fasad 1Söderfasad"}},
       {"BestamUvarde", [] { return RunMenuCommand(kCalculateWallMenuItem) ? Settled(CalculateWall::Loaded()) : nullptr; },
        {"skt", "vps", "Label4", "cancel", "-"}},
       {"Um", [] { return RunMenuCommand("MNUUM") ? Settled(UM::Loaded()) : nullptr; }, {"-1", "UNDEF"}},

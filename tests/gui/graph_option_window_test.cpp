@@ -93,7 +93,7 @@ TEST_F(GuiGraphOption, TheTestWindowsEntryDrawsTheRunsHeatFiguresWhosePartsAddUp
   GraphOption* w = OpenOn({});
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(w->windowTitle(), "GraphOption");
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Diagraminställningar"));
   const Graph& g = w->Core().GraphDefinition();
   ASSERT_EQ(g.SerieCount, 4);
   ASSERT_EQ(g.FileCount, 1);

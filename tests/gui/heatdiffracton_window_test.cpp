@@ -131,7 +131,7 @@ TEST_F(GuiHeatdiffracton, TheFileExportWritesTheCsvInTheDocumentsFolder) {
   w->File_Command->click();
   ::unsetenv("XDG_DOCUMENTS_DIR");
   ASSERT_EQ(boxes.MsgBoxCount(), 2u) << "no failure message";
-  EXPECT_EQ(boxes.Prompts()[0], "Vill du spara i fil Värmeproduktion.csv på mina dukument?");
+  EXPECT_EQ(boxes.Prompts()[0], "Vill du spara i fil Värmeproduktion.csv i Mina dokument?");
   const std::string bytes = test::ReadFile(documents / "Värmeproduktion.csv");
   // Row 1 names the project; row 3 heads the one value column; the year row is the table's.
   EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")).rfind(popt().Language().Strings(2913), 0), 0u);

@@ -496,9 +496,13 @@ TEST_F(GuiClimateControl, TheMenuOpensTheLossesAndOkStoresEveryBox) {
     ASSERT_NE(w, nullptr);
     QPointer<LossisForm> window = w;
     ExtraLossesPanel& p = *w->ExtraEnergy_Picture;
-    EXPECT_EQ(Std(w->windowTitle()), "Extra energiåtgång");
-    EXPECT_EQ(Std(p.Distrub[1]->text()), "Fördelning efter temperaturdifferans ute och inne (gäller ej för varmvatten)");
-    EXPECT_EQ(Std(p.Label_F[3][1]->text()), "Relativa förluster varmvatten");
+    // The window speaks the language chosen.
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(Std(w->windowTitle()), english ? "Extra energy use" : "Extra energiåtgång");
+    EXPECT_EQ(Std(p.Distrub[1]->text()),
+              english ? "Distributed by the difference of outdoor and indoor temperature (not for hot water)"
+                      : "Fördelning efter temperaturdifferens ute och inne (gäller ej för varmvatten)");
+    EXPECT_EQ(Std(p.Label_F[3][1]->text()), english ? "Relative losses, hot water" : "Relativa förluster varmvatten");
     EXPECT_EQ(Std(p.Label_FS[0][0]->text()), "kWh/m²");
     // Deactivated: everything greyed and the panel saying so.
     EXPECT_FALSE(p.Forlost[0][0]->isEnabled());
@@ -515,7 +519,7 @@ TEST_F(GuiClimateControl, TheMenuOpensTheLossesAndOkStoresEveryBox) {
     p.Lossis_Aktivated->click();
     p.Lossis_DaySet->click();
     EXPECT_FALSE(p.Forlost[0][1]->isHidden());
-    EXPECT_EQ(Std(p.Head_1[1]->text()), "Natt");
+    EXPECT_EQ(Std(p.Head_1[1]->text()), english ? "Night" : "Natt");
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("LossisForm_day_night_%1.png").arg(language))));
     p.Lossis_DaySet->click();
     p.Forlost[1][0]->setText("10");  // radiators relative, day

@@ -222,7 +222,7 @@ TEST_F(KonWallWindow, OkReachesThePendingSetAndTheSummarysOkTheProject) {
   EXPECT_TRUE(summary->isEnabled());
   EXPECT_EQ(appState().Ps_ActiveEnvelopeDialog, 1);
   // The figure's line, and what the figure leaves out beneath it.
-  EXPECT_TRUE(summary->ua_text[0]->text().endsWith(QString::fromUtf8("W/°C\nutan platta mot mark")));
+  EXPECT_TRUE(summary->ua_text[0]->text().endsWith(QString::fromUtf8("W/°C\nutan platta mot mark och köldbryggor")));
   // Not in the project yet, and no run.
   EXPECT_EQ(Bv().Bv_Wall(1, 2), oldEastU);
   EXPECT_NE(Bv().Bv_Wall(0, 0), 300.0f);

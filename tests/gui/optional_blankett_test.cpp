@@ -207,7 +207,7 @@ TEST_F(GuiOptionalBlankett, RestoreAsksAndCancelKeepsWhatTheRestoreDid) {
   boxes.QueueAnswer(vbNo);
   w->reset->click();
   ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].title, "RESET");
+  EXPECT_EQ(boxes.Records()[0].title, "Återställ");
   EXPECT_EQ(popt().BlanketHeader(7), "Mine");
   EXPECT_EQ(w->FrameBox[7]->title(), "Mine");
   boxes.QueueAnswer(vbYes);

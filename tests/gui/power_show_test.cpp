@@ -99,7 +99,7 @@ TEST_F(PowerShowWindow, OneUserDayShowsTheRunsPeaksInTheNarrowWindowInBothLangua
     LoadLanguage(language);
     Power_show* w = OpenFromTheMenu();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle().toStdString(), "Efferkter i värmare");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Effekter i värmare");
     QtFormAccess form(w);
     // Fixed Swedish texts whatever the language.
     EXPECT_EQ(w->Mall[0]->text().toStdString(), "Enheter");

@@ -197,7 +197,7 @@ TEST_F(GuiReportGenerate, TheFolderChooserSetsTheReportsFolder) {
   w->ChangeDir->click();
   ASSERT_TRUE(w->SelecDir->isVisible());
   EXPECT_TRUE(w->Hide_all->isVisible());
-  EXPECT_EQ(w->InfosName[0]->text(), "SelecDir1");
+  EXPECT_TRUE(w->InfosName[0]->text().isEmpty());  // the panel's name is not shown
   EXPECT_EQ(w->InfosName[1]->text(), "");
   ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_folder_sv.png")));
   w->TheResults->setText(QString::fromStdString(reports.path().string()));

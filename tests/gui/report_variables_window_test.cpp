@@ -391,13 +391,13 @@ TEST_F(GuiReportVariables, AnOpenOverlayLocksTheMainControlsAndItsCloseUnlocksTh
   // stack and unlocks.
   graphs->DiagramListAdd->click();
   ASSERT_EQ(w->session().PanelTop(), 1);
-  EXPECT_TRUE(w->InfosName[0]->text().endsWith("1"));
+  EXPECT_TRUE(w->InfosName[0]->text().isEmpty());  // no panel name shown
   const QPointF inside(5, 5);
   QMouseEvent press(QEvent::MouseButtonDblClick, inside, graphs->GraphSelectPanel->mapToGlobal(inside), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(graphs->GraphSelectPanel, &press);
   EXPECT_EQ(w->session().PanelTop(), 2);
-  EXPECT_EQ(w->InfosName[0]->text(), "GraphSelectPanel2");
+  EXPECT_TRUE(w->InfosName[0]->text().isEmpty());
   EXPECT_TRUE(graphs->GraphSelectPanel->isVisible());
   EXPECT_EQ(NotInState(false), std::vector<std::string>{});
   graphs->GraphCancel->click();
@@ -469,7 +469,7 @@ TEST_F(GuiReportVariables, TheSelectionPanelOpensCentredOnTheBackdropAndItsDoubl
   ASSERT_TRUE(panel->isVisible());
   ASSERT_TRUE(w->Hide_all->isVisible());
   EXPECT_EQ(w->session().PanelTop(), 1);
-  EXPECT_EQ(w->InfosName[0]->text(), "VariableSelectPanel1");
+  EXPECT_TRUE(w->InfosName[0]->text().isEmpty());  // no panel name shown
   // Centred over the backdrop, which covers the list page: the list cannot be reached.
   const QPoint centre = panel->geometry().center();
   const QPoint backdrop = w->Hide_all->geometry().center();
@@ -489,7 +489,7 @@ TEST_F(GuiReportVariables, TheSelectionPanelOpensCentredOnTheBackdropAndItsDoubl
                     Qt::NoModifier);
   QApplication::sendEvent(panel, &twice);
   EXPECT_EQ(w->session().PanelTop(), 2);
-  EXPECT_EQ(w->InfosName[0]->text(), "VariableSelectPanel2");
+  EXPECT_TRUE(w->InfosName[0]->text().isEmpty());
   EXPECT_TRUE(panel->isVisible());
   EXPECT_FALSE(w->menuBar->isEnabled());
   EXPECT_FALSE(p->VariableOk->isEnabled());

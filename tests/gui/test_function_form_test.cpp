@@ -251,7 +251,7 @@ TEST_F(GuiTestFunctionForm, LinksFlagBackupInterpreterAndAnUnknownCaption) {
   EXPECT_TRUE(Gone(menu));
 
   // No backup copy (an earlier test's run may have left one): the copy is reported missing and
-  // the two runs are made all the same.
+  // nothing is run, there being nothing to undo.
   std::error_code ec;
   fs::remove(RunBackupCopy(2), ec);
   w = Open();
@@ -259,7 +259,7 @@ TEST_F(GuiTestFunctionForm, LinksFlagBackupInterpreterAndAnUnknownCaption) {
   w->Meny[12]->click();
   ASSERT_EQ(boxes.Records().size(), 1u);
   EXPECT_EQ(boxes.Records()[0].prompt.rfind("Hittar ej filen ", 0), 0u);
-  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(runs, 0);
   EXPECT_TRUE(Gone(menu));
 
   // The command interpreter is modal; the menu closes once it is back.

@@ -18,7 +18,7 @@ TEST_F(GuiTestGoogleTranslateForm, ShowsTheSampleSentenceAndTwoLanguageListsOnce
   TestGoogleTranslateForm* window = TestGoogleTranslateForm::ShowModeless();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isModal());
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Test_GoogleTranslate_Form"));
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Test av översättning"));
   EXPECT_EQ(TestGoogleTranslateForm::ShowModeless(), window);
   QtFormAccess form(window);
   EXPECT_TRUE(form.HasControl(ControlId("Combo1", 0)));

@@ -73,7 +73,14 @@ TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages
     // No run has left results; three measures stepping take 3 × 1.35 = 4.05 s.
     EXPECT_FALSE(w->ShowResult->isVisibleTo(w));
     EXPECT_FALSE(w->AutoAnalyse[1]->isVisibleTo(w));
-    EXPECT_EQ(w->CalcTid->text().toStdString(), "Beräknad tid för analys är 4 sekunder");
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(w->CalcTid->text().toStdString(),
+              english ? "Estimated time of the analysis: 4 seconds" : "Beräknad tid för analys är 4 sekunder");
+    // The window speaks the language chosen, its own captions too.
+    EXPECT_EQ(w->windowTitle().toStdString(), english ? "Total analysis" : "Totalanalys");
+    EXPECT_EQ(w->Delete->text().toStdString(), english ? "Delete" : "Ta bort");
+    EXPECT_EQ(w->Analysmetod[0]->text().toStdString(),
+              english ? "Analysis of the building entered" : "Analys på inmatad byggnad");
     EXPECT_TRUE(w->Combine[0]->isChecked());
     // The limit of 5 % opens checked and shown; a limit of 0 opens unchecked.
     EXPECT_TRUE(w->LowestRentAct[0]->isChecked());

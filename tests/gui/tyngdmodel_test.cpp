@@ -100,7 +100,7 @@ TEST_F(GuiTyngdmodel, ShowsTheModelWithItsSwedishTextsAndOneWindowOnly) {
   }
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(Std(w->Text[i]->objectName()), "Text" + std::to_string(i + 1));
-    EXPECT_EQ(Std(w->Text[i]->text()), "Text1") << i;
+    EXPECT_EQ(Std(w->Text[i]->text()), "") << i;  // a box shows no name of the design
   }
   int lines = 0;
   for (const CanvasOp& op : w->Picture1->canvas().Ops()) lines += std::holds_alternative<LineOp>(op);

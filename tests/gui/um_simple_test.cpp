@@ -180,7 +180,7 @@ TEST_F(UmSimpleWindow, TheMenuItemOpensItOnAModelOfItsOwn) {
 
   // Three linear groups typed: an empty group 1, then what the model answers above its groups.
   Type(um->LK_Nr, "3");
-  EXPECT_EQ(Rows(um->LK_VName), (UmRows{"", "EmpyValue", "EmpyValue"}));
+  EXPECT_EQ(Rows(um->LK_VName), (UmRows{"", "", ""}));
   EXPECT_EQ(Rows(um->LK_VUval), (UmRows{"0", "0", "0"}));
   EXPECT_EQ(Rows(um->LK_VLength), (UmRows{"0", "0", "0"}));
   EXPECT_EQ(um->LK_VNr->count(), 0);

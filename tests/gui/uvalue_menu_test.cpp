@@ -102,7 +102,7 @@ TEST_F(GuiUvalueMenu, OpensWithTheListsRowsLaidOutBelowOneAnother) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(w->isModal());
-  EXPECT_EQ(w->windowTitle(), "UvalueMenu");
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Skikt och U-värde"));
   // One window: the link shows the open one again.
   buildingWindowLinks().ShowUvalueMenu();
   EXPECT_EQ(UvalueMenu::Loaded(), w);

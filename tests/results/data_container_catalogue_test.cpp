@@ -58,7 +58,7 @@ struct SpotCase {
 TEST(ReportVariableCatalogue, SpotValues) {
   const SpotCase cases[] = {
       {1, "Commission number", 0, 0, 1, 1},
-      {3, "Costumer", 0, 0, 1, 1},
+      {3, "Customer", 0, 0, 1, 1},
       {11, "ID4", 0, 0, 1, 1},
       {13, "Wall Facade Heavyness", 105, 4, 1, 2},
       {18, "Window Glassarea", 2, 4, 1, 2},

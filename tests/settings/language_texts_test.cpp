@@ -390,6 +390,8 @@ TEST_F(LanguageFiling, EndOfFileAsksAndReturnsTheAnswer) {
   const std::string path = (root_ / "short.ini").string();
   test::WriteFileMakingFolders(path, "ProgramSettings:\tLanguageClass\r\n");
   language.SetInitLanguage("English");
+  // The question comes in the program's start-up language, English here whatever the locale.
+  popt().Language().SetInitLanguage("English");
   language.DefinedLanguage = "Keep";
   boxes.QueueAnswer(vbNo);
   std::string read;

@@ -64,8 +64,8 @@ SummaryLineCaptions RefreshSummaryLine() {
   const Language& lang = popt().Language();
   SummaryLineCaptions c;
   c.uaText = lang.Strings(kSummaryUaText) + ConductanceText(f.opaqueUA + f.glazedUA);
-  c.heavinessText = lang.Strings(kSummaryHeavinessText) +
-                    " " + CStr(CutDecimals(f.meanHeaviness, 3)) + " actv ";
+  // The factor has no unit.
+  c.heavinessText = lang.Strings(kSummaryHeavinessText) + " " + CStr(CutDecimals(f.meanHeaviness, 3));
   return c;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The heater power table Power_show ("Efferkter i värmare"): the peak heat-production power of
+// The heater power table Power_show ("Effekter i värmare"): the peak heat-production power of
 // every unit of the heat supply, per consumer, user day and part of the day, from the last run's
 // HeatGenPower, with a sum row over the units; and where each of the window's labels goes, in
 // twips. The window's texts are fixed Swedish texts.

@@ -172,7 +172,7 @@ std::string Feby12CriteriaDialog::FormName() const {
   return style_ == Feby12Style::Passivhus ? kFeby12PassivFormName : kFeby12MiniFormName;
 }
 std::string Feby12CriteriaDialog::WindowCaption() const {
-  return style_ == Feby12Style::Passivhus ? "FEBY12_Passivhus" : "FEBY12 Minienergihus";
+  return style_ == Feby12Style::Passivhus ? "FEBY12 Passivhus" : "FEBY12 Minienergihus";
 }
 std::string Feby12CriteriaDialog::PrintTitle() const {
   return style_ == Feby12Style::Passivhus ? "Passivhus FEBY12" : "Minienergihus FEBY12";

@@ -13,6 +13,7 @@
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -231,7 +232,7 @@ void HeatSupplyDialog::SetStd_Click() {
   const Integer h = static_cast<Integer>(position - 1 > 0 ? position - 1 : 0);
   const std::string question = FuelPageText(5427) + CStr(SelectedUnitNr) + FuelPageText(5325) +
                                catalogue.Heaters.Unit(h).Name + FuelPageText(5327);
-  if (MsgBox(question, vbYesNo, "RESET") != vbYes) {
+  if (MsgBox(question, vbYesNo, CaptionByLanguage("Återställ", "Reset")) != vbYes) {
     // The list goes back to the heater the unit keeps; the focus name keeps that from being a
     // new choice.
     const int own = EditUnit->Heater_Nr - catalogue.Heaters.IndexStart;

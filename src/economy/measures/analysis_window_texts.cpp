@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -49,10 +50,12 @@ AnalyseTimeEstimate EstimateAnalyseTime(double n, bool stepping) {
     s = whole * (whole + 1.0) / 2.0;
   }
   const double minutes = Int(s * 1.35 / 6.0) / 10.0;
-  const std::string amount = minutes > 1.0 ? CStr(minutes) + " minuter" : CStr(Int(s * 1.35)) + " sekunder";
+  const std::string amount = minutes > 1.0 ? CStr(minutes) + CaptionByLanguage(" minuter", " minutes")
+                                           : CStr(Int(s * 1.35)) + CaptionByLanguage(" sekunder", " seconds");
   AnalyseTimeEstimate e;
-  e.text = stepping ? "Beräknad tid för analys är " + amount
-                    : "Beräknad tid för analys (" + CStr(s) + " st) är " + amount;
+  e.text = stepping ? CaptionByLanguage("Beräknad tid för analys är ", "Estimated time of the analysis: ") + amount
+                    : CaptionByLanguage("Beräknad tid för analys (", "Estimated time of the analysis (") + CStr(s) +
+                          CaptionByLanguage(" st) är ", " runs): ") + amount;
   constexpr double kMost = std::numeric_limits<Integer>::max();
   e.simulations = static_cast<Integer>(s < 0 ? 0 : (s > kMost ? kMost : Int(s)));
   return e;

@@ -245,7 +245,7 @@ void StartFormBase::BuildInformationPanel() {
 
 void StartFormBase::BuildVersionCaption() {
   Label2Programstart_step_2 =
-      StartLabel(this, "Label2Programstart_step_2", QStringLiteral("Label2Programstart_step_2"), {240, 5040, 6015, 255});
+      StartLabel(this, "Label2Programstart_step_2", QString(), {240, 5040, 6015, 255});
   for (int i = 0; i < 2; ++i) {
     // Element 1 repeats element 0 as its shadow.
     NewVersionX[i] = StartLabel(this, "NewVersionX", QString(), {i == 0 ? 6240 : 6255, i == 0 ? 1560 : 1575, 6495, 495}, i);

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -160,6 +162,63 @@ std::string GetControlText(const QObject* control) {
 void SetCaptionByLanguage(QObject* control, const std::string& swedish, const std::string& english) {
   if (control == nullptr) throw RuntimeError(91, "FormAccess");
   SetCaptionOf(control, Q(CaptionByLanguage(swedish, english)));
+}
+
+QString TextByLanguage(const char* swedish, const char* english) { return Q(CaptionByLanguage(swedish, english)); }
+
+namespace {
+
+// The English of `text` in `pairs`, an "&" in the Swedish text ignored and put before the
+// English text's first letter; the text itself when the pairs hold no such Swedish text.
+QString EnglishOf(const QString& text, std::span<const CaptionPair> pairs) {
+  QString plain = text;
+  const bool mnemonic = plain.contains(QLatin1Char('&')) && !plain.contains(QLatin1String("&&"));
+  if (mnemonic) plain.remove(QLatin1Char('&'));
+  for (const CaptionPair& p : pairs) {
+    if (plain != QString::fromUtf8(p.swedish)) continue;
+    const QString english = QString::fromUtf8(p.english);
+    return mnemonic && !english.contains(QLatin1Char('&')) ? QLatin1Char('&') + english : english;
+  }
+  return text;
+}
+
+void EnglishActions(const QList<QAction*>& actions, std::span<const CaptionPair> pairs) {
+  for (QAction* a : actions) {
+    a->setText(EnglishOf(a->text(), pairs));
+    if (QMenu* menu = a->menu()) {
+      menu->setTitle(EnglishOf(menu->title(), pairs));
+      EnglishActions(menu->actions(), pairs);
+    }
+  }
+}
+
+}  // namespace
+
+void ShowCaptionsInEnglish(QWidget* window, std::span<const CaptionPair> pairs) {
+  if (window == nullptr || !IsEnglishLanguage()) return;
+  window->setWindowTitle(EnglishOf(window->windowTitle(), pairs));
+  EnglishActions(window->actions(), pairs);
+  for (QMenu* menu : window->findChildren<QMenu*>()) {
+    menu->setTitle(EnglishOf(menu->title(), pairs));
+    EnglishActions(menu->actions(), pairs);
+  }
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(EnglishOf(label->text(), pairs));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(EnglishOf(button->text(), pairs));
+    else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(EnglishOf(box->title(), pairs));
+    else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i) tabs->setTabText(i, EnglishOf(tabs->tabText(i), pairs));
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < list->count(); ++i) list->setItemText(i, EnglishOf(list->itemText(i), pairs));
+    } else if (auto* items = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < items->count(); ++i) items->item(i)->setText(EnglishOf(items->item(i)->text(), pairs));
+    }
+  }
+}
+
+QString CaptionFromPairs(const char* swedish, std::span<const CaptionPair> pairs) {
+  const QString text = QString::fromUtf8(swedish);
+  return IsEnglishLanguage() ? EnglishOf(text, pairs) : text;
 }
 
 }  // namespace qn7::gui

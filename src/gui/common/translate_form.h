@@ -3,6 +3,9 @@
 // The parts of the controls that hold several are reached here: a tab strip's (QTabBar) tabs with
 // their tab data as the tag, a toolbar's (QToolBar) buttons with their action's property "Tag",
 // and a list view's (QTreeWidget) column headers with their Qt::UserRole data as the tag.
+#include <QString>
+
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,5 +40,21 @@ std::string GetControlText(const QObject* control);
 // Sets the control's caption (a window's title) to the English text when the language is
 // English, else to the Swedish text. Error 438 for a control without a caption.
 void SetCaptionByLanguage(QObject* control, const std::string& swedish, const std::string& english);
+
+// The English text when the language is English, else the Swedish text (both UTF-8).
+QString TextByLanguage(const char* swedish, const char* english);
+inline const char* ByLanguage(const char* swedish, const char* english) { return IsEnglishLanguage() ? english : swedish; }
+
+// A window's captions in both languages: its Swedish design texts and their English.
+struct CaptionPair {
+  const char* swedish;
+  const char* english;
+};
+// In the English program, every caption of the window (its title, menus and their items, labels,
+// buttons, frames, tabs, list entries) that is one of the Swedish texts of `pairs` takes its
+// English; an accelerator sign "&" is kept where the text had one. Nothing in Swedish.
+void ShowCaptionsInEnglish(QWidget* window, std::span<const CaptionPair> pairs);
+// The text in the language in use: its English when the language is English and `pairs` holds it.
+QString CaptionFromPairs(const char* swedish, std::span<const CaptionPair> pairs);
 
 }  // namespace qn7::gui

@@ -100,7 +100,7 @@ AutoCalc::AutoCalc(QWidget* parent) : FormWindow(parent) {
     out->setProperty("Index", i);
   }
   PlaceForInfiles = MakeLabel(this, "PlaceForInfiles", "PlaceForInfiles");
-  PlaceForOutfiles = MakeLabel(this, "PlaceForOutfiles", "PlaceForOutfiles");
+  PlaceForOutfiles = MakeLabel(this, "PlaceForOutfiles", "");
   InFiles = new FileListBox(this);
   InFiles->setObjectName(QStringLiteral("InFiles"));
   InFiles->SetPattern(QStringLiteral("*.qn7"));

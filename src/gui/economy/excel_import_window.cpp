@@ -165,7 +165,7 @@ QWidget* ImportExcelData::BuildGrid() {
   for (int r = 0; r < kRows; ++r) {
     const auto at = static_cast<std::size_t>(r);
     const int row = r + 2;
-    DataNr_Label[at] = NamedControl(new QLabel(ExcelImportText("DataNr_Label"), grid), "DataNr_Label", r);
+    DataNr_Label[at] = NamedControl(new QLabel(grid), "DataNr_Label", r);
     Dataval[at] = NamedControl(new QComboBox(grid), "Dataval", r);
     Datanamn[at] = NamedControl(new QComboBox(grid), "Datanamn", r);
     for (QComboBox* c : {Dataval[at], Datanamn[at]}) {
@@ -187,9 +187,9 @@ QWidget* ImportExcelData::BuildGrid() {
     ExcelCell[at] = NamedControl(new QLineEdit(ExcelImportText("A1"), grid), "ExcelCell", r);
     InDataType_Combo[at] = NamedControl(new QComboBox(grid), "InDataType_Combo", r);
     InDataType_Combo[at]->setEditable(true);
-    InDataType_Combo[at]->setEditText(ExcelImportText("InDataType_Combo"));
-    NrOfRow[at] = NamedControl(new QLineEdit(ExcelImportText("NrOfRow"), grid), "NrOfRow", r);
-    NrOfCol[at] = NamedControl(new QLineEdit(ExcelImportText("NrOfRow"), grid), "NrOfCol", r);
+    InDataType_Combo[at]->setEditText(QString());
+    NrOfRow[at] = NamedControl(new QLineEdit(grid), "NrOfRow", r);
+    NrOfCol[at] = NamedControl(new QLineEdit(grid), "NrOfCol", r);
     g->addWidget(Excelfil[at], row, 9);
     g->addWidget(ExcelFlik[at], row, 10);
     g->addWidget(ExcelCell[at], row, 11);
@@ -199,7 +199,7 @@ QWidget* ImportExcelData::BuildGrid() {
   }
   VScroll = NamedControl(new QScrollBar(Qt::Vertical, grid), "VScroll");
   g->addWidget(VScroll, 2, 15, kRows, 1);
-  NrOfData = NamedControl(new QLineEdit(ExcelImportText("NrOfData"), grid), "NrOfData");
+  NrOfData = NamedControl(new QLineEdit(grid), "NrOfData");
   NrOfDataLabel = MakeLabel(grid, "Label2", "Antal indata");
   g->addWidget(NrOfDataLabel, kRows + 2, 0);
   g->addWidget(NrOfData, kRows + 2, 1);
@@ -311,9 +311,9 @@ void ImportExcelData::ShowTemplateRows(int first) {
     ExcelFlik[at]->setText(row != nullptr ? QString::fromStdString(row->sheet) : ExcelImportText("excel.xls"));
     ExcelCell[at]->setText(row != nullptr ? QString::fromStdString(row->cell) : ExcelImportText("A1"));
     InDataType_Combo[at]->setEditText(row != nullptr ? QString::fromStdString(row->kind)
-                                                     : ExcelImportText("InDataType_Combo"));
-    NrOfRow[at]->setText(row != nullptr ? QString::number(row->rows) : ExcelImportText("NrOfRow"));
-    NrOfCol[at]->setText(row != nullptr ? QString::number(row->columns) : ExcelImportText("NrOfRow"));
+                                                     : QString());
+    NrOfRow[at]->setText(row != nullptr ? QString::number(row->rows) : QString());
+    NrOfCol[at]->setText(row != nullptr ? QString::number(row->columns) : QString());
   }
 }
 

@@ -324,7 +324,7 @@ void MultiCalcyl::Build() {
   top->addWidget(Picture);
   MNUFile = menus->addMenu(QStringLiteral("30"));  // "Arkiv"
   NameControl(MNUFile, "MNUFile");
-  MNUFilePrint = MNUFile->addAction(QStringLiteral("29"));  // "Skrivut"
+  MNUFilePrint = MNUFile->addAction(QStringLiteral("29"));  // "Skriv ut"
   NameControl(MNUFilePrint, "MNUFilePrint");
   MNUFile->addSeparator();
   MNUOk = MNUFile->addAction(QStringLiteral("286"));  // "&Ok"

@@ -65,8 +65,111 @@ constexpr int kRunningCloseText = 9089;
 // Wide enough for the longest word of a column's heading ("Besparing", "Fjärrkyla").
 constexpr int kColumnWidth = 72;
 
-QString TaQ(const char* text) { return QString::fromUtf8(text); }
+
 QString TaQ(const std::string& text) { return QString::fromStdString(text); }
+
+// The window's design captions in English.
+constexpr CaptionPair kTotalAnalysEnglish[] = {
+    {"Totalanalys", "Total analysis"},
+    {"Arkiv", "File"},
+    {"Egenskaper", "Properties"},
+    {"Priser", "Prices"},
+    {"Livslängder", "Service lives"},
+    {"Redigera", "Edit"},
+    {"Favoriter", "Favourites"},
+    {"Avbryt vid fel", "Stop at an error"},
+    {"Avbryt vid fel (inaktiverad)", "Stop at an error (off)"},
+    {"På", "On"},
+    {"Av", "Off"},
+    {"Lägg till", "Add"},
+    {"Ta bort", "Delete"},
+    {"Ändra", "Edit"},
+    {"Sortera", "Sort"},
+    {"Skapa kopia", "Copy"},
+    {"Lägg till alla åtgärder", "Add all measures"},
+    {"Antal", "Number"},
+    {"Lägg in dessa data i qn7", "Put these data into QN7"},
+    {"Lägg in denna i qn7", "Put this one into QN7"},
+    {"Analys på inmatad byggnad", "Analysis of the building entered"},
+    {"Analys på samansatt byggnad", "Analysis of a composed building"},
+    {"Manuellt inmatade värden", "Values entered by hand"},
+    {"Hämta smkörningsdata från fil", "Take the co-run data from a file"},
+    {"Välj fil för byggnad som ska analyseras", "Choose the file of the building to analyse"},
+    {"Analysera", "Analyse"},
+    {"Bedöm körningar igen", "Assess the runs again"},
+    {"Visa resultat", "Show results"},
+    {"Visa senaste", "Show latest"},
+    {"Förutsättningar", "Conditions"},
+    {"Avbryt", "Cancel"},
+    {"VÄRME- PRODUKTION SAKNAS", "HEAT PRODUCTION MISSING"},
+    {"Valda åtgärder", "Chosen measures"},
+    {"Prova åtgärder", "Measures tried"},
+    {"Nr", "No."},
+    {"Namn", "Name"},
+    {"Brukstid [år]", "Service life [years]"},
+    {"Kostnad [kkr]", "Cost [kkr]"},
+    {"Värme [kWh/år]", "Heat [kWh/year]"},
+    {"Besparing [kWh/år]", "Saving [kWh/year]"},
+    {"El     [kWh/år]", "Electricity [kWh/year]"},
+    {"Fjärrkyla [kWh/år]", "District cooling [kWh/year]"},
+    {"Värme [kkr/år]", "Heat [kkr/year]"},
+    {"Besparing [kkr/år]", "Saving [kkr/year]"},
+    {"El      [kkr/år]", "Electricity [kkr/year]"},
+    {"Fjärrkyla [kkr/år]", "District cooling [kkr/year]"},
+    {"Övriga kostnnader  [kkr/år]", "Other costs [kkr/year]"},
+    {"Total Besparing [kkr/år]", "Total saving [kkr/year]"},
+    {"Åtgärd Intern ränta [%]", "Measure internal rate [%]"},
+    {"Paket Intern ränta [%]", "Package internal rate [%]"},
+    {"Total Besparing [kWh/år]", "Total saving [kWh/year]"},
+    {"Area för solfångare/Solceller", "Area of solar collectors/solar cells"},
+    {"Använd bara taket", "Use the roof only"},
+    {"När analys skall stoppas", "When the analysis stops"},
+    {"När värmeproduktionsånalyser skall stoppas", "When the heat-production analyses stop"},
+    {"Lägsta internränta för åtgärd [%]", "Lowest internal rate of a measure [%]"},
+    {"Lägsta internränta för paket [%]", "Lowest internal rate of a package [%]"},
+    {"Beräkna värmeåtgärder sist", "Calculate heating measures last"},
+    {"Sortera medtagna åtgärder efter lönsamhet", "Sort the measures taken by profitability"},
+    {"Arbetsgång", "Procedure"},
+    {"Stega från mest lönsamma till minst lönsamma", "Step from the most to the least profitable"},
+    {"Kombinera alla möjliga kombinationer", "Try all possible combinations"},
+    {"Prioritera låg energiförbrukning", "Give priority to low energy use"},
+    {"Prioritera låg driftkostnad", "Give priority to low running cost"},
+    {"Dölj inställningar", "Hide settings"},
+    {"Utför inte åtgärd med ränta lägre än ", "Do not carry out a measure with a rate below "},
+    {"Bryt vid ränta för all åtgärder lägre än", "Stop at a rate of all measures below"},
+    {"Utför inte värmeåtgärd med ränta lägre än ", "Do not carry out a heating measure with a rate below "},
+    {"Bryt vid ränta för all värmeåtgärder lägre än", "Stop at a rate of all heating measures below"},
+    {"Utför inte åtgärd vid ränta lägre än ett visst värde (större än 0)",
+     "Do not carry out a measure at a rate below a given value (above 0)"},
+    {"Bryt analys vid ränta (för all åtgärder) lägre än ett visst värde (större än 0)",
+     "Stop the analysis at a rate (of all measures) below a given value (above 0)"},
+    {"Utför inte värmeåtgärd vid ränta lägre än ett visst värde (större än 0)",
+     "Do not carry out a heating measure at a rate below a given value (above 0)"},
+    {"Bryt analys vid ränta (för all värmeåtgärder) lägre än ett visst värde (större än 0)",
+     "Stop the analysis at a rate (of all heating measures) below a given value (above 0)"},
+    {"Förhandsgranska export", "Preview the export"},
+    {"Exportera till excel", "Export to Excel"},
+    {"Skapa indatafil till BELOK program", "Make an input file for the BELOK program"},
+    {"Antal möjliga livslängder", "Number of possible service lives"},
+    {"Använd livslängdsfärger i diagram", "Use the service-life colours in charts"},
+    {"Använd priser som finns i under varje uppvärmingsdel", "Use the prices of each heating part"},
+    {"Använd taxemodell", "Use the tariff model"},
+    {"Färg", "Colour"},
+    {"Livslängd", "Service life"},
+    {"Lägg till ny", "Add new"},
+    {"Ny lista", "New list"},
+    {"Pris", "Price"},
+    {"Rita 0%'s linjer för varje livslängd", "Draw the 0 % line of each service life"},
+    {"Stäng fönster", "Close window"},
+    {"Ta bort!", "Delete!"},
+    {"Tid [År]", "Time [years]"},
+    {"Välj egen lagrad åtgärd", "Choose a stored measure of your own"},
+    {"Välj standardåtgärd", "Choose a standard measure"},
+    {"Återställ standard", "Reset to standard"},
+    {"Återställ!", "Reset!"},
+    {"Administrera", "Administer"},
+};
+QString TaQ(const char* text) { return CaptionFromPairs(text, kTotalAnalysEnglish); }
 
 const char* const kHeads[22] = {"Nr",
                                 "Namn",
@@ -427,6 +530,7 @@ void TotalAnalys::BuildOptions() {
 
 void TotalAnalys::Form_Load() {
   TranslateForm(this, "en");
+  ShowCaptionsInEnglish(this, kTotalAnalysEnglish);
   // Without the editor a measure can be neither added nor opened.
   if (!totalAnalysLinks().OpenMeasureEditor)
     for (QWidget* w : std::initializer_list<QWidget*>{Add, Edit}) NotYet(w);
@@ -445,7 +549,7 @@ void TotalAnalys::Form_Load() {
   ExitIfError_Auto_Click(true);
   BuildFavouriteMenu();
   SetData();
-  if (!w.SparaMall_filnamn.empty()) setWindowTitle(TaQ("Totalanalys : " + w.SparaMall_filnamn));
+  if (!w.SparaMall_filnamn.empty()) setWindowTitle(TaQ("Totalanalys") + TaQ(" : " + w.SparaMall_filnamn));
   SolfångarArea->setText(TaQ(CStr(w.SolarArea)));
   SolfångarAreaRoof->setChecked(w.SolarAreaRoof != 0);
   SolfångarArea->setEnabled(w.SolarAreaRoof == 0);
@@ -456,6 +560,8 @@ void TotalAnalys::Form_Load() {
 
 void TotalAnalys::Form_Activate() {
   BackupsSuppressed() = true;
+  // Panels made since the load show their captions in English too.
+  ShowCaptionsInEnglish(this, kTotalAnalysEnglish);
   // Type 8 has its four kinds of heat production in this version.
   My_TotalAnalysVärde().ÅtgärdsSubTypAntal(8) = 4;
   CheckAnalyseTime();

@@ -23,6 +23,7 @@
 #include "app/menu_commands.h"
 #include "dialogs/printing/print_view.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/building/horizon_window_links.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
@@ -57,6 +58,21 @@ void printview::Run(F&& f) {
   }
 }
 
+// The design captions without a language text, in English.
+constexpr CaptionPair kPrintViewEnglish[] = {
+    {"Indata", "Input"},
+    {"Resultat", "Results"},
+    {"Diagram", "Diagrams"},
+    {"Inställningar", "Settings"},
+    {"Sätt alla", "Select all"},
+    {"Avmarkera alla", "Clear all"},
+    {"Horisontavskärmning för byggnad", "Horizon shading of the building"},
+    {"Horisontavskärmning för solfångare", "Horizon shading of the solar collectors"},
+    {"Veckodagar", "Workdays"},
+    {"Helgdagar", "Holidays"},
+    {"Behåll alla sidorna i samma pdf dokument", "Keep all pages in one PDF document"},
+};
+
 printview::printview(QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromUtf8(kPrintViewFormName));
   setWindowTitle(QStringLiteral("Printing"));
@@ -74,6 +90,7 @@ printview::printview(QWidget* parent) : QDialog(parent) {
     if (bar != nullptr && whole != nullptr) bar->setFixedWidth(static_cast<int>(whole->width() * share));
   };
   Run([this] { PrintViewLogic().Form_Load(*form_); });
+  ShowCaptionsInEnglish(this, kPrintViewEnglish);
   Connect();
 }
 
@@ -276,6 +293,7 @@ void printview::Connect() {
 void printview::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Run([this] { PrintViewLogic().Form_Activate(*form_); });
+  ShowCaptionsInEnglish(this, kPrintViewEnglish);
 }
 
 void printview::closeEvent(QCloseEvent* event) {

@@ -189,7 +189,7 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   PlaceTwips(Command1[0], 5040, 600, 495, 255);
   ReadData = MakeButton(ChoisRefFile, "ReadData", "Receive data");
   PlaceTwips(ReadData, 4140, 1665, 1575, 255);
-  TestChart = MakeButton(ChoisRefFile, "TestChart", "TestChart");
+  TestChart = MakeButton(ChoisRefFile, "TestChart", "Test chart");
   PlaceTwips(TestChart, 4140, 1935, 1575, 375);
   Label2 = MakeLabel(ChoisRefFile, "Label2", "Object to refere to");
   PlaceTwips(Label2, 5895, 360, 5655, 255);
@@ -410,7 +410,8 @@ void ReportGenerate::OpenOnBackdrop(QWidget* panel, std::string_view name, doubl
   PlaceTwips(Hide_all, 0, 0, inner[0], inner[1]);
   Hide_all->show();
   PlaceTwips(panel, p.left, p.top, widthTwips, heightTwips);
-  InfosName[0]->setText(RgQ(p.caption));
+  // The stack keeps the panel by its name; the user is shown no design name over it.
+  InfosName[0]->setText(QString());
   PlaceTwips(InfosName[0], p.left, p.captionTop, widthTwips, p.captionHeight);
   InfosName[1]->setText(QString());
   PlaceTwips(InfosName[1], p.left, p.lowerTop, widthTwips, p.captionHeight);

@@ -171,7 +171,8 @@ void ReportGraphs::OpenPanel() {
       window_->session().SetHidePlog("GraphSelectPanel", kPanelWidthTwips, kPanelHeightTwips, innerWidth, innerHeight);
   PlaceTwips(window_->Hide_all, 0, 0, innerWidth, innerHeight);
   window_->Hide_all->show();
-  window_->InfosName[0]->setText(ReportGraphsQ(p.caption));
+  // The panel's name identifies it on the stack; it is no caption for the user.
+  window_->InfosName[0]->setText(QString());
   PlaceTwips(window_->InfosName[0], p.left, p.captionTop, kPanelWidthTwips, p.captionHeight);
   window_->InfosName[1]->setText(QString());
   PlaceTwips(window_->InfosName[1], p.left, p.lowerTop, kPanelWidthTwips, p.captionHeight);

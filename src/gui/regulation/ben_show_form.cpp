@@ -8,6 +8,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
+#include "settings/form_translation.h"
 
 namespace qn7::gui {
 
@@ -26,7 +27,7 @@ QLabel* BenShowLabel(QWidget* parent, const char* name, double top, double heigh
 
 BEN_Show_Form::BEN_Show_Form(QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromUtf8(kBenShowFormName));
-  setWindowTitle(QStringLiteral("BEN_Show"));
+  setWindowTitle(QString::fromStdString(CaptionByLanguage("Brukardata enligt BEN", "Use by BEN")));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);

@@ -294,8 +294,8 @@ void RegisterUmItegatedTexts() {
       {4135, "Linjära köldbryggor"},
       {4136, "Köldbryggor med yta"},
       {4137, "Sammanfattning"},
-      {4138, "Skrivut Indata"},
-      {4139, "Skrivut sammanfattning"},
+      {4138, "Skriv ut indata"},
+      {4139, "Skriv ut sammanfattning"},
       {4140, "Antal grupper av punkformiga köldbryggor"},
       {4141, "Namn"},
       {4142, "Värmegenomgångskoefficient per brygga"},
@@ -375,8 +375,8 @@ void RegisterUmItegatedTexts() {
       {4382, "Väster vägg"},
       {4383, "Norr vägg"},
       {4384, "Botten platta"},
-      {4385, "Skrivut indata"},
-      {4386, "Skrivut sammanfattning"},
+      {4385, "Skriv ut indata"},
+      {4386, "Skriv ut sammanfattning"},
       {4387, "Summa"},
   };
   for (const auto& [n, text] : kTexts) SetDefaultText(n, text, "False");

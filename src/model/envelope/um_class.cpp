@@ -370,7 +370,7 @@ void UmClass::SetArea_Bridge_Nr(Integer n) {
 
 std::string UmClass::Area_Bridge_Name(Integer i) const {
   CheckIndex(i);
-  return Beyond(area_, i) ? std::string("EmpyValue") : area_[static_cast<std::size_t>(i)].Name;
+  return Beyond(area_, i) ? std::string() : area_[static_cast<std::size_t>(i)].Name;
 }
 
 void UmClass::SetArea_Bridge_Name(Integer i, const std::string& value) {
@@ -476,7 +476,7 @@ void UmClass::Length_Bridge_Check(Integer n) {
 
 std::string UmClass::Length_Bridge_Name(Integer i) const {
   CheckIndex(i);
-  return Beyond(length_, i) ? std::string("EmpyValue") : length_[static_cast<std::size_t>(i)].Name;
+  return Beyond(length_, i) ? std::string() : length_[static_cast<std::size_t>(i)].Name;
 }
 
 void UmClass::SetLength_Bridge_Name(Integer i, const std::string& value) {

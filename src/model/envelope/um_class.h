@@ -134,7 +134,7 @@ class UmClass {
   // Grows the storage to n when the count is below n; then the count is n. Error 9 for n < 0.
   void SetArea_Bridge_Nr(Integer n);
   void Area_Bridge_Check(Integer n);
-  std::string Area_Bridge_Name(Integer i) const;  // "EmpyValue" beyond the storage
+  std::string Area_Bridge_Name(Integer i) const;  // empty beyond the storage
   void SetArea_Bridge_Name(Integer i, const std::string& value);
   Single Area_Bridge_Uvalue(Integer i) const;
   void SetArea_Bridge_Uvalue(Integer i, Single value);

@@ -6,7 +6,7 @@
 namespace qn7 {
 
 std::shared_ptr<W_Facades> W_Facades::New() {
-  static constexpr const char* kNames[4] = {"SöderFacade", "ÖsterFacade", "VästerFacade", "NorrFacade"};
+  static constexpr const char* kNames[4] = {"Söderfasad", "Österfasad", "Västerfasad", "Norrfasad"};
   auto set = std::make_shared<W_Facades>(Token{});
   for (Integer i = 0; i < 4; ++i) {
     auto facade = W_Facade::New();

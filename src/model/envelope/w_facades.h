@@ -17,7 +17,7 @@ class W_Facades : public WallModelNode {
   explicit W_Facades(Token) {}
   // A copy for WallModelCopy: its values, copies of its children, its Mother to be tied.
   std::shared_ptr<W_Facades> CopyNode(WallModelCopy& copy) const;
-  // A new set holds the four facades "SöderFacade", "ÖsterFacade", "VästerFacade", "NorrFacade",
+  // A new set holds the four facades "Söderfasad", "Österfasad", "Västerfasad", "Norrfasad",
   // numbered 1..4, each with its three elements.
   static std::shared_ptr<W_Facades> New();
 

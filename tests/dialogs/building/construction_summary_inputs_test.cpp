@@ -78,10 +78,10 @@ TEST_F(ConstructionSummaryLine, WritesThePreviewAndItsCaptionsFromThePendingSet)
   // (0.02 x 100 + (50 - 10) x 0.03) / (100 + 40) = 3.2 / 140; the door stays in the wall.
   EXPECT_NEAR(runTables().Rv_TotalTyngd, 3.2 / 140.0, 1e-6);
   EXPECT_TRUE(SummaryTextEndsWith(c.uaText, "66 W/°C")) << c.uaText;           // 37 + 29
-  EXPECT_TRUE(SummaryTextEndsWith(c.heavinessText, " 0.022 actv ")) << c.heavinessText;  // 0.02285 cut to 0.022
+  EXPECT_TRUE(SummaryTextEndsWith(c.heavinessText, " 0.022")) << c.heavinessText;  // 0.02285 cut to 0.022
   // The heaviness is a figure like the others: the system's decimal sign.
   ScopedLocaleSigns swedish(swedishLocaleSigns());
-  EXPECT_TRUE(SummaryTextEndsWith(RefreshSummaryLine().heavinessText, " 0,022 actv "));
+  EXPECT_TRUE(SummaryTextEndsWith(RefreshSummaryLine().heavinessText, " 0,022"));
 }
 
 TEST_F(ConstructionSummaryLine, AnEnvelopeWithoutAreaShowsZeroHeaviness) {
@@ -89,7 +89,7 @@ TEST_F(ConstructionSummaryLine, AnEnvelopeWithoutAreaShowsZeroHeaviness) {
   const SummaryLineCaptions c = RefreshSummaryLine();
   EXPECT_EQ(runTables().Rv_TotalTyngd, 0.0f);
   EXPECT_TRUE(SummaryTextEndsWith(c.uaText, "0 W/°C")) << c.uaText;
-  EXPECT_TRUE(SummaryTextEndsWith(c.heavinessText, " 0 actv ")) << c.heavinessText;
+  EXPECT_TRUE(SummaryTextEndsWith(c.heavinessText, " 0")) << c.heavinessText;
 }
 
 TEST_F(ConstructionSummaryLine, TheRecomputeKeepsTheRoofWindowsInTheRoof) {

@@ -260,7 +260,7 @@ TEST_F(KonWallStore, TheSummaryLineFollowsTheSummarysFormulas) {
   EXPECT_EQ(result.uaText, "<395>100 W/°C");
   // 0.02 as a Single is 0.0199999996, but its thousandfold as a Single is 20 exactly: the cut to
   // thousandths keeps 0.02.
-  EXPECT_EQ(result.heavinessText, "<397> 0.02 actv ");
+  EXPECT_EQ(result.heavinessText, "<397> 0.02");
 }
 
 TEST_F(KonWallStore, TheEditedPartsList) {

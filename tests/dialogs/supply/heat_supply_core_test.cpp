@@ -785,7 +785,7 @@ TEST_P(HeatSupplyCore, NoToTheStandardValuesPutsTheHeaterListBack) {
   auto& d = Open();
   ChooseHeaterOfUnit2(kGroundHeatPump + 1, vbNo);
   ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
-  EXPECT_EQ(boxes_.Records()[0].title, "RESET");
+  EXPECT_EQ(boxes_.Records()[0].title, "Reset");  // the English program
   EXPECT_EQ(boxes_.Prompts()[0], Text(5427) + "2" + Text(5325) + HeatCatalogue().Heaters.Unit(kGroundHeatPump).Name + Text(5327));
   EXPECT_EQ(form_.ListIndex("HeaterType"), kPelletBoiler + 1);
   EXPECT_EQ(d.EditUnit->Heater_Nr, kPelletBoiler);

@@ -283,7 +283,7 @@ TEST_F(HeatSupplyFuelTest, StandardValuesAreAskedForAndNoPutsTheHeaterListBack) 
   Click("SetStd");
   ASSERT_EQ(boxes.Prompts(),
             std::vector<std::string>{"Vill du sätta standardvärden för enhet nr 1 enligt Värmepump? Enhetens värden ersätts."});
-  EXPECT_EQ(boxes.Records().back().title, "RESET");
+  EXPECT_EQ(boxes.Records().back().title, "Återställ");
   EXPECT_EQ(form->ListIndex("HeaterType"), 1);
   EXPECT_EQ(u.Heater_Nr, 0);
   EXPECT_EQ(u.Name, "Min panna");

@@ -230,16 +230,16 @@ TEST_F(ElementSketchTest, TheTitleIsTheFacadesNameForItsOnlyElementAndTheListNam
   auto facade = model.Facade(0);
   EXPECT_EQ(ElementTitle(*facade->Element(1)), "Element 2");
   facade->ElementNrOf = 1;
-  EXPECT_EQ(ElementTitle(*facade->Element(0)), "SöderFacade");
+  EXPECT_EQ(ElementTitle(*facade->Element(0)), "Söderfasad");
   // A copy keeps its facade as its Mother.
   auto copy = W_Element::New();
   copy->CopyOf(*facade->Element(0));
-  EXPECT_EQ(ElementTitle(*copy), "SöderFacade");
+  EXPECT_EQ(ElementTitle(*copy), "Söderfasad");
 
   // The number stands apart from the name.
-  EXPECT_EQ(FacadeListRows(model), (std::vector<std::string>{"Fasad 1: SöderFacade", "Fasad 2: ÖsterFacade",
-                                                             "Fasad 3: VästerFacade", "Fasad 4: NorrFacade"}));
-  EXPECT_EQ(FacadeListRows(model, "Facade").front(), "Facade 1: SöderFacade");
+  EXPECT_EQ(FacadeListRows(model), (std::vector<std::string>{"Fasad 1: Söderfasad", "Fasad 2: Österfasad",
+                                                             "Fasad 3: Västerfasad", "Fasad 4: Norrfasad"}));
+  EXPECT_EQ(FacadeListRows(model, "Facade").front(), "Facade 1: Söderfasad");
 }
 
 TEST_F(ElementSketchTest, TheEditedValuesAreCopiedAloneAndComparedAlone) {

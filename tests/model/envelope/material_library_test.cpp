@@ -47,6 +47,9 @@ class MaterialLibraryTest : public test::EnvelopeFileTest {
     ps.SetAdress(MakeAdress());
     ps.Adress().Material().Dir = folder_.path().string();
     ps.SLANGUAGE = language;
+    // The language chosen for the program names the file first; the machine's locale is not
+    // the test's.
+    ps.Language().DefinedLanguage = language;
   }
 
   static std::vector<std::string> Lines(const std::string& text) {

@@ -457,11 +457,11 @@ TEST_F(BridgeGroupsTest, AnIndexBeyondTheStorageReadsEmptyOrFailsByList) {
   UmClass um;
   um.SetArea_Bridge_Nr(3);
   um.SetLength_Bridge_Nr(3);
-  EXPECT_EQ(um.Area_Bridge_Name(9), "EmpyValue");
+  EXPECT_EQ(um.Area_Bridge_Name(9), "");
   EXPECT_EQ(um.Area_Bridge_Uvalue(9), 0.0f);
   EXPECT_EQ(um.Area_Bridge_Meas(9), 0);
   EXPECT_EQ(um.Area_Bridge_NumberPerDirectionC(1, 9), 0.0f);
-  EXPECT_EQ(um.Length_Bridge_Name(9), "EmpyValue");
+  EXPECT_EQ(um.Length_Bridge_Name(9), "");
   EXPECT_EQ(um.Length_Bridge_Length(9), 0.0f);
   EXPECT_EQ(um.Length_Bridge_Detalj(9), 0);
   EXPECT_EQ(um.Length_Bridge_NumberPerDirection(2, 9), 0.0f);

@@ -45,9 +45,9 @@ TEST_F(UmSimpleLists, ATypedCountIsTheLeadingNumberAsA16BitInteger) {
 
 TEST_F(UmSimpleLists, LinearRowsShowWhatTheModelAnswersForEveryTypedGroup) {
   UmClass fresh;
-  // A new model keeps an empty group 1 in its storage; groups above it read as "EmpyValue" and 0.
+  // A new model keeps an empty group 1 in its storage; groups above it read as no name and 0.
   const UmSimpleRows three = UmSimpleLinearRows(fresh, "3");
-  EXPECT_EQ(three.names, (Texts{"", "EmpyValue", "EmpyValue"}));
+  EXPECT_EQ(three.names, (Texts{"", "", ""}));
   EXPECT_EQ(three.values, (Texts{"0", "0", "0"}));
   EXPECT_EQ(three.sizes, (Texts{"0", "0", "0"}));
   for (const char* none : {"0", "-2", "", "x"}) {

@@ -31,7 +31,7 @@ TEST_F(WallModel, TheProgramWideModelStartsWithFourFacadesOfThreeElements) {
   EXPECT_EQ(&model, &FacadeModel());
   EXPECT_EQ(model.FacadeNrOf, 4);
   EXPECT_TRUE(model.Mother.IsEmpty());
-  const std::array<const char*, 4> names{"SöderFacade", "ÖsterFacade", "VästerFacade", "NorrFacade"};
+  const std::array<const char*, 4> names{"Söderfasad", "Österfasad", "Västerfasad", "Norrfasad"};
   for (Integer f = 0; f < 4; ++f) {
     auto facade = model.Facade(f);
     EXPECT_EQ(facade->Name, names[static_cast<std::size_t>(f)]);
@@ -141,7 +141,7 @@ TEST_F(WallModel, AFacadeCopyHasItsOwnElementsButKeepsItsOwnBoxAndOwner) {
   copy->Width = 4.0f;
   copy->CopyOf(*source);
 
-  EXPECT_EQ(copy->Name, "ÖsterFacade");
+  EXPECT_EQ(copy->Name, "Österfasad");
   EXPECT_EQ(copy->nr, 2);
   EXPECT_EQ(copy->Enabled, 1);
   EXPECT_EQ(copy->ElementTyp, 3);

@@ -122,7 +122,7 @@ TEST_F(ResultWindowLifecycleTest, CaptionsAreEnglishOnlyForTheEnglishLanguage) {
     const char* swedish;
     const char* english;
   } const cases[] = {
-      {"Desc_E", 11, "Totalt", "Totalt"},       {"PartLab", 7, "Radiatorer", "Radiatores"},
+      {"Desc_E", 11, "Totalt", "Total"},       {"PartLab", 7, "Radiatorer", "Radiatores"},
       {"PartLab", 11, "Radiatorer", "Radiators"}, {"BBR_ZON_Head", kNoIndex, "Klimatzon:", "Climate zone:"},
       {"fork", 10, "Natt", "Night"},            {"Label1", 1, "V Ä R M E", "H E A T"},
       {"Underprod", 1, "OBS Underskott i värmeproduktion!", "OBS Deficit in heat production!"},

@@ -155,8 +155,11 @@ Bygg_kon::Bygg_kon(QWidget* parent) : FormWindow(parent) {
 Bygg_kon::~Bygg_kon() { TearDownForm(); }
 
 void Bygg_kon::ShowUa(const std::string& uaText) {
-  // The U-value summary's total holds the ground slab too: the line says what its figure leaves out.
-  ua_text[0]->setText(QString::fromStdString(uaText + "\n" + CaptionByLanguage("utan platta mot mark", "without the ground slab")));
+  // The U-value summary's total holds the ground slab and the thermal bridges too: the line says
+  // what its figure leaves out.
+  ua_text[0]->setText(QString::fromStdString(
+      uaText + "\n" +
+      CaptionByLanguage("utan platta mot mark och köldbryggor", "without the ground slab and the thermal bridges")));
 }
 
 void Bygg_kon::SetEnabledIfLoaded(bool enabled) {

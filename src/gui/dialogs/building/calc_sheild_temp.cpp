@@ -24,6 +24,7 @@
 #include "model/input/field_ranges.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7::gui {
@@ -70,7 +71,7 @@ void SheildGuarded(F&& f) {
 }  // namespace calc_sheild_temp_layout
 
 CalcSheildTemp::CalcSheildTemp(QWidget* parent) : FormWindow(parent) {
-  SetUpForm(kCalcSheildTempName, kCalcSheildTempName);
+  SetUpForm(kCalcSheildTempName, CaptionByLanguage("Fasadens yttemperatur", "Surface temperature of the facade").c_str());
   Build();
   LoadForm();
 }

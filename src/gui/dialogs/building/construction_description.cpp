@@ -57,6 +57,8 @@ constexpr double kConstrDescRow = 240;  // the material list's row spacing
 constexpr Long kConstrDescFixColour = MakeColour(206, 206, 206);
 constexpr Long kConstrDescFrameColour = static_cast<Long>(0x8000000F);  // the button face
 
+// The title: the window's own name is no caption for the user.
+constexpr Integer kConstrDescTitleText = 9679;
 constexpr Integer kConstrDescSummaryText = 9260;
 constexpr Integer kConstrDescShareText = 9261;
 constexpr Integer kConstrDescThicknessText = 9262;
@@ -173,7 +175,7 @@ void Construction_Description::Build() {
   body_->setMouseTracking(true);
   top->addWidget(body_);
 
-  Construction_Description_HeadText = MakeLabel(body_, "Construction_Description_HeadText", "Construction_Description");
+  Construction_Description_HeadText = MakeLabel(body_, "Construction_Description_HeadText", "");
   ConstrDescPlace(Construction_Description_HeadText, 120, 120, 6000, 285);
   ActIndex = MakeLabel(body_, "ActIndex", "ActIndex");
   ConstrDescPlace(ActIndex, 6240, 120, 1320, 285);
@@ -184,7 +186,7 @@ void Construction_Description::Build() {
   FasadType_Frame->setMouseTracking(true);
   QWidget* frame = FasadType_Frame;
 
-  FasadType_Text = NamedControl(new QLineEdit(QStringLiteral("FasadType_Text"), frame), "FasadType_Text");
+  FasadType_Text = NamedControl(new QLineEdit(frame), "FasadType_Text");
   ConstrDescPlace(FasadType_Text, 480, 300, 3735, 315);
   FasadType_Info_1 = MakeLabel(frame, "FasadType_Info_1");
   ConstrDescPlace(FasadType_Info_1, 480, 630, 3735, 255);
@@ -282,7 +284,7 @@ void Construction_Description::BuildMaterialList(QWidget* frame) {
 }
 
 void Construction_Description::SetCaptions() {
-  setWindowTitle(QStringLiteral("Construction_Description"));
+  setWindowTitle(ConstrDescText(kConstrDescTitleText));
   MNU_File->setTitle(ConstrDescText(kConstrDescFileText));
   MNU_Save->setText(ConstrDescText(kConstrDescSaveText));
   MNU_Load->setText(ConstrDescText(kConstrDescLoadText));

@@ -183,7 +183,7 @@ void Element::SetCaptions() {
       {Label4, "Termiskmassa", "Thermal mass"},
       {Label5, "G-Värde[0-1]", "G-value [0-1]"},
       {Label6, "Glasandel [%]", "Glass share [%]"},
-      {WallMaterial_Command, "Detaljerad indata fasdadmaterial", "Detailed input of facade material"},
+      {WallMaterial_Command, "Detaljerad indata fasadmaterial", "Detailed input of facade material"},
       {Ports_Command, "Detaljerad indata portar", "Detailed input of doors"},
       {Windows_Command, "Detaljerad indata fönster", "Detailed input of windows"},
       {Ok, "Ok", "Ok"},

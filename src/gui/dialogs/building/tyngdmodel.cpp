@@ -112,7 +112,7 @@ Tyngdmodel::Tyngdmodel(QWidget* parent) : QDialog(parent) {
   const double textTop[5] = {kTmPlateY - 150, kTmPlateY - 150, kTmPlateY - 150, 540, 1440};
   for (int i = 0; i < 5; ++i) {
     const std::string name = "Text" + std::to_string(i + 1);
-    Text[i] = NamedControl(new QLineEdit(QStringLiteral("Text1"), Picture1), name.c_str());
+    Text[i] = NamedControl(new QLineEdit(Picture1), name.c_str());
     PlaceTwips(Text[i], textLeft[i], textTop[i], 780, 285);
   }
 

@@ -18,6 +18,7 @@
 #include "app/main_window_rules.h"
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -118,11 +119,11 @@ QWidget* UM::BuildAreaPage() {
   auto* page = NamedControl(new QWidget, "AreaPage");
   UmSimpleLabel(page, "AreaNrText", "Antal grupper av ytor", 120, 150, 2700);
   Area_Nr = UmSimpleBox(page, "Area_Nr", "0", 2880, 120, 700);
-  Command5 = UmSimpleButton(page, "Command5", "Add", 3720, 90);
+  Command5 = UmSimpleButton(page, "Command5", "Lägg till", 3720, 90);
   Area_VName = UmSimpleColumn(page, "Area_VName", "AreaNameHead", "Namn", 120, 2700);
   Area_VNr = UmSimpleColumn(page, "Area_VNr", "AreaNrHead", "Antal", 2880, 1200);
   Area_VArea = UmSimpleColumn(page, "Area_VArea", "AreaAreaHead", "uvärde för yta", 4140, 2100);
-  Command6 = UmSimpleButton(page, "Command6", "Delete", 6360, kUmSimpleListTop);
+  Command6 = UmSimpleButton(page, "Command6", "Ta bort", 6360, kUmSimpleListTop);
   UseArea = NamedControl(new QCheckBox(QStringLiteral("Använd de areor som anges i uvärdeslistan"), page), "UseArea");
   UmSimplePlace(UseArea, 120, 3720, 6000, 285);
   UseAreaScreen = NamedControl(new QFrame(page), "UseAreaScreen");
@@ -144,17 +145,17 @@ QWidget* UM::BuildUvalPage() {
   Uval_Nr = UmSimpleBox(page, "Uval_Nr", "0", 2880, 120, 700);
   // Nothing holds U-value groups: the count stays 0 and the page's commands wait.
   Uval_Nr->setReadOnly(true);
-  Command3 = UmSimpleButton(page, "Command3", "Add", 3720, 90);
+  Command3 = UmSimpleButton(page, "Command3", "Lägg till", 3720, 90);
   Uval_VName = UmSimpleColumn(page, "Uval_VName", "UvalNameHead", "Namn", 120, 2400);
   Uval_VNr = UmSimpleColumn(page, "Uval_VNr", "UvalNrHead", "Antal", 2580, 1080);
   Uval_VUval = UmSimpleColumn(page, "Uval_VUval", "UvalUvalHead", "uvärde för yta", 3720, 1800);
   Uval_VArea = UmSimpleColumn(page, "Uval_VArea", "UvalAreaHead", "yta per yta [m2]", 5580, 1800);
-  UvalEdit = UmSimpleButton(page, "UvalEdit", "Edit", 7560, kUmSimpleListTop);
-  UvalDelete = UmSimpleButton(page, "UvalDelete", "Delete", 7560, kUmSimpleListTop + 450);
+  UvalEdit = UmSimpleButton(page, "UvalEdit", "Ändra", 7560, kUmSimpleListTop);
+  UvalDelete = UmSimpleButton(page, "UvalDelete", "Ta bort", 7560, kUmSimpleListTop + 450);
 
   UvalEditPic = MakeRaisedPanel(page, "UvalEditPic");
   UmSimplePlace(UvalEditPic, 120, 3720, 9300, 1500);
-  UmSimpleLabel(UvalEditPic, "UvalEditTitle", "Ändra uvätde nr", 120, 90, 3000);
+  UmSimpleLabel(UvalEditPic, "UvalEditTitle", "Ändra U-värde nr", 120, 90, 3000);
   UmSimpleLabel(UvalEditPic, "UvalNameEdHead", "Namn", 120, 420, 2400);
   UmSimpleLabel(UvalEditPic, "UvalNrEdHead", "Antal", 2580, 420, 1080);
   UmSimpleLabel(UvalEditPic, "UvalUvalEdHead", "uvärde för yta", 3720, 420, 1800);
@@ -165,8 +166,8 @@ QWidget* UM::BuildUvalPage() {
   UmSimpleLabel(UvalEditPic, "UvalUvalUnit", " [W/C,m2]", 5250, 735, 1050);
   Uval_VAreaEd = UmSimpleBox(UvalEditPic, "Uval_VAreaEd", "", 6360, 720, 1500);
   UmSimpleLabel(UvalEditPic, "UvalAreaUnit", " [m2]", 7890, 735, 700);
-  UvalEditOk = UmSimpleButton(UvalEditPic, "UvalEditOk", "Ok", 6840, 1080);
-  UvalEditCancel = UmSimpleButton(UvalEditPic, "UvalEditCancel", "Cancel", 8040, 1080);
+  UvalEditOk = UmSimpleButton(UvalEditPic, "UvalEditOk", "OK", 6840, 1080);
+  UvalEditCancel = UmSimpleButton(UvalEditPic, "UvalEditCancel", "Avbryt", 8040, 1080);
   UvalEditPic->hide();
   return page;
 }
@@ -175,13 +176,13 @@ QWidget* UM::BuildLinearPage() {
   auto* page = NamedControl(new QWidget, "LinearPage");
   UmSimpleLabel(page, "LKNrText", "Antal grupper av längdformiga köldbryggor", 120, 150, 4200);
   LK_Nr = UmSimpleBox(page, "LK_Nr", "0", 4380, 120, 700);
-  Command1 = UmSimpleButton(page, "Command1", "Add", 5220, 90);
+  Command1 = UmSimpleButton(page, "Command1", "Lägg till", 5220, 90);
   LK_VName = UmSimpleColumn(page, "LK_VName", "LKNameHead", "Namn", 120, 2400, 510);
   LK_VNr = UmSimpleColumn(page, "LK_VNr", "LKNrHead", "Antal", 2580, 900, 510);
   LK_VUval = UmSimpleColumn(page, "LK_VUval", "LKUvalHead", "Värmegenomgångskoefficient per meter per brygga", 3540,
                             2700, 510);
   LK_VLength = UmSimpleColumn(page, "LK_VLength", "LKLengthHead", "Längd per brygga [m]", 6300, 1800, 510);
-  Command2 = UmSimpleButton(page, "Command2", "Delete", 8220, kUmSimpleListTop);
+  Command2 = UmSimpleButton(page, "Command2", "Ta bort", 8220, kUmSimpleListTop);
   return page;
 }
 
@@ -189,13 +190,42 @@ QWidget* UM::BuildPointPage() {
   auto* page = NamedControl(new QWidget, "PointPage");
   UmSimpleLabel(page, "PKNrText", "Antal grupper av punktformiga köldbryggor", 120, 150, 4200);
   PK_Nr = UmSimpleBox(page, "PK_Nr", "0", 4380, 120, 700);
-  AddPoint = UmSimpleButton(page, "AddPoint", "Add", 5220, 90);
+  AddPoint = UmSimpleButton(page, "AddPoint", "Lägg till", 5220, 90);
   PK_VName = UmSimpleColumn(page, "PK_VName", "PKNameHead", "Namn", 120, 2400, 510);
   PK_VNr = UmSimpleColumn(page, "PK_VNr", "PKNrHead", "Antal", 2580, 900, 510);
   PK_VUval = UmSimpleColumn(page, "PK_VUval", "PKUvalHead", "Värmegenomgångskoefficient per brygga", 3540, 2700, 510);
-  DeletePoint = UmSimpleButton(page, "DeletePoint", "Delete", 6360, kUmSimpleListTop);
+  DeletePoint = UmSimpleButton(page, "DeletePoint", "Ta bort", 6360, kUmSimpleListTop);
   return page;
 }
+
+// The window's design captions in English.
+constexpr CaptionPair kUmEnglish[] = {
+    {"Resultat/summa yta", "Result/sum of areas"},
+    {"U-värden", "U-values"},
+    {"Linjära köldbryggor", "Linear thermal bridges"},
+    {"Punktformiga köldbryggor", "Point thermal bridges"},
+    {"Lägg till", "Add"},
+    {"Ta bort", "Delete"},
+    {"Ändra", "Edit"},
+    {"Beskrivning", "Description"},
+    {"Avbryt", "Cancel"},
+    {"Dölj", "Hide"},
+    {"Antal grupper av ytor", "Number of groups of areas"},
+    {"Antal", "Number"},
+    {"Namn", "Name"},
+    {"uvärde för yta", "U-value of the area"},
+    {"yta per yta [m2]", "area each [m²]"},
+    {"Använd de areor som anges i uvärdeslistan", "Use the areas of the U-value list"},
+    {"Summa area (se fliken uvärden)", "Sum of areas (see the U-values tab)"},
+    {"Resultat", "Result"},
+    {"Genomsnittlig värmegenomgångskoefficient Um =", "Mean heat transfer coefficient Um ="},
+    {"Ändra U-värde nr", "Edit U-value no."},
+    {"Antal grupper av längdformiga köldbryggor", "Number of groups of linear thermal bridges"},
+    {"Värmegenomgångskoefficient per meter per brygga", "Heat transfer coefficient per metre of a bridge"},
+    {"Längd per brygga [m]", "Length of a bridge [m]"},
+    {"Antal grupper av punktformiga köldbryggor", "Number of groups of point thermal bridges"},
+    {"Värmegenomgångskoefficient per brygga", "Heat transfer coefficient of a bridge"},
+};
 
 void UM::Build() {
   SSTab = NamedControl(new QTabWidget(this), "SSTab");
@@ -203,9 +233,9 @@ void UM::Build() {
   SSTab->addTab(BuildUvalPage(), QStringLiteral("U-värden"));
   SSTab->addTab(BuildLinearPage(), QStringLiteral("Linjära köldbryggor"));
   SSTab->addTab(BuildPointPage(), QStringLiteral("Punktformiga köldbryggor"));
-  Description = MakeButton(this, "Description", "Description");
-  ok = MakeButton(this, "ok", "ok");
-  Cancel = MakeButton(this, "Cancel", "Cancel");
+  Description = MakeButton(this, "Description", "Beskrivning");
+  ok = MakeButton(this, "ok", "OK");
+  Cancel = MakeButton(this, "Cancel", "Avbryt");
 
   Descript = NamedControl(new QFrame(this), "Descript");
   Descript->setProperty("Kind", QStringLiteral("PictureBox"));
@@ -214,8 +244,9 @@ void UM::Build() {
   Descriptp = NamedControl(new CanvasWidget(Descript), "Descriptp");
   Descript->hide();
   // Above the picture, so that it can take the picture away again.
-  HideCom = MakeButton(this, "HideCom", "Hide");
+  HideCom = MakeButton(this, "HideCom", "Dölj");
   HideCom->hide();
+  ShowCaptionsInEnglish(this, kUmEnglish);
   Form_Resize();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/message_box.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -182,7 +183,9 @@ void UserClimate::Build() {
   maxv = UcBox(this, "maxv", "20", 8400, 5010);
   UcLabel(this, "Label17", "min", 9240, 5040, 480);
   minv = UcBox(this, "minv", "-30", 9720, 5010);
-  Command1 = MakeButton(this, "Command1", "Command1");
+  Command1 = MakeButton(this, "Command1", "");
+  // It draws the curve again.
+  Command1->setText(QString::fromStdString(CaptionByLanguage("Rita kurva", "Draw curve")));
   PlaceTwips(Command1, 3960, 5460, 1680, 375);
 
   ImpK = MakeButton(this, "ImpK", "importera tempkurvor");

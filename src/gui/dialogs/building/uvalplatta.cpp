@@ -167,7 +167,7 @@ void Uvalplatta::Build() {
   bracketB->setAlignment(Qt::AlignCenter);
   Bprim = PlattaLabel(this, "Bprim", "", 0, 6000, 3360, 1260);
   Bprim->setAlignment(Qt::AlignCenter);
-  PlattaLabel(this, "Label10", "Därefter beräknas en karaktäristisk längd, d, enligt", 3182, 120, 3660, full);
+  PlattaLabel(this, "Label10", "Därefter beräknas en karakteristisk längd, d, enligt", 3182, 120, 3660, full);
   PlattaLabel(this, "Label11", "d = lamda * (Ri+Rf+Ry) (m)", 3183, 360, 3960, 5400);
   QLabel* bracketD = PlattaLabel(this, "Label26", "[                    ]", 0, 5880, 3960, 1500);
   bracketD->setAlignment(Qt::AlignCenter);

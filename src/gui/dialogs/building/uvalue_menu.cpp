@@ -35,6 +35,7 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -112,7 +113,7 @@ QLabel* UvmLabel(QWidget* parent, const std::string& name, const char* caption, 
 
 UvalueMenu::UvalueMenu(QWidget* parent) : FormWindow(parent) {
   setObjectName(QString::fromUtf8(kUvmFormName));
-  setWindowTitle(QStringLiteral("UvalueMenu"));
+  setWindowTitle(QString::fromStdString(CaptionByLanguage("Skikt och U-värde", "Layers and U-value")));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   Build();

@@ -243,7 +243,7 @@ void Wall_Simple::SetCaptions() {
       {Namn_Label, "Namn", "Name"},
       {ComplexWall, "Ändra till komplex vägg", "Change to complex wall"},
       {Fasad_Frame, "Fasad", "Facade"},
-      {Area_Label, "Hela fasdens area", "Area of the whole facade"},
+      {Area_Label, "Hela fasadens area", "Area of the whole facade"},
       {AreaSort_Label, "[m²]", "[m²]"},
       {Intertia_Label, "Fasadens tyngd", "Heaviness of the facade"},
       {IntertiaSort_Label, "1=Lätt 2=Medeltung 3=Tung", "1=Light 2=Medium 3=Heavy"},

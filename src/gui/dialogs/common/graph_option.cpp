@@ -29,6 +29,7 @@
 #include "platform/dialogs.h"
 #include "results/data_container.h"
 #include "results/report_variable_catalogue.h"
+#include "settings/form_translation.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -122,7 +123,7 @@ int GraphOptionIndexOf(const QObject* o) {
 
 GraphOption::GraphOption(QWidget* parent) : QMainWindow(parent) {
   setObjectName(kGraphOptionName);
-  setWindowTitle(QStringLiteral("GraphOption"));
+  setWindowTitle(QString::fromStdString(CaptionByLanguage("Diagraminställningar", "Chart options")));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* centre = new QWidget(this);
   centre->setObjectName(QStringLiteral("GraphOptionArea"));

@@ -6,12 +6,13 @@
 
 #include "gui/app/main_window_ref.h"
 #include "gui/platform/window_registry.h"
+#include "settings/form_translation.h"
 
 namespace qn7::gui {
 
 TestGoogleTranslateForm::TestGoogleTranslateForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QString::fromUtf8(kTestGoogleTranslateFormName));
-  setWindowTitle(QString::fromUtf8(kTestGoogleTranslateFormName));
+  setWindowTitle(QString::fromStdString(CaptionByLanguage("Test av översättning", "Translation test")));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QGridLayout(this);
   Label2 = new QLabel(QStringLiteral("Du får inte göra detta med det du vill därför att det är så bra"), this);

@@ -31,14 +31,14 @@ constexpr double kZonePictureTwips = 5040;
 
 const char* const kZoneColumnCaptions[kControlledAreaColumns] = {"Roof", "South", "East", "West",
                                                                  "North", "Ground", "To building"};
-const char* const kZoneRowCaptions[5] = {"Area", "U-Value", "Glas part", "Shade sommer", "Shade winter"};
+const char* const kZoneRowCaptions[5] = {"Area", "U-Value", "Glass part", "Shade summer", "Shade winter"};
 const char* const kZonePeriodCaptions[kControlledAreaPeriods] = {"Day winter", "Night winter", "Day summer",
                                                                  "Night summer"};
 // In the order of kControlledAreaPeriodRows.
 const char* const kZonePeriodRowCaptions[kControlledAreaRows] = {
-    "Lowest accepteby temp",      "start of aircooling", "stop of aircooling", "Effenciency of cooling",
-    "Highest accepteby temp",     "internal load people", "internal load light/person", "Flow from building",
-    "FlowTemp"};
+    "Lowest acceptable temp",      "start of aircooling", "stop of aircooling", "Efficiency of cooling",
+    "Highest acceptable temp",     "internal load people", "internal load light/person", "Flow from building",
+    "Flow temperature"};
 
 template <class F>
 void ZoneGuarded(F&& handler) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 
@@ -25,20 +26,25 @@ constexpr double kHeadingTops[3] = {300, 1800, 2700};
 // Tops of the rows 1..4 of the upper block and of the lower block.
 constexpr double kRowTops[2][4] = {{570, 870, 1170, 1470}, {2070, 2370, 2970, 3270}};
 
-constexpr const char* kHeadings[3] = {"VÄRME", "KYLA", "VARMVATTEN"};
-constexpr const char* kRowLabels[2][4] = {
-    {"Absoluta förluster radiatorer", "Relativa förluster radiatorer", "Absoluta förluster ventilation",
-     "Relativa förluster ventilation"},
-    {"Absoluta förluster ventilation", "Relativa förluster ventilation", "Absoluta förluster varmvatten",
-     "Relativa förluster varmvatten"}};
+// Swedish and English.
+constexpr const char* kHeadings[3][2] = {{"VÄRME", "HEATING"}, {"KYLA", "COOLING"}, {"VARMVATTEN", "HOT WATER"}};
+constexpr const char* kRowLabels[2][4][2] = {
+    {{"Absoluta förluster radiatorer", "Absolute losses, radiators"},
+     {"Relativa förluster radiatorer", "Relative losses, radiators"},
+     {"Absoluta förluster ventilation", "Absolute losses, ventilation"},
+     {"Relativa förluster ventilation", "Relative losses, ventilation"}},
+    {{"Absoluta förluster ventilation", "Absolute losses, ventilation"},
+     {"Relativa förluster ventilation", "Relative losses, ventilation"},
+     {"Absoluta förluster varmvatten", "Absolute losses, hot water"},
+     {"Relativa förluster varmvatten", "Relative losses, hot water"}}};
 constexpr const char* kUnits[4] = {"kWh/m²", "%", "kWh/m²", "%"};
 constexpr const char* kRowNames[4] = {"Forlost_1", "Forlost_2", "Forlost_3", "Forlost_4"};
 constexpr const char* kLabelNames[4] = {"Label_F1", "Label_F2", "Label_F3", "Label_F4"};
 constexpr const char* kUnitNames[4] = {"Label_FS1", "Label_FS2", "Label_FS3", "Label_FS4"};
 
-QLabel* PlacedLabel(QWidget* parent, const char* name, const char* caption, int index, double left, double top,
+QLabel* PlacedLabel(QWidget* parent, const char* name, const QString& caption, int index, double left, double top,
                     double width) {
-  QLabel* label = NamedControl(new QLabel(QString::fromUtf8(caption), parent), name, index);
+  QLabel* label = NamedControl(new QLabel(caption, parent), name, index);
   PlaceTwips(label, left, top, width, kLabelHeight);
   return label;
 }
@@ -62,30 +68,33 @@ ExtraLossesPanel::ExtraLossesPanel(QWidget* parent, bool daySetHidesNight)
   setAutoFillBackground(true);
   PlaceTwips(this, 0, 0, kWidth, kHeight);
 
-  Lossis_Aktivated = NamedControl(new QCheckBox(QString::fromUtf8("Aktivera energiförluster"), this), "Lossis_Aktivated");
+  Lossis_Aktivated = NamedControl(new QCheckBox(TextByLanguage("Aktivera energiförluster", "Activate energy losses"), this), "Lossis_Aktivated");
   PlaceTwips(Lossis_Aktivated, 120, 120, 3360, 300);
-  Lossis_DaySet = NamedControl(new QCheckBox(QString::fromUtf8("Ange för dag och natt separat"), this), "Lossis_DaySet");
+  Lossis_DaySet = NamedControl(new QCheckBox(TextByLanguage("Ange för dag och natt separat", "Enter day and night separately"), this), "Lossis_DaySet");
   PlaceTwips(Lossis_DaySet, 120, 420, 3360, 300);
   Lossis_WeekSet =
-      NamedControl(new QCheckBox(QString::fromUtf8("Ange för vardag och helg separat"), this), "Lossis_WeekSet");
+      NamedControl(new QCheckBox(TextByLanguage("Ange för vardag och helg separat", "Enter workdays and holidays separately"), this),
+                   "Lossis_WeekSet");
   PlaceTwips(Lossis_WeekSet, 120, 720, 3360, 300);
-  Distrub[0] = NamedControl(new QRadioButton(QString::fromUtf8("Samma andel året om"), this), "Distrub", 0);
+  Distrub[0] = NamedControl(new QRadioButton(TextByLanguage("Samma andel året om", "The same share all year"), this), "Distrub", 0);
   PlaceTwips(Distrub[0], 3600, 420, 6240, 300);
   // The losses dialog names the exception of hot water; the frame of KlimateControl is narrower.
-  const char* byDifference = daySetHidesNight
-                                 ? "Fördelning efter temperaturdifferans ute och inne (gäller ej för varmvatten)"
-                                 : "Fördelning efter temperaturdifferans ute och inne";
-  Distrub[1] = NamedControl(new QRadioButton(QString::fromUtf8(byDifference), this), "Distrub", 1);
+  const QString byDifference =
+      daySetHidesNight ? TextByLanguage("Fördelning efter temperaturdifferens ute och inne (gäller ej för varmvatten)",
+                                        "Distributed by the difference of outdoor and indoor temperature (not for hot water)")
+                       : TextByLanguage("Fördelning efter temperaturdifferens ute och inne",
+                                        "Distributed by the difference of outdoor and indoor temperature");
+  Distrub[1] = NamedControl(new QRadioButton(byDifference, this), "Distrub", 1);
   PlaceTwips(Distrub[1], 3600, 720, 6240, 300);
 
   Picture1 = new QFrame(this);
   NameControl(Picture1, "Picture1");
   Picture1->setProperty("Kind", QStringLiteral("PictureBox"));
   PlaceTwips(Picture1, 0, kGridTop, kGridWidth, kGridHeight);
-  Head_1[0] = PlacedLabel(Picture1, "Head_1", "Dag", 0, kDayLeft, 0, kBoxWidth);
-  Head_1[1] = PlacedLabel(Picture1, "Head_1", "Natt", 1, kNightLeft, 0, kBoxWidth);
+  Head_1[0] = PlacedLabel(Picture1, "Head_1", TextByLanguage("Dag", "Day"), 0, kDayLeft, 0, kBoxWidth);
+  Head_1[1] = PlacedLabel(Picture1, "Head_1", TextByLanguage("Natt", "Night"), 1, kNightLeft, 0, kBoxWidth);
   for (int h = 0; h < 3; ++h) {
-    HLab[h] = PlacedLabel(Picture1, "HLab", kHeadings[h], h, kLabelLeft, kHeadingTops[h], kLabelWidth);
+    HLab[h] = PlacedLabel(Picture1, "HLab", TextByLanguage(kHeadings[h][0], kHeadings[h][1]), h, kLabelLeft, kHeadingTops[h], kLabelWidth);
     QFont bold = HLab[h]->font();
     bold.setBold(true);
     HLab[h]->setFont(bold);
@@ -93,8 +102,8 @@ ExtraLossesPanel::ExtraLossesPanel(QWidget* parent, bool daySetHidesNight)
   for (int r = 0; r < 4; ++r) {
     for (int b = 0; b < 2; ++b) {
       const double top = kRowTops[b][r];
-      Label_F[r][b] = PlacedLabel(Picture1, kLabelNames[r], kRowLabels[b][r], b, kLabelLeft, top, kLabelWidth);
-      Label_FS[r][b] = PlacedLabel(Picture1, kUnitNames[r], kUnits[r], b, kUnitLeft, top, kUnitWidth);
+      Label_F[r][b] = PlacedLabel(Picture1, kLabelNames[r], TextByLanguage(kRowLabels[b][r][0], kRowLabels[b][r][1]), b, kLabelLeft, top, kLabelWidth);
+      Label_FS[r][b] = PlacedLabel(Picture1, kUnitNames[r], QString::fromUtf8(kUnits[r]), b, kUnitLeft, top, kUnitWidth);
       for (int dp = 0; dp < 2; ++dp) {
         const int j = 2 * b + dp;
         QLineEdit* box = NamedControl(new QLineEdit(Picture1), kRowNames[r], j);
@@ -105,7 +114,8 @@ ExtraLossesPanel::ExtraLossesPanel(QWidget* parent, bool daySetHidesNight)
   }
   ActivationPB = MakeRaisedPanel(Picture1, "ActivationPB");
   PlaceTwips(ActivationPB, 0, 0, kGridWidth, 270);
-  Actvating_Label = MakeLabel(ActivationPB, "Actvating_Label", "Extra förluster avaktiverade");
+  Actvating_Label = MakeLabel(ActivationPB, "Actvating_Label", "");
+  Actvating_Label->setText(TextByLanguage("Extra förluster avaktiverade", "Extra losses deactivated"));
   PlaceTwips(Actvating_Label, kLabelLeft, 0, kGridWidth - 2 * kLabelLeft, kLabelHeight);
 
   connect(Lossis_Aktivated, &QCheckBox::toggled, this, [this] { Lossis_Aktivated_Click(); });
@@ -169,8 +179,8 @@ void ExtraLossesPanel::Lossis_Aktivated_Click() {
 
 void ExtraLossesPanel::Lossis_DaySet_Click() {
   const bool apart = Lossis_DaySet->isChecked();
-  Head_1[0]->setText(apart ? QString::fromUtf8("Dag") : QString());
-  Head_1[1]->setText(apart ? QString::fromUtf8("Natt") : QString());
+  Head_1[0]->setText(apart ? TextByLanguage("Dag", "Day") : QString());
+  Head_1[1]->setText(apart ? TextByLanguage("Natt", "Night") : QString());
   for (auto& row : Forlost) {
     row[1]->setVisible(apart);
     row[3]->setVisible(apart);

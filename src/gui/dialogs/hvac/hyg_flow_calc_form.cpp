@@ -35,7 +35,7 @@ HygFlowCalcForm::HygFlowCalcForm(Integer userDay, QWidget* parent) : QDialog(par
   setModal(false);
 
   auto* outer = new QVBoxLayout(this);
-  Frame1 = NamedControl(new QGroupBox(QStringLiteral("Frame1"), this), "Frame1");
+  Frame1 = NamedControl(new QGroupBox(this), "Frame1");
   auto* options = new QVBoxLayout(Frame1);
   for (int i = 0; i < 5; ++i) {
     SelOption[i] = NamedControl(new QRadioButton(QString::fromUtf8(kRuleCaptions[i]), Frame1), "SelOption", i);
@@ -47,7 +47,7 @@ HygFlowCalcForm::HygFlowCalcForm(Integer userDay, QWidget* parent) : QDialog(par
     ResText[k] = NamedControl(new QLabel(this), "ResText", k);
     outer->addWidget(ResText[k]);
   }
-  Label1 = MakeLabel(this, "Label1", "Label1");
+  Label1 = MakeLabel(this, "Label1", "");
   outer->addWidget(Label1);
   auto* buttons = new QHBoxLayout;
   Command1 = MakeButton(this, "Command1", "Lägg in flöden som hygienflöden");

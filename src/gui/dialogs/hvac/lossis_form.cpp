@@ -7,6 +7,7 @@
 
 #include "app/menu_commands.h"
 #include "dialogs/hvac/extra_losses_store.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/hvac/extra_losses_panel.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
@@ -37,7 +38,7 @@ void Guarded(F&& handler) {
 LossisForm::LossisForm(QWidget* parent) : QDialog(parent) {
   using namespace lossis_form_layout;
   setObjectName(kLossisFormName);
-  setWindowTitle(QString::fromUtf8("Extra energiåtgång"));
+  setWindowTitle(TextByLanguage("Extra energiåtgång", "Extra energy use"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   PlaceTwips(this, 0, 0, ExtraLossesPanel::kWidth, ExtraLossesPanel::kHeight);
@@ -50,13 +51,16 @@ LossisForm::LossisForm(QWidget* parent) : QDialog(parent) {
   bold.setBold(true);
   HelgVarL->setFont(bold);
   PlaceTwips(HelgVarL, kRightLeft, 1200, 2640, 255);
-  Week[0] = MakeButton(this, "Week", "WorkDay", 0);
+  Week[0] = MakeButton(this, "Week", "", 0);
+  Week[0]->setText(TextByLanguage("Vardag", "Workday"));
   PlaceTwips(Week[0], kRightLeft, 1560, kButtonWidth, kButtonHeight);
-  Week[1] = MakeButton(this, "Week", "Holiday", 1);
+  Week[1] = MakeButton(this, "Week", "", 1);
+  Week[1]->setText(TextByLanguage("Helgdag", "Holiday"));
   PlaceTwips(Week[1], kRightLeft + kButtonWidth + 60, 1560, kButtonWidth, kButtonHeight);
   ok = MakeButton(this, "ok", "&OK");
   PlaceTwips(ok, kRightLeft, 4080, kButtonWidth, 435);
-  Cancel = MakeButton(this, "Cancel", "&Avbryt");
+  Cancel = MakeButton(this, "Cancel", "");
+  Cancel->setText(TextByLanguage("&Avbryt", "&Cancel"));
   PlaceTwips(Cancel, kRightLeft + kButtonWidth + 60, 4080, kButtonWidth, 435);
   for (QWidget* w : {static_cast<QWidget*>(HelgVarL), static_cast<QWidget*>(Week[0]),
                      static_cast<QWidget*>(Week[1]), static_cast<QWidget*>(ok), static_cast<QWidget*>(Cancel)})
@@ -100,7 +104,7 @@ void LossisForm::Week_Click(int index) { ShowDay(index + 1); }
 void LossisForm::ShowDay(int day) {
   ExtraEnergy_Picture->ShowDay(day);
   const bool apart = ExtraEnergy_Picture->Lossis_WeekSet->isChecked();
-  HelgVarL->setText(QString::fromUtf8(day == 1 ? "VARDAG" : "HELGDAG"));
+  HelgVarL->setText(day == 1 ? TextByLanguage("VARDAG", "WORKDAY") : TextByLanguage("HELGDAG", "HOLIDAY"));
   QtFormAccess form(this);
   const std::int32_t colour = apart ? UserDayColour(day) : NeutralColour();
   form.SetBackColor(ControlId("ExtraEnergy_Picture"), colour);

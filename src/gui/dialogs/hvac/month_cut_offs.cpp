@@ -20,6 +20,7 @@
 #include "dialogs/hvac/month_periods_store.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_form_access.h"
@@ -46,14 +47,24 @@ namespace {
 constexpr const char* kMonthCutOffsName = "MonthCutOffs";
 constexpr Integer kMonthNoPrinterText = 2762;
 
-constexpr const char* kMonthRowCaptions[kMonthPeriodRows] = {"Total drift",       "Belysning",      "Person",
-                                                        "Maskiner",          "Solinstrålning", "Varmvatten",
-                                                        "Externa elbrukare", "Innetemperatur", "Luftflöde"};
-constexpr const char* kMonthCopyTexts[8] = {"Unikt värde",  "Som total drift",   "Som belysning", "Som person",
-                                       "Som maskiner", "Som solinstrålning", "Som varmvatten",
-                                       "Som externa brukare"};
-constexpr const char* kMonthHeadings[13] = {"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
-                                            "Jul",    "Aug", "Sep", "Okt", "Nov", "Dec"};
+// Swedish and English.
+constexpr const char* kMonthRowCaptions[kMonthPeriodRows][2] = {
+    {"Total drift", "Total operation"}, {"Belysning", "Lighting"},        {"Person", "Persons"},
+    {"Maskiner", "Equipment"},          {"Solinstrålning", "Solar radiation"}, {"Varmvatten", "Hot water"},
+    {"Externa elbrukare", "External electricity users"}, {"Innetemperatur", "Indoor temperature"},
+    {"Luftflöde", "Air flow"}};
+constexpr const char* kMonthCopyTexts[8][2] = {{"Unikt värde", "Own value"},
+                                               {"Som total drift", "As total operation"},
+                                               {"Som belysning", "As lighting"},
+                                               {"Som person", "As persons"},
+                                               {"Som maskiner", "As equipment"},
+                                               {"Som solinstrålning", "As solar radiation"},
+                                               {"Som varmvatten", "As hot water"},
+                                               {"Som externa brukare", "As external users"}};
+constexpr const char* kMonthHeadings[13][2] = {{"Totalt", "Total"}, {"Jan", "Jan"}, {"Feb", "Feb"}, {"Mar", "Mar"},
+                                               {"Apr", "Apr"},      {"Maj", "May"}, {"Jun", "Jun"}, {"Jul", "Jul"},
+                                               {"Aug", "Aug"},      {"Sep", "Sep"}, {"Okt", "Oct"}, {"Nov", "Nov"},
+                                               {"Dec", "Dec"}};
 constexpr const char* kMonthBoxNames[kMonthPeriodRows] = {"TPart",  "TPart1", "TPart2", "TPart3", "TPart4",
                                                      "TPart5", "TPart6", "TPart7", "TPart8"};
 constexpr const char* kMonthShapeNames[13] = {"",         "Shape_1",  "Shape_2", "Shape_3", "Shape_4",
@@ -92,7 +103,7 @@ QLabel* MonthLabel(QWidget* parent, const char* name, const char* caption, int i
 
 MonthCutOffs::MonthCutOffs(QWidget* parent) : QDialog(parent) {
   setObjectName(kMonthCutOffsName);
-  setWindowTitle(QString::fromUtf8("Månads-driftstider"));
+  setWindowTitle(TextByLanguage("Månads-driftstider", "Monthly operating times"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   Build();
@@ -106,19 +117,21 @@ void MonthCutOffs::Build() {
   PlaceTwips(this, 0, 0, kMonthClientWidth, kMonthClientHeight);
   setFixedSize(size());
 
-  auto* head0 = MonthLabel(this, "Label2", "Ange drift för hela byggnaden olika kalendermånader", 0);
+  auto* head0 = MonthLabel(this, "Label2", ByLanguage("Ange drift för hela byggnaden olika kalendermånader",
+                                                   "Operation of the whole building in each calendar month"), 0);
   PlaceTwips(head0, kMonthCaptionLeft, 120, 9000, 240);
   for (int i = 0; i <= 12; ++i) {
-    auto* heading = MonthLabel(this, "TPartL", kMonthHeadings[i], i);
+    auto* heading = MonthLabel(this, "TPartL", ByLanguage(kMonthHeadings[i][0], kMonthHeadings[i][1]), i);
     heading->setAlignment(Qt::AlignCenter);
     PlaceTwips(heading, i == 0 ? kMonthYearLeft : kMonthLeft + kMonthBoxStep * (i - 1), 480, kMonthBoxWidth, 240);
   }
-  auto* head1 = MonthLabel(this, "Label2", "Ange drift för olika brukare vid olika kalendermånader", 1);
+  auto* head1 = MonthLabel(this, "Label2", ByLanguage("Ange drift för olika brukare vid olika kalendermånader",
+                                                   "Operation of each kind of use in each calendar month"), 1);
   PlaceTwips(head1, kMonthCaptionLeft, 1260, 9000, 240);
 
   for (int r = 0; r < kMonthPeriodRows; ++r) {
     const double top = MonthRowTop(r);
-    auto* caption = MonthLabel(this, "Label1", kMonthRowCaptions[r], r);
+    auto* caption = MonthLabel(this, "Label1", ByLanguage(kMonthRowCaptions[r][0], kMonthRowCaptions[r][1]), r);
     PlaceTwips(caption, kMonthCaptionLeft, top + 30, kMonthCaptionWidth, 240);
     for (int i = 0; i <= 12; ++i) {
       auto* box = NamedControl(new QLineEdit(this), kMonthBoxNames[r], i);
@@ -139,13 +152,13 @@ void MonthCutOffs::Build() {
     }
     Kopia[r] = NamedControl(new QComboBox(this), "Kopia", r);
     PlaceTwips(Kopia[r], kMonthCopyLeft, top, kMonthCopyWidth, kMonthBoxHeight + 30);
-    reset[r] = MakeButton(this, "reset", "Återställ original", r);
+    reset[r] = MakeButton(this, "reset", ByLanguage("Återställ original", "Reset to original"), r);
     PlaceTwips(reset[r], kMonthResetLeft, top, kMonthResetWidth, kMonthBoxHeight + 30);
   }
 
-  auto* frame = NamedControl(new QGroupBox(QString::fromUtf8("Ange sort för indata"), this), "Frame1");
+  auto* frame = NamedControl(new QGroupBox(TextByLanguage("Ange sort för indata", "Kind of input"), this), "Frame1");
   PlaceTwips(frame, kMonthCaptionLeft, 4560, 2640, 1080);
-  const char* kindCaptions[2] = {"i procent [%]", "dagar"};
+  const char* kindCaptions[2] = {ByLanguage("i procent [%]", "in per cent [%]"), ByLanguage("dagar", "days")};
   for (int i = 0; i < 2; ++i) {
     Inputdata[i] = NamedControl(new QRadioButton(QString::fromUtf8(kindCaptions[i]), frame), "Inputdata", i);
     Inputdata[i]->setAutoFillBackground(true);
@@ -153,17 +166,17 @@ void MonthCutOffs::Build() {
     PlaceTwips(Inputdata[i], 120, 300 + 330 * i, 2280, 285);
   }
 
-  Hole = MakeButton(this, "Hole", "Stäng av under en period");
+  Hole = MakeButton(this, "Hole", ByLanguage("Stäng av under en period", "Switch off for a period"));
   PlaceTwips(Hole, 3000, 4680, 2760, 375);
-  iland = MakeButton(this, "iland", "Slå på  under en period");
+  iland = MakeButton(this, "iland", ByLanguage("Slå på under en period", "Switch on for a period"));
   PlaceTwips(iland, 3000, 5160, 2760, 375);
-  Print = MakeButton(this, "Print", "Skriv ut");
+  Print = MakeButton(this, "Print", ByLanguage("Skriv ut", "Print"));
   PlaceTwips(Print, 5940, 4680, 1500, 375);
-  ok[0] = MakeButton(this, "ok", "Använd dessa månadsdrifttider", 0);
+  ok[0] = MakeButton(this, "ok", ByLanguage("Använd dessa månadsdrifttider", "Use these monthly operating times"), 0);
   PlaceTwips(ok[0], 7800, 4680, 3360, 375);
-  ok[1] = MakeButton(this, "ok", "Använd EJ månadsdrifttider", 1);
+  ok[1] = MakeButton(this, "ok", ByLanguage("Använd EJ månadsdrifttider", "Do not use monthly operating times"), 1);
   PlaceTwips(ok[1], 11280, 4680, 3000, 375);
-  Cancel = MakeButton(this, "Cancel", "Avbryt", 2);
+  Cancel = MakeButton(this, "Cancel", ByLanguage("Avbryt", "Cancel"), 2);
   PlaceTwips(Cancel, 14400, 4680, 1380, 375);
 
   // The page frame of a printout is not linked until printing exists.
@@ -181,8 +194,8 @@ void MonthCutOffs::Build() {
     connect(reset[r], &QPushButton::clicked, this, [this, r] { reset_Click(r); });
   }
   for (int i = 0; i < 2; ++i) connect(Inputdata[i], &QRadioButton::clicked, this, [this, i] { Inputdata_MouseUp(i); });
-  connect(Hole, &QPushButton::clicked, this, [this] { OpenPeriodPanel(1, "Lägg in ett uppehåll"); });
-  connect(iland, &QPushButton::clicked, this, [this] { OpenPeriodPanel(2, "Lägg in en drifttid"); });
+  connect(Hole, &QPushButton::clicked, this, [this] { OpenPeriodPanel(1, ByLanguage("Lägg in ett uppehåll", "Add a break")); });
+  connect(iland, &QPushButton::clicked, this, [this] { OpenPeriodPanel(2, ByLanguage("Lägg in en drifttid", "Add a period of operation")); });
   connect(Print, &QPushButton::clicked, this, [this] { Print_Click(); });
   connect(ok[0], &QPushButton::clicked, this, [this] { StoreAndEnd(true); });
   connect(ok[1], &QPushButton::clicked, this, [this] { StoreAndEnd(false); });
@@ -194,28 +207,28 @@ void MonthCutOffs::BuildPeriodPanel() {
   UPic->setFrameShape(QFrame::Box);
   UPic->setAutoFillBackground(true);
   PlaceTwips(UPic, 0, 0, 5400, 3600);
-  FText = MonthLabel(UPic, "FText", "Lägg in ett uppehåll");
+  FText = MonthLabel(UPic, "FText", ByLanguage("Lägg in ett uppehåll", "Add a break"));
   QFont bold = FText->font();
   bold.setBold(true);
   FText->setFont(bold);
   PlaceTwips(FText, 240, 120, 4800, 285);
-  const char* dateHeads[2] = {"Start datum", "Stopp datum"};
+  const char* dateHeads[2] = {ByLanguage("Startdatum", "Start date"), ByLanguage("Stoppdatum", "Stop date")};
   for (int k = 0; k < 2; ++k) {
     PlaceTwips(MonthLabel(UPic, "Label4", dateHeads[k], k), 240 + 2520 * k, 480, 2280, 240);
-    PlaceTwips(MonthLabel(UPic, "Label5", "Dag", 2 * k), 240 + 2520 * k, 780, 900, 240);
-    PlaceTwips(MonthLabel(UPic, "Label5", "Månad", 2 * k + 1), 1260 + 2520 * k, 780, 1020, 240);
+    PlaceTwips(MonthLabel(UPic, "Label5", ByLanguage("Dag", "Day"), 2 * k), 240 + 2520 * k, 780, 900, 240);
+    PlaceTwips(MonthLabel(UPic, "Label5", ByLanguage("Månad", "Month"), 2 * k + 1), 1260 + 2520 * k, 780, 1020, 240);
   }
   for (int i = 0; i < 4; ++i) {
     Dates[i] = NamedControl(new QLineEdit(QStringLiteral("6"), UPic), "Dates", i);
     PlaceTwips(Dates[i], 240 + 2520 * (i / 2) + 1020 * (i % 2), 1050, 855, kMonthBoxHeight);
   }
   for (int r = 0; r < 7; ++r) {
-    SelectIt[r] = NamedControl(new QCheckBox(QString::fromUtf8(kMonthRowCaptions[r]), UPic), "SelectIt", r);
+    SelectIt[r] = NamedControl(new QCheckBox(TextByLanguage(kMonthRowCaptions[r][0], kMonthRowCaptions[r][1]), UPic), "SelectIt", r);
     PlaceTwips(SelectIt[r], 240 + 2520 * (r / 4), 1560 + 330 * (r % 4), 2280, 285);
   }
   Ok_u = MakeButton(UPic, "Ok_u", "Ok");
   PlaceTwips(Ok_u, 2160, 3000, 1380, 375);
-  Cancel_u = MakeButton(UPic, "Cancel_u", "Avbryt");
+  Cancel_u = MakeButton(UPic, "Cancel_u", ByLanguage("Avbryt", "Cancel"));
   PlaceTwips(Cancel_u, 3720, 3000, 1380, 375);
   UPic->hide();
   connect(Ok_u, &QPushButton::clicked, this, [this] { Ok_u_Click(); });
@@ -252,7 +265,7 @@ void MonthCutOffs::Form_Load() {
   savedFlags_ = SaveMonthPeriodFlags(d);
   for (QComboBox* list : Kopia) {
     list->clear();
-    for (const char* text : kMonthCopyTexts) list->addItem(QString::fromUtf8(text));
+    for (const auto& text : kMonthCopyTexts) list->addItem(TextByLanguage(text[0], text[1]));
   }
   work_ = OpenMonthPeriods(d);
   currentKind_ = work_.kind;

@@ -42,7 +42,7 @@ Long ColumnLeft(int k, const HeaterPowerView& view) {
 }  // namespace power_show_window
 
 Power_show::Power_show(QWidget* parent) : FormWindow(parent) {
-  SetUpForm(kPowerShowName, "Efferkter i värmare");
+  SetUpForm(kPowerShowName, "Effekter i värmare");
   for (int k = 0; k < kHeaterPowerColumns; ++k)
     Mall[static_cast<std::size_t>(k)] = NamedControl(new QLabel(QString::fromUtf8(kColumnCaptions[static_cast<std::size_t>(k)]), this), "Mall", k);
   for (int g = 0; g < 3; ++g)

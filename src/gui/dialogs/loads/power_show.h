@@ -1,5 +1,5 @@
 #pragma once
-// The heater power table Power_show ("Efferkter i värmare"), modeless from the main window's
+// The heater power table Power_show ("Effekter i värmare"), modeless from the main window's
 // item "Max värmeeffekter ": a read-only grid of labels with the peak heat-production power of
 // each unit of the heat supply after the last run, built when the window loads. What it shows
 // is dialogs/loads/heater_power_table.h; its texts are fixed Swedish texts.

@@ -24,6 +24,7 @@
 #include "platform/message_box.h"
 #include "printing/form_sheet.h"
 #include "results/data_container.h"
+#include "settings/form_translation.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -383,7 +384,8 @@ void OptionalBlankett::PrewievL_MouseDown(int button) {
 }
 
 void OptionalBlankett::reset_Click() {
-  if (MsgBox("All header will be reset is this right?", vbYesNo, "RESET") != vbYes) return;
+  if (MsgBox(CaptionByLanguage("Alla rubriker återställs. Stämmer det?", "All headings will be reset. Is this right?"), vbYesNo,
+             CaptionByLanguage("Återställ", "Reset")) != vbYes) return;
   popt().ResetBlanket();
   FillFromSettings();
 }

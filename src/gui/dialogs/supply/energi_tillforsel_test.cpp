@@ -15,6 +15,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
+#include "settings/form_translation.h"
 
 namespace qn7::gui {
 
@@ -67,7 +68,7 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, int index, const char* tex
 EnergiTillforselTest::EnergiTillforselTest(QWidget* parent) : QWidget(parent, Qt::Window) {
   using namespace energi_tillforsel_test_window;
   setObjectName(kEnergiTillforselTestFormName);
-  setWindowTitle(QStringLiteral("EnergiTillforsel_Test"));
+  setWindowTitle(QString::fromStdString(CaptionByLanguage("Test av värmepump", "Heat-pump test")));
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto* outer = new QHBoxLayout(this);

@@ -35,6 +35,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/settings_state.h"
 #include "settings/program_settings.h"
@@ -361,7 +362,9 @@ void HeatSystemWindow::Build() {
   connect(update0, &QPushButton::clicked, this, on([](HeatSystemDialog& d) { d.Update_Click(0); }));
   simplesRow->addWidget(update0);
   lower->addWidget(simples);
-  QPushButton* command1 = MakeButton(this, "Command1", "Command1");
+  QPushButton* command1 = MakeButton(this, "Command1", "");
+  // It calculates the supply as the window shows it.
+  command1->setText(QString::fromStdString(CaptionByLanguage("Beräkna", "Calculate")));
   connect(command1, &QPushButton::clicked, this, on([](HeatSystemDialog& d) { d.Command1_Click(); }));
   lower->addWidget(command1);
   QFrame* changeFrame = Panel(this, "ChangeFrame");

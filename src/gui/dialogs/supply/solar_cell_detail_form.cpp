@@ -29,6 +29,7 @@
 #include "model/supply/production_unit.h"
 #include "platform/canvas.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 
 namespace qn7::gui {
@@ -64,7 +65,8 @@ Integer SolarCellDetailHeatFlag(int row, int listIndex) { return listIndex + 12 
 }  // namespace solar_cell_detail_form_layout
 
 SolarCell_ShowDetail_Form::SolarCell_ShowDetail_Form(QWidget* parent) : FormWindow(parent) {
-  SetUpForm(solar_cell_detail_form_layout::kSolarCellDetailFormName, "SolarCell_ShowDetail_Form");
+  SetUpForm(solar_cell_detail_form_layout::kSolarCellDetailFormName,
+            CaptionByLanguage("Solceller en dag", "Solar cells on one day").c_str());
   EnsureView();
   Build();
   LoadForm();

@@ -36,6 +36,7 @@
 #include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "settings/formatting.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -117,11 +118,28 @@ QString Utf8(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace heatdiffracton
 
+// The design captions without a language text, and the months, in English.
+constexpr CaptionPair kHeatdiffractonEnglish[] = {
+    {"Radiatorvärme", "Radiator heat"},
+    {"Värmning av ventilation", "Heating of ventilation air"},
+    {"Varmvattenvärme", "Hot-water heat"},
+    {"Exportera till EXCEL", "Export to Excel"},
+    {"Exportera till fil", "Export to file"},
+    {"Januari", "January"},
+    {"Februari", "February"},
+    {"Mars", "March"},
+    {"Maj", "May"},
+    {"Juni", "June"},
+    {"Juli", "July"},
+    {"Augusti", "August"},
+    {"Oktober", "October"},
+};
+
 Heatdiffracton::Heatdiffracton(DistributionRole role, QWidget* parent)
     : QDialog(parent), role_(role), distribution_(std::make_unique<HeatDistribution>(role)) {
   using namespace heatdiffracton;
   NameControl(this, role == DistributionRole::MainMenu ? kMainName : kTestName);
-  setWindowTitle(QStringLiteral("Heat produktion distruition"));
+  setWindowTitle(QString::fromStdString(CaptionByLanguage("Värmeproduktionens fördelning", "Heat production distribution")));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   if (role == DistributionRole::TestWindow)
@@ -133,6 +151,7 @@ Heatdiffracton::Heatdiffracton(DistributionRole role, QWidget* parent)
   // The captions first: the load then sets those the layout changes.
   TranslateForm(this);
   Form_Load();
+  ShowCaptionsInEnglish(this, kHeatdiffractonEnglish);
 
   for (QComboBox* list : {SelectUnit, SelectConsumer, EnergyType})
     connect(list, &QComboBox::currentIndexChanged, this, [this] { List_Click(); });
@@ -563,7 +582,10 @@ DistributionExportView Heatdiffracton::ExportView() const {
 }
 
 void Heatdiffracton::File_Command_Click() {
-  if (MsgBox("Vill du spara i fil Värmeproduktion.csv på mina dukument?", vbYesNo, "Filexport") != vbYes) return;
+  if (MsgBox(CaptionByLanguage("Vill du spara i fil Värmeproduktion.csv i Mina dokument?",
+                               "Do you want to save to the file Värmeproduktion.csv in My Documents?"),
+             vbYesNo, CaptionByLanguage("Filexport", "File export")) != vbYes)
+    return;
   try {
     DistributionTextGrid grid;
     WriteDistributionExport(ExportView(), *distribution_, grid);

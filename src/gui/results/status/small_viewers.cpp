@@ -35,6 +35,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
@@ -372,7 +373,7 @@ void koll::Text2_Change(int i) {
 // ---- Hour_Radiation_Form ---------------------------------------------------------------------
 
 Hour_Radiation_Form::Hour_Radiation_Form(QWidget* parent) : FormWindow(parent) {
-  SetUpForm("Hour_Radiation_Form", "Hour_Radiation_Form");
+  SetUpForm("Hour_Radiation_Form", CaptionByLanguage("Solinstrålning per timme", "Solar radiation by the hour").c_str());
   Build();
   Connect();
   LoadForm();
@@ -467,7 +468,7 @@ void Hour_Radiation_Form::Draw_Rad() {
     // Said once per opening; the diagram stays empty.
     if (!told_) {
       told_ = true;
-      MsgBox(popt().Language().Strings(kHourRadiationNoYearText), vbExclamation, "Hour_Radiation_Form");
+      MsgBox(popt().Language().Strings(kHourRadiationNoYearText), vbExclamation, CaptionByLanguage("Solinstrålning per timme", "Solar radiation by the hour"));
     }
     return;
   }
