@@ -20,6 +20,7 @@
 #include "app/menu_commands.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
+#include "gui/dialogs/supply/power_duration_window.h"
 #include "gui/pdf_print_fixture.h"
 #include "gui/platform/window_registry.h"
 #include "gui/printed_pdf.h"
@@ -152,6 +153,20 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
          ASSERT_TRUE(w->PrintDo->isEnabled());
          w->PrintDo->click();
        }},
+      {"duration_table",
+       [] {
+         ASSERT_TRUE(RunMenuCommand("MNU_DurationOfPower"));
+         auto* w = PowerDurationWindow::ShowModeless();
+         ASSERT_NE(w, nullptr);
+         w->PrintTable->click();
+       }},
+      {"duration_graph",
+       [] {
+         ASSERT_TRUE(RunMenuCommand("MNU_DurationOfPower"));
+         auto* w = PowerDurationWindow::ShowModeless();
+         ASSERT_NE(w, nullptr);
+         w->PrintGraph->click();
+       }},
   };
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
@@ -161,6 +176,10 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       PrintAndRead(c.name, language, c.print);
+      // Each window opens anew, in the language of the round.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (WindowRegistry::CountsAsForm(w) && w->objectName() != "Grunden") w->deleteLater();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
   EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
