@@ -51,6 +51,8 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     PdfPrintTest::SetUp();
     RegisterWindowMenuCommands();
     settingsStartupState().Ps_TempFolder = folder_.path().string();
+    // The standard project header, as a new installation has it.
+    popt().ResetBlanket();
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -104,11 +106,17 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
         for (const char* unit : {"[st]", "[tim]", "[oms/tim]"}) EXPECT_NE(w.text, unit) << "page " << w.page;
     }
     // The header's labels print with their fields' texts, never with themselves: the office's
-    // identification fields are empty.
-    const std::string text = PdfText(pdf);
-    for (const char* twice : {"Projekt Projekt", "Adress Adress", "Beställare Beställare", "Project Project",
-                              "Address Address", "Client Client"})
-      EXPECT_EQ(text.find(twice), std::string::npos) << twice;
+    // identification fields are empty, so each label stands once in a page's header (its top
+    // 6 cm, 170 pt).
+    for (std::size_t page = 1; page <= layout.pages.size(); ++page) {
+      for (const char* label : {"Projekt", "Fastighetsbeteckning", "Adress", "Ort", "Beställare", "Handläggare",
+                                "Project", "Address", "Town", "Client", "ID1", "ID2", "ID3", "ID4"}) {
+        int count = 0;
+        for (const test::PdfWord& w : layout.words)
+          if (w.page == static_cast<int>(page) && w.yMax < 170 && w.text == label) ++count;
+        EXPECT_LE(count, 1) << label << " on page " << page;
+      }
+    }
     return layout;
   }
 
