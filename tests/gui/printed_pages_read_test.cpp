@@ -20,6 +20,7 @@
 #include "app/menu_commands.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
+#include "gui/dialogs/supply/power_duration_window.h"
 #include "gui/pdf_print_fixture.h"
 #include "gui/platform/window_registry.h"
 #include "gui/printed_pdf.h"
@@ -50,6 +51,8 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     PdfPrintTest::SetUp();
     RegisterWindowMenuCommands();
     settingsStartupState().Ps_TempFolder = folder_.path().string();
+    // The standard project header, as a new installation has it.
+    popt().ResetBlanket();
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -103,11 +106,17 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
         for (const char* unit : {"[st]", "[tim]", "[oms/tim]"}) EXPECT_NE(w.text, unit) << "page " << w.page;
     }
     // The header's labels print with their fields' texts, never with themselves: the office's
-    // identification fields are empty.
-    const std::string text = PdfText(pdf);
-    for (const char* twice : {"Projekt Projekt", "Adress Adress", "Beställare Beställare", "Project Project",
-                              "Address Address", "Client Client"})
-      EXPECT_EQ(text.find(twice), std::string::npos) << twice;
+    // identification fields are empty, so each label stands once in a page's header (its top
+    // 6 cm, 170 pt).
+    for (std::size_t page = 1; page <= layout.pages.size(); ++page) {
+      for (const char* label : {"Projekt", "Fastighetsbeteckning", "Adress", "Ort", "Beställare", "Handläggare",
+                                "Project", "Address", "Town", "Client", "ID1", "ID2", "ID3", "ID4"}) {
+        int count = 0;
+        for (const test::PdfWord& w : layout.words)
+          if (w.page == static_cast<int>(page) && w.yMax < 170 && w.text == label) ++count;
+        EXPECT_LE(count, 1) << label << " on page " << page;
+      }
+    }
     return layout;
   }
 
@@ -152,6 +161,20 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
          ASSERT_TRUE(w->PrintDo->isEnabled());
          w->PrintDo->click();
        }},
+      {"duration_table",
+       [] {
+         ASSERT_TRUE(RunMenuCommand("MNU_DurationOfPower"));
+         auto* w = PowerDurationWindow::ShowModeless();
+         ASSERT_NE(w, nullptr);
+         w->PrintTable->click();
+       }},
+      {"duration_graph",
+       [] {
+         ASSERT_TRUE(RunMenuCommand("MNU_DurationOfPower"));
+         auto* w = PowerDurationWindow::ShowModeless();
+         ASSERT_NE(w, nullptr);
+         w->PrintGraph->click();
+       }},
   };
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
@@ -161,6 +184,10 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       PrintAndRead(c.name, language, c.print);
+      // Each window opens anew, in the language of the round.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (WindowRegistry::CountsAsForm(w) && w->objectName() != "Grunden") w->deleteLater();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
   EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);

@@ -146,11 +146,11 @@ inline PdfLayout ReadPdfLayout(const std::filesystem::path& pdf) {
       R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
   static const std::regex either(R"re(<page [^>]*>|<word [^>]*>[^<]*</word>)re");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), either); it != std::sregex_iterator(); ++it) {
-    const std::string piece = it->str();
+    const std::string found = it->str();
     std::smatch m;
-    if (std::regex_match(piece, m, page)) {
+    if (std::regex_match(found, m, page)) {
       layout.pages.push_back({std::stod(m[1]), std::stod(m[2])});
-    } else if (std::regex_match(piece, m, word) && !layout.pages.empty()) {
+    } else if (std::regex_match(found, m, word) && !layout.pages.empty()) {
       layout.words.push_back({static_cast<int>(layout.pages.size()), std::stod(m[1]), std::stod(m[2]), std::stod(m[3]),
                               std::stod(m[4]), UnescapeHtml(m[5])});
     }

@@ -135,7 +135,9 @@ TEST_F(GuiTotalAnalysResult, TheResultGoesWithTheMeasuresWindowWhoseCopyItShows)
   QPointer<TotalAnalysResultat> again = TotalAnalysResultat::Loaded();
   ASSERT_FALSE(again.isNull());
   EXPECT_NE(again, r);
-  if (!r.isNull()) EXPECT_FALSE(r->isVisible());
+  if (!r.isNull()) {
+    EXPECT_FALSE(r->isVisible());
+  }
   EXPECT_EQ(OpenWindow<TotalAnalysResultat>(kTotalAnalysResultatName), again.data());
   EXPECT_TRUE(Gone(r));
   delete TotalAnalys::Loaded();

@@ -36,13 +36,34 @@ Single DurationTableHours(int outdoorClass, Integer yearPeriod, Integer dayPerio
   return climateTables().Kv_MonthShare.at(p, yearPeriod, outdoorClass) * year;
 }
 
+// The columns' left edges, page cm; the last ends inside the frame at 19.4 cm.
+constexpr double kDurationColumns[7] = {2.0, 5.6, 8.1, 10.6, 13.1, 15.6, 19.4};
+
+void DurationTableText(Canvas& g, double x, double y, const std::string& text) {
+  g.SetCurrentX(x);
+  g.SetCurrentY(y);
+  g.Print(text, PrintEnd::SameLine);
+}
+
 void DurationTableRow(Canvas& g, double y, const std::array<std::string, 6>& texts) {
-  constexpr double kColumns[6] = {3.0, 7.5, 10.0, 12.5, 15.0, 18.0};
+  g.SetFontBold(false);
+  for (std::size_t i = 0; i < 6; ++i) DurationTableText(g, kDurationColumns[i], y, texts[i]);
+}
+
+// A heading wider than its column goes on over a second line, 0.4 cm lower, word by word.
+void DurationHeadingRow(Canvas& g, double y, const std::array<std::string, 6>& texts) {
   g.SetFontBold(false);
   for (std::size_t i = 0; i < 6; ++i) {
-    g.SetCurrentX(kColumns[i]);
-    g.SetCurrentY(y);
-    g.Print(texts[i], PrintEnd::SameLine);
+    const double room = kDurationColumns[i + 1] - kDurationColumns[i] - 0.2;
+    std::string first = texts[i], second;
+    while (g.TextWidth(first) > room) {
+      const std::size_t space = first.rfind(' ');
+      if (space == std::string::npos || space == 0) break;
+      second = first.substr(space + 1) + (second.empty() ? "" : " " + second);
+      first.erase(space);
+    }
+    DurationTableText(g, kDurationColumns[i], y, first);
+    if (!second.empty()) DurationTableText(g, kDurationColumns[i], y + 0.4, second);
   }
 }
 
@@ -148,19 +169,19 @@ void ExportPowerDurationSheet(const PowerDurationRows& rows, const PowerDuration
 
 void PrintPowerDurationTable(Canvas& g, const PowerDurationRows& rows, const PowerDurationTableTexts& t) {
   g.SetFontBold(true);
-  g.SetCurrentX(3.0);
+  g.SetCurrentX(kDurationColumns[0]);
   g.SetCurrentY(5.0);
   g.Print(t.typeText, PrintEnd::SameLine);
   g.SetFontBold(false);
-  g.SetCurrentX(3.0);
+  g.SetCurrentX(kDurationColumns[0]);
   g.SetCurrentY(5.5);
   g.Print(DurationSelectionLine(t), PrintEnd::SameLine);
-  g.SetCurrentX(3.0);
+  g.SetCurrentX(kDurationColumns[0]);
   g.SetCurrentY(6.0);
   g.Print(DurationDesignNote(), PrintEnd::SameLine);
-  DurationTableRow(g, 6.5,
-                   {t.timeWord + " [" + t.hourText + "]", t.componentNames[0], t.componentNames[1], t.componentNames[2],
-                    t.totalWord, t.temperatureWord});
+  DurationHeadingRow(g, 6.5,
+                     {t.timeWord + " [" + t.hourText + "]", t.componentNames[0], t.componentNames[1],
+                      t.componentNames[2], t.totalWord, t.temperatureWord});
   for (int n = 1; n <= rows.count; ++n) {
     const PowerDurationRow& row = rows.rows[static_cast<std::size_t>(n - 1)];
     DurationTableRow(g, 7 + 0.4 * n,

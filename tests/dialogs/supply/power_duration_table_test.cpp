@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -95,17 +97,38 @@ TEST_F(PowerDurationTable, TheSheetAndThePageHoldTheListUnderTheirHeads) {
   RecordingCanvas page(11906, 16838);
   page.SetScaleMode(scale_mode::Centimetres);
   PrintPowerDurationTable(page, rows, t);
-  std::vector<std::string> texts;
+  std::vector<const TextOp*> texts;
   for (const CanvasOp& op : page.Ops())
-    if (const auto* text = std::get_if<TextOp>(&op)) texts.push_back(text->text);
-  // Title, selection and the design-curve note; the six heads; three rows of six.
-  ASSERT_EQ(texts.size(), 3u + 6u + 3u * 6u);
-  EXPECT_EQ(texts[0], "Heating power total");
-  EXPECT_EQ(texts[2], "#note");
-  EXPECT_EQ(texts[3], "Time [hour]");
-  EXPECT_EQ(texts[9], "100.0 (100.0)");
-  EXPECT_EQ(texts[14], "-5.0");
-  EXPECT_EQ(texts[21], "600.0 (300.0)");
+    if (const auto* text = std::get_if<TextOp>(&op)) texts.push_back(text);
+  const auto find = [&texts](const std::string& t) -> const TextOp* {
+    for (const TextOp* op : texts)
+      if (op->text == t) return op;
+    return nullptr;
+  };
+  // The type line, the selection line, the design-curve note, the headings (a wide one over two
+  // lines) and three rows.
+  ASSERT_GE(texts.size(), 3u + 6u + 3u * 6u);
+  EXPECT_EQ(texts[0]->text, "Heating power total");
+  ASSERT_NE(find("#note"), nullptr);
+  const TextOp* time = find("Time [hour]");
+  const TextOp* first = find("100.0 (100.0)");
+  const TextOp* cold = find("-5.0");
+  const TextOp* last = find("600.0 (300.0)");
+  ASSERT_TRUE(time && first && cold && last);
+  EXPECT_LT(time->at.y, first->at.y);
+  EXPECT_LT(first->at.y, last->at.y);
+  EXPECT_NEAR(cold->at.y, first->at.y, 1e-6);
+  // No text runs into the next on its line, and all end inside the frame (19.4 cm on A4).
+  constexpr double kCm = 1440 / 2.54;
+  RecordingCanvas measure(1000, 1000);
+  for (const TextOp* a : texts) {
+    measure.SetFont(a->font);
+    const double end = a->at.x + measure.TextWidthTwips(a->text);
+    EXPECT_LE(end, 19.4 * kCm) << a->text;
+    for (const TextOp* b : texts)
+      if (b != a && std::abs(b->at.y - a->at.y) < 1 && b->at.x > a->at.x)
+        EXPECT_LT(end, b->at.x) << '"' << a->text << "\" runs into \"" << b->text << '"';
+  }
 }
 
 }  // namespace

@@ -88,6 +88,12 @@ LastFileEdit::LastFileEdit(QWidget* parent) : QDialog(parent) {
   Form_Load();
 }
 
+LastFileEdit::~LastFileEdit() {
+  // The dialog hides as it goes, and the count box then loses its focus: its change has nothing
+  // left to change.
+  M_ProjectFileMemoryNrMax->blockSignals(true);
+}
+
 LastFileEdit* LastFileEdit::Loaded() { return lastFileEditOpen.data(); }
 
 void LastFileEdit::ShowModal() {

@@ -18,6 +18,7 @@ class LastFileEdit : public QDialog {
 
  public:
   explicit LastFileEdit(QWidget* parent = nullptr);
+  ~LastFileEdit() override;
 
   static void ShowModal();
   // The editor while it is open; nullptr otherwise.
