@@ -62,9 +62,13 @@ class GuiTotalAnalysResult : public test::TotalAnalysPdfTest {
  protected:
   void SetUp() override {
     TotalAnalysPdfTest::SetUp();
-    // Both halve the roof's U-value; the cheaper is taken first.
+    // Both halve the roof's U-value; the cheaper is taken first. On the office the dearer one
+    // does not repay its 3000 kr in 10 years (its rate is negative): limits of -100 % take it all
+    // the same, so that the window shows two steps.
     TotalAnalysClass two;
     test::TwoRoofMeasures(two);
+    two.LägstaLönsamhetInd = -100.0f;
+    two.LägstaLönsamhet = -100.0f;
     ProjectTotalAnalys().CopyOf(two);
   }
   // "Totalanalys" from the main menu, its "Analysera" pressed: the result window after the run.

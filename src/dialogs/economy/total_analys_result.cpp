@@ -210,12 +210,16 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
     const Integer r = SecondCount;
     ResultText(14, r) = text;
     ResultText(15, r) = GetRough(TotalKostnad(measure, 0) / 1000.0f);
-    ResultText(16, r) = GetRough(EnergiBesparing(a, 1, i));
-    ResultText(17, r) = GetRough(EnergiBesparing(a, 2, i));
-    ResultText(18, r) = GetRough(EnergiBesparing(a, 3, i));
-    ResultText(19, r) = GetRough(EnergiBesparing(a, 1, i) + EnergiBesparing(a, 2, i) + EnergiBesparing(a, 3, i));
-    ResultText(20, r) = ResultF2(Besparing(a, 0, i) / 1000.0f);
-    ResultText(21, r) = ResultF2(IntRänta(a, i));
+    // A measure left out is shown with what it saved when last tried, not with the figures of
+    // the step that shares its number.
+    const TotalAnalysClass::Trial& trial = a.Försök(i);
+    const auto energy = [&](int c) { return trial.tried ? trial.energySaving[static_cast<std::size_t>(c)] : EnergiBesparing(a, c, i); };
+    ResultText(16, r) = GetRough(energy(1));
+    ResultText(17, r) = GetRough(energy(2));
+    ResultText(18, r) = GetRough(energy(3));
+    ResultText(19, r) = GetRough(energy(1) + energy(2) + energy(3));
+    ResultText(20, r) = ResultF2((trial.tried ? trial.saving : Besparing(a, 0, i)) / 1000.0f);
+    ResultText(21, r) = ResultF2(trial.tried ? trial.rate : IntRänta(a, i));
     ++SecondCount;
   }
 

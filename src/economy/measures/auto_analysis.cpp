@@ -66,6 +66,9 @@ class AutomaticAnalysis {
   void Start();
   void FixedPlaces();
   bool Better(Integer k) const;
+  void PackageRateOfCandidate(Integer k);
+  // What candidate m saved when tried as step k: the result page shows it for a measure left out.
+  void RecordTrial(Integer m, Integer k);
   void TakeBest(Integer k);
   // Returns false when the run was stopped.
   bool Stepping(Integer first, bool keepChoice);
@@ -97,6 +100,7 @@ void AutomaticAnalysis::Start() {
     a.ÅtgärdOK(s) = 1;
     a.ÅtgärdFelText(s).clear();
     a.ÅtgärdMarkerad(s) = 0;
+    a.Försök(s) = {};
   }
   a.FelAntal = 0;
   a.AutoAntal = 0;
@@ -183,6 +187,28 @@ void AutomaticAnalysis::FixedPlaces() {
   }
 }
 
+void AutomaticAnalysis::PackageRateOfCandidate(Integer k) {
+  TotalAnalysClass& a = a_;
+  // The package of the accepted steps with this candidate as step k, as recording the step will
+  // rate it: the package limit is tested on it before the step is recorded.
+  if (k == 1) {
+    IntRäntaTot(a, 1) = IntRänta(a, 1);
+  } else if (kostnad(a, k) == 0.0f || KostnadTot(a, k - 1) + kostnad(a, k) == 0.0f) {
+    IntRäntaTot(a, k) = kNoInvestment;
+  } else {
+    IntRäntaTot(a, k) = CalculateRent_Acc_TV(a, k);
+  }
+}
+
+void AutomaticAnalysis::RecordTrial(Integer m, Integer k) {
+  TotalAnalysClass& a = a_;
+  TotalAnalysClass::Trial& t = a.Försök(m);
+  t.tried = true;
+  for (int c = 0; c <= 3; ++c) t.energySaving[c] = EnergiBesparing(a, c, k);
+  t.saving = Besparing(a, 0, k);
+  t.rate = IntRänta(a, k);
+}
+
 bool AutomaticAnalysis::Better(Integer k) const {
   TotalAnalysClass& a = a_;
   const auto& b = a.BästaVärden;
@@ -256,6 +282,8 @@ bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
       cases_.Collect(c);
       cases_.Recycle(c);
       if (Stopped()) return false;
+      PackageRateOfCandidate(k);
+      RecordTrial(c.m, k);
       WriteResult(a, c.m, k);
       a.ValKodValue2 = Better(k);
       a.ValKodValue1 = M(c.m).SkallGrupp != 0 ? true : a.ValKodValue2;

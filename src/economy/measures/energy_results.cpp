@@ -40,24 +40,14 @@ const PrimärEnergiUnits* Unit(Integer u) {
   return supply->UnitPtr(u).get();
 }
 
-// The power a unit's heat is billed by: what its own tariff billed in the run, else its own
-// largest power.
-Single BilledPower(Integer u) {
+// Unit u's heat as a tariff bills it: its billed power (kW) returned and its months (kWh) added
+// to entry i's, as the case's run tallied them.
+Single AddUnitBilling(TotalAnalysClass& a, Integer i, Integer u) {
   const PrimärEnergiUnits* unit = Unit(u);
   if (!unit || unit->FuelNr == -1) return 0.0f;
-  if (PricedByTariff(unit->Price)) return TariffBilledPower(unit->Price);
-  return ToKwh(*unit, unit->MaxPower_Tot.at(0, 0));
-}
-
-// Adds the heat unit u bought in each month (kWh) to entry i's months: the months its own tariff
-// priced, else the run's months of the unit.
-void AddHeatMonths(TotalAnalysClass& a, Integer i, Integer u) {
-  const PrimärEnergiUnits* unit = Unit(u);
-  if (!unit) return;
-  const FixedTable<Single, Bounds<0, 12>>* billed = TariffMonths(unit->Price);
-  for (Integer m = 1; m <= 12; ++m) {
-    a.VärmeMånad(m, i) += billed ? (*billed)(m) : ToKwh(*unit, MyPrimEnergy()->EnergyMonth_CAL(0, 0, 3, u, m));
-  }
+  const FixedTable<Single, Bounds<0, 12>>& billed = TariffMonths(unit->Price);
+  for (Integer m = 1; m <= 12; ++m) a.VärmeMånad(m, i) += billed(m);
+  return TariffBilledPower(unit->Price);
 }
 
 void ClearHeatMonths(TotalAnalysClass& a, Integer i) {
@@ -144,8 +134,7 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer m) {
         case 1:
         case 2:
           H += GetEne(u, 3);
-          Hp += BilledPower(u);
-          AddHeatMonths(a, i, u);
+          Hp += AddUnitBilling(a, i, u);
           break;
         case 3:
           El += GetEne(u, 3);
@@ -164,8 +153,7 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer m) {
             X = -1.0f;
           }
           O = CLng(static_cast<double>(O) + GetEne(u, 3));
-          Op += BilledPower(u);
-          AddHeatMonths(a, i, u);
+          Op += AddUnitBilling(a, i, u);
           break;
       }
     }
@@ -219,8 +207,7 @@ void SetStepEnergy(TotalAnalysClass& a, Integer e) {
   Primärenergi* supply = MyPrimEnergy();
   if (supply) {
     for (Integer u = 1; u <= supply->UnitNr; ++u) {
-      a.EffektResult(kCarrierHeat, e) += BilledPower(u);
-      AddHeatMonths(a, e, u);
+      a.EffektResult(kCarrierHeat, e) += AddUnitBilling(a, e, u);
     }
   }
   if (!ElectricCooling()) {

@@ -91,18 +91,25 @@ Single TariffTotalCost(const PriceAdvanced& price) {
 Single TariffBilledPower(const PriceAdvanced& price) {
   if (price.TaxeSystem == kSeasonalTariff) return price.Taxa.MaxEffekt_Resultat;
   if (price.TaxeSystem == kManualTariff) return price.Taxa_man.MaxEffekt_Resultat;
-  return 0.0f;
+  return price.Billing.billedPower;
 }
 
-const FixedTable<Single, Bounds<0, 12>>* TariffMonths(const PriceAdvanced& price) {
-  if (price.TaxeSystem == kSeasonalTariff) return &price.Taxa.MånadsEnergi;
-  if (price.TaxeSystem == kManualTariff) return &price.Taxa_man.Energi_Månad_Resultat;
-  return nullptr;
+const FixedTable<Single, Bounds<0, 12>>& TariffMonths(const PriceAdvanced& price) {
+  if (price.TaxeSystem == kSeasonalTariff) return price.Taxa.MånadsEnergi;
+  if (price.TaxeSystem == kManualTariff) return price.Taxa_man.Energi_Månad_Resultat;
+  return price.Billing.months;
 }
 
 void PriceUnitByTariff(PriceAdvanced& price, Integer unit, Integer userDay) {
-  if (price.TaxeSystem == kSeasonalTariff) price.Taxa.Calc(unit, userDay);
-  if (price.TaxeSystem == kManualTariff) price.Taxa_man.Calc(unit, userDay);
+  if (price.TaxeSystem == kSeasonalTariff) {
+    price.Taxa.Calc(unit, userDay);
+  } else if (price.TaxeSystem == kManualTariff) {
+    price.Taxa_man.Calc(unit, userDay);
+  } else {
+    TariffBilling& b = price.Billing;
+    const TariffEnergyResults r{b.billedPower, b.yearEnergy, b.monthSum, b.months};
+    if (TallyUnitEnergy(unit, userDay, price.Taxa.EffektberäkningsTyp, r, b.one)) ScaleMonthsToYear(r);
+  }
 }
 
 }  // namespace qn7

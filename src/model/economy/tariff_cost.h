@@ -25,6 +25,16 @@ struct TariffUserDayOne {
   FixedTable<Single, Bounds<0, 12>> months{};
 };
 
+// A unit's run as the seasonal tariff tallies it, kept for a price without a tariff: what a
+// measures analysis prices the unit's year by.
+struct TariffBilling {
+  Single billedPower = 0.0f;  // kW
+  Single yearEnergy = 0.0f;   // kWh
+  Single monthSum = 0.0f;     // kWh
+  FixedTable<Single, Bounds<0, 12>> months{};
+  TariffUserDayOne one{};
+};
+
 // Sets `r` to the heat unit `unit` (1..25, else error 9) bought in the run, each user day weighed
 // by the share of the week the run gives it: user day 1 alone (kept in `one` for user day 2), or
 // user day 2 with `one` added. A user day priced again (the run's second pass over it) replaces
@@ -42,11 +52,12 @@ void ScaleMonthsToYear(TariffEnergyResults r);
 bool PricedByTariff(const PriceAdvanced& price);
 // The yearly cost the named tariff found in the last run; 0 for a price without a tariff.
 Single TariffTotalCost(const PriceAdvanced& price);
-// The power (kW) and the month energies (1..12, kWh) the named tariff billed in the last run;
-// 0 and none for a price without a tariff.
+// The power (kW) and the month energies (1..12, kWh) the unit was billed by in the last run: its
+// tariff's, or for a price without one the tally kept in its Billing.
 Single TariffBilledPower(const PriceAdvanced& price);
-const FixedTable<Single, Bounds<0, 12>>* TariffMonths(const PriceAdvanced& price);
-// Prices the unit by the tariff its price names; a price without a tariff is left alone.
+const FixedTable<Single, Bounds<0, 12>>& TariffMonths(const PriceAdvanced& price);
+// Prices the unit by the tariff its price names; a price without a tariff keeps the seasonal
+// tariff's tally of it in its Billing, its tariffs left alone.
 void PriceUnitByTariff(PriceAdvanced& price, Integer unit, Integer userDay);
 
 }  // namespace qn7

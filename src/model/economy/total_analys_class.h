@@ -123,6 +123,15 @@ class TotalAnalysClass {
   // (i, kind 0..5): 1 once that input-error message was shown for i.
   Integer& FelVisad(int i, int kind) { return felVisad_.at(static_cast<std::size_t>(i * 6 + kind)); }
   std::string& UTempString(int k) { return uTempString_.at(static_cast<std::size_t>(k)); }
+  // (m): what measure m saved the last time the automatic analysis tried it (a step's candidate):
+  // energy of carriers 0..3 (kWh a year), money (kr a year) and its own rate (%). Not stored.
+  struct Trial {
+    bool tried = false;
+    std::array<Single, 4> energySaving{};
+    Single saving = 0.0f;
+    Single rate = 0.0f;
+  };
+  Trial& Försök(int m) { return försök_.at(static_cast<std::size_t>(m)); }
   // (m): 1 when the automatic analysis took measure m into the package.
   Integer& ÅtgärdMarkerad(int m) { return åtgärdMarkerad_.at(static_cast<std::size_t>(m)); }
   // (part 0..2: electricity, heat, cooling; entry i; measure slot m): a manual measure's change.
@@ -270,6 +279,7 @@ class TotalAnalysClass {
   std::vector<std::string> resultatListText_;  // made on first use: 220 000 texts
   std::vector<std::string> kolumnText_ = std::vector<std::string>(26);
   std::vector<Integer> åtgärdMarkerad_ = std::vector<Integer>(kEntries, 0);
+  std::vector<Trial> försök_ = std::vector<Trial>(kSlots);
   // Made on first use: 3 × 356 × 356 values that most analyses never touch.
   std::vector<Single> manuellEnergi_;
   std::vector<Single> effektResult_ = std::vector<Single>(static_cast<std::size_t>(kCarriers) * kEntries, 0.0f);

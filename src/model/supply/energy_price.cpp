@@ -14,6 +14,7 @@ PriceAdvanced::PriceAdvanced() {
 PriceAdvanced::PriceAdvanced(const PriceAdvanced& o)
     : Taxa_man(o.Taxa_man),
       Taxa(o.Taxa),
+      Billing(o.Billing),
       TaxeSystem(o.TaxeSystem),
       Types(o.Types),
       PriceValues(o.PriceValues),
@@ -27,6 +28,7 @@ PriceAdvanced& PriceAdvanced::operator=(const PriceAdvanced& o) {
   if (this != &o) {
     Taxa_man = o.Taxa_man;
     Taxa = o.Taxa;
+    Billing = o.Billing;
     TaxeSystem = o.TaxeSystem;
     Types = o.Types;
     PriceValues = o.PriceValues;

@@ -28,6 +28,8 @@ class PriceAdvanced {
 
   Taxesystem_man_Class Taxa_man;
   Taxesystem_Class Taxa;
+  // The run's tally of the unit for a price without a tariff. Not stored.
+  TariffBilling Billing;
   // 0 the plain Value, 1 the tariff Taxa, 2 the manual tariff Taxa_man.
   Integer TaxeSystem = 0;
   // Stored and copied; Value does not depend on it.

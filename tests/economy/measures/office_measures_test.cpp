@@ -1,0 +1,217 @@
+// The automatic analysis on the office type building against figures found outside it: each
+// measure type's booked saving against two ordinary runs of the same change, the district heat
+// priced by the tariff's rules, and the candidates ranked by their exact rates.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "calc/run_driver.h"
+#include "economy/measures/analysis_results.h"
+#include "economy/measures/auto_analysis.h"
+#include "economy/measures/energy_results.h"
+#include "economy/measures/measure_apply.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
+#include "model/supply/heat_supply.h"
+#include "platform/message_box.h"
+#include "runtime/variant.h"
+#include "settings/settings_startup.h"
+#include "support/started_program.h"
+
+namespace qn7 {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace analysis;
+
+// The present-value factor and the rate that makes `saving` a year for `life` years worth
+// `cost`, by bisection here, not by the code under test.
+double Pvf(double r, double n) { return r == 0.0 ? n : (1.0 - std::pow(1.0 + r, -n)) / r; }
+double RateByBisection(double cost, double saving, double life) {
+  double lo = -0.99, hi = 100.0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (saving * Pvf(mid, life) > cost ? lo : hi) = mid;
+  }
+  return 50.0 * (lo + hi);
+}
+
+struct MeasureRow {
+  const char* name;
+  Integer typ, sub;
+  std::vector<std::string> data;
+  Single cost;  // kr
+  Integer life;  // life class: 1 15 years, 2 30, 3 40
+};
+
+// The analysis' own defaults (prices, life classes, catalogue) without its standard list.
+void Defaults(TotalAnalysClass& a) {
+  a.SetCatalogueAndDefaults();
+  for (int m = a.AntalÅtgärder; m >= 1; --m) a.Deldata(m);
+}
+
+void Put(TotalAnalysClass& a, int slot, const MeasureRow& r) {
+  TotalAnalysÅtgärdClass& m = a.Åtgärd(slot);
+  m.Namn = r.name;
+  m.typ = r.typ;
+  m.UnderTyp = r.sub;
+  for (std::size_t k = 0; k < r.data.size(); ++k) m.Data(static_cast<Integer>(k + 1), r.data[k]);
+  m.kostnad = r.cost;
+  m.KostnadSort = 0;
+  m.Brukstid = r.life;
+}
+
+// What the open project's run bought, kWh: the heat its units bought, and heat, electricity and
+// cooling together as the analysis files a case.
+struct Bought {
+  double heat = 0.0;
+  double total = 0.0;
+};
+Bought BoughtNow() {
+  Primärenergi* supply = MyPrimEnergy();
+  Bought b;
+  for (Integer u = 1; u <= supply->UnitNr; ++u) b.heat += supply->Energy(0, 0, 3, u);
+  TotalAnalysClass reader;
+  SetEnergiResultat(reader, 0, 0);
+  b.total = static_cast<double>(EnergiResult(reader, 1, 0)) + EnergiResult(reader, 2, 0) + EnergiResult(reader, 3, 0);
+  return b;
+}
+
+// The run as the program runs it after an edit, twice: the second starts from the first one's
+// supply and class limits, as a case of the analysis does.
+void OrdinaryRuns() {
+  for (int k = 0; k < 2; ++k) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+}
+
+class OfficeAnalysis : public ::testing::Test {
+ protected:
+  void SetUp() override { settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string(); }
+};
+
+// Each measure alone, taken whatever its rate (UseAllMeasure): the heat the analysis books as
+// saved is what two ordinary runs of the open project, before and after the same change, find.
+TEST_F(OfficeAnalysis, EachMeasureTypeBooksTheSavingOfTwoOrdinaryRuns) {
+  struct Case {
+    MeasureRow row;
+    // The same change made by hand on the open project; none: made by the measure's own applier.
+    std::function<void()> byHand;
+  };
+  const Case cases[] = {
+      {{"Fasad", 2, 3, {"0.13", "10"}, 1000.0f, 3}, nullptr},
+      {{"Fönster", 3, 1, {"1", "0.3", "100"}, 1000.0f, 3}, nullptr},
+      {{"Tak", 4, 3, {"0.09", "10"}, 1000.0f, 3}, nullptr},
+      {{"Grund", 5, 3, {"0.1", "0"}, 1000.0f, 3}, nullptr},
+      // The office recovers 80 % of the exhaust heat; the window's field raised to 85 %.
+      {{"FTX 85%", 6, 2, {"85", "*"}, 1000.0f, 2},
+       [] {
+         Bv().Bv_Verkningsgrad[1] = 85.0f;
+         Bv().Bv_Verkningsgrad[2] = 85.0f;
+       }},
+      // The office's fans run at a specific fan power of 1.5; the better fans at 1.0.
+      {{"Fläktar", 6, 5, {"1.0"}, 1000.0f, 1}, nullptr},
+      {{"Belysning", 7, 4, {"1", "50"}, 1000.0f, 1}, nullptr},
+      {{"Tätare klimatskal", 2, 1, {"0.1"}, 1000.0f, 3}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row.name);
+    test::StartedProgram program{"Kontor.QN7"};
+    ASSERT_TRUE(program.loaded());
+    ScriptedMessageBoxes shown;
+    TotalAnalysClass a;
+    Defaults(a);
+    a.UseAllMeasure = 1;
+    Put(a, 1, c.row);
+    ASSERT_TRUE(AutoAnalys(a, false, 0));
+    ASSERT_EQ(a.AntalImplementeringar, 1);
+    ASSERT_EQ(a.ValdÅtgärd(1), 1);
+
+    OrdinaryRuns();
+    const Bought before = BoughtNow();
+    if (c.byHand) {
+      c.byHand();
+    } else {
+      ASSERT_TRUE(SetTotalAnalysFaktorer(a, 1));
+    }
+    OrdinaryRuns();
+    const Bought after = BoughtNow();
+    EXPECT_NEAR(EnergiBesparing(a, 2, 1), before.heat - after.heat, 0.1);
+    const double total = EnergiBesparing(a, 1, 1) + EnergiBesparing(a, 2, 1) + EnergiBesparing(a, 3, 1);
+    EXPECT_NEAR(total, before.total - after.total, 0.1);
+    // Every one of these changes moves what the building buys.
+    EXPECT_GT(std::fabs(before.total - after.total), 1.0);
+  }
+}
+
+// The standard tariff's rules, class 0 (below 31 kW): 9060 kr a year, 1100 kr/kW of billed
+// power, each month's heat at 0.734 (December to February), 0.394 (March to May, September to
+// November) or 0.141 kr/kWh (June to August), the months scaled to the year's heat.
+double TariffByHand(TotalAnalysClass& a, int i) {
+  double months = 0.0, fee = 0.0;
+  for (int m = 1; m <= 12; ++m) months += a.VärmeMånad(m, i);
+  for (int m = 1; m <= 12; ++m) {
+    const double price = (m == 12 || m <= 2) ? 0.734 : (m >= 6 && m <= 8) ? 0.141 : 0.394;
+    fee += price * a.VärmeMånad(m, i) * EnergiResult(a, 2, i) / months;
+  }
+  return 9060.0 + 1100.0 * a.EffektResult(2, i) + fee;
+}
+
+// The office buys district heat for 21,719.94 kr a year, as its own run prices it: 9060 kr, 1100
+// kr/kW x 7.150 kW (the highest daily mean power) = 7865 kr and 4794.60 kr of heat by season.
+TEST_F(OfficeAnalysis, DistrictHeatIsPricedByTheTariffAsTheRunPricesIt) {
+  test::StartedProgram program{"Kontor.QN7"};
+  ASSERT_TRUE(program.loaded());
+  TotalAnalysClass a;
+  Defaults(a);
+  a.PrisVärmeTaxeUseSystem = 1;
+  a.UseAllMeasure = 1;
+  Put(a, 1, {"Fasad", 2, 3, {"0.13", "10"}, 1000.0f, 3});
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  EXPECT_NEAR(a.EffektResult(2, 0), 7.150f, 0.001f);
+  EXPECT_NEAR(DriftKostnad(a, 2, 0), 21719.94f, 1.0f);
+  EXPECT_NEAR(DriftKostnad(a, 2, 0), TariffByHand(a, 0), 1.0);
+  // The better facade: its own months and billed power by the same rules. It saves heat in the
+  // dear winter months and lowers the peak: well above the 714 kr the year spread evenly at no
+  // power fee gave it.
+  EXPECT_LT(a.EffektResult(2, 1), a.EffektResult(2, 0));
+  EXPECT_NEAR(DriftKostnad(a, 2, 1), TariffByHand(a, 1), 1.0);
+  EXPECT_NEAR(Besparing(a, 2, 1), TariffByHand(a, 0) - TariffByHand(a, 1), 1.0);
+  EXPECT_GT(Besparing(a, 2, 1), 1500.0f);
+}
+
+// Step 1 tries every measure; a limit no rate reaches rejects it, so each candidate's rate stays
+// recorded beside the best one's. The best is the highest exact rate, and each rate is the root
+// of its own cash flows.
+TEST_F(OfficeAnalysis, CandidatesRankByTheirExactRates) {
+  test::StartedProgram program{"Kontor.QN7"};
+  ASSERT_TRUE(program.loaded());
+  TotalAnalysClass a;
+  Defaults(a);
+  a.PrisVärmeTaxeUseSystem = 1;
+  a.ValKod = 2;
+  a.LägstaLönsamhetInd = 1e9f;
+  const MeasureRow rows[] = {
+      {"Fasad", 2, 3, {"0.13", "10"}, 60000.0f, 3},  {"Tak", 4, 3, {"0.09", "10"}, 30000.0f, 3},
+      {"Fönster", 3, 1, {"1", "0.3", "100"}, 90000.0f, 3}, {"FTX 85%", 6, 2, {"85", "*"}, 3000.0f, 2},
+      {"Belysning", 7, 4, {"1", "50"}, 8000.0f, 1},
+  };
+  for (int m = 1; m <= 5; ++m) Put(a, m, rows[m - 1]);
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  EXPECT_EQ(a.AntalImplementeringar, 0);
+  double best = -1e9;
+  for (int m = 1; m <= 5; ++m) {
+    SCOPED_TRACE(rows[m - 1].name);
+    const TotalAnalysClass::Trial& t = a.Försök(m);
+    ASSERT_TRUE(t.tried);
+    const double life = a.BrukstidsTid(rows[m - 1].life);
+    const double exact = t.saving > 0.0f ? RateByBisection(rows[m - 1].cost, t.saving, life) : -100.0;
+    EXPECT_NEAR(t.rate, exact, 0.0005);
+    best = std::max(best, exact);
+  }
+  EXPECT_NEAR(a.Entry(TotalAnalysClass::IntRäntaSpar, 1), best, 0.0005);
+}
+
+}  // namespace
+}  // namespace qn7
