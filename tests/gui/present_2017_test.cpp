@@ -17,9 +17,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "calc/run_driver.h"
+#include "model/project_input.h"
+#include "model/supply/heat_supply.h"
+#include "settings/storage_state.h"
+#include "storage/project_file_writer.h"
+#include "storage/project_open.h"
+#include "support/run_dump_writer.h"
 #include "common/app_state.h"
 #include "common/program_end.h"
 #include "runtime/runtime_error.h"
@@ -93,6 +100,30 @@ TEST_F(GuiStartForm, TheOfficeTypeBuildingIsRunAndTheMainWindowTakesOver) {
   Settle();
   EXPECT_TRUE(form.isNull());
   EXPECT_EQ(appState().StartForm, nullptr);
+}
+
+// The office from the start panel (on the new project's test-year climate), saved and opened
+// again from the main window, leaves every figure of its run as the start left it: the file and
+// the climate it names carry all the start set.
+TEST_F(GuiStartForm, TheOfficeFromTheStartPanelSavedAndReopenedGivesEveryFigureAgain) {
+  QPointer<Present_2017> form = Start([](Present_2017& f) { f.TextIn_Click(0); });
+  ASSERT_FALSE(form.isNull());
+  Settle();
+  ASSERT_GT(projectInput().SVEBY16, 0);
+  const auto figures = [] {
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    std::ostringstream out;
+    test::WriteRunDump(out, [] { return std::vector<std::string>{}; });
+    return test::WithoutRunStars(out.str());
+  };
+  const std::string started = figures();
+  const std::string path = (fs::current_path() / "Kontoret.QN7").string();
+  appState().Ps_AktuelProjectFile = path;
+  ASSERT_TRUE(WriteProjectFile());
+  OpenFileByPath(path, 0, 1);
+  Settle();
+  ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+  EXPECT_EQ(test::FirstDumpDifference(started, figures()), "none");
 }
 
 TEST_F(GuiStartForm, TheResultWindowShowsTheOfficesResultAsEnergyBarsAndFigures) {

@@ -166,7 +166,8 @@ ClimateClass::ClimateClass() = default;
 ClimateClass::~ClimateClass() = default;
 ClimateClass::ClimateClass(const ClimateClass&) = default;
 ClimateClass::Tables::Tables(const Tables& other)
-    : detail(other.detail ? std::make_unique<Detail>(*other.detail) : nullptr) {}
+    : detail(other.detail ? std::make_unique<Detail>(*other.detail) : nullptr),
+      loaded(other.sites ? std::optional<SvebyLoadedTestYear>(other.sites->Loaded()) : other.loaded) {}
 ClimateClass::Tables::~Tables() = default;
 
 std::unique_ptr<ClimateClass> ClimateClass::Clone() const {
@@ -174,7 +175,10 @@ std::unique_ptr<ClimateClass> ClimateClass::Clone() const {
 }
 
 SVEBY16_DataClass& ClimateClass::D() {
-  if (!tables_.sites) tables_.sites = std::make_unique<SVEBY16_DataClass>();
+  if (!tables_.sites) {
+    tables_.sites = std::make_unique<SVEBY16_DataClass>();
+    if (tables_.loaded) tables_.sites->Restore(*tables_.loaded);
+  }
   return *tables_.sites;
 }
 

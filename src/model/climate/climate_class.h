@@ -8,10 +8,12 @@
 // One program-wide instance, MyClimate(); loading a climate overwrites its fields, it is never
 // replaced. The climate's frequency tables live in the program-wide climate tables, not here.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/types.h"
 #include "runtime/variant.h"
+#include "model/climate/sveby_loaded_test_year.h"
 
 namespace qn7 {
 
@@ -128,8 +130,9 @@ class ClimateClass {
   ClimateClass(const ClimateClass&);
   struct Detail;
   // Held apart so that the copy constructor copies the fields by themselves: a copy gets detailed
-  // temperatures of its own, and builds the standard-site table (made from the shipped rows, never
-  // changed after) again on its first use.
+  // temperatures of its own, and builds the standard-site table (made from the shipped rows) again
+  // on its first use, with the loaded test year's radiation corrections, which a project read
+  // over a copy needs as much as the climate it keeps.
   struct Tables {
     Tables() = default;
     Tables(const Tables& other);
@@ -137,6 +140,8 @@ class ClimateClass {
     ~Tables();
     std::unique_ptr<Detail> detail;
     std::unique_ptr<SVEBY16_DataClass> sites;
+    // The test year the original's table held, for the table this copy builds.
+    std::optional<SvebyLoadedTestYear> loaded;
   };
   Tables tables_;
 };

@@ -261,6 +261,12 @@ const std::string& SVEBY16_DataClass::FileName(int nr, int generation) const { r
 
 Single SVEBY16_DataClass::RadCorrection(int RT) const { return radCorrection_.at(RT); }
 
+void SVEBY16_DataClass::Restore(const SvebyLoadedTestYear& loaded) {
+  Generation = loaded.generation;
+  radCorrection_.at(1) = loaded.direct;
+  radCorrection_.at(2) = loaded.diffuse;
+}
+
 Single SVEBY16_DataClass::NearPrimEnergyFaktorOrt(int nr) const { return nearPrimEnergyFaktorOrt_.at(nr); }
 
 Single SVEBY16_DataClass::PrimEnergyFaktor(int nr) const { return primEnergyFaktor_.at(nr); }

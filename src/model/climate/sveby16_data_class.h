@@ -16,6 +16,7 @@
 
 #include "runtime/bounded_array.h"
 #include "runtime/types.h"
+#include "model/climate/sveby_loaded_test_year.h"
 
 namespace qn7 {
 
@@ -85,6 +86,11 @@ class SVEBY16_DataClass {
   // without test years, 0..4 excepted). False, with nothing changed, when the site's test year
   // is missing (reported once).
   bool CalcCorr(int nr);
+
+  // What a test-year load leaves that the shipped rows do not give again: the data set and the
+  // radiation corrections. A copy of the project climate carries it to the table it builds.
+  SvebyLoadedTestYear Loaded() const { return {Generation, radCorrection_.at(1), radCorrection_.at(2)}; }
+  void Restore(const SvebyLoadedTestYear& loaded);
 
   // ---- Further reads -----------------------------------------------------------------------
   Integer RefFlag(int nr) const;

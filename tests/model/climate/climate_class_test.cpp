@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "model/climate/sveby16_data_class.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "platform/message_box.h"
@@ -397,6 +399,31 @@ TEST_F(ClimateClassDetailedTemp, AFileTooLongForTheTablesChangesNothing) {
   c.DetaljedTemp = true;
   EXPECT_EQ(c.OutDoorTempHour(1, 0), 4.0f);
   EXPECT_EQ(c.DetaljedTempNr, 24);
+}
+
+}  // namespace
+}  // namespace qn7
+
+namespace qn7 {
+namespace {
+
+// A copy of the project climate (a project read over a copy, a side run) builds its standard-site
+// table again, with the loaded test year's data set and radiation corrections: solar gains of a
+// test-year project read without a new climate load stay those of its climate.
+TEST(ClimateCopy, CarriesTheLoadedTestYearsRadiationCorrections) {
+  ClimateClass original;
+  original.D().Restore({3, 1.25f, 0.8f});
+  const std::unique_ptr<ClimateClass> copy = original.Clone();
+  // A copy of a copy that never built its table carries them on as well.
+  const std::unique_ptr<ClimateClass> second = copy->Clone();
+  for (ClimateClass* c : {copy.get(), second.get()}) {
+    EXPECT_FLOAT_EQ(c->D().RadCorrection(1), 1.25f);
+    EXPECT_FLOAT_EQ(c->D().RadCorrection(2), 0.8f);
+    EXPECT_EQ(c->D().Generation, 3);
+  }
+  // Without a loaded test year the copy's corrections are the table's own 1.0.
+  ClimateClass plain;
+  EXPECT_FLOAT_EQ(plain.Clone()->D().RadCorrection(1), 1.0f);
 }
 
 }  // namespace
