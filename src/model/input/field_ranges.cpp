@@ -239,7 +239,6 @@ constexpr Row kRows[] = {
     {RangedField::CoolingPower, {0.0, 1.0e5, true, true, "kW", 0}},
     // Electricity in, heat out: a pump that gives nothing has no point.
     {RangedField::HeatPumpPointCOP, {0.0, 20.0, false, true, "", 0}},
-    {RangedField::WorkingDays, {0.0, 7.0, true, true, "", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

@@ -200,7 +200,6 @@ enum class RangedField {
   BridgeQuantity,            // a group's bridges on one facade
   CoolingPower,              // the largest cooling or heating power of a system, kW
   HeatPumpPointCOP,          // the COP of a rated point of a heat pump
-  WorkingDays,               // working days of a week
   // the end of the table
   Count
 };

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dialogs/loads/hot_water_ben_store.h"
@@ -561,6 +563,11 @@ void HotWater_BEN::BestämKost() {
 
 // ---- Storing and closing ----------------------------------------------------------------
 
+namespace {
+// The caption of the area box.
+constexpr Integer kBenBuildingAreaText = 9498;
+}  // namespace
+
 void HotWater_BEN::ok_Click() {
   using namespace hot_water_dialog;
   std::vector<RangedBox> boxes = {{HeatBalance, RangedField::HotWaterHeatToBuilding},
@@ -573,6 +580,15 @@ void HotWater_BEN::ok_Click() {
   if (Power_Spec->text() != loadedPowerSpec_) boxes.push_back({Power_Spec, RangedField::HotWaterPowerPerArea});
   else if (Power_Building->text() != loadedPowerBuilding_)
     boxes.push_back({Power_Building, RangedField::HotWaterPowerWhole});
+  // The area the whole building's figures are divided by, and the water's temperatures, as shown.
+  // An area of 0 is the window's own note ("Area är noll"), not a refusal.
+  const std::tuple<QLineEdit*, RangedField, std::string> shown[] = {
+      {HotWater_BuildingArea, RangedField::RoomTypeArea, Text(kBenBuildingAreaText)},
+      {TempKallvatten_s, RangedField::ColdWaterTemperature, std::string()},
+      {TempKallvatten_v, RangedField::ColdWaterTemperature, std::string()},
+      {TempVarmvatten, RangedField::HotWaterTemperature, std::string()}};
+  for (const auto& [box, field, name] : shown)
+    if (box != nullptr && box->isVisibleTo(this)) boxes.push_back({box, field, name});
   if (!BoxesInRange(this, boxes)) return;
   HotWaterBenDialogInput in;
   in.typicalEnergyProfile = DistSTAR_Option[1]->isChecked();
