@@ -23,6 +23,8 @@ namespace {
 
 constexpr Integer kExportHeadText = 39;
 constexpr Integer kManualFailedTexts[] = {239, 240, 241};
+// The manual is there but nothing opened it: the machine lacks a program for PDF files.
+constexpr Integer kNoPdfViewerText = 9833;
 // The language "qn7_manual.PDF" is written in; another language's manual carries its name.
 constexpr std::string_view kManualLanguage = "svenska";
 
@@ -83,7 +85,12 @@ void MNUManual_Click() {
   const std::string manual = ManualFile(ToNativePath(popt().Adress().Program().Dir), popt().Language().LanguageName).string();
   if (OpenDocument(manual).ok) return;
   std::string message;
-  for (Integer n : kManualFailedTexts) message += (message.empty() ? "" : "\n") + popt().Language().Strings(n);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(manual, ec)) {
+    message = popt().Language().Strings(kManualFailedTexts[0]) + "\n" + popt().Language().Strings(kNoPdfViewerText);
+  } else {
+    for (Integer n : kManualFailedTexts) message += (message.empty() ? "" : "\n") + popt().Language().Strings(n);
+  }
   MsgBox(message, vbOKOnly);
 }
 

@@ -125,6 +125,27 @@ TEST_F(ExportMenu, TheManualOpensFromTheProgramFolderOrTellsWhyNot) {
   EXPECT_EQ(boxes.Records()[0].buttons, vbOKOnly);
 }
 
+// A manual that is there but does not open points at the missing PDF program, in the user's
+// language, instead of asking whether the file is there.
+TEST_F(ExportMenu, AManualThatIsThereButDoesNotOpenNamesTheProgramToInstall) {
+  test::ScratchFolder folder;
+  std::ofstream(folder / "qn7_manual.PDF") << "%PDF-1.4";
+  popt().Adress().Program().Dir = folder.path().string();
+  popt().Language().SetStrings(239, "Manualen kunde inte öppnas.");
+  popt().Language().SetStrings(240, "Finns qn7_manual.PDF?");
+  popt().Language().SetStrings(241, "Finns ett program för PDF?");
+  popt().Language().SetStrings(9833, "Installera evince.");
+  RecordingShell shell;
+  ScopedShellService shellScope(shell);
+  ScriptedMessageBoxes boxes;
+  shell.QueueFailure("xdg-open could not open it (exit code 3)");
+  MNUManual_Click();
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "Manualen kunde inte öppnas.\nInstallera evince.");
+  EXPECT_EQ(boxes.Records()[0].buttons, vbOKOnly);
+}
+
 TEST(ManualFileTest, TheLanguagesOwnManualWhenItIsThereElseTheSwedishOne) {
   test::ScratchFolder folder;
   for (const char* name : {"qn7_manual.PDF", "QN7_Manual_English.pdf"}) std::ofstream(folder / name) << "%PDF-1.4";
