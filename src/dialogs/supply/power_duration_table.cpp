@@ -37,7 +37,7 @@ Single DurationTableHours(int outdoorClass, Integer yearPeriod, Integer dayPerio
 }
 
 // The columns' left edges, page cm; the last ends inside the frame at 19.4 cm.
-constexpr double kDurationColumns[7] = {2.0, 5.6, 8.1, 10.6, 13.1, 15.6, 19.4};
+constexpr double kDurationColumns[7] = {3.0, 6.4, 8.7, 11.0, 13.3, 15.6, 19.4};
 
 void DurationTableText(Canvas& g, double x, double y, const std::string& text) {
   g.SetCurrentX(x);

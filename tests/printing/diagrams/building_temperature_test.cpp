@@ -135,9 +135,11 @@ TEST_F(IndoorTemperatures, DrawingNeverWritesTheKeptCurves) {
       EXPECT_NE(l->pen.colour, kColourWhite);
     }
   }
-  // Four end-mark strokes, then min, max, sorted and room over three classes, the legend's five
-  // marks; the outdoor temperature only at the warmest class.
-  EXPECT_EQ(strokes, 4 + 4 * 3 + 1 + 5);
+  // The end marks of the room temperature (the mark of the warmest outdoor class, at 0 degrees
+  // here, lies below the indoor axis's 10 degrees and stays off the paper), then min, max, sorted
+  // and room over three classes, the legend's five marks; the outdoor temperature only at the
+  // warmest class.
+  EXPECT_EQ(strokes, 2 + 4 * 3 + 1 + 5);
   EXPECT_EQ(Curves().CurvePlotY(2, 1, 10), CurveTable::kNoPoint);
 }
 
