@@ -160,8 +160,8 @@ DurationChartResult DrawDurationChart(Canvas& g, const PowerDurationSeries& s, c
   DurationText(g, 0.5 * T, 0.95 * V,
                in.yearLabel + " = " + in.yearText + "   " + in.dayLabel + " = " + in.dayText + "   " + in.weekLabel +
                    " = " + in.weekText);
-  g.Line(0.5 * T, 0.91 * V, 0.98 * T, 0.85 * V, kDurationWhite, LineForm::FilledBox);
-  DurationText(g, 0.5 * T, 0.88 * V, DurationDesignNote());
+  g.Line(0.4 * T, 0.91 * V, 0.98 * T, 0.85 * V, kDurationWhite, LineForm::FilledBox);
+  DurationText(g, 0.4 * T, 0.88 * V, DurationDesignNote());
   return out;
 }
 
