@@ -31,45 +31,50 @@ struct KindValues {
   Single flowDay, flowNight, holidayFlow;  // l/s per m² of floor
   Single fanPower;                         // kW/(m³/s)
   Single recovery;                         // heat recovery, per cent
+  Single glassSolarFactor;                 // of the windows' glass
+  Single wallU, roofU, windowU;            // W/(m² K)
   Single hotWater;                         // kWh per m² of floor a year
   Integer regulationCategory;              // 1 a multi-dwelling building, 2 premises
   PropertyUser property[3];
 };
 
 // Working days 08-18 in the day part; nights and holidays with the lights and machines left on.
+// Solar-control glass keeps the cooling, most of its primary energy, down.
 constexpr KindValues kOfficeKind{true,
                                  {{5, 0.5f}, {4, 0}, {8, 1.5f}},
                                  {{5, 0.5f}, {4, 0}, {8, 1.5f}},
                                  {{0.5f, 0.5f}, {0, 0}, {1.5f, 1.5f}},
-                                 21, 18, 1.2f, 0.1f, 0.1f, 1.5f, 80, 2, 2,
+                                 21, 18, 1.2f, 0.1f, 0.1f, 1.5f, 80, 0.35f, 0.18f, 0.12f, 1.0f, 2, 2,
                                  {{"Pumpar", 0.3f, 5000}, {"Hiss", 0.3f, 3000}, {"Belysning allmänna ytor", 0.3f, 3000}}};
 // Term time fills the winter; the summer holds the long break.
 constexpr KindValues kSchoolKind{true,
                                  {{2, 0.2f}, {1.5f, 0}, {3, 1}},
                                  {{5, 0.2f}, {6, 0}, {3, 1}},
                                  {{0.2f, 0.2f}, {0, 0}, {1, 1}},
-                                 21, 18, 2.0f, 0.1f, 0.35f, 1.8f, 75, 3, 2,
+                                 21, 18, 2.0f, 0.1f, 0.35f, 1.8f, 75, 0.5f, 0.18f, 0.12f, 1.0f, 3, 2,
                                  {{"Pumpar", 0.3f, 5000}, {"Hiss", 0.15f, 2000}, {"Belysning allmänna ytor", 0.3f, 2500}}};
-// Lived in every day, most of it in the evening and at night.
+// Lived in every day, most of it in the evening and at night. Its exhaust air leaves unrecovered,
+// so the block makes up for it with a thicker wall and roof, better windows, speed-controlled
+// pumps and stairwell lighting on presence detectors.
 constexpr KindValues kDwellingKind{false,
                                    {{0.4f, 0.9f}, {0.6f, 1.8f}, {1.6f, 2.0f}},
                                    {{0.4f, 0.9f}, {0.6f, 1.8f}, {1.6f, 2.0f}},
                                    {{0.4f, 0.9f}, {0.6f, 1.8f}, {1.6f, 2.0f}},
-                                   21, 21, 0.35f, 0.35f, 0.35f, 0.6f, 0, 25, 1,
-                                   {{"Pumpar", 0.2f, 8760}, {"Hiss", 0.2f, 4000}, {"Belysning trapphus", 0.2f, 8760}}};
+                                   21, 21, 0.35f, 0.35f, 0.35f, 0.6f, 0, 0.5f, 0.15f, 0.09f, 0.9f, 25, 1,
+                                   {{"Pumpar", 0.1f, 8760}, {"Hiss", 0.2f, 4000}, {"Belysning trapphus", 0.2f, 3000}}};
 
 // Opaque parts, windows with a quarter frame and leakage of a new building. The leakage, in air
 // changes an hour without and with 20 K between inside and out, is about 0.4 l/s per m² of
 // envelope at 50 Pa: n50 near 1 an hour, a twentieth of it in normal weather.
-void Envelope() {
+void Envelope(const KindValues& k) {
   BvInput& bv = Bv();
   for (int d = 0; d <= 3; ++d) {
-    bv.Bv_Wall.at(d, 2) = 0.18f;
-    bv.Bv_Window.at(d, 1) = 0.5f;
-    bv.Bv_Window.at(d, 2) = 1.0f;
+    bv.Bv_Wall.at(d, 2) = k.wallU;
+    bv.Bv_Window.at(d, 1) = k.glassSolarFactor;
+    bv.Bv_Window.at(d, 2) = k.windowU;
     bv.Bv_Window.at(d, 3) = 75;
   }
-  bv.Bv_Roof.at(2) = 0.12f;
+  bv.Bv_Roof.at(2) = k.roofU;
   bv.Bv_Leaking = 0.05f;
   bv.Bv_Leaking2 = 0.07f;
   bv.Bv_Leakfakt = static_cast<Single>((bv.Bv_Leaking2 / bv.Bv_Leaking - 1.0) / std::sqrt(20.0) * 100.0);
@@ -177,7 +182,7 @@ const KindValues* KindOf(BuildingType type) {
 void MakeTypeBuildingOfItsKind(BuildingType type) {
   const KindValues* k = KindOf(type);
   if (k == nullptr) return;
-  Envelope();
+  Envelope(*k);
   ThermalBridges();
 
   LvInput& lv = Lv();

@@ -81,20 +81,21 @@ TEST_P(TypeBuildingSave, OpenAndSaveChangesOnlyWhatTheLoadWorksOut) {
     // User day 1's supply-air temperatures, near the file's start.
     EXPECT_LT(expected.find(SingleBytes(16.0f) + SingleBytes(16.0f)), 400u);
   }
-  // The shipped files hold the identification fields' labels as their texts ("Projekt" in the
-  // field "Projekt"), none kept by the user: read, those fields are empty, two bytes (the end
-  // code) each.
+  // The identification fields of a new project are empty, two bytes (the end code) each; a file
+  // written before kept their labels as texts ("Projekt" in the field "Projekt"), none the
+  // user's, and reads them as empty fields too.
   {
     const char* labels[] = {"Projekt", "Fastighetsbeteckning", "Adress", "Ort", "Beställare",
                             "Handläggare", "Datum", "ID1", "ID2", "ID3"};
     std::string stored;
     for (const char* label : labels) stored += CodeStringBytes(label);
     const std::size_t at = expected.find(stored);
-    ASSERT_NE(at, std::string::npos);
-    expected.replace(at, stored.size(), std::string(2 * 10, '\0'));
-    const std::size_t last = expected.find(CodeStringBytes("ID4"), at);
-    ASSERT_NE(last, std::string::npos);
-    expected.replace(last, CodeStringBytes("ID4").size(), std::string(2, '\0'));
+    if (at != std::string::npos) {
+      expected.replace(at, stored.size(), std::string(2 * 10, '\0'));
+      const std::size_t last = expected.find(CodeStringBytes("ID4"), at);
+      ASSERT_NE(last, std::string::npos);
+      expected.replace(last, CodeStringBytes("ID4").size(), std::string(2, '\0'));
+    }
   }
   ASSERT_TRUE(LoadTypeBuilding(GetParam()));
   const std::string opened = Save("opened.QN7");

@@ -487,12 +487,18 @@ struct ShippedText {
       extraUsers;
 };
 
-std::vector<std::string> ShippedConstruction(const std::string& windows) {
+// The envelope's texts as the export writes them: wall, glass solar factor, window and roof.
+struct ShippedEnvelope {
+  const char *wallU, *solarFactor, *windowU, *roofU;
+};
+
+std::vector<std::string> ShippedConstruction(const std::string& windows, const ShippedEnvelope& e) {
+  auto four = [](const char* v) { return std::string("\t ") + v + "\t " + v + "\t " + v + "\t " + v; };
   return {"#839", "#1467:\t{climate}", "#374\t2{d}7", "#841\t .05\t#842\t 8.944271", "#843\t 1620", "#844\t 500000",
           "#845\t 0", "\t#846\t#847\t#848\t#849", "#850\t 195\t 108\t 108\t 195", "#851\t0{d}02\t0{d}02\t0{d}02\t0{d}02",
-          "#852\t .18\t .18\t .18\t .18", "#853" + windows, "#1863\t 75\t 75\t 75\t 75", "#855\t .5\t .5\t .5\t .5",
-          "#856\t 0\t 0\t 0\t 0", "#857\t 1\t 1\t 1\t 1", "#858\t 0", "#859", "\t#860\t 10", "\t#861\t 15", "\t#862\t 1",
-          "\t#863\t 1", "\t#864\t 1", "\t#865\t 0", "#866\t 200", "#867\t 3", "#868\t 237", "#869\t .02", "#870\t .12",
+          "#852" + four(e.wallU), "#853" + windows, "#1863\t 75\t 75\t 75\t 75", "#855" + four(e.solarFactor),
+          "#856\t 0\t 0\t 0\t 0", "#857" + four(e.windowU), "#858\t 0", "#859", "\t#860\t 10", "\t#861\t 15", "\t#862\t 1",
+          "\t#863\t 1", "\t#864\t 1", "\t#865\t 0", "#866\t 200", "#867\t 3", "#868\t 237", "#869\t .02", "#870\t " + std::string(e.roofU),
           "#871\t 237", "#872\t .05", "#873\t 8", "\t#846\t#847\t#848\t#849", "#874\t 0\t 0\t 0\t 0",
           "#875\t 1\t 1\t 1\t 1"};
 }
@@ -519,7 +525,7 @@ const std::vector<ShippedText>& ShippedTexts() {
   // Office: lighting 5 / 0.5, machines 4 / 0, persons 8 / 1.5 W/m² (day / night), every factor 1,
   // the same in winter. Rented house: 0.4 / 0.9, 0.6 / 1.8, 1.6 / 2.
   static const std::vector<ShippedText> texts = {
-      {"Kontor.QN7", ShippedConstruction("\t 40.3\t 5.04\t 5.04\t 40.3"),
+      {"Kontor.QN7", ShippedConstruction("\t 40.3\t 5.04\t 5.04\t 40.3", {".18", ".35", "1", ".12"}),
        Join(HeatHeadings(true, true),
             {"01(100{d}00%)\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t"
              "04{d}00\t01{d}00\t00{d}00\t01{d}00\t04{d}00\t01{d}00\t00{d}00\t01{d}00\t"
@@ -542,7 +548,7 @@ const std::vector<ShippedText>& ShippedTexts() {
         "#9811\t129W/m²", "#9721\t2kWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
        {"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989", "Pumpar\t1\t5000\t0\t0{d}3\t0\t0\t0{d}3",
         "Hiss\t1\t3000\t0\t0{d}3\t0\t0\t0{d}3", "Belysning allmänna ytor\t1\t3000\t0\t0{d}3\t0\t0\t0{d}3"}},
-      {"Hyresfast.QN7", ShippedConstruction("\t 20\t 10\t 10\t 20"),
+      {"Hyresfast.QN7", ShippedConstruction("\t 20\t 10\t 10\t 20", {".15", ".5", ".9", ".09"}),
        Join(HeatHeadings(true, true),
             {"01(100{d}00%)\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t"
              "00{d}60\t01{d}00\t01{d}80\t01{d}00\t00{d}60\t01{d}00\t01{d}80\t01{d}00\t"
@@ -563,8 +569,8 @@ const std::vector<ShippedText>& ShippedTexts() {
        // A dwelling with the norm flow per tapping point typed in: the chain from there up.
        {"#818", "#960\t0{d}2\tl/s", "#969\t1{d}6\tl/s", "#970\t0{d}349\tl/s", "#971\t109{d}35\tW/m²",
         "#9721\t25kWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
-       {"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989", "Pumpar\t1\t8760\t0\t0{d}2\t0\t0\t0{d}2",
-        "Hiss\t1\t4000\t0\t0{d}2\t0\t0\t0{d}2", "Belysning trapphus\t1\t8760\t0\t0{d}2\t0\t0\t0{d}2"}},
+       {"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989", "Pumpar\t1\t8760\t0\t0{d}1\t0\t0\t0{d}1",
+        "Hiss\t1\t4000\t0\t0{d}2\t0\t0\t0{d}2", "Belysning trapphus\t1\t3000\t0\t0{d}2\t0\t0\t0{d}2"}},
   };
   return texts;
 }

@@ -93,8 +93,9 @@ TEST_F(GuiSokProjekt, PreviewsLeaveTheOpenProjectAsItWas) {
     ClickFile(*window, "Kontor.QN7");
     EXPECT_EQ(window->MainVersion->text(), "2017");
     EXPECT_EQ(window->PartVersion->text(), "5");
-    EXPECT_EQ(window->beskriv[0]->text(), "Projekt");
-    EXPECT_EQ(window->beskriv[4]->text().toStdString(), "Beställare");
+    // A type building is a new project: its identification fields are empty, not their labels.
+    EXPECT_EQ(window->beskriv[0]->text(), "");
+    EXPECT_EQ(window->beskriv[4]->text().toStdString(), "");
     EXPECT_EQ(window->ClimateFilename->text(), "37405");
     EXPECT_EQ(window->Actklimatort->text().toStdString(), "Göteborg");
     EXPECT_TRUE(window->grab().save(Shots().filePath(QString("SokProjekt_%1.png").arg(language))));

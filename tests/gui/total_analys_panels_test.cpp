@@ -257,8 +257,16 @@ TEST_F(GuiTotalAnalysPanels, PricesAreStoredOnlyByOkAndTheTariffIsEditedInPlace)
   ASSERT_TRUE(w->FrameForPrices->isVisible());
   EXPECT_FALSE(w->Options->isVisible());
   EXPECT_FALSE(w->EditTaxesystem[1]->isVisibleTo(w->FrameForPrices));
-  // Heat priced by the heating parts: its price and tariff go.
+  // The box shows the analysis's choice; a price of the analysis's own says that it overrides
+  // the heating parts' price.
+  EXPECT_EQ(w->UsePrice_OffHeat->isChecked(), work.PrisVärmeVal == 1);
+  if (w->UsePrice_OffHeat->isChecked()) w->UsePrice_OffHeat->click();
+  EXPECT_TRUE(w->ManuellIndata[0]->isVisibleTo(w->FrameForPrices));
+  EXPECT_TRUE(w->OwnHeatPriceNote->isVisibleTo(w->FrameForPrices));
+  EXPECT_EQ(w->OwnHeatPriceNote->text().toStdString(), T(9873));
+  // Heat priced by the heating parts again: its price and tariff go.
   w->UsePrice_OffHeat->click();
+  EXPECT_FALSE(w->OwnHeatPriceNote->isVisibleTo(w->FrameForPrices));
   EXPECT_FALSE(w->ManuellIndata[0]->isVisibleTo(w->FrameForPrices));
   EXPECT_FALSE(w->Taxesystem_Check[0]->isVisibleTo(w->FrameForPrices));
   EXPECT_FALSE(w->EditTaxesystem[0]->isVisibleTo(w->FrameForPrices));

@@ -199,6 +199,9 @@ TEST_F(StartFiles, ANewProjectAndEachShippedFileHoldTheStandardAnalysis) {
     EXPECT_TRUE(facade == "0.20" || facade == "0,20") << facade;
     EXPECT_EQ(a.ValKod, 2);
     EXPECT_EQ(a.Combine, 1);
+    // Heat is priced by the heating units (the district heat's 0.95 kr/kWh); the typed 0.8 only
+    // counts once the user chooses a price of the analysis's own.
+    EXPECT_EQ(a.PrisVärmeVal, 1);
     EXPECT_EQ(a.PrisVärme, 0.8f);
     EXPECT_EQ(a.PrisEl, 1.0f);
     EXPECT_EQ(a.MedelBrukstid, 30.0f);

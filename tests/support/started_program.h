@@ -18,11 +18,12 @@ namespace qn7::test {
 
 namespace fs = std::filesystem;
 
-// A started program on a copy of the shipped libraries and the generated climates (without the
-// large hourly files), with the type building loaded.
+// A started program on a copy of the shipped libraries and the generated climates, with the type
+// building loaded. The large hourly climate files are left out, or, with `hourlyClimates`, linked
+// in read-only use (the site a start-panel project gets reads them).
 class StartedProgram {
  public:
-  explicit StartedProgram(const char* building) {
+  explicit StartedProgram(const char* building, bool hourlyClimates = false) {
     root_ = fs::temp_directory_path() /
             ("qn7_bench_run_driver_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::error_code ec;
@@ -36,6 +37,7 @@ class StartedProgram {
     for (const auto& e : fs::directory_iterator(data / "Climate"))
       if (e.path().filename() != "Sveby16")
         fs::copy(e.path(), root_ / "Climate" / e.path().filename(), fs::copy_options::recursive);
+    if (hourlyClimates) fs::create_directory_symlink(data / "Climate" / "Sveby16", root_ / "Climate" / "Sveby16");
     ResetAllState();
     popt().Adress().reset(root_.string());
     popt().Language().DefinedLanguage = "English";

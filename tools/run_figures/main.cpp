@@ -1,7 +1,9 @@
-// qn7_run_figures: runs each type building once, as the program runs it after an edit, and prints
-// the figures a reader of the results checks first, one line each: the regulation figures and the
-// year's main energies by day, night and the whole day. For comparing a change's figures by eye;
-// qn7_run_dump is the bit-exact check.
+// qn7_run_figures: opens each type building as a user opens it from the start panel (with the
+// site and regulation defaults the start gives it), runs it once more, as the program runs it
+// after an edit, and prints the figures a reader of the results checks first, one line each: the
+// regulation figures and the year's main energies by day, night and the whole day. Another
+// project file is read as it stands. For comparing a change's figures by eye; qn7_run_dump is the
+// bit-exact check.
 //
 //   qn7_run_figures [building ...]     (default: the three type buildings)
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "started_program.h"
+#include "support/start_panel_project.h"
 #include "support/isolated_user_folders.h"
 
 namespace {
@@ -39,16 +42,22 @@ void PrintMonthSum(const char* label, FysikalClass& (ResultatClass::*part)()) {
 }
 
 bool Figures(const char* building) {
-  qn7::bench::StartedProgram program(building);
+  qn7::bench::StartedProgram program(building, qn7::test::StartPanelChoiceOf(building).has_value());
   if (!program.loaded()) {
     std::fprintf(stderr, "qn7_run_figures: %s was not read\n", building);
     return false;
   }
   ScriptedMessageBoxes boxes;
+  const bool fromStartPanel = qn7::test::StartPanelChoiceOf(building).has_value();
+  if (fromStartPanel && !qn7::test::OpenFromStartPanel(building)) {
+    std::fprintf(stderr, "qn7_run_figures: %s did not open from the start panel\n", building);
+    return false;
+  }
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
   BBR_Class& c = RegulationCheck();
   c.Calc();
-  std::printf("%s%s\n", building, c.VERSIONSDATA() == nullptr ? " (no regulation version)" : "");
+  std::printf("%s%s%s\n", building, fromStartPanel ? " (from the start panel)" : " (the file as it stands)",
+              c.VERSIONSDATA() == nullptr ? " (no regulation version)" : "");
   std::printf("  A_temp %.1f m2, regulation version %d, category %d, geographic factor %.3f\n",
               static_cast<double>(Bv().Bv_Totalyta), c.Version, c.Byggnads_Index,
               static_cast<double>(c.Primärenergifaktor_Ort));

@@ -161,6 +161,8 @@ class TotalAnalys : public QDialog {
   QPushButton* EditTaxesystem[3] = {};
   QFrame* TaxePic[3] = {};
   QCheckBox* UsePrice_OffHeat = nullptr;
+  // Shown while the analysis's own heat price overrides the heating units' price.
+  QLabel* OwnHeatPriceNote = nullptr;
   QLabel* ManuellIndata_Label = nullptr;
   QPushButton* PriceOk = nullptr;
   QPushButton* PriceCancel = nullptr;

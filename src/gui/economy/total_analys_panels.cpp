@@ -58,6 +58,7 @@ constexpr int kCountRangeText = 9006;
 constexpr int kPriceRangeText = 9009;
 constexpr int kLifeRangeText = 9007;
 constexpr int kFavouritesFullText = 9008;
+constexpr int kOwnHeatPriceText = 9873;
 constexpr double kHighestPrice = 100.0;  // kr/kWh
 constexpr const char* kNoCalcMaster = "NoCalc";
 
@@ -350,6 +351,9 @@ void TotalAnalys::BuildPricePanel() {
       UsePrice_OffHeat = PanelCheck(frame, "UsePrice_OffHeat", "Använd priser som finns i under varje uppvärmingsdel");
       rows->addWidget(ManuellIndata_Label, next++, 0, 1, 3);
       rows->addWidget(UsePrice_OffHeat, next++, 0, 1, 3);
+      OwnHeatPriceNote = MakeLabel(frame, "OwnHeatPriceNote", LanguageText(kOwnHeatPriceText).c_str(), kOwnHeatPriceText);
+      OwnHeatPriceNote->setWordWrap(true);
+      rows->addWidget(OwnHeatPriceNote, next++, 0, 1, 3);
       connect(UsePrice_OffHeat, &QCheckBox::clicked, this, [this] { RunReported([this] { UsePrice_OffHeat_Click(); }); });
     }
     Taxesystem_Check[c] = PanelCheck(frame, "Taxesystem_Check", "Använd taxemodell", c);
@@ -400,7 +404,7 @@ void TotalAnalys::Priser_Command_Click(bool fromMenu) {
 void TotalAnalys::UsePrice_OffHeat_Click() {
   const bool own = !UsePrice_OffHeat->isChecked();
   for (QWidget* c : std::initializer_list<QWidget*>{ManuellIndata[0], ManuellIndataLabel[0], ManuellIndataSort[0],
-                                                   Taxesystem_Check[0]})
+                                                   Taxesystem_Check[0], OwnHeatPriceNote})
     c->setVisible(own);
   // Heat priced by the heating parts has no tariff of its own.
   if (!own) Taxesystem_Check[0]->setChecked(false);

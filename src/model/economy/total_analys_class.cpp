@@ -155,7 +155,9 @@ void TotalAnalysClass::SetCatalogueAndDefaults() {
   PrisVärme = 0.8f;
   PrisEl = 1.0f;
   PrisKyla = 1.0f;
-  PrisVärmeVal = PrisElVal = PrisKylaVal = 0;
+  // Heat is priced as the building's heating units price it; the typed price is an override.
+  PrisVärmeVal = 1;
+  PrisElVal = PrisKylaVal = 0;
   MaxTal = 0;
   BrukstidsTid(1) = 15.0f;
   BrukstidsTid(2) = 30.0f;

@@ -103,9 +103,8 @@ TEST_F(ProjectSearchPreview, AShippedFileShowsItsVersionTextsAndClimate) {
   // 201705: 2017 and 201705 - 100 x 2017 = 5.
   EXPECT_EQ(preview.MainVersion, "2017");
   EXPECT_EQ(preview.PartVersion, "5");
-  const std::array<std::string, 10> texts = {"Projekt", "Fastighetsbeteckning", "Adress", "Ort", "Beställare",
-                                             "Handläggare", "Datum", "ID1", "ID2", "ID3"};
-  EXPECT_EQ(preview.head.texts, texts);
+  // A type building is a new project: its identification fields are empty, not their labels.
+  EXPECT_EQ(preview.head.texts, (std::array<std::string, 10>{}));
   EXPECT_EQ(preview.ClimateFilename, "37405");
   EXPECT_EQ(preview.Actklimatort, "Göteborg");
   // The file's own date, in the system's separators.

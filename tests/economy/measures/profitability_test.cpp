@@ -13,7 +13,7 @@ namespace {
 using TA = TotalAnalysClass;
 
 // The present-value factor, written out for the checks (not the code's).
-double Pvf(double r, double n) { return (1.0 - std::pow(1.0 + r, -n)) / r; }
+double PresentWorthFactor(double r, double n) { return (1.0 - std::pow(1.0 + r, -n)) / r; }
 
 struct Position {
   Single cost, saving, life;
@@ -32,7 +32,7 @@ void Fill(TA& a, std::initializer_list<Position> positions) {
 
 TEST(MeasureRate, GetRentFindsTheRateWhoseCapitalRecoveryFactorIsTheSavingPerKrona) {
   // x = 1 / PVF(0.08, 20) = 1 / 9.818147 = 0.1018522: the rate is 8 %, not a grid point near it.
-  const Single x = static_cast<Single>(1.0 / Pvf(0.08, 20));
+  const Single x = static_cast<Single>(1.0 / PresentWorthFactor(0.08, 20));
   EXPECT_NEAR(GetRent(x, 20), 8.0, 0.0005);
 }
 
@@ -77,7 +77,7 @@ TEST(MeasureRate, AMeasureThatNeverPaysBackIsMarkedSo) {
 TEST(MeasureRate, GetRentIUsesTheMeanLife) {
   TA a;
   a.MedelBrukstid = 20;
-  const Single x = static_cast<Single>(1.0 / Pvf(0.08, 20));
+  const Single x = static_cast<Single>(1.0 / PresentWorthFactor(0.08, 20));
   EXPECT_EQ(GetRentI(a, x), GetRent(x, 20));
 }
 
