@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QFont>
 #include <QFrame>
 #include <QFontMetrics>
@@ -601,10 +603,9 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
       "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
-      "KlimateControl split", "KlomatTemperaturer", "LatentCool", "LossisForm", "LossisForm per day and day part",
-      "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
-      "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
-      "UM point bridges", "UM results", "user_2017", "user_2017 both splits", "user_2017_edit",
+      "KlimateControl split", "KlomatTemperaturer", "LatentCool", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
+      "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem",
+      "user_2017", "user_2017 both splits", "user_2017_edit",
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
@@ -636,6 +637,120 @@ bool ShowsNoSwedishInEnglish(const char* entry) {
   return english.count(entry) > 0;
 }
 
+// Entries whose shown texts still hold words of the other language: Swedish windows with English
+// words (windows designed in English, program and file terms), English windows with Swedish words
+// (their English is still to come). Every other entry's texts go to the spelling check of the
+// shown texts, which fails on such a word.
+bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
+  static const std::set<std::string> swedishWithEnglish = {
+      "AutoCalc", "AutoCalc settings panel", "BBRText12", "BBRText25", "BBRText29", "BBR_Options", "Batch",
+      "Batch_New", "Batch_New with one time zone and three area zones", "CalcSheildTemp", "Calculator",
+      "ChangeResults", "ChangeResults for the whole house", "CleanReg", "ConfirmCopyToExcelForm",
+      "ConstructSpec", "ConstructSpec advanced", "ConstructSpec door", "ConstructSpec wall", "ControlledArea",
+      "CopyGraphForm", "CopyGraphForm options", "CopyGraphForm size sets", "CopyToExcelForm",
+      "CopyToExcelForm preview", "CopyToExcelForm series", "Curt", "DirSelect", "EnergyDistribution",
+      "EnergyDistribution detailed by day and night", "FileFetcher", "FirstWindow", "FirstWindow browser",
+      "FirstWindow folders", "FirstWindow network", "Fixit", "Fjarrvarmetaxa_man", "GraphOption",
+      "GraphOption legend editor", "GraphOption preview", "Graph_Menu", "Graph_Menu body menu", "Grunden",
+      "HVAC_AirFlow", "HVAC_HeatExchange", "HVAC_Losses", "HVAC_Losses duct walls", "HeatExchangerAdvanced",
+      "HeatPump", "HeatPumpTest", "Heatdiffracton", "Heatdiffracton split by week and day",
+      "Heatdiffracton_17 split legend", "Heatdiffracton_17 table",
+      "Heatdiffracton_17 table split by week and day", "HeatingZone_Form", "HorizontalShading explanation",
+      "HotWater_II_Form", "HotWater_II_Form detailed", "Hour_Radiation_Form", "HygFlowCalcForm",
+      "ImportExcelData", "IniFileselector", "KlimateControl", "KlimateControl losses", "KlomatTemperaturer",
+      "Kon_win all facades", "Kon_win pairs", "Kon_win per facade", "Kon_win reflection and preset",
+      "MonthData", "Multiruns", "Notes formatting panel", "Notes help", "OptionForm page 4",
+      "OptionalBlankett", "OptionalBlankett chooser", "OptionalBlankett preview",
+      "OptionalBlankett visibility", "PE_Faktor_Form", "ParametricstudiesGenerell",
+      "ParametricstudiesPrimHeat", "ReportGenerate", "ReportGenerate equation editor",
+      "ReportGenerate equation parameters", "ReportGenerate folder chooser", "ReportGenerate graph panel",
+      "ReportGenerate help", "ReportGenerate properties", "ReportGenerate reading",
+      "ReportGenerate simulation files", "ReportGenerate variable entry help",
+      "ReportGenerate variable options", "ReportGenerate variable selection", "ReportGenerate variables",
+      "Res", "Res duration", "Res duration choices two user days", "Res energy supply",
+      "Res energy supply alone", "Res power bars", "Res whole figures",
+      "ResultCoOp after a co-run of two area zones", "Scenario", "Scenario building-stock panel",
+      "Scenario energy-generation panel", "Scenario split panel", "Scenario variant panel of five", "ShowData",
+      "SolarCell_Form", "Spcialesign", "StandardClimateFiles", "StartQN7", "StartSelectFile",
+      "StartSelectLanguage folder", "System", "System efficiency curve", "System hot-water supply",
+      "System power curve", "System solar orientation", "System supply curves", "TestFunctionForm", "TimeDef",
+      "TotalAnalys", "TotalAnalys Livslängder", "TotalAnalys PreView_Excel", "TotalAnalys Priser",
+      "TotalAnalys RunIndikator", "TotalAnalys composite building", "TotalAnalysAddBrukstid",
+      "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalysÅtgärd details",
+      "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
+      "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
+      "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
+      "TotalAnalysÅtgärd type 12", "TotalAnalysÅtgärd type 13", "TotalAnalysÅtgärd type 14",
+      "TotalAnalysÅtgärd type 15", "TotalAnalysÅtgärd type 16", "TotalAnalysÅtgärd type 17",
+      "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4",
+      "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
+      "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones",
+      "Total_Simple_Form Edit_Picture", "UmItegated description and administration", "V_CAV",
+      "V_CAV AdvancedPic", "V_CAV Förkl1", "V_CAV SFPSpec", "V_CAV Se temp",
+      "V_CAV supply rows, diagram and inlet-air panel", "V_CAV support ventilation",
+      "V_CAV temperature-controlled flow", "V_CAV_SFP_12", "Welcome", "WindCalculation_II", "WindPressure",
+      "sel_ort_sveby", "set_id rename"};
+  static const std::set<std::string> englishWithSwedish = {
+      "AutoCalc settings panel", "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch",
+      "Batch time correction", "Batch with three area zones and their frames", "Batch_New",
+      "Batch_New with one time zone and three area zones", "BerInreTyngd", "BuildPart",
+      "BuildPart several bodies", "CalculateMaxPower_fromFluid", "ClimateData", "ClimateData2",
+      "ClimateData2 create", "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby", "ConstructSpec",
+      "ConstructSpec advanced", "ConstructSpec door", "ConstructSpec wall", "Construction_Description layer",
+      "Construction_Description materials", "CopyGraphForm options", "CopyGraphForm size sets",
+      "CostsKonstants", "DimEffekt", "DistrictHeatingTempForm Framledning_Picture", "DurationOfPower",
+      "EasyInput", "EasyInput edit mode", "Ekonomi", "Ekonomi compared", "Ekonomi help", "Ekonomi reference",
+      "Element error", "Element facade list", "Element of a part", "EnergiTillforsel",
+      "EnergiTillforsel combined heating factors", "EnergiTillforsel heat-pump test",
+      "EnergiTillforsel new unit", "EnergiTillforsel solar cells", "EnergiTillforsel solar collector",
+      "EnergiTillforsel standard fuels", "EnergiTillforsel tab 1", "EnergiTillforsel tab 2",
+      "EnergiTillforsel tab 3", "EnergiTillforsel tab 4", "EnergiTillforsel tab 5",
+      "EnergiTillforsel test overlay", "EnergiTillforsel test overlay of the system temperatures",
+      "EnergiTillforsel_2", "EnergiTillforsel_2 tab 1", "EnergiTillforsel_2 tab 2", "EnergiTillforsel_2 tab 3",
+      "EnergiTillforsel_2 tab 4", "EnergiTillforsel_2 tab 5", "EnergiTillforsel_2 tab 6",
+      "EnergiTillforsel_2 tab 7", "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth",
+      "EnergyConceptElectrical", "EnergyDistribution", "EnergyDistribution copy options",
+      "EnergyDistribution copy view", "EnergyDistribution detailed by day and night", "EnergybalanceDay table",
+      "EnergybalanceTemp", "EnergybalanceTemp without table", "ExportFK", "ExportFK12", "ExportFK_TestRef",
+      "ExtraEl", "ExtraEl pressure and flow", "FEBY12_Minienergihus", "FEBY12_Passivhus", "FasadeSpec",
+      "FasadeSpec add panel", "FasadeSpec base slab", "FirstWindow", "FirstWindow browser",
+      "FirstWindow folders", "FirstWindow network", "Fjarrvarmetaxa", "Fjarrvarmetaxa_man",
+      "Fjarrvarmetaxa_man ExtraView", "FönsteröppningarForm", "Grunden", "HVAC day and night", "HVAC_AirFlow",
+      "HVAC_Losses", "HVAC_Losses duct walls", "HeatExchangerAdvanced", "HeatPump", "HeatPumpTest",
+      "Heatdiffracton", "Heatdiffracton split by week and day", "Heatdiffracton_17 split legend",
+      "HotWater detail", "HotWater_BEN", "HotWater_BEN detail", "HotWater_BEN office with standard user data",
+      "HotWater_BEN wizard", "Hour_Radiation_Form", "HumInAir", "HygFlowCalcForm", "IndoorTempAverageShow",
+      "Indoortempcalc", "IniFileselector", "Kon_base", "Kon_base BasementFrame", "Kon_base FloorHeatFrame",
+      "Kon_base_2", "Kon_win all facades", "Kon_win pairs", "Kon_win per facade",
+      "Kon_win reflection and preset", "ManualSaveandStore", "MonthCutOffs period panel", "MonthData",
+      "MultiCalcyl", "MultiCalcyl help", "MultiCalcyl options", "OptionForm", "OptionForm page 3",
+      "OptionForm page 4", "OptionalBlankett", "OptionalBlankett chooser", "OptionalBlankett preview",
+      "OptionalBlankett visibility", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "PerList",
+      "Persol", "PowerSche", "PowerSche_2", "Present_2016", "Present_about_2017", "Res", "Res duration",
+      "Res duration choices two user days", "Res energy supply", "Res energy supply alone", "Res power bars",
+      "Res whole figures", "ResSiff", "ResultCoEnergy", "ResultCoOp after a co-run of two area zones",
+      "Set_totalmeasures", "ShowData", "ShowHotwaterenergy", "ShowShadinCalculation", "SolSkPar",
+      "StartSelectFile", "StartSelectLanguage", "StartSelectLanguage folder", "TestFunctionForm",
+      "TotalAnalys Options", "TotalAnalys_Reset Delåtgärdad", "TotalAnalysÅtgärd details",
+      "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
+      "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
+      "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
+      "TotalAnalysÅtgärd type 12", "TotalAnalysÅtgärd type 13", "TotalAnalysÅtgärd type 14",
+      "TotalAnalysÅtgärd type 15", "TotalAnalysÅtgärd type 16", "TotalAnalysÅtgärd type 17",
+      "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4",
+      "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
+      "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones", "Total_Simple_Form",
+      "Total_Simple_Form AlternitivList", "Total_Simple_Form Edit_Picture", "Total_Simple_Form Property",
+      "TransForm", "Tyngdmodel", "UmItegated description and administration", "UmItegated typical values",
+      "User", "User all rows", "UserClimate", "VENT_2017", "VENT_CAV", "V_CAV", "V_CAV AdvancedPic",
+      "V_CAV Förkl1", "V_CAV SFPSpec", "V_CAV Se temp", "V_CAV supply rows, diagram and inlet-air panel",
+      "V_CAV support ventilation", "V_CAV temperature-controlled flow", "V_CAV_SFP", "V_CAV_SFP_12",
+      "V_CAV_SFP_12 break", "V_VAL_I", "V_VAL_I with every control shown", "V_VAL_II",
+      "V_VAL_II both columns and power limits", "V_VAL_II file panel", "Wall", "WallParts", "Wall_Simple",
+      "Walls", "WindCalculation_II", "koll", "sel_ort", "sel_ort_int", "sel_ort_sveby"};
+  return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
+}
+
 // The shown captions that hold a Swedish letter, by control.
 QStringList CaptionsWithSwedishLetters(QWidget* window) {
   static const std::set<QString> names = {"OrtNamnet", "Lan", "FileN", "Show_site", "PointList", "names", "beslrivb"};
@@ -655,6 +770,67 @@ QStringList CaptionsWithSwedishLetters(QWidget* window) {
     }
   }
   return found;
+}
+
+// ---- design names shown ----
+
+// The shown captions that are a name of the design rather than a text for the user: the name of
+// the window or of one of its controls, alone or with a number after it ("VariableSelectPanel1").
+QStringList CaptionsThatAreNames(QWidget* window) {
+  QSet<QString> names{window->objectName(), QString::fromLatin1(window->metaObject()->className())};
+  for (const QObject* o : window->findChildren<QObject*>())
+    if (o->objectName().size() > 2) names.insert(o->objectName());
+  names.remove(QString());
+  static const QRegularExpression numbered(QStringLiteral("^(.*\\D)\\d+$"));
+  QStringList found;
+  const auto check = [&](const QWidget* w, const QString& shown) {
+    const QString text = ShownText(shown);
+    const QRegularExpressionMatch m = numbered.match(text);
+    // A one-word caption such as "Vardag" can be a control's name too: only names that hold a
+    // capital after a small letter, an underscore or a digit are the design's.
+    static const QRegularExpression designed(QStringLiteral("[a-zåäö][A-ZÅÄÖ]|_|\\d"));
+    if (!designed.match(text).hasMatch()) return;
+    if (names.contains(text) || (m.hasMatch() && names.contains(m.captured(1))))
+      found << Describe(w) + ": \"" + text + "\"";
+  };
+  check(window, window->windowTitle());
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window)) continue;
+    if (auto* label = qobject_cast<QLabel*>(w)) check(w, Plain(label));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) check(w, button->text());
+    else if (auto* box = qobject_cast<QGroupBox*>(w)) check(w, box->title());
+    else if (auto* edit = qobject_cast<QLineEdit*>(w)) check(w, edit->text());
+  }
+  return found;
+}
+
+// ---- the words shown, for the spelling check ----
+
+// Every caption each language's windows showed, one a line as "entry:n TAB text", written at
+// the end of the sweep beside the test program for the spelling check of the shown texts.
+// The entries ShowsWordsOfTheOtherLanguage names are left out.
+struct ShownWords {
+  QStringList lines;
+  void Add(const QString& entry, const QStringList& captions) {
+    // Each entry lists all it shows, so that the check names every window a word is in.
+    QSet<QString> seen;
+    for (const QString& caption : captions) {
+      if (seen.contains(caption)) continue;
+      seen.insert(caption);
+      QString key = entry;
+      key.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral("_"));
+      lines << QString("%1:%2\t%3").arg(key).arg(lines.size() + 1).arg(caption);
+    }
+  }
+  void Write(const QString& file) const {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+  }
+};
+ShownWords& WordsShown(bool english) {
+  static ShownWords words[2];
+  return words[english ? 1 : 0];
 }
 
 // ---- the run of one language ----
@@ -755,6 +931,11 @@ class FitRun {
                       << " shows a decimal point";
     }
     else if (!SameCaptionsInBothLanguages(entry_)) CheckEnglish(window);
+    if ((!English() || !SameCaptionsInBothLanguages(entry_)) && !ShowsWordsOfTheOtherLanguage(entry_, English()))
+      WordsShown(English()).Add(QString::fromUtf8(entry_), ShownCaptions(window));
+    for (const QString& shown : CaptionsThatAreNames(window))
+      ADD_FAILURE() << language_ << " " << window->objectName().toStdString() << ": " << shown.toStdString()
+                    << " shows a name of the design";
     if (English() && ShowsNoSwedishInEnglish(entry_))
       for (const QString& shown : CaptionsWithSwedishLetters(window))
         ADD_FAILURE() << "English " << window->objectName().toStdString() << ": " << shown.toStdString() << " is Swedish";
@@ -3066,6 +3247,10 @@ TEST_F(GuiTextFit, EveryWindowsTextFitsItsControlsInBothLanguages) {
       EXPECT_GT(run.Checked(), 0) << window.name;
     }
   }
+  // For the spelling check of the shown texts (a test of its own).
+  const QString dir = QCoreApplication::applicationDirPath();
+  WordsShown(false).Write(dir + "/shown_texts_svenska.txt");
+  WordsShown(true).Write(dir + "/shown_texts_english.txt");
 }
 
 

@@ -5,8 +5,11 @@
 #   check_language_spelling.sh WORDS_DIR DICTIONARY FILE [DICTIONARY FILE ...]
 # WORDS_DIR holds DICTIONARY.words (one word a line) and common.words. DICTIONARY may name two
 # dictionaries, "sv_SE+en_US", for texts of either language: a word is misspelled when neither
-# knows it, and the words of both lists and of code.words count. Every misspelled word is listed
-# with the numbers (or places) of the texts that hold it; the check fails when there is any.
+# knows it, and the words of both lists and of code.words count. DICTIONARY "en_US-sv_SE" checks
+# that the texts are in the first language only: a word fails when the first dictionary (and the
+# lists) does not know it and the second one does (a Swedish word in an English text); words
+# neither knows (names, abbreviations) pass. Every misspelled word is listed with the numbers (or
+# places) of the texts that hold it; the check fails when there is any.
 set -euo pipefail
 
 if [ $# -lt 3 ] || [ $(( ($# - 1) % 2 )) -ne 0 ]; then
@@ -28,14 +31,16 @@ while [ $# -ge 2 ]; do
   file=$2
   shift 2
   available=$(hunspell -D </dev/null 2>&1 || true)
+  other=
+  case "$dictionary" in *-*) other=${dictionary#*-}; dictionary=${dictionary%%-*} ;; esac
   IFS=+ read -r -a dictionaries <<<"$dictionary"
   cp "$words_dir/common.words" "$work/words"
-  for d in "${dictionaries[@]}"; do
+  for d in "${dictionaries[@]}" ${other:+"$other"}; do
     if ! grep -q "/${d}\$" <<<"$available"; then
       echo "the hunspell dictionary ${d} is not installed (scripts/install-deps installs it)" >&2
       exit 2
     fi
-    cat "$words_dir/${d}.words" >> "$work/words"
+    [ "$d" = "$other" ] || cat "$words_dir/${d}.words" >> "$work/words"
   done
   [ ${#dictionaries[@]} -gt 1 ] && cat "$words_dir/code.words" >> "$work/words"
   encoding=UTF-8
@@ -56,6 +61,12 @@ while [ $# -ge 2 ]; do
     hunspell -i utf-8 -d "$d" -p "$work/words" -l < "$work/unknown" | sort -u > "$work/still"
     mv "$work/still" "$work/unknown"
   done
+  if [ -n "$other" ]; then
+    # Only the words the other language knows.
+    sort -u "$work/unknown" > "$work/own"
+    hunspell -i utf-8 -d "$other" -l < "$work/own" | sort -u > "$work/neither"
+    comm -23 "$work/own" "$work/neither" > "$work/unknown"
+  fi
   mv "$work/unknown" "$work/misspelled"
   while IFS= read -r word; do
     [ -n "$word" ] || continue
