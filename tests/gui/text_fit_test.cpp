@@ -685,10 +685,8 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4",
       "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
       "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones",
-      "Total_Simple_Form Edit_Picture", "UmItegated description and administration", "V_CAV",
-      "V_CAV AdvancedPic", "V_CAV Förkl1", "V_CAV SFPSpec", "V_CAV Se temp",
-      "V_CAV supply rows, diagram and inlet-air panel", "V_CAV support ventilation",
-      "V_CAV temperature-controlled flow", "V_CAV_SFP_12", "Welcome", "WindCalculation_II", "WindPressure",
+      "Total_Simple_Form Edit_Picture", "UmItegated description and administration", "V_CAV_SFP_12", "Welcome",
+      "WindCalculation_II", "WindPressure",
       "sel_ort_sveby", "set_id rename"};
   static const std::set<std::string> englishWithSwedish = {
       "AutoCalc settings panel", "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch",
@@ -698,7 +696,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "ClimateData2 create", "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby", "ConstructSpec",
       "ConstructSpec advanced", "ConstructSpec door", "ConstructSpec wall", "Construction_Description layer",
       "Construction_Description materials", "CopyGraphForm options", "CopyGraphForm size sets",
-      "CostsKonstants", "DimEffekt", "DistrictHeatingTempForm Framledning_Picture", "DurationOfPower",
+      "CostsKonstants", "DistrictHeatingTempForm Framledning_Picture", "DurationOfPower",
       "EasyInput", "EasyInput edit mode", "Ekonomi", "Ekonomi compared", "Ekonomi help", "Ekonomi reference",
       "Element error", "Element facade list", "Element of a part", "EnergiTillforsel",
       "EnergiTillforsel combined heating factors", "EnergiTillforsel heat-pump test",
