@@ -275,6 +275,36 @@ TEST_F(HotWaterDialogWindow, MethodFollowsTheBuildingTypeAndSharesOutsideTheDayA
   EXPECT_EQ(Pv().Pv_ChangeTime, 0);
 }
 
+// An office counting 2 kWh/m2 a year whose automatic field shows the norm 5: the window says
+// which figure the project counts, in the unit it shows, until the two agree.
+TEST_F(HotWaterDialogWindow, AnAutomaticFigureOtherThanTheProjectsSaysWhatTheProjectCounts) {
+  Open("Kontor.QN7", "svenska");
+  QVV().QVV_Type = 1;
+  QVV().Tvvenergic = 1;
+  QVV().sorv = 0;
+  QVV().SetEne(0, 2);
+  Bv().Bv_Totalyta = 1500;
+  Grunden main;
+  test::ModalDriver<HotWater> driver([&](HotWater* w) {
+    EXPECT_EQ(HwStd(w->Tvvenergi.L->text()), "5,00");
+    ASSERT_TRUE(w->StoredEnergy->isVisible());
+    EXPECT_NE(w->StoredEnergy->text().indexOf(QString::fromUtf8("2,00 kWh/m²")), -1) << HwStd(w->StoredEnergy->text());
+    // The whole building: 2 kWh/m2 x 1500 m2 = 3000 kWh = 3,00 MWh.
+    w->sorv[1]->click();
+    EXPECT_NE(w->StoredEnergy->text().indexOf(QStringLiteral("3,00 MWh")), -1) << HwStd(w->StoredEnergy->text());
+    w->sorv[0]->click();
+    // The project's own figure typed in: one figure, no note.
+    w->Tvvenergi.C->click();
+    Type(w->Tvvenergi.T, "2");
+    EXPECT_FALSE(w->StoredEnergy->isVisible());
+    w->Cancel->click();
+  });
+  Item(main)->trigger();
+  ASSERT_FALSE(driver.TimedOut());
+  EXPECT_EQ(runs, 0);
+  EXPECT_FLOAT_EQ(QVV().Ene(0), 2.0f);
+}
+
 TEST_F(HotWaterDialogWindow, TheWizardTurnsFlatsAndWaterUseIntoTheEnergyAndTheHelpShowsItsTexts) {
   Open("Hyresfast.QN7", "svenska");
   WorkedDwelling();

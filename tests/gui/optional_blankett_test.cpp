@@ -76,7 +76,12 @@ TEST_F(GuiOptionalBlankett, ShowsTheDefaultHeaderWithItsFixedFieldsInBothLanguag
     QPointer<OptionalBlankett> w = OptionalBlankett::ShowWindow(false);
     ASSERT_FALSE(w.isNull());
     const bool english = std::string(language) == "english";
-    EXPECT_EQ(w->windowTitle(), "Blankett");
+    // The title, the preview button and the page title of the header's top line in the language in use.
+    EXPECT_EQ(w->windowTitle(), english ? "Form" : "Blankett");
+    EXPECT_EQ(w->PrewievL->text(), english ? "Preview" : "Granska");
+    auto* title = w->findChild<QLabel*>(QStringLiteral("TopTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), english ? "Construction" : "Konstruktion");
     EXPECT_EQ(w->reset->text(), english ? "Restore original" : QString::fromUtf8("Återställ original"));
     // The default: fields 0..5, 13, 14, 22..24 shown; field 7 hidden with its "Head 7".
     for (int i : {0, 1, 2, 3, 4, 5, 13, 14, 22, 23, 24}) EXPECT_TRUE(w->FrameBox[i]->isVisible()) << i;

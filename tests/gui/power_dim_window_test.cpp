@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
@@ -108,6 +110,52 @@ TEST_F(GuiPowerDim, OpensFromTheMenuInBothLanguages) {
     EXPECT_EQ(Bv().EffDim.Fixed, 0);
   }
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// The window is taller than many screens: it opens whole on its screen, its frames scrolling
+// inside it, so that no row is squeezed over another and no button is cut off; its title and
+// buttons speak the language in use.
+TEST_F(GuiPowerDim, OpensWholeOnTheScreenWithNoRowOverAnother) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    PowerDimWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle().toStdString(),
+              language[0] == 's' ? "Beräkning av dimensionerande effekt" : "Calculation of the design power");
+    EXPECT_EQ(Control<QPushButton>(w, "DUT_Command")->text().toStdString(),
+              language[0] == 's' ? "Dimensionerande utetemperatur" : "Design outdoor temperature");
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_LE(w->minimumSizeHint().height(), screen.height());
+    EXPECT_LE(w->sizeHint().height(), screen.height());
+    // At its smallest the buttons lie whole inside it and no two captions share a pixel.
+    w->resize(w->minimumSizeHint());
+    QApplication::processEvents();
+    for (const char* name : {"ok", "Use_st", "cancel"}) {
+      auto* b = Control<QPushButton>(w, name);
+      EXPECT_TRUE(w->rect().contains(QRect(b->mapTo(w, QPoint(0, 0)), b->size()))) << name;
+    }
+    std::vector<QWidget*> shown;
+    for (QWidget* c : w->findChildren<QWidget*>())
+      if (c->isVisibleTo(w) && (qobject_cast<QLabel*>(c) != nullptr || qobject_cast<QAbstractButton*>(c) != nullptr))
+        shown.push_back(c);
+    // What of a caption is seen: its rectangle cut by every container around it (the scrolled
+    // frames show only their part inside the view).
+    const auto seen = [w](QWidget* c) {
+      QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+      for (QWidget* p = c->parentWidget(); p != nullptr && p != w; p = p->parentWidget())
+        r &= QRect(p->mapTo(w, QPoint(0, 0)), p->size());
+      return r;
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const QRect a = seen(shown[i]), b = seen(shown[j]);
+        EXPECT_FALSE(a.intersects(b)) << shown[i]->objectName().toStdString() << " over "
+                                      << shown[j]->objectName().toStdString();
+      }
+    Control<QPushButton>(w, "cancel")->click();
+    QApplication::processEvents();
+  }
 }
 
 TEST_F(GuiPowerDim, LockTakesThePowersIntoARealRunAndReleaseReturns) {

@@ -90,12 +90,12 @@ TEST_F(GuiVCavSmall, HelpButtonsShowTheirTextsAndTheFlowDiagramsExamples) {
   // Night operation of a constant-air-volume system adds its note about schedules.
   Help(cav, 17)->click();
   EXPECT_EQ(windows_.Records().back().text, popt().Language().Strings(3304) + "\r\nDenna blir avakiverad då schema är vald!");
-  // Beside "Kyl ej tilluft" the outdoor-air text, beside "Behovstyrd temperatur" its caption quoted.
+  // Beside "Kyl ej tilluft" the outdoor-air text, beside "Behovsstyrd temperatur" its caption quoted.
   Help(cav, 0)->click();
   EXPECT_EQ(windows_.Records().back().text, "När denna box är icheckad används bara uteluft utan kyla");
   Help(cav, 40)->click();
   EXPECT_EQ(windows_.Records().back().text,
-            popt().Language().Strings(5569) + "Behovstyrd temperatur" + popt().Language().Strings(5570));
+            popt().Language().Strings(5569) + "Behovsstyrd temperatur" + popt().Language().Strings(5570));
   EXPECT_LT(Help(cav, 40)->x(), Help(cav, 0)->x());
   // The flow diagram's button opens the examples at the top left; Avbryt closes them.
   const std::size_t shown = windows_.Records().size();

@@ -70,7 +70,7 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"invalue", 3, "TextBox", "", "Explain", 4, 2520, 330, 600, kCavRow});
   c.push_back({"airtemptext", 7, "Label", "[°C]", "Explain", 4, 3180, 360, 480, 255});
   c.push_back({"hlp", 3, "CommandButton", "?", "Explain", 4, 3690, 345, kCavHelp, kCavHelp});
-  c.push_back({"DiffrentInAirTemp", 0, "CheckBox", "Behovstyrd temperatur", "", -1, 75, 2160, 1830, 255});
+  c.push_back({"DiffrentInAirTemp", 0, "CheckBox", "Behovstyrd temperatur", "", -1, 75, 2160, 1855, 255});
   c.push_back({"hlp", 40, "CommandButton", "?", "", -1, 1935, 2160, kCavHelp, kCavHelp});
   c.push_back({"DiffrentInAirTemp", 1, "CheckBox", "Kyl ej tilluft", "", -1, 2280, 2160, 1500, 255});
   c.push_back({"hlp", 0, "CommandButton", "?", "", -1, 3810, 2160, kCavHelp, kCavHelp});

@@ -102,6 +102,7 @@ using namespace economy_texts;
 Ekonomi::Ekonomi(QWidget* parent) : QDialog(parent) {
   setObjectName(kEkonomiName);
   setWindowTitle(QStringLiteral("Ekonomi"));
+  SetTextNumber(this, 53);
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(true);
   Build();

@@ -249,6 +249,8 @@ void Form_Load(FormAccess& res) {
   LayoutOf(res).SetTop("EnergySupplyInSiff", 480);
   LayoutOf(res).SetLeft("EnergySupplyInSiff", 45);
   for (const DefaultText& t : kDefaultTexts) SetDefaultText(t.number, t.swedish, t.english);
+  // In the language in use from the first showing, not only from the first activation.
+  if (const auto& translate = resultWindowLinks().TranslateForm) translate(res);
   EnglishIt(res);
   const ProgramSettings& settings = popt();
   BarChoice().Witch_do = settings.StaplesPropAutoStore != 1 && settings.StaplesPropNrOfCol > 1 ? 1 : 0;

@@ -137,7 +137,7 @@ void GraphMenuWindow::Build() {
   ShowCalcs->setRange(0, 100);
   ShowCalcs->hide();
   Calculate = MakeButton(Buttons, "Calculate", "Beräkna", -1, kGraphMenuCalculateText);
-  PrintGraph = MakeButton(Buttons, "PrintGraph", "Print");
+  PrintGraph = MakeButton(Buttons, "PrintGraph", "Print", -1, 9024);
   Cancel = MakeButton(Buttons, "Cancel", "&Avbryt", -1, 287);
   for (QWidget* w : std::initializer_list<QWidget*>{NewSquar, ScrollPic, options, elPart, Side, Rotera, Turnx[0], Degrq,
                                                     Turnx[1]})

@@ -43,6 +43,29 @@ void CavBindArray(const V_CAV& dialog, std::array<W*, N>& members, const char* n
   for (std::size_t i = 0; i < N; ++i) members[i] = qobject_cast<W*>(dialog.Control(name, static_cast<int>(i)));
 }
 
+// The captions' language texts: TranslateForm gives each control the text of its number.
+struct CavCaptionText {
+  const char* name;
+  int index;
+  int number;
+};
+constexpr CavCaptionText kCavCaptionTexts[] = {
+    {"airtemptext", 0, 542},  {"airtemptext", 1, 477},  {"airtemptext", 2, 2591}, {"airtemptext", 3, 2591},
+    {"DiffrentInAirTemp", 0, 9015}, {"DiffrentInAirTemp", 1, 9016}, {"Label", 0, 2009}, {"Label", 6, 2010},
+    {"ssh", -1, 9532},        {"AdvancedVVX", -1, 9158},        {"Label", 5, 9017},       {"Label", 11, 9018},      {"SFPAdvanced", -1, 9019},
+    {"FreqContr", -1, 925},   {"CoolReGen", -1, 923},   {"STemp", -1, 9031},      {"TwoFS", -1, 9032},
+    {"FFnatt", -1, 3283},     {"nightfan", 0, 3276},    {"nightfan", 1, 9033},    {"SpecialInair", -1, 9034},
+    {"outdtcaf", -1, 9035},   {"indtcaf", -1, 9038},    {"AC", -1, 9039},         {"Kylfaktorlabel", -1, 930},
+    {"kylmaskin", 0, 1509},   {"kylmaskin", 1, 7417},   {"noacnight", -1, 9040},  {"NoVp", -1, 9047},
+    {"extrem_knapp", -1, 9048}, {"Label", 7, 9049},     {"Auto_flow", -1, 9069},  {"lowflowtext", -1, 2584},
+    {"FelM", 0, 9075},        {"Label", 9, 9077},       {"Hygtext", 0, 9078},     {"Hygtext", 1, 3255},
+    {"HygienExist", -1, 9079}, {"STVENT", -1, 9086},    {"selflowfrcap", 0, 9093}, {"CalcHygFlow", -1, 9094},
+    {"ANK", -1, 9095},        {"AktivNattkylaParameter", -1, 9107}, {"FreeCooling", -1, 9108},
+    {"FreeCoolingLabel", -1, 544}, {"BegrCoolMsk", -1, 9109}, {"Detalx", -1, 2620}, {"EditSh", -1, 3625},
+    {"DelSh", -1, 4014},      {"Frame1", -1, 7534},     {"OBSExaust", -1, 9111},  {"ok", -1, 16},
+    {"Cancel", 0, 15},        {"Label", 19, 9112},      {"SpecFanOk", -1, 16},    {"SpecFanCancel", -1, 15},
+    {"MoreFlowWinter", -1, 9113}, {"SpecialInairOK", 2, 16}, {"TempRef_Check", -1, 9529}};
+
 }  // namespace
 
 QWidget* V_CAV::Control(const char* name, int index) const {
@@ -62,6 +85,8 @@ void V_CAV::Build() {
     widget->setVisible(CavShownAtDesign(c));
     controls_[{c.name, c.index}] = widget;
   }
+  for (const CavCaptionText& t : kCavCaptionTexts)
+    if (QWidget* w = Control(t.name, t.index)) SetTextNumber(w, t.number);
   // The panels that open over the dialog lie on top.
   for (const char* panel : {"SJALVDRAG", "SFPSpec", "SpecialInairPanel", "pic", "HideSchema", "AdvancedPic"})
     if (QWidget* w = Control(panel)) w->raise();

@@ -69,6 +69,7 @@ constexpr Integer kOfficeText = 9416;          // 1169 names a room type elsewhe
 constexpr Integer kShareOutOfRangeText = 9417;
 constexpr Integer kEnergyHeadingText = 9425;
 constexpr Integer kAccumulatorNeedText = 9426, kLitresText = 9427;
+constexpr Integer kStoredEnergyText = 9138;
 constexpr Integer kFlowPerFlatText = 9428, kFlowPerTapPointText = 2802;
 constexpr const char* kNoValue = "-";
 
@@ -238,6 +239,9 @@ void HotWater::Build() {
   en->addLayout(norms, 4, 0, 1, 7);
   DayNeed = Label(Energiframe, "DayNeed", "");
   en->addWidget(DayNeed, 5, 0, 1, 7);
+  StoredEnergy = Label(Energiframe, "StoredEnergy", "");
+  StoredEnergy->hide();
+  en->addWidget(StoredEnergy, 7, 0, 1, 7);
   DistSTAR_Option[0] = NamedControl(new QRadioButton(QString::fromUtf8("Jämn fördelning över året"), Energiframe),
                                     "DistSTAR_Option", 0, 9422);
   DistSTAR_Option[1] = NamedControl(new QRadioButton(QString::fromUtf8("Verklig fördelning över året"), Energiframe),
@@ -554,6 +558,7 @@ void HotWater::Form_Load() {
 
   const Single area = Bv().Bv_Totalyta;
   const std::string& year = YearWord();
+  storedEnergy_ = q.Ene(0);
   try {
     if (!wholeBuilding_) {
       sorv[0]->setChecked(true);
@@ -570,6 +575,26 @@ void HotWater::Form_Load() {
   Cap[14]->setText(Q((wholeBuilding_ ? "MWh/" : "kWh/m²,") + year));
   Timy(1);
   loadDone_ = true;
+  ShowStoredEnergy();
+}
+
+void HotWater::ShowStoredEnergy() {
+  using namespace hot_water_dialog;
+  if (StoredEnergy == nullptr || !storedEnergy_ || !loadDone_) return;
+  const Single area = Bv().Bv_Totalyta;
+  const std::optional<Single> shown = wholeBuilding_ ? HotWaterToPerArea(TvvenergiRead(), area)
+                                                     : std::optional<Single>(TvvenergiRead());
+  // The figures as the window writes them: a difference below its last decimal is none.
+  if (!shown || std::abs(*shown - *storedEnergy_) < 0.005) {
+    StoredEnergy->hide();
+    return;
+  }
+  const Single stored = wholeBuilding_ ? HotWaterToWholeBuilding(*storedEnergy_, area) : *storedEnergy_;
+  const std::string unit = (wholeBuilding_ ? " MWh/" : " kWh/m²,") + YearWord();
+  QString note = Q(Text(kStoredEnergyText));
+  note.replace(QStringLiteral("%1"), Q(Format(stored, "0.00") + unit));
+  StoredEnergy->setText(note);
+  StoredEnergy->show();
 }
 
 void HotWater::DrawYearPictures() {
@@ -741,6 +766,7 @@ void HotWater::TvvenergiSet(Integer typ, std::optional<std::string> value) {
   Energi[1]->setText(Q(Format(d * e / 100, "0.00")));
   Energi[2]->setText(Q(Format(n * e / 100, "0.00")));
   Energi[3]->setText(Q(unit));
+  ShowStoredEnergy();
 }
 
 Single HotWater::TvvenergiRead() {

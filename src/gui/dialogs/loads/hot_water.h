@@ -65,6 +65,8 @@ class HotWater : public QDialog {
   QLineEdit* VVCIN_1_Text = nullptr;
   QLineEdit* VVCIN_2_Text = nullptr;
   QLabel* DayNeed = nullptr;
+  // The energy the project counts, when it differs from the figure the window shows (and OK stores).
+  QLabel* StoredEnergy = nullptr;
   std::array<QRadioButton*, 2> DistSTAR_Option{};
   std::array<CanvasWidget*, 2> DistSTAR_Pic{};
   CanvasWidget* Visu = nullptr;
@@ -169,7 +171,9 @@ class HotWater : public QDialog {
   void ok_Click();
   int SelectedType() const;
 
+  void ShowStoredEnergy();
   bool loadDone_ = false;
+  std::optional<Single> storedEnergy_;  // kWh/m2 a year, as loaded
   bool wholeBuilding_ = false;
   bool recalculating_ = false;
   int DimMetodCurrent = 0;

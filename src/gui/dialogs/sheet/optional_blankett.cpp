@@ -25,6 +25,7 @@
 #include "printing/form_sheet.h"
 #include "results/data_container.h"
 #include "settings/form_translation.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -50,6 +51,8 @@ int SheetBoxTop(int field) { return kSheetBoxTop + kSheetRowStep * (field % 10);
 
 QString SheetQ(const std::string& s) { return QString::fromStdString(s); }
 
+constexpr Integer kSheetPageTitleText = 76;
+
 // The header's fixed top line, as the printed page draws it: product, page title, two line boxes.
 void SheetTopLine(QWidget* parent, int left) {
   const char* const texts[4] = {"QN7", "Construction", "", ""};
@@ -57,6 +60,8 @@ void SheetTopLine(QWidget* parent, int left) {
   int x = left;
   for (int k = 0; k < 4; ++k) {
     QLabel* box = MakeLabel(parent, k == 0 ? "TopProduct" : k == 1 ? "TopTitle" : "TopLine", texts[k]);
+    // The page title in the language in use; the preview is drawn after the window's translation.
+    if (k == 1) box->setText(SheetQ(popt().Language().Strings(kSheetPageTitleText)));
     box->setFrameShape(QFrame::Box);
     box->setAlignment(Qt::AlignCenter);
     box->setGeometry(SheetTwips(x, 120, widths[k], 540));
@@ -69,6 +74,7 @@ void SheetTopLine(QWidget* parent, int left) {
 OptionalBlankett::OptionalBlankett(QWidget* parent) : QDialog(parent) {
   setObjectName(kSheetWindowName);
   setWindowTitle(QStringLiteral("Blankett"));
+  SetTextNumber(this, 9188);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(LayoutPixels(9780), LayoutPixels(kSheetButtonTop + 600));
   catalogue_ = new DataContainer;
@@ -127,7 +133,7 @@ void OptionalBlankett::Build() {
   reset->setGeometry(SheetTwips(120, kSheetButtonTop, 1800, 400));
   SetVisiblity = MakeButton(this, "SetVisiblity", "set visibility", -1, 7069);
   SetVisiblity->setGeometry(SheetTwips(2040, kSheetButtonTop, 1800, 400));
-  PrewievL = MakeButton(this, "PrewievL", "Preview");
+  PrewievL = MakeButton(this, "PrewievL", "Preview", -1, 9159);
   PrewievL->setGeometry(SheetTwips(3960, kSheetButtonTop, 1200, 400));
   PrewievL->installEventFilter(this);
   HelpMe = MakeButton(this, "HelpMe", "?", 0);

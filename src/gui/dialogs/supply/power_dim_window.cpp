@@ -10,8 +10,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -96,6 +100,7 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
   using namespace power_dim_window;
   setObjectName(kPowerDimFormName);
   setWindowTitle(U("Beräkning av dimensionerande effekt"));
+  SetTextNumber(this, 9139);
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -120,6 +125,11 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
   top->addWidget(uaFr);
   outer->addLayout(top);
 
+  // The three frames are taller than many screens: they scroll inside the window, which stays on
+  // the screen whole, rather than squeezing their rows over each other or cutting off the buttons.
+  auto* body = new QWidget(this);
+  auto* frames = new QVBoxLayout(body);
+  frames->setContentsMargins(0, 0, 0, 0);
   auto* dutFr = Frame(this, "DUT_fr", "Uppvärmning av byggnaden", 577);
   Grid d{dutFr, new QGridLayout(dutFr)};
   d.Label("Dag_l", 0, 0, 1, "Dag")->setAutoFillBackground(false);
@@ -144,7 +154,7 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
   d.Label("TempDUT_Qn", 2, 5, 1)->hide();
   d.Label("TempDUT_Qn", 3, 5, 2)->hide();
   d.Unit("temp", 5, 5, "[°C]")->hide();
-  auto* dutCommand = MakeButton(dutFr, "DUT_Command", "Dimensionerande utetemperatur");
+  auto* dutCommand = MakeButton(dutFr, "DUT_Command", "Dimensionerande utetemperatur", -1, 9137);
   d.grid->addWidget(dutCommand, 6, 0);
   d.Text("Label2", 3, 7, "Utetemperaturberoende effekt  (transmission + läckage)", 3569);
   d.Label("DUT_Eff", 2, 7, 1);
@@ -191,7 +201,7 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
   d.Unit("EffL", 2, 18, "[W/m²]");
   d.Help(7, 18);
   d.grid->setColumnStretch(0, 1);
-  outer->addWidget(dutFr);
+  frames->addWidget(dutFr);
 
   auto* eutFr = Frame(this, "EUT_fr", "Uppvärmning av ventilationsluften med värmebatteri", 3580);
   Grid v{eutFr, new QGridLayout(eutFr)};
@@ -229,7 +239,7 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
   v.Unit("EffL", 3, 7, "[W/m²]");
   v.Help(10, 7);
   v.grid->setColumnStretch(0, 1);
-  outer->addWidget(eutFr);
+  frames->addWidget(eutFr);
 
   auto* totFr = Frame(this, "Frame1", "Total uppvärmning", 569);
   Grid t{totFr, new QGridLayout(totFr)};
@@ -241,7 +251,7 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
   t.Unit("EffL", 4, 1, "[W/m²]");
   t.Help(11, 1);
   t.grid->setColumnStretch(0, 1);
-  outer->addWidget(totFr);
+  frames->addWidget(totFr);
 
   for (const char* name : {"Dag_l", "Natt_l"})
     for (int i = 0; i <= 2; ++i) {
@@ -251,6 +261,13 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
         l->hide();
       }
     }
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(body);
+  outer->addWidget(scroll, 1);
 
   auto* bottom = new QGridLayout;
   bottom->addWidget(NamedControl(new QCheckBox(U("Ange olika värden för dag och natt"), this), "DiffDay", -1, 2422), 0, 0);
@@ -350,6 +367,19 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }
+
+  // In the language shown: the frames whole where the screen has the room (beside the rows above and below them and the
+  // window's title), else as much of them as it holds.
+  const QSize whole = body->sizeHint();
+  scroll->setMinimumWidth(whole.width() + scroll->verticalScrollBar()->sizeHint().width());
+  int room = whole.height();
+  if (const QScreen* screen = this->screen()) {
+    const QMargins m = outer->contentsMargins();
+    const int around = top->sizeHint().height() + bottom->sizeHint().height() + 2 * outer->spacing() + m.top() +
+                       m.bottom() + 2 * fontMetrics().height();
+    room = std::min(room, std::max(screen->availableGeometry().height() - around, 6 * fontMetrics().height()));
+  }
+  scroll->setMinimumHeight(room);
 }
 
 PowerDimWindow::~PowerDimWindow() { WindowRegistry::Instance().Unregister(this); }

@@ -176,7 +176,7 @@ void Heatdiffracton::BuildSelectors(const heatdiffracton::SelectorLayout& at) {
   place(SelectConsumerLabel, at.consumerLabel);
   SelectConsumer = NamedControl(new QComboBox(this), "SelectConsumer");
   place(SelectConsumer, at.consumer);
-  Label3 = MakeLabel(this, "Label3", "Type of Energy");
+  Label3 = MakeLabel(this, "Label3", "Type of Energy", 5615);
   place(Label3, at.energyLabel);
   EnergyType = NamedControl(new QComboBox(this), "EnergyType");
   place(EnergyType, at.energy);
