@@ -19,7 +19,8 @@ struct BvInput;
 enum class StudyParameter : Integer { UValue = 0, Angle = 1, Solar = 2, InternalHeat = 3, Flow = 4 };
 
 // The values of a sweep: min, min + step, ... up to max, the steps counted (0.5 to 1.5 by 0.1 gives
-// eleven values, the last 1.5). Empty when the step is not above 0 or min is above max.
+// eleven values, the last 1.5). Empty when the step is not above 0 or min is above max; min alone
+// when the step is too small for a million values.
 std::vector<Single> StudyStepValues(Single min, Single max, Single step);
 
 // The rows of the study's table: the values, at least one.
