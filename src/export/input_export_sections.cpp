@@ -43,6 +43,9 @@ std::string IndataLabel(Integer n) { return ExportLabel(n); }
 
 Integer IndataUserDay() { return runTables().USERDAY_I; }
 
+// "U-värde grund [W/°C m²]": the slab's U-value, which the ground's area label once stood over.
+constexpr Integer kSlabUValueText = 9853;
+
 // A four-column row of the facade directions south, east, west, north.
 template <class Value>
 void PutIndataFacadeRow(InputExportText& text, Integer label, Value value) {
@@ -350,7 +353,7 @@ std::string KlSl(Single minutes) {
 
 void tIDcc(InputExportText& text) {
   const BsInput& bs = Bs();
-  for (int k = 0; k <= 6; ++k) PutIndataLine(text, {IndataLabel(static_cast<Integer>(832 + k)), bs.Bs_beskriv.at(k)});
+  for (int k = 0; k <= 6; ++k) PutIndataLine(text, {IndataLabel(static_cast<Integer>(832 + k)), kExportTab, bs.Bs_beskriv.at(k)});
 }
 
 void tKONcc(InputExportText& text) {
@@ -361,40 +364,40 @@ void tKONcc(InputExportText& text) {
   PutIndataLine(text, {IndataLabel(1467), ":", kExportTab, MyClimate().Name});
   const Single height = bv.Bv_Totalyta != 0.0f ? bv.Bv_VOLYM / bv.Bv_Totalyta : 0.0f;
   PutIndataLine(text, {IndataLabel(374), kExportTab, LocaleForm(height)});
-  PutIndataLine(text, {IndataLabel(841), kExportTab, PointForm(bv.Bv_Leaking), kExportTab}, false);
-  PutIndataLine(text, {IndataLabel(842), kExportTab, PointForm(bv.Bv_Leakfakt)});
-  PutIndataLine(text, {IndataLabel(843), kExportTab, PointForm(bv.Bv_VOLYM)});
-  PutIndataLine(text, {IndataLabel(844), kExportTab, PointForm(lv.Lv_MaxStoreEffekt)});
-  PutIndataLine(text, {IndataLabel(845), kExportTab, PointForm(Omgivning().ByggnadsVinkel)});
+  PutIndataLine(text, {IndataLabel(841), kExportTab, LocaleForm(bv.Bv_Leaking), kExportTab}, false);
+  PutIndataLine(text, {IndataLabel(842), kExportTab, LocaleForm(bv.Bv_Leakfakt)});
+  PutIndataLine(text, {IndataLabel(843), kExportTab, LocaleForm(bv.Bv_VOLYM)});
+  PutIndataLine(text, {IndataLabel(844), kExportTab, LocaleForm(lv.Lv_MaxStoreEffekt)});
+  PutIndataLine(text, {IndataLabel(845), kExportTab, LocaleForm(Omgivning().ByggnadsVinkel)});
   const std::string directions = kExportTab + IndataLabel(846) + kExportTab + IndataLabel(847) + kExportTab + IndataLabel(848) + kExportTab + IndataLabel(849);
   PutIndataLine(text, {directions});
-  PutIndataFacadeRow(text, 850, [&](int d) { return PointForm(bv.Bv_Wall.at(d, 0)); });
+  PutIndataFacadeRow(text, 850, [&](int d) { return LocaleForm(bv.Bv_Wall.at(d, 0)); });
   PutIndataFacadeRow(text, 851, [&](int d) { return ChoiceForm(bv.Bv_Wall.at(d, 1)); });
-  PutIndataFacadeRow(text, 852, [&](int d) { return PointForm(bv.Bv_Wall.at(d, 2)); });
-  PutIndataFacadeRow(text, 853, [&](int d) { return PointForm(bv.Bv_Window.at(d, 0)); });
-  PutIndataFacadeRow(text, 1863, [&](int d) { return PointForm(bv.Bv_Window.at(d, 3)); });
-  PutIndataFacadeRow(text, 855, [&](int d) { return PointForm(bv.Bv_Window.at(d, 1)); });
-  PutIndataFacadeRow(text, 856, [&](int d) { return PointForm(bl.Bl_Avskuggning.at(d)); });
-  PutIndataFacadeRow(text, 857, [&](int d) { return PointForm(bv.Bv_Window.at(d, 2)); });
-  PutIndataLine(text, {IndataLabel(858), kExportTab, PointForm(lv.Lv_InternalShade)});
+  PutIndataFacadeRow(text, 852, [&](int d) { return LocaleForm(bv.Bv_Wall.at(d, 2)); });
+  PutIndataFacadeRow(text, 853, [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 0)); });
+  PutIndataFacadeRow(text, 1863, [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 3)); });
+  PutIndataFacadeRow(text, 855, [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 1)); });
+  PutIndataFacadeRow(text, 856, [&](int d) { return LocaleForm(bl.Bl_Avskuggning.at(d)); });
+  PutIndataFacadeRow(text, 857, [&](int d) { return LocaleForm(bv.Bv_Window.at(d, 2)); });
+  PutIndataLine(text, {IndataLabel(858), kExportTab, LocaleForm(lv.Lv_InternalShade)});
   PutIndataLine(text, {IndataLabel(859)});
-  PutIndataLine(text, {kExportTab, IndataLabel(860), kExportTab, PointForm(bv.Bv_ShadeOnTemp.at(0, 0))});
-  PutIndataLine(text, {kExportTab, IndataLabel(861), kExportTab, PointForm(bv.Bv_ShadeOnTemp.at(0, 1))});
-  PutIndataLine(text, {kExportTab, IndataLabel(862), kExportTab, PointForm(bv.Bv_ShadeFaktorDiff.at(0, 0))});
-  PutIndataLine(text, {kExportTab, IndataLabel(863), kExportTab, PointForm(bv.Bv_ShadeFaktorDir.at(0, 0))});
-  PutIndataLine(text, {kExportTab, IndataLabel(864), kExportTab, PointForm(bv.Bv_ShadeFaktorDiff.at(0, 1))});
-  PutIndataLine(text, {kExportTab, IndataLabel(865), kExportTab, PointForm(bv.Bv_ShadeFaktorDir.at(0, 1))});
-  PutIndataLine(text, {IndataLabel(866), kExportTab, PointForm(bv.Bv_Floor.at(0))});
-  PutIndataLine(text, {IndataLabel(867), kExportTab, PointForm(bv.Bv_Floor.at(3))});
-  PutIndataLine(text, {IndataLabel(868), kExportTab, PointForm(bv.Bv_Roof.at(0))});
-  PutIndataLine(text, {IndataLabel(869), kExportTab, PointForm(bv.Bv_Roof.at(1))});
-  PutIndataLine(text, {IndataLabel(870), kExportTab, PointForm(bv.Bv_Roof.at(2))});
-  PutIndataLine(text, {IndataLabel(871), kExportTab, PointForm(bv.Bv_Base.at(0))});
-  PutIndataLine(text, {IndataLabel(872), kExportTab, PointForm(bv.Bv_Base.at(1))});
-  PutIndataLine(text, {IndataLabel(873), kExportTab, PointForm(bv.Bv_Base.at(3))});
+  PutIndataLine(text, {kExportTab, IndataLabel(860), kExportTab, LocaleForm(bv.Bv_ShadeOnTemp.at(0, 0))});
+  PutIndataLine(text, {kExportTab, IndataLabel(861), kExportTab, LocaleForm(bv.Bv_ShadeOnTemp.at(0, 1))});
+  PutIndataLine(text, {kExportTab, IndataLabel(862), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDiff.at(0, 0))});
+  PutIndataLine(text, {kExportTab, IndataLabel(863), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDir.at(0, 0))});
+  PutIndataLine(text, {kExportTab, IndataLabel(864), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDiff.at(0, 1))});
+  PutIndataLine(text, {kExportTab, IndataLabel(865), kExportTab, LocaleForm(bv.Bv_ShadeFaktorDir.at(0, 1))});
+  PutIndataLine(text, {IndataLabel(866), kExportTab, LocaleForm(bv.Bv_Floor.at(0))});
+  PutIndataLine(text, {IndataLabel(867), kExportTab, LocaleForm(bv.Bv_Floor.at(3))});
+  PutIndataLine(text, {IndataLabel(868), kExportTab, LocaleForm(bv.Bv_Roof.at(0))});
+  PutIndataLine(text, {IndataLabel(869), kExportTab, LocaleForm(bv.Bv_Roof.at(1))});
+  PutIndataLine(text, {IndataLabel(870), kExportTab, LocaleForm(bv.Bv_Roof.at(2))});
+  PutIndataLine(text, {IndataLabel(871), kExportTab, LocaleForm(bv.Bv_Base.at(0))});
+  PutIndataLine(text, {IndataLabel(kSlabUValueText), kExportTab, LocaleForm(bv.Bv_Base.at(2))});
+  PutIndataLine(text, {IndataLabel(873), kExportTab, LocaleForm(bv.Bv_Base.at(3))});
   PutIndataLine(text, {directions});
-  PutIndataFacadeRow(text, 874, [&](int d) { return PointForm(bv.Bv_PortArea.at(d)); });
-  PutIndataFacadeRow(text, 875, [&](int d) { return PointForm(bv.Bv_PortUVal.at(d)); });
+  PutIndataFacadeRow(text, 874, [&](int d) { return LocaleForm(bv.Bv_PortArea.at(d)); });
+  PutIndataFacadeRow(text, 875, [&](int d) { return LocaleForm(bv.Bv_PortUVal.at(d)); });
 }
 
 void tWcc(InputExportText& text, const InputExportChoices& choices) { IndataInternalHeatWriter(text, choices).Write(); }
@@ -412,21 +415,21 @@ void tEDcc(InputExportText& text) { PutIndataLine(text, {IndataLabel(955)}); }
 void tTVVcc(InputExportText& text) {
   const QVV_Class& q = QVV();
   PutIndataLine(text, {IndataLabel(818)});
-  const std::string flats = LocaleForm(q.Lägenh) + IndataLabel(962);
+  const std::string flats = LocaleForm(q.Lägenh) + kExportTab + IndataLabel(962);
   switch (q.QVV_Type) {
     case 2:
     case 1:
-      PutIndataLine(text, {IndataLabel(975), LocaleForm(q.AreaC), kExportTab, LocaleForm(q.Area), "m²"});
+      PutIndataLine(text, {IndataLabel(975), kExportTab, LocaleForm(q.AreaC), kExportTab, LocaleForm(q.Area), kExportTab, "m²"});
       if (q.QVV_Type == 2) {
-        PutIndataLine(text, {IndataLabel(966), LocaleForm(q.Lägenhc), kExportTab, flats});
+        PutIndataLine(text, {IndataLabel(966), kExportTab, LocaleForm(q.Lägenhc), kExportTab, flats});
       } else {
-        PutIndataLine(text, {IndataLabel(976), LocaleForm(q.Lägenhc), kExportTab, flats});
-        PutIndataLine(text, {IndataLabel(977), LocaleForm(q.Lägenhc), kExportTab, flats});
+        PutIndataLine(text, {IndataLabel(976), kExportTab, LocaleForm(q.Lägenhc), kExportTab, flats});
+        PutIndataLine(text, {IndataLabel(977), kExportTab, LocaleForm(q.Lägenhc), kExportTab, flats});
       }
-      PutIndataLine(text, {IndataLabel(978), LocaleForm(q.NormflperC), kExportTab, LocaleForm(q.Normflper), "l/s"});
-      PutIndataLine(text, {IndataLabel(979), LocaleForm(q.Normflc), kExportTab, LocaleForm(q.Normfl), "l/s"});
-      PutIndataLine(text, {IndataLabel(980), LocaleForm(q.sannoflc), kExportTab, LocaleForm(q.sannofl), "l/s"});
-      PutIndataLine(text, {IndataLabel(981), LocaleForm(q.QtvvPowc), kExportTab, LocaleForm(q.Eff(0)), "W/m²"});
+      PutIndataLine(text, {IndataLabel(978), kExportTab, LocaleForm(q.NormflperC), kExportTab, LocaleForm(q.Normflper), kExportTab, "l/s"});
+      PutIndataLine(text, {IndataLabel(979), kExportTab, LocaleForm(q.Normflc), kExportTab, LocaleForm(q.Normfl), kExportTab, "l/s"});
+      PutIndataLine(text, {IndataLabel(980), kExportTab, LocaleForm(q.sannoflc), kExportTab, LocaleForm(q.sannofl), kExportTab, "l/s"});
+      PutIndataLine(text, {IndataLabel(981), kExportTab, LocaleForm(q.QtvvPowc), kExportTab, LocaleForm(q.Eff(0)), kExportTab, "W/m²"});
       break;
     case 0: {
       // From the first typed-in link of the chain up to the power.
@@ -439,7 +442,7 @@ void tTVVcc(InputExportText& text) {
       else first = 1;
       if (first == 1) {
         PutHotWaterChainLine(text, q.AreaC == 0 ? 964 : 965, q.Area, "m²");
-        PutIndataLine(text, {IndataLabel(966), LocaleForm(q.Lägenhc), kExportTab, LocaleForm(q.Lägenh), kExportTab, IndataLabel(962)});
+        PutIndataLine(text, {IndataLabel(966), kExportTab, LocaleForm(q.Lägenhc), kExportTab, LocaleForm(q.Lägenh), kExportTab, IndataLabel(962)});
         PutHotWaterChainLine(text, 967, q.Lägenh, IndataLabel(962));
       }
       if (first == 2) PutHotWaterChainLine(text, 961, q.Lägenh, IndataLabel(962));
@@ -452,7 +455,7 @@ void tTVVcc(InputExportText& text) {
     default:
       return;
   }
-  PutIndataLine(text, {IndataLabel(972), LocaleForm(q.Tvvenergic), kExportTab, LocaleForm(q.Ene(0)), "kWh/m²,", YearWord()});
+  PutIndataLine(text, {IndataLabel(972), kExportTab, LocaleForm(q.Tvvenergic), kExportTab, LocaleForm(q.Ene(0)), kExportTab, "kWh/m²,", YearWord()});
   PutIndataLine(text, {IndataLabel(973), kExportTab, LocaleForm(q.ford), kExportTab, IndataLabel(974), kExportTab,
                  LocaleForm(static_cast<Single>(100.0f - q.ford)), kExportTab, "%"});
 }

@@ -1,5 +1,7 @@
 #include "export/word_report.h"
 
+#include <cmath>
+#include <cstdint>
 #include <system_error>
 
 #include "platform/chart_control.h"
@@ -32,8 +34,12 @@ std::filesystem::path WordReportFile() { return DocumentsFolder() / "word_xxx.do
 void MakeWordReport(const ImageData& chart, const std::filesystem::path& templateFile, const std::filesystem::path& target) {
   WordDocument report = WordDocument::Open(templateFile);
   if (report.ParagraphCount() < 1) report.AppendParagraph("");
-  const int picture = report.InsertPicture(1, EncodePng(chart));
-  report.ScalePictureHeight(picture, 50);
+  // The chart spans the text width, its own proportions kept: at its pixel size it ran past a
+  // portrait page's margins.
+  const std::int64_t width = report.TextWidthEmu();
+  const std::int64_t height =
+      chart.width > 0 ? std::llround(static_cast<double>(width) * chart.height / chart.width) : width / 2;
+  report.InsertPicture(1, EncodePng(chart), width, height);
   std::error_code ignored;
   std::filesystem::create_directories(target.parent_path(), ignored);
   report.SaveAs(target);

@@ -1,7 +1,7 @@
 #pragma once
 // The short report document: the result window's energy chart at the start of a document made
-// from the shipped report template, at half its height, saved as "word_xxx.docx" in the user's
-// documents folder. The template stays as it is.
+// from the shipped report template, across the page's text width in its own proportions, saved as
+// "word_xxx.docx" in the user's documents folder. The template stays as it is.
 #include <filesystem>
 
 #include "platform/clipboard.h"

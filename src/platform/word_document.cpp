@@ -618,6 +618,18 @@ void WordDocument::ScalePictureHeight(int n, double percent) {
   if (pugi::xml_node ext = node.select_node(".//a:xfrm/a:ext").node()) ext.attribute("cy").set_value(cy.c_str());
 }
 
+std::int64_t WordDocument::TextWidthEmu() const {
+  constexpr std::int64_t kEmuPerTwip = 635;
+  constexpr std::int64_t kA4Twips = 11906, kMarginTwips = 1417;  // 210 mm and 25 mm
+  const pugi::xml_node section = state_->Body().child("w:sectPr");
+  const std::int64_t page = section.child("w:pgSz").attribute("w:w").as_llong(kA4Twips);
+  const pugi::xml_node margins = section.child("w:pgMar");
+  const std::int64_t left = margins.attribute("w:left").as_llong(kMarginTwips);
+  const std::int64_t right = margins.attribute("w:right").as_llong(kMarginTwips);
+  const std::int64_t text = page - left - right;
+  return (text > 0 ? text : kA4Twips - 2 * kMarginTwips) * kEmuPerTwip;
+}
+
 // ---- Sections and their first-page headers and footers ----------------------------------------
 
 namespace word_document_parts {

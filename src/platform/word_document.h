@@ -118,6 +118,9 @@ class WordDocument {
   InlinePicture Picture(int n) const;
   // ScaleHeight: the picture's height becomes `percent` of its own height; the width stays.
   void ScalePictureHeight(int n, double percent);
+  // The width between the margins of the last section's page, in EMU; a document that gives no
+  // page size or margins is taken as A4 with 2.5 cm margins.
+  std::int64_t TextWidthEmu() const;
 
   // Sections, each ended by its section properties; a body without any is one section.
   int SectionCount() const;

@@ -282,28 +282,25 @@ bool ReadSource(int number, Integer pe, SourceValues& s) {
   return true;
 }
 
-// The value cut (towards minus infinity) to n decimals, on the decimal digits the number stands
-// for (7 significant for a Single, 15 otherwise): 0.29 stays 0.29 although its Single lies just
-// below, and -2.341 becomes -2.35.
-double CutToDecimals(const Variant& value, int n) {
+// The value rounded half away from zero to n decimals (n below 0: whole places), on the decimal
+// digits the number stands for (7 significant for a Single, 15 otherwise): 68.49 gives 68.5 at one
+// decimal, and 0.29, whose Single lies just below, stays 0.29.
+double RoundToDecimals(const Variant& value, int n) {
   const double x = CDbl(value);
   const int significant = value.Type() == VbVarType::Single ? kSingleDigits : kDoubleDigits;
   DecimalDigits d = ToDecimalDigits(x, significant);
   if (d.IsZero()) return 0.0;
-  const int keep = d.pointPos + n;
-  const bool dropped = keep < d.count;
-  if (dropped) d.count = keep < 0 ? 0 : keep;
-  std::string text = d.count > 0 ? std::string(d.digits, static_cast<std::size_t>(d.count)) : std::string("0");
-  text = "0." + text + "e" + std::to_string(d.pointPos);
-  double y = std::strtod(text.c_str(), nullptr);
-  if (d.negative) y = dropped ? -(y + std::pow(10.0, -n)) : -y;
-  return y;
+  d.RoundToDecimals(n);
+  if (d.IsZero()) return 0.0;
+  const std::string text = "0." + std::string(d.digits, static_cast<std::size_t>(d.count)) + "e" + std::to_string(d.pointPos);
+  const double y = std::strtod(text.c_str(), nullptr);
+  return d.negative ? -y : y;
 }
 
 std::string DecimalsText(const Variant& value, int n) {
   if (n == 0) return Format(value, "0");
   const std::string pattern = "0." + std::string(n > 0 ? static_cast<std::size_t>(n) : 0u, '0');
-  return Format(CutToDecimals(value, n), pattern);
+  return Format(RoundToDecimals(value, n), pattern);
 }
 
 }  // namespace

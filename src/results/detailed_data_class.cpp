@@ -8,6 +8,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "results/result_rows.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -22,9 +23,20 @@ constexpr std::array<const char*, 9> kDayTypeHeaders = {"Total",       "Total Da
                                                         "Total Vardag", "Vardag Dag", "Vardag Natt",
                                                         "Total Helg",  "Helg Dag",   "Helg Natt"};
 
+constexpr std::array<const char*, 13> kEnglishMonthHeaders = {"Total", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                              "Jul",   "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<const char*, 9> kEnglishDayTypeHeaders = {"Total",         "Total Day",   "Total Night",
+                                                               "Total Weekday", "Weekday Day", "Weekday Night",
+                                                               "Total Weekend", "Weekend Day", "Weekend Night"};
+
 std::string HeaderText(Integer tableType, Integer column) {
-  if (tableType == 0) return column >= 0 && column <= 12 ? kMonthHeaders[column] : "Unknown";
-  return column >= 0 && column <= 8 ? kDayTypeHeaders[column] : "Unknown";
+  const bool english = IsEnglishLanguage();
+  if (tableType == 0) {
+    if (column < 0 || column > 12) return "Unknown";
+    return (english ? kEnglishMonthHeaders : kMonthHeaders)[static_cast<std::size_t>(column)];
+  }
+  if (column < 0 || column > 8) return "Unknown";
+  return (english ? kEnglishDayTypeHeaders : kDayTypeHeaders)[static_cast<std::size_t>(column)];
 }
 
 std::string DisplayText(Single x) {

@@ -131,4 +131,13 @@ std::string GeneralText(double value, int significant, std::string_view decimalS
   return out;
 }
 
+double SingleAsDecimal(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  double result = 0.0;
+  std::from_chars(text, written.ptr, result);
+  return result;
+}
+
 }  // namespace qn7

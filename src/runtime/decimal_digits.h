@@ -32,4 +32,8 @@ DecimalDigits ToDecimalDigits(long long value);
 // The shortest general form with `significant` digits ("%G" layout with a two-digit exponent).
 std::string GeneralText(double value, int significant, std::string_view decimalSign);
 
+// The decimal a Single stands for, as a Double: its shortest digits that read back to it, so
+// 0.8f gives 0.8 and not 0.800000011920929. A file that holds a Double writes what was typed.
+double SingleAsDecimal(float value);
+
 }  // namespace qn7

@@ -142,7 +142,7 @@ TEST_F(InputExport, NumberFormsFollowTheDecimalSign) {
 TEST_F(InputExport, IdentityAndPowerDimensioning) {
   for (int k = 0; k <= 10; ++k) Bs().Bs_beskriv.at(k) = "v" + std::to_string(k);
   Bs().Bs_beskriv.at(5) = "";
-  EXPECT_EQ(Section(tIDcc), Lines({"#832v0", "#833v1", "#834v2", "#835v3", "#836v4", "#837", "#838v6"}));
+  EXPECT_EQ(Section(tIDcc), Lines({"#832\tv0", "#833\tv1", "#834\tv2", "#835\tv3", "#836\tv4", "#837\t", "#838\tv6"}));
   EXPECT_EQ(Section(tEDcc), Lines({"#955"}));
 }
 
@@ -182,7 +182,8 @@ TEST_F(InputExport, ConstructionUnderBothDecimalSigns) {
   bv.Bv_Roof.at(1) = 1.0f;
   bv.Bv_Roof.at(2) = 0.13f;
   bv.Bv_Base.at(0) = 60.0f;
-  bv.Bv_Base.at(1) = 55.0f;
+  bv.Bv_Base.at(1) = 55.0f;  // no input of the slab: not written
+  bv.Bv_Base.at(2) = 0.18f;
   bv.Bv_Base.at(3) = 8.0f;
   const std::string dirs = std::string(T) + "#846\t#847\t#848\t#849";
   for (const bool comma : {true, false}) {
@@ -190,14 +191,16 @@ TEST_F(InputExport, ConstructionUnderBothDecimalSigns) {
     // Room height 300 / 120 = 2.5; the wall heaviness 0.5 and 3 as "0.00".
     const std::string height = comma ? "2,5" : "2.5";
     const std::string heavy = comma ? "\t#370\t#371\t0,50\t3,00" : "\t#370\t#371\t0.50\t3.00";
+    // One decimal sign in the whole text: the system's.
+    const std::string c = comma ? "," : ".";
     EXPECT_EQ(Section(tKONcc),
-              Lines({"#839", "#1467:\tLund\tsyd", "#374\t" + height, "#841\t .5\t#842\t 1.25", "#843\t 300",
-                     "#844\t 400000", "#845\t-15", dirs, "#850\t 10\t 20\t 30\t 40", "#851" + heavy,
-                     "#852\t .25\t .25\t .25\t .25", "#853\t 2\t 3\t 4\t 5", "#1863\t 80\t 80\t 80\t 80",
-                     "#855\t .6\t .6\t .6\t .6", "#856\t-1\t 1\t 0\t 0", "#857\t 1.2\t 1.2\t 1.2\t 1.2", "#858\t .8",
-                     "#859", "\t#860\t 20", "\t#861\t 25", "\t#862\t .9", "\t#863\t .7", "\t#864\t .4", "\t#865\t .3",
-                     "#866\t 60", "#867\t 2", "#868\t 60", "#869\t 1", "#870\t .13", "#871\t 60", "#872\t 55",
-                     "#873\t 8", dirs, "#874\t 2\t 0\t 0\t 0", "#875\t 1.5\t 1.5\t 1.5\t 1.5"}))
+              Lines({"#839", "#1467:\tLund\tsyd", "#374\t" + height, "#841\t0" + c + "5\t#842\t1" + c + "25", "#843\t300",
+                     "#844\t400000", "#845\t-15", dirs, "#850\t10\t20\t30\t40", "#851" + heavy,
+                     "#852\t0" + c + "25\t0" + c + "25\t0" + c + "25\t0" + c + "25", "#853\t2\t3\t4\t5", "#1863\t80\t80\t80\t80",
+                     "#855\t0" + c + "6\t0" + c + "6\t0" + c + "6\t0" + c + "6", "#856\t-1\t1\t0\t0", "#857\t1" + c + "2\t1" + c + "2\t1" + c + "2\t1" + c + "2", "#858\t0" + c + "8",
+                     "#859", "\t#860\t20", "\t#861\t25", "\t#862\t0" + c + "9", "\t#863\t0" + c + "7", "\t#864\t0" + c + "4", "\t#865\t0" + c + "3",
+                     "#866\t60", "#867\t2", "#868\t60", "#869\t1", "#870\t0" + c + "13", "#871\t60", "#9853\t0" + c + "18",
+                     "#873\t8", dirs, "#874\t2\t0\t0\t0", "#875\t1" + c + "5\t1" + c + "5\t1" + c + "5\t1" + c + "5"}))
         << comma;
   }
   // Without a floor area the room height is written as 0 and the section goes on.
@@ -426,17 +429,17 @@ TEST_F(InputExport, HotWaterLayouts) {
   q.SetEne(0, 25.0f);
   q.ford = 41.67f;
   // 100 - 41.67 in single precision is 58.33.
-  const std::string tail = Lines({"#9721\t25kWh/m²,year", "#973\t41,67\t#974\t58,33\t%"});
+  const std::string tail = Lines({"#972\t1\t25\tkWh/m²,year", "#973\t41,67\t#974\t58,33\t%"});
   struct Case {
     Integer type;
     std::string body;
   };
   const std::vector<Case> cases = {
-      {2, Lines({"#9750\t1234,5m²", "#9661\t8#962", "#9781\t0,2l/s", "#9791\t1,6l/s", "#980-1\t0,9l/s",
-                 "#9811\t2,5W/m²"}) + tail},
-      {1, Lines({"#9750\t1234,5m²", "#9761\t8#962", "#9771\t8#962", "#9781\t0,2l/s", "#9791\t1,6l/s",
-                 "#980-1\t0,9l/s", "#9811\t2,5W/m²"}) + tail},
-      {0, Lines({"#964\t1234,5\tm²", "#9661\t8\t#962", "#967\t8\t#962", "#968\t0,2\tl/s", "#969\t1,6\tl/s",
+      {2, Lines({"#975\t0\t1234,5\tm²", "#966\t1\t8\t#962", "#978\t1\t0,2\tl/s", "#979\t1\t1,6\tl/s", "#980\t-1\t0,9\tl/s",
+                 "#981\t1\t2,5\tW/m²"}) + tail},
+      {1, Lines({"#975\t0\t1234,5\tm²", "#976\t1\t8\t#962", "#977\t1\t8\t#962", "#978\t1\t0,2\tl/s", "#979\t1\t1,6\tl/s",
+                 "#980\t-1\t0,9\tl/s", "#981\t1\t2,5\tW/m²"}) + tail},
+      {0, Lines({"#964\t1234,5\tm²", "#966\t1\t8\t#962", "#967\t8\t#962", "#968\t0,2\tl/s", "#969\t1,6\tl/s",
                  "#970\t0,9\tl/s", "#971\t2,5\tW/m²"}) + tail},
       {3, ""},
   };
@@ -477,7 +480,7 @@ TEST_F(InputExport, ExtraElectricityUsers) {
 }
 
 // The shipped office and rented house, every section, under a decimal comma and a decimal point.
-// "{d}" stands for the system's decimal sign; the point form keeps its point. Worked from the
+// "{d}" stands for the system's decimal sign, the one sign of the whole text. Worked from the
 // stored input: room height 1620 m³ / 600 m² = 2.7; leakage factor sqrt(80) = 8.944271 to seven
 // digits; one room type with 100 % of the area, so the weighted row is the room's own loads; the
 // night share of the hot water 100 - 41.67 = 58.33.
@@ -493,14 +496,14 @@ struct ShippedEnvelope {
 };
 
 std::vector<std::string> ShippedConstruction(const std::string& windows, const ShippedEnvelope& e) {
-  auto four = [](const char* v) { return std::string("\t ") + v + "\t " + v + "\t " + v + "\t " + v; };
-  return {"#839", "#1467:\t{climate}", "#374\t2{d}7", "#841\t .05\t#842\t 8.944271", "#843\t 1620", "#844\t 500000",
-          "#845\t 0", "\t#846\t#847\t#848\t#849", "#850\t 195\t 108\t 108\t 195", "#851\t0{d}02\t0{d}02\t0{d}02\t0{d}02",
-          "#852" + four(e.wallU), "#853" + windows, "#1863\t 75\t 75\t 75\t 75", "#855" + four(e.solarFactor),
-          "#856\t 0\t 0\t 0\t 0", "#857" + four(e.windowU), "#858\t 0", "#859", "\t#860\t 10", "\t#861\t 15", "\t#862\t 1",
-          "\t#863\t 1", "\t#864\t 1", "\t#865\t 0", "#866\t 200", "#867\t 3", "#868\t 237", "#869\t .02", "#870\t " + std::string(e.roofU),
-          "#871\t 237", "#872\t .05", "#873\t 8", "\t#846\t#847\t#848\t#849", "#874\t 0\t 0\t 0\t 0",
-          "#875\t 1\t 1\t 1\t 1"};
+  auto four = [](const char* v) { return std::string("\t") + v + "\t" + v + "\t" + v + "\t" + v; };
+  return {"#839", "#1467:\t{climate}", "#374\t2{d}7", "#841\t0{d}05\t#842\t8{d}944271", "#843\t1620", "#844\t500000",
+          "#845\t0", "\t#846\t#847\t#848\t#849", "#850\t195\t108\t108\t195", "#851\t0{d}02\t0{d}02\t0{d}02\t0{d}02",
+          "#852" + four(e.wallU), "#853" + windows, "#1863\t75\t75\t75\t75", "#855" + four(e.solarFactor),
+          "#856\t0\t0\t0\t0", "#857" + four(e.windowU), "#858\t0", "#859", "\t#860\t10", "\t#861\t15", "\t#862\t1",
+          "\t#863\t1", "\t#864\t1", "\t#865\t0", "#866\t200", "#867\t3", "#868\t237", "#869\t0{d}02",
+          "#870\t" + std::string(e.roofU), "#871\t237", "#9853\t0{d}05", "#873\t8", "\t#846\t#847\t#848\t#849",
+          "#874\t0\t0\t0\t0", "#875\t1\t1\t1\t1"};
 }
 
 // Heading lines of the internal-heat table, with or without the room-type column and the
@@ -525,7 +528,7 @@ const std::vector<ShippedText>& ShippedTexts() {
   // Office: lighting 5 / 0.5, machines 4 / 0, persons 8 / 1.5 W/m² (day / night), every factor 1,
   // the same in winter. Rented house: 0.4 / 0.9, 0.6 / 1.8, 1.6 / 2.
   static const std::vector<ShippedText> texts = {
-      {"Kontor.QN7", ShippedConstruction("\t 40.3\t 5.04\t 5.04\t 40.3", {".18", ".35", "1", ".12"}),
+      {"Kontor.QN7", ShippedConstruction("\t40{d}3\t5{d}04\t5{d}04\t40{d}3", {"0{d}18", "0{d}35", "1", "0{d}12"}),
        Join(HeatHeadings(true, true),
             {"01(100{d}00%)\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t05{d}00\t01{d}00\t00{d}50\t01{d}00\t"
              "04{d}00\t01{d}00\t00{d}00\t01{d}00\t04{d}00\t01{d}00\t00{d}00\t01{d}00\t"
@@ -544,11 +547,11 @@ const std::vector<ShippedText>& ShippedTexts() {
         "#906\t21", "#907\t5", "\t#481\t#480", "#909\t1{d}2\t0{d}1", "#910\t20\t#911\t16", "#912\t16\t#911\t18",
         "#916\t0\t#917", "#921", "#923", "#925", "#927\t1{d}5", "#3258 [%]\t80", "#930\t2{d}5"},
        // An office: the flats twice, every value computed (flag 1), unit right behind the value.
-       {"#818", "#9751\t600m²", "#9761\t8#962", "#9771\t8#962", "#9780\t0l/s", "#9791\t0l/s", "#9801\t0l/s",
-        "#9811\t129W/m²", "#9721\t2kWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
+       {"#818", "#975\t1\t600\tm²", "#976\t1\t8\t#962", "#977\t1\t8\t#962", "#978\t0\t0\tl/s", "#979\t1\t0\tl/s", "#980\t1\t0\tl/s",
+        "#981\t1\t129\tW/m²", "#972\t1\t2\tkWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
        {"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989", "Pumpar\t1\t5000\t0\t0{d}3\t0\t0\t0{d}3",
         "Hiss\t1\t3000\t0\t0{d}3\t0\t0\t0{d}3", "Belysning allmänna ytor\t1\t3000\t0\t0{d}3\t0\t0\t0{d}3"}},
-      {"Hyresfast.QN7", ShippedConstruction("\t 20\t 10\t 10\t 20", {".15", ".5", ".9", ".09"}),
+      {"Hyresfast.QN7", ShippedConstruction("\t20\t10\t10\t20", {"0{d}15", "0{d}5", "0{d}9", "0{d}09"}),
        Join(HeatHeadings(true, true),
             {"01(100{d}00%)\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t00{d}40\t01{d}00\t00{d}90\t01{d}00\t"
              "00{d}60\t01{d}00\t01{d}80\t01{d}00\t00{d}60\t01{d}00\t01{d}80\t01{d}00\t"
@@ -568,7 +571,7 @@ const std::vector<ShippedText>& ShippedTexts() {
         "#912\t16\t#911\t18", "#916\t0\t#917", "#921", "#923", "#925", "#927\t0{d}6", "#3258 [%]\t80", "#930\t2{d}5"},
        // A dwelling with the norm flow per tapping point typed in: the chain from there up.
        {"#818", "#960\t0{d}2\tl/s", "#969\t1{d}6\tl/s", "#970\t0{d}349\tl/s", "#971\t109{d}35\tW/m²",
-        "#9721\t25kWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
+        "#972\t1\t25\tkWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
        {"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989", "Pumpar\t1\t8760\t0\t0{d}1\t0\t0\t0{d}1",
         "Hiss\t1\t4000\t0\t0{d}2\t0\t0\t0{d}2", "Belysning trapphus\t1\t3000\t0\t0{d}2\t0\t0\t0{d}2"}},
   };
@@ -594,7 +597,7 @@ TEST_F(InputExport, TheShippedOfficeAndDwellingLineByLine) {
       ScopedLocaleSigns signs(comma ? swedishLocaleSigns() : defaultLocaleSigns());
       const std::string d = comma ? "," : ".";
       std::string identity;
-      for (int k = 0; k <= 6; ++k) identity += "#" + std::to_string(832 + k) + Bs().Bs_beskriv.at(k) + E;
+      for (int k = 0; k <= 6; ++k) identity += "#" + std::to_string(832 + k) + T + Bs().Bs_beskriv.at(k) + E;
       const std::string trace = std::string(shipped.file) + (comma ? " comma" : " point");
       struct Layout {
         bool together, byRoom;
@@ -646,7 +649,7 @@ TEST_F(InputExport, FileIsClipboardWithOneMoreLineEndInTheCodePage) {
   all.powerDim = all.hotWater = all.extraUsers = true;
   ASSERT_TRUE(ExportInputDataToClipboard(all));
   const std::string clip = clip_.GetText();
-  ASSERT_EQ(clip.rfind("Uppdrag nr Värme°\r\n#833", 0), 0u);
+  ASSERT_EQ(clip.rfind("Uppdrag nr \tVärme°\r\n#833", 0), 0u);
   const fs::path file = folder.path() / "ut.txt";
   dialogs_.QueueSave(file);
   ASSERT_TRUE(ExportInputDataToFile(all));
@@ -658,7 +661,7 @@ TEST_F(InputExport, FileIsClipboardWithOneMoreLineEndInTheCodePage) {
   EXPECT_EQ(asked.flags, cdlOFNOverwritePrompt);
   const std::string bytes = test::ReadFile(file);
   // "ä" and "°" are single bytes E4 and B0 in the file.
-  EXPECT_EQ(bytes.substr(0, 19), std::string("Uppdrag nr V\xE4rme\xB0\r\n", 19));
+  EXPECT_EQ(bytes.substr(0, 20), std::string("Uppdrag nr \tV\xE4rme\xB0\r\n", 20));
   EXPECT_EQ(Cp1252ToUtf8(bytes), clip + "\r\n");
   EXPECT_EQ(popt().Adress().Project().Dir + "/", folder.path().string() + "/");
 

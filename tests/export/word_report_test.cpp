@@ -1,5 +1,6 @@
 // The report document from the shipped template: the result window's chart at the start of the
-// first paragraph at half its height, the template's text after it, unpacked and checked as XML.
+// first paragraph across the page's text width, the template's text after it, unpacked and
+// checked as XML.
 #include "export/word_report.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,11 @@ pugi::xml_document Body(const std::filesystem::path& docx, const ScratchFolder& 
   return xml;
 }
 
-TEST(WordReport, ChartGoesFirstAtHalfItsHeightAndTheTemplateStays) {
+TEST(WordReport, ChartGoesFirstAcrossTheTextWidthAndTheTemplateStays) {
   ScratchFolder dir;
   const std::string templateBytes = ReadFile(kTemplate);
-  MakeWordReport(ImageData::Blank(400, 200, 0x00FF00FFu), kTemplate, dir / "word_xxx.docx");
+  // A chart 1058 pixels wide is 28 cm at 96 to the inch, wider than the page.
+  MakeWordReport(ImageData::Blank(1058, 529, 0x00FF00FFu), kTemplate, dir / "word_xxx.docx");
   EXPECT_EQ(ReadFile(kTemplate), templateBytes);
 
   const pugi::xml_document body = Body(dir / "word_xxx.docx", dir);
@@ -42,10 +44,10 @@ TEST(WordReport, ChartGoesFirstAtHalfItsHeightAndTheTemplateStays) {
   ASSERT_TRUE(first);
   const pugi::xml_node picture = first.select_node("w:r[1]/w:drawing/wp:inline").node();
   ASSERT_TRUE(picture);
-  // 400 x 200 pixels at 96 to the inch: 400 * 9525 = 3810000 EMU wide, 200 * 9525 / 2 = 952500
-  // high once halved.
-  EXPECT_STREQ(picture.child("wp:extent").attribute("cx").value(), "3810000");
-  EXPECT_STREQ(picture.child("wp:extent").attribute("cy").value(), "952500");
+  // The template's A4 page is 11906 twips wide with 1417 on each side: 9072 twips = 16 cm of text,
+  // 9072 * 635 = 5760720 EMU; the chart's 2:1 kept, 2880360 EMU high.
+  EXPECT_STREQ(picture.child("wp:extent").attribute("cx").value(), "5760720");
+  EXPECT_STREQ(picture.child("wp:extent").attribute("cy").value(), "2880360");
   EXPECT_EQ(body.select_nodes("//wp:inline").size(), 1u);
   // The template's text follows the picture.
   std::string text;
@@ -93,8 +95,9 @@ TEST(WordReport, TakesTheOpenResultWindowsChartOrSaysWhatIsMissing) {
   const pugi::xml_document written = Body(WordReportFile(), dir);
   const pugi::xml_node picture = written.select_node("//w:body/w:p[1]/w:r[1]/w:drawing/wp:inline").node();
   ASSERT_TRUE(picture);
-  EXPECT_STREQ(picture.child("wp:extent").attribute("cx").value(), "3810000");
-  EXPECT_STREQ(picture.child("wp:extent").attribute("cy").value(), "952500");
+  // Across the template's 16 cm of text (5760720 EMU), 400:200 kept: 2880360 EMU high.
+  EXPECT_STREQ(picture.child("wp:extent").attribute("cx").value(), "5760720");
+  EXPECT_STREQ(picture.child("wp:extent").attribute("cy").value(), "2880360");
 }
 
 }  // namespace

@@ -82,8 +82,9 @@ TEST_F(GuiExportf, ClipboardThenFileFromTheMenuAndTheMainWindowWaits) {
 
   w->Minne->click();
   const std::string clip = clip_.GetText();
-  // The office's identity first: label 832 and the assignment number as stored.
-  ASSERT_EQ(clip.rfind(popt().Language().Strings(832) + Bs().Bs_beskriv.at(0) + "\r\n", 0), 0u) << clip.substr(0, 80);
+  // The office's identity first: label 832, a tab and the assignment number as stored.
+  ASSERT_EQ(clip.rfind(popt().Language().Strings(832) + "\t" + Bs().Bs_beskriv.at(0) + "\r\n", 0), 0u)
+      << clip.substr(0, 80);
   EXPECT_NE(clip.find("\r\n" + popt().Language().Strings(818) + "\r\n"), std::string::npos);
   EXPECT_FALSE(window.isNull());
 

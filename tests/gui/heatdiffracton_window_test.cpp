@@ -148,6 +148,21 @@ TEST_F(GuiHeatdiffracton, TheFileExportWritesTheCsvInTheDocumentsFolder) {
 }
 
 
+// A user without a Documents folder gets one, with the file in it, and no failure message.
+TEST_F(GuiHeatdiffracton, TheFileExportMakesAMissingDocumentsFolder) {
+  const std::filesystem::path documents = folder_.path() / "home" / "Documents";
+  ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+  ASSERT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));
+  auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
+  ASSERT_NE(w, nullptr);
+  boxes.QueueAnswer(vbYes);
+  w->File_Command->click();
+  ::unsetenv("XDG_DOCUMENTS_DIR");
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u) << "the question alone";
+  const std::string bytes = test::ReadFile(documents / "Värmeproduktion.csv");
+  EXPECT_NE(bytes.find("\r\n\xC5ret;"), std::string::npos);
+}
+
 // The office keeps workdays and holidays apart: the list has every part of the week, 4 consumers at
 // most x 3 x 3 x 13 rows, and the workbook the window's year figure as a number in its row 17.
 TEST_F(GuiHeatdiffracton, TheWorkbookExportHoldsTheListAsNumbers) {

@@ -146,10 +146,14 @@ TEST_F(GuiMonthData, TheExportOpensTheTableAsShownAndAFailureIsTold) {
   ASSERT_TRUE(strings && sheet);
   EXPECT_NE(strings->find(">Solinstrålning<"), std::string::npos);
   EXPECT_NE(strings->find(">Total Kyla<"), std::string::npos);
-  // The year's radiators, a number cell of C2.
-  const std::string year = w->Cell(0, 0).toStdString();
-  EXPECT_NE(sheet->find("<c r=\"C2\""), std::string::npos);
-  EXPECT_NE(sheet->find("<v>" + year + "</v>"), std::string::npos) << year;
+  // The year's radiators, a number cell of C2: the value behind the window's figure, which is
+  // that value rounded to the decimals shown.
+  const double year = MonthCaptionNumber(w->Cell(0, 0).toStdString());
+  const std::size_t c2 = sheet->find("<c r=\"C2\"");
+  ASSERT_NE(c2, std::string::npos);
+  const std::size_t v = sheet->find("<v>", c2);
+  ASSERT_NE(v, std::string::npos);
+  EXPECT_NEAR(std::stod(sheet->substr(v + 3, 24)), year, 0.5 + 1e-6 * year);
 
   shell.QueueFailure("no spreadsheet program");
   w->Export->click();

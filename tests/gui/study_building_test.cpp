@@ -174,6 +174,11 @@ TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAl
   EXPECT_GT((*w.Rows()[2])[0], (*w.Rows()[1])[0]);
   const ChartGrid shown = w.ParamChart->ChartData();
   EXPECT_EQ(shown.At(2, 1).ToString(), w.Table().At(2, 1).ToString());
+  // The chart names its series and its steps.
+  EXPECT_TRUE(w.ParamChart->ShowLegend());
+  EXPECT_EQ(shown.At(0, 1).ToString(), "TotalHeat.Ene(0)");
+  const std::string first = shown.At(1, 0).ToString();
+  EXPECT_TRUE(first == " 0,8 " || first == " 0.8 ") << first;
   EXPECT_EQ(CDbl(w.Table().At(3, 1)), (*w.Rows()[2])[0]);
   EXPECT_EQ(YearResult().TotalHeat().Ene(0), heatBefore);
   EXPECT_EQ(Omgivning().ByggnadsVinkel, angleBefore);

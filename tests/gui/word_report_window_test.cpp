@@ -125,7 +125,7 @@ class GuiWordReport : public test::ShippedOfficeWindowTest {
   const ResultRefreshLinks refresh_ = resultRefreshLinks();
 };
 
-TEST_F(GuiWordReport, RapportPutsTheResultChartAtHalfHeightIntoTheDocument) {
+TEST_F(GuiWordReport, RapportPutsTheResultChartAcrossThePagesTextWidthIntoTheDocument) {
   ShowResultsOfARun();
   QWidget* chart = res_->findChild<QWidget*>(QStringLiteral("ChartEP"));
   ASSERT_NE(chart, nullptr);
@@ -143,9 +143,10 @@ TEST_F(GuiWordReport, RapportPutsTheResultChartAtHalfHeightIntoTheDocument) {
   ASSERT_TRUE(body.load_string(test::ReadFile(folder_.path() / "document.xml").c_str()));
   const pugi::xml_node picture = body.select_node("//w:body/w:p[1]/w:r[1]/w:drawing/wp:inline").node();
   ASSERT_TRUE(picture);
-  // A pixel is 914400 / 96 = 9525 EMU; the height is halved, the width kept.
-  EXPECT_EQ(picture.child("wp:extent").attribute("cx").as_llong(), 9525LL * width);
-  EXPECT_EQ(picture.child("wp:extent").attribute("cy").as_llong(), (9525LL * height + 1) / 2);
+  // The template's text width: 11906 - 2 x 1417 = 9072 twips x 635 = 5760720 EMU (16 cm); the
+  // chart's proportions kept.
+  EXPECT_EQ(picture.child("wp:extent").attribute("cx").as_llong(), 5760720LL);
+  EXPECT_NEAR(picture.child("wp:extent").attribute("cy").as_double(), 5760720.0 * height / width, 1.0);
 
   ASSERT_TRUE(ExtractZipEntry(report, "word/media/image1.png", folder_.path() / "chart.png"));
   QImage image;

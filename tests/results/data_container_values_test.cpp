@@ -36,7 +36,7 @@ TEST_F(ReportValuesTest, FacadeVariablesByDirection) {
   const Single areas[4] = {10.0f, 20.0f, 30.0f, 41.0f};
   for (int d = 0; d < 4; ++d) bv.Bv_Wall.at(d, 0) = areas[d];
   bv.Bv_Totalyta = 200.0f;
-  const char* expected[] = {"10.0", "20.0", "30.0", "41.0", "101.0", "25.2"};  // 101 / 4 = 25.25, cut
+  const char* expected[] = {"10.0", "20.0", "30.0", "41.0", "101.0", "25.3"};  // 101 / 4 = 25.25, half up
   for (Integer tp = 0; tp <= 5; ++tp) EXPECT_EQ(V(12, tp, 1, 0, 0, 1), expected[tp]) << tp;  // no per-m² scaling
   EXPECT_EQ(V(12, 6, 0, 0, 0, 1), "");
 
@@ -54,13 +54,17 @@ TEST_F(ReportValuesTest, DecimalsAndUnitScale) {
     const char* text;
   };
   const Case cases[] = {
-      {2.3456f, 0, 2, "2.34"},          // cut, not rounded
-      {-2.341f, 0, 2, "-2.35"},         // towards minus infinity
-      {1.234567f, 0, 5, "1.23456"},
-      {0.29f, 0, 2, "0.29"},            // the Single lies just below 0.29: cut on its digits
+      {2.3456f, 0, 2, "2.35"},          // rounded, not cut
+      {68.49f, 0, 1, "68.5"},           // 68.49: the 9 after the 4 rounds it up
+      {68.44f, 0, 1, "68.4"},
+      {-2.341f, 0, 2, "-2.34"},         // half away from zero, both signs
+      {-68.45f, 0, 1, "-68.5"},
+      {1.234567f, 0, 5, "1.23457"},
+      {0.29f, 0, 2, "0.29"},            // the Single lies just below 0.29: rounded on its digits
       {2.5f, 0, 0, "3"},                // no decimals: the formatter rounds
       {1.5f, 0, 7, "1.5000000"},
-      {1234.0f, 0, -2, "1200."},        // negative counts cut whole places
+      {1234.0f, 0, -2, "1200."},        // negative counts round whole places
+      {1250.0f, 0, -2, "1300."},
       {2500000.0f, 2, 1, "2.5"},        // 2 500 000 / 1 000 000
       {2500000.0f, 0, 1, "2500000.0"},
       {2500000.0f, 8, 1, "2500000.0"},  // no such scale

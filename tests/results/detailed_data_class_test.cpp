@@ -55,6 +55,22 @@ TEST_F(DetailedData, HeadersFollowTheTableType) {
   }
 }
 
+TEST_F(DetailedData, HeadersAreInTheLanguageInUse) {
+  const std::string saved = popt().Language().LanguageName;
+  popt().Language().LanguageName = "English";
+  const struct {
+    Integer tableType, column;
+    const char* caption;
+  } cases[] = {{0, 5, "May"}, {0, 10, "Oct"}, {0, 1, "Jan"}, {1, 5, "Weekday Night"}, {1, 8, "Weekend Night"}};
+  DetailedData_Class table;
+  for (const auto& c : cases) {
+    table.TableType = c.tableType;
+    table.SetLabel(form, {"MyLabel", 1}, "Header", 1, c.column);
+    EXPECT_EQ(form.Caption({"MyLabel", 1}), c.caption) << c.tableType << " " << c.column;
+  }
+  popt().Language().LanguageName = saved;
+}
+
 TEST_F(DetailedData, UnknownLabelTypeIsReportedAndChangesNothing) {
   ScriptedMessageBoxes boxes;
   form.SetCaption({"MyLabel", 0}, "Jan");

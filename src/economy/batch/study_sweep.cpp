@@ -1,6 +1,7 @@
 #include "economy/batch/study_sweep.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -17,7 +18,9 @@
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "runtime/convert.h"
+#include "runtime/decimal_digits.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
@@ -65,12 +68,14 @@ constexpr const char* kStudyRunText = "Parametric studie 1";
 
 std::vector<Single> StudyStepValues(Single min, Single max, Single step) {
   std::vector<Single> values;
-  if (!(step > 0.0f)) return values;
-  // A step too small to move the sum would never end the count.
-  for (Single x = min; x <= max; x += step) {
-    values.push_back(x);
-    if (x + step == x) break;
-  }
+  if (!(step > 0.0f) || !(min <= max)) return values;
+  // The steps are counted, not summed: a sum of 0.1s drifts past 1.5 and would lose the last
+  // value. Half a millionth of a step forgives the rounding of the typed decimals.
+  const double steps = std::floor((static_cast<double>(max) - min) / step + 0.5e-6);
+  // A step too small to count would make a sweep without end.
+  if (!(steps < 1e6)) return {min};
+  values.reserve(static_cast<std::size_t>(steps) + 1);
+  for (double i = 0; i <= steps; ++i) values.push_back(static_cast<Single>(min + i * static_cast<double>(step)));
   return values;
 }
 
@@ -136,9 +141,13 @@ void ApplyStudyStep(StudyParameter parameter, Single value) {
 
 std::vector<double> StudyResults(Integer diagramChoice) {
   ResultatClass& r = YearResult();
+  // The energies are per m² of floor (Wh/m²); the building's heat in kWh is what it produces.
+  const double produced = r.TotalHeat().Ene(0) * Bv().Bv_Totalyta / 1000.0;
   if (diagramChoice == 0)
-    return {r.HeatBatt().Ene(0), r.HeatRad().Ene(0), r.CoolTotal().Ene(0), r.CoolBatt().Ene(0), r.ElTotal().Ene(0)};
-  return {r.TotalHeat().Ene(0), r.CoolTotal().Ene(0), r.ElTotal().Ene(0), r.AuxPart().Ene(0), r.LightPart().Ene(0)};
+    return {r.HeatBatt().Ene(0), r.HeatRad().Ene(0), r.CoolTotal().Ene(0), r.CoolBatt().Ene(0), r.ElTotal().Ene(0),
+            produced};
+  return {r.TotalHeat().Ene(0), r.CoolTotal().Ene(0), r.ElTotal().Ene(0), r.AuxPart().Ene(0), r.LightPart().Ene(0),
+          produced};
 }
 
 std::vector<StudyRow> RunStudyCopies(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& apply,
@@ -192,9 +201,11 @@ void ResetStudyCorrections() {
   app.UnitStudyActive = 0;
 }
 
+std::string StudySheetName() { return IsEnglishLanguage() ? "Sheet1" : "Blad1"; }
+
 void WriteStudyExport(Workbook& workbook, const std::string& parameterName, const std::string& unit,
-                      const std::vector<Single>& values, const std::vector<StudyRow>& rows) {
-  MemoryWorksheet& sheet = workbook.SheetCount() > 0 ? workbook.Sheet(1) : workbook.AddSheet("Blad1");
+                      const std::vector<Single>& values, const std::vector<StudyRow>& rows, std::size_t producedColumn) {
+  MemoryWorksheet& sheet = workbook.SheetCount() > 0 ? workbook.Sheet(1) : workbook.AddSheet(StudySheetName());
   sheet.SetFormula(1, 1, Variant(parameterName));
   sheet.SetFormula(1, 2, Variant(unit));
   sheet.SetFormula(2, 1, Variant(std::string("Producerad energi")));
@@ -203,9 +214,10 @@ void WriteStudyExport(Workbook& workbook, const std::string& parameterName, cons
   sheet.SetBold(CellRange{2, 1, 2, 1}, true);
   for (std::size_t n = 0; n < values.size(); ++n) {
     const Long column = static_cast<Long>(n + 4);
-    sheet.SetFormula(1, column, Variant(CStr(values[n])));
-    if (n < rows.size() && rows[n]) {
-      sheet.SetFormula(2, column, Variant((*rows[n])[0]));
+    // The value as typed: 0.8, not the 0.800000011920929 a Single widens to.
+    sheet.SetFormula(1, column, Variant(SingleAsDecimal(values[n])));
+    if (n < rows.size() && rows[n] && producedColumn < rows[n]->size()) {
+      sheet.SetFormula(2, column, Variant((*rows[n])[producedColumn]));
       sheet.SetNumberFormat(CellRange{2, column, 2, column}, "0");
     }
   }
@@ -213,12 +225,12 @@ void WriteStudyExport(Workbook& workbook, const std::string& parameterName, cons
 }
 
 void OpenStudyExport(const std::string& parameterName, const std::string& unit, const std::vector<Single>& values,
-                     const std::vector<StudyRow>& rows) {
+                     const std::vector<StudyRow>& rows, std::size_t producedColumn) {
   constexpr Integer kExportFailedText = 9541;
   constexpr Integer kExportTitleText = 3524;
   Workbook book;
-  book.AddSheet("Blad1");
-  WriteStudyExport(book, parameterName, unit, values, rows);
+  book.AddSheet(StudySheetName());
+  WriteStudyExport(book, parameterName, unit, values, rows, producedColumn);
   try {
     appState().Ps_ExcelApplication =
         OpenWorkbookInSpreadsheetProgram(book, settingsStartupState().Ps_TempFolder, "Parameterstudie").string();

@@ -18,8 +18,9 @@ struct BvInput;
 
 enum class StudyParameter : Integer { UValue = 0, Angle = 1, Solar = 2, InternalHeat = 3, Flow = 4 };
 
-// The values of a sweep from `min` while not above `max`, adding `step` in single precision (so
-// 0 to 1 by 0.1 may give 10 or 11 values). Empty when the step is not above 0 or min is above max.
+// The values of a sweep: min, min + step, ... up to max, the steps counted (0.5 to 1.5 by 0.1 gives
+// eleven values, the last 1.5). Empty when the step is not above 0 or min is above max; min alone
+// when the step is too small for a million values.
 std::vector<Single> StudyStepValues(Single min, Single max, Single step);
 
 // The rows of the study's table: the values, at least one.
@@ -46,7 +47,9 @@ void TurnFacades(BvInput& bv, Integer n);
 // rotation and turned facades, and the operation text of the run.
 void ApplyStudyStep(StudyParameter parameter, Single value);
 
-// The five yearly energies of a diagram choice, read from the current context's year result.
+// The five yearly energies of a diagram choice (Wh/m²), read from the current context's year
+// result, then the building's produced heat in kWh (column kStudyProducedColumn).
+inline constexpr std::size_t kStudyProducedColumn = 5;
 std::vector<double> StudyResults(Integer diagramChoice);
 
 // One value of a study, its results in column order: nothing when its run failed (its boxes are
@@ -85,16 +88,16 @@ namespace qn7 {
 
 class Workbook;
 
-// The export of a building study into a new workbook's one sheet: A1 (bold) the parameter's
-// name, B1 its unit, A2 (bold) "Producerad energi", B2 "[kWh/år]"; from column D the value of
-// each step (row 1) and the first result of its row (row 2) as a whole number, empty for a step
-// without a result. Column A is 15 wide.
+// The export of a study into a new workbook's one sheet ("Blad1", "Sheet1" in English): A1 (bold)
+// the parameter's name, B1 its unit, A2 (bold) "Producerad energi", B2 "[kWh/år]"; from column D
+// the value of each step as a number (row 1) and its row's result `producedColumn` (row 2) shown
+// as a whole number, empty for a step without a result. Column A is 15 wide.
 void WriteStudyExport(Workbook& workbook, const std::string& parameterName, const std::string& unit,
-                      const std::vector<Single>& values, const std::vector<StudyRow>& rows);
+                      const std::vector<Single>& values, const std::vector<StudyRow>& rows, std::size_t producedColumn);
 
 // The study's table as a new workbook in the temporary folder, opened with the user's spreadsheet
 // program (remembered as `Ps_ExcelApplication`); a failure is told (texts 9541, 3524).
 void OpenStudyExport(const std::string& parameterName, const std::string& unit, const std::vector<Single>& values,
-                     const std::vector<StudyRow>& rows);
+                     const std::vector<StudyRow>& rows, std::size_t producedColumn);
 
 }  // namespace qn7

@@ -93,6 +93,7 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(QWidget* parent) : QDialog(
   for (QPushButton* b : {Draw, Stop, EXCEL, Cancel}) buttons->addWidget(b);
   auto* right = new QVBoxLayout;
   ParamChart->setMinimumSize(420, 300);
+  ParamChart->SetShowLegend(true);
   right->addWidget(ParamChart, 1);
   right->addWidget(noDo);
   right->addLayout(buttons);
@@ -245,7 +246,8 @@ void ParametricstudiesGenerell::Stop_Click() { stopRequested_ = true; }
 void ParametricstudiesGenerell::EXCEL_Click() {
   const std::string name = Variablelista->currentItem() ? Variablelista->currentItem()->text().toStdString() : "";
   const std::vector<Single> none;
-  OpenStudyExport(name, Sortdescr->text().toStdString(), studyStep_ > 0.0f ? values_ : none, rows_);
+  OpenStudyExport(name, Sortdescr->text().toStdString(), studyStep_ > 0.0f ? values_ : none, rows_,
+                  kStudyProducedColumn);
 }
 
 void ParametricstudiesGenerell::closeEvent(QCloseEvent* event) {

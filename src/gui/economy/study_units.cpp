@@ -101,6 +101,7 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(QWidget* parent) : QDialog(
   for (QPushButton* b : {Draw, Stop, EXCEL, Cancel}) buttons->addWidget(b);
   auto* right = new QVBoxLayout;
   ParamChart->setMinimumSize(420, 300);
+  ParamChart->SetShowLegend(true);
   right->addWidget(ParamChart, 1);
   right->addWidget(NoStud);
   right->addLayout(buttons);
@@ -257,7 +258,7 @@ void ParametricstudiesPrimHeat::Draw_Click() {
 
 void ParametricstudiesPrimHeat::EXCEL_Click() {
   const std::string name = Variablelista->currentItem() ? Variablelista->currentItem()->text().toStdString() : "";
-  OpenStudyExport(name, Sortdescr->text().toStdString(), values_, rows_);
+  OpenStudyExport(name, Sortdescr->text().toStdString(), values_, rows_, 0);
 }
 
 void ParametricstudiesPrimHeat::closeEvent(QCloseEvent* event) {

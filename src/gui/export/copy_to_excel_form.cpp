@@ -26,12 +26,18 @@
 #include "gui/results/res.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
+#include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "platform/spreadsheet.h"
+#include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
 #include "results/output/result_sheet_export.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
+#include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
+#include "settings/settings_startup.h"
 #include "settings/settings_state.h"
 
 namespace qn7::gui {
@@ -773,7 +779,8 @@ void CopyToExcelForm::Save_Click() { ExcelResults().CopyOf(*EE_); }
 
 void CopyToExcelForm::DoExport_Click() {
   ExcelResults().CopyOf(*EE_);
-  Cancel_Click();
+  // "Copy for excel" copies: the run's table as the settings lay it out goes to the clipboard.
+  if (CopyRunTableToClipboard()) Cancel_Click();
 }
 
 void CopyToExcelForm::Cancel_Click() {
@@ -806,14 +813,66 @@ void CopyToExcelForm::AddExcelDoc_Command_Click() {
   LeaveWithHandedBack();
 }
 
+// ---- The run's table by the settings ---------------------------------------------------------------
+
+namespace {
+
+constexpr Integer kTableExportFailedText = 9541;
+constexpr Integer kTableExportTitleText = 3524;
+
+void TellTableExportFailed(const std::exception& e) {
+  MsgBox(popt().Language().Strings(kTableExportFailedText) + e.what(), vbExclamation,
+         popt().Language().Strings(kTableExportTitleText));
+}
+
+}  // namespace
+
+bool CopyRunTableToClipboard() {
+  try {
+    MemoryWorksheet sheet("Blad1");
+    const CellRange range = ExcelResults().WriteRunTable(sheet);
+    clipboard().Clear();
+    clipboard().SetText(RangeAsText(sheet, range));
+    return true;
+  } catch (const std::exception& e) {
+    TellTableExportFailed(e);
+    return false;
+  }
+}
+
+void OpenRunTableInSpreadsheet() {
+  if (popt().ExcelExportToClipboard == 1) {
+    CopyRunTableToClipboard();
+    return;
+  }
+  try {
+    Workbook book;
+    MemoryWorksheet& sheet = book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
+    ExcelResults().WriteRunTable(sheet);
+    const std::string& folder = settingsStartupState().Ps_TempFolder;
+    appState().Ps_ExcelApplication =
+        OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
+                                         IsEnglishLanguage() ? "Results" : "Resultat")
+            .string();
+  } catch (const std::exception& e) {
+    TellTableExportFailed(e);
+  }
+}
+
 // ---- The main window's entry ---------------------------------------------------------------------
 
 void MNUExportExcel_Click() {
   const ExcelResults_Class& e = ExcelResults();
   switch (ExcelExportChoice(popt().ExcelExportVersion, ExportMenuChecked(), e.MakeExcelSheet, e.Act_NrOfRun)) {
     case ExcelExport::Quick:
-      ShowResultWindow();
-      CopyToExcel_Click();
+      // With export settings (version 2) the quick export writes the table they lay out; the
+      // older versions have none and export the result window's table.
+      if (popt().ExcelExportVersion == 2) {
+        OpenRunTableInSpreadsheet();
+      } else {
+        ShowResultWindow();
+        CopyToExcel_Click();
+      }
       return;
     case ExcelExport::Confirm:
       ConfirmCopyToExcelForm::ShowConfirm();

@@ -165,6 +165,12 @@ class CopyToExcelForm : public FormWindow<CopyToExcelForm> {
   bool explaining_ = false;
 };
 
+// The current run's table as the export settings lay it out: on the clipboard as text (false and a
+// message when it could not be made), or as a new workbook opened in the spreadsheet program (on
+// the clipboard when the settings send exports there).
+bool CopyRunTableToClipboard();
+void OpenRunTableInSpreadsheet();
+
 // The File menu's spreadsheet result entry: the quick export, the series confirmation or this
 // dialog, as the export version setting, the entry's check mark and the series state decide.
 void MNUExportExcel_Click();

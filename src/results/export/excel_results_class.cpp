@@ -606,6 +606,28 @@ void ExcelResults_Class::ExportTextRow(Integer ActualRow, Integer ActualCol, con
   }
 }
 
+CellRange ExcelResults_Class::WriteRunTable(MemoryWorksheet& sheet) {
+  struct Keep {
+    ExcelResults_Class& e;
+    Integer test = e.Test, next = e.NextFreeColumn;
+    Worksheet* sheet = e.sheet_;
+    ~Keep() {
+      e.Test = test;
+      e.NextFreeColumn = next;
+      e.sheet_ = sheet;
+    }
+  } keep{*this};
+  Test = 0;
+  sheet_ = &sheet;
+  Export("", "", 1, 1);
+  CellRange used{1, 1, 1, 1};
+  for (const auto& [at, cell] : sheet.Cells()) {
+    used.lastRow = std::max(used.lastRow, at.first);
+    used.lastColumn = std::max(used.lastColumn, at.second);
+  }
+  return used;
+}
+
 void ExcelResults_Class::Export(std::string_view /*FileName*/, std::string_view /*RunId*/, Integer StartRad,
                                 Integer StartColumn) {
   abort_ = false;

@@ -18,8 +18,10 @@
 namespace qn7 {
 
 class FormAccess;
+class MemoryWorksheet;
 class Workbook;
 class Worksheet;
+struct CellRange;
 
 class ExcelResults_Class {
  public:
@@ -115,6 +117,9 @@ class ExcelResults_Class {
   void Export(std::string_view FileName, std::string_view RunId, Integer StartRad, Integer StartColumn);
   // The worksheet the export writes into (nullptr: none; cells are then dropped).
   void SetWorksheet(Worksheet* sheet) { sheet_ = sheet; }
+  // The current run's block as the settings lay it out, into `sheet` from its first cell, with no
+  // workbook of a series started or moved on; gives the range written.
+  CellRange WriteRunTable(MemoryWorksheet& sheet);
   // The name of the preview label at (Col, Row), each 1..250, or empty; error 9 outside.
   std::string PreViewLabel(int Col, int Row) const;
 

@@ -184,4 +184,17 @@ bool WriteDistributionCsv(const DistributionTextGrid& grid, const std::filesyste
   return WriteFileAtomically(path, grid.FileBytes()).ok();
 }
 
+std::string ExportDistributionCsv(const DistributionTextGrid& grid) {
+  const std::filesystem::path path = DistributionCsvPath();
+  const std::filesystem::path folder = path.parent_path();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return folder.string() + ": " + ec.message();
+  }
+  const AtomicWriteResult written = WriteFileAtomically(path, grid.FileBytes());
+  if (!written.ok()) return written.message.empty() ? path.string() + ": " + written.error.message() : written.message;
+  return {};
+}
+
 }  // namespace qn7

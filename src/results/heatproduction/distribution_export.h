@@ -90,5 +90,8 @@ std::filesystem::path DistributionCsvPath();
 // Writes the grid to `path` through a temporary file; false (and the old file as it was) on any
 // failure.
 bool WriteDistributionCsv(const DistributionTextGrid& grid, const std::filesystem::path& path);
+// The file export: the Documents folder made when the user has none, then the grid written to
+// DistributionCsvPath(). Empty on success, else why it failed, naming the file or folder.
+std::string ExportDistributionCsv(const DistributionTextGrid& grid);
 
 }  // namespace qn7

@@ -18,6 +18,7 @@
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
+#include "runtime/decimal_digits.h"
 #include "runtime/runtime_error.h"
 #include "results/result_rows.h"
 #include "results/window/headings.h"
@@ -246,15 +247,19 @@ Integer SelectedItem(const FormAccess& form, const char* array, int count) {
 
 bool Checked(const FormAccess& form, int index) { return form.Value(ControlId("IsEl", index)) == 1; }
 
-std::string Figure(Single v, double unitCode, Single factor) {
-  const Single product = static_cast<Single>(ToEnergyUnit(v, unitCode) * factor);
-  return FormatSignificant(popt().ResDecimals, product, 0, kFormatSignificantMode);
+void ShowFigure(FormAccess& form, MonthDataState& state, Integer row, Integer m, Single shown) {
+  state.Figures.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(m)) = SingleAsDecimal(shown);
+  form.SetCaption(ControlId(MonthRowArray(row), m), FormatSignificant(popt().ResDecimals, shown, 0, kFormatSignificantMode));
+}
+
+void Figure(FormAccess& form, MonthDataState& state, Integer row, Integer m, Single v, double unitCode, Single factor) {
+  ShowFigure(form, state, row, m, static_cast<Single>(ToEnergyUnit(v, unitCode) * factor));
 }
 
 // The builder's own figures follow the settings' energy unit alone.
-std::string SupplyFigure(Single v) {
-  return FormatSignificant(popt().ResDecimals, ToEnergyUnit(v, static_cast<double>(popt().StaplesPropESort)), 0,
-                           kFormatSignificantMode);
+void SupplyFigure(FormAccess& form, MonthDataState& state, Integer row, Integer m, Single v) {
+  ShowFigure(form, state, row, m,
+             static_cast<Single>(ToEnergyUnit(v, static_cast<double>(popt().StaplesPropESort))));
 }
 
 void ShowRow(FormAccess& form, Integer row, bool visible, int lastItem, bool help) {
@@ -267,10 +272,8 @@ void ShowRow(FormAccess& form, Integer row, bool visible, int lastItem, bool hel
 void WriteSupplyRow(FormAccess& form, MonthDataState& state, Integer row, const std::string& caption, Integer unit,
                     Integer consumer, Integer heatKind, Integer day) {
   form.SetCaption(ControlId("Desc_E", row), caption);
-  const std::string array = MonthRowArray(row);
   for (Integer m = 0; m <= 12; ++m)
-    form.SetCaption(ControlId(array, m),
-                    SupplyFigure(state.ShowValues->EVal_Spec(unit, consumer, heatKind, m, day, state.SortCode)));
+    SupplyFigure(form, state, row, m, state.ShowValues->EVal_Spec(unit, consumer, heatKind, m, day, state.SortCode));
 }
 
 const std::string& UnitName(Integer unit) { return MyPrimEnergy()->Unit(unit).Name; }
@@ -322,9 +325,8 @@ void ScreenSupplyRows(FormAccess& form, MonthDataState& state, Integer heatKind,
 void PrintSupplyRows(FormAccess& form, MonthDataState& state, Integer day) {
   const Integer n = MyPrimEnergy()->NrOfUnits;
   auto rowFigures = [&](Integer r) {
-    const std::string array = MonthRowArray(r);
-    form.SetCaption(ControlId(array, 0), SupplyFigure(state.ShowValues->EValTotal(r, day)));
-    for (Integer m = 1; m <= 12; ++m) form.SetCaption(ControlId(array, m), SupplyFigure(state.ShowValues->EVal1(r, m, day)));
+    SupplyFigure(form, state, r, 0, state.ShowValues->EValTotal(r, day));
+    for (Integer m = 1; m <= 12; ++m) SupplyFigure(form, state, r, m, state.ShowValues->EVal1(r, m, day));
   };
   const std::array<const char*, 4> words = {" Radiatorer", " Ventilation", " Tappvarmvatten", " Totalt"};
   if (n == 1) {
@@ -568,11 +570,8 @@ void set_rad_month_ene(FormAccess& form, MonthDataState& state, Integer row, Int
   const Single factor = cost ? price : 1.0F;
   const MonthValueToShow_Class& v = *state.ShowValues;
   auto value = [&v, day](Integer r, Integer m) { return m == 0 ? v.EValTotal(r, day) : v.EVal1(r, m, day); };
-  auto write = [&](const std::string& array, Integer m, Single x) {
-    form.SetCaption(ControlId(array, m), Figure(x, unit, factor));
-  };
+  auto write = [&](Integer r, Integer m, Single x) { Figure(form, state, r, m, x, unit, factor); };
   if (row >= 24 && row <= 26) {
-    const std::string array = MonthRowArray(row);
     for (Integer m = 0; m <= 12; ++m) {
       Single sum = 0;
       if (row == 24) {
@@ -584,10 +583,12 @@ void set_rad_month_ene(FormAccess& form, MonthDataState& state, Integer row, Int
       } else if (row == 25) {
         if (!Checked(form, 3)) sum += value(19, m);
         if (!Checked(form, 4)) sum += value(23, m);
-      } else if (!Checked(form, 2)) {
+      } else if (!Checked(form, 2) || !cost) {
+        // The cooling delivered is the cooling rows' total whichever way it is made; only its
+        // price goes with the chillers' electricity when they count as electricity.
         sum += value(14, m);
       }
-      write(array, m, sum);
+      write(row, m, sum);
     }
     return;
   }
@@ -598,7 +599,7 @@ void set_rad_month_ene(FormAccess& form, MonthDataState& state, Integer row, Int
     if ((row == 5 || row == 6 || row == 11) && !Checked(form, 2)) {
       x = row == 11 ? value(11, m) - value(5, m) - value(6, m) : 0.0F;
     }
-    write(*array, m, x);
+    write(row, m, x);
   }
 }
 

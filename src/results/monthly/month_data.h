@@ -79,6 +79,9 @@ struct MonthDataState {
   Integer SortCode = 1;
   std::array<Integer, 13> MonthDays{};
   std::array<Single, 13> MonthPart{};
+  // The value behind each figure the table shows, row by column (row 0..37, column 0 the year),
+  // in the unit shown: the export copies these rather than the rounded captions.
+  std::array<std::array<double, 13>, 38> Figures{};
 
  private:
   std::array<std::unique_ptr<ResultatClass>, 13 * 3> results_;

@@ -10,6 +10,8 @@
 #include "runtime/variant.h"
 #include "results/monthly/month_data.h"
 #include "settings/form_translation.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "settings/settings_startup.h"
 
 namespace qn7 {
@@ -21,14 +23,16 @@ double MonthCaptionNumber(std::string_view caption) {
   return Val(text);
 }
 
-void WriteMonthSheet(Worksheet& sheet, const FormAccess& form) {
+void WriteMonthSheet(Worksheet& sheet, const FormAccess& form, const MonthDataState& state) {
   auto text = [&sheet](Long row, Long column, const std::string& caption) {
     sheet.SetFormula(row, column, Variant(caption));
   };
+  const Integer decimals = popt().ResDecimals;
+  const std::string format = decimals >= 1 && decimals <= 19 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0.0";
   auto values = [&](Long sheetRow, Integer row) {
-    const std::string array = MonthRowArray(row);
-    for (int m = 0; m <= 12; ++m)
-      sheet.SetFormula(sheetRow, 3 + m, Variant(MonthCaptionNumber(form.Caption(ControlId(array, m)))));
+    const auto& figures = state.Figures.at(static_cast<std::size_t>(row));
+    for (int m = 0; m <= 12; ++m) sheet.SetFormula(sheetRow, 3 + m, Variant(figures[static_cast<std::size_t>(m)]));
+    sheet.SetNumberFormat(CellRange{sheetRow, 3, sheetRow, 15}, format);
   };
   // B1 stays empty: the first description is no number.
   for (int m = 0; m <= 12; ++m) text(1, 3 + m, form.Caption(ControlId("MyLabel", m)));
@@ -67,10 +71,10 @@ void WriteMonthSheet(Worksheet& sheet, const FormAccess& form) {
   }
 }
 
-std::filesystem::path ExportMonthSheet(const FormAccess& form) {
+std::filesystem::path ExportMonthSheet(const FormAccess& form, const MonthDataState& state) {
   Workbook book;
   MemoryWorksheet& sheet = book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
-  WriteMonthSheet(sheet, form);
+  WriteMonthSheet(sheet, form, state);
   const std::string& folder = settingsStartupState().Ps_TempFolder;
   const std::filesystem::path file = OpenWorkbookInSpreadsheetProgram(
       book, folder.empty() ? TempFolder() : std::filesystem::path(folder), "Månadsdata");

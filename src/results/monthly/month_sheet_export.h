@@ -2,7 +2,9 @@
 // The monthly table copied to a new workbook as the window shows it: the column heads in row 1,
 // the group labels in column A, the row descriptions in column B, the thirteen values of each row
 // as numbers in columns C..O, the heat-production rows with their unit in column P and the
-// heat-production kind in Q20.
+// heat-production kind in Q20. The numbers are the values behind the shown figures, not their
+// rounded texts, so that the months add up to the year in the workbook too; they show at least
+// one decimal.
 #include <filesystem>
 #include <string_view>
 
@@ -15,11 +17,13 @@ namespace qn7 {
 // passed over, the number ends at the first other character; no digits give 0.
 double MonthCaptionNumber(std::string_view caption);
 
-void WriteMonthSheet(Worksheet& sheet, const FormAccess& form);
+struct MonthDataState;
+
+void WriteMonthSheet(Worksheet& sheet, const FormAccess& form, const MonthDataState& state);
 
 // Opens a new workbook with the table in the spreadsheet program (a file in the program's
 // temporary folder, kept in Ps_ExcelApplication) and gives its path. A RuntimeError tells why it
 // could not.
-std::filesystem::path ExportMonthSheet(const FormAccess& form);
+std::filesystem::path ExportMonthSheet(const FormAccess& form, const MonthDataState& state);
 
 }  // namespace qn7

@@ -9,26 +9,43 @@
 #include <atomic>
 #include <memory>
 
+#include "calc/run_driver.h"
 #include "calc/side_run_hook.h"
 #include "common/app_state.h"
 #include "common/program_context.h"
 #include "economy/measures/case_copies.h"
 #include "model/geometry/omgivning.h"
 #include "model/input/bv_input.h"
+#include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "model/supply/heat_supply.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
+#include "platform/spreadsheet_xlsx.h"
+#include "platform/xlsx_workbook.h"
+#include "runtime/decimal_digits.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/scratch_folder.h"
 #include "support/started_program.h"
 
 namespace qn7 {
 namespace {
 
-TEST(StudyStepping, CountsInSinglePrecisionAndKeepsOneRowForAnEmptySweep) {
-  // 0.1f summed ten times is 1.00000012f > 1: the value 1 is not reached, ten values.
-  EXPECT_EQ(StudyStepValues(0.0f, 1.0f, 0.1f).size(), 10u);
+TEST(StudyStepping, CountsTheStepsSoTheLastValueIsKeptAndEachIsTheTypedDecimal) {
+  // The steps are counted: 0 to 1 by 0.1 is 0, 0.1, ..., 1 (eleven values), although 0.1f summed
+  // ten times is 1.00000012f, past 1.
+  EXPECT_EQ(StudyStepValues(0.0f, 1.0f, 0.1f).size(), 11u);
   EXPECT_EQ(StudyStepValues(0.0f, 10.0f, 1.0f).size(), 11u);
-  EXPECT_EQ(StudyStepValues(0.8f, 1.2f, 0.2f).size(), 3u);  // 0.8, 1.0, 1.2 (0.8f+0.2f+0.2f = 1.2f)
+  EXPECT_EQ(StudyStepValues(0.8f, 1.2f, 0.2f).size(), 3u);  // 0.8, 1.0, 1.2
+  // 0.5 to 1.5 by 0.1: (1.5 - 0.5) / 0.1 = 10 steps, eleven values, each the decimal typed.
+  const std::vector<Single> sweep = StudyStepValues(0.5f, 1.5f, 0.1f);
+  ASSERT_EQ(sweep.size(), 11u);
+  const double typed[] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5};
+  for (std::size_t i = 0; i < sweep.size(); ++i) EXPECT_EQ(SingleAsDecimal(sweep[i]), typed[i]) << i;
+  // A step that would need a million values is no sweep to run: the first value alone.
+  EXPECT_EQ(StudyStepValues(0.0f, 1.0f, 1e-7f).size(), 1u);
   for (const Single step : {0.0f, -1.0f}) EXPECT_TRUE(StudyStepValues(0.0f, 10.0f, step).empty()) << step;
   const std::vector<Single> none = StudyStepValues(5.0f, 1.0f, 1.0f);
   EXPECT_TRUE(none.empty());
@@ -91,12 +108,12 @@ TEST(StudyFacadeTurns, MoveEveryFacadeValueByTheTurnTable) {
   }
 }
 
-TEST(StudyExport, WritesTheHeadersTheStepsAndTheFirstResultAsWholeNumbers) {
+TEST(StudyExport, WritesTheHeadersTheStepsAndTheProducedEnergyAsWholeNumbers) {
   Workbook book;
   const std::vector<Single> values = {0.5f, 1.0f, 1.5f};
-  const std::vector<StudyRow> rows = {std::vector<double>{1234.4, 0, 0, 0, 0}, std::nullopt,
-                                      std::vector<double>{2000.6, 0, 0, 0, 0}};
-  WriteStudyExport(book, "UVärde", "[-]", values, rows);
+  const std::vector<StudyRow> rows = {std::vector<double>{1, 2, 3, 4, 5, 1234.4}, std::nullopt,
+                                      std::vector<double>{1, 2, 3, 4, 5, 2000.6}};
+  WriteStudyExport(book, "UVärde", "[-]", values, rows, kStudyProducedColumn);
   const MemoryWorksheet& s = book.Sheet(1);
   EXPECT_EQ(s.DisplayText(1, 1), "UVärde");
   EXPECT_EQ(s.DisplayText(1, 2), "[-]");
@@ -111,6 +128,33 @@ TEST(StudyExport, WritesTheHeadersTheStepsAndTheFirstResultAsWholeNumbers) {
   EXPECT_EQ(s.DisplayText(2, 5), "");
   EXPECT_EQ(s.DisplayText(2, 6), "2001");
   EXPECT_EQ(s.ColumnWidths().at(1), 15.0);
+}
+
+// Read back from the file: the steps are numbers as typed (0.8, not 0.8000001), the last one of
+// the sweep is there, and the sheet is named in the language in use.
+TEST(StudyExport, TheFileHoldsEveryStepAsTypedUnderASheetNameInTheLanguageInUse) {
+  for (const char* language : {"Svenska", "English"}) {
+    SCOPED_TRACE(language);
+    const std::string saved = popt().Language().LanguageName;
+    popt().Language().LanguageName = language;
+    const std::vector<Single> values = StudyStepValues(0.5f, 1.5f, 0.1f);
+    std::vector<StudyRow> rows;
+    for (std::size_t i = 0; i < values.size(); ++i) rows.push_back(std::vector<double>{0, 0, 0, 0, 0, 8000.0 + i});
+    Workbook book;
+    WriteStudyExport(book, "UVärde", "[-]", values, rows, kStudyProducedColumn);
+    popt().Language().LanguageName = saved;
+    test::ScratchFolder folder;
+    SaveWorkbookAsXlsx(book, folder / "Parameterstudie.xlsx");
+    const Workbook read = ReadWorkbookFromXlsx(folder / "Parameterstudie.xlsx");
+    const MemoryWorksheet& s = read.Sheet(1);
+    EXPECT_EQ(s.Name(), std::string(language) == "English" ? "Sheet1" : "Blad1");
+    // Columns D (4) to N (14): 0.5 + 0.1 k for k = 0..10.
+    ASSERT_EQ(s.Cell(1, 7).kind, SheetCell::Kind::Number);
+    EXPECT_EQ(s.Cell(1, 7).number, 0.8);
+    EXPECT_EQ(s.Cell(1, 14).number, 1.5);
+    EXPECT_EQ(s.Cell(2, 14).number, 8010.0);
+    EXPECT_EQ(s.Cell(1, 15).kind, SheetCell::Kind::Empty);
+  }
 }
 
 class StudySweepTest : public ::testing::Test {
@@ -194,6 +238,26 @@ TEST_F(StudySweepTest, SideBySideGivesTheRowsOfOneAfterAnotherBitForBit) {
   for (int d = 0; d <= 3; ++d)
     for (int i = 0; i <= 3; ++i) EXPECT_EQ(Bv().Bv_Wall.at(d, i), bvBefore.Bv_Wall.at(d, i));
   EXPECT_EQ(appState().ParamStudyActive, 0);
+}
+
+// "Producerad energi" is the building's heat in kWh: the year's total heat per m² (Wh/m²) times
+// the floor area / 1000, as the open project's own run gives it, not the heating coil's Wh/m².
+TEST_F(StudySweepTest, TheProducedEnergyIsTheBuildingsHeatInKilowattHours) {
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  ASSERT_GT(YearResult().TotalHeat().Ene(0), YearResult().HeatBatt().Ene(0));
+  StudySweep sweep;
+  sweep.values = {1.0f};  // the U-values as they are: the project's own year
+  sweep.threads = 1;
+  for (const Integer choice : {0, 1}) {
+    sweep.diagramChoice = choice;
+    const std::vector<StudyRow> rows = RunStudySweep(sweep);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(rows[0].has_value());
+    const double kWh = YearResult().TotalHeat().Ene(0) * Bv().Bv_Totalyta / 1000;
+    EXPECT_NEAR((*rows[0])[kStudyProducedColumn], kWh, 1e-6 * kWh) << choice;
+    // Thousands of kWh for an office of some hundred m², not the coil's few hundred Wh/m².
+    EXPECT_GT((*rows[0])[kStudyProducedColumn], 1000.0) << choice;
+  }
 }
 
 TEST_F(StudySweepTest, StopEndsTheSweepAfterTheRunsUnderWay) {

@@ -26,12 +26,14 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
+#include "platform/shell.h"
 #include "platform/spreadsheet.h"
 #include "platform/system_values.h"
 #include "platform/xlsx_workbook.h"
 #include "results/export/excel_results_class.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_startup.h"
 #include "support/file_bytes.h"
 #include "support/zip_entry.h"
 
@@ -129,6 +131,8 @@ TEST_F(GuiCopyToExcel, TheEntryOpensTheDialogOnlyForVersionTwoWithoutItsCheckMar
   EXPECT_EQ(ExcelResults().Act_NrOfRun, 1);
 }
 
+// Versions 0 and 1 have no export settings: their quick export is the result window's. (Version 2
+// with the entry checked writes the settings' table, which is as long.)
 TEST_F(GuiCopyToExcel, OtherwiseTheEntryRunsTheResultWindowsQuickExport) {
   MemoryClipboard clip;
   ScopedClipboard clipScope{clip};
@@ -218,16 +222,21 @@ TEST_F(GuiCopyToExcel, ClicksNumberTheGroupsAndOnlyOkOrSaveHandTheCopyBack) {
   ASSERT_TRUE(Gone(window));
   EXPECT_EQ(ExcelResults().AddSort, 1);
 
-  // "Copy for excel" keeps the settings and leaves the check mark; Ok sets it from the quick flag;
-  // "Spara och Avsluta" is Ok.
+  // "Copy for excel" keeps the settings, copies the run's table as they lay it out and leaves the
+  // check mark; Ok sets it from the quick flag; "Spara och Avsluta" is Ok.
   w = Open();
   ASSERT_NE(w, nullptr);
   window = w;
   w->FastCommand->click();
+  clipboard().Clear();
   w->DoExport->click();
   ASSERT_TRUE(Gone(window));
   EXPECT_EQ(ExcelResults().FastRun, 1);
   EXPECT_FALSE(Entry()->isChecked());
+  // The energy group first, heading its rows of day, night and sum, one row a line.
+  const std::string copied = clipboard().GetText();
+  EXPECT_NE(copied.find("Energier\tDag\tNatt\tSum"), std::string::npos) << copied;
+  EXPECT_GE(std::count(copied.begin(), copied.end(), '\n'), 20) << copied;
   w = Open();
   ASSERT_NE(w, nullptr);
   window = w;
@@ -239,6 +248,31 @@ TEST_F(GuiCopyToExcel, ClicksNumberTheGroupsAndOnlyOkOrSaveHandTheCopyBack) {
   EXPECT_EQ(boxes.Prompts().size(), 2u);
   // The settings are the program's, not the project's.
   EXPECT_FALSE(appState().Pl_InputChanged);
+}
+
+// With the entry checked the quick export opens the table the settings lay out: bought energy
+// turned off stays out, the losses are there.
+TEST_F(GuiCopyToExcel, TheQuickExportWritesTheTableItsSettingsLayOut) {
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  RecordingShell shell;
+  ScopedShellService scoped(shell);
+  CopyToExcelForm* w = Open();
+  ASSERT_NE(w, nullptr);
+  QPointer<CopyToExcelForm> window = w;
+  w->FastCommand->click();
+  w->Group[2]->click();
+  w->MnuOk->trigger();
+  ASSERT_TRUE(Gone(window));
+  ASSERT_TRUE(Entry()->isChecked());
+  Trigger();
+  EXPECT_EQ(CopyToExcelForm::Loaded(), nullptr) << "the quick export opens no dialog";
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  const Workbook book = ReadWorkbookFromXlsx(shell.Calls()[0].target);
+  std::string texts;
+  for (const auto& [at, cell] : book.Sheet(1).Cells()) texts += cell.text + "\n";
+  EXPECT_NE(texts.find("Förluster"), std::string::npos) << texts;
+  EXPECT_EQ(texts.find("Köpt energi"), std::string::npos) << texts;
 }
 
 TEST_F(GuiCopyToExcel, TemplatesAreWrittenAndReadBackByteForByteAndABadOneChangesNothing) {

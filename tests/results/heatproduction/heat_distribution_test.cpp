@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -402,6 +404,27 @@ TEST(HeatDistributionExport, TheFileHoldsEveryListRowInWindowsEncodingWithCrLf) 
   small.Text(1, 1, "x");
   ASSERT_TRUE(WriteDistributionCsv(small, path));
   EXPECT_EQ(test::ReadFile(path), "x\r\n");
+}
+
+// The file export makes a Documents folder the user does not have; where none can be made (a file
+// stands in its place) it says why, naming the place, and writes nothing.
+TEST(HeatDistributionExport, TheFileExportMakesAMissingDocumentsFolderOrSaysWhy) {
+  DistributionTextGrid grid;
+  grid.Text(1, 1, "x");
+  test::ScratchFolder folder;
+  const std::filesystem::path documents = folder / "home" / "Dokument";
+  ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+  const std::string made = ExportDistributionCsv(grid);
+  EXPECT_EQ(made, "");
+  EXPECT_EQ(test::ReadFile(documents / "Värmeproduktion.csv"), "x\r\n");
+
+  const std::filesystem::path blocked = folder / "file";
+  { std::ofstream(blocked) << "not a folder"; }
+  ::setenv("XDG_DOCUMENTS_DIR", (blocked / "Dokument").c_str(), 1);
+  const std::string refused = ExportDistributionCsv(grid);
+  ::unsetenv("XDG_DOCUMENTS_DIR");
+  EXPECT_NE(refused.find((blocked / "Dokument").string()), std::string::npos) << refused;
+  EXPECT_EQ(test::ReadFile(blocked), "not a folder");
 }
 
 // With one user day the list gives the whole week under "-"; a chosen unit's block is that unit's

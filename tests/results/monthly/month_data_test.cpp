@@ -24,11 +24,14 @@
 #include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
+#include "platform/spreadsheet_xlsx.h"
+#include "platform/xlsx_workbook.h"
 #include "printing/month_data_page.h"
 #include "results/monthly/month_row_values.h"
 #include "results/monthly/month_sheet_export.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/scratch_folder.h"
 #include "support/started_program.h"
 #include "support/working_day_all_week.h"
 
@@ -107,7 +110,8 @@ TEST_P(MonthTable, TheMonthsOfTheWeekAddUpToTheYearAndAreShownInKwhPerSquareMetr
 
 // The EL box of the cooling machines follows the cooling factors; unchecked, their electricity
 // counts as cooling: rows 5 and 6 show 0, the electricity total and Total El go without it and
-// Total Kyla is the cooling total; checked, they count as electricity and Total Kyla is 0.
+// Total Kyla is the cooling total; checked, they count as electricity and Total Kyla is still the
+// cooling delivered.
 TEST_P(MonthTable, TheCoolingMachinesCountAsCoolingOrElectricityByTheCoolingFactors) {
   const struct {
     Integer split;
@@ -133,7 +137,7 @@ TEST_P(MonthTable, TheCoolingMachinesCountAsCoolingOrElectricityByTheCoolingFact
       EXPECT_NEAR(Shown(11, 0), el / 1000, kShownStep + 1e-5 * el / 1000);
       EXPECT_NEAR(Shown(24, 0), el / 1000, kShownStep + 1e-5 * el / 1000);
       EXPECT_NEAR(Shown(5, 0), y.CoolMachWaterEl().Ene(0) / 1000, kShownStep);
-      EXPECT_EQ(Shown(26, 0), 0);
+      EXPECT_NEAR(Shown(26, 0), y.CoolTotal().Ene(0) / 1000, kShownStep + 1e-5 * y.CoolTotal().Ene(0) / 1000);
     } else {
       EXPECT_EQ(Shown(5, 0), 0);
       EXPECT_EQ(Shown(6, 0), 0);
@@ -246,7 +250,7 @@ TEST_P(MonthTable, TheExportCopiesTheTableAsShownWithNumbersForFigures) {
   MonthData_Form_Load(*form, state);
   form->SetValue(ControlId("Heat_type", 0), -1);
   MemoryWorksheet sheet("Blad1");
-  WriteMonthSheet(sheet, *form);
+  WriteMonthSheet(sheet, *form, state);
   auto text = [&sheet](Long r, Long c) { return sheet.Cell(r, c).text; };
   EXPECT_EQ(text(1, 3), "Total");
   EXPECT_EQ(text(1, 15), "Dec");
@@ -266,6 +270,45 @@ TEST_P(MonthTable, TheExportCopiesTheTableAsShownWithNumbersForFigures) {
   EXPECT_NEAR(sheet.Cell(2, 3).number, year, kShownStep + 1e-5 * year);
   const double july = Week(&ResultatClass::HeatRad, 7) / 1000;
   EXPECT_NEAR(sheet.Cell(2, 10).number, july, kShownStep + 1e-5 * july);
+}
+
+// With the figures shown as whole numbers (the settings' default) the workbook, read back from
+// its file, still holds the values behind them: the twelve months add up to the year, the total
+// cooling is the cooling rows' total, and the column heads are in the language in use.
+TEST_P(MonthTable, TheWorkbookHoldsTheValuesBehindWholeNumberFiguresInTheLanguageInUse) {
+  popt().ResDecimals = 0;
+  popt().Language().LanguageName = "English";
+  MonthData_Form_Load(*form, state);
+  form->SetValue(ControlId("Heat_type", 0), -1);
+  Workbook written;
+  WriteMonthSheet(written.AddSheet("Sheet1"), *form, state);
+  test::ScratchFolder folder;
+  SaveWorkbookAsXlsx(written, folder / "Månadsdata.xlsx");
+  const Workbook book = ReadWorkbookFromXlsx(folder / "Månadsdata.xlsx");
+  const MemoryWorksheet& sheet = book.Sheet(1);
+  EXPECT_EQ(sheet.Cell(1, 8).text, "May");
+  EXPECT_EQ(sheet.Cell(1, 13).text, "Oct");
+  // Sheet rows: table rows 0..15 in rows 2..17, "Total Kyla" (row 26) in row 30.
+  struct Row {
+    Long sheetRow;
+    FysikalClass& (ResultatClass::*part)();
+  };
+  for (const Row& r : {Row{2, &ResultatClass::HeatRad}, Row{5, &ResultatClass::TotalHeat},
+                       Row{16, &ResultatClass::CoolTotal}, Row{30, &ResultatClass::CoolTotal}}) {
+    SCOPED_TRACE(testing::Message() << "sheet row " << r.sheetRow);
+    ASSERT_EQ(sheet.Cell(r.sheetRow, 3).kind, SheetCell::Kind::Number);
+    // The run's year in kWh/m² (Wh/m² / 1000), single-precision sums of 8760 hours.
+    const double year = (YearResult().*r.part)().Ene(0) / 1000;
+    double months = 0;
+    for (Long m = 1; m <= 12; ++m) months += sheet.Cell(r.sheetRow, 3 + m).number;
+    EXPECT_NEAR(sheet.Cell(r.sheetRow, 3).number, year, 1e-4 * year + 1e-6);
+    EXPECT_NEAR(months, year, 1e-4 * year + 1e-6);
+  }
+  ASSERT_GT(YearResult().CoolTotal().Ene(0), 0.0) << "the office needs cooling";
+  // A whole-number caption of the heat total against the workbook's finer figure.
+  const double heat = sheet.Cell(5, 3).number;
+  EXPECT_NE(heat, std::round(heat)) << "the workbook figure is not the rounded caption";
+  EXPECT_EQ(MonthCaptionNumber(form->Caption(ControlId(MonthRowArray(3), 0))), std::round(heat));
 }
 
 // The period, the days panel and the unit choice stay hidden, but their handlers work: part of

@@ -586,13 +586,16 @@ void Heatdiffracton::File_Command_Click() {
                                "Do you want to save to the file Värmeproduktion.csv in My Documents?"),
              vbYesNo, CaptionByLanguage("Filexport", "File export")) != vbYes)
     return;
+  std::string why;
   try {
     DistributionTextGrid grid;
     WriteDistributionExport(ExportView(), *distribution_, grid);
-    if (WriteDistributionCsv(grid, DistributionCsvPath())) return;
-  } catch (const std::exception&) {
+    why = ExportDistributionCsv(grid);
+    if (why.empty()) return;
+  } catch (const std::exception& e) {
+    why = e.what();
   }
-  MsgBox("Fel vid export av data!");
+  MsgBox("Fel vid export av data!\n" + why);
 }
 
 void Heatdiffracton::EXCEL_Command_Click() {

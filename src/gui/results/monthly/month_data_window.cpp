@@ -163,7 +163,7 @@ QString MonthData::Cell(Integer row, int item) const {
 void MonthData::Export_Click() {
   using namespace month_data_window;
   try {
-    ExportMonthSheet(*form_);
+    ExportMonthSheet(*form_, state_);
   } catch (const std::exception& e) {
     MsgBox(popt().Language().Strings(kExportFailedText) + e.what(), vbExclamation,
            popt().Language().Strings(kExportTitleText));
