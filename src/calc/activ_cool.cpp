@@ -69,8 +69,11 @@ struct PersonsHeat {
 // A side run shows no calculation window (common/program_context.h).
 void SetCalcShowBar(double width) {
   if (InSideRun()) return;
-  if (calcShowLink().SetBarWidth) calcShowLink().SetBarWidth(width);
-  ProcessPendingEvents();
+  const CalcShowLink& link = calcShowLink();
+  if (link.SetBarWidth) link.SetBarWidth(width);
+  // The events wait while no one sees the bar move: a window they would activate or repaint
+  // meanwhile would only delay the run's figures.
+  if (!link.Shown || link.Shown()) ProcessPendingEvents();
 }
 
 void UnloadCalcShow() {

@@ -33,6 +33,8 @@ void SmoothClassBalanceTemps(Integer u, Integer low, Integer high);
 struct CalcShowLink {
   std::function<void(double width)> SetBarWidth;
   std::function<void()> Unload;
+  // Whether the bar is seen; without an answer it is taken as seen.
+  std::function<bool()> Shown;
 };
 CalcShowLink& calcShowLink();
 

@@ -1,6 +1,7 @@
 #include "settings/language_texts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cctype>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "settings/custom_names.h"
+#include "settings/language_texts_stamp.h"
 #include "settings/named_value_lines.h"
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"
@@ -288,9 +290,16 @@ void ReplaceLineBreakMarkers(std::string& s, std::vector<std::uint8_t>& depth) {
   }
 }
 
+// Shared by every language object, so that a new object never repeats the stamp of an old one.
+std::atomic<std::uint64_t> textsStamp{1};
+
+void TextsChanged() { textsStamp.fetch_add(1, std::memory_order_relaxed); }
+
 }  // namespace
 
-Language::Language() : texts_(static_cast<std::size_t>(kLastText - kFirstText + 1)) {}
+std::uint64_t LanguageTextsStamp() { return textsStamp.load(std::memory_order_relaxed); }
+
+Language::Language() : texts_(static_cast<std::size_t>(kLastText - kFirstText + 1)) { TextsChanged(); }
 
 Language::~Language() {
   if (customNamesExist() && customNames().BoundLanguage() == this) customNames().BindLanguage(nullptr, nullptr);
@@ -354,7 +363,9 @@ std::string Language::PlainStrings(Integer n) const { return Lookup(n, false); }
 
 void Language::SetStrings(Integer n, std::string text, Integer) {
   if (n < kFirstText || n > kLastText) Raise(Err::SubscriptOutOfRange);
+  if (Slot(n) == text) return;
   Slot(n) = std::move(text);
+  TextsChanged();
 }
 
 const std::string& Language::StoredText(int n) const {
@@ -375,6 +386,7 @@ std::string Language::LStrings(Integer n, Integer) const {
 // ---- Start-up texts --------------------------------------------------------------------------
 
 bool Language::SetInitLanguage(const std::string& languageName) {
+  TextsChanged();
   const std::string upper = UCase(languageName);
   const StartupSet& set = upper == "SVENSKA" ? kSwedishStartup : upper == "EESTI" ? kEstonianStartup : kEnglishStartup;
   for (int n = 0; n < kStartupRows; ++n) startup_[static_cast<std::size_t>(n - kFirstStartupText)] = set.rows[n];
@@ -482,6 +494,7 @@ void Language::ExpandReferences() {
 }
 
 Long Language::SetLanguage(std::string& fileName) {
+  TextsChanged();
   for (int n = 0; n <= kLastResetText; ++n) Slot(n) = Placeholder(n);
 
   LanguageName = fileName;

@@ -161,6 +161,27 @@ TEST_F(ActivCoolTest, EachClassesCurvesAreThoseOfItsLastPass) {
   }
 }
 
+// The window's events run between the passes only while the bar is seen; a hidden bar still
+// moves. Classes 0 and 1, class 1 at 26 degC: 1 + 11 passes, a bar step before the first and one in
+// each pass, so 1 + 12 = 13 event rounds when seen, none when hidden.
+TEST_F(ActivCoolTest, EventsRunBetweenThePassesOnlyWhileTheBarIsSeen) {
+  for (const bool seen : {false, true}) {
+    SetUp();
+    SCOPED_TRACE(seen ? "bar seen" : "bar hidden");
+    int eventRounds = 0;
+    mainWindowServices().DoEvents = [&] { ++eventRounds; };
+    calcShowLink().Shown = [seen] { return seen; };
+    SetRange(0, 1);
+    SetClassTemp(1, 26.0f);
+    ActivCool();
+    EXPECT_EQ(Passes(), 12);
+    EXPECT_EQ(eventRounds, seen ? 13 : 0);
+    EXPECT_FALSE(widths.empty());
+    mainWindowServices().DoEvents = nullptr;
+    TearDown();
+  }
+}
+
 // The progress bar: 0 before the pass, then (c - low) / (high - low) x 3735 twips per class
 // (every class holds 20 degC and agrees on its first pass): -2..2 gives 0, 933.75, 1867.5,
 // 2801.25, 3735. A range of one class has no width to divide; its only class fills the bar.

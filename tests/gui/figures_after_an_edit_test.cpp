@@ -1,12 +1,17 @@
 // How soon the result window shows the figures of an edit: the office type building in the real
 // result window, the construction summary's OK after a changed wall U-value (0,2 and 0,4 in
 // turn, as the facade window leaves it), and the time from the OK to the first painting of the
-// new figures. The times are reported, not judged: a loaded machine makes them longer, never
-// wrong. What is judged is that the window paints the figures of the run, not the old ones.
+// new figures. The result window lives in the main window, and the activations a window manager
+// gives (the summary when it opens, the main window again when it goes) arrive as they would on
+// a desktop, through the window system at the next turn of the events. The times are reported,
+// not judged: a loaded machine makes them longer, never wrong. What is judged is that the window
+// paints the figures of the run, not the old ones.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -19,13 +24,17 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "calc/activ_cool.h"
 #include "calc/diagram_pane.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "gui/app/grunden.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/common/calc_show.h"
 #include "gui/event_wait.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
+#include "gui/results/welcome_window_ref.h"
 #include "gui/shipped_office_fixture.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/input/bv_input.h"
@@ -91,6 +100,41 @@ class NewFigurePainted : public QObject {
   QElapsedTimer clock_;
 };
 
+// What a window manager does for the test: a window it is asked to activate becomes active at the
+// next turn of the events, and when a managed window goes, the main window becomes active again.
+class WindowManagerStandIn : public QObject {
+ public:
+  explicit WindowManagerStandIn(QWidget* main) : main_(main) { main->installEventFilter(this); }
+  // Activates the window and waits for its activation; false if it never came.
+  bool Activate(QWidget* window) {
+    window->installEventFilter(this);
+    waitingFor_ = window;
+    window->activateWindow();
+    if (!window->isActiveWindow()) {
+      QTimer::singleShot(test::kHangGuardMs, &wait_, &QEventLoop::quit);
+      wait_.exec();
+    }
+    waitingFor_ = nullptr;
+    return window->isActiveWindow();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::ActivationChange && window->isActiveWindow()) {
+      if (window == main_) ++mainActivations;
+      if (window == waitingFor_) wait_.quit();
+    } else if (event->type() == QEvent::Hide && window != main_ && window->isWindow()) {
+      main_->activateWindow();
+    }
+    return false;
+  }
+  int mainActivations = 0;
+
+ private:
+  QWidget* main_;
+  QWidget* waitingFor_ = nullptr;
+  QEventLoop wait_;
+};
+
 // Bar 1's year heating energy as its summary slot holds it, and as its memory row does.
 struct StoredHeat {
   Single summary;
@@ -106,11 +150,16 @@ class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
   void AfterStart() override {
     InstallResultWindowLinks();
     InstallByggKonLinks();
+    // The run's progress window, as the program has it.
+    InstallCalcShow();
   }
   void TearDown() override {
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     delete ResultWindow();
+    delete LoadedGrunden();
+    delete CALCSHOW::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    calcShowLink() = calcShow_;
     runDriverLinks() = driver_;
     diagramPaneSurfaces() = panes_;
     resultWindowCommands() = commands_;
@@ -135,12 +184,24 @@ class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
   const ResultWindowLinks windowLinks_ = resultWindowLinks();
   const ResultRefreshLinks refresh_ = resultRefreshLinks();
   const BuildingWindowLinks building_ = buildingWindowLinks();
+  const CalcShowLink calcShow_ = calcShowLink();
 };
 
 TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
   // The client area of a main window of 1200 x 800 pixels, which the result window fills.
   appState().MainClientWidth = 18000;
   appState().MainClientHeight = 12000;
+  auto* main = new Grunden;
+  // Room for that client area beside the menus and the tool bar.
+  main->resize(1280, 960);
+  main->show();
+  // The choice in the welcome window was made long before the edit: it is no longer in front.
+  if (QWidget* welcome = WelcomeWindow()) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(welcome->parentWidget());
+    delete (frame != nullptr ? static_cast<QWidget*>(frame) : welcome);
+  }
+  WindowManagerStandIn windowManager(main);
+  ASSERT_TRUE(windowManager.Activate(main));
   QPointer<Res> res = LoadResultWindow();
   ASSERT_FALSE(res.isNull());
   // The first figures, after the refresh that follows the window's creation.
@@ -157,7 +218,9 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     ASSERT_TRUE(RunMenuCommand("MNUBuilding_kon"));
     QPointer<Bygg_kon> summary = Bygg_kon::Loaded();
     ASSERT_FALSE(summary.isNull());
+    ASSERT_TRUE(windowManager.Activate(summary));
     QApplication::processEvents();
+    const int activations = windowManager.mainActivations;
     // What the facade window's OK leaves behind: the new U-value of every facade, and an edit.
     const Single u = edit % 2 == 0 ? 0.4f : 0.2f;
     for (int d = 0; d <= 3; ++d) Work().Bvtt_Wall(d, 2) = u;
@@ -176,6 +239,8 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     QApplication::processEvents();
     EXPECT_NE(waiter.atPainting, before) << edit;
     EXPECT_EQ(waiter.atPainting, Figures(res)) << edit;
+    // The main window was given back the activation, as the user sees it.
+    EXPECT_EQ(windowManager.mainActivations, activations + 1) << edit;
     // The first edit warms the caches of the windows: it is not counted.
     if (edit == 0) continue;
     okHandler.push_back(handler);

@@ -3229,9 +3229,19 @@ TEST_F(GuiTextFit, TheFirstMainWindowOpensAtTheDesignSizeOnTheLayoutScale) {
   delete main.data();
 }
 
-TEST_F(GuiTextFit, EveryWindowsTextFitsItsControlsInBothLanguages) {
+// The windows in parts that run side by side, each in a process of its own: part k takes the
+// windows k, k + parts, k + 2 parts and so on, in both languages.
+#ifndef QN7_TEXT_FIT_PARTS
+#define QN7_TEXT_FIT_PARTS 1
+#endif
+constexpr int kTextFitParts = QN7_TEXT_FIT_PARTS;
+class GuiTextFitPart : public GuiTextFit, public testing::WithParamInterface<int> {};
+
+TEST_P(GuiTextFitPart, EveryWindowsTextFitsItsControlsInBothLanguages) {
+  const std::vector<FitWindow>& windows = FitWindows();
   for (const char* language : {"Svenska", "English"}) {
-    for (const FitWindow& window : FitWindows()) {
+    for (std::size_t k = static_cast<std::size_t>(GetParam()); k < windows.size(); k += kTextFitParts) {
+      const FitWindow& window = windows[k];
       SCOPED_TRACE(std::string(language) + " " + window.name);
       // A crash ends the process without a failure report: the last line names the window.
       std::fprintf(stderr, "text fit: %s %s\n", language, window.name);
@@ -3240,11 +3250,13 @@ TEST_F(GuiTextFit, EveryWindowsTextFitsItsControlsInBothLanguages) {
       EXPECT_GT(run.Checked(), 0) << window.name;
     }
   }
-  // For the spelling check of the shown texts (a test of its own).
+  // For the spelling check of the shown texts (a test of its own, which reads every part's).
   const QString dir = QCoreApplication::applicationDirPath();
-  WordsShown(false).Write(dir + "/shown_texts_svenska.txt");
-  WordsShown(true).Write(dir + "/shown_texts_english.txt");
+  const QString part = QString::number(GetParam());
+  WordsShown(false).Write(dir + "/shown_texts_svenska_" + part + ".txt");
+  WordsShown(true).Write(dir + "/shown_texts_english_" + part + ".txt");
 }
+INSTANTIATE_TEST_SUITE_P(Windows, GuiTextFitPart, testing::Range(0, kTextFitParts));
 
 
 // ---- the number-box sweep ----

@@ -441,12 +441,21 @@ void Grunden::MDIForm_Activate() {
   // From here on an error ends the activation without a message.
   try {
     BackupsSuppressed() = false;
-    ApplyMenuRules(form, MenuRulesBeforeCaptions(flags));
-    SetMenuDefaultTexts();
+    // The menus are captioned anew only in other texts than they were last captioned in; a
+    // caption of the rules before would otherwise stay where the re-captioning replaced it.
+    const bool recaption = !TranslatedInCurrentTexts(this);
+    std::vector<MenuRule> before = MenuRulesBeforeCaptions(flags);
+    if (!recaption)
+      for (MenuRule& rule : before) rule.caption = {};
+    ApplyMenuRules(form, before);
+    if (recaption) SetMenuDefaultTexts();
     SetActiveForm(this);
-    RestoreMenuCaptions(form, MenuCaptions);
-    TranslateForm(this);
-    if (QMdiSubWindow* child = mdi_->activeSubWindow(); child != nullptr && child->widget() != nullptr)
+    if (recaption) {
+      RestoreMenuCaptions(form, MenuCaptions);
+      TranslateForm(this);
+    }
+    if (QMdiSubWindow* child = mdi_->activeSubWindow();
+        child != nullptr && child->widget() != nullptr && !TranslatedInCurrentTexts(child->widget()))
       TranslateForm(child->widget());
     if (WelcomeGoOn() == 1) CallByName(ResultWindow(), "RenameMyForm");
     SetNumberedMenuCaptions(form);

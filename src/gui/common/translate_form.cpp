@@ -21,6 +21,8 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_translations.h"
 #include "platform/form_access.h"
+#include "settings/language_texts.h"
+#include "settings/language_texts_stamp.h"
 
 namespace qn7::gui {
 
@@ -133,12 +135,28 @@ void QtTranslatableForm::SetItemToolTip(const ControlId& control, int item, cons
   items.view->headerItem()->setToolTip(item, Q(tip));
 }
 
+namespace {
+
+// The texts a window was last translated in: the language's stamp, and whether text numbers
+// were shown in place of the texts.
+constexpr char kTranslatedIn[] = "qn7TranslatedIn";
+
+qulonglong CurrentTexts() { return LanguageTextsStamp() * 2 + (ShowTextNumbers() != 0 ? 1 : 0); }
+
+}  // namespace
+
 void TranslateForm(QWidget* window, std::string_view language) {
   if (window == nullptr) return;
   // The toolkit's own texts (context menus, standard dialogs) follow the program's language.
   ApplyDialogLanguage();
   QtTranslatableForm form(window);
   qn7::TranslateForm(form, language);
+  window->setProperty(kTranslatedIn, CurrentTexts());
+}
+
+bool TranslatedInCurrentTexts(const QWidget* window) {
+  const QVariant in = window->property(kTranslatedIn);
+  return in.isValid() && in.toULongLong() == CurrentTexts();
 }
 
 void TranslateToolTips(QWidget* window) {

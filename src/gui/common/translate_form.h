@@ -33,6 +33,9 @@ class QtTranslatableForm : public QtFormAccess, public ControlItemsAccess {
 // Translates the window in place; never reports an error. The language argument is not read.
 void TranslateForm(QWidget* window, std::string_view language = "en");
 void TranslateToolTips(QWidget* window);
+// Whether the window was last translated in the texts the language holds now (and in the same
+// choice of text numbers for texts): a window needs translating again only when they change.
+bool TranslatedInCurrentTexts(const QWidget* window);
 
 // The text the control shows (see qn7::GetControlText).
 std::string GetControlText(const QObject* control);

@@ -77,6 +77,10 @@ void InstallCalcShow() {
   CalcShowLink& link = calcShowLink();
   link.SetBarWidth = [](double width) { CALCSHOW::LoadedOrNew()->SetBarWidth(width); };
   link.Unload = [] { delete CALCSHOW::Loaded(); };
+  link.Shown = [] {
+    const CALCSHOW* window = CALCSHOW::Loaded();
+    return window != nullptr && window->isVisible();
+  };
 }
 
 }  // namespace qn7::gui
