@@ -104,7 +104,7 @@ BuildingSheetFault ReadBuildingSheet(const Workbook& book, int variant, ProjectI
                                      BuildingSheild_Class& shield, const SVEBY16_DataClass& sites) {
   const char column = BuildingSheetColumn(variant);
   const MemoryWorksheet* sheet = const_cast<Workbook&>(book).FindSheet(kBuildingSheetName);
-  if (!sheet) return {BuildingSheetFault::Kind::NoSheet, {}};
+  if (!sheet) return {BuildingSheetFault::Kind::NoSheet, {}, {}};
   BuildingSheetReader cells(*sheet, column);
   BvInput& bv = input.bv;
   BlInput& bl = input.bl;

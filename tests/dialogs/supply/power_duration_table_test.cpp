@@ -126,8 +126,9 @@ TEST_F(PowerDurationTable, TheSheetAndThePageHoldTheListUnderTheirHeads) {
     const double end = a->at.x + measure.TextWidthTwips(a->text);
     EXPECT_LE(end, 19.4 * kCm) << a->text;
     for (const TextOp* b : texts)
-      if (b != a && std::abs(b->at.y - a->at.y) < 1 && b->at.x > a->at.x)
+      if (b != a && std::abs(b->at.y - a->at.y) < 1 && b->at.x > a->at.x) {
         EXPECT_LT(end, b->at.x) << '"' << a->text << "\" runs into \"" << b->text << '"';
+      }
   }
 }
 

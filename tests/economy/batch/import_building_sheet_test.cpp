@@ -243,7 +243,9 @@ TEST_F(BuildingSheet, EveryValueCellRefusesNonsenseNamingItsSheetAndCell) {
         EXPECT_NE(fault.message.find("BYGGNAD F" + std::to_string(row)), std::string::npos) << fault.message;
       }
       // A read that stops at row 4 has written nothing.
-      if (row == 4) EXPECT_EQ(input.bv.Bv_Totalyta, areaBefore);
+      if (row == 4) {
+        EXPECT_EQ(input.bv.Bv_Totalyta, areaBefore);
+      }
     }
   }
 }
