@@ -200,18 +200,28 @@ bool BookSolarMonths(Single Power, Single Hours, Integer ClassIndex, Integer Day
   constexpr int kRowsPerDayPart = 18;  // Kv_SolarClass: the surfaces' gains first in each part
   const double twice = std::round(2.0 * static_cast<double>(rt.Kv_DayPartTemp.at(DayPart, ClassIndex)));
   const int real = twice < kClassMin ? kClassMin : twice > kClassMax ? kClassMax : static_cast<int>(twice);
+  // The months of the class's sun over both day parts, each part's months by its share of the
+  // class's radiation: the day part's gain is its share of the whole class's sun (the storage
+  // carries some of the day's into the night of the same day), so it falls into the months in
+  // which the class's sun shone, not into those of the part's own hours (the night's sun shines
+  // in the summer evenings alone).
+  const SolarMonthShareTable& sun = ct.Kv_SolarMonthShare;
   double w[kMonths] = {};
   double total = 0.0;
-  for (const int part : {static_cast<int>(DayPart), 3 - DayPart}) {
-    for (int d = 0; d < kSurfaces; ++d) {
-      const double g = rt.Kv_SolarClass.at(kRowsPerDayPart * (DayPart - 1) + d, ClassIndex);
-      if (!(g > 0.0)) continue;
-      const std::uint16_t* months = ct.Kv_SolarMonthShare.Months(part, d, real);
-      for (int m = 0; m < kMonths; ++m) w[m] += g * months[m];
+  for (int d = 0; d < kSurfaces; ++d) {
+    const double g = rt.Kv_SolarClass.at(kRowsPerDayPart * (DayPart - 1) + d, real);
+    if (!(g > 0.0)) continue;
+    const double own[2] = {sun.Year(1, d, real), sun.Year(2, d, real)};
+    const double both = own[0] + own[1];
+    if (!(both > 0.0)) continue;
+    for (int part = 1; part <= 2; ++part) {
+      if (!(own[part - 1] > 0.0)) continue;
+      const std::uint16_t* months = sun.Months(part, d, real);
+      const double weight = g * own[part - 1] / both;
+      for (int m = 0; m < kMonths; ++m) w[m] += weight * months[m];
     }
-    for (int m = 0; m < kMonths; ++m) total += w[m];
-    if (total > 0.0) break;
   }
+  for (int m = 0; m < kMonths; ++m) total += w[m];
   if (!(total > 0.0)) return false;
   MonthResultTable& sets = MonthResultsTable();
   const int u = rt.USERDAY_I;

@@ -341,14 +341,17 @@ class SunByMonth : public test::SteadyClimateCases {
 };
 
 // 10 m2 of glass, solar factor 0.5, in each facade alone and in all four together, on the office
-// stripped to its envelope: each facade's year is 0.5 x 10 m2 x the radiation on it (the beam by
-// the sun's angle, half the isotropic sky, no glass loss) within 5 %; the facades alone add up to
-// all four together; every month's day and night parts add up to the month and the months to
-// the year; and the months keep the sun's shape: December and January (the class's year-round
-// sun gave them 2 to 8 times theirs) within 40 % of the hourly sum, and the months' misses
-// together under a quarter of the year (the classes' curves smooth the sun between neighbouring
-// classes, and so between months). A heavy envelope's months keep the sun's shape and add up as
-// well; its year is left out here (its classes take the sun at their real temperatures).
+// stripped to its envelope, light and heavy: each facade's year is 0.5 x 10 m2 x the radiation on
+// it (the beam by the sun's angle, half the isotropic sky, no glass loss) within 5 % (storage
+// only moves heat in time, so a heavy envelope's year is the light one's: its classes take the
+// sun at their real temperatures, and must take the climate's sun over the year); the facades
+// alone add up to all four together (the heavy envelope's within 1 %: its heaviness counts the
+// glass); every month's day and night parts add up to the month and the months to the year; and
+// the months keep the sun's shape: the light envelope's each within 15 % of the hourly sum (the
+// classes' curves once gave December and January 2 to 8 times theirs, the curves' miss at a
+// class went into that class's months, and the night's share of a class's sun fell into the
+// summer months alone), their misses together under a tenth of the year; the heavy envelope's
+// December and January within 40 %.
 TEST_F(SunByMonth, EachFacadesGainFollowsTheSunOverTheYearAndTheMonths) {
   for (const double heaviness : {0.0, 0.025}) {  // 0: the stripped office's light envelope
     double single = 0.0;
@@ -380,10 +383,8 @@ TEST_F(SunByMonth, EachFacadesGainFollowsTheSunOverTheYearAndTheMonths) {
       };
       const SolarYear gains = RunSolarGains();
       (f == 0 ? together : single) += gains.total;
+      EXPECT_NEAR(gains.total, expectedOf(0), 0.05 * expectedOf(0));
       const bool light = heaviness == 0.0;
-      if (light) {
-        EXPECT_NEAR(gains.total, expectedOf(0), 0.05 * expectedOf(0));
-      }
 
       const double floor = Bv().Bv_Totalyta;
       double months = 0.0;
@@ -394,19 +395,21 @@ TEST_F(SunByMonth, EachFacadesGainFollowsTheSunOverTheYearAndTheMonths) {
         const double got = s.Ene(0) * floor / 1000.0;
         months += got;
         missed += std::abs(got - expectedOf(m));
-        if (m == 1 || m == 12) {
+        if (light) {
+          EXPECT_NEAR(got, expectedOf(m), 0.15 * expectedOf(m)) << "month " << m;
+        } else if (m == 1 || m == 12) {
           EXPECT_NEAR(got, expectedOf(m), 0.4 * expectedOf(m)) << "month " << m;
         }
       }
       EXPECT_NEAR(months, gains.total, 1e-3 * gains.total);
       if (light) {
-        EXPECT_LT(missed, 0.25 * expectedOf(0));
+        EXPECT_LT(missed, 0.1 * expectedOf(0));
       }
       Wait(5);
     }
-    if (heaviness == 0.0) {
-      EXPECT_NEAR(single, together, 1e-3 * together);
-    }
+    // The heavy envelope's mean heaviness takes the glass in with its weight, so one window and
+    // four are not quite the same envelope: their classes lie a little apart.
+    EXPECT_NEAR(single, together, (heaviness == 0.0 ? 1e-3 : 1e-2) * together);
   }
 }
 
