@@ -67,9 +67,8 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     StdLang().reset();
   }
   // Prints through `print` into name_language.pdf and checks every page as a reader would.
-  // Words on one another are looked for from page `overlapsFrom` on.
   test::PdfLayout PrintAndRead(const std::string& name, const std::string& language,
-                               const std::function<void()>& print, int overlapsFrom = 1) {
+                               const std::function<void()>& print) {
     const fs::path pdf = Pdf(name + "_" + language + ".pdf");
     print();
     EXPECT_TRUE(fs::exists(pdf)) << name;
@@ -79,9 +78,7 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     fs::copy_file(pdf, ShotFolder() / pdf.filename(), fs::copy_options::overwrite_existing, kept);
     const test::PdfLayout layout = test::ReadPdfLayout(pdf);
     EXPECT_FALSE(layout.pages.empty());
-    test::PdfLayout checked = layout;
-    std::erase_if(checked.words, [overlapsFrom](const test::PdfWord& w) { return w.page < overlapsFrom; });
-    EXPECT_EQ(test::OverlappingWords(checked), std::vector<std::string>{}) << Listed(test::OverlappingWords(checked));
+    EXPECT_EQ(test::OverlappingWords(layout), std::vector<std::string>{}) << Listed(test::OverlappingWords(layout));
     EXPECT_EQ(test::WordsOutsideThePage(layout), std::vector<std::string>{})
         << Listed(test::WordsOutsideThePage(layout));
     EXPECT_EQ(test::WordsOverTheFooter(layout), std::vector<std::string>{}) << Listed(test::WordsOverTheFooter(layout));
@@ -234,8 +231,7 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
       SetSheetSelected(s.sheet, 1);
       SetSheetAuto(s.sheet, s.autoValue);
     }
-    // The diagrams' grid (its first twelve pages) still sets axis captions over figures.
-    const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); }, 13);
+    const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); });
     EXPECT_EQ(static_cast<int>(layout.pages.size()), printState().PrintPageTotal);
   }
 }
