@@ -233,6 +233,17 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
     }
     const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); });
     EXPECT_EQ(static_cast<int>(layout.pages.size()), printState().PrintPageTotal);
+    if (std::string(language) == "english") {
+      // The diagram pages write every caption, legend and scale themselves: below the header (its
+      // top 6 cm, 170 pt) no Swedish word but the climate site's name.
+      test::PdfLayout diagrams = layout;
+      std::erase_if(diagrams.words, [](const test::PdfWord& w) { return w.page > 12 || w.yMax < 170; });
+      std::vector<std::string> site;
+      for (const test::PdfWord& w : diagrams.words)
+        if (w.text.find(MyClimate().Name) != std::string::npos) site.push_back(w.text);
+      EXPECT_GT(diagrams.words.size(), 12u * 20u);
+      EXPECT_EQ(test::SwedishWords(diagrams, site), std::vector<std::string>{}) << Listed(test::SwedishWords(diagrams, site));
+    }
   }
 }
 
