@@ -28,6 +28,7 @@
 #include "gui/results/monthly/month_data_window.h"
 #include "gui/test_window_entry.h"
 #include "model/climate/climate_class.h"
+#include "model/supply/heat_supply.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
 #include "settings/settings_startup.h"
@@ -206,6 +207,26 @@ TEST_F(GuiPrintedPagesRead, TheMonthPagePrintsTheFiguresTheWindowShows) {
     ASSERT_FALSE(figure.empty());
     EXPECT_NE(std::find(printed.begin(), printed.end(), figure), printed.end()) << figure;
   }
+}
+
+// The month page of an English printout names the heat-supply rows as the window shows them, the
+// unit's name and the use in English ("Fjärrvärme Radiators", the name the unit was given).
+TEST_F(GuiPrintedPagesRead, TheMonthPageNamesTheSupplyRowsInTheLanguageTheWindowShows) {
+  UseLanguage("english");
+  CurrentPrinter().SelectDevice(PdfPrinterName());
+  ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+  auto* w = OpenWindow<MonthData>("MonthData");
+  ASSERT_NE(w, nullptr);
+  const std::string unit = MyPrimEnergy()->Unit(1).Name;
+  ASSERT_FALSE(unit.empty());
+  std::vector<std::string> shown;
+  for (Integer row = 16; row <= 19; ++row)
+    if (w->Form().Visible(ControlId("Desc_E", row))) shown.push_back(w->Form().Caption(ControlId("Desc_E", row)));
+  ASSERT_EQ(shown, (std::vector<std::string>{unit + " Radiators", unit + " Ventilation", unit + " Hotwater", unit + " Total"}));
+  PrintAndRead("month_data_supply", "english", [w] { w->Print->click(); });
+  const std::string text = test::PdfTextOf(Pdf("month_data_supply_english.pdf"), 0, 0, true);
+  for (const std::string& row : shown) EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+  for (const char* swedish : {" Radiatorer", " Tappvarmvatten", " Totalt"}) EXPECT_EQ(text.find(unit + swedish), std::string::npos) << swedish;
 }
 
 // The whole print selection, every sheet the second window offers with Auto where it offers it:
