@@ -453,13 +453,18 @@ TEST_F(GuiOlderSheetWindow, PrintLinkPutsTheSheetsTextsAndLinesOnOnePdfPage) {
   // wraps in its 1780-twip label as the window wraps it, line under line, its words in order.
   ASSERT_FALSE(sheet->Control("HideSweden")->isVisible());
   const std::size_t before = texts().size();
-  olderSheetLinks().PrintPicture(sheet->form(), "HideSweden", 1.6, 14.75);
+  // Where the sheet's print puts it: at its place on the sheet (8400, 5520 twips), scaled alike.
+  const double noteX = 1.6 + fit * 8400 / kCm, noteY = 5.0 + fit * 5520 / kCm;
+  olderSheetLinks().PrintPicture(sheet->form(), "HideSweden", noteX, noteY);
   ASSERT_GE(texts().size(), before + 2);
   std::string joined;
   double lastTop = 0;
   for (std::size_t i = before; i < texts().size(); ++i) {
     const TextOp* line = texts()[i];
-    EXPECT_GT(line->at.y, std::max(lastTop, 14.75 * kCm * sy)) << line->text;
+    EXPECT_GT(line->at.y, std::max(lastTop, noteY * kCm * sy)) << line->text;
+    EXPECT_GT(line->at.x, noteX * kCm * sx - 1) << line->text;
+    // At the note's own size: the box is laid out for the print though the window hides it.
+    EXPECT_NEAR(line->font.size, shown("HideSwedenText")->font().pointSizeF(), 0.01) << line->text;
     lastTop = line->at.y;
     joined += (joined.empty() ? "" : " ") + line->text;
   }
@@ -470,6 +475,12 @@ TEST_F(GuiOlderSheetWindow, PrintLinkPutsTheSheetsTextsAndLinesOnOnePdfPage) {
   EXPECT_EQ(test::CountPdfPages(test::ReadFile(file)), 1);
   const std::string text = test::PdfTextOf(file);
   EXPECT_NE(text.find(label->text().toStdString()), std::string::npos) << text;
+  // Kept with the other printed pages.
+  const std::filesystem::path shots =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "screenshots" / "printing";
+  EXPECT_EQ(test::RenderPdfPages(file, shots, "bbr_text12").size(), 1u);
+  std::error_code kept;
+  std::filesystem::copy_file(file, shots / "bbr_text12.pdf", std::filesystem::copy_options::overwrite_existing, kept);
 }
 
 // The load and the version choice of the sheet's logic as the window runs them.

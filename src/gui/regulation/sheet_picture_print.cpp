@@ -89,7 +89,12 @@ void PrintFormTexts(FormAccess& sheet, const char* picture, double xCm, double y
   };
   for (QWidget* w : box->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(box) || w->width() <= 0 || w->height() <= 0) continue;
-    const Place at = place(w);
+    // A sheet label shows its text in a label that its layout stretches over it, which a hidden
+    // box has not laid out yet: the text takes the sheet label's place.
+    const QWidget* parent = w->parentWidget();
+    const bool inSheetLabel = qobject_cast<QLabel*>(w) != nullptr && parent != nullptr && parent != box &&
+                              parent->property("Kind").toString() == QLatin1String("Label") && parent->layout() != nullptr;
+    const Place at = place(inSheetLabel ? parent : w);
     auto* frame = qobject_cast<QFrame*>(w);
     if (frame != nullptr && frame->frameShape() != QFrame::NoFrame) {
       if (frame->frameShape() == QFrame::HLine) {
