@@ -28,6 +28,7 @@
 #include "gui/results/monthly/month_data_window.h"
 #include "gui/test_window_entry.h"
 #include "model/climate/climate_class.h"
+#include "model/supply/heat_supply.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
 #include "settings/settings_startup.h"
@@ -67,9 +68,8 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     StdLang().reset();
   }
   // Prints through `print` into name_language.pdf and checks every page as a reader would.
-  // Words on one another are looked for from page `overlapsFrom` on.
   test::PdfLayout PrintAndRead(const std::string& name, const std::string& language,
-                               const std::function<void()>& print, int overlapsFrom = 1) {
+                               const std::function<void()>& print) {
     const fs::path pdf = Pdf(name + "_" + language + ".pdf");
     print();
     EXPECT_TRUE(fs::exists(pdf)) << name;
@@ -79,9 +79,7 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     fs::copy_file(pdf, ShotFolder() / pdf.filename(), fs::copy_options::overwrite_existing, kept);
     const test::PdfLayout layout = test::ReadPdfLayout(pdf);
     EXPECT_FALSE(layout.pages.empty());
-    test::PdfLayout checked = layout;
-    std::erase_if(checked.words, [overlapsFrom](const test::PdfWord& w) { return w.page < overlapsFrom; });
-    EXPECT_EQ(test::OverlappingWords(checked), std::vector<std::string>{}) << Listed(test::OverlappingWords(checked));
+    EXPECT_EQ(test::OverlappingWords(layout), std::vector<std::string>{}) << Listed(test::OverlappingWords(layout));
     EXPECT_EQ(test::WordsOutsideThePage(layout), std::vector<std::string>{})
         << Listed(test::WordsOutsideThePage(layout));
     EXPECT_EQ(test::WordsOverTheFooter(layout), std::vector<std::string>{}) << Listed(test::WordsOverTheFooter(layout));
@@ -211,6 +209,26 @@ TEST_F(GuiPrintedPagesRead, TheMonthPagePrintsTheFiguresTheWindowShows) {
   }
 }
 
+// The month page of an English printout names the heat-supply rows as the window shows them, the
+// unit's name and the use in English ("Fjärrvärme Radiators", the name the unit was given).
+TEST_F(GuiPrintedPagesRead, TheMonthPageNamesTheSupplyRowsInTheLanguageTheWindowShows) {
+  UseLanguage("english");
+  CurrentPrinter().SelectDevice(PdfPrinterName());
+  ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+  auto* w = OpenWindow<MonthData>("MonthData");
+  ASSERT_NE(w, nullptr);
+  const std::string unit = MyPrimEnergy()->Unit(1).Name;
+  ASSERT_FALSE(unit.empty());
+  std::vector<std::string> shown;
+  for (Integer row = 16; row <= 19; ++row)
+    if (w->Form().Visible(ControlId("Desc_E", row))) shown.push_back(w->Form().Caption(ControlId("Desc_E", row)));
+  ASSERT_EQ(shown, (std::vector<std::string>{unit + " Radiators", unit + " Ventilation", unit + " Hotwater", unit + " Total"}));
+  PrintAndRead("month_data_supply", "english", [w] { w->Print->click(); });
+  const std::string text = test::PdfTextOf(Pdf("month_data_supply_english.pdf"), 0, 0, true);
+  for (const std::string& row : shown) EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+  for (const char* swedish : {" Radiatorer", " Tappvarmvatten", " Totalt"}) EXPECT_EQ(text.find(unit + swedish), std::string::npos) << swedish;
+}
+
 // The whole print selection, every sheet the second window offers with Auto where it offers it:
 // the job says how many pages it prints on every page ("sida 3 (21)"), and the PDF has exactly
 // that many; every page reads.
@@ -234,9 +252,19 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
       SetSheetSelected(s.sheet, 1);
       SetSheetAuto(s.sheet, s.autoValue);
     }
-    // The diagrams' grid (its first twelve pages) still sets axis captions over figures.
-    const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); }, 13);
+    const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); });
     EXPECT_EQ(static_cast<int>(layout.pages.size()), printState().PrintPageTotal);
+    if (std::string(language) == "english") {
+      // The diagram pages write every caption, legend and scale themselves: below the header (its
+      // top 6 cm, 170 pt) no Swedish word but the climate site's name.
+      test::PdfLayout diagrams = layout;
+      std::erase_if(diagrams.words, [](const test::PdfWord& w) { return w.page > 12 || w.yMax < 170; });
+      std::vector<std::string> site;
+      for (const test::PdfWord& w : diagrams.words)
+        if (w.text.find(MyClimate().Name) != std::string::npos) site.push_back(w.text);
+      EXPECT_GT(diagrams.words.size(), 12u * 20u);
+      EXPECT_EQ(test::SwedishWords(diagrams, site), std::vector<std::string>{}) << Listed(test::SwedishWords(diagrams, site));
+    }
   }
 }
 
