@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,10 +29,14 @@
 #include "gui/results/monthly/month_data_window.h"
 #include "gui/test_window_entry.h"
 #include "model/climate/climate_class.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "printing/pages/page_sheets.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
 #include "settings/settings_startup.h"
 #include "settings/std_lang_class.h"
+#include "support/supply_units.h"
 
 namespace qn7::gui {
 namespace {
@@ -237,6 +242,61 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
     // The diagrams' grid (its first twelve pages) still sets axis captions over figures.
     const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); }, 13);
     EXPECT_EQ(static_cast<int>(layout.pages.size()), printState().PrintPageTotal);
+  }
+}
+
+// A unit's page prints the price the run costs its bought energy at, to the decimals it has; the
+// fuel record's own copy of a price (1) is not it. A heat pump's page does the same. Both pages
+// of the print selection's heat-unit sheet, the heat pump first.
+TEST_F(GuiPrintedPagesRead, TheHeatUnitPagesPrintThePriceTheRunUses) {
+  Primärenergi& supply = *MyPrimEnergy();
+  ASSERT_EQ(supply.UnitNr, 1);
+  test::GiveSupplyUnits(supply, 2);
+  ASSERT_EQ(supply.UnitNr, 2);
+  PrimärEnergiUnits& pump = supply.Unit(1);
+  PrimärEnergiUnits& district = supply.Unit(2);
+  ASSERT_EQ(pump.Heater_TypeNr, 2);
+  ASSERT_LE(district.Heater_TypeNr, 1);
+  pump.Price.SetValue(0, 1.35f);
+  pump.Fuel.SetPrice(1.0f);
+  district.Price.SetValue(0, 0.95f);
+  district.Fuel.SetPrice(1.0f);
+  for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
+  SetSheetSelected(kHeatUnitSheet, 1);
+  const test::PdfLayout layout = PrintAndRead("heat_units", "svenska", [] { PrintSelectedSheets(); });
+  ASSERT_EQ(layout.pages.size(), 2u);
+  // The price stands before its unit "[kr/...]" on each page's line.
+  const std::string text =
+      test::PdfTextOf(fs::path(dir_.path().toStdString()) / "heat_units_svenska.pdf", 0, 0, true);
+  std::vector<std::string> prices;
+  static const std::regex priced(R"((\S+)\s+\[kr/)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), priced); it != std::sregex_iterator(); ++it)
+    prices.push_back((*it)[1]);
+  const std::vector<std::string> point = {"1.35", "0.95"}, comma = {"1,35", "0,95"};
+  EXPECT_TRUE(prices == point || prices == comma) << Listed(prices);
+}
+
+// A PDF printer chosen under one language's name is still the PDF printer after the language
+// changes (its name in the printer list changes with it); an installed printer is not asked for.
+TEST_F(GuiPrintedPagesRead, APdfPrinterChosenBeforeALanguageSwitchStillPrints) {
+  for (const auto& [before, after] : {std::pair{"svenska", "english"}, std::pair{"english", "svenska"}}) {
+    SCOPED_TRACE(std::string(before) + " -> " + after);
+    UseLanguage(before);
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    const std::string chosen = CurrentPrinter().DeviceName();
+    UseLanguage(after);
+    ASSERT_NE(PdfPrinterName(), chosen);
+    const fs::path pdf = Pdf(std::string("after_switch_") + after + ".pdf");
+    ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+    auto* w = OpenWindow<MonthData>("MonthData");
+    ASSERT_NE(w, nullptr);
+    w->Print->click();
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+    EXPECT_EQ(CurrentPrinter().DeviceName(), chosen);
+    for (QWidget* open : QApplication::topLevelWidgets())
+      if (WindowRegistry::CountsAsForm(open) && open->objectName() != "Grunden") open->deleteLater();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 
