@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -214,6 +215,63 @@ TEST_F(GuiPrintedPagesRead, TheMonthPagePrintsTheFiguresTheWindowShows) {
     ASSERT_FALSE(figure.empty());
     EXPECT_NE(std::find(printed.begin(), printed.end(), figure), printed.end()) << figure;
   }
+}
+
+// The figures of a printed line after its caption: "Radiator 12.3 2.7 ..." gives 12.3, 2.7, ...
+std::vector<double> PrintedFigures(const std::string& text, const std::string& caption) {
+  std::vector<double> figures;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find(caption);
+    if (at == std::string::npos) continue;
+    std::istringstream words(line.substr(at + caption.size()));
+    for (std::string w; words >> w;) {
+      std::replace(w.begin(), w.end(), ',', '.');
+      char* end = nullptr;
+      const double v = std::strtod(w.c_str(), &end);
+      if (end == w.c_str() || *end != '\0') break;
+      figures.push_back(v);
+    }
+    return figures;
+  }
+  return figures;
+}
+
+// With one decimal chosen the month page and the results page print the radiators' energy to that
+// decimal, as the windows show it: the twelve months add up to the year (each month off by at
+// most 0.05, so 0.6 in all), the year's figure is the month window's and the results page's, and
+// there day and night add up to it.
+TEST_F(GuiPrintedPagesRead, TheMonthAndResultsPagesPrintTheDecimalsTheWindowsShow) {
+  popt().ResDecimals = 1;
+  ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+  auto* w = OpenWindow<MonthData>("MonthData");
+  ASSERT_NE(w, nullptr);
+  const std::string shownYear = w->Cell(0, 0).toStdString();
+  ASSERT_NE(shownYear.find_first_of(".,"), std::string::npos) << shownYear;
+  PrintAndRead("month_data_one_decimal", "svenska", [w] { w->Print->click(); });
+  const std::string month =
+      test::PdfTextOf(fs::path(dir_.path().toStdString()) / "month_data_one_decimal_svenska.pdf", 0, 0, true);
+  const std::vector<double> radiators = PrintedFigures(month, "Radiator ");
+  ASSERT_EQ(radiators.size(), 13u) << month;
+  double months = 0;
+  for (std::size_t m = 1; m <= 12; ++m) months += radiators[m];
+  EXPECT_NEAR(months, radiators[0], 0.6 + 1e-9);
+  std::string year = shownYear;
+  std::replace(year.begin(), year.end(), ',', '.');
+  EXPECT_DOUBLE_EQ(radiators[0], std::stod(year));
+
+  for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
+  SetSheetSelected(20, 1);
+  PrintAndRead("results_one_decimal", "svenska", [] { PrintSelectedSheets(); });
+  const std::string results =
+      test::PdfTextOf(fs::path(dir_.path().toStdString()) / "results_one_decimal_svenska.pdf", 0, 0, true);
+  // The energy block's row, after the power block's of the same caption.
+  const std::size_t energy = results.find("Energi");
+  ASSERT_NE(energy, std::string::npos) << results;
+  const std::vector<double> row = PrintedFigures(results.substr(energy), "Radiatorvärme* ");
+  ASSERT_EQ(row.size(), 3u) << results;
+  EXPECT_DOUBLE_EQ(row[2], radiators[0]);
+  EXPECT_NEAR(row[0] + row[1], row[2], 0.1 + 1e-9);
 }
 
 // The whole print selection, every sheet the second window offers with Auto where it offers it:
