@@ -864,6 +864,7 @@ TEST_F(GuiResultWindowInMain, TheHeatCostIsTheHeatAtTheHeatingUnitsPriceUnlessAn
     s.UseEnergyCost = 1;
     res_->SetDataTo_Screen_Click();
     EXPECT_NEAR(figure("Restot_E", kTotalHeatRow), kwh * c.price, 0.012);
+    Shot(std::string("result-heat-price-") + (c.own != 0 ? "own" : "units"));
     const std::string said = note();
     EXPECT_NE(said.find(c.which), std::string::npos) << said;
     const std::string price = c.own != 0 ? "1.2" : "0.95";
