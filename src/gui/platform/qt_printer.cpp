@@ -63,9 +63,7 @@ std::filesystem::path PdfStartFolder() {
   if (fs::is_directory(documents, ec)) return documents;
   return HomeFolder();
 }
-}  // namespace
 
-namespace {
 // Every name the PDF printer has been offered under: the printer chosen before a switch of
 // language keeps its old name and is still the PDF printer.
 std::mutex pdfNamesMutex;
