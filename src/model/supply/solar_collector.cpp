@@ -16,7 +16,7 @@ namespace qn7 {
 
 namespace {
 
-constexpr Integer kSolarCellHeater = 14;
+constexpr Integer kSolarCellFieldHeater = 14;
 // The climate's radiation curves without glass.
 constexpr Integer kNoGlassCurves = 1;
 // The direct radiation a solar cell's cover glass passes over a year: the angle loss of clear
@@ -96,7 +96,7 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   // is the tilt's sine times the facade's plus its cosine times the roof's. It takes the curves
   // without glass, whatever the windows' choice: a surface's glass loss follows its own incidence,
   // so glass curves do not add up to a plane's; the cells' cover takes its share of the direct.
-  const bool cells = Heater_Nr == kSolarCellHeater;
+  const bool cells = Heater_Nr == kSolarCellFieldHeater;
 
   Single S[3] = {0.0f, 0.0f, 0.0f};
   for (int p = 1; p <= 2; ++p) {

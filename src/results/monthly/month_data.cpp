@@ -14,6 +14,7 @@
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_cost.h"
 #include "model/supply/production_unit.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
@@ -567,7 +568,7 @@ void set_rad_month_ene(FormAccess& form, MonthDataState& state, Integer row, Int
   }
   // The totals carry the price of what they add up: electricity, heat, cooling.
   Single price = 0;
-  if (row <= 4 || row == 25) price = s.EnergyCostHeat;
+  if (row <= 4 || row == 25) price = CostViewHeatPrice().price;
   else if (row <= 11 || row == 24) price = s.EnergyCostElectr;
   else if (row <= 15 || row == 26 || row >= 36) price = s.EnergyCostCool;
   const bool cost = s.UseEnergyCost != 0;
