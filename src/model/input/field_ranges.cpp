@@ -92,6 +92,7 @@ constexpr Row kRows[] = {
     {RangedField::FlowExceedanceFactor, {0.0, 100.0, true, true, "", 2778}},
     {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "kJ/m³K", 2777}},
     {RangedField::IndoorTemperature, Temperature(1046)},
+    {RangedField::IndoorTemperatureLimit, {-60.0, 60.0, true, true, "°C", 1046, true}},
     {RangedField::SupplyAirTemperature, Temperature(2591)},
     {RangedField::OutdoorTemperatureLimit, Temperature(5466)},
     {RangedField::HeatRecoveryEfficiency, Percent(5472)},

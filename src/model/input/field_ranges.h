@@ -75,6 +75,7 @@ enum class RangedField {
   WaterHeatCapacity,         // racp, kJ/m³K
   // the climate-control system
   IndoorTemperature,         // the lowest, highest and set-point indoor temperatures by day and night
+  IndoorTemperatureLimit,    // the same as a limit of the climate system, where a blank means none
   // an air-handling unit
   SupplyAirTemperature,      // the supply-air temperatures and their limits
   OutdoorTemperatureLimit,   // the outdoor temperatures where the supply air or the flow changes

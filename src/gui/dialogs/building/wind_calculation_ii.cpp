@@ -433,15 +433,18 @@ void WindCalculation_II::Calc() {
 
 bool WindCalculation_II::InputsInRange() {
   const auto named = [](const auto* label) { return label->text().trimmed().toStdString(); };
-  const std::vector<RangedBox> ranged = {
+  std::vector<RangedBox> ranged = {
       {Flow, RangedField::LeakTestFlow, named(Label1)},
       {PressureMeasurment, RangedField::LeakTestPressure, named(Label2)},
       {Surroundingarea, RangedField::EnvelopeArea, named(Label4)},
       {FloorArea, RangedField::FloorArea, named(Label10)},
       {BuildinVolume, RangedField::InnerVolume, named(Label5)},
-      {AverageWindValue, RangedField::OwnWindPressure, named(AverageWind[2])},
       {Höjd, RangedField::BuildingHeight, named(Label12)},
       {Temp, RangedField::TemperatureDifference, named(Label13)}};
+  // The own wind pressure is needed only where it is chosen in place of the site's; a figure
+  // typed there is kept with the inputs all the same.
+  if (AverageWind[2]->isChecked() || !AverageWindValue->text().trimmed().isEmpty())
+    ranged.emplace_back(AverageWindValue, RangedField::OwnWindPressure, named(AverageWind[2]));
   return BoxesInRange(this, ranged, {}, PassedText::AsTyped);
 }
 

@@ -113,7 +113,7 @@ void KlomatTemperaturer::ok_Click() {
     const int column = box % kLimitGridBoxesPerRow;
     const QString name = Label1[box / kLimitGridBoxesPerRow]->text() + ", " + dayCaptions[column / 2]->text() + " " +
                          columnCaptions[column]->text().toLower();
-    shown.emplace_back(Value[box], RangedField::IndoorTemperature, name.toStdString());
+    shown.emplace_back(Value[box], RangedField::IndoorTemperatureLimit, name.toStdString());
   }
   if (!BoxesInRange(this, shown, {}, PassedText::AsTyped)) return;
   IndoorTempLimitTexts texts;
