@@ -92,6 +92,7 @@ constexpr Row kRows[] = {
     {RangedField::FlowExceedanceFactor, {0.0, 100.0, true, true, "", 2778}},
     {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "kJ/m³K", 2777}},
     {RangedField::IndoorTemperature, Temperature(1046)},
+    {RangedField::IndoorTemperatureLimit, {-60.0, 60.0, true, true, "°C", 1046, true}},
     {RangedField::SupplyAirTemperature, Temperature(2591)},
     {RangedField::OutdoorTemperatureLimit, Temperature(5466)},
     {RangedField::HeatRecoveryEfficiency, Percent(5472)},
@@ -239,6 +240,27 @@ constexpr Row kRows[] = {
     {RangedField::CoolingPower, {0.0, 1.0e5, true, true, "kW", 0}},
     // Electricity in, heat out: a pump that gives nothing has no point.
     {RangedField::HeatPumpPointCOP, {0.0, 20.0, false, true, "", 0}},
+    // ---- the leakage test's calculator; named by the labels beside the boxes
+    {RangedField::LeakTestFlow, {0.0, 1.0e6, true, true, "", 0}},
+    {RangedField::LeakTestPressure, {0.0, 1.0e4, false, true, "Pa", 0}},
+    {RangedField::OwnWindPressure, {0.0, 1.0e4, true, true, "Pa", 0}},
+    // Blank until a facade is chosen.
+    {RangedField::EnvelopeArea, {0.0, 1.0e7, true, true, "m²", 0, true}},
+    {RangedField::BuildingHeight, {0.0, 1000.0, true, true, "m", 0}},
+    {RangedField::TemperatureDifference, {-100.0, 100.0, true, true, "K", 0}},
+    // The facades' lengths divide by it.
+    {RangedField::BuildingLength, {0.0, 1.0e4, false, true, "m", 0}},
+    // ---- the regulation's settings; named by the labels beside the boxes
+    {RangedField::RegulationEnergyPerArea, {0.0, 1.0e4, true, true, "kWh/m²", 0}},
+    {RangedField::PropertyElectricityShare, Percent(0)},
+    {RangedField::RuleVersion, {0.0, 1000.0, true, true, "", 0}},
+    // The rule's factors run from 0,8 to 1,9.
+    {RangedField::GeographicFactor, {0.7, 1.9, false, true, "", 0}},
+    {RangedField::HoursPerWeek, {0.0, 168.0, true, true, "h", 0}},
+    {RangedField::RuleCoefficient, {0.0, 100.0, true, true, "", 0}},
+    // A Double has no more digits to show.
+    {RangedField::DigitCount, {0.0, 15.0, true, true, "", 0}},
+    {RangedField::PlanCoordinate, {-1.0e5, 1.0e5, true, true, "m", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);
