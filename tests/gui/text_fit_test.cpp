@@ -3335,7 +3335,11 @@ void ClickThroughModals(QAbstractButton* button, QWidget* window) {
 }
 
 // The few boxes whose quantity may be -600: a coefficient of a fitted curve, a sum of money.
-bool TakesMinus600(const char* /*entry*/, const QLineEdit* /*box*/) { return false; }
+// `box` by its name: the OK that stored the figure may have closed its window.
+bool TakesMinus600(const char* entry, const QString& box) {
+  // A measure may lower the building's running cost.
+  return std::string_view(entry).starts_with("TotalAnalysÅtgärd") && box == QLatin1String("DKostnad");
+}
 
 struct SweepTally {
   int windows = 0;
@@ -3369,6 +3373,7 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
     for (const char* nonsense : {"abc", "1e30", "-600", ""}) {
       if (!open(box)) break;
       const std::string name = where + BoxName(box).toStdString() + " \"" + nonsense + "\"";
+      const QString boxName = box->objectName();
       const std::string before = StoredFields(scratch);
       const double stamp = Pv().Pv_ChangeTime;
       const QString kept = box->text();
@@ -3389,7 +3394,7 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
         EXPECT_FALSE(stored) << name << ": refused, yet the project changed";
       } else if (std::string_view(nonsense) != "") {
         // No range takes letters or 1e30, and hardly any -600; an empty box may mean none (0).
-        EXPECT_FALSE(stored && !TakesMinus600(run.Entry(), box)) << name << ": stored without a refusal";
+        EXPECT_FALSE(stored && !TakesMinus600(run.Entry(), boxName)) << name << ": stored without a refusal";
       }
       if (alive == nullptr || !alive->isVisible()) return;
       if (box != nullptr) box->setText(kept);
@@ -3412,8 +3417,7 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
   }
 }
 
-// Windows whose OK still takes nonsense (or, the measure editor, stores the measure with the box's
-// earlier value after refusing its text); each leaves this list when its boxes go through the
+// Windows whose OK still takes nonsense; each leaves this list when its boxes go through the
 // gate. The monthly periods' OK switches the periods on whatever was typed into the year box,
 // which its months overwrite: the project changes, though no typed text is stored.
 const std::set<std::string>& NotYetGated() {
@@ -3442,31 +3446,6 @@ const std::set<std::string>& NotYetGated() {
       "WindCalculation_II",
       "sel_ort",
       "sel_ort_int",
-      "TotalAnalysÅtgärd details",
-      "TotalAnalysÅtgärd file panel",
-      "TotalAnalysÅtgärd group change",
-      "TotalAnalysÅtgärd information",
-      "TotalAnalysÅtgärd rooms",
-      "TotalAnalysÅtgärd summary",
-      "TotalAnalysÅtgärd text viewer",
-      "TotalAnalysÅtgärd zones",
-      "TotalAnalysÅtgärd type 1",
-      "TotalAnalysÅtgärd type 2",
-      "TotalAnalysÅtgärd type 3",
-      "TotalAnalysÅtgärd type 4",
-      "TotalAnalysÅtgärd type 5",
-      "TotalAnalysÅtgärd type 6",
-      "TotalAnalysÅtgärd type 7",
-      "TotalAnalysÅtgärd type 8",
-      "TotalAnalysÅtgärd type 9",
-      "TotalAnalysÅtgärd type 10",
-      "TotalAnalysÅtgärd type 11",
-      "TotalAnalysÅtgärd type 12",
-      "TotalAnalysÅtgärd type 13",
-      "TotalAnalysÅtgärd type 14",
-      "TotalAnalysÅtgärd type 15",
-      "TotalAnalysÅtgärd type 16",
-      "TotalAnalysÅtgärd type 17",
   };
   return entries;
 }

@@ -1,8 +1,10 @@
 #include "economy/measures/measure_ranges.h"
 
 #include <array>
+#include <optional>
 
 #include "economy/economy_ranges.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -28,8 +30,8 @@ constexpr std::array<FieldRange, static_cast<std::size_t>(MeasureField::Count)> 
     {0.0, 100.0, true, true, "l/s,m²", 0},       // FlowPerArea
     {0.0, 20.0, true, true, "W/(l/s)", 0},       // FanPower
     {0.0, 1.0e4, true, true, "kWh/år,m²", 0},    // EnergyPerArea
-    {-9999.0, 1.0e4, true, true, "kWh/år,m²", 0}, // ExtraHeatPerArea; -9999 keeps the building's
-    {-9999.0, 1000.0, true, true, "%", 0},         // ExtraHeatPercent; the same
+    {0.0, 1.0e4, true, true, "kWh/år,m²", 0},    // ExtraHeatPerArea; -9999 besides: keeps the building's
+    {0.0, 100.0, true, true, "%", 0},            // ExtraHeatPercent; the same
     {0.0, 50.0, true, true, "1/h", 0},           // AirChanges
     {-100.0, 100.0, true, true, "%", 0},         // SavingPercent
     {-1.0e6, 1.0e6, true, true, "MWh/år", 0},    // SavingEnergy
@@ -62,7 +64,16 @@ using namespace measure_range_detail;
 const FieldRange& RangeOf(MeasureField field) { return kMeasureRanges.at(static_cast<std::size_t>(field)); }
 
 FieldCheck CheckMeasureText(MeasureField field, std::string_view text, const std::string& boxName) {
+  // The losses' mark for "leave the building's value": the one figure outside their range.
+  if (field == MeasureField::ExtraHeatPerArea || field == MeasureField::ExtraHeatPercent) {
+    const std::optional<double> value = StrictNumber(text);
+    if (value && *value == kKeepLossValue) return {true, *value, {}};
+  }
   return CheckEconomyRangeText(RangeOf(field), text, boxName);
+}
+
+FieldCheck CheckMeasureValue(MeasureField field, double value, const std::string& boxName) {
+  return CheckRangeValue(RangeOf(field), value, boxName);
 }
 
 MeasureField PanelRowField(Integer type, Integer subtype, int row, Integer listIndex) {
@@ -101,8 +112,9 @@ MeasureField PanelRowField(Integer type, Integer subtype, int row, Integer listI
       if (row <= 4) return subtype == 4 ? F::Percent : F::SolarFactor;
       return row <= 6 ? F::OutdoorTemperature : F::AnyNumber;
     case 14:
-      if (row <= 2) return F::ExtraHeatPerArea;
-      return row <= 4 ? F::ExtraHeatPercent : F::AnyNumber;
+      // Day and night boxes in pairs, the pairs in turn an absolute and a relative extra heat.
+      if (row < 1 || row > 16) return F::AnyNumber;
+      return ((row - 1) / 2) % 2 == 0 ? F::ExtraHeatPerArea : F::ExtraHeatPercent;
     case 16:
       if (row == 1) return subtype == 1 ? F::Ratio : subtype == 4 ? F::Percent : F::AirChanges;
       return row == 2 ? F::AirChanges : F::AnyNumber;

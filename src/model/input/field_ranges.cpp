@@ -334,7 +334,10 @@ std::string AllowedRangeText(const FieldRange& r) {
 }
 
 FieldCheck CheckFieldValue(RangedField field, double value, const std::string& boxName) {
-  const FieldRange& r = RangeOf(field);
+  return CheckRangeValue(RangeOf(field), value, boxName);
+}
+
+FieldCheck CheckRangeValue(const FieldRange& r, double value, const std::string& boxName) {
   if (InRange(r, value)) return {true, value, {}};
   const std::string shown = std::isfinite(value) ? RangeBoundText(value) : std::string("?");
   return Refused(r, boxName, Replaced(Text(kOutsideText), "%1", shown), false);

@@ -232,6 +232,8 @@ FieldCheck CheckFieldText(RangedField field, std::string_view text, const std::s
 FieldCheck CheckRangeText(const FieldRange& range, std::string_view text, const std::string& boxName);
 // The same for a value the program holds (an area read from the project, say).
 FieldCheck CheckFieldValue(RangedField field, double value, const std::string& boxName = {});
+// The same against a range of another table (a figure read from a file cell).
+FieldCheck CheckRangeValue(const FieldRange& range, double value, const std::string& boxName);
 
 // The gate of a store: every value of one OK or one file row is checked before anything is
 // written; the first refusal's message is kept and the store then writes nothing.
