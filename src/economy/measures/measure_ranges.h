@@ -2,7 +2,8 @@
 // The ranges of the figures typed into a measure: its costs and shares, the rows of the input
 // panel of each measure type (known by the unit the row shows) and the detail rows. A box refuses
 // a text that is no number or a number outside its range with the economy windows' message
-// (the box, the allowed range, nothing changed), and the measure keeps its value.
+// (the box, the allowed range, nothing changed), and the measure keeps its value. The ranges
+// are rows of the one table of field ranges.
 #include <string>
 #include <string_view>
 

@@ -239,6 +239,42 @@ constexpr Row kRows[] = {
     {RangedField::CoolingPower, {0.0, 1.0e5, true, true, "kW", 0}},
     // Electricity in, heat out: a pump that gives nothing has no point.
     {RangedField::HeatPumpPointCOP, {0.0, 20.0, false, true, "", 0}},
+    // ---- a measure of the measures analysis; the box names the row
+    {RangedField::MeasureInvestment, {0.0, 1.0e10, true, true, "", 0}},
+    // A measure may lower the running cost, and a saving may be a use added.
+    {RangedField::MeasureRunningCost, {-1.0e10, 1.0e10, true, true, "", 0}},
+    {RangedField::MeasureGroupCost, {0.0, 1.0e10, true, true, "", 0}},
+    {RangedField::MeasureBuildingShare, {0.0, 1.0, true, true, "", 0}},
+    {RangedField::MeasureCoveredShare, {0.0, 1.0, true, true, "", 0}},
+    {RangedField::MeasureRatio, {0.0, 10.0, true, true, "", 0}},
+    {RangedField::MeasureSolarFactor, {0.0, 1.0, true, true, "", 0}},
+    {RangedField::MeasureUValue, {0.0, 10.0, true, true, "W/m²K", 0}},
+    {RangedField::MeasureAddedUValue, {0.0, 10.0, false, true, "W/m²K", 0}},
+    {RangedField::MeasurePercent, {0.0, 100.0, true, true, "%", 0}},
+    {RangedField::MeasureWoolThickness, {0.0, 2000.0, true, true, "mm", 0}},
+    {RangedField::MeasurePower, {0.0, 1.0e7, true, true, "W", 0}},
+    {RangedField::MeasureTemperatureChange, {-60.0, 60.0, true, true, "K", 0}},
+    {RangedField::MeasureIndoorTemperature, {-60.0, 60.0, true, true, "°C", 0}},
+    {RangedField::MeasureOutdoorTemperature, {-60.0, 60.0, true, true, "°C", 0}},
+    {RangedField::MeasureFlowPerArea, {0.0, 100.0, true, true, "l/s,m²", 0}},
+    {RangedField::MeasureFanPower, {0.0, 20.0, true, true, "W/(l/s)", 0}},
+    {RangedField::MeasureEnergyPerArea, {0.0, 1.0e4, true, true, "kWh/år,m²", 0}},
+    // The losses' boxes take -9999 besides, which keeps the building's value.
+    {RangedField::MeasureExtraHeatPerArea, {0.0, 1.0e4, true, true, "kWh/år,m²", 0}},
+    {RangedField::MeasureExtraHeatPercent, {0.0, 100.0, true, true, "%", 0}},
+    {RangedField::MeasureAirChanges, {0.0, 50.0, true, true, "1/h", 0}},
+    {RangedField::MeasureSavingPercent, {-100.0, 100.0, true, true, "%", 0}},
+    {RangedField::MeasureSavingEnergy, {-1.0e6, 1.0e6, true, true, "MWh/år", 0}},
+    {RangedField::MeasureSavingPerArea, {-1.0e4, 1.0e4, true, true, "kWh/m²,år", 0}},
+    {RangedField::MeasureDirection, {-180.0, 180.0, true, true, "°", 0}},
+    {RangedField::MeasureElevation, {0.0, 90.0, true, true, "°", 0}},
+    {RangedField::MeasureLowestOperatingTemperature, {-100.0, 60.0, true, true, "°C", 0}},
+    {RangedField::MeasureOpticalEfficiency, {0.0, 1.0, true, true, "", 0}},
+    {RangedField::MeasureMediaTemperature, {0.0, 100.0, true, true, "°C", 0}},
+    {RangedField::MeasureCollectorUValue, {0.0, 100.0, true, true, "W/°C,m²", 0}},
+    {RangedField::MeasureThermalMass, {0.0, 1.0e9, true, true, "Wh/°C", 0}},
+    // A row no panel shows: a finite number of a sensible size.
+    {RangedField::MeasureAnyNumber, {-1.0e9, 1.0e9, true, true, "", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

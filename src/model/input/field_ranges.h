@@ -200,6 +200,40 @@ enum class RangedField {
   BridgeQuantity,            // a group's bridges on one facade
   CoolingPower,              // the largest cooling or heating power of a system, kW
   HeatPumpPointCOP,          // the COP of a rated point of a heat pump
+  // ---- a measure of the measures analysis, in the order of MeasureField: its costs and shares,
+  // the rows of its input panels (known by the unit a row shows) and its detail rows
+  MeasureInvestment,
+  MeasureRunningCost,
+  MeasureGroupCost,
+  MeasureBuildingShare,
+  MeasureCoveredShare,
+  MeasureRatio,
+  MeasureSolarFactor,
+  MeasureUValue,
+  MeasureAddedUValue,
+  MeasurePercent,
+  MeasureWoolThickness,
+  MeasurePower,
+  MeasureTemperatureChange,
+  MeasureIndoorTemperature,
+  MeasureOutdoorTemperature,
+  MeasureFlowPerArea,
+  MeasureFanPower,
+  MeasureEnergyPerArea,
+  MeasureExtraHeatPerArea,
+  MeasureExtraHeatPercent,
+  MeasureAirChanges,
+  MeasureSavingPercent,
+  MeasureSavingEnergy,
+  MeasureSavingPerArea,
+  MeasureDirection,
+  MeasureElevation,
+  MeasureLowestOperatingTemperature,
+  MeasureOpticalEfficiency,
+  MeasureMediaTemperature,
+  MeasureCollectorUValue,
+  MeasureThermalMass,
+  MeasureAnyNumber,
   // the end of the table
   Count
 };
