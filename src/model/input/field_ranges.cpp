@@ -275,6 +275,7 @@ constexpr Row kRows[] = {
     {RangedField::MeasureThermalMass, {0.0, 1.0e9, true, true, "Wh/°C", 0}},
     // A row no panel shows: a finite number of a sensible size.
     {RangedField::MeasureAnyNumber, {-1.0e9, 1.0e9, true, true, "", 0}},
+    {RangedField::MeasureLifeClass, {1.0, 100.0, true, true, "", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

@@ -234,6 +234,7 @@ enum class RangedField {
   MeasureCollectorUValue,
   MeasureThermalMass,
   MeasureAnyNumber,
+  MeasureLifeClass,          // a life-time class of the analysis, years
   // the end of the table
   Count
 };
