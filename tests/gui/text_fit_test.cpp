@@ -3335,10 +3335,14 @@ void ClickThroughModals(QAbstractButton* button, QWidget* window) {
 }
 
 // The few boxes whose quantity may be -600: a coefficient of a fitted curve, a sum of money, a
-// place on the site plan west or south of its origin.
-bool TakesMinus600(const char* entry, const QLineEdit* box) {
-  const bool planPosition = box->objectName() == QLatin1String("Xo") || box->objectName() == QLatin1String("Yo");
-  return std::string_view(entry).starts_with("BuildPart") && planPosition;
+// place on the site plan west or south of its origin. `box` by its name: the OK that stored the
+// figure may have closed its window.
+bool TakesMinus600(const char* entry, const QString& box) {
+  const std::string_view name(entry);
+  const bool planPosition = box == QLatin1String("Xo") || box == QLatin1String("Yo");
+  // A measure may lower the building's running cost.
+  return (name.starts_with("BuildPart") && planPosition) ||
+         (name.starts_with("TotalAnalysÅtgärd") && box == QLatin1String("DKostnad"));
 }
 
 struct SweepTally {
@@ -3373,11 +3377,12 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
     for (const char* nonsense : {"abc", "1e30", "-600", ""}) {
       if (!open(box)) break;
       const std::string name = where + BoxName(box).toStdString() + " \"" + nonsense + "\"";
+      const QString boxName = box->objectName();
       const std::string before = StoredFields(scratch);
       const double stamp = Pv().Pv_ChangeTime;
       const QString kept = box->text();
       // Before the OK, which may close the window and the box with it.
-      const bool takesMinus600 = TakesMinus600(run.Entry(), box);
+      const bool takesMinus600 = TakesMinus600(run.Entry(), boxName);
       boxes.Clear();
       box->setText(QString::fromLatin1(nonsense));
       // Leaving the box, as the click on OK does, commits it where the window commits on leaving.
@@ -3418,37 +3423,10 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
   }
 }
 
-// Windows whose OK still takes nonsense (or, the measure editor, stores the measure with the box's
-// earlier value after refusing its text); each leaves this list when its boxes go through the
+// Windows whose OK still takes nonsense; each leaves this list when its boxes go through the
 // gate.
 const std::set<std::string>& NotYetGated() {
-  static const std::set<std::string> entries = {
-      "TotalAnalysÅtgärd details",
-      "TotalAnalysÅtgärd file panel",
-      "TotalAnalysÅtgärd group change",
-      "TotalAnalysÅtgärd information",
-      "TotalAnalysÅtgärd rooms",
-      "TotalAnalysÅtgärd summary",
-      "TotalAnalysÅtgärd text viewer",
-      "TotalAnalysÅtgärd zones",
-      "TotalAnalysÅtgärd type 1",
-      "TotalAnalysÅtgärd type 2",
-      "TotalAnalysÅtgärd type 3",
-      "TotalAnalysÅtgärd type 4",
-      "TotalAnalysÅtgärd type 5",
-      "TotalAnalysÅtgärd type 6",
-      "TotalAnalysÅtgärd type 7",
-      "TotalAnalysÅtgärd type 8",
-      "TotalAnalysÅtgärd type 9",
-      "TotalAnalysÅtgärd type 10",
-      "TotalAnalysÅtgärd type 11",
-      "TotalAnalysÅtgärd type 12",
-      "TotalAnalysÅtgärd type 13",
-      "TotalAnalysÅtgärd type 14",
-      "TotalAnalysÅtgärd type 15",
-      "TotalAnalysÅtgärd type 16",
-      "TotalAnalysÅtgärd type 17",
-  };
+  static const std::set<std::string> entries;
   return entries;
 }
 

@@ -221,6 +221,41 @@ enum class RangedField {
   DigitCount,                // the number of decimals or of significant digits shown
   // ---- the drawn building
   PlanCoordinate,            // a body's centre on the site plan, m either way from the origin
+  // ---- a measure of the measures analysis, in the order of MeasureField: its costs and shares,
+  // the rows of its input panels (known by the unit a row shows) and its detail rows
+  MeasureInvestment,
+  MeasureRunningCost,
+  MeasureGroupCost,
+  MeasureBuildingShare,
+  MeasureCoveredShare,
+  MeasureRatio,
+  MeasureSolarFactor,
+  MeasureUValue,
+  MeasureAddedUValue,
+  MeasurePercent,
+  MeasureWoolThickness,
+  MeasurePower,
+  MeasureTemperatureChange,
+  MeasureIndoorTemperature,
+  MeasureOutdoorTemperature,
+  MeasureFlowPerArea,
+  MeasureFanPower,
+  MeasureEnergyPerArea,
+  MeasureExtraHeatPerArea,
+  MeasureExtraHeatPercent,
+  MeasureAirChanges,
+  MeasureSavingPercent,
+  MeasureSavingEnergy,
+  MeasureSavingPerArea,
+  MeasureDirection,
+  MeasureElevation,
+  MeasureLowestOperatingTemperature,
+  MeasureOpticalEfficiency,
+  MeasureMediaTemperature,
+  MeasureCollectorUValue,
+  MeasureThermalMass,
+  MeasureAnyNumber,
+  MeasureLifeClass,          // a life-time class of the analysis, years
   // the end of the table
   Count
 };
@@ -253,6 +288,8 @@ FieldCheck CheckFieldText(RangedField field, std::string_view text, const std::s
 FieldCheck CheckRangeText(const FieldRange& range, std::string_view text, const std::string& boxName);
 // The same for a value the program holds (an area read from the project, say).
 FieldCheck CheckFieldValue(RangedField field, double value, const std::string& boxName = {});
+// The same against a range of another table (a figure read from a file cell).
+FieldCheck CheckRangeValue(const FieldRange& range, double value, const std::string& boxName);
 
 // The gate of a store: every value of one OK or one file row is checked before anything is
 // written; the first refusal's message is kept and the store then writes nothing.
