@@ -14,6 +14,7 @@
 #include "economy/measures/energy_results.h"
 #include "economy/measures/measure_apply.h"
 #include "model/economy/total_analys_class.h"
+#include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
@@ -98,6 +99,11 @@ TEST_F(OfficeAnalysis, EachMeasureTypeBooksTheSavingOfTwoOrdinaryRuns) {
     MeasureRow row;
     // The same change made by hand on the open project; none: made by the measure's own applier.
     std::function<void()> byHand;
+    // What the office is given first, for the analysis and the runs alike.
+    std::function<void()> setup = nullptr;
+  };
+  const auto systems = [](Integer choice) {
+    return [choice] { Bv().Bv_Systemval[1] = Bv().Bv_Systemval[2] = choice; };
   };
   const Case cases[] = {
       {{"Fasad", 2, 3, {"0.13", "10"}, 1000.0f, 3}, nullptr},
@@ -114,11 +120,28 @@ TEST_F(OfficeAnalysis, EachMeasureTypeBooksTheSavingOfTwoOrdinaryRuns) {
       {{"Fläktar", 6, 5, {"1.0"}, 1000.0f, 1}, nullptr},
       {{"Belysning", 7, 4, {"1", "50"}, 1000.0f, 1}, nullptr},
       {{"Tätare klimatskal", 2, 1, {"0.1"}, 1000.0f, 3}, nullptr},
+      // The office's water-cooled system runs at its hygiene flows: 1.2 l/(s m²) on workdays,
+      // 0.1 at night and on holidays. Control by demand at 1.0 lowers the workday's day flow
+      // only.
+      {{"Behovsstyrd ventilation", 6, 3, {"1", "2"}, 1000.0f, 1}, [] { Bv().Bv_HygienFlow(1, 1) = 1.0f; }},
+      // The same with a variable flow: it falls to the hygiene flows when nothing asks for more.
+      {{"Behovsstyrd VAV", 6, 3, {"1", "2"}, 1000.0f, 1}, [] { Bv().Bv_HygienFlow(1, 1) = 1.0f; }, systems(2)},
+      // A constant flow: the computed flow capped at 1.0, and the day's hygiene floor with it.
+      {{"Behovsstyrd CAV", 6, 3, {"1", "2"}, 1000.0f, 1},
+       [] {
+         for (int d = 1; d <= 2; ++d) {
+           Bl().Bl_UserFlowSel[d] = 0;
+           Bv().Bv_SupplyAirFlow_Max[d] = 1.0f;
+         }
+         Bv().Bv_HygienFlow(1, 1) = 1.0f;
+       },
+       systems(1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row.name);
     test::StartedProgram program{"Kontor.QN7"};
     ASSERT_TRUE(program.loaded());
+    if (c.setup) c.setup();
     ScriptedMessageBoxes shown;
     TotalAnalysClass a;
     Defaults(a);
