@@ -17,6 +17,10 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_file.h"
+#include "model/supply/production_unit.h"
+#include "model/supply/heat_supply_file.h"
+#include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "runtime/variant.h"
 #include "settings/settings_startup.h"
@@ -65,8 +69,9 @@ void Put(TotalAnalysClass& a, int slot, const MeasureRow& r) {
   m.Brukstid = r.life;
 }
 
-// What the open project's run bought, kWh: the heat its units bought, and heat, electricity and
-// cooling together as the analysis files a case.
+// What the open project's run bought, kWh: the heat its units bought of fuels other than
+// electricity, and heat, electricity and cooling together as the analysis files a case.
+constexpr Integer kElectricFuel = 3;
 struct Bought {
   double heat = 0.0;
   double total = 0.0;
@@ -74,7 +79,9 @@ struct Bought {
 Bought BoughtNow() {
   Primärenergi* supply = MyPrimEnergy();
   Bought b;
-  for (Integer u = 1; u <= supply->UnitNr; ++u) b.heat += supply->Energy(0, 0, 3, u);
+  for (Integer u = 1; u <= supply->UnitNr; ++u) {
+    if (supply->UnitPtr(u)->FuelNr != kElectricFuel) b.heat += supply->Energy(0, 0, 3, u);
+  }
   TotalAnalysClass reader;
   SetEnergiResultat(reader, 0, 0);
   b.total = static_cast<double>(EnergiResult(reader, 1, 0)) + EnergiResult(reader, 2, 0) + EnergiResult(reader, 3, 0);
@@ -104,6 +111,37 @@ TEST_F(OfficeAnalysis, EachMeasureTypeBooksTheSavingOfTwoOrdinaryRuns) {
   };
   const auto systems = [](Integer choice) {
     return [choice] { Bv().Bv_Systemval[1] = Bv().Bv_Systemval[2] = choice; };
+  };
+  // Heating units of the office's own district heat, changed, as files a heating measure reads.
+  const fs::path folder = fs::temp_directory_path() / "qn7_office_measures";
+  fs::create_directories(folder);
+  const std::string boiler = (folder / "boiler.huu").string();
+  const std::string cells = (folder / "cells.huu").string();
+  {
+    test::StartedProgram program{"Kontor.QN7"};
+    ASSERT_TRUE(program.loaded());
+    PrimärEnergiUnits unit = *MyPrimEnergy()->UnitPtr(1);
+    // An electric boiler of 90 % in place of the district heat.
+    unit.Name = "Elpanna";
+    unit.FuelNr = 3;
+    unit.Efficiency = 0.9f;
+    ASSERT_TRUE(SaveUnitFile(boiler, unit));
+    // 100 m² of solar cells facing south at 45 degrees, 14 % of the sun's radiation turned into
+    // electricity.
+    unit = *MyPrimEnergy()->UnitPtr(1);
+    unit.Name = "Solceller";
+    unit.Heater_Nr = 14;
+    unit.SolarArea = 100.0f;
+    unit.SolarEfficiencyDiffuse = unit.SolarEfficiencyDirect = 0.14f;
+    ASSERT_TRUE(SaveUnitFile(cells, unit));
+  }
+  const auto unitAt = [](const std::string& file, Integer place, bool replace) -> std::function<void()> {
+    return [file, place, replace] {
+      auto unit = std::make_shared<PrimärEnergiUnits>();
+      ASSERT_TRUE(LoadUnitFile(file, *unit));
+      Primärenergi& supply = *MyPrimEnergy();
+      ASSERT_TRUE(replace ? supply.Replace_SpecItem(unit, place) : supply.Add_SpecItem(unit, place));
+    };
   };
   const Case cases[] = {
       {{"Fasad", 2, 3, {"0.13", "10"}, 1000.0f, 3}, nullptr},
@@ -136,6 +174,14 @@ TEST_F(OfficeAnalysis, EachMeasureTypeBooksTheSavingOfTwoOrdinaryRuns) {
          Bv().Bv_HygienFlow(1, 1) = 1.0f;
        },
        systems(1)},
+      // A fifth less hot water.
+      {{"Varmvatten", 11, 4, {"20"}, 1000.0f, 1}, nullptr},
+      // The district heat replaced by the boiler, and the solar cells put up before it.
+      {{"Elpanna", 8, 2, {boiler, "", "", "", "1", "1"}, 1000.0f, 2}, unitAt(boiler, 1, true)},
+      {{"Solceller", 8, 4, {cells, "", "", "", "1", "0"}, 1000.0f, 2}, unitAt(cells, 1, false)},
+      // Solar cells the office has already produce before and after: no saving of the boiler's.
+      {{"Elpanna och solceller", 8, 2, {boiler, "", "", "", "2", "2"}, 1000.0f, 2}, unitAt(boiler, 2, true),
+       unitAt(cells, 1, false)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row.name);
