@@ -22,6 +22,7 @@
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
+#include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "settings/settings_startup.h"
 #include "support/started_program.h"
@@ -94,6 +95,32 @@ void OrdinaryRuns() {
   for (int k = 0; k < 2; ++k) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
 }
 
+// The office's own district heat, changed, as unit files a heating measure reads: an electric
+// boiler of 90 % in place of it, and 100 m² of solar cells facing south at 45 degrees that turn
+// 14 % of the sun's radiation into electricity.
+struct OfficeUnits {
+  std::string boiler, cells;
+};
+OfficeUnits SaveOfficeUnits() {
+  const fs::path folder = fs::temp_directory_path() / "qn7_office_measures";
+  fs::create_directories(folder);
+  OfficeUnits files{(folder / "boiler.huu").string(), (folder / "cells.huu").string()};
+  test::StartedProgram program{"Kontor.QN7"};
+  EXPECT_TRUE(program.loaded());
+  PrimärEnergiUnits unit = *MyPrimEnergy()->UnitPtr(1);
+  unit.Name = "Elpanna";
+  unit.FuelNr = 3;
+  unit.Efficiency = 0.9f;
+  EXPECT_TRUE(SaveUnitFile(files.boiler, unit));
+  unit = *MyPrimEnergy()->UnitPtr(1);
+  unit.Name = "Solceller";
+  unit.Heater_Nr = 14;
+  unit.SolarArea = 100.0f;
+  unit.SolarEfficiencyDiffuse = unit.SolarEfficiencyDirect = 0.14f;
+  EXPECT_TRUE(SaveUnitFile(files.cells, unit));
+  return files;
+}
+
 class OfficeAnalysis : public ::testing::Test {
  protected:
   void SetUp() override { settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string(); }
@@ -112,29 +139,9 @@ TEST_F(OfficeAnalysis, EachMeasureTypeBooksTheSavingOfTwoOrdinaryRuns) {
   const auto systems = [](Integer choice) {
     return [choice] { Bv().Bv_Systemval[1] = Bv().Bv_Systemval[2] = choice; };
   };
-  // Heating units of the office's own district heat, changed, as files a heating measure reads.
-  const fs::path folder = fs::temp_directory_path() / "qn7_office_measures";
-  fs::create_directories(folder);
-  const std::string boiler = (folder / "boiler.huu").string();
-  const std::string cells = (folder / "cells.huu").string();
-  {
-    test::StartedProgram program{"Kontor.QN7"};
-    ASSERT_TRUE(program.loaded());
-    PrimärEnergiUnits unit = *MyPrimEnergy()->UnitPtr(1);
-    // An electric boiler of 90 % in place of the district heat.
-    unit.Name = "Elpanna";
-    unit.FuelNr = 3;
-    unit.Efficiency = 0.9f;
-    ASSERT_TRUE(SaveUnitFile(boiler, unit));
-    // 100 m² of solar cells facing south at 45 degrees, 14 % of the sun's radiation turned into
-    // electricity.
-    unit = *MyPrimEnergy()->UnitPtr(1);
-    unit.Name = "Solceller";
-    unit.Heater_Nr = 14;
-    unit.SolarArea = 100.0f;
-    unit.SolarEfficiencyDiffuse = unit.SolarEfficiencyDirect = 0.14f;
-    ASSERT_TRUE(SaveUnitFile(cells, unit));
-  }
+  const OfficeUnits units = SaveOfficeUnits();
+  const std::string& boiler = units.boiler;
+  const std::string& cells = units.cells;
   const auto unitAt = [](const std::string& file, Integer place, bool replace) -> std::function<void()> {
     return [file, place, replace] {
       auto unit = std::make_shared<PrimärEnergiUnits>();
@@ -282,6 +289,62 @@ TEST_F(OfficeAnalysis, CandidatesRankByTheirExactRates) {
     best = std::max(best, exact);
   }
   EXPECT_NEAR(a.Entry(TotalAnalysClass::IntRäntaSpar, 1), best, 0.0005);
+}
+
+// With heating last, the heating measures are judged in a phase of their own by its own limits.
+// The facade (1000 kr, 40 years) pays far above any limit here; the solar cells (100,000 kr, 30
+// years) at the rate their own saving gives. Each row sets the ordinary limit and the heat
+// phase's own limit on opposite sides of that rate, so only the heat phase's can decide: a
+// refused facade leaves the cells the first step, a heat limit above their rate refuses them.
+TEST_F(OfficeAnalysis, TheHeatPhaseLimitDecidesOnAHeatingMeasure) {
+  const OfficeUnits units = SaveOfficeUnits();
+  const auto analyse = [&](TotalAnalysClass& a, Single ordinary, Single heat) {
+    Defaults(a);
+    a.TaVärmeSist = 1;
+    a.LägstaLönsamhet = a.LägstaLönsamhetVärme = -50.0f;
+    a.LägstaLönsamhetInd = ordinary;
+    a.LägstaLönsamhetIndVärme = heat;
+    Put(a, 1, {"Fasad", 2, 3, {"0.13", "10"}, 1000.0f, 3});
+    Put(a, 2, {"Solceller", 8, 4, {units.cells, "", "", "", "1", "0"}, 100000.0f, 2});
+    return AutoAnalys(a, false, 0);
+  };
+  double rate = 0.0;
+  {
+    test::StartedProgram program{"Kontor.QN7"};
+    ASSERT_TRUE(program.loaded());
+    ScriptedMessageBoxes shown;
+    TotalAnalysClass a;
+    ASSERT_TRUE(analyse(a, -50.0f, -50.0f));
+    ASSERT_TRUE(a.Försök(2).tried);
+    ASSERT_GT(a.Försök(2).saving, 0.0f);
+    rate = RateByBisection(100000.0, a.Försök(2).saving, 30.0);
+    // Both taken, the cells in the heat phase.
+    ASSERT_EQ(a.AntalÅtgärderValda, 2);
+    EXPECT_EQ(a.ValdÅtgärd(2), 2);
+    EXPECT_EQ(a.CalcPart(2), 2);
+  }
+  struct Case {
+    const char* what;
+    Single ordinary, heat;  // own limits: points above the cells' rate, or (1000, -100) % as they stand
+    Integer taken;          // steps taken
+    Integer first;          // the measure of step 1
+  };
+  const Case cases[] = {
+      {"ordinary limit refuses all, heat limit below the cells' rate", 1000.0f, -0.5f, 1, 2},
+      {"ordinary limit takes all, heat limit above the cells' rate", -100.0f, 0.5f, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::StartedProgram program{"Kontor.QN7"};
+    ASSERT_TRUE(program.loaded());
+    ScriptedMessageBoxes shown;
+    TotalAnalysClass a;
+    const auto limit = [&](Single above) { return above >= 100.0f || above <= -100.0f ? above : CSng(rate + above); };
+    ASSERT_TRUE(analyse(a, limit(c.ordinary), limit(c.heat)));
+    EXPECT_EQ(a.AntalÅtgärderValda, c.taken);
+    EXPECT_EQ(a.ValdÅtgärd(1), c.first);
+    EXPECT_EQ(a.ÅtgärdMarkerad(2), c.first == 2 ? 1 : 0);
+  }
 }
 
 }  // namespace
