@@ -489,20 +489,6 @@ Single AnalysisCases::MeasureCost(TotalAnalysÅtgärdClass& measure, const Case&
   return PartsCost(measure, parts);
 }
 
-Single AnalysisCases::EntryMeasureCost(TotalAnalysÅtgärdClass& measure, Integer p) {
-  std::vector<ComposedPartRun> parts;
-  if (analys_.CombinedBuilding && layout_.Valid()) {
-    for (Integer t = 1; t <= layout_.times; ++t) {
-      for (Integer z = 1; z <= layout_.areas; ++z) {
-        const SideRunCopy* copy = PartCopy(p, t, z);
-        if (!copy) return 0.0f;
-        parts.push_back({t, z, copy});
-      }
-    }
-  }
-  return PartsCost(measure, parts);
-}
-
 void AnalysisCases::EnterCost(Case& c) {
   TotalAnalysClass& a = analys_;
   const Integer e = c.e;
