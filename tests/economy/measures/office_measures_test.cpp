@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "calc/run_driver.h"
@@ -15,6 +16,8 @@
 #include "economy/measures/auto_analysis.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/measure_apply.h"
+#include "economy/measures/presets.h"
+#include "export/total_export.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
@@ -24,6 +27,7 @@
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
+#include "platform/spreadsheet_xlsx.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "settings/settings_startup.h"
@@ -375,6 +379,43 @@ TEST_F(OfficeAnalysis, SteppingCasesBookWhatTheAutomaticAnalysisBooks) {
     for (int c = 1; c <= 3; ++c) EXPECT_NEAR(EnergiBesparing(stepping, c, m), EnergiBesparing(alone, c, 1), 0.1);
   }
   EXPECT_GT(EnergiBesparing(stepping, 1, 2), 1000.0f);
+}
+
+// The office renovation package, every measure taken whatever its rate: the workbook has one
+// column per step, in the order taken, each with its own measure, energies and rate, and lacks
+// only the measure its exclusion group shut out ("FTX 70%" beside "FTX 90%").
+TEST_F(OfficeAnalysis, TheWorkbookHasAColumnOfItsOwnForEveryStep) {
+  test::StartedProgram program{"Kontor.QN7"};
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  TotalAnalysClass a;
+  a.SetCatalogueAndDefaults();
+  Set_Kontor_Ombyggnad(a);
+  a.UseAllMeasure = 1;
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  const Integer steps = a.AntalÅtgärderValda;
+  ASSERT_EQ(steps, a.AntalÅtgärder - 1);
+  Total_Export_Class exporter;
+  Workbook book;
+  exporter.EXCEL(0, 0, a, &book);
+  const MemoryWorksheet& sheet = book.Sheet(1);
+  std::set<std::string> names;
+  std::set<double> districtHeat;
+  for (Integer p = 1; p <= steps; ++p) {
+    const Integer m = a.ValdÅtgärd(p);
+    SCOPED_TRACE(a.Åtgärd(m).Namn);
+    const int column = 4 + p;  // column D is the building before any measure
+    EXPECT_EQ(sheet.Formula(1, column).ToString(), std::to_string(m));
+    EXPECT_EQ(sheet.Formula(2, column).ToString(), a.Åtgärd(m).Namn);
+    EXPECT_NEAR(sheet.Formula(5, column).ToDouble(), a.Carrier(TotalAnalysClass::EnergiResult, kCarrierHeatFuel12, p), 0.01);
+    EXPECT_NEAR(sheet.Formula(17, column).ToDouble(), a.Entry(TotalAnalysClass::IntRänta, p), 0.0001);
+    names.insert(a.Åtgärd(m).Namn);
+    districtHeat.insert(sheet.Formula(5, column).ToDouble());
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(steps));
+  EXPECT_EQ(districtHeat.size(), static_cast<std::size_t>(steps));
+  EXPECT_EQ(names.count("FTX 70%"), 0u);
+  EXPECT_TRUE(sheet.Formula(1, 5 + steps).ToString().empty());
 }
 
 }  // namespace
