@@ -17,7 +17,6 @@
 #include "economy/measures/pricing.h"
 #include "economy/measures/progress_texts.h"
 #include "economy/measures/simulation_step.h"
-#include "common/app_state.h"
 #include "platform/message_box.h"
 #include "runtime/date.h"
 #include "settings/language_texts.h"
@@ -189,15 +188,11 @@ void SteppingAnalysis::MakeOnWorkers(std::vector<StepCase*>& cases) {
   if (cases.empty()) return;
   const auto prepare = [&](std::size_t i) {
     StepCase& c = *cases[i];
-    ScriptedMessageBoxProvider boxes;
-    {
-      const ThreadMessageBoxScope recorded(boxes);
-      const std::lock_guard<std::mutex> lock(applyLock_);
+    const auto apply = [&] {
       ZeroTotalAnalysFaktorer();
-      c.applied = SetTotalAnalysFaktorer(a_, c.m);
-    }
-    c.applyBoxes = boxes.Records();
-    appState().CurrentOperation = kStepOperation;
+      return SetTotalAnalysFaktorer(a_, c.m);
+    };
+    c.applied = ApplyOnWorker(applyLock_, apply, c.applyBoxes, kStepOperation);
     return c.applied;
   };
   Copies made = sideRunner().MakeRunCopies(*package_.front(), cases.size(), prepare, 2, spares_, threads_);
@@ -234,9 +229,7 @@ void SteppingAnalysis::Simulate(std::vector<StepCase>& cases) {
 void SteppingAnalysis::Collect(StepCase& c) {
   TotalAnalysClass& a = a_;
   const Integer e = c.e;
-  for (const ScriptedMessageBoxProvider::Record& box : c.applyBoxes) {
-    if (box.kind == ScriptedMessageBoxProvider::Kind::MsgBox) MsgBox(box.prompt, box.buttons, box.title);
-  }
+  ShowRecordedBoxes(c.applyBoxes);
   for (const auto& copy : c.copies) ShowCaseMessages(*copy);
   a.ProcessSimulationText(e) = std::to_string(c.m);
   const bool ran = c.applied && RanCleanly(c.copies);
