@@ -15,12 +15,13 @@
 namespace qn7 {
 namespace {
 
-// A horizontal collector of 10 m2 (efficiencies 0.5 and 0.25) under constant radiation of 96 and
-// 48 W/m2 on the horizontal surface, at 16 degC in both day parts of classes 10 and 11, with
-// 1500 and 2000 hours in them. Its power in W:
-//   everything on it:   (96 + 48) x 10 x (10 + 2) / 24                          = 720
-//   captured:           (96 x 5 + 48 x 2.5) x 12 / 24                           = 300
-//   net:   300 - 10 x 0.6 x (40 - 16) x 10 / 24 (= 60) - (40 - 16) x 2 / 24 (= 2) = 238
+// A horizontal collector of 10 m2 (efficiencies 0.5 diffuse and 0.25 direct) under constant
+// radiation of 96 W/m2 direct and 48 W/m2 diffuse on the horizontal surface, at 16 degC in both
+// day parts of classes 10 and 11, with 1500 and 2000 hours in them. The radiation is the mean
+// over all of a class's hours; the cover passes 0.967 of the direct. Its power in W:
+//   everything on it:   (96 x 0.967 + 48) x 10                                 = 1408.32
+//   captured:           96 x 0.967 x 0.25 x 10 + 48 x 0.5 x 10 = 232.08 + 240  = 472.08
+//   net:   472.08 - 10 x 0.6 x (40 - 16) x 10 / 24 (= 60) - (40 - 16) x 2 / 24 (= 2) = 410.08
 class CollectorTestTable : public test::StateTest {
  protected:
   void SetUp() override {
@@ -46,17 +47,17 @@ class CollectorTestTable : public test::StateTest {
 
 TEST_F(CollectorTestTable, TheFiguresOfTheThreePassesAndTheOwnProduction) {
   FillCollectorProductionTable(unit, texts);
-  // Radiation over class 10 only (the highest class in use is left out): 720 x 1500 Wh.
-  EXPECT_EQ(texts[0], "72");   // 720 / 10 W/m2
-  EXPECT_EQ(texts[1], "0.7");  // 0.72 kW
-  EXPECT_EQ(texts[2], "30");
-  EXPECT_EQ(texts[3], "24");   // 23.8
-  EXPECT_EQ(texts[4], "108");  // 1 080 000 Wh / 10 / 1000
-  EXPECT_EQ(texts[5], "105");  // 300 x 3500
-  EXPECT_EQ(texts[6], "83");   // 238 x 3500 = 833 000
-  EXPECT_EQ(texts[7], "0.8");
-  EXPECT_EQ(texts[8], "83.3");
-  EXPECT_EQ(texts[9], "833.0");
+  // Radiation over class 10 only (the highest class in use is left out): 1408.32 x 1500 Wh.
+  EXPECT_EQ(texts[0], "141");     // 1408.32 / 10 W/m2
+  EXPECT_EQ(texts[1], "1.4");     // 1.41 kW
+  EXPECT_EQ(texts[2], "47");      // 47.2
+  EXPECT_EQ(texts[3], "41");      // 41.0
+  EXPECT_EQ(texts[4], "211");     // 2 112 480 Wh / 10 / 1000
+  EXPECT_EQ(texts[5], "165");     // 472.08 x 3500 = 1 652 280
+  EXPECT_EQ(texts[6], "144");     // 410.08 x 3500 = 1 435 280
+  EXPECT_EQ(texts[7], "1.4");
+  EXPECT_EQ(texts[8], "143.5");
+  EXPECT_EQ(texts[9], "1435.3");
   // The unit itself keeps its settings.
   EXPECT_EQ(unit.SolarUValue, 0.6f);
   EXPECT_EQ(unit.SolarEfficiencyDirect, 0.25f);
@@ -78,8 +79,8 @@ TEST_F(CollectorTestTable, OnlyClassesWithADayDemandCountTowardsTheHeatUsed) {
   // Counting all the production as delivered repeats the net capture.
   unit.SolarOptimation = 1.0f;
   FillCollectorYearTable(unit, texts);
-  EXPECT_EQ(texts[8], "83");
-  EXPECT_EQ(texts[9], "0.8");
+  EXPECT_EQ(texts[8], "144");
+  EXPECT_EQ(texts[9], "1.4");
 }
 
 TEST_F(CollectorTestTable, WithoutAnAreaThePerAreaFiguresAreDashes) {

@@ -174,6 +174,46 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
   }
 }
 
+// A solar collector takes the same sun: with no heat loss and no medium to warm, its heat over
+// the classes of a run (each class's mean power times its hours) is its efficiency times the
+// radiation on its plane, the hand sum above without the cells' 0.15 x 0.79; 10 m2 at 0.8 of
+// both the direct and the diffuse. South 30 and 45 degrees, east vertical; within 3 %.
+TEST_F(SolarCellRuns, ACollectorsHeatIsItsEfficiencyTimesTheRadiationOnItsPlane) {
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
+  RunFigures();
+  PrimärEnergiUnits collector;
+  collector.Heater_TypeNr = 3;
+  collector.SolarArea = 10.0f;
+  collector.SolarEfficiencyDirect = 0.8f;
+  collector.SolarEfficiencyDiffuse = 0.8f;
+  collector.SolarUValue = 0.0f;
+  collector.SolarMediaMass = 0.0f;
+  collector.UseHorisont = 0;
+  const RunTables& run = runTables();
+  struct Case {
+    Integer tilt, direction;
+    double azimuth;
+  };
+  for (const Case& c : {Case{30, 0, 0.0}, Case{45, 0, 0.0}, Case{90, 270, -90.0}}) {
+    SCOPED_TRACE(testing::Message() << c.tilt << " " << c.direction);
+    collector.SolarInClin = c.tilt;
+    collector.SolarDirection = c.direction;
+    ASSERT_EQ(collector.Right(), 0);
+    double heat = 0.0;  // kWh
+    for (int t = kClassMin; t <= kClassMax; ++t) {
+      const double hours = static_cast<double>(run.Kv_EffectiveHours.at(1, t)) * run.Kv_EffectiveHoursScale.at(1) +
+                           static_cast<double>(run.Kv_EffectiveHours.at(2, t)) * run.Kv_EffectiveHoursScale.at(2);
+      heat += static_cast<double>(collector.SolarProdFast(static_cast<Integer>(t))) * hours / 1000.0;
+    }
+    const double hand = HandYield(MyClimate().D().SVEBYFIL(), MyClimate().Latitude, MyClimate().Longitude, 10.0,
+                                  c.tilt, c.azimuth) /
+                        (0.15 * 0.79) * 0.8;
+    // 10 m2 x 0.8 x some 1100 kWh/m2 a year on a south-tilted plane.
+    EXPECT_GT(hand, 4000.0);
+    EXPECT_NEAR(heat, hand, 0.03 * hand);
+  }
+}
+
 // 20 m2 of cells, south 30 degrees, on the office: each kWh they deliver lowers the primary-energy
 // number once, at the weight of the use it covers (property electricity at the version's factor
 // for electricity, the chillers' electricity at the cooling multiplier times the weight of

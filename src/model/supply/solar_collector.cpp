@@ -16,13 +16,12 @@ namespace qn7 {
 
 namespace {
 
-constexpr Integer kSolarCellFieldHeater = 14;
 // The climate's radiation curves without glass.
 constexpr Integer kNoGlassCurves = 1;
-// The direct radiation a solar cell's cover glass passes over a year: the angle loss of clear
+// The direct radiation a field's cover glass passes over a year: the angle loss of clear
 // glass, 1 - 0.1 (1 / cos i - 1), at the mean cosine of incidence 0.75 of a field facing the sun's
 // side of the sky.
-constexpr Single kCellCoverDirectShare = 0.967f;
+constexpr Single kCoverDirectShare = 0.967f;
 
 Single IntoFullCircle(Single degrees) {
   while (degrees < 0.0f) degrees += 360.0f;
@@ -82,7 +81,6 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   const Single I = InclinationWork;
   const Single c = InclinationPart2;
   const Single s = InclinationPart3;
-  const Single f = InclinationFak5s;
   Single opposite = DirectionWork + 180.0f;
   if (opposite > 360.0f) opposite -= 360.0f;
   // The site's solar table holds surfaces 1 south, 2 east, 3 west, 4 north; the collector's
@@ -90,14 +88,13 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   const auto facing = [&](const Single (&x)[5], Single direction) {
     return InterpolateCompassValue(direction, x[1], x[3], x[2], x[4]);
   };
-  // A solar-cell field reads the climate's curves as they are: kind 1 the direct radiation on each
-  // surface (each hour's beam times that hour's cosine of incidence, averaged over the class's
-  // hours), kind 2 the diffuse. Both are linear in the plane's normal, so the plane's direct part
-  // is the tilt's sine times the facade's plus its cosine times the roof's. It takes the curves
-  // without glass, whatever the windows' choice: a surface's glass loss follows its own incidence,
-  // so glass curves do not add up to a plane's; the cells' cover takes its share of the direct.
-  const bool cells = Heater_Nr == kSolarCellFieldHeater;
-
+  // A field reads the climate's curves as they are: kind 1 the direct radiation on each surface
+  // (each hour's beam times that hour's cosine of incidence, averaged over the class's hours),
+  // kind 2 the diffuse. Both are linear in the plane's normal, so the plane's direct part is the
+  // tilt's sine times the facade's plus its cosine times the roof's. It takes the curves without
+  // glass, whatever the windows' choice: a surface's glass loss follows its own incidence, so
+  // glass curves do not add up to a plane's; the field's cover takes its share of the direct.
+  // Solar cells and collectors alike: the same sun falls on both.
   Single S[3] = {0.0f, 0.0f, 0.0f};
   for (int p = 1; p <= 2; ++p) {
     const Single Tout = run.Kv_DayPartTemp.at(p, t);
@@ -110,38 +107,23 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
         fd = InterpolateBetweenLimits(Tout, shading->ShadingFactors(2, g, 2), shading->ShadingFactors(2, g, 1));
         fb = InterpolateBetweenLimits(Tout, shading->ShadingFactors(1, g, 2), shading->ShadingFactors(1, g, 1));
       }
-      if (cells) {
-        B[g] = GetSolarFactorForDirectionOfSet(kNoGlassCurves, static_cast<Integer>(g), 1, Tout) *
-               kCellCoverDirectShare * Ab * fb;
-        D[g] = GetSolarFactorForDirectionOfSet(kNoGlassCurves, static_cast<Integer>(g), 2, Tout) * Ad * fd;
-      } else {
-        D[g] = GetSolarFactorForDirection(static_cast<Integer>(g), 1, Tout) * Ad * fd;
-        B[g] = GetSolarFactorForDirection(static_cast<Integer>(g), 2, Tout) * Ab * fb;
-      }
+      B[g] = GetSolarFactorForDirectionOfSet(kNoGlassCurves, static_cast<Integer>(g), 1, Tout) * kCoverDirectShare *
+             Ab * fb;
+      D[g] = GetSolarFactorForDirectionOfSet(kNoGlassCurves, static_cast<Integer>(g), 2, Tout) * Ad * fd;
     }
+    // The isotropic sky the plane sees is (1 + cos) / 2 of the horizontal's diffuse; a facade
+    // sees half of it.
     Single Pd = 0.0f;
-    Single Pb = 0.0f;
-    if (cells) {
-      // The isotropic sky the plane sees is (1 + cos) / 2 of the horizontal's diffuse; a facade
-      // sees half of it.
-      if (I <= 90.0f) {
-        Pd = (1.0f - c) * facing(D, DirectionWork) + c * D[0];
-      } else if (I <= 180.0f) {
-        Pd = (1.0f + c) * facing(D, DirectionWork);
-      } else if (I < 270.0f) {
-        Pd = (1.0f + c) * facing(D, opposite);
-      } else if (I <= 360.0f) {
-        Pd = (1.0f - c) * facing(D, opposite) + c * D[0];
-      }
-    } else if (I <= 90.0f) {
-      Pd = (1.0f - f) * facing(D, DirectionWork) + f * D[0];
+    if (I <= 90.0f) {
+      Pd = (1.0f - c) * facing(D, DirectionWork) + c * D[0];
     } else if (I <= 180.0f) {
-      Pd = f * facing(D, DirectionWork);
+      Pd = (1.0f + c) * facing(D, DirectionWork);
     } else if (I < 270.0f) {
-      Pd = (1.0f - f) * facing(D, opposite);
+      Pd = (1.0f + c) * facing(D, opposite);
     } else if (I <= 360.0f) {
-      Pd = (1.0f - f) * facing(D, opposite) + f * D[0];
+      Pd = (1.0f - c) * facing(D, opposite) + c * D[0];
     }
+    Single Pb = 0.0f;
     if (I <= 90.0f) {
       Pb = s * facing(B, DirectionWork) + c * B[0];
     } else if (I <= 180.0f) {
@@ -151,16 +133,13 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
     } else if (I <= 360.0f) {
       Pb = c * B[0] - s * facing(B, opposite);
     }
-    S[p] = cells ? MaxValue(0.0f, Pd + Pb) : (Pd + Pb) * (p == 1 ? 10.0f : 2.0f) / 24.0f;
+    S[p] = MaxValue(0.0f, Pd + Pb);
   }
-  Single P = S[1] + S[2];
-  if (cells) {
-    // The curves are means over all hours of a class: the class's mean hour weighs each day
-    // part's plane by its hours.
-    const Single h1 = MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t));
-    const Single h2 = MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
-    P = h1 + h2 > 0.0f ? (h1 * S[1] + h2 * S[2]) / (h1 + h2) : (S[1] + S[2]) / 2.0f;
-  }
+  // The curves are means over all hours of a class: the class's mean hour weighs each day part's
+  // plane by its hours.
+  const Single h1 = MaxValue(0.0f, run.Kv_EffectiveHours.at(1, t));
+  const Single h2 = MaxValue(0.0f, run.Kv_EffectiveHours.at(2, t));
+  Single P = h1 + h2 > 0.0f ? (h1 * S[1] + h2 * S[2]) / (h1 + h2) : (S[1] + S[2]) / 2.0f;
 
   const Single T1 = run.Kv_DayPartTemp.at(1, t);
   const Single dT = SolarMediaTemp - T1;

@@ -53,13 +53,14 @@ void AddSolarTestControls(MapFormAccess& form) {
 
 // A horizontal collector of 10 m2 with the capture table's test values (detail rows: diffuse
 // 0.5, direct 0.25, medium 40 degC, loss 0.6, mass 2) at 16 degC in classes 10 and 11 with 1500
-// and 2000 hours. Its power in W, as that test works it out:
-//   everything on it:  (96 + 48) x 10 x (10 + 2) / 24                              = 720
-//   captured:          (96 x 5 + 48 x 2.5) x 12 / 24                               = 300
-//   net:               300 - 10 x 0.6 x (40 - 16) x 10 / 24 - (40 - 16) x 2 / 24   = 238
-// so: peak 720 W -> "72" W/m2 and "0.7" kW; "30"; 23.8 -> "24"; radiation over class 10 only
-// 720 x 1500 Wh / 10 m2 -> "108" kWh/m2; 300 x 3500 -> "105"; 238 x 3500 = 833 000 Wh -> "83"
-// kWh/m2 and "0.8" MWh. Without a heat demand the building takes nothing: "0.0", "0.0000".
+// and 2000 hours. Its power in W, as that test works it out (the cover passes 0.967 of the
+// direct):
+//   everything on it:  (96 x 0.967 + 48) x 10                                     = 1408.32
+//   captured:          96 x 0.967 x 0.25 x 10 + 48 x 0.5 x 10                      = 472.08
+//   net:               472.08 - 10 x 0.6 x (40 - 16) x 10 / 24 - (40 - 16) x 2 / 24 = 410.08
+// so: peak 1408 W -> "141" W/m2 and "1.4" kW; "47"; 41.0 -> "41"; radiation over class 10 only
+// 1408.32 x 1500 Wh / 10 m2 -> "211" kWh/m2; 472.08 x 3500 -> "165"; 410.08 x 3500 = 1 435 280 Wh
+// -> "144" kWh/m2 and "1.4" MWh. Without a heat demand the building takes nothing: "0.0", "0.0000".
 class HeatSupplySolar : public test::StateTest, public ::testing::WithParamInterface<HeatSupplyRole> {
  protected:
   void SetUp() override {
@@ -178,7 +179,7 @@ TEST_P(HeatSupplySolar, AnAngleBeyondSixteenBitsIsRefusedWithAMessage) {
   ASSERT_EQ(boxes.MsgBoxCount(), 2u);
   EXPECT_EQ(boxes.Prompts()[0], "Talet ryms inte. Skriv ett heltal från -32768 till 32767.");
   // The figures stay as the last test left them, and the printout is refused the same way.
-  EXPECT_EQ(Res(0), "72");
+  EXPECT_EQ(Res(0), "141");
   dialog->PrinSolar_Click();
   EXPECT_EQ(boxes.MsgBoxCount(), 3u);
 }
@@ -206,7 +207,7 @@ TEST_P(HeatSupplySolar, TheShadingChoiceShowsItsButtonOnlyForTheCollectorsOwnHor
 
 TEST_P(HeatSupplySolar, TheCaptureTestShowsTheYearFiguresOrTheCellsOwnForTheSolarCellType) {
   dialog->TestSolarcolectorkn_Click();
-  const char* year[] = {"72", "0.7", "30", "24", "108", "105", "83", "0.8", "0.0", "0.0000"};
+  const char* year[] = {"141", "1.4", "47", "41", "211", "165", "144", "1.4", "0.0", "0.0000"};
   for (int i = 0; i < 10; ++i) EXPECT_EQ(Res(i), year[i]) << i;
   EXPECT_EQ(form.Caption(ControlId("TestResLabel", 7)), "Som ovan för hela solfångaren");
 
@@ -234,8 +235,8 @@ TEST_P(HeatSupplySolar, TypingTheAreaStoresItAndTestsAgainWithoutAnAreaThePerAre
   Type("SolarArea", "20");
   EXPECT_EQ(Edit().SolarArea, 20.0f);
   EXPECT_TRUE(dialog->EditsPending);
-  EXPECT_EQ(Res(0), "72");   // 1440 W over 20 m2
-  EXPECT_EQ(Res(1), "1.4");  // (96 + 48) x 20 x 12 / 24 = 1440 W
+  EXPECT_EQ(Res(0), "141");  // 2817 W over 20 m2
+  EXPECT_EQ(Res(1), "2.8");  // (96 x 0.967 + 48) x 20 = 2816.64 W
 
   Type("SolarArea", "0");
   for (int i : {0, 2, 3, 4, 5, 6, 8}) EXPECT_EQ(Res(i), "-") << i;
@@ -322,7 +323,7 @@ TEST_P(HeatSupplySolar, ThePageHoldsTheCollectorPanelWithItsViewsOverIt) {
 
   ASSERT_TRUE(pictures[0]->picture && pictures[0]->picture->drawing);
   const std::vector<std::string> panel = SolarTextsOf(*pictures[0]->picture->drawing);
-  for (const char* text : {"Solfångare Taket", "Enhet nr 2", "Ingen horisontavskärmning", "72", "83", "0.0000",
+  for (const char* text : {"Solfångare Taket", "Enhet nr 2", "Ingen horisontavskärmning", "141", "144", "0.0000",
                            "Som ovan för hela solfångaren", "[kWh/m²]"})
     EXPECT_TRUE(SolarHolds(panel, text)) << text;
   const std::vector<std::string> plan = SolarTextsOf(*pictures[1]->picture->drawing);

@@ -16,7 +16,8 @@ class SolarCollectorTest : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    // Diffuse 100 + 10 g and direct 200 + 20 g on surface g, whatever the temperature.
+    // The climate's curves: kind 1 the direct radiation on surface g, 100 + 10 g, kind 2 the
+    // diffuse, 200 + 20 g, whatever the temperature.
     solarFactorForDirectionHook() = [](Integer g, Integer kind, Single) {
       return kind == 1 ? 100.0f + 10.0f * g : 200.0f + 20.0f * g;
     };
@@ -27,6 +28,9 @@ class SolarCollectorTest : public test::StateTest {
     unit_.SolarMediaMass = 0.0f;
     unit_.SolarMediaTemp = 0.0f;
     unit_.UseHorisont = 0;
+    // The class's hours: 10 by day, 14 at night.
+    runTables().Kv_EffectiveHours.at(1, kClass) = 10.0f;
+    runTables().Kv_EffectiveHours.at(2, kClass) = 14.0f;
     SetTemp(kClass, 5.0f, 5.0f);
   }
   static void SetTemp(int t, Single day, Single night) {
@@ -39,8 +43,9 @@ class SolarCollectorTest : public test::StateTest {
     EXPECT_EQ(unit_.Right(), 0);
     return unit_.SolarProdFast(kClass);
   }
-  // Day part 10/24 and night part 2/24 of the same plane value.
-  static Single BothParts(Single plane) { return plane * 10.0f / 24.0f + plane * 2.0f / 24.0f; }
+  // The plane's radiation from its direct and diffuse parts: the cover glass passes 0.967 of the
+  // direct, all of the diffuse.
+  static Single Plane(Single direct, Single diffuse) { return 0.967f * direct + diffuse; }
 
   static constexpr int kClass = 10;
   PrimärEnergiUnits unit_;
@@ -95,35 +100,38 @@ TEST_F(SolarCollectorTest, RightSetsThePowerLimitAndClearsTheDayAndNightTables) 
 }
 
 TEST_F(SolarCollectorTest, ThePlaneTakesTheSurfacesOfItsDirectionAndTilt) {
-  // Horizontal: the horizontal surface alone, whatever the direction.
-  EXPECT_FLOAT_EQ(Production(0, 123), BothParts(100.0f + 200.0f));
-  // Vertical towards 90 degrees, west (surface 3): diffuse 130, direct 260 (cos 90 is not quite 0);
-  // towards 270 degrees, east (surface 2).
-  EXPECT_NEAR(Production(90, 90), BothParts(130.0f + 260.0f), 0.05f);
-  EXPECT_NEAR(Production(90, 270), BothParts(120.0f + 240.0f), 0.05f);
-  // Tilted 45 towards 45 degrees: half of the diffuse from the plane's direction, half from the
-  // sky; the direct part by the sine and cosine of the tilt. Between south and west (surfaces 1
-  // and 3) the values are their means.
-  const Single s45 = std::sin(45.0 * 3.1416 / 180.0);
-  const Single c45 = std::cos(45.0 * 3.1416 / 180.0);
-  EXPECT_NEAR(Production(45, 45), BothParts(0.5f * 120.0f + 0.5f * 100.0f + s45 * 240.0f + c45 * 200.0f), 0.05f);
+  // Horizontal: the horizontal surface alone, whatever the direction: 0.967 x 100 + 200.
+  EXPECT_FLOAT_EQ(Production(0, 123), Plane(100.0f, 200.0f));
+  // Vertical towards 90 degrees, west (surface 3): direct 130, diffuse 260 (cos 90 is not quite
+  // 0); towards 270 degrees, east (surface 2): 120 and 240.
+  EXPECT_NEAR(Production(90, 90), Plane(130.0f, 260.0f), 0.05f);
+  EXPECT_NEAR(Production(90, 270), Plane(120.0f, 240.0f), 0.05f);
+  // Tilted 45 towards 45 degrees, between south and west (surfaces 1 and 3, their means: direct
+  // 120, diffuse 240): the isotropic sky (1 + cos 45) / 2 of the horizontal's diffuse, which is
+  // (1 - cos 45) x the facade's (half the sky) + cos 45 x the horizontal's; the direct part by
+  // the sine and cosine of the tilt.
+  const double c45 = std::cos(45.0 * 3.14159265 / 180.0);
+  const double s45 = std::sin(45.0 * 3.14159265 / 180.0);
+  EXPECT_NEAR(Production(45, 45), Plane(s45 * 120.0 + c45 * 100.0, (1.0 - c45) * 240.0 + c45 * 200.0), 0.05f);
   // Tilted beyond the vertical (200 degrees) the plane faces the opposite direction: direction
-  // 0 reads surface 4 (180 degrees).
-  const Single f = 70.0f / 90.0f;
-  const Single s200 = std::sin(200.0 * 3.1416 / 180.0);
-  EXPECT_NEAR(Production(200, 0), BothParts((1.0f - f) * 140.0f - s200 * 280.0f), 0.05f);
+  // 0 reads surface 4 (180 degrees): direct 140 by -sin 200, the sky (1 + cos 200) x the facade's
+  // diffuse 280.
+  const double c200 = std::cos(200.0 * 3.14159265 / 180.0);
+  const double s200 = std::sin(200.0 * 3.14159265 / 180.0);
+  EXPECT_NEAR(Production(200, 0), Plane(-s200 * 140.0, (1.0 + c200) * 280.0), 0.05f);
 
-  // Each part at its own temperature: 10 of 24 hours for the day, 2 for the night.
+  // Each part at its own temperature, weighed by its hours of the class (10 by day, 14 at
+  // night): direct 24 by day, 12 at night, no diffuse: 0.967 x (10 x 24 + 14 x 12) / 24.
   solarFactorForDirectionHook() = [](Integer, Integer kind, Single outdoor) { return kind == 1 ? outdoor : 0.0f; };
   SetTemp(kClass, 24.0f, 12.0f);
-  EXPECT_FLOAT_EQ(Production(0, 0), 24.0f * 10.0f / 24.0f + 12.0f * 2.0f / 24.0f);
+  EXPECT_FLOAT_EQ(Production(0, 0), 0.967f * 17.0f);
 }
 
 TEST_F(SolarCollectorTest, HeatLossAndWarmUpFollowTheDayTemperature) {
   unit_.SolarUValue = 2.0f;
   unit_.SolarMediaTemp = 40.0f;
   unit_.SolarArea = 2.0f;
-  const Single radiation = BothParts(2.0f * 300.0f);
+  const Single radiation = 2.0f * Plane(100.0f, 200.0f);
   struct Case {
     Single dayTemp;
     Single hours;
@@ -160,7 +168,7 @@ TEST_F(SolarCollectorTest, HorizonShadingOnlyWhenChosenAndTheBuildingsHorizonIsI
     CollectorHorizon().ShadingFactors(2, g, 1) = 0.0f;
   }
   SetTemp(kClass, 20.0f, 20.0f);
-  const Single open = BothParts(300.0f);
+  const Single open = Plane(100.0f, 200.0f);
   BuildingHorizon().Actual = 0;
   unit_.UseHorisont = 2;
   EXPECT_FLOAT_EQ(Production(0, 0), open) << "the collectors' horizon counts only with the building's in use";
@@ -168,7 +176,7 @@ TEST_F(SolarCollectorTest, HorizonShadingOnlyWhenChosenAndTheBuildingsHorizonIsI
   unit_.UseHorisont = 0;
   EXPECT_FLOAT_EQ(Production(0, 0), open);
   unit_.UseHorisont = 1;
-  EXPECT_FLOAT_EQ(Production(0, 0), BothParts(100.0f * 0.25f + 200.0f * 0.5f));
+  EXPECT_FLOAT_EQ(Production(0, 0), Plane(100.0f * 0.5f, 200.0f * 0.25f));
   unit_.UseHorisont = 2;
   EXPECT_FLOAT_EQ(Production(0, 0), 0.0f);
 }

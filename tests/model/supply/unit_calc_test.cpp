@@ -219,14 +219,14 @@ TEST_F(UnitCalcHeatPumpTest, TheHalvingSearchStopsAfterElevenPasses) {
   EXPECT_FLOAT_EQ(given(2, 3), 10.0f);
 }
 
-// A horizontal collector of 1 m2 whose site gives a diffuse value of 6000 on the horizontal
-// surface and nothing else: (6000 x 10 + 6000 x 2) / 24 = 3000 W, 3 kW, without losses.
+// A horizontal collector of 1 m2 whose site gives a diffuse value (kind 2) of 3000 on the
+// horizontal surface and nothing else: the class's mean hour takes 3000 W, 3 kW, without losses.
 class UnitCalcCollectorTest : public UnitCalcBase {
  protected:
   void SetUp() override {
     StateTest::SetUp();
     solarFactorForDirectionHook() = [](Integer direction, Integer kind, Single) {
-      return direction == 0 && kind == 1 ? 6000.0f : 0.0f;
+      return direction == 0 && kind == 2 ? 3000.0f : 0.0f;
     };
     runTables().Kv_DayPartTemp.at(1, kCalcClass) = 5.0f;
     runTables().Kv_DayPartTemp.at(2, kCalcClass) = 1.0f;
