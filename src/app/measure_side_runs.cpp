@@ -59,7 +59,8 @@ void InstallMeasureSideRuns() {
       source = std::make_unique<SideCaseSource>();
     }
     std::vector<std::unique_ptr<SideCase>> storage = TakeCases(spares);
-    std::vector<std::unique_ptr<SideCase>> made = MakeSideCases(*source, count, prepare, runs, storage, threads);
+    std::vector<std::unique_ptr<SideCase>> made =
+        MakeSideCases(std::move(source), count, prepare, runs, storage, threads);
     // Spares not needed go back to the caller, still to be freed on workers.
     for (auto& left : storage) spares.push_back(std::make_unique<ProgramSideCopy>(std::move(left)));
     std::vector<std::unique_ptr<SideRunCopy>> copies;

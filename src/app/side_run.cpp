@@ -234,12 +234,13 @@ void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCa
   });
 }
 
-std::vector<std::unique_ptr<SideCase>> MakeSideCases(const SideCaseSource& source, std::size_t count,
+std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count,
                                                      const SideCaseMake& make, int runs,
                                                      std::vector<std::unique_ptr<SideCase>>& spares,
                                                      unsigned threads) {
   std::vector<std::unique_ptr<SideCase>> cases(count);
   std::mutex spareLock;
+  std::atomic<std::size_t> copied{0};
   FanOut(count, threads, [&](std::size_t i, unsigned) {
     std::unique_ptr<SideCase> earlier;
     {
@@ -249,7 +250,9 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(const SideCaseSource& sourc
         spares.pop_back();
       }
     }
-    auto sideCase = std::make_unique<SideCase>(source, std::move(earlier));
+    auto sideCase = std::make_unique<SideCase>(*source, std::move(earlier));
+    // Every copy is made once the last one is: that worker frees the source.
+    if (copied.fetch_add(1) + 1 == count) source.reset();
     try {
       bool run = true;
       if (make) {

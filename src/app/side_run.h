@@ -83,7 +83,7 @@ class SideCase {
   std::exception_ptr failure_;
 
   friend void RunSideCase(SideCase& sideCase);
-  friend std::vector<std::unique_ptr<SideCase>> MakeSideCases(const SideCaseSource& source, std::size_t count,
+  friend std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count,
                                                               const SideCaseMake& make, int runs,
                                                               std::vector<std::unique_ptr<SideCase>>& spares,
                                                               unsigned threads);
@@ -138,9 +138,10 @@ void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCa
 // worker), `make(i)` with the case's context current, and, unless that returned false, `runs`
 // whole runs of it, one after the other. Returns the cases by index, for the caller to collect
 // with each case's context current and to hand back as spares or to ReleaseSideCases; the
-// calling thread makes, runs and frees none of them. What escapes `make` or a run is kept with
-// its case (Failure()).
-std::vector<std::unique_ptr<SideCase>> MakeSideCases(const SideCaseSource& source, std::size_t count,
+// calling thread makes, runs and frees none of them. The source is freed by the worker that
+// made the last copy, while the others run on (on the calling thread only when no copy could be
+// made). What escapes `make` or a run is kept with its case (Failure()).
+std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count,
                                                      const SideCaseMake& make, int runs,
                                                      std::vector<std::unique_ptr<SideCase>>& spares,
                                                      unsigned threads = 0);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/run_error_advice.h"
 #include "calc/class_system_temps.h"
 #include "calc/envelope_conductances.h"
 #include "calc/fan_characteristic.h"
@@ -408,12 +409,11 @@ void ActivCool() {
   try {
     RunActivCool(diag);
   } catch (const RuntimeError& e) {
-    runTables().Ps_RunErrorMet = true;
     UnloadCalcShow();
     const std::string level = diag.level == 0 ? std::string() : CStr(diag.level);
     const std::string text = e.Description() + "  Pv_DayPart = " + CStr(appState().Pv_DayPart) +
                              "\nFTempI = " + CStr(diag.cls) + "\nnivo= " + level + "\nLA = ";
-    MsgBox(text, vbExclamation, "ActivCool_error");
+    ReportCalcError(e, text, vbExclamation, "ActivCool_error");
   }
 }
 

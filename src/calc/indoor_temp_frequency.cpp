@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/run_error_advice.h"
 #include "common/app_state.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
@@ -162,10 +163,10 @@ void Dr_IndoorTempFreq() {
   try {
     IndoorTempFreq(rt, rt.USERDAY_I, progress);
   } catch (const RuntimeError& e) {
-    runTables().Ps_RunErrorMet = true;
-    MsgBox(e.Description() + "  Pv_DayPart = " + CStr(appState().Pv_DayPart) + "\n" + "FTempI = " +
-               CStr(static_cast<Integer>(progress.at)) + "\n" + "nivo= " + CStr(progress.step) + "\n" + "LA = ",
-           vbExclamation, "Dr_IndoorTempFreq_error");
+    ReportCalcError(e,
+                    e.Description() + "  Pv_DayPart = " + CStr(appState().Pv_DayPart) + "\n" + "FTempI = " +
+                        CStr(static_cast<Integer>(progress.at)) + "\n" + "nivo= " + CStr(progress.step) + "\n" + "LA = ",
+                    vbExclamation, "Dr_IndoorTempFreq_error");
   }
 }
 

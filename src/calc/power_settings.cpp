@@ -1,5 +1,6 @@
 #include "calc/power_settings.h"
 
+#include "calc/run_error_advice.h"
 #include "common/numeric_helpers.h"
 #include "runtime/runtime_error.h"
 #include "model/loads/hot_water_class.h"
@@ -69,8 +70,7 @@ void Dd_PowerSet() {
     peak.at(3 * kWinterSeason) = Maximum(peak.at(3 * kWinterSeason + 1), peak.at(3 * kWinterSeason + 2));
     peak.at(3 * kSummerSeason) = Maximum(peak.at(3 * kSummerSeason + 1), peak.at(3 * kSummerSeason + 2));
   } catch (const RuntimeError& e) {
-    runTables().Ps_RunErrorMet = true;
-    MsgBox(e.Description(), vbQuestion, "Dd_PowerSet in Global");
+    ReportCalcError(e, e.Description(), vbQuestion, "Dd_PowerSet in Global");
   }
 }
 

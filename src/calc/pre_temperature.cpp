@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/run_error_advice.h"
 #include "calc/envelope_conductances.h"
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
@@ -103,9 +104,8 @@ void PreTemp() {
   try {
     RunPreTemp();
   } catch (const RuntimeError& e) {
-    runTables().Ps_RunErrorMet = true;
     const std::string text = e.Description() + "  Pv_DayPart = " + CStr(appState().Pv_DayPart) + "\nLA = ";
-    MsgBox(text, vbExclamation, "PreTemp_error");
+    ReportCalcError(e, text, vbExclamation, "PreTemp_error");
   }
 }
 

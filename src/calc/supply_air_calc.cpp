@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/run_error_advice.h"
 #include "calc/forced_night_cool_active.h"
 #include "common/numeric_helpers.h"
 #include "runtime/runtime_error.h"
@@ -110,9 +111,8 @@ bool SupplyAirCalc(Integer c) {
     Calculate(c);
     return true;
   } catch (const RuntimeError& e) {
-    runTables().Ps_RunErrorMet = true;
-    MsgBox(popt().Language().Strings(kSupplyAirErrorText) + " : " + e.Description() + "\n" + "  Step = ",
-           vbOKOnly + vbExclamation, "Module:GLOBAL-SupplyAirCalc");
+    ReportCalcError(e, popt().Language().Strings(kSupplyAirErrorText) + " : " + e.Description() + "\n" + "  Step = ",
+                    vbOKOnly + vbExclamation, "Module:GLOBAL-SupplyAirCalc");
     return false;
   }
 }

@@ -39,7 +39,7 @@ void CentredText(Canvas& target, double x, double y, const std::string& text) {
 // The marks and labels through the two drawing steps given: a line, and a text centred on x
 // with its top at y.
 template <class LineFn, class TextFn>
-void DrawScaleWith(double layout, double kind, LineFn line, TextFn centredText) {
+void DrawScaleWith(double layout, double kind, LineFn line, TextFn centredText, bool onPaper = false) {
   const double S = appState().DiagramScale;
   // The axis line, the ends of the short, medium and long marks, the figures and the unit text.
   double y0 = 0, y1 = 0, y2 = 0, y3 = 0, y4 = 0, yU = 0;
@@ -50,6 +50,13 @@ void DrawScaleWith(double layout, double kind, LineFn line, TextFn centredText) 
   } else if (layout == 1) {
     y0 = 10, y1 = 9.75, y2 = 9.5, y3 = 9.25, y4 = 9, yU = 11;
   }
+  // On paper the figures and the unit stand outside the curves: a temperature diagram's scale
+  // runs along the grid's lower edge, its marks inwards (the paper ends the lines there), a power
+  // diagram's above its axis (the powers grow downwards), the indoor diagram's unit under its
+  // figures.
+  if (onPaper && layout == -1) y0 = -30, y1 = -29.5, y2 = -29, y3 = -28.5, y4 = -30.5, yU = -32.5;
+  if (onPaper && layout == 0) y1 = -S / 80, y2 = -S / 40, y3 = -S / 30, y4 = -S / 12, yU = -S / 6;
+  if (onPaper && layout == 1) y1 = 10.25, y2 = 10.5, y3 = 10.75, yU = 8;
 
   double spacing = 0;
   int first = 0, last = 0;
@@ -83,7 +90,8 @@ void DrawDiagramScale(Canvas& target, double layout, double kind, Long colour) {
 void DrawDiagramScale(double layout, double kind, Long colour) {
   DrawScaleWith(
       layout, kind, [&](double x1, double y1, double x2, double y2) { DiagramLine(x1, y1, x2, y2, colour); },
-      [](double x, double y, const std::string& text) { DiagramText(1, x, y, text); });
+      [](double x, double y, const std::string& text) { DiagramTextCentredWithin(x, y, text, 1, 99); },
+      DiagramOnPaper());
 }
 
 }  // namespace qn7

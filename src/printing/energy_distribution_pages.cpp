@@ -101,7 +101,7 @@ std::vector<DistributionPageElement> DistributionSummaryDesign() {
   for (int c = 0; c < 3; ++c) d.push_back(DistributionLabel(heads[c], kNoIndex, kDistSummaryColumns[c], 660, 855, headCaptions[c], headTags[c], true));
   const char* names[8] = {"Transmission väggar", "Transmission fönster/portar", "Transmission golv", "Transmission tak",
                           "Transmission totalt", "Luftläckage", "Ventilation", "Avloppsförluster"};
-  const char* nameTags[8] = {"7303", "7304", "7305", "7306", "7307", "7308", "7309", ""};
+  const char* nameTags[8] = {"7303", "7304", "7305", "7306", "7307", "7308", "7309", "9792"};
   const char* cells[3] = {"Dagvarde", "Nattvarde", "Totvarde"};
   for (int i = 0; i < 8; ++i) {
     d.push_back(DistributionLabel("Benamning", i, 480, kDistSummaryRowTops[i], 2115, names[i], nameTags[i], false));
@@ -143,7 +143,7 @@ constexpr DistributionDetailRow kDistributionDetailRows[] = {
     {9, 7080, 9, "Transmission totalt", "7307"},
     {8, 7560, 8, "Luftläckage", "7308"},
     {7, 8040, 7, "Ventilation", "7309"},
-    {6, 8520, 6, "Avloppsförluster", ""},
+    {6, 8520, 6, "Avloppsförluster", "9792"},
 };
 constexpr double kDistDetailColumns[3] = {2880, 3840, 4800};
 constexpr double kDistDetailDayPartsTotalLeft = 4860;

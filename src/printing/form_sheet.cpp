@@ -1,5 +1,6 @@
 #include "printing/form_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/app_state.h"
@@ -18,6 +19,7 @@
 #include "runtime/runtime_error.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
+#include "settings/printer_prop.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -26,6 +28,8 @@
 namespace qn7 {
 
 namespace {
+
+constexpr double kFrameRightClearanceCm = 0.05;
 
 std::string SheetText(Integer n) { return popt().Language().Strings(n); }
 
@@ -187,7 +191,10 @@ void DrawSheet(const std::string& title, Integer kind, const std::optional<std::
     s.Count_Form_Max(ps.PrintProgressSheet) = 100;
   ps.PrintProgressCount = 0;
 
-  SheetCell("", 1.4, 0, 100, 100, 20, false, 1, keepPage);
+  // The frame's right edge keeps clear of the printable area's edge, where a printer or a reader
+  // would cut its line away.
+  const PrinterProp& area = s.prints();
+  SheetCell("", 1.4, 0, std::max(1.0, area.Max_X - kFrameRightClearanceCm - 1.4), 100, 20, false, 1, keepPage);
 
   if (ps.PrintPageNr > ps.PrintPageTotal) ps.PrintPageNr = ps.PrintPageTotal;
   if (ps.PrintPageNr >= 1 && ps.PrintPageNr <= 999) {

@@ -188,6 +188,8 @@ class ProgramSettings {
   std::string EnergyCostSort;         // N: SCURRENCY
   std::string PowerCostSort;          // N: SCURRENCY
   Single EnergyCostHeat = 1;          // N
+  // 1 when the cost views take EnergyCostHeat, the user's own price; 0 the heating units' price.
+  Integer EnergyCostHeatOwn = 0;      // N
   Single PowerCostHeat = 1;           // N
   Single EnergyCostElectr = 1;        // N
   Single PowerCostElectr = 1;         // N

@@ -68,6 +68,15 @@ class IniFiler {
     status = Named(name, [&] { return FileNamedValue(fn_, field, direction_, typeName, name); });
   }
 
+  // A setting of our own after the classic ones: a file that ends or goes on otherwise before it
+  // is no damage (an older program wrote it), and the caller gives the field its value then.
+  bool Optional(std::string_view name, ValueRef field, std::string_view typeName) {
+    if (status != 1) return false;
+    if (Reading() && (Eof(fn_) || PeekLineName(fn_) != name)) return false;
+    Entry(name, field, typeName);
+    return status == 1;
+  }
+
   // A count that bounds the lines after it: a number beyond its field is taken as the field's
   // largest (or smallest) value rather than an overflow, and the lines it counts are then
   // checked by name like any others.
@@ -409,6 +418,10 @@ Integer ProgramSettings::filing(int fileNumber, Integer direction, std::string& 
   f.Entry("CheckVersionStatus", CheckVersionStatus, "Integer");
   f.Entry("ExcelExportVersion", ExcelExportVersion, "Integer");
   f.Entry("ExcelExportToClipboard", ExcelExportToClipboard, "Integer");
+  // A file from before the choice had one heat price for the cost views: a price the user set
+  // stays his own; the standard 1 was never chosen and gives way to the heating units' price.
+  if (!f.Optional("EnergyCostHeatOwn", EnergyCostHeatOwn, "Integer") && reading)
+    EnergyCostHeatOwn = EnergyCostHeat != 1.0f ? 1 : 0;
 
   return f.status == kStopped ? 1 : f.status;
 }

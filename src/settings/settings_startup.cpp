@@ -424,6 +424,7 @@ void ProgramSettings::NewSetsFields() {
   EnergyCostSort = SCURRENCY;
   PowerCostSort = SCURRENCY;
   EnergyCostHeat = 1;
+  EnergyCostHeatOwn = 0;
   PowerCostHeat = 1;
   EnergyCostElectr = 1;
   PowerCostElectr = 1;

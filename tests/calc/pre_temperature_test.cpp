@@ -7,6 +7,9 @@
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/allocation_counter.h"
 #include "support/state_fixture.h"
 
@@ -186,6 +189,34 @@ TEST_F(PreTemperature, AnErrorIsShownUnderItsTitleAndKeepsWhatWasWritten) {
   // The classes before the faulty one were calculated.
   EXPECT_FLOAT_EQ(Indoor(1, 100), 26.0f);
   EXPECT_EQ(Rise(1, 94), kUnwritten);
+}
+
+// An error a figure causes (a division by zero, an overflow) tells the user what to check; other
+// errors do not. A run that meets its error again (a pass per user day) shows it once.
+TEST_F(PreTemperature, AFigureErrorCarriesTheAdviceAndARunShowsItOnce) {
+  popt().Language().SetStrings(9534, "<advice>");
+  struct Case {
+    const char* what;
+    void (*spoil)();
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {"no floor", [] { Bv().Bv_Totalyta = 0.0f; }, "Division by zero  Pv_DayPart = 3\nLA = \n\n<advice>"},
+      {"range beyond the classes", [] { SetRange(95, 101); }, "Subscript out of range  Pv_DayPart = 3\nLA = "},
+  };
+  for (const Case& x : cases) {
+    SetUp();
+    popt().Language().SetStrings(9534, "<advice>");
+    appState().Pv_DayPart = 3;
+    runTables().Ps_ErrorShown = 0;  // a run's start
+    x.spoil();
+    ScriptedMessageBoxes boxes;
+    PreTemp();
+    PreTemp();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << x.what;
+    EXPECT_EQ(boxes.Records()[0].prompt, x.prompt) << x.what;
+    EXPECT_TRUE(runTables().Ps_RunErrorMet) << x.what;
+  }
 }
 
 }  // namespace

@@ -234,9 +234,13 @@ TEST_F(SupplyAirCalcTest, TheColdestClassesAreNotCappedAndShowNoError) {
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// Every class of a run may meet the same error: the run shows the first, a new run shows its own.
 TEST_F(SupplyAirCalcTest, AnErrorShowsOneWarningAndLeavesTheTables) {
   runTables().Lv_SupplyAirTemp.at(1, 1, 100) = 5.0f;
   EXPECT_FALSE(SupplyAirCalc(101));
+  EXPECT_FALSE(SupplyAirCalc(101));
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  runTables().Ps_ErrorShown = 0;  // the next run
   runTables().USERDAY_I = 3;
   EXPECT_FALSE(SupplyAirCalc(10));
   ASSERT_EQ(boxes.MsgBoxCount(), 2u);

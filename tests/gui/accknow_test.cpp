@@ -192,6 +192,52 @@ TEST_F(GuiAccknow, OkHandsTheTypedAndTickedValuesToTheRevisedRecord) {
   EXPECT_EQ(Bl().BL_ArchFileUsed, 1);
 }
 
+// A value the user revised to one no building has is refused at OK, named by its row and side;
+// the revised record and the project stay as they were until it is put right.
+TEST_F(GuiAccknow, ARevisedValueOutsideItsRangeIsNamedAndNothingIsHandedOver) {
+  Graph_Menu().Rev = std::make_shared<GraphResultClass>();
+  Bl().BL_ArchFileUsed = 0;
+  appState().Ps_StoreResultPending = 0;
+  struct Revised {
+    Integer item;
+    const char* text;
+    const char* named;
+  };
+  const Revised cases[] = {
+      {AccknowFacadeItem(1, 0), "-600", "Area, Söder:\n-600 ligger utanför det tillåtna."},  // a wall's area
+      {AccknowFacadeItem(1, 4), "150", "Fönsterarea/Glasarea, Söder:\n150 ligger utanför det tillåtna."},  // 0..100 %
+      {47, "abc", ":\n\"abc\" är inget tal."},  // the inner volume
+  };
+  std::vector<std::string> prompts;
+  std::vector<bool> stayed;
+  test::ModalDriver<Accknow> driver([&](Accknow* d) {
+    for (const Revised& c : cases) {
+      boxes.Clear();
+      Type(d->DataOut[static_cast<std::size_t>(c.item)], QString::fromUtf8(c.text));
+      EXPECT_TRUE(d->DataCC[static_cast<std::size_t>(c.item)]->isChecked()) << c.text;
+      d->Acnolige->click();
+      prompts.push_back(boxes.Prompts().empty() ? std::string() : boxes.Prompts().back());
+      stayed.push_back(d->isVisible());
+      ClickTick(d->DataCC[static_cast<std::size_t>(c.item)]);  // the calculated value back
+    }
+    d->Cancel->click();
+  });
+  buildingWindowLinks().ShowAccknowModal();
+  ASSERT_TRUE(driver.Acted());
+  ASSERT_EQ(prompts.size(), std::size(cases));
+  for (std::size_t k = 0; k < prompts.size(); ++k) {
+    SCOPED_TRACE(cases[k].text);
+    EXPECT_NE(prompts[k].find(cases[k].named), std::string::npos) << prompts[k];
+    EXPECT_TRUE(stayed[k]);
+  }
+  EXPECT_EQ(Graph_Menu().StatusFlag, 2);
+  EXPECT_EQ(Graph_Menu().Rev->Fasade(1).WallArea, 0.0f);
+  EXPECT_EQ(Graph_Menu().Rev->RevideratData(AccknowFacadeItem(1, 0)), 0);
+  EXPECT_EQ(Graph_Menu().Rev->Volume, 0.0f);
+  EXPECT_EQ(Bl().BL_ArchFileUsed, 0);
+  EXPECT_EQ(appState().Ps_StoreResultPending, 0);
+}
+
 TEST_F(GuiAccknow, EveryOtherWayOutIsACancelThatStoresNothing) {
   struct Exit {
     const char* name;

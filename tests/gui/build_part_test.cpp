@@ -267,6 +267,47 @@ TEST_F(GuiBuildPart, EditsMarkTheirControlsAndSaveWritesTheBodyAndHasTheEditorRe
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// A figure no building has is refused at OK with its box named, and the body keeps what it had:
+// a length of 0 or below, a height below 0, no storey, an angle beyond a whole turn.
+TEST_F(GuiBuildPart, AnOkOnAFigureOutsideItsRangeNamesTheBoxAndWritesNothing) {
+  struct Case {
+    const char* box;
+    const char* text;
+    const char* named;  // the label beside the box
+  };
+  const Case cases[] = {{"XL", "-600", "längd i xled"},
+                        {"YL", "0", "längd i yled"},
+                        {"Heights", "-7,5", "total höjd"},
+                        {"NrFloor", "0", "Antal våningsplan"},
+                        {"Angle", "400", "vinkel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    BuildPart& w = Open(2);
+    QPointer<BuildPart> window = &w;
+    auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+    ASSERT_NE(box, nullptr);
+    Type(box, c.text);
+    w.Namn->setText("Kontor öster");
+    boxes.Clear();
+    w.ok->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+    const std::string prompt = boxes.Prompts()[0];
+    EXPECT_EQ(prompt.rfind(std::string(c.named) + ":\n", 0), 0u) << prompt;
+    EXPECT_NE(prompt.find(std::string(c.text) + " ligger utanför"), std::string::npos) << prompt;
+    ASSERT_FALSE(Gone(window));
+    EXPECT_TRUE(w.isVisible());
+    const CubeClass& south = ProjectArchFile().Cube(2);
+    EXPECT_EQ(south.Name, "Kontor söder");
+    EXPECT_EQ(south.XL, 12.0f);
+    EXPECT_EQ(south.YL, 8.0f);
+    EXPECT_EQ(south.Height, 7.5f);
+    EXPECT_EQ(south.NrFloor, 2);
+    EXPECT_TRUE(selected.empty());
+    w.cancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST_F(GuiBuildPart, AnOkWhoseSaveRefusesKeepsTheDialogOnTheBodyWithItsEdits) {
   BuildPart& w = Open(2);
   QPointer<BuildPart> window = &w;

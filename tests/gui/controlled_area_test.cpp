@@ -213,8 +213,9 @@ TEST_F(GuiControlledArea, InEnglishABoxWithoutANumberKeepsTheWindowAndTheArea) {
   Type(w->Uval[0], "abc");
   Type(w->Area[0], "9");
   w->Ok->click();
-  EXPECT_EQ(boxes.Prompts(),
-            (std::vector<std::string>{"A value is missing or is not a number (red box). Nothing has been stored."}));
+  // The box is named by its row and side, with the range of a U-value.
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"U-Value, Roof:\n\"abc\" is not a number.\nAllowed: from 0 to "
+                                                       "10 W/m²K.\nNothing has been changed in the project."}));
   EXPECT_EQ(Text(kControlledAreaNoNumberText), QStringLiteral("A value is missing or is not a number (red box). Nothing has been stored."));
   EXPECT_FALSE(Gone(w));
   EXPECT_TRUE(w->isVisible());
@@ -222,6 +223,22 @@ TEST_F(GuiControlledArea, InEnglishABoxWithoutANumberKeepsTheWindowAndTheArea) {
   EXPECT_NE(qn7::ControlledArea().Area(0), 9.0f);
   EXPECT_EQ(runs, 0);
   EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+
+  // A number no wall has is refused the same way: a U-value below 0, a glass share above 1.
+  const std::pair<QLineEdit*, const char*> outside[] = {{w->Uval[0], "-600"}, {w->GlasPart[2], "1e30"}};
+  for (const auto& [box, text] : outside) {
+    SCOPED_TRACE(text);
+    Type(w->Uval[0], "0.25");
+    Type(box, text);
+    boxes.Clear();
+    w->Ok->click();
+    ASSERT_EQ(boxes.Prompts().size(), 1u);
+    EXPECT_NE(boxes.Prompts()[0].find(std::string(text) + " is outside the allowed range."), std::string::npos);
+    EXPECT_FALSE(Gone(w));
+    EXPECT_EQ(qn7::ControlledArea().Uval(0), uval0);
+    EXPECT_EQ(runs, 0);
+    Type(box, box == w->Uval[0] ? "0.25" : "0.5");
+  }
 
   // Mended, it stores.
   Type(w->Uval[0], "0.25");

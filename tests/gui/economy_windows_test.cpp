@@ -38,6 +38,7 @@
 #include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/supply_units.h"
 
 namespace qn7::gui {
 namespace {
@@ -377,6 +378,38 @@ TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {
     EXPECT_EQ(s.Wait2, 1);
     EXPECT_EQ(s.Wait1, 0);
     EXPECT_EQ(appState().Ps_StoreResultPending, 1);
+    main_.reset();
+  }
+}
+
+// The result views' heat costs take the heating unit's price unless the prices window's own one
+// is chosen: the window says which, and stores the choice on OK only. The project's one unit
+// burns district heat at 0.9 kr/kWh and has delivered nothing yet, so its plain price counts.
+TEST_F(GuiEconomyWindows, ThePricesWindowSaysWhichHeatPriceTheCostsTakeAndStoresTheChoiceOnOk) {
+  Primärenergi& supply = *MyPrimEnergy();
+  for (Integer u = 1; u <= supply.UnitNr; ++u) supply.Units(u).reset();
+  supply.UnitNr = 0;
+  PrimärEnergiUnits& unit = test::AddSupplyUnit(supply);
+  unit.FuelNr = 2;
+  unit.Price.SetValue(0, 0.9f);
+  ProgramSettings& s = popt();
+  s.EnergyCostSort = "kr";
+  s.EnergyCostHeat = 1.5f;
+  s.EnergyCostHeatOwn = 0;
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    CostsKonstants* w = OpenFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    QPointer<CostsKonstants> window = w;
+    EXPECT_FALSE(w->HeatOwnPrice->isChecked());
+    EXPECT_EQ(Std(w->HeatPriceNote->text()), "Värme i kostnaderna: 0.9 kr/kWh, värmeenhetens pris");
+    w->HeatOwnPrice->click();
+    EXPECT_EQ(Std(w->HeatPriceNote->text()), "Värme i kostnaderna: 1.5 kr/kWh, eget pris (Ekonomi > Priser)");
+    EXPECT_EQ(s.EnergyCostHeatOwn, 0);
+    (ok ? w->ok : w->Cancel)->click();
+    ASSERT_TRUE(Gone(window));
+    EXPECT_EQ(s.EnergyCostHeatOwn, ok ? 1 : 0);
+    EXPECT_FLOAT_EQ(s.EnergyCostHeat, 1.5f);
     main_.reset();
   }
 }

@@ -475,6 +475,8 @@ TEST_F(GuiEnergyDistribution, PrintmePrintsTheSummaryOrTheDetailedPageWithTheYea
       ASSERT_TRUE(text.waitForFinished(-1));
       const QString printed = QString::fromUtf8(text.readAllStandardOutput());
       EXPECT_TRUE(printed.contains(QString::fromStdString(popt().Language().Strings(7308)))) << "the leakage row";
+      // The waste-water row in the printout's language.
+      EXPECT_TRUE(printed.contains(QString::fromStdString(popt().Language().Strings(9792)))) << "the waste-water row";
       EXPECT_TRUE(printed.contains(QString::fromStdString(pageWalls))) << "the walls' share";
       EXPECT_EQ(test::RenderPdfPages(pdf, shots, name).size(), 1u);
     }

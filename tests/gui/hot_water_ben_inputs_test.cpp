@@ -128,6 +128,33 @@ TEST_F(HotWaterBenInputsWindow, ThePowerChainFollowsTheInputTypeAndOkStoresTheGi
   EXPECT_EQ(runs, 2);
 }
 
+// The design power is worked out from the tank and the flows: one of them that is no figure in
+// its range is refused at OK with its box named, and the stored power stays.
+TEST_F(HotWaterBenInputsWindow, AChainInputOutsideItsRangeIsRefusedAndThePowerStays) {
+  Open("svenska");
+  const Single power = QVV().Eff(0);
+  std::vector<std::string> prompts;
+  Drive([&](HotWater_BEN* w) {
+    const std::string tank = HwBenStd(w->Cap[10]->text());
+    for (const char* typed : {"-600", "abc", "1e30"}) {
+      SCOPED_TRACE(typed);
+      boxes.Clear();
+      Type(w->HotWaterAcumulator, typed);
+      w->ok[0]->click();
+      ASSERT_EQ(boxes.Prompts().size(), 1u);
+      EXPECT_EQ(boxes.Prompts()[0].rfind(tank + ":\n", 0), 0u) << boxes.Prompts()[0];
+      EXPECT_TRUE(w->isVisible());
+    }
+    // Put right, it stores.
+    Type(w->HotWaterAcumulator, "0");
+    w->ok[0]->click();
+  });
+  // 0.3 l/s x 50 K x 4.18 = 62.7 kW on 1000 m2 (the chain of the test above) is 62.7 W/m2.
+  EXPECT_NE(power, 62.7f);
+  EXPECT_NEAR(QVV().Eff(0), 62.7f, 0.05f);
+  EXPECT_EQ(runs, 2);
+}
+
 TEST_F(HotWaterBenInputsWindow, NoAreaPerFlatShowsItsTextAndTheChainGoesOnFromZero) {
   Open("english");
   QVV().YtaPerlagenh = 0;

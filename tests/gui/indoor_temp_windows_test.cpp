@@ -484,7 +484,9 @@ TEST_F(GuiIndoorTempLimits, ATextThatIsNoNumberKeepsTheWindowAndTheProjectAndCan
   Type(window->Value[4], "22");
   Type(window->Value[0], "varm");
   window->ok->click();
-  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{Text(9895)});
+  // The box named by its row, its day and its part of the day; the range of an indoor temperature.
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Lägsta tillåtna temperatur, Vardag dag:\n\"varm\" är inget tal.\n"
+                                                      "Tillåtet: från -60 till 60 °C.\nInget har ändrats i projektet."});
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(window.isNull());
   EXPECT_TRUE(window->isVisible());

@@ -149,7 +149,7 @@ TEST_F(GuiMeasureEditor, CancelChangesNothingAndBoxesRefuseWhatIsNoNumber) {
   Commit(w->ÅKostnad, "abc");
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_NE(boxes.Prompts()[0].find("abc"), std::string::npos);
-  EXPECT_NE(w->ÅKostnad->text(), "abc");  // the box shows the measure's cost again
+  EXPECT_EQ(w->ÅKostnad->text(), "abc");  // the box keeps the text for a correction
   EXPECT_EQ(w->Editor().Working().kostnad, cost);
   Commit(w->Andel, "1,5");  // a share is 0..1
   EXPECT_EQ(boxes.MsgBoxCount(), 2u);
@@ -170,10 +170,55 @@ TEST_F(GuiMeasureEditor, CancelChangesNothingAndBoxesRefuseWhatIsNoNumber) {
   EXPECT_FALSE(ProjectHasUnsavedChanges());
 }
 
+// A refused text stands in its box until corrected: OK refuses it again and writes nothing (it
+// once stored the measure with the box's earlier figure), and a text typed without leaving the
+// box is checked by OK as leaving would check it. A corrected box is taken by OK.
+TEST_F(GuiMeasureEditor, OkStoresNothingWhileABoxHoldsARefusedText) {
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  TotalAnalysÅtgärdClass& m = ProjectTotalAnalys().Åtgärd(1);
+  const Single cost = m.kostnad;
+  const Integer count = ProjectTotalAnalys().AntalÅtgärder;
+  QPointer<MeasureEditorWindow> open = w;
+  const auto refusedOk = [&](const char* name) {
+    SCOPED_TRACE(name);
+    const std::size_t told = boxes.Prompts().size();
+    w->ok->click();
+    ASSERT_EQ(boxes.Prompts().size(), told + 1);
+    EXPECT_EQ(boxes.Prompts().back().rfind(std::string(name) + ":\n", 0), 0u) << boxes.Prompts().back();
+    EXPECT_FALSE(open.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(m.kostnad, cost);
+    EXPECT_EQ(m.Data(1), "0.3");
+    EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, count);
+    EXPECT_FALSE(ProjectHasUnsavedChanges());
+  };
+  Commit(w->ÅKostnad, "1e30");
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  refusedOk("Investerings kostnad");
+  EXPECT_EQ(w->ÅKostnad->text(), "1e30");
+  // Typed, never left: the OK's own check.
+  w->ÅKostnad->setText("250");
+  w->Panel[1].DataText[1]->setText("-0,2");
+  refusedOk("Ange nytt uvärde för vägg");
+  Commit(w->Panel[1].DataText[1], "0,25");
+  w->Panel[1].FacadePart[2]->setText("2");
+  refusedOk("Väster");
+  Commit(w->Panel[1].FacadePart[2], "0,5");
+  w->ok->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(open.isNull());
+  TotalAnalysÅtgärdClass& stored = ProjectTotalAnalys().Åtgärd(1);
+  EXPECT_EQ(stored.kostnad, 250.0f);
+  EXPECT_EQ(NumValueH(stored.Data(1)), 0.25);
+  EXPECT_EQ(stored.fasad(3), 0.5f);
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
+}
+
 // Every number box of the editor with texts no figure of its kind can be (a cost below 0, a
 // share outside 0..1 with either decimal sign, a U-value outside 0..10, 10³⁰, no number), in
-// both languages: the message names the box and says that nothing changed, the box shows the
-// measure's value again and the working measure keeps it; Cancel leaves the project as it was.
+// both languages: the message names the box and says that nothing changed, the box keeps the
+// text for a correction and the working measure its value; Cancel leaves the project as it was.
 TEST_F(GuiMeasureEditor, EveryNumberBoxRefusesWhatIsNoFigureOfItsKindInBothLanguages) {
   using Editor = MeasureEditorWindow;
   const struct Box {
@@ -219,7 +264,7 @@ TEST_F(GuiMeasureEditor, EveryNumberBoxRefusesWhatIsNoFigureOfItsKindInBothLangu
         const std::string prompt = boxes.Prompts().back();
         EXPECT_EQ(prompt.rfind(std::string(b.name) + ":\n", 0), 0u) << prompt;
         EXPECT_NE(prompt.find(unchanged), std::string::npos) << prompt;
-        EXPECT_NE(box->text(), QString::fromUtf8(text));
+        EXPECT_EQ(box->text(), QString::fromUtf8(text));
         EXPECT_EQ(b.stored(w), before);
       }
     }

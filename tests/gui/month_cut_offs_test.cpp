@@ -180,6 +180,8 @@ TEST_F(GuiMonthCutOffs, TheFirstOpeningShowsAWholeYearAndTheGridFollowsTheTyping
   EXPECT_EQ(w->TPart[2][1]->text(), "50");
   EXPECT_EQ(w->TPart[1][0]->text(), "96");
   EXPECT_EQ(w->TPart[2][0]->text(), "96");
+  // The year follows its months and takes no typing of its own.
+  for (int r = 0; r < kMonthPeriodRows; ++r) EXPECT_TRUE(w->TPart[r][0]->isReadOnly()) << r;
   // Bars now: January at half the box's height, standing on its bottom.
   const QRect box = w->ShowSelection[1]->contentsRect();
   const QRect jan = w->Select_Shape(1, 1)->geometry();

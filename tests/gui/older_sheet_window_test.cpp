@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -376,7 +377,10 @@ TEST_F(GuiOlderSheetWindow, TimerLinksDriveTheSheetsTimersAndTheirTicksReachTheH
   EXPECT_TRUE(ticked("HelpTimer_Timer"));
 }
 
-TEST_F(GuiOlderSheetWindow, PrintLinkPutsTheSheetsPictureOnOnePdfPage) {
+// The sheet prints as the other pages do, as text and lines rather than a picture of the window:
+// each shown label's text at its place, scaled to the printable width, the boxes' outlines, and
+// a hidden box's texts when that box is printed.
+TEST_F(GuiOlderSheetWindow, PrintLinkPutsTheSheetsTextsAndLinesOnOnePdfPage) {
   BBRText12* sheet = Open();
   ASSERT_NE(sheet, nullptr);
   QTemporaryDir dir;
@@ -390,51 +394,93 @@ TEST_F(GuiOlderSheetWindow, PrintLinkPutsTheSheetsPictureOnOnePdfPage) {
   // The sheet's print prepares the printer first: page centimetres from then on.
   ASSERT_TRUE(PreparePrinter(0, 0xE0E0E0, 0, 0xFFFFFF));
   olderSheetLinks().PrintPicture(sheet->form(), "PicBox", 1.6, 5.0);
-  const PictureOp* shot = nullptr;
-  for (const CanvasOp& op : printer->CurrentPage().ops)
-    if (const auto* p = std::get_if<PictureOp>(&op)) shot = p;
-  ASSERT_NE(shot, nullptr);
-  // 1.6 cm = 907.1 twips, 5 cm = 2834.6 twips, at the prepared scale.
-  const double sx = popt().prints().Scale_X1;
-  const double sy = popt().prints().Scale_Y1;
-  EXPECT_NEAR(shot->at.x, 907.1 * sx, 1.0);
-  EXPECT_NEAR(shot->at.y, 2834.6 * sy, 1.0);
-  // The sheet is 10400 x 13000 twips: a little too wide for A4 from 1.6 cm, so it shrinks to the
-  // printable width and keeps its shape.
-  EXPECT_LE(shot->at.x + shot->widthTwips, printer->WidthTwips() + 1);
-  EXPECT_GT(shot->widthTwips, 10000);
-  EXPECT_NEAR(shot->widthTwips / shot->heightTwips, 10400.0 / 13000.0, 0.01);
-  ASSERT_TRUE(shot->picture != nullptr);
-  const ImageData& image = shot->picture->image;
-  ASSERT_TRUE(image.Valid());
-  EXPECT_EQ(image.width, sheet->Control("PicBox")->width());
-  // The sheet's texts are on it: dark pixels on the white paper.
-  int dark = 0;
-  for (int y = 0; y < image.height; y += 2)
-    for (int x = 0; x < image.width; x += 2)
-      if ((image.Pixel(x, y) >> 24) < 0x80) ++dark;
-  EXPECT_GT(dark, 50);
+  const auto texts = [&] {
+    std::vector<const TextOp*> found;
+    for (const CanvasOp& op : printer->CurrentPage().ops)
+      if (const auto* t = std::get_if<TextOp>(&op)) found.push_back(t);
+    return found;
+  };
+  const auto at = [&](const std::string& text) -> const TextOp* {
+    for (const TextOp* t : texts())
+      if (t->text == text) return t;
+    return nullptr;
+  };
+  for (const CanvasOp& op : printer->CurrentPage().ops) EXPECT_FALSE(std::holds_alternative<PictureOp>(op));
+  const PrinterProp& p = popt().prints();
+  const double sx = p.Scale_X1, sy = p.Scale_Y1;
+  constexpr double kCm = 1440 / 2.54;  // twips per centimetre
+  // The sheet is 10400 twips (18.34 cm) wide: from 1.6 cm it is scaled to end at the printable
+  // area's right edge, fit = (Max_X - 1.6) / 18.34.
+  const double fit = std::min(1.0, (p.Max_X - 1.6) / (10400 / kCm));
+  ASSERT_LT(fit, 1.0);
+  // The version label stands at 240, 120 twips in the sheet, left-aligned, its text centred down
+  // its 240-twip row.
+  // A label of the sheet shows its text in a label of its own inside.
+  const auto shown = [sheet](const char* name, int index = kNoIndex) -> QLabel* {
+    QWidget* w = sheet->Control(name, index);
+    if (auto* l = qobject_cast<QLabel*>(w)) return l;
+    return w != nullptr ? w->findChild<QLabel*>() : nullptr;
+  };
+  const QLabel* label = shown("ShowType");
+  ASSERT_NE(label, nullptr);
+  const TextOp* version = at(label->text().toStdString());
+  ASSERT_NE(version, nullptr) << label->text().toStdString();
+  EXPECT_NEAR(version->at.x, (1.6 + fit * 240 / kCm) * kCm * sx, 0.05 * kCm * sx);
+  EXPECT_GT(version->at.y, 5.0 * kCm * sy);
+  EXPECT_LT(version->at.y, (5.0 + fit * 360 / kCm) * kCm * sy);
+  // Every figure of the table prints as the sheet shows it, and nothing reaches past the area.
+  const QLabel* figure = shown("Value0", 13);
+  ASSERT_NE(figure, nullptr);
+  EXPECT_NE(at(figure->text().toStdString()), nullptr) << figure->text().toStdString();
+  EXPECT_GT(texts().size(), 30u);
+  for (const TextOp* t : texts()) EXPECT_LT(t->at.x, p.Max_X * kCm * sx) << t->text;
+  // The framed rows the sheet shows (specific energy, and its requirement where there is one)
+  // print their outlines.
+  int shapes = 0;
+  for (int i = 0; i <= 2; ++i) {
+    QWidget* shape = sheet->Control("Shape1", i);
+    ASSERT_NE(shape, nullptr);
+    shapes += shape->isVisibleTo(sheet->Control("PicBox"));
+  }
+  EXPECT_GE(shapes, 1);
+  int outlines = 0;
+  for (const CanvasOp& op : printer->CurrentPage().ops) outlines += std::holds_alternative<RectOp>(op);
+  EXPECT_EQ(outlines, shapes);
+  // The command buttons on the sheet are no part of the printout.
+  EXPECT_EQ(at(qobject_cast<QPushButton*>(sheet->Control("CmdPrint"))->text().toStdString()), nullptr);
 
-  // A hidden picture box prints as it would show.
+  // A hidden box prints its texts as it would show them, from its place down the page: the note
+  // wraps in its 1780-twip label as the window wraps it, line under line, its words in order.
   ASSERT_FALSE(sheet->Control("HideSweden")->isVisible());
-  olderSheetLinks().PrintPicture(sheet->form(), "HideSweden", 1.6, 14.75);
-  std::vector<const PictureOp*> pictures;
-  for (const CanvasOp& op : printer->CurrentPage().ops)
-    if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(p);
-  ASSERT_EQ(pictures.size(), 2u);
-  const PictureOp* notes = pictures[1];
-  EXPECT_NEAR(notes->at.y, 8362.2 * sy, 1.0);  // 14.75 cm
-  int noteInk = 0;
-  const ImageData& noteImage = notes->picture->image;
-  ASSERT_TRUE(noteImage.Valid());
-  for (int y = 0; y < noteImage.height; ++y)
-    for (int x = 0; x < noteImage.width; ++x)
-      if ((noteImage.Pixel(x, y) >> 24) < 0x80) ++noteInk;
-  EXPECT_GT(noteInk, 20);
+  const std::size_t before = texts().size();
+  // Where the sheet's print puts it: at its place on the sheet (8400, 5520 twips), scaled alike.
+  const double noteX = 1.6 + fit * 8400 / kCm, noteY = 5.0 + fit * 5520 / kCm;
+  olderSheetLinks().PrintPicture(sheet->form(), "HideSweden", noteX, noteY);
+  ASSERT_GE(texts().size(), before + 2);
+  std::string joined;
+  double lastTop = 0;
+  for (std::size_t i = before; i < texts().size(); ++i) {
+    const TextOp* line = texts()[i];
+    EXPECT_GT(line->at.y, std::max(lastTop, noteY * kCm * sy)) << line->text;
+    EXPECT_GT(line->at.x, noteX * kCm * sx - 1) << line->text;
+    // At the note's own size: the box is laid out for the print though the window hides it.
+    EXPECT_NEAR(line->font.size, shown("HideSwedenText")->font().pointSizeF(), 0.01) << line->text;
+    lastTop = line->at.y;
+    joined += (joined.empty() ? "" : " ") + line->text;
+  }
+  EXPECT_EQ(joined, shown("HideSwedenText")->text().simplified().toStdString());
 
   printer->EndDoc();
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(test::CountPdfPages(test::ReadFile(file)), 1);
+  const std::string text = test::PdfTextOf(file);
+  EXPECT_NE(text.find(label->text().toStdString()), std::string::npos) << text;
+  // Kept with the other printed pages.
+  const std::filesystem::path shots =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "screenshots" / "printing";
+  EXPECT_EQ(test::RenderPdfPages(file, shots, "bbr_text12").size(), 1u);
+  std::error_code kept;
+  std::filesystem::copy_file(file, shots / "bbr_text12.pdf", std::filesystem::copy_options::overwrite_existing, kept);
 }
 
 // The load and the version choice of the sheet's logic as the window runs them.

@@ -167,8 +167,10 @@ TEST_F(GuiOptionRes, AUnitOrCostChoiceRedrawsTheBarsByHandFigures) {
   Choose(w->StaplesPropESortT, 6);
   Ok(w);
   EXPECT_NEAR(Bar1(7016), kWh / 1000.0, 1e-4 * kWh / 1000.0);
-  // Energy cost at 0.75 kr per kWh of heat: whatever the unit shown, kWh of the building times it.
+  // Energy cost at an own price of 0.75 kr per kWh of heat: whatever the unit shown, kWh of the
+  // building times it.
   popt().EnergyCostHeat = 0.75f;
+  popt().EnergyCostHeatOwn = 1;
   popt().EnergyCostSort = "kr";
   w = Open();
   w->UseCost[0]->click();
@@ -324,6 +326,7 @@ TEST_F(GuiOptionRes, ChangeCostsWaitsForThePricesWindowAndShowsWhatItStored) {
         if (prices == nullptr) return;
         disabledMeanwhile = !w->isEnabled() && popt().Wait1 == 1;
         prices->HeatCE->setText("1.25");
+        prices->HeatOwnPrice->setChecked(true);
         prices->ECostSort->setText("EUR");
         prices->ok->click();
         answered = true;
@@ -335,6 +338,7 @@ TEST_F(GuiOptionRes, ChangeCostsWaitsForThePricesWindowAndShowsWhatItStored) {
   EXPECT_EQ(popt().Wait1, 0);
   EXPECT_TRUE(w->isEnabled());
   EXPECT_FLOAT_EQ(popt().EnergyCostHeat, 1.25f);
+  EXPECT_EQ(popt().EnergyCostHeatOwn, 1);
   EXPECT_EQ(w->HeatCE->text().replace(',', '.').toStdString(), "1.25");
   EXPECT_EQ(w->ECostSort->text().toStdString(), "EUR");
   // A cost switch ticked here but not stored is reset from the settings by the reload, also

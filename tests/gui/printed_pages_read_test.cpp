@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,10 +30,14 @@
 #include "gui/results/monthly/month_data_window.h"
 #include "gui/test_window_entry.h"
 #include "model/climate/climate_class.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "printing/pages/page_sheets.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
 #include "settings/settings_startup.h"
 #include "settings/std_lang_class.h"
+#include "support/supply_units.h"
 
 namespace qn7::gui {
 namespace {
@@ -67,9 +73,8 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     StdLang().reset();
   }
   // Prints through `print` into name_language.pdf and checks every page as a reader would.
-  // Words on one another are looked for from page `overlapsFrom` on.
   test::PdfLayout PrintAndRead(const std::string& name, const std::string& language,
-                               const std::function<void()>& print, int overlapsFrom = 1) {
+                               const std::function<void()>& print) {
     const fs::path pdf = Pdf(name + "_" + language + ".pdf");
     print();
     EXPECT_TRUE(fs::exists(pdf)) << name;
@@ -79,9 +84,7 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     fs::copy_file(pdf, ShotFolder() / pdf.filename(), fs::copy_options::overwrite_existing, kept);
     const test::PdfLayout layout = test::ReadPdfLayout(pdf);
     EXPECT_FALSE(layout.pages.empty());
-    test::PdfLayout checked = layout;
-    std::erase_if(checked.words, [overlapsFrom](const test::PdfWord& w) { return w.page < overlapsFrom; });
-    EXPECT_EQ(test::OverlappingWords(checked), std::vector<std::string>{}) << Listed(test::OverlappingWords(checked));
+    EXPECT_EQ(test::OverlappingWords(layout), std::vector<std::string>{}) << Listed(test::OverlappingWords(layout));
     EXPECT_EQ(test::WordsOutsideThePage(layout), std::vector<std::string>{})
         << Listed(test::WordsOutsideThePage(layout));
     EXPECT_EQ(test::WordsOverTheFooter(layout), std::vector<std::string>{}) << Listed(test::WordsOverTheFooter(layout));
@@ -211,6 +214,83 @@ TEST_F(GuiPrintedPagesRead, TheMonthPagePrintsTheFiguresTheWindowShows) {
   }
 }
 
+// The month page of an English printout names the heat-supply rows as the window shows them, the
+// unit's name and the use in English ("Fjärrvärme Radiators", the name the unit was given).
+TEST_F(GuiPrintedPagesRead, TheMonthPageNamesTheSupplyRowsInTheLanguageTheWindowShows) {
+  UseLanguage("english");
+  CurrentPrinter().SelectDevice(PdfPrinterName());
+  ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+  auto* w = OpenWindow<MonthData>("MonthData");
+  ASSERT_NE(w, nullptr);
+  const std::string unit = MyPrimEnergy()->Unit(1).Name;
+  ASSERT_FALSE(unit.empty());
+  std::vector<std::string> shown;
+  for (Integer row = 16; row <= 19; ++row)
+    if (w->Form().Visible(ControlId("Desc_E", row))) shown.push_back(w->Form().Caption(ControlId("Desc_E", row)));
+  ASSERT_EQ(shown, (std::vector<std::string>{unit + " Radiators", unit + " Ventilation", unit + " Hotwater", unit + " Total"}));
+  PrintAndRead("month_data_supply", "english", [w] { w->Print->click(); });
+  const std::string text = test::PdfTextOf(Pdf("month_data_supply_english.pdf"), 0, 0, true);
+  for (const std::string& row : shown) EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+  for (const char* swedish : {" Radiatorer", " Tappvarmvatten", " Totalt"}) EXPECT_EQ(text.find(unit + swedish), std::string::npos) << swedish;
+}
+
+// The figures of a printed line after its caption: "Radiator 12.3 2.7 ..." gives 12.3, 2.7, ...
+std::vector<double> PrintedFigures(const std::string& text, const std::string& caption) {
+  std::vector<double> figures;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find(caption);
+    if (at == std::string::npos) continue;
+    std::istringstream words(line.substr(at + caption.size()));
+    for (std::string w; words >> w;) {
+      std::replace(w.begin(), w.end(), ',', '.');
+      char* end = nullptr;
+      const double v = std::strtod(w.c_str(), &end);
+      if (end == w.c_str() || *end != '\0') break;
+      figures.push_back(v);
+    }
+    return figures;
+  }
+  return figures;
+}
+
+// With one decimal chosen the month page and the results page print the radiators' energy to that
+// decimal, as the windows show it: the twelve months add up to the year (each month off by at
+// most 0.05, so 0.6 in all), the year's figure is the month window's and the results page's, and
+// there day and night add up to it.
+TEST_F(GuiPrintedPagesRead, TheMonthAndResultsPagesPrintTheDecimalsTheWindowsShow) {
+  popt().ResDecimals = 1;
+  ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+  auto* w = OpenWindow<MonthData>("MonthData");
+  ASSERT_NE(w, nullptr);
+  const std::string shownYear = w->Cell(0, 0).toStdString();
+  ASSERT_NE(shownYear.find_first_of(".,"), std::string::npos) << shownYear;
+  PrintAndRead("month_data_one_decimal", "svenska", [w] { w->Print->click(); });
+  const std::string month =
+      test::PdfTextOf(fs::path(dir_.path().toStdString()) / "month_data_one_decimal_svenska.pdf", 0, 0, true);
+  const std::vector<double> radiators = PrintedFigures(month, "Radiator ");
+  ASSERT_EQ(radiators.size(), 13u) << month;
+  double months = 0;
+  for (std::size_t m = 1; m <= 12; ++m) months += radiators[m];
+  EXPECT_NEAR(months, radiators[0], 0.6 + 1e-9);
+  std::string year = shownYear;
+  std::replace(year.begin(), year.end(), ',', '.');
+  EXPECT_DOUBLE_EQ(radiators[0], std::stod(year));
+
+  for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
+  SetSheetSelected(20, 1);
+  PrintAndRead("results_one_decimal", "svenska", [] { PrintSelectedSheets(); });
+  const std::string results =
+      test::PdfTextOf(fs::path(dir_.path().toStdString()) / "results_one_decimal_svenska.pdf", 0, 0, true);
+  // The energy block's row, after the power block's of the same caption.
+  const std::size_t energy = results.find("Energi");
+  ASSERT_NE(energy, std::string::npos) << results;
+  const std::vector<double> row = PrintedFigures(results.substr(energy), "Radiatorvärme* ");
+  ASSERT_EQ(row.size(), 3u) << results;
+  EXPECT_DOUBLE_EQ(row[2], radiators[0]);
+  EXPECT_NEAR(row[0] + row[1], row[2], 0.1 + 1e-9);
+}
+
 // The whole print selection, every sheet the second window offers with Auto where it offers it:
 // the job says how many pages it prints on every page ("sida 3 (21)"), and the PDF has exactly
 // that many; every page reads.
@@ -234,9 +314,74 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
       SetSheetSelected(s.sheet, 1);
       SetSheetAuto(s.sheet, s.autoValue);
     }
-    // The diagrams' grid (its first twelve pages) still sets axis captions over figures.
-    const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); }, 13);
+    const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); });
     EXPECT_EQ(static_cast<int>(layout.pages.size()), printState().PrintPageTotal);
+    if (std::string(language) == "english") {
+      // The diagram pages write every caption, legend and scale themselves: below the header (its
+      // top 6 cm, 170 pt) no Swedish word but the climate site's name.
+      test::PdfLayout diagrams = layout;
+      std::erase_if(diagrams.words, [](const test::PdfWord& w) { return w.page > 12 || w.yMax < 170; });
+      std::vector<std::string> site;
+      for (const test::PdfWord& w : diagrams.words)
+        if (w.text.find(MyClimate().Name) != std::string::npos) site.push_back(w.text);
+      EXPECT_GT(diagrams.words.size(), 12u * 20u);
+      EXPECT_EQ(test::SwedishWords(diagrams, site), std::vector<std::string>{}) << Listed(test::SwedishWords(diagrams, site));
+    }
+  }
+}
+
+// A unit's page prints the price the run costs its bought energy at, to the decimals it has; the
+// fuel record's own copy of a price (1) is not it. A heat pump's page does the same. Both pages
+// of the print selection's heat-unit sheet, the heat pump first.
+TEST_F(GuiPrintedPagesRead, TheHeatUnitPagesPrintThePriceTheRunUses) {
+  Primärenergi& supply = *MyPrimEnergy();
+  ASSERT_EQ(supply.UnitNr, 1);
+  test::GiveSupplyUnits(supply, 2);
+  ASSERT_EQ(supply.UnitNr, 2);
+  PrimärEnergiUnits& pump = supply.Unit(1);
+  PrimärEnergiUnits& district = supply.Unit(2);
+  ASSERT_EQ(pump.Heater_TypeNr, 2);
+  ASSERT_LE(district.Heater_TypeNr, 1);
+  pump.Price.SetValue(0, 1.35f);
+  pump.Fuel.SetPrice(1.0f);
+  district.Price.SetValue(0, 0.95f);
+  district.Fuel.SetPrice(1.0f);
+  for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
+  SetSheetSelected(kHeatUnitSheet, 1);
+  const test::PdfLayout layout = PrintAndRead("heat_units", "svenska", [] { PrintSelectedSheets(); });
+  ASSERT_EQ(layout.pages.size(), 2u);
+  // The price stands before its unit "[kr/...]" on each page's line.
+  const std::string text =
+      test::PdfTextOf(fs::path(dir_.path().toStdString()) / "heat_units_svenska.pdf", 0, 0, true);
+  std::vector<std::string> prices;
+  static const std::regex priced(R"((\S+)\s+\[kr/)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), priced); it != std::sregex_iterator(); ++it)
+    prices.push_back((*it)[1]);
+  const std::vector<std::string> point = {"1.35", "0.95"}, comma = {"1,35", "0,95"};
+  EXPECT_TRUE(prices == point || prices == comma) << Listed(prices);
+}
+
+// A PDF printer chosen under one language's name is still the PDF printer after the language
+// changes (its name in the printer list changes with it); an installed printer is not asked for.
+TEST_F(GuiPrintedPagesRead, APdfPrinterChosenBeforeALanguageSwitchStillPrints) {
+  for (const auto& [before, after] : {std::pair{"svenska", "english"}, std::pair{"english", "svenska"}}) {
+    SCOPED_TRACE(std::string(before) + " -> " + after);
+    UseLanguage(before);
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    const std::string chosen = CurrentPrinter().DeviceName();
+    UseLanguage(after);
+    ASSERT_NE(PdfPrinterName(), chosen);
+    const fs::path pdf = Pdf(std::string("after_switch_") + after + ".pdf");
+    ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+    auto* w = OpenWindow<MonthData>("MonthData");
+    ASSERT_NE(w, nullptr);
+    w->Print->click();
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+    EXPECT_EQ(CurrentPrinter().DeviceName(), chosen);
+    for (QWidget* open : QApplication::topLevelWidgets())
+      if (WindowRegistry::CountsAsForm(open) && open->objectName() != "Grunden") open->deleteLater();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 

@@ -38,6 +38,7 @@
 #include "results/window/result_window_state.h"
 #include "results/window/result_window_vars.h"
 #include "settings/language_texts.h"
+#include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/state_fixture.h"
@@ -823,6 +824,55 @@ TEST_F(GuiResultWindowInMain, TheRegulationFrameCoversNoRowAndShowsOneSetOfFigur
       EXPECT_EQ(figures[1][1], "0.0");
     }
   }
+}
+
+// The office's heat costs what its district-heating unit charges, 0.95 kr/kWh, not the prices
+// window's standard 1: TotalHeat in kWh of the whole building times 0.95. An own price chosen in
+// the prices window (1.2) takes its place. Under the figures the window says which price it is.
+TEST_F(GuiResultWindowInMain, TheHeatCostIsTheHeatAtTheHeatingUnitsPriceUnlessAnOwnOneIsChosen) {
+  constexpr Integer kTotalHeatRow = 3;
+  ProgramSettings& s = popt();
+  s.ResDecimals = 2;
+  s.StaplesPropESort = 5;  // kWh of the whole building, what the costs price
+  s.EnergyCostHeat = 1.0f;
+  s.EnergyCostHeatOwn = 0;
+  s.UseEnergyCost = 0;
+  res_->SetDataTo_Screen_Click();
+  const auto figure = [this](const char* name, Integer row) {
+    QLabel* label = Control<QLabel>(name, row);
+    return label == nullptr ? -1.0 : NumValue(label->text().toStdString()).ToDouble();
+  };
+  const auto note = [this] {
+    QLabel* label = Control<QLabel>("HeatPriceNote");
+    return label != nullptr && label->isVisibleTo(res_) ? label->text().toStdString() : std::string();
+  };
+  EXPECT_EQ(note(), "");
+  const double kwh = figure("Restot_E", kTotalHeatRow);
+  ASSERT_GT(kwh, 1000.0);
+  ASSERT_EQ(MyPrimEnergy()->UnitNr, 1);
+  ASSERT_FLOAT_EQ(MyPrimEnergy()->Unit(1).Price.Value(), 0.95f);
+  // Both figures carry two decimals: 0.005 on the kWh is 0.006 kr at 1.2, and the cost's own 0.005.
+  struct Case {
+    Integer own;
+    double price;
+    const char* which;
+  };
+  for (const Case& c : {Case{0, 0.95, "värmeenhetens pris"}, Case{1, 1.2, "eget pris"}}) {
+    SCOPED_TRACE(c.which);
+    s.EnergyCostHeatOwn = c.own;
+    s.EnergyCostHeat = c.own != 0 ? 1.2f : 1.0f;
+    s.UseEnergyCost = 1;
+    res_->SetDataTo_Screen_Click();
+    EXPECT_NEAR(figure("Restot_E", kTotalHeatRow), kwh * c.price, 0.012);
+    Shot(std::string("result-heat-price-") + (c.own != 0 ? "own" : "units"));
+    const std::string said = note();
+    EXPECT_NE(said.find(c.which), std::string::npos) << said;
+    const std::string price = c.own != 0 ? "1.2" : "0.95";
+    std::string comma = price;
+    comma.replace(comma.find('.'), 1, ",");
+    EXPECT_TRUE(said.find(price) != std::string::npos || said.find(comma) != std::string::npos) << said;
+  }
+  s.UseEnergyCost = 0;
 }
 
 }  // namespace

@@ -160,37 +160,40 @@ TEST_F(GuiSelOrt, ListOnlyWindowStoresTheCorrectionAndSwitchesToTheMap) {
 
 // A correction that is no number of kelvins in its range is refused at OK in both languages: the
 // message names the box and its range, the window stays with the box selected, and neither the
-// correction, the climate nor the change stamp moves.
+// correction, the climate nor the change stamp moves. Switched off as well: the store compares
+// the box with the kept correction either way.
 TEST_F(GuiSelOrt, ListOnlyWindowRefusesACorrectionThatIsNoNumberInItsRange) {
   popt().ClimatInputMode = 1;
   for (const char* language : {"svenska", "english"}) {
     LoadLanguage(language);
-    for (const char* typed : {"abc", "", "-31", "1e30", "2,5,1"}) {
-      SCOPED_TRACE(std::string(language) + " '" + typed + "'");
-      Pv().Pv_ChangeTime = 100.0;
-      const Single before = Bv().Bv_SpecialInairV.at(1, 12);
-      std::size_t prompts = 0;
-      bool refused = false;
-      test::ModalDriver<sel_ort_int> driver([&](sel_ort_int* w) {
-        Settle(w);
-        w->Specialeclimate->setChecked(true);
-        w->SpecialeclimateVal->setText(QString::fromUtf8(typed));
-        prompts = boxes.Prompts().size();
-        w->Command1->click();
-        refused = w->isVisible();
-        EXPECT_EQ(w->focusWidget(), w->SpecialeclimateVal);
-        EXPECT_EQ(w->SpecialeclimateVal->text().toStdString(), typed);
-        w->Command2->click();
-      });
-      EXPECT_TRUE(RunMenuCommand("MNULoc_sel"));
-      EXPECT_TRUE(refused);
-      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::ClimateTemperatureCorrection)),
-                std::string::npos)
-          << boxes.Prompts().back();
-      EXPECT_EQ(Bv().Bv_SpecialInairV.at(1, 12), before);
-      EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
-      EXPECT_EQ(runs, 0);
+    for (const bool on : {true, false}) {
+      for (const char* typed : {"abc", "", "-31", "1e30", "2,5,1"}) {
+        SCOPED_TRACE(std::string(language) + " '" + typed + "'" + (on ? " on" : " off"));
+        Pv().Pv_ChangeTime = 100.0;
+        const Single before = Bv().Bv_SpecialInairV.at(1, 12);
+        std::size_t prompts = 0;
+        bool refused = false;
+        test::ModalDriver<sel_ort_int> driver([&](sel_ort_int* w) {
+          Settle(w);
+          w->Specialeclimate->setChecked(on);
+          w->SpecialeclimateVal->setText(QString::fromUtf8(typed));
+          prompts = boxes.Prompts().size();
+          w->Command1->click();
+          refused = w->isVisible();
+          EXPECT_EQ(w->focusWidget(), w->SpecialeclimateVal);
+          EXPECT_EQ(w->SpecialeclimateVal->text().toStdString(), typed);
+          w->Command2->click();
+        });
+        EXPECT_TRUE(RunMenuCommand("MNULoc_sel"));
+        EXPECT_TRUE(refused);
+        ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::ClimateTemperatureCorrection)),
+                  std::string::npos)
+            << boxes.Prompts().back();
+        EXPECT_EQ(Bv().Bv_SpecialInairV.at(1, 12), before);
+        EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+        EXPECT_EQ(runs, 0);
+      }
     }
   }
 }

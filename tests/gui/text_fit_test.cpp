@@ -3334,8 +3334,16 @@ void ClickThroughModals(QAbstractButton* button, QWidget* window) {
   closer.stop();
 }
 
-// The few boxes whose quantity may be -600: a coefficient of a fitted curve, a sum of money.
-bool TakesMinus600(const char* /*entry*/, const QLineEdit* /*box*/) { return false; }
+// The few boxes whose quantity may be -600: a coefficient of a fitted curve, a sum of money, a
+// place on the site plan west or south of its origin. `box` by its name: the OK that stored the
+// figure may have closed its window.
+bool TakesMinus600(const char* entry, const QString& box) {
+  const std::string_view name(entry);
+  const bool planPosition = box == QLatin1String("Xo") || box == QLatin1String("Yo");
+  // A measure may lower the building's running cost.
+  return (name.starts_with("BuildPart") && planPosition) ||
+         (name.starts_with("TotalAnalysÅtgärd") && box == QLatin1String("DKostnad"));
+}
 
 struct SweepTally {
   int windows = 0;
@@ -3369,9 +3377,12 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
     for (const char* nonsense : {"abc", "1e30", "-600", ""}) {
       if (!open(box)) break;
       const std::string name = where + BoxName(box).toStdString() + " \"" + nonsense + "\"";
+      const QString boxName = box->objectName();
       const std::string before = StoredFields(scratch);
       const double stamp = Pv().Pv_ChangeTime;
       const QString kept = box->text();
+      // Before the OK, which may close the window and the box with it.
+      const bool takesMinus600 = TakesMinus600(run.Entry(), boxName);
       boxes.Clear();
       box->setText(QString::fromLatin1(nonsense));
       // Leaving the box, as the click on OK does, commits it where the window commits on leaving.
@@ -3389,7 +3400,7 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
         EXPECT_FALSE(stored) << name << ": refused, yet the project changed";
       } else if (std::string_view(nonsense) != "") {
         // No range takes letters or 1e30, and hardly any -600; an empty box may mean none (0).
-        EXPECT_FALSE(stored && !TakesMinus600(run.Entry(), box)) << name << ": stored without a refusal";
+        EXPECT_FALSE(stored && !takesMinus600) << name << ": stored without a refusal";
       }
       if (alive == nullptr || !alive->isVisible()) return;
       if (box != nullptr) box->setText(kept);
@@ -3412,67 +3423,24 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
   }
 }
 
-// Windows whose OK still takes nonsense (or, the measure editor, stores the measure with the box's
-// earlier value after refusing its text); each leaves this list when its boxes go through the
-// gate. The monthly periods' OK switches the periods on whatever was typed into the year box,
-// which its months overwrite: the project changes, though no typed text is stored.
+// Windows whose OK still takes nonsense; each leaves this list when its boxes go through the
+// gate.
 const std::set<std::string>& NotYetGated() {
-  static const std::set<std::string> entries = {
-      "MonthCutOffs",
-      "MonthCutOffs period panel",
-      "Accknow",
-      "BBR_Options",
-      "BuildPart",
-      "BuildPart several bodies",
-      "Calc_ReturnAir with exchangers and leakage",
-      "ControlledArea",
-      "EasyInput",
-      "EasyInput edit mode",
-      "FEBY12_Minienergihus",
-      "FEBY12_Nollenergihus",
-      "FEBY12_Passivhus",
-      "HorizontalShading factors",
-      "HorizontalShadingW1 angle help",
-      "HotWater_BEN",
-      "HotWater_BEN detail",
-      "HotWater_BEN office with standard user data",
-      "HotWater_BEN wizard",
-      "KlomatTemperaturer",
-      "ResultCoOp after a co-run of two area zones",
-      "WindCalculation_II",
-      "sel_ort",
-      "sel_ort_int",
-      "TotalAnalysÅtgärd details",
-      "TotalAnalysÅtgärd file panel",
-      "TotalAnalysÅtgärd group change",
-      "TotalAnalysÅtgärd information",
-      "TotalAnalysÅtgärd rooms",
-      "TotalAnalysÅtgärd summary",
-      "TotalAnalysÅtgärd text viewer",
-      "TotalAnalysÅtgärd zones",
-      "TotalAnalysÅtgärd type 1",
-      "TotalAnalysÅtgärd type 2",
-      "TotalAnalysÅtgärd type 3",
-      "TotalAnalysÅtgärd type 4",
-      "TotalAnalysÅtgärd type 5",
-      "TotalAnalysÅtgärd type 6",
-      "TotalAnalysÅtgärd type 7",
-      "TotalAnalysÅtgärd type 8",
-      "TotalAnalysÅtgärd type 9",
-      "TotalAnalysÅtgärd type 10",
-      "TotalAnalysÅtgärd type 11",
-      "TotalAnalysÅtgärd type 12",
-      "TotalAnalysÅtgärd type 13",
-      "TotalAnalysÅtgärd type 14",
-      "TotalAnalysÅtgärd type 15",
-      "TotalAnalysÅtgärd type 16",
-      "TotalAnalysÅtgärd type 17",
-  };
+  static const std::set<std::string> entries;
   return entries;
 }
 
 // The same windows in four parts, each a process of its own beside the text fit.
 constexpr int kSweepParts = 4;
+
+// QN7_SWEEP_ONLY="name;name": a developer's run of the named entries alone, in the first part,
+// whether or not they are on the list above.
+std::set<std::string> SweepOnly() {
+  std::set<std::string> names;
+  const QString only = qEnvironmentVariable("QN7_SWEEP_ONLY");
+  for (const QString& name : only.split(QLatin1Char(';'), Qt::SkipEmptyParts)) names.insert(name.trimmed().toStdString());
+  return names;
+}
 
 class GuiNumberSweep : public GuiTextFit, public ::testing::WithParamInterface<int> {};
 
@@ -3486,13 +3454,15 @@ TEST_P(GuiNumberSweep, EveryNumberBoxRefusesNonsenseAndTakesTheLanguagesDecimalS
     if (tally.windows > before) withBoxes.insert(run.Entry());
   };
   const std::vector<FitWindow>& windows = FitWindows();
-  const std::size_t first = windows.size() * static_cast<std::size_t>(GetParam()) / kSweepParts;
-  const std::size_t last = windows.size() * static_cast<std::size_t>(GetParam() + 1) / kSweepParts;
+  const std::set<std::string> only = SweepOnly();
+  std::size_t first = windows.size() * static_cast<std::size_t>(GetParam()) / kSweepParts;
+  std::size_t last = windows.size() * static_cast<std::size_t>(GetParam() + 1) / kSweepParts;
+  if (!only.empty()) first = 0, last = GetParam() == 0 ? windows.size() : 0;
   for (const char* language : {"Svenska", "English"}) {
     for (std::size_t i = first; i < last; ++i) {
       const FitWindow& window = windows[i];
       if (std::string(language) == "English" && withBoxes.count(window.name) == 0) continue;
-      if (NotYetGated().count(window.name) != 0) continue;
+      if (only.empty() ? NotYetGated().count(window.name) != 0 : only.count(window.name) == 0) continue;
       SCOPED_TRACE(std::string(language) + " " + window.name);
       std::fprintf(stderr, "number sweep: %s %s\n", language, window.name);
       FitRun run(language, folder.path(), window.name);
@@ -3502,6 +3472,7 @@ TEST_P(GuiNumberSweep, EveryNumberBoxRefusesNonsenseAndTakesTheLanguagesDecimalS
   FitRun::Sweeping() = nullptr;
   std::fprintf(stderr, "number sweep: %d windows, %d boxes, %d refusals\n", tally.windows, tally.boxes, tally.refusals);
   // The sweep reached the input windows of its part: a finder that failed would find none.
+  if (!only.empty()) return;
   EXPECT_GT(tally.windows, 10);
   EXPECT_GT(tally.refusals, 50);
 }

@@ -205,7 +205,11 @@ TEST_F(GuiTotalAnalysPanels, TheEditorsAddDialogRefusesARepeatedLifeAndSelectsTh
   EXPECT_TRUE(stayed);
   ASSERT_GE(boxes.Prompts().size(), 2u);
   EXPECT_EQ(boxes.Prompts()[boxes.Prompts().size() - 2], "Brukstiden 15 finns redan!");
-  EXPECT_EQ(boxes.Prompts().back(), T(9001) + " abc");
+  // The message names the box, what is wrong and the classes' range (1 to 100 years).
+  const std::string refusal = boxes.Prompts().back();
+  EXPECT_EQ(refusal.rfind("Brukstid [år]:\n", 0), 0u) << refusal;
+  EXPECT_NE(refusal.find("\"abc\""), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("1 till 100"), std::string::npos) << refusal;
   EXPECT_EQ(w->My_TotalAnalysVärde().AntalBrukstider, 4);
   EXPECT_EQ(w->My_TotalAnalysVärde().BrukstidsTid(4), 25.0f);
   ASSERT_EQ(editor->Brukstid->count(), 4);

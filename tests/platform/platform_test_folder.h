@@ -1,6 +1,6 @@
 #pragma once
 // A fresh temporary folder per test, removed afterwards, whole-file helpers, and a scoped
-// environment variable.
+// environment variable (support/scoped_env.h).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,27 +9,5 @@
 #include <string>
 
 #include "support/file_bytes.h"
+#include "support/scoped_env.h"
 #include "support/scratch_folder.h"
-
-namespace qn7::test {
-
-// Sets (or, with nullptr, removes) an environment variable for the length of a scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-    if (value) ::setenv(name, value, 1); else ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (had_) ::setenv(name_.c_str(), old_.c_str(), 1); else ::unsetenv(name_.c_str());
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  std::string name_;
-  std::string old_;
-  bool had_ = false;
-};
-
-}  // namespace qn7::test

@@ -461,6 +461,25 @@ TEST_F(PrintPrimitivesTest, FormSheetPrintsTheSupplyAirFlowAsTyped) {
     }
 }
 
+// The page frame runs from 1.4 cm to just inside the printable area's right edge (19.7 cm
+// here): 0.05 cm clear of it, so that its right line is not drawn on the edge where the paper's
+// margin cuts it; the frame is the outline that starts at 1.4 cm at the top of the page.
+TEST_F(PrintPrimitivesTest, FormSheetFrameEndsInsideThePrintableArea) {
+  PrintBlankett("Resultat", 1, std::nullopt, false);
+  const RectOp* frame = nullptr;
+  for (const CanvasOp& op : Ops())
+    if (const auto* r = std::get_if<RectOp>(&op);
+        r != nullptr && std::abs(r->rect.left - 1.4 * kPrimCm) < 0.05 * kPrimCm && r->rect.top < 0.05 * kPrimCm &&
+        r->pen.colour == kColourBlack)
+      frame = r;
+  ASSERT_NE(frame, nullptr);
+  // Its left edge lies 0.01 cm inside the area's 1.4 cm, as every clamped stroke does: the right
+  // edge stands 0.04 to 0.05 cm inside 19.7 cm, never on it, and keeps the rest of the width.
+  EXPECT_LE(frame->rect.right, (19.7 - 0.04) * kPrimCm);
+  EXPECT_GE(frame->rect.right, (19.7 - 0.06) * kPrimCm);
+  EXPECT_GT(frame->rect.bottom, 28 * kPrimCm);
+}
+
 TEST_F(PrintPrimitivesTest, FormSheetHeaderFieldsReachOverEmptyColumns) {
   struct Case {
     std::vector<int> visible;

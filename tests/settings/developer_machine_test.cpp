@@ -8,31 +8,11 @@
 
 #include "common/app_state.h"
 #include "common/registry_helpers.h"
+#include "support/scoped_env.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
-
-// Sets or clears an environment variable for the test and puts the old value back.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedEnvironment() { Set(old_); }
-
- private:
-  void Set(const std::optional<std::string>& value) {
-    if (value) {
-      setenv(name_, value->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class DeveloperMachine : public test::StateTest {
  protected:
@@ -68,8 +48,8 @@ TEST_F(DeveloperMachine, BothNamesMustMatchExactly) {
       {"bertil", "BYGG", false},
   };
   for (const Case& c : cases) {
-    ScopedEnvironment user("USERNAME", c.user);
-    ScopedEnvironment domain("USERDOMAIN", c.domain);
+    test::ScopedEnv user("USERNAME", c.user ? c.user->c_str() : nullptr);
+    test::ScopedEnv domain("USERDOMAIN", c.domain ? c.domain->c_str() : nullptr);
     appState().IsDeveloperMachine = !c.developer;
     CheckDeveloperMachine();
     EXPECT_EQ(appState().IsDeveloperMachine, c.developer) << c.user.value_or("<unset>") << " / "
@@ -86,8 +66,8 @@ TEST_F(DeveloperMachine, MissingOrEmptySettingsNeverLetAnEmptyEnvironmentMatch) 
   EXPECT_EQ(ConfiguredDeveloperAccount().userName, "QN7Developer");
   EXPECT_EQ(ConfiguredDeveloperAccount().domainName, "BYGG");
 
-  ScopedEnvironment user("USERNAME", "");
-  ScopedEnvironment domain("USERDOMAIN", "");
+  test::ScopedEnv user("USERNAME", "");
+  test::ScopedEnv domain("USERDOMAIN", "");
   appState().IsDeveloperMachine = true;
   CheckDeveloperMachine();
   EXPECT_FALSE(appState().IsDeveloperMachine);

@@ -75,6 +75,7 @@ std::vector<FieldCase> FieldCases() {
       FIELD(UseEnergyCost, 0, 1, true),
       FIELD(UsePowerCost, 0, 1, true),
       FIELD(EnergyCostHeat, 1.0f, 2.0f, true),
+      FIELD(EnergyCostHeatOwn, 0, 1, true),
       FIELD(PowerCostHeat, 1.0f, 2.0f, true),
       FIELD(EnergyCostElectr, 1.0f, 2.0f, true),
       FIELD(PowerCostElectr, 1.0f, 2.0f, true),

@@ -77,6 +77,8 @@ class SettingsFile : public SettingsFileTest {
     ps.StaplesPropPSort = 3;
     ps.EnergyCostSort = "EUR";
     ps.EnergyCostHeat = 0.85f;
+    // The units' price although an own one is typed: the choice is read, not derived.
+    ps.EnergyCostHeatOwn = 0;
     ps.StaplesPropMaxCol = 20;
     ps.StaplesPropAutoStoreName = "Min stapel";
     ps.StaplesPropStacking = true;
@@ -154,6 +156,7 @@ TEST_F(SettingsFile, EverySettingComesBackAndTheFileIsWrittenAgainUnchanged) {
   EXPECT_EQ(second.Count_Form_Max(20), 37);
   EXPECT_EQ(second.EkonomiFärg, 3);
   EXPECT_FLOAT_EQ(second.EnergyCostHeat, 0.85f);
+  EXPECT_EQ(second.EnergyCostHeatOwn, 0);
   EXPECT_TRUE(second.StaplesPropStacking);
   EXPECT_FALSE(second.StaplesPropCool);
   ASSERT_EQ(second.stapleSizeDataNrOf, 5);
@@ -233,14 +236,14 @@ TEST_F(SettingsFile, LinesFollowTheFileOrderWithTheVersionLineFirst) {
                          "BOriginal(10)", "BHeader(0)", "BHeaderMLine(29)", "SortIndex_max", "TypeStart3",
                          "StandardPrint(0)", "StandardPrint(40)", "GetBBRZone", "TotalAnalys_Fav_ant",
                          "mTotalAnalys_Fav_Name(0)", "mTotalAnalys_Fav_File(6)", "CheckVersionStatus",
-                         "ExcelExportToClipboard"};
+                         "ExcelExportToClipboard", "EnergyCostHeatOwn"};
   int previous = -1;
   for (const char* name : order) {
     const int at = LineOf(lines, name);
     ASSERT_GT(at, previous) << name;
     previous = at;
   }
-  EXPECT_EQ(lines.back(), "ExcelExportToClipboard\t0");
+  EXPECT_EQ(lines.back(), "EnergyCostHeatOwn\t0");
 
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("LProjectFileMemory(", 0) == 0; }), 3);
   EXPECT_EQ(ValueOf(lines, "LProjectFileMemory(1)"), "/p/3.qn7");
@@ -308,6 +311,43 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(files, 1);
 
   EXPECT_THROW(ps.SaveIniFile((Root() / "no such folder").string()), RuntimeError);
+}
+
+// A file of an older program ends after ExcelExportToClipboard, before the choice of an own heat
+// price: a heat price set away from the standard 1 stays the user's own, the standard 1 gives way
+// to the heating units' price; neither is a damaged file. A file of ours keeps the choice as it
+// was, an own price of 1 included.
+TEST_F(SettingsFile, TheOwnHeatPriceChoiceOfAnOlderFileFollowsItsPrice) {
+  struct Case {
+    Single price;
+    Integer own;
+    bool older;
+    Integer expected;
+  };
+  const Case cases[] = {{0.85f, 0, true, 1}, {1.0f, 0, true, 0}, {1.0f, 1, true, 0},
+                        {1.0f, 1, false, 1}, {0.85f, 0, false, 0}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    ProgramSettings& ps = Fresh();
+    ps.EnergyCostHeat = c.price;
+    ps.EnergyCostHeatOwn = c.own;
+    const std::string name = "own" + std::to_string(n++);
+    const fs::path folder = Folder(name.c_str());
+    std::vector<std::string> lines = Written(ps, folder);
+    ASSERT_EQ(lines.back().rfind("EnergyCostHeatOwn\t", 0), 0u);
+    if (c.older) {
+      lines.pop_back();
+      ASSERT_EQ(lines.back(), "ExcelExportToClipboard\t0");
+      WriteLines(Ini(folder), lines);
+    }
+    const std::size_t before = boxes.MsgBoxCount();
+    ProgramSettings& read = Fresh();
+    EXPECT_EQ(read.Load_ProgramImage_ADM(Ini(folder).string()), 1);
+    EXPECT_EQ(boxes.MsgBoxCount(), before);
+    EXPECT_FLOAT_EQ(read.EnergyCostHeat, c.price);
+    EXPECT_EQ(read.EnergyCostHeatOwn, c.expected);
+  }
 }
 
 // ---- Reading a hand-made file -------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
@@ -18,6 +19,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "printing/result_diagrams.h"
+#include "runtime/convert.h"
 #include "runtime/file_lookup.h"
 #include "runtime/file_system.h"
 #include "runtime/format.h"
@@ -99,7 +101,6 @@ void DeleteCatalogueFile(const std::string& path) {
 // A project file or a description of that base.
 bool VariantNameTaken(const std::string& base) { return !Dir(base + ".qn?").empty(); }
 
-double TypedDimension(FormAccess& form, const char* box) { return CDbl(NumValue(form.Text(box))); }
 
 void ShowNameInResultCaption() {
   const AppState& s = appState();
@@ -317,8 +318,18 @@ bool EasyInput_Dialog::ok_Click(FormAccess& form) {
     MsgBox(CatalogueText(kEasyInputNoVariantText), vbOKOnly | vbExclamation);
     return false;
   }
-  const TypedDimensions typed{TypedDimension(form, "I_BuildingLength"), TypedDimension(form, "I_BuildingWidth"),
-                              TypedDimension(form, "I_BuildingHeight")};
+  InputGate gate;
+  // Each box named by the text of the label beside it.
+  const auto typedIn = [&](RangedField field, const char* box, Integer label) {
+    return gate.Text(field, form.Text(box), Trim(CatalogueText(label)));
+  };
+  const TypedDimensions typed{typedIn(RangedField::BuildingLength, "I_BuildingLength", 5004),
+                              typedIn(RangedField::BuildingLength, "I_BuildingWidth", 5005),
+                              typedIn(RangedField::Storeys, "I_BuildingHeight", 5006)};
+  if (!gate.Passed()) {
+    MsgBox(gate.Refusal(), vbOKOnly | vbExclamation);
+    return false;
+  }
   if (!TypedDimensionsValid(typed)) {
     MsgBox(CatalogueText(kEasyInputDimensionsText), vbOKOnly | vbExclamation);
     return false;

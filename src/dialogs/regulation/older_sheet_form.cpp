@@ -1,5 +1,6 @@
 // The older sheet as a whole: its load, the inputs that refresh it, the settings panel and the
 // store into the project's old-format record, the help panel, printing and the small handlers.
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
@@ -50,7 +52,6 @@ constexpr double kTitleLeftCm = 1.6;
 constexpr double kTitleTopCm = 2.0;
 constexpr double kPictureLeftCm = 1.6;
 constexpr double kPictureTopCm = 5.0;
-constexpr double kSecondPictureTopCm = 14.75;
 // The version whose print carries the second picture.
 constexpr int kSecondPictureVersion = 3;
 
@@ -552,7 +553,20 @@ void BBRText12_Sheet::PrintSheetPage(FormAccess& f, bool withSecondPicture) {
     printer.Print(form12::T(form12::kPrintTitleText));
   }
   printPicture(f, "PicBox", form12::kPictureLeftCm, form12::kPictureTopCm);
-  if (withSecondPicture) printPicture(f, "HideSweden", form12::kPictureLeftCm, form12::kSecondPictureTopCm);
+  if (withSecondPicture) {
+    // The note prints where it stands on the sheet, scaled as the sheet is to the printable area:
+    // at the page's left edge it lay over the table's rows.
+    const FormLayout& look = LayoutOf(f);
+    constexpr double kCm = 1440 / 2.54;
+    const PrinterProp& area = popt().prints();
+    const double width = look.Width("PicBox") / kCm, height = look.Height("PicBox") / kCm;
+    const double roomX = area.Max_X - form12::kPictureLeftCm, roomY = area.Max_Y - form12::kPictureTopCm;
+    double fit = 1;
+    if (roomX > 0 && roomX < width) fit = std::min(fit, roomX / width);
+    if (roomY > 0 && roomY < height) fit = std::min(fit, roomY / height);
+    printPicture(f, "HideSweden", form12::kPictureLeftCm + fit * look.Left("HideSweden") / kCm,
+                 form12::kPictureTopCm + fit * look.Top("HideSweden") / kCm);
+  }
   printer.EndDoc();
 }
 

@@ -8,6 +8,7 @@
 
 #include "calc/side_run_hook.h"
 #include "common/app_state.h"
+#include "model/input/field_ranges.h"
 #include "common/program_context.h"
 #include "economy/measures/case_copies.h"
 #include "model/climate/climat_id_class.h"
@@ -135,7 +136,8 @@ CoRunUnits CoRunUnitsFor(bool wholeBuilding, bool autoPrefix, const std::string&
 
 std::optional<Single> CoRunTypedArea(const std::string& text) {
   const std::optional<double> value = StrictNumber(text);
-  if (!value || *value <= 0.001 || *value > 3.4e38) return std::nullopt;
+  // Above the floor area any building has, the figures per m² would be nonsense too.
+  if (!value || *value <= 0.001 || *value > RangeOf(RangedField::FloorArea).max) return std::nullopt;
   return static_cast<Single>(*value);
 }
 

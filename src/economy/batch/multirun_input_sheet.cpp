@@ -110,7 +110,7 @@ std::vector<MultirunRowRef> MultirunRows(Long roomType) {
   row = 36;
   for (const auto& r : roofRows) t.Real(row++, MultirunLabel({1858, r.text}), r.unit, bv.Bv_Roof[r.item], r.field);
   t.Real(45, MultirunLabel({1904, 363}), "m²", bv.Bv_Base[0], RangedField::SlabArea);
-  t.Real(46, MultirunLabel({1904, 358}), "W/m²°C", bv.Bv_Base[1]);
+  t.Real(46, MultirunLabel({1904, 358}), "W/m²°C", bv.Bv_Base[1], RangedField::SlabUValue);
   t.Real(47, MultirunLabel({1904, 361}), "°C", bv.Bv_Base[3], RangedField::GroundTemperature);
   for (Long d = 0; d < 4; ++d) t.Real(48 + d, MultirunLabel({1885, 1888, direction[d]}), "m²", bv.Bv_PortArea[d], RangedField::DoorArea);
   for (Long d = 0; d < 4; ++d) t.Real(52 + d, MultirunLabel({1885, 1889, direction[d]}), "W/m²°C", bv.Bv_PortUVal[d], RangedField::DoorUValue);
@@ -122,9 +122,9 @@ std::vector<MultirunRowRef> MultirunRows(Long roomType) {
   t.Real(61, MultirunLabel({373}), "grader", Omgivning().ByggnadsVinkel, RangedField::BuildingAngle);
   t.Place(62, "Attic");
   t.Int(63, MultirunLabel({3350}), bv.Bv_Systemval[u]);
-  t.Real(64, MultirunLabel({3525}), "-", lv.Lv_MaxTillatenTemp(u, 1));
-  t.Real(65, MultirunLabel({3338}), "-", lv.Lv_BörTemp(u, 1));
-  t.Real(66, MultirunLabel({3339}), "-", lv.Lv_MinTillatenTemp(u, 1));
+  t.Real(64, MultirunLabel({3525}), "-", lv.Lv_MaxTillatenTemp(u, 1), RangedField::IndoorTemperature);
+  t.Real(65, MultirunLabel({3338}), "-", lv.Lv_BörTemp(u, 1), RangedField::IndoorTemperature);
+  t.Real(66, MultirunLabel({3339}), "-", lv.Lv_MinTillatenTemp(u, 1), RangedField::IndoorTemperature);
   // The input holds no switch of its own for the hygiene flow, so the row keeps its place only.
   t.Place(67, "Hyg exist");
   t.Place(68, MultirunLabel({3480}));
@@ -141,8 +141,8 @@ std::vector<MultirunRowRef> MultirunRows(Long roomType) {
   t.Int(103, "Bv_FlowExcSort (1)", bv.Bv_FlowExcSort(u, 1));
   t.Place(104, "Bv_Maxflow");
   t.Text(105, "Bv_FlowExcData (1)", bv.Bv_FlowExcData(u, 1));
-  t.Real(106, "Bv_HygienFlow (1)", "-", bv.Bv_HygienFlow(u, 1));
-  t.Real(107, "Bv_HygienFlow (2)", "-", bv.Bv_HygienFlow(u, 2));
+  t.Real(106, "Bv_HygienFlow (1)", "-", bv.Bv_HygienFlow(u, 1), RangedField::AirFlow);
+  t.Real(107, "Bv_HygienFlow (2)", "-", bv.Bv_HygienFlow(u, 2), RangedField::AirFlow);
   t.Real(108, "Ll_Max_rumstyper", "-", lv.Ll_Max_rumstyper);
   const std::string I = std::to_string(roomType);
   for (Long j = 1; j <= 3; ++j) {

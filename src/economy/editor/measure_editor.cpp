@@ -114,28 +114,54 @@ void MeasureEditor::ChooseLife(Integer index) {
   working_.Brukstid = static_cast<Integer>(index + 1);
 }
 
+namespace {
+
+struct CostBox {
+  MeasureField field;
+  const char* name;
+};
+// In the order of the editor's refused_ flags.
+constexpr CostBox kCostBoxes[3] = {{MeasureField::Investment, "Investerings kostnad"},
+                                   {MeasureField::RunningCost, "Underhålls kostnader"},
+                                   {MeasureField::BuildingShare, "Andel av byggnad"}};
+
+}  // namespace
+
 bool MeasureEditor::SetCost(std::string_view text) {
-  const std::optional<double> value = EditorNumber(MeasureField::Investment, text, "Investerings kostnad");
+  costText_ = std::string(text);
+  const std::optional<double> value = EditorNumber(kCostBoxes[0].field, text, kCostBoxes[0].name);
+  refused_[0] = !value;
   if (!value) return false;
   working_.kostnad = CSng(*value);
-  costText_ = std::string(text);
   return true;
 }
 
 bool MeasureEditor::SetRunningCost(std::string_view text) {
-  const std::optional<double> value = EditorNumber(MeasureField::RunningCost, text, "Underhålls kostnader");
+  runningCostText_ = std::string(text);
+  const std::optional<double> value = EditorNumber(kCostBoxes[1].field, text, kCostBoxes[1].name);
+  refused_[1] = !value;
   if (!value) return false;
   working_.DriftKostnad = CSng(*value);
-  runningCostText_ = std::string(text);
   return true;
 }
 
 bool MeasureEditor::SetShare(std::string_view text) {
-  const std::optional<double> value = EditorNumber(MeasureField::BuildingShare, text, "Andel av byggnad");
+  shareText_ = std::string(text);
+  const std::optional<double> value = EditorNumber(kCostBoxes[2].field, text, kCostBoxes[2].name);
+  refused_[2] = !value;
   if (!value) return false;
   working_.Andel = CSng(*value);
-  shareText_ = std::string(text);
   return true;
+}
+
+std::string MeasureEditor::Refusal(bool withShare) const {
+  const std::string* texts[3] = {&costText_, &runningCostText_, &shareText_};
+  for (std::size_t k = 0; k < refused_.size(); ++k) {
+    if (!refused_[k] || (k == 2 && !withShare)) continue;
+    const FieldCheck check = CheckMeasureText(kCostBoxes[k].field, *texts[k], kCostBoxes[k].name);
+    if (!check.ok) return check.message;
+  }
+  return {};
 }
 
 void MeasureEditor::SetColour(Long colour) {
@@ -235,8 +261,12 @@ bool MeasureEditor::StoreGroupChange(const GroupChange& change) {
   return true;
 }
 
-bool MeasureEditor::Ok() {
+bool MeasureEditor::Ok(bool withShare) {
   TotalAnalysClass& a = analys_;
+  if (const std::string refusal = Refusal(withShare); !refusal.empty()) {
+    MsgBox(refusal, vbOKOnly);
+    return false;
+  }
   if (isNew_ && number_ > kMostMeasures) {
     MsgBox(EditorText(kNoRoomText), vbOKOnly);
     return false;

@@ -47,7 +47,8 @@ class MeasureEditor {
   Long LifeColour(Integer lifeClass) const;
 
   // The window's handlers. A number box refuses a text that is no number (or out of its range)
-  // with a message and keeps the measure's value; they return whether the text was taken.
+  // with a message and keeps the measure's value; the box keeps the text for a correction, and OK
+  // takes nothing while it stands. They return whether the text was taken.
   void SetName(const std::string& text) { working_.Namn = text; }
   void ChooseLife(Integer index);
   bool SetCost(std::string_view text);
@@ -89,9 +90,13 @@ class MeasureEditor {
   // is no number is refused with a message and nothing is changed.
   bool StoreGroupChange(const GroupChange& change);
 
-  // Writes the measure and the group tables back into the analysis. A new measure beyond the
-  // analysis's room is refused with a message and nothing is written.
-  bool Ok();
+  // The message of the first cost or share box whose refused text still stands; empty when none.
+  // `withShare` false: the share box is hidden, its text no part of the measure.
+  std::string Refusal(bool withShare = true) const;
+
+  // Writes the measure and the group tables back into the analysis. A box whose text was refused,
+  // or a new measure beyond the analysis's room, is refused with a message and nothing is written.
+  bool Ok(bool withShare = true);
 
  private:
   TotalAnalysClass& analys_;
@@ -102,6 +107,8 @@ class MeasureEditor {
   Integer typeIndex_ = 0;
   Integer subtypeIndex_ = 0;
   std::string costText_, runningCostText_, shareText_;
+  // Whether the cost, the running cost and the share box hold a text that was refused.
+  std::array<bool, 3> refused_{};
   std::array<std::string, kGroupTypes * kGroups> groupName_{};
   std::array<Single, kGroupTypes * kGroups> groupCost_{};
   std::array<Integer, kGroupTypes * kGroups> groupCostKind_{};

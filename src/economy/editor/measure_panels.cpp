@@ -635,10 +635,49 @@ void MeasurePanels::RefreshValues(Integer index) {
   screen_.costCaption = editor_.ChooseCostKind(m.KostnadSort);
 }
 
-bool MeasurePanels::CheckedBox(MeasureField field, std::string_view text, const std::string& box) {
-  const FieldCheck check = CheckMeasureText(field, text, box);
-  if (!check.ok) MsgBox(check.message, vbOKOnly);
-  return check.ok;
+bool MeasurePanels::Note(Integer index, int box, std::string_view text, const FieldCheck& check) {
+  const int key = RefusalKey(index, box);
+  if (check.ok) {
+    refused_.erase(key);
+    return true;
+  }
+  MsgBox(check.message, vbOKOnly);
+  refused_[key] = {std::string(text), check.message};
+  return false;
+}
+
+const std::string* MeasurePanels::BoxText(Integer index, int box) {
+  MeasurePanel& p = Panel(index);
+  if (box >= 1 && box <= kMeasurePanelRows) {
+    const PanelItem& value = p.rows[static_cast<std::size_t>(box)].value;
+    return value.shown ? &value.text : nullptr;
+  }
+  if (box >= 21 && box <= 24) {
+    const PanelItem& facade = p.facade[static_cast<std::size_t>(box - 21)];
+    return facade.shown ? &facade.text : nullptr;
+  }
+  if (box == 25) return p.roof.shown ? &p.roof.text : nullptr;
+  if (box == 26) return p.ground.shown ? &p.ground.text : nullptr;
+  return nullptr;
+}
+
+bool MeasurePanels::Ok() {
+  std::string refusal = editor_.Refusal(screen_.shareShown);
+  const Integer index = screen_.selIndex;
+  if (refusal.empty() && index >= 0 && index < kMeasurePanelTypes) {
+    for (auto at = refused_.lower_bound(RefusalKey(index, 0)); at != refused_.end() && at->first < RefusalKey(index + 1, 0); ++at) {
+      const std::string* text = BoxText(index, at->first - RefusalKey(index, 0));
+      if (text != nullptr && *text == at->second.text) {
+        refusal = at->second.message;
+        break;
+      }
+    }
+  }
+  if (!refusal.empty()) {
+    MsgBox(refusal, vbOKOnly);
+    return false;
+  }
+  return editor_.Ok(screen_.shareShown);
 }
 
 std::string MeasurePanels::RowName(Integer index, int n) {
@@ -664,7 +703,11 @@ bool MeasurePanels::SetDataText(Integer index, int n, std::string_view text) {
                          : type == 6           ? p.methodList.index
                                                : Integer{-1};
     const MeasureField field = PanelRowField(type, static_cast<Integer>(p.subtypes.index + 1), n, list);
-    if (!CheckedBox(field, text, RowName(index, n))) return false;
+    const FieldCheck check = CheckMeasureText(field, text, RowName(index, n));
+    if (!Note(index, n, text, check)) {
+      p.rows[static_cast<std::size_t>(n)].value.text = std::string(text);
+      return false;
+    }
   }
   p.rows[static_cast<std::size_t>(n)].value.text = std::string(text);
   if (n >= 2 && screen_.inputReady) {
@@ -726,9 +769,10 @@ void MeasurePanels::ClickCheck(Integer index, int which, Integer value) {
   }
 }
 
-bool MeasurePanels::TakeShare(std::string_view text, PanelItem& box, Single& share, const char* name) {
-  if (!CheckedBox(MeasureField::CoveredShare, text, name)) return false;
-  box.text = std::string(text);
+bool MeasurePanels::TakeShare(Integer index, int box, std::string_view text, PanelItem& item, Single& share,
+                              const char* name) {
+  item.text = std::string(text);
+  if (!Note(index, box, text, CheckMeasureText(MeasureField::CoveredShare, text, name))) return false;
   share = CSng(NumValueH(text));
   return true;
 }
@@ -736,18 +780,20 @@ bool MeasurePanels::TakeShare(std::string_view text, PanelItem& box, Single& sha
 bool MeasurePanels::SetFacadePart(Integer index, int n, std::string_view text) {
   if (index < 0 || index >= kMeasurePanelTypes || n < 1 || n > 4) return false;
   Single share = 0.0f;
-  if (!TakeShare(text, Panel(index).facade[static_cast<std::size_t>(n - 1)], share, kPanelFacadeNames[n - 1])) return false;
+  if (!TakeShare(index, 20 + n, text, Panel(index).facade[static_cast<std::size_t>(n - 1)], share, kPanelFacadeNames[n - 1]))
+    return false;
   M().fasad(n, share);
   RefreshValues(index);
   return true;
 }
 
 bool MeasurePanels::SetRoofPart(Integer index, std::string_view text) {
-  return index >= 0 && index < kMeasurePanelTypes && TakeShare(text, Panel(index).roof, M().ROOF, "Tak");
+  return index >= 0 && index < kMeasurePanelTypes && TakeShare(index, 25, text, Panel(index).roof, M().ROOF, "Tak");
 }
 
 bool MeasurePanels::SetGroundPart(Integer index, std::string_view text) {
-  return index >= 0 && index < kMeasurePanelTypes && TakeShare(text, Panel(index).ground, M().Ground, "Bottenplatta");
+  return index >= 0 && index < kMeasurePanelTypes &&
+         TakeShare(index, 26, text, Panel(index).ground, M().Ground, "Bottenplatta");
 }
 
 bool MeasurePanels::CanInsertCurrentValues(Integer index) const {

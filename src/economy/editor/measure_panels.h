@@ -8,6 +8,7 @@
 // A build changes only what it names; the rest of a panel keeps what an earlier build (or the
 // design) left, as the panels of shading and lighting rely on.
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,8 +146,8 @@ class MeasurePanels {
   void Hideit(Integer step, Integer index);
 
   // The value handlers. A number box refuses a text that is no number, or a number outside the
-  // range of what its row holds, with a message naming the box and the range, keeping the box's
-  // and the measure's value; they return whether it was taken.
+  // range of what its row holds, with a message naming the box and the range; the measure keeps
+  // its value and the box the text, for a correction. They return whether it was taken.
   bool SetDataText(Integer index, int n, std::string_view text);
   void SetFileText(Integer index, std::string_view text);  // TextText_1
   void ChooseDataList(Integer index, int n, Integer position);
@@ -169,11 +170,25 @@ class MeasurePanels {
   // The detailed-input box: the "Detajerade data" button follows it.
   void ClickDetailed(Integer value);
 
+  // The editor's OK: while a box of the panel shown (or a cost or share box) holds a refused
+  // text, its message again and nothing written; otherwise the editor's OK.
+  bool Ok();
+
  private:
   MeasureEditor& editor_;
   bool batchLoaded_;
   MeasureScreen screen_;
   std::array<MeasurePanel, kMeasurePanelTypes> panels_;
+  // The boxes whose text was refused, by panel and box (RefusalKey): the text and its message.
+  // A rebuild that replaces the text ends the refusal.
+  struct Refused {
+    std::string text, message;
+  };
+  std::map<int, Refused> refused_;
+  static int RefusalKey(Integer index, int box) { return static_cast<int>(index) * 100 + box; }
+  // The box's refusal kept or ended; whether the text was taken.
+  bool Note(Integer index, int box, std::string_view text, const FieldCheck& check);
+  const std::string* BoxText(Integer index, int box);
 
   TotalAnalysÅtgärdClass& M() { return editor_.Working(); }
   std::string Shown(Integer k);  // Num of Data(k)
@@ -182,12 +197,11 @@ class MeasurePanels {
   bool BuildPanel(Integer index);
   void EndStep(Integer index);
   void BuildColumnsPanel(Integer index, const char* const descriptions[4], const char* const units[4]);
-  // A box's text in the range of what it holds; false after the message naming the box.
-  static bool CheckedBox(MeasureField field, std::string_view text, const std::string& box);
   // The caption that names value box n in a message.
   std::string RowName(Integer index, int n);
-  // A share box's text into the box and the measure's share; false after the message.
-  bool TakeShare(std::string_view text, PanelItem& box, Single& share, const char* name);
+  // A share box's text into the box and, when in range, the measure's share; false after the
+  // message. `box` numbers it for the refusals: 21..24 the facades, 25 the roof, 26 the ground.
+  bool TakeShare(Integer index, int box, std::string_view text, PanelItem& item, Single& share, const char* name);
 };
 
 }  // namespace qn7

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,24 @@ struct StepCase {
   Integer m = 0;
   Copies copies;
   bool applied = false;
+  // The boxes applying the measure showed on the worker that made the case, for Collect to show
+  // first.
+  std::vector<ScriptedMessageBoxProvider::Record> applyBoxes;
 };
+
+constexpr const char* kStepOperation = "Totalanalys 5";
 
 class SteppingAnalysis {
  public:
   SteppingAnalysis(TotalAnalysClass& a, unsigned threads, Progress& progress)
       : a_(a), threads_(threads), progress_(progress), parts_(a, threads, progress) {}
+  // The copies done with are freed on the workers.
+  ~SteppingAnalysis() {
+    Retire(package_);
+    if (!spares_.empty() && sideRunner().Release) sideRunner().Release(spares_, threads_);
+  }
+  SteppingAnalysis(const SteppingAnalysis&) = delete;
+  SteppingAnalysis& operator=(const SteppingAnalysis&) = delete;
 
   // False when a composed building's part could not be had (after its message).
   bool Run();
@@ -58,6 +71,24 @@ class SteppingAnalysis {
   Copies package_;       // the copies every case of the stage starts from
   Integer packageEntry_ = 0;  // the entry whose figures the package has
   Integer counter_ = 0;
+  // Copies done with, whose storage later cases are made in; freed on the workers.
+  Copies spares_;
+  // Applying a measure writes the analysis' shared state: one worker at a time.
+  std::mutex applyLock_;
+
+  // A case of a single building is made, applied and run on the worker that takes it, unless its
+  // measure reads a file (the workers are barred from the file table).
+  bool OnWorkers(const StepCase& c) const {
+    return !a_.CombinedBuilding && package_.size() == 1 && sideRunner().MakeRunCopies &&
+           !MeasureReadsFiles(a_.Åtgärd(c.m));
+  }
+  void Retire(Copies& copies) {
+    for (auto& copy : copies) {
+      if (copy) spares_.push_back(std::move(copy));
+    }
+    copies.clear();
+  }
+  void MakeOnWorkers(std::vector<StepCase*>& cases);
 
   std::string StagePath(int k, std::size_t part) const {
     std::string name = "_" + std::to_string(k);
@@ -103,7 +134,7 @@ class SteppingAnalysis {
   void RunCopies(const Copies& copies) {
     std::vector<SideRunCopy*> run;
     for (const auto& c : copies) run.push_back(c.get());
-    RunCaseCopies(run, threads_, "Totalanalys 5");
+    RunCaseCopies(run, threads_, kStepOperation);
   }
   void Simulate(std::vector<StepCase>& cases);
   void Collect(StepCase& c);
@@ -153,23 +184,44 @@ void SteppingAnalysis::EnterEnergies(const Copies& copies, Integer e, Integer m)
   EnergiResult(a, kCarrierTotal, e) = EnergiResult(a, 2, e) + EnergiResult(a, 1, e) + EnergiResult(a, 3, e);
 }
 
+void SteppingAnalysis::MakeOnWorkers(std::vector<StepCase*>& cases) {
+  if (cases.empty()) return;
+  const auto prepare = [&](std::size_t i) {
+    StepCase& c = *cases[i];
+    const auto apply = [&] {
+      ZeroTotalAnalysFaktorer();
+      return SetTotalAnalysFaktorer(a_, c.m);
+    };
+    c.applied = ApplyOnWorker(applyLock_, apply, c.applyBoxes, kStepOperation);
+    return c.applied;
+  };
+  Copies made = sideRunner().MakeRunCopies(*package_.front(), cases.size(), prepare, 2, spares_, threads_);
+  for (std::size_t i = 0; i < cases.size(); ++i) cases[i]->copies.push_back(std::move(made[i]));
+}
+
 void SteppingAnalysis::Simulate(std::vector<StepCase>& cases) {
   const std::size_t atOnce = std::max<std::size_t>(1, kCopiesAtOnce / std::max<std::size_t>(1, package_.size()));
   for (std::size_t from = 0; from < cases.size(); from += atOnce) {
     const std::size_t to = std::min(cases.size(), from + atOnce);
     std::vector<SideRunCopy*> run;
+    std::vector<StepCase*> onWorkers;
     for (std::size_t k = from; k < to; ++k) {
       StepCase& c = cases[k];
+      if (OnWorkers(c)) {
+        onWorkers.push_back(&c);
+        continue;
+      }
       c.copies = CopyOfPackage();
       c.applied = Apply(c.copies, c.m);
       if (c.applied) {
         for (const auto& copy : c.copies) run.push_back(copy.get());
       }
     }
-    RunCaseCopies(run, threads_, "Totalanalys 5");
+    RunCaseCopies(run, threads_, kStepOperation);
+    MakeOnWorkers(onWorkers);
     for (std::size_t k = from; k < to; ++k) {
       Collect(cases[k]);
-      cases[k].copies.clear();
+      Retire(cases[k].copies);
     }
   }
 }
@@ -177,6 +229,7 @@ void SteppingAnalysis::Simulate(std::vector<StepCase>& cases) {
 void SteppingAnalysis::Collect(StepCase& c) {
   TotalAnalysClass& a = a_;
   const Integer e = c.e;
+  ShowRecordedBoxes(c.applyBoxes);
   for (const auto& copy : c.copies) ShowCaseMessages(*copy);
   a.ProcessSimulationText(e) = std::to_string(c.m);
   const bool ran = c.applied && RanCleanly(c.copies);
@@ -278,6 +331,7 @@ bool SteppingAnalysis::Run() {
     {
       Copies next = CopyOfPackage();
       Apply(next, b);
+      Retire(package_);
       package_ = std::move(next);
     }
     packageEntry_ = chosen;
@@ -301,7 +355,7 @@ bool SteppingAnalysis::Run() {
     last = counter_;
   }
   a.AntalSimulations = counter_;
-  package_.clear();
+  Retire(package_);
 
   a.TotalBesparing = 0.0f;
   a.TotalInvestering = 0.0f;

@@ -179,6 +179,18 @@ class Applier {
     throw NotApplied{"Åtgärd nr " + Nr() + ": undertyp " + std::to_string(m_.UnderTyp) + " ej implementerad"};
   }
 
+  // The hygiene flows of user day d above `flow` lowered to it, with the typed entries a project
+  // file reads them back from.
+  static void LowerHygieneFlows(int d, Single flow) {
+    BvInput& bv = Bv();
+    for (Integer part = 1; part <= 2; ++part) {
+      if (bv.Bv_HygienFlow(d, part) <= flow) continue;
+      bv.Bv_HygienFlow(d, part) = flow;
+      bv.Bv_FlowExcData(d, 2 + part) = CStr(flow);
+      bv.Bv_FlowExcSort(d, 2 + part) = 0;
+    }
+  }
+
   Outcome ClimateControl() {
     BvInput& bv = Bv();
     BlInput& bl = Bl();
@@ -206,9 +218,24 @@ class Applier {
         const Single X = CSng(V(1));
         for (int d = 1; d <= 2; ++d) {
           switch (bv.Bv_Systemval[d]) {
-            case 1: case 2: case 3:
+            case 1:
+              // The run takes a constant flow from its selection and cap, never from the design
+              // flow it finds: the cap becomes the new flow, and the hygiene floors it is raised to
+              // come down to it.
               bl.Bl_UserFlowSel[d] = 0;
               bv.Bv_SupplyAirFlow_Dim[d] = X;
+              bv.Bv_SupplyAirFlow_Max[d] = X;
+              bv.Bv_FlowExcData(d, 1) = CStr(X);
+              bv.Bv_FlowExcSort(d, 1) = 0;
+              LowerHygieneFlows(d, X);
+              break;
+            case 2: case 3:
+              // A variable flow falls to its hygiene flows when nothing asks for more, and a
+              // water-cooled system runs at them: control by demand lowers them to the flow given;
+              // a day part already below it keeps its own.
+              bl.Bl_UserFlowSel[d] = 0;
+              bv.Bv_SupplyAirFlow_Dim[d] = X;
+              LowerHygieneFlows(d, X);
               break;
             case 4:
               bl.Bl_UserFlowSel[d] = 0;

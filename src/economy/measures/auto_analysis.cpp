@@ -193,7 +193,7 @@ void AutomaticAnalysis::PackageRateOfCandidate(Integer k) {
   // rate it: the package limit is tested on it before the step is recorded.
   if (k == 1) {
     IntRäntaTot(a, 1) = IntRänta(a, 1);
-  } else if (kostnad(a, k) == 0.0f || KostnadTot(a, k - 1) + kostnad(a, k) == 0.0f) {
+  } else if (KostnadTot(a, k - 1) + kostnad(a, k) == 0.0f) {
     IntRäntaTot(a, k) = kNoInvestment;
   } else {
     IntRäntaTot(a, k) = CalculateRent_Acc_TV(a, k);
@@ -405,16 +405,21 @@ void AutomaticAnalysis::Record(Integer k) {
       a.StepCarrier(T::BesparingI, c, k) = Besparing(a, c, k);
       EnergiBesparingTot(a, c, k) = EnergiBesparingTot(a, c, k - 1) + EnergiBesparing(a, c, k);
     }
-    if (KostnadTot(a, k) == 0.0f || kostnad(a, k) == 0.0f) {
-      LönsamhetTot(a, k) = kNoInvestment;
+    // A step without investment has no rate of its own, but the package it joins still has its
+    // cost: its rate, profitability and life are the package's, the free step's saving added.
+    if (kostnad(a, k) == 0.0f) {
       a.Step(T::LönsamhetI, k) = kNoInvestment;
-      IntRäntaTot(a, k) = kNoInvestment;
       a.Step(T::IntRäntaI, k) = kNoInvestment;
     } else {
-      LönsamhetTot(a, k) = BesparingTot(a, 0, k) / KostnadTot(a, k);
       a.Step(T::LönsamhetI, k) = Besparing(a, 0, k) / kostnad(a, k);
-      IntRäntaTot(a, k) = CalculateRent_Acc_TV(a, k);
       a.Step(T::IntRäntaI, k) = IntRänta(a, k);
+    }
+    if (KostnadTot(a, k) == 0.0f) {
+      LönsamhetTot(a, k) = kNoInvestment;
+      IntRäntaTot(a, k) = kNoInvestment;
+    } else {
+      LönsamhetTot(a, k) = BesparingTot(a, 0, k) / KostnadTot(a, k);
+      IntRäntaTot(a, k) = CalculateRent_Acc_TV(a, k);
       a.Step(T::BrukstidI, k) = Brukstid(a, k);
       double weighted = 0.0;
       for (Integer j = 1; j <= k; ++j) {

@@ -100,10 +100,26 @@ bool WriteCaseCopy(const std::string& path) {
   return ok;
 }
 
-void ShowCaseMessages(const SideRunCopy& copy) {
-  for (const ScriptedMessageBoxProvider::Record& box : copy.Messages()) {
+void ShowCaseMessages(const SideRunCopy& copy) { ShowRecordedBoxes(copy.Messages()); }
+
+void ShowRecordedBoxes(const std::vector<ScriptedMessageBoxProvider::Record>& boxes) {
+  for (const ScriptedMessageBoxProvider::Record& box : boxes) {
     if (box.kind == ScriptedMessageBoxProvider::Kind::MsgBox) MsgBox(box.prompt, box.buttons, box.title);
   }
+}
+
+bool ApplyOnWorker(std::mutex& lock, const std::function<bool()>& apply,
+                   std::vector<ScriptedMessageBoxProvider::Record>& boxes, const char* operation) {
+  ScriptedMessageBoxProvider recorder;
+  bool applied = false;
+  {
+    const ThreadMessageBoxScope recorded(recorder);
+    const std::lock_guard<std::mutex> locked(lock);
+    applied = apply();
+  }
+  boxes = recorder.Records();
+  appState().CurrentOperation = operation;
+  return applied;
 }
 
 bool CaseRanCleanly(const SideRunCopy& copy) {

@@ -1,16 +1,20 @@
 #pragma once
 // The case copies of an analysis: a case is a copy of its starting project in a context of its
-// own; the measure is applied to it on the calling thread, the year is run twice on the side-run
-// workers, and the results are collected on the calling thread with the case's context current.
+// own; the copy is made and its measure applied on the side-run worker that runs its year twice
+// (on the calling thread when the measure reads a file), and the results are collected on the
+// calling thread with the case's context current.
 // Copies of the stages and steps are also written as project files into a folder of the
 // analysis under the temporary folder, for the reset dialog to read back.
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "calc/side_run_hook.h"
 #include "model/economy/total_analys_class.h"
+#include "platform/message_box.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -36,6 +40,14 @@ bool WriteCaseCopy(const std::string& path);
 
 // The boxes a copy's run recorded, shown in order through the program's provider.
 void ShowCaseMessages(const SideRunCopy& copy);
+// Recorded boxes shown in order through the program's provider.
+void ShowRecordedBoxes(const std::vector<ScriptedMessageBoxProvider::Record>& boxes);
+
+// Applies a case's measure on the worker that makes the case: `apply` runs under `lock`, as
+// applying writes the analysis' shared state, with the boxes it shows recorded into `boxes` for
+// the collection to show; the case's run then reports `operation`. Returns what `apply` returned.
+bool ApplyOnWorker(std::mutex& lock, const std::function<bool()>& apply,
+                   std::vector<ScriptedMessageBoxProvider::Record>& boxes, const char* operation);
 
 // True when the copy's last run ended without an escaped failure or a run error.
 bool CaseRanCleanly(const SideRunCopy& copy);

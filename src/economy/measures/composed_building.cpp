@@ -40,7 +40,7 @@ struct PartFigures {
 
 // The current context's part at `area` m² in the building. The record is per m² of the part;
 // the heat supply counts the part's own floor area, scaled here to the part's area.
-PartFigures ReadPart(Single area, TotalAnalysClass& a, Integer m) {
+PartFigures ReadPart(Single area) {
   PartFigures f;
   const Single own = Bv().Bv_Totalyta;
   const double perM2 = static_cast<double>(area) / 1000.0;
@@ -91,8 +91,8 @@ PartFigures ReadPart(Single area, TotalAnalysClass& a, Integer m) {
     f.coolP = static_cast<double>(PartPeak(ResultPart::CoolTotal)) * perM2;
   }
   f.electricity = f.building + (f.electricCooling ? f.coolMach : 0.0);
-  // Solar cells put up by the case's own measure produce for the case.
-  if (m > 0 && a.Åtgärd(m).typ == 15) f.electricity -= f.solar;
+  // The part's own solar cells lower what it buys, whichever measure the case has.
+  f.electricity -= f.solar;
   f.meanU = CalcMeanUValue();
   return f;
 }
@@ -174,7 +174,7 @@ void SetComposedEnergiResultat(TotalAnalysClass& a, const ComposedLayout& layout
       if (part.t != t) continue;
       const ContextScope scope(part.copy->Context());
       const Single area = layout.PartArea(part.a, Bv().Bv_Totalyta);
-      const PartFigures f = ReadPart(area, a, m);
+      const PartFigures f = ReadPart(area);
       a.BatchTabell3(t, part.a) = static_cast<Single>(f.electricity);
       total.heatFuel12 += w * f.heatFuel12;
       total.heatElectric += w * f.heatElectric;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "economy/measures/measure_ranges.h"
 #include "platform/message_box.h"
 #include "runtime/codepage.h"
 #include "runtime/convert.h"
@@ -18,11 +19,13 @@ namespace qn7 {
 namespace {
 
 constexpr int kCostImportRefusedText = 9353;
-constexpr int kCostImportLineText = 9354;
+constexpr int kCostImportLineText = 9743;
 constexpr int kCostNotNumberText = 9355;
 constexpr int kCostTooManyColumnsText = 9356;
 constexpr int kCostTooManyLinesText = 9357;
 constexpr int kCostFileUnreadableText = 9359;
+constexpr int kCostFieldText = 9744;
+constexpr int kCostEmptyCellText = 9745;
 
 constexpr std::size_t kCostImportMaxColumns = 255;
 // Slots 1..254: the analysis record stores no more measures than that.
@@ -96,31 +99,58 @@ CostLineReading ReadCostLine(std::string_view line) {
   const auto column = [&columns](std::size_t k) { return k < columns.size() ? columns[k] : std::string_view(); };
   ImportedCost c;
   c.name = std::string(column(0));
-  const std::string_view costText = column(1);
+  // A spreadsheet groups the digits with a no-break space.
+  std::string costText(column(1));
+  for (std::size_t at = costText.find("\xC2\xA0"); at != std::string::npos; at = costText.find("\xC2\xA0", at))
+    costText.replace(at, 2, " ");
   const std::string unit = CostKey(column(2));
-  // Costs per area or apartment stand as given; totals are held in thousands of kronor.
-  if (unit == "kr/m2a" || unit == "kr/m2atemp") {
-    c.cost = static_cast<Single>(NumValue(costText).ToDouble());
-    c.kind = kCostKindPerFloorArea;
-  } else if (unit == "kr/lägenhet") {
-    c.cost = static_cast<Single>(NumValue(costText).ToDouble());
-    c.kind = kCostKindPerApartment;
-  } else if (unit == "kr") {
-    c.cost = static_cast<Single>(NumValue(costText).ToDouble() / 1000.0);
-    c.kind = kCostKindKkr;
-  } else if (unit == "kkr") {
-    c.cost = static_cast<Single>(NumValue(costText).ToDouble());
-    c.kind = kCostKindKkr;
+  // The figure in the cell's own unit: a cost is never below 0, nor beyond any building's.
+  const auto inRange = [&reading, &costText](double value) {
+    const FieldCheck check = CheckMeasureValue(MeasureField::Investment, value, CostImportText(kCostFieldText));
+    if (!check.ok) reading.fault = check.message;
+    return check.ok;
+  };
+  const bool known = unit == "kr/m2a" || unit == "kr/m2atemp" || unit == "kr/lägenhet" || unit == "kr" || unit == "kkr";
+  double value = 0.0;
+  const bool blank = costText.find_first_not_of(" \t") == std::string::npos;
+  if (blank) {
+    // A file has cells, not boxes: its own words for an empty one.
+    reading.fault = CostImportText(kCostFieldText) + ":\n" + CostImportText(kCostEmptyCellText) + "\n" +
+                    AllowedRangeText(RangeOf(MeasureField::Investment));
+    return reading;
+  }
+  if (known) {
+    const FieldCheck check = CheckRangeText(RangeOf(MeasureField::Investment), costText, CostImportText(kCostFieldText));
+    if (!check.ok) {
+      reading.fault = check.message;
+      return reading;
+    }
+    value = check.value;
   } else {
     // "mkr" and units the import does not know take the locale's reading, which refuses a text
     // that is no number.
-    double value = 0.0;
     try {
-      value = CDbl(costText);
+      value = CDbl(std::string_view(costText));
     } catch (const RuntimeError&) {
-      reading.fault = CostImportText(kCostNotNumberText) + " \"" + std::string(costText) + "\"";
+      reading.fault = CostImportText(kCostNotNumberText) + " \"" + costText + "\"";
       return reading;
     }
+    if (!inRange(value)) return reading;
+  }
+  // Costs per area or apartment stand as given; totals are held in thousands of kronor.
+  if (unit == "kr/m2a" || unit == "kr/m2atemp") {
+    c.cost = static_cast<Single>(value);
+    c.kind = kCostKindPerFloorArea;
+  } else if (unit == "kr/lägenhet") {
+    c.cost = static_cast<Single>(value);
+    c.kind = kCostKindPerApartment;
+  } else if (unit == "kr") {
+    c.cost = static_cast<Single>(value / 1000.0);
+    c.kind = kCostKindKkr;
+  } else if (unit == "kkr") {
+    c.cost = static_cast<Single>(value);
+    c.kind = kCostKindKkr;
+  } else {
     c.cost = static_cast<Single>(unit == "mkr" ? value * 1000.0 : value / 1000.0);
     c.kind = kCostKindKkr;
   }
@@ -157,7 +187,8 @@ CostFileReading ReadCostFile(const std::string& path) {
     CostLineReading line = ReadCostLine(lines[k]);
     if (!line.cost) {
       reading.costs.clear();
-      reading.fault = CostImportText(kCostImportLineText) + " " + std::to_string(k + 1) + ": " + line.fault;
+      reading.fault = std::filesystem::path(path).filename().string() + ", " + CostImportText(kCostImportLineText) + " " +
+                      std::to_string(k + 1) + ": " + line.fault;
       return reading;
     }
     reading.costs.push_back(std::move(*line.cost));

@@ -92,7 +92,7 @@ double GetEneKost(Integer I, Single Energy) {
   return unit ? static_cast<double>(unit->Price.Value()) * Energy : 0.0;
 }
 
-void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer m) {
+void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
   const bool electricCooling = ElectricCooling();
   const Single A = Bv().Bv_Totalyta;
   double el = static_cast<double>(Year(ResultPart::LightPart)) + Year(ResultPart::AuxPart) + Year(ResultPart::ExtraEl) +
@@ -107,16 +107,11 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer m) {
     el += coolEl;
     elP += coolElP;
   }
-  if (m != 0) {
-    // Solar cells and heating units not taken into the package yet produce for the case alone.
-    TotalAnalysÅtgärdClass& measure = a.Åtgärd(m);
-    for (Integer type : {Integer{15}, Integer{8}}) {
-      if (a.ÅtgärdMarkerad(m) == 0 && measure.typ == type) {
-        el -= Year(ResultPart::SolCellPart);
-        elP -= Peak(ResultPart::SolCellPart);
-      }
-    }
-  }
+  // The building's own solar cells, old or put up by a measure, lower what it buys in every case
+  // alike, so a case is not credited with cells the building had before it, and a package keeps
+  // those it took.
+  el -= Year(ResultPart::SolCellPart);
+  elP -= Peak(ResultPart::SolCellPart);
   Single E1 = Scaled(el, A);
   Single P1 = Scaled(elP, A);
 
@@ -195,10 +190,10 @@ void SetStepEnergy(TotalAnalysClass& a, Integer e) {
   const Single A = Bv().Bv_Totalyta;
   const double el = static_cast<double>(Year(ResultPart::LightPart)) + Year(ResultPart::AuxPart) +
                     Year(ResultPart::ExtraEl) + Year(ResultPart::FanPart) + Year(ResultPart::CoolMachWaterEl) +
-                    Year(ResultPart::CoolMachEl);
+                    Year(ResultPart::CoolMachEl) - Year(ResultPart::SolCellPart);
   const double elP = static_cast<double>(Peak(ResultPart::LightPart)) + Peak(ResultPart::AuxPart) +
                      Peak(ResultPart::ExtraEl) + Peak(ResultPart::FanPart) + Peak(ResultPart::CoolMachWaterEl) +
-                     Peak(ResultPart::CoolMachEl);
+                     Peak(ResultPart::CoolMachEl) - Peak(ResultPart::SolCellPart);
   analysis::EnergiResult(a, kCarrierEl, e) = Scaled(el, A);
   a.EffektResult(kCarrierEl, e) = Scaled(elP, A);
   analysis::EnergiResult(a, kCarrierHeat, e) = GetEne_All(1);

@@ -37,7 +37,8 @@ Single GetEne_All(Integer kind);
 double GetEneKost(Integer I, Single Energy);
 
 // Fills carriers 1..3, 5 and 11..19 of entry i, energies and powers, from the current run; m is
-// the measure of the case (0 none).
+// the measure of the case (0 none). The electricity bought is net of what the building's own
+// solar cells produce, whichever measure the case has.
 void SetEnergiResultat(TotalAnalysClass& analys, Integer i, Integer m);
 
 // The collection of the stepping analysis: carriers 0..5 of entry e and their powers.

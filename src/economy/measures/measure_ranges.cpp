@@ -1,48 +1,18 @@
 #include "economy/measures/measure_ranges.h"
 
-#include <array>
+#include <optional>
+#include <stdexcept>
 
 #include "economy/economy_ranges.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 
 namespace measure_range_detail {
 
-// In the order of MeasureField; the largest figures a building has with a wide margin.
-constexpr std::array<FieldRange, static_cast<std::size_t>(MeasureField::Count)> kMeasureRanges{{
-    {0.0, 1.0e10, true, true, "", 0},            // Investment
-    {-1.0e10, 1.0e10, true, true, "", 0},        // RunningCost
-    {0.0, 1.0e10, true, true, "", 0},            // GroupCost
-    {0.0, 1.0, true, true, "", 0},               // BuildingShare
-    {0.0, 1.0, true, true, "", 0},               // CoveredShare
-    {0.0, 10.0, true, true, "", 0},              // Ratio
-    {0.0, 1.0, true, true, "", 0},               // SolarFactor
-    {0.0, 10.0, true, true, "W/m²K", 0},         // UValue
-    {0.0, 10.0, false, true, "W/m²K", 0},        // AddedUValue
-    {0.0, 100.0, true, true, "%", 0},            // Percent
-    {0.0, 2000.0, true, true, "mm", 0},          // WoolThickness
-    {0.0, 1.0e7, true, true, "W", 0},            // Power
-    {-60.0, 60.0, true, true, "K", 0},           // TemperatureChange
-    {-60.0, 60.0, true, true, "°C", 0},          // IndoorTemperature
-    {-60.0, 60.0, true, true, "°C", 0},          // OutdoorTemperature
-    {0.0, 100.0, true, true, "l/s,m²", 0},       // FlowPerArea
-    {0.0, 20.0, true, true, "W/(l/s)", 0},       // FanPower
-    {0.0, 1.0e4, true, true, "kWh/år,m²", 0},    // EnergyPerArea
-    {-9999.0, 1.0e4, true, true, "kWh/år,m²", 0}, // ExtraHeatPerArea; -9999 keeps the building's
-    {-9999.0, 1000.0, true, true, "%", 0},         // ExtraHeatPercent; the same
-    {0.0, 50.0, true, true, "1/h", 0},           // AirChanges
-    {-100.0, 100.0, true, true, "%", 0},         // SavingPercent
-    {-1.0e6, 1.0e6, true, true, "MWh/år", 0},    // SavingEnergy
-    {-1.0e4, 1.0e4, true, true, "kWh/m²,år", 0}, // SavingPerArea
-    {-180.0, 180.0, true, true, "°", 0},         // Direction
-    {0.0, 90.0, true, true, "°", 0},             // Elevation
-    {-100.0, 60.0, true, true, "°C", 0},         // LowestOperatingTemperature
-    {0.0, 1.0, true, true, "", 0},               // OpticalEfficiency
-    {0.0, 100.0, true, true, "°C", 0},           // MediaTemperature
-    {0.0, 100.0, true, true, "W/°C,m²", 0},      // CollectorUValue
-    {0.0, 1.0e9, true, true, "Wh/°C", 0},        // ThermalMass
-    {-1.0e9, 1.0e9, true, true, "", 0},          // AnyNumber
-}};
+// The measures' rows of the one table follow MeasureField's order.
+static_assert(static_cast<int>(RangedField::MeasureAnyNumber) - static_cast<int>(RangedField::MeasureInvestment) + 1 ==
+              static_cast<int>(MeasureField::Count));
 
 MeasureField WallRoofSlabField(Integer subtype) {
   switch (subtype) {
@@ -59,10 +29,22 @@ MeasureField WallRoofSlabField(Integer subtype) {
 
 using namespace measure_range_detail;
 
-const FieldRange& RangeOf(MeasureField field) { return kMeasureRanges.at(static_cast<std::size_t>(field)); }
+const FieldRange& RangeOf(MeasureField field) {
+  if (field < MeasureField::Investment || field >= MeasureField::Count) throw std::out_of_range("no such measure field");
+  return RangeOf(static_cast<RangedField>(static_cast<int>(RangedField::MeasureInvestment) + static_cast<int>(field)));
+}
 
 FieldCheck CheckMeasureText(MeasureField field, std::string_view text, const std::string& boxName) {
+  // The losses' mark for "leave the building's value": the one figure outside their range.
+  if (field == MeasureField::ExtraHeatPerArea || field == MeasureField::ExtraHeatPercent) {
+    const std::optional<double> value = StrictNumber(text);
+    if (value && *value == kKeepLossValue) return {true, *value, {}};
+  }
   return CheckEconomyRangeText(RangeOf(field), text, boxName);
+}
+
+FieldCheck CheckMeasureValue(MeasureField field, double value, const std::string& boxName) {
+  return CheckRangeValue(RangeOf(field), value, boxName);
 }
 
 MeasureField PanelRowField(Integer type, Integer subtype, int row, Integer listIndex) {
@@ -101,8 +83,9 @@ MeasureField PanelRowField(Integer type, Integer subtype, int row, Integer listI
       if (row <= 4) return subtype == 4 ? F::Percent : F::SolarFactor;
       return row <= 6 ? F::OutdoorTemperature : F::AnyNumber;
     case 14:
-      if (row <= 2) return F::ExtraHeatPerArea;
-      return row <= 4 ? F::ExtraHeatPercent : F::AnyNumber;
+      // Day and night boxes in pairs, the pairs in turn an absolute and a relative extra heat.
+      if (row < 1 || row > 16) return F::AnyNumber;
+      return ((row - 1) / 2) % 2 == 0 ? F::ExtraHeatPerArea : F::ExtraHeatPercent;
     case 16:
       if (row == 1) return subtype == 1 ? F::Ratio : subtype == 4 ? F::Percent : F::AirChanges;
       return row == 2 ? F::AirChanges : F::AnyNumber;

@@ -2,7 +2,8 @@
 // The ranges of the figures typed into a measure: its costs and shares, the rows of the input
 // panel of each measure type (known by the unit the row shows) and the detail rows. A box refuses
 // a text that is no number or a number outside its range with the economy windows' message
-// (the box, the allowed range, nothing changed), and the measure keeps its value.
+// (the box, the allowed range, nothing changed), and the measure keeps its value. The ranges
+// are rows of the one table of field ranges.
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,7 @@ enum class MeasureField {
   FlowPerArea,        // l/s per m² of floor
   FanPower,           // a new SFP, W per l/s
   EnergyPerArea,      // hot water, kWh a year per m²
-  ExtraHeatPerArea,   // the losses' extra heat, kWh a year per m²; -9999 leaves the value as it is
+  ExtraHeatPerArea,   // the losses' extra heat, kWh a year per m²; kKeepLossValue leaves it as it is
   ExtraHeatPercent,   // the same relative to the heat, percent
   AirChanges,         // leakage, changes an hour
   SavingPercent,      // a hand-typed saving: percent of the use (negative: a use added)
@@ -49,8 +50,13 @@ enum class MeasureField {
 
 const FieldRange& RangeOf(MeasureField field);
 
+// A losses box's figure that leaves the building's value as it is.
+inline constexpr double kKeepLossValue = -9999.0;
+
 // `boxName` names the box in the message (its caption).
 FieldCheck CheckMeasureText(MeasureField field, std::string_view text, const std::string& boxName);
+// The same for a figure read from a file.
+FieldCheck CheckMeasureValue(MeasureField field, double value, const std::string& boxName);
 
 // What value row `row` (1..16) of the input panel of measure type `type`, subtype `subtype`
 // holds. `listIndex` is the row's unit list for type 1 (0 %, 1 MWh/år, 2 kWh/m².år) and the

@@ -10,6 +10,7 @@
 #include "model/economy/total_analys_atgard_class.h"
 #include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_cost.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -40,39 +41,11 @@ std::string Upper(const std::string& text) {
 Single HeatSupplyPrice(TotalAnalysClass& a, Single Energy, Integer Unit, Integer H, Integer V, Integer W) {
   Primärenergi* supply = MyPrimEnergy();
   if (!supply) return a.PrisVärme * Energy;
-  const Integer uses[3] = {H, V, W};
-  Single S = 0.0f;
-  for (Integer u = 1; u <= supply->UnitNr; ++u) {
-    const auto& unit = supply->UnitPtr(u);
-    if (!unit || unit->FuelNr == -1) continue;
-    for (int k = 1; k <= 3; ++k) {
-      if (uses[k - 1] == 1) S += supply->Energy(0, static_cast<Integer>(k), 2, u);
-    }
-  }
+  const HeatUses uses = {H == 1, V == 1, W == 1};
+  const Single S = static_cast<Single>(HeatSupplyDelivered(*supply, uses));
   if (!(S > 0.000001f)) return a.PrisVärme * Energy;
   const double q = static_cast<double>(Energy) / S;
-  double C = 0.0;
-  const Integer first = Unit != 0 ? Unit : Integer{1};
-  const Integer last = Unit != 0 ? Unit : supply->UnitNr;
-  const Single area = Bv().Bv_Totalyta;
-  for (Integer u = first; u <= last; ++u) {
-    const auto& unit = supply->UnitPtr(u);
-    if (!unit || unit->FuelNr == -1) continue;
-    const Single bought = supply->Energy(0, 0, 3, u);
-    for (int k = 1; k <= 3; ++k) {
-      if (uses[k - 1] != 1) continue;
-      if (PricedByTariff(unit->Price)) {
-        if (bought != 0.0f && area != 0.0f) {
-          C += static_cast<double>(TariffTotalCost(unit->Price)) * supply->Energy(0, static_cast<Integer>(k), 3, u) /
-               bought / area;
-        }
-      } else {
-        // A unit without a tariff adds what its bought energy costs at its price.
-        C += supply->Energy(0, static_cast<Integer>(k), 4, u);
-      }
-    }
-  }
-  return static_cast<Single>(q * C);
+  return static_cast<Single>(q * HeatSupplyCost(*supply, uses, Unit, Bv().Bv_Totalyta));
 }
 
 }  // namespace

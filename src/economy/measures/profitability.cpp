@@ -4,6 +4,7 @@
 //
 // Rates are fractions inside (0.05 = 5 % a year) and percent outside. Searches that cannot run
 // return marker values (0, 100, 9999, 99999, -9999) that callers store and show as rates.
+#include <algorithm>
 #include <cmath>
 
 #include "common/numeric_helpers.h"
@@ -188,11 +189,30 @@ Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n) {
     Single lo = -0.999f;
     Single hi = -0.000001f;
     r = hi;
+    // Deep below 0 a long life's factor (1 + r)^-n outgrows a Single: there the sum is taken in
+    // double, where it stays finite down to -99.9 % (a package whose losses outlast its savings
+    // falls below any cost there, and its rate ends at the bottom of the range).
+    const auto beyondSingle = [&](Single rate) {
+      for (int i = 1; i <= n; ++i) {
+        const double grown = std::pow(std::fabs(1.0 + static_cast<double>(rate)), -static_cast<double>(PositionLife(analys, i)));
+        if (grown * std::max(1.0, std::fabs(static_cast<double>(PositionSaving(analys, i)))) > 1e30) return true;
+      }
+      return false;
+    };
+    const auto wide = [&](Single rate) {
+      const double q = rate;
+      double sum = 0.0;
+      for (int i = 1; i <= n; ++i) {
+        const double t = std::pow(std::fabs(1.0 + q), -static_cast<double>(PositionLife(analys, i)));
+        sum += (1.0 - t) / q * PositionSaving(analys, i);
+      }
+      return sum / S;
+    };
     for (int it = 0; it < 100; ++it) {
       r = CSng((static_cast<double>(lo) + hi) / 2.0);
-      f = F(r);
-      if (std::fabs(f - X) / X <= 0.0005f) break;
-      if (f < X) {
+      const double fr = beyondSingle(r) ? wide(r) : static_cast<double>(F(r));
+      if (std::fabs(fr - X) / X <= 0.0005) break;
+      if (fr < X) {
         hi = r;
       } else {
         lo = r;

@@ -359,14 +359,7 @@ void AnalysisCases::RunOnWorkers(std::vector<Case>& cases) {
     if (group.empty()) continue;
     const auto prepare = [&](std::size_t i) {
       Case& c = *group[i];
-      ScriptedMessageBoxProvider boxes;
-      {
-        const ThreadMessageBoxScope recorded(boxes);
-        const std::lock_guard<std::mutex> lock(applyLock_);
-        c.applied = ApplyCaseMeasure(c);
-      }
-      c.applyBoxes = boxes.Records();
-      appState().CurrentOperation = "Totalanalys 2";
+      c.applied = ApplyOnWorker(applyLock_, [&] { return ApplyCaseMeasure(c); }, c.applyBoxes, "Totalanalys 2");
       return c.applied;
     };
     std::vector<std::unique_ptr<SideRunCopy>> made =
@@ -400,9 +393,7 @@ bool AnalysisCases::Collect(Case& c) {
     Advance();
     return false;
   }
-  for (const ScriptedMessageBoxProvider::Record& box : c.applyBoxes) {
-    if (box.kind == ScriptedMessageBoxProvider::Kind::MsgBox) MsgBox(box.prompt, box.buttons, box.title);
-  }
+  ShowRecordedBoxes(c.applyBoxes);
   ShowCaseMessages(*c.copy);
   if (c.e < 0) {
     MsgBox("Cant assign neg index, in TotalAnalysClass in RunAndSetResultat", vbOKOnly);
@@ -485,20 +476,6 @@ Single AnalysisCases::MeasureCost(TotalAnalysÅtgärdClass& measure, const Case&
   if (analys_.CombinedBuilding) {
     parts.reserve(c.parts.size());
     for (const Part& part : c.parts) parts.push_back({part.t, part.a, part.copy.get()});
-  }
-  return PartsCost(measure, parts);
-}
-
-Single AnalysisCases::EntryMeasureCost(TotalAnalysÅtgärdClass& measure, Integer p) {
-  std::vector<ComposedPartRun> parts;
-  if (analys_.CombinedBuilding && layout_.Valid()) {
-    for (Integer t = 1; t <= layout_.times; ++t) {
-      for (Integer z = 1; z <= layout_.areas; ++z) {
-        const SideRunCopy* copy = PartCopy(p, t, z);
-        if (!copy) return 0.0f;
-        parts.push_back({t, z, copy});
-      }
-    }
   }
   return PartsCost(measure, parts);
 }

@@ -92,10 +92,6 @@ class AnalysisCases {
   // Entry `entry` again, from its own copy with measure Provfall applied.
   void Calculate(Integer entry, Integer Provfall) { RunAndSetResultat(entry, entry, Provfall); }
 
-  // The measure's investment cost on entry p's copy: a composed building's counts the area of
-  // every part (0 when a part cannot be had); otherwise on the current context's project.
-  Single EntryMeasureCost(TotalAnalysÅtgärdClass& measure, Integer p);
-
   // One more simulation done: progress value and text.
   void Advance();
 

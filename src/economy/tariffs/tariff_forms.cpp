@@ -58,7 +58,7 @@ std::string EnergyRowLabel(Integer mode, Integer row) {
     case 1: return row == 1 ? "Energiavgift" : "";
     case 2: return row == 1 ? "april-oktober" : row == 2 ? "november-mars" : "";
     case 3:
-      if (row == 1) return "vinter\n(dec-jan)";
+      if (row == 1) return "vinter\n(dec-feb)";
       if (row == 2) return "vår och höst\n(mars-maj,sep-nov)";
       return row == 3 ? "sommar\n(jun-aug)" : "";
     case 4: return MonthName(row);

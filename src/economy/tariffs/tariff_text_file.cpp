@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/tariffs/tariff_ranges.h"
 #include "model/economy/district_heating_tariff.h"
 #include "model/economy/manual_tariff.h"
 #include "platform/message_box.h"
@@ -67,6 +68,14 @@ std::vector<TaggedLine> ReadLines(int fileNumber) {
 
 Single NumberOf(const std::string& text) { return CSng(NumValue(std::string_view(text))); }
 
+// A price as the tariff windows take it: a number in its range, or the line is refused with the
+// message naming the tag, the value's place and the range. The file may write either decimal sign.
+Single PriceOf(const TaggedLine& line, std::size_t k, TariffField field) {
+  const FieldCheck check = CheckTariffText(field, line.values[k], "<" + line.tag + "> " + std::to_string(k + 1));
+  if (!check.ok) RaiseBadLine(line, check.message);
+  return CSng(check.value);
+}
+
 void Need(const TaggedLine& line, std::size_t count) {
   if (line.values.size() < count) RaiseBadLine(line, "för få värden");
 }
@@ -107,13 +116,13 @@ void LoadTextFile(Taxesystem_Class& taxa, int fileNumber) {
     } else if (t == "Energiavgift_1" || t == "Energiavgift_2" || t == "Energiavgift_3") {
       Need(line, 5);
       const Integer s = static_cast<Integer>(t.back() - '0');
-      for (int k = 0; k <= 4; ++k) read.EnergiPris(s, k) = NumberOf(line.values[k]);
+      for (int k = 0; k <= 4; ++k) read.EnergiPris(s, k) = PriceOf(line, k, TariffField::EnergyPrice);
     } else if (t == "Effektavgift") {
       Need(line, 5);
-      for (int k = 0; k <= 4; ++k) read.EffektPris(k) = NumberOf(line.values[k]);
+      for (int k = 0; k <= 4; ++k) read.EffektPris(k) = PriceOf(line, k, TariffField::PowerPrice);
     } else if (t == "Fastavgift") {
       Need(line, 5);
-      for (int k = 0; k <= 4; ++k) read.FastPris(k) = NumberOf(line.values[k]);
+      for (int k = 0; k <= 4; ++k) read.FastPris(k) = PriceOf(line, k, TariffField::FixedFee);
     } else if (t == "Maxeffekt") {
       Need(line, 6);
       for (int n = 0; n <= 5; ++n) read.EffektGräns(n) = NumberOf(line.values[n]);
@@ -154,6 +163,9 @@ void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
   auto rows = [](const TaggedLine& line, auto set) {
     for (std::size_t r = 0; r < line.values.size() && r < 12; ++r) set(static_cast<Integer>(r + 1), NumberOf(line.values[r]));
   };
+  auto prices = [](const TaggedLine& line, TariffField field, auto set) {
+    for (std::size_t r = 0; r < line.values.size() && r < 12; ++r) set(static_cast<Integer>(r + 1), PriceOf(line, r, field));
+  };
   auto whole = [](const TaggedLine& line) { return CInt(NumValue(std::string_view(line.values.front()))); };
   constexpr std::string_view kExtraName = "ExtraEnergiNamn_";
   constexpr std::string_view kExtra = "ExtraEnergi_";
@@ -162,11 +174,11 @@ void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
     if (t == "Namn") {
       read.Namn = line.values.front();
     } else if (t == "Energiavgift_1") {
-      rows(line, [&](Integer r, Single v) { read.SetEnergiavgift(r, v); });
+      prices(line, TariffField::EnergyPrice, [&](Integer r, Single v) { read.SetEnergiavgift(r, v); });
     } else if (t == "Effektavgift") {
-      rows(line, [&](Integer r, Single v) { read.Effektavgift(r) = v; });
+      prices(line, TariffField::PowerPrice, [&](Integer r, Single v) { read.Effektavgift(r) = v; });
     } else if (t == "Fastavgift") {
-      rows(line, [&](Integer r, Single v) { read.Fastavgift(r) = v; });
+      prices(line, TariffField::FixedFee, [&](Integer r, Single v) { read.Fastavgift(r) = v; });
     } else if (t == "Maxeffekt") {
       rows(line, [&](Integer r, Single v) { read.MaxEffekt(r) = v; });
     } else if (t == "EffektberäkningsTyp") {

@@ -516,6 +516,12 @@ void StartFormBase::ShowStartError(const std::exception& e) const {
 
 // ---- Events -------------------------------------------------------------------------------------
 
+bool StartFormBase::DeferUnload() {
+  if (!sequenceRunning_) return false;
+  unloadPending_ = unloadPending_ || mainWindowShown_;
+  return true;
+}
+
 bool StartFormBase::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) Form_Activate();
   // The start runs inside the form: its end waits for the start's last step.

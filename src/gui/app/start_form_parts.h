@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "gui/common/form_ref.h"
 #include "gui/dialogs/common/message_box_parts.h"
 #include "runtime/types.h"
 #include "settings/first_project_choice.h"
@@ -101,11 +102,14 @@ struct StartFormLook {
 
 // The start form of both editions: the controls, variables and handlers they share. An edition
 // builds its controls with the Build groups, in its own order, and keeps its own start.
-class StartFormBase : public QWidget {
+class StartFormBase : public QWidget, public DeferredUnload {
   Q_OBJECT
 
  public:
   ~StartFormBase() override;
+  // While the start runs in the form, an unload once the main window is shown ends the form
+  // after the start's last step; before that it is refused.
+  bool DeferUnload() override;
 
   // ---- Public variables ----
   // 0 while the menu waits; 2 after a choice or with a command-line project; 3 after the older

@@ -53,6 +53,9 @@ QWidget* WindowOf(const FormAccess* form) {
 void UnloadForm(QWidget* window) {
   if (window == nullptr) return;
   window->close();
+  // A deletion posted from inside the work's own event pumping may never be delivered, and the
+  // toolkit ignores every later request once one is posted: the window is not asked at all.
+  if (auto* deferred = dynamic_cast<DeferredUnload*>(window); deferred != nullptr && deferred->DeferUnload()) return;
   window->deleteLater();
 }
 

@@ -17,8 +17,19 @@ FormAccess* FormRef(QWidget* window);
 // The window a reference stands for; nullptr for nullptr or a form that is not a Qt window.
 QWidget* WindowOf(const FormAccess* form);
 
-// Unloads a window: closes it and destroys it once control is back in the event loop. The window
-// must be one that nothing else owns (made with new, without a parent that outlives the wish).
+// A window that runs work of its own (with events pumped inside it) and must outlive that work.
+class DeferredUnload {
+ public:
+  // True when the window's destruction is to wait for its work; the window then ends itself.
+  virtual bool DeferUnload() = 0;
+
+ protected:
+  ~DeferredUnload() = default;
+};
+
+// Unloads a window: closes it and destroys it once control is back in the event loop, or, for a
+// window whose own work still runs, once that work ends. The window must be one that nothing else
+// owns (made with new, without a parent that outlives the wish).
 void UnloadForm(QWidget* window);
 
 }  // namespace qn7::gui

@@ -20,6 +20,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
+#include "results/window/headings.h"
 #include "runtime/convert.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
@@ -53,6 +54,9 @@ constexpr DefaultText kDefaults[] = {
      "Use the same values in all menus of the program (energy prices can only be changed here)"},
     {5620, "Valuta", "Currency"},
 };
+constexpr Integer kHeatOwnPriceText = 9813;
+constexpr DefaultText kHeatOwnPriceDefault = {kHeatOwnPriceText, "Eget värmepris i kostnaderna (annars värmeenhetens pris)",
+                                              "Own heat price in the costs (else the heating unit's price)"};
 
 }  // namespace costs_layout
 
@@ -63,7 +67,7 @@ CostsKonstants::CostsKonstants(QWidget* parent) : QDialog(parent) {
   setObjectName(kCostsKonstantsName);
   setWindowTitle(QStringLiteral("Priser"));
   setAttribute(Qt::WA_DeleteOnClose);
-  PlaceTwips(this, 0, 0, 8640, 3960);
+  PlaceTwips(this, 0, 0, 8640, 4560);
   setFixedSize(size());
   const auto label = [this](int index, const char* caption, int text, double x, double y, double w) {
     Label[index] = NamedControl(new QLabel(QString::fromUtf8(caption), this), "Label", index, text);
@@ -108,10 +112,16 @@ CostsKonstants::CostsKonstants(QWidget* parent) : QDialog(parent) {
   CostSame = NamedControl(new QCheckBox(this), "CostSame", -1, 5619);
   CostSame->setText(QString::fromUtf8(kDefaults[8].swedish));
   PlaceTwips(CostSame, 180, 2580, 8280, kCostsHigh);
+  // One price of heat: the heating units' unless the user takes his own for the costs.
+  HeatOwnPrice = NamedControl(new QCheckBox(this), "HeatOwnPrice", -1, kHeatOwnPriceText);
+  HeatOwnPrice->setText(QString::fromUtf8(kHeatOwnPriceDefault.swedish));
+  PlaceTwips(HeatOwnPrice, 180, 2940, 8280, kCostsHigh);
+  HeatPriceNote = NamedControl(new QLabel(this), "HeatPriceNote");
+  PlaceTwips(HeatPriceNote, 180, 3270, 8280, kCostsHigh);
   ok = MakeButton(this, "ok", "Ok", -1, 286);
-  PlaceTwips(ok, 5760, 3060, 1200, 435);
+  PlaceTwips(ok, 5760, 3660, 1200, 435);
   Cancel = MakeButton(this, "Cancel", "Cancel", -1, 287);
-  PlaceTwips(Cancel, 7080, 3060, 1200, 435);
+  PlaceTwips(Cancel, 7080, 3660, 1200, 435);
 
   connect(ECostSort, &QLineEdit::textChanged, this, [this](const QString& text) {
     for (QLabel* l : ESort) l->setText(text + QStringLiteral("/kWh"));
@@ -119,6 +129,7 @@ CostsKonstants::CostsKonstants(QWidget* parent) : QDialog(parent) {
   connect(PCostSort, &QLineEdit::textChanged, this, [this](const QString& text) {
     for (QLabel* l : PSort) l->setText(text + QStringLiteral("/kW"));
   });
+  connect(HeatOwnPrice, &QCheckBox::toggled, this, [this](bool own) { ShowHeatPrice(own); });
   connect(UseEnergyCost, &QCheckBox::clicked, this, [this](bool on) { ShowColumn(true, on); });
   connect(UsePowerCost, &QCheckBox::clicked, this, [this](bool on) { ShowColumn(false, on); });
   connect(ok, &QPushButton::clicked, this, [this] { RunReported([this] { ok_Click(); }); });
@@ -147,6 +158,7 @@ CostsKonstants* CostsKonstants::OpenFrom(QWidget* opener) {
 
 void CostsKonstants::Form_Load() {
   for (const DefaultText& d : kDefaults) SetDefaultText(d.number, d.swedish, d.english);
+  SetDefaultText(kHeatOwnPriceDefault.number, kHeatOwnPriceDefault.swedish, kHeatOwnPriceDefault.english);
   TranslateForm(this, "en");
   setWindowTitle(Q(Text(5231)));
   ProgramSettings& s = popt();
@@ -160,6 +172,8 @@ void CostsKonstants::Form_Load() {
   ElectricCP->setText(Q(CStr(s.PowerCostElectr)));
   CoolCP->setText(Q(CStr(s.PowerCostCool)));
   CostSame->setChecked(s.CostSame != 0);
+  HeatOwnPrice->setChecked(s.EnergyCostHeatOwn != 0);
+  ShowHeatPrice(s.EnergyCostHeatOwn != 0);
   UseEnergyCost->setChecked(true);
   UsePowerCost->setChecked(true);
 }
@@ -172,6 +186,12 @@ void CostsKonstants::ShowColumn(bool energy, bool shown) {
     for (QWidget* w : std::initializer_list<QWidget*>{HeatCP, ElectricCP, CoolCP, PSort[0], PSort[1], PSort[2], PCostSort})
       w->setVisible(shown);
   }
+}
+
+// The note says which price of heat the result views' costs take; the typed heat price stays
+// what the comparison's central prices take either way.
+void CostsKonstants::ShowHeatPrice(bool own) {
+  HeatPriceNote->setText(Q(CostViewHeatPriceNote(own)));
 }
 
 void CostsKonstants::ok_Click() {
@@ -204,6 +224,7 @@ void CostsKonstants::ok_Click() {
   s.PowerCostElectr = number(ElectricCP);
   s.PowerCostCool = number(CoolCP);
   s.CostSame = CostSame->isChecked() ? 1 : 0;
+  s.EnergyCostHeatOwn = HeatOwnPrice->isChecked() ? 1 : 0;
   s.Wait2 = 1;
   close();
 }

@@ -42,6 +42,9 @@ class CostsKonstants : public QDialog {
   QCheckBox* UseEnergyCost = nullptr;
   QCheckBox* UsePowerCost = nullptr;
   QCheckBox* CostSame = nullptr;
+  // Ticked, the costs take HeatCE for heat; else the heating units' price, which the note gives.
+  QCheckBox* HeatOwnPrice = nullptr;
+  QLabel* HeatPriceNote = nullptr;
   QLabel* Label[8] = {};  // the heads, the three rows and "Valuta"
   QPushButton* ok = nullptr;
   QPushButton* Cancel = nullptr;
@@ -51,6 +54,7 @@ class CostsKonstants : public QDialog {
  private:
   void Form_Load();
   void ShowColumn(bool energy, bool shown);
+  void ShowHeatPrice(bool own);
 };
 
 // The command "MNUCosts".

@@ -253,24 +253,19 @@ MeasureEditorWindow::MeasureEditorWindow(TotalAnalysClass& analys, Integer numbe
   Namn->installEventFilter(this);
   Print_Test->installEventFilter(this);
   connect(AutoName, &QCheckBox::clicked, this, [this](bool on) { panels_->SetAutoName(on); });
-  connect(ÅKostnad, &QLineEdit::editingFinished, this, [this] {
-    RunReported([this] {
-      CommitNumberBox(ÅKostnad, [this](const std::string& t) { return editor_->SetCost(t); },
-                      [this] { return editor_->CostText(); });
-    });
+  CommitOnLeave(ÅKostnad, [this] {
+    return CommitNumberBox(ÅKostnad, [this](const std::string& t) { return editor_->SetCost(t); },
+                           [this] { return editor_->CostText(); });
   });
-  connect(DKostnad, &QLineEdit::editingFinished, this, [this] {
-    RunReported([this] {
-      CommitNumberBox(DKostnad, [this](const std::string& t) { return editor_->SetRunningCost(t); },
-                      [this] { return editor_->RunningCostText(); });
-      DKostLabel->setText(MeU8(editor_->ChooseRunningCostKind(static_cast<Integer>(DKostList->currentIndex()))));
-    });
+  CommitOnLeave(DKostnad, [this] {
+    const bool taken = CommitNumberBox(DKostnad, [this](const std::string& t) { return editor_->SetRunningCost(t); },
+                                       [this] { return editor_->RunningCostText(); });
+    DKostLabel->setText(MeU8(editor_->ChooseRunningCostKind(static_cast<Integer>(DKostList->currentIndex()))));
+    return taken;
   });
-  connect(Andel, &QLineEdit::editingFinished, this, [this] {
-    RunReported([this] {
-      CommitNumberBox(Andel, [this](const std::string& t) { return editor_->SetShare(t); },
-                      [this] { return editor_->ShareText(); });
-    });
+  CommitOnLeave(Andel, [this] {
+    return CommitNumberBox(Andel, [this](const std::string& t) { return editor_->SetShare(t); },
+                           [this] { return editor_->ShareText(); });
   });
   connect(KostnadSortVal, &QComboBox::activated, this, [this](int i) {
     RunReported([this, i] {
@@ -409,7 +404,7 @@ void MeasureEditorWindow::BuildTypePanel(int p) {
           });
         });
       } else {
-        connect(w.DataText[ni], &QLineEdit::editingFinished, this, [this, p, n] { RunReported([this, p, n] { DataText_Commit(p, n); }); });
+        CommitOnLeave(w.DataText[ni], [this, p, n] { return DataText_Commit(p, n); });
       }
     }
     if (r.place.unitLine >= 0 && !(type == 1 && n >= 1) && !(type == 8)) {
@@ -514,11 +509,9 @@ void MeasureEditorWindow::BuildTypePanel(int p) {
     auto* box = NamedControl(new QLineEdit(f), kShareNames[k], p);
     PlaceTwips(box, kMeRightLeft + 900.0 * k, 2360, 820, 285);
     w.FacadePart[static_cast<std::size_t>(k)] = box;
-    connect(box, &QLineEdit::editingFinished, this, [this, p, k, box] {
-      RunReported([this, p, k, box] {
-        CommitNumberBox(box, [this, p, k](const std::string& t) { return panels_->SetFacadePart(p, k + 1, t); },
-                        [this, p, k] { return panels_->Panel(p).facade[static_cast<std::size_t>(k)].text; });
-      });
+    CommitOnLeave(box, [this, p, k, box] {
+      return CommitNumberBox(box, [this, p, k](const std::string& t) { return panels_->SetFacadePart(p, k + 1, t); },
+                             [this, p, k] { return panels_->Panel(p).facade[static_cast<std::size_t>(k)].text; });
     });
     if (type == 17) {
       // The new U-value of each direction's doors on the lines the hidden rows leave free.
@@ -534,12 +527,10 @@ void MeasureEditorWindow::BuildTypePanel(int p) {
     w.ShareLabel[4] = label;
     w.RoofPart = NamedControl(new QLineEdit(f), "RoofPart", p);
     PlaceTwips(w.RoofPart, kMeRightLeft, 3260, 820, 285);
-    connect(w.RoofPart, &QLineEdit::editingFinished, this, [this, p] {
-      RunReported([this, p] {
-        CommitNumberBox(Panel[static_cast<std::size_t>(p)].RoofPart,
-                        [this, p](const std::string& t) { return panels_->SetRoofPart(p, t); },
-                        [this, p] { return panels_->Panel(p).roof.text; });
-      });
+    CommitOnLeave(w.RoofPart, [this, p] {
+      return CommitNumberBox(Panel[static_cast<std::size_t>(p)].RoofPart,
+                             [this, p](const std::string& t) { return panels_->SetRoofPart(p, t); },
+                             [this, p] { return panels_->Panel(p).roof.text; });
     });
   }
   if (d.ground.shown) {
@@ -548,12 +539,10 @@ void MeasureEditorWindow::BuildTypePanel(int p) {
     w.ShareLabel[5] = label;
     w.GroundPart = NamedControl(new QLineEdit(f), "GroundPart", p);
     PlaceTwips(w.GroundPart, kMeRightLeft + 900, 3260, 820, 285);
-    connect(w.GroundPart, &QLineEdit::editingFinished, this, [this, p] {
-      RunReported([this, p] {
-        CommitNumberBox(Panel[static_cast<std::size_t>(p)].GroundPart,
-                        [this, p](const std::string& t) { return panels_->SetGroundPart(p, t); },
-                        [this, p] { return panels_->Panel(p).ground.text; });
-      });
+    CommitOnLeave(w.GroundPart, [this, p] {
+      return CommitNumberBox(Panel[static_cast<std::size_t>(p)].GroundPart,
+                             [this, p](const std::string& t) { return panels_->SetGroundPart(p, t); },
+                             [this, p] { return panels_->Panel(p).ground.text; });
     });
   }
   if (d.cover) {
@@ -953,19 +942,25 @@ void MeasureEditorWindow::RenderPanel(int p) {
   }
 }
 
-void MeasureEditorWindow::CommitNumberBox(QLineEdit* box, const std::function<bool(const std::string&)>& take,
+void MeasureEditorWindow::CommitOnLeave(QLineEdit* box, std::function<bool()> commit) {
+  connect(box, &QLineEdit::editingFinished, this, [commit] { RunReported([&commit] { commit(); }); });
+  commits_.emplace_back(box, std::move(commit));
+}
+
+bool MeasureEditorWindow::CommitNumberBox(QLineEdit* box, const std::function<bool(const std::string&)>& take,
                                         const std::function<std::string()>& current) {
   static bool committing = false;
-  if (committing) return;
+  if (committing) return true;
   const std::string text = MeS8(box->text());
-  if (text == current()) return;
+  if (text == current()) return true;
   committing = true;
   const bool taken = take(text);
   committing = false;
-  if (!taken) box->setText(MeU8(current()));
-  // A cost, a share or an area may change the normalised cost and the panel's texts.
+  // A cost, a share or an area may change the normalised cost and the panel's texts; a refused
+  // text stays in its box for a correction.
   panels_->RefreshValues(panels_->Screen().selIndex);
   Render();
+  return taken;
 }
 
 void MeasureEditorWindow::TypAvÅtgärdList_Click(int position) {
@@ -978,16 +973,17 @@ void MeasureEditorWindow::SubTypeCombo_Click(int index, int position) {
   Render();
 }
 
-void MeasureEditorWindow::DataText_Commit(int index, int n) {
+bool MeasureEditorWindow::DataText_Commit(int index, int n) {
   static bool committing = false;
-  if (committing) return;
+  if (committing) return true;
   QLineEdit* box = Panel[static_cast<std::size_t>(index)].DataText[static_cast<std::size_t>(n)];
   const std::string text = MeS8(box->text());
-  if (text == panels_->Panel(index).rows[static_cast<std::size_t>(n)].value.text) return;
+  if (text == panels_->Panel(index).rows[static_cast<std::size_t>(n)].value.text) return true;
   committing = true;
-  panels_->SetDataText(static_cast<Integer>(index), n, text);
+  const bool taken = panels_->SetDataText(static_cast<Integer>(index), n, text);
   committing = false;
   Render();
+  return taken;
 }
 
 void MeasureEditorWindow::Färg_Click() {
@@ -1212,7 +1208,11 @@ void MeasureEditorWindow::SheildSet_Click() {
 }
 
 void MeasureEditorWindow::ok_Click() {
-  if (!editor_->Ok()) return;  // refused with its message; the editor stays open
+  // A box changed without being left is taken as leaving it would take it; a refusal there has
+  // shown its message.
+  for (const auto& [box, commit] : commits_)
+    if (box->isVisibleTo(this) && !commit()) return;
+  if (!panels_->Ok()) return;  // refused with its message; the editor stays open
   if (stored_) stored_();
   close();
 }

@@ -177,7 +177,8 @@ class MeasureEditorWindow : public QWidget {
   // The handlers the tests drive as a user would.
   void TypAvÅtgärdList_Click(int position);
   void SubTypeCombo_Click(int index, int position);
-  void DataText_Commit(int index, int n);
+  // False when the text typed was refused.
+  bool DataText_Commit(int index, int n);
   void ok_Click();
   void Cancel_Click();
   void GruppChance_Click(int g);
@@ -219,8 +220,12 @@ class MeasureEditorWindow : public QWidget {
   void Render();
   void RenderPanel(int p);
   void RenderCostCaptions();
-  void CommitNumberBox(QLineEdit* box, const std::function<bool(const std::string&)>& take,
+  // The box's text taken when it changed; false when it was refused.
+  bool CommitNumberBox(QLineEdit* box, const std::function<bool(const std::string&)>& take,
                        const std::function<std::string()> &current);
+  // A number box committed on leaving it, and again by OK when it changed without being left.
+  void CommitOnLeave(QLineEdit* box, std::function<bool()> commit);
+  std::vector<std::pair<QLineEdit*, std::function<bool()>>> commits_;
   void ShowGroupChoice(int g, int index);
   void CoverWindow(QFrame* panel);
 };

@@ -202,7 +202,7 @@ void Fjarrvarmetaxa::Build() {
     int number;
   } rows[] = {{&FAST_AVGIFT, "FAST_AVGIFT", "Fast avgift kr/år", "kr/år", 9462},
               {&EFFEKT_AVGIFT, "EFFEKT_AVGIFT", "Effektavgift", "kr/kW", 9463},
-              {&ENERGI_VINTER_AVGIFT, "ENERGI_VINTER_AVGIFT", "Energiavgift vinter (dec-jan)", "kr/kWh", 9464},
+              {&ENERGI_VINTER_AVGIFT, "ENERGI_VINTER_AVGIFT", "Energiavgift vinter (dec-feb)", "kr/kWh", 9464},
               {&ENERGI_VARHOST_AVGIFT, "ENERGI_VARHOST_AVGIFT", "Energiavgift höst och vår (mars-maj,sep-nov)", "kr/kWh", 9465},
               {&ENERGI_SOMMAR_AVGIFT, "ENERGI_SOMMAR_AVGIFT", "Energiavgift sommar (jun-aug)", "kr/kWh", 9466}};
   int r = 2;

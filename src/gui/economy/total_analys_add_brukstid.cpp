@@ -17,6 +17,7 @@
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
 #include "model/economy/total_analys_class.h"
+#include "model/input/field_ranges.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -29,26 +30,20 @@ namespace qn7::gui {
 
 namespace add_life {
 
-constexpr int kNoNumberText = 9001;
 constexpr int kLivesFullText = 9005;
-constexpr int kLifeRangeText = 9007;
 constexpr Long kFirstColour = 16711680;  // blue, the first class's
 
 std::string LifeText(Integer n) { return popt().Language().Strings(n); }
 
-// A box's years as a life: a number of 1 to 100 years, else a message and nothing.
-std::optional<Single> TypedLife(QLineEdit* box) {
-  const std::string text = box->text().toStdString();
-  const std::optional<double> v = StrictNumber(text);
-  if (!v) {
-    MsgBox(LifeText(kNoNumberText) + " " + text, vbOKOnly);
+// A box's years as a life: a number in the classes' range, else the message naming the box and
+// the range, and nothing.
+std::optional<Single> TypedLife(QLineEdit* box, const QLabel* label) {
+  const FieldCheck check = CheckFieldText(RangedField::MeasureLifeClass, box->text().toStdString(), label->text().toStdString());
+  if (!check.ok) {
+    MsgBox(check.message, vbOKOnly);
     return std::nullopt;
   }
-  if (*v < 1.0 || *v > 100.0) {
-    MsgBox(LifeText(kLifeRangeText), vbOKOnly);
-    return std::nullopt;
-  }
-  return static_cast<Single>(*v);
+  return static_cast<Single>(check.value);
 }
 
 }  // namespace add_life
@@ -115,7 +110,7 @@ void TotalAnalysAddBrukstid::BrukstiderFärgText_Click() {
 }
 
 void TotalAnalysAddBrukstid::ok_Click() {
-  const std::optional<Single> years = add_life::TypedLife(BrukstiderÅrText);
+  const std::optional<Single> years = add_life::TypedLife(BrukstiderÅrText, BrukstidLabel);
   if (!years) return;
   switch (AddServiceLife(analysis_, *years, static_cast<Long>(colour_))) {
     case LifeAdded::Exists:

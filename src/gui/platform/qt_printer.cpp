@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_chart_control.h"
@@ -61,11 +63,30 @@ std::filesystem::path PdfStartFolder() {
   if (fs::is_directory(documents, ec)) return documents;
   return HomeFolder();
 }
+
+// Every name the PDF printer has been offered under: the printer chosen before a switch of
+// language keeps its old name and is still the PDF printer.
+std::mutex pdfNamesMutex;
+std::set<std::string>& PdfNamesOffered() {
+  static std::set<std::string> names;
+  return names;
+}
 }  // namespace
 
 std::string PdfPrinterName() {
   const std::string text = popt().Language().PlainStrings(kPdfPrinterText);
-  return text.empty() ? std::string("PDF") : text;
+  std::string name = text.empty() ? std::string("PDF") : text;
+  const std::lock_guard<std::mutex> lock(pdfNamesMutex);
+  PdfNamesOffered().insert(name);
+  return name;
+}
+
+bool IsPdfPrinterName(const std::string& name) {
+  if (name == PdfPrinterName()) return true;
+  // An installed printer of that name is the installed one.
+  if (QPrinterInfo::availablePrinterNames().contains(QString::fromStdString(name))) return false;
+  const std::lock_guard<std::mutex> lock(pdfNamesMutex);
+  return PdfNamesOffered().count(name) != 0;
 }
 
 QtPrinter::QtPrinter() = default;
@@ -94,7 +115,7 @@ void QtPrinter::Deliver(const CanvasDocument& document) {
     SaveDocumentPdf(document, outputFile_);
     return;
   }
-  if (jobToFile_ || document.deviceName == PdfPrinterName()) {
+  if (jobToFile_ || IsPdfPrinterName(document.deviceName)) {
     if (jobDropped_) return;
     if (jobFile_.empty()) {
       FileDialogRequest request;

@@ -12,6 +12,9 @@ namespace qn7::gui {
 
 // The name of the PDF printer that ends the printer list.
 std::string PdfPrinterName();
+// Whether a chosen printer is the PDF printer: its name in the language in use, or a name it was
+// offered under before the language changed (an installed printer of that name stays itself).
+bool IsPdfPrinterName(const std::string& name);
 
 class QtPrinter : public RecordingPrinter {
  public:

@@ -19,9 +19,12 @@
 
 #include <array>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "calc/run_driver.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/ben_options_form.h"
@@ -260,7 +263,36 @@ bool BBR_Options::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+bool BBR_Options::TypedInRange() {
+  const auto named = [this](const char* name) {
+    const QLabel* label = findChild<QLabel*>(QString::fromUtf8(name));
+    return label != nullptr ? label->text().trimmed().toStdString() : std::string();
+  };
+  // The property electricity as a share of the use, or in kWh/m² a year.
+  bool percent = false;
+  for (const QRadioButton* option : findChildren<QRadioButton*>(QStringLiteral("BuilElOption")))
+    if (option->property("Index").toInt() == 1) percent = option->isChecked();
+  const RangedField property = percent ? RangedField::PropertyElectricityShare : RangedField::RegulationEnergyPerArea;
+  const std::pair<const char*, std::pair<RangedField, std::string>> entries[] = {
+      {"BuilLightEl", {property, named("BuilLightElLabel")}},
+      {"BuilAuxEl", {property, named("BuilAuxElLabel")}},
+      {"BuilXtraEl", {property, named("BuilXtraElLabel")}},
+      {"AirFlowVal", {RangedField::AirFlow, named("AirFlowSelLabel")}},
+      {"AirFlowVal_DVUT", {RangedField::AirFlow, named("Label9")}},
+      {"MyCool", {RangedField::RegulationEnergyPerArea, named("Label2")}},
+      {"InstalledPower", {RangedField::SupplyPower, named("InstalledPowerLabel")}},
+      {"BenVersion", {RangedField::RuleVersion, named("Label5")}},
+      {"Primärenergifaktor_Text", {RangedField::GeographicFactor, named("PrimärenergifaktorLabel")}}};
+  std::vector<RangedBox> boxes;
+  // Only the boxes of the chosen version and options: a hidden one shows no value of its own.
+  for (const auto& [name, field] : entries)
+    if (auto* box = findChild<QLineEdit*>(QString::fromUtf8(name)); box != nullptr && box->isVisibleTo(this))
+      boxes.emplace_back(box, field.first, field.second);
+  return BoxesInRange(this, boxes, {}, PassedText::AsTyped);
+}
+
 void BBR_Options::Ok_Button_Click() {
+  if (loaded_ && !TypedInRange()) return;
   if (loaded_) {
     Run([&] {
       logic_.Ok_Click();

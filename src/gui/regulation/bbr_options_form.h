@@ -27,6 +27,8 @@ class BBR_Options : public QDialog {
   BBR_Options_Dialog& logic() { return logic_; }
   bool Loaded() const { return loaded_; }
 
+  // The shown boxes each a number in its range; otherwise the first one outside it is named.
+  bool TypedInRange();
   void Ok_Button_Click();
   void Cancel_Button_Click();
 

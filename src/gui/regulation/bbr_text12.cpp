@@ -329,7 +329,7 @@ void BBRText12::Connect() {
 
 void InstallOlderSheetLinks() {
   OlderSheetLinks& links = olderSheetLinks();
-  links.PrintPicture = PrintFormPicture;
+  links.PrintPicture = PrintFormTexts;
   links.WaitUntil = bbr_text12_parts::WaitInEventLoop;
   links.SetPrintTimer = [](bool on) { bbr_text12_parts::SetSheetTimer("Timer1", on); };
   links.SetHelpTimer = [](bool on) { bbr_text12_parts::SetSheetTimer("HelpTimer", on); };

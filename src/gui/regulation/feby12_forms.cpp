@@ -9,8 +9,11 @@
 #include <QRadioButton>
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -147,11 +150,40 @@ void Feby12CriteriaForm::Build() {
   connect(static_cast<QPushButton*>(Control("Print")), &QPushButton::clicked, this,
           [this] { Run([&] { logic_.Print_Click(*form_); }); });
   connect(static_cast<QPushButton*>(Control("Ok")), &QPushButton::clicked, this, [this] {
+    if (!TypedInRange()) return;
     Run([&] { logic_.Ok_Click(*form_); });
     close();
   });
   connect(static_cast<QPushButton*>(Control("Cancel")), &QPushButton::clicked, this, &QDialog::close);
   connect(resPic_, &CanvasWidget::resized, this, [this] { Run([&] { logic_.SkrivKrav(*form_, resPic_->canvas()); }); });
+}
+
+bool Feby12CriteriaForm::TypedInRange() {
+  const auto caption = [this](const char* name, int index) {
+    const auto* label = qobject_cast<QLabel*>(Control(name, index));
+    return label != nullptr ? label->text().trimmed().toStdString() : std::string();
+  };
+  // The rows in their order: four energies and their sum, the mean U-value, the enveloping area,
+  // the leakage and the unbalanced flow, the coefficients e and f, the ventilation flow and its
+  // mean efficiency.
+  const RangedField rows[kFeby12Rows] = {
+      RangedField::RegulationEnergyPerArea, RangedField::RegulationEnergyPerArea, RangedField::RegulationEnergyPerArea,
+      RangedField::RegulationEnergyPerArea, RangedField::RegulationEnergyPerArea, RangedField::WallUValue,
+      RangedField::EnvelopeArea,            RangedField::AirFlow,                 RangedField::AirFlow,
+      RangedField::RuleCoefficient,         RangedField::RuleCoefficient,         RangedField::AirFlow,
+      RangedField::RuleCoefficient};
+  std::vector<RangedBox> boxes;
+  const auto add = [&](QWidget* box, RangedField field, const std::string& name) {
+    // A box the window does not show (the requirement method's other one) is none of the OK's.
+    if (auto* edit = qobject_cast<QLineEdit*>(box); edit != nullptr && edit->isVisibleTo(this))
+      boxes.emplace_back(edit, field, name);
+  };
+  add(Control("DVUT_12"), RangedField::OutdoorTemperature, caption("Label2", -1));
+  add(Control("Verksamhetstid"), RangedField::HoursPerWeek, caption("Label4", -1));
+  for (int n = 0; n < kFeby12Rows; ++n)
+    add(Control("ET", n), rows[n],
+        n == kFeby12SumRow ? caption("Name_x", -1) : caption("Names", n < kFeby12SumRow ? n : n - 1));
+  return BoxesInRange(this, boxes, {}, PassedText::AsTyped);
 }
 
 Feby12CriteriaForm* Feby12CriteriaForm::ShowModeless(Feby12Style style) {
@@ -203,6 +235,8 @@ void Feby12ZeroEnergyForm::Run(const std::function<void()>& handler) {
 
 void Feby12ZeroEnergyForm::Build() {
   for (const Feby12Control& c : Feby12ZeroEnergyControls()) controls_[{c.name, c.index}] = MakeControl(c, this);
+  // The balance is worked out from the two columns, never typed.
+  if (auto* balance = qobject_cast<QLineEdit*>(Control("Bal"))) balance->setReadOnly(true);
   using Column = Feby12ZeroEnergyDialog::Column;
   for (int n = 0; n <= 4; ++n) {
     for (const Column column : {Column::Bought, Column::Produced}) {
@@ -216,6 +250,17 @@ void Feby12ZeroEnergyForm::Build() {
   connect(static_cast<QPushButton*>(Control("Print")), &QPushButton::clicked, this,
           [this] { Run([&] { logic_.Print_Click(*form_); }); });
   connect(static_cast<QPushButton*>(Control("Ok")), &QPushButton::clicked, this, [this] {
+    std::vector<RangedBox> boxes;
+    for (int n = 0; n <= 4; ++n) {
+      const auto* name = qobject_cast<QLabel*>(Control("Name", n));
+      const std::string row = name != nullptr ? name->text().trimmed().toStdString() : std::string();
+      for (const char* column : {"ET", "EF"}) {
+        const auto* head = qobject_cast<QLabel*>(Control(std::string_view(column) == "ET" ? "Label3" : "Label5", -1));
+        boxes.emplace_back(qobject_cast<QLineEdit*>(Control(column, n)), RangedField::RegulationEnergyPerArea,
+                           row + ", " + (head != nullptr ? head->text().trimmed().toStdString() : std::string()));
+      }
+    }
+    if (!BoxesInRange(this, boxes, {}, PassedText::AsTyped)) return;
     Run([&] { logic_.Ok_Click(); });
     close();
   });

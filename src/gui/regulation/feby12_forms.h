@@ -37,6 +37,8 @@ class Feby12CriteriaForm : public QDialog {
   QWidget* Control(const char* name, int index = -1) const;
 
  private:
+  // The shown boxes each a number in its range; otherwise the first one outside it is named.
+  bool TypedInRange();
   void Build();
   void Run(const std::function<void()>& handler);
 

@@ -92,6 +92,7 @@ constexpr Row kRows[] = {
     {RangedField::FlowExceedanceFactor, {0.0, 100.0, true, true, "", 2778}},
     {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "kJ/m³K", 2777}},
     {RangedField::IndoorTemperature, Temperature(1046)},
+    {RangedField::IndoorTemperatureLimit, {-60.0, 60.0, true, true, "°C", 1046, true}},
     {RangedField::SupplyAirTemperature, Temperature(2591)},
     {RangedField::OutdoorTemperatureLimit, Temperature(5466)},
     {RangedField::HeatRecoveryEfficiency, Percent(5472)},
@@ -239,6 +240,64 @@ constexpr Row kRows[] = {
     {RangedField::CoolingPower, {0.0, 1.0e5, true, true, "kW", 0}},
     // Electricity in, heat out: a pump that gives nothing has no point.
     {RangedField::HeatPumpPointCOP, {0.0, 20.0, false, true, "", 0}},
+    // ---- the leakage test's calculator; named by the labels beside the boxes
+    {RangedField::LeakTestFlow, {0.0, 1.0e6, true, true, "", 0}},
+    {RangedField::LeakTestPressure, {0.0, 1.0e4, false, true, "Pa", 0}},
+    {RangedField::OwnWindPressure, {0.0, 1.0e4, true, true, "Pa", 0}},
+    // Blank until a facade is chosen.
+    {RangedField::EnvelopeArea, {0.0, 1.0e7, true, true, "m²", 0, true}},
+    {RangedField::BuildingHeight, {0.0, 1000.0, true, true, "m", 0}},
+    {RangedField::TemperatureDifference, {-100.0, 100.0, true, true, "K", 0}},
+    // The facades' lengths divide by it.
+    {RangedField::BuildingLength, {0.0, 1.0e4, false, true, "m", 0}},
+    // ---- the regulation's settings; named by the labels beside the boxes
+    {RangedField::RegulationEnergyPerArea, {0.0, 1.0e4, true, true, "kWh/m²", 0}},
+    {RangedField::PropertyElectricityShare, Percent(0)},
+    {RangedField::RuleVersion, {0.0, 1000.0, true, true, "", 0}},
+    // The rule's factors run from 0,8 to 1,9.
+    {RangedField::GeographicFactor, {0.7, 1.9, false, true, "", 0}},
+    {RangedField::HoursPerWeek, {0.0, 168.0, true, true, "h", 0}},
+    {RangedField::RuleCoefficient, {0.0, 100.0, true, true, "", 0}},
+    // A Double has no more digits to show.
+    {RangedField::DigitCount, {0.0, 15.0, true, true, "", 0}},
+    {RangedField::PlanCoordinate, {-1.0e5, 1.0e5, true, true, "m", 0}},
+    // ---- a measure of the measures analysis; the box names the row
+    {RangedField::MeasureInvestment, {0.0, 1.0e10, true, true, "", 0}},
+    // A measure may lower the running cost, and a saving may be a use added.
+    {RangedField::MeasureRunningCost, {-1.0e10, 1.0e10, true, true, "", 0}},
+    {RangedField::MeasureGroupCost, {0.0, 1.0e10, true, true, "", 0}},
+    {RangedField::MeasureBuildingShare, {0.0, 1.0, true, true, "", 0}},
+    {RangedField::MeasureCoveredShare, {0.0, 1.0, true, true, "", 0}},
+    {RangedField::MeasureRatio, {0.0, 10.0, true, true, "", 0}},
+    {RangedField::MeasureSolarFactor, {0.0, 1.0, true, true, "", 0}},
+    {RangedField::MeasureUValue, {0.0, 10.0, true, true, "W/m²K", 0}},
+    {RangedField::MeasureAddedUValue, {0.0, 10.0, false, true, "W/m²K", 0}},
+    {RangedField::MeasurePercent, {0.0, 100.0, true, true, "%", 0}},
+    {RangedField::MeasureWoolThickness, {0.0, 2000.0, true, true, "mm", 0}},
+    {RangedField::MeasurePower, {0.0, 1.0e7, true, true, "W", 0}},
+    {RangedField::MeasureTemperatureChange, {-60.0, 60.0, true, true, "K", 0}},
+    {RangedField::MeasureIndoorTemperature, {-60.0, 60.0, true, true, "°C", 0}},
+    {RangedField::MeasureOutdoorTemperature, {-60.0, 60.0, true, true, "°C", 0}},
+    {RangedField::MeasureFlowPerArea, {0.0, 100.0, true, true, "l/s,m²", 0}},
+    {RangedField::MeasureFanPower, {0.0, 20.0, true, true, "W/(l/s)", 0}},
+    {RangedField::MeasureEnergyPerArea, {0.0, 1.0e4, true, true, "kWh/år,m²", 0}},
+    // The losses' boxes take -9999 besides, which keeps the building's value.
+    {RangedField::MeasureExtraHeatPerArea, {0.0, 1.0e4, true, true, "kWh/år,m²", 0}},
+    {RangedField::MeasureExtraHeatPercent, {0.0, 100.0, true, true, "%", 0}},
+    {RangedField::MeasureAirChanges, {0.0, 50.0, true, true, "1/h", 0}},
+    {RangedField::MeasureSavingPercent, {-100.0, 100.0, true, true, "%", 0}},
+    {RangedField::MeasureSavingEnergy, {-1.0e6, 1.0e6, true, true, "MWh/år", 0}},
+    {RangedField::MeasureSavingPerArea, {-1.0e4, 1.0e4, true, true, "kWh/m²,år", 0}},
+    {RangedField::MeasureDirection, {-180.0, 180.0, true, true, "°", 0}},
+    {RangedField::MeasureElevation, {0.0, 90.0, true, true, "°", 0}},
+    {RangedField::MeasureLowestOperatingTemperature, {-100.0, 60.0, true, true, "°C", 0}},
+    {RangedField::MeasureOpticalEfficiency, {0.0, 1.0, true, true, "", 0}},
+    {RangedField::MeasureMediaTemperature, {0.0, 100.0, true, true, "°C", 0}},
+    {RangedField::MeasureCollectorUValue, {0.0, 100.0, true, true, "W/°C,m²", 0}},
+    {RangedField::MeasureThermalMass, {0.0, 1.0e9, true, true, "Wh/°C", 0}},
+    // A row no panel shows: a finite number of a sensible size.
+    {RangedField::MeasureAnyNumber, {-1.0e9, 1.0e9, true, true, "", 0}},
+    {RangedField::MeasureLifeClass, {1.0, 100.0, true, true, "", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);
@@ -334,7 +393,10 @@ std::string AllowedRangeText(const FieldRange& r) {
 }
 
 FieldCheck CheckFieldValue(RangedField field, double value, const std::string& boxName) {
-  const FieldRange& r = RangeOf(field);
+  return CheckRangeValue(RangeOf(field), value, boxName);
+}
+
+FieldCheck CheckRangeValue(const FieldRange& r, double value, const std::string& boxName) {
   if (InRange(r, value)) return {true, value, {}};
   const std::string shown = std::isfinite(value) ? RangeBoundText(value) : std::string("?");
   return Refused(r, boxName, Replaced(Text(kOutsideText), "%1", shown), false);

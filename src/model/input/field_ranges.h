@@ -75,6 +75,7 @@ enum class RangedField {
   WaterHeatCapacity,         // racp, kJ/m³K
   // the climate-control system
   IndoorTemperature,         // the lowest, highest and set-point indoor temperatures by day and night
+  IndoorTemperatureLimit,    // the same as a limit of the climate system, where a blank means none
   // an air-handling unit
   SupplyAirTemperature,      // the supply-air temperatures and their limits
   OutdoorTemperatureLimit,   // the outdoor temperatures where the supply air or the flow changes
@@ -200,6 +201,61 @@ enum class RangedField {
   BridgeQuantity,            // a group's bridges on one facade
   CoolingPower,              // the largest cooling or heating power of a system, kW
   HeatPumpPointCOP,          // the COP of a rated point of a heat pump
+  // ---- the leakage test's calculator (its inputs are kept with the building)
+  LeakTestFlow,              // the flow at the test pressure, in the unit its list shows
+  LeakTestPressure,          // the test pressure, Pa; the leakage coefficient divides by it
+  OwnWindPressure,           // a wind pressure typed in place of the site's, Pa
+  EnvelopeArea,              // the enveloping area the leakage spreads over, m²
+  BuildingHeight,            // the building's height, m
+  TemperatureDifference,     // the difference between indoor and outdoor air, K
+  // ---- the type-building catalogue
+  BuildingLength,            // a length or width the type building is scaled to, m
+  // ---- the regulation's settings
+  RegulationEnergyPerArea,   // the property electricity and the own free cooling, kWh/m² a year
+  PropertyElectricityShare,  // the property electricity as a share of the use, percent
+  RuleVersion,               // the version of the standard user data
+  GeographicFactor,          // Primärenergifaktor_Ort, the site's geographic adjustment factor
+  HoursPerWeek,              // Verksamhetstid, hours of operation a week
+  RuleCoefficient,           // the criteria's coefficients e and f and the mean efficiency
+  // ---- a result table's figures
+  DigitCount,                // the number of decimals or of significant digits shown
+  // ---- the drawn building
+  PlanCoordinate,            // a body's centre on the site plan, m either way from the origin
+  // ---- a measure of the measures analysis, in the order of MeasureField: its costs and shares,
+  // the rows of its input panels (known by the unit a row shows) and its detail rows
+  MeasureInvestment,
+  MeasureRunningCost,
+  MeasureGroupCost,
+  MeasureBuildingShare,
+  MeasureCoveredShare,
+  MeasureRatio,
+  MeasureSolarFactor,
+  MeasureUValue,
+  MeasureAddedUValue,
+  MeasurePercent,
+  MeasureWoolThickness,
+  MeasurePower,
+  MeasureTemperatureChange,
+  MeasureIndoorTemperature,
+  MeasureOutdoorTemperature,
+  MeasureFlowPerArea,
+  MeasureFanPower,
+  MeasureEnergyPerArea,
+  MeasureExtraHeatPerArea,
+  MeasureExtraHeatPercent,
+  MeasureAirChanges,
+  MeasureSavingPercent,
+  MeasureSavingEnergy,
+  MeasureSavingPerArea,
+  MeasureDirection,
+  MeasureElevation,
+  MeasureLowestOperatingTemperature,
+  MeasureOpticalEfficiency,
+  MeasureMediaTemperature,
+  MeasureCollectorUValue,
+  MeasureThermalMass,
+  MeasureAnyNumber,
+  MeasureLifeClass,          // a life-time class of the analysis, years
   // the end of the table
   Count
 };
@@ -232,6 +288,8 @@ FieldCheck CheckFieldText(RangedField field, std::string_view text, const std::s
 FieldCheck CheckRangeText(const FieldRange& range, std::string_view text, const std::string& boxName);
 // The same for a value the program holds (an area read from the project, say).
 FieldCheck CheckFieldValue(RangedField field, double value, const std::string& boxName = {});
+// The same against a range of another table (a figure read from a file cell).
+FieldCheck CheckRangeValue(const FieldRange& range, double value, const std::string& boxName);
 
 // The gate of a store: every value of one OK or one file row is checked before anything is
 // written; the first refusal's message is kept and the store then writes nothing.

@@ -149,7 +149,8 @@ void DrawTemperatures(bool natural) {
 
   // 7, 8: the legend of the curves shown, then black text again.
   if (!natural) {
-    double rowY = 43;
+    // On paper the legend stands between the title and the grid's top (45 °C), off the grid.
+    double rowY = DiagramOnPaper() ? 50 : 43;
     auto row = [&](int option, Integer text, int ci, double mark) {
       if (!On(option)) return;
       DiagramForeColor(Colour(ci));

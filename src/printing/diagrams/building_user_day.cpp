@@ -84,7 +84,10 @@ void DrawUserDay() {
   Arrow(100, balance(hi), 3, kUdGreen);
   const double T = room(hi);
   Arrow(100, T, 3, kUdBlack);
-  DiagramText(1, 95, T + 2, CStr(std::floor(T * 10 + 0.5) / 10));
+  // On paper the figure stands in the grid's row (2 degrees) wholly above the curve's end, clear
+  // of the grid's lines.
+  const double figureTop = DiagramOnPaper() ? 2 * std::ceil((T + 0.2) / 2) + 1.9 : T + 2;
+  DiagramText(1, 95, figureTop, CStr(std::floor(T * 10 + 0.5) / 10));
 
   // 2: the curve table of the pane.
   CurveTable& ct = Curves();

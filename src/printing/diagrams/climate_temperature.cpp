@@ -308,12 +308,15 @@ void DrawClimate(Integer area) {
   }
 
   // 5: texts after the loop.
-  DiagramText(1, 50, -20, KtText(2719));
+  // The legend's rows from the top; on paper under the diagram's scale and title, off the grid.
+  const bool paper = DiagramOnPaper();
+  const auto rowY = [paper](int row) { return paper ? -36.5 - 1.5 * row : -17.5 - 2.5 * row; };
+  DiagramText(1, 50, rowY(1), KtText(2719));
   if (F3) {
-    DiagramText(1, 50, -17.5, KtText(7567));
-    DiagramText(1, 50, -25, KtText(2721));
-    DiagramText(1, 50, -27.5, KtText(2722));
-    DiagramText(1, 50, -22.5, KtText(2720));
+    DiagramText(1, 50, rowY(0), KtText(7567));
+    DiagramText(1, 50, rowY(3), KtText(2721));
+    DiagramText(1, 50, rowY(4), KtText(2722));
+    DiagramText(1, 50, rowY(2), KtText(2720));
   }
 }
 

@@ -148,6 +148,11 @@ Canvas& DiagramSurfaceCanvas(DiagramSurface surface) {
   return *canvas;
 }
 
+double DiagramPlaceFactor() {
+  const double fx = PrintPlace().fx;
+  return DiagramOnPaper() && fx > 0 ? fx : 1.0;
+}
+
 double DiagramPageX(double x) {
   const Place p = PrintPlace();
   return 5 + p.ox + 0.1 * p.fx * x;

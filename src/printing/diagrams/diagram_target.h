@@ -33,6 +33,13 @@ inline bool DiagramOnPage(DiagramSurface s) {
   return s == DiagramSurface::Printer || s == DiagramSurface::PreviewPage;
 }
 
+// The next stroke goes to paper (the printer or the preview page).
+inline bool DiagramOnPaper() { return DiagramOnPage(CurrentDiagramSurface()); }
+
+// The width factor of the diagram's place on paper (1 whole width, 0.5 either half); 1 on a
+// screen. A caption outside the grid keeps its distance in centimetres by dividing by it.
+double DiagramPlaceFactor();
+
 // Page centimetres (before the printer's clamping and scale) and screen units of a diagram point.
 double DiagramPageX(double x);
 double DiagramPageY(double y);

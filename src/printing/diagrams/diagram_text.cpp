@@ -1,5 +1,6 @@
 #include "printing/diagrams/diagram_text.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/app_state.h"
@@ -95,6 +96,25 @@ void DiagramText(Integer code, double x, double y, const std::string& text) {
   target.Print(text);
 }
 
+void DiagramTextCentredWithin(double x, double y, const std::string& text, double lo, double hi) {
+  const DiagramSurface s = CurrentDiagramSurface();
+  if (!DiagramOnPage(s)) {
+    DiagramText(1, x, y, text);
+    return;
+  }
+  if (const auto& step = diagramPrintServices().StepProgress) step();
+  Canvas& target = DiagramSurfaceCanvas(s);
+  const PrinterProp& p = popt().prints();
+  const double w = target.TextWidth(text) / p.Scale_X1;
+  const double h = target.TextHeight(text) / p.Scale_Y1;
+  double left = std::clamp(DiagramPageX(x) - w / 2, DiagramPageX(lo), std::max(DiagramPageX(lo), DiagramPageX(hi) - w));
+  double right = left + w;
+  DiagramFitSpanX(left, right);
+  double top = appState().DiagramType == 4 ? y : DiagramPageY(y), bottom = top + h;
+  DiagramFitSpanY(top, bottom);
+  target.Print(text);
+}
+
 void DiagramTextVertical(double x, double y, const std::string& text) {
   const DiagramSurface s = CurrentDiagramSurface();
   Canvas& target = DiagramSurfaceCanvas(s);
@@ -115,7 +135,8 @@ void DiagramTextVertical(double x, double y, const std::string& text) {
       const std::string& c = chars[static_cast<std::size_t>(h - 1)];
       const double w = target.TextWidth(c) / p.Scale_X1;
       double left = x0 - w / 2, right = left + w;
-      double top = y0 + h * whole / 2, bottom = top + target.TextHeight(c) / p.Scale_Y1;
+      // A letter's line under the one before, so that the letters do not run into each other.
+      double top = y0 + whole / 2 + (h - 1) * whole, bottom = top + target.TextHeight(c) / p.Scale_Y1;
       const bool across = DiagramFitSpanX(left, right);
       if (DiagramFitSpanY(top, bottom) && across) target.Print(c);
     }

@@ -11,6 +11,9 @@ namespace qn7 {
 // standing above it; 3 centred, standing above it; 4 ends at it, top at it. Other codes print
 // at the surface's current position. On the page the text is moved to stay on the paper.
 void DiagramText(Integer code, double x, double y, const std::string& text);
+// Code 1 (centred, top at y), but on the page kept between the diagram values lo and hi across,
+// so that a mark's figure at the diagram's edge stands inside it, clear of the axis line there.
+void DiagramTextCentredWithin(double x, double y, const std::string& text, double lo, double hi);
 // One character under the other, each centred on the column x, from y downwards.
 void DiagramTextVertical(double x, double y, const std::string& text);
 

@@ -37,6 +37,12 @@ constexpr Integer kDayShortText = 2684, kNightShortText = 2685;
 constexpr Integer kStageText = 2687;
 constexpr Integer kWorkdayText = 7578, kHolidayText = 7579;
 
+// On paper, where the indoor diagram's heading and title stand above its grid (45 °C) and a
+// temperature diagram's scale and title under its grid (-30 °C).
+constexpr double kIndoorPaperHeadingY = 52, kIndoorPaperTitleY = 51;
+constexpr double kTemperaturePaperTitleY = -34.5;
+constexpr double kTemperaturePaperScaleY = -30;
+
 constexpr Long kFlowBarColour = 0x8000;
 constexpr Long kEfficiencyBarColour = 0xFF0000;
 
@@ -52,6 +58,13 @@ Layout LayoutOf(Integer type) {
 }
 
 void Pen(double width) { DiagramDrawWidth(width); }
+
+// A caption beside the grid (x below 0 or above 100) at its distance from the grid in whole-width
+// centimetres, so that the narrower half diagrams keep their figures clear of the marks.
+double Outside(double x) {
+  const double f = DiagramPlaceFactor();
+  return x < 0 ? x / f : x > 100 ? 100 + (x - 100) / f : x;
+}
 
 void Bold(bool on) { DiagramSurfaceCanvas(CurrentDiagramSurface()).SetFontBold(on); }
 
@@ -91,7 +104,12 @@ void PaneTitle(Layout layout, Integer pane, double S) {
     if (Bl().HVACDAY != 1 && Bl().Bl_TwoZone != 1) DiagramText(1, 50, 1070, d + name);
     return;
   }
-  const double y = layout == Layout::Indoor ? 44 : layout == Layout::Temperature ? -30 : 1.07 * S;
+  // On paper the indoor diagram's title stands above its grid, a temperature diagram's under
+  // its scale.
+  const bool paper = DiagramOnPaper();
+  const double y = layout == Layout::Indoor     ? (paper ? kIndoorPaperTitleY : 44)
+                   : layout == Layout::Temperature ? (paper ? kTemperaturePaperTitleY : -30)
+                                                   : 1.07 * S;
   if (!dayPart)
     DiagramText(1, 50, y, name);
   else
@@ -118,7 +136,7 @@ void PercentAxis(double L, Long axis) {
 
 void IndoorLayout(Integer pane, Long axis, Long grid) {
   Bold(false);
-  DiagramText(1, 50, 45.5, AxisText(kIndoorHeadingText));
+  DiagramText(1, 50, DiagramOnPaper() ? kIndoorPaperHeadingY : 45.5, AxisText(kIndoorHeadingText));
   Bold(true);
   PaneTitle(Layout::Indoor, pane, 0);
   Pen(-1);
@@ -128,22 +146,26 @@ void IndoorLayout(Integer pane, Long axis, Long grid) {
   if (popt().HourScale) {
     DrawDiagramScale(1, HourCode(Layout::Indoor, pane), axis);
   } else {
-    if (pane == 1 || pane == 2) DiagramText(1, 50, 11.5, AxisText(pane == 1 ? kDayHoursText : kNightHoursText));
+    if (pane == 1 || pane == 2)
+      DiagramText(1, 50, DiagramOnPaper() ? 8 : 11.5, AxisText(pane == 1 ? kDayHoursText : kNightHoursText));
     if (popt().DiagOption_m2(0) == 0) {
+      // On paper the marks point inwards: the paper ends the lines at the grid's edge.
+      const double mark = DiagramOnPaper() ? 10.5 : 9.5;
       for (int x = 5; x <= 95; x += 5) {
-        DiagramLine(x, 10, x, 9.5, axis);
+        DiagramLine(x, 10, x, mark, axis);
         if (x % 20 == 0) DiagramText(1, x, 9, Num(x));
       }
     } else {
+      const double mark = DiagramOnPaper() ? 10.5 : 9.5;
       for (int i = 50; i <= 100; ++i) {
         const double x = 2.0 * i - 100;
-        DiagramLine(x, 10, x, 9.5, axis);
+        DiagramLine(x, 10, x, mark, axis);
         if (i % 10 == 0) DiagramText(1, x, 9, Num(i));
       }
     }
   }
-  DiagramTextVertical(-10, -20, AxisText(kTemperatureText));
-  DiagramText(0, -10, 35, "[°C]");
+  DiagramTextVertical(Outside(-10), -20, AxisText(kTemperatureText));
+  DiagramText(0, Outside(-10), 35, "[°C]");
   DiagramLine(0, 10, 0, 45, axis);
   DiagramLine(100, 10, 100, 45, axis);
   for (int y = 10; y <= 45; y += 5) {
@@ -153,8 +175,8 @@ void IndoorLayout(Integer pane, Long axis, Long grid) {
   for (int y = 10; y <= 40; y += 10) {
     DiagramLine(0, y, -2, y, axis);
     DiagramLine(100, y, 102, y, axis);
-    DiagramText(3, -5, y, Num(y));
-    DiagramText(2, 105, y, Num(y));
+    DiagramText(3, Outside(-5), y, Num(y));
+    DiagramText(2, Outside(105), y, Num(y));
   }
   for (int y = 11; y <= 44; ++y) {
     DiagramLine(100, y, 100.7, y, axis);
@@ -163,7 +185,7 @@ void IndoorLayout(Integer pane, Long axis, Long grid) {
   DiagramLine(100, 35, 101.5, 35, axis);
   DiagramLine(100, 40, 102, 40, axis);
   DiagramLine(100, 45, 101.5, 45, axis);
-  DiagramText(2, 105, 40, Num(40));
+  DiagramText(2, Outside(105), 40, Num(40));
 }
 
 void TemperatureLayout(Integer pane, Long axis, Long grid) {
@@ -183,17 +205,21 @@ void TemperatureLayout(Integer pane, Long axis, Long grid) {
   if (popt().HourScale) {
     DrawDiagramScale(-1, HourCode(Layout::Temperature, pane), axis);
   } else {
+    // On paper along the grid's lower edge, its marks inwards, clear of the curves.
+    const bool paper = DiagramOnPaper();
+    const double y0 = paper ? kTemperaturePaperScaleY : 0, mark = paper ? 1 : -1;
     for (int x = 5; x <= 95; x += 5) {
-      DiagramLine(x, 0, x, -1, axis);
+      DiagramLine(x, y0, x, y0 + mark, axis);
       if (x % 20 == 0) {
-        DiagramLine(x, 0, x, -1.5, axis);
-        DiagramText(1, x, -4, Num(x));
+        DiagramLine(x, y0, x, y0 + 1.5 * mark, axis);
+        DiagramText(1, x, paper ? y0 - 0.5 : -4, Num(x));
       }
     }
-    DiagramText(1, 50, -6, pane == 1 ? AxisText(kDayHoursText) : pane == 2 ? AxisText(kNightHoursText) : std::string("[%]"));
+    DiagramText(1, 50, paper ? y0 - 2.5 : -6,
+                pane == 1 ? AxisText(kDayHoursText) : pane == 2 ? AxisText(kNightHoursText) : std::string("[%]"));
   }
-  DiagramTextVertical(-10, -20, AxisText(kTemperatureText));
-  DiagramText(0, -10, 35, "[°C]");
+  DiagramTextVertical(Outside(-10), -20, AxisText(kTemperatureText));
+  DiagramText(0, Outside(-10), 35, "[°C]");
   DiagramLine(0, -30, 0, 30, axis);
   DiagramLine(100, -30, 100, 45, axis);
   for (int y = -30; y <= 30; y += 5) {
@@ -203,15 +229,15 @@ void TemperatureLayout(Integer pane, Long axis, Long grid) {
   for (int y = -30; y <= 30; y += 10) {
     DiagramLine(0, y, -2, y, axis);
     DiagramLine(100, y, 102, y, axis);
-    DiagramText(3, -5, y, Num(y));
-    DiagramText(2, 105, y, Num(y));
+    DiagramText(3, Outside(-5), y, Num(y));
+    DiagramText(2, Outside(105), y, Num(y));
   }
   for (int y = -29; y <= 44; ++y) DiagramLine(100, y, 100.7, y, axis);
   for (int y = -29; y <= 29; ++y) DiagramLine(0, y, -0.7, y, axis);
   DiagramLine(100, 35, 101.5, 35, axis);
   DiagramLine(100, 40, 102, 40, axis);
   DiagramLine(100, 45, 101.5, 45, axis);
-  DiagramText(2, 105, 40, Num(40));
+  DiagramText(2, Outside(105), 40, Num(40));
 }
 
 void PowerLayout(Integer pane, Long axis, Long grid, std::optional<int>& stage) {
@@ -234,8 +260,8 @@ void PowerLayout(Integer pane, Long axis, Long grid, std::optional<int>& stage) 
     PercentAxis(S, axis);
   }
   stage = 3;
-  DiagramTextVertical(-10, -S / 8, AxisText(kPowerText));
-  DiagramText(0, -10, S, "[W/m²]");
+  DiagramTextVertical(Outside(-10), -S / 8, AxisText(kPowerText));
+  DiagramText(0, Outside(-10), S, "[W/m²]");
   DiagramLine(0, -S / 4, 0, S, axis);
   DiagramLine(100, -S / 4, 100, S, axis);
   stage = 4;
@@ -243,8 +269,8 @@ void PowerLayout(Integer pane, Long axis, Long grid, std::optional<int>& stage) 
     const double y = i * S / 40;
     DiagramLine(0, y, -2, y, axis);
     DiagramLine(100, y, 102, y, axis);
-    DiagramText(3, -5, y, Num(y));
-    DiagramText(2, 105, y, Num(y));
+    DiagramText(3, Outside(-5), y, Num(y));
+    DiagramText(2, Outside(105), y, Num(y));
   }
   DiagramText(1, 50, -0.6 * S, AxisText(kRoomTempStripText));
   auto stripY = [S](int t) { return -((t - 15) / 75.0 + 0.3) * S; };
@@ -257,8 +283,8 @@ void PowerLayout(Integer pane, Long axis, Long grid, std::optional<int>& stage) 
     const double y = stripY(t);
     DiagramLine(0, y, -2, y, axis);
     DiagramLine(100, y, 102, y, axis);
-    DiagramText(3, -5, y + 0.025 * S, Num(t));
-    DiagramText(2, 105, y + 0.025 * S, Num(t));
+    DiagramText(3, Outside(-5), y + 0.025 * S, Num(t));
+    DiagramText(2, Outside(105), y + 0.025 * S, Num(t));
   }
   stage = 5;
 }
@@ -300,13 +326,13 @@ void FlowLayout(Integer pane, Long axis, Long grid, std::optional<int>& stage) {
   for (int j = 0; j <= steps; ++j) {
     const double y = j * s / F * 1000;
     DiagramLine(0, y, -1, y, axis);
-    DiagramText(3, -5, y, Format(j * s, pattern));
+    DiagramText(3, Outside(-5), y, Format(j * s, pattern));
   }
   DiagramLine(0, 0, 0, 1000, axis);
   Pen(4);
   for (int p = 0; p <= 100; p += 10) {
     DiagramLine(100, 10.0 * p, 101, 10.0 * p, axis);
-    DiagramText(3, 105, 10.0 * p, Num(p) + "%");
+    DiagramText(3, Outside(105), 10.0 * p, Num(p) + "%");
   }
   DiagramBox(100, 0, 100.5, 1000, kEfficiencyBarColour);
   Pen(4);

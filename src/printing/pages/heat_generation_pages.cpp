@@ -386,7 +386,8 @@ void PrintPrimEnergy::PrintDataEnhet(const PrimärEnergiUnits& unit, Integer nr,
     f.SetCaption("PropertySimple_FuelEnergy", CStr(unit.Energy));
     f.SetCaption("FuelEnergySort", "[kWh/" + unit.Sort + " " + unit.Fuel.NameShort + "]");
   }
-  f.SetCaption("PropertySimple_FuelPrice", CStr(unit.Fuel.Price()));
+  // The price the run costs the unit's bought energy at, not the fuel record's own copy.
+  f.SetCaption("PropertySimple_FuelPrice", CStr(unit.Price.Value()));
   f.SetCaption("PropertySimple_FuelPriceSort", "[kr/" + unit.Sort + " " + unit.Fuel.NameShort + "]");
   for (int k = 0; k < 3; ++k)
     f.SetValue(ControlId(kUnitDayAcc, k), std::nearbyint(static_cast<double>(unit.DayAcc(static_cast<Integer>(k + 1)))));

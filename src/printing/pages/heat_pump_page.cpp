@@ -253,7 +253,8 @@ void PrintPrimEnergyHeatPump::DrawData(const PrimärEnergiUnits& unit, Integer n
   set("FuelEnergyLabel", energyRow ? HeatPumpText(kHeatPumpEnergyText) : std::string());
   set("PropertySimple_FuelEnergy", energyRow ? CStr(unit.Energy) : std::string());
   set("FuelEnergySort", energyRow ? "[kWh/" + unit.Sort + " " + unit.Fuel.NameShort + "]" : std::string());
-  set("PropertySimple_FuelPrice", CStr(unit.Fuel.Price()));
+  // The price the run costs the unit's bought energy at, not the fuel record's own copy.
+  set("PropertySimple_FuelPrice", CStr(unit.Price.Value()));
   set("PropertySimple_FuelPriceSort", "[kr/" + unit.Sort + " " + unit.Fuel.NameShort + "]");
   for (int k = 0; k < 3; ++k)
     f.SetValue(ControlId("DayAcc", k), std::nearbyint(static_cast<double>(unit.DayAcc(static_cast<Integer>(k + 1)))));

@@ -14,6 +14,7 @@
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_cost.h"
 #include "model/supply/production_unit.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
@@ -278,12 +279,18 @@ void WriteSupplyRow(FormAccess& form, MonthDataState& state, Integer row, const 
 
 const std::string& UnitName(Integer unit) { return MyPrimEnergy()->Unit(unit).Name; }
 
+// The use a heat-supply row names after its unit (radiators, ventilation, hot water, the total),
+// with its leading space, in the language in use: the window and its page name the rows alike.
+std::string SupplyUseWord(std::size_t use) {
+  static constexpr std::array<const char*, 4> swedish = {" Radiatorer", " Ventilation", " Tappvarmvatten", " Totalt"};
+  static constexpr std::array<const char*, 4> english = {" Radiators", " Ventilation", " Hotwater", " Total"};
+  return IsEnglishLanguage() ? english.at(use) : swedish.at(use);
+}
+
 void ScreenSupplyRows(FormAccess& form, MonthDataState& state, Integer heatKind, Integer day) {
   const Integer n = MyPrimEnergy()->NrOfUnits;
   const bool english = IsEnglishLanguage();
-  const std::array<const char*, 4> swedish = {" Radiatorer", " Ventilation", " Tappvarmvatten", " Totalt"};
-  const std::array<const char*, 4> englishWords = {" Radiators", " Ventilation", " Hotwater", " Total"};
-  auto word = [&](std::size_t i) { return std::string(english ? englishWords[i] : swedish[i]); };
+  const auto word = SupplyUseWord;
   if (n == 1) {
     for (Integer r = 16; r <= 19; ++r) ShowRow(form, r, true, 13, true);
     for (Integer r = 20; r <= 23; ++r) ShowRow(form, r, false, 13, true);
@@ -328,14 +335,13 @@ void PrintSupplyRows(FormAccess& form, MonthDataState& state, Integer day) {
     SupplyFigure(form, state, r, 0, state.ShowValues->EValTotal(r, day));
     for (Integer m = 1; m <= 12; ++m) SupplyFigure(form, state, r, m, state.ShowValues->EVal1(r, m, day));
   };
-  const std::array<const char*, 4> words = {" Radiatorer", " Ventilation", " Tappvarmvatten", " Totalt"};
   if (n == 1) {
     for (Integer r = 16; r <= 19; ++r) ShowRow(form, r, true, 12, false);
     for (Integer r = 20; r <= 23; ++r) ShowRow(form, r, false, 12, false);
     form.SetVisible(ControlId("Shape3", 1), false);
     for (std::size_t i = 0; i < 4; ++i) {
       const Integer r = static_cast<Integer>(16 + i);
-      form.SetCaption(ControlId("Desc_E", r), UnitName(1) + words[i]);
+      form.SetCaption(ControlId("Desc_E", r), UnitName(1) + SupplyUseWord(i));
       rowFigures(r);
     }
     return;
@@ -343,11 +349,11 @@ void PrintSupplyRows(FormAccess& form, MonthDataState& state, Integer day) {
   if (n == 2) {
     for (Integer r = 16; r <= 23; ++r) ShowRow(form, r, true, 12, false);
     form.SetVisible(ControlId("Shape3", 1), true);
-    const std::array<const char*, 8> captions = {"Enhet1 Radiatorer", "Enhet1 Ventilation", "Enhet1 Tappvarmvatten", "",
-                                                 "Enhet2 Radiatorer", "Enhet2 Ventilation", "Enhet2 Tappvarmvatten",
-                                                 "Enhet2 Totalt"};
+    const std::string unit = IsEnglishLanguage() ? "Unit" : "Enhet";
     for (Integer r = 16; r <= 23; ++r) {
-      form.SetCaption(ControlId("Desc_E", r), r == 19 ? UnitName(1) + " Totalt" : captions[static_cast<std::size_t>(r - 16)]);
+      const auto use = static_cast<std::size_t>((r - 16) % 4);
+      const std::string caption = r == 19 ? UnitName(1) + SupplyUseWord(3) : unit + (r < 20 ? "1" : "2") + SupplyUseWord(use);
+      form.SetCaption(ControlId("Desc_E", r), caption);
       rowFigures(r);
     }
     return;
@@ -562,7 +568,7 @@ void set_rad_month_ene(FormAccess& form, MonthDataState& state, Integer row, Int
   }
   // The totals carry the price of what they add up: electricity, heat, cooling.
   Single price = 0;
-  if (row <= 4 || row == 25) price = s.EnergyCostHeat;
+  if (row <= 4 || row == 25) price = CostViewHeatPrice().price;
   else if (row <= 11 || row == 24) price = s.EnergyCostElectr;
   else if (row <= 15 || row == 26 || row >= 36) price = s.EnergyCostCool;
   const bool cost = s.UseEnergyCost != 0;

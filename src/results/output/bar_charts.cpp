@@ -12,6 +12,7 @@
 #include "model/input/bv_input.h"
 #include "model/results/result_bar_store.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_cost.h"
 #include "model/supply/production_unit.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
@@ -430,7 +431,7 @@ void DrawEnergy(ChartControl& chart, Integer autoScale, Integer unitSort) {
   using namespace bar_charts;
   const ProgramSettings& s = popt();
   DrawBarChart(chart, autoScale, EnergyParts, ToEnergyUnit, s.UseEnergyCost == 1 ? kCostEnergyUnit : unitSort,
-               s.StaplesPropESort, s.UseEnergyCost == 1, {s.EnergyCostElectr, s.EnergyCostHeat, s.EnergyCostCool}, 1, 1);
+               s.StaplesPropESort, s.UseEnergyCost == 1, {s.EnergyCostElectr, CostViewHeatPrice().price, s.EnergyCostCool}, 1, 1);
 }
 
 void DrawPower(ChartControl& chart, Integer autoScale, Integer unitNr) {
@@ -531,7 +532,7 @@ void DrawEnergyFig() {
   const ProgramSettings& s = popt();
   const bool costs = s.UseEnergyCost == 1;
   FillFigures(0, "Energy", EnergyParts, ToEnergyUnit, kCostEnergyUnit, s.StaplesPropESort, costs,
-              {s.EnergyCostElectr, s.EnergyCostHeat, s.EnergyCostCool});
+              {s.EnergyCostElectr, CostViewHeatPrice().price, s.EnergyCostCool});
   // The split layout prices the whole building's kWh: its costs are not per m² whatever unit is chosen.
   const double costUnit = DetailedLayout() ? kCostEnergyUnit : s.StaplesPropESort;
   ResultCharts().FigureUnitText[1] = costs ? PerAreaSuffixForEnergy(s.EnergyCostSort, costUnit)

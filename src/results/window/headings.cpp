@@ -1,9 +1,11 @@
 #include "results/window/headings.h"
 
+#include "model/supply/heat_supply_cost.h"
 #include "results/window/result_window_vars.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
 #include "results/window/result_window_rows.h"
+#include "runtime/convert.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -39,6 +41,14 @@ std::string HeadWithSort(Integer Mode1, Integer Mode2) {
 }
 
 std::string GetSortText(Integer Mode1, Integer Mode2) { return *HeadingFor(Mode1, Mode2).sort; }
+
+std::string CostViewHeatPriceNote() { return CostViewHeatPriceNote(popt().EnergyCostHeatOwn != 0); }
+
+std::string CostViewHeatPriceNote(bool own) {
+  const HeatPriceInUse heat = CostViewHeatPrice(own);
+  return ResText(9814) + " " + CStr(heat.price) + " " + popt().EnergyCostSort + "/kWh, " +
+         ResText(heat.own ? 9816 : 9815);
+}
 
 void Help_N_Click(FormAccess& Res, Integer Index) {
   Res.SetCaption({"HelpText", 1}, ResText(7046));

@@ -13,6 +13,10 @@ class FormAccess;
 std::string HeadWithSort(Integer Mode1, Integer Mode2);
 // The bracketed part of HeadWithSort alone.
 std::string GetSortText(Integer Mode1, Integer Mode2);
+// Which price of heat the energy costs take and what it is ("Heat in the costs: 0.95 kr/kWh, the
+// heating unit's price"), in the language in use.
+std::string CostViewHeatPriceNote();
+std::string CostViewHeatPriceNote(bool own);
 
 // The "?" buttons of the net-need rows (0 heating need, 1 cooling need) open the help panel.
 void Help_N_Click(FormAccess& Res, Integer Index);

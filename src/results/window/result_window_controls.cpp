@@ -223,6 +223,7 @@ void BuildFigures(Designer& d) {
   BuildEnergyTable(d);
   BuildRegulationFrame(d);
   d.Add("Label", f, "SiteShowLabel", kNoIndex, 2, 11300, 5726, 480, "Klimatfil");
+  d.Add("Label", f, "HeatPriceNote", kNoIndex, 2, 11780, 5726, 225, "").Hide();
   BuildSupplyPanel(d);
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/convert.h"
 #include "model/climate/climate_class.h"
 #include "model/run/run_tables.h"
+#include "results/window/headings.h"
 #include "results/window/presentation_modes.h"
 #include "results/window/result_window_refresh.h"
 #include "results/window/result_window_state.h"
@@ -94,11 +95,21 @@ Single PlaceClimateLabel(FormAccess& res) {
   LayoutOf(res).SetWidth("SiteShowLabel", std::max(0.0, LayoutOf(res).Width("ViewResInSiff") - 4));
   LayoutOf(res).SetLeft("SiteShowLabel", 2);
   res.SetCaption("SiteShowLabel", "Klimatfil\r" + MyClimate().Name);
+  // Energy costs say under the figures which price of heat they take.
+  const bool costs = popt().UseEnergyCost != 0;
+  res.SetVisible("HeatPriceNote", costs);
+  if (costs) {
+    LayoutOf(res).SetTop("HeatPriceNote", t + LayoutOf(res).Height("SiteShowLabel"));
+    LayoutOf(res).SetWidth("HeatPriceNote", LayoutOf(res).Width("SiteShowLabel"));
+    LayoutOf(res).SetLeft("HeatPriceNote", 2);
+    res.SetCaption("HeatPriceNote", CostViewHeatPriceNote());
+  }
   return t;
 }
 
 void PlaceScrollBar(FormAccess& res, Single labelTop, Single innerHeight, Single topF) {
-  const Single bottom = labelTop + kFiguresTail;
+  const Single note = res.Visible("HeatPriceNote") ? static_cast<Single>(LayoutOf(res).Height("HeatPriceNote")) : 0;
+  const Single bottom = labelTop + kFiguresTail + note;
   if (innerHeight - topF >= bottom) {
     LayoutOf(res).SetLeft("EnergiInSiff", kMargin);
     res.SetVisible("VScroll", false);

@@ -144,6 +144,12 @@ void ProjectLabels(FormAccess& Res) {
   Res.SetCaption({"Text1", 0}, app.Ps_AktuelProjectFile.empty() ? ResText(2893) : app.Ps_ProjectFileTitle);
   const double changed = Pv().Pv_ChangeTime;
   if (app.StartOriginStamp != changed) {
+    // A project without a file of its own is named only here: an edit and its run keep its name
+    // in place of the edit's time, which the project label beside it does not take the place of.
+    if (changed != kBuiltInStamp && app.Ps_AktuelProjectFile.empty() && !app.Ps_ProjectFileTitle.empty()) {
+      Res.SetCaption({"Text2", 0}, app.Ps_ProjectFileTitle);
+      return;
+    }
     Res.SetCaption({"Text2", 0}, changed == kBuiltInStamp ? ResText(4357) : Format(changed, "0"));
     return;
   }

@@ -9,6 +9,7 @@
 #include "model/results/result_bar_store.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_cost.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
@@ -118,6 +119,8 @@ void SetSide(const CostSide& side, Integer priceKind, Integer& unit, Single& fac
   if (s.*side.useCost != 0) {
     unit = side.costUnit;
     if (priceKind >= 1 && priceKind <= 3) factor = s.*side.price[priceKind - 1];
+    // Energy of heat costs the heating units' price unless the user set an own one.
+    if (&side == &kEnergySide && priceKind == 1) factor = CostViewHeatPrice().price;
   } else {
     unit = static_cast<Integer>(s.*side.sort);
     factor = 1.0f;

@@ -77,6 +77,15 @@ class EasyInputLogic : public test::FileCommandFixture {
         {5050, "Natt"},
         {5040, "Ta bort byggnadstypen"},
         {5039, "ur katalogen"},
+        {5004, "Längd [m]"},
+        {5005, "Bredd [m]"},
+        {5006, "Höjd [våningar]"},
+        {9370, "\"%1\" är inget tal."},
+        {9371, "Rutan är tom."},
+        {9372, "%1 ligger utanför det tillåtna."},
+        {9373, "Tillåtet: från %1 till %2"},
+        {9374, "Tillåtet: över %1 och högst %2"},
+        {9377, "Inget har ändrats i projektet."},
     };
     for (const auto& [n, text] : shown) texts.SetStrings(n, text);
 
@@ -364,7 +373,9 @@ TEST_F(EasyInputLogic, AMissingOrUnreadableVariantLeavesTheOpenProjectAsItWas) {
   }
 }
 
-TEST_F(EasyInputLogic, OkWithoutAVariantOrWithDimensionsNotAboveZeroIsRefused) {
+// A length and a width above 0 m and at most 10 km; 1 to 300 storeys. The refusal names the box
+// by its label and says its range.
+TEST_F(EasyInputLogic, OkWithoutAVariantOrWithDimensionsOutsideTheirRangesIsRefused) {
   OpenProjectWithUnsavedEdit();
   Open();
   struct Refused {
@@ -376,10 +387,16 @@ TEST_F(EasyInputLogic, OkWithoutAVariantOrWithDimensionsNotAboveZeroIsRefused) {
   const Refused cases[] = {
       {"a type without variants", 0, -1, "40", "20", "3", "Välj en konstruktion."},
       {"no variant selected", 1, -1, "40", "20", "3", "Välj en konstruktion."},
-      {"length 0", 1, 0, "0", "20", "3", "Mått större än 0."},
-      {"width empty", 1, 0, "40", "", "3", "Mått större än 0."},
-      {"negative storeys", 1, 0, "40", "20", "-3", "Mått större än 0."},
-      {"no number", 1, 0, "fyrtio", "20", "3", "Mått större än 0."},
+      {"length 0", 1, 0, "0", "20", "3",
+       "Längd [m]:\n0 ligger utanför det tillåtna.\nTillåtet: över 0 och högst 10 000 m.\nInget har ändrats i projektet."},
+      {"width empty", 1, 0, "40", "", "3",
+       "Bredd [m]:\nRutan är tom.\nTillåtet: över 0 och högst 10 000 m.\nInget har ändrats i projektet."},
+      {"width beyond any building", 1, 0, "40", "1e30", "3",
+       "Bredd [m]:\n1e30 ligger utanför det tillåtna.\nTillåtet: över 0 och högst 10 000 m.\nInget har ändrats i projektet."},
+      {"negative storeys", 1, 0, "40", "20", "-3",
+       "Höjd [våningar]:\n-3 ligger utanför det tillåtna.\nTillåtet: från 1 till 300.\nInget har ändrats i projektet."},
+      {"no number", 1, 0, "fyrtio", "20", "3",
+       "Längd [m]:\n\"fyrtio\" är inget tal.\nTillåtet: över 0 och högst 10 000 m.\nInget har ändrats i projektet."},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.what);

@@ -23,6 +23,7 @@
 #include "platform/printer.h"
 #include "platform/shell.h"
 #include "results/output/result_output_links.h"
+#include "settings/printer_prop.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -734,14 +735,21 @@ TEST_F(OlderSheetPrint, BBR20AddsTheSecondPictureAndTheFrameComesFromThePrograms
     calls.push_back("frame " + title + " " + std::to_string(kind) + " [" + sub + "] " + std::to_string(style));
   };
   form.SetListIndex("Site", 3);
+  // An A4 printable area: 1.6 to 19.7 cm across, 5 to 28.35 cm down.
+  popt().prints().Max_X = 19.7f;
+  popt().prints().Max_Y = 28.35f;
   dialogs.QueuePrint(PrintDialogResult{.cancelled = false});
   sheet.CmdPrint_Click(form);
   // 0xE0E0E0 = 14737632, 0xFFFFFF = 16777215.
   EXPECT_EQ(calls, (std::vector<std::string>{"prepare 0 14737632 0 16777215", "frame <7450> 1 [] 0"}));
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_EQ(printed[1].picture, "HideSweden");
-  EXPECT_EQ(printed[1].x, 1.6);
-  EXPECT_EQ(printed[1].y, 14.75);
+  // The note at its place on the sheet (8400, 5520 twips in it), scaled as the sheet is: 10400
+  // twips = 18.344 cm in 19.7 - 1.6 = 18.1 cm gives 0.98669 (its 13000 twips, 22.93 cm, fit the
+  // 23.35 cm down); x = 1.6 + 0.98669 * 14.8167 = 16.2195 cm, y = 5 + 0.98669 * 9.7367 = 14.6071.
+  // At 1.6 cm it lay over the table's rows.
+  EXPECT_NEAR(printed[1].x, 16.2195, 0.001);
+  EXPECT_NEAR(printed[1].y, 14.6071, 0.001);
   // The frame replaces the plain title.
   for (const CanvasDocument& document : Printer().Documents())
     for (const CanvasPage& page : document.pages) EXPECT_TRUE(Texts(page).empty());

@@ -278,13 +278,15 @@ TEST(CoRunTable, UnitsAreaBoxAndHelpTexts) {
     EXPECT_EQ(u.powerExponent, c.pExp);
     EXPECT_EQ(u.energyExponent, c.eExp);
   }
-  // Either decimal sign; 0.001 itself and texts that are no number change nothing.
+  // Either decimal sign; 0.001 itself, texts that are no number and an area beyond any building's
+  // (10 million m² the most) change nothing.
   struct AreaCase {
     const char* text;
     double area;  // 0: nothing taken
   };
   const AreaCase areas[] = {{"150,5", 150.5}, {"150.5", 150.5}, {"150", 150}, {"0.001", 0},
-                            {"0,0011", 0.0011}, {"abc", 0}, {"", 0}, {"-5", 0}};
+                            {"0,0011", 0.0011}, {"abc", 0}, {"", 0}, {"-5", 0},
+                            {"1e7", 1e7},       {"1e30", 0}, {"10000001", 0}};
   for (const AreaCase& c : areas) {
     const std::optional<Single> a = CoRunTypedArea(c.text);
     if (c.area == 0) {

@@ -156,8 +156,10 @@ TEST_F(MultirunInputSheet, AColumnWithAFigureNoBuildingHasIsNotReadAtAll) {
     Variant value;
     const char* range;  // a part of the message
   };
-  // Row 5: the third wall's area; 58: the leakage; 60: the floor area; 3: the first wall's area.
-  const Case cases[] = {{5, Variant(-600.0), "E5"}, {58, Variant(1.0e30), "E58"}, {60, Variant(0.0), "E60"}};
+  // Row 5: the third wall's area; 58: the leakage; 60: the floor area; 3: the first wall's area;
+  // 46: the slab's U-value; 64: the highest indoor temperature (-60..60 °C); 107: a hygiene flow.
+  const Case cases[] = {{5, Variant(-600.0), "E5"},    {58, Variant(1.0e30), "E58"},  {60, Variant(0.0), "E60"},
+                        {46, Variant(1.0e30), "E46"},  {64, Variant(-600.0), "E64"}, {107, Variant(-600.0), "E107"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.range);
     std::vector<XlsxCellWrite> edits;

@@ -139,6 +139,50 @@ TEST_F(MeasureEditorTest, NumberBoxesRefuseWhatTheyCannotTakeAndKeepTheValue) {
   EXPECT_EQ(editor.Working().DriftKostnad, -300.0f);
 }
 
+// A refused box keeps its text, and OK refuses while it stands: the analysis keeps the measure
+// as it was, not the box's earlier figure written as if accepted. The box corrected, OK writes.
+TEST_F(MeasureEditorTest, OkWritesNothingWhileACostOrShareBoxHoldsARefusedText) {
+  struct Row {
+    const char* box;
+    const char* refused;
+    const char* name;
+    const char* corrected;
+  };
+  const Row rows[] = {{"cost", "1e30", "Investerings kostnad", "700"},
+                      {"running", "abc", "Underhålls kostnader", "-40"},
+                      {"share", "-0,1", "Andel av byggnad", "0,75"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.box);
+    const std::string box = r.box;
+    const TotalAnalysÅtgärdClass& m = a.Åtgärd(2);
+    const Single cost = m.kostnad, running = m.DriftKostnad, share = m.Andel;
+    a.Åtgärd(2).Namn = "Tak";
+    MeasureEditor editor(a, 2);
+    const auto set = [&](const char* text) {
+      return box == "cost" ? editor.SetCost(text) : box == "share" ? editor.SetShare(text) : editor.SetRunningCost(text);
+    };
+    editor.SetName("Ändrad");
+    EXPECT_FALSE(set(r.refused));
+    const std::string kept = box == "cost" ? editor.CostText() : box == "share" ? editor.ShareText() : editor.RunningCostText();
+    EXPECT_EQ(kept, r.refused);
+    shown.Clear();
+    EXPECT_FALSE(editor.Ok());
+    ASSERT_EQ(shown.Prompts().size(), 1u);
+    EXPECT_EQ(shown.Prompts()[0].rfind(std::string(r.name) + ":\n", 0), 0u) << shown.Prompts()[0];
+    EXPECT_EQ(m.Namn, "Tak");
+    EXPECT_EQ(m.kostnad, cost);
+    EXPECT_EQ(m.DriftKostnad, running);
+    EXPECT_EQ(m.Andel, share);
+    ASSERT_TRUE(set(r.corrected));
+    ASSERT_TRUE(editor.Ok());
+    EXPECT_EQ(a.Åtgärd(2).Namn, "Ändrad");
+  }
+  // 700 kr, −40 kr a year, three quarters of the building: the corrected figures.
+  EXPECT_EQ(a.Åtgärd(2).kostnad, 700.0f);
+  EXPECT_EQ(a.Åtgärd(2).DriftKostnad, -40.0f);
+  EXPECT_EQ(a.Åtgärd(2).Andel, 0.75f);
+}
+
 TEST_F(MeasureEditorTest, AStoredTypeZeroOpensAsTheFirstTypeAndAClassColourStaysTheMeasures) {
   a.Åtgärd(2).typ = 0;
   a.Åtgärd(2).Färg = 123;

@@ -471,10 +471,11 @@ TEST_F(MeasurePanelsTest, TypedValuesReachTheMeasureOnlyOnceThePanelIsReady) {
   EXPECT_EQ(editor.Working().Data(1), "37");
   EXPECT_EQ(panels.Panel(3).help, "Gammalt uvärde är " + N("0.50") + " [W/m²·°C] Nytt(addera " + N("1.000") + " blir " +
                                       N("0.33") + " [W/m²·°C]");
-  // A text that is no number is refused, the box and the measure keep their value.
+  // A text that is no number is refused: the measure keeps its value, the box the text for a
+  // correction.
   EXPECT_FALSE(panels.SetDataText(3, 1, "abc"));
   EXPECT_EQ(editor.Working().Data(1), "37");
-  EXPECT_EQ(panels.Panel(3).rows[1].value.text, "37");
+  EXPECT_EQ(panels.Panel(3).rows[1].value.text, "abc");
   ASSERT_EQ(shown.MsgBoxCount(), 1u);
   EXPECT_NE(shown.Prompts()[0].find("abc"), std::string::npos);
 
@@ -681,6 +682,13 @@ TEST_F(MeasurePanelsTest, EachRowRefusesAFigureOutsideWhatItsUnitHoldsAndTakesOn
       // -9999 leaves the building's losses as they are
       {14, 1, {}, 1, "Absolut mängd extra radiatorervärme", {"abc", "1e30"}, "-9999", -9999.0},
       {14, 1, {}, 3, "Relativ mängd extra radiatorervärme", {"1e30"}, "-9999", -9999.0},
+      // the night boxes and the covered pairs: in turn an absolute extra heat (0..10 000 kWh/m²)
+      // and a relative one (0..100 %), as the losses window takes them
+      {14, 1, {}, 2, "Absolut mängd extra radiatorervärme", {"-600", "-0,5", "10001"}, "12", 12.0},
+      {14, 1, {}, 4, "Relativ mängd extra radiatorervärme", {"-600", "101"}, "50", 50.0},
+      {14, 1, {}, 7, "Förluster", {"-1", "100,5"}, "-9999", -9999.0},
+      {14, 1, {}, 9, "Förluster", {"-600"}, "5", 5.0},
+      {14, 1, {}, 16, "Förluster", {"150"}, "100", 100.0},
       {16, 2, {}, 1, "Ange minskning av läckage", {"-0,1", "51"}, "0,3", 0.3},
       {16, 3, {}, 2, "Läckage vid stor tempdiff", {"60"}, "1,5", 1.5},
       {17, 1, {}, 1, "Uvärde", {"-1", "12"}, "1,2", 1.2},
@@ -709,6 +717,33 @@ TEST_F(MeasurePanelsTest, EachRowRefusesAFigureOutsideWhatItsUnitHoldsAndTakesOn
     EXPECT_EQ(shown.MsgBoxCount(), 0u);
     EXPECT_NEAR(NumValueH(editor.Working().Data(c.row)), c.value, 1e-6);
   }
+}
+
+// The editor's OK refuses while a box of the panel shown holds a refused text, and writes
+// nothing; a correction, or a rebuild from the measure (another type chosen and back), ends it.
+TEST_F(MeasurePanelsTest, OkWritesNothingWhileABoxOfThePanelShownHoldsARefusedText) {
+  const Single north = Measure(2, 3, {{1, "0.3"}}).fasad(4);
+  MeasureEditor editor(a, 1);
+  MeasurePanels panels(editor, false, false);
+  ASSERT_TRUE(panels.ChooseType(1));
+  EXPECT_FALSE(panels.SetDataText(1, 1, "-0,2"));  // a U-value is 0..10
+  EXPECT_FALSE(panels.SetFacadePart(1, 4, "1,5"));  // a share 0..1
+  shown.Clear();
+  EXPECT_FALSE(panels.Ok());
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(shown.Prompts()[0].rfind("Ange nytt uvärde för vägg:\n", 0), 0u) << shown.Prompts()[0];
+  ASSERT_TRUE(panels.SetDataText(1, 1, "0,2"));
+  shown.Clear();
+  EXPECT_FALSE(panels.Ok());
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(shown.Prompts()[0].rfind("Norr:\n", 0), 0u) << shown.Prompts()[0];
+  EXPECT_EQ(a.Åtgärd(1).Data(1), "0.3");
+  EXPECT_EQ(a.Åtgärd(1).fasad(4), north);
+  // The window panel shown: the wall panel's refused share is not the measure's any more.
+  ASSERT_TRUE(panels.ChooseType(2));
+  ASSERT_TRUE(panels.Ok());
+  EXPECT_EQ(a.Åtgärd(1).typ, 3);
+  EXPECT_EQ(NumValueH(a.Åtgärd(1).Data(1)), 0.2);
 }
 
 // The solar measures' horizon row names a horizon file: a text kept as chosen, "ingen" when

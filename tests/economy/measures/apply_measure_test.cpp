@@ -319,6 +319,46 @@ TEST_F(ApplyMeasures, EachMeasureTypeChangesTheTypeBuildingAsWorkedOutByHand) {
   }
 }
 
+// A change of air flow holds in the run whatever the system: the run computes a constant flow's
+// design flow afresh, capped by its highest flow, and lifts it to the hygiene flows; a variable
+// flow falls to its hygiene flows, and a water-cooled system runs at them. Workday hygiene 1.5 by
+// day and 0.5 by night, holidays 0.8 and 0.8, highest flow 4; the measure's flow 1.0. A project
+// file reads the flows back from their typed entries (unit sort 0: as typed).
+TEST_F(ApplyMeasures, AChangedAirFlowIsTheFlowTheRunKeeps) {
+  struct Case {
+    Integer choice;
+    Single highest;  // the highest flow after the measure
+  };
+  for (const Case& c : {Case{1, 1.0f}, Case{2, 4.0f}, Case{3, 4.0f}}) {
+    SCOPED_TRACE(c.choice);
+    Build(Office);
+    BvInput& bv = Bv();
+    for (int d = 1; d <= 2; ++d) {
+      bv.Bv_Systemval[d] = c.choice;
+      bv.Bv_SupplyAirFlow_Max[d] = 4.0f;
+      bv.Bv_FlowExcData(d, 1) = "4";
+    }
+    bv.Bv_HygienFlow(1, 1) = 1.5f, bv.Bv_HygienFlow(1, 2) = 0.5f;
+    bv.Bv_HygienFlow(2, 1) = 0.8f, bv.Bv_HygienFlow(2, 2) = 0.8f;
+    for (int d = 1; d <= 2; ++d) {
+      for (int part = 1; part <= 2; ++part) bv.Bv_FlowExcData(d, 2 + part) = CStr(bv.Bv_HygienFlow(d, part));
+    }
+    Measure(6, 3, {"1.0", "2"});
+    ASSERT_TRUE(Apply());
+    EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+    const Single hygiene[3][3] = {{}, {0.0f, 1.0f, 0.5f}, {0.0f, 0.8f, 0.8f}};
+    for (int d = 1; d <= 2; ++d) {
+      EXPECT_EQ(Bv().Bv_SupplyAirFlow_Max[d], c.highest);
+      EXPECT_FLOAT_EQ(static_cast<Single>(Val(Bv().Bv_FlowExcData(d, 1))), c.highest);
+      for (int part = 1; part <= 2; ++part) {
+        EXPECT_EQ(Bv().Bv_HygienFlow(d, part), hygiene[d][part]);
+        EXPECT_FLOAT_EQ(static_cast<Single>(Val(Bv().Bv_FlowExcData(d, 2 + part))), hygiene[d][part]);
+        EXPECT_EQ(Bv().Bv_FlowExcSort(d, 2 + part), 0);
+      }
+    }
+  }
+}
+
 TEST_F(ApplyMeasures, ManualAndEmptyMeasuresChangeNothing) {
   Build(Office);
   const Single roof = Bv().Bv_Roof[2];

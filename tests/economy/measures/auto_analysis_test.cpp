@@ -236,6 +236,27 @@ void ManualSavings(TotalAnalysClass& a, std::initializer_list<const char*> mwh) 
   }
 }
 
+// A free step after a paid one: the package still costs what the paid one cost, so it keeps a
+// rate, profitability and life of its own. Measure 2 (2 MWh, 10,000 kr) goes first; measure 1
+// (1 MWh, nothing) is placed last. The package: 10,000 kr for 3000 kr a year over 10 years,
+// PVF(r, 10) = 3.3333 at r = 27.32 % (bisection by hand: PVF(0.2732, 10) = 3.3334); 3000 /
+// 10,000 = 0.3 kr/kr; life 10 years, the free step weighing nothing.
+TEST_F(AutomaticAnalysisTest, AFreeStepKeepsThePackagesOwnRate) {
+  TotalAnalysClass a;
+  ManualSavings(a, {"1", "2"});
+  a.Åtgärd(1).kostnad = 0.0f;
+  a.Åtgärd(2).kostnad = 10000.0f;
+  a.Åtgärd(1).prioritet = 2.0f;  // "last"
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  ASSERT_EQ(a.ValdÅtgärd(1), 2);
+  ASSERT_EQ(a.ValdÅtgärd(2), 1);
+  EXPECT_NEAR(IntRäntaTot(a, 2), 27.32, 0.05);
+  EXPECT_NEAR(LönsamhetTot(a, 2), 0.3, 1e-6);
+  EXPECT_NEAR(BruksTidTot(a, 2), 10.0, 1e-6);
+  // The free step has no rate of its own.
+  EXPECT_EQ(a.Step(TotalAnalysClass::IntRäntaI, 2), 9999.0f);
+}
+
 TEST_F(AutomaticAnalysisTest, AMustGroupTakesAStepWholeAndAnExclusionGroupShutsOutTheRest) {
   TotalAnalysClass a;
   ManualSavings(a, {"1", "2", "3", "4"});

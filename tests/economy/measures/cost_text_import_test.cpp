@@ -9,7 +9,11 @@
 #include <string>
 
 #include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/scratch_folder.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -42,7 +46,7 @@ const char* const kCostLines[] = {
     "Sockel\t40\tkr/m2Atemp\tGrund",
     "T\xE4tning\t1500\tkr/L\xE4genhet\tT\xC4TNING",
     "Pumpbyte\t12000\t\t\xD6vrigt",
-    "Ok\xE4nd\tabc\tkr\tn\xE5got annat",
+    "Ok\xE4nd\t1\xA0" "500\tkr\tn\xE5got annat",  // digits grouped by a no-break space
 };
 
 TEST_F(CostTextImport, EachLineGivesItsMeasureTheCostInTheUnitsKindAndTheCategorysType) {
@@ -55,7 +59,7 @@ TEST_F(CostTextImport, EachLineGivesItsMeasureTheCostInTheUnitsKindAndTheCategor
   };
   // Totals in thousands of kronor (kind 1): 2500 kr = 2.5, 3 Mkr = 3000, an unknown unit as kr;
   // per m² of floor area (kind 3) and per apartment (kind 9) as they stand. Types by catalogue:
-  // tak 4, fönster 3, ventilation 6, grund 5, tätning 16, övrigt and unknown 1.
+  // tak 4, fönster 3, ventilation 6, grund 5, tätning 16, övrigt and unknown 1; 1 500 kr = 1.5.
   const Expected expected[] = {
       {"Tilläggsisolering vind", 2.5f, 1, 4, "Lösull 300 mm"},
       {"Fönsterbyte", 3000.0f, 1, 3, "Treglas"},
@@ -64,7 +68,7 @@ TEST_F(CostTextImport, EachLineGivesItsMeasureTheCostInTheUnitsKindAndTheCategor
       {"Sockel", 40.0f, 3, 5, ""},
       {"Tätning", 1500.0f, 9, 16, ""},
       {"Pumpbyte", 12.0f, 1, 1, ""},
-      {"Okänd", 0.0f, 1, 1, ""},
+      {"Okänd", 1.5f, 1, 1, ""},
   };
   for (const char* end : {"\r\n", "\n"}) {
     SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
@@ -124,6 +128,32 @@ TEST_F(CostTextImport, ADamagedFileIsRefusedWholeWithTheLineNamedAndTheListAsItW
     EXPECT_EQ(a.Åtgärd(10).Namn, "Gammal 10");
   }
   EXPECT_EQ(boxes_.MsgBoxCount(), 4u);
+  // A cost cell that is no cost, in any unit: refused with the file, the line and the allowed
+  // range named, the list as it was (a text once gave a cost of 0, a negative one ranked first).
+  struct Cell {
+    const char* text;
+    const char* unit;
+    Integer why;  // 9370 no number, 9745 an empty cell, 9372 outside the range
+  };
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+  const Cell cells[] = {{"-600", "kr", 9372}, {"1e30", "kkr", 9372}, {"abc", "kr/m2A", 9370},
+                        {"", "kr/l\xE4genhet", 9745}, {"-600", "Mkr", 9372}, {"1e30", "", 9372}};
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(std::string(c.text) + " " + c.unit);
+    TotalAnalysClass a;
+    TenMeasures(a);
+    const std::string message =
+        ImportCostText(a, Write("trasig.txt", std::string("Tak\t1\tkkr\tTak\r\nVind\t") + c.text + "\t" + c.unit + "\tTak\r\n"));
+    EXPECT_EQ(message.rfind(popt().Language().Strings(9353) + "\ntrasig.txt, " + popt().Language().Strings(9743) + " 2: ", 0), 0u)
+        << message;
+    std::string why = popt().Language().Strings(c.why);
+    if (const std::size_t mark = why.find("%1"); mark != std::string::npos) why = why.substr(mark + 2);
+    EXPECT_NE(message.find(why), std::string::npos) << message;
+    EXPECT_NE(message.find(popt().Language().Strings(9373).substr(0, 6)), std::string::npos) << message;
+    EXPECT_EQ(a.AntalÅtgärder, 10);
+    EXPECT_EQ(a.Åtgärd(2).Namn, "Gammal 2");
+    EXPECT_EQ(a.Åtgärd(2).kostnad, TotalAnalysÅtgärdClass().kostnad);
+  }
   // On the other side of each limit: 255 columns and 254 lines are taken.
   TotalAnalysClass a;
   EXPECT_EQ(ImportCostText(a, Write("bred.txt", columns255 + "\r\n")), "");

@@ -3,20 +3,32 @@
 // priced by the tariff's rules, and the candidates ranked by their exact rates.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "calc/run_driver.h"
+#include "economy/measures/analysis_driver.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/auto_analysis.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/measure_apply.h"
+#include "economy/measures/presets.h"
+#include "export/total_export.h"
 #include "model/economy/total_analys_class.h"
+#include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_file.h"
+#include "model/supply/production_unit.h"
+#include "model/supply/heat_supply_file.h"
+#include "model/supply/production_unit.h"
 #include "platform/message_box.h"
+#include "platform/spreadsheet_xlsx.h"
+#include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "settings/settings_startup.h"
 #include "support/started_program.h"
@@ -64,8 +76,9 @@ void Put(TotalAnalysClass& a, int slot, const MeasureRow& r) {
   m.Brukstid = r.life;
 }
 
-// What the open project's run bought, kWh: the heat its units bought, and heat, electricity and
-// cooling together as the analysis files a case.
+// What the open project's run bought, kWh: the heat its units bought of fuels other than
+// electricity, and heat, electricity and cooling together as the analysis files a case.
+constexpr Integer kElectricFuel = 3;
 struct Bought {
   double heat = 0.0;
   double total = 0.0;
@@ -73,7 +86,9 @@ struct Bought {
 Bought BoughtNow() {
   Primärenergi* supply = MyPrimEnergy();
   Bought b;
-  for (Integer u = 1; u <= supply->UnitNr; ++u) b.heat += supply->Energy(0, 0, 3, u);
+  for (Integer u = 1; u <= supply->UnitNr; ++u) {
+    if (supply->UnitPtr(u)->FuelNr != kElectricFuel) b.heat += supply->Energy(0, 0, 3, u);
+  }
   TotalAnalysClass reader;
   SetEnergiResultat(reader, 0, 0);
   b.total = static_cast<double>(EnergiResult(reader, 1, 0)) + EnergiResult(reader, 2, 0) + EnergiResult(reader, 3, 0);
@@ -84,6 +99,32 @@ Bought BoughtNow() {
 // supply and class limits, as a case of the analysis does.
 void OrdinaryRuns() {
   for (int k = 0; k < 2; ++k) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+}
+
+// The office's own district heat, changed, as unit files a heating measure reads: an electric
+// boiler of 90 % in place of it, and 100 m² of solar cells facing south at 45 degrees that turn
+// 14 % of the sun's radiation into electricity.
+struct OfficeUnits {
+  std::string boiler, cells;
+};
+OfficeUnits SaveOfficeUnits() {
+  const fs::path folder = fs::temp_directory_path() / "qn7_office_measures";
+  fs::create_directories(folder);
+  OfficeUnits files{(folder / "boiler.huu").string(), (folder / "cells.huu").string()};
+  test::StartedProgram program{"Kontor.QN7"};
+  EXPECT_TRUE(program.loaded());
+  PrimärEnergiUnits unit = *MyPrimEnergy()->UnitPtr(1);
+  unit.Name = "Elpanna";
+  unit.FuelNr = 3;
+  unit.Efficiency = 0.9f;
+  EXPECT_TRUE(SaveUnitFile(files.boiler, unit));
+  unit = *MyPrimEnergy()->UnitPtr(1);
+  unit.Name = "Solceller";
+  unit.Heater_Nr = 14;
+  unit.SolarArea = 100.0f;
+  unit.SolarEfficiencyDiffuse = unit.SolarEfficiencyDirect = 0.14f;
+  EXPECT_TRUE(SaveUnitFile(files.cells, unit));
+  return files;
 }
 
 class OfficeAnalysis : public ::testing::Test {
@@ -98,6 +139,22 @@ TEST_F(OfficeAnalysis, EachMeasureTypeBooksTheSavingOfTwoOrdinaryRuns) {
     MeasureRow row;
     // The same change made by hand on the open project; none: made by the measure's own applier.
     std::function<void()> byHand;
+    // What the office is given first, for the analysis and the runs alike.
+    std::function<void()> setup = nullptr;
+  };
+  const auto systems = [](Integer choice) {
+    return [choice] { Bv().Bv_Systemval[1] = Bv().Bv_Systemval[2] = choice; };
+  };
+  const OfficeUnits units = SaveOfficeUnits();
+  const std::string& boiler = units.boiler;
+  const std::string& cells = units.cells;
+  const auto unitAt = [](const std::string& file, Integer place, bool replace) -> std::function<void()> {
+    return [file, place, replace] {
+      auto unit = std::make_shared<PrimärEnergiUnits>();
+      ASSERT_TRUE(LoadUnitFile(file, *unit));
+      Primärenergi& supply = *MyPrimEnergy();
+      ASSERT_TRUE(replace ? supply.Replace_SpecItem(unit, place) : supply.Add_SpecItem(unit, place));
+    };
   };
   const Case cases[] = {
       {{"Fasad", 2, 3, {"0.13", "10"}, 1000.0f, 3}, nullptr},
@@ -114,11 +171,36 @@ TEST_F(OfficeAnalysis, EachMeasureTypeBooksTheSavingOfTwoOrdinaryRuns) {
       {{"Fläktar", 6, 5, {"1.0"}, 1000.0f, 1}, nullptr},
       {{"Belysning", 7, 4, {"1", "50"}, 1000.0f, 1}, nullptr},
       {{"Tätare klimatskal", 2, 1, {"0.1"}, 1000.0f, 3}, nullptr},
+      // The office's water-cooled system runs at its hygiene flows: 1.2 l/(s m²) on workdays,
+      // 0.1 at night and on holidays. Control by demand at 1.0 lowers the workday's day flow
+      // only.
+      {{"Behovsstyrd ventilation", 6, 3, {"1", "2"}, 1000.0f, 1}, [] { Bv().Bv_HygienFlow(1, 1) = 1.0f; }},
+      // The same with a variable flow: it falls to the hygiene flows when nothing asks for more.
+      {{"Behovsstyrd VAV", 6, 3, {"1", "2"}, 1000.0f, 1}, [] { Bv().Bv_HygienFlow(1, 1) = 1.0f; }, systems(2)},
+      // A constant flow: the computed flow capped at 1.0, and the day's hygiene floor with it.
+      {{"Behovsstyrd CAV", 6, 3, {"1", "2"}, 1000.0f, 1},
+       [] {
+         for (int d = 1; d <= 2; ++d) {
+           Bl().Bl_UserFlowSel[d] = 0;
+           Bv().Bv_SupplyAirFlow_Max[d] = 1.0f;
+         }
+         Bv().Bv_HygienFlow(1, 1) = 1.0f;
+       },
+       systems(1)},
+      // A fifth less hot water.
+      {{"Varmvatten", 11, 4, {"20"}, 1000.0f, 1}, nullptr},
+      // The district heat replaced by the boiler, and the solar cells put up before it.
+      {{"Elpanna", 8, 2, {boiler, "", "", "", "1", "1"}, 1000.0f, 2}, unitAt(boiler, 1, true)},
+      {{"Solceller", 8, 4, {cells, "", "", "", "1", "0"}, 1000.0f, 2}, unitAt(cells, 1, false)},
+      // Solar cells the office has already produce before and after: no saving of the boiler's.
+      {{"Elpanna och solceller", 8, 2, {boiler, "", "", "", "2", "2"}, 1000.0f, 2}, unitAt(boiler, 2, true),
+       unitAt(cells, 1, false)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row.name);
     test::StartedProgram program{"Kontor.QN7"};
     ASSERT_TRUE(program.loaded());
+    if (c.setup) c.setup();
     ScriptedMessageBoxes shown;
     TotalAnalysClass a;
     Defaults(a);
@@ -213,6 +295,127 @@ TEST_F(OfficeAnalysis, CandidatesRankByTheirExactRates) {
     best = std::max(best, exact);
   }
   EXPECT_NEAR(a.Entry(TotalAnalysClass::IntRäntaSpar, 1), best, 0.0005);
+}
+
+// With heating last, the heating measures are judged in a phase of their own by its own limits.
+// The facade (1000 kr, 40 years) pays far above any limit here; the solar cells (100,000 kr, 30
+// years) at the rate their own saving gives. Each row sets the ordinary limit and the heat
+// phase's own limit on opposite sides of that rate, so only the heat phase's can decide: a
+// refused facade leaves the cells the first step, a heat limit above their rate refuses them.
+TEST_F(OfficeAnalysis, TheHeatPhaseLimitDecidesOnAHeatingMeasure) {
+  const OfficeUnits units = SaveOfficeUnits();
+  const auto analyse = [&](TotalAnalysClass& a, Single ordinary, Single heat) {
+    Defaults(a);
+    a.TaVärmeSist = 1;
+    a.LägstaLönsamhet = a.LägstaLönsamhetVärme = -50.0f;
+    a.LägstaLönsamhetInd = ordinary;
+    a.LägstaLönsamhetIndVärme = heat;
+    Put(a, 1, {"Fasad", 2, 3, {"0.13", "10"}, 1000.0f, 3});
+    Put(a, 2, {"Solceller", 8, 4, {units.cells, "", "", "", "1", "0"}, 100000.0f, 2});
+    return AutoAnalys(a, false, 0);
+  };
+  double rate = 0.0;
+  {
+    test::StartedProgram program{"Kontor.QN7"};
+    ASSERT_TRUE(program.loaded());
+    ScriptedMessageBoxes shown;
+    TotalAnalysClass a;
+    ASSERT_TRUE(analyse(a, -50.0f, -50.0f));
+    ASSERT_TRUE(a.Försök(2).tried);
+    ASSERT_GT(a.Försök(2).saving, 0.0f);
+    rate = RateByBisection(100000.0, a.Försök(2).saving, 30.0);
+    // Both taken, the cells in the heat phase.
+    ASSERT_EQ(a.AntalÅtgärderValda, 2);
+    EXPECT_EQ(a.ValdÅtgärd(2), 2);
+    EXPECT_EQ(a.CalcPart(2), 2);
+  }
+  struct Case {
+    const char* what;
+    Single ordinary, heat;  // own limits: points above the cells' rate, or (1000, -100) % as they stand
+    Integer taken;          // steps taken
+    Integer first;          // the measure of step 1
+  };
+  const Case cases[] = {
+      {"ordinary limit refuses all, heat limit below the cells' rate", 1000.0f, -0.5f, 1, 2},
+      {"ordinary limit takes all, heat limit above the cells' rate", -100.0f, 0.5f, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::StartedProgram program{"Kontor.QN7"};
+    ASSERT_TRUE(program.loaded());
+    ScriptedMessageBoxes shown;
+    TotalAnalysClass a;
+    const auto limit = [&](Single above) { return above >= 100.0f || above <= -100.0f ? above : CSng(rate + above); };
+    ASSERT_TRUE(analyse(a, limit(c.ordinary), limit(c.heat)));
+    EXPECT_EQ(a.AntalÅtgärderValda, c.taken);
+    EXPECT_EQ(a.ValdÅtgärd(1), c.first);
+    EXPECT_EQ(a.ÅtgärdMarkerad(2), c.first == 2 ? 1 : 0);
+  }
+}
+
+// The stepping analysis makes most cases on its workers, but a measure that reads a unit file
+// on the calling thread: either way each measure alone books what the automatic analysis books
+// for it alone.
+TEST_F(OfficeAnalysis, SteppingCasesBookWhatTheAutomaticAnalysisBooks) {
+  const OfficeUnits units = SaveOfficeUnits();
+  const MeasureRow rows[] = {
+      {"Fasad", 2, 3, {"0.13", "10"}, 1000.0f, 3},
+      {"Solceller", 8, 4, {units.cells, "", "", "", "1", "0"}, 100000.0f, 2},
+  };
+  test::StartedProgram program{"Kontor.QN7"};
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  TotalAnalysClass stepping;
+  Defaults(stepping);
+  for (int m = 1; m <= 2; ++m) Put(stepping, m, rows[m - 1]);
+  ASSERT_TRUE(Analys(stepping));
+  for (int m = 1; m <= 2; ++m) {
+    SCOPED_TRACE(rows[m - 1].name);
+    TotalAnalysClass alone;
+    Defaults(alone);
+    alone.UseAllMeasure = 1;
+    Put(alone, 1, rows[m - 1]);
+    ASSERT_TRUE(AutoAnalys(alone, false, 0));
+    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(EnergiBesparing(stepping, c, m), EnergiBesparing(alone, c, 1), 0.1);
+  }
+  EXPECT_GT(EnergiBesparing(stepping, 1, 2), 1000.0f);
+}
+
+// The office renovation package, every measure taken whatever its rate: the workbook has one
+// column per step, in the order taken, each with its own measure, energies and rate, and lacks
+// only the measure its exclusion group shut out ("FTX 70%" beside "FTX 90%").
+TEST_F(OfficeAnalysis, TheWorkbookHasAColumnOfItsOwnForEveryStep) {
+  test::StartedProgram program{"Kontor.QN7"};
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  TotalAnalysClass a;
+  a.SetCatalogueAndDefaults();
+  Set_Kontor_Ombyggnad(a);
+  a.UseAllMeasure = 1;
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  const Integer steps = a.AntalÅtgärderValda;
+  ASSERT_EQ(steps, a.AntalÅtgärder - 1);
+  Total_Export_Class exporter;
+  Workbook book;
+  exporter.EXCEL(0, 0, a, &book);
+  const MemoryWorksheet& sheet = book.Sheet(1);
+  std::set<std::string> names;
+  std::set<double> districtHeat;
+  for (Integer p = 1; p <= steps; ++p) {
+    const Integer m = a.ValdÅtgärd(p);
+    SCOPED_TRACE(a.Åtgärd(m).Namn);
+    const int column = 4 + p;  // column D is the building before any measure
+    EXPECT_EQ(sheet.Formula(1, column).ToString(), std::to_string(m));
+    EXPECT_EQ(sheet.Formula(2, column).ToString(), a.Åtgärd(m).Namn);
+    EXPECT_NEAR(sheet.Formula(5, column).ToDouble(), a.Carrier(TotalAnalysClass::EnergiResult, kCarrierHeatFuel12, p), 0.01);
+    EXPECT_NEAR(sheet.Formula(17, column).ToDouble(), a.Entry(TotalAnalysClass::IntRänta, p), 0.0001);
+    names.insert(a.Åtgärd(m).Namn);
+    districtHeat.insert(sheet.Formula(5, column).ToDouble());
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(steps));
+  EXPECT_EQ(districtHeat.size(), static_cast<std::size_t>(steps));
+  EXPECT_EQ(names.count("FTX 70%"), 0u);
+  EXPECT_TRUE(sheet.Formula(1, 5 + steps).ToString().empty());
 }
 
 }  // namespace

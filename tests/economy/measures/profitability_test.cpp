@@ -124,6 +124,21 @@ TEST(PackageRate, CalculateRentAccTvSolvesThePackagesPresentValue) {
   }
 }
 
+// A loss that outlasts the savings: 100 kr a year for 15 years and -30 kr a year for 40, 2000 kr.
+// Undiscounted it saves 1500 - 1200 = 300 kr, less than its cost, and the deeper the rate below
+// 0 the more the 40-year loss weighs ((1 + r)^-40 grows fastest): (100 PVF(r, 15) - 30 PVF(r,
+// 40)) / 70 is at most 300 / 70 = 4.3 (near 0) against 2000 / 70 = 28.6, so no rate repays it.
+// The search ends at the bottom of its range, -99.9 %, where (1 - 0.999)^-40 = 1e120 is far
+// beyond a Single.
+TEST(PackageRate, ALossOutlastingTheSavingsEndsAtTheBottomOfTheRange) {
+  TA a;
+  Fill(a, {{1000, 100, 15}, {1000, -30, 40}});
+  Single rate = 0.0f;
+  ASSERT_NO_THROW(rate = CalculateRent_Acc_TV(a, 2));
+  EXPECT_LT(rate, -99.0f);
+  EXPECT_GE(rate, -99.9f);
+}
+
 TEST(PackageRate, CalculateRentAccTvMarkers) {
   TA a;
   Fill(a, {{1000, 0, 20}, {500, 0, 10}});

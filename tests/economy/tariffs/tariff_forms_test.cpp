@@ -110,7 +110,7 @@ TEST_F(TariffFormsTest, TheEnergyRowsAreLabelledByTheResolution) {
     Integer mode, row;
     const char* label;
   } cases[] = {{1, 1, "Energiavgift"},        {2, 1, "april-oktober"},
-               {2, 2, "november-mars"},       {3, 1, "vinter\n(dec-jan)"},
+               {2, 2, "november-mars"},       {3, 1, "vinter\n(dec-feb)"},
                {3, 2, "vår och höst\n(mars-maj,sep-nov)"}, {3, 3, "sommar\n(jun-aug)"},
                {4, 1, "Januari"},             {4, 12, "December"},
                {4, 13, ""},                   {1, 2, ""}};

@@ -7,9 +7,13 @@
 #include "model/economy/manual_tariff.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/error_number.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -121,6 +125,37 @@ TEST_F(TariffTextFileTest, ADamagedLineIsAnErrorAndTheTariffStaysAsItWas) {
     EXPECT_EQ(test::ErrorNumberOf([&] { LoadTariffFile(taxa, File("bad.xml")); }), 62) << c.what;
     EXPECT_EQ(taxa.Namn, "Före") << c.what;
     EXPECT_EQ(taxa.FastPris(1), 9060.0f) << c.what;
+  }
+}
+
+// A price that no tariff has, in either kind of tariff: the file is refused with its name, the
+// line, the tag and place of the value and the allowed range, and the tariff stays as it was (a
+// text once read as a price of 0, a negative price lowered every cost).
+TEST_F(TariffTextFileTest, APriceOutsideItsRangeRefusesTheFileAndTheTariffStaysAsItWas) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+  const std::string allowed = popt().Language().Strings(9373).substr(0, 6);
+  for (const char* cell : {"-600", "1e30", "abc", ""}) {
+    SCOPED_TRACE(cell);
+    test::WriteFile(File("pris.xml"), std::string("<Namn>Ny</>\r\n<Effektavgift>1000;900;") + cell + ";700;600</>\r\n");
+    boxes_.Clear();
+    Taxesystem_Class taxa;
+    taxa.Namn = "Före";
+    EXPECT_FALSE(LoadChosenTariffFile(taxa, File("pris.xml")));
+    Taxesystem_man_Class man;
+    man.Namn = "Före";
+    const Single row3 = man.Effektavgift(3);
+    EXPECT_FALSE(LoadChosenTariffFile(man, File("pris.xml")));
+    ASSERT_EQ(boxes_.Prompts().size(), 2u);
+    for (const std::string& prompt : boxes_.Prompts()) {
+      EXPECT_NE(prompt.find("pris.xml"), std::string::npos) << prompt;
+      EXPECT_NE(prompt.find("Rad 2 i taxefilen: <Effektavgift> 3:\n"), std::string::npos) << prompt;
+      EXPECT_NE(prompt.find(allowed), std::string::npos) << prompt;
+      EXPECT_NE(prompt.find("kr/kW"), std::string::npos) << prompt;
+    }
+    EXPECT_EQ(taxa.Namn, "Före");
+    EXPECT_EQ(taxa.EffektPris(2), 810.0f);  // the standard tariff's third class
+    EXPECT_EQ(man.Namn, "Före");
+    EXPECT_EQ(man.Effektavgift(3), row3);
   }
 }
 

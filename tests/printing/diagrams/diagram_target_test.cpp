@@ -247,7 +247,9 @@ TEST_F(DiagramTarget, AVerticalTextStandsACharacterUnderTheOtherOnTheColumn) {
   const double y0 = 18.5 - 0.2 * 10;
   for (int h = 1; h <= 3; ++h) {
     const CanvasPoint at = Back(DiagramSurface::Printer, t[static_cast<std::size_t>(h - 1)].at);
-    EXPECT_NEAR(at.y, y0 + h * whole / 2, 1e-3);
+    // One line apart from half a line under the mapped point: letters half a line apart ran into
+    // each other on paper.
+    EXPECT_NEAR(at.y, y0 + whole / 2 + (h - 1) * whole, 1e-3);
     const double w = printer->TextWidth(t[static_cast<std::size_t>(h - 1)].text) / test::kTwipsPerCm;
     EXPECT_NEAR(at.x + w / 2, 10, 1e-3);
   }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "calc/diagram_pane.h"
 #include "calc/run_driver.h"
@@ -16,6 +18,7 @@
 #include "platform/message_box.h"
 #include "printing/diagram_routines.h"
 #include "printing/diagrams/install_diagram_routines.h"
+#include "printing/print_job.h"
 #include "printing/result_diagrams.h"
 #include "support/started_program.h"
 #include "model/input/bv_input.h"
@@ -193,6 +196,132 @@ TEST_F(OfficeDiagrams, TheClimateDiagramsTemperaturesObeyTheAirHandlingsPhysics)
     EXPECT_FLOAT_EQ(t.CurveValue(d, kRoom, lo), Lv().Lv_MinTillatenTemp.at(1, d));
     EXPECT_LE(t.CurveValue(d, kRoom, hi), Lv().Lv_MaxTillatenTemp.at(1, d) + 1e-4);
   }
+}
+
+// Where a text of a printed diagram page crosses one of its lines (grid, axis, mark or curve):
+// the text's cell less a fifth of its height at top and bottom (the room of accents and
+// descenders, where a neighbouring line may run without touching a letter) against every line and box.
+std::vector<std::string> TextsOnLines(const CanvasPage& page) {
+  const ApproximateFontMetrics metrics;
+  struct Segment {
+    CanvasPoint a, b;
+  };
+  std::vector<Segment> lines;
+  for (const CanvasOp& op : page.ops) {
+    if (const auto* l = std::get_if<LineOp>(&op)) lines.push_back({l->from, l->to});
+    if (const auto* r = std::get_if<RectOp>(&op)) {
+      const CanvasRect& b = r->rect;
+      const CanvasPoint c[4] = {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
+      for (int i = 0; i < 4; ++i) lines.push_back({c[i], c[(i + 1) % 4]});
+    }
+  }
+  // Liang-Barsky: does the segment meet the open box?
+  const auto meets = [](const Segment& s, double x0, double y0, double x1, double y1) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.a.x - x0, x1 - s.a.x, s.a.y - y0, y1 - s.a.y};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0) {
+        if (q[i] <= 0) return false;
+        continue;
+      }
+      const double t = q[i] / p[i];
+      if (p[i] < 0) t0 = std::max(t0, t);
+      else t1 = std::min(t1, t);
+      if (t0 >= t1) return false;
+    }
+    return true;
+  };
+  std::vector<std::string> found;
+  for (const CanvasOp& op : page.ops) {
+    const auto* t = std::get_if<TextOp>(&op);
+    if (t == nullptr || t->text.find_first_not_of(' ') == std::string::npos) continue;
+    const double w = metrics.LineWidthTwips(t->font, t->text), h = metrics.LineHeightTwips(t->font);
+    const double x0 = t->at.x, x1 = t->at.x + w, y0 = t->at.y + h / 5, y1 = t->at.y + h - h / 5;
+    for (const Segment& s : lines) {
+      if (!meets(s, x0, y0, x1, y1)) continue;
+      found.push_back("\"" + t->text + "\" at " + std::to_string(static_cast<int>(t->at.x)) + "," +
+                      std::to_string(static_cast<int>(t->at.y)) + " on the line " + std::to_string(static_cast<int>(s.a.x)) +
+                      "," + std::to_string(static_cast<int>(s.a.y)) + "-" + std::to_string(static_cast<int>(s.b.x)) + "," +
+                      std::to_string(static_cast<int>(s.b.y)));
+      break;
+    }
+  }
+  return found;
+}
+
+// Pairs of texts whose cells (less a fifth of their height at top and bottom) overlap; a turned
+// caption's letters (one under the other) and a text printed twice on its own place do not count.
+std::vector<std::string> TextsOnTexts(const CanvasPage& page) {
+  const ApproximateFontMetrics metrics;
+  struct Box {
+    const TextOp* t;
+    double x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes;
+  for (const CanvasOp& op : page.ops)
+    if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && t->text.find_first_not_of(' ') != std::string::npos) {
+      const double w = metrics.LineWidthTwips(t->font, t->text), h = metrics.LineHeightTwips(t->font);
+      boxes.push_back({t, t->at.x, t->at.y + h / 5, t->at.x + w, t->at.y + h - h / 5});
+    }
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box &a = boxes[i], &b = boxes[j];
+      if (a.t->text.size() == 1 && b.t->text.size() == 1) continue;
+      if (a.t->text == b.t->text && a.t->at == b.t->at) continue;
+      if (std::min(a.x1, b.x1) > std::max(a.x0, b.x0) && std::min(a.y1, b.y1) > std::max(a.y0, b.y0))
+        found.push_back("\"" + a.t->text + "\" on \"" + b.t->text + "\"");
+    }
+  return found;
+}
+
+// The twelve diagram pages of the print selection (four kinds, each by day, by night and both
+// halves on one page), with the hour scale and with the duration scale: no caption, legend or
+// figure stands on a line of the diagram or on another text, and every text lies inside the
+// printable area and above the footer.
+TEST_F(OfficeDiagrams, ThePrintedDiagramPagesSetNoTextOnTheirLines) {
+  auto owned = std::make_unique<RecordingPrinter>();
+  RecordingPrinter* printer = owned.get();
+  SetCurrentPrinter(std::move(owned));
+  PrinterProp& p = popt().prints();
+  // An A4 page with the frame's printable area: 1.4 to 19.7 cm across, 0 to 28 cm down.
+  p.Min_X = 1.4f, p.Max_X = 19.7f, p.Min_Y = 0, p.Max_Y = 28;
+  p.Scale_X1 = p.Scale_Y1 = static_cast<Single>(1440 / 2.54);
+  p.preview = false;
+  const bool hourScale = popt().HourScale;
+  popt().Raster = 1;  // the heating and cooling lines fill the power diagram (put back by the fixture)
+  for (bool hours : {true, false}) {
+    popt().HourScale = hours;
+    for (Integer sheet = 0; sheet < 12; ++sheet) {
+      SCOPED_TRACE("sheet " + std::to_string(sheet) + (hours ? " hours" : " duration"));
+      printer->NewPage();
+      p.ActivePrint = -1;
+      PrintResultDiagram(static_cast<Integer>(sheet / 3), static_cast<Integer>(sheet % 3), 1, "", false);
+      p.ActivePrint = 0;
+      const CanvasPage& page = printer->CurrentPage();
+      int texts = 0;
+      const ApproximateFontMetrics metrics;
+      for (const CanvasOp& op : page.ops)
+        if (const auto* t = std::get_if<TextOp>(&op)) {
+          ++texts;
+          EXPECT_GE(t->at.x, 1.4 * 1440 / 2.54 - 1) << t->text;
+          EXPECT_LE(t->at.x + metrics.LineWidthTwips(t->font, t->text), 19.7 * 1440 / 2.54) << t->text;
+          EXPECT_LE(t->at.y + metrics.LineHeightTwips(t->font), 28 * 1440 / 2.54) << t->text;  // above the footer
+        }
+      EXPECT_GT(texts, 10);
+      const std::vector<std::string> crossing = TextsOnLines(page);
+      std::string listed;
+      for (std::size_t i = 0; i < crossing.size() && i < 12; ++i) listed += "\n  " + crossing[i];
+      EXPECT_TRUE(crossing.empty()) << crossing.size() << " texts on lines:" << listed;
+      const std::vector<std::string> onTexts = TextsOnTexts(page);
+      EXPECT_TRUE(onTexts.empty()) << onTexts.size() << " texts on texts:" << (onTexts.empty() ? "" : "\n  " + onTexts[0]);
+    }
+  }
+  popt().HourScale = hourScale;
+  SetCurrentPrinter(nullptr);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << FirstPrompt();
 }
 
 }  // namespace

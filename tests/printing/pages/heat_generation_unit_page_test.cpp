@@ -32,7 +32,10 @@ class HeatGenerationUnitPage : public test::PrintoutTest {
     u.Energy = 10;
     u.Fuel.Name = "Eldningsolja";
     u.Fuel.NameShort = "olja";
-    u.Fuel.SetPrice(9);
+    // The run costs the bought fuel at the unit's price, which the page prints; the fuel record
+    // keeps a copy of its own.
+    u.Price.SetValue(0, 9);
+    u.Fuel.SetPrice(1);
     u.Connect = 5;
     return u;
   }

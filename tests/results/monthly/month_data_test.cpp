@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "calc/run_driver.h"
@@ -164,6 +165,7 @@ TEST_P(MonthTable, TheWindowsCopyHoldsTheWholeWeekInUserDayZero) {
 TEST_P(MonthTable, EnergyCostsPriceEachRowByItsKindAndTheTotalsByWhatTheyAdd) {
   popt().UseEnergyCost = 1;
   popt().EnergyCostHeat = 2;
+  popt().EnergyCostHeatOwn = 1;
   popt().EnergyCostElectr = 3;
   popt().EnergyCostCool = 5;
   Bv().Bv_CoolFactor.at(1) = 1.0F;
@@ -180,6 +182,23 @@ TEST_P(MonthTable, EnergyCostsPriceEachRowByItsKindAndTheTotalsByWhatTheyAdd) {
   EXPECT_NEAR(Shown(7, 0), light, 1e-5 * light + kShownStep);
   EXPECT_NEAR(Shown(37, 0), sun, 1e-5 * sun + kShownStep);
   EXPECT_NEAR(Shown(24, 0), el, 1e-5 * el + kShownStep) << "Total El at the electricity price";
+}
+
+// Heat costs the heating unit's price unless the prices window's own price is chosen: the office
+// buys district heat at 0.95 kr/kWh, which it delivers as it buys it; the own price is 2.
+TEST_P(MonthTable, HeatCostsTheHeatingUnitsPriceUnlessAnOwnPriceIsChosen) {
+  popt().UseEnergyCost = 1;
+  popt().EnergyCostHeat = 2;
+  ResultatClass& y = YearResult();
+  const double area = Bv().Bv_Totalyta;
+  for (const auto& [own, price] : {std::pair{0, 0.95}, std::pair{1, 2.0}}) {
+    SCOPED_TRACE(own);
+    popt().EnergyCostHeatOwn = own;
+    MonthData_Form_Load(*form, state);
+    // kr = Wh/m² × m² / 1000 × price.
+    const double heat = y.HeatRad().Ene(0) * area / 1000 * price;
+    EXPECT_NEAR(Shown(0, 0), heat, 1e-4 * heat + kShownStep);
+  }
 }
 
 TEST_P(MonthTable, HeatProductionRowsFollowTheUnitsOfTheHeatSupply) {

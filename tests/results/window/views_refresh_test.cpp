@@ -327,6 +327,37 @@ TEST_F(RefreshTest, ProjectLabels) {
   EXPECT_EQ(res.Caption({"Text2", 0}), "T4357");
 }
 
+// A type building the start made has no file: its name is in the origin label alone, and an edit
+// with its run keeps it there. A project with a file shows its name beside the edit's time.
+TEST_F(RefreshTest, AnEditedProjectWithoutAFileKeepsItsNameInTheOriginLabel) {
+  test::SetTexts({2893, 5258, 4357});
+  appState().StartOriginStamp = 230101120000;
+  appState().StartOrigin = 4;
+  appState().Ps_AktuelProjectFile.clear();
+  appState().Ps_ProjectFileTitle = "Ny bostad";
+  Pv().Pv_ChangeTime = 230101120000;
+  SetDataTo_Screen_Click(res);
+  EXPECT_EQ(res.Caption({"Text1", 0}), "T2893");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "T5258");
+  Pv().Pv_ChangeTime = 230102083000;  // edited, and the run refreshes the window
+  SetDataTo_Screen_Click(res);
+  EXPECT_EQ(res.Caption({"Text1", 0}), "T2893");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "Ny bostad");
+  SetDataTo_Screen_Click(res);  // a second run changes nothing
+  EXPECT_EQ(res.Caption({"Text2", 0}), "Ny bostad");
+  // Saved under a file: the name moves to the project label, the time of the edit beside it.
+  appState().Ps_AktuelProjectFile = "/p/Villa.qn7";
+  appState().Ps_ProjectFileTitle = "Villa";
+  SetDataTo_Screen_Click(res);
+  EXPECT_EQ(res.Caption({"Text1", 0}), "Villa");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "230102083000");
+  // File-new: the new project's text, as before.
+  appState().Ps_AktuelProjectFile.clear();
+  Pv().Pv_ChangeTime = 999999999999;
+  SetDataTo_Screen_Click(res);
+  EXPECT_EQ(res.Caption({"Text2", 0}), "T4357");
+}
+
 TEST_F(RefreshTest, LayoutRunsAgainOnlyWhenViewOrDisplayModeChanged) {
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(layouts, 2);

@@ -13,8 +13,11 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/platform/canvas_widget.h"
@@ -24,6 +27,9 @@
 #include "gui/platform/window_registry.h"
 #include "model/geometry/graph_result_class.h"
 #include "model/geometry/plan_model.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7::gui {
 
@@ -85,6 +91,29 @@ constexpr const char* kAccknowFootnote = "* 1 = ingen avskuggning, 0 = full avsk
 QLabel* AccknowCaption(QWidget* parent, const char* name, int index, const char* caption, int text) {
   return NamedControl(new QLabel(QString::fromUtf8(caption), parent), name, index, text);
 }
+
+// A row's or column's caption in the window's language.
+std::string AccknowText(const char* caption, int text) {
+  const std::string translated = text != 0 ? popt().Language().Strings(static_cast<Integer>(text)) : std::string();
+  return translated.empty() ? std::string(caption) : translated;
+}
+
+// The facade rows' quantities in their order: the wall's area, heaviness and U-value, the
+// window's area, glass share, solar factor, the two shadings and its U-value.
+constexpr RangedField kAccknowFacadeFields[kAccknowFacadeRows] = {
+    RangedField::WallArea,           RangedField::WallHeaviness,     RangedField::WallUValue,
+    RangedField::WindowArea,         RangedField::WindowGlassShare,  RangedField::WindowSolarFactor,
+    RangedField::SolarShadeFactor,   RangedField::SolarShadeFactor,  RangedField::WindowUValue};
+// Items 45..53.
+constexpr RangedField kAccknowSingleFields[9] = {
+    RangedField::SlabArea,     RangedField::FloorArea,    RangedField::InnerVolume,
+    RangedField::RoofHeaviness, RangedField::Leakage,     RangedField::LeakageAt20K,
+    RangedField::Storeys,      RangedField::SlabUValue,   RangedField::GroundTemperature};
+// The shading rows: two factors of the warm period, its and the cold period's break temperature,
+// two factors of the cold period.
+constexpr RangedField kAccknowShadeFields[kAccknowShadeRows] = {
+    RangedField::SolarShadeFactor,   RangedField::SolarShadeFactor, RangedField::OutdoorTemperature,
+    RangedField::OutdoorTemperature, RangedField::SolarShadeFactor, RangedField::SolarShadeFactor};
 
 }  // namespace
 
@@ -304,8 +333,38 @@ void Accknow::showEvent(QShowEvent* event) {
   });
 }
 
+bool Accknow::RevisedInRange() {
+  std::vector<RangedBox> boxes;
+  // Only a value the user gave: a ticked box whose text is not the calculated one beside it.
+  const auto add = [&](Integer item, RangedField field, const std::string& name) {
+    const auto n = static_cast<std::size_t>(item);
+    if (DataOut[n] == nullptr || DataCC[n] == nullptr || !DataCC[n]->isChecked()) return;
+    if (Data[n] != nullptr && DataOut[n]->text() == Data[n]->text()) return;
+    boxes.emplace_back(DataOut[n], field, name);
+  };
+  for (Integer k = 0; k < kAccknowFacadeRows; ++k) {
+    const std::string row = AccknowText(kAccknowFacadeRowTexts[k].caption, kAccknowFacadeRowTexts[k].text);
+    for (Integer c = 0; c <= 4; ++c) {
+      const AccknowColumnText& column = kAccknowGridColumns[c];
+      add(c == 0 ? AccknowRoofItem(k) : AccknowFacadeItem(c, k), kAccknowFacadeFields[k],
+          row + ", " + AccknowText(column.caption, column.text));
+    }
+  }
+  for (Integer item = 45; item <= 53; ++item) {
+    const AccknowRowText& r = kAccknowSingleRowTexts[item - 45];
+    add(item, kAccknowSingleFields[item - 45], AccknowText(r.caption, r.text));
+  }
+  for (Integer r = 0; r < kAccknowShadeRows; ++r)
+    for (Integer f = 0; f < 5; ++f)
+      add(AccknowShadeItem(r, f), kAccknowShadeFields[r],
+          AccknowText(kAccknowShadeRowTexts[r].caption, kAccknowShadeRowTexts[r].text) + ", " +
+              AccknowText(kAccknowShadeColumns[f].caption, kAccknowShadeColumns[f].text));
+  return BoxesInRange(this, boxes, {}, PassedText::AsTyped);
+}
+
 void Accknow::Acnolige_Click() {
   if (!loaded_) return;
+  if (!RevisedInRange()) return;
   try {
     logic_.Acnolige_Click(*form_);
   } catch (...) {

@@ -85,6 +85,9 @@ class Accknow : public QDialog {
   void PlaceItem(QGridLayout* grid, Integer item, int row, int column, bool revision);
   QWidget* BuildLowerPart();
   void Run(const std::function<void()>& handler);
+  // Every value the user revised a number in its range; otherwise the first one outside it is
+  // named and selected.
+  bool RevisedInRange();
   void Acnolige_Click();
   void Cancel_Click();
   void DrawChosen();

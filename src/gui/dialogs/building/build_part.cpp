@@ -19,6 +19,7 @@
 
 #include "app/main_window_rules.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/platform/control_kind.h"
@@ -485,7 +486,23 @@ void BuildPart::Change_Click(int side) {
 
 // ---- save, OK, Cancel, another body ----
 
+bool BuildPart::TypedInRange() {
+  const auto named = [this](QLineEdit* box) {
+    const QLabel* label = findChild<QLabel*>(box->objectName() + QStringLiteral("_Label"));
+    return label != nullptr ? label->text().trimmed().toStdString() : std::string();
+  };
+  const std::pair<QLineEdit*, RangedField> typed[] = {
+      {Xo, RangedField::PlanCoordinate},  {Yo, RangedField::PlanCoordinate},   {XL, RangedField::BuildingLength},
+      {YL, RangedField::BuildingLength},  {Angle, RangedField::BuildingAngle}, {Heights, RangedField::BuildingHeight},
+      {NrFloor, RangedField::Storeys}};
+  std::vector<RangedBox> boxes;
+  for (const auto& [box, field] : typed) boxes.emplace_back(box, field, named(box));
+  return BoxesInRange(this, boxes, {}, PassedText::AsTyped);
+}
+
 bool BuildPart::Apply_Click() {
+  // The body keeps what the boxes read only when each is a figure a building can have.
+  if (!TypedInRange()) return false;
   if (!SaveBuildPart(ProjectArchFile(), ValdFigur, work_)) return false;
   ResetChangeColors();
   ChangeOBS->hide();
@@ -542,6 +559,10 @@ void BuildPart::MultiHeight_Click() {
 void BuildPart::MultiHeightList_Selected() { MultiHeightDo->setEnabled(!MultiHeightList->selectedItems().isEmpty()); }
 
 void BuildPart::MultiHeightDo_Click() {
+  const QLabel* label = findChild<QLabel*>(QStringLiteral("Heights_Label"));
+  const std::string name = label != nullptr ? label->text().trimmed().toStdString() : std::string();
+  if (!BoxesInRange(this, std::vector<RangedBox>{{Heights, RangedField::BuildingHeight, name}}, {}, PassedText::AsTyped))
+    return;
   Single height = 0;
   if (!ReadSingleField(Heights->text().toStdString(), height)) return;
   std::vector<Integer> bodies;

@@ -93,6 +93,8 @@ class BuildPart : public QDialog {
 
  private:
   void Build();
+  // The shown boxes each a figure in its range; otherwise the first one outside it is named.
+  bool TypedInRange();
   bool Apply_Click();
   void ok_Click();
   void cancel_Click();

@@ -669,10 +669,14 @@ std::vector<RangedBox> HorizontalShading::FactorBoxes(int row) const {
 void HorizontalShading::ok_Click() {
   // A part is stored, or the collectors' typed factors read, only from numbers in range.
   if ((OkMode == 1 || OkMode == 3) && !BoxesInRange(this, EditorBoxes())) return;
-  if (OkMode == 0 && Mode == 2) {
+  if (OkMode == 0) {
+    // The collectors' OK reads the whole grid. The building's takes the grid only row by row into
+    // the program, yet a factor typed there that is none is refused all the same: the OK that
+    // follows it would store the horizon as though it had been taken.
     std::vector<RangedBox> grid;
     for (int row = 0; row < 5; ++row)
-      for (const RangedBox& b : FactorBoxes(row)) grid.push_back(b);
+      for (const RangedBox& b : FactorBoxes(row))
+        if (Mode == 2 || !b.box->text().trimmed().isEmpty()) grid.push_back(b);
     if (!BoxesInRange(this, grid)) return;
   }
   ShadingFactor& work = HorizonWorkCopy();

@@ -13,6 +13,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/menu_command_logic.h"
 #include "app/menu_commands.h"
@@ -223,8 +225,21 @@ void HorizontalShadingW1::ok_Click() {
   if (busy_) return;
   // The horizon is calculated and stored only on an angle in range.
   const QLabel* caption = findChild<QLabel*>(QStringLiteral("Label1"));
-  if (!BoxesInRange(this, {{Hights, RangedField::HorizonElevation, caption != nullptr ? caption->text().toStdString() : std::string()}}))
-    return;
+  std::vector<RangedBox> boxes = {
+      {Hights, RangedField::HorizonElevation, caption != nullptr ? caption->text().toStdString() : std::string()}};
+  // The angle help open beside it: what it holds is refused as its own leaving refuses it, and
+  // nothing is calculated on a height or distance that is none.
+  if (AngleHelp != nullptr && AngleHelp->isVisible()) {
+    const char* helpBoxes[3] = {"Buildingheight", "Shaddowheight", "Distance"};
+    for (int i = 0; i < 3; ++i) {
+      std::string name;
+      for (const QLabel* label : AngleHelp->findChildren<QLabel*>(QStringLiteral("AngleHelpLabel")))
+        if (label->property("Index").toInt() == i) name = label->text().toStdString();
+      if (auto* box = AngleHelp->findChild<QLineEdit*>(QString::fromLatin1(helpBoxes[i])))
+        boxes.emplace_back(box, i == 2 ? RangedField::ObstructionDistance : RangedField::ObstructionHeight, name);
+    }
+  }
+  if (!BoxesInRange(this, boxes)) return;
   busy_ = true;
   bool calculated = false;
   try {

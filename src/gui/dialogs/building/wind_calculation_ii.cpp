@@ -13,10 +13,12 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "dialogs/building/leak_test_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
@@ -429,7 +431,25 @@ void WindCalculation_II::Calc() {
     if (const auto& v = r.boxes[static_cast<std::size_t>(i)]) WindCalcSet(ResultatText[static_cast<std::size_t>(i)], Format(*v, "0.00"));
 }
 
+bool WindCalculation_II::InputsInRange() {
+  const auto named = [](const auto* label) { return label->text().trimmed().toStdString(); };
+  std::vector<RangedBox> ranged = {
+      {Flow, RangedField::LeakTestFlow, named(Label1)},
+      {PressureMeasurment, RangedField::LeakTestPressure, named(Label2)},
+      {Surroundingarea, RangedField::EnvelopeArea, named(Label4)},
+      {FloorArea, RangedField::FloorArea, named(Label10)},
+      {BuildinVolume, RangedField::InnerVolume, named(Label5)},
+      {Höjd, RangedField::BuildingHeight, named(Label12)},
+      {Temp, RangedField::TemperatureDifference, named(Label13)}};
+  // The own wind pressure is needed only where it is chosen in place of the site's; a figure
+  // typed there is kept with the inputs all the same.
+  if (AverageWind[2]->isChecked() || !AverageWindValue->text().trimmed().isEmpty())
+    ranged.emplace_back(AverageWindValue, RangedField::OwnWindPressure, named(AverageWind[2]));
+  return BoxesInRange(this, ranged, {}, PassedText::AsTyped);
+}
+
 void WindCalculation_II::ok_Click() {
+  if (!InputsInRange()) return;
   LeakTestInputs in;
   const QLineEdit* boxes[9] = {FloorArea, BuildinVolume, Flow, nullptr, PressureMeasurment, AverageWindValue, Surroundingarea, Höjd, Temp};
   for (int i = 0; i < 9; ++i)
@@ -442,6 +462,8 @@ void WindCalculation_II::ok_Click() {
 }
 
 void WindCalculation_II::Command2_Click() {
+  // The results are stored only on inputs that the store of the inputs takes.
+  if (!InputsInRange()) return;
   if (!StoreLeakTestResults(valid_, ResultatText[0]->text().toStdString(), ResultatText[7]->text().toStdString())) return;
   ok_Click();
 }

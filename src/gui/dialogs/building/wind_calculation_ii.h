@@ -87,6 +87,8 @@ class WindCalculation_II : public QDialog {
   void Startvalue_Click();
   void Part_Click();
   void Part_MouseUp(int index);
+  // Every input box in its range; otherwise the first one outside it is named and selected.
+  bool InputsInRange();
   void ok_Click();
   void Command2_Click();
   void RestoreRemembered();

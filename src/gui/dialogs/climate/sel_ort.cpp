@@ -111,7 +111,11 @@ QGroupBox* SiteWindowBase::BuildFrame() {
   beslrivb->setPalette(p);
   beslrivb->setMinimumHeight(LayoutPixels(1245));
   beslrivb->installEventFilter(this);
-  for (QLineEdit* box : {IdNr, latb, longb, tempb}) box->setMaximumWidth(LayoutPixels(1335));
+  for (QLineEdit* box : {IdNr, latb, longb, tempb}) {
+    box->setMaximumWidth(LayoutPixels(1335));
+    // The chosen site's facts as its climate file gives them: shown, never read back.
+    box->setReadOnly(true);
+  }
 
   auto* grid = new QGridLayout(VOrtF);
   grid->addWidget(OrtNamnet, 0, 0, 1, 2);
@@ -326,8 +330,7 @@ void sel_ort_int::Build() {
 }
 
 bool sel_ort_int::TypedInRange() {
-  // The correction is read only when it is switched on.
-  if (!Specialeclimate->isChecked()) return true;
+  // Read on or off: the store compares the box with the kept correction either way.
   return BoxesInRange(this, {{SpecialeclimateVal, RangedField::ClimateTemperatureCorrection,
                               Specialeclimate->text().toStdString()}});
 }

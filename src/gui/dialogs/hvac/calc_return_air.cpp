@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/platform/control_kind.h"
@@ -436,7 +438,32 @@ int Calc_ReturnAir::DrawnLineWidth(ReturnAirStream stream) const {
   return line->isHidden() ? 0 : line->Thickness();
 }
 
+bool Calc_ReturnAir::TypedInRange() {
+  const auto caption = [this](const char* name) {
+    const QLabel* label = findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text().trimmed().toStdString() : std::string();
+  };
+  const std::string flow = caption("ExtFlow_Label"), temperature = caption("ExtTemp_Label");
+  const std::string returnAir = TextByLanguage("Återluft", "Return air").toStdString();
+  std::vector<RangedBox> boxes = {
+      {ExtFlow_Text, RangedField::AirFlow, caption("Exhaust_Label") + ", " + flow},
+      {ExtTemp_Text, RangedField::SupplyAirTemperature, caption("Exhaust_Label") + ", " + temperature},
+      {ReFlow_Text, RangedField::AirFlow, returnAir + ", " + flow},
+      {SupFlow_Text, RangedField::AirFlow, caption("Supply_Label") + ", " + flow},
+      {SupTemp_Text, RangedField::SupplyAirTemperature, caption("Supply_Label") + ", " + temperature},
+      {InletFlow_Text, RangedField::AirFlow, caption("Outdoor_Label") + ", " + flow},
+      {InletTemp_Text, RangedField::SupplyAirTemperature, caption("Outdoor_Label") + ", " + temperature}};
+  // An exchanger's efficiency counts only where the exchanger is in use.
+  if (BeforeVXX_use->isChecked())
+    boxes.emplace_back(Effency2, RangedField::HeatRecoveryEfficiency, caption("BeforeHXX_use_Label"));
+  if (AfterVXX_use->isChecked())
+    boxes.emplace_back(Effency3, RangedField::HeatRecoveryEfficiency, caption("AfterVXX_use_Label"));
+  return BoxesInRange(this, boxes, {}, PassedText::AsTyped);
+}
+
 void Calc_ReturnAir::Ok_Click() {
+  // The efficiency handed on is worked out from these boxes: nonsense in one is no efficiency.
+  if (!TypedInRange()) return;
   bool handed = false;
   calc_return_air_layout::RetAirGuarded([this, &handed] {
     ReturnAirReceivers receivers;

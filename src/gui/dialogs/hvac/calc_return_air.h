@@ -61,6 +61,9 @@ class Calc_ReturnAir : public QDialog {
   void BuildDiagram(QWidget* diagram);
   void Fire(const char* control, const char* event);
   void ShowLineWidths();
+  // Every box that the efficiency is worked out from a number in its range; otherwise the first
+  // one outside it is named and selected.
+  bool TypedInRange();
   void Ok_Click();
 
   std::unique_ptr<QtFormAccess> form_;

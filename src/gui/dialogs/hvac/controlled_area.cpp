@@ -12,8 +12,11 @@
 
 #include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -234,7 +237,37 @@ void ControlledArea::Form_Activate() {
   ControlledArea_Form_Activate(form);
 }
 
+bool ControlledArea::BoxesInTheirRanges() {
+  const auto caption = [](const QLabel* label) { return label->text().trimmed().toStdString(); };
+  std::vector<RangedBox> boxes;
+  // The envelope by side, in the order of the rows: area, U-value, glass share, the two shadings
+  // and the temperature beside the side.
+  const RangedField envelope[6] = {RangedField::WallArea,         RangedField::WallUValue,
+                                   RangedField::ConstructGlassShare, RangedField::SolarShadeFactor,
+                                   RangedField::SolarShadeFactor, RangedField::IndoorTemperature};
+  const std::array<QLineEdit*, kControlledAreaColumns>* rows[6] = {&Area, &Uval, &GlasPart, &ShadeWarm, &ShadeCold, &Temp};
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < kControlledAreaColumns; ++c)
+      boxes.emplace_back((*rows[r])[c], envelope[r], caption(r < 5 ? RowHead[r] : Label9) + ", " + caption(ColHead[c]));
+  // The periods, in the order of their rows: the four temperatures of the band and the air
+  // cooling, its effectiveness, the two loads, the flow and its temperature.
+  const RangedField periods[kControlledAreaRows] = {
+      RangedField::IndoorTemperature, RangedField::IndoorTemperature, RangedField::IndoorTemperature,
+      RangedField::SourceEfficiency,  RangedField::IndoorTemperature, RangedField::InternalLoadPower,
+      RangedField::InternalLoadPower, RangedField::AirFlow,           RangedField::SupplyAirTemperature};
+  for (int r = 0; r < kControlledAreaRows; ++r) {
+    std::string row;
+    for (const QLabel* label : findChildren<QLabel*>(QStringLiteral("PeriodLabel")))
+      if (label->property("Index").toInt() == r) row = caption(label);
+    for (int c = 0; c < kControlledAreaPeriods; ++c)
+      boxes.emplace_back(PeriodBoxes[r][c], periods[r], row + ", " + caption(Iternalhead[c]));
+  }
+  return BoxesInRange(this, boxes, {}, PassedText::AsTyped);
+}
+
 void ControlledArea::DrawEffekts_Click() {
+  // The drawing reads the boxes into the area, as OK does.
+  if (!BoxesInTheirRanges()) return;
   QtFormAccess form(this);
   ControlledArea_DrawEffekts_Click(form, Picture1->canvas());
 }
@@ -242,6 +275,7 @@ void ControlledArea::DrawEffekts_Click() {
 void ControlledArea::Ok_Click() {
   // The run lets window events through: the window may be gone when it ends.
   QPointer<ControlledArea> self(this);
+  if (!BoxesInTheirRanges()) return;
   QtFormAccess form(this);
   if (ControlledArea_Ok_Click(form, state_) && !self.isNull()) close();
 }

@@ -64,6 +64,8 @@ class ControlledArea : public FormWindow<ControlledArea> {
 
   void Form_Load();
   void Form_Activate();
+  // Every box a number in its range; otherwise the first one outside it is named and selected.
+  bool BoxesInTheirRanges();
   void DrawEffekts_Click();
   void Ok_Click();
 

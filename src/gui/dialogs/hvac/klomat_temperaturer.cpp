@@ -8,10 +8,12 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "dialogs/hvac/indoor_temp_limits.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
@@ -101,6 +103,19 @@ void KlomatTemperaturer::Form_Load() {
 }
 
 void KlomatTemperaturer::ok_Click() {
+  using klomat_layout::kLimitGridBoxesPerRow;
+  // Only the shown boxes: a hidden one holds the mark of no limit, which is no temperature.
+  const QLabel* columnCaptions[kLimitGridBoxesPerRow] = {Label2, Label4, Label3, Label5};
+  const QLabel* dayCaptions[2] = {Label6, Label7};
+  std::vector<RangedBox> shown;
+  for (int box = 0; box < kIndoorTempLimitBoxes; ++box) {
+    if (!Value[box]->isVisibleTo(this)) continue;
+    const int column = box % kLimitGridBoxesPerRow;
+    const QString name = Label1[box / kLimitGridBoxesPerRow]->text() + ", " + dayCaptions[column / 2]->text() + " " +
+                         columnCaptions[column]->text().toLower();
+    shown.emplace_back(Value[box], RangedField::IndoorTemperatureLimit, name.toStdString());
+  }
+  if (!BoxesInRange(this, shown, {}, PassedText::AsTyped)) return;
   IndoorTempLimitTexts texts;
   for (int box = 0; box < kIndoorTempLimitBoxes; ++box) texts[box] = Value[box]->text().toStdString();
   if (KlomatTemperaturer_ok(texts)) close();

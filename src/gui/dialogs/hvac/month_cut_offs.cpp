@@ -136,6 +136,9 @@ void MonthCutOffs::Build() {
     for (int i = 0; i <= 12; ++i) {
       auto* box = NamedControl(new QLineEdit(this), kMonthBoxNames[r], i);
       PlaceTwips(box, i == 0 ? kMonthYearLeft : kMonthLeft + kMonthBoxStep * (i - 1), top, kMonthBoxWidth, kMonthBoxHeight);
+      // The year shows its months' mean or sum, written anew with every change: a figure typed
+      // there would be overwritten at once.
+      if (i == 0) box->setReadOnly(true);
       TPart[r][i] = box;
     }
     ShowSelection[r] = NamedControl(new PictureBox(this), "ShowSelection", r);

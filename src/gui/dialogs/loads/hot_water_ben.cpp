@@ -589,6 +589,24 @@ void HotWater_BEN::ok_Click() {
       {TempVarmvatten, RangedField::HotWaterTemperature, std::string()}};
   for (const auto& [box, field, name] : shown)
     if (box != nullptr && box->isVisibleTo(this)) boxes.push_back({box, field, name});
+  // The figures the design power is worked out from, and the shares of the day and the week that
+  // the peak estimate takes: a power stored from nonsense in one of them would be nonsense too.
+  const auto caption = [](const QLabel* label) { return label != nullptr ? S(label->text()) : std::string(); };
+  const std::tuple<QLineEdit*, RangedField, const QLabel*> chain[] = {
+      {NrOfUnits, RangedField::HotWaterFlats, Cap[2]},
+      {Flow_Norm_Per_Units, RangedField::HotWaterNormFlowPerTap, Cap[4]},
+      {Flow_Norm, RangedField::HotWaterNormFlow, Cap[6]},
+      {Flow_Expected, RangedField::HotWaterProbableFlow, Cap[8]},
+      {HotWaterAcumulator, RangedField::HotWaterAccumulatorVolume, Cap[10]}};
+  for (const auto& [box, field, label] : chain)
+    if (box != nullptr && box->isVisibleTo(this)) boxes.push_back({box, field, caption(label)});
+  const std::pair<const QGroupBox*, const QLabel*> shares[4] = {
+      {DayFrame, Label6[0]}, {DayFrame, Label6[1]}, {WeekFrame, Label6[3]}, {WeekFrame, Label6[2]}};
+  for (std::size_t i = 0; i < ford.size(); ++i)
+    if (ford[i] != nullptr && ford[i]->isVisibleTo(this))
+      boxes.push_back({ford[i], RangedField::HotWaterDayShare,
+                       (shares[i].first != nullptr ? S(shares[i].first->title()) + ", " : std::string()) +
+                           caption(shares[i].second)});
   if (!BoxesInRange(this, boxes)) return;
   HotWaterBenDialogInput in;
   in.typicalEnergyProfile = DistSTAR_Option[1]->isChecked();

@@ -29,9 +29,11 @@
 #include "gui/platform/window_registry.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
+#include "model/supply/heat_supply_cost.h"
 #include "platform/chart_control.h"
 #include "results/output/bar_charts.h"
 #include "results/window/chart_interaction.h"
+#include "results/window/headings.h"
 #include "results/window/result_window_handlers.h"
 #include "results/window/result_window_rows.h"
 #include "runtime/convert.h"
@@ -437,7 +439,9 @@ void OptionRes::ReloadCosts() {
   UseCost[1]->setChecked(s.UsePowerCost == 1);
   ECostSort->setText(ResQ(s.EnergyCostSort));
   PCostSort->setText(ResQ(s.PowerCostSort));
-  HeatCE->setText(ResQ(ResShortest(s.EnergyCostHeat)));
+  // The price the costs take: the heating units' unless the prices window sets an own one.
+  HeatCE->setText(ResQ(ResShortest(CostViewHeatPrice().price)));
+  HeatCE->setToolTip(ResQ(CostViewHeatPriceNote()));
   HeatCP->setText(ResQ(ResShortest(s.PowerCostHeat)));
   ElectricCe->setText(ResQ(ResShortest(s.EnergyCostElectr)));
   ElectricCP->setText(ResQ(ResShortest(s.PowerCostElectr)));

@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
@@ -28,6 +29,7 @@
 #include "dialogs/results/co_run.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/figure_rows.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/economy/ekonomi.h"
 #include "gui/platform/control_kind.h"
@@ -249,7 +251,16 @@ ResultCoOp::ResultCoOp(QWidget* parent) : QWidget(parent, Qt::Window) {
     DigOption[1]->setChecked(true);
     DigOption_Click(1);
   });
-  connect(Ok, &QPushButton::clicked, this, [this] { Finish(""); });
+  connect(Ok, &QPushButton::clicked, this, [this] {
+    // What is typed counts only as a number in its range: the area, and the count of decimals or
+    // digits where its option is chosen.
+    std::vector<RangedBox> boxes;
+    if (TArea->isVisibleTo(this)) boxes.emplace_back(TArea, RangedField::FloorArea, LTArea->text().trimmed().toStdString());
+    boxes.emplace_back(NrOfDecimal, RangedField::DigitCount, DigOption[1]->text().trimmed().toStdString());
+    boxes.emplace_back(NrOfDigit, RangedField::DigitCount, DigOption[2]->text().trimmed().toStdString());
+    if (!BoxesInRange(this, boxes, {}, PassedText::AsTyped)) return;
+    Finish("");
+  });
   connect(Cancel, &QPushButton::clicked, this, [this] { Finish(""); });
   connect(MNUNewRun, &QAction::triggered, this, [this] { Finish("Batch.Show"); });
   connect(MNUEkonomiF, &QAction::triggered, this, [] { Ekonomi::ShowModal(); });

@@ -1,0 +1,81 @@
+#include "model/supply/heat_supply_cost.h"
+
+#include <cmath>
+
+#include "model/economy/tariff_cost.h"
+#include "model/input/bv_input.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+// A unit without fuel (FuelNr -1) buys nothing and has no price of heat.
+const PrimärEnergiUnits* BurningUnit(const Primärenergi& supply, Integer u) {
+  const auto& unit = supply.UnitPtr(u);
+  return unit && unit->FuelNr != -1 ? unit.get() : nullptr;
+}
+
+}  // namespace
+
+double HeatSupplyDelivered(const Primärenergi& supply, const HeatUses& uses) {
+  // Added in single precision, as the measures analysis always has.
+  Single delivered = 0.0f;
+  for (Integer u = 1; u <= supply.UnitNr; ++u) {
+    if (!BurningUnit(supply, u)) continue;
+    for (Integer k = 1; k <= 3; ++k)
+      if (uses[static_cast<std::size_t>(k - 1)]) delivered += supply.Energy(0, k, 2, u);
+  }
+  return delivered;
+}
+
+double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer unit, Single floorArea) {
+  double cost = 0.0;
+  const Integer first = unit != 0 ? unit : Integer{1};
+  const Integer last = unit != 0 ? unit : supply.UnitNr;
+  for (Integer u = first; u <= last; ++u) {
+    const PrimärEnergiUnits* p = BurningUnit(supply, u);
+    if (!p) continue;
+    const Single bought = supply.Energy(0, 0, 3, u);
+    for (Integer k = 1; k <= 3; ++k) {
+      if (!uses[static_cast<std::size_t>(k - 1)]) continue;
+      if (PricedByTariff(p->Price)) {
+        // The tariff bills the building's year (kr); the figures are per m².
+        if (bought != 0.0f && floorArea != 0.0f)
+          cost += static_cast<double>(TariffTotalCost(p->Price)) * supply.Energy(0, k, 3, u) / bought / floorArea;
+      } else {
+        cost += supply.Energy(0, k, 4, u);
+      }
+    }
+  }
+  return cost;
+}
+
+std::optional<Single> HeatSupplyPricePerKWh(const Primärenergi& supply, Single floorArea) {
+  const double delivered = HeatSupplyDelivered(supply, kAllHeatUses);
+  if (delivered > 0.000001)
+    return static_cast<Single>(HeatSupplyCost(supply, kAllHeatUses, 0, floorArea) / delivered);
+  for (Integer u = 1; u <= supply.UnitNr; ++u)
+    if (const PrimärEnergiUnits* p = BurningUnit(supply, u)) return p->Price.Value();
+  return std::nullopt;
+}
+
+HeatPriceInUse CostViewHeatPrice() { return CostViewHeatPrice(popt().EnergyCostHeatOwn != 0); }
+
+HeatPriceInUse CostViewHeatPrice(bool own) {
+  const ProgramSettings& s = popt();
+  if (!own) {
+    if (const Primärenergi* supply = MyPrimEnergy()) {
+      // A quotient of the run's sums, kept to the 0.0001 kr/kWh a price is given in, so that the
+      // price a window states is the one the costs take.
+      if (const std::optional<Single> price = HeatSupplyPricePerKWh(*supply, Bv().Bv_Totalyta))
+        return {static_cast<Single>(std::round(static_cast<double>(*price) * 10000.0) / 10000.0), false};
+    }
+  }
+  return {s.EnergyCostHeat, true};
+}
+
+}  // namespace qn7

@@ -1,0 +1,39 @@
+#pragma once
+// What the heat a run's supply delivers costs at the production units' own prices: the one price
+// of heat that the measures analysis and the result views' costs take unless an own price
+// overrides it.
+#include <array>
+#include <optional>
+
+#include "runtime/types.h"
+
+namespace qn7 {
+
+class Primärenergi;
+
+// The uses of heat: radiators, ventilation, hot water.
+using HeatUses = std::array<bool, 3>;
+inline constexpr HeatUses kAllHeatUses = {true, true, true};
+
+// The heat delivered to the chosen uses by every unit that burns a fuel (kWh/m²).
+double HeatSupplyDelivered(const Primärenergi& supply, const HeatUses& uses);
+// What that heat costs (kr/m²) of unit `unit` (0 every unit): a tariff-priced unit its tariff's
+// year cost shared by what each use buys, any other unit its bought energy at its price.
+double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer unit, Single floorArea);
+// The price of a kWh of the supply's heat (kr/kWh): the cost of every use over the heat
+// delivered; without delivered heat (no run yet) the plain price of the first unit that burns a
+// fuel; nothing without such a unit.
+std::optional<Single> HeatSupplyPricePerKWh(const Primärenergi& supply, Single floorArea);
+
+// The price of heat the result views' costs take (kr/kWh): the prices window's own price where
+// the user chose it, or where the project has no heating unit that burns a fuel; else the
+// heating units' price.
+struct HeatPriceInUse {
+  Single price = 1.0f;
+  bool own = true;
+};
+HeatPriceInUse CostViewHeatPrice();
+// The same with the choice `own` in place of the stored one (a window before its OK).
+HeatPriceInUse CostViewHeatPrice(bool own);
+
+}  // namespace qn7
