@@ -19,6 +19,7 @@
 #include "dialogs/loads/hot_water_ii_store.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"
@@ -154,7 +155,7 @@ HotWaterIIWindowLinks& hotWaterIIWindowLinks() {
 
 HotWater_II_Form::HotWater_II_Form(QWidget* parent) : QDialog(parent) {
   setObjectName(kFormName);
-  setWindowTitle(U("Hot water"));
+  setWindowTitle(U(ByLanguage("Varmvatten", "Hot water")));
   setModal(true);
   Build();
   form_ = new QtFormAccess(this);
@@ -211,8 +212,8 @@ void HotWater_II_Form::Build() {
   Menu = Btn(InputMenu, "Menu", -1, "Menu", 120, 120, 5400);
   DetaledInputs = Chk(InputMenu, "DetaledInputs", -1, "Detaljerade indata", 5640, 150, 2000);
   Help1Command = Btn(InputMenu, "Help1Command", -1, "Dimensioneringstips", 7700, 120, 1800);
-  Ok = Btn(this, "Ok", -1, "Ok", 9800, stripTop + 120, 1200);
-  Cancel = Btn(this, "Cancel", -1, "Cancel", 11100, stripTop + 120, 1200);
+  Ok = Btn(this, "Ok", -1, ByLanguage("Ok", "OK"), 9800, stripTop + 120, 1200);
+  Cancel = Btn(this, "Cancel", -1, ByLanguage("Avbryt", "Cancel"), 11100, stripTop + 120, 1200);
   if (!hotWaterIIWindowLinks().ShowHotWater) {
     Menu->setEnabled(false);
     Menu->setToolTip(U(popt().Language().Strings(kNotAvailableText)));

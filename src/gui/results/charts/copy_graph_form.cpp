@@ -22,6 +22,7 @@
 #include "calc/diagram_pane.h"
 #include "common/app_state.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_canvas.h"
@@ -64,7 +65,7 @@ CopyGraphForm::CopyGraphForm() : QWidget(nullptr, Qt::Window) {
   menus->addMenu(QStringLiteral("Edit"));
   MNUCopy = menus->addAction(S("&Kopiera som objekt", "&Copy as object"));
   NameControl(MNUCopy, "MNUCopy");
-  MNUCopyBMP = menus->addAction(S("&Kopiera som bitmap", "Copy as &bitmap"));
+  MNUCopyBMP = menus->addAction(S("&Kopiera som bitmapp", "Copy as &bitmap"));
   NameControl(MNUCopyBMP, "MNUCopyBMP");
   mnuoption = menus->addAction(S("&Egenskaper", "&Properties"));
   NameControl(mnuoption, "mnuoption");
@@ -141,8 +142,8 @@ CopyGraphForm::CopyGraphForm() : QWidget(nullptr, Qt::Window) {
     layouts->addWidget(VarakOption[static_cast<std::size_t>(i)]);
   }
   VarakOption[2]->setChecked(true);
-  OptionHolderOk = MakeButton(OptionHolder, "OptionHolderOk", "ok");
-  OptionHolderCancel = MakeButton(OptionHolder, "OptionHolderCancel", "cancel");
+  OptionHolderOk = MakeButton(OptionHolder, "OptionHolderOk", ByLanguage("Ok", "OK"));
+  OptionHolderCancel = MakeButton(OptionHolder, "OptionHolderCancel", ByLanguage("Avbryt", "Cancel"));
   options->addWidget(font, 0, 0);
   options->addWidget(size, 0, 1);
   options->addWidget(style, 1, 0, 1, 2);
@@ -169,8 +170,8 @@ CopyGraphForm::CopyGraphForm() : QWidget(nullptr, Qt::Window) {
   SavePicName = NamedControl(new QLineEdit(SavePic), "SavePicName");
   SavePicName->hide();
   forkl = NamedControl(new QLabel(QStringLiteral("-"), SavePic), "forkl");
-  SavePicOk = MakeButton(SavePic, "SavePicOk", "ok");
-  SavePicCancel = MakeButton(SavePic, "SavePicCancel", "cancel");
+  SavePicOk = MakeButton(SavePic, "SavePicOk", ByLanguage("Ok", "OK"));
+  SavePicCancel = MakeButton(SavePic, "SavePicCancel", ByLanguage("Avbryt", "Cancel"));
   auto* setButtons = new QHBoxLayout;
   setButtons->addWidget(SavePicOk);
   setButtons->addWidget(SavePicCancel);

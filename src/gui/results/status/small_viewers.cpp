@@ -386,7 +386,7 @@ void Hour_Radiation_Form::Build() {
   Month_List = NamedControl(new QListWidget(this), "Month_List");
   Month_List->setFixedWidth(LayoutPixels(1800));
   side->addWidget(Month_List);
-  Simplified_Check = NamedControl(new QCheckBox(QStringLiteral("Simplified"), this), "Simplified_Check");
+  Simplified_Check = NamedControl(new QCheckBox(TextByLanguage("Förenklad", "Simplified"), this), "Simplified_Check");
   DrawSpecurves_Check = NamedControl(new QCheckBox(QStringLiteral("Visa medelvärden"), this), "DrawSpecurves_Check");
   side->addWidget(Simplified_Check);
   side->addWidget(DrawSpecurves_Check);
