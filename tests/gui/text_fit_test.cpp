@@ -645,11 +645,9 @@ bool ShowsNoSwedishInEnglish(const char* entry) {
 // shown texts, which fails on such a word.
 bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const std::set<std::string> swedishWithEnglish = {
-      "AutoCalc", "BBRText12", "ChangeResults",
-      "ChangeResults for the whole house", "CleanReg", "ControlledArea",
-      "CopyToExcelForm",
-      "CopyToExcelForm preview", "CopyToExcelForm series", "Curt", "Fjarrvarmetaxa_man", "GraphOption",
-      "GraphOption legend editor", "GraphOption preview", "HotWater_II_Form detailed", "MonthData", "Multiruns",
+      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea",
+      "Curt", "Fjarrvarmetaxa_man", "GraphOption",
+      "GraphOption legend editor", "GraphOption preview", "MonthData", "Multiruns",
       "Notes formatting panel", "Notes help", "OptionForm page 4",
       "PE_Faktor_Form", "ParametricstudiesGenerell",
       "ParametricstudiesPrimHeat", "ReportGenerate", "ReportGenerate equation editor",

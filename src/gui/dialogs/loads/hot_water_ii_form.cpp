@@ -273,8 +273,8 @@ void HotWater_II_Form::BuildEnergyTab(QWidget* page) {
     PlaceTwips(frame, 6000, frameTop[i], 6000, 1700);
     TypeDay_Frame[i] = frame;
     DistributionOverTimeDiscription[p.description] =
-        Lbl(frame, "DistributionOverTimeDiscription", p.description, "Distibution between workday and weekend", 120,
-            180, 4100);
+        Lbl(frame, "DistributionOverTimeDiscription", p.description,
+            ByLanguage("Fördelning mellan vardag och helg", "Distribution between workday and weekend"), 120, 180, 4100);
     QFont bold = DistributionOverTimeDiscription[p.description]->font();
     bold.setBold(true);
     DistributionOverTimeDiscription[p.description]->setFont(bold);
@@ -320,7 +320,7 @@ void HotWater_II_Form::BuildDimTab(QWidget* page) {
   }
   Tab_Dim[0]->hide();
   QWidget* p = Tab_Dim[1];
-  Lbl(p, "DimPowerDescription", -1, "Dim power", 400, 930, 2800);
+  Lbl(p, "DimPowerDescription", -1, ByLanguage("Dimensionerande effekt", "Design power"), 400, 930, 2800);
   DimPower = Box(p, "DimPower", -1, 3300, 900, 1200);
   DimPowerCaption = Lbl(p, "DimPowerCaption", -1, "", 4600, 930, 1200);
   DimPowerAuto = Chk(p, "DimPowerAuto", -1, "Auto", 5900, 900, 900);
