@@ -690,7 +690,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "FEBY12_Minienergihus", "FEBY12_Passivhus", "Fjarrvarmetaxa_man",
       "Fjarrvarmetaxa_man ExtraView", "FönsteröppningarForm", "HVAC day and night", "HVAC_AirFlow",
       "HeatPump", "HeatPumpTest",
-      "HotWater detail", "HumInAir", "HygFlowCalcForm", "Kon_base FloorHeatFrame",
+      "HumInAir", "HygFlowCalcForm", "Kon_base FloorHeatFrame",
       "ManualSaveandStore", "MonthCutOffs period panel", "MonthData",
       "MultiCalcyl", "MultiCalcyl help", "MultiCalcyl options", "OptionForm", "OptionForm page 3",
       "OptionForm page 4", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "PerList",
