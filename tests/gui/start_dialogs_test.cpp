@@ -340,8 +340,7 @@ TEST_F(GuiStartSelectLanguage, TheListTheFlagsAndTheCaptionsFollowTheLanguage) {
     w->Change->click();
     EXPECT_EQ(w->LanguageList->currentItem()->text().toStdString(), "Svenska");
     // Deutscht was highlighted at the first browse: the English texts stand in for German.
-    EXPECT_EQ(dialogs_.Records()[0].file.title,
-              "Select library where files with language information for QN7 is located (*.cod)");
+    EXPECT_EQ(dialogs_.Records()[0].file.title, "Select the folder where the language files of QN7 are (*.cod)");
     EXPECT_EQ(dialogs_.Records()[0].file.filter, "Language files (*.cod)|*.cod|All files (*.*)|*.*");
     w->ok->click();
   });

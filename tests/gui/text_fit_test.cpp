@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -60,6 +61,7 @@
 #include "gui/economy/energitaxa.h"
 #include "economy/editor/measure_editor.h"
 #include "gui/economy/measure_editor.h"
+#include "model/climate/climate_class.h"
 #include "model/economy/total_analys_class.h"
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_export.h"
@@ -599,7 +601,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
       "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm", "StandardClimateFiles", "SommarDeff", "Sel_ort_Added",
       "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
-      "Calculator", "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
+      "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
       "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
@@ -643,23 +645,10 @@ bool ShowsNoSwedishInEnglish(const char* entry) {
 // shown texts, which fails on such a word.
 bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const std::set<std::string> swedishWithEnglish = {
-      "AutoCalc", "AutoCalc settings panel", "BBRText12", "BBRText25", "BBRText29", "BBR_Options", "Batch",
-      "Batch_New", "Batch_New with one time zone and three area zones", "CalcSheildTemp", "Calculator",
-      "ChangeResults", "ChangeResults for the whole house", "CleanReg", "ConfirmCopyToExcelForm",
-      "ConstructSpec", "ConstructSpec advanced", "ConstructSpec door", "ConstructSpec wall", "ControlledArea",
-      "CopyGraphForm", "CopyGraphForm options", "CopyGraphForm size sets", "CopyToExcelForm",
-      "CopyToExcelForm preview", "CopyToExcelForm series", "Curt", "DirSelect", "EnergyDistribution",
-      "EnergyDistribution detailed by day and night", "FileFetcher", "FirstWindow", "FirstWindow browser",
-      "FirstWindow folders", "FirstWindow network", "Fixit", "Fjarrvarmetaxa_man", "GraphOption",
-      "GraphOption legend editor", "GraphOption preview", "Grunden",
-      "HVAC_AirFlow", "HVAC_HeatExchange", "HVAC_Losses", "HVAC_Losses duct walls", "HeatExchangerAdvanced",
-      "HeatPump", "HeatPumpTest", "Heatdiffracton", "Heatdiffracton split by week and day",
-      "Heatdiffracton_17 split legend", "Heatdiffracton_17 table",
-      "Heatdiffracton_17 table split by week and day", "HeatingZone_Form", "HorizontalShading explanation",
-      "HotWater_II_Form", "HotWater_II_Form detailed", "Hour_Radiation_Form", "HygFlowCalcForm",
-      "ImportExcelData", "IniFileselector", "KlimateControl", "KlimateControl losses", "KlomatTemperaturer",
-      "Kon_win all facades", "Kon_win pairs", "Kon_win per facade", "Kon_win reflection and preset",
-      "MonthData", "Multiruns", "Notes formatting panel", "Notes help", "OptionForm page 4",
+      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea",
+      "Curt", "Fjarrvarmetaxa_man", "GraphOption",
+      "GraphOption legend editor", "GraphOption preview", "MonthData", "Multiruns",
+      "Notes formatting panel", "Notes help", "OptionForm page 4",
       "PE_Faktor_Form", "ParametricstudiesGenerell",
       "ParametricstudiesPrimHeat", "ReportGenerate", "ReportGenerate equation editor",
       "ReportGenerate equation parameters", "ReportGenerate folder chooser", "ReportGenerate graph panel",
@@ -686,37 +675,23 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "WindCalculation_II", "WindPressure",
       "sel_ort_sveby", "set_id rename"};
   static const std::set<std::string> englishWithSwedish = {
-      "AutoCalc settings panel", "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch",
+      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch",
       "Batch time correction", "Batch with three area zones and their frames", "Batch_New",
-      "Batch_New with one time zone and three area zones", "BerInreTyngd", "BuildPart",
-      "BuildPart several bodies", "CalculateMaxPower_fromFluid", "ClimateData", "ClimateData2",
-      "ClimateData2 create", "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby", "ConstructSpec",
-      "ConstructSpec advanced", "ConstructSpec door", "ConstructSpec wall", "Construction_Description layer",
-      "Construction_Description materials", "CopyGraphForm options", "CopyGraphForm size sets",
-      "CostsKonstants", "DistrictHeatingTempForm Framledning_Picture", "DurationOfPower",
-      "EasyInput", "EasyInput edit mode", "Element error", "Element facade list", "Element of a part", "EnergiTillforsel",
-      "EnergiTillforsel combined heating factors", "EnergiTillforsel heat-pump test",
+      "Batch_New with one time zone and three area zones", "ClimateData", "ClimateData2",
+      "ClimateData2 create", "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby",
+      "DistrictHeatingTempForm Framledning_Picture", "EnergiTillforsel",
+      "EnergiTillforsel heat-pump test",
       "EnergiTillforsel new unit", "EnergiTillforsel solar cells", "EnergiTillforsel solar collector",
-      "EnergiTillforsel standard fuels", "EnergiTillforsel tab 1", "EnergiTillforsel tab 2",
-      "EnergiTillforsel tab 3", "EnergiTillforsel tab 4", "EnergiTillforsel tab 5",
-      "EnergiTillforsel test overlay", "EnergiTillforsel test overlay of the system temperatures",
-      "EnergiTillforsel_2", "EnergiTillforsel_2 tab 1", "EnergiTillforsel_2 tab 2", "EnergiTillforsel_2 tab 3",
-      "EnergiTillforsel_2 tab 4", "EnergiTillforsel_2 tab 5", "EnergiTillforsel_2 tab 6",
-      "EnergiTillforsel_2 tab 7", "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth",
-      "EnergyConceptElectrical", "EnergyDistribution", "EnergyDistribution copy options",
-      "EnergyDistribution copy view", "EnergyDistribution detailed by day and night", "EnergybalanceDay table",
-      "EnergybalanceTemp", "EnergybalanceTemp without table", "ExportFK", "ExportFK12", "ExportFK_TestRef",
-      "ExtraEl", "ExtraEl pressure and flow", "FEBY12_Minienergihus", "FEBY12_Passivhus", "FasadeSpec",
-      "FasadeSpec add panel", "FasadeSpec base slab", "FirstWindow", "FirstWindow browser",
-      "FirstWindow folders", "FirstWindow network", "Fjarrvarmetaxa", "Fjarrvarmetaxa_man",
-      "Fjarrvarmetaxa_man ExtraView", "FönsteröppningarForm", "Grunden", "HVAC day and night", "HVAC_AirFlow",
-      "HVAC_Losses", "HVAC_Losses duct walls", "HeatExchangerAdvanced", "HeatPump", "HeatPumpTest",
-      "Heatdiffracton", "Heatdiffracton split by week and day", "Heatdiffracton_17 split legend",
-      "HotWater detail", "HotWater_BEN", "HotWater_BEN detail", "HotWater_BEN office with standard user data",
-      "HotWater_BEN wizard", "Hour_Radiation_Form", "HumInAir", "HygFlowCalcForm", "IndoorTempAverageShow",
-      "Indoortempcalc", "IniFileselector", "Kon_base", "Kon_base BasementFrame", "Kon_base FloorHeatFrame",
-      "Kon_base_2", "Kon_win all facades", "Kon_win pairs", "Kon_win per facade",
-      "Kon_win reflection and preset", "ManualSaveandStore", "MonthCutOffs period panel", "MonthData",
+      "EnergiTillforsel standard fuels", "EnergiTillforsel tab 3", "EnergiTillforsel tab 4", "EnergiTillforsel_2",
+      "EnergiTillforsel_2 tab 4", "EnergiTillforsel_2 tab 7", "EnergyBalance", "EnergyBalance months",
+      "EnergyBalanceMonth",
+      "EnergybalanceDay table",
+      "EnergybalanceTemp", "ExportFK12", "ExportFK_TestRef",
+      "FEBY12_Minienergihus", "FEBY12_Passivhus", "Fjarrvarmetaxa_man",
+      "Fjarrvarmetaxa_man ExtraView", "FönsteröppningarForm", "HVAC day and night", "HVAC_AirFlow",
+      "HeatPump", "HeatPumpTest",
+      "HumInAir", "HygFlowCalcForm", "Kon_base FloorHeatFrame",
+      "ManualSaveandStore", "MonthCutOffs period panel", "MonthData",
       "MultiCalcyl", "MultiCalcyl help", "MultiCalcyl options", "OptionForm", "OptionForm page 3",
       "OptionForm page 4", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "PerList",
       "Persol", "PowerSche", "PowerSche_2", "Present_2016", "Present_about_2017", "Res", "Res duration",
@@ -740,7 +715,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "V_CAV support ventilation", "V_CAV temperature-controlled flow", "V_CAV_SFP", "V_CAV_SFP_12",
       "V_CAV_SFP_12 break", "V_VAL_I", "V_VAL_I with every control shown", "V_VAL_II",
       "V_VAL_II both columns and power limits", "V_VAL_II file panel", "Wall", "WallParts", "Wall_Simple",
-      "Walls", "WindCalculation_II", "koll", "sel_ort", "sel_ort_int", "sel_ort_sveby"};
+      "Walls", "WindCalculation_II", "sel_ort", "sel_ort_int", "sel_ort_sveby"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -798,6 +773,42 @@ QStringList CaptionsThatAreNames(QWidget* window) {
 }
 
 // ---- the words shown, for the spelling check ----
+
+// The shown captions the spelling check reads: those of ShownCaptions without the names a project
+// or a file holds, which show as they stand in either language (the type building's, a facade's,
+// an energy unit's, the climate file's name and description).
+QStringList SpelledCaptions(const char* entry, QWidget* window) {
+  static const std::map<std::string, std::set<QString>> storedNames = {
+      {"Grunden", {"Text2"}},
+      {"FasadeSpec", {"DataLista", "ValLista"}},
+      {"FasadeSpec add panel", {"DataLista", "ValLista"}},
+      {"FasadeSpec base slab", {"DataLista", "ValLista"}},
+      {"EasyInput", {"InfoLabel"}},
+      {"EasyInput edit mode", {"InfoLabel"}},
+      {"ConstructSpec", {"LeakageLista"}},
+      {"ConstructSpec advanced", {"LeakageLista"}},
+      {"ConstructSpec door", {"LeakageLista"}},
+      {"ConstructSpec wall", {"LeakageLista"}},
+      {"BuildPart", {"SelFasade"}},
+      {"BuildPart several bodies", {"SelFasade"}},
+      {"Construction_Description layer", {"Material_Label"}},
+      {"Construction_Description materials", {"Material_Label"}},
+      {"Heatdiffracton", {"NameOfUnit"}},
+      {"Heatdiffracton split by week and day", {"NameOfUnit"}},
+      {"Heatdiffracton_17 split legend", {"NameOfUnit"}},
+  };
+  QStringList shown = ShownCaptions(window);
+  if (const auto names = storedNames.find(entry); names != storedNames.end())
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(window) || names->second.count(w->objectName()) == 0) continue;
+      if (auto* label = qobject_cast<QLabel*>(w)) shown.removeAll(ShownText(Plain(label)));
+      else if (auto* list = qobject_cast<QComboBox*>(w)) shown.removeAll(ShownText(list->currentText()));
+    }
+  const QString climate = QString::fromStdString(MyClimate().Name).trimmed();
+  if (!climate.isEmpty())
+    for (QString& caption : shown) caption.replace(climate, QStringLiteral(" "));
+  return shown;
+}
 
 // Every caption each language's windows showed, one a line as "entry:n TAB text", written at
 // the end of the sweep beside the test program for the spelling check of the shown texts.
@@ -925,7 +936,7 @@ class FitRun {
     }
     else if (!SameCaptionsInBothLanguages(entry_)) CheckEnglish(window);
     if ((!English() || !SameCaptionsInBothLanguages(entry_)) && !ShowsWordsOfTheOtherLanguage(entry_, English()))
-      WordsShown(English()).Add(QString::fromUtf8(entry_), ShownCaptions(window));
+      WordsShown(English()).Add(QString::fromUtf8(entry_), SpelledCaptions(entry_, window));
     for (const QString& shown : CaptionsThatAreNames(window))
       ADD_FAILURE() << language_ << " " << window->objectName().toStdString() << ": " << shown.toStdString()
                     << " shows a name of the design";
