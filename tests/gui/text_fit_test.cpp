@@ -605,7 +605,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem",
-      "user_2017", "user_2017 both splits", "user_2017_edit",
+      "user_2017_edit",
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
@@ -716,15 +716,14 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "HotWater_BEN wizard", "Hour_Radiation_Form", "HumInAir", "HygFlowCalcForm", "IndoorTempAverageShow",
       "Indoortempcalc", "IniFileselector", "Kon_base", "Kon_base BasementFrame", "Kon_base FloorHeatFrame",
       "Kon_base_2", "Kon_win all facades", "Kon_win pairs", "Kon_win per facade",
-      "Kon_win reflection and preset", "ManualSaveandStore", "MonthCutOffs period panel", "MonthData",
-      "MultiCalcyl", "MultiCalcyl help", "MultiCalcyl options", "OptionForm", "OptionForm page 3",
+      "Kon_win reflection and preset", "ManualSaveandStore",
+      "OptionForm",
       "OptionForm page 4", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "PerList",
-      "Persol", "PowerSche", "PowerSche_2", "Present_2016", "Present_about_2017", "Res", "Res duration",
-      "Res duration choices two user days", "Res energy supply", "Res energy supply alone", "Res power bars",
-      "Res whole figures", "ResSiff", "ResultCoEnergy", "ResultCoOp after a co-run of two area zones",
+      "Present_2016", "Present_about_2017",
+      "ResSiff", "ResultCoOp after a co-run of two area zones",
       "Set_totalmeasures", "ShowData", "ShowHotwaterenergy", "ShowShadinCalculation", "SolSkPar",
       "StartSelectFile", "StartSelectLanguage", "StartSelectLanguage folder", "TestFunctionForm",
-      "TotalAnalys Options", "TotalAnalys_Reset Delåtgärdad", "TotalAnalysÅtgärd details",
+      "TotalAnalys_Reset Delåtgärdad", "TotalAnalysÅtgärd details",
       "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
       "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
       "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
@@ -735,12 +734,12 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones", "Total_Simple_Form",
       "Total_Simple_Form AlternitivList", "Total_Simple_Form Edit_Picture", "Total_Simple_Form Property",
       "TransForm", "Tyngdmodel", "UmItegated description and administration", "UmItegated typical values",
-      "User", "User all rows", "UserClimate", "VENT_2017", "VENT_CAV", "V_CAV", "V_CAV AdvancedPic",
-      "V_CAV Förkl1", "V_CAV SFPSpec", "V_CAV Se temp", "V_CAV supply rows, diagram and inlet-air panel",
-      "V_CAV support ventilation", "V_CAV temperature-controlled flow", "V_CAV_SFP", "V_CAV_SFP_12",
+      "User", "User all rows", "UserClimate",
+      "V_CAV Förkl1", "V_CAV Se temp",
+      "V_CAV_SFP", "V_CAV_SFP_12",
       "V_CAV_SFP_12 break", "V_VAL_I", "V_VAL_I with every control shown", "V_VAL_II",
-      "V_VAL_II both columns and power limits", "V_VAL_II file panel", "Wall", "WallParts", "Wall_Simple",
-      "Walls", "WindCalculation_II", "koll", "sel_ort", "sel_ort_int", "sel_ort_sveby"};
+      "V_VAL_II both columns and power limits", "V_VAL_II file panel",
+      "WindCalculation_II", "koll", "sel_ort", "sel_ort_int", "sel_ort_sveby"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -799,12 +798,27 @@ QStringList CaptionsThatAreNames(QWidget* window) {
 
 // ---- the words shown, for the spelling check ----
 
+// The names the office type building and its climate file hold, which a window shows as they
+// stand in either language: its name, its user day, its energy type and its climate's description.
+QString WithoutStoredNames(QString caption) {
+  static const char* const stored[] = {"Göteborg(Sveby 2016 typiskt år)", "Kontorshus", "Vardag", "Fjärrvärme"};
+  for (const char* name : stored) {
+    const QString n = QString::fromUtf8(name);
+    // Only the whole name: a caption's own word that begins the same way stays.
+    caption.replace(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(n))), QString());
+  }
+  return caption.simplified();
+}
+
 // Every caption each language's windows showed, one a line as "entry:n TAB text", written at
 // the end of the sweep beside the test program for the spelling check of the shown texts.
 // The entries ShowsWordsOfTheOtherLanguage names are left out.
 struct ShownWords {
   QStringList lines;
-  void Add(const QString& entry, const QStringList& captions) {
+  void Add(const QString& entry, const QStringList& shown) {
+    QStringList captions;
+    for (const QString& caption : shown) captions << WithoutStoredNames(caption);
+    captions.removeAll(QString());
     // Each entry lists all it shows, so that the check names every window a word is in.
     QSet<QString> seen;
     for (const QString& caption : captions) {
@@ -3235,6 +3249,12 @@ TEST_F(GuiTextFit, TheFirstMainWindowOpensAtTheDesignSizeOnTheLayoutScale) {
 #define QN7_TEXT_FIT_PARTS 1
 #endif
 constexpr int kTextFitParts = QN7_TEXT_FIT_PARTS;
+// QN7_TEXT_FIT_ONLY, a regular expression, keeps the run to the windows whose entry it matches
+// (while mending a few windows); unset, every window runs.
+bool ChosenForTheRun(const char* entry) {
+  static const QString only = qEnvironmentVariable("QN7_TEXT_FIT_ONLY");
+  return only.isEmpty() || QRegularExpression(only).match(QString::fromUtf8(entry)).hasMatch();
+}
 class GuiTextFitPart : public GuiTextFit, public testing::WithParamInterface<int> {};
 
 TEST_P(GuiTextFitPart, EveryWindowsTextFitsItsControlsInBothLanguages) {
@@ -3242,6 +3262,7 @@ TEST_P(GuiTextFitPart, EveryWindowsTextFitsItsControlsInBothLanguages) {
   for (const char* language : {"Svenska", "English"}) {
     for (std::size_t k = static_cast<std::size_t>(GetParam()); k < windows.size(); k += kTextFitParts) {
       const FitWindow& window = windows[k];
+      if (!ChosenForTheRun(window.name)) continue;
       SCOPED_TRACE(std::string(language) + " " + window.name);
       // A crash ends the process without a failure report: the last line names the window.
       std::fprintf(stderr, "text fit: %s %s\n", language, window.name);

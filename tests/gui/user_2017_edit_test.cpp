@@ -98,7 +98,10 @@ TEST_F(GuiUser2017Edit, EditedSwitchPointsAndValuesReachTheProjectThroughTheLoad
     user_2017_edit* w = OpenEditor(loads, 0);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL"));
-    EXPECT_EQ(w->ThisMeny->text(), QString::fromUtf8("BELYSNING Brukarel\nSOMMAR - VARDAG"));
+    // The loads dialog's row and case, in the language in use.
+    EXPECT_EQ(w->ThisMeny->text(), QString::fromUtf8(std::string(language) == "english"
+                                                         ? "LIGHTING tenant electricity\nSUMMER - WORKING DAY"
+                                                         : "BELYSNING Brukarel\nSOMMAR - VARDAG"));
     EXPECT_FALSE(w->isModal());
     // One source: no source list, no removing, no "same as source"; lighting offers the share.
     EXPECT_FALSE(w->NrSourcesCombo->isVisible());

@@ -313,7 +313,7 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   FileNameBoxL = NamedControl(new QLabel(p3), "FileNameBoxL");
   PlaceTwips(FileNameBoxL, 3900, 2580, 6100, 255);
   FileUpdateBox = OptCheck(p3, "FileUpdateBox", "ändra till senaste besökta", -1, 3430, 3900, 2940, 4400);
-  ReadFile = MakeButton(p3, "ReadFile", "Läs fil");
+  ReadFile = MakeButton(p3, "ReadFile", ByLanguage("Läs fil", "Read file"));
   PlaceTwips(ReadFile, 3900, 3360, 1500, 375);
   ReadFile->setVisible(false);
   connect(ReadFile, &QPushButton::clicked, this, [this] { RunReported([this] { ReadFile_Click(); }); });
