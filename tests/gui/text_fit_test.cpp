@@ -605,9 +605,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem",
-      "user_2017_edit",
-      "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
-      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
+      "System", "System power curve", "System efficiency curve", "System solar orientation",
+      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
       "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
       "GraphOption legend editor",
@@ -1005,6 +1004,11 @@ std::string Typed(const FitRun& r, std::string text) {
 QString TypedQ(const FitRun& r, const char* text) { return QString::fromStdString(Typed(r, text)); }
 
 // ---- the windows ----
+
+// The heading the loads dialog hands its source editor for its first row and case.
+std::string LoadsRowHeading(const FitRun& r) {
+  return r.English() ? "LIGHTING tenant electricity\rSUMMER - WORKING DAY" : "BELYSNING Brukarel\rSOMMAR - VARDAG";
+}
 
 struct FitWindow {
   const char* name;
@@ -2094,12 +2098,12 @@ const std::vector<FitWindow>& FitWindows() {
       {"user_2017_edit", [](FitRun& r) {
          r.Start();
          user_2017::ShowModeless();
-         r.Check(user_2017_edit::ShowFor({1, 1, 1, 1, "BELYSNING Brukarel\rSOMMAR - VARDAG"}, {}));
+         r.Check(user_2017_edit::ShowFor({1, 1, 1, 1, LoadsRowHeading(r)}, {}));
        }},
       {"user_2017_edit own times", [](FitRun& r) {
          r.Start();
          user_2017::ShowModeless();
-         user_2017_edit* w = user_2017_edit::ShowFor({1, 1, 1, 1, "BELYSNING Brukarel\rSOMMAR - VARDAG"}, {});
+         user_2017_edit* w = user_2017_edit::ShowFor({1, 1, 1, 1, LoadsRowHeading(r)}, {});
          w->Option_Type[1]->click();
          for (QCheckBox* c : w->Options) c->click();
          w->AddHeats->click();

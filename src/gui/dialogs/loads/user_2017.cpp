@@ -75,6 +75,7 @@ constexpr CaptionPair kUser2017English[] = {
     {"Arkiv", "File"},
     {"Hämta internvärme från fil", "Load internal heat from file"},
     {"Spara internvärme till fil", "Save internal heat to file"},
+    {"Ok", "OK"},
     {"Avbryt", "Cancel"},
     {"Inställningar", "Settings"},
     {"Använd meny enligt version 2016", "Use the menu of version 2016"},
