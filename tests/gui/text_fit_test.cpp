@@ -641,6 +641,9 @@ bool ShowsNoSwedishInEnglish(const char* entry) {
 // (their English is still to come). Every other entry's texts go to the spelling check of the
 // shown texts, which fails on such a word.
 bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
+  // QN7_TEXT_FIT_EVERY_WORD, set, writes the words of these entries too, to see what they still show.
+  static const bool everyWord = !qEnvironmentVariableIsEmpty("QN7_TEXT_FIT_EVERY_WORD");
+  if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {
       "AutoCalc", "AutoCalc settings panel", "BBRText12", "BBRText25", "BBRText29", "BBR_Options", "Batch",
       "Batch_New", "Batch_New with one time zone and three area zones", "CalcSheildTemp", "Calculator",
@@ -682,7 +685,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
       "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones",
       "Total_Simple_Form Edit_Picture", "UmItegated description and administration", "V_CAV_SFP_12", "Welcome",
-      "WindCalculation_II", "WindPressure",
+      "WindPressure",
       "sel_ort_sveby", "set_id rename"};
   static const std::set<std::string> englishWithSwedish = {
       "AutoCalc settings panel", "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch",
@@ -715,13 +718,12 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "HotWater_BEN wizard", "Hour_Radiation_Form", "HumInAir", "HygFlowCalcForm", "IndoorTempAverageShow",
       "Indoortempcalc", "IniFileselector", "Kon_base", "Kon_base BasementFrame", "Kon_base FloorHeatFrame",
       "Kon_base_2", "Kon_win all facades", "Kon_win pairs", "Kon_win per facade",
-      "Kon_win reflection and preset", "ManualSaveandStore",
+      "Kon_win reflection and preset",
       "OptionForm",
-      "OptionForm page 4", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "PerList",
-      "Present_2016", "Present_about_2017",
+      "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "PerList",
       "ResSiff", "ResultCoOp after a co-run of two area zones",
-      "Set_totalmeasures", "ShowData", "ShowHotwaterenergy", "ShowShadinCalculation", "SolSkPar",
-      "StartSelectFile", "StartSelectLanguage", "StartSelectLanguage folder", "TestFunctionForm",
+      "Set_totalmeasures", "ShowHotwaterenergy",
+      "StartSelectFile", "TestFunctionForm",
       "TotalAnalys_Reset Delåtgärdad", "TotalAnalysÅtgärd details",
       "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
       "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
@@ -732,13 +734,12 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
       "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones", "Total_Simple_Form",
       "Total_Simple_Form AlternitivList", "Total_Simple_Form Edit_Picture", "Total_Simple_Form Property",
-      "TransForm", "Tyngdmodel", "UmItegated description and administration", "UmItegated typical values",
+      "UmItegated description and administration", "UmItegated typical values",
       "User", "User all rows", "UserClimate",
-      "V_CAV Förkl1", "V_CAV Se temp",
       "V_CAV_SFP", "V_CAV_SFP_12",
       "V_CAV_SFP_12 break", "V_VAL_I", "V_VAL_I with every control shown", "V_VAL_II",
       "V_VAL_II both columns and power limits", "V_VAL_II file panel",
-      "WindCalculation_II", "koll", "sel_ort", "sel_ort_int", "sel_ort_sveby"};
+      "koll", "sel_ort", "sel_ort_int", "sel_ort_sveby"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -798,9 +799,11 @@ QStringList CaptionsThatAreNames(QWidget* window) {
 // ---- the words shown, for the spelling check ----
 
 // The names the office type building and its climate file hold, which a window shows as they
-// stand in either language: its name, its user day, its energy type and its climate's description.
+// stand in either language: its name, its user day, its energy type and its climate's description;
+// and the Swedish language file's name in the list of language files.
 QString WithoutStoredNames(QString caption) {
-  static const char* const stored[] = {"Göteborg(Sveby 2016 typiskt år)", "Kontorshus", "Vardag", "Fjärrvärme"};
+  static const char* const stored[] = {"Göteborg(Sveby 2016 typiskt år)", "Kontorshus", "Vardag", "Fjärrvärme",
+                                       "svenska"};
   for (const char* name : stored) {
     const QString n = QString::fromUtf8(name);
     // Only the whole name: a caption's own word that begins the same way stays.
@@ -1778,7 +1781,9 @@ const std::vector<FitWindow>& FitWindows() {
       {"ShowShadinCalculation", [](FitRun& r) {
          r.Start();
          auto* window = new ShowShadinCalculation(nullptr);
-         window->NameLabel->setText(QString::fromUtf8("Beräkning av horisontskuggning för solfångare"));
+         // The label the run gives it, in the language in use.
+         window->NameLabel->setText(TextByLanguage("Beräkning av horisontskuggning för solfångare",
+                                                   "Calculation of the horizon shading of the solar collectors"));
          window->Panel().Actvate->show();
          r.Check(window);
        }},

@@ -113,7 +113,7 @@ void Present_2016::BuildControls() {
 
   BuildStartPanel();
 
-  DeleteReg = NewButton(this, "DeleteReg", QStringLiteral("Ta bort start för 2012"), {8400, 4800, 2175, 375});
+  DeleteReg = NewButton(this, "DeleteReg", TextByLanguage("Ta bort start för 2012", "Remove the 2012 start"), {8400, 4800, 2175, 375});
   pip[1] = Panel(this, "pip", QColor(192, 192, 192), {10800, 4860, 255, 255});
   pip[1]->setProperty("Index", 1);
   BuildShutDown();
