@@ -719,7 +719,6 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "Indoortempcalc", "IniFileselector", "Kon_base", "Kon_base BasementFrame", "Kon_base FloorHeatFrame",
       "Kon_base_2", "Kon_win all facades", "Kon_win pairs", "Kon_win per facade",
       "Kon_win reflection and preset",
-      "OptionForm",
       "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "PerList",
       "ResSiff", "ResultCoOp after a co-run of two area zones",
       "Set_totalmeasures", "ShowHotwaterenergy",
@@ -735,9 +734,9 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones", "Total_Simple_Form",
       "Total_Simple_Form AlternitivList", "Total_Simple_Form Edit_Picture", "Total_Simple_Form Property",
       "UmItegated description and administration", "UmItegated typical values",
-      "User", "User all rows", "UserClimate",
+      "UserClimate",
       "V_CAV_SFP", "V_CAV_SFP_12",
-      "V_CAV_SFP_12 break", "V_VAL_I", "V_VAL_I with every control shown", "V_VAL_II",
+      "V_CAV_SFP_12 break", "V_VAL_I with every control shown", "V_VAL_II",
       "V_VAL_II both columns and power limits", "V_VAL_II file panel",
       "koll", "sel_ort", "sel_ort_int", "sel_ort_sveby"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
