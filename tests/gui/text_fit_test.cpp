@@ -668,7 +668,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "ReportGenerate help", "ReportGenerate properties", "ReportGenerate reading",
       "ReportGenerate simulation files", "ReportGenerate variable entry help",
       "ReportGenerate variable options", "ReportGenerate variable selection", "ReportGenerate variables",
-      "ResultCoOp after a co-run of two area zones", "Scenario", "Scenario building-stock panel",
+      "Scenario", "Scenario building-stock panel",
       "Scenario energy-generation panel", "Scenario split panel", "Scenario variant panel of five", "ShowData",
       "SolarCell_Form", "Spcialesign", "StandardClimateFiles", "StartQN7", "StartSelectFile",
       "StartSelectLanguage folder", "System", "System efficiency curve", "System hot-water supply",
@@ -719,7 +719,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "Indoortempcalc", "IniFileselector", "Kon_base", "Kon_base BasementFrame", "Kon_base FloorHeatFrame",
       "Kon_base_2", "Kon_win all facades", "Kon_win pairs", "Kon_win per facade",
       "Kon_win reflection and preset",
-      "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "PerList",
+      "ParametricstudiesGenerell", "ParametricstudiesPrimHeat",
       "ResSiff", "ResultCoOp after a co-run of two area zones",
       "Set_totalmeasures", "ShowHotwaterenergy",
       "StartSelectFile", "TestFunctionForm",
@@ -738,7 +738,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "V_CAV_SFP", "V_CAV_SFP_12",
       "V_CAV_SFP_12 break", "V_VAL_I with every control shown", "V_VAL_II",
       "V_VAL_II both columns and power limits", "V_VAL_II file panel",
-      "koll", "sel_ort", "sel_ort_int", "sel_ort_sveby"};
+      "koll"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -799,9 +799,12 @@ QStringList CaptionsThatAreNames(QWidget* window) {
 
 // The names the office type building and its climate file hold, which a window shows as they
 // stand in either language: its name, its user day, its energy type and its climate's description;
-// and the Swedish language file's name in the list of language files.
+// the climate list's place, county and file description; and the Swedish language file's name in
+// the list of language files.
 QString WithoutStoredNames(QString caption) {
-  static const char* const stored[] = {"Göteborg(Sveby 2016 typiskt år)", "Kontorshus", "Vardag", "Fjärrvärme",
+  static const char* const stored[] = {"Göteborg(Sveby 2016 typiskt år)",
+                                       "QN7 syntetiskt klimatår ur månadsnormaler för Göteborg 100 % - inte uppmätt väder",
+                                       "Kontorshus", "Vardag", "Fjärrvärme", "Västra Götalands län", "Göteborg",
                                        "svenska"};
   for (const char* name : stored) {
     const QString n = QString::fromUtf8(name);
