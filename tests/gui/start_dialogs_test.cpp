@@ -216,6 +216,7 @@ TEST_F(GuiStartDialogs, TheFirstStartWindowsFoldersAndLanguage) {
     EXPECT_EQ(w->ok->text().toStdString(), "Ok");
     emit w->flag[0]->clicked();
     EXPECT_EQ(w->ends->text().toStdString(), "End QN7");
+    EXPECT_EQ(w->ok->text().toStdString(), "OK");
     EXPECT_EQ(w->DefaultCheck->text().toStdString(), "Make this the default place for QN7");
     EXPECT_TRUE(w->SelectLanguage[0]->isVisible());
     EXPECT_FALSE(w->SelectLanguage[1]->isVisible());
