@@ -61,6 +61,7 @@
 #include "gui/economy/energitaxa.h"
 #include "economy/editor/measure_editor.h"
 #include "gui/economy/measure_editor.h"
+#include "model/results/result_bar_store.h"
 #include "model/climate/climate_class.h"
 #include "model/economy/total_analys_class.h"
 #include "gui/economy/total_analys.h"
@@ -3294,10 +3295,15 @@ std::string StoredFields(const fs::path& scratch) {
   const std::string file = (scratch / "sweep_fields.qn7").string();
   std::error_code ec;
   fs::remove(file, ec);
+  // The result bars the file carries are a run's results, not fields a box writes: a run that a
+  // loaded machine finishes late (the figures of a window opened before) refills them.
+  const ResultBarStore bars = ResultBars();
+  ResultBars() = ResultBarStore{};
   const int fn = FreeFile();
   Open(file, OpenMode::Binary, fn);
   WriteProjectFields(fn);
   Close(fn);
+  ResultBars() = bars;
   return test::ReadFile(file);
 }
 
