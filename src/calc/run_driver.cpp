@@ -58,6 +58,7 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/progress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -519,9 +520,13 @@ void StartRun(Primärenergi* heatSupply) {
   rt.Lv_StorageFactorRest = 1.0f - rt.Lv_StorageFactor;
 
   PrepareHeatSupplyUnits(heatSupply);
-  UpdateHorizon(BuildingHorizonToRead(), &BuildingHorizon, "Beräkning av horisontskuggning");
+  UpdateHorizon(BuildingHorizonToRead(), &BuildingHorizon,
+                CaptionByLanguage("Beräkning av horisontskuggning", "Calculation of the horizon shading").c_str());
   if (rt.Ps_HorizonState == 2)
-    UpdateHorizon(CollectorHorizonToRead(), &CollectorHorizon, "Beräkning av horisontskuggning för solfångare");
+    UpdateHorizon(CollectorHorizonToRead(), &CollectorHorizon,
+                  CaptionByLanguage("Beräkning av horisontskuggning för solfångare",
+                                    "Calculation of the horizon shading of the solar collectors")
+                      .c_str());
 
   BalanceTables& bt = balanceTables();
   for (int p = 1; p <= 2; ++p) bt.Lv_SupplyAirFlow.at(rt.USERDAY_I, p, -19) = 100.0f;

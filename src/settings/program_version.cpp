@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/registry_helpers.h"
+#include "settings/form_translation.h"
 
 // The build passes these to this file alone, so that a new build day recompiles nothing else.
 #ifndef QN7_RELEASE_MINOR
@@ -77,7 +78,8 @@ std::string ProductWebAddress() {
 }
 
 std::string ProductLinkCaption(const std::string& address) {
-  return address.empty() ? std::string("QN7:s hemsida") : "QN7:s hemsida " + address;
+  const std::string site = CaptionByLanguage("QN7:s hemsida", "The QN7 website");
+  return address.empty() ? site : site + " " + address;
 }
 
 }  // namespace qn7

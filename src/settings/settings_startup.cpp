@@ -540,7 +540,7 @@ void ProgramSettings::SetDefinedLanguage(const std::string& name) {
   } else if (upper == "SVENSKA") {
     MsgBox("Kan inte hitta filen " + file + " som innehåller text strängar för QN7", vbOKOnly);
   } else {
-    MsgBox("Can't find the file " + file + " that's include the textstrings for QN7", vbOKOnly);
+    MsgBox("Can't find the file " + file + " that holds the texts of QN7", vbOKOnly);
   }
 }
 

@@ -113,7 +113,8 @@ TEST_F(ExtraElWindow, OpensFromTheMenuInBothLanguagesAndCancelStoresNothing) {
     Office(language, 6);
     ExtraEl* w = OpenFromTheMenu();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(ElStd(w->windowTitle()), "Extra elförbrukare");
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(ElStd(w->windowTitle()), english ? "Extra electricity users" : "Extra elförbrukare");
     EXPECT_EQ(w->objectName(), Text(209));  // the name Edit > Delete looks for
     EXPECT_EQ(w->Antnamn->text(), "6" + Text(1099));
     // Six users: one step of scrolling, the remove button shown.

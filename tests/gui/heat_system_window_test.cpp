@@ -444,6 +444,11 @@ TEST_F(HeatSystemWindowTest, ABreakPointOfTheRadiatorCurveReachesTheProjectOnOk)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Named<QLabel>(page, "OutDTemp", 0)->text().toStdString(), "-20");
     EXPECT_EQ(Named<QLabel>(page, "FramTemp", 2)->text().toStdString(), "22");
+    // The page in the language in use: its title, its heading and the break point's row.
+    const bool english = std::string(language) == "English" || std::string(language) == "english";
+    EXPECT_EQ(page->windowTitle().toStdString(), english ? "Printout of the heating system" : "Utskrift av värmesystemet");
+    EXPECT_EQ(Named<QLabel>(page, "Label1", 0)->text().toStdString(), english ? "Building data" : "Byggnadsdata");
+    EXPECT_EQ(Named<QLabel>(page, "FrLeLabel", 1)->text().toStdString(), english ? "Break point 1" : "Brytpunkt 1");
     delete page;
 
     Named<QPushButton>(w, "FramledningOk")->click();

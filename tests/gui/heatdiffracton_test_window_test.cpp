@@ -108,6 +108,7 @@ TEST_F(GuiHeatdiffracton17, OneUnitShowsWhatTheSupplyStoredInEveryLayout) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     UseLanguage(language);
+    const bool english = std::string(language) == "english";
     Heatdiffracton* w = Open();
     ASSERT_NE(w, nullptr);
     // The chart's tab first; one unit: no unit list, the unit legend's first row only.
@@ -162,7 +163,7 @@ TEST_F(GuiHeatdiffracton17, OneUnitShowsWhatTheSupplyStoredInEveryLayout) {
     w->SSTab1->setCurrentIndex(0);
     Settle(w);
     EXPECT_EQ(Fills(w), (std::set<Long>{0x0000FF, 0x0000DF, 0x0000BF, 0x00009F}));
-    EXPECT_EQ(w->UnitShapLabel[3]->text(), QStringLiteral("Helg - Natt"));
+    EXPECT_EQ(w->UnitShapLabel[3]->text(), english ? "Holiday - Night" : "Helg - Natt");
     EXPECT_TRUE(w->UnitShapLabel[3]->isVisible());
     EXPECT_TRUE(w->UnitShap[3][0]->isVisible());
     EXPECT_FALSE(w->UnitShap[3][1]->isVisible());
@@ -171,7 +172,7 @@ TEST_F(GuiHeatdiffracton17, OneUnitShowsWhatTheSupplyStoredInEveryLayout) {
     // Hot water alone: one box a month, falling hatch in the unit's colour, the legend kept.
     w->SelectConsumer->setCurrentIndex(3);
     EXPECT_EQ(Fills(w), (std::set<Long>{0x0000FF}));
-    EXPECT_EQ(w->UnitShapLabel[3]->text(), QStringLiteral("Helg - Natt"));
+    EXPECT_EQ(w->UnitShapLabel[3]->text(), english ? "Holiday - Night" : "Helg - Natt");
     EXPECT_NEAR(cell(2, 2), supply.Energy(0, 3, 2, 1), 1.0);
     w->close();
     QApplication::processEvents();

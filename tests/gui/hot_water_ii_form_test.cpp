@@ -178,9 +178,9 @@ TEST_F(GuiHotWaterII, PlainLoadShowsStandardValuesAndOkStoresAndRuns) {
     EXPECT_FALSE(f.Visible("VVC"));
     EXPECT_FALSE(f.Visible("UA_OfAcumulator"));
     // The equal-use lines and the list entries.
-    EXPECT_EQ(Std(Child<QLabel>(d, "Help", 0)->text()), "Lika uttag för dag och natt är 42% resp 58%");
-    EXPECT_EQ(Std(Child<QLabel>(d, "Help", 1)->text()), "Lika uttag för vardag och helg är 71% resp 29%");
-    EXPECT_EQ(Std(Child<QLabel>(d, "Help", 2)->text()), "Lika uttag för sommar och vinter är 50% resp 50%");
+    EXPECT_EQ(Std(Child<QLabel>(d, "Help", 0)->text()), "Lika uttag för dag och natt är 42% resp. 58%");
+    EXPECT_EQ(Std(Child<QLabel>(d, "Help", 1)->text()), "Lika uttag för vardag och helg är 71% resp. 29%");
+    EXPECT_EQ(Std(Child<QLabel>(d, "Help", 2)->text()), "Lika uttag för sommar och vinter är 50% resp. 50%");
     EXPECT_EQ(Child<QComboBox>(d, "ConsumeSort")->count(), 5);
     EXPECT_EQ(Std(Child<QComboBox>(d, "Dimensioneringstyp", 0)->itemText(4)),
               "Bestäm effekt efter  Ackumulatorstorlek och vattenuttag");

@@ -425,7 +425,7 @@ TEST_F(GuiHvacDialogs, TheAdvancedHeatRecoveryDialogTestsTheDuctsAndStoresTheCav
   hvacWindowLinks().ShowHeatExchangerAdvanced(2);
   QPointer<HeatExchangerAdvanced> w = HeatExchangerAdvanced::Loaded();
   ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(w->windowTitle(), "Advanced Heat exchanger");
+  EXPECT_EQ(w->windowTitle(), "Avancerad värmeväxlare");  // in Swedish, the fixture's language
   EXPECT_FALSE(w->isModal());
   // Covers: the fixed efficiency alone, no reduction, no duct rows.
   EXPECT_FALSE(w->VariVerkFr->isHidden());

@@ -313,7 +313,7 @@ TEST_F(GuiHvacSmall, HygienicCalculatorFromTheVentilationDialogsLinkHandsOverThe
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(Std(w->windowTitle()), "Beräkna hygienflöden");
     EXPECT_TRUE(w->SelOption[2]->isChecked());
-    EXPECT_EQ(Std(w->SelOption[0]->text()), "Arbetsmiljöverket (0.35l/sm2 + 7 l/s pers)");
+    EXPECT_EQ(Std(w->SelOption[0]->text()), "Arbetsmiljöverket (0,35 l/sm2 + 7 l/s pers)");
     // Rule 2, 10 l/s per person: 100·10/1000, 20·10/1000, 50·10/1000, 0 (season 2 is winter).
     EXPECT_EQ(Std(w->ResText[0]->text()), "Dag vintertid veckodagar ger ett flöde på 1,00 l/sm2");
     EXPECT_EQ(Std(w->ResText[1]->text()), "Natt vintertid veckodagar ger ett flöde på 0,20 l/sm2");

@@ -452,7 +452,7 @@ TEST_F(GuiIndoorTempLimits, TheBuildingMenuOpensTheGridAndOkStoresItAndRunsTwice
   EXPECT_FALSE(window->isModal());
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Temperaturer på inneklimat"));
   EXPECT_EQ(window->Label1[0]->text(), QString::fromUtf8("Lägsta tillåtna temperatur"));
-  EXPECT_EQ(window->Cancel->text(), "Cancel");
+  EXPECT_EQ(window->Cancel->text(), "Avbryt");
   EXPECT_EQ(window->Value[11]->text(), "24,5");
   // The 999 boxes hidden, every caption shown.
   EXPECT_EQ(Shown(*window), (std::vector<bool>{true, true, true, true, true, false, true, false, true, false, false, true}));

@@ -122,8 +122,9 @@ TEST_F(GuiAboutBox, TheThreeVersionFormsInBothLanguages) {
       EXPECT_EQ(box->VadSker->text().toStdString(), language.vadSker);
       EXPECT_EQ(box->Label1->text().toStdString(), "Version ");
       EXPECT_EQ(box->Cancel->text().toStdString(), language.cancel);
-      // No language file has the link's text: the designed caption stays.
-      EXPECT_EQ(box->Label2->text().toStdString(), "QN7:s hemsida");
+      // The link's text in the language in use.
+      EXPECT_EQ(box->Label2->text().toStdString(),
+                std::string(language.file) == "english" ? "The QN7 website" : "QN7:s hemsida");
       EXPECT_TRUE(box->grab().save(
           shots.filePath(QString("Present_about_2017_%1_%2.png").arg(language.file, c.picture))));
       box->Unload();

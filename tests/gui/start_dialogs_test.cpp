@@ -216,6 +216,7 @@ TEST_F(GuiStartDialogs, TheFirstStartWindowsFoldersAndLanguage) {
     EXPECT_EQ(w->ok->text().toStdString(), "Ok");
     emit w->flag[0]->clicked();
     EXPECT_EQ(w->ends->text().toStdString(), "End QN7");
+    EXPECT_EQ(w->ok->text().toStdString(), "OK");
     EXPECT_EQ(w->DefaultCheck->text().toStdString(), "Make this the default place for QN7");
     EXPECT_TRUE(w->SelectLanguage[0]->isVisible());
     EXPECT_FALSE(w->SelectLanguage[1]->isVisible());
@@ -340,8 +341,7 @@ TEST_F(GuiStartSelectLanguage, TheListTheFlagsAndTheCaptionsFollowTheLanguage) {
     w->Change->click();
     EXPECT_EQ(w->LanguageList->currentItem()->text().toStdString(), "Svenska");
     // Deutscht was highlighted at the first browse: the English texts stand in for German.
-    EXPECT_EQ(dialogs_.Records()[0].file.title,
-              "Select library where files with language information for QN7 is located (*.cod)");
+    EXPECT_EQ(dialogs_.Records()[0].file.title, "Select the folder where the language files of QN7 are (*.cod)");
     EXPECT_EQ(dialogs_.Records()[0].file.filter, "Language files (*.cod)|*.cod|All files (*.*)|*.*");
     w->ok->click();
   });

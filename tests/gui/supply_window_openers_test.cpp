@@ -331,8 +331,8 @@ TEST_F(GuiSupplyOpeners, PrintSendsThePagePanelToThePrinter) {
       const std::string value = CStr(core.pFRCurvTemp(column, point));
       EXPECT_NE(std::find(texts.begin(), texts.end(), value), texts.end()) << column << ", " << point << ": " << value;
     }
-  const TextOp* low = FindText(document, "Min utetemp [0C]");
-  const TextOp* high = FindText(document, "Max utetemp [0C]");
+  const TextOp* low = FindText(document, "Min utetemp [°C]");
+  const TextOp* high = FindText(document, "Max utetemp [°C]");
   ASSERT_NE(low, nullptr);
   ASSERT_NE(high, nullptr);
   EXPECT_LT(low->at.y, high->at.y);

@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -60,6 +61,8 @@
 #include "gui/economy/energitaxa.h"
 #include "economy/editor/measure_editor.h"
 #include "gui/economy/measure_editor.h"
+#include "model/results/result_bar_store.h"
+#include "model/climate/climate_class.h"
 #include "model/economy/total_analys_class.h"
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_export.h"
@@ -599,15 +602,14 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
       "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm", "StandardClimateFiles", "SommarDeff", "Sel_ort_Added",
       "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
-      "Calculator", "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
+      "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
       "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem",
-      "user_2017", "user_2017 both splits", "user_2017_edit",
-      "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
-      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
+      "System", "System power curve", "System efficiency curve", "System solar orientation",
+      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
       "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
       "GraphOption legend editor",
@@ -642,38 +644,25 @@ bool ShowsNoSwedishInEnglish(const char* entry) {
 // (their English is still to come). Every other entry's texts go to the spelling check of the
 // shown texts, which fails on such a word.
 bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
+  // QN7_TEXT_FIT_EVERY_WORD, set, writes the words of these entries too, to see what they still show.
+  static const bool everyWord = !qEnvironmentVariableIsEmpty("QN7_TEXT_FIT_EVERY_WORD");
+  if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {
-      "AutoCalc", "AutoCalc settings panel", "BBRText12", "BBRText25", "BBRText29", "BBR_Options", "Batch",
-      "Batch_New", "Batch_New with one time zone and three area zones", "CalcSheildTemp", "Calculator",
-      "ChangeResults", "ChangeResults for the whole house", "CleanReg", "ConfirmCopyToExcelForm",
-      "ConstructSpec", "ConstructSpec advanced", "ConstructSpec door", "ConstructSpec wall", "ControlledArea",
-      "CopyGraphForm", "CopyGraphForm options", "CopyGraphForm size sets", "CopyToExcelForm",
-      "CopyToExcelForm preview", "CopyToExcelForm series", "Curt", "DirSelect", "EnergyDistribution",
-      "EnergyDistribution detailed by day and night", "FileFetcher", "FirstWindow", "FirstWindow browser",
-      "FirstWindow folders", "FirstWindow network", "Fixit", "Fjarrvarmetaxa_man", "GraphOption",
-      "GraphOption legend editor", "GraphOption preview", "Grunden",
-      "HVAC_AirFlow", "HVAC_HeatExchange", "HVAC_Losses", "HVAC_Losses duct walls", "HeatExchangerAdvanced",
-      "HeatPump", "HeatPumpTest", "Heatdiffracton", "Heatdiffracton split by week and day",
-      "Heatdiffracton_17 split legend", "Heatdiffracton_17 table",
-      "Heatdiffracton_17 table split by week and day", "HeatingZone_Form", "HorizontalShading explanation",
-      "HotWater_II_Form", "HotWater_II_Form detailed", "Hour_Radiation_Form", "HygFlowCalcForm",
-      "ImportExcelData", "IniFileselector", "KlimateControl", "KlimateControl losses", "KlomatTemperaturer",
-      "Kon_win all facades", "Kon_win pairs", "Kon_win per facade", "Kon_win reflection and preset",
-      "MonthData", "Multiruns", "Notes formatting panel", "Notes help", "OptionForm page 4",
-      "PE_Faktor_Form", "ParametricstudiesGenerell",
+      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "Fjarrvarmetaxa_man", "GraphOption",
+      "GraphOption legend editor", "GraphOption preview", "MonthData", "Multiruns", "Notes formatting panel",
+      "Notes help", "OptionForm page 4", "PE_Faktor_Form", "ParametricstudiesGenerell",
       "ParametricstudiesPrimHeat", "ReportGenerate", "ReportGenerate equation editor",
       "ReportGenerate equation parameters", "ReportGenerate folder chooser", "ReportGenerate graph panel",
       "ReportGenerate help", "ReportGenerate properties", "ReportGenerate reading",
-      "ReportGenerate simulation files", "ReportGenerate variable entry help",
-      "ReportGenerate variable options", "ReportGenerate variable selection", "ReportGenerate variables",
-      "ResultCoOp after a co-run of two area zones", "Scenario", "Scenario building-stock panel",
-      "Scenario energy-generation panel", "Scenario split panel", "Scenario variant panel of five", "ShowData",
-      "SolarCell_Form", "Spcialesign", "StandardClimateFiles", "StartQN7", "StartSelectFile",
-      "StartSelectLanguage folder", "System", "System efficiency curve", "System hot-water supply",
-      "System power curve", "System solar orientation", "System supply curves", "TestFunctionForm", "TimeDef",
-      "TotalAnalys", "TotalAnalys Livslängder", "TotalAnalys PreView_Excel", "TotalAnalys Priser",
-      "TotalAnalys RunIndikator", "TotalAnalys composite building", "TotalAnalysAddBrukstid",
-      "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalysÅtgärd details",
+      "ReportGenerate simulation files", "ReportGenerate variable entry help", "ReportGenerate variable options",
+      "ReportGenerate variable selection", "ReportGenerate variables", "Scenario",
+      "Scenario building-stock panel", "Scenario energy-generation panel", "Scenario split panel",
+      "Scenario variant panel of five", "ShowData", "SolarCell_Form", "Spcialesign", "StandardClimateFiles",
+      "StartQN7", "StartSelectFile", "StartSelectLanguage folder", "System", "System efficiency curve",
+      "System hot-water supply", "System power curve", "System solar orientation", "System supply curves",
+      "TestFunctionForm", "TimeDef", "TotalAnalys", "TotalAnalys Livslängder", "TotalAnalys PreView_Excel",
+      "TotalAnalys Priser", "TotalAnalys RunIndikator", "TotalAnalys composite building",
+      "TotalAnalysAddBrukstid", "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalysÅtgärd details",
       "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
       "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
       "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
@@ -683,48 +672,22 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
       "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones",
       "Total_Simple_Form Edit_Picture", "UmItegated description and administration", "V_CAV_SFP_12", "Welcome",
-      "WindCalculation_II", "WindPressure",
-      "sel_ort_sveby", "set_id rename"};
+      "WindPressure", "sel_ort_sveby", "set_id rename"};
   static const std::set<std::string> englishWithSwedish = {
-      "AutoCalc settings panel", "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch",
-      "Batch time correction", "Batch with three area zones and their frames", "Batch_New",
-      "Batch_New with one time zone and three area zones", "BerInreTyngd", "BuildPart",
-      "BuildPart several bodies", "CalculateMaxPower_fromFluid", "ClimateData", "ClimateData2",
-      "ClimateData2 create", "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby", "ConstructSpec",
-      "ConstructSpec advanced", "ConstructSpec door", "ConstructSpec wall", "Construction_Description layer",
-      "Construction_Description materials", "CopyGraphForm options", "CopyGraphForm size sets",
-      "CostsKonstants", "DistrictHeatingTempForm Framledning_Picture", "DurationOfPower",
-      "EasyInput", "EasyInput edit mode", "Element error", "Element facade list", "Element of a part", "EnergiTillforsel",
-      "EnergiTillforsel combined heating factors", "EnergiTillforsel heat-pump test",
+      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch", "Batch time correction",
+      "Batch with three area zones and their frames", "Batch_New",
+      "Batch_New with one time zone and three area zones", "ClimateData", "ClimateData2", "ClimateData2 create",
+      "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby",
+      "DistrictHeatingTempForm Framledning_Picture", "EnergiTillforsel", "EnergiTillforsel heat-pump test",
       "EnergiTillforsel new unit", "EnergiTillforsel solar cells", "EnergiTillforsel solar collector",
-      "EnergiTillforsel standard fuels", "EnergiTillforsel tab 1", "EnergiTillforsel tab 2",
-      "EnergiTillforsel tab 3", "EnergiTillforsel tab 4", "EnergiTillforsel tab 5",
-      "EnergiTillforsel test overlay", "EnergiTillforsel test overlay of the system temperatures",
-      "EnergiTillforsel_2", "EnergiTillforsel_2 tab 1", "EnergiTillforsel_2 tab 2", "EnergiTillforsel_2 tab 3",
-      "EnergiTillforsel_2 tab 4", "EnergiTillforsel_2 tab 5", "EnergiTillforsel_2 tab 6",
-      "EnergiTillforsel_2 tab 7", "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth",
-      "EnergyConceptElectrical", "EnergyDistribution", "EnergyDistribution copy options",
-      "EnergyDistribution copy view", "EnergyDistribution detailed by day and night", "EnergybalanceDay table",
-      "EnergybalanceTemp", "EnergybalanceTemp without table", "ExportFK", "ExportFK12", "ExportFK_TestRef",
-      "ExtraEl", "ExtraEl pressure and flow", "FEBY12_Minienergihus", "FEBY12_Passivhus", "FasadeSpec",
-      "FasadeSpec add panel", "FasadeSpec base slab", "FirstWindow", "FirstWindow browser",
-      "FirstWindow folders", "FirstWindow network", "Fjarrvarmetaxa", "Fjarrvarmetaxa_man",
-      "Fjarrvarmetaxa_man ExtraView", "FönsteröppningarForm", "Grunden", "HVAC day and night", "HVAC_AirFlow",
-      "HVAC_Losses", "HVAC_Losses duct walls", "HeatExchangerAdvanced", "HeatPump", "HeatPumpTest",
-      "Heatdiffracton", "Heatdiffracton split by week and day", "Heatdiffracton_17 split legend",
-      "HotWater detail", "HotWater_BEN", "HotWater_BEN detail", "HotWater_BEN office with standard user data",
-      "HotWater_BEN wizard", "Hour_Radiation_Form", "HumInAir", "HygFlowCalcForm", "IndoorTempAverageShow",
-      "Indoortempcalc", "IniFileselector", "Kon_base", "Kon_base BasementFrame", "Kon_base FloorHeatFrame",
-      "Kon_base_2", "Kon_win all facades", "Kon_win pairs", "Kon_win per facade",
-      "Kon_win reflection and preset", "ManualSaveandStore", "MonthCutOffs period panel", "MonthData",
-      "MultiCalcyl", "MultiCalcyl help", "MultiCalcyl options", "OptionForm", "OptionForm page 3",
-      "OptionForm page 4", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "PerList",
-      "Persol", "PowerSche", "PowerSche_2", "Present_2016", "Present_about_2017", "Res", "Res duration",
-      "Res duration choices two user days", "Res energy supply", "Res energy supply alone", "Res power bars",
-      "Res whole figures", "ResSiff", "ResultCoEnergy", "ResultCoOp after a co-run of two area zones",
-      "Set_totalmeasures", "ShowData", "ShowHotwaterenergy", "ShowShadinCalculation", "SolSkPar",
-      "StartSelectFile", "StartSelectLanguage", "StartSelectLanguage folder", "TestFunctionForm",
-      "TotalAnalys Options", "TotalAnalys_Reset Delåtgärdad", "TotalAnalysÅtgärd details",
+      "EnergiTillforsel standard fuels", "EnergiTillforsel tab 3", "EnergiTillforsel tab 4", "EnergiTillforsel_2",
+      "EnergiTillforsel_2 tab 4", "EnergiTillforsel_2 tab 7", "EnergyBalance", "EnergyBalance months",
+      "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp", "ExportFK12", "ExportFK_TestRef",
+      "FEBY12_Minienergihus", "FEBY12_Passivhus", "Fjarrvarmetaxa_man", "Fjarrvarmetaxa_man ExtraView",
+      "FönsteröppningarForm", "HVAC day and night", "HVAC_AirFlow", "HeatPump", "HeatPumpTest", "HumInAir",
+      "HygFlowCalcForm", "Kon_base FloorHeatFrame", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat",
+      "ResSiff", "ResultCoOp after a co-run of two area zones", "Set_totalmeasures", "ShowHotwaterenergy",
+      "StartSelectFile", "TestFunctionForm", "TotalAnalys_Reset Delåtgärdad", "TotalAnalysÅtgärd details",
       "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
       "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
       "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
@@ -734,13 +697,9 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
       "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones", "Total_Simple_Form",
       "Total_Simple_Form AlternitivList", "Total_Simple_Form Edit_Picture", "Total_Simple_Form Property",
-      "TransForm", "Tyngdmodel", "UmItegated description and administration", "UmItegated typical values",
-      "User", "User all rows", "UserClimate", "VENT_2017", "VENT_CAV", "V_CAV", "V_CAV AdvancedPic",
-      "V_CAV Förkl1", "V_CAV SFPSpec", "V_CAV Se temp", "V_CAV supply rows, diagram and inlet-air panel",
-      "V_CAV support ventilation", "V_CAV temperature-controlled flow", "V_CAV_SFP", "V_CAV_SFP_12",
-      "V_CAV_SFP_12 break", "V_VAL_I", "V_VAL_I with every control shown", "V_VAL_II",
-      "V_VAL_II both columns and power limits", "V_VAL_II file panel", "Wall", "WallParts", "Wall_Simple",
-      "Walls", "WindCalculation_II", "koll", "sel_ort", "sel_ort_int", "sel_ort_sveby"};
+      "UmItegated description and administration", "UserClimate", "V_CAV_SFP", "V_CAV_SFP_12",
+      "V_CAV_SFP_12 break", "V_VAL_I with every control shown", "V_VAL_II",
+      "V_VAL_II both columns and power limits", "V_VAL_II file panel"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -799,12 +758,68 @@ QStringList CaptionsThatAreNames(QWidget* window) {
 
 // ---- the words shown, for the spelling check ----
 
+// The shown captions the spelling check reads: those of ShownCaptions without the names a project
+// or a file holds, which show as they stand in either language (the type building's, a facade's,
+// an energy unit's, the climate file's name and description).
+QStringList SpelledCaptions(const char* entry, QWidget* window) {
+  static const std::map<std::string, std::set<QString>> storedNames = {
+      {"Grunden", {"Text2"}},
+      {"FasadeSpec", {"DataLista", "ValLista"}},
+      {"FasadeSpec add panel", {"DataLista", "ValLista"}},
+      {"FasadeSpec base slab", {"DataLista", "ValLista"}},
+      {"EasyInput", {"InfoLabel"}},
+      {"EasyInput edit mode", {"InfoLabel"}},
+      {"ConstructSpec", {"LeakageLista"}},
+      {"ConstructSpec advanced", {"LeakageLista"}},
+      {"ConstructSpec door", {"LeakageLista"}},
+      {"ConstructSpec wall", {"LeakageLista"}},
+      {"BuildPart", {"SelFasade"}},
+      {"BuildPart several bodies", {"SelFasade"}},
+      {"Construction_Description layer", {"Material_Label"}},
+      {"Construction_Description materials", {"Material_Label"}},
+      {"Heatdiffracton", {"NameOfUnit"}},
+      {"Heatdiffracton split by week and day", {"NameOfUnit"}},
+      {"Heatdiffracton_17 split legend", {"NameOfUnit"}},
+  };
+  QStringList shown = ShownCaptions(window);
+  if (const auto names = storedNames.find(entry); names != storedNames.end())
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(window) || names->second.count(w->objectName()) == 0) continue;
+      if (auto* label = qobject_cast<QLabel*>(w)) shown.removeAll(ShownText(Plain(label)));
+      else if (auto* list = qobject_cast<QComboBox*>(w)) shown.removeAll(ShownText(list->currentText()));
+    }
+  const QString climate = QString::fromStdString(MyClimate().Name).trimmed();
+  if (!climate.isEmpty())
+    for (QString& caption : shown) caption.replace(climate, QStringLiteral(" "));
+  return shown;
+}
+
+// The names the office type building and its climate file hold, which a window shows as they
+// stand in either language: its name, its user day, its energy type and its climate's description;
+// the climate list's place, county and file description; and the Swedish language file's name in
+// the list of language files.
+QString WithoutStoredNames(QString caption) {
+  static const char* const stored[] = {"Göteborg(Sveby 2016 typiskt år)",
+                                       "QN7 syntetiskt klimatår ur månadsnormaler för Göteborg 100 % - inte uppmätt väder",
+                                       "Kontorshus", "Vardag", "Fjärrvärme", "Västra Götalands län", "Göteborg",
+                                       "svenska"};
+  for (const char* name : stored) {
+    const QString n = QString::fromUtf8(name);
+    // Only the whole name: a caption's own word that begins the same way stays.
+    caption.replace(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(n))), QString());
+  }
+  return caption.simplified();
+}
+
 // Every caption each language's windows showed, one a line as "entry:n TAB text", written at
 // the end of the sweep beside the test program for the spelling check of the shown texts.
 // The entries ShowsWordsOfTheOtherLanguage names are left out.
 struct ShownWords {
   QStringList lines;
-  void Add(const QString& entry, const QStringList& captions) {
+  void Add(const QString& entry, const QStringList& shown) {
+    QStringList captions;
+    for (const QString& caption : shown) captions << WithoutStoredNames(caption);
+    captions.removeAll(QString());
     // Each entry lists all it shows, so that the check names every window a word is in.
     QSet<QString> seen;
     for (const QString& caption : captions) {
@@ -925,7 +940,7 @@ class FitRun {
     }
     else if (!SameCaptionsInBothLanguages(entry_)) CheckEnglish(window);
     if ((!English() || !SameCaptionsInBothLanguages(entry_)) && !ShowsWordsOfTheOtherLanguage(entry_, English()))
-      WordsShown(English()).Add(QString::fromUtf8(entry_), ShownCaptions(window));
+      WordsShown(English()).Add(QString::fromUtf8(entry_), SpelledCaptions(entry_, window));
     for (const QString& shown : CaptionsThatAreNames(window))
       ADD_FAILURE() << language_ << " " << window->objectName().toStdString() << ": " << shown.toStdString()
                     << " shows a name of the design";
@@ -991,6 +1006,11 @@ std::string Typed(const FitRun& r, std::string text) {
 QString TypedQ(const FitRun& r, const char* text) { return QString::fromStdString(Typed(r, text)); }
 
 // ---- the windows ----
+
+// The heading the loads dialog hands its source editor for its first row and case.
+std::string LoadsRowHeading(const FitRun& r) {
+  return r.English() ? "LIGHTING tenant electricity\rSUMMER - WORKING DAY" : "BELYSNING Brukarel\rSOMMAR - VARDAG";
+}
 
 struct FitWindow {
   const char* name;
@@ -1760,7 +1780,9 @@ const std::vector<FitWindow>& FitWindows() {
       {"ShowShadinCalculation", [](FitRun& r) {
          r.Start();
          auto* window = new ShowShadinCalculation(nullptr);
-         window->NameLabel->setText(QString::fromUtf8("Beräkning av horisontskuggning för solfångare"));
+         // The label the run gives it, in the language in use.
+         window->NameLabel->setText(TextByLanguage("Beräkning av horisontskuggning för solfångare",
+                                                   "Calculation of the horizon shading of the solar collectors"));
          window->Panel().Actvate->show();
          r.Check(window);
        }},
@@ -2080,12 +2102,12 @@ const std::vector<FitWindow>& FitWindows() {
       {"user_2017_edit", [](FitRun& r) {
          r.Start();
          user_2017::ShowModeless();
-         r.Check(user_2017_edit::ShowFor({1, 1, 1, 1, "BELYSNING Brukarel\rSOMMAR - VARDAG"}, {}));
+         r.Check(user_2017_edit::ShowFor({1, 1, 1, 1, LoadsRowHeading(r)}, {}));
        }},
       {"user_2017_edit own times", [](FitRun& r) {
          r.Start();
          user_2017::ShowModeless();
-         user_2017_edit* w = user_2017_edit::ShowFor({1, 1, 1, 1, "BELYSNING Brukarel\rSOMMAR - VARDAG"}, {});
+         user_2017_edit* w = user_2017_edit::ShowFor({1, 1, 1, 1, LoadsRowHeading(r)}, {});
          w->Option_Type[1]->click();
          for (QCheckBox* c : w->Options) c->click();
          w->AddHeats->click();
@@ -3235,6 +3257,12 @@ TEST_F(GuiTextFit, TheFirstMainWindowOpensAtTheDesignSizeOnTheLayoutScale) {
 #define QN7_TEXT_FIT_PARTS 1
 #endif
 constexpr int kTextFitParts = QN7_TEXT_FIT_PARTS;
+// QN7_TEXT_FIT_ONLY, a regular expression, keeps the run to the windows whose entry it matches
+// (while mending a few windows); unset, every window runs.
+bool ChosenForTheRun(const char* entry) {
+  static const QString only = qEnvironmentVariable("QN7_TEXT_FIT_ONLY");
+  return only.isEmpty() || QRegularExpression(only).match(QString::fromUtf8(entry)).hasMatch();
+}
 class GuiTextFitPart : public GuiTextFit, public testing::WithParamInterface<int> {};
 
 TEST_P(GuiTextFitPart, EveryWindowsTextFitsItsControlsInBothLanguages) {
@@ -3242,6 +3270,7 @@ TEST_P(GuiTextFitPart, EveryWindowsTextFitsItsControlsInBothLanguages) {
   for (const char* language : {"Svenska", "English"}) {
     for (std::size_t k = static_cast<std::size_t>(GetParam()); k < windows.size(); k += kTextFitParts) {
       const FitWindow& window = windows[k];
+      if (!ChosenForTheRun(window.name)) continue;
       SCOPED_TRACE(std::string(language) + " " + window.name);
       // A crash ends the process without a failure report: the last line names the window.
       std::fprintf(stderr, "text fit: %s %s\n", language, window.name);
@@ -3266,10 +3295,15 @@ std::string StoredFields(const fs::path& scratch) {
   const std::string file = (scratch / "sweep_fields.qn7").string();
   std::error_code ec;
   fs::remove(file, ec);
+  // The result bars the file carries are a run's results, not fields a box writes: a run that a
+  // loaded machine finishes late (the figures of a window opened before) refills them.
+  const ResultBarStore bars = ResultBars();
+  ResultBars() = ResultBarStore{};
   const int fn = FreeFile();
   Open(file, OpenMode::Binary, fn);
   WriteProjectFields(fn);
   Close(fn);
+  ResultBars() = bars;
   return test::ReadFile(file);
 }
 

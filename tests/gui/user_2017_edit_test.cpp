@@ -97,8 +97,15 @@ TEST_F(GuiUser2017Edit, EditedSwitchPointsAndValuesReachTheProjectThroughTheLoad
     EXPECT_TRUE(loads->Edit[0]->toolTip().isEmpty());
     user_2017_edit* w = OpenEditor(loads, 0);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL"));
-    EXPECT_EQ(w->ThisMeny->text(), QString::fromUtf8("BELYSNING Brukarel\nSOMMAR - VARDAG"));
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(english ? "EDIT INTERNAL HEAT LIGHTING TENANT ELECTRICITY"
+                                                          : "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL"));
+    // The design's misspelt button reads right in either language.
+    EXPECT_EQ(w->Remove->text(), QString::fromUtf8(english ? "Remove" : "Ta bort"));
+    // The loads dialog's row and case, in the language in use.
+    EXPECT_EQ(w->ThisMeny->text(), QString::fromUtf8(english
+                                                         ? "LIGHTING tenant electricity\nSUMMER - WORKING DAY"
+                                                         : "BELYSNING Brukarel\nSOMMAR - VARDAG"));
     EXPECT_FALSE(w->isModal());
     // One source: no source list, no removing, no "same as source"; lighting offers the share.
     EXPECT_FALSE(w->NrSourcesCombo->isVisible());
@@ -155,7 +162,8 @@ TEST_F(GuiUser2017Edit, EditedSwitchPointsAndValuesReachTheProjectThroughTheLoad
     EXPECT_EQ(Rows(w->Value_List), (QStringList{"1", "5", "1"}));
 
     w->Options[2]->click();
-    EXPECT_EQ(w->Sort->text(), QString::fromUtf8("Värden uttryckt i antal personer i hela zonen"));
+    EXPECT_EQ(w->Sort->text(), QString::fromUtf8(english ? "Values expressed as the number of persons in the whole zone"
+                                                         : "Värden uttryckt i antal personer i hela zonen"));
     EXPECT_TRUE(w->LPersonVärmeVal->isVisible());
     w->LPersonVärmeVal->setText("80");
     w->Options[0]->click();

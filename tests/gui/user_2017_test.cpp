@@ -6,6 +6,7 @@
 // both languages (the dialog's own texts are Swedish in both).
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,9 +88,14 @@ TEST_F(GuiUser2017, OpensSimplifiedFirstAndLaysOutBothSplitsInBothLanguages) {
     User2017WorkingCopy().SimplifiedMenu = 1;  // as a working copy never switched off it
     user_2017* w = OpenFromTestWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Intern värmegenerering"));
-    EXPECT_EQ(w->HeadP[3]->text(), QString::fromUtf8(" MASKINER Brukarel"));
-    EXPECT_EQ(w->MNU_2016->text(), QString::fromUtf8("Använd meny enligt vesrion 2016"));
+    const bool english = std::string(language) == "english";
+    const auto inLanguage = [english](const char* swedish, const char* inEnglish) {
+      return QString::fromUtf8(english ? inEnglish : swedish);
+    };
+    EXPECT_EQ(w->windowTitle(), inLanguage("Intern värmegenerering", "Internal heat generation"));
+    EXPECT_EQ(w->HeadP[3]->text(), inLanguage(" MASKINER Brukarel", " EQUIPMENT tenant electricity"));
+    EXPECT_EQ(w->MNU_2016->text(), inLanguage("Använd meny enligt version 2016", "Use the menu of version 2016"));
+    EXPECT_EQ(w->MNU_File->title(), inLanguage("Arkiv", "File"));
     // Simplified: no Edit buttons, no highlight, no day-type or season buttons; the smallest
     // width (8970 twips).
     EXPECT_TRUE(w->MNU_UseSimpleMenu->isChecked());
@@ -101,7 +107,7 @@ TEST_F(GuiUser2017, OpensSimplifiedFirstAndLaysOutBothSplitsInBothLanguages) {
     // Nothing reads a figure typed into the grid: its boxes only show.
     EXPECT_TRUE(w->DayBox[3][0]->isReadOnly() && w->NightBox[0][5]->isReadOnly());
     EXPECT_EQ(w->width(), LayoutPixels(8970, w));
-    EXPECT_EQ(w->SCHGRA[3][0]->text(), "\nSchema");
+    EXPECT_EQ(w->SCHGRA[3][0]->text(), inLanguage("\nSchema", "\nSchedule"));
     // The edit dialog is not there: its controls say so.
     EXPECT_FALSE(w->Edit[0]->isEnabled());
     EXPECT_EQ(w->Edit[0]->toolTip(), Text(9780));
@@ -123,14 +129,15 @@ TEST_F(GuiUser2017, OpensSimplifiedFirstAndLaysOutBothSplitsInBothLanguages) {
     EXPECT_EQ(LeftPx(w, "Edit", 0), 463);
     EXPECT_EQ(LeftPx(w, "Gra_WinHel", 2), 851);
     EXPECT_EQ(LeftPx(w, "Gra_Year", 0), 950);
-    EXPECT_EQ(w->SCHGRA[1][1]->text(), "SOMMAR\nHELG");
-    EXPECT_EQ(w->Core().SelectedText, "SOMMAR - VARDAG");
+    // The layout's heads, set again on each placing, in the language too.
+    EXPECT_EQ(w->SCHGRA[1][1]->text(), inLanguage("SOMMAR\nHELG", "SUMMER\nWEEKEND"));
+    EXPECT_EQ(w->Core().SelectedText, inLanguage("SOMMAR - VARDAG", "SUMMER - WORKING DAY").toStdString());
     EXPECT_TRUE(w->ThisIs[0]->isVisible());
     EXPECT_EQ(LeftPx(w, "ThisIs", 0), 549);  // Gra_SumVar at 554, less 5
 
     // A click on a winter holiday picture shows that case.
     ClickOn(w->Gra[3][4]);
-    EXPECT_EQ(w->Core().SelectedText, "VINTER - HELG");
+    EXPECT_EQ(w->Core().SelectedText, inLanguage("VINTER - HELG", "WINTER - WEEKEND").toStdString());
     EXPECT_EQ(LeftPx(w, "ThisIs", 0), 846);
     EXPECT_EQ(LeftPx(w, "ThisIs", 1), 391);
     EXPECT_FALSE(w->Gra[3][4]->canvas().Ops().empty());

@@ -252,7 +252,7 @@ TEST_F(GuiVValI, TheWindowHasTheDialogsControlsByNameAndKind) {
     EXPECT_EQ(form.Caption(id), n.caption) << n.name << "(" << n.index << ")";
     EXPECT_EQ(form.Tag(id), std::to_string(n.number)) << n.name << "(" << n.index << ")";
   }
-  EXPECT_EQ(form.Caption(ControlId("text", 6)), "Lägsta  tillåtna ");
+  EXPECT_EQ(form.Caption(ControlId("text", 6)), "Lägsta tillåtna ");
   EXPECT_EQ(form.Caption(ControlId("FrameOfWarning_Label")), "FrameOfWarning_Label");
   EXPECT_EQ(form.Text(ControlId("komcool", 3)), "10000");
   EXPECT_EQ(form.Caption(ControlId("sort", 0)), "W/m²");

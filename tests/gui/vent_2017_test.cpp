@@ -207,7 +207,7 @@ TEST_F(GuiVentUnitList, PeriodsCaptionsAndTheUnitDialog) {
   EXPECT_TRUE(w->SummerDef->isEnabled());
   EXPECT_EQ(Std(w->ValAvPeriod_Text->text()), "Klimathållningssystem - Helg - Sommar");
   w->Winter_Command->click();
-  EXPECT_EQ(Std(w->ValAvPeriod_Text->text()), "Klimathållningssystem - Helg -Vinter");
+  EXPECT_EQ(Std(w->ValAvPeriod_Text->text()), "Klimathållningssystem - Helg - Vinter");
   w->Summer_Command->click();
 
   // The unit dialog of the weekend's exhaust-air unit in summer.

@@ -306,8 +306,8 @@ TEST_F(LanguageStartup, SetChosenByName) {
   }
   language.SetInitLanguage("English");
   EXPECT_EQ(language.LStrings(27),
-            "This system is set with same sign for decimalsign and for thousand number sign! QN7 dont work with "
-            "this setting. Do you want to change?");
+            "This system is set with same sign for decimalsign and for thousand number sign! QN7 does not work "
+            "with this setting. Do you want to change it?");
   EXPECT_EQ(language.LStrings(50), "Corrupt inifile. Do you whant to recreate it?");
   EXPECT_THROW(language.LStrings(101), RuntimeError);
   EXPECT_THROW(language.LStrings(-2), RuntimeError);

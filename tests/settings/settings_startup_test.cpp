@@ -518,7 +518,7 @@ TEST_F(SettingsRegistry, ALanguageThatCannotBeLoadedIsReportedAndNotRecorded) {
   EXPECT_EQ(parts.languageFile, "Klingon.cod");
   EXPECT_EQ(ps.DefinedLanguage(), "Klingon");
   ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].prompt, "Can't find the file Klingon.cod that's include the textstrings for QN7");
+  EXPECT_EQ(boxes.Records()[0].prompt, "Can't find the file Klingon.cod that holds the texts of QN7");
   EXPECT_EQ(RegText("LanguageString"), "");
   ps.SetDefinedLanguage("svenska");
   EXPECT_EQ(boxes.Records().back().prompt, "Kan inte hitta filen svenska.cod som innehåller text strängar för QN7");

@@ -91,7 +91,7 @@ TEST_F(SettingsSystemValues, EqualSignsAreChangedWhenTheUserAgrees) {
   EXPECT_EQ(boxes.Records()[0].title, "Sign settings");
   EXPECT_EQ(boxes.Records()[0].prompt,
             "This system is set with same sign for decimalsign and for thousand number sign! "
-            "QN7 dont work with this setting. Do you want to change?");
+            "QN7 does not work with this setting. Do you want to change it?");
   EXPECT_EQ(boxes.Records()[0].buttons, vbYesNo);
   EXPECT_EQ(ps.STHOUSAND, " ");
   EXPECT_EQ(ps.SDECIMAL, ",");

@@ -14,6 +14,7 @@
 #include "results/window/bar_choice.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -83,6 +84,9 @@ bool PerListSchedulesInUse() {
 }
 
 std::array<std::string, 6> PersolTexts() {
+  const std::string dayLead = CaptionByLanguage("Dag-tid: ", "Daytime: ");
+  const std::string nightLead = CaptionByLanguage("Natt-tid: ", "Night-time: ");
+  const std::string totalLead = CaptionByLanguage("Totalt: ", "Total: ");
   const int u = runTables().USERDAY_I;
   const auto& g = runTables().Lv_FreeGainTotals;
   std::array<std::string, 6> texts;
@@ -90,9 +94,9 @@ std::array<std::string, 6> PersolTexts() {
     const int item = group == 0 ? 8 : 4;  // the solar energy, then the persons' energy
     const double day = g.at(u, item, 1);
     const double night = g.at(u, item, 2);
-    texts[static_cast<std::size_t>(3 * group)] = PersolLine("Dag-tid: ", day);
-    texts[static_cast<std::size_t>(3 * group + 1)] = PersolLine("Natt-tid: ", night);
-    texts[static_cast<std::size_t>(3 * group + 2)] = PersolLine("Totalt: ", day + night);
+    texts[static_cast<std::size_t>(3 * group)] = PersolLine(dayLead.c_str(), day);
+    texts[static_cast<std::size_t>(3 * group + 1)] = PersolLine(nightLead.c_str(), night);
+    texts[static_cast<std::size_t>(3 * group + 2)] = PersolLine(totalLead.c_str(), day + night);
   }
   return texts;
 }

@@ -205,8 +205,8 @@ void VValIRefillFromWorkSet(VValIDialog& dialog) {
     f.SetText(VValITv(k + 10), dialog.iMemory_TVarde.at(1, k + 10));
     f.SetVisible(VValITv(k + 10), f.Visible(VValITv(k)));
   }
-  dialog.DayTypeText[1] = f.Value("workholi") == 1.0 ? kVValIWeekday : "";
-  dialog.DayTypeText[2] = kVValIHoliday;
+  dialog.DayTypeText[1] = f.Value("workholi") == 1.0 ? CaptionByLanguage(kVValIWeekday, "Workday") : "";
+  dialog.DayTypeText[2] = CaptionByLanguage(kVValIHoliday, "Holiday");
   f.SetCaption("HelgVarL", dialog.DayTypeText[dialog.WeekType]);
 }
 
@@ -260,8 +260,8 @@ void VValIDialog::Form_Load() {
     iMemory_TVarde.at(d, 11) = CStr(w.Lvt_MaxTillatenTemp.at(d, 2));
   }
 
-  DayTypeText[1] = split ? kVValIWeekday : "";
-  DayTypeText[2] = kVValIHoliday;
+  DayTypeText[1] = split ? CaptionByLanguage(kVValIWeekday, "Workday") : "";
+  DayTypeText[2] = CaptionByLanguage(kVValIHoliday, "Holiday");
 
   f.SetText(VValITv(0), CStr(w.Lvt_MinTillatenTemp.at(u, 1)));
   f.SetText(VValITv(10), CStr(w.Lvt_MinTillatenTemp.at(u, 2)));

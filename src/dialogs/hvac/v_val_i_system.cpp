@@ -23,6 +23,7 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -97,8 +98,8 @@ std::string VvsTypeCaption(const FormAccess& f, Integer type) {
 
 void VvsSystemInfo(FormAccess& f) {
   const ClimateControlWorkSet& w = ClimateWork();
-  f.SetCaption(ControlId("SystemInfo", 0), "Systemtyp vardagar:" + VvsTypeCaption(f, w.Bvt_Systemval[1]));
-  f.SetCaption(ControlId("SystemInfo", 1), "Systemtyp helger:" + VvsTypeCaption(f, w.Bvt_Systemval[2]));
+  f.SetCaption(ControlId("SystemInfo", 0), CaptionByLanguage("Systemtyp vardagar:", "System type, workdays: ") + VvsTypeCaption(f, w.Bvt_Systemval[1]));
+  f.SetCaption(ControlId("SystemInfo", 1), CaptionByLanguage("Systemtyp helger:", "System type, holidays: ") + VvsTypeCaption(f, w.Bvt_Systemval[2]));
 }
 
 // Whether a user day's set-point copies select control by set point, as the dialog's load
@@ -298,8 +299,8 @@ void VValIDialog::workholi_Click() {
 void VValIDialog::workholi_MouseUp() {
   const bool split = VvsTicked(form_, "workholi");
   VvsShow(form_, {ControlId("Week", 0), ControlId("Week", 1), "HelgVar"}, split);
-  DayTypeText[1] = split ? "Vardag" : "";
-  DayTypeText[2] = "Helgdag";
+  DayTypeText[1] = split ? CaptionByLanguage("Vardag", "Workday") : "";
+  DayTypeText[2] = CaptionByLanguage("Helgdag", "Holiday");
   SetEqual();
   form_.SetCaption("HelgVarL", DayTypeText[WeekType]);
   for (int k : kVvsPageBoxes) iMemory_TVarde.at(2, k) = form_.Text(VvsBox(k));

@@ -2,6 +2,7 @@
 
 #include "model/hvac/aggregate_all_class.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 #include "storage/change_stamp.h"
 
 namespace qn7 {
@@ -25,6 +26,8 @@ std::vector<std::string> AggregateListEntries(Aggregate_All_Class& units, Intege
   return entries;
 }
 
+std::string VentPeriodBase() { return CaptionByLanguage(kVentPeriodCaption, "Climate-control system"); }
+
 bool AddAggregate(Aggregate_All_Class& units) {
   if (units.NrOfAggregat >= Aggregate_All_Class::kUnits - 1) return false;
   ++units.NrOfAggregat;
@@ -32,16 +35,18 @@ bool AddAggregate(Aggregate_All_Class& units) {
 }
 
 std::string VentPeriodCaption(Integer yearDivided, Integer weekDivided, Integer yearPart, Integer weekPart) {
-  const std::string base = kVentPeriodCaption;
+  const std::string base = VentPeriodBase();
+  const auto t = [](const char* swedish, const char* english) { return CaptionByLanguage(swedish, english); };
   if (yearDivided == 0 && weekDivided == 0) return base;
-  if (yearDivided == 0) return base + (weekPart == 0 ? " - Vardagar" : " - Helger");
-  if (weekDivided == 0) return base + (yearPart == 0 ? " - Sommar" : " - Vinter");
-  if (yearPart == 0) return base + (weekPart == 0 ? " - Vardag - Sommar" : " - Helg - Sommar");
-  return base + (weekPart == 0 ? " - Vardag - Vinter" : " - Helg -Vinter");
+  if (yearDivided == 0) return base + (weekPart == 0 ? t(" - Vardagar", " - Workdays") : t(" - Helger", " - Holidays"));
+  if (weekDivided == 0) return base + (yearPart == 0 ? t(" - Sommar", " - Summer") : t(" - Vinter", " - Winter"));
+  if (yearPart == 0)
+    return base + (weekPart == 0 ? t(" - Vardag - Sommar", " - Workday - Summer") : t(" - Helg - Sommar", " - Holiday - Summer"));
+  return base + (weekPart == 0 ? t(" - Vardag - Vinter", " - Workday - Winter") : t(" - Helg - Vinter", " - Holiday - Winter"));
 }
 
 std::string VentCavCaption(const std::string& listCaption, Integer aggregatTyp) {
-  const std::string from = kVentPeriodCaption;
+  const std::string from = VentPeriodBase();
   const std::string to = VentShortTypeName(aggregatTyp);
   std::string caption;
   std::size_t start = 0;

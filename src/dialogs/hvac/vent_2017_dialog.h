@@ -16,6 +16,8 @@ inline constexpr char kVent2017FormName[] = "VENT_2017";
 inline constexpr char kVentCavFormName[] = "VENT_CAV";
 // The period caption's design text, which the unit dialog replaces by the unit's type.
 inline constexpr char kVentPeriodCaption[] = "Klimathållningssystem";
+// The period caption's first part in the language in use.
+std::string VentPeriodBase();
 inline constexpr int kAggregatTypes = 7;
 
 // The short name of a system type 0..6 ("CAV", "VAV", ...); empty for any other index.

@@ -12,6 +12,7 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -196,13 +197,13 @@ HeatSourceEditorView HeatSourceEditor::View() const {
     v.valueModeShown[3] = list_->TempHeatsNr > 1;
     v.sourcesShown = list_->TempHeatsNr > 1;
     v.valueModeShown[4] = list_->NrOfZone > 1;
-    for (int k = 1; k <= list_->TempHeatsNr; ++k) v.sources.push_back("Inmatning nr " + std::to_string(k));
+    for (int k = 1; k <= list_->TempHeatsNr; ++k) v.sources.push_back(CaptionByLanguage("Inmatning nr ", "Input no. ") + std::to_string(k));
     v.sourceChoices = v.sources;
-    for (int z = 1; z <= list_->NrOfZone; ++z) v.zones.push_back("Zon " + std::to_string(z));
+    for (int z = 1; z <= list_->NrOfZone; ++z) v.zones.push_back(CaptionByLanguage("Zon ", "Zone ") + std::to_string(z));
     v.sourceIndex = v.sourcesShown ? chosenSource_ : -1;
     v.removeShown = v.sourcesShown;
   } else {
-    v.ThisMeny = "Värden uttryckt i kWh/m2";
+    v.ThisMeny = CaptionByLanguage("Värden uttryckt i kWh/m2", "Values expressed in kWh/m2");
   }
   v.valueModeShown[0] = true;
   // The kind the source is edited for: a source added here has no kind of its own yet.
@@ -219,7 +220,8 @@ HeatSourceEditorView HeatSourceEditor::View() const {
   for (int k = 0; k < kHeatSourceOptions; ++k) v.options[static_cast<std::size_t>(k)] = e.Options(k) != 0;
   v.energyFactorsShown = v.options[0];
   v.powerFactorsShown = v.options[1];
-  v.Sort = v.options[2] ? "Värden uttryckt i antal personer i hela zonen" : "Värden uttryckt i W/m²";
+  v.Sort = v.options[2] ? CaptionByLanguage("Värden uttryckt i antal personer i hela zonen", "Values expressed as the number of persons in the whole zone")
+                      : CaptionByLanguage("Värden uttryckt i W/m²", "Values expressed in W/m²");
   v.personHeatShown = v.options[2];
   v.indoorParameterShown = v.options[3];
   v.outdoorParameterShown = v.options[4];

@@ -31,7 +31,7 @@ Single WeekendDayShare() { return static_cast<Single>(Lv().Lv_DaysPerWeek[2] / k
 Single EqualWeekendShare() { return static_cast<Single>(Lv().Lv_DaysPerWeek[2] * 100.0 / kWeekDays); }
 
 std::string EqualUseLine(std::string_view lead, double first, double second) {
-  return std::string(lead) + Format(first, "0%") + " resp " + Format(second, "0%");
+  return std::string(lead) + Format(first, "0%") + " resp. " + Format(second, "0%");
 }
 
 std::string EqualDayLine() { return EqualUseLine("Lika uttag för dag och natt är ", kDayHours, kNightHours); }

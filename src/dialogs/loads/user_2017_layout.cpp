@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "settings/form_translation.h"
+
 namespace qn7 {
 
 namespace {
@@ -72,7 +74,7 @@ std::optional<User2017Layout> LayOutUser2017(Integer seasonSplit, Integer dayTyp
     l.Gra_Text[2] = cr + "SOMMAR";
     l.Gra_Text[3] = cr + "VINTER";
   } else {
-    l.Val_Text[3] = "Medel värde";
+    l.Val_Text[3] = "Medelvärde";
     l.Gra_Text[3] = cr + "Schema";
   }
   return l;
@@ -95,8 +97,11 @@ std::string User2017SelectedText(Integer seasonSplit, Integer dayTypeSplit, int 
   if (seasonSplit != 1 || dayTypeSplit != 1) return {};
   static constexpr const char* kTexts[kUser2017Columns] = {"SOMMAR - VARDAG", "SOMMAR - HELG", "VINTER - VARDAG",
                                                           "VINTER - HELG"};
+  static constexpr const char* kEnglish[kUser2017Columns] = {"SUMMER - WORKING DAY", "SUMMER - WEEKEND",
+                                                            "WINTER - WORKING DAY", "WINTER - WEEKEND"};
   if (column < 0 || column >= kUser2017Columns) return {};
-  return kTexts[column];
+  // The case is shown in the heading of the source's editor.
+  return CaptionByLanguage(kTexts[column], kEnglish[column]);
 }
 
 double User2017WindowWidthTwips(Single meWidth) {

@@ -9,6 +9,7 @@
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -60,7 +61,8 @@ void UserDialog::vbel_Click(int index) {
     LayOutCoolPanel();
     Ll_PersonNumberEdit = CInt(form_.Value(ControlId("vbel", 4)));
     const bool count = Ll_PersonNumberEdit != 0;
-    form_.SetCaption(ControlId("wa", 1), count ? kUserPersonsUnit : kUserLoadUnit);
+    form_.SetCaption(ControlId("wa", 1),
+                   count ? CaptionByLanguage(kUserPersonsUnit, "[number of persons per zone]") : std::string(kUserLoadUnit));
     for (int k = 0; k <= 3; ++k) {
       form_.SetBackColor(ControlId("pvarde", k), count ? user_colour::kPersons : user_colour::kWhite);
       host_.SetForeColor(ControlId("pvarde", k), count ? user_colour::kWhite : user_colour::kBlack);

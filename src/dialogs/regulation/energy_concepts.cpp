@@ -231,7 +231,7 @@ std::string ConceptCaption(ConceptWindow window) {
   switch (window) {
     case ConceptWindow::Energy: return "Begrepp Energi";
     case ConceptWindow::Heat: return "Begrepp Energi för uppvärmning";
-    default: return "     Byggnadens energi-användning";
+    default: return ConceptLt(5281);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "settings/copy_size_class.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
@@ -107,8 +108,9 @@ void ScreenGraph(int layout, const GraphCopyChoices& choices) {
 }
 
 std::string SizeSetInfo(int row) {
-  if (row >= 1) return "Ett använt set. Nr = " + std::to_string(row);
-  return "Ett nytt set. Nytt nr = " + std::to_string(popt().stapleSizeDataNrOf + 1);
+  if (row >= 1) return CaptionByLanguage("Ett använt set. Nr = ", "A set in use. No. = ") + std::to_string(row);
+  return CaptionByLanguage("Ett nytt set. Nytt nr = ", "A new set. New no. = ") +
+         std::to_string(popt().stapleSizeDataNrOf + 1);
 }
 
 std::string SizeSetQuestion(SizeSetMode mode, int row) {

@@ -5,6 +5,7 @@
 
 #include "platform/form_access.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -36,7 +37,7 @@ void HsPrintBlock(FormAccess& page, int block, const Primärenergi::Curve& curve
     const int row = HeatSystemPrintBreakRow(block, k);
     if (k <= shown) {
       HsPrintRow(page, row, curve, static_cast<Integer>(k));
-      page.SetCaption({"FrLeLabel", row}, "Brytpunkt " + CStr(static_cast<Integer>(k)));
+      page.SetCaption({"FrLeLabel", row}, CaptionByLanguage("Brytpunkt ", "Break point ") + CStr(static_cast<Integer>(k)));
     } else {
       HsPrintRowVisible(page, row, false);
     }

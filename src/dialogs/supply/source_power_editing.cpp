@@ -16,6 +16,7 @@
 #include "model/hvac/calculate_point_max_pff_class.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -24,7 +25,9 @@ namespace {
 
 constexpr Integer kSourcePowerEditManual = 2;
 constexpr int kSourcePowerMostEntries = 255;
-constexpr char kSourcePowerEntry[] = "Brytpunkt nr ";
+// A break point's entry and its outdoor temperature, in the language in use.
+std::string EntryText() { return CaptionByLanguage("Brytpunkt nr ", "Break point no. "); }
+std::string OutdoorText() { return CaptionByLanguage("Utetemp = ", "Outdoor temp. = "); }
 constexpr char kSourcePowerList[] = "Brytpunktlista";
 
 struct SourcePowerField {
@@ -257,7 +260,7 @@ void SourcePowerDialog::AntalBrytPunkt_Text_Change() {
   f.Clear(kSourcePowerList);
   if (n <= 0) return;
   Table().NrOfPoint(static_cast<Integer>(n));
-  for (int i = 0; i < n; ++i) f.AddItem(kSourcePowerList, kSourcePowerEntry + CStr(static_cast<Long>(i + 1)));
+  for (int i = 0; i < n; ++i) f.AddItem(kSourcePowerList, EntryText() + CStr(static_cast<Long>(i + 1)));
   SetBoxText("DefUteTEmpText", "unset");
   MakeCurrent(0);
 }
@@ -276,12 +279,12 @@ void SourcePowerDialog::Brytpunktlista_Click() {
     if (k >= 0) {
       SetBoxText("DefUteTEmpText", CStr(SourcePowerEditPoint(t, k).OutDoorTemp));
       SetPointOnForm(1, static_cast<Integer>(k));
-      f.SetCaption("Label5", kSourcePowerEntry + CStr(static_cast<Long>(k + 1)) + " : Utetemp = " +
+      f.SetCaption("Label5", EntryText() + CStr(static_cast<Long>(k + 1)) + " : " + OutdoorText() +
                                  f.Text("DefUteTEmpText") + "[°C]");
     }
   } else {
-    std::string numbers = kSourcePowerEntry;
-    std::string temperatures = "Utetemp = ";
+    std::string numbers = EntryText();
+    std::string temperatures = OutdoorText();
     std::vector<Single> temps;
     for (int i : selected) {
       const Single temp = SourcePowerEditPoint(t, i).OutDoorTemp;
@@ -290,7 +293,7 @@ void SourcePowerDialog::Brytpunktlista_Click() {
       temps.push_back(temp);
     }
     if (SourcePowerAllEqual(temps, temps.size())) {
-      temperatures = "Utetemp = " + CStr(temps.front()) + ", ";
+      temperatures = OutdoorText() + CStr(temps.front()) + ", ";
       SetBoxText("DefUteTEmpText", CStr(temps.front()));
     } else {
       SetBoxText("DefUteTEmpText", "  ");

@@ -21,6 +21,7 @@
 #include "economy/measures/apply_measure.h"
 #include "economy/measures/cost_groups.h"
 #include "economy/measures/measure_apply.h"
+#include "model/hvac/climate_control_transfers.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
@@ -442,7 +443,10 @@ class Applier {
         for (int p = 1; p <= 2; ++p) X(d, p) = CSng(sub == 1 ? X(d, p) + value : value);
       }
       if (!ownDays) {
-        for (int p = 1; p <= 2; ++p) X(2, p) = X(1, p);
+        // One value for the whole building: a change moves the second user day's own
+        // temperatures by as much, a new value replaces them.
+        const double value = V(first);
+        for (int p = 1; p <= 2; ++p) X(2, p) = CSng(sub == 1 ? X(2, p) + value : X(1, p));
       }
     }
     return Outcome::Done;
@@ -534,13 +538,18 @@ class Applier {
         L1 = CSng(L1 * f), L2 = CSng(L2 * f);
         return Outcome::Done;
       }
+      // The run reads the rise of the leakage with the temperature difference, not the second
+      // figure: where the two figures change apart, the rise is worked out anew. Scaling both
+      // keeps it as it is.
       case 2: {
         const double r = MaxSingle(0, MinSingle(L1, v));
         L1 = CSng(L1 - r), L2 = CSng(L2 - r);
+        bv.Bv_Leakfakt = LeakageFactor(L1, L2);
         return Outcome::Done;
       }
       case 3:
         L1 = CSng(v), L2 = CSng(V(2));
+        bv.Bv_Leakfakt = LeakageFactor(L1, L2);
         return Outcome::Done;
       case 4: {
         const double f = MaxSingle(0, MinSingle(1, 1.0 - v / 100.0));

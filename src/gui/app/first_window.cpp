@@ -77,7 +77,7 @@ void FirstWindow::Build() {
 
   Panel3D1 = MakeRaisedPanel(this, "Panel3D1");
   PlaceTwips(Panel3D1, 240, 4080, 1200, 420);
-  EndProgram = NamedControl(new QPushButton(QStringLiteral("End"), Panel3D1), "EndProgram");
+  EndProgram = NamedControl(new QPushButton(Panel3D1), "EndProgram");
   PlaceTwips(EndProgram, 60, 45, 1080, 330);
 
   ChangeWindow = MakeRaisedPanel(this, "ChangeWindow");
@@ -90,7 +90,7 @@ void FirstWindow::Build() {
   PlaceTwips(DirL, 120, 540, 1200, 285);
   ShowDir = NamedControl(new QListWidget(ChangeWindow), "ShowDir");
   PlaceTwips(ShowDir, 1320, 510, 4200, 1560);
-  ChangeWindowOk = NamedControl(new QPushButton(QStringLiteral("Ok"), ChangeWindow), "ChangeWindowOk");
+  ChangeWindowOk = NamedControl(new QPushButton(ChangeWindow), "ChangeWindowOk");
   PlaceTwips(ChangeWindowOk, 5640, 1680, 1200, 360);
 
   NetAdress = MakeRaisedPanel(this, "NetAdress");
@@ -98,7 +98,7 @@ void FirstWindow::Build() {
   confirmInfo = NamedControl(new QLabel(NetAdress), "confirmInfo");
   PlaceTwips(confirmInfo, 120, 120, 4200, 600);
   confirmInfo->setWordWrap(true);
-  confirm = NamedControl(new QPushButton(QStringLiteral("apply"), NetAdress), "confirm");
+  confirm = NamedControl(new QPushButton(NetAdress), "confirm");
   PlaceTwips(confirm, 4560, 300, 1200, 360);
 
   DefaultWindow = MakeRaisedPanel(this, "DefaultWindow");
@@ -163,6 +163,10 @@ void FirstWindow::Form_Load() {
   ends->setText(text(37));
   DriveL->setText(text(38));
   DirL->setText(text(39));
+  // The window speaks the language its flag chose, before the program has one.
+  EndProgram->setText(swedish ? QStringLiteral("Avsluta") : QStringLiteral("End"));
+  ChangeWindowOk->setText(swedish ? QStringLiteral("Ok") : QStringLiteral("OK"));
+  confirm->setText(swedish ? QString::fromUtf8("Verkställ") : QStringLiteral("Apply"));
 }
 
 void FirstWindow::flag_Click(int index) {

@@ -19,6 +19,7 @@
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
 #include "gui/common/form_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/common/message_box_parts.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_form_access.h"
@@ -106,13 +107,13 @@ void Present_2016::BuildControls() {
 
   // The notice of the edition after this one, shown from the start.
   Picture2 = Panel(this, "Picture2", QColor(240, 244, 255), {6240, 2460, 6495, 735});
-  Label4[3] = StartLabel(Picture2, "Label4", QStringLiteral("Nu finns version 2017 av QN7"), {120, 60, 3015, 255}, 3);
+  Label4[3] = StartLabel(Picture2, "Label4", TextByLanguage("Nu finns version 2017 av QN7", "Version 2017 of QN7 is available"), {120, 60, 3015, 255}, 3);
   Label4[2] = StartLabel(Picture2, "Label4", QString(), {120, 360, 3015, 255}, 2);
   Updateto2018 = NewButton(Picture2, "Updateto2018", QString(), {3240, 180, 3135, 375});
 
   BuildStartPanel();
 
-  DeleteReg = NewButton(this, "DeleteReg", QStringLiteral("Ta bort start för 2012"), {8400, 4800, 2175, 375});
+  DeleteReg = NewButton(this, "DeleteReg", TextByLanguage("Ta bort start för 2012", "Remove the 2012 start"), {8400, 4800, 2175, 375});
   pip[1] = Panel(this, "pip", QColor(192, 192, 192), {10800, 4860, 255, 255});
   pip[1]->setProperty("Index", 1);
   BuildShutDown();

@@ -162,7 +162,7 @@ Present_about_2017::Present_about_2017(QWidget* parent) : QDialog(parent) {
   CheckVersionStatus->setObjectName("CheckVersionStatus");
   PlaceTwips(CheckVersionStatus, {4080, 4080, 255, 300});
   CheckVersionStatusL =
-      NewLabel(this, "CheckVersionStatusL", QStringLiteral("Kontrollera nya versioner vid start"), {4560, 4080, 3855, 495});
+      NewLabel(this, "CheckVersionStatusL", TextByLanguage("Kontrollera nya versioner vid start", "Check for new versions at start"), {4560, 4080, 3855, 495});
   CheckVersionStatusL->setFont(Font("MS Sans Serif", 12, QFont::Normal));
   SetTextColour(CheckVersionStatusL, QColor(255, 250, 240));
 

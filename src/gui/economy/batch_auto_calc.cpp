@@ -153,8 +153,8 @@ AutoCalc::AutoCalc(QWidget* parent) : FormWindow(parent) {
   QPushButton* rightDrive = MakeButton(ControlPanel, "RightDriveIs", ">>");
   MakeInDirB = MakeButton(ControlPanel, "MakeInDir", "Make this Dir.", -1, kWatchedFolderMakeText);
   MakeOutDirB = MakeButton(ControlPanel, "MakeOutDir", "Make this Dir.", -1, kWatchedFolderMakeText);
-  OkButton = MakeButton(ControlPanel, "OkButton", "Ok");
-  CancelButton = MakeButton(ControlPanel, "CancelButton", "Cancel");
+  OkButton = MakeButton(ControlPanel, "OkButton", ByLanguage("Ok", "OK"));
+  CancelButton = MakeButton(ControlPanel, "CancelButton", ByLanguage("Avbryt", "Cancel"));
   PlaceTwips(InDrive, 600, 600, 4200, 315);
   PlaceTwips(OutDrive, 6600, 600, 4200, 315);
   PlaceTwips(leftDrive, 5040, 600, 600, 315);

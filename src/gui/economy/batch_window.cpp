@@ -263,7 +263,7 @@ void CoRunDialogCore::BuildCounts(Integer G) {
   PlaceTwips(ask[6], 3060, areaRow + 30, 375, kCoRunCellHeight);
   const Integer right = older ? 11400 : 9360;
 
-  const char* okCaption = older ? "&OK" : "RUN";
+  const char* okCaption = older ? "&OK" : ByLanguage("KÖR", "RUN");
   const char* okName = older ? "ok" : "RUN";
   ok[0] = MakeButton(host_, okName, okCaption, 0);
   ok[1] = MakeButton(host_, okName, okCaption, 1);

@@ -83,9 +83,9 @@ CostsKonstants::CostsKonstants(QWidget* parent) : QDialog(parent) {
   label(7, "Kostnad för användning", 5614, kCostsEnergyX, 360, 2600);
   auto* head = NamedControl(new QLabel(QStringLiteral("Kostnad för installation"), this), "Label", 8, 5611);
   PlaceTwips(head, kCostsPowerX, 360, 3300, kCostsHigh);
-  UseEnergyCost = NamedControl(new QCheckBox(QStringLiteral("Ange"), this), "UseEnergyCost");
+  UseEnergyCost = NamedControl(new QCheckBox(TextByLanguage("Ange", "Enter"), this), "UseEnergyCost");
   PlaceTwips(UseEnergyCost, kCostsEnergyX, 600, 1500, kCostsHigh);
-  UsePowerCost = NamedControl(new QCheckBox(QStringLiteral("Ange"), this), "UsePowerCost");
+  UsePowerCost = NamedControl(new QCheckBox(TextByLanguage("Ange", "Enter"), this), "UsePowerCost");
   PlaceTwips(UsePowerCost, kCostsPowerX, 600, 1500, kCostsHigh);
   const auto box = [this](const char* name, double x, double y) {
     auto* e = NamedControl(new QLineEdit(this), name);

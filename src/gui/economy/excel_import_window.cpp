@@ -98,7 +98,7 @@ ImportExcelData::ImportExcelData(QWidget* parent)
   big.setPointSize(24);
   Label1->setFont(big);
   panel->addWidget(Label1);
-  const char* variants[] = {"Orginal", "Tuning values", "BBR 22", "BBR 19"};
+  const char* variants[] = {"Original", ByLanguage("Justerade värden", "Tuning values"), "BBR 22", "BBR 19"};
   for (int i = 0; i < 4; ++i) {
     Option_50plus[static_cast<std::size_t>(i)] =
         NamedControl(new QRadioButton(ExcelImportText(variants[i]), Picture1), "Option_50plus", i);

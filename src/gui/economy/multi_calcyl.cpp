@@ -235,7 +235,11 @@ void MultiCalcyl::Build() {
     label(c.name, c.index, c.caption, c.number, kCompareCaptionLeft + indent, CompareRowTop(c.row),
           kCompareCaptionWidth - indent);
   }
-  for (const CompareCaption& c : kCompareUnits) label(c.name, c.index, c.caption, c.number, kCompareUnitLeft, CompareRowTop(c.row), 900);
+  for (const CompareCaption& c : kCompareUnits) {
+    // A cost a year is written in the language in use; the other units are the same in both.
+    const char* unit = std::string_view(c.caption) == "kr/år" ? ByLanguage("kr/år", "kr/year") : c.caption;
+    label(c.name, c.index, unit, c.number, kCompareUnitLeft, CompareRowTop(c.row), 900);
+  }
   // The carriers' bars and the frames that SetForm widens with the columns.
   const auto shape = [this](const char* name, double y, double h) {
     auto* f = NamedControl(new QFrame(Picture), name);

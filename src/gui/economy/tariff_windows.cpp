@@ -48,6 +48,11 @@ QPointer<Fjarrvarmetaxa_man>& ManualOpen() {
 }
 
 QString U(const char* text) { return QString::fromUtf8(text); }
+// A unit in the language in use.
+QString UnitText(const char* unit) {
+  static constexpr CaptionPair kEnglish[] = {{"kr/år", "kr/year"}};
+  return CaptionFromPairs(unit, kEnglish);
+}
 
 // A caption the window's translation replaces by its language text.
 template <class W>
@@ -182,7 +187,7 @@ void Fjarrvarmetaxa::Build() {
   auto* grid = new QGridLayout;
   // Class k spans the columns 2 + 2k and 3 + 2k; limit n stands on the boundary, 1 + 2n.
   const auto rowLabel = [&](int row, const char* text, int number) { grid->addWidget(Text(this, text, number), row, 0); };
-  const auto unit = [&](int row, const char* text) { grid->addWidget(new QLabel(U(text), this), row, 13); };
+  const auto unit = [&](int row, const char* text) { grid->addWidget(new QLabel(UnitText(text), this), row, 13); };
   for (int k = 0; k <= 4; ++k) {
     auto* head = new QHBoxLayout;
     head->addStretch(1);
@@ -412,7 +417,7 @@ void Fjarrvarmetaxa_man::Build() {
   const auto head = [&](int column, const char* text, int number, const char* unit) {
     auto* cell = new QVBoxLayout;
     cell->addWidget(Text(grid_, text, number));
-    cell->addWidget(new QLabel(U(unit), grid_));
+    cell->addWidget(new QLabel(UnitText(unit), grid_));
     g->addLayout(cell, 0, column);
   };
   head(1, "Energi kostnad", 9472, "kr/kWh");

@@ -513,7 +513,7 @@ void TotalAnalys::BuildOptions() {
   for (QRadioButton* r : ValKod) valkodRows->addWidget(r);
   layout->addWidget(valkod);
   auto* buttons = new QHBoxLayout;
-  OptionOk = MakeButton(Options, "OptionOk", "Ok");
+  OptionOk = MakeButton(Options, "OptionOk", "Ok", -1, 16);
   OptionCancel = MakeButton(Options, "OptionCancel", "Dölj inställningar", -1, 9090);
   buttons->addStretch();
   buttons->addWidget(OptionOk);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "export/result_runs_export.h"
+#include "gui/common/translate_form.h"
 #include "gui/export/copy_to_excel_form.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/platform/control_kind.h"
@@ -32,8 +33,8 @@ ConfirmCopyToExcelForm::ConfirmCopyToExcelForm(QWidget* parent) : QDialog(parent
   FileNameSimId_Label = MakeLabel(this, "FileNameSimId_Label", "Kommentar");
   FileNameSimId_Text = NamedControl(new QLineEdit(this), "FileNameSimId_Text");
   ThisFunctionStop = NamedControl(new QCheckBox(QString::fromUtf8("Stäng av denna funktion"), this), "ThisFunctionStop");
-  Ok = MakeButton(this, "Ok", "Ok");
-  Cancel = MakeButton(this, "Cancel", "Cancel");
+  Ok = MakeButton(this, "Ok", ByLanguage("Ok", "OK"));
+  Cancel = MakeButton(this, "Cancel", ByLanguage("Avbryt", "Cancel"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FilnameNameLabel);

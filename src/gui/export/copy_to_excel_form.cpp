@@ -140,7 +140,7 @@ bool ExportMenuChecked() {
 using namespace copy_to_excel_window;
 
 CopyToExcelForm::CopyToExcelForm(QWidget* parent) : FormWindow(parent) {
-  SetUpForm(kCopyToExcelFormName, "Kopiera resultat till excel");
+  SetUpForm(kCopyToExcelFormName, "Kopiera resultat till Excel");
   Build();
   Connect();
   LoadForm();
@@ -183,7 +183,7 @@ QWidget* CopyToExcelForm::BuildOptions() {
     sortGroup->addButton(r);
     column->addWidget(r);
   }
-  AddMultiInfo = Check(panel, "AddMultiInfo", "Inkludera Namn.Kommentar och QN7 fil");
+  AddMultiInfo = Check(panel, "AddMultiInfo", "Inkludera namn, kommentar och QN7-fil");
   column->addWidget(AddMultiInfo);
   OrientationFrame = NamedControl(new QGroupBox(U("Data för en körning skrivs i ... "), panel), "OrientationFrame");
   auto* orientation = new QHBoxLayout(OrientationFrame);
@@ -194,7 +194,7 @@ QWidget* CopyToExcelForm::BuildOptions() {
   KeepExcelOpen = Check(panel, "KeepExcelOpen", "Lägg data i en ny arbetsbok");
   column->addWidget(KeepExcelOpen);
   auto* quick = new QHBoxLayout;
-  DoExport = MakeButton(panel, "DoExport", "Copy for excel");
+  DoExport = MakeButton(panel, "DoExport", ByLanguage("Kopiera för Excel", "Copy for Excel"));
   FastCommand = Check(panel, "FastCommand", "Snabb kommando");
   quick->addWidget(DoExport);
   quick->addWidget(FastCommand);
@@ -779,7 +779,7 @@ void CopyToExcelForm::Save_Click() { ExcelResults().CopyOf(*EE_); }
 
 void CopyToExcelForm::DoExport_Click() {
   ExcelResults().CopyOf(*EE_);
-  // "Copy for excel" copies: the run's table as the settings lay it out goes to the clipboard.
+  // "Copy for Excel" copies: the run's table as the settings lay it out goes to the clipboard.
   if (CopyRunTableToClipboard()) Cancel_Click();
 }
 

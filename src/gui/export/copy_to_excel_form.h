@@ -1,5 +1,5 @@
 #pragma once
-// The workbook export dialog "Kopiera resultat till excel": which result groups and items are
+// The workbook export dialog "Kopiera resultat till Excel": which result groups and items are
 // written and in which order, the layout of the cells, named templates, a preview of the cells,
 // and the series workbook a project collects run by run. It works on its own copy of the
 // program's export settings (EE) and hands it back only through the commands that keep changes.

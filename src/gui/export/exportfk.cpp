@@ -41,6 +41,8 @@ namespace curves_window {
 constexpr Integer kCurvesFailedText = 9832;  // "The curves could not be exported: "
 constexpr char kNoSplit[] = "Ingen vardag/helguppdelning";
 constexpr std::array<const char*, 4> kWeekItems{"Medelvärden", "Både vardag och helg värden", "Vardag", "Helg"};
+constexpr std::array<const char*, 4> kWeekItemsEnglish{"Mean values", "Both workday and holiday values", "Workday",
+                                                       "Holiday"};
 constexpr std::array<const char*, 14> kRangeCaptions{"Årsdata", "Dagar",   "Januari",   "Februari", "Mars",
                                                      "April",   "Maj",     "Juni",      "Juli",     "Augusti",
                                                      "September", "Oktober", "November", "December"};
@@ -122,7 +124,7 @@ void FillWeekCombos(CurvesDialogControls& c, int columns, bool split, std::array
     Integer& choice = weekChoice[static_cast<std::size_t>(k + 1)];
     box->clear();
     if (split) {
-      for (const char* item : kWeekItems) box->addItem(QString::fromUtf8(item));
+      for (std::size_t i = 0; i < kWeekItems.size(); ++i) box->addItem(TextByLanguage(kWeekItems[i], kWeekItemsEnglish[i]));
       box->setEnabled(true);
       if (stored < 0 || stored > 3) stored = 0;
       choice = stored;

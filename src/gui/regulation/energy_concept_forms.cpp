@@ -10,6 +10,7 @@
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
@@ -88,17 +89,19 @@ void EnergyConceptForm::Build() {
   connect(diagram_, &CanvasWidget::resized, this, [this] { DrawConceptDiagram(window_, diagram_->canvas()); });
   for (const ConceptAskMe& a : ConceptAskMes(window_)) AddAskMe(a.index, a.left, a.top, kConceptAskMeSize, this);
 
-  auto* cancel = Named(new QPushButton(QStringLiteral("Avbryt"), this), "Cancel");
+  auto* cancel = Named(new QPushButton(TextByLanguage("Avbryt", "Cancel"), this), "Cancel");
   cancel->setAutoDefault(false);
   cancel->setGeometry(ConceptRect(width - 1500, height - 495, 1335, 375));
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 
   if (window_ != ConceptWindow::Energy) {
-    Named(new QLabel(QString::fromUtf8("Läs om"), this), "Label1")->setGeometry(ConceptRect(120, height - 560, 1335, 240));
+    Named(new QLabel(TextByLanguage("Läs om", "Read about"), this), "Label1")
+        ->setGeometry(ConceptRect(120, height - 560, 1335, 240));
     const bool electrical = window_ == ConceptWindow::Electrical;
-    auto* first = Named(new QPushButton(electrical ? QStringLiteral("El") : QStringLiteral("Energi"), this),
+    const QString el = TextByLanguage("El", "Electricity");
+    auto* first = Named(new QPushButton(electrical ? el : TextByLanguage("Energi", "Energy"), this),
                         electrical ? "Electrical1" : "Energy");
-    auto* second = Named(new QPushButton(electrical ? QString::fromUtf8("Värme") : QStringLiteral("El"), this),
+    auto* second = Named(new QPushButton(electrical ? TextByLanguage("Värme", "Heat") : el, this),
                          electrical ? "Heat" : "Electrical1");
     first->setGeometry(ConceptRect(120, height - 315, 1095, 285));
     second->setGeometry(ConceptRect(1320, height - 315, 1095, 285));

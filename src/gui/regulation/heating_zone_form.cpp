@@ -25,7 +25,7 @@ constexpr double kShareLeft[kHeatingZoneUses] = {4200, 5160, 6120};
 constexpr double kShareWidth = 855;
 constexpr double kUnitLeft = 7440, kUnitStep = 1920, kUseStep = 600;
 constexpr double kUnitNameLeft[kHeatingZoneUnits] = {7320, 9360, 11160, 13200, 15000};
-constexpr const char* kUseHeadings[kHeatingZoneUses] = {"värme", "vent", "vvatten"};
+constexpr const char* kUseHeadings[kHeatingZoneUses] = {"värme", "ventilation", "vvatten"};
 constexpr const char* kAdjustCaptions[6] = {"Justera alla rader till samma förhållande",
                                             "Justera area 1", "Justera area 2", "Justera area 3",
                                             "Justera area 4", "avbryt"};

@@ -80,7 +80,7 @@ void DrawHorizonSidePreview(Canvas& side, const HorizonEditorValues& values, boo
 std::string HorizonHelpText(int index) {
   const auto text = [](const char* swedish, const char* english) { return CaptionByLanguage(swedish, english); };
   const auto buildUp = [&] {
-    return text("Bygg upp solavskärmningen med ett eller flera olika delar.Lägg till dessa genom knapp 'Lägg till'",
+    return text("Bygg upp solavskärmningen med ett eller flera olika delar. Lägg till dessa genom knapp 'Lägg till'",
                 "Build the solar shading of one or more parts. Add them with the button 'Add'");
   };
   switch (index) {

@@ -9,6 +9,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -108,10 +109,10 @@ bool BuildTempBalanceView(Single from, Single to, Integer dayPart, Integer unit,
 
 std::string TempUnitTitle(Integer unit) {
   switch (unit) {
-    case 0: return "Effekt [W/m²]";
-    case 1: return "Energi [Wh/m²]";
-    case 2: return "Effekt [kW]";
-    case 3: return "Energi [kWh]";
+    case 0: return CaptionByLanguage("Effekt [W/m²]", "Power [W/m²]");
+    case 1: return CaptionByLanguage("Energi [Wh/m²]", "Energy [Wh/m²]");
+    case 2: return CaptionByLanguage("Effekt [kW]", "Power [kW]");
+    case 3: return CaptionByLanguage("Energi [kWh]", "Energy [kWh]");
     default: return "undef";
   }
 }

@@ -101,6 +101,9 @@ TEST_F(PersonHeat, AHeatAboveZeroBecomesTheHeatPerPersonAndTheProjectIsCalculate
 }
 
 TEST_F(PersonHeat, TheGainsViewShowsTheUserDaysEnergiesInKilowattHoursPerSquareMetre) {
+  // The program's settings are made before the run's figures, as at every start: making them
+  // starts the run's tables anew.
+  popt();
   runTables().USERDAY_I = 2;
   auto& g = runTables().Lv_FreeGainTotals;
   g.at(2, 8, 1) = 1234.0f;  // Wh/m²: 1.234 kWh/m²

@@ -365,6 +365,27 @@ TEST_F(VValISystem, SystemLabelsNameBothUserDaysTypesOnceActivatedWithTheSplit) 
     EXPECT_FALSE(form.Visible(id)) << DescribeControl(id);
 }
 
+TEST_F(VValISystem, TheSplitsLabelsSpeakEnglishInTheEnglishProgram) {
+  popt().Language().LanguageName = "english";
+  ClimateControlWorkSet& w = ClimateWork();
+  w.Bvt_Systemval[1] = 1;
+  w.Bvt_Systemval[2] = 4;
+  form.At("workholi").value = 1;
+  dialog.Activated = -1;
+  dialog.workholi_Click();
+  // The label's lead in English; the type's caption is the option button's, as the window shows it.
+  EXPECT_EQ(form.Caption(ControlId("SystemInfo", 0)).rfind("System type, workdays: ", 0), 0u);
+  EXPECT_EQ(form.Caption(ControlId("SystemInfo", 1)).rfind("System type, holidays: ", 0), 0u);
+  // The user's toggle names the day types.
+  form.SetValue("workholi", 0.0);
+  dialog.OnEvent("workholi", -1, "MouseUp");
+  form.SetValue("workholi", 1.0);
+  dialog.OnEvent("workholi", -1, "MouseUp");
+  EXPECT_EQ(dialog.DayTypeText[1], "Workday");
+  EXPECT_EQ(dialog.DayTypeText[2], "Holiday");
+  EXPECT_EQ(form.Caption("HelgVarL"), "Workday");
+}
+
 // ---- Weekday/holiday split ---------------------------------------------------------------------
 
 TEST_F(VValISystem, AUserToggleMakesUserDayTwoEqualToDayOneAndACodeToggleDoesNot) {

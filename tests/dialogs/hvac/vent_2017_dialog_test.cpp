@@ -10,6 +10,8 @@
 #include "common/app_state.h"
 #include "model/hvac/aggregate_all_class.h"
 #include "model/input/pv_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -67,11 +69,22 @@ TEST(VentUnitList, PeriodCaptionByDivisionAndPart) {
       {1, 1, 0, 0, "Klimathållningssystem - Vardag - Sommar"},
       {1, 1, 0, 1, "Klimathållningssystem - Helg - Sommar"},
       {1, 1, 1, 0, "Klimathållningssystem - Vardag - Vinter"},
-      {1, 1, 1, 1, "Klimathållningssystem - Helg -Vinter"},
+      {1, 1, 1, 1, "Klimathållningssystem - Helg - Vinter"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(VentPeriodCaption(c.yearDivided, c.weekDivided, c.yearPart, c.weekPart), c.caption)
         << c.yearDivided << c.weekDivided << c.yearPart << c.weekPart;
+}
+
+class VentUnitListInEnglish : public test::StateTest {};
+
+TEST_F(VentUnitListInEnglish, ThePeriodCaptionAndTheUnitCaptionSpeakEnglish) {
+  popt().Language().LanguageName = "english";
+  EXPECT_EQ(VentPeriodCaption(0, 0, 0, 0), "Climate-control system");
+  EXPECT_EQ(VentPeriodCaption(0, 1, 0, 1), "Climate-control system - Holidays");
+  EXPECT_EQ(VentPeriodCaption(1, 1, 1, 0), "Climate-control system - Workday - Winter");
+  // The unit dialog finds the English first part to put its type in place of.
+  EXPECT_EQ(VentCavCaption("Climate-control system - Holiday - Summer", 0), "CAV - Holiday - Summer");
 }
 
 TEST(VentUnitList, UnitCaptionPutsTheTypeInPlaceOfEveryExactClimateSystemWord) {

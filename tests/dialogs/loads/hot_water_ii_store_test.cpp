@@ -43,9 +43,9 @@ TEST_F(HotWaterIIStoreTest, EqualSharesFollowTheWorkingWeek) {
   };
   const Case cases[] = {
       // 2 of 7 days = 28.571 %; 5/7 = 71.4 % -> 71 %, 2/7 = 28.6 % -> 29 %
-      {5, 2, 28.5714f, "Lika uttag för vardag och helg är 71% resp 29%"},
+      {5, 2, 28.5714f, "Lika uttag för vardag och helg är 71% resp. 29%"},
       // 1 of 7 days = 14.286 %; 6/7 = 85.7 % -> 86 %, 1/7 = 14.3 % -> 14 %
-      {6, 1, 14.2857f, "Lika uttag för vardag och helg är 86% resp 14%"},
+      {6, 1, 14.2857f, "Lika uttag för vardag och helg är 86% resp. 14%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.weekLine);
@@ -54,8 +54,8 @@ TEST_F(HotWaterIIStoreTest, EqualSharesFollowTheWorkingWeek) {
     EXPECT_EQ(EqualWeekLine(), c.weekLine);
   }
   // 10/24 = 41.7 % -> 42 %, 14/24 = 58.3 % -> 58 %
-  EXPECT_EQ(EqualDayLine(), "Lika uttag för dag och natt är 42% resp 58%");
-  EXPECT_EQ(EqualYearLine(), "Lika uttag för sommar och vinter är 50% resp 50%");
+  EXPECT_EQ(EqualDayLine(), "Lika uttag för dag och natt är 42% resp. 58%");
+  EXPECT_EQ(EqualYearLine(), "Lika uttag för sommar och vinter är 50% resp. 50%");
 }
 
 TEST_F(HotWaterIIStoreTest, WeekendShareOnOkCountsAsEqualWithinOneHundredth) {

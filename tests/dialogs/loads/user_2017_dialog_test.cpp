@@ -81,7 +81,7 @@ TEST(User2017Layout, PlacesHeadsAndWidthsOfEveryLayout) {
 
 TEST(User2017Layout, HeadsOfEachLayoutBeginALineWithCarriageReturns) {
   using Heads = std::array<std::string, 4>;
-  EXPECT_EQ(LayOutUser2017(0, 0, 0)->Val_Text, (Heads{"", "", "", "Medel värde"}));
+  EXPECT_EQ(LayOutUser2017(0, 0, 0)->Val_Text, (Heads{"", "", "", "Medelvärde"}));
   EXPECT_EQ(LayOutUser2017(0, 0, 0)->Gra_Text, (Heads{"", "", "", "\rSchema"}));
   EXPECT_EQ(LayOutUser2017(0, 1, 0)->Val_Text, (Heads{"", "", "\rVARD.", "\rHELG"}));
   EXPECT_EQ(LayOutUser2017(0, 1, 0)->Gra_Text, (Heads{"", "", "\rVARDAGAR", "\rHELGER"}));
@@ -221,7 +221,7 @@ TEST_F(User2017Core, FirstOpeningShowsTheSimplifiedLayoutWithNothingToEdit) {
   EXPECT_FALSE(Shown("Val_SumVarDay", 0));
   EXPECT_FALSE(Shown("Gra_Year", 0));
   EXPECT_EQ(form_.LookOf("").width, 8970);
-  EXPECT_EQ(form_.Caption(ControlId("SCHGRA_Y2_W2", 1)), "Medel värde");
+  EXPECT_EQ(form_.Caption(ControlId("SCHGRA_Y2_W2", 1)), "Medelvärde");
   EXPECT_EQ(form_.Caption(ControlId("SCHGRA_Y2_W2", 0)), "\rSchema");
   EXPECT_EQ(dialog_->SelectedText, "");
   // One zone: no zone choice at all. Day types start off: their buttons are hidden.

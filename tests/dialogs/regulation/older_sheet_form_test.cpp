@@ -686,6 +686,9 @@ class OlderSheetPrint : public OlderSheetForm {
     OlderSheetForm::SetUp();
     for (int v = 0; v < kOlderSheetVersions; ++v) form.AddItem("Site", OlderSheetVersionText(v));
     form.SetListIndex("Site", 2);
+    // No page frame unless a test links one: the program's printing may be installed before.
+    resultOutputLinks().PreparePrinter = nullptr;
+    resultOutputLinks().PrintBlankett = nullptr;
     olderSheetLinks().PrintPicture = [this](FormAccess& f, const char* picture, double x, double y) {
       printed.push_back({picture, x, y, f.Visible("ok") || f.Visible("CmdPrint") || f.Visible("ShowSetting")});
     };

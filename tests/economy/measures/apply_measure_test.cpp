@@ -235,6 +235,28 @@ std::vector<EffectCase> EffectCases() {
            EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp(2, p), o.Lv_MinTillatenTemp(2, p) + 2);
          }
        }},
+      // One value for the whole building moves each user day's own temperatures: the office's
+      // lowest allowed 21 °C on workdays and 18 °C on holidays become 20 and 17.
+      {"indoor temperature lowered for the whole building", Office, 10, 1, {"0", "0", "0", "0", "-1", "0", "0"},
+       NoShares,
+       [](const Before&) {
+         for (int p = 1; p <= 2; ++p) {
+           EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp(1, p), 20.0f);
+           EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp(2, p), 17.0f);
+           EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp(2, p), 25.0f);
+         }
+       }},
+      // New values replace both user days' with those of the first.
+      {"new indoor temperatures for the whole building", Office, 10, 2, {"26", "0", "22", "0", "20", "0", "0"},
+       NoShares,
+       [](const Before&) {
+         for (int d = 1; d <= 2; ++d)
+           for (int p = 1; p <= 2; ++p) {
+             EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp(d, p), 26.0f);
+             EXPECT_FLOAT_EQ(Lv().Lv_BörTemp(d, p), 22.0f);
+             EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp(d, p), 20.0f);
+           }
+       }},
       {"hot water 24 kWh/m² shared 10 h to 14 h", Dwelling, 11, 3, {"24"}, NoShares,
        [](const Before&) {
          EXPECT_FLOAT_EQ(QVV().Ene(1), 10);
@@ -287,6 +309,21 @@ std::vector<EffectCase> EffectCases() {
          EXPECT_FLOAT_EQ(Bv().Bv_Leaking, 0.8f * b.input.bv.Bv_Leaking);
          EXPECT_FLOAT_EQ(Bv().Bv_Leaking2, 0.8f * b.input.bv.Bv_Leaking2);
          EXPECT_EQ(Bv().Bv_Leakfakt, b.input.bv.Bv_Leakfakt);
+       }},
+      // The rise with the temperature difference follows the two new figures:
+      // (0.05 / 0.03 - 1) / sqrt(20) x 100 = 14.907 % per sqrt(K).
+      {"new leakage figures", Office, 16, 3, {"0.03", "0.05"}, NoShares,
+       [](const Before&) {
+         EXPECT_FLOAT_EQ(Bv().Bv_Leaking, 0.03f);
+         EXPECT_FLOAT_EQ(Bv().Bv_Leaking2, 0.05f);
+         EXPECT_NEAR(Bv().Bv_Leakfakt, 14.907f, 0.001f);
+       }},
+      // The office's 0.05 and 0.07 less 0.02: 0.03 and 0.05, the same rise of 14.907.
+      {"leakage lowered by a flow", Office, 16, 2, {"0.02"}, NoShares,
+       [](const Before&) {
+         EXPECT_FLOAT_EQ(Bv().Bv_Leaking, 0.03f);
+         EXPECT_FLOAT_EQ(Bv().Bv_Leaking2, 0.05f);
+         EXPECT_NEAR(Bv().Bv_Leakfakt, 14.907f, 0.001f);
        }},
       {"leakage lowered by more than it is", Office, 16, 2, {"50"}, NoShares,
        [](const Before& b) {

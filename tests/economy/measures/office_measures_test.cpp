@@ -21,6 +21,7 @@
 #include "model/economy/total_analys_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
@@ -127,6 +128,31 @@ OfficeUnits SaveOfficeUnits() {
   return files;
 }
 
+// Kind K of the internal loads (2 person heat, 3 appliances) of the office's one room type,
+// every user day, day part and season, times f.
+void ScaleLoads(int K, Single f) {
+  for (int d = 1; d <= 2; ++d)
+    for (int p = 1; p <= 2; ++p)
+      for (int z = 1; z <= 2; ++z) Lv().Lv_Load.at(d, K, p, z, 1) *= f;
+}
+
+// The building's leakage at a small and at a large temperature difference, and its increase
+// between them in % per sqrt(K), worked out by hand.
+void Leakage(Single small, Single large, Single increase) {
+  Bv().Bv_Leaking = small;
+  Bv().Bv_Leaking2 = large;
+  Bv().Bv_Leakfakt = increase;
+}
+
+// The 18 parameters of a loss measure: the first loss given, the other 15 left as they are
+// (-9999), neither day and night apart nor spread by temperature difference.
+std::vector<std::string> LossData(const std::string& first) {
+  std::vector<std::string> data(18, "-9999");
+  data[0] = first;
+  data[16] = data[17] = "0";
+  return data;
+}
+
 class OfficeAnalysis : public ::testing::Test {
  protected:
   void SetUp() override { settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string(); }
@@ -195,6 +221,54 @@ TEST_F(OfficeAnalysis, EachMeasureTypeBooksTheSavingOfTwoOrdinaryRuns) {
       // Solar cells the office has already produce before and after: no saving of the boiler's.
       {{"Elpanna och solceller", 8, 2, {boiler, "", "", "", "2", "2"}, 1000.0f, 2}, unitAt(boiler, 2, true),
        unitAt(cells, 1, false)},
+      // The office's appliances (8 W/m² by day, 1.5 at night, summer and winter alike) and its
+      // person heat (4 W/m² by day) halved in its one room type.
+      {{"Apparater", 9, 4, {"50", "50", "50", "50"}, 1000.0f, 1}, [] { ScaleLoads(3, 0.5); }},
+      {{"Personvärme", 15, 4, {"50", "50", "50", "50"}, 1000.0f, 1}, [] { ScaleLoads(2, 0.5); }},
+      // The lowest allowed temperature 1 K lower on both user days: 21 -> 20 on workdays, the
+      // holidays' own 18 -> 17, not raised to the workdays' value.
+      {{"Sänkt innetemperatur", 10, 1, {"0", "0", "0", "0", "-1", "0", "0"}, 1000.0f, 1},
+       [] {
+         for (int p = 1; p <= 2; ++p) {
+           Lv().Lv_MinTillatenTemp(1, p) = 20.0f;
+           Lv().Lv_MinTillatenTemp(2, p) = 17.0f;
+         }
+       }},
+      // The office's windows given the solar protection its roof has (factors 1 below 10 °C, direct
+      // 0 above 15 °C), and every factor of it halved.
+      {{"Solskydd", 12, 4, {"50", "50", "50", "50"}, 1000.0f, 1},
+       [] {
+         for (int f = 0; f <= 4; ++f)
+           for (int t = 0; t <= 1; ++t) {
+             Bv().Bv_ShadeFaktorDir(f, t) *= 0.5f;
+             Bv().Bv_ShadeFaktorDiff(f, t) *= 0.5f;
+           }
+       },
+       [] {
+         for (int f = 0; f <= 3; ++f) Bl().Bl_Avskuggning[f] = 1;
+       }},
+      // 5 kWh/m² a year of radiator heat lost, the same share all year; every other loss as it is
+      // (the office has none).
+      {{"Förluster", 14, 1, LossData("5"), 1000.0f, 1},
+       [] {
+         Bv().Bv_LossisFactor[0] = 5.0f;
+         Bv().Bv_LossisSet = 1;
+         Bv().Bv_LossisChoice1 = Bv().Bv_LossisChoice2 = Bv().Bv_LossisChoice3 = 0;
+       }},
+      // The office leaks 0.05 air changes an hour at a small temperature difference and 0.07 at a
+      // large one. New values 0.03 at both: no increase with the temperature difference left.
+      {{"Nytt läckage", 16, 3, {"0.03", "0.03"}, 1000.0f, 1}, [] { Leakage(0.03f, 0.03f, 0.0f); }},
+      // 0.02 less at both: 0.03 and 0.05, an increase of (0.05 / 0.03 - 1) / sqrt(20) x 100
+      // = 14.907 % per sqrt(K).
+      {{"Tätning", 16, 2, {"0.02"}, 1000.0f, 1}, [] { Leakage(0.03f, 0.05f, 14.907f); }},
+      // 10 m² of doors of U 1.0 on the first facade, exchanged for doors of U 0.5.
+      {{"Dörrar", 17, 1, {"0.5"}, 1000.0f, 3},
+       [] {
+         for (int c = 0; c <= 3; ++c) Bv().Bv_PortUVal[c] = 0.5f;
+       },
+       [] { Bv().Bv_PortArea[0] = 10.0f; }},
+      // A measure of the type that changes nothing.
+      {{"Ingen ändring", 13, 1, {}, 1000.0f, 1}, [] {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row.name);
@@ -222,8 +296,12 @@ TEST_F(OfficeAnalysis, EachMeasureTypeBooksTheSavingOfTwoOrdinaryRuns) {
     EXPECT_NEAR(EnergiBesparing(a, 2, 1), before.heat - after.heat, 0.1);
     const double total = EnergiBesparing(a, 1, 1) + EnergiBesparing(a, 2, 1) + EnergiBesparing(a, 3, 1);
     EXPECT_NEAR(total, before.total - after.total, 0.1);
-    // Every one of these changes moves what the building buys.
-    EXPECT_GT(std::fabs(before.total - after.total), 1.0);
+    if (c.row.typ == 13) {
+      EXPECT_NEAR(total, 0.0, 0.1);
+    } else {
+      // Every other change moves what the building buys.
+      EXPECT_GT(std::fabs(before.total - after.total), 1.0);
+    }
   }
 }
 

@@ -101,7 +101,7 @@ TEST_F(GuiCopyToExcel, TheEntryOpensTheDialogOnlyForVersionTwoWithoutItsCheckMar
   ASSERT_NE(w, nullptr);
   Trigger();
   EXPECT_EQ(CopyToExcelForm::Loaded(), w);
-  EXPECT_EQ(w->windowTitle().toStdString(), "Kopiera resultat till excel");
+  EXPECT_EQ(w->windowTitle().toStdString(), "Kopiera resultat till Excel");
   EXPECT_FALSE(w->MnuLatest->isEnabled());
   EXPECT_EQ(w->MNUClosePreVeiw->text().toStdString(), "Förhandsvisning");
   EXPECT_FALSE(w->Test_PB->isVisible() || w->VScroll->isVisible() || w->HScroll->isVisible());

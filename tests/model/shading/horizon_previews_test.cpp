@@ -181,7 +181,7 @@ TEST(HorizonPlanPreview, ASpanBeyondAWholeTurnDrawsAsOne) {
 TEST(HorizonHelpText, EachButtonHasItsTextAndOthersNone) {
   const std::string density = "Här anges i ett tal från 0 till 1 hur mycket som hindret tar bort av solstrålning.";
   const std::string buildUp =
-      "Bygg upp solavskärmningen med ett eller flera olika delar.Lägg till dessa genom knapp 'Lägg till'";
+      "Bygg upp solavskärmningen med ett eller flera olika delar. Lägg till dessa genom knapp 'Lägg till'";
   EXPECT_EQ(HorizonHelpText(0), "Här anges den övre höjd vinkel som hindret för solstrålning har.");
   EXPECT_EQ(HorizonHelpText(1), density);
   EXPECT_EQ(HorizonHelpText(3), density);

@@ -62,7 +62,7 @@ BerInreTyngd::BerInreTyngd(QWidget* parent) : QDialog(parent) {
       "first 10 hours without heat it falls as 10·e^(−k·t), during the following 14 hours with heat it "
       "recovers as fast. A heavy building has a small curve factor and a flat curve, a light building a "
       "large factor and a steep curve. The dialog stores nothing.");
-  ok = MakeButton(this, "ok", "ok");
+  ok = MakeButton(this, "ok", ByLanguage("Ok", "OK"));
   ok->setGeometry(Twips(6360, 3960, 975, 375));
   Cancel = MakeButton(this, "Cancel", "Avbryt", -1, kCancelText);
   Cancel->setGeometry(Twips(7440, 3960, 975, 375));

@@ -255,7 +255,7 @@ void CalcSheildTemp::List1_Click() {
           (SheildBoxNumber(ResText[i]) - SheildBoxNumber(ResText[3 + i])) * u;
       ResText[6 + i]->setText(SheildText(Format(power, "0.00")));
     }
-    Label3->setText(QString::fromUtf8("[yttemp(solbelyst)-ytemp(skuggad)] * Uvärde"));
+    Label3->setText(QString::fromUtf8("[yttemp(solbelyst) - yttemp(skuggad)] * Uvärde"));
   } else if (Option1[1]->isChecked()) {
     for (int i = 0; i < 6; ++i) ResText[i]->clear();
     for (int i = 0; i < 3; ++i) {

@@ -186,7 +186,7 @@ void Element::SetCaptions() {
       {WallMaterial_Command, "Detaljerad indata fasadmaterial", "Detailed input of facade material"},
       {Ports_Command, "Detaljerad indata portar", "Detailed input of doors"},
       {Windows_Command, "Detaljerad indata fönster", "Detailed input of windows"},
-      {Ok, "Ok", "Ok"},
+      {Ok, "Ok", "OK"},
       {Cancel, "Avbryt", "Cancel"},
       {Label8, "Välj fasad", "Choose facade"},
       {Label9, "Välj fasaddel", "Choose facade part"},

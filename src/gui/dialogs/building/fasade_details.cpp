@@ -257,7 +257,7 @@ void FasadeSpec::BuildPartArea() {
   ConstructPart = Box(Deldata, "ConstructPart", "1", 8160, 1080, 1215);
   ExcersizeL = Label(Deldata, "ExcersizeL", "Välj data till ny fasad-del", 4060, 240, 1800, 6615, 495);
   ExcersizeL->setWordWrap(true);
-  SelParOk = Button(Deldata, "SelParOk", "Ok", 0, 6480, 2280, 1335, 375);
+  SelParOk = Button(Deldata, "SelParOk", "Ok", 286, 6480, 2280, 1335, 375);
   SelParCancel = Button(Deldata, "SelParCancel", "Cancel", 287, 7920, 2280, 1335, 375);
   Deldata->hide();
 }

@@ -441,8 +441,39 @@ void Kon_base::SwitchWallRow(bool on, int areaBox, int uvalBox, std::initializer
   }
 }
 
+// The captions without a language text, in English.
+constexpr CaptionPair kBaseEnglish[] = {
+    {"Andel av bottenplattan som har golvvärme [-]", "Share of the ground slab with floor heating [-]"},
+    {"Andel av byggnaden som värms av golvvärme i bottenplatta [-]",
+     "Share of the building heated by floor heating in the slab [-]"},
+    {"Area mellan byggnadens zon och källare [m²]", "Area between the building's zone and the basement [m²]"},
+    {"Area på bottenplatta i källare [m²]", "Area of the ground slab in the basement [m²]"},
+    {"Beräkna temperatur efter behov", "Calculate the temperature from the need"},
+    {"Del av källarväggar som är ovan jord", "Part of the basement walls above ground"},
+    {"Del av källarväggar som är under jord", "Part of the basement walls below ground"},
+    {"Golvarea [m²]", "Floor area [m²]"},
+    {"Inställningar", "Settings"},
+    {"Konstant värmekälla el [W/m²]", "Constant heat source, electric [W/m²]"},
+    {"Konstant värmekälla fri [W/m²]", "Constant heat source, free [W/m²]"},
+    {"Källarväggar som är ovan jord", "Basement walls above ground"},
+    {"Källarväggar som är under jord", "Basement walls below ground"},
+    {"Luftflöde frånluft från byggnadszon [l/s.·m²]", "Exhaust airflow from the building zone [l/s.·m²]"},
+    {"Luftflöde/Läckage uteluft [l/s.·m²]", "Airflow/leakage of outdoor air [l/s.·m²]"},
+    {"Lägsta temperatur vid kall årstid [°C]", "Lowest temperature in the cold season [°C]"},
+    {"Lägsta temperatur vid varm årstid [°C]", "Lowest temperature in the warm season [°C]"},
+    {"U-värde mellan byggnadens zon och källare [W/°C·m²]",
+     "U-value between the building's zone and the basement [W/°C·m²]"},
+    {"U-värde mellan golvvärme och källare [W/°C·m²]",
+     "U-value between the floor heating and the basement [W/°C·m²]"},
+    {"U-värde mellan ovansida golv och golvvärme [W/°C·m²]",
+     "U-value between the floor's upper side and the floor heating [W/°C·m²]"},
+    {"U-värde på bottenplatta i källare [W/°C·m²]", "U-value of the ground slab in the basement [W/°C·m²]"},
+    {"Vardagar, dagtid", "Workdays, daytime"},
+};
+
 void Kon_base::Form_Activate() {
   TranslateForm(this, "en");
+  ShowCaptionsInEnglish(this, kBaseEnglish);
   const QString notYet = QString::fromStdString(BaseText(kMenuNotAvailableText));
   // The mean U-value dialog edits the bridges when it is there.
   const bool bridgeDialog = static_cast<bool>(buildingWindowLinks().ShowUmItegated);
@@ -685,7 +716,7 @@ void Kon_base::BuildPanels() {
     int label;
     const char* caption;
   };
-  const Row floorRows[4] = {{2, "U-värde mellan övesida golv och golvvärme [W/°C·m²]"},
+  const Row floorRows[4] = {{2, "U-värde mellan ovansida golv och golvvärme [W/°C·m²]"},
                             {7, "U-värde mellan golvvärme och källare [W/°C·m²]"},
                             {9, "Andel av byggnaden som värms av golvvärme i bottenplatta [-]"},
                             {10, "Andel av bottenplattan som har golvvärme [-]"}};
@@ -707,9 +738,9 @@ void Kon_base::BuildPanels() {
   NameControl(WHEN[1], "WHEN", 1);
   BaseBold(WHEN[1]);
   BasePlace(WHEN[1], 120, 300, 5100, 360);
-  La[7] = BasePanelLabel(b, "La", 7, "Lägsta temperatur vid varm årstid  [°C]", 0, 120, 720, 3300);
+  La[7] = BasePanelLabel(b, "La", 7, "Lägsta temperatur vid varm årstid [°C]", 0, 120, 720, 3300);
   BasmentTemp_High = BasePanelBox(b, "BasmentTemp_High", -1, 3480, 720, true);
-  La[6] = BasePanelLabel(b, "La", 6, "Lägsta temperatur vid kall årstid  [°C]", 0, 120, 1080, 3300);
+  La[6] = BasePanelLabel(b, "La", 6, "Lägsta temperatur vid kall årstid [°C]", 0, 120, 1080, 3300);
   BasmentTemp_Low = BasePanelBox(b, "BasmentTemp_Low", -1, 3480, 1080, true);
   La[4] = BasePanelLabel(b, "La", 4, "Utetemperatur  [°C]", 4417, 120, 1440, 3300, true);
   OutDoorTemp_High[1] = BasePanelBox(b, "OutDoorTemp_High", 1, 3480, 1440, true);

@@ -205,7 +205,7 @@ void Kon_win::BuildSolarRow() {
   WinLabel(Frame[1], "IntShadeText", -1, "Fördragna invändiga gardiner", 3425, 120, 1890, 2880);
   intshade = WinBox(Frame[1], "intshade", -1, kWinPanelLeft, 1860, 700);
   intshade->setText(QStringLiteral("0"));
-  BenAd = MakeButton(Frame[1], "BenAd", "Lägg till BEN 0,71 bet.st. avskärmning");
+  BenAd = MakeButton(Frame[1], "BenAd", ByLanguage("Lägg till BEN 0,71 bet.st. avskärmning", "Add BEN 0.71 behavioural shading"));
   WinPlace(BenAd, 3900, 1830, 3640, 345);
   skf = MakeButton(Frame[1], "skf", "Detaljerade parametrar för solskyddens användande", -1, 2015);
   WinPlace(skf, 120, 2250, 6600, 330);
@@ -235,12 +235,14 @@ void Kon_win::BuildPresetPanel() {
   BenBTSAV_Pic = MakeRaisedPanel(this, "BenBTSAV_Pic");
   WinPlace(BenBTSAV_Pic, kWinPresetHiddenLeft, kWinPresetTop, 4800, 1380);
   BenBTSAV_Label =
-      MakeLabel(BenBTSAV_Pic, "BenBTSAV_Label", "Lägg till ett beteendestyrt yttre solskydd med en gfaktor på 0,71");
+      MakeLabel(BenBTSAV_Pic, "BenBTSAV_Label",
+                ByLanguage("Lägg till ett beteendestyrt yttre solskydd med en g-faktor på 0,71",
+                           "Add a behaviour-controlled exterior solar shading with a g-factor of 0.71"));
   BenBTSAV_Label->setWordWrap(true);
   WinPlace(BenBTSAV_Label, 120, 120, 4560, 600);
-  BenBTSAV_OK = MakeButton(BenBTSAV_Pic, "BenBTSAV_OK", "Ok");
+  BenBTSAV_OK = MakeButton(BenBTSAV_Pic, "BenBTSAV_OK", ByLanguage("Ok", "OK"));
   WinPlace(BenBTSAV_OK, 1920, 840, 1260, 390);
-  BenBTSAV_Cancel = MakeButton(BenBTSAV_Pic, "BenBTSAV_Cancel", "Avbryt");
+  BenBTSAV_Cancel = MakeButton(BenBTSAV_Pic, "BenBTSAV_Cancel", ByLanguage("Avbryt", "Cancel"));
   WinPlace(BenBTSAV_Cancel, 3300, 840, 1260, 390);
   BenBTSAV_Pic->hide();
 }

@@ -62,11 +62,13 @@ TransForm::TransForm(QWidget* parent) : QDialog(parent) {
   setFixedSize(LayoutPixels(10800), LayoutPixels(3960));
 
   // Input rows: the indoor temperature, then UA(0..4), each label, box and unit.
-  const char* labels[] = {"UA mot odämpad temp (fönster,portar)", "UA mot dämpad temp (fasader,tak)",
-                          "UA mot fast temp (bottenplatta)", "Temperatur under bottenplatta",
-                          "Transmission pga luftläckage", "Summa"};
+  const char* labels[] = {ByLanguage("UA mot odämpad temp (fönster,portar)", "UA to undamped temp (windows, doors)"),
+                          ByLanguage("UA mot dämpad temp (fasader,tak)", "UA to damped temp (facades, roofs)"),
+                          ByLanguage("UA mot fast temp (bottenplatta)", "UA to fixed temp (base slab)"),
+                          ByLanguage("Temperatur under bottenplatta", "Temperature under the base slab"),
+                          ByLanguage("Transmission pga luftläckage", "Transmission by air leakage"), "Summa"};
   const char* units[] = {"° C", "W/° C", "W/° C", "W/° C", "° C", "W/° C"};
-  QLabel* indoor = MakeLabel(this, "Label1", "Inumhustemperatur");
+  QLabel* indoor = MakeLabel(this, "Label1", ByLanguage("Inomhustemperatur", "Indoor temperature"));
   PlaceTwips(indoor, 120, kTransRowTop - kTransRowHeight, 3600, 285);
   Temp = NamedControl(new QLineEdit(QStringLiteral("20"), this), "Temp");
   PlaceTwips(Temp, 3840, kTransRowTop - kTransRowHeight - 30, 900, 315);
@@ -160,7 +162,7 @@ void TransForm::Calc_Click(bool tell) {
   for (int c = 0; c < 3; ++c) {
     // Without a floor area there is nothing per m² to show.
     for (int r = 0; r < 4; ++r)
-      rows[r][c]->setText(shown ? TransResult(t.Row(c, r), " kWh/m².år") : QStringLiteral("-"));
+      rows[r][c]->setText(shown ? TransResult(t.Row(c, r), ByLanguage(" kWh/m².år", " kWh/m².year")) : QStringLiteral("-"));
     Trans_s[c]->setText(shown ? TransResult(t.Sum(c), " kWh/m2") : QStringLiteral("-"));
   }
 }

@@ -100,13 +100,13 @@ Tyngdmodel::Tyngdmodel(QWidget* parent) : QDialog(parent) {
   Picture1 = NamedControl(new CanvasWidget(this), "Picture1");
   PlaceTwips(Picture1, 3240, 120, 5880, 2700);
   Label1 = TmLabel(Picture1, "Label1", "T", 2100, 240, 300);
-  Label2 = TmLabel(Picture1, "Label2", "rum", 2520, 240, 600);
-  Varmekapacitans = TmLabel(Picture1, "Värmekapacitans", "kapacitans", 60, kTmPlateY - 480, 1020);
+  Label2 = TmLabel(Picture1, "Label2", ByLanguage("rum", "room"), 2520, 240, 600);
+  Varmekapacitans = TmLabel(Picture1, "Värmekapacitans", ByLanguage("kapacitans", "capacity"), 60, kTmPlateY - 480, 1020);
   Label7 = TmLabel(Picture1, "Label7", "momentant", kTmBranchX[0] - 600, kTmGroundY + 120, 1260, kTmInstantText);
   Label6 = TmLabel(Picture1, "Label6", "1 timme", kTmBranchX[1] - 600, kTmGroundY + 120, 1260, kTmHourText);
   Label5 = TmLabel(Picture1, "Label5", "24 timmar", kTmBranchX[2] - 600, kTmGroundY + 120, 1260, kTmDayText);
-  Label3 = TmLabel(Picture1, "Label3", "DAG", 4980, 240, 780);
-  Label4 = TmLabel(Picture1, "Label4", "NATT", 4980, 1140, 780);
+  Label3 = TmLabel(Picture1, "Label3", ByLanguage("DAG", "DAY"), 4980, 240, 780);
+  Label4 = TmLabel(Picture1, "Label4", ByLanguage("NATT", "NIGHT"), 4980, 1140, 780);
   // One value box beside each capacity, one each for day and night.
   const double textLeft[5] = {kTmBranchX[0] + 360, kTmBranchX[1] + 360, kTmBranchX[2] + 360, 4980, 4980};
   const double textTop[5] = {kTmPlateY - 150, kTmPlateY - 150, kTmPlateY - 150, 540, 1440};
@@ -126,8 +126,17 @@ Tyngdmodel::Tyngdmodel(QWidget* parent) : QDialog(parent) {
   for (int f = 0; f < 2; ++f) buildingdata[f] = NamedControl(new QGroupBox(this), "buildingdata", f);
   PlaceTwips(buildingdata[1], 120, 3660, 6720, 2280);
   PlaceTwips(buildingdata[0], 6960, 3660, 2160, 2280);
-  const char* labels[] = {"summa UA",  "utetemp", "racpVp",    "Tilluftstemp", "Internvärme",
-                          "racpVpofri", "utetemp", "UA bottpl", "marktemp",     "utetemp"};
+  const char* outdoor = ByLanguage("utetemp", "outdoor temp");
+  const char* labels[] = {ByLanguage("summa UA", "total UA"),
+                          outdoor,
+                          "racpVp",
+                          ByLanguage("Tilluftstemp", "Supply air temp"),
+                          ByLanguage("Internvärme", "Internal heat"),
+                          "racpVpofri",
+                          outdoor,
+                          ByLanguage("UA bottpl", "UA base slab"),
+                          ByLanguage("marktemp", "ground temp"),
+                          outdoor};
   for (int i = 0; i < 10; ++i) {
     QGroupBox* frame = buildingdata[i == 9 ? 0 : 1];
     // Frame 1 in three columns of three; frame 0 holds the last alone.

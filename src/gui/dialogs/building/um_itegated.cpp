@@ -122,6 +122,24 @@ constexpr UmTypicalRow kUmTypicalRows[] = {
     {"Extra", {"", "", "", "", ""}, "W/K/m² yttervägg"},
 };
 constexpr const char* kUmTypicalHeads[5] = {"Inget", "Bra", "Typiskt", "Dåligt", "Mycket dåligt"};
+// The table's Swedish texts and their English.
+constexpr CaptionPair kUmTypicalEnglish[] = {
+    {"Inget", "None"},
+    {"Bra", "Good"},
+    {"Typiskt", "Typical"},
+    {"Dåligt", "Poor"},
+    {"Mycket dåligt", "Very poor"},
+    {"Bjälklag/Yttervägg", "Floor/External wall"},
+    {"Yttervägg/Innervägg", "External wall/Internal wall"},
+    {"Yttervägg/Yttervägg", "External wall/External wall"},
+    {"Fönsteranslutning", "Window joint"},
+    {"Dörranslutning", "Door joint"},
+    {"Tak/Yttervägg", "Roof/External wall"},
+    {"Grundkonstruktion/Yttervägg", "Foundation/External wall"},
+    {"Balkong/Yttervägg", "Balcony/External wall"},
+    {"W/K/m anslutning", "W/K/m of joint"},
+    {"W/K/m omslutning", "W/K/m of surround"},
+    {"W/K/m² yttervägg", "W/K/m² of external wall"}};
 
 }  // namespace
 
@@ -333,7 +351,8 @@ void UmItegated::BuildPanels() {
   UmPlace(TypicalValues, 720, 1920, 11220, 3780);
   const double jointWidth = 2880, valueWidth = 1200, unitWidth = 1980;
   auto cell = [this](const char* text, double left, double top, double width, bool bold) {
-    QLabel* label = MakeLabel(TypicalValues, "TypicalCell", WithDecimalSign(text).c_str());
+    const std::string shown = CaptionFromPairs(text, kUmTypicalEnglish).toStdString();
+    QLabel* label = MakeLabel(TypicalValues, "TypicalCell", WithDecimalSign(shown).c_str());
     if (bold) {
       QFont font = label->font();
       font.setBold(true);

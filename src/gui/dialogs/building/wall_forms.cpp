@@ -208,7 +208,7 @@ void Wall::SetCaptions() {
       {Label1[4], "Placering från vänster [m]", "Distance from the left [m]"},
       {Label1[5], "Normalens riktnig mot söder [°]", "Normal's direction from south [°]"},
       {Label1[6], "Höjdvinkel [°]", "Elevation angle [°]"},
-      {Ok, "Ok", "Ok"},
+      {Ok, "Ok", "OK"},
       {Cancel, "Avbryt", "Cancel"},
   });
   const QString notYet = QString::fromStdString(WallFormsText(kMenuNotAvailableText));
@@ -462,7 +462,7 @@ void Walls::SetCaptions() {
       {Facade_Add, "Lägg till", "Add"},
       {Facade_Remove, "Ta bort", "Remove"},
       {Facade_Edit, "Ändra", "Change"},
-      {Ok, "Ok", "Ok"},
+      {Ok, "Ok", "OK"},
       {Cancel, "Avbryt", "Cancel"},
   });
   const QString notYet = QString::fromStdString(WallFormsText(kMenuNotAvailableText));
@@ -584,7 +584,7 @@ void WallParts::SetCaptions() {
       {FacadePart_Add, "Lägg till", "Add"},
       {FacadePart_Remove, "Ta bort", "Remove"},
       {FacadePart_Edit, "Ändra", "Change"},
-      {Ok, "Ok", "Ok"},
+      {Ok, "Ok", "OK"},
       {Cancel, "Avbryt", "Cancel"},
   });
   const QString notYet = QString::fromStdString(WallFormsText(kMenuNotAvailableText));

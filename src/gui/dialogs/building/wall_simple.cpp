@@ -285,7 +285,7 @@ void Wall_Simple::SetCaptions() {
       {PortUVal_Label, "Fasadens U-värde", "U-value of the facade"},
       {PortUValSort_Label, "[W/m²·°C]", "[W/m²·°C]"},
       {ThermalBridge, "Köldbryggor", "Thermal bridges"},
-      {Ok, "Ok", "Ok"},
+      {Ok, "Ok", "OK"},
       {Cancel, "Avbryt", "Cancel"},
   };
   for (const WallSimpleCaption& c : captions) SetCaptionByLanguage(c.control, c.swedish, c.english);

@@ -178,12 +178,12 @@ void WindCalculation_II::Build() {
   // A normal site until the user or the remembered inputs choose.
   AverageWind[1]->setChecked(true);
 
-  Label12 = label("Label12", "Byggnadens höjd [m]");
+  Label12 = label("Label12", ByLanguage("Byggnadens höjd [m]", "The building's height [m]"));
   Höjd = box("Höjd", "10");
   grid->addWidget(Label12, row, 0);
   grid->addWidget(Höjd, row, 1);
   ++row;
-  Label13 = label("Label13", "Temperaturskillnad ute/inne [°C]");
+  Label13 = label("Label13", ByLanguage("Temperaturskillnad ute/inne [°C]", "Temperature difference outdoors/indoors [°C]"));
   Temp = box("Temp", "20");
   grid->addWidget(Label13, row, 0);
   grid->addWidget(Temp, row, 1);
@@ -200,8 +200,11 @@ void WindCalculation_II::Build() {
   grid->addWidget(Label8, row++, 0, 1, 4);
 
   // Each result row: the wind pressure alone, then wind and thermal pressure together.
-  Result[0] = label("Result", "Omsättningar per timma beroende på vindtryck.", 0);
-  Result[7] = label("Result", "Omsättningar per timma beroende på vindtryck och termiskeffekt.", 7);
+  Result[0] = label("Result", ByLanguage("Omsättningar per timma beroende på vindtryck.", "Air changes an hour from the wind pressure."), 0);
+  Result[7] = label("Result",
+                    ByLanguage("Omsättningar per timma beroende på vindtryck och termisk effekt.",
+                               "Air changes an hour from the wind pressure and the stack effect."),
+                    7);
   for (int i = 1; i <= 3; ++i) Result[static_cast<std::size_t>(i)] = label("Result", "Luftflöde", i);
   for (int i = 0; i < 8; ++i) ResultatText[static_cast<std::size_t>(i)] = box("ResultatText", "0", i);
   // The first column holds the wind pressure's results, the second those with the thermal pressure.
@@ -218,7 +221,7 @@ void WindCalculation_II::Build() {
   }
 
   Command1 = MakeButton(this, "Command1", "?");
-  Command2 = MakeButton(this, "Command2", "Lägg in dessadata i byggnaden");
+  Command2 = MakeButton(this, "Command2", ByLanguage("Lägg in dessa data i byggnaden", "Put these data into the building"));
   ok = MakeButton(this, "ok", "Avbryt", -1, 287);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Command1);
@@ -302,7 +305,7 @@ void WindCalculation_II::Form_Load() {
   SetCaptions();
 
   Startvalue->clear();
-  Startvalue->addItem(QString::fromUtf8("Egna data"));
+  Startvalue->addItem(TextByLanguage("Egna data", "Own data"));
   if (WindCalcSwedish()) {
     Startvalue->addItem(WindCalcQ(WindCalcText(7510) + " 9:476"));
     Startvalue->setCurrentIndex(1);

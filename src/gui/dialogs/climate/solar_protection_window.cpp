@@ -84,6 +84,20 @@ void SspDrawIllustration(Canvas& c, int kind) {
   }
 }
 
+// The window's Swedish captions that have no language text, and their English.
+constexpr CaptionPair kSolarShadeEnglish[] = {
+    {"Solskydds Parametrar", "Solar shading parameters"},
+    {"Fasad", "Facade"},
+    {"Inget solskydd", "No solar shading"},
+    {"Solskyddsfilm", "Solar control film"},
+    {"Fast homogent solskydd", "Fixed solid solar shading"},
+    {"Fast glest solskydd", "Fixed open solar shading"},
+    {"Uppfällbar markis", "Folding awning"},
+    {"Egna", "Own"},
+    {"Standard lösningar", "Standard solutions"},
+    {"Avancerat", "Advanced"},
+    {"Vertikal", "Vertical"}};
+
 }  // namespace
 
 SolSkPar::SolSkPar(QWidget* parent) : QDialog(parent) {
@@ -336,6 +350,7 @@ SolSkPar::SolSkPar(QWidget* parent) : QDialog(parent) {
 
   RegisterWindow(this);
   TranslateForm(this);
+  ShowCaptionsInEnglish(this, kSolarShadeEnglish);
   for (int i = 0; i < 4; ++i) {
     CanvasWidget* picture = Picture[static_cast<size_t>(i)];
     SspDrawIllustration(picture->canvas(), i);

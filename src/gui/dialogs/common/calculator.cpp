@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "runtime/runtime_error.h"
 #include "gui/platform/window_registry.h"
@@ -15,7 +16,7 @@ namespace qn7::gui {
 
 Calculator::Calculator(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Calculator"));
-  setWindowTitle(QStringLiteral("calculator"));
+  setWindowTitle(TextByLanguage("Miniräknare", "Calculator"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
 
@@ -44,7 +45,7 @@ Calculator::Calculator(QWidget* parent) : QWidget(parent, Qt::Window) {
     keys->addWidget(coms[static_cast<std::size_t>(k)], k < 4 ? k : 3, k < 4 ? 3 : 4);
     connect(coms[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { coms_Click(k); });
   }
-  Reset = NamedControl(new QPushButton(QStringLiteral("Reset"), this), "Reset");
+  Reset = NamedControl(new QPushButton(TextByLanguage("Nollställ", "Reset"), this), "Reset");
   keys->addWidget(Reset, 0, 4);
   connect(Reset, &QPushButton::clicked, this, &Calculator::Reset_Click);
   layout->addLayout(keys);

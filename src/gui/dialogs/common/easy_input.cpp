@@ -130,7 +130,7 @@ void EasyInput::Build() {
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(MakeLabel(this, "AdvancedLabel", "Ändringsläge", 5008));
-  I_Advanced = NamedControl(new QCheckBox(QString::fromUtf8("Ändringsläge"), this), "I_Advanced");
+  I_Advanced = NamedControl(new QCheckBox(TextByLanguage("Ändringsläge", "Edit mode"), this), "I_Advanced");
   bottom->addWidget(I_Advanced);
   bottom->addStretch(1);
   ok = MakeButton(this, "ok", "Ok", -1, 16);

@@ -23,7 +23,7 @@ Fixit::Fixit(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
   setObjectName("Fixit");
   setModal(true);
   SizeTwips(this, 5070, 2670);
-  Texts = MakeLabel(this, "Texts", "Texts.caption");
+  Texts = MakeLabel(this, "Texts", "");
   Texts->setAlignment(Qt::AlignCenter);
   Texts->setWordWrap(true);
   Texts->setFont(BoldFont(9.75));

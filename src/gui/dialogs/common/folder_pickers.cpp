@@ -48,13 +48,13 @@ void LayOutLists(QGridLayout* grid, QWidget* driveHeading, DriveListBox* drive, 
 
 DirSelect::DirSelect(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("DirSelect");
-  Label1 = MakeLabel(this, "Label1", "Drive");
-  Label2 = MakeLabel(this, "Label2", "Filer");
+  Label1 = MakeLabel(this, "Label1", ByLanguage("Enhet", "Drive"));
+  Label2 = MakeLabel(this, "Label2", ByLanguage("Filer", "Files"));
   Drive1 = NamedControl(new DriveListBox(this), "Drive1");
   Dir1 = NamedControl(new DirListBox(this), "Dir1");
   File1 = NamedControl(new FileListBox(this), "File1");
-  ok = MakeButton(this, "ok", "ok");
-  cancel = MakeButton(this, "cancel", "cancel");
+  ok = MakeButton(this, "ok", ByLanguage("Ok", "OK"));
+  cancel = MakeButton(this, "cancel", ByLanguage("Avbryt", "Cancel"));
   new CoupledLists(Drive1, Dir1, File1, this);
   Dir1->SetPath(QDir::currentPath());
 
@@ -221,8 +221,8 @@ FileFetcher::FileFetcher(QWidget* parent) : QWidget(parent, Qt::Window) {
   mask = NamedControl(new QLineEdit("*.*", this), "mask");
   OutPuts = NamedControl(new QLineEdit(this), "OutPuts");
   Inputs = NamedControl(new QLineEdit(this), "Inputs");
-  ok = MakeButton(this, "ok", "ok");
-  cancel = MakeButton(this, "cancel", "cancel");
+  ok = MakeButton(this, "ok", ByLanguage("Ok", "OK"));
+  cancel = MakeButton(this, "cancel", ByLanguage("Avbryt", "Cancel"));
   new CoupledLists(Drive, Dir, FileList, this);
 
   auto* layout = new QVBoxLayout(this);

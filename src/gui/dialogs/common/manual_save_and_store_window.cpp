@@ -21,7 +21,7 @@ using namespace message_box_parts;
 ManualSaveandStore::ManualSaveandStore(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint) {
   setObjectName("ManualSaveandStore");
-  setWindowTitle("Manuell Lagra / Spara");
+  setWindowTitle(TextByLanguage("Manuell Lagra / Spara", "Manual store / save"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   SizeTwips(this, 9315, 7335);

@@ -134,17 +134,18 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   }
   QLabel* label = nullptr;
   QFrame* p0 = page[0];
-  SteadyShow = OptCheck(p0, "SteadyShow", "Visa inte beräkningsskärm", -1, 0, 120, 60);
-  ExportExcel_Version_1_checkbox = OptCheck(p0, "ExportExcel_Version_1_checkbox", "Använd version 2 av excelexport", -1, 0, 120, 360);
+  SteadyShow = OptCheck(p0, "SteadyShow", ByLanguage("Visa inte beräkningsskärm", "Do not show the calculation screen"), -1, 0, 120, 60);
+  ExportExcel_Version_1_checkbox = OptCheck(p0, "ExportExcel_Version_1_checkbox", ByLanguage("Använd version 2 av excelexport", "Use version 2 of the Excel export"), -1, 0, 120, 360);
   OnlyClipboard_Check = OptCheck(p0, "OnlyClipboard_Check",
-                              "Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemnesam fil", -1, 0, 120, 660, 9800);
+                              ByLanguage("Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemensam fil",
+                                         "Copy the Excel data and close the Excel file, to paste it into one file afterwards"), -1, 0, 120, 660, 9800);
   HvacMeny = OptCheck(p0, "HvacMeny", "Använd gamla hvacmenyn", -1, 0, 120, 960);
   HvacMeny->setVisible(false);
-  Vdag = OptBox(p0, "Vdag", label, "Antal dagar av veckan som är vardagar", 0, 120, 1020);
+  Vdag = OptBox(p0, "Vdag", label, ByLanguage("Antal dagar av veckan som är vardagar", "Number of days of the week that are working days"), 0, 120, 1020);
   Vdag->setProperty("OptionLabel", label->text());
-  FreeSolar = OptBox(p0, "FreeSolar", label, "Fri solenergi när utetemp är kallare än [C]", 0, 120, 1380);
+  FreeSolar = OptBox(p0, "FreeSolar", label, ByLanguage("Fri solenergi när utetemp är kallare än [°C]", "Free solar energy when the outdoor temp is colder than [°C]"), 0, 120, 1380);
   FreeSolar->setProperty("OptionLabel", label->text());
-  FreePerson = OptBox(p0, "FreePerson", label, "Fri personvärme när utetemp är kallare än [C]", 0, 120, 1740);
+  FreePerson = OptBox(p0, "FreePerson", label, ByLanguage("Fri personvärme när utetemp är kallare än [°C]", "Free person heat when the outdoor temp is colder than [°C]"), 0, 120, 1740);
   FreePerson->setProperty("OptionLabel", label->text());
   label = MakeLabel(p0, "Label", "Start av QN7 (Startkod)");
   PlaceTwips(label, 120, 2100, 3000, 255);
@@ -152,8 +153,8 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   PlaceTwips(SellectionOfStart, 3200, 2070, 2400, 315);
   auto* advanced = NamedControl(new QFrame(p0), "AdvanceUserFrame");
   PlaceTwips(advanced, 120, 2460, 4800, 660);
-  AdvanceUser = OptCheck(advanced, "AdvanceUser", "Avancerad indata", -1, 0, 0, 0);
-  TagLine = OptCheck(advanced, "TagLine", "Rita kurvor som staplar", -1, 0, 0, 330);
+  AdvanceUser = OptCheck(advanced, "AdvanceUser", ByLanguage("Avancerad indata", "Advanced input"), -1, 0, 0, 0);
+  TagLine = OptCheck(advanced, "TagLine", ByLanguage("Rita kurvor som staplar", "Draw curves as bars"), -1, 0, 0, 330);
   ShowNoClimateSystem = OptCheck(p0, "ShowNoClimateSystem", "visa val inget klimathållningssystem", -1, 0, 120, 3200);
   ShowBuildingNetNeed = OptCheck(p0, "ShowBuildingNetNeed", "visa teoretisk nettobehov för byggnad", -1, 0, 120, 3200);
   Start_m_n_p = OptCheck(p0, "Start_m_n_p", "QN7 startar med nytt projekt", -1, 2138, 120, 3200);
@@ -313,7 +314,7 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   FileNameBoxL = NamedControl(new QLabel(p3), "FileNameBoxL");
   PlaceTwips(FileNameBoxL, 3900, 2580, 6100, 255);
   FileUpdateBox = OptCheck(p3, "FileUpdateBox", "ändra till senaste besökta", -1, 3430, 3900, 2940, 4400);
-  ReadFile = MakeButton(p3, "ReadFile", "Läs fil");
+  ReadFile = MakeButton(p3, "ReadFile", ByLanguage("Läs fil", "Read file"));
   PlaceTwips(ReadFile, 3900, 3360, 1500, 375);
   ReadFile->setVisible(false);
   connect(ReadFile, &QPushButton::clicked, this, [this] { RunReported([this] { ReadFile_Click(); }); });
@@ -370,7 +371,7 @@ OptionForm::~OptionForm() {
 void OptionForm::Fill() {
   try {
     const OptionFormValues v = LoadOptionFormValues();
-    SellectionOfStart->addItems({QStringLiteral("Välj inte vid start"), QStringLiteral("Välj vid start")});
+    SellectionOfStart->addItems({TextByLanguage("Välj inte vid start", "Do not choose at start"), TextByLanguage("Välj vid start", "Choose at start")});
     SellectionOfStart->setCurrentIndex(v.SellectionOfStart);
     copies_ = CopyDirectoryTable();
     FillValues(v);

@@ -56,12 +56,14 @@ PerList::PerList(QWidget* parent) : QDialog(parent) {
   connect(Scroll, &QScrollBar::valueChanged, this, [this](int v) { FillRows(v); });
   Label2 = MakeLabel(Picture1, "Label2", "-");
   PlaceTwips(Label2, {120, 4380, 7560, 255});
-  OK_knapp[0] = MakeButton(Picture1, "OK_knapp", "Lägg in värdet", 0);
+  OK_knapp[0] = MakeButton(Picture1, "OK_knapp", ByLanguage("Lägg in värdet", "Put in the value"), 0);
   OK_knapp[0]->setEnabled(false);
   PlaceTwips(OK_knapp[0], {120, 4680, 2055, 495});
   Label3 = MakeLabel(Picture1, "Label3",
-                     "Detta ger bara effekt om du har valt att ange internvärme från personer som antal personer i "
-                     "indatamenyn för internvärme.");
+                     ByLanguage("Detta ger bara effekt om du har valt att ange internvärme från personer som antal "
+                                "personer i indatamenyn för internvärme.",
+                                "This has an effect only if you have chosen to enter the internal heat from persons as a "
+                                "number of persons in the input menu for internal heat."));
   Label3->setWordWrap(true);
   Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTwips(Label3, {2280, 4680, 3600, 1455});

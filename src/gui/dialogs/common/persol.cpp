@@ -17,7 +17,7 @@ using namespace message_box_parts;
 
 Persol::Persol(QWidget* parent) : QDialog(parent) {
   setObjectName("Persol");
-  setWindowTitle("Person och Sollaster");
+  setWindowTitle(TextByLanguage("Person och Sollaster", "Person and solar loads"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   SizeTwips(this, 4800, 3960);

@@ -14,6 +14,7 @@
 #include "dialogs/hvac/heat_exchanger_advanced_rules.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
@@ -46,11 +47,45 @@ QWidget* HvacCoverPanel(QWidget* parent, const char* name) {
   return panel;
 }
 
+// The design captions in English.
+constexpr CaptionPair kAdvancedEnglish[] = {
+    {"Verkningsgraden varierar med utetemperaturen", "The efficiency varies with the outdoor temperature"},
+    {"Utetemp [°C]", "Outdoor temp. [°C]"},
+    {"Verkningsgrad [%]", "Efficiency [%]"},
+    {"Verkningsgrad värmeåtervinning", "Efficiency of heat recovery"},
+    {"Minskning av verkningsgrad när temperatur på avluft vid lägre utetemp",
+     "Lower efficiency when the exhaust air is cold at low outdoor temperatures"},
+    {"Minskning av verkningsgrad när temperatur på avluft är lägre än",
+     "Lower efficiency when the exhaust-air temperature is below"},
+    {"Lägsta tillåtna avluftstemperatur", "Lowest allowed exhaust-air temperature"},
+    {"Kör alltid värmeåtervinning fullt", "Always run the heat recovery at full"},
+    {"Ingen värme efter värmeåtervinning", "No heat after the heat recovery"},
+    {"Transmission i lufttrumväggar", "Transmission through duct walls"},
+    {"Summa UA [W/°C]", "Sum of UA [W/°C]"},
+    {"Temperatursänkning [°C]", "Temperature drop [°C]"},
+    {"Transmissionsförluster till uteluft på tilluftskanal", "Transmission losses to outdoor air from the supply duct"},
+    {"Transmissionsförluster till mark på tilluftskanal", "Transmission losses to the ground from the supply duct"},
+    {"Transmissionsförluster till fixtemperatur på tilluftskanal",
+     "Transmission losses to a fixed temperature from the supply duct"},
+    {"Transmissionsförluster till uteluft på frånluftskanal", "Transmission losses to outdoor air from the exhaust duct"},
+    {"Transmissionsförluster till mark på frånluftskanal", "Transmission losses to the ground from the exhaust duct"},
+    {"Transmissionsförluster till fixtemperatur på frånluftskanal",
+     "Transmission losses to a fixed temperature from the exhaust duct"},
+    {"Temperatur [°C]", "Temperature [°C]"},
+    {"Test vid nedanstående temperaturer", "Test at the temperatures below"},
+    {"Luftflöde [l/s m²]", "Airflow [l/s m²]"},
+    {"Temperatur i tilluftskanal [°C]", "Temperature in the supply duct [°C]"},
+    {"Temperatur i mark [°C]", "Ground temperature [°C]"},
+    {"Temperatur i frånluftskanal [°C]", "Temperature in the exhaust duct [°C]"},
+    {"summa tilluft", "sum of supply air"},
+    {"summa frånluft", "sum of exhaust air"},
+};
+
 }  // namespace
 
 HeatExchangerAdvanced::HeatExchangerAdvanced(QWidget* parent) : QDialog(parent) {
   setObjectName("HeatExchangerAdvanced");
-  setWindowTitle(QStringLiteral("Advanced Heat exchanger"));
+  setWindowTitle(TextByLanguage("Avancerad värmeväxlare", "Advanced Heat exchanger"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   auto* top = new QVBoxLayout(this);
@@ -126,7 +161,7 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(QWidget* parent) : QDialog(parent) 
   auto* rg = new QGridLayout(rows);
   rg->setContentsMargins(0, 0, 0, 0);
   rg->addWidget(MakeLabel(rows, "Label8", "Summa UA [W/°C]"), 0, 1);
-  rg->addWidget(MakeLabel(rows, "Label9", "Temperatur sänkning [°C]"), 0, 2);
+  rg->addWidget(MakeLabel(rows, "Label9", "Temperatursänkning [°C]"), 0, 2);
   const char* rowCaptions[6] = {"Transmissionsförluster till uteluft på tilluftskanal",
                                 "Transmissionsförluster till mark på tilluftskanal",
                                 "Transmissionsförluster till fixtemperatur på tilluftskanal",
@@ -147,9 +182,9 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(QWidget* parent) : QDialog(parent) 
       rg->addWidget(Trans_Temp[i], i + 1, 4);
     }
   }
-  rg->addWidget(MakeLabel(rows, "Label12", "Test vi nedanstående temperaturer"), 7, 0, 1, 3);
-  const char* testCaptions[5] = {" Luftflöde  [l/s m²]", "", "Temperatur i tilluftskanal [°C]", "Temperatur i mark [°C]",
-                                 "Temperaturi frånluftskanal [°C]"};
+  rg->addWidget(MakeLabel(rows, "Label12", "Test vid nedanstående temperaturer"), 7, 0, 1, 3);
+  const char* testCaptions[5] = {"Luftflöde [l/s m²]", "", "Temperatur i tilluftskanal [°C]", "Temperatur i mark [°C]",
+                                 "Temperatur i frånluftskanal [°C]"};
   const char* testDesign[5] = {"1", "-20", "18", "7", "24"};
   V2u = AdvBox(rows, "V2u", -1, testDesign[0]);
   rg->addWidget(MakeLabel(rows, "Label13", testCaptions[0]), 8, 0);
@@ -160,8 +195,8 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(QWidget* parent) : QDialog(parent) 
     rg->addWidget(MakeLabel(rows, labelNames[i], testCaptions[i + 1]), 9 + i, 0);
     rg->addWidget(V1u[i], 9 + i, 1);
   }
-  rg->addWidget(MakeLabel(rows, "Label18", "summma tilluft"), 13, 0);
-  rg->addWidget(MakeLabel(rows, "Label19", "summma frånluft"), 14, 0);
+  rg->addWidget(MakeLabel(rows, "Label18", "summa tilluft"), 13, 0);
+  rg->addWidget(MakeLabel(rows, "Label19", "summa frånluft"), 14, 0);
   for (int i = 0; i < 2; ++i) {
     V2[i] = MakeLabel(rows, "V2", "0");
     NameControl(V2[i], "V2", i);
@@ -174,8 +209,8 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(QWidget* parent) : QDialog(parent) 
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  OK = MakeButton(this, "OK", "OK");
-  CANCEL = MakeButton(this, "CANCEL", "CANCEL");
+  OK = MakeButton(this, "OK", ByLanguage("Ok", "OK"));
+  CANCEL = MakeButton(this, "CANCEL", ByLanguage("Avbryt", "Cancel"));
   buttons->addWidget(OK);
   buttons->addWidget(CANCEL);
   top->addLayout(buttons);
@@ -195,6 +230,7 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(QWidget* parent) : QDialog(parent) 
   for (QLineEdit* box : V1u) connect(box, &QLineEdit::textChanged, this, recompute);
   connect(OK, &QPushButton::clicked, this, [this] { AdvGuarded([this] { ok_Click(); }); });
   connect(CANCEL, &QPushButton::clicked, this, &QWidget::close);
+  ShowCaptionsInEnglish(this, kAdvancedEnglish);
   RegisterWindow(this);
 }
 

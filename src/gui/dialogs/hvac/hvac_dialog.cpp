@@ -24,6 +24,7 @@
 #include "dialogs/common/message_windows.h"
 #include "dialogs/hvac/hvac_system_dialog.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
@@ -340,8 +341,8 @@ HVAC_AirFlow::HVAC_AirFlow(QWidget* parent) : QDialog(parent) {
     for (int c = 0; c < 4; ++c) grid->addWidget(rows[r][c], r, c);
   top->addLayout(grid);
 
-  OutdoorTempFlow = NamedControl(new QCheckBox(QStringLiteral("outdoor temp controled airflow"), this), "OutdoorTempFlow");
-  IndoorTempFlow = NamedControl(new QCheckBox(QStringLiteral("indoor temp controled airflow"), this), "IndoorTempFlow");
+  OutdoorTempFlow = NamedControl(new QCheckBox(TextByLanguage("Utetemperaturstyrt luftflöde", "Outdoor-temperature controlled airflow"), this), "OutdoorTempFlow");
+  IndoorTempFlow = NamedControl(new QCheckBox(TextByLanguage("Innetemperaturstyrt luftflöde", "Indoor-temperature controlled airflow"), this), "IndoorTempFlow");
   OnlyNightLowFlow = NamedControl(new QCheckBox(HvacUtf8("Endast minflöde nattid"), this), "OnlyNightLowFlow");
   ControlPoints = MakeButton(this, "ControlPoints", "Styrning av luftflödet");
   NightInstuction = MakeLabel(this, "NightInstuction", "Vissa av värdena kan bara ändras i dagmenyn");
@@ -648,11 +649,11 @@ HVAC_HeatExchange::HVAC_HeatExchange(QWidget* parent) : QDialog(parent) {
   Desi = NamedControl(new QCheckBox(HvacUtf8("Minskning av verkningsgrad när temperatur på avluft vid lägre utetemp"), page),
                       "Desi");
   auto* noHeatNote = MakeLabel(page, "Label3",
-                               "När denna checkbox är vald simuleras ett fall då det inte finns någon tillgänglig värme "
+                               "När denna ruta är vald simuleras ett fall då det inte finns någon tillgänglig värme "
                                "efter återvinningen. Detta är vanligt i många bostadshus.");
   auto* fullUseNote = MakeLabel(page, "Label4",
-                                "När denna checkbox är vald styrs inte verkningsgraden ned när den är för stor. Detta "
-                                "kan göras med t.ex bypass.");
+                                "När denna ruta är vald styrs inte verkningsgraden ned när den är för stor. Detta "
+                                "kan göras med t.ex. en förbigång av värmeväxlaren.");
   HvacWrapNote(noHeatNote);
   HvacWrapNote(fullUseNote);
   VGRAD[1] = HvacBox(page, "VGRAD", "0", 1);

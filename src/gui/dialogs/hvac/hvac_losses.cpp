@@ -60,6 +60,53 @@ QLabel* LossesLabel(QWidget* parent, const char* name, int index, const char* ca
 
 Integer LossesUserDay() { return runTables().USERDAY_I == 2 ? 2 : 1; }
 
+// The design captions in English.
+constexpr CaptionPair kLossesEnglish[] = {
+    {"Systemets förluster", "Losses of the system"},
+    {"Tryckfördelning i system", "Pressure distribution in the system"},
+    {"Transmission i lufttrumsväggar", "Transmission through duct walls"},
+    {"Tilluftsfläkt", "Supply-air fan"},
+    {"Frånluftsfläkt", "Exhaust-air fan"},
+    {"Fördelning av förluster i ventilationssystemet", "Distribution of the losses in the ventilation system"},
+    {"Temperatur", "Temperature"},
+    {"Värme", "Heat"},
+    {"Kyla", "Cooling"},
+    {"placering av tillufttemp givare", "position of the supply-air temperature sensor"},
+    {"Specifik Fläkteleffekt SFP", "Specific fan power SFP"},
+    {"Verkningsgrad [%]", "Efficiency [%]"},
+    {"Lägsta tillåtna temp före värmeåtervinning", "Lowest allowed temp. before heat recovery"},
+    {"Förluster mot omgivning", "Losses to the surroundings"},
+    {"Sätt standardvärden", "Set standard values"},
+    {"Sätt värden för system utan förluster", "Set values for a system without losses"},
+    {"Skriv ut", "Print"},
+    {"Utetemp", "Outdoor temp."},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Utetemperatur", "Outdoor temperature"},
+    {"Luftflöde", "Airflow"},
+    {"Tilluftskanal före värmeåtervinning", "Supply duct before heat recovery"},
+    {"Tilluftskanal efter värmeåtervinning", "Supply duct after heat recovery"},
+    {"Tilluftskanal efter värme och kylbatteri", "Supply duct after heating and cooling coil"},
+    {"Frånluftskanal före värmeåtervinning", "Exhaust duct before heat recovery"},
+    {"Medeltemperatur i kanal [°C]", "Mean temperature in the duct [°C]"},
+    {"Förluster till mark", "Losses to the ground"},
+    {"Förluster till fix temperatur", "Losses to a fixed temperature"},
+    {"Förluster till uteluft", "Losses to outdoor air"},
+    {"Förluster till rumsluft", "Losses to room air"},
+    {"Summa UA [W/°C]", "Sum of UA [W/°C]"},
+    {"Temperaturhöjning [°C]", "Temperature rise [°C]"},
+    {"Temperatur [°C]", "Temperature [°C]"},
+    {"Motorverkningsgrad", "Motor efficiency"},
+    {"Fläktverkningsgrad", "Fan efficiency"},
+    {"Fläkten är monterad", "The fan is mounted"},
+    {"före", "before"},
+    {"efter värmeväxlare", "after the heat exchanger"},
+    {"Elmotor är monterad", "The electric motor is mounted"},
+    {"i kanal", "in the duct"},
+    {"i uppvärmt utrymme", "in a heated space"},
+    {"i ouppvärmt utrymme", "in an unheated space"},
+};
+
 }  // namespace
 
 HVAC_Losses::HVAC_Losses(QWidget* parent) : FormWindow(parent) {
@@ -83,8 +130,8 @@ HVAC_Losses::HVAC_Losses(QWidget* parent) : FormWindow(parent) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  ok = MakeButton(this, "ok", "OK");
-  Cancel = MakeButton(this, "Cancel", "CANCEL");
+  ok = MakeButton(this, "ok", ByLanguage("Ok", "OK"));
+  Cancel = MakeButton(this, "Cancel", ByLanguage("Avbryt", "Cancel"));
   buttons->addWidget(ok);
   buttons->addWidget(Cancel);
   layout->addLayout(buttons);
@@ -92,6 +139,7 @@ HVAC_Losses::HVAC_Losses(QWidget* parent) : FormWindow(parent) {
   TranslateForm(this, "en");
   Connect();
   LoadForm();
+  ShowCaptionsInEnglish(this, kLossesEnglish);
   ready_ = true;
 }
 
@@ -260,7 +308,7 @@ void HVAC_Losses::BuildTransmissionTab(QWidget* page) {
       const int r = i - k + 1;
       const char* caption = "Förluster till mark";
       switch (DuctRowSurrounding(i)) {
-        case DuctSurrounding::FixedTemp: caption = "Förluster till  fix temperatur"; break;
+        case DuctSurrounding::FixedTemp: caption = "Förluster till fix temperatur"; break;
         case DuctSurrounding::Outdoor: caption = "Förluster till uteluft"; break;
         case DuctSurrounding::RoomAir: caption = "Förluster till rumsluft"; break;
         case DuctSurrounding::Ground: break;
@@ -268,7 +316,7 @@ void HVAC_Losses::BuildTransmissionTab(QWidget* page) {
       Trans_If[i] = NamedControl(new QCheckBox(QString::fromUtf8(caption), FR[f]), "Trans_If", i);
       Trans_Tex[i] = LossesLabel(FR[f], "Trans_Tex", i, "Summa UA [W/°C]");
       Trans_Val[i] = LossesBox(FR[f], "Trans_Val", i, "0");
-      Trans_Tex3[i] = LossesLabel(FR[f], "Trans_Tex3", i, "Temperatur höjning [°C]");
+      Trans_Tex3[i] = LossesLabel(FR[f], "Trans_Tex3", i, "Temperaturhöjning [°C]");
       V1[i] = LossesLabel(FR[f], "V1", i, "0");
       V1[i]->setMinimumWidth(48);
       g->addWidget(Trans_If[i], r, 0);

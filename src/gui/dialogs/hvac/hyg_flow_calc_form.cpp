@@ -11,6 +11,7 @@
 
 #include "dialogs/hvac/hygienic_flow_handover.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
@@ -22,7 +23,7 @@ namespace qn7::gui {
 namespace hyg_flow_layout {
 
 constexpr char kHygFlowCalcFormName[] = "HygFlowCalcForm";
-constexpr const char* kRuleCaptions[] = {"Arbetsmiljöverket (0.35l/sm2 + 7 l/s pers)", " 8 l/spers", "10 l/spers",
+constexpr const char* kRuleCaptions[] = {"Arbetsmiljöverket (0,35 l/sm2 + 7 l/s pers)", " 8 l/spers", "10 l/spers",
                                          "12 l/spers", "15 l/spers"};
 
 }  // namespace hyg_flow_layout

@@ -56,7 +56,7 @@ void Guarded(F&& handler) {
 Indoortempcalc::Indoortempcalc(QWidget* parent) : QDialog(parent) {
   using namespace indoortempcalc_layout;
   setObjectName(QString::fromUtf8(kIndoortempcalcFormName));
-  setWindowTitle(QStringLiteral("inomhustemperaturer"));
+  setWindowTitle(TextByLanguage("inomhustemperaturer", "Indoor temperatures"));
   setModal(true);
 
   Beskr = WrappedLabel(this, "Beskr", -1,

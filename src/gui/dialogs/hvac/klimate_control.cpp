@@ -18,6 +18,7 @@
 #include "dialogs/hvac/climate_control_apply.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/hvac/extra_losses_panel.h"
 #include "gui/dialogs/hvac/fonsteroppningar_form.h"
@@ -107,9 +108,9 @@ void KlimateControl::Build() {
   QFont bold = HelgVarL->font();
   bold.setBold(true);
   HelgVarL->setFont(bold);
-  Week[0] = MakeButton(this, "Week", "WorkDay", 0);
+  Week[0] = MakeButton(this, "Week", ByLanguage("Vardag", "Workday"), 0);
   PlaceTwips(Week[0], 5880, 120, 1560, 375);
-  Week[1] = MakeButton(this, "Week", "Holiday", 1);
+  Week[1] = MakeButton(this, "Week", ByLanguage("Helg", "Holiday"), 1);
   PlaceTwips(Week[1], 7560, 120, 1560, 375);
 
   for (int i = 0; i < 6; ++i) {

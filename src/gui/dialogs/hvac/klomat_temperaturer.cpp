@@ -14,6 +14,7 @@
 #include "dialogs/hvac/indoor_temp_limits.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
@@ -58,8 +59,8 @@ KlomatTemperaturer::KlomatTemperaturer(QWidget* parent) : QDialog(parent) {
       grid->addWidget(Value[box], 2 + row, 1 + column);
     }
   }
-  ok = MakeButton(this, "ok", "Ok");
-  Cancel = MakeButton(this, "Cancel", "Cancel");
+  ok = MakeButton(this, "ok", ByLanguage("Ok", "OK"));
+  Cancel = MakeButton(this, "Cancel", ByLanguage("Avbryt", "Cancel"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);

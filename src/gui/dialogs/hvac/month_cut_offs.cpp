@@ -229,7 +229,7 @@ void MonthCutOffs::BuildPeriodPanel() {
     SelectIt[r] = NamedControl(new QCheckBox(TextByLanguage(kMonthRowCaptions[r][0], kMonthRowCaptions[r][1]), UPic), "SelectIt", r);
     PlaceTwips(SelectIt[r], 240 + 2520 * (r / 4), 1560 + 330 * (r % 4), 2280, 285);
   }
-  Ok_u = MakeButton(UPic, "Ok_u", "Ok");
+  Ok_u = MakeButton(UPic, "Ok_u", ByLanguage("Ok", "OK"));
   PlaceTwips(Ok_u, 2160, 3000, 1380, 375);
   Cancel_u = MakeButton(UPic, "Cancel_u", ByLanguage("Avbryt", "Cancel"));
   PlaceTwips(Cancel_u, 3720, 3000, 1380, 375);

@@ -64,7 +64,8 @@ constexpr CavCaptionText kCavCaptionTexts[] = {
     {"FreeCoolingLabel", -1, 544}, {"BegrCoolMsk", -1, 9109}, {"Detalx", -1, 2620}, {"EditSh", -1, 3625},
     {"DelSh", -1, 4014},      {"Frame1", -1, 7534},     {"OBSExaust", -1, 9111},  {"ok", -1, 16},
     {"Cancel", 0, 15},        {"Label", 19, 9112},      {"SpecFanOk", -1, 16},    {"SpecFanCancel", -1, 15},
-    {"MoreFlowWinter", -1, 9113}, {"SpecialInairOK", 2, 16}, {"TempRef_Check", -1, 9529}};
+    {"MoreFlowWinter", -1, 9113}, {"SpecialInairOK", 2, 16}, {"TempRef_Check", -1, 9529},
+    {"ChTemp", 4, 544},       {"ChTemp", 5, 7016},      {"ChTemp", 6, 9386}};
 
 }  // namespace
 

@@ -172,7 +172,7 @@ void V_VAL_I::Build() {
   HelgVar->setFrameShape(QFrame::StyledPanel);
   auto* helgRow = new QHBoxLayout(HelgVar);
   helgRow->setContentsMargins(6, 2, 6, 2);
-  HelgVarL = MakeLabel(HelgVar, "HelgVarL", "VARDAG");
+  HelgVarL = MakeLabel(HelgVar, "HelgVarL", ByLanguage("VARDAG", "WORKDAY"));
   QFont bold = HelgVarL->font();
   bold.setBold(true);
   HelgVarL->setFont(bold);
@@ -254,8 +254,8 @@ void V_VAL_I::Build() {
 
   // ---- The system library.
   auto* libraryRow = new QHBoxLayout;
-  Adm[0] = MakeButton(this, "Adm", "Spara", 0);
-  Adm[1] = MakeButton(this, "Adm", "Hämta", 1);
+  Adm[0] = MakeButton(this, "Adm", ByLanguage("Spara", "Save"), 0);
+  Adm[1] = MakeButton(this, "Adm", ByLanguage("Hämta", "Load"), 1);
   libraryRow->addWidget(Adm[0]);
   libraryRow->addWidget(Adm[1]);
   libraryRow->addStretch(1);
@@ -270,10 +270,10 @@ void V_VAL_I::Build() {
   auto* grid = new QGridLayout(Frame4);
   grid->setVerticalSpacing(3);
   Label5 = Kept(MakeLabel(Frame4, "Label5", "Dag"));
-  Label6 = Kept(MakeLabel(Frame4, "Label6", "Natt"));
+  Label6 = Kept(MakeLabel(Frame4, "Label6", ByLanguage("Natt", "Night")));
   grid->addWidget(Label5, 0, 2);
   grid->addWidget(Label6, 0, 3);
-  heaton = Kept(NamedControl(new QCheckBox(QString::fromUtf8("Värme"), Frame4), "heaton"));
+  heaton = Kept(NamedControl(new QCheckBox(TextByLanguage("Värme", "Heating"), Frame4), "heaton"));
   grid->addWidget(heaton, 1, 0, 1, 2);
   // A row of the grid: its label, the day box k and the night box k + 10, the unit, the help.
   const auto row = [&](QLabel* label, int k, int unit, int help, int at) {
@@ -287,15 +287,15 @@ void V_VAL_I::Build() {
     grid->addWidget(so[unit], at, 4);
     grid->addWidget(hlp[help], at, 5);
   };
-  text6 = IndexedLabel(Frame4, "text", 6, "Lägsta  tillåtna ");
+  text6 = IndexedLabel(Frame4, "text", 6, ByLanguage("Lägsta tillåtna ", "Lowest allowed "));
   row(text6, 0, 1, 6, 2);
-  coolon = Kept(NamedControl(new QCheckBox(QString::fromUtf8("Krav på högsta tillåtna temperatur"), Frame4), "coolon"));
+  coolon = Kept(NamedControl(new QCheckBox(TextByLanguage("Krav på högsta tillåtna temperatur", "Requirement on the highest allowed temperature"), Frame4), "coolon"));
   grid->addWidget(coolon, 3, 0, 1, 5);
   MaxLabel = Kept(MakeLabel(Frame4, "MaxLabel", "Max temp"));
   row(MaxLabel, 1, 2, 7, 4);
-  Setpoint_on[0] = Kept(NamedControl(new QRadioButton(QString::fromUtf8("Reglera efter börvärde"), Frame4), "Setpoint_on", 0));
+  Setpoint_on[0] = Kept(NamedControl(new QRadioButton(TextByLanguage("Reglera efter börvärde", "Control by the set point"), Frame4), "Setpoint_on", 0));
   Setpoint_on[1] = Kept(NamedControl(
-      new QRadioButton(QString::fromUtf8("Reglera efter högsta/lägsta tillåtna (ver98)"), Frame4), "Setpoint_on", 1));
+      new QRadioButton(TextByLanguage("Reglera efter högsta/lägsta tillåtna (ver98)", "Control by the highest/lowest allowed (ver98)"), Frame4), "Setpoint_on", 1));
   grid->addWidget(Setpoint_on[0], 5, 0, 1, 5);
   grid->addWidget(Setpoint_on[1], 6, 0, 1, 5);
   SetLabel = Kept(MakeLabel(Frame4, "SetLabel", "Börvärde för kyla", 9741));

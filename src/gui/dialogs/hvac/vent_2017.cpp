@@ -74,6 +74,7 @@ void CaptionsInLanguage(VENT_2017& w) {
       {w.AgregatType_Info_1, {"Tryck på enter för att föra in texten", "Press Enter to enter the text"}},
       {w.AgregatType_Check, {"Använd detta aggregat", "Use this unit"}},
       {w.AgregatType_Command, {"Egenskaper", "Properties"}},
+      {w.Ok, {"Ok", "OK"}},
       {w.Cancel, {"Avbryt", "Cancel"}},
   };
   for (const auto& [control, texts] : captions) SetCaptionByLanguage(control, texts.first, texts.second);
@@ -123,7 +124,7 @@ VENT_2017::VENT_2017(QWidget* parent) : QDialog(parent), myAggregat_(std::make_u
 
   auto* outer = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
-  ValAvPeriod_Text = MakeLabel(this, "ValAvPeriod_Text", kVentPeriodCaption);
+  ValAvPeriod_Text = MakeLabel(this, "ValAvPeriod_Text", VentPeriodBase().c_str());
   QFont bold = ValAvPeriod_Text->font();
   bold.setBold(true);
   ValAvPeriod_Text->setFont(bold);

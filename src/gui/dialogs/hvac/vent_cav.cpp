@@ -20,12 +20,12 @@ namespace qn7::gui {
 
 VENT_CAV::VENT_CAV(QWidget* parent) : QDialog(parent) {
   setObjectName(kVentCavFormName);
-  setWindowTitle(QString::fromUtf8("CAV Inställningar"));
+  SetCaptionByLanguage(this, "CAV Inställningar", "CAV settings");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
   auto* outer = new QVBoxLayout(this);
-  ValAvPeriod_Text = MakeLabel(this, "ValAvPeriod_Text", kVentPeriodCaption);
+  ValAvPeriod_Text = MakeLabel(this, "ValAvPeriod_Text", VentPeriodBase().c_str());
   QFont bold = ValAvPeriod_Text->font();
   bold.setBold(true);
   ValAvPeriod_Text->setFont(bold);
@@ -40,6 +40,7 @@ VENT_CAV::VENT_CAV(QWidget* parent) : QDialog(parent) {
   outer->addStretch(1);
   auto* buttons = new QHBoxLayout;
   Ok = MakeButton(this, "Ok", "Ok");
+  SetCaptionByLanguage(Ok, "Ok", "OK");
   Cancel = MakeButton(this, "Cancel", "Avbryt");
   SetCaptionByLanguage(Cancel, "Avbryt", "Cancel");
   buttons->addStretch(1);

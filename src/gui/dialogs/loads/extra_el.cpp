@@ -50,13 +50,18 @@ constexpr Integer kTotalsToolTipText = 1093;
 struct ExtraElHeader {
   const char* name;
   const char* caption;
+  const char* english;
   Integer tip;
 };
-constexpr ExtraElHeader kHeaders[9] = {{"Label1", "Beskrivning", 983},      {"Label2", "Antal", 984},
-                                       {"Label3", "Drifttid [tim/år]", 1094}, {"Label4", "Typ av indata", 1095},
-                                       {"Label5", "Data 1", 1098},            {"Label6", "Data 2", 1097},
-                                       {"Label7", "Data 3", 1092},            {"Label8", "Effekt[kW]", 1091},
-                                       {"Label9", "Energi [MWh]", 1090}};
+constexpr ExtraElHeader kHeaders[9] = {{"Label1", "Beskrivning", "Description", 983},
+                                       {"Label2", "Antal", "Number", 984},
+                                       {"Label3", "Drifttid [tim/år]", "Operation [h/year]", 1094},
+                                       {"Label4", "Typ av indata", "Type of input", 1095},
+                                       {"Label5", "Data 1", "Data 1", 1098},
+                                       {"Label6", "Data 2", "Data 2", 1097},
+                                       {"Label7", "Data 3", "Data 3", 1092},
+                                       {"Label8", "Effekt[kW]", "Power [kW]", 1091},
+                                       {"Label9", "Energi [MWh]", "Energy [MWh]", 1090}};
 
 // Row colours (BGR): the active row's boxes navy with white text and its results yellow.
 constexpr std::int32_t kInactiveBox = static_cast<std::int32_t>(0x80000005u);
@@ -87,7 +92,7 @@ void KeepPlaceWhenHidden(QWidget* w) {
 
 ExtraEl::ExtraEl(QWidget* parent) : QDialog(parent) {
   setObjectName(extra_el_window::kExtraElName);
-  setWindowTitle(QString::fromUtf8("Extra elförbrukare"));
+  setWindowTitle(TextByLanguage("Extra elförbrukare", "Extra electricity users"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   Build();
@@ -123,7 +128,7 @@ void ExtraEl::Build() {
   for (int r = 0; r < kExtraElRows; ++r) {
     const std::size_t i = static_cast<std::size_t>(r);
     for (int c = 0; c < 9; ++c) {
-      QLabel* h = MakeLabel(this, kHeaders[c].name, kHeaders[c].caption);
+      QLabel* h = MakeLabel(this, kHeaders[c].name, ByLanguage(kHeaders[c].caption, kHeaders[c].english));
       NameControl(h, kHeaders[c].name, r);
       (*headers[c])[i] = h;
       grid->addWidget(h, 2 * r, c + 1);
@@ -177,11 +182,11 @@ void ExtraEl::Build() {
   remov = MakeButton(this, "remov", "&Ta bort");
   remov->setToolTip(QStringLiteral("1079"));
   remov->installEventFilter(this);
-  EEF_Print = MakeButton(this, "EEF_Print", "&Utskrift");
+  EEF_Print = MakeButton(this, "EEF_Print", ByLanguage("&Utskrift", "&Print"));
   EEF_Print->setToolTip(QStringLiteral("1080"));
   ok = MakeButton(this, "ok", "&OK");
   ok->setToolTip(QStringLiteral("286"));
-  cancel = MakeButton(this, "cancel", "&Avbryt");
+  cancel = MakeButton(this, "cancel", ByLanguage("&Avbryt", "&Cancel"));
   cancel->setToolTip(QStringLiteral("287"));
   KeepPlaceWhenHidden(remov);
   buttons->addWidget(remov);

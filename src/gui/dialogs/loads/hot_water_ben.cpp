@@ -226,7 +226,7 @@ void HotWater_BEN::Build() {
   VVSLossis = Box(this, "VVSLossis");
   balance->addWidget(lossText, 1, 0);
   balance->addWidget(VVSLossis, 1, 1);
-  balance->addWidget(Label(this, "Label11", "[kWh/m²,år]"), 1, 2);
+  balance->addWidget(Label(this, "Label11", ByLanguage("[kWh/m²,år]", "[kWh/m²,year]")), 1, 2);
   left->addLayout(balance);
   QLabel* note = Label(this, "Label4",
                        "Data som genereras av programmet bygger på kurvanpassningar mot mätningar av befintliga "
@@ -274,7 +274,7 @@ void HotWater_BEN::Build() {
   mg->addWidget(Label15, 0, 0, 1, 3);
   mg->addWidget(Label16, 1, 0);
   mg->addWidget(Minput_textbox, 1, 1);
-  mg->addWidget(Label(Frame2, "Label17", "MWh/månad"), 1, 2);
+  mg->addWidget(Label(Frame2, "Label17", ByLanguage("MWh/månad", "MWh/month")), 1, 2);
   mg->addWidget(Label18, 2, 0);
   mg->addWidget(Minput_Combo, 2, 1);
   mg->addWidget(Label19, 2, 2);

@@ -19,6 +19,7 @@
 #include "dialogs/loads/hot_water_ii_store.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"
@@ -154,7 +155,7 @@ HotWaterIIWindowLinks& hotWaterIIWindowLinks() {
 
 HotWater_II_Form::HotWater_II_Form(QWidget* parent) : QDialog(parent) {
   setObjectName(kFormName);
-  setWindowTitle(U("Hot water"));
+  setWindowTitle(U(ByLanguage("Varmvatten", "Hot water")));
   setModal(true);
   Build();
   form_ = new QtFormAccess(this);
@@ -211,8 +212,8 @@ void HotWater_II_Form::Build() {
   Menu = Btn(InputMenu, "Menu", -1, "Menu", 120, 120, 5400);
   DetaledInputs = Chk(InputMenu, "DetaledInputs", -1, "Detaljerade indata", 5640, 150, 2000);
   Help1Command = Btn(InputMenu, "Help1Command", -1, "Dimensioneringstips", 7700, 120, 1800);
-  Ok = Btn(this, "Ok", -1, "Ok", 9800, stripTop + 120, 1200);
-  Cancel = Btn(this, "Cancel", -1, "Cancel", 11100, stripTop + 120, 1200);
+  Ok = Btn(this, "Ok", -1, ByLanguage("Ok", "OK"), 9800, stripTop + 120, 1200);
+  Cancel = Btn(this, "Cancel", -1, ByLanguage("Avbryt", "Cancel"), 11100, stripTop + 120, 1200);
   if (!hotWaterIIWindowLinks().ShowHotWater) {
     Menu->setEnabled(false);
     Menu->setToolTip(U(popt().Language().Strings(kNotAvailableText)));
@@ -272,8 +273,8 @@ void HotWater_II_Form::BuildEnergyTab(QWidget* page) {
     PlaceTwips(frame, 6000, frameTop[i], 6000, 1700);
     TypeDay_Frame[i] = frame;
     DistributionOverTimeDiscription[p.description] =
-        Lbl(frame, "DistributionOverTimeDiscription", p.description, "Distibution between workday and weekend", 120,
-            180, 4100);
+        Lbl(frame, "DistributionOverTimeDiscription", p.description,
+            ByLanguage("Fördelning mellan vardag och helg", "Distribution between workday and weekend"), 120, 180, 4100);
     QFont bold = DistributionOverTimeDiscription[p.description]->font();
     bold.setBold(true);
     DistributionOverTimeDiscription[p.description]->setFont(bold);
@@ -319,7 +320,7 @@ void HotWater_II_Form::BuildDimTab(QWidget* page) {
   }
   Tab_Dim[0]->hide();
   QWidget* p = Tab_Dim[1];
-  Lbl(p, "DimPowerDescription", -1, "Dim power", 400, 930, 2800);
+  Lbl(p, "DimPowerDescription", -1, ByLanguage("Dimensionerande effekt", "Design power"), 400, 930, 2800);
   DimPower = Box(p, "DimPower", -1, 3300, 900, 1200);
   DimPowerCaption = Lbl(p, "DimPowerCaption", -1, "", 4600, 930, 1200);
   DimPowerAuto = Chk(p, "DimPowerAuto", -1, "Auto", 5900, 900, 900);

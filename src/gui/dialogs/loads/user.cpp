@@ -187,7 +187,8 @@ void User::Build() {
   const char* rowNames[3] = {"BELYSNING", "PERSONER", "MASKINER"};
   const int rowNumbers[3] = {2642, 3129, 2644};
   const char* dayHeads[4] = {"DAG", "Natt", "DAG", "NATT"};
-  const int dayNumbers[4] = {1022, 1023, 1022, 0};
+  // The last head has no text of its own: the night's (1023), as the first night head.
+  const int dayNumbers[4] = {1022, 1023, 1022, 1023};
 
   QFrame* back = Shape(this, "ShapeBac", -1, 4, 54, 530, 270);
   // Room types and their shares.
@@ -257,10 +258,10 @@ void User::Build() {
   }
   Check(this, "A_Sam", -1, "Sammanlagring", 3139, 540, kGroupTop + kRowStep, 180);
   Check(this, "Ene_Eff", -1, "Energi = Effekt", 3465, 540, kGroupTop + 2 * kRowStep, 180);
-  Check(this, "vbel", 4, "Ange antal personer", 0, 540, kGroupTop + kGroupStep + kRowStep, 180);
-  Check(this, "PersonVariated", -1, "Temperaturvarierande värde", 0, 540, kGroupTop + kGroupStep + 2 * kRowStep, 180);
+  Check(this, "vbel", 4, ByLanguage("Ange antal personer", "Enter the number of persons"), 0, 540, kGroupTop + kGroupStep + kRowStep, 180);
+  Check(this, "PersonVariated", -1, ByLanguage("Temperaturvarierande värde", "Value varying with the temperature"), 0, 540, kGroupTop + kGroupStep + 2 * kRowStep, 180);
   const int third = kGroupTop + 2 * kGroupStep;
-  Label(this, "LPersonVärme", -1, "Värmeeffekt från person", 0, 540, third + kRowStep, 180);
+  Label(this, "LPersonVärme", -1, ByLanguage("Värmeeffekt från person", "Heat from a person"), 0, 540, third + kRowStep, 180);
   Box(this, "LPersonVärmeVal", -1, "", 540, third + 2 * kRowStep, 50);
   Label(this, "LPersonVärmes", -1, "W", 0, 594, third + 2 * kRowStep, 20);
 
@@ -275,8 +276,8 @@ void User::Build() {
   }
 
   // Local cooling and the temperature requirement.
-  Label(this, "Kyldisk", -1, "Lokal kyla t.ex. Kyldisk", 0, 540, 312, 180);
-  Check(this, "CoolDisp", -1, "Kyldisk", 0, 540, 330, 90);
+  Label(this, "Kyldisk", -1, ByLanguage("Lokal kyla t.ex. Kyldisk", "Local cooling, e.g. display case"), 0, 540, 312, 180);
+  Check(this, "CoolDisp", -1, ByLanguage("Kyldisk", "Display case"), 0, 540, 330, 90);
   Button(this, "EditCoolDisp", -1, "Ändra", 0, 640, 329, 60, 20);
   Check(this, "vbel", 3, "Varierande under året", 3470, 540, 350, 180);
   // Not shown: the load sets it from the project's solar-load switch.
@@ -300,8 +301,8 @@ void User::Build() {
   Button(this, "cancel_knapp", -1, "&Avbryt", 287, 82, buttons, 70);
   Button(this, "ChPara", -1, "Styr &Parametrar", 3119, 156, buttons, 90);
   Button(this, "skrivut", -1, "&Skriv ut ", 3113, 250, buttons, 70);
-  Button(this, "Special", -1, "Multikommandon", 0, 324, buttons, 90);
-  Button(this, "UseAdvanceMenu", -1, "Använd avancerad meny", 0, 418, buttons, 118);
+  Button(this, "Special", -1, ByLanguage("Multikommandon", "Multi-commands"), 0, 324, buttons, 90);
+  Button(this, "UseAdvanceMenu", -1, ByLanguage("Använd avancerad meny", "Use the advanced menu"), 0, 418, buttons, 118);
   for (int i = 0; i <= 24; ++i) {
     QPushButton* help = Button(this, "hlp", i, "?", 0, 8 + i * 20, 474, 18, 18);
     if (UserHelpText(i) == 0 && i != 16) help->hide();
@@ -309,7 +310,7 @@ void User::Build() {
 
   // Panels over the window.
   QFrame* cool = Panel(this, "CoolDishV", 0, 0, 480, 150);
-  Label(cool, "KYvalueL1", -1, "Lokal kyla t.ex. Kyldisk", 0, 8, 4, 300);
+  Label(cool, "KYvalueL1", -1, ByLanguage("Lokal kyla t.ex. Kyldisk", "Local cooling, e.g. display case"), 0, 8, 4, 300);
   Label(cool, "KYvalueL2", 0, "", 0, 8, 22, 100);
   for (int i = 0; i <= 2; ++i) Label(cool, "KYvalueL3", i, "", 0, 8, 42 + i * 22, 100);
   for (int i = 0; i <= 1; ++i) Label(cool, "KYvalueL4", i, i == 0 ? "S O M M A R" : "V I N T E R", 0, 120 + i * 160, 22, 150);

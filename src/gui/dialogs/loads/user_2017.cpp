@@ -22,6 +22,7 @@
 #include "common/app_state.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/form_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -67,6 +68,50 @@ QFont Bold(QFont f, double points) {
 }
 
 QString User2017Q(const char* s) { return QString::fromUtf8(s); }
+
+// The window's Swedish captions, those the layout sets on its column heads included, and their English.
+constexpr CaptionPair kUser2017English[] = {
+    {"Intern värmegenerering", "Internal heat generation"},
+    {"Arkiv", "File"},
+    {"Hämta internvärme från fil", "Load internal heat from file"},
+    {"Spara internvärme till fil", "Save internal heat to file"},
+    {"Ok", "OK"},
+    {"Avbryt", "Cancel"},
+    {"Inställningar", "Settings"},
+    {"Använd meny enligt version 2016", "Use the menu of version 2016"},
+    {"Använd förenklad meny", "Use the simplified menu"},
+    {"Dela upp med olika värden vardag och helg", "Split into different values for working days and weekends"},
+    {"Dela upp med olika värden sommar och vinter", "Split into different values for summer and winter"},
+    {"Vardag", "Working day"},
+    {"Helg", "Weekend"},
+    {"Sommar", "Summer"},
+    {"Vinter", "Winter"},
+    {"Zon 1", "Zone 1"}, {"Zon 2", "Zone 2"}, {"Zon 3", "Zone 3"}, {"Zon 4", "Zone 4"},
+    {"Zon 5", "Zone 5"}, {"Zon 6", "Zone 6"}, {"Zon 7", "Zone 7"}, {"Zon 8", "Zone 8"},
+    {"BELYSNING Brukarel", "LIGHTING tenant electricity"},
+    {"BELYSNING fastighetsel", "LIGHTING property electricity"},
+    {"PERSONER", "PEOPLE"},
+    {" MASKINER Brukarel", " EQUIPMENT tenant electricity"},
+    {"MASKINER Fastighetsel", "EQUIPMENT property electricity"},
+    {"KYLDISKAR", "REFRIGERATED CABINETS"},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Ändra", "Edit"},
+    {"Fördelning över året", "Distribution over the year"},
+    {"SOMMAR\rVARDAG", "SUMMER\rWORKING DAY"},
+    {"SOMMAR\rHELG", "SUMMER\rWEEKEND"},
+    {"VINTER\rVARDAG", "WINTER\rWORKING DAY"},
+    {"VINTER\rHELG", "WINTER\rWEEKEND"},
+    {"\rVARD.", "\rWORK."},
+    {"\rHELG", "\rWEEKEND"},
+    {"\rVARDAGAR", "\rWORKING DAYS"},
+    {"\rHELGER", "\rWEEKENDS"},
+    {"\rSommar", "\rSummer"},
+    {"\rVinter", "\rWinter"},
+    {"\rSOMMAR", "\rSUMMER"},
+    {"\rVINTER", "\rWINTER"},
+    {"Medelvärde", "Mean value"},
+    {"\rSchema", "\rSchedule"}};
 
 }  // namespace user_2017_window
 
@@ -114,7 +159,7 @@ void user_2017::Build() {
   MNU_Options = menuBar->addMenu(User2017Q("Inställningar"));
   MNU_Options->setObjectName(QStringLiteral("MNU_Options"));
   MNU_Options->setToolTipsVisible(true);
-  MNU_2016 = NamedControl(MNU_Options->addAction(User2017Q("Använd meny enligt vesrion 2016")), "MNU_2016");
+  MNU_2016 = NamedControl(MNU_Options->addAction(User2017Q("Använd meny enligt version 2016")), "MNU_2016");
   MNU_UseSimpleMenu = NamedControl(MNU_Options->addAction(User2017Q("Använd förenklad meny")), "MNU_UseSimpleMenu");
   MNU_WeekDevided = NamedControl(MNU_Options->addAction(User2017Q("Dela upp med olika värden vardag och helg")), "MNU_WeekDevided");
   MNU_YearDevided = NamedControl(MNU_Options->addAction(User2017Q("Dela upp med olika värden sommar och vinter")), "MNU_YearDevided");
@@ -231,6 +276,8 @@ template <class F>
 void user_2017::Handle(F&& handler) {
   RunReported([&] {
     handler();
+    // The layout sets its column heads in Swedish each time it places them.
+    ShowCaptionsInEnglish(this, user_2017_window::kUser2017English);
     ShowHeadLines();
   });
 }

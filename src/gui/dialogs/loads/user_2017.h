@@ -3,8 +3,8 @@
 // modeless, from the developer test window's entry "User version 2017" and from the main
 // window's internal-loads item when LoadsDialogVersion is 2017. Six rows of heat sources with
 // value boxes and schedule pictures in columns by season and day type for one zone at a time;
-// its state, layout and OK are dialogs/loads/user_2017_dialog.h. Its texts are its own Swedish
-// ones: the window is not translated.
+// its state, layout and OK are dialogs/loads/user_2017_dialog.h. Its Swedish captions take their
+// English in the English program.
 #include <QDialog>
 
 #include <array>

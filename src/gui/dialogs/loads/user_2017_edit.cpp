@@ -21,6 +21,7 @@
 #include "dialogs/loads/user_2017_dialog.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -68,6 +69,45 @@ void FillCombo(QComboBox* combo, const std::vector<std::string>& entries, int in
   combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
 }
 
+// The window's Swedish design captions and their English.
+constexpr CaptionPair kUser2017EditEnglish[] = {
+    {"ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL", "EDIT INTERNAL HEAT LIGHTING TENANT ELECTRICITY"},
+    {"Ta bort", "Remove"},
+    {"Fler eller färre internvärmekällor för denna zon", "More or fewer internal heat sources for this zone"},
+    {"Ange värden som unikt värde", "Enter the values as a value of its own"},
+    {"Samma som vardagar", "Same as working days"},
+    {"Samma som sommar", "Same as summer"},
+    {"Samma som internkälla nr", "Same as internal source no."},
+    {"Samma som zon", "Same as zone"},
+    {"Ange värden som del av belysning brukarel", "Enter the values as a share of the lighting's tenant electricity"},
+    {"Data", "Data"},
+    {"Använd standard tider( dag är 8:00 till 18:00, resten är natt)",
+     "Use the standard times (day is 8:00 to 18:00, the rest is night)"},
+    {"Ange egna tider", "Enter times of your own"},
+    {"DAG", "DAY"},
+    {"NATT", "NIGHT"},
+    {"Medeleffekt", "Mean power"},
+    {"Sammanlagring Energi", "Diversity energy"},
+    {"Sammanlagring Effekt", "Diversity power"},
+    {"Använd sammanlagringsfaktor energi", "Use a diversity factor for energy"},
+    {"Använd sammanlagringsfaktor effekt", "Use a diversity factor for power"},
+    {"Ange antal personer", "Enter the number of persons"},
+    {"Varierande värde med innetemperatur", "Value varying with the indoor temperature"},
+    {"Varierande värde med utetemperatur", "Value varying with the outdoor temperature"},
+    {"Egen definition av sommarperiod", "Own definition of the summer period"},
+    {"Ställ in parametrar ", "Set parameters "},
+    {"Ställ in sommar/vinter period", "Set the summer/winter period"},
+    {"Värmeeffekt från person", "Heat from a person"},
+    {"Andel som värmer zon", "Share that heats the zone"},
+    {"Klockan", "Time"},
+    {"Värde", "Value"},
+    {"Lägg till", "Add"},
+    {"Avbryt", "Cancel"},
+    {"&Avbryt", "&Cancel"},
+    {"Ok", "OK"},
+    {"&Ok", "&OK"},
+    {"Använd sveby indatamall", "Use the Sveby input template"}};
+
 }  // namespace user_2017_edit_window
 
 user_2017_edit::user_2017_edit(const HeatSourceEditorOpening& opening, std::function<void()> returned,
@@ -81,6 +121,7 @@ user_2017_edit::user_2017_edit(const HeatSourceEditorOpening& opening, std::func
   InternalLoad_All_Class* list = user_2017::Loaded() != nullptr ? &User2017WorkingCopy() : nullptr;
   core_ = std::make_unique<HeatSourceEditor>(list, opening);
   Build();
+  ShowCaptionsInEnglish(this, user_2017_edit_window::kUser2017EditEnglish);
   Connect();
   RegisterWindow(this);
   RunReported([this] { Activate(); });
@@ -111,9 +152,9 @@ void user_2017_edit::Build() {
   NrSourcesCombo = Named(new QComboBox(this), "NrSourcesCombo");
   NrSourcesCombo->setPlaceholderText(EditQ("Antal internvärmekällor"));
   Place(NrSourcesCombo, 8, 48, 130, 22);
-  Remove = MakeButton(this, "Remove", "Ta boirt");
+  Remove = MakeButton(this, "Remove", "Ta bort");
   Place(Remove, 144, 47, 80, 24);
-  AddHeats = MakeButton(this, "AddHeats", "Flereller färre internvärmekällor för denna zon");
+  AddHeats = MakeButton(this, "AddHeats", "Fler eller färre internvärmekällor för denna zon");
   Place(AddHeats, 230, 47, 300, 24);
 
   static constexpr const char* kModes[kHeatSourceValueModes] = {
@@ -171,7 +212,7 @@ void user_2017_edit::Build() {
   static constexpr const char* kOptions[kHeatSourceOptions] = {
       "Använd sammanlagringsfaktor energi", "Använd sammanlagringsfaktor effekt", "Ange antal personer",
       "Varierande värde med innetemperatur", "Varierande värde med utetemperatur",
-      "Egen deffinenition av sommarperiod"};
+      "Egen definition av sommarperiod"};
   for (int k = 0; k < kHeatSourceOptions; ++k) {
     auto* c = Named(new QCheckBox(EditQ(kOptions[k]), f), "Options", k);
     Place(c, 8, 162 + 22 * k, 290, 20);

@@ -162,19 +162,20 @@ void EnergiTillforsel::Build() {
 
 void EnergiTillforsel::BuildMenu() {
   auto* bar = new QMenuBar(this);
-  auto* file = new QMenu(QString::fromUtf8("Arkiv"), bar);
+  auto* file = new QMenu(TextByLanguage("Arkiv", "File"), bar);
   NameControl(file, "MNUFile");
   bar->addMenu(file);
   const struct {
     const char* name;
     const char* caption;
-  } items[] = {{"MNUFile_LoadUnit", "Hämta en enhet"},
-               {"MNUFile_LoadUnits", "Hämta en kombination av enheter"},
-               {"MNUFile_Line1", "-"},
-               {"MNUFile_SaveUnit", "Spara en enhet"},
-               {"MNUFile_SaveUnits", "Spara en kombination av enheter"}};
+    const char* english;
+  } items[] = {{"MNUFile_LoadUnit", "Hämta en enhet", "Load a unit"},
+               {"MNUFile_LoadUnits", "Hämta en kombination av enheter", "Load a combination of units"},
+               {"MNUFile_Line1", "-", "-"},
+               {"MNUFile_SaveUnit", "Spara en enhet", "Save a unit"},
+               {"MNUFile_SaveUnits", "Spara en kombination av enheter", "Save a combination of units"}};
   for (const auto& item : items) {
-    auto* action = new QAction(QString::fromUtf8(item.caption), this);
+    auto* action = new QAction(TextByLanguage(item.caption, item.english), this);
     NameControl(action, item.name);
     if (std::string_view(item.caption) == "-") action->setSeparator(true);
     file->addAction(action);

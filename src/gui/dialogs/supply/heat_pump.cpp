@@ -130,7 +130,7 @@ HeatPumpWindow::HeatPumpWindow(QWidget* parent) : QDialog(parent) {
     left->addWidget(MakeLabel(this, name, text));
   auto* buttons = new QHBoxLayout;
   QPushButton* ok = MakeButton(this, "OK", "OK");
-  QPushButton* cancel = MakeButton(this, "CANCEL", "CANCEL");
+  QPushButton* cancel = MakeButton(this, "CANCEL", ByLanguage("Avbryt", "Cancel"));
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   buttons->addStretch(1);

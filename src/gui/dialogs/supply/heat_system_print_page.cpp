@@ -17,6 +17,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/window_registry.h"
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
@@ -29,6 +30,22 @@ namespace heat_system_print_page {
 
 // "Skriv ut" / "Print".
 constexpr Integer kHeatSystemPrintButtonText = 9721;
+
+// The page's Swedish captions and their English.
+constexpr CaptionPair kSystemprintEnglish[] = {
+    {"Utskrift av värmesystemet", "Printout of the heating system"},
+    {"Byggnadsdata", "Building data"},
+    {"Framledningstemp", "Supply temp"},
+    {"Returtemp", "Return temp"},
+    {"Min utetemp [°C]", "Min outdoor temp [°C]"},
+    {"Max utetemp [°C]", "Max outdoor temp [°C]"},
+    {"Brytpunkt 1", "Break point 1"},
+    {"Antal brytpunkter mellan max och minvärdet", "Number of break points between the max and min values"},
+    {"Visa returtemp", "Show return temp"},
+    {"under detta värde är värdet konstant", "below this value the value is constant"},
+    {"över detta värde är värdet konstant", "above this value the value is constant"},
+    {"Framledningstemperatur", "Supply temperature"},
+    {"Skriv ut", "Print"}};
 
 QLabel* PageLabel(QWidget* parent, const char* name, int index, const char* caption) {
   QLabel* label = MakeLabel(parent, name, caption);
@@ -50,7 +67,7 @@ void AddCurveBlock(QGridLayout* grid, QWidget* page, int block, int firstRow) {
   rows[9] = maxRow;
   for (int i = 0; i < 10; ++i) {
     const int r = rows[i];
-    const char* caption = i == 0 ? "Min utetemp [0C]" : i == 9 ? "Max utetemp [0C]" : "Brytpunkt 1";
+    const char* caption = i == 0 ? "Min utetemp [°C]" : i == 9 ? "Max utetemp [°C]" : "Brytpunkt 1";
     grid->addWidget(PageLabel(page, "FrLeLabel", r, caption), line, 0);
     const char* values[3] = {i == 0 ? "-17" : i == 9 ? "18" : "0", i == 0 ? "60" : "17", i == 0 ? "40" : "17"};
     const char* names[3] = {"OutDTemp", "FramTemp", "ReturTemp"};
@@ -78,7 +95,8 @@ void AddCurveBlock(QGridLayout* grid, QWidget* page, int block, int firstRow) {
 Systemprint::Systemprint(QWidget* parent) : QDialog(parent) {
   using namespace heat_system_print_page;
   setObjectName(QString::fromUtf8(kHeatSystemPrintForm));
-  setWindowTitle(QStringLiteral("Systemprint"));
+  // A title for the user, not the window's name.
+  setWindowTitle(QString::fromUtf8("Utskrift av värmesystemet"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   auto* outer = new QVBoxLayout(this);
@@ -113,6 +131,7 @@ Systemprint::Systemprint(QWidget* parent) : QDialog(parent) {
   buttons->addStretch(1);
   buttons->addWidget(Print);
   outer->addLayout(buttons);
+  ShowCaptionsInEnglish(this, kSystemprintEnglish);
   UpdatePrintButton();
   RegisterWindow(this);
 }

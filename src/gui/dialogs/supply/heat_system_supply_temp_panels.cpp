@@ -93,7 +93,7 @@ void HeatSystemWindow::BuildSupplyTempPanels() {
     int labelIndex;
     const char* caption;
   };
-  const Row rows[3] = {{4, 0, "Min utetemp [0C]"}, {5, 2, "Brytpunkt"}, {6, 1, "Max utetemp [0C]"}};
+  const Row rows[3] = {{4, 0, "Min utetemp [°C]"}, {5, 2, "Brytpunkt"}, {6, 1, "Max utetemp [°C]"}};
   for (int r = 0; r < 3; ++r) {
     const Row& row = rows[r];
     QLabel* caption = MakeLabel(curve, "FrLeLabel", row.caption);

@@ -23,6 +23,7 @@
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/field_ranges.h"
 #include "model/loads/duration_of_power.h"
@@ -194,7 +195,7 @@ PowerDurationWindow::PowerDurationWindow(QWidget* parent)
   PrintGraph->setText(L({"Skriv ut diagram", "Print graph"}));
   PrintTable = MakeButton(this, "PrintTable", "Skriv ut tabell");
   PrintTable->setText(L({"Skriv ut tabell", "Print table"}));
-  ok = MakeButton(this, "ok", "Ok");
+  ok = MakeButton(this, "ok", ByLanguage("Ok", "OK"));
   Cancel = MakeButton(this, "Cancel", "Avbryt");
   Cancel->setText(L({"Avbryt", "Cancel"}));
   // Printing needs the printing service; without it the print buttons stay disabled.

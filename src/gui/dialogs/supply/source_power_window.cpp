@@ -28,6 +28,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/field_ranges.h"
 
@@ -230,8 +231,8 @@ void SourcePowerWindow::Build() {
   QPushButton* sort = MakeButton(this, "Sort_Command", "Sortera");
   sort->setEnabled(false);
   buttons->addWidget(sort);
-  buttons->addWidget(MakeButton(this, "ok", "Ok"));
-  buttons->addWidget(MakeButton(this, "Cancel", "Cancel"));
+  buttons->addWidget(MakeButton(this, "ok", ByLanguage("Ok", "OK")));
+  buttons->addWidget(MakeButton(this, "Cancel", ByLanguage("Avbryt", "Cancel")));
   right->addLayout(buttons);
   outer->addLayout(right, 3, 1);
   outer->setColumnStretch(1, 1);
@@ -330,6 +331,8 @@ bool SourcePowerWindow::Run(const std::function<void(SourcePowerDialog&)>& work)
 
 void SourcePowerWindow::Load() {
   Run([this](SourcePowerDialog& d) { d.Form_Load(*form_, *this); });
+  // The window's language file writes its captions with one capital, "Ok" also in English.
+  if (auto* ok = findChild<QPushButton*>(QStringLiteral("ok"))) ok->setText(ByLanguage("Ok", "OK"));
   CenterFormInMainWindow(this);
 }
 

@@ -17,6 +17,7 @@
 #include "app/menu_commands.h"
 #include "common/app_state.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
@@ -235,7 +236,8 @@ EnergybalanceTemp::EnergybalanceTemp(QWidget* parent) : QDialog(parent) {
   ready_ = false;
   Month->setVisible(climateTables().Kv_HasTempStatistics == 1);
   Day->setVisible(MyClimate().DetaljedTemp);
-  Combo1->addItems({QStringLiteral("Hela dygnet"), QStringLiteral("Dag"), QStringLiteral("Natt")});
+  Combo1->addItems(
+      {TextByLanguage("Hela dygnet", "The whole day"), TextByLanguage("Dag", "Day"), TextByLanguage("Natt", "Night")});
   Combo1->setCurrentIndex(CInt(static_cast<double>(settings.at(0))));
   for (Integer u = 0; u <= 3; ++u) Combo2->addItem(Q(TempUnitTitle(u)));
   Combo2->setCurrentIndex(CInt(static_cast<double>(settings.at(5))));

@@ -47,22 +47,23 @@ struct Hourglass {
 ChangeResults::ChangeResults(QWidget* parent) : QDialog(parent) {
   using namespace change_results_window;
   NameControl(this, kFormName);
-  setWindowTitle(QStringLiteral("Change results"));
+  setWindowTitle(TextByLanguage("Ändra resultat", "Change results"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
   auto* outer = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(2);
-  auto* energy = MakeLabel(this, "Label3", "Energy");
-  auto* power = MakeLabel(this, "Label4", "Power");
+  auto* energy = MakeLabel(this, "Label3", ByLanguage("Energi", "Energy"));
+  auto* power = MakeLabel(this, "Label4", ByLanguage("Effekt", "Power"));
   energy->setAlignment(Qt::AlignCenter);
   power->setAlignment(Qt::AlignCenter);
   grid->addWidget(energy, 0, 1, 1, 3);
   grid->addWidget(power, 0, 5, 1, 3);
   const char* headings[6] = {"Day", "Night", "Total", "Day", "Night", "Set"};
+  const char* swedishHeadings[6] = {"Dag", "Natt", "Totalt", "Dag", "Natt", "Inställd"};
   for (int h = 0; h < 6; ++h) {
-    auto* l = NamedControl(new QLabel(QString::fromUtf8(headings[h]), this), "Label1", h);
+    auto* l = NamedControl(new QLabel(TextByLanguage(swedishHeadings[h], headings[h]), this), "Label1", h);
     l->setAlignment(Qt::AlignCenter);
     grid->addWidget(l, 1, h < 3 ? 1 + h : 2 + h);
   }
@@ -110,9 +111,9 @@ ChangeResults::ChangeResults(QWidget* parent) : QDialog(parent) {
   bottom->addWidget(Showalls, 1, 0, 1, 3);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  SaveAs = MakeButton(panel, "SaveAs", "Save as");
-  ok = MakeButton(panel, "ok", "OK");
-  Cancel = MakeButton(panel, "Cancel", "Cancel");
+  SaveAs = MakeButton(panel, "SaveAs", ByLanguage("Spara som", "Save as"));
+  ok = MakeButton(panel, "ok", ByLanguage("Ok", "OK"));
+  Cancel = MakeButton(panel, "Cancel", ByLanguage("Avbryt", "Cancel"));
   for (QPushButton* b : {SaveAs, ok, Cancel}) buttons->addWidget(b);
   bottom->addLayout(buttons, 2, 0, 1, 9);
   bottom->setColumnStretch(3, 1);

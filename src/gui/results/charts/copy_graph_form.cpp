@@ -22,6 +22,7 @@
 #include "calc/diagram_pane.h"
 #include "common/app_state.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_canvas.h"
@@ -61,10 +62,10 @@ CopyGraphForm::CopyGraphForm() : QWidget(nullptr, Qt::Window) {
   menus->addMenu(S("Arkiv", "File"));
   MnusaveAs = menus->addAction(S("&Spara som bildfil", "&Save as picture file"));
   NameControl(MnusaveAs, "MnusaveAs");
-  menus->addMenu(QStringLiteral("Edit"));
+  menus->addMenu(S("Redigera", "Edit"));
   MNUCopy = menus->addAction(S("&Kopiera som objekt", "&Copy as object"));
   NameControl(MNUCopy, "MNUCopy");
-  MNUCopyBMP = menus->addAction(S("&Kopiera som bitmap", "Copy as &bitmap"));
+  MNUCopyBMP = menus->addAction(S("&Kopiera som bitmapp", "Copy as &bitmap"));
   NameControl(MNUCopyBMP, "MNUCopyBMP");
   mnuoption = menus->addAction(S("&Egenskaper", "&Properties"));
   NameControl(mnuoption, "mnuoption");
@@ -78,12 +79,12 @@ CopyGraphForm::CopyGraphForm() : QWidget(nullptr, Qt::Window) {
   // The options panel.
   OptionHolder = MakeRaisedPanel(this, "OptionHolder");
   auto* options = new QGridLayout(OptionHolder);
-  auto* font = NamedControl(new QGroupBox(QStringLiteral("Font"), OptionHolder), "Frame2");
+  auto* font = NamedControl(new QGroupBox(S("Teckensnitt", "Font"), OptionHolder), "Frame2");
   auto* fontGrid = new QGridLayout(font);
   FontNameData = NamedControl(new QLineEdit(QStringLiteral("Ariel"), font), "FontNameData");
   FontSizeData = NamedControl(new QLineEdit(QStringLiteral("12"), font), "FontSizeData");
-  FontBoldData = NamedControl(new QCheckBox(QStringLiteral("Bold"), font), "FontBoldData");
-  FontItalicData = NamedControl(new QCheckBox(QStringLiteral("Italic"), font), "FontItalicData");
+  FontBoldData = NamedControl(new QCheckBox(S("Fet", "Bold"), font), "FontBoldData");
+  FontItalicData = NamedControl(new QCheckBox(S("Kursiv", "Italic"), font), "FontItalicData");
   FontBrows = MakeButton(font, "FontBrows", "...");
   fontGrid->addWidget(new QLabel(S("Namn", "Name"), font), 0, 0);
   fontGrid->addWidget(FontNameData, 0, 1);
@@ -92,29 +93,29 @@ CopyGraphForm::CopyGraphForm() : QWidget(nullptr, Qt::Window) {
   fontGrid->addWidget(FontSizeData, 1, 1);
   fontGrid->addWidget(FontBoldData, 2, 0);
   fontGrid->addWidget(FontItalicData, 2, 1);
-  auto* size = NamedControl(new QGroupBox(QStringLiteral("Size"), OptionHolder), "Frame3");
+  auto* size = NamedControl(new QGroupBox(S("Storlek", "Size"), OptionHolder), "Frame3");
   auto* sizeGrid = new QGridLayout(size);
   WidthData = NamedControl(new QLineEdit(QStringLiteral("0"), size), "WidthData");
   HeightData = NamedControl(new QLineEdit(QStringLiteral("0"), size), "HeightData");
-  sizeGrid->addWidget(new QLabel(QStringLiteral("Width"), size), 0, 0);
+  sizeGrid->addWidget(new QLabel(S("Bredd", "Width"), size), 0, 0);
   sizeGrid->addWidget(WidthData, 0, 1);
-  sizeGrid->addWidget(new QLabel(QStringLiteral("Height"), size), 1, 0);
+  sizeGrid->addWidget(new QLabel(S("Höjd", "Height"), size), 1, 0);
   sizeGrid->addWidget(HeightData, 1, 1);
-  auto* style = NamedControl(new QGroupBox(QStringLiteral("Style"), OptionHolder), "Frame1");
+  auto* style = NamedControl(new QGroupBox(S("Stil", "Style"), OptionHolder), "Frame1");
   auto* styleRow = new QHBoxLayout(style);
   SaveData = MakeButton(style, "SaveData", "");
   SaveData->setText(S("Spara storlek", "Save size"));
   LoadData = MakeButton(style, "LoadData", "");
   LoadData->setText(S("Hämta storlek", "Load size"));
-  Deletedata = MakeButton(style, "Deletedata", "Delete");
+  Deletedata = MakeButton(style, "Deletedata", ByLanguage("Ta bort", "Delete"));
   auto* help = MakeButton(style, "Help", "?");
   help->setEnabled(false);
   for (QPushButton* b : {SaveData, LoadData, Deletedata, help}) styleRow->addWidget(b);
   Frame6 = NamedControl(new QGroupBox(S("Stapeldiagram", "Bar chart"), OptionHolder), "Frame6");
   auto* bars = new QVBoxLayout(Frame6);
-  LegendData = NamedControl(new QCheckBox(QStringLiteral("Legend"), Frame6), "LegendData");
+  LegendData = NamedControl(new QCheckBox(S("Teckenförklaring", "Legend"), Frame6), "LegendData");
   LegendData->setChecked(true);
-  BW = NamedControl(new QCheckBox(QStringLiteral("Black-White"), Frame6), "BW");
+  BW = NamedControl(new QCheckBox(S("Svartvitt", "Black-white"), Frame6), "BW");
   bars->addWidget(LegendData);
   bars->addWidget(BW);
   Frame5 = NamedControl(new QGroupBox(S("Typ av diagram", "Type of diagram"), OptionHolder), "Frame5");
@@ -141,8 +142,8 @@ CopyGraphForm::CopyGraphForm() : QWidget(nullptr, Qt::Window) {
     layouts->addWidget(VarakOption[static_cast<std::size_t>(i)]);
   }
   VarakOption[2]->setChecked(true);
-  OptionHolderOk = MakeButton(OptionHolder, "OptionHolderOk", "ok");
-  OptionHolderCancel = MakeButton(OptionHolder, "OptionHolderCancel", "cancel");
+  OptionHolderOk = MakeButton(OptionHolder, "OptionHolderOk", ByLanguage("Ok", "OK"));
+  OptionHolderCancel = MakeButton(OptionHolder, "OptionHolderCancel", ByLanguage("Avbryt", "Cancel"));
   options->addWidget(font, 0, 0);
   options->addWidget(size, 0, 1);
   options->addWidget(style, 1, 0, 1, 2);
@@ -163,14 +164,14 @@ CopyGraphForm::CopyGraphForm() : QWidget(nullptr, Qt::Window) {
   // The size-set panel, over the options panel.
   SavePic = MakeRaisedPanel(OptionHolder, "SavePic");
   auto* sets = new QVBoxLayout(SavePic);
-  SavePicText = NamedControl(new QLabel(QStringLiteral("Sparas under"), SavePic), "SavePicText");
+  SavePicText = NamedControl(new QLabel(S("Sparas under", "Saved under"), SavePic), "SavePicText");
   Storlekslista = NamedControl(new QComboBox(SavePic), "Storlekslista");
   Storlekslista->setEditable(true);
   SavePicName = NamedControl(new QLineEdit(SavePic), "SavePicName");
   SavePicName->hide();
   forkl = NamedControl(new QLabel(QStringLiteral("-"), SavePic), "forkl");
-  SavePicOk = MakeButton(SavePic, "SavePicOk", "ok");
-  SavePicCancel = MakeButton(SavePic, "SavePicCancel", "cancel");
+  SavePicOk = MakeButton(SavePic, "SavePicOk", ByLanguage("Ok", "OK"));
+  SavePicCancel = MakeButton(SavePic, "SavePicCancel", ByLanguage("Avbryt", "Cancel"));
   auto* setButtons = new QHBoxLayout;
   setButtons->addWidget(SavePicOk);
   setButtons->addWidget(SavePicCancel);
@@ -416,9 +417,10 @@ void CopyGraphForm::OpenSizeSets(SizeSetMode mode) {
   SavePicName->setText(Storlekslista->currentText());
   Storlekslista_Click();
   SavePicOk->setEnabled(mode != SizeSetMode::Delete || sizeSetIndex_ >= 1);
-  SavePicText->setText(QString::fromUtf8(mode == SizeSetMode::Save   ? "Spara data under namn"
-                                         : mode == SizeSetMode::Load ? "Hämta data från"
-                                                                     : "Ta bort data under namn"));
+  using copy_graph_form::S;
+  SavePicText->setText(mode == SizeSetMode::Save   ? S("Spara data under namn", "Save the data under the name")
+                       : mode == SizeSetMode::Load ? S("Hämta data från", "Load the data from")
+                                                   : S("Ta bort data under namn", "Delete the data under the name"));
   SavePic->show();
   SavePic->raise();
 }

@@ -55,6 +55,12 @@ constexpr QRgb kMarkColour = qRgb(0xFF, 0xC0, 0x80);  // 0x0080C0FF
 
 QString T(int n) { return QString::fromStdString(popt().Language().Strings(n)); }
 
+// A row caption without a language text in the language in use (those with one are translated).
+QString DistributionCaption(const char* swedish) {
+  static constexpr CaptionPair kEnglish[] = {{"Avloppsförluster", "Waste-water losses"}};
+  return CaptionFromPairs(swedish, kEnglish);
+}
+
 // The detailed table top to bottom: the name label's row, the value labels' row, caption, text.
 struct DetailRow {
   int name, value;
@@ -179,7 +185,7 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   int gridRow = 1;
   for (const auto& [r, caption] : simpleRows) {
     Benamning[static_cast<std::size_t>(r)] =
-        NamedControl(new QLabel(QString::fromUtf8(caption.first), this), "Benamning", r, caption.second);
+        NamedControl(new QLabel(DistributionCaption(caption.first), this), "Benamning", r, caption.second);
     Benamning[static_cast<std::size_t>(r)]->setAutoFillBackground(true);
     simple->addWidget(Benamning[static_cast<std::size_t>(r)], gridRow, 1);
     for (const BoxOfRow& b : kSimpleBoxes)
@@ -212,7 +218,7 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
         detail->addWidget(ub1[static_cast<std::size_t>(group)], gridRow++, 0, 1, 2);
       }
     Benamning[static_cast<std::size_t>(d.name)] =
-        NamedControl(new QLabel(QString::fromUtf8(d.caption), Showdetal), "Benamning", d.name, d.text);
+        NamedControl(new QLabel(DistributionCaption(d.caption), Showdetal), "Benamning", d.name, d.text);
     Benamning[static_cast<std::size_t>(d.name)]->setAutoFillBackground(true);
     detail->addWidget(Benamning[static_cast<std::size_t>(d.name)], gridRow, 1);
     for (const BoxOfRow& b : kDetailBoxes)
@@ -228,8 +234,8 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   left->addStretch(1);
 
   auto* buttons = new QHBoxLayout;
-  Ok = MakeButton(this, "Ok", "Ok");
-  excel = MakeButton(this, "excel", "> excel (eng)");
+  Ok = MakeButton(this, "Ok", ByLanguage("Ok", "OK"));
+  excel = MakeButton(this, "excel", ByLanguage("> Excel (engelska)", "> Excel (English)"));
   Printme = MakeButton(this, "Printme", "Skrivut", -1, 7284);
   copytext = MakeButton(this, "copytext", "copytext", -1, 7317);
   CopyGraph = MakeButton(this, "CopyGraph", "Kopiera", -1, 48);
@@ -300,29 +306,29 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   // The menus; the copy view's three show only in it.
   menus = new QMenuBar(this);
   main->setMenuBar(menus);
-  mnuArkiv = menus->addMenu(QStringLiteral("&Arkiv"));
+  mnuArkiv = menus->addMenu(TextByLanguage("&Arkiv", "&File"));
   NameControl(mnuArkiv, "mnuArkiv", -1, 1);
-  mnuPrint = mnuArkiv->addMenu(QStringLiteral("Skriv ut"));
+  mnuPrint = mnuArkiv->addMenu(TextByLanguage("Skriv ut", "Print"));
   NameControl(mnuPrint, "mnuPrint", -1, 2);
-  mnuPrintgraph = mnuPrint->addAction(QStringLiteral("print graph"));
+  mnuPrintgraph = mnuPrint->addAction(TextByLanguage("Skriv ut diagram", "Print graph"));
   NameControl(mnuPrintgraph, "mnuPrintgraph");
-  MnuEdit = menus->addMenu(QStringLiteral("Redigera"));
+  MnuEdit = menus->addMenu(TextByLanguage("Redigera", "Edit"));
   NameControl(MnuEdit, "MnuEdit", -1, 45);
-  mnuedit1 = MnuEdit->addAction(QStringLiteral("Radera"));
+  mnuedit1 = MnuEdit->addAction(TextByLanguage("Radera", "Delete"));
   NameControl(mnuedit1, "mnuedit1", -1, 46);
-  mnuedit2 = MnuEdit->addAction(QStringLiteral("Klipp ut"));
+  mnuedit2 = MnuEdit->addAction(TextByLanguage("Klipp ut", "Cut"));
   NameControl(mnuedit2, "mnuedit2", -1, 47);
-  MnuEdit3 = MnuEdit->addMenu(QStringLiteral("Kopiera"));
+  MnuEdit3 = MnuEdit->addMenu(TextByLanguage("Kopiera", "Copy"));
   NameControl(MnuEdit3, "MnuEdit3", -1, 48);
-  mnucopytext = MnuEdit3->addAction(QStringLiteral("kopiera text"));
+  mnucopytext = MnuEdit3->addAction(TextByLanguage("Kopiera text", "Copy text"));
   NameControl(mnucopytext, "mnucopytext");
-  MNUCopyGraph = MnuEdit3->addAction(QStringLiteral("kopiera graf"));
+  MNUCopyGraph = MnuEdit3->addAction(TextByLanguage("Kopiera diagram", "Copy graph"));
   NameControl(MNUCopyGraph, "MNUCopyGraph");
-  MNUCopy = menus->addAction(QStringLiteral("Kopiera"));
+  MNUCopy = menus->addAction(TextByLanguage("Kopiera", "Copy"));
   NameControl(MNUCopy, "MNUCopy");
-  MNUCancel = menus->addAction(QStringLiteral("avbryt"));
+  MNUCancel = menus->addAction(TextByLanguage("Avbryt", "Cancel"));
   NameControl(MNUCancel, "MNUCancel");
-  mnuoption = menus->addAction(QStringLiteral("egenskaper"));
+  mnuoption = menus->addAction(TextByLanguage("Egenskaper", "Properties"));
   NameControl(mnuoption, "mnuoption");
   for (QAction* a : {MNUCopy, MNUCancel, mnuoption}) a->setVisible(false);
   RegisterWindow(this);

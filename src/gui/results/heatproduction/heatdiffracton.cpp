@@ -133,6 +133,14 @@ constexpr CaptionPair kHeatdiffractonEnglish[] = {
     {"Juli", "July"},
     {"Augusti", "August"},
     {"Oktober", "October"},
+    {"Vardag", "Workday"},
+    {"Helgdag", "Holiday"},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Vardag - Dag", "Workday - Day"},
+    {"Vardag - Natt", "Workday - Night"},
+    {"Helg - Dag", "Holiday - Day"},
+    {"Helg - Natt", "Holiday - Night"},
 };
 
 Heatdiffracton::Heatdiffracton(DistributionRole role, QWidget* parent)
@@ -246,6 +254,7 @@ void Heatdiffracton::BuildMainControls() {
   // The check line lies right of the widest window: kept, never seen.
   Slach = MakeLabel(this, "Slach", "");
   PlaceTwips(Slach, 14640, 600, 3495, 255);
+  Slach->hide();  // the check line is for the developer: it lay beyond the window's edge, never seen
   Curve = NamedControl(new CanvasWidget(this), "Curve");
   PlaceTwips(Curve, 240, 1800, 3135, 4095);
 
@@ -289,6 +298,7 @@ void Heatdiffracton::BuildTestControls() {
   // The check line lies right of the window: kept, never seen.
   Slach = MakeLabel(this, "Slach", "");
   PlaceTwips(Slach, 14640, 600, 3495, 255);
+  Slach->hide();  // the check line is for the developer: it lay beyond the window's edge, never seen
 
   // The chart and its legends.
   Curve = NamedControl(new CanvasWidget(diagram), "Curve");
@@ -510,7 +520,7 @@ void Heatdiffracton::DrawSplitPicture() {
       UnitShap[r][k]->setVisible(l.squareVisible[r][k]);
       SetBoxColour(UnitShap[r][k], l.squareColour[r][k]);
     }
-    UnitShapLabel[r]->setText(QString::fromStdString(l.rowText[r]));
+    UnitShapLabel[r]->setText(CaptionFromPairs(l.rowText[r].c_str(), kHeatdiffractonEnglish));
     UnitShapLabel[r]->setVisible(l.rowVisible[r]);
     PlaceInTab(UnitShapLabel[r], labelLeft, kSquareTop[r], 2175, 255);
   }

@@ -17,6 +17,7 @@
 
 #include "app/menu_commands.h"
 #include "gui/common/formhandler_link.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
@@ -602,11 +603,14 @@ void ShowData::FillHeatPump() {
     stack(frame.c_str(), ("HP_Heat_" + std::string(circuits[i])).c_str(), c.supplementaryBar);
   }
   const char* labels[] = {"Label4", "Label6", "Label7"};
-  const char* names[] = {"Radiatorkrets", "Ventilationskrets", "Varmvattenkrets"};
+  const char* names[] = {ByLanguage("Radiatorkrets", "Radiator circuit"), ByLanguage("Ventilationskrets", "Ventilation circuit"),
+                         ByLanguage("Varmvattenkrets", "Hot-water circuit")};
+  const std::string carrier = ByLanguage("\r\nVärmebärartemperatur = ", "\r\nHeat-carrier temperature = ");
   for (int i = 0; i < 3; ++i)
-    SetCaption(labels[i], -1,
-               std::string(names[i]) + "\r\nVärmebärartemperatur = " + Format(s.circuitTemps[i], "0.0") + "°C");
-  SetCaption("Label8", -1, "Köldbärarkrets\r\nBrinetemperatur = " + Format(s.brineTemp, "0.0") + "°C");
+    SetCaption(labels[i], -1, std::string(names[i]) + carrier + Format(s.circuitTemps[i], "0.0") + "°C");
+  SetCaption("Label8", -1,
+             std::string(ByLanguage("Köldbärarkrets\r\nBrinetemperatur = ", "Brine circuit\r\nBrine temperature = ")) +
+                 Format(s.brineTemp, "0.0") + "°C");
 }
 
 void ShowData::Demo_Click() {

@@ -69,7 +69,7 @@ using namespace small_viewers;
 // ---- IndoorTempAverageShow -------------------------------------------------------------------
 
 IndoorTempAverageShow::IndoorTempAverageShow(QWidget* parent) : FormWindow(parent) {
-  SetUpForm("IndoorTempAverageShow", "Medeltemperatur inomhus");
+  SetUpForm("IndoorTempAverageShow", CaptionByLanguage("Medeltemperatur inomhus", "Mean indoor temperature").c_str());
   Build();
   Connect();
   LoadForm();
@@ -124,7 +124,7 @@ void IndoorTempAverageShow::Form_Load() {
   }
   SetCaptionByLanguage(findChild<QPushButton*>(QStringLiteral("Cancel")), "Avbryt", "Cancel");
   PeriodInd->clear();
-  PeriodInd->addItem(QStringLiteral("Hela året"));
+  PeriodInd->addItem(TextByLanguage("Hela året", "The whole year"));
   for (Integer m = 1; m <= 12; ++m) PeriodInd->addItem(U(MonthName(m)));
   PeriodInd->addItem(QStringLiteral("Sommarhalvåret"));
   PeriodInd->addItem(QStringLiteral("Vinterhalvåret"));
@@ -154,10 +154,10 @@ void IndoorTempAverageShow::PeriodInd_Click() {
   const int p = std::max(0, PeriodInd->currentIndex());
   const char* pattern = dec->isChecked() ? "0.00" : "0.0";
   std::string head;
-  if (p == 0) head = "Medel över året";
-  else if (p == 13) head = "Medel över Sommarhalvåret";
-  else if (p == 14) head = "Medel över Vinterhalvåret";
-  else head = "Medel månaden " + MonthName(static_cast<Integer>(p));
+  if (p == 0) head = CaptionByLanguage("Medel över året", "Mean over the year");
+  else if (p == 13) head = CaptionByLanguage("Medel över sommarhalvåret", "Mean over the summer half-year");
+  else if (p == 14) head = CaptionByLanguage("Medel över vinterhalvåret", "Mean over the winter half-year");
+  else head = CaptionByLanguage("Medel månaden ", "Mean of the month ") + MonthName(static_cast<Integer>(p));
   Head[2]->setText(U(head));
   // (user day, day part) of each value; user day 0 is all days, day part 0 the whole day.
   const int cells[9][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {0, 0}};
@@ -287,7 +287,7 @@ void Inoomdiagram::Form_Load() { TranslateForm(this); }
 // ---- koll ------------------------------------------------------------------------------------
 
 koll::koll(QWidget* parent) : FormWindow(parent) {
-  SetUpForm("koll", "Visa Frekvens");
+  SetUpForm("koll", CaptionByLanguage("Visa Frekvens", "Show frequency").c_str());
   Build();
   Connect();
   LoadForm();
@@ -315,7 +315,7 @@ void koll::Build() {
   grid->addWidget(MakeLabel(this, "Label2", "DAG", 1022), 2, 1);
   grid->addWidget(MakeLabel(this, "Label3", "NATT", 1023), 2, 2);
   for (int k = 0; k < 5; ++k) {
-    const std::string row = "Frekvens(" + std::to_string(k) + ")=";
+    const std::string row = CaptionByLanguage("Frekvens(", "Frequency(") + std::to_string(k) + ")=";
     grid->addWidget(NamedControl(new QLabel(U(row), this), "Label1", 2 + k, 1840 - k), 3 + k, 0);
     for (int part = 0; part < 2; ++part) {
       const int i = k + 5 * part;
@@ -386,8 +386,8 @@ void Hour_Radiation_Form::Build() {
   Month_List = NamedControl(new QListWidget(this), "Month_List");
   Month_List->setFixedWidth(LayoutPixels(1800));
   side->addWidget(Month_List);
-  Simplified_Check = NamedControl(new QCheckBox(QStringLiteral("Simplified"), this), "Simplified_Check");
-  DrawSpecurves_Check = NamedControl(new QCheckBox(QStringLiteral("Visa medelvärden"), this), "DrawSpecurves_Check");
+  Simplified_Check = NamedControl(new QCheckBox(TextByLanguage("Förenklad", "Simplified"), this), "Simplified_Check");
+  DrawSpecurves_Check = NamedControl(new QCheckBox(TextByLanguage("Visa medelvärden", "Show mean values"), this), "DrawSpecurves_Check");
   side->addWidget(Simplified_Check);
   side->addWidget(DrawSpecurves_Check);
   top->addLayout(side);
@@ -429,7 +429,7 @@ void Hour_Radiation_Form::Connect() {
 
 void Hour_Radiation_Form::Form_Load() {
   Month_List->clear();
-  Month_List->addItem(QStringLiteral("Hela året"));
+  Month_List->addItem(TextByLanguage("Hela året", "The whole year"));
   for (Integer m = 1; m <= 12; ++m) Month_List->addItem(U(MonthName(m)));
   Month_List->setCurrentRow(0);
 }

@@ -191,7 +191,7 @@ void PowerSche::Build() {
   Add_l->setToolTip(QString::fromUtf8("Utöka schemat med en förändring"));
   Sub_l = MakeButton(this, "Sub_l", "-");
   Sub_l->setToolTip(QString::fromUtf8("Minska schemat med en förändring"));
-  Add_po = MakeButton(this, "Add_po", "Lägg till en förändring");
+  Add_po = MakeButton(this, "Add_po", ByLanguage("Lägg till en förändring", "Add a change"));
   Rem_po = MakeButton(this, "Rem_po", "Ta bort en förändring", -1, 2238);
   sorteraf = MakeRaisedPanel(this, "sorteraf");
   auto* sortRow = new QHBoxLayout(sorteraf);
@@ -204,7 +204,7 @@ void PowerSche::Build() {
                      static_cast<QWidget*>(Rem_po), static_cast<QWidget*>(sorteraf)})
     commands->addWidget(w);
   commands->addStretch(1);
-  const char* modes[3] = {"&Normal", "&Lägg till", "&Ta bort"};
+  const char* modes[3] = {"&Normal", ByLanguage("&Lägg till", "&Add"), ByLanguage("&Ta bort", "&Remove")};
   for (int i = 0; i < 3; ++i) {
     Mode[i] = MakeButton(this, "Mode", modes[i], i);
     commands->addWidget(Mode[i]);
