@@ -384,6 +384,8 @@ void PrepareUserDay(Integer u, bool solarGains) {
   PresetFlowLimits(u);
 
   Step(5);
+  // A class's own solar heat is this user day's solar gains' alone.
+  rt.Lv_ClassSolar.valid[u - 1] = false;
   if (solarGains) CalcSolarGains();
   Step(5.5);
   CalcInternalLoads();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/class_hours.h"
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
 #include "runtime/convert.h"
@@ -293,6 +294,21 @@ Single SumOfRows(const decltype(RunTables::Kv_SolarClass)& table, int first, int
   return static_cast<Single>(sum);
 }
 
+// Where the run reads a class's sun: between the two air classes around its real temperature.
+struct RealTempPlace {
+  int low, high;
+  double w;
+  double Read(const decltype(RunTables::Kv_SolarClass)& table, int row) const {
+    return static_cast<double>(table.at(row, low)) * (1.0 - w) + static_cast<double>(table.at(row, high)) * w;
+  }
+};
+RealTempPlace PlaceOf(const RunTables& run, int dayPart, int c) {
+  const double x = 2.0 * static_cast<double>(run.Kv_DayPartTemp.at(dayPart, c));
+  const double lower = std::floor(x);
+  const int low = std::clamp(static_cast<int>(lower), kClassMin, kClassMax);
+  return {low, std::min(low + 1, kClassMax), x - lower};
+}
+
 // A heavy envelope's classes are classes of its smoothed temperature; the run reads their sun at
 // each class's real outdoor temperature in the day part, from the gains filed here by the outdoor
 // air's temperature. A class of the air has its own split of day and night hours, and spreading
@@ -322,15 +338,8 @@ void ScaleToTheClimatesSun(RunTables& run, const BvInput& bv, Single studyFactor
       const double own = hours.at(dayPart, c);
       if (!(own > 0.0)) continue;
       classHours += own;
-      // Where the run reads the class: between the two air classes around its real temperature.
-      const double x = 2.0 * static_cast<double>(run.Kv_DayPartTemp.at(dayPart, c));
-      const double lower = std::floor(x);
-      const int low = std::clamp(static_cast<int>(lower), kClassMin, kClassMax);
-      const int high = std::min(low + 1, kClassMax);
-      const double w = x - lower;
-      for (int d = 0; d <= 4; ++d)
-        read[d] += own * (static_cast<double>(table.at(offset + d, low)) * (1.0 - w) +
-                          static_cast<double>(table.at(offset + d, high)) * w);
+      const RealTempPlace at = PlaceOf(run, dayPart, c);
+      for (int d = 0; d <= 4; ++d) read[d] += own * at.Read(table, offset + d);
     }
     if (!(climateHours > 0.0) || !(classHours > 0.0)) continue;
     for (int d = 0; d <= 4; ++d) {
@@ -348,6 +357,66 @@ void ScaleToTheClimatesSun(RunTables& run, const BvInput& bv, Single studyFactor
       gains.at(u, 4, dayPart, c) = perArea;
     }
   }
+}
+
+// A heavy envelope's class holds hours of many real classes and months, and its sun is theirs,
+// which the mapping of the hours carried along: read at the class's real temperature, the
+// curves give a warm smoothed class the sun of a warm air class, more than its own hours had.
+// Each surface's sun of a class (both day parts, the curves' split between them kept) is brought
+// to its own hours' share of the climate's (moved by the storage as the curves are), the year
+// on the surface staying what the curves give it over the classes.
+void LevelToOwnSun(RunTables& run, const BvInput& bv, Single studyFactor) {
+  const Integer u = run.USERDAY_I;
+  ClassSolarTable& out = run.Lv_ClassSolar;
+  out.valid[u - 1] = false;
+  const EffectiveSunTable& sun = run.Kv_EffectiveSun;
+  if (!sun.valid || bv.Bv_SpecialInairI.at(u, 4) == 1) return;
+  const auto& table = run.Kv_SolarClass;
+  const EffectiveHoursTable& hours = run.Kv_UserDayHours;
+  double curves[5] = {};
+  double own[5] = {};
+  for (int c = kClassMin; c <= kClassMax; ++c)
+    for (int dayPart = 1; dayPart <= 2; ++dayPart) {
+      const RealTempPlace at = PlaceOf(run, dayPart, c);
+      for (int d = 0; d <= 4; ++d) {
+        const double read = at.Read(table, kRowsPerDayPart * (dayPart - 1) + d);
+        out.at(u, dayPart, d, c) = static_cast<Single>(read);
+        curves[d] += read * hours.at(dayPart, c);
+      }
+    }
+  double level[5][kClassCount];
+  for (int c = kClassMin; c <= kClassMax; ++c)
+    for (int d = 0; d <= 4; ++d) {
+      const double read = static_cast<double>(out.at(u, 1, d, c)) * hours.at(1, c) +
+                          static_cast<double>(out.at(u, 2, d, c)) * hours.at(2, c);
+      // The storage moves a class's own sun as it moves the curves'.
+      double carried = 0.0;
+      for (int dayPart = 1; dayPart <= 2; ++dayPart)
+        carried += static_cast<double>(sun.at(dayPart, d, 0, c)) * CarriedSunShare(dayPart, c) *
+                   SolarStorageMoveFactor(d, run.Kv_DayPartTemp.at(dayPart, c));
+      level[d][c - kClassMin] = read > 0.0 ? carried / read : 1.0;
+      if (read > 0.0) own[d] += carried;
+    }
+  for (int d = 0; d <= 4; ++d) {
+    // Without the climate's sun on the surface the curves stand as they are.
+    const double scale = own[d] > 0.0 ? curves[d] / own[d] : 0.0;
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      double& l = level[d][c - kClassMin];
+      l = scale > 0.0 ? l * scale : 1.0;
+    }
+  }
+  for (int dayPart = 1; dayPart <= 2; ++dayPart)
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      double sum = 0.0;
+      for (int d = 0; d <= 4; ++d) {
+        Single& g = out.at(u, dayPart, d, c);
+        g = static_cast<Single>(static_cast<double>(g) * level[d][c - kClassMin]);
+        sum += g;
+      }
+      out.at(u, dayPart, ClassSolarTable::kSumSlot, c) =
+          static_cast<Single>(Divide(sum, static_cast<double>(bv.Bv_Totalyta)) * studyFactor);
+    }
+  out.valid[u - 1] = true;
 }
 
 }  // namespace
@@ -470,7 +539,10 @@ void CalcSolarGains() {
         gains.at(u, 4, dayPart, c) = perArea;
       }
     }
-    if (heavy) ScaleToTheClimatesSun(run, bv, study ? studyFactor : 1.0f);
+    if (heavy) {
+      ScaleToTheClimatesSun(run, bv, study ? studyFactor : 1.0f);
+      LevelToOwnSun(run, bv, study ? studyFactor : 1.0f);
+    }
     if (shares != nullptr && !shared && clean) shares->solarGainsValid = true;
   } catch (const RuntimeError& e) {
     ReportSolarError(e, vbOKOnly + vbExclamation, "Module:GLOBAL-Sol(4)");

@@ -89,6 +89,11 @@ Single GetSolarFactorForDirectionOfSet(Integer set, Integer direction, Integer k
   }
 }
 
+Single SolarStorageMoveFactor(Integer direction, Single outdoorTemp) {
+  const StorageMove m = StorageMoveAt(direction, outdoorTemp);
+  return m.on ? m.factor : 1.0f;
+}
+
 Single BareSolarCurve(Integer direction, Single outdoorTemp) {
   if (const auto& hook = solarFactorForDirectionHook()) return hook(direction, 1, outdoorTemp) + hook(direction, 2, outdoorTemp);
   constexpr Integer kBareSet = 1;

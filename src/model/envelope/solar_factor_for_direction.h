@@ -31,6 +31,10 @@ void GetSolarFactorsForDirection(Integer direction, Single outdoorTemp, Single& 
 // be read.
 Single BareSolarCurve(Integer direction, Single outdoorTemp);
 
+// The storage's move at an outdoor temperature, the factor on both curves of the direction: 1
+// where the building has no storage.
+Single SolarStorageMoveFactor(Integer direction, Single outdoorTemp);
+
 using SolarFactorForDirectionHook = std::function<Single(Integer direction, Integer kind, Single outdoorTemp)>;
 // When set, it answers every call instead of the curves.
 SolarFactorForDirectionHook& solarFactorForDirectionHook();
