@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/results/result_bar_store.h"
 #include "platform/chart_control.h"
 #include "printing/energy_distribution_pages.h"
 #include "printing/form_sheet.h"
@@ -41,6 +42,10 @@ Picture PrintStaple::ChartPicture(bool energy) {
   if (printedPageCharts()) chart = printedPageCharts()();
   if (!chart) chart = std::make_unique<RecordingChart>();
   chart->Move(0, 240, kBarPageChartWidth, kBarPageChartHeight);
+  // A page printed before the result window has stored a bar shows the latest run as the first
+  // bar, as the window's opening stores it: else the chart would have no bar at all.
+  ResultBarStore& bars = ResultBars();
+  if (bars.StapelValue(Variant(Integer{1})) == 0) bars.StoreData(1);
   const ProgramSettings& ps = popt();
   if (energy) {
     DrawEnergy(*chart, static_cast<Integer>(ps.StaplesPropEAuto), static_cast<Integer>(ps.StaplesPropESort));
