@@ -10,6 +10,7 @@
 #include "printing/form_sheet.h"
 #include "printing/picture_print.h"
 #include "results/output/bar_charts.h"
+#include "results/window/headings.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/form_translation.h"
@@ -46,6 +47,7 @@ Picture PrintStaple::ChartPicture(bool energy) {
   // bar, as the window's opening stores it: else the chart would have no bar at all.
   ResultBarStore& bars = ResultBars();
   if (bars.StapelValue(Variant(Integer{1})) == 0) bars.StoreData(1);
+  SetHeadingUnitTexts();
   const ProgramSettings& ps = popt();
   if (energy) {
     DrawEnergy(*chart, static_cast<Integer>(ps.StaplesPropEAuto), static_cast<Integer>(ps.StaplesPropESort));

@@ -552,11 +552,7 @@ std::optional<std::string> TextPlace(Integer row) {
 }
 
 std::string MonthTableHeading(const FormAccess& form) {
-  // The unit names follow the chosen units, as the result window's refresh sets them: before its
-  // first refresh they still hold their start values ("kW" for the energies too).
-  ProgramSettings& s = popt();
-  s.StaplesPropESortText = EnergyUnitText(static_cast<double>(s.StaplesPropESort));
-  s.StaplesPropPSortText = PowerUnitText(static_cast<double>(s.StaplesPropPSort));
+  SetHeadingUnitTexts();
   const Integer types = SelectedItem(form, "Types_", 2);
   if (types == 0) return HeadWithSort(1, 1);
   if (types == 1) return HeadWithSort(2, 1);
