@@ -86,7 +86,9 @@ void HeatSupplyDialog::FuelMenyLista_Click() {
   f.SetText("PropertySimple_FuelEnergy", CStr(u.Energy));
   f.SetText("PropertySimple_FuelCO2", CStr(u.FuelCO2));
   FuelPageShowPrice(f, true);
-  f.SetText("PropertySimple_FuelPrice", CStr(u.Fuel.Price()));
+  // The box edits the price the run buys the unit's energy at, so it shows that price; the fuel
+  // record's copy takes it on the store.
+  f.SetText("PropertySimple_FuelPrice", CStr(u.Price.Value()));
   FuelPageTariffOption(f, u.Price.TaxeSystem);
 }
 

@@ -552,6 +552,7 @@ std::optional<std::string> TextPlace(Integer row) {
 }
 
 std::string MonthTableHeading(const FormAccess& form) {
+  SetHeadingUnitTexts();
   const Integer types = SelectedItem(form, "Types_", 2);
   if (types == 0) return HeadWithSort(1, 1);
   if (types == 1) return HeadWithSort(2, 1);
