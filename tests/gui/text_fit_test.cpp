@@ -649,13 +649,8 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {
       "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "Fjarrvarmetaxa_man", "GraphOption",
-      "GraphOption legend editor", "GraphOption preview", "MonthData", "OptionForm page 4", "PE_Faktor_Form", "ReportGenerate",
-      "ReportGenerate equation editor",
-      "ReportGenerate equation parameters", "ReportGenerate folder chooser", "ReportGenerate graph panel",
-      "ReportGenerate help", "ReportGenerate properties", "ReportGenerate reading",
-      "ReportGenerate simulation files", "ReportGenerate variable entry help", "ReportGenerate variable options",
-      "ReportGenerate variable selection", "ReportGenerate variables", "ShowData", "SolarCell_Form", "Spcialesign",
-      "StandardClimateFiles",
+      "GraphOption legend editor", "GraphOption preview", "MonthData", "OptionForm page 4", "PE_Faktor_Form", "ShowData",
+      "SolarCell_Form", "Spcialesign", "StandardClimateFiles",
       "StartQN7", "StartSelectFile", "StartSelectLanguage folder", "System", "System efficiency curve",
       "System hot-water supply", "System power curve", "System solar orientation", "System supply curves",
       "TestFunctionForm", "TimeDef", "UmItegated description and administration", "V_CAV_SFP_12", "Welcome",
