@@ -649,29 +649,11 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {
       "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "Fjarrvarmetaxa_man", "GraphOption",
-      "GraphOption legend editor", "GraphOption preview", "MonthData", "Multiruns", "Notes formatting panel",
-      "Notes help", "OptionForm page 4", "PE_Faktor_Form", "ParametricstudiesGenerell",
-      "ParametricstudiesPrimHeat", "ReportGenerate", "ReportGenerate equation editor",
-      "ReportGenerate equation parameters", "ReportGenerate folder chooser", "ReportGenerate graph panel",
-      "ReportGenerate help", "ReportGenerate properties", "ReportGenerate reading",
-      "ReportGenerate simulation files", "ReportGenerate variable entry help", "ReportGenerate variable options",
-      "ReportGenerate variable selection", "ReportGenerate variables", "Scenario",
-      "Scenario building-stock panel", "Scenario energy-generation panel", "Scenario split panel",
-      "Scenario variant panel of five", "ShowData", "SolarCell_Form", "Spcialesign", "StandardClimateFiles",
+      "GraphOption legend editor", "GraphOption preview", "MonthData", "OptionForm page 4", "PE_Faktor_Form", "ShowData",
+      "SolarCell_Form", "Spcialesign", "StandardClimateFiles",
       "StartQN7", "StartSelectFile", "StartSelectLanguage folder", "System", "System efficiency curve",
       "System hot-water supply", "System power curve", "System solar orientation", "System supply curves",
-      "TestFunctionForm", "TimeDef", "TotalAnalys", "TotalAnalys Livslängder", "TotalAnalys PreView_Excel",
-      "TotalAnalys Priser", "TotalAnalys RunIndikator", "TotalAnalys composite building",
-      "TotalAnalysAddBrukstid", "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalysÅtgärd details",
-      "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
-      "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
-      "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
-      "TotalAnalysÅtgärd type 12", "TotalAnalysÅtgärd type 13", "TotalAnalysÅtgärd type 14",
-      "TotalAnalysÅtgärd type 15", "TotalAnalysÅtgärd type 16", "TotalAnalysÅtgärd type 17",
-      "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4",
-      "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
-      "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones",
-      "Total_Simple_Form Edit_Picture", "UmItegated description and administration", "V_CAV_SFP_12", "Welcome",
+      "TestFunctionForm", "TimeDef", "UmItegated description and administration", "V_CAV_SFP_12", "Welcome",
       "WindPressure", "sel_ort_sveby", "set_id rename"};
   static const std::set<std::string> englishWithSwedish = {
       "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch", "Batch time correction",
@@ -685,18 +667,9 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp", "ExportFK12", "ExportFK_TestRef",
       "FEBY12_Minienergihus", "FEBY12_Passivhus", "Fjarrvarmetaxa_man", "Fjarrvarmetaxa_man ExtraView",
       "FönsteröppningarForm", "HVAC day and night", "HVAC_AirFlow", "HeatPump", "HeatPumpTest", "HumInAir",
-      "HygFlowCalcForm", "Kon_base FloorHeatFrame", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat",
-      "ResSiff", "ResultCoOp after a co-run of two area zones", "Set_totalmeasures", "ShowHotwaterenergy",
-      "StartSelectFile", "TestFunctionForm", "TotalAnalys_Reset Delåtgärdad", "TotalAnalysÅtgärd details",
-      "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
-      "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
-      "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
-      "TotalAnalysÅtgärd type 12", "TotalAnalysÅtgärd type 13", "TotalAnalysÅtgärd type 14",
-      "TotalAnalysÅtgärd type 15", "TotalAnalysÅtgärd type 16", "TotalAnalysÅtgärd type 17",
-      "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4",
-      "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
-      "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones", "Total_Simple_Form",
-      "Total_Simple_Form AlternitivList", "Total_Simple_Form Edit_Picture", "Total_Simple_Form Property",
+      "HygFlowCalcForm", "Kon_base FloorHeatFrame", "ResSiff",
+      "ResultCoOp after a co-run of two area zones", "ShowHotwaterenergy",
+      "StartSelectFile", "TestFunctionForm", "TotalAnalysÅtgärd summary",
       "UmItegated description and administration", "UserClimate", "V_CAV_SFP", "V_CAV_SFP_12",
       "V_CAV_SFP_12 break", "V_VAL_I with every control shown", "V_VAL_II",
       "V_VAL_II both columns and power limits", "V_VAL_II file panel"};
@@ -780,13 +753,26 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"Heatdiffracton", {"NameOfUnit"}},
       {"Heatdiffracton split by week and day", {"NameOfUnit"}},
       {"Heatdiffracton_17 split legend", {"NameOfUnit"}},
+      {"Notes formatting panel", {"cmbFontName"}},
+      {"Set_totalmeasures", {"Check1"}},
+      {"TotalAnalys_Reset Delåtgärdad", {"Åtg"}},
   };
+  // Every entry of the measure editor shows the project's group names, and its room choice the
+  // project's room types.
+  static const std::set<QString> measureEditorNames = {"Grupp", "mvarCheckBox01", "mvarCheckBox02",
+                                                        "mvarCheckBox03"};
+  const auto names = storedNames.find(entry);
+  const bool measureEditor = std::string(entry).rfind("TotalAnalysÅtgärd ", 0) == 0;
   QStringList shown = ShownCaptions(window);
-  if (const auto names = storedNames.find(entry); names != storedNames.end())
+  if (names != storedNames.end() || measureEditor)
     for (QWidget* w : window->findChildren<QWidget*>()) {
-      if (!w->isVisibleTo(window) || names->second.count(w->objectName()) == 0) continue;
+      if (!w->isVisibleTo(window)) continue;
+      if ((names == storedNames.end() || names->second.count(w->objectName()) == 0) &&
+          (!measureEditor || measureEditorNames.count(w->objectName()) == 0))
+        continue;
       if (auto* label = qobject_cast<QLabel*>(w)) shown.removeAll(ShownText(Plain(label)));
       else if (auto* list = qobject_cast<QComboBox*>(w)) shown.removeAll(ShownText(list->currentText()));
+      else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown.removeAll(ShownText(button->text()));
     }
   const QString climate = QString::fromStdString(MyClimate().Name).trimmed();
   if (!climate.isEmpty())
