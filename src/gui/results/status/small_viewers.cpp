@@ -360,7 +360,7 @@ void koll::HScroll1_Change() {
 }
 
 void koll::Text2_Change(int i) {
-  const double v = LeadingNumber(Text2[static_cast<std::size_t>(i)]->text().toStdString());
+  const double v = TextToDouble(Text2[static_cast<std::size_t>(i)]->text().toStdString());
   Long colour = kColourWhite;
   if (v > 0) colour = 0x00FFFF;
   if (v > 20) colour = 0x0040C0;
