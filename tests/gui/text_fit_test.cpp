@@ -34,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <cstdio>
 #include <functional>
@@ -731,6 +733,33 @@ QStringList CaptionsThatAreNames(QWidget* window) {
 
 // ---- the words shown, for the spelling check ----
 
+// Entries whose lists hold names as a file, a folder, a catalogue or the project has them: files
+// and folders, places of the climate files, materials, measures, facades, bodies, air-handling
+// units, schedules and stored graph sizes. Their entries show as they stand in either language.
+bool ListsHoldNamesOnly(const char* entry) {
+  static const std::set<std::string> names = {
+      "DirSelect", "FileFetcher", "Filesearch", "ManualSaveandStore", "SökProjekt", "AutoCalc settings panel",
+      "Restore_OldRuns_Form", "StartSelectLanguage", "sel_ort", "sel_ort_int", "sel_ort_sveby", "EasyInput",
+      "EasyInput edit mode", "Uval_calc", "Uval_calc_II material panel", "Edit_Uval", "Edit_Uval air gap",
+      "Edit_Uval fixed resistance", "FasadeSpec", "FasadeSpec add panel", "FasadeSpec base slab",
+      "FasadeSpec nothing loaded", "TotalAnalys", "TotalAnalys RunIndikator", "TotalAnalys composite building",
+      "BuildPart", "BuildPart several bodies", "Walls", "Wall_Simple", "Element facade list", "VENT_2017",
+      "Schema_Viewer with a selected line", "SetIndata", "CopyGraphForm size sets", "OptionalBlankett chooser",
+      "OptionalBlankett", "OptionalBlankett preview"};
+  return names.count(entry) > 0;
+}
+
+// Entries whose lists still offer entries in one language whichever is in use: the typical
+// thermal bridges, the result options and the options' climate page. Each leaves this list when
+// its entries follow the language.
+bool ListsStillInOneLanguage(const char* entry) {
+  static const std::set<std::string> entries = {"UmItegated typical values", "UmItegated linear",
+                                                "UmItegated LengthSc", "UmItegated area", "UmItegated AreaSc",
+                                                "OptionRes", "OptionRes help", "OptionForm page 3",
+                                                "FEBY12_Minienergihus", "FEBY12_Passivhus", "SetIndata other tabs"};
+  return entries.count(entry) > 0;
+}
+
 // The shown captions the spelling check reads: those of ShownCaptions without the names a project
 // or a file holds, which show as they stand in either language (the type building's, a facade's,
 // an energy unit's, the climate file's name and description).
@@ -764,16 +793,34 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
   const auto names = storedNames.find(entry);
   const bool measureEditor = std::string(entry).rfind("TotalAnalysÅtgärd ", 0) == 0;
   QStringList shown = ShownCaptions(window);
+  const auto holdsStoredNames = [&](const QWidget* w) {
+    return (names != storedNames.end() && names->second.count(w->objectName()) != 0) ||
+           (measureEditor && measureEditorNames.count(w->objectName()) != 0);
+  };
   if (names != storedNames.end() || measureEditor)
     for (QWidget* w : window->findChildren<QWidget*>()) {
-      if (!w->isVisibleTo(window)) continue;
-      if ((names == storedNames.end() || names->second.count(w->objectName()) == 0) &&
-          (!measureEditor || measureEditorNames.count(w->objectName()) == 0))
-        continue;
+      if (!w->isVisibleTo(window) || !holdsStoredNames(w)) continue;
       if (auto* label = qobject_cast<QLabel*>(w)) shown.removeAll(ShownText(Plain(label)));
       else if (auto* list = qobject_cast<QComboBox*>(w)) shown.removeAll(ShownText(list->currentText()));
       else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown.removeAll(ShownText(button->text()));
     }
+  // Every entry a list offers and the headings of its sheets, not only the shown entry: the
+  // program writes them, where a sheet's cells hold the project's figures and names.
+  if (ListsHoldNamesOnly(entry) || ListsStillInOneLanguage(entry)) return shown;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || holdsStoredNames(w)) continue;
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < list->count(); ++i) shown << ShownText(list->itemText(i));
+    } else if (auto* items = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < items->count(); ++i) shown << ShownText(items->item(i)->text());
+    } else if (auto* sheet = qobject_cast<QTableWidget*>(w)) {
+      for (int c = 0; c < sheet->columnCount(); ++c)
+        if (const QTableWidgetItem* head = sheet->horizontalHeaderItem(c)) shown << ShownText(head->text());
+      for (int r = 0; r < sheet->rowCount(); ++r)
+        if (const QTableWidgetItem* head = sheet->verticalHeaderItem(r)) shown << ShownText(head->text());
+    }
+  }
+  shown.removeAll(QString());
   const QString climate = QString::fromStdString(MyClimate().Name).trimmed();
   if (!climate.isEmpty())
     for (QString& caption : shown) caption.replace(climate, QStringLiteral(" "));
@@ -3339,6 +3386,15 @@ bool NamedARange(const std::vector<std::string>& prompts) {
   return false;
 }
 
+// Whether a message said a typed text is no number.
+bool SaidNoNumber(const std::vector<std::string>& prompts) {
+  std::string head = popt().Language().Strings(9370);
+  head = head.substr(head.find('%') + 2);  // the words after the quoted text
+  for (const std::string& prompt : prompts)
+    if (prompt.find(head) != std::string::npos) return true;
+  return false;
+}
+
 // Clicks a button; a modal window its handler opens is closed as soon as its own loop runs, so
 // that the sweep never waits on a user.
 void ClickThroughModals(QAbstractButton* button, QWidget* window) {
@@ -3365,19 +3421,68 @@ bool TakesMinus600(const char* entry, const QString& box) {
          (name.starts_with("TotalAnalysÅtgärd") && box == QLatin1String("DKostnad"));
 }
 
+// A box whose OK closed its window before the figure in the language's sign could follow.
+struct DecimalProbe {
+  std::string entry;
+  QString window;
+  QString box;
+  QVariant index;
+  QString typed;
+  QString plain;
+};
+
 struct SweepTally {
   int windows = 0;
   int boxes = 0;
   int refusals = 0;
+  int decimalChecks = 0;
+  std::vector<DecimalProbe> closedProbes;
 };
+
+// What a fresh opening stored when a probe's text went into its box and OK was pressed.
+struct ProbeResult {
+  bool reached = false;
+  std::string before;
+  std::string after;
+  std::vector<std::string> prompts;
+};
+
+// Types the text into the probe's box of a freshly opened window and presses its OK.
+void ProbeWindow(QWidget* window, const DecimalProbe& probe, const QString& text, const fs::path& scratch,
+                 ScriptedMessageBoxProvider& boxes, ProbeResult& result) {
+  if (result.reached || window->objectName() != probe.window) return;
+  QLineEdit* box = nullptr;
+  for (QLineEdit* b : window->findChildren<QLineEdit*>(probe.box))
+    if (b->property("Index") == probe.index && b->isVisibleTo(window) && b->isEnabled()) box = b;
+  QAbstractButton* ok = box != nullptr ? OkButtonFor(box, window) : nullptr;
+  if (ok == nullptr) return;
+  const auto fields = [&] {
+    const double stamp = Pv().Pv_ChangeTime;
+    Pv().Pv_ChangeTime = 0;
+    const std::string stored = StoredFields(scratch);
+    Pv().Pv_ChangeTime = stamp;
+    return stored;
+  };
+  StoredFields(scratch);
+  result.reached = true;
+  result.before = fields();
+  boxes.Clear();
+  box->setText(text);
+  QMetaObject::invokeMethod(box, "editingFinished", Qt::DirectConnection);
+  if (QAbstractButton* still = OkButtonFor(box, window)) ClickThroughModals(still, window);
+  result.after = fields();
+  result.prompts = boxes.Prompts();
+}
 
 // Every numeric box of a window in turn: nonsense typed and OK pressed is refused with a message
 // naming the box's range and the project's stored fields stay as they were, or the OK stores
-// nothing. The language's own decimal sign is then typed into the first box: never refused as no
-// number.
+// nothing. Then a half (or the box's own figure and a half) in the language's decimal sign is the
+// same number as written without one.
 void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, ScriptedMessageBoxProvider& boxes,
                  SweepTally& tally) {
   QPointer<QWidget> alive(window);
+  // An OK may close and delete the window.
+  const QString windowName = window->objectName();
   // A first write settles what the writer works out on its first call.
   StoredFields(scratch);
   const QList<QPointer<QLineEdit>> numberBoxes = NumberBoxesOf(window);
@@ -3426,20 +3531,57 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
       if (box != nullptr) box->setText(kept);
     }
   }
-  // One half in the language's decimal sign is a number in every box: typed into the first box
-  // still open, never refused as no number.
-  for (const QPointer<QLineEdit>& first : swept) {
-    if (!open(first)) continue;
-    boxes.Clear();
-    first->setText(QString::fromLatin1(run.English() ? "0.5" : "0,5"));
-    QMetaObject::invokeMethod(first.data(), "editingFinished", Qt::DirectConnection);
-    if (!open(first)) break;
-    ClickThroughModals(OkButtonFor(first, window), window);
-    std::string head = popt().Language().Strings(9370);
-    head = head.substr(head.find('%') + 2);  // the words after the quoted text
-    for (const std::string& prompt : boxes.Prompts())
-      EXPECT_EQ(prompt.find(head), std::string::npos) << where << BoxName(first).toStdString() << ": " << prompt;
-    break;
+  // A number typed with the language's decimal sign is that number, in every box: the fields the
+  // OK stores from "0,5" (Swedish) or "0.5" (English) are those it stores from "5E-1", the same
+  // half written without a decimal sign, which every reader takes alike. Where the box's range
+  // has no room for a half, its own figure and a half on either side are tried.
+  for (const QPointer<QLineEdit>& box : swept) {
+    if (!open(box)) continue;
+    const std::string name = where + BoxName(box).toStdString();
+    const QString kept = box->text();
+    const QString boxName = box->objectName();
+    const QVariant boxIndex = box->property("Index");
+    std::vector<long long> tenths = {5};
+    if (const std::optional<double> value = StrictNumber(kept.toStdString()); value && std::fabs(*value) < 1e9) {
+      const long long own = std::llround(*value * 10);
+      for (const long long t : {own + 5, own - 5, own})
+        if (t != 5) tenths.push_back(t);
+    }
+    const auto typeAndOk = [&](const QString& text) {
+      boxes.Clear();
+      box->setText(text);
+      QMetaObject::invokeMethod(box.data(), "editingFinished", Qt::DirectConnection);
+      if (open(box)) ClickThroughModals(OkButtonFor(box, window), window);
+      const double stamp = Pv().Pv_ChangeTime;
+      Pv().Pv_ChangeTime = 0;
+      const std::string fields = StoredFields(scratch);
+      Pv().Pv_ChangeTime = stamp;
+      return fields;
+    };
+    for (const long long t : tenths) {
+      if (!open(box)) break;
+      const long long whole = std::llabs(t) / 10;
+      const QString sign = QString::fromLatin1(run.English() ? "." : ",");
+      const QString typed = QString("%1%2%3%4").arg(t < 0 ? "-" : "").arg(whole).arg(sign).arg(std::llabs(t) % 10);
+      const QString plain = QString("%1E-1").arg(t);
+      const std::string neutral = typeAndOk(plain);
+      // A figure outside the box's range: the next one.
+      if (NamedARange(boxes.Prompts())) continue;
+      // An OK that closed the window: the same figure goes into a fresh opening of it.
+      if (!open(box)) {
+        tally.closedProbes.push_back({run.Entry(), windowName, boxName, boxIndex, typed, plain});
+        break;
+      }
+      const std::string inSign = typeAndOk(typed);
+      EXPECT_FALSE(NamedARange(boxes.Prompts()) || SaidNoNumber(boxes.Prompts()))
+          << name << ": \"" << typed.toStdString() << "\" refused, \"" << plain.toStdString() << "\" taken";
+      EXPECT_TRUE(inSign == neutral) << name << ": \"" << typed.toStdString() << "\" stores other fields than \""
+                                     << plain.toStdString() << "\"";
+      ++tally.decimalChecks;
+      break;
+    }
+    if (alive == nullptr || !alive->isVisible()) return;
+    if (box != nullptr) box->setText(kept);
   }
 }
 
@@ -3468,11 +3610,12 @@ TEST_P(GuiNumberSweep, EveryNumberBoxRefusesNonsenseAndTakesTheLanguagesDecimalS
   SweepTally tally;
   // The entries whose window has an OK and a number box: the second language sweeps only them.
   std::set<std::string> withBoxes;
-  FitRun::Sweeping() = [&](FitRun& run, QWidget* window) {
+  const FitRun::Sweep sweep = [&](FitRun& run, QWidget* window) {
     const int before = tally.windows;
     SweepWindow(run, window, folder.path(), boxes, tally);
     if (tally.windows > before) withBoxes.insert(run.Entry());
   };
+  FitRun::Sweeping() = sweep;
   const std::vector<FitWindow>& windows = FitWindows();
   const std::set<std::string> only = SweepOnly();
   std::size_t first = windows.size() * static_cast<std::size_t>(GetParam()) / kSweepParts;
@@ -3485,12 +3628,38 @@ TEST_P(GuiNumberSweep, EveryNumberBoxRefusesNonsenseAndTakesTheLanguagesDecimalS
       if (only.empty() ? NotYetGated().count(window.name) != 0 : only.count(window.name) == 0) continue;
       SCOPED_TRACE(std::string(language) + " " + window.name);
       std::fprintf(stderr, "number sweep: %s %s\n", language, window.name);
-      FitRun run(language, folder.path(), window.name);
-      window.open(run);
+      {
+        FitRun run(language, folder.path(), window.name);
+        window.open(run);
+      }
+      // Boxes whose OK closed the window: each figure into an opening of its own.
+      std::vector<DecimalProbe> probes;
+      probes.swap(tally.closedProbes);
+      for (const DecimalProbe& probe : probes) {
+        ProbeResult results[2];
+        for (int k = 0; k < 2; ++k) {
+          FitRun::Sweeping() = [&, k](FitRun&, QWidget* shown) {
+            ProbeWindow(shown, probe, k == 0 ? probe.plain : probe.typed, folder.path(), boxes, results[k]);
+          };
+          FitRun run(language, folder.path(), window.name);
+          window.open(run);
+        }
+        FitRun::Sweeping() = sweep;
+        // Two openings that did not start alike prove nothing about the sign.
+        if (!results[0].reached || !results[1].reached || results[0].before != results[1].before) continue;
+        if (NamedARange(results[0].prompts)) continue;
+        const std::string name = std::string(language) + " " + probe.entry + " " + probe.box.toStdString() + " \"" +
+                                 probe.typed.toStdString() + "\"";
+        EXPECT_FALSE(NamedARange(results[1].prompts) || SaidNoNumber(results[1].prompts)) << name << " refused, \"" << probe.plain.toStdString() << "\" taken";
+        EXPECT_TRUE(results[1].after == results[0].after)
+            << name << " stores other fields than \"" << probe.plain.toStdString() << "\"";
+        ++tally.decimalChecks;
+      }
     }
   }
   FitRun::Sweeping() = nullptr;
-  std::fprintf(stderr, "number sweep: %d windows, %d boxes, %d refusals\n", tally.windows, tally.boxes, tally.refusals);
+  std::fprintf(stderr, "number sweep: %d windows, %d boxes, %d refusals, %d decimal signs\n", tally.windows, tally.boxes,
+               tally.refusals, tally.decimalChecks);
   // The sweep reached the input windows of its part: a finder that failed would find none.
   if (!only.empty()) return;
   EXPECT_GT(tally.windows, 10);
@@ -3498,6 +3667,7 @@ TEST_P(GuiNumberSweep, EveryNumberBoxRefusesNonsenseAndTakesTheLanguagesDecimalS
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, GuiNumberSweep, ::testing::Range(0, kSweepParts));
+
 
 }  // namespace
 }  // namespace qn7::gui

@@ -9,6 +9,7 @@
 #include "runtime/convert.h"
 #include "settings/formatting.h"
 #include "storage/change_stamp.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -113,7 +114,7 @@ std::vector<std::string> NotesFontSizes() {
 
 std::optional<double> NotesFieldValue(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  return Val(text);
+  return TextToDouble(text);
 }
 
 }  // namespace qn7
