@@ -943,6 +943,10 @@ class FitRun {
     form->Form_Load("");
     if (auto* res = qobject_cast<Res*>(ResultWindow())) {
       if (auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"))) QMetaObject::invokeMethod(timer, "timeout");
+      // The start's own runs follow two seconds after the result window: a loaded machine would
+      // have them land inside a window's sweep, and their figures look like a box's store.
+      if (auto* timer = res->findChild<QTimer*>(QStringLiteral("TimerLoadFile")); timer != nullptr && timer->isActive())
+        QMetaObject::invokeMethod(timer, "timeout");
     }
     Settle();
   }
@@ -3340,6 +3344,20 @@ std::string StoredFields(const fs::path& scratch) {
   return test::ReadFile(file);
 }
 
+// The first line of the project file that a failed check found changed, before and after, so that
+// the report says which field moved.
+std::string WhereTheyDiffer(const std::string& before, const std::string& after) {
+  std::size_t at = 0;
+  while (at < before.size() && at < after.size() && before[at] == after[at]) ++at;
+  const auto lineAround = [at](const std::string& s) {
+    const std::size_t from = s.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t start = from == std::string::npos ? 0 : from + 1;
+    return s.substr(start, std::min<std::size_t>(s.find('\n', at) - start, 160));
+  };
+  return " (at byte " + std::to_string(at) + " of " + std::to_string(before.size()) + ": \"" + lineAround(before) +
+         "\" became \"" + lineAround(after) + "\")";
+}
+
 // Whether a shown, enabled button is an OK: captioned "OK" (any case, with or without a
 // mnemonic), or named so ("ok", "PointOK", the first of an "ok" array).
 bool IsOkButton(const QAbstractButton* b, const QWidget* window) {
@@ -3518,14 +3536,15 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
       // The fields themselves, not the time of the last change an OK may stamp.
       const double stamped = Pv().Pv_ChangeTime;
       Pv().Pv_ChangeTime = stamp;
-      const bool stored = StoredFields(scratch) != before;
+      const std::string after = StoredFields(scratch);
+      const bool stored = after != before;
       Pv().Pv_ChangeTime = stamped;
       if (refused) {
         ++tally.refusals;
-        EXPECT_FALSE(stored) << name << ": refused, yet the project changed";
+        EXPECT_FALSE(stored) << name << ": refused, yet the project changed" << WhereTheyDiffer(before, after);
       } else if (std::string_view(nonsense) != "") {
         // No range takes letters or 1e30, and hardly any -600; an empty box may mean none (0).
-        EXPECT_FALSE(stored && !takesMinus600) << name << ": stored without a refusal";
+        EXPECT_FALSE(stored && !takesMinus600) << name << ": stored without a refusal" << WhereTheyDiffer(before, after);
       }
       if (alive == nullptr || !alive->isVisible()) return;
       if (box != nullptr) box->setText(kept);
