@@ -648,41 +648,32 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const bool everyWord = !qEnvironmentVariableIsEmpty("QN7_TEXT_FIT_EVERY_WORD");
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {
-      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "Fjarrvarmetaxa_man", "GraphOption",
-      "GraphOption legend editor", "GraphOption preview", "MonthData", "Multiruns", "Notes formatting panel",
-      "Notes help", "OptionForm page 4", "PE_Faktor_Form", "ParametricstudiesGenerell",
-      "ParametricstudiesPrimHeat", "ReportGenerate", "ReportGenerate equation editor",
+      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
+      "GraphOption preview", "Multiruns", "Notes formatting panel", "Notes help", "PE_Faktor_Form",
+      "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "ReportGenerate", "ReportGenerate equation editor",
       "ReportGenerate equation parameters", "ReportGenerate folder chooser", "ReportGenerate graph panel",
-      "ReportGenerate help", "ReportGenerate properties", "ReportGenerate reading",
-      "ReportGenerate simulation files", "ReportGenerate variable entry help", "ReportGenerate variable options",
-      "ReportGenerate variable selection", "ReportGenerate variables", "Scenario",
-      "Scenario building-stock panel", "Scenario energy-generation panel", "Scenario split panel",
-      "Scenario variant panel of five", "ShowData", "SolarCell_Form", "Spcialesign", "StandardClimateFiles",
-      "StartQN7", "StartSelectFile", "StartSelectLanguage folder", "System", "System efficiency curve",
-      "System hot-water supply", "System power curve", "System solar orientation", "System supply curves",
-      "TestFunctionForm", "TimeDef", "TotalAnalys", "TotalAnalys Livslängder", "TotalAnalys PreView_Excel",
-      "TotalAnalys Priser", "TotalAnalys RunIndikator", "TotalAnalys composite building",
+      "ReportGenerate help", "ReportGenerate properties", "ReportGenerate reading", "ReportGenerate simulation files",
+      "ReportGenerate variable entry help", "ReportGenerate variable options", "ReportGenerate variable selection",
+      "ReportGenerate variables", "Scenario", "Scenario building-stock panel", "Scenario energy-generation panel",
+      "Scenario split panel", "Scenario variant panel of five", "ShowData", "StandardClimateFiles", "StartSelectFile",
+      "StartSelectLanguage folder", "TestFunctionForm", "TotalAnalys", "TotalAnalys Livslängder",
+      "TotalAnalys PreView_Excel", "TotalAnalys Priser", "TotalAnalys RunIndikator", "TotalAnalys composite building",
       "TotalAnalysAddBrukstid", "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalysÅtgärd details",
       "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
       "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
       "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
       "TotalAnalysÅtgärd type 12", "TotalAnalysÅtgärd type 13", "TotalAnalysÅtgärd type 14",
       "TotalAnalysÅtgärd type 15", "TotalAnalysÅtgärd type 16", "TotalAnalysÅtgärd type 17",
-      "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4",
-      "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
-      "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones",
-      "Total_Simple_Form Edit_Picture", "UmItegated description and administration", "V_CAV_SFP_12", "Welcome",
-      "WindPressure", "sel_ort_sveby", "set_id rename"};
+      "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4", "TotalAnalysÅtgärd type 5",
+      "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7", "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9",
+      "TotalAnalysÅtgärd zones", "Total_Simple_Form Edit_Picture", "UmItegated description and administration",
+      "V_CAV_SFP_12", "sel_ort_sveby"};
   static const std::set<std::string> englishWithSwedish = {
       "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch", "Batch time correction",
       "Batch with three area zones and their frames", "Batch_New",
       "Batch_New with one time zone and three area zones", "ClimateData", "ClimateData2", "ClimateData2 create",
-      "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby",
-      "DistrictHeatingTempForm Framledning_Picture", "EnergiTillforsel", "EnergiTillforsel heat-pump test",
-      "EnergiTillforsel new unit", "EnergiTillforsel solar cells", "EnergiTillforsel solar collector",
-      "EnergiTillforsel standard fuels", "EnergiTillforsel tab 3", "EnergiTillforsel tab 4", "EnergiTillforsel_2",
-      "EnergiTillforsel_2 tab 4", "EnergiTillforsel_2 tab 7", "EnergyBalance", "EnergyBalance months",
-      "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp", "ExportFK12", "ExportFK_TestRef",
+      "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby", "DistrictHeatingTempForm Framledning_Picture",
+      "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp",
       "FEBY12_Minienergihus", "FEBY12_Passivhus", "Fjarrvarmetaxa_man", "Fjarrvarmetaxa_man ExtraView",
       "FönsteröppningarForm", "HVAC day and night", "HVAC_AirFlow", "HeatPump", "HeatPumpTest", "HumInAir",
       "HygFlowCalcForm", "Kon_base FloorHeatFrame", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat",
@@ -693,13 +684,12 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
       "TotalAnalysÅtgärd type 12", "TotalAnalysÅtgärd type 13", "TotalAnalysÅtgärd type 14",
       "TotalAnalysÅtgärd type 15", "TotalAnalysÅtgärd type 16", "TotalAnalysÅtgärd type 17",
-      "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4",
-      "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
-      "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones", "Total_Simple_Form",
-      "Total_Simple_Form AlternitivList", "Total_Simple_Form Edit_Picture", "Total_Simple_Form Property",
-      "UmItegated description and administration", "UserClimate", "V_CAV_SFP", "V_CAV_SFP_12",
-      "V_CAV_SFP_12 break", "V_VAL_I with every control shown", "V_VAL_II",
-      "V_VAL_II both columns and power limits", "V_VAL_II file panel"};
+      "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4", "TotalAnalysÅtgärd type 5",
+      "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7", "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9",
+      "TotalAnalysÅtgärd zones", "Total_Simple_Form", "Total_Simple_Form AlternitivList",
+      "Total_Simple_Form Edit_Picture", "Total_Simple_Form Property", "UmItegated description and administration",
+      "UserClimate", "V_CAV_SFP", "V_CAV_SFP_12", "V_CAV_SFP_12 break", "V_VAL_I with every control shown",
+      "V_VAL_II", "V_VAL_II both columns and power limits", "V_VAL_II file panel"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -796,13 +786,13 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
 
 // The names the office type building and its climate file hold, which a window shows as they
 // stand in either language: its name, its user day, its energy type and its climate's description;
-// the climate list's place, county and file description; and the Swedish language file's name in
-// the list of language files.
+// the climate list's place, county and file description; and the language files' names in the
+// list of language files.
 QString WithoutStoredNames(QString caption) {
   static const char* const stored[] = {"Göteborg(Sveby 2016 typiskt år)",
                                        "QN7 syntetiskt klimatår ur månadsnormaler för Göteborg 100 % - inte uppmätt väder",
                                        "Kontorshus", "Vardag", "Fjärrvärme", "Västra Götalands län", "Göteborg",
-                                       "svenska"};
+                                       "svenska", "english"};
   for (const char* name : stored) {
     const QString n = QString::fromUtf8(name);
     // Only the whole name: a caption's own word that begins the same way stays.

@@ -234,6 +234,15 @@ void ShowCaptionsInEnglish(QWidget* window, std::span<const CaptionPair> pairs) 
   }
 }
 
+std::span<const CaptionPair> MonthCaptionPairs() {
+  static constexpr CaptionPair kMonths[] = {
+      {"Januari", "January"}, {"Februari", "February"}, {"Mars", "March"},     {"April", "April"},
+      {"Maj", "May"},         {"Juni", "June"},         {"Juli", "July"},      {"Augusti", "August"},
+      {"September", "September"}, {"Oktober", "October"}, {"November", "November"}, {"December", "December"},
+      {"År", "Year"},         {"Årsdata", "Year data"}};
+  return kMonths;
+}
+
 QString CaptionFromPairs(const char* swedish, std::span<const CaptionPair> pairs) {
   const QString text = QString::fromUtf8(swedish);
   return IsEnglishLanguage() ? EnglishOf(text, pairs) : text;
