@@ -669,7 +669,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "TotalAnalysÅtgärd zones", "Total_Simple_Form Edit_Picture", "UmItegated description and administration",
       "V_CAV_SFP_12", "sel_ort_sveby"};
   static const std::set<std::string> englishWithSwedish = {
-      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch", "Batch time correction",
+      "BBRText12", "BBRText13", "BBRText25", "BBRText29",  "Batch", "Batch time correction",
       "Batch with three area zones and their frames", "Batch_New",
       "Batch_New with one time zone and three area zones", "ClimateData", "ClimateData2", "ClimateData2 create",
       "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby", "DistrictHeatingTempForm Framledning_Picture",
@@ -754,6 +754,8 @@ QStringList CaptionsThatAreNames(QWidget* window) {
 QStringList SpelledCaptions(const char* entry, QWidget* window) {
   static const std::map<std::string, std::set<QString>> storedNames = {
       {"Grunden", {"Text2"}},
+      // the building types and climate zones of the regulation's rules file
+      {"BBR_Options", {"BuiCom", "ZonCom"}},
       {"FasadeSpec", {"DataLista", "ValLista"}},
       {"FasadeSpec add panel", {"DataLista", "ValLista"}},
       {"FasadeSpec base slab", {"DataLista", "ValLista"}},
