@@ -669,10 +669,9 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "TotalAnalysÅtgärd zones", "Total_Simple_Form Edit_Picture", "UmItegated description and administration",
       "V_CAV_SFP_12", "sel_ort_sveby"};
   static const std::set<std::string> englishWithSwedish = {
-      "BBRText12", "BBRText13", "BBRText25", "BBRText29",  "Batch", "Batch time correction",
+      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "Batch", "Batch time correction",
       "Batch with three area zones and their frames", "Batch_New",
-      "Batch_New with one time zone and three area zones", "ClimateData", "ClimateData2", "ClimateData2 create",
-      "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby", "DistrictHeatingTempForm Framledning_Picture",
+      "Batch_New with one time zone and three area zones", "DistrictHeatingTempForm Framledning_Picture",
       "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp",
       "FEBY12_Minienergihus", "FEBY12_Passivhus", "Fjarrvarmetaxa_man", "Fjarrvarmetaxa_man ExtraView",
       "FönsteröppningarForm", "HVAC day and night", "HVAC_AirFlow", "HeatPump", "HeatPumpTest", "HumInAir",
@@ -780,9 +779,12 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       if (auto* label = qobject_cast<QLabel*>(w)) shown.removeAll(ShownText(Plain(label)));
       else if (auto* list = qobject_cast<QComboBox*>(w)) shown.removeAll(ShownText(list->currentText()));
     }
-  const QString climate = QString::fromStdString(MyClimate().Name).trimmed();
-  if (!climate.isEmpty())
-    for (QString& caption : shown) caption.replace(climate, QStringLiteral(" "));
+  // The description first: it holds the name.
+  for (const std::string& held : {MyClimate().Description, MyClimate().DescriptionSmall, MyClimate().Name}) {
+    const QString text = QString::fromStdString(held).trimmed();
+    if (!text.isEmpty() && text != QLatin1String("Unset"))
+      for (QString& caption : shown) caption.replace(text, QStringLiteral(" "));
+  }
   return shown;
 }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -220,6 +221,10 @@ void ShowCaptionsInEnglish(QWidget* window, std::span<const CaptionPair> pairs) 
     menu->setTitle(EnglishOf(menu->title(), pairs));
     EnglishActions(menu->actions(), pairs);
   }
+  // A menu bar's own commands are actions of the bar, not of a menu.
+  for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+    for (QAction* a : bar->actions())
+      if (a->menu() == nullptr) a->setText(EnglishOf(a->text(), pairs));
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(EnglishOf(label->text(), pairs));
     else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(EnglishOf(button->text(), pairs));
