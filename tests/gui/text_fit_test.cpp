@@ -673,18 +673,17 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "Batch with three area zones and their frames", "Batch_New",
       "Batch_New with one time zone and three area zones", "DistrictHeatingTempForm Framledning_Picture",
       "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp",
-      "Fjarrvarmetaxa_man", "Fjarrvarmetaxa_man ExtraView", "FönsteröppningarForm", "HumInAir", "HygFlowCalcForm",
-      "Kon_base FloorHeatFrame", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat", "ResSiff",
-      "ResultCoOp after a co-run of two area zones", "Set_totalmeasures", "ShowHotwaterenergy", "StartSelectFile",
-      "TestFunctionForm", "TotalAnalys_Reset Delåtgärdad", "TotalAnalysÅtgärd details",
-      "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
-      "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
-      "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
-      "TotalAnalysÅtgärd type 12", "TotalAnalysÅtgärd type 13", "TotalAnalysÅtgärd type 14",
-      "TotalAnalysÅtgärd type 15", "TotalAnalysÅtgärd type 16", "TotalAnalysÅtgärd type 17",
-      "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4", "TotalAnalysÅtgärd type 5",
-      "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7", "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9",
-      "TotalAnalysÅtgärd zones", "Total_Simple_Form", "Total_Simple_Form AlternitivList",
+      "FönsteröppningarForm", "HumInAir", "HygFlowCalcForm", "Kon_base FloorHeatFrame", "ParametricstudiesGenerell",
+      "ParametricstudiesPrimHeat", "ResSiff", "ResultCoOp after a co-run of two area zones", "Set_totalmeasures",
+      "ShowHotwaterenergy", "StartSelectFile", "TestFunctionForm", "TotalAnalys_Reset Delåtgärdad",
+      "TotalAnalysÅtgärd details", "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change",
+      "TotalAnalysÅtgärd information", "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary",
+      "TotalAnalysÅtgärd text viewer", "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10",
+      "TotalAnalysÅtgärd type 11", "TotalAnalysÅtgärd type 12", "TotalAnalysÅtgärd type 13",
+      "TotalAnalysÅtgärd type 14", "TotalAnalysÅtgärd type 15", "TotalAnalysÅtgärd type 16",
+      "TotalAnalysÅtgärd type 17", "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4",
+      "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7", "TotalAnalysÅtgärd type 8",
+      "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones", "Total_Simple_Form", "Total_Simple_Form AlternitivList",
       "Total_Simple_Form Edit_Picture", "Total_Simple_Form Property", "UmItegated description and administration",
       "UserClimate", "V_VAL_I with every control shown", "V_VAL_II file panel"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
@@ -753,6 +752,8 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"Grunden", {"Text2"}},
       // the building types and climate zones of the regulation's rules file
       {"BBR_Options", {"BuiCom", "ZonCom"}},
+      // the names of the tariff's extra energy costs
+      {"Fjarrvarmetaxa_man", {"Extra"}},
       // the places of the criteria's design temperatures
       {"FEBY12_Passivhus", {"DVUT_12_Lista"}},
       {"FEBY12_Minienergihus", {"DVUT_12_Lista"}},

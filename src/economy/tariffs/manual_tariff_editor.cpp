@@ -52,9 +52,22 @@ PanelCombo PanelCombos(int k) {
   }
 }
 
+// The condition lists' entries in the English program.
+std::string EntryByLanguage(const std::string& swedish) {
+  static const std::pair<const char*, const char*> kEnglish[] = {{"Inget!", "None!"},
+                                                                 {"Returtemperaturen", "The return temperature"},
+                                                                 {"Är kallare än", "Is colder than"},
+                                                                 {"Är varmare än", "Is warmer than"},
+                                                                 {"Minskas kostnaden med", "The cost falls by"},
+                                                                 {"Ökar kostnaden med", "The cost rises by"}};
+  for (const auto& [sv, en] : kEnglish)
+    if (swedish == sv) return CaptionByLanguage(sv, en);
+  return swedish;
+}
+
 void FillList(FormAccess& f, const ControlId& id, Integer highest, std::string (*text)(Integer)) {
   f.Clear(id);
-  for (Integer n = 0; n <= highest; ++n) f.AddItem(id, text(n));
+  for (Integer n = 0; n <= highest; ++n) f.AddItem(id, EntryByLanguage(text(n)));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void DrawForm(Taxesystem_man_Class& taxa, FormAccess& form, ManualTariffEditorSt
     SetBox(form, ControlId(box, 0), taxa.Energiavgift(row));
     const ControlId extra("Extra", row - 1);
     form.Clear(extra);
-    form.AddItem(extra, "Inga!");
+    form.AddItem(extra, CaptionByLanguage("Inga!", "None!"));
     for (Integer j = 1; j <= taxa.ExtraEnergiAntal; ++j) form.AddItem(extra, taxa.ExtraEnergiNamn(j));
     const Integer chosen = taxa.Energiavgift_Extra(row);
     if (chosen >= 0 && chosen <= taxa.ExtraEnergiAntal) form.SetListIndex(extra, chosen);
