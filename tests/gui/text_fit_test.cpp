@@ -685,7 +685,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7", "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9",
       "TotalAnalysÅtgärd zones", "Total_Simple_Form", "Total_Simple_Form AlternitivList",
       "Total_Simple_Form Edit_Picture", "Total_Simple_Form Property", "UmItegated description and administration",
-      "UserClimate", "V_VAL_I with every control shown", "V_VAL_II file panel"};
+      "UserClimate", "V_VAL_I with every control shown"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
