@@ -605,7 +605,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm", "StandardClimateFiles", "SommarDeff", "Sel_ort_Added",
       "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
       "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
-      "FEBY12_Nollenergihus", "FileFetcher", "HVAC", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
+      "FEBY12_Nollenergihus", "FileFetcher", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
       "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
@@ -650,31 +650,18 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const bool everyWord = !qEnvironmentVariableIsEmpty("QN7_TEXT_FIT_EVERY_WORD");
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {
-      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "Fjarrvarmetaxa_man", "GraphOption",
-      "GraphOption legend editor", "GraphOption preview", "MonthData", "OptionForm page 4", "PE_Faktor_Form", "ShowData",
-      "SolarCell_Form", "Spcialesign", "StandardClimateFiles",
-      "StartQN7", "StartSelectFile", "StartSelectLanguage folder", "System", "System efficiency curve",
-      "System hot-water supply", "System power curve", "System solar orientation", "System supply curves",
-      "TestFunctionForm", "TimeDef", "UmItegated description and administration", "V_CAV_SFP_12", "Welcome",
-      "WindPressure", "sel_ort_sveby", "set_id rename"};
+      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
+      "GraphOption preview", "PE_Faktor_Form", "ShowData", "StandardClimateFiles", "StartSelectFile",
+      "StartSelectLanguage folder", "TestFunctionForm", "UmItegated description and administration", "V_CAV_SFP_12",
+      "sel_ort_sveby"};
   static const std::set<std::string> englishWithSwedish = {
-      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch", "Batch time correction",
+      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "Batch", "Batch time correction",
       "Batch with three area zones and their frames", "Batch_New",
-      "Batch_New with one time zone and three area zones", "ClimateData", "ClimateData2", "ClimateData2 create",
-      "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby",
-      "DistrictHeatingTempForm Framledning_Picture", "EnergiTillforsel", "EnergiTillforsel heat-pump test",
-      "EnergiTillforsel new unit", "EnergiTillforsel solar cells", "EnergiTillforsel solar collector",
-      "EnergiTillforsel standard fuels", "EnergiTillforsel tab 3", "EnergiTillforsel tab 4", "EnergiTillforsel_2",
-      "EnergiTillforsel_2 tab 4", "EnergiTillforsel_2 tab 7", "EnergyBalance", "EnergyBalance months",
-      "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp", "ExportFK12", "ExportFK_TestRef",
-      "FEBY12_Minienergihus", "FEBY12_Passivhus", "Fjarrvarmetaxa_man", "Fjarrvarmetaxa_man ExtraView",
-      "FönsteröppningarForm", "HVAC day and night", "HVAC_AirFlow", "HeatPump", "HeatPumpTest", "HumInAir",
-      "HygFlowCalcForm", "Kon_base FloorHeatFrame", "ResSiff",
-      "ResultCoOp after a co-run of two area zones", "ShowHotwaterenergy",
-      "StartSelectFile", "TestFunctionForm", "TotalAnalysÅtgärd summary",
-      "UmItegated description and administration", "UserClimate", "V_CAV_SFP", "V_CAV_SFP_12",
-      "V_CAV_SFP_12 break", "V_VAL_I with every control shown", "V_VAL_II",
-      "V_VAL_II both columns and power limits", "V_VAL_II file panel"};
+      "Batch_New with one time zone and three area zones", "DistrictHeatingTempForm Framledning_Picture",
+      "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp",
+      "FönsteröppningarForm", "Kon_base FloorHeatFrame", "ResSiff", "ResultCoOp after a co-run of two area zones",
+      "ShowHotwaterenergy", "StartSelectFile", "TestFunctionForm", "TotalAnalysÅtgärd summary",
+      "UmItegated description and administration", "UserClimate", "V_VAL_I with every control shown"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -766,6 +753,13 @@ bool ListsStillInOneLanguage(const char* entry) {
 QStringList SpelledCaptions(const char* entry, QWidget* window) {
   static const std::map<std::string, std::set<QString>> storedNames = {
       {"Grunden", {"Text2"}},
+      // the building types and climate zones of the regulation's rules file
+      {"BBR_Options", {"BuiCom", "ZonCom"}},
+      // the names of the tariff's extra energy costs
+      {"Fjarrvarmetaxa_man", {"Extra"}},
+      // the places of the criteria's design temperatures
+      {"FEBY12_Passivhus", {"DVUT_12_Lista"}},
+      {"FEBY12_Minienergihus", {"DVUT_12_Lista"}},
       {"FasadeSpec", {"DataLista", "ValLista"}},
       {"FasadeSpec add panel", {"DataLista", "ValLista"}},
       {"FasadeSpec base slab", {"DataLista", "ValLista"}},
@@ -821,21 +815,24 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
     }
   }
   shown.removeAll(QString());
-  const QString climate = QString::fromStdString(MyClimate().Name).trimmed();
-  if (!climate.isEmpty())
-    for (QString& caption : shown) caption.replace(climate, QStringLiteral(" "));
+  // The description first: it holds the name.
+  for (const std::string& held : {MyClimate().Description, MyClimate().DescriptionSmall, MyClimate().Name}) {
+    const QString text = QString::fromStdString(held).trimmed();
+    if (!text.isEmpty() && text != QLatin1String("Unset"))
+      for (QString& caption : shown) caption.replace(text, QStringLiteral(" "));
+  }
   return shown;
 }
 
 // The names the office type building and its climate file hold, which a window shows as they
 // stand in either language: its name, its user day, its energy type and its climate's description;
-// the climate list's place, county and file description; and the Swedish language file's name in
-// the list of language files.
+// the climate list's place, county and file description; and the language files' names in the
+// list of language files.
 QString WithoutStoredNames(QString caption) {
   static const char* const stored[] = {"Göteborg(Sveby 2016 typiskt år)",
                                        "QN7 syntetiskt klimatår ur månadsnormaler för Göteborg 100 % - inte uppmätt väder",
                                        "Kontorshus", "Vardag", "Fjärrvärme", "Västra Götalands län", "Göteborg",
-                                       "svenska"};
+                                       "svenska", "english"};
   for (const char* name : stored) {
     const QString n = QString::fromUtf8(name);
     // Only the whole name: a caption's own word that begins the same way stays.

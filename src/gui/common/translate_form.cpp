@@ -9,6 +9,7 @@
 #include <QList>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -219,6 +220,10 @@ void ShowCaptionsOf(QWidget* window, std::span<const CaptionPair> pairs, bool to
     menu->setTitle(other(menu->title()));
     OtherActions(menu->actions(), pairs, toSwedish);
   }
+  // A menu bar's own commands are actions of the bar, not of a menu.
+  for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+    for (QAction* a : bar->actions())
+      if (a->menu() == nullptr) a->setText(other(a->text()));
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(other(label->text()));
     else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(other(button->text()));
@@ -243,6 +248,15 @@ void ShowCaptionsInEnglish(QWidget* window, std::span<const CaptionPair> pairs) 
 void ShowCaptionsInSwedish(QWidget* window, std::span<const CaptionPair> pairs) {
   if (window == nullptr || IsEnglishLanguage()) return;
   ShowCaptionsOf(window, pairs, true);
+}
+
+std::span<const CaptionPair> MonthCaptionPairs() {
+  static constexpr CaptionPair kMonths[] = {
+      {"Januari", "January"}, {"Februari", "February"}, {"Mars", "March"},     {"April", "April"},
+      {"Maj", "May"},         {"Juni", "June"},         {"Juli", "July"},      {"Augusti", "August"},
+      {"September", "September"}, {"Oktober", "October"}, {"November", "November"}, {"December", "December"},
+      {"År", "Year"},         {"Årsdata", "Year data"}};
+  return kMonths;
 }
 
 QString CaptionFromPairs(const char* swedish, std::span<const CaptionPair> pairs) {

@@ -62,5 +62,8 @@ void ShowCaptionsInEnglish(QWidget* window, std::span<const CaptionPair> pairs);
 void ShowCaptionsInSwedish(QWidget* window, std::span<const CaptionPair> pairs);
 // The text in the language in use: its English when the language is English and `pairs` holds it.
 QString CaptionFromPairs(const char* swedish, std::span<const CaptionPair> pairs);
+// The months' Swedish names and the year's ("Årsdata", "År") with their English, for the windows
+// that list them beside their own pairs.
+std::span<const CaptionPair> MonthCaptionPairs();
 
 }  // namespace qn7::gui
