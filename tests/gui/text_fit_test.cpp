@@ -732,7 +732,8 @@ bool ListsHoldNamesOnly(const char* entry) {
       "FasadeSpec nothing loaded", "TotalAnalys", "TotalAnalys RunIndikator", "TotalAnalys composite building",
       "BuildPart", "BuildPart several bodies", "Walls", "Wall_Simple", "Element facade list", "VENT_2017",
       "Schema_Viewer with a selected line", "SetIndata", "CopyGraphForm size sets", "OptionalBlankett chooser",
-      "OptionalBlankett", "OptionalBlankett preview"};
+      "OptionalBlankett", "OptionalBlankett preview", "ReportGenerate folder chooser", "IniFileselector",
+      "Fjarrvarmetaxa_man ExtraView"};
   return names.count(entry) > 0;
 }
 
@@ -743,7 +744,12 @@ bool ListsStillInOneLanguage(const char* entry) {
   static const std::set<std::string> entries = {"UmItegated typical values", "UmItegated linear",
                                                 "UmItegated LengthSc", "UmItegated area", "UmItegated AreaSc",
                                                 "OptionRes", "OptionRes help", "OptionForm page 3",
-                                                "FEBY12_Minienergihus", "FEBY12_Passivhus", "SetIndata other tabs"};
+                                                "FEBY12_Minienergihus", "FEBY12_Passivhus", "SetIndata other tabs",
+                                                "Notes formatting panel", "ExportFK12", "HeatPump",
+                                                "Total_Simple_Form Edit_Picture"};
+  // The report generator's variable lists and the measure editor's cost and detail lists.
+  const std::string name(entry);
+  if (name.rfind("ReportGenerate ", 0) == 0 || name.rfind("TotalAnalysÅtgärd ", 0) == 0) return true;
   return entries.count(entry) > 0;
 }
 
