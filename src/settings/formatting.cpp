@@ -366,11 +366,15 @@ std::string MonthName(Integer month) {
   return "Periodtyp " + CStr(month);
 }
 
-std::string MonthNameShown(Integer month) {
+const char* MonthNameIn(Integer month, bool english) {
   static const char* const kEnglish[] = {"Year", "January", "February",  "March",   "April",    "May",     "June",
                                          "July", "August",  "September", "October", "November", "December"};
+  return english ? kEnglish[month] : kMonthNames[month];
+}
+
+std::string MonthNameShown(Integer month) {
   if (month < 0 || month > 12) return MonthName(month);
-  return CaptionByLanguage(kMonthNames[month], kEnglish[month]);
+  return CaptionByLanguage(MonthNameIn(month, false), MonthNameIn(month, true));
 }
 
 Integer DaysInMonth(Integer month) {

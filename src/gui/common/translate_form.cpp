@@ -1,5 +1,7 @@
 #include "gui/common/translate_form.h"
 
+#include <array>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QWidget>
 
 #include "runtime/runtime_error.h"
+#include "settings/formatting.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_translations.h"
 #include "platform/form_access.h"
@@ -251,11 +254,14 @@ void ShowCaptionsInSwedish(QWidget* window, std::span<const CaptionPair> pairs) 
 }
 
 std::span<const CaptionPair> MonthCaptionPairs() {
-  static constexpr CaptionPair kMonths[] = {
-      {"Januari", "January"}, {"Februari", "February"}, {"Mars", "March"},     {"April", "April"},
-      {"Maj", "May"},         {"Juni", "June"},         {"Juli", "July"},      {"Augusti", "August"},
-      {"September", "September"}, {"Oktober", "October"}, {"November", "November"}, {"December", "December"},
-      {"År", "Year"},         {"Årsdata", "Year data"}};
+  static const std::array<CaptionPair, 14> kMonths = [] {
+    std::array<CaptionPair, 14> pairs{};
+    for (Integer m = 1; m <= 12; ++m)
+      pairs[static_cast<std::size_t>(m - 1)] = {MonthNameIn(m, false), MonthNameIn(m, true)};
+    pairs[12] = {MonthNameIn(0, false), MonthNameIn(0, true)};
+    pairs[13] = {"Årsdata", "Year data"};
+    return pairs;
+  }();
   return kMonths;
 }
 
