@@ -662,6 +662,9 @@ struct RunWorkTables {
   // heating need (heating set point above it); 4, 5 unused. While a user day's balance runs its
   // row holds flow x hours and row 0 the hours. The user-day averaging writes both whole.
   CheckedSingleTable<Bounds<0, 2>, Bounds<0, 2>, Bounds<0, 5>> Bv_MeanFlow{};
+  // The hours each mean flow stands on, indexed as Bv_MeanFlow (row 0 the week's hours, each user
+  // day's weighted by its share of the week): a mean over no hours is no mean at all.
+  CheckedSingleTable<Bounds<0, 2>, Bounds<0, 2>, Bounds<0, 5>> Bv_MeanFlowHours{};
 };
 
 // What windows of the open project keep beside its run tables for their own work outside a run:
