@@ -375,7 +375,7 @@ TEST_F(GuiBatch, EveryBoxOfTheCoRunDialogRefusesBadTextAndKeepsTheSetUp) {
   c.FileName->setText(QString::fromStdString(missing));
   c.OK_SFN->click();
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_EQ(boxes.Prompts()[0], "No File: " + missing);
+  EXPECT_EQ(boxes.Prompts()[0], "Ingen fil: " + missing);
   EXPECT_TRUE(c.Select_File_Box->isVisibleTo(w));
   EXPECT_EQ(Bv().Bv_BatchFiler(1, 1).Filname, Kontor());
   c.Cancel_SFN->click();
@@ -387,7 +387,7 @@ TEST_F(GuiBatch, EveryBoxOfTheCoRunDialogRefusesBadTextAndKeepsTheSetUp) {
     c.SumArea->setText(QString::fromUtf8(text));
     c.ok[0]->click();
     ASSERT_EQ(boxes.MsgBoxCount(), 1u) << text;
-    EXPECT_EQ(boxes.Prompts()[0].rfind("Total Yta:\n", 0), 0u) << boxes.Prompts()[0];
+    EXPECT_EQ(boxes.Prompts()[0].rfind("Total yta:\n", 0), 0u) << boxes.Prompts()[0];
     EXPECT_EQ(Bv().Bv_BatchFiler(0, 0).TotArea, before.Bv_BatchFiler(0, 0).TotArea) << text;
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(Batch::Loaded(), w);

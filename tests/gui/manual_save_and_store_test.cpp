@@ -23,6 +23,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "platform/message_box.h"
+#include "settings/form_translation.h"
 #include "settings/storage_state.h"
 #include "storage/change_stamp.h"
 #include "storage/project_open.h"
@@ -55,7 +56,9 @@ class GuiManualSaveandStore : public test::OfficeWindowTest {
     EXPECT_NE(menu, nullptr);
     if (menu == nullptr) return nullptr;
     QPushButton* entry = menu->Meny[kManualEntry];
-    EXPECT_EQ(entry->text(), "Manuell Lagra / Spara");
+    EXPECT_EQ(menu->StoredCaption(kManualEntry), "Manuell Lagra / Spara");
+    EXPECT_EQ(entry->text(), IsEnglishLanguage() ? QStringLiteral("Store and save manually")
+                                                 : QStringLiteral("Lagra och spara manuellt"));
     EXPECT_TRUE(entry->isEnabled());
     entry->click();
     return Settled(ManualSaveandStore::Loaded());

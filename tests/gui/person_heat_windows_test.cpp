@@ -123,7 +123,8 @@ TEST_F(GuiPersonHeatWindows, TheGainsViewFromTheTestWindowShowsTheLastRunsFigure
   TestFunctionForm* menu = TestFunctionForm::Loaded();
   ASSERT_NE(menu, nullptr);
   QPushButton* entry = menu->Meny[20];
-  EXPECT_EQ(entry->text().toStdString(), "Sol och person värme");
+  EXPECT_EQ(menu->StoredCaption(20), "Sol och person värme");
+  EXPECT_EQ(entry->text().toStdString(), "Sol- och personvärme");
   ASSERT_TRUE(entry->isEnabled());
   entry->click();
   Persol* w = Settled(Persol::Loaded());

@@ -203,7 +203,7 @@ TEST_F(GuiMissingFile, EndAndResetEndTheProgramAfterTheirWork) {
   });
   EXPECT_THROW(Find(), ProgramEndRequest);
   ASSERT_EQ(boxes_.Prompts().size(), 2u);
-  EXPECT_EQ(boxes_.Prompts()[0], "Vill du ta bort all information om qn7 ?");
+  EXPECT_EQ(boxes_.Prompts()[0], "Vill du ta bort all information om QN7?");
   EXPECT_EQ(boxes_.Records()[0].title, "TA BORT!");
   EXPECT_FALSE(fs::exists(folder_ / "config" / "QN7.INI"));
 }

@@ -134,7 +134,11 @@ TEST_F(GuiTestFunctionForm, NumberedCaptionsShowTheirTextAndDisabledEntriesSaySo
   EXPECT_EQ(w->StoredCaption(38), "Klimatcvontrplversion 2017");
   EXPECT_EQ(w->StoredCaption(52), "Fönstervädring");
   EXPECT_EQ(w->Meny[52]->text(), QString::fromUtf8("Fönstervädring"));
-  EXPECT_EQ(w->makea->text(), "Make a");
+  EXPECT_EQ(w->makea->text(), "Konvertera listor");
+  // A design caption shows as a text while it stays the entry's key.
+  EXPECT_EQ(w->Meny[38]->text(), QString::fromUtf8("Klimatstyrning version 2017"));
+  EXPECT_EQ(w->StoredCaption(0), "Control batch");
+  EXPECT_EQ(w->Meny[0]->text(), QString::fromUtf8("Samkörning (ny)"));
 
   // Windows not built yet, the printing links and the two links nobody installed here.
   const std::set<int> disabled = {47, 50};
@@ -206,7 +210,7 @@ TEST_F(GuiTestFunctionForm, NotImplementedEntriesStayOpenAndEntriesWithoutAction
     ASSERT_EQ(TestFunctionForm::Loaded(), w) << i;
     EXPECT_TRUE(w->isVisible()) << i;
     ASSERT_EQ(boxes.Records().size(), 1u) << i;
-    EXPECT_EQ(boxes.Records()[0].prompt, "Not implemented jet") << i;
+    EXPECT_EQ(boxes.Records()[0].prompt, "Inte infört än") << i;
     EXPECT_EQ(boxes.Records()[0].buttons, vbOKOnly) << i;
   }
   boxes.Clear();
@@ -384,6 +388,10 @@ TEST_F(GuiTestFunctionForm, English) {
   EXPECT_EQ(w->Meny[1]->text(), "Find project");
   EXPECT_EQ(w->Meny[47]->toolTip(), "Not available yet");
   EXPECT_EQ(w->StoredCaption(1), "33");
+  EXPECT_EQ(w->windowTitle(), "Test of new menus");
+  EXPECT_EQ(w->Meny[38]->text(), "Climate control version 2017");
+  EXPECT_EQ(w->StoredCaption(38), "Klimatcvontrplversion 2017");
+  EXPECT_EQ(w->makea->text(), "Convert lists");
   ASSERT_TRUE(w->grab().save(Shots().filePath("TestFunctionForm_en.png")));
 }
 

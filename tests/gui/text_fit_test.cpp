@@ -651,17 +651,12 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {
       "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
-      "GraphOption preview", "PE_Faktor_Form", "ShowData", "StandardClimateFiles", "StartSelectFile",
-      "StartSelectLanguage folder", "TestFunctionForm", "UmItegated description and administration", "V_CAV_SFP_12",
+      "GraphOption preview", "PE_Faktor_Form", "ShowData", "StandardClimateFiles",
+      "StartSelectLanguage folder", "UmItegated description and administration", "V_CAV_SFP_12",
       "sel_ort_sveby"};
   static const std::set<std::string> englishWithSwedish = {
-      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "Batch", "Batch time correction",
-      "Batch with three area zones and their frames", "Batch_New",
-      "Batch_New with one time zone and three area zones", "DistrictHeatingTempForm Framledning_Picture",
-      "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp",
-      "FönsteröppningarForm", "Kon_base FloorHeatFrame", "ResSiff", "ResultCoOp after a co-run of two area zones",
-      "ShowHotwaterenergy", "StartSelectFile", "TestFunctionForm", "TotalAnalysÅtgärd summary",
-      "UmItegated description and administration", "UserClimate", "V_VAL_I with every control shown"};
+      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "TotalAnalysÅtgärd summary",
+      "UmItegated description and administration"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -785,6 +780,10 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"Notes formatting panel", {"cmbFontName"}},
       {"Set_totalmeasures", {"Check1"}},
       {"TotalAnalys_Reset Delåtgärdad", {"Åtg"}},
+      // the project's figures, with their prefix ("4k")
+      {"ResSiff", {"Resdag", "Resnatt", "Restot"}},
+      // the missing file's name
+      {"StartSelectFile", {"FileNameT"}},
   };
   // Every entry of the measure editor shows the project's group names, and its room choice the
   // project's room types.
@@ -1314,7 +1313,8 @@ QWidget* MissingFileWindowAsFilled(bool english) {
   r.Use_this_as_the_default_directory = t.LStrings(14);
   r.Skip_this_search_Run_QN7_without_the_file = t.LStrings(20);
   r.Missing_file_for = t.LStrings(17);
-  r.Descript = t.LStrings(21) + "\r" + "Fönster";
+  // The description the window library's search gives.
+  r.Descript = t.LStrings(21) + "\r" + t.Strings(1425);
   r.ok = t.LStrings(5);
   r.end_program = t.LStrings(15);
   r.Change = t.LStrings(8);
@@ -2101,13 +2101,18 @@ const std::vector<FitWindow>& FitWindows() {
                                                            w->SystemInfo[1], w->Command_2018[1], w->Command_2018[2],
                                                            w->FrameOfWarning, w->BEN_Picture, w->extrem_knapp})
            c->show();
-         w->SystemInfo[0]->setText(QString::fromUtf8("Systemtyp vardagar:") +
-                                   w->SYSTEMVAL[3]->text().remove(QLatin1Char('&')));
-         w->SystemInfo[1]->setText(QString::fromUtf8("Systemtyp helger:") + w->SYSTEMVAL[3]->text().remove(QLatin1Char('&')));
-         w->HelgVarL->setText(QString::fromUtf8("Helgdag"));
+         // The texts the window writes there, in the language shown.
+         const QString system = w->SYSTEMVAL[3]->text().remove(QLatin1Char('&'));
+         w->SystemInfo[0]->setText((r.English() ? QStringLiteral("System type, workdays: ")
+                                                : QString::fromUtf8("Systemtyp vardagar:")) + system);
+         w->SystemInfo[1]->setText((r.English() ? QStringLiteral("System type, holidays: ")
+                                                : QString::fromUtf8("Systemtyp helger:")) + system);
+         w->HelgVarL->setText(r.English() ? QStringLiteral("Holiday") : QString::fromUtf8("Helgdag"));
          w->FrameOfWarning_Label->setText(
-             QString::fromUtf8("Parametrar för systemet är ändrade!\rOm du vill återgå till tidigare system måste du gå "
-                               "ur denna meny med avbryt!"));
+             r.English() ? QStringLiteral("The system's parameters are changed!\rTo go back to the earlier system, "
+                                          "leave this menu with Cancel!")
+                         : QString::fromUtf8("Parametrar för systemet är ändrade!\rOm du vill återgå till tidigare "
+                                             "system måste du gå ur denna meny med avbryt!"));
          for (QLabel* power : {w->dimcool, w->dimheat, w->ventcool}) power->setText(TypedQ(r, "123456.7"));
          r.Check(w);
        }},

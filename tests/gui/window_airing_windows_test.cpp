@@ -182,7 +182,9 @@ TEST_F(WindowAiringWindows, TheWindowOpeningChecksStoresAndLeavesTheRunToItsCall
     Office(language);
     FönsteröppningarForm* w = OpenWindowOpening();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(AirStd(w->windowTitle()), "Öppningsgrad vid olika utomhustemperaturer");
+    EXPECT_EQ(AirStd(w->windowTitle()), std::string(language) == "english"
+                                            ? "Opening degree at different outdoor temperatures"
+                                            : "Öppningsgrad vid olika utomhustemperaturer");
     EXPECT_EQ(AirStd(w->TempHigh->text()), "23");
     EXPECT_EQ(AirStd(w->TempLow->text()), "22");
     for (QLineEdit* b : w->föd) EXPECT_EQ(AirStd(b->text()), "0");

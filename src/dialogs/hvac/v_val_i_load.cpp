@@ -45,6 +45,8 @@ constexpr const char* kVValINoHeating = "-999";
 constexpr const char* kVValIWarning =
     "Parametrar för systemet är ändrade!\rOm du vill återgå till tidigare system måste du gå ur denna meny med "
     "avbryt!";
+constexpr const char* kVValIWarningEnglish =
+    "The system's parameters are changed!\rTo go back to the earlier system, leave this menu with Cancel!";
 constexpr const char* kVValIFileQuestion = "Vill du byta till system på filen ";
 constexpr const char* kVValIFileTitle = "System från fil";
 constexpr const char* kVValIAutoSupplyHelp =
@@ -324,7 +326,7 @@ void VValIDialog::Form_Activate() {
   CollaVadring();
   Activated = -1;
   workholi_Click();
-  form_.SetCaption("FrameOfWarning_Label", kVValIWarning);
+  form_.SetCaption("FrameOfWarning_Label", CaptionByLanguage(kVValIWarning, kVValIWarningEnglish));
   form_.SetVisible(ControlId("Command_2018", 1), true);
   form_.SetVisible(ControlId("Command_2018", 2), true);
 }
@@ -496,7 +498,9 @@ void VValIDialog::SystemFromFile_Click(int index) {
   const int chosen = form_.ListIndex(ControlId("SystemFromFile", 0));
   if (chosen < 0 || static_cast<std::size_t>(chosen) >= iMemoryFiles.size()) return;
   const std::string name = iMemoryFiles[static_cast<std::size_t>(chosen)];
-  if (MsgBox(kVValIFileQuestion + name, vbYesNo, kVValIFileTitle) != vbYes) return;
+  if (MsgBox(CaptionByLanguage(kVValIFileQuestion, "Do you want to change to the system of the file ") + name, vbYesNo,
+             CaptionByLanguage(kVValIFileTitle, "System from file")) != vbYes)
+    return;
   // Loaded with the change handlers still, as "Hämta" loads: the cooling handler would otherwise
   // rewrite the air-conditioning copies just read.
   const Integer before = UseMenu;

@@ -1,10 +1,12 @@
 #include "dialogs/loads/hot_water_energy_table.h"
 
 #include <cmath>
+#include <string>
 
 #include "model/loads/hot_water_class.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -36,26 +38,32 @@ void FillHotWaterEnergyTable(HotWaterEnergyTable& table, const HotWater_Class& m
   table.ClearRows();
 
   const Single wa = m.WinterTempAndel, sa = m.SommerTempAndel, ba = m.BetweenTempAndel;
-  table.SuperHead(1, "När utetemp är under " + Format(m.WinterTemp, "0.0") + "°C det motsvarar " +
-                         Format(static_cast<Single>(wa * 100), "0") + "% eller " + Format(static_cast<Single>(wa * 8760), "0") +
-                         "tim)");
-  table.SuperHead(2, "När utetemp är över " + Format(m.SommerTemp, "0.0") + "°C det motsvarar " +
-                         Format(static_cast<Single>(sa * 100), "0") + "% eller " + Format(static_cast<Single>(sa * 8760), "0") +
-                         "tim)");
-  table.SuperHead(0, "Med mellanliggande del " + Format(static_cast<Single>(ba * 100), "0") +
-                         "% består vinterhalvåret av" + Format(static_cast<Single>((ba / 2 + wa) * 8760), "0") + "tim " +
-                         "och sommarhalvåret av " + Format(static_cast<Single>((ba / 2 + sa) * 8760), "0") + "tim ");
+  const auto L = [](const char* swedish, const char* english) { return CaptionByLanguage(swedish, english); };
+  const auto hours = [&L](double h) { return Format(static_cast<Single>(h), "0") + L(" tim", " h"); };
+  table.SuperHead(1, L("När utetemp är under ", "When the outdoor temperature is below ") + Format(m.WinterTemp, "0.0") +
+                         L("°C (det motsvarar ", "°C (that is ") + Format(static_cast<Single>(wa * 100), "0") +
+                         L("% eller ", "% or ") + hours(wa * 8760) + ")");
+  table.SuperHead(2, L("När utetemp är över ", "When the outdoor temperature is above ") + Format(m.SommerTemp, "0.0") +
+                         L("°C (det motsvarar ", "°C (that is ") + Format(static_cast<Single>(sa * 100), "0") +
+                         L("% eller ", "% or ") + hours(sa * 8760) + ")");
+  table.SuperHead(0, L("Med mellanliggande del ", "With ") + Format(static_cast<Single>(ba * 100), "0") +
+                         L("% består vinterhalvåret av ", "% in between, the winter half-year has ") +
+                         hours((ba / 2 + wa) * 8760) + L(" och sommarhalvåret av ", " and the summer half-year ") +
+                         hours((ba / 2 + sa) * 8760));
 
   struct Heading {
     int column;
-    const char* head;
-    const char* unit;
+    std::string head;
+    std::string unit;
     int mode;
   };
-  const Heading headings[] = {{0, "Fördelning", "[%]", 1},      {1, "Fördelning/100", "[%]", 1},
-                              {2, "Fördelning komp", "[%]", 1}, {3, "Fördelning show", "[%]", 1},
-                              {4, "Part", "[%]", 1},            {9, "Tid", "[tim]", 1},
-                              {6, "Andel av året", "%", 2}};
+  const Heading headings[] = {{0, L("Fördelning", "Distribution"), "[%]", 1},
+                              {1, L("Fördelning/100", "Distribution/100"), "[%]", 1},
+                              {2, L("Fördelning komp.", "Distribution comp."), "[%]", 1},
+                              {3, L("Fördelning visad", "Distribution shown"), "[%]", 1},
+                              {4, L("Part", "Part"), "[%]", 1},
+                              {9, L("Tid", "Time"), L("[tim]", "[h]"), 1},
+                              {6, L("Andel av året", "Share of the year"), "%", 2}};
   for (const Heading& h : headings) {
     table.SetHead(h.column, h.mode, h.head);
     table.SetSort(h.column, h.mode, h.unit);
@@ -71,7 +79,7 @@ void FillHotWaterEnergyTable(HotWaterEnergyTable& table, const HotWater_Class& m
 
   table.SetHead(5, 1, Format(m.Annly_Power, "0.0"));
   table.SetHead(8, 2, Format(m.Annly_AveragePower, "0.0"));
-  table.SetSort(8, 1, "[W/m2]");
+  table.SetSort(8, 1, "[W/m²]");
 
   for (int y = 0; y <= 2; ++y)
     for (int w = 0; w <= 2; ++w)

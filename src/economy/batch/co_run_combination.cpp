@@ -70,7 +70,7 @@ CoRunCombination CombineCoRunCells(const BvInput& bv, CoRunCellStore& store) {
     for (Integer a = 1; a <= n; ++a) {
       const BatchFileEntry& d = table(0, a);
       if (d.AreaSort != 0 || d.Area == 100) {
-        out.refusal = "För liten totalarea (" + CStr(T) + ")";
+        out.refusal = CoRunTooSmallAreaMessage(T);
         return out;
       }
     }

@@ -9,6 +9,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -38,12 +39,13 @@ std::string CoRunAreaLabel(const BatchFileEntry& cell, Single share, CoRunDialog
   if (kind == CoRunDialogKind::Older) {
     std::string s = CoRunGridText(6997) + " = " + percent;
     if (!file.empty())
-      return s + " " + CoRunGridText(6995) + " = " + file + " (" + CoRunGridText(2496) + "=" + Str(cell.TotArea) + " m²)";
+      return s + " " + CoRunGridText(6995) + " = " + file + " (" + CoRunGridText(2490) + "=" + Str(cell.TotArea) + " m²)";
     return s + " " + CoRunGridText(6996);
   }
-  std::string s = "Aearandel = " + percent;
-  if (!file.empty()) return s + " Filnamn = " + file + " (area=" + Str(cell.TotArea) + " m²)";
-  return s + " Ingen fil!";
+  std::string s = CaptionByLanguage("Areaandel = ", "Area share = ") + percent;
+  if (!file.empty())
+    return s + CaptionByLanguage(" Filnamn = ", " File name = ") + file + " (area=" + Str(cell.TotArea) + " m²)";
+  return s + CaptionByLanguage(" Ingen fil!", " No file!");
 }
 
 }  // namespace
@@ -96,7 +98,7 @@ CoRunGrid RedrawCoRunGrid(BvInput& bv, std::string_view typedTotal, Integer time
         }
         if (sum == 0) sum = 1;
         g.totalArea = sum;
-        g.sumAreaText = noArea != 0 ? "ingen area i pos " + Format(noArea) : Format(static_cast<Single>(sum));
+        g.sumAreaText = noArea != 0 ? CaptionByLanguage("ingen area i pos ", "no area in pos. ") + Format(noArea) : Format(static_cast<Single>(sum));
         g.sumAreaTextSet = true;
         for (Integer a = 1; a <= n; ++a)
           g.areaShare[static_cast<std::size_t>(a)] = static_cast<Single>(table(1, a).Area / sum);
@@ -148,7 +150,7 @@ CoRunGrid RedrawCoRunGrid(BvInput& bv, std::string_view typedTotal, Integer time
     if (zone.AreaSort == 1)
       g.areaHeaders[ai] = CoRunRounded(zone.Area) + "m²";
     else
-      g.areaHeaders[ai] = zone.Area == 100 ? "hela ytan" : CoRunRounded(zone.Area) + "%";
+      g.areaHeaders[ai] = zone.Area == 100 ? CaptionByLanguage("hela ytan", "whole area") : CoRunRounded(zone.Area) + "%";
     g.areaHeaderShown[ai] = n > 1;
   }
   for (Integer t = 0; t < m; ++t) {

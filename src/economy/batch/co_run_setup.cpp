@@ -5,6 +5,7 @@
 
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -68,10 +69,12 @@ std::optional<std::string> CheckCoRunAreas(const BvInput& bv) {
     if (zone.AreaSort != 0 || zone.Area != kCoRunWholeArea) continue;
     for (Integer t = 1; t <= m; ++t)
       if (table(t, a).TotArea != zone.TotArea)
-        return "Det är olika stora areor i filerna för olika tidzoner i areazon " + Format(a);
+        return CaptionByLanguage("Det är olika stora areor i filerna för olika tidszoner i areazon ",
+                                 "The files of the time zones of area zone ") +
+               Format(a) + CaptionByLanguage("", " have different areas");
   }
   const Single total = table(0, 0).TotArea;
-  if (total < 0.5f) return "För liten totalarea (" + CStr(total) + ")";
+  if (total < 0.5f) return CoRunTooSmallAreaMessage(total);
   return std::nullopt;
 }
 
@@ -153,7 +156,7 @@ CoRunTimeCheck CheckCoRunTimes(const BvInput& bv) {
     for (Integer t = 1; t <= m; ++t)
       for (Integer u = t; u <= m; ++u)
         if (table(t, a).TotArea != table(u, a).TotArea) {
-          check.areaMessage = "Olika areror ger fel värde!";
+          check.areaMessage = CaptionByLanguage("Olika areor ger fel värde!", "Different areas give a wrong value!");
           return check;
         }
   check.timeSum = SumCoRunTimes(bv).sum;
@@ -204,21 +207,22 @@ CoRunStatus CoRunStatusOf(const BvInput& bv) {
   } else {
     s.areaLeft = 2760;
     s.timeListShown = true;
-    s.timeHeading = "Tidszoner, Antal = " + Format(m);
+    s.timeHeading = CaptionByLanguage("Tidszoner, Antal = ", "Time zones, number = ") + Format(m);
     for (Integer t = 1; t <= m; ++t) {
       const BatchFileEntry& e = table(t, 0);
-      const std::string head = "Tidszon " + Format(t) + " Tid = " + Format(e.Time);
-      if (e.TimeSort == 0) s.timeLines[static_cast<std::size_t>(t - 1)] = head + " dagar/vecka";
+      const std::string head =
+          CaptionByLanguage("Tidszon ", "Time zone ") + Format(t) + CaptionByLanguage(" Tid = ", " Time = ") + Format(e.Time);
+      if (e.TimeSort == 0) s.timeLines[static_cast<std::size_t>(t - 1)] = head + CaptionByLanguage(" dagar/vecka", " days/week");
       if (e.TimeSort == 1) s.timeLines[static_cast<std::size_t>(t - 1)] = head + " %";
     }
     s.timeListEnd = lineTop(m - 1) + 300;
   }
   if (n > 1) {
     s.areaListShown = true;
-    s.areaHeading = "Areazoner, Antal = " + Format(n);
+    s.areaHeading = CaptionByLanguage("Areazoner, Antal = ", "Area zones, number = ") + Format(n);
     for (Integer a = 1; a <= n; ++a) {
       const BatchFileEntry& e = table(0, a);
-      const std::string head = "Areazon " + Format(a) + " Area = " + Format(e.Area);
+      const std::string head = CaptionByLanguage("Areazon ", "Area zone ") + Format(a) + " Area = " + Format(e.Area);
       if (e.AreaSort == 1) s.areaLines[static_cast<std::size_t>(a - 1)] = head + " m²";
       if (e.AreaSort == 0) s.areaLines[static_cast<std::size_t>(a - 1)] = head + " %";
     }
@@ -227,9 +231,10 @@ CoRunStatus CoRunStatusOf(const BvInput& bv) {
   for (Integer a = 1; a <= n; ++a) {
     for (Integer t = 1; t <= m; ++t) {
       const std::string zones =
-          (m > 1 ? " Tid=" + Format(t) : std::string()) + (n > 1 ? " Area=" + Format(a) : std::string());
+          (m > 1 ? CaptionByLanguage(" Tid=", " Time=") + Format(t) : std::string()) + (n > 1 ? " Area=" + Format(a) : std::string());
       const std::string& file = table(t, a).Filname;
-      s.files.push_back(file.empty() ? zones + std::string(kCoRunNoFileLine) : zones + " Fil: " + file);
+      s.files.push_back(file.empty() ? zones + CaptionByLanguage(std::string(kCoRunNoFileLine), " *  No file chosen!  *")
+                                     : zones + CaptionByLanguage(" Fil: ", " File: ") + file);
       s.lastLineHasNoFile = file.empty();
     }
   }
@@ -279,6 +284,10 @@ std::optional<CoRunCell> FirstCoRunCellWithoutFile(const BvInput& bv) {
 
 std::string CoRunMissingFileMessage(CoRunCell cell) {
   return CoRunSetupText(308) + Format(cell.t, "0") + CoRunSetupText(309) + Format(cell.a, "0") + CoRunSetupText(310);
+}
+
+std::string CoRunTooSmallAreaMessage(Single total) {
+  return CaptionByLanguage("För liten totalarea (", "Too small a total area (") + CStr(total) + ")";
 }
 
 std::string CoRunHelpButtonText(Integer index) {

@@ -74,7 +74,7 @@ std::optional<Single> ReadCoRunShare(std::string_view text);
 // when the shares miss the week by more than 0.005, none when they fill it.
 struct CoRunTimeCheck {
   bool ran = false;             // false with one time zone
-  std::string areaMessage;      // "Olika areror ger fel värde!" when the areas differ
+  std::string areaMessage;      // "Olika areor ger fel värde!" when the areas differ
   double timeSum = 0;
   bool correct = false;         // the correction panel opens
   std::array<std::string, 13> captions{};  // Korråtgärd(i) captions, empty where hidden
@@ -132,6 +132,8 @@ bool CoRunFileMissing(const BvInput& bv);
 std::optional<CoRunCell> FirstCoRunCellWithoutFile(const BvInput& bv);
 // Its message (texts 308, 309, 310 around the zone numbers).
 std::string CoRunMissingFileMessage(CoRunCell cell);
+// The refusal of a total area below half a square metre, with the total.
+std::string CoRunTooSmallAreaMessage(Single total);
 // The help text of button ask(i).
 std::string CoRunHelpButtonText(Integer index);
 

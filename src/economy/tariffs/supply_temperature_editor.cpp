@@ -9,6 +9,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 #include "settings/number_input.h"
 
@@ -34,14 +35,17 @@ int RowsOf(Integer split) {
   }
 }
 
+std::string L(const char* swedish, const char* english) { return CaptionByLanguage(swedish, english); }
+
 std::string RowLabel(Integer split, int i) {
-  if (split == 0) return "Temperatur";
-  if (split == 1) return i == 0 ? "Temperatur vinter" : "Temperatur sommar";
+  const std::string temperature = L("Temperatur", "Temperature");
+  if (split == 0) return temperature;
+  if (split == 1) return temperature + (i == 0 ? L(" vinter", " winter") : L(" sommar", " summer"));
   if (split == 2) {
-    static constexpr const char* kSeasons[4] = {"Temperatur vinter", "Temperatur vår", "Temperatur sommar", "Temperatur höst"};
-    return kSeasons[i];
+    static constexpr const char* kSeasons[4][2] = {{" vinter", " winter"}, {" vår", " spring"}, {" sommar", " summer"}, {" höst", " autumn"}};
+    return temperature + L(kSeasons[i][0], kSeasons[i][1]);
   }
-  return "Temperatur " + MonthName(static_cast<Integer>(i + 1));
+  return temperature + " " + MonthNameShown(static_cast<Integer>(i + 1));
 }
 
 }  // namespace
@@ -56,9 +60,11 @@ void SupplyTemperatureEditor::Open(FormAccess& f, Taxesystem_man_Class& source) 
   for (int i = 0; i <= 12; ++i) Mem_Framledning.at(static_cast<std::size_t>(i)) = source.Framledningstemp(static_cast<Integer>(i));
   for (int i = 0; i <= 11; ++i) f.SetText(Box(i), CStr(source.Framledningstemp(static_cast<Integer>(i))));
   f.Clear(kCombo);
-  for (const char* e : {"Samma värde hela året", "Olika värde sommar och vinter", "Olika värde sommar, vinter, vår och höst",
-                        "Olika värden varje månad"})
-    f.AddItem(kCombo, e);
+  // The entries in the order of the stored split, 0 to 3.
+  f.AddItem(kCombo, L("Samma värde hela året", "The same value all year"));
+  f.AddItem(kCombo, L("Olika värden sommar och vinter", "Different values in summer and winter"));
+  f.AddItem(kCombo, L("Olika värden sommar, vinter, vår och höst", "Different values in summer, winter, spring and autumn"));
+  f.AddItem(kCombo, L("Olika värden varje månad", "Different values each month"));
   f.SetListIndex(kCombo, source.Framledningstemp_scale);
   Framledning_ValAvTidsuppdelning_Click(f);
   f.SetVisible("Framledning_Picture", false);
@@ -137,15 +143,18 @@ void SupplyTemperatureEditor::Refresh(FormAccess& f) {
     for (int i = 1; i < rows; ++i) hi = std::max(hi, T(f, i)), lo = std::min(lo, T(f, i));
     f.SetCaption(summary, hi == lo ? f.Text(Box(0)) : Rounded(hi) + " / " + Rounded(lo));
   }
-  const auto ask = [&](int row, bool question, const char* text) {
+  const auto ask = [&](int row, bool question, const std::string& text) {
     f.SetCaption(ControlId("FramledningSort_Label", row), question ? text : "°C");
   };
-  if (split == 1) ask(0, T(f, 0) < T(f, 1), "°C. Ska denna vara lägre än på sommaren?");
+  const std::string lower = L("°C. Ska denna vara lägre än på ", "°C. Should this be lower than in ");
+  const std::string higher = L("°C. Ska denna vara högre än på ", "°C. Should this be higher than in ");
+  const std::string summer = L("sommaren?", "summer?");
+  if (split == 1) ask(0, T(f, 0) < T(f, 1), lower + summer);
   if (split == 2) {
-    ask(0, T(f, 0) < T(f, 1), "°C. Ska denna vara lägre än på våren?");
-    ask(1, T(f, 1) < T(f, 2), "°C. Ska denna vara lägre än på sommaren?");
-    ask(2, T(f, 2) > T(f, 3), "°C. Ska denna vara högre än på hösten?");
-    ask(3, T(f, 3) > T(f, 0), "°C. Ska denna vara högre än på vintern?");
+    ask(0, T(f, 0) < T(f, 1), lower + L("våren?", "spring?"));
+    ask(1, T(f, 1) < T(f, 2), lower + summer);
+    ask(2, T(f, 2) > T(f, 3), higher + L("hösten?", "autumn?"));
+    ask(3, T(f, 3) > T(f, 0), higher + L("vintern?", "winter?"));
   }
 }
 

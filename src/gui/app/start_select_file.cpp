@@ -16,6 +16,7 @@
 #include "gui/platform/window_teardown.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "runtime/convert.h"
 #include "settings/form_translation.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -28,6 +29,10 @@ using namespace message_box_parts;
 namespace {
 
 constexpr const char* kSeek = "¤seek";
+
+// The window can come before the language file is read: the language chosen, or the one read,
+// names the texts the program writes itself; Swedish until either is English.
+bool StartTextsInEnglish() { return UCase(popt().DefinedLanguage()) == "ENGLISH" || IsEnglishLanguage(); }
 
 
 }  // namespace
@@ -182,6 +187,9 @@ void StartSelectFile::Form_Activate() {
   }
   TranslateForm(this, "en");
   const int shown = LanguageFlagIndex(popt().DefinedLanguage());
+  const bool swedish = !StartTextsInEnglish();
+  reset->setText(swedish ? QString::fromUtf8("Återställ") : QStringLiteral("Reset"));
+  Reset_All->setText(swedish ? QString::fromUtf8("Återställ allt") : QStringLiteral("Reset all"));
   for (int i = 0; i < 3; ++i) flag[i]->setVisible(i == shown);
   layout()->activate();
   veka();
@@ -262,7 +270,10 @@ void StartSelectFile::Skip_Click() {
 void StartSelectFile::end_program_Click() { Answer("¤End"); }
 
 void StartSelectFile::reset_Click() {
-  if (MsgBox("Vill du ta bort all information om qn7 ?", vbYesNo, "TA BORT!") != vbYes) return;
+  const bool swedish = !StartTextsInEnglish();
+  if (MsgBox(swedish ? "Vill du ta bort all information om QN7?" : "Do you want to remove all information about QN7?",
+             vbYesNo, swedish ? "TA BORT!" : "REMOVE!") != vbYes)
+    return;
   ResetProgramTraces();
   Answer("¤End");
 }

@@ -107,6 +107,57 @@ QFrame* BatchWarningBox(QWidget* parent, const char* name, const char* text) {
 
 BvInput& BatchBv() { return Bv(); }
 
+// The dialogs' own captions and their English; the zone headers and the status lines come from
+// the set-up in the language in use.
+constexpr CaptionPair kCoRunEnglish[] = {
+    {"Arkiv", "File"},
+    {"Spara som fil", "Save as file"},
+    {"Hämta från fil", "Load from file"},
+    {"Ange filnamn för de olika zonerna genom att trycka på resp. knapp nedan",
+     "Give each zone its file by pressing its button below"},
+    {"Tidsfördelning", "Time distribution"},
+    {"Areafördelning", "Area distribution"},
+    {"Alla filer är ej valda !", "Not all files are chosen!"},
+    {"Summa tid är ej 100%", "The times do not sum to 100%"},
+    {"AREA", "AREA"},
+    {"Ange antal zoner du vill dela upp arean på", "Number of zones to divide the area into"},
+    {"ändra areafördelning", "Change area distribution"},
+    {"TID", "TIME"},
+    {"Ange antal zoner du vill dela upp tiden i", "Number of zones to divide the time into"},
+    {"Kontrollera tidsfördelning", "Check time distribution"},
+    {"ändra tidsfördelning", "Change time distribution"},
+    {"Total yta", "Total area"},
+    {"Avbryt", "Cancel"},
+    {"Tidszoner", "Time zones"},
+    {"Areazoner", "Area zones"},
+    {"YTA", "AREA"},
+    {"Ange fördelning som ", "Give the distribution as "},
+    {"% av en given sammanslagen yta", "% of a given combined area"},
+    {"ange i m² hur stor del av byggnaden som filens data skall gälla för",
+     "in m², the part of the building the file's data stand for"},
+    {"Använd den yta som finns angiven i filen (Samkörningen ger summan av filernas area)",
+     "Use the area given in the file (the co-run takes the sum of the files' areas)"},
+    {"sätt värde så att summa av filerna blir 100%", "Set the value so that the files sum to 100%"},
+    {"Del av tid som hänför sig till data från denna fil", "Share of the time this file's data stand for"},
+    {"Ange sort i", "Give it in"},
+    {"dagar", "days"},
+    {"Hela tiden representeras inte av indata", "The input does not cover the whole time"},
+    {"OBS !", "Note!"},
+    {"Tänk på att vid sammanslagning av flera filer måste primärvärmesystem vara samma och ha samma inställningar "
+     "för att det skall ge ett rätt resultat för värden av köpt energi. Det går inte t.ex. att slå samman en fil "
+     "med värmepump med en fil med en flispanna. Om du vill göra detta måste du ange samma uppsättning i varje fil "
+     "och sedan sätta max effekt till noll om den inte skall användas.",
+     "When several files are combined, their primary heating systems must be the same and set alike for the "
+     "bought energy to come out right. A file with a heat pump cannot, for instance, be combined with a file "
+     "with a wood-chip boiler. To do so, give every file the same set of units and set the maximum power of a "
+     "unit to zero where it is not to be used."},
+    {"Dölj", "Hide"},
+    {"Filnamn", "File name"},
+    {"Välj fil", "Choose file"},
+    {"Välj fil som representerar kombinationen av areazon 1 och tidszon 1",
+     "Choose the file that stands for area zone 1 and time zone 1"},
+};
+
 }  // namespace
 
 // ---- The share bar ------------------------------------------------------------------------------
@@ -164,18 +215,18 @@ void CoRunDialogCore::BuildGrid(Integer G) {
     BatchFill(Shape1[a], CoRunZoneColours()[static_cast<std::size_t>(a)]);
     PlaceTwips(Shape1[a], kCoRunStripeLeft, G + kCoRunRowPitch * a, 13095, kCoRunCellHeight);
   }
-  TidsFordFrame = BatchFrame(host_, "TidsFordFrame", "Tids fördelning");
+  TidsFordFrame = BatchFrame(host_, "TidsFordFrame", "Tidsfördelning");
   PlaceTwips(TidsFordFrame, 120, G - 1440, 13095, 735);
   for (int t = 0; t < 7; ++t) {
-    const std::string caption = "Tidszon " + std::to_string(t + 1);
+    const std::string caption = ByLanguage("Tidszon ", "Time zone ") + std::to_string(t + 1);
     a3[t] = MakeButton(TidsFordFrame, "a3", caption.c_str(), t);
     PlaceTwips(a3[t], kCoRunCellPitch * (t + 1) - 120, 360, kCoRunCellWidth, kCoRunCellHeight);
     QObject::connect(a3[t], &QPushButton::clicked, host_, [this, t] { a3_Click(t); });
   }
-  AreaFordFrame = BatchFrame(host_, "AreaFordFrame", "Area fördelning");
+  AreaFordFrame = BatchFrame(host_, "AreaFordFrame", "Areafördelning");
   PlaceTwips(AreaFordFrame, 120, G - 480, 1335, 3015);
   for (int a = 0; a < 10; ++a) {
-    const std::string caption = "Zon " + std::to_string(a + 1);
+    const std::string caption = ByLanguage("Zon ", "Zone ") + std::to_string(a + 1);
     a2[a] = MakeButton(AreaFordFrame, "a2", caption.c_str(), a);
     PlaceTwips(a2[a], 240, 480 + kCoRunRowPitch * a, 975, kCoRunCellHeight);
     QObject::connect(a2[a], &QPushButton::clicked, host_, [this, a] { a2_Click(a); });
@@ -241,7 +292,7 @@ void CoRunDialogCore::BuildCounts(Integer G) {
   PlaceTwips(CheckTid, 120, 900, 2760, 315);
   ask[5] = MakeButton(NrOT, "ask", "?", 5);
   PlaceTwips(ask[5], 3000, 240, 375, kCoRunCellHeight);
-  AddTimeZones = MakeButton(host_, "AddTimeZones", "ändra tidsfördeling");
+  AddTimeZones = MakeButton(host_, "AddTimeZones", "ändra tidsfördelning");
   PlaceTwips(AddTimeZones, 3840, top + 120, 2400, 375);
   // The design selection: one area zone, two time zones; no count step runs for it.
   selecting_ = true;
@@ -249,7 +300,7 @@ void CoRunDialogCore::BuildCounts(Integer G) {
   tran[1]->setChecked(true);
   selecting_ = false;
 
-  totytaV[0] = MakeLabel(host_, "totytaV", "Total Yta");
+  totytaV[0] = MakeLabel(host_, "totytaV", "Total yta");
   totytaV[0]->setProperty("Index", 0);
   totytaV[1] = MakeLabel(host_, "totytaV", "[m²]");
   totytaV[1]->setProperty("Index", 1);
@@ -327,7 +378,7 @@ void CoRunDialogCore::BuildPanels() {
   fff = BatchFrame(EditArea, "fff", "YTA");
   PlaceTwips(fff, 120, 120, 8160, 2520);
   PlaceTwips(MakeLabel(fff, "LaY2", "Ange fördelning som "), 120, 240, 2400, 255);
-  const char* modes[] = {"% av en given sammanslagen ytan",
+  const char* modes[] = {"% av en given sammanslagen yta",
                          "ange i m² hur stor del av byggnaden som filens data skall gälla för",
                          "Använd den yta som finns angiven i filen (Samkörningen ger summan av filernas area)"};
   for (int i = 0; i < 3; ++i) {
@@ -348,8 +399,8 @@ void CoRunDialogCore::BuildPanels() {
   ask[2] = MakeButton(fff, "ask", "?", 2);
   PlaceTwips(ask[2], 7560, 240, 375, kCoRunCellHeight);
   QObject::connect(ask[2], &QPushButton::clicked, host_, [this] { ask_Click(2); });
-  OK_EditArea = MakeButton(EditArea, "OK_EditArea", "ok");
-  Cancel_EditArea = MakeButton(EditArea, "Cancel_EditArea", "avbryt");
+  OK_EditArea = MakeButton(EditArea, "OK_EditArea", "OK");
+  Cancel_EditArea = MakeButton(EditArea, "Cancel_EditArea", "Avbryt");
   PlaceTwips(OK_EditArea, 5640, 2760, 1215, 375);
   PlaceTwips(Cancel_EditArea, 6960, 2760, 1215, 375);
   EditArea->hide();
@@ -384,8 +435,8 @@ void CoRunDialogCore::BuildPanels() {
   ask[3] = MakeButton(Frame3, "ask", "?", 3);
   PlaceTwips(ask[3], 9600, 240, 375, kCoRunCellHeight);
   QObject::connect(ask[3], &QPushButton::clicked, host_, [this] { ask_Click(3); });
-  oks = MakeButton(EditTime, "oks", "ok");
-  cancels = MakeButton(EditTime, "cancels", "avbryt");
+  oks = MakeButton(EditTime, "oks", "OK");
+  cancels = MakeButton(EditTime, "cancels", "Avbryt");
   PlaceTwips(oks, 7680, 1680, 1215, 375);
   PlaceTwips(cancels, 9000, 1680, 1215, 375);
   EditTime->hide();
@@ -395,7 +446,7 @@ void CoRunDialogCore::BuildPanels() {
   // Correction panel.
   Korrigera = MakeRaisedPanel(host_, "Korrigera");
   PlaceTwips(Korrigera, 0, 0, 9480, 4320);
-  Korrtext = MakeLabel(Korrigera, "Korrtext", "Hela tiden representerar ej av indata");
+  Korrtext = MakeLabel(Korrigera, "Korrtext", "Hela tiden representeras inte av indata");
   PlaceTwips(Korrtext, 120, 120, 6000, 255);
   KorrigeraMode = MakeLabel(Korrigera, "KorrigeraMode", "-");
   PlaceTwips(KorrigeraMode, 8760, 120, 480, 255);
@@ -418,7 +469,7 @@ void CoRunDialogCore::BuildPanels() {
         "och sedan sätta max effekt till noll om den inte skall användas.");
     l1->setWordWrap(true);
     PlaceTwips(l1, 120, 420, 8160, 1680);
-    WarningHide = MakeButton(Warning, "WarningHide", "dölj");
+    WarningHide = MakeButton(Warning, "WarningHide", "Dölj");
     PlaceTwips(WarningHide, 7080, 2160, 1215, 375);
     QObject::connect(WarningHide, &QPushButton::clicked, host_, [this] { Warning->hide(); });
   }
@@ -434,8 +485,8 @@ void CoRunDialogCore::BuildPanels() {
   PlaceTwips(FileName, 1320, 510, 6720, 315);
   SelectFilename = MakeButton(Select_File_Box, "SelectFilename", "Välj fil");
   PlaceTwips(SelectFilename, 8160, 510, 1215, 315);
-  OK_SFN = MakeButton(Select_File_Box, "OK_SFN", "ok");
-  Cancel_SFN = MakeButton(Select_File_Box, "Cancel_SFN", "avbryt");
+  OK_SFN = MakeButton(Select_File_Box, "OK_SFN", "OK");
+  Cancel_SFN = MakeButton(Select_File_Box, "Cancel_SFN", "Avbryt");
   PlaceTwips(OK_SFN, 6840, 1200, 1215, 375);
   PlaceTwips(Cancel_SFN, 8160, 1200, 1215, 375);
   Select_File_Box->hide();
@@ -447,6 +498,7 @@ void CoRunDialogCore::BuildPanels() {
 void CoRunDialogCore::Load() {
   BatchFormLoaded() = true;
   TranslateForm(host_);
+  ShowCaptionsInEnglish(host_, kCoRunEnglish);
   BvInput& bv = BatchBv();
   Saved = SaveCoRunSetup(bv);
   SumArea->setText(BatchQ(Format(bv.Bv_BatchFiler(0, 0).TotArea)));
@@ -645,7 +697,7 @@ void CoRunDialogCore::Simplef_Click() {
   if (!typed) return;
   const std::optional<Single> rest = CoRunShareToHundred(BatchBv(), *typed);
   if (!rest) {
-    MsgBox("Summan av de övriga är större än 100%", vbOKOnly);
+    MsgBox(ByLanguage("Summan av de övriga är större än 100%", "The others sum to more than 100%"), vbOKOnly);
     return;
   }
   Ytas->setText(BatchQ(Format(*rest)));
@@ -744,7 +796,7 @@ void CoRunDialogCore::OK_SFN_Click() {
   // A file that is not there is refused where it is typed: recorded, it would stand for the open
   // project's area, and its cell could never be calculated.
   if (!path.empty() && !FileExists(path)) {
-    MsgBox("No File: " + path, vbOKOnly | vbExclamation);
+    MsgBox(ByLanguage("Ingen fil: ", "No file: ") + path, vbOKOnly | vbExclamation);
     FileName->setFocus();
     FileName->selectAll();
     return;

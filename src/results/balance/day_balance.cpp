@@ -12,6 +12,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -75,7 +76,7 @@ bool BuildDayBalanceGrid(Integer dayPart, Integer unit, ChartGrid& grid, Single&
 }
 
 void DrawDayBalanceChart(ChartControl& chart, const ChartGrid& grid, Integer unit) {
-  chart.SetAxisTitle(ChartAxis::Y, unit == 1 ? "Effekt [kW]" : "Effekt [W/m²]");
+  chart.SetAxisTitle(ChartAxis::Y, CaptionByLanguage("Effekt", "Power") + (unit == 1 ? " [kW]" : " [W/m²]"));
   SetUpStackedBars(chart, grid, true);
   for (Integer s = 1; s <= kDaySeries; ++s) {
     const DayLook& l = kLooks[s];
@@ -89,7 +90,8 @@ void DrawDayBalanceChart(ChartControl& chart, const ChartGrid& grid, Integer uni
 
 DayBalanceTable BuildDayBalanceTable(const std::string& dayText, Integer unit, Single componentSum) {
   DayBalanceTable t;
-  t.headline = "Effekter för dagnr = " + dayText + (unit == 1 ? " i kW" : " i W/m²");
+  t.headline = CaptionByLanguage("Effekter för dagnr = ", "Power on day no. = ") + dayText + " " +
+               CaptionByLanguage("i", "in") + (unit == 1 ? " kW" : " W/m²");
   t.cells[1][0] = ShownBalanceText("Dag");
   t.cells[2][0] = ShownBalanceText("Natt");
   t.cells[0][0] = ShownBalanceText("Totalt");

@@ -136,12 +136,11 @@ TempBalanceTable BuildTempBalanceTable(Single temperature, Integer unit, const T
   t.temperatures[2] = Format(run.Kv_DayPartTemp.at(1, n), "0.0");
   t.temperatures[3] = Format(run.Kv_DayPartTemp.at(2, n), "0.0");
   const std::string at = Format(t.temperature, "0.0");
-  switch (unit) {
-    case 0: t.headline = "Effekter vid fiktiv utetemperatur = " + at + " °C i W/m²"; break;
-    case 1: t.headline = "Energier vid fiktiv utetemperatur = " + at + " °C i Wh/m²"; break;
-    case 2: t.headline = "Effekter vid fiktiv utetemperatur = " + at + " °C i kW"; break;
-    default: t.headline = "Energier vid fiktiv utetemperatur = " + at + " °C i kWh"; break;
-  }
+  const bool power = unit == 0 || unit == 2;
+  const std::string what = power ? CaptionByLanguage("Effekter vid fiktiv utetemperatur = ", "Power at fictive outdoor temperature = ")
+                                 : CaptionByLanguage("Energier vid fiktiv utetemperatur = ", "Energy at fictive outdoor temperature = ");
+  const char* units[4] = {"W/m²", "Wh/m²", "kW", "kWh"};
+  t.headline = what + at + " °C " + CaptionByLanguage("i", "in") + " " + units[unit >= 0 && unit <= 2 ? unit : 3];
   t.cells[1][0] = ShownBalanceText("Dag");
   t.cells[2][0] = ShownBalanceText("Natt");
   t.cells[0][0] = ShownBalanceText("Totalt");
@@ -170,7 +169,7 @@ void WriteTempBalanceSheet(Worksheet& sheet, const TempBalanceTable& table) {
   put(1, 1, table.headline);
   put(1, 2, ShownBalanceText("Dag"));
   put(1, 3, ShownBalanceText("Natt"));
-  put(1, 4, "Dygn");
+  put(1, 4, CaptionByLanguage("Dygn", "24 hours"));
   for (int i = 0; i < 22; ++i) {
     const int n = kRows[i];
     if (n == 0) continue;

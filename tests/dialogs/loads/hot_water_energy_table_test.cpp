@@ -11,6 +11,7 @@
 
 #include "model/loads/hot_water_class.h"
 #include "runtime/locale_signs.h"
+#include "settings/program_settings.h"
 #include "support/state_fixture.h"
 
 namespace qn7::test {
@@ -79,13 +80,13 @@ TEST_F(HotWaterEnergyTableTest, DescriptionLinesHeadingsAndCells) {
   EXPECT_EQ(table.colour3d, 1);
   EXPECT_EQ(table.cleared, 1);
   // 0.25 x 8760 = 2190 h, 0.2 x 8760 = 1752 h.
-  EXPECT_EQ(table.lines[1], "När utetemp är under 0.0°C det motsvarar 25% eller 2190tim)");
-  EXPECT_EQ(table.lines[2], "När utetemp är över 10.0°C det motsvarar 20% eller 1752tim)");
+  EXPECT_EQ(table.lines[1], "När utetemp är under 0.0°C (det motsvarar 25% eller 2190 tim)");
+  EXPECT_EQ(table.lines[2], "När utetemp är över 10.0°C (det motsvarar 20% eller 1752 tim)");
   // Half of 0.55 to each side: (0.275 + 0.25) x 8760 = 4599 h and (0.275 + 0.2) x 8760 = 4161 h.
-  EXPECT_EQ(table.lines[0], "Med mellanliggande del 55% består vinterhalvåret av4599tim och sommarhalvåret av 4161tim ");
+  EXPECT_EQ(table.lines[0], "Med mellanliggande del 55% består vinterhalvåret av 4599 tim och sommarhalvåret av 4161 tim");
   EXPECT_EQ(table.heads[0], (std::pair<int, std::string>{1, "Fördelning"}));
   EXPECT_EQ(table.heads[6], (std::pair<int, std::string>{2, "Andel av året"}));
-  EXPECT_EQ(table.units[8], (std::pair<int, std::string>{1, "[W/m2]"}));
+  EXPECT_EQ(table.units[8], (std::pair<int, std::string>{1, "[W/m²]"}));
   EXPECT_EQ(table.units[9], (std::pair<int, std::string>{1, "[tim]"}));
   // Winter, working days, day hours: 0.5 x 5/7 x 10/24 = 0.14881 of the year, 1303.6 h rounded
   // down to 1303.
@@ -96,6 +97,26 @@ TEST_F(HotWaterEnergyTableTest, DescriptionLinesHeadingsAndCells) {
   EXPECT_NEAR(*table.Cell(1, 1, 2, 6), 0.2, 1e-6);  // the summer share sits in row block 1
   EXPECT_EQ(table.cells.at({1, 1, 2, 6}).first, 2);
   EXPECT_TRUE(table.Cell(0, 1, 1, 8).has_value());
+}
+
+TEST_F(HotWaterEnergyTableTest, TheEnglishTableWritesItsLinesHeadingsAndUnitsInEnglish) {
+  popt().Language().LanguageName = "English";
+  HotWater_Class model;
+  model.WinterTemp = 0;
+  model.SommerTemp = 10;
+  model.WinterTempAndel = 0.25f;
+  model.SommerTempAndel = 0.2f;
+  model.BetweenTempAndel = 0.55f;
+  model.GetDistrub();
+  HwTableRecorder table;
+  FillHotWaterEnergyTable(table, model, 1000);
+  // The hours as in Swedish: 2190, 1752, 4599 and 4161.
+  EXPECT_EQ(table.lines[1], "When the outdoor temperature is below 0.0°C (that is 25% or 2190 h)");
+  EXPECT_EQ(table.lines[2], "When the outdoor temperature is above 10.0°C (that is 20% or 1752 h)");
+  EXPECT_EQ(table.lines[0], "With 55% in between, the winter half-year has 4599 h and the summer half-year 4161 h");
+  EXPECT_EQ(table.heads[0], (std::pair<int, std::string>{1, "Distribution"}));
+  EXPECT_EQ(table.heads[6], (std::pair<int, std::string>{2, "Share of the year"}));
+  EXPECT_EQ(table.units[9], (std::pair<int, std::string>{1, "[h]"}));
 }
 
 TEST_F(HotWaterEnergyTableTest, UnsetLimitShowsDashCellsForItsPartsOfYear) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "economy/batch/co_run_grid.h"
@@ -68,7 +69,7 @@ TEST(CoRunSetup, TheAreaCheckComparesFileAreasOnlyWhereTheyCount) {
   bv.Bv_BatchFiler(1, 2).TotArea = 120;
   bv.Bv_BatchFiler(2, 2).TotArea = 121;
   bv.Bv_BatchFiler(0, 0).TotArea = 420;
-  EXPECT_EQ(CheckCoRunAreas(bv).value_or(""), "Det är olika stora areor i filerna för olika tidzoner i areazon 2");
+  EXPECT_EQ(CheckCoRunAreas(bv).value_or(""), "Det är olika stora areor i filerna för olika tidszoner i areazon 2");
   // With one time zone the files are not compared.
   bv.Bv_ZonAntalTime = 1;
   EXPECT_FALSE(CheckCoRunAreas(bv).has_value());
@@ -151,7 +152,7 @@ TEST(CoRunSetup, TheTimeCheckOffersCorrectionsThatFillTheWeek) {
   // Files of different areas in one area zone stop the check; one time zone does nothing.
   bv.Bv_BatchFiler(2, 1).TotArea = 10;
   const CoRunTimeCheck areas = CheckCoRunTimes(bv);
-  EXPECT_EQ(areas.areaMessage, "Olika areror ger fel värde!");
+  EXPECT_EQ(areas.areaMessage, "Olika areor ger fel värde!");
   EXPECT_FALSE(areas.correct);
   bv.Bv_ZonAntalTime = 1;
   EXPECT_FALSE(CheckCoRunTimes(bv).ran);
@@ -186,6 +187,38 @@ TEST(CoRunSetup, TheStatusPanelListsZonesAndCells) {
   EXPECT_EQ(s.files[0], " Tid=1 Area=1 Fil: x.qn7");
   EXPECT_EQ(s.files[3], " Tid=2 Area=2 *  Ingen fil vald !  *");
   EXPECT_TRUE(s.lastLineHasNoFile);
+}
+
+TEST(CoRunSetup, TheEnglishStatusPanelAndGridNameZonesAndFilesInEnglish) {
+  const std::string language = popt().Language().LanguageName;
+  popt().Language().LanguageName = "English";
+  BvInput bv = CoRunCounts(2, 2);
+  Days(bv, 1, 5);
+  Days(bv, 2, 40, 1);
+  bv.Bv_BatchFiler(0, 1).Area = 100;
+  bv.Bv_BatchFiler(0, 2).AreaSort = 1;
+  bv.Bv_BatchFiler(0, 2).Area = 150;
+  bv.Bv_BatchFiler(1, 1).Filname = "x.qn7";
+  const CoRunStatus s = CoRunStatusOf(bv);
+  EXPECT_EQ(s.timeHeading, "Time zones, number = 2");
+  EXPECT_EQ(s.timeLines[0], "Time zone 1 Time = 5 days/week");
+  EXPECT_EQ(s.areaHeading, "Area zones, number = 2");
+  EXPECT_EQ(s.areaLines[1], "Area zone 2 Area = 150 m²");
+  ASSERT_EQ(s.files.size(), 4u);
+  EXPECT_EQ(s.files[0], " Time=1 Area=1 File: x.qn7");
+  EXPECT_EQ(s.files[3], " Time=2 Area=2 *  No file chosen!  *");
+  EXPECT_EQ(CoRunTooSmallAreaMessage(0.25F), "Too small a total area (0.25)");
+
+  // One time zone, zone 1 the whole area: its head and, with 300 of 400 m², a label of 75 %.
+  std::array<Single, 12> zoneArea{};
+  BvInput files = CoRunCounts(1, 2);
+  for (Integer a = 1; a <= 2; ++a) files.Bv_BatchFiler(0, a).Area = 100;
+  files.Bv_BatchFiler(0, 1).TotArea = 300;
+  files.Bv_BatchFiler(0, 2).TotArea = 100;
+  const CoRunGrid g = RedrawCoRunGrid(files, "5", 1, CoRunDialogKind::Newer, zoneArea);
+  EXPECT_EQ(g.areaHeaders[0], "whole area");
+  EXPECT_EQ(g.labels[0], "Area share = 75% No file!");
+  popt().Language().LanguageName = language;
 }
 
 TEST(CoRunSetup, CancelPutsBackCountsDefinitionsAndFiles) {
@@ -274,7 +307,7 @@ TEST(CoRunGridView, CountsModesAndPlacesAsTheGridShowsThem) {
   EXPECT_FALSE(g3.timeHeaderShown[0]);
   EXPECT_TRUE(g3.oneTimeZoneEnabled);
   // 300 of 400 m²: 75 %; no file: " Ingen fil!".
-  EXPECT_EQ(g3.labels[0], "Aearandel = 75% Ingen fil!");
+  EXPECT_EQ(g3.labels[0], "Areaandel = 75% Ingen fil!");
   EXPECT_EQ(files.Bv_BatchFiler(0, 0).TotArea, 400.0f);
 
   // m²: 250 + 150 = 400 m², the box shows the sum and is disabled; headers "250m²".

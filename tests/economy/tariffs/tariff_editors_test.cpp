@@ -434,6 +434,22 @@ TEST_F(SupplyTemperatureTest, ImplausibleOrdersAreAskedAboutOnTheirRows) {
   EXPECT_EQ(Summary(), "70");
 }
 
+TEST_F(SupplyTemperatureTest, TheEnglishPanelNamesItsSplitsRowsAndQuestionsInEnglish) {
+  popt().Language().LanguageName = "English";
+  editor_.Open(f_, tariff_);
+  const ControlId combo("Framledning_ValAvTidsuppdelning_Combo");
+  EXPECT_EQ(f_.List(combo, 0), "The same value all year");
+  EXPECT_EQ(f_.List(combo, 3), "Different values each month");
+  Split(2);
+  Type({"70", "60", "65", "75"});
+  EXPECT_EQ(f_.Caption(ControlId("Framledning_Label", 1)), "Temperature spring");
+  // Spring 60 below summer 65, autumn 75 above winter 70.
+  EXPECT_EQ(Question(1), "°C. Should this be lower than in summer?");
+  EXPECT_EQ(Question(3), "°C. Should this be higher than in winter?");
+  Split(3);
+  EXPECT_EQ(f_.Caption(ControlId("Framledning_Label", 0)), "Temperature January");
+}
+
 TEST_F(SupplyTemperatureTest, OnlyConfirmedTemperaturesAndTheTypedDimensioningValuesReachTheTariff) {
   tariff_.Framledningstemp_scale = 1;
   tariff_.Framledningstemp(0) = 90.0f;

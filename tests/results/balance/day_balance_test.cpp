@@ -9,6 +9,7 @@
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
+#include "settings/program_settings.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -89,6 +90,11 @@ TEST_F(DayBalance, TheTableMeansTheClassesWithHoursAndShowsTheChosenDaysHours) {
   EXPECT_EQ(runTables().Kv_EffectiveHours.at(0, 2), 0.0F) << "the run's table is left alone";
 
   EXPECT_EQ(BuildDayBalanceTable("", 1, 0).headline, "Effekter för dagnr =  i kW");
+  const std::string language = popt().Language().LanguageName;
+  popt().Language().LanguageName = "English";
+  EXPECT_EQ(BuildDayBalanceTable("100", 0, 0).headline, "Power on day no. = 100 in W/m²");
+  EXPECT_EQ(BuildDayBalanceTable("7", 1, 0).headline, "Power on day no. = 7 in kW");
+  popt().Language().LanguageName = language;
   EXPECT_EQ(BuildDayBalanceTable("1", 1, 0).cells[0][1], "3.50") << "7 x 500 / 1000";
   EXPECT_EQ(BuildDayBalanceTable("400", 0, 0).cells[0][21], "-") << "no such day";
   MyClimate().DetaljedTemp = false;

@@ -10,6 +10,7 @@
 #include "model/run/run_tables.h"
 #include "platform/spreadsheet.h"
 #include "runtime/format.h"
+#include "settings/program_settings.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -128,6 +129,26 @@ TEST_F(TemperatureBalance, TheTableAtOneTemperatureShowsEveryPartOfDayAndTheHour
   EXPECT_EQ(sheet.Formula(2, 2).ToDouble(), 1200.0);
   EXPECT_EQ(sheet.Formula(9, 1).ToString(), "Värme från tappvatten");
   EXPECT_EQ(sheet.Formula(23, 1).ToString(), "Lagring");
+}
+
+TEST_F(TemperatureBalance, TheEnglishHeadlineNamesPowerOrEnergyAndTheUnitInEnglish) {
+  popt().Language().LanguageName = "English";
+  TempBalanceView view;
+  ASSERT_TRUE(BuildTempBalanceView(-20, 20, 0, 0, view));
+  const struct {
+    Integer unit;
+    const char* headline;
+  } units[] = {
+      {0, "Power at fictive outdoor temperature = -1.5 °C in W/m²"},
+      {1, "Energy at fictive outdoor temperature = -1.5 °C in Wh/m²"},
+      {2, "Power at fictive outdoor temperature = -1.5 °C in kW"},
+      {3, "Energy at fictive outdoor temperature = -1.5 °C in kWh"},
+      {7, "Energy at fictive outdoor temperature = -1.5 °C in kWh"},  // any other unit is kWh
+  };
+  for (const auto& u : units) EXPECT_EQ(BuildTempBalanceTable(-1.5F, u.unit, view).headline, u.headline) << u.unit;
+  MemoryWorksheet sheet("Sheet1");
+  WriteTempBalanceSheet(sheet, BuildTempBalanceTable(-1.5F, 0, view));
+  EXPECT_EQ(sheet.Formula(1, 4).ToString(), "24 hours");
 }
 
 }  // namespace

@@ -468,7 +468,14 @@ constexpr CaptionPair kBaseEnglish[] = {
     {"U-värde mellan ovansida golv och golvvärme [W/°C·m²]",
      "U-value between the floor's upper side and the floor heating [W/°C·m²]"},
     {"U-värde på bottenplatta i källare [W/°C·m²]", "U-value of the ground slab in the basement [W/°C·m²]"},
-    {"Vardagar, dagtid", "Workdays, daytime"},
+    // The panels' headings of the period shown, as the period list names them.
+    {"Alla dagar, hela dygnet", "All days, 24 hours"},
+    {"Vardagar, hela dygnet", "Weekdays, 24 hours"},
+    {"Helger, hela dygnet", "Weekends, 24 hours"},
+    {"Vardagar, dagtid", "Weekdays, daytime"},
+    {"Vardagar, nattid", "Weekdays, night"},
+    {"Helger, dagtid", "Weekends, daytime"},
+    {"Helger, nattid", "Weekends, night"},
 };
 
 void Kon_base::Form_Activate() {
@@ -928,7 +935,7 @@ void Kon_base::TimeSelector_Click(int index) {
     throw;
   }
   Ready = wasReady;
-  WHEN[i]->setText(QString::fromUtf8(e->when));
+  WHEN[i]->setText(CaptionFromPairs(e->when, kBaseEnglish));
   Week_Old = e->shows.week;
   Day_Old = e->shows.day;
 }

@@ -105,6 +105,67 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight", "energitaxa",
     "ResSiff", "681", "Visa data", "9081", "9132", "9402", "9828"};
 
+// The buttons' captions as shown, by their design caption (which stays the entry's key): the
+// window was designed in both languages at once, with some names of the design.
+struct TfShownCaption {
+  const char* design;
+  const char* swedish;
+  const char* english;
+};
+constexpr TfShownCaption kTfShownCaptions[] = {
+    {"Control batch", "Samkörning (ny)", "Co-run (new)"},
+    {"SideBuilding", "Kontrollerad yta", "Controlled area"},
+    {"StandardClimateFiles", "Standardklimatfiler", "Standard climate files"},
+    {"Manuell Lagra / Spara", "Lagra och spara manuellt", "Store and save manually"},
+    {"NUMERICAL PRESENTATION", "Numerisk presentation", "Numerical presentation"},
+    {"Kommandotolk", "Kommandotolk", "Command interpreter"},
+    {"Auto Calculation Mode", "Automatisk beräkning", "Automatic calculation"},
+    {"Återställ Bakup 1 (nyaste)", "Återställ säkerhetskopia 1 (nyaste)", "Restore backup 1 (newest)"},
+    {"Återställ Bakup 2", "Återställ säkerhetskopia 2", "Restore backup 2"},
+    {"Återställ Bakup 3 (älsta)", "Återställ säkerhetskopia 3 (äldsta)", "Restore backup 3 (oldest)"},
+    {"BEN (Under utveckling, internt)", "BEN (under utveckling, internt)", "BEN (in development, internal)"},
+    {"Senario mode", "Scenarioläge", "Scenario mode"},
+    {"Exit", "Avsluta", "Exit"},
+    {"Feby Minienergihus", "FEBY minienergihus", "FEBY mini-energy house"},
+    {"Feby Nollenergihus", "FEBY nollenergihus", "FEBY zero-energy house"},
+    {"Feby Passivhus", "FEBY passivhus", "FEBY passive house"},
+    {"Sol och person värme", "Sol- och personvärme", "Solar and personal heat"},
+    {"Parametriska studier", "Parametriska studier", "Parametric studies"},
+    {"Byggnaden", "Byggnaden", "The building"},
+    {"Uppvärmningsenheter", "Uppvärmningsenheter", "Heating units"},
+    {"Varmvatten version 2017", "Varmvatten version 2017", "Hot water version 2017"},
+    {"Egen klimatfil", "Egen klimatfil", "Own climate file"},
+    {"Skuggmodell 5", "Skuggmodell 5", "Shading model 5"},
+    {"Taxetest", "Taxetest", "Tariff test"},
+    {"Latent kylbehov", "Latent kylbehov", "Latent cooling need"},
+    {"TotalAnalys II", "Totalanalys II", "Total analysis II"},
+    {"Balans flöde", "Obalanserade flöden", "Unbalanced flows"},
+    {"User version 2017", "Verksamhet version 2017", "Activity version 2017"},
+    {"Klimatcvontrplversion 2017", "Klimatstyrning version 2017", "Climate control version 2017"},
+    {"Heatdiffracton_17", "Värmefördelning 2017", "Heat distribution 2017"},
+    {"Solinst per timma", "Solinstrålning per timme", "Solar radiation per hour"},
+    {"HEATPUMP", "Värmepump", "Heat pump"},
+    {"SOLARCELLS", "Solceller", "Solar cells"},
+    {"SOLARCELLS 2", "Solceller 2", "Solar cells 2"},
+    {"Ytvärme på fasad", "Ytvärme på fasad", "Surface heat on the facade"},
+    {"Test_GoogleTranslate_Form", "Testa översättning", "Test translation"},
+    {"Rapport", "Rapport", "Report"},
+    {"Operativtemp", "Operativ temperatur", "Operative temperature"},
+    {"Fönstervädring", "Fönstervädring", "Window airing"},
+    {"editsun", "Redigera solkurva", "Edit solar curve"},
+    {"SunHeight", "Solhöjd", "Sun height"},
+    {"energitaxa", "Energitaxa", "Energy tariff"},
+    {"ResSiff", "Resultat i siffror", "Results in figures"},
+    {"Visa data", "Visa data", "Show data"},
+    {"Make a", "Konvertera listor", "Convert lists"},
+};
+
+QString TfShown(const std::string& design) {
+  for (const TfShownCaption& c : kTfShownCaptions)
+    if (design == c.design) return TextByLanguage(c.swedish, c.english);
+  return QString::fromStdString(design);
+}
+
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
   NoAction,        // only closes the test window
@@ -228,7 +289,7 @@ std::string TfText(Integer n) { return popt().Language().Strings(n); }
 
 TestFunctionForm::TestFunctionForm(QWidget* parent) : FormWindow(parent) {
   setObjectName(QString::fromUtf8(kTfFormName));
-  setWindowTitle(QStringLiteral("Test av nya menyer"));
+  setWindowTitle(TextByLanguage("Test av nya menyer", "Test of new menus"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   for (int i = 0; i < kEntries; ++i) {
@@ -239,6 +300,7 @@ TestFunctionForm::TestFunctionForm(QWidget* parent) : FormWindow(parent) {
   }
   makea = MakeButton(this, "makea", "Make a");
   PlaceTwips(makea, 120, 120 + kTfRowStep * kTfRows + 60, kTfButtonWidth, kTfButtonHeight);
+  makea->setText(TfShown("Make a"));
   connect(makea, &QPushButton::clicked, this, [this] { TfSafe([this] { makea_Click(); }); });
   constexpr int columns = (kEntries + kTfRows - 1) / kTfRows;
   setFixedSize(LayoutPixels(120 + kTfColumnStep * columns), LayoutPixels(120 + kTfRowStep * (kTfRows + 1) + 180));
@@ -258,7 +320,7 @@ void TestFunctionForm::Form_Load() {
       std::string& caption = captions_[static_cast<std::size_t>(index)];
       caption = b->text().toStdString();
       const double number = Val(caption);
-      if (number > 0) b->setText(QString::fromStdString(TfText(CInt(number))));
+      b->setText(number > 0 ? QString::fromStdString(TfText(CInt(number))) : TfShown(caption));
       const TfEntry* entry = TfFind(caption);
       if (entry != nullptr && !TfAvailable(*entry)) {
         b->setEnabled(false);
@@ -288,7 +350,7 @@ bool TestFunctionForm::RunEntry(const std::string& caption) {
       if (TfAvailable(*entry)) entry->run();
       return true;
     case TfKind::NotImplemented:
-      MsgBox("Not implemented jet", vbOKOnly);
+      MsgBox(ByLanguage("Inte infört än", "Not implemented yet"), vbOKOnly);
       return false;
     case TfKind::NotBuilt:
       return false;

@@ -48,6 +48,36 @@ constexpr int kUcOutdoorText = 1176;
 constexpr int kUcOkText = 596;
 constexpr int kUcCancelText = 287;
 
+// The window's captions that have no language text, with their English.
+constexpr CaptionPair kUcEnglish[] = {
+    {"Användarbaserat klimat", "User-defined climate"},
+    {"Dag- och nattperiod", "Day and night period"},
+    {"Dagperiod", "Day period"},
+    {"Nattperiod", "Night period"},
+    {"Fiktivtemperatur", "Fictive temperature"},
+    {"Ett fast värde", "One fixed value"},
+    {"Ett antal nivåer", "A number of levels"},
+    {"Ett visst värde då den understiger detta värde", "A given value when it falls below that value"},
+    {"Ett visst värde då den överstiger detta värde", "A given value when it rises above that value"},
+    {"Ange temperaturnivå", "Temperature level"},
+    {"Verkställ", "Apply"},
+    {"Antal temperaturnivåer", "Number of temperature levels"},
+    {"timmar", "hours"},
+    {"Ange ett värde från 2 och uppåt", "Give a value of 2 or more"},
+    {"Automatisk skala", "Automatic scale"},
+    {"Manuell skala", "Manual scale"},
+    {"Importera temperaturkurvor", "Import temperature curves"},
+    {"Exportera temperaturkurvor", "Export temperature curves"},
+    {"Hämta klimatmönsterfil", "Load climate pattern file"},
+    {"Spara som klimatmönsterfil", "Save as climate pattern file"},
+    {"Lämna menyn", "Leave the menu"},
+    {"Importera temperaturkurvor för ...", "Import temperature curves for ..."},
+    {"Dag, fiktiv utetemperatur", "Day, fictive outdoor temperature"},
+    {"Dag, verklig utetemperatur", "Day, real outdoor temperature"},
+    {"Natt, fiktiv utetemperatur", "Night, fictive outdoor temperature"},
+    {"Natt, verklig utetemperatur", "Night, real outdoor temperature"},
+};
+
 void UcSafe(const std::function<void()>& handler) {
   try {
     handler();
@@ -90,6 +120,7 @@ UserClimate::UserClimate(QWidget* parent) : QDialog(parent) {
   Connect();
   RegisterWindow(this);
   TranslateForm(this, "en");
+  ShowCaptionsInEnglish(this, kUcEnglish);
   UcSafe([this] { Rita_kurva(); });
 }
 
@@ -102,7 +133,7 @@ UserClimate* UserClimate::ShowModeless() { return ShowSingleWindow<UserClimate>(
 void UserClimate::Build() {
   PeriodF = NamedControl(new QGroupBox(QStringLiteral("Period"), this), "PeriodF");
   PlaceTwips(PeriodF, 120, 120, 3720, 1260);
-  Period[0] = UcRadio(PeriodF, "Period", 0, "Dag och Nattperiod", 120, 300, 3480);
+  Period[0] = UcRadio(PeriodF, "Period", 0, "Dag- och nattperiod", 120, 300, 3480);
   Period[1] = UcRadio(PeriodF, "Period", 1, "Dagperiod", 120, 600, 3480);
   Period[2] = UcRadio(PeriodF, "Period", 2, "Nattperiod", 120, 900, 3480);
   Period[0]->setChecked(true);
@@ -119,7 +150,7 @@ void UserClimate::Build() {
   LockTemp = NamedControl(new QGroupBox(QString::fromUtf8("Lås utetemperaturen till...."), this), "LockTemp", -1,
                           kUcLockText);
   PlaceTwips(LockTemp, 120, 2880, 3720, 1560);
-  const char* modes[] = {"Ett fix värde", "Ett antal nivåer", "Ett visst värde då den understiger detta värde",
+  const char* modes[] = {"Ett fast värde", "Ett antal nivåer", "Ett visst värde då den understiger detta värde",
                          "Ett visst värde då den överstiger detta värde"};
   for (int i = 0; i < 4; ++i) Mode[i] = UcRadio(LockTemp, "Mode", i, modes[i], 120, 300 + 300 * i, 3480);
   Mode[0]->setChecked(true);
@@ -140,23 +171,23 @@ void UserClimate::Build() {
   PlaceTwips(DoOneLevel, 2280, 1080, 1320, 375);
 
   QFrame* p1 = Modescreen[1];
-  UcLabel(p1, "Label4", "Antal temperaturnivå", 60, 60, 2040);
+  UcLabel(p1, "Label4", "Antal temperaturnivåer", 60, 60, 2040);
   Text3 = UcBox(p1, "Text3", "2", 2160, 30);
   nivanr = NamedControl(new QComboBox(p1), "nivånr");
   PlaceTwips(nivanr, 60, 420, 1320, 315);
   Text2 = UcBox(p1, "Text2", "", 1440, 420);
   UcLabel(p1, "Label5", "timmar", 2220, 450, 720);
   Text4 = UcBox(p1, "Text4", "", 1440, 780);
-  UcLabel(p1, "Label6", "grC", 2220, 810, 720);
+  UcLabel(p1, "Label6", "°C", 2220, 810, 720);
   UcLabel(p1, "Label7", wholeYear, 60, 1140, 3540, 400, kUcWholeYearText);
   DontshowSelect2 = MakeRaisedPanel(p1, "DontshowSelect2");
   PlaceTwips(DontshowSelect2, 0, 360, 3720, 1200);
-  UcLabel(DontshowSelect2, "Label8", "ange ett värde mellan 2 och uppåt", 120, 120, 3360);
+  UcLabel(DontshowSelect2, "Label8", "Ange ett värde från 2 och uppåt", 120, 120, 3360);
 
   QFrame* p2 = Modescreen[2];
   UcLabel(p2, "Label9", "Ange temperaturnivå", 60, 60, 2040);
   OneLevelColdTemp = UcBox(p2, "OneLevelColdTemp", "12", 2160, 30);
-  UcLabel(p2, "Label10", "grC", 2940, 60, 600);
+  UcLabel(p2, "Label10", "°C", 2940, 60, 600);
   UcLabel(p2, "Label11", wholeYear, 60, 420, 3540, 540, kUcWholeYearText);
   DoOneLevelCold = MakeButton(p2, "DoOneLevelCold", "Verkställ");
   PlaceTwips(DoOneLevelCold, 2280, 1080, 1320, 375);
@@ -164,7 +195,7 @@ void UserClimate::Build() {
   QFrame* p3 = Modescreen[3];
   UcLabel(p3, "Label12", "Ange temperaturnivå", 60, 60, 2040);
   Text6 = UcBox(p3, "Text6", "", 2160, 30);
-  UcLabel(p3, "Label13", "grC", 2940, 60, 600);
+  UcLabel(p3, "Label13", "°C", 2940, 60, 600);
   UcLabel(p3, "Label14", "Temp", 60, 420, 600);
   UcLabel(p3, "Label15", wholeYear, 720, 420, 2880, 540, kUcWholeYearText);
 
@@ -188,10 +219,10 @@ void UserClimate::Build() {
   Command1->setText(QString::fromStdString(CaptionByLanguage("Rita kurva", "Draw curve")));
   PlaceTwips(Command1, 3960, 5460, 1680, 375);
 
-  ImpK = MakeButton(this, "ImpK", "importera tempkurvor");
-  ExpK = MakeButton(this, "ExpK", "exportera tempkurvor");
-  load = MakeButton(this, "load", "hämta klimatmönsterfil");
-  store = MakeButton(this, "store", "spara som klimatmönsterfil");
+  ImpK = MakeButton(this, "ImpK", "Importera temperaturkurvor");
+  ExpK = MakeButton(this, "ExpK", "Exportera temperaturkurvor");
+  load = MakeButton(this, "load", "Hämta klimatmönsterfil");
+  store = MakeButton(this, "store", "Spara som klimatmönsterfil");
   QPushButton* files[] = {ImpK, ExpK, load, store};
   for (int i = 0; i < 4; ++i) PlaceTwips(files[i], 3960 + 3510 * (i % 2), 5940 + 420 * (i / 2), 3450, 375);
   // No pattern-file format exists to read or write.
@@ -207,9 +238,9 @@ void UserClimate::Build() {
 
   ImpExpPic = MakeRaisedPanel(this, "ImpExpPic");
   PlaceTwips(ImpExpPic, 4560, 1080, 4200, 2520);
-  UcLabel(ImpExpPic, "Label18", "Importera tempkurvor för......", 120, 120, 3960);
-  const char* choices[] = {"Dag Fiktiv Utetemp", "Dag Verklig Utetemp", "Natt Fiktiv Utetemp",
-                           "Natt Verklig Utetemp "};
+  UcLabel(ImpExpPic, "Label18", "Importera temperaturkurvor för ...", 120, 120, 3960);
+  const char* choices[] = {"Dag, fiktiv utetemperatur", "Dag, verklig utetemperatur",
+                           "Natt, fiktiv utetemperatur", "Natt, verklig utetemperatur"};
   for (int i = 0; i < 4; ++i)
     ImpExportChois[i] = UcRadio(ImpExpPic, "ImpExportChois", i, choices[i], 240, 480 + 330 * i, 3720);
   ImpExportOk = MakeButton(ImpExpPic, "ImpExportOk", "&Ok", -1, kUcOkText);

@@ -38,6 +38,26 @@ constexpr const char* kExplanation =
     "erhålls inomhus. 0,5 motsvarar ett förhållande då en temperatur erhålls som ligger mitt i mellan den "
     "temperatur vi skulle få om vi har stängda fönster och utomhustemp. 0 motsvarar stängda fönster.";
 
+// The window's captions and their English.
+constexpr CaptionPair kWindowOpeningEnglish[] = {
+    {"Öppningsgrad vid olika utomhustemperaturer", "Opening degree at different outdoor temperatures"},
+    {kExplanation,
+     "Give the opening degree of the windows from 0 to 1. 1 stands for an opening that brings the outdoor "
+     "temperature indoors. 0.5 stands for an opening that gives a temperature halfway between the one with "
+     "closed windows and the outdoor temperature. 0 stands for closed windows."},
+    {"Dagtid", "Day"},
+    {"Nattid", "Night"},
+    {"Öppningsgrad", "Opening degree"},
+    {"Inomhustemperatur", "Indoor temperature"},
+    {"Låg temperatur", "Low temperature"},
+    {"Hög temperatur", "High temperature"},
+    {"Vädringen får inte ske så att temperaturen sänks under lägsta tillåtna enligt klimathållningssystemet",
+     "Airing must not lower the temperature below the lowest the climate control allows"},
+    {"som ovan, dock lägst", "as above, but at least"},
+    {"OK", "OK"},
+    {"Avbryt", "Cancel"},
+};
+
 void Tip(QWidget* w, Integer n) { w->setToolTip(QString::number(n)); }
 
 // The opening degree against the indoor temperature: level below the low temperature, rising
@@ -120,7 +140,7 @@ void FönsteröppningarForm::Build() {
   sketch->addWidget(föd[3], 1, 6, Qt::AlignBottom);
   sketch->addWidget(new OpeningSketch(Shape1), 1, 7);
   sketch->addWidget(föd[2], 1, 8, Qt::AlignTop);
-  Label2 = MakeLabel(Shape1, "Label2", "Inomhus temperatur");
+  Label2 = MakeLabel(Shape1, "Label2", "Inomhustemperatur");
   Tip(Label2, 1050);
   sketch->addWidget(Label2, 2, 1, 1, 8, Qt::AlignHCenter);
   outer->addWidget(Shape1);
@@ -147,11 +167,11 @@ void FönsteröppningarForm::Build() {
 
   auto* modes = new QGridLayout;
   tmode[0] = NamedControl(new QRadioButton(QString::fromUtf8("Vädringen får inte ske så att temperaturen sänks under "
-                                                             "lägsta tillåtna enligt klimathållningssytemet"),
+                                                             "lägsta tillåtna enligt klimathållningssystemet"),
                                            this),
                           "tmode", 0);
   Tip(tmode[0], 1149);
-  tmode[1] = NamedControl(new QRadioButton(QString::fromUtf8("som ovan, doc lägst"), this), "tmode", 1);
+  tmode[1] = NamedControl(new QRadioButton(QString::fromUtf8("som ovan, dock lägst"), this), "tmode", 1);
   Tip(tmode[1], 1148);
   modes->addWidget(tmode[0], 0, 0);
   modes->addWidget(tmode[1], 1, 0);
@@ -161,9 +181,9 @@ void FönsteröppningarForm::Build() {
 
   outer->addStretch(1);
   auto* buttons = new QHBoxLayout;
-  ok = MakeButton(this, "ok", "ok");
+  ok = MakeButton(this, "ok", "OK");
   Tip(ok, 247);
-  cancel = MakeButton(this, "cancel", "avbryt");
+  cancel = MakeButton(this, "cancel", "Avbryt");
   Tip(cancel, 246);
   buttons->addStretch(1);
   buttons->addWidget(ok);
@@ -182,6 +202,7 @@ void FönsteröppningarForm::Build() {
 void FönsteröppningarForm::Form_Load() {
   using namespace window_opening_window;
   TranslateForm(this);
+  ShowCaptionsInEnglish(this, kWindowOpeningEnglish);
   const QSize least = minimumSizeHint();
   CenterFormInMainWindow(this, std::max(kWindowOpeningWidth, LayoutTwips(least.width(), this)),
                          std::max(kWindowOpeningHeight, LayoutTwips(least.height(), this)));

@@ -269,7 +269,7 @@ void V_VAL_I::Build() {
   Frame4 = NamedFrame(this, "Frame4", "Inomhus temperatur", 1046);
   auto* grid = new QGridLayout(Frame4);
   grid->setVerticalSpacing(3);
-  Label5 = Kept(MakeLabel(Frame4, "Label5", "Dag"));
+  Label5 = Kept(MakeLabel(Frame4, "Label5", ByLanguage("Dag", "Day")));
   Label6 = Kept(MakeLabel(Frame4, "Label6", ByLanguage("Natt", "Night")));
   grid->addWidget(Label5, 0, 2);
   grid->addWidget(Label6, 0, 3);

@@ -107,7 +107,7 @@ ResultCoOp::ResultCoOp(QWidget* parent) : QWidget(parent, Qt::Window) {
   using namespace result_co_op;
   setObjectName(kFormName);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Result From cooperation"));
+  setWindowTitle(TextByLanguage("Resultat från samkörning", "Result of the co-run"));
   NameControl(this, kFormName);
   form_ = std::make_unique<QtFormAccess>(this);
 
@@ -336,10 +336,20 @@ void ResultCoOp::Form_Load() {
   dataval_Click(ps.ResPer_m2Co != 0 ? 1 : 0);
 }
 
+// The name a new type building's project goes by until it is saved is the program's own: it
+// shows in the language in use, where the project keeps it as it is.
+static std::string ShownProjectTitle(const std::string& title) {
+  using namespace result_co_op;
+  static constexpr std::pair<const char*, Integer> kNewProjects[] = {{"Nytt kontor", 5259}, {"Ny bostad", 5258}, {"Ny skola", 5260}};
+  for (const auto& [name, text] : kNewProjects)
+    if (title == name) return T(text);
+  return title;
+}
+
 void ResultCoOp::Batch_Load() {
   using namespace result_co_op;
   EnterCoRunView(SavedShowResInSiff);
-  setWindowTitle(Q(T(3232) + " " + appState().NewProjectTitle));
+  setWindowTitle(Q(T(3232) + " " + ShownProjectTitle(appState().NewProjectTitle)));
   Form_Load();
   SetMainWindowPointer(kPointerDefault);
 }
@@ -546,7 +556,7 @@ void ResultCoOp::verställ_Click() {
   w->TArea->setText(Q(Format(outcome.areaSum)));
   w->sett();
   if (QWidget* main = MainWindow()) main->hide();
-  w->DeskT->setText(Q("Klimatfif för : " + ClimatID().ClimateID_Text));
+  w->DeskT->setText(Q(CaptionByLanguage("Klimatfil: ", "Climate file: ") + ClimatID().ClimateID_Text));
   ShowInFront(w);
 }
 

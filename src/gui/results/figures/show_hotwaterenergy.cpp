@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/common/figure_rows.h"
 #include "gui/dialogs/loads/hot_water_ii_form.h"
 #include "gui/platform/control_kind.h"
@@ -43,31 +44,32 @@ ShowHotwaterenergy::ShowHotwaterenergy(QWidget* parent) : QDialog(parent) {
   using namespace show_hotwaterenergy;
   setObjectName(kFormName);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Varmvatten"));
+  setWindowTitle(TextByLanguage("Varmvatten", "Hot water"));
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(2);
   grid->setVerticalSpacing(1);
   // Column 0 the row headings, 1..27 the cells, 28 the units.
-  static constexpr const char* kSeason[3] = {"Vinter", "Sommar", "Hela året"};
-  static constexpr const char* kWeek[3] = {"Vardag", "Helg", "Medel"};
-  static constexpr const char* kDay[3] = {"Dagtid", "Nattid", "Dygn"};
+  static constexpr CaptionPair kSeason[3] = {{"Vinter", "Winter"}, {"Sommar", "Summer"}, {"Hela året", "Whole year"}};
+  static constexpr CaptionPair kWeek[3] = {{"Vardag", "Weekday"}, {"Helg", "Weekend"}, {"Medel", "Mean"}};
+  static constexpr CaptionPair kDay[3] = {{"Dagtid", "Day"}, {"Nattid", "Night"}, {"Dygn", "24 h"}};
+  const auto shown = [](const CaptionPair& p) { return TextByLanguage(p.swedish, p.english); };
   static constexpr int kSuperOfGroup[3] = {1, 2, 0};
   for (int g = 0; g < 3; ++g) {
     auto* super = NamedControl(new QLabel(QStringLiteral("SuperHead"), this), "SuperHead", kSuperOfGroup[g]);
     super->setWordWrap(true);
     SuperHeadLabel[static_cast<std::size_t>(kSuperOfGroup[g])] = super;
     grid->addWidget(super, 0, 1 + 9 * g, 1, 9);
-    Head[static_cast<std::size_t>(g)] = NamedControl(new QLabel(QString::fromUtf8(kSeason[g]), this), "Head", g);
+    Head[static_cast<std::size_t>(g)] = NamedControl(new QLabel(shown(kSeason[g]), this), "Head", g);
     Head[static_cast<std::size_t>(g)]->setAlignment(Qt::AlignCenter);
     grid->addWidget(Head[static_cast<std::size_t>(g)], 1, 1 + 9 * g, 1, 9);
     for (int w = 0; w < 3; ++w) {
       const int h = 3 + 3 * g + w;
-      Head[static_cast<std::size_t>(h)] = NamedControl(new QLabel(QString::fromUtf8(kWeek[w]), this), "Head", h);
+      Head[static_cast<std::size_t>(h)] = NamedControl(new QLabel(shown(kWeek[w]), this), "Head", h);
       Head[static_cast<std::size_t>(h)]->setAlignment(Qt::AlignCenter);
       grid->addWidget(Head[static_cast<std::size_t>(h)], 2, 1 + 9 * g + 3 * w, 1, 3);
       for (int d = 0; d < 3; ++d) {
         const int k = 12 + 9 * g + 3 * w + d;
-        Head[static_cast<std::size_t>(k)] = NamedControl(new QLabel(QString::fromUtf8(kDay[d]), this), "Head", k);
+        Head[static_cast<std::size_t>(k)] = NamedControl(new QLabel(shown(kDay[d]), this), "Head", k);
         Head[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignCenter);
         grid->addWidget(Head[static_cast<std::size_t>(k)], 3, 1 + 9 * g + 3 * w + d);
       }
