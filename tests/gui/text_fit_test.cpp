@@ -650,12 +650,12 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const bool everyWord = !qEnvironmentVariableIsEmpty("QN7_TEXT_FIT_EVERY_WORD");
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {
-      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
+      "AutoCalc", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
       "GraphOption preview", "PE_Faktor_Form", "ShowData", "StandardClimateFiles", "StartSelectFile",
       "StartSelectLanguage folder", "TestFunctionForm", "UmItegated description and administration", "V_CAV_SFP_12",
       "sel_ort_sveby"};
   static const std::set<std::string> englishWithSwedish = {
-      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "Batch", "Batch time correction",
+      "Batch", "Batch time correction",
       "Batch with three area zones and their frames", "Batch_New",
       "Batch_New with one time zone and three area zones", "DistrictHeatingTempForm Framledning_Picture",
       "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp",

@@ -84,8 +84,8 @@ TEST_F(OlderSheetLayout, VersionAndScrollLabels) {
       {3, "BBR 20 (2013)", "BBR 20 (2013)"},
       {4, "BBR 21 (2014)", "BBR 21 (2014)"},
       {5, "BBR 22 (2015)", "BBR 22 (2015)"},
-      {6, "BBR 24 (2016)", "ESTONIAN"},
-      {7, "ESTONIAN", "ESTONIAN"},
+      {6, "BBR 24 (2016)", "ESTLAND"},
+      {7, "ESTLAND", "ESTLAND"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
@@ -361,7 +361,7 @@ TEST_F(OlderSheetLayout, FourZoneLayoutRefillsTheListAndRunsItsClick) {
   EXPECT_EQ(sheet.ToolTipText(ControlId("ZonSel", 2)), "Västernorrlands, Gävleborgs, Dalarnas och Värmlands län");
   EXPECT_EQ(sheet.ToolTipText(ControlId("ZonSel", 3)), "Norrbottens, Västerbottens och Jämtlands län.");
   EXPECT_EQ(sheet.ToolTipText(ControlId("ZonSel", 0)),
-            "Kalmar, Blekinge, Skåne och Hallands län samt i Västra Götalands län kommunerna Göteborg,Härryda, "
+            "Kalmar, Blekinge, Skåne och Hallands län samt i Västra Götalands län kommunerna Göteborg, Härryda, "
             "Mölndal, Partille och Öckerö.");
 
   form.BuildType = 3;
