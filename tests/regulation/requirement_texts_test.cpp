@@ -9,6 +9,7 @@
 #include "runtime/locale_signs.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/error_number.h"
