@@ -78,7 +78,7 @@ void ElectricInputs(FormAccess& f) {
 }
 
 void ShowBuildingTypeOptions(FormAccess& f) {
-  f.SetCaption(ControlId("BuildingTypes", 1), "Bostadshus");
+  f.SetCaption(ControlId("BuildingTypes", 1), RegulationText("Bostadshus"));
   f.SetVisible(ControlId("BuildingTypes", 0), true);
   f.SetVisible(ControlId("BuildingTypes", 1), true);
   f.SetVisible("BuildType_Combo", false);
