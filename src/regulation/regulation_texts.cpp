@@ -203,7 +203,7 @@ constexpr TextPair kRegulationEnglish[] = {
     {" flödet är begränsat till 1.", " the flow is limited to 1."},
     {"enligt data från qn7 ", "from the data of QN7 "},
     {"enligt data från qn7 för ", "from the data of QN7 "},
-    {"Ingen version vald!", "No version chosen!"},
+    {"icke vald enhet!", "No unit chosen!"},
     // The zone maps and the information pages of the older sheet.
     {"Norra klimatzonen", "Northern climate zone"},
     {"Södra klimatzonen", "Southern climate zone"},

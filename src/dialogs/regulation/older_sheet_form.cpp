@@ -405,7 +405,7 @@ bool BBRText12_Sheet::RefuseUnreadableSettings(FormAccess& f) {
 bool BBRText12_Sheet::OK_Settings_Click(FormAccess& f) {
   if (RefuseUnreadableSettings(f)) return false;
   const int version = f.ListIndex("Site");
-  if (version < 0 || version > 6) MsgBox("icke vald enhet!", vbOKOnly);
+  if (version < 0 || version > 6) MsgBox(RegulationText("icke vald enhet!"), vbOKOnly);
   // The climate's zone of the version's division follows the option this OK stores; the option
   // stored before it would win over the user's choice at the next opening.
   ClimateTables& climate = climateTables();

@@ -333,6 +333,30 @@ TEST_F(OlderSheetLayout, ThreeZoneLayoutFollowsHeatingAndBuildingType) {
   EXPECT_FALSE(Shown("BuildType_Combo"));
 }
 
+// The lists show their entries in English while the sheet stores the chosen index, as in Swedish.
+TEST_F(OlderSheetLayout, TheEnglishSheetShowsVersionsTypesAndZonesInEnglish) {
+  popt().Language().LanguageName = "english";
+  EXPECT_EQ(ShownOlderSheetVersion(0), "SWEDEN BBR 15");
+  EXPECT_EQ(ShownOlderSheetVersion(6), "SWEDEN BBR 24(2016)");
+  EXPECT_EQ(ShownOlderSheetVersion(7), "ESTONIA");
+  Choose(7);
+  EXPECT_EQ(Caption("ShowType"), "ESTONIA");
+  EXPECT_EQ(Memory(4), 7.0f);
+
+  Stand(6);
+  sheet.SetValue("ElectricHeat", 1);
+  form.ZonIndex = 0;
+  form.BuildType = 5;
+  form.BuildingTypeAuto(sheet);
+  ASSERT_EQ(sheet.ListCount("BuildType_Combo"), 6);
+  EXPECT_EQ(sheet.List("BuildType_Combo", 3), "Multi-dwelling building with flats smaller than 35 m²");
+  EXPECT_EQ(sheet.List("BuildType_Combo", 5), "Premises smaller than 50 m²");
+  EXPECT_EQ(sheet.ListIndex("BuildType_Combo"), 5);
+  EXPECT_EQ(form.BuildType, 5);
+  EXPECT_EQ(Caption("ZonSel", 0), "Climate zone IV");
+  EXPECT_EQ(sheet.ToolTipText(ControlId("ZonSel", 3)), "The counties of Norrbotten, Västerbotten and Jämtland.");
+}
+
 TEST_F(OlderSheetLayout, FourZoneLayoutRefillsTheListAndRunsItsClick) {
   Stand(6);
   sheet.SetValue("ElectricHeat", 1);
