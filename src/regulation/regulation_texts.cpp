@@ -36,7 +36,7 @@ constexpr TextPair kRegulationEnglish[] = {
     {"PE Kyla", "PE cooling"},
     {"PE för el", "PE for el."},
     {"PE FastighEl", "PE prop. el."},
-    {"Egenprod. kyla", "Own cooling"},
+    {"Egenprod. kyla", "Own-produced cooling"},
     {"Egenproducerad kyla", "Own-produced cooling"},
     {"Solceller", "Solar cells"},
     {"Summa", "Sum"},
