@@ -2,12 +2,14 @@
 // They read the state the last check left: the additions and limits of the check and the markers
 // and recorded inputs of the active version object.
 #include <cmath>
+#include <string_view>
 
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "regulation/regulation_texts.h"
 
 namespace qn7 {
 
@@ -20,12 +22,20 @@ BBRVersionData& Active(BBR_Class& check) {
   return *v;
 }
 
+// The name of a building code in the language in use.
+std::string ShownCodeName(Integer code) {
+  const std::string name = BBR_Class::ByggnadsNamn(code);
+  constexpr std::string_view kOther = "Byggnadstyp:";
+  if (name.starts_with(kOther)) return RegulationText(kOther) + name.substr(kOther.size());
+  return RegulationText(name);
+}
+
 // A building code recorded as a Single, as the names take it (halves to even, overflow 6).
-std::string CodeName(Single code) { return BBR_Class::ByggnadsNamn(CInt(code)); }
+std::string CodeName(Single code) { return ShownCodeName(CInt(code)); }
 
 // The addition text of an area or air-flow addition that was granted.
 std::string Granted(const char* what, const char* unit, double shown, const char* shownUnit, Single addition) {
-  return std::string("Tillägg har gjorts för ") + what + "(" + BBR_Class::Siff_3(shown) + shownUnit + ") => " +
+  return RegulationText("Tillägg har gjorts för ") + RegulationText(what) + "(" + BBR_Class::Siff_3(shown) + shownUnit + ") => " +
          BBR_Class::Siff_3(addition) + unit;
 }
 
@@ -38,20 +48,22 @@ struct FlowFamily {
 
 std::string FlowText(const FlowFamily& f) {
   if (f.addition > 0.0f) return Granted("stort luftflöde", f.unit, f.flow, "l/s,m²", f.addition);
-  std::string s = "Inget tillägg har gjorts för stort luftflöde.";
-  if (f.areaMarker != 0.0f) s += " Area är" + BBR_Class::KodText(f.areaMarker, f.area);
-  if (f.flowMarker != 0.0f) s += " Flödet är" + BBR_Class::KodText(f.flowMarker, f.flow);
-  if (f.flatMarker != 0.0f) s += " Lägenhetsareor är" + BBR_Class::KodText(f.flatMarker, f.flat);
+  std::string s = RegulationText("Inget tillägg har gjorts för stort luftflöde.");
+  if (f.areaMarker != 0.0f) s += RegulationText(" Area är") + BBR_Class::KodText(f.areaMarker, f.area);
+  if (f.flowMarker != 0.0f) s += RegulationText(" Flödet är") + BBR_Class::KodText(f.flowMarker, f.flow);
+  if (f.flatMarker != 0.0f) s += RegulationText(" Lägenhetsareor är") + BBR_Class::KodText(f.flatMarker, f.flat);
   // A category without any air-flow addition says only that.
-  if (f.typeMarker != 0.0f) s = "Hustypen " + CodeName(f.code) + " har inget påslag av stort luftflöde";
+  if (f.typeMarker != 0.0f)
+    s = RegulationText("Hustypen ") + CodeName(f.code) + RegulationText(" har inget påslag av stort luftflöde");
   return s;
 }
 
 std::string AreaText(Single addition, const char* unit, Single grantedArea, Single marker, Single blockedArea) {
   if (addition > 0.0f) return Granted("stor area", unit, grantedArea, "m²", addition);
   if (marker != 0.0f)
-    return "Inget tillägg har gjorts för stort luftflöde. Area är för liten (" + BBR_Class::Siff_3(blockedArea) + ")";
-  return "Inget tillägg har gjorts för stor area.";
+    return RegulationText("Inget tillägg har gjorts för stor area. Area är för liten (") + BBR_Class::Siff_3(blockedArea) +
+           ")";
+  return RegulationText("Inget tillägg har gjorts för stor area.");
 }
 
 // Three digits before a three-digit decimal exponent without its sign ("123E002" for 12345):
@@ -82,14 +94,16 @@ std::string BBR_Class::Siff_3(double value) {
 }
 
 std::string BBR_Class::KodText(Single limit, Single value) {
-  const std::string head = limit >= 0.0f ? " mindre än " + CStr(limit) : " större än " + CStr(-limit);
+  const std::string head =
+      limit >= 0.0f ? RegulationText(" mindre än ") + CStr(limit) : RegulationText(" större än ") + CStr(-limit);
   return head + " (" + Siff_3(value) + ")";
 }
 
 std::string BBR_Class::GrundVärdeText_Energi() {
   if (VERSIONSDATA() == nullptr) SetVersion(Version);
   const BBRVersionData& v = Active(*this);
-  return "Hustypen " + CodeName(v.Begräns_Flöde_Energi_Value_Byggnads_Kod) + " har grundvärde på " +
+  return RegulationText("Hustypen ") + CodeName(v.Begräns_Flöde_Energi_Value_Byggnads_Kod) +
+         RegulationText(" har grundvärde på ") +
          CStr(SpecifikEnergi_Max_UtanTillägg);
 }
 
@@ -97,10 +111,10 @@ std::string BBR_Class::GrundVärdeText_Effekt() {
   Single f = Primärenergifaktor_Ort;
   if (f < 1.0f) f = 1.0f;
   const Integer k = CInt(Active(*this).Begräns_Flöde_Energi_Value_Byggnads_Kod);
-  const std::string head = "Hustypen " + ByggnadsNamn(k);
-  if (k == 100 || k == 101) return head + " har inget krav på max instalerad effekt";
+  const std::string head = RegulationText("Hustypen ") + ShownCodeName(k);
+  if (k == 100 || k == 101) return head + RegulationText(" har inget krav på max installerad effekt");
   // The base power computed from the geographic factor, not the stored limit.
-  return head + " har grundvärde på " + Siff_3(4.5 + 1.7 * (static_cast<double>(f) - 1.0));
+  return head + RegulationText(" har grundvärde på ") + Siff_3(4.5 + 1.7 * (static_cast<double>(f) - 1.0));
 }
 
 std::string BBR_Class::TilläggsText_Energi_Area() {
@@ -132,22 +146,23 @@ std::string BBR_Class::TilläggsText_Effekt_Flöde() {
 }
 
 std::string BBR_Class::TilläggsText_Energi_1() {
-  if (!(Luftflöde_Tillskott > 0.0f)) return "Inget tillägg har gjorts för stort luftflöde.";
-  return "Tillägg har gjorts för stort luftflöde(" + Format(Luftflöde_ÄrVärde, "0.00") + "l/s,m²) = " +
+  if (!(Luftflöde_Tillskott > 0.0f)) return RegulationText("Inget tillägg har gjorts för stort luftflöde.");
+  return RegulationText("Tillägg har gjorts för stort luftflöde(") + Format(Luftflöde_ÄrVärde, "0.00") + "l/s,m²) = " +
          Format(Luftflöde_Tillskott, "0.0") + " kWh/m²";
 }
 
 std::string BBR_Class::TilläggsText_Energi_2() { return " "; }
 
 std::string BBR_Class::TilläggsText_Effekt_1() {
-  if (!(TillLägg_Area_Effekt > 0.0f)) return "Inget tillägg har gjorts för stor ATemp area.";
-  return "Tillägg har gjorts för stor area(" + Format(projectInput().bv.Bv_Totalyta, "0") + "m²) = " +
+  if (!(TillLägg_Area_Effekt > 0.0f)) return RegulationText("Inget tillägg har gjorts för stor ATemp area.");
+  return RegulationText("Tillägg har gjorts för stor area(") + Format(projectInput().bv.Bv_Totalyta, "0") + "m²) = " +
          Format(TillLägg_Area_Effekt, "0.0") + " kW";
 }
 
 std::string BBR_Class::TilläggsText_Effekt_2() {
-  if (!(Luftflöde_DVUT_tillskott > 0.0f)) return "Inget tillägg har gjorts för stort luftflöde.";
-  return "Tillägg har gjorts för stort luftflöde(" + Format(Luftflöde_DVUT_ÄrVärde, "0") + "l/s,m²)  är " +
+  if (!(Luftflöde_DVUT_tillskott > 0.0f)) return RegulationText("Inget tillägg har gjorts för stort luftflöde.");
+  return RegulationText("Tillägg har gjorts för stort luftflöde(") + Format(Luftflöde_DVUT_ÄrVärde, "0") + "l/s,m²" +
+         RegulationText(")  är ") +
          Format(Luftflöde_DVUT_tillskott, "0.0") + " kW";
 }
 

@@ -7,6 +7,7 @@
 #include "runtime/format.h"
 #include "model/climate/sveby16_site_rows.h"
 #include "platform/canvas.h"
+#include "regulation/regulation_texts.h"
 #include "regulation/standard_links.h"
 
 namespace qn7 {
@@ -79,7 +80,7 @@ class Page {
   void Title(const std::string& text) {
     canvas_.SetFontSize(12);
     canvas_.SetFontBold(true);
-    Text(canvas_, kMargin * 2, y_, text);
+    Text(canvas_, kMargin * 2, y_, RegulationText(text));
     y_ += 480;
     canvas_.SetFontSize(9);
     canvas_.SetFontBold(false);
@@ -87,7 +88,7 @@ class Page {
   void Heading(const std::string& text) {
     y_ += 120;
     canvas_.SetFontBold(true);
-    Text(canvas_, kMargin * 2, y_, text);
+    Text(canvas_, kMargin * 2, y_, RegulationText(text));
     canvas_.SetFontBold(false);
     y_ += kRowHeight;
   }
@@ -95,14 +96,14 @@ class Page {
   void Row(const std::string& caption, const std::string& III, const std::string& II, const std::string& I,
            bool band = false) {
     if (band) canvas_.Line(kMargin, y_ - 30, width_ - kMargin, y_ + kRowHeight - 30, kGrey, LineForm::FilledBox);
-    Text(canvas_, kMargin * 2, y_, caption);
+    Text(canvas_, kMargin * 2, y_, RegulationText(caption));
     Text(canvas_, width_ * 0.62, y_, III);
     Text(canvas_, width_ * 0.74, y_, II);
     Text(canvas_, width_ * 0.86, y_, I);
     y_ += kRowHeight;
   }
   void Line(const std::string& text) {
-    Text(canvas_, kMargin * 2, y_, text);
+    Text(canvas_, kMargin * 2, y_, RegulationText(text));
     y_ += kRowHeight;
   }
 
@@ -160,7 +161,7 @@ void DrawZoneMap(Canvas& canvas, ZoneDivision division) {
   canvas.SetFontSize(8);
   canvas.SetFontBold(true);
   canvas.SetForeColor(kColourBlack);
-  Text(canvas, kMargin, 60, MapTitle(division));
+  Text(canvas, kMargin, 60, RegulationText(MapTitle(division)));
   canvas.SetFontBold(false);
   // The legend stands in the north-west corner, where the map shows the neighbouring country.
   const int zones = ZoneCount(division);
@@ -168,7 +169,7 @@ void DrawZoneMap(Canvas& canvas, ZoneDivision division) {
   for (Integer zone = 1; zone <= zones; ++zone, y += 240) {
     canvas.Line(kMargin, y + 30, kMargin + 200, y + 170, ZoneColour(division, zone), LineForm::FilledBox);
     canvas.Line(kMargin, y + 30, kMargin + 200, y + 170, kColourBlack, LineForm::Box);
-    Text(canvas, kMargin + 280, y, ZoneName(division, zone));
+    Text(canvas, kMargin + 280, y, RegulationText(ZoneName(division, zone)));
   }
   const MapFrame frame = FrameFor(width, height, 360);
   canvas.SetFillStyle(fill_style::Solid);
@@ -210,7 +211,7 @@ void DrawRequirementInfoPage(Canvas& canvas, bool dwellings) {
   page.Row("+ per m² Atemp över 130 m²", Three(0.025), Three(0.030), Three(0.035));
   if (!dwellings) page.Row("+ per l/s,m² uteluft över 0,35 och m² Atemp", Three(0.022), Three(0.026), Three(0.030));
   page.Heading("Genomsnittlig värmegenomgångskoefficient");
-  page.Line("Um högst " + One(dwellings ? 0.4 : 0.6) + " W/m²K i alla klimatzoner");
+  page.Line(RegulationText("Um högst ") + One(dwellings ? 0.4 : 0.6) + RegulationText(" W/m²K i alla klimatzoner"));
 }
 
 }  // namespace qn7

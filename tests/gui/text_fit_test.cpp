@@ -650,13 +650,11 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const bool everyWord = !qEnvironmentVariableIsEmpty("QN7_TEXT_FIT_EVERY_WORD");
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {
-      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
-      "GraphOption preview", "PE_Faktor_Form", "ShowData", "StandardClimateFiles",
-      "StartSelectLanguage folder", "UmItegated description and administration", "V_CAV_SFP_12",
-      "sel_ort_sveby"};
+      "AutoCalc", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
+      "GraphOption preview", "PE_Faktor_Form", "ShowData", "StandardClimateFiles", "StartSelectLanguage folder",
+      "UmItegated description and administration", "V_CAV_SFP_12", "sel_ort_sveby"};
   static const std::set<std::string> englishWithSwedish = {
-      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "TotalAnalysÅtgärd summary",
-      "UmItegated description and administration"};
+      "TotalAnalysÅtgärd summary", "UmItegated description and administration"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 

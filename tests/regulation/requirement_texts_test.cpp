@@ -9,6 +9,9 @@
 #include "runtime/locale_signs.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/error_number.h"
 #include "support/stub_regulation_version.h"
 
@@ -76,8 +79,8 @@ TEST_F(RequirementTextsTest, BaseValuesNameTheRecordedCategory) {
        {Case{210, 1.3f, "Hustypen Flerbostadshus har grundvärde på 5.01"},
         Case{210, 0.8f, "Hustypen Flerbostadshus har grundvärde på 4.50"},
         Case{110, 1.0001f, "Hustypen Småhus har grundvärde på 4.50"},
-        Case{101, 1.3f, "Hustypen Hus mindre än 50m², Eluppvärmt har inget krav på max instalerad effekt"},
-        Case{100, 2.0f, "Hustypen Hus mindre än 50m² har inget krav på max instalerad effekt"},
+        Case{101, 1.3f, "Hustypen Hus mindre än 50m², Eluppvärmt har inget krav på max installerad effekt"},
+        Case{100, 2.0f, "Hustypen Hus mindre än 50m² har inget krav på max installerad effekt"},
         // Halves to even: 310.5 is 310.
         Case{310.5f, 1.0f, "Hustypen Lokal har grundvärde på 4.50"},
         Case{400, 1.0f, "Hustypen Byggnadstyp:400 har grundvärde på 4.50"}}) {
@@ -148,11 +151,11 @@ TEST_F(RequirementTextsTest, AreaTextsShowTheGrantedAreaOrWhyNone) {
   v.Begräns_Area_Energi_Atemp = 130.0f;
   v.Begräns_Area_Energi_Value_ATemp = 90.0f;
   EXPECT_EQ(check_.TilläggsText_Energi_Area(),
-            "Inget tillägg har gjorts för stort luftflöde. Area är för liten (90.0)");
+            "Inget tillägg har gjorts för stor area. Area är för liten (90.0)");
   v.Begräns_Area_Effekt_Atemp = -1.0f;
   v.Begräns_Area_Effekt_Value_ATemp = 120.0f;
   EXPECT_EQ(check_.TilläggsText_Effekt_Area(),
-            "Inget tillägg har gjorts för stort luftflöde. Area är för liten (120)");
+            "Inget tillägg har gjorts för stor area. Area är för liten (120)");
   // Granted: the area the air-flow addition recorded is shown.
   v.Begräns_Flöde_Energi_Value_ATemp = 250.0f;
   check_.TillLägg_Area_Energi = 12.5f;
@@ -178,6 +181,47 @@ TEST_F(RequirementTextsTest, TheOlderSheetsTextsReadTheChecksOwnFields) {
   EXPECT_EQ(check_.TilläggsText_Energi_2(), " ");
   EXPECT_EQ(check_.TilläggsText_Effekt_1(), "Tillägg har gjorts för stor area(1235m²) = 2.3 kW");
   EXPECT_EQ(check_.TilläggsText_Effekt_2(), "Tillägg har gjorts för stort luftflöde(1l/s,m²)  är 0.8 kW");
+}
+
+TEST_F(RequirementTextsTest, TheEnglishProgramComposesTheSameLinesInEnglish) {
+  popt().Language().LanguageName = "english";
+  BBRVersionData& v = Version();
+  v.Begräns_Flöde_Energi_Value_Byggnads_Kod = 210.0f;
+  check_.SpecifikEnergi_Max_UtanTillägg = 85.5f;
+  EXPECT_EQ(check_.GrundVärdeText_Energi(), "The building type Multi-dwelling building has a base value of 85.5");
+  // 4.5 + 1.7 * (1.3 - 1) = 5.01.
+  check_.Primärenergifaktor_Ort = 1.3f;
+  EXPECT_EQ(check_.GrundVärdeText_Effekt(), "The building type Multi-dwelling building has a base value of 5.01");
+  v.Begräns_Flöde_Energi_Value_Byggnads_Kod = 101.0f;
+  EXPECT_EQ(check_.GrundVärdeText_Effekt(),
+            "The building type Building smaller than 50 m², electrically heated has no requirement on max. installed "
+            "power");
+  v.Begräns_Flöde_Energi_Value_Byggnads_Kod = 400.0f;
+  EXPECT_EQ(check_.GrundVärdeText_Effekt(), "The building type Building type:400 has a base value of 5.01");
+  // Each condition that stood in the way, with its threshold and the building's value.
+  v.Begräns_Flöde_Energi_Value_Byggnads_Kod = 210.0f;
+  v.Begräns_Flöde_Energi_Value_ATemp = 40.0f;
+  v.Begräns_Flöde_Energi_Value_Flöde = 0.3f;
+  v.Begräns_Flöde_Energi_Value_Lägenhet = 40.0f;
+  v.Begräns_Flöde_Energi_Atemp = 50.0f;
+  v.Begräns_Flöde_Energi_Flöde = 0.35f;
+  v.Begräns_Flöde_Energi_Lägenhet = -35.0f;
+  EXPECT_EQ(check_.TilläggsText_Energi_Flöde(),
+            "No addition has been made for a large air flow. The area is less than 50 (40.0) The flow is less than "
+            "0.35 (0.30) The flats' areas are greater than 35 (40.0)");
+  v.Begräns_Flöde_Energi_Hustyp = 1.0f;
+  v.Begräns_Flöde_Energi_Value_Byggnads_Kod = 110.0f;
+  EXPECT_EQ(check_.TilläggsText_Energi_Flöde(),
+            "The building type One- or two-dwelling building has no addition for a large air flow");
+  check_.TillLägg_Flöde_Energi = 3.5f;
+  v.Begräns_Flöde_Energi_Value_Flöde = 0.6f;
+  EXPECT_EQ(check_.TilläggsText_Energi_Flöde(), "An addition has been made for a large air flow (0.60l/s,m²) => 3.50 kWh/m²");
+  v.Begräns_Area_Effekt_Atemp = -1.0f;
+  v.Begräns_Area_Effekt_Value_ATemp = 120.0f;
+  EXPECT_EQ(check_.TilläggsText_Effekt_Area(), "No addition has been made for a large area. The area is too small (120)");
+  check_.Luftflöde_DVUT_ÄrVärde = 1.4f;
+  check_.Luftflöde_DVUT_tillskott = 0.8f;
+  EXPECT_EQ(check_.TilläggsText_Effekt_2(), "An addition has been made for a large air flow (1l/s,m²) is 0.8 kW");
 }
 
 TEST_F(RequirementTextsTest, WithoutAVersionObjectTheTextsRaise) {

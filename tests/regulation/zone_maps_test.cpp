@@ -13,6 +13,9 @@
 #include "model/climate/sveby16_site_rows.h"
 #include "platform/canvas.h"
 #include "regulation/zone_maps.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 namespace {
@@ -174,6 +177,24 @@ TEST(ZoneMaps, InformationPagesCarryTheRequirementsByZone) {
   EXPECT_NE(p.find("Elvärmd lokal|45|55|65|"), std::string::npos) << p;
   EXPECT_NE(p.find("|0,022|0,026|0,030|"), std::string::npos) << p;
   EXPECT_NE(p.find("Um högst 0,6 W/m²K"), std::string::npos) << p;
+}
+
+TEST(ZoneMaps, TheEnglishProgramDrawsThePagesAndTheMapLegendInEnglish) {
+  ScopedLocaleSigns signs(defaultLocaleSigns());
+  const std::string language = popt().Language().LanguageName;
+  popt().Language().LanguageName = "english";
+  RecordingCanvas premises(10000, 12400);
+  DrawRequirementInfoPage(premises, false);
+  const std::string p = PageText(premises);
+  EXPECT_NE(p.find("Information BBR 19 - premises|"), std::string::npos) << p;
+  EXPECT_NE(p.find("Premises not electrically heated|80|100|120|"), std::string::npos) << p;
+  EXPECT_NE(p.find("Base value|4.5|5.0|5.5|"), std::string::npos) << p;
+  EXPECT_NE(p.find("Um at most 0.6 W/m²K in every climate zone|"), std::string::npos) << p;
+  RecordingCanvas map(3000, 4200);
+  DrawZoneMap(map, ZoneDivision::Two2006);
+  const std::string m = PageText(map);
+  EXPECT_NE(m.find("Climate zones 2006 (BBR 15)|Northern climate zone|Southern climate zone|"), std::string::npos) << m;
+  popt().Language().LanguageName = language;
 }
 
 }  // namespace

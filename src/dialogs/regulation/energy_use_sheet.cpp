@@ -13,6 +13,7 @@
 #include "model/regulation/bbr_version_data.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
+#include "regulation/regulation_texts.h"
 #include "regulation/verdict.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -90,7 +91,7 @@ std::vector<ControlDesign> BuildDesign() {
   // The buttons stand under the sheet and move with it; "BBR Krav" keeps its place.
   const double buttons = kSheetHeight + 100;
   d.Add("CommandButton", {}, "ViewInfo_BBR", kNoIndex, 240, buttons, 2655, kButtonHeight,
-        "Gå till boverkets hemsida om BBR");
+        "Gå till Boverkets hemsida om BBR");
   d.Add("CommandButton", {}, "CmdPrint", kNoIndex, 3000, buttons, 1335, kButtonHeight, "Skriv ut", 38);
   d.Add("CommandButton", {}, "ShowSetting", kNoIndex, 4440, buttons, 1335, kButtonHeight, "Settings", 314);
   d.Add("CommandButton", {}, "BBRKrav", kNoIndex, 6000, 10440, 2295, kButtonHeight, "BBR Krav");
@@ -205,7 +206,7 @@ std::vector<ControlDesign> BuildDesign() {
 
   // Installed electric power for heating.
   y += kRowHeight + 200;
-  d.SheetText(24, kFirstCell, y, Cell(4) - kFirstCell, "Max installerad eleffek för uppvärmning", 0, kRowHeight);
+  d.SheetText(24, kFirstCell, y, Cell(4) - kFirstCell, "Max installerad eleffekt för uppvärmning", 0, kRowHeight);
   d.Value("ElVärmeEffekt_Ärvärde", 4, y);
   d.Unit("[kW]", 5, y);
   y += kRowHeight;
@@ -296,17 +297,17 @@ bool ShowRequirement(FormAccess& sheet, const ApprovalRow& row, Single actual, S
     case Verdict::Met:
       if (limit == kNoRequirement) {
         sheet.SetCaption(row.limitLabel, kMissing);
-        SetLine(sheet, row.approvalLine, kNoRequirementVerdict, false, kBlack);
+        SetLine(sheet, row.approvalLine, RegulationText(kNoRequirementVerdict), false, kBlack);
         return false;
       }
       sheet.SetCaption(row.limitLabel, Number(limit));
-      SetLine(sheet, row.approvalLine, row.met, false, kBlack);
+      SetLine(sheet, row.approvalLine, RegulationText(row.met), false, kBlack);
       return true;
     case Verdict::NotMet:
       break;
   }
   sheet.SetCaption(row.limitLabel, Number(limit));
-  SetLine(sheet, row.approvalLine, row.notMet, true, kRed);
+  SetLine(sheet, row.approvalLine, RegulationText(row.notMet), true, kRed);
   return true;
 }
 
@@ -333,11 +334,13 @@ void FillSpecificEnergySheet(FormAccess& sheet, BBR_Class& c) {
   using namespace sheet13;
   const bool ben = c.BenVersion > 0.0f;
   sheet.SetVisible("BENINFO", ben);
-  if (ben) sheet.SetCaption("BENINFO", "Vid simuleringen har indata valts enligt BEN " + Format(c.BenVersion, "0.0"));
+  if (ben)
+    sheet.SetCaption("BENINFO", RegulationText("Vid simuleringen har indata valts enligt BEN ") + Format(c.BenVersion, "0.0"));
 
-  sheet.SetCaption("HEADER", "Redovisning av specifik energianvändning enligt " + Replace(c.VersionsNamn(), "SVERIGE ", ""));
-  sheet.SetCaption("SEC_HEADER", c.ByggnadsNamnet() + " i zon " + std::to_string(c.zon) + ". Klimatdata för " +
-                                     MyClimate().Name);
+  sheet.SetCaption("HEADER", RegulationText("Redovisning av specifik energianvändning enligt ") +
+                                 RegulationText(Replace(c.VersionsNamn(), "SVERIGE ", "")));
+  sheet.SetCaption("SEC_HEADER", RegulationText(c.ByggnadsNamnet()) + RegulationText(" i zon ") + std::to_string(c.zon) +
+                                     RegulationText(". Klimatdata för ") + MyClimate().Name);
 
   sheet.SetCaption("Värme_Radiator", Number(c.Värme_Radiator_ÄrVärde));
   sheet.SetCaption("Värme_Ventilation", Number(c.Värme_Ventilation_ÄrVärde));
@@ -382,9 +385,9 @@ void FillSpecificEnergySheet(FormAccess& sheet, BBR_Class& c) {
   std::string solar;
   if (c.Solceller_Tot_ÄrVärde > 0.0f) {
     const Single area = Bv().Bv_Totalyta;
-    solar = "Totalt insamlad solel " + PS(c.Solceller_Tot_ÄrVärde * area) + " ( " + Number(c.Solceller_Tot_ÄrVärde) +
+    solar = RegulationText("Totalt insamlad solel ") + PS(c.Solceller_Tot_ÄrVärde * area) + " ( " + Number(c.Solceller_Tot_ÄrVärde) +
             " kWh/m²)";
-    if (c.Solceller_Export_ÄrVärde > 0.0f) solar += " Export av " + PS(c.Solceller_Export_ÄrVärde * area);
+    if (c.Solceller_Export_ÄrVärde > 0.0f) solar += RegulationText(" Export av ") + PS(c.Solceller_Export_ÄrVärde * area);
   }
   sheet.SetCaption("TotSolEl", solar);
 }

@@ -42,6 +42,8 @@ void AddOlderSheetControls(MapFormLayout& sheet);
 
 // The version list's entry `index` (0 "SVERIGE BBR 15" .. 7 "ESTLAND").
 const char* OlderSheetVersionText(int index);
+// The same as the version list shows it, in the language in use.
+std::string ShownOlderSheetVersion(int index);
 // The building types of the list of versions 22 and 24, in its order: 0..3 dwellings, 4 and 5
 // premises.
 inline constexpr const char* kOlderSheetBuildTypes[6] = {

@@ -2,11 +2,13 @@
 // use, the day and night columns beside it, the settings panel over it and the help and
 // information panels.
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "dialogs/regulation/older_energy_sheet.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "platform/form_layout.h"
+#include "regulation/regulation_texts.h"
 
 namespace qn7 {
 
@@ -170,7 +172,7 @@ void SheetPart(Builder& d) {
   // Day and night columns.
   d.Box({}, "Picture2", kNoIndex, kSheetLeft + kDayPanelLeft, kSheetTop + kDayPanelTop, 2600, kUserTop + 4 * kRow - kDayPanelTop);
   d.Add("Label", "Picture2", "Dayc", 8, kDayValueLeft, 0, kValueWidth, kRow, "Dagtid").Right();
-  d.Add("Label", "Picture2", "Dayc", 9, kNightValueLeft, 0, kValueWidth, kRow, "Natttid").Right();
+  d.Add("Label", "Picture2", "Dayc", 9, kNightValueLeft, 0, kValueWidth, kRow, "Nattid").Right();
 }
 
 void SettingsPart(Builder& d) {
@@ -228,7 +230,7 @@ void SettingsPart(Builder& d) {
   d.HelpButton("FlowSelCH(1)", 7, 6480, 60);
 
   d.Box("Settings", "BBRhelpCH", kNoIndex, 120, y += 480, 6900, 400);
-  d.Check("BBRhelpCH", "BBRhelp", kNoIndex, 120, 60, 6000, "Visa BBR's krav för denna byggnad");
+  d.Check("BBRhelpCH", "BBRhelp", kNoIndex, 120, 60, 6000, "Visa BBR:s krav för denna byggnad");
   d.HelpButton("BBRhelpCH", 4, 6480, 60);
 
   d.Box("Settings", "Picture4", kNoIndex, 120, y += 480, 6900, 400);
@@ -239,7 +241,7 @@ void SettingsPart(Builder& d) {
   d.Box("Settings", "AtempData", kNoIndex, 7200, 4440, 3000, 700);
   d.Label("AtempData", "Qminl", 1, 60, 30, 1850, "ytan ATemp");
   d.Text("AtempData", "Atemp", 1950, 30, 900);
-  d.Check("AtempData", "Edi", 1, 60, 360, 2880, "Edit");
+  d.Check("AtempData", "Edi", 1, 60, 360, 2880, "Ändra");
   d.Box("Settings", "InstdPw", kNoIndex, 7200, 5220, 3000, 700);
   d.Label("InstdPw", "Qminl", 0, 60, 30, 1850, "Installerad eleffekt");
   d.Text("InstdPw", "InstallPower", 1950, 30, 900);
@@ -249,7 +251,7 @@ void SettingsPart(Builder& d) {
   d.Text("qData", "q", 1950, 30, 900);
   d.Check("qData", "qsame", kNoIndex, 60, 360, 2880, "Samma som nedanstående");
   d.Box("Settings", "Picture5", kNoIndex, 7200, 6780, 3000, 900);
-  d.Label("Picture5", "Qminl", 2, 60, 30, 2800, "Frikyla till kylanlaggninge från egen anläggning", 0, 2 * kRow);
+  d.Label("Picture5", "Qminl", 2, 60, 30, 2800, "Frikyla till kylanläggningen från egen anläggning", 0, 2 * kRow);
   d.Text("Picture5", "MyCool", 60, 540, 900, "0");
 
   d.Button("Settings", "OK_Settings", kNoIndex, 8400, 8700, 1800, "Ok", 286);
@@ -261,7 +263,7 @@ void PanelPart(Builder& d) {
   d.Button("Helpruta", "HelpOk", 0, 5000, 2100, 1400, "Ok", 286);
 
   // The requirement boxes of premises and dwellings, with their fixed notes.
-  const char* const kBoxTitle[2] = {"Byggnadstyp: LOKALER", "Byggnadstyp:BOSTÄDER"};
+  const char* const kBoxTitle[2] = {"Byggnadstyp: LOKALER", "Byggnadstyp: BOSTÄDER"};
   const char* const kNotes[8] = {
       "Krav på specifik energianvändning: 80-120 kWh/m² Atemp och år efter klimatzon (BBR 19)",
       "Tillägg vid uteluftsflöde över 0,35 l/s,m² under uppvärmningssäsongen",
@@ -294,7 +296,7 @@ void PanelPart(Builder& d) {
 
 void CommandPart(Builder& d) {
   const double y = 13300;
-  d.Button({}, "ViewInfo_BBR", kNoIndex, 240, y, 3200, "Gå till boverkets hemsida om BBR");
+  d.Button({}, "ViewInfo_BBR", kNoIndex, 240, y, 3200, "Gå till Boverkets hemsida om BBR");
   d.Button({}, "ViewInfo", kNoIndex, 3600, y, 2200, "Information BBR19").Hide();
   d.Button({}, "Print", kNoIndex, 6600, y, 1500, "Skriv ut", 38);
   d.Button({}, "ok", kNoIndex, 8400, y, 1500, "Ok", 286);
@@ -327,6 +329,13 @@ const char* OlderSheetVersionText(int index) {
       "SVERIGE BBR 15",       "SVERIGE BBR 16(2010)", "SVERIGE BBR 19(2011)", "SVERIGE BBR 20(2013)",
       "SVERIGE BBR 21(2014)", "SVERIGE BBR 22(2015)", "SVERIGE BBR 24(2016)", "ESTLAND"};
   return index >= 0 && index < kOlderSheetVersions ? kVersions[index] : "";
+}
+
+std::string ShownOlderSheetVersion(int index) {
+  const std::string text = OlderSheetVersionText(index);
+  constexpr std::string_view kSweden = "SVERIGE ";
+  if (text.starts_with(kSweden)) return RegulationText(kSweden) + text.substr(kSweden.size());
+  return RegulationText(text);
 }
 
 void AddOlderSheetControls(MapFormLayout& sheet) {

@@ -22,6 +22,7 @@
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "regulation/regulation_texts.h"
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
@@ -181,7 +182,7 @@ void BBRText12_Sheet::SetTextRaising(FormAccess& f, const char* box, const std::
 
 void BBRText12_Sheet::Form_Load(FormAccess& f) {
   f.Clear("BuildType_Combo");
-  for (const char* type : kOlderSheetBuildTypes) f.AddItem("BuildType_Combo", type);
+  for (const char* type : kOlderSheetBuildTypes) f.AddItem("BuildType_Combo", RegulationText(type));
 
   // BBR 24 follows the zone of the project's standard climate site.
   const Integer siteNr = projectInput().SVEBY16;
@@ -211,7 +212,7 @@ void BBRText12_Sheet::Form_Load(FormAccess& f) {
   look.SetWidth("", kOlderSheetWidth);
 
   f.Clear("Site");
-  for (int v = 0; v < kOlderSheetVersions; ++v) f.AddItem("Site", OlderSheetVersionText(v));
+  for (int v = 0; v < kOlderSheetVersions; ++v) f.AddItem("Site", ShownOlderSheetVersion(v));
   if (popt().Site > 1) f.SetEnabled("Site", false);
 
   // Translating the controls (TranslateForm) is the window's: it runs it on the controls it built,
@@ -346,7 +347,7 @@ void BBRText12_Sheet::SetAvFlowFromChoice(FormAccess& f) {
   // Source and state first: the change of the flow box refreshes the premises column with them.
   if (choice < 3) {
     AvFlowText = Format(runTables().BBRMeanFlows.at(kMeanFlow[choice]), "0.00");
-    FlowSourceText = kSource[choice] + f.Caption(ControlId("FlowSel", choice));
+    FlowSourceText = RegulationText(kSource[choice]) + f.Caption(ControlId("FlowSel", choice));
     f.SetEnabled("AvFlow", false);
   } else {
     AvFlowText = CStr(runTables().BBRMeanFlows.at(9));
@@ -404,7 +405,7 @@ bool BBRText12_Sheet::RefuseUnreadableSettings(FormAccess& f) {
 bool BBRText12_Sheet::OK_Settings_Click(FormAccess& f) {
   if (RefuseUnreadableSettings(f)) return false;
   const int version = f.ListIndex("Site");
-  if (version < 0 || version > 6) MsgBox("icke vald enhet!", vbOKOnly);
+  if (version < 0 || version > 6) MsgBox(RegulationText("icke vald enhet!"), vbOKOnly);
   // The climate's zone of the version's division follows the option this OK stores; the option
   // stored before it would win over the user's choice at the next opening.
   ClimateTables& climate = climateTables();
@@ -501,7 +502,7 @@ void BBRText12_Sheet::Help_Click(FormAccess& f, int index) {
   if (index == 3) {
     const int version = f.ListIndex("Site");
     if (version == 0) f.SetCaption("TextInHelp", form12::T(7446));
-    if (version == 1) f.SetCaption("TextInHelp", form12::kZoneHelp2008);
+    if (version == 1) f.SetCaption("TextInHelp", RegulationText(form12::kZoneHelp2008));
   } else {
     f.SetCaption("TextInHelp", form12::T(kTopicText[index]));
   }

@@ -11,6 +11,7 @@
 #include "model/project_input.h"
 #include "model/run/climate_tables.h"
 #include "platform/form_access.h"
+#include "regulation/regulation_texts.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -27,10 +28,10 @@ constexpr Integer kTextZoneChosen = 7459;
 
 constexpr const char* kFourZoneCaptions[4] = {"Klimatzon IV", "Klimatzon III", "Klimatzon II", "Klimatzon I"};
 constexpr const char* kFourZoneTips[4] = {
-    "Kalmar, Blekinge, Skåne och Hallands län samt i Västra Götalands län kommunerna Göteborg,Härryda, Mölndal, "
+    "Kalmar, Blekinge, Skåne och Hallands län samt i Västra Götalands län kommunerna Göteborg, Härryda, Mölndal, "
     "Partille och Öckerö.",
-    "Jönköpings, Kronobergs, Östergötlands, Södermanlands , Örebro, Västmanlands, Stockholms, Uppsala, Gotlands län "
-    "samt Västra Götalands län utom kommunerna Göteborg,Härryda , Mölndal, Partille och Öckerö.",
+    "Jönköpings, Kronobergs, Östergötlands, Södermanlands, Örebro, Västmanlands, Stockholms, Uppsala, Gotlands län "
+    "samt Västra Götalands län utom kommunerna Göteborg, Härryda, Mölndal, Partille och Öckerö.",
     "Västernorrlands, Gävleborgs, Dalarnas och Värmlands län",
     "Norrbottens, Västerbottens och Jämtlands län.",
 };
@@ -77,7 +78,7 @@ void ElectricInputs(FormAccess& f) {
 }
 
 void ShowBuildingTypeOptions(FormAccess& f) {
-  f.SetCaption(ControlId("BuildingTypes", 1), "Bostadshus");
+  f.SetCaption(ControlId("BuildingTypes", 1), RegulationText("Bostadshus"));
   f.SetVisible(ControlId("BuildingTypes", 0), true);
   f.SetVisible(ControlId("BuildingTypes", 1), true);
   f.SetVisible("BuildType_Combo", false);
@@ -108,7 +109,7 @@ void BBRText12_Sheet::Site_Click(FormAccess& f) {
   static constexpr const char* kLabels[7] = {"BBR 15",        "BBR 16 (2008)", "BBR 19 (2011)", "BBR 20 (2013)",
                                              "BBR 21 (2014)", "BBR 22 (2015)", "BBR 24 (2016)"};
   const int v = VersionIndex(f);
-  f.SetCaption("ShowType", v >= 0 && v <= 6 ? kLabels[v] : "ESTONIAN");
+  f.SetCaption("ShowType", RegulationText(v >= 0 && v <= 6 ? kLabels[v] : "ESTLAND"));
 
   // The four-zone versions take the zone of the project's standard site; a site the table does
   // not hold, or one without a zone, keeps the stored zone.
@@ -145,7 +146,7 @@ void BBRText12_Sheet::Site_Scroll(FormAccess& f) {
   static constexpr const char* kLabels[6] = {"BBR 12",        "BBR 15 (2010)", "BBR 19 (2011)",
                                              "BBR 20 (2013)", "BBR 21 (2014)", "BBR 22 (2015)"};
   const int v = older_layout::VersionIndex(f);
-  f.SetCaption("ValInfo", v >= 0 && v <= 5 ? kLabels[v] : "ESTONIAN");
+  f.SetCaption("ValInfo", RegulationText(v >= 0 && v <= 5 ? kLabels[v] : "ESTLAND"));
 }
 
 void BBRText12_Sheet::ZonSel_MouseUp(FormAccess& f, int index) {
@@ -225,7 +226,7 @@ void BBRText12_Sheet::BuildingTypeAuto(FormAccess& f) {
   } else if (ThreeZones(v)) {
     ElectricInputs(f);
     f.SetVisible("qData", electric && Premises(f));
-    f.SetCaption("qsame", Premises(f) ? "lås värdet" : "Samma som nedanstående");
+    f.SetCaption("qsame", RegulationText(Premises(f) ? "lås värdet" : "Samma som nedanstående"));
     f.SetVisible("InstdPw", electric);
     f.SetVisible(ControlId("FlowSelCH", 0), true);
     RequirementVisibility(f, false);
@@ -233,7 +234,7 @@ void BBRText12_Sheet::BuildingTypeAuto(FormAccess& f) {
     f.SetVisible(ControlId("Shape1", 1), Checked(f, "BBRhelp"));
     f.SetVisible(ControlId("ZonSel", 2), true);
     f.SetVisible(ControlId("ZonSel", 3), false);
-    for (int i = 0; i < 3; ++i) f.SetCaption(ControlId("ZonSel", i), kThreeZoneCaptions[i]);
+    for (int i = 0; i < 3; ++i) f.SetCaption(ControlId("ZonSel", i), RegulationText(kThreeZoneCaptions[i]));
     ShowBuildingTypeOptions(f);
     if (Premises(f)) SetFormForLokal(f);
     else if (Dwellings(f)) SetFormForBostad(f);
@@ -241,22 +242,22 @@ void BBRText12_Sheet::BuildingTypeAuto(FormAccess& f) {
     ElectricInputs(f);
     const int listed = f.ListIndex("BuildType_Combo");
     f.SetVisible("qData", electric && (listed == 4 || listed == 5));
-    f.SetCaption("qsame", Premises(f) ? "lås värdet" : "Samma som nedanstående");
+    f.SetCaption("qsame", RegulationText(Premises(f) ? "lås värdet" : "Samma som nedanstående"));
     f.SetVisible("InstdPw", electric);
     f.SetVisible(ControlId("FlowSelCH", 0), true);
     RequirementVisibility(f, true);
     f.SetVisible(ControlId("ZonSel", 2), true);
     f.SetVisible(ControlId("ZonSel", 3), true);
     for (int i = 0; i < 4; ++i) {
-      f.SetCaption(ControlId("ZonSel", i), kFourZoneCaptions[i]);
-      f.SetToolTipText(ControlId("ZonSel", i), kFourZoneTips[i]);
+      f.SetCaption(ControlId("ZonSel", i), RegulationText(kFourZoneCaptions[i]));
+      f.SetToolTipText(ControlId("ZonSel", i), RegulationText(kFourZoneTips[i]));
     }
     f.SetCaption("ZonSelLa", WithClimate(T(kTextZoneChosen) + ZoneCaption(f, ZonIndex)));
     f.SetVisible(ControlId("BuildingTypes", 0), false);
     f.SetVisible(ControlId("BuildingTypes", 1), false);
     f.SetVisible("BuildType_Combo", true);
     f.Clear("BuildType_Combo");
-    for (const char* type : kOlderSheetBuildTypes) f.AddItem("BuildType_Combo", type);
+    for (const char* type : kOlderSheetBuildTypes) f.AddItem("BuildType_Combo", RegulationText(type));
     // The window runs no handler for an index set from code; the list's click is run here. A
     // stored type that names no entry leaves the list without a choice.
     if (BuildType >= 0 && BuildType <= 5) {

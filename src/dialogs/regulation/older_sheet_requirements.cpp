@@ -19,6 +19,7 @@
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "regulation/older_sheet_figures.h"
+#include "regulation/regulation_texts.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
@@ -70,10 +71,10 @@ Single (&TableOf(OlderSheetTables& t, OlderTable which))[10][10] {
 }
 
 // The word of a BBR 22/24 building type in the heading.
-const char* TypeWord(int type) {
+std::string TypeWord(int type) {
   static constexpr const char* kWords[] = {"Småhus", "Småhus <50m²", "Flerbostadshus", "Flerbostadshus <35m²",
                                            "Lokaler", "Lokaler <50m²"};
-  return type >= 0 && type <= 5 ? kWords[type] : "?????";
+  return type >= 0 && type <= 5 ? RegulationText(kWords[type]) : "?????";
 }
 
 // The sum row of the Swedish sheet, without the Estonian weighting.
@@ -125,27 +126,31 @@ Single AreaLine(FormAccess& f, Single a, Single pa, bool boxText) {
     const Single add = OlderAreaAddition(a, pa);
     if (add <= kNoAreaAddition) {
       const std::string area = boxText ? Format(f.Text("Atemp"), "0") : Whole(a);
-      f.SetCaption(ControlId("mx", 1), "Inget tillägg pga stort Atemp(" + area + "m²)");
+      f.SetCaption(ControlId("mx", 1), RegulationText("Inget tillägg pga stort Atemp(") + area + "m²)");
     } else {
-      f.SetCaption(ControlId("mx", 1), "Tillägg med avseende på stort Atemp (" + Whole(a) + "m²)= " + Num(add));
+      f.SetCaption(ControlId("mx", 1),
+                   RegulationText("Tillägg med avseende på stort Atemp (") + Whole(a) + "m²)= " + Num(add));
     }
     return add;
   }
   const Single add = OlderAreaAddition(atemp, pa);
-  f.SetCaption(ControlId("mx", 1), add <= kNoAreaAddition ? std::string("Inget tillägg pga stort Atemp")
-                                                          : "Tillägg med avseende på stort Atemp = " + Num(add));
+  f.SetCaption(ControlId("mx", 1), add <= kNoAreaAddition
+                                       ? RegulationText("Inget tillägg pga stort Atemp")
+                                       : RegulationText("Tillägg med avseende på stort Atemp = ") + Num(add));
   return add;
 }
 
 void PremisesPowerPanel(BBRText12_Sheet& s, FormAccess& f, Single a, const OlderPremisesRequirement& r) {
   const Single atemp = Bv().Bv_Totalyta;
-  f.SetCaption(ControlId("mx", 0), "Krav på max eleffekt = ");
+  f.SetCaption(ControlId("mx", 0), RegulationText("Krav på max eleffekt = "));
   const Single addA = AreaLine(f, a, r.pa, true);
   const Single addQ = OlderFlowAddition(s.QFlow, r.pq, atemp);
-  f.SetCaption(ControlId("mx", 2), addQ > kNoFlowAddition ? "Tillägg med avseende på uteluftflöde = " + Num(addQ)
-                                                          : std::string("Inget tillägg pga uteluftflöde"));
+  f.SetCaption(ControlId("mx", 2), addQ > kNoFlowAddition
+                                       ? RegulationText("Tillägg med avseende på uteluftflöde = ") + Num(addQ)
+                                       : RegulationText("Inget tillägg pga uteluftflöde"));
   const Single total = addQ + OlderAreaAddition(atemp, r.pa) + r.p0;
-  f.SetCaption(ControlId("mx", 0), "installerad effekt = " + f.Text("InstallPower") + "[kW] Max tillåten är " +
+  f.SetCaption(ControlId("mx", 0), RegulationText("installerad effekt = ") + f.Text("InstallPower") +
+                                       RegulationText("[kW] Max tillåten är ") +
                                        Two(r.p0) + " + " + Two(addA) + " + " + Two(addQ) + " = " + Two(total));
 }
 
@@ -153,14 +158,14 @@ void DwellingPowerPanel(FormAccess& f, Single a, const OlderDwellingRequirement&
   const Single addA = AreaLine(f, a, r.pa, false);
   // Dwellings have no flow term; the line stays empty rather than showing the premises' text.
   f.SetCaption(ControlId("mx", 2), "");
-  f.SetCaption(ControlId("mx", 0), "installerad eleffekt = " + f.Text("InstallPower") + "[kW] Max tillåten är " +
-                                       Two(r.p0) + " + " + Two(addA) + " = " + Two(addA + r.p0));
+  f.SetCaption(ControlId("mx", 0), RegulationText("installerad eleffekt = ") + f.Text("InstallPower") +
+                                       RegulationText("[kW] Max tillåten är ") + Two(r.p0) + " + " + Two(addA) + " = " + Two(addA + r.p0));
 }
 
 void ReqRow(FormAccess& f, Integer maxSpecEnergy, Single addition, bool markMissing) {
   f.SetCaption(ControlId("SheetText", 15), T(7425));
   f.SetCaption(ControlId("Value0", 15), markMissing && maxSpecEnergy == kNoRequirement
-                                            ? std::string("Inget krav")
+                                            ? RegulationText("Inget krav")
                                             : Two(static_cast<Single>(maxSpecEnergy) + addition));
 }
 
@@ -186,7 +191,7 @@ void BBRText12_Sheet::BBR22(FormAccess& f) {
         break;
       }
     }
-    f.SetCaption("ElectricHeat", f.Caption("BuildingTypesLa") + " " + kWithElectricHeat);
+    f.SetCaption("ElectricHeat", f.Caption("BuildingTypesLa") + " " + RegulationText(kWithElectricHeat));
     const int t = f.ListIndex("BuildType_Combo");
     QFlow = ReqTyped(f, "q");
     AvFlowValue = ReqTyped(f, "AvFlow");
@@ -196,7 +201,7 @@ void BBRText12_Sheet::BBR22(FormAccess& f) {
     CheckSubscript(Zon, 0, 9);
     const OlderSheetTables& r = Tables;
     if (Checked(f, "ElectricHeat")) {
-      AppendCaption(f, "BuildingTypesLa", std::string(" ") + kWithElectricHeat);
+      AppendCaption(f, "BuildingTypesLa", " " + RegulationText(kWithElectricHeat));
       MaxSpecEnergy = CInt(r.ElSpecReq[t][Zon]);
       FlowAddCoeff = r.ElFlowAddReq[t][Zon];
       MaxInstPower = r.InstPowerReq[t][Zon];
@@ -215,10 +220,11 @@ void BBRText12_Sheet::BBR22(FormAccess& f) {
           FlowEnergyAddition = static_cast<Single>(r.ElFlowAddReq[kOlderTypePremises][Zon] * (AvFlowValue - kOlderBaseFlow));
         f.SetVisible(ControlId("mx", 1), true);
         f.SetCaption(ControlId("mx", 1),
-                     "Tillägg med avseende på stort Atemp (" + Format(A, "0") + "m²)= " + Format(a, "0.0"));
+                     RegulationText("Tillägg med avseende på stort Atemp (") + Format(A, "0") + "m²)= " + Format(a, "0.0"));
         f.SetVisible(ControlId("mx", 2), true);
         f.SetCaption(ControlId("mx", 2),
-                     "Tillägg med avseende på stort flöde (" + Format(QFlow, "0") + "m²)= " + Format(flow, "0.0"));
+                     RegulationText("Tillägg med avseende på stort flöde (") + Format(QFlow, "0.00") + " l/s,m²)= " +
+                         Format(flow, "0.0"));
       } else {
         if (A > kOlderBaseArea) {
           a = (A - kOlderBaseArea) * static_cast<double>(r.AreaPowerAdd[t][Zon]);
@@ -228,19 +234,21 @@ void BBRText12_Sheet::BBR22(FormAccess& f) {
         f.SetVisible(ControlId("mx", 2), false);
       }
       f.SetVisible(ControlId("mx", 0), true);
-      f.SetCaption(ControlId("mx", 0), "installerad eleffekt = " + f.Text("InstallPower") + "[kW] Max tillåten är " +
-                                           CStr(r.InstPowerReq[t][Zon]) + " + " + Format(a, "0.00") + " + " +
+      f.SetCaption(ControlId("mx", 0), RegulationText("installerad eleffekt = ") + f.Text("InstallPower") +
+                                           RegulationText("[kW] Max tillåten är ") + CStr(r.InstPowerReq[t][Zon]) + " + " + Format(a, "0.00") + " + " +
                                            Format(flow, "0.00") + " = " + Format(MaxInstPower, "0.00"));
-      f.SetCaption(ControlId("SheetText", 21), "Installerad eleffekt för uppvärmning=" + f.Text("InstallPower") +
-                                              " kW (Max enlig BBR = " + Format(MaxInstPower, "0") + "kW)");
+      f.SetCaption(ControlId("SheetText", 21), RegulationText("Installerad eleffekt för uppvärmning=") +
+                                                   f.Text("InstallPower") + RegulationText(" kW (Max enligt BBR = ") +
+                                                   Format(MaxInstPower, "0") + "kW)");
     } else {
       MaxSpecEnergy = CInt(r.SpecReq[t][Zon]);
       FlowAddCoeff = r.FlowAddReq[t][Zon];
       for (int i = 0; i < 3; ++i) f.SetVisible(ControlId("mx", i), false);
       f.SetCaption(ControlId("SheetText", 21), "");
     }
-    f.SetCaption(ControlId("SheetText", 20), "Genomsnittlig värmegenomgångskoefficient=" + Format(UmValue, "0.00") +
-                                            " W/m2K (Max enligt BBR = " + CStr(r.UmReq[t][Zon]) + ")");
+    f.SetCaption(ControlId("SheetText", 20), RegulationText("Genomsnittlig värmegenomgångskoefficient=") +
+                                                 Format(UmValue, "0.00") + RegulationText(" W/m²K (Max enligt BBR = ") +
+                                                 CStr(r.UmReq[t][Zon]) + ")");
   } catch (const RuntimeError& e) {
     MsgBox("Error in BBRText12:BBR22,BBR24 ErrorMessage:" + e.Description(), vbOKOnly);
   }
@@ -259,10 +267,10 @@ void BBRText12_Sheet::SetFormForLokal(FormAccess& f) {
   const double help = f.Value("BBRhelp");
   for (int i : {2, 1, 0}) f.SetVisible(ControlId("FlowSelLa", i), help == 1 || help == 2);
   f.SetVisible(ControlId("FlowSelCH", 1), hasPowerLimits);
-  f.SetCaption("ElectricHeat", "Eluppvärmd lokal");
+  f.SetCaption("ElectricHeat", RegulationText("Eluppvärmd lokal"));
   const bool powerInputs = hasPowerLimits && electric;
   f.SetVisible("AtempData", powerInputs);
-  f.SetCaption(ControlId("Qminl", 1), "ytan ATemp");
+  f.SetCaption(ControlId("Qminl", 1), RegulationText("ytan ATemp"));
   // The boxes are written before they are read, so that one pass shows what they hold.
   if (Checked(f, ControlId("Edi", 1))) {
     f.SetEnabled("Atemp", true);
@@ -285,7 +293,7 @@ void BBRText12_Sheet::SetFormForLokal(FormAccess& f) {
     f.SetEnabled("q", true);
   }
   f.SetVisible("qData", powerInputs);
-  f.SetCaption(ControlId("Qminl", 3), "maxflöde vid DVUT");
+  f.SetCaption(ControlId("Qminl", 3), RegulationText("maxflöde vid DVUT"));
   f.SetVisible(ControlId("FlowSelLa", 4), false);
   f.SetCaption("BuildingTypesLa", T(7458) + T(7434));
   ReqHeading(f, v, 7434, UserElText);
@@ -293,7 +301,7 @@ void BBRText12_Sheet::SetFormForLokal(FormAccess& f) {
   OlderPremisesRequirement r;
   if (v >= kBbr15 && v <= kBbr21) {
     if (v != kBbr15 && electric) {
-      AppendCaption(f, "BuildingTypesLa", std::string(" ") + kWithElectricHeat);
+      AppendCaption(f, "BuildingTypesLa", " " + RegulationText(kWithElectricHeat));
       QFlow = ReqTyped(f, "q");
     }
     OlderPremisesRequirement found;
@@ -321,7 +329,7 @@ void BBRText12_Sheet::SetFormForLokal(FormAccess& f) {
     f.SetCaption(ControlId("FlowSelLa", 2), T(7463) + " " + T(7464) + Two(FlowEnergyAddition) + " kWh/m²");
     f.SetCaption(ControlId("FlowSelLa", 1), T(7463) + " = " + Num(FlowAddCoeff) + " * ( " +
                                                 Num(MinSingle(AvFlowValue, 1)) + WithDecimalSign(" - 0.35)") +
-                                                " flödet är begränsat till 1.");
+                                                RegulationText(" flödet är begränsat till 1."));
     f.SetCaption(ControlId("FlowSelLa", 0),
                  T(7465) + f.Text("AvFlow") + " [l/s,m²]" + "  (" + FlowSourceText + ")");
   } else {
@@ -368,17 +376,17 @@ void BBRText12_Sheet::SetFormForBostad(FormAccess& f) {
     f.SetCaption("ElectricHeat", T(7442));
     if (OlderDwellingValues(v, ZonIndex, electric, r)) MaxSpecEnergy = r.maxSpecEnergy;
   } else if (v >= 1 && v <= kBbr21) {
-    f.SetCaption("ElectricHeat", f.Caption("BuildingTypesLa") + " " + kWithElectricHeat);
+    f.SetCaption("ElectricHeat", f.Caption("BuildingTypesLa") + " " + RegulationText(kWithElectricHeat));
     if (v == kBbr20) HidePowerPanel(f);
     if (OlderDwellingValues(v, ZonIndex, electric, r)) {
       MaxSpecEnergy = r.maxSpecEnergy;
-      f.SetCaption(ControlId("SheetText", 20), "Genomsnittlig värmegenomgångskoefficient=" + Two(UmValue) +
-                                              (r.meanULimit == 0.5f ? " W/m2K (Max enligt BBR = 0.5)"
-                                                                    : " W/m2K (Max enligt BBR = 0.4)"));
+      f.SetCaption(ControlId("SheetText", 20), RegulationText("Genomsnittlig värmegenomgångskoefficient=") +
+                                                   Two(UmValue) + RegulationText(" W/m²K (Max enligt BBR = ") +
+                                                   WithDecimalSign(r.meanULimit == 0.5f ? "0.5)" : "0.4)"));
       f.SetCaption(ControlId("SheetText", 21),
-                   electric ? "Installerad eleffekt för uppvärmning=" + f.Text("InstallPower") +
-                                  " kW (Max enlig NNR = " + Num(OlderDwellingMaxPower(r.p0, r.pa, Bv().Bv_Totalyta)) +
-                                  "kW)"
+                   electric ? RegulationText("Installerad eleffekt för uppvärmning=") + f.Text("InstallPower") +
+                                  RegulationText(" kW (Max enligt BBR = ") +
+                                  Num(OlderDwellingMaxPower(r.p0, r.pa, Bv().Bv_Totalyta)) + "kW)"
                             : std::string());
     }
   } else if (IsBbr22(v)) {
@@ -386,7 +394,7 @@ void BBRText12_Sheet::SetFormForBostad(FormAccess& f) {
   }
 
   if (v <= kBbr21 && electric) {
-    AppendCaption(f, "BuildingTypesLa", std::string(" ") + kWithElectricHeat);
+    AppendCaption(f, "BuildingTypesLa", " " + RegulationText(kWithElectricHeat));
     // BBR 15 gives no power limits, so its panel would only show zeros.
     if (v >= 1) {
       for (int i = 0; i < 3; ++i) f.SetVisible(ControlId("mx", i), true);
@@ -440,7 +448,7 @@ void BBRText12_Sheet::CalcMeanU(FormAccess&) {
   // not a stack of the same box.
   const bool newlyOverFilled = mean.overFilled && !meanUOverFilled_;
   meanUOverFilled_ = mean.overFilled;
-  if (newlyOverFilled) MsgBox(older_req::kOverFilled, vbOKOnly);
+  if (newlyOverFilled) MsgBox(RegulationText(older_req::kOverFilled), vbOKOnly);
 }
 
 }  // namespace qn7

@@ -15,6 +15,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
+#include "regulation/regulation_texts.h"
 
 namespace qn7 {
 
@@ -68,7 +69,7 @@ std::vector<ControlDesign> BuildDesign() {
   d.Add("PictureBox", {}, "PicBox", kNoIndex, kSheetLeft, kSheetTop, kSheetWidth, kSheetHeight, {});
   d.Add("VScrollBar", {}, "VScroll1", kNoIndex, 10200, 120, 255, kSheetHeight, {});
   d.Add("CommandButton", {}, "ViewInfo_BBR", kNoIndex, 120, kButtonsTop, 2655, kButtonHeight,
-        "Gå till boverkets hemsida om BBR");
+        "Gå till Boverkets hemsida om BBR");
   d.Add("CommandButton", {}, "CmdPrint", kNoIndex, 2880, kButtonsTop, 1335, kButtonHeight, "Skriv ut", 38);
   d.Add("CommandButton", {}, "ShowSetting", kNoIndex, 4320, kButtonsTop, 1335, kButtonHeight, "Settings", 314);
   d.Add("CommandButton", {}, "BBRKrav", kNoIndex, 5760, kButtonsTop, 1335, kButtonHeight, "BBR Krav");
@@ -204,7 +205,7 @@ std::vector<ControlDesign> BuildDesign() {
 
   // Installed electric power for heating.
   y += 2.5 * kRow;
-  d.Label("SheetText", 24, 240, y, 5000, "Max installerad eleffek för uppvärmning");
+  d.Label("SheetText", 24, 240, y, 5000, "Max installerad eleffekt för uppvärmning");
   d.Value("ElVärmeEffekt_Ärvärde", 4, y);
   d.Unit(5, y, "[kW]");
   y += kRow + 30;
@@ -243,9 +244,9 @@ std::vector<ControlDesign> BuildDesign() {
   d.Value("Köpt_BrukarEl", 4, y);
   d.Unit(9, 5, y, "[kWh/m²]");
   y += 1.5 * kRow;
-  d.Label("TotSolEl", kNoIndex, 240, y, 9300, "Totalt insamlad solel [kWh/m²]", 7424);
+  d.Label("TotSolEl", kNoIndex, 240, y, 9300, "Totalt insamlad solel [kWh/m²]");
   y += 1.5 * kRow;
-  d.Label("Label4", kNoIndex, 240, y, 9300, "* vägt efter olika för olika aggregat om detta finns.");
+  d.Label("Label4", kNoIndex, 240, y, 9300, "* vägt för olika aggregat om sådana finns.");
 
   // The heating detail over the sheet, hidden until the mouse comes over "PE Värme".
   d.Add("PictureBox", {}, "Detalij_1", kNoIndex, 120, 2640, 9975, 4935, {}).Hide();
@@ -335,21 +336,24 @@ void FillPrimaryEnergySheet(FormAccess& sheet, RequirementSheetSource& source) {
 
   if (PrimaryEnergyFactors().UseStandard == 0) {
     sheet.SetVisible("BENINFO", true);
-    SetSheetLine(sheet, "BENINFO", "EGNA VÄRDEN PÅ Viktningsfaktorer!", kRed);
+    SetSheetLine(sheet, "BENINFO", RegulationText("EGNA VÄRDEN PÅ Viktningsfaktorer!"), kRed);
   } else {
     const bool shown = Positive(v.BenVersion);
     sheet.SetVisible("BENINFO", shown);
     SetSheetLine(sheet, "BENINFO",
-                 shown ? "Vid simuleringen har indata valts enligt BEN " + Format(*v.BenVersion, "0.0") : "", kBlack);
+                 shown ? RegulationText("Vid simuleringen har indata valts enligt BEN ") + Format(*v.BenVersion, "0.0")
+                       : "",
+                 kBlack);
   }
 
-  sheet.SetCaption("HEADER", "Redovisning av Primärenergital enligt " +
-                                 Replace(v.VersionsNamn.value_or(kMissing), "SVERIGE ", ""));
-  sheet.SetCaption("SEC_HEADER", v.ByggnadsNamnet.value_or(kMissing) + " i " + MyClimate().Name +
-                                     ", Geografisk justeringsfaktor är " +
+  sheet.SetCaption("HEADER", RegulationText("Redovisning av Primärenergital enligt ") +
+                                 RegulationText(Replace(v.VersionsNamn.value_or(kMissing), "SVERIGE ", "")));
+  sheet.SetCaption("SEC_HEADER", RegulationText(v.ByggnadsNamnet.value_or(kMissing)) + RegulationText(" i ") +
+                                     MyClimate().Name + RegulationText(", Geografisk justeringsfaktor är ") +
                                      SheetNumber(v.Primärenergifaktor_Ort, "0.000"));
 
-  sheet.SetCaption(SheetText(19), "sammanvägt korrektion\rVikt.vägt = " + Factor(v.Viktningsfaktor_Värme_PE) +
+  sheet.SetCaption(SheetText(19), RegulationText("sammanvägt korrektion\rVikt.vägt = ") +
+                                      Factor(v.Viktningsfaktor_Värme_PE) +
                                  "\rFgeo = " + Factor(v.Primärenergifaktor_Ort));
   sheet.SetCaption("VägtPE_Värme", Factor(v.Viktningsfaktor_Värme_TOT));
 

@@ -22,7 +22,7 @@ inline constexpr char kPrimaryEnergySheetFormName[] = "BBRText29";
 // `PicBox` holds the figures, the panel `Detalij_1` (hidden) the heating detail.
 const std::vector<res::ControlDesign>& PrimaryEnergySheetDesign();
 inline constexpr double kPrimaryEnergySheetWidth = 10560;
-inline constexpr double kPrimaryEnergySheetHeight = 11940;
+inline constexpr double kPrimaryEnergySheetHeight = 12120;
 void AddPrimaryEnergySheetControls(MapFormLayout& sheet);
 
 // Runs the data object's calculation and fills every figure of the sheet from it.

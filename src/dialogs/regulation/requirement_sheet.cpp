@@ -13,6 +13,7 @@
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "regulation/regulation_texts.h"
 #include "regulation/verdict.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
@@ -86,7 +87,7 @@ std::vector<ControlDesign> BuildDesign() {
   // The buttons stand under the sheet and move with it; "BBR Krav" keeps its place.
   const double buttons = kSheetHeight + 100;
   d.Add("CommandButton", {}, "ViewInfo_BBR", kNoIndex, 120, buttons, 3600, kButtonHeight,
-        "Gå till boverkets hemsida om BBR");
+        "Gå till Boverkets hemsida om BBR");
   d.Add("CommandButton", {}, "CmdPrint", kNoIndex, 3840, buttons, 1500, kButtonHeight, "Skriv ut", 38);
   d.Add("CommandButton", {}, "ShowSetting", kNoIndex, 5460, buttons, 1500, kButtonHeight, "Settings", 314);
   d.Add("CommandButton", {}, "ok", kNoIndex, 10400, buttons, 1500, kButtonHeight, "Ok", 286);
@@ -215,7 +216,7 @@ std::vector<ControlDesign> BuildDesign() {
 
   // Installed electric power for heating.
   y += 1.5 * kRowHeight;
-  d.Heading(kFirstCell, y, Cell(5) - kFirstCell, "Max installerad eleffek för uppvärmning");
+  d.Heading(kFirstCell, y, Cell(5) - kFirstCell, "Max installerad eleffekt för uppvärmning");
   d.Value("ElVärmeEffekt_Ärvärde", 5, y);
   d.Unit("[kW]", 6, y);
   y += kRowHeight;
@@ -291,16 +292,16 @@ bool ShowRequirement(FormAccess& sheet, const RequirementRow& row, const Require
   }
   if (*limit == kNoRequirement) {
     sheet.SetCaption(row.limitLabel, kMissing);
-    SetLine(sheet, row.verdictLine, row.noRequirement != nullptr ? row.noRequirement : row.met, kBlack);
+    SetLine(sheet, row.verdictLine, RegulationText(row.noRequirement != nullptr ? row.noRequirement : row.met), kBlack);
     return false;
   }
   sheet.SetCaption(row.limitLabel, Format(*limit, "0.00"));
   if (!actual) {
     SetLine(sheet, row.verdictLine, {}, kBlack);
   } else if (Judge(*actual, *limit) == Verdict::Met) {
-    SetLine(sheet, row.verdictLine, row.met, kBlack);
+    SetLine(sheet, row.verdictLine, RegulationText(row.met), kBlack);
   } else {
-    SetLine(sheet, row.verdictLine, row.notMet, kRed);
+    SetLine(sheet, row.verdictLine, RegulationText(row.notMet), kRed);
   }
   return true;
 }
@@ -374,6 +375,15 @@ void AddSheetControls(MapFormLayout& sheet, const std::vector<res::ControlDesign
   }
 }
 
+void ShowSheetCaptionsInLanguage(FormAccess& sheet, const std::vector<res::ControlDesign>& design) {
+  for (const res::ControlDesign& c : design) {
+    if (c.textNumber != 0 || c.caption.empty()) continue;
+    if (c.kind != "Label" && c.kind != "CommandButton" && c.kind != "CheckBox" && c.kind != "OptionButton") continue;
+    if (RegulationTextInEnglish(c.caption) == c.caption) continue;
+    sheet.SetCaption(ControlId(c.name, c.index), RegulationText(c.caption));
+  }
+}
+
 res::ControlDesign& SheetDesignBuilder::Add(std::string_view kind, std::string_view parent, std::string name,
                                             int index, double left, double top, double width, double height,
                                             std::string caption, int textNumber) {
@@ -444,14 +454,16 @@ void FillSheetFigures(FormAccess& sheet, const RequirementSheetValues& v) {
   const bool chillers = Positive(v.Kyla_Kylmask_Water_ÄrVärde) || Positive(v.Kyla_Kylmask_Air_ÄrVärde);
   const bool electricHeating = v.ElUppvärmt && *v.ElUppvärmt != 0.0f;
   sheet.SetCaption("Kylmaskelinfo",
-                   chillers && !electricHeating ? "El till kylmaskiner har multiplicerats med " + WithDecimalSign("1.875") : "");
+                   chillers && !electricHeating
+                       ? RegulationText("El till kylmaskiner har multiplicerats med ") + WithDecimalSign("1.875")
+                       : "");
 
   std::string solar;
   if (Positive(v.Solceller_Tot_ÄrVärde)) {
     const Single area = Bv().Bv_Totalyta;
-    solar = "Totalt insamlad solel " + PS(*v.Solceller_Tot_ÄrVärde * area) + " ( " +
+    solar = RegulationText("Totalt insamlad solel ") + PS(*v.Solceller_Tot_ÄrVärde * area) + " ( " +
             Format(*v.Solceller_Tot_ÄrVärde, "0.00") + " kWh/m²)";
-    if (Positive(v.Solceller_Export_ÄrVärde)) solar += " Export av " + PS(*v.Solceller_Export_ÄrVärde * area);
+    if (Positive(v.Solceller_Export_ÄrVärde)) solar += RegulationText(" Export av ") + PS(*v.Solceller_Export_ÄrVärde * area);
   }
   sheet.SetCaption("TotSolEl", solar);
 }
@@ -466,19 +478,22 @@ void FillData(FormAccess& sheet, RequirementSheetSource& source) {
     const bool shown = Positive(v.BenVersion);
     sheet.SetVisible("BENINFO", shown);
     if (shown)
-      SetLine(sheet, "BENINFO", "Vid simuleringen har indata valts enligt BEN " + Format(*v.BenVersion, "0.0"), kBlack);
+      SetLine(sheet, "BENINFO", RegulationText("Vid simuleringen har indata valts enligt BEN ") + Format(*v.BenVersion, "0.0"),
+              kBlack);
   } else {
     sheet.SetVisible("BENINFO", true);
-    SetLine(sheet, "BENINFO", "EGNA VÄRDEN PÅ PE-TAL!", kRed);
+    SetLine(sheet, "BENINFO", RegulationText("EGNA VÄRDEN PÅ PE-TAL!"), kRed);
   }
 
-  sheet.SetCaption("HEADER", "Redovisning av Primärenergital enligt " + Replace(Shown(v.VersionsNamn), "SVERIGE ", ""));
-  sheet.SetCaption("SEC_HEADER", Shown(v.ByggnadsNamnet) + " i " + MyClimate().Name +
-                                     ", Geografisk justeringsfaktor är " + Shown(v.Primärenergifaktor_Ort, "0.000"));
+  sheet.SetCaption("HEADER", RegulationText("Redovisning av Primärenergital enligt ") +
+                                 RegulationText(Replace(Shown(v.VersionsNamn), "SVERIGE ", "")));
+  sheet.SetCaption("SEC_HEADER", RegulationText(Shown(v.ByggnadsNamnet)) + RegulationText(" i ") + MyClimate().Name +
+                                     RegulationText(", Geografisk justeringsfaktor är ") +
+                                     Shown(v.Primärenergifaktor_Ort, "0.000"));
 
-  std::string weighting = "sammanvägt korrektion\rPE vägt = ";
+  std::string weighting = RegulationText("sammanvägt korrektion\rPE vägt = ");
   weighting += Factor(v.Primärenergifaktor_Värme_PE, v.Primärenergifaktor_Värme_PE);
-  weighting += "\rFgeo vägt = ";
+  weighting += RegulationText("\rFgeo vägt = ");
   weighting += Factor(v.Primärenergifaktor_Ort, v.Primärenergifaktor_OrtKvot);
   sheet.SetCaption("VägtPE_Värme_Head", weighting);
   sheet.SetCaption("VägtPE_Värme", Factor(v.Primärenergifaktor_Värme_TOT, v.Primärenergifaktor_Värme_TOT));

@@ -52,6 +52,10 @@ void AddRequirementSheetControls(MapFormLayout& sheet);
 void AddSheetControls(MapFormLayout& sheet, const std::vector<res::ControlDesign>& design, double width,
                       double height);
 
+// Shows each design caption that has no language text of its own in the language in use (the
+// window's translation puts the numbered ones in place).
+void ShowSheetCaptionsInLanguage(FormAccess& sheet, const std::vector<res::ControlDesign>& design);
+
 // What the result sheets' design lists are built with; each sheet adds its own rows and columns.
 class SheetDesignBuilder {
  public:

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "dialogs/regulation/requirement_sheet.h"
 #include "runtime/runtime_error.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
@@ -129,13 +130,14 @@ std::function<void(std::string_view handler, int index)>& olderSheetHandlerTrace
 
 BBRText12::BBRText12(QWidget* parent) : QDialog(parent), form_(std::make_unique<QtFormAccess>(this)) {
   setObjectName(QString::fromLatin1(kOlderSheetFormName));
-  setWindowTitle(QStringLiteral("Specifik energianvändning"));
+  setWindowTitle(TextByLanguage("Specifik energianvändning", "Specific energy use"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   Build();
   RegisterWindow(this);
   try {
     TranslateForm(this, "en");
+    ShowSheetCaptionsInLanguage(*form_, OlderSheetDesign());
     DrawPictures();
     sheet_.Form_Load(*form_);
   } catch (...) {

@@ -37,7 +37,7 @@ void Run(F&& f) {
 
 BBRText13::BBRText13(QWidget* parent) : QDialog(parent), form_(std::make_unique<QtFormAccess>(this)) {
   setObjectName(QString::fromLatin1(kSpecificEnergySheetFormName));
-  setWindowTitle(QStringLiteral("Specifik energianvändning"));
+  setWindowTitle(TextByLanguage("Specifik energianvändning", "Specific energy use"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   Build();
@@ -94,6 +94,7 @@ void BBRText13::FillData() { FillSpecificEnergySheet(*form_, RegulationCheck());
 
 void BBRText13::Form_Activate() {
   TranslateForm(this, "en");
+  ShowSheetCaptionsInLanguage(*form_, SpecificEnergySheetDesign());
   UpdateSpecificEnergySheetCommands(*form_);
   BBRText13_Form_Activate(*form_, RegulationCheck());
 }

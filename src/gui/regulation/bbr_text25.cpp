@@ -94,7 +94,7 @@ void SheetLabel::setAlignment(Qt::Alignment alignment) { shown_->setAlignment(al
 
 BBRText25::BBRText25(QWidget* parent) : QDialog(parent), form_(std::make_unique<QtFormAccess>(this)) {
   setObjectName(QString::fromLatin1(kRequirementSheetFormName));
-  setWindowTitle(QStringLiteral("Specifik energianvändning"));
+  setWindowTitle(TextByLanguage("Specifik energianvändning", "Specific energy use"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   Build();
@@ -140,6 +140,7 @@ void BBRText25::Form_Load() {
     source_ = PickRequirementSheetSource(CountOpenForms(kCoRunWindowName));
     BBRText25_PrepareLoad(*form_);
     TranslateForm(this, "en");
+    ShowSheetCaptionsInLanguage(*form_, RequirementSheetDesign());
     UpdateRequirementSheetCommands(*form_);
     qn7::FillData(*form_, *source_);
   } catch (...) {

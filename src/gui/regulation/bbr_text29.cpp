@@ -21,7 +21,7 @@ namespace qn7::gui {
 
 BBRText29::BBRText29(QWidget* parent) : QDialog(parent), form_(std::make_unique<QtFormAccess>(this)) {
   setObjectName(QString::fromLatin1(kPrimaryEnergySheetFormName));
-  setWindowTitle(QStringLiteral("Specifik energianvändning"));
+  setWindowTitle(TextByLanguage("Specifik energianvändning", "Specific energy use"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   Build();
@@ -92,6 +92,7 @@ void BBRText29::Form_Load() {
     source_ = PickRequirementSheetSource(CountOpenForms(kCoRunWindowName));
     BBRText29_PrepareLoad(*form_);
     TranslateForm(this, "en");
+    ShowSheetCaptionsInLanguage(*form_, PrimaryEnergySheetDesign());
     UpdatePrimaryEnergySheetCommands(*form_, true);
     FillPrimaryEnergySheet(*form_, *source_);
   } catch (...) {

@@ -151,7 +151,7 @@ std::string BBR_Class::ByggnadsNamn(Integer code) {
     case 100: return "Hus mindre än 50m²";
     case 101: return "Hus mindre än 50m², Eluppvärmt";
     case 110: return "Småhus";
-    case 111: return "Småhus, Eluppvärmt\"";
+    case 111: return "Småhus, Eluppvärmt";
     case 200: return "Flerbostadshus med små lägenheter";
     case 201: return "Flerbostadshus med små lägenheter, Eluppvärmt";
     case 210: return "Flerbostadshus";

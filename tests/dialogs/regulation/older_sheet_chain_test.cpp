@@ -112,7 +112,7 @@ TEST_F(OlderSheetChain, ChoosingAnotherVersionLaysTheSheetOutForIt) {
   // Then the Estonian rules: 220 kWh/m² whatever the zone, the weighted sum row moved down.
   form.SetListIndex("Site", kOlderSheetEstonia);
   sheet.Site_Click(form);
-  EXPECT_EQ(Caption("ShowType"), "ESTONIAN");
+  EXPECT_EQ(Caption("ShowType"), "ESTLAND");
   EXPECT_EQ(Caption("Value0", 15), "220,00");
   EXPECT_EQ(Caption("Label1", 0), "*  1,5  =");
   EXPECT_TRUE(form.Visible("HideSweden"));

@@ -84,8 +84,8 @@ TEST_F(OlderSheetLayout, VersionAndScrollLabels) {
       {3, "BBR 20 (2013)", "BBR 20 (2013)"},
       {4, "BBR 21 (2014)", "BBR 21 (2014)"},
       {5, "BBR 22 (2015)", "BBR 22 (2015)"},
-      {6, "BBR 24 (2016)", "ESTONIAN"},
-      {7, "ESTONIAN", "ESTONIAN"},
+      {6, "BBR 24 (2016)", "ESTLAND"},
+      {7, "ESTLAND", "ESTLAND"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
@@ -333,6 +333,30 @@ TEST_F(OlderSheetLayout, ThreeZoneLayoutFollowsHeatingAndBuildingType) {
   EXPECT_FALSE(Shown("BuildType_Combo"));
 }
 
+// The lists show their entries in English while the sheet stores the chosen index, as in Swedish.
+TEST_F(OlderSheetLayout, TheEnglishSheetShowsVersionsTypesAndZonesInEnglish) {
+  popt().Language().LanguageName = "english";
+  EXPECT_EQ(ShownOlderSheetVersion(0), "SWEDEN BBR 15");
+  EXPECT_EQ(ShownOlderSheetVersion(6), "SWEDEN BBR 24(2016)");
+  EXPECT_EQ(ShownOlderSheetVersion(7), "ESTONIA");
+  Choose(7);
+  EXPECT_EQ(Caption("ShowType"), "ESTONIA");
+  EXPECT_EQ(Memory(4), 7.0f);
+
+  Stand(6);
+  sheet.SetValue("ElectricHeat", 1);
+  form.ZonIndex = 0;
+  form.BuildType = 5;
+  form.BuildingTypeAuto(sheet);
+  ASSERT_EQ(sheet.ListCount("BuildType_Combo"), 6);
+  EXPECT_EQ(sheet.List("BuildType_Combo", 3), "Multi-dwelling building with flats smaller than 35 m²");
+  EXPECT_EQ(sheet.List("BuildType_Combo", 5), "Premises smaller than 50 m²");
+  EXPECT_EQ(sheet.ListIndex("BuildType_Combo"), 5);
+  EXPECT_EQ(form.BuildType, 5);
+  EXPECT_EQ(Caption("ZonSel", 0), "Climate zone IV");
+  EXPECT_EQ(sheet.ToolTipText(ControlId("ZonSel", 3)), "The counties of Norrbotten, Västerbotten and Jämtland.");
+}
+
 TEST_F(OlderSheetLayout, FourZoneLayoutRefillsTheListAndRunsItsClick) {
   Stand(6);
   sheet.SetValue("ElectricHeat", 1);
@@ -361,7 +385,7 @@ TEST_F(OlderSheetLayout, FourZoneLayoutRefillsTheListAndRunsItsClick) {
   EXPECT_EQ(sheet.ToolTipText(ControlId("ZonSel", 2)), "Västernorrlands, Gävleborgs, Dalarnas och Värmlands län");
   EXPECT_EQ(sheet.ToolTipText(ControlId("ZonSel", 3)), "Norrbottens, Västerbottens och Jämtlands län.");
   EXPECT_EQ(sheet.ToolTipText(ControlId("ZonSel", 0)),
-            "Kalmar, Blekinge, Skåne och Hallands län samt i Västra Götalands län kommunerna Göteborg,Härryda, "
+            "Kalmar, Blekinge, Skåne och Hallands län samt i Västra Götalands län kommunerna Göteborg, Härryda, "
             "Mölndal, Partille och Öckerö.");
 
   form.BuildType = 3;

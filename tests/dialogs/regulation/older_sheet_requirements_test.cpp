@@ -136,7 +136,8 @@ TEST_F(OlderSheetRequirements, ElectricPremisesOfBbr22GetPowerAndFlowAdditions) 
   EXPECT_EQ(Caption("Value0", 15), "101,25");
   EXPECT_EQ(Caption("mx", 0), "installerad eleffekt = 12[kW] Max tillåten är 5,5 + 30,45 + 4,50 = 40,45");
   EXPECT_EQ(Caption("mx", 1), "Tillägg med avseende på stort Atemp (1000m²)= 30,5");
-  EXPECT_EQ(Caption("mx", 2), "Tillägg med avseende på stort flöde (1m²)= 4,5");
+  // The flow q = 0.5 l/s,m² (0.35 + 0.15), with its own unit.
+  EXPECT_EQ(Caption("mx", 2), "Tillägg med avseende på stort flöde (0,50 l/s,m²)= 4,5");
   EXPECT_TRUE(Visible("mx", 0) && Visible("mx", 1) && Visible("mx", 2));
   EXPECT_EQ(f.Text("Atemp"), "1000");  // the building's area, the box not being free
   EXPECT_EQ(Caption("BuildingTypesLa"), "<7458><7434> med elvärme ( max 85 kWh/m²)");
@@ -235,7 +236,7 @@ TEST_F(OlderSheetRequirements, DwellingRequirementAndLines) {
   Choose(1, 2, false);  // BBR 16 zone I
   s.SetFormForBostad(f);
   EXPECT_EQ(s.MaxSpecEnergy, 150);
-  EXPECT_EQ(Caption("SheetText", 20), "Genomsnittlig värmegenomgångskoefficient=0,46 W/m2K (Max enligt BBR = 0.5)");
+  EXPECT_EQ(Caption("SheetText", 20), "Genomsnittlig värmegenomgångskoefficient=0,46 W/m²K (Max enligt BBR = 0,5)");
   EXPECT_EQ(Caption("SheetText", 21), "");
   EXPECT_EQ(Caption("Value0", 15), "150,00");
   EXPECT_EQ(Caption("ZonSelLa"), "Klimatzon (Kiruna)");
@@ -247,8 +248,8 @@ TEST_F(OlderSheetRequirements, DwellingRequirementAndLines) {
   Choose(2, 0, true);  // BBR 19 zone III electric
   s.SetFormForBostad(f);
   EXPECT_EQ(s.MaxSpecEnergy, 55);
-  EXPECT_EQ(Caption("SheetText", 21), "Installerad eleffekt för uppvärmning=8 kW (Max enlig NNR = 9,5kW)");
-  EXPECT_TRUE(EndsWith(Caption("SheetText", 20), " W/m2K (Max enligt BBR = 0.4)"));
+  EXPECT_EQ(Caption("SheetText", 21), "Installerad eleffekt för uppvärmning=8 kW (Max enligt BBR = 9,5kW)");
+  EXPECT_TRUE(EndsWith(Caption("SheetText", 20), " W/m²K (Max enligt BBR = 0,4)"));
   EXPECT_EQ(Caption("mx", 0), "installerad eleffekt = 8[kW] Max tillåten är 4,50 + 5,00 = 9,50");
   EXPECT_EQ(Caption("mx", 2), "");
   EXPECT_EQ(Caption("BuildingTypesLa"), "<7458><7433> med elvärme ( max 55 kWh/m²)");
@@ -267,7 +268,7 @@ TEST_F(OlderSheetRequirements, SmallHousesOfBbr22HaveNoEnergyRequirement) {
   }
   // Electric: 9999 kW and no area addition at exactly 130 m².
   EXPECT_EQ(s.MaxInstPower, 9999);
-  EXPECT_EQ(Caption("SheetText", 20), "Genomsnittlig värmegenomgångskoefficient=0,00 W/m2K (Max enligt BBR = 0,33)");
+  EXPECT_EQ(Caption("SheetText", 20), "Genomsnittlig värmegenomgångskoefficient=0,00 W/m²K (Max enligt BBR = 0,33)");
 }
 
 TEST_F(OlderSheetRequirements, Bbr22RoundsTheEnergyRequirementHalfToEven) {

@@ -165,7 +165,7 @@ TEST_F(CheckObjectTest, NamesOfVersionsBuildingsZonesAndTypes) {
     EXPECT_EQ(check.VersionsNamn(), name) << v;
   }
   const std::pair<Integer, const char*> buildings[] = {{100, "Hus mindre än 50m²"},
-                                                       {111, "Småhus, Eluppvärmt\""},
+                                                       {111, "Småhus, Eluppvärmt"},
                                                        {201, "Flerbostadshus med små lägenheter, Eluppvärmt"},
                                                        {300, "Lokal"},
                                                        {310, "Lokal"},
