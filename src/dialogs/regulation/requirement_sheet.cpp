@@ -296,9 +296,11 @@ bool ShowRequirement(FormAccess& sheet, const RequirementRow& row, const Require
     return false;
   }
   sheet.SetCaption(row.limitLabel, Format(*limit, "0.00"));
-  if (!actual) {
+  // A figure no building can have (the mean U of an envelope without area is -1) gets no verdict.
+  const Verdict verdict = actual ? Judge(*actual, *limit) : Verdict::NoVerdict;
+  if (verdict == Verdict::NoVerdict) {
     SetLine(sheet, row.verdictLine, {}, kBlack);
-  } else if (Judge(*actual, *limit) == Verdict::Met) {
+  } else if (verdict == Verdict::Met) {
     SetLine(sheet, row.verdictLine, RegulationText(row.met), kBlack);
   } else {
     SetLine(sheet, row.verdictLine, RegulationText(row.notMet), kRed);

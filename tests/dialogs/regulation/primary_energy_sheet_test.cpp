@@ -137,6 +137,9 @@ TEST_F(PrimaryEnergySheet, RequirementRowsFollowTheVerdictRule) {
       {Energy, 80, -1, "-", "", kBlack, false},
       {MeanU, 0.3f, 0.3f, "0.30", "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än", kBlack, false},
       {MeanU, 0.31f, 0.3f, "0.30", "Ej godkänt krav på medel-u-värde som enligt BBR ska vara mindre än", kRed, false},
+      // An envelope without area has the mean U -1, no figure: neither approved nor refused.
+      {MeanU, -1, 0.3f, "0.30", "", kBlack, false},
+      {Energy, -5, 90, "90.00", "", kBlack, true},
       {Power, 4.5f, 4.5f, "4.50",
        "Godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än", kBlack, true},
       {Power, 5, 4.5f, "4.50",
