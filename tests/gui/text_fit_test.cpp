@@ -652,7 +652,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const std::set<std::string> swedishWithEnglish = {
       "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
       "GraphOption preview", "PE_Faktor_Form", "ShowData", "StandardClimateFiles", "StartSelectFile",
-      "StartSelectLanguage folder", "TestFunctionForm", "UmItegated description and administration", "V_CAV_SFP_12",
+      "StartSelectLanguage folder", "TestFunctionForm", "V_CAV_SFP_12",
       "sel_ort_sveby"};
   static const std::set<std::string> englishWithSwedish = {
       "BBRText12", "BBRText13", "BBRText25", "BBRText29", "Batch", "Batch time correction",
@@ -660,8 +660,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "Batch_New with one time zone and three area zones", "DistrictHeatingTempForm Framledning_Picture",
       "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp",
       "FönsteröppningarForm", "Kon_base FloorHeatFrame", "ResSiff", "ResultCoOp after a co-run of two area zones",
-      "ShowHotwaterenergy", "StartSelectFile", "TestFunctionForm", "TotalAnalysÅtgärd summary",
-      "UmItegated description and administration", "UserClimate", "V_VAL_I with every control shown"};
+      "ShowHotwaterenergy", "StartSelectFile", "TestFunctionForm", "TotalAnalysÅtgärd summary", "UserClimate", "V_VAL_I with every control shown"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -737,16 +736,10 @@ bool ListsHoldNamesOnly(const char* entry) {
   return names.count(entry) > 0;
 }
 
-// Entries whose lists still offer entries in one language whichever is in use: the typical
-// thermal bridges, the result options and the options' climate page. Each leaves this list when
-// its entries follow the language.
+// Entries whose lists still offer entries in one language whichever is in use. Each leaves this
+// list when its entries follow the language.
 bool ListsStillInOneLanguage(const char* entry) {
-  static const std::set<std::string> entries = {"UmItegated typical values", "UmItegated linear",
-                                                "UmItegated LengthSc", "UmItegated area", "UmItegated AreaSc",
-                                                "OptionRes", "OptionRes help", "OptionForm page 3",
-                                                "FEBY12_Minienergihus", "FEBY12_Passivhus", "SetIndata other tabs",
-                                                "Notes formatting panel", "ExportFK12", "HeatPump",
-                                                "Total_Simple_Form Edit_Picture"};
+  static const std::set<std::string> entries = {};
   // The report generator's variable lists and the measure editor's cost and detail lists.
   const std::string name(entry);
   if (name.rfind("ReportGenerate ", 0) == 0 || name.rfind("TotalAnalysÅtgärd ", 0) == 0) return true;
@@ -784,6 +777,13 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"Heatdiffracton_17 split legend", {"NameOfUnit"}},
       {"Notes formatting panel", {"cmbFontName"}},
       {"Set_totalmeasures", {"Check1"}},
+      // the project's names of its thermal-bridge groups
+      {"UmItegated linear", {"LK_VName"}},
+      {"UmItegated LengthSc", {"LK_VName"}},
+      {"UmItegated typical values", {"LK_VName"}},
+      {"UmItegated description and administration", {"LK_VName"}},
+      {"UmItegated area", {"YK_VName"}},
+      {"UmItegated AreaSc", {"YK_VName"}},
       {"TotalAnalys_Reset Delåtgärdad", {"Åtg"}},
   };
   // Every entry of the measure editor shows the project's group names, and its room choice the
