@@ -740,9 +740,9 @@ bool ListsHoldNamesOnly(const char* entry) {
 // list when its entries follow the language.
 bool ListsStillInOneLanguage(const char* entry) {
   static const std::set<std::string> entries = {};
-  // The report generator's variable lists and the measure editor's cost and detail lists.
+  // The measure editor's cost and detail lists.
   const std::string name(entry);
-  if (name.rfind("ReportGenerate ", 0) == 0 || name.rfind("TotalAnalysÅtgärd ", 0) == 0) return true;
+  if (name.rfind("TotalAnalysÅtgärd ", 0) == 0) return true;
   return entries.count(entry) > 0;
 }
 

@@ -10,6 +10,7 @@
 #include "printing/report/report_definition.h"
 #include "printing/report/report_value_memory.h"
 #include "results/data_container.h"
+#include "results/report_variable_catalogue.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 
@@ -62,8 +63,8 @@ void ReportVariableEditor::Copyvariablename_Click() {
 void ReportVariableEditor::ViewAllVariables() {
   view_.VariableList.clear();
   for (Integer i = 1; i <= def_.TemplateVariableNr; ++i)
-    view_.VariableList.push_back(def_.TemplateVariableName(i) + " - " + def_.NameVariable(i) + " " +
-                                 catalogue_().Statusdescription(def_.NrVariable(i), def_.CodeVariable(i), ""));
+    view_.VariableList.push_back(def_.TemplateVariableName(i) + " - " + ReportVariableShownName(def_.NameVariable(i)) +
+                                 " " + catalogue_().Statusdescription(def_.NrVariable(i), def_.CodeVariable(i), ""));
   for (Integer e = 1; e <= def_.EquationNr; ++e) view_.VariableList.push_back(def_.Equation(1, e));
   if (view_.VariableListIndex >= static_cast<int>(view_.VariableList.size())) view_.VariableListIndex = -1;
 }
@@ -72,7 +73,7 @@ void ReportVariableEditor::ShowVariable(Integer v) {
   view_.NameOfVar = def_.TemplateVariableName(v);
   view_.variabnr = std::to_string(def_.NrVariable(v));
   view_.statusr = def_.CodeVariable(v);
-  view_.Varename = def_.NameVariable(v);
+  view_.Varename = ReportVariableShownName(def_.NameVariable(v));
   view_.MytValue = catalogue_().FormatedValueStatus(def_.NrVariable(v), def_.CodeVariable(v));
 }
 
@@ -177,7 +178,7 @@ void ReportVariableEditor::ShowVariableTypes() {
   view_.VariableTypeListVisible = true;
   view_.VariableDescription[1] = "Type of Vaiables";
   view_.VariableTypeList.clear();
-  for (Integer i = 1; i <= catalogue_().DefType1Nr(); ++i) view_.VariableTypeList.push_back(catalogue_().DefType1Name(i));
+  for (Integer i = 1; i <= catalogue_().DefType1Nr(); ++i) view_.VariableTypeList.push_back(ReportVariableShownName(catalogue_().DefType1Name(i)));
   VariableTypeList_Click(0);
   view_.VariableOkEnabled = false;
   view_.HelpViewVisible = false;
@@ -217,7 +218,7 @@ void ReportVariableEditor::VariableTypeList_Click(int row) {
     view_.VariableDescription[1] = "Type of " + groupName;
     view_.VariableSub1TypeList.clear();
     const Long count = catalogue_().DefType2Nr();
-    for (Integer u = 1; u <= count; ++u) view_.VariableSub1TypeList.push_back(catalogue_().DefType2Name(u));
+    for (Integer u = 1; u <= count; ++u) view_.VariableSub1TypeList.push_back(ReportVariableShownName(catalogue_().DefType2Name(u)));
     catalogue_().ActType1Nr = group;
     VariableSub1TypeList_Click(0);
   }
@@ -272,7 +273,7 @@ void ReportVariableEditor::FillVariableList() {
       break;
     }
     catalogue_().SetDefType(i, 4, static_cast<Integer>(view_.VariableListIn.size()));
-    view_.VariableListIn.push_back(catalogue_().Name(i));
+    view_.VariableListIn.push_back(ReportVariableShownName(catalogue_().Name(i)));
     MyNrVariable_.push_back(i);
   }
   if (full) MsgBox(popt().Language().Strings(kEntryListFullText), vbOKOnly | vbExclamation);
@@ -419,8 +420,9 @@ void ReportVariableEditor::StoreIn(Integer v) {
   const int row = view_.VariableListInIndex;
   def_.TemplateVariableName(v) = view_.MyVariableName;
   def_.NrVariable(v) = MyNrVariable(row);
+  // The catalogue's name, not the one the list shows: the definition holds the same in either language.
   def_.NameVariable(v) = row >= 0 && row < static_cast<int>(view_.VariableListIn.size())
-                             ? view_.VariableListIn[static_cast<std::size_t>(row)]
+                             ? catalogue_().Name(MyNrVariable(row))
                              : std::string();
   def_.CodeVariable(v) = StatusString(sel_);
   memory_.ValueMemory(v, 0) = catalogue_().FormatedValueStatus(def_.NrVariable(v), def_.CodeVariable(v));
