@@ -11,6 +11,7 @@
 #include "printing/report/report_value_memory.h"
 #include "results/data_container.h"
 #include "results/report_variable_catalogue.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 
@@ -22,6 +23,15 @@ namespace {
 constexpr Integer kVariableListFullText = 9774;
 // "The group holds more entries than the list can show; the first 999 are listed."
 constexpr Integer kEntryListFullText = 9775;
+
+// "Select from …" or "Type of …" over a group of the catalogue, in the language in use: in
+// Swedish with the group's shown name, begun in lower case as within a sentence.
+std::string AboutGroup(const char* swedish, const char* english, const std::string& group) {
+  if (IsEnglishLanguage()) return english + group;
+  std::string shown = ReportVariableShownName(group);
+  if (!shown.empty() && shown[0] >= 'A' && shown[0] <= 'Z') shown[0] = static_cast<char>(shown[0] - 'A' + 'a');
+  return swedish + shown;
+}
 
 }  // namespace
 
@@ -176,7 +186,7 @@ void ReportVariableEditor::VariableListdel_Click() {
 void ReportVariableEditor::ShowVariableTypes() {
   view_.VariableDescriptionVisible[0] = true;
   view_.VariableTypeListVisible = true;
-  view_.VariableDescription[1] = "Type of Vaiables";
+  view_.VariableDescription[1] = CaptionByLanguage("Typ av variabler", "Type of variables");
   view_.VariableTypeList.clear();
   for (Integer i = 1; i <= catalogue_().DefType1Nr(); ++i) view_.VariableTypeList.push_back(ReportVariableShownName(catalogue_().DefType1Name(i)));
   VariableTypeList_Click(0);
@@ -208,14 +218,14 @@ void ReportVariableEditor::VariableTypeList_Click(int row) {
     view_.VariableSub1Visible = false;
     view_.VariableDescriptionVisible[2] = false;
     view_.VariableSub2Visible = false;
-    view_.VariableDescription[3] = "Select from " + groupName;
+    view_.VariableDescription[3] = AboutGroup("Välj från ", "Select from ", groupName);
     view_.VariableSub1TypeList.clear();
     view_.VariableSub1Index = -1;
     SelectFirstEntry();
   } else {
     view_.VariableDescriptionVisible[1] = true;
     view_.VariableSub1Visible = true;
-    view_.VariableDescription[1] = "Type of " + groupName;
+    view_.VariableDescription[1] = AboutGroup("Typ av ", "Type of ", groupName);
     view_.VariableSub1TypeList.clear();
     const Long count = catalogue_().DefType2Nr();
     for (Integer u = 1; u <= count; ++u) view_.VariableSub1TypeList.push_back(ReportVariableShownName(catalogue_().DefType2Name(u)));
@@ -235,14 +245,14 @@ void ReportVariableEditor::VariableSub1TypeList_Click(int row) {
   if (catalogue_().DefType3Nr() < 1) {
     view_.VariableDescriptionVisible[2] = false;
     view_.VariableSub2Visible = false;
-    view_.VariableDescription[3] = "Select from " + groupName;
+    view_.VariableDescription[3] = AboutGroup("Välj från ", "Select from ", groupName);
     view_.VariableSub2TypeList.clear();
     view_.VariableSub2Index = -1;
     SelectFirstEntry();
   } else {
     view_.VariableDescriptionVisible[2] = true;
     view_.VariableSub2Visible = true;
-    view_.VariableDescription[2] = "Type of " + groupName;
+    view_.VariableDescription[2] = AboutGroup("Typ av ", "Type of ", groupName);
     view_.VariableSub2TypeList.clear();
     for (Integer k = 1; k <= catalogue_().DefType3Nr(); ++k) view_.VariableSub2TypeList.push_back(catalogue_().DefType3Name(k));
   }

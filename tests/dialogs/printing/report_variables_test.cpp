@@ -333,5 +333,30 @@ TEST_F(ReportVariablesTest, EditChoosesTheVariablesOwnEntryWhenItsGroupWasNotLis
   EXPECT_EQ(def->NameVariable(1), "Total Heat");
 }
 
+// The selection panel's headings name the group chosen in the language in use: in Swedish by its
+// shown name within the sentence, in English by the catalogue's name.
+TEST_F(ReportVariablesTest, TheSelectionHeadingsNameTheGroupInTheLanguageInUse) {
+  struct Case {
+    const char* language;
+    int group;
+    int heading;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"svenska", 1, 3, "Välj från resultat"},
+      {"svenska", 0, 1, "Typ av indata"},
+      {"svenska", 4, 1, "Typ av data för flera staplar"},
+      {"english", 1, 3, "Select from Results"},
+      {"english", 0, 1, "Type of Indata"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.text);
+    popt().Language().LanguageName = c.language;
+    editor->ShowVariableTypes();
+    editor->VariableTypeList_Click(c.group);
+    EXPECT_EQ(editor->view().VariableDescription[static_cast<std::size_t>(c.heading)], c.text);
+  }
+}
+
 }  // namespace
 }  // namespace qn7
