@@ -19,6 +19,7 @@
 #include "platform/spreadsheet_xlsx.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/settings_startup.h"
 
 namespace qn7 {
@@ -66,6 +67,9 @@ constexpr std::array<const char*, 5> kCurvesHotWaterTitle{
     "Tappvarmvattenvärme", "Tappvarmvatten förluster till uppvärmd zon",
     "Tappvarmvatten förluster till ouppvärmd zon", "Tappvarmvattnets värming av uppvärmd zon",
     "Tappvarmvattnets primärkrav"};
+constexpr std::array<const char*, 5> kCurvesHotWaterTitleEnglish{
+    "Hot tap water heat", "Hot tap water losses to the heated zone", "Hot tap water losses to the unheated zone",
+    "Hot tap water's heating of the heated zone", "Hot tap water's primary demand"};
 constexpr std::array<Integer, 3> kCurvesUseText{5431, 5470, 5468};
 constexpr std::array<Integer, 3> kCurvesUseHeader{7497, 7498, 7499};
 
@@ -160,7 +164,8 @@ std::vector<std::string> CurvesCatalogueTexts(CurvesDialog dialog) {
                       ExportLabel(kCurvesUseText[static_cast<std::size_t>(q % 3)]));
   }
   if (dialog == CurvesDialog::Ranges)
-    for (const char* title : kCurvesHotWaterTitle) items.emplace_back(title);
+    for (std::size_t i = 0; i < kCurvesHotWaterTitle.size(); ++i)
+      items.push_back(CaptionByLanguage(kCurvesHotWaterTitle[i], kCurvesHotWaterTitleEnglish[i]));
   return items;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "settings/form_translation.h"
+
 namespace qn7 {
 
 namespace {
@@ -277,6 +279,177 @@ constexpr std::string_view kFirstLevelNames[7] = {"",          "Indata",        
 constexpr std::string_view kIndataGroups[6] = {"",         "Information",   "Design",
                                                "Climate control", "Internal heat", "Extra data"};
 
+
+// The names the lists show, by the catalogue's name: Swedish, and English where the catalogue's
+// spelling is not the one to show (nullptr: the catalogue's own).
+struct ShownVariableName {
+  std::string_view name;
+  const char* swedish;
+  const char* english;
+};
+constexpr ShownVariableName kShownNames[] = {
+    {"Commission number", "Uppdragsnummer", nullptr},
+    {"Project", "Projekt", nullptr},
+    {"Customer", "Kund", nullptr},
+    {"Customer reference", "Kundens referens", nullptr},
+    {"Our reference", "Vår referens", nullptr},
+    {"Description", "Beskrivning", nullptr},
+    {"Date", "Datum", nullptr},
+    {"Wall Facade Area", "Fasadens väggarea", "Wall facade area"},
+    {"Wall Facade Heavyness", "Fasadens tyngd", "Wall facade heaviness"},
+    {"Wall Facade U-Value", "Fasadens U-värde", "Wall facade U-value"},
+    {"Window Window Area", "Fönsterarea", "Window area"},
+    {"Window Solar factor", "Fönstrets solfaktor", "Window solar factor"},
+    {"Window U-Value", "Fönstrets U-värde", "Window U-value"},
+    {"Window Glassarea", "Fönstrets glasarea", "Window glass area"},
+    {"Port area", "Portarea", nullptr},
+    {"Port U-value", "Portens U-värde", nullptr},
+    {"Area per floor", "Area per våning", nullptr},
+    {"Nr of Floors over ground", "Antal våningar ovan mark", "Number of floors above ground"},
+    {"Building total area", "Byggnadens totala area", nullptr},
+    {"Building volume", "Byggnadens volym", nullptr},
+    {"Building leakage 1", "Byggnadens läckage 1", nullptr},
+    {"Building leakage 2", "Byggnadens läckage 2", nullptr},
+    {"Building indoor heavyness", "Byggnadens inre tyngd", "Building indoor heaviness"},
+    {"Roof area", "Takarea", nullptr},
+    {"Heavyness of roof construction", "Takkonstruktionens tyngd", "Heaviness of roof construction"},
+    {"U-value of roof construction", "Takkonstruktionens U-värde", nullptr},
+    {"Roof window area", "Takfönsterarea", nullptr},
+    {"Roof window glaspart", "Takfönstrets glasandel", "Roof window glass part"},
+    {"Roof window solarfactor", "Takfönstrets solfaktor", "Roof window solar factor"},
+    {"Roof window u-value", "Takfönstrets U-värde", "Roof window U-value"},
+    {"Roof window shade", "Takfönstrets solskydd", nullptr},
+    {"Base area", "Grundens area", nullptr},
+    {"Base construction", "Grundkonstruktion", nullptr},
+    {"U-value of base construction", "Grundkonstruktionens U-värde", nullptr},
+    {"Temp below base construction", "Temperatur under grundkonstruktionen", "Temperature below base construction"},
+    {"Max flow", "Största flöde", nullptr},
+    {"Hygien flow day time", "Hygienflöde dagtid", "Hygienic flow day time"},
+    {"Hygien flow night time", "Hygienflöde nattetid", "Hygienic flow night time"},
+    {"Min flow", "Minsta flöde", nullptr},
+    {"Night only low flow", "Endast lågt flöde nattetid", nullptr},
+    {"Supply air temp low", "Låg tilluftstemperatur", nullptr},
+    {"Supply air temp high", "Hög tilluftstemperatur", nullptr},
+    {"Min outdoor temp set point for flow temp control", "Lägsta utetemperatur för styrning av tilluftstemperaturen", nullptr},
+    {"Max outdoor temp set point for flow temp control", "Högsta utetemperatur för styrning av tilluftstemperaturen", nullptr},
+    {"Heat recovery efficiency", "Värmeåtervinningens verkningsgrad", nullptr},
+    {"User flow seleted", "Valt brukarflöde", "User flow selected"},
+    {"Flow break point Day", "Flödets brytpunkt dagtid", "Flow break point day"},
+    {"Cool recovery function", "Kylåtervinning", nullptr},
+    {"Fan function", "Fläktfunktion", nullptr},
+    {"Frequency controled fan", "Varvtalsstyrd fläkt", "Frequency-controlled fan"},
+    {"Fan operation nighttime", "Fläktdrift nattetid", nullptr},
+    {"Yearly average cooling factor", "Årsmedelvärde av köldfaktorn", nullptr},
+    {"Cooling machine present", "Kylmaskin finns", nullptr},
+    {"Forced night cool", "Forcerad nattkyla", nullptr},
+    {"Forced night cool stop value", "Stoppvärde för forcerad nattkyla", nullptr},
+    {"Free Cooling Temp", "Temperatur för frikyla", "Free cooling temperature"},
+    {"Break point", "Brytpunkt", nullptr},
+    {"Free Cooling present", "Frikyla finns", "Free cooling present"},
+    {"Detalj Fan set", "Detaljerade fläktar", "Detailed fan set"},
+    {"Detalj Fan nr", "Detaljerad fläkt nr", "Detailed fan no."},
+    {"Detalj Fan text", "Detaljerad fläkts text", "Detailed fan text"},
+    {"Min indoor temp", "Lägsta inomhustemperatur", nullptr},
+    {"Setpoint indoor temp(cooling)", "Börvärde för inomhustemperatur (kyla)", "Set point indoor temp. (cooling)"},
+    {"Max indoor temp", "Högsta inomhustemperatur", nullptr},
+    {"Type of system", "Systemtyp", nullptr},
+    {"Light summer ", "Belysning sommar ", nullptr},
+    {"Light winter ", "Belysning vinter ", nullptr},
+    {"Light ", "Belysning ", nullptr},
+    {"Person summer ", "Personer sommar ", nullptr},
+    {"Person winter ", "Personer vinter ", nullptr},
+    {"Person ", "Personer ", nullptr},
+    {"Aux.elec. summer ", "Övrig el sommar ", nullptr},
+    {"Aux.elec. winter ", "Övrig el vinter ", nullptr},
+    {"Aux.elec. ", "Övrig el ", nullptr},
+    {"Radiator Heat", "Radiatorvärme", "Radiator heat"},
+    {"Supply air heat", "Tilluftsvärme", nullptr},
+    {"Domestic and service hot water", "Tappvarmvatten", nullptr},
+    {"Total Heat", "Total värme", "Total heat"},
+    {"Heat recovery", "Värmeåtervinning", nullptr},
+    {"chiller.Hydronic Cooling", "Kylmaskin, vattenburen kyla", "Chiller, hydronic cooling"},
+    {"Air -chiller", "Luftkylare", "Air chiller"},
+    {"Light", "Belysning", nullptr},
+    {"Equipments", "Apparater", "Equipment"},
+    {"Fans", "Fläktar", nullptr},
+    {"Additional", "Övrigt", nullptr},
+    {"Total electricity", "Total el", nullptr},
+    {"Cooling , Hydronic", "Kyla, vattenburen", "Cooling, hydronic"},
+    {"Cooling battery", "Kylbatteri", "Cooling coil"},
+    {"Total cooling requirement", "Totalt kylbehov", nullptr},
+    {"Cooling recovery", "Återvunnen kyla", nullptr},
+    {"Net Heat requirement of the building", "Byggnadens nettovärmebehov", "Net heat requirement of the building"},
+    {"Net Cooling requirement of the building", "Byggnadens nettokylbehov", "Net cooling requirement of the building"},
+    {"Energy price heat", "Energipris värme", nullptr},
+    {"Real alteration Heat", "Real prisändring värme", "Real price change heat"},
+    {"Cost Heat", "Kostnad värme", "Cost heat"},
+    {"Energy price Electrical", "Energipris el", "Energy price electricity"},
+    {"Real alteration Electrical", "Real prisändring el", "Real price change electricity"},
+    {"Cost Electrical", "Kostnad el", "Cost electricity"},
+    {"Energy price Cooling", "Energipris kyla", "Energy price cooling"},
+    {"Real alteration Cooling", "Real prisändring kyla", "Real price change cooling"},
+    {"Cost Cooling", "Kostnad kyla", "Cost cooling"},
+    {"Other mantinence", "Övrigt underhåll", "Other maintenance"},
+    {"Real alteration Other mantinence", "Real prisändring övrigt underhåll", "Real price change other maintenance"},
+    {"Cost Other mantinence", "Kostnad övrigt underhåll", "Cost other maintenance"},
+    {"Interest rate", "Kalkylränta", nullptr},
+    {"nterest rate", "kalkylränta", "interest rate"},
+    {"Calculated economical lifetime", "Ekonomisk livslängd", "Calculated economic lifetime"},
+    {"Total operation cost", "Total driftkostnad", nullptr},
+    {"Precent value of operation cost", "Nuvärde av driftkostnaden", "Present value of operation cost"},
+    {"Investment", "Investering", nullptr},
+    {"Total precent value", "Totalt nuvärde", "Total present value"},
+    {"Total Precent value", "Totalt nuvärde", "Total present value"},
+    {"Differance in operation cost", "Skillnad i driftkostnad", "Difference in operation cost"},
+    {"Precent value of Differance in operation cost", "Nuvärde av skillnaden i driftkostnad", "Present value of difference in operation cost"},
+    {"Differance in Investment", "Skillnad i investering", "Difference in investment"},
+    {"Results", "Resultat", nullptr},
+    {"Payback time", "Återbetalningstid", nullptr},
+    {"Differance in Heat Energy", "Skillnad i värmeenergi", "Difference in heat energy"},
+    {"Differance in Heat Price", "Skillnad i värmepris", "Difference in heat price"},
+    {"Differance in Heat Alteration", "Skillnad i prisändring värme", "Difference in heat price change"},
+    {"Differance in Heat Cost", "Skillnad i värmekostnad", "Difference in heat cost"},
+    {"Differance in Heat NuValue", "Skillnad i nuvärde värme", "Difference in heat present value"},
+    {"Differance in Electrical Energy", "Skillnad i elenergi", "Difference in electrical energy"},
+    {"Differance in Electrical Price", "Skillnad i elpris", "Difference in electricity price"},
+    {"Differance in Electrical Alteration", "Skillnad i prisändring el", "Difference in electricity price change"},
+    {"Differance in Electrical Cost", "Skillnad i elkostnad", "Difference in electricity cost"},
+    {"Differance in Electrical NuValue", "Skillnad i nuvärde el", "Difference in electricity present value"},
+    {"Differance in Cooling Energy", "Skillnad i kylenergi", "Difference in cooling energy"},
+    {"Differance in Cooling Price", "Skillnad i kylpris", "Difference in cooling price"},
+    {"Differance in Cooling Alteration", "Skillnad i prisändring kyla", "Difference in cooling price change"},
+    {"Differance in Cooling Cost", "Skillnad i kylkostnad", "Difference in cooling cost"},
+    {"Differance in Cooling NuValue", "Skillnad i nuvärde kyla", "Difference in cooling present value"},
+    {"Differance in Mantinence", "Skillnad i underhåll", "Difference in maintenance"},
+    {"Differance in Mantinence Price", "Skillnad i underhållspris", "Difference in maintenance price"},
+    {"Differance in Mantinence Alteration", "Skillnad i prisändring underhåll", "Difference in maintenance price change"},
+    {"Differance in Mantinence Cost", "Skillnad i underhållskostnad", "Difference in maintenance cost"},
+    {"Differance in Mantinence NuValue", "Skillnad i nuvärde underhåll", "Difference in maintenance present value"},
+    {"Differance in Interest Rate", "Skillnad i kalkylränta", "Difference in interest rate"},
+    {"Differance in LifeTime", "Skillnad i livslängd", "Difference in lifetime"},
+    {"Differance in OpCost", "Skillnad i driftkostnad", "Difference in operation cost"},
+    {"Indata", "Indata", "Input data"},
+    {"Economy", "Ekonomi", nullptr},
+    {"Functions", "Funktioner", nullptr},
+    {"Multi Staplesdata", "Data för flera staplar", "Multi-bar data"},
+    {"Information", "Information", nullptr},
+    {"Design", "Utformning", nullptr},
+    {"Climate control", "Klimathållning", nullptr},
+    {"Internal heat", "Internvärme", nullptr},
+    {"Extra data", "Extradata", nullptr},
+    {"Name", "Namn", nullptr},
+    {"Heat", "Värme", nullptr},
+    {"Destr.Cool", "Bortkyld värme", "Heat cooled away"},
+    {"Ciller", "Kylmaskin", "Chiller"},
+    {"Fan electrical", "Fläktel", "Fan electricity"},
+    {"Light electrical", "Belysningsel", "Lighting electricity"},
+    {"Aux electrical", "Hjälpel", "Auxiliary electricity"},
+    {"External electrical", "Extern el", "External electricity"},
+    {"Other electrical (aux + External)", "Övrig el (hjälpel + extern)", "Other electricity (auxiliary + external)"},
+    {"Total electrical", "Total el", "Total electricity"},
+    {"Cool", "Kyla", "Cooling"},
+};
+
 }  // namespace
 
 const std::array<ReportVariableEntry, kReportVariableCount>& ReportVariableCatalogue() { return kCatalogue; }
@@ -300,6 +473,18 @@ std::string SecondLevelGroupName(int group, int index) {
   if (group == 1 && index >= 1 && index <= 5) return std::string(kIndataGroups[index]);
   if (group == 5 && index >= 1 && index <= kCatalogueBars) return "Staple nr " + std::to_string(index);
   return {};
+}
+
+std::string ReportVariableShownName(std::string_view name) {
+  const bool english = IsEnglishLanguage();
+  static constexpr std::string_view kBar = "Staple nr ", kReference = "Ref. ";
+  if (name.substr(0, kBar.size()) == kBar)
+    return (english ? "Bar no. " : "Stapel nr ") + std::string(name.substr(kBar.size()));
+  if (name.substr(0, kReference.size()) == kReference)
+    return std::string(kReference) + ReportVariableShownName(name.substr(kReference.size()));
+  for (const ShownVariableName& shown : kShownNames)
+    if (shown.name == name) return english ? std::string(shown.english != nullptr ? shown.english : name) : shown.swedish;
+  return std::string(name);
 }
 
 }  // namespace qn7

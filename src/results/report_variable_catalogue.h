@@ -39,4 +39,9 @@ Integer SecondLevelGroupCount(int group);
 // "Staple nr n" for group 5 is made, not stored: the caller gets it as text.
 std::string SecondLevelGroupName(int group, int index);
 
+// A variable's or group's name as the lists show it: in Swedish outside the English program, in
+// English spelt right. The catalogue's own name stays the key that report definitions and the
+// variable codes hold.
+std::string ReportVariableShownName(std::string_view name);
+
 }  // namespace qn7

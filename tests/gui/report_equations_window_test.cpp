@@ -119,9 +119,17 @@ TEST_F(GuiReportEquations, AnEquationIsAddedTypedAndCheckedInSwedishAndEnglish) 
 }
 
 TEST_F(GuiReportEquations, AVariableIsChosenFromTheCatalogueNamedStoredAndDeleted) {
-  for (const char* language : {"svenska", "english"}) {
-    const std::string lang = language;
-    StartInLanguage(language);
+  // The lists show the catalogue in the language in use; the definition stores the catalogue's
+  // own name and the same variable name whichever language chose it.
+  struct Shown {
+    const char* language;
+    const char* design;
+    const char* wallArea;
+  };
+  for (const Shown& shown : {Shown{"svenska", "Utformning", "Fasadens väggarea"},
+                             Shown{"english", "Design", "Wall facade area"}}) {
+    const std::string lang = shown.language;
+    StartInLanguage(shown.language);
     ReportGenerate* w = OpenReportWindow();
     ASSERT_NE(w, nullptr);
     w->MNUVaiables->trigger();
@@ -132,9 +140,9 @@ TEST_F(GuiReportEquations, AVariableIsChosenFromTheCatalogueNamedStoredAndDelete
     EXPECT_FALSE(w->menuBar->isEnabled()) << lang;
     EXPECT_FALSE(p->VariableOk->isEnabled()) << lang;
     ClickRow(p->VariableTypeList, 0);
-    ASSERT_EQ(p->VariableSub1TypeList->item(1)->text(), "Design") << lang;
+    ASSERT_EQ(p->VariableSub1TypeList->item(1)->text(), QString::fromUtf8(shown.design)) << lang;
     ClickRow(p->VariableSub1TypeList, 1);
-    const auto found = p->VariableListIn->findItems("Wall Facade Area", Qt::MatchExactly);
+    const auto found = p->VariableListIn->findItems(QString::fromUtf8(shown.wallArea), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << lang;
     ClickRow(p->VariableListIn, p->VariableListIn->row(found[0]));
     EXPECT_TRUE(p->Direction->isVisible()) << lang;
@@ -147,8 +155,12 @@ TEST_F(GuiReportEquations, AVariableIsChosenFromTheCatalogueNamedStoredAndDelete
     EXPECT_FALSE(p->VariableSelectPanel->isVisible()) << lang;
     EXPECT_TRUE(w->menuBar->isEnabled()) << lang;
     ASSERT_EQ(p->VariableList->count(), 1) << lang;
-    EXPECT_TRUE(p->VariableList->item(0)->text().startsWith("QN7_IDWall Facade Area_East - Wall Facade Area")) << lang;
+    EXPECT_TRUE(p->VariableList->item(0)->text().startsWith(QString::fromUtf8("QN7_IDWall Facade Area_East - ") +
+                                                            QString::fromUtf8(shown.wallArea)))
+        << lang;
     EXPECT_EQ(w->session().def().NrVariable(1), 12) << lang;
+    EXPECT_EQ(w->session().def().NameVariable(1), "Wall Facade Area") << lang;
+    EXPECT_EQ(w->session().def().TemplateVariableName(1), "QN7_IDWall Facade Area_East") << lang;
     ClickRow(p->VariableList, 0);
     EXPECT_EQ(p->variabnr->text(), "12") << lang;
     ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportVariables_list_" + lang + ".png"))));

@@ -138,7 +138,7 @@ TEST_F(GuiReportVariables, TheOptionGroupsMakeTheStatusAndTheUnitStepsFollowBasi
     EXPECT_TRUE(p->AddSort->isChecked());
 
     // "Results" / "Total Heat", a result quantity: time, basis, quantity and unit steps offered.
-    AddEntry(p, 1, 0, "Total Heat");
+    AddEntry(p, 1, 0, lang == "english" ? "Total heat" : "Total värme");
     EXPECT_EQ(p->NrOfDigChoise->currentIndex(), 0);  // "Add" starts at no decimals
     EXPECT_TRUE(p->Timeopf->isVisible());
     EXPECT_TRUE(p->SortTypeF->isVisible());
@@ -273,7 +273,7 @@ TEST_F(GuiReportVariables, AnEntrysHelpAndTheHelpTextShowOnRequest) {
     StartInLanguage(language);
     ReportVariablePanel* p = OpenVariables();
     ASSERT_NE(p, nullptr);
-    AddEntry(p, 0, 1, "Wall Facade Area");
+    AddEntry(p, 0, 1, lang == "english" ? "Wall facade area" : "Fasadens väggarea");
     EXPECT_TRUE(p->IndataShow->isVisible());
     EXPECT_TRUE(p->Direction->isVisible());
     EXPECT_FALSE(p->SortF->isVisible());
@@ -432,12 +432,12 @@ TEST_F(GuiReportVariables, AMouseClickOnAnEntryTakesTheFacadeAndBasisTheOptionGr
   ASSERT_NE(p, nullptr);
   p->AutoSetMallName->click();
   // A time entry set to "Max" and total value, then a facade entry clicked with the mouse.
-  AddEntry(p, 1, 0, "Total Heat");
+  AddEntry(p, 1, 0, "Total värme");
   p->Timeop[2]->click();
   p->Squar[1]->click();
   ClickRow(p->VariableTypeList, 0);
   ClickRow(p->VariableSub1TypeList, 1);
-  const auto found = p->VariableListIn->findItems("Wall Facade Area", Qt::MatchExactly);
+  const auto found = p->VariableListIn->findItems("Fasadens väggarea", Qt::MatchExactly);
   ASSERT_EQ(found.size(), 1);
   QWidget* view = p->VariableListIn->viewport();
   p->VariableListIn->doItemsLayout();
@@ -449,7 +449,7 @@ TEST_F(GuiReportVariables, AMouseClickOnAnEntryTakesTheFacadeAndBasisTheOptionGr
   }
   // The list is refilled after every handler: its row is compared by text.
   ASSERT_NE(p->VariableListIn->currentItem(), nullptr);
-  ASSERT_EQ(p->VariableListIn->currentItem()->text(), "Wall Facade Area");
+  ASSERT_EQ(p->VariableListIn->currentItem()->text(), QString::fromUtf8("Fasadens väggarea"));
   // The facade group shows south: the name and the stored status say south, total value.
   EXPECT_EQ(Checked(p->DirectionOption), 0);
   EXPECT_EQ(p->MyVariableName->text(), "QN7_IDWall Facade Area_South");

@@ -73,7 +73,7 @@ class GuiSetIndata : public test::OfficeWindowTest {
     EXPECT_TRUE(RunMenuCommand("MNUTypeIndata"));
     return Settled(SetIndata::Loaded());
   }
-  // Ten flats of "2 rom och kök" by the 3H project, 30 % of the presence by day.
+  // Ten flats of "2 rum och kök" by the 3H project, 30 % of the presence by day.
   static void TenFlats(SetIndata* w) {
     w->Källa_BoendestatestikSelect->setCurrentIndex(4);
     w->AntalLägenheter[2]->setText(QStringLiteral("10"));

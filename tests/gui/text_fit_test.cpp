@@ -652,9 +652,9 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const std::set<std::string> swedishWithEnglish = {
       "AutoCalc", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
       "GraphOption preview", "PE_Faktor_Form", "ShowData", "StandardClimateFiles", "StartSelectLanguage folder",
-      "UmItegated description and administration", "V_CAV_SFP_12", "sel_ort_sveby"};
+      "V_CAV_SFP_12", "sel_ort_sveby"};
   static const std::set<std::string> englishWithSwedish = {
-      "TotalAnalysÅtgärd summary", "UmItegated description and administration"};
+      "TotalAnalysÅtgärd summary"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -730,19 +730,13 @@ bool ListsHoldNamesOnly(const char* entry) {
   return names.count(entry) > 0;
 }
 
-// Entries whose lists still offer entries in one language whichever is in use: the typical
-// thermal bridges, the result options and the options' climate page. Each leaves this list when
-// its entries follow the language.
+// Entries whose lists still offer entries in one language whichever is in use. Each leaves this
+// list when its entries follow the language.
 bool ListsStillInOneLanguage(const char* entry) {
-  static const std::set<std::string> entries = {"UmItegated typical values", "UmItegated linear",
-                                                "UmItegated LengthSc", "UmItegated area", "UmItegated AreaSc",
-                                                "OptionRes", "OptionRes help", "OptionForm page 3",
-                                                "FEBY12_Minienergihus", "FEBY12_Passivhus", "SetIndata other tabs",
-                                                "Notes formatting panel", "ExportFK12", "HeatPump",
-                                                "Total_Simple_Form Edit_Picture"};
-  // The report generator's variable lists and the measure editor's cost and detail lists.
+  static const std::set<std::string> entries = {};
+  // The measure editor's cost and detail lists.
   const std::string name(entry);
-  if (name.rfind("ReportGenerate ", 0) == 0 || name.rfind("TotalAnalysÅtgärd ", 0) == 0) return true;
+  if (name.rfind("TotalAnalysÅtgärd ", 0) == 0) return true;
   return entries.count(entry) > 0;
 }
 
@@ -777,6 +771,13 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"Heatdiffracton_17 split legend", {"NameOfUnit"}},
       {"Notes formatting panel", {"cmbFontName"}},
       {"Set_totalmeasures", {"Check1"}},
+      // the project's names of its thermal-bridge groups
+      {"UmItegated linear", {"LK_VName"}},
+      {"UmItegated LengthSc", {"LK_VName"}},
+      {"UmItegated typical values", {"LK_VName"}},
+      {"UmItegated description and administration", {"LK_VName"}},
+      {"UmItegated area", {"YK_VName"}},
+      {"UmItegated AreaSc", {"YK_VName"}},
       {"TotalAnalys_Reset Delåtgärdad", {"Åtg"}},
       // the project's figures, with their prefix ("4k")
       {"ResSiff", {"Resdag", "Resnatt", "Restot"}},

@@ -6,7 +6,10 @@
 
 #include "results/data_container.h"
 #include "results/report_variable_catalogue.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/error_number.h"
+#include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
@@ -215,6 +218,53 @@ TEST(ReportVariableCatalogue, GroupNamesAndSelection) {
   EXPECT_EQ(dc.ActType1Nr, 5);
   EXPECT_EQ(dc.ActType2Nr, 7);
   EXPECT_EQ(dc.ActType3Nr, 0);
+}
+
+class ReportVariableShownNames : public test::StateTest {};
+
+// The lists show every variable and group in the language in use; the composed names (a bar's
+// group, a reference case's variable) keep their number or their prefix.
+TEST_F(ReportVariableShownNames, EveryNameShowsInTheLanguageInUse) {
+  struct Case {
+    const char* language;
+    const char* name;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"svenska", "Wall Facade Area", "Fasadens väggarea"},
+      {"svenska", "Ref. Energy price heat", "Ref. Energipris värme"},
+      {"svenska", "Staple nr 3", "Stapel nr 3"},
+      {"svenska", "Light summer ", "Belysning sommar "},
+      {"svenska", "ID2", "ID2"},
+      {"english", "Differance in Heat Cost", "Difference in heat cost"},
+      {"english", "Ref. nterest rate", "Ref. interest rate"},
+      {"english", "Staple nr 12", "Bar no. 12"},
+      {"english", "Port area", "Port area"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.name);
+    popt().Language().LanguageName = c.language;
+    EXPECT_EQ(ReportVariableShownName(c.name), c.shown);
+  }
+  // In Swedish only the names both languages share stand as the catalogue has them.
+  popt().Language().LanguageName = "svenska";
+  const std::set<std::string> shared = {"ID1", "ID2", "ID3", "ID4", "Tobeset", "Indata", "Information"};
+  for (const ReportVariableEntry& e : ReportVariableCatalogue())
+    if (shared.count(std::string(e.name)) == 0) {
+      EXPECT_NE(ReportVariableShownName(e.name), e.name) << e.name;
+    }
+  for (int g = 1; g <= kFirstLevelGroupsInUse; ++g) {
+    const std::string name(FirstLevelGroupName(g));
+    if (shared.count(name) == 0) {
+      EXPECT_NE(ReportVariableShownName(name), name) << name;
+    }
+  }
+  for (int i = 1; i <= 5; ++i) {
+    const std::string name = SecondLevelGroupName(1, i);
+    if (shared.count(name) == 0) {
+      EXPECT_NE(ReportVariableShownName(name), name) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ std::array<int, 3> NotesAlignmentBoxes(std::optional<int> alignment);
 // The colour list: entry names and their 0x00BBGGRR colours; the entry of a colour, -1 none.
 inline constexpr std::array<Long, 4> kNotesColours = {0, 0xFF0000, 0xFF, 0xFF00};
 inline constexpr std::array<const char*, 4> kNotesColourNames = {"Black", "Blue", "Red", "Green"};
+inline constexpr std::array<const char*, 4> kNotesColourNamesSwedish = {"Svart", "Blå", "Röd", "Grön"};
 int NotesColourEntry(std::optional<Long> colour);
 
 // "8", "10", ... "72".

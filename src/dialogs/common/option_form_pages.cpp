@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "dialogs/common/option_form_logic.h"
 #include "model/supply/heat_catalogue.h"
@@ -12,6 +14,7 @@
 #include "runtime/file_lookup.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
@@ -41,12 +44,12 @@ constexpr std::array<FileKindRow, kFileKindRows> kFileKindTable = {{
     {3914, "Typbyggnader", Adress::kTypeBuild, "TypeBuild", 3814, false},
     {3915, "Rapporter", Adress::kReports, "", 3815, false},
     {3916, "Värmeverk", Adress::kHeatPlant, "HeatPlant", 3816, true},
-    {0, "VärmeSystem", Adress::kPrimenergy, "PrimEnergy", 3817, false},
-    {0, "Start projekt dir 1", Adress::kTypeStart1, "TypeStart1", 3818, false},
-    {0, "Start projekt dir 2", Adress::kTypeStart2, "TypeStart2", 3819, false},
+    {0, "Värmesystem", Adress::kPrimenergy, "PrimEnergy", 3817, false},
+    {0, "Startprojektets mapp 1", Adress::kTypeStart1, "TypeStart1", 3818, false},
+    {0, "Startprojektets mapp 2", Adress::kTypeStart2, "TypeStart2", 3819, false},
     {0, "Klimathållningssystem", Adress::kClimateControl, "ClimateControl", 3820, false},
     // Its label resolves the typical year's name, so the row edits that entry.
-    {0, "Typical climate", Adress::kAverageYear, "AverageYear", kTypicalClimateDescriptionText, false},
+    {0, "Typiskt klimat", Adress::kAverageYear, "AverageYear", kTypicalClimateDescriptionText, false},
 }};
 
 }  // namespace
@@ -54,7 +57,17 @@ constexpr std::array<FileKindRow, kFileKindRows> kFileKindTable = {{
 const std::array<FileKindRow, kFileKindRows>& FileKindRows() { return kFileKindTable; }
 
 std::string FileKindCaption(const FileKindRow& row) {
-  return row.captionText != 0 ? popt().Language().Strings(row.captionText) : std::string(row.caption);
+  if (row.captionText != 0) return popt().Language().Strings(row.captionText);
+  // The rows without a text number.
+  static constexpr std::pair<std::string_view, const char*> kEnglish[] = {
+      {"Värmesystem", "Heating systems"},
+      {"Startprojektets mapp 1", "Start project folder 1"},
+      {"Startprojektets mapp 2", "Start project folder 2"},
+      {"Klimathållningssystem", "Climate-control systems"},
+      {"Typiskt klimat", "Typical climate"}};
+  for (const auto& [swedish, english] : kEnglish)
+    if (swedish == row.caption) return CaptionByLanguage(row.caption, english);
+  return row.caption;
 }
 
 DirectoryCopies CopyDirectoryTable() {

@@ -13,6 +13,7 @@
 #include "platform/form_access.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -30,26 +31,32 @@ constexpr double kPersonsPerFlat[kFlatSources][kFlatSizes] = {
 };
 
 constexpr const char* kFlatSourceNames[kFlatSources] = {
-    "Lägenheter, USK 1990", "Lägenheter, 400 bostäder", "Småhus, 400 bostäder", "FEBY, kravspec.",
-    "3H-projektet, 116 byggnader i Stockholm med bå 1998-2003"};
-constexpr const char* kFlatSizeNames[kFlatSizes] = {"1 rom och kokvrå", "1 rom och kök",  "2 rom och kök",
-                                                    "3 rom och kök",    "4 rom och kök",  "5 rom och kök",
-                                                    "6 rom och större och kök"};
+    "Lägenheter, USK 1990", "Lägenheter, 400 bostäder", "Småhus, 400 bostäder", "FEBY, kravspecifikation",
+    "3H-projektet, 116 byggnader i Stockholm, byggda 1998-2003"};
+constexpr const char* kFlatSourceNamesEnglish[kFlatSources] = {
+    "Flats, USK 1990", "Flats, 400 dwellings", "Houses, 400 dwellings", "FEBY, requirement specification",
+    "The 3H project, 116 buildings in Stockholm, built 1998-2003"};
+constexpr const char* kFlatSizeNames[kFlatSizes] = {"1 rum och kokvrå", "1 rum och kök",  "2 rum och kök",
+                                                    "3 rum och kök",    "4 rum och kök",  "5 rum och kök",
+                                                    "6 rum eller fler och kök"};
+constexpr const char* kFlatSizeNamesEnglish[kFlatSizes] = {
+    "1 room and kitchenette", "1 room and kitchen", "2 rooms and kitchen", "3 rooms and kitchen",
+    "4 rooms and kitchen",    "5 rooms and kitchen", "6 rooms or more and kitchen"};
 
 constexpr std::array<NormRow, kNormRows> kNormRowTable = {{
-    {"Lägsta inomhustemperaturen", "21", "[°C]"},
-    {"Tappvarmvatten förbrukning", "25", "[kWh/m²]"},
-    {"Induviduell mätning av tappvarmvatten", "20", "[% besparing]"},
-    {"Andel av värme av varmvatten som värmer byggnaden", "20", "[%]"},
+    {"Lägsta inomhustemperaturen", "21", "[°C]", "Lowest indoor temperature"},
+    {"Tappvarmvattenförbrukning", "25", "[kWh/m²]", "Use of hot tap water"},
+    {"Individuell mätning av tappvarmvatten", "20", "[% besparing]", "Individual metering of hot tap water"},
+    {"Andel av varmvattnets värme som värmer byggnaden", "20", "[%]", "Share of the hot water's heat that warms the building"},
 }};
 
 constexpr std::array<DirtClass, kDirtClasses> kDirtClassTable = {{
-    {"Rena fönsterytor", 0},
-    {"ca 2mån efter tvätt", 6},
-    {"smutsigt bostadsfönster", 12},
-    {"smutsigt industrifönster", 24},
-    {"mycket smutsigt fönster dock rel. god genomsynlighet", 40},
-    {"mycket smutsigt fönster med dålig genomsynlighet", 65},
+    {"Rena fönsterytor", 0, "Clean window surfaces"},
+    {"ca 2 månader efter tvätt", 6, "about 2 months after washing"},
+    {"smutsigt bostadsfönster", 12, "dirty dwelling window"},
+    {"smutsigt industrifönster", 24, "dirty industrial window"},
+    {"mycket smutsigt fönster, ändå ganska god genomsynlighet", 40, "very dirty window, still fairly clear"},
+    {"mycket smutsigt fönster med dålig genomsynlighet", 65, "very dirty window, hard to see through"},
 }};
 
 // Where a window value goes: the items of the project's window and roof arrays, the boxes of the
@@ -73,8 +80,14 @@ double FlatNumberOf(const std::string& text) { return NumValue(std::string_view(
 
 }  // namespace
 
-const char* FlatSourceName(int source) { return source >= 0 && source < kFlatSources ? kFlatSourceNames[source] : ""; }
-const char* FlatSizeName(int size) { return size >= 0 && size < kFlatSizes ? kFlatSizeNames[size] : ""; }
+const char* FlatSourceName(int source) {
+  if (source < 0 || source >= kFlatSources) return "";
+  return IsEnglishLanguage() ? kFlatSourceNamesEnglish[source] : kFlatSourceNames[source];
+}
+const char* FlatSizeName(int size) {
+  if (size < 0 || size >= kFlatSizes) return "";
+  return IsEnglishLanguage() ? kFlatSizeNamesEnglish[size] : kFlatSizeNames[size];
+}
 
 std::string FlatPersonsText(int source, int size, double flats) {
   if (size < 0 || size >= kFlatSizes) return "Unknew index " + std::to_string(size);
@@ -220,7 +233,9 @@ void StoreSetIndataWindowValue(int row, bool uValue, float value) {
 }
 
 const std::array<NormRow, kNormRows>& NormRows() { return kNormRowTable; }
-const char* NormSourceName() { return "SVEBY BRUKARINDATA FÖR HYRESHUS"; }
+const char* NormSourceName() {
+  return IsEnglishLanguage() ? "SVEBY USER INPUT FOR BLOCKS OF FLATS" : "SVEBY BRUKARINDATA FÖR HYRESHUS";
+}
 
 void ApplyNormIndoorTemperature(bool ticked) {
   if (!ticked) return;

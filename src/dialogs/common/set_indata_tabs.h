@@ -93,8 +93,9 @@ void StoreActivityHeat(int button, int room, float value);
 
 inline constexpr int kDirtClasses = 6;
 struct DirtClass {
-  const char* name;
-  int lossPercent;  // of the solar transmission
+  const char* name;  // Swedish
+  int lossPercent;   // of the solar transmission
+  const char* english;
 };
 const std::array<DirtClass, kDirtClasses>& DirtClasses();
 
@@ -111,9 +112,10 @@ float DirtySolarFactor(float factor, double lossPercent);
 
 inline constexpr int kNormRows = 4;
 struct NormRow {
-  const char* caption;
+  const char* caption;  // Swedish
   const char* value;
   const char* unit;
+  const char* english;
 };
 // The one source's rows: the lowest indoor temperature, the hot water, the saving of metering it
 // flat by flat and the share of its heat that warms the building.

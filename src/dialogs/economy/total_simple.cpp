@@ -18,6 +18,7 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -241,8 +242,10 @@ void TotalSimpleSession::EnterEdit(bool newPlace) {
 
 std::vector<std::string> TotalSimpleSession::PlaceList() {
   FillPlaces(Temp);
-  std::vector<std::string> list = {"Utgångsbyggnad"};
-  for (int i = 1; i <= Temp.Measures_NrOf(); ++i) list.push_back(Temp.Measures(i)->Name);
+  // Shown in the language in use; the measures keep the Swedish names the analysis stores.
+  std::vector<std::string> list = {CaptionByLanguage("Utgångsbyggnad", "Base building")};
+  for (int i = 1; i <= Temp.Measures_NrOf(); ++i)
+    list.push_back(IsEnglishLanguage() ? "Measure no. " + std::to_string(i) : Temp.Measures(i)->Name);
   return list;
 }
 

@@ -15,6 +15,7 @@
 #include "printing/report/report_value_memory.h"
 #include "results/data_container.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -87,18 +88,20 @@ std::vector<std::string> ReadReportData(ReportValueMemory& memory, const ReportD
   memory.Star = 0;
 
   const std::string& reference = def.ReferenceFile;
+  // The lines of the reading view, in the language in use.
+  const std::string referenceHead = CaptionByLanguage("Referenssimulering : ", "Reference Simulation : ");
   if (!reference.empty()) {
     memory.ValueMemory(0, 0) = reference;
     memory.ValueMemory(0, 1) = reference;
     if (ReadReportColumn(memory, def, catalogue, reference, 0, "Rapport generator"))
-      loadView.push_back("Reference Simulation : " + reference + " Info:" + memory.ValueMemory(1, 0));
+      loadView.push_back(referenceHead + reference + " Info:" + memory.ValueMemory(1, 0));
     else
-      loadView.push_back("Reference Simulation : " + reference + " Info : " + ReportReadFailed());
+      loadView.push_back(referenceHead + reference + " Info : " + ReportReadFailed());
   } else {
     SetDataMemory(memory, def, catalogue, 0, "");
     memory.ValueMemory(0, 0) = "Present";
     memory.ValueMemory(0, -1) = "Present eko";
-    loadView.push_back("Reference Simulation : Present Info : " + memory.ValueMemory(1, 0));
+    loadView.push_back(referenceHead + CaptionByLanguage("Aktuell", "Present") + " Info : " + memory.ValueMemory(1, 0));
   }
 
   std::size_t n = simulationFiles.size();
@@ -111,7 +114,7 @@ std::vector<std::string> ReadReportData(ReportValueMemory& memory, const ReportD
     const auto f = static_cast<Long>(k + 1);
     const std::string& path = simulationFiles[k];
     memory.ValueMemory(0, f) = path;
-    const std::string head = "Simulation : " + std::to_string(f) + " Info : ";
+    const std::string head = CaptionByLanguage("Simulering : ", "Simulation : ") + std::to_string(f) + " Info : ";
     if (ReadReportColumn(memory, def, catalogue, path, f, "Rapport Generator"))
       loadView.push_back(head + memory.ValueMemory(1, f));
     else

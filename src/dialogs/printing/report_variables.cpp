@@ -10,6 +10,8 @@
 #include "printing/report/report_definition.h"
 #include "printing/report/report_value_memory.h"
 #include "results/data_container.h"
+#include "results/report_variable_catalogue.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 
@@ -21,6 +23,15 @@ namespace {
 constexpr Integer kVariableListFullText = 9774;
 // "The group holds more entries than the list can show; the first 999 are listed."
 constexpr Integer kEntryListFullText = 9775;
+
+// "Select from …" or "Type of …" over a group of the catalogue, in the language in use: in
+// Swedish with the group's shown name, begun in lower case as within a sentence.
+std::string AboutGroup(const char* swedish, const char* english, const std::string& group) {
+  if (IsEnglishLanguage()) return english + group;
+  std::string shown = ReportVariableShownName(group);
+  if (!shown.empty() && shown[0] >= 'A' && shown[0] <= 'Z') shown[0] = static_cast<char>(shown[0] - 'A' + 'a');
+  return swedish + shown;
+}
 
 }  // namespace
 
@@ -62,8 +73,8 @@ void ReportVariableEditor::Copyvariablename_Click() {
 void ReportVariableEditor::ViewAllVariables() {
   view_.VariableList.clear();
   for (Integer i = 1; i <= def_.TemplateVariableNr; ++i)
-    view_.VariableList.push_back(def_.TemplateVariableName(i) + " - " + def_.NameVariable(i) + " " +
-                                 catalogue_().Statusdescription(def_.NrVariable(i), def_.CodeVariable(i), ""));
+    view_.VariableList.push_back(def_.TemplateVariableName(i) + " - " + ReportVariableShownName(def_.NameVariable(i)) +
+                                 " " + catalogue_().Statusdescription(def_.NrVariable(i), def_.CodeVariable(i), ""));
   for (Integer e = 1; e <= def_.EquationNr; ++e) view_.VariableList.push_back(def_.Equation(1, e));
   if (view_.VariableListIndex >= static_cast<int>(view_.VariableList.size())) view_.VariableListIndex = -1;
 }
@@ -72,7 +83,7 @@ void ReportVariableEditor::ShowVariable(Integer v) {
   view_.NameOfVar = def_.TemplateVariableName(v);
   view_.variabnr = std::to_string(def_.NrVariable(v));
   view_.statusr = def_.CodeVariable(v);
-  view_.Varename = def_.NameVariable(v);
+  view_.Varename = ReportVariableShownName(def_.NameVariable(v));
   view_.MytValue = catalogue_().FormatedValueStatus(def_.NrVariable(v), def_.CodeVariable(v));
 }
 
@@ -175,9 +186,9 @@ void ReportVariableEditor::VariableListdel_Click() {
 void ReportVariableEditor::ShowVariableTypes() {
   view_.VariableDescriptionVisible[0] = true;
   view_.VariableTypeListVisible = true;
-  view_.VariableDescription[1] = "Type of Vaiables";
+  view_.VariableDescription[1] = CaptionByLanguage("Typ av variabler", "Type of variables");
   view_.VariableTypeList.clear();
-  for (Integer i = 1; i <= catalogue_().DefType1Nr(); ++i) view_.VariableTypeList.push_back(catalogue_().DefType1Name(i));
+  for (Integer i = 1; i <= catalogue_().DefType1Nr(); ++i) view_.VariableTypeList.push_back(ReportVariableShownName(catalogue_().DefType1Name(i)));
   VariableTypeList_Click(0);
   view_.VariableOkEnabled = false;
   view_.HelpViewVisible = false;
@@ -207,17 +218,17 @@ void ReportVariableEditor::VariableTypeList_Click(int row) {
     view_.VariableSub1Visible = false;
     view_.VariableDescriptionVisible[2] = false;
     view_.VariableSub2Visible = false;
-    view_.VariableDescription[3] = "Select from " + groupName;
+    view_.VariableDescription[3] = AboutGroup("Välj från ", "Select from ", groupName);
     view_.VariableSub1TypeList.clear();
     view_.VariableSub1Index = -1;
     SelectFirstEntry();
   } else {
     view_.VariableDescriptionVisible[1] = true;
     view_.VariableSub1Visible = true;
-    view_.VariableDescription[1] = "Type of " + groupName;
+    view_.VariableDescription[1] = AboutGroup("Typ av ", "Type of ", groupName);
     view_.VariableSub1TypeList.clear();
     const Long count = catalogue_().DefType2Nr();
-    for (Integer u = 1; u <= count; ++u) view_.VariableSub1TypeList.push_back(catalogue_().DefType2Name(u));
+    for (Integer u = 1; u <= count; ++u) view_.VariableSub1TypeList.push_back(ReportVariableShownName(catalogue_().DefType2Name(u)));
     catalogue_().ActType1Nr = group;
     VariableSub1TypeList_Click(0);
   }
@@ -234,14 +245,14 @@ void ReportVariableEditor::VariableSub1TypeList_Click(int row) {
   if (catalogue_().DefType3Nr() < 1) {
     view_.VariableDescriptionVisible[2] = false;
     view_.VariableSub2Visible = false;
-    view_.VariableDescription[3] = "Select from " + groupName;
+    view_.VariableDescription[3] = AboutGroup("Välj från ", "Select from ", groupName);
     view_.VariableSub2TypeList.clear();
     view_.VariableSub2Index = -1;
     SelectFirstEntry();
   } else {
     view_.VariableDescriptionVisible[2] = true;
     view_.VariableSub2Visible = true;
-    view_.VariableDescription[2] = "Type of " + groupName;
+    view_.VariableDescription[2] = AboutGroup("Typ av ", "Type of ", groupName);
     view_.VariableSub2TypeList.clear();
     for (Integer k = 1; k <= catalogue_().DefType3Nr(); ++k) view_.VariableSub2TypeList.push_back(catalogue_().DefType3Name(k));
   }
@@ -272,7 +283,7 @@ void ReportVariableEditor::FillVariableList() {
       break;
     }
     catalogue_().SetDefType(i, 4, static_cast<Integer>(view_.VariableListIn.size()));
-    view_.VariableListIn.push_back(catalogue_().Name(i));
+    view_.VariableListIn.push_back(ReportVariableShownName(catalogue_().Name(i)));
     MyNrVariable_.push_back(i);
   }
   if (full) MsgBox(popt().Language().Strings(kEntryListFullText), vbOKOnly | vbExclamation);
@@ -419,8 +430,9 @@ void ReportVariableEditor::StoreIn(Integer v) {
   const int row = view_.VariableListInIndex;
   def_.TemplateVariableName(v) = view_.MyVariableName;
   def_.NrVariable(v) = MyNrVariable(row);
+  // The catalogue's name, not the one the list shows: the definition holds the same in either language.
   def_.NameVariable(v) = row >= 0 && row < static_cast<int>(view_.VariableListIn.size())
-                             ? view_.VariableListIn[static_cast<std::size_t>(row)]
+                             ? catalogue_().Name(MyNrVariable(row))
                              : std::string();
   def_.CodeVariable(v) = StatusString(sel_);
   memory_.ValueMemory(v, 0) = catalogue_().FormatedValueStatus(def_.NrVariable(v), def_.CodeVariable(v));

@@ -7,6 +7,7 @@
 #include "platform/form_access.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -90,7 +91,7 @@ void HeatPumpDialog::ShowPointList(FormAccess& form) {
 
 void HeatPumpDialog::Form_Load(FormAccess& form) {
   form.Clear("SelectPump");
-  form.AddItem("SelectPump", kHeatPumpCurvePrompt);
+  form.AddItem("SelectPump", CaptionByLanguage(kHeatPumpCurvePrompt, "choose data from a table"));
   form.AddItem("SelectPump", kHeatPumpCurveTableName);
   ShowPointList(form);
   FormLoaded = true;

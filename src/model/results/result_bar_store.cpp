@@ -1,6 +1,7 @@
 #include "model/results/result_bar_store.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "common/app_state.h"
 #include "runtime/runtime_error.h"
@@ -8,6 +9,7 @@
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -164,5 +166,18 @@ void ResultBarStore::ClearFileBars() {
 }
 
 ResultBarStore& ResultBars() { return appState().resultBars.get(); }
+
+std::string ShownBarName(const std::string& stored) {
+  static constexpr std::string_view kDefault = "Simulering ";
+  if (!IsEnglishLanguage() || stored.size() <= kDefault.size() || stored.compare(0, kDefault.size(), kDefault) != 0)
+    return stored;
+  const std::string number = stored.substr(kDefault.size());
+  if (number.find_first_not_of("0123456789") != std::string::npos) return stored;
+  return "Simulation " + number;
+}
+
+std::string StoredBarName(const std::string& typed, const std::string& stored) {
+  return typed == ShownBarName(stored) ? stored : typed;
+}
 
 }  // namespace qn7

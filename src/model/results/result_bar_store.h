@@ -84,4 +84,11 @@ class ResultBarStore {
 // The store of the program (common/app_state.h), made on first use.
 ResultBarStore& ResultBars();
 
+// A bar's name as shown: a new project's default name ("Simulering 3") in the language in use, a
+// name the user gave as it stands.
+std::string ShownBarName(const std::string& stored);
+// The name to store for the text of a name box that showed ShownBarName(stored): the stored name
+// while the text is what it showed, so a default name stays the same whichever language showed it.
+std::string StoredBarName(const std::string& typed, const std::string& stored);
+
 }  // namespace qn7

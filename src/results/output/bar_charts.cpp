@@ -61,7 +61,8 @@ std::string Text(int number) { return popt().Language().Strings(static_cast<Inte
 
 double Slot(int bar, int slot) { return ResultBars().GetStoredData(static_cast<Integer>(bar), static_cast<Integer>(slot)).ToDouble(); }
 
-std::string BarName(int bar) { return ResultBars().GetStaplename(static_cast<Integer>(bar)).ToString(); }
+// As the charts show it: a default name in the language in use.
+std::string BarName(int bar) { return ShownBarName(ResultBars().GetStaplename(static_cast<Integer>(bar)).ToString()); }
 
 // The split of a bar's cooling by its cooling factor: bought as cooling when the factor is 1,
 // else as the electricity of the cooling machines (none for a factor 0).

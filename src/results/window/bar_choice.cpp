@@ -84,7 +84,7 @@ void select_staple(FormAccess& Res) {
   for (int i = 1; i <= kChoicePanelButtons; ++i) {
     const ControlId button("StapleName", i - 1);
     if (i <= s.StaplesPropNrOfCol) {
-      Res.SetCaption(button, CStr(bars.GetStaplename(static_cast<Integer>(i))));
+      Res.SetCaption(button, ShownBarName(CStr(bars.GetStaplename(static_cast<Integer>(i)))));
       Res.SetVisible(button, true);
     } else {
       Res.SetVisible(button, false);

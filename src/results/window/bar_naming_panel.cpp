@@ -23,7 +23,7 @@ constexpr double kNamingPanelTop = 460;
 void OpenBarNamingPanel(FormAccess& Res) {
   const ResultBarStore& bars = ResultBars();
   Res.Clear(kNamingList);
-  for (Integer i = 1; i <= popt().StaplesPropNrOfCol; ++i) Res.AddItem(kNamingList, CStr(bars.GetStaplename(i)));
+  for (Integer i = 1; i <= popt().StaplesPropNrOfCol; ++i) Res.AddItem(kNamingList, ShownBarName(CStr(bars.GetStaplename(i))));
   Res.SetListIndex(kNamingList, Res.ListIndex("SERIE"));
   FormLayout& layout = LayoutOf(Res);
   layout.SetTop("EditNameBase", kNamingPanelTop);
@@ -55,9 +55,10 @@ void EditName_Ok_Click(FormAccess& Res) {
   ResultBarStore& bars = ResultBars();
   Res.Clear("SERIE");
   for (Integer i = 1; i <= popt().StaplesPropNrOfCol; ++i) {
-    std::string name = Res.List(kNamingList, i - 1);
+    // A default name left as shown keeps the name stored, whichever language showed it.
+    const std::string name = StoredBarName(Res.List(kNamingList, i - 1), CStr(bars.GetStaplename(i)));
     bars.SetStaplename(i, name);
-    Res.AddItem("SERIE", name);
+    Res.AddItem("SERIE", ShownBarName(name));
   }
   EditName_Cancel_Click(Res);
 }

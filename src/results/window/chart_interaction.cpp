@@ -110,7 +110,7 @@ void ChartEP_PointSelected(FormAccess& Res, Integer, Integer DataPoint) {
   for (int i = 0; i < kMoveButtons; ++i) {
     const ControlId button("Flytta", i);
     if (i < n) {
-      Res.SetCaption(button, CStr(bars.GetStaplename(static_cast<Integer>(i + 1))));
+      Res.SetCaption(button, ShownBarName(CStr(bars.GetStaplename(static_cast<Integer>(i + 1)))));
       Res.SetEnabled(button, true);
       Res.SetVisible(button, true);
     } else {

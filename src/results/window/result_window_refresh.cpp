@@ -116,7 +116,7 @@ void BarList(FormAccess& Res, Long G) {
     }
     const int remembered = Res.ListIndex("SERIE");
     Res.Clear("SERIE");
-    for (Integer bar = 1; bar <= N; ++bar) Res.AddItem("SERIE", ResultBars().GetStaplename(bar).ToString());
+    for (Integer bar = 1; bar <= N; ++bar) Res.AddItem("SERIE", ShownBarName(ResultBars().GetStaplename(bar).ToString()));
     // A remembered entry beyond a shortened list falls back to the first.
     Res.SetListIndex("SERIE", remembered > 0 && remembered < N ? remembered : 0);
     Res.SetVisible("Diag", false);

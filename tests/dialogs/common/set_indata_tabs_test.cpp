@@ -31,7 +31,7 @@ std::string Pointed(std::string text) {
 class SetIndataTabs : public test::StateTest {};
 
 TEST_F(SetIndataTabs, FlatsGiveTheSourcesPersonsAndASourceWithoutAFigureCountsNone) {
-  // 10 flats of "2 rom och kök" by the 3H project: 10 × 1.63.
+  // 10 flats of "2 rum och kök" by the 3H project: 10 × 1.63.
   EXPECT_EQ(Pointed(FlatPersonsText(4, 2, 10)), "16.30");
   EXPECT_EQ(Pointed(FlatPersonsText(3, 4, 3)), "7.50");  // 3 × 2.5 by FEBY
   for (int size : {0, 1, 5, 6}) EXPECT_EQ(FlatPersonsText(1, size, 12), "*") << size;

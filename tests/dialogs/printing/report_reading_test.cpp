@@ -145,9 +145,9 @@ TEST(ReportReading, ASimulationFileIsReadOnASideRunAndTheOpenProjectStaysAsItWas
   EXPECT_EQ(memory->ValueMemory(2, 3), "stale");
 
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "Reference Simulation : Present Info : " + memory->ValueMemory(1, 0));
-  EXPECT_EQ(lines[1], "Simulation : 1 Info : " + memory->ValueMemory(1, 1));
-  EXPECT_EQ(lines[2], "Simulation : 2 Info : " + missing + " " + popt().Language().Strings(9742));
+  EXPECT_EQ(lines[0], "Referenssimulering : Aktuell Info : " + memory->ValueMemory(1, 0));
+  EXPECT_EQ(lines[1], "Simulering : 1 Info : " + memory->ValueMemory(1, 1));
+  EXPECT_EQ(lines[2], "Simulering : 2 Info : " + missing + " " + popt().Language().Strings(9742));
   EXPECT_EQ(memory->NrOfSimFiles, 2);
   EXPECT_EQ(memory->DataReadFlag, 1);
   EXPECT_EQ(memory->Star, 2);
@@ -171,14 +171,14 @@ TEST(ReportReading, ASimulationFileIsReadOnASideRunAndTheOpenProjectStaysAsItWas
     EXPECT_EQ(memory->ValueMemory(static_cast<Long>(k + 1), -1), kontorTexts[k]);
   }
   EXPECT_EQ(memory->NrOfSimFiles, 0);
-  EXPECT_EQ(referenceLines, std::vector<std::string>{"Reference Simulation : " + kontor + " Info:" + kontorTexts[0]});
+  EXPECT_EQ(referenceLines, std::vector<std::string>{"Referenssimulering : " + kontor + " Info:" + kontorTexts[0]});
   def->ReferenceFile = missing;
   const std::vector<std::string> failedLines = ReadReportData(*memory, *def, {});
   EXPECT_EQ(memory->ValueMemory(0, 0), missing);
   EXPECT_EQ(memory->ValueMemory(1, 0), "");
   EXPECT_EQ(memory->ValueMemory(1, -1), "");
   EXPECT_EQ(memory->EquationMemory(1, 0), "");
-  EXPECT_EQ(failedLines, std::vector<std::string>{"Reference Simulation : " + missing + " Info : " +
+  EXPECT_EQ(failedLines, std::vector<std::string>{"Referenssimulering : " + missing + " Info : " +
                                                   popt().Language().Strings(9742)});
   EXPECT_EQ(Pv().Pv_ChangeTime, changeTime);
   EXPECT_EQ(YearResult().Part(ResultPart::TotalHeat).Ene(1), openHeat);
@@ -224,7 +224,7 @@ TEST_F(ReportReadingLimitsTest, AFileThatIsNoProjectKeepsItsLabelAndShowsNoValue
   EXPECT_EQ(memory->ValueMemory(1, 1), "");
   EXPECT_EQ(memory->ValueMemory(-2, 1), "");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1], "Simulation : 1 Info : " + file + " " + popt().Language().Strings(9742));
+  EXPECT_EQ(lines[1], "Simulering : 1 Info : " + file + " " + popt().Language().Strings(9742));
   EXPECT_EQ(memory->NrOfSimFiles, 1);
 }
 

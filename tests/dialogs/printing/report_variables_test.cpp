@@ -43,7 +43,7 @@ class ReportVariablesTest : public test::StateTest {
     editor->VariableListAdd_Click();
     editor->VariableTypeList_Click(0);
     editor->VariableSub1TypeList_Click(1);
-    const int row = RowOf(editor->view().VariableListIn, "Wall Facade Area");
+    const int row = RowOf(editor->view().VariableListIn, "Fasadens väggarea");
     ASSERT_GE(row, 0);
     editor->VariableListIn_Click(row);
   }
@@ -68,12 +68,12 @@ class ReportVariablesTest : public test::StateTest {
 TEST_F(ReportVariablesTest, AFacadeEntryIsChosenNamedAutomaticallyAndStored) {
   const std::vector<std::string> first(editor->view().VariableTypeList.begin(),
                                        editor->view().VariableTypeList.begin() + 5);
-  EXPECT_EQ(first, (std::vector<std::string>{"Indata", "Results", "Economy", "Functions", "Multi Staplesdata"}));
+  EXPECT_EQ(first, (std::vector<std::string>{"Indata", "Resultat", "Ekonomi", "Funktioner", "Data för flera staplar"}));
   ChooseWallFacadeArea();
   EXPECT_FALSE(editor->view().MainControlsEnabled);
   EXPECT_TRUE(editor->view().VariableSelectPanelVisible);
   EXPECT_EQ(editor->view().VariableSub1TypeList,
-            (std::vector<std::string>{"Information", "Design", "Climate control", "Internal heat", "Extra data"}));
+            (std::vector<std::string>{"Information", "Utformning", "Klimathållning", "Internvärme", "Extradata"}));
   EXPECT_EQ(editor->selection().SelVariableNr, 12);
   EXPECT_TRUE(editor->view().DirectionVisible);
   EXPECT_TRUE(editor->view().VariableOkEnabled);
@@ -98,7 +98,7 @@ TEST_F(ReportVariablesTest, AFacadeEntryIsChosenNamedAutomaticallyAndStored) {
   EXPECT_FALSE(editor->view().VariableSelectPanelVisible);
   EXPECT_TRUE(editor->view().MainControlsEnabled);
   ASSERT_EQ(editor->view().VariableList.size(), 1u);
-  EXPECT_EQ(editor->view().VariableList[0].rfind("QN7_IDWall Facade Area_East - Wall Facade Area ", 0), 0u);
+  EXPECT_EQ(editor->view().VariableList[0].rfind("QN7_IDWall Facade Area_East - Fasadens väggarea ", 0), 0u);
 
   // The same name again is refused; nothing is stored and the panel stays.
   ChooseWallFacadeArea();
@@ -289,7 +289,7 @@ TEST_F(ReportVariablesTest, ReleasingTheMouseOverTheEntryListReadsTheFieldsBackF
     editor->VariableListAdd_Click();
     editor->VariableTypeList_Click(1);  // "Results"
     editor->VariableSub1TypeList_Click(0);
-    const int heat = RowOf(editor->view().VariableListIn, "Total Heat");
+    const int heat = RowOf(editor->view().VariableListIn, "Total värme");
     ASSERT_GE(heat, 0);
     editor->VariableListIn_Click(heat);
     editor->Timeop_Click(c.timeop);
@@ -298,7 +298,7 @@ TEST_F(ReportVariablesTest, ReleasingTheMouseOverTheEntryListReadsTheFieldsBackF
     if (c.facade) {
       editor->VariableTypeList_Click(0);
       editor->VariableSub1TypeList_Click(1);
-      const int row = RowOf(editor->view().VariableListIn, "Wall Facade Area");
+      const int row = RowOf(editor->view().VariableListIn, "Fasadens väggarea");
       ASSERT_GE(row, 0);
       editor->VariableListIn_Click(row);
     } else {
@@ -327,10 +327,35 @@ TEST_F(ReportVariablesTest, EditChoosesTheVariablesOwnEntryWhenItsGroupWasNotLis
   editor->VariabelEdit_Click();
   EXPECT_EQ(editor->selection().SelVariableNr, 1004);
   ASSERT_GE(editor->view().VariableListInIndex, 0);
-  EXPECT_EQ(editor->view().VariableListIn[static_cast<std::size_t>(editor->view().VariableListInIndex)], "Total Heat");
+  EXPECT_EQ(editor->view().VariableListIn[static_cast<std::size_t>(editor->view().VariableListInIndex)], "Total värme");
   ASSERT_TRUE(editor->VariableOk_Click());
   EXPECT_EQ(def->NrVariable(1), 1004);
   EXPECT_EQ(def->NameVariable(1), "Total Heat");
+}
+
+// The selection panel's headings name the group chosen in the language in use: in Swedish by its
+// shown name within the sentence, in English by the catalogue's name.
+TEST_F(ReportVariablesTest, TheSelectionHeadingsNameTheGroupInTheLanguageInUse) {
+  struct Case {
+    const char* language;
+    int group;
+    int heading;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"svenska", 1, 3, "Välj från resultat"},
+      {"svenska", 0, 1, "Typ av indata"},
+      {"svenska", 4, 1, "Typ av data för flera staplar"},
+      {"english", 1, 3, "Select from Results"},
+      {"english", 0, 1, "Type of Indata"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.text);
+    popt().Language().LanguageName = c.language;
+    editor->ShowVariableTypes();
+    editor->VariableTypeList_Click(c.group);
+    EXPECT_EQ(editor->view().VariableDescription[static_cast<std::size_t>(c.heading)], c.text);
+  }
 }
 
 }  // namespace

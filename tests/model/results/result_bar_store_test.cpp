@@ -204,5 +204,32 @@ TEST_F(ResultBarStoreTest, FreeTextsZeroToNineHundredNinetyNine) {
   EXPECT_EQ(ErrorNumberOf([&] { rg.FreeTextN(1000); }), 9);
 }
 
+// A new project's default bar name shows in the language in use and is stored as it was,
+// whichever language showed it; a name the user gave is shown and stored as typed.
+TEST_F(ResultBarStoreTest, ADefaultBarNameShowsInTheLanguageAndStoresUnchanged) {
+  struct Case {
+    const char* language;
+    const char* stored;
+    const char* shown;
+    const char* typed;
+    const char* storedAfter;
+  };
+  const Case cases[] = {
+      {"svenska", "Simulering 3", "Simulering 3", "Simulering 3", "Simulering 3"},
+      {"english", "Simulering 3", "Simulation 3", "Simulation 3", "Simulering 3"},
+      {"english", "Simulering 12", "Simulation 12", "Simulation 12b", "Simulation 12b"},
+      // not a default name: a number must follow
+      {"english", "Simulering ny", "Simulering ny", "Simulering ny", "Simulering ny"},
+      {"english", "Mitt hus", "Mitt hus", "Ditt hus", "Ditt hus"},
+      {"svenska", "Simulering 2", "Simulering 2", "Simulation 2", "Simulation 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.stored + " / " + c.typed);
+    popt().Language().LanguageName = c.language;
+    EXPECT_EQ(ShownBarName(c.stored), c.shown);
+    EXPECT_EQ(StoredBarName(c.typed, c.stored), c.storedAfter);
+  }
+}
+
 }  // namespace
 }  // namespace qn7

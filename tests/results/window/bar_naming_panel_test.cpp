@@ -72,6 +72,22 @@ TEST_F(BarNamingPanelTest, CancelDropsTheEdits) {
   EXPECT_EQ(res_.List("EditName_List", 0), "Simulering 1");
 }
 
+// In English the default names show in English; OK stores them as they were and a typed name as
+// typed, so the project holds the same names whichever language renamed its bars.
+TEST_F(BarNamingPanelTest, DefaultNamesShowInEnglishAndStoreUnchanged) {
+  popt().Language().LanguageName = "english";
+  OpenBarNamingPanel(res_);
+  EXPECT_EQ(res_.List("EditName_List", 0), "Simulation 1");
+  Rename(1, "Added insulation");
+  EditName_Ok_Click(res_);
+  const ResultBarStore& bars = ResultBars();
+  EXPECT_EQ(CStr(bars.GetStaplename(1)), "Simulering 1");
+  EXPECT_EQ(CStr(bars.GetStaplename(2)), "Added insulation");
+  EXPECT_EQ(CStr(bars.GetStaplename(3)), "Simulering 3");
+  EXPECT_EQ(res_.List("SERIE", 0), "Simulation 1");
+  EXPECT_EQ(res_.List("SERIE", 1), "Added insulation");
+}
+
 // A list click fills the box without echoing back into the list, and names the bar number.
 TEST_F(BarNamingPanelTest, AListClickShowsTheBarNumberAndItsName) {
   res_.SetListIndex("EditName_List", 2);

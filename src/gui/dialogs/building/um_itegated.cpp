@@ -381,7 +381,8 @@ void UmItegated::BuildPanels() {
   big.setBold(true);
   formula->setFont(big);
   UmPlace(formula, 240, 240, 12000, 480);
-  QLabel* symbols = MakeLabel(Descript, "DescriptText",
+  QLabel* symbols = MakeLabel(Descript, "DescriptText", "");
+  symbols->setText(TextByLanguage(
                               "Ui  värmegenomgångskoefficient för byggnadsdel i [W/m²·K]\n"
                               "Ai  arean för byggnadsdel i mot uppvärmd inneluft [m²]; för fönster, dörrar och portar "
                               "räknas karmyttermåttet\n"
@@ -390,7 +391,16 @@ void UmItegated::BuildPanels() {
                               "χj  värmegenomgångskoefficient för den punktformiga köldbryggan j [W/K]\n"
                               "Aom sammanlagd area för omslutande byggnadsdelars ytor mot uppvärmd inneluft [m²]: de "
                               "byggnadsdelar som avgränsar uppvärmda delar av bostadsrum eller lokaler mot det fria, "
-                              "mot mark eller mot delvis uppvärmda utrymmen");
+                              "mot mark eller mot delvis uppvärmda utrymmen",
+                              "Ui  thermal transmittance of building element i [W/m²·K]\n"
+                              "Ai  area of building element i towards heated indoor air [m²]; windows, doors and "
+                              "gates are measured to the outside of their frames\n"
+                              "ψk  thermal transmittance of the linear thermal bridge k [W/m·K]\n"
+                              "lk  length towards heated indoor air of the linear thermal bridge k [m]\n"
+                              "χj  thermal transmittance of the point thermal bridge j [W/K]\n"
+                              "Aom total area of the enclosing building elements' surfaces towards heated indoor air "
+                              "[m²]: the building elements that separate heated parts of dwellings or premises from "
+                              "the open air, the ground or partly heated spaces"));
   symbols->setWordWrap(true);
   symbols->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   UmPlace(symbols, 240, 840, 12000, 2700);

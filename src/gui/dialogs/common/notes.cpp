@@ -311,7 +311,9 @@ void Notes::Form_Load() {
 }
 
 void Notes::FillFormatLists() {
-  for (const char* name : kNotesColourNames) cmbFontColor->addItem(QString::fromLatin1(name));
+  // The colour is chosen by its place in the list, so the names follow the language.
+  for (std::size_t i = 0; i < kNotesColourNames.size(); ++i)
+    cmbFontColor->addItem(QString::fromStdString(CaptionByLanguage(kNotesColourNamesSwedish[i], kNotesColourNames[i])));
   cmbFontColor->setCurrentIndex(0);
   cmbFontName->addItems(QFontDatabase::families());
   cmbFontName->setCurrentIndex(0);

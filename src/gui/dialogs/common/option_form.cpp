@@ -116,8 +116,8 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   menuBar = new QMenuBar(this);
   menuBar->setObjectName("MenuBar");
   const char* const menuNames[5] = {"menu0", "menu1", "menu2", "menu3", "menu4"};
-  const char* const menuCaptions[5] = {"Inställningar", "Sidbeskrivning", "Innetemp-diagram", "Fil administration",
-                                       "National settings"};
+  const char* const menuCaptions[5] = {"Inställningar", "Sidbeskrivning", "Innetemp-diagram", "Filadministration",
+                                       "Nationella inställningar"};
   for (int n = 0; n <= 4; ++n) {
     menu[n] = menuBar->addAction(QString::fromUtf8(menuCaptions[n]));
     menu[n]->setObjectName(menuNames[n]);
@@ -303,11 +303,11 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   ovskrinfo->setWordWrap(true);
   ovskrinfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTwips(ovskrinfo, 3900, 330, 6100, 900);
-  label = MakeLabel(p3, "Label6", "Map", 3517);
+  label = MakeLabel(p3, "Label6", "Mapp", 3517);
   PlaceTwips(label, 3900, 1320, 6000, 255);
   FileDirBox = NamedControl(new QLineEdit(p3), "FileDirBox");
   PlaceTwips(FileDirBox, 3900, 1590, 6100, 285);
-  label = MakeLabel(p3, "Label7", "Standard filnamn", 3518);
+  label = MakeLabel(p3, "Label7", "Standardfilnamn", 3518);
   PlaceTwips(label, 3900, 1980, 6000, 255);
   FileNameBox = NamedControl(new QLineEdit(p3), "FileNameBox");
   PlaceTwips(FileNameBox, 3900, 2250, 6100, 285);

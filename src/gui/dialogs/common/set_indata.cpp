@@ -194,7 +194,7 @@ SetIndata::SetIndata(QWidget* parent) : QDialog(parent) {
   SiLabel(p4, "Label7", -1, "Påverkan av försmutsning", 120, 3360, 2600);
   Combo1 = NamedControl(new QComboBox(p4), "Combo1");
   PlaceTwips(Combo1, 2760, 3330, 4400, 315);
-  for (const DirtClass& dirt : DirtClasses()) Combo1->addItem(QString::fromUtf8(dirt.name));
+  for (const DirtClass& dirt : DirtClasses()) Combo1->addItem(TextByLanguage(dirt.name, dirt.english));
   Text1 = SiBox(p4, "Text1", -1, "-", 7300, 3345, 700);
   SiLabel(p4, "Label8", -1, "%", 8060, 3360, 300);
   connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { RunReported([this] { Combo1_Click(); }); });
@@ -345,7 +345,7 @@ void SetIndata::Form_Load() {
     RoomSelection->clear();
     const int rooms = static_cast<int>(CInt(Lv().Ll_Max_rumstyper));
     if (rooms <= 1) {
-      RoomSelection->addItem(QStringLiteral("Rum"));
+      RoomSelection->addItem(TextByLanguage("Rum", "Room"));
     } else {
       for (int r = 1; r <= rooms && r <= kRoomTypeMax; ++r) RoomSelection->addItem(SiQ(Ps().Ps_Typename[r]));
     }
@@ -484,7 +484,7 @@ void SetIndata::SelectNorm_Click() {
   }
   for (int r = 0; r < kNormRows; ++r) {
     const NormRow& row = NormRows()[static_cast<std::size_t>(r)];
-    DataSelect[r]->setText(QString::fromUtf8(row.caption));
+    DataSelect[r]->setText(TextByLanguage(row.caption, row.english));
     Data[r]->setText(QString::fromUtf8(row.value));
     Sort[r]->setText(QString::fromUtf8(row.unit));
   }

@@ -29,6 +29,7 @@
 #include "gui/platform/window_registry.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
+#include "model/results/result_bar_store.h"
 #include "model/supply/heat_supply_cost.h"
 #include "platform/chart_control.h"
 #include "results/output/bar_charts.h"
@@ -314,7 +315,7 @@ void OptionRes::Form_Load() {
   StaplesPropESortT->setCurrentIndex(v.energySort);
   StapleNames = v.names;
   SelectedStaple = 0;
-  Nameto->setText(ResQ(StapleNames[0]));
+  Nameto->setText(ResQ(ShownBarName(StapleNames[0])));
   DigOption[static_cast<int>(v.format)]->setChecked(true);
   NrOfDecimal->setText(ResQ(v.nrOfDecimal));
   NrOfDigit->setText(ResQ(v.nrOfDigit));
@@ -325,7 +326,7 @@ void OptionRes::Form_Load() {
   // The bar-count handler fills the receiving-bar and name lists.
   for (int n = 1; n <= std::max<int>(v.maxCol, 1); ++n) TotNrC->addItem(QString::number(n));
   TotNrC->setCurrentIndex(v.nrOfColItem);
-  for (int b = 0; b <= v.nrOfColItem; ++b) Selectserie->addItem(ResQ(StapleNames[static_cast<std::size_t>(b)]));
+  for (int b = 0; b <= v.nrOfColItem; ++b) Selectserie->addItem(ResQ(ShownBarName(StapleNames[static_cast<std::size_t>(b)])));
   TotNrC_Click();
   AutotNrC->setCurrentIndex(std::clamp<int>(v.autoStoreInColItem, 0, AutotNrC->count() - 1));
   AutoSetData->setChecked(v.autoStore || v.nrOfColItem == 0);
@@ -511,12 +512,12 @@ void OptionRes::TotNrC_Click() {
     AutoSetData_Click();
   }
   Selectserie->clear();
-  for (const std::string& name : lists.names) Selectserie->addItem(ResQ(name));
+  for (const std::string& name : lists.names) Selectserie->addItem(ResQ(ShownBarName(name)));
   Selectserie->setCurrentIndex(-1);
   // A name being edited on a bar that is gone: the editing goes back to bar 1.
   if (SelectedStaple >= count) {
     SelectedStaple = 0;
-    Nameto->setText(ResQ(StapleNames[0]));
+    Nameto->setText(ResQ(ShownBarName(StapleNames[0])));
   }
 }
 
@@ -526,13 +527,14 @@ void OptionRes::Selectserie_Click() {
   const int k = Selectserie->currentIndex();
   if (k < 0 || k >= kOptionResNames) return;
   SelectedStaple = k;
-  Nameto->setText(ResQ(StapleNames[static_cast<std::size_t>(k)]));
+  Nameto->setText(ResQ(ShownBarName(StapleNames[static_cast<std::size_t>(k)])));
 }
 
 void OptionRes::Nameto_KeyUp() {
   const QString name = Nameto->text();
   if (SelectedStaple < Selectserie->count()) Selectserie->setItemText(SelectedStaple, name);
-  StapleNames[static_cast<std::size_t>(SelectedStaple)] = ResS(name);
+  std::string& stored = StapleNames[static_cast<std::size_t>(SelectedStaple)];
+  stored = StoredBarName(ResS(name), stored);
 }
 
 void OptionRes::HelpO_Click(int k) {
