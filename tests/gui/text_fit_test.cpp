@@ -69,6 +69,7 @@
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_export.h"
 #include "gui/economy/total_analys_result.h"
+#include "gui/platform/canvas_widget.h"
 #include "gui/economy/total_simple.h"
 #include "gui/economy/total_analys_add_brukstid.h"
 #include "gui/economy/total_analys_reset.h"
@@ -602,9 +603,9 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm", "StandardClimateFiles", "SommarDeff", "Sel_ort_Added",
+      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm", "SommarDeff", "Sel_ort_Added",
       "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
-      "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
+      "CheckUpdate", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
       "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
@@ -613,9 +614,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
-      "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
-      "GraphOption legend editor",
-      "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalys PreView_Excel",
+      "SetIndata", "SetIndata other tabs",
+      "TotalAnalysResultatPrint", "TotalAnalys PreView_Excel",
       "ImportExcelData", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
       "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
@@ -650,18 +650,15 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const bool everyWord = !qEnvironmentVariableIsEmpty("QN7_TEXT_FIT_EVERY_WORD");
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {
-      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
-      "GraphOption preview", "PE_Faktor_Form", "ShowData", "StandardClimateFiles", "StartSelectFile",
-      "StartSelectLanguage folder", "TestFunctionForm", "UmItegated description and administration", "V_CAV_SFP_12",
-      "sel_ort_sveby"};
+      "BBRText12", "StartSelectFile", "TestFunctionForm", "UmItegated description and administration"};
   static const std::set<std::string> englishWithSwedish = {
       "BBRText12", "BBRText13", "BBRText25", "BBRText29", "Batch", "Batch time correction",
       "Batch with three area zones and their frames", "Batch_New",
       "Batch_New with one time zone and three area zones", "DistrictHeatingTempForm Framledning_Picture",
       "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp",
       "FönsteröppningarForm", "Kon_base FloorHeatFrame", "ResSiff", "ResultCoOp after a co-run of two area zones",
-      "ShowHotwaterenergy", "StartSelectFile", "TestFunctionForm", "TotalAnalysÅtgärd summary",
-      "UmItegated description and administration", "UserClimate", "V_VAL_I with every control shown"};
+      "ShowHotwaterenergy", "StartSelectFile", "TestFunctionForm", "UmItegated description and administration",
+      "UserClimate", "V_VAL_I with every control shown"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -747,9 +744,9 @@ bool ListsStillInOneLanguage(const char* entry) {
                                                 "FEBY12_Minienergihus", "FEBY12_Passivhus", "SetIndata other tabs",
                                                 "Notes formatting panel", "ExportFK12", "HeatPump",
                                                 "Total_Simple_Form Edit_Picture"};
-  // The report generator's variable lists and the measure editor's cost and detail lists.
+  // The report generator's variable lists.
   const std::string name(entry);
-  if (name.rfind("ReportGenerate ", 0) == 0 || name.rfind("TotalAnalysÅtgärd ", 0) == 0) return true;
+  if (name.rfind("ReportGenerate ", 0) == 0) return true;
   return entries.count(entry) > 0;
 }
 
@@ -759,6 +756,13 @@ bool ListsStillInOneLanguage(const char* entry) {
 QStringList SpelledCaptions(const char* entry, QWidget* window) {
   static const std::map<std::string, std::set<QString>> storedNames = {
       {"Grunden", {"Text2"}},
+      // the places of the locality file and their description
+      {"StandardClimateFiles", {"List1", "Label1"}},
+      // the climate file's name and place
+      {"sel_ort_sveby", {"FileN"}},
+      // the fonts of the machine
+      {"GraphOption", {"FontNameList"}},
+      {"GraphOption legend editor", {"LegendFontName"}},
       // the building types and climate zones of the regulation's rules file
       {"BBR_Options", {"BuiCom", "ZonCom"}},
       // the names of the tariff's extra energy costs
@@ -818,6 +822,27 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
         if (const QTableWidgetItem* head = sheet->horizontalHeaderItem(c)) shown << ShownText(head->text());
       for (int r = 0; r < sheet->rowCount(); ++r)
         if (const QTableWidgetItem* head = sheet->verticalHeaderItem(r)) shown << ShownText(head->text());
+    }
+  }
+  // The texts the window's diagrams are given to draw, in every tab, where the entry's drawing
+  // shows program texts.
+  static const std::set<std::string> drawingsSpelled = {"TotalAnalysResultat"};
+  if (drawingsSpelled.count(entry) != 0)
+    for (const CanvasWidget* box : window->findChildren<CanvasWidget*>())
+      for (const CanvasOp& op : box->canvas().Ops())
+        if (const auto* text = std::get_if<TextOp>(&op)) shown << ShownText(QString::fromStdString(text->text));
+  // The names of the measures and their groups the project holds.
+  if (std::string(entry).rfind("TotalAnalys", 0) == 0) {
+    TotalAnalysClass& analysis = ProjectTotalAnalys();
+    std::vector<std::string> held;
+    for (Integer m = 1; m <= analysis.AntalÅtgärder; ++m) held.push_back(analysis.Åtgärd(m).Namn);
+    for (int kind = 1; kind <= 3; ++kind)
+      for (int g = 1; g < TotalAnalysClass::kGroups; ++g) held.push_back(analysis.Gruppnamn(kind, g));
+    for (const std::string& name : held) {
+      // As a caption shows it: an "&" in the name is no accelerator there either.
+      const QString text = ShownText(QString::fromStdString(name));
+      if (!text.isEmpty())
+        for (QString& caption : shown) caption.replace(text, QStringLiteral(" "));
     }
   }
   shown.removeAll(QString());

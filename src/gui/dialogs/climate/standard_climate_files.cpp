@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -21,12 +22,12 @@ namespace qn7::gui {
 
 StandardClimateFiles::StandardClimateFiles(QWidget* parent) : QDialog(parent) {
   setObjectName(kStandardClimateFilesName);
-  setWindowTitle(QString::fromUtf8("Orter och klimatzoner"));
+  setWindowTitle(TextByLanguage("Orter och klimatzoner", "Places and climate zones"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);
 
-  Label0 = MakeLabel(this, "Label0", "Location of building");
+  Label0 = MakeLabel(this, "Label0", ByLanguage("Byggnadens läge", "Location of building"));
   Combo1 = NamedControl(new QComboBox(this), "Combo1");
   Combo1->setMinimumWidth(LayoutPixels(4695));
   for (int i = 0; i < 2; ++i) {
