@@ -609,7 +609,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
       "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
-      "KlimateControl split", "KlomatTemperaturer", "LatentCool", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
+      "KlimateControl split", "KlomatTemperaturer", "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem",
       "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",

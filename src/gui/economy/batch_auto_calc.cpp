@@ -114,6 +114,8 @@ AutoCalc::AutoCalc(QWidget* parent) : FormWindow(parent) {
     RunningMode[i]->setProperty("Index", i);
     RunningMode[i]->setProperty("Kind", QStringLiteral("Image"));
     PlaceTwips(RunningMode[i], 600, 6600, 900, 600);
+    // The window opens halted: one state picture, not the three on top of each other.
+    RunningMode[i]->setVisible(i == 0);
   }
   for (int i = 0; i < 2; ++i) {
     Activity[i] = MakeLabel(this, "Activity", "");

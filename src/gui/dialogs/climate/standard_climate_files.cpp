@@ -96,6 +96,9 @@ void StandardClimateFiles::Run(const std::function<void()>& handler) {
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }
+  // The description's lines end in a carriage return, which a label does not break on.
+  if (Label1 != nullptr && Label1->text().contains(QLatin1Char('\r')))
+    Label1->setText(Label1->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void StandardClimateFiles::FitFirstList() { List1[0]->setFixedHeight(LayoutPixels(logic_.ListHeight)); }
