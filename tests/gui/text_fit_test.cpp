@@ -615,7 +615,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
       "SetIndata", "SetIndata other tabs",
-      "TotalAnalysResultatPrint", "TotalAnalys PreView_Excel",
+      "TotalAnalys PreView_Excel",
       "ImportExcelData", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
       "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
@@ -826,7 +826,7 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
   }
   // The texts the window's diagrams are given to draw, in every tab, where the entry's drawing
   // shows program texts.
-  static const std::set<std::string> drawingsSpelled = {"TotalAnalysResultat"};
+  static const std::set<std::string> drawingsSpelled = {"TotalAnalysResultat", "TotalAnalysResultatPrint"};
   if (drawingsSpelled.count(entry) != 0)
     for (const CanvasWidget* box : window->findChildren<CanvasWidget*>())
       for (const CanvasOp& op : box->canvas().Ops())
