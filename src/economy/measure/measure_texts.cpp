@@ -137,7 +137,7 @@ std::string NicePrint(TotalAnalysÅtgärdClass& m) {
   }
   const std::string Dl = DriftKostnadsLabelI(m.typ, m.DriftKostnadSort);
   if (m.DriftKostnad == 0.0f) {
-    g += TextL("Åtgärden medför en ingen förändrad driftkostnad mer än energikostnaden ",
+    g += TextL("Åtgärden medför ingen förändrad driftkostnad mer än energikostnaden ",
                "The measure changes no running cost other than the energy cost ") +
          CStr(m.DriftKostnad) + " " + Dl + kTextLF;
   } else {
@@ -169,20 +169,20 @@ std::string NicePrint(TotalAnalysÅtgärdClass& m) {
     g += TextL("Åtgärden ska placeras ", "The measure is placed ") + Placement(m) + kTextLF;
   }
   if (m.WorkDayAction == 1) {
-    g += TextL("Åtgärden ska ska bara gälla på vardagar.", "The measure applies on working days only.") + kTextLF;
+    g += TextL("Åtgärden ska bara gälla på vardagar.", "The measure applies on working days only.") + kTextLF;
   } else if (m.WeekEndAction == 1) {
-    g += TextL("Åtgärden ska ska bara gälla på helger.", "The measure applies at weekends only.") + kTextLF;
+    g += TextL("Åtgärden ska bara gälla på helger.", "The measure applies at weekends only.") + kTextLF;
   }
   if (m.PartOfRoom == 1 && Lv().Ll_Max_rumstyper > 1.0f) {
     const std::string list = RoomList(m);
     if (!list.empty())
-      g += TextL("Åtgärden ska ska bara i följande rum.", "The measure applies in these rooms only.") + kTextLF + list +
+      g += TextL("Åtgärden ska bara gälla i följande rum.", "The measure applies in these rooms only.") + kTextLF + list +
            kTextLF;
   }
   if (m.PartOfBatch == 1) {
     const std::string list = ZoneList(m);
     if (!list.empty())
-      g += TextL("Åtgärden ska ska bara i följande zoner.", "The measure applies in these zones only.") + kTextLF + list +
+      g += TextL("Åtgärden ska bara gälla i följande zoner.", "The measure applies in these zones only.") + kTextLF + list +
            kTextLF;
   }
   if (m.typ == 14 || m.typ == 15) {

@@ -63,25 +63,25 @@ const PeriodTexts kPeriods[4] = {
      "Olika faktorer vardag/helg (1 = lika .5 = halva värdet)",
      {"Faktor för sommar vardag dag = ", "Faktor för sommar vardag natt = ", "Faktor för sommar helg dag = ",
       "Faktor för sommar helg natt = "},
-     {"Faktor för vinter vardag dag = ", "Faktor för vinter vardag natt = ", "Faktor för vinter helg dag = ",
-      "Faktor för vinter helg natt = "},
+     {" Faktor för vinter vardag dag = ", " Faktor för vinter vardag natt = ", " Faktor för vinter helg dag = ",
+      " Faktor för vinter helg natt = "},
      {"Faktor för sommar dag = ", "Faktor för sommar natt = ", "Faktor för vinter dag = ", "Faktor för vinter natt = "},
      {"Faktor för vardag dag = ", "Faktor för vardag natt = ", "Faktor för helg dag = ", "Faktor för helg natt = "}},
-    {"w/m²", "Olika förbukningar sommar/vinter och olika vardag/helg [w/m²]",
-     "Olika förbukningar sommar/vinter och olika vardag/helg [w/m²]", "Olika förbukningar vardag/helg [w/m²]",
+    {"W/m²", "Olika förbrukningar sommar/vinter och olika vardag/helg [W/m²]",
+     "Olika förbrukningar sommar/vinter och olika vardag/helg [W/m²]", "Olika förbrukningar vardag/helg [W/m²]",
      {"Värde för sommar vardag dag = ", "Värde för sommar vardag natt = ", "Värde för sommar helg dag = ",
       "Värde för sommar helg natt = "},
      {" Värde för vinter vardag dag = ", " Värde för vinter vardag natt = ", " Värde för vinter helg dag = ",
       " Värde för vinter helg natt = "},
      {"Värde för sommar dag = ", "Värde för sommar natt = ", "Värde för vinter dag = ", "Värde för vinter natt = "},
      {"Värde för vardag dag = ", "Värde för vardag natt = ", "Värde för helg dag = ", "Värde för helg natt = "}},
-    {"w/m²", "Olika minskningar av förbukningar sommar/vinter och olika vardag/helg [w/m²]",
-     "Olika minskningar av förbukningar sommar/vinter och olika vardag/helg [w/m²]",
-     "Olika minskningar av förbukningar vardag/helg [w/m²]",
+    {"W/m²", "Olika minskningar av förbrukningar sommar/vinter och olika vardag/helg [W/m²]",
+     "Olika minskningar av förbrukningar sommar/vinter och olika vardag/helg [W/m²]",
+     "Olika minskningar av förbrukningar vardag/helg [W/m²]",
      {"Minskning för sommar vardag dag = ", "Minskning för sommar vardag natt = ", "Minskning för sommar helg dag = ",
       "Minskning för sommar helg natt = "},
      {" Minskning för vinter vardag dag = ", " Minskning för vinter vardag natt = ",
-      " Minskning för vinter helg dag = ", "Minskning för vinter helg natt = "},
+      " Minskning för vinter helg dag = ", " Minskning för vinter helg natt = "},
      {"Minskning för sommar dag = ", "Minskning för sommar natt = ", "Minskning för vinter dag = ",
       "Minskning för vinter natt = "},
      {"Minskning för vardag dag = ", "Minskning för vardag natt = ", "Minskning för helg dag = ",
@@ -91,7 +91,7 @@ const PeriodTexts kPeriods[4] = {
      {"Faktor för sommar vardag dag = ", "Faktor för sommar vardag natt = ", "Faktor för sommar helg dag = ",
       "Faktor för sommar helg natt = "},
      {" Faktor för vinter vardag dag = ", " Faktor för vinter vardag natt = ", " Faktor för vinter helg dag = ",
-      "F aktor för vinter helg natt = "},
+      " Faktor för vinter helg natt = "},
      {"Faktor för sommar dag = ", "Faktor för sommar natt = ", "Faktor för vinter dag = ", "Faktor för vinter natt = "},
      {"Faktor för vardag dag = ", "Faktor för vardag natt = ", "Faktor för helg dag = ", "Faktor för helg natt = "}},
 };
@@ -154,7 +154,7 @@ std::string EnvelopeText(TotalAnalysÅtgärdClass& m, const std::string& owner, 
   switch (m.UnderTyp) {
     case 1: return owner + S + ParamL(" ändras med en faktor ", " changes by a factor of ") + D(m, 1);
     case 2:
-      return part + S + ParamL(" komletteras med ett skikt som har uvärde ", " gets an added layer of U-value ") + D(m, 1) +
+      return part + S + ParamL(" kompletteras med ett skikt som har uvärde ", " gets an added layer of U-value ") + D(m, 1) +
              " W/m²·°C ";
     case 3: return part + S + ParamL(" ändras så de får ett uvärde på ", " changes to a U-value of ") + D(m, 1) + " W/m²·°C ";
     case 4: return owner + S + ParamL(" ändras med en procentsiffra på ", " changes by ") + D(m, 1) + "%";

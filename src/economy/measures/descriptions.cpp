@@ -53,7 +53,7 @@ std::string EnvelopeLine(TotalAnalysÅtgärdClass& m, const std::string& owner, 
   switch (m.UnderTyp) {
     case 1: return owner + P + DescL(" ändras med en faktor ", " changes by a factor of ") + m.Data(1);
     case 2:
-      return part + P + DescL(" komletteras med ett skikt som har uvärde ", " gets an added layer of U-value ") +
+      return part + P + DescL(" kompletteras med ett skikt som har uvärde ", " gets an added layer of U-value ") +
              m.Data(1) + " W/m²·°C ";
     case 3:
       return part + P + DescL(" ändras så de får ett uvärde på ", " changes to a U-value of ") + m.Data(1) + " W/m²·°C ";
@@ -73,7 +73,7 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
                                      : DescL("på ", "on ") + Format(share, "0%") + DescL(" av byggnaden", " of the building");
   const std::string by = DescL(" ändras med ", " changes by ");
 
-  lines.Set(1, DescL("Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutinför åtgärd ",
+  lines.Set(1, DescL("Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutin för åtgärd ",
                      "No description is available yet for the measure ") +
                    std::to_string(m.typ) + ":" + std::to_string(m.UnderTyp));
   lines.Count(1);
@@ -98,7 +98,7 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
           break;
         case 2:
           first = DescL("Fasaderna ", "The facades ") + P +
-                  DescL(" komletteras med ett skikt som har uvärde ", " get an added layer of U-value ") + m.Data(1) +
+                  DescL(" kompletteras med ett skikt som har uvärde ", " get an added layer of U-value ") + m.Data(1) +
                   " W/m²·°C ";
           break;
         case 3:

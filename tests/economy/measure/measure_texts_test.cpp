@@ -87,7 +87,7 @@ const char* const kRichLines[] = {
     "Fasaderna på hela byggnaden tätas så läckaget blir 10 % mindre ",
     "Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:1 Norr:1",
     "Åtgärden ska placeras på plats 3 från början",  // 0 none, 1 first, 2 last, 3.. places 2.. from the start
-    "Åtgärden ska ska bara gälla på vardagar.",
+    "Åtgärden ska bara gälla på vardagar.",
 };
 
 std::string Joined() {
@@ -156,7 +156,7 @@ TEST_F(MeasureTexts, TheOptionalLines) {
       {"more running cost per m²", [](TotalAnalysÅtgärdClass& m) { m.DriftKostnad = 2; },  // 2 x 600 m²
        {"på = 2 kr/år·m² BTA\n\nTotalt 1,2 Kkr/år (600m²)\n\n"}, {}},
       {"no running cost", [](TotalAnalysÅtgärdClass& m) { m.DriftKostnad = 0; },
-       {"Åtgärden medför en ingen förändrad driftkostnad mer än energikostnaden 0 kr/år·m² BTA\n"}, {}},
+       {"Åtgärden medför ingen förändrad driftkostnad mer än energikostnaden 0 kr/år·m² BTA\n"}, {}},
       {"no fixed place", [](TotalAnalysÅtgärdClass& m) { m.prioritet = 0; }, {"Åtgärden har ingen styrd plats\n"}, {}},
       {"first", [](TotalAnalysÅtgärdClass& m) { m.prioritet = 1; }, {"Åtgärden ska placeras Först\n"}, {}},
       {"from the end", [](TotalAnalysÅtgärdClass& m) { m.prioritet = 8; }, {"placeras på plats 2 från slutet\n"}, {}},
@@ -168,11 +168,11 @@ TEST_F(MeasureTexts, TheOptionalLines) {
          Ps().Ps_Typename[2] = "Korridor";
          Lv().Ll_Max_rumstyper = 2, m.PartOfRoom = 1, m.RumVal(1, 1), m.RumVal(2, 0.5f);
        },
-       {"Åtgärden ska ska bara i följande rum.\nKontor, Korridor(50%), \n"}, {}},
+       {"Åtgärden ska bara gälla i följande rum.\nKontor, Korridor(50%), \n"}, {}},
       {"one room type", [](TotalAnalysÅtgärdClass& m) { Lv().Ll_Max_rumstyper = 1, m.PartOfRoom = 1, m.RumVal(1, 1); },
        {}, {"följande rum"}},
       {"zones", [](TotalAnalysÅtgärdClass& m) { m.PartOfBatch = 1, m.ZonVal(1, 2, 1), m.ZonVal(3, 7, 0.25f); },
-       {"Åtgärden ska ska bara i följande zoner.\nZon:1 Tid:2, Zon:3 Tid:7(25%), \n"}, {}},
+       {"Åtgärden ska bara gälla i följande zoner.\nZon:1 Tid:2, Zon:3 Tid:7(25%), \n"}, {}},
       {"no zone chosen", [](TotalAnalysÅtgärdClass& m) { m.PartOfBatch = 1; }, {}, {"zoner"}},
       {"cells, own horizon", [](TotalAnalysÅtgärdClass& m) { m.typ = 15, m.UseHorisont = 2, m.UseHorisontFile = "berg.hor"; },
        {"Egen angiven horisontavskärmning (berg.hor)\n"}, {}},
