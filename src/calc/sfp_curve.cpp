@@ -44,7 +44,7 @@ void SfpDescribe(const SfpCurveInputs& in, SfpDrawing& out) {
       CaptionByLanguage(" SFP varierar med flödet upphöjt till 1", " SFP varies with the flow to the power of 1");
   const std::string kConstant = CaptionByLanguage("SFP är konstant", "SFP is constant");
   const std::string kAbove25 =
-      CaptionByLanguage("då flödet är större än 25% av dim flöde", "when the flow is above 25% of the design flow");
+      CaptionByLanguage("då flödet är större än 25% av dimensionerande flöde", "when the flow is above 25% of the design flow");
   switch (in.kind) {
     case kSfpStandard:
       if (in.systemType == kSfpVariableAirVolume) {

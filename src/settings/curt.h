@@ -8,9 +8,11 @@
 
 namespace qn7 {
 
-// The text the window shows above its text box.
+// The text the window shows above its text box, in Swedish and in English.
+inline constexpr const char* kCurtInfoTextSwedish =
+    "Registret anger en plats för programmet som inte kan användas. Ange programfilens rätta plats.";
 inline constexpr const char* kCurtInfoText =
-    "In the regestry following information was found about where the program is located enter the right "
+    "In the registry the following information was found about where the program is located: enter the right "
     "location of the program.";
 
 // The confirmed path of the program file; nothing when no answer can be had (no window in this

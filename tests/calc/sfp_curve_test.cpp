@@ -181,7 +181,7 @@ TEST(SfpCurve, NewerPictureFollowsTheTriedFlowAndTheLowFlowAddition) {
     EXPECT_NEAR(curve.front().x1, 0.01, 1e-6);  // sampled from v/100, not from 0
     EXPECT_NEAR(curve.front().y1, 5.122, 1e-4);
     EXPECT_TRUE(SfpTestLines(canvas, kSfpTestRed).empty());
-    EXPECT_EQ(d.desc1, "då flödet är större än 25% av dim flöde");
+    EXPECT_EQ(d.desc1, "då flödet är större än 25% av dimensionerande flöde");
   }
 }
 
@@ -212,7 +212,7 @@ TEST(SfpCurve, DescriptionOfEachKind) {
       {0, 1, 1, "SFP är konstant", ""},
       {2, 1, 0, "SFP varierar med flödet upphöjt till 1,5", ""},
       {3, 1, 0, "SFP varierar med flödet upphöjt till 1", ""},
-      {5, 1, 0, "SFP varierar med flödet upphöjt till 1 ", "då flödet är större än 25% av dim flöde"},
+      {5, 1, 0, "SFP varierar med flödet upphöjt till 1 ", "då flödet är större än 25% av dimensionerande flöde"},
       {6, 1, 0, "SFP är konstant", ""},
   };
   for (const Case& c : cases) {

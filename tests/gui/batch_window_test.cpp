@@ -289,14 +289,15 @@ TEST_F(GuiBatch, TheWatchedFolderCalculatesADroppedFileAndMovesIt) {
   EXPECT_TRUE(w->CheckForInfilesTimer->isActive());
   w->HaltButton->click();
   EXPECT_FALSE(w->CheckForInfilesTimer->isActive());
-  EXPECT_EQ(w->Activity[0]->text(), QStringLiteral("STOP"));
+  // The Swedish program says it in Swedish.
+  EXPECT_EQ(w->Activity[0]->text(), QStringLiteral("STOPPAD"));
   w->CheckForInfilesTimer_Timer();
   ASSERT_EQ(w->LoggList->count(), 1);
   EXPECT_TRUE(w->LoggList->item(0)->text().endsWith(QStringLiteral(" File:Kontor.QN7 Result:Passed")))
       << w->LoggList->item(0)->text().toStdString();
   EXPECT_TRUE(fs::exists(out / "OUTQN7_20270304" / "20270304050607_Kontor.QN7"));
   EXPECT_FALSE(fs::exists(in / "Kontor.QN7"));
-  EXPECT_EQ(w->Activity[1]->text(), QStringLiteral("IDLE"));
+  EXPECT_EQ(w->Activity[1]->text(), QStringLiteral("VÄNTAR"));
   EXPECT_EQ(appState().Ps_AktuelProjectFile, fileBefore);
   // An empty folder: nothing logged.
   w->CheckForInfilesTimer_Timer();

@@ -87,16 +87,17 @@ TEST_F(GuiControlledArea, FromTheTestWindowEntryThroughDrawToOk) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(w->isModal());
   EXPECT_EQ(TestFunctionForm::Loaded(), nullptr);  // the test window closed behind it
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("Controlled area"));
-  EXPECT_EQ(w->ColHead[0]->text(), QStringLiteral("Roof"));
-  EXPECT_EQ(w->ColHead[6]->text(), QStringLiteral("To building"));
-  EXPECT_EQ(w->RowHead[3]->text(), QStringLiteral("Shade summer"));
-  EXPECT_EQ(w->Sort[1]->text(), QStringLiteral("W/C.m2"));
-  EXPECT_EQ(w->Iternalhead[3]->text(), QStringLiteral("Night summer"));
-  EXPECT_EQ(w->Visil[0]->text(), QStringLiteral("enabled"));
-  EXPECT_EQ(w->BuildingtempLoc->text(), QStringLiteral("Use buildingtemp"));
-  EXPECT_EQ(w->FlowTempLoc->text(), QStringLiteral("Use return temp"));
-  EXPECT_EQ(w->DrawEffekts->text(), QStringLiteral("Draw"));
+  // The Swedish program shows the window in Swedish.
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Styrd zon"));
+  EXPECT_EQ(w->ColHead[0]->text(), QStringLiteral("Tak"));
+  EXPECT_EQ(w->ColHead[6]->text(), QStringLiteral("Mot byggnaden"));
+  EXPECT_EQ(w->RowHead[3]->text(), QStringLiteral("Solskydd sommar"));
+  EXPECT_EQ(w->Sort[1]->text(), QStringLiteral("W/m²·°C"));
+  EXPECT_EQ(w->Iternalhead[3]->text(), QStringLiteral("Natt sommar"));
+  EXPECT_EQ(w->Visil[0]->text(), QStringLiteral("aktiv"));
+  EXPECT_EQ(w->BuildingtempLoc->text(), QStringLiteral("Använd byggnadens temperatur"));
+  EXPECT_EQ(w->FlowTempLoc->text(), QStringLiteral("Använd frånluftens temperatur"));
+  EXPECT_EQ(w->DrawEffekts->text(), QStringLiteral("Rita"));
 
   // The office's area has a new project's periods: the nights (lowest 10, highest 40 degC) are
   // columns of their own, the summer day equals the winter day and follows it.
@@ -177,7 +178,7 @@ TEST_F(GuiControlledArea, CancelAfterSetWithoutCopyAndAfterDraw) {
   ASSERT_FALSE(w.isNull());
   const QString west = w->Area[3]->text();
   w->Set[3]->click();
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Copy a column first"}));
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Kopiera en kolumn först"}));
   EXPECT_EQ(w->Area[3]->text(), west);
   Type(w->Area[0], "77");
   w->Cancel->click();

@@ -243,7 +243,7 @@ TEST_F(GuiGraphOption, TheEnglishProgramShowsTheSameWindow) {
   ASSERT_TRUE(w->grab().save(Shots().filePath("GraphOption_en.png")));
   w->MNUPreView_Click();
   ASSERT_TRUE(w->grab().save(Shots().filePath("GraphOption_preview_en.png")));
-  EXPECT_EQ(w->findChild<QTabWidget*>("SSTab")->tabText(0), "Prim Axis");
+  EXPECT_EQ(w->findChild<QTabWidget*>("SSTab")->tabText(0), "Primary axis");
 }
 
 }  // namespace graph_option_window_test

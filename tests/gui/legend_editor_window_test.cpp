@@ -111,7 +111,7 @@ TEST_F(GuiLegendEditor, AStoredStyleIsDrawnOnTheChartsLegendAndCancelStoresNothi
   EXPECT_EQ(StrictNumber(In<QLineEdit>(e, "LegendFontsize")->text().toStdString()), 14.0);
 
   In<QLineEdit>(e, "LegendStyleName")->setText("Rubrik");
-  ChooseText(e, "LegendLocationType", "Location Type Top Right");
+  ChooseText(e, "LegendLocationType", "Placering uppe till höger");
   In<QLineEdit>(e, "LegendFontsize")->setText("9,5");
   In<QCheckBox>(e, "LegendFontBold")->setChecked(true);
   In<QCheckBox>(e, "LegendFontUnderline")->setChecked(true);
@@ -134,7 +134,7 @@ TEST_F(GuiLegendEditor, AStoredStyleIsDrawnOnTheChartsLegendAndCancelStoresNothi
   e = OpenEditor(w);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(In<QLineEdit>(e, "LegendStyleName")->text(), "Rubrik");
-  ChooseText(e, "LegendLocationType", "Location Type Bottom");
+  ChooseText(e, "LegendLocationType", "Placering nederkant");
   In<QLineEdit>(e, "LegendFontsize")->setText("20");
   e->Cancel->click();
   EXPECT_FALSE(e->isVisible());
@@ -161,7 +161,7 @@ TEST_F(GuiLegendEditor, RefusedInputGetsAMessageStoresNothingAndKeepsTheEditorOp
   for (const Case& c : cases) {
     LegendEditor* e = OpenEditor(w);
     ASSERT_NE(e, nullptr);
-    ChooseText(e, "LegendLocationType", "Location Type Left");
+    ChooseText(e, "LegendLocationType", "Placering vänster");
     e->Form().SetText(ControlId(c.box, c.index), c.text);
     boxes.Clear();
     e->Ok->click();

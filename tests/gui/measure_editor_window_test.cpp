@@ -217,30 +217,32 @@ TEST_F(GuiMeasureEditor, OkStoresNothingWhileABoxHoldsARefusedText) {
 
 // Every number box of the editor with texts no figure of its kind can be (a cost below 0, a
 // share outside 0..1 with either decimal sign, a U-value outside 0..10, 10³⁰, no number), in
-// both languages: the message names the box and says that nothing changed, the box keeps the
-// text for a correction and the working measure its value; Cancel leaves the project as it was.
+// both languages: the message names the box in the window's language and says that nothing
+// changed, the box keeps the text for a correction and the working measure its value; Cancel
+// leaves the project as it was.
 TEST_F(GuiMeasureEditor, EveryNumberBoxRefusesWhatIsNoFigureOfItsKindInBothLanguages) {
   using Editor = MeasureEditorWindow;
   const struct Box {
     const char* name;
+    const char* english;  // the name the English window gives the box
     int type;  // the type shown first, 0 the measure's own
     std::function<QLineEdit*(Editor*)> box;
     std::vector<const char*> refused;
     std::function<double(Editor*)> stored;
   } editorBoxes[] = {
-      {"Investeringskostnad", 0, [](Editor* w) { return w->ÅKostnad; }, {"", "abc", "-5", "1e30"},
+      {"Investeringskostnad", "Investment cost", 0, [](Editor* w) { return w->ÅKostnad; }, {"", "abc", "-5", "1e30"},
        [](Editor* w) { return double(w->Editor().Working().kostnad); }},
-      {"Underhållskostnader", 0, [](Editor* w) { return w->DKostnad; }, {"abc", "1e30", "-1e11"},
+      {"Underhållskostnader", "Maintenance costs", 0, [](Editor* w) { return w->DKostnad; }, {"abc", "1e30", "-1e11"},
        [](Editor* w) { return double(w->Editor().Working().DriftKostnad); }},
-      {"Andel av byggnad", 0, [](Editor* w) { return w->Andel; }, {"", "-0,1", "1,5", "1.5"},
+      {"Andel av byggnad", "Share of the building", 0, [](Editor* w) { return w->Andel; }, {"", "-0,1", "1,5", "1.5"},
        [](Editor* w) { return double(w->Editor().Working().Andel); }},
-      {"Ange nytt uvärde för vägg", 0, [](Editor* w) { return w->Panel[1].DataText[1]; }, {"-0,2", "11", "1e30", "x1"},
+      {"Ange nytt uvärde för vägg", "Enter the new U-value of the wall", 0, [](Editor* w) { return w->Panel[1].DataText[1]; }, {"-0,2", "11", "1e30", "x1"},
        [](Editor* w) { return NumValueH(w->Editor().Working().Data(1)); }},
-      {"Söder", 0, [](Editor* w) { return w->Panel[1].FacadePart[0]; }, {"-0,5", "1,5", "abc"},
+      {"Söder", "South", 0, [](Editor* w) { return w->Panel[1].FacadePart[0]; }, {"-0,5", "1,5", "abc"},
        [](Editor* w) { return double(w->Editor().Working().fasad(1)); }},
-      {"Tak", 3, [](Editor* w) { return w->Panel[2].RoofPart; }, {"2", "-1"},
+      {"Tak", "Roof", 3, [](Editor* w) { return w->Panel[2].RoofPart; }, {"2", "-1"},
        [](Editor* w) { return double(w->Editor().Working().ROOF); }},
-      {"Bottenplatta", 11, [](Editor* w) { return w->Panel[10].GroundPart; }, {"-1", "1e30"},
+      {"Bottenplatta", "Ground slab", 11, [](Editor* w) { return w->Panel[10].GroundPart; }, {"-1", "1e30"},
        [](Editor* w) { return double(w->Editor().Working().Ground); }},
   };
   const Single projectCost = ProjectTotalAnalys().Åtgärd(1).kostnad;
@@ -262,7 +264,8 @@ TEST_F(GuiMeasureEditor, EveryNumberBoxRefusesWhatIsNoFigureOfItsKindInBothLangu
         Commit(box, QString::fromUtf8(text));
         ASSERT_EQ(boxes.Prompts().size(), told + 1);
         const std::string prompt = boxes.Prompts().back();
-        EXPECT_EQ(prompt.rfind(std::string(b.name) + ":\n", 0), 0u) << prompt;
+        const std::string name = std::string(language) == "english" ? b.english : b.name;
+        EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
         EXPECT_NE(prompt.find(unchanged), std::string::npos) << prompt;
         EXPECT_EQ(box->text(), QString::fromUtf8(text));
         EXPECT_EQ(b.stored(w), before);
@@ -279,7 +282,8 @@ TEST_F(GuiMeasureEditor, EveryNumberBoxRefusesWhatIsNoFigureOfItsKindInBothLangu
       w->GruppÄndringKostnad->setText(QString::fromUtf8(text));
       w->GruppÄndringOk_Click();
       ASSERT_EQ(boxes.Prompts().size(), told + 1);
-      EXPECT_EQ(boxes.Prompts().back().rfind("Ställkostnad för grupp:\n", 0), 0u);
+      const std::string name = std::string(language) == "english" ? "Set-up cost of the group" : "Ställkostnad för grupp";
+      EXPECT_EQ(boxes.Prompts().back().rfind(name + ":\n", 0), 0u) << boxes.Prompts().back();
       EXPECT_TRUE(w->GruppÄndring->isVisible());
       EXPECT_EQ(w->Editor().GroupCost(1, group), cost);
     }

@@ -56,7 +56,11 @@ TEST_F(GuiStandardClimateFiles, LooksUpByCountyAndByMapAndChangesNothing) {
   w->List1[1]->setCurrentRow(0);
   const Long chosen = w->logic().ShownRecord;
   ASSERT_GT(chosen, 0);
-  EXPECT_EQ(w->Label1->text().toStdString(), w->logic().table().GetInfo(static_cast<Integer>(chosen)));
+  // The description of the record, one line each: place, county, locality, latitude, longitude
+  // and post code.
+  const QString info = QString::fromStdString(w->logic().table().GetInfo(static_cast<Integer>(chosen)));
+  EXPECT_EQ(w->Label1->text(), QString(info).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  EXPECT_EQ(w->Label1->text().split(QLatin1Char('\n')).size(), 6);
 
   // A click on the map near Kiruna picks the nearest locality.
   const RecordingCanvas& c = w->Picture1->canvas();

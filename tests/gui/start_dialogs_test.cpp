@@ -260,9 +260,10 @@ TEST_F(GuiStartDialogs, TheProgramLocationPromptsExits) {
       Curt* p = Curt::Loaded();
       ASSERT_NE(p, nullptr);
       EXPECT_EQ(p->Cuif->text().toStdString(), "");
+      // The Swedish program asks in Swedish.
       EXPECT_EQ(p->info->text().toStdString(),
-                "In the regestry following information was found about where the program is located enter the right "
-                "location of the program.");
+                "Registret anger en plats för programmet som inte kan användas. Ange programfilens rätta plats.");
+      EXPECT_EQ(p->EndP->text().toStdString(), "Avsluta programmet");
       if (shown == 0) {
         EXPECT_TRUE(p->grab().save(StartShots().filePath("Curt.png")));
       }

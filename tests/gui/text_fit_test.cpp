@@ -69,6 +69,7 @@
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_export.h"
 #include "gui/economy/total_analys_result.h"
+#include "gui/platform/canvas_widget.h"
 #include "gui/economy/total_simple.h"
 #include "gui/economy/total_analys_add_brukstid.h"
 #include "gui/economy/total_analys_reset.h"
@@ -602,20 +603,19 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm", "StandardClimateFiles", "SommarDeff", "Sel_ort_Added",
+      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm", "SommarDeff", "Sel_ort_Added",
       "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
-      "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
+      "CheckUpdate", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
       "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
-      "KlimateControl split", "KlomatTemperaturer", "LatentCool", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
+      "KlimateControl split", "KlomatTemperaturer", "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem",
       "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
-      "SetIndata", "SetIndata other tabs", "GraphOption", "GraphOption preview",
-      "GraphOption legend editor",
-      "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalys PreView_Excel",
+      "SetIndata", "SetIndata other tabs",
+      "TotalAnalys PreView_Excel",
       "ImportExcelData", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
       "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
@@ -649,12 +649,8 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   // QN7_TEXT_FIT_EVERY_WORD, set, writes the words of these entries too, to see what they still show.
   static const bool everyWord = !qEnvironmentVariableIsEmpty("QN7_TEXT_FIT_EVERY_WORD");
   if (everyWord) return false;
-  static const std::set<std::string> swedishWithEnglish = {
-      "AutoCalc", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
-      "GraphOption preview", "PE_Faktor_Form", "ShowData", "StandardClimateFiles", "StartSelectLanguage folder",
-      "V_CAV_SFP_12", "sel_ort_sveby"};
-  static const std::set<std::string> englishWithSwedish = {
-      "TotalAnalysÅtgärd summary"};
+  static const std::set<std::string> swedishWithEnglish = {};
+  static const std::set<std::string> englishWithSwedish = {};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -734,9 +730,6 @@ bool ListsHoldNamesOnly(const char* entry) {
 // list when its entries follow the language.
 bool ListsStillInOneLanguage(const char* entry) {
   static const std::set<std::string> entries = {};
-  // The measure editor's cost and detail lists.
-  const std::string name(entry);
-  if (name.rfind("TotalAnalysÅtgärd ", 0) == 0) return true;
   return entries.count(entry) > 0;
 }
 
@@ -746,6 +739,13 @@ bool ListsStillInOneLanguage(const char* entry) {
 QStringList SpelledCaptions(const char* entry, QWidget* window) {
   static const std::map<std::string, std::set<QString>> storedNames = {
       {"Grunden", {"Text2"}},
+      // the places of the locality file and their description
+      {"StandardClimateFiles", {"List1", "Label1"}},
+      // the climate file's name and place
+      {"sel_ort_sveby", {"FileN"}},
+      // the fonts of the machine
+      {"GraphOption", {"FontNameList"}},
+      {"GraphOption legend editor", {"LegendFontName"}},
       // the building types and climate zones of the regulation's rules file
       {"BBR_Options", {"BuiCom", "ZonCom"}},
       // the names of the tariff's extra energy costs
@@ -816,6 +816,27 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
         if (const QTableWidgetItem* head = sheet->horizontalHeaderItem(c)) shown << ShownText(head->text());
       for (int r = 0; r < sheet->rowCount(); ++r)
         if (const QTableWidgetItem* head = sheet->verticalHeaderItem(r)) shown << ShownText(head->text());
+    }
+  }
+  // The texts the window's diagrams are given to draw, in every tab, where the entry's drawing
+  // shows program texts.
+  static const std::set<std::string> drawingsSpelled = {"TotalAnalysResultat", "TotalAnalysResultatPrint"};
+  if (drawingsSpelled.count(entry) != 0)
+    for (const CanvasWidget* box : window->findChildren<CanvasWidget*>())
+      for (const CanvasOp& op : box->canvas().Ops())
+        if (const auto* text = std::get_if<TextOp>(&op)) shown << ShownText(QString::fromStdString(text->text));
+  // The names of the measures and their groups the project holds.
+  if (std::string(entry).rfind("TotalAnalys", 0) == 0) {
+    TotalAnalysClass& analysis = ProjectTotalAnalys();
+    std::vector<std::string> held;
+    for (Integer m = 1; m <= analysis.AntalÅtgärder; ++m) held.push_back(analysis.Åtgärd(m).Namn);
+    for (int kind = 1; kind <= 3; ++kind)
+      for (int g = 1; g < TotalAnalysClass::kGroups; ++g) held.push_back(analysis.Gruppnamn(kind, g));
+    for (const std::string& name : held) {
+      // As a caption shows it: an "&" in the name is no accelerator there either.
+      const QString text = ShownText(QString::fromStdString(name));
+      if (!text.isEmpty())
+        for (QString& caption : shown) caption.replace(text, QStringLiteral(" "));
     }
   }
   shown.removeAll(QString());

@@ -84,21 +84,36 @@ class GuiTotalAnalysResult : public test::TotalAnalysPdfTest {
 };
 
 TEST_F(GuiTotalAnalysResult, ARunOpensTheResultWithTheEnginesStepsAndThreeDiagrams) {
-  for (const char* language : {"svenska", "english"}) {
+  // The window in the language in use; the measures keep the names the user gave them.
+  const struct Shown {
+    const char* language;
+    const char* title;
+    const char* rows[4];  // without measures, the two steps, all measures
+    const char* energyTab;
+  } shownIn[] = {
+      {"svenska", "Resultat av totalanalys",
+       {"Utan åtgärder", "Åtgärd nr 1 Tak billig", "Åtgärd nr 2 Tak dyr", "Med alla åtgärder (1 och 2)"},
+       "Före-efter energi diagram"},
+      {"english", "Result of the total analysis",
+       {"Without measures", "Measure no. 1 Tak billig", "Measure no. 2 Tak dyr", "With all measures (1 and 2)"},
+       "Energy before and after"},
+  };
+  for (const Shown& in : shownIn) {
+    const char* language = in.language;
     SCOPED_TRACE(language);
     LoadLanguage(language);
     TotalAnalysResultat* r = RunFromTheMeasuresWindow();
     ASSERT_NE(r, nullptr);
     TotalAnalysClass& a = Work();
     ASSERT_EQ(a.AntalImplementeringar, 2);
-    EXPECT_EQ(r->windowTitle().toStdString(), "Resultat av totalanalys");
+    EXPECT_EQ(r->windowTitle().toStdString(), in.title);
     EXPECT_EQ(a.AntalSimulationPoints, 2);
     const std::vector<std::string> rows = ListLines(r->CList[0]);
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0], "Utan åtgärder");
-    EXPECT_EQ(rows[1], "Åtgärd nr 1 Tak billig");
-    EXPECT_EQ(rows[2], "Åtgärd nr 2 Tak dyr");
-    EXPECT_EQ(rows[4], "Med alla åtgärder (1 och 2)");
+    EXPECT_EQ(rows[0], in.rows[0]);
+    EXPECT_EQ(rows[1], in.rows[1]);
+    EXPECT_EQ(rows[2], in.rows[2]);
+    EXPECT_EQ(rows[4], in.rows[3]);
     // The step's heat saving as the engine found it; the second roof halves what the first left.
     const double first = EnergiBesparing(a, 2, 1), second = EnergiBesparing(a, 2, 2);
     EXPECT_GT(first, 0.0);
@@ -114,7 +129,7 @@ TEST_F(GuiTotalAnalysResult, ARunOpensTheResultWithTheEnginesStepsAndThreeDiagra
     EXPECT_EQ(r->Label1->text().toStdString(),
               std::to_string(a.AntalSimulations) + " - 2");
     ASSERT_EQ(r->SSTab->count(), 3);
-    EXPECT_EQ(r->SSTab->tabText(1).toStdString(), "Före-efter energi diagram");
+    EXPECT_EQ(r->SSTab->tabText(1).toStdString(), in.energyTab);
     for (CanvasWidget* box : {r->GD, r->GL, r->GLE}) EXPECT_GT(box->canvas().Ops().size(), 20u);
     EXPECT_TRUE(r->Print->isEnabled());
     const QDir shots = Shots();

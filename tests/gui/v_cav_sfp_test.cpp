@@ -231,7 +231,7 @@ TEST_F(GuiVCavSfp, NewerDialogKindRowsAndTheFirstGuessOfTheHighestSfp) {
   EXPECT_EQ(SfpStd(w->BreakSFP_->text()), "25");
   EXPECT_TRUE(w->BreakSFP_->isVisibleTo(w));
   EXPECT_FALSE(w->BreakFlow_->isVisibleTo(w));
-  EXPECT_EQ(w->Desc[1]->text().toStdString(), "då flödet är större än 25% av dim flöde");
+  EXPECT_EQ(w->Desc[1]->text().toStdString(), "då flödet är större än 25% av dimensionerande flöde");
   // Kind 0 on a VAV day shows the speed-control box, unticked since kind 4 cleared it.
   w->SelectSFPMode->setCurrentIndex(0);
   EXPECT_TRUE(w->FreqContr->isVisibleTo(w));

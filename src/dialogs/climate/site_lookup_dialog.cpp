@@ -6,6 +6,7 @@
 #include "model/climate/sveby16_site_rows.h"
 #include "regulation/zone_maps.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -13,8 +14,12 @@ namespace qn7 {
 
 namespace {
 
-constexpr const char* kLookupModes[4] = {"Välj bland orter med hänvisning till kimatfil", "Välj bland komplett ortlista",
-                                         "Välj med hirarisk ledning", "Välj med ortens postnr"};
+// The modes in list order, Swedish and English: the list's index is the mode.
+constexpr const char* kLookupModes[4][2] = {
+    {"Välj bland orter med hänvisning till klimatfil", "Choose among places that refer to a climate file"},
+    {"Välj bland komplett ortlista", "Choose from the complete list of places"},
+    {"Välj med hierarkisk ledning", "Choose the county, then the place"},
+    {"Välj med ortens postnr", "Choose by the post code of the place"}};
 constexpr double kLookupRing = 0.5, kLookupDot = 0.3, kLookupZoneDot = 0.12;
 
 // The pale zone colour of a regulation zone: halfway to white.
@@ -35,7 +40,7 @@ PostNr_Class& SiteLookupDialog::table() {
 void SiteLookupDialog::Form_Load(FormAccess& form) {
   table();
   form.Clear("Combo1");
-  for (const char* mode : kLookupModes) form.AddItem("Combo1", mode);
+  for (const auto& mode : kLookupModes) form.AddItem("Combo1", CaptionByLanguage(mode[0], mode[1]));
   form.SetListIndex("Combo1", 0);
   DrawMap(false);
 }

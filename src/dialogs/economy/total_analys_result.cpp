@@ -12,6 +12,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -32,17 +33,26 @@ Single ResultFloor(Single v) { return std::floor(v); }
 std::string ResultF2(Single v) { return Format(v, "0.00"); }
 std::string ResultF1(Single v) { return Format(v, "0.0"); }
 
-const char* const kResultHeadings[TotalAnalysResultTables::kColumns] = {
-    "Åtgärder",          "Åtgärdskostnad [kkr]", " El [kWh]",           " El [kWh]",
-    "Värme [kWh]",       "Värme [kWh]",          "Direktkyla [kWh]",    "Direktkyla [kWh]",
-    "Total energi [kWh]", "Total energi [kWh]",  "Total kostnad [kkr]", "Total kostnad [kkr]",
-    "Kalkylränta",       "Kalkylränta",          "Ej lönsamma åtgärder", "Åtgärdskostnad [kkr]",
-    " El [kWh]",         "Värme [kWh]",          "Direktkyla [kWh]",    "Total energi [kWh]",
-    "Total kostnad [kkr]", "Kalkylränta"};
-const char* const kResultSubHeadings[TotalAnalysResultTables::kColumns] = {
-    "", "", "Förbruk.", "Besparing", "Förbruk.", "Besparing", "Förbruk.", "Besparing", "Förbruk.", "Besparing",
-    "Förbruk.", "Besparing", "Indiv.", "Totalt", "", "", "Besparing", "Besparing", "Besparing", "Besparing",
-    "Besparing", "Indiv."};
+// The column heads, Swedish then English.
+const char* const kResultHeadings[2][TotalAnalysResultTables::kColumns] = {
+    {"Åtgärder", "Åtgärdskostnad [kkr]", " El [kWh]", " El [kWh]", "Värme [kWh]", "Värme [kWh]", "Direktkyla [kWh]",
+     "Direktkyla [kWh]", "Total energi [kWh]", "Total energi [kWh]", "Total kostnad [kkr]", "Total kostnad [kkr]",
+     "Kalkylränta", "Kalkylränta", "Ej lönsamma åtgärder", "Åtgärdskostnad [kkr]", " El [kWh]", "Värme [kWh]",
+     "Direktkyla [kWh]", "Total energi [kWh]", "Total kostnad [kkr]", "Kalkylränta"},
+    {"Measures", "Cost of measure [kkr]", " Electricity [kWh]", " Electricity [kWh]", "Heat [kWh]", "Heat [kWh]",
+     "Direct cooling [kWh]", "Direct cooling [kWh]", "Total energy [kWh]", "Total energy [kWh]", "Total cost [kkr]",
+     "Total cost [kkr]", "Internal rate", "Internal rate", "Unprofitable measures", "Cost of measure [kkr]",
+     " Electricity [kWh]", "Heat [kWh]", "Direct cooling [kWh]", "Total energy [kWh]", "Total cost [kkr]",
+     "Internal rate"}};
+const char* const kResultSubHeadings[2][TotalAnalysResultTables::kColumns] = {
+    {"", "", "Förbruk.", "Besparing", "Förbruk.", "Besparing", "Förbruk.", "Besparing", "Förbruk.", "Besparing",
+     "Förbruk.", "Besparing", "Indiv.", "Totalt", "", "", "Besparing", "Besparing", "Besparing", "Besparing",
+     "Besparing", "Indiv."},
+    {"", "", "Use", "Saving", "Use", "Saving", "Use", "Saving", "Use", "Saving", "Use", "Saving", "Single", "Total", "",
+     "", "Saving", "Saving", "Saving", "Saving", "Saving", "Single"}};
+
+int ResultLanguage() { return IsEnglishLanguage() ? 1 : 0; }
+std::string ResL(const char* swedish, const char* english) { return IsEnglishLanguage() ? english : swedish; }
 
 }  // namespace
 
@@ -60,12 +70,12 @@ std::string GetRough(Single v) {
 
 std::string ResultColumnHeading(int column) {
   if (column < 0 || column >= TotalAnalysResultTables::kColumns) return {};
-  return kResultHeadings[column];
+  return kResultHeadings[ResultLanguage()][column];
 }
 
 std::string ResultColumnSubHeading(int column) {
   if (column < 0 || column >= TotalAnalysResultTables::kColumns) return {};
-  return kResultSubHeadings[column];
+  return kResultSubHeadings[ResultLanguage()][column];
 }
 
 TotalAnalysResultTables::TotalAnalysResultTables()
@@ -131,7 +141,7 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
     steps = a.AntalSimulationPoints;
   }
 
-  ResultText(0, 0) = "Utan åtgärder";
+  ResultText(0, 0) = ResL("Utan åtgärder", "Without measures");
   ResultText(1, 0) = "-";
   for (int c = 1; c <= 3; ++c) {
     ResultText(2 * c, 0) = GetRough(EnergiResult(a, c, 0));
@@ -152,24 +162,25 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
       Include(a, u);
     }
     std::string text = head + std::to_string(g) + " " + a.Gruppnamn(kind, g);
-    if (!page) return text + " här ingår åtgärder (" + members + " )";
+    const std::string holds = ResL(" här ingår åtgärder (", " holds the measures (");
+    if (!page) return text + holds + members + " )";
     ++footnote_;
     const std::string marker(static_cast<std::size_t>(footnote_ + 1), '*');
     auto& target = static_cast<Integer>(Comments[0].size()) < Page.commentCapacity ? Comments[0] : Comments[1];
-    target.push_back(marker + " här ingår åtgärder (" + members + " )");
+    target.push_back(marker + holds + members + " )");
     return text + " " + marker;
   };
 
   for (Integer o = 1; o <= steps; ++o) {
     const Integer m = a.ValdÅtgärd(o);
     Include(a, m);
-    std::string text = "Åtgärd nr " + std::to_string(m) + " ";
+    std::string text = ResL("Åtgärd nr ", "Measure no. ") + std::to_string(m) + " ";
     if (m >= 1) {
       TotalAnalysÅtgärdClass& measure = a.Åtgärd(m);
       text += NamnCmx(a, measure);
       const Integer g = measure.SkallGrupp, c = measure.KombinationsIndex;
-      if (g != 0) text = groupText("SkallÅtgärd nr ", 1, g, true);
-      if (c != 0) text = groupText("Kombinationsåtgärd nr ", 2, c, false);
+      if (g != 0) text = groupText(ResL("SkallÅtgärd nr ", "Required measure no. ").c_str(), 1, g, true);
+      if (c != 0) text = groupText(ResL("Kombinationsåtgärd nr ", "Combined measure no. ").c_str(), 2, c, false);
     }
     const Integer r = ++MainLast;
     ResultText(0, r) = text;
@@ -192,11 +203,11 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
   for (Integer i = 1; i <= a.AntalÅtgärder; ++i) {
     if (i < kIncluded && IncludedMeasure[static_cast<std::size_t>(i)]) continue;
     TotalAnalysÅtgärdClass& measure = a.Åtgärd(i);
-    std::string text = "Åtgärd nr " + std::to_string(i) + " " + NamnCmx(a, measure);
+    std::string text = ResL("Åtgärd nr ", "Measure no. ") + std::to_string(i) + " " + NamnCmx(a, measure);
     if (a.TotalAnalysOrdning(i) != 0) {
       const Integer e = measure.EjKombinationsIndex;
       if (e != 0) {
-        text += " kan inte kombineras med åtgärd ";
+        text += ResL(" kan inte kombineras med åtgärd ", " cannot be combined with measure ");
         Integer partner = 0;
         for (Integer u = 1; u <= N; ++u) {
           const Integer chosen = a.ValdÅtgärd(u);
@@ -205,7 +216,7 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
         if (partner != 0) text += std::to_string(partner);
       }
     } else {
-      text += " ger för låg besparing!";
+      text += ResL(" ger för låg besparing!", " saves too little!");
     }
     const Integer r = SecondCount;
     ResultText(14, r) = text;
@@ -231,13 +242,13 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
     std::string summary;
     const std::size_t C = included.size();
     if (C < 2) {
-      summary = "Med åtgärd";
+      summary = ResL("Med åtgärd", "With measure ");
       for (const Integer i : included) summary += std::to_string(i);
     } else {
-      summary = "Med alla åtgärder (";
+      summary = ResL("Med alla åtgärder (", "With all measures (");
       for (std::size_t n = 1; n <= C; ++n) {
         summary += std::to_string(included[n - 1]);
-        summary += n < C - 1 ? "," : n == C - 1 ? " och " : ")";
+        summary += n < C - 1 ? "," : n == C - 1 ? ResL(" och ", " and ") : ")";
       }
     }
     const Integer separator = MainLast + 1, r = MainLast + 2;

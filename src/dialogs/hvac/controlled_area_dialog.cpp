@@ -14,6 +14,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/number_input.h"
@@ -139,7 +140,7 @@ void ControlledArea_Copy_Click(ControlledAreaDialog& d, Integer column) { d.Copi
 
 void ControlledArea_Set_Click(FormAccess& f, const ControlledAreaDialog& d, Integer column) {
   if (d.CopiedColumn == -1) {
-    MsgBox("Copy a column first", vbOKOnly);
+    MsgBox(CaptionByLanguage("Kopiera en kolumn först", "Copy a column first"), vbOKOnly);
     return;
   }
   for (const char* row : kControlledAreaCopiedRows)

@@ -7,6 +7,7 @@
 #include "runtime/variant.h"
 #include "model/regulation/energy_carriers.h"
 #include "platform/form_access.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "storage/change_stamp.h"
 
@@ -54,7 +55,8 @@ void PE_Faktor_Dialog::Form_Load(FormAccess& form) {
   // Above the last version the check keeps its active object.
   if (Act_BBR_Data == nullptr) Act_BBR_Data = check_.VERSIONSDATA();
   if (Act_BBR_Data == nullptr) Raise(Err::ObjectNotSet);
-  form.SetCaption("STD_Check", "Använd Boverkets faktorer för BBR " + CStr(Act_BBR_Data->Version));
+  form.SetCaption("STD_Check", CaptionByLanguage("Använd Boverkets faktorer för BBR ", "Use Boverket's factors of BBR ") +
+                                  CStr(Act_BBR_Data->Version));
   const bool weights = ShowsWeights();
   form.SetVisible(ControlId("Head", 0), weights);
   for (Integer n = 1; n <= kPeCarrierRows; ++n) form.SetVisible(ViktBox(n), weights);

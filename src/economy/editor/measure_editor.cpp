@@ -4,12 +4,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include "economy/editor/measure_editor_english.h"
 #include "economy/measure/measure_texts.h"
 #include "economy/measures/cost_groups.h"
 #include "economy/measures/measure_ranges.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -23,9 +25,10 @@ constexpr Integer kNoRoomText = 9003;
 
 std::string EditorText(Integer n) { return popt().Language().Strings(n); }
 
-// A box's number in its range, or nothing after the message naming the box and the range.
+// A box's number in its range, or nothing after the message naming the box, as the window
+// shows it, and the range.
 std::optional<double> EditorNumber(MeasureField field, std::string_view text, const char* box) {
-  const FieldCheck check = CheckMeasureText(field, text, box);
+  const FieldCheck check = CheckMeasureText(field, text, MeasureEditorTextShown(box));
   if (!check.ok) {
     MsgBox(check.message, vbOKOnly);
     return std::nullopt;
@@ -158,7 +161,7 @@ std::string MeasureEditor::Refusal(bool withShare) const {
   const std::string* texts[3] = {&costText_, &runningCostText_, &shareText_};
   for (std::size_t k = 0; k < refused_.size(); ++k) {
     if (!refused_[k] || (k == 2 && !withShare)) continue;
-    const FieldCheck check = CheckMeasureText(kCostBoxes[k].field, *texts[k], kCostBoxes[k].name);
+    const FieldCheck check = CheckMeasureText(kCostBoxes[k].field, *texts[k], MeasureEditorTextShown(kCostBoxes[k].name));
     if (!check.ok) return check.message;
   }
   return {};
@@ -184,14 +187,18 @@ std::string MeasureEditor::ChooseRunningCostKind(Integer kind) {
   if (kind <= 4) return "";
   const Single c = NormDriftKostnadI(working_, working_.typ, kind);
   const Single area = NormDriftAreaI(working_, working_.typ, kind);
-  return "= " + Format(CSng(c / 1000.0), "0.0") + " kkr/år (" + Format(area, "0") + "m²)";
+  return "= " + Format(CSng(c / 1000.0), "0.0") + CaptionByLanguage(" kkr/år (", " kkr/year (") + Format(area, "0") + "m²)";
 }
 
 std::vector<std::string> MeasureEditor::FixedPlaces() const {
   std::vector<std::string> places{"Ingen fix placering", "Först", "Sist"};
   const Integer n = analys_.AntalÅtgärder;
-  for (Integer k = 2; k <= n - 1; ++k) places.push_back("Plats " + std::to_string(k) + " från början");
-  for (Integer k = 2; k <= n - 1; ++k) places.push_back("Plats " + std::to_string(k) + " från slutet");
+  for (Integer k = 2; k <= n - 1; ++k)
+    places.push_back(CaptionByLanguage("Plats ", "Place ") + std::to_string(k) +
+                     CaptionByLanguage(" från början", " from the start"));
+  for (Integer k = 2; k <= n - 1; ++k)
+    places.push_back(CaptionByLanguage("Plats ", "Place ") + std::to_string(k) +
+                     CaptionByLanguage(" från slutet", " from the end"));
   return places;
 }
 
@@ -204,7 +211,8 @@ std::vector<std::string> MeasureEditor::GroupList(Integer n) const {
   // Entry k: after measure k.
   list.push_back("Kan alltid utföras");
   for (Integer k = 1; k <= analys_.AntalÅtgärder; ++k) {
-    list.push_back("Åtgärd nr " + std::to_string(k) + " är genomförd. (" + analys_.Åtgärd(k).Namn + ")");
+    list.push_back(CaptionByLanguage("Åtgärd nr ", "Measure no. ") + std::to_string(k) +
+                   CaptionByLanguage(" är genomförd. (", " is carried out. (") + analys_.Åtgärd(k).Namn + ")");
   }
   return list;
 }
@@ -219,7 +227,8 @@ std::string MeasureEditor::ChooseGroup(Integer g, Integer index) {
       // The group's members are the analysis's measures.
       TotalAnalysClass* own = working_.Parent;
       working_.Parent = &analys_;
-      std::string text = GruppText(working_, 2, index, "I gruppen ingår åtgärderna ");
+      std::string text =
+          GruppText(working_, 2, index, CaptionByLanguage("I gruppen ingår åtgärderna ", "The group holds the measures "));
       working_.Parent = own;
       return text;
     }
@@ -228,7 +237,7 @@ std::string MeasureEditor::ChooseGroup(Integer g, Integer index) {
 }
 
 MeasureEditor::GroupChange MeasureEditor::OpenGroupChange(Integer g) const {
-  static const char* const kHeads[kGroupTypes] = {"Grupp av åtgärder som måte utföras!",
+  static const char* const kHeads[kGroupTypes] = {"Grupp av åtgärder som måste utföras!",
                                                   "Grupp av åtgärder som ska utföras ihop!",
                                                   "Grupp av åtgärder som inte kan utföras tillsammans!"};
   GroupChange change;
@@ -247,8 +256,8 @@ std::string MeasureEditor::GroupChangeCaption(Integer kind, std::string_view cos
   const double v = NumValueH(costText);
   const double f = NormKostnadsFaktorI(working_, working_.typ, kind);
   const Single area = NormAreaI(working_, working_.typ, kind);
-  return "Ställkostnaden för gruppen blir " + Format(CSng(v * f / 1000.0), "0.0") + " kkr (area=" + Format(area, "0") +
-         "m²)";
+  return CaptionByLanguage("Ställkostnaden för gruppen blir ", "The set-up cost of the group is ") +
+         Format(CSng(v * f / 1000.0), "0.0") + " kkr (area=" + Format(area, "0") + "m²)";
 }
 
 bool MeasureEditor::StoreGroupChange(const GroupChange& change) {

@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "common/path_helpers.h"
+#include "economy/editor/measure_editor_english.h"
 #include "economy/editor/measure_value_texts.h"
 #include "economy/measures/cost_groups.h"
 #include "economy/measures/measure_ranges.h"
 #include "model/input/lv_input.h"
+#include "settings/form_translation.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
@@ -483,7 +485,7 @@ bool MeasurePanels::BuildPanel(Integer index) {
     }
     case 8: {
       if (s < 1 || s > 4) return SubtypeError(type, s);
-      const auto fillPlaces = [&](int list, const char* none, const char* each, Integer k) {
+      const auto fillPlaces = [&](int list, const char* none, const std::string& each, Integer k) {
         PanelList& l = p.lists[static_cast<std::size_t>(list)];
         l.entries = {none};
         for (int i = 1; i <= 25; ++i) l.entries.push_back(each + std::to_string(i));
@@ -499,14 +501,14 @@ bool MeasurePanels::BuildPanel(Integer index) {
       const bool remove = s == 2 || s == 3;
       if (place) {
         row(3).caption = {true, "Plats för ny enhet"};
-        fillPlaces(1, "Lägg inte in ett nytt system", "på plats nr ", 5);
+        fillPlaces(1, "Lägg inte in ett nytt system", CaptionByLanguage("på plats nr ", "at place no. "), 5);
       } else {
         row(3).caption.shown = false;
         p.lists[1].shown = false;
       }
       if (remove) {
         row(4).caption = {true, "Gammal enhet att ta bort"};
-        fillPlaces(2, "Ta inte bort något system", "enhet på plats nr ", 6);
+        fillPlaces(2, "Ta inte bort något system", CaptionByLanguage("enhet på plats nr ", "unit at place no. "), 6);
       } else {
         row(4).caption.shown = false;
         p.lists[2].shown = false;
@@ -703,7 +705,7 @@ bool MeasurePanels::SetDataText(Integer index, int n, std::string_view text) {
                          : type == 6           ? p.methodList.index
                                                : Integer{-1};
     const MeasureField field = PanelRowField(type, static_cast<Integer>(p.subtypes.index + 1), n, list);
-    const FieldCheck check = CheckMeasureText(field, text, RowName(index, n));
+    const FieldCheck check = CheckMeasureText(field, text, MeasureEditorTextShown(RowName(index, n)));
     if (!Note(index, n, text, check)) {
       p.rows[static_cast<std::size_t>(n)].value.text = std::string(text);
       return false;
@@ -772,7 +774,8 @@ void MeasurePanels::ClickCheck(Integer index, int which, Integer value) {
 bool MeasurePanels::TakeShare(Integer index, int box, std::string_view text, PanelItem& item, Single& share,
                               const char* name) {
   item.text = std::string(text);
-  if (!Note(index, box, text, CheckMeasureText(MeasureField::CoveredShare, text, name))) return false;
+  if (!Note(index, box, text, CheckMeasureText(MeasureField::CoveredShare, text, MeasureEditorTextShown(name))))
+    return false;
   share = CSng(NumValueH(text));
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "economy/editor/measure_editor_english.h"
 #include "economy/editor/measure_panels.h"
 #include "economy/measures/measure_ranges.h"
 #include "platform/dialogs.h"
@@ -56,7 +57,7 @@ bool StoreDetailRows(TotalAnalysÅtgärdClass& m, const std::vector<std::string>
     const Integer row = static_cast<Integer>(i + 1);
     if (IsDetailTextRow(m.typ, row)) continue;
     const std::string& value = values[static_cast<std::size_t>(i)];
-    const FieldCheck check = CheckMeasureText(DetailRowField(m.typ, row), value, m.DetaljNamn(row));
+    const FieldCheck check = CheckMeasureText(DetailRowField(m.typ, row), value, MeasureEditorTextShown(m.DetaljNamn(row)));
     if (!check.ok) {
       MsgBox(check.message, vbOKOnly);
       return false;

@@ -8,6 +8,7 @@
 #include "economy/measure/parameter_string.h"
 #include "economy/measures/cost_groups.h"
 #include "economy/measures/descriptions.h"
+#include "model/economy/measure_catalogue_names.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/lv_input.h"
 #include "model/input/ps_input.h"
@@ -15,12 +16,16 @@
 #include "runtime/codepage.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
 namespace {
 
 const std::string kTextLF = "\n";
+
+// The sentence part in the language in use.
+std::string TextL(const char* swedish, const char* english) { return IsEnglishLanguage() ? english : swedish; }
 constexpr std::size_t kMaxRows = 3000;
 
 std::string Trim(const std::string& s) {
@@ -40,14 +45,17 @@ std::string MemberList(TotalAnalysÅtgärdClass& m) {
   if (members.size() < 2) return "";
   std::string list;
   for (std::size_t k = 0; k + 1 < members.size(); ++k) list += (k > 0 ? "," : "") + std::to_string(members[k]);
-  return list + " och " + std::to_string(members.back());
+  return list + TextL(" och ", " and ") + std::to_string(members.back());
 }
 
 std::string Placement(TotalAnalysÅtgärdClass& m) {
   const int N = m.Parent->AntalÅtgärder;
-  std::vector<std::string> texts = {"Ingen fix placering", "Först", "Sist"};
-  for (int p = 2; p <= N - 1; ++p) texts.push_back("på plats " + std::to_string(p) + " från början");
-  for (int p = 2; p <= N - 1; ++p) texts.push_back("på plats " + std::to_string(p) + " från slutet");
+  std::vector<std::string> texts = {TextL("Ingen fix placering", "No fixed place"), TextL("Först", "First"),
+                                    TextL("Sist", "Last")};
+  for (int p = 2; p <= N - 1; ++p)
+    texts.push_back(TextL("på plats ", "at place ") + std::to_string(p) + TextL(" från början", " from the start"));
+  for (int p = 2; p <= N - 1; ++p)
+    texts.push_back(TextL("på plats ", "at place ") + std::to_string(p) + TextL(" från slutet", " from the end"));
   const double place = m.prioritet;
   if (!(place > -0.5 && place < static_cast<double>(texts.size()) - 0.5)) return "";
   return texts[static_cast<std::size_t>(CInt(place))];
@@ -71,7 +79,7 @@ std::string ZoneList(TotalAnalysÅtgärdClass& m) {
     for (Integer t = 1; t <= TotalAnalysÅtgärdClass::kTimeZones; ++t) {
       const Single v = m.ZonVal(a, t);
       if (v <= 0.0f) continue;
-      const std::string cell = "Zon:" + std::to_string(a) + " Tid:" + std::to_string(t);
+      const std::string cell = TextL("Zon:", "Zone:") + std::to_string(a) + TextL(" Tid:", " Time:") + std::to_string(t);
       list += v == 1.0f ? cell + ", " : cell + "(" + Format(v, "0%") + "), ";
     }
   }
@@ -85,85 +93,105 @@ std::string Prefix(const std::string& s, std::size_t k) { return s.substr(0, Utf
 
 std::string NicePrint(TotalAnalysÅtgärdClass& m) {
   std::string& g = m.GlobalString;
-  g = "Åtgärd nr " + std::to_string(m.nr) + " : " + m.Namn + kTextLF;
+  g = TextL("Åtgärd nr ", "Measure no. ") + std::to_string(m.nr) + " : " + m.Namn + kTextLF;
   if (m.Parent == nullptr) return "";
   TotalAnalysClass& a = *m.Parent;
-  g += "Typ av åtgärd : " + a.GetÅtgärdsTypNamn(m.typ, 0) + kTextLF;
+  g += TextL("Typ av åtgärd : ", "Type of measure : ") + MeasureCatalogueNameShown(a.GetÅtgärdsTypNamn(m.typ, 0)) + kTextLF;
   if (a.ÅtgärdsSubTypAntal(m.typ) != 0) g += "              : " + m.Namn + kTextLF;
   const std::string help = m.Help(3);
   const std::string trimmed = Trim(help);
   if (trimmed != "*" && !trimmed.empty()) g += help + kTextLF;
   g += ParameterString(m) + kTextLF;
-  g += "Den ekonomiska livslängden på åtgärden är " + CStr(a.BrukstidsTid(m.Brukstid)) + " År" + kTextLF;
+  g += TextL("Den ekonomiska livslängden på åtgärden är ", "The economic life of the measure is ") +
+       CStr(a.BrukstidsTid(m.Brukstid)) + TextL(" År", " years") + kTextLF;
   if (m.KombinationsIndex > 0) {
-    g += "Åtgärden ingår i en kombination av åtgärder (se kombinationsgrupp " + std::to_string(m.KombinationsIndex) +
-         ")" + kTextLF;
+    g += TextL("Åtgärden ingår i en kombination av åtgärder (se kombinationsgrupp ",
+               "The measure is part of a combination of measures (see combination group ") +
+         std::to_string(m.KombinationsIndex) + ")" + kTextLF;
   }
   if (m.SkallGrupp > 0) {
-    g += "Åtgärden ingår i en grupp av åtgärder där en av dessa måste åtgärdas (se skallgrupp " +
+    g += TextL("Åtgärden ingår i en grupp av åtgärder där en av dessa måste åtgärdas (se skallgrupp ",
+               "The measure is part of a group of measures of which one must be carried out (see required group ") +
          std::to_string(m.SkallGrupp) + ")" + kTextLF;
   }
   if (m.EjKombinationsIndex > 0) {
     const std::string list = MemberList(m);
-    const std::string L = list.empty() ? "(Endast denna åtgärd ingår i gruppen)" : "(" + list + ")";
-    g += "Åtgärden ingår i en grupp av åtgärder som ej går att kombinera (se ejkombinationsgrupp " +
+    const std::string L =
+        list.empty() ? TextL("(Endast denna åtgärd ingår i gruppen)", "(Only this measure is in the group)") : "(" + list + ")";
+    g += TextL("Åtgärden ingår i en grupp av åtgärder som ej går att kombinera (se ejkombinationsgrupp ",
+               "The measure is part of a group of measures that cannot be combined (see exclusive group ") +
          std::to_string(m.EjKombinationsIndex) + " " + L + ")" + kTextLF;
   }
   if (m.EfterAnnanÅtgärd > 0) {
-    g += "Åtgärden kan ej utföras om inte åtgärd " + std::to_string(m.EfterAnnanÅtgärd) + "(" +
-         (a.HasÅtgärd(m.EfterAnnanÅtgärd) ? a.Åtgärd(m.EfterAnnanÅtgärd).Namn : std::string()) + ") är utförd" +
-         kTextLF;
+    g += TextL("Åtgärden kan ej utföras om inte åtgärd ", "The measure cannot be carried out unless measure ") +
+         std::to_string(m.EfterAnnanÅtgärd) + "(" +
+         (a.HasÅtgärd(m.EfterAnnanÅtgärd) ? a.Åtgärd(m.EfterAnnanÅtgärd).Namn : std::string()) +
+         TextL(") är utförd", ") is carried out") + kTextLF;
   }
-  g += "Kostnaden för åtgärden = " + CStr(m.kostnad) + " " + KostnadsLabelI(m.typ, m.KostnadSort) + kTextLF;
+  g += TextL("Kostnaden för åtgärden = ", "The cost of the measure = ") + CStr(m.kostnad) + " " +
+       KostnadsLabelI(m.typ, m.KostnadSort) + kTextLF;
   if (m.KostnadSort >= 3) {
-    g += "Totalt " + Format(CSng(static_cast<double>(NormKostnadI(m, m.typ, m.KostnadSort)) / 1000.0), "0.0") +
-         " Kkr" + " (" + Format(NormAreaI(m, m.typ, m.KostnadSort), "0") + "m²)" + kTextLF;
+    g += TextL("Totalt ", "Total ") +
+         Format(CSng(static_cast<double>(NormKostnadI(m, m.typ, m.KostnadSort)) / 1000.0), "0.0") +
+         TextL(" Kkr", " kkr") + " (" + Format(NormAreaI(m, m.typ, m.KostnadSort), "0") + "m²)" + kTextLF;
   }
   const std::string Dl = DriftKostnadsLabelI(m.typ, m.DriftKostnadSort);
   if (m.DriftKostnad == 0.0f) {
-    g += "Åtgärden medför en ingen förändrad driftkostnad mer än energikostnaden " + CStr(m.DriftKostnad) + " " + Dl +
-         kTextLF;
+    g += TextL("Åtgärden medför ingen förändrad driftkostnad mer än energikostnaden ",
+               "The measure changes no running cost other than the energy cost ") +
+         CStr(m.DriftKostnad) + " " + Dl + kTextLF;
   } else {
     const Single C = NormDriftKostnadI(m, m.typ, m.DriftKostnadSort);
     const Single A = NormDriftAreaI(m, m.typ, m.DriftKostnadSort);
     const bool more = m.DriftKostnad > 0.0f;
     if (more) {
-      g += "Åtgärden medför en ökad driftkostnad utanför energikostnaden på = " + CStr(m.DriftKostnad) + " " + Dl + kTextLF;
+      g += TextL("Åtgärden medför en ökad driftkostnad utanför energikostnaden på = ",
+                 "The measure increases the running cost outside the energy cost by = ") +
+           CStr(m.DriftKostnad) + " " + Dl + kTextLF;
     } else {
-      g += kTextLF + "Minskning av driftkostnad utanför energikostnaden pga åtgärden = " + CStr(CSng(-m.DriftKostnad)) +
-           " " + Dl + kTextLF;
+      g += kTextLF +
+           TextL("Minskning av driftkostnad utanför energikostnaden pga åtgärden = ",
+                 "Reduction of the running cost outside the energy cost due to the measure = ") +
+           CStr(CSng(-m.DriftKostnad)) + " " + Dl + kTextLF;
     }
     if (m.DriftKostnadSort >= 5) {
       const double total = (more ? C : -static_cast<double>(C)) / 1000.0;
-      g += kTextLF + "Totalt " + Format(CSng(total), "0.0") + " Kkr/år" + " (" + Format(A, "0") + "m²)" + kTextLF;
+      g += kTextLF + TextL("Totalt ", "Total ") + Format(CSng(total), "0.0") + TextL(" Kkr/år", " kkr/year") + " (" +
+           Format(A, "0") + "m²)" + kTextLF;
     }
   }
   g += kTextLF;
   SetStrings(a, m);
   for (int i = 1; i <= a.UTempAntal; ++i) g += a.UTempString(i) + kTextLF;
   if (m.prioritet == 0.0f) {
-    g += "Åtgärden har ingen styrd plats" + kTextLF;
+    g += TextL("Åtgärden har ingen styrd plats", "The measure has no fixed place") + kTextLF;
   } else {
-    g += "Åtgärden ska placeras " + Placement(m) + kTextLF;
+    g += TextL("Åtgärden ska placeras ", "The measure is placed ") + Placement(m) + kTextLF;
   }
   if (m.WorkDayAction == 1) {
-    g += "Åtgärden ska ska bara gälla på vardagar." + kTextLF;
+    g += TextL("Åtgärden ska bara gälla på vardagar.", "The measure applies on working days only.") + kTextLF;
   } else if (m.WeekEndAction == 1) {
-    g += "Åtgärden ska ska bara gälla på helger." + kTextLF;
+    g += TextL("Åtgärden ska bara gälla på helger.", "The measure applies at weekends only.") + kTextLF;
   }
   if (m.PartOfRoom == 1 && Lv().Ll_Max_rumstyper > 1.0f) {
     const std::string list = RoomList(m);
-    if (!list.empty()) g += "Åtgärden ska ska bara i följande rum." + kTextLF + list + kTextLF;
+    if (!list.empty())
+      g += TextL("Åtgärden ska bara gälla i följande rum.", "The measure applies in these rooms only.") + kTextLF + list +
+           kTextLF;
   }
   if (m.PartOfBatch == 1) {
     const std::string list = ZoneList(m);
-    if (!list.empty()) g += "Åtgärden ska ska bara i följande zoner." + kTextLF + list + kTextLF;
+    if (!list.empty())
+      g += TextL("Åtgärden ska bara gälla i följande zoner.", "The measure applies in these zones only.") + kTextLF + list +
+           kTextLF;
   }
   if (m.typ == 14 || m.typ == 15) {
     switch (m.UseHorisont) {
-      case 0: g += "Ingen horisontavskärmning." + kTextLF; break;
-      case 1: g += "Samma horisontavskärmning som för byggnad" + kTextLF; break;
-      case 2: g += "Egen angiven horisontavskärmning (" + m.UseHorisontFile + ")" + kTextLF; break;
+      case 0: g += TextL("Ingen horisontavskärmning.", "No horizon shading.") + kTextLF; break;
+      case 1: g += TextL("Samma horisontavskärmning som för byggnad", "The same horizon shading as the building's") + kTextLF; break;
+      case 2:
+        g += TextL("Egen angiven horisontavskärmning (", "Horizon shading of its own (") + m.UseHorisontFile + ")" + kTextLF;
+        break;
       default: break;
     }
   }
@@ -219,7 +247,7 @@ Integer NicePrintRows(TotalAnalysÅtgärdClass& m, Printer& printer, Long maxLen
 std::string GruppText(TotalAnalysÅtgärdClass& m, Integer, Integer groupNr, const std::string& startText) {
   if (groupNr < 1) return "";
   const std::string list = m.Parent != nullptr ? MemberList(m) : "";
-  return list.empty() ? "Endast denna åtgärd ingår i gruppen" : startText + list;
+  return list.empty() ? TextL("Endast denna åtgärd ingår i gruppen", "Only this measure is in the group") : startText + list;
 }
 
 }  // namespace qn7

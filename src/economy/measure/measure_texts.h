@@ -1,5 +1,5 @@
 #pragma once
-// A measure described in Swedish prose: the whole description, its printed rows in the
+// A measure described in prose, in the language in use: the whole description, its printed rows in the
 // measures report, and the sentence naming the members of its group that cannot be combined.
 #include <functional>
 #include <string>

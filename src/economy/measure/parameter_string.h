@@ -1,5 +1,5 @@
 #pragma once
-// The Swedish sentences that say what a measure's parameters do, by its type and subtype.
+// The sentences, in the language in use, that say what a measure's parameters do, by its type and subtype.
 #include <string>
 
 #include "model/economy/total_analys_atgard_class.h"

@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -165,27 +166,35 @@ bool IsRunningCostKind(Integer kind) { return kind >= 0 && kind <= 23; }
 
 namespace {
 
-std::string NotAvailable(Integer kind) { return "Ej tillgänlig index (" + std::to_string(kind) + ")"; }
+std::string NotAvailable(Integer kind) {
+  return CaptionByLanguage("Ej tillgängligt index (", "Index not available (") + std::to_string(kind) + ")";
+}
 
 }  // namespace
 
+// The kinds are stored by their index: the labels only show them, in the language in use.
 std::string KostnadsLabelI(Integer, Integer kind) {
-  static const char* const kLabels[11] = {
-      "kr", "kkr", "Mkr", "kr/m² golvarea (BTA)", "kr/m² fasadarea", "kr/m² takarea", "kr/m² grundplattans area",
-      "kr/m² fönsterarea", "kr/m² åtgärdad area", "kr/lägenhet", "kr/m² solceller/solfångare"};
+  static const char* const kLabels[2][11] = {
+      {"kr", "kkr", "Mkr", "kr/m² golvarea (BTA)", "kr/m² fasadarea", "kr/m² takarea", "kr/m² grundplattans area",
+       "kr/m² fönsterarea", "kr/m² åtgärdad area", "kr/lägenhet", "kr/m² solceller/solfångare"},
+      {"kr", "kkr", "Mkr", "kr/m² floor area (gross)", "kr/m² facade area", "kr/m² roof area", "kr/m² ground slab area",
+       "kr/m² window area", "kr/m² treated area", "kr/flat", "kr/m² solar cells/collectors"}};
   if (!IsInvestmentKind(kind)) return NotAvailable(kind);
-  return kLabels[kind];
+  return kLabels[IsEnglishLanguage() ? 1 : 0][kind];
 }
 
 std::string DriftKostnadsLabelI(Integer type, Integer kind) {
-  static const char* const kLabels[10] = {"Kr/År",         "Kkr/År",
-                                          "Mkr/År",        "Kr/Månad",
-                                          "Kkr/Månad",     "kr/år.m² BTA",
-                                          "kr/månad.m² BTA", "kr/år.m² arbetad area",
-                                          "kkr/år.m² arbetad area", "kr/månad.m² arbetad area"};
-  if (kind >= 0 && kind <= 9) return kLabels[kind];
-  if (kind >= 10 && kind <= 16) return KostnadsLabelI(type, static_cast<Integer>(kind - 6)) + " per år";
-  if (kind >= 17 && kind <= 23) return KostnadsLabelI(type, static_cast<Integer>(kind - 13)) + " per månad";
+  static const char* const kLabels[2][10] = {
+      {"Kr/År", "Kkr/År", "Mkr/År", "Kr/Månad", "Kkr/Månad", "kr/år·m² BTA", "kr/månad·m² BTA", "kr/år·m² arbetad area",
+       "kkr/år·m² arbetad area", "kr/månad·m² arbetad area"},
+      {"kr/year", "kkr/year", "Mkr/year", "kr/month", "kkr/month", "kr/year·m² floor area (gross)",
+       "kr/month·m² floor area (gross)", "kr/year·m² treated area", "kkr/year·m² treated area",
+       "kr/month·m² treated area"}};
+  if (kind >= 0 && kind <= 9) return kLabels[IsEnglishLanguage() ? 1 : 0][kind];
+  if (kind >= 10 && kind <= 16)
+    return KostnadsLabelI(type, static_cast<Integer>(kind - 6)) + CaptionByLanguage(" per år", " per year");
+  if (kind >= 17 && kind <= 23)
+    return KostnadsLabelI(type, static_cast<Integer>(kind - 13)) + CaptionByLanguage(" per månad", " per month");
   return NotAvailable(kind);
 }
 

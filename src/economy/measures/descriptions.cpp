@@ -7,10 +7,14 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
 namespace {
+
+// The sentence part in the language in use.
+std::string DescL(const char* swedish, const char* english) { return IsEnglishLanguage() ? english : swedish; }
 
 class Lines {
  public:
@@ -31,14 +35,15 @@ std::string EnergyUnitText(const std::string& text) {
   if (index < 0.0 || index > 25.0) Raise(Err::SubscriptOutOfRange);
   switch (CInt(index)) {
     case 0: return "%";
-    case 1: return "MWh/år";
-    case 2: return "kWh/m².år";
+    case 1: return DescL("MWh/år", "MWh/year");
+    case 2: return DescL("kWh/m².år", "kWh/m².year");
     default: return "";
   }
 }
 
 std::string Unknown(const TotalAnalysÅtgärdClass& m) {
-  return "Odefinierad index i Totalanalysclass:SetStrins " + std::to_string(m.typ) + ":" + std::to_string(m.UnderTyp);
+  return DescL("Odefinierad index i Totalanalysclass:SetStrins ", "Undefined subtype of measure ") + std::to_string(m.typ) +
+         ":" + std::to_string(m.UnderTyp);
 }
 
 // The roof and slab lines: `owner` is "Takets u-värdet " or "Bottenplattans u-värdet ", `part`
@@ -46,10 +51,13 @@ std::string Unknown(const TotalAnalysÅtgärdClass& m) {
 std::string EnvelopeLine(TotalAnalysÅtgärdClass& m, const std::string& owner, const std::string& part,
                          const std::string& P) {
   switch (m.UnderTyp) {
-    case 1: return owner + P + " ändras med en faktor " + m.Data(1);
-    case 2: return part + P + " komletteras med ett skikt som har uvärde " + m.Data(1) + " W/m²·°C ";
-    case 3: return part + P + " ändras så de får ett uvärde på " + m.Data(1) + " W/m²·°C ";
-    case 4: return owner + P + " ändras med en procentsiffra på " + m.Data(1) + "%";
+    case 1: return owner + P + DescL(" ändras med en faktor ", " changes by a factor of ") + m.Data(1);
+    case 2:
+      return part + P + DescL(" kompletteras med ett skikt som har uvärde ", " gets an added layer of U-value ") +
+             m.Data(1) + " W/m²·°C ";
+    case 3:
+      return part + P + DescL(" ändras så de får ett uvärde på ", " changes to a U-value of ") + m.Data(1) + " W/m²·°C ";
+    case 4: return owner + P + DescL(" ändras med en procentsiffra på ", " changes by ") + m.Data(1) + "%";
     default: return Unknown(m);
   }
 }
@@ -61,91 +69,143 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
   double share = m.Andel;
   if (m.typ == 2) share = (static_cast<double>(m.fasad(1)) + m.fasad(2) + m.fasad(3) + m.fasad(4)) / 4.0;
   if (m.typ == 3) share = (static_cast<double>(m.fasad(1)) + m.fasad(2) + m.fasad(3) + m.fasad(4) + m.ROOF) / 5.0;
-  const std::string P = share == 1.0 ? "på hela byggnaden" : "på " + Format(share, "0%") + " av byggnaden";
+  const std::string P = share == 1.0 ? DescL("på hela byggnaden", "on the whole building")
+                                     : DescL("på ", "on ") + Format(share, "0%") + DescL(" av byggnaden", " of the building");
+  const std::string by = DescL(" ändras med ", " changes by ");
 
-  lines.Set(1, "Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutinför åtgärd " +
+  lines.Set(1, DescL("Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutin för åtgärd ",
+                     "No description is available yet for the measure ") +
                    std::to_string(m.typ) + ":" + std::to_string(m.UnderTyp));
   lines.Count(1);
   const Integer sub = m.UnderTyp;
   switch (m.typ) {
     case 1:
-      lines.Set(1, "VärmeEnergin " + P + " ändras med " + m.Data(1) + " " + EnergyUnitText(m.Data(5)));
-      lines.Set(2, "ElEnergin " + P + " ändras med " + m.Data(2) + " " + EnergyUnitText(m.Data(6)));
+      lines.Set(1, DescL("VärmeEnergin ", "The heat energy ") + P + by + m.Data(1) + " " + EnergyUnitText(m.Data(5)));
+      lines.Set(2, DescL("ElEnergin ", "The electrical energy ") + P + by + m.Data(2) + " " + EnergyUnitText(m.Data(6)));
       lines.Count(2);
       if (WholeNumberText(m.Data(3)) != 0.0) {
-        lines.Set(3, "FjärrkyleEnergin " + P + " ändras med " + m.Data(3) + " " + EnergyUnitText(m.Data(7)));
+        lines.Set(3, DescL("FjärrkyleEnergin ", "The district cooling energy ") + P + by + m.Data(3) + " " +
+                         EnergyUnitText(m.Data(7)));
         lines.Count(3);
       }
       break;
     case 2: {
       std::string first;
       switch (sub) {
-        case 1: first = "Fasadernas u-värdet " + P + " ändras med en faktor " + m.Data(1); break;
-        case 2: first = "Fasaderna " + P + " komletteras med ett skikt som har uvärde " + m.Data(1) + " W/m²·°C "; break;
-        case 3: first = "Fasaderna " + P + " ändras så de får ett uvärde på " + m.Data(1) + " W/m²·°C "; break;
-        case 4: first = "Fasadernas u-värdet " + P + " ändras med en procentsiffra på " + m.Data(1) + "%"; break;
+        case 1:
+          first = DescL("Fasadernas u-värdet ", "The U-value of the facades ") + P +
+                  DescL(" ändras med en faktor ", " changes by a factor of ") + m.Data(1);
+          break;
+        case 2:
+          first = DescL("Fasaderna ", "The facades ") + P +
+                  DescL(" kompletteras med ett skikt som har uvärde ", " get an added layer of U-value ") + m.Data(1) +
+                  " W/m²·°C ";
+          break;
+        case 3:
+          first = DescL("Fasaderna ", "The facades ") + P +
+                  DescL(" ändras så de får ett uvärde på ", " change to a U-value of ") + m.Data(1) + " W/m²·°C ";
+          break;
+        case 4:
+          first = DescL("Fasadernas u-värdet ", "The U-value of the facades ") + P +
+                  DescL(" ändras med en procentsiffra på ", " changes by ") + m.Data(1) + "%";
+          break;
         default: first = Unknown(m); break;
       }
       lines.Set(1, first);
       lines.Set(2, NumValueH(m.Data(2)) == 0.0
-                       ? "Fasaderna " + P + " har samma täthet som tidigare "
-                       : "Fasaderna " + P + " tätas så läckaget blir " + m.Data(2) + " % mindre ");
+                       ? DescL("Fasaderna ", "The facades ") + P +
+                             DescL(" har samma täthet som tidigare ", " keep their airtightness ")
+                       : DescL("Fasaderna ", "The facades ") + P +
+                             DescL(" tätas så läckaget blir ", " are sealed so that the leakage is ") + m.Data(2) +
+                             DescL(" % mindre ", " % smaller "));
       lines.Count(2);
       break;
     }
     case 3:
       if (sub == 1) {
-        lines.Set(1, "Fönster " + P + " byts till fönster med följande egenskaper");
-        lines.Set(2, "Uvärde = " + m.Data(2) + " W/m²·°C ");
-        lines.Set(3, "Solfaktor = " + m.Data(1) + " -");
-        lines.Set(4, "Glasandel = " + m.Data(3) + " %");
+        lines.Set(1, DescL("Fönster ", "The windows ") + P +
+                         DescL(" byts till fönster med följande egenskaper", " are replaced by windows with these properties"));
+        lines.Set(2, DescL("Uvärde = ", "U-value = ") + m.Data(2) + " W/m²·°C ");
+        lines.Set(3, DescL("Solfaktor = ", "Solar factor = ") + m.Data(1) + " -");
+        lines.Set(4, DescL("Glasandel = ", "Glazed share = ") + m.Data(3) + " %");
         lines.Count(4);
       } else {
         lines.Set(1, Unknown(m));
       }
       break;
-    case 4: lines.Set(1, EnvelopeLine(m, "Takets u-värdet ", "Taket ", P)); break;
-    case 5: lines.Set(1, EnvelopeLine(m, "Bottenplattans u-värdet ", "Bottenplattan ", P)); break;
+    case 4:
+      lines.Set(1, EnvelopeLine(m, DescL("Takets u-värdet ", "The U-value of the roof "), DescL("Taket ", "The roof "), P));
+      break;
+    case 5:
+      lines.Set(1, EnvelopeLine(m, DescL("Bottenplattans u-värdet ", "The U-value of the ground slab "),
+                                DescL("Bottenplattan ", "The ground slab "), P));
+      break;
     case 6:
       switch (sub) {
-        case 1: lines.Set(1, "Byte av ventilationssystem. Systemet hämtas från fil:" + m.Data(1)); break;
-        case 2: lines.Set(1, "Värmeåtervinning ändras till " + m.Data(1) + " % "); break;
-        case 3: lines.Set(1, "Luftflöde ändras till " + m.Data(1) + " l/s.m² "); break;
+        case 1:
+          lines.Set(1, DescL("Byte av ventilationssystem. Systemet hämtas från fil:",
+                             "Change of the ventilation system. The system is read from the file:") +
+                           m.Data(1));
+          break;
+        case 2: lines.Set(1, DescL("Värmeåtervinning ändras till ", "The heat recovery changes to ") + m.Data(1) + " % "); break;
+        case 3: lines.Set(1, DescL("Luftflöde ändras till ", "The air flow changes to ") + m.Data(1) + " l/s.m² "); break;
         default: lines.Set(1, Unknown(m)); break;
       }
       break;
     case 7:
     case 9:
       switch (sub) {
-        case 1: lines.Set(1, "Belysningen " + P + " ändras med en faktor " + m.Data(1)); break;
-        case 2: lines.Set(1, "Belysningen " + P + " blir efter åtgärden " + m.Data(1) + " W/m²"); break;
-        case 3: lines.Set(1, "Belysningen " + P + " ändras med " + m.Data(1) + " W/m²"); break;
-        case 4: lines.Set(1, "Belysningen " + P + " ändras med en procentsiffra på " + m.Data(1) + "%"); break;
+        case 1:
+          lines.Set(1, DescL("Belysningen ", "The lighting ") + P + DescL(" ändras med en faktor ", " changes by a factor of ") +
+                           m.Data(1));
+          break;
+        case 2:
+          lines.Set(1, DescL("Belysningen ", "The lighting ") + P + DescL(" blir efter åtgärden ", " is after the measure ") +
+                           m.Data(1) + " W/m²");
+          break;
+        case 3: lines.Set(1, DescL("Belysningen ", "The lighting ") + P + by + m.Data(1) + " W/m²"); break;
+        case 4:
+          lines.Set(1, DescL("Belysningen ", "The lighting ") + P + DescL(" ändras med en procentsiffra på ", " changes by ") +
+                           m.Data(1) + "%");
+          break;
         default: lines.Set(1, Unknown(m)); break;
       }
       break;
     case 8:
-      lines.Set(1, sub == 1 ? "Byte av värmeproduktion. Systemet hämtas från fil:" + m.Data(1) : Unknown(m));
+      lines.Set(1, sub == 1 ? DescL("Byte av värmeproduktion. Systemet hämtas från fil:",
+                                    "Change of the heat production. The system is read from the file:") +
+                                  m.Data(1)
+                            : Unknown(m));
       break;
     case 10:
       switch (sub) {
-        case 1: lines.Set(1, "Innetemperaturen " + P + " ändras med " + m.Data(1) + "°C"); break;
-        case 2: lines.Set(1, "Innetemperaturen " + P + " blir efter åtgärden " + m.Data(1) + "°C"); break;
+        case 1: lines.Set(1, DescL("Innetemperaturen ", "The indoor temperature ") + P + by + m.Data(1) + "°C"); break;
+        case 2:
+          lines.Set(1, DescL("Innetemperaturen ", "The indoor temperature ") + P +
+                           DescL(" blir efter åtgärden ", " is after the measure ") + m.Data(1) + "°C");
+          break;
         default: lines.Set(1, Unknown(m)); break;
       }
       break;
     case 11: case 12: case 13: case 16: break;
     case 14:
       switch (sub) {
-        case 1: lines.Set(1, "Lägg till " + m.Data(1) + " m² solfångare"); break;
-        case 2: lines.Set(1, "Ersätt " + m.Data(1) + "% av varmvattenproduktionen med solfångarvärme."); break;
+        case 1: lines.Set(1, DescL("Lägg till ", "Add ") + m.Data(1) + DescL(" m² solfångare", " m² of solar collectors")); break;
+        case 2:
+          lines.Set(1, DescL("Ersätt ", "Replace ") + m.Data(1) +
+                           DescL("% av varmvattenproduktionen med solfångarvärme.",
+                                 "% of the hot-water production by solar heat."));
+          break;
         default: lines.Set(1, Unknown(m)); break;
       }
       break;
     case 15:
       switch (sub) {
-        case 1: lines.Set(1, "Lägg till " + m.Data(1) + " m² solceller"); break;
-        case 2: lines.Set(1, "Ersätt " + m.Data(1) + "% av elbehovet med solcellsel."); break;
+        case 1: lines.Set(1, DescL("Lägg till ", "Add ") + m.Data(1) + DescL(" m² solceller", " m² of solar cells")); break;
+        case 2:
+          lines.Set(1, DescL("Ersätt ", "Replace ") + m.Data(1) +
+                           DescL("% av elbehovet med solcellsel.", "% of the electricity need by solar electricity."));
+          break;
         default: lines.Set(1, Unknown(m)); break;
       }
       break;
@@ -154,14 +214,16 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
   if (m.Detajed_indata == 1) {
     const int first = lines.Count() + 1;
     const int n = m.AntalDetaljer();
-    lines.Set(first, "Detaljerade indata för åtgärden");
+    lines.Set(first, DescL("Detaljerade indata för åtgärden", "Detailed input of the measure"));
     for (Integer j = 1; j <= n; ++j) {
       lines.Set(first + j, m.DetaljNamn(j) + " " + CStr(m.Detalj(j)) + " " + m.DetaljSort(j) + " " + m.DetaljText(j));
     }
     lines.Count(lines.Count() + n + 1);
   }
-  lines.Set(lines.Count() + 1, "Andel av fasad som ska åtgärdas. Söder:" + CStr(m.fasad(1)) + " Öster:" +
-                                   CStr(m.fasad(2)) + " Väster:" + CStr(m.fasad(3)) + " Norr:" + CStr(m.fasad(4)));
+  lines.Set(lines.Count() + 1, DescL("Andel av fasad som ska åtgärdas. Söder:", "Share of the facades to treat. South:") +
+                                   CStr(m.fasad(1)) + DescL(" Öster:", " East:") + CStr(m.fasad(2)) +
+                                   DescL(" Väster:", " West:") + CStr(m.fasad(3)) + DescL(" Norr:", " North:") +
+                                   CStr(m.fasad(4)));
   lines.Count(lines.Count() + 1);
 }
 

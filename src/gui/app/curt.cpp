@@ -7,6 +7,7 @@
 
 #include "common/program_end.h"
 #include "gui/app/start_dialog_wait.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -22,14 +23,14 @@ Curt::Curt(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QString::fromLatin1(kCurtName));
   setWindowTitle(QStringLiteral("QN7"));
   PlaceTwips(this, 0, 0, 6600, 2280);
-  info = NamedControl(new QLabel(QString::fromLatin1(kCurtInfoText), this), "info");
+  info = NamedControl(new QLabel(TextByLanguage(kCurtInfoTextSwedish, kCurtInfoText), this), "info");
   info->setWordWrap(true);
   PlaceTwips(info, 240, 120, 6120, 780);
   Cuif = NamedControl(new QLineEdit(this), "Cuif");
   PlaceTwips(Cuif, 240, 1020, 6120, 330);
-  ok = NamedControl(new QPushButton(QStringLiteral("Ok"), this), "ok");
+  ok = NamedControl(new QPushButton(QStringLiteral("OK"), this), "ok");
   PlaceTwips(ok, 240, 1620, 1500, 420);
-  EndP = NamedControl(new QPushButton(QStringLiteral("End program"), this), "EndP");
+  EndP = NamedControl(new QPushButton(TextByLanguage("Avsluta programmet", "End program"), this), "EndP");
   PlaceTwips(EndP, 4560, 1620, 1800, 420);
   for (QPushButton* b : {ok, EndP}) b->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, [this] { answer_ = Cuif->text().toStdString(); });

@@ -94,9 +94,9 @@ AutoCalc::AutoCalc(QWidget* parent) : FormWindow(parent) {
   resize(LayoutPixels(12000), LayoutPixels(8400));
   Clock = [] { return Now(); };
   for (int i = 0; i < 2; ++i) {
-    QLabel* in = MakeLabel(this, "PlaceForInfilesL", i == 0 ? "Place of the infiles" : "Place of the infiles");
+    QLabel* in = MakeLabel(this, "PlaceForInfilesL", ByLanguage("Plats för infilerna", "Place of the input files"));
     in->setProperty("Index", i);
-    QLabel* out = MakeLabel(this, "PlaceForOutfilesL", "Place of the outfiles");
+    QLabel* out = MakeLabel(this, "PlaceForOutfilesL", ByLanguage("Plats för utfilerna", "Place of the output files"));
     out->setProperty("Index", i);
   }
   PlaceForInfiles = MakeLabel(this, "PlaceForInfiles", "PlaceForInfiles");
@@ -108,22 +108,24 @@ AutoCalc::AutoCalc(QWidget* parent) : FormWindow(parent) {
   OutFiles->setObjectName(QStringLiteral("OutFiles"));
   LoggList = new QListWidget(this);
   NameControl(LoggList, "LoggList");
-  const char* pictures[] = {"STOP", "RUN", "IDLE"};
+  const char* pictures[3][2] = {{"STOPP", "STOP"}, {"KÖR", "RUN"}, {"VILAR", "IDLE"}};
   for (int i = 0; i < 3; ++i) {
-    RunningMode[i] = MakeLabel(this, "RunningMode", pictures[i]);
+    RunningMode[i] = MakeLabel(this, "RunningMode", ByLanguage(pictures[i][0], pictures[i][1]));
     RunningMode[i]->setProperty("Index", i);
     RunningMode[i]->setProperty("Kind", QStringLiteral("Image"));
     PlaceTwips(RunningMode[i], 600, 6600, 900, 600);
+    // The window opens halted: one state picture, not the three on top of each other.
+    RunningMode[i]->setVisible(i == 0);
   }
   for (int i = 0; i < 2; ++i) {
     Activity[i] = MakeLabel(this, "Activity", "");
     Activity[i]->setProperty("Index", i);
     PlaceTwips(Activity[i], 1620, 6600 + 300 * i, 1800, 255);
   }
-  GoButton = MakeButton(this, "GoButton", "Go");
-  HaltButton = MakeButton(this, "HaltButton", "Halt");
-  ExitButton = MakeButton(this, "ExitButton", "Exit");
-  Control = MakeButton(this, "Control", "Properties");
+  GoButton = MakeButton(this, "GoButton", ByLanguage("Starta", "Go"));
+  HaltButton = MakeButton(this, "HaltButton", ByLanguage("Stoppa", "Halt"));
+  ExitButton = MakeButton(this, "ExitButton", ByLanguage("Avsluta", "Exit"));
+  Control = MakeButton(this, "Control", ByLanguage("Inställningar", "Properties"));
   PlaceTwips(GoButton, 3600, 6600, 1215, 375);
   PlaceTwips(HaltButton, 4920, 6600, 1215, 375);
   PlaceTwips(Control, 6240, 6600, 1215, 375);
@@ -145,15 +147,15 @@ AutoCalc::AutoCalc(QWidget* parent) : FormWindow(parent) {
   NameControl(PlaceForInfilesIn, "PlaceForInfilesIn");
   PlaceForOutfilesIn = new QLineEdit(QStringLiteral("-"), ControlPanel);
   NameControl(PlaceForOutfilesIn, "PlaceForOutfilesIn");
-  Settin = MakeButton(ControlPanel, "Settin", "Set");
-  Settout = MakeButton(ControlPanel, "Settout", "Set");
+  Settin = MakeButton(ControlPanel, "Settin", ByLanguage("Välj", "Set"));
+  Settout = MakeButton(ControlPanel, "Settout", ByLanguage("Välj", "Set"));
   QPushButton* leftDir = MakeButton(ControlPanel, "LeftDirIs", "<<");
   QPushButton* rightDir = MakeButton(ControlPanel, "RightDirIs", ">>");
   QPushButton* leftDrive = MakeButton(ControlPanel, "LeftDriveIs", "<<");
   QPushButton* rightDrive = MakeButton(ControlPanel, "RightDriveIs", ">>");
   MakeInDirB = MakeButton(ControlPanel, "MakeInDir", "Make this Dir.", -1, kWatchedFolderMakeText);
   MakeOutDirB = MakeButton(ControlPanel, "MakeOutDir", "Make this Dir.", -1, kWatchedFolderMakeText);
-  OkButton = MakeButton(ControlPanel, "OkButton", ByLanguage("Ok", "OK"));
+  OkButton = MakeButton(ControlPanel, "OkButton", "OK");
   CancelButton = MakeButton(ControlPanel, "CancelButton", ByLanguage("Avbryt", "Cancel"));
   PlaceTwips(InDrive, 600, 600, 4200, 315);
   PlaceTwips(OutDrive, 6600, 600, 4200, 315);
@@ -270,9 +272,9 @@ std::filesystem::path AutoCalc::OutFolder() const { return AutoCalcFolder(PlaceF
 
 void AutoCalc::SetState(int state) {
   for (int i = 0; i < 3; ++i) RunningMode[i]->setVisible(i == state);
-  Activity[0]->setText(state == kAutoCalcHalted ? QStringLiteral("STOP") : QStringLiteral("RUNNING"));
-  Activity[1]->setText(state == kAutoCalcProcessing ? QStringLiteral("PROCESSING")
-                       : state == kAutoCalcWaiting  ? QStringLiteral("IDLE")
+  Activity[0]->setText(state == kAutoCalcHalted ? TextByLanguage("STOPPAD", "STOP") : TextByLanguage("IGÅNG", "RUNNING"));
+  Activity[1]->setText(state == kAutoCalcProcessing ? TextByLanguage("BERÄKNAR", "PROCESSING")
+                       : state == kAutoCalcWaiting  ? TextByLanguage("VÄNTAR", "IDLE")
                                                     : QString());
 }
 

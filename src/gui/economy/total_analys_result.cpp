@@ -19,6 +19,7 @@
 #include "dialogs/economy/total_analys_links.h"
 #include "economy/measures/analysis_report.h"
 #include "economy/simple/analysis_charts.h"
+#include "gui/common/translate_form.h"
 #include "gui/economy/total_analys.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -123,7 +124,7 @@ struct ResultBoxSurface {
 TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, QWidget* parent)
     : QDialog(parent), analysis_(analysis) {
   setObjectName(QString::fromUtf8(kTotalAnalysResultatName));
-  setWindowTitle(QStringLiteral("Resultat av totalanalys"));
+  setWindowTitle(TextByLanguage("Resultat av totalanalys", "Result of the total analysis"));
   setAttribute(Qt::WA_DeleteOnClose);
   RegisterWindow(this);
   auto* outer = new QVBoxLayout(this);
@@ -131,12 +132,12 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, QWidget* pa
   GD = ResultChartBox(SSTab, "GD", 17175, 7215);
   GL = ResultChartBox(SSTab, "GL", 17175, 7215);
   GLE = ResultChartBox(SSTab, "GLE", 17175, 7215);
-  SSTab->addTab(GD, QStringLiteral("Totalanalysdiagram"));
-  SSTab->addTab(GL, QStringLiteral("Före-efter energi diagram"));
-  SSTab->addTab(GLE, QStringLiteral("Före-efter driftkostnader diagram"));
+  SSTab->addTab(GD, TextByLanguage("Totalanalysdiagram", "Total analysis diagram"));
+  SSTab->addTab(GL, TextByLanguage("Före-efter energi diagram", "Energy before and after"));
+  SSTab->addTab(GLE, TextByLanguage("Före-efter driftkostnader diagram", "Running costs before and after"));
   outer->addWidget(SSTab);
   auto* commands = new QHBoxLayout;
-  Print = MakeButton(this, "Print", "Skriv ut");
+  Print = MakeButton(this, "Print", ByLanguage("Skriv ut", "Print"));
   Label1 = MakeLabel(this, "Label1", "");
   NameControl(Label1, "Label1", 0);
   commands->addWidget(Print);
@@ -284,7 +285,7 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(TotalAnalysClass& analysis) :
   QFont small = font();
   small.setPointSizeF(std::max(5.0, small.pointSizeF() * 0.75));
   setFont(small);
-  QLabel* title = MakeLabel(this, "Label2", "Resultat av totalanalys");
+  QLabel* title = MakeLabel(this, "Label2", ByLanguage("Resultat av totalanalys", "Result of the total analysis"));
   QFont bold = small;
   bold.setBold(true);
   title->setFont(bold);
@@ -468,7 +469,7 @@ void CopyTotalAnalysChart(TotalAnalysClass& analysis, int chart) {
 }
 
 void AddTotalAnalysReportCommand(QMenu* arkiv, std::function<TotalAnalysClass&()> working) {
-  QAction* report = arkiv->addAction(QStringLiteral("Skriv ut rapport"));
+  QAction* report = arkiv->addAction(TextByLanguage("Skriv ut rapport", "Print the report"));
   report->setObjectName("MNU_Print_Report");
   const bool printing = TotalAnalysPrintingAvailable();
   report->setEnabled(printing);
@@ -480,10 +481,12 @@ void AddTotalAnalysReportCommand(QMenu* arkiv, std::function<TotalAnalysClass&()
 void AddTotalAnalysChartCopyCommands(QMenu* redigera, std::function<TotalAnalysClass&()> working) {
   redigera->setObjectName("MNUEdit");
   const char* const names[3] = {"MNU_Copy_Total", "MNU_Copy_BA_Energy", "MNU_Copy_BA_Costs"};
-  const char* const captions[3] = {"Kopiera Totalkonceps-diagram", "Kopiera FöreEfter Energidiagram",
-                                   "Kopiera FöreEfter Kostnadsidiagram"};
+  const char* const captions[3][2] = {
+      {"Kopiera totalanalysdiagrammet", "Copy the total analysis diagram"},
+      {"Kopiera energidiagrammet före och efter", "Copy the energy diagram before and after"},
+      {"Kopiera kostnadsdiagrammet före och efter", "Copy the cost diagram before and after"}};
   for (int k = 0; k < 3; ++k) {
-    QAction* copy = redigera->addAction(QString::fromUtf8(captions[k]));
+    QAction* copy = redigera->addAction(TextByLanguage(captions[k][0], captions[k][1]));
     copy->setObjectName(names[k]);
     QObject::connect(copy, &QAction::triggered, redigera,
                      [working, k] { RunReported([&working, k] { CopyTotalAnalysChart(working(), k); }); });

@@ -15,6 +15,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/regulation/energy_carriers.h"
 
 namespace qn7::gui {
 
@@ -38,7 +39,7 @@ PE_Faktor_Dialog::Column ColumnOf(const QObject* box) {
 
 PE_Faktor_Form::PE_Faktor_Form(Integer bbrVersion, QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromUtf8(kPeFaktorFormName));
-  setWindowTitle(QStringLiteral("PE faktorer"));
+  setWindowTitle(TextByLanguage("PE faktorer", "Primary energy factors"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);
@@ -62,14 +63,14 @@ void PE_Faktor_Form::Build() {
   left->addWidget(STD_Check);
 
   auto* grid = new QGridLayout;
-  Name_Label[0] = PeNamed(new QLabel(QString::fromUtf8("Bränsle"), this), "Name_Label", 0);
-  Head[0] = PeNamed(new QLabel(QStringLiteral("Viktningsfaktor"), this), "Head", 0);
-  Head[1] = PeNamed(new QLabel(QString::fromUtf8("Primärenergital"), this), "Head", 1);
+  Name_Label[0] = PeNamed(new QLabel(TextByLanguage("Bränsle", "Fuel"), this), "Name_Label", 0);
+  Head[0] = PeNamed(new QLabel(TextByLanguage("Viktningsfaktor", "Weighting factor"), this), "Head", 0);
+  Head[1] = PeNamed(new QLabel(TextByLanguage("Primärenergital", "Primary energy number"), this), "Head", 1);
   grid->addWidget(Name_Label[0], 0, 0);
   grid->addWidget(Head[0], 0, 1);
   grid->addWidget(Head[1], 0, 2);
   for (int n = 1; n <= kPeCarrierRows; ++n) {
-    Name_Label[n] = PeNamed(new QLabel(QString::fromStdString(PeCarrierName(n)), this), "Name_Label", n);
+    Name_Label[n] = PeNamed(new QLabel(QString::fromStdString(RegulationCarrierNameShown(n)), this), "Name_Label", n);
     PE_Vikt_TB[n] = PeNamed(new QLineEdit(this), "PE_Vikt_TB", n);
     PE_Tal_TB[n] = PeNamed(new QLineEdit(this), "PE_Tal_TB", n);
     grid->addWidget(Name_Label[n], n, 0);
@@ -86,7 +87,7 @@ void PE_Faktor_Form::Build() {
   outer->addLayout(left);
 
   auto* buttons = new QVBoxLayout;
-  ok = PeNamed(new QPushButton(QStringLiteral("Ok"), this), "ok");
+  ok = PeNamed(new QPushButton(QStringLiteral("OK"), this), "ok");
   Cancel = PeNamed(new QPushButton(TextByLanguage("Avbryt", "Cancel"), this), "Cancel");
   ok->setAutoDefault(false);
   Cancel->setAutoDefault(false);

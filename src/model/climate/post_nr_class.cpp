@@ -11,6 +11,7 @@
 #include "runtime/file_system.h"
 #include "runtime/runtime_error.h"
 #include "model/climate/built_in_locality_table.h"
+#include "settings/form_translation.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -359,8 +360,11 @@ Long PostNr_Class::GetNearestCity(Single latitude, Single longitude) const {
 
 std::string PostNr_Class::GetInfo(Integer record) const {
   const LocalityRecord& r = Record(record);
-  return "Vald ort\rLän : " + LanName(r.Lan) + "\rOrt : " + OrtName(r.Ort) + "\rLatitud : " + CStr(r.Latitude) +
-         "\rLongitud : " + CStr(r.Longitude) + "\rPostnummer : " + std::to_string(r.PostNr);
+  const bool english = IsEnglishLanguage();
+  return std::string(english ? "Chosen place\rCounty : " : "Vald ort\rLän : ") + LanName(r.Lan) +
+         (english ? "\rPlace : " : "\rOrt : ") + OrtName(r.Ort) + (english ? "\rLatitude : " : "\rLatitud : ") +
+         CStr(r.Latitude) + (english ? "\rLongitude : " : "\rLongitud : ") + CStr(r.Longitude) +
+         (english ? "\rPost code : " : "\rPostnummer : ") + std::to_string(r.PostNr);
 }
 
 Single PostNr_Class::GetLatitude(Integer record) const { return Record(record).Latitude; }

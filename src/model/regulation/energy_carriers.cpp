@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -34,7 +35,39 @@ constexpr std::array<const char*, kLastRegulationCarrier + 1> kCarrierNames = {
     "VED",
 };
 
+// The same in English, for the English program's windows: the Swedish names stay the keys.
+constexpr std::array<const char*, kLastRegulationCarrier + 1> kCarrierNamesEnglish = {
+    "HEAT",
+    "ELECTRICITY",
+    "DISTRICT HEATING",
+    "DISTRICT COOLING",
+    "BIOFUEL",
+    "OIL",
+    "GAS",
+    "LPG",
+    "NATURAL GAS",
+    "TOWN GAS",
+    "PELLETS (AIR-DRIED, 1 TONNE = 1.5 M³)",
+    "WOOD CHIPS, LOOSE MEASURE, AIR-DRIED (30*2)",
+    "WOOD CHIPS, LOOSE MEASURE, FRESH (50*2)",
+    "PEAT, MOISTURE 50*2 (AIR-DRIED)",
+    "NUCLEAR FUEL",
+    "HEATING OIL (E1)",
+    "HEATING OIL (E2)",
+    "HEATING OIL (E3)",
+    "HEATING OIL (E4)",
+    "HEATING OIL (E5)",
+    "COAL",
+    "COKE",
+    "FIREWOOD",
+};
+
 }  // namespace
+
+std::string RegulationCarrierNameShown(int n) {
+  CheckSubscript(n, 0, kLastRegulationCarrier);
+  return CaptionByLanguage(kCarrierNames[static_cast<std::size_t>(n)], kCarrierNamesEnglish[static_cast<std::size_t>(n)]);
+}
 
 const char* RegulationCarrierName(int n) {
   CheckSubscript(n, 0, kLastRegulationCarrier);

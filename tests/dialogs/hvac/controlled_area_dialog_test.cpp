@@ -150,7 +150,7 @@ TEST_F(ZoneDialogTest, CopySetAndZeroWorkOnTheEnvelopeColumns) {
   const std::string west = Box("Uval", 3);
   ControlledArea_Set_Click(form_, dialog_, 3);
   ASSERT_EQ(boxes_.Records().size(), 1u);
-  EXPECT_EQ(boxes_.Records()[0].prompt, "Copy a column first");
+  EXPECT_EQ(boxes_.Records()[0].prompt, "Kopiera en kolumn först");  // in the language in use
   EXPECT_EQ(Box("Uval", 3), west);
 
   Type("Area", 1, "12");

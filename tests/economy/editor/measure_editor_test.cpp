@@ -262,7 +262,7 @@ TEST_F(MeasureEditorTest, TheGroupPanelChangesTheWorkingGroupsOnly) {
   MeasureEditor::GroupChange change = editor.OpenGroupChange(0);
   EXPECT_EQ(change.group, 3);
   EXPECT_EQ(change.name, before);
-  EXPECT_EQ(change.head, "Grupp av åtgärder som måte utföras!");
+  EXPECT_EQ(change.head, "Grupp av åtgärder som måste utföras!");
   EXPECT_EQ(editor.GroupChangeCaption(0, "2"), "kr");
   EXPECT_EQ(editor.GroupChangeCaption(2, "2"), "Mkr");
   EXPECT_EQ(editor.GroupChangeCaption(3, "2"), "Ställkostnaden för gruppen blir 2" + d + "0 kkr (area=1000m²)");

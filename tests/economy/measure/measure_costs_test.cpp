@@ -15,6 +15,8 @@
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/shipped_text_numbers.h"
 
 namespace qn7 {
@@ -204,20 +206,28 @@ TEST_F(MeasureCosts, TheLabelsOfTheKinds) {
                         {false, 8, "kr/m² åtgärdad area"},
                         {false, 9, "kr/lägenhet"},
                         {false, 10, "kr/m² solceller/solfångare"},
-                        {false, 11, "Ej tillgänlig index (11)"},
-                        {false, -1, "Ej tillgänlig index (-1)"},
+                        {false, 11, "Ej tillgängligt index (11)"},
+                        {false, -1, "Ej tillgängligt index (-1)"},
                         {true, 0, "Kr/År"},
                         {true, 4, "Kkr/Månad"},
-                        {true, 9, "kr/månad.m² arbetad area"},
+                        {true, 9, "kr/månad·m² arbetad area"},
                         {true, 10, "kr/m² fasadarea per år"},
                         {true, 16, "kr/m² solceller/solfångare per år"},
                         {true, 17, "kr/m² fasadarea per månad"},
                         {true, 23, "kr/m² solceller/solfångare per månad"},
-                        {true, 24, "Ej tillgänlig index (24)"}};
+                        {true, 24, "Ej tillgängligt index (24)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(c.running ? DriftKostnadsLabelI(5, c.kind) : KostnadsLabelI(5, c.kind), c.label);
   }
+  // The English program shows the same kinds in English, composed the same way.
+  popt().Language().LanguageName = "english";
+  EXPECT_EQ(KostnadsLabelI(5, 3), "kr/m² floor area (gross)");
+  EXPECT_EQ(DriftKostnadsLabelI(5, 0), "kr/year");
+  EXPECT_EQ(DriftKostnadsLabelI(5, 10), "kr/m² facade area per year");
+  EXPECT_EQ(DriftKostnadsLabelI(5, 17), "kr/m² facade area per month");
+  EXPECT_EQ(DriftKostnadsLabelI(5, 24), "Index not available (24)");
+  popt().Language().LanguageName = "svenska";
   TotalAnalysÅtgärdClass m;
   m.KostnadSort = 4;
   m.DriftKostnadSort = 13;

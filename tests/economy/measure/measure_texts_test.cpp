@@ -16,6 +16,8 @@
 #include "platform/printer.h"
 #include "runtime/codepage.h"
 #include "runtime/locale_signs.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 namespace {
@@ -77,7 +79,7 @@ const char* const kRichLines[] = {
     "Kostnaden för åtgärden = 300 kr/m² fasadarea",
     "Totalt 154,6 Kkr (515m²)",  // 300 x 515.32 m² of facade = 154 596 kr
     "",
-    "Minskning av driftkostnad utanför energikostnaden pga åtgärden = 1500 kr/år.m² BTA",
+    "Minskning av driftkostnad utanför energikostnaden pga åtgärden = 1500 kr/år·m² BTA",
     "",
     "Totalt 900,0 Kkr/år (600m²)",  // 1500 x 600 m² of floor
     "",
@@ -85,7 +87,7 @@ const char* const kRichLines[] = {
     "Fasaderna på hela byggnaden tätas så läckaget blir 10 % mindre ",
     "Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:1 Norr:1",
     "Åtgärden ska placeras på plats 3 från början",  // 0 none, 1 first, 2 last, 3.. places 2.. from the start
-    "Åtgärden ska ska bara gälla på vardagar.",
+    "Åtgärden ska bara gälla på vardagar.",
 };
 
 std::string Joined() {
@@ -99,6 +101,41 @@ TEST_F(MeasureTexts, TheWholeDescriptionOfAMeasure) {
   EXPECT_EQ(NicePrint(m), Joined());
   EXPECT_EQ(m.GlobalString, Joined());
   EXPECT_EQ(a_.AntalÅtgärder, 7);  // describing fills no slot
+}
+
+// The English program composes the same description in English, the same figures and units
+// (300 x 515.32 m² of facade, 1500 x 600 m² of floor) and the names the user and the catalogue's
+// help gave kept as they stand.
+TEST_F(MeasureTexts, TheEnglishProgramDescribesTheMeasureInEnglish) {
+  popt().Language().LanguageName = "english";
+  const char* const lines[] = {
+      "Measure no. 5 : Tilläggsisolering",
+      "Type of measure : Facade measures",
+      "              : Tilläggsisolering",
+      "  Isolera utifrån ",
+      "The U-value of the facades on the whole building changes by a factor of 0,5",
+      "The facades on the whole building are sealed so that the leakage is 10 % smaller ",
+      "The economic life of the measure is 20 years",
+      "The measure is part of a combination of measures (see combination group 2)",
+      "The measure is part of a group of measures that cannot be combined (see exclusive group 4 (2,5 and 7))",
+      "The measure cannot be carried out unless measure 2(Fönster) is carried out",
+      "The cost of the measure = 300 kr/m² facade area",
+      "Total 154,6 kkr (515m²)",
+      "",
+      "Reduction of the running cost outside the energy cost due to the measure = 1500 kr/year·m² floor area (gross)",
+      "",
+      "Total 900,0 kkr/year (600m²)",
+      "",
+      "The U-value of the facades on the whole building changes by a factor of 0,5",
+      "The facades on the whole building are sealed so that the leakage is 10 % smaller ",
+      "Share of the facades to treat. South:1 East:1 West:1 North:1",
+      "The measure is placed at place 3 from the start",
+      "The measure applies on working days only.",
+  };
+  std::string text;
+  for (const char* line : lines) text += std::string(line) + "\n";
+  EXPECT_EQ(NicePrint(Rich()), text);
+  popt().Language().LanguageName = "svenska";
 }
 
 TEST_F(MeasureTexts, TheOptionalLines) {
@@ -117,9 +154,9 @@ TEST_F(MeasureTexts, TheOptionalLines) {
        {"(515m²)\nÅtgärden medför en ökad driftkostnad utanför energikostnaden på = 2,5 Kr/År\n\nFasadernas"},
        {"Kkr/år"}},
       {"more running cost per m²", [](TotalAnalysÅtgärdClass& m) { m.DriftKostnad = 2; },  // 2 x 600 m²
-       {"på = 2 kr/år.m² BTA\n\nTotalt 1,2 Kkr/år (600m²)\n\n"}, {}},
+       {"på = 2 kr/år·m² BTA\n\nTotalt 1,2 Kkr/år (600m²)\n\n"}, {}},
       {"no running cost", [](TotalAnalysÅtgärdClass& m) { m.DriftKostnad = 0; },
-       {"Åtgärden medför en ingen förändrad driftkostnad mer än energikostnaden 0 kr/år.m² BTA\n"}, {}},
+       {"Åtgärden medför ingen förändrad driftkostnad mer än energikostnaden 0 kr/år·m² BTA\n"}, {}},
       {"no fixed place", [](TotalAnalysÅtgärdClass& m) { m.prioritet = 0; }, {"Åtgärden har ingen styrd plats\n"}, {}},
       {"first", [](TotalAnalysÅtgärdClass& m) { m.prioritet = 1; }, {"Åtgärden ska placeras Först\n"}, {}},
       {"from the end", [](TotalAnalysÅtgärdClass& m) { m.prioritet = 8; }, {"placeras på plats 2 från slutet\n"}, {}},
@@ -131,11 +168,11 @@ TEST_F(MeasureTexts, TheOptionalLines) {
          Ps().Ps_Typename[2] = "Korridor";
          Lv().Ll_Max_rumstyper = 2, m.PartOfRoom = 1, m.RumVal(1, 1), m.RumVal(2, 0.5f);
        },
-       {"Åtgärden ska ska bara i följande rum.\nKontor, Korridor(50%), \n"}, {}},
+       {"Åtgärden ska bara gälla i följande rum.\nKontor, Korridor(50%), \n"}, {}},
       {"one room type", [](TotalAnalysÅtgärdClass& m) { Lv().Ll_Max_rumstyper = 1, m.PartOfRoom = 1, m.RumVal(1, 1); },
        {}, {"följande rum"}},
       {"zones", [](TotalAnalysÅtgärdClass& m) { m.PartOfBatch = 1, m.ZonVal(1, 2, 1), m.ZonVal(3, 7, 0.25f); },
-       {"Åtgärden ska ska bara i följande zoner.\nZon:1 Tid:2, Zon:3 Tid:7(25%), \n"}, {}},
+       {"Åtgärden ska bara gälla i följande zoner.\nZon:1 Tid:2, Zon:3 Tid:7(25%), \n"}, {}},
       {"no zone chosen", [](TotalAnalysÅtgärdClass& m) { m.PartOfBatch = 1; }, {}, {"zoner"}},
       {"cells, own horizon", [](TotalAnalysÅtgärdClass& m) { m.typ = 15, m.UseHorisont = 2, m.UseHorisontFile = "berg.hor"; },
        {"Egen angiven horisontavskärmning (berg.hor)\n"}, {}},

@@ -44,7 +44,7 @@ TEST_F(ParameterStrings, SentencesByTypeAndSubtype) {
        "W/m²·°C \nGlasandel = 70 %"},
       {"roof quarter", 4, 4, {"30"}, {1, 1, 1, 1, 0.25f},
        "Takets u-värdet på 25% av byggnaden ändras med en procentsiffra på 30%"},
-      {"slab, no scope", 5, 2, {"0,3"}, {}, "Bottenplattan  komletteras med ett skikt som har uvärde 0,3 W/m²·°C "},
+      {"slab, no scope", 5, 2, {"0,3"}, {}, "Bottenplattan  kompletteras med ett skikt som har uvärde 0,3 W/m²·°C "},
       {"ventilation", 6, 9, {}, {}, "Odefinierad index i TotalanalysÅtgärdClass:SetStrings 6:9"},
       {"indoor", 10, 1, {"2"}, {}, "Innetemperaturen  ändras med 2°C"},
       {"hot water", 11, 3, {"20"}, {}, "Varmvattenförbrukning ändras till 20kWh/m²"},
@@ -56,13 +56,13 @@ TEST_F(ParameterStrings, SentencesByTypeAndSubtype) {
        "Värme-Energin  ändras med 5 \nEl-Energin  ändras med -3 %\nKyl-Energin  ändras med 2 %"},
       {"factors, summer and winter by day", 7, 1, {"1", "2", "3", "4", "5", "6", "7", "8", "", "1"}, {},
        "Olika faktorer sommar/vinter och olika vardag/helg (1 = lika .5 = halva värdet)\n"
-       "Faktor för sommar vardag dag = 1Faktor för vinter vardag dag = 5\n"
-       "Faktor för sommar vardag natt = 2Faktor för vinter vardag natt = 6\n"
-       "Faktor för sommar helg dag = 3Faktor för vinter helg dag = 7\n"
-       "Faktor för sommar helg natt = 4Faktor för vinter helg natt = 8\n"},
+       "Faktor för sommar vardag dag = 1 Faktor för vinter vardag dag = 5\n"
+       "Faktor för sommar vardag natt = 2 Faktor för vinter vardag natt = 6\n"
+       "Faktor för sommar helg dag = 3 Faktor för vinter helg dag = 7\n"
+       "Faktor för sommar helg natt = 4 Faktor för vinter helg natt = 8\n"},
       {"values, seasons", 9, 2, {"1", "2", "3", "4"}, {},
-       "Olika förbukningar sommar/vinter och olika vardag/helg [w/m²]\nVärde för sommar dag = 1w/m²\n"
-       "Värde för sommar natt = 2w/m²\nVärde för vinter dag = 3w/m²\nVärde för vinter natt = 4w/m²\n"},
+       "Olika förbrukningar sommar/vinter och olika vardag/helg [W/m²]\nVärde för sommar dag = 1W/m²\n"
+       "Värde för sommar natt = 2W/m²\nVärde för vinter dag = 3W/m²\nVärde för vinter natt = 4W/m²\n"},
       {"percentages, days", 15, 4, {"10", "20", "30", "40", "", "", "", "", "1", "0"}, {},
        "Olika faktorer vardag/helg [%]\nFaktor för vardag dag = 10%\nFaktor för vardag natt = 20%\n"
        "Faktor för helg dag = 30%\nFaktor för helg natt = 40%\n"},
@@ -71,7 +71,7 @@ TEST_F(ParameterStrings, SentencesByTypeAndSubtype) {
        "Faktor för sommar vardag dag = 1% Faktor för vinter vardag dag = 5%\n"
        "Faktor för sommar vardag natt = 2% Faktor för vinter vardag natt = 6%\n"
        "Faktor för sommar helg dag = 3% Faktor för vinter helg dag = 7%\n"
-       "Faktor för sommar helg natt = 4%F aktor för vinter helg natt = 8%\n"},
+       "Faktor för sommar helg natt = 4% Faktor för vinter helg natt = 8%\n"},
       {"no layout", 7, 3, {"1", "2", "3", "4", "", "", "", "", "", "2"}, {}, ""},
   };
   for (const Case& c : cases) {

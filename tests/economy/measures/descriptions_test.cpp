@@ -60,7 +60,7 @@ TEST_F(Descriptions, AManualMeasureHasAnEnergyLinePerCarrier) {
 TEST_F(Descriptions, TypesWithoutTextsKeepTheFallbackOrTheUnknownLine) {
   TotalAnalysÅtgärdClass shade = Measure(12, 2, {"0.3"});
   EXPECT_EQ(Lines(shade)[0],
-            "Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutinför åtgärd 12:2");
+            "Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutin för åtgärd 12:2");
   TotalAnalysÅtgärdClass sfp = Measure(6, 4, {"0.5"});
   EXPECT_EQ(Lines(sfp), (std::vector<std::string>{"Odefinierad index i Totalanalysclass:SetStrins 6:4", kShares}));
   TotalAnalysÅtgärdClass windows = Measure(3, 1, {"0,3", "1", "80"});
@@ -76,7 +76,7 @@ TEST_F(Descriptions, EachTypeAndSubtypeHasItsLine) {
     const char* line;
   };
   const Case cases[] = {
-      {5, 2, "0,15", "Bottenplattan på hela byggnaden komletteras med ett skikt som har uvärde 0,15 W/m²·°C "},
+      {5, 2, "0,15", "Bottenplattan på hela byggnaden kompletteras med ett skikt som har uvärde 0,15 W/m²·°C "},
       {5, 4, "30", "Bottenplattans u-värdet på hela byggnaden ändras med en procentsiffra på 30%"},
       {4, 3, "0,1", "Taket på hela byggnaden ändras så de får ett uvärde på 0,1 W/m²·°C "},
       {6, 1, "ftx.qns", "Byte av ventilationssystem. Systemet hämtas från fil:ftx.qns"},
@@ -93,7 +93,7 @@ TEST_F(Descriptions, EachTypeAndSubtypeHasItsLine) {
       {14, 1, "40", "Lägg till 40 m² solfångare"},
       {14, 2, "70", "Ersätt 70% av varmvattenproduktionen med solfångarvärme."},
       {15, 1, "60", "Lägg till 60 m² solceller"},
-      {16, 1, "0,8", "Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutinför åtgärd 16:1"},
+      {16, 1, "0,8", "Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutin för åtgärd 16:1"},
       {17, 1, "1", "Odefinierad index i Totalanalysclass:SetStrins 17:1"},
   };
   for (const Case& c : cases) {

@@ -14,6 +14,8 @@
 #include "platform/form_access.h"
 #include "platform/platform_test_folder.h"
 #include "settings/main_window_services.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -350,6 +352,11 @@ TEST_F(LocalitiesOrder, InfoDescribesTheRecordInSixLines) {
             "Vald ort\rLän : Stockholms Län\rOrt : Vallentuna\rLatitud : 59,534\rLongitud : 18,078\rPostnummer : 18630");
   EXPECT_EQ(t.GetInfo(0), "Vald ort\rLän : \rOrt : \rLatitud : 0\rLongitud : 0\rPostnummer : 0");
   EXPECT_EQ(t.GetInfo(2), t.GetInfo(0));
+  // The English program names the lines in English; the file's names stay as they are.
+  popt().Language().LanguageName = "english";
+  EXPECT_EQ(t.GetInfo(1), "Chosen place\rCounty : Stockholms Län\rPlace : Vallentuna\rLatitude : 59,534\rLongitude : "
+                          "18,078\rPost code : 18630");
+  popt().Language().LanguageName = "svenska";
   try {
     t.GetInfo(-1);
     ADD_FAILURE();

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -21,12 +22,12 @@ namespace qn7::gui {
 
 StandardClimateFiles::StandardClimateFiles(QWidget* parent) : QDialog(parent) {
   setObjectName(kStandardClimateFilesName);
-  setWindowTitle(QString::fromUtf8("Orter och klimatzoner"));
+  setWindowTitle(TextByLanguage("Orter och klimatzoner", "Places and climate zones"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);
 
-  Label0 = MakeLabel(this, "Label0", "Location of building");
+  Label0 = MakeLabel(this, "Label0", ByLanguage("Byggnadens läge", "Location of building"));
   Combo1 = NamedControl(new QComboBox(this), "Combo1");
   Combo1->setMinimumWidth(LayoutPixels(4695));
   for (int i = 0; i < 2; ++i) {
@@ -95,6 +96,9 @@ void StandardClimateFiles::Run(const std::function<void()>& handler) {
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }
+  // The description's lines end in a carriage return, which a label does not break on.
+  if (Label1 != nullptr && Label1->text().contains(QLatin1Char('\r')))
+    Label1->setText(Label1->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void StandardClimateFiles::FitFirstList() { List1[0]->setFixedHeight(LayoutPixels(logic_.ListHeight)); }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -17,11 +18,20 @@ namespace qn7::gui {
 
 namespace {
 
+constexpr CaptionPair kCleanRegEnglish[] = {
+    {"Visa registret", "Show the registry"},
+    {"Äldre versioner", "Older versions"},
+    {"Ta bort från registret", "Remove from the registry"},
+    {"Ikon för 'qn7' filer", "Icon of 'qn7' files"},
+    {"ändra till detta ", "change to this "},
+    {"Avbryt", "Cancel"},
+};
+
 }  // namespace
 
 CleanReg::CleanReg(QWidget* parent) : QDialog(parent) {
   setObjectName("CleanReg");
-  setWindowTitle("Visa reg");
+  setWindowTitle(QString::fromUtf8("Visa registret"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
@@ -67,6 +77,7 @@ CleanReg::CleanReg(QWidget* parent) : QDialog(parent) {
     CleanReg_SetNewValue_Click(form, environment_);
   });
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
+  ShowCaptionsInEnglish(this, kCleanRegEnglish);
   RegisterWindow(this);
   Form_Load();
 }

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "common/app_state.h"
+#include "gui/dialogs/common/graph_option_texts.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_chart_control.h"
@@ -138,6 +139,7 @@ GraphOption::GraphOption(QWidget* parent) : QMainWindow(parent) {
   core_ = std::make_unique<GraphOptionCore>(*form_);
   BuildTabs();
   BuildPreview();
+  ShowCaptionsInSwedish(this, kGraphOptionSwedish);
   AdditionalText = GraphOptionFrame(centre, "AdditionalText", "PictureBox", GraphOptionTwips(9600, 7200, 2400, 900), 1);
   AdditionalText->installEventFilter(this);
   mschart->SetEventHandler([this](const ChartEvent& e) { RunReported([&] { core_->ChartEvent(e); }); });
@@ -174,7 +176,7 @@ GraphOption* GraphOption::Load() {
 }
 
 void GraphOption::BuildMenus() {
-  QMenu* files = menuBar()->addMenu(QStringLiteral("Files"));
+  QMenu* files = menuBar()->addMenu(TextByLanguage("Arkiv", "File"));
   files->setObjectName(QStringLiteral("MNUFILES"));
   const auto item = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
     QAction* a = menu->addAction(QString::fromUtf8(caption));
@@ -190,15 +192,15 @@ void GraphOption::BuildMenus() {
   item(files, "MNULoad", "Load", &GraphOption::MNULoad_Click);
   files->addSeparator()->setObjectName(QStringLiteral("MNUBla2"));
   item(files, "MNUSAve", "Save", &GraphOption::MNUSAve_Click);
-  item(files, "MNUSaveAs", "Save As", &GraphOption::MNUSaveAs_Click);
+  item(files, "MNUSaveAs", "Save as", &GraphOption::MNUSaveAs_Click);
   files->addSeparator()->setObjectName(QStringLiteral("MNUBla3"));
   QAction* exit = files->addAction(QStringLiteral("Exit"));
   exit->setObjectName(QStringLiteral("MNUEXIT"));
   connect(exit, &QAction::triggered, this, &QWidget::close);
   QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
   edit->setObjectName(QStringLiteral("MNUEDit"));
-  item(edit, "MNUCopyGraph", "Copy Graph", &GraphOption::MNUCopyGraph_Click);
-  item(edit, "MNUPreView", "PreView", &GraphOption::MNUPreView_Click);
+  item(edit, "MNUCopyGraph", "Copy graph", &GraphOption::MNUCopyGraph_Click);
+  item(edit, "MNUPreView", "Preview", &GraphOption::MNUPreView_Click);
 }
 
 void GraphOption::Wire(QWidget* control) {
@@ -222,9 +224,9 @@ void GraphOption::BuildTabs() {
   SSTab->setGeometry(GraphOptionTwips(0, 0, kGraphOptionPanelWidth, kGraphOptionPanelHeight));
   SSTab->setAutoFillBackground(true);
   // Tab order and the image each carries.
-  const std::pair<const char*, int> tabs[9] = {{"Prim Axis", 6}, {"Sec axis", 4}, {"Cat axis", 5},
+  const std::pair<const char*, int> tabs[9] = {{"Primary axis", 6}, {"Secondary axis", 4}, {"Category axis", 5},
                                                {"Files", 1},     {"Options", 0},  {"Series", 2},
-                                               {"Textboxis", 3}, {"Font", 7},     {"Graph", 8}};
+                                               {"Text boxes", 3}, {"Font", 7},     {"Graph", 8}};
   std::array<QWidget*, 9> page{};
   for (int t = 0; t < 9; ++t) {
     page[static_cast<std::size_t>(t)] = new QWidget(SSTab);
@@ -237,12 +239,12 @@ void GraphOption::BuildTabs() {
     l->installEventFilter(this);
     Miveg1[static_cast<std::size_t>(image)] = l;
   }
-  const char* fieldLabels[4] = {"Max value", "Min value", "Major Division", "Minor Division"};
+  const char* fieldLabels[4] = {"Max value", "Min value", "Major division", "Minor division"};
   // The two value axes.
   for (int axis = 0; axis < 2; ++axis) {
     QWidget* p = page[static_cast<std::size_t>(axis)];
     Wire(GraphOptionCheck(p, axis == 0 ? "UsePrimAxis" : "UseSecAxis",
-                          axis == 0 ? "use a primare axis" : "use a sec axis", GraphOptionTwips(120, 120, 3000, 300)));
+                          axis == 0 ? "Use a primary axis" : "Use a secondary axis", GraphOptionTwips(120, 120, 3000, 300)));
     for (int i = 0; i < 4; ++i) {
       const int top = 540 + 420 * i;
       GraphOptionLabel(p, axis == 0 ? "Axis1Label" : "Axis2Label", fieldLabels[i], GraphOptionTwips(120, top, 1800, 300), i);
@@ -258,9 +260,9 @@ void GraphOption::BuildTabs() {
   GraphOptionBox(page[0], "PAXinfo", GraphOptionTwips(120, 2760, 4400, 300));
 
   QWidget* cat = page[2];
-  Wire(GraphOptionCheck(cat, "UseCatAxis", "use a categorie axis", GraphOptionTwips(120, 120, 3000, 300)));
+  Wire(GraphOptionCheck(cat, "UseCatAxis", "Use a category axis", GraphOptionTwips(120, 120, 3000, 300)));
   QFrame* lframe = GraphOptionGroupFrame(cat, "Lframe", "Labels", GraphOptionTwips(120, 540, 4800, 1300));
-  GraphOptionLabel(lframe, "TextOrientCatLabelL", "Text Orientation", GraphOptionTwips(120, 360, 1800, 300));
+  GraphOptionLabel(lframe, "TextOrientCatLabelL", "Text orientation", GraphOptionTwips(120, 360, 1800, 300));
   Wire(GraphOptionList(lframe, "TextOrientCatLabel", GraphOptionTwips(2000, 360, 2200, 300)));
   Wire(GraphOptionCheck(lframe, "AutoCatLabel", "Auto layout", GraphOptionTwips(120, 780, 2400, 300)));
 
@@ -269,11 +271,11 @@ void GraphOption::BuildTabs() {
   Wire(GraphOptionBox(files, "FileCount", GraphOptionTwips(2000, 120, 800, 300)));
   Wire(GraphOptionList(files, "SelectedFile", GraphOptionTwips(3000, 120, 2300, 300)));
   QFrame* serieFrame =
-      GraphOptionGroupFrame(files, "SerieFrame", "Serie description", GraphOptionTwips(120, 540, 5600, 1500));
+      GraphOptionGroupFrame(files, "SerieFrame", "Series description", GraphOptionTwips(120, 540, 5600, 1500));
   Wire(GraphOptionList(serieFrame, "SelectedFileIndex", GraphOptionTwips(120, 360, 1500, 300)));
-  GraphOptionLabel(serieFrame, "DefStapleLabel", "Deflabel", GraphOptionTwips(1750, 360, 900, 300), 0);
+  GraphOptionLabel(serieFrame, "DefStapleLabel", "Label", GraphOptionTwips(1750, 360, 900, 300), 0);
   Wire(GraphOptionList(serieFrame, "DefStapleInfoChoise", GraphOptionTwips(2700, 360, 2700, 300)));
-  GraphOptionLabel(serieFrame, "DefStapleLabel", "Deflabel", GraphOptionTwips(120, 840, 900, 300), 1);
+  GraphOptionLabel(serieFrame, "DefStapleLabel", "Label", GraphOptionTwips(120, 840, 900, 300), 1);
   Wire(GraphOptionBox(serieFrame, "DefStapleInfo", GraphOptionTwips(1100, 840, 3300, 300), -1, "Reference"));
   GraphOptionPlace(MakeButton(serieFrame, "DefStapleOk", "Ok"), GraphOptionTwips(4550, 840, 800, 330));
 
@@ -281,13 +283,13 @@ void GraphOption::BuildTabs() {
   GraphOptionLabel(options, "GraphTypeL", "Type of graph", GraphOptionTwips(120, 120, 1600, 300));
   Wire(GraphOptionList(options, "GraphType", GraphOptionTwips(1800, 120, 2400, 300)));
   Wire(GraphOptionCheck(options, "Stacking", "Stacking", GraphOptionTwips(120, 540, 1500, 300)));
-  Wire(GraphOptionCheck(options, "Legent", "Legent", GraphOptionTwips(1700, 540, 1100, 300)));
+  Wire(GraphOptionCheck(options, "Legent", "Legend", GraphOptionTwips(1700, 540, 1100, 300)));
   Wire(GraphOptionList(options, "LegentList", GraphOptionTwips(2850, 540, 2000, 300), 0));
   QPushButton* editLegend = GraphOptionPlace(MakeButton(options, "EditLegend", "..."), GraphOptionTwips(4950, 540, 420, 300));
   connect(editLegend, &QPushButton::clicked, this, [this] { RunReported([this] { EditLegend_Click(); }); });
   const char* sizeLabels[4] = {"Left", "Top", "Width", "Height"};
   const char* scaleLabels[4] = {"Min X", "Min Y", "Max X", "Max Y"};
-  GraphOptionLabel(options, "PictureboxSizeL", "Picturebox size", GraphOptionTwips(120, 960, 2400, 300));
+  GraphOptionLabel(options, "PictureboxSizeL", "Picture box size", GraphOptionTwips(120, 960, 2400, 300));
   GraphOptionLabel(options, "PictureBoxScaleL", "Scale in box", GraphOptionTwips(120, 2040, 2400, 300));
   for (int i = 0; i < 4; ++i) {
     GraphOptionLabel(options, "SizeLabel", sizeLabels[i], GraphOptionTwips(120 + 1200 * i, 1260, 1100, 300), i);
@@ -302,7 +304,7 @@ void GraphOption::BuildTabs() {
   Wire(GraphOptionBox(series, "SerieCount", GraphOptionTwips(2000, 120, 800, 300)));
   Wire(GraphOptionList(series, "SelectedSerie", GraphOptionTwips(3000, 120, 2300, 300)));
   QFrame* serieFrame1 =
-      GraphOptionGroupFrame(series, "SerieFrame_1", "Serie description", GraphOptionTwips(120, 540, 5600, 2600));
+      GraphOptionGroupFrame(series, "SerieFrame_1", "Series description", GraphOptionTwips(120, 540, 5600, 2600));
   Wire(GraphOptionList(serieFrame1, "VariableList", GraphOptionTwips(120, 360, 2600, 300)));
   Wire(GraphOptionList(serieFrame1, "SerieInfo", GraphOptionTwips(2850, 360, 2600, 300)));
   Wire(GraphOptionBox(serieFrame1, "SerieInfoText", GraphOptionTwips(120, 780, 4200, 300)));
@@ -317,16 +319,16 @@ void GraphOption::BuildTabs() {
   GraphOptionBox(page[6], "Text2", GraphOptionTwips(120, 120, 5000, 300));
 
   QWidget* font = page[7];
-  GraphOptionLabel(font, "FontNameListL", "Fontname", GraphOptionTwips(120, 120, 1600, 300));
+  GraphOptionLabel(font, "FontNameListL", "Font name", GraphOptionTwips(120, 120, 1600, 300));
   QComboBox* fonts = GraphOptionList(font, "FontNameList", GraphOptionTwips(1800, 120, 3000, 300));
   fonts->setEditable(true);  // a stored font the printer lacks still shows
   Wire(fonts);
-  GraphOptionLabel(font, "GFontSizeL", "Fontsize", GraphOptionTwips(120, 540, 1600, 300));
+  GraphOptionLabel(font, "GFontSizeL", "Font size", GraphOptionTwips(120, 540, 1600, 300));
   Wire(GraphOptionBox(font, "GFontSize", GraphOptionTwips(1800, 540, 800, 300), -1, "10"));
   Wire(GraphOptionCheck(font, "GFontBold", "Bold", GraphOptionTwips(120, 960, 1300, 300)));
   Wire(GraphOptionCheck(font, "GFontItalic", "Italic", GraphOptionTwips(1450, 960, 1300, 300)));
   Wire(GraphOptionCheck(font, "GFontUnderLine", "Underline", GraphOptionTwips(2800, 960, 1400, 300)));
-  Wire(GraphOptionCheck(font, "GFontStrikeThrue", "StrikeThrue", GraphOptionTwips(4250, 960, 1500, 300)));
+  Wire(GraphOptionCheck(font, "GFontStrikeThrue", "Strikethrough", GraphOptionTwips(4250, 960, 1500, 300)));
   SSTab->raise();
 }
 

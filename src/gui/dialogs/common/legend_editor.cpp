@@ -15,6 +15,7 @@
 #include <string>
 
 #include "dialogs/common/graph_option.h"
+#include "gui/dialogs/common/graph_option_texts.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
@@ -84,13 +85,13 @@ LegendEditor::LegendEditor(QWidget* owner, GraphOptionCore& core, const QComboBo
   auto* fontFields = new QFormLayout(font);
   QComboBox* fontName = LegendEditorList(font, "LegendFontName");
   fontName->setEditable(true);  // a stored font the printer lacks still shows
-  fontFields->addRow(QStringLiteral("Fontname"), fontName);
-  fontFields->addRow(QStringLiteral("Fontsize"), LegendEditorBox(font, "LegendFontsize"));
+  fontFields->addRow(QStringLiteral("Font name"), fontName);
+  fontFields->addRow(QStringLiteral("Font size"), LegendEditorBox(font, "LegendFontsize"));
   auto* looks = new QHBoxLayout;
   looks->addWidget(LegendEditorCheck(font, "LegendFontBold", "Bold"));
   looks->addWidget(LegendEditorCheck(font, "LegendFontItalic", "Italic"));
   looks->addWidget(LegendEditorCheck(font, "LegendFontUnderline", "Underline"));
-  looks->addWidget(LegendEditorCheck(font, "LegendStrikethrue", "StrikeThrue"));
+  looks->addWidget(LegendEditorCheck(font, "LegendStrikethrue", "Strikethrough"));
   fontFields->addRow(looks);
   whole->addWidget(font);
 
@@ -106,6 +107,8 @@ LegendEditor::LegendEditor(QWidget* owner, GraphOptionCore& core, const QComboBo
 
   form_ = std::make_unique<QtFormAccess>(this);
   core_.Legend().SetSelectebly(*form_);
+  // The lists keep their order, which is what the style stores.
+  ShowCaptionsInSwedish(this, kGraphOptionSwedish);
 }
 
 LegendEditor::~LegendEditor() {

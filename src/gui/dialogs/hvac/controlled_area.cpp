@@ -17,6 +17,7 @@
 
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -43,6 +44,51 @@ const char* const kZonePeriodRowCaptions[kControlledAreaRows] = {
     "Highest acceptable temp",     "internal load people", "internal load light/person", "Flow from building",
     "Flow temperature"};
 
+// The window is designed in English; the Swedish program shows these.
+constexpr CaptionPair kZoneSwedish[] = {
+    {"Styrd zon", "Controlled area"},
+    {"Tak", "Roof"},
+    {"Söder", "South"},
+    {"Öster", "East"},
+    {"Väster", "West"},
+    {"Norr", "North"},
+    {"Mark", "Ground"},
+    {"Mot byggnaden", "To building"},
+    {"Area", "Area"},
+    {"U-värde", "U-Value"},
+    {"Glasandel", "Glass part"},
+    {"Solskydd sommar", "Shade summer"},
+    {"Solskydd vinter", "Shade winter"},
+    {"Temperatur", "temp"},
+    {"Dag vinter", "Day winter"},
+    {"Natt vinter", "Night winter"},
+    {"Dag sommar", "Day summer"},
+    {"Natt sommar", "Night summer"},
+    {"Lägsta godtagbara temperatur", "Lowest acceptable temp"},
+    {"Luftkylning börjar vid", "start of aircooling"},
+    {"Luftkylning slutar vid", "stop of aircooling"},
+    {"Kylningens verkningsgrad", "Efficiency of cooling"},
+    {"Högsta godtagbara temperatur", "Highest acceptable temp"},
+    {"Internlast personer", "internal load people"},
+    {"Internlast belysning/person", "internal load light/person"},
+    {"Luftflöde från byggnaden", "Flow from building"},
+    {"Luftflödets temperatur", "Flow temperature"},
+    {"Kopiera", "Copy"},
+    {"Infoga", "Set"},
+    {"Nolla", "Zero"},
+    {"Vinter", "Winter"},
+    {"Sommar", "Summer"},
+    {"aktiv", "enabled"},
+    {"Använd byggnadens temperatur", "Use buildingtemp"},
+    {"Använd frånluftens temperatur", "Use return temp"},
+    {"Rita", "Draw"},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Uppvärmning [MWh]", "Heating [MWh]"},
+    {"Kylning [MWh]", "Cooling [MWh]"},
+    {"Avbryt", "Cancel"},
+};
+
 template <class F>
 void ZoneGuarded(F&& handler) {
   try {
@@ -67,6 +113,7 @@ QLabel* ZoneLabel(QWidget* parent, const char* name, int index, const char* capt
 ControlledArea::ControlledArea(QWidget* parent) : FormWindow(parent) {
   SetUpForm(kControlledAreaName, "Controlled area");
   Build();
+  ShowCaptionsInSwedish(this, controlled_area_layout::kZoneSwedish);
   Connect();
   LoadForm();
 }
@@ -91,7 +138,7 @@ void ControlledArea::Build() {
     envelope->addWidget(RowHead[r], r + 1, 0);
   }
   Sort[0] = ZoneLabel(this, "Sort", 0, "m2");
-  Sort[1] = ZoneLabel(this, "Sort", 1, "W/C.m2");
+  Sort[1] = ZoneLabel(this, "Sort", 1, "W/m²·°C");
   envelope->addWidget(Sort[0], 1, 1);
   envelope->addWidget(Sort[1], 2, 1);
   Label9 = MakeLabel(this, "Label9", "temp");

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/menu_commands.h"
 #include "gui/common/formhandler_link.h"
@@ -42,6 +44,15 @@
 namespace qn7::gui {
 
 namespace {
+
+// The language file's texts come in small letters but for the first; the unit kW and the
+// conductance UA keep their capitals.
+std::string WithUnitsWritten(std::string text) {
+  for (const auto& [small, written] : {std::pair<std::string_view, std::string_view>{"[kw]", "[kW]"}, {" ua ", " UA "}})
+    for (std::size_t at = text.find(small); at != std::string::npos; at = text.find(small, at + written.size()))
+      text.replace(at, small.size(), written);
+  return text;
+}
 namespace show_data_window {
 
 constexpr const char* kShowDataName = "ShowData";
@@ -385,6 +396,8 @@ void ShowData::Form_Load() {
   demoDirection_ = 1;
   std::string name;
   StdLang().SetForm(*form_, "", name);
+  for (QLabel* label : findChildren<QLabel*>())
+    label->setText(QString::fromStdString(WithUnitsWritten(label->text().toStdString())));
   const Integer system = Bv().Bv_Systemval[1];
   const bool noAir = system == 4 || system == 5;
   form_->SetVisible("NoAirTreatment", noAir);
@@ -463,7 +476,9 @@ void ShowData::RaiseWindowed() {
     findChild<QWidget*>(QString::fromLatin1(fixed))->raise();
 }
 
-std::string ShowData::Key(const std::string& key) const { return StdLang().S_FirstLarge(key, kShowDataName); }
+std::string ShowData::Key(const std::string& key) const {
+  return WithUnitsWritten(StdLang().S_FirstLarge(key, kShowDataName));
+}
 
 void ShowData::SetCaption(const char* name, int index, const std::string& text) {
   form_->SetCaption(ControlId(name, index), text);
