@@ -656,6 +656,49 @@ TEST_F(GuiEnergiTillforsel, UnitsRenamedMovedRemovedAndAddedReachTheProjectAtOk)
   }
 }
 
+// The user takes heating oil from the standard fuels for the pellet boiler and presses OK: the
+// boiler is bought at the catalogue's 1.8 kr per kWh (the run prices by it), the change is
+// marked and the calculation runs once.
+TEST_F(GuiEnergiTillforsel, AFuelTakenFromTheCatalogueIsBoughtAtItsPriceAfterOk) {
+  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
+  for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+    SCOPED_TRACE(item);
+    GiveTheOfficeThreeUnits();
+    Pv().Pv_ChangeTime = 100.0;
+    runs = 0;
+    boxes.Clear();
+    ASSERT_NE(MyPrimEnergy()->Unit(2).Price.Value(), 1.8f);
+    std::string helpLine;
+    ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+      gui::QtFormAccess form(w);
+      form.SetListIndex(ControlId("SelectSystem"), 1);
+      QApplication::sendPostedEvents();
+      Find<QPushButton>(w, "fetch")->click();
+      QApplication::sendPostedEvents();
+      Find<QCheckBox>(w, "ShowAll")->click();
+      QApplication::sendPostedEvents();
+      // The complete list from the row "Inget bränsle" (-1): its sixth line is row 4.
+      form.SetListIndex(ControlId("StdFuels"), 5);
+      QApplication::sendPostedEvents();
+      helpLine = form.Caption(ControlId("HelpLine"));
+      Find<QPushButton>(w, "SelectThis")->click();
+      QApplication::sendPostedEvents();
+      boxes.QueueAnswers({vbYes, vbYes});
+      Find<QPushButton>(w, "ok", 0)->click();
+    });
+    ASSERT_TRUE(ChooseMenuItem(item));
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_NE(helpLine.find("Eldningsolja 1"), std::string::npos) << helpLine;
+    const PrimärEnergiUnits& boiler = MyPrimEnergy()->Unit(2);
+    EXPECT_EQ(boiler.Fuel.Name, "Eldningsolja 1");
+    EXPECT_EQ(boiler.FuelNr, 4);
+    EXPECT_EQ(boiler.Price.Value(), 1.8f);
+    EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
+    EXPECT_EQ(runs, 1);
+  }
+}
+
 // An edit of the shown unit, then OK: one question whether to store it, titled by the window; a
 // Yes stores it into the project, marks the change and runs once.
 TEST_F(GuiEnergiTillforsel, OkAfterAnEditAsksOnceInABoxTitledByTheWindow) {
