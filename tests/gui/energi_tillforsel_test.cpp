@@ -110,6 +110,8 @@ class GuiEnergiTillforsel : public OfficeWindowTest {
     ScenarioSupplyNr() = 0;
     OfficeWindowTest::TearDown();
   }
+  // The office's three units again, with no change marked, no run counted and no message seen.
+  void AgainTheOfficeThreeUnits(bool collector = false);
   static EnergiTillforsel* OpenModeless(HeatSupplyRole role) {
     return Settled(EnergiTillforsel::ShowModeless(role));
   }
@@ -534,6 +536,13 @@ void GiveTheOfficeThreeUnits(bool collector = false) {
   supply.NrOfUnits = place;
 }
 
+void GuiEnergiTillforsel::AgainTheOfficeThreeUnits(bool collector) {
+  GiveTheOfficeThreeUnits(collector);
+  Pv().Pv_ChangeTime = 100.0;
+  runs = 0;
+  boxes.Clear();
+}
+
 TEST_F(GuiEnergiTillforsel, BothRolesShowTheUnitsAndCancelHandsNothingOver) {
   if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   GiveTheOfficeThreeUnits();
@@ -597,10 +606,7 @@ TEST_F(GuiEnergiTillforsel, OkHandsCopiesOfTheUnitsOverAndRunsOnce) {
 TEST_F(GuiEnergiTillforsel, UnitsRenamedMovedRemovedAndAddedReachTheProjectAtOk) {
   for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
     SCOPED_TRACE(item);
-    GiveTheOfficeThreeUnits();
-    Pv().Pv_ChangeTime = 100.0;
-    runs = 0;
-    boxes.Clear();
+    AgainTheOfficeThreeUnits();
     const auto heatPump = MyPrimEnergy()->Units(1);
     const Primärenergi* work = nullptr;
     std::vector<const PrimärEnergiUnits*> workUnits;
@@ -663,10 +669,7 @@ TEST_F(GuiEnergiTillforsel, AFuelTakenFromTheCatalogueIsBoughtAtItsPriceAfterOk)
   if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
     SCOPED_TRACE(item);
-    GiveTheOfficeThreeUnits();
-    Pv().Pv_ChangeTime = 100.0;
-    runs = 0;
-    boxes.Clear();
+    AgainTheOfficeThreeUnits();
     ASSERT_NE(MyPrimEnergy()->Unit(2).Price.Value(), 1.8f);
     std::string helpLine;
     ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
@@ -704,10 +707,7 @@ TEST_F(GuiEnergiTillforsel, AFuelTakenFromTheCatalogueIsBoughtAtItsPriceAfterOk)
 TEST_F(GuiEnergiTillforsel, OkAfterAnEditAsksOnceInABoxTitledByTheWindow) {
   for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
     SCOPED_TRACE(item);
-    GiveTheOfficeThreeUnits();
-    Pv().Pv_ChangeTime = 100.0;
-    runs = 0;
-    boxes.Clear();
+    AgainTheOfficeThreeUnits();
     std::string title;
     ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
       gui::QtFormAccess form(w);
@@ -783,10 +783,7 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
           // A blank cost or lifetime means "not given": no refusal to look for.
           if (text.empty() && RangeOf(row.field).blankIsZero) continue;
           SCOPED_TRACE(std::string(language.file) + ", " + item + ", " + row.name + ", " + t.what + " '" + text + "'");
-          GiveTheOfficeThreeUnits(row.unitRow == 2);
-          Pv().Pv_ChangeTime = 100.0;
-          runs = 0;
-          boxes.Clear();
+          AgainTheOfficeThreeUnits(row.unitRow == 2);
           const Integer unitNr = row.unitRow + 1;
           const double before = row.stored(MyPrimEnergy()->Unit(unitNr));
           ASSERT_NE(before, 1.5);
