@@ -115,36 +115,49 @@ const MonthClassHoursTable* RealMonthHours(const ClimateTables& climate, int p) 
   return nullptr;
 }
 
-// Spreads the year's hours of each class over the months as the real hours of the same rank
-// fall (equal cumulative frequency): a class of column 1 takes exactly its own month hours; a
-// smoothed column's class those of the real hours it stands for. A class the statistics cannot
-// place takes the calendar's shares.
-void SplitByMonth(const MonthClassHoursTable* real, DayPartHours& d) {
+// Walks the year's hours of each class along the real hours of the same rank (equal cumulative
+// frequency), handing take(i, j, w) each share w of real class j's year that class i takes.
+template <class Take>
+void WalkByRank(const MonthClassHoursTable& real, const DayPartHours& d, double total, Take&& take) {
+  const Integer* r = real.cells.data();
+  const double scale = YearTotal(real) / total;
+  int j = 0;
+  double left = r[0];
+  for (int i = d.first; i <= d.last; ++i) {
+    double need = d.hours[kYear][i] * scale;
+    while (need > 0.0 && j < kClassCount) {
+      if (left <= 0.0) {
+        if (++j == kClassCount) break;
+        left = r[j];
+        continue;
+      }
+      const double taken = need < left ? need : left;
+      take(i, j, taken / r[j]);
+      need -= taken;
+      left -= taken;
+    }
+  }
+}
+
+double YearHoursOf(const DayPartHours& d) {
   double total = 0.0;
   for (int i = d.first; i <= d.last; ++i) total += d.hours[kYear][i];
+  return total;
+}
+
+// Spreads the year's hours of each class over the months as the real hours of the same rank
+// fall: a class of column 1 takes exactly its own month hours; a smoothed column's class those of
+// the real hours it stands for. A class the statistics cannot place takes the calendar's shares.
+void SplitByMonth(const MonthClassHoursTable* real, DayPartHours& d) {
+  const double total = YearHoursOf(d);
   if (total <= 0.0) return;
   for (int m = 1; m <= 12; ++m)
     for (int i = d.first; i <= d.last; ++i) d.hours[m][i] = 0.0;
   if (real) {
     const Integer* r = real->cells.data();  // r[m * kMonthStride + j]: month m of class j
-    const double scale = YearTotal(*real) / total;
-    int j = 0;
-    double left = r[0];
-    for (int i = d.first; i <= d.last; ++i) {
-      double need = d.hours[kYear][i] * scale;
-      while (need > 0.0 && j < kClassCount) {
-        if (left <= 0.0) {
-          if (++j == kClassCount) break;
-          left = r[j];
-          continue;
-        }
-        const double taken = need < left ? need : left;
-        const double w = taken / r[j];
-        for (int m = 1; m <= 12; ++m) d.hours[m][i] += w * r[m * kMonthStride + j];
-        need -= taken;
-        left -= taken;
-      }
-    }
+    WalkByRank(*real, d, total, [&](int i, int j, double w) {
+      for (int m = 1; m <= 12; ++m) d.hours[m][i] += w * r[m * kMonthStride + j];
+    });
   }
   for (int i = d.first; i <= d.last; ++i) {
     const double year = d.hours[kYear][i];
@@ -157,17 +170,46 @@ void SplitByMonth(const MonthClassHoursTable* real, DayPartHours& d) {
   }
 }
 
+// The sun on surface s that the real hours of the same rank bring each class, by month.
+void SplitSunByMonth(const MonthClassHoursTable& real, const SolarMonthShareTable& sun, int p, int s,
+                     const DayPartHours& d, DayPartHours& into) {
+  into.first = d.first;
+  into.last = d.last;
+  for (auto& row : into.hours)
+    for (int i = d.first; i <= d.last; ++i) row[i] = 0.0;
+  const double total = YearHoursOf(d);
+  if (total <= 0.0) return;
+  WalkByRank(real, d, total, [&](int i, int j, double w) {
+    const double year = sun.Year(p, s, j + kClassMin);
+    if (!(year > 0.0)) return;
+    const std::uint16_t* months = sun.Months(p, s, j + kClassMin);
+    for (int m = 1; m <= 12; ++m) {
+      const double part = w * year * months[m - 1] / SolarMonthShareTable::kUnit;
+      into.hours[m][i] += part;
+      into.hours[kYear][i] += part;
+    }
+  });
+}
+
 // Compresses (f < 1) or stretches the class axis of each month around that month's mean class,
 // splitting a source class's hours between the two target classes on either side of its place,
 // so that every month keeps its hours and its degree-hours. Inertia moves heat by hours and days,
 // not between months, so the months' means stay where they are. Beyond the class range the hours
 // stay in the end class.
-void CompressAroundMeans(const DayPartHours& from, double f, bool months, DayPartHours& to) {
+// What goes with the hours (`carried`, per month and class) goes where they go.
+void CompressAroundMeans(const DayPartHours& from, double f, bool months, DayPartHours& to,
+                         const DayPartHours* carried = nullptr, DayPartHours* carriedTo = nullptr) {
   // Compressed, the classes stay inside the source's; stretched, anywhere in the range.
   to.first = f <= 1.0 ? from.first : 0;
   to.last = f <= 1.0 ? from.last : kClassCount - 1;
   for (auto& row : to.hours)
     for (int i = to.first; i <= to.last; ++i) row[i] = 0.0;
+  if (carriedTo != nullptr) {
+    carriedTo->first = to.first;
+    carriedTo->last = to.last;
+    for (auto& row : carriedTo->hours)
+      for (int i = to.first; i <= to.last; ++i) row[i] = 0.0;
+  }
   for (int m = months ? 1 : kYear; m <= (months ? 12 : kYear); ++m) {
     const double* h = from.hours[m];
     double n = 0.0;
@@ -189,13 +231,21 @@ void CompressAroundMeans(const DayPartHours& from, double f, bool months, DayPar
       const int e = static_cast<int>(below) - kClassMin;
       out[e] += h[i] * (1.0 - upper);
       if (upper > 0.0) out[e + 1] += h[i] * upper;
+      if (carriedTo != nullptr) {
+        const double v = carried->hours[m][i];
+        carriedTo->hours[m][e] += v * (1.0 - upper);
+        if (upper > 0.0) carriedTo->hours[m][e + 1] += v * upper;
+      }
     }
   }
   if (!months) return;
-  for (int i = to.first; i <= to.last; ++i) {
-    double year = 0.0;
-    for (int m = 1; m <= 12; ++m) year += to.hours[m][i];
-    to.hours[kYear][i] = year;
+  for (DayPartHours* d : {&to, carriedTo}) {
+    if (d == nullptr) continue;
+    for (int i = to.first; i <= to.last; ++i) {
+      double year = 0.0;
+      for (int m = 1; m <= 12; ++m) year += d->hours[m][i];
+      d->hours[kYear][i] = year;
+    }
   }
 }
 
@@ -208,12 +258,39 @@ double SpanRatio(const TemperatureRows& rows, int b, int r, int p) {
   return ratio > 0.0 ? ratio : 0.0;
 }
 
+// The sun each effective class's hours bring, by month and surface: the real hours of the same
+// rank's sun, moved with the hours wherever the mapping moves them.
+void CarrySunAlong(RunTables& rt, const ClimateTables& climate, int p, double f, const DayPartHours& source,
+                   const DayPartHours& effective) {
+  const MonthClassHoursTable& real = p == 1 ? climate.Kv_MonthClassHours2 : climate.Kv_MonthClassHours3;
+  static thread_local DayPartHours sunSource;
+  static thread_local DayPartHours sunMapped;
+  for (int s = 0; s < EffectiveSunTable::kSurfaces; ++s) {
+    SplitSunByMonth(real, climate.Kv_SolarMonthShare, p, s, source, sunSource);
+    const DayPartHours* sun = &sunSource;
+    if (&effective != &source) {
+      static thread_local DayPartHours hoursMapped;
+      CompressAroundMeans(source, f, true, hoursMapped, &sunSource, &sunMapped);
+      sun = &sunMapped;
+    }
+    for (int m = 0; m <= 12; ++m)
+      for (int i = 0; i < kClassCount; ++i) {
+        const bool inside = i >= sun->first && i <= sun->last;
+        rt.Kv_EffectiveSun.at(p, s, m, i + kClassMin) = inside ? static_cast<float>(sun->hours[m][i]) : 0.0f;
+      }
+  }
+}
+
 // The effective hours of each day part from column k, on the temperature axis of row r when the
 // envelope lies between two columns, and (with month statistics) the share of each effective
 // class's hours in each month, taken from the hours it came from.
 // Returns false when it showed a box on the way.
 bool EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaColumn& col, HoursProgress& progress) {
   const bool months = climate.Kv_HasTempStatistics == 1;
+  // The sun's months come by day part: the day parts' own month hours must carry them.
+  const bool sun = months && climate.Kv_HasSolarMonths && YearTotal(climate.Kv_MonthClassHours2) > 0.0 &&
+                   YearTotal(climate.Kv_MonthClassHours3) > 0.0;
+  rt.Kv_EffectiveSun.valid = false;
   bool quiet = true;
   DayPartHours source;
   DayPartHours mapped;
@@ -233,16 +310,18 @@ bool EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaC
     }
     if (months) SplitByMonth(RealMonthHours(climate, p), source);
     const DayPartHours* effective = &source;
+    double f = 1.0;
     if (col.interpolate) {
       if (total == 0.0) {
         WarnDayPart(kNoHoursText, p);
         quiet = false;
       }
-      const double f = SpanRatio(climate.Kv_TempRows, col.baseRow, progress.row, p);
+      f = SpanRatio(climate.Kv_TempRows, col.baseRow, progress.row, p);
       progress.factor = static_cast<Single>(f);
       CompressAroundMeans(source, f, months, mapped);
       effective = &mapped;
     }
+    if (sun) CarrySunAlong(rt, climate, p, f, source, *effective);
     Single* share = &climate.Kv_MonthShare.cells[MonthShareTable::Index(p, 0, kClassMin)];
     for (int i = 0; i < kClassCount; ++i) {
       const bool inside = i >= effective->first && i <= effective->last;
@@ -255,6 +334,7 @@ bool EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaC
         for (int m = 1; m <= 12; ++m) share[m * kMonthStride + i] = 0.0f;
     }
   }
+  rt.Kv_EffectiveSun.valid = sun;
   progress.code = -1;
   return quiet;
 }
@@ -389,6 +469,16 @@ Single MeanEnvelopeHeaviness() {
   weighted += kGlassHeaviness * (glass + bv.Bv_Roof.at(3)) + kGlassHeaviness * doors;
   gross += bv.Bv_Roof.at(0);
   return static_cast<Single>(Divide(weighted, gross));
+}
+
+double CarriedSunShare(int dayPart, int c) {
+  const RunTables& rt = runTables();
+  double mapped = rt.Kv_EffectiveHours.at(dayPart, c);
+  if (Bv().bv_Korr_officiell == 1) {
+    const double f = rt.Kv_AverageYearFactor.at(dayPart - 1, c);
+    mapped = f > 0.0 ? mapped / f : 0.0;
+  }
+  return mapped > 0.0 ? static_cast<double>(rt.Kv_UserDayHours.at(dayPart, c)) / mapped : 0.0;
 }
 
 void PrepareClassHours() {

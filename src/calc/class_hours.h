@@ -24,4 +24,10 @@ Single MeanEnvelopeHeaviness();
 // reaches the caller.
 void PrepareClassHours();
 
+// What part of the sun the mapping carried to class c in day part dayPart (Kv_EffectiveSun) the
+// current user day's hours of the class take: its hours over those the sun came with (the
+// average year and the season's class factors change the hours, not the sun of an hour); 0
+// where the class has no such hours.
+double CarriedSunShare(int dayPart, int c);
+
 }  // namespace qn7

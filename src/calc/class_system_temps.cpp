@@ -272,9 +272,10 @@ class SystemTempsClass final : public ClassFlowLimits {
     const double area = bv_.Bv_Totalyta;
     const double storageArea = rt_.Bv_StorageArea;
     const double storage = lv_.Lv_MaxStoreEffekt * 0.1 / 3600.0;
-    // With the CAV's fans off at night the night keeps its hygiene flow alone, and the day gives
-    // back only what that night stored.
-    const bool fansOff = bv_.Bv_Systemval.at(u_) == 1 && bv_.Bv_NightFan.at(u_) == 0;
+    // With the CAV's or the VAV's fans off at night the night keeps its hygiene flow alone, and
+    // the day gives back only what that night stored: the VAV's night floats as the CAV's does.
+    const Integer system = bv_.Bv_Systemval.at(u_);
+    const bool fansOff = (system == 1 || system == 2) && bv_.Bv_NightFan.at(u_) == 0;
     v_.shareKnown = !fansOff;
     for (int p = 1; p <= 2; ++p) {
       const Integer dp = v_.dayPart[p];

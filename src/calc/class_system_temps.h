@@ -61,10 +61,10 @@ void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore
 
 // The rate, 1/h, at which a room that stores heat (storage Wh/(m2 K) of storing area) moves
 // toward where it would settle with a supply-air flow (l/s per m2 of floor): the heat the air
-// carries and the exchange of the storing surfaces (2.5 W/(m2 K)). With fansOff (the CAV with its
-// fans off at night: by night only a hygiene flow, or none) the exchange is never more than the
-// envelope's loss (lossFactor W/(m2 K) of floor), the heat's only other way out, so that each
-// period stores or gives back what its gains less its booked losses bring.
+// carries and the exchange of the storing surfaces (2.5 W/(m2 K)). With fansOff (the CAV or the
+// VAV with its fans off at night: by night only a hygiene flow, or none) the exchange is never
+// more than the envelope's loss (lossFactor W/(m2 K) of floor), the heat's only other way out, so
+// that each period stores or gives back what its gains less its booked losses bring.
 double StorageCourseRate(double flow, double floorArea, double storageArea, double lossFactor, double storage,
                          bool fansOff);
 

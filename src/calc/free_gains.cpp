@@ -163,6 +163,7 @@ Single InterpolateAtClassTemp(Integer dayPart, Integer outdoorClass) {
   const RunTables& rt = runTables();
   const GainsByClass& gains = balanceTables().Lv_PowerSet;
   const int u = rt.USERDAY_I;
+  if (rt.Lv_ClassSolar.valid[u - 1]) return rt.Lv_ClassSolar.at(u, dayPart, ClassSolarTable::kSumSlot, outdoorClass);
   const Single d = CSng(2.0 * rt.Kv_DayPartTemp.at(dayPart, outdoorClass));
   const double e = std::floor(static_cast<double>(d));
   const int lower = static_cast<int>(e);
@@ -240,9 +241,11 @@ void DistributeFreeGains() {
 
   // Without solar load no class keeps solar heat, also none that the interpolation of a
   // neighbouring class reads.
-  if (!rt.Bv_SolarLoadOn)
+  if (!rt.Bv_SolarLoadOn) {
     for (int k = 1; k <= 2; ++k)
       for (int c = kClassMin; c <= kClassMax; ++c) gains.at(u, kSolarKind, k, c) = 0.0f;
+    rt.Lv_ClassSolar.valid[u - 1] = false;
+  }
 
   for (int c = lo; c <= hi; ++c) {
     for (int k = 1; k <= 2; ++k) {

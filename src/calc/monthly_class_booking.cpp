@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "calc/class_hours.h"
 #include "calc/quiet_flow_components.h"
 #include "runtime/convert.h"
+#include "model/input/bv_input.h"
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"
 #include "model/run/climate_tables.h"
@@ -200,18 +202,43 @@ bool BookSolarMonths(Single Power, Single Hours, Integer ClassIndex, Integer Day
   constexpr int kRowsPerDayPart = 18;  // Kv_SolarClass: the surfaces' gains first in each part
   const double twice = std::round(2.0 * static_cast<double>(rt.Kv_DayPartTemp.at(DayPart, ClassIndex)));
   const int real = twice < kClassMin ? kClassMin : twice > kClassMax ? kClassMax : static_cast<int>(twice);
+  // The months of the class's sun over both day parts, each part's months by its share of the
+  // class's radiation: the day part's gain is its share of the whole class's sun (the storage
+  // carries some of the day's into the night of the same day), so it falls into the months in
+  // which the class's sun shone, not into those of the part's own hours (the night's sun shines
+  // in the summer evenings alone).
+  // The class's own hours' sun where the hour mapping carried it along (a smoothed class's hours
+  // come from other classes and months than the air's class at its mean temperature); the air's
+  // class at the class's real temperature where it did not (a temperature correction moves the
+  // classes after the mapping).
+  const SolarMonthShareTable& sun = ct.Kv_SolarMonthShare;
+  const EffectiveSunTable& carried = rt.Kv_EffectiveSun;
+  const bool own = carried.valid && Bv().Bv_SpecialInairI.at(rt.USERDAY_I, 4) != 1;
   double w[kMonths] = {};
   double total = 0.0;
-  for (const int part : {static_cast<int>(DayPart), 3 - DayPart}) {
-    for (int d = 0; d < kSurfaces; ++d) {
-      const double g = rt.Kv_SolarClass.at(kRowsPerDayPart * (DayPart - 1) + d, ClassIndex);
-      if (!(g > 0.0)) continue;
-      const std::uint16_t* months = ct.Kv_SolarMonthShare.Months(part, d, real);
-      for (int m = 0; m < kMonths; ++m) w[m] += g * months[m];
+  for (int d = 0; d < kSurfaces; ++d) {
+    const double g = rt.Lv_ClassSolar.valid[rt.USERDAY_I - 1] ? rt.Lv_ClassSolar.at(rt.USERDAY_I, DayPart, d, ClassIndex)
+                                                            : rt.Kv_SolarClass.at(kRowsPerDayPart * (DayPart - 1) + d, real);
+    if (!(g > 0.0)) continue;
+    const double share[2] = {own ? CarriedSunShare(1, ClassIndex) : 1.0, own ? CarriedSunShare(2, ClassIndex) : 1.0};
+    const double year[2] = {own ? carried.at(1, d, 0, ClassIndex) * share[0] : sun.Year(1, d, real),
+                            own ? carried.at(2, d, 0, ClassIndex) * share[1] : sun.Year(2, d, real)};
+    const double both = year[0] + year[1];
+    if (!(both > 0.0)) continue;
+    for (int part = 1; part <= 2; ++part) {
+      if (!(year[part - 1] > 0.0)) continue;
+      if (own) {
+        // Shares of the part's year, in the stored shares' unit.
+        const double weight = g / both * SolarMonthShareTable::kUnit;
+        for (int m = 0; m < kMonths; ++m) w[m] += weight * share[part - 1] * carried.at(part, d, m + 1, ClassIndex);
+        continue;
+      }
+      const std::uint16_t* months = sun.Months(part, d, real);
+      const double weight = g * year[part - 1] / both;
+      for (int m = 0; m < kMonths; ++m) w[m] += weight * months[m];
     }
-    for (int m = 0; m < kMonths; ++m) total += w[m];
-    if (total > 0.0) break;
   }
+  for (int m = 0; m < kMonths; ++m) total += w[m];
   if (!(total > 0.0)) return false;
   MonthResultTable& sets = MonthResultsTable();
   const int u = rt.USERDAY_I;

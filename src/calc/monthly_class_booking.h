@@ -81,8 +81,8 @@ void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single H
 
 // The solar heat of a class and day part, Power over Hours, into the current user day's months as
 // the sun falls in them: each surface's part of the class's gain (Kv_SolarClass) by its month
-// shares of the climate (Kv_SolarMonthShare, at the class's real outdoor temperature; the other
-// day part's where this part's hours have no sun). False, booking nothing, where the climate has
+// shares of the climate (Kv_SolarMonthShare, at the class's real outdoor temperature, both day
+// parts' months by their shares of the class's radiation). False, booking nothing, where the climate has
 // no such shares, the class has no sun or monthly operating shares are in force: the class's
 // hours then spread it (AddMonthlyEnergyForTempClass).
 bool BookSolarMonths(Single Power, Single Hours, Integer ClassIndex, Integer DayPart);

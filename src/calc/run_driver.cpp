@@ -250,9 +250,9 @@ void UpdateHorizon(const ShadingFactor& seen, ShadingFactor& (*writable)(), cons
 }
 
 void ClearMeanFlows(int userDay) {
-  auto& flows = runTables().Bv_MeanFlow;
+  RunTables& rt = runTables();
   for (int p = 0; p <= 2; ++p) {
-    for (int kind = 0; kind <= 5; ++kind) flows(userDay, p, kind) = 0.0f;
+    for (int kind = 0; kind <= 5; ++kind) rt.Bv_MeanFlow(userDay, p, kind) = rt.Bv_MeanFlowHours(userDay, p, kind) = 0.0f;
   }
 }
 
@@ -384,6 +384,8 @@ void PrepareUserDay(Integer u, bool solarGains) {
   PresetFlowLimits(u);
 
   Step(5);
+  // A class's own solar heat is this user day's solar gains' alone.
+  rt.Lv_ClassSolar.valid[u - 1] = false;
   if (solarGains) CalcSolarGains();
   Step(5.5);
   CalcInternalLoads();

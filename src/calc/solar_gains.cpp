@@ -1,9 +1,11 @@
 #include "calc/solar_gains.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "calc/class_hours.h"
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
 #include "runtime/convert.h"
@@ -18,6 +20,7 @@
 #include "model/project_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/calculation_abandoned.h"
+#include "model/run/climate_tables.h"
 #include "model/run/class_curves.h"
 #include "model/run/run_tables.h"
 #include "model/run/user_day_shares.h"
@@ -47,6 +50,47 @@ constexpr int kSumRow = 5;
 int ReportSolarError(const RuntimeError& e, int buttons, const char* title) {
   SetMainWindowPointer(kPointerDefault);
   return MsgBox(popt().Language().Strings(kSolarErrorText) + "\n" + e.Description(), buttons, title);
+}
+
+// The sun's level of each class, where the climate gives each class's own radiation. The curves
+// are a smooth fit over the classes: a class's value misses the radiation of its own hours by
+// the fit's miss, and the months, which come from the classes, miss with it (the winter's few
+// cold classes most). Each surface's class value is brought to its hours' own share of the
+// year's radiation; the year's radiation on the surface stays the curve's. With the classes
+// shifted by a temperature correction the file's classes are no longer the run's, and curves
+// that stand in for the climate's (the hook) are not the file's: no levels.
+struct SunLevels {
+  bool on = false;
+  Single level[5][kClassMax - kClassMin + 1];
+  Single Of(int d, int c) const { return on ? level[d][c - kClassMin] : 1.0f; }
+};
+
+void FillSunLevels(bool shiftedClasses, SunLevels& s) {
+  const ClimateTables& ct = climateTables();
+  s.on = ct.Kv_HasSolarMonths && !shiftedClasses && !solarFactorForDirectionHook();
+  if (!s.on) return;
+  const SolarMonthShareTable& sun = ct.Kv_SolarMonthShare;
+  for (int d = 0; d <= 4; ++d) {
+    double curveYear = 0.0;
+    double ownYear = 0.0;
+    Single* level = s.level[d];
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      const double hours = static_cast<double>(ct.Kv_TempHours.at(1, 1, c)) + ct.Kv_TempHours.at(2, 1, c);
+      const double fit = hours > 0.0 ? hours * BareSolarCurve(d, static_cast<Single>(c) / 2.0f) : 0.0;
+      // The curve's year in the level until the scale is known.
+      level[c - kClassMin] = static_cast<Single>(fit);
+      if (fit > 0.0) {
+        curveYear += fit;
+        ownYear += static_cast<double>(sun.Year(1, d, c)) + sun.Year(2, d, c);
+      }
+    }
+    const double scale = ownYear > 0.0 ? curveYear / ownYear : 0.0;
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      const double fit = level[c - kClassMin];
+      const double own = static_cast<double>(sun.Year(1, d, c)) + sun.Year(2, d, c);
+      level[c - kClassMin] = fit > 0.0 && scale > 0.0 ? static_cast<Single>(own * scale / fit) : 1.0f;
+    }
+  }
 }
 
 // What a surface takes in at one temperature, the same for both day parts (the radiation after
@@ -124,7 +168,7 @@ SolarSurfaceSetup SolarSurfaceOf(Integer direction) {
 
 // The surface's gain at temperature T, with its radiation filed under class c.
 Single SurfaceGain(const SolarSurfaceSetup& s, RunTables& run, Integer dayPart, Integer direction, Single T, int c,
-                   SurfaceAtTemp& at) {
+                   Single level, SurfaceAtTemp& at) {
   if (!at.known) {
     Single sd = 1.0f;
     Single sf = 1.0f;
@@ -163,8 +207,8 @@ Single SurfaceGain(const SolarSurfaceSetup& s, RunTables& run, Integer dayPart, 
       B *= s.radDirect;
       D *= s.radDiffuse;
     }
-    at.direct = B;
-    at.diffuse = D;
+    at.direct = B * level;
+    at.diffuse = D * level;
     at.known = true;
   }
   Single F0 = at.dayShareDirect;
@@ -204,7 +248,10 @@ Single ReportSurfaceError(const RuntimeError& e, Integer dayPart, Single T) {
 Single GainOrReport(Integer dayPart, Integer direction, Single T, int c) {
   try {
     SurfaceAtTemp at;
-    return SurfaceGain(SolarSurfaceOf(direction), runTables(), dayPart, direction, T, c, at);
+    SunLevels levels;
+    FillSunLevels(Bv().Bv_SpecialInairI.at(1, 4) == 1, levels);
+    return SurfaceGain(SolarSurfaceOf(direction), runTables(), dayPart, direction, T, c,
+                       c >= kClassMin && c <= kClassMax ? levels.Of(direction, c) : 1.0f, at);
   } catch (const RuntimeError& e) {
     return ReportSurfaceError(e, dayPart, T);
   }
@@ -245,6 +292,131 @@ Single SumOfRows(const decltype(RunTables::Kv_SolarClass)& table, int first, int
 #pragma GCC unroll 5
   for (int r = 0; r < 5; ++r) sum += row[r];
   return static_cast<Single>(sum);
+}
+
+// Where the run reads a class's sun: between the two air classes around its real temperature.
+struct RealTempPlace {
+  int low, high;
+  double w;
+  double Read(const decltype(RunTables::Kv_SolarClass)& table, int row) const {
+    return static_cast<double>(table.at(row, low)) * (1.0 - w) + static_cast<double>(table.at(row, high)) * w;
+  }
+};
+RealTempPlace PlaceOf(const RunTables& run, int dayPart, int c) {
+  const double x = 2.0 * static_cast<double>(run.Kv_DayPartTemp.at(dayPart, c));
+  const double lower = std::floor(x);
+  const int low = std::clamp(static_cast<int>(lower), kClassMin, kClassMax);
+  return {low, std::min(low + 1, kClassMax), x - lower};
+}
+
+// A heavy envelope's classes are classes of its smoothed temperature; the run reads their sun at
+// each class's real outdoor temperature in the day part, from the gains filed here by the outdoor
+// air's temperature. A class of the air has its own split of day and night hours, and spreading
+// each part's share over those (as the light envelope's classes, which are the air's, do) gives
+// the few night hours of a warm class, or day hours of a cold one, many times the class's sun
+// when the smoothed classes read it with hours of their own. So each part keeps the curves' mean
+// over all of a class's hours, and one factor per part and surface brings what the smoothed
+// classes read over their hours to that part's share of the climate's sun: the sum over the air's
+// classes of the part's value times the class's hours, on the smoothed classes' hours.
+void ScaleToTheClimatesSun(RunTables& run, const BvInput& bv, Single studyFactor) {
+  auto& table = run.Kv_SolarClass;
+  const EffectiveHoursTable& hours = run.Kv_UserDayHours;
+  GainsByClass& gains = balanceTables().Lv_PowerSet;
+  const Integer u = run.USERDAY_I;
+  for (int dayPart = 1; dayPart <= 2; ++dayPart) {
+    const int offset = kRowsPerDayPart * (dayPart - 1);
+    double wanted[5] = {};
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      const double h = static_cast<double>(run.Kv_ClimateHours.at(1, 1, c)) + run.Kv_ClimateHours.at(2, 1, c);
+      for (int d = 0; d <= 4; ++d) wanted[d] += static_cast<double>(table.at(offset + d, c)) * h;
+    }
+    double climateHours = 0.0;
+    double classHours = 0.0;
+    double read[5] = {};
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      climateHours += run.Kv_ClimateHours.at(dayPart, 1, c);
+      const double own = hours.at(dayPart, c);
+      if (!(own > 0.0)) continue;
+      classHours += own;
+      const RealTempPlace at = PlaceOf(run, dayPart, c);
+      for (int d = 0; d <= 4; ++d) read[d] += own * at.Read(table, offset + d);
+    }
+    if (!(climateHours > 0.0) || !(classHours > 0.0)) continue;
+    for (int d = 0; d <= 4; ++d) {
+      if (!(read[d] > 0.0) || !(wanted[d] > 0.0)) continue;
+      // The climate's sun of the part, taken from the climate's hours of the part to the
+      // smoothed classes' hours of it (the year results scale those to the year's).
+      const double factor = wanted[d] * (classHours / climateHours) / read[d];
+      for (int c = kClassMin; c <= kClassMax; ++c)
+        table.at(offset + d, c) = static_cast<Single>(static_cast<double>(table.at(offset + d, c)) * factor);
+    }
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      table.at(offset + kSumRow, c) = SumOfRows(table, offset, c);
+      Single perArea = static_cast<Single>(Divide(table.at(offset + kSumRow, c), static_cast<double>(bv.Bv_Totalyta)));
+      perArea *= studyFactor;
+      gains.at(u, 4, dayPart, c) = perArea;
+    }
+  }
+}
+
+// A heavy envelope's class holds hours of many real classes and months, and its sun is theirs,
+// which the mapping of the hours carried along: read at the class's real temperature, the
+// curves give a warm smoothed class the sun of a warm air class, more than its own hours had.
+// Each surface's sun of a class (both day parts, the curves' split between them kept) is brought
+// to its own hours' share of the climate's (moved by the storage as the curves are), the year
+// on the surface staying what the curves give it over the classes.
+void LevelToOwnSun(RunTables& run, const BvInput& bv, Single studyFactor) {
+  const Integer u = run.USERDAY_I;
+  ClassSolarTable& out = run.Lv_ClassSolar;
+  out.valid[u - 1] = false;
+  const EffectiveSunTable& sun = run.Kv_EffectiveSun;
+  if (!sun.valid || bv.Bv_SpecialInairI.at(u, 4) == 1) return;
+  const auto& table = run.Kv_SolarClass;
+  const EffectiveHoursTable& hours = run.Kv_UserDayHours;
+  double curves[5] = {};
+  double own[5] = {};
+  for (int c = kClassMin; c <= kClassMax; ++c)
+    for (int dayPart = 1; dayPart <= 2; ++dayPart) {
+      const RealTempPlace at = PlaceOf(run, dayPart, c);
+      for (int d = 0; d <= 4; ++d) {
+        const double read = at.Read(table, kRowsPerDayPart * (dayPart - 1) + d);
+        out.at(u, dayPart, d, c) = static_cast<Single>(read);
+        curves[d] += read * hours.at(dayPart, c);
+      }
+    }
+  double level[5][kClassCount];
+  for (int c = kClassMin; c <= kClassMax; ++c)
+    for (int d = 0; d <= 4; ++d) {
+      const double read = static_cast<double>(out.at(u, 1, d, c)) * hours.at(1, c) +
+                          static_cast<double>(out.at(u, 2, d, c)) * hours.at(2, c);
+      // The storage moves a class's own sun as it moves the curves'.
+      double carried = 0.0;
+      for (int dayPart = 1; dayPart <= 2; ++dayPart)
+        carried += static_cast<double>(sun.at(dayPart, d, 0, c)) * CarriedSunShare(dayPart, c) *
+                   SolarStorageMoveFactor(d, run.Kv_DayPartTemp.at(dayPart, c));
+      level[d][c - kClassMin] = read > 0.0 ? carried / read : 1.0;
+      if (read > 0.0) own[d] += carried;
+    }
+  for (int d = 0; d <= 4; ++d) {
+    // Without the climate's sun on the surface the curves stand as they are.
+    const double scale = own[d] > 0.0 ? curves[d] / own[d] : 0.0;
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      double& l = level[d][c - kClassMin];
+      l = scale > 0.0 ? l * scale : 1.0;
+    }
+  }
+  for (int dayPart = 1; dayPart <= 2; ++dayPart)
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      double sum = 0.0;
+      for (int d = 0; d <= 4; ++d) {
+        Single& g = out.at(u, dayPart, d, c);
+        g = static_cast<Single>(static_cast<double>(g) * level[d][c - kClassMin]);
+        sum += g;
+      }
+      out.at(u, dayPart, ClassSolarTable::kSumSlot, c) =
+          static_cast<Single>(Divide(sum, static_cast<double>(bv.Bv_Totalyta)) * studyFactor);
+    }
+  out.valid[u - 1] = true;
 }
 
 }  // namespace
@@ -306,6 +478,7 @@ void CalcSolarGains() {
     const bool study = appState().ParamStudyActive == 1;
     const Single studyFactor = appState().ParamStudySolarFactor;
     const EffectiveHoursTable& hours = run.Kv_UserDayHours;
+    const bool heavy = run.Kv_HeavinessRow > 0;
     double partHours[3] = {};
     for (int c = kClassMin; c <= kClassMax; ++c)
       for (int p = 1; p <= 2; ++p) partHours[p] += hours.at(p, c);
@@ -314,6 +487,8 @@ void CalcSolarGains() {
       for (int p = 1; p <= 2; ++p) yearFactor[p - 1] = (partHours[1] + partHours[2]) / partHours[p];
     SolarSurfaceSetup surfaces[5];
     std::optional<RuntimeError> surfaceError[5];
+    SunLevels levels;
+    if (!shared) FillSunLevels(corrected, levels);
     if (!shared)
       for (Integer d = 0; d <= 4; ++d) {
         try {
@@ -338,13 +513,14 @@ void CalcSolarGains() {
           for (Integer d = 0; d <= 4; ++d) {
             try {
               if (surfaceError[d]) throw *surfaceError[d];
-              gain[dayPart - 1][d] = SurfaceGain(surfaces[d], run, static_cast<Integer>(dayPart), d, T, c, at[d]);
+              gain[dayPart - 1][d] =
+                  SurfaceGain(surfaces[d], run, static_cast<Integer>(dayPart), d, T, c, levels.Of(d, c), at[d]);
             } catch (const RuntimeError& e) {
               clean = false;
               gain[dayPart - 1][d] = ReportSurfaceError(e, static_cast<Integer>(dayPart), T);
             }
           }
-      const DayPartSpread spread = SpreadOfClass(hours, c, yearFactor);
+      const DayPartSpread spread = heavy ? DayPartSpread{} : SpreadOfClass(hours, c, yearFactor);
       for (int dayPart = 1; dayPart <= 2; ++dayPart) {
         const int offset = kRowsPerDayPart * (dayPart - 1);
         for (Integer d = 0; d <= 4; ++d) {
@@ -362,6 +538,10 @@ void CalcSolarGains() {
         if (study) perArea *= studyFactor;
         gains.at(u, 4, dayPart, c) = perArea;
       }
+    }
+    if (heavy) {
+      ScaleToTheClimatesSun(run, bv, study ? studyFactor : 1.0f);
+      LevelToOwnSun(run, bv, study ? studyFactor : 1.0f);
     }
     if (shares != nullptr && !shared && clean) shares->solarGainsValid = true;
   } catch (const RuntimeError& e) {

@@ -68,26 +68,59 @@ PeriodWeights SumIndoorTemps(int u) {
   return W;
 }
 
-// Row u of the mean flows from flow x weight sums over the weights in row 0; the whole day is
-// 10 day hours and 14 night hours. `keepUndivided`: a weight of 1e-10 or less leaves the sum.
+// Row u of the mean flows from the flow x hours sums over the hours in row 0, the hours kept in
+// row u of Bv_MeanFlowHours. Each mean is a time mean over the hours its kind counts: the whole
+// day's over the hours of both parts, so a part without such hours adds nothing, never a flow
+// of 0 over its 10 or 14 hours. `keepUndivided`: a part's sum over 1e-10 hours or less stays.
 void DivideFlowRow(int u, bool keepUndivided) {
-  auto& MF = runTables().Bv_MeanFlow;
+  RunTables& rt = runTables();
+  auto& MF = rt.Bv_MeanFlow;
+  auto& H = rt.Bv_MeanFlowHours;
   for (int kind = 0; kind < kFlowKinds; ++kind) {
+    double flowHours = 0.0;
+    double hours = 0.0;
     for (int p = 1; p <= 2; ++p) {
       const Single weight = MF(0, p, kind);
-      if (weight > 1e-10f)
+      H(u, p, kind) = weight;
+      if (weight > 1e-10f) {
+        flowHours += MF(u, p, kind);
+        hours += weight;
         MF(u, p, kind) /= weight;
-      else if (!keepUndivided)
+      } else if (!keepUndivided) {
         MF(u, p, kind) = 0.0f;
+      }
     }
-    MF(u, 0, kind) = (14.0f * MF(u, 2, kind) + 10.0f * MF(u, 1, kind)) / 24.0f;
+    H(u, 0, kind) = static_cast<Single>(hours);
+    MF(u, 0, kind) = static_cast<Single>(hours > 0.0 ? flowHours / hours : 0.0);
+  }
+}
+
+// The week's means of both user days, each day's means weighted by its hours and its share of
+// the week: a user day without hours of a kind leaves that kind's mean to the other.
+void CombineFlowRows(double s1, double s2) {
+  RunTables& rt = runTables();
+  auto& MF = rt.Bv_MeanFlow;
+  auto& H = rt.Bv_MeanFlowHours;
+  for (int kind = 0; kind < kFlowKinds; ++kind) {
+    for (int p = 0; p <= 2; ++p) {
+      const double w1 = s1 * H(1, p, kind);
+      const double w2 = s2 * H(2, p, kind);
+      const double hours = w1 + w2;
+      H(0, p, kind) = static_cast<Single>(hours);
+      MF(0, p, kind) =
+          static_cast<Single>(hours > 0.0 ? (w2 * MF(2, p, kind) + w1 * MF(1, p, kind)) / hours : 0.0);
+    }
   }
 }
 
 void CopyFlowRow(int from, int to) {
-  auto& MF = runTables().Bv_MeanFlow;
-  for (int kind = 0; kind < kFlowKinds; ++kind)
-    for (int p = 0; p <= 2; ++p) MF(to, p, kind) = MF(from, p, kind);
+  RunTables& rt = runTables();
+  for (int kind = 0; kind < kFlowKinds; ++kind) {
+    for (int p = 0; p <= 2; ++p) {
+      rt.Bv_MeanFlow(to, p, kind) = rt.Bv_MeanFlow(from, p, kind);
+      rt.Bv_MeanFlowHours(to, p, kind) = rt.Bv_MeanFlowHours(from, p, kind);
+    }
+  }
 }
 
 void ClearFlowRow(int u) {
@@ -213,11 +246,7 @@ void AverageUserDay() {
       MergeVentTransmissionSnapshot();
       DivideFlowRow(2, false);
       rt.Ps_RunStep = 0.950534;
-      auto& MF = rt.Bv_MeanFlow;
-      const Single s1 = static_cast<Single>(WeekShare(1));
-      const Single s2 = static_cast<Single>(WeekShare(2));
-      for (int kind = 0; kind < kFlowKinds; ++kind)
-        for (int p = 0; p <= 2; ++p) MF(0, p, kind) = s2 * MF(2, p, kind) + s1 * MF(1, p, kind);
+      CombineFlowRows(WeekShare(1), WeekShare(2));
       SetRegulationFlows();
     }
     MultiResult().AddResult(YearResult(), 0, 0, static_cast<Integer>(u));

@@ -1,6 +1,6 @@
-// The mean supply-air flows a run leaves for the regulation check and the mean-flow view: the
-// flow weighted by the class hours over the year and over the hours of each heating condition,
-// day (10 hours) and night (14 hours) blended, the week's user days weighted 5 : 2.
+// The mean supply-air flows a run leaves for the regulation check and the mean-flow view: time
+// means, the flow weighted by the class hours over the year and over the hours of each heating
+// condition, the week's user days weighted 5 : 2.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -112,21 +112,25 @@ class TypeBuildingMeanFlows : public test::RunDriverFixture, public ::testing::W
     RunDriverFixture::SetUp();
     mainFlowCalcHook() = nullptr;  // the real balance
   }
-  // Mean of `kind` over day part p of user day u, from the run's class tables; -1 without hours.
-  static double ClassMean(int u, int p, int kind) {
+  // The flow x hours and the hours of `kind` in day part p of user day u, from the run's class
+  // tables.
+  struct FlowHours {
+    double flowHours = 0.0, hours = 0.0;
+  };
+  static FlowHours ClassSums(int u, int p, int kind) {
     const RunTables& rt = runTables();
     const BalanceTables& bt = balanceTables();
-    double flowHours = 0.0, hours = 0.0;
+    FlowHours sums;
     for (int c = kClassMin; c <= kClassMax; ++c) {
       const double h = rt.Kv_UserDayHours.at(p, c);
       const double outdoor = c / 2.0;
       const bool counts[kKinds] = {true, rt.Kv_DayPartTemp.at(p, c) < 10.0f, bt.Lv_BalansTemp.at(u, p, c) > outdoor,
                                    rt.Lv_InDoorTemp_Min.at(u, c, p) > outdoor};
       if (!counts[kind]) continue;
-      flowHours += bt.Lv_SupplyAirFlow.at(u, p, c) * h;
-      hours += h;
+      sums.flowHours += bt.Lv_SupplyAirFlow.at(u, p, c) * h;
+      sums.hours += h;
     }
-    return hours > 0.0 ? flowHours / hours : -1.0;
+    return sums;
   }
 };
 
@@ -136,32 +140,52 @@ TEST_P(TypeBuildingMeanFlows, TheMeanFlowsAreTheClassFlowsWeightedByTheirHours) 
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
   const RunTables& rt = runTables();
   const int lastDay = rt.Bl_TwoUserDays ? 2 : 1;
+  // The buildings' flows are the same in every class of a day part: Kontor 1.2 by day and 0.1
+  // by night on its five working days, 0.1 on its two holidays; Skola 2.0 and 0.1, 0.35 on
+  // holidays; Hyresfast 0.35 always. Each mean is a time mean over the hours its kind counts,
+  // each user day's hours weighted by its share of the week:
+  //   sum over u of s(u) x (day flow x day hours + night flow x night hours) / sum of s(u) x hours.
+  const std::string name = GetParam();
+  struct Flows {
+    double day, night;
+  };
+  const Flows flows[3] = {{}, name == "Kontor.QN7" ? Flows{1.2, 0.1} : name == "Skola.QN7" ? Flows{2.0, 0.1} : Flows{0.35, 0.35},
+                          name == "Kontor.QN7" ? Flows{0.1, 0.1} : Flows{0.35, 0.35}};
   double week[kKinds] = {};
   for (int kind = 0; kind < kKinds; ++kind) {
+    double weekFlowHours = 0.0, weekHours = 0.0, byHand = 0.0, handHours = 0.0;
     for (int u = 1; u <= lastDay; ++u) {
-      const double day = ClassMean(u, 1, kind), night = ClassMean(u, 2, kind);
-      ASSERT_GE(day, 0.0) << kind;
-      ASSERT_GE(night, 0.0) << kind;
-      const double whole = (14.0 * night + 10.0 * day) / 24.0;
-      EXPECT_NEAR(rt.Bv_MeanFlow(u, 0, kind), whole, 1e-4 * whole + 1e-6) << GetParam() << " kind " << kind;
-      week[kind] += rt.Bl_TwoUserDays ? Lv().Lv_DaysPerWeek.at(u) / 7.0 * whole : whole;
+      const FlowHours day = ClassSums(u, 1, kind), night = ClassSums(u, 2, kind);
+      const double hours = day.hours + night.hours;
+      ASSERT_GT(hours, 0.0) << kind;
+      const double whole = (day.flowHours + night.flowHours) / hours;
+      EXPECT_NEAR(rt.Bv_MeanFlow(u, 0, kind), whole, 1e-4 * whole + 1e-6) << name << " kind " << kind;
+      const double share = rt.Bl_TwoUserDays ? Lv().Lv_DaysPerWeek.at(u) / 7.0 : 1.0;
+      weekFlowHours += share * (day.flowHours + night.flowHours);
+      weekHours += share * hours;
+      byHand += share * (flows[u].day * day.hours + flows[u].night * night.hours);
+      handHours += share * hours;
     }
-    EXPECT_GT(week[kind], 0.1) << GetParam() << " kind " << kind;
-    EXPECT_NEAR(rt.Bv_MeanFlow(0, 0, kind), week[kind], 1e-4 * week[kind]) << GetParam() << " kind " << kind;
+    week[kind] = weekFlowHours / weekHours;
+    EXPECT_NEAR(week[kind], byHand / handHours, 1e-5) << name << " kind " << kind;
+    EXPECT_NEAR(rt.Bv_MeanFlow(0, 0, kind), week[kind], 1e-4 * week[kind]) << name << " kind " << kind;
   }
-  // The buildings' flows are the same in every class of a day part, so every kind has the
-  // week's: Kontor 1.2 by day and 0.1 by night on its five working days, 0.1 on its two
-  // holidays, 5/7 x (10 x 1.2 + 14 x 0.1) / 24 + 2/7 x 0.1 = 0.4274; Skola 2.0 and 0.1, 0.35 on
-  // holidays, 5/7 x (10 x 2.0 + 14 x 0.1) / 24 + 2/7 x 0.35 = 0.7369; Hyresfast 0.35 always.
-  const std::string name = GetParam();
-  const double byHand = name == "Kontor.QN7"  ? 5.0 / 7.0 * (10 * 1.2 + 14 * 0.1) / 24.0 + 2.0 / 7.0 * 0.1
-                        : name == "Skola.QN7" ? 5.0 / 7.0 * (10 * 2.0 + 14 * 0.1) / 24.0 + 2.0 / 7.0 * 0.35
-                                              : 0.35;
-  for (int i = 0; i < 3; ++i) {
+  // Over the year each day part has all its hours, 10 by day and 14 by night:
+  // Kontor 5/7 x (10 x 1.2 + 14 x 0.1) / 24 + 2/7 x 0.1 = 0.4274; Skola 5/7 x (10 x 2.0 + 14 x 0.1)
+  // / 24 + 2/7 x 0.35 = 0.7369; Hyresfast 0.35.
+  const double year = name == "Kontor.QN7"  ? 5.0 / 7.0 * (10 * 1.2 + 14 * 0.1) / 24.0 + 2.0 / 7.0 * 0.1
+                      : name == "Skola.QN7" ? 5.0 / 7.0 * (10 * 2.0 + 14 * 0.1) / 24.0 + 2.0 / 7.0 * 0.35
+                                            : 0.35;
+  EXPECT_NEAR(week[0], year, 1e-5) << name;
+  // With the sun of its own hours the office's working days need no heat by day: heat is
+  // supplied only in hours of 0.1, by night and on holidays.
+  if (name == "Kontor.QN7") {
+    EXPECT_EQ(ClassSums(1, 1, 2).hours, 0.0);
+    EXPECT_NEAR(week[2], 0.1, 1e-5);
+  }
+  for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(rt.BBRMeanFlows.at(kRegulationElement[i]), week[kRegulationKind[i]], 1e-4 * week[kRegulationKind[i]])
-        << GetParam() << i;
-    EXPECT_NEAR(rt.BBRMeanFlows.at(kRegulationElement[i]), byHand, 1e-5) << GetParam() << i;
-  }
+        << name << i;
 
   // The check takes the mean flow of its chosen kind as the building's air flow.
   BBR_Class& check = RegulationCheck();
@@ -171,15 +195,19 @@ TEST_P(TypeBuildingMeanFlows, TheMeanFlowsAreTheClassFlowsWeightedByTheirHours) 
     EXPECT_EQ(check.Luftflöde_ÄrVärde, rt.BBRMeanFlows.at(kRegulationElement[kind])) << GetParam() << kind;
     EXPECT_NEAR(check.Luftflöde_Övergräns, std::fmax(0.0, std::fmin(check.Luftflöde_ÄrVärde, 1.0f) - 0.35), 1e-6)
         << GetParam() << kind;
-    // The office's and the school's flows lie above 0.35 l/(s m2): the requirement grows by
-    // the regulation's addition for a large flow. The flats' 0.35 adds nothing.
-    if (name == "Hyresfast.QN7") {
-      EXPECT_EQ(check.Luftflöde_Övergräns, 0.0f) << GetParam() << kind;
-      EXPECT_EQ(check.TillLägg_Flöde_Energi, 0.0f) << GetParam() << kind;
-    } else {
+    // A mean flow above 0.35 l/(s m2) adds the regulation's addition for a large flow; 0.35 or
+    // less adds nothing. The office's and the school's flows lie above it, save while heat is
+    // supplied (kind 1 of the check): then their working days are warm enough by day (the school
+    // needs heat in 21 of its 3650 day hours), and their hours of heat are mostly of 0.1.
+    if (check.Luftflöde_ÄrVärde > 0.35f) {
       EXPECT_GT(check.Luftflöde_Övergräns, 0.0f) << GetParam() << kind;
       EXPECT_GT(check.TillLägg_Flöde_Energi, 0.0f) << GetParam() << kind;
+    } else {
+      EXPECT_EQ(check.Luftflöde_Övergräns, 0.0f) << GetParam() << kind;
+      EXPECT_EQ(check.TillLägg_Flöde_Energi, 0.0f) << GetParam() << kind;
     }
+    EXPECT_EQ(check.Luftflöde_ÄrVärde > 0.35f, name != "Hyresfast.QN7" && kind != 1)
+        << GetParam() << kind;
   }
   // Without the run's mean flows (as they stood before they were filled) nothing is added.
   runTables().BBRMeanFlows.Fill(0.0f);

@@ -257,7 +257,11 @@ std::array<double, 5> BeamOnFacades(int i, double latitude, double longitude) {
   const int day = i / 24, hour = i % 24;
   const double b = 2.0 * kPi * (day + 1 - 81) / 364.0;
   const double equationOfTime = 9.87 * std::sin(2 * b) - 7.53 * std::cos(b) - 1.5 * std::sin(b);  // minutes
-  const double declination = 23.45 * kPi / 180.0 * std::sin(2.0 * kPi * (284 + day + 1) / 365.0);
+  // The declination by its Fourier series (within a few hundredths of a degree): the one-sine
+  // form misses by up to a degree in the autumn, a tenth of an October's beam on a south wall.
+  const double g = 2.0 * kPi * day / 365.0;
+  const double declination = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) - 0.006758 * std::cos(2 * g) +
+                             0.000907 * std::sin(2 * g) - 0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
   double up = 0.0;
   double facing[5] = {};
   for (int s = 0; s < kSteps; ++s) {
@@ -341,14 +345,18 @@ class SunByMonth : public test::SteadyClimateCases {
 };
 
 // 10 m2 of glass, solar factor 0.5, in each facade alone and in all four together, on the office
-// stripped to its envelope: each facade's year is 0.5 x 10 m2 x the radiation on it (the beam by
-// the sun's angle, half the isotropic sky, no glass loss) within 5 %; the facades alone add up to
-// all four together; every month's day and night parts add up to the month and the months to
-// the year; and the months keep the sun's shape: December and January (the class's year-round
-// sun gave them 2 to 8 times theirs) within 40 % of the hourly sum, and the months' misses
-// together under a quarter of the year (the classes' curves smooth the sun between neighbouring
-// classes, and so between months). A heavy envelope's months keep the sun's shape and add up as
-// well; its year is left out here (its classes take the sun at their real temperatures).
+// stripped to its envelope, light and heavy: each facade's year is 0.5 x 10 m2 x the radiation on
+// it (the beam by the sun's angle, half the isotropic sky, no glass loss) within 5 % (storage
+// only moves heat in time, so a heavy envelope's year is the light one's: its classes take the
+// sun at their real temperatures, and must take the climate's sun over the year); the facades
+// alone add up to all four together (the heavy envelope's within 1 %: its heaviness counts the
+// glass); every month's day and night parts add up to the month and the months to the year; and
+// the months keep the sun's shape, each within 5 % of the hourly sum, their misses together
+// under 3 % of the year, for either envelope (the classes' curves once gave December and January
+// 2 to 8 times theirs, the curves' miss at a class went into that class's months, the night's
+// share of a class's sun fell into the summer months alone, and a heavy envelope's smoothed
+// classes took the sun and the months of the air's class at their mean temperature: July 1.4
+// times its sun, February two thirds).
 TEST_F(SunByMonth, EachFacadesGainFollowsTheSunOverTheYearAndTheMonths) {
   for (const double heaviness : {0.0, 0.025}) {  // 0: the stripped office's light envelope
     double single = 0.0;
@@ -380,11 +388,7 @@ TEST_F(SunByMonth, EachFacadesGainFollowsTheSunOverTheYearAndTheMonths) {
       };
       const SolarYear gains = RunSolarGains();
       (f == 0 ? together : single) += gains.total;
-      const bool light = heaviness == 0.0;
-      if (light) {
-        EXPECT_NEAR(gains.total, expectedOf(0), 0.05 * expectedOf(0));
-      }
-
+      EXPECT_NEAR(gains.total, expectedOf(0), 0.05 * expectedOf(0));
       const double floor = Bv().Bv_Totalyta;
       double months = 0.0;
       double missed = 0.0;
@@ -394,19 +398,15 @@ TEST_F(SunByMonth, EachFacadesGainFollowsTheSunOverTheYearAndTheMonths) {
         const double got = s.Ene(0) * floor / 1000.0;
         months += got;
         missed += std::abs(got - expectedOf(m));
-        if (m == 1 || m == 12) {
-          EXPECT_NEAR(got, expectedOf(m), 0.4 * expectedOf(m)) << "month " << m;
-        }
+        EXPECT_NEAR(got, expectedOf(m), 0.05 * expectedOf(m)) << "month " << m;
       }
       EXPECT_NEAR(months, gains.total, 1e-3 * gains.total);
-      if (light) {
-        EXPECT_LT(missed, 0.25 * expectedOf(0));
-      }
+      EXPECT_LT(missed, 0.03 * expectedOf(0));
       Wait(5);
     }
-    if (heaviness == 0.0) {
-      EXPECT_NEAR(single, together, 1e-3 * together);
-    }
+    // The heavy envelope's mean heaviness takes the glass in with its weight, so one window and
+    // four are not quite the same envelope: their classes lie a little apart.
+    EXPECT_NEAR(single, together, (heaviness == 0.0 ? 1e-3 : 1e-2) * together);
   }
 }
 

@@ -182,6 +182,83 @@ TEST_F(UserDayAveraging, MeanFlowsOfTwoUserDaysEachFromItsOwnSums) {
   EXPECT_NEAR(runTables().BBRMeanFlows.at(0), MF(0, 0, 1), 1e-6);
 }
 
+// Each mean is a time mean over the hours its kind counts. What two user days' balances leave,
+// l/(s m2) over hours h:
+//   kind 0, both user days: day 1.2 over 1000 h, night 0.1 over 1400 h (the year's 10 : 14);
+//   kind 1, day hours fewer than 10 : 14: user day 1 day 1.2 over 200 h, night 0.1 over 400 h;
+//           user day 2 day 0.3 over 200 h, night 0.1 over 400 h;
+//   kind 2, weekdays need no heat by day: user day 1 night 0.1 over 700 h only; user day 2 day
+//           0.3 over 100 h, night 0.1 over 800 h;
+//   kind 3, no hour at all.
+TEST_F(UserDayAveraging, EachMeanFlowIsATimeMeanOverTheHoursItsKindCounts) {
+  struct Part {
+    int u, p, kind;
+    float flow, hours;
+  };
+  const Part parts[] = {{1, 1, 0, 1.2f, 1000}, {1, 2, 0, 0.1f, 1400}, {2, 1, 0, 1.2f, 1000}, {2, 2, 0, 0.1f, 1400},
+                        {1, 1, 1, 1.2f, 200},  {1, 2, 1, 0.1f, 400},  {2, 1, 1, 0.3f, 200},  {2, 2, 1, 0.1f, 400},
+                        {1, 2, 2, 0.1f, 700},  {2, 1, 2, 0.3f, 100},  {2, 2, 2, 0.1f, 800}};
+  RunTables& rt = runTables();
+  rt.Bl_TwoUserDays = true;
+  for (int u = 1; u <= 2; ++u) {
+    rt.USERDAY_I = static_cast<Integer>(u);
+    for (const Part& b : parts) {
+      if (b.u != u) continue;
+      rt.Bv_MeanFlow(u, b.p, b.kind) += b.flow * b.hours;
+      rt.Bv_MeanFlow(0, b.p, b.kind) += b.hours;
+    }
+    AverageUserDay();
+  }
+  struct Case {
+    int u, p, kind;
+    double mean, hours;
+  };
+  const Case cases[] = {
+      // The year: (1.2 x 1000 + 0.1 x 1400) / 2400 = 0.558333, the 10 : 14 blend of the day parts.
+      {1, 0, 0, 1340.0 / 2400.0, 2400},
+      {0, 0, 0, 1340.0 / 2400.0, 2400},  // 5/7 x 2400 + 2/7 x 2400 hours
+      // (240 + 40) / 600 = 0.466667, not (10 x 1.2 + 14 x 0.1) / 24 = 0.558333.
+      {1, 0, 1, 280.0 / 600.0, 600},
+      {2, 0, 1, 100.0 / 600.0, 600},  // (60 + 40) / 600
+      {0, 1, 1, 5.0 / 7.0 * 1.2 + 2.0 / 7.0 * 0.3, 200},
+      // (5/7 x 280 + 2/7 x 100) / (5/7 x 600 + 2/7 x 600) = 228.571 / 600
+      {0, 0, 1, (5.0 / 7.0 * 280.0 + 2.0 / 7.0 * 100.0) / 600.0, 600},
+      // Weekdays: no hour by day, the night's 0.1 alone, not 14/24 x 0.1 = 0.058.
+      {1, 1, 2, 0.0, 0},
+      {1, 0, 2, 0.1, 700},
+      {2, 0, 2, 110.0 / 900.0, 900},  // (30 + 80) / 900
+      // The week by day: the holidays' 100 hours alone, 0.3, not 2/7 x 0.3 = 0.086.
+      {0, 1, 2, 0.3, 2.0 / 7.0 * 100.0},
+      {0, 2, 2, 0.1, 5.0 / 7.0 * 700.0 + 2.0 / 7.0 * 800.0},
+      // (5/7 x 70 + 2/7 x 110) / (5/7 x 700 + 2/7 x 900) = 81.4286 / 757.143 = 0.107547
+      {0, 0, 2, (5.0 / 7.0 * 70.0 + 2.0 / 7.0 * 110.0) / (5.0 / 7.0 * 700.0 + 2.0 / 7.0 * 900.0),
+       5.0 / 7.0 * 700.0 + 2.0 / 7.0 * 900.0},
+      {0, 0, 3, 0.0, 0},
+      {0, 1, 3, 0.0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "u " << c.u << " p " << c.p << " kind " << c.kind);
+    EXPECT_NEAR(rt.Bv_MeanFlow(c.u, c.p, c.kind), c.mean, 1e-5 * c.mean + 1e-7);
+    EXPECT_NEAR(rt.Bv_MeanFlowHours(c.u, c.p, c.kind), c.hours, 1e-5 * c.hours);
+  }
+  // The regulation check reads the week's whole-day means of kinds 1, 2 and 0.
+  EXPECT_NEAR(rt.BBRMeanFlows.at(0), rt.Bv_MeanFlow(0, 0, 1), 1e-7);
+  EXPECT_NEAR(rt.BBRMeanFlows.at(3), 0.107547, 1e-5);
+  EXPECT_NEAR(rt.BBRMeanFlows.at(6), 1340.0 / 2400.0, 1e-5);
+
+  // One user day: a day part without hours of a kind leaves the whole day to the night, 0.1.
+  SetUp();
+  runTables().Bv_MeanFlow(1, 2, 2) = 0.1f * 700.0f;
+  runTables().Bv_MeanFlow(0, 2, 2) = 700.0f;
+  AverageUserDay();
+  for (int u = 0; u <= 2; ++u) {
+    EXPECT_NEAR(runTables().Bv_MeanFlow(u, 0, 2), 0.1, 1e-6) << u;
+    EXPECT_EQ(runTables().Bv_MeanFlowHours(u, 1, 2), 0.0f) << u;
+    EXPECT_FLOAT_EQ(runTables().Bv_MeanFlowHours(u, 0, 2), 700.0f) << u;
+  }
+  EXPECT_NEAR(runTables().BBRMeanFlows.at(3), 0.1, 1e-6);
+}
+
 TEST_F(UserDayAveraging, ChillerElectricityIsSplitByTheDaysPerWeek) {
   struct Case {
     bool twoDays;

@@ -1,7 +1,7 @@
 // The mean-flow dialog on the office type building, from the main window's item "Medel värden":
 // zeros before any run; after a real run the nine labels hold the run's means in their rows and
-// columns for every kind, and a kind chosen shows the table as it stands; nothing reaches the
-// project; screenshots in Swedish and English.
+// columns for every kind, a dash where a day part has no hours of the kind, and a kind chosen
+// shows the table as it stands; nothing reaches the project; screenshots in Swedish and English.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -125,38 +125,55 @@ TEST_F(GuiAverageFlow, AfterARunEveryKindShowsTheRunsMeansByRowAndColumn) {
     LoadLanguage(language);
     Grunden main;
     test::ModalDriver<AverageFlow> look([&](AverageFlow* w) {
-      std::array<QString, 9> previous;
+      std::array<QString, 9> year;
       for (int kind = 0; kind < 4; ++kind) {
         SCOPED_TRACE(kind);
         if (kind > 0) w->TypeOfFlowS->setCurrentIndex(kind);
         if (kind == 0) {
           EXPECT_TRUE(w->grab().save(Shots().filePath(QString("AverageFlow_%1.png").arg(language))));
         }
-        const std::array<double, 9> v = Values(w);
-        // Each row: the whole day is 10 day hours and 14 night hours, (10 day + 14 night) / 24;
-        // two rounded labels may leave it 0.01 off.
-        for (int row = 0; row < 3; ++row)
-          EXPECT_NEAR(v[3 * row + 2], (10.0 * v[3 * row] + 14.0 * v[3 * row + 1]) / 24.0, 0.011) << row;
-        // Each column of the mean row: (5 weekdays + 2 holidays) / 7.
-        for (int column = 0; column < 3; ++column)
-          EXPECT_NEAR(v[6 + column], (5.0 * v[column] + 2.0 * v[3 + column]) / 7.0, 0.011) << column;
-        // The office is ventilated by day: its weekday daytime mean is above its night's.
-        EXPECT_GT(v[0], v[1]);
-        // The office's constant air volume gives every kind the same means.
-        if (kind > 0) {
-          EXPECT_EQ(Texts(w), previous);
+        const std::array<QString, 9> t = Texts(w);
+        if (kind == 0) {
+          const std::array<double, 9> v = Values(w);
+          // Over the year every day part has all its hours: each row's whole day is 10 day hours
+          // and 14 night hours, (10 day + 14 night) / 24; two rounded labels may leave it 0.01 off.
+          for (int row = 0; row < 3; ++row)
+            EXPECT_NEAR(v[3 * row + 2], (10.0 * v[3 * row] + 14.0 * v[3 * row + 1]) / 24.0, 0.011) << row;
+          // Each column of the mean row: (5 weekdays + 2 holidays) / 7.
+          for (int column = 0; column < 3; ++column)
+            EXPECT_NEAR(v[6 + column], (5.0 * v[column] + 2.0 * v[3 + column]) / 7.0, 0.011) << column;
+          // The office is ventilated by day: its weekday daytime mean is above its night's.
+          EXPECT_GT(v[0], v[1]);
+          year = t;
+        } else {
+          // The office's constant air volume: on weekdays and on holidays every day part with
+          // hours of the kind shows the year's flow of that part. (The mean row weighs the two
+          // by the hours each has of the kind, and these differ from kind to kind.)
+          for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 2; ++column)
+              if (t[3 * row + column] != "-") {
+                EXPECT_EQ(t[3 * row + column], year[3 * row + column]) << row << column;
+              }
         }
-        previous = Texts(w);
       }
+      // While heat is supplied: the office's working days need none by day (its own sun and
+      // gains keep it warm), so their day has no mean and the whole day is the night's, 0.10;
+      // the week's day is the holidays' day alone.
+      w->TypeOfFlowS->setCurrentIndex(2);
+      std::array<QString, 9> heated = Texts(w);
+      EXPECT_EQ(Std(heated[0]), "-");
+      EXPECT_EQ(heated[2], heated[1]);
+      EXPECT_EQ(heated[6], heated[3]);
       // The choice reads the table as it stands: a value of kind 2 changed since the load shows
       // when kind 2 is chosen again, rounded to 1,23.
-      Single& weekdayDay = runTables().Bv_MeanFlow(1, 1, 2);
-      const Single run = weekdayDay;
-      weekdayDay = 1.234f;
+      Single& weekdayNight = runTables().Bv_MeanFlow(1, 2, 2);
+      const Single run = weekdayNight;
+      weekdayNight = 1.234f;
+      w->TypeOfFlowS->setCurrentIndex(1);
       w->TypeOfFlowS->setCurrentIndex(2);
-      EXPECT_EQ(Std(w->Value[0]->text()), "1,23");
-      EXPECT_EQ(Texts(w)[1], previous[1]);
-      weekdayDay = run;
+      EXPECT_EQ(Std(w->Value[1]->text()), "1,23");
+      EXPECT_EQ(Texts(w)[0], heated[0]);
+      weekdayNight = run;
       w->Cancel->click();
     });
     MenuItem(main)->trigger();

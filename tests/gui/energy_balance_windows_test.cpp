@@ -196,7 +196,13 @@ TEST_F(GuiEnergyBalance, TheExportOpensTheTableAsItIsShownAndTheFailureIsTold) {
   ASSERT_TRUE(strings && sheet);
   EXPECT_NE(sheet->find("<dimension ref=\"B1:E24\"/>"), std::string::npos);
   EXPECT_NE(strings->find(">Värme från byggnaden<"), std::string::npos);
-  EXPECT_NE(sheet->find("<v>" + Shown(w, 1, 3) + "</v>"), std::string::npos) << "the year's radiators as shown";
+  // The cell holds the shown number as a number: "12.90" is stored as 12.9.
+  std::string shown = Shown(w, 1, 3);
+  if (shown.find('.') != std::string::npos) {
+    while (!shown.empty() && shown.back() == '0') shown.pop_back();
+    if (!shown.empty() && shown.back() == '.') shown.pop_back();
+  }
+  EXPECT_NE(sheet->find("<v>" + shown + "</v>"), std::string::npos) << "the year's radiators as shown";
 
   shell.QueueFailure("no spreadsheet program");
   w->Excel_Command->click();

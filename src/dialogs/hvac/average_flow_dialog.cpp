@@ -19,11 +19,15 @@ AverageFlowCell AverageFlowCellOf(int label) {
 
 std::array<std::string, 9> AverageFlowValueTexts(Integer kind) {
   if (kind < 0 || kind >= kAverageFlowKinds) kind = 0;
-  const auto& flows = runTables().Bv_MeanFlow;
+  const RunTables& rt = runTables();
   std::array<std::string, 9> texts;
   for (int label = 0; label < 9; ++label) {
     const AverageFlowCell cell = AverageFlowCellOf(label);
-    texts[label] = Format(flows(cell.userDay, cell.dayPart, kind), "0.00");
+    // A part of the day that has hours in the year but none of this kind has no mean: a dash,
+    // where a 0 would read as fans standing still. Before any run there are no hours at all.
+    const bool noHoursOfKind = rt.Bv_MeanFlowHours(cell.userDay, cell.dayPart, kind) <= 0.0f &&
+                               rt.Bv_MeanFlowHours(cell.userDay, cell.dayPart, 0) > 0.0f;
+    texts[label] = noHoursOfKind ? "-" : Format(rt.Bv_MeanFlow(cell.userDay, cell.dayPart, kind), "0.00");
   }
   return texts;
 }

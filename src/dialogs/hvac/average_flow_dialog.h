@@ -31,8 +31,8 @@ struct AverageFlowCell {
 };
 AverageFlowCell AverageFlowCellOf(int label);
 
-// The nine labels' texts for a kind of mean, two decimals with the locale's sign. A kind outside
-// the list shows the year's mean.
+// The nine labels' texts for a kind of mean, two decimals with the locale's sign; "-" for a part
+// of the day without hours of the kind. A kind outside the list shows the year's mean.
 std::array<std::string, 9> AverageFlowValueTexts(Integer kind);
 
 // Fills the kinds' list, selects the year's mean and shows its values.

@@ -52,6 +52,7 @@ void ParseSolarMonths(NextLine&& nextLine, AtEnd&& atEnd, SolarMonthShareTable& 
           sums[m] = v;
           year += v;
         }
+        into.year[SolarMonthShareTable::YearIndex(p, s, c)] = static_cast<float>(year);
         for (int m = 0; m < kMonths; ++m)
           into.cells[SolarMonthShareTable::Index(p, s, m + 1, c)] =
               year > 0.0 ? static_cast<std::uint16_t>(std::lround(sums[m] / year * SolarMonthShareTable::kUnit)) : 0;

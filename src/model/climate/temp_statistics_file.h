@@ -28,7 +28,8 @@ struct TempStatistics {
 //   share(m, c) = H(m, c) / H(0, c) x days(m) / 365 x H(0, 101) / H(m, 101).
 // After block 3 a line kSolarMonthsMarker may start the sun's months: ten blocks, day part 1 then
 // 2, each of surfaces 0..4, per class a label and twelve TAB-separated radiation sums of the
-// class's hours in months 1..12 (any unit); each class's sums become its month shares. Without
+// class's hours in months 1..12 (any unit); each class's sums become its month shares, and
+// their total the class's year (SolarMonthShareTable::Year). Without
 // the marker the rest of the file is passed over (as in the older files); with it the blocks
 // must be whole (62 past the end, also for a last line cut short; 13 for a line of fewer than
 // twelve sums or a negative one).

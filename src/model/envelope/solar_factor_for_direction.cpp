@@ -89,6 +89,24 @@ Single GetSolarFactorForDirectionOfSet(Integer set, Integer direction, Integer k
   }
 }
 
+Single SolarStorageMoveFactor(Integer direction, Single outdoorTemp) {
+  const StorageMove m = StorageMoveAt(direction, outdoorTemp);
+  return m.on ? m.factor : 1.0f;
+}
+
+Single BareSolarCurve(Integer direction, Single outdoorTemp) {
+  if (const auto& hook = solarFactorForDirectionHook()) return hook(direction, 1, outdoorTemp) + hook(direction, 2, outdoorTemp);
+  constexpr Integer kBareSet = 1;
+  try {
+    const ClimateTables& climate = climateTables();
+    const double t = CurveTemperature(climate, outdoorTemp);
+    const double v = CurvePolynomial(climate, direction, 1, t, kBareSet) + CurvePolynomial(climate, direction, 2, t, kBareSet);
+    return SolarValue(climate, v, StorageMove{});
+  } catch (const RuntimeError&) {
+    return 0.0f;
+  }
+}
+
 void GetSolarFactorsForDirection(Integer direction, Single outdoorTemp, Single& direct, Single& diffuse) {
   if (!solarFactorForDirectionHook()) {
     try {

@@ -26,6 +26,15 @@ Single GetSolarFactorForDirectionOfSet(Integer set, Integer direction, Integer k
 // them (direct first, each error its own box), with what they share read once.
 void GetSolarFactorsForDirection(Integer direction, Single outdoorTemp, Single& direct, Single& diffuse);
 
+// Both curves of a direction summed, from the curves without glass and without the storage's
+// move: the radiation on the bare surface as the curves fit it, W/m2. 0 where the curves cannot
+// be read.
+Single BareSolarCurve(Integer direction, Single outdoorTemp);
+
+// The storage's move at an outdoor temperature, the factor on both curves of the direction: 1
+// where the building has no storage.
+Single SolarStorageMoveFactor(Integer direction, Single outdoorTemp);
+
 using SolarFactorForDirectionHook = std::function<Single(Integer direction, Integer kind, Single outdoorTemp)>;
 // When set, it answers every call instead of the curves.
 SolarFactorForDirectionHook& solarFactorForDirectionHook();

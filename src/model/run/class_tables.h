@@ -59,6 +59,44 @@ struct AverageYearFactorTable {
   }
 };
 
+// The climate's sun that the hours of each effective class bring with them, per day part 1..2,
+// surface 0..4 (the horizontal, then facing south, east, west, north) and month 0..12 (0 the
+// year), in the climate's own unit of radiation: a smoothed class's hours come from many real
+// classes and months, and so does its sun. Valid only for the envelope it was made for.
+struct EffectiveSunTable {
+  static constexpr int kSurfaces = 5;
+  static constexpr int kMonths = 13;
+  float cells[2][kSurfaces][kMonths][kClassCount] = {};
+  bool valid = false;
+  QN7_HOT float& at(int dayPart, int surface, int month, int outdoorClass) {
+    CheckSubscript(dayPart, 1, 2);
+    CheckSubscript(surface, 0, kSurfaces - 1);
+    CheckSubscript(month, 0, kMonths - 1);
+    return cells[dayPart - 1][surface][month][class_table_detail::ClassOffset(outdoorClass)];
+  }
+  QN7_HOT float at(int dayPart, int surface, int month, int outdoorClass) const {
+    return const_cast<EffectiveSunTable*>(this)->at(dayPart, surface, month, outdoorClass);
+  }
+};
+
+// The solar heat of each class, W, per user day 1..2, day part 1..2 and surface 0..4, and in slot
+// 5 the sum per m2 of floor as the class's gains hold it; valid for a user day once its solar
+// gains filled it (a heavy envelope's classes, which the air's classes cannot stand for).
+struct ClassSolarTable {
+  static constexpr int kSumSlot = 5;
+  Single cells[2][2][kSumSlot + 1][kClassCount] = {};
+  bool valid[2] = {};
+  QN7_HOT Single& at(int userDay, int dayPart, int slot, int outdoorClass) {
+    CheckSubscript(userDay, 1, 2);
+    CheckSubscript(dayPart, 1, 2);
+    CheckSubscript(slot, 0, kSumSlot);
+    return cells[userDay - 1][dayPart - 1][slot][class_table_detail::ClassOffset(outdoorClass)];
+  }
+  QN7_HOT Single at(int userDay, int dayPart, int slot, int outdoorClass) const {
+    return const_cast<ClassSolarTable*>(this)->at(userDay, dayPart, slot, outdoorClass);
+  }
+};
+
 // Effective hours per day part 0..2 and class.
 struct EffectiveHoursTable {
   Single cells[3][kClassCount] = {};

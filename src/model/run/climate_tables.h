@@ -110,6 +110,17 @@ struct SolarMonthShareTable {
   QN7_HOT const std::uint16_t* Months(int dayPart, int surface, int outdoorClass) const {
     return &cells[Index(dayPart, surface, 1, outdoorClass)];
   }
+  // The class's radiation over the year in the day part, in the file's unit: only its ratios to
+  // the other classes' and parts' of the same surface mean anything.
+  std::array<float, 2 * kSurfaces * kClassCount> year{};
+  QN7_HOT static std::size_t YearIndex(int dayPart, int surface, int outdoorClass) {
+    climate_table_detail::Require(dayPart >= 1 && dayPart <= 2 && surface >= 0 && surface < kSurfaces &&
+                                  outdoorClass >= kClassMin && outdoorClass <= kClassMax);
+    return static_cast<std::size_t>(((dayPart - 1) * kSurfaces + surface) * kClassCount + (outdoorClass - kClassMin));
+  }
+  QN7_HOT float Year(int dayPart, int surface, int outdoorClass) const {
+    return year[YearIndex(dayPart, surface, outdoorClass)];
+  }
 };
 
 struct MonthShareTable {

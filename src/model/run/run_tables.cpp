@@ -48,7 +48,8 @@ RunWorkTables::RunWorkTables(UnfilledTable)
       Lv_AirHeatingPower(UnfilledTable{}),
       Lv_AirCoolingPower(UnfilledTable{}),
       Lv_MeanIndoorTemp(UnfilledTable{}),
-      Bv_MeanFlow(UnfilledTable{}) {
+      Bv_MeanFlow(UnfilledTable{}),
+      Bv_MeanFlowHours(UnfilledTable{}) {
   ZeroTableInPieces(Kv_SolarClass);
   ZeroTableInPieces(Lv_HotWaterPower);
   ZeroTableInPieces(Lv_HotWaterHeat);
@@ -67,6 +68,7 @@ RunWorkTables::RunWorkTables(UnfilledTable)
   ZeroTableInPieces(Lv_AirCoolingPower);
   ZeroTableInPieces(Lv_MeanIndoorTemp);
   ZeroTableInPieces(Bv_MeanFlow);
+  ZeroTableInPieces(Bv_MeanFlowHours);
 }
 
 RunWindowTables::RunWindowTables(UnfilledTable) : Ps_StepValues(UnfilledTable{}), Ps_StepIndex(UnfilledTable{}) {

@@ -600,6 +600,11 @@ struct RunWorkTables {
   // +12..16 the diffuse radiation on direction 0..4 after shading, +11 and +17 their sums.
   // Every row of every class is written by the solar gains, which every side run works out.
   FixedTable<Single, Bounds<0, 35>, Bounds<kClassMin, kClassMax>> Kv_SolarClass{};
+  // The sun each effective class's hours bring by month, written with the effective hours (valid
+  // with the climate's month statistics and sun); and each class's solar heat where the solar
+  // gains level a heavy envelope's classes to it.
+  EffectiveSunTable Kv_EffectiveSun;
+  ClassSolarTable Lv_ClassSolar;
   // Mean hot-water power per part 0..2 (0 whole day, 1 day, 2 night), month 0..12 (0 the year)
   // and class, W/m2; and the part of it that stays in the building as heat. Every entry is
   // written by the hot water per class of each user day.
@@ -657,6 +662,9 @@ struct RunWorkTables {
   // heating need (heating set point above it); 4, 5 unused. While a user day's balance runs its
   // row holds flow x hours and row 0 the hours. The user-day averaging writes both whole.
   CheckedSingleTable<Bounds<0, 2>, Bounds<0, 2>, Bounds<0, 5>> Bv_MeanFlow{};
+  // The hours each mean flow stands on, indexed as Bv_MeanFlow (row 0 the week's hours, each user
+  // day's weighted by its share of the week): a mean over no hours is no mean at all.
+  CheckedSingleTable<Bounds<0, 2>, Bounds<0, 2>, Bounds<0, 5>> Bv_MeanFlowHours{};
 };
 
 // What windows of the open project keep beside its run tables for their own work outside a run:

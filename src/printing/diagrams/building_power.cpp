@@ -71,7 +71,9 @@ void DrawPower() {
   Arrowhead(0, balance(lo) - base(lo), -3, S, kPowerBlack);
   Arrowhead(100, base(hi) - balance(hi), 3, S, kPowerBlack);
   Arrowhead(100, strip(room(hi)), 3, S, kSilver);
-  DiagramText(1, 95, -((room(hi) - 10) / 75 + 0.3) * S, CStr(std::floor(10 * room(hi) + 0.5) / 10));
+  // Ending well inside the grid's right edge: on a pane of half the page's width a figure centred
+  // this close to the edge runs over the axis line.
+  DiagramText(4, 95, -((room(hi) - 10) / 75 + 0.3) * S, CStr(std::floor(10 * room(hi) + 0.5) / 10));
 
   // 3: the curve table of the pane.
   CurveTable& t = Curves();

@@ -66,7 +66,9 @@ void DrawTemperatures(bool natural) {
   DiagramLine(100, top, 103, top - 0.5, kTempWhite);
   DiagramLine(100, room(hi), 103, room(hi) + 0.5, kTempBlack);
   DiagramLine(100, room(hi), 103, room(hi) - 0.5, kTempBlack);
-  DiagramText(1, 95, room(hi) + 2, CStr(std::floor(10 * room(hi) + 0.5) / 10));
+  // Ending well inside the grid's right edge: on a pane of half the page's width a figure centred
+  // this close to the edge runs over the axis line.
+  DiagramText(4, 95, room(hi) + 2, CStr(std::floor(10 * room(hi) + 0.5) / 10));
 
   // 3: the curve table of the pane (the twin leaves it alone).
   CurveTable& t = Curves();

@@ -85,9 +85,10 @@ void DrawUserDay() {
   const double T = room(hi);
   Arrow(100, T, 3, kUdBlack);
   // On paper the figure stands in the grid's row (2 degrees) wholly above the curve's end, clear
-  // of the grid's lines.
+  // of the grid's lines, and ends well inside the grid's right edge (on a pane of half the page's
+  // width a figure centred this close to the edge runs over the axis line).
   const double figureTop = DiagramOnPaper() ? 2 * std::ceil((T + 0.2) / 2) + 1.9 : T + 2;
-  DiagramText(1, 95, figureTop, CStr(std::floor(T * 10 + 0.5) / 10));
+  DiagramText(4, 95, figureTop, CStr(std::floor(T * 10 + 0.5) / 10));
 
   // 2: the curve table of the pane.
   CurveTable& ct = Curves();

@@ -69,6 +69,10 @@ TEST(TempStatisticsFile, TheSunsMonthsAfterTheBlocksBecomeEachClasssShares) {
     EXPECT_NEAR(t.Share(1, 1, 2, 10), k.solar ? 0.3 : 0.0, 1e-4);
     EXPECT_NEAR(t.Share(1, 1, 12, 10), k.solar ? 0.6 : 0.0, 1e-4);
     EXPECT_EQ(t.Share(1, 1, 6, 10), 0.0f);
+    // The class's year is its months' sum, the others have none.
+    EXPECT_EQ(t.Year(1, 1, 10), k.solar ? 1000.0f : 0.0f);
+    EXPECT_EQ(t.Year(1, 1, 11), 0.0f);
+    EXPECT_EQ(t.Year(2, 1, 10), 0.0f);
     // A class without sun, and the same class of the night or another surface, have no shares.
     for (int m = 1; m <= 12; ++m) {
       EXPECT_EQ(t.Share(1, 1, m, 11), 0.0f);

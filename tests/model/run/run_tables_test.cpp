@@ -57,6 +57,7 @@ TEST(RunTablesFreshCase, TakesTheOtherTablesAndStartsTheHeatUnitTablesAtZeroInAn
   QN7_AT_DEFAULT(Lv_ClassLimitHours); QN7_AT_DEFAULT(Lv_ClassFlow); QN7_AT_DEFAULT(Lv_ClassFlowFraction);
   QN7_AT_DEFAULT(Lv_FlowCase); QN7_AT_DEFAULT(Lv_HxEfficiency); QN7_AT_DEFAULT(Lv_AirHeatingPower);
   QN7_AT_DEFAULT(Lv_AirCoolingPower); QN7_AT_DEFAULT(Lv_MeanIndoorTemp); QN7_AT_DEFAULT(Bv_MeanFlow);
+  QN7_AT_DEFAULT(Bv_MeanFlowHours);
 #undef QN7_AT_DEFAULT
   EXPECT_TRUE(made->Ps_StepValues == defaults->Ps_StepValues);
   EXPECT_TRUE(made->Ps_StepIndex == defaults->Ps_StepIndex);
