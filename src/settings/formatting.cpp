@@ -374,7 +374,27 @@ const char* MonthNameIn(Integer month, bool english) {
 
 std::string MonthNameShown(Integer month) {
   if (month < 0 || month > 12) return MonthName(month);
+  // The language file names the months (texts 3821 to 3832), so that a language of the user's
+  // own names them too; a file without those lines shows the built-in names.
+  constexpr Integer kFirstMonthNameText = 3821;
+  if (month >= 1) {
+    const Integer n = static_cast<Integer>(kFirstMonthNameText + month - 1);
+    std::string text = popt().Language().Strings(n);
+    if (!text.empty() && text != "<" + std::to_string(n) + ">") return text;
+  }
   return CaptionByLanguage(MonthNameIn(month, false), MonthNameIn(month, true));
+}
+
+std::string MonthAbbreviationShown(Integer month) {
+  if (month < 1 || month > 12) return {};
+  const std::string full = MonthNameShown(month);
+  // The first three letters, a letter of several bytes kept whole.
+  std::size_t end = 0;
+  for (int letters = 0; letters < 3 && end < full.size(); ++letters) {
+    ++end;
+    while (end < full.size() && (static_cast<unsigned char>(full[end]) & 0xC0) == 0x80) ++end;
+  }
+  return full.substr(0, end);
 }
 
 Integer DaysInMonth(Integer month) {

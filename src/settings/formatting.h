@@ -119,6 +119,8 @@ Single ToEnergyUnit(double v, double u, Single floorArea);
 std::string MonthName(Integer month);
 // MonthName in the language shown, for the lists and headings of the windows.
 std::string MonthNameShown(Integer month);
+// The first three letters of MonthNameShown for the months 1 to 12; empty for any other number.
+std::string MonthAbbreviationShown(Integer month);
 // The name of month 0 (the year) to 12 in Swedish or English.
 const char* MonthNameIn(Integer month, bool english);
 // 365 for 0 (the year); no leap years.

@@ -3,6 +3,8 @@
 // under the regulation's limit of its primary-energy number.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calc/run_driver.h"
 #include "model/regulation/bbr_class.h"
 #include "model/supply/heat_supply.h"
@@ -27,6 +29,9 @@ TEST(TypeBuildingMargin, EachTypeBuildingFromTheStartPanelIsATenthUnderItsLimit)
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
     BBR_Class& check = RegulationCheck();
     check.Calc();
+    // The shipped data give every standard site its test year.
+    for (const std::string& prompt : boxes.Prompts())
+      EXPECT_EQ(prompt.find("do not have any file"), std::string::npos) << prompt;
     // The start's site, not a file without one (factor 1).
     EXPECT_FLOAT_EQ(check.Primärenergifaktor_Ort, 0.9f);
     EXPECT_EQ(check.Byggnads_Index, c.category);

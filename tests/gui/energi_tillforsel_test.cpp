@@ -110,6 +110,8 @@ class GuiEnergiTillforsel : public OfficeWindowTest {
     ScenarioSupplyNr() = 0;
     OfficeWindowTest::TearDown();
   }
+  // The office's three units again, with no change marked, no run counted and no message seen.
+  void AgainTheOfficeThreeUnits(bool collector = false);
   static EnergiTillforsel* OpenModeless(HeatSupplyRole role) {
     return Settled(EnergiTillforsel::ShowModeless(role));
   }
@@ -534,6 +536,13 @@ void GiveTheOfficeThreeUnits(bool collector = false) {
   supply.NrOfUnits = place;
 }
 
+void GuiEnergiTillforsel::AgainTheOfficeThreeUnits(bool collector) {
+  GiveTheOfficeThreeUnits(collector);
+  Pv().Pv_ChangeTime = 100.0;
+  runs = 0;
+  boxes.Clear();
+}
+
 TEST_F(GuiEnergiTillforsel, BothRolesShowTheUnitsAndCancelHandsNothingOver) {
   if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   GiveTheOfficeThreeUnits();
@@ -597,10 +606,7 @@ TEST_F(GuiEnergiTillforsel, OkHandsCopiesOfTheUnitsOverAndRunsOnce) {
 TEST_F(GuiEnergiTillforsel, UnitsRenamedMovedRemovedAndAddedReachTheProjectAtOk) {
   for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
     SCOPED_TRACE(item);
-    GiveTheOfficeThreeUnits();
-    Pv().Pv_ChangeTime = 100.0;
-    runs = 0;
-    boxes.Clear();
+    AgainTheOfficeThreeUnits();
     const auto heatPump = MyPrimEnergy()->Units(1);
     const Primärenergi* work = nullptr;
     std::vector<const PrimärEnergiUnits*> workUnits;
@@ -656,15 +662,52 @@ TEST_F(GuiEnergiTillforsel, UnitsRenamedMovedRemovedAndAddedReachTheProjectAtOk)
   }
 }
 
+// The user takes heating oil from the standard fuels for the pellet boiler and presses OK: the
+// boiler is bought at the catalogue's 1.8 kr per kWh (the run prices by it), the change is
+// marked and the calculation runs once.
+TEST_F(GuiEnergiTillforsel, AFuelTakenFromTheCatalogueIsBoughtAtItsPriceAfterOk) {
+  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
+  for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+    SCOPED_TRACE(item);
+    AgainTheOfficeThreeUnits();
+    ASSERT_NE(MyPrimEnergy()->Unit(2).Price.Value(), 1.8f);
+    std::string helpLine;
+    ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+      gui::QtFormAccess form(w);
+      form.SetListIndex(ControlId("SelectSystem"), 1);
+      QApplication::sendPostedEvents();
+      Find<QPushButton>(w, "fetch")->click();
+      QApplication::sendPostedEvents();
+      Find<QCheckBox>(w, "ShowAll")->click();
+      QApplication::sendPostedEvents();
+      // The complete list from the row "Inget bränsle" (-1): its sixth line is row 4.
+      form.SetListIndex(ControlId("StdFuels"), 5);
+      QApplication::sendPostedEvents();
+      helpLine = form.Caption(ControlId("HelpLine"));
+      Find<QPushButton>(w, "SelectThis")->click();
+      QApplication::sendPostedEvents();
+      boxes.QueueAnswers({vbYes, vbYes});
+      Find<QPushButton>(w, "ok", 0)->click();
+    });
+    ASSERT_TRUE(ChooseMenuItem(item));
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_NE(helpLine.find("Eldningsolja 1"), std::string::npos) << helpLine;
+    const PrimärEnergiUnits& boiler = MyPrimEnergy()->Unit(2);
+    EXPECT_EQ(boiler.Fuel.Name, "Eldningsolja 1");
+    EXPECT_EQ(boiler.FuelNr, 4);
+    EXPECT_EQ(boiler.Price.Value(), 1.8f);
+    EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
+    EXPECT_EQ(runs, 1);
+  }
+}
+
 // An edit of the shown unit, then OK: one question whether to store it, titled by the window; a
 // Yes stores it into the project, marks the change and runs once.
 TEST_F(GuiEnergiTillforsel, OkAfterAnEditAsksOnceInABoxTitledByTheWindow) {
   for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
     SCOPED_TRACE(item);
-    GiveTheOfficeThreeUnits();
-    Pv().Pv_ChangeTime = 100.0;
-    runs = 0;
-    boxes.Clear();
+    AgainTheOfficeThreeUnits();
     std::string title;
     ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
       gui::QtFormAccess form(w);
@@ -740,10 +783,7 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
           // A blank cost or lifetime means "not given": no refusal to look for.
           if (text.empty() && RangeOf(row.field).blankIsZero) continue;
           SCOPED_TRACE(std::string(language.file) + ", " + item + ", " + row.name + ", " + t.what + " '" + text + "'");
-          GiveTheOfficeThreeUnits(row.unitRow == 2);
-          Pv().Pv_ChangeTime = 100.0;
-          runs = 0;
-          boxes.Clear();
+          AgainTheOfficeThreeUnits(row.unitRow == 2);
           const Integer unitNr = row.unitRow + 1;
           const double before = row.stored(MyPrimEnergy()->Unit(unitNr));
           ASSERT_NE(before, 1.5);

@@ -402,6 +402,34 @@ TEST_F(FormattingTest, TheMonthNamesShownFollowTheLanguage) {
   EXPECT_EQ(MonthNameShown(13), "Periodtyp 13");
 }
 
+// The windows' month names and their three-letter forms are the language file's texts 3821 to
+// 3832, so a language of the user's own names its months; a month the file lacks keeps the
+// built-in name of the language shown.
+TEST_F(FormattingTest, TheMonthNamesShownAreTheLanguageFilesOwn) {
+  Language& texts = popt().Language();
+  texts.LanguageName = "deutsch";
+  texts.SetStrings(3823, "März");
+  texts.SetStrings(3825, "Mai");
+  const struct {
+    Integer month;
+    const char* name;
+    const char* abbreviation;
+  } cases[] = {
+      {3, "März", "Mär"},  // three letters, the ä of two bytes kept whole
+      {5, "Mai", "Mai"},
+      {10, "Oktober", "Okt"},  // no line: the Swedish name the program falls back on
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MonthNameShown(c.month), c.name) << c.month;
+    EXPECT_EQ(MonthAbbreviationShown(c.month), c.abbreviation) << c.month;
+  }
+  texts.LanguageName = "english";
+  EXPECT_EQ(MonthAbbreviationShown(10), "Oct");
+  EXPECT_EQ(MonthAbbreviationShown(3), "Mär");
+  // The year and numbers outside the months have no three-letter form.
+  for (const Integer none : {0, 13, -1}) EXPECT_EQ(MonthAbbreviationShown(none), "") << none;
+}
+
 TEST(FormattingDates, DateFromYyyymmddUsesCalendarArithmetic) {
   struct Case {
     Long n;

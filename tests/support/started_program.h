@@ -40,6 +40,9 @@ class StartedProgram {
     if (hourlyClimates) fs::create_directory_symlink(data / "Climate" / "Sveby16", root_ / "Climate" / "Sveby16");
     ResetAllState();
     popt().Adress().reset(root_.string());
+    // The program starts in the folder of its data, which is its program folder: the standard
+    // sites' test years are looked for there.
+    popt().SROOTDIR = root_.string();
     popt().Language().DefinedLanguage = "English";
     popt().DontUseReg = -1;
     InitProgram();

@@ -79,6 +79,10 @@ void HeatSupplyDialog::AddARememberUnit(const std::string& control, int index) {
   editMarks_.push_back(mark);
 }
 
+bool HeatSupplyDialog::HasEditMark(const std::string& control) const {
+  return std::any_of(editMarks_.begin(), editMarks_.end(), [&](const EditMark& m) { return m.name == control; });
+}
+
 void HeatSupplyDialog::ResetAllEditMarks() {
   FormLayout* layout = dynamic_cast<FormLayout*>(&form_);
   for (const EditMark& m : editMarks_) {
@@ -235,7 +239,12 @@ void HeatSupplyDialog::SaveEdits_Click() {
   // The fuel's figures are read as every other typed number is.
   u.FuelCO2 = number("PropertySimple_FuelCO2");
   u.Energy = number("PropertySimple_FuelEnergy");
-  u.Fuel.SetPrice(number("PropertySimple_FuelPrice"));
+  const Single price = number("PropertySimple_FuelPrice");
+  u.Fuel.SetPrice(price);
+  // The box edits the price the run and the economy buy the energy at: a price put into it
+  // without typing (a catalogue fuel taken) is that price too. A box not edited since the unit
+  // was shown leaves the price exact.
+  if (HasEditMark("PropertySimple_FuelPrice")) u.Price.SetValue(0, price);
   if (form_.Value(ControlId("TaxeOption", 0)) != 0) {
     u.Price.TaxeSystem = 0;
   } else if (form_.Value(ControlId("TaxeOption", 1)) != 0 && u.Price.TaxeSystem != 2) {

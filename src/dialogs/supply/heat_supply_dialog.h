@@ -191,6 +191,7 @@ class HeatSupplyDialog {
   };
   std::vector<RefusedBox> refusedBoxes_;
   std::vector<EditMark> editMarks_;
+  bool HasEditMark(const std::string& control) const;
   // Source and target of the dialog: the project's heat supply or a scenario alternative.
   Primärenergi& EditedSupply();
   void FillCatalogueList(const std::string& list, int block);

@@ -60,9 +60,6 @@ constexpr ShownName kShownNames[] = {
     {"Dag", 481, 0},                         {"Natt", 480, 0},
     {"Totalt", 2872, 0},
 };
-constexpr Integer kFirstMonthNameText = 3821;
-constexpr std::string_view kMonthAbbreviations[13] = {"",    "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
-                                                      "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
 
 // The language's text of n; nothing while the loaded file has no line for it.
 std::string LanguageLine(Integer n) {
@@ -119,17 +116,6 @@ std::string ShownBalanceText(std::string_view name) {
   return std::string(name);
 }
 
-std::string ShownMonthAbbreviation(int month) {
-  if (month < 1 || month > 12) return {};
-  const std::string full = LanguageLine(static_cast<Integer>(kFirstMonthNameText + month - 1));
-  // The first three letters, a letter of several bytes kept whole.
-  std::size_t end = 0;
-  for (int letters = 0; letters < 3 && end < full.size(); ++letters) {
-    ++end;
-    while (end < full.size() && (static_cast<unsigned char>(full[end]) & 0xC0) == 0x80) ++end;
-  }
-  return end > 0 ? full.substr(0, end) : std::string(kMonthAbbreviations[month]);
-}
 
 BalanceValues FormBalance(const BalanceEnergies& e, Single gains, Single losses, bool withStorage) {
   BalanceValues v;

@@ -44,8 +44,6 @@ inline constexpr std::string_view kHeatOutText = "Värme från byggnaden";
 // on their pages and in their sheets; the Swedish name stays what the rows are known by. A text
 // the language file lacks is shown as it stands.
 std::string ShownBalanceText(std::string_view name);
-// The three-letter name of month 1..12 in the program's language ("Maj" or "May").
-std::string ShownMonthAbbreviation(int month);
 
 // The energies of one period that the components are formed from, Wh/m². The loss paths hold what
 // the period lost through them (cooling and transmission positive when heat leaves).

@@ -6,6 +6,7 @@
 #include "model/results/run_results.h"
 #include "results/output/bar_charts.h"
 #include "runtime/format.h"
+#include "settings/formatting.h"
 
 namespace qn7 {
 
@@ -133,8 +134,8 @@ MonthBalanceView BuildMonthBalanceView() {
   }
   LabelGrid(view.grid);
   for (int m = 1; m <= 12; ++m) {
-    view.grid.At(m, 0) = Variant(ShownMonthAbbreviation(m));
-    view.table.rad[0][static_cast<std::size_t>(m)] = ShownMonthAbbreviation(m);
+    view.grid.At(m, 0) = Variant(MonthAbbreviationShown(static_cast<Integer>(m)));
+    view.table.rad[0][static_cast<std::size_t>(m)] = MonthAbbreviationShown(static_cast<Integer>(m));
   }
   for (int n = 1; n < kTableArrays; ++n)
     if (n != 20) view.table.rad[static_cast<std::size_t>(n)][13] = kUnit;
@@ -226,7 +227,7 @@ ChartGrid BuildMonthComponentGrid() {
   }
   grid.At(0, 0) = Variant(std::string("+"));
   for (int c = 1; c <= 16; ++c) grid.At(0, c) = Variant(ShownBalanceText(kMonthComponents[c].name));
-  for (int m = 1; m <= 12; ++m) grid.At(m, 0) = Variant(ShownMonthAbbreviation(m));
+  for (int m = 1; m <= 12; ++m) grid.At(m, 0) = Variant(MonthAbbreviationShown(static_cast<Integer>(m)));
   return grid;
 }
 

@@ -250,6 +250,37 @@ TEST_F(HeatSupplyFuelTest, TheStandardFuelPanelPreviewsTakesAndCancels) {
   EXPECT_TRUE(Selected("TaxeOption", 0));
 }
 
+// A catalogue fuel taken and stored is bought at the catalogue's price: the run and the economy
+// price the unit's energy by its price, not by the fuel record's copy. A unit stored without a
+// new price keeps its own, digits the box has no room for included.
+TEST_F(HeatSupplyFuelTest, AStoredCatalogueFuelIsBoughtAtTheCataloguesPrice) {
+  for (const HeatSupplyRole role : {HeatSupplyRole::EnergiTillforsel, HeatSupplyRole::EnergiTillforsel_2}) {
+    SCOPED_TRACE(role == HeatSupplyRole::EnergiTillforsel ? "old window" : "new window");
+    OpenWithSorts(role);
+    ShowFuel();
+    // The complete list's second line is Pellets (row 1): 2500 kr a ton.
+    Click("fetch");
+    ClickBox("ShowAll", kNoIndex, 1);
+    form->SetListIndex("StdFuels", 2);
+    Click("SelectThis");
+    ASSERT_EQ(form->Text("PropertySimple_FuelPrice"), "2500");
+    dialog->SaveEdits_Click();
+    const PrimärEnergiUnits& stored = dialog->WorkSystem->Unit(1);
+    EXPECT_EQ(stored.FuelNr, 1);
+    EXPECT_EQ(stored.Fuel.Name, "Pellets");
+    EXPECT_EQ(stored.Price.Value(), 2500.0f);
+    EXPECT_EQ(stored.Fuel.Price(), 2500.0f);
+
+    // 0.123456789 shows as 0.1234568, which reads back as another Single.
+    OpenWithSorts(role);
+    Edit().Price.SetValue(0, 0.123456789f);
+    ShowFuel();
+    ASSERT_EQ(form->Text("PropertySimple_FuelPrice"), "0.1234568");
+    dialog->SaveEdits_Click();
+    EXPECT_EQ(dialog->WorkSystem->Unit(1).Price.Value(), 0.123456789f);
+  }
+}
+
 TEST_F(HeatSupplyFuelTest, AnEmptyFuelCatalogueOffersNothingToTake) {
   OpenWithSorts(HeatSupplyRole::EnergiTillforsel_2);
   HeatCatalogue().Fuels = PrimEnergyDataUnitBlock();
