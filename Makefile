@@ -1,4 +1,4 @@
-# `make test`, `make run`, `make bench`, `make run-cost`, `make sanitize` and `make tsan`; see README.md.
+# `make test`, `make run`, `make bench`, `make bench-check`, `make run-cost`, `make sanitize` and `make tsan`; see README.md.
 # The tests need no debug information, and it costs a third of the compile time: `DEBUG=1` asks for
 # it. CI refuses a warning; a developer's build shows it and goes on. Each kind of build has a
 # folder of its own, so that none undoes another and each stays incremental.
@@ -27,7 +27,7 @@ TSAN_FLAGS = -fsanitize=thread -fno-omit-frame-pointer
 # The tests that run projects on several threads at once.
 TSAN_TESTS ?= SideRun*
 
-.PHONY: deps configure build test run bench run-cost sanitize sanitize-gui tsan clean
+.PHONY: deps configure build test bench-check run bench run-cost sanitize sanitize-gui tsan clean
 
 deps:
 	@scripts/install-deps
@@ -50,14 +50,21 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE bench
+
+# The benchmarks build apart from the tests (they are optimised, and no test needs them); this
+# builds them and runs their smoke tests.
+bench-check: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target qn7_benchmarks
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L bench
 
 # Only the program and the data it reads (its target depends on them), not the tests or benchmarks.
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target qn7
 	@$(BUILD)/qn7 $(ARGS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target qn7_bench
 	@$(BUILD)/qn7_bench
 
 # One whole run of each type building: the time, and the instructions under callgrind.

@@ -104,7 +104,9 @@ void RoomHeatAfterGains(BalanceWork& w) {
                               bv.Bv_Base.at(0) / bv.Bv_Totalyta;
     if (groundSide < outdoorSide) {
       noRoomHeat = true;
-      roomHeat = 0.0f;
+      // No room heat, but a radiator loss spread over every hour is lost in this hour as well.
+      roomHeat = AbsoluteLossForClass(kRoomHeatingLoss, kRoomRadiatorLoss, c, u, d);
+      if (roomHeat != 0.0f) BookRoomEnergy(w, ResultPart::BuildingHeat, roomHeat, hours, c, d);
       // The year result only; the months get nothing of it.
       if (coolSide) {
         FysikalClass& cool = year.CoolCh();

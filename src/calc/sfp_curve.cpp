@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "calc/sfp_part_load.h"
 #include "common/numeric_helpers.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -35,29 +38,36 @@ Single SfpAt(const SfpCurveInputs& in, Single q) {
 }
 
 void SfpDescribe(const SfpCurveInputs& in, SfpDrawing& out) {
+  const std::string kPower15 =
+      CaptionByLanguage(" SFP varierar med flödet upphöjt till 1,5", " SFP varies with the flow to the power of 1.5");
+  const std::string kPower1 =
+      CaptionByLanguage(" SFP varierar med flödet upphöjt till 1", " SFP varies with the flow to the power of 1");
+  const std::string kConstant = CaptionByLanguage("SFP är konstant", "SFP is constant");
+  const std::string kAbove25 =
+      CaptionByLanguage("då flödet är större än 25% av dim flöde", "when the flow is above 25% of the design flow");
   switch (in.kind) {
     case kSfpStandard:
       if (in.systemType == kSfpVariableAirVolume) {
         const bool speed = in.speedControl == 1;
-        out.desc0 = std::string(speed ? "(X)" : "( )") + " SFP varierar med flödet upphöjt till 1,5";
-        out.desc1 = std::string(speed ? "( )" : "(X)") + " SFP varierar med flödet upphöjt till 1";
+        out.desc0 = std::string(speed ? "(X)" : "( )") + kPower15;
+        out.desc1 = std::string(speed ? "( )" : "(X)") + kPower1;
       } else {
-        out.desc0 = "SFP är konstant";
+        out.desc0 = kConstant;
         out.desc1.clear();
       }
       break;
-    case kSfpLinear: out.desc0 = "SFP varierar linjärt"; out.desc1.clear(); break;
-    case kSfpSpeedWithMin: out.desc0 = "SFP varierar med flödet upphöjt till 1,5"; out.desc1.clear(); break;
-    case kSfpVanesWithMin: out.desc0 = "SFP varierar med flödet upphöjt till 1"; out.desc1.clear(); break;
+    case kSfpLinear: out.desc0 = CaptionByLanguage("SFP varierar linjärt", "SFP varies linearly"); out.desc1.clear(); break;
+    case kSfpSpeedWithMin: out.desc0 = kPower15.substr(1); out.desc1.clear(); break;
+    case kSfpVanesWithMin: out.desc0 = kPower1.substr(1); out.desc1.clear(); break;
     case kSfpSpeedTypical:
-      out.desc0 = "SFP varierar med flödet upphöjt till 1,5 ";
-      out.desc1 = "då flödet är större än 25% av dim flöde";
+      out.desc0 = kPower15.substr(1) + " ";
+      out.desc1 = kAbove25;
       break;
     case kSfpVanesTypical:
-      out.desc0 = "SFP varierar med flödet upphöjt till 1 ";
-      out.desc1 = "då flödet är större än 25% av dim flöde";
+      out.desc0 = kPower1.substr(1) + " ";
+      out.desc1 = kAbove25;
       break;
-    case kSfpConstant: out.desc0 = "SFP är konstant"; out.desc1.clear(); break;
+    case kSfpConstant: out.desc0 = kConstant; out.desc1.clear(); break;
     default: break;
   }
 }
@@ -291,6 +301,18 @@ SfpDrawing DrawSfpPercentCurve(Canvas& canvas, const SfpCurveInputs& in, const S
 }
 
 std::string SfpAdviceText() {
+  static const char* const kEnglish[] = {
+      "Boverket's general advice",
+      "The electrical efficiency of a ventilation system should, at the design airflow, not exceed these values of "
+      "the specific fan power (SFP):",
+      "SFP, kW / (m3 / s)",
+      "Supply and exhaust air with heat recovery: 2.0",
+      "Supply and exhaust air without heat recovery: 1.5",
+      "Exhaust air with recovery: 1.0",
+      "Exhaust air: 0.6",
+      "For ventilation systems with varying airflows, airflows below 0.2 m3/s or running times shorter than "
+      "800 hours a year, higher SFP values can be acceptable.",
+  };
   static const char* const kLines[] = {
       "Boverkets allmänt råd",
       "Ventilationssystems eleffektivitet bör, vid dimensionerande luftflöde, inte överskrida följande värden på "
@@ -304,9 +326,9 @@ std::string SfpAdviceText() {
       "800 timmar per år kan högre SFP-värden vara acceptabla.",
   };
   std::string text;
-  for (const char* line : kLines) {
+  for (std::size_t k = 0; k < std::size(kLines); ++k) {
     if (!text.empty()) text += '\r';
-    text += line;
+    text += CaptionByLanguage(kLines[k], kEnglish[k]);
   }
   return text;
 }

@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -139,8 +140,8 @@ UserClimateRange UserClimateDiagramRange(const UserClimateSelection& sel, bool a
                                          std::string_view minText) {
   UserClimateRange r;
   if (!automatic) {
-    r.top = 2.0 * Val(maxText);
-    r.bottom = 2.0 * Val(minText);
+    r.top = 2.0 * TextToDouble(maxText);
+    r.bottom = 2.0 * TextToDouble(minText);
     return r;
   }
   r.top = -100;

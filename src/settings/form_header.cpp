@@ -95,6 +95,24 @@ std::string ProgramSettings::Standard_Header(Integer content) const {
   return "Std hd " + std::to_string(content);
 }
 
+std::array<bool, kIdentificationFields + kHeaderFields> ProgramSettings::HeaderCaptionsInStandardText() const {
+  std::array<bool, kIdentificationFields + kHeaderFields> standard{};
+  for (int k = 0; k < kIdentificationFields; ++k) standard[k] = BlanketOriginal(k) == Language().Strings(kOriginalTexts[k]);
+  for (int i = 0; i < kHeaderFields; ++i) {
+    const Integer content = BlanketHeaderIndex(i, 0);
+    standard[kIdentificationFields + i] = content >= 0 && content <= 14 && BlanketHeader(i) == Standard_Header(content);
+  }
+  return standard;
+}
+
+// The identification captions first: a field showing one takes its new text.
+void ProgramSettings::HeaderCaptionsToLanguage(const std::array<bool, kIdentificationFields + kHeaderFields>& standard) {
+  for (int k = 0; k < kIdentificationFields; ++k)
+    if (standard[k]) BlanketOriginal(k) = Language().Strings(kOriginalTexts[k]);
+  for (int i = 0; i < kHeaderFields; ++i)
+    if (standard[kIdentificationFields + i]) BlanketHeader(i) = Standard_Header(BlanketHeaderIndex(i, 0));
+}
+
 void ProgramSettings::ResetBlanket() {
   for (int k = 0; k < kIdentificationFields; ++k) BlanketOriginal(k) = Language().Strings(kOriginalTexts[k]);
   for (int i = 0; i < kHeaderFields; ++i) {

@@ -10,6 +10,7 @@
 #include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -363,6 +364,17 @@ Single ToEnergyUnit(double v, double u, Single floorArea) {
 std::string MonthName(Integer month) {
   if (month >= 0 && month <= 12) return kMonthNames[month];
   return "Periodtyp " + CStr(month);
+}
+
+const char* MonthNameIn(Integer month, bool english) {
+  static const char* const kEnglish[] = {"Year", "January", "February",  "March",   "April",    "May",     "June",
+                                         "July", "August",  "September", "October", "November", "December"};
+  return english ? kEnglish[month] : kMonthNames[month];
+}
+
+std::string MonthNameShown(Integer month) {
+  if (month < 0 || month > 12) return MonthName(month);
+  return CaptionByLanguage(MonthNameIn(month, false), MonthNameIn(month, true));
 }
 
 Integer DaysInMonth(Integer month) {

@@ -117,6 +117,10 @@ Single ToEnergyUnit(double v, double u, Single floorArea);
 
 // "År" for 0, the Swedish month names for 1 to 12, else "Periodtyp " and the number.
 std::string MonthName(Integer month);
+// MonthName in the language shown, for the lists and headings of the windows.
+std::string MonthNameShown(Integer month);
+// The name of month 0 (the year) to 12 in Swedish or English.
+const char* MonthNameIn(Integer month, bool english);
 // 365 for 0 (the year); no leap years.
 Integer DaysInMonth(Integer month);
 // The date of a number written yyyymmdd, by calendar arithmetic from 1 January 2000.

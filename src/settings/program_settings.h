@@ -416,6 +416,11 @@ class ProgramSettings {
   void ResetBlanket();
   // The standard caption of a content number.
   std::string Standard_Header(Integer content) const;
+  // Which captions are still the current language's standard ones (the identification captions
+  // first, then the header fields), so that a change of language can give those its own and
+  // keep the ones the user wrote.
+  std::array<bool, 11 + 30> HeaderCaptionsInStandardText() const;
+  void HeaderCaptionsToLanguage(const std::array<bool, 11 + 30>& standard);
 
   // ---- Settings file QN7.INI (settings_file.cpp) -------------------------------------------
   static constexpr Integer kIniFileVersion = 20071;      // written by SaveIniFile

@@ -533,7 +533,10 @@ void ProgramSettings::SetDefinedLanguage(const std::string& name) {
     fileName = name + ".cod";
   std::string& file = lang ? *lang.FileName : fileName;
   if (lang) file = fileName;
+  // The printed header's standard captions follow the language; the user's own stay.
+  const auto standardCaptions = HasLanguage() ? HeaderCaptionsInStandardText() : decltype(HeaderCaptionsInStandardText()){};
   if (LoadLanguage(*this, file) != 0) {
+    HeaderCaptionsToLanguage(standardCaptions);
     ApplyNumberSigns();
     SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "LanguageString", file);
     SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "DefinedLanguage", DefinedLanguage());

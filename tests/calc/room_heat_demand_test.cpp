@@ -148,6 +148,32 @@ TEST_P(WarmClass, GroundSideBelowTheOutdoorSideLeavesNoRoomHeatAndBooksTheYearOn
   EXPECT_FLOAT_EQ(January().CoolCh().Ene(1), k.monthsBooked ? -600.0f : 0.0f);
 }
 
+// A radiator loss spread by hours is lost in a warm hour too: the 2 kWh/m2 a year over the base's
+// 1000 hours, half of it in each day part, is 2 / 1000 x 500 = 1 W/m2, 100 h x 1 = 100 Wh/m2 of
+// building heat in this class, while the room itself still needs none and books its cooling.
+TEST_F(RoomHeatDemand, AWarmClassStillBooksTheRadiatorLossSpreadByHours) {
+  constexpr int c = 50;  // 25 degC over the set point of 20
+  LossesOn();
+  w.FtempI = c;
+  climateTables().Kv_MonthClassHours.at(0, c) = 240;
+  test::ClassHoursInOneMonth(c, 1, 240.0f);
+  runTables().Kv_UserDayHours.at(1, c) = kDayHours;
+  balanceTables().Lv_ClassLossFactor.at(0, c) = kLossFactor;
+  runTables().Lv_InDoorTemp_Min.at(1, c, 1) = kSetPoint;
+  balanceTables().Lv_BalansTemp.at(1, 1, c) = 22.0f;
+  runTables().Kv_BaseZoneTemp(0, 1, c) = 10.0f;  // a cold ground: no room heat
+  Bv().Bv_Base.at(0) = 100.0f;
+  Bv().Bv_Base.at(2) = 0.5f;
+  w.Dag_ = 1;
+  RoomHeatBeforeGains(w);
+  RoomHeatAfterGains(w);
+  EXPECT_FLOAT_EQ(balanceTables().Lv_HeatPowers.at(3, 1, c), 1.0f);
+  EXPECT_FLOAT_EQ(YearResult().BuildingHeat().Ene(1), 100.0f);
+  EXPECT_FLOAT_EQ(January().BuildingHeat().Ene(1), 100.0f);
+  // (22 - 25) x 2 W/m2 x 100 h of the room's own cooling need, as without the loss.
+  EXPECT_FLOAT_EQ(YearResult().CoolCh().Ene(1), -600.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, WarmClass,
     ::testing::Values(

@@ -340,15 +340,17 @@ TEST_F(GuiClimateWindows, TestYearStatisticsRememberTheirSettings) {
     SCOPED_TRACE(language);
     LoadLanguage(language);
     ScopedLocaleSigns swedish{swedishLocaleSigns()};
+    // Each language's window says it in its own words.
+    const bool english = std::string(language) == "english";
     test::ModalDriver<ClimateData_Sveby> look([&](ClimateData_Sveby* w) {
-      EXPECT_EQ(Std(Child<QLabel>(w, "Info_1_Label")->text()), "Antal timmar totalt är 8760");
+      EXPECT_EQ(Std(Child<QLabel>(w, "Info_1_Label")->text()), english ? "Hours in all: 8760" : "Antal timmar totalt är 8760");
       // 1 % of 8760 hours: 87.6 hours, 3.65 days.
-      EXPECT_EQ(Std(Child<QLabel>(w, "Proc_Label", 1)->text()), "4 dagar (88 timmar)");
+      EXPECT_EQ(Std(Child<QLabel>(w, "Proc_Label", 1)->text()), english ? "4 days (88 hours)" : "4 dagar (88 timmar)");
       // Heating to 20 within -99 .. 17: 20 K * 3650 and 15 K * 5110.
       EXPECT_EQ(Std(Child<QLabel>(w, "GrTd", 0)->text()), "73000");
       EXPECT_EQ(Std(Child<QLabel>(w, "GrTn", 0)->text()), "76650");
       Child<QComboBox>(w, "ParOfDay_Combo")->setCurrentIndex(2);
-      EXPECT_EQ(Std(Child<QLabel>(w, "Info_1_Label")->text()), "Antal timmar totalt är 5110");
+      EXPECT_EQ(Std(Child<QLabel>(w, "Info_1_Label")->text()), english ? "Hours in all: 5110" : "Antal timmar totalt är 5110");
       // The typical year's files are said to be ours, with the measured test year in their place.
       const std::string origin = Std(Child<QLabel>(w, "ClimateOrigin")->text());
       EXPECT_NE(origin.find(std::string(language) == "svenska" ? "inte uppmätta" : "not measured"), std::string::npos)

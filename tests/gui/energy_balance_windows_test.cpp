@@ -96,14 +96,17 @@ TEST_F(GuiEnergyBalance, TheYearWindowShowsTheRunsBalanceFromItsMenuItem) {
     ASSERT_NE(w, nullptr);
     Settle(w);
     ResultatClass& year = YearResult();
-    // Radiators: day, night and year straight from the result set.
-    EXPECT_EQ(Shown(w, 1, 0), "Radiatorvärme");
+    // Radiators: day, night and year straight from the result set, named in the window's language.
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(Shown(w, 1, 0), english ? "Radiator heat" : "Radiatorvärme");
     EXPECT_EQ(Shown(w, 1, 1), Kwh(year.HeatRad().Ene(1)));
     EXPECT_EQ(Shown(w, 1, 2), Kwh(year.HeatRad().Ene(2)));
     EXPECT_EQ(Shown(w, 1, 3), Kwh(year.HeatRad().Ene(0)));
     EXPECT_EQ(Shown(w, 3, 3), Kwh(year.SolarPart().Ene(0)));
     EXPECT_EQ(Shown(w, 22, 3), "0.00") << "no storage over the year";
-    EXPECT_EQ(Shown(w, 0, 4), "Dag");
+    EXPECT_EQ(Shown(w, 0, 4), english ? "Day" : "Dag");
+    EXPECT_EQ(Shown(w, 18, 0), english ? "Transmission Ground slab" : "Transmission Bottenplatta");
+    EXPECT_EQ(Shown(w, kHeatOutRow, 0), english ? "Heat from the building" : "Värme från byggnaden");
     // The gains sum: every gain row of the year and the whole hot water.
     Single gains = year.HotWater().Ene(0);
     for (FysikalClass* p : {&year.HeatRad(), &year.HeatBatt(), &year.SolarPart(), &year.PersonPart(), &year.FanPart(),
@@ -153,6 +156,7 @@ TEST_F(GuiEnergyBalance, TheMonthWindowAddsBothUserDaysAndLeadsToTheYearWindow) 
       EXPECT_EQ(Shown(w, 1, m), Kwh(rad));
     }
     EXPECT_EQ(Shown(w, 0, 1), "Jan");
+    EXPECT_EQ(Shown(w, 0, 10), std::string(language) == "english" ? "Oct" : "Okt");
     EXPECT_EQ(Shown(w, 5, 13), "kWh/m²");
     EXPECT_EQ(w->EnergyBalanceChart->RowCount(), 12);
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyBalanceMonth_%1.png").arg(language))));
@@ -259,7 +263,7 @@ TEST_F(GuiEnergyBalance, TheTemperatureWindowChartsEachClassAndTabulatesOneTempe
     EXPECT_EQ(w->DataT[11]->text().toStdString(), Format(t.Lv_ClassBalance.at(0, 11, 4), "0.00"));
     const Single dayHours = runTables().Kv_EffectiveHours.at(1, 4), nightHours = runTables().Kv_EffectiveHours.at(2, 4);
     EXPECT_EQ(w->DataT[21]->text().toStdString(), Format(static_cast<Single>(dayHours + nightHours), "0.00"));
-    EXPECT_EQ(w->Desc[1]->text().toStdString(), "Radiatorvärme");
+    EXPECT_EQ(w->Desc[1]->text().toStdString(), std::string(language) == "english" ? "Radiator heat" : "Radiatorvärme");
     EXPECT_EQ(w->Shape[23]->Colour(), 16776960) << "the drained hot water, cyan";
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergybalanceTemp_%1.png").arg(language))));
 
@@ -391,7 +395,7 @@ TEST_F(GuiEnergyBalance, TheDayWindowDrawsEachDayAtItsClassAndTabulatesAChosenDa
     chart->Fire(series);
     EXPECT_FALSE(w->ViewTable->isChecked());
     EXPECT_FALSE(w->TableBack->isVisible());
-    EXPECT_EQ(w->SerieShow->text(), QStringLiteral("Solinstrålning"));
+    EXPECT_EQ(w->SerieShow->text().toStdString(), std::string(language) == "english" ? "Solar radiation" : "Solinstrålning");
 
     // "Temperatur" closes the window and opens the temperature window.
     QPointer<EnergybalanceDay> gone(w);

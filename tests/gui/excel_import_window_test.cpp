@@ -285,9 +285,9 @@ TEST_F(GuiExcelImport, TheMultiRunColumnsRefuseWhatIsNoColumnBeforeAnythingRuns)
     const char* end;
     const char* box;
   };
-  const ColumnCase cases[] = {{"A", "B", "Start Column"},  {"", "B", "Start Column"},   {"2", "B", "Start Column"},
-                              {"B", "AAA", "End Column"},  {"B", "B1", "End Column"},   {"D", "C", "Start Column"},
-                              {"B", "Ö", "End Column"}};
+  const ColumnCase cases[] = {{"A", "B", "Startkolumn"},  {"", "B", "Startkolumn"},   {"2", "B", "Startkolumn"},
+                              {"B", "AAA", "Slutkolumn"},  {"B", "B1", "Slutkolumn"},   {"D", "C", "Startkolumn"},
+                              {"B", "Ö", "Slutkolumn"}};
   for (const ColumnCase& c : cases) {
     boxes.Clear();
     w->Text2->setText(QString::fromUtf8(c.start));

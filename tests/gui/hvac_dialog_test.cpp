@@ -495,7 +495,8 @@ TEST_F(GuiHvacDialogs, InEnglish) {
   auto* f = qobject_cast<HVAC_AirFlow*>(Find("HVAC_AirFlow"));
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->sysnamn->text(), "Constant air volume (CAV)");
-  EXPECT_EQ(f->TimePeriod->text(), "Dagtid");
+  // The English window names its period in English.
+  EXPECT_EQ(f->TimePeriod->text(), "Daytime");
   EXPECT_TRUE(f->grab().save(Shots().filePath("HVAC_AirFlow_english.png")));
   hvacWindowLinks().ShowHeatExchangerAdvanced(1);
   EXPECT_TRUE(HeatExchangerAdvanced::Loaded()->grab().save(Shots().filePath("HeatExchangerAdvanced_english.png")));

@@ -213,9 +213,9 @@ TEST_F(GuiHvacSmall, MoistureWindowFromTheClimateMenuOnTheProjectClimate) {
   //   Tk = 16 − 10·0.13132 = 14.687, xsat = 10.45 > 7: dry cooling, ratio 1.
   //   r = (20·3.19144 + 4·1)/24 − 1 = 1.82620.
   EXPECT_EQ(Std(w->Label4->text()), "Kvot är 1,826");
-  EXPECT_EQ(Std(w->Label_2->text()), "Entalpi i punkten är 76,2 kJ/kg,C");  // (2555.8)·0.018 + 30.18
+  EXPECT_EQ(Std(w->Label_2->text()), "Entalpi i punkten är 76,2 kJ/kg");  // (2555.8)·0.018 + 30.18
   EXPECT_EQ(Std(w->Label7->text()),
-            "Detta klimat förekommer 20 timmar 20 timmar med detta eller värre, effekt utnyttgas till 100,0%");
+            "Detta klimat förekommer 20 timmar 20 timmar med detta eller värre, effekt utnyttjas till 100,0%");
   // The four most frequent climate cells (6..9 °C) are RGB(105, 105, 105) = 0x696969; the 5 °C
   // cell g = 255 − 150·1728/1752 = 107.05: 0x6B6B6B.
   const RecordingCanvas& canvas = w->DIAGRAM->canvas();
@@ -231,9 +231,9 @@ TEST_F(GuiHvacSmall, MoistureWindowFromTheClimateMenuOnTheProjectClimate) {
   ClickDiagram(w->DIAGRAM, 22.5, 25.0);
   EXPECT_EQ(Std(w->LookPointTemp_Text->text()), "25,0");
   EXPECT_EQ(Std(w->LookPointFukt_Text->text()), "22,5");
-  EXPECT_EQ(Std(w->Label_2->text()), "Entalpi i punkten är 81,2 kJ/kg,C");
+  EXPECT_EQ(Std(w->Label_2->text()), "Entalpi i punkten är 81,2 kJ/kg");
   EXPECT_EQ(Std(w->Label7->text()),
-            "Detta klimat förekommer 0 timmar 0 timmar med detta eller värre, effekt utnyttgas till 115,9%");
+            "Detta klimat förekommer 0 timmar 0 timmar med detta eller värre, effekt utnyttjas till 115,9%");
   EXPECT_TRUE(DotAt(canvas, 22, 25));
 
   // Every box edit updates: all return air gives −1; no hour above a 50 °C supply gives the marker.
@@ -311,20 +311,30 @@ TEST_F(GuiHvacSmall, HygienicCalculatorFromTheVentilationDialogsLinkHandsOverThe
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
-    EXPECT_EQ(Std(w->windowTitle()), "Beräkna hygienflöden");
+    // Each language's window in its own words.
+    const bool english = std::string(language) == "english";
+    const auto said = [english](const char* period, const char* flow) {
+      const std::string p = period;
+      if (!english) return p + " veckodagar ger ett flöde på " + flow + " l/sm2";
+      const std::string part = p.rfind("Dag", 0) == 0 ? "Day" : "Night";
+      return part + (p.find("vinter") != std::string::npos ? " in winter" : " in summer") +
+             " on weekdays gives a flow of " + flow + " l/sm2";
+    };
+    EXPECT_EQ(Std(w->windowTitle()), english ? "Calculate hygiene flows" : "Beräkna hygienflöden");
     EXPECT_TRUE(w->SelOption[2]->isChecked());
-    EXPECT_EQ(Std(w->SelOption[0]->text()), "Arbetsmiljöverket (0,35 l/sm2 + 7 l/s pers)");
+    EXPECT_EQ(Std(w->SelOption[0]->text()), english ? "Work Environment Authority (0.35 l/sm2 + 7 l/s per person)"
+                                                    : "Arbetsmiljöverket (0,35 l/sm2 + 7 l/s pers)");
     // Rule 2, 10 l/s per person: 100·10/1000, 20·10/1000, 50·10/1000, 0 (season 2 is winter).
-    EXPECT_EQ(Std(w->ResText[0]->text()), "Dag vintertid veckodagar ger ett flöde på 1,00 l/sm2");
-    EXPECT_EQ(Std(w->ResText[1]->text()), "Natt vintertid veckodagar ger ett flöde på 0,20 l/sm2");
-    EXPECT_EQ(Std(w->ResText[2]->text()), "Dag sommartid veckodagar ger ett flöde på 0,50 l/sm2");
-    EXPECT_EQ(Std(w->ResText[3]->text()), "Natt sommartid veckodagar ger ett flöde på 0,00 l/sm2");
+    EXPECT_EQ(Std(w->ResText[0]->text()), said("Dag vintertid", "1,00"));
+    EXPECT_EQ(Std(w->ResText[1]->text()), said("Natt vintertid", "0,20"));
+    EXPECT_EQ(Std(w->ResText[2]->text()), said("Dag sommartid", "0,50"));
+    EXPECT_EQ(Std(w->ResText[3]->text()), said("Natt sommartid", "0,00"));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HygFlowCalcForm_%1.png").arg(language))));
 
     // Rule 0: (100·7 + 1000·0.35)/1000 = 1.05 by day, (20·7 + 350)/1000 = 0.49 at night.
     w->SelOption[0]->click();
-    EXPECT_EQ(Std(w->ResText[0]->text()), "Dag vintertid veckodagar ger ett flöde på 1,05 l/sm2");
-    EXPECT_EQ(Std(w->ResText[3]->text()), "Natt sommartid veckodagar ger ett flöde på 0,35 l/sm2");
+    EXPECT_EQ(Std(w->ResText[0]->text()), said("Dag vintertid", "1,05"));
+    EXPECT_EQ(Std(w->ResText[3]->text()), said("Natt sommartid", "0,35"));
     // User day 2 is kept, never shown: (200·7 + 350)/1000.
     EXPECT_NEAR(w->Flows().at(2, 1, 2), 1.75, 1e-6);
     w->Command1->click();

@@ -195,7 +195,7 @@ TEST_F(GuiMeasureEditor, OkStoresNothingWhileABoxHoldsARefusedText) {
   };
   Commit(w->ÅKostnad, "1e30");
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  refusedOk("Investerings kostnad");
+  refusedOk("Investeringskostnad");
   EXPECT_EQ(w->ÅKostnad->text(), "1e30");
   // Typed, never left: the OK's own check.
   w->ÅKostnad->setText("250");
@@ -228,9 +228,9 @@ TEST_F(GuiMeasureEditor, EveryNumberBoxRefusesWhatIsNoFigureOfItsKindInBothLangu
     std::vector<const char*> refused;
     std::function<double(Editor*)> stored;
   } editorBoxes[] = {
-      {"Investerings kostnad", 0, [](Editor* w) { return w->ÅKostnad; }, {"", "abc", "-5", "1e30"},
+      {"Investeringskostnad", 0, [](Editor* w) { return w->ÅKostnad; }, {"", "abc", "-5", "1e30"},
        [](Editor* w) { return double(w->Editor().Working().kostnad); }},
-      {"Underhålls kostnader", 0, [](Editor* w) { return w->DKostnad; }, {"abc", "1e30", "-1e11"},
+      {"Underhållskostnader", 0, [](Editor* w) { return w->DKostnad; }, {"abc", "1e30", "-1e11"},
        [](Editor* w) { return double(w->Editor().Working().DriftKostnad); }},
       {"Andel av byggnad", 0, [](Editor* w) { return w->Andel; }, {"", "-0,1", "1,5", "1.5"},
        [](Editor* w) { return double(w->Editor().Working().Andel); }},
@@ -539,6 +539,30 @@ TEST_F(GuiMeasureEditor, TheColourIsTheMeasuresOwnOnlyWhenLivesDoNotColourIt) {
   dialogs.QueueColor(0x00112233);
   w->Färg_Click();
   EXPECT_EQ(w->Editor().Working().Färg, before);
+}
+
+// The English program's editor speaks English in its frame, its catalogue's lists, the panels'
+// captions and the old/new text the panel works out.
+TEST_F(GuiMeasureEditor, TheEnglishEditorShowsItsFramePanelsAndWorkedTextInEnglish) {
+  LoadLanguage("english");
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->TypAvÅtgärdLabel->text(), "Type of measure");
+  EXPECT_EQ(w->WorkDayAction->text(), "The measure applies on working days only");
+  EXPECT_EQ(w->TypAvÅtgärdList->itemText(1), "Facade measures");
+  EXPECT_EQ(w->Panel[1].DataLabel[1]->text(), "Enter the new U-value of the wall");
+  w->TypAvÅtgärdList_Click(3);  // roof
+  auto& roof = w->Panel[3];
+  EXPECT_EQ(roof.IndatascreenLabel->text(), "Roof measures");
+  w->SubTypeCombo_Click(3, 4);
+  EXPECT_EQ(roof.SubTypeCombo->currentText(), "Added mm of mineral wool (0.037)");
+  EXPECT_EQ(roof.DataLabel[1]->text(), "Enter the mm of mineral wool (0.037) added to the roof");
+  // 37 mm of wool at 0.037 W/m·°C: R = 0.037 / 0.037 = 1 m²·°C/W, so 1/R = 1.000 and the roof's
+  // 0.5 becomes 1 / (1/0.5 + 1) = 0.33.
+  Commit(roof.DataText[1], "37");
+  EXPECT_EQ(roof.Hjälptext->text(),
+            QString::fromUtf8("The old U-value is 0.50 [W/m²·°C], the new one (adding 1.000) 0.33 [W/m²·°C]"));
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(GuiMeasureEditor, TheEditorIsPhotographedInBothLanguages) {

@@ -192,9 +192,10 @@ TEST_F(GuiMonthData, ThePrintButtonPrintsTheChoicesAndTheTableOnTheFormSheet) {
   const double day = YearResult().HeatRad().Ene(1) / 1000;
   EXPECT_NEAR(MonthCaptionNumber(dayYear), day, 0.005 + 1e-5 * day);
   ASSERT_TRUE(pictures[1]->picture && pictures[1]->picture->drawing);
-  // The heading names the unit the figures are in, as on screen, not a unit by the unit choice.
+  // The heading names the unit the figures are in, as on screen: unit 1, kWh per m² and year, in
+  // the words the result window's refresh gives it, whatever unit name was stored before.
   const std::string heading = w->Form().Caption(ControlId("Gruppnamn", 4));
-  EXPECT_EQ(heading, "Energier [kWh/m²]");
+  EXPECT_EQ(heading, "Energier [kWh/m²,År]");
   bool found = false, headed = false;
   for (const CanvasOp& op : pictures[1]->picture->drawing->ops) {
     if (const auto* t = std::get_if<TextOp>(&op); t && t->text == dayYear) found = true;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include "gui/dialogs/supply/power_dim_window.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/qt_message_box.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
@@ -291,5 +293,38 @@ TEST_F(GuiPowerDim, OkRefusesATypedBoxThatHoldsNoNumberInItsRange) {
   EXPECT_NE(Pv().Pv_ChangeTime, 0);
 }
 
+
+// The window opens with its frame and title bar on the screen and stays where it opened when its
+// first message comes and goes: a window manager that frames it later would otherwise pull a
+// title bar placed above the screen's top back down at the first message.
+TEST_F(GuiPowerDim, AMessageLeavesTheWindowWhereItOpenedWithItsTitleOnTheScreen) {
+  QtMessageBoxProvider shown;
+  MessageBoxProvider* scripted = setMessageBoxProvider(&shown);
+  // Each message box closes as soon as it is shown.
+  struct Closer : QObject {
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o) != nullptr)
+        QMetaObject::invokeMethod(o, "close", Qt::QueuedConnection);
+      return false;
+    }
+  } closer;
+  qApp->installEventFilter(&closer);
+  PowerDimWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  // Its inside, which stays put whether or not the window manager has framed it yet.
+  const QRect opened = w->geometry();
+  // A UA of -600 is refused with a message; the window stays open.
+  auto* ua = Control<QLineEdit>(w, "UA");
+  ua->selectAll();
+  ua->insert("-600");
+  Control<QPushButton>(w, "ok")->click();
+  QApplication::processEvents();
+  ASSERT_EQ(OpenWindow<PowerDimWindow>(kPowerDimFormName), w);
+  EXPECT_EQ(w->geometry(), opened);
+  EXPECT_GE(w->frameGeometry().top(), w->screen()->availableGeometry().top());
+  qApp->removeEventFilter(&closer);
+  setMessageBoxProvider(scripted);
+}
 }  // namespace power_dim_window_test
 }  // namespace qn7::gui

@@ -6,11 +6,14 @@
 // printing folder.
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -30,6 +33,10 @@
 #include "gui/results/monthly/month_data_window.h"
 #include "gui/test_window_entry.h"
 #include "model/climate/climate_class.h"
+#include "model/envelope/um_class.h"
+#include "model/input/bv_input.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "printing/pages/page_sheets.h"
@@ -46,8 +53,8 @@ namespace fs = std::filesystem;
 
 std::string Listed(const std::vector<std::string>& items) {
   std::ostringstream out;
-  for (std::size_t i = 0; i < items.size() && i < 12; ++i) out << "\n  " << items[i];
-  if (items.size() > 12) out << "\n  ... " << items.size() - 12 << " more";
+  for (std::size_t i = 0; i < items.size() && i < 40; ++i) out << "\n  " << items[i];
+  if (items.size() > 40) out << "\n  ... " << items.size() - 40 << " more";
   return out.str();
 }
 
@@ -110,13 +117,20 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     }
     // The header's labels print with their fields' texts, never with themselves: the office's
     // identification fields are empty, so each label stands once in a page's header (its top
-    // 6 cm, 170 pt).
+    // 6 cm, 170 pt). The English "Project file" and "Project number" are labels of their own.
+    const auto firstOfTwoWords = [&layout](const test::PdfWord& w) {
+      for (const test::PdfWord& next : layout.words)
+        if (next.page == w.page && std::abs(next.yMin - w.yMin) < 2 && next.xMin > w.xMax && next.xMin < w.xMax + 8 &&
+            (next.text == "file" || next.text == "number"))
+          return true;
+      return false;
+    };
     for (std::size_t page = 1; page <= layout.pages.size(); ++page) {
       for (const char* label : {"Projekt", "Fastighetsbeteckning", "Adress", "Ort", "Beställare", "Handläggare",
                                 "Project", "Address", "Town", "Client", "ID1", "ID2", "ID3", "ID4"}) {
         int count = 0;
         for (const test::PdfWord& w : layout.words)
-          if (w.page == static_cast<int>(page) && w.yMax < 170 && w.text == label) ++count;
+          if (w.page == static_cast<int>(page) && w.yMax < 170 && w.text == label && !firstOfTwoWords(w)) ++count;
         EXPECT_LE(count, 1) << label << " on page " << page;
       }
     }
@@ -182,11 +196,26 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     UseLanguage(language);
+    // The standard project header, as a new installation in the language has it.
+    popt().ResetBlanket();
     // The PDF printer is named in the language's words.
     CurrentPrinter().SelectDevice(PdfPrinterName());
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
-      PrintAndRead(c.name, language, c.print);
+      const test::PdfLayout layout = PrintAndRead(c.name, language, c.print);
+      // The balance pages' rows and headings are their windows' and speak the program's language
+      // all over the page, the swatches' row names among them.
+      const std::string name = c.name;
+      if (std::string(language) == "english" && name.ends_with("_balance")) {
+        std::vector<std::string> site;
+        for (const test::PdfWord& w : layout.words)
+          if (w.text.find(MyClimate().Name) != std::string::npos) site.push_back(w.text);
+        EXPECT_EQ(test::SwedishWords(layout, site), std::vector<std::string>{}) << Listed(test::SwedishWords(layout, site));
+        const std::string text =
+            test::PdfTextOf(fs::path(dir_.path().toStdString()) / (name + "_english.pdf"), 0, 0, true);
+        for (const char* row : {"Radiator heat", "Transmission Ground slab", "Heat from the building", "Storage"})
+          EXPECT_NE(text.find(row), std::string::npos) << row;
+      }
       // Each window opens anew, in the language of the round.
       for (QWidget* w : QApplication::topLevelWidgets())
         if (WindowRegistry::CountsAsForm(w) && w->objectName() != "Grunden") w->deleteLater();
@@ -232,6 +261,23 @@ TEST_F(GuiPrintedPagesRead, TheMonthPageNamesTheSupplyRowsInTheLanguageTheWindow
   const std::string text = test::PdfTextOf(Pdf("month_data_supply_english.pdf"), 0, 0, true);
   for (const std::string& row : shown) EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
   for (const char* swedish : {" Radiatorer", " Tappvarmvatten", " Totalt"}) EXPECT_EQ(text.find(unit + swedish), std::string::npos) << swedish;
+}
+
+// Printed before the result window has ever refreshed, the month page heads its energies with the
+// chosen unit (unit 1, kWh per m² and year: "kWh/m²,År"), not the "kW" the unit names start with.
+TEST_F(GuiPrintedPagesRead, TheMonthPageHeadsItsFiguresWithTheirUnitAtTheFirstPrint) {
+  popt().StaplesPropESort = 1;
+  popt().StaplesPropESortText = "kW";
+  popt().StaplesPropPSortText = "kW";
+  popt().UseEnergyCost = 0;
+  ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+  auto* w = OpenWindow<MonthData>("MonthData");
+  ASSERT_NE(w, nullptr);
+  PrintAndRead("month_data_first", "svenska", [w] { w->Print->click(); });
+  const std::string text =
+      test::PdfTextOf(fs::path(dir_.path().toStdString()) / "month_data_first_svenska.pdf", 0, 0, true);
+  EXPECT_NE(text.find("Energier [kWh/m²,År]"), std::string::npos) << text;
+  EXPECT_EQ(text.find("[kW]"), std::string::npos) << text;
 }
 
 // The figures of a printed line after its caption: "Radiator 12.3 2.7 ..." gives 12.3, 2.7, ...
@@ -308,6 +354,10 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     UseLanguage(language);
+    // The standard project header, as a new installation in the language has it, and the result
+    // parts named in the language, as the main window's activation names them.
+    popt().ResetBlanket();
+    YearResult().Rename();
     CurrentPrinter().SelectDevice(PdfPrinterName());
     for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
     for (const Sheet& s : sheets) {
@@ -316,16 +366,50 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
     }
     const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); });
     EXPECT_EQ(static_cast<int>(layout.pages.size()), printState().PrintPageTotal);
+    // The two bar-chart pages carry bars, of the run that the result window has not stored yet:
+    // coloured bars fill the plot (an empty chart has grey grid lines only, and its legend's
+    // swatches stand right of the plot).
+    const fs::path folder = dir_.path().toStdString();
+    const std::vector<fs::path> pictures =
+        test::RenderPdfPages(folder / ("print_selection_" + std::string(language) + ".pdf"), folder, "bars_" + std::string(language));
+    int barPages = 0;
+    for (int page = 1; page <= static_cast<int>(layout.pages.size()); ++page) {
+      bool barTitle = false;
+      for (const test::PdfWord& w : layout.words)
+        if (w.page == page && w.yMax < 62 && (w.text == "Stapeldiagram" || w.text == "Bar")) barTitle = true;
+      if (!barTitle || static_cast<std::size_t>(page) > pictures.size()) continue;
+      ++barPages;
+      const QImage picture(QString::fromStdString(pictures[static_cast<std::size_t>(page - 1)].string()));
+      ASSERT_FALSE(picture.isNull());
+      int coloured = 0;
+      for (int y = picture.height() / 4; y < picture.height() * 4 / 5; ++y)
+        for (int x = 0; x < picture.width() * 7 / 10; ++x) {
+          const QColor c = picture.pixelColor(x, y);
+          if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80) ++coloured;
+        }
+      EXPECT_GT(coloured, 200) << "page " << page << " has no bars";
+    }
+    EXPECT_EQ(barPages, 2);
     if (std::string(language) == "english") {
-      // The diagram pages write every caption, legend and scale themselves: below the header (its
-      // top 6 cm, 170 pt) no Swedish word but the climate site's name.
+      // Every page writes its captions, legends, rows and scales in the program's language: no
+      // Swedish word anywhere but the names the project gives: the climate site, the heating
+      // units, the thermal bridges and the extra electricity users.
+      std::vector<std::string> names = {MyClimate().Name};
+      for (Integer u = 1; u <= MyPrimEnergy()->UnitNr; ++u) names.push_back(MyPrimEnergy()->Unit(u).Name);
+      for (Integer b = 1; b <= Um().Length_Bridge_Nr(); ++b) names.push_back(Um().Length_Bridge_Name(b));
+      for (const ExtraElRecord& e : Bv().Bv_ExtraEl) names.push_back(e.Beskriv);
+      std::vector<std::string> site;
+      for (const std::string& name : names) {
+        std::istringstream siteWords(name);
+        for (std::string w; siteWords >> w;) site.push_back(w);
+      }
+      for (const test::PdfWord& w : layout.words)
+        if (w.text.find(MyClimate().Name) != std::string::npos) site.push_back(w.text);
       test::PdfLayout diagrams = layout;
       std::erase_if(diagrams.words, [](const test::PdfWord& w) { return w.page > 12 || w.yMax < 170; });
-      std::vector<std::string> site;
-      for (const test::PdfWord& w : diagrams.words)
-        if (w.text.find(MyClimate().Name) != std::string::npos) site.push_back(w.text);
       EXPECT_GT(diagrams.words.size(), 12u * 20u);
-      EXPECT_EQ(test::SwedishWords(diagrams, site), std::vector<std::string>{}) << Listed(test::SwedishWords(diagrams, site));
+      const std::vector<std::string> swedish = test::SwedishWords(layout, site);
+      EXPECT_EQ(swedish, std::vector<std::string>{}) << Listed(swedish);
     }
   }
 }

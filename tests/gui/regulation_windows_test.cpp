@@ -51,6 +51,8 @@ class GuiRegulationWindows : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    // Every test starts without the sheet's linked commands, whichever test ran before it.
+    requirementSheetLinks() = {};
     popt().Language();
     test::SheetRegulationVersion version;
     // The version's own calculation writes the limits and the judged values, whatever the
@@ -81,6 +83,9 @@ class GuiRegulationWindows : public test::StateTest {
         delete w;
     }
     RegisterMenuCommand("MNUSpecEnergy", nullptr);
+    // The menu commands' registration links the sheet's print, options and requirement-list
+    // commands; a test after this one starts without them.
+    requirementSheetLinks() = {};
     versions.reset();
     StateTest::TearDown();
   }

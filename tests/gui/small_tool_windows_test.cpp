@@ -213,7 +213,8 @@ TEST_F(GuiSmallTools, TheSpecialCharacterButtonsPutTheirCharacterOnTheClipboard)
   QPointer<Spcialesign> window = qobject_cast<Spcialesign*>(WindowRegistry::Instance().Find("Spcialesign"));
   ASSERT_FALSE(window.isNull());
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Copy special sign"));
+  // The Swedish program titles it in Swedish.
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Kopiera specialtecken"));
   window->specsignz[3]->click();
   EXPECT_EQ(board.GetText(), "±");
   window->specsignz[0]->click();

@@ -34,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <cstdio>
 #include <functional>
@@ -603,7 +605,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm", "StandardClimateFiles", "SommarDeff", "Sel_ort_Added",
       "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
       "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
-      "FEBY12_Nollenergihus", "FileFetcher", "HVAC", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
+      "FEBY12_Nollenergihus", "FileFetcher", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
       "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
@@ -648,58 +650,18 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const bool everyWord = !qEnvironmentVariableIsEmpty("QN7_TEXT_FIT_EVERY_WORD");
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {
-      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "Fjarrvarmetaxa_man", "GraphOption",
-      "GraphOption legend editor", "GraphOption preview", "MonthData", "Multiruns", "Notes formatting panel",
-      "Notes help", "OptionForm page 4", "PE_Faktor_Form", "ParametricstudiesGenerell",
-      "ParametricstudiesPrimHeat", "ReportGenerate", "ReportGenerate equation editor",
-      "ReportGenerate equation parameters", "ReportGenerate folder chooser", "ReportGenerate graph panel",
-      "ReportGenerate help", "ReportGenerate properties", "ReportGenerate reading",
-      "ReportGenerate simulation files", "ReportGenerate variable entry help", "ReportGenerate variable options",
-      "ReportGenerate variable selection", "ReportGenerate variables", "Scenario",
-      "Scenario building-stock panel", "Scenario energy-generation panel", "Scenario split panel",
-      "Scenario variant panel of five", "ShowData", "SolarCell_Form", "Spcialesign", "StandardClimateFiles",
-      "StartQN7", "StartSelectFile", "StartSelectLanguage folder", "System", "System efficiency curve",
-      "System hot-water supply", "System power curve", "System solar orientation", "System supply curves",
-      "TestFunctionForm", "TimeDef", "TotalAnalys", "TotalAnalys Livslängder", "TotalAnalys PreView_Excel",
-      "TotalAnalys Priser", "TotalAnalys RunIndikator", "TotalAnalys composite building",
-      "TotalAnalysAddBrukstid", "TotalAnalysResultat", "TotalAnalysResultatPrint", "TotalAnalysÅtgärd details",
-      "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
-      "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
-      "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
-      "TotalAnalysÅtgärd type 12", "TotalAnalysÅtgärd type 13", "TotalAnalysÅtgärd type 14",
-      "TotalAnalysÅtgärd type 15", "TotalAnalysÅtgärd type 16", "TotalAnalysÅtgärd type 17",
-      "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4",
-      "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
-      "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones",
-      "Total_Simple_Form Edit_Picture", "UmItegated description and administration", "V_CAV_SFP_12", "Welcome",
-      "WindPressure", "sel_ort_sveby", "set_id rename"};
+      "AutoCalc", "BBRText12", "CleanReg", "ControlledArea", "Curt", "GraphOption", "GraphOption legend editor",
+      "GraphOption preview", "PE_Faktor_Form", "ShowData", "StandardClimateFiles", "StartSelectFile",
+      "StartSelectLanguage folder", "TestFunctionForm", "UmItegated description and administration", "V_CAV_SFP_12",
+      "sel_ort_sveby"};
   static const std::set<std::string> englishWithSwedish = {
-      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "BBR_Options", "Batch", "Batch time correction",
+      "BBRText12", "BBRText13", "BBRText25", "BBRText29", "Batch", "Batch time correction",
       "Batch with three area zones and their frames", "Batch_New",
-      "Batch_New with one time zone and three area zones", "ClimateData", "ClimateData2", "ClimateData2 create",
-      "ClimateData2 month", "ClimateData2 simple", "ClimateData_Sveby",
-      "DistrictHeatingTempForm Framledning_Picture", "EnergiTillforsel", "EnergiTillforsel heat-pump test",
-      "EnergiTillforsel new unit", "EnergiTillforsel solar cells", "EnergiTillforsel solar collector",
-      "EnergiTillforsel standard fuels", "EnergiTillforsel tab 3", "EnergiTillforsel tab 4", "EnergiTillforsel_2",
-      "EnergiTillforsel_2 tab 4", "EnergiTillforsel_2 tab 7", "EnergyBalance", "EnergyBalance months",
-      "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp", "ExportFK12", "ExportFK_TestRef",
-      "FEBY12_Minienergihus", "FEBY12_Passivhus", "Fjarrvarmetaxa_man", "Fjarrvarmetaxa_man ExtraView",
-      "FönsteröppningarForm", "HVAC day and night", "HVAC_AirFlow", "HeatPump", "HeatPumpTest", "HumInAir",
-      "HygFlowCalcForm", "Kon_base FloorHeatFrame", "ParametricstudiesGenerell", "ParametricstudiesPrimHeat",
-      "ResSiff", "ResultCoOp after a co-run of two area zones", "Set_totalmeasures", "ShowHotwaterenergy",
-      "StartSelectFile", "TestFunctionForm", "TotalAnalys_Reset Delåtgärdad", "TotalAnalysÅtgärd details",
-      "TotalAnalysÅtgärd file panel", "TotalAnalysÅtgärd group change", "TotalAnalysÅtgärd information",
-      "TotalAnalysÅtgärd rooms", "TotalAnalysÅtgärd summary", "TotalAnalysÅtgärd text viewer",
-      "TotalAnalysÅtgärd type 1", "TotalAnalysÅtgärd type 10", "TotalAnalysÅtgärd type 11",
-      "TotalAnalysÅtgärd type 12", "TotalAnalysÅtgärd type 13", "TotalAnalysÅtgärd type 14",
-      "TotalAnalysÅtgärd type 15", "TotalAnalysÅtgärd type 16", "TotalAnalysÅtgärd type 17",
-      "TotalAnalysÅtgärd type 2", "TotalAnalysÅtgärd type 3", "TotalAnalysÅtgärd type 4",
-      "TotalAnalysÅtgärd type 5", "TotalAnalysÅtgärd type 6", "TotalAnalysÅtgärd type 7",
-      "TotalAnalysÅtgärd type 8", "TotalAnalysÅtgärd type 9", "TotalAnalysÅtgärd zones", "Total_Simple_Form",
-      "Total_Simple_Form AlternitivList", "Total_Simple_Form Edit_Picture", "Total_Simple_Form Property",
-      "UmItegated description and administration", "UserClimate", "V_CAV_SFP", "V_CAV_SFP_12",
-      "V_CAV_SFP_12 break", "V_VAL_I with every control shown", "V_VAL_II",
-      "V_VAL_II both columns and power limits", "V_VAL_II file panel"};
+      "Batch_New with one time zone and three area zones", "DistrictHeatingTempForm Framledning_Picture",
+      "EnergyBalance", "EnergyBalance months", "EnergyBalanceMonth", "EnergybalanceDay table", "EnergybalanceTemp",
+      "FönsteröppningarForm", "Kon_base FloorHeatFrame", "ResSiff", "ResultCoOp after a co-run of two area zones",
+      "ShowHotwaterenergy", "StartSelectFile", "TestFunctionForm", "TotalAnalysÅtgärd summary",
+      "UmItegated description and administration", "UserClimate", "V_VAL_I with every control shown"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -758,12 +720,52 @@ QStringList CaptionsThatAreNames(QWidget* window) {
 
 // ---- the words shown, for the spelling check ----
 
+// Entries whose lists hold names as a file, a folder, a catalogue or the project has them: files
+// and folders, places of the climate files, materials, measures, facades, bodies, air-handling
+// units, schedules and stored graph sizes. Their entries show as they stand in either language.
+bool ListsHoldNamesOnly(const char* entry) {
+  static const std::set<std::string> names = {
+      "DirSelect", "FileFetcher", "Filesearch", "ManualSaveandStore", "SökProjekt", "AutoCalc settings panel",
+      "Restore_OldRuns_Form", "StartSelectLanguage", "sel_ort", "sel_ort_int", "sel_ort_sveby", "EasyInput",
+      "EasyInput edit mode", "Uval_calc", "Uval_calc_II material panel", "Edit_Uval", "Edit_Uval air gap",
+      "Edit_Uval fixed resistance", "FasadeSpec", "FasadeSpec add panel", "FasadeSpec base slab",
+      "FasadeSpec nothing loaded", "TotalAnalys", "TotalAnalys RunIndikator", "TotalAnalys composite building",
+      "BuildPart", "BuildPart several bodies", "Walls", "Wall_Simple", "Element facade list", "VENT_2017",
+      "Schema_Viewer with a selected line", "SetIndata", "CopyGraphForm size sets", "OptionalBlankett chooser",
+      "OptionalBlankett", "OptionalBlankett preview", "ReportGenerate folder chooser", "IniFileselector",
+      "Fjarrvarmetaxa_man ExtraView"};
+  return names.count(entry) > 0;
+}
+
+// Entries whose lists still offer entries in one language whichever is in use: the typical
+// thermal bridges, the result options and the options' climate page. Each leaves this list when
+// its entries follow the language.
+bool ListsStillInOneLanguage(const char* entry) {
+  static const std::set<std::string> entries = {"UmItegated typical values", "UmItegated linear",
+                                                "UmItegated LengthSc", "UmItegated area", "UmItegated AreaSc",
+                                                "OptionRes", "OptionRes help", "OptionForm page 3",
+                                                "FEBY12_Minienergihus", "FEBY12_Passivhus", "SetIndata other tabs",
+                                                "Notes formatting panel", "ExportFK12", "HeatPump",
+                                                "Total_Simple_Form Edit_Picture"};
+  // The report generator's variable lists and the measure editor's cost and detail lists.
+  const std::string name(entry);
+  if (name.rfind("ReportGenerate ", 0) == 0 || name.rfind("TotalAnalysÅtgärd ", 0) == 0) return true;
+  return entries.count(entry) > 0;
+}
+
 // The shown captions the spelling check reads: those of ShownCaptions without the names a project
 // or a file holds, which show as they stand in either language (the type building's, a facade's,
 // an energy unit's, the climate file's name and description).
 QStringList SpelledCaptions(const char* entry, QWidget* window) {
   static const std::map<std::string, std::set<QString>> storedNames = {
       {"Grunden", {"Text2"}},
+      // the building types and climate zones of the regulation's rules file
+      {"BBR_Options", {"BuiCom", "ZonCom"}},
+      // the names of the tariff's extra energy costs
+      {"Fjarrvarmetaxa_man", {"Extra"}},
+      // the places of the criteria's design temperatures
+      {"FEBY12_Passivhus", {"DVUT_12_Lista"}},
+      {"FEBY12_Minienergihus", {"DVUT_12_Lista"}},
       {"FasadeSpec", {"DataLista", "ValLista"}},
       {"FasadeSpec add panel", {"DataLista", "ValLista"}},
       {"FasadeSpec base slab", {"DataLista", "ValLista"}},
@@ -780,29 +782,63 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"Heatdiffracton", {"NameOfUnit"}},
       {"Heatdiffracton split by week and day", {"NameOfUnit"}},
       {"Heatdiffracton_17 split legend", {"NameOfUnit"}},
+      {"Notes formatting panel", {"cmbFontName"}},
+      {"Set_totalmeasures", {"Check1"}},
+      {"TotalAnalys_Reset Delåtgärdad", {"Åtg"}},
   };
+  // Every entry of the measure editor shows the project's group names, and its room choice the
+  // project's room types.
+  static const std::set<QString> measureEditorNames = {"Grupp", "mvarCheckBox01", "mvarCheckBox02",
+                                                        "mvarCheckBox03"};
+  const auto names = storedNames.find(entry);
+  const bool measureEditor = std::string(entry).rfind("TotalAnalysÅtgärd ", 0) == 0;
   QStringList shown = ShownCaptions(window);
-  if (const auto names = storedNames.find(entry); names != storedNames.end())
+  const auto holdsStoredNames = [&](const QWidget* w) {
+    return (names != storedNames.end() && names->second.count(w->objectName()) != 0) ||
+           (measureEditor && measureEditorNames.count(w->objectName()) != 0);
+  };
+  if (names != storedNames.end() || measureEditor)
     for (QWidget* w : window->findChildren<QWidget*>()) {
-      if (!w->isVisibleTo(window) || names->second.count(w->objectName()) == 0) continue;
+      if (!w->isVisibleTo(window) || !holdsStoredNames(w)) continue;
       if (auto* label = qobject_cast<QLabel*>(w)) shown.removeAll(ShownText(Plain(label)));
       else if (auto* list = qobject_cast<QComboBox*>(w)) shown.removeAll(ShownText(list->currentText()));
+      else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown.removeAll(ShownText(button->text()));
     }
-  const QString climate = QString::fromStdString(MyClimate().Name).trimmed();
-  if (!climate.isEmpty())
-    for (QString& caption : shown) caption.replace(climate, QStringLiteral(" "));
+  // Every entry a list offers and the headings of its sheets, not only the shown entry: the
+  // program writes them, where a sheet's cells hold the project's figures and names.
+  if (ListsHoldNamesOnly(entry) || ListsStillInOneLanguage(entry)) return shown;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || holdsStoredNames(w)) continue;
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < list->count(); ++i) shown << ShownText(list->itemText(i));
+    } else if (auto* items = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < items->count(); ++i) shown << ShownText(items->item(i)->text());
+    } else if (auto* sheet = qobject_cast<QTableWidget*>(w)) {
+      for (int c = 0; c < sheet->columnCount(); ++c)
+        if (const QTableWidgetItem* head = sheet->horizontalHeaderItem(c)) shown << ShownText(head->text());
+      for (int r = 0; r < sheet->rowCount(); ++r)
+        if (const QTableWidgetItem* head = sheet->verticalHeaderItem(r)) shown << ShownText(head->text());
+    }
+  }
+  shown.removeAll(QString());
+  // The description first: it holds the name.
+  for (const std::string& held : {MyClimate().Description, MyClimate().DescriptionSmall, MyClimate().Name}) {
+    const QString text = QString::fromStdString(held).trimmed();
+    if (!text.isEmpty() && text != QLatin1String("Unset"))
+      for (QString& caption : shown) caption.replace(text, QStringLiteral(" "));
+  }
   return shown;
 }
 
 // The names the office type building and its climate file hold, which a window shows as they
 // stand in either language: its name, its user day, its energy type and its climate's description;
-// the climate list's place, county and file description; and the Swedish language file's name in
-// the list of language files.
+// the climate list's place, county and file description; and the language files' names in the
+// list of language files.
 QString WithoutStoredNames(QString caption) {
   static const char* const stored[] = {"Göteborg(Sveby 2016 typiskt år)",
                                        "QN7 syntetiskt klimatår ur månadsnormaler för Göteborg 100 % - inte uppmätt väder",
                                        "Kontorshus", "Vardag", "Fjärrvärme", "Västra Götalands län", "Göteborg",
-                                       "svenska"};
+                                       "svenska", "english"};
   for (const char* name : stored) {
     const QString n = QString::fromUtf8(name);
     // Only the whole name: a caption's own word that begins the same way stays.
@@ -910,6 +946,10 @@ class FitRun {
     form->Form_Load("");
     if (auto* res = qobject_cast<Res*>(ResultWindow())) {
       if (auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"))) QMetaObject::invokeMethod(timer, "timeout");
+      // The start's own runs follow two seconds after the result window: a loaded machine would
+      // have them land inside a window's sweep, and their figures look like a box's store.
+      if (auto* timer = res->findChild<QTimer*>(QStringLiteral("TimerLoadFile")); timer != nullptr && timer->isActive())
+        QMetaObject::invokeMethod(timer, "timeout");
     }
     Settle();
   }
@@ -3307,6 +3347,20 @@ std::string StoredFields(const fs::path& scratch) {
   return test::ReadFile(file);
 }
 
+// The first line of the project file that a failed check found changed, before and after, so that
+// the report says which field moved.
+std::string WhereTheyDiffer(const std::string& before, const std::string& after) {
+  std::size_t at = 0;
+  while (at < before.size() && at < after.size() && before[at] == after[at]) ++at;
+  const auto lineAround = [at](const std::string& s) {
+    const std::size_t from = s.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t start = from == std::string::npos ? 0 : from + 1;
+    return s.substr(start, std::min<std::size_t>(s.find('\n', at) - start, 160));
+  };
+  return " (at byte " + std::to_string(at) + " of " + std::to_string(before.size()) + ": \"" + lineAround(before) +
+         "\" became \"" + lineAround(after) + "\")";
+}
+
 // Whether a shown, enabled button is an OK: captioned "OK" (any case, with or without a
 // mnemonic), or named so ("ok", "PointOK", the first of an "ok" array).
 bool IsOkButton(const QAbstractButton* b, const QWidget* window) {
@@ -3353,6 +3407,15 @@ bool NamedARange(const std::vector<std::string>& prompts) {
   return false;
 }
 
+// Whether a message said a typed text is no number.
+bool SaidNoNumber(const std::vector<std::string>& prompts) {
+  std::string head = popt().Language().Strings(9370);
+  head = head.substr(head.find('%') + 2);  // the words after the quoted text
+  for (const std::string& prompt : prompts)
+    if (prompt.find(head) != std::string::npos) return true;
+  return false;
+}
+
 // Clicks a button; a modal window its handler opens is closed as soon as its own loop runs, so
 // that the sweep never waits on a user.
 void ClickThroughModals(QAbstractButton* button, QWidget* window) {
@@ -3379,19 +3442,68 @@ bool TakesMinus600(const char* entry, const QString& box) {
          (name.starts_with("TotalAnalysÅtgärd") && box == QLatin1String("DKostnad"));
 }
 
+// A box whose OK closed its window before the figure in the language's sign could follow.
+struct DecimalProbe {
+  std::string entry;
+  QString window;
+  QString box;
+  QVariant index;
+  QString typed;
+  QString plain;
+};
+
 struct SweepTally {
   int windows = 0;
   int boxes = 0;
   int refusals = 0;
+  int decimalChecks = 0;
+  std::vector<DecimalProbe> closedProbes;
 };
+
+// What a fresh opening stored when a probe's text went into its box and OK was pressed.
+struct ProbeResult {
+  bool reached = false;
+  std::string before;
+  std::string after;
+  std::vector<std::string> prompts;
+};
+
+// Types the text into the probe's box of a freshly opened window and presses its OK.
+void ProbeWindow(QWidget* window, const DecimalProbe& probe, const QString& text, const fs::path& scratch,
+                 ScriptedMessageBoxProvider& boxes, ProbeResult& result) {
+  if (result.reached || window->objectName() != probe.window) return;
+  QLineEdit* box = nullptr;
+  for (QLineEdit* b : window->findChildren<QLineEdit*>(probe.box))
+    if (b->property("Index") == probe.index && b->isVisibleTo(window) && b->isEnabled()) box = b;
+  QAbstractButton* ok = box != nullptr ? OkButtonFor(box, window) : nullptr;
+  if (ok == nullptr) return;
+  const auto fields = [&] {
+    const double stamp = Pv().Pv_ChangeTime;
+    Pv().Pv_ChangeTime = 0;
+    const std::string stored = StoredFields(scratch);
+    Pv().Pv_ChangeTime = stamp;
+    return stored;
+  };
+  StoredFields(scratch);
+  result.reached = true;
+  result.before = fields();
+  boxes.Clear();
+  box->setText(text);
+  QMetaObject::invokeMethod(box, "editingFinished", Qt::DirectConnection);
+  if (QAbstractButton* still = OkButtonFor(box, window)) ClickThroughModals(still, window);
+  result.after = fields();
+  result.prompts = boxes.Prompts();
+}
 
 // Every numeric box of a window in turn: nonsense typed and OK pressed is refused with a message
 // naming the box's range and the project's stored fields stay as they were, or the OK stores
-// nothing. The language's own decimal sign is then typed into the first box: never refused as no
-// number.
+// nothing. Then a half (or the box's own figure and a half) in the language's decimal sign is the
+// same number as written without one.
 void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, ScriptedMessageBoxProvider& boxes,
                  SweepTally& tally) {
   QPointer<QWidget> alive(window);
+  // An OK may close and delete the window.
+  const QString windowName = window->objectName();
   // A first write settles what the writer works out on its first call.
   StoredFields(scratch);
   const QList<QPointer<QLineEdit>> numberBoxes = NumberBoxesOf(window);
@@ -3427,33 +3539,71 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
       // The fields themselves, not the time of the last change an OK may stamp.
       const double stamped = Pv().Pv_ChangeTime;
       Pv().Pv_ChangeTime = stamp;
-      const bool stored = StoredFields(scratch) != before;
+      const std::string after = StoredFields(scratch);
+      const bool stored = after != before;
       Pv().Pv_ChangeTime = stamped;
       if (refused) {
         ++tally.refusals;
-        EXPECT_FALSE(stored) << name << ": refused, yet the project changed";
+        EXPECT_FALSE(stored) << name << ": refused, yet the project changed" << WhereTheyDiffer(before, after);
       } else if (std::string_view(nonsense) != "") {
         // No range takes letters or 1e30, and hardly any -600; an empty box may mean none (0).
-        EXPECT_FALSE(stored && !takesMinus600) << name << ": stored without a refusal";
+        EXPECT_FALSE(stored && !takesMinus600) << name << ": stored without a refusal" << WhereTheyDiffer(before, after);
       }
       if (alive == nullptr || !alive->isVisible()) return;
       if (box != nullptr) box->setText(kept);
     }
   }
-  // One half in the language's decimal sign is a number in every box: typed into the first box
-  // still open, never refused as no number.
-  for (const QPointer<QLineEdit>& first : swept) {
-    if (!open(first)) continue;
-    boxes.Clear();
-    first->setText(QString::fromLatin1(run.English() ? "0.5" : "0,5"));
-    QMetaObject::invokeMethod(first.data(), "editingFinished", Qt::DirectConnection);
-    if (!open(first)) break;
-    ClickThroughModals(OkButtonFor(first, window), window);
-    std::string head = popt().Language().Strings(9370);
-    head = head.substr(head.find('%') + 2);  // the words after the quoted text
-    for (const std::string& prompt : boxes.Prompts())
-      EXPECT_EQ(prompt.find(head), std::string::npos) << where << BoxName(first).toStdString() << ": " << prompt;
-    break;
+  // A number typed with the language's decimal sign is that number, in every box: the fields the
+  // OK stores from "0,5" (Swedish) or "0.5" (English) are those it stores from "5E-1", the same
+  // half written without a decimal sign, which every reader takes alike. Where the box's range
+  // has no room for a half, its own figure and a half on either side are tried.
+  for (const QPointer<QLineEdit>& box : swept) {
+    if (!open(box)) continue;
+    const std::string name = where + BoxName(box).toStdString();
+    const QString kept = box->text();
+    const QString boxName = box->objectName();
+    const QVariant boxIndex = box->property("Index");
+    std::vector<long long> tenths = {5};
+    if (const std::optional<double> value = StrictNumber(kept.toStdString()); value && std::fabs(*value) < 1e9) {
+      const long long own = std::llround(*value * 10);
+      for (const long long t : {own + 5, own - 5, own})
+        if (t != 5) tenths.push_back(t);
+    }
+    const auto typeAndOk = [&](const QString& text) {
+      boxes.Clear();
+      box->setText(text);
+      QMetaObject::invokeMethod(box.data(), "editingFinished", Qt::DirectConnection);
+      if (open(box)) ClickThroughModals(OkButtonFor(box, window), window);
+      const double stamp = Pv().Pv_ChangeTime;
+      Pv().Pv_ChangeTime = 0;
+      const std::string fields = StoredFields(scratch);
+      Pv().Pv_ChangeTime = stamp;
+      return fields;
+    };
+    for (const long long t : tenths) {
+      if (!open(box)) break;
+      const long long whole = std::llabs(t) / 10;
+      const QString sign = QString::fromLatin1(run.English() ? "." : ",");
+      const QString typed = QString("%1%2%3%4").arg(t < 0 ? "-" : "").arg(whole).arg(sign).arg(std::llabs(t) % 10);
+      const QString plain = QString("%1E-1").arg(t);
+      const std::string neutral = typeAndOk(plain);
+      // A figure outside the box's range: the next one.
+      if (NamedARange(boxes.Prompts())) continue;
+      // An OK that closed the window: the same figure goes into a fresh opening of it.
+      if (!open(box)) {
+        tally.closedProbes.push_back({run.Entry(), windowName, boxName, boxIndex, typed, plain});
+        break;
+      }
+      const std::string inSign = typeAndOk(typed);
+      EXPECT_FALSE(NamedARange(boxes.Prompts()) || SaidNoNumber(boxes.Prompts()))
+          << name << ": \"" << typed.toStdString() << "\" refused, \"" << plain.toStdString() << "\" taken";
+      EXPECT_TRUE(inSign == neutral) << name << ": \"" << typed.toStdString() << "\" stores other fields than \""
+                                     << plain.toStdString() << "\"";
+      ++tally.decimalChecks;
+      break;
+    }
+    if (alive == nullptr || !alive->isVisible()) return;
+    if (box != nullptr) box->setText(kept);
   }
 }
 
@@ -3482,11 +3632,12 @@ TEST_P(GuiNumberSweep, EveryNumberBoxRefusesNonsenseAndTakesTheLanguagesDecimalS
   SweepTally tally;
   // The entries whose window has an OK and a number box: the second language sweeps only them.
   std::set<std::string> withBoxes;
-  FitRun::Sweeping() = [&](FitRun& run, QWidget* window) {
+  const FitRun::Sweep sweep = [&](FitRun& run, QWidget* window) {
     const int before = tally.windows;
     SweepWindow(run, window, folder.path(), boxes, tally);
     if (tally.windows > before) withBoxes.insert(run.Entry());
   };
+  FitRun::Sweeping() = sweep;
   const std::vector<FitWindow>& windows = FitWindows();
   const std::set<std::string> only = SweepOnly();
   std::size_t first = windows.size() * static_cast<std::size_t>(GetParam()) / kSweepParts;
@@ -3499,12 +3650,38 @@ TEST_P(GuiNumberSweep, EveryNumberBoxRefusesNonsenseAndTakesTheLanguagesDecimalS
       if (only.empty() ? NotYetGated().count(window.name) != 0 : only.count(window.name) == 0) continue;
       SCOPED_TRACE(std::string(language) + " " + window.name);
       std::fprintf(stderr, "number sweep: %s %s\n", language, window.name);
-      FitRun run(language, folder.path(), window.name);
-      window.open(run);
+      {
+        FitRun run(language, folder.path(), window.name);
+        window.open(run);
+      }
+      // Boxes whose OK closed the window: each figure into an opening of its own.
+      std::vector<DecimalProbe> probes;
+      probes.swap(tally.closedProbes);
+      for (const DecimalProbe& probe : probes) {
+        ProbeResult results[2];
+        for (int k = 0; k < 2; ++k) {
+          FitRun::Sweeping() = [&, k](FitRun&, QWidget* shown) {
+            ProbeWindow(shown, probe, k == 0 ? probe.plain : probe.typed, folder.path(), boxes, results[k]);
+          };
+          FitRun run(language, folder.path(), window.name);
+          window.open(run);
+        }
+        FitRun::Sweeping() = sweep;
+        // Two openings that did not start alike prove nothing about the sign.
+        if (!results[0].reached || !results[1].reached || results[0].before != results[1].before) continue;
+        if (NamedARange(results[0].prompts)) continue;
+        const std::string name = std::string(language) + " " + probe.entry + " " + probe.box.toStdString() + " \"" +
+                                 probe.typed.toStdString() + "\"";
+        EXPECT_FALSE(NamedARange(results[1].prompts) || SaidNoNumber(results[1].prompts)) << name << " refused, \"" << probe.plain.toStdString() << "\" taken";
+        EXPECT_TRUE(results[1].after == results[0].after)
+            << name << " stores other fields than \"" << probe.plain.toStdString() << "\"";
+        ++tally.decimalChecks;
+      }
     }
   }
   FitRun::Sweeping() = nullptr;
-  std::fprintf(stderr, "number sweep: %d windows, %d boxes, %d refusals\n", tally.windows, tally.boxes, tally.refusals);
+  std::fprintf(stderr, "number sweep: %d windows, %d boxes, %d refusals, %d decimal signs\n", tally.windows, tally.boxes,
+               tally.refusals, tally.decimalChecks);
   // The sweep reached the input windows of its part: a finder that failed would find none.
   if (!only.empty()) return;
   EXPECT_GT(tally.windows, 10);
@@ -3512,6 +3689,7 @@ TEST_P(GuiNumberSweep, EveryNumberBoxRefusesNonsenseAndTakesTheLanguagesDecimalS
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, GuiNumberSweep, ::testing::Range(0, kSweepParts));
+
 
 }  // namespace
 }  // namespace qn7::gui

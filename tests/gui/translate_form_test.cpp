@@ -216,5 +216,31 @@ TEST_F(GuiTranslateForm, CaptionByLanguageFollowsTheLoadedLanguage) {
   EXPECT_THROW(SetCaptionByLanguage(combo, "Spara", "Save"), RuntimeError);
 }
 
+// A window designed in English shows its pairs' Swedish outside the English program, accelerator
+// kept, and is left alone in English; one designed in Swedish the other way round. A text the
+// pairs do not hold (a name) stays as it is in both.
+TEST_F(GuiTranslateForm, PairsShowTheWindowsCaptionsInTheLanguageInUseEitherWay) {
+  static constexpr CaptionPair pairs[] = {{"Avbryt", "Cancel"}, {"Rapport", "Report"}};
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    popt().Language().LanguageName = language;
+    const bool english = std::string(language) == "english";
+    QWidget designedInEnglish;
+    designedInEnglish.setWindowTitle("Report");
+    auto* cancel = new QPushButton("&Cancel", &designedInEnglish);
+    auto* name = new QLabel("Kontor", &designedInEnglish);
+    ShowCaptionsInSwedish(&designedInEnglish, pairs);
+    EXPECT_EQ(designedInEnglish.windowTitle(), english ? "Report" : "Rapport");
+    EXPECT_EQ(cancel->text(), english ? "&Cancel" : "&Avbryt");
+    EXPECT_EQ(name->text(), "Kontor");
+    QWidget designedInSwedish;
+    auto* list = new QComboBox(&designedInSwedish);
+    list->addItems({"Rapport", "Kontor"});
+    ShowCaptionsInEnglish(&designedInSwedish, pairs);
+    EXPECT_EQ(list->itemText(0), english ? "Report" : "Rapport");
+    EXPECT_EQ(list->itemText(1), "Kontor");
+  }
+}
+
 }  // namespace
 }  // namespace qn7::gui

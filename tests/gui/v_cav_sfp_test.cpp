@@ -327,9 +327,10 @@ TEST_F(GuiVCavSfp, ScreenshotsInSwedishAndEnglish) {
     ASSERT_FALSE(older.isNull());
     Type(older->TestFlöde, "0.5");
     EXPECT_TRUE(older->grab().save(Shots().filePath(QString("V_CAV_SFP_%1.png").arg(language))));
-    // The dialogs keep their Swedish texts in every language.
-    EXPECT_EQ(newer->TestFrame->title().toStdString(), "Prova SFP för ett visst flöde");
-    EXPECT_EQ(older->SaveTest[1]->text().toStdString(), "Lägg in flöde och SFP");
+    // Both dialogs speak the program's language.
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(newer->TestFrame->title().toStdString(), english ? "Try the SFP of a flow" : "Prova SFP för ett visst flöde");
+    EXPECT_EQ(older->SaveTest[1]->text().toStdString(), english ? "Enter the flow and SFP" : "Lägg in flöde och SFP");
     older->Cancel->click();
     newer->Cancel->click();
     EXPECT_TRUE(Closes(older));

@@ -119,7 +119,7 @@ TEST_F(GuiWindPressure, FromTheAirLeakageMenuRecalculatingOnEveryInput) {
   EXPECT_EQ(Pressures(w), computed);
   // pm = −757.5 / 500 = −1.515 with its sign in the box, without it in the text.
   EXPECT_EQ(Std(w->Indata[24]->text()).substr(0, 4), "-1,5");
-  EXPECT_EQ(Std(w->ResLabel[1]->text()), "Medeltrycket i byggnaden är 1,5 pa");
+  EXPECT_EQ(Std(w->ResLabel[1]->text()), "Medeltrycket i byggnaden är 1,5 Pa");
   // The pictures: the arrow's outline and shaft, both slopes with the house between the eaves.
   int arrowLines = 0;
   for (const CanvasOp& op : w->Arrow->canvas().Ops()) arrowLines += std::holds_alternative<LineOp>(op) ? 1 : 0;
@@ -151,8 +151,8 @@ TEST_F(GuiWindPressure, FromTheAirLeakageMenuRecalculatingOnEveryInput) {
   const std::array<std::string, 7> worked = {"10,50", "7,50", "18,00", "9,00", "18,00", "9,00", "-"};
   EXPECT_EQ(Pressures(w), worked);
   EXPECT_EQ(Std(w->Indata[24]->text()), "11,70");
-  EXPECT_EQ(Std(w->ResLabel[0]->text()), "Medeltrycket över klimatskalet för byggnaden är 3,8 pa");
-  EXPECT_EQ(Std(w->ResLabel[1]->text()), "Medeltrycket i byggnaden är 11,7 pa");
+  EXPECT_EQ(Std(w->ResLabel[0]->text()), "Medeltrycket över klimatskalet för byggnaden är 3,8 Pa");
+  EXPECT_EQ(Std(w->ResLabel[1]->text()), "Medeltrycket i byggnaden är 11,7 Pa");
 
   // A face without area shows no pressure and leaves the means: (100 · 34.5 + 50 · 27) / 400 = 12.
   Type(w->Indata[2], "0");
@@ -197,7 +197,7 @@ TEST_F(GuiWindPressure, KeepsItsSwedishTextsInEnglish) {
   // The system's decimal sign is the point here.
   EXPECT_EQ(Std(w->Indata[1]->text()), "0.27");
   EXPECT_EQ(Std(w->Indata[17]->text()), "4.05");
-  EXPECT_EQ(Std(w->ResLabel[0]->text()), "Medeltrycket över klimatskalet för byggnaden är 3.6 pa");
+  EXPECT_EQ(Std(w->ResLabel[0]->text()), "Medeltrycket över klimatskalet för byggnaden är 3.6 Pa");
   // Drawn at the pictures' shown size: slope 1 reaches the ridge at the upper right corner and,
   // at 45 degrees, the wall under slope 2 stands on the house's right edge (200 of 200).
   const RecordingCanvas& roof = w->RoofAngleD[0]->canvas();

@@ -100,7 +100,9 @@ TEST_F(GuiWindowPlacement, CenterFormInMainWindowSetsTheGivenSizeFirst) {
 TEST_F(GuiWindowPlacement, CenterFormInMainWindowKeepsAWiderWindowOnTheScreen) {
   dialog->resize(800, 500);  // 12000 x 7500 twips
   CenterFormInMainWindow(dialog.get());
-  EXPECT_EQ(dialog->pos(), QPoint(0, 0));
+  // Not yet framed: its frame, 8 px each side and 32 above, starts at the screen's corner, the
+  // window itself at (0 + 8, 0 + 32).
+  EXPECT_EQ(dialog->pos(), QPoint(8, 32));
 }
 
 // Placed windows stand whole within the free area of the screen they open on, whatever the
@@ -112,16 +114,20 @@ TEST_F(GuiWindowPlacement, PlacedWindowsStandWholeOnTheirScreen) {
     QPoint expected;
     const char* what;
   };
-  // A free window's frame is not known before it is shown: 8 px each side, 32 above, 8 below.
+  // A free window's frame is not known before it is shown: 8 px each side, 32 above, 8 below; its
+  // position is then that of its inside, the frame standing around it.
   const Case cases[] = {
       // Centred at (9000 - 3000) \ 2 = 3000 twips = 200 px, (6000 - 1500) \ 2 = 150 px: inside.
       {QRect(0, 0, 1280, 1024), QSize(200, 100), QPoint(200, 150), "fits: left where centred"},
       // The screen starts at x 300 (a second screen): the left edge moves onto it.
-      {QRect(300, 0, 1280, 1024), QSize(200, 100), QPoint(300, 150), "left of a second screen"},
-      // A screen 320 px wide: 200 + 16 px of frame must end by 320, so x = 320 - 216 = 104.
-      {QRect(0, 0, 320, 1024), QSize(200, 100), QPoint(104, 150), "beyond the right edge"},
-      // 200 px high on a screen 180 high: larger than the screen, its top stays in view at 0.
-      {QRect(0, 0, 1280, 180), QSize(200, 200), QPoint(200, 0), "taller than the screen"},
+      // The frame's left edge onto it, the window 8 px further right.
+      {QRect(300, 0, 1280, 1024), QSize(200, 100), QPoint(308, 150), "left of a second screen"},
+      // A screen 320 px wide: 200 + 16 px of frame must end by 320, so the frame starts at
+      // 320 - 216 = 104 and the window at 104 + 8 = 112.
+      {QRect(0, 0, 320, 1024), QSize(200, 100), QPoint(112, 150), "beyond the right edge"},
+      // 200 px high on a screen 180 high: larger than the screen, its title bar stays in view: the
+      // frame at 0, the window at 0 + 32.
+      {QRect(0, 0, 1280, 180), QSize(200, 200), QPoint(200, 32), "taller than the screen"},
   };
   for (const Case& c : cases) {
     SetScreenAreaOverride(c.screen);
@@ -134,7 +140,7 @@ TEST_F(GuiWindowPlacement, PlacedWindowsStandWholeOnTheirScreen) {
     // However it was placed, a window that fits its screen is shown within it.
     dialog->move(c.screen.left() - 106, c.screen.top() + 40);
     FitToScreen(dialog.get());
-    EXPECT_EQ(dialog->pos().x(), c.screen.left()) << c.what;
+    EXPECT_EQ(dialog->pos().x(), c.screen.left() + 8) << c.what;
   }
   SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
 }
@@ -173,7 +179,8 @@ TEST_F(GuiWindowPlacement, CenterFormMode1PutsAFreeWindowOverTheMainWindow) {
   EXPECT_EQ(dialog->pos(), QPoint(50 + 200, 40 + 150));
   dialog->resize(800, 100);  // wider: its left edge, 50 - 100 = -50, would lie beyond the screen's
   CenterForm(1, dialog.get());
-  EXPECT_EQ(dialog->pos(), QPoint(0, 40 + 150));
+  // Its frame's left edge at 0, the window 8 px inside it.
+  EXPECT_EQ(dialog->pos(), QPoint(8, 40 + 150));
 }
 
 TEST_F(GuiWindowPlacement, CenterFormOtherModesCentreOnTheScreen) {
@@ -186,7 +193,8 @@ TEST_F(GuiWindowPlacement, CenterFormOtherModesCentreOnTheScreen) {
   }
   dialog->resize(2000, 100);
   CenterForm(0, dialog.get());
-  EXPECT_EQ(dialog->pos(), QPoint(0, 490));
+  // Wider than the screen: its frame's left edge at 0, the window 8 px inside it.
+  EXPECT_EQ(dialog->pos(), QPoint(8, 490));
 }
 
 TEST_F(GuiWindowPlacement, ReferencesFollowSetActiveFormAndEndWithTheirWindow) {

@@ -4,6 +4,7 @@
 
 #include "platform/message_box.h"
 #include "results/result_views_fixture.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/error_number.h"

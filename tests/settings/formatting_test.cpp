@@ -388,6 +388,20 @@ TEST(FormattingDates, MonthNamesAndDays) {
   for (Integer m = 0; m <= 13; ++m) EXPECT_EQ(DaysInMonth(m), days[m]) << m;
 }
 
+// The windows' month lists speak the language in use; the files and exports keep MonthName.
+TEST_F(FormattingTest, TheMonthNamesShownFollowTheLanguage) {
+  popt().Language().LanguageName = "english";
+  EXPECT_EQ(MonthNameShown(0), "Year");
+  EXPECT_EQ(MonthNameShown(1), "January");
+  EXPECT_EQ(MonthNameShown(5), "May");
+  EXPECT_EQ(MonthNameShown(12), "December");
+  EXPECT_EQ(MonthName(1), "Januari");
+  popt().Language().LanguageName = "svenska";
+  EXPECT_EQ(MonthNameShown(1), "Januari");
+  EXPECT_EQ(MonthNameShown(5), "Maj");
+  EXPECT_EQ(MonthNameShown(13), "Periodtyp 13");
+}
+
 TEST(FormattingDates, DateFromYyyymmddUsesCalendarArithmetic) {
   struct Case {
     Long n;

@@ -512,6 +512,29 @@ TEST_F(SettingsRegistry, ASwedishLocaleKeepsItsOwnSignsInSwedishAndWritesPointsI
   EXPECT_EQ(Format(1234.5, "#,##0.0"), "1 234.5");
 }
 
+// A change of language gives the printed header's standard captions the new language's texts
+// (832 the project's, 2469 the file name's) and keeps a caption the user wrote (833).
+TEST_F(SettingsRegistry, ChoosingALanguageTranslatesTheStandardHeaderCaptionsAndKeepsTheUsersOwn) {
+  ProgramSettings ps;
+  test::WriteFileMakingFolders(std::filesystem::path(parts.languageDir) / "svenska.cod",
+                               "832\tProjekt\r\n833\tAdress\r\n2469\tFil\r\n");
+  test::WriteFileMakingFolders(std::filesystem::path(parts.languageDir) / "english.cod",
+                               "832\tProject\r\n833\tAddress\r\n2469\tFile\r\n");
+  ps.SetDefinedLanguage("svenska");
+  ps.ResetBlanket();
+  ASSERT_EQ(ps.BlanketOriginal(0), "Projekt");
+  ASSERT_EQ(ps.BlanketHeader(0), "Fil");
+  ASSERT_EQ(ps.BlanketHeader(3), "Projekt");  // field 3 shows identification caption 0
+  ps.BlanketOriginal(1) = "Fastighet";
+  ps.SetDefinedLanguage("english");
+  EXPECT_EQ(ps.BlanketOriginal(0), "Project");
+  EXPECT_EQ(ps.BlanketHeader(0), "File");
+  EXPECT_EQ(ps.BlanketHeader(3), "Project");
+  EXPECT_EQ(ps.BlanketOriginal(1), "Fastighet");
+  ps.SetDefinedLanguage("svenska");
+  EXPECT_EQ(ps.BlanketHeader(3), "Projekt");
+}
+
 TEST_F(SettingsRegistry, ALanguageThatCannotBeLoadedIsReportedAndNotRecorded) {
   ProgramSettings ps;
   ps.SetDefinedLanguage("Klingon");

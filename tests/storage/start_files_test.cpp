@@ -75,10 +75,13 @@ class StartFiles : public test::StateTest {
     HeatCatalogue().ReadData(fn);
     ASSERT_EQ(HeatCatalogue().Heaters.StandardNr, 2);
   }
-  // Where two byte strings first differ; their size when they are equal.
+  // Where two byte strings first differ, every byte compared: the end of the shorter where one
+  // is the other with more after it; npos when they are equal.
   static std::size_t FirstDifference(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return std::min(a.size(), b.size());
-    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
+    const std::size_t common = std::min(a.size(), b.size());
+    const std::size_t at = static_cast<std::size_t>(std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(common), b.begin()).first - a.begin());
+    if (at < common || a.size() != b.size()) return at;
+    return std::string::npos;
   }
   void TearDown() override {
     CloseAll();
@@ -118,10 +121,12 @@ TEST_F(StartFiles, TheShippedFilesAreWhatTheWriterWritesNow) {
     const std::string bytes = Generate(f);
     ASSERT_GT(bytes.size(), 1000u);
     // Made once more, it is the same to the byte.
-    EXPECT_EQ(FirstDifference(Generate(f), bytes), bytes.size());
+    EXPECT_EQ(FirstDifference(Generate(f), bytes), std::string::npos);
     const fs::path shipped = fs::path(QN7_DATA_DIR) / f.name;
     if (rewrite) test::WriteFile(shipped, bytes);
-    EXPECT_EQ(FirstDifference(test::ReadFile(shipped), bytes), bytes.size()) << "first differing byte";
+    const std::string shippedBytes = test::ReadFile(shipped);
+    EXPECT_EQ(FirstDifference(shippedBytes, bytes), std::string::npos)
+        << "first differing byte; shipped " << shippedBytes.size() << " bytes, written " << bytes.size();
   }
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
   EXPECT_TRUE(dialogs_.Records().empty());

@@ -2,6 +2,7 @@
 // Whole files as byte strings.
 #include <filesystem>
 #include <fstream>
+#include <cstddef>
 #include <iterator>
 #include <map>
 #include <string>
@@ -10,9 +11,14 @@
 namespace qn7::test {
 
 // The file's bytes; empty when it cannot be read.
+// In blocks: the tests compile unoptimised, where a character iterator costs a call per byte, and
+// some tests read a project file after every edit.
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytes;
+  char block[1 << 16];
+  while (in.read(block, sizeof block), in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 // Replaces the file's content with the bytes.

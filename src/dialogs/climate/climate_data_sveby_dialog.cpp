@@ -11,6 +11,7 @@
 #include "platform/form_access.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -78,9 +79,10 @@ void ShareMode(FormAccess& form, int partOfDay, double periodHours, const std::o
     const Single x = static_cast<Single>(i < 3 ? share * periodHours / 100.0 : (100.0 - share) * periodHours / 100.0);
     if (x > 24.0f) {
       const double days = TextToDouble(Format(x / 24.0f, "0"));
-      form.SetCaption(ControlId("Proc_Label", i), Format(days, "0") + " dagar (" + Format(x, "0") + " timmar)");
+      form.SetCaption(ControlId("Proc_Label", i), Format(days, "0") + CaptionByLanguage(" dagar (", " days (") + Format(x, "0") +
+                                                      CaptionByLanguage(" timmar)", " hours)"));
     } else {
-      form.SetCaption(ControlId("Proc_Label", i), Format(x, "0") + " timmar");
+      form.SetCaption(ControlId("Proc_Label", i), Format(x, "0") + CaptionByLanguage(" timmar", " hours"));
     }
   }
 }
@@ -160,7 +162,9 @@ std::optional<ShareRowResult> TestYearShareTemperature(int partOfDay, double tar
 void ClimateData_Sveby_Form_Load(FormAccess& form, ClimateDataSvebyState& state) {
   state.CalcEnabled = false;
   form.Clear("ParOfDay_Combo");
-  for (const char* entry : {"Hela året", "Årets dagtid", "Årets nattid"}) form.AddItem("ParOfDay_Combo", entry);
+  static constexpr const char* kParts[3][2] = {
+      {"Hela året", "The whole year"}, {"Årets dagtid", "The year's daytime"}, {"Årets nattid", "The year's night-time"}};
+  for (const auto& part : kParts) form.AddItem("ParOfDay_Combo", CaptionByLanguage(part[0], part[1]));
   ClimateClass& climate = MyClimate();
   SVEBY16_DataClass& sites = climate.D();
   const int nr = projectInput().SVEBY16;
@@ -215,7 +219,7 @@ void ClimateData_Sveby_ParOfDay_Combo_Click(FormAccess& form, ClimateDataSvebySt
     form.SetCaption(ControlId("TempVal1", 8), Format(range->min, "0.00"));
   }
   const double period = PeriodHoursOf(part);
-  form.SetCaption("Info_1_Label", "Antal timmar totalt är " + Format(period, "0"));
+  form.SetCaption("Info_1_Label", CaptionByLanguage("Antal timmar totalt är ", "Hours in all: ") + Format(period, "0"));
   if (temperatures)
     TemperatureMode(form, part, period);
   else

@@ -16,6 +16,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/number_input.h"
@@ -243,10 +244,10 @@ void ClimateData2_MNUSimmple_Click(FormAccess& form, OwnClimateState& state, Own
 }
 
 void ClimateData2_Mode1_Click(FormAccess& form, int Index) {
-  form.SetCaption(ControlId("Head2", 0), "--------     Medelvarde     --------");
+  form.SetCaption(ControlId("Head2", 0), CaptionByLanguage("--------     Medelvärde     --------", "--------     Mean value     --------"));
   form.SetVisible(ControlId("Head2", 1), false);
-  form.SetCaption(ControlId("Head1", 0), "Dag");
-  form.SetCaption(ControlId("Head1", 1), "Natt");
+  form.SetCaption(ControlId("Head1", 0), CaptionByLanguage("Dag", "Day"));
+  form.SetCaption(ControlId("Head1", 1), CaptionByLanguage("Natt", "Night"));
   for (int i = 1; i <= 3; ++i) form.SetVisible(ControlId("asDay", i), false);
   const std::pair<Long, bool> shapes[4] = {{kRed, true}, {kCyan, true}, {kLightGrey, true}, {kRed, false}};
   for (int i = 0; i < 4; ++i) {
@@ -259,29 +260,29 @@ void ClimateData2_Mode1_Click(FormAccess& form, int Index) {
       ShowColumn(form, 3, false);
       break;
     case 1:
-      form.SetCaption(ControlId("Head1", 2), "Varians");
+      form.SetCaption(ControlId("Head1", 2), CaptionByLanguage("Varians", "Variance"));
       ShowColumn(form, 2, true);
       ShowColumn(form, 3, false);
       break;
     case 2:
     case 3: {
       const bool maxMin = Index == 3;
-      form.SetCaption(ControlId("Head1", 2), maxMin ? "Max" : "Medelvärde");
+      form.SetCaption(ControlId("Head1", 2), maxMin ? "Max" : CaptionByLanguage("Medelvärde", "Mean value"));
       ShowColumn(form, 2, true);
-      form.SetCaption(ControlId("Head1", 3), maxMin ? "Min" : "Varians");
+      form.SetCaption(ControlId("Head1", 3), maxMin ? "Min" : CaptionByLanguage("Varians", "Variance"));
       ShowColumn(form, 3, true);
       const Long colours[4] = {kRed, kRed, kCyan, kCyan};
       for (int i = 0; i < 4; ++i) {
         form.SetBackColor(ControlId("Shape2", i), colours[i]);
         form.SetVisible(ControlId("Shape2", i), true);
       }
-      form.SetCaption(ControlId("Head2", 0), "--------      Dag      --------");
-      form.SetCaption(ControlId("Head2", 1), "--------     Natt      --------");
+      form.SetCaption(ControlId("Head2", 0), CaptionByLanguage("--------      Dag      --------", "--------      Day      --------"));
+      form.SetCaption(ControlId("Head2", 1), CaptionByLanguage("--------     Natt      --------", "--------     Night     --------"));
       form.SetVisible(ControlId("Head2", 1), true);
-      form.SetCaption(ControlId("Head1", 0), maxMin ? "Max" : "Medelvärde");
-      form.SetCaption(ControlId("Head1", 1), maxMin ? "Min" : "Varians");
-      form.SetCaption(ControlId("asDay", 0), "som max");
-      form.SetCaption(ControlId("asDay", 1), "som max");
+      form.SetCaption(ControlId("Head1", 0), maxMin ? "Max" : CaptionByLanguage("Medelvärde", "Mean value"));
+      form.SetCaption(ControlId("Head1", 1), maxMin ? "Min" : CaptionByLanguage("Varians", "Variance"));
+      form.SetCaption(ControlId("asDay", 0), CaptionByLanguage("som max", "as max"));
+      form.SetCaption(ControlId("asDay", 1), CaptionByLanguage("som max", "as max"));
       form.SetVisible(ControlId("asDay", 1), true);
       form.SetVisible(ControlId("asDay", 2), true);
       break;

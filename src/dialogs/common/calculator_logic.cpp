@@ -6,6 +6,7 @@
 
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -44,7 +45,9 @@ bool IsOperatorAt(std::string_view text, std::size_t i) {
 
 bool IsDelimiterAt(std::string_view text, std::size_t i) { return text[i] == ' ' || IsOperatorAt(text, i); }
 
-Single ValueOf(std::string_view text) { return static_cast<Single>(Val(text)); }
+// Either decimal sign: a Swedish user types "0,5", and results written back into the expression
+// carry the system's sign.
+Single ValueOf(std::string_view text) { return static_cast<Single>(TextToDouble(text)); }
 
 Single Checked(Single value) {
   if (!std::isfinite(value)) throw RuntimeError(6);

@@ -10,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -92,7 +93,7 @@ void debugg_ok_Click(FormAccess& form) {
   bool changed = false;
   for (const auto& box : developer_parts::kShadeBoxes) {
     Single& cell = developer_parts::ShadeCell(bv.*box.table, box.element);
-    const auto typed = static_cast<Single>(Val(form.Text(ControlId(box.name, box.index))));
+    const auto typed = static_cast<Single>(TextToDouble(form.Text(ControlId(box.name, box.index))));
     if (typed != cell) {
       cell = typed;
       changed = true;

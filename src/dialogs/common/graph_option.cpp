@@ -227,7 +227,7 @@ void GraphOptionCore::ControlEvent(const std::string& name, int index, const std
     if (name == "FontNameList") {
       graph_.StoreFont(form_.Text(name));
     } else if (name == "GFontSize") {
-      graph_.StoreFont({}, LeadingNumber(form_.Text(name)));
+      graph_.StoreFont({}, TextToDouble(form_.Text(name)));
     } else if (name == "GFontBold" || name == "GFontItalic") {
       const Long style = (form_.Value("GFontBold") != 0 ? 1 : 0) + (form_.Value("GFontItalic") != 0 ? 2 : 0);
       graph_.StoreFont({}, {}, {}, {}, style);

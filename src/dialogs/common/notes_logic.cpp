@@ -9,6 +9,7 @@
 #include "runtime/convert.h"
 #include "settings/formatting.h"
 #include "storage/change_stamp.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -29,13 +30,12 @@ std::string NotesHelpText() {
   text += breakLine + breakLine;
   text += "Normalt används anteckningar för att spara enkla textbaserade anteckningar. ";
   text += "Det finns dock möjlighet att föra in formaterade texter med bilder som t.ex. skärmdumpar. ";
-  text += "Detta görs genom att ändra formatläget under Formatering. Vid val formaterade anteckningar ";
-  text += "lagras anteckningarna som en kopplad rtf(rich text format) ";
-  text += "fil med samma namn som den vanliga qn7 filen men med ändelsen rtf.";
+  text += "Detta görs genom att ändra formatläget under Formatering. Vid val av formaterade anteckningar ";
+  text += "lagras anteckningarna som en kopplad RTF-fil med samma namn som den vanliga QN7-filen.";
   text += breakLine + breakLine;
   text += "I formaterat läge kan man formatera text genom att märka upp den del som ska formateras ";
   text += "och sedan högerklicka på textrutan. Då öppnas en formatmeny där formatet går att ändra. ";
-  text += "I foramteringsläget går det även att klista in bilder eller länkar till objekt.";
+  text += "I formateringsläget går det även att klista in bilder eller länkar till objekt.";
   return text;
 }
 
@@ -114,7 +114,7 @@ std::vector<std::string> NotesFontSizes() {
 
 std::optional<double> NotesFieldValue(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  return Val(text);
+  return TextToDouble(text);
 }
 
 }  // namespace qn7

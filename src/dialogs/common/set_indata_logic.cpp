@@ -6,6 +6,7 @@
 #include "model/reference_libraries.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

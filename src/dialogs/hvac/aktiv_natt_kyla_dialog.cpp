@@ -33,7 +33,7 @@ NightClimateValues CurrentNightClimateValues() {
   return c;
 }
 
-double NightBoxNumber(const std::string& text) { return LeadingNumber(text); }
+double NightBoxNumber(const std::string& text) { return TextToDouble(text); }
 
 AktivNattKylaView LoadAktivNattKyla(const AktivNattKylaRecord& r, const NightClimateValues& c,
                                     std::optional<Integer>* message) {

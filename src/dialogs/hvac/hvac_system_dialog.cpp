@@ -12,6 +12,7 @@
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
 #include "settings/formatting.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -91,7 +92,7 @@ std::string AutomaticFullFlowText(Integer sort, std::string_view factorText, For
   const Single flow = CalcDesignAirFlowForDialog(0, Bv().Bv_SupplyAirTemp_low.at(u), 0.0f, designClass, 1, climateDialog);
   Single area = Bv().Bv_Totalyta;
   Single volume = Bv().Bv_VOLYM;
-  Single factor = CSng(Val(factorText));
+  Single factor = CSng(TextToDouble(factorText));
   const std::string text = AirFlowText(sort, Variant(flow), area, volume, factor);
   try {
     return CStr(TruncateToSignificant(Variant(CDbl(Variant(text))), Variant(Integer{2})));

@@ -10,8 +10,11 @@ namespace qn7 {
 std::string VentShortTypeName(Integer index) {
   static const char* const kShortNames[kAggregatTypes] = {"CAV",        "VAV",        "Vattenburen kyla", "Frånluft",
                                                           "Självdrag", "Kylbafflar", "Luft/Luft"};
+  static const char* const kEnglishNames[kAggregatTypes] = {"CAV",       "VAV",           "Water-borne cooling",
+                                                            "Exhaust air", "Natural draught", "Chilled beams",
+                                                            "Air/air"};
   if (index < 0 || index >= kAggregatTypes) return {};
-  return kShortNames[index];
+  return CaptionByLanguage(kShortNames[index], kEnglishNames[index]);
 }
 
 std::vector<std::string> AggregateListEntries(Aggregate_All_Class& units, Integer year, Integer week) {
@@ -20,7 +23,7 @@ std::vector<std::string> AggregateListEntries(Aggregate_All_Class& units, Intege
   for (Integer index = 0; index <= units.NrOfAggregat && index < Aggregate_All_Class::kUnits; ++index) {
     const auto unit = units.Aggregat(year, week, index);
     std::string entry = unit->Name + " " + VentShortTypeName(unit->AggregatTyp);
-    if (unit->Enabled == 0) entry += " (Används ej!)";
+    if (unit->Enabled == 0) entry += CaptionByLanguage(" (Används ej!)", " (Not in use!)");
     entries.push_back(std::move(entry));
   }
   return entries;

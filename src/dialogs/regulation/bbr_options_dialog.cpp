@@ -9,6 +9,7 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/input/bv_input.h"
@@ -37,26 +38,34 @@ constexpr std::array<const char*, kBBROptionVersions> kVersionTexts = {
     "SVERIGE BBR 27 (2019)", "SVERIGE BBR 28 (2019)", "SVERIGE BBR 29 (2020)", "SVERIGE BBR 30 (2021)",
     "SVERIGE BBR 31 (2022)", "SVERIGE BBR 32 (2023)", "SVERIGE BBR 33 (2024)"};
 
-constexpr std::array<const char*, 4> kAirFlowTexts = {
-    "medelflöde under uppvärmningsperiod", "medelflöde när värme aktivt behöver tillföras",
-    "medelflöde vid uppvärmningsbehov", "matat in eget värde"};
+// Each with its English.
+constexpr std::array<std::array<const char*, 2>, 4> kAirFlowTexts = {{
+    {"medelflöde under uppvärmningsperiod", "mean flow over the heating season"},
+    {"medelflöde när värme aktivt behöver tillföras", "mean flow while heat must be supplied"},
+    {"medelflöde vid uppvärmningsbehov", "mean flow at a heating demand"},
+    {"matat in eget värde", "own value entered"}}};
 
-constexpr std::array<const char*, 2> kBenTexts = {"Egna val av data, ej alltid BEN",
-                                                  "Krav på indata enligt BEN skall matas in"};
+constexpr std::array<std::array<const char*, 2>, 2> kBenTexts = {{
+    {"Egna val av data, ej alltid BEN", "Own choice of data, not always BEN"},
+    {"Krav på indata enligt BEN skall matas in", "Input required by BEN is to be entered"}}};
 
 struct ElKind {
   const char* box;
   const char* total;
   const char* label;
   const char* caption[2];
+  const char* english[2];
 };
 constexpr std::array<ElKind, 3> kKinds = {{
     {"BuilLightEl", "BuilLightEl_Act", "BuilLightElLabel",
-     {"Fastighetsbelysning [kWh/m²,år]", "Andel av belysning är fastighetsel [%]"}},
+     {"Fastighetsbelysning [kWh/m²,år]", "Andel av belysning är fastighetsel [%]"},
+     {"Building lighting [kWh/m²,year]", "Share of lighting that is building electricity [%]"}},
     {"BuilAuxEl", "BuilAuxEl_Act", "BuilAuxElLabel",
-     {"Fastighets-maskinel [kWh/m²,år]", "Andel av maskinel är fastighetsel [%]"}},
+     {"Fastighets-maskinel [kWh/m²,år]", "Andel av maskinel är fastighetsel [%]"},
+     {"Building machines [kWh/m²,year]", "Share of machine electricity that is building electricity [%]"}},
     {"BuilXtraEl", "BuilXtraEl_Act", "BuilXtraElLabel",
-     {"Extra fastighetsel [kWh/m²,år]", "Andel av extrael är fastighetsel [%]"}},
+     {"Extra fastighetsel [kWh/m²,år]", "Andel av extrael är fastighetsel [%]"},
+     {"Extra building electricity [kWh/m²,year]", "Share of extra electricity that is building electricity [%]"}},
 }};
 
 constexpr std::int32_t kWhite = 0x00FFFFFF;
@@ -143,11 +152,11 @@ BBRRequirementLines ComputeRequirementLines(BBR_Class& check, Integer version, I
     if (r.energy == kNoRequirement) r.energyFlow = 0.0f;
     if (r.power == kNoRequirement) r.powerArea = r.powerFlow = 0.0f;
   }
-  r.line[0] = "Max specifik energi : " + F1(r.energy) + " + " + F1(r.energyFlow) + " = " + F1(r.energy + r.energyFlow) +
+  r.line[0] = CaptionByLanguage("Max specifik energi : ", "Highest specific energy: ") + F1(r.energy) + " + " + F1(r.energyFlow) + " = " + F1(r.energy + r.energyFlow) +
               " kWh/m²";
-  r.line[1] = "Max installerad effek : " + F1(r.power) + " + " + F1(r.powerArea) + " + " + F1(r.powerFlow) + " = " +
+  r.line[1] = CaptionByLanguage("Max installerad effekt : ", "Highest installed power: ") + F1(r.power) + " + " + F1(r.powerArea) + " + " + F1(r.powerFlow) + " = " +
               F1(r.power + r.powerArea + r.powerFlow) + " kW";
-  r.line[2] = "Max Um värde : " + F1(r.um) + " W/m²,C";
+  r.line[2] = CaptionByLanguage("Max Um värde : ", "Highest Um value: ") + F1(r.um) + " W/m²,C";
   return r;
 }
 
@@ -182,7 +191,7 @@ void BBR_Options_Dialog::Form_Load(FormAccess& form) {
 void BBR_Options_Dialog::SetData(FormAccess& form) {
   ShowBenControls(form);
   form.Clear("BEN_val");
-  for (const char* t : kBenTexts) form.AddItem("BEN_val", t);
+  for (const auto& [swedish, english] : kBenTexts) form.AddItem("BEN_val", CaptionByLanguage(swedish, english));
   form.SetListIndex("BEN_val", WorkBBR.BenVersion >= 1.0f ? 1 : 0);
   form.SetText("BenVersion", CStr(WorkBBR.BenVersion));
   SiteHint(form);
@@ -213,7 +222,7 @@ void BBR_Options_Dialog::SetData(FormAccess& form) {
   BuilElOption_Click(form, mode, false);
 
   form.Clear("AirFlowSel");
-  for (const char* t : kAirFlowTexts) form.AddItem("AirFlowSel", t);
+  for (const auto& [swedish, english] : kAirFlowTexts) form.AddItem("AirFlowSel", CaptionByLanguage(swedish, english));
   form.SetListIndex("AirFlowSel", LimitValue(0, static_cast<int>(WorkBBR.Luftflöde_Typ), 3));
   AirFlowSel_Click(form);
   form.SetValue("AirflowDVUT_Auto", WorkBBR.Luftflöde_DVUT_Auto != 0 ? 1 : 0);
@@ -243,13 +252,17 @@ void BBR_Options_Dialog::SiteHint(FormAccess& form) {
   if (f == kNoSiteFactor) {
     const Integer near = CInt(static_cast<double>(sites.NearPrimEnergyFaktorOrt(site)));
     if (near < 1) {
-      caption = "Orten:" + name + " har ej angiven faktor av Boverket.";
+      caption = CaptionByLanguage("Orten:", "The place ") + name +
+                CaptionByLanguage(" har ej angiven faktor av Boverket.", " has no factor given by Boverket.");
     } else {
-      caption = "Boverket har ej angivit faktor för orten " + name + "\r" + "närmaste ort med angiven faktor är:" +
-                sites.SiteName(near, 0) + " med faktor:" + CStr(sites.PrimEnergyFaktor(near));
+      caption = CaptionByLanguage("Boverket har ej angivit faktor för orten ", "Boverket gives no factor for ") + name +
+                "\r" + CaptionByLanguage("närmaste ort med angiven faktor är:", "the nearest place with a factor is ") +
+                sites.SiteName(near, 0) + CaptionByLanguage(" med faktor:", " with the factor ") +
+                CStr(sites.PrimEnergyFaktor(near));
     }
   } else {
-    caption = "Orten:" + name + " har enligt boverket faktor:" + CStr(f);
+    caption = CaptionByLanguage("Orten:", "The place ") + name +
+              CaptionByLanguage(" har enligt Boverket faktor:", " has the factor by Boverket: ") + CStr(f);
   }
   form.SetCaption("Primärenergifaktor_Tip_Label", caption);
   form.SetVisible("Primärenergifaktor_Tip_Label", true);
@@ -398,7 +411,7 @@ void BBR_Options_Dialog::FillElectricityBoxes(FormAccess& form) {
     const ElKind& kind = kKinds[static_cast<std::size_t>(k)];
     form.SetText(kind.box, CStr(mode == 0 ? Absolute(WorkBBR, k) : Share(WorkBBR, k)));
     form.SetBackColor(kind.box, kWhite);
-    form.SetCaption(kind.label, kind.caption[mode]);
+    form.SetCaption(kind.label, CaptionByLanguage(kind.caption[mode], kind.english[mode]));
   }
   DataReady = ready;
 }

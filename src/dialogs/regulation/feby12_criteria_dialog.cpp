@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "runtime/convert.h"
 #include "runtime/format.h"
@@ -12,6 +14,7 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "regulation/verdict.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "storage/change_stamp.h"
 
@@ -23,14 +26,17 @@ constexpr const char* kFebyRowNames[] = {"El",
                                      "Övrig bränsle",
                                      "Fjärrvärme",
                                      "Fjärrkyla",
-                                     "Medel uvärde",
+                                     "Medel-U-värde",
                                      "Omslutningsarea",
-                                     "Läckage flöde 50pa",
-                                     "Obalanserat flöde flöde",
+                                     "Läckageflöde 50 Pa",
+                                     "Obalanserat flöde",
                                      "Koefficient e",
                                      "Koefficient f",
                                      "Ventilationsflöde",
                                      "Medelverkningsgrad"};
+constexpr const char* kFebyRowNamesEnglish[] = {"Electricity",  "Other fuel",   "District heating",  "District cooling",
+                                               "Mean U-value", "Envelope area", "Leakage flow 50 Pa", "Unbalanced flow",
+                                               "Coefficient e", "Coefficient f", "Ventilation flow",  "Mean efficiency"};
 constexpr const char* kFebyRowUnits[kFeby12Rows] = {"kWh/m².ATemp", "kWh/m².ATemp", "kWh/m².ATemp", "kWh/m².ATemp",
                                                 "kWh/m².ATemp", "kWh/m².C",     "m²",           "l/s",
                                                 "l/s",          "-",            "-",            "l/s",
@@ -40,9 +46,13 @@ constexpr int kFebyAutoTop[kFeby12Rows] = {1920, 2280, 2640, 3000, 0, 3960, 4320
 // The sum printed as one more row under district cooling.
 constexpr int kFebySumRowDrop = 360;
 
-constexpr const char* kFebyZones[] = {"I - Norra sverige", "II - Mellansverige", "III - Södra sverige"};
-constexpr const char* kFebyOperatingTimes[] = {"Skolor exl. motion, kök - 50", "Förskolor - 60", "Serviceboende - 168",
-                                           "Kontor - 45", "Lunchresturanger - 21"};
+constexpr const char* kFebyZones[] = {"I - Norra Sverige", "II - Mellansverige", "III - Södra Sverige"};
+constexpr const char* kFebyZonesEnglish[] = {"I - Northern Sweden", "II - Central Sweden", "III - Southern Sweden"};
+// The hours a week stay last: the list's choice is read from them.
+constexpr const char* kFebyOperatingTimes[] = {"Skolor exkl. motion, kök - 50", "Förskolor - 60", "Serviceboende - 168",
+                                           "Kontor - 45", "Lunchrestauranger - 21"};
+constexpr const char* kFebyOperatingTimesEnglish[] = {"Schools excl. sports, kitchen - 50", "Preschools - 60",
+                                                  "Sheltered housing - 168", "Offices - 45", "Lunch restaurants - 21"};
 // Wind-shielding coefficients e per class (rows) and exposure (several sides, one side), and f.
 constexpr std::array<std::array<Single, 2>, 3> kFebyCoefficientE = {{{0.10f, 0.03f}, {0.07f, 0.02f}, {0.04f, 0.01f}}};
 // The e values the panel recognises, compared exactly with the number typed.
@@ -100,68 +110,72 @@ class FebyLoadGuard {
 std::vector<Feby12Control> Feby12CriteriaControls(Feby12Style style) {
   const bool passive = style == Feby12Style::Passivhus;
   std::vector<Feby12Control> c;
+  const auto T = [](const char* swedish, const char* english) { return CaptionByLanguage(swedish, english); };
   auto add = [&c](std::string name, int index, std::string kind, std::string caption, int left, int top, int width,
                   int height, bool panel = false) {
     c.push_back(Feby12Control{std::move(name), index, std::move(kind), std::move(caption), left, top, width, height,
                               panel});
   };
-  add("CalcMethod_I", 0, "OptionButton", "Använd krav byggt på klimatzon", 360, 0, 3855, 255);
-  add("CalcMethod_I", 1, "OptionButton", "Använd krav byggt på DVUT", 4440, 120, 3855, 255);
-  add("Label1", -1, "Label", "Klimatzon", 360, 360, 1815, 255);
+  add("CalcMethod_I", 0, "OptionButton", T("Använd krav byggt på klimatzon", "Use requirements by climate zone"), 360, 0, 3855, 255);
+  add("CalcMethod_I", 1, "OptionButton", T("Använd krav byggt på DVUT", "Use requirements by DVUT"), 4440, 120, 3855, 255);
+  add("Label1", -1, "Label", T("Klimatzon", "Climate zone"), 360, 360, 1815, 255);
   add("Klimatzon", -1, "ComboBox", "", 2280, 360, 2655, 315);
-  add("Label2", -1, "Label", "Ortens DVUT", 360, 840, 1815, 255);
+  add("Label2", -1, "Label", T("Ortens DVUT", "The place's DVUT"), 360, 840, 1815, 255);
   add("DVUT_12", -1, "TextBox", "", 2280, 840, 1815, 315);
   add("Label3", -1, "Label", "C", 4320, 840, 495, 255);
   add("DVUT_12_Lista", -1, "ComboBox", "", 5400, 840, 3615, 315);
-  add("Label4", -1, "Label", "Verksamhetstid", 360, 1200, 1815, 255);
+  add("Label4", -1, "Label", T("Verksamhetstid", "Operating time"), 360, 1200, 1815, 255);
   add("Verksamhetstid", -1, "TextBox", "", 2280, 1200, 1815, 315);
-  add("Label5", -1, "Label", "timmar/vecka", 4320, 1200, 1335, 255);
-  add("Verksamhetstid_Referensvärde", -1, "CommandButton", "Referensvärde för verksamhetstid ", 6120, 1200, 3855,
+  add("Label5", -1, "Label", T("timmar/vecka", "hours/week"), 4320, 1200, 1335, 255);
+  add("Verksamhetstid_Referensvärde", -1, "CommandButton", T("Referensvärde för verksamhetstid ", "Reference value of the operating time"), 6120, 1200, 3855,
       315);
   add("Verksamhetstid_RefLista", -1, "ComboBox", "", 6120, 1200, 3015, 315);
-  add("Verksamhetstid_Avbryt", -1, "CommandButton", "Avbryt", 9135, 1200, 855, 315);
-  add("Label7", -1, "Label", "Levererad årsenergi till byggnaden", 360, 1560, 3855, 255);
-  add("El_värmd", -1, "CheckBox", "Elvärmd byggnad", 8640, 1800, 2415, 255);
-  add("Blandade", -1, "CheckBox", "Blande bränslen", 8640, 2160, 2415, 255);
+  add("Verksamhetstid_Avbryt", -1, "CommandButton", T("Avbryt", "Cancel"), 9135, 1200, 855, 315);
+  add("Label7", -1, "Label", T("Levererad årsenergi till byggnaden", "Annual energy delivered to the building"), 360, 1560, 3855, 255);
+  add("El_värmd", -1, "CheckBox", T("Elvärmd byggnad", "Electrically heated building"), 8640, 1800, 2415, 255);
+  add("Blandade", -1, "CheckBox", T("Blandade bränslen", "Mixed fuels"), 8640, 2160, 2415, 255);
   for (int n = 0; n < kFeby12Rows; ++n) {
     if (n == kFeby12SumRow) continue;
     const int name = n < kFeby12SumRow ? n : n - 1;
-    add("Names", name, "Label", kFebyRowNames[name], 360, kFebyRowTop[n], 1815, 255);
+    add("Names", name, "Label", T(kFebyRowNames[name], kFebyRowNamesEnglish[name]), 360, kFebyRowTop[n], 1815, 255);
     add("ET", n, "TextBox", "", 2280, kFebyRowTop[n], 1935, 315);
     add("Sort", n, "Label", kFebyRowUnits[n], 4320, kFebyRowTop[n], 1335, 255);
     add("AT", n, "CheckBox", "Auto", 6120, kFebyAutoTop[n], 855, 255);
   }
-  add("Name_x", -1, "Label", "Summa", 8640, 2640, 1335, 255);
+  add("Name_x", -1, "Label", T("Summa", "Sum"), 8640, 2640, 1335, 255);
   add("ET", kFeby12SumRow, "TextBox", "", 8640, 2940, 1335, 315);
   add("Sort_x", -1, "Label", "kWh/m².ATemp", 10080, 2940, 1335, 255);
   add("AT", kFeby12SumRow, "CheckBox", "Auto", 11520, 2940, 855, 255);
-  add("Select_E_and_F", -1, "CommandButton", "Välj", 6120, 5520, 855, 315);
+  add("Select_E_and_F", -1, "CommandButton", T("Välj", "Choose"), 6120, 5520, 855, 315);
   add("ResPic", -1, "PictureBox", "", 8640, 3480, 4200, 3600);
   const int lines = passive ? 7200 : 7320;
   for (int i = 0; i < 4; ++i) add("Label6", i, "Label", "", 360, lines + 360 * i, 7815, 255);
   const int buttons = passive ? 8280 : 8400;
-  add("Print", -1, "CommandButton", "Skriv ut", 8280, buttons, 1335, 375);
-  add("Ok", -1, "CommandButton", "Ok", 9840, buttons, 1335, 375);
-  add("Cancel", -1, "CommandButton", "Avbryt", 11400, buttons, 1335, 375);
+  add("Print", -1, "CommandButton", T("Skriv ut", "Print"), 8280, buttons, 1335, 375);
+  add("Ok", -1, "CommandButton", T("Ok", "OK"), 9840, buttons, 1335, 375);
+  add("Cancel", -1, "CommandButton", T("Avbryt", "Cancel"), 11400, buttons, 1335, 375);
   // The wind-shielding panel, hidden until "Välj".
   add("PCQLÄCK_Picture", -1, "PictureBox", "", 0, 0, Feby12CriteriaWidth(style), Feby12CriteriaHeight(style), true);
-  add("CheckKoeff_1", 0, "CheckBox", "Flera sidor exponerade", 6600, 600, 2295, 255, true);
-  add("CheckKoeff_1", 1, "CheckBox", "En sida exponerad", 9000, 600, 2295, 255, true);
-  const char* shielding[] = {"Ingen avskärmning. Öppet landskap eller höga byggnader",
-                             "Måttlig avskärmning. Förortsmiljö, landskap med träd och andra byggnader.",
-                             "Kraftig avskärmning. Byggnad i skog eller med genomsnittshöjd i city"};
+  add("CheckKoeff_1", 0, "CheckBox", T("Flera sidor exponerade", "Several sides exposed"), 6600, 600, 2295, 255, true);
+  add("CheckKoeff_1", 1, "CheckBox", T("En sida exponerad", "One side exposed"), 9000, 600, 2295, 255, true);
+  const std::string shielding[] = {
+      T("Ingen avskärmning. Öppet landskap eller höga byggnader", "No shielding. Open country or tall buildings"),
+      T("Måttlig avskärmning. Förortsmiljö, landskap med träd och andra byggnader.",
+        "Moderate shielding. Suburbs, country with trees and other buildings."),
+      T("Kraftig avskärmning. Byggnad i skog eller med genomsnittshöjd i city",
+        "Heavy shielding. A building in a forest or of mean height in a city")};
   for (int i = 0; i < 3; ++i) {
     add("CheckKoeff_2", i, "CheckBox", "", 360, 1320 + 600 * i, 255, 255, true);
     add("Skydd", i, "Label", shielding[i], 720, 1320 + 600 * i, 5655, 495, true);
   }
-  add("Label8", -1, "Label", "Koefficient e", 6600, 960, 2295, 255, true);
+  add("Label8", -1, "Label", T("Koefficient e", "Coefficient e"), 6600, 960, 2295, 255, true);
   for (int i = 0; i < 6; ++i)
     add("Koeffs", i, "Label", kFebyKoeffTexts[i], i % 2 == 0 ? 6600 : 9000, 1320 + 600 * (i / 2), 975, 255, true);
-  add("Label9", -1, "Label", "Koefficient f", 360, 3240, 2295, 255, true);
+  add("Label9", -1, "Label", T("Koefficient f", "Coefficient f"), 360, 3240, 2295, 255, true);
   add("Koeffs", 6, "Label", kFebyKoeffTexts[6], 6600, 3240, 975, 255, true);
   add("Koeffs", 7, "Label", kFebyKoeffTexts[7], 9000, 3240, 975, 255, true);
   add("Ok_1", -1, "CommandButton", "&OK", 6600, 4080, 1215, 375, true);
-  add("Cancel_1", -1, "CommandButton", "&Avbryt", 9000, 4080, 1215, 375, true);
+  add("Cancel_1", -1, "CommandButton", T("&Avbryt", "&Cancel"), 9000, 4080, 1215, 375, true);
   return c;
 }
 
@@ -172,7 +186,8 @@ std::string Feby12CriteriaDialog::FormName() const {
   return style_ == Feby12Style::Passivhus ? kFeby12PassivFormName : kFeby12MiniFormName;
 }
 std::string Feby12CriteriaDialog::WindowCaption() const {
-  return style_ == Feby12Style::Passivhus ? "FEBY12 Passivhus" : "FEBY12 Minienergihus";
+  return style_ == Feby12Style::Passivhus ? CaptionByLanguage("FEBY12 Passivhus", "FEBY12 Passive house")
+                                          : CaptionByLanguage("FEBY12 Minienergihus", "FEBY12 Mini-energy house");
 }
 std::string Feby12CriteriaDialog::PrintTitle() const {
   return style_ == Feby12Style::Passivhus ? "Passivhus FEBY12" : "Minienergihus FEBY12";
@@ -248,7 +263,8 @@ void Feby12CriteriaDialog::Form_Load(FormAccess& form, Canvas& chart) {
   form.SetValue(ControlId("CalcMethod_I", 0), copy_.CalcMethod_I == 0 ? -1 : 0);
   form.SetValue(ControlId("CalcMethod_I", 1), copy_.CalcMethod_I != 0 ? -1 : 0);
   form.Clear("Klimatzon");
-  for (const char* zone : kFebyZones) form.AddItem("Klimatzon", zone);
+  for (std::size_t z = 0; z < std::size(kFebyZones); ++z)
+    form.AddItem("Klimatzon", CaptionByLanguage(kFebyZones[z], kFebyZonesEnglish[z]));
   const Integer zone = copy_.Klimatzon();
   form.SetListIndex("Klimatzon", zone >= 1 && zone <= 3 ? zone - 1 : -1);
   form.Clear("DVUT_12_Lista");
@@ -258,8 +274,9 @@ void Feby12CriteriaDialog::Form_Load(FormAccess& form, Canvas& chart) {
   form.SetListIndex("DVUT_12_Lista", ort >= 1 && ort <= data.DUT_Antal ? ort - 1 : -1);
   form.SetText("DVUT_12", FebyNumber(copy_.DVUT_12()));
   form.Clear("Verksamhetstid_RefLista");
-  for (const char* item : kFebyOperatingTimes) form.AddItem("Verksamhetstid_RefLista", item);
-  form.SetText("Verksamhetstid_RefLista", "Välj lämplig byggnadstyp");
+  for (std::size_t t = 0; t < std::size(kFebyOperatingTimes); ++t)
+    form.AddItem("Verksamhetstid_RefLista", CaptionByLanguage(kFebyOperatingTimes[t], kFebyOperatingTimesEnglish[t]));
+  form.SetText("Verksamhetstid_RefLista", CaptionByLanguage("Välj lämplig byggnadstyp", "Choose a suitable type of building"));
   form.SetText("Verksamhetstid", FebyNumber(copy_.Verksamhetstid));
   form.SetVisible("Verksamhetstid_Referensvärde", true);
 
@@ -305,10 +322,10 @@ void Feby12CriteriaDialog::SkrivKrav(FormAccess& form, Canvas& chart) {
   const Single R2 = copy_.Krav_MaxElFörbrukning();
   const Single V2 = copy_.E_sum_;
   const auto requirement = [](Single r) { return r < 0.0f ? std::string("-") : Feby12FigureText(r, nullptr); };
-  form.SetCaption(ControlId("Label6", 0), "Max värmeförlusttal är " + requirement(R1));
-  form.SetCaption(ControlId("Label6", 1), "Max energiförbrukning är " + requirement(R2));
-  form.SetCaption(ControlId("Label6", 2), "Byggnadens värmeförlusttal är " + Feby12FigureText(V1, "0.00"));
-  form.SetCaption(ControlId("Label6", 3), "Byggnadens energiförbrukning är " + Feby12FigureText(V2, "0.0"));
+  form.SetCaption(ControlId("Label6", 0), CaptionByLanguage("Max värmeförlusttal är ", "The highest heat-loss figure is ") + requirement(R1));
+  form.SetCaption(ControlId("Label6", 1), CaptionByLanguage("Max energiförbrukning är ", "The highest energy use is ") + requirement(R2));
+  form.SetCaption(ControlId("Label6", 2), CaptionByLanguage("Byggnadens värmeförlusttal är ", "The building's heat-loss figure is ") + Feby12FigureText(V1, "0.00"));
+  form.SetCaption(ControlId("Label6", 3), CaptionByLanguage("Byggnadens energiförbrukning är ", "The building's energy use is ") + Feby12FigureText(V2, "0.0"));
 
   const double el = form.Value("El_värmd");
   const double mixed = form.Value("Blandade");
@@ -330,7 +347,7 @@ void Feby12CriteriaDialog::SkrivKrav(FormAccess& form, Canvas& chart) {
 
 namespace {
 
-void FebyDrawGroup(Canvas& chart, double x0, Single R, Single V, const char* caption, int step, bool drawBar, double t) {
+void FebyDrawGroup(Canvas& chart, double x0, Single R, Single V, const std::string& caption, int step, bool drawBar, double t) {
   chart.Line(x0, 0, x0 + 1, 0);
   chart.Line(x0, 0, x0, 100);
   chart.SetCurrentX(x0);
@@ -390,8 +407,8 @@ void DrawFeby12Chart(Canvas& chart, Single R1, Single V1, Single R2, Single V2, 
   // One text height in the chart's units, upwards whatever way the scale runs.
   const double t = std::fabs(chart.TextHeight("O"));
   const bool heatBar = !passiveHouse || std::fabs(V1) < kFebyPassiveBarLimit;
-  FebyDrawGroup(chart, 0, R1, V1, "Värmeförlusttal", 1, heatBar, t);
-  FebyDrawGroup(chart, 2, R2, V2, "Energiförbrukning", 5, true, t);
+  FebyDrawGroup(chart, 0, R1, V1, CaptionByLanguage("Värmeförlusttal", "Heat-loss figure"), 1, heatBar, t);
+  FebyDrawGroup(chart, 2, R2, V2, CaptionByLanguage("Energiförbrukning", "Energy use"), 5, true, t);
 }
 
 void Feby12CriteriaDialog::ET_Change(FormAccess& form, Canvas& chart, Integer n) {

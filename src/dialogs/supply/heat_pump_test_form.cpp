@@ -15,6 +15,7 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -23,8 +24,8 @@
 namespace qn7 {
 
 const char* const kHeatPumpTestDisplayTexts[kHeatPumpTestDisplays] = {
-    "24 timmars display 3 cykels", "24 timmars display 24 cykel", "24 timmars display styrd cykel",
-    "1 timmars display styrd cykel", "1 timmars display 1 timmes cykel"};
+    "24 timmars visning 3 cykler", "24 timmars visning 24 cykler", "24 timmars visning styrd cykel",
+    "1 timmes visning styrd cykel", "1 timmes visning 1 timmes cykel"};
 
 HeatPumpTestLinks& heatPumpTestLinks() {
   static HeatPumpTestLinks links;
@@ -36,7 +37,7 @@ namespace {
 constexpr char kHptCell[] = "Powerneed";
 constexpr char kHptResult[] = "Energyneed";
 constexpr char kHptRadiatorCaption[] = "          Radiator";
-constexpr char kHptTogetherCaption[] = "Radiator o Ventilation";
+constexpr char kHptTogetherCaption[] = "Radiator och ventilation";
 
 // One simulated case: the use k, the part of day and the cells it reads.
 struct HptCase {
@@ -127,7 +128,11 @@ void HeatPumpTestForm::Start(const HeatPumpTestOpening& opening) {
   form.SetValue("RadVent", TestUnit.Connect == 12 ? 1 : 0);
   RadVentRule();
   form.Clear("Displaytype");
-  for (const char* text : kHeatPumpTestDisplayTexts) form.AddItem("Displaytype", text);
+  static constexpr const char* kEnglish[kHeatPumpTestDisplays] = {
+      "24 hours shown, 3 cycles", "24 hours shown, 24 cycles", "24 hours shown, controlled cycle",
+      "1 hour shown, controlled cycle", "1 hour shown, cycle of 1 hour"};
+  for (int k = 0; k < kHeatPumpTestDisplays; ++k)
+    form.AddItem("Displaytype", CaptionByLanguage(kHeatPumpTestDisplayTexts[k], kEnglish[k]));
   form.SetListIndex("Displaytype", 0);
   starting_ = false;
   drawCycleChart();
@@ -249,7 +254,8 @@ void HeatPumpTestForm::seviwvv() {
 void HeatPumpTestForm::RadVentRule() {
   FormAccess& form = Form();
   const bool separate = form.Value("RadVent") == 0;
-  form.SetCaption(ControlId("Label2", 0), separate ? kHptRadiatorCaption : kHptTogetherCaption);
+  form.SetCaption(ControlId("Label2", 0), separate ? CaptionByLanguage(kHptRadiatorCaption, "          Radiator")
+                                                   : CaptionByLanguage(kHptTogetherCaption, "Radiator and ventilation"));
   TestUnit.Connect = separate ? 0 : 12;
   for (int d : {1, 4}) {
     if (!separate) form.SetValue(ControlId("Draw", d), 0);

@@ -2,6 +2,7 @@
 // the fuel's names, quantity unit, energy content, price and CO2 emission, the standard-fuel
 // panel over the catalogue's fuels, the standard values of a heater type, and the tariff.
 #include <string>
+#include <utility>
 
 #include "dialogs/supply/heat_supply_dialog.h"
 #include "dialogs/supply/tariff_editor_links.h"
@@ -28,6 +29,18 @@ constexpr char kFuelPageSortList[] = "PropertySimple_FuelSort";
 constexpr char kFuelPagePanelList[] = "StdFuels";
 
 std::string FuelPageText(Integer n) { return popt().Language().Strings(n); }
+
+// The regulation's carrier groups keep their Swedish names as keys; the English program shows
+// the group in English.
+std::string CarrierGroupByLanguage(const std::string& group) {
+  static const std::pair<const char*, const char*> kGroups[] = {
+      {"VÄRME", "HEAT"},         {"EL", "ELECTRICITY"}, {"FJÄRRVÄRME", "DISTRICT HEATING"},
+      {"FJÄRRKYLA", "DISTRICT COOLING"}, {"BIOBRÄNSLE", "BIOFUEL"}, {"OLJA", "OIL"},
+      {"GAS", "GAS"}};
+  for (const auto& [swedish, english] : kGroups)
+    if (group == swedish) return CaptionByLanguage(swedish, english);
+  return group;
+}
 
 void FuelPageShowPrice(FormAccess& f, bool visible) {
   for (const char* name : {"PropertySimple_FuelPriceLabel", "PropertySimple_FuelPrice", "PropertySimple_FuelPriceSort"})
@@ -78,7 +91,7 @@ void HeatSupplyDialog::FuelMenyLista_Click() {
     } catch (const RuntimeError& e) {
       group = e.Description();
     }
-    f.SetCaption("BBR_BRÄNSLE", "I BBR räknas detta som " + group);
+    f.SetCaption("BBR_BRÄNSLE", CaptionByLanguage("I BBR räknas detta som ", "In BBR this counts as ") + CarrierGroupByLanguage(group));
   }
   f.SetText("PropertySimple_FuelName", u.Fuel.Name);
   f.SetText("PropertySimple_FuelNameShort", u.Fuel.NameShort);
@@ -86,7 +99,9 @@ void HeatSupplyDialog::FuelMenyLista_Click() {
   f.SetText("PropertySimple_FuelEnergy", CStr(u.Energy));
   f.SetText("PropertySimple_FuelCO2", CStr(u.FuelCO2));
   FuelPageShowPrice(f, true);
-  f.SetText("PropertySimple_FuelPrice", CStr(u.Fuel.Price()));
+  // The box edits the price the run buys the unit's energy at, so it shows that price; the fuel
+  // record's copy takes it on the store.
+  f.SetText("PropertySimple_FuelPrice", CStr(u.Price.Value()));
   FuelPageTariffOption(f, u.Price.TaxeSystem);
 }
 

@@ -18,6 +18,7 @@
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -253,11 +254,11 @@ void HeatSupplyDialog::SetAllSolar() {
   for (std::size_t k = 0; k < 7; ++k) SvcFrom(u.*kSolarFixedUses[k].field, static_cast<Integer>(kSolarFixedUses[k].row));
 
   form.Clear("SolarUse");
-  form.AddItem("SolarUse", kSolarUseAllUnits);
+  form.AddItem("SolarUse", CaptionByLanguage(kSolarUseAllUnits, "Use these values for every electric heating unit"));
   const int units = std::min(form.ListCount("SelectSystem"), kSolarUseLastEntry);
   for (int k = 1; k <= units; ++k) {
     const std::string name = WorkSystem && WorkSystem->HasUnit(static_cast<Integer>(k)) ? WorkSystem->Unit(static_cast<Integer>(k)).Name : "";
-    form.AddItem("SolarUse", kSolarUseUnit + CStr(static_cast<Integer>(k)) + " - " + name);
+    form.AddItem("SolarUse", CaptionByLanguage(kSolarUseUnit, "Use these values for unit ") + CStr(static_cast<Integer>(k)) + " - " + name);
   }
   for (int k = 0; k <= units; ++k) {
     const auto place = static_cast<Integer>(k);
@@ -285,7 +286,8 @@ void HeatSupplyDialog::SolarUse_Click() {
   SvcFrom(p.Vent, 9);
   SvcFrom(p.HotWater, 10);
   SolarUseReady = true;
-  form.SetCaption("WarnSel", e == 0 ? kSolarWarnAll : kSolarWarnEach);
+  form.SetCaption("WarnSel", e == 0 ? CaptionByLanguage(kSolarWarnAll, "Set the values of every heating unit")
+                                    : CaptionByLanguage(kSolarWarnEach, "Set the values of each heating unit (the values of 'every' do not hold)"));
 }
 
 void HeatSupplyDialog::StoreSolarCellUse() {

@@ -5,6 +5,7 @@
 #include "model/supply/production_unit.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 namespace {
@@ -27,7 +28,8 @@ std::vector<Integer> UnitStudyOutputOrder(const std::array<bool, 4>& ticked) {
 bool UnitStudyPossible(Integer kind) { return kind != 1 && kind != 2; }
 
 std::string UnitStudyCountText(std::size_t steps) {
-  if (steps == 0) return "Analysen behöver ingen simulering";
+  if (steps == 0) return CaptionByLanguage("Analysen behöver ingen simulering", "The analysis needs no simulation");
+  if (IsEnglishLanguage()) return "The analysis needs " + std::to_string(steps) + " simulations";
   return "Analysen behöver " + std::to_string(steps) + "st simuleringar";
 }
 

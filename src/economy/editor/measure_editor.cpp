@@ -121,8 +121,8 @@ struct CostBox {
   const char* name;
 };
 // In the order of the editor's refused_ flags.
-constexpr CostBox kCostBoxes[3] = {{MeasureField::Investment, "Investerings kostnad"},
-                                   {MeasureField::RunningCost, "Underhålls kostnader"},
+constexpr CostBox kCostBoxes[3] = {{MeasureField::Investment, "Investeringskostnad"},
+                                   {MeasureField::RunningCost, "Underhållskostnader"},
                                    {MeasureField::BuildingShare, "Andel av byggnad"}};
 
 }  // namespace

@@ -22,9 +22,9 @@ namespace {
 
 
 const char* const kPanelTitles[kMeasurePanelTypes] = {
-    "Manuell inmatning", "Fasad åtgärder", "Fönster åtgärder", "Tak åtgärder", "Bottenplatta och källaråtgärder",
-    "Klimathållningssystem", "Belysningsåtgärder", "Värmeproduktion åtgärder", "Apparater",
-    "Inomhusklimats åtgärder", "Varmvatten", "Solskydd", "Solfångare", "Förluster", "Personvärme",
+    "Manuell inmatning", "Fasadåtgärder", "Fönsteråtgärder", "Takåtgärder", "Bottenplatta och källaråtgärder",
+    "Klimathållningssystem", "Belysningsåtgärder", "Värmeproduktionsåtgärder", "Apparater",
+    "Inomhusklimatåtgärder", "Varmvatten", "Solskydd", "Solfångare", "Förluster", "Personvärme",
     "Tätning av byggnad", "Dörrar"};
 
 constexpr const char* kUValueUnit = "[W/m²·°C]";
@@ -547,9 +547,9 @@ bool MeasurePanels::BuildPanel(Integer index) {
     }
     case 12: {
       if (s < 1 || s > 4) return SubtypeError(type, s);
-      p.doit = {true, "Läs in aktuell solskydd"};
-      showit(1, index, "Direkt", Shown(1), "Solkydd vid låg temperatur");
-      showit(2, index, "Diffus", Shown(2), "Solkydd vid hög temperatur");
+      p.doit = {true, "Läs in aktuellt solskydd"};
+      showit(1, index, "Direkt", Shown(1), "Solskydd vid låg temperatur");
+      showit(2, index, "Diffus", Shown(2), "Solskydd vid hög temperatur");
       showit(3, index, "", Shown(3), "-");
       showit(4, index, "", Shown(4), "-");
       p.title = "Solskydd";
@@ -569,15 +569,15 @@ bool MeasurePanels::BuildPanel(Integer index) {
       return true;
     case 14: {
       screen_.subSelTyp = 1;
-      showit(1, index, "Absolut mängd extra radiatorervärme", Shown(1), "[kWh/år.m²]");
+      showit(1, index, "Absolut mängd extra radiatorvärme", Shown(1), "[kWh/år.m²]");
       showit(2, index, "", Shown(2), "", 0);
-      showit(3, index, "Relativ mängd extra radiatorervärme", Shown(3), "[%]", 2);
+      showit(3, index, "Relativ mängd extra radiatorvärme", Shown(3), "[%]", 2);
       showit(4, index, "", Shown(4), "", 0);
       // The covered pairs keep the measure's values, so no rebuild and no store writes over them.
       for (int k = 5; k <= kMeasurePanelRows; ++k) row(k).value.text = Shown(k);
       p.check = {true, true, "Olika för dag och natt", static_cast<Integer>(StoredIndex(m.Data(17)) == 1 ? 1 : 0)};
       ShowLossesNightColumn(p);
-      p.check2 = {true, true, "Fördelning efter temperaturdifferans ute och inne (gäller ej för varmvatten)",
+      p.check2 = {true, true, "Fördelning efter temperaturdifferens ute och inne (gäller ej för varmvatten)",
                   static_cast<Integer>(StoredIndex(m.Data(18)) == 1 ? 1 : 0)};
       RefreshValues(index);
       return true;

@@ -167,7 +167,7 @@ class MeasurePanels {
   void NameFocused() { screen_.newItem = false; }
   // The day-type boxes: ticking one clears and disables the other.
   void ClickDayType(bool workDay, Integer value);
-  // The detailed-input box: the "Detajerade data" button follows it.
+  // The detailed-input box: the "Detaljerade data" button follows it.
   void ClickDetailed(Integer value);
 
   // The editor's OK: while a box of the panel shown (or a cost or share box) holds a refused

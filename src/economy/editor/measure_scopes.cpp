@@ -8,6 +8,7 @@
 #include "economy/measures/measure_ranges.h"
 #include "platform/dialogs.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/ps_input.h"
@@ -126,7 +127,8 @@ ZoneGrid Zones(Integer areaZones, Integer timeZones) {
   grid.areas = std::clamp<int>(areaZones, 0, TotalAnalysÅtgärdClass::kAreaZones);
   grid.times = std::clamp<int>(timeZones, 0, TotalAnalysÅtgärdClass::kTimeZones);
   for (int n = 1; n <= grid.areas; ++n) {
-    grid.areaCaptions.push_back("Zon area " + std::to_string(n) + " : " + ShortName(Bv().Bv_BatchFiler(1, n).Filname));
+    grid.areaCaptions.push_back(CaptionByLanguage("Zon area ", "Zone area ") + std::to_string(n) + " : " +
+                                ShortName(Bv().Bv_BatchFiler(1, n).Filname));
   }
   return grid;
 }

@@ -4,12 +4,16 @@
 #include "model/input/bv_input.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
 namespace {
 
 std::string UValueText(double oldU, double newU) {
+  if (IsEnglishLanguage())
+    return "The old U-value is " + Format(oldU, "0.00") + " [W/m²·°C], the new U-value " + Format(newU, "0.00") +
+           " [W/m²·°C]";
   return "Gammalt uvärde är " + Format(oldU, "0.00") + " [W/m²·°C] Nytt uvärde blir " + Format(newU, "0.00") +
          " [W/m²·°C]";
 }
@@ -28,6 +32,9 @@ std::string EnvelopeText(double U, double v, Integer subtype) {
     case 4: return UValueText(U, U * (1.0 - v / 100.0));
     case 5: {
       const double R = v / 1000.0 / 0.037;  // v mm of mineral wool
+      if (IsEnglishLanguage())
+        return "The old U-value is " + Format(U, "0.00") + " [W/m²·°C], the new one (adding " + Format(1.0 / R, "0.000") +
+               ") " + Format(InSeries(U, R), "0.00") + " [W/m²·°C]";
       return "Gammalt uvärde är " + Format(U, "0.00") + " [W/m²·°C] Nytt(addera " + Format(1.0 / R, "0.000") +
              " blir " + Format(InSeries(U, R), "0.00") + " [W/m²·°C]";
     }
@@ -36,6 +43,10 @@ std::string EnvelopeText(double U, double v, Integer subtype) {
 }
 
 std::string LeakageText(double L1, double L2, double N1, double N2) {
+  if (IsEnglishLanguage())
+    return "The old leakage is " + Format(L1, "0.00") + " [ach], the new leakage " + Format(N1, "0.00") + " [ach] \r" +
+           "The old leakage at a large temperature difference is " + Format(L2, "0.00") + " [ach], the new one " +
+           Format(N2, "0.00") + " [ach] ";
   return "Gammalt läckage är " + Format(L1, "0.00") + " [oms/tim] Nytt läckage blir " + Format(N1, "0.00") +
          " [oms/tim] \r" + "Gammalt läckage är vid stor tempdiff " + Format(L2, "0.00") +
          " [oms/tim] Nytt läckage blir här blir " + Format(N2, "0.00") + " [oms/tim] ";
@@ -59,7 +70,9 @@ std::optional<std::string> OldNewValueText(TotalAnalysÅtgärdClass& m, Integer 
     case 14:
     case 15:
       if (subtype == 1) return " ";
-      if (subtype == 2) return "Ytan blir för denna byggnad " + Format(NormAreaI(m, 0, type - 1), "0") + " m²";
+      if (subtype == 2)
+        return CaptionByLanguage("Ytan blir för denna byggnad ", "The area of this building is ") +
+               Format(NormAreaI(m, 0, type - 1), "0") + " m²";
       return std::nullopt;
     case 16: {
       const double L1 = bv.Bv_Leaking;

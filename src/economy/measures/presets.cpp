@@ -2,10 +2,17 @@
 // as a user would type them; the measures read either sign.
 #include "economy/measures/presets.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "model/input/bv_input.h"
+#include "model/loads/qvv_class.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply_file.h"
+#include "model/supply/production_unit.h"
+#include "platform/system_values.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 
@@ -92,8 +99,51 @@ const char* const kLightingText =
     "Fastighetsrelaterad belysning förbättras: belysningsenergi halveras (fastighetsbelysning).";
 const char* const kSolarCellText =
     "Elbehovet försvinner genom att täcka tillräcklig takyta med solceller, panelerna producerar 100 kWh/m2år";
+// The catalogue's solar cells over the whole roof with a solar-cell measure's standard details:
+// facing south at 45 degrees, 14 % of the sun's radiation turned into electricity. On a Swedish
+// climate that is about the 100 kWh a year per m² the measure's text promises. The file is named
+// by its area, so setting a package up on another building never changes one in use.
+std::string SolarCellUnitFile() {
+  constexpr Integer kSolarCellHeater = 14;
+  const Single area = Bv().Bv_Roof[0];
+  PrimärEnergiUnits unit;
+  unit.Heater_Nr = kSolarCellHeater;
+  unit.SetStandardValues(HeatCatalogue(), kSolarCellHeater);
+  unit.Name = "Solceller";
+  unit.SolarArea = area;
+  unit.SolarDirection = 0;
+  unit.SolarInClin = 45;
+  unit.SolarEfficiencyDiffuse = unit.SolarEfficiencyDirect = 0.14f;
+  const std::filesystem::path folder = UserDataFolder();
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::filesystem::path file = folder / ("Solceller " + CStr(area) + " m2.huu");
+  // A file that cannot be written the measure reports as missing when it is applied.
+  SaveUnitFile(file, unit);
+  return file.string();
+}
+
+// Solar cells added as a unit of the heat supply, first in its order; priced by the roof they cover.
+Row SolarCellRow() {
+  return {"Solceller", 8, 4, {SolarCellUnitFile(), "", "", "", "1", "0"}, 5, 4500.0f, 2, 0, 0, "Leverantörer, SSE",
+          kSolarCellText};
+}
+
+// Collectors that take 70 % of the hot water's heat at 400 kWh a year per m², 4000 kr per m²:
+// 4000 x 0.70 / 400 = 7 kr per kWh of the building's yearly hot water.
+Single SolarCollectorCost() {
+  const double hotWater = static_cast<double>(QVV().Ene(0)) * Bv().Bv_Totalyta;  // kWh a year
+  return CSng(4000.0 * 0.70 / 400.0 * hotWater);
+}
+
 const char* const kTightText =
     "Noggrannare konstruktion och utförande ger ökad täthet motsvarande från 0,13 till 0,08 oms/h (vid drift).";
+// A tightness measure, as its text says, from 0.13 to 0.08 air changes: the leakage times
+// 0.08 / 0.13. Fixed new values would make a building already tighter than 0.08 leak more.
+Row TightRow() {
+  return {"Tätare klimatskal", 16, 1, {CStr(CSng(0.08 / 0.13))}, 1, 0.0f, 3, 0, 0, "Leverantörer, SSE", kTightText};
+}
+
 const char* const kFacadeText =
     "Förstärkning av isolering i fasad med 220 mm isolering. U-värde i fasad ändras från 0,32 till 0,13 W/m2K.";
 
@@ -114,10 +164,8 @@ std::vector<Row> OfficeRows() {
       {"Fastighetselåtgärder belysningsenergi", 7, 4, {"1", "50"}, 3, 17.0f, 1, 0, 0, "Byggherrar", kLightingText},
       {"Fastighetselåtgärder Ventilation", 6, 5, {Short(1.5)}, 3, CSng(Two(4.5)), 1, 0, 0, "Byggherrar",
        "Eleffektivitet i ventilationssystem förbättras SFP-värde från 2,3 till 1,5 kW/m3/s."},
-      {"Solceller", 15, 2, {"100", "0", "1"}, 10, 4500.0f, 2, 0, 0, "Leverantörer, SSE", kSolarCellText},
-      // A tightness measure: new leakage values, as its text says (a facade-U factor of 0.1 would
-      // cut the facade's losses by nine tenths for nothing).
-      {"Tätare klimatskal", 16, 3, {Short(0.08), Short(0.08)}, 1, 0.0f, 3, 0, 0, "Leverantörer, SSE", kTightText},
+      SolarCellRow(),
+      TightRow(),
   };
 }
 
@@ -152,10 +200,11 @@ void FlatsPackage(TotalAnalysClass& a) {
        "Eleffektivitet i ventilationssystem förbättras SFP sänks med 1 kW/(m3/s). "},
       {"Fastighetselåtgärder belysningsenergi", 7, 4, {"50"}, 4, 0.0f, 1, 1, 0, "Byggherrar", kLightingText},
       {"Individuell mätning tvv", 11, 4, {"20"}, 9, 2400.0f, 1, 0, 0, "", "Tappvattenvärmebehovet minskas med 20 %."},
-      {"Solvärme", 14, 2, {"70"}, 10, 4000.0f, 2, 0, 0, "Leverantörer, SSE",
+      // The hot water's heat 70 % lower, as the text says, at the collectors' price.
+      {"Solvärme", 11, 4, {"70"}, 0, SolarCollectorCost(), 2, 0, 0, "Leverantörer, SSE",
        "Tappvattenvärmebehovet minskas med 70 %. Solfångarna producerar 400 kWh/m2år."},
-      {"Solceller", 15, 2, {"100", "0", "1"}, 10, 4500.0f, 2, 0, 0, "Leverantörer, SSE", kSolarCellText},
-      {"Tätare klimatskal", 16, 3, {Short(0.08), Short(0.08)}, 1, 0.0f, 3, 0, 0, "Leverantörer, SSE", kTightText},
+      SolarCellRow(),
+      TightRow(),
       {"Byte till fjärrkyla", 6, 4, {}, 1, 0.0f, 3, 0, 0, "", ""},
   };
   NewList(a, 15);
@@ -163,7 +212,6 @@ void FlatsPackage(TotalAnalysClass& a) {
   for (int slot = 1; slot <= 15; ++slot) {
     if (slot == 12) SolarArea(a);
     Put(a, slot, rows[static_cast<std::size_t>(slot - 1)]);
-    if (slot == 12 || slot == 13) a.Åtgärd(slot).SetStandardDetalj();
     if (slot == 4) Group(a, 3, 1, "Värmeåtervinning", 0.0f, 3);
     if (slot == 8) Group(a, 2, 1, "Fastighetselåtgärder", CSng(Two(4.5)), 3);
   }

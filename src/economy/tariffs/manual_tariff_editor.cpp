@@ -1,6 +1,7 @@
 #include "economy/tariffs/manual_tariff_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/tariffs/tariff_favourites.h"
 #include "economy/tariffs/tariff_text_file.h"
@@ -12,6 +13,7 @@
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -50,9 +52,22 @@ PanelCombo PanelCombos(int k) {
   }
 }
 
+// The condition lists' entries in the English program.
+std::string EntryByLanguage(const std::string& swedish) {
+  static const std::pair<const char*, const char*> kEnglish[] = {{"Inget!", "None!"},
+                                                                 {"Returtemperaturen", "The return temperature"},
+                                                                 {"Är kallare än", "Is colder than"},
+                                                                 {"Är varmare än", "Is warmer than"},
+                                                                 {"Minskas kostnaden med", "The cost falls by"},
+                                                                 {"Ökar kostnaden med", "The cost rises by"}};
+  for (const auto& [sv, en] : kEnglish)
+    if (swedish == sv) return CaptionByLanguage(sv, en);
+  return swedish;
+}
+
 void FillList(FormAccess& f, const ControlId& id, Integer highest, std::string (*text)(Integer)) {
   f.Clear(id);
-  for (Integer n = 0; n <= highest; ++n) f.AddItem(id, text(n));
+  for (Integer n = 0; n <= highest; ++n) f.AddItem(id, EntryByLanguage(text(n)));
 }
 
 }  // namespace
@@ -89,7 +104,11 @@ void ManualTariffEditor::Form_Load(FormAccess& f) {
   FillList(f, ControlId("Inverkan_Sort_Combo"), Taxesystem_man_Class::ÅtgärdSortAntal(), &Taxesystem_man_Class::ÅtgärdSort);
   const ControlId energy("ValAvupplösning", 0), levels("ValAvupplösning", 1);
   f.Clear(energy);
-  for (const char* e : {"Samma året runt", "Sommar/Vinter", "Sommar/VårochHöst/Vinter", "Månadsuppdelning"}) f.AddItem(energy, e);
+  constexpr std::pair<const char*, const char*> kSplits[] = {{"Samma året runt", "Same all year"},
+                                                             {"Sommar/Vinter", "Summer/Winter"},
+                                                             {"Sommar/Vår och höst/Vinter", "Summer/Spring and autumn/Winter"},
+                                                             {"Månadsuppdelning", "By month"}};
+  for (const auto& [swedish, english] : kSplits) f.AddItem(energy, CaptionByLanguage(swedish, english));
   f.Clear(levels);
   for (int k = 1; k <= 12; ++k) f.AddItem(levels, std::to_string(k));
   DrawAll(f);

@@ -6,6 +6,7 @@
 #include "platform/form_access.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 #include "settings/number_input.h"
 
@@ -53,15 +54,20 @@ std::string DTextBoxName(Integer row) {
 }
 
 std::string EnergyRowLabel(Integer mode, Integer row) {
+  static constexpr const char* kEnglishMonths[13] = {"",        "January",  "February", "March",  "April",
+                                                     "May",     "June",     "July",     "August", "September",
+                                                     "October", "November", "December"};
   if (row < 1 || row > 12) return {};
   switch (mode) {
-    case 1: return row == 1 ? "Energiavgift" : "";
-    case 2: return row == 1 ? "april-oktober" : row == 2 ? "november-mars" : "";
+    case 1: return row == 1 ? CaptionByLanguage("Energiavgift", "Energy fee") : "";
+    case 2:
+      if (row == 1) return CaptionByLanguage("april-oktober", "April-October");
+      return row == 2 ? CaptionByLanguage("november-mars", "November-March") : "";
     case 3:
-      if (row == 1) return "vinter\n(dec-feb)";
-      if (row == 2) return "vår och höst\n(mars-maj,sep-nov)";
-      return row == 3 ? "sommar\n(jun-aug)" : "";
-    case 4: return MonthName(row);
+      if (row == 1) return CaptionByLanguage("vinter\n(dec-feb)", "winter\n(Dec-Feb)");
+      if (row == 2) return CaptionByLanguage("vår och höst\n(mars-maj,sep-nov)", "spring and autumn\n(Mar-May,Sep-Nov)");
+      return row == 3 ? CaptionByLanguage("sommar\n(jun-aug)", "summer\n(Jun-Aug)") : "";
+    case 4: return CaptionByLanguage(MonthName(row), kEnglishMonths[row]);
     default: return {};
   }
 }
@@ -82,7 +88,7 @@ void DrawForm(Taxesystem_man_Class& taxa, FormAccess& form, ManualTariffEditorSt
     SetBox(form, ControlId(box, 0), taxa.Energiavgift(row));
     const ControlId extra("Extra", row - 1);
     form.Clear(extra);
-    form.AddItem(extra, "Inga!");
+    form.AddItem(extra, CaptionByLanguage("Inga!", "None!"));
     for (Integer j = 1; j <= taxa.ExtraEnergiAntal; ++j) form.AddItem(extra, taxa.ExtraEnergiNamn(j));
     const Integer chosen = taxa.Energiavgift_Extra(row);
     if (chosen >= 0 && chosen <= taxa.ExtraEnergiAntal) form.SetListIndex(extra, chosen);

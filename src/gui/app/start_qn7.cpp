@@ -6,13 +6,14 @@
 #include <QVBoxLayout>
 
 #include "gui/common/drive_dir_file_lists.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 
 namespace qn7::gui {
 
 StartQN7::StartQN7(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("StartQN7");
-  setWindowTitle("Start QN7 for the first time");
+  setWindowTitle(TextByLanguage("Första start av QN7", "Start QN7 for the first time"));
 
   Description1 = NamedControl(new QLabel(this), "Description1");
   Description1->setWordWrap(true);
@@ -20,7 +21,7 @@ StartQN7::StartQN7(QWidget* parent) : QWidget(parent, Qt::Window) {
   for (int i = 0; i < 6; ++i) {
     Directory[i] = NamedControl(new QLineEdit("*.*", this), "Directory", i);
     Directory[i]->setMinimumWidth(360);
-    change[i] = NamedControl(new QPushButton("change", this), "change", i);
+    change[i] = NamedControl(new QPushButton(TextByLanguage("ändra", "change"), this), "change", i);
     rows->addWidget(Directory[i], i, 0);
     rows->addWidget(change[i], i, 1);
     connect(change[i], &QPushButton::clicked, this, [this, i] { change_Click(i); });

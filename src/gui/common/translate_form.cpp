@@ -1,5 +1,7 @@
 #include "gui/common/translate_form.h"
 
+#include <array>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QList>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,6 +21,7 @@
 #include <QWidget>
 
 #include "runtime/runtime_error.h"
+#include "settings/formatting.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_translations.h"
 #include "platform/form_access.h"
@@ -186,26 +190,53 @@ QString TextByLanguage(const char* swedish, const char* english) { return Q(Capt
 
 namespace {
 
-// The English of `text` in `pairs`, an "&" in the Swedish text ignored and put before the
-// English text's first letter; the text itself when the pairs hold no such Swedish text.
-QString EnglishOf(const QString& text, std::span<const CaptionPair> pairs) {
+// The other language's text of `text` in `pairs` (the English of a Swedish text, or the Swedish
+// of an English one when `toSwedish`), an "&" in the text ignored and put before the other
+// text's first letter; the text itself when the pairs hold no such text.
+QString OtherOf(const QString& text, std::span<const CaptionPair> pairs, bool toSwedish = false) {
   QString plain = text;
   const bool mnemonic = plain.contains(QLatin1Char('&')) && !plain.contains(QLatin1String("&&"));
   if (mnemonic) plain.remove(QLatin1Char('&'));
   for (const CaptionPair& p : pairs) {
-    if (plain != QString::fromUtf8(p.swedish)) continue;
-    const QString english = QString::fromUtf8(p.english);
-    return mnemonic && !english.contains(QLatin1Char('&')) ? QLatin1Char('&') + english : english;
+    if (plain != QString::fromUtf8(toSwedish ? p.english : p.swedish)) continue;
+    const QString other = QString::fromUtf8(toSwedish ? p.swedish : p.english);
+    return mnemonic && !other.contains(QLatin1Char('&')) ? QLatin1Char('&') + other : other;
   }
   return text;
 }
 
-void EnglishActions(const QList<QAction*>& actions, std::span<const CaptionPair> pairs) {
+void OtherActions(const QList<QAction*>& actions, std::span<const CaptionPair> pairs, bool toSwedish) {
   for (QAction* a : actions) {
-    a->setText(EnglishOf(a->text(), pairs));
+    a->setText(OtherOf(a->text(), pairs, toSwedish));
     if (QMenu* menu = a->menu()) {
-      menu->setTitle(EnglishOf(menu->title(), pairs));
-      EnglishActions(menu->actions(), pairs);
+      menu->setTitle(OtherOf(menu->title(), pairs, toSwedish));
+      OtherActions(menu->actions(), pairs, toSwedish);
+    }
+  }
+}
+
+void ShowCaptionsOf(QWidget* window, std::span<const CaptionPair> pairs, bool toSwedish) {
+  const auto other = [&](const QString& text) { return OtherOf(text, pairs, toSwedish); };
+  window->setWindowTitle(other(window->windowTitle()));
+  OtherActions(window->actions(), pairs, toSwedish);
+  for (QMenu* menu : window->findChildren<QMenu*>()) {
+    menu->setTitle(other(menu->title()));
+    OtherActions(menu->actions(), pairs, toSwedish);
+  }
+  // A menu bar's own commands are actions of the bar, not of a menu.
+  for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+    for (QAction* a : bar->actions())
+      if (a->menu() == nullptr) a->setText(other(a->text()));
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(other(label->text()));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(other(button->text()));
+    else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(other(box->title()));
+    else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i) tabs->setTabText(i, other(tabs->tabText(i)));
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < list->count(); ++i) list->setItemText(i, other(list->itemText(i)));
+    } else if (auto* items = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < items->count(); ++i) items->item(i)->setText(other(items->item(i)->text()));
     }
   }
 }
@@ -214,29 +245,29 @@ void EnglishActions(const QList<QAction*>& actions, std::span<const CaptionPair>
 
 void ShowCaptionsInEnglish(QWidget* window, std::span<const CaptionPair> pairs) {
   if (window == nullptr || !IsEnglishLanguage()) return;
-  window->setWindowTitle(EnglishOf(window->windowTitle(), pairs));
-  EnglishActions(window->actions(), pairs);
-  for (QMenu* menu : window->findChildren<QMenu*>()) {
-    menu->setTitle(EnglishOf(menu->title(), pairs));
-    EnglishActions(menu->actions(), pairs);
-  }
-  for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(EnglishOf(label->text(), pairs));
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(EnglishOf(button->text(), pairs));
-    else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(EnglishOf(box->title(), pairs));
-    else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-      for (int i = 0; i < tabs->count(); ++i) tabs->setTabText(i, EnglishOf(tabs->tabText(i), pairs));
-    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
-      for (int i = 0; i < list->count(); ++i) list->setItemText(i, EnglishOf(list->itemText(i), pairs));
-    } else if (auto* items = qobject_cast<QListWidget*>(w)) {
-      for (int i = 0; i < items->count(); ++i) items->item(i)->setText(EnglishOf(items->item(i)->text(), pairs));
-    }
-  }
+  ShowCaptionsOf(window, pairs, false);
+}
+
+void ShowCaptionsInSwedish(QWidget* window, std::span<const CaptionPair> pairs) {
+  if (window == nullptr || IsEnglishLanguage()) return;
+  ShowCaptionsOf(window, pairs, true);
+}
+
+std::span<const CaptionPair> MonthCaptionPairs() {
+  static const std::array<CaptionPair, 14> kMonths = [] {
+    std::array<CaptionPair, 14> pairs{};
+    for (Integer m = 1; m <= 12; ++m)
+      pairs[static_cast<std::size_t>(m - 1)] = {MonthNameIn(m, false), MonthNameIn(m, true)};
+    pairs[12] = {MonthNameIn(0, false), MonthNameIn(0, true)};
+    pairs[13] = {"Årsdata", "Year data"};
+    return pairs;
+  }();
+  return kMonths;
 }
 
 QString CaptionFromPairs(const char* swedish, std::span<const CaptionPair> pairs) {
   const QString text = QString::fromUtf8(swedish);
-  return IsEnglishLanguage() ? EnglishOf(text, pairs) : text;
+  return IsEnglishLanguage() ? OtherOf(text, pairs) : text;
 }
 
 }  // namespace qn7::gui

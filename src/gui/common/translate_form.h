@@ -57,7 +57,13 @@ struct CaptionPair {
 // buttons, frames, tabs, list entries) that is one of the Swedish texts of `pairs` takes its
 // English; an accelerator sign "&" is kept where the text had one. Nothing in Swedish.
 void ShowCaptionsInEnglish(QWidget* window, std::span<const CaptionPair> pairs);
+// The same for a window designed in English: outside the English program every caption that is
+// one of the English texts of `pairs` takes its Swedish.
+void ShowCaptionsInSwedish(QWidget* window, std::span<const CaptionPair> pairs);
 // The text in the language in use: its English when the language is English and `pairs` holds it.
 QString CaptionFromPairs(const char* swedish, std::span<const CaptionPair> pairs);
+// The months' Swedish names and the year's ("Årsdata", "År") with their English, for the windows
+// that list them beside their own pairs.
+std::span<const CaptionPair> MonthCaptionPairs();
 
 }  // namespace qn7::gui

@@ -65,6 +65,252 @@ double MeColumnLeft(int type, int column) { return 5520 + column * (type == 12 ?
 QString MeU8(const std::string& s) { return QString::fromStdString(s); }
 std::string MeS8(const QString& s) { return s.toStdString(); }
 
+// The editor's captions in English: its frame, the type panels' captions, units and lists, and
+// the measure catalogue's type and subtype names as the analysis starts with them (a name the
+// user gave shows as typed).
+constexpr CaptionPair kMeasureEditorEnglish[] = {
+    {"Typ av åtgärd", "Type of measure"},
+    {"Namn", "Name"},
+    {"Namnge automatiskt", "Name automatically"},
+    {"Investeringskostnad", "Investment cost"},
+    {"Underhållskostnader", "Maintenance costs"},
+    {"Sort", "Unit"},
+    {"Ekonomisk livslängd", "Economic life"},
+    {"[år]", "[years]"},
+    {"Fix ordningsplats", "Fixed place in the order"},
+    {"Ställkostnad för grupp", "Set-up cost of the group"},
+    {"Andel av byggnad", "Share of the building"},
+    {"Tillhör en grupp där alltid en åtgärd är nödvändig", "Belongs to a group where one measure is always needed"},
+    {"Tillhör en grupp där åtgärderna kombineras", "Belongs to a group whose measures are combined"},
+    {"Tillhör en grupp där åtgärderna inte går att kombineras", "Belongs to a group whose measures cannot be combined"},
+    {"Åtgärden kan endast genomföras om ", "The measure can only be carried out if "},
+    {"Ändra", "Change"},
+    {"Använd detaljerad indata", "Use detailed input"},
+    {"Detaljerade data", "Detailed data"},
+    {"Visa sammanfattning av åtgärd", "Show a summary of the measure"},
+    {"Åtgärd skall bara gälla vardagar", "The measure applies on working days only"},
+    {"Åtgärd skall bara gälla helger", "The measure applies at weekends only"},
+    {"Åtgärd skall bara gälla valda rum i internvärmespecifieringen",
+     "The measure applies only to the rooms chosen in the internal heat"},
+    {"Välj rum", "Choose rooms"},
+    {"Åtgärd skall bara gälla valda zoner i sammansatt byggnad",
+     "The measure applies only to the zones chosen in the composite building"},
+    {"Välj zoner", "Choose zones"},
+    {"Horisontavskärmning", "Horizon shading"},
+    {"Ingen horisontavskärmning", "No horizon shading"},
+    {"Ange", "Set"},
+    {"Informationstext", "Information text"},
+    {"Referenstext", "Reference text"},
+    {"Referens", "Reference"},
+    {"Tillhör inte någon grupp", "Belongs to no group"},
+    {"Ingen fix placering", "No fixed place"},
+    {"Först", "First"},
+    {"Sist", "Last"},
+    {"Kan alltid utföras", "Can always be carried out"},
+    {"Grupp av åtgärder som ska utföras ihop!", "Group of measures to be carried out together!"},
+    {"Sätt nya värden", "Set new values"},
+    {"Värdet -9999 medför att värdet inte ändras", "The value -9999 leaves the value as it is"},
+    {"Välj standardvärden", "Choose standard values"},
+    {"Välj fil", "Choose file"},
+    {"Markera alla", "Select all"},
+    {"Avmarkera alla", "Deselect all"},
+    {"Kopiera", "Copy"},
+    {"Kr/År", "kr/year"},
+    {"Kkr/År", "kkr/year"},
+    {"Mkr/År", "Mkr/year"},
+    {"Kr/Månad", "kr/month"},
+    {"Kkr/Månad", "kkr/month"},
+    {"Manuell", "Manual"},
+    {"Effektivt u-Värde", "Effective U-value"},
+    {"Termik massa i utedel", "Thermal mass of the outer part"},
+    {"Höjdvinkel (mot horisonten=90,rakt upp=0)", "Tilt (towards the horizon = 90, straight up = 0)"},
+    {"Väderstreck (söder=0,Väster=180 öster=-180)", "Orientation (south = 0, west = 180, east = -180)"},
+    {"Optisk verkningsgrad för direkt solstrålning", "Optical efficiency for direct solar radiation"},
+    {"Optisk verkningsgrad för diffus solstrålning", "Optical efficiency for diffuse solar radiation"},
+    {"Mediatemperatur", "Medium temperature"},
+    {"Lägsta utetemperatur för drift", "Lowest outdoor temperature for operation"},
+    {"grader", "degrees"},
+    {"(0 till 1)", "(0 to 1)"},
+    // The type panels.
+    {"Manuell inmatning", "Manual input"},
+    {"Bottenplatta och källaråtgärder", "Ground slab and basement measures"},
+    {"Klimathållningssystem", "Climate control system"},
+    {"Belysningsåtgärder", "Lighting measures"},
+    {"Värmeproduktionsåtgärder", "Heat production measures"},
+    {"Apparater", "Appliances"},
+    {"Inomhusklimatåtgärder", "Indoor climate measures"},
+    {"Varmvatten", "Hot water"},
+    {"Solskydd", "Solar protection"},
+    {"Solfångare", "Solar collectors"},
+    {"Förluster", "Losses"},
+    {"Personvärme", "Heat from people"},
+    {"Tätning av byggnad", "Sealing of the building"},
+    {"Dörrar", "Doors"},
+    {"Undertyp", "Subtype"},
+    {"Besparing av värme", "Saving of heat"},
+    {"Besparing av el", "Saving of electricity"},
+    {"Besparing av fjärrkyla", "Saving of district cooling"},
+    {"MWh/år", "MWh/year"},
+    {"[kWh/år.m²]", "[kWh/year·m²]"},
+    {"kWh/m².år", "kWh/m²·year"},
+    {"[oms/h]", "[ach]"},
+    {"Söder", "South"},
+    {"Öster", "East"},
+    {"Väster", "West"},
+    {"Norr", "North"},
+    {"Tak", "Roof"},
+    {"Bottenplatta", "Ground slab"},
+    {"Glasandel", "Glazed share"},
+    {"Solfaktor", "Solar factor"},
+    {"Uvärde", "U-value"},
+    {"Sommar", "Summer"},
+    {"Vinter", "Winter"},
+    {"Vardag", "Working day"},
+    {"Helg", "Weekend"},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Sommar/Vinter eller Vardag/helg", "Summer/winter or working day/weekend"},
+    {"Olika för Sommar,Vinter ,Vardag och helg", "Different for summer, winter, working day and weekend"},
+    {"Olika för dag och natt", "Different for day and night"},
+    {"Olika temperaturer vardag helg", "Different temperatures on working days and at weekends"},
+    {"Dagtid sommar", "Daytime, summer"},
+    {"Dagtid vinter", "Daytime, winter"},
+    {"Nattid sommar", "Night-time, summer"},
+    {"Nattid vinter", "Night-time, winter"},
+    {"Dagtid vardag", "Daytime, working day"},
+    {"Dagtid helg", "Daytime, weekend"},
+    {"Nattid vardag", "Night-time, working day"},
+    {"Nattid helg", "Night-time, weekend"},
+    {"Sätt in aktuella data", "Insert the current data"},
+    {"Läs in aktuellt fönster", "Read the current window"},
+    {"Läs in aktuella dörrar", "Read the current doors"},
+    {"Läs in aktuellt solskydd", "Read the current solar protection"},
+    {"Läs in aktuella luftläckage värden", "Read the current air leakage values"},
+    {"Relativ mängd extra radiatorvärme", "Relative amount of extra radiator heat"},
+    {"Absolut mängd extra radiatorvärme", "Absolute amount of extra radiator heat"},
+    {"Fördelning efter temperaturdifferens ute och inne (gäller ej för varmvatten)",
+     "Split by the difference of outdoor and indoor temperature (not for hot water)"},
+    {"Ange ny elförbrukning", "Enter the new electricity use"},
+    {"Ange borttagen elförbrukning", "Enter the electricity use removed"},
+    {"Ange faktor för minskad elförbrukning", "Enter the factor of the reduced electricity use"},
+    {"Ange minskad elförbrukning med en viss procentsats", "Enter the reduction of the electricity use in per cent"},
+    {"Ange ny personförbrukning", "Enter the new heat from people"},
+    {"Ange borttagen personförbrukning", "Enter the heat from people removed"},
+    {"Ange faktor för minskad personförbrukning", "Enter the factor of the reduced heat from people"},
+    {"Ange minskad personförbrukning med en viss procentsats", "Enter the reduction of the heat from people in per cent"},
+    {"Ange förbättring av uvärde", "Enter the improvement of the U-value"},
+    {"Ange förhållande mellan nytt uvärde och gammalt", "Enter the ratio of the new U-value to the old one"},
+    {"Ange uvärde för material som adderas till vägg", "Enter the U-value of the material added to the wall"},
+    {"Ange uvärde för material som adderas till tak", "Enter the U-value of the material added to the roof"},
+    {"Ange uvärde för material som adderas till bottenplatta",
+     "Enter the U-value of the material added to the ground slab"},
+    {"Ange nytt uvärde för vägg", "Enter the new U-value of the wall"},
+    {"Ange nytt uvärde för tak", "Enter the new U-value of the roof"},
+    {"Ange nytt uvärde för bottenplatta", "Enter the new U-value of the ground slab"},
+    {"Ange mm mineralull(0.037) som adderas till fasaden", "Enter the mm of mineral wool (0.037) added to the facade"},
+    {"Ange mm mineralull(0.037) som adderas till taket", "Enter the mm of mineral wool (0.037) added to the roof"},
+    {"Ange mm mineralull(0.037) som adderas till bottenplattan",
+     "Enter the mm of mineral wool (0.037) added to the ground slab"},
+    {"Ange minskning av varmvattenförbrukning", "Enter the reduction of the hot-water use"},
+    {"Ange minskning av varmvattenförbrukning i procent", "Enter the reduction of the hot-water use in per cent"},
+    {"Ange ny varmvattenförbrukning", "Enter the new hot-water use"},
+    {"Ange förhållande mellan ny varmvattenförbrukning och gammal", "Enter the ratio of the new hot-water use to the old one"},
+    {"Ange minskning av läckage", "Enter the reduction of the leakage"},
+    {"Ange hur mycket tätare byggnaden blir efter åtgärden i faktor av ursprungligt läckage.",
+     "Enter how much tighter the building becomes, as a factor of the original leakage."},
+    {"Ange hur mycket tätare byggnaden blir efter åtgärden i procent av ursprungligt läckage.",
+     "Enter how much tighter the building becomes, in per cent of the original leakage."},
+    {"Ange minskningen i läckage i omsättningar per timme pga tätningen.",
+     "Enter the reduction of the leakage in air changes per hour due to the sealing."},
+    {"Ange nya värden på luftläckage i byggnad.", "Enter the new air leakage values of the building."},
+    {"Minskning av luftläckage i byggnaden pga åtgärden", "Reduction of the building's air leakage due to the measure"},
+    {"Läckage vid liten tempdiff", "Leakage at a small temperature difference"},
+    {"Läckage vid stor tempdiff", "Leakage at a large temperature difference"},
+    {"Ange fil till lagrat uppvärmningssystem", "Enter the file of a stored heating system"},
+    {"Ange fil till lagrat uppvärmningssystemsdel", "Enter the file of a stored part of a heating system"},
+    {"Ange fil till lagrat ventilationssystem", "Enter the file of a stored ventilation system"},
+    {"Gammal enhet att ta bort", "Old unit to remove"},
+    {"Plats för ny enhet", "Place of the new unit"},
+    {"Lägg inte in ett nytt system", "Add no new system"},
+    {"Ta inte bort något system", "Remove no system"},
+    {"Börvärde inomhus kyla", "Indoor set point for cooling"},
+    {"Max Inomhustemperatur", "Highest indoor temperature"},
+    {"Min Inomhustemperatur", "Lowest indoor temperature"},
+    {"Ökning av börvärde inomhus kyla", "Increase of the indoor set point for cooling"},
+    {"Ökning av max Inomhustemperatur", "Increase of the highest indoor temperature"},
+    {"Ökning av min Inomhustemperatur", "Increase of the lowest indoor temperature"},
+    {"Temperatur", "Temperature"},
+    {"Ny Verkningsgrad", "New efficiency"},
+    {"Nytt maxflöde", "New highest flow"},
+    {"Nytt värde i W/l/s", "New value in W/(l/s)"},
+    {"minskning av SFP", "reduction of SFP"},
+    {"minskning enligt flödesminskning", "reduction by the flow reduction"},
+    {"minskning enligt flödesminskning upphöjt till 1.5", "reduction by the flow reduction to the power of 1.5"},
+    {"minskning i %", "reduction in %"},
+    {"Fullflöde", "Full flow"},
+    {"Solskydd vid hög temperatur", "Solar protection at a high temperature"},
+    {"Solskydd vid låg temperatur", "Solar protection at a low temperature"},
+    {"Diffus", "Diffuse"},
+    {"Direkt", "Direct"},
+    // The catalogue's types and subtypes.
+    {"Manuell indata", "Manual input"},
+    {"Manuell indata (specifierat för olika delar)", "Manual input (given by part)"},
+    {"Fasadåtgärder", "Facade measures"},
+    {"Faktorförändring av uvärde", "Factor change of the U-value"},
+    {"Tillägg av skikt med uvärde", "Added layer of a U-value"},
+    {"Tilläg av skikt med uvärde", "Added layer of a U-value"},
+    {"Ange nytt uvärde", "New U-value"},
+    {"Ange förbättrad isolerng i procent av tidigare u-värde", "Improved insulation in per cent of the former U-value"},
+    {"Tillägg mm med mineralull (0.037)", "Added mm of mineral wool (0.037)"},
+    {"Fönsteråtgärder", "Window measures"},
+    {"Byte av fönster", "Change of windows"},
+    {"Takåtgärder", "Roof measures"},
+    {"Åtgärder på bottenplatta och källarväggar", "Measures on the ground slab and basement walls"},
+    {"Åtgärder på klimathållningssystem", "Measures on the climate control system"},
+    {"Byte av ventilationssystem", "Change of the ventilation system"},
+    {"Ändring av värmeåtervinning", "Change of the heat recovery"},
+    {"Ändring av luftflöde", "Change of the air flow"},
+    {"Minskning av SFP", "Reduction of SFP"},
+    {"Nytt SFP värde", "New SFP value"},
+    {"Byte till fjärrkyla", "Change to district cooling"},
+    {"Åtgärder på belysning", "Measures on the lighting"},
+    {"Faktorförändring av elförbrukning", "Factor change of the electricity use"},
+    {"Ta bort en viss elförbrukning", "Removal of an electricity use"},
+    {"Minska elförbrukning med en viss procentsats", "Reduction of the electricity use in per cent"},
+    {"Åtgärder på uppvärmningssystem", "Measures on the heating system"},
+    {"Byte av uppvärmningssystem", "Change of the heating system"},
+    {"Byte av uppvärmningssystemsdel", "Change of a part of the heating system"},
+    {"Ta bort uppvärmningssystemsdel", "Removal of a part of the heating system"},
+    {"Lägg till uppvärmningssystemsdel", "Addition of a part of the heating system"},
+    {"Åtgärder på apparater i byggnad", "Measures on the building's appliances"},
+    {"Åtgärder på inneklimat", "Measures on the indoor climate"},
+    {"Ändring av  innetemperatur", "Change of the indoor temperature"},
+    {"Ange nya innetemperatur", "New indoor temperatures"},
+    {"Åtgärder på varmvatten", "Measures on the hot water"},
+    {"Faktorförändring av varmvattenförbrukning", "Factor change of the hot-water use"},
+    {"varmvattenförbrukning", "hot-water use"},
+    {"Minskning av varmvattenförbrukning i procent", "Reduction of the hot-water use in per cent"},
+    {"Åtgärder på solskydd", "Measures on the solar protection"},
+    {"Faktorförändring av Solskydd", "Factor change of the solar protection"},
+    {"Tillägg av solskydd", "Added solar protection"},
+    {"Ange värde på solskydd", "Value of the solar protection"},
+    {"Förbättrad solskydd i procent", "Improved solar protection in per cent"},
+    {"Åtgärder på personvärme", "Measures on the heat from people"},
+    {"Faktorförändring av personvärme", "Factor change of the heat from people"},
+    {"Ange ny personvärme", "New heat from people"},
+    {"Ta bort en viss personvärme", "Removal of a heat from people"},
+    {"Minska personvärme med en viss procentsats", "Reduction of the heat from people in per cent"},
+    {"Tätning av byggnad som faktor", "Sealing of the building as a factor"},
+    {"Tätning som ger ett angivet mindre flöde", "Sealing that gives a given smaller flow"},
+    {"Nya värden på luftläckage i byggnad", "New air leakage values of the building"},
+    {"Tätning av byggnad i procent av läckage", "Sealing of the building in per cent of the leakage"},
+    {"Byte av dörrar", "Change of doors"},
+};
+
+// The caption in the language in use.
+QString MeShown(const std::string& swedish) { return CaptionFromPairs(swedish.c_str(), kMeasureEditorEnglish); }
+
+
 void MeSetIfDifferent(QLineEdit* box, const std::string& text) {
   const QString t = MeU8(text);
   if (box->text() != t) box->setText(t);
@@ -72,10 +318,10 @@ void MeSetIfDifferent(QLineEdit* box, const std::string& text) {
 
 void MeFillCombo(QComboBox* combo, const std::vector<std::string>& entries, Integer index) {
   bool same = combo->count() == static_cast<int>(entries.size());
-  for (int i = 0; same && i < combo->count(); ++i) same = combo->itemText(i) == MeU8(entries[static_cast<std::size_t>(i)]);
+  for (int i = 0; same && i < combo->count(); ++i) same = combo->itemText(i) == MeShown(entries[static_cast<std::size_t>(i)]);
   if (!same) {
     combo->clear();
-    for (const std::string& e : entries) combo->addItem(MeU8(e));
+    for (const std::string& e : entries) combo->addItem(MeShown(e));
   }
   combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
 }
@@ -114,7 +360,7 @@ MeasureEditorWindow::MeasureEditorWindow(TotalAnalysClass& analys, Integer numbe
   AutoName = NamedControl(new QCheckBox(QString::fromUtf8("Namnge automatiskt"), this), "AutoName", -1, kMeAutoNameText);
   PlaceTwips(AutoName, 7600, 520, 1900, 285);
 
-  static const char* const kCostCaptions[14] = {"Investerings kostnad", "Underhålls kostnader", "Namn", "Sort",
+  static const char* const kCostCaptions[14] = {"Investeringskostnad", "Underhållskostnader", "Namn", "Sort",
                                                 "Ekonomisk livslängd", "[år]", "Fix ordningsplats", "", "Färg", "",
                                                 "Ställkostnad för grupp", "[kkr]", "[0 - 1]", ""};
   for (int i = 0; i < 14; ++i) {
@@ -139,11 +385,11 @@ MeasureEditorWindow::MeasureEditorWindow(TotalAnalysClass& analys, Integer numbe
   PlaceTwips(KostnadLabel[4], 360, 1750, 1900, 255);
   Brukstid = NamedControl(new QComboBox(this), "Brukstid");
   PlaceTwips(Brukstid, 2300, 1720, 1000, 315);
-  PlaceTwips(KostnadLabel[5], 3400, 1750, 450, 255);
+  PlaceTwips(KostnadLabel[5], 3400, 1750, 700, 255);  // "[years]" in English
   BrukstidShape = NamedControl(new QFrame(this), "BrukstidShape");
-  PlaceTwips(BrukstidShape, 3900, 1740, 285, 255);
+  PlaceTwips(BrukstidShape, 4130, 1740, 285, 255);
   AddBruksTid = MakeButton(this, "AddBruksTid", "Lägg till", -1, 4176);
-  PlaceTwips(AddBruksTid, 4300, 1710, 1300, 330);
+  PlaceTwips(AddBruksTid, 4450, 1710, 1300, 330);
   AndelLabe = NamedControl(new QLabel(QString::fromUtf8("Andel av byggnad"), this), "AndelLabe", 13);
   PlaceTwips(AndelLabe, 5800, 1750, 1900, 255);
   Andel = NamedControl(new QLineEdit(this), "Andel");
@@ -190,13 +436,13 @@ MeasureEditorWindow::MeasureEditorWindow(TotalAnalysClass& analys, Integer numbe
   const double lowTop = kMePanelTop + kMePanelHeight + 120;
   Detajed_indata = NamedControl(new QCheckBox(QString::fromUtf8("Använd detaljerad indata"), this), "Detajed_indata");
   PlaceTwips(Detajed_indata, 360, lowTop, 3000, 285);
-  Detalj = MakeButton(this, "Detalj", "Detajerade data");
+  Detalj = MakeButton(this, "Detalj", "Detaljerade data");
   PlaceTwips(Detalj, 3500, lowTop - 30, 1900, 345);
   InfoText = MakeButton(this, "InfoText", "Information", -1, 1816);
   PlaceTwips(InfoText, 5500, lowTop - 30, 1500, 345);
-  Imp = MakeButton(this, "Imp", "Imp");
+  Imp = MakeButton(this, "Imp", "Text");
   PlaceTwips(Imp, 7100, lowTop - 30, 700, 345);
-  Print_Test = MakeLabel(this, "Print_Test", "Visa sammanfattning avåtgärd");
+  Print_Test = MakeLabel(this, "Print_Test", "Visa sammanfattning av åtgärd");
   PlaceTwips(Print_Test, 7900, lowTop, 3200, 285);
   Print_Test->setStyleSheet(QStringLiteral("text-decoration: underline"));
   WorkDayAction = NamedControl(new QCheckBox(QString::fromUtf8("Åtgärd skall bara gälla vardagar"), this), "WorkDayAction");
@@ -213,7 +459,7 @@ MeasureEditorWindow::MeasureEditorWindow(TotalAnalysClass& analys, Integer numbe
   PlaceTwips(PartOfBatch, 360, lowTop + 1100, 7600, 285);
   TotalAnalysÅtgärdSet = MakeButton(this, "TotalAnalysÅtgärdSet", "Välj zoner");
   PlaceTwips(TotalAnalysÅtgärdSet, 8100, lowTop + 1070, 1400, 345);
-  HorisontLabel = MakeLabel(this, "HorisontLabel", "Horisonavskärmning");
+  HorisontLabel = MakeLabel(this, "HorisontLabel", "Horisontavskärmning");
   PlaceTwips(HorisontLabel, 360, lowTop + 1490, 2000, 255);
   Sheild = NamedControl(new QComboBox(this), "Sheild");
   PlaceTwips(Sheild, 2400, lowTop + 1460, 4700, 315);
@@ -260,7 +506,7 @@ MeasureEditorWindow::MeasureEditorWindow(TotalAnalysClass& analys, Integer numbe
   CommitOnLeave(DKostnad, [this] {
     const bool taken = CommitNumberBox(DKostnad, [this](const std::string& t) { return editor_->SetRunningCost(t); },
                                        [this] { return editor_->RunningCostText(); });
-    DKostLabel->setText(MeU8(editor_->ChooseRunningCostKind(static_cast<Integer>(DKostList->currentIndex()))));
+    DKostLabel->setText(MeShown(editor_->ChooseRunningCostKind(static_cast<Integer>(DKostList->currentIndex()))));
     return taken;
   });
   CommitOnLeave(Andel, [this] {
@@ -274,7 +520,7 @@ MeasureEditorWindow::MeasureEditorWindow(TotalAnalysClass& analys, Integer numbe
     });
   });
   connect(DKostList, &QComboBox::activated, this, [this](int i) {
-    RunReported([this, i] { DKostLabel->setText(MeU8(editor_->ChooseRunningCostKind(static_cast<Integer>(i)))); });
+    RunReported([this, i] { DKostLabel->setText(MeShown(editor_->ChooseRunningCostKind(static_cast<Integer>(i)))); });
   });
   connect(Brukstid, &QComboBox::activated, this, [this](int i) {
     RunReported([this, i] {
@@ -676,7 +922,7 @@ void MeasureEditorWindow::BuildOverlays() {
   for (int n = 0; n < 12; ++n) {
     const auto ni = static_cast<std::size_t>(n);
     Area_Label[ni] = NamedControl(
-        new QLabel(n < 10 ? QString::fromUtf8("Zon area %1 :").arg(n + 1) : QString::fromUtf8("Zon area %1").arg(n + 1),
+        new QLabel(n < 10 ? TextByLanguage("Zon area %1 :", "Zone area %1:").arg(n + 1) : TextByLanguage("Zon area %1", "Zone area %1").arg(n + 1),
                    TotalAnalysÅtgärdFrame),
         (std::string("Area_Label_") + std::to_string(n + 1)).c_str());
     PlaceTwips(Area_Label[ni], 200 + 1150.0 * n, 200, 1100, 500);
@@ -758,6 +1004,7 @@ void MeasureEditorWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   RunReported([this] {
     TranslateForm(this, "en");
+    ShowCaptionsInEnglish(this, kMeasureEditorEnglish);
     CenterFormInMainWindow(this);
   });
 }
@@ -807,7 +1054,7 @@ void MeasureEditorWindow::Load() {
             m.UseHorisont);
   UseHorisontFile->setText(MeU8(m.UseHorisontFile));
   UseHorisontFile->setVisible(m.UseHorisont == 2);
-  DKostLabel->setText(MeU8(e.ChooseRunningCostKind(m.DriftKostnadSort)));
+  DKostLabel->setText(MeShown(e.ChooseRunningCostKind(m.DriftKostnadSort)));
   rendering_ = false;
   ShowGroupChoice(0, m.SkallGrupp);
   ShowGroupChoice(1, m.KombinationsIndex);
@@ -858,7 +1105,7 @@ void MeasureEditorWindow::Render() {
   UseHorisontFile->setVisible(s.horizonShown && m.UseHorisont == 2);
   for (QWidget* w : {static_cast<QWidget*>(Andel), static_cast<QWidget*>(AndelLabe), static_cast<QWidget*>(KostnadLabel[12])})
     w->setVisible(s.shareShown);
-  ÅKostnadLabel->setText(MeU8(s.costCaption));
+  ÅKostnadLabel->setText(MeShown(s.costCaption));
   if (s.selIndex >= 0) RenderPanel(s.selIndex);
   rendering_ = false;
 }
@@ -867,7 +1114,7 @@ void MeasureEditorWindow::RenderPanel(int p) {
   TypePanel& w = Panel[static_cast<std::size_t>(p)];
   MeasurePanel& d = panels_->Panel(p);
   const int type = p + 1;
-  w.IndatascreenLabel->setText(MeU8(d.title));
+  w.IndatascreenLabel->setText(MeShown(d.title));
   MeFillCombo(w.SubTypeCombo, d.subtypes.entries, d.subtypes.index);
   w.SubTypeCombo_nr->setText(MeU8(d.subtypeNr));
   bool secondColumn = false;
@@ -878,7 +1125,7 @@ void MeasureEditorWindow::RenderPanel(int p) {
     const PanelRow& r = d.rows[ni];
     if (QLabel* c = w.DataLabel[ni]) {
       c->setVisible(r.caption.shown);
-      c->setText(MeU8(r.caption.text));
+      c->setText(MeShown(r.caption.text));
     }
     if (QLineEdit* b = w.DataText[ni]) {
       b->setVisible(r.value.shown);
@@ -886,7 +1133,7 @@ void MeasureEditorWindow::RenderPanel(int p) {
     }
     if (QLabel* u = w.DataLabelSort[ni]) {
       u->setVisible(r.unit.shown);
-      u->setText(MeU8(r.unit.text));
+      u->setText(MeShown(r.unit.text));
       if (r.place.unitColumn == 2) {
         const double left = r.unitLeft > 0 ? r.unitLeft + kMeColumnShift : type == 12 ? MeColumnLeft(12, 1) + 1200 : secondColumn ? 7920 : 6720;
         PlaceTwips(u, left, MeLineTop(r.place.unitLine) + 30, type == 12 ? 700 : 1800, 255);
@@ -906,25 +1153,25 @@ void MeasureEditorWindow::RenderPanel(int p) {
     w.DataListSort_2->setVisible(d.methodList.shown);
   }
   if (w.DataCheck) {
-    w.DataCheckLabel->setText(MeU8(d.check.caption));
+    w.DataCheckLabel->setText(MeShown(d.check.caption));
     w.DataCheck->setChecked(d.check.value == 1);
     w.DataCheck->setVisible(d.check.shown);
     w.DataCheckLabel->setVisible(d.check.shown);
   }
   if (w.DataCheck_2) {
-    w.DataCheck_2Label->setText(MeU8(d.check2.caption));
+    w.DataCheck_2Label->setText(MeShown(d.check2.caption));
     w.DataCheck_2->setChecked(d.check2.value == 1);
     w.DataCheck_2->setVisible(d.check2.shown);
     w.DataCheck_2Label->setVisible(d.check2.shown);
   }
   if (w.doit) {
-    w.doit->setText(MeU8(d.doit.text));
+    w.doit->setText(MeShown(d.doit.text));
     w.doit->setVisible(d.doit.shown);
     const bool can = panels_->CanInsertCurrentValues(p);
     w.doit->setEnabled(can);
     w.doit->setToolTip(can ? QString() : MeU8(MeasureEditorText(kMeNoCurrentValuesText)));
   }
-  w.Description->setText(MeU8(d.description.text));
+  w.Description->setText(MeShown(d.description.text));
   w.Description->setVisible(d.description.shown);
   w.Head1->setVisible(d.head1.shown);
   w.Head2->setVisible(d.head2.shown);
@@ -1001,7 +1248,7 @@ void MeasureEditorWindow::GruppChance_Click(int g) {
   const MeasureEditor::GroupChange change = editor_->OpenGroupChange(static_cast<Integer>(g));
   GruppÄndring->setProperty("GruppÄndringsIndex", g);
   GruppÄndring->setProperty("Group", static_cast<int>(change.group));
-  GruppÄndringsHead->setText(MeU8(change.head));
+  GruppÄndringsHead->setText(MeShown(change.head));
   GruppÄndringNamn->setText(MeU8(change.name));
   GruppÄndringKostnad->setText(MeU8(change.costText));
   GruppÄndringKostnadSort->setCurrentIndex(change.kind);
@@ -1035,9 +1282,9 @@ void MeasureEditorWindow::Detalj_Click() {
     DetaljSort[ii]->setVisible(shown);
     detailTextRow_[ii] = shown && rows[ii].text;
     if (!shown) continue;
-    DetaljLabel[ii]->setText(MeU8(rows[ii].caption));
+    DetaljLabel[ii]->setText(MeShown(rows[ii].caption));
     DetaljData[ii]->setText(MeU8(rows[ii].value));
-    DetaljSort[ii]->setText(MeU8(rows[ii].unit));
+    DetaljSort[ii]->setText(MeShown(rows[ii].unit));
   }
   Fores->hide();
   Detaljer->show();

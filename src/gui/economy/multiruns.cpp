@@ -14,6 +14,7 @@
 #include "economy/batch/batch_ranges.h"
 #include "economy/batch/multirun_batch.h"
 #include "economy/batch/multirun_input_sheet.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr Integer kMultirunsNotRunText = 9136;
 
 QString MultirunsText(const char* text) { return QString::fromUtf8(text); }
+QString MultirunsText(const char* swedish, const char* english) { return TextByLanguage(swedish, english); }
 
 void ShowMultirunsFailure(const RuntimeError& e) { MsgBox(e.Description(), vbOKOnly | vbExclamation); }
 
@@ -41,17 +43,17 @@ void ShowMultirunsFailure(const RuntimeError& e) { MsgBox(e.Description(), vbOKO
 Multiruns::Multiruns(QWidget* parent) : QDialog(parent) {
   setObjectName(kMultirunsName);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(MultirunsText("Multi runs"));
-  Label1 = MakeLabel(this, "Label1", "Name of the EXCEL sheet");
+  setWindowTitle(MultirunsText("Flera körningar", "Multiple runs"));
+  Label1 = MakeLabel(this, "Label1", ByLanguage("Namn på Excel-filen", "Name of the Excel file"));
   Text1 = NamedControl(new QLineEdit(QString::fromStdString((DocumentsFolder() / "edf.xlsx").string()), this), "Text1");
   Text1->setMinimumWidth(260);
-  Command1 = MakeButton(this, "Command1", "Create ");
-  Label2 = MakeLabel(this, "Label2", "Start Column");
+  Command1 = MakeButton(this, "Command1", ByLanguage("Skapa", "Create"));
+  Label2 = MakeLabel(this, "Label2", ByLanguage("Startkolumn", "Start column"));
   Text2 = NamedControl(new QLineEdit(MultirunsText("B"), this), "Text2");
-  Label3 = MakeLabel(this, "Label3", "End Column");
+  Label3 = MakeLabel(this, "Label3", ByLanguage("Slutkolumn", "End column"));
   Text3 = NamedControl(new QLineEdit(MultirunsText("B"), this), "Text3");
-  Command2 = MakeButton(this, "Command2", "run");
-  const char* outputs[] = {"Total", "Day", "Night"};
+  Command2 = MakeButton(this, "Command2", ByLanguage("Kör", "Run"));
+  const char* outputs[] = {ByLanguage("Totalt", "Total"), ByLanguage("Dag", "Day"), ByLanguage("Natt", "Night")};
   for (int i = 0; i < 3; ++i)
     Check1[static_cast<std::size_t>(i)] = NamedControl(new QCheckBox(MultirunsText(outputs[i]), this), "Check1", i);
   Check1[0]->setChecked(true);
@@ -87,7 +89,7 @@ Multiruns* Multiruns::ShowModeless() {
 void Multiruns::Command1_Click() {
   const std::filesystem::path path = Text1->text().toStdString();
   try {
-    // "Create " makes the named workbook when there is none yet.
+    // "Skapa" makes the named workbook when there is none yet.
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
       Workbook book;

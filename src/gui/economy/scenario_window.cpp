@@ -26,6 +26,7 @@
 #include "dialogs/economy/scenario_window_logic.h"
 #include "economy/batch/scenario_chart.h"
 #include "economy/measures/case_copies.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -120,7 +121,7 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
     ScenPlace(ResText[static_cast<std::size_t>(k)], 7800, 1320 + (k - 1) * 1200, 6360, 1000);
   }
   Calc = NamedControl(new QPushButton(ScenText("Calc"), this), "Calc");
-  Cancel = NamedControl(new QPushButton(ScenText("Cancel"), this), "Cancel");
+  Cancel = NamedControl(new QPushButton(TextByLanguage("Avbryt", "Cancel"), this), "Cancel");
   ScenPlace(Calc, 11900, 8760, 1000, 360);
   ScenPlace(Cancel, 13020, 8760, 1000, 360);
 
@@ -151,9 +152,9 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
     }
     StandardValue[static_cast<std::size_t>(k)] =
         NamedControl(new QPushButton(ScenText("Standard värde"), p), "StandardValue", k);
-    PrimTrim_Ok[static_cast<std::size_t>(k)] = NamedControl(new QPushButton(ScenText("Ok"), p), "PrimTrim_Ok", k);
+    PrimTrim_Ok[static_cast<std::size_t>(k)] = NamedControl(new QPushButton(ScenText("OK"), p), "PrimTrim_Ok", k);
     PrimTrim_Cancel[static_cast<std::size_t>(k)] =
-        NamedControl(new QPushButton(ScenText("Cancel"), p), "PrimTrim_Cancel", k);
+        NamedControl(new QPushButton(TextByLanguage("Avbryt", "Cancel"), p), "PrimTrim_Cancel", k);
     ScenPlace(StandardValue[static_cast<std::size_t>(k)], 120, 2400, 1900, 360);
     ScenPlace(PrimTrim_Ok[static_cast<std::size_t>(k)], 6600, 2400, 1200, 360);
     ScenPlace(PrimTrim_Cancel[static_cast<std::size_t>(k)], 7920, 2400, 1200, 360);
@@ -184,8 +185,8 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
     for (int r = 0; r < 4; ++r) ScenPlace(fields[r], kScenarioEgFirstColumn, 540 + r * 420, 900, 300);
   }
   StandardValue[6] = NamedControl(new QPushButton(ScenText("Standard värde"), PrimTrimPanelEG), "StandardValue", 6);
-  PrimTrimEG_Ok = NamedControl(new QPushButton(ScenText("Ok"), PrimTrimPanelEG), "PrimTrimEG_Ok");
-  PrimTrimEG_Cancel = NamedControl(new QPushButton(ScenText("Cancel"), PrimTrimPanelEG), "PrimTrimEG_Cancel");
+  PrimTrimEG_Ok = NamedControl(new QPushButton(ScenText("OK"), PrimTrimPanelEG), "PrimTrimEG_Ok");
+  PrimTrimEG_Cancel = NamedControl(new QPushButton(TextByLanguage("Avbryt", "Cancel"), PrimTrimPanelEG), "PrimTrimEG_Cancel");
   ScenPlace(StandardValue[6], 120, 2400, 1900, 360);
   ScenPlace(PrimTrimEG_Ok, 2760, 2400, 1200, 360);
   ScenPlace(PrimTrimEG_Cancel, 4080, 2400, 1200, 360);
@@ -199,8 +200,8 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
   StockTable = NamedControl(new QTableWidget(Stock), "StockTable");
   // The table follows the counts and nothing keeps it: typing into it would be lost at Ok.
   StockTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Stock_Ok = NamedControl(new QPushButton(ScenText("Ok"), Stock), "Stock_Ok");
-  Stock_Cancel = NamedControl(new QPushButton(ScenText("Cancel"), Stock), "Stock_Cancel");
+  Stock_Ok = NamedControl(new QPushButton(ScenText("OK"), Stock), "Stock_Ok");
+  Stock_Cancel = NamedControl(new QPushButton(TextByLanguage("Avbryt", "Cancel"), Stock), "Stock_Cancel");
   Stock->hide();
 
   // The result panel.
@@ -259,8 +260,8 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
   // The type-building split panel.
   TypicalBuilding_Split = NamedControl(new QFrame(this), "TypicalBuilding_Split");
   ScenFill(TypicalBuilding_Split, palette().color(QPalette::Window));
-  ReDraw_1 = NamedControl(new QPushButton(ScenText("Redraw"), TypicalBuilding_Split), "ReDraw_1");
-  Hide_1 = NamedControl(new QPushButton(ScenText("Hide"), TypicalBuilding_Split), "Hide_1");
+  ReDraw_1 = NamedControl(new QPushButton(TextByLanguage("Rita om", "Redraw"), TypicalBuilding_Split), "ReDraw_1");
+  Hide_1 = NamedControl(new QPushButton(TextByLanguage("Dölj", "Hide"), TypicalBuilding_Split), "Hide_1");
   ScenPlace(ReDraw_1, 120, 120, 1095, 255);
   ScenPlace(Hide_1, 1320, 120, 615, 255);
   SplitCaption = NamedControl(new QLabel(ScenText("Körning av ett scenario"), TypicalBuilding_Split), "Label4");

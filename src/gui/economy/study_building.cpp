@@ -2,6 +2,7 @@
 #include "gui/economy/study_package_window.h"
 #include "gui/economy/study_units.h"
 #include "gui/economy/study_boxes.h"
+#include "gui/economy/study_texts.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -42,8 +43,6 @@ namespace {
 
 constexpr Integer kStudyBuildingTitleText = 9096;
 
-QString StudyText(const char* text) { return QString::fromUtf8(text); }
-
 }  // namespace
 
 ParametricstudiesGenerell::ParametricstudiesGenerell(QWidget* parent) : QDialog(parent) {
@@ -64,7 +63,7 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(QWidget* parent) : QDialog(
   ParamChart = NamedControl(new QtChartControl(this), "ParamChart");
   Draw = NamedControl(new QPushButton(StudyText("Rita"), this), "Draw", -1, 9097);
   Stop = NamedControl(new QPushButton(StudyText("Stopp"), this), "Stop", -1, 9026);
-  EXCEL = NamedControl(new QPushButton(StudyText("export to excel"), this), "EXCEL");
+  EXCEL = NamedControl(new QPushButton(StudyText("Exportera till Excel"), this), "EXCEL");
   Cancel = NamedControl(new QPushButton(StudyText("Avbryt"), this), "Cancel", -1, 15);
   auto* noDo = NamedControl(new QLabel(StudyText("Det finns ingen solfångare inlagd i systemet"), this), "NoDo");
   noDo->hide();

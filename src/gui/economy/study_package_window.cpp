@@ -23,14 +23,14 @@ namespace qn7::gui {
 
 namespace {
 
-QString PackageText(const std::string& text) { return QString::fromStdString(text); }
+QString PackageText(const char* swedish, const char* english) { return TextByLanguage(swedish, english); }
 
 }  // namespace
 
 Set_totalmeasures::Set_totalmeasures(QWidget* parent) : QDialog(parent), analys_(std::make_unique<TotalAnalysClass>()) {
   setObjectName(kSetTotalmeasuresName);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(PackageText("Välj totalmetods åtgärder"));
+  setWindowTitle(PackageText("Välj totalmetodens åtgärder", "Choose the measures of the total method"));
   auto* list = new QWidget;
   boxes_ = new QVBoxLayout(list);
   boxes_->addStretch(1);
@@ -38,9 +38,9 @@ Set_totalmeasures::Set_totalmeasures(QWidget* parent) : QDialog(parent), analys_
   scroll->setWidgetResizable(true);
   scroll->setWidget(list);
   scroll->setMinimumSize(420, 300);
-  Command1 = NamedControl(new QPushButton(PackageText("Välj åtgärdspaket"), this), "Command1");
-  Implement = NamedControl(new QPushButton(PackageText("Lägg in åtgärderna"), this), "Implement");
-  Cancel = NamedControl(new QPushButton(PackageText("Avbryt"), this), "Cancel", -1, 15);
+  Command1 = NamedControl(new QPushButton(PackageText("Välj åtgärdspaket", "Choose a package of measures"), this), "Command1");
+  Implement = NamedControl(new QPushButton(PackageText("Lägg in åtgärderna", "Put the measures in"), this), "Implement");
+  Cancel = NamedControl(new QPushButton(PackageText("Avbryt", "Cancel"), this), "Cancel", -1, 15);
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {Command1, Implement, Cancel}) buttons->addWidget(b);
   auto* top = new QVBoxLayout(this);
@@ -77,7 +77,7 @@ void Set_totalmeasures::ListAnalysis() {
     Check1.push_back(box);
   }
   for (std::size_t i = 0; i < Check1.size(); ++i) {
-    if (i < names.size()) Check1[i]->setText(PackageText(MeasurePackageCaption(static_cast<Integer>(i + 1), names[i])));
+    if (i < names.size()) Check1[i]->setText(QString::fromStdString(MeasurePackageCaption(static_cast<Integer>(i + 1), names[i])));
     Check1[i]->setVisible(i < names.size());
   }
   listed_ = static_cast<int>(names.size());

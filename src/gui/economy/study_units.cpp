@@ -1,6 +1,7 @@
 #include "gui/economy/study_units.h"
 
 #include "gui/economy/study_boxes.h"
+#include "gui/economy/study_texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,21 +42,19 @@ namespace {
 
 constexpr Integer kUnitStudyTitleText = 9098;
 
-QString UnitStudyText(const char* text) { return QString::fromUtf8(text); }
-QString UnitStudyText(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
 ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(QWidget* parent) : QDialog(parent) {
   setObjectName(kParametricstudiesPrimHeatName);
-  setWindowTitle(UnitStudyText("Parameterstudier för uppvärmningsenheter"));
-  AnalysLabel[0] = NamedControl(new QLabel(UnitStudyText("Typ av analys"), this), "AnalysLabel", 0);
+  setWindowTitle(StudyText("Parameterstudier för uppvärmningsenheter"));
+  AnalysLabel[0] = NamedControl(new QLabel(StudyText("Typ av analys"), this), "AnalysLabel", 0);
   Analys = NamedControl(new QComboBox(this), "Analys");
-  AnalysLabel[1] = NamedControl(new QLabel(UnitStudyText("Välj system"), this), "AnalysLabel", 1);
+  AnalysLabel[1] = NamedControl(new QLabel(StudyText("Välj system"), this), "AnalysLabel", 1);
   SystemNr = NamedControl(new QComboBox(this), "SystemNr");
   Selectedsys = NamedControl(new QLabel(this), "Selectedsys");
   Variablelista = NamedControl(new QListWidget(this), "Variablelista");
-  Actval[0] = NamedControl(new QLabel(UnitStudyText("Aktuellt värde"), this), "Actval", 0);
+  Actval[0] = NamedControl(new QLabel(StudyText("Aktuellt värde"), this), "Actval", 0);
   Actval[1] = NamedControl(new QLabel(this), "Actval", 1);
   ParamValue = NamedControl(new QLineEdit(this), "ParamValue");
   ParamValue->setReadOnly(true);
@@ -64,16 +63,16 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(QWidget* parent) : QDialog(
   ParamStep = NamedControl(new QLineEdit(QStringLiteral("1"), this), "ParamStep");
   Sortdescr = NamedControl(new QLabel(this), "Sortdescr");
   for (int k = 0; k < 4; ++k)
-    ShowOption[k] = NamedControl(new QCheckBox(UnitStudyText(UnitStudyOutputLabels()[static_cast<std::size_t>(k)]), this),
+    ShowOption[k] = NamedControl(new QCheckBox(StudyText(UnitStudyOutputLabels()[static_cast<std::size_t>(k)]), this),
                                  "ShowOption", k);
   ShowOption[0]->setChecked(true);
   ParamChart = NamedControl(new QtChartControl(this), "ParamChart");
-  NoStud = NamedControl(new QLabel(UnitStudyText("Ingen Studie"), this), "NoStud");
+  NoStud = NamedControl(new QLabel(StudyText("Ingen Studie"), this), "NoStud");
   NoStud->hide();
-  Draw = NamedControl(new QPushButton(UnitStudyText("Rita"), this), "Draw", -1, 9097);
-  Stop = NamedControl(new QPushButton(UnitStudyText("Stopp"), this), "Stop", -1, 9026);
-  EXCEL = NamedControl(new QPushButton(UnitStudyText("export to excel"), this), "EXCEL");
-  Cancel = NamedControl(new QPushButton(UnitStudyText("Avbryt"), this), "Cancel", -1, 15);
+  Draw = NamedControl(new QPushButton(StudyText("Rita"), this), "Draw", -1, 9097);
+  Stop = NamedControl(new QPushButton(StudyText("Stopp"), this), "Stop", -1, 9026);
+  EXCEL = NamedControl(new QPushButton(StudyText("Exportera till Excel"), this), "EXCEL");
+  Cancel = NamedControl(new QPushButton(StudyText("Avbryt"), this), "Cancel", -1, 15);
 
   auto* inputs = new QGridLayout;
   int row = 0;
@@ -82,7 +81,7 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(QWidget* parent) : QDialog(
   inputs->addWidget(AnalysLabel[1], row, 0);
   inputs->addWidget(SystemNr, row++, 1);
   inputs->addWidget(Selectedsys, row++, 0, 1, 2);
-  inputs->addWidget(NamedControl(new QLabel(UnitStudyText("Val av parameter som ska variera"), this), "Label14", -1, 9099),
+  inputs->addWidget(NamedControl(new QLabel(StudyText("Val av parameter som ska variera"), this), "Label14", -1, 9099),
                     row++, 0, 1, 2);
   inputs->addWidget(Variablelista, row++, 0, 1, 2);
   inputs->addWidget(Actval[0], row, 0);
@@ -91,7 +90,7 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(QWidget* parent) : QDialog(
   const char* boxLabels[] = {"MinVärde", "MaxVärde", "Steg"};
   QLineEdit* boxes[] = {ParamMin, ParamMax, ParamStep};
   for (int i = 0; i < 3; ++i) {
-    BoxLabel[i] = NamedControl(new QLabel(UnitStudyText(boxLabels[i]), this), "Label", i, 9071 + i);
+    BoxLabel[i] = NamedControl(new QLabel(StudyText(boxLabels[i]), this), "Label", i, 9071 + i);
     inputs->addWidget(BoxLabel[i], row, 0);
     inputs->addWidget(boxes[i], row++, 1);
   }
@@ -116,17 +115,17 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(QWidget* parent) : QDialog(
     SystemNr->hide();
   } else {
     for (Integer u = 1; u <= count; ++u)
-      SystemNr->addItem(UnitStudyText(supply.HasUnit(u) ? supply.Unit(u).Name : std::string()));
+      SystemNr->addItem(QString::fromStdString(supply.HasUnit(u) ? supply.Unit(u).Name : std::string()));
     SystemNr->setCurrentIndex(0);
   }
   chosenUnit_ = 1;
-  Analys->addItem(UnitStudyText("Ändring av parametervärden"));
+  Analys->addItem(StudyText("Ändring av parametervärden"));
   Analys->setCurrentIndex(0);
   SystemNr_Click();
   RitaRutor();
   TranslateForm(this, "en");
   const std::string title = popt().Language().Strings(kUnitStudyTitleText);
-  if (!title.empty()) setWindowTitle(UnitStudyText(title));
+  if (!title.empty()) setWindowTitle(StudyText(title));
 
   for (QLineEdit* b : boxes)
     connect(b, &QLineEdit::textChanged, this, [this] { RunReported([this] { RitaRutor(); }); });
@@ -150,7 +149,7 @@ void ParametricstudiesPrimHeat::ShowModal() {
 void ParametricstudiesPrimHeat::SystemNr_Click() {
   if (SystemNr->isVisibleTo(this) && SystemNr->currentIndex() >= 0) chosenUnit_ = static_cast<Integer>(SystemNr->currentIndex() + 1);
   Primärenergi& supply = *MyPrimEnergy();
-  Selectedsys->setText(supply.HasUnit(chosenUnit_) ? UnitStudyText(supply.Unit(chosenUnit_).Name) : QString());
+  Selectedsys->setText(supply.HasUnit(chosenUnit_) ? QString::fromStdString(supply.Unit(chosenUnit_).Name) : QString());
   FillUnitParameterLists();
 }
 
@@ -161,8 +160,10 @@ void ParametricstudiesPrimHeat::FillUnitParameterLists() {
   if (u.PreTextNr < 1) return;
   // Only units of kind 0, 1 and 2 name their parameters here; the others keep the lists.
   if (u.TypeNr < 0 || u.TypeNr > 2) return;
+  // The parameters are named in the language in use, also for a unit made before it was chosen.
+  u.SetPreText();
   Variablelista->clear();
-  for (Integer p = 1; p <= u.PreTextNr; ++p) Variablelista->addItem(UnitStudyText(u.PreText.at(p)));
+  for (Integer p = 1; p <= u.PreTextNr; ++p) Variablelista->addItem(QString::fromStdString(u.PreText.at(p)));
   Variablelista->setCurrentRow(0);
   Variablelista_Click();
 }
@@ -172,9 +173,9 @@ void ParametricstudiesPrimHeat::Variablelista_Click() {
   const Integer p = static_cast<Integer>(Variablelista->currentRow() + 1);
   if (p < 1 || !supply.HasUnit(chosenUnit_)) return;
   const PrimärEnergiUnits& u = supply.Unit(chosenUnit_);
-  Actval[0]->setText(UnitStudyText("Aktuellt värde för " + u.PreText.at(p) + " = "));
-  ParamValue->setText(UnitStudyText(CStr(u.ValueOf(p))));
-  Actval[1]->setText(UnitStudyText(u.PostText.at(p)));
+  Actval[0]->setText(StudyText("Aktuellt värde för ") + QString::fromStdString(u.PreText.at(p) + " = "));
+  ParamValue->setText(QString::fromStdString(CStr(u.ValueOf(p))));
+  Actval[1]->setText(QString::fromStdString(u.PostText.at(p)));
 }
 
 StudyBoxesCheck ParametricstudiesPrimHeat::CheckBoxes() const {
@@ -187,7 +188,7 @@ void ParametricstudiesPrimHeat::RitaRutor() {
   const StudyBoxesCheck boxes = CheckBoxes();
   studyStep_ = boxes.ok ? boxes.step : 0.0f;
   values_ = boxes.ok ? StudyStepValues(boxes.min, boxes.max, studyStep_) : std::vector<Single>{};
-  Sortdescr->setText(UnitStudyText(UnitStudyCountText(values_.size())));
+  Sortdescr->setText(StudyText(UnitStudyCountText(values_.size())));
 }
 
 void ParametricstudiesPrimHeat::ShowRows() {
@@ -213,7 +214,7 @@ void ParametricstudiesPrimHeat::Draw_Click() {
   for (int k = 0; k < 4; ++k) ticked[static_cast<std::size_t>(k)] = ShowOption[k]->isChecked();
   const std::vector<Integer> outputs = UnitStudyOutputOrder(ticked);
   if (outputs.empty()) {
-    MsgBox("Du måste välja minst en utparameter!", vbOKOnly);
+    MsgBox(StudyText("Du måste välja minst en utparameter!").toStdString(), vbOKOnly);
     return;
   }
   Primärenergi& supply = *MyPrimEnergy();

@@ -91,9 +91,9 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Lägg in dessa data i qn7", "Put these data into QN7"},
     {"Lägg in denna i qn7", "Put this one into QN7"},
     {"Analys på inmatad byggnad", "Analysis of the building entered"},
-    {"Analys på samansatt byggnad", "Analysis of a composed building"},
+    {"Analys på sammansatt byggnad", "Analysis of a composed building"},
     {"Manuellt inmatade värden", "Values entered by hand"},
-    {"Hämta smkörningsdata från fil", "Take the co-run data from a file"},
+    {"Hämta samkörningsdata från fil", "Take the co-run data from a file"},
     {"Välj fil för byggnad som ska analyseras", "Choose the file of the building to analyse"},
     {"Analysera", "Analyse"},
     {"Bedöm körningar igen", "Assess the runs again"},
@@ -148,7 +148,7 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Bryt analys vid ränta (för all värmeåtgärder) lägre än ett visst värde (större än 0)",
      "Stop the analysis at a rate (of all heating measures) below a given value (above 0)"},
     {"Förhandsgranska export", "Preview the export"},
-    {"Exportera till excel", "Export to Excel"},
+    {"Exportera till Excel", "Export to Excel"},
     {"Skapa indatafil till BELOK program", "Make an input file for the BELOK program"},
     {"Antal möjliga livslängder", "Number of possible service lives"},
     {"Använd livslängdsfärger i diagram", "Use the service-life colours in charts"},
@@ -327,14 +327,14 @@ void TotalAnalys::Build() {
   body->addLayout(side, 2);
   AnalysmetodFrame = NamedControl(new QGroupBox(this), "AnalysmetodFrame");
   auto* methods = new QVBoxLayout(AnalysmetodFrame);
-  const char* const methodCaptions[3] = {"Analys på inmatad byggnad", "Analys på samansatt byggnad",
+  const char* const methodCaptions[3] = {"Analys på inmatad byggnad", "Analys på sammansatt byggnad",
                                          "Manuellt inmatade värden"};
   for (int i = 0; i < 3; ++i) {
     Analysmetod[i] = NamedControl(new QRadioButton(TaQ(methodCaptions[i]), AnalysmetodFrame), "Analysmetod", i);
     methods->addWidget(Analysmetod[i]);
     connect(Analysmetod[i], &QRadioButton::clicked, this, [this, i] { RunReported([this, i] { Analysmetod_Click(i); }); });
   }
-  BatchFile = NamedControl(new QCheckBox(TaQ("Hämta smkörningsdata från fil"), AnalysmetodFrame), "BatchFile");
+  BatchFile = NamedControl(new QCheckBox(TaQ("Hämta samkörningsdata från fil"), AnalysmetodFrame), "BatchFile");
   methods->addWidget(BatchFile);
   BatchRunDescriptionFileLabel =
       MakeLabel(AnalysmetodFrame, "BatchRunDescriptionFileLabel", "Välj fil för byggnad som ska analyseras");

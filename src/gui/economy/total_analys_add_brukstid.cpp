@@ -51,12 +51,12 @@ std::optional<Single> TypedLife(QLineEdit* box, const QLabel* label) {
 TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, QWidget* parent)
     : QDialog(parent), analysis_(analysis), colour_(add_life::kFirstColour) {
   setObjectName(kTotalAnalysAddBrukstidName);
-  setWindowTitle(QString::fromUtf8("Addera en brukstid"));
+  setWindowTitle(TextByLanguage("Addera en brukstid", "Add a service life"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   layout->addLayout(row);
-  BrukstidLabel = MakeLabel(this, "BrukstidLabel", "Brukstid [år]");
+  BrukstidLabel = MakeLabel(this, "BrukstidLabel", ByLanguage("Brukstid [år]", "Service life [years]"));
   BrukstiderÅrText = NamedControl(new QLineEdit(QStringLiteral("0"), this), "BrukstiderÅrText");
   BrukstiderÅrText->setMaximumWidth(80);
   BrukstiderFärgText = NamedControl(new QLineEdit(this), "BrukstiderFärgText");
@@ -68,8 +68,8 @@ TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, QWidg
   row->addWidget(BrukstiderFärgText);
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
-  ok = MakeButton(this, "ok", "Ok");
-  Cancel = MakeButton(this, "Cancel", "Cancel");
+  ok = MakeButton(this, "ok", "OK", -1, 286);
+  Cancel = MakeButton(this, "Cancel", "Avbryt", -1, 15);
   buttons->addStretch();
   buttons->addWidget(ok);
   buttons->addWidget(Cancel);

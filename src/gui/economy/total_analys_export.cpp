@@ -50,7 +50,7 @@ TotalAnalysExportCommands::TotalAnalysExportCommands(QWidget* window, QBoxLayout
     : QObject(window), window_(window), working_(std::move(working)) {
   setObjectName("TotalAnalysExportCommands");
   ToExcel[0] = MakeButton(window, "ToExcel", "Förhandsgranska export", 0);
-  ToExcel[1] = MakeButton(window, "ToExcel", "Exportera till excel", 1);
+  ToExcel[1] = MakeButton(window, "ToExcel", "Exportera till Excel", 1);
   ToBelok = MakeButton(window, "ToBelok", "Skapa indatafil till BELOK program");
   auto* row = new QHBoxLayout;
   for (QPushButton* b : {ToExcel[0], ToExcel[1], ToBelok}) row->addWidget(b);
@@ -81,7 +81,7 @@ TotalAnalysExportCommands::TotalAnalysExportCommands(QWidget* window, QBoxLayout
       }
     }
   }
-  ToExcel[2] = MakeButton(PreView_Excel, "ToExcel", "Exportera till excel", 2);
+  ToExcel[2] = MakeButton(PreView_Excel, "ToExcel", "Exportera till Excel", 2);
   hideprewie = MakeButton(PreView_Excel, "hideprewie", "avbryt", 3);
   ToExcel[2]->setGeometry(LayoutPixels(120, window), LayoutPixels(8400, window), LayoutPixels(2400, window),
                           LayoutPixels(400, window));

@@ -196,8 +196,8 @@ void TotalAnalys::BuildLifePanel() {
   layout->addStretch();
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
-  BrukstidsOk = MakeButton(BrukstiderFrame, "BrukstidsOk", "Ok");
-  BrukstidsCancel = MakeButton(BrukstiderFrame, "BrukstidsCancel", "Cancel");
+  BrukstidsOk = MakeButton(BrukstiderFrame, "BrukstidsOk", "OK", -1, 286);
+  BrukstidsCancel = MakeButton(BrukstiderFrame, "BrukstidsCancel", "Avbryt", -1, 15);
   buttons->addStretch();
   buttons->addWidget(BrukstidsOk);
   buttons->addWidget(BrukstidsCancel);
@@ -371,8 +371,8 @@ void TotalAnalys::BuildPricePanel() {
   layout->addStretch();
   auto* buttons = new QHBoxLayout;
   layout->addLayout(buttons);
-  PriceOk = MakeButton(FrameForPrices, "PriceOk", "Ok");
-  PriceCancel = MakeButton(FrameForPrices, "PriceCancel", "Cancel");
+  PriceOk = MakeButton(FrameForPrices, "PriceOk", "OK", -1, 286);
+  PriceCancel = MakeButton(FrameForPrices, "PriceCancel", "Avbryt", -1, 15);
   buttons->addStretch();
   buttons->addWidget(PriceOk);
   buttons->addWidget(PriceCancel);

@@ -22,20 +22,22 @@ namespace qn7::gui {
 
 namespace {
 
-QString ResetText(const char* text) { return QString::fromUtf8(text); }
+QString ResetText(const char* swedish, const char* english) { return TextByLanguage(swedish, english); }
 
 }  // namespace
 
 TotalAnalys_Reset::TotalAnalys_Reset(bool measuredOffered, QWidget* parent) : QDialog(parent) {
   setObjectName(kTotalAnalysResetName);
-  setWindowTitle(ResetText("Totalanalys"));
+  setWindowTitle(ResetText("Totalanalys", "Total analysis"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
-  Label1 = MakeLabel(this, "Label1", "Vilken byggnad vill du ha inmatad i programmet?");
+  Label1 = MakeLabel(this, "Label1",
+                     ByLanguage("Vilken byggnad vill du ha inmatad i programmet?", "Which building do you want in the program?"));
   layout->addWidget(Label1);
   auto* choices = new QHBoxLayout;
   layout->addLayout(choices);
-  const char* const captions[3] = {"Orginal", "Åtgärdad byggnad", "Delåtgärdad byggnad"};
+  const char* const captions[3] = {"Original", ByLanguage("Åtgärdad byggnad", "Building with the measures"),
+                                   ByLanguage("Delåtgärdad byggnad", "Building with some of the measures")};
   for (int i = 0; i < 3; ++i) {
     ValAvByggnadDo[i] = MakeButton(this, "ValAvByggnadDo", captions[i], i);
     choices->addWidget(ValAvByggnadDo[i]);
@@ -54,7 +56,7 @@ TotalAnalys_Reset::TotalAnalys_Reset(bool measuredOffered, QWidget* parent) : QD
   }
   auto* buttons = new QHBoxLayout;
   panel->addLayout(buttons);
-  ok = MakeButton(AllaÅtgärder, "ok", "Ok", -1, 16);
+  ok = MakeButton(AllaÅtgärder, "ok", "OK", -1, 16);
   Cancel = MakeButton(AllaÅtgärder, "Cancel", "Avbryt", -1, 15);
   buttons->addStretch();
   buttons->addWidget(ok);

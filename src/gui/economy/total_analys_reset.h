@@ -1,6 +1,6 @@
 #pragma once
 // TotalAnalys_Reset: after an accepted analysis, which building the program holds from now on:
-// "Orginal", "Åtgärdad byggnad" (offered when the package took measures in) or "Delåtgärdad
+// "Original", "Åtgärdad byggnad" (offered when the package took measures in) or "Delåtgärdad
 // byggnad" with a panel of the first 40 measures to tick. A building that cannot be read back
 // keeps the dialog open and changes nothing.
 #include <QDialog>

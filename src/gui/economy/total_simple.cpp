@@ -53,6 +53,37 @@ void TsNotYet(QWidget* control) {
   control->setToolTip(TsQ(popt().Language().Strings(kTotalSimpleNoActionText)));
 }
 
+// The window's design captions in English.
+constexpr CaptionPair kTotalSimpleEnglish[] = {
+    {"Totalanalys", "Total analysis"},
+    {"Lagra Totalanalys som fil", "Store the total analysis as a file"},
+    {"Hämta Totalanalys från fil", "Open a total analysis from a file"},
+    {"Namn på totalanalys", "Name of the total analysis"},
+    {"Skapa ny totalanalys", "Create a new total analysis"},
+    {"Lagra aktuell simulering som grundutförande", "Store the current simulation as the base case"},
+    {"Lägg till byggnad med åtgärd som en av flera varianter", "Add the building with a measure as one of several variants"},
+    {"Lagra byggnad som punkt i totalanalys", "Store the building as a point of the total analysis"},
+    {"Ändra i punkt som tidigare var lagrad", "Change a point stored before"},
+    {"Visa totalanalysdiagram", "Show the total analysis chart"},
+    {"Visa före efter diagram", "Show the before and after chart"},
+    {"Exportera data till BELOK totalverktygsfil", "Export the data to a BELOK total tool file"},
+    {"Stäng meny", "Close the menu"},
+    {"Namn på åtgärd", "Name of the measure"},
+    {"Investeringskostnad för åtgärd [kkr]", "Investment cost of the measure [kkr]"},
+    {"Ökad underhållskostnad som åtgärden medför [kkr]", "Added maintenance cost the measure brings [kkr]"},
+    {"Livslängd [år]", "Service life [years]"},
+    {"Besparing [kkr]", "Saving [kkr]"},
+    {"Investering [kkr]", "Investment [kkr]"},
+    {"Nuvärde", "Present value"},
+    {"Internränta", "Internal rate of return"},
+    {"Välj denna.", "Choose this one."},
+    {"Välj plats i totalanalysen som nuvarande byggnad ska placeras som.",
+     "Choose the place in the total analysis the current building takes."},
+    {"Spara aktuell byggnad för denna åtgärd", "Save the current building for this measure"},
+    {"Flytta upp", "Move up"},
+    {"Flytta ned", "Move down"},
+};
+
 QLineEdit* TsBox(QWidget* parent, const char* name, int index = -1) {
   return NamedControl(new QLineEdit(parent), name, index);
 }
@@ -66,6 +97,7 @@ Total_Simple_Form::Total_Simple_Form(QWidget* parent) : QDialog(parent) {
   Build();
   RegisterWindow(this);
   TranslateForm(this, "en");
+  ShowCaptionsInEnglish(this, kTotalSimpleEnglish);
   for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command4, Command3}) TsNotYet(w);
   for (int r = 0; r < kRows; ++r) TsNotYet(Select_Alternative[r]);
   session_.Open();
@@ -106,10 +138,10 @@ void Total_Simple_Form::Build() {
   main->addWidget(Name_Text[0]);
   New = MakeButton(this, "New", "Skapa ny totalanalys");
   Grund_Command = MakeButton(this, "Grund_Command", "Lagra aktuell simulering som grundutförande");
-  NewMeasure = MakeButton(this, "NewMeasure", "Lägg tiil byggnad med åtgärd som en av flera varianter");
+  NewMeasure = MakeButton(this, "NewMeasure", "Lägg till byggnad med åtgärd som en av flera varianter");
   StoreFile = MakeButton(this, "StoreFile", "Lagra byggnad som punkt i totalanalys");
   Command1 = MakeButton(this, "Command1", "Ändra i punkt som tidigare var lagrad");
-  Command2 = MakeButton(this, "Command2", "Visa totalanalys- diagram");
+  Command2 = MakeButton(this, "Command2", "Visa totalanalysdiagram");
   Command4 = MakeButton(this, "Command4", "Visa före efter diagram");
   Command3 = MakeButton(this, "Command3", "Exportera data till BELOK totalverktygsfil");
   CloseMeny = MakeButton(this, "CloseMeny", "Stäng meny");
@@ -147,9 +179,9 @@ QFrame* Total_Simple_Form::BuildProperty() {
   Description_Label = MakeLabel(Property, "Description_Label", "Beskrivning", kTsDescriptionText);
   Description_Text = TsBox(Property, "Description_Text");
   Investeringskostnads_Label =
-      MakeLabel(Property, "Investeringskostnads_Label", "Investeringskostnad för åtgärd  [kkr]");
+      MakeLabel(Property, "Investeringskostnads_Label", "Investeringskostnad för åtgärd [kkr]");
   Investeringskostnads_Text = TsBox(Property, "Investeringskostnads_Text");
-  Maintenance_Label = MakeLabel(Property, "Maintenance_Label", "Ökad underhålls- kostnad som åtgärden medför [kkr]");
+  Maintenance_Label = MakeLabel(Property, "Maintenance_Label", "Ökad underhållskostnad som åtgärden medför [kkr]");
   Maintenance_Text = TsBox(Property, "Maintenance_Text");
   LifeTime_Label = MakeLabel(Property, "LifeTime_Label", "Livslängd [år]");
   LifeTime_Text = TsBox(Property, "LifeTime_Text");
@@ -165,7 +197,7 @@ QFrame* Total_Simple_Form::BuildProperty() {
     grid->addWidget(box, r, 1);
     ++r;
   }
-  ok[1] = MakeButton(Property, "ok", "Ok", 1, kTsOkText);
+  ok[1] = MakeButton(Property, "ok", "OK", 1, kTsOkText);
   Cancel[1] = MakeButton(Property, "Cancel", "Avbryt", 1, kTsCancelText);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -214,7 +246,7 @@ QFrame* Total_Simple_Form::BuildAlternatives() {
   auto* side = new QVBoxLayout;
   outer->addLayout(side);
   Delete_alternative = MakeButton(AlternitivList, "Delete_alternative", "Ta bort", -1, kTsDeleteText);
-  ok[2] = MakeButton(AlternitivList, "ok", "Ok", 2, kTsOkText);
+  ok[2] = MakeButton(AlternitivList, "ok", "OK", 2, kTsOkText);
   Cancel[2] = MakeButton(AlternitivList, "Cancel", "Avbryt", 2, kTsCancelText);
   side->addWidget(Delete_alternative);
   side->addStretch();
@@ -240,7 +272,7 @@ QFrame* Total_Simple_Form::BuildAlternatives() {
 QFrame* Total_Simple_Form::BuildEdit() {
   Edit_Picture = MakeRaisedPanel(this, "Edit_Picture");
   auto* layout = new QVBoxLayout(Edit_Picture);
-  auto* head = MakeLabel(Edit_Picture, "Nummer_Label", "Välj plats i totalanalysen som nuvarane byggnad ska placers som.");
+  auto* head = MakeLabel(Edit_Picture, "Nummer_Label", "Välj plats i totalanalysen som nuvarande byggnad ska placeras som.");
   head->setWordWrap(true);
   layout->addWidget(head);
   auto* row = new QHBoxLayout;
@@ -253,7 +285,7 @@ QFrame* Total_Simple_Form::BuildEdit() {
   Delete = MakeButton(Edit_Picture, "Delete", "Ta bort", -1, kTsDeleteText);
   Upp_Command = MakeButton(Edit_Picture, "Upp_Command", "Flytta upp");
   Down_Command = MakeButton(Edit_Picture, "Down_Command", "Flytta ned");
-  ok[0] = MakeButton(Edit_Picture, "ok", "Ok", 0, kTsOkText);
+  ok[0] = MakeButton(Edit_Picture, "ok", "OK", 0, kTsOkText);
   Cancel[0] = MakeButton(Edit_Picture, "Cancel", "Avbryt", 0, kTsCancelText);
   for (QPushButton* b : {QN7, Delete, Upp_Command, Down_Command}) side->addWidget(b);
   side->addStretch();

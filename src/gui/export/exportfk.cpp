@@ -49,6 +49,26 @@ constexpr std::array<const char*, 14> kRangeCaptions{"Årsdata", "Dagar",   "Jan
 constexpr std::array<int, 8> kColumnText{1001, 1000, 999, 998, 997, 996, 9826, 9827};
 constexpr char kSelectAll[] = "Välj alla månaderna";
 constexpr char kClearAll[] = "Rensa alla månaderna";
+// The captions the text numbers leave in Swedish.
+constexpr CaptionPair kEnglish[] = {{"Dagar", "Days"},
+                                    {"Ej tillgänglig", "Not available"},
+                                    {"granska", "preview"},
+                                    {kSelectAll, "Select all months"},
+                                    {kClearAll, "Clear all months"},
+                                    {"Period av dygn", "Part of the day"},
+                                    {"Dygn", "Whole day"},
+                                    {"Dag", "Day"},
+                                    {"Natt", "Night"},
+                                    {"Dag och Natt", "Day and night"},
+                                    {"Exportera  till MS-Excel", "Export to MS Excel"},
+                                    {"Energi", "Energy"},
+                                    {"Omfång", "Range"},
+                                    {"Referens", "Reference"},
+                                    {"Avbryt", "Cancel"}};
+void ShowInEnglish(QWidget* window) {
+  ShowCaptionsInEnglish(window, MonthCaptionPairs());
+  ShowCaptionsInEnglish(window, kEnglish);
+}
 
 // The main window takes no input while a curves dialog is open: its menu bar and client area
 // are disabled rather than the window, which would disable the dialog with it.
@@ -273,12 +293,13 @@ void ExportFK12::Form_Load() {
   CurveChoices& remembered = appState().curveChoices;
   const bool detailed = MyClimate().DetaljedTemp;
   Omfång[1]->setEnabled(detailed);
-  Omfång[1]->setText(QString::fromUtf8(detailed ? "Dagar" : "Ej tillgänglig"));
+  Omfång[1]->setText(CaptionFromPairs(detailed ? "Dagar" : "Ej tillgänglig", kEnglish));
   if (!detailed) remembered.Ps_CurveRange[1] = 0;
   for (int i = 0; i < kCurvesRanges; ++i)
     Omfång[static_cast<std::size_t>(i)]->setChecked(remembered.Ps_CurveRange[static_cast<std::size_t>(i)] == 1);
   Energi->setChecked(remembered.Ps_CurveEnergy == 1);
   FillQuantities(*this, 8, CurvesDialog::Ranges);
+  ShowInEnglish(this);
   SetButtonState();
 }
 
@@ -303,8 +324,9 @@ void ExportFK12::SetButtonState() {
 }
 
 void ExportFK12::SetAll_Click() {
-  const bool select = SetAll->text() == QString::fromUtf8(curves_window::kSelectAll);
-  SetAll->setText(QString::fromUtf8(select ? curves_window::kClearAll : curves_window::kSelectAll));
+  using namespace curves_window;
+  const bool select = SetAll->text() == CaptionFromPairs(kSelectAll, kEnglish);
+  SetAll->setText(CaptionFromPairs(select ? kClearAll : kSelectAll, kEnglish));
   for (int i = 2; i < kCurvesRanges; ++i) Omfång[static_cast<std::size_t>(i)]->setChecked(select);
 }
 
@@ -481,6 +503,7 @@ void ExportFK::Form_Load() {
   TranslateForm(this, "en");
   SetMainInput(false);
   FillQuantities(*this, 6, CurvesDialog::First);
+  curves_window::ShowInEnglish(this);
 }
 
 void ExportFK::Form_Unload() {
@@ -547,7 +570,7 @@ void ExportFK::ToFile_Click() {
 
 void ExportFK::TestRefShow_Click() {
   TestRef->setGeometry(rect());
-  TestRefCaption0->setText(QStringLiteral("Referens ") + Kolumnval0->currentText());
+  TestRefCaption0->setText(CaptionFromPairs("Referens", curves_window::kEnglish) + QLatin1Char(' ') + Kolumnval0->currentText());
   for (int k = 0; k < 6; ++k)
     TestRefCaption[static_cast<std::size_t>(k)]->setText(Kolumnval[static_cast<std::size_t>(k)]->currentText());
   TestRefText0_Change();

@@ -71,6 +71,8 @@ void WrapInScrollArea(QWidget* window) {
 
 }  // namespace
 
+QMargins WindowFrame(const QWidget* window) { return FrameOf(window); }
+
 QRect ScreenAreaFor(const QWidget* window) {
   if (Override()) return *Override();
   QScreen* screen = window != nullptr ? window->screen() : nullptr;
@@ -132,18 +134,23 @@ void KeepOnScreen(QWidget* window) {
   if (window == nullptr) return;
   QRect area;
   QSize outer = window->size();
+  // Until the window manager has framed the window, its position is that of its inside: the frame
+  // will stand around it, its title bar above, and must stand on the screen too.
+  QPoint inside;
   if (window->isWindow()) {
     area = ScreenAreaFor(window);
     const QMargins frame = FrameOf(window);
     outer += QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    if (window->frameGeometry() == window->geometry()) inside = QPoint(frame.left(), frame.top());
   } else if (window->parentWidget() != nullptr) {
     area = window->parentWidget()->rect();
   }
   if (area.isEmpty()) return;
-  const QPoint at = window->pos();
-  const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-  const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-  if (x != at.x() || y != at.y()) window->move(x, y);
+  const QPoint at = window->pos() - inside;
+  const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())) + inside.x();
+  const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())) + inside.y();
+  const QPoint was = at + inside;
+  if (x != was.x() || y != was.y()) window->move(x, y);
 }
 
 }  // namespace qn7::gui

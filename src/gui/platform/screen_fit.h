@@ -4,6 +4,7 @@
 // controls stand where its layout put them, keeps that layout inside a scroll area instead of
 // losing its lower or right part beyond the screen's edge; either is then moved onto the screen.
 // A window that fits is left as it is.
+#include <QMargins>
 #include <QRect>
 
 #include <optional>
@@ -28,6 +29,10 @@ void FitToScreen(QWidget* window);
 // top-level window, by its frame) or within its parent (a child window); where it is larger,
 // its top-left corner stays in view.
 void KeepOnScreen(QWidget* window);
+
+// The frame around the top-level window: as the window manager drew it, or, while it has not yet,
+// what one will likely add (borders and a title bar).
+QMargins WindowFrame(const QWidget* window);
 
 // The scroll area FitToScreen put around the window's controls; nullptr while it needed none.
 QWidget* ScreenFitScrollArea(const QWidget* window);

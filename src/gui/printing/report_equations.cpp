@@ -18,6 +18,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/printing/report_generate.h"
 #include "gui/printing/report_variables.h"
+#include "gui/printing/report_texts.h"
 #include "results/data_container.h"
 #include "runtime/twips.h"
 
@@ -197,6 +198,7 @@ void ReportEquationPanel::ShowView() {
   AddAParOk->setEnabled(v.AddAParOkEnabled);
   AddAParView->setVisible(v.AddAParViewVisible);
   if (v.AddAParViewVisible) AddAParView->raise();
+  ShowReportCaptions(this);
 }
 
 }  // namespace qn7::gui

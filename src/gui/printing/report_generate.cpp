@@ -31,6 +31,7 @@
 #include "gui/platform/window_registry.h"
 #include "dialogs/printing/report_run.h"
 #include "gui/printing/report_graphs.h"
+#include "gui/printing/report_texts.h"
 #include "platform/message_box.h"
 #include "printing/report/report_definition.h"
 #include "runtime/twips.h"
@@ -512,6 +513,7 @@ void ReportGenerate::ShowView() {
   RefFileOption[d.RefFileCurrent ? 0 : 1]->setChecked(true);
   if (ReferenceFile->text().toStdString() != d.ReferenceFile) ReferenceFile->setText(RgQ(d.ReferenceFile));
   ApplyMainControls();
+  ShowReportCaptions(this);
 }
 
 void ReportGenerate::BuildReadingControls() {

@@ -23,6 +23,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "gui/printing/report_generate.h"
+#include "gui/printing/report_texts.h"
 #include "printing/report/report_definition.h"
 #include "printing/report/report_value_memory.h"
 #include "runtime/twips.h"
@@ -201,6 +202,7 @@ void ReportGraphs::ShowGraphView() {
   GraphOk->setEnabled(v.GraphOkEnabled);
   GraphSelectPanel->setEnabled(v.GraphSelectPanelEnabled);
   GraphSelectPanel->setVisible(v.GraphSelectPanelVisible);
+  ShowReportCaptions(window_);
 }
 
 GraphOption* ReportGraphs::GraphOptions_Click() {

@@ -18,6 +18,7 @@
 
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/printing/report_texts.h"
 #include "model/results/report_free_texts.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -340,6 +341,7 @@ void ReportVariablePanel::ShowView() {
   VariableOk->setEnabled(v.VariableOkEnabled);
   if (wasOpen != v.VariableSelectPanelVisible) emit MainControlsEnabled(v.MainControlsEnabled);
   if (!wasOpen && v.VariableSelectPanelVisible) emit OverlayOpened();
+  ShowReportCaptions(this);
 }
 
 }  // namespace qn7::gui

@@ -25,6 +25,7 @@
 #include "calc/run_driver.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/ben_options_form.h"
@@ -78,6 +79,44 @@ void BBR_Options::Run(F&& f) {
   }
 }
 
+namespace {
+
+// The window's own captions; those the settings logic writes it puts in the language itself.
+constexpr CaptionPair kOptionsEnglish[] = {
+    {"BBR beräkningens inställningar", "Settings of the BBR calculation"},
+    {"Standardvärden", "Standard values"},
+    {"Hämta standardvärden", "Get the standard values"},
+    {"Sätt standardvärden", "Set as standard values"},
+    {"Klimatzon", "Climate zone"},
+    {"Välj efter klimat", "Choose by climate"},
+    {"Byggnadstyp", "Type of building"},
+    {"Eluppvärmd", "Electrically heated"},
+    {"Auto från värmesystem", "Auto from the heating system"},
+    {"Större än 50m²", "Larger than 50 m²"},
+    {"Auto från A-Temp", "Auto from A-temp"},
+    {"Fastighetsbelysning ", "Building lighting"},
+    {"Fastighets-maskinel ", "Building machines"},
+    {"Extra fastighetsel", "Extra building electricity"},
+    {"kWh/m²,år", "kWh/m²,year"},
+    {"% av förbrukning", "% of the use"},
+    {"Totala värden för byggnaden [MWh/år]", "Totals of the building [MWh/year]"},
+    {"Byggnadens luftflöde", "The building's airflow"},
+    {"Luftflöde vid DVUT", "Airflow at DVUT"},
+    {"Auto värde", "Auto value"},
+    {"Frikyla till kylanläggningen från egen anläggning", "Free cooling to the cooling plant from an own plant"},
+    {"Installerad eleffekt för uppvärmning [kW]", "Installed electric power for heating [kW]"},
+    {"Max installerad effekt =", "Highest installed power ="},
+    {"OBS Eget ansvar att mata in rätt värde!", "Note: entering the right value is your own responsibility!"},
+    {"Egenskaper BEN", "BEN settings"},
+    {"Geografisk justeringsfaktor", "Geographical adjustment factor"},
+    {"Tal mellan 0,8 och 1,9", "A number from 0.8 to 1.9"},
+    {"Gå till boverkets hemsida om BBR", "Go to Boverket's web page on BBR"},
+    {"PE tal", "PE factors"},
+    {"Ok", "OK"},
+    {"Avbryt", "Cancel"}};
+
+}  // namespace
+
 BBR_Options::BBR_Options(QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromUtf8(kBBROptionsFormName));
   setWindowTitle(QString::fromUtf8("BBR beräkningens inställningar"));
@@ -85,6 +124,7 @@ BBR_Options::BBR_Options(QWidget* parent) : QDialog(parent) {
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
+  ShowCaptionsInEnglish(this, kOptionsEnglish);
   RegisterWindow(this);
   try {
     logic_.Form_Load(*form_);
@@ -168,7 +208,7 @@ void BBR_Options::Build() {
   grid->addWidget(OptLabel(this, "[l/s,m²]", "AirFlowSortLabel", 2), row, 2);
   grid->addWidget(dvutAuto, row, 3);
   ++row;
-  auto* coolLabel = OptLabel(this, "Frikyla till kylanlaggninge från egen anläggning", "Label2");
+  auto* coolLabel = OptLabel(this, "Frikyla till kylanläggningen från egen anläggning", "Label2");
   coolLabel->setWordWrap(true);
   grid->addWidget(coolLabel, row, 0);
   auto* myCool = OptNamed(new QLineEdit(QStringLiteral("0"), this), "MyCool");
@@ -183,7 +223,7 @@ void BBR_Options::Build() {
   grid->addWidget(power, row, 1);
   grid->addWidget(powerAuto, row, 3);
   ++row;
-  for (int i = 0; i < 3; ++i) grid->addWidget(OptLabel(this, "Max installerad effek =", "Add_1_desc_Label", i), row++, 0, 1, 5);
+  for (int i = 0; i < 3; ++i) grid->addWidget(OptLabel(this, "Max installerad effekt =", "Add_1_desc_Label", i), row++, 0, 1, 5);
 
   auto* benVal = OptNamed(new QComboBox(this), "BEN_val");
   auto* benVersion = OptNamed(new QLineEdit(QStringLiteral("-"), this), "BenVersion");
@@ -205,7 +245,7 @@ void BBR_Options::Build() {
   tip->setWordWrap(true);
   grid->addWidget(tip, row, 2, 2, 3);
   ++row;
-  grid->addWidget(OptLabel(this, "Tal mellan  0,8 till 1,9", "Label4"), row, 0, 1, 2);
+  grid->addWidget(OptLabel(this, "Tal mellan 0,8 och 1,9", "Label4"), row, 0, 1, 2);
   ++row;
   outer->addLayout(grid);
 

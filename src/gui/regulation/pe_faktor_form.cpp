@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 
@@ -86,7 +87,7 @@ void PE_Faktor_Form::Build() {
 
   auto* buttons = new QVBoxLayout;
   ok = PeNamed(new QPushButton(QStringLiteral("Ok"), this), "ok");
-  Cancel = PeNamed(new QPushButton(QStringLiteral("Cancel"), this), "Cancel");
+  Cancel = PeNamed(new QPushButton(TextByLanguage("Avbryt", "Cancel"), this), "Cancel");
   ok->setAutoDefault(false);
   Cancel->setAutoDefault(false);
   buttons->addWidget(ok);

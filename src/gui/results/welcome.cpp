@@ -51,7 +51,7 @@ void Marker(PictureBox* marker) {
 Welcome::Welcome(QWidget* parent) : QWidget(parent), form_(std::make_unique<QtFormAccess>(this)) {
   setObjectName(QString::fromLatin1(kWelcomeWindowName));
   setProperty("Form", true);
-  setWindowTitle(QStringLiteral("Welcome"));
+  setWindowTitle(TextByLanguage("Välkommen", "Welcome"));
   auto* picture = Make<PictureBox>(this, "BKPIC", -1, 0, 0, 15000, 5000, "", 0);
   picture->setAutoFillBackground(true);
   auto* body = Make<PictureBox>(this, "FR", -1, 11760, 5775, 8000, 5600, "", 0);

@@ -221,7 +221,7 @@ void CalcWindPressure(WindPressureBoxes& boxes, const WindPressurePictures& pict
   for (int j = 1; j <= kWindFaces; ++j)
     box[wind_box::Pressure(j)] = in.area[j - 1] == 0 || !r.profileValid ? "-" : WindFigure(r.pressure[j - 1]);
   box[wind_box::InsidePressure] = r.meansValid ? Format(r.pIn, "0.00") : "-";
-  const auto mean = [&r](double value) { return r.meansValid ? Format(std::fabs(value), "0.0") + " pa" : std::string("-"); };
+  const auto mean = [&r](double value) { return r.meansValid ? Format(std::fabs(value), "0.0") + " Pa" : std::string("-"); };
   boxes.ResLabel[0] = "Medeltrycket över klimatskalet för byggnaden är " + mean(r.pEnv);
   boxes.ResLabel[1] = "Medeltrycket i byggnaden är " + mean(r.pIn);
 }

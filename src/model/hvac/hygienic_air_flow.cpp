@@ -7,6 +7,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -76,7 +77,11 @@ std::string HygFlowResultText(const HygienicFlows& flows, Integer index) {
   const bool winter = index < 2;
   const Integer nameRow = (d - 1) + (winter ? 2 : 4);
   const Integer season = winter ? kHygWinterSeason : kHygSummerSeason;
-  return HygFlowPeriodName(nameRow, 1) + " ger ett flöde på " + Format(flows.at(1, d, season), "0.00") + " l/sm2";
+  const std::string flow = Format(flows.at(1, d, season), "0.00") + " l/sm2";
+  if (IsEnglishLanguage())
+    return std::string(d == 1 ? "Day" : "Night") + (winter ? " in winter" : " in summer") + " on weekdays gives a flow of " +
+           flow;
+  return HygFlowPeriodName(nameRow, 1) + " ger ett flöde på " + flow;
 }
 
 Single HygFlowHandedDay(const HygienicFlows& flows) { return flows.at(1, 1, kHygWinterSeason); }

@@ -6,6 +6,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -143,12 +144,19 @@ MoistureResult MoistureHandling::UpdateDiagram(const MoistureInputs& in) {
 
 MoistureTexts MoistureResultTexts(const MoistureResult& r) {
   MoistureTexts t;
-  t.Label4 = "Kvot är " + Format(r.Kvot, "0.000");
-  t.Label_2 = "Entalpi i punkten är " + Format(r.enthalpyShown, "0.0") + " kJ/kg,C";
-  t.Label_3 = "Fuktinnehåll färdigkyld är " + Format(r.xAfter, "0.0") + " g/kg";
-  t.Label_4 = "Entalpi färdigkyld är " + Format(r.enthalpyAfter, "0.0") + " kJ/kg,C";
-  t.Label7 = "Detta klimat förekommer " + CStr(r.hoursAt) + " timmar " + CStr(r.hoursWorse) +
-             " timmar med detta eller värre, effekt utnyttgas till " + Format(r.FL, "0.0%");
+  // Enthalpy is energy per mass of dry air: kJ/kg.
+  t.Label4 = CaptionByLanguage("Kvot är ", "The ratio is ") + Format(r.Kvot, "0.000");
+  t.Label_2 = CaptionByLanguage("Entalpi i punkten är ", "The enthalpy at the point is ") + Format(r.enthalpyShown, "0.0") +
+              " kJ/kg";
+  t.Label_3 = CaptionByLanguage("Fuktinnehåll färdigkyld är ", "The moisture content when cooled is ") +
+              Format(r.xAfter, "0.0") + " g/kg";
+  t.Label_4 =
+      CaptionByLanguage("Entalpi färdigkyld är ", "The enthalpy when cooled is ") + Format(r.enthalpyAfter, "0.0") + " kJ/kg";
+  t.Label7 = CaptionByLanguage("Detta klimat förekommer ", "This climate occurs ") + CStr(r.hoursAt) +
+             CaptionByLanguage(" timmar ", " hours, ") + CStr(r.hoursWorse) +
+             CaptionByLanguage(" timmar med detta eller värre, effekt utnyttjas till ",
+                               " hours with this or worse; the power is used to ") +
+             Format(r.FL, "0.0%");
   return t;
 }
 

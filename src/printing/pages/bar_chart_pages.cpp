@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "model/results/result_bar_store.h"
 #include "platform/chart_control.h"
 #include "printing/energy_distribution_pages.h"
 #include "printing/form_sheet.h"
 #include "printing/picture_print.h"
 #include "results/output/bar_charts.h"
+#include "results/window/headings.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/form_translation.h"
@@ -41,6 +43,11 @@ Picture PrintStaple::ChartPicture(bool energy) {
   if (printedPageCharts()) chart = printedPageCharts()();
   if (!chart) chart = std::make_unique<RecordingChart>();
   chart->Move(0, 240, kBarPageChartWidth, kBarPageChartHeight);
+  // A page printed before the result window has stored a bar shows the latest run as the first
+  // bar, as the window's opening stores it: else the chart would have no bar at all.
+  ResultBarStore& bars = ResultBars();
+  if (bars.StapelValue(Variant(Integer{1})) == 0) bars.StoreData(1);
+  SetHeadingUnitTexts();
   const ProgramSettings& ps = popt();
   if (energy) {
     DrawEnergy(*chart, static_cast<Integer>(ps.StaplesPropEAuto), static_cast<Integer>(ps.StaplesPropESort));

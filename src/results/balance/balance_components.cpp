@@ -5,6 +5,9 @@
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -34,6 +37,39 @@ constexpr std::string_view kTexts[kBalanceComponents + 1] = {
     "Avloppsförluster",
     "Lagring",
 };
+
+// The language texts of the names; a transmission row is "Transmission" and its part's text.
+struct ShownName {
+  std::string_view name;
+  Integer text;
+  Integer transmissionPart;
+};
+constexpr ShownName kShownNames[] = {
+    {"Värme till bortfört vatten", 9799, 0}, {"Värme från tappvatten", 9798, 0},
+    {"Värme från belysning", 9797, 0},       {"Värme från maskiner", 9796, 0},
+    {"Fläktel", 9795, 0},                    {"Personvärme", 9794, 0},
+    {"Solinstrålning", 1014, 0},             {"Värmebatteri i tilluft", 9793, 0},
+    {"Radiatorvärme", 5433, 0},              {"Kyla i ventilation", 9817, 0},
+    {"Kyla i rum", 9818, 0},                 {"Frikyla", 9108, 0},
+    {"Transmission Fasad", 0, 2496},         {"Transmission Fönster", 0, 3909},
+    {"Transmission Portar", 0, 4063},        {"Transmission Tak", 0, 4037},
+    {"Transmission Bottenplatta", 0, 4039},  {"Ventilation", 5470, 0},
+    {"Luftläckage", 7544, 0},                {"Avloppsförluster", 9792, 0},
+    {"Lagring", 9819, 0},                    {"Värme till byggnaden", 5484, 0},
+    {"Värme från byggnaden", 9820, 0},       {"Obalans", 9821, 0},
+    {"Dag", 481, 0},                         {"Natt", 480, 0},
+    {"Totalt", 2872, 0},
+};
+constexpr Integer kFirstMonthNameText = 3821;
+constexpr std::string_view kMonthAbbreviations[13] = {"",    "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
+                                                      "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+
+// The language's text of n; nothing while the loaded file has no line for it.
+std::string LanguageLine(Integer n) {
+  std::string text = popt().Language().Strings(n);
+  if (text.empty() || text == "<" + std::to_string(n) + ">") return {};
+  return text;
+}
 
 // The transmission parts of the walls, windows, doors, roof and ground slab.
 constexpr int kTransmissionParts[5] = {6, 11, 16, 24, 1};
@@ -71,6 +107,28 @@ std::string_view BalanceNumberText(int number) {
   if (number >= 1 && number <= 7) return kTexts[10 - number];
   if (number >= 8 && number <= 17) return kTexts[number + 2];
   return {};
+}
+
+std::string ShownBalanceText(std::string_view name) {
+  for (const ShownName& n : kShownNames) {
+    if (n.name != name) continue;
+    const std::string text = LanguageLine(n.text != 0 ? n.text : n.transmissionPart);
+    if (text.empty()) break;
+    return n.text != 0 ? text : "Transmission " + text;
+  }
+  return std::string(name);
+}
+
+std::string ShownMonthAbbreviation(int month) {
+  if (month < 1 || month > 12) return {};
+  const std::string full = LanguageLine(static_cast<Integer>(kFirstMonthNameText + month - 1));
+  // The first three letters, a letter of several bytes kept whole.
+  std::size_t end = 0;
+  for (int letters = 0; letters < 3 && end < full.size(); ++letters) {
+    ++end;
+    while (end < full.size() && (static_cast<unsigned char>(full[end]) & 0xC0) == 0x80) ++end;
+  }
+  return end > 0 ? full.substr(0, end) : std::string(kMonthAbbreviations[month]);
 }
 
 BalanceValues FormBalance(const BalanceEnergies& e, Single gains, Single losses, bool withStorage) {

@@ -10,6 +10,7 @@
 // transmission columns are scaled by f = 1 + (column 2) / (their sum), so gains and losses stack
 // to the same length.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "runtime/types.h"
@@ -29,7 +30,7 @@ struct BalanceValues {
   Single transmissionFactor = 1;
 };
 
-// The display text of column 1..21 (fixed Swedish texts in every language).
+// The display text of column 1..21: the component's name, Swedish in every language.
 std::string_view BalanceComponentText(int column);
 // The text of balance number 1..17, the numbering of the per-class tables: 1 radiators .. 7
 // lighting, 8..10 cooling, 11..15 transmission, 16 ventilation, 17 air leakage.
@@ -38,6 +39,13 @@ inline constexpr std::string_view kStorageText = "Lagring";
 inline constexpr std::string_view kImbalanceText = "Obalans";
 inline constexpr std::string_view kHeatInText = "Värme till byggnaden";
 inline constexpr std::string_view kHeatOutText = "Värme från byggnaden";
+
+// A name above, or "Dag", "Natt", "Totalt", as the program's language shows it in the windows,
+// on their pages and in their sheets; the Swedish name stays what the rows are known by. A text
+// the language file lacks is shown as it stands.
+std::string ShownBalanceText(std::string_view name);
+// The three-letter name of month 1..12 in the program's language ("Maj" or "May").
+std::string ShownMonthAbbreviation(int month);
 
 // The energies of one period that the components are formed from, Wh/m². The loss paths hold what
 // the period lost through them (cooling and transmission positive when heat leaves).

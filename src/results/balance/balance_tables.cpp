@@ -51,8 +51,6 @@ constexpr SeriesDesign kDesign[kBalanceComponents + 1] = {
     {21, brush_style::Pattern, 14, 0, 0, kSwatchPlain},
 };
 
-constexpr const char* kMonthNames[13] = {"",    "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
-                                         "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
 constexpr const char* kUnit = "kWh/m²";
 constexpr const char* kValueFormat = "0.00";
 
@@ -64,8 +62,7 @@ BalanceTable EmptyTable(std::size_t elements) {
   for (int row = 1; row <= kLegendRows; ++row) {
     const int column = LegendRowColumn(row);
     t.rad[static_cast<std::size_t>(LegendRowArray(row))][0] =
-        column != 0 ? std::string(BalanceComponentText(column))
-                    : std::string(row == kHeatInRow ? kHeatInText : kHeatOutText);
+        ShownBalanceText(column != 0 ? BalanceComponentText(column) : (row == kHeatInRow ? kHeatInText : kHeatOutText));
   }
   return t;
 }
@@ -82,7 +79,7 @@ void WriteValues(BalanceTable& t, ChartGrid& grid, int r, const BalanceValues& v
 
 void LabelGrid(ChartGrid& grid) {
   grid.At(0, 0) = Variant(std::string("+"));
-  for (int c = 1; c <= kBalanceComponents; ++c) grid.At(0, c) = Variant(std::string(BalanceComponentText(c)));
+  for (int c = 1; c <= kBalanceComponents; ++c) grid.At(0, c) = Variant(ShownBalanceText(BalanceComponentText(c)));
 }
 
 }  // namespace
@@ -115,12 +112,14 @@ YearBalanceView BuildYearBalanceView() {
     WriteValues(view.table, view.grid, r, view.rows[static_cast<std::size_t>(r)]);
   }
   LabelGrid(view.grid);
-  view.grid.At(1, 0) = Variant(std::string("Dag"));
-  view.grid.At(2, 0) = Variant(std::string("Natt"));
-  view.grid.At(3, 0) = Variant(std::string("Totalt"));
+  const std::string dayPart = ShownBalanceText("Dag"), nightPart = ShownBalanceText("Natt"),
+                    wholeYear = ShownBalanceText("Totalt");
+  view.grid.At(1, 0) = Variant(dayPart);
+  view.grid.At(2, 0) = Variant(nightPart);
+  view.grid.At(3, 0) = Variant(wholeYear);
   for (int n = 1; n < kTableArrays; ++n)
     if (n != 20) view.table.rad[static_cast<std::size_t>(n)][4] = kUnit;
-  view.table.rad[0] = {"", "", "", "", "Dag", "Natt", "Totalt"};
+  view.table.rad[0] = {"", "", "", "", dayPart, nightPart, wholeYear};
   return view;
 }
 
@@ -134,8 +133,8 @@ MonthBalanceView BuildMonthBalanceView() {
   }
   LabelGrid(view.grid);
   for (int m = 1; m <= 12; ++m) {
-    view.grid.At(m, 0) = Variant(std::string(kMonthNames[m]));
-    view.table.rad[0][static_cast<std::size_t>(m)] = kMonthNames[m];
+    view.grid.At(m, 0) = Variant(ShownMonthAbbreviation(m));
+    view.table.rad[0][static_cast<std::size_t>(m)] = ShownMonthAbbreviation(m);
   }
   for (int n = 1; n < kTableArrays; ++n)
     if (n != 20) view.table.rad[static_cast<std::size_t>(n)][13] = kUnit;
@@ -226,8 +225,8 @@ ChartGrid BuildMonthComponentGrid() {
     }
   }
   grid.At(0, 0) = Variant(std::string("+"));
-  for (int c = 1; c <= 16; ++c) grid.At(0, c) = Variant(std::string(kMonthComponents[c].name));
-  for (int m = 1; m <= 12; ++m) grid.At(m, 0) = Variant(std::string(kMonthNames[m]));
+  for (int c = 1; c <= 16; ++c) grid.At(0, c) = Variant(ShownBalanceText(kMonthComponents[c].name));
+  for (int m = 1; m <= 12; ++m) grid.At(m, 0) = Variant(ShownMonthAbbreviation(m));
   return grid;
 }
 

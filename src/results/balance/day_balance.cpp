@@ -49,9 +49,10 @@ bool BuildDayBalanceGrid(Integer dayPart, Integer unit, ChartGrid& grid, Single&
   Single sum = 0;
   try {
     const auto& table = balanceTables().Lv_ClassBalance;
+    const std::string dayWord = ShownBalanceText("Dag");
     for (Integer d = 0; d <= kDays; ++d) {
       const Integer k = DayClass(d);
-      built.At(d, 0) = Variant("Dag " + CStr(d));
+      built.At(d, 0) = Variant(dayWord + " " + CStr(d));
       sum = 0;
       for (int c = 1; c <= 17; ++c) {
         const Single v = InUnit(table.at(dayPart, c, k), unit);
@@ -65,9 +66,9 @@ bool BuildDayBalanceGrid(Integer dayPart, Integer unit, ChartGrid& grid, Single&
     return false;
   }
   built.At(0, 0) = Variant(std::string("+"));
-  for (int c = 1; c <= 17; ++c) built.At(0, c) = Variant(std::string(BalanceNumberText(c)));
-  built.At(0, 18) = Variant(std::string(kStorageText));
-  built.At(0, 19) = Variant(std::string(kImbalanceText));
+  for (int c = 1; c <= 17; ++c) built.At(0, c) = Variant(ShownBalanceText(BalanceNumberText(c)));
+  built.At(0, 18) = Variant(ShownBalanceText(kStorageText));
+  built.At(0, 19) = Variant(ShownBalanceText(kImbalanceText));
   grid = std::move(built);
   componentSum = sum;
   return true;
@@ -89,9 +90,9 @@ void DrawDayBalanceChart(ChartControl& chart, const ChartGrid& grid, Integer uni
 DayBalanceTable BuildDayBalanceTable(const std::string& dayText, Integer unit, Single componentSum) {
   DayBalanceTable t;
   t.headline = "Effekter för dagnr = " + dayText + (unit == 1 ? " i kW" : " i W/m²");
-  t.cells[1][0] = "Dag";
-  t.cells[2][0] = "Natt";
-  t.cells[0][0] = "Totalt";
+  t.cells[1][0] = ShownBalanceText("Dag");
+  t.cells[2][0] = ShownBalanceText("Natt");
+  t.cells[0][0] = ShownBalanceText("Totalt");
   const auto& hours = runTables().Kv_EffectiveHours;
   const auto& table = balanceTables().Lv_ClassBalance;
   // The whole day's hours are formed here: the run's own table is left as it is.

@@ -102,8 +102,8 @@ bool BuildTempBalanceView(Single from, Single to, Integer dayPart, Integer unit,
     view.componentSum = sum;
   }
   view.grid.At(0, 0) = Variant(std::string("+"));
-  for (int s = 1; s <= kBalanceComponents; ++s) view.grid.At(0, s) = Variant(std::string(BalanceComponentText(s)));
-  view.grid.At(0, kTempImbalanceSeries) = Variant(std::string(kImbalanceText));
+  for (int s = 1; s <= kBalanceComponents; ++s) view.grid.At(0, s) = Variant(ShownBalanceText(BalanceComponentText(s)));
+  view.grid.At(0, kTempImbalanceSeries) = Variant(ShownBalanceText(kImbalanceText));
   return true;
 }
 
@@ -142,9 +142,9 @@ TempBalanceTable BuildTempBalanceTable(Single temperature, Integer unit, const T
     case 2: t.headline = "Effekter vid fiktiv utetemperatur = " + at + " °C i kW"; break;
     default: t.headline = "Energier vid fiktiv utetemperatur = " + at + " °C i kWh"; break;
   }
-  t.cells[1][0] = "Dag";
-  t.cells[2][0] = "Natt";
-  t.cells[0][0] = "Totalt";
+  t.cells[1][0] = ShownBalanceText("Dag");
+  t.cells[2][0] = ShownBalanceText("Natt");
+  t.cells[0][0] = ShownBalanceText("Totalt");
   for (Integer p = 0; p <= 2; ++p) {
     auto& column = t.cells[static_cast<std::size_t>(p)];
     for (Integer c = 1; c <= 17; ++c) column[static_cast<std::size_t>(c)] = Format(SetDataForTemp(c, n, p, unit), "0.00");
@@ -168,14 +168,14 @@ void WriteTempBalanceSheet(Worksheet& sheet, const TempBalanceTable& table) {
     if (!text.empty()) sheet.SetFormula(row, column, NumberOrText(text));
   };
   put(1, 1, table.headline);
-  put(1, 2, "Dag");
-  put(1, 3, "Natt");
+  put(1, 2, ShownBalanceText("Dag"));
+  put(1, 3, ShownBalanceText("Natt"));
   put(1, 4, "Dygn");
   for (int i = 0; i < 22; ++i) {
     const int n = kRows[i];
     if (n == 0) continue;
     const Long row = i + 2;
-    put(row, 1, std::string(TempTableRowText(n)));
+    put(row, 1, ShownBalanceText(TempTableRowText(n)));
     put(row, 2, table.cells[1][static_cast<std::size_t>(n)]);
     put(row, 3, table.cells[2][static_cast<std::size_t>(n)]);
     put(row, 4, table.cells[0][static_cast<std::size_t>(n)]);

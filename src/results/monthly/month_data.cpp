@@ -211,7 +211,7 @@ std::vector<MonthControlDesign> BuildControls(MonthWindowKind kind) {
       box.checked = true;
       add(box);
     }
-    add(DesignRow("Export", "CommandButton", kNoIndex, "Exportera till ms excel", 14880, 8880, 2055, 240, "", -1));
+    add(DesignRow("Export", "CommandButton", kNoIndex, "Exportera till MS Excel", 14880, 8880, 2055, 240, "", -1));
     add(DesignRow("Print", "CommandButton", kNoIndex, "Skriv ut", 14880, 9120, 2055, 240, "", -1));
   }
   for (MonthControlDesign& s : c) s.english = EnglishOf(s.caption);
@@ -233,7 +233,7 @@ const char* EnglishOf(std::string_view swedish) {
       {"Hela året", "Whole year"}, {"Del av året", "Part of the year"},
       {"Typ av värmeproduktion", "Kind of heat production"}, {"Producerad värme", "Produced heat"},
       {"Köpt energi", "Bought energy"}, {"Kostnad", "Cost"}, {"Visad värmeenhet", "Heat unit shown"},
-      {"Totalen för varje enhet", "The total of each unit"}, {"Exportera till ms excel", "Export to ms excel"},
+      {"Totalen för varje enhet", "The total of each unit"}, {"Exportera till MS Excel", "Export to MS Excel"},
       {"Skriv ut", "Print"}, {"Ange antal dagar med drift", "Enter the days in operation"},
       {"Maj", "May"}, {"Okt", "Oct"}, {"Återställ orginal", "Restore the original"}};
   const auto found = kEnglish.find(swedish);
@@ -552,6 +552,7 @@ std::optional<std::string> TextPlace(Integer row) {
 }
 
 std::string MonthTableHeading(const FormAccess& form) {
+  SetHeadingUnitTexts();
   const Integer types = SelectedItem(form, "Types_", 2);
   if (types == 0) return HeadWithSort(1, 1);
   if (types == 1) return HeadWithSort(2, 1);

@@ -6,6 +6,7 @@
 #include "platform/form_layout.h"
 #include "results/window/result_window_rows.h"
 #include "runtime/convert.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -41,6 +42,12 @@ std::string HeadWithSort(Integer Mode1, Integer Mode2) {
 }
 
 std::string GetSortText(Integer Mode1, Integer Mode2) { return *HeadingFor(Mode1, Mode2).sort; }
+
+void SetHeadingUnitTexts() {
+  ProgramSettings& s = popt();
+  s.StaplesPropESortText = EnergyUnitText(static_cast<double>(s.StaplesPropESort));
+  s.StaplesPropPSortText = PowerUnitText(static_cast<double>(s.StaplesPropPSort));
+}
 
 std::string CostViewHeatPriceNote() { return CostViewHeatPriceNote(popt().EnergyCostHeatOwn != 0); }
 

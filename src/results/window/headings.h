@@ -13,6 +13,10 @@ class FormAccess;
 std::string HeadWithSort(Integer Mode1, Integer Mode2);
 // The bracketed part of HeadWithSort alone.
 std::string GetSortText(Integer Mode1, Integer Mode2);
+// The unit names the headings take, from the chosen energy and power units, as the result
+// window's refresh writes them: a page printed before any refresh would carry their start
+// values ("kW" for the energies too).
+void SetHeadingUnitTexts();
 // Which price of heat the energy costs take and what it is ("Heat in the costs: 0.95 kr/kWh, the
 // heating unit's price"), in the language in use.
 std::string CostViewHeatPriceNote();

@@ -118,10 +118,18 @@ TEST(CalculatorExpression, ReducesByPrecedence) {
   for (const Case& c : cases) EXPECT_FLOAT_EQ(EvaluateCalculatorText(c.text), c.value) << c.text;
 }
 
-TEST(CalculatorExpression, ACommaDecimalSignCutsAWrittenBackFraction) {
+TEST(CalculatorExpression, UnderADecimalCommaTypedAndWrittenBackFractionsKeepTheirDecimals) {
   ScopedLocaleSigns signs(swedishLocaleSigns());
-  // 0.5 * 3 = 1.5 is written back "1,5" and read again as 1: 1 + 1 = 2.
-  EXPECT_FLOAT_EQ(EvaluateCalculatorText("0.5*3+1"), 2.0f);
+  // 0.5 * 3 = 1.5 is written back "1,5" and read again as 1.5: 1.5 + 1 = 2.5.
+  EXPECT_FLOAT_EQ(EvaluateCalculatorText("0.5*3+1"), 2.5f);
+  // Typed with the comma: 0.5 * 3 + 1 = 2.5; 2.5 / 0.5 = 5.
+  EXPECT_FLOAT_EQ(EvaluateCalculatorText("0,5*3+1"), 2.5f);
+  EXPECT_FLOAT_EQ(EvaluateCalculatorText("2,5/0,5"), 5.0f);
+  KeyCalculator tape;
+  tape.Press(0, "0,5");
+  tape.Press(0, "1,25");
+  // 0.5 + 1.25 = 1.75
+  EXPECT_EQ(tape.Line(1), "0,5 + 1,25 = 1,75");
 }
 
 TEST(CalculatorExpression, GroupsAreNumberedOutsideIn) {

@@ -89,7 +89,7 @@ TEST_F(DeveloperSwitches, TheDebugWindowShowsAndStoresFacadeZeroOfBothSeasons) {
   form.SetValue(ControlId("debug_flagg", 1), 0);
   form.SetValue(ControlId("debug_flagg", 2), 1);
   form.SetText(ControlId("shon", 1), "21.5x");     // read up to the first character that is no number
-  form.SetText(ControlId("sueff", 3), "0,5");      // a decimal comma ends the number: 0
+  form.SetText(ControlId("sueff", 3), "0,5");      // a decimal comma is the decimal sign: 0.5
   form.SetText(ControlId("sueff", 2), "0.75");
   debugg_ok_Click(form);
   EXPECT_EQ(state.DebugFlags.at(1), 0);
@@ -100,7 +100,7 @@ TEST_F(DeveloperSwitches, TheDebugWindowShowsAndStoresFacadeZeroOfBothSeasons) {
   EXPECT_FLOAT_EQ(bv.Bv_ShadeOnTemp.at(0, 1), 21.5f);
   EXPECT_FLOAT_EQ(bv.Bv_ShadeOnTemp.at(1, 0), 9);
   EXPECT_FLOAT_EQ(bv.Bv_ShadeFaktorDiff.at(0, 0), 0.75f);
-  EXPECT_FLOAT_EQ(bv.Bv_ShadeFaktorDiff.at(0, 1), 0);
+  EXPECT_FLOAT_EQ(bv.Bv_ShadeFaktorDiff.at(0, 1), 0.5f);
   // A shading value is project input: the project is marked changed.
   EXPECT_NE(Pv().Pv_ChangeTime, stamp);
 }

@@ -156,12 +156,18 @@ TEST_F(AktivNattKylaDialog, ClimateSystemBoxesAndTheirRefusals) {
   EXPECT_EQ(NightMaxInAirSetClick(v, r, c), kNightMaxSupplyOwnText);
   EXPECT_FALSE(v.maxInAirTempSet);
   EXPECT_EQ(v.maxInAirTemp.text, "19");
-  // "16,5" counts as 16 in the comparison: not above 18, so the system's value is taken.
+  // "16,5" is 16.5: not above 18, so the system's value is taken.
   v.minInAirTemp.text = "16,5";
   v.maxInAirTempSet = true;
   EXPECT_FALSE(NightMaxInAirSetClick(v, r, c));
   EXPECT_EQ(v.maxInAirTemp.text, "18");
   EXPECT_FALSE(v.maxInAirTemp.enabled);
+  // "18,5" is 18.5, above 18 (read as 18 it would pass): refused, the box takes 18.5.
+  v.minInAirTemp.text = "18,5";
+  v.maxInAirTempSet = true;
+  EXPECT_EQ(NightMaxInAirSetClick(v, r, c), kNightMaxSupplyOwnText);
+  EXPECT_FALSE(v.maxInAirTempSet);
+  EXPECT_EQ(v.maxInAirTemp.text, "18,5");
 }
 
 TEST_F(AktivNattKylaDialog, OrderChecksLetTheLowerValueWin) {

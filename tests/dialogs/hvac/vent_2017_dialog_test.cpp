@@ -85,6 +85,19 @@ TEST_F(VentUnitListInEnglish, ThePeriodCaptionAndTheUnitCaptionSpeakEnglish) {
   EXPECT_EQ(VentPeriodCaption(1, 1, 1, 0), "Climate-control system - Workday - Winter");
   // The unit dialog finds the English first part to put its type in place of.
   EXPECT_EQ(VentCavCaption("Climate-control system - Holiday - Summer", 0), "CAV - Holiday - Summer");
+  EXPECT_EQ(VentCavCaption("Climate-control system", 5), "Chilled beams");
+}
+
+// The list shows the stored unit names as they stand; the type and the unit's use in English.
+TEST_F(VentUnitListInEnglish, TheEntriesNameTypeAndUseInEnglish) {
+  popt().Language().LanguageName = "english";
+  Aggregate_All_Class units;
+  auto first = units.Aggregat(0, 0, 0);
+  first->AggregatTyp = 3;
+  first->Enabled = 1;
+  first->Name = "Plan 2";
+  units.Aggregat(0, 0, 1)->AggregatTyp = 2;
+  EXPECT_EQ(AggregateListEntries(units, 0, 0), (Entries{"Plan 2 Exhaust air", "Aggregat 2 Water-borne cooling (Not in use!)"}));
 }
 
 TEST(VentUnitList, UnitCaptionPutsTheTypeInPlaceOfEveryExactClimateSystemWord) {

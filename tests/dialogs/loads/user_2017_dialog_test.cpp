@@ -19,6 +19,8 @@
 #include "model/loads/internal_load.h"
 #include "platform/canvas.h"
 #include "platform/form_layout.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {

@@ -117,18 +117,18 @@ TEST_F(BBROptionsDialogTest, EachVersionGivesItsOwnLimitsAndAdditions) {
   // 40 × 0.15 and the power additions grown with Fgeo 1.2.
   for (const Case& c : {
            Case{29, 310, 0.5f, 0.5f, 1130.0f, 1.2f, "Max specifik energi : 70.0 + 6.0 = 76.0 kWh/m²",
-                "Max installerad effek : 4.8 + 29.0 + 4.4 = 38.2 kW"},
+                "Max installerad effekt : 4.8 + 29.0 + 4.4 = 38.2 kW"},
            Case{31, 310, 0.5f, 0.5f, 1130.0f, 1.2f, "Max specifik energi : 70.0 + 6.0 = 76.0 kWh/m²",
-                "Max installerad effek : 4.8 + 29.0 + 4.4 = 38.2 kW"},
+                "Max installerad effekt : 4.8 + 29.0 + 4.4 = 38.2 kW"},
            Case{29, 310, 0.5f, 0.5f, 1130.0f, 1.0f, "Max specifik energi : 70.0 + 6.0 = 76.0 kWh/m²",
-                "Max installerad effek : 4.5 + 25.0 + 3.7 = 33.2 kW"},
+                "Max installerad effekt : 4.5 + 25.0 + 3.7 = 33.2 kW"},
            Case{29, 110, 0.3f, 0.3f, 100.0f, 1.0f, "Max specifik energi : 90.0 + 0.0 = 90.0 kWh/m²",
-                "Max installerad effek : 4.5 + 0.0 + 0.0 = 4.5 kW"},
+                "Max installerad effekt : 4.5 + 0.0 + 0.0 = 4.5 kW"},
            // No requirement: 9999 and no additions.
            Case{29, 300, 1.2f, 1.2f, 1000.0f, 1.0f, "Max specifik energi : 9999.0 + 0.0 = 9999.0 kWh/m²",
-                "Max installerad effek : 9999.0 + 0.0 + 0.0 = 9999.0 kW"},
+                "Max installerad effekt : 9999.0 + 0.0 + 0.0 = 9999.0 kW"},
            Case{25, 310, 0.3f, 0.3f, 100.0f, 1.0f, "Max specifik energi : 80.0 + 0.0 = 80.0 kWh/m²",
-                "Max installerad effek : 4.5 + 0.0 + 0.0 = 4.5 kW"},
+                "Max installerad effekt : 4.5 + 0.0 + 0.0 = 4.5 kW"},
        }) {
     const BBRRequirementLines r =
         ComputeRequirementLines(check, c.version, c.code, 1, c.q, c.qd, c.area, c.fgeo, 30.0f);
@@ -164,7 +164,7 @@ TEST_F(BBROptionsDialogTest, TheLinesFollowTheChoicesAndTheWindowsGeographicFact
   Bv().Bv_Totalyta = 1130.0f;
   Load();
   EXPECT_EQ(Line(0), "Max specifik energi : 70.0 + 6.0 = 76.0 kWh/m²");
-  EXPECT_EQ(Line(1), "Max installerad effek : 4.8 + 29.0 + 4.4 = 38.2 kW");
+  EXPECT_EQ(Line(1), "Max installerad effekt : 4.8 + 29.0 + 4.4 = 38.2 kW");
   // Zones are for the versions before 25, the factor from 25 on.
   EXPECT_FALSE(form.Visible("ZonCom"));
   EXPECT_TRUE(form.Visible("Primärenergifaktor_Text"));
@@ -173,7 +173,7 @@ TEST_F(BBROptionsDialogTest, TheLinesFollowTheChoicesAndTheWindowsGeographicFact
   dialog->Primärenergifaktor_Text_GotFocus();
   Type("Primärenergifaktor_Text", "1");
   dialog->Primärenergifaktor_Text_Change(form);
-  EXPECT_EQ(Line(1), "Max installerad effek : 4.5 + 25.0 + 3.7 = 33.2 kW");
+  EXPECT_EQ(Line(1), "Max installerad effekt : 4.5 + 25.0 + 3.7 = 33.2 kW");
 
   // An own mean flow of 0.3 gives no flow addition.
   Type("AirFlowVal", "0,3");
@@ -320,7 +320,7 @@ TEST_F(BBROptionsDialogTest, TheClimateSiteGivesTheAutomaticZoneAndTheFactorHint
   Load();
   EXPECT_EQ(form.ListIndex("ZonCom"), 1);
   EXPECT_EQ(form.Caption("Primärenergifaktor_Tip_Label"),
-            "Orten:" + sites.SiteName(zoneTwo, 0) + " har enligt boverket faktor:" + CStr(sites.PrimEnergyFaktor(zoneTwo)));
+            "Orten:" + sites.SiteName(zoneTwo, 0) + " har enligt Boverket faktor:" + CStr(sites.PrimEnergyFaktor(zoneTwo)));
 
   projectInput().SVEBY16 = static_cast<Integer>(noFactor);
   Load();

@@ -397,7 +397,7 @@ TEST_F(Feby12PrintoutTest, OnePageWithTheWindowsTextsAtTheirPlaces) {
   EXPECT_EQ(At(page, 2.72, 5.0), "Använd krav byggt på klimatzon");
   EXPECT_EQ(At(page, 10.88, 5.2), "");
   EXPECT_EQ(At(page, 2.72, 5.6), "Klimatzon");
-  EXPECT_EQ(At(page, 6.56, 5.6), "I - Norra sverige");
+  EXPECT_EQ(At(page, 6.56, 5.6), "I - Norra Sverige");
   EXPECT_EQ(At(page, 6.56, 6.4), "-20");
   // District heating alone: only its row of the four, the sum one row further down.
   EXPECT_EQ(At(page, 2.72, 8.2), "");

@@ -120,8 +120,8 @@ TEST_F(HeatPumpTestFormTest, AutoTakesTheRunsPowersAndTogetherAddsVentilationToR
   EXPECT_EQ(Cell(0), "4.500");  // 3 + 1.5
   EXPECT_EQ(Cell(3), "4.500");  // 4 + 0.5
   EXPECT_EQ(test->TestUnit.Connect, 12);
-  EXPECT_EQ(form.Caption(ControlId("Label2", 0)), "Radiator o Ventilation");
-  EXPECT_EQ(form.Caption(ControlId("Label2", 19)), "Radiator o Ventilation");
+  EXPECT_EQ(form.Caption(ControlId("Label2", 0)), "Radiator och ventilation");
+  EXPECT_EQ(form.Caption(ControlId("Label2", 19)), "Radiator och ventilation");
   EXPECT_FALSE(form.Visible(ControlId("Label2", 1)));
   EXPECT_FALSE(form.Visible(ControlId("Powerneed", 7)));
   EXPECT_FALSE(form.Visible(ControlId("Draw", 1)));

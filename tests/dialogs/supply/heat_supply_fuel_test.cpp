@@ -51,6 +51,7 @@ class HeatSupplyFuelTest : public test::HeatSupplyDataTest {
     u.Fuel.Name = "Eldningsolja";
     u.Fuel.NameShort = "Olja";
     u.Fuel.SetPrice(10.0f);
+    u.Price.SetValue(0, 10.0f);
     u.Sort = "m3";
     u.Energy = 9960.0f;
     u.FuelCO2 = 0.27f;
@@ -65,6 +66,8 @@ TEST_F(HeatSupplyFuelTest, TheFuelPageShowsTheUnitsFuelOrThatItBuysNone) {
   OpenWithSorts(HeatSupplyRole::EnergiTillforsel);
   PrimärEnergiUnits& u = Edit();
   u.Price.TaxeSystem = 1;
+  // The run buys the energy at 0.95; the fuel record's copy of a price (10) is not it.
+  u.Price.SetValue(0, 0.95f);
   ShowFuel();
   EXPECT_FALSE(Shown("NoFuel"));
   EXPECT_EQ(form->Caption("FuelNrIn"), "0");
@@ -74,7 +77,7 @@ TEST_F(HeatSupplyFuelTest, TheFuelPageShowsTheUnitsFuelOrThatItBuysNone) {
   EXPECT_EQ(form->ListIndex("PropertySimple_FuelSort"), 1);
   EXPECT_EQ(form->Text("PropertySimple_FuelEnergy"), "9960");
   EXPECT_EQ(form->Text("PropertySimple_FuelCO2"), "0.27");
-  EXPECT_EQ(form->Text("PropertySimple_FuelPrice"), "10");
+  EXPECT_EQ(form->Text("PropertySimple_FuelPrice"), "0.95");
   EXPECT_TRUE(Shown("PropertySimple_FuelPrice"));
   EXPECT_EQ(form->Caption("FuelEnergySort"), "[kWh per /m3 Olja]");
   EXPECT_EQ(form->Caption("PropertySimple_FuelPriceSort"), "[kr/m3 Olja]");

@@ -109,9 +109,9 @@ TEST_F(MeasureEditorTest, NumberBoxesRefuseWhatTheyCannotTakeAndKeepTheValue) {
     const char* name;
     Integer why;
   };
-  const Row rows[] = {{"cost", "12a", "Investerings kostnad", 9370},     {"cost", "", "Investerings kostnad", 9370},
-                      {"cost", "-5", "Investerings kostnad", 9372},      {"cost", "1e30", "Investerings kostnad", 9372},
-                      {"running", "1,2,3", "Underhålls kostnader", 9370}, {"running", "1e30", "Underhålls kostnader", 9372},
+  const Row rows[] = {{"cost", "12a", "Investeringskostnad", 9370},     {"cost", "", "Investeringskostnad", 9370},
+                      {"cost", "-5", "Investeringskostnad", 9372},      {"cost", "1e30", "Investeringskostnad", 9372},
+                      {"running", "1,2,3", "Underhållskostnader", 9370}, {"running", "1e30", "Underhållskostnader", 9372},
                       {"share", "abc", "Andel av byggnad", 9370},        {"share", "1,5", "Andel av byggnad", 9372},
                       {"share", "-0,1", "Andel av byggnad", 9372}};
   for (const Row& r : rows) {
@@ -148,8 +148,8 @@ TEST_F(MeasureEditorTest, OkWritesNothingWhileACostOrShareBoxHoldsARefusedText) 
     const char* name;
     const char* corrected;
   };
-  const Row rows[] = {{"cost", "1e30", "Investerings kostnad", "700"},
-                      {"running", "abc", "Underhålls kostnader", "-40"},
+  const Row rows[] = {{"cost", "1e30", "Investeringskostnad", "700"},
+                      {"running", "abc", "Underhållskostnader", "-40"},
                       {"share", "-0,1", "Andel av byggnad", "0,75"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.box);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "calc/run_driver.h"
 #include "economy/measures/analysis_driver.h"
@@ -151,6 +152,18 @@ std::vector<std::string> LossData(const std::string& first) {
   data[0] = first;
   data[16] = data[17] = "0";
   return data;
+}
+
+// The office renovation package on the open project; analysed, every measure taken whatever its
+// rate (UseAllMeasure).
+void OfficePackage(TotalAnalysClass& a) {
+  a.SetCatalogueAndDefaults();
+  Set_Kontor_Ombyggnad(a);
+}
+bool AnalyseWholeOfficePackage(TotalAnalysClass& a) {
+  OfficePackage(a);
+  a.UseAllMeasure = 1;
+  return AutoAnalys(a, false, 0);
 }
 
 class OfficeAnalysis : public ::testing::Test {
@@ -467,10 +480,7 @@ TEST_F(OfficeAnalysis, TheWorkbookHasAColumnOfItsOwnForEveryStep) {
   ASSERT_TRUE(program.loaded());
   ScriptedMessageBoxes shown;
   TotalAnalysClass a;
-  a.SetCatalogueAndDefaults();
-  Set_Kontor_Ombyggnad(a);
-  a.UseAllMeasure = 1;
-  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  ASSERT_TRUE(AnalyseWholeOfficePackage(a));
   const Integer steps = a.AntalÅtgärderValda;
   ASSERT_EQ(steps, a.AntalÅtgärder - 1);
   Total_Export_Class exporter;
@@ -478,7 +488,9 @@ TEST_F(OfficeAnalysis, TheWorkbookHasAColumnOfItsOwnForEveryStep) {
   exporter.EXCEL(0, 0, a, &book);
   const MemoryWorksheet& sheet = book.Sheet(1);
   std::set<std::string> names;
-  std::set<double> districtHeat;
+  // Each column's bought and saved energies (rows 5 to 14) and its solar-cell production (row 20):
+  // a measure that changes no heat, as the solar cells, still has energies of its own.
+  std::set<std::vector<double>> energies;
   for (Integer p = 1; p <= steps; ++p) {
     const Integer m = a.ValdÅtgärd(p);
     SCOPED_TRACE(a.Åtgärd(m).Namn);
@@ -488,13 +500,103 @@ TEST_F(OfficeAnalysis, TheWorkbookHasAColumnOfItsOwnForEveryStep) {
     EXPECT_NEAR(sheet.Formula(5, column).ToDouble(), a.Carrier(TotalAnalysClass::EnergiResult, kCarrierHeatFuel12, p), 0.01);
     EXPECT_NEAR(sheet.Formula(17, column).ToDouble(), a.Entry(TotalAnalysClass::IntRänta, p), 0.0001);
     names.insert(a.Åtgärd(m).Namn);
-    districtHeat.insert(sheet.Formula(5, column).ToDouble());
+    std::vector<double> column_energies;
+    for (const int row : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20}) column_energies.push_back(sheet.Formula(row, column).ToDouble());
+    energies.insert(column_energies);
   }
   EXPECT_EQ(names.size(), static_cast<std::size_t>(steps));
-  EXPECT_EQ(districtHeat.size(), static_cast<std::size_t>(steps));
+  EXPECT_EQ(energies.size(), static_cast<std::size_t>(steps));
   EXPECT_EQ(names.count("FTX 70%"), 0u);
   EXPECT_TRUE(sheet.Formula(1, 5 + steps).ToString().empty());
 }
 
+// The office package, every measure taken whatever its rate: each step books what two ordinary
+// runs find before and after its measure, the measures of the steps before it made first, in the
+// order taken. The tighter envelope saves heat in whatever place it comes, and the solar cells
+// save electricity only: they give no heat and take none.
+TEST_F(OfficeAnalysis, EachStepOfThePackageBooksWhatOrdinaryRunsInTheSameOrderFind) {
+  std::vector<Integer> order;
+  std::vector<Bought> booked;
+  {
+    test::StartedProgram program{"Kontor.QN7"};
+    ASSERT_TRUE(program.loaded());
+    ScriptedMessageBoxes shown;
+    TotalAnalysClass a;
+    ASSERT_TRUE(AnalyseWholeOfficePackage(a));
+    for (Integer p = 1; p <= a.AntalÅtgärderValda; ++p) {
+      order.push_back(a.ValdÅtgärd(p));
+      booked.push_back({EnergiBesparing(a, 2, p), static_cast<double>(EnergiBesparing(a, 1, p)) +
+                                                      EnergiBesparing(a, 2, p) + EnergiBesparing(a, 3, p)});
+    }
+  }
+  ASSERT_EQ(order.size(), 10u);  // all but "FTX 70%", shut out by "FTX 90%"
+  test::StartedProgram program{"Kontor.QN7"};
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  TotalAnalysClass a;
+  OfficePackage(a);
+  OrdinaryRuns();
+  Bought before = BoughtNow();
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::string& name = a.Åtgärd(order[k]).Namn;
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(SetTotalAnalysFaktorer(a, order[k]));
+    OrdinaryRuns();
+    const Bought after = BoughtNow();
+    EXPECT_NEAR(booked[k].heat, before.heat - after.heat, 0.1);
+    EXPECT_NEAR(booked[k].total, before.total - after.total, 0.1);
+    if (name == "Tätare klimatskal") {
+      EXPECT_GT(before.heat - after.heat, 100.0);
+    }
+    if (name == "Solceller") {
+      EXPECT_NEAR(before.heat - after.heat, 0.0, 0.01);
+      EXPECT_GT(before.total - after.total, 1000.0);
+    }
+    before = after;
+  }
+}
+
+// The package's tighter envelope on the office, which leaks 0.05 air changes an hour at a small
+// temperature difference and 0.07 at a large one: 0.08 / 0.13 of both, 0.0308 and 0.0431. Less
+// air leaks out, so the office buys less heat, alone and after the better heat recovery alike.
+TEST_F(OfficeAnalysis, TheTighterEnvelopeSavesHeatAloneAndAfterTheHeatRecovery) {
+  constexpr int kFtx90 = 5, kTighter = 11;
+  for (const bool afterRecovery : {false, true}) {
+    SCOPED_TRACE(afterRecovery ? "after FTX 90%" : "alone");
+    test::StartedProgram program{"Kontor.QN7"};
+    ASSERT_TRUE(program.loaded());
+    ScriptedMessageBoxes shown;
+    TotalAnalysClass a;
+    OfficePackage(a);
+    if (afterRecovery) {
+      ASSERT_TRUE(SetTotalAnalysFaktorer(a, kFtx90));
+    }
+    OrdinaryRuns();
+    const Bought before = BoughtNow();
+    ASSERT_TRUE(SetTotalAnalysFaktorer(a, kTighter));
+    EXPECT_NEAR(Bv().Bv_Leaking, 0.0308f, 0.0001f);
+    EXPECT_NEAR(Bv().Bv_Leaking2, 0.0431f, 0.0001f);
+    OrdinaryRuns();
+    EXPECT_GT(before.heat - BoughtNow().heat, 100.0);
+  }
+}
+
+// A radiator loss of 5 kWh/m² a year, the same share all year, over the office's 600 m² is
+// 5 x 600 = 3000 kWh more heat bought from the district heat, which delivers what it is paid for:
+// the warm hours, when the rooms need no heat, lose their share too.
+TEST_F(OfficeAnalysis, ARadiatorLossSpreadOverTheYearIsBoughtWhole) {
+  test::StartedProgram program{"Kontor.QN7"};
+  ASSERT_TRUE(program.loaded());
+  ASSERT_FLOAT_EQ(Bv().Bv_Totalyta, 600.0f);
+  OrdinaryRuns();
+  const Bought before = BoughtNow();
+  Bv().Bv_LossisFactor[0] = 5.0f;
+  Bv().Bv_LossisSet = 1;
+  Bv().Bv_LossisChoice1 = Bv().Bv_LossisChoice2 = Bv().Bv_LossisChoice3 = 0;
+  OrdinaryRuns();
+  EXPECT_NEAR(BoughtNow().heat - before.heat, 3000.0, 0.5);
+}
+
 }  // namespace
 }  // namespace qn7
+

@@ -9,6 +9,9 @@
 #include "economy/measures/presets.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
+#include "model/loads/qvv_class.h"
+#include "model/supply/heat_supply_file.h"
+#include "model/supply/production_unit.h"
 #include "runtime/locale_signs.h"
 #include "support/state_fixture.h"
 
@@ -36,8 +39,10 @@ const Row kOffice[] = {
     {"Behovsstyrd ventilation", 6, 3, {1, 2}, 3, 216, 1, 0, 0, "Leverantörer"},
     {"Fastighetselåtgärder belysningsenergi", 7, 4, {1, 50}, 3, 17, 1, 0, 0, "Byggherrar"},
     {"Fastighetselåtgärder Ventilation", 6, 5, {1.5}, 3, 4.5f, 1, 0, 0, "Byggherrar"},
-    {"Solceller", 15, 2, {100, 0, 1}, 10, 4500, 2, 0, 0, "Leverantörer, SSE"},
-    {"Tätare klimatskal", 16, 3, {0.08, 0.08}, 1, 0, 3, 0, 0, "Leverantörer, SSE"},
+    // A unit file (no number) added first in the heat supply; 4500 kr per m² of the roof it covers.
+    {"Solceller", 8, 4, {0, 0, 0, 0, 1, 0}, 5, 4500, 2, 0, 0, "Leverantörer, SSE"},
+    // The leakage times 0.08 / 0.13: tighter on any building, never leakier.
+    {"Tätare klimatskal", 16, 1, {0.6153846}, 1, 0, 3, 0, 0, "Leverantörer, SSE"},
 };
 
 const Row kSchool[] = {
@@ -62,9 +67,11 @@ const Row kFlats[] = {
     {"Fastighetselåtgärder Ventilation", 6, 3, {-1}, 4, 4.5f, 1, 1, 0, "Byggherrar"},
     {"Fastighetselåtgärder belysningsenergi", 7, 4, {50}, 4, 0, 1, 1, 0, "Byggherrar"},
     {"Individuell mätning tvv", 11, 4, {20}, 9, 2400, 1, 0, 0, ""},
-    {"Solvärme", 14, 2, {70}, 10, 4000, 2, 0, 0, "Leverantörer, SSE"},
-    {"Solceller", 15, 2, {100, 0, 1}, 10, 4500, 2, 0, 0, "Leverantörer, SSE"},
-    {"Tätare klimatskal", 16, 3, {0.08, 0.08}, 1, 0, 3, 0, 0, "Leverantörer, SSE"},
+    // 70 % less hot water; 20 kWh/m2 x 1000 m2 of hot water a year, 70 % of it from collectors of
+    // 400 kWh/m2 at 4000 kr/m2: 14000 / 400 x 4000 = 140,000 kr.
+    {"Solvärme", 11, 4, {70}, 0, 140000, 2, 0, 0, "Leverantörer, SSE"},
+    kOffice[9],
+    kOffice[10],
     {"Byte till fjärrkyla", 6, 4, {}, 1, 0, 3, 0, 0, ""},
 };
 
@@ -73,6 +80,10 @@ class Presets : public test::StateTest {
   void SetUp() override {
     StateTest::SetUp();
     Bv().Bv_Roof[0] = 432;
+    Bv().Bv_Totalyta = 1000;
+    QVV().SetEne(1, 8);
+    QVV().SetEne(2, 12);
+    QVV().SetEne(0, 20);
     // Twenty measures before: the presets release them.
     for (int m = 1; m <= 20; ++m) a_.Åtgärd(m).Namn = "gammal";
     a_.AntalÅtgärder = 20;
@@ -149,9 +160,10 @@ TEST_F(Presets, TheBlockOfFlatsPackage) {
     EXPECT_EQ(a_.GruppKostnad(2, 1), 4.5f);
     EXPECT_EQ(a_.GruppKostnadsSort(2, 1), 3);
     EXPECT_EQ(a_.Åtgärd(9).Help(3), "Eleffektivitet i ventilationssystem förbättras SFP sänks med 1 kW/(m3/s). ");
-    // The solar measures start from their standard details.
-    EXPECT_EQ(a_.Åtgärd(12).Detalj(7), 50.0f);
-    EXPECT_EQ(a_.Åtgärd(13).Detalj(3), -99.0f);
+    // The collectors are a hot-water measure and the cells a unit of the heat supply, whose file
+    // holds their details: neither carries the details of a measure of its own.
+    EXPECT_EQ(a_.Åtgärd(12).AntalDetaljer(), 0);
+    EXPECT_EQ(a_.Åtgärd(13).AntalDetaljer(), 0);
   }
 }
 
@@ -188,6 +200,42 @@ TEST_F(Presets, TheWindowAndTightnessMeasuresDoWhatTheirTextsSay) {
     EXPECT_NEAR(bv.Bv_Leaking, c.leakage, 1e-6f);   // office 0.08; school 0.13 - 0.06
     EXPECT_NEAR(bv.Bv_Leaking2, c.leakage, 1e-6f);
   }
+}
+
+// The solar cells are a unit of the heat supply over the whole roof, facing south at 45 degrees,
+// read from a file named by that area: a package set up on a building of another roof writes a
+// file of its own and leaves the first as it was.
+TEST_F(Presets, TheSolarCellsAreAUnitOverTheRoof) {
+  Set_Kontor_Nybyggnation(a_);
+  const std::string first = a_.Åtgärd(10).Data(1);
+  Bv().Bv_Roof[0] = 100;
+  TotalAnalysClass other;
+  Set_Flerbostadshus_Nybyggnation(other);
+  const std::string second = other.Åtgärd(13).Data(1);
+  EXPECT_NE(first, second);
+  const struct {
+    std::string file;
+    Single area;
+  } cases[] = {{first, 432.0f}, {second, 100.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    PrimärEnergiUnits unit;
+    ASSERT_TRUE(LoadUnitFile(c.file, unit));
+    EXPECT_EQ(unit.Heater_Nr, 14);
+    EXPECT_EQ(unit.SolarArea, c.area);
+    EXPECT_EQ(unit.SolarDirection, 0);
+    EXPECT_EQ(unit.SolarInClin, 45);
+  }
+}
+
+// "Tappvattenvärmebehovet minskas med 70 %": the day's 8 and the night's 12 kWh/m2 become 2.4
+// and 3.6, 6 in all.
+TEST_F(Presets, TheSolarCollectorsTakeSeventyPerCentOfTheHotWater) {
+  Set_Flerbostadshus_Ombyggnad(a_);
+  ASSERT_TRUE(SetTotalAnalysFaktorer(a_, 12)) << a_.ÅtgärdFelText(12);
+  EXPECT_NEAR(QVV().Ene(1), 2.4f, 1e-5f);
+  EXPECT_NEAR(QVV().Ene(2), 3.6f, 1e-5f);
+  EXPECT_NEAR(QVV().Ene(0), 6.0f, 1e-5f);
 }
 
 TEST_F(Presets, AlaterRoofChangeLeavesTheSolarArea) {

@@ -16,6 +16,7 @@
 #include "model/envelope/w_facade.h"
 #include "model/envelope/w_facades.h"
 #include "model/envelope/w_layer.h"
+#include "platform/canvas.h"
 #include "runtime/convert.h"
 #include "support/state_fixture.h"
 

@@ -226,8 +226,8 @@ TEST_F(WindPressureBoxesTest, OpeningComputesTheFactorsAndUsesThemAsShown) {
   // md = (100 · (5.565 + 2.535 + 3.285 + 3.315) + 50 · (0.585 + 5.535)) / 500 = 1776 / 500 = 3.552.
   // The inside box keeps the sign, the text does not.
   EXPECT_EQ(boxes.Indata[wind_box::InsidePressure].substr(0, 4), "-1,5");
-  EXPECT_EQ(boxes.ResLabel[0], "Medeltrycket över klimatskalet för byggnaden är 3,6 pa");
-  EXPECT_EQ(boxes.ResLabel[1], "Medeltrycket i byggnaden är 1,5 pa");
+  EXPECT_EQ(boxes.ResLabel[0], "Medeltrycket över klimatskalet för byggnaden är 3,6 Pa");
+  EXPECT_EQ(boxes.ResLabel[1], "Medeltrycket i byggnaden är 1,5 Pa");
   // The inputs keep their texts.
   EXPECT_EQ(boxes.Indata[wind_box::Speed], "5");
   EXPECT_EQ(boxes.Indata[wind_box::Pitch1], "45");
@@ -242,8 +242,8 @@ TEST_F(WindPressureBoxesTest, TypedFactorsGiveTheWorkedCase) {
   const std::array<std::string, 7> expected = {"10,50", "7,50", "18,00", "9,00", "18,00", "9,00", "-"};
   EXPECT_EQ(Pressures(), expected);
   EXPECT_EQ(boxes.Indata[wind_box::InsidePressure], "11,70");
-  EXPECT_EQ(boxes.ResLabel[0], "Medeltrycket över klimatskalet för byggnaden är 3,8 pa");
-  EXPECT_EQ(boxes.ResLabel[1], "Medeltrycket i byggnaden är 11,7 pa");
+  EXPECT_EQ(boxes.ResLabel[0], "Medeltrycket över klimatskalet för byggnaden är 3,8 Pa");
+  EXPECT_EQ(boxes.ResLabel[1], "Medeltrycket i byggnaden är 11,7 Pa");
 
   // Without the wall facing the wind: ΣA = 400, pm = (100 · 34.5 + 50 · 27) / 400 = 12.00;
   // a decimal comma reads as typed.

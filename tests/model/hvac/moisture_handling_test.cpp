@@ -116,15 +116,15 @@ TEST_F(MoistureUpdate, ResultTextsInTheSystemsNumberFormat) {
   ScopedLocaleSigns swedish(swedishLocaleSigns());
   const MoistureTexts t = MoistureResultTexts(m_.UpdateDiagram({}));
   EXPECT_EQ(t.Label4, "Kvot är 2,191");
-  EXPECT_EQ(t.Label_2, "Entalpi i punkten är 76,2 kJ/kg,C");
+  EXPECT_EQ(t.Label_2, "Entalpi i punkten är 76,2 kJ/kg");
   EXPECT_EQ(t.Label_3, "Fuktinnehåll färdigkyld är 10,9 g/kg");
-  EXPECT_EQ(t.Label_4, "Entalpi färdigkyld är 43,6 kJ/kg,C");
+  EXPECT_EQ(t.Label_4, "Entalpi färdigkyld är 43,6 kJ/kg");
   EXPECT_EQ(t.Label7,
-            "Detta klimat förekommer 10 timmar 10 timmar med detta eller värre, effekt utnyttgas till 100,0%");
+            "Detta klimat förekommer 10 timmar 10 timmar med detta eller värre, effekt utnyttjas till 100,0%");
   MoistureHandling empty;
   const MoistureTexts e = MoistureResultTexts(empty.UpdateDiagram({}));
   EXPECT_EQ(e.Label4, "Kvot är -9999,000");
-  EXPECT_EQ(e.Label7, "Detta klimat förekommer 0 timmar 0 timmar med detta eller värre, effekt utnyttgas till 0,0%");
+  EXPECT_EQ(e.Label7, "Detta klimat förekommer 0 timmar 0 timmar med detta eller värre, effekt utnyttjas till 0,0%");
 }
 
 TEST_F(MoistureUpdate, ReturnAirScalesTheRatio) {

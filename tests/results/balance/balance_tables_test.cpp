@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -154,6 +155,38 @@ TEST_F(BalanceWindowContent, TheMonthViewHasTwelveMonthsAndTheYearWindowsCompone
   EXPECT_EQ(chart.Look(2).patternColour, 192);
   EXPECT_EQ(chart.Look(2).edgeColour, 0) << "the edge stays black under a red pattern";
   EXPECT_EQ(chart.Look(4).brushPattern, 12);
+}
+
+// In the English program the windows' rows, headings and months are the language file's texts;
+// the names the rows are known by stay Swedish, and a text the file lacks shows as it stands.
+TEST_F(BalanceWindowContent, TheTablesSpeakTheLanguageTheirTextsAreLoadedIn) {
+  Language& texts = popt().Language();
+  for (const auto& [n, text] : std::vector<std::pair<Integer, const char*>>{
+           {5433, "Radiator heat"}, {4039, "Ground slab"}, {9820, "Heat from the building"}, {481, "Day"},
+           {2872, "Total"}, {9821, "Imbalance"}, {3821, "January"}, {3825, "May"}, {3830, "October"}})
+    texts.SetStrings(n, text);
+  const YearBalanceView year = BuildYearBalanceView();
+  EXPECT_EQ(year.table.Text(1, 0), "Radiator heat");
+  EXPECT_EQ(year.table.Text(18, 0), "Transmission Ground slab");
+  EXPECT_EQ(year.table.Text(kHeatOutRow, 0), "Heat from the building");
+  EXPECT_EQ(year.table.Text(0, 4), "Day");
+  EXPECT_EQ(year.table.Text(0, 6), "Total");
+  EXPECT_EQ(year.grid.At(0, 9).ToString(), "Radiator heat");
+  EXPECT_EQ(year.grid.At(3, 0).ToString(), "Total");
+  // No line for the storage row's text: its Swedish name.
+  EXPECT_EQ(year.table.Text(22, 0), "Lagring");
+  EXPECT_EQ(BalanceComponentText(9), "Radiatorvärme") << "the name itself stays";
+  // Months take the first three letters of their names: "May", "Oct"; a name without a line its
+  // Swedish short form.
+  const MonthBalanceView month = BuildMonthBalanceView();
+  EXPECT_EQ(month.table.Text(0, 1), "Jan");
+  EXPECT_EQ(month.table.Text(0, 5), "May");
+  EXPECT_EQ(month.table.Text(0, 10), "Oct");
+  EXPECT_EQ(month.grid.At(10, 0).ToString(), "Oct");
+  EXPECT_EQ(month.table.Text(0, 12), "Dec");
+  EXPECT_EQ(BuildMonthComponentGrid().At(0, 1).ToString(), "Radiator heat");
+  EXPECT_EQ(ShownBalanceText(kImbalanceText), "Imbalance");
+  EXPECT_EQ(ShownBalanceText("Något annat"), "Något annat");
 }
 
 // ---- The export: the file a user gets, read back ---------------------------------------------

@@ -43,7 +43,7 @@ void TdSafe(const std::function<void()>& handler) {
 
 TimeDef::TimeDef(QWidget* parent) : QDialog(parent) {
   setObjectName(kTdFormName);
-  setWindowTitle(QStringLiteral("Time Definition"));
+  setWindowTitle(TextByLanguage("Driftdagar", "Time Definition"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setFixedSize(LayoutPixels(9480), LayoutPixels(2520));
@@ -65,7 +65,7 @@ TimeDef::TimeDef(QWidget* parent) : QDialog(parent) {
   }
   Ok = MakeButton(this, "Ok", "Ok", -1, kTdOkText);
   PlaceTwips(Ok, 6720, 1920, 1200, 420);
-  Cancel = MakeButton(this, "Cancel", "Cancel");
+  Cancel = MakeButton(this, "Cancel", ByLanguage("Avbryt", "Cancel"));
   PlaceTwips(Cancel, 8040, 1920, 1200, 420);
 
   for (QLineEdit* box : TPart)

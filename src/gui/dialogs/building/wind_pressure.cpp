@@ -60,10 +60,10 @@ QFrame* WindFaceBand(WindPressure* w, int j, bool upright, int pitchBox) {
     int box;
   };
   std::vector<Field> fields;
-  if (pitchBox > 0) fields.push_back({"Vinkel [gr]", pitchBox});
+  if (pitchBox > 0) fields.push_back({"Vinkel [°]", pitchBox});
   fields.push_back({"Formfaktor", wind_box::FormFactor(j)});
   fields.push_back({"Area [%]", wind_box::Area(j)});
-  fields.push_back({"Tryck [pa]", wind_box::Pressure(j)});
+  fields.push_back({"Tryck [Pa]", wind_box::Pressure(j)});
   int k = 0;
   for (const Field& f : fields) {
     QLabel* label = WindCaption(band, "FaceLabel", 10 * j + k, f.caption);
@@ -157,7 +157,7 @@ void WindPressure::Build() {
   outline->setLineWidth(2);
   auto* inside = new QVBoxLayout(outline);
   inside->addStretch(1);
-  inside->addWidget(WindCaption(outline, "InsideLabel", -1, "Tryck [pa]"), 0, Qt::AlignCenter);
+  inside->addWidget(WindCaption(outline, "InsideLabel", -1, "Tryck [Pa]"), 0, Qt::AlignCenter);
   Indata[wind_box::InsidePressure]->setParent(outline);
   inside->addWidget(Indata[wind_box::InsidePressure], 0, Qt::AlignCenter);
   inside->addStretch(1);

@@ -75,6 +75,7 @@ ClimateData::ClimateData(QWidget* parent) : QDialog(parent) {
   Run([this] {
     TranslateForm(this);
     ClimateData_Form_Load(*form_, state_);
+    ShowClimateCaptionsInEnglish(this);
   });
 
   for (int i = 0; i < 6; ++i)

@@ -61,10 +61,10 @@ using namespace climate_data2_parts;
 QWidget* ClimateData2::MakeMonthPanel(QWidget* parent) {
   QFrame* panel = Panel(parent, "MontInput");
   auto* grid = new QGridLayout(panel);
-  grid->addWidget(ClimateLabel(panel, "Head2", 0, "--------     Medelvarde     --------"), 0, 1, 1, 4);
+  grid->addWidget(ClimateLabel(panel, "Head2", 0, "--------     Medelvärde     --------"), 0, 1, 1, 4);
   grid->addWidget(ClimateLabel(panel, "Head2", 1, "--------     Natt      --------"), 0, 5, 1, 4);
   for (int c = 0; c < 4; ++c) {
-    grid->addWidget(ClimateLabel(panel, "Head1", c, "Medelvarde"), 1, 1 + 2 * c);
+    grid->addWidget(ClimateLabel(panel, "Head1", c, "Medelvärde"), 1, 1 + 2 * c);
     grid->addWidget(Patch(panel, c), 2, 1 + 2 * c);
     grid->addWidget(ClimateButton(panel, "asDay", c, "som dag"), 15, 1 + 2 * c);
   }
@@ -229,6 +229,7 @@ ClimateData2::ClimateData2(QWidget* parent) : QDialog(parent) {
   Run([this] {
     TranslateForm(this);
     ClimateData2_Form_Load(*form_, state_, links_);
+    ShowClimateCaptionsInEnglish(this);
   });
   Connect();
 }

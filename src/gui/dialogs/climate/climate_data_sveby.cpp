@@ -125,6 +125,7 @@ ClimateData_Sveby::ClimateData_Sveby(QWidget* parent) : QDialog(parent) {
   Run([this] {
     TranslateForm(this);
     ClimateData_Sveby_Form_Load(*form_, state_);
+    ShowClimateCaptionsInEnglish(this);
   });
 
   connect(partOfDay, &QComboBox::currentIndexChanged, this,

@@ -14,6 +14,7 @@
 #include <exception>
 #include <string>
 
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "settings/form_translation.h"
@@ -43,6 +44,60 @@ QString ClimateOriginText() {
       "public monthly normals, not measured series. A measured test year\n"
       "is read in their place when its files are in the climate folder\n"
       "(Sveby15, Sveby162, Sveby18 or Sveby19) and the test year is chosen."));
+}
+
+void ShowClimateCaptionsInEnglish(QWidget* window) {
+  static constexpr CaptionPair kEnglish[] = {
+      {"Data för klimat", "Climate data"},
+      {"Bara medelvärde hela månaden", "Only the mean value of the whole month"},
+      {"Medelvärde med normalfördelning och angiven varians", "Mean value with a normal distribution of the variance given"},
+      {"Medelvärde med normalfördelning och angiven olika varians ",
+       "Mean value with a normal distribution of the variances given"},
+      {"Medelvärde med normalfördelning och angiven max och min",
+       "Mean value with a normal distribution between the max and min given"},
+      {"Visa aktuell månad", "Show the current month"},
+      {"Visa alla månader", "Show every month"},
+      {"Standard värden 1", "Standard values 1"},
+      {"Standard värden 2", "Standard values 2"},
+      {"Standard värden 3", "Standard values 3"},
+      {"Skapa", "Create"},
+      {"--------     Medelvärde     --------", "--------     Mean value     --------"},
+      {"Medelvärde", "Mean value"},
+      {"Medelvärde dag", "Mean value day"},
+      {"Medelvärde natt", "Mean value night"},
+      {"Antal timmar", "Hours"},
+      {"Natt", "Night"},
+      {"Dag", "Day"},
+      {"Ny medeltemperaturen", "New mean temperature"},
+      {"Ändra medeltemperaturen", "Change the mean temperature"},
+      {"Skapa ett nytt klimat", "Create a new climate"},
+      {"Skapa Klimat", "Create a climate"},
+      {"Gradtimmar", "Degree hours"},
+      {"Månadsvärden", "Monthly values"},
+      {"Enkel beskrivning", "Simple description"},
+      {"Värmning av byggnad", "Heating of the building"},
+      {"Visa gradtimmar för mätdata filen", "Show the degree hours of the measured data file"},
+      {"Klimatfil från SVEBY 2016", "Climate file from SVEBY 2016"},
+      {"Län", "County"},
+      {"BBR Zon", "BBR zone"},
+      {"Max Temperatur", "Highest temperature"},
+      {"Min Temperatur", "Lowest temperature"},
+      {"Medeltemperatur", "Mean temperature"},
+      {"Temp överskrids under 0.4% ", "Temperature exceeded during 0.4%"},
+      {"Temp överskrids under 0.4%", "Temperature exceeded during 0.4%"},
+      {"Temp överskrids under 1%", "Temperature exceeded during 1%"},
+      {"Temp överskrids under 2%", "Temperature exceeded during 2%"},
+      {"Temp överskrids under 98%", "Temperature exceeded during 98%"},
+      {"Temp överskrids under 99%", "Temperature exceeded during 99%"},
+      {"Temp överskrids under 99.6%", "Temperature exceeded during 99.6%"},
+      {"Ange tid av år för att se temp", "Enter a part of the year to see the temperature"},
+      {"Ange temp för att se tid", "Enter a temperature to see the time"},
+      {"Ange del av år i %", "Enter the part of the year in %"},
+      {"Värmning och kylning", "Heating and cooling"},
+      {"Ange Max/Min", "Enter max/min"},
+      {"Ange Variation", "Enter the variation"}};
+  ShowCaptionsInEnglish(window, MonthCaptionPairs());
+  ShowCaptionsInEnglish(window, kEnglish);
 }
 
 QLabel* ClimateOriginNote(QWidget* parent) {

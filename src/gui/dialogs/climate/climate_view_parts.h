@@ -33,6 +33,8 @@ QFrame* ClimateLine(QWidget* parent, const char* name);
 // place; in the language in use.
 QLabel* ClimateOriginNote(QWidget* parent);
 QString ClimateOriginText();
+// In the English program, the climate windows' captions that have no text number in English.
+void ShowClimateCaptionsInEnglish(QWidget* window);
 
 // Runs a window's event handler; an error it raises is shown, never ends the program.
 void RunClimateHandler(const std::function<void()>& handler);

@@ -90,7 +90,7 @@ void showtext::www_Click() {
 
 Spcialesign::Spcialesign(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("Spcialesign"));
-  setWindowTitle(QStringLiteral("Copy special sign"));
+  setWindowTitle(TextByLanguage("Kopiera specialtecken", "Copy special sign"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QHBoxLayout(this);
   for (std::size_t i = 0; i < specsignz.size(); ++i) {

@@ -226,7 +226,7 @@ Notes::Notes(QWidget* parent) : QDialog(parent) {
   TextBox = NamedControl(new QTextEdit(this), "TextBox");
   TextBox->setAcceptRichText(true);
   TextBox->viewport()->installEventFilter(this);
-  ok = MakeButton(this, "ok", "Ok");
+  ok = MakeButton(this, "ok", "OK");
   Cancel = MakeButton(this, "Cancel", "Avbryt");
   connect(ok, &QPushButton::clicked, this, [this] { RunReported([this] { ok_Click(); }); });
   connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -254,7 +254,7 @@ Notes::Notes(QWidget* parent) : QDialog(parent) {
   cmbFontSize->setEditable(true);
   PlaceTwips(cmbFontSize, 1800, 120, 1095, 315);
   Bold = NotesCheck(FormPic, "Bold", "Fet", 120, 480, 1400);
-  Strikethrue = NotesCheck(FormPic, "Strikethrue", "Genomstryken", 1560, 480, 1400);
+  Strikethrue = NotesCheck(FormPic, "Strikethrue", "Genomstruken", 1560, 480, 1400);
   Italic = NotesCheck(FormPic, "Italic", "Kursiv", 120, 720, 1400);
   Underline = NotesCheck(FormPic, "Underline", "Understruken", 120, 960, 1600);
   QLabel* colourLabel = MakeLabel(FormPic, "cmbFontColorLabel", "Teckenfärg");
@@ -267,12 +267,12 @@ Notes::Notes(QWidget* parent) : QDialog(parent) {
   HangingIndent = NotesField(FormPic, "HangingIndent", "Hängande justering", 2400);
   CharOffset = NotesField(FormPic, "CharOffset", "Upphöjt / Nedsänkt", 2880);
   Bullet = NotesCheck(FormPic, "Bullet", "Lista", 240, 3240, 1400);
-  const char* const alignCaptions[3] = {"Vänsterjusterat", "Högerjusterat", "Centerat"};
+  const char* const alignCaptions[3] = {"Vänsterjusterat", "Högerjusterat", "Centrerat"};
   for (int i = 0; i <= 2; ++i) {
     Alignment[i] = NotesCheck(FormPic, "Alignment", alignCaptions[i], 240, 3600 + 240 * i, 1500, i);
     connect(Alignment[i], &QCheckBox::clicked, this, [this, i] { RunReported([this, i] { Alignment_Click(i); }); });
   }
-  Ok_Form = MakeButton(FormPic, "Ok_Form", "Ok");
+  Ok_Form = MakeButton(FormPic, "Ok_Form", "OK");
   PlaceTwips(Ok_Form, 1800, 3960, 1095, 375);
   connect(Ok_Form, &QPushButton::clicked, this, [this] { RunReported([this] { Ok_Form_Click(); }); });
   FormPic->setVisible(false);

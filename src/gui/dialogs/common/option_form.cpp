@@ -221,7 +221,7 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   PlaceTwips(proj, 3240, 2280, 2400, 375);
 
   QFrame* p4 = page[4];
-  QLabel* chooseLanguage = MakeLabel(p4, "spåksel", "Väl språk", 3496);
+  QLabel* chooseLanguage = MakeLabel(p4, "spåksel", "Välj språk", 3496);
   PlaceTwips(chooseLanguage, 120, 60, 3000, 255);
   for (int k = 0; k < kOptionLanguageSlots; ++k) {
     LanSelection[k] = NamedControl(new QRadioButton(QStringLiteral("Option2"), p4), "LanSelection", k);

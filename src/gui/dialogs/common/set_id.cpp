@@ -132,7 +132,7 @@ void set_id::Build() {
   SelectFieldText = NamedControl(new QLineEdit(RenameField), "SelectFieldText");
   PlaceTwips(SelectFieldText, 3960, 420, 2820, 315);
   SelectFieldText->installEventFilter(this);
-  Restoreoriginal = NamedControl(new QPushButton(QStringLiteral("Restore original"), RenameField), "Restoreoriginal");
+  Restoreoriginal = NamedControl(new QPushButton(TextByLanguage("Återställ original", "Restore original"), RenameField), "Restoreoriginal");
   PlaceTwips(Restoreoriginal, 3960, 900, 2820, 390);
   RenameFieldOk = NamedControl(new QPushButton(QStringLiteral("&OK"), RenameField), "RenameFieldOk", -1, 286);
   PlaceTwips(RenameFieldOk, 3960, 3360, 1320, 390);

@@ -13,6 +13,7 @@
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -35,6 +36,17 @@ namespace hum_in_air_layout {
 constexpr char kHumInAirName[] = "HumInAir";
 // The diagram spans 32 g/kg across and 51 °C upwards: half as tall again as it is wide.
 constexpr double kDiagramWidthTwips = 5400;
+constexpr CaptionPair kEnglish[] = {{"Fukthantering", "Moisture handling"},
+                                    {"mängd återluft i procent", "share of return air in per cent"},
+                                    {"Köldbärare in", "Coolant in"},
+                                    {"Köldbärare ut", "Coolant out"},
+                                    {"Inblåsningstemperatur", "Supply-air temperature"},
+                                    {"Visa tillstånd", "Show a state"},
+                                    {"Visat tillstånd", "The state shown"},
+                                    {"Fukt", "Moisture"},
+                                    {"Krav på fuktinnehåll", "Required moisture content"},
+                                    {"Ok", "OK"},
+                                    {"Avbryt", "Cancel"}};
 constexpr double kDiagramHeightTwips = 8100;
 constexpr double kBoxWidthTwips = 900;
 constexpr double kResultWidthTwips = 4200;
@@ -143,6 +155,7 @@ void HumInAir::Build() {
   connect(DIAGRAM, &CanvasWidget::resized, this, [this] { Box_Change(); });
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
+  ShowCaptionsInEnglish(this, hum_in_air_layout::kEnglish);
 }
 
 void HumInAir::Box_Change() {

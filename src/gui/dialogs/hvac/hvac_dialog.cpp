@@ -78,6 +78,41 @@ void HvacFillFlowUnits(QComboBox* list) {
   for (Integer i = 0; i <= 11; ++i) list->addItem(HvacQs(AirFlowUnitLabel(i)));
 }
 
+// The captions of the ventilation windows, by language.
+constexpr CaptionPair kHvacEnglish[] = {
+    {"Olika drift dag och natt", "Different operation by day and night"},
+    {"Samma driftparametrar hela dygnet", "The same operating values all day"},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Dag börjar", "Day begins"},
+    {"Natt börjar", "Night begins"},
+    {"Luftflöde", "Airflow"},
+    {"Inblåsningstemperatur", "Supply-air temperature"},
+    {"Värmeåtervinning", "Heat recovery"},
+    {"Kyla", "Cooling"},
+    {"Frikyla", "Free cooling"},
+    {"Aktiv nattkyla", "Active night cooling"},
+    {"Förluster", "Losses"},
+    {"Systemets elbehov", "The system's electricity"},
+    {"Typ av fläktsystem", "Type of fan system"},
+    {"En hastighets fläkt", "Single-speed fan"},
+    {"Två hastighets fläkt", "Two-speed fan"},
+    {"Steglöst variabel", "Variable speed"},
+    {"Ok", "OK"},
+    {"Avbryt", "Cancel"},
+    {"Qn7 väljer flöde", "QN7 chooses the flow"},
+    {"Fullflöde ", "Full flow"},
+    {"Flöde på lågfart", "Flow at low speed"},
+    {"Brytpunkt för flödesändring", "Break point of the flow change"},
+    {"°C (ute)", "°C (outdoors)"},
+    {"HygienVentilation", "Hygiene ventilation"},
+    {"Endast minflöde nattid", "Only the lowest flow at night"},
+    {"Styrning av luftflödet", "Control of the airflow"},
+    {"Vissa av värdena kan bara ändras i dagmenyn", "Some values can only be changed in the day window"},
+    {"Hela dygnet", "All day"},
+    {"Dagtid", "Daytime"},
+    {"Nattid", "Night-time"}};
+
 QHBoxLayout* HvacOkCancelRow(QPushButton*& ok, QPushButton*& cancel, QWidget* parent, const char* okName = "Ok",
                          const char* okCaption = "Ok", const char* cancelName = "Cancel",
                          const char* cancelCaption = "Avbryt") {
@@ -139,7 +174,7 @@ HVAC::HVAC(QWidget* parent) : QDialog(parent) {
   }
   top->addWidget(fans);
 
-  TwoPart = NamedControl(new QCheckBox(HvacUtf8("O=lika drift dag och natt"), this), "TwoPart");
+  TwoPart = NamedControl(new QCheckBox(HvacUtf8("Olika drift dag och natt"), this), "TwoPart");
   top->addWidget(TwoPart);
 
   // The whole-day panel and the day/night part share one place; one of them shows.
@@ -251,6 +286,7 @@ void HVAC::Form_Load() {
   DayAndNight->setVisible(!TwoPart->isChecked());
   DayNightPart->setVisible(TwoPart->isChecked());
   HvacSetSystemName(sysnamn);
+  ShowCaptionsInEnglish(this, kHvacEnglish);
 }
 
 void HVAC::TwoPart_Click() {
@@ -394,7 +430,7 @@ bool HVAC_AirFlow::TwoSpeed() const {
 void HVAC_AirFlow::Form_Activate() {
   const QN7_2012_HVAC& s = HvacView().HvacSettingsSubEdit.at(HvacUserDay());
   const bool night = AirFlowShowsNight(FromButton);
-  TimePeriod->setText(HvacQs(AirFlowPeriodCaption(FromButton)));
+  TimePeriod->setText(CaptionFromPairs(AirFlowPeriodCaption(FromButton).c_str(), kHvacEnglish));
   NightInstuction->setVisible(night);
   MaxFlow->setText(HvacQs(CStr(s.MaxFlow1)));
   MinFlow->setText(HvacQs(CStr(s.MinFlow1)));
@@ -414,6 +450,7 @@ void HVAC_AirFlow::Form_Activate() {
   IndoorTempFlow->setChecked(s.IndoorTempFlow1 != 0);
   OnlyNightLowFlow->setChecked(night && s.OnlyNightLowFlow2 != 0);
   ShowRows();
+  ShowCaptionsInEnglish(this, kHvacEnglish);
 }
 
 void HVAC_AirFlow::ShowRows() {

@@ -23,8 +23,17 @@ namespace qn7::gui {
 namespace hyg_flow_layout {
 
 constexpr char kHygFlowCalcFormName[] = "HygFlowCalcForm";
-constexpr const char* kRuleCaptions[] = {"Arbetsmiljöverket (0,35 l/sm2 + 7 l/s pers)", " 8 l/spers", "10 l/spers",
-                                         "12 l/spers", "15 l/spers"};
+constexpr const char* kRuleCaptions[] = {"Arbetsmiljöverket (0,35 l/sm2 + 7 l/s pers)", " 8 l/s pers", "10 l/s pers",
+                                         "12 l/s pers", "15 l/s pers"};
+constexpr CaptionPair kEnglish[] = {{"Arbetsmiljöverket (0,35 l/sm2 + 7 l/s pers)",
+                                     "Work Environment Authority (0.35 l/sm2 + 7 l/s per person)"},
+                                    {" 8 l/s pers", " 8 l/s per person"},
+                                    {"10 l/s pers", "10 l/s per person"},
+                                    {"12 l/s pers", "12 l/s per person"},
+                                    {"15 l/s pers", "15 l/s per person"},
+                                    {"Beräkna hygienflöden", "Calculate hygiene flows"},
+                                    {"Lägg in flöden som hygienflöden", "Enter the flows as hygiene flows"},
+                                    {"Avbryt", "Cancel"}};
 
 }  // namespace hyg_flow_layout
 
@@ -63,6 +72,7 @@ HygFlowCalcForm::HygFlowCalcForm(Integer userDay, QWidget* parent) : QDialog(par
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
   RegisterWindow(this);
+  ShowCaptionsInEnglish(this, kEnglish);
   SelOption_Click(kHygDefaultRule);
 }
 

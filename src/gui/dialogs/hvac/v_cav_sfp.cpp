@@ -18,6 +18,7 @@
 #include "calc/air_flow_units.h"
 #include "calc/sfp_part_load.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -48,13 +49,36 @@ constexpr double kFlowDesignAdd = 1e-20;
 const char* const kKindTexts[kNewKinds] = {
     "Standard",
     "linjär",
-    "Varierar enligt vartalsstyrd fläkt men med minbegränsning",
+    "Varierar enligt varvtalsstyrd fläkt men med minbegränsning",
     "Varierar enligt ledskenestyrd fläkt men med minbegränsning",
-    "Varierar enligt vartalsstyrd fläkt med typisk fläktverkningsgrad",
+    "Varierar enligt varvtalsstyrd fläkt med typisk fläktverkningsgrad",
     "Varierar enligt ledskenestyrd fläkt men typisk fläktverkningsgrad",
     "Konstant",
 };
 
+// The captions of both windows with their English.
+constexpr CaptionPair kEnglish[] = {
+    {"linjär", "linear"},
+    {"Varierar enligt varvtalsstyrd fläkt men med minbegränsning", "Varies as a speed-controlled fan, with a lower limit"},
+    {"Varierar enligt ledskenestyrd fläkt men med minbegränsning", "Varies as a vane-controlled fan, with a lower limit"},
+    {"Varierar enligt varvtalsstyrd fläkt med typisk fläktverkningsgrad",
+     "Varies as a speed-controlled fan of typical fan efficiency"},
+    {"Varierar enligt ledskenestyrd fläkt men typisk fläktverkningsgrad",
+     "Varies as a vane-controlled fan of typical fan efficiency"},
+    {"Konstant", "Constant"},
+    {"SFP:s variation med avseende på luftflödet", "How the SFP varies with the airflow"},
+    {"Varvtalsstyrning fläkt", "Speed-controlled fan"},
+    {"Dimensionerande flöde", "Design flow"},
+    {"Aktuell SFP vid dimensionerande flöde", "The SFP at the design flow"},
+    {"Minsta SFP", "Lowest SFP"},
+    {"Högsta SFP", "Highest SFP"},
+    {"Vid flöde", "At the flow"},
+    {"Prova SFP för ett visst flöde", "Try the SFP of a flow"},
+    {"Flöde", "Flow"},
+    {"Lägg in flöde och SFP", "Enter the flow and SFP"},
+    {"Lägg in SFP", "Enter the SFP"},
+    {"Avbryt", "Cancel"},
+    {"Äldre menyn", "The older window"}};
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString U(const char* s) { return QString::fromUtf8(s); }
 Single Number(const std::string& text) { return CSng(NumValue(std::string_view(text))); }
@@ -82,7 +106,9 @@ QComboBox* KindList(QWidget* parent, int kinds) {
 int KindIndex(Integer stored, int kinds) { return stored >= 0 && stored < kinds ? stored : -1; }
 
 std::string FlowInfo(Single q) { return Format(q, "0.00") + " l/s m²"; }
-std::string TriedText(Single s) { return "SFP vid detta flöde blir " + Format(s, "0.00") + " [kW/(m³/s)]"; }
+std::string TriedText(Single s) {
+  return CaptionByLanguage("SFP vid detta flöde blir ", "The SFP at this flow is ") + Format(s, "0.00") + " [kW/(m³/s)]";
+}
 
 // The buttons that hand something back wait for the constant-air-volume dialog's entry.
 void GateHandBack(std::initializer_list<QPushButton*> buttons) {
@@ -122,7 +148,7 @@ V_CAV_SFP_12::~V_CAV_SFP_12() { ForgetInstance(); }
 void V_CAV_SFP_12::Build() {
   using namespace v_cav_sfp_layout;
   auto* outer = new QVBoxLayout(this);
-  Label3 = MakeLabel(this, "Label3", "SFP's variation med avseende på luftflödet");
+  Label3 = MakeLabel(this, "Label3", "SFP:s variation med avseende på luftflödet");
   outer->addWidget(Label3);
   SelectSFPMode = KindList(this, 0);
   FreqContr = NamedControl(new QCheckBox(U("Varvtalsstyrning fläkt"), this), "FreqContr");
@@ -283,6 +309,7 @@ void V_CAV_SFP_12::Form_Load() {
   // A label breaks its lines at line feeds only.
   HelpText->setText(Q(SfpAdviceText()).replace(QChar('\r'), QChar('\n')));
   DrawCurve();
+  ShowCaptionsInEnglish(this, kEnglish);
 }
 
 void V_CAV_SFP_12::SelectSFPMode_Click() {
@@ -298,12 +325,12 @@ void V_CAV_SFP_12::SelectSFPMode_Click() {
        {static_cast<QWidget*>(Label4), static_cast<QWidget*>(BreakSFP_), static_cast<QWidget*>(godtalsort[4])})
     w->setVisible(breakSfp);
   if (k == kSfpSpeedTypical || k == kSfpVanesTypical) {
-    Label4->setText(QStringLiteral("Högsta SFP"));
+    Label4->setText(CaptionFromPairs("Högsta SFP", v_cav_sfp_layout::kEnglish));
     const Integer stored = opening_.curve.mode[0];
     if (stored != kSfpSpeedTypical && stored != kSfpVanesTypical)
       BreakSFP_->setText(v_cav_sfp_layout::Q(CStr(10.0f * Sd_)));
   } else {
-    Label4->setText(QStringLiteral("Minsta SFP"));
+    Label4->setText(CaptionFromPairs("Minsta SFP", v_cav_sfp_layout::kEnglish));
   }
   const bool breakFlow = k >= 1 && k <= 3;
   for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(BreakFlow_),
@@ -396,7 +423,7 @@ V_CAV_SFP::~V_CAV_SFP() { ForgetInstance(); }
 void V_CAV_SFP::Build() {
   using namespace v_cav_sfp_layout;
   auto* outer = new QVBoxLayout(this);
-  Label3 = MakeLabel(this, "Label3", "SFP's variation med avseende på luftflödet");
+  Label3 = MakeLabel(this, "Label3", "SFP:s variation med avseende på luftflödet");
   outer->addWidget(Label3);
   SelectSFPMode = KindList(this, 0);
   FreqContr = NamedControl(new QCheckBox(U("Varvtalsstyrning fläkt"), this), "FreqContr");
@@ -514,6 +541,7 @@ void V_CAV_SFP::Form_Load() {
   TestFlöde_Change();
   SFPV1_Change();
   DrawCurve();
+  ShowCaptionsInEnglish(this, kEnglish);
 }
 
 void V_CAV_SFP::SelectSFPMode_Click() {
@@ -528,12 +556,12 @@ void V_CAV_SFP::SelectSFPMode_Click() {
   for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(SFPV0), static_cast<QWidget*>(godtalsort[4])})
     w->setVisible(breakSfp);
   if (k == kSfpSpeedTypical || k == kSfpVanesTypical) {
-    Label4->setText(QStringLiteral("Högsta SFP"));
+    Label4->setText(CaptionFromPairs("Högsta SFP", v_cav_sfp_layout::kEnglish));
     const Integer stored = opening_.curve.mode[0];
     if (stored != kSfpSpeedTypical && stored != kSfpVanesTypical)
       SFPV0->setText(v_cav_sfp_layout::Q(CStr(10.0f * Sd_)));
   } else {
-    Label4->setText(QStringLiteral("Minsta SFP"));
+    Label4->setText(CaptionFromPairs("Minsta SFP", v_cav_sfp_layout::kEnglish));
   }
   const bool breakFlow = k >= 1 && k <= 3;
   for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(SFPV1), static_cast<QWidget*>(LowFlowSort),

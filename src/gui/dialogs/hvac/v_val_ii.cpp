@@ -61,6 +61,50 @@ constexpr const char* kSystemToolTips[6] = {"3353", "3354", "3355", "3356", "335
 constexpr const char* kPowerLimitRows[3] = {"Begränsat effekt på uppvärmningsbatteri", "Begränsat effekt på kylbatteri",
                                             "Begränsat effekt på kylbafflar"};
 
+// The captions without a text number, with their English.
+constexpr CaptionPair kEnglish[] = {
+    {"Inget Klimathållningssystem", "No climate-control system"},
+    {"CAV System", "CAV system"},
+    {"VAV System", "VAV system"},
+    {"System med vattenburen kyla", "System with water-borne cooling"},
+    {"Frånluftssystem", "Exhaust-air system"},
+    {"Självdrag", "Natural draught"},
+    {"Begränsat effekt på uppvärmningsbatteri", "Limited power of the heating coil"},
+    {"Begränsat effekt på kylbatteri", "Limited power of the cooling coil"},
+    {"Begränsat effekt på kylbafflar", "Limited power of the cooling baffles"},
+    {"V A R D A G", "W O R K D A Y"},
+    {"   H E L G", "   H O L I D A Y"},
+    {"Typ av system", "Type of system"},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Lägsta  tillåtna ", "Lowest allowed"},
+    {"Värme", "Heat"},
+    // under the day and night headings
+    {"Kylkrav", "Cooling"},
+    {"Kylkrav natt", "Cooling"},
+    {"Reglera efter börvärde", "Control by the setpoint"},
+    {"Begränsa dimensionerande effekt på batterier", "Limit the design power of the coils"},
+    {"Ändra Parametrar i systemet", "Change the system's parameters"},
+    {"Fönstervädring ", "Window airing"},
+    {"(BEN krav) Lägsta inomhustemperaturen 21°C", "(BEN requirement) Lowest indoor temperature 21°C"},
+    {"Begränsningar i Dimensionerande effekter", "Limits of the design powers"},
+    {" Dimensionerande värde är", "The design value is"},
+    {"Vardag/Helgdag uppdelning", "Workday/holiday split"},
+    {"Namn", "Name"},
+    {"Filnamn", "File name"},
+    {"Spara aktuella data på fil", "Save the current data to a file"},
+    {"Hämta ett klimathållningsaggregat", "Get a climate-control unit"},
+    {"Ta bort valda filer från lista", "Remove the chosen files from the list"},
+    {"Avbryt", "Cancel"},
+    {"System från fil", "System from a file"},
+    {"Hämta", "Get"},
+    {"Spara", "Save"},
+    {"Ändra värden till dessa nya", "Change the values to these new ones"},
+    {"Specifiera flera aggregat", "Specify several units"},
+    {"Kopiera vardag till helg", "Copy workday to holiday"},
+    {"Kopiera helg till vardag", "Copy holiday to workday"},
+    {"Solbelastning", "Solar load"}};
+
 // The controls whose entering the core hears of.
 bool VValIIHoverSends(const QString& name) {
   static const std::set<QString> names = {
@@ -514,6 +558,7 @@ void V_VAL_II::Load() {
   CenterFormInMainWindow(this);
   ShowInFront(this);
   RunReported([this] { dialog_->Form_Activate(); });
+  ShowCaptionsInEnglish(this, v_val_ii_layout::kEnglish);
 }
 
 V_VAL_II* V_VAL_II::ShowModeless() {

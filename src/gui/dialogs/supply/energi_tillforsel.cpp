@@ -95,6 +95,39 @@ void CoreLoad(D& dialog, QWidget* window) {
   }
 }
 
+// The captions of the design that have no text number.
+constexpr CaptionPair kEnglish[] = {
+    {"Skriv ut", "Print"},
+    {"Max dagsmedelinstrålning mot enhet", "Highest daily mean irradiation on the unit"},
+    {" Instrålning för hela solfångarytan", "Irradiation on the whole collector area"},
+    {"Max insamlad instrålning", "Highest collected irradiation"},
+    {"Max instrålning minus värmeläckage", "Highest irradiation less heat leakage"},
+    {"Möjlig total instrålning energi", "Possible total irradiated energy"},
+    {"Möjlig infångad energi för solfångaren", "Possible energy caught by the collector"},
+    {"Möjlig infångad energi minus läckage", "Possible energy caught less leakage"},
+    {"Som ovan för hela solfångaren", "As above for the whole collector"},
+    {"Infångad nettoenergi för aktuell byggnad", "Net energy caught for this building"},
+    {"Nettoenergi för aktuell byggnad", "Net energy for this building"},
+    {"Möjlighet att accumulera årets eller exportera elproduktion", "Accumulate the year's or export the electricity produced"},
+    {"Använd insamlad sol för fastighetsbelysning", "Use the collected sun for the building's lighting"},
+    {"Använd insamlad sol för brukarsbelysning", "Use the collected sun for the users' lighting"},
+    {"Använd insamlad sol för fastighetsmaskinel", "Use the collected sun for the building's machines"},
+    {"Använd insamlad sol för brukarmaskinel", "Use the collected sun for the users' machines"},
+    {"Använd insamlad sol för fastighetsextrael", "Use the collected sun for the building's extra electricity"},
+    {"Använd insamlad sol för brukarextrael", "Use the collected sun for the users' extra electricity"},
+    {"Använd insamlad sol för radiatorvärme", "Use the collected sun for radiator heat"},
+    {"Använd insamlad sol för ventilationvärme", "Use the collected sun for ventilation heat"},
+    {"Använd insamlad sol för varmvattenproduktion", "Use the collected sun for hot-water production"},
+    {"Använd insamlad sol för fläktel", "Use the collected sun for fan electricity"},
+    {"Använd insamlad sol för kylkompressor luftkyla", "Use the collected sun for the air-cooling compressor"},
+    {"Använd insamlad sol för kylkompressor vattenkrets", "Use the collected sun for the water-circuit cooling compressor"},
+    {"Dessa värden gäller för alla uppvärmningsenheter", "These values hold for every heating unit"},
+    {"prioritet", "priority"},
+    {"Dygnsuppdelning", "Split by part of day"},
+    {"Vardag/Helg uppdelning", "Workday/holiday split"},
+    {"Egenskaper för dygns- och vardag/helguppdelning", "Settings of the day and workday/holiday splits"},
+    {"Drift vid resp. månad [%]", "Operation in each month [%]"}};
+
 // The tabs take the language texts of their numbers (the translation passes the tab control by).
 void TranslateTabs(QWidget* window) {
   for (auto* tabs : window->findChildren<QTabWidget*>())
@@ -399,6 +432,8 @@ void EnergiTillforsel::Load() {
   RunReported([this] { CoreLoad(*dialog_, this); });
   if (!loaded_) return;  // the load closed it again
   TranslateTabs(this);
+  ShowCaptionsInEnglish(this, MonthCaptionPairs());
+  ShowCaptionsInEnglish(this, kEnglish);
   // The heat-pump operation test is a window of its own, installed at start.
   if (!heatPumpTestLinks().Show)
     if (auto* button = qobject_cast<QWidget*>(form_->FindControl(ControlId("Test2")))) {

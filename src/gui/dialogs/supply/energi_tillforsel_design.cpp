@@ -64,7 +64,7 @@ C:LimetedSourcePower"Ange största effekt från källan"#8005/s
 > L:Label30(0)"Winter"#8006 L:Label30(1)"Summer"#8007 L:Label29"[kW värme]"/s
 > T:LimetedSourcePowerValue_v"-" T:LimetedSourcePowerValue_s"-" B:CalcHeatFromSource"calculation help"#8008/ho B:Command2"calculation help"#8008/n
 P:PictureCal/s
-C:ExaustAirEnergyMax"Använd max energiinnehåll i frånluft"/s
+C:ExaustAirEnergyMax"Använd max energiinnehåll i frånluft"#9573/s
 L:AirFlowLabel"Lufft flöde" T:AirFlowPart_text"-" L:AirFlowSortLabel"% av flöde"/s
 L:ExhaustTempLabel"Avlufttemperatur" T:ExhaustTempText"-" L:ExhaustTempSortLabel"°C"/s
 L:ProdHeat""/ws
@@ -231,11 +231,11 @@ L:FuelCO2Label"CO2 utsläpp"#5358 T:PropertySimple_FuelCO2 L:FuelCO2Sort"kg/kWh"
 ~
 
 =A:_Page(4)"Energipris"#5376
-L:PropertySimple_FuelPriceLabel"Energi-Pris" T:PropertySimple_FuelPrice L:PropertySimple_FuelPriceSort""/s
-O:TaxeOption(0)"Fast pris"/s
-O:TaxeOption(1)"Effekttaxa"/o B:TaxaEdit"Egenskaper"/ho
-O:TaxeOption(1)"Effekttaxa I"/n B:TaxaEdit"Egenskaper"/hn
-O:TaxeOption(2)"Effekttaxa II"/hns
+L:PropertySimple_FuelPriceLabel"Energi-Pris"#9579 T:PropertySimple_FuelPrice L:PropertySimple_FuelPriceSort""/s
+O:TaxeOption(0)"Fast pris"#9576/s
+O:TaxeOption(1)"Effekttaxa"#9580/o B:TaxaEdit"Egenskaper"/ho
+O:TaxeOption(1)"Effekttaxa I"#9577/n B:TaxaEdit"Egenskaper"/hn
+O:TaxeOption(2)"Effekttaxa II"#9578/hns
 > T:CapitalCost T:LifeTime ~
 ~
 
@@ -273,7 +273,7 @@ L:BrineLabel(1)"Min temperatur på värmebärare för drift " T:HPtext(25) L:Lab
 
 =A:_Page(7)"Tidsstyrning"/n
 > C:DygnsuppdelningCheck"Dygnsuppdelning" C:Vardag_Helg_UppdelningCheck"Vardag/Helg uppdelning" B:DygnsuppdelningEgenskaperCommand"Egenskaper för dygns- och vardag/helguppdelning"/s
-L:Label13"Drift vid resp. måndad [%]"/s
+L:Label13"Drift vid resp. månad [%]"/s
 @_Months P:MontUsage_Picture/es
 
 =U:_Months
@@ -299,7 +299,7 @@ O:SelectANewUnitPrioritet(0)"Före"#5387 O:SelectANewUnitPrioritet(1)"Efter"#537
 =Q:SelectFuel/hx
 S:StdFuels/s
 L:HelpLine""/ws
-> C:ShowAll"Visa komplett lista" ~ B:SelectThis"Välj"#5481 B:Cancelby"Avbryt"#246
+> C:ShowAll"Visa komplett lista"#9575 ~ B:SelectThis"Välj"#5481 B:Cancelby"Avbryt"#246
 
 =Q:VPTest2Pic/hx
 > L:Label33(0)"Värmepumpen ger en maximal effekt för tillverkning av"#5490 ~ L:Label35"behovet i grå text"#5351
@@ -307,7 +307,7 @@ L:HelpLine""/ws
 L:Label33(9)"Värme till byggnaden"#5484/bs
 @_EnergyTable/s
 ~
-> B:VPTest2(1)"Test på byggnad"#7545/ho ~ B:VPTest2Cancel"Avbryt"
+> B:VPTest2(1)"Test på byggnad"#7545/ho ~ B:VPTest2Cancel"Avbryt"#15
 
 =U:_PowerTable
 . L:Label33(6)"Varmvatten"#5468 . L:Label33(7)"Radiatorvärme"#5433 . L:Label33(8)"Uppvärmning av ventilation"#5461
@@ -322,7 +322,7 @@ L:Label33(5)"Vid en utetemp av 20 °C"#5476 L:ResVPt(12)"-" L:ResVPtp(12)"-" L:R
 L:Label33(17)"Byggnadens behov"#5356 L:ResVPtp(15)"-" L:ResVPtp(16)"-" L:ResVPtp(17)"-" L:ResVPtp(24)"-" L:Label34(5)"[MWh]"
 L:Label33(19)"Värmepumpens produktion till endast varmvatten"#5493 L:ResVPt(15)"-" . . . L:Label34(6)"[MWh]"
 L:Label33(20)"Värmepumpens produktion till endast radiatorvärme"#5492 . L:ResVPt(16)"-" . . L:Label34(7)"[MWh]"
-L:Label33(10)"Värmepumpens produktion till endast värmning av ventilation" . . L:ResVPt(17)"-" L:ResVPt(24)"-" L:Label34(8)"[MWh]"
+L:Label33(10)"Värmepumpens produktion till endast värmning av ventilation"#9574 . . L:ResVPt(17)"-" L:ResVPt(24)"-" L:Label34(8)"[MWh]"
 L:Label33(14)"Värmepumpens produktion enligt inmatad prioritet"#5491 L:ResVPt(18)"-" L:ResVPt(19)"-" L:ResVPt(20)"-" L:ResVPt(25)"-" L:Label34(9)"[MWh]"
 L:Label33(15)"Använd el"#5340 L:ResVPt(21)"-" L:ResVPt(22)"-" L:ResVPt(23)"-" L:ResVPt(26)"-" L:Label34(10)"[MWh]"
 L:Label33(18)"Medelvärmefaktor"#5416 L:ResVPt(27)"-" L:ResVPt(28)"-" L:ResVPt(29)"-" L:ResVPt(30)"-"

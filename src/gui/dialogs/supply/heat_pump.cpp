@@ -50,12 +50,59 @@ constexpr int kHpwPointsText = 9443;
 constexpr int kHpwSelectFromListText = 9444;
 constexpr int kHpwShowCurvesText = 9449;
 
+// The captions of the heat-pump windows that have no text number.
+constexpr CaptionPair kHeatPumpEnglish[] = {
+    {"Effektstyrd", "Power controlled"},
+    {"Driftpunkt", "Operating point"},
+    {"Värmebärartemperatur", "Heat-carrier temperature"},
+    {"Köldbärartemperatur", "Brine temperature"},
+    {"Nominell avgiven värmeeffekt", "Nominal heat output"},
+    {"Inmatad eleffekt", "Electric power input"},
+    {"Effektläge", "Power setting"},
+    {"Data enligt standard", "Data by standard"},
+    {"Antal enheter", "Number of units"},
+    {"Total effekt är ca 15KW", "The total power is about 15 kW"},
+    {"Nominell avgiven värmeeffekt (B0/W35) enligt EN 14511.", "Nominal heat output (B0/W35) by EN 14511."},
+    {"Avgiven värmeeffekt (B0/W35) enligt EN 255 inkl. cirkulationspumpar.",
+     "Heat output (B0/W35) by EN 255 incl. circulation pumps."},
+    {"COP (B0/W35) enligt EN 14511.", "COP (B0/W35) by EN 14511."},
+    {"COP (B0/W35) enligt EN 255 inkl. cirkulationspumpar.", "COP (B0/W35) by EN 255 incl. circulation pumps."},
+    {"Köldbärartemperaturer -->", "Brine temperatures -->"},
+    {"Värmebärartemperaturer", "Heat-carrier temperatures"},
+    {"använd", "use"},
+    {"ok", "OK"},
+    {"Test av värmepumpsdrift", "Test of the heat pump's operation"},
+    {"Utetemp", "Outdoor temp."},
+    {"Effektbehov", "Power demand"},
+    {"Värmebärartemp", "Heat-carrier temp."},
+    {"Köldbärartemp", "Brine temp."},
+    {"Max utagbar effekt", "Highest power to take out"},
+    {"Utnyttjningsgrad", "Utilisation"},
+    {"Starttemperatur", "Start temperature"},
+    {"medeltemperatur", "mean temperature"},
+    {"Stoptemperatur", "Stop temperature"},
+    {"drifttid per cykel", "running time per cycle"},
+    {"cykeltid", "cycle time"},
+    {"Inmatad energi", "Energy put in"},
+    {"Uttagen energi", "Energy taken out"},
+    {"TappVarmvatten", "Hot tap water"},
+    {"Summa", "Sum"},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Fiktiv Utetemp för dygn", "Fictive outdoor temp. of the day"},
+    {"Kompressoreffekt [kW]", "Compressor power [kW]"},
+    {"Dötid i VP [sek]", "Dead time of the heat pump [s]"},
+    {"Tempvillkår dT", "Temperature condition dT"},
+    {"Värme till radiator och ventilation görs samtidigt", "Heat to radiators and ventilation at the same time"},
+    {"rita", "draw"}};
+
 }  // namespace
 
 void PrepareHeatPumpWindow(QWidget* window, const std::function<void(const char* name, int index)>& changed) {
   RegisterWindow(window);
   try {
     TranslateForm(window);
+    ShowCaptionsInEnglish(window, kHeatPumpEnglish);
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }
@@ -87,7 +134,7 @@ HeatPumpWindow::HeatPumpWindow(QWidget* parent) : QDialog(parent) {
   countRow->addStretch(1);
   left->addLayout(countRow);
 
-  auto* frame = NamedControl(new QGroupBox(QString::fromUtf8("Driftpukt"), this), "IndataPoints_Frame");
+  auto* frame = NamedControl(new QGroupBox(QString::fromUtf8("Driftpunkt"), this), "IndataPoints_Frame");
   auto* grid = new QGridLayout(frame);
   grid->addWidget(HpwBox(frame, "Name_TB", ""), 0, 0, 1, 2);
   grid->addWidget(MakeButton(frame, "Typvalues", "..."), 0, 2);
@@ -99,7 +146,7 @@ HeatPumpWindow::HeatPumpWindow(QWidget* parent) : QDialog(parent) {
   };
   constexpr Row kRows[6] = {{"HC_TB", "Värmebärartemperatur", "[°C]", "-"},
                             {"B_TB", "Köldbärartemperatur", "[°C]", "-"},
-                            {"powerout", "Nominell Avgiven värmeeffekt", "[kW]", "10"},
+                            {"powerout", "Nominell avgiven värmeeffekt", "[kW]", "10"},
                             {"PowerIn", "Inmatad eleffekt", "[kW]", "10"},
                             {"COP", "COP", "[-]", "3"},
                             {"Control", "Effektläge", "[Hz]", "50"}};
@@ -108,7 +155,7 @@ HeatPumpWindow::HeatPumpWindow(QWidget* parent) : QDialog(parent) {
     grid->addWidget(HpwBox(frame, kRows[r].box, kRows[r].text), r + 1, 1);
     grid->addWidget(new QLabel(QString::fromUtf8(kRows[r].unit), frame), r + 1, 2);
   }
-  auto* standards = new QGroupBox(QString::fromUtf8("Data enligt strandard "), frame);
+  auto* standards = new QGroupBox(QString::fromUtf8("Data enligt standard"), frame);
   auto* standardRow = new QHBoxLayout(standards);
   for (int k = 0; k < 2; ++k)
     standardRow->addWidget(NamedControl(new QRadioButton(QString::fromUtf8(k == 0 ? "EN 255" : "EN 14511"), standards),
@@ -117,16 +164,16 @@ HeatPumpWindow::HeatPumpWindow(QWidget* parent) : QDialog(parent) {
   left->addWidget(frame);
   left->addWidget(MakeButton(this, "SelectFromList", "Välj från lista", -1, kHpwSelectFromListText));
   auto* units = new QHBoxLayout;
-  units->addWidget(MakeLabel(this, "Label1", "Antal Enheter"));
+  units->addWidget(MakeLabel(this, "Label1", "Antal enheter"));
   units->addWidget(HpwBox(this, "NrOfUnits", "1"));
   units->addStretch(1);
   left->addLayout(units);
   for (const auto& [name, text] :
        {std::pair{"Label2", "Total effekt är ca 15KW"},
-        std::pair{"Label6", "Nominell Avgiven värmeeffekt (BO/35) Enligt EN 14511."},
-        std::pair{"Label7", "Avgiven värmeeffekt (BO/W35) Enligt EN 255 inkl. cirkulationspumpar."},
-        std::pair{"Label8", "COP (BO/35) Enligt EN 14511."},
-        std::pair{"Label9", "COP (BO/35) Enligt EN 255 inkl. cirkulationspumpar."}})
+        std::pair{"Label6", "Nominell avgiven värmeeffekt (B0/W35) enligt EN 14511."},
+        std::pair{"Label7", "Avgiven värmeeffekt (B0/W35) enligt EN 255 inkl. cirkulationspumpar."},
+        std::pair{"Label8", "COP (B0/W35) enligt EN 14511."},
+        std::pair{"Label9", "COP (B0/W35) enligt EN 255 inkl. cirkulationspumpar."}})
     left->addWidget(MakeLabel(this, name, text));
   auto* buttons = new QHBoxLayout;
   QPushButton* ok = MakeButton(this, "OK", "OK");

@@ -155,7 +155,7 @@ HeatPumpTestDialog::HeatPumpTestDialog(const HeatPumpTestOpening& opening, QWidg
   }
   left->addLayout(grid);
   auto* buttons = new QHBoxLayout;
-  QPushButton* calc = MakeButton(this, "Calc", "Calc");
+  QPushButton* calc = MakeButton(this, "Calc", ByLanguage("Beräkna", "Calculate"));
   QPushButton* stopp = MakeButton(this, "Stopp", "Stoppa beräkning", -1, kHptwStopText);
   QPushButton* cancel = MakeButton(this, "Cancel", "Stäng fönster", -1, kHptwCloseText);
   for (QPushButton* b : {calc, stopp, cancel}) buttons->addWidget(b);

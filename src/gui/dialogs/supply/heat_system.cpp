@@ -249,10 +249,10 @@ void HeatSystemWindow::Build() {
   auto* outer = new QVBoxLayout(this);
 
   auto* top = new QHBoxLayout;
-  QCheckBox* advanced = Check(this, "Advanced", "Advanced");
+  QCheckBox* advanced = Check(this, "Advanced", ByLanguage("Avancerat", "Advanced"));
   QCheckBox* dayAndNight = Check(this, "DayAndNight", "Visa energi uppdelat på dag och natt");
   QPushButton* ok = MakeButton(this, "OkGen", "Ok");
-  QPushButton* cancel = MakeButton(this, "Cancelgen", "Cancel");
+  QPushButton* cancel = MakeButton(this, "Cancelgen", ByLanguage("Avbryt", "Cancel"));
   top->addWidget(advanced);
   top->addWidget(dayAndNight);
   top->addStretch(1);
@@ -349,7 +349,7 @@ void HeatSystemWindow::Build() {
   auto* lower = new QHBoxLayout;
   QFrame* simples = Panel(this, "Simples");
   auto* simplesRow = new QHBoxLayout(simples);
-  simplesRow->addWidget(Text(simples, "Label1", "Spets/top last försörjning"));
+  simplesRow->addWidget(Text(simples, "Label1", ByLanguage("Spets-/topplastförsörjning", "Peak-load supply")));
   for (int k = 0; k < 2; ++k) {
     QPushButton* change = MakeButton(simples, "Change", "Ändra", k);
     connect(change, &QPushButton::clicked, this, on([k](HeatSystemDialog& d) { d.Change_Click(k); }));
@@ -372,7 +372,7 @@ void HeatSystemWindow::Build() {
   auto* list = NamedControl(new QListWidget(changeFrame), "BaseEnergyProd");
   QPushButton* changeOk = MakeButton(changeFrame, "ChangeOk", "Ok");
   changeOk->setEnabled(false);
-  QPushButton* changeCancel = MakeButton(changeFrame, "ChangeCancel", "Cancel");
+  QPushButton* changeCancel = MakeButton(changeFrame, "ChangeCancel", ByLanguage("Avbryt", "Cancel"));
   changeLayout->addWidget(list);
   auto* changeButtons = new QHBoxLayout;
   changeButtons->addWidget(changeOk);
@@ -409,7 +409,7 @@ void HeatSystemWindow::Build() {
   simGrid->addWidget(PriorityArea(sim, 3, 2), 0, 3, 6, 1);
   QPushButton* avancerat = MakeButton(sim, "Avancerat", "Avancerat");
   QPushButton* okSim = MakeButton(sim, "UnitOptionOkSim", "ok");
-  QPushButton* cancelSim = MakeButton(sim, "UnitOptionCancelSim", "Cancel");
+  QPushButton* cancelSim = MakeButton(sim, "UnitOptionCancelSim", ByLanguage("Avbryt", "Cancel"));
   auto* simButtons = new QHBoxLayout;
   simButtons->addWidget(avancerat);
   simButtons->addStretch(1);
@@ -447,7 +447,7 @@ void HeatSystemWindow::Build() {
     void (HeatSystemDialog::*click)();
   };
   const FullButton fullButtonList[] = {{"UnitOptionOk", "ok", &HeatSystemDialog::UnitOptionOk_Click},
-                                       {"UnitOptionCancel", "Cancel", &HeatSystemDialog::UnitOptionCancel_Click},
+                                       {"UnitOptionCancel", ByLanguage("Avbryt", "Cancel"), &HeatSystemDialog::UnitOptionCancel_Click},
                                        {"UnitOptionSets", "Set", &HeatSystemDialog::UnitOptionSets_Click},
                                        {"simple", "Förenklad indata", &HeatSystemDialog::simple_Click},
                                        {"SavePrimSource", "Lagra Enhet", &HeatSystemDialog::SavePrimSource_Click},

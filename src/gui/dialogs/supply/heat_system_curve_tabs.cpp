@@ -86,7 +86,7 @@ struct Side {
 };
 
 const Side kPower{"PowerFrame", "Effektproduktion", "PowerType",
-                  {"Obegränsad", "Maxbegränsad", "Vaierar med Utetemperaturen", "Varierar med Framledningstemp",
+                  {"Obegränsad", "Maxbegränsad", "Varierar med Utetemperaturen", "Varierar med Framledningstemp",
                    "Varierar med Solinstrålning"},
                   5, "PPowerFr", "PPowerL", "Effekt", 0, "PPower", "PPowerLs", "kW", 1, "MP", 4,
                   "antal setpunkter för effektbestämning", "NrOfPointP", 2, "TempNrP", "MTempPL", "UteTemp", "MTempP",
@@ -96,7 +96,7 @@ const Side kPower{"PowerFrame", "Effektproduktion", "PowerType",
                   &HeatSystemDialog::PowerType_Click};
 // The fifth efficiency option stays hidden: a unit may carry kind 4, which the panel does not offer.
 const Side kEffi{"EffiFrame", "Verkningsgrad", "EffiType",
-                 {"Konstant", "Vaierar med Utetemperaturen", "Varierar med Framledningstemp",
+                 {"Konstant", "Varierar med Utetemperaturen", "Varierar med Framledningstemp",
                   "Varierar med Effektproduktion", ""},
                  5, "PEffiFr", "PEffiL", "Verkningsgrad", 0, "SEffi", "PEffiLs", "-", -1, "MEs", 1,
                  "antal setpunkter för verkningsgradsbestämning", "NrOfPointE", 0, "TempNrE", "MTempEL", "Temp",
@@ -120,7 +120,7 @@ struct Limit {
 };
 
 const Limit kPowerLimits[4] = {
-    {"MinPowerFrame", "", "MinPowerCH", "Minbegränsa effekkurva", "MinPowerCHL", "MinPower", "kW", nullptr, nullptr,
+    {"MinPowerFrame", "", "MinPowerCH", "Minbegränsa effektkurva", "MinPowerCHL", "MinPower", "kW", nullptr, nullptr,
      nullptr, &SystemDialog::MinPowerCH_Click},
     {"MaxPowerFrame", "", "MaxPowerCH", "Maxbegränsa effektkurva", "MaxPowerCHL", "MaxPower", "kW", nullptr, nullptr,
      nullptr, &SystemDialog::MaxPowerCH_Click},

@@ -130,7 +130,7 @@ void HeatSystemWindow::BuildSupplyTempPanels() {
   chart->setMinimumSize(420, 360);
   grid->addWidget(chart, 0, 11, 10, 1);
   QPushButton* ok = MakeButton(curve, "FramledningOk", "Ok");
-  QPushButton* cancel = MakeButton(curve, "FramledningCancel", "Cancel");
+  QPushButton* cancel = MakeButton(curve, "FramledningCancel", ByLanguage("Avbryt", "Cancel"));
   grid->addLayout(Buttons(ok, cancel), 9, 0, 1, 11);
   grid->setRowStretch(8, 1);
   grid->setColumnStretch(11, 1);
@@ -154,7 +154,7 @@ void HeatSystemWindow::BuildSupplyTempPanels() {
   waterGrid->addWidget(Field(water, "FramWater", -1), 1, 1);
   waterGrid->addWidget(Unit(water, 9), 1, 2);
   QPushButton* waterOk = MakeButton(water, "FramWaterOk", "Ok");
-  QPushButton* waterCancel = MakeButton(water, "FramWaterCancel", "Cancel");
+  QPushButton* waterCancel = MakeButton(water, "FramWaterCancel", ByLanguage("Avbryt", "Cancel"));
   waterGrid->addLayout(Buttons(waterOk, waterCancel), 2, 0, 1, 3);
   connect(waterOk, &QPushButton::clicked, this, Forward([](HeatSystemDialog& d) { d.FramWaterOk_Click(); }));
   connect(waterCancel, &QPushButton::clicked, this, Forward([](HeatSystemDialog& d) { d.FramWaterCancel_Click(); }));

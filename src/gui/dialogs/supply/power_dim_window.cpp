@@ -1,4 +1,5 @@
 #include "gui/dialogs/supply/power_dim_window.h"
+#include "gui/platform/screen_fit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -369,14 +370,15 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
   }
 
   // In the language shown: the frames whole where the screen has the room (beside the rows above and below them and the
-  // window's title), else as much of them as it holds.
+  // window's frame and title), else as much of them as it holds.
   const QSize whole = body->sizeHint();
   scroll->setMinimumWidth(whole.width() + scroll->verticalScrollBar()->sizeHint().width());
   int room = whole.height();
   if (const QScreen* screen = this->screen()) {
     const QMargins m = outer->contentsMargins();
+    const QMargins frame = WindowFrame(this);
     const int around = top->sizeHint().height() + bottom->sizeHint().height() + 2 * outer->spacing() + m.top() +
-                       m.bottom() + 2 * fontMetrics().height();
+                       m.bottom() + frame.top() + frame.bottom();
     room = std::min(room, std::max(screen->availableGeometry().height() - around, 6 * fontMetrics().height()));
   }
   scroll->setMinimumHeight(room);

@@ -220,7 +220,7 @@ PowerDurationWindow::PowerDurationWindow(QWidget* parent)
   for (int i = 0; i < 3; ++i) colours_[static_cast<std::size_t>(i)] = set.color(i);
   resize(static_cast<int>(set.Width / 15), static_cast<int>(set.Height / 15));
   YearPeriod->addItem(L(kYear));
-  for (Integer m = 1; m <= 12; ++m) YearPeriod->addItem(QString::fromStdString(MonthName(m)));
+  for (Integer m = 1; m <= 12; ++m) YearPeriod->addItem(QString::fromStdString(MonthNameShown(m)));
   SortToShow->addItem(QString::fromUtf8("W/m²"));
   SortToShow->addItem(QStringLiteral("kW"));
   for (const Pair& p : kDayParts) DayPeriod->addItem(L(p));

@@ -91,7 +91,7 @@ void SolarCell_Form::Build() {
   column->addWidget(units);
   column->addStretch(1);
 
-  Export = MakeButton(this, "Export", "Exportera till ms excel");
+  Export = MakeButton(this, "Export", "Exportera till MS Excel");
   PrintButton = MakeButton(this, "PrintButton", "Skriv ut");
   ok = MakeButton(this, "ok", "Ok", 0);
   for (QPushButton* b : {Export, PrintButton, ok}) {

@@ -125,9 +125,9 @@ void IndoorTempAverageShow::Form_Load() {
   SetCaptionByLanguage(findChild<QPushButton*>(QStringLiteral("Cancel")), "Avbryt", "Cancel");
   PeriodInd->clear();
   PeriodInd->addItem(TextByLanguage("Hela året", "The whole year"));
-  for (Integer m = 1; m <= 12; ++m) PeriodInd->addItem(U(MonthName(m)));
-  PeriodInd->addItem(QStringLiteral("Sommarhalvåret"));
-  PeriodInd->addItem(QStringLiteral("Vinterhalvåret"));
+  for (Integer m = 1; m <= 12; ++m) PeriodInd->addItem(U(MonthNameShown(m)));
+  PeriodInd->addItem(TextByLanguage("Sommarhalvåret", "Summer half-year"));
+  PeriodInd->addItem(TextByLanguage("Vinterhalvåret", "Winter half-year"));
   PeriodInd->setCurrentIndex(0);
   PeriodInd_Click();
 }
@@ -157,7 +157,7 @@ void IndoorTempAverageShow::PeriodInd_Click() {
   if (p == 0) head = CaptionByLanguage("Medel över året", "Mean over the year");
   else if (p == 13) head = CaptionByLanguage("Medel över sommarhalvåret", "Mean over the summer half-year");
   else if (p == 14) head = CaptionByLanguage("Medel över vinterhalvåret", "Mean over the winter half-year");
-  else head = CaptionByLanguage("Medel månaden ", "Mean of the month ") + MonthName(static_cast<Integer>(p));
+  else head = CaptionByLanguage("Medel månaden ", "Mean of the month ") + MonthNameShown(static_cast<Integer>(p));
   Head[2]->setText(U(head));
   // (user day, day part) of each value; user day 0 is all days, day part 0 the whole day.
   const int cells[9][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {0, 0}};
@@ -360,7 +360,7 @@ void koll::HScroll1_Change() {
 }
 
 void koll::Text2_Change(int i) {
-  const double v = LeadingNumber(Text2[static_cast<std::size_t>(i)]->text().toStdString());
+  const double v = TextToDouble(Text2[static_cast<std::size_t>(i)]->text().toStdString());
   Long colour = kColourWhite;
   if (v > 0) colour = 0x00FFFF;
   if (v > 20) colour = 0x0040C0;
@@ -430,7 +430,7 @@ void Hour_Radiation_Form::Connect() {
 void Hour_Radiation_Form::Form_Load() {
   Month_List->clear();
   Month_List->addItem(TextByLanguage("Hela året", "The whole year"));
-  for (Integer m = 1; m <= 12; ++m) Month_List->addItem(U(MonthName(m)));
+  for (Integer m = 1; m <= 12; ++m) Month_List->addItem(U(MonthNameShown(m)));
   Month_List->setCurrentRow(0);
 }
 
