@@ -94,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BalanceCase{"Hyresfast.QN7", 2, "ApartmentsVav"},
                       BalanceCase{"Hyresfast.QN7", 2, "ApartmentsVavNightFansOff", 0},
                       BalanceCase{"Hyresfast.QN7", 3, "ApartmentsSystem3"},
-                      BalanceCase{"Hyresfast.QN7", 5, "ApartmentsSystem5"}),
+                      BalanceCase{"Hyresfast.QN7", 5, "ApartmentsSystem5"},
+                      // Without a cooling limit the cooling's air is the warmest class's, warmer
+                      // than the unit gives the school's cold classes.
+                      BalanceCase{"Skola.QN7", 3, "SchoolSystem3"},
+                      BalanceCase{"Skola.QN7", 3, "SchoolSystem3NightFansOn", 1}),
     [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
 
 // The fan row books the fans' whole power as a gain, so every share of their heat must reach
