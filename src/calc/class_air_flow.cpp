@@ -94,7 +94,7 @@ Single SolveClassAirFlow(Integer dp, Integer c, Single target, bool exact, doubl
 
   double tSupply = 0.0, fMax = 0.0, fDim = 0.0;
   if (bv.Bv_Systemval.at(u) == 3) {
-    tSupply = rt.Bv_CoolSysSupplyTemp;
+    tSupply = CoolingSupplyAirTemp(rt, u, dp, c);
     fMax = fDim = rt.Bv_CoolSysFlow;
   } else {
     tSupply = rt.Lv_SupplyAirTemp.at(u, dp, c);

@@ -218,6 +218,10 @@ class SystemTempsClass final : public ClassFlowLimits {
           v_.B[2] = v_.V[2];
         }
       }
+      // A minimum above the set point holds the room at the minimum, and its balance with it:
+      // a balance taken at the set point books less heat than the room at its minimum loses.
+      for (int p = 1; p <= 2; ++p)
+        if (v_.B[p] < v_.M[p]) v_.B[p] = v_.M[p];
       if (system == 3) {
         // The water-borne cooling holds the maximum; by night only while the fans run.
         const double maxDay = rt_.Lv_InDoorTemp_Max.at(u_, c_, 1);

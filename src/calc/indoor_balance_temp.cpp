@@ -183,7 +183,7 @@ QN7_HOT inline Single FreeAtLowestFlowUnbounded(const BalanceInputs& in, Integer
         // The same balance as with the ventilation: its flow, supply air and leakage.
         const Single cooled = ventilated != nullptr
                                   ? *ventilated
-                                  : BalanceAt(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, leak, tAir);
+                                  : BalanceAt(in, dp, c, rt.Bv_CoolSysFlow, CoolingSupplyAirTemp(rt, u, dp, c), leak, tAir);
         if (ventilatedFound != nullptr) *ventilatedFound = cooled;
         if (cooled >= t) t = cooled;
       } else if (ventilatedFound != nullptr) {
@@ -213,6 +213,11 @@ QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Inte
 }
 
 }  // namespace
+
+Single CoolingSupplyAirTemp(const RunTables& rt, Integer u, Integer dp, Integer c) {
+  const Single unit = rt.Lv_SupplyAirTemp.at(u, dp, c);
+  return rt.Bv_CoolSysSupplyTemp < unit ? rt.Bv_CoolSysSupplyTemp : unit;
+}
 
 IndoorBalanceInputs IndoorBalanceInputs::OfCurrent() {
   const RunTables& rt = runTables();
@@ -277,7 +282,7 @@ Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, I
     }
     case 3:
       if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
-        return Balance(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, set, tAir);
+        return Balance(in, dp, c, rt.Bv_CoolSysFlow, CoolingSupplyAirTemp(rt, u, dp, c), set, tAir);
       }
       return Balance(in, 2, c, limits.Lowest(2),
                      rt.Lv_SupplyAirTemp.at(u, 2, c), rt.Lv_InDoorTemp_Set.at(u, c, 2), tAir);
@@ -310,7 +315,7 @@ Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow
     case 0:
       return kNoSystem;
     case 3:
-      return Balance(in, dp, c, flow, bv.Bv_NightFan.at(u) != 0 || dp != 2 ? rt.Bv_CoolSysSupplyTemp : supply, set,
+      return Balance(in, dp, c, flow, bv.Bv_NightFan.at(u) != 0 || dp != 2 ? CoolingSupplyAirTemp(rt, u, dp, c) : supply, set,
                      tAir);
     case 4:
     case 5:

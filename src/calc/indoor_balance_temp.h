@@ -79,6 +79,10 @@ class ClassFlowLimits {
   ~ClassFlowLimits() = default;
 };
 
+// The air the water-borne room cooling's ventilation brings to the class: the cooling's supply
+// air, but never warmer than the air the unit gives the class, which is what the air path books.
+Single CoolingSupplyAirTemp(const RunTables& rt, Integer u, Integer dp, Integer c);
+
 // The balance at the given flow and supply-air temperature. tLeakRef is the indoor temperature
 // at which the leakage conductance is taken, tAir the temperature of the air that leaks in.
 // A conductance sum below 0.0001 W/K gives 1.

@@ -67,7 +67,13 @@ void LimitCoolingFlowToPower(Integer u, Integer c, Integer warmestDay) {
          vbOKOnly);
   Single& flow = rt.Bv_CoolSysFlow;
   if (flow > limitFlow) flow = CSng(limitFlow);
-  // Never below the hygiene flows of day and night.
+}
+
+// The cooling flow is never below the hygiene flows of day and night: the fans run at least
+// those, and a room balanced at less would float on air that the booking then charges it.
+void NotBelowHygieneFlows(Integer u) {
+  const BvInput& bv = Bv();
+  Single& flow = runTables().Bv_CoolSysFlow;
   if (bv.Bv_HygienFlow.at(u, 1) > flow) flow = bv.Bv_HygienFlow.at(u, 1);
   if (bv.Bv_HygienFlow.at(u, 2) > flow) flow = bv.Bv_HygienFlow.at(u, 2);
 }
@@ -85,6 +91,7 @@ void SetCoolingSystemFlow(Integer u, Integer c, Integer dayPart, Single refTemp,
   } else if (bv.Bv_NightFan.at(u) == 0) {
     rt.Bv_CoolSysFlow = CSng(100.0 * rt.Bv_CoolSysFlow);
   }
+  NotBelowHygieneFlows(u);
 }
 
 // The user day's fan schedule follows the new full flow; its averages over the full flow are the

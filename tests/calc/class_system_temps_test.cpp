@@ -405,6 +405,22 @@ TEST_F(ClassSystemTemps, WithTheNightFirstTheNightFanStepTakesTheNightsValues) {
   EXPECT_EQ(rt.Lv_CavStepRecord.at(3, kSysClass).duration, 0.0f);
 }
 
+// A lowest permitted temperature above the set point holds the room at the minimum, and the heat
+// the class books is the heat that holds it there: its balance temperature (no gains rise here)
+// is the minimum, 23, not the set point 22. Gains of 6 W/m2 leave the room free at 10 + 6/2 = 13.
+TEST_F(ClassSystemTemps, AMinimumAboveTheSetPointHoldsTheBalanceAtTheMinimum) {
+  Minimum(23.0f, 23.0f);
+  Gains(6.0f, 6.0f);
+  for (Integer system : {0, 1, 2, 3, 4}) {
+    System(system);
+    Run();
+    for (Integer dp = 1; dp <= 2; ++dp) {
+      EXPECT_FLOAT_EQ(Slot(dp), 23.0f) << system << " " << dp;
+      EXPECT_FLOAT_EQ(balanceTables().Lv_BalansTemp.at(1, dp, kSysClass), 23.0f) << system << " " << dp;
+    }
+  }
+}
+
 TEST_F(ClassSystemTemps, AChoiceBeyondTheDialogsIsVentilationAlone) {
   // Choice 6 is prepared as exhaust air: F = V, here through the daily mean of a very heavy
   // storage, (10 x 20 + 14 x 17) / 24 = 18.25.

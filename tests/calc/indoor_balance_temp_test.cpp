@@ -31,13 +31,14 @@ class IndoorBalanceTempTest : public test::StateTest {
     balanceTables().Lv_PowerSet.at(1, 0, 2, c) = perArea;
   }
   // Water-borne cooling of 1 l/(s m2) of air at `supply` by day, the night without its fans,
-  // 10 W/m2 of gains in class 0.
+  // 10 W/m2 of gains in class 0; the unit gives the class warmer air by day, 30 degC.
   static void WaterCoolingByDay(Single supply) {
     Bv().Bv_Systemval.at(1) = 3;
     Bv().Bv_NightFan.at(1) = 0;
     Gains(0, 10.0f);
     runTables().Bv_CoolSysFlow = 1.0f;
     runTables().Bv_CoolSysSupplyTemp = supply;
+    runTables().Lv_SupplyAirTemp.at(1, 1, 0) = 30.0f;
   }
 };
 
@@ -188,13 +189,35 @@ TEST_F(IndoorBalanceTempTest, WaterCoolingsFreeTemperatureCarriesItsVentilatedBa
   EXPECT_FALSE(GetFreeIndoorTempUnbounded(1, 0, 0.0).ventilatedKnown);
 }
 
+// The cooling's air is never warmer than the air the unit gives the class: with 20 degC cooling
+// air and the unit's 0 degC the room is ventilated with 0 degC air, (121.56 x 0 + 1000) / 321.56
+// = 3.1098 degC, by every balance that takes the cooling's air; with the unit at 30 degC the
+// cooling's 20 degC stands, (121.56 x 20 + 1000) / 321.56 = 10.670 degC.
+TEST_F(IndoorBalanceTempTest, WaterCoolingsAirIsNeverWarmerThanTheUnitsSupplyAir) {
+  WaterCoolingByDay(20.0f);
+  const struct {
+    Single unit;
+    double expected;
+  } cases[] = {{0.0f, 3.1098395}, {30.0f, 10.670481}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.unit);
+    runTables().Lv_SupplyAirTemp.at(1, 1, 0) = k.unit;
+    EXPECT_EQ(CoolingSupplyAirTemp(runTables(), 1, 1, 0), k.unit < 20.0f ? k.unit : 20.0f);
+    EXPECT_NEAR(GetIndoorTempWithVentilation(1, 0, 0.0), k.expected, 1e-4);
+    EXPECT_NEAR(GetIndoorTempAtStoredFlow(1, 0, 0.0, 1.0), k.expected, 1e-4);
+    EXPECT_NEAR(GetFreeIndoorTempUnbounded(1, 0, 0.0).ventilated, k.expected, 1e-4);
+  }
+}
+
 // A class solved pass after pass keeps its balance terms besides the gains; whatever else a
 // pass changes forms them anew. Water-borne cooling by day, 1 l/(s m2): 121.56 W/K; leakage of
 // 300 m3 at 1 an hour, 101.3 W/K x (1 + 10 sqrt(dT) / 100) at the set point, 0 degC outdoors
-// (146.6027 W/K at 20, 147.7215 W/K at 21 degC); envelope 200 W/K.
+// (146.6027 W/K at 20, 147.7215 W/K at 21 degC); envelope 200 W/K. The unit gives the classes
+// warmer air than the cooling's, 30 degC.
 TEST_F(IndoorBalanceTempTest, KeptTermsFollowTheGainsAndGiveWayToAnyOtherChange) {
   BvInput& bv = Bv();
   RunTables& rt = runTables();
+  rt.Lv_SupplyAirTemp.at(1, 1, 0) = rt.Lv_SupplyAirTemp.at(1, 1, 2) = 30.0f;
   bv.Bv_Systemval.at(1) = 3;
   bv.Bv_NightFan.at(1) = 1;
   bv.Bv_VOLYM = 300.0f;

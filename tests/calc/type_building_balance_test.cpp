@@ -86,7 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BalanceCase{"Skola.QN7", 2, "SchoolVavNightFansOff", 0},
                       // Its warm nights float far above the set point, and the morning's
                       // pull-down must carry out no more than they stored.
-                      BalanceCase{"Kontor.QN7", 2, "OfficeVavNightFansOff", 0}),
+                      BalanceCase{"Kontor.QN7", 2, "OfficeVavNightFansOff", 0},
+                      // The flats keep a minimum above their set point, and their warm classes
+                      // gain more than the envelope loses at the cooling's supply air.
+                      BalanceCase{"Hyresfast.QN7", 0, "ApartmentsSystem0"},
+                      BalanceCase{"Hyresfast.QN7", 1, "ApartmentsCav"},
+                      BalanceCase{"Hyresfast.QN7", 2, "ApartmentsVav"},
+                      BalanceCase{"Hyresfast.QN7", 2, "ApartmentsVavNightFansOff", 0},
+                      BalanceCase{"Hyresfast.QN7", 3, "ApartmentsSystem3"},
+                      BalanceCase{"Hyresfast.QN7", 5, "ApartmentsSystem5"},
+                      // Without a cooling limit the cooling's air is the warmest class's, warmer
+                      // than the unit gives the school's cold classes.
+                      BalanceCase{"Skola.QN7", 3, "SchoolSystem3"},
+                      BalanceCase{"Skola.QN7", 3, "SchoolSystem3NightFansOn", 1}),
     [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
 
 // The fan row books the fans' whole power as a gain, so every share of their heat must reach

@@ -97,6 +97,8 @@ TEST_F(VentilationAirFlowTest, NoUpperIndoorTempTakesTheMaximumFlowAndLeavesTheS
   // 50 x (100 - 25) / 100 = 37.5 W/m2, more than the 30 of gains, so no flow is needed.
   rt.Lv_InDoorTemp_Max.at(1, kDesignClass, 1) = 100.0f;
   EXPECT_EQ(DesignFlow(), 0.0f);
+  // The cooling's fans still run the hygiene flows: the larger, 0.5 by day, not none.
+  EXPECT_EQ(rt.Bv_CoolSysFlow, 0.5f);
 }
 
 TEST_F(VentilationAirFlowTest, WaterCoolingSupplyTempAndFlow) {
