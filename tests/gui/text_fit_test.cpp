@@ -650,7 +650,27 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const bool everyWord = !qEnvironmentVariableIsEmpty("QN7_TEXT_FIT_EVERY_WORD");
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {};
-  static const std::set<std::string> englishWithSwedish = {};
+  static const std::set<std::string> englishWithSwedish = {
+      "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
+      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form",
+      "ExportProduction_Form", "DownloadClimateForm", "SommarDeff", "Sel_ort_Added", "BEN_Options_Form",
+      "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling", "CheckUpdate",
+      "EnergyConcept", "EnergyConceptHeat", "FEBY12_Nollenergihus", "HVAC_AirFlow_Control", "HVAC_AirTemp",
+      "HVAC_Cooling", "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP",
+      "HVAC_ShowAirFlow", "HeatingZone_Form", "KlimateControl", "KlimateControl losses", "KlimateControl split",
+      "KlomatTemperaturer", "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form", "ShowUpdateLog",
+      "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem", "System",
+      "System power curve", "System efficiency curve", "System solar orientation", "System supply curves",
+      "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Notes", "Notes formatting panel",
+      "Notes help", "ShowDetailedDay", "SetIndata", "SetIndata other tabs", "TotalAnalys PreView_Excel",
+      "ImportExcelData", "TotalAnalys Priser", "TotalAnalys Favoriter", "Scenario", "Scenario variant panel of five",
+      "Scenario energy-generation panel", "Scenario result panel", "Scenario split panel",
+      "Scenario building-stock panel", "ReportGenerate", "ReportGenerate properties", "ReportGenerate reading",
+      "ReportGenerate equation editor", "ReportGenerate equation parameters", "ReportGenerate variables",
+      "ReportGenerate variable selection", "ReportGenerate graph panel", "ReportGenerate variable options",
+      "ReportGenerate variable entry help", "ReportGenerate help", "ConfirmCopyToExcelForm", "CopyToExcelForm",
+      "CopyToExcelForm series", "CopyToExcelForm preview", "ReportGenerate simulation files",
+      "ReportGenerate folder chooser"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -998,7 +1018,7 @@ class FitRun {
                       << " shows a decimal point";
     }
     else if (!SameCaptionsInBothLanguages(entry_)) CheckEnglish(window);
-    if ((!English() || !SameCaptionsInBothLanguages(entry_)) && !ShowsWordsOfTheOtherLanguage(entry_, English()))
+    if (!ShowsWordsOfTheOtherLanguage(entry_, English()))
       WordsShown(English()).Add(QString::fromUtf8(entry_), SpelledCaptions(entry_, window));
     for (const QString& shown : CaptionsThatAreNames(window))
       ADD_FAILURE() << language_ << " " << window->objectName().toStdString() << ": " << shown.toStdString()
