@@ -1,6 +1,9 @@
 #include "support/run_dump_writer.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +17,35 @@
 #include "results/report_variable_catalogue.h"
 
 namespace qn7::test {
+
+std::size_t FormatHexFloat(double value, char* out) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  char* p = out;
+  if ((bits >> 63) != 0) *p++ = '-';
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0x7ff) {
+    std::memcpy(p, fraction != 0 ? "nan" : "inf", 3);
+    return static_cast<std::size_t>(p + 3 - out);
+  }
+  *p++ = '0';
+  *p++ = 'x';
+  // Subnormals keep the smallest normal exponent behind a leading 0.
+  *p++ = biased == 0 ? '0' : '1';
+  const int exponent = biased == 0 ? (fraction != 0 ? -1022 : 0) : biased - 1023;
+  if (fraction != 0) {
+    *p++ = '.';
+    int digits = 13;
+    for (; (fraction & 0xf) == 0; fraction >>= 4) --digits;
+    for (int i = digits - 1; i >= 0; --i, fraction >>= 4) p[i] = "0123456789abcdef"[fraction & 0xf];
+    p += digits;
+  }
+  *p++ = 'p';
+  *p++ = exponent < 0 ? '-' : '+';
+  p = std::to_chars(p, out + kHexFloatChars, exponent < 0 ? -exponent : exponent).ptr;
+  return static_cast<std::size_t>(p - out);
+}
 
 namespace {
 
@@ -38,13 +70,11 @@ class Dump {
     if constexpr (std::is_same_v<T, bool>) {
       Add(v ? "1" : "0");
     } else if constexpr (std::is_floating_point_v<T>) {
-      char buf[48];
-      std::snprintf(buf, sizeof buf, "%a", static_cast<double>(v));
-      Add(buf);
-    } else if constexpr (std::is_integral_v<T>) {
-      Add(std::to_string(static_cast<long long>(v)));
-    } else if constexpr (std::is_enum_v<T>) {
-      Add(std::to_string(static_cast<long long>(v)));
+      char buf[kHexFloatChars];
+      Add(std::string_view(buf, FormatHexFloat(static_cast<double>(v), buf)));
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+      char buf[24];
+      Add(std::string_view(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr));
     } else if constexpr (std::is_same_v<T, std::string>) {
       Add("\"" + v + "\"");
     } else if constexpr (std::is_array_v<T>) {
@@ -56,18 +86,22 @@ class Dump {
     } else {
       static_assert(std::is_trivially_copyable_v<T>, "no way to write this table");
       const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
-      std::string hex;
-      char buf[4];
+      std::string hex(2 * sizeof(T), '0');
       for (std::size_t i = 0; i < sizeof(T); ++i) {
-        std::snprintf(buf, sizeof buf, "%02x", bytes[i]);
-        hex += buf;
+        hex[2 * i] = "0123456789abcdef"[bytes[i] >> 4];
+        hex[2 * i + 1] = "0123456789abcdef"[bytes[i] & 0xf];
       }
       Add(hex);
     }
   }
-  void Add(const std::string& text) {
+  void Add(std::string_view text) {
     if (count_ % kPerLine == 0 && count_ > 0) line_ += '\n';
-    if (count_ % kPerLine == 0) line_ += "  [" + std::to_string(count_) + "]";
+    if (count_ % kPerLine == 0) {
+      char buf[24];
+      line_ += "  [";
+      line_.append(buf, std::to_chars(buf, buf + sizeof buf, count_).ptr);
+      line_ += ']';
+    }
     line_ += ' ';
     line_ += text;
     ++count_;

@@ -4,6 +4,7 @@
 // message boxes the run showed. Numbers are hex floats, so two dumps compare equal only when every
 // result is the same to the last bit. qn7_run_dump writes it to files; the side-run tests compare
 // it in memory.
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -15,6 +16,11 @@ namespace qn7::test {
 // `prompts` is asked before and after, so the second list also holds the boxes the report
 // variables showed.
 void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string>()>& prompts);
+
+// C's "%a" of `value` written into `out` (kHexFloatChars at least), byte for byte as printf
+// writes it, at a fraction of its cost: a dump holds millions of figures. Returns the length.
+inline constexpr std::size_t kHexFloatChars = 32;
+std::size_t FormatHexFloat(double value, char* out);
 
 // The first line where two dumps differ, with both versions of it, or "none": a failure then names
 // the table, not 40 000 lines.

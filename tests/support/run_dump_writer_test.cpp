@@ -1,0 +1,70 @@
+// The dumps' hex floats are what C's "%a" writes, to the byte: dumps written before and after
+// compare equal, and the text shows the exact bits of every figure.
+#include "support/run_dump_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace qn7::test {
+namespace {
+
+std::string HexFloat(double value) {
+  char buf[kHexFloatChars];
+  return std::string(buf, FormatHexFloat(value, buf));
+}
+
+TEST(RunDumpHexFloats, EachKindOfDoubleIsWrittenAsPrintfWritesIt) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0, "0x0p+0"},
+      {-0.0, "-0x0p+0"},
+      {1.0, "0x1p+0"},
+      {3.0, "0x1.8p+1"},    // 3 = 1.5 * 2^1, 0.5 = 0x.8
+      {-2.5, "-0x1.4p+1"},  // 2.5 = 1.25 * 2^1, 0.25 = 0x.4
+      {0.1, "0x1.999999999999ap-4"},                 // 0.1 = 1.6 * 2^-4, 0.6 = 0x.999..., rounded up
+      {static_cast<double>(0.1f), "0x1.99999ap-4"},  // the float's 23 bits: trailing zeros left out
+      {std::ldexp(1.0, -1022), "0x1p-1022"},         // the smallest normal
+      {std::ldexp(1.0, -1074), "0x0.0000000000001p-1022"},  // the smallest subnormal: last of 13 digits
+      {-std::ldexp(1.0, -1023), "-0x0.8p-1022"},     // 2^-1023 = 0.5 * 2^-1022
+      {std::numeric_limits<double>::max(), "0x1.fffffffffffffp+1023"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+      {-std::numeric_limits<double>::infinity(), "-inf"},
+      {std::numeric_limits<double>::quiet_NaN(), "nan"},
+      {-std::numeric_limits<double>::quiet_NaN(), "-nan"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HexFloat(c.value), c.text) << c.text;
+}
+
+// Bit patterns spread over every exponent, sign and fraction length, against the C library.
+TEST(RunDumpHexFloats, SpreadBitPatternsMatchTheCLibrary) {
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  int differing = 0;
+  for (int i = 0; i < 200000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    // Short fractions are common; subnormals, infinities and NaNs have exponents of their own.
+    constexpr std::uint64_t kExponent = std::uint64_t{0x7ff} << 52;
+    std::uint64_t bits = state;
+    if (i % 4 == 0) bits &= ~((std::uint64_t{1} << (i % 52)) - 1);
+    if (i % 8 == 1) bits &= ~kExponent;
+    if (i % 8 == 3) bits |= kExponent;
+    const double value = std::bit_cast<double>(bits);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%a", value);
+    if (HexFloat(value) != expected && ++differing <= 5) ADD_FAILURE() << expected << " written as " << HexFloat(value);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace qn7::test
