@@ -186,6 +186,10 @@ void AddFreeGainsForTempClass() {
   ClearMonthEnergies(u, ResultPart::SolarPart);
   ClearMonthEnergies(u, ResultPart::PersonPart);
 
+  // The sun's months may book a part's heat into the other part, where the sun came in: each
+  // booking then takes its own part's scale of the hours. The months of the operating shares
+  // keep their hours, and take the scale by part afterwards.
+  const bool scaleEach = MonthDistrub().MonthDistrub_Control.at(1) < 1;
   for (int k = 1; k <= 2; ++k) totals.at(u, kSolarEnergy, k) = totals.at(u, kSolarPeak, k) = 0.0f;
   for (int c = lo; c <= hi; ++c)
     for (int k = 1; k <= 2; ++k) {
@@ -193,7 +197,8 @@ void AddFreeGainsForTempClass() {
       const Single p = std::max(InterpolateAtClassTemp(k, c), 0.0f);
       const Single hours = rt.Kv_UserDayHours.at(k, c);
       AddToTotals(totals.at(u, kSolarPeak, k), totals.at(u, kSolarEnergy, k), p, hours);
-      if (!BookSolarMonths(p, hours, c, k)) AddMonthlyEnergyForTempClass(solar, p, hours, c, k);
+      const Single booked = scaleEach ? CSng(static_cast<double>(hours) * rt.Kv_EffectiveHoursScale.at(k)) : hours;
+      if (!BookSolarMonths(p, booked, c, k)) AddMonthlyEnergyForTempClass(solar, p, booked, c, k);
     }
   for (int k = 1; k <= 2; ++k)
     totals.at(u, kSolarEnergy, k) = CSng(static_cast<double>(totals.at(u, kSolarEnergy, k)) * rt.Kv_EffectiveHoursScale.at(k));
@@ -212,7 +217,7 @@ void AddFreeGainsForTempClass() {
 
   const Single f1 = rt.Kv_EffectiveHoursScale.at(1);
   const Single f2 = rt.Kv_EffectiveHoursScale.at(2);
-  ScaleMonthEnergies(u, ResultPart::SolarPart, f1, f2);
+  ScaleMonthEnergies(u, ResultPart::SolarPart, scaleEach ? 1.0f : f1, scaleEach ? 1.0f : f2);
   ScaleMonthEnergies(u, ResultPart::PersonPart, f1, f2);
 }
 

@@ -214,7 +214,9 @@ bool BookSolarMonths(Single Power, Single Hours, Integer ClassIndex, Integer Day
   const SolarMonthShareTable& sun = ct.Kv_SolarMonthShare;
   const EffectiveSunTable& carried = rt.Kv_EffectiveSun;
   const bool own = carried.valid && Bv().Bv_SpecialInairI.at(rt.USERDAY_I, 4) != 1;
-  double w[kMonths] = {};
+  // Each part's months of the entering sun: the storage moves heat between the parts only after
+  // the sun came in, so each booking goes to the part in which its sun shone.
+  double w[2][kMonths] = {};
   double total = 0.0;
   for (int d = 0; d < kSurfaces; ++d) {
     const double g = rt.Lv_ClassSolar.valid[rt.USERDAY_I - 1] ? rt.Lv_ClassSolar.at(rt.USERDAY_I, DayPart, d, ClassIndex)
@@ -230,20 +232,28 @@ bool BookSolarMonths(Single Power, Single Hours, Integer ClassIndex, Integer Day
       if (own) {
         // Shares of the part's year, in the stored shares' unit.
         const double weight = g / both * SolarMonthShareTable::kUnit;
-        for (int m = 0; m < kMonths; ++m) w[m] += weight * share[part - 1] * carried.at(part, d, m + 1, ClassIndex);
+        for (int m = 0; m < kMonths; ++m)
+          w[part - 1][m] += weight * share[part - 1] * carried.at(part, d, m + 1, ClassIndex);
         continue;
       }
       const std::uint16_t* months = sun.Months(part, d, real);
       const double weight = g * year[part - 1] / both;
-      for (int m = 0; m < kMonths; ++m) w[m] += weight * months[m];
+      for (int m = 0; m < kMonths; ++m) w[part - 1][m] += weight * months[m];
     }
   }
-  for (int m = 0; m < kMonths; ++m) total += w[m];
+  for (int m = 0; m < kMonths; ++m) total += w[0][m] + w[1][m];
   if (!(total > 0.0)) return false;
   MonthResultTable& sets = MonthResultsTable();
   const int u = rt.USERDAY_I;
-  for (int m = 0; m < kMonths; ++m)
-    if (w[m] > 0.0) sets.at(u, m + 1).SolarPart().AddSimpX(Power, CSng(static_cast<double>(Hours) * w[m] / total), DayPart);
+  const double energy = static_cast<double>(Power) * Hours;
+  for (int m = 0; m < kMonths; ++m) {
+    if (!(w[0][m] + w[1][m] > 0.0)) continue;
+    FysikalClass& month = sets.at(u, m + 1).SolarPart();
+    // The power is what warms the rooms in the booking's own part.
+    month.SetMax(Power, DayPart);
+    for (int part = 1; part <= 2; ++part)
+      if (w[part - 1][m] > 0.0) month.AddSimp(CSng(energy * w[part - 1][m] / total), part);
+  }
   return true;
 }
 

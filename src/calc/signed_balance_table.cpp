@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/balance_rows.h"
+#include "calc/class_balance_table.h"
 #include "model/results/fysikal_class.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
@@ -49,11 +50,19 @@ void BuildSignedBalanceTablesStep() {
   ClassBalanceTable& table = balanceTables().Lv_ClassBalance;
   for (int c = kClassMin; c <= kClassMax; ++c) hours.at(0, c) = hours.at(2, c) + hours.at(1, c);
 
+  // The table holds the sun that warms the rooms in each day part, the record the sun that came
+  // in in it: the storage moves the difference from one part to the other, so the sun's row of
+  // both parts takes the one factor of their sum and keeps the table's split.
+  const Single solarTable = TableEnergy(table, hours.cells[1], 1, kBalanceSolar) +
+                            TableEnergy(table, hours.cells[2], 2, kBalanceSolar);
+  const FysikalClass& solar = GetBalanceComponent(kBalanceSolar);
+  const Single solarYear = static_cast<Single>(BalanceRowSign(kBalanceSolar)) * (solar.Ene(1) + solar.Ene(2));
   for (Integer p = 0; p < kPeriods; ++p) {
     PeriodHours periodHours = hours.cells[p];
     for (Integer row = 1; row <= kBalanceRows; ++row) {
       const Single e = TableEnergy(table, periodHours, p, row);
-      const Single y = static_cast<Single>(BalanceRowSign(row)) * GetBalanceComponent(row).Ene(p);
+      Single y = static_cast<Single>(BalanceRowSign(row)) * GetBalanceComponent(row).Ene(p);
+      if (p > 0 && row == kBalanceSolar && std::abs(solarTable) > kEmptyRow) y = e * (solarYear / solarTable);
       if (!(std::abs(e - y) > kMatchTolerance)) continue;
       if (std::abs(e) > kEmptyRow)
         Scale(table, p, row, y / e);

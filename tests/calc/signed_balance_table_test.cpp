@@ -95,6 +95,25 @@ TEST_F(SignedBalanceTable, RowsAreScaledToTheYearWithTheirSign) {
           << p << " " << row;
 }
 
+// The sun's record holds the sun as it came in by day and at night, the table what warmed the
+// rooms after the storage moved some of the day's into the night: both parts take the factor of
+// their sum, and the table keeps its split.
+TEST_F(SignedBalanceTable, TheSunsRowKeepsItsDayAndNightSplitAndTakesTheRecordsSum) {
+  // Table: by day 3 x 20 h = 60, at night 5 x 6 h = 30, 90 in all, two thirds by day. Record:
+  // 110 by day and 70 at night, 180 in all: the factor 180 / 90 = 2 for both parts, 120 by day
+  // and 60 at night, still two thirds by day.
+  Cell(1, 3, 0) = 3;
+  Cell(2, 3, 3) = 5;
+  YearResult().SolarPart().SetEne(1, 110);
+  YearResult().SolarPart().SetEne(2, 70);
+  YearResult().SolarPart().SetEne(0, 180);
+  BuildSignedBalanceTablesStep();
+  EXPECT_FLOAT_EQ(Cell(1, 3, 0), 6.0f);
+  EXPECT_FLOAT_EQ(Cell(2, 3, 3), 10.0f);
+  EXPECT_FLOAT_EQ(Weighted(1, 3) + Weighted(2, 3), 180.0f);
+  EXPECT_FLOAT_EQ(Weighted(0, 3), 180.0f);
+}
+
 TEST_F(SignedBalanceTable, ARowWithinATenThousandthOfTheYearIsLeft) {
   // 1/32 in class 0 by day, 20 hours: 0.625. A year of 0.625 + 2^-14 leaves it, 0.625 + 2^-13
   // scales it.

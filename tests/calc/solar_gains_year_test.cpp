@@ -24,6 +24,7 @@
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
+#include "results/balance/balance_components.h"
 
 namespace qn7 {
 namespace {
@@ -350,7 +351,9 @@ class SunByMonth : public test::SteadyClimateCases {
 // only moves heat in time, so a heavy envelope's year is the light one's: its classes take the
 // sun at their real temperatures, and must take the climate's sun over the year); the facades
 // alone add up to all four together (the heavy envelope's within 1 %: its heaviness counts the
-// glass); every month's day and night parts add up to the month and the months to the year; and
+// glass); every month's day and night parts add up to the month and the months to the year; the
+// day part holds the sun that came in by day, within 5 points of the hours' day share, and each
+// day part's balance closes through the storage; and
 // the months keep the sun's shape, each within 5 % of the hourly sum, their misses together
 // under 3 % of the year, for either envelope (the classes' curves once gave December and January
 // 2 to 8 times theirs, the curves' miss at a class went into that class's months, the night's
@@ -402,6 +405,23 @@ TEST_F(SunByMonth, EachFacadesGainFollowsTheSunOverTheYearAndTheMonths) {
       }
       EXPECT_NEAR(months, gains.total, 1e-3 * gains.total);
       EXPECT_LT(missed, 0.03 * expectedOf(0));
+      // The day part holds the sun that came in by day (8:00 to 18:00), what the storage later
+      // gives the night included: south 0.906, east 0.560, west 0.783, north 0.621 of the hours'
+      // sum here, within 5 points.
+      double day = 0.0;
+      for (int w = 1; w <= 4; ++w)
+        if (f == 0 || w == f) day += 0.5 * 10.0 * radiation.day[w] / 1000.0;
+      EXPECT_NEAR(gains.day / gains.total, day / expectedOf(0), 0.05);
+      // Each day part's balance closes through the storage: its rows, gains positive and losses
+      // negative, stack to nothing, and the heat into the building equals the heat out.
+      for (const Integer part : {1, 2}) {
+        const BalanceValues v = YearBalance(part);
+        Single rows = 0.0f;
+        for (int c = 1; c <= kBalanceComponents; ++c) rows += v.column[static_cast<std::size_t>(c)];
+        EXPECT_NEAR(rows, 0.0f, 1e-4f * v.heatIn) << "day part " << part;
+        EXPECT_NEAR(v.heatIn + v.heatOut, 0.0f, 1e-4f * v.heatIn) << "day part " << part;
+      }
+      EXPECT_EQ(YearBalance(0).column[kStorageColumn], 0.0f);
       Wait(5);
     }
     // The heavy envelope's mean heaviness takes the glass in with its weight, so one window and
