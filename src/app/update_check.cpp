@@ -11,6 +11,7 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -58,9 +59,9 @@ void ShowUpdateReleases(FormAccess& form, const ProgramVersionInfo& own, const O
 
   const Long ownNumber = ReleaseNumber(kVersionCheckEdition, own.Minor, own.Revision);
   const Long latestNumber = ReleaseNumber(latest.Major, latest.Minor, latest.Revision);
-  std::string verdict = kUpdateNewerText;
+  std::string verdict = CaptionByLanguage(kUpdateNewerText, "There is a new version to download");
   if (ownNumber >= latestNumber) {
-    verdict = kUpdateLatestText;
+    verdict = CaptionByLanguage(kUpdateLatestText, "The program is the latest release of version ");
     verdict += kUpdateOwnVersion;
   }
   form.SetCaption("INfolab", verdict);

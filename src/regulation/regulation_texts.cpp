@@ -264,6 +264,20 @@ constexpr TextPair kRegulationEnglish[] = {
     {"Lokal", "Non-residential premises"},
     {"Lokal, Eluppvärmt", "Non-residential premises, electrically heated"},
     {"Byggnadstyp:", "Building type:"},
+    // The building types of the use data and the parts of their areas.
+    {"Kontorslokaler", "Offices"},
+    {"Förskolor", "Preschools"},
+    {"Grund o Gymnasieskolor", "Primary and secondary schools"},
+    {"Högskolor o Universitet", "Colleges and universities"},
+    {"Odefinierad", "Undefined"},
+    {"Övriga utr., teknikrum, förråd m.m.", "Other spaces, plant rooms, stores etc."},
+    {"Kök", "Kitchen"},
+    {"Avdelningar och annat", "Groups and other rooms"},
+    {"Kök och matsal", "Kitchen and dining hall"},
+    {"Idrott, dusch m.m.", "Sports, showers etc."},
+    {"Klassrum,grupprum m.m.", "Classrooms, group rooms etc."},
+    {"Undervisning och tillhörande utrymmen", "Teaching and its rooms"},
+    {"Kontor och dyligt", "Offices and the like"},
 };
 
 const std::unordered_map<std::string_view, const char*>& EnglishBySwedish() {

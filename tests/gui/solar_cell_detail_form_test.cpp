@@ -179,7 +179,7 @@ TEST_F(GuiSolarCellDetailForm, InEnglishTooAndAUnitWithoutElectricityHidesTheHea
   Choose(w->CP_Combo, place_ - 1);
   EXPECT_TRUE(w->CP[9]->isHidden());
   EXPECT_TRUE(w->CP[11]->isHidden());
-  EXPECT_EQ(w->CP_Label[1]->text().toStdString(), "Enheten är inte i behov av el !");
+  EXPECT_EQ(w->CP_Label[1]->text().toStdString(), "The unit needs no electricity!");
   EXPECT_FALSE(w->CP[8]->isHidden());
   EXPECT_TRUE(w->grab().save(Shots().filePath("SolarCell_ShowDetail_Form_english.png")));
   // A second opening brings the same window forward.

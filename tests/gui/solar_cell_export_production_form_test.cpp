@@ -116,7 +116,7 @@ TEST_F(GuiExportProduction, AStoredUnitBeyondTheListStartsFromTheSumInEnglishToo
   QPointer<ExportProduction_Form> w = OpenFromResultWindow();
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(w->Unit_Combo->currentIndex(), 0);
-  EXPECT_EQ(w->Cancel->text().toStdString(), "Avbryt");
+  EXPECT_EQ(w->Cancel->text().toStdString(), "Cancel");
   EXPECT_TRUE(w->grab().save(Shots().filePath("ExportProduction_Form_english.png")));
 }
 

@@ -147,7 +147,7 @@ TEST_F(GuiSolarCellForm, FromTheTestWindowInEnglishToo) {
   ASSERT_TRUE(test::ClickTestWindowEntry(kSolarCellsEntry, "SOLARCELLS"));
   QPointer<SolarCell_Form> w = Settled(SolarCell_Form::Loaded());
   ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(w->Unit_Check[1]->text().toStdString(), "Fastighetsbelysning");
+  EXPECT_EQ(w->Unit_Check[1]->text().toStdString(), "Building lighting");
   EXPECT_EQ(YellowBoxes(w), 12);
   // One bar per class -20..40 of the unit's production.
   w->DiagramType[1]->click();

@@ -603,14 +603,13 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm", "SommarDeff", "Sel_ort_Added",
-      "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
-      "CheckUpdate", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
-      "FEBY12_Nollenergihus", "FileFetcher", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
+      "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SommarDeff", "Sel_ort_Added",
+      "BenamningarForm", "Byggnad", "Byggnad dwelling",
+      "DirSelect", "FileFetcher", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
       "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
-      "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem",
+      "SolarGraph", "Sollastfordelning", "StartQN7", "TidstyrninsForm", "extrem",
       "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",
       "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
@@ -652,14 +651,10 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const std::set<std::string> swedishWithEnglish = {};
   static const std::set<std::string> englishWithSwedish = {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form",
-      "ExportProduction_Form", "DownloadClimateForm", "SommarDeff", "Sel_ort_Added", "BEN_Options_Form",
-      "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling", "CheckUpdate",
-      "EnergyConcept", "EnergyConceptHeat", "FEBY12_Nollenergihus", "HVAC_AirFlow_Control", "HVAC_AirTemp",
+      "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SommarDeff", "Sel_ort_Added", "BenamningarForm", "Byggnad", "Byggnad dwelling", "HVAC_AirFlow_Control", "HVAC_AirTemp",
       "HVAC_Cooling", "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP",
       "HVAC_ShowAirFlow", "HeatingZone_Form", "KlimateControl", "KlimateControl losses", "KlimateControl split",
-      "KlomatTemperaturer", "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form", "ShowUpdateLog",
-      "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem", "System",
+      "KlomatTemperaturer", "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form", "SolarGraph", "Sollastfordelning", "StartQN7", "TidstyrninsForm", "extrem", "System",
       "System power curve", "System efficiency curve", "System solar orientation", "System supply curves",
       "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Notes", "Notes formatting panel",
       "Notes help", "ShowDetailedDay", "SetIndata", "SetIndata other tabs", "TotalAnalys PreView_Excel",
@@ -803,6 +798,8 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"ResSiff", {"Resdag", "Resnatt", "Restot"}},
       // the missing file's name
       {"StartSelectFile", {"FileNameT"}},
+      // the project's names of its heat units
+      {"SolarCell_ShowDetail_Form", {"CP_Combo"}},
   };
   // Every entry of the measure editor shows the project's group names, and its room choice the
   // project's room types.
@@ -1296,7 +1293,9 @@ CheckUpdate* OfferingCheckUpdate() {
     button->setText(QString::fromUtf8("Version : 2017.11.20"));
     button->setVisible(true);
   }
-  window->INfolab->setText(QString::fromUtf8("Programmet är den senaste utgåvan av version 2017"));
+  // The longest verdict the check writes, in the language in use.
+  window->INfolab->setText(QString::fromUtf8(IsEnglishLanguage() ? "The program is the latest release of version 2017"
+                                                                 : "Programmet är den senaste utgåvan av version 2017"));
   return window;
 }
 

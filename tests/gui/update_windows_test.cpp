@@ -206,7 +206,7 @@ TEST_F(GuiUpdateWindows, TheLogWindowListsTheLogAndItsButtonSaysTheVersionIsGone
     SCOPED_TRACE(language);
     LoadLanguage(language);
     ShowUpdateLog* window = ShowUpdateLog::ShowModeless();
-    EXPECT_EQ(window->windowTitle().toStdString(), "Uppdateringslogg");
+    EXPECT_EQ(window->windowTitle().toStdString(), std::string(language) == "english" ? "Update log" : "Uppdateringslogg");
     ASSERT_EQ(window->ListOfUpdate->count(), 2);
     window->ListOfUpdate->setCurrentRow(0);
     EXPECT_EQ(window->SelectedUnit->text().toStdString(),

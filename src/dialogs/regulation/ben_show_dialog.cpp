@@ -7,6 +7,8 @@
 #include "runtime/format.h"
 #include "model/regulation/ben_class.h"
 #include "platform/form_access.h"
+#include "regulation/regulation_texts.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -24,6 +26,20 @@ constexpr std::array<BenFlatWords, 6> kBenFlatWords = {{
     {" fyra,", " st fyror,"},
     {" femma eller större,", " st femmor eller större,"},
 }};
+constexpr std::array<BenFlatWords, 6> kBenFlatWordsEnglish = {{
+    {"", ""},
+    {" one-room flat, ", " one-room flats, "},
+    {" two-room flat, ", " two-room flats, "},
+    {" three-room flat, ", " three-room flats, "},
+    {" four-room flat, ", " four-room flats, "},
+    {" flat of five rooms or more, ", " flats of five rooms or more, "},
+}};
+
+// The text in the language in use.
+std::string BenText(const char* swedish, const char* english) { return CaptionByLanguage(swedish, english); }
+std::string BenPartName(BEN_Class& ben, Integer type, Integer part) {
+  return RegulationText(ben.BrukarAreadelsNamn(type, part));
+}
 
 std::string BenN(Single x) { return CStr(x); }
 std::string BenF(Single x) { return Format(x, "0.0"); }
@@ -33,8 +49,8 @@ template <class Temperature>
 std::string BenPartList(BEN_Class& ben, Integer type, int parts, Temperature temperature) {
   std::string list;
   for (int i = 1; i <= parts; ++i) {
-    if (i > 1) list += " och ";
-    list += BenN(temperature(static_cast<Integer>(i))) + "°C i " + ben.BrukarAreadelsNamn(type, static_cast<Integer>(i));
+    if (i > 1) list += BenText(" och ", " and ");
+    list += BenN(temperature(static_cast<Integer>(i))) + BenText("°C i ", "°C in ") + BenPartName(ben, type, static_cast<Integer>(i));
   }
   return list;
 }
@@ -43,16 +59,21 @@ std::string BenPartList(BEN_Class& ben, Integer type, int parts, Temperature tem
 
 void FillBenShow(FormAccess& form, BEN_Class& ben, Single totalArea) {
   const Integer T = ben.ByggnadsIndex;
-  form.SetCaption("Minbyggnad", "Byggnaden är av typ " + ben.ByggnadstypsNamn(-1) + " Total storlek är " + BenN(totalArea) + "m2");
+  form.SetCaption("Minbyggnad", BenText("Byggnaden är av typ ", "The building is of the type ") +
+                                    RegulationText(ben.ByggnadstypsNamn(-1)) +
+                                    BenText(" Total storlek är ", " Total size is ") + BenN(totalArea) + "m2");
 
   const bool dwellings = T == 1 || T == 2;
   if (dwellings) {
-    std::string text = "Byggnaden har ";
+    std::string text = BenText("Byggnaden har ", "The building has ");
+    const auto& words = IsEnglishLanguage() ? kBenFlatWordsEnglish : kBenFlatWords;
     for (int i = 1; i <= 5; ++i) {
       const Single n = ben.AntalLägenheter(i);
-      if (n == 1.0f) text += BenN(n) + kBenFlatWords[static_cast<std::size_t>(i)].one;
-      if (n > 1.0f) text += BenN(n) + kBenFlatWords[static_cast<std::size_t>(i)].many;
+      if (n == 1.0f) text += BenN(n) + words[static_cast<std::size_t>(i)].one;
+      if (n > 1.0f) text += BenN(n) + words[static_cast<std::size_t>(i)].many;
     }
+    // The last entry's separator becomes the full stop.
+    if (text.ends_with(", ")) text.pop_back();
     text.back() = '.';
     form.SetCaption("AntalLägenheter", text);
   }
@@ -64,18 +85,21 @@ void FillBenShow(FormAccess& form, BEN_Class& ben, Single totalArea) {
   flats += ben.AntalLägenheter(4);
   flats += ben.AntalLägenheter(5);
   if (flats == 0.0f && dwellings) {
-    form.SetCaption("AntalLägenheter", "Byggnaden har inga Bostäder!");
-    form.SetCaption("AntalPeroner", "Noll personer!");
+    form.SetCaption("AntalLägenheter", BenText("Byggnaden har inga Bostäder!", "The building has no dwellings!"));
+    form.SetCaption("AntalPeroner", BenText("Noll personer!", "No persons!"));
   } else {
-    form.SetCaption("AntalPeroner", "Antal peroner som vistas i byggnaden ska vara " + BenN(ben.AntalPersoner_Totalt(-1)) + "st");
+    form.SetCaption("AntalPeroner", BenText("Antal peroner som vistas i byggnaden ska vara ",
+                                            "The number of persons staying in the building is to be ") +
+                                        BenN(ben.AntalPersoner_Totalt(-1)) + BenText("st", ""));
   }
 
   const bool parts = T >= 4 && T <= 6;
   if (parts) {
     const int n = T == 5 ? 4 : 3;
-    std::string text = "Byggnaden består av " + std::to_string(n) + " olika brukardelar, ";
+    std::string text = BenText("Byggnaden består av ", "The building consists of ") + std::to_string(n) +
+                       BenText(" olika brukardelar, ", " different parts of use, ");
     for (int i = 1; i <= n; ++i) {
-      text += ben.BrukarAreadelsNamn(T, static_cast<Integer>(i)) + ":" + BenN(ben.AndelArea(i)) + (i < n ? "%, " : "%");
+      text += BenPartName(ben, T, static_cast<Integer>(i)) + ":" + BenN(ben.AndelArea(i)) + (i < n ? "%, " : "%");
     }
     form.SetCaption("Uppdelning", text);
   }
@@ -85,11 +109,14 @@ void FillBenShow(FormAccess& form, BEN_Class& ben, Single totalArea) {
   const int roomCount = static_cast<int>(CInt(rooms));
   if (rooms > 1.0f) {
     form.SetCaption("Innomhustemperatur",
-                    "Innetemperatur ska vara minst " +
+                    BenText("Innetemperatur ska vara minst ", "The indoor temperature is to be at least ") +
                         BenPartList(ben, T, roomCount, [&](Integer i) { return ben.Innetemperatur(T, i); }) +
-                        ". Medeltemperatur om man inte rumsuppdelar vid simulering blir " + BenF(ben.Innetemperatur(T, 0)) + "°C");
+                        BenText(". Medeltemperatur om man inte rumsuppdelar vid simulering blir ",
+                                ". The mean temperature when the simulation does not split the rooms is ") +
+                        BenF(ben.Innetemperatur(T, 0)) + "°C");
   } else {
-    form.SetCaption("Innomhustemperatur", "Innetemperatur ska vara minst " + BenN(ben.Innetemperatur_EjDrift(T, 0)) + "°C");
+    form.SetCaption("Innomhustemperatur", BenText("Innetemperatur ska vara minst ", "The indoor temperature is to be at least ") +
+                                              BenN(ben.Innetemperatur_EjDrift(T, 0)) + "°C");
   }
 
   if (ben.Innetemperatur_Tid(-1) == 24.0f) {
@@ -97,13 +124,17 @@ void FillBenShow(FormAccess& form, BEN_Class& ben, Single totalArea) {
   } else {
     if (rooms > 1.0f) {
       form.SetCaption("Innomhustemperatur_Of",
-                      "Innetemperatur när ingen vistas i lokalerna ska vara minst " +
+                      BenText("Innetemperatur när ingen vistas i lokalerna ska vara minst ",
+                              "The indoor temperature when nobody is in the premises is to be at least ") +
                           BenPartList(ben, T, roomCount, [&](Integer i) { return ben.Innetemperatur_EjDrift(T, i); }) +
-                          ". Medeltemperatur om man inte rumsuppdelar vid simulering blir " +
-                          BenF(ben.Innetemperatur_EjDrift(T, 0)) + "°C." + " Vistelsetideb är " + BenN(ben.Innetemperatur_Tid(T)) +
-                          " timmar per dag,");
+                          BenText(". Medeltemperatur om man inte rumsuppdelar vid simulering blir ",
+                                  ". The mean temperature when the simulation does not split the rooms is ") +
+                          BenF(ben.Innetemperatur_EjDrift(T, 0)) + "°C." +
+                          BenText(" Vistelsetideb är ", " The time of stay is ") + BenN(ben.Innetemperatur_Tid(T)) +
+                          BenText(" timmar per dag,", " hours a day."));
     } else {
-      form.SetCaption("Innomhustemperatur_Of", "Innetemperatur ska vara minst " + BenN(ben.Innetemperatur_EjDrift(T, 0)) + "°C");
+      form.SetCaption("Innomhustemperatur_Of", BenText("Innetemperatur ska vara minst ", "The indoor temperature is to be at least ") +
+                                                   BenN(ben.Innetemperatur_EjDrift(T, 0)) + "°C");
     }
     form.SetVisible("Innomhustemperatur_Of", true);
   }

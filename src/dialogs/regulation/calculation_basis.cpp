@@ -4,6 +4,7 @@
 
 #include "model/regulation/bbr_class.h"
 #include "platform/form_access.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -13,6 +14,11 @@ constexpr std::array<const char*, 5> kSinkNames = {"Alla värmeanvändare", "Vä
                                                    "Värme och Ventilation"};
 constexpr std::array<const char*, 7> kFuelNames = {"Solceller/Solfångare", "El",   "Fjärrvärme", "Fjärrkyla",
                                                    "Biobränslen",          "Olja", "Gas"};
+// The same names as the English program shows them.
+constexpr std::array<const char*, 5> kSinkNamesEnglish = {"All heat users", "Heating", "Ventilation", "Hot water",
+                                                          "Heating and ventilation"};
+constexpr std::array<const char*, 7> kFuelNamesEnglish = {
+    "Solar cells/solar collectors", "Electricity", "District heating", "District cooling", "Biofuels", "Oil", "Gas"};
 
 template <std::size_t N>
 std::string NameOf(const std::array<const char*, N>& names, Integer n, Integer lowCase) {
@@ -42,6 +48,10 @@ std::string CalculationBasisWeight(BBRVersionData* version, Integer group) {
 }
 
 std::string CalculationBasisLine(Integer sink, Integer group, Single energy, Single share, const std::string& weight) {
+  if (IsEnglishLanguage())
+    return "Shares for " + calculation_basis::NameOf(calculation_basis::kSinkNamesEnglish, sink, -1) + " and " +
+           calculation_basis::NameOf(calculation_basis::kFuelNamesEnglish, group, -1) + " = " + Format(energy, "0.00") +
+           " kWh/m2 or " + Format(share, "0.00%") + " weighting factor = " + weight;
   return "Andelar för " + GetSinkName(sink, -1) + " och " + GetFuelName(group, -1) + " = " + Format(energy, "0.00") +
          "kWh/m2 eller " + Format(share, "0.00%") + " vikningsfaktor = " + weight;
 }

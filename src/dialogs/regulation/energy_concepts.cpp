@@ -229,16 +229,16 @@ std::string ConceptFormName(ConceptWindow window) {
 
 std::string ConceptCaption(ConceptWindow window) {
   switch (window) {
-    case ConceptWindow::Energy: return "Begrepp Energi";
-    case ConceptWindow::Heat: return "Begrepp Energi för uppvärmning";
+    case ConceptWindow::Energy: return CaptionByLanguage("Begrepp Energi", "Energy concepts");
+    case ConceptWindow::Heat: return CaptionByLanguage("Begrepp Energi för uppvärmning", "Concepts of energy for heating");
     default: return ConceptLt(5281);
   }
 }
 
 std::string ConceptHeader(ConceptWindow window) {
   switch (window) {
-    case ConceptWindow::Energy: return "     Byggnadens energianvändning";
-    case ConceptWindow::Heat: return "     Byggnadens värme-användning";
+    case ConceptWindow::Energy: return CaptionByLanguage("     Byggnadens energianvändning", "     The building's energy use");
+    case ConceptWindow::Heat: return CaptionByLanguage("     Byggnadens värme-användning", "     The building's use of heat");
     default: return ConceptLt(5281);
   }
 }

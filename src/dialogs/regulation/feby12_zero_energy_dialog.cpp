@@ -7,6 +7,7 @@
 #include "model/regulation/feby12_class.h"
 #include "platform/form_access.h"
 #include "settings/formatting.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "storage/change_stamp.h"
 
@@ -15,6 +16,8 @@ namespace qn7 {
 namespace {
 
 constexpr const char* kZeroRowNames[] = {"El", "Övrig bränsle", "Fjärrvärme", "Fjärrkyla", "Summa", "Balans"};
+constexpr const char* kZeroRowNamesEnglish[] = {"Electricity",      "Other fuel", "District heating",
+                                                "District cooling", "Sum",        "Balance"};
 constexpr const char* kZeroWeights[] = {"2.5", "1", "0.8", "0.4"};
 constexpr int kZeroRowTop[] = {600, 1320, 2040, 2760, 3600, 4200};
 constexpr const char* kZeroUnit = "kWh/m².ATemp";
@@ -53,12 +56,13 @@ std::vector<Feby12Control> Feby12ZeroEnergyControls() {
     c.push_back(Feby12Control{std::move(name), index, std::move(kind), std::move(caption), left, top, width, height,
                               false});
   };
-  add("Label6", -1, "Label", "Vägning", 2160, 120, 855, 315);
-  add("Label3", -1, "Label", "Köpt energi", 3240, 120, 1815, 315);
-  add("Label5", -1, "Label", "Producerad energi", 5880, 120, 1455, 315);
+  const auto T = [](const char* swedish, const char* english) { return CaptionByLanguage(swedish, english); };
+  add("Label6", -1, "Label", T("Vägning", "Weight"), 2160, 120, 855, 315);
+  add("Label3", -1, "Label", T("Köpt energi", "Bought energy"), 3240, 120, 1815, 315);
+  add("Label5", -1, "Label", T("Producerad energi", "Produced energy"), 5880, 120, 1455, 315);
   for (int n = 0; n <= 5; ++n) {
     const int top = kZeroRowTop[n];
-    add("Name", n, "Label", kZeroRowNames[n], 240, top, 1815, 315);
+    add("Name", n, "Label", T(kZeroRowNames[n], kZeroRowNamesEnglish[n]), 240, top, 1815, 315);
     if (n < kZeroEnergyCarriers) add("Qvote", n, "Label", WithDecimalSign(kZeroWeights[n]), 2160, top, 615, 315);
     if (n <= 4) {
       add("ET", n, "TextBox", "0", 3120, top, 2055, 315);
@@ -74,9 +78,9 @@ std::vector<Feby12Control> Feby12ZeroEnergyControls() {
     }
   }
   add("Line1", -1, "Line", "", 2400, 3450, 6120, 15);
-  add("Print", -1, "CommandButton", "Skriv ut", 5640, 4920, 1335, 375);
-  add("Ok", -1, "CommandButton", "Ok", 7080, 4920, 1335, 375);
-  add("Cancel", -1, "CommandButton", "Avbryt", 8520, 4920, 1335, 375);
+  add("Print", -1, "CommandButton", T("Skriv ut", "Print"), 5640, 4920, 1335, 375);
+  add("Ok", -1, "CommandButton", T("Ok", "OK"), 7080, 4920, 1335, 375);
+  add("Cancel", -1, "CommandButton", T("Avbryt", "Cancel"), 8520, 4920, 1335, 375);
   return c;
 }
 

@@ -11,6 +11,7 @@
 #include "runtime/date.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "storage/change_stamp.h"
 
@@ -46,10 +47,15 @@ Integer SolarCellDetailView::CalendarYear(Integer generation) {
 }
 
 std::vector<std::string> SolarCellDetailView::DayListTexts(Integer month, Integer year) {
-  std::vector<std::string> texts{"Medel för månad"};
+  static const char* const kEnglishDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  const bool english = IsEnglishLanguage();
+  std::vector<std::string> texts{CaptionByLanguage("Medel för månad", "Mean of the month")};
   const Long days = SolarcellDetailedClass::NrOfDays(month, year);
-  for (Integer d = 1; d <= days; ++d)
-    texts.push_back(Format(d) + " " + WeekdayText(SolarcellDetailedClass::WeekDayOf(year, month, d)));
+  for (Integer d = 1; d <= days; ++d) {
+    const Integer weekday = SolarcellDetailedClass::WeekDayOf(year, month, d);
+    texts.push_back(Format(d) + " " +
+                    (english && weekday >= 1 && weekday <= 7 ? std::string(kEnglishDays[weekday - 1]) : WeekdayText(weekday)));
+  }
   return texts;
 }
 
@@ -58,8 +64,8 @@ std::vector<std::string> SolarCellDetailView::UnitListTexts() const {
   for (Integer u = 1; u <= supply_.UnitNr; ++u) {
     if (!supply_.HasUnit(u)) continue;
     const PrimärEnergiUnits& unit = supply_.Unit(u);
-    std::string text = "Enhet " + Format(u) + " " + unit.Name;
-    if (unit.FuelNr != kElectricityFuel) text += " *(ingen elkonsument!)";
+    std::string text = CaptionByLanguage("Enhet ", "Unit ") + Format(u) + " " + unit.Name;
+    if (unit.FuelNr != kElectricityFuel) text += CaptionByLanguage(" *(ingen elkonsument!)", " *(no electricity user!)");
     texts.push_back(text);
   }
   return texts;

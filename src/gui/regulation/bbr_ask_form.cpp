@@ -7,12 +7,27 @@
 #include <QRadioButton>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/window_registry.h"
 #include "model/climate/climate_loader.h"
 
 namespace qn7::gui {
 
 namespace {
+
+constexpr CaptionPair kAskEnglish[] = {
+    {"Välj tillhörande zon för BBR beräkning", "Choose the zone for the BBR calculation"},
+    {"Zonindelning enligt BBR 2008", "Zones by BBR 2008"},
+    {"Zonindelning enligt BBR 2006", "Zones by BBR 2006"},
+    {"ZON 1", "ZONE 1"},
+    {"ZON 2", "ZONE 2"},
+    {"ZON 3", "ZONE 3"},
+    {"Spara dessa inställningar i klimatfilen", "Save these settings in the climate file"},
+    {"Hoppa över", "Skip"},
+    {"Ok", "OK"},
+    {"Om zontillhörighet inte finns i klimatfilen fråga efter den vid laddning av klimatfil",
+     "Ask for the zone when a climate file that does not hold it is loaded"},
+};
 
 QRadioButton* AskOption(QGroupBox* frame, const char* name, int index, double left) {
   auto* option = new QRadioButton(QStringLiteral("ZON %1").arg(index + 1), frame);
@@ -32,6 +47,7 @@ BBRASK_Form::BBRASK_Form(Integer& zone2006, Integer& zone2008, QWidget* parent)
   setModal(true);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
+  ShowCaptionsInEnglish(this, kAskEnglish);
   RegisterWindow(this);
   logic_.Form_Load(*form_);
 }

@@ -10,9 +10,11 @@
 #include <exception>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/ben_show_form.h"
+#include "regulation/regulation_texts.h"
 
 namespace qn7::gui {
 
@@ -29,6 +31,23 @@ constexpr double kBenBoxHeight = 285, kBenLabelHeight = 255, kBenButtonHeight = 
 constexpr const char* kBenFlatCaptions[6] = {"", "Ettor", "Tvåor", "Treor", "Fyror",
                                              "Femmor och lägenheter med fler rum"};
 
+constexpr CaptionPair kBenOptionsEnglish[] = {
+    {"Byggnadens energianvändning vid normalt brukande och ett normalår",
+     "The building's energy use at standard use and in a normal year"},
+    {"Typ av byggnad", "Type of building"},
+    {"Variant av BEN", "Version of BEN"},
+    {"Areafördelning [%]", "Split of the area [%]"},
+    {"Antal lägenheter i byggnaden", "Number of flats in the building"},
+    {"Ettor", "One-room flats"},
+    {"Tvåor", "Two-room flats"},
+    {"Treor", "Three-room flats"},
+    {"Fyror", "Four-room flats"},
+    {"Femmor och lägenheter med fler rum", "Five rooms and flats with more rooms"},
+    {"Visa nivåer för min byggnad", "Show the levels of my building"},
+    {"Lägg in dessa värden i indata", "Put these values in the input"},
+    {"Avbryt", "Cancel"},
+};
+
 }  // namespace
 
 BEN_Options_Form::BEN_Options_Form(QWidget* parent) : QDialog(parent) {
@@ -38,10 +57,20 @@ BEN_Options_Form::BEN_Options_Form(QWidget* parent) : QDialog(parent) {
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
+  ShowCaptionsInEnglish(this, kBenOptionsEnglish);
   RegisterWindow(this);
 }
 
 BEN_Options_Form::~BEN_Options_Form() = default;
+
+// The list holds the building types and the area labels the use parts as the use data names
+// them; the window shows them in the language in use.
+void BEN_Options_Form::ShowNamesInLanguage() {
+  for (int i = 0; i < BType->count(); ++i)
+    BType->setItemText(i, QString::fromStdString(RegulationText(BType->itemText(i).toStdString())));
+  for (QLabel* label : Areaandel_Label)
+    if (label != nullptr) label->setText(QString::fromStdString(RegulationText(label->text().toStdString())));
+}
 
 void BEN_Options_Form::Build() {
   PlaceTwips(this, 0, 0, 8880, 5400);
@@ -115,6 +144,7 @@ void BEN_Options_Form::SetBenClass(BEN_Class& target) {
   logic_.SetBenClass(target);
   try {
     logic_.Form_Load(*form_);
+    ShowNamesInLanguage();
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }
@@ -123,6 +153,7 @@ void BEN_Options_Form::SetBenClass(BEN_Class& target) {
 void BEN_Options_Form::BType_Click() {
   try {
     logic_.BType_Click(*form_);
+    ShowNamesInLanguage();
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }

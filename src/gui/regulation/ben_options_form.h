@@ -45,6 +45,7 @@ class BEN_Options_Form : public QDialog {
 
  private:
   void Build();
+  void ShowNamesInLanguage();
   void ok_Click();
   void ShowBEN_Click();
 

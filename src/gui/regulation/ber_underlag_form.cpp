@@ -6,6 +6,7 @@
 
 #include "dialogs/regulation/calculation_basis.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
@@ -14,11 +15,11 @@ namespace qn7::gui {
 
 BerUnderlagForm::BerUnderlagForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromLatin1(kCalculationBasisFormName));
-  setWindowTitle(QStringLiteral("Beräkningsunderlag"));
+  setWindowTitle(TextByLanguage("Beräkningsunderlag", "Calculation basis"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
-  CommandCancel = new QPushButton(QStringLiteral("Avbryt"), this);
+  CommandCancel = new QPushButton(TextByLanguage("Avbryt", "Cancel"), this);
   CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
   CommandCancel->setAutoDefault(false);
   PlaceTwips(CommandCancel, 360, 120, 975, 375);

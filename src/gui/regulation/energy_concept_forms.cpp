@@ -140,7 +140,7 @@ void EnergyConceptForm::Build() {
   const int panelWidth = std::min(ConceptPanelWidth(window_), width);
   AddAskMe(kConceptPanelAskMe, 240, 120, 1320, panel_);
   static_cast<QToolButton*>(Control("AskMe", kConceptPanelAskMe))->setGeometry(ConceptRect(240, 120, 1560, 1320));
-  auto* explainHeader = Named(new QLabel(QString::fromUtf8("Byggnadens energianvändning"), panel_), "ExplainHeader");
+  auto* explainHeader = Named(new QLabel(TextByLanguage("Byggnadens energianvändning", "The building's energy use"), panel_), "ExplainHeader");
   explainHeader->setFont(bold);
   explainHeader->setGeometry(ConceptRect(2040, 240, panelWidth - 2280, 480));
   auto addText = [this, bold](const char* name, int index, int left, int top, int w, int h, bool heading) {
@@ -164,7 +164,7 @@ void EnergyConceptForm::Build() {
   } else {
     addText("ExplainText", -1, 2040, 840, panelWidth - 2280, 4800, false);
   }
-  auto* explainCancel = Named(new QPushButton(QStringLiteral("Avbryt"), panel_), "Explaincancel");
+  auto* explainCancel = Named(new QPushButton(TextByLanguage("Avbryt", "Cancel"), panel_), "Explaincancel");
   explainCancel->setAutoDefault(false);
   explainCancel->setGeometry(ConceptRect(panelWidth - 1800, height - 1080, 1335, 375));
   connect(explainCancel, &QPushButton::clicked, this, [this] { ConceptExplaincancel_Click(*form_); });

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/common/ranged_boxes.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -202,7 +203,7 @@ Feby12CriteriaForm* Feby12CriteriaForm::ShowModeless(Feby12Style style) {
 
 Feby12ZeroEnergyForm::Feby12ZeroEnergyForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromUtf8(kFeby12ZeroEnergyFormName));
-  setWindowTitle(QStringLiteral("FEBY12 Nollenergihuskrav"));
+  setWindowTitle(TextByLanguage("FEBY12 Nollenergihuskrav", "FEBY12 zero-energy house requirements"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setFixedSize(LayoutPixels(kZeroEnergyWidth), LayoutPixels(kZeroEnergyHeight));

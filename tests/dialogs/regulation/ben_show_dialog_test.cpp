@@ -11,6 +11,9 @@
 #include "model/input/bv_input.h"
 #include "model/regulation/ben_class.h"
 #include "platform/form_access.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -108,6 +111,32 @@ TEST_F(BenShowTest, UniversitiesShowTheUnoccupiedTemperatureAndHours) {
             "och 20°C i Kontor och dyligt och 18°C i Övriga utr., teknikrum, förråd m.m.. Medeltemperatur om man inte "
             "rumsuppdelar vid simulering blir 20.0°C. Vistelsetideb är 15 timmar per dag,");
   EXPECT_NE(Caption("Innomhustemperatur").find("21.5°C"), std::string::npos);
+}
+
+// The English program shows the same sentences in English, the names of the types and parts too.
+TEST_F(BenShowTest, TheEnglishProgramShowsTheSentencesInEnglish) {
+  popt().Language().LanguageName = "english";
+  ben.ByggnadsIndex = 2;
+  ben.AntalLägenheter(2) = 2;
+  ben.AntalLägenheter(4) = 1;
+  Show();
+  EXPECT_EQ(Caption("Minbyggnad"), "The building is of the type Multi-dwelling building Total size is 100m2");
+  EXPECT_EQ(Caption("AntalLägenheter"), "The building has 2 two-room flats, 1 four-room flat.");
+  // The same persons as the Swedish line of these flats: 6.05.
+  EXPECT_EQ(Caption("AntalPeroner"), "The number of persons staying in the building is to be 6.05");
+
+  ben = BEN_Class{};
+  ben.ByggnadsIndex = 6;
+  ben.AndelArea(1) = 50;
+  ben.AndelArea(2) = 50;
+  Show();
+  EXPECT_EQ(Caption("Uppdelning"),
+            "The building consists of 3 different parts of use, Teaching and its rooms:50%, Offices and the like:50%, "
+            "Other spaces, plant rooms, stores etc.:0%");
+  EXPECT_EQ(Caption("Innomhustemperatur_Of"),
+            "The indoor temperature when nobody is in the premises is to be at least 20°C in Teaching and its rooms "
+            "and 20°C in Offices and the like and 18°C in Other spaces, plant rooms, stores etc.. The mean temperature "
+            "when the simulation does not split the rooms is 20.0°C. The time of stay is 15 hours a day.");
 }
 
 TEST_F(BenShowTest, TheAreaUsesTheUsersDecimalSignWithoutABlankBeforeTheUnit) {

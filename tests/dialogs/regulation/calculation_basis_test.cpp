@@ -8,6 +8,9 @@
 
 #include "runtime/locale_signs.h"
 #include "platform/form_access.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/error_number.h"
 #include "support/sheet_regulation_version.h"
 
@@ -92,6 +95,25 @@ TEST_F(CalculationBasis, OneLinePerPositiveShareSinksOneToFourFirstAllHeatUsersL
       "Andelar för alla värmeanvändare och fjärrvärme = 50.00kWh/m2 eller 71.43% vikningsfaktor = 0.70",
   };
   EXPECT_EQ(CalculationBasisLines(check), expected);
+}
+
+// The English program writes the lines in English; the stored names of sinks and groups stay Swedish.
+TEST_F(CalculationBasis, TheEnglishProgramShowsTheLinesInEnglish) {
+  std::string& language = popt().Language().LanguageName;
+  const std::string before = language;
+  language = "english";
+  version.weights = std::map<Integer, Single>{{1, 1.8f}, {2, 0.7f}};
+  check.version = &version;
+  check.energy[3][1] = 15;
+  check.share[3][1] = 0.75f;
+  check.energy[0][2] = 50;
+  check.share[0][2] = 0.7142857f;
+  EXPECT_EQ(CalculationBasisLines(check),
+            (std::vector<std::string>{
+                "Shares for hot water and electricity = 15.00 kWh/m2 or 75.00% weighting factor = 1.80",
+                "Shares for all heat users and district heating = 50.00 kWh/m2 or 71.43% weighting factor = 0.70"}));
+  EXPECT_EQ(GetFuelName(2, 0), "Fjärrvärme");
+  language = before;
 }
 
 TEST_F(CalculationBasis, NoPositiveShareGivesNoLine) {

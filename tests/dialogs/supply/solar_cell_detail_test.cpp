@@ -20,7 +20,10 @@
 #include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "settings/settings_state.h"
 #include "support/heat_supply_units.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
@@ -85,6 +88,16 @@ TEST_F(SolarCellDetail, ListsNameTheUnitsAndTheDays) {
   EXPECT_EQ(SolarCellDetailView::WeekdayText(0), "Dagar");
   EXPECT_EQ(SolarCellDetailView::CalendarYear(1), 2015);
   EXPECT_EQ(SolarCellDetailView::CalendarYear(7), 2016);
+
+  // The English program lists the same in English; the units' own names stay as the project has them.
+  popt().Language().LanguageName = "english";
+  EXPECT_EQ(view().UnitListTexts(), (std::vector<std::string>{"Unit 1 Elpanna", "Unit 2 Fjärrvärme *(no electricity user!)",
+                                                             "Unit 3 Solceller *(no electricity user!)"}));
+  const std::vector<std::string> english = SolarCellDetailView::DayListTexts(2, 2016);
+  ASSERT_EQ(english.size(), 30u);
+  EXPECT_EQ(english[0], "Mean of the month");
+  EXPECT_EQ(english[1], "1 Monday");  // 1 February 2016 was a Monday
+  EXPECT_EQ(english[7], "7 Sunday");
 }
 
 TEST_F(SolarCellDetail, ATypedPriorityGoesIntoTheShownSolarCellUnitAndMarksTheProject) {

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/climate/sel_ort_sveby.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
@@ -20,22 +21,23 @@ namespace qn7::gui {
 
 DownloadClimateForm::DownloadClimateForm(QWidget* parent) : QDialog(parent) {
   setObjectName(kDownloadClimateFormName);
-  setWindowTitle(QString::fromUtf8("Ladda ner klimat"));
+  setWindowTitle(TextByLanguage("Ladda ner klimat", "Download climate"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);
   auto* layout = new QVBoxLayout(this);
   for (int i = 0; i < kDownloadYears; ++i) {
-    const std::string caption =
-        "Sveby -  Testår " + std::to_string(DownloadYearOf(i).year) + " för 332 kommuner i Sverige";
-    Check1[i] = NamedControl(new QCheckBox(QString::fromStdString(caption), this), "Check1", i);
+    const QString caption = TextByLanguage("Sveby -  Testår %1 för 332 kommuner i Sverige",
+                                           "Sveby -  Test year %1 for 332 municipalities in Sweden")
+                                .arg(DownloadYearOf(i).year);
+    Check1[i] = NamedControl(new QCheckBox(caption, this), "Check1", i);
     layout->addWidget(Check1[i]);
   }
   Label1 = MakeLabel(this, "Label1", "");
   Label1->setWordWrap(true);
   layout->addWidget(Label1);
   ok = MakeButton(this, "ok", "&OK");
-  Cancel = MakeButton(this, "Cancel", "&Avbryt");
+  Cancel = MakeButton(this, "Cancel", ByLanguage("&Avbryt", "&Cancel"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(ok);

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/window_registry.h"
 #include "settings/form_translation.h"
 
@@ -15,7 +16,10 @@ TestGoogleTranslateForm::TestGoogleTranslateForm(QWidget* parent) : QWidget(pare
   setWindowTitle(QString::fromStdString(CaptionByLanguage("Test av översättning", "Translation test")));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QGridLayout(this);
-  Label2 = new QLabel(QStringLiteral("Du får inte göra detta med det du vill därför att det är så bra"), this);
+  // The sentence to translate, in the language of the program.
+  Label2 = new QLabel(TextByLanguage("Du får inte göra detta med det du vill därför att det är så bra",
+                                     "You may not do this with what you want because it is so good"),
+                      this);
   Label2->setObjectName(QStringLiteral("Label2"));
   layout->addWidget(Label2, 0, 0, 1, 2);
   for (int i = 0; i < 2; ++i) {

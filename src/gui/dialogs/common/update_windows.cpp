@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -16,6 +17,20 @@
 namespace qn7::gui {
 
 namespace {
+
+constexpr CaptionPair kUpdateEnglish[] = {
+    {"Kontroll av uppdateringar", "Check for updates"},
+    {"Programmets version", "This program"},
+    {"Senaste tillgängliga version", "Latest available version"},
+    {"Upplaga", "Edition"},
+    {"Datum", "Date"},
+    {"Programmet är den senaste utgåvan", "The program is the latest release"},
+    {"Uppgradera eller nedgradera till nedanstående version", "Upgrade or downgrade to the version below"},
+    {"Uppdateringar", "Updates"},
+    {"Uppdateringslogg", "Update log"},
+    {"Återställ till denna version", "Restore this version"},
+    {"Avbryt", "Cancel"},
+};
 
 }  // namespace
 
@@ -77,6 +92,7 @@ CheckUpdate::CheckUpdate(QWidget* parent) : QDialog(parent) {
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
   connect(Timer1, &QTimer::timeout, this, &CheckUpdate::Timer1_Timer);
   connect(ListOfUpdate, &QListWidget::currentRowChanged, this, &CheckUpdate::ListOfUpdate_Click);
+  ShowCaptionsInEnglish(this, kUpdateEnglish);
   RegisterWindow(this);
 }
 
@@ -134,6 +150,7 @@ ShowUpdateLog::ShowUpdateLog(QWidget* parent) : QDialog(parent) {
     QtFormAccess form(this);
     ListOfUpdate_Click(form, log_);
   });
+  ShowCaptionsInEnglish(this, kUpdateEnglish);
   RegisterWindow(this);
 }
 

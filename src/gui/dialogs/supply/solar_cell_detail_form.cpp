@@ -17,6 +17,7 @@
 #include "dialogs/supply/solar_cell_detail.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -50,6 +51,34 @@ constexpr const char* kSolarCellDetailCaptions[SolarCell_ShowDetail_Form::kStrip
     "Extrael, Fastigheten", "Extrael, Brukare", "El till kyla av tilluft", "El till kyla av bafflar i rum",
     "Fläktel", "El till uppvärmning av radiatorer", "El till uppvärmning av tilluft",
     "El till uppvärmning av varmvatten", "Solceller, solfångare"};
+constexpr CaptionPair kSolarCellDetailEnglish[] = {
+    {"Visa timvärden för en dag", "Show hourly values of a day"},
+    {"Visa dygnsvärden för en månad", "Show daily values of a month"},
+    {"Visa timvärden för en månad", "Show hourly values of a month"},
+    {"Visa månadsvärden för ett år", "Show monthly values of a year"},
+    {"Visa dygnsvärden för ett år", "Show daily values of a year"},
+    {"Belysning, Fastigheten", "Lighting, building"},
+    {"Belysning, Brukare", "Lighting, tenant"},
+    {"Maskiner, Fastigheten", "Machines, building"},
+    {"Maskiner, Brukare", "Machines, tenant"},
+    {"Extrael, Fastigheten", "Extra electricity, building"},
+    {"Extrael, Brukare", "Extra electricity, tenant"},
+    {"El till kyla av tilluft", "Electricity for cooling supply air"},
+    {"El till kyla av bafflar i rum", "Electricity for chilled beams"},
+    {"Fläktel", "Fan electricity"},
+    {"El till uppvärmning av radiatorer", "Electricity for heating radiators"},
+    {"El till uppvärmning av tilluft", "Electricity for heating supply air"},
+    {"El till uppvärmning av varmvatten", "Electricity for heating hot water"},
+    {"Solceller, solfångare", "Solar cells, solar collectors"},
+    {"Diagramtyp", "Diagram type"},
+    {"År:2016    Månad:", "Year:2016    Month:"},
+    {"Dag:", "Day:"},
+    {"Maxvärde på effektaxel", "Top of the power axis"},
+    {"Visa fördelad sol", "Show the distributed sun"},
+    {"Enhet", "Unit"},
+    {"Behov med solcellsel ovan", "Need with solar electricity above"},
+};
+
 constexpr Long kSolarCellDetailLegendSolar = MakeColour(255, 255, 128);
 
 void SolarCellDetailBackground(QWidget* w, const QColor& colour) {
@@ -160,6 +189,8 @@ void SolarCell_ShowDetail_Form::Build() {
   for (Integer k = 1; k <= SolarCellDetailView::kScaleSteps; ++k)
     ScaleCombo->addItem(QString::fromStdString(Format(SolarCellDetailView::ScaleTop(k)) + " W/m²"));
   for (Integer m = 1; m <= 12; ++m) MonthSelect_Combo->addItem(QString::fromStdString(MonthName(m)));
+  ShowCaptionsInEnglish(this, kSolarCellDetailEnglish);
+  ShowCaptionsInEnglish(this, MonthCaptionPairs());
 
   SolarcellDetailedClass& calc = SolarcellDetailed();
   const auto guarded = [this](auto handler) {
@@ -251,7 +282,7 @@ void SolarCell_ShowDetail_Form::CP_Combo_Click() {
   const int i = CP_Combo->currentIndex();
   view_->ChooseHeatUnit(i);
   const bool electric = i >= 0 && view_->HeatUnitUsesElectricity();
-  CP_Label[1]->setText(electric || i < 0 ? QString() : QString::fromUtf8("Enheten är inte i behov av el !"));
+  CP_Label[1]->setText(electric || i < 0 ? QString() : TextByLanguage("Enheten är inte i behov av el !", "The unit needs no electricity!"));
   filling_ = true;
   for (int row = 9; row <= 11; ++row) {
     CP[static_cast<std::size_t>(row)]->setVisible(electric);

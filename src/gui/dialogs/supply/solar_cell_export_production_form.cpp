@@ -12,6 +12,7 @@
 
 #include "dialogs/supply/solar_cell_export_production.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
@@ -43,6 +44,27 @@ Integer ExportSelected(const std::array<QRadioButton*, N>& options) {
     if (options[i]->isChecked()) return static_cast<Integer>(i);
   return 0;
 }
+
+constexpr CaptionPair kExportProductionEnglish[] = {
+    {"Export av värmeproduktion", "Export of the heat production"},
+    {"Producerad värme", "Produced heat"},
+    {"Köpt bränsle för värmeproduktion", "Bought fuel for heat production"},
+    {"Bränslekostnad för uppvärming", "Fuel cost of heating"},
+    {"CO2 Utsläpp", "CO2 emissions"},
+    {"Storhet", "Quantity"},
+    {"Totalt", "Total"},
+    {"per kvadratmeter", "per square metre"},
+    {"Export typ", "Export type"},
+    {"textfil", "text file"},
+    {"Del av dygn", "Part of the day"},
+    {"Hela dygnet", "The whole day"},
+    {"Dagtid", "Daytime"},
+    {"Nattid", "Night-time"},
+    {"Enhet att exportera", "Unit to export"},
+    {"Summa produktion", "Total production"},
+    {"Ok", "OK"},
+    {"Avbryt", "Cancel"},
+};
 
 }  // namespace solar_cell_export_layout
 
@@ -98,6 +120,7 @@ void ExportProduction_Form::Form_Load() {
   Unit_Combo->setCurrentIndex(c.Ps_ExportProdUnit);
   Dygndel_Option[static_cast<std::size_t>(c.Ps_ExportProdDayPart >= 0 && c.Ps_ExportProdDayPart <= 2 ? c.Ps_ExportProdDayPart : 0)]
       ->setChecked(true);
+  ShowCaptionsInEnglish(this, solar_cell_export_layout::kExportProductionEnglish);
 }
 
 void ExportProduction_Form::ReadOptions() {

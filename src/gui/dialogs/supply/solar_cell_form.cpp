@@ -14,6 +14,7 @@
 #include "dialogs/supply/solar_cell_diagrams.h"
 #include "dialogs/supply/solar_cell_production.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -40,12 +41,38 @@ QRadioButton* SolarCellOption(QWidget* parent, const char* name, int index, cons
   return NamedControl(new QRadioButton(QString::fromUtf8(caption), parent), name, index);
 }
 
+constexpr CaptionPair kSolarCellEnglish[] = {
+    {"SOLCELLER", "SOLAR CELLS"},
+    {"Typ", "Type"},
+    {"Månader", "Months"},
+    {"Utetemperatur", "Outdoor temperature"},
+    {"Sort", "Unit"},
+    {"Visad värmeenhet", "Shown heat unit"},
+    {"Totalen för varje enhet", "The total of each unit"},
+    {"Fastighetsbelysning", "Building lighting"},
+    {"Fastighetsmaskiner", "Building machines"},
+    {"Fastighetsel extra", "Extra building electricity"},
+    {"Kompressor luftkyla", "Compressor, air cooling"},
+    {"Kompressor vattenkyla", "Compressor, water cooling"},
+    {"Fläktel", "Fan electricity"},
+    {"Brukarbelysning", "Tenant lighting"},
+    {"Brukarmaskiner", "Tenant machines"},
+    {"Brukarextrael", "Extra tenant electricity"},
+    {"Radiatorvärme", "Radiator heat"},
+    {"Värme ventilation", "Ventilation heat"},
+    {"Värme varmvatten", "Hot-water heat"},
+    {"Exportera till MS Excel", "Export to MS Excel"},
+    {"Skriv ut", "Print"},
+    {"Ok", "OK"},
+};
+
 }  // namespace solar_cell_form_layout
 
 SolarCell_Form::SolarCell_Form(QWidget* parent)
     : FormWindow(parent), view_(std::make_unique<SolarCellProductionView>(*MyPrimEnergy())) {
   SetUpForm(solar_cell_form_layout::kSolarCellFormName, "SOLCELLER");
   Build();
+  ShowCaptionsInEnglish(this, solar_cell_form_layout::kSolarCellEnglish);
   LoadForm();
 }
 
