@@ -148,6 +148,30 @@ TEST_F(GuiScenario, TheTestWindowOpensItAndAVariantPanelStoresTheStandardValues)
   ASSERT_TRUE(again->grab().save(Shots().filePath("Scenario_en.png")));
 }
 
+// The English program shows the window in English: the counts, the estimates, a variant panel.
+TEST_F(GuiScenario, TheEnglishWindowShowsItsCaptionsAndEstimatesInEnglish) {
+  LoadLanguage("english");
+  Scenario* w = Scenario::ShowModeless();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->ParamvDesc[0]->text(), "Number of climate files");
+  EXPECT_EQ(w->ParamvDesc[5]->text(), "Number of facade areas");
+  // 5 steps a building at 0.14 s are 0.7 s, shown as 1 s; 5 × 2 × 5 = 50 for the whole, 7 s.
+  EXPECT_EQ(w->ResText[1]->text().toStdString(), "Each type building needs 5 calculations. This takes about 1 s");
+  EXPECT_EQ(w->ResText[2]->text().toStdString(), "The whole scenario needs 50 calculations. This takes about 7 s");
+  // 5 facade areas and 5000 scenario runs: 5 × 5000 = 25 000 steps a building, 3500 s = 58 min 20 s;
+  // 5 × 2 × 25 000 = 250 000 in all, 35 000 s = 9 h 43 min 20 s, shown to the minute.
+  w->Paramv[5]->setText("5");
+  w->Paramv[11]->setText("5000");
+  EXPECT_EQ(w->ResText[1]->text().toStdString(), "Each type building needs 25 000 calculations. This takes about 58 min 20 s");
+  EXPECT_EQ(w->ResText[2]->text().toStdString(), "The whole scenario needs 250 000 calculations. This takes about 9 h 43 min");
+  w->PrimRoul[3]->click();
+  ASSERT_TRUE(w->PrimTrimPanel[5]->isVisibleTo(w));
+  EXPECT_EQ(w->PrimTrimHead[5]->text(), "Primary change, 5 different choices");
+  EXPECT_EQ(w->PrimTrimId[5]->text(), "Number of facade areas");
+  EXPECT_EQ(w->StandardValue[5]->text(), "Standard value");
+  w->close();
+}
+
 // Three climates and two building types: cell (climate j, type k) holds j x k, row 0 names the
 // climates; the table only shows, so its Ok changes nothing.
 TEST_F(GuiScenario, TheBuildingStockTableShowsEachClimateTimesEachTypeAndStoresNothing) {

@@ -617,16 +617,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "TotalAnalys PreView_Excel",
       "ImportExcelData", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
       "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
-      "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
-      "Scenario result panel", "Scenario split panel", "Scenario building-stock panel",
-      "ReportGenerate", "ReportGenerate properties",
-      "ReportGenerate reading",
-      "ReportGenerate equation editor", "ReportGenerate equation parameters",
-      "ReportGenerate variables", "ReportGenerate variable selection",
-      "ReportGenerate graph panel",
-      "ReportGenerate variable options", "ReportGenerate variable entry help", "ReportGenerate help",
-      "ConfirmCopyToExcelForm", "CopyToExcelForm", "CopyToExcelForm series", "CopyToExcelForm preview",
-      "ReportGenerate simulation files", "ReportGenerate folder chooser"};
+      "ConfirmCopyToExcelForm", "CopyToExcelForm", "CopyToExcelForm series", "CopyToExcelForm preview"};
   return same.count(entry) > 0;
 }
 
@@ -658,14 +649,8 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "System power curve", "System efficiency curve", "System solar orientation", "System supply curves",
       "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Notes", "Notes formatting panel",
       "Notes help", "ShowDetailedDay", "SetIndata", "SetIndata other tabs", "TotalAnalys PreView_Excel",
-      "ImportExcelData", "TotalAnalys Priser", "TotalAnalys Favoriter", "Scenario", "Scenario variant panel of five",
-      "Scenario energy-generation panel", "Scenario result panel", "Scenario split panel",
-      "Scenario building-stock panel", "ReportGenerate", "ReportGenerate properties", "ReportGenerate reading",
-      "ReportGenerate equation editor", "ReportGenerate equation parameters", "ReportGenerate variables",
-      "ReportGenerate variable selection", "ReportGenerate graph panel", "ReportGenerate variable options",
-      "ReportGenerate variable entry help", "ReportGenerate help", "ConfirmCopyToExcelForm", "CopyToExcelForm",
-      "CopyToExcelForm series", "CopyToExcelForm preview", "ReportGenerate simulation files",
-      "ReportGenerate folder chooser"};
+      "ImportExcelData", "TotalAnalys Priser", "TotalAnalys Favoriter", "ConfirmCopyToExcelForm", "CopyToExcelForm",
+      "CopyToExcelForm series", "CopyToExcelForm preview"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -800,6 +785,8 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"StartSelectFile", {"FileNameT"}},
       // the project's names of its heat units
       {"SolarCell_ShowDetail_Form", {"CP_Combo"}},
+      // the characters of the code page, each with its code
+      {"ReportGenerate properties", {"SSignList"}},
   };
   // Every entry of the measure editor shows the project's group names, and its room choice the
   // project's room types.

@@ -24,13 +24,12 @@ constexpr Integer kVariableListFullText = 9774;
 // "The group holds more entries than the list can show; the first 999 are listed."
 constexpr Integer kEntryListFullText = 9775;
 
-// "Select from …" or "Type of …" over a group of the catalogue, in the language in use: in
-// Swedish with the group's shown name, begun in lower case as within a sentence.
+// "Select from …" or "Type of …" over a group of the catalogue, in the language in use, with the
+// group's shown name begun in lower case as within a sentence.
 std::string AboutGroup(const char* swedish, const char* english, const std::string& group) {
-  if (IsEnglishLanguage()) return english + group;
   std::string shown = ReportVariableShownName(group);
   if (!shown.empty() && shown[0] >= 'A' && shown[0] <= 'Z') shown[0] = static_cast<char>(shown[0] - 'A' + 'a');
-  return swedish + shown;
+  return (IsEnglishLanguage() ? english : swedish) + shown;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 
@@ -252,12 +253,19 @@ std::optional<double> ScenarioWeightedHeat(const std::vector<ScenarioCalculation
 }
 
 std::string ScenarioProgressText(double j, double n, Single secPerCalc, double elapsedSeconds) {
+  if (IsEnglishLanguage())
+    return Format(j, "0") + " (" + Format(n, "0") + ") calculations done. Estimated time left: " +
+           TimSTr(static_cast<Single>(static_cast<double>(secPerCalc) * (n - j))) + "\r\n" + "Total time taken: " +
+           TimSTr(static_cast<Single>(elapsedSeconds));
   return "Nar är det " + Format(j, "0") + "(" + Format(n, "0") + ") beräkningar gjorda. beräknad återstående tid är " +
          TimSTr(static_cast<Single>(static_cast<double>(secPerCalc) * (n - j))) + "\r\n" + "total åtgången tid är " +
          TimSTr(static_cast<Single>(elapsedSeconds));
 }
 
 std::string ScenarioEndText(double j, double elapsedSeconds) {
+  if (IsEnglishLanguage())
+    return "Total number of calculations " + Format(j, "0") + ". Total time taken: " +
+           TimSTr(static_cast<Single>(elapsedSeconds));
   return "Totalt antal beräkningar " + Format(j, "0") + " Total åtgången tid är " +
          TimSTr(static_cast<Single>(elapsedSeconds));
 }

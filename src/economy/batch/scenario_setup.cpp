@@ -7,6 +7,7 @@
 #include "common/app_state.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -49,6 +50,13 @@ std::string TimSTr(Single seconds) {
   r = r - h * 3600.0f;
   const Single m = Fix(r / 60.0f);
   const Single sec = r - m * 60.0f;
+  // The units' signs spare the English its plurals ("1 s", "2 min 05 s").
+  if (IsEnglishLanguage()) {
+    if (d > 0) return Format(d, "0") + " d " + Format(h, "00") + " h";
+    if (h > 0) return Format(h, "0") + " h " + Format(m, "00") + " min";
+    if (m > 0) return Format(m, "0") + " min " + Format(sec, "00") + " s";
+    return Format(sec, "0") + " s";
+  }
   if (d > 0) return Format(d, "0") + " dagar och " + Format(h, "00") + " timmar";
   if (h > 0) return Format(h, "0") + "timmar " + Format(m, "00") + "minuter ";
   if (m > 0) return Format(m, "0") + "minuter " + Format(sec, "00") + "sekunder ";
@@ -69,10 +77,13 @@ ScenarioEstimate ScenarioEstimateTexts(const std::array<double, kScenarioCountRo
   Single n = static_cast<Single>(counts[2]);
   for (int i = 3; i <= 11; ++i) n = n * static_cast<Single>(counts[static_cast<std::size_t>(i)]);
   ScenarioEstimate e;
-  e.perBuilding = "För varje typbyggnad  behövs " + LargeStr(n) + " st beräkningar. Detta tar ca " +
+  const bool english = IsEnglishLanguage();
+  e.perBuilding = (english ? "Each type building needs " + LargeStr(n) + " calculations. This takes about "
+                           : "För varje typbyggnad  behövs " + LargeStr(n) + " st beräkningar. Detta tar ca ") +
                   TimSTr(static_cast<Single>(0.14 * static_cast<double>(n)));
   n = n * static_cast<Single>(counts[0]) * static_cast<Single>(counts[1]);
-  e.whole = "För hela scenariot  behövs " + LargeStr(n) + " st beräkningar. Detta tar ca " +
+  e.whole = (english ? "The whole scenario needs " + LargeStr(n) + " calculations. This takes about "
+                     : "För hela scenariot  behövs " + LargeStr(n) + " st beräkningar. Detta tar ca ") +
             TimSTr(static_cast<Single>(0.14 * static_cast<double>(n)));
   return e;
 }

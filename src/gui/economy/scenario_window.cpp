@@ -64,6 +64,39 @@ constexpr double kScenPicture1Width = 6735;
 constexpr double kScenRow = 360;
 constexpr const char* kScenWait = "You have to wait for the software";
 
+// The window's Swedish captions with their English.
+constexpr CaptionPair kScenarioEnglish[] = {
+    {"Antal Klimatfiler", "Number of climate files"},
+    {"Antal typer av byggnader", "Number of building types"},
+    {"Antal åldersklasser", "Number of age classes"},
+    {"Antal storleksklasser", "Number of size classes"},
+    {"Antal fönsterstorlekar", "Number of window sizes"},
+    {"Antal fasadytor", "Number of facade areas"},
+    {"Antal uvärdesvariationer", "Number of U-value variations"},
+    {"Antal internvärme", "Number of internal heat levels"},
+    {"Antal Klimathållningssystem", "Number of climate systems"},
+    {"Antal inomhustemperaturer", "Number of indoor temperatures"},
+    {"Antal primärvärmesystem", "Number of heating systems"},
+    {"Antal scenarioberäkningar", "Number of scenario runs"},
+    {"Bostäder,Kontor, Industrifastigheter , m.m.", "Dwellings, offices, industry, etc."},
+    {"Primärförändring", "Primary change"},
+    {"Kvalitet 0", "Quality 0"},
+    {"Kvalitet 1", "Quality 1"},
+    {"Kvalitet 2 (fullstädiga itterationer)", "Quality 2 (full iterations)"},
+    {"Sätt ", "Set"},
+    {"Del av byggnadsbdestånd [0-1]", "Share of building stock [0-1]"},
+    {"Förändring av parameter", "Change of parameter"},
+    {"Standard värde", "Standard value"},
+    {"Fördelning av energi-generering", "Distribution of the energy generation"},
+    {"Systemspec", "System"},
+    {"ID-dels effekt andel", "Part's share of power"},
+    {"ID-dels verkningsgrad", "Part's efficiency"},
+    {"Byggnadsstocken", "The building stock"},
+    {"Avbryt beräkning", "Cancel calculation"},
+    {"Körning av ett scenario", "Running a scenario"},
+    {"Väntar på avslutning av beräkningar", "Waiting for the calculations to end"},
+};
+
 }  // namespace
 
 Scenario::Scenario(QWidget* parent) : QDialog(parent) {
@@ -132,8 +165,11 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
     ScenFill(p, palette().color(QPalette::Window));
     ScenPlace(p, 0, 0, 9600, 3000);
     PrimTrimPanel[static_cast<std::size_t>(k)] = p;
-    const std::string head = k == 1 ? std::string("Primär förändring 1 val")
-                                    : "Primär förändring " + std::to_string(k) + " olika val";
+    const std::string head = IsEnglishLanguage()
+                                 ? (k == 1 ? std::string("Primary change, 1 choice")
+                                           : "Primary change, " + std::to_string(k) + " different choices")
+                                 : (k == 1 ? std::string("Primär förändring 1 val")
+                                           : "Primär förändring " + std::to_string(k) + " olika val");
     PrimTrimHead[static_cast<std::size_t>(k)] = NamedControl(new QLabel(ScenText(head), p), "PrimTrimHead", k);
     ScenPlace(PrimTrimHead[static_cast<std::size_t>(k)], 120, 120, 4200, 300);
     PrimTrimId[static_cast<std::size_t>(k)] = NamedControl(new QLabel(p), "PrimTrimId", k);
@@ -321,6 +357,7 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
   secPerCalc_ = 0.15f;
   for (int i = 2; i <= 10; ++i) Paramv_Change(i);
   Paramv_Change(0);
+  ShowCaptionsInEnglish(this, kScenarioEnglish);
   RegisterWindow(this);
 }
 

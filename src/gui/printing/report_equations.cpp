@@ -77,7 +77,7 @@ ReportEquationPanel::ReportEquationPanel(QWidget* parent, ReportDefinition& def,
   PlaceTwips(AddAPar, kEqBoxLeft + 2 * (kEqButtonWidth + 120), buttonTop, 2415, kEqButtonHeight);
   EquationViewC = MakeButton(this, "EquationViewC", "+");
   PlaceTwips(EquationViewC, kEqLeft, buttonTop, 495, kEqButtonHeight);
-  EquationViewOk = MakeButton(this, "EquationViewOk", "Ok");
+  EquationViewOk = MakeButton(this, "EquationViewOk", "OK");
   PlaceTwips(EquationViewOk, kEqBoxLeft, buttonTop + kEqRow + 240, kEqButtonWidth, kEqButtonHeight + 120);
 
   ADDEQUATION = MakeRaisedPanel(this, "ADDEQUATION");
@@ -90,7 +90,7 @@ ReportEquationPanel::ReportEquationPanel(QWidget* parent, ReportDefinition& def,
   AddAParView->installEventFilter(this);
   AddAParList = NamedControl(new QListWidget(AddAParView), "AddAParList");
   PlaceTwips(AddAParList, 120, 120, kEqParListWidth, kEqParListHeight);
-  AddAParOk = MakeButton(AddAParView, "AddAParOk", "Ok");
+  AddAParOk = MakeButton(AddAParView, "AddAParOk", "OK");
   PlaceTwips(AddAParOk, 120, kEqParListHeight + 240, 1215, kEqButtonHeight);
   AddParCancel = MakeButton(AddAParView, "AddParCancel", "Cancel");
   PlaceTwips(AddParCancel, 1455, kEqParListHeight + 240, 1215, kEqButtonHeight);

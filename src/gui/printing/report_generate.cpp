@@ -91,7 +91,7 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   outer->addWidget(client);
 
   // The template and report frames lie beside the report list; the panels cover them.
-  TempletFrame = NamedControl(new QGroupBox(QStringLiteral("Templet file"), client), "TempletFrame");
+  TempletFrame = NamedControl(new QGroupBox(QStringLiteral("Template file"), client), "TempletFrame");
   PlaceTwips(TempletFrame, 6480, 120, 5880, 1320);
   auto* tg = new QGridLayout(TempletFrame);
   TempletFileName = NamedControl(new QLineEdit(TempletFrame), "TempletFileName");
@@ -226,7 +226,7 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   PlaceTwips(UnitType[1], 240, 720, 1095, 375);
   Url = NamedControl(new QLineEdit(QStringLiteral("//192.168.0.1/rapporter"), unitf), "Url");
   PlaceTwips(Url, 1560, 720, 6135, 285);
-  UrlOk = MakeButton(unitf, "UrlOk", "Ok");
+  UrlOk = MakeButton(unitf, "UrlOk", "OK");
   PlaceTwips(UrlOk, 7080, 720, 615, 255);
   UrlOk->hide();
   auto* dirF = NamedControl(new QGroupBox(QStringLiteral("Directory"), SelecDir), "DirF");
@@ -235,7 +235,7 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   PlaceTwips(Dirs, 240, 360, 7455, 2565);
   TheResults = NamedControl(new QLineEdit(SelecDir), "TheResults");
   PlaceTwips(TheResults, 480, 5280, 5415, 375);
-  SelecDirOk = MakeButton(SelecDir, "SelecDirOk", "Ok");
+  SelecDirOk = MakeButton(SelecDir, "SelecDirOk", "OK");
   PlaceTwips(SelecDirOk, 6000, 5280, 1215, 375);
   SelecDirCancel = MakeButton(SelecDir, "SelecDirCancel", "Cancel");
   PlaceTwips(SelecDirCancel, 7200, 5280, 1215, 375);
@@ -243,9 +243,9 @@ ReportGenerate::ReportGenerate(QWidget* parent) : QDialog(parent) {
   HelpVieWP = RgPanel(client, "HelpVieWP", 0, 0, 8205, 4875);
   HelpTextr = NamedControl(new QPlainTextEdit(HelpVieWP), "HelpTextr");
   HelpTextr->setReadOnly(true);
-  // Ends above its "Ok", which would otherwise lie on the text.
+  // Ends above its "OK", which would otherwise lie on the text.
   PlaceTwips(HelpTextr, 90, 90, 7980, 3960);
-  HelpOk = MakeButton(HelpVieWP, "HelpOk", "Ok");
+  HelpOk = MakeButton(HelpVieWP, "HelpOk", "OK");
   PlaceTwips(HelpOk, 6750, 4140, 915, 465);
   HelpVieWP->hide();
   BuildReadingControls();
@@ -520,7 +520,7 @@ void ReportGenerate::BuildReadingControls() {
   LoadView = RgPanel(client, "LoadView", 0, 0, 8205, 4875);
   LoadviewList = NamedControl(new QListWidget(LoadView), "LoadviewList");
   PlaceTwips(LoadviewList, 90, 90, 7980, 3945);
-  LoadViewOk = MakeButton(LoadView, "LoadViewOk", "Ok");
+  LoadViewOk = MakeButton(LoadView, "LoadViewOk", "OK");
   PlaceTwips(LoadViewOk, 6750, 4140, 915, 465);
   LoadView->hide();
   connect(ReadData, &QPushButton::clicked, this, [this] { ReadData_Click(); });

@@ -97,7 +97,7 @@ ReportGraphs::ReportGraphs(ReportGenerate* window) : QObject(window), window_(wi
   PlaceTwips(MyName, 120, 3180, 5760, 285);
   GraphOptions = MakeButton(GraphSelectPanel, "GraphOptions", "Options");
   PlaceTwips(GraphOptions, 120, 3780, 1095, 375);
-  GraphOk = MakeButton(GraphSelectPanel, "GraphOk", "Ok");
+  GraphOk = MakeButton(GraphSelectPanel, "GraphOk", "OK");
   PlaceTwips(GraphOk, 3585, 3780, 1095, 375);
   GraphCancel = MakeButton(GraphSelectPanel, "GraphCancel", "Cancel");
   PlaceTwips(GraphCancel, 4785, 3780, 1095, 375);

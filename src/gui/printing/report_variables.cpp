@@ -165,7 +165,7 @@ ReportVariablePanel::ReportVariablePanel(QWidget* parent, ReportDefinition& def,
   PresentValue = NamedControl(new QLineEdit(VariableSelectPanel), "PresentValue");
   PresentValue->setReadOnly(true);
   PlaceTwips(PresentValue, 120, 5340, 3600, 285);
-  VariableOk = MakeButton(VariableSelectPanel, "VariableOk", "Ok");
+  VariableOk = MakeButton(VariableSelectPanel, "VariableOk", "OK");
   PlaceTwips(VariableOk, 6360, 5280, 1215, 375);
   VariableCancel = MakeButton(VariableSelectPanel, "VariableCancel", "Cancel");
   PlaceTwips(VariableCancel, 7695, 5280, 1215, 375);

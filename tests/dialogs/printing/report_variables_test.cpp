@@ -333,8 +333,8 @@ TEST_F(ReportVariablesTest, EditChoosesTheVariablesOwnEntryWhenItsGroupWasNotLis
   EXPECT_EQ(def->NameVariable(1), "Total Heat");
 }
 
-// The selection panel's headings name the group chosen in the language in use: in Swedish by its
-// shown name within the sentence, in English by the catalogue's name.
+// The selection panel's headings name the group chosen in the language in use, by its shown name
+// within the sentence: the English names no group by the catalogue's Swedish "Indata".
 TEST_F(ReportVariablesTest, TheSelectionHeadingsNameTheGroupInTheLanguageInUse) {
   struct Case {
     const char* language;
@@ -346,8 +346,9 @@ TEST_F(ReportVariablesTest, TheSelectionHeadingsNameTheGroupInTheLanguageInUse) 
       {"svenska", 1, 3, "Välj från resultat"},
       {"svenska", 0, 1, "Typ av indata"},
       {"svenska", 4, 1, "Typ av data för flera staplar"},
-      {"english", 1, 3, "Select from Results"},
-      {"english", 0, 1, "Type of Indata"},
+      {"english", 1, 3, "Select from results"},
+      {"english", 0, 1, "Type of input data"},
+      {"english", 4, 1, "Type of multi-bar data"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.text);
