@@ -613,11 +613,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem",
       "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",
-      "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
-      "SetIndata", "SetIndata other tabs",
-      "TotalAnalys PreView_Excel",
-      "ImportExcelData", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
-      "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
+      "ShowDetailedDay",
+      "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera", "TotalAnalysAddBrukstid",
       "Scenario", "Scenario variant panel of five", "Scenario energy-generation panel",
       "Scenario result panel", "Scenario split panel", "Scenario building-stock panel",
       "ReportGenerate", "ReportGenerate properties",
@@ -626,7 +623,6 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ReportGenerate variables", "ReportGenerate variable selection",
       "ReportGenerate graph panel",
       "ReportGenerate variable options", "ReportGenerate variable entry help", "ReportGenerate help",
-      "ConfirmCopyToExcelForm", "CopyToExcelForm", "CopyToExcelForm series", "CopyToExcelForm preview",
       "ReportGenerate simulation files", "ReportGenerate folder chooser"};
   return same.count(entry) > 0;
 }
@@ -661,15 +657,13 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
       "KlomatTemperaturer", "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form", "ShowUpdateLog",
       "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem", "System",
       "System power curve", "System efficiency curve", "System solar orientation", "System supply curves",
-      "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Notes", "Notes formatting panel",
-      "Notes help", "ShowDetailedDay", "SetIndata", "SetIndata other tabs", "TotalAnalys PreView_Excel",
-      "ImportExcelData", "TotalAnalys Priser", "TotalAnalys Favoriter", "Scenario", "Scenario variant panel of five",
+      "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "ShowDetailedDay", "Scenario",
+      "Scenario variant panel of five",
       "Scenario energy-generation panel", "Scenario result panel", "Scenario split panel",
       "Scenario building-stock panel", "ReportGenerate", "ReportGenerate properties", "ReportGenerate reading",
       "ReportGenerate equation editor", "ReportGenerate equation parameters", "ReportGenerate variables",
       "ReportGenerate variable selection", "ReportGenerate graph panel", "ReportGenerate variable options",
-      "ReportGenerate variable entry help", "ReportGenerate help", "ConfirmCopyToExcelForm", "CopyToExcelForm",
-      "CopyToExcelForm series", "CopyToExcelForm preview", "ReportGenerate simulation files",
+      "ReportGenerate variable entry help", "ReportGenerate help", "ReportGenerate simulation files",
       "ReportGenerate folder chooser"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
@@ -790,6 +784,8 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"Heatdiffracton split by week and day", {"NameOfUnit"}},
       {"Heatdiffracton_17 split legend", {"NameOfUnit"}},
       {"Notes formatting panel", {"cmbFontName"}},
+      // the favourites' names the settings hold
+      {"TotalAnalys Favoriter", {"FavoritLista", "StdÅtgärdslist"}},
       {"Set_totalmeasures", {"Check1"}},
       // the project's names of its thermal-bridge groups
       {"UmItegated linear", {"LK_VName"}},
