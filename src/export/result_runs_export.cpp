@@ -12,6 +12,7 @@
 #include "results/export/excel_results_class.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -130,6 +131,11 @@ void SetAllInGroup(ExportOrderBoxes& boxes, ExcelResults_Class& settings, bool o
 }
 
 std::string ExportExplainText(bool keepExcelOpen, Integer dayAndNightValue) {
+  if (IsEnglishLanguage()) {
+    const std::string n = dayAndNightValue != 0 ? "3 columns" : "1 column";
+    if (keepExcelOpen) return "A new Excel sheet opens and the data go into it, in " + n + "!";
+    return "The exported data go to the clipboard in " + n + ": paste them into a suitable column of your Excel sheet";
+  }
   const std::string n = dayAndNightValue != 0 ? "3 kolumner" : "1 kolumn";
   if (keepExcelOpen) return "Ett nytt excelark öppnas och data läggs i detta. Här skapas " + n + "!";
   return "Exporterad data läggs klippbordet i " + n + " klistra in detta på lämplig kolumn i ditt excel ark";

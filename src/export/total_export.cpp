@@ -12,6 +12,7 @@
 #include "runtime/convert.h"
 #include "runtime/decimal_digits.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/settings_startup.h"
 
 namespace qn7 {
@@ -360,31 +361,62 @@ void Total_Export_Class::SetMatrix_2(TotalAnalysClass& analysis) {
     ValueMatrix(c_, k_ + 2, row) = PositionValue(analysis, PositionMeasure(p_), p_, row, true);
 }
 
+namespace {
+
+// The rows' titles as the workbook has them, and their English for the preview on screen.
+constexpr std::array<const char*, 22> kEnergy = {
+    "",
+    "Åtgärd nr",
+    "Namn",
+    "Livslängd [År]",
+    "Investering [kr]",
+    "Köpt fjärrvärme [kWh]",
+    "Besparing fjärrvärme [kWh]",
+    "Köpt el till uppvärming [kWh]",
+    "Besparing el till uppvärmning [kWh]",
+    "Köpt el till kylkompressor [kWh]",
+    "Besparing el till kylkompressor [kWh]",
+    "Köpt el till övrigt [kWh]",
+    "Besparing el till övrigt [kWh]",
+    "Köpt annat bränsle [kWh]",
+    "Besparing annat bränsle [kWh]",
+    "",
+    "Köpt fjärrkyla [kWh]",
+    "Internränta för åtgärd [%]",
+    "Internränta för paket [%]",
+    "Um [W/m²°C]",
+    "Solfångare [W/m²°C]",
+    "Solceller[W/m²°C]"};
+constexpr std::array<const char*, 22> kEnergyEnglish = {
+    "",
+    "No.",
+    "Name",
+    "Service life [years]",
+    "Investment [kr]",
+    "Bought district heating [kWh]",
+    "Saving of district heating [kWh]",
+    "Bought electricity for heating [kWh]",
+    "Saving of electricity for heating [kWh]",
+    "Bought electricity for the chiller [kWh]",
+    "Saving of electricity for the chiller [kWh]",
+    "Bought electricity for other uses [kWh]",
+    "Saving of electricity for other uses [kWh]",
+    "Bought other fuel [kWh]",
+    "Saving of other fuel [kWh]",
+    "",
+    "Bought district cooling [kWh]",
+    "Internal rate of the measure [%]",
+    "Internal rate of the package [%]",
+    "Um [W/m²°C]",
+    "Solar collectors [W/m²°C]",
+    "Solar cells [W/m²°C]"};
+constexpr const char* kOriginal = "ORGINAL";
+
+}  // namespace
+
 void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysClass& analysis, Workbook* workbook,
                                ExportPreviewGrids* preview) {
-  static constexpr std::array<const char*, 22> kEnergy = {
-      "",
-      "Åtgärd nr",
-      "Namn",
-      "Livslängd [År]",
-      "Investering [kr]",
-      "Köpt fjärrvärme [kWh]",
-      "Besparing fjärrvärme [kWh]",
-      "Köpt el till uppvärming [kWh]",
-      "Besparing el till uppvärmning [kWh]",
-      "Köpt el till kylkompressor [kWh]",
-      "Besparing el till kylkompressor [kWh]",
-      "Köpt el till övrigt [kWh]",
-      "Besparing el till övrigt [kWh]",
-      "Köpt annat bränsle [kWh]",
-      "Besparing annat bränsle [kWh]",
-      "",
-      "Köpt fjärrkyla [kWh]",
-      "Internränta för åtgärd [%]",
-      "Internränta för paket [%]",
-      "Um [W/m²°C]",
-      "Solfångare [W/m²°C]",
-      "Solceller[W/m²°C]"};
+
   for (int row = 1; row <= kRowsUsed; ++row) {
     const std::string energy = kEnergy[static_cast<std::size_t>(row)];
     RowTitles(1, row) = energy;
@@ -404,7 +436,7 @@ void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysCla
   }
   // Position 0 is the building before any measure: the column every saving is counted from.
   PositionNumbers(0) = "-";
-  PositionNames(0) = "ORGINAL";
+  PositionNames(0) = kOriginal;
   PositionMeasure(0) = 0;
   for (int p = 1; p <= LastPosition; ++p) {
     const Integer m = analysis.ValdÅtgärd(p);
@@ -413,7 +445,7 @@ void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysCla
       PositionNames(p) = MeasureNameOf(analysis, m);
     } else {
       PositionNumbers(p) = "-";
-      PositionNames(p) = "ORGINAL";
+      PositionNames(p) = kOriginal;
     }
   }
   for (int p = 0; p < kPositions; ++p) {
@@ -484,7 +516,8 @@ void Total_Export_Class::WritePreview(ExportPreviewGrids& preview) {
   for (int i = 0; i < ExportPreviewGrids::kColumns; ++i) {
     if (i > 0) left += width[static_cast<std::size_t>(i - 1)];
     const double w = width[static_cast<std::size_t>(i)];
-    const std::string title = i > 0 ? RowTitles(1, i) : std::string();
+    const std::string title = i > 0 ? CaptionByLanguage(RowTitles(1, i), kEnergyEnglish[static_cast<std::size_t>(i)])
+                                    : std::string();
     preview.SetLabel(1, 0, i, Label{title, left, 1000, w, 400, true});
     preview.SetLabel(2, 0, i, Label{title, left, 5400, w, 400, true});
     for (int j = 1; j <= ExportPreviewGrids::kRows; ++j) {
@@ -494,7 +527,8 @@ void Total_Export_Class::WritePreview(ExportPreviewGrids& preview) {
         for (int g = 1; g <= 2; ++g) {
           std::string& text = caption[static_cast<std::size_t>(g)];
           if (i == 1) text = CellNumbers(c, g);
-          else if (i == 2) text = CellNames(c, g);
+          // A position without a measure is the building as it was.
+          else if (i == 2) text = CellNumbers(c, g) == "-" ? CaptionByLanguage(kOriginal, "ORIGINAL") : CellNames(c, g);
           else text = CStr(ValueMatrix(c, g, i));
         }
       }

@@ -603,21 +603,15 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SommarDeff", "Sel_ort_Added",
-      "BenamningarForm", "Byggnad", "Byggnad dwelling",
-      "DirSelect", "FileFetcher", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
+      "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SommarDeff", "Sel_ort_Added", "BenamningarForm", "Byggnad",
+      "Byggnad dwelling", "DirSelect", "FileFetcher", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
-      "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
-      "KlimateControl split", "KlomatTemperaturer", "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
-      "SolarGraph", "Sollastfordelning", "StartQN7", "TidstyrninsForm", "extrem",
-      "System", "System power curve", "System efficiency curve", "System solar orientation",
-      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",
-      "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
-      "SetIndata", "SetIndata other tabs",
-      "TotalAnalys PreView_Excel",
-      "ImportExcelData", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
-      "TotalAnalys Sortera", "TotalAnalys Favoriter", "TotalAnalysAddBrukstid",
-      "ConfirmCopyToExcelForm", "CopyToExcelForm", "CopyToExcelForm series", "CopyToExcelForm preview"};
+      "HeatingZone_Form", "KlimateControl", "KlimateControl losses", "KlimateControl split", "KlomatTemperaturer",
+      "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form", "SolarGraph", "Sollastfordelning",
+      "StartQN7", "TidstyrninsForm", "extrem", "System", "System power curve", "System efficiency curve",
+      "System solar orientation", "System supply curves", "System hot-water supply", "LoadHeatSystemParForm",
+      "SaveHeatSystemParForm", "ShowDetailedDay", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder",
+      "TotalAnalys Sortera", "TotalAnalysAddBrukstid"};
   return same.count(entry) > 0;
 }
 
@@ -642,15 +636,14 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const std::set<std::string> swedishWithEnglish = {};
   static const std::set<std::string> englishWithSwedish = {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SommarDeff", "Sel_ort_Added", "BenamningarForm", "Byggnad", "Byggnad dwelling", "HVAC_AirFlow_Control", "HVAC_AirTemp",
-      "HVAC_Cooling", "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP",
-      "HVAC_ShowAirFlow", "HeatingZone_Form", "KlimateControl", "KlimateControl losses", "KlimateControl split",
-      "KlomatTemperaturer", "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form", "SolarGraph", "Sollastfordelning", "StartQN7", "TidstyrninsForm", "extrem", "System",
-      "System power curve", "System efficiency curve", "System solar orientation", "System supply curves",
-      "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Notes", "Notes formatting panel",
-      "Notes help", "ShowDetailedDay", "SetIndata", "SetIndata other tabs", "TotalAnalys PreView_Excel",
-      "ImportExcelData", "TotalAnalys Priser", "TotalAnalys Favoriter", "ConfirmCopyToExcelForm", "CopyToExcelForm",
-      "CopyToExcelForm series", "CopyToExcelForm preview"};
+      "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SommarDeff", "Sel_ort_Added", "BenamningarForm", "Byggnad",
+      "Byggnad dwelling", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling", "HVAC_FanType", "HVAC_FreeCooling",
+      "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow", "HeatingZone_Form", "KlimateControl",
+      "KlimateControl losses", "KlimateControl split", "KlomatTemperaturer", "LatentCool", "Power_show",
+      "ReadFileWhithDate", "Restore_OldRuns_Form", "SolarGraph", "Sollastfordelning", "StartQN7", "TidstyrninsForm",
+      "extrem", "System", "System power curve", "System efficiency curve", "System solar orientation",
+      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",
+      "ShowDetailedDay"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -770,6 +763,8 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"Heatdiffracton split by week and day", {"NameOfUnit"}},
       {"Heatdiffracton_17 split legend", {"NameOfUnit"}},
       {"Notes formatting panel", {"cmbFontName"}},
+      // the favourites' names the settings hold
+      {"TotalAnalys Favoriter", {"FavoritLista", "StdÅtgärdslist"}},
       {"Set_totalmeasures", {"Check1"}},
       // the project's names of its thermal-bridge groups
       {"UmItegated linear", {"LK_VName"}},

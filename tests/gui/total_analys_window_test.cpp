@@ -60,6 +60,13 @@ class GuiTotalAnalys : public TotalAnalysWindowTest {
                                                    "3 - Fläktar"};
     return lines;
   }
+  // The same list in the English program: the group kinds in English, the names as the project has them.
+  static const std::vector<std::string>& ThreeLinesInEnglish() {
+    static const std::vector<std::string> lines = {"1 - Tak Belongs to required group 2 (Klimatskal)",
+                                                   "2 - Treglas Belongs to combination group 1 (Fönster)",
+                                                   "3 - Fläktar"};
+    return lines;
+  }
 };
 
 TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages) {
@@ -69,11 +76,11 @@ TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages
     TotalAnalys* w = OpenFromTheMenu();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(main_->isVisible());
-    EXPECT_EQ(Lines(w->MeasureList), ThreeLines());
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(Lines(w->MeasureList), english ? ThreeLinesInEnglish() : ThreeLines());
     // No run has left results; three measures stepping take 3 × 1.35 = 4.05 s.
     EXPECT_FALSE(w->ShowResult->isVisibleTo(w));
     EXPECT_FALSE(w->AutoAnalyse[1]->isVisibleTo(w));
-    const bool english = std::string(language) == "english";
     EXPECT_EQ(w->CalcTid->text().toStdString(),
               english ? "Estimated time of the analysis: 4 seconds" : "Beräknad tid för analys är 4 sekunder");
     // The window speaks the language chosen, its own captions too.

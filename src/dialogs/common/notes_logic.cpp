@@ -7,6 +7,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/ps_input.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 #include "storage/change_stamp.h"
 #include "settings/number_input.h"
@@ -26,6 +27,19 @@ std::string NotesSpecialSign(int index) {
 
 std::string NotesHelpText() {
   const std::string breakLine = "\r\n";
+  if (IsEnglishLanguage()) {
+    std::string text = "HELP FOR NOTES";
+    text += breakLine + breakLine;
+    text += "Notes are normally used to keep simple text notes. ";
+    text += "Formatted texts with pictures, such as screenshots, can be entered too. ";
+    text += "This is done by changing the format mode under Format. With formatted notes chosen, ";
+    text += "the notes are stored as a linked RTF file with the same name as the ordinary QN7 file.";
+    text += breakLine + breakLine;
+    text += "In formatted mode, text is formatted by selecting the part to be formatted ";
+    text += "and then right-clicking the text box. A format menu opens where the format can be changed. ";
+    text += "In formatted mode, pictures or links to objects can also be pasted in.";
+    return text;
+  }
   std::string text = "HJÄLP FÖR ANTECKNINGAR";
   text += breakLine + breakLine;
   text += "Normalt används anteckningar för att spara enkla textbaserade anteckningar. ";

@@ -10,10 +10,11 @@ namespace qn7 {
 
 namespace {
 
-void AppendGroup(std::string& line, TotalAnalysClass& analys, const char* kind, int type, Integer g) {
+void AppendGroup(std::string& line, TotalAnalysClass& analys, const char* kind, const char* english, int type,
+                 Integer g) {
   if (g == 0) return;
-  line += " Tillhör ";
-  line += kind;
+  line += CaptionByLanguage(" Tillhör ", " Belongs to ");
+  line += CaptionByLanguage(kind, english);
   line += " " + std::to_string(g) + " (" + analys.Gruppnamn(type, g) + ")";
 }
 
@@ -37,9 +38,9 @@ void MovePackageStep(TotalAnalysClass& a, int from, int to) {
 std::string MeasureListEntry(TotalAnalysClass& analys, int n) {
   TotalAnalysÅtgärdClass& m = analys.Åtgärd(n);
   std::string line = std::to_string(n) + " - " + m.Namn;
-  AppendGroup(line, analys, "Skallgrupp", 1, m.SkallGrupp);
-  AppendGroup(line, analys, "Kombinationsgrupp", 2, m.KombinationsIndex);
-  AppendGroup(line, analys, "EjKombinationsgrupp", 3, m.EjKombinationsIndex);
+  AppendGroup(line, analys, "Skallgrupp", "required group", 1, m.SkallGrupp);
+  AppendGroup(line, analys, "Kombinationsgrupp", "combination group", 2, m.KombinationsIndex);
+  AppendGroup(line, analys, "EjKombinationsgrupp", "non-combination group", 3, m.EjKombinationsIndex);
   return line;
 }
 

@@ -45,7 +45,33 @@ constexpr int kExcelImportNotYetText = 9780;
 // The window closes this long after an import (or a load it cannot serve), in ms.
 constexpr int kExcelImportCloseDelay = 100;
 
-QString ExcelImportText(const char* text) { return QString::fromUtf8(text); }
+// The window's captions and their English.
+constexpr CaptionPair kExcelImportEnglish[] = {
+    {"Importera Exceldata", "Import Excel data"},
+    {"Arkiv", "File"},
+    {"Hämta mallfil", "Load template file"},
+    {"Spara i mallfil", "Save in template file"},
+    {"Spara som ...", "Save as ..."},
+    {"Spara ändringar", "Save changes"},
+    {"Avsluta", "Close"},
+    {"Importera data", "Import data"},
+    {"Avbryt", "Cancel"},
+    {"50 + projekt", "50 + project"},
+    {"Välj den excel bok som innehåller indata", "Choose the Excel workbook that holds the input data"},
+    {"DataTyp", "Data type"},
+    {"DataNamn", "Data name"},
+    {"Excel fil", "Excel file"},
+    {"Flik", "Sheet"},
+    {"Typ av indata", "Type of input"},
+    {"Antal rader", "Rows"},
+    {"Antal kol.", "Columns"},
+    {"Sätt alla till detta", "Set all to this"},
+    {"Antal indata", "Number of inputs"},
+    {"Basprogram", "Base program"},
+};
+
+// A caption in the language in use.
+QString ExcelImportText(const char* text) { return CaptionFromPairs(text, kExcelImportEnglish); }
 
 }  // namespace
 
@@ -126,6 +152,7 @@ ImportExcelData::ImportExcelData(QWidget* parent)
 
   catalogue_->SetAllData_1();
   TranslateForm(this, "en");
+  ShowCaptionsInEnglish(this, kExcelImportEnglish);
   connect(Import_Command, &QPushButton::clicked, this, [this] { RunReported([this] { Import_Command_Click(); }); });
   connect(Cancel, &QPushButton::clicked, this, [this] { close(); });
   connect(MNU_Exit, &QAction::triggered, this, [this] { close(); });

@@ -101,6 +101,7 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Visa senaste", "Show latest"},
     {"Förutsättningar", "Conditions"},
     {"Avbryt", "Cancel"},
+    {"avbryt", "Cancel"},
     {"VÄRME- PRODUKTION SAKNAS", "HEAT PRODUCTION MISSING"},
     {"Valda åtgärder", "Chosen measures"},
     {"Prova åtgärder", "Measures tried"},

@@ -32,6 +32,7 @@
 #include "economy/measures/measure_apply.h"
 #include "economy/measures/service_life.h"
 #include "economy/tariffs/seasonal_tariff_editor.h"
+#include "gui/common/translate_form.h"
 #include "gui/economy/tariff_windows.h"
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_sort_list.h"
@@ -327,11 +328,13 @@ void TotalAnalys::BuildPricePanel() {
     QGroupBox** frame;
     const char* name;
     const char* caption;
+    const char* english;
     int labelIndex;
-  } carriers[3] = {{&Värme_Frame, "Värme_Frame", "VÄRME", 0}, {&ElFrame, "ElFrame", "EL", 3},
-                   {&Frame2, "Frame2", "FJÄRRKYLA", 4}};
+  } carriers[3] = {{&Värme_Frame, "Värme_Frame", "VÄRME", "HEATING", 0}, {&ElFrame, "ElFrame", "EL", "ELECTRICITY", 3},
+                   {&Frame2, "Frame2", "FJÄRRKYLA", "DISTRICT COOLING", 4}};
   for (int c = 0; c < 3; ++c) {
-    QGroupBox* frame = NamedControl(new QGroupBox(PanelText(carriers[c].caption), FrameForPrices), carriers[c].name);
+    QGroupBox* frame = NamedControl(
+        new QGroupBox(TextByLanguage(carriers[c].caption, carriers[c].english), FrameForPrices), carriers[c].name);
     *carriers[c].frame = frame;
     frames->addWidget(frame);
     auto* rows = new QGridLayout(frame);

@@ -24,15 +24,16 @@ namespace qn7::gui {
 
 ConfirmCopyToExcelForm::ConfirmCopyToExcelForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ConfirmCopyToExcelForm"));
-  setWindowTitle(QString::fromUtf8("Skriv resultat i excelblad"));
+  setWindowTitle(TextByLanguage("Skriv resultat i excelblad", "Write the results to an Excel sheet"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
-  FilnameNameLabel = MakeLabel(this, "FilnameNameLabel", "Aktuellt sparad QN7 fil");
+  FilnameNameLabel = MakeLabel(this, "FilnameNameLabel", ByLanguage("Aktuellt sparad QN7 fil", "QN7 file saved now"));
   FileTime_Label = MakeLabel(this, "FileTime_Label", "");
-  FileNameSimId_Label = MakeLabel(this, "FileNameSimId_Label", "Kommentar");
+  FileNameSimId_Label = MakeLabel(this, "FileNameSimId_Label", ByLanguage("Kommentar", "Comment"));
   FileNameSimId_Text = NamedControl(new QLineEdit(this), "FileNameSimId_Text");
-  ThisFunctionStop = NamedControl(new QCheckBox(QString::fromUtf8("Stäng av denna funktion"), this), "ThisFunctionStop");
+  ThisFunctionStop = NamedControl(
+      new QCheckBox(TextByLanguage("Stäng av denna funktion", "Turn this function off"), this), "ThisFunctionStop");
   Ok = MakeButton(this, "Ok", ByLanguage("Ok", "OK"));
   Cancel = MakeButton(this, "Cancel", ByLanguage("Avbryt", "Cancel"));
 

@@ -16,6 +16,7 @@
 #include "app/export_menu.h"
 #include "app/menu_commands.h"
 #include "common/app_state.h"
+#include "gui/common/translate_form.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/export/copy_to_excel_confirm.h"
 #include "gui/platform/control_kind.h"
@@ -87,7 +88,128 @@ const std::array<GroupTab, 6>& Tabs() {
 constexpr std::array<const char*, 6> kMainGroups{"Energibehov",     "Effektbehov",     "Värmeproduktion",
                                                  "Förluster",       "Specifik energi", "Byggnadsparametrar"};
 
+// The window's captions and their English; what is exported keeps its own names.
+constexpr CaptionPair kCopyToExcelEnglish[] = {
+    {"Kopiera resultat till Excel", "Copy results to Excel"},
+    {"Arkiv", "File"},
+    {"Ny tom förlaga", "New empty template"},
+    {"Hämta förlaga", "Load template"},
+    {"Spara", "Save"},
+    {"Spara som...", "Save as..."},
+    {"Spara och Avsluta", "Save and close"},
+    {"Avsluta", "Close"},
+    {"Tidigare förlagor", "Earlier templates"},
+    {"Förhandsvisning", "Preview"},
+    {"Stäng förhandsvisning", "Close preview"},
+    {"Mall", "Template"},
+    {"Dela upp i dag och natt", "Split into day and night"},
+    {"Inkludera huvud", "Include header"},
+    {"Inkludera kanalbeskrivning", "Include channel description"},
+    {"Inkludera sort", "Include unit"},
+    {"Totala värden för byggnaden. kWh/år; kW", "Total values for the building. kWh/year; kW"},
+    {"Specifika värden per yta. kWh/m²,år; W/m²", "Specific values per area. kWh/m²,year; W/m²"},
+    {"Inkludera namn, kommentar och QN7-fil", "Include name, comment and QN7 file"},
+    {"Data för en körning skrivs i ... ", "The data of a run are written in ... "},
+    {"Kolumner", "Columns"},
+    {"Rader", "Rows"},
+    {"Lägg data i en ny arbetsbok", "Put the data in a new workbook"},
+    {"Snabb kommando", "Quick command"},
+    {"Projektläge", "Project mode"},
+    {"Skapa exceldokument och första körning", "Create the Excel document and the first run"},
+    {"Lägg till körning", "Add a run"},
+    {"Namn på körning", "Name of the run"},
+    {"Kommentar", "Comment"},
+    {"QN7 fil", "QN7 file"},
+    {"EXCEL Dokument (Ange namn på fil)", "EXCEL document (give the file's name)"},
+    {"Typ av data", "Type of data"},
+    {"Ordning", "Order"},
+    {"Energibehov", "Energy demand"},
+    {"Effektbehov", "Power demand"},
+    {"Effektbehov ", "Power demand"},
+    {"Värmeproduktion", "Heat production"},
+    {"Förluster", "Losses"},
+    {"Specifik energi", "Specific energy"},
+    {"Byggnadsparametrar", "Building parameters"},
+    {"Radiator värme", "Radiator heat"},
+    {"Värmebatteri", "Heating coil"},
+    {"Varmvatten varme", "Hot-water heat"},
+    {"Solfångarvärme", "Solar-collector heat"},
+    {"Total värme", "Total heat"},
+    {"Återvunnen värme", "Recovered heat"},
+    {"El Kylmasin vattenkrets", "Electricity, chiller water circuit"},
+    {"El Kylmasin batteri", "Electricity, chiller coil"},
+    {"El Belysning", "Electricity, lighting"},
+    {"El Masiner", "Electricity, appliances"},
+    {"El Fläktar", "Electricity, fans"},
+    {"Extra elförbrukare", "Extra electricity users"},
+    {"Solcells El", "Solar-cell electricity"},
+    {"Total El", "Total electricity"},
+    {"Kyla vattenkrets", "Cooling, water circuit"},
+    {"Kyla batteri", "Cooling coil"},
+    {"Total kyla", "Total cooling"},
+    {"Återvunnen kyla", "Recovered cooling"},
+    {"Avgiven värme person", "Heat given off by people"},
+    {"Solvärme genom fönster", "Solar heat through windows"},
+    {"Prod.Radiatorvärme", "Prod. radiator heat"},
+    {"Prod.Ventilationsvärme", "Prod. ventilation heat"},
+    {"Prod.Varmvattenvärme", "Prod. hot-water heat"},
+    {"Prod.Värme totalt", "Prod. heat in total"},
+    {"Köpt.Radiatorvärme", "Bought radiator heat"},
+    {"Köpt.Ventilationsvärme", "Bought ventilation heat"},
+    {"Köpt.Varmvattenvärme", "Bought hot-water heat"},
+    {"Köpt.Värme totalt", "Bought heat in total"},
+    {"Prod.Radiatorvärme-El", "Prod. radiator heat, electricity"},
+    {"Prod.Ventilationsvärme-El", "Prod. ventilation heat, electricity"},
+    {"Prod.Varmvattenvärme-El", "Prod. hot-water heat, electricity"},
+    {"Prod.Värme-El totalt", "Prod. heat, electricity in total"},
+    {"Köpt.Radiatorvärme-El", "Bought radiator heat, electricity"},
+    {"Köpt.Ventilationsvärme-El", "Bought ventilation heat, electricity"},
+    {"Köpt.Varmvattenvärme-El", "Bought hot-water heat, electricity"},
+    {"Prod.Radiatorvärme-Solfångare", "Prod. radiator heat, solar collector"},
+    {"Prod.Ventilationsvärme-Solfångare", "Prod. ventilation heat, solar collector"},
+    {"Prod.Varmvattenvärme-Solfångar", "Prod. hot-water heat, solar collector"},
+    {"Prod.Värme-Solfångare totalt", "Prod. heat, solar collector in total"},
+    {"Transmission söderfasad", "Transmission, south facade"},
+    {"Transmission österfasad", "Transmission, east facade"},
+    {"Transmission västerfasad", "Transmission, west facade"},
+    {"Transmission norrfasad", "Transmission, north facade"},
+    {"Transmission fasader exkl fönster/dörrar", "Transmission, facades excl. windows/doors"},
+    {"Transmission fönster", "Transmission, windows"},
+    {"Transmission fasader", "Transmission, facades"},
+    {"Tran.tak exkl fönster", "Transm., roof excl. windows"},
+    {"Transmission tak", "Transmission, roof"},
+    {"Transmission bottenplatta", "Transmission, base slab"},
+    {"Luftläckage", "Air leakage"},
+    {"Avloppsförluster", "Waste-water losses"},
+    {"Radiatorvärme", "Radiator heat"},
+    {"Värmning av tilluft", "Heating of supply air"},
+    {"Varmvatten", "Hot water"},
+    {"Summa värmeenergi", "Sum of heat energy"},
+    {"Fjärrkyla", "District cooling"},
+    {"Kylmaskin vattenkrets", "Chiller, water circuit"},
+    {"Kylmaskin luftkyla", "Chiller, air cooling"},
+    {"Belysning", "Lighting"},
+    {"Maskiner", "Appliances"},
+    {"Fläktar", "Fans"},
+    {"Solceller", "Solar cells"},
+    {"Fastighetsel", "Building services electricity"},
+    {"Solfångarenergi", "Solar-collector energy"},
+    {"Specifik energianv.", "Specific energy use"},
+    {"Max installerad effekt", "Max. installed power"},
+    {"Tillägg pga luftflöde", "Addition for air flow"},
+    {"Tillägg pga area", "Addition for area"},
+    {"Sort", "Unit"},
+    {"Som övriga ", "As the others"},
+    {"Förhållande mellan förluster i %", "Ratio between the losses in %"},
+    {"Bocka för all på denna flik", "Tick all on this tab"},
+    {"Avbocka för all på denna flik", "Untick all on this tab"},
+    {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
+};
+
 QString U(const char* text) { return QString::fromUtf8(text); }
+// A caption in the language in use.
+QString Shown(const char* swedish) { return CaptionFromPairs(swedish, kCopyToExcelEnglish); }
 QString U(const std::string& text) { return QString::fromStdString(text); }
 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int index = -1) {
@@ -144,6 +266,7 @@ CopyToExcelForm::CopyToExcelForm(QWidget* parent) : FormWindow(parent) {
   Build();
   Connect();
   LoadForm();
+  ShowCaptionsInEnglish(this, kCopyToExcelEnglish);
 }
 
 CopyToExcelForm::~CopyToExcelForm() { TearDownForm(); }
@@ -469,7 +592,7 @@ bool CopyToExcelForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CopyToExcelForm::Form_Load() {
-  MNUClosePreVeiw->setText(U("Förhandsvisning"));
+  MNUClosePreVeiw->setText(Shown("Förhandsvisning"));
   EE_ = std::make_unique<ExcelResults_Class>();
   EE_->CopyOf(ExcelResults());
   PrintDataToForm(*EE_);
@@ -649,14 +772,14 @@ void CopyToExcelForm::SettAllInTab_Click(int index) {
 // ---- Preview -------------------------------------------------------------------------------------
 
 void CopyToExcelForm::MNUClosePreVeiw_Click() {
-  if (MNUClosePreVeiw->text() == U("Förhandsvisning"))
+  if (MNUClosePreVeiw->text() == Shown("Förhandsvisning"))
     OpenPreview();
   else
     ClosePreview();
 }
 
 void CopyToExcelForm::OpenPreview() {
-  MNUClosePreVeiw->setText(U("Stäng förhandsvisning"));
+  MNUClosePreVeiw->setText(Shown("Stäng förhandsvisning"));
   // The client area lies below the menu bar.
   const int top = Menus->height();
   const double W = LayoutTwips(width(), this);
@@ -707,7 +830,7 @@ void CopyToExcelForm::OpenPreview() {
 }
 
 void CopyToExcelForm::ClosePreview() {
-  MNUClosePreVeiw->setText(U("Förhandsvisning"));
+  MNUClosePreVeiw->setText(Shown("Förhandsvisning"));
   Test_PB->hide();
   VScroll->hide();
   HScroll->hide();

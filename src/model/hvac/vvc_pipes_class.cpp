@@ -8,6 +8,7 @@
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
 #include "platform/form_access.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -77,7 +78,9 @@ void VVC_PIPES_Class::Calc(FormAccess& form) {
   WatertempCold = PipeNumberOf(form, 9);
 
   const double heating = (static_cast<double>(Watertemp) - WatertempCold) * kWaterHeatCapacity * Waterflow / 60.0;
-  form.SetCaption(ControlId(kLabel, 11), "Värmeeffekt för uppvärming av vatten = " + Watts(heating));
+  form.SetCaption(ControlId(kLabel, 11),
+                  CaptionByLanguage("Värmeeffekt för uppvärming av vatten = ", "Power for heating the water = ") +
+                      Watts(heating));
   if (Antal < 1) {
     form.SetCaption(ControlId(kLabel, 13), "");
     form.SetCaption(ControlId(kLabel, 14), "");
@@ -102,11 +105,13 @@ void VVC_PIPES_Class::Calc(FormAccess& form) {
       loss += insulation;
     }
   }
-  form.SetCaption(ControlId(kLabel, 13), "Värme genom isolering = " + Watts(loss));
+  form.SetCaption(ControlId(kLabel, 13),
+                  CaptionByLanguage("Värme genom isolering = ", "Heat through the insulation = ") + Watts(loss));
   const double total = loss + heating;
-  form.SetCaption(ControlId(kLabel, 14), "Total Värme = " + Watts(total));
+  form.SetCaption(ControlId(kLabel, 14), CaptionByLanguage("Total Värme = ", "Total heat = ") + Watts(total));
   if (total == 0.0) Raise(Err::DivisionByZero);
-  form.SetCaption(ControlId(kLabel, 15), "Förlust till byggnad = " + Format(CSng(loss * 100.0 / total), "0.0") + "%");
+  form.SetCaption(ControlId(kLabel, 15), CaptionByLanguage("Förlust till byggnad = ", "Loss to the building = ") +
+                                             Format(CSng(loss * 100.0 / total), "0.0") + "%");
 }
 
 }  // namespace qn7

@@ -55,7 +55,9 @@ TEST_F(GuiConfirmCopyToExcel, ShowsTheNextRunAndStaysOpenWithoutAWorkbookOrClose
     QPointer<ConfirmCopyToExcelForm> d = ConfirmCopyToExcelForm::ShowConfirm();
     ASSERT_TRUE(d);
     EXPECT_EQ(ConfirmCopyToExcelForm::ShowConfirm(), d.data());  // one instance
-    EXPECT_EQ(d->windowTitle().toStdString(), "Skriv resultat i excelblad");
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(d->windowTitle().toStdString(),
+              english ? "Write the results to an Excel sheet" : "Skriv resultat i excelblad");
     EXPECT_EQ(d->FilnameNameLabel->text().toStdString(), "Hus.qn7_3");
     EXPECT_EQ(d->FileTime_Label->text().toStdString(), "");  // no project file there
     EXPECT_EQ(d->FileNameSimId_Text->text().toStdString(), "Tak isolerat");

@@ -347,7 +347,8 @@ TEST_F(GuiCopyToExcel, ThePreviewShowsTheRunsCellsAndScrollsInBothLanguages) {
     EXPECT_TRUE(w->ProjektControls->isVisible());
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CopyToExcelForm_series_%1.png").arg(language))));
     w->MNUClosePreVeiw->trigger();
-    EXPECT_EQ(w->MNUClosePreVeiw->text().toStdString(), "Stäng förhandsvisning");
+    EXPECT_EQ(w->MNUClosePreVeiw->text().toStdString(),
+              std::string(language) == "english" ? "Close preview" : "Stäng förhandsvisning");
     EXPECT_EQ(w->EE()->Test, 1);
     // Defaults: the identity row, six headers and 20 + 20 + 19 + 14 + 18 + 2 = 93 items; the
     // description, day, night, total and unit columns.

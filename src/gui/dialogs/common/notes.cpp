@@ -30,6 +30,7 @@
 #include "gui/common/rich_text_printing.h"
 #include "gui/common/rtf_reader.h"
 #include "gui/common/rtf_writer.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -143,10 +144,11 @@ int ChosenEntry(const QComboBox* list) {
 FileDialogRequest NotesTextFileRequest(std::int32_t flags) {
   FileDialogRequest request;
   request.fileName = "*.rtf";
-  request.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
+  request.filter = ByLanguage("RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*",
+                              "RTF files (*.rtf)|*.rtf|Text files (*.txt)|*.txt|All files (*.*)|*.*");
   request.filterIndex = 1;
   request.defaultExt = "rtf";
-  request.title = "Välj textfil";
+  request.title = ByLanguage("Välj textfil", "Choose a text file");
   request.flags = flags;
   return request;
 }
@@ -166,6 +168,42 @@ QCheckBox* NotesCheck(QWidget* parent, const char* name, const char* caption, do
   PlaceTwips(box, x, y, w, 240);
   return box;
 }
+
+// The window's captions and their English.
+constexpr CaptionPair kNotesEnglish[] = {
+    {"Anteckningar", "Notes"},
+    {"Arkiv", "File"},
+    {"Öppna", "Open"},
+    {"Spara som ....", "Save as ..."},
+    {"Skriv ut", "Print"},
+    {"Avbryt", "Cancel"},
+    {"Redigera", "Edit"},
+    {"Infoga länkat objekt", "Insert linked object"},
+    {"Formatering", "Format"},
+    {"Formatrerade antecningar med bilder (separat fil)", "Formatted notes with pictures (separate file)"},
+    {"Text anteckningar", "Plain-text notes"},
+    {"Specialtecken", "Special characters"},
+    {"° (grad tecken)", "° (degree sign)"},
+    {"² (kvadrat tecken)", "² (squared sign)"},
+    {"³ (kubik tecken)", "³ (cubed sign)"},
+    {"± (plusminus tecken)", "± (plus-minus sign)"},
+    {"½ (halv tecken)", "½ (half sign)"},
+    {"Hjälp", "Help"},
+    {"Avsluta", "Close"},
+    {"Fet", "Bold"},
+    {"Genomstruken", "Strikethrough"},
+    {"Kursiv", "Italic"},
+    {"Understruken", "Underline"},
+    {"Teckenfärg", "Font colour"},
+    {"Högerjustering ", "Right indent"},
+    {"Vänsterjustering", "Left indent"},
+    {"Hängande justering", "Hanging indent"},
+    {"Upphöjt / Nedsänkt", "Super-/subscript"},
+    {"Lista", "Bullet list"},
+    {"Vänsterjusterat", "Align left"},
+    {"Högerjusterat", "Align right"},
+    {"Centrerat", "Centred"},
+};
 
 QLineEdit* NotesField(QWidget* parent, const char* name, const char* label, double y) {
   QLabel* l = MakeLabel(parent, (std::string(name) + "Label").c_str(), label);
@@ -276,6 +314,7 @@ Notes::Notes(QWidget* parent) : QDialog(parent) {
   PlaceTwips(Ok_Form, 1800, 3960, 1095, 375);
   connect(Ok_Form, &QPushButton::clicked, this, [this] { RunReported([this] { Ok_Form_Click(); }); });
   FormPic->setVisible(false);
+  ShowCaptionsInEnglish(this, kNotesEnglish);
 
   RegisterWindow(this);
   RunReported([this] { Form_Load(); });
@@ -383,7 +422,7 @@ void Notes::ok_Click() {
     std::string message = popt().Language().Strings(kNotesNotWrittenText);
     const std::size_t at = message.find("%1");
     if (at != std::string::npos) message.replace(at, 2, failed);
-    MsgBox(message, vbOKOnly + vbExclamation, "Anteckningar");
+    MsgBox(message, vbOKOnly + vbExclamation, ByLanguage("Anteckningar", "Notes"));
     return;
   }
   accept();
@@ -391,7 +430,9 @@ void Notes::ok_Click() {
 
 void Notes::MNUOpen_Click() {
   if (!TextBox->toPlainText().isEmpty() &&
-      MsgBox("Existerande anteckningar kommer att ersättas!\nÄr det riktigt?", vbYesNo, "IMPORT AV ANTECKNINGAR") != vbYes)
+      MsgBox(ByLanguage("Existerande anteckningar kommer att ersättas!\nÄr det riktigt?",
+                        "The existing notes will be replaced!\nIs that right?"),
+             vbYesNo, ByLanguage("IMPORT AV ANTECKNINGAR", "IMPORT OF NOTES")) != vbYes)
     return;
   const FileDialogResult answer = ShowOpen(NotesTextFileRequest(cdlOFNFileMustExist));
   if (answer.cancelled) return;
@@ -422,15 +463,16 @@ void Notes::MNUPrint_Click() {
 void Notes::MNUInsertLink_Click() {
   FileDialogRequest request;
   request.fileName = "*.bmp";
-  request.filter = "BMP filer (*.bmp)|*.bmp|jpg filer (*.jpg)|*.jpg|Alla filer (*.*)|*.*";
+  request.filter = ByLanguage("BMP filer (*.bmp)|*.bmp|jpg filer (*.jpg)|*.jpg|Alla filer (*.*)|*.*",
+                              "BMP files (*.bmp)|*.bmp|JPG files (*.jpg)|*.jpg|All files (*.*)|*.*");
   request.filterIndex = 1;
   request.defaultExt = "bmp";
-  request.title = "Välj bildfil";
+  request.title = ByLanguage("Välj bildfil", "Choose a picture file");
   const FileDialogResult answer = ShowOpen(request);
   if (answer.cancelled) return;
   const QString path = QString::fromStdString(answer.fileName.string());
   if (!QFileInfo::exists(path)) {
-    MsgBox("Filen finns ej!", vbOKOnly, "Lägg in bild");
+    MsgBox(ByLanguage("Filen finns ej!", "The file does not exist!"), vbOKOnly, ByLanguage("Lägg in bild", "Insert picture"));
     return;
   }
   QTextCursor cursor = TextBox->textCursor();

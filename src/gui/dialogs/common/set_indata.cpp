@@ -54,7 +54,82 @@ namespace {
 
 constexpr int kSetIndataTabs = 7;
 
+// The window's captions and their English; the tables' rows and names bring their own.
+constexpr CaptionPair kSetIndataEnglish[] = {
+    {"Hjälp till indata", "Input help"},
+    {"Personvärme", "Body heat"},
+    {"Varmvatten", "Hot water"},
+    {"Innetemperatur", "Indoor temperature"},
+    {"Köldbryggor", "Thermal bridges"},
+    {"Fönster", "Windows"},
+    {"Persons värmeavgivning ", "Heat from people"},
+    {"Värme genom varmvattenrör", "Heat from hot-water pipes"},
+    {"Mata in antal lägenheter som byggnaden innehåller", "Enter the number of flats the building holds"},
+    {"Lägenhetsstorlek", "Flat size"},
+    {"Antal", "Number"},
+    {"Antal personer", "Persons"},
+    {"Hämta data från", "Take the data from"},
+    {"Välj referensmaterial", "Choose the reference material"},
+    {"Intern värmegenerering från Personvärme ", "Internal heat gain from body heat"},
+    {"Totalt antal personer", "Total number of persons"},
+    {"Genomsnittlig närvarotid per dygn [timmar]", "Mean time present per day [hours]"},
+    {"Medelvärmeavgivning per person [W]", "Mean heat emission per person [W]"},
+    {"Personvärme för hus [W]", "Body heat for the house [W]"},
+    {"Fördelning av närvaro  [%]", "Distribution of presence [%]"},
+    {"Dagtid", "Daytime"},
+    {"Nattid", "Night-time"},
+    {"Ange ovan i tabellen hur många av resp. lägenheter huset innehåller",
+     "Enter in the table above how many flats of each size the house holds"},
+    {"Använd indata antal personer per zon", "Use the number of persons per zone of the input"},
+    {"Lägg in i byggnaden", "Put into the building"},
+    {"Stäng fönstret", "Close the window"},
+    {"Värden", "Values"},
+    {"[% besparing]", "[% saving]"},
+    {"Nedan ges exempel på värmegenomgångskoefficienter, U-värden, och solfaktorer för ett antal olika "
+     "fönstertyper.",
+     "Below are examples of thermal transmittances, U-values, and solar factors for a number of window types."},
+    {"Påverkan av försmutsning", "Effect of dirt"},
+    {"Söder fasad", "South facade"},
+    {"Öster fasad", "East facade"},
+    {"Väster fasad", "West facade"},
+    {"Norr fasad", "North facade"},
+    {"Tak", "Roof"},
+    {"Sätt UVärde", "Set U-value"},
+    {"Sätt Solfaktor", "Set solar factor"},
+    {"Människor avger olika mycket värme vid olika typer av aktiviteter. Värmen avges dels som "
+     "fri värme (konvektion och strålning), dels som latent värme med fukten från andning och svett.",
+     "People give off different amounts of heat in different activities. The heat is given off partly as "
+     "sensible heat (convection and radiation), partly as latent heat with the moisture of breath and sweat."},
+    {"Välj rum", "Choose room"},
+    {"Lägg in dessa värden i byggnaden", "Put these values into the building"},
+    {"Vardag", "Weekday"},
+    {"Helg", "Weekend"},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Dag Sommar", "Day, summer"},
+    {"Natt Sommar", "Night, summer"},
+    {"Dag Vinter", "Day, winter"},
+    {"Natt Vinter", "Night, winter"},
+    {"Vattenflöde (medel) [l/min]", "Water flow (mean) [l/min]"},
+    {"Varm-Vattentemperatur [°C]", "Hot-water temperature [°C]"},
+    {"Kall-Vattentemperatur [°C]", "Cold-water temperature [°C]"},
+    {"Energi tilll uppvärmning", "Energy for heating"},
+    {"lägg till", "add"},
+    {"ändra", "change"},
+    {"ta bort", "remove"},
+    {"Namn", "Name"},
+    {"Rördiameter (ytter) [mm]", "Pipe diameter (outer) [mm]"},
+    {"Rörtjocklek [mm]", "Pipe wall thickness [mm]"},
+    {"Rör längd [m]", "Pipe length [m]"},
+    {"Rörmatrial", "Pipe material"},
+    {"Isolering [w/m°C]", "Insulation [W/m°C]"},
+    {"Isolertjocklek [mm]", "Insulation thickness [mm]"},
+    {"Isolermaterial", "Insulation material"},
+};
+
 QString SiQ(const std::string& s) { return QString::fromStdString(s); }
+// A caption of the window in the language in use.
+QString SiShown(const std::string& swedish) { return CaptionFromPairs(swedish.c_str(), kSetIndataEnglish); }
 std::string SiS(const QString& s) { return s.toStdString(); }
 double SiNumber(const QString& s) { return NumValue(std::string_view(s.toStdString())).ToDouble(); }
 
@@ -301,6 +376,7 @@ SetIndata::SetIndata(QWidget* parent) : QDialog(parent) {
   Cancel = MakeButton(this, "Cancel", "Stäng fönstret");
   PlaceTwips(Cancel, 7800, 7200, 2280, 420);
   connect(Cancel, &QPushButton::clicked, this, [this] { RunReported([this] { done(QDialog::Rejected); }); });
+  ShowCaptionsInEnglish(this, kSetIndataEnglish);
   RegisterWindow(this);
   Form_Load();
 }
@@ -415,7 +491,7 @@ void SetIndata::Calc1() {
   AntalPersoner[10]->setText(SiQ(heat.houseHeat));
   AntalPersoner[11]->setText(SiQ(heat.dayPerM2));
   AntalPersoner[12]->setText(SiQ(heat.nightPerM2));
-  TotAntalPerson_label[5]->setText(heat.askForFlats ? QString::fromUtf8("Ange ovan i tabellen hur många av resp. lägenheter huset innehåller")
+  TotAntalPerson_label[5]->setText(heat.askForFlats ? SiShown("Ange ovan i tabellen hur många av resp. lägenheter huset innehåller")
                                                     : QString());
 }
 
@@ -486,7 +562,7 @@ void SetIndata::SelectNorm_Click() {
     const NormRow& row = NormRows()[static_cast<std::size_t>(r)];
     DataSelect[r]->setText(TextByLanguage(row.caption, row.english));
     Data[r]->setText(QString::fromUtf8(row.value));
-    Sort[r]->setText(QString::fromUtf8(row.unit));
+    Sort[r]->setText(SiShown(row.unit));
   }
   ShowNormRows(kNormRows);
 }
@@ -547,7 +623,7 @@ void SetIndata::Combo1_Click() {
 void SetIndata::Set_Window_U_Click(int row) {
   QListWidgetItem* chosen = List[1]->currentItem();
   if (chosen == nullptr || !chosen->isSelected()) {
-    MsgBox("Inget fönster är valt", vbOKOnly);
+    MsgBox(ByLanguage("Inget fönster är valt", "No window is chosen"), vbOKOnly);
     return;
   }
   editDone_ = true;
@@ -558,7 +634,7 @@ void SetIndata::Set_Window_S_Click(int row) {
   editDone_ = true;
   QListWidgetItem* chosen = List[2]->currentItem();
   if (chosen == nullptr || !chosen->isSelected()) {
-    MsgBox("Inget fönster är valt", vbOKOnly);
+    MsgBox(ByLanguage("Inget fönster är valt", "No window is chosen"), vbOKOnly);
     return;
   }
   const std::string name = SiS(Combo1->currentText());
@@ -602,7 +678,7 @@ void SetIndata::RoomSelection_Click() {
   const ActivityButtons buttons = ActivityButtonsFor(roomSelected_, state);
   for (int i = 0; i < kActivityButtons; ++i) {
     Set_PersonHeat_2[i]->setVisible(buttons.shown[static_cast<std::size_t>(i)]);
-    Set_PersonHeat_2[i]->setText(SiQ(buttons.captions[static_cast<std::size_t>(i)]));
+    Set_PersonHeat_2[i]->setText(SiShown(buttons.captions[static_cast<std::size_t>(i)]));
   }
   for (QLabel* label : WeekPartLabel) label->setVisible(buttons.rowLabels);
   CalcActivityHeat();
@@ -635,7 +711,7 @@ void SetIndata::CalcActivityHeat() {
 void SetIndata::Set_PersonHeat_2_Click(int i) {
   QListWidgetItem* chosen = ActivityList[1]->currentItem();
   if (chosen == nullptr || !chosen->isSelected()) {
-    MsgBox("Inget peronvärde är valt", vbOKOnly);
+    MsgBox(ByLanguage("Inget peronvärde är valt", "No body-heat value is chosen"), vbOKOnly);
     return;
   }
   const RangedBox area(PersonPerM2, [](std::string_view text) {
