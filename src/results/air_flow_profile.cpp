@@ -7,6 +7,7 @@
 #include "model/run/run_tables.h"
 #include "platform/canvas.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -44,9 +45,10 @@ void ProfileText(Canvas& graf, double x, double y, const std::string& text) {
   graf.Print(text);
 }
 
-void ProfileLegend(Canvas& graf, double x, double lineY, double textY, Long colour, const char* text) {
+void ProfileLegend(Canvas& graf, double x, double lineY, double textY, Long colour, const char* swedish,
+                   const char* english) {
   graf.Line(x - 5, lineY, x - 1, lineY, colour);
-  ProfileText(graf, x, textY, text);
+  ProfileText(graf, x, textY, CaptionByLanguage(swedish, english));
 }
 
 }  // namespace
@@ -102,7 +104,7 @@ void DrawAirFlowProfile(Canvas& Graf) {
     Graf.Line(x0, y, x1, y, kProfileMajorGrey);
     ProfileText(Graf, x0 - 5, y + 0.1 * s, CStr(y));
   });
-  ProfileText(Graf, x0 - 5, top + 0.4 * s, "LuftFlöde [l/s m²]");
+  ProfileText(Graf, x0 - 5, top + 0.4 * s, CaptionByLanguage("LuftFlöde [l/s m²]", "Airflow [l/s m²]"));
 
   ProfileEvery(2, x1 - x0, [&](double dx) { Graf.Line(x0 + dx, 0, x0 + dx, top, kProfileMinorGrey); });
   ProfileEvery(10, x1 - x0, [&](double dx) {
@@ -111,7 +113,7 @@ void DrawAirFlowProfile(Canvas& Graf) {
     const std::string label = CStr(x / 2);
     ProfileText(Graf, x - static_cast<double>(label.size()) / 2, -0.05 * top, label);
   });
-  ProfileText(Graf, x1 - 18, 0.1 * top, "Utetemperatur [°C]");
+  ProfileText(Graf, x1 - 18, 0.1 * top, CaptionByLanguage("Utetemperatur [°C]", "Outdoor temperature [°C]"));
 
   // Each segment is one class wide and ends at the class's mean outdoor temperature.
   for (Integer t = static_cast<Integer>(lo + 1); t <= hi; ++t) {
@@ -128,13 +130,13 @@ void DrawAirFlowProfile(Canvas& Graf) {
   const double xa = x0 + (x1 - x0) / 3;
   const double xb = x0 + 2 * (x1 - x0) / 3;
   if (split) {
-    ProfileLegend(Graf, xa, top + 0.15 * s, top + 0.25 * s, kProfileGreen, "LuftFlöde dagtid helg");
-    ProfileLegend(Graf, xb, top + 0.15 * s, top + 0.25 * s, kProfileYellow, "LuftFlöde nattid helg");
-    ProfileLegend(Graf, xa, top + 0.4 * s, top + 0.5 * s, kProfileRed, "LuftFlöde dagtid vardag");
-    ProfileLegend(Graf, xb, top + 0.4 * s, top + 0.5 * s, kProfileBlue, "LuftFlöde nattid vardag");
+    ProfileLegend(Graf, xa, top + 0.15 * s, top + 0.25 * s, kProfileGreen, "LuftFlöde dagtid helg", "Airflow by day, holidays");
+    ProfileLegend(Graf, xb, top + 0.15 * s, top + 0.25 * s, kProfileYellow, "LuftFlöde nattid helg", "Airflow at night, holidays");
+    ProfileLegend(Graf, xa, top + 0.4 * s, top + 0.5 * s, kProfileRed, "LuftFlöde dagtid vardag", "Airflow by day, workdays");
+    ProfileLegend(Graf, xb, top + 0.4 * s, top + 0.5 * s, kProfileBlue, "LuftFlöde nattid vardag", "Airflow at night, workdays");
   } else {
-    ProfileLegend(Graf, xa, top + 0.3 * s, top + 0.4 * s, kProfileRed, "LuftFlöde dagtid");
-    ProfileLegend(Graf, xb, top + 0.3 * s, top + 0.4 * s, kProfileBlue, "LuftFlöde nattid");
+    ProfileLegend(Graf, xa, top + 0.3 * s, top + 0.4 * s, kProfileRed, "LuftFlöde dagtid", "Airflow by day");
+    ProfileLegend(Graf, xb, top + 0.3 * s, top + 0.4 * s, kProfileBlue, "LuftFlöde nattid", "Airflow at night");
   }
 }
 

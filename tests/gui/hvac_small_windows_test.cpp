@@ -411,12 +411,15 @@ TEST_F(GuiHvacSmall, EmptyVentilationSubDialogsOpenOnceAndCloseByEitherButton) {
     const std::function<void()>& open;
     const char* name;
     const char* caption;
+    const char* englishCaption;
     bool byOk;
   };
   const HvacWindowLinks& links = hvacWindowLinks();
   for (const char* language : {"svenska", "english"}) {
-    for (const Case& c : {Case{links.ShowHVAC_NightCooling, kHvacNightCoolingName, "Aktiv nattkyla", true},
-                          Case{links.ShowHVAC_SFP, kHvacSfpName, "Systemets elbehov", false}}) {
+    const bool english = std::string(language) == "english";
+    for (const Case& c :
+         {Case{links.ShowHVAC_NightCooling, kHvacNightCoolingName, "Aktiv nattkyla", "Active night cooling", true},
+          Case{links.ShowHVAC_SFP, kHvacSfpName, "Systemets elbehov", "The system's electricity", false}}) {
       SCOPED_TRACE(std::string(language) + " " + c.name);
       LoadLanguage(language);
       ASSERT_TRUE(static_cast<bool>(c.open));
@@ -425,9 +428,9 @@ TEST_F(GuiHvacSmall, EmptyVentilationSubDialogsOpenOnceAndCloseByEitherButton) {
       ASSERT_FALSE(w.isNull());
       EXPECT_TRUE(w->isVisible());
       EXPECT_FALSE(w->isModal());
-      EXPECT_EQ(Std(w->windowTitle()), c.caption);
-      EXPECT_EQ(Std(w->ok->text()), "Ok");
-      EXPECT_EQ(Std(w->Cancel->text()), "Avbryt");
+      EXPECT_EQ(Std(w->windowTitle()), english ? c.englishCaption : c.caption);
+      EXPECT_EQ(Std(w->ok->text()), english ? "OK" : "Ok");
+      EXPECT_EQ(Std(w->Cancel->text()), english ? "Cancel" : "Avbryt");
       c.open();
       EXPECT_EQ(OpenWindow<HvacEmptySubDialog>(c.name), w.data());
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_%2.png").arg(c.name, language))));
@@ -455,10 +458,11 @@ TEST_F(GuiHvacSmall, LatentCoolingFactorFromTheMenuStoresTheChosenFactorWithoutA
     // 0.5 opens as an own value; typed 0.7 is stored.
     test::ModalDriver<LatentCool> own([&](LatentCool* w) {
       EXPECT_TRUE(w->isModal());
-      EXPECT_EQ(Std(w->windowTitle()), "Latent kylbehov");
+      const bool english = std::string(language) == "english";
+      EXPECT_EQ(Std(w->windowTitle()), english ? "Latent cooling need" : "Latent kylbehov");
       EXPECT_TRUE(w->OptionD[2]->isChecked());
       EXPECT_EQ(Std(w->OptionDvalue->text()), "0,5");
-      EXPECT_EQ(Std(w->Frame1->title()), "Beräkna");
+      EXPECT_EQ(Std(w->Frame1->title()), english ? "Calculate" : "Beräkna");
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("LatentCool_%1.png").arg(language))));
       Type(w->OptionDvalue, "0,7");
       w->ok->click();

@@ -509,8 +509,8 @@ TEST_F(GuiIndoorTempLimits, WithoutTheWeekdayHolidaySplitOnlyTheWeekdayColumnsSh
   Grunden main;
   QPointer<KlomatTemperaturer> window = OpenLimits(main);
   ASSERT_FALSE(window.isNull());
-  // Fixed Swedish texts: the window is not translated.
-  EXPECT_EQ(window->Label1[2]->text(), QString::fromUtf8("Börvärde kyla"));
+  // The window's texts in English.
+  EXPECT_EQ(window->Label1[2]->text(), QStringLiteral("Cooling set point"));
   EXPECT_EQ(Shown(*window),
             (std::vector<bool>{true, true, false, false, true, false, false, false, true, false, false, false}));
   for (QLabel* caption : {window->Label6, window->Label7, window->Label3, window->Label5}) EXPECT_TRUE(caption->isHidden());

@@ -160,14 +160,16 @@ TEST_F(GuiClimateControl, TheOpenerShowsTheWeekdaysRecordAndCancelStoresNothing)
     const Single lowestNight = Lv().Lv_MinTillatenTemp.at(1, 2);
     KlimateControl& w = Open();
     QPointer<KlimateControl> window = &w;
-    EXPECT_EQ(Std(w.windowTitle()), "Klimathållningssystem");
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(Std(w.windowTitle()), english ? "Indoor climate control" : "Klimathållningssystem");
     ASSERT_GE(system, 0);
     ASSERT_LE(system, 5);
     EXPECT_TRUE(w.SYSTEMVAL[system]->isChecked());
     EXPECT_EQ(Std(w.MIN_TEMP[0]->text()), CStr(lowest));
     EXPECT_EQ(Std(w.MIN_TEMP[1]->text()), CStr(lowestNight));
-    EXPECT_EQ(Std(w.SYSTEMVAL[3]->text()), "&System med vattenburen kyla");
-    EXPECT_EQ(Std(w.MIN_TEMP_L->text()), "Lägsta  tillåtna innetemperatur");
+    EXPECT_EQ(Std(w.SYSTEMVAL[3]->text()), english ? "&System with water-borne cooling" : "&System med vattenburen kyla");
+    EXPECT_EQ(Std(w.MIN_TEMP_L->text()),
+              english ? "Lowest indoor temperature" : "Lägsta tillåtna innetemperatur");
     // Without the split: no day buttons, the neutral colour.
     EXPECT_EQ(Bl().HVACDAY, 0);
     EXPECT_FALSE(w.workholi->isChecked());

@@ -99,15 +99,16 @@ TEST_F(PowerShowWindow, OneUserDayShowsTheRunsPeaksInTheNarrowWindowInBothLangua
     LoadLanguage(language);
     Power_show* w = OpenFromTheMenu();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle().toStdString(), "Effekter i värmare");
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(w->windowTitle().toStdString(), english ? "Powers of the heaters" : "Effekter i värmare");
     QtFormAccess form(w);
-    // Fixed Swedish texts whatever the language.
-    EXPECT_EQ(w->Mall[0]->text().toStdString(), "Enheter");
-    EXPECT_EQ(w->Mall[1]->text().toStdString(), "Totalt");
+    // The texts in the language; the unit's name as the project holds it.
+    EXPECT_EQ(w->Mall[0]->text().toStdString(), english ? "Units" : "Enheter");
+    EXPECT_EQ(w->Mall[1]->text().toStdString(), english ? "Total" : "Totalt");
     EXPECT_EQ(w->Mall[11]->text().toStdString(), "kW");
-    EXPECT_EQ(w->CellLabel(4, 0)->text().toStdString(), supply.Unit(1).Name + " Totalt");
-    EXPECT_EQ(w->CellLabel(5, 0)->text().toStdString(), supply.Unit(1).Name + " Radiatorer");
-    EXPECT_EQ(w->CellLabel(0, 0)->text().toStdString(), "Summa effekter");
+    EXPECT_EQ(w->CellLabel(4, 0)->text().toStdString(), supply.Unit(1).Name + (english ? " Total" : " Totalt"));
+    EXPECT_EQ(w->CellLabel(5, 0)->text().toStdString(), supply.Unit(1).Name + (english ? " Radiators" : " Radiatorer"));
+    EXPECT_EQ(w->CellLabel(0, 0)->text().toStdString(), english ? "Sum of the powers" : "Summa effekter");
     // Rows 1..3 are no row's.
     EXPECT_EQ(w->CellLabel(2, 1), nullptr);
     // The radiator row's day peak is the booked one, to the shown decimal.
@@ -175,8 +176,9 @@ TEST_F(PowerShowWindow, WeekdaysAndHolidaysFillTheWideWindowAndSevenUnitsScroll)
     Power_show* w = OpenFromTheMenu();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Head[1]->isVisible());
-    EXPECT_EQ(w->Head[1]->text().toStdString(), "Veckodagar");
-    EXPECT_EQ(w->Head[2]->text().toStdString(), "Helger");
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(w->Head[1]->text().toStdString(), english ? "Weekdays" : "Veckodagar");
+    EXPECT_EQ(w->Head[2]->text().toStdString(), english ? "Holidays" : "Helger");
     EXPECT_TRUE(w->CellLabel(5, 5)->isVisible());
     EXPECT_DOUBLE_EQ(TwipsOf(w->Mall[11], "qn7TwipsLeft"), 15000.0);
     // Unit 1's radiators by day: weekdays in column 5, holidays in column 8, the larger in

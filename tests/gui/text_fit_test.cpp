@@ -604,14 +604,11 @@ bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
       "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SommarDeff", "Sel_ort_Added", "BenamningarForm", "Byggnad",
-      "Byggnad dwelling", "DirSelect", "FileFetcher", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
-      "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
-      "HeatingZone_Form", "KlimateControl", "KlimateControl losses", "KlimateControl split", "KlomatTemperaturer",
-      "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form", "SolarGraph", "Sollastfordelning",
-      "StartQN7", "TidstyrninsForm", "extrem", "System", "System power curve", "System efficiency curve",
-      "System solar orientation", "System supply curves", "System hot-water supply", "LoadHeatSystemParForm",
-      "SaveHeatSystemParForm", "ShowDetailedDay", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder",
-      "TotalAnalys Sortera", "TotalAnalysAddBrukstid"};
+      "Byggnad dwelling", "DirSelect", "FileFetcher", "HeatingZone_Form", "ReadFileWhithDate", "Restore_OldRuns_Form",
+      "SolarGraph", "Sollastfordelning", "StartQN7", "TidstyrninsForm", "extrem", "System", "System power curve",
+      "System efficiency curve", "System solar orientation", "System supply curves", "System hot-water supply",
+      "ShowDetailedDay", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
+      "TotalAnalysAddBrukstid"};
   return same.count(entry) > 0;
 }
 
@@ -637,12 +634,9 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   static const std::set<std::string> englishWithSwedish = {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
       "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SommarDeff", "Sel_ort_Added", "BenamningarForm", "Byggnad",
-      "Byggnad dwelling", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling", "HVAC_FanType", "HVAC_FreeCooling",
-      "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow", "HeatingZone_Form", "KlimateControl",
-      "KlimateControl losses", "KlimateControl split", "KlomatTemperaturer", "LatentCool", "Power_show",
-      "ReadFileWhithDate", "Restore_OldRuns_Form", "SolarGraph", "Sollastfordelning", "StartQN7", "TidstyrninsForm",
-      "extrem", "System", "System power curve", "System efficiency curve", "System solar orientation",
-      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",
+      "Byggnad dwelling", "HeatingZone_Form", "ReadFileWhithDate", "Restore_OldRuns_Form", "SolarGraph",
+      "Sollastfordelning", "StartQN7", "TidstyrninsForm", "extrem", "System", "System power curve",
+      "System efficiency curve", "System solar orientation", "System supply curves", "System hot-water supply",
       "ShowDetailedDay"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }

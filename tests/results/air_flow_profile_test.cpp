@@ -14,6 +14,9 @@
 #include "model/run/run_tables.h"
 #include "platform/canvas.h"
 #include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -200,6 +203,16 @@ TEST_F(AirFlowProfile, TwoUserDaysDrawFourCurvesAndTwoLegendRows) {
     EXPECT_NEAR(Find(text)->y, 1.05, 1e-6) << text;
   }
   EXPECT_FALSE(Find("LuftFlöde dagtid").has_value());
+}
+
+TEST_F(AirFlowProfile, TheEnglishProgramLabelsTheAxesAndTheLegendInEnglish) {
+  popt().Language().LanguageName = "English";
+  runTables().Bl_TwoUserDays = true;
+  DrawAirFlowProfile(graf);
+  for (const char* text : {"Airflow [l/s m²]", "Outdoor temperature [°C]", "Airflow by day, holidays",
+                           "Airflow at night, holidays", "Airflow by day, workdays", "Airflow at night, workdays"})
+    EXPECT_TRUE(Find(text).has_value()) << text;
+  for (const Label& label : Texts()) EXPECT_EQ(label.text.find("Flöde"), std::string::npos) << label.text;
 }
 
 TEST_F(AirFlowProfile, WithoutAnyFlowOnlyTheClearingIsLeft) {

@@ -4,6 +4,7 @@
 
 #include "common/value_functions.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 #include "model/input/bl_input.h"
 #include "model/supply/heat_supply.h"
 
@@ -28,6 +29,7 @@ constexpr int kUnitColumn = 11;
 // Rows 1..4 of a unit show the radiators, the ventilation, the hot water and their total.
 constexpr std::array<Integer, 5> kRowKind = {0, 1, 2, 3, 0};
 constexpr std::array<const char*, 4> kKindTexts = {" Totalt", " Radiatorer", " Ventilation", " Varmvatten"};
+constexpr std::array<const char*, 4> kKindTextsEnglish = {" Total", " Radiators", " Ventilation", " Hot water"};
 
 // The (day type, part) that columns 1..10 show (0 unused). Each of the "Totalt" columns 4, 7 and
 // 10 follows the day and night of its own group (both user days, weekdays, holidays) and shows
@@ -104,7 +106,8 @@ HeaterPowerView HeaterPowerTableView(const Primärenergi& supply, const RunTable
       row.row = static_cast<Integer>(4 * u + kind);
       // ((u - 1) x 4.5 + r) x 250 + 400, in whole twips: 1125 per unit.
       row.top = (u - 1) * kUnitBlock + r * kRowStep + kFirstRowBase;
-      row.cells[0] = name + kKindTexts[static_cast<std::size_t>(kind)];
+      row.cells[0] = name + CaptionByLanguage(kKindTexts[static_cast<std::size_t>(kind)],
+                                                kKindTextsEnglish[static_cast<std::size_t>(kind)]);
       ValueCells(row, peaks, kind, u);
       view.unitRows.push_back(std::move(row));
     }
@@ -117,7 +120,7 @@ HeaterPowerView HeaterPowerTableView(const Primärenergi& supply, const RunTable
   view.lineTop = shown + kLineBelowUnits;
   view.sumRow.row = 0;
   view.sumRow.top = shown + kSumBelowUnits;
-  view.sumRow.cells[0] = "Summa effekter";
+  view.sumRow.cells[0] = CaptionByLanguage("Summa effekter", "Sum of the powers");
   ValueCells(view.sumRow, peaks, 0, 0);
   view.height = shown + kHeightBelowUnits;
   return view;

@@ -11,6 +11,7 @@
 #include "runtime/convert.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
+#include "settings/form_translation.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
 #include "storage/heat_system_file.h"
@@ -27,7 +28,9 @@ Integer HsPartUnitCount() { return MyPrimEnergy() != nullptr ? MyPrimEnergy()->U
 
 }  // namespace
 
-std::string HeatSystemUnitLine(Integer n) { return "Enhet " + CStr(n) + " " + MyPrimEnergy()->Unit(n).Name; }
+std::string HeatSystemUnitLine(Integer n) {
+  return CaptionByLanguage("Enhet ", "Unit ") + CStr(n) + " " + MyPrimEnergy()->Unit(n).Name;
+}
 
 // ---- Adding a part --------------------------------------------------------------------------
 
@@ -47,7 +50,10 @@ void HeatSystemPartAdder::ListHeatUnits() {
   form_.Clear("ListOfHeatSystem");
   const Integer count = HsPartUnitCount();
   for (Integer n = 1; n < NewPartPlats && n <= count; ++n) form_.AddItem("ListOfHeatSystem", HeatSystemUnitLine(n));
-  form_.AddItem("ListOfHeatSystem", NewPartName);
+  // The line of a part not yet chosen shows in the language; a chosen one shows its file.
+  form_.AddItem("ListOfHeatSystem", NewPartName == kHeatSystemNewPartLine
+                                        ? CaptionByLanguage(kHeatSystemNewPartLine, "New part to be added")
+                                        : NewPartName);
   for (Integer n = NewPartPlats; n <= count; ++n) form_.AddItem("ListOfHeatSystem", HeatSystemUnitLine(n));
 }
 

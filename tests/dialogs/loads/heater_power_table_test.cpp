@@ -12,6 +12,9 @@
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7::test {
@@ -172,6 +175,19 @@ TEST_F(HeaterPowerTableTest, TheUsersDecimalSignAndAUnitPlaceWithoutUnit) {
     EXPECT_EQ(RowNumbered(v, 11).cells[0], " Varmvatten");
   }
   EXPECT_EQ(RowNumbered(View(), 11).cells[3], "2,3");
+}
+
+// The English program names each unit's rows and the sum row in English; the unit's own name
+// stays as the project holds it.
+TEST_F(HeaterPowerTableTest, TheEnglishProgramNamesTheRowsInEnglish) {
+  popt().Language().LanguageName = "English";
+  Units(1);
+  const HeaterPowerView v = View();
+  // Unit 1's rows: 5 radiators, 6 ventilation, 7 hot water, 4 total.
+  const std::pair<Integer, const char*> rows[] = {
+      {5, "P1 Radiators"}, {6, "P1 Ventilation"}, {7, "P1 Hot water"}, {4, "P1 Total"}};
+  for (const auto& [row, name] : rows) EXPECT_EQ(RowNumbered(v, row).cells[0], name) << row;
+  EXPECT_EQ(v.sumRow.cells[0], "Sum of the powers");
 }
 
 }  // namespace heater_power_table_test

@@ -111,7 +111,28 @@ constexpr CaptionPair kHvacEnglish[] = {
     {"Vissa av värdena kan bara ändras i dagmenyn", "Some values can only be changed in the day window"},
     {"Hela dygnet", "All day"},
     {"Dagtid", "Daytime"},
-    {"Nattid", "Night-time"}};
+    {"Nattid", "Night-time"},
+    {"Utetemp [°C] ", "Outdoor temp. [°C]"},
+    {"Tilluftstemp", "Supply-air temp."},
+    {"Utetemp", "Outdoor temp."},
+    {"Behovstyrd temperatur", "Demand-controlled temperature"},
+    {"Avancerad", "Advanced"},
+    {"Verkningsgrad värmeåtervinning", "Heat-recovery efficiency"},
+    {"Statisk", "Constant"},
+    {"Varierande med utetemperaturen", "Varying with the outdoor temperature"},
+    {"Kör alltid värmeåtervinning fullt", "Always run the heat recovery at full"},
+    {"Ingen värme efter värmeåtervinning", "No heating after the heat recovery"},
+    {"Lägsta tillåtna avluftstemperatur", "Lowest permitted exhaust-air temperature"},
+    {"Minskning av verkningsgrad när temperatur på avluft vid lägre utetemp",
+     "Lower efficiency at the exhaust-air temperature of low outdoor temperatures"},
+    {"När denna ruta är vald simuleras ett fall då det inte finns någon tillgänglig värme efter återvinningen. "
+     "Detta är vanligt i många bostadshus.",
+     "With this box ticked, the run assumes that no heating is available after the heat recovery. This is "
+     "common in many dwellings."},
+    {"När denna ruta är vald styrs inte verkningsgraden ned när den är för stor. Detta kan göras med t.ex. en "
+     "förbigång av värmeväxlaren.",
+     "With this box ticked, the efficiency is not turned down when it is too high. This can be done with, for "
+     "example, a bypass of the heat exchanger."}};
 
 QHBoxLayout* HvacOkCancelRow(QPushButton*& ok, QPushButton*& cancel, QWidget* parent, const char* okName = "Ok",
                          const char* okCaption = "Ok", const char* cancelName = "Cancel",
@@ -137,6 +158,7 @@ void HvacGuarded(const std::function<void()>& handler) {
 // keeps the height of its lines at its narrowest.
 void HvacWrapNote(QLabel* label) {
   label->setWordWrap(true);
+  label->setText(CaptionFromPairs(label->text().toUtf8().constData(), kHvacEnglish));
   const QFontMetrics metrics(label->font());
   const int width = metrics.averageCharWidth() * 70;
   label->setMinimumWidth(width);
@@ -310,7 +332,7 @@ void HVAC::Flow_Click(int index) {
 
 void HVAC::Command1_Click(int index) {
   HVAC_AirTemp* temp = HVAC_AirTemp::LoadedOrNew();
-  temp->TimePeriod->setText(index == 0 ? QString() : index == 1 ? QStringLiteral("Dagtid") : QStringLiteral("Nattid"));
+  temp->TimePeriod->setText(index == 0 ? QString() : CaptionFromPairs(index == 1 ? "Dagtid" : "Nattid", kHvacEnglish));
   temp->DayPeriod->clear();
   HvacPresent(temp);
 }
@@ -547,6 +569,7 @@ HVAC_AirFlow_Control::HVAC_AirFlow_Control(QWidget* parent) : QDialog(parent) {
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
   RegisterWindow(this);
   HvacFillFlowUnits(SelSortFlow);
+  ShowCaptionsInEnglish(this, kHvacEnglish);
 }
 
 HVAC_AirFlow_Control::~HVAC_AirFlow_Control() { WindowRegistry::Instance().Unregister(this); }
@@ -590,6 +613,7 @@ HVAC_AirTemp::HVAC_AirTemp(QWidget* parent) : QDialog(parent) {
   connect(Ok, &QPushButton::clicked, this, &QWidget::close);
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
   RegisterWindow(this);
+  ShowCaptionsInEnglish(this, kHvacEnglish);
 }
 
 HVAC_AirTemp::~HVAC_AirTemp() { WindowRegistry::Instance().Unregister(this); }
@@ -616,6 +640,7 @@ HVAC_FanType::HVAC_FanType(QWidget* parent) : QDialog(parent) {
   connect(Ok, &QPushButton::clicked, this, &QWidget::close);
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
   RegisterWindow(this);
+  ShowCaptionsInEnglish(this, kHvacEnglish);
 }
 
 HVAC_FanType::~HVAC_FanType() { WindowRegistry::Instance().Unregister(this); }
@@ -636,6 +661,7 @@ HVAC_PlainWindow::HVAC_PlainWindow(const char* name, const char* caption, QWidge
   connect(Ok, &QPushButton::clicked, this, &QWidget::close);
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
   RegisterWindow(this);
+  ShowCaptionsInEnglish(this, kHvacEnglish);
 }
 
 HVAC_PlainWindow::~HVAC_PlainWindow() { WindowRegistry::Instance().Unregister(this); }
@@ -657,7 +683,7 @@ HVAC_HeatExchange::HVAC_HeatExchange(QWidget* parent) : QDialog(parent) {
   top->addWidget(DayPeriod);
   auto* choice = new QHBoxLayout;
   AdvancedVVX[0] = NamedControl(new QRadioButton(QStringLiteral("Normal"), this), "AdvancedVVX", 0);
-  AdvancedVVX[1] = NamedControl(new QRadioButton(QStringLiteral("Avanserad"), this), "AdvancedVVX", 1);
+  AdvancedVVX[1] = NamedControl(new QRadioButton(QStringLiteral("Avancerad"), this), "AdvancedVVX", 1);
   choice->addWidget(AdvancedVVX[0]);
   choice->addWidget(AdvancedVVX[1]);
   choice->addStretch(1);
@@ -714,6 +740,7 @@ HVAC_HeatExchange::HVAC_HeatExchange(QWidget* parent) : QDialog(parent) {
   connect(Ok, &QPushButton::clicked, this, &QWidget::close);
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
   RegisterWindow(this);
+  ShowCaptionsInEnglish(this, kHvacEnglish);
 }
 
 HVAC_HeatExchange::~HVAC_HeatExchange() { WindowRegistry::Instance().Unregister(this); }
@@ -722,6 +749,8 @@ HVAC_HeatExchange* HVAC_HeatExchange::LoadedOrNew() {
   auto* window = FindHvacWindow<HVAC_HeatExchange>("HVAC_HeatExchange");
   return window != nullptr ? window : new HVAC_HeatExchange(MainWindow());
 }
+
+void ShowHvacCaptionsInEnglish(QWidget* window) { ShowCaptionsInEnglish(window, kHvacEnglish); }
 
 void InstallHvacDialogLinks() {
   hvacWindowLinks().ShowHVAC = [] { HVAC::ShowModeless(); };

@@ -200,4 +200,7 @@ class HVAC_HeatExchange : public QDialog {
 // Installs hvacWindowLinks().ShowHVAC.
 void InstallHvacDialogLinks();
 
+// The ventilation windows' captions in English, in the English program.
+void ShowHvacCaptionsInEnglish(QWidget* window);
+
 }  // namespace qn7::gui

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/dialogs/hvac/hvac_dialog.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/window_registry.h"
@@ -23,6 +24,7 @@ HvacEmptySubDialog::HvacEmptySubDialog(const char* name, const char* caption, QW
   buttons->addWidget(Cancel);
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
+  ShowHvacCaptionsInEnglish(this);
   RegisterWindow(this);
 }
 

@@ -7,6 +7,7 @@
 #include "app/menu_commands.h"
 #include "calc/run_closing.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -28,7 +29,7 @@ constexpr double kGrafMarginTwips = 120;
 HVAC_ShowAirFlow::HVAC_ShowAirFlow(QWidget* parent) : QDialog(parent) {
   using namespace air_flow_window_layout;
   setObjectName(QString::fromUtf8(kAirFlowProfileFormName));
-  setWindowTitle(QString::fromUtf8("Visa luftflödesprofil"));
+  setWindowTitle(TextByLanguage("Visa luftflödesprofil", "Airflow profile"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   resize(LayoutPixels(kWindowWidthTwips, this), LayoutPixels(kWindowHeightTwips, this));

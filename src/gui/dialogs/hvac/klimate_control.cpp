@@ -58,6 +58,26 @@ constexpr Integer kNotAvailableText = 9780;
 
 constexpr const char* kSystemCaptions[6] = {"&Inget Klimathållningssystem", "&CAV System", "&VAV System",
                                             "&System med vattenburen kyla", "&Frånluftssystem", "&Självdrag"};
+constexpr CaptionPair kKlimateControlEnglish[] = {
+    {"Klimathållningssystem", "Indoor climate control"},
+    {"Vardag/Helgdag uppdelning", "Workdays and holidays apart"},
+    {"Inget Klimathållningssystem", "No climate control system"},
+    {"CAV System", "CAV system"},
+    {"VAV System", "VAV system"},
+    {"System med vattenburen kyla", "System with water-borne cooling"},
+    {"Frånluftssystem", "Exhaust-air system"},
+    {"Självdrag", "Natural draught"},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Lägsta tillåtna innetemperatur", "Lowest indoor temperature"},
+    {"Kontrollerad kyla", "Controlled cooling"},
+    {"Värme", "Heating"},
+    {"Högsta tillåtna innetemperatur", "Highest indoor temperature"},
+    {"Börvärde kyla", "Cooling set point"},
+    {"Ändra Parametrar i systemet", "Change the system's settings"},
+    {"Fönstervädring", "Window airing"},
+    {"Energiförluster", "Energy losses"},
+    {"Avbryt", "Cancel"}};
 constexpr double kBoxLeft[2] = {6480, 7680};
 constexpr double kBoxWidth = 1080, kBoxHeight = 285, kLabelHeight = 255;
 constexpr double kRowLabelLeft = 3960, kRowLabelWidth = 2400;
@@ -119,13 +139,13 @@ void KlimateControl::Build() {
   }
   Label5 = PlacedLabel(this, "Label5", "Dag", kBoxLeft[0], 1080, kBoxWidth);
   Label6 = PlacedLabel(this, "Label6", "Natt", kBoxLeft[1], 1080, kBoxWidth);
-  MIN_TEMP_L = PlacedLabel(this, "MIN_TEMP_L", "Lägsta  tillåtna innetemperatur", kRowLabelLeft, 1410, kRowLabelWidth);
-  coolon = NamedControl(new QCheckBox(QString::fromUtf8("kontrollerad kyka"), this), "coolon");
+  MIN_TEMP_L = PlacedLabel(this, "MIN_TEMP_L", "Lägsta tillåtna innetemperatur", kRowLabelLeft, 1410, kRowLabelWidth);
+  coolon = NamedControl(new QCheckBox(QString::fromUtf8("Kontrollerad kyla"), this), "coolon");
   PlaceTwips(coolon, kRowLabelLeft, 1800, kRowLabelWidth, 300);
   heaton = NamedControl(new QCheckBox(QString::fromUtf8("Värme"), this), "heaton");
   PlaceTwips(heaton, kBoxLeft[0], 1800, 2280, 300);
-  MAX_TEMP_L = PlacedLabel(this, "MAX_TEMP_L", "Max temp", kRowLabelLeft, 2250, kRowLabelWidth);
-  SET_TEMP_L = PlacedLabel(this, "SET_TEMP_L", "Setpoint for cooling", kRowLabelLeft, 2640, kRowLabelWidth);
+  MAX_TEMP_L = PlacedLabel(this, "MAX_TEMP_L", "Högsta tillåtna innetemperatur", kRowLabelLeft, 2250, kRowLabelWidth);
+  SET_TEMP_L = PlacedLabel(this, "SET_TEMP_L", "Börvärde kyla", kRowLabelLeft, 2640, kRowLabelWidth);
   for (int k = 0; k < 2; ++k) {
     MIN_TEMP[k] = PlacedBox(this, "MIN_TEMP", k, 1380);
     MAX_TEMP[k] = PlacedBox(this, "MAX_TEMP", k, 2220);
@@ -146,7 +166,7 @@ void KlimateControl::Build() {
 
   WorkMode = MakeButton(this, "WorkMode", "Ändra &Parametrar i systemet");
   PlaceTwips(WorkMode, 240, 4200, 3240, 435);
-  extrem_knapp = MakeButton(this, "extrem_knapp", "&Fönstervädring ");
+  extrem_knapp = MakeButton(this, "extrem_knapp", "&Fönstervädring");
   PlaceTwips(extrem_knapp, 3600, 4200, 2160, 435);
   ExtraEnergy = MakeButton(this, "ExtraEnergy", "Energiförluster");
   PlaceTwips(ExtraEnergy, 5880, 4200, 2040, 435);
@@ -194,6 +214,7 @@ void KlimateControl::Build() {
   connect(ok, &QPushButton::clicked, this, [this] { Guarded([&] { ok_Click(); }); });
   connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
   ExtraEnergy_Picture->WeekSetChanged = [this] { Lossis_WeekSet_Click(); };
+  ShowCaptionsInEnglish(this, kKlimateControlEnglish);
 
   setMouseTracking(true);
   extrem_knapp->setMouseTracking(true);
@@ -346,7 +367,7 @@ void KlimateControl::Change_WD(int day) {
   for (int i = 1; i <= 5; ++i) Paint(SYSTEMVAL[i], colour);
   Paint(workholi, colour);
   Paint(coolon, colour);
-  HelgVarL->setText(QString::fromUtf8(day == 1 ? "VARDAG" : "HELGDAG"));
+  HelgVarL->setText(day == 1 ? TextByLanguage("VARDAG", "WORKDAY") : TextByLanguage("HELGDAG", "HOLIDAY"));
   if (ExtraEnergy_Picture->Lossis_WeekSet->isChecked()) {
     ExtraLossesPanel* p = ExtraEnergy_Picture;
     for (QWidget* w : {static_cast<QWidget*>(p), static_cast<QWidget*>(p->Distrub[0]),

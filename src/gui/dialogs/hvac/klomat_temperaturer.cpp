@@ -27,6 +27,15 @@ namespace klomat_layout {
 constexpr const char* kRowCaptions[3] = {"Lägsta tillåtna temperatur", "Högsta tillåtna temperatur", "Börvärde kyla"};
 constexpr int kLimitGridBoxesPerRow = 4;
 
+constexpr CaptionPair kKlomatEnglish[] = {{"Temperaturer på inneklimat", "Indoor temperatures"},
+                                          {"Lägsta tillåtna temperatur", "Lowest permitted temperature"},
+                                          {"Högsta tillåtna temperatur", "Highest permitted temperature"},
+                                          {"Börvärde kyla", "Cooling set point"},
+                                          {"Vardag", "Workday"},
+                                          {"Helg", "Holiday"},
+                                          {"Dag", "Day"},
+                                          {"Natt", "Night"}};
+
 }  // namespace klomat_layout
 
 KlomatTemperaturer::KlomatTemperaturer(QWidget* parent) : QDialog(parent) {
@@ -69,6 +78,7 @@ KlomatTemperaturer::KlomatTemperaturer(QWidget* parent) : QDialog(parent) {
   layout->addLayout(grid);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  ShowCaptionsInEnglish(this, kKlomatEnglish);
 
   connect(ok, &QPushButton::clicked, this, [this] {
     try {

@@ -14,12 +14,27 @@
 #include "app/menu_commands.h"
 #include "dialogs/hvac/latent_cool_dialog.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 
 namespace qn7::gui {
+
+namespace {
+
+constexpr CaptionPair kLatentCoolEnglish[] = {{"Latent kylbehov", "Latent cooling need"},
+                                              {"Standard (0,3)", "Standard (0.3)"},
+                                              {"Fuktigt (0,7)", "Humid (0.7)"},
+                                              {"Eget värde", "Own value"},
+                                              {"Ok", "OK"},
+                                              {"Avbryt", "Cancel"},
+                                              {"Beräkna", "Calculate"},
+                                              {"Kondenseringstillstånd", "Condensing state"},
+                                              {"Temperatur [C]", "Temperature [°C]"}};
+
+}  // namespace
 
 LatentCool::LatentCool(QWidget* parent) : QDialog(parent) {
   setObjectName(kLatentCoolFormName);
@@ -62,6 +77,7 @@ LatentCool::LatentCool(QWidget* parent) : QDialog(parent) {
 
   connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
   connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+  ShowCaptionsInEnglish(this, kLatentCoolEnglish);
   form_ = std::make_unique<QtFormAccess>(this);
   RegisterWindow(this);
   try {

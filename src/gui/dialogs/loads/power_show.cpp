@@ -11,6 +11,7 @@
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/window_placement.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -33,6 +34,14 @@ constexpr Long kBarMargin = 15;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+constexpr CaptionPair kPowerShowEnglish[] = {{"Effekter i värmare", "Powers of the heaters"},
+                                             {"Enheter", "Units"},
+                                             {"Totalt", "Total"},
+                                             {"Dag", "Day"},
+                                             {"Natt", "Night"},
+                                             {"Veckodagar", "Weekdays"},
+                                             {"Helger", "Holidays"}};
+
 bool SplitColumn(int k) { return k >= kFirstSplitColumn && k <= kLastSplitColumn; }
 
 Long ColumnLeft(int k, const HeaterPowerView& view) {
@@ -42,11 +51,15 @@ Long ColumnLeft(int k, const HeaterPowerView& view) {
 }  // namespace power_show_window
 
 Power_show::Power_show(QWidget* parent) : FormWindow(parent) {
+  using power_show_window::kPowerShowEnglish;
   SetUpForm(kPowerShowName, "Effekter i värmare");
+  setWindowTitle(CaptionFromPairs("Effekter i värmare", kPowerShowEnglish));
   for (int k = 0; k < kHeaterPowerColumns; ++k)
-    Mall[static_cast<std::size_t>(k)] = NamedControl(new QLabel(QString::fromUtf8(kColumnCaptions[static_cast<std::size_t>(k)]), this), "Mall", k);
+    Mall[static_cast<std::size_t>(k)] = NamedControl(
+        new QLabel(CaptionFromPairs(kColumnCaptions[static_cast<std::size_t>(k)], kPowerShowEnglish), this), "Mall", k);
   for (int g = 0; g < 3; ++g)
-    Head[static_cast<std::size_t>(g)] = NamedControl(new QLabel(QString::fromUtf8(kGroupCaptions[static_cast<std::size_t>(g)]), this), "Head", g);
+    Head[static_cast<std::size_t>(g)] = NamedControl(
+        new QLabel(CaptionFromPairs(kGroupCaptions[static_cast<std::size_t>(g)], kPowerShowEnglish), this), "Head", g);
   Line1 = NamedControl(new QFrame(this), "Line1");
   Line1->setFrameShape(QFrame::HLine);
   Line1->setFrameShadow(QFrame::Plain);

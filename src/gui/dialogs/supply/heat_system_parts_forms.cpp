@@ -12,6 +12,7 @@
 
 #include "dialogs/supply/heat_system_parts.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
@@ -28,6 +29,18 @@ void Guarded(const std::function<void()>& handler) {
     ReportUnhandledError(std::current_exception());
   }
 }
+
+constexpr CaptionPair kPartsEnglish[] = {
+    {"Lägg till del till värmesystemet", "Add a part to the heating system"},
+    {"Lägg till del av värmesystemet på utvald plats", "Add a part of the heating system at the chosen place"},
+    {"välj fil", "Choose file"},
+    {"Välj fil med data för del av värmesystem lagrad på fil.",
+     "Choose the file that holds the data of a part of a heating system."},
+    {"Lägg till", "Add"},
+    {"Avbryt", "Cancel"},
+    {"Spara del av värmesystemet", "Save a part of the heating system"},
+    {"Aktuella delar av värmesystemet", "The parts of the heating system"},
+    {"Spara", "Save"}};
 
 }  // namespace heat_system_parts_forms
 
@@ -69,6 +82,7 @@ LoadHeatSystemParForm::LoadHeatSystemParForm(QWidget* parent) : QDialog(parent) 
   connect(implement, &QPushButton::clicked, this,
           [this] { heat_system_parts_forms::Guarded([this] { core_->ImplementCommand_Click(); }); });
   connect(cancel, &QPushButton::clicked, this, [this] { heat_system_parts_forms::Guarded([this] { core_->Cancel_Click(); }); });
+  ShowCaptionsInEnglish(this, heat_system_parts_forms::kPartsEnglish);
   RegisterWindow(this);
   Guarded([this] { core_->Form_Load(); });
 }
@@ -105,6 +119,7 @@ SaveHeatSystemParForm::SaveHeatSystemParForm(QWidget* parent) : QDialog(parent) 
           [this] { heat_system_parts_forms::Guarded([this] { core_->ListOfHeatSystem_Click(); }); });
   connect(save, &QPushButton::clicked, this, [this] { heat_system_parts_forms::Guarded([this] { core_->SaveCommand_Click(); }); });
   connect(cancel, &QPushButton::clicked, this, [this] { heat_system_parts_forms::Guarded([this] { core_->Cancel_Click(); }); });
+  ShowCaptionsInEnglish(this, heat_system_parts_forms::kPartsEnglish);
   RegisterWindow(this);
   Guarded([this] { core_->Form_Load(); });
 }
