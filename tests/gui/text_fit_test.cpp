@@ -602,18 +602,18 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
 // without words, and windows whose English is still to come. Every other entry must differ.
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
-      "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm", "SommarDeff", "Sel_ort_Added",
-      "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
+      "HotWater_II_Form", "HotWater_II_Form detailed",
+      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm",
+      "BEN_Options_Form", "BEN_Show_Form", "BerUnderlagForm",
       "CheckUpdate", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
-      "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
-      "KlimateControl split", "KlomatTemperaturer", "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
-      "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem",
+      "KlimateControl", "KlimateControl losses",
+      "KlimateControl split", "KlomatTemperaturer", "LatentCool", "Power_show",
+      "ShowUpdateLog", "TestGoogleTranslateForm",
       "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm",
-      "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay",
+      "Notes", "Notes formatting panel", "Notes help",
       "SetIndata", "SetIndata other tabs",
       "TotalAnalys PreView_Excel",
       "ImportExcelData", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Priser",
@@ -651,18 +651,18 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {};
   static const std::set<std::string> englishWithSwedish = {
-      "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form",
-      "ExportProduction_Form", "DownloadClimateForm", "SommarDeff", "Sel_ort_Added", "BEN_Options_Form",
-      "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling", "CheckUpdate",
+      "HotWater_II_Form", "HotWater_II_Form detailed",
+      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form",
+      "ExportProduction_Form", "DownloadClimateForm", "BEN_Options_Form",
+      "BEN_Show_Form", "BerUnderlagForm", "CheckUpdate",
       "EnergyConcept", "EnergyConceptHeat", "FEBY12_Nollenergihus", "HVAC_AirFlow_Control", "HVAC_AirTemp",
       "HVAC_Cooling", "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP",
-      "HVAC_ShowAirFlow", "HeatingZone_Form", "KlimateControl", "KlimateControl losses", "KlimateControl split",
-      "KlomatTemperaturer", "LatentCool", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form", "ShowUpdateLog",
-      "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "extrem", "System",
+      "HVAC_ShowAirFlow", "KlimateControl", "KlimateControl losses", "KlimateControl split",
+      "KlomatTemperaturer", "LatentCool", "Power_show", "ShowUpdateLog",
+      "TestGoogleTranslateForm", "System",
       "System power curve", "System efficiency curve", "System solar orientation", "System supply curves",
       "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Notes", "Notes formatting panel",
-      "Notes help", "ShowDetailedDay", "SetIndata", "SetIndata other tabs", "TotalAnalys PreView_Excel",
+      "Notes help", "SetIndata", "SetIndata other tabs", "TotalAnalys PreView_Excel",
       "ImportExcelData", "TotalAnalys Priser", "TotalAnalys Favoriter", "Scenario", "Scenario variant panel of five",
       "Scenario energy-generation panel", "Scenario result panel", "Scenario split panel",
       "Scenario building-stock panel", "ReportGenerate", "ReportGenerate properties", "ReportGenerate reading",
@@ -770,6 +770,8 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"BBR_Options", {"BuiCom", "ZonCom"}},
       // the names of the tariff's extra energy costs
       {"Fjarrvarmetaxa_man", {"Extra"}},
+      // the places of the design-temperature table
+      {"DimUtetemp_Form", {"Orter_List"}},
       // the places of the criteria's design temperatures
       {"FEBY12_Passivhus", {"DVUT_12_Lista"}},
       {"FEBY12_Minienergihus", {"DVUT_12_Lista"}},

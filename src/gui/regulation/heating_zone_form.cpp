@@ -42,6 +42,7 @@ constexpr CaptionPair kHeatingZoneEnglish[] = {
     {"Läs om inställningar...", "Read the settings again..."},
     {"Använd zonfördelning av värme", "Use a zone distribution of heat"},
     {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
     {"Fel på fördelning! Summan måste vara 1 för såväl värme som varmvatten och ventilation.",
      "Wrong distribution! The sum must be 1 for heating as well as for hot water and ventilation."},
     {"Justera alla rader till samma förhållande", "Adjust all rows to the same ratio"},

@@ -31,6 +31,7 @@ constexpr CaptionPair kEnglish[] = {
     {"Antal lägenheter", "Number of flats"},
     {"klimatzon enligt BBR 17", "Climate zone by BBR 17"},
     {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
     {"ospecifierad", "unspecified"},
     {"Kontor", "Office"},
     {"Bostad", "Dwelling"},

@@ -45,6 +45,7 @@ constexpr CaptionPair kSelOrtAddedEnglish[] = {
     {"Longitud", "Longitude"},
     {"Hämta ortens läge genom att välja närmaste klimatfil i QN7", "Take the place's position from the nearest climate file in QN7"},
     {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
 };
 
 }  // namespace sel_ort_added_window

@@ -59,6 +59,7 @@ constexpr CaptionPair kSlwEnglish[] = {
     {"Normal byggnad", "Normal building"},
     {"Tung byggnad", "Heavy building"},
     {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
     {"Faktor för lagring av sol mellan dygn, 0=ingen lagring mellan dygn, 1=lagring så att medelsol erhålls varje dygn",
      "Factor for storing the sun between days, 0=no storage between days, 1=storage so that every day has the mean sun"},
     {"Riktningar lika", "Same for all directions"},

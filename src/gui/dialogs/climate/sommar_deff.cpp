@@ -34,7 +34,7 @@ namespace {
 const char* const kSommarMonths[12] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
 
 constexpr CaptionPair kSommarDeffEnglish[] = {
-    {"Definition av sommar/vinterperiod för xxxxxx", "Definition of the summer/winter period for xxxxxx"},
+    {"Definition av sommar/vinterperiod för xxxxxx", "Definition of the summer and winter periods"},
     {"SOMMAR", "SUMMER"},
     {"VINTER", "WINTER"},
     {"VÅR/HÖST", "SPRING/AUTUMN"},

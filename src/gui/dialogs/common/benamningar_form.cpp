@@ -86,6 +86,8 @@ constexpr CaptionPair kResultNamesEnglish[] = {
     {"Valda ord i programmet", "Chosen words in the program"},
     {"Använd standard-text", "Use the standard texts"},
     {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
+    {"Benämningar", "Words"},
 };
 
 template <class W>

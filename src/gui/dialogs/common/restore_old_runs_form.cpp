@@ -24,6 +24,7 @@ constexpr CaptionPair kRestoreEnglish[] = {
     {"Spara", "Save"},
     {"Återställ till körning från tid ....", "Restore the run from the time ...."},
     {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
     {"Läs in fil från version 2016-2-1", "Read a file of version 2016-2-1"},
     {"Läs in fil från version 2016-12-2", "Read a file of version 2016-12-2"},
     {"Ändra filens version vid inläsning", "Change the file's version when reading"},

@@ -41,6 +41,7 @@ constexpr CaptionPair kTidstyrningEnglish[] = {
     {"Driftschema", "Operating schedule"},
     {"Detaljerade tider för fläktstyrning", "Detailed times for fan control"},
     {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
 };
 
 }  // namespace tidstyrning_window
