@@ -17,6 +17,7 @@
 #include "platform/message_box.h"
 #include "results/system_view_refresh.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -70,7 +71,8 @@ std::optional<std::string> RestoreListText(const std::string& name) {
   const std::string rest = RemoveEveryPart(name.substr(first + 1), kBackupExtension);
   const std::size_t second = rest.find('&');
   if (second == std::string::npos) return line + " - " + rest;
-  return line + " - Fil : " + rest.substr(0, second) + " - Åtgärd : " + rest.substr(second + 1);
+  return line + CaptionByLanguage(" - Fil : ", " - File : ") + rest.substr(0, second) +
+         CaptionByLanguage(" - Åtgärd : ", " - Measure : ") + rest.substr(second + 1);
 }
 
 void Restore_OldRuns_Form_Load(FormAccess& form, RestoreWindowData& data) {

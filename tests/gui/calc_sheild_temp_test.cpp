@@ -214,9 +214,10 @@ TEST_F(GuiCalcSheildTemp, ScreenshotsInSwedishAndEnglish) {
     LoadLanguage(language);
     QPointer<CalcSheildTemp> w = Open();
     ASSERT_FALSE(w.isNull());
-    // Its texts are its own fixed Swedish ones in either language.
-    EXPECT_EQ(w->Label1[0]->text(), QStringLiteral("Solbelyst fasad"));
-    EXPECT_EQ(w->OutDoorTempL[4]->text(), QString::fromUtf8("Solstrålning"));
+    // Its own texts, in the language in use.
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(w->Label1[0]->text(), english ? QStringLiteral("Sunlit facade") : QStringLiteral("Solbelyst fasad"));
+    EXPECT_EQ(w->OutDoorTempL[4]->text(), english ? QStringLiteral("Solar radiation") : QString::fromUtf8("Solstrålning"));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CalcSheildTemp_%1.png").arg(language))));
     w->Option1[1]->click();
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CalcSheildTemp_year_%1.png").arg(language))));

@@ -602,12 +602,9 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
 // without words, and windows whose English is still to come. Every other entry must differ.
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
-      "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SommarDeff", "Sel_ort_Added", "BenamningarForm", "Byggnad",
-      "Byggnad dwelling", "DirSelect", "FileFetcher", "HeatingZone_Form", "ReadFileWhithDate", "Restore_OldRuns_Form",
-      "SolarGraph", "Sollastfordelning", "StartQN7", "TidstyrninsForm", "extrem", "System", "System power curve",
-      "System efficiency curve", "System solar orientation", "System supply curves", "System hot-water supply",
-      "ShowDetailedDay", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
+      "HotWater_II_Form", "HotWater_II_Form detailed", "BBR_Form", "BBR_Krav_Form", "DirSelect", "FileFetcher",
+      "System", "System power curve", "System efficiency curve", "System solar orientation", "System supply curves",
+      "System hot-water supply", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
       "TotalAnalysAddBrukstid"};
   return same.count(entry) > 0;
 }
@@ -632,12 +629,8 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {};
   static const std::set<std::string> englishWithSwedish = {
-      "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SommarDeff", "Sel_ort_Added", "BenamningarForm", "Byggnad",
-      "Byggnad dwelling", "HeatingZone_Form", "ReadFileWhithDate", "Restore_OldRuns_Form", "SolarGraph",
-      "Sollastfordelning", "StartQN7", "TidstyrninsForm", "extrem", "System", "System power curve",
-      "System efficiency curve", "System solar orientation", "System supply curves", "System hot-water supply",
-      "ShowDetailedDay"};
+      "HotWater_II_Form", "HotWater_II_Form detailed", "BBR_Form", "BBR_Krav_Form", "System", "System power curve",
+      "System efficiency curve", "System solar orientation", "System supply curves", "System hot-water supply"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 
@@ -737,6 +730,8 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
       {"BBR_Options", {"BuiCom", "ZonCom"}},
       // the names of the tariff's extra energy costs
       {"Fjarrvarmetaxa_man", {"Extra"}},
+      // the places of the design-temperature table
+      {"DimUtetemp_Form", {"Orter_List"}},
       // the places of the criteria's design temperatures
       {"FEBY12_Passivhus", {"DVUT_12_Lista"}},
       {"FEBY12_Minienergihus", {"DVUT_12_Lista"}},

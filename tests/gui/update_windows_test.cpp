@@ -282,8 +282,10 @@ TEST_F(GuiUpdateWindows, TheRestoreWindowBringsBackARunOfTheRunDriverAndOpensThe
     Restore_OldRuns_Form* window = Restore_OldRuns_Form::ShowModeless();
     ASSERT_EQ(window->AllBackupFiles_ListBox->count(), 2);
     EXPECT_EQ(window->AllBackupFiles_ListBox->item(0)->text().toStdString(), "18/11 2020 - 08:09:10 - Villa");
+    const bool english = std::string(language) == "english";
     EXPECT_EQ(window->AllBackupFiles_ListBox->item(1)->text().toStdString(),
-              "17/11 2020 - 15:30:12 - Fil : Villa - Åtgärd : Energiproduktion");
+              english ? "17/11 2020 - 15:30:12 - File : Villa - Measure : Energiproduktion"
+                      : "17/11 2020 - 15:30:12 - Fil : Villa - Åtgärd : Energiproduktion");
     EXPECT_EQ(window->NumberOfDays_TextBox->text().toStdString(), "1");
     EXPECT_FALSE(window->Ok_CommandButton->isVisibleTo(window));
     window->AllBackupFiles_ListBox->setCurrentRow(1);

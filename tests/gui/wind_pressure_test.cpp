@@ -184,20 +184,20 @@ TEST_F(GuiWindPressure, FromTheAirLeakageMenuRecalculatingOnEveryInput) {
   EXPECT_EQ(Pressures(w), computed);
 }
 
-TEST_F(GuiWindPressure, KeepsItsSwedishTextsInEnglish) {
+TEST_F(GuiWindPressure, ShowsItsTextsInEnglish) {
   LoadLanguage("english");
   ScopedLocaleSigns english{defaultLocaleSigns()};
   Grunden main;
   QPointer<WindPressure> w = OpenFromMenu(main);
   ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(Std(w->windowTitle()), "Vindtrycksberäkning");
-  EXPECT_EQ(Std(w->AutoForm->text()), "Beräknade formfaktorer");
-  EXPECT_EQ(Std(w->Ok->text()), "Avbryt");
-  EXPECT_EQ(Std(w->LokFor->itemText(1)), "Öppet slätt landskap");
+  EXPECT_EQ(Std(w->windowTitle()), "Wind pressure calculation");
+  EXPECT_EQ(Std(w->AutoForm->text()), "Calculated form factors");
+  EXPECT_EQ(Std(w->Ok->text()), "Cancel");
+  EXPECT_EQ(Std(w->LokFor->itemText(1)), "Open flat country");
   // The system's decimal sign is the point here.
   EXPECT_EQ(Std(w->Indata[1]->text()), "0.27");
   EXPECT_EQ(Std(w->Indata[17]->text()), "4.05");
-  EXPECT_EQ(Std(w->ResLabel[0]->text()), "Medeltrycket över klimatskalet för byggnaden är 3.6 Pa");
+  EXPECT_EQ(Std(w->ResLabel[0]->text()), "The mean pressure over the building's envelope is 3.6 Pa");
   // Drawn at the pictures' shown size: slope 1 reaches the ridge at the upper right corner and,
   // at 45 degrees, the wall under slope 2 stands on the house's right edge (200 of 200).
   const RecordingCanvas& roof = w->RoofAngleD[0]->canvas();

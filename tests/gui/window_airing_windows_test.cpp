@@ -118,8 +118,9 @@ TEST_F(WindowAiringWindows, TheAiringLimitsShowTheUserDayAndStoreNothingTheyRefu
     Office(language);
     extrem* w = OpenAiringLimits();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(AirStd(w->windowTitle()), "Fönstervädring");
-    EXPECT_EQ(AirStd(w->bt[0]->text()), "Utetemp  10 - 15 °C");
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(AirStd(w->windowTitle()), english ? "Window airing" : "Fönstervädring");
+    EXPECT_EQ(AirStd(w->bt[0]->text()), english ? "Outdoors 10 - 15 °C" : "Utetemp  10 - 15 °C");
     EXPECT_EQ(w->bt[0]->toolTip(), Text(1115));
     EXPECT_EQ(w->winframe[1]->toolTip(), Text(1112));
     EXPECT_EQ(w->Dag->toolTip(), Text(481));

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -46,12 +47,12 @@ void AddedClimateDialog::Source_Option_Click(FormAccess& form) {
   for (const char* c : {"Dir_Label", "Dir_TextBox", "SelectDirectory"}) form.SetVisible(c, folder);
   if (folder) {
     Dir_TextBox_Change(form);
-    form.SetCaption("Filer_Label", kAddedFolderCaption);
+    form.SetCaption("Filer_Label", CaptionByLanguage(kAddedFolderCaption, "Added climate files"));
     return;
   }
-  form.SetCaption("Filer_Label", kAddedWorkbookCaption);
+  form.SetCaption("Filer_Label", CaptionByLanguage(kAddedWorkbookCaption, "Open EXCEL workbooks"));
   if (!SpreadsheetRunning()) {
-    MsgBox(kAddedNoSpreadsheet, vbOKOnly);
+    MsgBox(CaptionByLanguage(kAddedNoSpreadsheet, "The EXCEL application with the input data is not running!"), vbOKOnly);
     form.SetValue(kAddedFolderOption, -1);
     Source_Option_Click(form);
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/climate/climate_class.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -10,8 +11,8 @@ void DimUtetempDialog::Form_Load(FormAccess& form) {
   if (!table_) table_ = std::make_unique<GETDVUT_Class>();
   table_->FillOrter(form, "Orter_List");
   form.Clear("AntDag_List");
-  form.AddItem("AntDag_List", "1 dag");
-  for (int d = 2; d <= 12; ++d) form.AddItem("AntDag_List", std::to_string(d) + " dagar");
+  form.AddItem("AntDag_List", CaptionByLanguage("1 dag", "1 day"));
+  for (int d = 2; d <= 12; ++d) form.AddItem("AntDag_List", std::to_string(d) + CaptionByLanguage(" dagar", " days"));
   form.SetListIndex("Orter_List", 0);
   form.SetListIndex("AntDag_List", 3);
   form.SetListIndex("Orter_List", table_->GetOrtNr(MyClimate().Name) - 1);

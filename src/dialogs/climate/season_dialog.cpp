@@ -7,6 +7,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -110,7 +111,8 @@ void SeasonDialog::RefreshSeasons(FormAccess& form) {
       total[s] += d;
     }
   for (int s = 0; s < 3; ++s) {
-    form.SetCaption(kSeasonTotals[s], "Totalt " + Format(total[s], "0.0") + " dagar eller " +
+    form.SetCaption(kSeasonTotals[s], CaptionByLanguage("Totalt ", "In all ") + Format(total[s], "0.0") +
+                                          CaptionByLanguage(" dagar eller ", " days or ") +
                                           Format(total[s] / 3.65, "0.0") + " %");
     Canvas* strip = ShowSelection[s];
     if (strip == nullptr) continue;

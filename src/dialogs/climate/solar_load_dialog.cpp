@@ -16,6 +16,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "storage/change_stamp.h"
 
@@ -47,7 +48,7 @@ Integer SolarLoadDistributionWork::PreselectedClass() { return BuildingStorageCl
 
 std::string SolarLoadDistributionWork::ShareText(int k) const {
   const double share = shares[static_cast<size_t>(k)] / (shares[0] + kSolarLoadShareGuard);
-  return "Andel av sol = " + Format(share, "0%");
+  return CaptionByLanguage("Andel av sol = ", "Share of the sun = ") + Format(share, "0%");
 }
 
 double SolarLoadDistributionWork::LatitudeScalePosition() { return MyClimate().Latitude / 90.0; }
@@ -63,7 +64,7 @@ SolarLoadView SolarLoadDistributionWork::Refresh() const {
   }
   const int sd = StorageDirection(direction);
   v.storage = CStr(factors.at(storageClass, sd));
-  v.info = "Orginal, solens del på dagtid = " + CStr(OlderDaytimeShare(storageClass, direction)) + " %";
+  v.info = CaptionByLanguage("Orginal, solens del på dagtid = ", "Original, the sun's daytime share = ") + CStr(OlderDaytimeShare(storageClass, direction)) + " %";
   v.highlightedClass = DominantStorageClass(Lv().Lv_MaxStoreEffekt, runTables().Pv_SolarShadeWeight.at(direction));
 
   const RunTables& run = runTables();

@@ -27,7 +27,7 @@ StartQN7::StartQN7(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(change[i], &QPushButton::clicked, this, [this, i] { change_Click(i); });
   }
   Anser = NamedControl(new QLineEdit("running", this), "Anser");
-  ok = NamedControl(new QPushButton("ok", this), "ok");
+  ok = NamedControl(new QPushButton(TextByLanguage("ok", "OK"), this), "ok");
   connect(ok, &QPushButton::clicked, this, &StartQN7::ok_Click);
 
   Change_Menu = NamedControl(new QGroupBox(this), "Change_Menu");

@@ -11,6 +11,7 @@
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/window_registry.h"
 
@@ -32,6 +33,27 @@ constexpr const char* kAdjustCaptions[6] = {"Justera alla rader till samma förh
 constexpr double kAdjustTop[6] = {1560, 2400, 2760, 3120, 3480, 4200};
 constexpr const char* kHelpCaptions[3] = {"Avbryt", "Sätt in exempel 1", "Sätt in exempel 2"};
 constexpr double kHelpLeft[3] = {8040, 240, 3000};
+
+constexpr CaptionPair kHeatingZoneEnglish[] = {
+    {"Fördelning av värme från uppvärmningsenheter", "Distribution of heat from the heating units"},
+    {"Andel av energi [%]", "Share of energy [%]"},
+    {"värme", "heating"},
+    {"vvatten", "hot water"},
+    {"Läs om inställningar...", "Read the settings again..."},
+    {"Använd zonfördelning av värme", "Use a zone distribution of heat"},
+    {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
+    {"Fel på fördelning! Summan måste vara 1 för såväl värme som varmvatten och ventilation.",
+     "Wrong distribution! The sum must be 1 for heating as well as for hot water and ventilation."},
+    {"Justera alla rader till samma förhållande", "Adjust all rows to the same ratio"},
+    {"Justera area 1", "Adjust area 1"},
+    {"Justera area 2", "Adjust area 2"},
+    {"Justera area 3", "Adjust area 3"},
+    {"Justera area 4", "Adjust area 4"},
+    {"avbryt", "cancel"},
+    {"Sätt in exempel 1", "Insert example 1"},
+    {"Sätt in exempel 2", "Insert example 2"},
+};
 
 template <class W>
 W* Named(W* widget, const char* name, int index = kNoIndex) {
@@ -55,6 +77,8 @@ HeatingZone_Form::HeatingZone_Form(QWidget* parent) : QDialog(parent) {
   setModal(true);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
+  // Before the load, which shows the project's names of its heating units as they stand.
+  ShowCaptionsInEnglish(this, kHeatingZoneEnglish);
   RegisterWindow(this);
   logic_.Form_Load(*form_);
 }
@@ -84,7 +108,7 @@ void HeatingZone_Form::Build() {
 
   for (int r = 1; r <= kHeatingZoneRows; ++r) {
     const double top = kRowTop + kRowStep * (r - 1);
-    auto* label = Named(new QLabel(QString::fromUtf8("Zon %1").arg(r), this), "Zon_Label", r - 1);
+    auto* label = Named(new QLabel(QString::fromUtf8(ByLanguage("Zon %1", "Zone %1")).arg(r), this), "Zon_Label", r - 1);
     PlaceTwips(label, 240, top - kLabelAbove, 1200, kLabelHeight);
     auto* name = Named(new QLineEdit(this), "Zon_Text", r - 1);
     PlaceTwips(name, 240, top, 3855, kBoxHeight);
@@ -101,7 +125,7 @@ void HeatingZone_Form::Build() {
   }
 
   for (int i = 1; i <= 3; ++i) {
-    ZoneNr_Option[i] = Named(new QRadioButton(QString::fromUtf8("%1 Zoner").arg(i + 1), this), "ZoneNr_Option", i);
+    ZoneNr_Option[i] = Named(new QRadioButton(QString::fromUtf8(ByLanguage("%1 Zoner", "%1 zones")).arg(i + 1), this), "ZoneNr_Option", i);
     PlaceTwips(ZoneNr_Option[i], 240, 4080 + 240 * (i - 1), 1200, kCheckSize);
     connect(ZoneNr_Option[i], &QRadioButton::clicked, this, [this, i] { logic_.ZoneNr_Option_Click(*form_, i); });
   }

@@ -6,6 +6,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -67,17 +68,22 @@ Integer GETDVUT_Class::FillOrter(FormAccess& form, const ControlId& Listbox) con
 
 std::string GETDVUT_Class::VisaResultat(Integer Ort_Nr, Integer Antal_Dagar) const {
   if (Ort_Nr < 1 || Ort_Nr > AntalOrter)
-    return " Ort nummer:" + std::to_string(Ort_Nr) + " och AntalDagar:" + std::to_string(Antal_Dagar) +
-           " är inte definierad";
+    return CaptionByLanguage(" Ort nummer:", " Place number:") + std::to_string(Ort_Nr) + CaptionByLanguage(" och AntalDagar:", " and number of days:") +
+           std::to_string(Antal_Dagar) + CaptionByLanguage(" är inte definierad", " is not defined");
   if (Antal_Dagar < 1 || Antal_Dagar > 12)
-    return " Ort:" + Ort[Ort_Nr] + " och AntalDagar:" + std::to_string(Antal_Dagar) + " är inte definierad";
-  return "Dimensionerande utetemperatur för uppvärmning för " + Ort[Ort_Nr] + " och för " +
-         std::to_string(Antal_Dagar) + " dagar är " + Format(Dvut(Ort_Nr, Antal_Dagar), "0.0") + " °C";
+    return CaptionByLanguage(" Ort:", " Place:") + Ort[Ort_Nr] + CaptionByLanguage(" och AntalDagar:", " and number of days:") +
+           std::to_string(Antal_Dagar) + CaptionByLanguage(" är inte definierad", " is not defined");
+  return CaptionByLanguage("Dimensionerande utetemperatur för uppvärmning för ", "Design outdoor temperature for heating for ") +
+         Ort[Ort_Nr] + CaptionByLanguage(" och för ", " and for ") + std::to_string(Antal_Dagar) + CaptionByLanguage(" dagar är ", " days is ") +
+         Format(Dvut(Ort_Nr, Antal_Dagar), "0.0") + " °C";
 }
 
 std::string GETDVUT_Class::VisaPos(Integer Ort_Nr) const {
-  if (Ort_Nr < 1 || Ort_Nr > AntalOrter) return " Ort nummer:" + std::to_string(Ort_Nr) + " är inte definierad";
-  return " Latitud:" + CStr(Latitud[Ort_Nr]) + " och Longitud:" + CStr(Longitud[Ort_Nr]);
+  if (Ort_Nr < 1 || Ort_Nr > AntalOrter)
+    return CaptionByLanguage(" Ort nummer:", " Place number:") + std::to_string(Ort_Nr) +
+           CaptionByLanguage(" är inte definierad", " is not defined");
+  return CaptionByLanguage(" Latitud:", " Latitude:") + CStr(Latitud[Ort_Nr]) +
+         CaptionByLanguage(" och Longitud:", " and longitude:") + CStr(Longitud[Ort_Nr]);
 }
 
 }  // namespace qn7

@@ -7,6 +7,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -222,8 +223,9 @@ void CalcWindPressure(WindPressureBoxes& boxes, const WindPressurePictures& pict
     box[wind_box::Pressure(j)] = in.area[j - 1] == 0 || !r.profileValid ? "-" : WindFigure(r.pressure[j - 1]);
   box[wind_box::InsidePressure] = r.meansValid ? Format(r.pIn, "0.00") : "-";
   const auto mean = [&r](double value) { return r.meansValid ? Format(std::fabs(value), "0.0") + " Pa" : std::string("-"); };
-  boxes.ResLabel[0] = "Medeltrycket över klimatskalet för byggnaden är " + mean(r.pEnv);
-  boxes.ResLabel[1] = "Medeltrycket i byggnaden är " + mean(r.pIn);
+  boxes.ResLabel[0] = CaptionByLanguage("Medeltrycket över klimatskalet för byggnaden är ",
+                                         "The mean pressure over the building's envelope is ") + mean(r.pEnv);
+  boxes.ResLabel[1] = CaptionByLanguage("Medeltrycket i byggnaden är ", "The mean pressure in the building is ") + mean(r.pIn);
 }
 
 }  // namespace qn7

@@ -12,6 +12,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -110,10 +111,11 @@ DetailedDaySideTable FillDetailedDaySideTable(const std::string& text1) {
   const Single dayTemp = MyClimate().OutdoorTempDay(1, 1, rt.Kv_HeavinessRow);
   const int c0 = CInt(2.0 * dayTemp);
 
-  s.HeadLine = "Effekter för dagnr = " + text1 + " i W/m²";
-  s.cells[1][0] = "Dag";
-  s.cells[2][0] = "Natt";
-  s.cells[0][0] = "Totalt";
+  s.HeadLine = CaptionByLanguage("Effekter för dagnr = ", "Powers for day number = ") + text1 +
+               CaptionByLanguage(" i W/m²", " in W/m²");
+  s.cells[1][0] = CaptionByLanguage("Dag", "Day");
+  s.cells[2][0] = CaptionByLanguage("Natt", "Night");
+  s.cells[0][0] = CaptionByLanguage("Totalt", "Total");
   // Whole-day hours as day plus night, without touching the run's table.
   auto hours = [&](int p, int c) {
     return p == 0 ? rt.Kv_UserDayHours.at(1, c) + rt.Kv_UserDayHours.at(2, c) : rt.Kv_UserDayHours.at(p, c);
@@ -131,7 +133,7 @@ DetailedDaySideTable FillDetailedDaySideTable(const std::string& text1) {
     }
   }
   for (int p = 0; p <= 2; ++p) s.cells[static_cast<std::size_t>(p)][19] = Format(0.0, "0.00");
-  s.cells[1][20] = "Frekvens i timmar";
+  s.cells[1][20] = CaptionByLanguage("Frekvens i timmar", "Frequency in hours");
   const bool inRange = c0 >= kClassMin && c0 <= kClassMax;
   const double day = inRange ? rt.Kv_EffectiveHours.at(1, c0) : 0.0;
   const double night = inRange ? rt.Kv_EffectiveHours.at(2, c0) : 0.0;

@@ -9,6 +9,7 @@
 #include "app/menu_commands.h"
 #include "dialogs/building/building_type_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/common/ranged_boxes.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
@@ -22,6 +23,31 @@ namespace byggnad_layout {
 
 constexpr char kByggnadName[] = "Byggnad";
 constexpr double kListHeight = 315;
+
+// The captions and list entries in English; the lists store the chosen entry's place, not its text.
+constexpr CaptionPair kEnglish[] = {
+    {"Byggnad", "Building"},
+    {"Typ av byggnad", "Type of building"},
+    {"Antal lägenheter", "Number of flats"},
+    {"klimatzon enligt BBR 17", "Climate zone by BBR 17"},
+    {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
+    {"ospecifierad", "unspecified"},
+    {"Kontor", "Office"},
+    {"Bostad", "Dwelling"},
+    {"Skola", "School"},
+    {"Sjukhus", "Hospital"},
+    {"Sjukhem", "Nursing home"},
+    {"Daghem", "Day nursery"},
+    {"Villa", "Detached house"},
+    {"Lagerlokal", "Warehouse"},
+    {"Fabrikslokal", "Factory"},
+    {"Idrottshall", "Sports hall"},
+    {"Simmhall", "Swimming hall"},
+    {"1 - Norra delen av sverige", "1 - Northern Sweden"},
+    {"2 - Mittersta delen av sverige", "2 - Central Sweden"},
+    {"3 - Södra delen av sverige", "3 - Southern Sweden"},
+};
 
 }  // namespace byggnad_layout
 
@@ -83,11 +109,12 @@ void Byggnad::Form_Load() {
   BBRKlimatZon->setCurrentIndex(shown.zone);
   TypAvByggnad_Click();
   AntLgt->setText(QString::fromStdString(shown.flats));
+  ShowCaptionsInEnglish(this, byggnad_layout::kEnglish);
 }
 
 void Byggnad::TypAvByggnad_Click() {
   const bool asked = FlatsAsked(TypAvByggnad->currentIndex());
-  AntLgt_Label->setText(QString::fromUtf8("Antal lägenheter"));
+  AntLgt_Label->setText(CaptionFromPairs("Antal lägenheter", byggnad_layout::kEnglish));
   AntLgt_Label->setVisible(asked);
   AntLgt->setVisible(asked);
 }

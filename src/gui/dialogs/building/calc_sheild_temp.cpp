@@ -16,6 +16,7 @@
 
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
@@ -31,6 +32,33 @@ namespace qn7::gui {
 
 // Named apart from the other windows of this folder, which build as one unit.
 namespace calc_sheild_temp_layout {
+
+constexpr CaptionPair kSheildEnglish[] = {
+    {"Basmaterial", "Base material"},
+    {"Ytmaterial", "Surface material"},
+    {"Fuktberäkning", "Moisture calculation"},
+    {"Effekt", "Power"},
+    {"Energi 1 år", "Energy 1 year"},
+    {"Utetemp", "Outdoor temperature"},
+    {"Innetemp", "Indoor temperature"},
+    {"U-Värde", "U-value"},
+    {"Vindhastighet", "Wind speed"},
+    {"Solstrålning", "Solar radiation"},
+    {"Fasadtemp lovart", "Facade temperature windward"},
+    {"Fasadtemp sida", "Facade temperature side"},
+    {"Fasadtemp lä", "Facade temperature leeward"},
+    {"Solbelyst fasad", "Sunlit facade"},
+    {"Ej solbelyst fasad", "Facade not in the sun"},
+    {"Resulterande effekt som soluppvärmning av fasad motsvarar", "The power that the sun's heating of the facade amounts to"},
+    {"Medelvind är ", "The mean wind is "},
+    {"[yttemp(solbelyst) - yttemp(skuggad)] * Uvärde", "[surface temperature(sunlit) - surface temperature(shaded)] * U-value"},
+    {"ändrad energi på ett år", "change of energy in one year"},
+};
+
+// A catalogue entry's name in the language in use; its Swedish name where it has no English one.
+QString SheildName(const std::string& swedish, const std::string& english) {
+  return QString::fromStdString(IsEnglishLanguage() && !english.empty() ? english : swedish);
+}
 
 constexpr double kInputWidthTwips = 900;
 constexpr double kResultWidthTwips = 1500;
@@ -73,6 +101,7 @@ void SheildGuarded(F&& f) {
 CalcSheildTemp::CalcSheildTemp(QWidget* parent) : FormWindow(parent) {
   SetUpForm(kCalcSheildTempName, CaptionByLanguage("Fasadens yttemperatur", "Surface temperature of the facade").c_str());
   Build();
+  ShowCaptionsInEnglish(this, calc_sheild_temp_layout::kSheildEnglish);
   LoadForm();
 }
 
@@ -199,16 +228,16 @@ void CalcSheildTemp::Form_Load() {
   FacadeMaterials_Class& catalogue = Physic().Material();
   if (Basmaterial[0]->isChecked()) {
     for (int i = 1; i <= catalogue.MaterialsNrOf(); ++i)
-      List1->addItem(QString::fromStdString(catalogue.Material(i).Name_Swe));
+      List1->addItem(calc_sheild_temp_layout::SheildName(catalogue.Material(i).Name_Swe, catalogue.Material(i).Name_Eng));
   } else if (Basmaterial[1]->isChecked()) {
     for (int i = 1; i <= catalogue.Emissivity_Coefficients_NrOf; ++i)
-      List1->addItem(QString::fromStdString(catalogue.Emissivity(i).Name_Swe));
+      List1->addItem(calc_sheild_temp_layout::SheildName(catalogue.Emissivity(i).Name_Swe, catalogue.Emissivity(i).Name_Eng));
   } else if (Basmaterial[2]->isChecked()) {
     for (int i = 1; i <= catalogue.Moisture_Coefficients_NrOf; ++i)
-      List1->addItem(QString::fromStdString(catalogue.Moisture(i).Name_Swe));
+      List1->addItem(calc_sheild_temp_layout::SheildName(catalogue.Moisture(i).Name_Swe, catalogue.Moisture(i).Name_Eng));
   }
   if (List1->count() > 0) List1->setCurrentRow(0);
-  Label2->setText(QString::fromUtf8("Medelvind är ") +
+  Label2->setText(CaptionFromPairs("Medelvind är ", calc_sheild_temp_layout::kSheildEnglish) +
                   QString::fromStdString(Format(Physic().CalcAverageWind_Year(), "0.00")) +
                   QStringLiteral(" m/s"));
 }
@@ -255,7 +284,7 @@ void CalcSheildTemp::List1_Click() {
           (SheildBoxNumber(ResText[i]) - SheildBoxNumber(ResText[3 + i])) * u;
       ResText[6 + i]->setText(SheildText(Format(power, "0.00")));
     }
-    Label3->setText(QString::fromUtf8("[yttemp(solbelyst) - yttemp(skuggad)] * Uvärde"));
+    Label3->setText(CaptionFromPairs("[yttemp(solbelyst) - yttemp(skuggad)] * Uvärde", calc_sheild_temp_layout::kSheildEnglish));
   } else if (Option1[1]->isChecked()) {
     for (int i = 0; i < 6; ++i) ResText[i]->clear();
     for (int i = 0; i < 3; ++i) {
@@ -266,7 +295,7 @@ void CalcSheildTemp::List1_Click() {
       const double energy = Physic().CalcSurfaceTemp_Year(material, indoor, u, kFaceAngles[i]) / 1000.0;
       ResText[6 + i]->setText(SheildText(Format(energy, "0.00") + " kWh/m2"));
     }
-    Label3->setText(QString::fromUtf8("ändrad energi på ett år"));
+    Label3->setText(CaptionFromPairs("ändrad energi på ett år", calc_sheild_temp_layout::kSheildEnglish));
   }
 }
 

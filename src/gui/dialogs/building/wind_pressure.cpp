@@ -18,6 +18,7 @@
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -40,6 +41,30 @@ constexpr double kWindHouseHeightTwips = 600;
 constexpr double kWindArrowTwips = 1650;
 constexpr double kWindResultTwips = 3600;
 constexpr Long kWindFormColour = static_cast<Long>(0x8000000Fu);
+
+// The captions and the terrain list in English; the list is read by the chosen entry's place.
+constexpr CaptionPair kWindEnglish[] = {
+    {"Vindtrycksberäkning", "Wind pressure calculation"},
+    {"Vy ovanifrån", "Seen from above"},
+    {"Vy frånsidan", "Seen from the side"},
+    {"Vindriktning", "Wind direction"},
+    {"Tryck [Pa]", "Pressure [Pa]"},
+    {"Vinkel [°]", "Angle [°]"},
+    {"Formfaktor", "Form factor"},
+    {"Vindhastighet [m/s]", "Wind speed [m/s]"},
+    {"Lokala förhållanden", "Local conditions"},
+    {"Byggnadens höjd [m]", "Height of the building [m]"},
+    {"Antal punkter", "Number of points"},
+    {"Beräknade formfaktorer", "Calculated form factors"},
+    {"Infallsvinkel [-90 till 90 grader]", "Angle of incidence [-90 to 90 degrees]"},
+    {"Vindriktning mot taknock", "Wind direction to the ridge"},
+    {"Avbryt", "Cancel"},
+    {"Ange vindhastighet mot byggnad", "Give the wind speed at the building"},
+    {"Öppet slätt landskap", "Open flat country"},
+    {"Landskap med vindbrytande föremål", "Country with windbreaks"},
+    {"Tätbygd", "Built-up area"},
+    {"Stad", "City"},
+};
 
 QLabel* WindCaption(QWidget* parent, const char* name, int index, const char* caption) {
   QLabel* label = MakeLabel(parent, name, caption);
@@ -237,6 +262,7 @@ void WindPressure::Form_Load() {
   LokFor->clear();
   for (const char* entry : WindTerrainEntries()) LokFor->addItem(QString::fromUtf8(entry));
   LokFor->setCurrentIndex(0);
+  ShowCaptionsInEnglish(this, wind_pressure_layout::kWindEnglish);
   CalcWindPressure();
 }
 

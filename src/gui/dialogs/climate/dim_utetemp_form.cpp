@@ -11,6 +11,7 @@
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -19,6 +20,17 @@
 
 namespace qn7::gui {
 
+namespace dim_utetemp_window {
+
+constexpr CaptionPair kDimUtetempEnglish[] = {
+    {"Dimensionerande utetemperatur", "Design outdoor temperature"},
+    {"Ort", "Place"},
+    {"Antals dagars dimensionerande temperatur", "Design temperature over a number of days"},
+    {"Avbryt", "Cancel"},
+};
+
+}  // namespace dim_utetemp_window
+
 DimUtetemp_Form::DimUtetemp_Form(QWidget* parent) : QDialog(parent) {
   setObjectName(kDimUtetempFormName);
   setWindowTitle(QStringLiteral("Dimensionerande utetemperatur"));
@@ -26,6 +38,8 @@ DimUtetemp_Form::DimUtetemp_Form(QWidget* parent) : QDialog(parent) {
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
+  // Before the load, which lists the places as the table holds them.
+  ShowCaptionsInEnglish(this, dim_utetemp_window::kDimUtetempEnglish);
   RegisterWindow(this);
   try {
     logic_.Form_Load(*form_);

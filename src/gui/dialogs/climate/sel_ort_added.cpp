@@ -19,6 +19,7 @@
 #include <exception>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/common/ranged_boxes.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -29,6 +30,26 @@
 
 namespace qn7::gui {
 
+namespace sel_ort_added_window {
+
+constexpr CaptionPair kSelOrtAddedEnglish[] = {
+    {"Välj en tillagd klimatfil", "Choose an added climate file"},
+    {"Data på fil", "Data in a file"},
+    {"Data i excelblad", "Data in a spreadsheet"},
+    {"Mapp ", "Folder "},
+    {"Tillagda klimatfiler", "Added climate files"},
+    {"Typ av fil", "Type of file"},
+    {"Typ SWEBY", "Type SWEBY"},
+    {"Lista med utetemperaturer", "List of outdoor temperatures"},
+    {"Latitud", "Latitude"},
+    {"Longitud", "Longitude"},
+    {"Hämta ortens läge genom att välja närmaste klimatfil i QN7", "Take the place's position from the nearest climate file in QN7"},
+    {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
+};
+
+}  // namespace sel_ort_added_window
+
 Sel_ort_Added::Sel_ort_Added(QWidget* parent) : QDialog(parent) {
   setObjectName(kSelOrtAddedName);
   setWindowTitle(QString::fromUtf8("Välj en tillagd klimatfil"));
@@ -36,6 +57,8 @@ Sel_ort_Added::Sel_ort_Added(QWidget* parent) : QDialog(parent) {
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
+  // Before the load, which lists the files and places as they are named.
+  ShowCaptionsInEnglish(this, sel_ort_added_window::kSelOrtAddedEnglish);
   RegisterWindow(this);
   Run([this] { logic_.Form_Load(*form_); });
   loaded_ = true;
@@ -86,12 +109,12 @@ void Sel_ort_Added::Build() {
                                     "DataType_Option", 1);
   types->addWidget(DataType_Option[0]);
   types->addWidget(DataType_Option[1]);
-  Label3 = MakeLabel(this, "Label3", "Lattitud");
+  Label3 = MakeLabel(this, "Label3", "Latitud");
   Lat_TextBox = NamedControl(new QLineEdit(this), "Lat_TextBox");
   Label4 = MakeLabel(this, "Label4", "Longitud");
   Long_TextBox = NamedControl(new QLineEdit(this), "Long_TextBox");
   RefSite_TextBox = NamedControl(new QLineEdit(this), "RefSite_TextBox");
-  FetchRef = MakeButton(this, "FetchRef", "Hämta ortesn läge genom att välja närmaste klimatfil i QN7");
+  FetchRef = MakeButton(this, "FetchRef", "Hämta ortens läge genom att välja närmaste klimatfil i QN7");
   ok = MakeButton(this, "ok", "Ok");
   Cancel = MakeButton(this, "Cancel", "Avbryt");
   Command1 = MakeButton(this, "Command1", "?");

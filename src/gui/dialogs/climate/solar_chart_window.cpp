@@ -34,6 +34,33 @@ void SgFill(QComboBox* list, const char* const* texts, size_t count, int selecte
   list->setCurrentIndex(selected);
 }
 
+constexpr CaptionPair kSolarGraphEnglish[] = {
+    {"Solinstrålning vid olika utetemperaturer", "Solar radiation at different outdoor temperatures"},
+    {"Väderstreck", "Direction"},
+    {"Sort", "Unit"},
+    {"Skriv ut", "Print"},
+    {"Skriv uit", "Print"},
+    {"Avbryt", "Cancel"},
+    {"Horisontellt", "Horizontal"},
+    {"Söder", "South"},
+    {"Öster", "East"},
+    {"Väster", "West"},
+    {"Norr", "North"},
+    {"Summa alla väderstreck", "Sum of all directions"},
+    {"Värme i huset", "Heat in the house"},
+    {"Total instrålning", "Total radiation"},
+    {"Direkt instrålning", "Direct radiation"},
+    {"Diffus instrålning", "Diffuse radiation"},
+    {"Medeleffekt på dygnbasis [W]", "Mean power over the day [W]"},
+    {"Medeleffekt på dygnbasis per A-Temp [W/m²]", "Mean power over the day per A-Temp [W/m²]"},
+    {"Alla väderstreck direkt och diffus strålning", "All directions, direct and diffuse radiation"},
+    {"Direkt och diffus strålning mot horisontalplanet", "Direct and diffuse radiation on the horizontal plane"},
+    {"Direkt och diffus strålning mot söder fasad", "Direct and diffuse radiation on the south facade"},
+    {"Direkt och diffus strålning mot  öster fasad", "Direct and diffuse radiation on the east facade"},
+    {"Direkt och diffus strålning mot väster fasad", "Direct and diffuse radiation on the west facade"},
+    {"Direkt och diffus strålning mot norr fasad", "Direct and diffuse radiation on the north facade"},
+};
+
 }  // namespace
 
 SolarGraph::SolarGraph(QWidget* parent) : QDialog(parent) {
@@ -127,6 +154,7 @@ void SolarGraph::Form_Load() {
   SgFill(Vstr, SolarChartDirectionNames().data(), 6, 5);
   SgFill(TypSolar, SolarChartKindNames().data(), 4, 0);
   SgFill(Sort, SolarChartUnitNames().data(), 2, 0);
+  ShowCaptionsInEnglish(this, kSolarGraphEnglish);
   Sort->setVisible(true);
   SortLabel->setVisible(true);
   readyToDraw_ = true;

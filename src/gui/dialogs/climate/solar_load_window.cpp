@@ -36,6 +36,34 @@ constexpr const char* kSlwDataNames[4] = {"DataSX1", "DataSX2", "DataVX1", "Data
 constexpr const char* kSlwColumnCaptions[4] = {"Direkt strålning", "Diffust strålning", "Direkt strålning",
                                                "Diffust strålning"};
 constexpr const char* kSlwDirections[6] = {"", "Söder", "Öster", "Väster", "Norr", "Horisontell"};
+constexpr CaptionPair kSlwEnglish[] = {
+    {"Sollastfördelning", "Solar load distribution"},
+    {"Solinstrålningens  konvektiva värmning inom byggnaden. Uttryckt i procent som värmer dagtid (8:00 till 18:00) ",
+     "The convective heating by the solar radiation inside the building, as the percentage that heats in the daytime (8:00 to 18:00)"},
+    {"Sommar", "Summer"},
+    {"Vinter", "Winter"},
+    {"Direkt strålning", "Direct radiation"},
+    {"Diffust strålning", "Diffuse radiation"},
+    {"Sol", "Sun"},
+    {"Lägg in värden motsvarande äldre algoritm", "Put in the values of the older algorithm"},
+    {"Återställ standard värden", "Restore the standard values"},
+    {"FasadRiktning", "Facade direction"},
+    {"Söder", "South"},
+    {"Öster", "East"},
+    {"Väster", "West"},
+    {"Norr", "North"},
+    {"Horisontell", "Horizontal"},
+    {"Lagringsförmåga", "Storage capacity"},
+    {"Ingen lagring", "No storage"},
+    {"Lätt bygnad", "Light building"},
+    {"Normal byggnad", "Normal building"},
+    {"Tung byggnad", "Heavy building"},
+    {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
+    {"Faktor för lagring av sol mellan dygn, 0=ingen lagring mellan dygn, 1=lagring så att medelsol erhålls varje dygn",
+     "Factor for storing the sun between days, 0=no storage between days, 1=storage so that every day has the mean sun"},
+    {"Riktningar lika", "Same for all directions"},
+};
 constexpr const char* kSlwClasses[4] = {"Ingen lagring", "Lätt bygnad", "Normal byggnad", "Tung byggnad"};
 
 void SlwText(QWidget* w, const std::string& text) {
@@ -189,6 +217,7 @@ Sollastfordelning::Sollastfordelning(QWidget* parent) : QDialog(parent) {
 
   RegisterWindow(this);
   TranslateForm(this);
+  ShowCaptionsInEnglish(this, kSlwEnglish);
   SolarGuarded([&] {
     work.Open();
     Refresh();

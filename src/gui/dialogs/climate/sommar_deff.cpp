@@ -17,6 +17,7 @@
 
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -32,6 +33,23 @@ namespace {
 
 const char* const kSommarMonths[12] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
 
+constexpr CaptionPair kSommarDeffEnglish[] = {
+    {"Definition av sommar/vinterperiod för xxxxxx", "Definition of the summer and winter periods"},
+    {"SOMMAR", "SUMMER"},
+    {"VINTER", "WINTER"},
+    {"VÅR/HÖST", "SPRING/AUTUMN"},
+    {"Maj", "May"},
+    {"Okt", "Oct"},
+    {"Hela året", "The whole year"},
+    {"Ingen Vår eller Höst", "No spring or autumn"},
+    {"Inmatning görs för sommarn", "Input is for the summer"},
+    {"Inmatning görs för vintern", "Input is for the winter"},
+    {"Fördeling av olika temperaturer", "Distribution of the temperatures"},
+    {"Stapelgraf", "Bar chart"},
+    {"Linjegraf", "Line chart"},
+    {"Avbryt", "Cancel"},
+};
+
 }  // namespace
 
 SommarDeff::SommarDeff(QWidget* parent) : QDialog(parent) {
@@ -41,6 +59,7 @@ SommarDeff::SommarDeff(QWidget* parent) : QDialog(parent) {
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
+  ShowCaptionsInEnglish(this, kSommarDeffEnglish);
   for (int s = 0; s < 3; ++s) logic_.ShowSelection[s] = &ShowSelection[s]->canvas();
   logic_.Duration = &Duration->canvas();
   RegisterWindow(this);
@@ -175,7 +194,7 @@ void SommarDeff::Build() {
     connect(TPart_W[m], &QLineEdit::textChanged, this, [this, m, days] {
       if (loaded_ && days(TPart_W[m])) Run([this, m] { logic_.TPart_W_Change(*form_, m, TPart_W[m]->hasFocus()); });
     });
-    const std::string month = kSommarMonths[m - 1];
+    const std::string month = CaptionFromPairs(kSommarMonths[m - 1], kSommarDeffEnglish).toStdString();
     typed.emplace_back(TPart_S[m], RangedField::SeasonDays, month + " (" + CaptionByLanguage("sommar", "summer") + ")");
     typed.emplace_back(TPart_W[m], RangedField::SeasonDays, month + " (" + CaptionByLanguage("vinter", "winter") + ")");
   }

@@ -13,6 +13,7 @@
 
 #include "dialogs/common/result_names_dialog.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 
@@ -48,6 +49,45 @@ const NamesTab kTabs[] = {
     {"Enheter för kyla", {{19, "Vattenkrets"}, {20, "Kylbatt"}, {21, "Totalt"}, {22, "Återvinning"}}},
     {"Passiv sol- och personvärme", {{23, "Person"}, {24, "Solinstrålning"}}},
     {"Fjärrkyla", {{25, "Total Fjärrkyla"}}},
+};
+
+constexpr CaptionPair kResultNamesEnglish[] = {
+    {"Konstruktionsdelar", "Building elements"},
+    {"Fasader", "Facades"},
+    {"Fönster", "Windows"},
+    {"Tak", "Roofs"},
+    {"Platta mot mark", "Slab on ground"},
+    {"Portar", "Doors"},
+    {"Köldbryggor", "Thermal bridges"},
+    {"Värmeenheter", "Heating units"},
+    {"Radiator", "Radiators"},
+    {"Värmebatt", "Heating coil"},
+    {"Solfångarvärme", "Solar collector heat"},
+    {"Totalt", "Total"},
+    {"Återvinning", "Heat recovery"},
+    {"Tappvarmv", "Hot water"},
+    {"Elekrtiska enheter", "Electrical units"},
+    {"Kylmaskiner", "Chillers"},
+    {"Belysning", "Lighting"},
+    {"Maskiner", "Appliances"},
+    {"Fläktar", "Fans"},
+    {"Lokal elproduktion", "Local power generation"},
+    {"Enheter för kyla", "Cooling units"},
+    {"Vattenkrets", "Water circuit"},
+    {"Kylbatt", "Cooling coil"},
+    {"Passiv sol- och personvärme", "Passive solar and body heat"},
+    {"Person", "Persons"},
+    {"Solinstrålning", "Solar radiation"},
+    {"Fjärrkyla", "District cooling"},
+    {"Total Fjärrkyla", "Total district cooling"},
+    {"Byt all förkomst", "Replace everywhere"},
+    {"Ord som ska ersättas", "Word to replace"},
+    {"Ersättningsord", "Replacement word"},
+    {"Valda ord i programmet", "Chosen words in the program"},
+    {"Använd standard-text", "Use the standard texts"},
+    {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
+    {"Benämningar", "Words"},
 };
 
 template <class W>
@@ -118,6 +158,7 @@ BenamningarForm::BenamningarForm(QWidget* parent) : QDialog(parent) {
   connect(Cancel, &QPushButton::clicked, this, &BenamningarForm::Cancel_Click);
 
   Form_Load();
+  ShowCaptionsInEnglish(this, kResultNamesEnglish);
 }
 
 BenamningarForm* BenamningarForm::ShowModeless() {

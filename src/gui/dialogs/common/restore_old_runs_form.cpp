@@ -9,15 +9,31 @@
 #include <QVBoxLayout>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 
 namespace qn7::gui {
 
-namespace {
+namespace restore_runs_window {
 
-}  // namespace
+constexpr CaptionPair kRestoreEnglish[] = {
+    {"Återställning av tidigare körningar", "Restoring earlier runs"},
+    {"Antal dagar som körningar ska sparas", "Number of days runs are kept"},
+    {"Spara", "Save"},
+    {"Återställ till körning från tid ....", "Restore the run from the time ...."},
+    {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
+    {"Läs in fil från version 2016-2-1", "Read a file of version 2016-2-1"},
+    {"Läs in fil från version 2016-12-2", "Read a file of version 2016-12-2"},
+    {"Ändra filens version vid inläsning", "Change the file's version when reading"},
+    {"Ändra versionsdatum på fil", "Change the version date of a file"},
+    {"Fil", "File"},
+    {"Läs in filen med denna versionsdatum", "Read the file with this version date"},
+};
+
+}  // namespace restore_runs_window
 
 Restore_OldRuns_Form::Restore_OldRuns_Form(QWidget* parent) : QDialog(parent) {
   setObjectName("Restore_OldRuns_Form");
@@ -80,6 +96,7 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(QWidget* parent) : QDialog(parent) {
     close();
   });
   connect(Command3, &QPushButton::clicked, this, [] { ReadFileWhithDate::ShowModeless(); });
+  ShowCaptionsInEnglish(this, restore_runs_window::kRestoreEnglish);
   RegisterWindow(this);
   Form_Load();
 }
@@ -143,6 +160,7 @@ ReadFileWhithDate::ReadFileWhithDate(QWidget* parent) : QDialog(parent) {
     if (LoadFile_Click(form)) close();
   });
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
+  ShowCaptionsInEnglish(this, restore_runs_window::kRestoreEnglish);
   RegisterWindow(this);
   Form_Load();
 }

@@ -41,6 +41,21 @@ constexpr ExtremRow kExtremRows[kExtremItems] = {{"Utetemp  10 - 15 °C", 1115},
                                                  {"Utetemp över 20 °C ", 1113}, {"Maskiner", 881},
                                                  {"Personer", 880},             {"Belysning", 879}};
 
+constexpr CaptionPair kExtremEnglish[] = {
+    {"Fönstervädring", "Window airing"},
+    {"Fönsteröppningar", "Window openings"},
+    {"Avstängningar vid temp över 25 °C inne", "Switched off above 25 °C indoors"},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Utetemp  10 - 15 °C", "Outdoors 10 - 15 °C"},
+    {"Utetemp  15 - 20 °C ", "Outdoors 15 - 20 °C"},
+    {"Utetemp över 20 °C ", "Outdoors above 20 °C"},
+    {"Maskiner", "Appliances"},
+    {"Personer", "People"},
+    {"Belysning", "Lighting"},
+    {"Avbryt", "Cancel"},
+};
+
 void Tip(QWidget* w, Integer n) { w->setToolTip(QString::number(n)); }
 
 }  // namespace extrem_window
@@ -106,6 +121,7 @@ void extrem::Build() {
           [] { RunReported([] { ShowInfobox(popt().Language().Strings(kExtremHelpText)); }); });
   connect(OK_knapp, &QPushButton::clicked, this, [this] { RunReported([this] { OK_knapp_Click(); }); });
   connect(cancel_knapp, &QPushButton::clicked, this, &QWidget::close);
+  ShowCaptionsInEnglish(this, kExtremEnglish);
 }
 
 void extrem::Form_Load() {

@@ -31,6 +31,19 @@ constexpr Integer kTidstyrningNotAvailableText = 9780;
 
 QString TidQ(const std::string& text) { return QString::fromStdString(text); }
 
+constexpr CaptionPair kTidstyrningEnglish[] = {
+    {"Tidstyrning", "Time control"},
+    {"Dygnsuppdelning", "Split by time of day"},
+    {"Vardag/Helg uppdelning", "Split into weekdays and weekends"},
+    {"Drift vid resp. dagtyp [%]", "Operation on each type of day [%]"},
+    {"Vardagar", "Weekdays"},
+    {"Helger", "Weekends"},
+    {"Driftschema", "Operating schedule"},
+    {"Detaljerade tider för fläktstyrning", "Detailed times for fan control"},
+    {"Avbryt", "Cancel"},
+    {"Ok", "OK"},
+};
+
 }  // namespace tidstyrning_window
 
 TidstyrninsForm::TidstyrninsForm(QWidget* parent) : QDialog(parent), MyEditData(std::make_unique<PrimärEnergiUnits>()) {
@@ -110,6 +123,7 @@ TidstyrninsForm::TidstyrninsForm(QWidget* parent) : QDialog(parent), MyEditData(
   connect(DelSh, &QLineEdit::textChanged, this, [] { RunReported([] { TidstyrninsForm_DelSh_Change(); }); });
   connect(Ok, &QPushButton::clicked, this, [this] { RunReported([this] { Ok_Click(); }); });
   connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  ShowCaptionsInEnglish(this, kTidstyrningEnglish);
   RegisterWindow(this);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_chart_control.h"
@@ -56,6 +57,18 @@ QLabel* TableLabel(QWidget* parent, const char* name, int row, int left) {
   }
   return label;
 }
+
+constexpr CaptionPair kDetailedDayEnglish[] = {
+    {"Värmebalans vid olika temperaturer", "Heat balance at different temperatures"},
+    {"Dag och natt", "Day and night"},
+    {"Dag", "Day"},
+    {"Natt", "Night"},
+    {"Summa", "Sum"},
+    {"Tabell", "Table"},
+    {"Dagnummer", "Day number"},
+    {"Frekvens i timmar", "Frequency in hours"},
+    {"ej satt", "not set"},
+};
 
 }  // namespace show_detailed_day_parts
 
@@ -110,6 +123,7 @@ ShowDetailedDay::ShowDetailedDay(QWidget* parent) : QDialog(parent) {
   UnloadTimer->setInterval(100);
   UnloadTimer->setSingleShot(true);
 
+  ShowCaptionsInEnglish(this, kDetailedDayEnglish);
   form_ = std::make_unique<QtFormAccess>(this);
   RegisterWindow(this);
 
