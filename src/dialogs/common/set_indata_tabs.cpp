@@ -34,7 +34,7 @@ constexpr const char* kFlatSourceNames[kFlatSources] = {
     "Lägenheter, USK 1990", "Lägenheter, 400 bostäder", "Småhus, 400 bostäder", "FEBY, kravspecifikation",
     "3H-projektet, 116 byggnader i Stockholm, byggda 1998-2003"};
 constexpr const char* kFlatSourceNamesEnglish[kFlatSources] = {
-    "Flats, USK 1990", "Flats, 400 dwellings", "Houses, 400 dwellings", "FEBY, requirement specification",
+    "Flats, USK 1990", "Flats, 400 dwellings", "Houses, 400 dwellings", "FEBY, requirements",
     "The 3H project, 116 buildings in Stockholm, built 1998-2003"};
 constexpr const char* kFlatSizeNames[kFlatSizes] = {"1 rum och kokvrå", "1 rum och kök",  "2 rum och kök",
                                                     "3 rum och kök",    "4 rum och kök",  "5 rum och kök",
