@@ -32,8 +32,8 @@ void ChartText(Canvas& c, const std::string& text, double x, double y) {
 // The drawn texts in the language in use; the lists of the window keep their Swedish keys.
 constexpr std::array<const char*, 6> kDirectionNamesEnglish = {"Horizontal", "South", "East", "West", "North",
                                                                "Sum of all directions"};
-std::string DirectRadiationText() { return CaptionByLanguage("Direkt Solinstrålning", "Direct solar radiation"); }
-std::string DiffuseRadiationText() { return CaptionByLanguage("Diffus Solinstrålning", "Diffuse solar radiation"); }
+std::string DirectRadiationText() { return CaptionByLanguage("Direkt solinstrålning", "Direct solar radiation"); }
+std::string DiffuseRadiationText() { return CaptionByLanguage("Diffus solinstrålning", "Diffuse solar radiation"); }
 
 }  // namespace
 

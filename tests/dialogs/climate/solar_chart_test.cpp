@@ -69,7 +69,7 @@ TEST_F(SolarChart, RangeFromTheClimateAndTheNoFallRule) {
   EXPECT_DOUBLE_EQ(graf.ScaleWidth(), 111);
   EXPECT_DOUBLE_EQ(graf.ScaleTop(), 55);
   const auto texts = Texts(graf.Ops());
-  for (const char* label : {"-20", "-15", "30", "0", "10", "50", "Direkt Solinstrålning", "Solinstrålning [W/m²]"})
+  for (const char* label : {"-20", "-15", "30", "0", "10", "50", "Direkt solinstrålning", "Solinstrålning [W/m²]"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "-25"), texts.end());
   // The red segment into class 21 stays at 30: above +5 C the series never falls.
@@ -107,7 +107,7 @@ TEST_F(SolarChart, EmptyTableAndPaperTitle) {
   for (const CanvasOp& op : graf.Ops())
     if (const auto* t = std::get_if<TextOp>(&op)) {
       if (t->text == "Solinstrålning [W/m²]  Horisontellt fasad") title = t;
-      if (t->text == "Diffus Solinstrålning") legend = t;
+      if (t->text == "Diffus solinstrålning") legend = t;
       if (t->text == "Utetemperatur [°C]") axis = t;
       if (t->text == "0") zero = t;
     }
