@@ -10,6 +10,7 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "settings/form_translation.h"
+#include "settings/formatting.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -24,8 +25,8 @@ bool IsComponent(Integer b) { return b >= 1 && b <= 17; }
 
 Single Limited(Single v, Single limit) { return v > limit ? limit : (v < -limit ? -limit : v); }
 
-// The temperature of a class as the system writes a number, with "C".
-std::string ClassLabel(Integer k) { return CStr(static_cast<Single>(k / 2.0F)) + "C"; }
+// The temperature of a class with its unit, by the language's decimal sign.
+std::string ClassLabel(Integer k) { return WithDecimalSign(CStr(static_cast<Single>(k / 2.0F))) + " °C"; }
 
 }  // namespace
 

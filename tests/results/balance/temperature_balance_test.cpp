@@ -62,9 +62,9 @@ TEST_F(TemperatureBalance, TheRangeIsLimitedRoundedHalfToEvenAndAnEmptyOneDrawsN
   ASSERT_TRUE(BuildTempBalanceView(-20, 20, 0, 0, view));
   ASSERT_EQ(view.grid.Rows(), 82);  // 81 classes and the labels
   EXPECT_EQ(view.grid.Cols(), 23);
-  EXPECT_EQ(view.grid.At(1, 0).ToString(), "-20C");
-  EXPECT_EQ(view.grid.At(2, 0).ToString(), "-19.5C");
-  EXPECT_EQ(view.grid.At(81, 0).ToString(), "20C");
+  EXPECT_EQ(view.grid.At(1, 0).ToString(), "-20 °C");
+  EXPECT_EQ(view.grid.At(2, 0).ToString(), "-19.5 °C");
+  EXPECT_EQ(view.grid.At(81, 0).ToString(), "20 °C");
   EXPECT_EQ(view.grid.At(0, 22).ToString(), "Obalans");
   // Class 4 is row 45: radiators in series 9, walls in 13, kept hot water in 2; storage is minus
   // radiators and walls alone: -(10 - 4) = -6; the imbalance is 0.
@@ -79,7 +79,7 @@ TEST_F(TemperatureBalance, TheRangeIsLimitedRoundedHalfToEvenAndAnEmptyOneDrawsN
     float from, to;
     int rows;
     const char* first;
-  } ranges[] = {{30, 40, 1, "25C"}, {-20.3F, 0.25F, 42, "-20.5C"}, {-30, -25, 1, "-25C"}};
+  } ranges[] = {{30, 40, 1, "25 °C"}, {-20.3F, 0.25F, 42, "-20.5 °C"}, {-30, -25, 1, "-25 °C"}};
   for (const auto& r : ranges) {
     SCOPED_TRACE(r.first);
     TempBalanceView v;

@@ -180,7 +180,7 @@ void SolarGraph::PrintDo_Click() {
     std::array<bool, 6> pages{};
     for (size_t i = 0; i < 6; ++i) pages[i] = PrintVal[i]->isChecked();
     if (!PrintSolarPages(pages)) {
-      MsgBox("no data are selected", vbOKOnly);
+      MsgBox(TextByLanguage("Inga uppgifter är valda", "No data are selected").toStdString(), vbOKOnly);
       return;
     }
     PrintPanel->hide();

@@ -199,7 +199,7 @@ EnergybalanceTemp::EnergybalanceTemp(QWidget* parent) : QDialog(parent) {
   const std::pair<const char*, const char*> tempLabels[4] = {{"Innetemperatur dagtid", "Indoor temperature day"},
                                                              {"Innetemperatur nattid", "Indoor temperature night"},
                                                              {"Utetemperatur dagtid", "Outdoor temperature day"},
-                                                             {"Utetemperatur  nattid", "Outdoor temperature night"}};
+                                                             {"Utetemperatur nattid", "Outdoor temperature night"}};
   for (int i = 0; i < 4; ++i) {
     controls->addWidget(NamedControl(new QLabel(L(tempLabels[i].first, tempLabels[i].second), ControlFrame), "LabelX", i), 3 + i, 0, 1, 2);
     TempX[static_cast<std::size_t>(i)] = NamedControl(new QLabel(ControlFrame), "TempX", i);
