@@ -491,7 +491,8 @@ TEST_F(HeatSystemDialogTest, HeatPlantFileCommands) {
   // A file that is no heat-plant file loads nothing.
   files.QueueOpen(plantDir_ / "annan.qn7heatp");
   dialog->LoadPrimSource_Click();
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"No file was loaded!", "No file was saved!", "No file was loaded!"}));
+  EXPECT_EQ(boxes.Prompts(),
+            (std::vector<std::string>{"Ingen fil hämtades!", "Ingen fil lagrades!", "Ingen fil hämtades!"}));
   EXPECT_EQ(dialog->WorkingCopy().Unit(1).Name, "Enhet 1");
   // Saving writes a heat-plant file at the chosen place.
   files.QueueSave(plantDir_ / "panna.qn7heatp");
@@ -546,7 +547,7 @@ TEST_F(HeatSystemDialogTest, AUnitStoredInAHeatPlantFileComesBackWhole) {
   // A place that cannot be written: the message, and no success.
   files.QueueSave(plantDir_ / "no such folder" / "vp.qn7heatp");
   dialog->SavePrimSource_Click();
-  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"No file was saved!"});
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Ingen fil lagrades!"});
 
   // The open unit edited away, then fetched back from the file.
   PrimärEnergiUnits& open = dialog->WorkingCopy().Unit(2);
@@ -577,7 +578,7 @@ TEST_F(HeatSystemDialogTest, AUnitStoredInAHeatPlantFileComesBackWhole) {
   dialog->WorkingCopy().Unit(2).Name = "Kvar";
   files.QueueOpen(plantDir_ / "trasig.qn7heatp");
   dialog->LoadPrimSource_Click();
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"No file was saved!", "No file was loaded!"}));
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Ingen fil lagrades!", "Ingen fil hämtades!"}));
   EXPECT_EQ(dialog->WorkingCopy().Unit(2).Name, "Kvar");
   EXPECT_EQ(dialog->WorkingCopy().Unit(2).Heater_TypeNr, 2);
 
