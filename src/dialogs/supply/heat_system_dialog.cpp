@@ -445,7 +445,7 @@ FileDialogRequest HsPlantFileRequest(const char* title, std::int32_t flags) {
   request.filterIndex = 1;
   request.flags = flags;
   request.initialFolder = popt().Adress().HeatPlant().Dir;
-  request.filter = kHeatSystemPlantFilter;
+  request.filter = HeatSystemTextShown(kHeatSystemPlantFilter);
   request.defaultExt = "QN7HeatP";
   request.title = HeatSystemTextShown(title);
   request.fileName = "*.QN7HeatP";

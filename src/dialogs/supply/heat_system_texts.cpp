@@ -55,6 +55,8 @@ constexpr HeatSystemTextPair kHeatSystemEnglish[] = {
     {"välj värmepump", "Choose heat pump"},
     {"Hämta Värmeproduktionsenhetsdata", "Load heat-production unit data"},
     {"LAGRA Värmeproduktionsenhetsdata", "STORE heat-production unit data"},
+    {"QN7 värmeproduktionsenheter (*.qn7heatp)|*.qn7heatp|Alla filer (*.*)|*.*",
+     "QN7 heat-production units (*.qn7heatp)|*.qn7heatp|All files (*.*)|*.*"},
     {"Ingen fil hämtades!", "No file was loaded!"},
     {"Ingen fil lagrades!", "No file was saved!"},
     // The power and efficiency curves.

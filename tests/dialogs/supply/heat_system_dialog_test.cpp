@@ -484,7 +484,7 @@ TEST_F(HeatSystemDialogTest, HeatPlantFileCommands) {
   ASSERT_EQ(files.Records().size(), 2u);
   const FileDialogRequest& open = files.Records()[0].file;
   EXPECT_EQ(open.title, "Hämta Värmeproduktionsenhetsdata");
-  EXPECT_EQ(open.filter, "QN7 Heatplant files (*.qn7heatp)|*.qn7heatp|Alla filer (*.*)|*.*");
+  EXPECT_EQ(open.filter, "QN7 värmeproduktionsenheter (*.qn7heatp)|*.qn7heatp|Alla filer (*.*)|*.*");
   EXPECT_EQ(open.initialFolder, plantDir_);
   EXPECT_EQ(open.flags, 4100);
   EXPECT_EQ(files.Records()[1].file.title, "LAGRA Värmeproduktionsenhetsdata");
@@ -502,6 +502,29 @@ TEST_F(HeatSystemDialogTest, HeatPlantFileCommands) {
   std::getline(saved, header);
   EXPECT_EQ(header.substr(0, 18), "QN7 HEATPLANT FILE");
   EXPECT_EQ(boxes.MsgBoxCount(), 3u);
+}
+
+// The English program offers "New" first, which still opens the full panel, names the needs in
+// the priority rows, and titles the file dialogs and says a cancelled load failed in English.
+TEST_F(HeatSystemDialogTest, TheEnglishProgramNamesItsListPrioritiesAndFileDialogsInEnglish) {
+  popt().Language().LanguageName = "english";
+  ProjectUnits(1, 1);
+  auto dialog = Open();
+  ASSERT_EQ(form.ListCount("BaseEnergyProd"), 1);
+  EXPECT_EQ(form.List("BaseEnergyProd", 0), "New");
+  dialog->Change_Click(1);
+  form.SetListIndex("BaseEnergyProd", 0);
+  dialog->ChangeOk_Click();
+  EXPECT_TRUE(form.Visible("UnitOption"));
+  const char* names[3] = {"Radiators", "Ventilation", "Hot water"};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(form.Caption({"PriorName", k}), names[k % 3]);
+  ScriptedDialogs files;
+  ScopedCommonDialogs scope(files);
+  dialog->LoadPrimSource_Click();  // cancelled
+  ASSERT_EQ(files.Records().size(), 1u);
+  EXPECT_EQ(files.Records()[0].file.title, "Load heat-production unit data");
+  EXPECT_EQ(files.Records()[0].file.filter, "QN7 heat-production units (*.qn7heatp)|*.qn7heatp|All files (*.*)|*.*");
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"No file was loaded!"});
 }
 
 TEST_F(HeatSystemDialogTest, CalculationAndReloadDropsTheEdits) {
