@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/menu_commands.h"
@@ -235,6 +236,7 @@ TEST_F(HeatSystemWindowTest, UnitCurvesAndOrientationInTheFullPanel) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     LoadLanguage(language);
+    const bool english = std::string_view(language) == "english";
     OpenOffice();
     ThreeUnits();
     // Unit 1 opens in the full panel with a power curve of four points against the outdoor
@@ -315,7 +317,7 @@ TEST_F(HeatSystemWindowTest, UnitCurvesAndOrientationInTheFullPanel) {
     EXPECT_TRUE(shown("PPowerobg"));
     Named<QRadioButton>(w, "PowerType", 3)->click();
     EXPECT_TRUE(shown("MP"));
-    EXPECT_EQ(Caption(w, "MTempPL", 0), "FramledningsTemp");
+    EXPECT_EQ(Caption(w, "MTempPL", 0), english ? "Supply temp" : "Framledningstemp");
     // Efficiency: the count typed again, scroll 7, 0,55 typed into row 0 goes to point 5.
     tabs->setCurrentIndex(1);
     EXPECT_TRUE(shown("mychartE"));
@@ -325,7 +327,7 @@ TEST_F(HeatSystemWindowTest, UnitCurvesAndOrientationInTheFullPanel) {
     EXPECT_EQ(rowNumbers("TempNrE"), "5 6 7 ");
     Type(Named<QLineEdit>(w, "MEffi", 0), "0,55");
     Named<QRadioButton>(w, "EffiType", 3)->click();
-    EXPECT_EQ(Named<QGroupBox>(w, "LowTempEFrame")->title().toStdString(), "Lägsta Effekt");
+    EXPECT_EQ(Named<QGroupBox>(w, "LowTempEFrame")->title().toStdString(), english ? "Lowest power" : "Lägsta Effekt");
     QApplication::processEvents();  // the layout and the chart settle
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_efficiency_%1.png").arg(language))));
     // The orientation tab: an option writes its degrees, typed degrees choose the option.
@@ -401,6 +403,7 @@ TEST_F(HeatSystemWindowTest, ABreakPointOfTheRadiatorCurveReachesTheProjectOnOk)
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     LoadLanguage(language);
+    const bool english = std::string_view(language) == "english";
     OpenOffice();
     RadiatorCurveOfNoBreakPoints();
     Grunden main;
@@ -409,13 +412,16 @@ TEST_F(HeatSystemWindowTest, ABreakPointOfTheRadiatorCurveReachesTheProjectOnOk)
     QPushButton* radiators = Named<QPushButton>(w, "Framledninsopt", 0);
     ASSERT_NE(radiators, nullptr);
     EXPECT_TRUE(radiators->isEnabled());
-    EXPECT_EQ(radiators->text().toStdString(), "Sätt fram/retur temp radiatorer");
-    EXPECT_EQ(Named<QPushButton>(w, "Framledninsopt", 2)->text().toStdString(), "Sätt fram/retur temp varmvatten");
+    EXPECT_EQ(radiators->text().toStdString(),
+              english ? "Set supply/return temp, radiators" : "Sätt fram/retur temp radiatorer");
+    EXPECT_EQ(Named<QPushButton>(w, "Framledninsopt", 2)->text().toStdString(),
+              english ? "Set supply/return temp, hot water" : "Sätt fram/retur temp varmvatten");
     radiators->click();
     QWidget* panel = Named<QWidget>(w, "FramledningOptions");
     ASSERT_TRUE(panel->isVisible());
     EXPECT_TRUE(Named<QWidget>(w, "Roth")->isVisible());
-    EXPECT_EQ(Named<QLabel>(w, "Namv")->text().toStdString(), "Fram/Retur temperaturer radiatorkrets");
+    EXPECT_EQ(Named<QLabel>(w, "Namv")->text().toStdString(),
+              english ? "Supply/return temperatures, radiator circuit" : "Fram/Retur temperaturer radiatorkrets");
     EXPECT_EQ(Named<QLineEdit>(w, "OutDTemp", 0)->text().toStdString(), "-20");
     EXPECT_FALSE(Named<QLineEdit>(w, "OutDTemp", 1)->isVisible());  // no break point
     EXPECT_FALSE(Named<QLineEdit>(w, "ReturTemp", 0)->isVisible());  // return hidden
@@ -445,7 +451,6 @@ TEST_F(HeatSystemWindowTest, ABreakPointOfTheRadiatorCurveReachesTheProjectOnOk)
     EXPECT_EQ(Named<QLabel>(page, "OutDTemp", 0)->text().toStdString(), "-20");
     EXPECT_EQ(Named<QLabel>(page, "FramTemp", 2)->text().toStdString(), "22");
     // The page in the language in use: its title, its heading and the break point's row.
-    const bool english = std::string(language) == "English" || std::string(language) == "english";
     EXPECT_EQ(page->windowTitle().toStdString(), english ? "Printout of the heating system" : "Utskrift av värmesystemet");
     EXPECT_EQ(Named<QLabel>(page, "Label1", 0)->text().toStdString(), english ? "Building data" : "Byggnadsdata");
     EXPECT_EQ(Named<QLabel>(page, "FrLeLabel", 1)->text().toStdString(), english ? "Break point 1" : "Brytpunkt 1");
@@ -481,13 +486,13 @@ TEST_F(HeatSystemWindowTest, ABreakPointOfTheRadiatorCurveReachesTheProjectOnOk)
 
 TEST_F(HeatSystemWindowTest, OutOfOrderIsRefusedAndCancelOfTheWindowKeepsTheProject) {
   OpenOffice();
-    RadiatorCurveOfNoBreakPoints();
+  RadiatorCurveOfNoBreakPoints();
   const Single ventLowest = MyPrimEnergy()->FrVentCurv.at(1, 0);
   Grunden main;
   HeatSystemWindow* w = OpenFromTestWindow();
   ASSERT_NE(w, nullptr);
   Named<QPushButton>(w, "Framledninsopt", 1)->click();
-  EXPECT_EQ(Named<QLabel>(w, "Namv")->text().toStdString(), "Fram/Retur temperaturer Ventilationskrets");
+  EXPECT_EQ(Named<QLabel>(w, "Namv")->text().toStdString(), "Fram/Retur temperaturer ventilationskrets");
   // The lowest outdoor temperature 25 lies above the highest.
   Type(Named<QLineEdit>(w, "OutDTemp", 0), "25");
   Named<QPushButton>(w, "FramledningOk")->click();

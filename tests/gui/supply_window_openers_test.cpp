@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -208,12 +209,12 @@ TEST_F(GuiSupplyOpeners, ChooseHeatPumpInTheSystemsDialogShowsTheHeatPumpDataDia
     Grunden main;
     HeatSystemWindow* w = OpenSystemFromTestWindow();
     ASSERT_NE(w, nullptr);
-    // The shipped heat-plant units are offered in the unit picker after "Nytt".
+    // The shipped heat-plant units are offered in the unit picker after "Nytt" ("New").
     auto* picker = Find<QWidget>(w, "BaseEnergyProd");
     ASSERT_NE(picker, nullptr);
     QtFormAccess form(w);
     EXPECT_EQ(form.ListCount(ControlId("BaseEnergyProd")), 6);
-    EXPECT_EQ(form.List(ControlId("BaseEnergyProd"), 0), "Nytt");
+    EXPECT_EQ(form.List(ControlId("BaseEnergyProd"), 0), std::string_view(language) == "english" ? "New" : "Nytt");
     // The heat pump's full panel: the simplified one first, then "Avancerat".
     Find<QPushButton>(w, "UnitOptionSet", 5)->click();
     Find<QPushButton>(w, "Avancerat")->click();

@@ -604,8 +604,7 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
       "HotWater_II_Form", "HotWater_II_Form detailed", "DirSelect", "FileFetcher",
-      "System", "System power curve", "System efficiency curve", "System solar orientation", "System supply curves",
-      "System hot-water supply", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
+      "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
       "TotalAnalysAddBrukstid"};
   return same.count(entry) > 0;
 }
@@ -630,8 +629,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {};
   static const std::set<std::string> englishWithSwedish = {
-      "HotWater_II_Form", "HotWater_II_Form detailed", "System", "System power curve",
-      "System efficiency curve", "System solar orientation", "System supply curves", "System hot-water supply"};
+      "HotWater_II_Form", "HotWater_II_Form detailed"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 

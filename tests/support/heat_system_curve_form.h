@@ -32,7 +32,7 @@ inline void AddHeatSystemCurveControls(MapFormAccess& form) {
     form.Add("MEffiL", "Label", r).caption = "Verkningsgrad";
     form.Add("MEffi", "TextBox", r);
     form.Add("TempNrP", "Label", r);
-    form.Add("MTempPL", "Label", r).caption = "UteTemp";
+    form.Add("MTempPL", "Label", r).caption = "Utetemp";
     form.Add("MTempP", "TextBox", r);
     form.Add("MTempPLS", "Label", r).caption = "°C";
     form.Add("MPowerL", "Label", r).caption = "Effekt";

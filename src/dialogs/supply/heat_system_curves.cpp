@@ -9,6 +9,7 @@
 
 #include "common/numeric_helpers.h"
 #include "dialogs/supply/heat_system_dialog.h"
+#include "dialogs/supply/heat_system_texts.h"
 #include "platform/chart_control.h"
 #include "platform/form_access.h"
 #include "runtime/convert.h"
@@ -72,8 +73,12 @@ void HscShowPanel(FormAccess& f, const HscSide& side, bool curve) {
   for (const char* frame : side.frames) f.SetVisible(frame, curve);
 }
 
+void HscCaption(FormAccess& f, const ControlId& id, const char* swedish) {
+  f.SetCaption(id, HeatSystemTextShown(swedish));
+}
+
 void HscSetRowCaptions(FormAccess& f, const char* array, const char* caption) {
-  for (int r = 0; r < 3; ++r) f.SetCaption({array, r}, caption);
+  for (int r = 0; r < 3; ++r) HscCaption(f, {array, r}, caption);
 }
 
 void HscRow(HeatSystemDialog& d, const HscSide& side, Integer row, bool show) {
@@ -189,14 +194,16 @@ void HeatSystemDialog::EffiType_Click(Integer index) {
   if (index >= 1 && index <= 3) {
     HscShowPanel(f, kHscEffi, true);
     const bool power = index == 3;
-    f.SetCaption("LowTempEFrame", power ? "Lägsta Effekt" : "Lägsta temperatur");
-    f.SetCaption("HighTempEFrame", power ? "Högsta Effekt" : "Högsta temperatur");
-    f.SetCaption({"MinEffiCHL", 1}, power ? "kW" : "°C");
-    f.SetCaption({"MaxEffiCHL", 1}, power ? "kW" : "°C");
-    f.SetCaption("MinEffiTempCH", power ? "Begränsad effektutag under effekt" : "Begränsad effektutag under temperaturen");
-    f.SetCaption({"MinEffiCHL", 3}, power ? "vg under denna effekt är" : "vg under denna temp är");
-    f.SetCaption("MaxEffiTempCH", power ? "Begränsad effektutag över effekt" : "Begränsad effektutag över temperaturen");
-    f.SetCaption({"MaxEffiCHL", 3}, power ? "vg över denna effekt är" : "vg över denna temp är");
+    HscCaption(f, "LowTempEFrame", power ? "Lägsta Effekt" : "Lägsta temperatur");
+    HscCaption(f, "HighTempEFrame", power ? "Högsta Effekt" : "Högsta temperatur");
+    HscCaption(f, {"MinEffiCHL", 1}, power ? "kW" : "°C");
+    HscCaption(f, {"MaxEffiCHL", 1}, power ? "kW" : "°C");
+    HscCaption(f, "MinEffiTempCH",
+               power ? "Begränsat effektuttag under effekt" : "Begränsat effektuttag under temperaturen");
+    HscCaption(f, {"MinEffiCHL", 3}, power ? "vg under denna effekt är" : "vg under denna temp är");
+    HscCaption(f, "MaxEffiTempCH",
+               power ? "Begränsat effektuttag över effekt" : "Begränsat effektuttag över temperaturen");
+    HscCaption(f, {"MaxEffiCHL", 3}, power ? "vg över denna effekt är" : "vg över denna temp är");
     constexpr const char* kX[4] = {"", "Temp", "Framledningstemp", "Effekt"};
     HscSetRowCaptions(f, "MTempEL", kX[index]);
     HscSetRowCaptions(f, "MTempELS", power ? "kW" : "°C");
@@ -208,7 +215,7 @@ void HeatSystemDialog::PowerType_Click(Integer index) {
   FormAccess& f = Form();
   if (index == 0 || index == 1) {
     HscShowPanel(f, kHscPower, false);
-    HscSetRowCaptions(f, "MTempPL", "UteTemp");
+    HscSetRowCaptions(f, "MTempPL", "Utetemp");
     HscSetRowCaptions(f, "MTempPLS", "°C");
     f.SetVisible("PPower", index == 1);
     f.SetVisible({"PPowerLs", 1}, index == 1);
@@ -216,19 +223,19 @@ void HeatSystemDialog::PowerType_Click(Integer index) {
   if (index >= 2 && index <= 4) {
     HscShowPanel(f, kHscPower, true);
     const bool solar = index == 4;
-    f.SetCaption("LowTempPFrame", solar ? "Lägsta Solinstrålning" : "Lägsta temperatur");
-    f.SetCaption("HighTempPFrame", solar ? "Högsta Solinstrålning" : "Högsta temperatur");
-    f.SetCaption({"MinPowerCHL", 1}, solar ? "W/m2" : "°C");
-    f.SetCaption({"MaxPowerCHL", 1}, solar ? "W/m2" : "°C");
-    f.SetCaption("MinPowerTempCH",
-                 solar ? "Begränsad effektutag under Solinstrålning" : "Begränsad effektutag under temperaturen");
-    f.SetCaption({"MinPowerCHL", 3}, solar ? "effekt under denna Solinstrålning är" : "effekt under denna temp är");
-    f.SetCaption("MaxPowerTempCH",
-                 solar ? "Begränsad effektutag över Solinstrålning" : "Begränsad effektutag över temperaturen");
-    f.SetCaption({"MaxPowerCHL", 3}, solar ? "effekt över denna Solinstrålning är" : "effekt över denna temp är");
-    constexpr const char* kX[5] = {"", "", "UteTemp", "FramledningsTemp", "Solinstrål."};
+    HscCaption(f, "LowTempPFrame", solar ? "Lägsta Solinstrålning" : "Lägsta temperatur");
+    HscCaption(f, "HighTempPFrame", solar ? "Högsta Solinstrålning" : "Högsta temperatur");
+    HscCaption(f, {"MinPowerCHL", 1}, solar ? "W/m²" : "°C");
+    HscCaption(f, {"MaxPowerCHL", 1}, solar ? "W/m²" : "°C");
+    HscCaption(f, "MinPowerTempCH",
+               solar ? "Begränsat effektuttag under Solinstrålning" : "Begränsat effektuttag under temperaturen");
+    HscCaption(f, {"MinPowerCHL", 3}, solar ? "effekt under denna Solinstrålning är" : "effekt under denna temp är");
+    HscCaption(f, "MaxPowerTempCH",
+               solar ? "Begränsat effektuttag över Solinstrålning" : "Begränsat effektuttag över temperaturen");
+    HscCaption(f, {"MaxPowerCHL", 3}, solar ? "effekt över denna Solinstrålning är" : "effekt över denna temp är");
+    constexpr const char* kX[5] = {"", "", "Utetemp", "Framledningstemp", "Solinstrål."};
     HscSetRowCaptions(f, "MTempPL", kX[index]);
-    HscSetRowCaptions(f, "MTempPLS", solar ? "W/m2" : "°C");
+    HscSetRowCaptions(f, "MTempPLS", solar ? "W/m²" : "°C");
   }
   HscRefresh(*this, kHscPower, index);
 }

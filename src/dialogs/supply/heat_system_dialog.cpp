@@ -11,6 +11,7 @@
 
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "dialogs/supply/heat_system_texts.h"
 #include "settings/settings_state.h"
 #include "model/supply/production_unit.h"
 #include "platform/dialogs.h"
@@ -40,8 +41,8 @@ constexpr Integer kHsColumnUse[4] = {1, 2, 3, 0};
 // Grand-total cells for ventilation, radiators, hot water, total.
 constexpr int kHsGrandTotalCells[4] = {80, 79, 78, 77};
 constexpr char kHsSystemPrefix[] = "System ";
-constexpr char kHsNoFileLoaded[] = "No file was loaded!";
-constexpr char kHsNoFileSaved[] = "No file was saved!";
+constexpr char kHsNoFileLoaded[] = "Ingen fil hämtades!";
+constexpr char kHsNoFileSaved[] = "Ingen fil lagrades!";
 constexpr std::int32_t kHsOpenFlags = 4100;  // the file must exist, no read-only box
 constexpr std::int32_t kHsSaveFlags = 6;     // overwrite prompt, no read-only box
 constexpr Integer kHsEfficiencyNotNumberText = 9430;
@@ -74,7 +75,7 @@ void HeatSystemDialog::Form_Load() {
   copy_ = std::make_unique<Primärenergi>();
   if (MyPrimEnergy() != nullptr) copy_->CopyOf(*MyPrimEnergy());
   f.Clear("BaseEnergyProd");
-  f.AddItem("BaseEnergyProd", "Nytt");
+  f.AddItem("BaseEnergyProd", HeatSystemTextShown("Nytt"));
   ListHeatPlantFiles();
   SetCountText(CStr(copy_->UnitNr));
   // Four units and more keep every unit: the any-number type.
@@ -444,9 +445,9 @@ FileDialogRequest HsPlantFileRequest(const char* title, std::int32_t flags) {
   request.filterIndex = 1;
   request.flags = flags;
   request.initialFolder = popt().Adress().HeatPlant().Dir;
-  request.filter = kHeatSystemPlantFilter;
+  request.filter = HeatSystemTextShown(kHeatSystemPlantFilter);
   request.defaultExt = "QN7HeatP";
-  request.title = title;
+  request.title = HeatSystemTextShown(title);
   request.fileName = "*.QN7HeatP";
   return request;
 }
@@ -455,18 +456,18 @@ FileDialogRequest HsPlantFileRequest(const char* title, std::int32_t flags) {
 void HeatSystemDialog::LoadPrimSource_Click() {
   const FileDialogResult chosen = commonDialogs().ShowOpen(HsPlantFileRequest("Hämta Värmeproduktionsenhetsdata", kHsOpenFlags));
   if (chosen.cancelled) {
-    MsgBox(kHsNoFileLoaded, vbOKOnly);
+    MsgBox(HeatSystemTextShown(kHsNoFileLoaded), vbOKOnly);
     return;
   }
   // Read into a spare unit: a file that is no heat-plant file leaves the open unit as it was.
   PrimärEnergiUnits read(OpenUnit());
   if (read.LoadName(chosen.fileName.string()).empty()) {
-    MsgBox(kHsNoFileLoaded, vbOKOnly);
+    MsgBox(HeatSystemTextShown(kHsNoFileLoaded), vbOKOnly);
     return;
   }
   // A damaged unit record loads nothing.
   if (read.LoadLong(chosen.fileName.string()) != 0) {
-    MsgBox(kHsNoFileLoaded, vbOKOnly);
+    MsgBox(HeatSystemTextShown(kHsNoFileLoaded), vbOKOnly);
     return;
   }
   OpenUnit() = std::move(read);
@@ -476,13 +477,13 @@ void HeatSystemDialog::LoadPrimSource_Click() {
 void HeatSystemDialog::SavePrimSource_Click() {
   const FileDialogResult chosen = commonDialogs().ShowSave(HsPlantFileRequest("LAGRA Värmeproduktionsenhetsdata", kHsSaveFlags));
   if (chosen.cancelled) {
-    MsgBox(kHsNoFileSaved, vbOKOnly);
+    MsgBox(HeatSystemTextShown(kHsNoFileSaved), vbOKOnly);
     return;
   }
   // What the panel shows is saved; the unit itself changes only with the panel's OK.
   PrimärEnergiUnits shown(OpenUnit());
   shown.GetDataFromForm(*this);
-  if (shown.SaveLong(chosen.fileName.string()) != 0) MsgBox(kHsNoFileSaved, vbOKOnly);
+  if (shown.SaveLong(chosen.fileName.string()) != 0) MsgBox(HeatSystemTextShown(kHsNoFileSaved), vbOKOnly);
 }
 
 // ---- Update and result tables ---------------------------------------------------------------
@@ -537,8 +538,9 @@ void HeatSystemDialog::SetBox(const char* name, int index, Integer value) {
 namespace {
 // Row `position - 1` of the full panel and `position + 2` of the simplified panel.
 void HsNamePosition(FormAccess& f, Integer position, const char* name) {
-  f.SetCaption({"PriorName", position - 1}, name);
-  f.SetCaption({"PriorName", position + 2}, name);
+  const std::string shown = HeatSystemTextShown(name);
+  f.SetCaption({"PriorName", position - 1}, shown);
+  f.SetCaption({"PriorName", position + 2}, shown);
 }
 }  // namespace
 

@@ -31,7 +31,7 @@ class FormAccess;
 inline constexpr char kHeatSystemFormName[] = "System";
 inline constexpr char kHeatSystemPlantPattern[] = ".qn7heatp";
 inline constexpr char kHeatSystemPlantFilter[] =
-    "QN7 Heatplant files (*.qn7heatp)|*.qn7heatp|Alla filer (*.*)|*.*";
+    "QN7 värmeproduktionsenheter (*.qn7heatp)|*.qn7heatp|Alla filer (*.*)|*.*";
 
 // What the dialog uses of windows that may not exist yet; an empty entry is not offered.
 struct HeatSystemLinks {

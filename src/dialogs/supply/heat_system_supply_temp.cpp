@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs/supply/heat_system_dialog.h"
+#include "dialogs/supply/heat_system_texts.h"
 #include "platform/chart_control.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -111,7 +112,8 @@ void HeatSystemDialog::Framledninsopt_Click(Integer index) {
   if (index != 0 && index != 1) return;
   FramCircuit = index;
   const HsftCircuit circuit = HsftCircuitOf(*copy_, index);
-  f.SetCaption("Namv", index == 0 ? "Fram/Retur temperaturer radiatorkrets" : "Fram/Retur temperaturer Ventilationskrets");
+  f.SetCaption("Namv", HeatSystemTextShown(index == 0 ? "Fram/Retur temperaturer radiatorkrets"
+                                                        : "Fram/Retur temperaturer ventilationskrets"));
   if (f.Value("ReturShow") != (*circuit.returnShown != 0 ? 1 : 0)) f.SetValue("ReturShow", *circuit.returnShown != 0 ? 1 : 0);
   ReturShow_Click();
   const std::string count = CStr(*circuit.count);
@@ -149,7 +151,7 @@ void HeatSystemDialog::FramledningOk_Click() {
   }
   const auto n = static_cast<Integer>(typed);
   if (!HsftInOrder(curveTable_, n)) {
-    MsgBox(kHsftOutOfOrder, vbOKOnly);
+    MsgBox(HeatSystemTextShown(kHsftOutOfOrder), vbOKOnly);
     return;
   }
   if (FramCircuit == 0 || FramCircuit == 1) {
@@ -178,7 +180,7 @@ void HeatSystemDialog::FramWaterCancel_Click() {
 
 void HeatSystemDialog::FramLedningsBryt_Change() {
   FormAccess& f = Form();
-  f.SetCaption({"FrLeLabel", 2}, "Brytpunkt");
+  f.SetCaption({"FrLeLabel", 2}, HeatSystemTextShown("Brytpunkt"));
   const Integer n = HsftShownCount(f);
   const bool row = n > 0;
   f.SetVisible(kHsftSelector, n > 1);
@@ -285,8 +287,9 @@ void HeatSystemDialog::DrawFramledning() {
     back.edgeWidth = 2;
     chart->SetLook(3, back);
   }
-  chart->SetAxisTitle(ChartAxis::X, "Utetemp [°C]");
-  chart->SetAxisTitle(ChartAxis::Y, withReturn ? "Fram/Returledningstemp [°C]" : "Framledningstemp [°C]");
+  chart->SetAxisTitle(ChartAxis::X, HeatSystemTextShown("Utetemp [°C]"));
+  chart->SetAxisTitle(ChartAxis::Y,
+                     HeatSystemTextShown(withReturn ? "Fram/Returledningstemp [°C]" : "Framledningstemp [°C]"));
   chart->SetUniformAxis(false);
   f.SetVisible(kHsftChart, true);
 }

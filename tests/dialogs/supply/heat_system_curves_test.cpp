@@ -13,6 +13,8 @@
 #include "model/supply/production_unit.h"
 #include "platform/chart_control.h"
 #include "platform/form_access.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "storage/change_stamp.h"
 #include "support/heat_system_curve_form.h"
 #include "support/state_fixture.h"
@@ -223,7 +225,7 @@ TEST_F(HeatSystemCurvesTest, KindsShowTheirPartsAndCaptions) {
   EXPECT_EQ(form.Caption("LowTempEFrame"), "Lägsta Effekt");
   EXPECT_EQ(form.Caption("HighTempEFrame"), "Högsta Effekt");
   EXPECT_EQ(form.Caption({"MinEffiCHL", 1}), "kW");
-  EXPECT_EQ(form.Caption("MinEffiTempCH"), "Begränsad effektutag under effekt");
+  EXPECT_EQ(form.Caption("MinEffiTempCH"), "Begränsat effektuttag under effekt");
   EXPECT_EQ(form.Caption({"MaxEffiCHL", 3}), "vg över denna effekt är");
   for (int r = 0; r < 3; ++r) {
     EXPECT_EQ(form.Caption({"MTempEL", r}), "Effekt");
@@ -231,7 +233,7 @@ TEST_F(HeatSystemCurvesTest, KindsShowTheirPartsAndCaptions) {
   }
   dialog->EffiType_Click(1);
   EXPECT_EQ(form.Caption("LowTempEFrame"), "Lägsta temperatur");
-  EXPECT_EQ(form.Caption("MaxEffiTempCH"), "Begränsad effektutag över temperaturen");
+  EXPECT_EQ(form.Caption("MaxEffiTempCH"), "Begränsat effektuttag över temperaturen");
   EXPECT_EQ(form.Caption({"MTempEL", 2}), "Temp");
   EXPECT_EQ(form.Caption({"MTempELS", 0}), "°C");
   dialog->EffiType_Click(2);
@@ -255,14 +257,14 @@ TEST_F(HeatSystemCurvesTest, KindsShowTheirPartsAndCaptions) {
     const char *low, *unit, *minTempCheck, *minText, *x, *xUnit;
   };
   const PowerCase powers[] = {
-      {0, false, false, "", "", "", "", "UteTemp", "°C"},
-      {1, false, true, "", "", "", "", "UteTemp", "°C"},
-      {2, true, false, "Lägsta temperatur", "°C", "Begränsad effektutag under temperaturen", "effekt under denna temp är",
-       "UteTemp", "°C"},
-      {3, true, false, "Lägsta temperatur", "°C", "Begränsad effektutag under temperaturen", "effekt under denna temp är",
-       "FramledningsTemp", "°C"},
-      {4, true, false, "Lägsta Solinstrålning", "W/m2", "Begränsad effektutag under Solinstrålning",
-       "effekt under denna Solinstrålning är", "Solinstrål.", "W/m2"},
+      {0, false, false, "", "", "", "", "Utetemp", "°C"},
+      {1, false, true, "", "", "", "", "Utetemp", "°C"},
+      {2, true, false, "Lägsta temperatur", "°C", "Begränsat effektuttag under temperaturen", "effekt under denna temp är",
+       "Utetemp", "°C"},
+      {3, true, false, "Lägsta temperatur", "°C", "Begränsat effektuttag under temperaturen", "effekt under denna temp är",
+       "Framledningstemp", "°C"},
+      {4, true, false, "Lägsta Solinstrålning", "W/m²", "Begränsat effektuttag under Solinstrålning",
+       "effekt under denna Solinstrålning är", "Solinstrål.", "W/m²"},
   };
   for (const PowerCase& p : powers) {
     SCOPED_TRACE(p.kind);
@@ -285,7 +287,7 @@ TEST_F(HeatSystemCurvesTest, KindsShowTheirPartsAndCaptions) {
     EXPECT_EQ(form.Caption({"MTempPLS", 0}), p.xUnit);
   }
   EXPECT_EQ(form.Caption("HighTempPFrame"), "Högsta Solinstrålning");
-  EXPECT_EQ(form.Caption("MaxPowerTempCH"), "Begränsad effektutag över Solinstrålning");
+  EXPECT_EQ(form.Caption("MaxPowerTempCH"), "Begränsat effektuttag över Solinstrålning");
   EXPECT_EQ(form.Caption({"MaxPowerCHL", 3}), "effekt över denna Solinstrålning är");
 }
 
@@ -403,10 +405,38 @@ TEST_F(HeatSystemCurvesTest, ChartsShowTheCurveOfThePoints) {
   dialog->PowerType_Click(4);
   RecordingChart& p = ChartP();
   EXPECT_TRUE(form.Visible("mychartP"));
-  EXPECT_EQ(p.AxisTitle(ChartAxis::X), "Solinstrål. [W/m2]");
+  EXPECT_EQ(p.AxisTitle(ChartAxis::X), "Solinstrål. [W/m²]");
   EXPECT_EQ(p.AxisTitle(ChartAxis::Y), "Effekt [kW]");
   EXPECT_EQ(p.Value(2, 2), 20.0);
   EXPECT_EQ(p.Scale(ChartAxis::Y).minimum, 10.0);
+}
+
+// The English program relabels the kinds in English, and the chart's axes, composed of a row's
+// caption and its unit, follow: the efficiency against the produced power, then the power
+// against the solar radiation, in the units of the Swedish program.
+TEST_F(HeatSystemCurvesTest, TheEnglishProgramRelabelsTheKindsAndTheChartAxesInEnglish) {
+  popt().Language().LanguageName = "english";
+  form.SetText("NrOfPointE", "2");
+  form.SetValue({"EffiType", 3}, -1);
+  dialog->EffiType_Click(3);
+  EXPECT_EQ(form.Caption("LowTempEFrame"), "Lowest power");
+  EXPECT_EQ(form.Caption("MinEffiTempCH"), "Power output limited below the power");
+  EXPECT_EQ(form.Caption({"MaxEffiCHL", 3}), "efficiency above this power is");
+  EXPECT_EQ(form.Caption({"MTempEL", 0}), "Power");
+  EXPECT_EQ(ChartE().AxisTitle(ChartAxis::X), "Power [kW]");
+  form.SetText("NrOfPointP", "2");
+  form.SetValue({"PowerType", 4}, -1);
+  dialog->PowerType_Click(4);
+  EXPECT_EQ(form.Caption("HighTempPFrame"), "Highest solar radiation");
+  EXPECT_EQ(form.Caption("MaxPowerTempCH"), "Power output limited above the solar radiation");
+  EXPECT_EQ(form.Caption({"MinPowerCHL", 3}), "power below this solar radiation is");
+  EXPECT_EQ(form.Caption({"MinPowerCHL", 1}), "W/m²");
+  EXPECT_EQ(ChartP().AxisTitle(ChartAxis::X), "Solar rad. [W/m²]");
+  // Back to the outdoor temperature: the rows' x in English again.
+  dialog->PowerType_Click(2);
+  EXPECT_EQ(form.Caption("LowTempPFrame"), "Lowest temperature");
+  EXPECT_EQ(ChartP().AxisTitle(ChartAxis::X), "Outdoor temp [°C]");
+  popt().Language().LanguageName = "svenska";
 }
 
 TEST_F(HeatSystemCurvesTest, AUnitsCurvesGoThroughThePanelIntoTheProject) {

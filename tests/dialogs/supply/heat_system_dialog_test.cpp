@@ -484,14 +484,15 @@ TEST_F(HeatSystemDialogTest, HeatPlantFileCommands) {
   ASSERT_EQ(files.Records().size(), 2u);
   const FileDialogRequest& open = files.Records()[0].file;
   EXPECT_EQ(open.title, "Hämta Värmeproduktionsenhetsdata");
-  EXPECT_EQ(open.filter, "QN7 Heatplant files (*.qn7heatp)|*.qn7heatp|Alla filer (*.*)|*.*");
+  EXPECT_EQ(open.filter, "QN7 värmeproduktionsenheter (*.qn7heatp)|*.qn7heatp|Alla filer (*.*)|*.*");
   EXPECT_EQ(open.initialFolder, plantDir_);
   EXPECT_EQ(open.flags, 4100);
   EXPECT_EQ(files.Records()[1].file.title, "LAGRA Värmeproduktionsenhetsdata");
   // A file that is no heat-plant file loads nothing.
   files.QueueOpen(plantDir_ / "annan.qn7heatp");
   dialog->LoadPrimSource_Click();
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"No file was loaded!", "No file was saved!", "No file was loaded!"}));
+  EXPECT_EQ(boxes.Prompts(),
+            (std::vector<std::string>{"Ingen fil hämtades!", "Ingen fil lagrades!", "Ingen fil hämtades!"}));
   EXPECT_EQ(dialog->WorkingCopy().Unit(1).Name, "Enhet 1");
   // Saving writes a heat-plant file at the chosen place.
   files.QueueSave(plantDir_ / "panna.qn7heatp");
@@ -501,6 +502,29 @@ TEST_F(HeatSystemDialogTest, HeatPlantFileCommands) {
   std::getline(saved, header);
   EXPECT_EQ(header.substr(0, 18), "QN7 HEATPLANT FILE");
   EXPECT_EQ(boxes.MsgBoxCount(), 3u);
+}
+
+// The English program offers "New" first, which still opens the full panel, names the needs in
+// the priority rows, and titles the file dialogs and says a cancelled load failed in English.
+TEST_F(HeatSystemDialogTest, TheEnglishProgramNamesItsListPrioritiesAndFileDialogsInEnglish) {
+  popt().Language().LanguageName = "english";
+  ProjectUnits(1, 1);
+  auto dialog = Open();
+  ASSERT_EQ(form.ListCount("BaseEnergyProd"), 1);
+  EXPECT_EQ(form.List("BaseEnergyProd", 0), "New");
+  dialog->Change_Click(1);
+  form.SetListIndex("BaseEnergyProd", 0);
+  dialog->ChangeOk_Click();
+  EXPECT_TRUE(form.Visible("UnitOption"));
+  const char* names[3] = {"Radiators", "Ventilation", "Hot water"};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(form.Caption({"PriorName", k}), names[k % 3]);
+  ScriptedDialogs files;
+  ScopedCommonDialogs scope(files);
+  dialog->LoadPrimSource_Click();  // cancelled
+  ASSERT_EQ(files.Records().size(), 1u);
+  EXPECT_EQ(files.Records()[0].file.title, "Load heat-production unit data");
+  EXPECT_EQ(files.Records()[0].file.filter, "QN7 heat-production units (*.qn7heatp)|*.qn7heatp|All files (*.*)|*.*");
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"No file was loaded!"});
 }
 
 TEST_F(HeatSystemDialogTest, CalculationAndReloadDropsTheEdits) {
@@ -546,7 +570,7 @@ TEST_F(HeatSystemDialogTest, AUnitStoredInAHeatPlantFileComesBackWhole) {
   // A place that cannot be written: the message, and no success.
   files.QueueSave(plantDir_ / "no such folder" / "vp.qn7heatp");
   dialog->SavePrimSource_Click();
-  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"No file was saved!"});
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Ingen fil lagrades!"});
 
   // The open unit edited away, then fetched back from the file.
   PrimärEnergiUnits& open = dialog->WorkingCopy().Unit(2);
@@ -577,7 +601,7 @@ TEST_F(HeatSystemDialogTest, AUnitStoredInAHeatPlantFileComesBackWhole) {
   dialog->WorkingCopy().Unit(2).Name = "Kvar";
   files.QueueOpen(plantDir_ / "trasig.qn7heatp");
   dialog->LoadPrimSource_Click();
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"No file was saved!", "No file was loaded!"}));
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Ingen fil lagrades!", "Ingen fil hämtades!"}));
   EXPECT_EQ(dialog->WorkingCopy().Unit(2).Name, "Kvar");
   EXPECT_EQ(dialog->WorkingCopy().Unit(2).Heater_TypeNr, 2);
 

@@ -257,7 +257,7 @@ TEST_F(HeatSystemSupplyTempTest, CancelKeepsTheEditsInTheTableAndReopeningReload
 
   dialog->Framledninsopt_Click(1);
   EXPECT_EQ(dialog->FramCircuit, 1);
-  EXPECT_EQ(form.Caption("Namv"), "Fram/Retur temperaturer Ventilationskrets");
+  EXPECT_EQ(form.Caption("Namv"), "Fram/Retur temperaturer ventilationskrets");
   EXPECT_EQ(form.Text("FramLedningsBryt"), "4");
   // Point 0 is the new supply's (-18, 70, 60); the break points are 1..4.
   EXPECT_EQ(form.Text({"OutDTemp", 0}), "-18");

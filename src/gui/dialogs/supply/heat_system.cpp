@@ -19,13 +19,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/main_window_rules.h"
 #include "app/menu_commands.h"
 #include "dialogs/supply/heat_pump_test_form.h"
 #include "dialogs/supply/heat_system_dialog.h"
 #include "dialogs/supply/heat_system_print.h"
+#include "dialogs/supply/heat_system_texts.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/supply/heat_system_curve_tabs.h"
@@ -171,6 +174,16 @@ QWidget* PriorityArea(QWidget* parent, int first, int firstSwap) {
   return area;
 }
 
+// The dialog's texts with their English, as the caption helpers take them.
+std::span<const CaptionPair> Pairs() {
+  static const std::vector<CaptionPair> pairs = [] {
+    std::vector<CaptionPair> v;
+    for (const HeatSystemTextPair& p : HeatSystemEnglish()) v.push_back({p.swedish, p.english});
+    return v;
+  }();
+  return pairs;
+}
+
 }  // namespace heat_system_window
 
 HeatSystemWindow::HeatSystemWindow(QWidget* parent) : QDialog(parent) {
@@ -212,6 +225,9 @@ HeatSystemWindow::HeatSystemWindow(QWidget* parent) : QDialog(parent) {
   core_ = std::make_unique<HeatSystemDialog>(*form_, std::move(links));
   RegisterWindow(this);
   Handle([this] {
+    // Before the translation, which copies each button's caption into its tool tip, and before
+    // the load, which fills in names that units and files hold: those show as they stand.
+    ShowCaptionsInEnglish(this, heat_system_window::Pairs());
     TranslateForm(this);
     // After the translation, which gives every button its caption as tool tip.
     if (!heatPumpTestLinks().ShowHeatPumpData)
@@ -268,7 +284,7 @@ void HeatSystemWindow::Build() {
   auto* systemFrame = NamedControl(new QGroupBox(QStringLiteral("System"), this), "SystemFrame");
   auto* frameGrid = new QGridLayout(systemFrame);
   const char* typeCaptions[3] = {"System med en primär värmekälla", "System med två primära värmekällor",
-                                 "System medvalfritt antal primära värmekällor"};
+                                 "System med valfritt antal primära värmekällor"};
   for (int k = 0; k < 3; ++k) {
     QRadioButton* option = Option(systemFrame, "SystemOption", k, typeCaptions[k]);
     frameGrid->addWidget(option, k, 0, 1, 2);
@@ -287,7 +303,7 @@ void HeatSystemWindow::Build() {
   right->addWidget(same);
   auto* building = NamedControl(new QGroupBox(QString::fromUtf8("Byggnadsegenskaper"), this), "Building");
   auto* buildingRow = new QHBoxLayout(building);
-  QPushButton* print = MakeButton(building, "PrintBuild", "Print");
+  QPushButton* print = MakeButton(building, "PrintBuild", "Skriv ut");
   connect(print, &QPushButton::clicked, this, [this] {
     if (depth_ == 0) Handle([this] { PrintBuild_Click(); });
   });
@@ -399,7 +415,7 @@ void HeatSystemWindow::Build() {
   simGrid->addWidget(Box(sim, "OptionText", 1), 1, 1, 1, 2);
   simGrid->addWidget(Text(sim, "optionlabel", "Bränsle", 5), 2, 0);
   simGrid->addWidget(Box(sim, "OptionText", 2), 2, 1);
-  simGrid->addWidget(Text(sim, "optionlabel", "Bränsle sort", 2), 3, 0);
+  simGrid->addWidget(Text(sim, "optionlabel", "Bränslesort", 2), 3, 0);
   QLineEdit* fuelSortSim = Box(sim, "FuelSortsim");
   simGrid->addWidget(fuelSortSim, 3, 1);
   simGrid->addWidget(FuelStrip(sim, 0), 2, 0, 2, 3);
@@ -429,7 +445,7 @@ void HeatSystemWindow::Build() {
   fullGrid->addWidget(Box(full, "OptionText", 0), 1, 1);
   fullGrid->addWidget(Text(full, "optionlabel", "Bränsle", 17), 2, 0);
   fullGrid->addWidget(Box(full, "OptionText", 17), 2, 1);
-  fullGrid->addWidget(Text(full, "optionlabel", "Bränsle sort", 18), 3, 0);
+  fullGrid->addWidget(Text(full, "optionlabel", "Bränslesort", 18), 3, 0);
   QLineEdit* fuelSort = Box(full, "FuelSort");
   fullGrid->addWidget(fuelSort, 3, 1);
   fullGrid->addWidget(FuelStrip(full, 1), 2, 0, 2, 2);

@@ -89,7 +89,7 @@ const Side kPower{"PowerFrame", "Effektproduktion", "PowerType",
                   {"Obegränsad", "Maxbegränsad", "Varierar med Utetemperaturen", "Varierar med Framledningstemp",
                    "Varierar med Solinstrålning"},
                   5, "PPowerFr", "PPowerL", "Effekt", 0, "PPower", "PPowerLs", "kW", 1, "MP", 4,
-                  "antal setpunkter för effektbestämning", "NrOfPointP", 2, "TempNrP", "MTempPL", "UteTemp", "MTempP",
+                  "antal setpunkter för effektbestämning", "NrOfPointP", 2, "TempNrP", "MTempPL", "Utetemp", "MTempP",
                   "MTempPLS", "°C", "MPowerL", "Effekt", "MPower", "MPowerLS", "kW", "PowerScroll", "mychartP",
                   &HeatSystemDialog::NrOfPointP_KeyUp, &HeatSystemDialog::MTempP_KeyUp,
                   &HeatSystemDialog::MPower_KeyUp, &HeatSystemDialog::PowerScroll_Change,
@@ -124,9 +124,9 @@ const Limit kPowerLimits[4] = {
      nullptr, &SystemDialog::MinPowerCH_Click},
     {"MaxPowerFrame", "", "MaxPowerCH", "Maxbegränsa effektkurva", "MaxPowerCHL", "MaxPower", "kW", nullptr, nullptr,
      nullptr, &SystemDialog::MaxPowerCH_Click},
-    {"LowTempPFrame", "Lägsta temperatur", "MinPowerTempCH", "Begränsad effektutag under temperaturen", "MinPowerCHL",
+    {"LowTempPFrame", "Lägsta temperatur", "MinPowerTempCH", "Begränsat effektuttag under temperaturen", "MinPowerCHL",
      "MinPowerTemp", "°C", "MinPowerTempP", "kW", "Effekt under denna temp är", &SystemDialog::MinPowerTempCH_Click},
-    {"HighTempPFrame", "Högsta temperatur", "MaxPowerTempCH", "Begränsad effektutag över temperaturen", "MaxPowerCHL",
+    {"HighTempPFrame", "Högsta temperatur", "MaxPowerTempCH", "Begränsat effektuttag över temperaturen", "MaxPowerCHL",
      "MaxPowerTemp", "°C", "MaxPowerTempP", "kW", "Effekt över denna temp är", &SystemDialog::MaxPowerTempCH_Click},
 };
 const Limit kEffiLimits[4] = {
@@ -134,9 +134,9 @@ const Limit kEffiLimits[4] = {
      &SystemDialog::MinEffiCH_Click},
     {"MaxEffiFrame", "", "MaxEffiCH", "Maxbegränsa vg.kurva", "MaxEffiCHL", "MaxEffi", "-", nullptr, nullptr, nullptr,
      &SystemDialog::MaxEffiCH_Click},
-    {"LowTempEFrame", "Lägsta temperatur", "MinEffiTempCH", "Begränsad effektutag under temperaturen", "MinEffiCHL",
+    {"LowTempEFrame", "Lägsta temperatur", "MinEffiTempCH", "Begränsat effektuttag under temperaturen", "MinEffiCHL",
      "MinEffiTemp", "°C", "MinEffiTempE", "-", "vg under denna temp är", &SystemDialog::MinEffiTempCH_Click},
-    {"HighTempEFrame", "Högsta temperatur", "MaxEffiTempCH", "Begränsad effektutag över temperaturen", "MaxEffiCHL",
+    {"HighTempEFrame", "Högsta temperatur", "MaxEffiTempCH", "Begränsat effektuttag över temperaturen", "MaxEffiCHL",
      "MaxEffiTemp", "°C", "MaxEffiTempE", "-", "vg över denna temp är", &SystemDialog::MaxEffiTempCH_Click},
 };
 

@@ -1,0 +1,148 @@
+#include "dialogs/supply/heat_system_texts.h"
+
+#include "settings/form_translation.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr HeatSystemTextPair kHeatSystemEnglish[] = {
+    // The window, its system types and result tables.
+    {"Visa energi uppdelat på dag och natt", "Show the energy by day and night"},
+    {"Ok", "OK"},
+    {"ok", "OK"},
+    {"System med en primär värmekälla", "System with one primary heat source"},
+    {"System med två primära värmekällor", "System with two primary heat sources"},
+    {"System med valfritt antal primära värmekällor", "System with any number of primary heat sources"},
+    {"Antal primärvärmesystem", "Number of primary heating systems"},
+    {"Samma primärenergislag för alla system", "The same primary energy kind for all systems"},
+    {"Byggnadsegenskaper", "Building properties"},
+    {"Skriv ut", "Print"},
+    {"Sätt fram/retur temp radiatorer", "Set supply/return temp, radiators"},
+    {"Sätt fram/retur temp ventilation", "Set supply/return temp, ventilation"},
+    {"Sätt fram/retur temp varmvatten", "Set supply/return temp, hot water"},
+    {"Uppdatera", "Update"},
+    {"Egenskaper", "Properties"},
+    {"växla system", "Swap systems"},
+    {"namn", "name"},
+    {"Ventilation", "Ventilation"},
+    {"Radiatorer", "Radiators"},
+    {"Varmvatten", "Hot water"},
+    {"Totalt", "Total"},
+    {"Producerad energi dag", "Energy produced, day"},
+    {"Producerad energi natt", "Energy produced, night"},
+    {"Producerad energi totalt", "Energy produced, total"},
+    {"Konsumerat bränsle dag", "Fuel consumed, day"},
+    {"Konsumerat bränsle natt", "Fuel consumed, night"},
+    {"Konsumerat bränsle totalt", "Fuel consumed, total"},
+    {"Konsumerat bränsle för system 1", "Fuel consumed by system 1"},
+    {"Konsumerat bränsle för system 2", "Fuel consumed by system 2"},
+    {"Ändra", "Change"},
+    {"Nytt", "New"},
+    // The unit panels.
+    {"Beteckning", "Designation"},
+    {"Bränsle", "Fuel"},
+    {"Bränslesort", "Fuel kind"},
+    {"Sort, se system 1", "Kind: see system 1"},
+    {"Verkningsgrad", "Efficiency"},
+    {"Enheten producerar värme till", "The unit produces heat for"},
+    {"Prioritet", "Priority"},
+    {"Används", "Used"},
+    {"Avancerat", "Advanced"},
+    {"Förenklad indata", "Simplified input"},
+    {"Lagra Enhet", "Store unit"},
+    {"Hämta Enhet", "Load unit"},
+    {"välj värmepump", "Choose heat pump"},
+    {"Hämta Värmeproduktionsenhetsdata", "Load heat-production unit data"},
+    {"LAGRA Värmeproduktionsenhetsdata", "STORE heat-production unit data"},
+    {"QN7 värmeproduktionsenheter (*.qn7heatp)|*.qn7heatp|Alla filer (*.*)|*.*",
+     "QN7 heat-production units (*.qn7heatp)|*.qn7heatp|All files (*.*)|*.*"},
+    {"Ingen fil hämtades!", "No file was loaded!"},
+    {"Ingen fil lagrades!", "No file was saved!"},
+    // The power and efficiency curves.
+    {"Effekt", "Power"},
+    {"Effektproduktion", "Power production"},
+    {"Obegränsad", "Unlimited"},
+    {"obegränsad", "unlimited"},
+    {"Maxbegränsad", "Limited to a maximum"},
+    {"Konstant", "Constant"},
+    {"Varierar med Utetemperaturen", "Varies with the outdoor temperature"},
+    {"Varierar med Framledningstemp", "Varies with the supply temperature"},
+    {"Varierar med Solinstrålning", "Varies with the solar radiation"},
+    {"Varierar med Effektproduktion", "Varies with the power produced"},
+    {"antal setpunkter för effektbestämning", "number of set points of the power"},
+    {"antal setpunkter för verkningsgradsbestämning", "number of set points of the efficiency"},
+    {"Utetemp", "Outdoor temp"},
+    {"Temp", "Temp"},
+    {"Framledningstemp", "Supply temp"},
+    {"Solinstrål.", "Solar rad."},
+    {"Minbegränsa effektkurva", "Lower limit of the power curve"},
+    {"Maxbegränsa effektkurva", "Upper limit of the power curve"},
+    {"Minbegränsa vg.kurva", "Lower limit of the efficiency curve"},
+    {"Maxbegränsa vg.kurva", "Upper limit of the efficiency curve"},
+    {"Lägsta temperatur", "Lowest temperature"},
+    {"Högsta temperatur", "Highest temperature"},
+    {"Lägsta Effekt", "Lowest power"},
+    {"Högsta Effekt", "Highest power"},
+    {"Lägsta Solinstrålning", "Lowest solar radiation"},
+    {"Högsta Solinstrålning", "Highest solar radiation"},
+    {"Begränsat effektuttag under temperaturen", "Power output limited below the temperature"},
+    {"Begränsat effektuttag över temperaturen", "Power output limited above the temperature"},
+    {"Begränsat effektuttag under effekt", "Power output limited below the power"},
+    {"Begränsat effektuttag över effekt", "Power output limited above the power"},
+    {"Begränsat effektuttag under Solinstrålning", "Power output limited below the solar radiation"},
+    {"Begränsat effektuttag över Solinstrålning", "Power output limited above the solar radiation"},
+    {"Effekt under denna temp är", "Power below this temp is"},
+    {"Effekt över denna temp är", "Power above this temp is"},
+    {"effekt under denna temp är", "power below this temp is"},
+    {"effekt över denna temp är", "power above this temp is"},
+    {"effekt under denna Solinstrålning är", "power below this solar radiation is"},
+    {"effekt över denna Solinstrålning är", "power above this solar radiation is"},
+    {"vg under denna temp är", "efficiency below this temp is"},
+    {"vg över denna temp är", "efficiency above this temp is"},
+    {"vg under denna effekt är", "efficiency below this power is"},
+    {"vg över denna effekt är", "efficiency above this power is"},
+    {"Solinstrålning", "Solar radiation"},
+    // A solar unit's orientation.
+    {"Riktning", "Direction"},
+    {"söder", "South"},
+    {"öster", "East"},
+    {"väster", "West"},
+    {"norr", "North"},
+    {"egen", "Own"},
+    {"Lutning", "Inclination"},
+    {"Horisontell", "Horizontal"},
+    {"Vertikal", "Vertical"},
+    {"grader", "degrees"},
+    // The supply and return temperature panels.
+    {"Fram/Retur temperaturer radiatorkrets", "Supply/return temperatures, radiator circuit"},
+    {"Fram/Retur temperaturer ventilationskrets", "Supply/return temperatures, ventilation circuit"},
+    {"Antal brytpunkter mellan max och minvärdet", "Number of break points between the max and min values"},
+    {"Returtemp", "Return temp"},
+    {"Min utetemp [°C]", "Min outdoor temp [°C]"},
+    {"Max utetemp [°C]", "Max outdoor temp [°C]"},
+    {"Brytpunkt", "Break point"},
+    {"under detta värde är värdet konstant", "below this value the value is constant"},
+    {"över detta värde är värdet konstant", "above this value the value is constant"},
+    {"Visa returtemp", "Show return temp"},
+    {"Utetemp [°C]", "Outdoor temp [°C]"},
+    {"Fram/Returledningstemp [°C]", "Supply/return temp [°C]"},
+    {"Framledningstemp [°C]", "Supply temp [°C]"},
+    {"Temperaturer är ej i ordning", "The temperatures are not in order"},
+    {"Fram/Returledningstemperaturer för varmvattengenerering",
+     "Supply/return temperatures of the hot-water generation"},
+    {"Framledningstemperatur", "Supply temperature"},
+};
+
+}  // namespace
+
+std::span<const HeatSystemTextPair> HeatSystemEnglish() { return kHeatSystemEnglish; }
+
+std::string HeatSystemTextShown(const std::string& swedish) {
+  if (!IsEnglishLanguage()) return swedish;
+  for (const HeatSystemTextPair& p : kHeatSystemEnglish)
+    if (swedish == p.swedish) return p.english;
+  return swedish;
+}
+
+}  // namespace qn7
