@@ -183,7 +183,7 @@ TEST_F(GuiHotWaterII, PlainLoadShowsStandardValuesAndOkStoresAndRuns) {
     EXPECT_EQ(Std(Child<QLabel>(d, "Help", 2)->text()), "Lika uttag för sommar och vinter är 50% resp. 50%");
     EXPECT_EQ(Child<QComboBox>(d, "ConsumeSort")->count(), 5);
     EXPECT_EQ(Std(Child<QComboBox>(d, "Dimensioneringstyp", 0)->itemText(4)),
-              "Bestäm effekt efter  Ackumulatorstorlek och vattenuttag");
+              "Bestäm effekt efter ackumulatorstorlek och vattenuttag");
     // The simple dialog is not installed: its button and the type that hands over are greyed.
     EXPECT_FALSE(Child<QPushButton>(d, "Menu")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(d, "ShowCop")->isEnabled());
@@ -442,8 +442,8 @@ TEST_F(GuiHotWaterII, LeavingTheDetailedViewAsksBeforeTheReset) {
     EXPECT_EQ(QtFormAccess(d).BackColor("Tab_First"), 0xC0FFFF);
     Child<QPushButton>(d, "Cancel")->click();
   }));
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Nu ändras detaljerade värden(röd text) till standardvärden",
-                                                       "Nu ändras detaljerade värden(röd text) till standardvärden"}));
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Nu ändras detaljerade värden (röd text) till standardvärden",
+                                                       "Nu ändras detaljerade värden (röd text) till standardvärden"}));
 }
 
 // The year-part panel's "Avbryt" restores the limits it opened with.
@@ -532,7 +532,7 @@ TEST_F(GuiHotWaterII, FailingCalculationOnLoadLeavesTheDialogUsable) {
   EXPECT_EQ(runs, 1);
 }
 
-// "Visa detajerat resultat" fills the table window of intermediate values through its link.
+// "Visa detaljerat resultat" fills the table window of intermediate values through its link.
 class HwWindowTable : public HotWaterEnergyTable {
  public:
   void Color3D() override {}
@@ -613,6 +613,17 @@ TEST_F(GuiHotWaterIIDwelling, OpensAndStoresInBothLanguages) {
       ASSERT_TRUE(Show([&](HotWater_II_Form* d) {
         EXPECT_EQ(d->Work().Distrub_Sort, detailed);
         EXPECT_EQ(Child<QCheckBox>(d, "DetaledInputs")->isChecked(), detailed == 1);
+        // The composed lines and the lists in the language in use: the day part is 10 h of 24
+        // (42%), the night 14 h (58%); the lists keep their order, so the stored index holds.
+        const bool english = std::string(language) == "english";
+        EXPECT_EQ(Std(d->windowTitle()), english ? "Hot water" : "Varmvatten");
+        EXPECT_EQ(Std(Child<QLabel>(d, "Help", 0)->text()),
+                  english ? "Equal use by day and night is 42% and 58%" : "Lika uttag för dag och natt är 42% resp. 58%");
+        EXPECT_EQ(Std(Child<QLabel>(d, "SummerWinterCaption", 4)->text()), english ? "Night (58%)" : "Natt (58%)");
+        EXPECT_EQ(Std(Child<QComboBox>(d, "ConsumeSort")->itemText(1)), english ? "kWh/m².year" : "kWh/m².år");
+        EXPECT_EQ(Std(Child<QComboBox>(d, "Dimensioneringstyp", 1)->itemText(0)),
+                  english ? "Instantaneous heating without a storage tank" : "Direktberedning utan ackumulator");
+        EXPECT_EQ(Child<QComboBox>(d, "Dimensioneringstyp", 0)->currentIndex(), d->Work().Ackumlatorberäkning);
         const std::string mode = detailed == 1 ? "detailed" : "plain";
         Shoot(d, std::string("HotWater_II_Form_dwelling_") + mode + "_" + language);
         Child<QTabWidget>(d, "Flikar")->setCurrentIndex(3);

@@ -602,7 +602,7 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
 // without words, and windows whose English is still to come. Every other entry must differ.
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
-      "HotWater_II_Form", "HotWater_II_Form detailed", "BBR_Form", "BBR_Krav_Form", "DirSelect", "FileFetcher",
+      "BBR_Form", "BBR_Krav_Form", "DirSelect", "FileFetcher",
       "System", "System power curve", "System efficiency curve", "System solar orientation", "System supply curves",
       "System hot-water supply", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
       "TotalAnalysAddBrukstid"};
@@ -629,7 +629,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {};
   static const std::set<std::string> englishWithSwedish = {
-      "HotWater_II_Form", "HotWater_II_Form detailed", "BBR_Form", "BBR_Krav_Form", "System", "System power curve",
+      "BBR_Form", "BBR_Krav_Form", "System", "System power curve",
       "System efficiency curve", "System solar orientation", "System supply curves", "System hot-water supply"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
