@@ -124,7 +124,8 @@ void HotWater_Class::GetConsume() {
     default:
       break;
   }
-  description_ = CaptionByLanguage("Detta motsvarar totalt för varmvatten ", "In all this is ") + Format(PerArea(energy), "0") +
+  description_ = CaptionByLanguage("Detta motsvarar totalt för varmvatten ", "In all this is ") +
+                 Format(PerArea(energy), "0") +
                  CaptionByLanguage(" kWh/m².år värme", " kWh/m².year of heat for the hot water");
 }
 
@@ -257,8 +258,9 @@ void HotWater_Class::Calc() {
       d.HeatBalanceRes_Caption = noHeat;
     } else {
       w.HeatToBuilding = G * tempDiff_ / 1000;
-      d.HeatBalanceRes_Caption = CaptionByLanguage("Varmvattnet ger ", "The hot water gives ") + ShowPower(w.HeatToBuilding) +
-                                  CaptionByLanguage(" värme till byggnaden.", " of heat to the building.");
+      d.HeatBalanceRes_Caption = CaptionByLanguage("Varmvattnet ger ", "The hot water gives ") +
+                                 ShowPower(w.HeatToBuilding) +
+                                 CaptionByLanguage(" värme till byggnaden.", " of heat to the building.");
     }
   }
 
@@ -368,7 +370,8 @@ void HotWater_Class::Calc() {
     w.AccumulatorPower = w.MaxFlowPower;
   }
 
-  d.LowestPowerCaption_Caption = CaptionByLanguage("Minsta möjliga effekt är ", "The least possible power is ") + ShowPower(w.PeakPower);
+  d.LowestPowerCaption_Caption =
+      CaptionByLanguage("Minsta möjliga effekt är ", "The least possible power is ") + ShowPower(w.PeakPower);
   d.ShowAckTime_Caption.clear();
   d.DurationOfMaxflowConsequence_Caption.clear();
   d.DimPowerAuto_Visible = true;
@@ -401,7 +404,8 @@ void HotWater_Class::Calc() {
     std::string ackTime = CaptionByLanguage("Ackumulatortanken räcker i ", "The storage tank lasts ") +
                           Format(meanHours, "0.0") +
                           CaptionByLanguage(" timmar vid medelflöde och ", " hours at the mean flow and ") +
-                          Format(maxHours, "0.0") + CaptionByLanguage(" timmar vid maxflöde", " hours at the maximum flow");
+                          Format(maxHours, "0.0") +
+                          CaptionByLanguage(" timmar vid maxflöde", " hours at the maximum flow");
     if (w.MaxFlowVolume < w.DayVolume && minHours <= 8760)
       ackTime += CaptionByLanguage(" och ", " and ") + Format(minHours, "0.0") +
                  CaptionByLanguage(" timmar vid minflöde (", " hours at the minimum flow (") + Waterflow(w.MinFlow) + ")";
@@ -494,7 +498,8 @@ void HotWater_Class::Calc() {
 
   if (std::abs(w.AccumulatorPower) > 0.00001f)
     w.RunMinutes = static_cast<Single>(HotWaterEnergy(0, 0) / 8760.0 / w.AccumulatorPower * 60);
-  d.ShowResult_Caption = CaptionByLanguage("Varmvattenberedning går ", "The water heater runs ") + Format(w.RunMinutes, "0.0") +
+  d.ShowResult_Caption = CaptionByLanguage("Varmvattenberedning går ", "The water heater runs ") +
+                        Format(w.RunMinutes, "0.0") +
                         CaptionByLanguage(" minuter per timma i genomsnitt", " minutes per hour on average");
 }
 

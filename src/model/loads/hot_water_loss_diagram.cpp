@@ -98,10 +98,13 @@ void HotWater_Class::Draw_Lossis(HotWaterDialog& dialog) {
   const int shown = (firstShown ? 1 : 0) + (secondShown ? 1 : 0);
   double y = (1 - 0.1 * shown) * T;
   if (firstShown) {
-    DrawMyText_2(picture, CaptionByLanguage("Förluster mot ouppvärmd zon", "Losses to the unheated zone"), kRed, 30, static_cast<Single>(y), 0, 0);
+    DrawMyText_2(picture, CaptionByLanguage("Förluster mot ouppvärmd zon", "Losses to the unheated zone"), kRed, 30,
+                 static_cast<Single>(y), 0, 0);
     y += 0.1 * T;
   }
-  if (secondShown) DrawMyText_2(picture, CaptionByLanguage("Förluster mot uppvärmd zon", "Losses to the heated zone"), kBlack, 30, static_cast<Single>(y), 0, 0);
+  if (secondShown)
+    DrawMyText_2(picture, CaptionByLanguage("Förluster mot uppvärmd zon", "Losses to the heated zone"), kBlack, 30,
+                 static_cast<Single>(y), 0, 0);
 }
 
 }  // namespace qn7

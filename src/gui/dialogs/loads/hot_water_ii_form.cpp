@@ -366,7 +366,8 @@ void HotWater_II_Form::BuildEnergyTab(QWidget* page) {
   Lbl(ErrorPic, "ErrorLabel", -1, "FEL I INDATA", 120, 100, 2700);
   ErrorPic->hide();
   OutDoorTemp = Picture(SetYearParts, "OutDoorTemp", 6200, 200, 5700, kEnergyLowHeight - 400);
-  SetYearParts_OkCancel[0] = Btn(SetYearParts, "SetYearParts_OkCancel", 0, ByLanguage("Ok", "OK"), 240, kEnergyLowHeight - 700, 1200);
+  SetYearParts_OkCancel[0] =
+      Btn(SetYearParts, "SetYearParts_OkCancel", 0, ByLanguage("Ok", "OK"), 240, kEnergyLowHeight - 700, 1200);
   SetYearParts_OkCancel[1] =
       Btn(SetYearParts, "SetYearParts_OkCancel", 1, "Avbryt", 1600, kEnergyLowHeight - 700, 1200);
   SetYearParts->hide();
@@ -1201,7 +1202,8 @@ void HotWater_II_Form::Ok_Click() {
 void HotWater_II_Form::Cancel_Click() { reject(); }
 
 void HotWater_II_Form::MenuAction() {
-  if (MsgBox(ByLanguage("Vill du spara eventuella ändringar?", "Do you want to keep your changes?"), vbYesNo) == vbYes) KeepHotWaterIIChanges(MyHotWater_II);
+  if (MsgBox(ByLanguage("Vill du spara eventuella ändringar?", "Do you want to keep your changes?"), vbYesNo) == vbYes)
+    KeepHotWaterIIChanges(MyHotWater_II);
   switchRequested_ = true;
   if (isVisible()) reject();
 }
