@@ -353,6 +353,37 @@ TEST_F(GuiHotWaterII, OkRefusesEachBoxThatHoldsNoNumberInItsRange) {
 }
 
 // The detailed view: typed values reach the working copy through their handlers and mirrors.
+// The power the calculation writes into the power box, when the power is not automatic, is a
+// number in the language's decimal sign: OK takes it and runs, in both languages, and no message
+// names the box.
+TEST_F(GuiHotWaterII, OkTakesThePowerTheWindowWroteIntoItsBox) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    Language(language);
+    const bool swedish = std::string(language) == "svenska";
+    const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+    popt().SDECIMAL = swedish ? "," : ".";
+    HotWater_Class& h = hotWater();
+    h.DetaledInputs = 0;
+    h.DimEffektAuto = 0;
+    h.Volume = 500;
+    h.VolumeAuto = 0;
+    runs = 0;
+    boxes.Clear();
+    bool closed = false;
+    ASSERT_TRUE(Show([&](HotWater_II_Form* d) {
+      const std::string power = Std(Child<QLineEdit>(d, "DimPower")->text());
+      EXPECT_EQ(power.find('_'), std::string::npos) << power;
+      Child<QPushButton>(d, "Ok")->click();
+      closed = !d->isVisible();
+      if (!closed) Child<QPushButton>(d, "Cancel")->click();
+    }));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(boxes.Prompts().empty());
+  }
+}
+
 TEST_F(GuiHotWaterII, DetailedViewTakesTypedValues) {
   hotWater().DetaledInputs = 1;
   hotWater().PartNightTimeAuto = 0;

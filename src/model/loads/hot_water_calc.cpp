@@ -234,8 +234,9 @@ void HotWater_Class::Calc() {
   Ready = 0;
   SelTappStällen();
 
+  // Numbers written into the boxes carry the decimal sign, so that the box reads them back.
   if (DimEffektAuto == 1 && MaxFlowAuto == 1)
-    d.MaxFlow_Text = Format(Bv().Bv_Byggnad_Typ.at(0) == kFlatCountedType ? designFlow_ : 10.0f, "0_0");
+    d.MaxFlow_Text = Format(Bv().Bv_Byggnad_Typ.at(0) == kFlatCountedType ? designFlow_ : 10.0f, "0.0");
 
   w.MeanColdTemp = (ColdWaterTempWinter + ColdWaterTempSummer) / 2;
   tempDiff_ = HotWatertemp - w.MeanColdTemp;
@@ -388,7 +389,7 @@ void HotWater_Class::Calc() {
       d.ShowAckTime_Caption = CaptionByLanguage("Ingen ackumulering", "No storage");
       duration = false;
       d.ShowDimPw_Caption = tankPowerLine + ShowPower(w.AccumulatorPower);
-      d.DimPower_Text = Format(w.AccumulatorPower, "0_0");
+      d.DimPower_Text = Format(w.AccumulatorPower, "0.0");
       return;
     }
     consequenceText_ = CaptionByLanguage("Utan ackumulatortank skulle det behövas en dimensionerad effekt på ",
@@ -416,7 +417,7 @@ void HotWater_Class::Calc() {
       d.ShowDimPw_Caption = tankPowerLine + ShowPower(DimEffekt);
     } else {
       d.ShowDimPw_Caption = tankPowerLine + ShowPower(w.AccumulatorPower);
-      d.DimPower_Text = Format(w.AccumulatorPower, "0_0");
+      d.DimPower_Text = Format(w.AccumulatorPower, "0.0");
     }
     duration = true;
   };

@@ -286,7 +286,8 @@ TEST_F(HotWaterCalcTest, TheTypicalProjectWithoutATank) {
   EXPECT_EQ(d.DurationOfMaxflowConsequence_Caption, "Dimensionerad effekt 94 kW");
   EXPECT_EQ(d.ShowAckTime_Caption, "Ingen ackumulering");
   EXPECT_EQ(d.ShowDimPw_Caption, "Dimensionerande effekt för ackumulatorvärme är 94 kW");
-  EXPECT_EQ(d.DimPower_Text, "9_4");
+  // 0.5 l/s x 45 K x 4.181 kJ/(l K) = 94.07 kW, written as a number the power box reads back.
+  EXPECT_EQ(d.DimPower_Text, "94,1");
   EXPECT_FALSE(d.DurationOfMaxflowConsequence_Visible);
   EXPECT_TRUE(d.DimPower_Visible);
   EXPECT_FALSE(d.ShowResult_Visible);
@@ -304,7 +305,7 @@ TEST_F(HotWaterCalcTest, TheMaximumFlowOfTheTapPointsIsShownWhenBothAreAutomatic
   r.MaxFlowAuto = 1;
   r.Calc();
   // 1000 m2 of a building counted in tap points: 10 tap points.
-  EXPECT_EQ(r.Display().MaxFlow_Text, Format(10.0f, "0_0"));
+  EXPECT_EQ(r.Display().MaxFlow_Text, "10,0");
   EXPECT_EQ(r.BasisText(), "Baserat på att byggnaden har " + r.DesignFlowBasisText());
   EXPECT_EQ(r.Display().MaxFlowConsequence_Caption, r.BasisText());
   EXPECT_TRUE(r.Display().DurationOfMaxflowConsequence_Visible);
@@ -312,7 +313,7 @@ TEST_F(HotWaterCalcTest, TheMaximumFlowOfTheTapPointsIsShownWhenBothAreAutomatic
 
   Bv().Bv_Byggnad_Typ.at(0) = 2;  // counted in flats
   r.Calc();
-  EXPECT_EQ(r.Display().MaxFlow_Text, Format(r.DesignFlow(), "0_0"));
+  EXPECT_EQ(r.Display().MaxFlow_Text, Format(r.DesignFlow(), "0.0"));
 }
 
 TEST_F(HotWaterCalcTest, ATankLargeEnoughForTheMaximumFlowIsCalculated) {
@@ -496,7 +497,7 @@ TEST_F(HotWaterCalcDialogTest, CalcAndUpdateWritesTheResultsIntoTheDialog) {
             "Utan ackumulatortank skulle det behövas en dimensionerad effekt på 94 kW");
   EXPECT_EQ(form_.Caption("ShowAckTime"), r.Display().ShowAckTime_Caption);
   EXPECT_EQ(form_.Caption("LowestPowerCaption"), "Minsta möjliga effekt är 0");
-  EXPECT_EQ(form_.Text("DimPower"), "0_0");
+  EXPECT_EQ(form_.Text("DimPower"), "0,0");
   EXPECT_EQ(form_.Text("MaxFlow"), "gammal");  // not automatic: left as typed
   EXPECT_EQ(form_.BackColor("DurationOfMaxflow"), 0xFFFFFF);
   EXPECT_TRUE(form_.Visible("HeatBalance_LossIncl"));
