@@ -94,6 +94,12 @@ FysikalClass& GetBalanceComponent(Integer row) { return BalanceRowRecord(YearRes
 
 Integer BalanceRowSign(Integer row) { return row >= 8 && row <= kBalanceRows ? -1 : 1; }
 
+Single SignedYearRowEnergy(Integer row, Integer period) {
+  Single e = GetBalanceComponent(row).Ene(period);
+  if (row >= kFirstLossRow && row <= kBalanceRows) e -= BalanceRowRecord(YearResult(), row, 2).Ene(period);
+  return static_cast<Single>(BalanceRowSign(row)) * e;
+}
+
 Single BalanceGainsTotal(Integer period) { return balance_rows::Gains(YearResult(), period); }
 
 // Heat gained through a loss path (sub-part 2: the envelope and the air in summer, the moisture

@@ -6,7 +6,8 @@
 // balance table per outdoor-temperature class and the energy-balance charts share this numbering.
 //
 // Heat-loss rows have two sub-parts: 1 the heat lost, 2 the heat gained through the same path.
-// The year balance reads sub-part 1 alone; the monthly balance counts both.
+// The balances of the year, its day parts and the months count both: the heat a path brought in
+// was received as much as the heat it took out was lost.
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -32,6 +33,9 @@ inline FysikalClass& LossRowRecord(ResultatClass& set, int i, Integer subPart) {
 FysikalClass& GetBalanceComponent(Integer row);
 // -1 for rows 8..17, +1 for any other number.
 Integer BalanceRowSign(Integer row);
+// Ene(period) of the row in the year result with its sign, a heat-loss row net of the heat gained
+// through its path (sub-part 1 less sub-part 2): what the class table holds for the row.
+Single SignedYearRowEnergy(Integer row, Integer period);
 
 // Ene(period) of the gain rows of the year result, summed in Single.
 Single BalanceGainsTotal(Integer period);

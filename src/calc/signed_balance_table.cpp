@@ -61,7 +61,9 @@ void BuildSignedBalanceTablesStep() {
     PeriodHours periodHours = hours.cells[p];
     for (Integer row = 1; row <= kBalanceRows; ++row) {
       const Single e = TableEnergy(table, periodHours, p, row);
-      Single y = static_cast<Single>(BalanceRowSign(row)) * GetBalanceComponent(row).Ene(p);
+      // A loss row's classes hold gain less loss: scaled to the heat lost alone, the heat gained
+      // through the path would go to the storage and the day parts' storage not cancel.
+      Single y = SignedYearRowEnergy(row, p);
       if (p > 0 && row == kBalanceSolar && std::abs(solarTable) > kEmptyRow) y = e * (solarYear / solarTable);
       if (!(std::abs(e - y) > kMatchTolerance)) continue;
       if (std::abs(e) > kEmptyRow)

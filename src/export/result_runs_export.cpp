@@ -24,8 +24,9 @@ namespace {
 constexpr std::array<int, 7> kRunsExportBoxCounts{6, 20, 20, 19, 14, 18, 2};
 constexpr int kRunsExportTemplateNotCopiedText = 9843;
 constexpr int kRunsExportFolderNotMadeText = 9844;
-constexpr const char* kRunsExportIncomplete = "Ofullständigt";
-constexpr const char* kRunsExportNoWorkbook = "Ingen EXCEL-fil vald!";
+
+std::string RunsExportIncomplete() { return CaptionByLanguage("Ofullständigt", "Incomplete"); }
+std::string RunsExportNoWorkbook() { return CaptionByLanguage("Ingen EXCEL-fil vald!", "No Excel file chosen!"); }
 
 // Members 0 .. GetMaxNr - 1: the main groups, or the stored item count within the tab's boxes.
 int RunsExportMemberCount(const ExportOrderBoxes& boxes) { return static_cast<int>(boxes.text.size()); }
@@ -37,7 +38,7 @@ void RunsExportWriteNumber(ExportOrderBoxes& boxes, ExcelResults_Class& settings
 
 bool RunsExportNoWorkbookMessage(ExcelResults_Class& working) {
   if (!working.Exceldok.empty()) return false;
-  if (MsgBox(kRunsExportNoWorkbook, vbOKCancel, kRunsExportIncomplete) == vbCancel) working.BREAK(true);
+  if (MsgBox(RunsExportNoWorkbook(), vbOKCancel, RunsExportIncomplete()) == vbCancel) working.BREAK(true);
   return true;
 }
 
@@ -209,7 +210,7 @@ ConfirmOutcome ConfirmCopyToExcelOk(ExcelResults_Class& settings, bool stop, con
     return ConfirmOutcome::Stopped;
   }
   if (settings.Exceldok.empty()) {
-    MsgBox(kRunsExportNoWorkbook, vbOKOnly, kRunsExportIncomplete);
+    MsgBox(RunsExportNoWorkbook(), vbOKOnly, RunsExportIncomplete());
     return ConfirmOutcome::NoWorkbook;
   }
   settings.Kommentar = comment;

@@ -278,6 +278,82 @@ constexpr TextPair kRegulationEnglish[] = {
     {"Klassrum,grupprum m.m.", "Classrooms, group rooms etc."},
     {"Undervisning och tillhörande utrymmen", "Teaching and its rooms"},
     {"Kontor och dyligt", "Offices and the like"},
+    // The requirement list window: its captions, the version's requirement table and the values.
+    {"BBR krav för BBR25", "BBR requirements for BBR25"},
+    {"Byggnadstyp", "Building type"},
+    {"Krav", "Requirement"},
+    {"Energiprestanda uttryckt som primärenergital (EPpet)",
+     "Energy performance expressed as primary energy number (EPpet)"},
+    {"Installerad eleffekt för uppvärmning", "Installed electric power for heating"},
+    {"Genomsnittlig värmegenomgångskoefficient (Um)", "Mean thermal transmittance (Um)"},
+    {"Klimatskärmens genomsnittliga luftläckage vid 50 Pa tryckskillnad",
+     "Mean air leakage of the building envelope at a pressure difference of 50 Pa"},
+    {"[kWh/m² Atemp och år]", "[kWh/m² Atemp a year]"},
+    {"Småhus där Atemp är mindre än 50 m²", "One- or two-dwelling building, Atemp below 50 m²"},
+    {"Lokal där Atemp är mindre än 50 m²", "Premises, Atemp below 50 m²"},
+    {"4,5 + 1,7 * (Fgeo - 1)", "4.5 + 1.7 * (Fgeo - 1)"},
+    {"EPpet = ( Energi-uppvärmning * Energibärare-Primärenergifaktor / Geografiska justeringsfaktorer + "
+     "Energi_övrigt * Energibärare-Primärenergifaktor ) / A-temp",
+     "EPpet = ( Energy for heating * Primary energy factor of the carrier / Geographical adjustment factor + "
+     "Other energy * Primary energy factor of the carrier ) / Atemp"},
+    {"EPpet = ( Energi-uppvärmning * Energibärare-Viktningsfaktor / Geografiska justeringsfaktorer + "
+     "Energi_övrigt * Energibärare-Viktningsfaktor ) / A-temp",
+     "EPpet = ( Energy for heating * Weighting factor of the carrier / Geographical adjustment factor + "
+     "Other energy * Weighting factor of the carrier ) / Atemp"},
+    {"Tillägg får göras med (0,025 + 0,02(Fgeo -1)) * (Atemp - 130) då Atemp är större än 130 m². Om den "
+     "geografiska justeringsfaktorn Fgeo är mindre än 1,0 sätts den till 1,0 vid beräkning av installerad "
+     "eleffekt.",
+     "An addition of (0.025 + 0.02(Fgeo - 1)) * (Atemp - 130) may be made where Atemp is greater than 130 m². "
+     "Where the geographical adjustment factor Fgeo is less than 1.0, it is set to 1.0 when the installed "
+     "electric power is calculated."},
+    {"Tillägg får göras med 70(qmedel - 0,35) i flerbostadshus där Atemp är 50 m² eller större och som till "
+     "övervägande delen (>50 % Atemp) innehåller lägenheter med en boarea om högst 35 m² vardera och qmedel är "
+     "uteluftsflödet i temperaturreglerade utrymmen överstiger 0,35 l/s per m². Tillägget kan enbart användas "
+     "på grund av krav på ventilation i särskilda utrymmen som badrum, toalett och kök.",
+     "An addition of 70(qmedel - 0.35) may be made in multi-dwelling buildings where Atemp is 50 m² or more and "
+     "which predominantly (>50 % of Atemp) contain flats with a living area of at most 35 m² each, where "
+     "qmedel, the outdoor air flow in temperature-controlled spaces, exceeds 0.35 l/s per m². The addition may "
+     "be used only because of requirements on ventilation in special spaces such as bathrooms, toilets and "
+     "kitchens."},
+    {"Tillägg får göras med (0,022 + 0,02(Fgeo -1)) * (q - 0,35)Atemp i flerbostadshus där Atemp är 50 m² eller "
+     "större och som till övervägande delen (>50 % Atemp) innehåller lägenheter med en boarea om högst 35 m² "
+     "vardera. Tillägget kan enbart användas då det maximala uteluftsflödet vid DVUT i temperaturreglerade "
+     "utrymmen q överstiger 0,35 l/s per m² på grund av krav på ventilation i särskilda utrymmen som badrum, "
+     "toalett och kök. Om den geografiska justeringsfaktorn Fgeo är mindre än 1,0 sätts den till 1,0 vid "
+     "beräkning av installerad eleffekt.",
+     "An addition of (0.022 + 0.02(Fgeo - 1)) * (q - 0.35)Atemp may be made in multi-dwelling buildings where "
+     "Atemp is 50 m² or more and which predominantly (>50 % of Atemp) contain flats with a living area of at "
+     "most 35 m² each. The addition may be used only where the maximum outdoor air flow q at DVUT (the design "
+     "winter outdoor temperature) in temperature-controlled spaces exceeds 0.35 l/s per m² because of "
+     "requirements on ventilation in special spaces such as bathrooms, toilets and kitchens. Where the "
+     "geographical adjustment factor Fgeo is less than 1.0, it is set to 1.0 when the installed electric power "
+     "is calculated."},
+    {"Tillägg får göras med 70 * (qmedel - 0,35) då uteluftsflödet i temperaturreglerade utrymmen av utökade "
+     "hygieniska skäl är större än 0,35 l/s per m², där qmedel är det genomsnittliga specifika uteluftsflödet "
+     "under uppvärmningssäsongen och får högst tillgodoräknas upp till 1,00 l/s per m²",
+     "An addition of 70 * (qmedel - 0.35) may be made where, for extended hygienic reasons, the outdoor air flow "
+     "in temperature-controlled spaces is greater than 0.35 l/s per m², qmedel being the mean specific outdoor "
+     "air flow during the heating season, which may be credited up to 1.00 l/s per m² at most"},
+    {"Tillägg får göras med (0,022 + 0,02(Fgeo -1)) * (q - 0,35)Atemp då uteluftsflödet av utökade "
+     "kontinuerliga hygieniska skäl är större än 0,35 l/s per m² i temperaturreglerade utrymmen. Där q är det "
+     "maximala specifika uteluftsflödet vid DVUT. Om den geografiska justeringsfaktorn Fgeo är mindre än 1,0 "
+     "sätts den till 1,0 vid beräkning av installerad eleffekt.",
+     "An addition of (0.022 + 0.02(Fgeo - 1)) * (q - 0.35)Atemp may be made where, for extended continuous "
+     "hygienic reasons, the outdoor air flow in temperature-controlled spaces is greater than 0.35 l/s per m². "
+     "Here q is the maximum specific outdoor air flow at DVUT (the design winter outdoor temperature). Where the "
+     "geographical adjustment factor Fgeo is less than 1.0, it is set to 1.0 when the installed electric power "
+     "is calculated."},
+    {"Byggnadens klimatskärm ska vara så tät att kraven på byggnadens primärenergital och installerad eleffekt "
+     "för uppvärmning uppfylls.",
+     "The building envelope shall be so airtight that the requirements on the building's primary energy number "
+     "and on the installed electric power for heating are met."},
+    {"Energibärare Primärenergifaktor(PEi)", "Energy carrier  Primary energy factor (PEi)"},
+    {"El(PEel)", "Electricity (PEel)"},
+    {"Fjärrvärme(PEfjv)", "District heating (PEfjv)"},
+    {"Fjärrkyla(PEkyl)", "District cooling (PEkyl)"},
+    {"Biobränsle(PEbio)", "Biofuel (PEbio)"},
+    {"Olja(PEolja)", "Oil (PEolja)"},
+    {"Gas(PEgas)", "Gas (PEgas)"},
 };
 
 const std::unordered_map<std::string_view, const char*>& EnglishBySwedish() {

@@ -13,6 +13,8 @@
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
+#include "results/balance/balance_components.h"
+#include "results/balance/temperature_balance.h"
 
 namespace qn7 {
 namespace {
@@ -295,6 +297,37 @@ TEST_F(SteadyClimateCases, ClosedBalancesOfASteadyYear) {
           weighted += static_cast<double>(table.at(p, row, t)) * h;
       EXPECT_NEAR(weighted, BalanceRowSign(row) * GetBalanceComponent(row).Ene(p), tolerance) << p << " " << row;
     }
+}
+
+// Every hour of a steady year is alike, so nothing is stored: each row of the balance window's day
+// bar is the day's 3650 of the year's 8760 hours of the year's row (5/12 = 0.416667), the storage
+// of both day parts is 0, and the temperature window shows no storage at the class in either part.
+TEST_F(SteadyClimateCases, ASteadyYearStoresNothingInEitherDayPart) {
+  const SteadyCase cases[] = {{"EnvelopeAndLeakage", -5.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f},
+                              {"FlowWithRecoveryAndGains", -12.5f, 21.0f, 0.2f, 1, 1.0f, 60.0f, 1.0f, 0.0f, 8.0f},
+                              {"ExhaustAirWithGains", -5.0f, 21.0f, 0.1f, 4, 0.0f, 0.0f, 1.0f, 0.6f, 5.0f}};
+  for (const SteadyCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    Prepare(k);
+    Run();
+    ASSERT_FALSE(runTables().Ps_RunErrorMet);
+    const BalanceValues byDay = YearBalance(1), byNight = YearBalance(2), whole = YearBalance(0);
+    ASSERT_GT(whole.heatIn, 10.0f);
+    const Single tolerance = 1e-4f * whole.heatIn;
+    constexpr double kDayShare = 3650.0 / 8760.0;
+    for (int c = 1; c <= kBalanceComponents; ++c) {
+      const auto i = static_cast<std::size_t>(c);
+      EXPECT_NEAR(byDay.column[i], kDayShare * whole.column[i], tolerance) << "column " << c;
+      EXPECT_NEAR(byNight.column[i], (1.0 - kDayShare) * whole.column[i], tolerance) << "column " << c;
+    }
+    EXPECT_NEAR(byDay.column[kStorageColumn], 0.0f, tolerance);
+    EXPECT_NEAR(byNight.column[kStorageColumn], 0.0f, tolerance);
+    TempBalanceView view;
+    ASSERT_TRUE(BuildTempBalanceView(k.outdoor, k.outdoor, 0, 0, view));
+    const Integer c = TemperatureClass(k.outdoor);
+    for (const Integer part : {0, 1, 2}) EXPECT_NEAR(view.Storage(part, c), 0.0f, 1e-3f) << "W/m2, part " << part;
+    Wait(5);
+  }
 }
 
 // An exhaust-air system whose fan uses power, its motor placed in the air stream (the place and

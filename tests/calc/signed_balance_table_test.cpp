@@ -63,6 +63,13 @@ TEST_F(SignedBalanceTable, RowsAreScaledToTheYearWithTheirSign) {
   Cell(2, 11, -10) = -1;
   Cell(2, 11, 3) = -1;
   YearResult().Transmission(1, 6).SetEne(2, 40);
+  // The roof by day loses in the cold class and gains in the mild one: -2 x 10 + 0.5 x 20 = -10.
+  // The year lost 30 through it and gained 10 back, -(30 - 10) = -20: the factor 2, not the 3 of
+  // the heat lost alone, which would leave the 10 gained to the storage.
+  Cell(1, 14, -10) = -2;
+  Cell(1, 14, 0) = 0.5f;
+  YearResult().Transmission(1, 24).SetEne(1, 30);
+  YearResult().Transmission(2, 24).SetEne(1, 10);
   // Ventilation over the whole day with the opposite sign: 0.5 x 44 = 22 against -(11).
   Cell(0, 16, -10) = 0.5f;
   Cell(0, 16, 0) = 0.5f;
@@ -83,16 +90,21 @@ TEST_F(SignedBalanceTable, RowsAreScaledToTheYearWithTheirSign) {
   EXPECT_EQ(Cell(1, 1, 6), 27.0f);
   EXPECT_EQ(Cell(2, 11, -10), -2.0f);
   EXPECT_EQ(Cell(2, 11, 3), -2.0f);
+  EXPECT_EQ(Cell(1, 14, -10), -4.0f);
+  EXPECT_EQ(Cell(1, 14, 0), 1.0f);
   EXPECT_EQ(Cell(0, 16, -10), -0.25f);
   EXPECT_EQ(Cell(0, 16, 0), -0.25f);
   EXPECT_EQ(Cell(1, 4, -10), 0.0f);
   EXPECT_EQ(Cell(1, 4, 0), 0.0f);
   for (const int row : {0, 18, 25}) EXPECT_EQ(Cell(1, row, 0), 5.0f) << row;
   EXPECT_EQ(Cell(1, 1, 101), 5.0f);
+  // Every row its year energy with its sign, a loss row net of the heat gained through it.
   for (int p = 0; p < 3; ++p)
-    for (int row = 1; row <= 17; ++row)
-      EXPECT_NEAR(Weighted(p, row), BalanceRowSign(row) * GetBalanceComponent(row).Ene(p), 1e-4)
+    for (int row = 1; row <= 17; ++row) {
+      const Single gained = row >= 11 ? BalanceRowRecord(YearResult(), static_cast<Integer>(row), 2).Ene(p) : 0.0f;
+      EXPECT_NEAR(Weighted(p, row), BalanceRowSign(row) * (GetBalanceComponent(row).Ene(p) - gained), 1e-4)
           << p << " " << row;
+    }
 }
 
 // The sun's record holds the sun as it came in by day and at night, the table what warmed the

@@ -25,6 +25,7 @@
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
 #include "results/balance/balance_components.h"
+#include "results/balance/temperature_balance.h"
 
 namespace qn7 {
 namespace {
@@ -353,7 +354,7 @@ class SunByMonth : public test::SteadyClimateCases {
 // alone add up to all four together (the heavy envelope's within 1 %: its heaviness counts the
 // glass); every month's day and night parts add up to the month and the months to the year; the
 // day part holds the sun that came in by day, within 5 points of the hours' day share, and each
-// day part's balance closes through the storage; and
+// day part's balance closes through the storage, the two storages cancelling over the year; and
 // the months keep the sun's shape, each within 5 % of the hourly sum, their misses together
 // under 3 % of the year, for either envelope (the classes' curves once gave December and January
 // 2 to 8 times theirs, the curves' miss at a class went into that class's months, the night's
@@ -422,6 +423,25 @@ TEST_F(SunByMonth, EachFacadesGainFollowsTheSunOverTheYearAndTheMonths) {
         EXPECT_NEAR(v.heatIn + v.heatOut, 0.0f, 1e-4f * v.heatIn) << "day part " << part;
       }
       EXPECT_EQ(YearBalance(0).column[kStorageColumn], 0.0f);
+      // The storage only moves heat between the day parts: over the year the two cancel, every
+      // row's day and night make its year, and the year's bar closes without one. The heat the
+      // envelope gains on warm days is heat in (counted as storage it once left the light box's
+      // south window 0.26 + 0.67 kWh/m² stored and its year 0.93 short of its gains).
+      const BalanceValues byDay = YearBalance(1), byNight = YearBalance(2), whole = YearBalance(0);
+      const Single tolerance = 1e-4f * whole.heatIn;
+      for (int c = 1; c <= kBalanceComponents; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        EXPECT_NEAR(byDay.column[i] + byNight.column[i], whole.column[i], tolerance) << "column " << c;
+      }
+      EXPECT_NEAR(whole.heatIn + whole.heatOut, 0.0f, tolerance);
+      // The temperature window's storage likewise, in Wh/m² over the classes of each day part.
+      TempBalanceView view;
+      ASSERT_TRUE(BuildTempBalanceView(-25.0f, 25.0f, 0, 1, view));
+      double stored[3] = {};
+      for (const Integer part : {0, 1, 2})
+        for (Integer k = kClassMin; k <= kClassMax; ++k) stored[part] += view.Storage(part, k);
+      EXPECT_NEAR(stored[1] + stored[2], 0.0, 1000.0 * tolerance);
+      EXPECT_NEAR(stored[0], 0.0, 1000.0 * tolerance);
       Wait(5);
     }
     // The heavy envelope's mean heaviness takes the glass in with its weight, so one window and
@@ -487,3 +507,4 @@ INSTANTIATE_TEST_SUITE_P(Shipped, TypeBuildingSun, ::testing::Values("Kontor.QN7
 
 }  // namespace
 }  // namespace qn7
+

@@ -16,6 +16,9 @@
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
@@ -79,6 +82,38 @@ TEST_F(GuiBBRKrav, OpensWithTheVersionsListsAndThePresetValues) {
   window->close();
   Settle();
   EXPECT_TRUE(window.isNull());
+}
+
+// The English program: the table's requirement and its figures in English with a decimal point,
+// each part of a requirement on lines of its own, as in the Swedish one.
+TEST_F(GuiBBRKrav, TheEnglishWindowShowsTheRequirementsInEnglishPartByPart) {
+  popt().Language().LanguageName = "english";
+  ScopedLocaleSigns english{defaultLocaleSigns()};
+  RegulationCheck().SetVersion(25);
+  RegulationCheck().Primärenergifaktor_Ort = 1.2f;
+  Bv().Bv_Totalyta = 200;
+  QPointer<BBR_Krav_Form> window = BBR_Krav_Form::ShowModeless();
+  ASSERT_FALSE(window.isNull());
+  EXPECT_EQ(window->windowTitle(), "BBR requirements for BBR25");
+  EXPECT_EQ(window->Label1->text(), "Building type");
+  EXPECT_EQ(window->Byggnadstyp_List->item(2)->text(), "Multi-dwelling building");
+  EXPECT_EQ(window->Krav_List->item(2)->text(), "Mean thermal transmittance (Um)");
+  EXPECT_EQ(window->Text1[1]->text(), "1.2");
+  EXPECT_TRUE(window->Label6[0]->text().startsWith("Energy carrier")) << window->Label6[0]->text().toStdString();
+  EXPECT_TRUE(window->Label6[1]->text().startsWith("\n1.6\n1.0\n")) << window->Label6[1]->text().toStdString();
+
+  window->Krav_List->setCurrentRow(1);
+  window->Byggnadstyp_List->setCurrentRow(2);
+  // a = 1.7 × (1.2 - 1) = 0.34; c = (0.025 + 0.02 × 0.2) × (200 - 130) = 2.03; 4.5 + 0.34 + 2.03 = 6.87.
+  EXPECT_EQ(window->Label8->text(), "4.5 + 0.34 + 2.03 = 6.87 [kW]");
+  const QString text = window->Label3->text();
+  EXPECT_FALSE(text.contains(QLatin1Char('\r')));
+  EXPECT_TRUE(text.startsWith("4.5 + 1.7 * (Fgeo - 1)\n\nAn addition of")) << text.toStdString();
+  EXPECT_EQ(text.count("\n\nAn addition of"), 2) << text.toStdString();
+  const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+  QDir().mkpath(shots.path());
+  EXPECT_TRUE(window->grab().save(shots.filePath("BBR_Krav_english.png")));
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_text_form.h"
 #include "model/climate/climate_loader.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/state_fixture.h"
@@ -51,6 +53,29 @@ TEST_F(GuiBbrViewer, OpensOnTheFirstPageAndScrollsTheLongOne) {
   const double bottom = window->form().Top(ControlId("TextImage", 3)) + window->form().Height(ControlId("TextImage", 3));
   EXPECT_NEAR(bottom, kBbrViewerHeight - 2, 30);
   EXPECT_EQ(ShowBbrTextViewer(), window);
+}
+
+// Every page's text stands whole on its page in either language: a page shorter than its text
+// would cut the passage's end, which the scroll bar cannot reach.
+TEST_F(GuiBbrViewer, EveryPageHoldsItsWholeTextInEitherLanguage) {
+  for (const char* language : {"svenska", "english"}) {
+    popt().Language().LanguageName = language;
+    BBR_Form* window = ShowBbrTextViewer();
+    ASSERT_NE(window, nullptr);
+    const bool english = std::string(language) == "english";
+    EXPECT_EQ(window->SelText->itemText(3).toStdString(), english ? "Calculation of the mean thermal transmittance"
+                                                                  : "Beräkning av genomsnittlig värmegenomgångskoefficient");
+    for (int i = 0; i < kBbrPassages; ++i) {
+      QLabel* page = window->TextImage[static_cast<std::size_t>(i)];
+      EXPECT_EQ(page->text().startsWith(window->SelText->itemText(i)), true) << language << " " << i;
+      EXPECT_LE(page->heightForWidth(page->width()), page->height()) << language << " " << i;
+    }
+    window->SelText->setCurrentIndex(3);
+    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+    QDir().mkpath(shots.path());
+    EXPECT_TRUE(window->grab().save(shots.filePath(QString("bbr_page4_%1.png").arg(language))));
+    delete window;
+  }
 }
 
 TEST_F(GuiBbrViewer, TheZoneQuestionWritesTheZonesItWasHanded) {

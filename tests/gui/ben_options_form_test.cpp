@@ -63,7 +63,7 @@ TEST_F(GuiBenOptions, OpensWithItsTargetsValuesAndOkStoresTheEdits) {
   window->ShowBEN->click();
   auto* show = qobject_cast<BEN_Show_Form*>(WindowRegistry::Instance().Find(QString::fromUtf8(kBenShowFormName)));
   ASSERT_NE(show, nullptr);
-  EXPECT_EQ(show->AntalLägenheter->text(), QString::fromUtf8("Byggnaden har 3 st tvåer."));
+  EXPECT_EQ(show->AntalLägenheter->text(), QString::fromUtf8("Byggnaden har 3 st tvåor."));
   EXPECT_EQ(show->Minbyggnad->text(), QString::fromUtf8("Byggnaden är av typ Småhus Total storlek är 0m2"));
 
   window->ok->click();
@@ -100,7 +100,7 @@ TEST_F(GuiBenOptions, TheDisplayOpensWithTheBuildingsSentences) {
   EXPECT_TRUE(window->AntalLägenheter->isHidden());
   EXPECT_FALSE(window->Uppdelning->isHidden());
   EXPECT_FALSE(window->Innomhustemperatur_Of->isHidden());
-  EXPECT_TRUE(window->Innomhustemperatur_Of->text().endsWith(QString::fromUtf8("Vistelsetideb är 15 timmar per dag,")));
+  EXPECT_TRUE(window->Innomhustemperatur_Of->text().endsWith(QString::fromUtf8("Vistelsetiden är 15 timmar per dag,")));
   // Open already: only brought to the front, the texts stay.
   ben.ByggnadsIndex = 3;
   EXPECT_EQ(ShowBenShow(ben), window);

@@ -222,7 +222,7 @@ TEST_F(GuiGrunden, ItemsOfTheWindowItselfShowTheirMessages) {
   window->ChooseItem("Climate_2");
   window->ChooseItem("MNUData_sens");
   EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{
-                                 "Det finns för denna ort detaljerad information om fördelingen över året",
+                                 "Det finns för denna ort detaljerad information om fördelningen över året",
                                  "Det finns för denna ort detaljerad information om fukt", "Not implemented jet"}));
 }
 

@@ -14,7 +14,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "gui/platform/canvas_widget.h"
@@ -165,6 +167,67 @@ TEST(QtChartControl, ValueLabelsCarryTheProgramsDecimalSign) {
   const QStringList point = LabelsDrawnWith(defaultLocaleSigns());
   EXPECT_TRUE(point.contains("10.0")) << point.join(' ').toStdString();
   for (const QString& l : point) EXPECT_FALSE(l.contains(',')) << l.toStdString();
+}
+
+// The texts the chart shows, with where they stand in its scene.
+std::vector<std::pair<QString, QRectF>> PlacedTexts(QtChartControl& chart) {
+  std::vector<std::pair<QString, QRectF>> shown;
+  for (QGraphicsItem* item : chart.findChild<QChartView*>()->scene()->items())
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text != nullptr && text->isVisible())
+      shown.emplace_back(text->toPlainText(), text->sceneBoundingRect());
+  return shown;
+}
+
+// A name to each bar group where there is room for it, else every n-th group named in full
+// (n of 1, 2, 5, 10, 20, 50 ...), no name cut and no two over each other. In a chart 540 px
+// wide the plot is about 460 px: 81 temperature classes leave 5.7 px a class and a name such as
+// "-19.5C" with its gap needs some 40 px, 7 classes, so every 10th is named (-20, -15 ... 20: 9
+// names). In one 900 px wide (plot about 820 px) a year's 365 days leave 2.2 px a day and
+// "Day 365" with its gap some 65 px, 29 days, so every 50th (Day 1, Day 51 ... Day 351: 8
+// names); 4 groups have room for all.
+TEST(QtChartControl, ManyBarGroupsNameEveryNthInFullAndFewNameEach) {
+  struct Case {
+    int width, groups;
+    QString (*name)(int);
+    QStringList named;
+  };
+  const auto classes = [](int i) { return QString::number(-20 + i / 2.0) + "C"; };
+  const auto days = [](int i) { return "Day " + QString::number(i + 1); };
+  const auto few = [](int i) { return QString("Group %1").arg(i + 1); };
+  const Case cases[] = {
+      {540, 81, classes, {"-20C", "-15C", "-10C", "-5C", "0C", "5C", "10C", "15C", "20C"}},
+      {900, 365, days, {"Day 1", "Day 51", "Day 101", "Day 151", "Day 201", "Day 251", "Day 301", "Day 351"}},
+      {540, 4, few, {"Group 1", "Group 2", "Group 3", "Group 4"}},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    auto* chart = new QtChartControl(&window);
+    const double tpp = chart->Width() / chart->width();
+    chart->Move(0, 0, c.width * tpp, 400 * tpp);
+    ChartGrid grid(c.groups + 1, 2);
+    grid.At(0, 1) = "Heat";
+    QStringList all;
+    for (int i = 0; i < c.groups; ++i) {
+      all << c.name(i);
+      grid.At(i + 1, 0) = all.back().toStdString();
+      grid.At(i + 1, 1) = 1.0 + i % 3;
+    }
+    chart->SetChartData(grid);
+    chart->SetChartType(chart_type::Bar2d);
+    chart->SetShowLegend(false);
+    chart->Picture();
+    std::vector<QRectF> boxes;
+    QStringList named;
+    for (const auto& [text, box] : PlacedTexts(*chart)) {
+      EXPECT_FALSE(text.contains(QChar(0x2026)) || text.contains("...")) << text.toStdString();
+      if (!all.contains(text)) continue;
+      named << text;
+      for (const QRectF& other : boxes) EXPECT_FALSE(box.intersects(other)) << text.toStdString();
+      boxes.push_back(box);
+    }
+    std::sort(named.begin(), named.end(), [&all](const QString& a, const QString& b) { return all.indexOf(a) < all.indexOf(b); });
+    EXPECT_EQ(named, c.named) << c.groups << " groups";
+  }
 }
 
 TEST(QtChartControl, APatternBrushShowsThePatternColourOverTheFill) {

@@ -291,9 +291,9 @@ TEST_F(GuiRegulationWindows, CalculationBasisListsTheSharesItIsGiven) {
   ShowCalculationBasis(form, CalculationBasisLines(shares));
   ASSERT_EQ(window->List1->count(), 2);
   EXPECT_EQ(window->List1->item(0)->text(),
-            "Andelar för värme och fjärrvärme = 42.00kWh/m2 eller 100.00% vikningsfaktor = 0.70");
+            "Andelar för värme och fjärrvärme = 42.00kWh/m2 eller 100.00% viktningsfaktor = 0.70");
   EXPECT_EQ(window->List1->item(1)->text(),
-            "Andelar för alla värmeanvändare och fjärrvärme = 42.00kWh/m2 eller 100.00% vikningsfaktor = 0.70");
+            "Andelar för alla värmeanvändare och fjärrvärme = 42.00kWh/m2 eller 100.00% viktningsfaktor = 0.70");
   window->grab().save(Shots() + "/BerUnderlagForm.png");
 
   window->CommandCancel->click();

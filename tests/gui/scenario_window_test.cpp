@@ -86,8 +86,8 @@ TEST_F(GuiScenario, TheTestWindowOpensItAndAVariantPanelStoresTheStandardValues)
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Scenario");
   // 5 steps a building, 5 × 2 × 5 = 50 for the whole at 0.14 s each.
-  EXPECT_EQ(w->ResText[1]->text(), QString::fromUtf8("För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder "));
-  EXPECT_EQ(w->ResText[2]->text(), QString::fromUtf8("För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder "));
+  EXPECT_EQ(w->ResText[1]->text(), QString::fromUtf8("För varje typbyggnad behövs 5 st beräkningar. Detta tar ca 1 sekund"));
+  EXPECT_EQ(w->ResText[2]->text(), QString::fromUtf8("För hela scenariot behövs 50 st beräkningar. Detta tar ca 7 sekunder"));
   for (QPushButton* b : w->PrimRoul) EXPECT_FALSE(b->isVisibleTo(w));
   ASSERT_TRUE(w->grab().save(Shots().filePath("Scenario_sv.png")));
 
@@ -219,7 +219,7 @@ TEST_F(GuiScenario, CalcListsAndChartsEachCalculationAndAStopKeepsTheFinishedOne
   EXPECT_GT(*w->Calculations()[0].heat, *w->Calculations()[1].heat);
   EXPECT_GT(*w->Calculations()[1].heat, *w->Calculations()[2].heat);
   EXPECT_TRUE(w->ResultView->isVisibleTo(w));
-  EXPECT_TRUE(w->ResText[0]->text().startsWith("Totalt antal beräkningar 3 "));
+  EXPECT_TRUE(w->ResText[0]->text().startsWith("Totalt antal beräkningar 3. "));
   EXPECT_TRUE(w->Calc->isEnabled());
   // The chart: one blue climate line and three red bars.
   int blue = 0, red = 0;
@@ -314,7 +314,7 @@ TEST_F(GuiScenario, EveryBoxRefusesBadTextByNameAndStoresNothing) {
     (f.trim ? w->Trim : w->Part)[static_cast<std::size_t>(f.field)]->setText(QString::fromUtf8(f.text));
     w->PrimTrim_Ok[2]->click();
     ASSERT_EQ(boxes.MsgBoxCount(), 1u) << f.text;
-    const std::string name = std::string(f.trim ? "Förändring av parameter " : "Del av byggnadsbdestånd [0-1] ") +
+    const std::string name = std::string(f.trim ? "Förändring av parameter " : "Del av byggnadsbestånd [0-1] ") +
                              std::to_string(f.field) + ":\n";
     EXPECT_EQ(boxes.Prompts()[0].rfind(name, 0), 0u) << boxes.Prompts()[0];
     EXPECT_TRUE(w->PrimTrimPanel[2]->isVisibleTo(w));

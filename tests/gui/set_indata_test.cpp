@@ -307,7 +307,7 @@ TEST_F(GuiSetIndata, TheActivityTabPutsAnActivitysHeatIntoOneSeasonOfTheChosenRo
   std::size_t shown = boxes.MsgBoxCount();
   w->Set_PersonHeat_2[0]->click();
   ASSERT_EQ(boxes.MsgBoxCount(), shown + 1);
-  EXPECT_EQ(boxes.Prompts().back(), "Inget peronvärde är valt");
+  EXPECT_EQ(boxes.Prompts().back(), "Inget personvärde är valt");
   EXPECT_FALSE(w->EditDone());
   // The first activity over 10 m² a person.
   w->ActivityList[0]->setCurrentRow(0);

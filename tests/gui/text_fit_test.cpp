@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -602,7 +603,7 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
 // without words, and windows whose English is still to come. Every other entry must differ.
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
-      "BBR_Form", "BBR_Krav_Form", "DirSelect", "FileFetcher",
+      "DirSelect", "FileFetcher",
       "System", "System power curve", "System efficiency curve", "System solar orientation", "System supply curves",
       "System hot-water supply", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
       "TotalAnalysAddBrukstid"};
@@ -629,7 +630,7 @@ bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {};
   static const std::set<std::string> englishWithSwedish = {
-      "BBR_Form", "BBR_Krav_Form", "System", "System power curve",
+      "System", "System power curve",
       "System efficiency curve", "System solar orientation", "System supply curves", "System hot-water supply"};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
@@ -808,11 +809,17 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
   }
   // The texts the window's diagrams are given to draw, in every tab, where the entry's drawing
   // shows program texts.
-  static const std::set<std::string> drawingsSpelled = {"TotalAnalysResultat", "TotalAnalysResultatPrint"};
+  static const std::set<std::string> drawingsSpelled = {"TotalAnalysResultat", "TotalAnalysResultatPrint", "SolarGraph",
+                                                        "SolarCell_ShowDetail_Form", "ControlledArea drawn"};
   if (drawingsSpelled.count(entry) != 0)
     for (const CanvasWidget* box : window->findChildren<CanvasWidget*>())
       for (const CanvasOp& op : box->canvas().Ops())
         if (const auto* text = std::get_if<TextOp>(&op)) shown << ShownText(QString::fromStdString(text->text));
+  // The help an entry shows in a text box of its own.
+  static const std::set<std::string> helpSpelled = {"HeatingZone_Form help"};
+  if (helpSpelled.count(entry) != 0)
+    for (const QTextEdit* help : window->findChildren<QTextEdit*>())
+      if (help->isVisibleTo(window)) shown << ShownText(help->toPlainText());
   // The names of the measures and their groups the project holds.
   if (std::string(entry).rfind("TotalAnalys", 0) == 0) {
     TotalAnalysClass& analysis = ProjectTotalAnalys();
@@ -1574,11 +1581,23 @@ const std::vector<FitWindow>& FitWindows() {
       {"FEBY12_Passivhus", [](FitRun& r) { r.Start(), r.Check(Feby12CriteriaForm::ShowModeless(Feby12Style::Passivhus)); }},
       {"FEBY12_Nollenergihus", [](FitRun& r) { r.Start(), r.Check(Feby12ZeroEnergyForm::ShowModeless()); }},
       {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
+      {"HeatingZone_Form help", [](FitRun& r) {
+         r.Start();
+         auto* w = Shown(new HeatingZone_Form);
+         w->Command3->click();
+         r.Check(w);
+       }},
       {"EnergiTillforsel_Test", [](FitRun& r) { r.Check(Shown(new EnergiTillforselTest)); }},
       {"HeatPump", [](FitRun& r) { r.Start(), r.Check(HeatPumpWindow::ShowModeless()); }},
       {"HeatPumpTest", [](FitRun& r) { r.Check(Shown(new HeatPumpTestDialog(HeatPumpTestOpening{}))); }},
       {"UnbalFlows", [](FitRun& r) { r.Check(UnbalFlows::ShowModeless()); }},
       {"ControlledArea", [](FitRun& r) { r.Start(), r.Check(ControlledArea::ShowModeless()); }},
+      {"ControlledArea drawn", [](FitRun& r) {
+         r.Start();
+         ControlledArea* w = ControlledArea::ShowModeless();
+         w->DrawEffekts->click();
+         r.Check(w);
+       }},
       {"UnbalFlows_2", [](FitRun& r) { r.Check(UnbalFlows_2::ShowModeless()); }},
       {"Calc_ReturnAir", [](FitRun& r) { r.Check(Calc_ReturnAir::ShowModeless()); }},
       {"Calc_ReturnAir with exchangers and leakage", [](FitRun& r) {

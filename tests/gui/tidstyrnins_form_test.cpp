@@ -115,7 +115,11 @@ TEST_F(GuiTidstyrning, CancelDropsTheChangesAndTheRemovalAsksInEnglish) {
     w->Vardagsdrift->setText("10");
     EXPECT_EQ(Std(w->tid->toolTip()), "Not available yet");
     EXPECT_TRUE(w->grab().save(Shots().filePath("TidstyrninsForm_english.png")));
-    w->DelSh->setText("x");  // a change of its text asks
+    // The schedule's commands in English; their captions alone open and ask nothing.
+    EXPECT_EQ(Std(w->EditSh->text()), "Change");
+    EXPECT_EQ(Std(w->DelSh->text()), "Delete");
+    EXPECT_TRUE(boxes.Prompts().empty());
+    w->DelSh->click();
     w->Cancel->click();
   });
   EXPECT_FALSE(TidstyrninsForm::Show(unit));

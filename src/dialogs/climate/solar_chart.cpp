@@ -29,6 +29,12 @@ void ChartText(Canvas& c, const std::string& text, double x, double y) {
   c.Print(text, PrintEnd::SameLine);
 }
 
+// The drawn texts in the language in use; the lists of the window keep their Swedish keys.
+constexpr std::array<const char*, 6> kDirectionNamesEnglish = {"Horizontal", "South", "East", "West", "North",
+                                                               "Sum of all directions"};
+std::string DirectRadiationText() { return CaptionByLanguage("Direkt solinstrålning", "Direct solar radiation"); }
+std::string DiffuseRadiationText() { return CaptionByLanguage("Diffus solinstrålning", "Diffuse solar radiation"); }
+
 }  // namespace
 
 const std::array<const char*, 6>& SolarChartDirectionNames() {
@@ -146,30 +152,35 @@ void DrawSolarChart(Canvas& graf, int kind, int direction, int unit, bool paper)
   switch (kind) {
     case 0:
       graf.Line(third - 5, 1.04 * M, third - 1, 1.04 * M, kChartRed);
-      ChartText(graf, "Solinstrålning dagtid", third, 1.06 * M);
+      ChartText(graf, CaptionByLanguage("Solinstrålning dagtid", "Solar radiation by day"), third, 1.06 * M);
       graf.Line(twoThirds - 5, 1.04 * M, twoThirds - 1, 1.04 * M, kChartBlue);
-      ChartText(graf, "Solinstrålning nattid", twoThirds, 1.06 * M);
+      ChartText(graf, CaptionByLanguage("Solinstrålning nattid", "Solar radiation by night"), twoThirds, 1.06 * M);
       break;
     case 1:
       graf.Line(third - 5, 1.02 * M, third - 1, 1.06 * M, kChartYellow, LineForm::FilledBox);
-      ChartText(graf, "Direkt Solinstrålning", third, 1.06 * M);
+      ChartText(graf, DirectRadiationText(), third, 1.06 * M);
       graf.Line(twoThirds - 5, 1.02 * M, twoThirds - 1, 1.06 * M, kChartSilver, LineForm::FilledBox);
-      ChartText(graf, "Diffus Solinstrålning", twoThirds, 1.06 * M);
+      ChartText(graf, DiffuseRadiationText(), twoThirds, 1.06 * M);
       break;
     default: break;
   }
-  std::string title = kind == 0 && unit == 0 ? "Solinstrålning [W]" : "Solinstrålning [W/m²]";
-  if (paper) title += std::string("  ") + SolarChartDirectionNames()[static_cast<size_t>(direction)] + " fasad";
-  const std::string axisText = "Utetemperatur [°C]";
+  const bool english = IsEnglishLanguage();
+  std::string title = std::string(english ? "Solar radiation" : "Solinstrålning") +
+                      (kind == 0 && unit == 0 ? " [W]" : " [W/m²]");
+  if (paper)
+    title += std::string("  ") +
+             (english ? kDirectionNamesEnglish : SolarChartDirectionNames())[static_cast<size_t>(direction)] +
+             (english ? " facade" : " fasad");
+  const std::string axisText = english ? "Outdoor temperature [°C]" : "Utetemperatur [°C]";
   if (!paper) {
-    if (kind >= 2) ChartText(graf, kind == 2 ? "Direkt Solinstrålning" : "Diffus Solinstrålning", twoThirds, 1.06 * M);
+    if (kind >= 2) ChartText(graf, kind == 2 ? DirectRadiationText() : DiffuseRadiationText(), twoThirds, 1.06 * M);
     ChartText(graf, axisText, xhi - 18, 0.1 * M);
     ChartText(graf, title, xlo + 1, 1.06 * M);
     return;
   }
   // On paper every text stays inside the chart's box: the title left and the legend right on one
   // line, in a smaller font where both would not fit, the axis's caption at the right edge.
-  const std::string legend = kind == 2 ? "Direkt Solinstrålning" : kind == 3 ? "Diffus Solinstrålning" : "";
+  const std::string legend = kind == 2 ? DirectRadiationText() : kind == 3 ? DiffuseRadiationText() : std::string();
   const double left = xlo + 1, right = xhi + 3.5;
   if (kind >= 2) {
     while (graf.TextWidth(title) + graf.TextWidth(legend) + 2 > right - left && graf.FontSize() > 4)

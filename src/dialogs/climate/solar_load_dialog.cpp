@@ -64,7 +64,7 @@ SolarLoadView SolarLoadDistributionWork::Refresh() const {
   }
   const int sd = StorageDirection(direction);
   v.storage = CStr(factors.at(storageClass, sd));
-  v.info = CaptionByLanguage("Orginal, solens del på dagtid = ", "Original, the sun's daytime share = ") + CStr(OlderDaytimeShare(storageClass, direction)) + " %";
+  v.info = CaptionByLanguage("Original, solens del dagtid = ", "Original, the sun's daytime share = ") + CStr(OlderDaytimeShare(storageClass, direction)) + " %";
   v.highlightedClass = DominantStorageClass(Lv().Lv_MaxStoreEffekt, runTables().Pv_SolarShadeWeight.at(direction));
 
   const RunTables& run = runTables();

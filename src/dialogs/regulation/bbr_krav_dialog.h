@@ -20,8 +20,12 @@ inline constexpr char kBBRKravFormName[] = "BBR_Krav";
 inline constexpr char kBBRKravCaption[] = "BBR krav för BBR25";
 
 // What Label8 shows for requirement r (0..3) and building type b (0..4); nothing for a pair
-// outside the table. Numbers in "0.00" with the user's decimal sign.
+// outside the table. In the language in use, numbers in "0.00" with its decimal sign.
 std::optional<std::string> BBRKravValueText(Integer r, Integer b, double atemp, double fgeo, double qmedel);
+
+// A cell of the version's requirement table as the window shows it: in the English program each
+// of its parts in English; figures with the decimal sign in use. The table itself stays Swedish.
+std::string BBRKravShownCell(const std::string& cell);
 
 class BBR_Krav_Dialog {
  public:

@@ -16,9 +16,10 @@ inline constexpr int kBbrPassages = 5;
 inline constexpr double kBbrViewerWidth = 12645, kBbrViewerHeight = 11790, kBbrHeadHeight = 3135;
 double BbrPageHeight(int passage);
 
-// The list title of passage 0..4.
+// The list title of passage 0..4, in the language in use.
 std::string BbrPassageTitle(int passage);
-// Our own page text of passage 0..4: what the passage requires, in brief, with its figures.
+// Our own page text of passage 0..4 in the language in use: what the passage requires, in brief,
+// with its figures.
 std::string BbrPassageText(int passage);
 
 class BBR_Viewer {

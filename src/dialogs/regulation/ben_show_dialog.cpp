@@ -21,7 +21,7 @@ struct BenFlatWords {
 constexpr std::array<BenFlatWords, 6> kBenFlatWords = {{
     {"", ""},
     {" etta,", " st ettor,"},
-    {" tvåa,", " st tvåer,"},
+    {" tvåa,", " st tvåor,"},
     {" trea,", " st treor,"},
     {" fyra,", " st fyror,"},
     {" femma eller större,", " st femmor eller större,"},
@@ -88,7 +88,7 @@ void FillBenShow(FormAccess& form, BEN_Class& ben, Single totalArea) {
     form.SetCaption("AntalLägenheter", BenText("Byggnaden har inga Bostäder!", "The building has no dwellings!"));
     form.SetCaption("AntalPeroner", BenText("Noll personer!", "No persons!"));
   } else {
-    form.SetCaption("AntalPeroner", BenText("Antal peroner som vistas i byggnaden ska vara ",
+    form.SetCaption("AntalPeroner", BenText("Antal personer som vistas i byggnaden ska vara ",
                                             "The number of persons staying in the building is to be ") +
                                         BenN(ben.AntalPersoner_Totalt(-1)) + BenText("st", ""));
   }
@@ -130,7 +130,7 @@ void FillBenShow(FormAccess& form, BEN_Class& ben, Single totalArea) {
                           BenText(". Medeltemperatur om man inte rumsuppdelar vid simulering blir ",
                                   ". The mean temperature when the simulation does not split the rooms is ") +
                           BenF(ben.Innetemperatur_EjDrift(T, 0)) + "°C." +
-                          BenText(" Vistelsetideb är ", " The time of stay is ") + BenN(ben.Innetemperatur_Tid(T)) +
+                          BenText(" Vistelsetiden är ", " The time of stay is ") + BenN(ben.Innetemperatur_Tid(T)) +
                           BenText(" timmar per dag,", " hours a day."));
     } else {
       form.SetCaption("Innomhustemperatur_Of", BenText("Innetemperatur ska vara minst ", "The indoor temperature is to be at least ") +

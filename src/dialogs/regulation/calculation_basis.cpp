@@ -53,7 +53,7 @@ std::string CalculationBasisLine(Integer sink, Integer group, Single energy, Sin
            calculation_basis::NameOf(calculation_basis::kFuelNamesEnglish, group, -1) + " = " + Format(energy, "0.00") +
            " kWh/m2 or " + Format(share, "0.00%") + " weighting factor = " + weight;
   return "Andelar för " + GetSinkName(sink, -1) + " och " + GetFuelName(group, -1) + " = " + Format(energy, "0.00") +
-         "kWh/m2 eller " + Format(share, "0.00%") + " vikningsfaktor = " + weight;
+         "kWh/m2 eller " + Format(share, "0.00%") + " viktningsfaktor = " + weight;
 }
 
 void ShowCalculationBasis(FormAccess& form, const std::vector<std::string>& lines) {

@@ -9,6 +9,7 @@
 #include "runtime/variant.h"
 #include "model/supply/heat_supply.h"
 #include "platform/form_layout.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "storage/change_stamp.h"
 
@@ -34,8 +35,8 @@ struct Example {
 };
 
 constexpr Example kExamples[2] = {
-    {{{"0,59", "0,59", "0,59"}, {"0,41", "0,41", "0,41"}}, {true, true, true}},
-    {{{"0,59", "0,59", "1"}, {"0,41", "0,41", "0"}}, {true, true, false}},
+    {{{"0.59", "0.59", "0.59"}, {"0.41", "0.41", "0.41"}}, {true, true, true}},
+    {{{"0.59", "0.59", "1"}, {"0.41", "0.41", "0"}}, {true, true, false}},
 };
 
 // Selects option Index (1..3) and clears the others, as a group of option buttons does.
@@ -59,19 +60,35 @@ ZoneGridControl GetCB(Integer Rad, Integer T, Integer u) {
 
 std::string HeatingZoneHelpText() {
   const std::string lines = "\r\n\r\n";
+  if (IsEnglishLanguage())
+    return std::string("If the building, one zone as to its climate, has different heat sources for different parts ") +
+           "of it, you can divide the building into these zones here. " + lines +
+           "The following examples assume that you have at least two heating units, the first district heating and "
+           "the second electric heating. " +
+           lines + "(Ex 1) Suppose that the building has two parts, a western part " +
+           "heated by district heating that is 59% of the building and an eastern part heated by an electric boiler. "
+           "Then choose 2 zones. On the row Zone 1 write, for instance, 'Western part' and on the row Zone 2 'Eastern "
+           "part'. In the three text boxes after " +
+           "'Western part' write 0.59 0.59 0.59, and after 'Eastern part' write 0.41 0.41 0.41. Then choose the "
+           "heating unit 'district heating' " +
+           " for the 'Western part' by ticking the three check boxes under district heating on the first row, and "
+           "tick the electric boiler's check boxes on the second row. " +
+           " (Ex 2) If, for instance, the hot water for the whole building is made in the district-heating plant, "
+           "change 0.59 in its box for district heating to 1; on row 2 change " +
+           " 0.41 to 0 and clear the check box for hot water on that row.";
   return std::string("Om byggnaden som är en zon klimattekniskt har olika uppvärmningskällor för olika delar ") +
          "av byggnaden kan du fördela byggnaden i dessa zoner här. " + lines +
          "Följande exempel förutsätter att du har minst två uppvärmningsenheter och den första är fjärrvärme och den "
-         "andrta är elvärme. " +
+         "andra är elvärme. " +
          lines + "(Ex 1) Antag t.ex. att byggnaden har två delar där Västra delen " +
          "värms av fjärrvärme och är 59% av byggnaden samt en Östra del som värms av en elpanna. Då väljer du " +
          "valet 2 Zoner. På raden Zon 1 skriver du t.ex. 'Västra delen' och på rad Zon 2 'Östra delen'. I de tre "
          "textboxarna efter " +
          "'Västra delen'  skriver du 0,59 0,59 0,59. och efter 'Östra delen' skriver du 0,41 0,41 0,41. Sedan väljer "
-         "du Värme aggregat 'fjärrvärme' " +
+         "du värmeaggregatet 'fjärrvärme' " +
          " för den 'Västra delen' genom att klicka i de tre checkboxarna under fjärrvärme på första raden och du "
-         "väljer elpannan checkboxar på andra raden. " +
-         " (Ex 2) Om t.ex. varmvattentillverningen sker i fjärrvärmeasnläggningen för hela byggnaden ändras 0,59 i "
+         "väljer elpannans checkboxar på andra raden. " +
+         " (Ex 2) Om t.ex. varmvattentillverkningen sker i fjärrvärmeanläggningen för hela byggnaden ändras 0,59 i "
          "dess ruta för fjärrvärme till 1 på raden 2 ändras " +
          " 0,41 till 0 och checkboxen på denna rad för varmvatten nollställs.";
 }
@@ -205,10 +222,11 @@ void HeatingZone_Dialog::Command2_Click(FormAccess& form, Integer Index) {
     const Example& example = kExamples[Index - 1];
     SelectZoneOption(form, 1);
     ZoneNr_Option_Click(form, 1);
-    form.SetText(Row("Zon_Text", 1), "Västra delen");
-    form.SetText(Row("Zon_Text", 2), "Östra delen");
+    // The example's names and shares as the help describes them, in the language in use.
+    form.SetText(Row("Zon_Text", 1), CaptionByLanguage("Västra delen", "Western part"));
+    form.SetText(Row("Zon_Text", 2), CaptionByLanguage("Östra delen", "Eastern part"));
     for (Integer t = 1; t <= kHeatingZoneUses; ++t) {
-      for (Integer r = 1; r <= 2; ++r) form.SetText(GetTB(r, t).Id(), example.shares[r - 1][t - 1]);
+      for (Integer r = 1; r <= 2; ++r) form.SetText(GetTB(r, t).Id(), InLanguageSign(example.shares[r - 1][t - 1]));
       form.SetValue(GetCB(1, t, 1).Id(), 1);
       form.SetValue(GetCB(1, t, 2).Id(), 0);
       form.SetValue(GetCB(2, t, 1).Id(), 0);

@@ -243,7 +243,7 @@ void SolarCellDetailView::DrawDay(Canvas& canvas, Integer month, Integer day, co
   }
   canvas.SetCurrentX(1);
   canvas.SetCurrentY(1050);
-  canvas.Print("Medeleffekt W/m²");
+  canvas.Print(CaptionByLanguage("Medeleffekt W/m²", "Mean power W/m²"));
   canvas.Line(24, 0, 24, 1000, kSolarCellDetailGreen);
   for (int y = 100; y <= 900; y += 100) {
     canvas.Line(24, y, 24.2, y, kSolarCellDetailGreen);
@@ -418,7 +418,7 @@ void SolarCellDetailView::DrawPeriodAxes(Canvas& canvas, double end, const std::
   }
   canvas.SetCurrentX(captionX);
   canvas.SetCurrentY(1050);
-  canvas.Print("Effekt W/m²");
+  canvas.Print(CaptionByLanguage("Effekt W/m²", "Power W/m²"));
   canvas.Line(end, 0, end, 1000, kSolarCellDetailGreen);
   for (int y = 100; y <= 900; y += 100) {
     canvas.Line(end, y, end + tick, y, kSolarCellDetailGreen);

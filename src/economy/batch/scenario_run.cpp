@@ -257,8 +257,8 @@ std::string ScenarioProgressText(double j, double n, Single secPerCalc, double e
     return Format(j, "0") + " (" + Format(n, "0") + ") calculations done. Estimated time left: " +
            TimSTr(static_cast<Single>(static_cast<double>(secPerCalc) * (n - j))) + "\r\n" + "Total time taken: " +
            TimSTr(static_cast<Single>(elapsedSeconds));
-  return "Nar är det " + Format(j, "0") + "(" + Format(n, "0") + ") beräkningar gjorda. beräknad återstående tid är " +
-         TimSTr(static_cast<Single>(static_cast<double>(secPerCalc) * (n - j))) + "\r\n" + "total åtgången tid är " +
+  return "Nu är " + Format(j, "0") + " (" + Format(n, "0") + ") beräkningar gjorda. Beräknad återstående tid är " +
+         TimSTr(static_cast<Single>(static_cast<double>(secPerCalc) * (n - j))) + "\r\n" + "Total åtgången tid är " +
          TimSTr(static_cast<Single>(elapsedSeconds));
 }
 
@@ -266,7 +266,7 @@ std::string ScenarioEndText(double j, double elapsedSeconds) {
   if (IsEnglishLanguage())
     return "Total number of calculations " + Format(j, "0") + ". Total time taken: " +
            TimSTr(static_cast<Single>(elapsedSeconds));
-  return "Totalt antal beräkningar " + Format(j, "0") + " Total åtgången tid är " +
+  return "Totalt antal beräkningar " + Format(j, "0") + ". Total åtgången tid är " +
          TimSTr(static_cast<Single>(elapsedSeconds));
 }
 

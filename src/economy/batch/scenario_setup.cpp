@@ -57,10 +57,15 @@ std::string TimSTr(Single seconds) {
     if (m > 0) return Format(m, "0") + " min " + Format(sec, "00") + " s";
     return Format(sec, "0") + " s";
   }
-  if (d > 0) return Format(d, "0") + " dagar och " + Format(h, "00") + " timmar";
-  if (h > 0) return Format(h, "0") + "timmar " + Format(m, "00") + "minuter ";
-  if (m > 0) return Format(m, "0") + "minuter " + Format(sec, "00") + "sekunder ";
-  return Format(sec, "0") + "sekunder ";
+  // The word follows the number as it is shown: "1 sekund", "2 minuter 01 sekund".
+  const auto counted = [](Single value, const char* format, const char* one, const char* many) {
+    const std::string shown = Format(value, format);
+    return shown + " " + (shown == "1" || shown == "01" ? one : many);
+  };
+  if (d > 0) return counted(d, "0", "dag", "dagar") + " och " + counted(h, "00", "timme", "timmar");
+  if (h > 0) return counted(h, "0", "timme", "timmar") + " " + counted(m, "00", "minut", "minuter");
+  if (m > 0) return counted(m, "0", "minut", "minuter") + " " + counted(sec, "00", "sekund", "sekunder");
+  return counted(sec, "0", "sekund", "sekunder");
 }
 
 std::string LargeStr(double x) {
@@ -79,11 +84,11 @@ ScenarioEstimate ScenarioEstimateTexts(const std::array<double, kScenarioCountRo
   ScenarioEstimate e;
   const bool english = IsEnglishLanguage();
   e.perBuilding = (english ? "Each type building needs " + LargeStr(n) + " calculations. This takes about "
-                           : "För varje typbyggnad  behövs " + LargeStr(n) + " st beräkningar. Detta tar ca ") +
+                           : "För varje typbyggnad behövs " + LargeStr(n) + " st beräkningar. Detta tar ca ") +
                   TimSTr(static_cast<Single>(0.14 * static_cast<double>(n)));
   n = n * static_cast<Single>(counts[0]) * static_cast<Single>(counts[1]);
   e.whole = (english ? "The whole scenario needs " + LargeStr(n) + " calculations. This takes about "
-                     : "För hela scenariot  behövs " + LargeStr(n) + " st beräkningar. Detta tar ca ") +
+                     : "För hela scenariot behövs " + LargeStr(n) + " st beräkningar. Detta tar ca ") +
             TimSTr(static_cast<Single>(0.14 * static_cast<double>(n)));
   return e;
 }

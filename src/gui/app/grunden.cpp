@@ -591,7 +591,7 @@ void Grunden::EnglishIt() {
 void Grunden::SetString(Integer number, const std::string& text) { qn7::SetString(number, text); }
 
 void Grunden::Climate_1_Click() {
-  MsgBox("Det finns för denna ort detaljerad information om fördelingen över året", vbOKOnly);
+  MsgBox("Det finns för denna ort detaljerad information om fördelningen över året", vbOKOnly);
 }
 
 void Grunden::Climate_2_Click() { MsgBox("Det finns för denna ort detaljerad information om fukt", vbOKOnly); }

@@ -82,11 +82,11 @@ constexpr CaptionPair kScenarioEnglish[] = {
     {"Primärförändring", "Primary change"},
     {"Kvalitet 0", "Quality 0"},
     {"Kvalitet 1", "Quality 1"},
-    {"Kvalitet 2 (fullstädiga itterationer)", "Quality 2 (full iterations)"},
+    {"Kvalitet 2 (fullständiga iterationer)", "Quality 2 (full iterations)"},
     {"Sätt ", "Set"},
-    {"Del av byggnadsbdestånd [0-1]", "Share of building stock [0-1]"},
+    {"Del av byggnadsbestånd [0-1]", "Share of building stock [0-1]"},
     {"Förändring av parameter", "Change of parameter"},
-    {"Standard värde", "Standard value"},
+    {"Standardvärde", "Standard value"},
     {"Fördelning av energi-generering", "Distribution of the energy generation"},
     {"Systemspec", "System"},
     {"ID-dels effekt andel", "Part's share of power"},
@@ -139,7 +139,7 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
     PrimRoul[static_cast<std::size_t>(i)] = NamedControl(new QPushButton(ScenText("Primärförändring"), frame), "PrimRoul", i);
     ScenPlace(PrimRoul[static_cast<std::size_t>(i)], 4200, 480 + i * kScenRow, 2100, 300);
   }
-  const char* qualities[] = {"Kvalitet 0", "Kvalitet 1", "Kvalitet 2 (fullstädiga itterationer)"};
+  const char* qualities[] = {"Kvalitet 0", "Kvalitet 1", "Kvalitet 2 (fullständiga iterationer)"};
   for (int k = 0; k < 3; ++k) {
     RealSimulation[static_cast<std::size_t>(k)] =
         NamedControl(new QRadioButton(ScenText(qualities[k]), this), "RealSimulation", k);
@@ -175,7 +175,7 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
     PrimTrimId[static_cast<std::size_t>(k)] = NamedControl(new QLabel(p), "PrimTrimId", k);
     ScenPlace(PrimTrimId[static_cast<std::size_t>(k)], 5400, 120, 4000, 300);
     if (k >= 2) {
-      ScenPlace(NamedControl(new QLabel(ScenText("Del av byggnadsbdestånd [0-1]"), p), "PartOfStockL", k), 120, 840,
+      ScenPlace(NamedControl(new QLabel(ScenText("Del av byggnadsbestånd [0-1]"), p), "PartOfStockL", k), 120, 840,
                 2700, 300);
       ScenPlace(NamedControl(new QLabel(ScenText("Förändring av parameter"), p), "TrimL", k), 120, 1320, 2700, 300);
     }
@@ -187,7 +187,7 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
       ScenPlace(Trim[static_cast<std::size_t>(m)], 2900 + (j - 1) * 1300, 1320, 1200, 300);
     }
     StandardValue[static_cast<std::size_t>(k)] =
-        NamedControl(new QPushButton(ScenText("Standard värde"), p), "StandardValue", k);
+        NamedControl(new QPushButton(ScenText("Standardvärde"), p), "StandardValue", k);
     PrimTrim_Ok[static_cast<std::size_t>(k)] = NamedControl(new QPushButton(ScenText("OK"), p), "PrimTrim_Ok", k);
     PrimTrim_Cancel[static_cast<std::size_t>(k)] =
         NamedControl(new QPushButton(TextByLanguage("Avbryt", "Cancel"), p), "PrimTrim_Cancel", k);
@@ -204,7 +204,7 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
   ScenPlace(PrimTrimPanelEG, 0, 0, kScenarioEgDesignWidth, 3000);
   ScenPlace(NamedControl(new QLabel(ScenText("Fördelning av energi-generering"), PrimTrimPanelEG), "EGHead"), 120, 120,
             5000, 300);
-  const char* egLabels[] = {"Del av byggnadsbdestånd [0-1]", "Systemspec", "ID-dels effekt andel",
+  const char* egLabels[] = {"Del av byggnadsbestånd [0-1]", "Systemspec", "ID-dels effekt andel",
                             "ID-dels verkningsgrad"};
   for (int r = 0; r < 4; ++r) {
     EGLabel[static_cast<std::size_t>(r)] = NamedControl(new QLabel(ScenText(egLabels[r]), PrimTrimPanelEG), "EGLabel", r);
@@ -220,7 +220,7 @@ Scenario::Scenario(QWidget* parent) : QDialog(parent) {
     QWidget* fields[] = {EGPart[u], EGType[u], EGTrim1[u], EGTrim2[u]};
     for (int r = 0; r < 4; ++r) ScenPlace(fields[r], kScenarioEgFirstColumn, 540 + r * 420, 900, 300);
   }
-  StandardValue[6] = NamedControl(new QPushButton(ScenText("Standard värde"), PrimTrimPanelEG), "StandardValue", 6);
+  StandardValue[6] = NamedControl(new QPushButton(ScenText("Standardvärde"), PrimTrimPanelEG), "StandardValue", 6);
   PrimTrimEG_Ok = NamedControl(new QPushButton(ScenText("OK"), PrimTrimPanelEG), "PrimTrimEG_Ok");
   PrimTrimEG_Cancel = NamedControl(new QPushButton(TextByLanguage("Avbryt", "Cancel"), PrimTrimPanelEG), "PrimTrimEG_Cancel");
   ScenPlace(StandardValue[6], 120, 2400, 1900, 360);

@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QAreaSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
@@ -194,6 +195,70 @@ void LayOut(QChart* chart) {
 
 constexpr const char* kLegendFont = "qn7LegendFont";
 constexpr double kSmallestLegendPoints = 6.0;
+constexpr const char* kStepAxis = "qn7StepAxis";
+
+// More bar groups than their names have room for (a year's 365 days, 81 temperature classes):
+// every n-th group is named in full, n from 1, 2, 5, 10, 20, 50 ..., where a name to each group
+// would be cut to nothing. The names stand on an axis of their own under the groups' axis, which
+// keeps the groups and shows no names then.
+void StepCategoryNames(QChart* chart) {
+  const QList<QAbstractAxis*> horizontal = chart->axes(Qt::Horizontal);
+  QBarCategoryAxis* groups = nullptr;
+  QCategoryAxis* steps = nullptr;
+  for (QAbstractAxis* axis : horizontal) {
+    if (groups == nullptr) groups = qobject_cast<QBarCategoryAxis*>(axis);
+    if (axis->property(kStepAxis).toBool()) steps = qobject_cast<QCategoryAxis*>(axis);
+  }
+  if (groups == nullptr) return;
+  const QStringList names = groups->categories();
+  const int n = static_cast<int>(names.size());
+  const double room = n > 0 ? chart->plotArea().width() / n : 0;
+  const QFontMetricsF metrics(groups->labelsFont());
+  double widest = 0;
+  for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
+  // A name reads as its own with a gap of two letters beside it.
+  const double needed = widest + 2 * metrics.averageCharWidth();
+  int step = 1;
+  for (int decade = 1; room > 0 && step * room < needed && decade <= n; decade *= 10)
+    for (int factor : {1, 2, 5})
+      if (step * room < needed) step = factor * decade;
+  if (step == 1) {
+    if (steps != nullptr) {
+      groups->setTitleText(steps->titleText());
+      chart->removeAxis(steps);
+      delete steps;
+      groups->setLabelsVisible(true);
+      LayOut(chart);
+    }
+    return;
+  }
+  QStringList shown;
+  for (int i = 0; i < n; i += step) shown << names[i];
+  if (steps != nullptr && steps->categoriesLabels() == shown) return;
+  if (steps == nullptr) {
+    steps = new QCategoryAxis;
+    steps->setProperty(kStepAxis, true);
+    steps->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    steps->setLineVisible(false);
+    steps->setGridLineVisible(false);
+    chart->addAxis(steps, Qt::AlignBottom);
+  }
+  for (const QString& name : steps->categoriesLabels()) steps->remove(name);
+  steps->setLabelsFont(groups->labelsFont());
+  steps->setLabelsColor(groups->labelsColor());
+  steps->setLabelsAngle(groups->labelsAngle());
+  // The title under the names, where it stood.
+  if (!groups->titleText().isEmpty()) {
+    steps->setTitleText(groups->titleText());
+    steps->setTitleFont(groups->titleFont());
+    groups->setTitleText(QString());
+  }
+  steps->setStartValue(-0.5);
+  steps->setRange(-0.5, n - 0.5);
+  for (int i = 0; i < n; i += step) steps->append(names[i], i);
+  groups->setLabelsVisible(false);
+  LayOut(chart);
+}
 
 }  // namespace
 
@@ -207,6 +272,7 @@ void QtChartControl::FitChart(const QSize& size) const {
   view_->scene()->setSceneRect(QRectF(QPointF(0, 0), size));
   chart->setGeometry(QRectF(QPointF(0, 0), size));
   LayOut(chart);
+  StepCategoryNames(chart);
   PlaceParts(size);
   // The chart gives a legend at its side only part of its width: names still cut there are
   // written smaller, as a cut name no longer says which bar it is.

@@ -10,6 +10,7 @@
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "regulation/regulation_texts.h"
 
 namespace qn7::gui {
 
@@ -23,8 +24,8 @@ W* Placed(W* widget, const char* name, int index, int left, int top, int width, 
   return widget;
 }
 
-QLabel* Label(QWidget* parent, const char* name, int index, const char* text, int l, int t, int w, int h) {
-  auto* label = Placed(new QLabel(QString::fromUtf8(text), parent), name, index, l, t, w, h);
+QLabel* Label(QWidget* parent, const char* name, int index, const std::string& text, int l, int t, int w, int h) {
+  auto* label = Placed(new QLabel(QString::fromStdString(text), parent), name, index, l, t, w, h);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(true);
   return label;
@@ -41,7 +42,7 @@ void PointSize(QLabel* label, int points, bool bold = false) {
 
 BBR_Krav_Form::BBR_Krav_Form(QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromUtf8(kBBRKravFormName));
-  setWindowTitle(QString::fromUtf8(kBBRKravCaption));
+  setWindowTitle(QString::fromStdString(RegulationText(kBBRKravCaption)));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);
@@ -49,8 +50,7 @@ BBR_Krav_Form::BBR_Krav_Form(QWidget* parent) : QDialog(parent) {
   RegisterWindow(this);
   try {
     logic_.Form_Load(*form_);
-    // The carrier lines are kept with carriage returns; a label breaks lines at line feeds.
-    for (QLabel* l : Label6) l->setText(l->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    BreakLines();
     loaded_ = true;
   } catch (...) {
     ReportUnhandledError(std::current_exception());
@@ -61,11 +61,13 @@ BBR_Krav_Form::~BBR_Krav_Form() = default;
 
 void BBR_Krav_Form::Build() {
   setFixedSize(LayoutPixels(13380), LayoutPixels(8100));
-  Label1 = Label(this, "Label1", kNoIndex, "Byggnadstyp", 360, 480, 1455, 255);
-  Byggnadstyp_List = Placed(new QListWidget(this), "Byggnadstyp_List", kNoIndex, 360, 720, 3135, 2010);
-  Label2 = Label(this, "Label2", kNoIndex, "Krav", 480, 3120, 2175, 375);
-  Krav_List = Placed(new QListWidget(this), "Krav_List", kNoIndex, 360, 3480, 3135, 1035);
-  Label6[0] = Label(this, "Label6", 0, "", 480, 4800, 2775, 2175);
+  Label1 = Label(this, "Label1", kNoIndex, RegulationText("Byggnadstyp"), 360, 480, 1455, 255);
+  // The lists reach to the texts' column so that the building types' longer names show whole.
+  Byggnadstyp_List = Placed(new QListWidget(this), "Byggnadstyp_List", kNoIndex, 360, 720, 3735, 2010);
+  Label2 = Label(this, "Label2", kNoIndex, RegulationText("Krav"), 480, 3120, 2175, 375);
+  Krav_List = Placed(new QListWidget(this), "Krav_List", kNoIndex, 360, 3480, 3735, 1035);
+  // Wide enough for the factors' heading in either language.
+  Label6[0] = Label(this, "Label6", 0, "", 480, 4800, 3600, 2175);
   Label6[1] = Label(this, "Label6", 1, "", 2160, 4800, 1095, 2175);
   Label6[1]->setAttribute(Qt::WA_TranslucentBackground);
   // One carrier a line, beside its factor: the heading runs on over the factors' empty first line.
@@ -106,9 +108,17 @@ template <class F>
 void BBR_Krav_Form::Run(F&& step) {
   try {
     step();
+    BreakLines();
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }
+}
+
+void BBR_Krav_Form::BreakLines() {
+  // The carrier lines and the parts of a requirement are kept with carriage returns; a label
+  // breaks lines at line feeds only and would run the parts together.
+  for (QLabel* l : {Label6[0], Label6[1], Label3, Label5})
+    if (l->text().contains(QLatin1Char('\r'))) l->setText(l->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 BBR_Krav_Form* BBR_Krav_Form::ShowModeless() {

@@ -44,6 +44,8 @@ class BBR_Krav_Form : public QDialog {
 
  private:
   void Build();
+  // Shows the logic's carriage returns as line breaks.
+  void BreakLines();
   // Runs a step of the logic; an error is reported and the window stays.
   template <class F>
   void Run(F&& step);

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 
@@ -61,7 +62,9 @@ void BBR_Form::Build() {
   Head->setObjectName(QStringLiteral("Head"));
   ViewerWhite(Head);
   PlaceTwips(Head, 0, 0, kBbrViewerWidth, kBbrHeadHeight);
-  Image1 = new QLabel(QString::fromUtf8("Boverkets byggregler BBR\nBFS 1993:57 med ändringar t.o.m. BFS 2006:12"), Head);
+  Image1 = new QLabel(TextByLanguage("Boverkets byggregler BBR\nBFS 1993:57 med ändringar t.o.m. BFS 2006:12",
+                                     "Boverket's building regulations BBR\nBFS 1993:57 with amendments up to BFS 2006:12"),
+                      Head);
   Image1->setObjectName(QStringLiteral("Image1"));
   QFont font = Image1->font();
   font.setBold(true);

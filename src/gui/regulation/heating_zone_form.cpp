@@ -39,7 +39,7 @@ constexpr CaptionPair kHeatingZoneEnglish[] = {
     {"Andel av energi [%]", "Share of energy [%]"},
     {"värme", "heating"},
     {"vvatten", "hot water"},
-    {"Läs om inställningar...", "Read the settings again..."},
+    {"Läs om inställningar...", "Read about the settings..."},
     {"Använd zonfördelning av värme", "Use a zone distribution of heat"},
     {"Avbryt", "Cancel"},
     {"Ok", "OK"},
@@ -174,9 +174,22 @@ void HeatingZone_Form::Build() {
   }
 
   connect(UseZone_Check, &QCheckBox::clicked, this, [this] { logic_.UseZone_Check_Click(*form_); });
-  connect(Command3, &QPushButton::clicked, this, [this] { logic_.Command3_Click(*form_); });
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    logic_.Command3_Click(*form_);
+    FitHelpToTheWindow();
+  });
   connect(Ok, &QPushButton::clicked, this, &HeatingZone_Form::Ok_Click);
   connect(Cancel, &QPushButton::clicked, this, &HeatingZone_Form::Cancel_Click);
+}
+
+// The help is designed for the widest window, of five units: in a narrower one its lines and
+// its cancel button would run past the right edge.
+void HeatingZone_Form::FitHelpToTheWindow() {
+  const int margin = Help_RichTextBox->x();
+  Help_PB->resize(width(), Help_PB->height());
+  Help_RichTextBox->resize(width() - 2 * margin, Help_RichTextBox->height());
+  QPushButton* cancel = Command2[0];
+  cancel->move(width() - margin - cancel->width(), cancel->y());
 }
 
 void HeatingZone_Form::Ok_Click() {

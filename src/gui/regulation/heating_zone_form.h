@@ -49,6 +49,7 @@ class HeatingZone_Form : public QDialog {
 
  private:
   void Build();
+  void FitHelpToTheWindow();
   void Ok_Click();
   void Cancel_Click();
 

@@ -123,7 +123,7 @@ std::string BBR25_28TableCell(Integer version, int row, int column) {
   if (row < 1 || row > 7 || column < 0 || column > 4) Raise(Err::SubscriptOutOfRange);
   static const std::string kCells[8][5] = {
       {},
-      {"", "Energiprestanda uttryck som primärenergital (EPpet)", "Installerad eleffekt för uppvärmning    ",
+      {"", "Energiprestanda uttryckt som primärenergital (EPpet)", "Installerad eleffekt för uppvärmning    ",
        "Genomsnittlig värmegenomgångskoefficient (Um)   ",
        "Klimatskärmens genomsnittliga luftläckage vid 50 Pa tryckskillnad"},
       {"", "[kWh/m² Atemp och år]", "[kW]", "[W/m² K]", "[l/s m²]"},

@@ -124,7 +124,7 @@ namespace b29f = bbr29_frame_detail;
 std::string BBR29RequirementText(int row, int column) {
   const std::string& cr = b29f::kCrCr;
   switch (row * 10 + column) {
-    case 11: return "Energiprestanda uttryck som primärenergital (EPpet)";
+    case 11: return "Energiprestanda uttryckt som primärenergital (EPpet)";
     case 12: return "Installerad eleffekt för uppvärmning    ";
     case 13: return "Genomsnittlig värmegenomgångskoefficient (Um)   ";
     case 14: return "Klimatskärmens genomsnittliga luftläckage vid 50 Pa tryckskillnad";

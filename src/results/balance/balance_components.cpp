@@ -160,17 +160,14 @@ BalanceValues FormBalance(const BalanceEnergies& e, Single gains, Single losses,
 
 BalanceEnergies YearBalanceEnergies(Integer period) {
   BalanceEnergies e;
-  AddEnergies(YearResult(), period, false, e);
+  AddEnergies(YearResult(), period, true, e);
   e.heatToBuildingPercent = hotWater().HeatBalance;
   return e;
 }
 
 BalanceValues YearBalance(Integer period) {
   const BalanceEnergies e = YearBalanceEnergies(period);
-  Single lost = e.coolBatt + e.coolRoom + e.coolFree;
-  for (const Single t : e.transmission) lost += t;
-  lost += e.vent + e.leakage;
-  return FormBalance(e, BalanceGainsTotal(period), -lost, period != 0);
+  return FormBalance(e, BalanceGainsTotal(period), BalanceLossesTotal(period), period != 0);
 }
 
 BalanceEnergies MonthBalanceEnergies(Integer month) {

@@ -63,8 +63,11 @@ struct BalanceEnergies {
 // A period without transmission keeps f = 1: there is no path to scale.
 BalanceValues FormBalance(const BalanceEnergies& e, Single gains, Single losses, bool withStorage);
 
-// The year result's period 0 (year), 1 (day part) or 2 (night part): the losses are the heat lost
-// through each path (sub-part 1), so the day and night bars balance through their storage.
+// The year result's period 0 (year), 1 (day part) or 2 (night part): each loss path nets the heat
+// it brought in (sub-part 2), as the months do. So the day and night bars balance through their
+// storage, the storage only moves heat between them (the two cancel over the year), and the year's
+// bar closes without one; counted gross, the heat gained through the envelope would stand in the
+// storage of both parts and be missing from the year.
 BalanceEnergies YearBalanceEnergies(Integer period);
 BalanceValues YearBalance(Integer period);
 

@@ -202,7 +202,7 @@ std::vector<MonthControlDesign> BuildControls(MonthWindowKind kind) {
     add(DesignRow("TPartL", "Label", m, kPeriodNames[static_cast<std::size_t>(m)], left, 480, 975, 240, "Part", -1));
     add(DesignRow("TPart", "TextBox", m, std::to_string(kDesignDays[static_cast<std::size_t>(m)]), left, 720, 975, 285, "Part", -1));
   }
-  add(DesignRow("reset", "CommandButton", kNoIndex, "Återställ orginal", 120, 1320, 2055, 360, "Part", -1));
+  add(DesignRow("reset", "CommandButton", kNoIndex, "Återställ original", 120, 1320, 2055, 360, "Part", -1));
   add(DesignRow("ok", "CommandButton", kNoIndex, "ok", 2280, 1320, 975, 360, "Part", -1));
   if (!print) {
     add(DesignRow("Unit_Check_Frame", "Frame", kNoIndex, "Visad värmeenhet", kRightColumnLeft, 6000, kRightColumnWidth, 2640, "", -1));
@@ -235,7 +235,7 @@ const char* EnglishOf(std::string_view swedish) {
       {"Köpt energi", "Bought energy"}, {"Kostnad", "Cost"}, {"Visad värmeenhet", "Heat unit shown"},
       {"Totalen för varje enhet", "The total of each unit"}, {"Exportera till MS Excel", "Export to MS Excel"},
       {"Skriv ut", "Print"}, {"Ange antal dagar med drift", "Enter the days in operation"},
-      {"Maj", "May"}, {"Okt", "Oct"}, {"Återställ orginal", "Restore the original"}};
+      {"Maj", "May"}, {"Okt", "Oct"}, {"Återställ original", "Restore the original"}};
   const auto found = kEnglish.find(swedish);
   return found == kEnglish.end() ? "" : found->second;
 }

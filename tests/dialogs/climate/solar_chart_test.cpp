@@ -16,6 +16,8 @@
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
 #include "runtime/locale_signs.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -67,7 +69,7 @@ TEST_F(SolarChart, RangeFromTheClimateAndTheNoFallRule) {
   EXPECT_DOUBLE_EQ(graf.ScaleWidth(), 111);
   EXPECT_DOUBLE_EQ(graf.ScaleTop(), 55);
   const auto texts = Texts(graf.Ops());
-  for (const char* label : {"-20", "-15", "30", "0", "10", "50", "Direkt Solinstrålning", "Solinstrålning [W/m²]"})
+  for (const char* label : {"-20", "-15", "30", "0", "10", "50", "Direkt solinstrålning", "Solinstrålning [W/m²]"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "-25"), texts.end());
   // The red segment into class 21 stays at 30: above +5 C the series never falls.
@@ -105,7 +107,7 @@ TEST_F(SolarChart, EmptyTableAndPaperTitle) {
   for (const CanvasOp& op : graf.Ops())
     if (const auto* t = std::get_if<TextOp>(&op)) {
       if (t->text == "Solinstrålning [W/m²]  Horisontellt fasad") title = t;
-      if (t->text == "Diffus Solinstrålning") legend = t;
+      if (t->text == "Diffus solinstrålning") legend = t;
       if (t->text == "Utetemperatur [°C]") axis = t;
       if (t->text == "0") zero = t;
     }
@@ -129,6 +131,29 @@ TEST_F(SolarChart, EmptyTableAndPaperTitle) {
   run.Kv_SolarClass(0, 0) = 500;
   graf.Cls();
   EXPECT_NO_THROW(DrawSolarChart(graf, 0, 0, 1, false));
+}
+
+// The drawn texts follow the language; the paper title joins the quantity, the unit and the
+// facade's direction: kind 3 (diffuse) on the south (direction 1) per m².
+TEST_F(SolarChart, TheEnglishProgramLettersTheChartInEnglish) {
+  popt().Language().LanguageName = "English";
+  runTables().Kv_LowestClass.at(0) = -10;
+  runTables().Kv_HighestClass.at(0) = 10;
+  RecordingCanvas graf(10000, 5000);
+  DrawSolarChart(graf, 0, 5, 0, false);
+  auto texts = Texts(graf.Ops());
+  for (const char* text : {"Solar radiation [W]", "Solar radiation by day", "Solar radiation by night",
+                           "Outdoor temperature [°C]"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  graf.Cls();
+  DrawSolarChart(graf, 3, 1, 0, true);
+  texts = Texts(graf.Ops());
+  for (const char* text : {"Solar radiation [W/m²]  South facade", "Diffuse solar radiation"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  for (const std::string& text : texts) {
+    for (const char* swedish : {"instrålning", "Utetemperatur", "fasad", "tid"})
+      EXPECT_EQ(text.find(swedish), std::string::npos) << text;
+  }
 }
 
 TEST_F(SolarChart, PagesOnTheRecordingPrinter) {

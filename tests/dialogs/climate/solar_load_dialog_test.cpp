@@ -58,7 +58,7 @@ TEST_F(SolarLoadDialog, HorizontalShowsTableColumnFiveAndStorageDirectionZero) {
   EXPECT_FLOAT_EQ(w.factors.at(3, 5), 0.75f);
   w.direction = 1;
   w.storageClass = 0;
-  EXPECT_EQ(w.Refresh().info, "Orginal, solens del på dagtid = 83 %");
+  EXPECT_EQ(w.Refresh().info, "Original, solens del dagtid = 83 %");
 }
 
 TEST_F(SolarLoadDialog, TypedSharesRoundHalvesToEvenAndRefuseWhatSixteenBitsCannotHold) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "runtime/locale_signs.h"
@@ -13,6 +15,10 @@
 #include "model/regulation/bbr_version_data.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "regulation/regulation_texts.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -60,6 +66,97 @@ TEST(BBRKravValueTest, ValuesAndFormulasPerRequirementAndBuildingType) {
       EXPECT_EQ(*got, c.want) << c.r << "," << c.b;
     }
   }
+}
+
+// The English program writes the same values and formulas in English with a decimal point.
+class BBRKravInEnglish : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    popt().Language().LanguageName = "english";
+  }
+  ScopedLocaleSigns english{defaultLocaleSigns()};
+};
+
+TEST_F(BBRKravInEnglish, ValuesAndFormulasReadInEnglishWithADecimalPoint) {
+  struct Case {
+    Integer r, b;
+    double atemp, fgeo, qmedel;
+    const char* want;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, "90 [kWh/m² Atemp a year]"},
+      {0, 1, 0, 0, 0, "No requirement"},
+      // (0.50 - 0.35) × 70 = 10.50; 85 + 10.50 = 95.50.
+      {0, 2, 0, 0, 0.50, "85 + 10.50 = 95.50 [kWh/m² Atemp a year]"},
+      // (1.50 - 0.35) × 70 = 80.5, capped at 45.5 for premises.
+      {0, 3, 0, 0, 1.50, "80 + 45.50 = 125.50 [kWh/m² Atemp a year]"},
+      // a = 1.7 × 0.2 = 0.34; c = (0.025 + 0.02 × 0.2) × (200 - 130) = 0.029 × 70 = 2.03.
+      {1, 2, 200, 1.2, 0, "4.5 + 0.34 + 2.03 = 6.87 [kW]"},
+      {1, 4, 200, 1.2, 0, "No requirement"},
+      {2, 1, 0, 0, 0, "0.33 [W/m² K]"},
+      {2, 3, 0, 0, 0, "0.6 [W/m² K]"},
+      {3, 1, 0, 0, 0, "0.6 [l/s m²]"},
+      {3, 0, 0, 0, 0, "-"},
+  };
+  for (const Case& c : cases) {
+    const auto got = BBRKravValueText(c.r, c.b, c.atemp, c.fgeo, c.qmedel);
+    ASSERT_TRUE(got.has_value()) << c.r << "," << c.b;
+    EXPECT_EQ(*got, c.want) << c.r << "," << c.b;
+  }
+}
+
+// Every part of every cell of the versions' requirement tables has its English: a Swedish
+// passage left out would show in the English window. Figures and bare units need none.
+TEST_F(BBRKravInEnglish, EveryPartOfEveryVersionsTableHasItsEnglish) {
+  const std::string neutral[] = {"", "[kW]", "[W/m² K]", "[l/s m²]"};
+  for (const Integer version : {25, 27, 28, 29}) {
+    RegulationCheck().SetVersion(version);
+    BBRVersionData* v = RegulationCheck().VERSIONSDATA();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->BBRTEXTEXIST) << version;
+    for (Integer row = 1; row <= 7; ++row)
+      for (Integer column = 0; column <= 4; ++column) {
+        const std::string cell = v->BBRTEXT(row, column);
+        std::size_t from = 0;
+        for (;;) {
+          const std::size_t at = cell.find("\r\r", from);
+          std::string part = cell.substr(from, at == std::string::npos ? std::string::npos : at - from);
+          while (!part.empty() && part.back() == ' ') part.pop_back();
+          if (part.ends_with(" (3)")) part.resize(part.size() - 4);
+          const bool figure = !part.empty() && part.find_first_not_of("0123456789,") == std::string::npos;
+          const bool bare = std::find(std::begin(neutral), std::end(neutral), part) != std::end(neutral);
+          if (!figure && !bare) {
+            EXPECT_NE(RegulationTextInEnglish(part), part) << version << " " << row << "," << column;
+          }
+          if (at == std::string::npos) break;
+          from = at + 2;
+        }
+      }
+  }
+}
+
+TEST_F(BBRKravInEnglish, ACellShowsEachPartInEnglishAndItsFiguresWithAPoint) {
+  RegulationCheck().SetVersion(25);
+  BBRVersionData* v = RegulationCheck().VERSIONSDATA();
+  ASSERT_NE(v, nullptr);
+  // The heading loses the blanks that pad it; the mean U-value's figure takes a point.
+  EXPECT_EQ(BBRKravShownCell(v->BBRTEXT(1, 2)), "Installed electric power for heating");
+  EXPECT_EQ(BBRKravShownCell(v->BBRTEXT(3, 3)), "0.4");
+  EXPECT_EQ(BBRKravShownCell(v->BBRTEXT(2, 1)), "[kWh/m² Atemp a year]");
+  EXPECT_EQ(BBRKravShownCell(v->BBRTEXT(4, 0)), "One- or two-dwelling building, Atemp below 50 m²");
+  // Premises' installed power: three parts, the footnote mark kept after the second.
+  const std::string power = BBRKravShownCell(v->BBRTEXT(6, 2));
+  EXPECT_TRUE(power.starts_with("4.5 + 1.7 * (Fgeo - 1)\r\rAn addition of (0.025 + 0.02(Fgeo - 1)) * (Atemp - 130)"))
+      << power;
+  EXPECT_NE(power.find("is calculated. (3)\r\rAn addition of (0.022 + 0.02(Fgeo - 1)) * (q - 0.35)Atemp"),
+            std::string::npos)
+      << power;
+  // The Swedish program shows the table as it stands.
+  popt().Language().LanguageName = "svenska";
+  ScopedLocaleSigns swedish(swedishLocaleSigns());
+  EXPECT_EQ(BBRKravShownCell(v->BBRTEXT(6, 2)), v->BBRTEXT(6, 2));
+  EXPECT_EQ(BBRKravShownCell(v->BBRTEXT(1, 2)), v->BBRTEXT(1, 2));
 }
 
 class BBRKravDialogTest : public test::StateTest {

@@ -40,7 +40,7 @@ class BbrViewerTest : public ::testing::Test {
 TEST_F(BbrViewerTest, OpensOnTheFirstPassageUnderTheHeader) {
   ASSERT_EQ(form.ListCount("SelText"), kBbrPassages);
   EXPECT_EQ(form.List("SelText", 0), "Specifik energianvändning för lokaler");
-  EXPECT_EQ(form.List("SelText", 3), "Beäkning av genomsnittligt värmegenomgångskoefficient");
+  EXPECT_EQ(form.List("SelText", 3), "Beräkning av genomsnittlig värmegenomgångskoefficient");
   EXPECT_EQ(form.ListIndex("SelText"), 0);
   EXPECT_TRUE(form.Visible(ControlId("TextImage", 0)));
   EXPECT_EQ(Top(0), kBbrHeadHeight);

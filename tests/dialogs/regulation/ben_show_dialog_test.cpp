@@ -48,13 +48,13 @@ TEST_F(BenShowTest, FlatsAndPersonsOfDwellings) {
   };
   for (const Case& c : {
            Case{2, {0, 0, 0, 0, 0}, "Byggnaden har inga Bostäder!", "Noll personer!"},
-           Case{1, {1, 0, 0, 0, 0}, "Byggnaden har 1 etta.", "Antal peroner som vistas i byggnaden ska vara 1.42st"},
-           Case{2, {0, 2, 0, 1, 0}, "Byggnaden har 2 st tvåer,1 fyra.",
-                "Antal peroner som vistas i byggnaden ska vara 6.05st"},
+           Case{1, {1, 0, 0, 0, 0}, "Byggnaden har 1 etta.", "Antal personer som vistas i byggnaden ska vara 1.42st"},
+           Case{2, {0, 2, 0, 1, 0}, "Byggnaden har 2 st tvåor,1 fyra.",
+                "Antal personer som vistas i byggnaden ska vara 6.05st"},
            Case{2, {3, 0, 1, 0, 2}, "Byggnaden har 3 st ettor,1 trea,2 st femmor eller större.",
-                "Antal peroner som vistas i byggnaden ska vara 13.46st"},
-           Case{1, {0.5f, 0, 0, 0, 0}, "Byggnaden har.", "Antal peroner som vistas i byggnaden ska vara 0.71st"},
-           Case{1, {0, 0, 0, 0, -2}, "Byggnaden har.", "Antal peroner som vistas i byggnaden ska vara -7.02st"},
+                "Antal personer som vistas i byggnaden ska vara 13.46st"},
+           Case{1, {0.5f, 0, 0, 0, 0}, "Byggnaden har.", "Antal personer som vistas i byggnaden ska vara 0.71st"},
+           Case{1, {0, 0, 0, 0, -2}, "Byggnaden har.", "Antal personer som vistas i byggnaden ska vara -7.02st"},
        }) {
     ben = BEN_Class{};
     ben.ByggnadsIndex = static_cast<Integer>(c.type);
@@ -109,7 +109,7 @@ TEST_F(BenShowTest, UniversitiesShowTheUnoccupiedTemperatureAndHours) {
   EXPECT_EQ(Caption("Innomhustemperatur_Of"),
             "Innetemperatur när ingen vistas i lokalerna ska vara minst 20°C i Undervisning och tillhörande utrymmen "
             "och 20°C i Kontor och dyligt och 18°C i Övriga utr., teknikrum, förråd m.m.. Medeltemperatur om man inte "
-            "rumsuppdelar vid simulering blir 20.0°C. Vistelsetideb är 15 timmar per dag,");
+            "rumsuppdelar vid simulering blir 20.0°C. Vistelsetiden är 15 timmar per dag,");
   EXPECT_NE(Caption("Innomhustemperatur").find("21.5°C"), std::string::npos);
 }
 

@@ -87,12 +87,12 @@ TEST_F(CalculationBasis, OneLinePerPositiveShareSinksOneToFourFirstAllHeatUsersL
   // Nothing for a share that is 0 or below.
   check.energy[2][4] = -1;
   const std::vector<std::string> expected = {
-      "Andelar för värme och fjärrvärme = 50.00kWh/m2 eller 100.00% vikningsfaktor = 0.70",
-      "Andelar för varmvatten och solceller/solfångare = 5.00kWh/m2 eller 25.00% vikningsfaktor = 0.00",
-      "Andelar för varmvatten och el = 15.00kWh/m2 eller 75.00% vikningsfaktor = 1.80",
-      "Andelar för alla värmeanvändare och solceller/solfångare = 5.00kWh/m2 eller 7.14% vikningsfaktor = 0.00",
-      "Andelar för alla värmeanvändare och el = 15.00kWh/m2 eller 21.43% vikningsfaktor = 1.80",
-      "Andelar för alla värmeanvändare och fjärrvärme = 50.00kWh/m2 eller 71.43% vikningsfaktor = 0.70",
+      "Andelar för värme och fjärrvärme = 50.00kWh/m2 eller 100.00% viktningsfaktor = 0.70",
+      "Andelar för varmvatten och solceller/solfångare = 5.00kWh/m2 eller 25.00% viktningsfaktor = 0.00",
+      "Andelar för varmvatten och el = 15.00kWh/m2 eller 75.00% viktningsfaktor = 1.80",
+      "Andelar för alla värmeanvändare och solceller/solfångare = 5.00kWh/m2 eller 7.14% viktningsfaktor = 0.00",
+      "Andelar för alla värmeanvändare och el = 15.00kWh/m2 eller 21.43% viktningsfaktor = 1.80",
+      "Andelar för alla värmeanvändare och fjärrvärme = 50.00kWh/m2 eller 71.43% viktningsfaktor = 0.70",
   };
   EXPECT_EQ(CalculationBasisLines(check), expected);
 }
@@ -128,9 +128,9 @@ TEST_F(CalculationBasis, VersionWithoutWeightsPerCarrierShowsADash) {
   check.version = &version;
   EXPECT_EQ(CalculationBasisLines(check),
             std::vector<std::string>{
-                "Andelar för värme och ventilation och el = 12.35kWh/m2 eller 100.00% vikningsfaktor = -"});
+                "Andelar för värme och ventilation och el = 12.35kWh/m2 eller 100.00% viktningsfaktor = -"});
   check.version = nullptr;
-  EXPECT_TRUE(CalculationBasisLines(check).at(0).ends_with("100.00% vikningsfaktor = -"));
+  EXPECT_TRUE(CalculationBasisLines(check).at(0).ends_with("100.00% viktningsfaktor = -"));
 }
 
 TEST_F(CalculationBasis, NumbersTakeTheLocalesDecimalSign) {
@@ -140,7 +140,7 @@ TEST_F(CalculationBasis, NumbersTakeTheLocalesDecimalSign) {
   check.share[1][2] = 1;
   ScopedLocaleSigns swedish{swedishLocaleSigns()};
   EXPECT_EQ(CalculationBasisLines(check).at(0),
-            "Andelar för värme och fjärrvärme = 50,00kWh/m2 eller 100,00% vikningsfaktor = 0,70");
+            "Andelar för värme och fjärrvärme = 50,00kWh/m2 eller 100,00% viktningsfaktor = 0,70");
 }
 
 TEST_F(CalculationBasis, CheckWithoutSharesRaises438) {

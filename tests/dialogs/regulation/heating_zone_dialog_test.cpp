@@ -14,6 +14,8 @@
 #include "model/supply/heat_supply.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -335,7 +337,7 @@ TEST_F(HeatingZoneDialogTest, TheHelpExamplesFillTheFirstTwoRowsOnly) {
   EXPECT_EQ(form.Text(ControlId("Zon_Text", 0)), "Västra delen");
   EXPECT_EQ(form.Text(ControlId("Zon_Text", 1)), "Östra delen");
   EXPECT_EQ(Share(1, 3), "1");
-  EXPECT_EQ(Share(2, 1), "0,41");
+  EXPECT_EQ(Share(2, 1), "0.41");  // with the decimal sign in force, a point here
   EXPECT_EQ(Share(2, 3), "0");
   for (int t = 1; t <= 3; ++t) {
     EXPECT_EQ(form.Value(GetCB(1, t, 1).Id()), 1);
@@ -348,12 +350,16 @@ TEST_F(HeatingZoneDialogTest, TheHelpExamplesFillTheFirstTwoRowsOnly) {
   EXPECT_EQ(form.Value(GetCB(1, 1, 3).Id()), 1);
   EXPECT_EQ(Share(4, 1), "0.7");
   dialog.Command2_Click(form, 1);
-  EXPECT_EQ(Share(1, 3), "0,59");
+  EXPECT_EQ(Share(1, 3), "0.59");
   EXPECT_EQ(form.Value(GetCB(2, 3, 2).Id()), 1);
   dialog.Command3_Click(form);
   dialog.Command2_Click(form, 0);
   EXPECT_FALSE(form.Visible("Help_PB"));
-  EXPECT_EQ(Share(1, 3), "0,59");
+  EXPECT_EQ(Share(1, 3), "0.59");
+  // Under the decimal comma the example writes its shares with it.
+  popt().SDECIMAL = ",";
+  dialog.Command2_Click(form, 2);
+  EXPECT_EQ(Share(2, 1), "0,41");
   // Nothing is stored until Ok.
   EXPECT_EQ(Supply().ZoneName(1), "Uppvärmningszon 1");
 }

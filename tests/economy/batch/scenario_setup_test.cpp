@@ -22,14 +22,14 @@ TEST(ScenarioSetup, CountsDurationsAndLargeNumbersReadAndWriteAsWorkedOut) {
     Single t;
     const char* text;
   } durations[] = {
-      {90061.0f, "1 dagar och 01 timmar"},      // 86400 + 3600 + 61
-      {3725.0f, "1timmar 02minuter "},          // 3600 + 125
-      {125.0f, "2minuter 05sekunder "},
-      {42.0f, "42sekunder "},
-      {0.7f, "1sekunder "},                     // rounded
-      {59.6f, "60sekunder "},                   // rounding shows 60
-      {3599.6f, "59minuter 60sekunder "},
-      {-5.0f, "-5sekunder "},
+      {90061.0f, "1 dag och 01 timme"},      // 86400 + 3600 + 61
+      {3725.0f, "1 timme 02 minuter"},          // 3600 + 125
+      {125.0f, "2 minuter 05 sekunder"},
+      {42.0f, "42 sekunder"},
+      {0.7f, "1 sekund"},                     // rounded
+      {59.6f, "60 sekunder"},                   // rounding shows 60
+      {3599.6f, "59 minuter 60 sekunder"},
+      {-5.0f, "-5 sekunder"},
   };
   for (const auto& d : durations) EXPECT_EQ(TimSTr(d.t), d.text) << d.t;
 
@@ -50,13 +50,13 @@ TEST(ScenarioSetup, EstimateOfTheStartCountsAndPanelsThatCountsOpen) {
   for (int i = 0; i < kScenarioCountRows; ++i) counts[static_cast<std::size_t>(i)] = ScenarioCount(kScenarioCountInitial[static_cast<std::size_t>(i)]);
   // 5 calculations a type building (0.7 s), 5 × 5 × 2 = 50 for the whole (7 s).
   const ScenarioEstimate e = ScenarioEstimateTexts(counts);
-  EXPECT_EQ(e.perBuilding, "För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder ");
-  EXPECT_EQ(e.whole, "För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder ");
+  EXPECT_EQ(e.perBuilding, "För varje typbyggnad behövs 5 st beräkningar. Detta tar ca 1 sekund");
+  EXPECT_EQ(e.whole, "För hela scenariot behövs 50 st beräkningar. Detta tar ca 7 sekunder");
   // Three facade areas: 15 a building, 150 in all (2.1 s and 21 s).
   counts[5] = 3;
   const ScenarioEstimate e3 = ScenarioEstimateTexts(counts);
-  EXPECT_EQ(e3.perBuilding, "För varje typbyggnad  behövs 15 st beräkningar. Detta tar ca 2sekunder ");
-  EXPECT_EQ(e3.whole, "För hela scenariot  behövs 150 st beräkningar. Detta tar ca 21sekunder ");
+  EXPECT_EQ(e3.perBuilding, "För varje typbyggnad behövs 15 st beräkningar. Detta tar ca 2 sekunder");
+  EXPECT_EQ(e3.whole, "För hela scenariot behövs 150 st beräkningar. Detta tar ca 21 sekunder");
 
   EXPECT_FALSE(ScenarioVariantButtonVisible(1));
   EXPECT_TRUE(ScenarioVariantButtonVisible(1.5));

@@ -65,7 +65,8 @@ TEST_F(GuiConfirmCopyToExcel, ShowsTheNextRunAndStaysOpenWithoutAWorkbookOrClose
 
     d->Ok->click();
     ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-    EXPECT_EQ(boxes.Records()[0].prompt, "Ingen EXCEL-fil vald!");
+    EXPECT_EQ(boxes.Records()[0].prompt, english ? "No Excel file chosen!" : "Ingen EXCEL-fil vald!");
+    EXPECT_EQ(boxes.Records()[0].title, english ? "Incomplete" : "Ofullständigt");
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(e.Act_NrOfRun, 2);
 

@@ -87,7 +87,7 @@ class BBR29FrameTest : public test::StateTest {
 
 TEST_F(BBR29FrameTest, RequirementTextsByCell) {
   EXPECT_EQ(v_->BBRTEXT(1, 0), "");
-  EXPECT_EQ(v_->BBRTEXT(1, 1), "Energiprestanda uttryck som primärenergital (EPpet)");
+  EXPECT_EQ(v_->BBRTEXT(1, 1), "Energiprestanda uttryckt som primärenergital (EPpet)");
   EXPECT_EQ(v_->BBRTEXT(1, 2), "Installerad eleffekt för uppvärmning    ");
   EXPECT_EQ(v_->BBRTEXT(1, 3), "Genomsnittlig värmegenomgångskoefficient (Um)   ");
   EXPECT_EQ(v_->BBRTEXT(2, 1), "[kWh/m² Atemp och år]");

@@ -56,29 +56,34 @@ class BalanceComponents : public test::StateTest {
 TEST_F(BalanceComponents, TheDayPartOfAWorkedExampleStacksGainsAndLossesToTheSameLength) {
   hotWater().HeatBalance = 25;
   FillDay(YearResult(), 1);
-  // Heat a loss path brought in is not read by the year window: its losses are sub-part 1 alone.
-  YearResult().Transmission(2, 6).SetEne(1, 999);
-  YearResult().Vent(2).SetEne(1, 999);
+  // The walls and the air brought 1 kWh/m² each back in (a warm afternoon's air, the sun on the
+  // facade): heat received, so each path shows what it lost less what it brought.
+  YearResult().Transmission(2, 6).SetEne(1, 1000);
+  YearResult().Vent(2).SetEne(1, 1000);
 
   const BalanceValues v = YearBalance(1);
-  // HWbuilding = 2 x 25 % = 0.5, HWdrain = 1.5 kWh/m²; T = 10, f = 1 + 0.5 / 10 = 1.05.
-  // In = 12.5 + 2 = 14.5; Out = -15 - 2 = -17; S = -2.5, shown as +2.5 in "Lagring".
+  // HWbuilding = 2 x 25 % = 0.5, HWdrain = 1.5 kWh/m²; walls 4 - 1 = 3, so T = 9 and
+  // f = 1 + 0.5 / 9 = 19/18; ventilation 3 - 1 = 2. Lo = -(0.6 + 9 + 2 + 1.4) = -13;
+  // In = 12.5 + 2 = 14.5; Out = -13 - 2 = -15; S = -0.5, shown as +0.5 in "Lagring".
+  // Transmission 3, 3, 0.5, 1, 1.5 x 19/18 = 3.16667, 3.16667, 0.52778, 1.05556, 1.58333.
   const struct {
     int column;
     float expected;
-  } cases[] = {{1, 1.5F},     {2, 0.5F},    {3, 1.0F},     {4, 2.5F},     {5, 0.5F},  {6, 1.5F},   {7, 2.0F},
-               {8, 1.0F},     {9, 4.0F},    {10, -0.3F},   {11, -0.2F},   {12, -0.1F}, {13, -4.2F}, {14, -3.15F},
-               {15, -0.525F}, {16, -1.05F}, {17, -1.575F}, {18, -3.0F},   {19, -1.4F}, {20, -1.5F}, {21, 2.5F}};
+  } cases[] = {{1, 1.5F},       {2, 0.5F},   {3, 1.0F},     {4, 2.5F},     {5, 0.5F},      {6, 1.5F},
+               {7, 2.0F},       {8, 1.0F},   {9, 4.0F},     {10, -0.3F},   {11, -0.2F},    {12, -0.1F},
+               {13, -3.16667F}, {14, -3.16667F}, {15, -0.52778F}, {16, -1.05556F}, {17, -1.58333F}, {18, -2.0F},
+               {19, -1.4F},     {20, -1.5F}, {21, 0.5F}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.column);
     EXPECT_NEAR(v.column[static_cast<std::size_t>(c.column)], c.expected, 1e-5);
   }
-  EXPECT_NEAR(v.transmissionFactor, 1.05F, 1e-6);
+  EXPECT_NEAR(v.transmissionFactor, 19.0F / 18.0F, 1e-6);
   EXPECT_NEAR(v.heatIn, 14.5F, 1e-5);
-  // The loss rows: cooling -0.6, transmission -10 x 1.05 = -10.5, ventilation -3, leakage -1.4,
-  // drain -1.5 and storage +2.5 stack to -14.5, the length of the gains' stack. Adding the drain
-  // to (Lo - S) instead, -1.5 + (-15 + 2.5) = -14.0, would lose the 0.5 of hot water kept indoors
-  // that the transmission carries out.
+  // The loss rows: cooling -0.6, transmission -9 x 19/18 = -9.5, ventilation -2, leakage -1.4,
+  // drain -1.5 and storage +0.5 stack to -14.5, the length of the gains' stack. Adding the drain
+  // to (Lo - S) instead, -1.5 + (-13 + 0.5) = -14.0, would lose the 0.5 of hot water kept indoors
+  // that the transmission carries out. Counted gross, the 2 kWh/m² brought in would have stood in
+  // the storage, +2.5.
   EXPECT_NEAR(v.heatOut, -14.5F, 1e-5);
   EXPECT_NEAR(Sum(v, 1, 9), v.heatIn, 1e-5);
   EXPECT_NEAR(Sum(v, 10, 21), v.heatOut, 1e-5) << "the losses sum row is the stack of the loss rows";

@@ -1,6 +1,8 @@
 // The balance windows' figures after a real run of the shipped office: the day and night bars
-// balance through their storage, the day and night parts make the year, the months make the year,
-// and the year's heat in and out agree as the run's own balance does.
+// balance through their storage, which cancels over the year (the heat the ventilation air brought
+// in on warm days is heat in: counted as storage it stood 0.04 kWh/m² in the two parts),
+// the day and night parts make the year, the months make the year, and the year's heat in and out
+// agree as the run's own balance does.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,9 +50,12 @@ class TypeBuildingBalanceView : public test::RunDriverFixture {
         EXPECT_NEAR(Sum(*part, 10, 21), -part->heatIn, 1e-4 * total.heatIn);
       }
     }
-    // The day part and the night part are the year.
+    // The day part and the night part are the year, the storage of the two cancels, and the
+    // year's bar closes without one.
     EXPECT_NEAR(day.heatIn + night.heatIn, total.heatIn, 1e-4 * total.heatIn);
     EXPECT_EQ(total.column[kStorageColumn], 0.0F);
+    EXPECT_NEAR(day.column[kStorageColumn] + night.column[kStorageColumn], 0.0F, 1e-4 * total.heatIn);
+    EXPECT_NEAR(total.heatOut, -total.heatIn, 1e-4 * total.heatIn);
     // The twelve months are the year, in and out.
     const MonthBalanceView months = BuildMonthBalanceView();
     double in = 0, out = 0;

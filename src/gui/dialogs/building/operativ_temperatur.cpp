@@ -180,12 +180,12 @@ void OperativTemperatur::Build() {
     PlaceTwips(Color_Command[i], 3840, y + 420, 480, 315);
   }
 
-  // The observer's place as numbers, the reflection and the part of day.
+  // The observer's place as numbers (thousandths of the room, hence ‰), the reflection and the part of day.
   const char* axes[3] = {"X", "Y", "Z"};
   for (int i = 0; i < 3; ++i) {
     Label3[i] = OtLabel(body, "Label3", i, axes[i], 4560, 120 + 390 * i, 300);
     Text2[i] = OtBox(body, "Text2", i, "0", 4920, 90 + 390 * i, 1080);
-    Label4[i] = OtLabel(body, "Label4", i, "°%", 6060, 120 + 390 * i, 500);
+    Label4[i] = OtLabel(body, "Label4", i, "‰", 6060, 120 + 390 * i, 500);
   }
   Label5[1] = OtLabel(body, "Label5", 1, "Reflektion", 4560, 1320, 1300, kOtReflectionText);
   Text1 = OtBox(body, "Text1", -1, "50", 5900, 1290, 600);

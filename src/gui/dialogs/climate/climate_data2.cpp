@@ -100,7 +100,7 @@ QWidget* ClimateData2::MakeMonthPanel(QWidget* parent) {
   grid->addWidget(VarakKurvs, 18, 0, 1, 9);
   auto* buttons = new QHBoxLayout;
   for (int i = 0; i < 3; ++i)
-    buttons->addWidget(ClimateButton(panel, "Standard", i, ("Standard värden " + std::to_string(i + 1)).c_str()));
+    buttons->addWidget(ClimateButton(panel, "Standard", i, ("Standardvärden " + std::to_string(i + 1)).c_str()));
   buttons->addStretch(1);
   buttons->addWidget(ClimateButton(panel, "MontInputGenerate", -1, "Skapa"));
   grid->addLayout(buttons, 19, 0, 1, 9);

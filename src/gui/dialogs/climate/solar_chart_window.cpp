@@ -38,8 +38,8 @@ constexpr CaptionPair kSolarGraphEnglish[] = {
     {"Solinstrålning vid olika utetemperaturer", "Solar radiation at different outdoor temperatures"},
     {"Väderstreck", "Direction"},
     {"Sort", "Unit"},
+    {"Typ", "Type"},
     {"Skriv ut", "Print"},
-    {"Skriv uit", "Print"},
     {"Avbryt", "Cancel"},
     {"Horisontellt", "Horizontal"},
     {"Söder", "South"},
@@ -76,7 +76,8 @@ SolarGraph::SolarGraph(QWidget* parent) : QDialog(parent) {
   box->addLayout(lists);
   VaderstreckLabel = MakeLabel(this, "VäderstreckLabel", "Väderstreck");
   Vstr = NamedControl(new QComboBox(this), "Vstr");
-  Label1 = MakeLabel(this, "Label1", "Väderstreck");
+  // Above the list of kinds, which names no direction.
+  Label1 = MakeLabel(this, "Label1", "Typ");
   TypSolar = NamedControl(new QComboBox(this), "TypSolar");
   SortLabel = MakeLabel(this, "SortLabel", "Sort");
   Sort = NamedControl(new QComboBox(this), "Sort");
@@ -101,7 +102,7 @@ SolarGraph::SolarGraph(QWidget* parent) : QDialog(parent) {
     connect(PrintVal[i], &QCheckBox::toggled, this, [this] { UpdatePrintDo(); });
   }
   auto* panelButtons = new QHBoxLayout;
-  PrintDo = MakeButton(PrintPanel, "PrintDo", "Skriv uit");
+  PrintDo = MakeButton(PrintPanel, "PrintDo", "Skriv ut");
   PrintCancel = MakeButton(PrintPanel, "PrintCancel", "Avbryt");
   panelButtons->addWidget(PrintDo);
   panelButtons->addWidget(PrintCancel);

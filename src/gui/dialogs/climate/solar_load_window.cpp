@@ -33,8 +33,8 @@ namespace qn7::gui {
 namespace {
 
 constexpr const char* kSlwDataNames[4] = {"DataSX1", "DataSX2", "DataVX1", "DataVX2"};
-constexpr const char* kSlwColumnCaptions[4] = {"Direkt strålning", "Diffust strålning", "Direkt strålning",
-                                               "Diffust strålning"};
+constexpr const char* kSlwColumnCaptions[4] = {"Direkt strålning", "Diffus strålning", "Direkt strålning",
+                                               "Diffus strålning"};
 constexpr const char* kSlwDirections[6] = {"", "Söder", "Öster", "Väster", "Norr", "Horisontell"};
 constexpr CaptionPair kSlwEnglish[] = {
     {"Sollastfördelning", "Solar load distribution"},
@@ -43,11 +43,12 @@ constexpr CaptionPair kSlwEnglish[] = {
     {"Sommar", "Summer"},
     {"Vinter", "Winter"},
     {"Direkt strålning", "Direct radiation"},
-    {"Diffust strålning", "Diffuse radiation"},
+    {"Diffus strålning", "Diffuse radiation"},
+    {"Latitud", "Latitude"},
     {"Sol", "Sun"},
     {"Lägg in värden motsvarande äldre algoritm", "Put in the values of the older algorithm"},
-    {"Återställ standard värden", "Restore the standard values"},
-    {"FasadRiktning", "Facade direction"},
+    {"Återställ standardvärden", "Restore the standard values"},
+    {"Fasadriktning", "Facade direction"},
     {"Söder", "South"},
     {"Öster", "East"},
     {"Väster", "West"},
@@ -55,7 +56,7 @@ constexpr CaptionPair kSlwEnglish[] = {
     {"Horisontell", "Horizontal"},
     {"Lagringsförmåga", "Storage capacity"},
     {"Ingen lagring", "No storage"},
-    {"Lätt bygnad", "Light building"},
+    {"Lätt byggnad", "Light building"},
     {"Normal byggnad", "Normal building"},
     {"Tung byggnad", "Heavy building"},
     {"Avbryt", "Cancel"},
@@ -64,7 +65,7 @@ constexpr CaptionPair kSlwEnglish[] = {
      "Factor for storing the sun between days, 0=no storage between days, 1=storage so that every day has the mean sun"},
     {"Riktningar lika", "Same for all directions"},
 };
-constexpr const char* kSlwClasses[4] = {"Ingen lagring", "Lätt bygnad", "Normal byggnad", "Tung byggnad"};
+constexpr const char* kSlwClasses[4] = {"Ingen lagring", "Lätt byggnad", "Normal byggnad", "Tung byggnad"};
 
 void SlwText(QWidget* w, const std::string& text) {
   if (auto* box = qobject_cast<QLineEdit*>(w))
@@ -102,7 +103,7 @@ Sollastfordelning::Sollastfordelning(QWidget* parent) : QDialog(parent) {
     Label3[static_cast<size_t>(c + 2)] = NamedControl(new QLabel(QString::fromUtf8(kSlwColumnCaptions[c]), this), "Label3", c + 2);
     grid->addWidget(Label3[static_cast<size_t>(c + 2)], 1, c + 2, Qt::AlignHCenter);
   }
-  Label3[6] = NamedControl(new QLabel(QStringLiteral("Lattitude"), this), "Label3", 6);
+  Label3[6] = NamedControl(new QLabel(QStringLiteral("Latitud"), this), "Label3", 6);
   grid->addWidget(Label3[6], 1, 1);
   static const char* const kYellow = "background-color: rgb(255,255,192)";
   static const char* const kCyan = "background-color: rgb(192,255,255)";
@@ -144,9 +145,9 @@ Sollastfordelning::Sollastfordelning(QWidget* parent) : QDialog(parent) {
   left->addWidget(LoadOld, 0, Qt::AlignLeft);
   left->addStretch();
 
-  Reset = MakeButton(this, "Reset", "Återställ standard värden");
+  Reset = MakeButton(this, "Reset", "Återställ standardvärden");
   right->addWidget(Reset);
-  DirFrame = NamedControl(new QGroupBox(QStringLiteral("FasadRiktning"), this), "DirFrame");
+  DirFrame = NamedControl(new QGroupBox(QStringLiteral("Fasadriktning"), this), "DirFrame");
   auto* dirGrid = new QGridLayout(DirFrame);
   for (int d = 1; d <= 5; ++d) {
     DirCho[static_cast<size_t>(d)] = NamedControl(new QRadioButton(QString::fromUtf8(kSlwDirections[d]), DirFrame), "DirCho", d);

@@ -44,7 +44,7 @@ constexpr CaptionPair kSommarDeffEnglish[] = {
     {"Ingen Vår eller Höst", "No spring or autumn"},
     {"Inmatning görs för sommarn", "Input is for the summer"},
     {"Inmatning görs för vintern", "Input is for the winter"},
-    {"Fördeling av olika temperaturer", "Distribution of the temperatures"},
+    {"Fördelning av olika temperaturer", "Distribution of the temperatures"},
     {"Stapelgraf", "Bar chart"},
     {"Linjegraf", "Line chart"},
     {"Avbryt", "Cancel"},
@@ -151,7 +151,7 @@ void SommarDeff::Build() {
   noSpringRow->addStretch(1);
   grid->addLayout(noSpringRow, 8, 0, 1, 13);
 
-  Label2 = NamedControl(new QLabel(QString::fromUtf8("Fördeling av olika temperaturer"), this), "Label2", 2);
+  Label2 = NamedControl(new QLabel(QString::fromUtf8("Fördelning av olika temperaturer"), this), "Label2", 2);
   Duration = NamedControl(new CanvasWidget(this), "Duration");
   Duration->setFixedSize(LayoutPixels(5655), LayoutPixels(4455));
   auto* graphs = new QButtonGroup(this);

@@ -180,7 +180,7 @@ constexpr CaptionPair kNotesEnglish[] = {
     {"Redigera", "Edit"},
     {"Infoga länkat objekt", "Insert linked object"},
     {"Formatering", "Format"},
-    {"Formatrerade antecningar med bilder (separat fil)", "Formatted notes with pictures (separate file)"},
+    {"Formaterade anteckningar med bilder (separat fil)", "Formatted notes with pictures (separate file)"},
     {"Text anteckningar", "Plain-text notes"},
     {"Specialtecken", "Special characters"},
     {"° (grad tecken)", "° (degree sign)"},
@@ -241,7 +241,7 @@ Notes::Notes(QWidget* parent) : QDialog(parent) {
   MNUInsertLink = action(edit, "MNUInsertLink", "&Infoga länkat objekt", [](Notes* n) { n->MNUInsertLink_Click(); });
   QMenu* format = menuBar->addMenu(QStringLiteral("Formatering"));
   format->setObjectName("MNUFormat");
-  AdvancedNotes_ = action(format, "AdvancedNotes_", "Formatrerade antecningar med bilder (separat fil)",
+  AdvancedNotes_ = action(format, "AdvancedNotes_", "Formaterade anteckningar med bilder (separat fil)",
                           [](Notes* n) { n->ChooseMode(true); });
   SimpleNotes_ = action(format, "SimpleNotes_", "Text anteckningar", [](Notes* n) { n->ChooseMode(false); });
   AdvancedNotes_->setCheckable(true);

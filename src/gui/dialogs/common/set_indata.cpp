@@ -113,7 +113,7 @@ constexpr CaptionPair kSetIndataEnglish[] = {
     {"Vattenflöde (medel) [l/min]", "Water flow (mean) [l/min]"},
     {"Varm-Vattentemperatur [°C]", "Hot-water temperature [°C]"},
     {"Kall-Vattentemperatur [°C]", "Cold-water temperature [°C]"},
-    {"Energi tilll uppvärmning", "Energy for heating"},
+    {"Energi till uppvärmning", "Energy for heating"},
     {"lägg till", "add"},
     {"ändra", "change"},
     {"ta bort", "remove"},
@@ -121,7 +121,7 @@ constexpr CaptionPair kSetIndataEnglish[] = {
     {"Rördiameter (ytter) [mm]", "Pipe diameter (outer) [mm]"},
     {"Rörtjocklek [mm]", "Pipe wall thickness [mm]"},
     {"Rör längd [m]", "Pipe length [m]"},
-    {"Rörmatrial", "Pipe material"},
+    {"Rörmaterial", "Pipe material"},
     {"Isolering [w/m°C]", "Insulation [W/m°C]"},
     {"Isolertjocklek [mm]", "Insulation thickness [mm]"},
     {"Isolermaterial", "Insulation material"},
@@ -336,7 +336,7 @@ SetIndata::SetIndata(QWidget* parent) : QDialog(parent) {
   pipeRow(p6, 12, 9, "Kall-Vattentemperatur [°C]", 840, "");
   for (int k : {11, 13, 14, 15}) {
     const double y = 1260 + 300 * (k == 11 ? 0 : k - 12);
-    VVC_Label[k] = SiLabel(p6, "VVC_Label", k, "Energi tilll uppvärmning", 120, y, 6000);
+    VVC_Label[k] = SiLabel(p6, "VVC_Label", k, "Energi till uppvärmning", 120, y, 6000);
   }
   vvcpipes = NamedControl(new QListWidget(p6), "vvcpipes");
   PlaceTwips(vvcpipes, 6300, 120, 3500, 1800);
@@ -352,7 +352,7 @@ SetIndata::SetIndata(QWidget* parent) : QDialog(parent) {
   pipeRow(VVC_Picture, 0, 0, "Rördiameter (ytter) [mm]", 480, "");
   pipeRow(VVC_Picture, 1, 1, "Rörtjocklek [mm]", 840, "");
   pipeRow(VVC_Picture, 2, 2, "Rör längd [m]", 1200, "");
-  pipeRow(VVC_Picture, 3, -1, "Rörmatrial", 1560, "");
+  pipeRow(VVC_Picture, 3, -1, "Rörmaterial", 1560, "");
   VVC_Combo[0] = NamedControl(new QComboBox(VVC_Picture), "VVC_Combo", 0);
   PlaceTwips(VVC_Combo[0], 3240, 1530, 2400, 315);
   pipeRow(VVC_Picture, 10, 8, "Isolering [w/m°C]", 1920, "");
@@ -711,7 +711,7 @@ void SetIndata::CalcActivityHeat() {
 void SetIndata::Set_PersonHeat_2_Click(int i) {
   QListWidgetItem* chosen = ActivityList[1]->currentItem();
   if (chosen == nullptr || !chosen->isSelected()) {
-    MsgBox(ByLanguage("Inget peronvärde är valt", "No body-heat value is chosen"), vbOKOnly);
+    MsgBox(ByLanguage("Inget personvärde är valt", "No body-heat value is chosen"), vbOKOnly);
     return;
   }
   const RangedBox area(PersonPerM2, [](std::string_view text) {

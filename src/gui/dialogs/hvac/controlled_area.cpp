@@ -137,7 +137,7 @@ void ControlledArea::Build() {
     RowHead[r] = ZoneLabel(this, "RowHead", r, kZoneRowCaptions[r]);
     envelope->addWidget(RowHead[r], r + 1, 0);
   }
-  Sort[0] = ZoneLabel(this, "Sort", 0, "m2");
+  Sort[0] = ZoneLabel(this, "Sort", 0, "m²");
   Sort[1] = ZoneLabel(this, "Sort", 1, "W/m²·°C");
   envelope->addWidget(Sort[0], 1, 1);
   envelope->addWidget(Sort[1], 2, 1);

@@ -40,6 +40,8 @@ constexpr CaptionPair kTidstyrningEnglish[] = {
     {"Helger", "Weekends"},
     {"Driftschema", "Operating schedule"},
     {"Detaljerade tider för fläktstyrning", "Detailed times for fan control"},
+    {"Ändra", "Change"},
+    {"Ta bort", "Delete"},
     {"Avbryt", "Cancel"},
     {"Ok", "OK"},
 };
@@ -83,7 +85,7 @@ TidstyrninsForm::TidstyrninsForm(QWidget* parent) : QDialog(parent), MyEditData(
   Shedule = NamedControl(new QFrame(Detalx), "Shedule");
   auto* schedule = new QHBoxLayout(Shedule);
   schedule->setContentsMargins(0, 0, 0, 0);
-  NamnSh = NamedControl(new QLineEdit(QStringLiteral("- Namn -"), Shedule), "NamnSh");
+  NamnSh = NamedControl(new QLineEdit(TextByLanguage("- Namn -", "- Name -"), Shedule), "NamnSh");
   schedule->addWidget(NamnSh);
   panel->addWidget(Shedule, 1, 0, 1, 3);
   tid = MakeButton(Detalx, "tid");
@@ -91,8 +93,8 @@ TidstyrninsForm::TidstyrninsForm(QWidget* parent) : QDialog(parent), MyEditData(
   tid_c = MakeLabel(Detalx, "tid_c", "Detaljerade tider för fläktstyrning");
   panel->addWidget(tid, 2, 0);
   panel->addWidget(tid_c, 2, 1, 1, 2);
-  EditSh = NamedControl(new QLineEdit(QString::fromUtf8("Ändra"), Detalx), "EditSh");
-  DelSh = NamedControl(new QLineEdit(QStringLiteral("Ta bort"), Detalx), "DelSh");
+  EditSh = MakeButton(Detalx, "EditSh", "Ändra");
+  DelSh = MakeButton(Detalx, "DelSh", "Ta bort");
   auto* change = new QHBoxLayout;
   change->addWidget(EditSh);
   change->addWidget(DelSh);
@@ -119,8 +121,8 @@ TidstyrninsForm::TidstyrninsForm(QWidget* parent) : QDialog(parent), MyEditData(
   connect(Vardag_Helg_UppdelningCheck, &QCheckBox::stateChanged, this,
           [this] { RunReported([this] { Vardag_Helg_UppdelningCheck_Click(); }); });
   connect(tid, &QPushButton::clicked, this, [this] { RunReported([this] { tid_Click(); }); });
-  connect(EditSh, &QLineEdit::textChanged, this, [this] { RunReported([this] { tid_Click(); }); });
-  connect(DelSh, &QLineEdit::textChanged, this, [] { RunReported([] { TidstyrninsForm_DelSh_Change(); }); });
+  connect(EditSh, &QPushButton::clicked, this, [this] { RunReported([this] { tid_Click(); }); });
+  connect(DelSh, &QPushButton::clicked, this, [] { RunReported([] { TidstyrninsForm_DelSh_Change(); }); });
   connect(Ok, &QPushButton::clicked, this, [this] { RunReported([this] { Ok_Click(); }); });
   connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
   ShowCaptionsInEnglish(this, kTidstyrningEnglish);

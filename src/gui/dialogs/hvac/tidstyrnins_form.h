@@ -44,8 +44,9 @@ class TidstyrninsForm : public QDialog {
   QLineEdit* NamnSh = nullptr;
   QPushButton* tid = nullptr;
   QLabel* tid_c = nullptr;
-  QLineEdit* EditSh = nullptr;
-  QLineEdit* DelSh = nullptr;
+  // Buttons, so that the caption the language gives them is no change that opens or removes.
+  QPushButton* EditSh = nullptr;
+  QPushButton* DelSh = nullptr;
   QPushButton* Ok = nullptr;
   QPushButton* Cancel = nullptr;
 

@@ -129,7 +129,7 @@ void OptionalBlankett::Build() {
     connect(FrameBoxVisible[u], &QCheckBox::clicked, this, [this, i] { FrameBoxVisible_Click(i); });
   }
 
-  reset = MakeButton(this, "reset", "Restore orginal", -1, 7070);
+  reset = MakeButton(this, "reset", "Restore original", -1, 7070);
   reset->setGeometry(SheetTwips(120, kSheetButtonTop, 1800, 400));
   SetVisiblity = MakeButton(this, "SetVisiblity", "set visibility", -1, 7069);
   SetVisiblity->setGeometry(SheetTwips(2040, kSheetButtonTop, 1800, 400));
