@@ -183,7 +183,7 @@ TEST_F(GuiHotWaterII, PlainLoadShowsStandardValuesAndOkStoresAndRuns) {
     EXPECT_EQ(Std(Child<QLabel>(d, "Help", 2)->text()), "Lika uttag för sommar och vinter är 50% resp. 50%");
     EXPECT_EQ(Child<QComboBox>(d, "ConsumeSort")->count(), 5);
     EXPECT_EQ(Std(Child<QComboBox>(d, "Dimensioneringstyp", 0)->itemText(4)),
-              "Bestäm effekt efter  Ackumulatorstorlek och vattenuttag");
+              "Bestäm effekt efter ackumulatorstorlek och vattenuttag");
     // The simple dialog is not installed: its button and the type that hands over are greyed.
     EXPECT_FALSE(Child<QPushButton>(d, "Menu")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(d, "ShowCop")->isEnabled());
@@ -353,6 +353,37 @@ TEST_F(GuiHotWaterII, OkRefusesEachBoxThatHoldsNoNumberInItsRange) {
 }
 
 // The detailed view: typed values reach the working copy through their handlers and mirrors.
+// The power the calculation writes into the power box, when the power is not automatic, is a
+// number in the language's decimal sign: OK takes it and runs, in both languages, and no message
+// names the box.
+TEST_F(GuiHotWaterII, OkTakesThePowerTheWindowWroteIntoItsBox) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    Language(language);
+    const bool swedish = std::string(language) == "svenska";
+    const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+    popt().SDECIMAL = swedish ? "," : ".";
+    HotWater_Class& h = hotWater();
+    h.DetaledInputs = 0;
+    h.DimEffektAuto = 0;
+    h.Volume = 500;
+    h.VolumeAuto = 0;
+    runs = 0;
+    boxes.Clear();
+    bool closed = false;
+    ASSERT_TRUE(Show([&](HotWater_II_Form* d) {
+      const std::string power = Std(Child<QLineEdit>(d, "DimPower")->text());
+      EXPECT_EQ(power.find('_'), std::string::npos) << power;
+      Child<QPushButton>(d, "Ok")->click();
+      closed = !d->isVisible();
+      if (!closed) Child<QPushButton>(d, "Cancel")->click();
+    }));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(boxes.Prompts().empty());
+  }
+}
+
 TEST_F(GuiHotWaterII, DetailedViewTakesTypedValues) {
   hotWater().DetaledInputs = 1;
   hotWater().PartNightTimeAuto = 0;
@@ -442,8 +473,8 @@ TEST_F(GuiHotWaterII, LeavingTheDetailedViewAsksBeforeTheReset) {
     EXPECT_EQ(QtFormAccess(d).BackColor("Tab_First"), 0xC0FFFF);
     Child<QPushButton>(d, "Cancel")->click();
   }));
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Nu ändras detaljerade värden(röd text) till standardvärden",
-                                                       "Nu ändras detaljerade värden(röd text) till standardvärden"}));
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Nu ändras detaljerade värden (röd text) till standardvärden",
+                                                       "Nu ändras detaljerade värden (röd text) till standardvärden"}));
 }
 
 // The year-part panel's "Avbryt" restores the limits it opened with.
@@ -532,7 +563,7 @@ TEST_F(GuiHotWaterII, FailingCalculationOnLoadLeavesTheDialogUsable) {
   EXPECT_EQ(runs, 1);
 }
 
-// "Visa detajerat resultat" fills the table window of intermediate values through its link.
+// "Visa detaljerat resultat" fills the table window of intermediate values through its link.
 class HwWindowTable : public HotWaterEnergyTable {
  public:
   void Color3D() override {}
@@ -613,6 +644,17 @@ TEST_F(GuiHotWaterIIDwelling, OpensAndStoresInBothLanguages) {
       ASSERT_TRUE(Show([&](HotWater_II_Form* d) {
         EXPECT_EQ(d->Work().Distrub_Sort, detailed);
         EXPECT_EQ(Child<QCheckBox>(d, "DetaledInputs")->isChecked(), detailed == 1);
+        // The composed lines and the lists in the language in use: the day part is 10 h of 24
+        // (42%), the night 14 h (58%); the lists keep their order, so the stored index holds.
+        const bool english = std::string(language) == "english";
+        EXPECT_EQ(Std(d->windowTitle()), english ? "Hot water" : "Varmvatten");
+        EXPECT_EQ(Std(Child<QLabel>(d, "Help", 0)->text()),
+                  english ? "Equal use by day and night is 42% and 58%" : "Lika uttag för dag och natt är 42% resp. 58%");
+        EXPECT_EQ(Std(Child<QLabel>(d, "SummerWinterCaption", 4)->text()), english ? "Night (58%)" : "Natt (58%)");
+        EXPECT_EQ(Std(Child<QComboBox>(d, "ConsumeSort")->itemText(1)), english ? "kWh/m².year" : "kWh/m².år");
+        EXPECT_EQ(Std(Child<QComboBox>(d, "Dimensioneringstyp", 1)->itemText(0)),
+                  english ? "Instantaneous heating without a storage tank" : "Direktberedning utan ackumulator");
+        EXPECT_EQ(Child<QComboBox>(d, "Dimensioneringstyp", 0)->currentIndex(), d->Work().Ackumlatorberäkning);
         const std::string mode = detailed == 1 ? "detailed" : "plain";
         Shoot(d, std::string("HotWater_II_Form_dwelling_") + mode + "_" + language);
         Child<QTabWidget>(d, "Flikar")->setCurrentIndex(3);

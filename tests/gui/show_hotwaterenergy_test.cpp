@@ -1,4 +1,4 @@
-// The hot-water table window from the detailed hot-water dialog's "Visa detajerat resultat" on the
+// The hot-water table window from the detailed hot-water dialog's "Visa detaljerat resultat" on the
 // office type building after a run: the three shares of the year add up to the whole year, the
 // cells sit where the season, kind of day and part of day put them, rows not written stay
 // hidden; a screenshot.

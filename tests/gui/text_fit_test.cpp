@@ -598,13 +598,11 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
   return found;
 }
 
-// Entries whose windows show the same captions in both languages: fixed Swedish texts their
-// design keeps (the wind-pressure and facade-temperature dialogs, the regulation texts), captions
-// without words, and windows whose English is still to come. Every other entry must differ.
+// Entries whose windows show the same captions in both languages: names of files, folders and
+// measures, figures, and words both languages share. Every other entry must differ.
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
-      "HotWater_II_Form", "HotWater_II_Form detailed", "DirSelect", "FileFetcher",
-      "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
+      "DirSelect", "FileFetcher", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
       "TotalAnalysAddBrukstid"};
   return same.count(entry) > 0;
 }
@@ -619,17 +617,15 @@ bool ShowsNoSwedishInEnglish(const char* entry) {
   return english.count(entry) > 0;
 }
 
-// Entries whose shown texts still hold words of the other language: Swedish windows with English
-// words (windows designed in English, program and file terms), English windows with Swedish words
-// (their English is still to come). Every other entry's texts go to the spelling check of the
-// shown texts, which fails on such a word.
+// Entries whose shown texts may hold words of the other language (none now): a window listed here
+// is left out of the spelling check of the shown texts, which fails any other entry that shows
+// such a word.
 bool ShowsWordsOfTheOtherLanguage(const char* entry, bool english) {
   // QN7_TEXT_FIT_EVERY_WORD, set, writes the words of these entries too, to see what they still show.
   static const bool everyWord = !qEnvironmentVariableIsEmpty("QN7_TEXT_FIT_EVERY_WORD");
   if (everyWord) return false;
   static const std::set<std::string> swedishWithEnglish = {};
-  static const std::set<std::string> englishWithSwedish = {
-      "HotWater_II_Form", "HotWater_II_Form detailed"};
+  static const std::set<std::string> englishWithSwedish = {};
   return (english ? englishWithSwedish : swedishWithEnglish).count(entry) > 0;
 }
 

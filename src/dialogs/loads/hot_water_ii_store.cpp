@@ -12,6 +12,7 @@
 #include "model/supply/heat_supply.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/main_window_services.h"
 #include "settings/number_input.h"
 #include "storage/change_stamp.h"
@@ -31,21 +32,30 @@ Single WeekendDayShare() { return static_cast<Single>(Lv().Lv_DaysPerWeek[2] / k
 Single EqualWeekendShare() { return static_cast<Single>(Lv().Lv_DaysPerWeek[2] * 100.0 / kWeekDays); }
 
 std::string EqualUseLine(std::string_view lead, double first, double second) {
-  return std::string(lead) + Format(first, "0%") + " resp. " + Format(second, "0%");
+  return std::string(lead) + Format(first, "0%") + CaptionByLanguage(" resp. ", " and ") + Format(second, "0%");
 }
 
-std::string EqualDayLine() { return EqualUseLine("Lika uttag för dag och natt är ", kDayHours, kNightHours); }
-std::string EqualWeekLine() {
-  return EqualUseLine("Lika uttag för vardag och helg är ", WorkingDayShare(), WeekendDayShare());
+std::string EqualDayLine() {
+  return EqualUseLine(CaptionByLanguage("Lika uttag för dag och natt är ", "Equal use by day and night is "), kDayHours,
+                      kNightHours);
 }
-std::string EqualYearLine() { return EqualUseLine("Lika uttag för sommar och vinter är ", 0.5, 0.5); }
+std::string EqualWeekLine() {
+  return EqualUseLine(CaptionByLanguage("Lika uttag för vardag och helg är ", "Equal use on workdays and weekends is "),
+                      WorkingDayShare(), WeekendDayShare());
+}
+std::string EqualYearLine() {
+  return EqualUseLine(CaptionByLanguage("Lika uttag för sommar och vinter är ", "Equal use in summer and winter is "),
+                      0.5, 0.5);
+}
 
 std::string SizingTip(std::string_view typedFlats) {
   const auto flats = static_cast<Single>(TextToDouble(typedFlats));
   const double flow = HotWater_Class::Flow(flats);
   if (flow < kNoFlatsFlow)
-    return "För " + Format(flats, "0") + " är dimensionerande flöde " + Format(flow * 60, "0") + " l/minut";
-  return "Skriv in antal lägenheter! Minst 1";
+    return CaptionByLanguage("För ", "For ") + Format(flats, "0") +
+           CaptionByLanguage(" är dimensionerande flöde ", " flats the design flow is ") + Format(flow * 60, "0") +
+           CaptionByLanguage(" l/minut", " l/minute");
+  return CaptionByLanguage("Skriv in antal lägenheter! Minst 1", "Type the number of flats! At least 1");
 }
 
 Integer SettleWeekendShare(HotWater_Class& work, Integer likaValue) {

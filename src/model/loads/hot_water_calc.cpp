@@ -14,6 +14,7 @@
 #include "model/loads/hot_water_class.h"
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 
 namespace qn7 {
@@ -123,7 +124,9 @@ void HotWater_Class::GetConsume() {
     default:
       break;
   }
-  description_ = "Detta motsvarar totalt för varmatten " + Format(PerArea(energy), "0") + " kWh/m².år värme";
+  description_ = CaptionByLanguage("Detta motsvarar totalt för varmvatten ", "In all this is ") +
+                 Format(PerArea(energy), "0") +
+                 CaptionByLanguage(" kWh/m².år värme", " kWh/m².year of heat for the hot water");
 }
 
 // ---- Distribution factors --------------------------------------------------------------------
@@ -231,14 +234,16 @@ void HotWater_Class::Calc() {
   Ready = 0;
   SelTappStällen();
 
+  // Numbers written into the boxes carry the decimal sign, so that the box reads them back.
   if (DimEffektAuto == 1 && MaxFlowAuto == 1)
-    d.MaxFlow_Text = Format(Bv().Bv_Byggnad_Typ.at(0) == kFlatCountedType ? designFlow_ : 10.0f, "0_0");
+    d.MaxFlow_Text = Format(Bv().Bv_Byggnad_Typ.at(0) == kFlatCountedType ? designFlow_ : 10.0f, "0.0");
 
   w.MeanColdTemp = (ColdWaterTempWinter + ColdWaterTempSummer) / 2;
   tempDiff_ = HotWatertemp - w.MeanColdTemp;
 
   // Heat that the hot water gives to the building.
-  const std::string noHeat = "Varmvattnet ger inget tillskott till värme i byggnadszonen_";
+  const std::string noHeat = CaptionByLanguage("Varmvattnet ger inget tillskott till värme i byggnadszonen.",
+                                               "The hot water adds no heat to the building zone.");
   if (AtMost(tempDiff_, 0.01f)) {
     w.HeatPerFlow = 0;
     w.FlowPerHeat = 10000000000.0f;
@@ -254,7 +259,9 @@ void HotWater_Class::Calc() {
       d.HeatBalanceRes_Caption = noHeat;
     } else {
       w.HeatToBuilding = G * tempDiff_ / 1000;
-      d.HeatBalanceRes_Caption = "Varmvattnet ger " + ShowPower(w.HeatToBuilding) + " värme till byggnaden_";
+      d.HeatBalanceRes_Caption = CaptionByLanguage("Varmvattnet ger ", "The hot water gives ") +
+                                 ShowPower(w.HeatToBuilding) +
+                                 CaptionByLanguage(" värme till byggnaden.", " of heat to the building.");
     }
   }
 
@@ -322,8 +329,10 @@ void HotWater_Class::Calc() {
   w.MeanFlowHour = static_cast<Single>(w.YearVolume / 8.76);
   w.MeanFlowSecond = w.MeanFlowHour / 3600;
 
-  d.ShowAverageFlow_Caption = "(" + Format(w.YearVolume, "0") + "m³/år) medelflödet över året är " +
-                              Format(w.MeanFlowHour, "0_0") + "l/h eller " + Waterflow(w.MeanFlowSecond * 60.0);
+  d.ShowAverageFlow_Caption =
+      "(" + Format(w.YearVolume, "0") +
+      CaptionByLanguage(" m³/år) medelflödet över året är ", " m³/year) the mean flow over the year is ") +
+      Format(w.MeanFlowHour, "0.0") + CaptionByLanguage(" l/h eller ", " l/h or ") + Waterflow(w.MeanFlowSecond * 60.0);
 
   w.DayVolume = w.MeanFlowHour * 24 * 1000;
   w.MaxFlowVolume = w.MaxFlowSeconds * w.MaxFlowPerSecond;
@@ -362,7 +371,8 @@ void HotWater_Class::Calc() {
     w.AccumulatorPower = w.MaxFlowPower;
   }
 
-  d.LowestPowerCaption_Caption = "Minsta möjliga effekt är " + ShowPower(w.PeakPower);
+  d.LowestPowerCaption_Caption =
+      CaptionByLanguage("Minsta möjliga effekt är ", "The least possible power is ") + ShowPower(w.PeakPower);
   d.ShowAckTime_Caption.clear();
   d.DurationOfMaxflowConsequence_Caption.clear();
   d.DimPowerAuto_Visible = true;
@@ -371,16 +381,20 @@ void HotWater_Class::Calc() {
   bool duration = false;
 
   // The accumulator case, shared by the simple input and option 4 of the detailed one.
+  const std::string tankPowerLine =
+      CaptionByLanguage("Dimensionerande effekt för ackumulatorvärme är ", "The design power of the tank heating is ");
   const auto accumulatorCase = [&] {
     if (Volume == 0) {
-      consequenceText_ = "Dimensionerad effekt " + ShowPower(w.MaxFlowPower);
-      d.ShowAckTime_Caption = "Ingen ackumulering";
+      consequenceText_ = CaptionByLanguage("Dimensionerad effekt ", "Design power ") + ShowPower(w.MaxFlowPower);
+      d.ShowAckTime_Caption = CaptionByLanguage("Ingen ackumulering", "No storage");
       duration = false;
-      d.ShowDimPw_Caption = "Dimensionerande effekt för akumulatorvärme är" + ShowPower(w.AccumulatorPower);
-      d.DimPower_Text = Format(w.AccumulatorPower, "0_0");
+      d.ShowDimPw_Caption = tankPowerLine + ShowPower(w.AccumulatorPower);
+      d.DimPower_Text = Format(w.AccumulatorPower, "0.0");
       return;
     }
-    consequenceText_ = "Utan ackumulatortank skulle det behövas en dimensionerad effekt på " + ShowPower(w.MaxFlowPower);
+    consequenceText_ = CaptionByLanguage("Utan ackumulatortank skulle det behövas en dimensionerad effekt på ",
+                                          "Without a storage tank the design power would have to be ") +
+                        ShowPower(w.MaxFlowPower);
     if (DetaledInputs != 1 && w.MaxFlowPerSecond < 0.001f) w.MaxFlowPerSecond = 0.001f;
     const Single V1 = w.MaxFlowSeconds * w.MaxFlowPerSecond;
     const double Q = (w.StorageTemp - w.MeanColdTemp) * static_cast<double>(V1) * kWaterHeat;
@@ -388,18 +402,22 @@ void HotWater_Class::Calc() {
     w.AccumulatorPower = D > 0.0001 ? static_cast<Single>(Q / D) : 1E20f;
     if (w.AccumulatorPower < w.PeakPower) w.AccumulatorPower = w.PeakPower;
     w.AccumulatorPower += storageLoss;
-    std::string ackTime = "Ackumulatortanken räcker i " + Format(meanHours, "0_0") + " timmar vid medelflöde och " +
-                          Format(maxHours, "0_0") + " timmar vid maxflöde";
+    std::string ackTime = CaptionByLanguage("Ackumulatortanken räcker i ", "The storage tank lasts ") +
+                          Format(meanHours, "0.0") +
+                          CaptionByLanguage(" timmar vid medelflöde och ", " hours at the mean flow and ") +
+                          Format(maxHours, "0.0") +
+                          CaptionByLanguage(" timmar vid maxflöde", " hours at the maximum flow");
     if (w.MaxFlowVolume < w.DayVolume && minHours <= 8760)
-      ackTime += " och " + Format(minHours, "0_0") + " timmar vid minflöde_ (" + Waterflow(w.MinFlow) + ")";
+      ackTime += CaptionByLanguage(" och ", " and ") + Format(minHours, "0.0") +
+                 CaptionByLanguage(" timmar vid minflöde (", " hours at the minimum flow (") + Waterflow(w.MinFlow) + ")";
     d.ShowAckTime_Caption = ackTime;
     d.DurationOfMaxflow_BackColor = 0xFFFFFF;
     d.DurationOfMaxflow_ForeColor = 0;
     if (d.DimPowerAuto_Value != 0) {
-      d.ShowDimPw_Caption = "Dimensionerande effekt för akumulatorvärme är" + ShowPower(DimEffekt);
+      d.ShowDimPw_Caption = tankPowerLine + ShowPower(DimEffekt);
     } else {
-      d.ShowDimPw_Caption = "Dimensionerande effekt för akumulatorvärme är" + ShowPower(w.AccumulatorPower);
-      d.DimPower_Text = Format(w.AccumulatorPower, "0_0");
+      d.ShowDimPw_Caption = tankPowerLine + ShowPower(w.AccumulatorPower);
+      d.DimPower_Text = Format(w.AccumulatorPower, "0.0");
     }
     duration = true;
   };
@@ -460,7 +478,7 @@ void HotWater_Class::Calc() {
   } else {
     accumulatorCase();
     if (MaxFlowAuto == 1) {
-      basisText_ = "Baserat på att byggnaden har " + designFlowBasisText_;
+      basisText_ = CaptionByLanguage("Baserat på att byggnaden har ", "Based on the building having ") + designFlowBasisText_;
       d.DurationOfMaxflowConsequence_Visible = true;
     } else {
       d.DurationOfMaxflowConsequence_Visible = false;
@@ -481,7 +499,9 @@ void HotWater_Class::Calc() {
 
   if (std::abs(w.AccumulatorPower) > 0.00001f)
     w.RunMinutes = static_cast<Single>(HotWaterEnergy(0, 0) / 8760.0 / w.AccumulatorPower * 60);
-  d.ShowResult_Caption = "Varmvattenberedning går " + Format(w.RunMinutes, "0_0") + " minuter per timma i genomsnitt";
+  d.ShowResult_Caption = CaptionByLanguage("Varmvattenberedning går ", "The water heater runs ") +
+                        Format(w.RunMinutes, "0.0") +
+                        CaptionByLanguage(" minuter per timma i genomsnitt", " minutes per hour on average");
 }
 
 // ---- Dialog exchange -------------------------------------------------------------------------

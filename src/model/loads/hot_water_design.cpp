@@ -11,6 +11,7 @@
 #include "model/loads/hot_water_class.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -91,12 +92,12 @@ std::string HotWater_Class::PowerC(double power) {
 }
 
 std::string HotWater_Class::Waterflow(double flow) {
-  if (flow < 0.001) return "0 l/m";
-  if (flow < 0.1) return Format(flow, "0.000") + " l/m";
-  if (flow < 1) return Format(flow, "0.00") + " l/m";
-  if (flow < 9) return Format(flow, "0.0") + " l/m";
-  if (flow <= 999) return Format(flow, "0") + " l/m";
-  return Format(60 * flow / 1000, "0") + " m3/h";
+  if (flow < 0.001) return "0 l/min";
+  if (flow < 0.1) return Format(flow, "0.000") + " l/min";
+  if (flow < 1) return Format(flow, "0.00") + " l/min";
+  if (flow < 9) return Format(flow, "0.0") + " l/min";
+  if (flow <= 999) return Format(flow, "0") + " l/min";
+  return Format(60 * flow / 1000, "0") + " m³/h";
 }
 
 std::string HotWater_Class::FlowC(double flow) {
@@ -149,13 +150,13 @@ void HotWater_Class::SelTappStällen() {
       designFlats_ = area / 60;
     }
     designFlow_ = static_cast<Single>(Flow(designFlats_));
-    designFlowBasisText_ = Format(designFlats_, "0") + "st lägenheter";
+    designFlowBasisText_ = Format(designFlats_, "0") + CaptionByLanguage(" st lägenheter", " flats");
   } else {
     designFlats_ = 0;
     tapPoints_ = area / 100;
     // Three tap points count as one flat.
     designFlow_ = static_cast<Single>(Flow(tapPoints_ / 3));
-    designFlowBasisText_ = Format(tapPoints_, "0") + "st tappställen";
+    designFlowBasisText_ = Format(tapPoints_, "0") + CaptionByLanguage(" st tappställen", " tap points");
   }
 }
 
@@ -204,7 +205,9 @@ void HotWater_Class::GetBalans_2(Single inletTemp, Single& outletTemp, Single am
 }
 
 void HotWater_Class::MinskaUA(Single /*value*/) {
-  MsgBox("Total UA för varmvatten kan inte vara större än förbrukning", vbOKOnly);
+  MsgBox(CaptionByLanguage("Total UA för varmvatten kan inte vara större än förbrukning",
+                           "The total UA of the hot water cannot be larger than its consumption"),
+         vbOKOnly);
 }
 
 }  // namespace qn7

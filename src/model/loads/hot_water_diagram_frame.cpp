@@ -5,6 +5,7 @@
 #include "runtime/convert.h"
 #include "model/loads/hot_water_class.h"
 #include "platform/canvas.h"
+#include "settings/form_translation.h"
 
 namespace qn7::hot_water_diagram {
 
@@ -17,6 +18,11 @@ void PrintAt(Canvas& picture, double x, double y, const std::string& text) {
 }
 
 }  // namespace
+
+const std::string& OutdoorTitle() {
+  static const std::string swedish = "Utetemp[°C]", english = "Outdoor temp.[°C]";
+  return CaptionByLanguage(swedish, english);
+}
 
 Axis DistributionAxis(bool percent, Single largest) {
   Axis axis;
@@ -120,9 +126,9 @@ double DrawFrame(Canvas& picture, Single sommerTemp, Single winterTemp, const Fr
   const double wv = picture.TextWidth(f.verticalTitle);
   picture.Line(-46, f.verticalBoxLow, wv - 44, f.verticalBoxHigh, kWhite, LineForm::FilledBox);
   PrintAt(picture, -45, T + 0.4 * h, f.verticalTitle);
-  const double wo = picture.TextWidth(kOutdoorTitle);
+  const double wo = picture.TextWidth(OutdoorTitle());
   picture.Line(45, f.outdoorBoxLow, wo + 47, f.outdoorBoxHigh, kWhite, LineForm::FilledBox);
-  PrintAt(picture, 46, f.outdoorTitleY + 0.4 * h, kOutdoorTitle);
+  PrintAt(picture, 46, f.outdoorTitleY + 0.4 * h, OutdoorTitle());
   return h;
 }
 

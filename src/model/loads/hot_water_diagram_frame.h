@@ -26,7 +26,8 @@ inline constexpr Long kYellow = 0x00FFFF;
 inline constexpr Long kDarkRed = 0x000080;    // (128, 0, 0)
 inline constexpr Long kDarkBlue = 0x800000;   // (0, 0, 128)
 
-inline constexpr char kOutdoorTitle[] = "Utetemp[°C]";
+// The outdoor axis title in the language in use.
+const std::string& OutdoorTitle();
 
 struct Frame {
   double top = 0;  // T: the season limits, grid and frame run from 0 to it

@@ -9,6 +9,7 @@
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/canvas.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -31,6 +32,7 @@ int SplitCase(const HotWater_Class& w) {
 
 struct Curve {
   const char* text;
+  const char* english;
   Long colour;
   double height;  // share of the top value
   int week;
@@ -85,7 +87,7 @@ void HotWater_Class::Draw_WaterTemp(HotWaterDialog& dialog) {
   frame.minorStep = 5;
   frame.majorStep = 10;
   frame.majorTop = 100;
-  frame.verticalTitle = "Vattentemp[°C]";
+  frame.verticalTitle = CaptionByLanguage("Vattentemp[°C]", "Water temp.[°C]");
   frame.verticalBoxLow = 94;
   frame.verticalBoxHigh = 105;
   frame.outdoorBoxLow = 4;
@@ -120,7 +122,8 @@ void HotWater_Class::Draw_Distrub(HotWaterDialog& dialog) {
   frame.minorStep = major / 2;
   frame.majorStep = major;
   frame.majorTop = T;
-  frame.verticalTitle = percent ? "Andel av årsförbrukningen [%]" : "Förbrukningen [kWh/m2]";
+  frame.verticalTitle = percent ? CaptionByLanguage("Andel av årsförbrukningen [%]", "Share of the year's use [%]")
+                                 : CaptionByLanguage("Förbrukningen [kWh/m²]", "Use [kWh/m²]");
   frame.verticalBoxLow = 0.94 * T;
   frame.verticalBoxHigh = 1.05 * T;
   frame.outdoorBoxLow = 0.04 * T;
@@ -144,13 +147,15 @@ void HotWater_Class::Draw_Distrub(HotWaterDialog& dialog) {
   }
 
   picture.SetDrawWidth(3);
-  static constexpr Curve kNoSplit[] = {{"", kRed, 0.9, 0, 0}};
-  static constexpr Curve kDayNight[] = {{"Andel Dagtid", kRed, 0.9, 0, 1}, {"Andel Nattid", kBlue, 0.8, 0, 2}};
-  static constexpr Curve kWeek[] = {{"Andel Vardag", kRed, 0.9, 1, 0}, {"Andel Helg", kGreen, 0.8, 2, 0}};
-  static constexpr Curve kBoth[] = {{"Andel Dagtid Vardag", kRed, 0.9, 1, 1},
-                                    {"Andel Nattid Vardag", kBlue, 0.85, 1, 2},
-                                    {"Andel Dagtid Helg", kGreen, 0.8, 2, 1},
-                                    {"Andel Nattid Helg", kYellow, 0.75, 2, 2}};
+  static constexpr Curve kNoSplit[] = {{"", "", kRed, 0.9, 0, 0}};
+  static constexpr Curve kDayNight[] = {{"Andel Dagtid", "Share daytime", kRed, 0.9, 0, 1},
+                                        {"Andel Nattid", "Share night-time", kBlue, 0.8, 0, 2}};
+  static constexpr Curve kWeek[] = {{"Andel Vardag", "Share workday", kRed, 0.9, 1, 0},
+                                    {"Andel Helg", "Share weekend", kGreen, 0.8, 2, 0}};
+  static constexpr Curve kBoth[] = {{"Andel Dagtid Vardag", "Share daytime workday", kRed, 0.9, 1, 1},
+                                    {"Andel Nattid Vardag", "Share night-time workday", kBlue, 0.85, 1, 2},
+                                    {"Andel Dagtid Helg", "Share daytime weekend", kGreen, 0.8, 2, 1},
+                                    {"Andel Nattid Helg", "Share night-time weekend", kYellow, 0.75, 2, 2}};
   const Curve* curves = kNoSplit;
   int count = 1;
   switch (split) {
@@ -164,7 +169,7 @@ void HotWater_Class::Draw_Distrub(HotWaterDialog& dialog) {
     // Part of year 1 is winter, 2 summer.
     const Single winter = percent ? GetDistrubFactorsShow(1, c.week, c.day) : GetDistrubEnergyShow(1, c.week, c.day);
     const Single summer = percent ? GetDistrubFactorsShow(2, c.week, c.day) : GetDistrubEnergyShow(2, c.week, c.day);
-    DrawMyText(picture, c.text, c.colour, 30, static_cast<Single>(c.height * T), winter, summer);
+    DrawMyText(picture, CaptionByLanguage(c.text, c.english), c.colour, 30, static_cast<Single>(c.height * T), winter, summer);
   }
 
   if (HelpFactor > 0) {

@@ -10,6 +10,7 @@
 #include "model/run/balance_tables.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -21,7 +22,10 @@ void HotWater_Class::Draw_Lossis(HotWaterDialog& dialog) {
 
   // The accumulator's extra loss is shown on the row of the zone the tank stands in.
   const int tankRow = form.Value("UA_OfAcumulatorToHeatedSpace") == 1 ? 1 : 0;
-  const std::string extra = UA != 0 ? "Extra förluster från akumulatorn på " + Format(UA, "0.0") + " W/°C" : "";
+  const std::string extra =
+      UA != 0 ? CaptionByLanguage("Extra förluster från ackumulatorn på ", "Extra losses from the storage tank of ") +
+                    Format(UA, "0.0") + " W/°C"
+              : "";
   form.SetCaption(ControlId("Additional_Loss_from_ack", tankRow), extra);
   form.SetCaption(ControlId("Additional_Loss_from_ack", 1 - tankRow), "");
 
@@ -61,7 +65,8 @@ void HotWater_Class::Draw_Lossis(HotWaterDialog& dialog) {
   frame.majorTop = 1.05 * T;
   frame.labelWithDigits = true;
   frame.labelDigits = axis.digits;
-  frame.verticalTitle = "Förluster[W/m³]";
+  // The losses are per m² of floor area.
+  frame.verticalTitle = CaptionByLanguage("Förluster[W/m²]", "Losses[W/m²]");
   frame.verticalBoxLow = T - dy / 2;
   frame.verticalBoxHigh = T + dy / 2;
   frame.outdoorBoxLow = dy / 2;
@@ -93,10 +98,13 @@ void HotWater_Class::Draw_Lossis(HotWaterDialog& dialog) {
   const int shown = (firstShown ? 1 : 0) + (secondShown ? 1 : 0);
   double y = (1 - 0.1 * shown) * T;
   if (firstShown) {
-    DrawMyText_2(picture, "Förluster mot ouppvärmd zon", kRed, 30, static_cast<Single>(y), 0, 0);
+    DrawMyText_2(picture, CaptionByLanguage("Förluster mot ouppvärmd zon", "Losses to the unheated zone"), kRed, 30,
+                 static_cast<Single>(y), 0, 0);
     y += 0.1 * T;
   }
-  if (secondShown) DrawMyText_2(picture, "Förluster mot uppvärmd zon", kBlack, 30, static_cast<Single>(y), 0, 0);
+  if (secondShown)
+    DrawMyText_2(picture, CaptionByLanguage("Förluster mot uppvärmd zon", "Losses to the heated zone"), kBlack, 30,
+                 static_cast<Single>(y), 0, 0);
 }
 
 }  // namespace qn7

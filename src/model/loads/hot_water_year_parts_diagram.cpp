@@ -7,6 +7,7 @@
 #include "model/run/run_tables.h"
 #include "platform/canvas.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -85,8 +86,8 @@ YearPartsLook DrawYearPartsDuration(Canvas& picture, const HotWater_Class& model
   picture.Line(0, -20, kYearHours, -20, kInkBlack);
   picture.Line(0, 20, kYearHours, 20, kInkBlack);
 
-  PrintLabel(picture, -500, 35 + 0.4 * h, "Utetemperatur[°C]");
-  const std::string hoursTitle = "Varaktighet[timmar]";
+  PrintLabel(picture, -500, 35 + 0.4 * h, CaptionByLanguage("Utetemperatur[°C]", "Outdoor temperature[°C]"));
+  const std::string hoursTitle = CaptionByLanguage("Varaktighet[timmar]", "Duration[hours]");
   picture.Line(5500, -15 + 0.4 * h, 5500 + picture.TextWidth(hoursTitle), -15 - 0.4 * h, look.backColour,
                LineForm::FilledBox);
   PrintLabel(picture, 5500, -15 + 0.4 * h, hoursTitle);

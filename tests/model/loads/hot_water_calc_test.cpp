@@ -11,6 +11,9 @@
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "settings/formatting.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 namespace {
@@ -216,7 +219,7 @@ TEST_F(HotWaterCalcTest, TheConsumptionKindGivesTheYearsEnergyAndVolume) {
     EXPECT_NEAR(r.Annly_AveragePower, c.energy / 1000 / 8.76, 1e-5);
     EXPECT_EQ(r.Display().HeatBalance_LossIncl_Visible, c.lossShown);
     EXPECT_EQ(r.DescriptionOfConsume(),
-              "Detta motsvarar totalt för varmatten " + Format(c.energy / 1000, "0") + " kWh/m².år värme");
+              "Detta motsvarar totalt för varmvatten " + Format(c.energy / 1000, "0") + " kWh/m².år värme");
   }
 }
 
@@ -237,7 +240,7 @@ TEST_F(HotWaterCalcTest, HotWaterNoWarmerThanTheColdWaterGivesNoHeatToTheBuildin
   Typical(r);
   r.HotWatertemp = 10;  // the mean of 8 and 12
   r.Calc();
-  EXPECT_EQ(r.Display().HeatBalanceRes_Caption, "Varmvattnet ger inget tillskott till värme i byggnadszonen_");
+  EXPECT_EQ(r.Display().HeatBalanceRes_Caption, "Varmvattnet ger inget tillskott till värme i byggnadszonen.");
   EXPECT_FLOAT_EQ(r.Working().HeatToBuilding, 0);
   EXPECT_FLOAT_EQ(r.Working().YearVolume, 20000 * 10000000000.0f);
 }
@@ -257,7 +260,7 @@ TEST_F(HotWaterCalcTest, TheTypicalProjectWithoutATank) {
   EXPECT_FLOAT_EQ(r.TempDiff(), 45);
   EXPECT_FLOAT_EQ(w.HeatPerFlow, 45 * 4.181f);
   EXPECT_FLOAT_EQ(w.HeatToBuilding, 0.9f);  // 20 W/K x 45 K
-  EXPECT_EQ(d.HeatBalanceRes_Caption, "Varmvattnet ger 0,90 kW värme till byggnaden_");
+  EXPECT_EQ(d.HeatBalanceRes_Caption, "Varmvattnet ger 0,90 kW värme till byggnaden.");
   EXPECT_FLOAT_EQ(r.Annly_Power, 20000);
   EXPECT_FLOAT_EQ(r.Annly_AveragePower, 20 / 8.76f);
   // Without the distribution factors the per-class power is 0; the run times are the hours.
@@ -272,8 +275,8 @@ TEST_F(HotWaterCalcTest, TheTypicalProjectWithoutATank) {
   EXPECT_FLOAT_EQ(w.MaxFlowSeconds, 600);
   const double yearVolume = 20000 / (45 * 4.181);
   EXPECT_NEAR(w.MeanFlowHour, yearVolume / 8.76, 1e-4);
-  EXPECT_EQ(d.ShowAverageFlow_Caption, "(" + Format(yearVolume, "0") + "m³/år) medelflödet över året är " +
-                                           Format(yearVolume / 8.76, "0_0") + "l/h eller " +
+  EXPECT_EQ(d.ShowAverageFlow_Caption, "(" + Format(yearVolume, "0") + " m³/år) medelflödet över året är " +
+                                           Format(yearVolume / 8.76, "0.0") + " l/h eller " +
                                            HotWater_Class::Waterflow(yearVolume / 8.76 / 60));
   EXPECT_FLOAT_EQ(w.PeakPower, 0);
   EXPECT_NEAR(w.AccumulatorPower, 94.0725, 1e-4);
@@ -282,15 +285,16 @@ TEST_F(HotWaterCalcTest, TheTypicalProjectWithoutATank) {
   EXPECT_EQ(r.ConsequenceText(), "Dimensionerad effekt 94 kW");
   EXPECT_EQ(d.DurationOfMaxflowConsequence_Caption, "Dimensionerad effekt 94 kW");
   EXPECT_EQ(d.ShowAckTime_Caption, "Ingen ackumulering");
-  EXPECT_EQ(d.ShowDimPw_Caption, "Dimensionerande effekt för akumulatorvärme är94 kW");
-  EXPECT_EQ(d.DimPower_Text, "9_4");
+  EXPECT_EQ(d.ShowDimPw_Caption, "Dimensionerande effekt för ackumulatorvärme är 94 kW");
+  // 0.5 l/s x 45 K x 4.181 kJ/(l K) = 94.07 kW, written as a number the power box reads back.
+  EXPECT_EQ(d.DimPower_Text, "94,1");
   EXPECT_FALSE(d.DurationOfMaxflowConsequence_Visible);
   EXPECT_TRUE(d.DimPower_Visible);
   EXPECT_FALSE(d.ShowResult_Visible);
   EXPECT_FALSE(d.DurationOfMaxflow_Visible);
   const double minutes = 20000 / 8760.0 / 94.0725 * 60;
   EXPECT_NEAR(w.RunMinutes, minutes, 1e-5);
-  EXPECT_EQ(d.ShowResult_Caption, "Varmvattenberedning går " + Format(minutes, "0_0") + " minuter per timma i genomsnitt");
+  EXPECT_EQ(d.ShowResult_Caption, "Varmvattenberedning går " + Format(minutes, "0.0") + " minuter per timma i genomsnitt");
   EXPECT_EQ(r.Ready, 0);
 }
 
@@ -301,7 +305,7 @@ TEST_F(HotWaterCalcTest, TheMaximumFlowOfTheTapPointsIsShownWhenBothAreAutomatic
   r.MaxFlowAuto = 1;
   r.Calc();
   // 1000 m2 of a building counted in tap points: 10 tap points.
-  EXPECT_EQ(r.Display().MaxFlow_Text, Format(10.0f, "0_0"));
+  EXPECT_EQ(r.Display().MaxFlow_Text, "10,0");
   EXPECT_EQ(r.BasisText(), "Baserat på att byggnaden har " + r.DesignFlowBasisText());
   EXPECT_EQ(r.Display().MaxFlowConsequence_Caption, r.BasisText());
   EXPECT_TRUE(r.Display().DurationOfMaxflowConsequence_Visible);
@@ -309,7 +313,7 @@ TEST_F(HotWaterCalcTest, TheMaximumFlowOfTheTapPointsIsShownWhenBothAreAutomatic
 
   Bv().Bv_Byggnad_Typ.at(0) = 2;  // counted in flats
   r.Calc();
-  EXPECT_EQ(r.Display().MaxFlow_Text, Format(r.DesignFlow(), "0_0"));
+  EXPECT_EQ(r.Display().MaxFlow_Text, Format(r.DesignFlow(), "0.0"));
 }
 
 TEST_F(HotWaterCalcTest, ATankLargeEnoughForTheMaximumFlowIsCalculated) {
@@ -325,12 +329,12 @@ TEST_F(HotWaterCalcTest, ATankLargeEnoughForTheMaximumFlowIsCalculated) {
   EXPECT_NEAR(w.TankSecondsMean, 2000 / meanFlowSecond, 1);
   EXPECT_FLOAT_EQ(w.TankSecondsMax, 4000);
   EXPECT_FLOAT_EQ(w.TankSecondsMin, 100000000);  // no minimum flow
-  EXPECT_EQ(d.ShowAckTime_Caption, "Ackumulatortanken räcker i " + Format(2000 / meanFlowSecond / 3600, "0_0") +
-                                       " timmar vid medelflöde och " + Format(4000 / 3600.0, "0_0") +
+  EXPECT_EQ(d.ShowAckTime_Caption, "Ackumulatortanken räcker i " + Format(2000 / meanFlowSecond / 3600, "0.0") +
+                                       " timmar vid medelflöde och " + Format(4000 / 3600.0, "0.0") +
                                        " timmar vid maxflöde");
   // The tank's temperature is never given, so its power comes to the lowest power, 0.
   EXPECT_FLOAT_EQ(w.AccumulatorPower, 0);
-  EXPECT_EQ(d.ShowDimPw_Caption, "Dimensionerande effekt för akumulatorvärme är0");
+  EXPECT_EQ(d.ShowDimPw_Caption, "Dimensionerande effekt för ackumulatorvärme är 0");
   EXPECT_EQ(d.DurationOfMaxflow_BackColor, 0xFFFFFF);
   EXPECT_EQ(d.DurationOfMaxflow_ForeColor, 0);
 }
@@ -364,7 +368,7 @@ TEST_F(HotWaterCalcTest, AProjectWithoutFloorAreaHasNothingPerSquareMetre) {
   EXPECT_FLOAT_EQ(r.AveragePower(1, 1, 0), 0);
   EXPECT_FLOAT_EQ(r.GetDistrubEnergyShow(1, 1, 1), 0);
   EXPECT_FLOAT_EQ(r.DistrubEnergyShowMax(4), 0);
-  EXPECT_EQ(r.DescriptionOfConsume(), "Detta motsvarar totalt för varmatten 0 kWh/m².år värme");
+  EXPECT_EQ(r.DescriptionOfConsume(), "Detta motsvarar totalt för varmvatten 0 kWh/m².år värme");
 }
 
 TEST_F(HotWaterCalcTest, TheAveragePowerPerClassAddsUpToTheYearsEnergy) {
@@ -487,13 +491,13 @@ TEST_F(HotWaterCalcDialogTest, CalcAndUpdateWritesTheResultsIntoTheDialog) {
   form_.SetBackColor("DurationOfMaxflow", 0x0000FF);
   HotWaterDialog dialog{form_};
   r.CalcAndUpdate(dialog);
-  EXPECT_EQ(form_.Caption("HeatBalanceRes"), "Varmvattnet ger 0,90 kW värme till byggnaden_");
-  EXPECT_EQ(form_.Caption("DescriptionOfConsume"), "Detta motsvarar totalt för varmatten 20 kWh/m².år värme");
+  EXPECT_EQ(form_.Caption("HeatBalanceRes"), "Varmvattnet ger 0,90 kW värme till byggnaden.");
+  EXPECT_EQ(form_.Caption("DescriptionOfConsume"), "Detta motsvarar totalt för varmvatten 20 kWh/m².år värme");
   EXPECT_EQ(form_.Caption("DurationOfMaxflowConsequence"),
             "Utan ackumulatortank skulle det behövas en dimensionerad effekt på 94 kW");
   EXPECT_EQ(form_.Caption("ShowAckTime"), r.Display().ShowAckTime_Caption);
   EXPECT_EQ(form_.Caption("LowestPowerCaption"), "Minsta möjliga effekt är 0");
-  EXPECT_EQ(form_.Text("DimPower"), "0_0");
+  EXPECT_EQ(form_.Text("DimPower"), "0,0");
   EXPECT_EQ(form_.Text("MaxFlow"), "gammal");  // not automatic: left as typed
   EXPECT_EQ(form_.BackColor("DurationOfMaxflow"), 0xFFFFFF);
   EXPECT_TRUE(form_.Visible("HeatBalance_LossIncl"));
@@ -504,6 +508,32 @@ TEST_F(HotWaterCalcDialogTest, CalcAndUpdateWritesTheResultsIntoTheDialog) {
   EXPECT_TRUE(form_.Visible("DimPower"));
 }
 
+// The composed lines of the English program: the same figures as the Swedish test above, the
+// words and units in English.
+TEST_F(HotWaterCalcDialogTest, TheEnglishProgramWritesTheResultsInEnglish) {
+  popt().Language().LanguageName = "english";
+  HotWater_Class r;
+  Typical(r);
+  r.Volume = 2000;
+  HotWaterDialog dialog{form_};
+  r.CalcAndUpdate(dialog);
+  // 20 W/K x 45 K = 0.9 kW.
+  EXPECT_EQ(form_.Caption("HeatBalanceRes"), "The hot water gives 0,90 kW of heat to the building.");
+  // 20,000 kWh over 1000 m^2.
+  EXPECT_EQ(form_.Caption("DescriptionOfConsume"), "In all this is 20 kWh/m².year of heat for the hot water");
+  // 0.5 l/s x 45 K x 4.181 kJ/(l K) = 94 kW.
+  EXPECT_EQ(form_.Caption("DurationOfMaxflowConsequence"),
+            "Without a storage tank the design power would have to be 94 kW");
+  EXPECT_EQ(form_.Caption("LowestPowerCaption"), "The least possible power is 0");
+  const std::string ackTime = form_.Caption("ShowAckTime");
+  EXPECT_EQ(ackTime.rfind("The storage tank lasts ", 0), 0u) << ackTime;
+  EXPECT_NE(ackTime.find(" hours at the mean flow and "), std::string::npos) << ackTime;
+  EXPECT_EQ(ackTime.substr(ackTime.size() - 26), " hours at the maximum flow") << ackTime;
+  // 20,000 kWh / (45 K x 4.181 kJ/(l K)) = 106 m^3 a year.
+  EXPECT_EQ(form_.Caption("ShowAverageFlow").rfind("(106 m³/year) the mean flow over the year is ", 0), 0u);
+  EXPECT_EQ(form_.Caption("ShowDimPw"), "The design power of the tank heating is 0");
+}
+
 TEST_F(HotWaterCalcDialogTest, CalcAndUpdateReadsTheDialogsStateFirst) {
   HotWater_Class r;
   Typical(r);
@@ -512,7 +542,7 @@ TEST_F(HotWaterCalcDialogTest, CalcAndUpdateReadsTheDialogsStateFirst) {
   form_.SetValue("DimPowerAuto", 1);  // the design power is typed
   HotWaterDialog dialog{form_};
   r.CalcAndUpdate(dialog);
-  EXPECT_EQ(form_.Caption("ShowDimPw"), "Dimensionerande effekt för akumulatorvärme är12 kW");
+  EXPECT_EQ(form_.Caption("ShowDimPw"), "Dimensionerande effekt för ackumulatorvärme är 12 kW");
   EXPECT_EQ(form_.Text("DimPower"), "gammal");
   EXPECT_EQ(form_.Value("DimPowerAuto"), 1);
 

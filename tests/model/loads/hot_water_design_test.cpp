@@ -38,9 +38,9 @@ TEST_F(HotWaterDesign, PowerCIsShowPowerWithoutUnitInKilowatts) {
 }
 
 TEST_F(HotWaterDesign, WaterflowInLitresPerMinuteAndCubicMetresPerHourAbove999) {
-  const std::vector<TextCase> cases = {{0.0005, "0 l/m"}, {0.05, "0,050 l/m"}, {0.5, "0,50 l/m"},
-                                       {5, "5,0 l/m"},    {12, "12 l/m"},      {999, "999 l/m"},
-                                       {1200, "72 m3/h"}, {-2, "0 l/m"}};
+  const std::vector<TextCase> cases = {{0.0005, "0 l/min"}, {0.05, "0,050 l/min"}, {0.5, "0,50 l/min"},
+                                       {5, "5,0 l/min"},    {12, "12 l/min"},      {999, "999 l/min"},
+                                       {1200, "72 m³/h"}, {-2, "0 l/min"}};
   for (const auto& c : cases) EXPECT_EQ(HotWater_Class::Waterflow(c.value), c.text) << c.value;
   const std::vector<TextCase> plain = {{0.0005, "0"}, {0.05, "0,050"}, {0.5, "0,50"}, {5, "5,0"}, {1200, "1200"}};
   for (const auto& c : plain) EXPECT_EQ(HotWater_Class::FlowC(c.value), c.text) << c.value;
@@ -84,14 +84,14 @@ TEST_F(HotWaterDesign, FlatCountedBuildingWithoutFlatsAssumesSixtySquareMetresEa
   EXPECT_EQ(w.DesignFlats(), 20);
   EXPECT_EQ(w.AreaPerFlat(), 60);
   EXPECT_FLOAT_EQ(w.DesignFlow(), 0.40f);
-  EXPECT_EQ(w.DesignFlowBasisText(), "20st lägenheter");
+  EXPECT_EQ(w.DesignFlowBasisText(), "20 st lägenheter");
 
   Bv().Bv_Byggnad_Typ.at(1) = 15;
   w.SelTappStällen();
   EXPECT_EQ(w.DesignFlats(), 15);
   EXPECT_EQ(w.AreaPerFlat(), 80);
   EXPECT_FLOAT_EQ(w.DesignFlow(), 0.355f);
-  EXPECT_EQ(w.DesignFlowBasisText(), "15st lägenheter");
+  EXPECT_EQ(w.DesignFlowBasisText(), "15 st lägenheter");
 }
 
 TEST_F(HotWaterDesign, OtherBuildingTypesCountATapPointPerHundredSquareMetres) {
@@ -106,7 +106,7 @@ TEST_F(HotWaterDesign, OtherBuildingTypesCountATapPointPerHundredSquareMetres) {
     EXPECT_EQ(w.DesignFlats(), 0) << type;
     EXPECT_EQ(w.TapPoints(), 12) << type;
     EXPECT_FLOAT_EQ(w.DesignFlow(), 0.238f) << type;  // three tap points count as a flat
-    EXPECT_EQ(w.DesignFlowBasisText(), "12st tappställen") << type;
+    EXPECT_EQ(w.DesignFlowBasisText(), "12 st tappställen") << type;
     EXPECT_EQ(w.AreaPerFlat(), 60) << type;  // only the flat-counted type writes it
   }
 }
@@ -117,7 +117,7 @@ TEST_F(HotWaterDesign, NoFloorAreaGivesTheNoCountDesignFlowWithoutFailing) {
   w.SelTappStällen();
   EXPECT_EQ(w.TapPoints(), 0);
   EXPECT_EQ(w.DesignFlow(), 1e10f);
-  EXPECT_EQ(w.DesignFlowBasisText(), "0st tappställen");
+  EXPECT_EQ(w.DesignFlowBasisText(), "0 st tappställen");
 }
 
 TEST_F(HotWaterDesign, AccumulatorStepsDivideTowardsTheDesignPowerAndMultiplyBack) {

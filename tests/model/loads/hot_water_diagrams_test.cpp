@@ -284,7 +284,7 @@ TEST_F(HotWaterDiagrams, EnergyViewDrawsTheEnergyPerSquareMetre) {
   const auto texts = Texts(d);
   ASSERT_GE(texts.size(), 2u);
   // No split: the legend text is empty and prints nothing.
-  EXPECT_EQ(texts[texts.size() - 2], "Förbrukningen [kWh/m2]");
+  EXPECT_EQ(texts[texts.size() - 2], "Förbrukningen [kWh/m²]");
   const double winter = w.GetDistrubEnergyShow(1, 0, 0);
   const double summer = w.GetDistrubEnergyShow(2, 0, 0);
   EXPECT_GT(winter, summer);

@@ -96,7 +96,7 @@ TEST_F(HotWaterLossDiagram, AccumulatorLossGoesToTheRowOfTheZoneTheTankStandsIn)
     const char* row0;
     const char* row1;
   };
-  const std::string text = "Extra förluster från akumulatorn på 2,5 W/°C";
+  const std::string text = "Extra förluster från ackumulatorn på 2,5 W/°C";
   const std::vector<Case> cases = {
       {2.5f, 0, text.c_str(), ""}, {2.5f, 1, "", text.c_str()}, {0, 1, "", ""}, {0, 0, "", ""}};
   for (const auto& c : cases) {
@@ -141,7 +141,7 @@ TEST_F(HotWaterLossDiagram, HeatedZoneLossOnlyUnderAHalfWattTop) {
   std::vector<std::string> labels(texts.begin() + 11, texts.begin() + 22);
   EXPECT_EQ(labels, (std::vector<std::string>{"0,00", "0,05", "0,10", "0,15", "0,20", "0,25", "0,30", "0,35", "0,40",
                                               "0,45", "0,50"}));
-  EXPECT_EQ(texts[22], "Förluster[W/m³]");
+  EXPECT_EQ(texts[22], "Förluster[W/m²]");
   EXPECT_EQ(texts[23], "Utetemp[°C]");
 
   // Grid: minor lines every dy/2 up to the top, labelled lines every dy.

@@ -66,11 +66,72 @@ constexpr const char* kConsumeUnits[5] = {"m³/år", "kWh/m².år", "kWh/år", "
 constexpr const char* kDimTypes[7] = {"Direktberedning utan ackumulator",
                                       "15 minuters ackumulator för typisk brukare",
                                       "1 timmes ackumulator för typisk brukare",
-                                      "24 timars ackumulator för typisk brukare",
-                                      "Bestäm effekt efter  Ackumulatorstorlek och vattenuttag",
+                                      "24 timmars ackumulator för typisk brukare",
+                                      "Bestäm effekt efter ackumulatorstorlek och vattenuttag",
                                       "Bestäm ackumulatorstorlek efter effekt och vattenuttag",
                                       "Direktberedning med fjärrvärme"};
 constexpr const char* kMenuCaption = "Använd alternativ meny för fjärrvärmesystem utan ackumulator";
+
+// The window's fixed captions and list entries with their English; the lists keep their order,
+// so the stored index means the same entry in both languages.
+constexpr CaptionPair kHotWaterIIEnglish[] = {
+    {"Sammanfattning", "Summary"},
+    {"Förbrukningsdata", "Consumption"},
+    {"Dimensionering", "Sizing"},
+    {"Ackumulator", "Storage tank"},
+    {"Förluster", "Losses"},
+    {"Vattentemperaturer", "Water temperatures"},
+    {kMenuCaption, "Use the alternative menu for district heating without a storage tank"},
+    {"Detaljerade indata", "Detailed input"},
+    {"Dimensioneringstips", "Sizing tips"},
+    {"Tappvarmvatten", "Domestic hot water"},
+    {"Visa detaljerat resultat", "Show detailed result"},
+    {"Förbrukning", "Consumption"},
+    {"Förbrukningen inkluderar även förluster", "The consumption includes the losses"},
+    {"Visa fördelning i procent", "Show in per cent"},
+    {"Visa fördelning i kWh/dygn medelförbrukning", "Show in kWh/day of mean use"},
+    {"Lika", "Equal"},
+    {"Definiera", "Define"},
+    {"Temperatur för varmaste vintertemperatur", "Warmest winter temperature"},
+    {"Temperatur för kallaste sommartemperatur", "Coldest summer temperature"},
+    {"FEL I INDATA", "INPUT ERROR"},
+    {"Avbryt", "Cancel"},
+    {"Ackumulatorn är placerad i uppvärmt utrymme", "The storage tank stands in a heated space"},
+    {"UA mellan varmvatten och uppvärmd zon", "UA between the hot water and the heated zone"},
+    {"UA mellan varmvatten och ouppvärmd zon", "UA between the hot water and the unheated zone"},
+    {"Andel av värme i varmvattnet som återförs till uppvärmd zon",
+     "Share of the hot water's heat returned to the heated zone"},
+    {"Effekt på VVC-utrustning med kontinuerlig drift", "Power of the circulation equipment, running all the time"},
+    {"andel som värmer vattnet", "share that heats the water"},
+    {"VVC", "HWC"},
+    {"Dimensionerande varmvattenflöde är för antal lägenheter", "Design hot-water flow for a number of flats"},
+    {"Individuell tappvarmvattenmätning minskar tappvattenförbrukningen med ca 15 till 30% (8-11 m³/lägenhet)",
+     "Metering each flat's hot water lowers the use by about 15 to 30% (8-11 m³/flat)"},
+    {"Kallvattentemperatur", "Cold-water temperature"},
+    {"Sommar", "Summer"},
+    {"Vinter", "Winter"},
+    {"Varmvattentemperatur", "Hot-water temperature"},
+    {"Varmvatten fördelning över dagen", "Hot-water use over the day"},
+    {"Varmvatten fördelning över året", "Hot-water use over the year"},
+    {"Fördelning i procent", "Distribution in per cent"},
+    {"Fördelning i procent*", "Distribution in per cent*"},
+    {"Ackumulatorns volym", "Storage tank volume"},
+    {"Ackumulatorns UA-värde", "Storage tank UA value"},
+    {"Dimensionerat maxflöde", "Design maximum flow"},
+    {"Maxflödets varaktighet", "Duration of the maximum flow"},
+    {"m³/år", "m³/year"},
+    {"kWh/m².år", "kWh/m².year"},
+    {"kWh/år", "kWh/year"},
+    {"MWh/år", "MWh/year"},
+    {"m³ total vattenförbrukning per år", "m³ total water use per year"},
+    {"Direktberedning utan ackumulator", "Instantaneous heating without a storage tank"},
+    {"15 minuters ackumulator för typisk brukare", "15-minute storage for a typical user"},
+    {"1 timmes ackumulator för typisk brukare", "1-hour storage for a typical user"},
+    {"24 timmars ackumulator för typisk brukare", "24-hour storage for a typical user"},
+    {"Bestäm effekt efter ackumulatorstorlek och vattenuttag", "Power from the tank size and the water drawn"},
+    {"Bestäm ackumulatorstorlek efter effekt och vattenuttag", "Tank size from the power and the water drawn"},
+    {"Direktberedning med fjärrvärme", "Instantaneous heating by district heating"},
+};
 
 template <class F>
 void Guarded(F&& handler) {
@@ -230,7 +291,7 @@ void HotWater_II_Form::BuildSummaryTab(QWidget* page) {
   header->setFont(big);
   HeatBalanceRes = Lbl(Tab_First, "HeatBalanceRes", -1, "", 400, 1100, 11200);
   ShowResult = Lbl(Tab_First, "ShowResult", -1, "", 400, 1600, 11200);
-  ShowCop = Btn(Tab_First, "ShowCop", -1, "Visa detajerat resultat", 400, 2300, 3000);
+  ShowCop = Btn(Tab_First, "ShowCop", -1, "Visa detaljerat resultat", 400, 2300, 3000);
   if (!hotWaterIIWindowLinks().ShowHotwaterenergy) {
     ShowCop->setEnabled(false);
     ShowCop->setToolTip(U(popt().Language().Strings(kNotAvailableText)));
@@ -269,7 +330,7 @@ void HotWater_II_Form::BuildEnergyTab(QWidget* page) {
     frame->setProperty("Kind", QStringLiteral("Frame"));
     frame->setFrameShape(QFrame::Box);
     frame->setAutoFillBackground(true);
-    frame->setToolTip(U("Årsfördelning"));
+    frame->setToolTip(TextByLanguage("Årsfördelning", "Distribution over the year"));
     PlaceTwips(frame, 6000, frameTop[i], 6000, 1700);
     TypeDay_Frame[i] = frame;
     DistributionOverTimeDiscription[p.description] =
@@ -305,7 +366,8 @@ void HotWater_II_Form::BuildEnergyTab(QWidget* page) {
   Lbl(ErrorPic, "ErrorLabel", -1, "FEL I INDATA", 120, 100, 2700);
   ErrorPic->hide();
   OutDoorTemp = Picture(SetYearParts, "OutDoorTemp", 6200, 200, 5700, kEnergyLowHeight - 400);
-  SetYearParts_OkCancel[0] = Btn(SetYearParts, "SetYearParts_OkCancel", 0, "Ok", 240, kEnergyLowHeight - 700, 1200);
+  SetYearParts_OkCancel[0] =
+      Btn(SetYearParts, "SetYearParts_OkCancel", 0, ByLanguage("Ok", "OK"), 240, kEnergyLowHeight - 700, 1200);
   SetYearParts_OkCancel[1] =
       Btn(SetYearParts, "SetYearParts_OkCancel", 1, "Avbryt", 1600, kEnergyLowHeight - 700, 1200);
   SetYearParts->hide();
@@ -373,7 +435,7 @@ void HotWater_II_Form::BuildLossesTab(QWidget* page) {
   const Row rows[5] = {{"UA mellan varmvatten och uppvärmd zon", "[ W / °C ]", 400, 4900, 3300},
                        {"UA mellan varmvatten och ouppvärmd zon", "[ W / °C ]", 6200, 4900, 3400},
                        {"Andel av värme i varmvattnet som återförs till uppvärmd zon", "[% ]", 400, 6200, 4500},
-                       {"Effekt på vvcutrustning med konternuerlig drift", "[W ]", 400, 5400, 4500},
+                       {"Effekt på VVC-utrustning med kontinuerlig drift", "[W ]", 400, 5400, 4500},
                        {"andel som värmer vattnet", "[% ]", 400, 5800, 4500}};
   for (int i = 0; i < 5; ++i) {
     const Row& r = rows[i];
@@ -420,7 +482,7 @@ void HotWater_II_Form::BuildSizingTips() {
   Help1_AntLäg = Box(Help1_Frame, "Help1_AntLäg", -1, 6600, 600, 900);
   Help1_Tips = Lbl(Help1_Frame, "Help1_Tips", -1, "", 600, 1150, 11000);
   Lbl(Help1_Frame, "Label3", -1,
-      "Individuell tappvarmvattenmätning minskar tappvattenförbrukningen med ca 15 till 30% (8-11 m3/lägenhet)", 600,
+      "Individuell tappvarmvattenmätning minskar tappvattenförbrukningen med ca 15 till 30% (8-11 m³/lägenhet)", 600,
       1650, 11000, 500);
   Help1_Klar = Btn(Help1_Frame, "Help1_Klar", -1, "Avbryt", 600, 2400, 1200);
   Help1_Frame->hide();
@@ -542,16 +604,16 @@ void HotWater_II_Form::Form_Load() {
     }
   }
 
-  ColdWatertempLabel[0]->setText(U("Kallvatten temperatur"));
+  ColdWatertempLabel[0]->setText(U("Kallvattentemperatur"));
   ColdWatertempLabel[1]->setText(U("Sommar"));
   ColdWatertempLabel[5]->setText(U("Vinter"));
-  HotWatertempLabel->setText(U("Varmvatten temperatur"));
+  HotWatertempLabel->setText(U("Varmvattentemperatur"));
   DistributionOverTimeDiscription[0]->setText(U("Varmvatten fördelning över dagen"));
   DistributionOverTimeDiscription[1]->setText(U("Varmvatten fördelning över året"));
   for (QCheckBox* box : DistributionOverTimeAuto) box->setText(U("Lika"));
-  DistributionOverTimeConsequence[0]->setText(U("Fördeling i procent"));
-  DistributionOverTimeConsequence[1]->setText(U("Fördeling i procent"));
-  DistributionOverTimeConsequence[2]->setText(U("Fördeling i procent*"));
+  DistributionOverTimeConsequence[0]->setText(U("Fördelning i procent"));
+  DistributionOverTimeConsequence[1]->setText(U("Fördelning i procent"));
+  DistributionOverTimeConsequence[2]->setText(U("Fördelning i procent*"));
 
   HotWater_Class& w = MyHotWater_II;
   SetCheck(DistributionOverTimeAuto[0], w.PartNightTimeAuto);
@@ -565,9 +627,9 @@ void HotWater_II_Form::Form_Load() {
   Help[2]->setText(U(EqualYearLine()));
 
   for (QLabel* label : VolumeOfAcumulatorDescription) label->setText(U("Ackumulatorns volym"));
-  for (QLabel* label : UA_OfAcumulatorDescription) label->setText(U("Ackumulatorns UA värde"));
+  for (QLabel* label : UA_OfAcumulatorDescription) label->setText(U("Ackumulatorns UA-värde"));
   VolumeOfAcumulatorSort->setText(U("[ l ]"));
-  MaxFlowDescription->setText(U("Dimensionerade maxflöde"));
+  MaxFlowDescription->setText(U("Dimensionerat maxflöde"));
   DurationOfMaxflowDescription->setText(U("Maxflödets varaktighet"));
   Menu->setText(U(kMenuCaption));
 
@@ -595,6 +657,7 @@ void HotWater_II_Form::Form_Load() {
   SetCheck(DimPowerAuto, w.DimEffektAuto);
   DimPowerAuto_Click();
   Dimensioneringstyp[0]->setCurrentIndex(w.Ackumlatorberäkning);
+  ShowCaptionsInEnglish(this, kHotWaterIIEnglish);
   if (switchRequested_) {
     loading_ = false;
     return;
@@ -839,8 +902,12 @@ void HotWater_II_Form::TempDef_Change(int index) {
     if (!Typed(TempDef[static_cast<std::size_t>(index)]->text(), RangedField::OutdoorTemperature, limit)) return;
   }
   w.GetSommerPart();
-  const std::string none = "Ingen del av årets timmar!";
-  const std::string all = "Upptar alla årets timmar!";
+  const std::string none = ByLanguage("Ingen del av årets timmar!", "No part of the year's hours!");
+  const std::string all = ByLanguage("Upptar alla årets timmar!", "Takes all the year's hours!");
+  // "Takes 35% of the year"
+  const auto takes = [](const std::string& share) {
+    return ByLanguage("Upptar ", "Takes ") + share + ByLanguage(" av året", " of the year");
+  };
   const auto share = [](Single part) { return Format(part, "#0%"); };
   std::string conseq[3];
   bool whole = false;
@@ -851,7 +918,7 @@ void HotWater_II_Form::TempDef_Change(int index) {
     conseq[2] = none;
     whole = true;
   } else {
-    conseq[1] = w.SommerPart != 0 ? "Upptar " + share(w.SommerTempAndel) + "av året" : none;
+    conseq[1] = w.SommerPart != 0 ? takes(share(w.SommerTempAndel)) : none;
     if (w.WinterPart == 1) {
       w.SommerPart = 0;
       conseq[0] = all;
@@ -859,28 +926,32 @@ void HotWater_II_Form::TempDef_Change(int index) {
       conseq[2] = none;
       whole = true;
     } else {
-      conseq[0] = w.WinterPart != 0 ? "Upptar " + share(w.WinterTempAndel) + "av året" : none;
+      conseq[0] = w.WinterPart != 0 ? takes(share(w.WinterTempAndel)) : none;
     }
   }
   if (!whole) {
     if (w.BetweenTempAndel > 0.999999f) {
-      conseq[2] = "Området mellan sommar och vintertemp upptas av alla årets timmar!";
+      conseq[2] = ByLanguage("Området mellan sommar- och vintertemp upptas av alla årets timmar!",
+                            "The range between the summer and winter temperatures takes all the year's hours!");
     } else if (w.BetweenTempAndel < 0.000001f) {
-      conseq[2] = "Området mellan sommar och vintertemp upptas inte av någon timme!";
+      conseq[2] = ByLanguage("Området mellan sommar- och vintertemp upptas inte av någon timme!",
+                            "The range between the summer and winter temperatures takes none of the year's hours!");
     } else {
-      conseq[2] = "Området mellan sommar och vintertemp upptas av " + share(w.BetweenTempAndel) + "av årets timmar.";
+      conseq[2] = ByLanguage("Området mellan sommar- och vintertemp upptas av ",
+                            "The range between the summer and winter temperatures takes ") +
+                 share(w.BetweenTempAndel) + ByLanguage(" av årets timmar.", " of the year's hours.");
     }
   }
   for (int i = 0; i < 3; ++i) TempDefConseq[static_cast<std::size_t>(i)]->setText(U(conseq[i]));
   const auto caption = [&](int i, const char* word, double part) {
     SummerWinterCaption[static_cast<std::size_t>(i)]->setText(U(std::string(word) + " (" + Format(part, "#0%") + ")"));
   };
-  caption(0, "Vinter", w.WinterTempAndel);
-  caption(1, "Sommar", w.SommerTempAndel);
-  caption(2, "Helg", WeekendDayShare());
-  caption(3, "Vardag", WorkingDayShare());
-  caption(4, "Natt", 14.0 / 24);
-  caption(5, "Dag", 10.0 / 24);
+  caption(0, ByLanguage("Vinter", "Winter"), w.WinterTempAndel);
+  caption(1, ByLanguage("Sommar", "Summer"), w.SommerTempAndel);
+  caption(2, ByLanguage("Helg", "Weekend"), WeekendDayShare());
+  caption(3, ByLanguage("Vardag", "Workday"), WorkingDayShare());
+  caption(4, ByLanguage("Natt", "Night"), 14.0 / 24);
+  caption(5, ByLanguage("Dag", "Day"), 10.0 / 24);
   Draw_Temp();
   Recalculate();
 }
@@ -1013,7 +1084,7 @@ void HotWater_II_Form::DetaledInputs_MouseUp(int /*button*/, int /*shift*/, doub
     MyHotWater_II.DetaledInputs = static_cast<Integer>(v);
     Lossisgraph->setVisible(v == 1);
     NoLossis->setVisible(v == 0);
-    NoLossis->setText(U("Inga förluster i varmvattensystemet"));
+    NoLossis->setText(TextByLanguage("Inga förluster i varmvattensystemet", "No losses in the hot-water system"));
     VVC_Click();
     DistributionOverTimeAuto_Click(0);
     if (v == 1) {
@@ -1030,8 +1101,9 @@ void HotWater_II_Form::DetaledInputs_MouseUp(int /*button*/, int /*shift*/, doub
       return;
     }
     DoCommandWhithList("RedText");
-    const int answer = MsgBox("Nu ändras detaljerade värden(röd text) till standardvärden", vbYesNo,
-                              "Vill du fortsätta?");
+    const int answer = MsgBox(ByLanguage("Nu ändras detaljerade värden (röd text) till standardvärden",
+                                         "The detailed values (red text) now change to the standard values"),
+                              vbYesNo, ByLanguage("Vill du fortsätta?", "Do you want to continue?"));
     DoCommandWhithList("BlackText");
     if (answer == vbYes) {
       ResetToStandard();
@@ -1130,7 +1202,8 @@ void HotWater_II_Form::Ok_Click() {
 void HotWater_II_Form::Cancel_Click() { reject(); }
 
 void HotWater_II_Form::MenuAction() {
-  if (MsgBox("Vill du spara eventuella ändringar?", vbYesNo) == vbYes) KeepHotWaterIIChanges(MyHotWater_II);
+  if (MsgBox(ByLanguage("Vill du spara eventuella ändringar?", "Do you want to keep your changes?"), vbYesNo) == vbYes)
+    KeepHotWaterIIChanges(MyHotWater_II);
   switchRequested_ = true;
   if (isVisible()) reject();
 }
