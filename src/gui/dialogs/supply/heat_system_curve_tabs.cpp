@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dialogs/supply/heat_system_dialog.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_chart_control.h"
 
@@ -276,7 +277,7 @@ class Builder {
       countRow->addWidget(step);
     }
     if (&side == &kPower) {
-      QPushButton* sort = MakeButton(panel, "SortP", "Sort");
+      QPushButton* sort = MakeButton(panel, "SortP", ByLanguage("Sortera", "Sort"));
       On(sort, &QPushButton::clicked, [](HeatSystemDialog& d) { d.SortP_Click(); });
       countRow->addWidget(sort);
     }
