@@ -982,7 +982,7 @@ class FitRun {
     ++checked_;
     QString file = QString::fromUtf8(entry_).replace(QLatin1Char(' '), QLatin1Char('_'));
     // zlib's fastest level (quality 80 maps to 1): these pictures are read by people and copied
-    // into the manual, not shipped, and the default level took a tenth of this test.
+    // into the manual, not shipped, and it halves zlib's share of this test.
     window->grab().save(QString("%1/%2_%3.png").arg(shots, file, QString::fromLatin1(language_)), "PNG", 80);
     if (!English()) {
       SwedishCaptions()[QString::fromUtf8(entry_)] = ShownCaptions(window);
