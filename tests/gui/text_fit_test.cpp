@@ -847,11 +847,15 @@ QString WithoutStoredNames(QString caption) {
                                        "QN7 syntetiskt klimatår ur månadsnormaler för Göteborg 100 % - inte uppmätt väder",
                                        "Kontorshus", "Vardag", "Fjärrvärme", "Västra Götalands län", "Göteborg",
                                        "svenska", "english"};
-  for (const char* name : stored) {
-    const QString n = QString::fromUtf8(name);
-    // Only the whole name: a caption's own word that begins the same way stays.
-    caption.replace(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(n))), QString());
-  }
+  // Only the whole name: a caption's own word that begins the same way stays. Compiled once: the
+  // sweep strips every caption of every window.
+  static const std::vector<QRegularExpression> wholeNames = [] {
+    std::vector<QRegularExpression> patterns;
+    for (const char* name : stored)
+      patterns.emplace_back(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(QString::fromUtf8(name))));
+    return patterns;
+  }();
+  for (const QRegularExpression& name : wholeNames) caption.replace(name, QString());
   return caption.simplified();
 }
 
@@ -978,7 +982,9 @@ class FitRun {
     EXPECT_FALSE(window->size().isEmpty()) << window->objectName().toStdString();
     ++checked_;
     QString file = QString::fromUtf8(entry_).replace(QLatin1Char(' '), QLatin1Char('_'));
-    window->grab().save(QString("%1/%2_%3.png").arg(shots, file, QString::fromLatin1(language_)));
+    // zlib's fastest level (quality 80 maps to 1): these pictures are read by people and copied
+    // into the manual, not shipped, and it halves zlib's share of this test.
+    window->grab().save(QString("%1/%2_%3.png").arg(shots, file, QString::fromLatin1(language_)), "PNG", 80);
     if (!English()) {
       SwedishCaptions()[QString::fromUtf8(entry_)] = ShownCaptions(window);
       // A Swedish window writes its numbers with the decimal comma.

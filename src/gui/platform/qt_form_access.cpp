@@ -28,6 +28,7 @@
 #include "runtime/runtime_error.h"
 #include "runtime/twips.h"
 #include "gui/platform/control_kind.h"
+#include "gui/platform/control_name_index.h"
 #include "platform/chart_control.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/window_registry.h"
@@ -138,26 +139,11 @@ ChartControl* QtFormAccess::Chart(const ControlId& id) { return dynamic_cast<Cha
 QObject* QtFormAccess::FindControl(const ControlId& id) const {
   QWidget* window = Window();
   if (id.IsForm()) return window;
-  const QString name = Q(id.name);
-  const QPair<QString, int> key(name, id.index);
-  if (const auto known = found_.constFind(key); known != found_.constEnd()) {
-    QObject* o = known->data();
-    if (o != nullptr && o->objectName() == name && IsControlObject(o) && IndexOf(o) == id.index && BelongsTo(o, window))
-      return o;
-    found_.remove(key);
-  }
-  for (QObject* o : window->findChildren<QObject*>(name))
-    if (IsControlObject(o) && IndexOf(o) == id.index && BelongsTo(o, window)) {
-      found_.insert(key, o);
-      return o;
-    }
-  // Control names are compared without regard to case, as the window designs name them
-  // ("MNUFile" and "mnuFile" are one menu).
-  for (QObject* o : window->findChildren<QObject*>())
-    if (o->objectName().compare(name, Qt::CaseInsensitive) == 0 && IsControlObject(o) && IndexOf(o) == id.index &&
-        BelongsTo(o, window))
-      return o;
-  return nullptr;
+  // Control names are compared without regard to case when no control has the exact name, as the
+  // window designs name them ("MNUFile" and "mnuFile" are one menu).
+  return FindControlByName(window, Q(id.name), id.index, [](const QObject* o, int index, const QWidget* form) {
+    return IsControlObject(o) && IndexOf(o) == index && BelongsTo(o, form);
+  });
 }
 
 QObject* QtFormAccess::Require(const ControlId& id, ControlProperty property, QString* kind) const {

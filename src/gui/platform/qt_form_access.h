@@ -103,9 +103,6 @@ class QtFormAccess : public FormAccess, public FormLayout {
   void SetGeometry(const ControlId& id, int edge, double twips);
 
   QPointer<QWidget> window_;
-  // The controls found by their exact name, so that a window read and written control by
-  // control is not searched through for each access; an entry is checked again when used.
-  mutable QHash<QPair<QString, int>, QPointer<QObject>> found_;
 };
 
 // Places a control at twips within its container, as SetLeft/SetTop/SetWidth/SetHeight do; for
