@@ -14,7 +14,17 @@ CI_SUFFIX = -ci
 else
 WERROR = OFF
 endif
-BUILD ?= build$(DEBUG_SUFFIX)$(CI_SUFFIX)
+# clang++ compiles the project in less time than g++ (the test code in about half), so it builds
+# when installed (scripts/install-deps installs it); `CXX=g++` builds with g++, into a folder of
+# its own, as does any compiler named.
+# Looked up when a recipe runs, after `deps` may have installed it.
+DEFAULT_CXX = $(if $(shell command -v clang++ 2>/dev/null),clang++,g++)
+ifeq ($(origin CXX),default)
+CXX = $(DEFAULT_CXX)
+endif
+COMPILER_SUFFIX = $(if $(filter $(DEFAULT_CXX),$(notdir $(CXX))),,-$(notdir $(CXX)))
+CXX_PATH = $(shell command -v $(CXX) 2>/dev/null)
+BUILD ?= build$(DEBUG_SUFFIX)$(CI_SUFFIX)$(COMPILER_SUFFIX)
 SANITIZE_BUILD ?= build-sanitize$(CI_SUFFIX)
 TSAN_BUILD ?= build-tsan$(CI_SUFFIX)
 SANITIZE_GUI_BUILD ?= build-sanitize-gui$(CI_SUFFIX)
@@ -34,8 +44,13 @@ deps:
 
 # Configures folder $(1) with the arguments $(3) when it holds no build files (as after a failed
 # configure) or its cache names another build type than $(2) or another warning rule, as a folder
-# named by hand may.
+# named by hand may. A folder made with another compiler than $(4) (when given) starts afresh:
+# CMake itself would drop the other settings with the cache.
 define configure_folder
+	@if [ -n '$(4)' ] && [ -f $(1)/CMakeCache.txt ] \
+		&& ! grep -qx 'CMAKE_CXX_COMPILER:[A-Z]*=$(4)' $(1)/CMakeCache.txt; then \
+		rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles; \
+	fi
 	@if { [ ! -f $(1)/build.ninja ] && [ ! -f $(1)/Makefile ]; } \
 		|| ! grep -qx 'CMAKE_BUILD_TYPE:STRING=$(2)' $(1)/CMakeCache.txt \
 		|| ! grep -qx 'QN7_WARNINGS_AS_ERRORS:BOOL=$(WERROR)' $(1)/CMakeCache.txt; then \
@@ -44,7 +59,7 @@ define configure_folder
 endef
 
 configure: deps
-	$(call configure_folder,$(BUILD),$(BUILD_TYPE),)
+	$(call configure_folder,$(BUILD),$(BUILD_TYPE),-DCMAKE_CXX_COMPILER=$(or $(CXX_PATH),$(CXX)),$(CXX_PATH))
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -100,5 +115,5 @@ sanitize-gui: deps
 		QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -R '^qn7_gui_tests/'
 
 clean:
-	@rm -rf build build-debug build-ci build-debug-ci build-sanitize build-sanitize-ci build-tsan build-tsan-ci \
+	@rm -rf build build-debug build-ci build-debug-ci build-g++ build-debug-g++ build-ci-g++ build-debug-ci-g++ build-sanitize build-sanitize-ci build-tsan build-tsan-ci \
 		build-sanitize-gui build-sanitize-gui-ci $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(SANITIZE_GUI_BUILD)

@@ -19,6 +19,31 @@
 
 namespace qn7 {
 
+// The owner of an array's block. std::unique_ptr<T[]> would do, but whether it is of standard
+// layout is the library's choice (with libstdc++ under clang it is not), and the project input,
+// which holds these arrays, takes its first member's address for its own.
+template <typename T>
+class ArrayBlock {
+ public:
+  ArrayBlock() = default;
+  explicit ArrayBlock(T* block) noexcept : block_(block) {}
+  ArrayBlock(const ArrayBlock&) = delete;
+  ArrayBlock& operator=(const ArrayBlock&) = delete;
+  ArrayBlock(ArrayBlock&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+  ArrayBlock& operator=(ArrayBlock&& other) noexcept {
+    reset(std::exchange(other.block_, nullptr));
+    return *this;
+  }
+  ~ArrayBlock() { delete[] block_; }
+
+  void reset(T* block = nullptr) noexcept { delete[] std::exchange(block_, block); }
+  T* get() const noexcept { return block_; }
+  T& operator[](std::size_t n) const noexcept { return block_[n]; }
+
+ private:
+  T* block_ = nullptr;
+};
+
 template <typename T>
 class BoundedArray {
  public:
@@ -173,7 +198,7 @@ class BoundedArray {
     if (d[rank - 1].lo != dims_[static_cast<std::size_t>(rank - 1)].lo) Raise(Err::SubscriptOutOfRange);
     // First index fastest: the kept elements are a prefix of the block.
     const std::size_t n = Total(d, rank);
-    std::unique_ptr<T[]> fresh(new T[n]());
+    ArrayBlock<T> fresh(new T[n]());
     const std::size_t keep = n < size_ ? n : size_;
     for (std::size_t k = 0; k < keep; ++k) fresh[k] = std::move(data_[k]);
     data_ = std::move(fresh);
@@ -182,7 +207,7 @@ class BoundedArray {
   }
 
   void CopyFrom(const BoundedArray& other) {
-    std::unique_ptr<T[]> fresh;
+    ArrayBlock<T> fresh;
     if (other.size_ > 0) {
       fresh.reset(new T[other.size_]);
       for (std::size_t k = 0; k < other.size_; ++k) fresh[k] = other.data_[k];
@@ -200,7 +225,7 @@ class BoundedArray {
     std::swap(dims_, other.dims_);
   }
 
-  std::unique_ptr<T[]> data_;
+  ArrayBlock<T> data_;
   std::size_t size_ = 0;
   int rank_ = 0;
   std::array<Dim, kMaxRank> dims_{};

@@ -492,7 +492,7 @@ class ProgramSettings {
   std::array<Single, 10> limitValue_{};
   std::array<std::array<Long, kLineColorMax + 1>, kLineColorMax + 1> lineColor_{};
 
-  std::array<std::array<std::string, 4>, 4> psDirectory_{};
+  std::array<std::array<std::string, 4>, 4> psDirectory_;
 
   PartPtr<qn7::Language> language_;
   PartPtr<PrinterProp> prints_;

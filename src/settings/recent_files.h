@@ -17,7 +17,7 @@ class FileMemmoryAreasTable {
   const std::string& operator()(int kind, int entry) const;
 
  private:
-  std::array<std::array<std::string, kEntries + 1>, kKinds + 1> cells_{};
+  std::array<std::array<std::string, kEntries + 1>, kKinds + 1> cells_;
 };
 
 // A recent file split for the File menu: the folder (up to the last "\" or "/"), the name after

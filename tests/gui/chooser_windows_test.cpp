@@ -247,7 +247,7 @@ TEST_F(GuiChooserWindows, TheWindowsInBothLanguages) {
   request.Force = "Fråga ej detta mer";
   QMetaObject::invokeMethod(
       qApp,
-      [this] {
+      [] {
         if (IniFileselector* w = IniFileselector::Loaded()) {
           EXPECT_TRUE(w->grab().save(Shots().filePath("ini_fileselector.png")));
           w->Chois[0]->click();

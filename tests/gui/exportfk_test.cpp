@@ -149,6 +149,7 @@ TEST_F(GuiExportFK, YearCurvesToClipboardFileAndWorkbookFollowTheRun) {
     ASSERT_EQ(cells.size(), 6u) << t;
     const double dayCell = std::stod(cells[1]), nightCell = std::stod(cells[4]);
     EXPECT_NEAR(dayCell, runTables().Kv_EffectiveHours.at(1, t) * 3650.0 / dayHours, 0.006) << t;
+    EXPECT_NEAR(nightCell, runTables().Kv_EffectiveHours.at(2, t) * 5110.0 / nightHours, 0.006) << t;
     // The office has weekdays and holidays apart: the first opening's week choice is the mean.
     const double weekday = balanceTables().HeatPowerByClass.at(1, 0, 1, t);
     const double holiday = balanceTables().HeatPowerByClass.at(2, 0, 1, t);

@@ -73,8 +73,8 @@ TEST(Worksheet, CellsOutsideTheGridRaise1004AndChangeNothing) {
   EXPECT_EQ(sheet.Formula(kSheetRows, kSheetColumns).ToDouble(), 1.0);
   const std::pair<Long, Long> outside[] = {{0, 1}, {1, 0}, {kSheetRows + 1, 1}, {1, kSheetColumns + 1}, {-3, 5}};
   for (const auto& [row, column] : outside) {
-    EXPECT_EQ(ErrorNumberOf([&] { sheet.SetFormula(row, column, Variant(2.0)); }), 1004) << row << "," << column;
-    EXPECT_EQ(ErrorNumberOf([&] { sheet.Formula(row, column); }), 1004) << row << "," << column;
+    EXPECT_EQ(ErrorNumberOf([&, row = row, column = column] { sheet.SetFormula(row, column, Variant(2.0)); }), 1004) << row << "," << column;
+    EXPECT_EQ(ErrorNumberOf([&, row = row, column = column] { sheet.Formula(row, column); }), 1004) << row << "," << column;
   }
   EXPECT_EQ(sheet.Cells().size(), 1u);
 }

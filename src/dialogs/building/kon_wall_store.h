@@ -37,7 +37,7 @@ Single HeavinessClassFactor(Integer heavinessClass);
 // What the OK reads of the dialog.
 struct KonWallControls {
   // Texts of the single boxes vs0, vo0, vv0, vn0 per row (0 area, 1 heaviness, 2 U-value).
-  std::array<std::array<std::string, 4>, kKonWallRows> single{};
+  std::array<std::array<std::string, 4>, kKonWallRows> single;
   // The entry mode each row's visible panel stands for (1, 2, 4), 0 when none is visible.
   std::array<Integer, kKonWallRows> shownMode{};
   // The hidden boxes that carry absorptance, depth and sun-heat factor through the dialog.

@@ -37,7 +37,7 @@ inline constexpr int kKonWinRows = 4;
 // What the OK reads of the dialog.
 struct KonWinControls {
   // Texts of the single boxes vs0, vo0, vv0, vn0 per row.
-  std::array<std::array<std::string, 4>, kKonWinRows> single{};
+  std::array<std::array<std::string, 4>, kKonWinRows> single;
   // The entry mode each of rows 0..2 shows (1, 2, 4), 0 when none is visible.
   std::array<Integer, 3> shownMode{};
   // The shading boxes skugg(0..3), 0 clear or 1 ticked.

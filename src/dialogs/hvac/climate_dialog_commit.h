@@ -21,7 +21,7 @@ enum class ClimateDialogKind {
 struct ClimatePowerLimitControls {
   std::array<Integer, 2> panelOn{};                       // PowerLimit(0..1)
   std::array<std::array<Integer, 3>, 2> rowOn{};          // PowerLimit_On_1/2(0..2)
-  std::array<std::array<std::string, 3>, 2> rowValue{};   // PowerLimit_Value_1/2(0..2)
+  std::array<std::array<std::string, 3>, 2> rowValue;   // PowerLimit_Value_1/2(0..2)
 };
 
 // The dialog's eight power-limit slots (Bl_PowerLimit, Bv_PowerLimit 0..7) on the stored limits

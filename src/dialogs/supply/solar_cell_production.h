@@ -12,7 +12,7 @@
 namespace qn7 {
 
 struct CellRange;
-class Picture;
+struct Picture;
 class Primärenergi;
 class Worksheet;
 

@@ -105,7 +105,7 @@ CostLineReading ReadCostLine(std::string_view line) {
     costText.replace(at, 2, " ");
   const std::string unit = CostKey(column(2));
   // The figure in the cell's own unit: a cost is never below 0, nor beyond any building's.
-  const auto inRange = [&reading, &costText](double value) {
+  const auto inRange = [&reading](double value) {
     const FieldCheck check = CheckMeasureValue(MeasureField::Investment, value, CostImportText(kCostFieldText));
     if (!check.ok) reading.fault = check.message;
     return check.ok;

@@ -76,7 +76,9 @@ class ResultBarStore {
   using Slots = std::array<Single, kLastSlot + 1>;
   using Kinds = std::array<Single, kLastKind + 1>;
   std::array<Slots, kLastBar + 1> StoredData{};
-  std::array<std::array<std::string, kLastText + 1>, kLastBar + 1> StoredDataId{};
+  // No braces: the texts start empty either way, and clang 14 crashes on a nested array of
+  // strings set to {}.
+  std::array<std::array<std::string, kLastText + 1>, kLastBar + 1> StoredDataId;
   std::array<std::array<Kinds, kLastBar + 1>, kLastRow + 1> StoredDataMem{};
   std::array<std::string, kLastRow + 1> StoredRowNames{};
 };

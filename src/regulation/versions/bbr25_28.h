@@ -90,7 +90,7 @@ class BBR25_28 : public BBRVersionData {
  private:
   BBR_Class& Owner() const;
 
-  std::array<std::array<std::string, 5>, 8> table_{};  // [row 1..7][column 0..4]
+  std::array<std::array<std::string, 5>, 8> table_;  // [row 1..7][column 0..4]
   std::array<Single, kCarriers + 1> factors_{};
   Single fgeo_ = 0.0f;
 };

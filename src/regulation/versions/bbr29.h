@@ -86,7 +86,7 @@ class BBR29 : public BBRVersionData {
  private:
   std::array<Single, kCarriers + 1> primärenergifaktor_{};
   std::array<Single, kCarriers + 1> viktningsfaktor_{};
-  std::array<std::array<std::string, kTextColumns>, kTextRows> bbrText_{};
+  std::array<std::array<std::string, kTextColumns>, kTextRows> bbrText_;
   Single fgeo_ = 0.0f;
 };
 

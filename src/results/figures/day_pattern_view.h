@@ -13,7 +13,7 @@
 namespace qn7 {
 
 class Canvas;
-class RunTables;
+struct RunTables;
 
 // Top 10 Int(M / 10 + 1) and bottom 10 Int(m / 10 - 1) from the highest and lowest indoor
 // temperature of the classes in use (the whole day) for the user day.

@@ -30,7 +30,7 @@ class DetailedDayTable {
  private:
   static std::size_t Cell(int p, int x, int y);
   std::vector<Single> data_;
-  std::array<std::array<std::string, kLastColumn + 1>, 3> headers_{};
+  std::array<std::array<std::string, kLastColumn + 1>, 3> headers_;
 };
 
 // The parts of day the option buttons DayPeriod(0..3) choose.
@@ -57,7 +57,7 @@ DetailedDayStaple DesignStaple(int series);
 // The side table: headline, and per column (0 total, 1 day, 2 night) the texts of rows 0..21.
 struct DetailedDaySideTable {
   std::string HeadLine;
-  std::array<std::array<std::string, 22>, 3> cells{};  // LocObj(p, row)
+  std::array<std::array<std::string, 22>, 3> cells;  // LocObj(p, row)
 };
 // From the number typed in Text1 (read as users' numbers are, kept within -50..50 as the chosen
 // outdoor temperature of the balance views) and the latest run: rows 1..18 the mean balance

@@ -27,10 +27,10 @@ constexpr int kTestNineColumnLayout = 9840;
 // What the export reads of the window: every label as CellValue gives it (empty for a hidden label
 // or a "-"), the layout and the selection.
 struct DistributionExportView {
-  std::array<std::array<std::string, 9>, 13> values{};  // row 0..12 (0 the year); 1.1, 1.2, …, 3.3
+  std::array<std::array<std::string, 9>, 13> values;  // row 0..12 (0 the year); 1.1, 1.2, …, 3.3
   std::array<std::string, 13> unitText{};               // TableSort
   std::array<std::string, 3> groupHead{};               // TableHead_1
-  std::array<std::array<std::string, 3>, 3> columnHead{};  // [group][TableHead_21, _22, _23]
+  std::array<std::array<std::string, 3>, 3> columnHead;  // [group][TableHead_21, _22, _23]
   int unitColumnLeft = kOneColumnLayout;
   // The window the view is read from, and its week split box (which of the two three-column
   // tables the test window shows).

@@ -13,7 +13,7 @@ class Canvas;
 
 struct MonthOperationPage {
   // Groups 0..6 (the dialog's rows), texts of the year (0) and the months 1..12 as typed.
-  std::array<std::array<std::string, 13>, 7> texts{};
+  std::array<std::array<std::string, 13>, 7> texts;
   // " [%]" or " [dagar i månaden]", after the two headings.
   std::string unit;
   // The stored kind that scales the charts: 1 percent, any other days.

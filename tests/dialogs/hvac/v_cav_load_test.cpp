@@ -470,7 +470,7 @@ TEST(VCavControls, TheCatalogueHoldsTheControlsOfTheFieldGroups) {
       {"extrem_knapp", {-1}}, {"ok", {-1}}};
   for (const auto& [name, indexes] : wanted)
     for (int index : indexes) {
-      const auto found = std::find_if(CavControls().begin(), CavControls().end(), [&](const VCavControl& c) {
+      const auto found = std::find_if(CavControls().begin(), CavControls().end(), [&, &name = name](const VCavControl& c) {
         return std::string_view(c.name) == name && c.index == index;
       });
       EXPECT_NE(found, CavControls().end()) << name << "(" << index << ")";

@@ -46,7 +46,7 @@ const char* const kCostLines[] = {
     "Sockel\t40\tkr/m2Atemp\tGrund",
     "T\xE4tning\t1500\tkr/L\xE4genhet\tT\xC4TNING",
     "Pumpbyte\t12000\t\t\xD6vrigt",
-    "Ok\xE4nd\t1\xA0" "500\tkr\tn\xE5got annat",  // digits grouped by a no-break space
+    ("Ok\xE4nd\t1\xA0" "500\tkr\tn\xE5got annat"),  // digits grouped by a no-break space (the split ends its escape)
 };
 
 TEST_F(CostTextImport, EachLineGivesItsMeasureTheCostInTheUnitsKindAndTheCategorysType) {

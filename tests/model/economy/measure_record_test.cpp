@@ -53,7 +53,7 @@ TEST_F(MeasureRecordTest, ANewMeasure) {
   // rooms, help count and what follows); zone (2, 3) is its Single number 1 * 7 + 2.
   EXPECT_EQ(test::SingleAt(Record(m), 120 + 4 * 9), 5.0f);
   for (const auto& [i, j] : {std::pair{0, 1}, std::pair{11, 1}, std::pair{1, 0}, std::pair{1, 8}}) {
-    EXPECT_EQ(test::ErrorNumberOf([&] { m.ZonVal(static_cast<Integer>(i), static_cast<Integer>(j)); }), 9);
+    EXPECT_EQ(test::ErrorNumberOf([&, i = i, j = j] { m.ZonVal(static_cast<Integer>(i), static_cast<Integer>(j)); }), 9);
   }
   EXPECT_EQ(test::ErrorNumberOf([&] { m.RumVal(256); }), 9);
   EXPECT_EQ(test::ErrorNumberOf([&] { m.Detalj(26); }), 9);

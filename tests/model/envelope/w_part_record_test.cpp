@@ -180,7 +180,7 @@ TEST(WallPartRecordCollection, IndexesOutsideTheSlotsAreRejectedEverywhere) {
   };
   for (const auto& [what, call] : calls) {
     for (Integer index : {Integer{-2}, Integer{256}}) {
-      EXPECT_EQ(ErrorNumberOf([&] { call(index); }), 9) << what << " " << index;
+      EXPECT_EQ(ErrorNumberOf([&, &call = call] { call(index); }), 9) << what << " " << index;
     }
   }
   // Nothing changed on the way.

@@ -114,7 +114,7 @@ TEST_F(ResultSet, UnitFindsPartsByTheirExactNames) {
   const std::tuple<const char*, int, int> outside[] = {
       {"Vent", 6, 0}, {"User", 6, 0}, {"Exch", 0, 3}, {"Transmission", 3, 0}, {"OfriVent", -1, 0}};
   for (auto [typ, i1, i2] : outside)
-    EXPECT_EQ(ErrorNumberOf([&] { set.Unit(typ, i1, i2); }), 9) << typ;
+    EXPECT_EQ(ErrorNumberOf([&, typ = typ, i1 = i1, i2 = i2] { set.Unit(typ, i1, i2); }), 9) << typ;
 }
 
 TEST_F(ResultSet, AnUnknownNameShowsItsMessageAndGivesNoRecord) {

@@ -122,7 +122,7 @@ TEST_F(BBR29FrameTest, CellsJoinTheirPartsWithTwoCarriageReturns) {
 
 TEST_F(BBR29FrameTest, CellsOutsideTheTableRaiseTheSubscriptError) {
   for (auto [row, column] : {std::pair{0, 0}, {8, 0}, {1, -1}, {1, 5}})
-    EXPECT_EQ(ErrorNumberOf([&] { v_->BBRTEXT(static_cast<Integer>(row), static_cast<Integer>(column)); }), 9)
+    EXPECT_EQ(ErrorNumberOf([&, row = row, column = column] { v_->BBRTEXT(static_cast<Integer>(row), static_cast<Integer>(column)); }), 9)
         << row << "," << column;
 }
 

@@ -158,7 +158,7 @@ void Kon_roof::Build() {
 }
 
 void Kon_roof::Connect() {
-  auto run = [this](const std::function<void()>& handler) {
+  auto run = [](const std::function<void()>& handler) {
     try {
       handler();
     } catch (...) {

@@ -200,9 +200,10 @@ void EasyInput::Build() {
       {StoreInfo, &EasyInput_Dialog::StoreInfo_Click},
       {AddInfo, &EasyInput_Dialog::AddInfo_Click},
   };
+  // `handler = handler`: clang 14 cannot capture a structured binding by its name.
   for (const auto& [button, handler] : commands)
     connect(button, &QPushButton::clicked, this,
-            [this, handler] { Run([this, handler] { (logic_.*handler)(*form_); }); });
+            [this, handler = handler] { Run([this, handler] { (logic_.*handler)(*form_); }); });
 }
 
 template <class Handler>

@@ -154,9 +154,10 @@ void V_CAV::WireFlows() {
   using CavPanelStep = void (*)(FormAccess&, VCavFormState&);
   const std::pair<QAbstractButton*, CavPanelStep> panelSteps[] = {
       {outdtcafSET, CavOutdoorFlowPanel}, {indtcafSET, CavIndoorFlowPanel}, {MoreFlowWinter, CavMoreFlowWinterClick}};
+  // `step = step`: clang 14 cannot capture a structured binding by its name.
   for (const auto& [button, step] : panelSteps)
     if (button != nullptr)
-      connect(button, &QAbstractButton::clicked, this, [this, drawLines, step] {
+      connect(button, &QAbstractButton::clicked, this, [this, drawLines, step = step] {
         CavFlowsGuarded([&] {
           QtFormAccess form(this);
           step(form, State);

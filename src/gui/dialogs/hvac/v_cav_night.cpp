@@ -76,7 +76,7 @@ void V_CAV::BuildNightAndSmallHandlers() {
       CavNightGuarded([this] { CavMaxCoolChange(QtFormAccess(this)); });
     });
   if (NamnSh != nullptr)
-    connect(NamnSh, &QLineEdit::textEdited, this, [this](const QString& name) {
+    connect(NamnSh, &QLineEdit::textEdited, this, [](const QString& name) {
       CavNightGuarded([&] { CavRenameFanSchedule(runTables().USERDAY_I, name.toStdString()); });
     });
   if (pic != nullptr) {
