@@ -13,6 +13,7 @@
 #include "printing/picture_print.h"
 #include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
@@ -47,7 +48,9 @@ CavLossItem CavLossPlace(double left, double top, double width, double height, s
 // One fan frame of the twin: heading, frame, its six texts, two efficiencies and the options.
 void CavLossFrameDesign(CavLossDiagram& d, int frame, double left) {
   d.InAirFanFrame[static_cast<std::size_t>(frame)] =
-      CavLossPlace(left + 120, kCavLossFrameTop - 270, 2400, 240, frame == 0 ? "Tilluftsfläkt" : "Frånluftsfläkt");
+      CavLossPlace(left + 120, kCavLossFrameTop - 270, 2400, 240,
+                   frame == 0 ? CaptionByLanguage("Tilluftsfläkt", "Supply-air fan")
+                              : CaptionByLanguage("Frånluftsfläkt", "Exhaust-air fan"));
   d.InAirFanFramed[static_cast<std::size_t>(frame)] = CavLossPlace(left, kCavLossFrameTop, 4680, 2400);
   // As the dialog's frame: motor efficiency and its unit, fan efficiency and its unit, then the
   // headings of the position and of the motor's place beside their options.

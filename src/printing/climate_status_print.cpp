@@ -15,6 +15,7 @@
 #include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -161,7 +162,7 @@ void ShowData_Print::Draw() {
   CanvasFont room = normal;
   room.size = 13.5;
   c.SetFont(room);
-  StatusPrintText(c, "Room", 6480, 840, 1215, 2);
+  StatusPrintText(c, CaptionByLanguage("Rum", "Room"), 6480, 840, 1215, 2);
   c.SetFont(normal);
   c.Line(5760, 600, 5760 + 2535, 600 + 3375, 0, LineForm::Box);
   c.Line(600, 1920, 600 + 5175, 1920 + 255, kStatusPrintLightGrey, LineForm::FilledBox);
@@ -218,7 +219,7 @@ void PrintClimateStatus(bool weekVisible, bool weekendChosen, bool daytimeChosen
   Printer& printer = CurrentPrinter();
   try {
     links.PreparePrinter(0, 0xE0E0E0, 0, 0xFFFFFF);
-    links.PrintBlankett(kStatusPrintTitle, 1, "", 0);
+    links.PrintBlankett(CaptionByLanguage(kStatusPrintTitle, "Climate plant status"), 1, "", 0);
     sel.week = weekVisible && weekendChosen ? 2 : 1;
     sel.dayPart = daytimeChosen ? 1 : 2;
     sel.temp = static_cast<Single>(CDbl(NumValue(std::string_view(tempText))));

@@ -14,6 +14,7 @@
 #include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -33,12 +34,24 @@ constexpr double kHorizonPrintHeaderHeightCm = 1.0;
 constexpr double kHorizonPrintColumnHeaderTopCm = 0.45;
 constexpr double kHorizonPrintSmallDiagramHeightCm = 5.4;
 
-constexpr std::array<const char*, 5> kHorizonPrintSideColumns = {"Vinkel", "Högvinkel", "HögTäthet", "LågVinkel",
-                                                                  "LågTäthet"};
-constexpr std::array<const char*, 10> kHorizonPrintResultCaptions = {
-    "Direkt Horisontell faktor", "Direkt Söder faktor",  "Direkt Österl faktor", "Direkt Väster faktor",
-    "Direkt Norrl faktor",       "Diffus Horisontell faktor", "Diffus  Söder faktor", "Diffus Österl faktor",
-    "Diffus Väster faktor",      "Diffus Norrl faktor"};
+// Swedish and English, by the program's language.
+constexpr std::array<std::array<const char*, 2>, 5> kHorizonPrintSideColumns = {{{"Vinkel", "Angle"},
+                                                                               {"Högvinkel", "HighAngle"},
+                                                                               {"HögTäthet", "HighDensity"},
+                                                                               {"LågVinkel", "LowAngle"},
+                                                                               {"LågTäthet", "LowDensity"}}};
+constexpr std::array<std::array<const char*, 2>, 10> kHorizonPrintResultCaptions = {{
+    {"Direkt Horisontell faktor", "Direct horizontal factor"},
+    {"Direkt Söder faktor", "Direct south factor"},
+    {"Direkt Österl faktor", "Direct east factor"},
+    {"Direkt Väster faktor", "Direct west factor"},
+    {"Direkt Norrl faktor", "Direct north factor"},
+    {"Diffus Horisontell faktor", "Diffuse horizontal factor"},
+    {"Diffus  Söder faktor", "Diffuse south factor"},
+    {"Diffus Österl faktor", "Diffuse east factor"},
+    {"Diffus Väster faktor", "Diffuse west factor"},
+    {"Diffus Norrl faktor", "Diffuse north factor"},
+}};
 
 double HorizonPrintTwips(double cm) { return cm * kHorizonPrintTwipsPerCm; }
 
@@ -68,7 +81,7 @@ Picture HorizonPrintTableHeader() {
   for (int side = 0; side < 2; ++side) {
     for (int k = 0; k < 5; ++k) {
       HorizonPrintText(c, HorizonPrintValueLeft(side * 5 + k), kHorizonPrintColumnHeaderTopCm,
-                       kHorizonPrintSideColumns[static_cast<std::size_t>(k)]);
+                       kHorizonPrintSideColumns[static_cast<std::size_t>(k)][IsEnglishLanguage() ? 1 : 0]);
     }
   }
   return c.Snapshot();
@@ -118,7 +131,8 @@ Picture HorizonPrintSmallDiagram() {
   for (int i = 0; i < 10; ++i) {
     const double left = kHorizonPrintResultLeftCm + kHorizonPrintResultStepCm * (i % 5) - kHorizonPrintLeftCm;
     const double resultTop = (i < 5 ? kHorizonPrintDirectTopCm : kHorizonPrintDiffuseTopCm) - kHorizonPrintSmallDiagramTopCm;
-    HorizonPrintText(small.canvas, left, resultTop - 0.45, kHorizonPrintResultCaptions[static_cast<std::size_t>(i)]);
+    HorizonPrintText(small.canvas, left, resultTop - 0.45,
+                     kHorizonPrintResultCaptions[static_cast<std::size_t>(i)][IsEnglishLanguage() ? 1 : 0]);
   }
   return small.canvas.Snapshot();
 }

@@ -12,17 +12,24 @@
 #include "runtime/runtime_error.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
+#include "settings/form_translation.h"
 #include "settings/settings_state.h"
 
 namespace qn7 {
 
 namespace {
 
-constexpr const char* kMonthPrintHeads[7][2] = {{"", ""},        {"Belysning", ""},  {"Person", ""},
-                                                {"Maskiner", ""}, {"Solin-", "strålning"}, {"Varm-", "vatten"},
-                                                {"Externa", "elbrukare"}};
-constexpr const char* kMonthPrintRows[13] = {"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
-                                             "Jul",    "Aug", "Sep", "Okt", "Nov", "Dec"};
+// Each head in two lines, Swedish and English.
+constexpr const char* kMonthPrintHeads[7][2][2] = {{{"", ""}, {"", ""}},
+                                                   {{"Belysning", ""}, {"Lighting", ""}},
+                                                   {{"Person", ""}, {"Persons", ""}},
+                                                   {{"Maskiner", ""}, {"Equipment", ""}},
+                                                   {{"Solin-", "strålning"}, {"Solar", "radiation"}},
+                                                   {{"Varm-", "vatten"}, {"Hot", "water"}},
+                                                   {{"Externa", "elbrukare"}, {"External", "el. users"}}};
+constexpr const char* kMonthPrintRows[2][13] = {
+    {"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"},
+    {"Total", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}};
 
 void MonthPrintCell(const std::string& text, double x, double y, double width) {
   PrintPlainCell(text, x, y, width, 1, 10, false, false, 1, -1);
@@ -30,7 +37,9 @@ void MonthPrintCell(const std::string& text, double x, double y, double width) {
 
 void MonthOperationBody(const MonthOperationPage& content) {
   printState().PrintProgressCount = 0;
-  PrintBlankett(kMonthOperationPrintTitle, std::nullopt, std::nullopt, false);
+  const std::size_t language = IsEnglishLanguage() ? 1 : 0;
+  PrintBlankett(CaptionByLanguage(kMonthOperationPrintTitle, "Monthly operating times"), std::nullopt, std::nullopt,
+                false);
   for (int d = 0; d < 7; ++d) {
     double width = 0, height = 0;
     // Each chart keeps a preview slot of its own, so that the preview shows all seven.
@@ -40,12 +49,20 @@ void MonthOperationBody(const MonthOperationPage& content) {
   for (int i = 1; i <= 7; ++i) {
     const double extra = i > 1 ? 1 : 0;
     const double y1 = 2.0 * i + 3.5 + extra, y2 = 2.0 * i + 4 + extra;
-    if (i == 1) MonthPrintCell("Drift för hela byggnaden olika kalendermånader" + content.unit, 2, 4.5, 12);
-    if (i == 2) MonthPrintCell("Drift för olika brukare vid olika kalendermånader" + content.unit, 2, 7.5, 12);
-    MonthPrintCell(kMonthPrintHeads[i - 1][0], 2, y1, 2);
-    MonthPrintCell(kMonthPrintHeads[i - 1][1], 2, y2, 2);
+    if (i == 1)
+      MonthPrintCell(CaptionByLanguage("Drift för hela byggnaden olika kalendermånader",
+                                       "Operation of the whole building in each calendar month") +
+                         content.unit,
+                     2, 4.5, 12);
+    if (i == 2)
+      MonthPrintCell(CaptionByLanguage("Drift för olika brukare vid olika kalendermånader",
+                                       "Operation of each kind of use in each calendar month") +
+                         content.unit,
+                     2, 7.5, 12);
+    MonthPrintCell(kMonthPrintHeads[i - 1][language][0], 2, y1, 2);
+    MonthPrintCell(kMonthPrintHeads[i - 1][language][1], 2, y2, 2);
     for (int w = 0; w <= 12; ++w) {
-      MonthPrintCell(kMonthPrintRows[w], 1.2 * w + 4, y1, 1);
+      MonthPrintCell(kMonthPrintRows[language][w], 1.2 * w + 4, y1, 1);
       MonthPrintCell(content.texts[static_cast<size_t>(i - 1)][static_cast<size_t>(w)], 1.2 * w + 4, y2, 1);
     }
   }

@@ -22,6 +22,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
@@ -356,37 +357,46 @@ void PrintSystemDetails(double& row) {
   auto V = [&](int k) { return CStr(bv.Bv_SpecialInairV.at(u, k)); };
   // The detailed heat-recovery entries 0..6 are the data pairs (row, item) of the option table.
   auto E = [&](int k) { return CStr(bv.Bv_VerkningsgradVariabel(u, k % 2, k / 2 + 1)); };
-  const std::string under = "Vid en utetemperatur av (och under)", over = "Vid en utetemperatur av (och över)";
+  const auto L = [](const char* swedish, const char* english) { return CaptionByLanguage(swedish, english); };
+  const std::string under = L("Vid en utetemperatur av (och under)", "At an outdoor temperature of (and below) ");
+  const std::string over = L("Vid en utetemperatur av (och över)", "At an outdoor temperature of (and above) ");
   if (bv.Bv_SpecialInairI.at(u, 1) == 1) {
-    DetailTitle("Special tillufts temperatur till byggnaden", row);
+    DetailTitle(L("Special tillufts temperatur till byggnaden", "Special supply-air temperature to the building"), row);
     row += 1.2;
-    DetailSentence(under + V(0) + "°C är tilluftintagets temperatur " + V(2) + "°C", row);
+    const std::string intake = L("°C är tilluftintagets temperatur ", "°C the supply-air intake temperature is ");
+    DetailSentence(under + V(0) + intake + V(2) + "°C", row);
     row += 0.8;
-    DetailSentence(over + V(1) + "°C är tilluftintagets temperatur " + V(3) + "°C", row);
+    DetailSentence(over + V(1) + intake + V(3) + "°C", row);
     row += 1.2;
   }
   const Integer choice = bv.Bv_Systemval.at(u);
   if ((choice == 1 || choice == 4) && bv.Bv_SpecialInairI.at(u, 2) == 1) {
     const std::string lower = DetailFlow(u, 2, runTables().LowSupplyAirFlow);
-    DetailTitle("Utetemperaturstyrt luftflöde", row);
+    DetailTitle(L("Utetemperaturstyrt luftflöde", "Air flow controlled by the outdoor temperature"), row);
     row += 1.2;
-    DetailSentence(under + V(4) + "°C är luftflödet " + lower, row);
+    const std::string flow = L("°C är luftflödet ", "°C the air flow is ");
+    DetailSentence(under + V(4) + flow + lower, row);
     const std::string upper = DetailFlow(u, 1, bv.Bv_SupplyAirFlow_Dim.at(u));
     row += 0.8;
-    DetailSentence(over + V(5) + "°C är luftflödet " + upper, row);
+    DetailSentence(over + V(5) + flow + upper, row);
     row += 1.2;
   }
   if (bv.Bv_VerkningsgradVariUse.at(u, 1) != 1.0f) return;
-  DetailTitle("Detaljerad data för värmeåtervinning", row);
+  DetailTitle(L("Detaljerad data för värmeåtervinning", "Detailed data for heat recovery"), row);
   row += 1.2;
-  DetailSentence(under + E(0) + "°C är verkningsgraden " + E(2) + "%", row);
+  const std::string efficiency = L("°C är verkningsgraden ", "°C the efficiency is ");
+  DetailSentence(under + E(0) + efficiency + E(2) + "%", row);
   row += 0.8;
-  DetailSentence(over + E(1) + "°C är verkningsgraden " + E(3) + "%", row);
+  DetailSentence(over + E(1) + efficiency + E(3) + "%", row);
   row += 0.8;
-  DetailSentence(E(5) + "% Minskning av verkningsgrad när temperatur på avluft är lägre än " + E(4) + "°C", row);
+  DetailSentence(E(5) + L("% Minskning av verkningsgrad när temperatur på avluft är lägre än ",
+                          "% Reduction of the efficiency when the exhaust-air temperature is lower than ") +
+                     E(4) + "°C",
+                 row);
   row += 0.8;
-  DetailSentence(bv.Bv_VerkningsgradLimit.at(u) == 1.0f ? "Lägsta tillåtna avluftstemperatur " + E(6) + "°C"
-                                                         : "Ingen lägsta tillåtna avluftstemperatur",
+  DetailSentence(bv.Bv_VerkningsgradLimit.at(u) == 1.0f
+                     ? L("Lägsta tillåtna avluftstemperatur ", "Lowest permitted exhaust-air temperature ") + E(6) + "°C"
+                     : std::string(L("Ingen lägsta tillåtna avluftstemperatur", "No lowest permitted exhaust-air temperature")),
                  row);
   row += 1.2;
 }

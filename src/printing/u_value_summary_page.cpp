@@ -12,6 +12,7 @@
 #include "printing/picture_print.h"
 #include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
@@ -81,8 +82,9 @@ double DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double
   if (table.negativeNetArea) {
     canvas.SetFontBold(true);
     canvas.SetFontSize(kAreaErrorPoints * f);
-    const double w = canvas.TextWidth(kAreaErrorText);
-    PrintAt(canvas, X(kAreaErrorLeft) + (f * kAreaErrorWidth - w) / 2, Y(kAreaErrorTop), kAreaErrorText);
+    const std::string error = CaptionByLanguage(kAreaErrorText, "Area error!");
+    const double w = canvas.TextWidth(error);
+    PrintAt(canvas, X(kAreaErrorLeft) + (f * kAreaErrorWidth - w) / 2, Y(kAreaErrorTop), error);
     canvas.SetFontBold(false);
     for (const AreaErrorLine& l : kAreaErrorLines) canvas.Line(X(l.x1), Y(l.y1), X(l.x2), Y(l.y2), ink);
   }

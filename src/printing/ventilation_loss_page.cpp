@@ -1,6 +1,7 @@
 #include "printing/ventilation_loss_page.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/numeric_helpers.h"
 #include "model/hvac/fan_heat_distribution.h"
@@ -9,6 +10,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -135,7 +137,9 @@ void PrintCAVLoss::PRI(Integer d) {
   // Fan data.
   const Single efficiencies[4] = {f.SupplyMotorEff, f.SupplyFanEff, f.ExhaustMotorEff, f.ExhaustFanEff};
   for (std::size_t i = 0; i < 4; ++i) p.InAirFanFramet[i].caption = VentLossText(efficiencies[i]);
-  const char* frameTexts[6] = {"Motorverkningsgrad", "%", "fläktverkningsgrad", "%", "", "Elmotor är monterad"};
+  const std::string frameTexts[6] = {CaptionByLanguage("Motorverkningsgrad", "Motor efficiency"), "%",
+                                     CaptionByLanguage("fläktverkningsgrad", "fan efficiency"), "%", "",
+                                     CaptionByLanguage("Elmotor är monterad", "The electric motor is mounted")};
   for (std::size_t frame = 0; frame < 2; ++frame) {
     const bool shownFrame = frame == 1 || twoFans;
     p.InAirFanFrame[frame].visible = shownFrame;
@@ -148,8 +152,11 @@ void PrintCAVLoss::PRI(Integer d) {
     }
     for (std::size_t i = 0; i < 2; ++i) p.InAirFanFramet[frame * 2 + i].visible = shownFrame;
   }
-  const char* positions[2] = {"före", "efter värmeväxlare"};
-  const char* places[3] = {"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
+  const std::string positions[2] = {CaptionByLanguage("före", "before"),
+                                    CaptionByLanguage("efter värmeväxlare", "after the heat exchanger")};
+  const std::string places[3] = {CaptionByLanguage("i kanal", "in the duct"),
+                                 CaptionByLanguage("i uppvärmt utrymme", "in a heated space"),
+                                 CaptionByLanguage("i ouppvärmt utrymme", "in an unheated space")};
   for (std::size_t i = 0; i < 2; ++i) p.InFan_position[i].caption = p.ExhaustFan_position[i].caption = positions[i];
   for (std::size_t i = 0; i < 3; ++i) p.InFan_EngHeat[i].caption = p.ExhaustFan_EngHeat[i].caption = places[i];
   VentLossShowOption(p.InFan_position, f.SupplyFanPlace);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "gui/pdf_print_fixture.h"
 #include "gui/platform/window_registry.h"
 #include "gui/printed_pdf.h"
+#include "gui/regulation/bbr_text25.h"
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/monthly/month_data_window.h"
 #include "gui/test_window_entry.h"
@@ -443,6 +445,96 @@ TEST_F(GuiPrintedPagesRead, TheHeatUnitPagesPrintThePriceTheRunUses) {
     prices.push_back((*it)[1]);
   const std::vector<std::string> point = {"1.35", "0.95"}, comma = {"1,35", "0,95"};
   EXPECT_TRUE(prices == point || prices == comma) << Listed(prices);
+}
+
+// The main printouts, printed in English, read back by pdftotext and checked word by word with
+// the language check the language files have: a word the Swedish dictionary knows and the English
+// one does not fails. The names the project gives its parts (the climate site, the units, the
+// bridges, the extra users) are the user's and pass, as do the file paths.
+TEST_F(GuiPrintedPagesRead, TheEnglishPrintoutsHoldNoSwedishWord) {
+  ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
+  UseLanguage("english");
+  popt().ResetBlanket();
+  YearResult().Rename();
+  CurrentPrinter().SelectDevice(PdfPrinterName());
+  // Every sheet, the system pages with their detail sentences (special supply air, outdoor-
+  // controlled flow, variable heat recovery) among them.
+  for (Integer n = 0; n < kPrintSelectionSheets; ++n) {
+    SetSheetSelected(n, 1);
+    SetSheetAuto(n, 0);
+  }
+  for (Integer u = 1; u <= 2; ++u) {
+    Bv().Bv_SpecialInairI.at(u, 1) = 1;
+    Bv().Bv_SpecialInairI.at(u, 2) = 1;
+    Bv().Bv_VerkningsgradVariUse.at(u, 1) = 1.0f;
+    Bv().Bv_VerkningsgradLimit.at(u) = 1.0f;
+  }
+  const auto clickPrint = [](const char* command, const char* button) {
+    ASSERT_TRUE(RunMenuCommand(command)) << command;
+    QPushButton* print = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (WindowRegistry::CountsAsForm(w) && w->isVisible() && w->objectName() != "Grunden")
+        if (auto* found = w->findChild<QPushButton*>(button)) print = found;
+    ASSERT_NE(print, nullptr) << command;
+    ASSERT_TRUE(print->isEnabled()) << command;
+    print->click();
+  };
+  struct Printout {
+    const char* name;
+    std::function<void()> print;
+  };
+  const std::vector<Printout> printouts = {
+      {"selection", [] { PrintSelectedSheets(); }},
+      {"regulation",
+       [&] {
+         RegisterRegulationMenuCommands();
+         clickPrint("MNUSpecEnergy", "CmdPrint");
+       }},
+      {"month_operation", [&] { clickPrint("MNUMonthLimit", "Print"); }},
+      {"climate_status", [&] { clickPrint("mnuShowSystem", "Print"); }},
+  };
+  const fs::path folder = dir_.path().toStdString();
+  std::vector<std::string> names = {MyClimate().Name};
+  for (Integer u = 1; u <= MyPrimEnergy()->UnitNr; ++u) names.push_back(MyPrimEnergy()->Unit(u).Name);
+  for (Integer b = 1; b <= Um().Length_Bridge_Nr(); ++b) names.push_back(Um().Length_Bridge_Name(b));
+  for (const ExtraElRecord& e : Bv().Bv_ExtraEl) names.push_back(e.Beskriv);
+  std::erase_if(names, [](const std::string& n) { return n.find_first_not_of(' ') == std::string::npos; });
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  static const std::regex path(R"(/\S+)");
+  // "printout:page", TAB, a line of the page: the form the check reads the code's texts in.
+  const fs::path texts = folder / "printed_texts_english.txt";
+  std::ofstream out(texts);
+  for (const Printout& p : printouts) {
+    SCOPED_TRACE(p.name);
+    const fs::path pdf = Pdf(std::string(p.name) + "_english.pdf");
+    p.print();
+    // The next printout's window is the only one open.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (WindowRegistry::CountsAsForm(w) && w->objectName() != "Grunden") w->deleteLater();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(fs::exists(pdf));
+    std::string text = test::PdfTextOf(pdf);
+    for (const std::string& given : names)
+      for (std::size_t at = text.find(given); at != std::string::npos; at = text.find(given, at))
+        text.replace(at, given.size(), " ");
+    text = std::regex_replace(text, path, " ");
+    int page = 1;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      for (std::size_t feed = line.find('\f'); feed != std::string::npos; feed = line.find('\f')) {
+        line.erase(feed, 1);
+        ++page;
+      }
+      std::replace(line.begin(), line.end(), '\t', ' ');
+      if (line.find_first_not_of(' ') != std::string::npos) out << p.name << ':' << page << '\t' << line << '\n';
+    }
+  }
+  out.close();
+  const std::string check =
+      test::RunTool("bash '" QN7_SOURCE_DIR "/tests/spelling/check_language_spelling.sh' '" QN7_FIXTURES_DIR
+                    "/spelling' en_US-sv_SE '" + texts.string() + "' 2>&1; echo \"exit $?\"");
+  EXPECT_NE(check.find("exit 0"), std::string::npos) << check;
+  EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
 }
 
 // A PDF printer chosen under one language's name is still the PDF printer after the language

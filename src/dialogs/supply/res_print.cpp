@@ -9,6 +9,7 @@
 #include "platform/printer.h"
 #include "printing/collector_print_page.h"
 #include "results/output/result_output_links.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -223,7 +224,7 @@ Picture ResPrint_Form::SheetPicture() const {
 
 void ResPrint_Form::Printme(Single& top) {
   const ResultOutputLinks& links = resultOutputLinks();
-  if (links.PrintBlankett) links.PrintBlankett(kResPrintPageTitle, 1, "", 0);
+  if (links.PrintBlankett) links.PrintBlankett(CaptionByLanguage(kResPrintPageTitle, "Energy supply"), 1, "", 0);
   PrintPictureBoxAt(CurrentPrinter(), SheetPicture(), kResPrintLeftCm, top + kResPrintTopCm);
 }
 

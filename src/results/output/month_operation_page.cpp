@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -40,7 +41,9 @@ void DrawMonthChart(Canvas& page, const std::array<std::string, 13>& texts, bool
 
 }  // namespace
 
-std::string MonthOperationUnit(bool percentShown) { return percentShown ? " [%]" : " [dagar i månaden]"; }
+std::string MonthOperationUnit(bool percentShown) {
+  return percentShown ? " [%]" : CaptionByLanguage(" [dagar i månaden]", " [days of the month]");
+}
 
 void DrawMonthOperationChart(Canvas& chart, const std::array<std::string, 13>& texts, Integer storedKind) {
   const Integer scaleBefore = chart.ScaleMode();

@@ -10,6 +10,7 @@
 #include "gui/platform/layout_scale.h"
 #include "model/envelope/u_value_summary.h"
 #include "printing/u_value_summary_page.h"
+#include "settings/form_translation.h"
 
 namespace qn7::gui {
 
@@ -128,7 +129,9 @@ void UValueSummaryPanel::Fill() {
     }
 }
 
-void UValueSummaryPanel::UMPrint_Click() { PrintUval1(SummaryBridges()); }
+void UValueSummaryPanel::UMPrint_Click() {
+  PrintUval1(SummaryBridges(), CaptionByLanguage(kUValueSummaryPageTitle, "Summary of U-values"));
+}
 
 void InstallUValueSummaryPanelLinks() {
   BuildingWindowLinks& links = buildingWindowLinks();

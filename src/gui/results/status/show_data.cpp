@@ -235,7 +235,7 @@ void ShowData::BuildVentilation() {
   MakeShape(w, "Shape2", -1, 6720, 600, 2535, 3735, std::nullopt, true);
   QFont room = font();
   room.setPointSizeF(13.5);
-  MakeLabel(w, "Label1", -1, 7440, 960, 1215, 375, "Room", Qt::AlignCenter)->setFont(room);
+  MakeLabel(w, "Label1", -1, 7440, 960, 1215, 375, ByLanguage("Rum", "Room"), Qt::AlignCenter)->setFont(room);
   // The duct panel: pointer areas over the ducts, and the panel they show.
   const double seePart[4][3] = {{1560, 2640, 1335}, {4800, 2640, 1935}, {4800, 2040, 1935}, {1560, 2040, 1335}};
   for (int i = 0; i < 4; ++i) {
