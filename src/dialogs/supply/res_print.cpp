@@ -42,9 +42,9 @@ constexpr std::array<const char*, 4> kResPrintColumns = {"ValueR", "ValueV", "Va
 constexpr std::array<const char*, 4> kResPrintBackgrounds = {"Rshape", "Vshape", "TShape", "SumShape"};
 constexpr std::array<std::int32_t, 4> kResPrintBackgroundColours = {0x0080FFFF, 0x0080C0FF, 0x0080FF80, 0x00E0E0E0};
 constexpr std::array<const char*, 4> kResPrintHeadings = {"Radiatorer", "Ventilation", "Tappvatten", "Totalt"};
-constexpr std::array<const char*, 3> kResPrintTitles = {"Producerad värme (Byggnadens behov inom parantes)",
+constexpr std::array<const char*, 3> kResPrintTitles = {"Producerad värme (Byggnadens behov inom parentes)",
                                                         "Köpt bränsle för värmeproduktion",
-                                                        "Bränslekostnad för uppvärming"};
+                                                        "Bränslekostnad för uppvärmning"};
 
 std::string ResPrintNumbered(const char* name, int block) { return name + std::to_string(block); }
 

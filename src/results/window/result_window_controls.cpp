@@ -141,7 +141,7 @@ void BuildRegulationFrame(Designer& d) {
   d.Add("Label", f, "BBR_ZON", kNoIndex, 1100, 600, 700, 225, "ZON");
   d.Add("Label", f, "BBR_StorCheck", kNoIndex, 1900, 600, 900, 225, "> 50 m²");
   d.Add("Label", f, "BBR_ElCheck", kNoIndex, 2900, 600, 1200, 225, "Elupvärmd");
-  d.Add("Label", f, "Label5", kNoIndex, 2900, 870, 1000, 225, "Bräknat");
+  d.Add("Label", f, "Label5", kNoIndex, 2900, 870, 1000, 225, "Beräknat");
   d.Add("Label", f, "Label4", kNoIndex, 4000, 870, 1000, 225, "Krav");
   const char* const variables[] = {"Energi [kWh/m²]", "Eleffekt [kW]", "Um [W/m²·°C]"};
   for (int i = 0; i < 3; ++i) {
@@ -159,8 +159,8 @@ void BuildRegulationFrame(Designer& d) {
 void BuildSupplyPanel(Designer& d) {
   d.Add("PictureBox", "ViewResInSiff", "EnergySupplyInSiff", kNoIndex, 45, 480, 5730, 11000).Hide();
   const char* const p = "EnergySupplyInSiff";
-  const char* const heads[] = {"Producerad värme (Byggnadens behov inom parantes)", "Köpt bränsle för värmeproduktion",
-                               "Bränslekostnad för uppvärming"};
+  const char* const heads[] = {"Producerad värme (Byggnadens behov inom parentes)", "Köpt bränsle för värmeproduktion",
+                               "Bränslekostnad för uppvärmning"};
   const int headTexts[] = {4330, 4341, 4342};
   const char* const parts[] = {"Radiatorer", "Ventilation", "Tappvatten", "Totalt"};
   constexpr double kNameW = 1500, kValueW = 1000, kFirstValue = 1560;

@@ -40,7 +40,7 @@ struct DefaultText {
 
 // Texts the window needs whether or not the language file has them.
 constexpr DefaultText kDefaultTexts[] = {
-    {4330, "Producerad värme (Byggnadens behov inom parantes)", "Produced heat (Building need in brackets)"},
+    {4330, "Producerad värme (Byggnadens behov inom parentes)", "Produced heat (Building need in brackets)"},
     {4331, "Värmeproduktion", "Heat production"},
     {4332, "Summa prod. värme", "Sum prod.heat"},
     {4333, "Summa köpt värme", "Sum bougth heat"},
@@ -131,13 +131,13 @@ constexpr Caption kCaptions[] = {
     {"FreeEnergy_Label", kNoIndex, "F R I", "F R E E"},
     {"Gruppnamn", 3, "Energier", "Energy"},
     {"Gruppnamn", 4, "Energier", "Energy"},
-    {"HeadLable", 0, "Producerad värme (Byggnadens behov inom parantes)", "Produced heat (Building need in brackets)"},
+    {"HeadLable", 0, "Producerad värme (Byggnadens behov inom parentes)", "Produced heat (Building need in brackets)"},
     {"HeadLable", 1, "Köpt bränsle för värmeproduktion", "Bought fuel for heat"},
-    {"HeadLable", 2, "Bränslekostnad för uppvärming", "Fuel cost for heat"},
+    {"HeadLable", 2, "Bränslekostnad för uppvärmning", "Fuel cost for heat"},
     {"Label1", 1, "V Ä R M E", "H E A T"},
     {"Label4", kNoIndex, "Krav", "Demand"},
-    {"Label5", kNoIndex, "Bräknat", "Calculated"},
-    {"Label9", kNoIndex, "Ställ dig i ett EXCEL ark och klistra in efter tryck.", "Past data in a EXCEL sheet."},
+    {"Label5", kNoIndex, "Beräknat", "Calculated"},
+    {"Label9", kNoIndex, "Ställ dig i ett EXCEL ark och klistra in efter tryck.", "Paste the data into an Excel sheet."},
     {"PartLab", 0, "Radiatorer", "Radiators"},
     {"PartLab", 1, "Ventilation", "Ventilation"},
     {"PartLab", 2, "Tappvatten", "Hot water"},

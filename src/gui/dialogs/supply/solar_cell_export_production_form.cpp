@@ -49,7 +49,7 @@ constexpr CaptionPair kExportProductionEnglish[] = {
     {"Export av värmeproduktion", "Export of the heat production"},
     {"Producerad värme", "Produced heat"},
     {"Köpt bränsle för värmeproduktion", "Bought fuel for heat production"},
-    {"Bränslekostnad för uppvärming", "Fuel cost of heating"},
+    {"Bränslekostnad för uppvärmning", "Fuel cost of heating"},
     {"CO2 Utsläpp", "CO2 emissions"},
     {"Storhet", "Quantity"},
     {"Totalt", "Total"},
@@ -82,7 +82,7 @@ void ExportProduction_Form::Build() {
   auto* types = NamedControl(new QGroupBox(this), "ExportTypeFrame");
   auto* typeLayout = new QVBoxLayout(types);
   const std::array<const char*, 4> typeCaptions = {"Producerad värme", "Köpt bränsle för värmeproduktion",
-                                                   "Bränslekostnad för uppvärming", "CO2 Utsläpp"};
+                                                   "Bränslekostnad för uppvärmning", "CO2 Utsläpp"};
   for (std::size_t i = 0; i < 4; ++i) {
     ExportType[i] = NamedControl(new QRadioButton(QString::fromUtf8(typeCaptions[i]), types), "ExportType", static_cast<int>(i));
     typeLayout->addWidget(ExportType[i]);

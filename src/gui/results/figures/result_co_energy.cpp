@@ -59,8 +59,8 @@ ResultCoEnergy::ResultCoEnergy(QWidget* parent) : QDialog(parent) {
   auto* blocks = new QVBoxLayout;
   outer->addLayout(blocks, 3);
   static constexpr int kHeadText[3] = {4330, 4341, 4342};
-  static constexpr const char* kHead[3] = {"Producerad värme (Byggnadens behov inom parantes)",
-                                           "Köpt bränsle för värmeproduktion", "Bränslekostnad för uppvärming"};
+  static constexpr const char* kHead[3] = {"Producerad värme (Byggnadens behov inom parentes)",
+                                           "Köpt bränsle för värmeproduktion", "Bränslekostnad för uppvärmning"};
   static constexpr const char* kPart[4] = {"Radiatorer", "Ventilation", "Tappvatten", "Totalt"};
   for (int b = 1; b <= 3; ++b) {
     auto* head = NamedControl(new QLabel(QString::fromUtf8(kHead[b - 1]), this), "HeadLable", b - 1, kHeadText[b - 1]);
