@@ -40,18 +40,6 @@ constexpr std::array<std::array<const char*, 2>, 5> kHorizonPrintSideColumns = {
                                                                                {"HögTäthet", "HighDensity"},
                                                                                {"LågVinkel", "LowAngle"},
                                                                                {"LågTäthet", "LowDensity"}}};
-constexpr std::array<std::array<const char*, 2>, 10> kHorizonPrintResultCaptions = {{
-    {"Direkt Horisontell faktor", "Direct horizontal factor"},
-    {"Direkt Söder faktor", "Direct south factor"},
-    {"Direkt Österl faktor", "Direct east factor"},
-    {"Direkt Väster faktor", "Direct west factor"},
-    {"Direkt Norrl faktor", "Direct north factor"},
-    {"Diffus Horisontell faktor", "Diffuse horizontal factor"},
-    {"Diffus  Söder faktor", "Diffuse south factor"},
-    {"Diffus Österl faktor", "Diffuse east factor"},
-    {"Diffus Väster faktor", "Diffuse west factor"},
-    {"Diffus Norrl faktor", "Diffuse north factor"},
-}};
 
 double HorizonPrintTwips(double cm) { return cm * kHorizonPrintTwipsPerCm; }
 
@@ -132,7 +120,7 @@ Picture HorizonPrintSmallDiagram() {
     const double left = kHorizonPrintResultLeftCm + kHorizonPrintResultStepCm * (i % 5) - kHorizonPrintLeftCm;
     const double resultTop = (i < 5 ? kHorizonPrintDirectTopCm : kHorizonPrintDiffuseTopCm) - kHorizonPrintSmallDiagramTopCm;
     HorizonPrintText(small.canvas, left, resultTop - 0.45,
-                     kHorizonPrintResultCaptions[static_cast<std::size_t>(i)][IsEnglishLanguage() ? 1 : 0]);
+                     kHorizonFactorCaptions[static_cast<std::size_t>(i)][IsEnglishLanguage() ? 1 : 0]);
   }
   return small.canvas.Snapshot();
 }

@@ -3,6 +3,7 @@
 // horizon's name, one table row per part, the sun-curve diagram and the ten result pictures,
 // drawn on the hidden print form's pictures and copied to the program's printer. The caller
 // ends the document.
+#include <array>
 #include <string>
 
 #include "runtime/types.h"
@@ -29,6 +30,20 @@ inline constexpr double kHorizonPrintResultLeftCm = 1.8;
 inline constexpr double kHorizonPrintResultStepCm = 3.7;
 inline constexpr double kHorizonPrintDirectTopCm = 23.8;
 inline constexpr double kHorizonPrintDiffuseTopCm = 26.3;
+
+// The ten result pictures' captions, Swedish and English, as the page and the horizon window show them.
+inline constexpr std::array<std::array<const char*, 2>, 10> kHorizonFactorCaptions = {{
+    {"Direkt Horisontell faktor", "Direct horizontal factor"},
+    {"Direkt Söder faktor", "Direct south factor"},
+    {"Direkt Österl faktor", "Direct east factor"},
+    {"Direkt Väster faktor", "Direct west factor"},
+    {"Direkt Norrl faktor", "Direct north factor"},
+    {"Diffus Horisontell faktor", "Diffuse horizontal factor"},
+    {"Diffus  Söder faktor", "Diffuse south factor"},
+    {"Diffus Österl faktor", "Diffuse east factor"},
+    {"Diffus Väster faktor", "Diffuse west factor"},
+    {"Diffus Norrl faktor", "Diffuse north factor"},
+}};
 
 // A number of a printed row: as the system writes a Single, a blank before a value that is not
 // negative.

@@ -31,6 +31,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
+#include "printing/horizon_print_page.h"
 #include "gui/platform/window_registry.h"
 #include "gui/app/main_window_ref.h"
 #include "model/input/field_ranges.h"
@@ -92,16 +93,6 @@ constexpr ShadingCaption kEnglishCaptions[] = {
     {"Avbryt", "Cancel"},
     {"Solkurvor", "Sun curves"},
     {"Korrigeringsvärden", "Correction values"},
-    {"Direkt Horisontell faktor", "Direct horizontal factor"},
-    {"Direkt Söder faktor", "Direct south factor"},
-    {"Direkt Österl faktor", "Direct east factor"},
-    {"Direkt Väster faktor", "Direct west factor"},
-    {"Direkt Norrl faktor", "Direct north factor"},
-    {"Diffus Horisontell faktor", "Diffuse horizontal factor"},
-    {"Diffus  Söder faktor", "Diffuse south factor"},
-    {"Diffus Österl faktor", "Diffuse east factor"},
-    {"Diffus Väster faktor", "Diffuse west factor"},
-    {"Diffus Norrl faktor", "Diffuse north factor"},
     {"Manuellt läge", "Manual mode"},
     {"Diffusinstrålning vintertid", "Diffuse radiation in winter"},
     {"Direktinstrålning vintertid", "Direct radiation in winter"},
@@ -129,6 +120,8 @@ constexpr ShadingCaption kEnglishCaptions[] = {
 QString ShadingCaptionText(const char* swedish) {
   for (const ShadingCaption& c : kEnglishCaptions)
     if (std::string_view(c.swedish) == swedish) return QString::fromStdString(CaptionByLanguage(c.swedish, c.english));
+  for (const auto& c : kHorizonFactorCaptions)
+    if (std::string_view(c[0]) == swedish) return QString::fromStdString(CaptionByLanguage(c[0], c[1]));
   return QString::fromUtf8(swedish);
 }
 
@@ -358,15 +351,11 @@ void HorizontalShading::BuildTabs() {
   DRW = ShadingPicture(tab0, "DRW", -1, 120, 120, 6900, 2340);
   Questionmark[7] = ShadingButton(tab0, "Questionmark", "?", 7, 7140, 120, 315, 315);
   Questionmark[8] = ShadingButton(tab0, "Questionmark", "?", 8, 7140, 2580, 315, 315);
-  static constexpr const char* kCaptions[10] = {
-      "Direkt Horisontell faktor", "Direkt Söder faktor",    "Direkt Österl faktor", "Direkt Väster faktor",
-      "Direkt Norrl faktor",       "Diffus Horisontell faktor", "Diffus  Söder faktor", "Diffus Österl faktor",
-      "Diffus Väster faktor",      "Diffus Norrl faktor"};
   for (int k = 0; k < 10; ++k) {
     const std::size_t s = static_cast<std::size_t>(k);
     const double left = 120 + (k % 5) * (kResultWidth + 60);
     const double top = k < 5 ? 2580 : 4260;
-    ResLable[s] = ShadingLabel(tab0, "ResLable", kCaptions[k], k, left, top, kResultWidth, 450);
+    ResLable[s] = ShadingLabel(tab0, "ResLable", kHorizonFactorCaptions[s][0], k, left, top, kResultWidth, 450);
     ResLable[s]->setWordWrap(true);
     ResLable[s]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     Result[s] = ShadingPicture(tab0, "Result", k, left, top + 480, kResultWidth, kResultHeight);
