@@ -4,7 +4,6 @@
 
 #include "calc/balance_rows.h"
 #include "calc/class_balance_table.h"
-#include "model/results/fysikal_class.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 
@@ -55,8 +54,7 @@ void BuildSignedBalanceTablesStep() {
   // both parts takes the one factor of their sum and keeps the table's split.
   const Single solarTable = TableEnergy(table, hours.cells[1], 1, kBalanceSolar) +
                             TableEnergy(table, hours.cells[2], 2, kBalanceSolar);
-  const FysikalClass& solar = GetBalanceComponent(kBalanceSolar);
-  const Single solarYear = static_cast<Single>(BalanceRowSign(kBalanceSolar)) * (solar.Ene(1) + solar.Ene(2));
+  const Single solarYear = SignedYearRowEnergy(kBalanceSolar, 1) + SignedYearRowEnergy(kBalanceSolar, 2);
   for (Integer p = 0; p < kPeriods; ++p) {
     PeriodHours periodHours = hours.cells[p];
     for (Integer row = 1; row <= kBalanceRows; ++row) {

@@ -26,31 +26,32 @@ std::string NotesSpecialSign(int index) {
 }
 
 std::string NotesHelpText() {
-  const std::string breakLine = "\r\n";
-  if (IsEnglishLanguage()) {
-    std::string text = "HELP FOR NOTES";
-    text += breakLine + breakLine;
-    text += "Notes are normally used to keep simple text notes. ";
-    text += "Formatted texts with pictures, such as screenshots, can be entered too. ";
-    text += "This is done by changing the format mode under Format. With formatted notes chosen, ";
-    text += "the notes are stored as a linked RTF file with the same name as the ordinary QN7 file.";
-    text += breakLine + breakLine;
-    text += "In formatted mode, text is formatted by selecting the part to be formatted ";
-    text += "and then right-clicking the text box. A format menu opens where the format can be changed. ";
-    text += "In formatted mode, pictures or links to objects can also be pasted in.";
-    return text;
-  }
-  std::string text = "HJÄLP FÖR ANTECKNINGAR";
-  text += breakLine + breakLine;
-  text += "Normalt används anteckningar för att spara enkla textbaserade anteckningar. ";
-  text += "Det finns dock möjlighet att föra in formaterade texter med bilder som t.ex. skärmdumpar. ";
-  text += "Detta görs genom att ändra formatläget under Formatering. Vid val av formaterade anteckningar ";
-  text += "lagras anteckningarna som en kopplad RTF-fil med samma namn som den vanliga QN7-filen.";
-  text += breakLine + breakLine;
-  text += "I formaterat läge kan man formatera text genom att märka upp den del som ska formateras ";
-  text += "och sedan högerklicka på textrutan. Då öppnas en formatmeny där formatet går att ändra. ";
-  text += "I formateringsläget går det även att klista in bilder eller länkar till objekt.";
-  return text;
+  struct Help {
+    const char* title;
+    const char* format;
+    const char* formatted;
+  };
+  static constexpr Help kEnglish{
+      "HELP FOR NOTES",
+      "Notes are normally used to keep simple text notes. "
+      "Formatted texts with pictures, such as screenshots, can be entered too. "
+      "This is done by changing the format mode under Format. With formatted notes chosen, "
+      "the notes are stored as a linked RTF file with the same name as the ordinary QN7 file.",
+      "In formatted mode, text is formatted by selecting the part to be formatted "
+      "and then right-clicking the text box. A format menu opens where the format can be changed. "
+      "In formatted mode, pictures or links to objects can also be pasted in."};
+  static constexpr Help kSwedish{
+      "HJÄLP FÖR ANTECKNINGAR",
+      "Normalt används anteckningar för att spara enkla textbaserade anteckningar. "
+      "Det finns dock möjlighet att föra in formaterade texter med bilder som t.ex. skärmdumpar. "
+      "Detta görs genom att ändra formatläget under Formatering. Vid val av formaterade anteckningar "
+      "lagras anteckningarna som en kopplad RTF-fil med samma namn som den vanliga QN7-filen.",
+      "I formaterat läge kan man formatera text genom att märka upp den del som ska formateras "
+      "och sedan högerklicka på textrutan. Då öppnas en formatmeny där formatet går att ändra. "
+      "I formateringsläget går det även att klistra in bilder eller länkar till objekt."};
+  const Help& help = IsEnglishLanguage() ? kEnglish : kSwedish;
+  const std::string paragraph = "\r\n\r\n";
+  return help.title + paragraph + help.format + paragraph + help.formatted;
 }
 
 NotesLayout NotesLayoutFor(double innerWidth, double innerHeight) {
