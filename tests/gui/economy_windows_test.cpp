@@ -43,7 +43,7 @@
 namespace qn7::gui {
 namespace {
 
-std::string Std(const QString& s) { return s.toStdString(); }
+std::string AsStd(const QString& s) { return s.toStdString(); }
 
 class GuiEconomyWindows : public test::EnvelopeWindowTest {
  protected:
@@ -126,7 +126,7 @@ TEST_F(GuiEconomyWindows, TheWelcomeButtonOpensTheLifeCycleEconomyInBothLanguage
     EXPECT_FALSE(w->Picture3->isVisibleTo(w));
     // Printing is linked at the start: the page goes to the printer framed, under its title.
     ASSERT_TRUE(w->skrivut->isEnabled());
-    EXPECT_NE(Std(w->skrivut->toolTip()), popt().Language().Strings(9780));
+    EXPECT_NE(AsStd(w->skrivut->toolTip()), popt().Language().Strings(9780));
     {
       auto recording = std::make_unique<RecordingPrinter>();
       RecordingPrinter* recorded = recording.get();
@@ -167,33 +167,33 @@ TEST_F(GuiEconomyWindows, TheFiguresFollowTheEntriesAndTheReference) {
   Ekonomi* w = OpenFromTheWelcomeWindow();
   ASSERT_NE(w, nullptr);
   // 10 MWh at 0.5 kr/kWh = 5000 kr a year, 2 MWh = 1000 kr; over 5 years at 5 %: x 4.3294767.
-  EXPECT_EQ(Std(Cell(w->energiv[0])), "10");
-  EXPECT_EQ(Std(Cell(w->kostnad[0])), "5000");
-  EXPECT_EQ(Std(Cell(w->kostnad[1])), "1000");
-  EXPECT_EQ(Std(Cell(w->summakostnad)), "6000");
-  EXPECT_EQ(Std(Cell(w->nuvärde)), "25976");  // 21647 + 4329
+  EXPECT_EQ(AsStd(Cell(w->energiv[0])), "10");
+  EXPECT_EQ(AsStd(Cell(w->kostnad[0])), "5000");
+  EXPECT_EQ(AsStd(Cell(w->kostnad[1])), "1000");
+  EXPECT_EQ(AsStd(Cell(w->summakostnad)), "6000");
+  EXPECT_EQ(AsStd(Cell(w->nuvärde)), "25976");  // 21647 + 4329
   // Without cooling its row is hidden.
   EXPECT_FALSE(w->EnergyCost[2]->isVisibleTo(w));
   // The reference taken; with no lock it follows every entry.
   w->Lockit->click();
-  EXPECT_EQ(Std(Cell(w->Refkostnad[0])), "5000");
-  EXPECT_EQ(Std(Cell(w->Refkostnad[5])), "25976");
-  EXPECT_EQ(Std(Cell(w->Refkostnad[10])), "0");
-  EXPECT_EQ(Std(Cell(w->PayOff)), "-");
+  EXPECT_EQ(AsStd(Cell(w->Refkostnad[0])), "5000");
+  EXPECT_EQ(AsStd(Cell(w->Refkostnad[5])), "25976");
+  EXPECT_EQ(AsStd(Cell(w->Refkostnad[10])), "0");
+  EXPECT_EQ(AsStd(Cell(w->PayOff)), "-");
   Type(w->EnergyCost[0], "0.8");
-  EXPECT_EQ(Std(Cell(w->kostnad[0])), "8000");
-  EXPECT_EQ(Std(Cell(w->Refkostnad[0])), "8000");
+  EXPECT_EQ(AsStd(Cell(w->kostnad[0])), "8000");
+  EXPECT_EQ(AsStd(Cell(w->Refkostnad[0])), "8000");
   // Locked, the reference keeps its price of 0.5 when the present one changes.
   w->prisfix->click();
-  EXPECT_EQ(Std(Cell(w->Refkostnad[0])), "5000");
-  EXPECT_EQ(Std(Cell(w->energiv[6])), "0.5");
+  EXPECT_EQ(AsStd(Cell(w->Refkostnad[0])), "5000");
+  EXPECT_EQ(AsStd(Cell(w->energiv[6])), "0.5");
   // An investment of 9000 kr that saves 3000 kr a year: 3 years.
   Type(w->InvestCost, "9000");
-  EXPECT_EQ(Std(Cell(w->Refkostnad[10])), "-3000");
+  EXPECT_EQ(AsStd(Cell(w->Refkostnad[10])), "-3000");
   Type(w->EnergyCost[0], "0.2");  // 2000 kr: a saving of 3000 kr against the reference's 5000
-  EXPECT_EQ(Std(Cell(w->Refkostnad[10])), "3000");
-  EXPECT_EQ(Std(Cell(w->PayOff)), "3");
-  EXPECT_EQ(Std(Cell(w->Refkostnad[9])), "-9000");
+  EXPECT_EQ(AsStd(Cell(w->Refkostnad[10])), "3000");
+  EXPECT_EQ(AsStd(Cell(w->PayOff)), "3");
+  EXPECT_EQ(AsStd(Cell(w->Refkostnad[9])), "-9000");
 }
 
 TEST_F(GuiEconomyWindows, WithCoolingTheReferenceTakesTheWholeCoolingDemand) {
@@ -208,16 +208,16 @@ TEST_F(GuiEconomyWindows, WithCoolingTheReferenceTakesTheWholeCoolingDemand) {
   Ekonomi* w = OpenFromTheWelcomeWindow();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->EnergyCost[2]->isVisibleTo(w));
-  EXPECT_EQ(Std(Cell(w->kostnad[2])), "500");  // 1000 kWh at 0.5
+  EXPECT_EQ(AsStd(Cell(w->kostnad[2])), "500");  // 1000 kWh at 0.5
   EXPECT_FALSE(w->Refkostnad[2]->isVisibleTo(w->RefPic));
   w->Lockit->click();
   EXPECT_TRUE(w->kyla->isChecked());
   EXPECT_EQ(w->work.Cool, 1);
   EXPECT_FLOAT_EQ(w->work.kylmängd, 1.5f);
   EXPECT_TRUE(w->Refkostnad[2]->isVisibleTo(w->RefPic));
-  EXPECT_EQ(Std(Cell(w->Refkostnad[2])), "750");  // 1.5 MWh x 1000 x 0.5
+  EXPECT_EQ(AsStd(Cell(w->Refkostnad[2])), "750");  // 1.5 MWh x 1000 x 0.5
   // The reference pays 250 kr more a year for its cooling.
-  EXPECT_EQ(Std(Cell(w->Refkostnad[10])), "250");
+  EXPECT_EQ(AsStd(Cell(w->Refkostnad[10])), "250");
 }
 
 TEST_F(GuiEconomyWindows, OkStoresBothRecordsRefreshesTheCasesAndMarksTheProject) {
@@ -282,8 +282,8 @@ TEST_F(GuiEconomyWindows, ARefusedEntryKeepsTheWindowAndTheRecordsAndCancelStore
   EXPECT_EQ(Pv().Pv_ChangeTime, 0);
   // A real change of -100 % leaves the present values without a value: they read "-".
   Type(w->Energiprisökning[0], "-100");
-  EXPECT_EQ(Std(Cell(w->nuvärde)), "-");
-  EXPECT_EQ(Std(Cell(w->summakostnad)), "6000");
+  EXPECT_EQ(AsStd(Cell(w->nuvärde)), "-");
+  EXPECT_EQ(AsStd(Cell(w->summakostnad)), "6000");
   Type(w->Kalkylperiod, "10");
   w->Cancel->click();
   ASSERT_TRUE(Gone(window));
@@ -305,14 +305,14 @@ TEST_F(GuiEconomyWindows, TheHelpButtonsShowTheTextsOfTheMenuLanguage) {
     popt().MenyLanguageNr = c.menuLanguage;
     w->help[c.button]->click();
     EXPECT_TRUE(w->Helpruta->isVisibleTo(w));
-    EXPECT_EQ(Std(w->HelpText->text()), popt().Language().Strings(c.text)) << c.button;
+    EXPECT_EQ(AsStd(w->HelpText->text()), popt().Language().Strings(c.text)) << c.button;
     w->HelpCancel->click();
     EXPECT_FALSE(w->Helpruta->isVisibleTo(w));
   }
   // Any other menu language leaves the text it had.
   popt().MenyLanguageNr = 2;
   w->help[7]->click();
-  EXPECT_EQ(Std(w->HelpText->text()), popt().Language().Strings(746));
+  EXPECT_EQ(AsStd(w->HelpText->text()), popt().Language().Strings(746));
 }
 
 TEST_F(GuiEconomyWindows, ThePrintedPageTakesTheWindowsFigures) {
@@ -357,12 +357,12 @@ TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {
     QPointer<CostsKonstants> window = w;
     EXPECT_EQ(s.Wait1, 1);
     EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(Std(w->ESort[1]->text()), "kr/kWh");
-    EXPECT_EQ(Std(w->PSort[2]->text()), "kr/kW");
-    EXPECT_EQ(Std(w->HeatCE->text()), "1");
+    EXPECT_EQ(AsStd(w->ESort[1]->text()), "kr/kWh");
+    EXPECT_EQ(AsStd(w->PSort[2]->text()), "kr/kW");
+    EXPECT_EQ(AsStd(w->HeatCE->text()), "1");
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CostsKonstants_%1.png").arg(language))));
     Type(w->ECostSort, "SEK");
-    EXPECT_EQ(Std(w->ESort[0]->text()), "SEK/kWh");
+    EXPECT_EQ(AsStd(w->ESort[0]->text()), "SEK/kWh");
     Type(w->HeatCE, "0,85");
     Type(w->CoolCP, "");  // stored as 0
     // A hidden column is stored too.
@@ -402,9 +402,9 @@ TEST_F(GuiEconomyWindows, ThePricesWindowSaysWhichHeatPriceTheCostsTakeAndStores
     ASSERT_NE(w, nullptr);
     QPointer<CostsKonstants> window = w;
     EXPECT_FALSE(w->HeatOwnPrice->isChecked());
-    EXPECT_EQ(Std(w->HeatPriceNote->text()), "Värme i kostnaderna: 0.9 kr/kWh, värmeenhetens pris");
+    EXPECT_EQ(AsStd(w->HeatPriceNote->text()), "Värme i kostnaderna: 0.9 kr/kWh, värmeenhetens pris");
     w->HeatOwnPrice->click();
-    EXPECT_EQ(Std(w->HeatPriceNote->text()), "Värme i kostnaderna: 1.5 kr/kWh, eget pris (Ekonomi > Priser)");
+    EXPECT_EQ(AsStd(w->HeatPriceNote->text()), "Värme i kostnaderna: 1.5 kr/kWh, eget pris (Ekonomi > Priser)");
     EXPECT_EQ(s.EnergyCostHeatOwn, 0);
     (ok ? w->ok : w->Cancel)->click();
     ASSERT_TRUE(Gone(window));
@@ -443,7 +443,7 @@ TEST_F(GuiEconomyWindows, AnotherWindowInFrontBringsTheStoredRecordsBack) {
   Ekonomi* w = OpenFromTheWelcomeWindow();
   ASSERT_NE(w, nullptr);
   Type(w->EnergyCost[0], "0.9");
-  EXPECT_EQ(Std(Cell(w->kostnad[0])), "9000");
+  EXPECT_EQ(AsStd(Cell(w->kostnad[0])), "9000");
   QWidget other;
   other.setWindowTitle("other");
   other.show();
@@ -451,8 +451,8 @@ TEST_F(GuiEconomyWindows, AnotherWindowInFrontBringsTheStoredRecordsBack) {
   Settle(&other);
   w->activateWindow();
   Settle(w);
-  EXPECT_EQ(Std(w->EnergyCost[0]->text()), "0.5");
-  EXPECT_EQ(Std(Cell(w->kostnad[0])), "5000");
+  EXPECT_EQ(AsStd(w->EnergyCost[0]->text()), "0.5");
+  EXPECT_EQ(AsStd(Cell(w->kostnad[0])), "5000");
 }
 
 TEST_F(GuiEconomyWindows, ThePricesCancelAndARefusedPriceStoreNothing) {
@@ -495,10 +495,10 @@ TEST_F(GuiEconomyWindows, TheElectricityTariffShowsAndStoresPricesPerKilowattHou
     QPointer<Energitaxa> window = w;
     EXPECT_TRUE(w->isModal());
     // Winter is the last row, summer the first.
-    EXPECT_EQ(Std(w->dvalue[2]->text()), "0.36");
-    EXPECT_EQ(Std(w->nvalue[2]->text()), "0.192");
-    EXPECT_EQ(Std(w->dvalue[0]->text()), "0.108");
-    EXPECT_EQ(Std(w->nvalue[0]->text()), "0.096");
+    EXPECT_EQ(AsStd(w->dvalue[2]->text()), "0.36");
+    EXPECT_EQ(AsStd(w->nvalue[2]->text()), "0.192");
+    EXPECT_EQ(AsStd(w->dvalue[0]->text()), "0.108");
+    EXPECT_EQ(AsStd(w->nvalue[0]->text()), "0.096");
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("energitaxa_%1.png").arg(language))));
     Type(w->dvalue[0], "0,5");  // a decimal comma: 0.5 kr/kWh = 0.0005 kr/Wh
     Type(w->nvalue[1], "0.2");

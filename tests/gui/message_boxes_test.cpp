@@ -18,6 +18,7 @@
 #include "common/app_state.h"
 #include "runtime/twips.h"
 #include "dialogs/common/message_windows.h"
+#include "gui/platform/window_registry.h"
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/main_window_link.h"
 #include "gui/dialogs/common/mes_form.h"
@@ -368,6 +369,8 @@ TEST_F(GuiMessageBoxesTest, InfoboxOpensAtTheClientAreaAndShowsTheLastText) {
 }
 
 TEST_F(GuiMessageBoxesTest, NciBoxOpensAtTheScreenCornerHeadedByTheActiveChild) {
+  // As the program watches every window shown: a box without a frame is not moved for one.
+  WindowRegistry::Instance().InstallAutoRegistration();
   auto saved = link().ActiveChildNameOf;
   link().ActiveChildNameOf = [] { return QString("Byggnad"); };
   QPoint place(-1, -1);

@@ -3674,11 +3674,12 @@ TEST_P(GuiNumberSweep, EveryNumberBoxRefusesNonsenseAndTakesTheLanguagesDecimalS
   FitRun::Sweeping() = sweep;
   const std::vector<FitWindow>& windows = FitWindows();
   const std::set<std::string> only = SweepOnly();
-  std::size_t first = windows.size() * static_cast<std::size_t>(GetParam()) / kSweepParts;
-  std::size_t last = windows.size() * static_cast<std::size_t>(GetParam() + 1) / kSweepParts;
-  if (!only.empty()) first = 0, last = GetParam() == 0 ? windows.size() : 0;
+  // Part k takes the windows k, k + parts, k + 2 parts and so on: the windows with many boxes
+  // stand together in the list, and a part of consecutive ones took twice as long as the others.
+  std::size_t first = static_cast<std::size_t>(GetParam()), step = kSweepParts;
+  if (!only.empty()) first = GetParam() == 0 ? 0 : windows.size(), step = 1;
   for (const char* language : {"Svenska", "English"}) {
-    for (std::size_t i = first; i < last; ++i) {
+    for (std::size_t i = first; i < windows.size(); i += step) {
       const FitWindow& window = windows[i];
       if (std::string(language) == "English" && withBoxes.count(window.name) == 0) continue;
       if (only.empty() ? NotYetGated().count(window.name) != 0 : only.count(window.name) == 0) continue;

@@ -31,6 +31,8 @@ QMargins FrameOf(const QWidget* window) {
   if (frame != inner)
     return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
             frame.bottom() - inner.bottom()};
+  // No window manager frames a window that asked for none: the corner box stays in its corner.
+  if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
   return {kFrameSide, kFrameTop, kFrameSide, kFrameSide};
 }
 

@@ -33,7 +33,7 @@ bool SectionAt(const PlanQuad& q, double x, Span& span) {
   return crossings >= 2;
 }
 
-void Bounds(const PlanQuad& q, double& xLow, double& xHigh, double& yLow, double& yHigh) {
+void QuadBounds(const PlanQuad& q, double& xLow, double& xHigh, double& yLow, double& yHigh) {
   xLow = *std::min_element(q.x.begin(), q.x.end());
   xHigh = *std::max_element(q.x.begin(), q.x.end());
   yLow = *std::min_element(q.y.begin(), q.y.end());
@@ -62,12 +62,12 @@ void AddCrossing(const PlanQuad& a, int i, const PlanQuad& b, int k, std::vector
 
 double CoveredFootprintArea(const PlanQuad& own, std::span<const PlanQuad> others) {
   double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
-  Bounds(own, xLow, xHigh, yLow, yHigh);
+  QuadBounds(own, xLow, xHigh, yLow, yHigh);
   // Only footprints that reach into the own one's box matter.
   std::vector<const PlanQuad*> near;
   for (const PlanQuad& q : others) {
     double qxl = 0, qxh = 0, qyl = 0, qyh = 0;
-    Bounds(q, qxl, qxh, qyl, qyh);
+    QuadBounds(q, qxl, qxh, qyl, qyh);
     if (qxl < xHigh && qxh > xLow && qyl < yHigh && qyh > yLow) near.push_back(&q);
   }
   if (near.empty()) return 0.0;

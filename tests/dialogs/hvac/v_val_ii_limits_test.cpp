@@ -14,7 +14,7 @@ namespace qn7 {
 namespace {
 
 constexpr std::int32_t kWhite = 0xFFFFFF;
-constexpr std::int32_t kRed = 0xFF;
+constexpr std::int32_t kLimitRed = 0xFF;
 
 class VValIICooling : public test::VValIIFormTest {
  protected:
@@ -274,8 +274,8 @@ TEST_F(VValIISetPoints, ATripleOutOfOrderTurnsRedAndDisablesOkAndItsColumnsSetti
 
   // Set point 27 above the highest 26.
   form_.SetText("Temp_CoolSet_Day_1", "27");
-  EXPECT_EQ(Back("Temp_CoolSet_Day_1"), kRed);
-  EXPECT_EQ(Back("Temp_Highest_Day_1"), kRed);
+  EXPECT_EQ(Back("Temp_CoolSet_Day_1"), kLimitRed);
+  EXPECT_EQ(Back("Temp_Highest_Day_1"), kLimitRed);
   EXPECT_EQ(Back("Temp_Lowest_Day_1"), kWhite);
   EXPECT_FALSE(form_.Enabled("ok"));
   EXPECT_FALSE(form_.Enabled("Setting_1"));
@@ -285,9 +285,9 @@ TEST_F(VValIISetPoints, ATripleOutOfOrderTurnsRedAndDisablesOkAndItsColumnsSetti
   // Highest 18 below both the set point 24 and the lowest 20: all three red.
   form_.SetText("Temp_CoolSet_Day_1", "24");
   form_.SetText("Temp_Highest_Day_1", "18");
-  EXPECT_EQ(Back("Temp_CoolSet_Day_1"), kRed);
-  EXPECT_EQ(Back("Temp_Highest_Day_1"), kRed);
-  EXPECT_EQ(Back("Temp_Lowest_Day_1"), kRed);
+  EXPECT_EQ(Back("Temp_CoolSet_Day_1"), kLimitRed);
+  EXPECT_EQ(Back("Temp_Highest_Day_1"), kLimitRed);
+  EXPECT_EQ(Back("Temp_Lowest_Day_1"), kLimitRed);
 
   // Equal values are in order.
   form_.SetText("Temp_CoolSet_Day_1", "20");
@@ -317,7 +317,7 @@ TEST_F(VValIISetPoints, AHiddenSetPointIsNotJudgedAndARedColumnTwoLeavesColumnOn
   EXPECT_FALSE(form_.Enabled("ok"));
   EXPECT_TRUE(form_.Enabled("Setting_1"));
   EXPECT_FALSE(form_.Enabled("SettingWindows_2"));
-  EXPECT_EQ(Back("Temp_Lowest_Night_2"), kRed);
+  EXPECT_EQ(Back("Temp_Lowest_Night_2"), kLimitRed);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace qn7 {
 namespace {
 
-constexpr Long kGrey = 0xC0C0C0;
+constexpr Long kPictureGrey = 0xC0C0C0;
 
 struct WindPictureSegment {
   double x1, y1, x2, y2;
@@ -40,7 +40,7 @@ std::vector<WindPictureSegment> Lines(const RecordingCanvas& c) {
   return out;
 }
 
-std::vector<Filled> Boxes(const RecordingCanvas& c) {
+std::vector<Filled> FilledBoxes(const RecordingCanvas& c) {
   std::vector<Filled> out;
   for (const CanvasOp& op : c.Ops())
     if (const auto* b = std::get_if<RectOp>(&op); b && b->brush.style == fill_style::Solid)
@@ -90,10 +90,10 @@ TEST(WindRoofSlope, EavesAndSlopeLineByPitch) {
     EXPECT_EQ(line1[0].colour, ResolveColour(p.roof0.ForeColor()));
 
     // 101 grey strips from the slope up to the top edge.
-    const std::vector<Filled> sky1 = Boxes(p.roof0), sky2 = Boxes(p.roof1);
+    const std::vector<Filled> sky1 = FilledBoxes(p.roof0), sky2 = FilledBoxes(p.roof1);
     ASSERT_EQ(sky1.size(), 101u);
     ASSERT_EQ(sky2.size(), 101u);
-    for (const Filled& f : sky1) EXPECT_EQ(f.colour, kGrey);
+    for (const Filled& f : sky1) EXPECT_EQ(f.colour, kPictureGrey);
     // Strip 0 starts at the outer edge's height, strip 50 halfway up, strip 100 at the ridge.
     EXPECT_NEAR(sky1[0].x1, 0, 1e-9);
     EXPECT_NEAR(std::min(sky1[0].y1, sky1[0].y2), c.h0, 1e-3);
@@ -109,7 +109,7 @@ TEST(WindRoofSlope, FlatRoofHasNoGreyAndANegativePitchNothing) {
   Pictures p;
   Single eaves = -1;
   DrawRoofSlope(p.roof0, 0, 1, eaves);
-  for (const Filled& f : Boxes(p.roof0)) EXPECT_NEAR(f.y1, f.y2, 1e-9);
+  for (const Filled& f : FilledBoxes(p.roof0)) EXPECT_NEAR(f.y1, f.y2, 1e-9);
 
   // A negative pitch leaves the picture cleared and the eaves at 0 for either slope.
   p.roof0.Line(10, 10, 20, 20);
@@ -165,12 +165,12 @@ TEST(WindHouse, WallsStandAtTheEaves) {
   DrawWindHouse(p.house, p.roof0, p.roof1, xL, xR);
 
   // Grey outside the walls at 42.194 and 100 + 57.806 = 157.806, black ground 0.01 high.
-  const std::vector<Filled> boxes = Boxes(p.house);
+  const std::vector<Filled> boxes = FilledBoxes(p.house);
   ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[0].colour, kGrey);
+  EXPECT_EQ(boxes[0].colour, kPictureGrey);
   EXPECT_NEAR(boxes[0].x1, 0, 1e-9);
   EXPECT_NEAR(boxes[0].x2, 42.194, 1e-3);
-  EXPECT_EQ(boxes[1].colour, kGrey);
+  EXPECT_EQ(boxes[1].colour, kPictureGrey);
   EXPECT_NEAR(boxes[1].x1, 157.806, 1e-3);
   EXPECT_NEAR(boxes[1].x2, 200, 1e-9);
   EXPECT_EQ(boxes[2].colour, kColourBlack);
