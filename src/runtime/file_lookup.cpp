@@ -99,13 +99,16 @@ int CompareNamesNoCase(std::string_view a, std::string_view b) {
   return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
-bool MatchesPatternNoCase(std::string_view name, std::string_view pattern) {
-  if (pattern == "*.*" || pattern == "*") return true;
-  const std::vector<char32_t> n = Folded(name);
-  const std::vector<char32_t> p = Folded(pattern);
+std::u32string FoldedForMatch(std::string_view text) {
+  const std::vector<char32_t> folded = Folded(text);
+  return std::u32string(folded.begin(), folded.end());
+}
+
+bool MatchesFoldedPattern(std::u32string_view n, std::u32string_view p) {
+  if (p == U"*.*" || p == U"*") return true;
   std::size_t ni = 0;
   std::size_t pi = 0;
-  std::size_t starP = std::string_view::npos;
+  std::size_t starP = std::u32string_view::npos;
   std::size_t starN = 0;
   while (ni < n.size()) {
     if (pi < p.size() && p[pi] == U'*') {
@@ -114,7 +117,7 @@ bool MatchesPatternNoCase(std::string_view name, std::string_view pattern) {
     } else if (pi < p.size() && (p[pi] == U'?' || p[pi] == n[ni])) {
       ++pi;
       ++ni;
-    } else if (starP != std::string_view::npos) {
+    } else if (starP != std::u32string_view::npos) {
       pi = starP + 1;
       ni = ++starN;
     } else {
@@ -123,6 +126,11 @@ bool MatchesPatternNoCase(std::string_view name, std::string_view pattern) {
   }
   while (pi < p.size() && p[pi] == U'*') ++pi;
   return pi == p.size();
+}
+
+bool MatchesPatternNoCase(std::string_view name, std::string_view pattern) {
+  if (pattern == "*.*" || pattern == "*") return true;
+  return MatchesFoldedPattern(FoldedForMatch(name), FoldedForMatch(pattern));
 }
 
 fs::path FindFileNoCase(const fs::path& folder, std::string_view name) {

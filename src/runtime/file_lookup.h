@@ -24,6 +24,9 @@ int CompareNamesNoCase(std::string_view a, std::string_view b);
 // Wildcard match without regard to case: "*" any run of characters (also none), "?" exactly one
 // character; "*.*" matches every name, with or without a point.
 bool MatchesPatternNoCase(std::string_view name, std::string_view pattern);
+// The same match of a name and a pattern folded once (FoldedForMatch), for many matches.
+std::u32string FoldedForMatch(std::string_view text);
+bool MatchesFoldedPattern(std::u32string_view name, std::u32string_view pattern);
 
 // The path of the entry in `folder` whose name equals `name` without regard to case, or an empty
 // path when there is none. An exact match wins; among several case variants the first in byte

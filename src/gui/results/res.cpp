@@ -30,6 +30,7 @@
 #include "gui/app/grunden.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/platform/control_name_index.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/picture_box.h"
@@ -351,11 +352,15 @@ Res* ShowResultWindow() {
 void InstallResultWindowLinks() {
   resultWindowCommands().Open = [] { LoadResultWindow(); };
   resultWindowCommands().ViewSystemSelect_Click = [] { LoadResultWindow()->ViewSystemSelect_Click(); };
+  // Asked for each pane of each diagram drawn, some two thousand times a start: through the
+  // window's index of names, not a walk of all its controls.
   diagramPaneSurfaces().ResultPane = [](Integer pane) -> Canvas* {
     Res* res = LoadResultWindow();
-    for (auto* canvas : res->findChildren<CanvasWidget*>(QStringLiteral("Varak")))
-      if (canvas->property("Index").toInt() == pane) return &canvas->canvas();
-    return nullptr;
+    QObject* found = FindControlByName(res, QStringLiteral("Varak"), pane, [](const QObject* o, int index, const QWidget*) {
+      return o->objectName() == QLatin1String("Varak") && qobject_cast<const CanvasWidget*>(o) != nullptr &&
+             o->property("Index").toInt() == index;
+    });
+    return found != nullptr ? &static_cast<CanvasWidget*>(found)->canvas() : nullptr;
   };
   runDriverLinks().SetCalcTimer = [](bool enabled) {
     if (QWidget* res = ResultWindow()) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -62,12 +64,19 @@ bool IsRegularFile(const std::filesystem::path& p) {
   return !p.empty() && std::filesystem::is_regular_file(p, ec);
 }
 
-// Lines of a text file, without their line ends (CR LF, LF or CR). Blank lines at the very end
-// of the file are dropped.
-std::vector<std::string> ReadLines(const std::filesystem::path& p) {
+// The bytes of a file, read whole.
+std::string ReadBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   if (!in) throw RuntimeError(Err::PathFileAccessError, p.string());
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string all;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) all.append(block, static_cast<std::size_t>(in.gcount()));
+  return all;
+}
+
+// Lines of a text, without their line ends (CR LF, LF or CR). Blank lines at the very end are
+// dropped.
+std::vector<std::string> SplitLines(const std::string& all) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -636,18 +645,49 @@ HourLine ParseHourLine(std::string text, const std::string& NSP, std::size_t lin
   return h;
 }
 
-// Steps A to D over the lines of an hourly file (three header lines, then the hours).
-void ReadYearLines(const std::vector<std::string>& lines, const std::string& NSP, Tables& t, YearStatistics& stats) {
+// The hours of an hourly file (three header lines, then the hours), parsed.
+std::vector<HourLine> ParseYear(const std::string& bytes, const std::string& NSP) {
+  const std::vector<std::string> lines = SplitLines(bytes);
   if (lines.size() < 3) Refuse(Err::InputPastEndOfFile, YearText(kNoHourText));
-  StartOfRead(t);
-  // Parsed first: the heavy envelopes enter the year as its last days leave them.
   std::vector<HourLine> hours;
   hours.reserve(lines.size() - 3);
   for (std::size_t i = 3; i < lines.size(); ++i) hours.push_back(ParseHourLine(lines[i], NSP, i + 1));
+  return hours;
+}
+
+// The parsed hours of the last few files, by their bytes (the parse reads nothing else): every
+// start of the program reads the same years (the site's and the reference's), and their parse
+// was a sixth of a start. Bytes that differ in any way are parsed anew; a file that fails to
+// parse is never kept.
+std::shared_ptr<const std::vector<HourLine>> ParsedYear(const std::filesystem::path& path, const std::string& NSP) {
+  struct Kept {
+    std::string separator, bytes;
+    std::shared_ptr<const std::vector<HourLine>> hours;
+  };
+  static std::mutex guard;
+  static std::vector<Kept> kept;
+  constexpr std::size_t kKeptFiles = 4;
+  std::string bytes = ReadBytes(path);
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    for (const Kept& k : kept)
+      if (k.separator == NSP && k.bytes == bytes) return k.hours;
+  }
+  auto hours = std::make_shared<const std::vector<HourLine>>(ParseYear(bytes, NSP));
+  const std::lock_guard<std::mutex> lock(guard);
+  if (kept.size() >= kKeptFiles) kept.erase(kept.begin());
+  kept.push_back({NSP, std::move(bytes), hours});
+  return hours;
+}
+
+// Steps A to D over the hours of a year's file.
+void ReadYearLines(const std::vector<HourLine>& hours, Tables& t, YearStatistics& stats) {
+  StartOfRead(t);
+  // Parsed first: the heavy envelopes enter the year as its last days leave them.
   t.rows.StartFromYearEnd(hours, [](const HourLine& h) { return h.T; });
   Single scratch[25][3] = {};
   Single daySum = 0.0f;
-  for (std::size_t i = 3; i < lines.size(); ++i) {
+  for (std::size_t i = 3; i < hours.size() + 3; ++i) {
     const std::size_t line = i + 1;
     const HourLine& h = hours[i - 3];
     const int month = h.month, day = h.day, hour = h.hour;
@@ -687,13 +727,11 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const s
     ReportClimateFileUnavailable(FullFileName, "Cant find climatefile " + FullFileName);
     return;
   }
-  const std::vector<std::string> lines = ReadLines(path);
-
   // The read works on a copy: a file that stops part-way leaves this object as it was.
   auto work = std::make_unique<Tables>(*t_);
   YearStatistics stats;
   try {
-    ReadYearLines(lines, NSP, *work, stats);
+    ReadYearLines(*ParsedYear(path, NSP), *work, stats);
     if (beforeCommit) beforeCommit(*work);
   } catch (const ClimateYearError& e) {
     throw ClimateYearError(e.Number(), YearText(kYearText) + path.filename().string() + YearText(kCannotBeUsedText) +

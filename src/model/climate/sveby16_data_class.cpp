@@ -164,15 +164,22 @@ void SVEBY16_DataClass::SetNearestFactorSites() {
 
 void SVEBY16_DataClass::FindTestYearFiles() {
   NrOfRef = 0;
+  // Every site's patterns go through every folder's names: the names are folded for the match once.
   std::vector<std::string> listing[kFolderCount];
-  for (int g = 0; g < kFolderCount; ++g) listing[g] = CsvFilesOf(fileplace_.at(g));
+  std::vector<std::u32string> foldedListing[kFolderCount];
+  for (int g = 0; g < kFolderCount; ++g) {
+    listing[g] = CsvFilesOf(fileplace_.at(g));
+    for (const std::string& name : listing[g]) foldedListing[g].push_back(FoldedForMatch(name));
+  }
 
   // The first match of a pattern; a first match holding "81-10" is the station's reference file,
   // which lies in the same folder, and the next match is taken instead.
-  auto firstMatch = [](const std::vector<std::string>& names, const std::string& pattern) {
+  auto firstMatch = [&](int g, const std::string& pattern) {
+    const std::u32string folded = FoldedForMatch(pattern);
     bool skipped = false;
-    for (const std::string& name : names) {
-      if (!MatchesPatternNoCase(name, pattern)) continue;
+    for (std::size_t k = 0; k < listing[g].size(); ++k) {
+      const std::string& name = listing[g][k];
+      if (!MatchesFoldedPattern(foldedListing[g][k], folded)) continue;
       if (!skipped && name.find("81-10") != std::string::npos) {
         skipped = true;
         continue;
@@ -195,8 +202,8 @@ void SVEBY16_DataClass::FindTestYearFiles() {
     const std::string ownLetters = RemoveBlanks(siteName_.at(i)) + "*.csv";
     const std::string pattern = own + "*.csv";
     for (int g = 0; g < kFolderCount; ++g) {
-      std::string found = shared ? firstMatch(listing[g], ownLetters) : std::string();
-      if (found.empty()) found = firstMatch(listing[g], pattern);
+      std::string found = shared ? firstMatch(g, ownLetters) : std::string();
+      if (found.empty()) found = firstMatch(g, pattern);
       fileName_.at(i, g) = found;
     }
     if (refFlag_.at(i) == 1) {

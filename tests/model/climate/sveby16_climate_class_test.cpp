@@ -158,6 +158,22 @@ TEST_F(ClimateYearReading, FixedMembersAndIndexBounds) {
   }
 }
 
+// A year read before is not taken from memory once its file has changed, even to the same size
+// within the same clock tick; the same bytes under another name read alike.
+TEST_F(ClimateYearReading, AFileRewrittenInPlaceIsReadAnew) {
+  const std::string file = Write("year.csv", kHeader + Day(1, 1, Const(5.0)));
+  SVEBY16_ClimateClass y;
+  y.ReadHourFile(file, ",");
+  EXPECT_FLOAT_EQ(y.DryTemp(1, 1, 12), 5.0f);
+  Write("year.csv", kHeader + Day(1, 1, Const(6.0)));
+  y.ReadHourFile(file, ",");
+  EXPECT_FLOAT_EQ(y.DryTemp(1, 1, 12), 6.0f);
+  SVEBY16_ClimateClass other;
+  other.ReadHourFile(Write("copy.csv", kHeader + Day(1, 1, Const(6.0))), ",");
+  EXPECT_FLOAT_EQ(other.DryTemp(1, 1, 12), 6.0f);
+  EXPECT_EQ(other.STRL(1), y.STRL(1));
+}
+
 TEST_F(ClimateYearReading, ABadLineStopsTheReadAndLeavesTheYearAsItWas) {
   const std::string good = Write("good.csv", kHeader + Day(1, 1, Const(5.0), Const(100)));
   SVEBY16_ClimateClass y;
