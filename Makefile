@@ -1,4 +1,4 @@
-# `make test`, `make run`, `make bench`, `make bench-check`, `make run-cost`, `make sanitize` and `make tsan`; see README.md.
+# `make test`, `make run`, `make bench`, `make bench-check`, `make tools`, `make run-cost`, `make sanitize` and `make tsan`; see README.md.
 # The tests need no debug information, and it costs a third of the compile time: `DEBUG=1` asks for
 # it. CI refuses a warning; a developer's build shows it and goes on. Each kind of build has a
 # folder of its own, so that none undoes another and each stays incremental.
@@ -37,7 +37,7 @@ TSAN_FLAGS = -fsanitize=thread -fno-omit-frame-pointer
 # The tests that run projects on several threads at once.
 TSAN_TESTS ?= SideRun*
 
-.PHONY: deps configure build test bench-check run bench run-cost sanitize sanitize-gui tsan clean
+.PHONY: deps configure build test bench-check tools run bench run-cost sanitize sanitize-gui tsan clean
 
 deps:
 	@scripts/install-deps
@@ -72,6 +72,10 @@ test: build
 bench-check: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target qn7_benchmarks
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L bench
+
+# The developer's tools: build/qn7_run_dump and build/qn7_run_figures (bench-check builds them too).
+tools: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target qn7_tools
 
 # Only the program and the data it reads (its target depends on them), not the tests or benchmarks.
 run: configure
