@@ -4,6 +4,7 @@
 // editor's wait as a cancel and stores nothing, and the ticks follow the mouse as the user sees
 // them. Screenshots of the four tabs in Swedish and English.
 #include "gui/dialogs/building/accknow.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,7 +133,7 @@ class GuiAccknow : public test::ProjectReadingTest {
   static void ShootTabs(Accknow* d, const QString& language) {
     for (int tab = 0; tab < d->SNAP->count(); ++tab) {
       d->SNAP->setCurrentIndex(tab);
-      EXPECT_TRUE(d->grab().save(Shots().filePath(QString("Accknow_%1_%2.png").arg(tab).arg(language))));
+      EXPECT_TRUE(d->grab().save(Shots().filePath(QString("Accknow_%1_%2.png").arg(tab).arg(language)), "PNG", kShotQuality));
     }
     d->SNAP->setCurrentIndex(0);
   }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
@@ -130,7 +131,7 @@ TEST_F(GuiAverageFlow, AfterARunEveryKindShowsTheRunsMeansByRowAndColumn) {
         SCOPED_TRACE(kind);
         if (kind > 0) w->TypeOfFlowS->setCurrentIndex(kind);
         if (kind == 0) {
-          EXPECT_TRUE(w->grab().save(Shots().filePath(QString("AverageFlow_%1.png").arg(language))));
+          EXPECT_TRUE(w->grab().save(Shots().filePath(QString("AverageFlow_%1.png").arg(language)), "PNG", kShotQuality));
         }
         const std::array<QString, 9> t = Texts(w);
         if (kind == 0) {

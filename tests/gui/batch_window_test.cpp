@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
@@ -119,7 +120,7 @@ TEST_F(GuiBatch, TheMenuOpensTheOlderDialogItsFramesRefuseTextAndCancelPutsTheSe
   EXPECT_EQ(Bv().Bv_BatchFiler(0, 1).Area, 99.0f);
   EXPECT_EQ(c.a2[1]->text(), QStringLiteral("40%"));
   EXPECT_TRUE(c.SumArea->isEnabled());
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Batch_sv.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Batch_sv.png"), "PNG", kShotQuality));
 
   // The time zone 2 frame: 3 days; the time check then offers the corrections (5 + 3 = 8 days).
   c.a3[1]->click();
@@ -244,7 +245,7 @@ TEST_F(GuiBatch, ControlBatchCalculatesACellAndRunShowsTheCombination) {
   EXPECT_NEAR(CoRunCellResults().Result(1, 1).TotalHeat().Ene(0), ownHeat, ownHeat * 1e-4);
   EXPECT_EQ(appState().Ps_AktuelProjectFile, fileBefore);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Batch_New_sv.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Batch_New_sv.png"), "PNG", kShotQuality));
 
   c.ok[0]->click();  // RUN
   ChangeResults* shown = nullptr;
@@ -302,7 +303,7 @@ TEST_F(GuiBatch, TheWatchedFolderCalculatesADroppedFileAndMovesIt) {
   // An empty folder: nothing logged.
   w->CheckForInfilesTimer_Timer();
   EXPECT_EQ(w->LoggList->count(), 1);
-  ASSERT_TRUE(w->grab().save(Shots().filePath("AutoCalc.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("AutoCalc.png"), "PNG", kShotQuality));
   w->close();
   EXPECT_EQ(appState().AutoCalcActive, 0);
 }

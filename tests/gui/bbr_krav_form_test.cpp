@@ -2,6 +2,7 @@
 // from the building and the check, a click and typing recompute, and a second show brings the
 // open window forward instead of loading another.
 #include "gui/regulation/bbr_krav_form.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +71,7 @@ TEST_F(GuiBBRKrav, OpensWithTheVersionsListsAndThePresetValues) {
   EXPECT_EQ(window->Label8->text(), "4,5 + 0,34 + 2,03 = 6,87 [kW]");
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(window->grab().save(shots.filePath("BBR_Krav.png")));
+  EXPECT_TRUE(window->grab().save(shots.filePath("BBR_Krav.png"), "PNG", kShotQuality));
   Type(window->Text1[0], "100");
   Type(window->Text1[1], "0,9");
   EXPECT_EQ(window->Label8->text(), "4,5 + 0,00 + 0,00 = 4,50 [kW]");
@@ -112,7 +113,7 @@ TEST_F(GuiBBRKrav, TheEnglishWindowShowsTheRequirementsInEnglishPartByPart) {
   EXPECT_EQ(text.count("\n\nAn addition of"), 2) << text.toStdString();
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(window->grab().save(shots.filePath("BBR_Krav_english.png")));
+  EXPECT_TRUE(window->grab().save(shots.filePath("BBR_Krav_english.png"), "PNG", kShotQuality));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/modal_driver.h"
+#include "gui/shots.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_text_form.h"
@@ -73,7 +74,7 @@ TEST_F(GuiBbrViewer, EveryPageHoldsItsWholeTextInEitherLanguage) {
     window->SelText->setCurrentIndex(3);
     const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
     QDir().mkpath(shots.path());
-    EXPECT_TRUE(window->grab().save(shots.filePath(QString("bbr_page4_%1.png").arg(language))));
+    EXPECT_TRUE(window->grab().save(shots.filePath(QString("bbr_page4_%1.png").arg(language)), "PNG", kShotQuality));
     delete window;
   }
 }

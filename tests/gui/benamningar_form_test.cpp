@@ -1,5 +1,6 @@
 // The window of the result items' names: its named controls, its three buttons and its menu item.
 #include "gui/dialogs/common/benamningar_form.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,7 +105,7 @@ TEST_F(GuiResultNames, ShowsEveryItemOnItsTabWithItsIndex) {
   QDir().mkpath(shots.path());
   for (int t = 0; t < 7; ++t) {
     form->SSTab1->setCurrentIndex(t);
-    EXPECT_TRUE(form->grab().save(shots.filePath(QString("Benamningar_tab%1.png").arg(t))));
+    EXPECT_TRUE(form->grab().save(shots.filePath(QString("Benamningar_tab%1.png").arg(t)), "PNG", kShotQuality));
   }
 
   // Opening it again shows the same window.

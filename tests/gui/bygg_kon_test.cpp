@@ -2,6 +2,7 @@
 // fields as loaded, the storey and heaviness handlers, the U-value panel's buttons, Cancel that
 // leaves the project as it was, and OK that stores.
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -135,10 +136,10 @@ TEST_F(ByggKonWindow, ScreenshotsInBothLanguages) {
     LoadLanguage(language);
     Bygg_kon* w = OpenFromMenu();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Bygg_kon_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Bygg_kon_%1.png").arg(language)), "PNG", kShotQuality));
     w->FLOOR->click();
     EXPECT_TRUE(w->AREAS->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Bygg_kon_areas_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Bygg_kon_areas_%1.png").arg(language)), "PNG", kShotQuality));
     if (std::string(language) == "english") {
       EXPECT_EQ(w->windowTitle(), "Building");
     }

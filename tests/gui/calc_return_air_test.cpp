@@ -4,6 +4,7 @@
 // front, Cancel hands nothing, and what was typed is there at the next opening; screenshots in
 // Swedish and English.
 #include "gui/dialogs/hvac/calc_return_air.h"
+#include "gui/shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,7 +116,7 @@ TEST_F(GuiReturnAir, TheMenuItemOpensTheCalculatorInBothLanguages) {
     EXPECT_TRUE(form.Visible("VVX_2"));
     EXPECT_TRUE(form.Visible("OverAirLine"));
     EXPECT_TRUE(form.Visible("OverAirLinePos"));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Calc_ReturnAir_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Calc_ReturnAir_%1.png").arg(language)), "PNG", kShotQuality));
     w->Cancel->click();
     EXPECT_TRUE(Closed(w));
     ReturnAirCalc() = RetAir_Class();

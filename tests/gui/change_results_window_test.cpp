@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "app/main_window_rules.h"
+#include "gui/shots.h"
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
@@ -99,7 +100,7 @@ TEST_F(GuiChangeResults, TheViewItemShowsTheRunsFiguresAndSaveAsStoresTheTypedOn
   w->Showalls->click();
   EXPECT_EQ(w->EnergyDay[0]->text().toStdString(), Format(heatDay / 1000, "0.000")) << "refilled from the record";
 
-  EXPECT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("ChangeResults_svenska.png"))));
+  EXPECT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("ChangeResults_svenska.png")), "PNG", kShotQuality));
   {
     // The English program opens the same window.
     UseLanguage("english");
@@ -109,7 +110,7 @@ TEST_F(GuiChangeResults, TheViewItemShowsTheRunsFiguresAndSaveAsStoresTheTypedOn
     item->trigger();
     w = OpenWindow<ChangeResults>("ChangeResults");
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("ChangeResults_english.png"))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("ChangeResults_english.png")), "PNG", kShotQuality));
     UseLanguage("svenska");
   }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "gui/dialogs/common/fixit.h"
 #include "gui/dialogs/common/helper_window_links.h"
 #include "gui/dialogs/common/ini_fileselector_window.h"
@@ -224,12 +225,12 @@ TEST_F(GuiChooserWindows, TheWindowsInBothLanguages) {
     ASSERT_TRUE(RunMenuCommand("MNUOptionB"));
     SelectNumOrGraph* notice = Settled(SelectNumOrGraph::Loaded());
     ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(notice->grab().save(Shots().filePath(QString("select_num_or_graph_%1.png").arg(language))));
+    EXPECT_TRUE(notice->grab().save(Shots().filePath(QString("select_num_or_graph_%1.png").arg(language)), "PNG", kShotQuality));
     QPointer<SelectNumOrGraph> closing = notice;
     notice->close();
     ASSERT_TRUE(Gone(closing));
     ModalDriver<Fixit> chooser([&](Fixit* box) {
-      EXPECT_TRUE(box->grab().save(Shots().filePath(QString("fixit_%1.png").arg(language))));
+      EXPECT_TRUE(box->grab().save(Shots().filePath(QString("fixit_%1.png").arg(language)), "PNG", kShotQuality));
       box->Select[0]->click();
     });
     ventDialogWindows().Fixit(popt().Language().Strings(3357), {"1", "2", "3", "", popt().Language().Strings(3361)});
@@ -237,7 +238,7 @@ TEST_F(GuiChooserWindows, TheWindowsInBothLanguages) {
     ASSERT_TRUE(EditRecentFiles([&](LastFileEdit* w) {
       EXPECT_EQ(w->windowTitle().toStdString(), popt().Language().Strings(3523));
       w->add->click();
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("last_file_edit_%1.png").arg(language))));
+      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("last_file_edit_%1.png").arg(language)), "PNG", kShotQuality));
       w->cancel->click();
     }));
   }
@@ -249,7 +250,7 @@ TEST_F(GuiChooserWindows, TheWindowsInBothLanguages) {
       qApp,
       [] {
         if (IniFileselector* w = IniFileselector::Loaded()) {
-          EXPECT_TRUE(w->grab().save(Shots().filePath("ini_fileselector.png")));
+          EXPECT_TRUE(w->grab().save(Shots().filePath("ini_fileselector.png"), "PNG", kShotQuality));
           w->Chois[0]->click();
         }
       },

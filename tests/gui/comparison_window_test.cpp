@@ -26,6 +26,7 @@
 #include <string>
 
 #include "economy/multi_calkyl.h"
+#include "gui/shots.h"
 #include "app/result_output_link_install.h"
 #include "gui/app/grunden.h"
 #include "gui/economy/costs_konstants.h"
@@ -118,12 +119,12 @@ TEST_F(GuiComparisonWindow, TheMenuItemOpensTheComparisonInBothLanguages) {
     // Printing is linked at the start: the printout is offered.
     EXPECT_TRUE(w->MNUFilePrint->isEnabled());
     EXPECT_NE(w->MNUFilePrint->toolTip().toStdString(), popt().Language().Strings(9780));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_%1.png").arg(language)), "PNG", kShotQuality));
     w->MnuEgenskaper->trigger();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_options_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_options_%1.png").arg(language)), "PNG", kShotQuality));
     w->OptionCancel->click();
     w->Help[4]->click();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_help_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_help_%1.png").arg(language)), "PNG", kShotQuality));
     QPointer<MultiCalcyl> window = w;
     w->Cancel->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

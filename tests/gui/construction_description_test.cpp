@@ -3,6 +3,7 @@
 // thicknesses and the material list edit the working copy, and "Ok" closes it with the project's
 // facade model and the project untouched; screenshots in both languages.
 #include "gui/dialogs/building/construction_description.h"
+#include "gui/shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -272,12 +273,12 @@ TEST_F(ConstructionDescriptionWindow, ScreenshotsInSwedishAndEnglish) {
     EXPECT_EQ(w->AddLayer->text(), english ? "More layers" : "Fler lager");
     EXPECT_EQ(w->Material_Description_Head[4]->text(),
               english ? "Heat conductivity:" : QString::fromUtf8("Värmekonduktivitet:"));
-    w->grab().save(Shots().filePath(QString("construction_description_summary_%1.png").arg(language)));
+    w->grab().save(Shots().filePath(QString("construction_description_summary_%1.png").arg(language)), "PNG", kShotQuality);
     MoveOver(w->Template, OnDrawing(w, 2000, 3000));
     w->ShowOption[1]->click();
     MoveOver(w->Template, OnDrawing(w, 3800, 3000));
     EXPECT_FALSE(w->AverageInfo_Pic->isVisibleTo(w));
-    w->grab().save(Shots().filePath(QString("construction_description_layer_%1.png").arg(language)));
+    w->grab().save(Shots().filePath(QString("construction_description_layer_%1.png").arg(language)), "PNG", kShotQuality);
     delete w;
   }
 }

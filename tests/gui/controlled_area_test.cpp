@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
@@ -153,7 +154,7 @@ TEST_F(GuiControlledArea, FromTheTestWindowEntryThroughDrawToOk) {
   EXPECT_GT(w->Heatingnight->text().toDouble(), 0.0);
   EXPECT_EQ(runs, 0);
   QApplication::processEvents();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ControlledArea_sv.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("ControlledArea_sv.png"), "PNG", kShotQuality));
 
   w->Ok->click();
   EXPECT_TRUE(Gone(w));
@@ -209,7 +210,7 @@ TEST_F(GuiControlledArea, InEnglishABoxWithoutANumberKeepsTheWindowAndTheArea) {
   EXPECT_EQ(w->Ok->text(), QStringLiteral("OK"));
   w->DrawEffekts->click();
   QApplication::processEvents();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ControlledArea_en.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("ControlledArea_en.png"), "PNG", kShotQuality));
 
   Type(w->Uval[0], "abc");
   Type(w->Area[0], "9");

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
 #include "gui/envelope_window_fixture.h"
@@ -104,7 +105,7 @@ TEST_F(GuiCopyGraphForm, TheBarChartIsCopiedAtTheChosenFontAndTheSettingsComeBac
     EXPECT_TRUE(w->MNUCopy->isEnabled());
     EXPECT_GT(HeatColumn(w->Chart->ChartData()), 0) << "the stored results' heating, 60, 45 and 30 kWh/m²";
     EXPECT_EQ(w->Chart->LegendFont(), (ChartFont{"Ariel", 12, 0}));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CopyGraphForm_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CopyGraphForm_%1.png").arg(language)), "PNG", kShotQuality));
 
     // The options: 11.5 points bold and italic, no legend, a size of 9000 x 6000 twips.
     w->mnuoption->trigger();
@@ -112,7 +113,7 @@ TEST_F(GuiCopyGraphForm, TheBarChartIsCopiedAtTheChosenFontAndTheSettingsComeBac
     EXPECT_TRUE(w->Frame6->isVisible());
     EXPECT_FALSE(w->Frame4->isVisible());
     EXPECT_FALSE(w->MnusaveAs->isEnabled());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CopyGraphForm_options_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CopyGraphForm_options_%1.png").arg(language)), "PNG", kShotQuality));
     w->FontSizeData->setText(QStringLiteral("11.5"));
     w->FontBoldData->setChecked(true);
     w->FontItalicData->setChecked(true);
@@ -238,7 +239,7 @@ TEST_F(GuiCopyGraphForm, TheDurationViewAndTheSizeSets) {
   w->VarakOption[1]->setChecked(true);
   w->OptionHolderOk->click();
   EXPECT_TRUE(w->PictureView());
-  EXPECT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("CopyGraphForm_duration.png"))));
+  EXPECT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("CopyGraphForm_duration.png")), "PNG", kShotQuality));
   QPointer<CopyGraphForm> gone(w);
   w->close();
   EXPECT_TRUE(Gone(gone));

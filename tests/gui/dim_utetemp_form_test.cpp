@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/climate/dim_utetemp_form.h"
 #include "gui/envelope_window_fixture.h"
@@ -57,7 +58,7 @@ TEST_F(GuiDimUtetemp, OpensOnTheProjectSiteShowsChoicesAndChangesNothing) {
   EXPECT_EQ(w->AntDag_List->currentRow(), 3);
   EXPECT_EQ(w->Resultat_Label->text().toStdString(), table.VisaResultat(static_cast<Integer>(row), 4));
   EXPECT_EQ(w->Pos_Label->text().toStdString(), table.VisaPos(static_cast<Integer>(row)));
-  EXPECT_TRUE(w->grab().save(Shots().filePath("DimUtetemp_Form_svenska.png")));
+  EXPECT_TRUE(w->grab().save(Shots().filePath("DimUtetemp_Form_svenska.png"), "PNG", kShotQuality));
 
   // Days change the result only; a locality both texts.
   w->Pos_Label->setText("kept");
@@ -77,7 +78,7 @@ TEST_F(GuiDimUtetemp, OpensOnTheProjectSiteShowsChoicesAndChangesNothing) {
   EXPECT_EQ(w->Orter_List->currentRow(), 95);
   EXPECT_EQ(w->AntDag_List->currentRow(), 0);
   LoadLanguage("english");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("DimUtetemp_Form_english.png")));
+  EXPECT_TRUE(w->grab().save(Shots().filePath("DimUtetemp_Form_english.png"), "PNG", kShotQuality));
 
   // Closed and opened after the project's site changed: the new site and 4 days.
   w->Cancel->click();

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "gui/shots.h"
 #include "app/init_program.h"
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
@@ -179,13 +180,13 @@ TEST_F(GuiEasyInput, TheMenuOpensTheCatalogueInBothLanguages) {
     // The menu brings the open window forward instead of a second one.
     EXPECT_EQ(OpenFromTheMenu(), window);
     window->resize(window->sizeHint().expandedTo(QSize(820, 520)));
-    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("EasyInput_%1.png").arg(language))));
+    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("EasyInput_%1.png").arg(language)), "PNG", kShotQuality));
     window->I_Advanced->click();
     EXPECT_TRUE(window->StoreData->isVisible());
     window->EditCon->click();
     EXPECT_TRUE(window->ChangeMenu->isVisible());
     EXPECT_EQ(window->ChangeName->text().toStdString(), "Hyresfastighet");
-    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("EasyInput_edit_%1.png").arg(language))));
+    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("EasyInput_edit_%1.png").arg(language)), "PNG", kShotQuality));
     window->ChangeCancel->click();
     EXPECT_FALSE(window->ChangeMenu->isVisible());
     const QPointer<EasyInput> watched = window;

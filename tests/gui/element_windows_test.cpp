@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "gui/app/grunden.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/dialogs/building/building_window_links.h"
@@ -368,16 +369,16 @@ TEST_F(ElementWindows, Screenshots) {
     Element* e = FromWall(1);
     ASSERT_NE(e, nullptr);
     Type(BoxNamed(e, "Area_S", 1), "2");
-    EXPECT_TRUE(e->grab().save(Shots().filePath(QString("Element_%1.png").arg(language))));
+    EXPECT_TRUE(e->grab().save(Shots().filePath(QString("Element_%1.png").arg(language)), "PNG", kShotQuality));
     Type(BoxNamed(e, "Area_S", 0), "3");
     EXPECT_TRUE(e->InErrorState());
-    EXPECT_TRUE(e->grab().save(Shots().filePath(QString("Element_error_%1.png").arg(language))));
+    EXPECT_TRUE(e->grab().save(Shots().filePath(QString("Element_error_%1.png").arg(language)), "PNG", kShotQuality));
     e->Cancel->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(RunMenuCommand("MNU_Construc_Fasaddelar"));
     Element* list = Settled(Element::Loaded());
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->grab().save(Shots().filePath(QString("Element_list_%1.png").arg(language))));
+    EXPECT_TRUE(list->grab().save(Shots().filePath(QString("Element_list_%1.png").arg(language)), "PNG", kShotQuality));
     list->Cancel->click();
 
     ASSERT_TRUE(RunMenuCommand(kCalculateWallMenuItem));
@@ -388,7 +389,7 @@ TEST_F(ElementWindows, Screenshots) {
     Type(c->UValText, "0.2");
     Type(c->NrOfPane, "3");
     MouseOn(c->Pane, QEvent::MouseMove, 50, 50);
-    EXPECT_TRUE(c->grab().save(Shots().filePath(QString("CalculateWall_%1.png").arg(language))));
+    EXPECT_TRUE(c->grab().save(Shots().filePath(QString("CalculateWall_%1.png").arg(language)), "PNG", kShotQuality));
     c->close();
     if (Wall* wall = Wall::Loaded()) wall->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "dialogs/supply/heat_supply_dialog.h"
+#include "gui/shots.h"
 #include "dialogs/supply/heat_supply_heat_pump_outdoor.h"
 #include "gui/dialogs/supply/energi_tillforsel_test.h"
 #include "gui/envelope_window_fixture.h"
@@ -81,7 +82,7 @@ TEST_F(GuiEnergiTillforselTest, ScreenshotsInSwedishAndEnglish) {
     EnergiTillforselTest* w = OpenFromTheDialog();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->StopTestX[0]->text(), Text(246));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergiTillforsel_Test_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergiTillforsel_Test_%1.png").arg(language)), "PNG", kShotQuality));
     delete w;
   }
 }

@@ -1,6 +1,7 @@
 // The energy concept windows on screen: each opens with its caption and drawn diagram, a question
 // mark opens the explanation panel over it and "Avbryt" in the panel hides it again.
 #include "gui/regulation/energy_concept_forms.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +43,7 @@ TEST_F(GuiEnergyConcepts, EachWindowShowsItsDiagramAndExplains) {
     EXPECT_TRUE(panel->isHidden());
     const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
     QDir().mkpath(shots.path());
-    EXPECT_TRUE(form.grab().save(shots.filePath(QString::fromStdString(ConceptFormName(window) + ".png"))));
+    EXPECT_TRUE(form.grab().save(shots.filePath(QString::fromStdString(ConceptFormName(window) + ".png")), "PNG", kShotQuality));
     static_cast<QToolButton*>(form.Control("AskMe", 0))->click();
     EXPECT_FALSE(panel->isHidden());
     EXPECT_EQ(static_cast<QLabel*>(form.Control("ExplainHeader"))->text().toStdString(), ConceptHeader(window));

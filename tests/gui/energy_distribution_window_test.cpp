@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/result_output_link_install.h"
+#include "gui/shots.h"
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "gui/app/grunden.h"
@@ -134,7 +135,7 @@ TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
     // The pages of the print button are installed at the start.
     EXPECT_TRUE(w->Printme->isEnabled());
     EXPECT_NE(w->Printme->toolTip().toStdString(), popt().Language().Strings(9780));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_%1.png").arg(language)), "PNG", kShotQuality));
 
     // Day and night, then the detailed view: three bars, eight components.
     w->DayP->click();
@@ -144,7 +145,7 @@ TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
     EXPECT_EQ(w->Chart->ColumnCount(), 8);
     EXPECT_TRUE(w->Showdetal->isVisible());
     QApplication::processEvents();  // the chart redraws once the drawing's calls are over
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_detail_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_detail_%1.png").arg(language)), "PNG", kShotQuality));
     // Series 6 of the detailed chart marks the doors alone; a new pick clears it first.
     w->Chart_SeriesSelected(6);
     EXPECT_TRUE(w->Marked(23));
@@ -232,12 +233,12 @@ TEST_F(GuiEnergyDistribution, TheCopyViewCopiesTheBarChartAsABitmapAPictureOrAFi
     EXPECT_TRUE(w->Chart3->ShowLegend());
     EXPECT_EQ(w->Chart3->LegendFont().size, 10);
     QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_copy_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_copy_%1.png").arg(language)), "PNG", kShotQuality));
 
     // A font size that is no size is refused and the box shows the kept one; 14 reaches the chart.
     w->CopyGraphOption->click();
     EXPECT_TRUE(w->OptionScreen->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_copy_options_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_copy_options_%1.png").arg(language)), "PNG", kShotQuality));
     w->FontSizes->setText(QStringLiteral("tio"));
     w->Command1->click();
     EXPECT_EQ(boxes.MsgBoxCount(), 1u);

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "common/app_state.h"
 #include "envelope_window_fixture.h"
 #include "gui/app/grunden.h"
@@ -134,7 +135,7 @@ TEST_F(ExtraElWindow, OpensFromTheMenuInBothLanguagesAndCancelStoresNothing) {
     // Printing is linked at the start: the print button prints.
     EXPECT_TRUE(w->EEF_Print->isEnabled());
     EXPECT_NE(w->EEF_Print->toolTip(), Text(9780));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("ExtraEl_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("ExtraEl_%1.png").arg(language)), "PNG", kShotQuality));
     Enter(w->Text1[1]);
     Type(w->Text1[1], "Fläkt");
     QPointer<ExtraEl> window = w;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/main_window_rules.h"
+#include "gui/shots.h"
 #include "app/menu_commands.h"
 #include "gui/app/grunden.h"
 #include "gui/app/main_window_ref.h"
@@ -80,7 +81,7 @@ class FinishedWindows : public test::TypicalYearOfficeWindowTest {
   }
   static void Shot(QWidget* w, const std::string& name, const char* language) {
     QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("section3-" + name + "-" + language + ".png"))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("section3-" + name + "-" + language + ".png")), "PNG", kShotQuality));
   }
   // Every text the window shows: its title, and the captions and contents of its visible controls.
   static std::vector<std::pair<QString, QString>> ShownTexts(QWidget* w) {

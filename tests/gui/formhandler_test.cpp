@@ -3,6 +3,7 @@
 // before it overwrites one), writes the copy without repeated rows, and takes "swedish" as
 // "svenska"; a second right click while it is open opens nothing more.
 #include "gui/dialogs/common/formhandler.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,7 +125,7 @@ TEST_F(GuiFormhandler, ARightClickOnTheDurationWindowWritesItsLanguageFileAndThe
   boxes.QueueAnswer(vbNo);
   ModalDriver<Formhandler> keep([](Formhandler* tool) {
     tool->LangCreate[0]->click();
-    EXPECT_TRUE(tool->grab().save(Shots().filePath("formhandler.png")));
+    EXPECT_TRUE(tool->grab().save(Shots().filePath("formhandler.png"), "PNG", kShotQuality));
     tool->reject();
   });
   RightClick(window);

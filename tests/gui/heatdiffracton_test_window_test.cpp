@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "calc/run_driver.h"
+#include "gui/shots.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
 #include "gui/envelope_window_fixture.h"
@@ -123,7 +124,7 @@ TEST_F(GuiHeatdiffracton17, OneUnitShowsWhatTheSupplyStoredInEveryLayout) {
     // The year row is the heat the unit delivered, shown in whole kWh; then the energy used.
     EXPECT_NEAR(Shown(w->TableValue[0][0][0]), delivered, 1.0);
     EXPECT_EQ(w->UnitColumnLeft(), kTestOneColumnLayout);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_17_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_17_%1.png").arg(language)), "PNG", kShotQuality));
     w->EnergyType->setCurrentIndex(1);
     EXPECT_NEAR(Shown(w->TableValue[0][0][0]), supply.Energy(0, 0, 3, 1), 1.0);
     w->EnergyType->setCurrentIndex(0);
@@ -158,7 +159,7 @@ TEST_F(GuiHeatdiffracton17, OneUnitShowsWhatTheSupplyStoredInEveryLayout) {
     EXPECT_NEAR(cell(0, 2) + cell(1, 2), cell(2, 2), 2.0);
     EXPECT_NEAR(cell(2, 2), delivered, 1.0);
     Settle(w);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_17_table_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_17_table_%1.png").arg(language)), "PNG", kShotQuality));
     // The split bars in the unit's colour and its three shades, named in the split legend.
     w->SSTab1->setCurrentIndex(0);
     Settle(w);
@@ -168,7 +169,7 @@ TEST_F(GuiHeatdiffracton17, OneUnitShowsWhatTheSupplyStoredInEveryLayout) {
     EXPECT_TRUE(w->UnitShap[3][0]->isVisible());
     EXPECT_FALSE(w->UnitShap[3][1]->isVisible());
     EXPECT_EQ(Colour(w->UnitShap[1][0]), 0x0000DF);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_17_split_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_17_split_%1.png").arg(language)), "PNG", kShotQuality));
     // Hot water alone: one box a month, falling hatch in the unit's colour, the legend kept.
     w->SelectConsumer->setCurrentIndex(3);
     EXPECT_EQ(Fills(w), (std::set<Long>{0x0000FF}));
@@ -246,7 +247,7 @@ TEST_F(GuiHeatdiffracton17, ThreeUnitsStackInTheirColours) {
   w->DayAndNightSplit->setChecked(true);
   EXPECT_TRUE(w->UnitShap[0][2]->isVisible());
   EXPECT_FALSE(w->UnitShap[0][3]->isVisible());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("Heatdiffracton_17_three_units.png")));
+  EXPECT_TRUE(w->grab().save(Shots().filePath("Heatdiffracton_17_three_units.png"), "PNG", kShotQuality));
   w->SelectUnit->setCurrentIndex(2);
   EXPECT_NEAR(Shown(w->TableValue[2][2][0]), supply.Energy(0, 0, 2, 2), 1.0);
   EXPECT_EQ(w->NameOfUnit[0]->text().toStdString(), supply.Unit(2).Name);
@@ -278,7 +279,7 @@ TEST_F(GuiHeatdiffracton17, FiveUnitsShowFourInTheLegends) {
     EXPECT_TRUE(page.contains(square->geometry())) << r;
     EXPECT_GT(w->UnitShapLabel[r]->x(), square->geometry().right()) << r;
   }
-  EXPECT_TRUE(w->grab().save(Shots().filePath("Heatdiffracton_17_five_units.png")));
+  EXPECT_TRUE(w->grab().save(Shots().filePath("Heatdiffracton_17_five_units.png"), "PNG", kShotQuality));
 }
 
 // The workbook of the day-and-night table: its heads, the unit beside every row, the year as a

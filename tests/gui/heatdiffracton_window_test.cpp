@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "gui/app/grunden.h"
 #include "gui/envelope_window_fixture.h"
@@ -78,7 +79,7 @@ TEST_F(GuiHeatdiffracton, TheMenuItemShowsTheYearsHeatAsTheSupplyStoredIt) {
     EXPECT_NEAR(Shown(w->TableValue[0][0][0]), delivered, 1.0);
     EXPECT_EQ(w->UnitColumnLeft(), kOneColumnLayout);
     EXPECT_TRUE(w->Curve->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_%1.png").arg(language)), "PNG", kShotQuality));
 
     // The energy used for it.
     w->EnergyType->setCurrentIndex(1);
@@ -106,7 +107,7 @@ TEST_F(GuiHeatdiffracton, TheMenuItemShowsTheYearsHeatAsTheSupplyStoredIt) {
     EXPECT_NEAR(Shown(w->TableValue[0][2][0]), delivered, 1.0);
     w->WeekDaySplit->setChecked(true);
     Settle(w);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_split_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_split_%1.png").arg(language)), "PNG", kShotQuality));
     // The office keeps workdays and holidays apart: the two make the week the unit delivered.
     EXPECT_NEAR(Shown(w->TableValue[0][2][0]) + Shown(w->TableValue[1][2][0]), delivered, 2.0);
     EXPECT_NEAR(Shown(w->TableValue[2][2][0]), delivered, 1.0);

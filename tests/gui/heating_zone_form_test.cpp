@@ -1,6 +1,7 @@
 // The heating-zone window on screen: its controls at their places and in their stacking, what it
 // shows of the heat supply, and its Ok from the main window's item "Fördelning av värme".
 #include "gui/regulation/heating_zone_form.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,7 +88,7 @@ TEST_F(GuiHeatingZone, OpensWithTheSupplysZonesAndTheCoverInItsPlace) {
 
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(window.grab().save(shots.filePath("HeatingZone_Form.png")));
+  EXPECT_TRUE(window.grab().save(shots.filePath("HeatingZone_Form.png"), "PNG", kShotQuality));
 }
 
 TEST_F(GuiHeatingZone, TheMenuItemOpensItAndOkStoresMarksAndRecalculates) {

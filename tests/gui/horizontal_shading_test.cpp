@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
@@ -562,12 +563,12 @@ TEST_F(HorizonDialog, ScreenshotsInSwedishAndEnglish) {
     QPointer<HorizontalShading> w = Open(1);
     ASSERT_FALSE(w.isNull());
     AddSouthWall(w);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HorizontalShading_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HorizontalShading_%1.png").arg(language)), "PNG", kShotQuality));
     w->Add->click();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HorizontalShading_editor_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HorizontalShading_editor_%1.png").arg(language)), "PNG", kShotQuality));
     w->Cancel->click();
     w->SSTab1->setCurrentIndex(1);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HorizontalShading_factors_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HorizontalShading_factors_%1.png").arg(language)), "PNG", kShotQuality));
     w->Cancel->click();
     EXPECT_TRUE(Gone(w));
   }

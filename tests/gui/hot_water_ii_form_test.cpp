@@ -4,6 +4,7 @@
 // accumulator volume, OK storing and running, Cancel storing nothing, the hand-over to the simple
 // dialog; screenshots in Swedish and English.
 #include "gui/dialogs/loads/hot_water_ii_form.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -135,7 +136,7 @@ class GuiHotWaterII : public test::StateTest, public ::testing::WithParamInterfa
   }
   static void Shoot(HotWater_II_Form* d, const std::string& name) {
     QApplication::processEvents();
-    EXPECT_TRUE(d->grab().save(Shots().filePath(QString::fromStdString(name + ".png"))));
+    EXPECT_TRUE(d->grab().save(Shots().filePath(QString::fromStdString(name + ".png")), "PNG", kShotQuality));
   }
 
   test::ScratchFolder folder_;

@@ -3,6 +3,7 @@
 // every share and SFP edit, the exhaust-only layout, the temperature view's day and night, the
 // duct-wall rows, and OK and Cancel that store nothing.
 #include "gui/dialogs/hvac/hvac_losses.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -304,7 +305,7 @@ TEST_F(HvacLossesWindow, ScreenshotsInBothLanguages) {
     for (int tab = 0; tab < 4; ++tab) {
       w->SSTab1->setCurrentIndex(tab);
       QApplication::processEvents();
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HVAC_Losses_%1_%2.png").arg(tab).arg(language))));
+      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HVAC_Losses_%1_%2.png").arg(tab).arg(language)), "PNG", kShotQuality));
     }
     if (std::string(language) == "english") {
       EXPECT_TRUE(w->DiffTemp[11]->text().startsWith(QStringLiteral("Supply-air sensor set point")));

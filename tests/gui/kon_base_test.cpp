@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "common/registry_helpers.h"
@@ -273,7 +274,7 @@ TEST_F(GroundWindows, ScreenshotsInBothLanguages) {
       ASSERT_NE(ground, nullptr);
       if (ground->BasementEnabled != nullptr) ground->BasementEnabled->setChecked(true);
       const QString name = explore ? "Kon_base_2" : "Kon_base";
-      EXPECT_TRUE(ground->grab().save(Shots().filePath(QString("%1_%2.png").arg(name, language))));
+      EXPECT_TRUE(ground->grab().save(Shots().filePath(QString("%1_%2.png").arg(name, language)), "PNG", kShotQuality));
       if (std::string(language) == "english") {
         EXPECT_EQ(ground->windowTitle(), explore ? "Ground construction" : "Slab on ground");
         EXPECT_EQ(ground->BasementZon->text(), "Basement as its own zone");
@@ -646,11 +647,11 @@ TEST_F(GroundWindows, PanelScreenshotsInBothLanguages) {
       const QString name = explore ? "Kon_base_2" : "Kon_base";
       ground->FloorheatSettings->click();
       ground->Different_Day[0]->setChecked(true);
-      EXPECT_TRUE(ground->grab().save(Shots().filePath(QString("%1_FloorHeatFrame_%2.png").arg(name, language))));
+      EXPECT_TRUE(ground->grab().save(Shots().filePath(QString("%1_FloorHeatFrame_%2.png").arg(name, language)), "PNG", kShotQuality));
       ground->panelOk[0]->click();
       ground->BasementSettings->click();
       ground->Different_Week[1]->setChecked(true);
-      EXPECT_TRUE(ground->grab().save(Shots().filePath(QString("%1_BasementFrame_%2.png").arg(name, language))));
+      EXPECT_TRUE(ground->grab().save(Shots().filePath(QString("%1_BasementFrame_%2.png").arg(name, language)), "PNG", kShotQuality));
       if (std::string(language) == "english") {
         EXPECT_EQ(ground->Different_Week[1]->text(), "Different during week");
         EXPECT_EQ(ground->FloorHeatFrame->title(), "Floor heating");

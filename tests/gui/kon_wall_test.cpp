@@ -3,6 +3,7 @@
 // question, the heaviness class, OK into the pending set and the summary's OK into the project,
 // Cancel that keeps the pending set, and screenshots in both languages.
 #include "gui/dialogs/building/kon_wall.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -343,10 +344,10 @@ TEST_F(KonWallWindow, ScreenshotsInBothLanguages) {
     LoadLanguage(language);
     Kon_wall* w = OpenFacades();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Kon_wall_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Kon_wall_%1.png").arg(language)), "PNG", kShotQuality));
     w->Nonsimp->click();
     ASSERT_TRUE(w->simp_heavy->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Kon_wall_classes_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Kon_wall_classes_%1.png").arg(language)), "PNG", kShotQuality));
     if (std::string(language) == "english") {
       EXPECT_EQ(w->windowTitle(), "Facades");
       // Every caption of every row, not only the first of a name.

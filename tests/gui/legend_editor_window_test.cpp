@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/test_function_form.h"
@@ -115,7 +116,7 @@ TEST_F(GuiLegendEditor, AStoredStyleIsDrawnOnTheChartsLegendAndCancelStoresNothi
   In<QLineEdit>(e, "LegendFontsize")->setText("9,5");
   In<QCheckBox>(e, "LegendFontBold")->setChecked(true);
   In<QCheckBox>(e, "LegendFontUnderline")->setChecked(true);
-  ASSERT_TRUE(e->grab().save(Shots().filePath("LegendEditor_sv.png")));
+  ASSERT_TRUE(e->grab().save(Shots().filePath("LegendEditor_sv.png"), "PNG", kShotQuality));
   e->Ok->click();
   EXPECT_FALSE(e->isVisible());
   // On the chart: top right, 9.5 points of Arial, bold (1) and underlined (512).
@@ -207,7 +208,7 @@ TEST_F(GuiLegendEditor, TheEnglishProgramShowsTheSameEditor) {
   LegendEditor* e = OpenEditor(w);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->windowTitle(), "Legend style");
-  ASSERT_TRUE(e->grab().save(Shots().filePath("LegendEditor_en.png")));
+  ASSERT_TRUE(e->grab().save(Shots().filePath("LegendEditor_en.png"), "PNG", kShotQuality));
 }
 
 }  // namespace legend_editor_window_test

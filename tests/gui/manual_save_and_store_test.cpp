@@ -3,6 +3,7 @@
 // file, a failed save that keeps the project's names and its unsaved state, a load that offers
 // the unsaved work first, a missing file, and the place remembered for the next opening.
 #include "gui/dialogs/common/manual_save_and_store_window.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -157,7 +158,7 @@ TEST_F(GuiManualSaveandStore, TheWindowInBothLanguages) {
     ManualSaveandStore* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Save->text().toStdString(), popt().Language().Strings(36));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("manual_save_and_store_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("manual_save_and_store_%1.png").arg(language)), "PNG", kShotQuality));
     QPointer<ManualSaveandStore> open = w;
     w->Cancel->click();
     ASSERT_TRUE(Gone(open));

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "economy/editor/measure_editor.h"
 #include "economy/editor/measure_panels.h"
 #include "economy/measures/cost_groups.h"
@@ -89,7 +90,7 @@ class GuiMeasureEditor : public test::OfficeWindowTest {
     box->setText(text);
     emit box->editingFinished();
   }
-  static void Shoot(QWidget* w, const QString& name) { w->grab().save(Shots().filePath("economy/" + name + ".png")); }
+  static void Shoot(QWidget* w, const QString& name) { w->grab().save(Shots().filePath("economy/" + name + ".png"), "PNG", kShotQuality); }
 };
 
 TEST_F(GuiMeasureEditor, TheTestWindowOpensTheEditorOnTheProjectsFirstMeasure) {

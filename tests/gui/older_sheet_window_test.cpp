@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "runtime/locale_signs.h"
 #include "dialogs/regulation/older_energy_sheet.h"
 #include "gui/platform/canvas_widget.h"
@@ -190,13 +191,13 @@ TEST_F(GuiOlderSheetWindow, MapsAndInformationPagesAreDrawnOnTheirCanvases) {
   }
   const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
   QDir().mkpath(shots);
-  sheet->grab().save(shots + "/BBRText12.png");
+  sheet->grab().save(shots + "/BBRText12.png", "PNG", kShotQuality);
   sheet->form().SetVisible("Settings", true);
   sheet->form().SetVisible(ControlId("Image3", 2), true);
-  sheet->grab().save(shots + "/BBRText12_Settings.png");
+  sheet->grab().save(shots + "/BBRText12_Settings.png", "PNG", kShotQuality);
   sheet->form().SetVisible("Settings", false);
   sheet->form().SetVisible("BostadInfo", true);
-  sheet->grab().save(shots + "/BBRText12_BostadInfo.png");
+  sheet->grab().save(shots + "/BBRText12_BostadInfo.png", "PNG", kShotQuality);
 }
 
 TEST_F(GuiOlderSheetWindow, ChangesMadeInCodeReachNoHandler) {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "gui/dialogs/sheet/optional_blankett.h"
+#include "gui/shots.h"
 #include "gui/platform/layout_scale.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -95,30 +96,30 @@ TEST_F(GuiOptionalBlankett, ShowsTheDefaultHeaderWithItsFixedFieldsInBothLanguag
     EXPECT_TRUE(w->FrameIndata[3]->isEnabled());
     for (int i : {9, 19, 29}) EXPECT_FALSE(w->Multiline[i]->isVisibleTo(w->FrameBox[i])) << i;
     EXPECT_TRUE(w->Multiline[5]->isChecked());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_%1.png").arg(language)), "PNG", kShotQuality));
     w->SetVisiblity->click();
     EXPECT_TRUE(w->SetVisiblityFrame->isVisible());
     EXPECT_FALSE(w->FrameBoxVisible[0]->isEnabled());
     EXPECT_TRUE(w->FrameBoxVisible[3]->isEnabled());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_visibility_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_visibility_%1.png").arg(language)), "PNG", kShotQuality));
     w->setvisok->click();
     Press(w->FrameBox[4], Qt::RightButton);
     EXPECT_TRUE(w->IndataFrame->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_editor_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_editor_%1.png").arg(language)), "PNG", kShotQuality));
     w->HideEditor();
     w->FrameIndata[6]->setCurrentIndex(15);
     w->FrameIndata_Click(6);
     EXPECT_TRUE(w->INDATASELECTFRAME->isVisible());
     EXPECT_EQ(w->SelecedIndata->count(), 91);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_indata_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_indata_%1.png").arg(language)), "PNG", kShotQuality));
     w->ok1->click();
     Press(w->PrewievL, Qt::LeftButton);
     EXPECT_TRUE(w->Prew->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_preview_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_preview_%1.png").arg(language)), "PNG", kShotQuality));
     w->PrewOk->click();
     w->HelpMe->click();
     EXPECT_TRUE(w->HelpScreen->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_help_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionalBlankett_help_%1.png").arg(language)), "PNG", kShotQuality));
     w->HelpOk->click();
     w->cancel->click();
     Gone();

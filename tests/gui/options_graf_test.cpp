@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/init_program.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/graph_menu.h"
@@ -113,9 +114,9 @@ TEST_F(GuiOptionsGraf, TheEditorOpensItWithTheProjectsValuesInBothLanguages) {
     EXPECT_EQ(w->leaking->text().replace(',', '.'), "0.8");
     EXPECT_EQ(w->leakfakt->text().replace(',', '.'), "1.2");
     EXPECT_EQ(w->GridDrawThick->text(), "7");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionsGraf_building_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionsGraf_building_%1.png").arg(language)), "PNG", kShotQuality));
     w->Tabbs->setCurrentIndex(0);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionsGraf_graphic_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionsGraf_graphic_%1.png").arg(language)), "PNG", kShotQuality));
     w->cancel->click();
     Gone();
     EXPECT_TRUE(w.isNull());

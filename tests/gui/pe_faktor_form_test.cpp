@@ -1,6 +1,7 @@
 // The window of primary-energy factors on screen: it opens for a version with its values, typing
 // in a box (with the focus) ticks and unticks the box, and Ok stores and marks the project.
 #include "gui/regulation/pe_faktor_form.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,7 +71,7 @@ TEST_F(GuiPeFaktor, OpensForItsVersionWithTheStandardValues) {
   EXPECT_EQ(window->PE_Vikt_TB[3]->text(), "1.5");
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(window->grab().save(shots.filePath("PE_Faktor_Form.png")));
+  EXPECT_TRUE(window->grab().save(shots.filePath("PE_Faktor_Form.png"), "PNG", kShotQuality));
   window->close();
   Settle();
   EXPECT_TRUE(window.isNull());

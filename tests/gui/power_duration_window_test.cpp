@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
@@ -99,7 +100,7 @@ TEST_F(GuiPowerDuration, TheFirstOpeningShowsTheYearsHeatingCurve) {
       if (w->Series().Total(t) > 0) hours += runTables().Kv_EffectiveHours.at(0, t);
     EXPECT_NEAR(c.points[static_cast<std::size_t>(c.CurvePoints)].hours, hours, 0.5);
     for (int k = 2; k <= c.CurvePoints; ++k) EXPECT_GE(c.points[k].power, c.points[k - 1].power) << k;
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("DurationOfPower_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("DurationOfPower_%1.png").arg(language)), "PNG", kShotQuality));
     w->Cancel->click();
     QApplication::processEvents();
   }

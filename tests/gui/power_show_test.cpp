@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "envelope_window_fixture.h"
 #include "gui/app/grunden.h"
@@ -141,7 +142,7 @@ TEST_F(PowerShowWindow, OneUserDayShowsTheRunsPeaksInTheNarrowWindowInBothLangua
     EXPECT_EQ(w->width(), LayoutPixels(7965, w));
     EXPECT_EQ(w->height(), LayoutPixels(3125, w));
     EXPECT_FALSE(w->UnitRows->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Power_show_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Power_show_%1.png").arg(language)), "PNG", kShotQuality));
     // Read-only and modeless: the main window stays usable, and the window closes with its frame.
     EXPECT_FALSE(w->isModal());
     QPointer<Power_show> window = w;
@@ -210,7 +211,7 @@ TEST_F(PowerShowWindow, WeekdaysAndHolidaysFillTheWideWindowAndSevenUnitsScroll)
     QLabel* last = w->CellLabel(28, 1);
     const QPoint inView = last->mapTo(w->UnitRows->viewport(), QPoint(0, last->height()));
     EXPECT_LE(inView.y(), w->UnitRows->viewport()->height());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Power_show_split_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Power_show_split_%1.png").arg(language)), "PNG", kShotQuality));
     QPointer<Power_show> window = w;
     w->close();
     EXPECT_TRUE(Gone(window));

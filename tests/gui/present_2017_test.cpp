@@ -3,6 +3,7 @@
 // form with its start panel in both languages, its controls at their places, the hover colours,
 // and presses that must not unload the form while the start still waits in it.
 #include "gui/app/present_2017.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -172,7 +173,7 @@ TEST_F(GuiStartForm, TheResultWindowShowsTheOfficesResultAsEnergyBarsAndFigures)
   }
   const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
   QDir().mkpath(shots);
-  LoadedGrunden()->grab().save(shots + "/Start_office_result_window.png");
+  LoadedGrunden()->grab().save(shots + "/Start_office_result_window.png", "PNG", kShotQuality);
 
   runDriverLinks() = driver;
   diagramPaneSurfaces() = panes;
@@ -201,7 +202,7 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
     std::string shutDown, instruction, names[3], caption, released, restore;
     Present_2017* form = Start(
         [&](Present_2017& f) {
-          EXPECT_TRUE(f.grab().save(shots.filePath(QString("Present_2017_%1.png").arg(language.name))));
+          EXPECT_TRUE(f.grab().save(shots.filePath(QString("Present_2017_%1.png").arg(language.name)), "PNG", kShotQuality));
           shutDown = f.ShutDown->text().toStdString();
           instruction = f.DERST[0]->text().toStdString();
           for (int i = 0; i < 3; ++i) names[i] = f.TextIn[i]->text().toStdString();

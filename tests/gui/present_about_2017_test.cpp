@@ -1,6 +1,7 @@
 // The about box: its three version forms, its controls at their places, the language texts, the
 // version-check option, the ways of closing it and Help > About.
 #include "gui/app/present_about_2017.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -126,7 +127,7 @@ TEST_F(GuiAboutBox, TheThreeVersionFormsInBothLanguages) {
       EXPECT_EQ(box->Label2->text().toStdString(),
                 std::string(language.file) == "english" ? "The QN7 website" : "QN7:s hemsida");
       EXPECT_TRUE(box->grab().save(
-          shots.filePath(QString("Present_about_2017_%1_%2.png").arg(language.file, c.picture))));
+          shots.filePath(QString("Present_about_2017_%1_%2.png").arg(language.file, c.picture)), "PNG", kShotQuality));
       box->Unload();
       Settle();
       EXPECT_TRUE(box.isNull());

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "runtime/locale_signs.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "dialogs/regulation/energy_use_sheet.h"
@@ -108,7 +109,7 @@ TEST_F(GuiOlderRegulationSheet, MainWindowCommandOpensItForVersion22WithTheCheck
   {
     const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
     QDir().mkpath(folder);
-    sheet->grab().save(folder + "/BBRText13.png");
+    sheet->grab().save(folder + "/BBRText13.png", "PNG", kShotQuality);
   }
 
   // Scrolling moves the sheet and the buttons under it.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "common/app_state.h"
 #include "dialogs/printing/report_generate.h"
 #include "gui/app/grunden.h"
@@ -74,7 +75,7 @@ TEST_F(GuiReportGraphs, AnEntryIsAddedEditedAndDeletedOnTheWindow) {
   ClickRow(g->Graphlist, 0);
   EXPECT_TRUE(g->GraphOk->isEnabled());
   Type(g->MyName, "[Energidiagram]");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_graph_sv.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_graph_sv.png"), "PNG", kShotQuality));
   g->GraphOk->click();
   EXPECT_FALSE(g->GraphSelectPanel->isVisible());
   EXPECT_FALSE(w->Hide_all->isVisible());
@@ -167,9 +168,9 @@ TEST_F(GuiReportGraphs, TheGraphOverlayInEnglish) {
   ASSERT_TRUE(g->GraphSelectPanel->isVisible());
   EXPECT_EQ(g->Label6->text(), "Select one of this graphs");
   EXPECT_EQ(g->MyName->text(), "Set your own name");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_graph_en.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_graph_en.png"), "PNG", kShotQuality));
   g->GraphCancel->click();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_diagrams_en.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_diagrams_en.png"), "PNG", kShotQuality));
   // Edit with no entry chosen says so.
   g->GraphEdit->click();
   EXPECT_EQ(boxes.Prompts().back(), "You must first select a graph");

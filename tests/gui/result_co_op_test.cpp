@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/batch/co_run_setup.h"
+#include "gui/shots.h"
 #include "gui/economy/batch_window.h"
 
 #include <cmath>
@@ -445,7 +446,7 @@ TEST_F(GuiResultCoOp, ScreenshotsInBothLanguages) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->MNUCopy->text(), Text(48));
     EXPECT_EQ(w->MNUNewRun->text(), Text(3225));
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString("ResultCoOp_%1.png").arg(language))));
+    ASSERT_TRUE(w->grab().save(Shots().filePath(QString("ResultCoOp_%1.png").arg(language)), "PNG", kShotQuality));
     QPointer<ResultCoOp> gone(w);
     w->Cancel->click();
     EXPECT_TRUE(Gone(gone));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "envelope_window_fixture.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/loads/schedules/schema_viewer.h"
@@ -130,7 +131,7 @@ TEST_F(SchemaViewerWindow, OpensFromTheMenuInBothLanguagesListingTheProjectsSche
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(main_->isEnabled());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Schema_Viewer_%1.png").arg(l.name))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Schema_Viewer_%1.png").arg(l.name)), "PNG", kShotQuality));
 
     // A selected line shows both buttons; the editor's window is not there yet.
     Select(w, 2);
@@ -138,7 +139,7 @@ TEST_F(SchemaViewerWindow, OpensFromTheMenuInBothLanguagesListingTheProjectsSche
     EXPECT_TRUE(w->Delete_->isVisible());
     EXPECT_FALSE(w->View_->isEnabled());
     EXPECT_EQ(w->View_->toolTip(), Text(9780));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Schema_Viewer_selected_%1.png").arg(l.name))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Schema_Viewer_selected_%1.png").arg(l.name)), "PNG", kShotQuality));
 
     QPointer<Schema_Viewer> window = w;
     w->Avbryt->click();

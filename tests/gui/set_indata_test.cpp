@@ -3,6 +3,7 @@
 // open internal-loads window, the standard user data applied, what closing runs and remembers, and
 // its tabs in both languages.
 #include "gui/dialogs/common/set_indata.h"
+#include "gui/shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,7 +114,7 @@ TEST_F(GuiSetIndata, TheFlatsGiveThePersonHeatOfTheHouseAndPerSquareMetre) {
     TranslateForm(w, "en");
     for (int t = 0; t <= 6; ++t) {
       w->TabMenu->setCurrentIndex(t);
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_indata_tab%1_%2.png").arg(t).arg(language))));
+      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_indata_tab%1_%2.png").arg(t).arg(language)), "PNG", kShotQuality));
     }
   }
 }

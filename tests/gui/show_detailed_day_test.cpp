@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/platform/qt_chart_control.h"
+#include "gui/shots.h"
 #include "gui/results/figures/show_detailed_day.h"
 #include "gui/event_wait.h"
 #include "model/run/run_tables.h"
@@ -88,7 +89,7 @@ TEST_F(GuiShowDetailedDay, ThePartOfDayOptionsRedrawTheSeriesAndAPointOpensTheSi
   EXPECT_EQ(window->DataT[0]->text(), QStringLiteral("Totalt"));
   const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
   QDir().mkpath(shots);
-  EXPECT_TRUE(window->grab().save(shots + "/ShowDetailedDay_svenska.png"));
+  EXPECT_TRUE(window->grab().save(shots + "/ShowDetailedDay_svenska.png", "PNG", kShotQuality));
   window->EnergyBalanceChart->Fire(ChartEvent{.kind = ChartEvent::Kind::SeriesSelected, .series = 2});
   EXPECT_FALSE(window->TableBack->isVisible());
   EXPECT_TRUE(window->Text1->text().isEmpty());

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "calc/run_driver.h"
+#include "gui/shots.h"
 #include "gui/dialogs/loads/hot_water_ii_form.h"
 #include "gui/modal_driver.h"
 #include "gui/platform/window_registry.h"
@@ -104,7 +105,7 @@ TEST_F(GuiShowHotwaterenergy, TheDetailedResultButtonShowsTheFilledTable) {
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
   table->adjustSize();
-  EXPECT_TRUE(table->grab().save(shots.filePath("ShowHotwaterenergy.png")));
+  EXPECT_TRUE(table->grab().save(shots.filePath("ShowHotwaterenergy.png"), "PNG", kShotQuality));
   // A wrong index is told and writes nothing.
   boxes.Clear();
   table->SetData(0, 3, 0, 0, 1, 2.0);

@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/canvas_widget.h"
@@ -99,7 +100,7 @@ TEST_F(GuiShowPattern, TheMenuItemDrawsTheCourseOfAClass) {
     EXPECT_EQ(LinesOf(w->Graf, 0xFF0000), 1);
     EXPECT_GE(LinesOf(w->Graf, 0), 2);  // at least the two mean lines
     EXPECT_FALSE(w->nrtex[0]->text().isEmpty());
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString("ShowPattern_%1.png").arg(language))));
+    ASSERT_TRUE(w->grab().save(Shots().filePath(QString("ShowPattern_%1.png").arg(language)), "PNG", kShotQuality));
 
     // A real outdoor temperature finds a class, whose temperature is a multiple of 0.5.
     w->Qtemp->setText(QStringLiteral("5"));

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/init_program.h"
+#include "gui/shots.h"
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
@@ -103,7 +104,7 @@ class GuiSmallTools : public test::StateTest {
     return shots;
   }
   static void Save(QWidget* window, const QString& name) {
-    EXPECT_TRUE(window->grab().save(Shots().filePath(name + ".png"))) << name.toStdString();
+    EXPECT_TRUE(window->grab().save(Shots().filePath(name + ".png"), "PNG", kShotQuality)) << name.toStdString();
   }
   // Types the text into the box key by key, as the user does.
   static void Type(QWidget* box, const QString& text) {

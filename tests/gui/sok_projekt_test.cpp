@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/storage_link_services.h"
+#include "gui/shots.h"
 #include "common/app_state.h"
 #include "gui/common/drive_dir_file_lists.h"
 #include "gui/dialogs/common/sok_projekt.h"
@@ -98,7 +99,7 @@ TEST_F(GuiSokProjekt, PreviewsLeaveTheOpenProjectAsItWas) {
     EXPECT_EQ(window->beskriv[4]->text().toStdString(), "");
     EXPECT_EQ(window->ClimateFilename->text(), "37405");
     EXPECT_EQ(window->Actklimatort->text().toStdString(), "Göteborg");
-    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("SokProjekt_%1.png").arg(language))));
+    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("SokProjekt_%1.png").arg(language)), "PNG", kShotQuality));
 
     // Every file, then the project files again.
     window->PatternIsAll->click();

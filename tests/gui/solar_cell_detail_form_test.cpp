@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "calc/solarcells/solar_cell_calc.h"
+#include "gui/shots.h"
 #include "dialogs/supply/solar_cell_detail.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/supply/solar_cell_detail_form.h"
@@ -123,7 +124,7 @@ TEST_F(GuiSolarCellDetailForm, TheDayViewShowsTheSunnyHourAndTypedPrioritiesReac
   EXPECT_EQ(w->View().ScaleStepUsed(), 11);
   // Only noon has sun: one solar box; none on the 16th.
   EXPECT_EQ(SolarBoxes(w), 1);
-  EXPECT_TRUE(w->grab().save(Shots().filePath("SolarCell_ShowDetail_Form_svenska.png")));
+  EXPECT_TRUE(w->grab().save(Shots().filePath("SolarCell_ShowDetail_Form_svenska.png"), "PNG", kShotQuality));
   Choose(w->DaySelect_Combo, 16);
   EXPECT_EQ(SolarBoxes(w), 0);
   Choose(w->DaySelect_Combo, 15);
@@ -181,7 +182,7 @@ TEST_F(GuiSolarCellDetailForm, InEnglishTooAndAUnitWithoutElectricityHidesTheHea
   EXPECT_TRUE(w->CP[11]->isHidden());
   EXPECT_EQ(w->CP_Label[1]->text().toStdString(), "The unit needs no electricity!");
   EXPECT_FALSE(w->CP[8]->isHidden());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("SolarCell_ShowDetail_Form_english.png")));
+  EXPECT_TRUE(w->grab().save(Shots().filePath("SolarCell_ShowDetail_Form_english.png"), "PNG", kShotQuality));
   // A second opening brings the same window forward.
   EXPECT_EQ(SolarCell_ShowDetail_Form::ShowModeless(), w.data());
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "dialogs/supply/solar_cell_export_production.h"
+#include "gui/shots.h"
 #include "gui/dialogs/supply/solar_cell_export_production_form.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/event_wait.h"
@@ -65,7 +66,7 @@ TEST_F(GuiExportProduction, ATextFileOfTheChosenUnitAndTheChoicesKept) {
   ASSERT_EQ(w->Unit_Combo->count(), supply.NrOfUnits + 1);
   EXPECT_EQ(w->Unit_Combo->itemText(0).toStdString(), "Summa produktion");
   EXPECT_TRUE(w->ExportType[0]->isChecked());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("ExportProduction_Form_svenska.png")));
+  EXPECT_TRUE(w->grab().save(Shots().filePath("ExportProduction_Form_svenska.png"), "PNG", kShotQuality));
 
   // Bought fuel per m2 into a text file, unit 1.
   w->ExportType[1]->click();
@@ -117,7 +118,7 @@ TEST_F(GuiExportProduction, AStoredUnitBeyondTheListStartsFromTheSumInEnglishToo
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(w->Unit_Combo->currentIndex(), 0);
   EXPECT_EQ(w->Cancel->text().toStdString(), "Cancel");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("ExportProduction_Form_english.png")));
+  EXPECT_TRUE(w->grab().save(Shots().filePath("ExportProduction_Form_english.png"), "PNG", kShotQuality));
 }
 
 }  // namespace

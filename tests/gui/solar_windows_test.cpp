@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/result_output_link_install.h"
+#include "gui/shots.h"
 #include "app/menu_commands.h"
 #include "common/app_state.h"
 #include "gui/common/translate_form.h"
@@ -69,7 +70,7 @@ class GuiSolarWindows : public test::SummaryWindowTest {
       LoadLanguage(language);
       TranslateForm(w);
       QApplication::processEvents();
-      EXPECT_TRUE(w->grab().save(test::EnvelopeWindowTest::Shots().filePath(QString("%1_%2.png").arg(name, language))));
+      EXPECT_TRUE(w->grab().save(test::EnvelopeWindowTest::Shots().filePath(QString("%1_%2.png").arg(name, language)), "PNG", kShotQuality));
     }
   }
   // The box's whole text replaced by one typed change, as a paste does.

@@ -3,6 +3,7 @@
 // handing the table to SourcePowerTable() and the heat supply dialog's picture shown anew, Cancel
 // handing nothing, the older window's button wired alike, and screenshots in both languages.
 #include "gui/dialogs/supply/source_power_window.h"
+#include "gui/shots.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -112,7 +113,7 @@ class GuiSourcePowerWindow : public OfficeWindowTest {
     }
   }
   static void Shot(QWidget* w, const std::string& name) {
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString(name + ".png"))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString(name + ".png")), "PNG", kShotQuality));
   }
 };
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "gui/shots.h"
 #include "common/program_end.h"
 #include "gui/app/app_main.h"
 #include "gui/app/first_window.h"
@@ -430,7 +431,7 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
       const auto views = [&, main, res] {
         const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
         QDir().mkpath(shots);
-        main->grab().save(shots + "/start_road_" + QString::fromLatin1(GetParam().name) + "_results.png");
+        main->grab().save(shots + "/start_road_" + QString::fromLatin1(GetParam().name) + "_results.png", "PNG", kShotQuality);
         auto* power = main->findChild<QAction*>(QStringLiteral("MNUDispPower"));
         if (power != nullptr && power->isEnabled()) {
           power->trigger();

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "app/project_activation.h"
 #include "dialogs/supply/heat_supply_dialog.h"
 #include "dialogs/supply/tariff_editor_links.h"
@@ -100,11 +101,11 @@ class GuiTariffWindows : public test::OfficeWindowTest {
   // The window photographed in Swedish and then in English, Swedish again afterwards.
   static void ShotsOf(QWidget* w, const QString& name) {
     QApplication::processEvents();
-    w->grab().save(Shots().filePath(name + "_sv.png"));
+    w->grab().save(Shots().filePath(name + "_sv.png"), "PNG", kShotQuality);
     LoadLanguage("english");
     TranslateForm(w);
     QApplication::processEvents();
-    w->grab().save(Shots().filePath(name + "_en.png"));
+    w->grab().save(Shots().filePath(name + "_en.png"), "PNG", kShotQuality);
     LoadLanguage("svenska");
     TranslateForm(w);
   }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_backup.h"
 #include "gui/economy/measure_editor.h"
 #include "gui/economy/total_simple.h"
@@ -152,7 +153,7 @@ TEST_F(GuiTestFunctionForm, NumberedCaptionsShowTheirTextAndDisabledEntriesSaySo
       EXPECT_TRUE(b->toolTip().isEmpty()) << i;
     }
   }
-  ASSERT_TRUE(w->grab().save(Shots().filePath("TestFunctionForm_sv.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("TestFunctionForm_sv.png"), "PNG", kShotQuality));
   // A second command brings the same window forward.
   EXPECT_TRUE(RunMenuCommand("MNU_TESTNEW"));
   EXPECT_EQ(TestFunctionForm::Loaded(), w);
@@ -392,7 +393,7 @@ TEST_F(GuiTestFunctionForm, English) {
   EXPECT_EQ(w->Meny[38]->text(), "Climate control version 2017");
   EXPECT_EQ(w->StoredCaption(38), "Klimatcvontrplversion 2017");
   EXPECT_EQ(w->makea->text(), "Convert lists");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("TestFunctionForm_en.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("TestFunctionForm_en.png"), "PNG", kShotQuality));
 }
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "calc/diagram_pane.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/export/export_settings_form.h"
@@ -982,9 +983,7 @@ class FitRun {
     EXPECT_FALSE(window->size().isEmpty()) << window->objectName().toStdString();
     ++checked_;
     QString file = QString::fromUtf8(entry_).replace(QLatin1Char(' '), QLatin1Char('_'));
-    // zlib's fastest level (quality 80 maps to 1): these pictures are read by people and copied
-    // into the manual, not shipped, and it halves zlib's share of this test.
-    window->grab().save(QString("%1/%2_%3.png").arg(shots, file, QString::fromLatin1(language_)), "PNG", 80);
+    window->grab().save(QString("%1/%2_%3.png").arg(shots, file, QString::fromLatin1(language_)), "PNG", kShotQuality);
     if (!English()) {
       SwedishCaptions()[QString::fromUtf8(entry_)] = ShownCaptions(window);
       // A Swedish window writes its numbers with the decimal comma.

@@ -5,6 +5,7 @@
 // bridge window still works on it), nothing written into the project; screenshots in both
 // languages.
 #include "gui/dialogs/building/thermal_bridge_forms.h"
+#include "gui/shots.h"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +232,7 @@ TEST_F(GuiThermalBridgeForms, ScreenshotsInBothLanguages) {
               english ? "Thermal resistance of the thermal bridge" : "Termisk resistans för köldbrygga");
     EXPECT_EQ(wall->TB_List->item(0)->text().toStdString(), english ? "New thermal bridge" : "Ny köldbrygga");
     for (QWidget* w : {static_cast<QWidget*>(wall), static_cast<QWidget*>(one), static_cast<QWidget*>(types)})
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_%2.png").arg(w->objectName(), language))));
+      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_%2.png").arg(w->objectName(), language)), "PNG", kShotQuality));
   }
 }
 

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "gui/shots.h"
 #include "dialogs/economy/total_analys_links.h"
 #include "economy/measures/analysis_files.h"
 #include "economy/measures/presets.h"
@@ -615,20 +616,20 @@ TEST_F(GuiTotalAnalysPanels, ThePanelsAndDialogsArePhotographedInBothLanguages) 
     TotalAnalys* w = OpenFromTheMenu();
     ASSERT_NE(w, nullptr);
     w->LifeTime_Command->click();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Brukstider_" + suffix + ".png")));
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Brukstider_" + suffix + ".png"), "PNG", kShotQuality));
     w->Priser_Command->click();
     w->Taxesystem_Check[2]->click();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Priser_" + suffix + ".png")));
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Priser_" + suffix + ".png"), "PNG", kShotQuality));
     w->PriceCancel->click();
     w->Sort->click();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Sortera_" + suffix + ".png")));
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Sortera_" + suffix + ".png"), "PNG", kShotQuality));
     w->CommandCancel->click();
     w->MNUAdminFavorits->trigger();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Favoriter_" + suffix + ".png")));
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Favoriter_" + suffix + ".png"), "PNG", kShotQuality));
     w->AdminFavoritsClose->click();
     auto* add = new TotalAnalysAddBrukstid(w->My_TotalAnalysVärde(), w);
     add->show();
-    EXPECT_TRUE(add->grab().save(shots.filePath("TotalAnalysAddBrukstid_" + suffix + ".png")));
+    EXPECT_TRUE(add->grab().save(shots.filePath("TotalAnalysAddBrukstid_" + suffix + ".png"), "PNG", kShotQuality));
     delete add;
     QPointer<TotalAnalys> window = w;
     w->Cancel->click();
@@ -639,10 +640,10 @@ TEST_F(GuiTotalAnalysPanels, ThePanelsAndDialogsArePhotographedInBothLanguages) 
     delete reset;
     reset = TotalAnalys_Reset::ShowModeless(true);
     EXPECT_TRUE(reset->ValAvByggnadDo[1]->isVisibleTo(reset));
-    EXPECT_TRUE(reset->grab().save(shots.filePath("TotalAnalys_Reset_" + suffix + ".png")));
+    EXPECT_TRUE(reset->grab().save(shots.filePath("TotalAnalys_Reset_" + suffix + ".png"), "PNG", kShotQuality));
     reset->ValAvByggnadDo[2]->click();
     EXPECT_TRUE(reset->AllaÅtgärder->isVisible());
-    EXPECT_TRUE(reset->grab().save(shots.filePath("TotalAnalys_Reset_Delatgardad_" + suffix + ".png")));
+    EXPECT_TRUE(reset->grab().save(shots.filePath("TotalAnalys_Reset_Delatgardad_" + suffix + ".png"), "PNG", kShotQuality));
     delete reset;
   }
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "app/result_output_link_install.h"
 #include "dialogs/economy/total_analys_links.h"
 #include "economy/measures/analysis_report.h"
@@ -136,7 +137,7 @@ TEST_F(GuiTotalAnalysResult, ARunOpensTheResultWithTheEnginesStepsAndThreeDiagra
     const QString suffix = QString::fromUtf8(language);
     for (int tab = 0; tab < 3; ++tab) {
       r->SSTab->setCurrentIndex(tab);
-      EXPECT_TRUE(r->grab().save(shots.filePath(QString("TotalAnalysResultat_%1_%2.png").arg(tab).arg(suffix))));
+      EXPECT_TRUE(r->grab().save(shots.filePath(QString("TotalAnalysResultat_%1_%2.png").arg(tab).arg(suffix)), "PNG", kShotQuality));
     }
     TotalAnalysResultat::Unload();
     delete TotalAnalys::Loaded();
@@ -313,7 +314,7 @@ TEST_F(GuiTotalAnalysResult, ThePreviewTheWorkbookAndTheMeasureToolFileShowTheRu
   EXPECT_EQ(out->Object_PreView_ExcelLabel(2, 1)->text().toStdString(), "1");
   EXPECT_EQ(out->Object_PreView_ExcelLabel(2, 4)->text().toStdString(), "1000");
   EXPECT_EQ(out->Object_PreView_ExcelLabel(3, 4)->text().toStdString(), "3000");
-  EXPECT_TRUE(out->PreView_Excel->grab().save(Shots().filePath("TotalAnalys_PreView_Excel.png")));
+  EXPECT_TRUE(out->PreView_Excel->grab().save(Shots().filePath("TotalAnalys_PreView_Excel.png"), "PNG", kShotQuality));
   const auto click = [](QWidget* w) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);

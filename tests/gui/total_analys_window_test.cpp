@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "dialogs/economy/total_analys_links.h"
+#include "gui/shots.h"
 #include "gui/app/grunden.h"
 #include "gui/economy/economy_commands.h"
 #include "gui/economy/measure_editor.h"
@@ -113,12 +114,12 @@ TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages
     EXPECT_TRUE(w->Clone_Command->isVisibleTo(w));
     const QDir shots = Shots();
     const QString suffix = QString::fromUtf8(language);
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_" + suffix + ".png")));
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_" + suffix + ".png"), "PNG", kShotQuality));
     w->ShowOptions();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Options_" + suffix + ".png")));
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Options_" + suffix + ".png"), "PNG", kShotQuality));
     w->Options->hide();
     w->ShowRunPanel();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_RunIndikator_" + suffix + ".png")));
+    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_RunIndikator_" + suffix + ".png"), "PNG", kShotQuality));
     w->RunIndikator->hide();
     QPointer<TotalAnalys> window = w;
     w->Cancel->click();

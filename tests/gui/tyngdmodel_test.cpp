@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "common/app_state.h"
+#include "gui/shots.h"
 #include "gui/dialogs/building/tyngdmodel.h"
 #include "gui/platform/canvas_widget.h"
 #include "platform/canvas.h"
@@ -118,7 +119,7 @@ TEST_F(GuiTyngdmodel, ShowsTheModelWithItsSwedishTextsAndOneWindowOnly) {
   }
   EXPECT_TRUE(w->buildingdata[0]->isVisible());
   EXPECT_TRUE(w->buildingdata[1]->isVisible());
-  w->grab().save(Shots().filePath("Tyngdmodel_svenska.png"));
+  w->grab().save(Shots().filePath("Tyngdmodel_svenska.png"), "PNG", kShotQuality);
 
   // A second opening brings the loaded window forward.
   EXPECT_EQ(Tyngdmodel::ShowModeless(), w.data());
@@ -177,7 +178,7 @@ TEST_F(GuiTyngdmodel, EnglishTexts) {
   EXPECT_EQ(Std(w->Label5->text()), "24 hours");
   EXPECT_EQ(Std(w->ok->text()), "&OK");
   EXPECT_EQ(Std(w->Cancel->text()), "&Cancel");
-  w->grab().save(Shots().filePath("Tyngdmodel_english.png"));
+  w->grab().save(Shots().filePath("Tyngdmodel_english.png"), "PNG", kShotQuality);
 }
 
 }  // namespace tyngdmodel_window

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "gui/common/translate_form.h"
+#include "gui/shots.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/envelope_window_fixture.h"
@@ -115,7 +116,7 @@ TEST_F(GuiUValueSummaryPanel, ShowsThePendingSetInBothLanguages) {
     EXPECT_NE(Bv().Bv_Wall(0, 0), 123.5f);
 
     panel->show();
-    EXPECT_TRUE(panel->grab().save(Shots().filePath(QString("GraphicdataActive_%1.png").arg(language))));
+    EXPECT_TRUE(panel->grab().save(Shots().filePath(QString("GraphicdataActive_%1.png").arg(language)), "PNG", kShotQuality));
   }
 }
 

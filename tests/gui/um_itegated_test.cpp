@@ -4,6 +4,7 @@
 // the summary's OK, into the project; Cancel after Add, Delete on a scrolled list, the Exist
 // collapse, the side panels, and screenshots in both languages.
 #include "gui/dialogs/building/um_itegated.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -575,14 +576,14 @@ TEST_F(UmItegatedWindow, ScreenshotsInBothLanguages) {
     ASSERT_NE(w, nullptr);
     for (int tab = 0; tab < 3; ++tab) {
       w->VISNINGSDATA->setCurrentIndex(tab);
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("UmItegated_tab%1_%2.png").arg(tab).arg(language))));
+      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("UmItegated_tab%1_%2.png").arg(tab).arg(language)), "PNG", kShotQuality));
     }
     w->VISNINGSDATA->setCurrentIndex(1);
     w->families[kLinear].NrAdd->click();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("UmItegated_LengthSc_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("UmItegated_LengthSc_%1.png").arg(language)), "PNG", kShotQuality));
     w->panels[kLinear].PointCancel->click();
     w->Hints1->click();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("UmItegated_TypicalValues_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("UmItegated_TypicalValues_%1.png").arg(language)), "PNG", kShotQuality));
     w->Command1->click();
     if (std::string(language) == "english") {
       EXPECT_EQ(w->windowTitle(), "Thermal bridges");

@@ -3,6 +3,7 @@
 // texts in both languages, the message of a negative net area with every refresh, and its two
 // printouts each on one PDF page.
 #include "gui/dialogs/building/um_summary_tab.h"
+#include "gui/shots.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST_F(GuiUmSummaryTab, ShowsThePendingSetWithTheWorkingBridgesInBothLanguages) 
     EXPECT_EQ(set.Length_Bridge_Direction_UA(1), 0.0f);
 
     parent_->show();
-    EXPECT_TRUE(parent_->grab().save(Shots().filePath(QString("UmSummaryTab_%1.png").arg(language))));
+    EXPECT_TRUE(parent_->grab().save(Shots().filePath(QString("UmSummaryTab_%1.png").arg(language)), "PNG", kShotQuality));
   }
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "envelope_window_fixture.h"
+#include "gui/shots.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/dialogs/loads/user_2017_edit.h"
@@ -174,7 +175,7 @@ TEST_F(GuiUser2017Edit, EditedSwitchPointsAndValuesReachTheProjectThroughTheLoad
     QApplication::sendEvent(w, &activate);
     EXPECT_EQ(w->LPersonVärmeVal->text(), "80");
     EXPECT_FALSE(w->DIAGRAM->canvas().Ops().empty());
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("user_2017_edit_%1.png").arg(language))));
+    ASSERT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("user_2017_edit_%1.png").arg(language)), "PNG", kShotQuality));
 
     QPointer<user_2017_edit> gone(w);
     w->ok_knapp->click();

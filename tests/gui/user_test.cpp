@@ -2,6 +2,7 @@
 // type building: the grid shows the project's loads, a typed value reaches the project through
 // OK with two runs and a change stamp, Cancel stores nothing; screenshots in Swedish and English.
 #include "gui/dialogs/loads/user.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -90,7 +91,7 @@ TEST_F(GuiUser, TheMenuItemOpensTheGridOfTheProjectsLoadsAndOkStoresATypedValue)
   for (int j = 1; j <= 3; ++j) {
     EXPECT_FLOAT_EQ(Number(BoxOf(w, rows[j - 1], 0)), Lv().Lv_Load.at(1, j, 1, 1, 1)) << rows[j - 1];
   }
-  w->grab().save(Shots().filePath("user_sv.png"));
+  w->grab().save(Shots().filePath("user_sv.png"), "PNG", kShotQuality);
 
   // Machines in summer day and night 7 W/m²: the same value keeps every lighting question away.
   QLineEdit* day = BoxOf(w, "mvarde", 0);
@@ -113,7 +114,7 @@ TEST_F(GuiUser, CancelStoresNothing) {
   const Single before = Lv().Lv_Load.at(1, 3, 1, 1, 1);
   User* w = OpenFromMenu();
   ASSERT_NE(w, nullptr);
-  w->grab().save(Shots().filePath("user_en.png"));
+  w->grab().save(Shots().filePath("user_en.png"), "PNG", kShotQuality);
   TypeAndLeave(w, BoxOf(w, "mvarde", 0), "99");
   ButtonOf(w, "cancel_knapp")->click();
   QApplication::processEvents();
@@ -138,7 +139,7 @@ TEST_F(GuiUser, TheScheduleButtonOpensTheEditorWhoseOkComesBackToTheDialog) {
   tid->click();
   PowerSche* editor = Settled(PowerSche::Loaded());
   ASSERT_NE(editor, nullptr);
-  editor->grab().save(Shots().filePath("user_schedule_editor_sv.png"));
+  editor->grab().save(Shots().filePath("user_schedule_editor_sv.png"), "PNG", kShotQuality);
   editor->ok->click();
   Settle(w);
   EXPECT_EQ(PowerSche::Loaded(), nullptr);

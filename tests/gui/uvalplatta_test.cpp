@@ -20,6 +20,7 @@
 #include <string>
 
 #include "app/main_window_rules.h"
+#include "gui/shots.h"
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
@@ -424,10 +425,10 @@ TEST_F(SlabCalculatorWindow, ScreenshotsInSwedishAndEnglish) {
     LoadLanguage(language);
     Uvalplatta* w = FromMenu();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Uvalplatta_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Uvalplatta_%1.png").arg(language)), "PNG", kShotQuality));
     w->Rfinval[1]->click();
     EXPECT_EQ(w->Label27->text(), Text(3174));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Uvalplatta_ugiven_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Uvalplatta_ugiven_%1.png").arg(language)), "PNG", kShotQuality));
     QPointer<Uvalplatta> closing = w;
     w->cancel->click();
     EXPECT_TRUE(Gone(closing));

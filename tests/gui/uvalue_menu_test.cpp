@@ -23,6 +23,7 @@
 #include <string>
 
 #include "gui/dialogs/building/building_window_links.h"
+#include "gui/shots.h"
 #include "gui/dialogs/building/uvalue_menu.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/layout_scale.h"
@@ -533,7 +534,7 @@ TEST_F(GuiUvalueMenu, ScreenshotsInSwedishAndEnglish) {
   Type(Cell(w, "Namn_U_", 2), "Luftspalt");
   Type(Cell(w, "Ri_", 2), "0,17");
   w->Thermalbridge_Check->click();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("UvalueMenu_sv.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("UvalueMenu_sv.png"), "PNG", kShotQuality));
   QPointer<UvalueMenu> gone(w);
   w->Cancel->click();
   ASSERT_TRUE(Gone(gone));
@@ -554,7 +555,7 @@ TEST_F(GuiUvalueMenu, ScreenshotsInSwedishAndEnglish) {
   EXPECT_EQ(Find<QComboBox>(w, "LayerType_3")->itemText(2), "Layer of known U-value");
   Count(w, "4");
   w->Thermalbridge_Check->click();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("UvalueMenu_en.png")));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("UvalueMenu_en.png"), "PNG", kShotQuality));
 }
 
 TEST_F(GuiUvalueMenu, TheQuestionsAndTheFileFilterInEnglish) {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "calc/run_driver.h"
+#include "gui/shots.h"
 #include "common/app_state.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/dialogs/hvac/klimate_control.h"
@@ -201,7 +202,7 @@ TEST_F(GuiVCavAdvanced, Screenshots) {
       EXPECT_TRUE(named);
       QApplication::processEvents();
       EXPECT_TRUE(cav->grab().save(
-          Shots().filePath(QString("V_CAV_Advanced_kind%1_%2.png").arg(kind).arg(QString::fromLatin1(language)))));
+          Shots().filePath(QString("V_CAV_Advanced_kind%1_%2.png").arg(kind).arg(QString::fromLatin1(language))), "PNG", kShotQuality));
       Close();
     }
   }

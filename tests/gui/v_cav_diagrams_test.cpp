@@ -4,6 +4,7 @@
 // labels and curve following the boxes, and the print button greyed until its services are linked,
 // then printing the advanced panel's schematic; screenshots in Swedish and English.
 #include "app/result_output_link_install.h"
+#include "gui/shots.h"
 #include "gui/dialogs/hvac/v_cav.h"
 
 #include <QApplication>
@@ -126,7 +127,7 @@ TEST_F(GuiVCavDiagrams, TheLowSpeedFlowAndTheNightOptionsFollowTheBoxes) {
     // Shown, the dialog activates and draws the working set's flows again.
     cav->show();
     QApplication::processEvents();
-    EXPECT_TRUE(cav->grab().save(Shots().filePath(QString("V_CAV_diagrams_%1.png").arg(language))));
+    EXPECT_TRUE(cav->grab().save(Shots().filePath(QString("V_CAV_diagrams_%1.png").arg(language)), "PNG", kShotQuality));
     cav->Cancel[0]->click();
     delete KlimateControl::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -165,7 +166,7 @@ TEST_F(GuiVCavDiagrams, TheLeakageFrameFollowsItsBoxes) {
     Bv().Bv_Totalyta = 250;
     cav->show();
     QApplication::processEvents();
-    EXPECT_TRUE(cav->Control("Frame1")->grab().save(Shots().filePath(QString("V_CAV_leakage_%1.png").arg(language))));
+    EXPECT_TRUE(cav->Control("Frame1")->grab().save(Shots().filePath(QString("V_CAV_leakage_%1.png").arg(language)), "PNG", kShotQuality));
     cav->Cancel[0]->click();
     delete KlimateControl::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

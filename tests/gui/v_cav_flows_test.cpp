@@ -22,6 +22,7 @@
 #include <variant>
 
 #include "calc/air_flow_units.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
@@ -168,7 +169,7 @@ TEST_F(GuiVCavFlows, TheSupportVentilationFrameFollowsItsCheckBox) {
   Focus(cav->HygNightExc[1]);
   cav->HygNightExc[1]->setText("0,4");
   EXPECT_EQ(FlowsStd(cav->invalueHygNight[1]->text()), "0,4");
-  EXPECT_TRUE(cav->grab().save(Shot("V_CAV_support_ventilation_svenska.png")));
+  EXPECT_TRUE(cav->grab().save(Shot("V_CAV_support_ventilation_svenska.png"), "PNG", kShotQuality));
   cav->HygienExist->click();
   EXPECT_TRUE(cav->STVENT->isHidden());
   EXPECT_EQ(FlowsStd(cav->HygNightExc[1]->text()), "0,4");
@@ -212,7 +213,7 @@ TEST_F(GuiVCavFlows, TheTemperatureControlledFlowOptionsAndTheirPanel) {
     EXPECT_EQ(FlowsStd(qobject_cast<QLabel*>(cav->Control("InfoText"))->text()), popt().Language().Strings(9553));
     cav->show();
     QApplication::processEvents();
-    EXPECT_TRUE(cav->grab().save(Shot(QString("V_CAV_temperature_flow_panel_%1.png").arg(QString::fromLatin1(language)))));
+    EXPECT_TRUE(cav->grab().save(Shot(QString("V_CAV_temperature_flow_panel_%1.png").arg(QString::fromLatin1(language))), "PNG", kShotQuality));
     cav->MoreFlowWinter->click();
     EXPECT_FLOAT_EQ(cav->State.SpecialVal.at(1, 4), 5.0f);
     EXPECT_FLOAT_EQ(cav->State.SpecialVal.at(1, 5), 15.0f);

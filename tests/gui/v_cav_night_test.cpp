@@ -21,6 +21,7 @@
 #include <string>
 
 #include "calc/run_driver.h"
+#include "gui/shots.h"
 #include "common/app_state.h"
 #include "dialogs/hvac/v_cav_fields.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
@@ -93,7 +94,7 @@ TEST_F(GuiVCavNight, LookShowsTheTemperatureRisePanelWithTheDialogsFlows) {
     EXPECT_NEAR(NightNumber(cav->ViewTemp->ViewTempTemp[0]->text()), 1.645, 0.0005);
     QApplication::processEvents();
     EXPECT_TRUE(cav->grab().save(
-        Shots().filePath(QString("V_CAV_ViewTemp_%1.png").arg(QString::fromLatin1(language)))));
+        Shots().filePath(QString("V_CAV_ViewTemp_%1.png").arg(QString::fromLatin1(language))), "PNG", kShotQuality));
     cav->ViewTemp->ViewTempCancel->click();
     EXPECT_TRUE(cav->ViewTemp->isHidden());
     Close();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/main_window_rules.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/dialogs/hvac/v_cav_sfp.h"
@@ -321,12 +322,12 @@ TEST_F(GuiVCavSfp, ScreenshotsInSwedishAndEnglish) {
     QPointer<V_CAV_SFP_12> newer = V_CAV_SFP_12::Show(o);
     ASSERT_FALSE(newer.isNull());
     Type(newer->TestFlöde, "0.5");
-    EXPECT_TRUE(newer->grab().save(Shots().filePath(QString("V_CAV_SFP_12_%1.png").arg(language))));
+    EXPECT_TRUE(newer->grab().save(Shots().filePath(QString("V_CAV_SFP_12_%1.png").arg(language)), "PNG", kShotQuality));
     newer->Old->click();
     QPointer<V_CAV_SFP> older = V_CAV_SFP::Loaded();
     ASSERT_FALSE(older.isNull());
     Type(older->TestFlöde, "0.5");
-    EXPECT_TRUE(older->grab().save(Shots().filePath(QString("V_CAV_SFP_%1.png").arg(language))));
+    EXPECT_TRUE(older->grab().save(Shots().filePath(QString("V_CAV_SFP_%1.png").arg(language)), "PNG", kShotQuality));
     // Both dialogs speak the program's language.
     const bool english = std::string(language) == "english";
     EXPECT_EQ(newer->TestFrame->title().toStdString(), english ? "Try the SFP of a flow" : "Prova SFP för ett visst flöde");

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "calc/run_driver.h"
+#include "gui/shots.h"
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
 #include "dialogs/hvac/v_cav_fields.h"
@@ -117,10 +118,10 @@ TEST_F(GuiVCavSmall, TheExamplePanelInSwedishAndEnglish) {
     QPointer<V_CAV> cav = OpenFor(1);
     ASSERT_FALSE(cav.isNull());
     EXPECT_FALSE(cav->SeFrame->isHidden());
-    EXPECT_TRUE(cav->grab().save(Shots().filePath(QString("V_CAV_small_%1.png").arg(language))));
+    EXPECT_TRUE(cav->grab().save(Shots().filePath(QString("V_CAV_small_%1.png").arg(language)), "PNG", kShotQuality));
     Help(cav, 29)->click();
     EXPECT_EQ(cav->Beskrfan[3]->text().toStdString(), popt().Language().Strings(9622));
-    EXPECT_TRUE(cav->grab().save(Shots().filePath(QString("V_CAV_examples_%1.png").arg(language))));
+    EXPECT_TRUE(cav->grab().save(Shots().filePath(QString("V_CAV_examples_%1.png").arg(language)), "PNG", kShotQuality));
     cav->close();
     delete cav;
     delete opener_;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calc/run_driver.h"
+#include "gui/shots.h"
 #include "common/app_state.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/dialogs/hvac/klimate_control.h"
@@ -137,7 +138,7 @@ class VCavWindowTest : public StateTest {
   static void Shot(QWidget* w, const QString& name) {
     w->show();
     QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(name + ".png")));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(name + ".png"), "PNG", kShotQuality));
   }
 
   ScratchFolder folder_;

@@ -3,6 +3,7 @@
 // the opener greyed while it is open, activation on each return, Cancel storing nothing;
 // screenshots in Swedish and English.
 #include "gui/dialogs/hvac/v_cav.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,7 +101,7 @@ TEST_F(GuiVCav, EachKindOpensFromTheClimateDialogWithTheWorkingValues) {
       cav->show();
       QApplication::processEvents();
       EXPECT_TRUE(cav->grab().save(
-          Shots().filePath(QString("V_CAV_kind%1_%2.png").arg(kind).arg(QString::fromLatin1(language)))));
+          Shots().filePath(QString("V_CAV_kind%1_%2.png").arg(kind).arg(QString::fromLatin1(language))), "PNG", kShotQuality));
       cav->Cancel[0]->click();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       EXPECT_TRUE(cav.isNull());

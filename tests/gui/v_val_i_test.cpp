@@ -5,6 +5,7 @@
 // the dialog's names and kinds; the window side the dialog works through; screenshots in Swedish
 // and English. The tests marked so need the dialog's handlers and skip while they are empty.
 #include "gui/dialogs/hvac/v_val_i.h"
+#include "gui/shots.h"
 #include "gui/dialogs/hvac/v_val_ii.h"
 
 #include <QAction>
@@ -390,7 +391,7 @@ TEST_F(GuiVValI, TheWindowInSwedishAndEnglish) {
     EXPECT_LE(w->minimumSizeHint().width(), w->width());
     EXPECT_LE(w->minimumSizeHint().height(), w->height());
     QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("V_VAL_I_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("V_VAL_I_%1.png").arg(language)), "PNG", kShotQuality));
     w->close();
     ASSERT_FALSE(Gone(w));
     delete w.data();

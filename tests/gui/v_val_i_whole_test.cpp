@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "gui/shots.h"
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/dialogs/hvac/v_val_i.h"
 #include "gui/dialogs/hvac/v_val_ii.h"
@@ -228,7 +229,7 @@ TEST_F(GuiVValIWhole, ScreenshotsFilledFromTheOffice) {
     ASSERT_NE(w, nullptr);
     ExpectShowsStoredTemperatures(*w, 1);
     QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("V_VAL_I_Kontor_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("V_VAL_I_Kontor_%1.png").arg(language)), "PNG", kShotQuality));
     CloseAll();
   }
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/dialogs/hvac/vent_2017.h"
@@ -92,7 +93,7 @@ TEST_F(GuiVentUnitList, FirstOpeningEditsAndOkReachTheProjectsUnitsWithoutARun) 
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(Std(w->windowTitle()), std::string(language) == "english" ? "Air-handling units" : "Ventilationsaggregat");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("VENT_2017_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("VENT_2017_%1.png").arg(language)), "PNG", kShotQuality));
     w->close();
     ASSERT_TRUE(Gone(w));
   }
@@ -220,7 +221,7 @@ TEST_F(GuiVentUnitList, PeriodsCaptionsAndTheUnitDialog) {
   EXPECT_EQ(Std(unit->AgregatType_Text->text()), "Aggregat 1");
   for (const char* language : {"svenska", "english"}) {
     LoadLanguage(language);
-    EXPECT_TRUE(unit->grab().save(Shots().filePath(QString("VENT_CAV_%1.png").arg(language))));
+    EXPECT_TRUE(unit->grab().save(Shots().filePath(QString("VENT_CAV_%1.png").arg(language)), "PNG", kShotQuality));
   }
   LoadLanguage("svenska");
   // Typed without Enter: OK keeps the old name.

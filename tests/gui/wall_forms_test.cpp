@@ -25,6 +25,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
+#include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
@@ -525,26 +526,26 @@ TEST_F(WallWindows, ScreenshotsInBothLanguages) {
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(wall->windowTitle(), english ? QString("Facade description") : QString::fromUtf8("Fasadbeskrivning"));
     EXPECT_EQ(wall->Add_Command->text(), english ? QString("Add facade part") : QString::fromUtf8("Lägg till fasaddel"));
-    EXPECT_TRUE(wall->grab().save(Shots().filePath(QString("Wall_%1.png").arg(language))));
+    EXPECT_TRUE(wall->grab().save(Shots().filePath(QString("Wall_%1.png").arg(language)), "PNG", kShotQuality));
     delete wall;
 
     XX_Walls().Wall(2).SimpleData = true;
     Walls* list = OpenWalls();
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->grab().save(Shots().filePath(QString("Walls_%1.png").arg(language))));
+    EXPECT_TRUE(list->grab().save(Shots().filePath(QString("Walls_%1.png").arg(language)), "PNG", kShotQuality));
     Wall_Simple* w = EditFacade(list, 0);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->StdSel1[4]->text(), english ? QString("Folding awning") : QString::fromUtf8("Uppfällbar markis"));
     EXPECT_EQ(w->AllData_Combo->itemText(0), english ? QString("Own value") : QString::fromUtf8("Unikt värde"));
     ClickWithMouse(w->StdSel1[3], w->StdSel1[3]->rect().center());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Wall_Simple_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Wall_Simple_%1.png").arg(language)), "PNG", kShotQuality));
     XX_Walls().Wall(2).SimpleData = false;
     list->Facade_List->setCurrentRow(1);
     list->Facade_Edit->click();
     WallParts* parts = WallParts::Loaded();
     ASSERT_NE(parts, nullptr);
     QApplication::processEvents();
-    EXPECT_TRUE(parts->grab().save(Shots().filePath(QString("WallParts_%1.png").arg(language))));
+    EXPECT_TRUE(parts->grab().save(Shots().filePath(QString("WallParts_%1.png").arg(language)), "PNG", kShotQuality));
     delete parts;
     delete w;
     delete list;

@@ -4,6 +4,7 @@
 // shown at the next opening, the slab question, the close box that keeps nothing, the other
 // languages' start, and screenshots.
 #include "gui/dialogs/building/wind_calculation_ii.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -295,11 +296,11 @@ TEST_F(LeakTestWindow, OtherLanguagesStartWithOwnDataAndScreenshots) {
       EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Air leakage from pressure test"));
       EXPECT_EQ(w->Label11[2]->text(), QString::fromUtf8("West facade"));
     }
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("WindCalculation_II_%1.png").arg(file))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("WindCalculation_II_%1.png").arg(file)), "PNG", kShotQuality));
     w->Command1->click();
     EXPECT_TRUE(w->BBRTEXTShow->isVisible());
     EXPECT_FALSE(w->BBRTEXT->text().isEmpty());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("WindCalculation_II_text_%1.png").arg(file))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("WindCalculation_II_text_%1.png").arg(file)), "PNG", kShotQuality));
     w->textq->click();
     EXPECT_FALSE(w->BBRTEXTShow->isVisible());
     delete w;

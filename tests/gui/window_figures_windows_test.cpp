@@ -3,6 +3,7 @@
 // summary is open, and nothing after a scroll has cleared the row; the window key figures through
 // the window dialog's link with the summary open; screenshots in both languages.
 #include "gui/dialogs/building/window_figures_windows.h"
+#include "gui/shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -213,7 +214,7 @@ TEST_F(WindowFiguresWindows, KeyFiguresThroughTheWindowDialogsLinkWithTheSummary
       } else {
         EXPECT_EQ(info->windowTitle(), QString::fromUtf8("Ledtal för fönster"));
       }
-      EXPECT_TRUE(info->grab().save(Shots().filePath(QString("InfoWin_%1.png").arg(language))));
+      EXPECT_TRUE(info->grab().save(Shots().filePath(QString("InfoWin_%1.png").arg(language)), "PNG", kShotQuality));
       info->close_->click();
     });
     ASSERT_TRUE(static_cast<bool>(buildingWindowLinks().ShowWindowKeyFigures));
@@ -231,7 +232,7 @@ TEST_F(WindowFiguresWindows, KeyFiguresThroughTheWindowDialogsLinkWithTheSummary
       EXPECT_EQ(w->windowTitle(), QString::fromUtf8("FÖNSTER - U-värde och solfaktor"));
     }
     ChooseRow(w, 0, 1);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("WinList_%1.png").arg(language))));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("WinList_%1.png").arg(language)), "PNG", kShotQuality));
     delete w;
     delete summary.data();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

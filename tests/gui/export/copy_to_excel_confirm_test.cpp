@@ -1,6 +1,7 @@
 // The series confirmation: the name the next run gets, a missing workbook name keeps it open,
 // turning the series off closes it without writing, in both languages.
 #include "gui/export/copy_to_excel_confirm.h"
+#include "gui/shots.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ TEST_F(GuiConfirmCopyToExcel, ShowsTheNextRunAndStaysOpenWithoutAWorkbookOrClose
     EXPECT_EQ(d->FilnameNameLabel->text().toStdString(), "Hus.qn7_3");
     EXPECT_EQ(d->FileTime_Label->text().toStdString(), "");  // no project file there
     EXPECT_EQ(d->FileNameSimId_Text->text().toStdString(), "Tak isolerat");
-    EXPECT_TRUE(d->grab().save(shots.filePath(QString("ConfirmCopyToExcelForm_%1.png").arg(language))));
+    EXPECT_TRUE(d->grab().save(shots.filePath(QString("ConfirmCopyToExcelForm_%1.png").arg(language)), "PNG", kShotQuality));
 
     d->Ok->click();
     ASSERT_EQ(boxes.MsgBoxCount(), 1u);
