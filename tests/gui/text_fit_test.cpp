@@ -927,11 +927,18 @@ class FitRun {
     End();
   }
 
-  // Set while the number-box sweep runs in place of the text-fit checks.
+  // Set while the number-box sweep types into the windows each entry showed, once the entry is
+  // done with them.
   using Sweep = std::function<void(FitRun&, QWidget*)>;
   static Sweep& Sweeping() {
     static Sweep sweep;
     return sweep;
+  }
+  // Off while a window is opened again only for the sweep: its texts were checked at the first
+  // opening.
+  static bool& ChecksTexts() {
+    static bool checks = true;
+    return checks;
   }
   const char* Entry() const { return entry_; }
 
@@ -973,9 +980,9 @@ class FitRun {
     QWidget* top = window->window();
     if (!top->isVisible()) top->show();
     Settle();
-    if (Sweeping()) {
+    if (Sweeping() && !shown_.contains(top)) shown_.push_back(top);
+    if (!ChecksTexts()) {
       ++checked_;
-      if (!shown_.contains(top)) shown_.push_back(top);
       return;
     }
     const QString shots = QCoreApplication::applicationDirPath() + "/screenshots/fit";
@@ -3338,27 +3345,7 @@ bool ChosenForTheRun(const char* entry) {
 }
 class GuiTextFitPart : public GuiTextFit, public testing::WithParamInterface<int> {};
 
-TEST_P(GuiTextFitPart, EveryWindowsTextFitsItsControlsInBothLanguages) {
-  const std::vector<FitWindow>& windows = FitWindows();
-  for (const char* language : {"Svenska", "English"}) {
-    for (std::size_t k = static_cast<std::size_t>(GetParam()); k < windows.size(); k += kTextFitParts) {
-      const FitWindow& window = windows[k];
-      if (!ChosenForTheRun(window.name)) continue;
-      SCOPED_TRACE(std::string(language) + " " + window.name);
-      // A crash ends the process without a failure report: the last line names the window.
-      std::fprintf(stderr, "text fit: %s %s\n", language, window.name);
-      FitRun run(language, folder.path(), window.name);
-      window.open(run);
-      EXPECT_GT(run.Checked(), 0) << window.name;
-    }
-  }
-  // For the spelling check of the shown texts (a test of its own, which reads every part's).
-  const QString dir = QCoreApplication::applicationDirPath();
-  const QString part = QString::number(GetParam());
-  WordsShown(false).Write(dir + "/shown_texts_svenska_" + part + ".txt");
-  WordsShown(true).Write(dir + "/shown_texts_english_" + part + ".txt");
-}
-INSTANTIATE_TEST_SUITE_P(Windows, GuiTextFitPart, testing::Range(0, kTextFitParts));
+
 
 
 // ---- the number-box sweep ----
@@ -3647,82 +3634,97 @@ const std::set<std::string>& NotYetGated() {
   return entries;
 }
 
-// The same windows in four parts, each a process of its own beside the text fit.
-constexpr int kSweepParts = 4;
+// The number-box sweep of one part's windows: the boxes of every window an entry showed, typed
+// into once the entry is done with them, and each box whose OK closed its window in openings of
+// its own (without their texts checked again).
+class PartSweep {
+ public:
+  PartSweep(const fs::path& scratch, ScriptedMessageBoxProvider& boxes) : scratch_(scratch), boxes_(boxes) {}
 
-// QN7_SWEEP_ONLY="name;name": a developer's run of the named entries alone, in the first part,
-// whether or not they are on the list above.
-std::set<std::string> SweepOnly() {
-  std::set<std::string> names;
-  const QString only = qEnvironmentVariable("QN7_SWEEP_ONLY");
-  for (const QString& name : only.split(QLatin1Char(';'), Qt::SkipEmptyParts)) names.insert(name.trimmed().toStdString());
-  return names;
-}
+  FitRun::Sweep AtTheEnd() {
+    return [this](FitRun& run, QWidget* window) {
+      if (NotYetGated().count(run.Entry()) != 0) return;
+      SweepWindow(run, window, scratch_, boxes_, tally_);
+    };
+  }
 
-class GuiNumberSweep : public GuiTextFit, public ::testing::WithParamInterface<int> {};
+  // The boxes of the entry just run whose OK closed the window: each figure into an opening of
+  // its own, the plain one and the one in the language's sign.
+  void ProbeTheClosedBoxes(const char* language, const FitWindow& window) {
+    std::vector<DecimalProbe> probes;
+    probes.swap(tally_.closedProbes);
+    if (probes.empty()) return;
+    const FitRun::Sweep atTheEnd = FitRun::Sweeping();
+    FitRun::ChecksTexts() = false;
+    for (const DecimalProbe& probe : probes) {
+      ProbeResult results[2];
+      for (int k = 0; k < 2; ++k) {
+        FitRun::Sweeping() = [&, k](FitRun&, QWidget* shown) {
+          ProbeWindow(shown, probe, k == 0 ? probe.plain : probe.typed, scratch_, boxes_, results[k]);
+        };
+        FitRun run(language, scratch_, window.name);
+        window.open(run);
+      }
+      // Two openings that did not start alike prove nothing about the sign.
+      if (!results[0].reached || !results[1].reached || results[0].before != results[1].before) continue;
+      if (NamedARange(results[0].prompts)) continue;
+      const std::string name = std::string(language) + " " + probe.entry + " " + probe.box.toStdString() + " \"" +
+                               probe.typed.toStdString() + "\"";
+      EXPECT_FALSE(NamedARange(results[1].prompts) || SaidNoNumber(results[1].prompts))
+          << name << " refused, \"" << probe.plain.toStdString() << "\" taken";
+      EXPECT_TRUE(results[1].after == results[0].after)
+          << name << " stores other fields than \"" << probe.plain.toStdString() << "\"";
+      ++tally_.decimalChecks;
+    }
+    FitRun::ChecksTexts() = true;
+    FitRun::Sweeping() = atTheEnd;
+  }
 
-TEST_P(GuiNumberSweep, EveryNumberBoxRefusesNonsenseAndTakesTheLanguagesDecimalSign) {
-  SweepTally tally;
-  // The entries whose window has an OK and a number box: the second language sweeps only them.
-  std::set<std::string> withBoxes;
-  const FitRun::Sweep sweep = [&](FitRun& run, QWidget* window) {
-    const int before = tally.windows;
-    SweepWindow(run, window, folder.path(), boxes, tally);
-    if (tally.windows > before) withBoxes.insert(run.Entry());
-  };
-  FitRun::Sweeping() = sweep;
+  const SweepTally& Tally() const { return tally_; }
+
+ private:
+  fs::path scratch_;
+  ScriptedMessageBoxProvider& boxes_;
+  SweepTally tally_;
+};
+
+// Every window of the part in both languages: its texts fit, read in the language and are spelled
+// (the words go to the spelling test, which reads every part's), and every number box refuses
+// nonsense and takes the language's decimal sign. One opening serves both: the program's start
+// for each window is most of the time.
+TEST_P(GuiTextFitPart, EveryWindowsTextFitsItsControlsInBothLanguages) {
   const std::vector<FitWindow>& windows = FitWindows();
-  const std::set<std::string> only = SweepOnly();
-  // Part k takes the windows k, k + parts, k + 2 parts and so on: the windows with many boxes
-  // stand together in the list, and a part of consecutive ones took twice as long as the others.
-  std::size_t first = static_cast<std::size_t>(GetParam()), step = kSweepParts;
-  if (!only.empty()) first = GetParam() == 0 ? 0 : windows.size(), step = 1;
+  PartSweep sweep(folder.path(), boxes);
+  FitRun::Sweeping() = sweep.AtTheEnd();
   for (const char* language : {"Svenska", "English"}) {
-    for (std::size_t i = first; i < windows.size(); i += step) {
-      const FitWindow& window = windows[i];
-      if (std::string(language) == "English" && withBoxes.count(window.name) == 0) continue;
-      if (only.empty() ? NotYetGated().count(window.name) != 0 : only.count(window.name) == 0) continue;
+    for (std::size_t k = static_cast<std::size_t>(GetParam()); k < windows.size(); k += kTextFitParts) {
+      const FitWindow& window = windows[k];
+      if (!ChosenForTheRun(window.name)) continue;
       SCOPED_TRACE(std::string(language) + " " + window.name);
-      std::fprintf(stderr, "number sweep: %s %s\n", language, window.name);
+      // A crash ends the process without a failure report: the last line names the window.
+      std::fprintf(stderr, "text fit: %s %s\n", language, window.name);
       {
         FitRun run(language, folder.path(), window.name);
         window.open(run);
+        EXPECT_GT(run.Checked(), 0) << window.name;
       }
-      // Boxes whose OK closed the window: each figure into an opening of its own.
-      std::vector<DecimalProbe> probes;
-      probes.swap(tally.closedProbes);
-      for (const DecimalProbe& probe : probes) {
-        ProbeResult results[2];
-        for (int k = 0; k < 2; ++k) {
-          FitRun::Sweeping() = [&, k](FitRun&, QWidget* shown) {
-            ProbeWindow(shown, probe, k == 0 ? probe.plain : probe.typed, folder.path(), boxes, results[k]);
-          };
-          FitRun run(language, folder.path(), window.name);
-          window.open(run);
-        }
-        FitRun::Sweeping() = sweep;
-        // Two openings that did not start alike prove nothing about the sign.
-        if (!results[0].reached || !results[1].reached || results[0].before != results[1].before) continue;
-        if (NamedARange(results[0].prompts)) continue;
-        const std::string name = std::string(language) + " " + probe.entry + " " + probe.box.toStdString() + " \"" +
-                                 probe.typed.toStdString() + "\"";
-        EXPECT_FALSE(NamedARange(results[1].prompts) || SaidNoNumber(results[1].prompts)) << name << " refused, \"" << probe.plain.toStdString() << "\" taken";
-        EXPECT_TRUE(results[1].after == results[0].after)
-            << name << " stores other fields than \"" << probe.plain.toStdString() << "\"";
-        ++tally.decimalChecks;
-      }
+      sweep.ProbeTheClosedBoxes(language, window);
     }
   }
   FitRun::Sweeping() = nullptr;
+  const QString dir = QCoreApplication::applicationDirPath();
+  const QString part = QString::number(GetParam());
+  WordsShown(false).Write(dir + "/shown_texts_svenska_" + part + ".txt");
+  WordsShown(true).Write(dir + "/shown_texts_english_" + part + ".txt");
+  const SweepTally& tally = sweep.Tally();
   std::fprintf(stderr, "number sweep: %d windows, %d boxes, %d refusals, %d decimal signs\n", tally.windows, tally.boxes,
                tally.refusals, tally.decimalChecks);
   // The sweep reached the input windows of its part: a finder that failed would find none.
-  if (!only.empty()) return;
+  if (!qEnvironmentVariable("QN7_TEXT_FIT_ONLY").isEmpty()) return;
   EXPECT_GT(tally.windows, 10);
   EXPECT_GT(tally.refusals, 50);
 }
-
-INSTANTIATE_TEST_SUITE_P(Parts, GuiNumberSweep, ::testing::Range(0, kSweepParts));
+INSTANTIATE_TEST_SUITE_P(Windows, GuiTextFitPart, testing::Range(0, kTextFitParts));
 
 
 }  // namespace
