@@ -53,8 +53,8 @@ char32_t FoldUpper(char32_t c) {
   return c;
 }
 
-std::vector<char32_t> Folded(std::string_view s) {
-  std::vector<char32_t> out;
+std::u32string Folded(std::string_view s) {
+  std::u32string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) out.push_back(FoldUpper(NextCodePoint(s, i)));
   return out;
@@ -99,10 +99,7 @@ int CompareNamesNoCase(std::string_view a, std::string_view b) {
   return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
-std::u32string FoldedForMatch(std::string_view text) {
-  const std::vector<char32_t> folded = Folded(text);
-  return std::u32string(folded.begin(), folded.end());
-}
+std::u32string FoldedForMatch(std::string_view text) { return Folded(text); }
 
 bool MatchesFoldedPattern(std::u32string_view n, std::u32string_view p) {
   if (p == U"*.*" || p == U"*") return true;
@@ -129,7 +126,6 @@ bool MatchesFoldedPattern(std::u32string_view n, std::u32string_view p) {
 }
 
 bool MatchesPatternNoCase(std::string_view name, std::string_view pattern) {
-  if (pattern == "*.*" || pattern == "*") return true;
   return MatchesFoldedPattern(FoldedForMatch(name), FoldedForMatch(pattern));
 }
 
