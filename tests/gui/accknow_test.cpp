@@ -133,7 +133,7 @@ class GuiAccknow : public test::ProjectReadingTest {
   static void ShootTabs(Accknow* d, const QString& language) {
     for (int tab = 0; tab < d->SNAP->count(); ++tab) {
       d->SNAP->setCurrentIndex(tab);
-      EXPECT_TRUE(d->grab().save(Shots().filePath(QString("Accknow_%1_%2.png").arg(tab).arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(d->grab(), Shots().filePath(QString("Accknow_%1_%2.png").arg(tab).arg(language))));
     }
     d->SNAP->setCurrentIndex(0);
   }

@@ -120,7 +120,7 @@ TEST_F(GuiAktivNattKyla, OkStoresTypedValuesMarksTheProjectChangedAndSurvivesASa
     EXPECT_TRUE(w.IndoorTempStartSet[stored.IndoorTempStartSet]->isChecked());
     EXPECT_EQ(w.IndoorTempMinSet->isChecked(), stored.IndoorTempMinSet != 0);
     EXPECT_EQ(w.windowTitle(), QString::fromStdString(popt().Language().Strings(9406)));
-    w.grab().save(Shots().filePath(QString("AktivnattkylaForm_%1.png").arg(language)), "PNG", kShotQuality);
+    SaveShot(w.grab(), Shots().filePath(QString("AktivnattkylaForm_%1.png").arg(language)));
 
     w.IndoorTempStartSet[5]->click();
     EXPECT_TRUE(w.IndoorTempStart->isEnabled());
@@ -247,7 +247,7 @@ TEST_F(GuiAktivNattKyla, TheTemperatureRisePanelFilledAsItsCommandFillsIt) {
     EXPECT_EQ(CDbl(Std(panel->ViewTempSFP[2]->text())), 1.02);
     EXPECT_EQ(CDbl(Std(panel->ViewTempTemp[0]->text())), 1.645);
     EXPECT_EQ(CDbl(Std(panel->ViewTempTemp[1]->text())), 0.206);
-    panel->grab().save(Shots().filePath(QString("ViewTemp_%1.png").arg(language)), "PNG", kShotQuality);
+    SaveShot(panel->grab(), Shots().filePath(QString("ViewTemp_%1.png").arg(language)));
 
     // A daytime flow above the maximum makes it the maximum: 5 + 0.0045 shown as 5.00, and
     // boxes 1 and 4 follow it.

@@ -131,7 +131,7 @@ TEST_F(GuiAverageFlow, AfterARunEveryKindShowsTheRunsMeansByRowAndColumn) {
         SCOPED_TRACE(kind);
         if (kind > 0) w->TypeOfFlowS->setCurrentIndex(kind);
         if (kind == 0) {
-          EXPECT_TRUE(w->grab().save(Shots().filePath(QString("AverageFlow_%1.png").arg(language)), "PNG", kShotQuality));
+          EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("AverageFlow_%1.png").arg(language))));
         }
         const std::array<QString, 9> t = Texts(w);
         if (kind == 0) {

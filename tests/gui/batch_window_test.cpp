@@ -120,7 +120,7 @@ TEST_F(GuiBatch, TheMenuOpensTheOlderDialogItsFramesRefuseTextAndCancelPutsTheSe
   EXPECT_EQ(Bv().Bv_BatchFiler(0, 1).Area, 99.0f);
   EXPECT_EQ(c.a2[1]->text(), QStringLiteral("40%"));
   EXPECT_TRUE(c.SumArea->isEnabled());
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Batch_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Batch_sv.png")));
 
   // The time zone 2 frame: 3 days; the time check then offers the corrections (5 + 3 = 8 days).
   c.a3[1]->click();
@@ -245,7 +245,7 @@ TEST_F(GuiBatch, ControlBatchCalculatesACellAndRunShowsTheCombination) {
   EXPECT_NEAR(CoRunCellResults().Result(1, 1).TotalHeat().Ene(0), ownHeat, ownHeat * 1e-4);
   EXPECT_EQ(appState().Ps_AktuelProjectFile, fileBefore);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Batch_New_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Batch_New_sv.png")));
 
   c.ok[0]->click();  // RUN
   ChangeResults* shown = nullptr;
@@ -303,7 +303,7 @@ TEST_F(GuiBatch, TheWatchedFolderCalculatesADroppedFileAndMovesIt) {
   // An empty folder: nothing logged.
   w->CheckForInfilesTimer_Timer();
   EXPECT_EQ(w->LoggList->count(), 1);
-  ASSERT_TRUE(w->grab().save(Shots().filePath("AutoCalc.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("AutoCalc.png")));
   w->close();
   EXPECT_EQ(appState().AutoCalcActive, 0);
 }

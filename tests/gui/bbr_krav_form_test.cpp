@@ -71,7 +71,7 @@ TEST_F(GuiBBRKrav, OpensWithTheVersionsListsAndThePresetValues) {
   EXPECT_EQ(window->Label8->text(), "4,5 + 0,34 + 2,03 = 6,87 [kW]");
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(window->grab().save(shots.filePath("BBR_Krav.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window->grab(), shots.filePath("BBR_Krav.png")));
   Type(window->Text1[0], "100");
   Type(window->Text1[1], "0,9");
   EXPECT_EQ(window->Label8->text(), "4,5 + 0,00 + 0,00 = 4,50 [kW]");
@@ -113,7 +113,7 @@ TEST_F(GuiBBRKrav, TheEnglishWindowShowsTheRequirementsInEnglishPartByPart) {
   EXPECT_EQ(text.count("\n\nAn addition of"), 2) << text.toStdString();
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(window->grab().save(shots.filePath("BBR_Krav_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window->grab(), shots.filePath("BBR_Krav_english.png")));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

@@ -74,7 +74,7 @@ TEST_F(GuiBbrViewer, EveryPageHoldsItsWholeTextInEitherLanguage) {
     window->SelText->setCurrentIndex(3);
     const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
     QDir().mkpath(shots.path());
-    EXPECT_TRUE(window->grab().save(shots.filePath(QString("bbr_page4_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window->grab(), shots.filePath(QString("bbr_page4_%1.png").arg(language))));
     delete window;
   }
 }

@@ -105,7 +105,7 @@ TEST_F(GuiResultNames, ShowsEveryItemOnItsTabWithItsIndex) {
   QDir().mkpath(shots.path());
   for (int t = 0; t < 7; ++t) {
     form->SSTab1->setCurrentIndex(t);
-    EXPECT_TRUE(form->grab().save(shots.filePath(QString("Benamningar_tab%1.png").arg(t)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(form->grab(), shots.filePath(QString("Benamningar_tab%1.png").arg(t))));
   }
 
   // Opening it again shows the same window.

@@ -137,8 +137,8 @@ TEST_F(GuiBerInreTyngd, TheBuildingMenuOpensItAndItDrawsTheTypedFactor) {
   // 10 e^-1 = 3.6788 after the first hour; 10 e^-10 + 10 - 10 e^-1 = 6.3217 at 11.
   EXPECT_NEAR(curve[0][3], 3.67879, 1e-4);
   EXPECT_NEAR(curve[10][3], 6.32166, 1e-4);
-  EXPECT_TRUE(window->graf->grab().save(Shots().filePath("BerInreTyngd_graph_svenska.png"), "PNG", kShotQuality));
-  EXPECT_TRUE(window->grab().save(Shots().filePath("BerInreTyngd_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window->graf->grab(), Shots().filePath("BerInreTyngd_graph_svenska.png")));
+  EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath("BerInreTyngd_svenska.png")));
 
   // Read as typed in Swedish: "0,3" is the factor 0.3, 10 e^-0.3 = 7.4082 after the first hour,
   // as "0.3" is.
@@ -183,7 +183,7 @@ TEST_F(GuiBerInreTyngd, InEnglish) {
   const auto curve = Curve(*window);
   ASSERT_EQ(curve.size(), 24u);
   EXPECT_NEAR(curve[23][3], 11, 1e-9);
-  EXPECT_TRUE(window->grab().save(Shots().filePath("BerInreTyngd_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath("BerInreTyngd_english.png")));
 }
 
 }  // namespace

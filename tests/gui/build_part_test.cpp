@@ -208,7 +208,7 @@ TEST_F(GuiBuildPart, TheLinkOpensTheBodyInBothLanguages) {
     EXPECT_EQ(Graph_Menu().BuildPartIsLoaded, 1);
     EXPECT_EQ(w.Status, 1);
     EXPECT_TRUE(w.NoChanges());
-    EXPECT_TRUE(w.grab().save(Shots().filePath(QString("BuildPart_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w.grab(), Shots().filePath(QString("BuildPart_%1.png").arg(language))));
 
     // Opened again for another body, the open dialog re-reads.
     EXPECT_EQ(&Open(3), &w);
@@ -556,7 +556,7 @@ TEST_F(GuiByggnad, TheMenuOpensItAndOkStoresTypeFlatsAndZone) {
     EXPECT_EQ(Std(w->AntLgt_Label->text()), english ? "Number of flats" : "Antal lägenheter");
     w->AntLgt->setText("2,6");
     w->BBRKlimatZon->setCurrentIndex(1);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Byggnad_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Byggnad_%1.png").arg(language))));
     w->ok->click();
     EXPECT_TRUE(Gone(window));
     EXPECT_EQ(Bv().Bv_Byggnad_Typ.at(0), 2);

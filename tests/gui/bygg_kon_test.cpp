@@ -136,10 +136,10 @@ TEST_F(ByggKonWindow, ScreenshotsInBothLanguages) {
     LoadLanguage(language);
     Bygg_kon* w = OpenFromMenu();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Bygg_kon_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Bygg_kon_%1.png").arg(language))));
     w->FLOOR->click();
     EXPECT_TRUE(w->AREAS->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Bygg_kon_areas_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Bygg_kon_areas_%1.png").arg(language))));
     if (std::string(language) == "english") {
       EXPECT_EQ(w->windowTitle(), "Building");
     }

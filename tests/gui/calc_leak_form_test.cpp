@@ -138,7 +138,7 @@ TEST_F(CalcLeakWindow, WarningsAndAZeroDivisorThatRefusesOk) {
   EXPECT_EQ(Std(w->ResText->text()), "OBS: Orealistiska värden");
   // Nothing to draw: the curve is flat at 0.
   EXPECT_TRUE(w->LeakingPicture->canvas().Ops().empty());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("CalcLeakForm_no_result_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("CalcLeakForm_no_result_svenska.png")));
 
   QPointer<CalcLeakForm> open = w;
   w->ok->click();
@@ -203,7 +203,7 @@ TEST_F(CalcLeakWindow, ScreenshotsInBothLanguages) {
     EXPECT_EQ(Std(w->ResText->text()), english ? "Values for the building" : "Värden för byggnaden blir");
     EXPECT_EQ(Std(Label(w, "DataLabel", 0)->text()), english ? "Outdoor temperature" : "Utetemperatur");
     EXPECT_EQ(Std(w->Cancel->text()), english ? "Cancel" : "Avbryt");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CalcLeakForm_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("CalcLeakForm_%1.png").arg(language))));
     delete w;
   }
 }

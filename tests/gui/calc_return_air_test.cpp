@@ -116,7 +116,7 @@ TEST_F(GuiReturnAir, TheMenuItemOpensTheCalculatorInBothLanguages) {
     EXPECT_TRUE(form.Visible("VVX_2"));
     EXPECT_TRUE(form.Visible("OverAirLine"));
     EXPECT_TRUE(form.Visible("OverAirLinePos"));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Calc_ReturnAir_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Calc_ReturnAir_%1.png").arg(language))));
     w->Cancel->click();
     EXPECT_TRUE(Closed(w));
     ReturnAirCalc() = RetAir_Class();

@@ -219,9 +219,9 @@ TEST_F(GuiCalcSheildTemp, ScreenshotsInSwedishAndEnglish) {
     const bool english = std::string(language) == "english";
     EXPECT_EQ(w->Label1[0]->text(), english ? QStringLiteral("Sunlit facade") : QStringLiteral("Solbelyst fasad"));
     EXPECT_EQ(w->OutDoorTempL[4]->text(), english ? QStringLiteral("Solar radiation") : QString::fromUtf8("Solstrålning"));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CalcSheildTemp_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("CalcSheildTemp_%1.png").arg(language))));
     w->Option1[1]->click();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CalcSheildTemp_year_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("CalcSheildTemp_year_%1.png").arg(language))));
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());

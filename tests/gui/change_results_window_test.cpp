@@ -100,7 +100,7 @@ TEST_F(GuiChangeResults, TheViewItemShowsTheRunsFiguresAndSaveAsStoresTheTypedOn
   w->Showalls->click();
   EXPECT_EQ(w->EnergyDay[0]->text().toStdString(), Format(heatDay / 1000, "0.000")) << "refilled from the record";
 
-  EXPECT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("ChangeResults_svenska.png")), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QStringLiteral("ChangeResults_svenska.png"))));
   {
     // The English program opens the same window.
     UseLanguage("english");
@@ -110,7 +110,7 @@ TEST_F(GuiChangeResults, TheViewItemShowsTheRunsFiguresAndSaveAsStoresTheTypedOn
     item->trigger();
     w = OpenWindow<ChangeResults>("ChangeResults");
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("ChangeResults_english.png")), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QStringLiteral("ChangeResults_english.png"))));
     UseLanguage("svenska");
   }
 

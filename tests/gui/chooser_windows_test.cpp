@@ -225,12 +225,12 @@ TEST_F(GuiChooserWindows, TheWindowsInBothLanguages) {
     ASSERT_TRUE(RunMenuCommand("MNUOptionB"));
     SelectNumOrGraph* notice = Settled(SelectNumOrGraph::Loaded());
     ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(notice->grab().save(Shots().filePath(QString("select_num_or_graph_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(notice->grab(), Shots().filePath(QString("select_num_or_graph_%1.png").arg(language))));
     QPointer<SelectNumOrGraph> closing = notice;
     notice->close();
     ASSERT_TRUE(Gone(closing));
     ModalDriver<Fixit> chooser([&](Fixit* box) {
-      EXPECT_TRUE(box->grab().save(Shots().filePath(QString("fixit_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(box->grab(), Shots().filePath(QString("fixit_%1.png").arg(language))));
       box->Select[0]->click();
     });
     ventDialogWindows().Fixit(popt().Language().Strings(3357), {"1", "2", "3", "", popt().Language().Strings(3361)});
@@ -238,7 +238,7 @@ TEST_F(GuiChooserWindows, TheWindowsInBothLanguages) {
     ASSERT_TRUE(EditRecentFiles([&](LastFileEdit* w) {
       EXPECT_EQ(w->windowTitle().toStdString(), popt().Language().Strings(3523));
       w->add->click();
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("last_file_edit_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("last_file_edit_%1.png").arg(language))));
       w->cancel->click();
     }));
   }
@@ -250,7 +250,7 @@ TEST_F(GuiChooserWindows, TheWindowsInBothLanguages) {
       qApp,
       [] {
         if (IniFileselector* w = IniFileselector::Loaded()) {
-          EXPECT_TRUE(w->grab().save(Shots().filePath("ini_fileselector.png"), "PNG", kShotQuality));
+          EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("ini_fileselector.png")));
           w->Chois[0]->click();
         }
       },

@@ -106,7 +106,7 @@ TEST_F(GuiClimateWindows, MonthlyPanelWritesTheClimateOnlyOnSkapa) {
       Child<QRadioButton>(w, "Mode1", 0)->setChecked(true);
       Child<QPushButton>(w, "Standard", 1)->click();  // twelve months typed: the window regenerates
       EXPECT_EQ(w->State().generator.Hours().at(1, 1, 36), 310);  // July by day at 18 degC
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("ClimateData2_month_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("ClimateData2_month_%1.png").arg(language))));
       Child<QPushButton>(w, "Cancel")->click();
     });
     item->trigger();
@@ -312,7 +312,7 @@ TEST_F(GuiClimateWindows, ClimateDataShowsTheStatisticsAndChangesNothing) {
       EXPECT_EQ(Std(Child<QLabel>(w, "GrTs", 1)->text()), "6235");  // 149650 / 24 = 6235.4
       Child<QRadioButton>(w, "Typ", 1)->setChecked(true);  // cooling to 20 from 11: no hour above
       EXPECT_EQ(Std(Child<QLabel>(w, "GrTs", 0)->text()), "0");
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("ClimateData_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("ClimateData_%1.png").arg(language))));
       Child<QPushButton>(w, "Mode", 5)->click();  // the design reference view
       EXPECT_FALSE(Child<QWidget>(w, "GradDag")->isVisibleTo(w));
       EXPECT_TRUE(Child<QWidget>(w, "Measd")->isVisibleTo(w));
@@ -356,7 +356,7 @@ TEST_F(GuiClimateWindows, TestYearStatisticsRememberTheirSettings) {
       const std::string origin = Std(Child<QLabel>(w, "ClimateOrigin")->text());
       EXPECT_NE(origin.find(std::string(language) == "svenska" ? "inte uppmätta" : "not measured"), std::string::npos)
           << origin;
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("ClimateData_Sveby_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("ClimateData_Sveby_%1.png").arg(language))));
       Child<QPushButton>(w, "Cancel")->click();
     });
     ShowClimateInformationWindow();
@@ -442,7 +442,7 @@ TEST_F(GuiClimateWindows, ReferenceViewsShowTheLibraryRecords) {
     EXPECT_EQ(Std(Child<QLabel>(w, "EData", 0)->text()), "6,3");
     EXPECT_EQ(Std(Child<QLabel>(w, "EData", 1)->text()), popt().Language().Strings(512));  // missing
     EXPECT_EQ(Std(Child<QLabel>(w, "EData", 6)->text()), "-38,2");
-    EXPECT_TRUE(w->grab().save(Shots().filePath("ClimateData_energy_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("ClimateData_energy_svenska.png")));
     Child<QPushButton>(w, "cancel2")->click();
   });
   ShowClimateInformationWindow();
@@ -514,7 +514,7 @@ TEST_F(GuiClimateWindows, SolarCurveEditorFromTheTestWindowStoresTheSetInUse) {
     ASSERT_NE(w, nullptr);
     // South diffuse "Konstant" of the set in use.
     EXPECT_EQ(Std(Child<QLineEdit>(w, "vd1", 0)->text()), "943");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("editsun_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("editsun_%1.png").arg(language))));
     Child<QPushButton>(w, "Command3D1", 0)->click();  // "Nollställ"
     Child<QPushButton>(w, "Command3D1", 3)->click();  // "&OK"
     EXPECT_EQ(climateTables().Kv_SolarCoef.at(2, 2, 1, 0), 0.0f);

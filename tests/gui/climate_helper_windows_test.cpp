@@ -125,7 +125,7 @@ TEST_F(GuiClimateHelpers, TransmissionSummaryFromTypedValuesAndFromTheProject) {
   w->UA[2]->setText("0,5");
   EXPECT_EQ(Text(w->Trans_3[0]), "52,6 kWh/m².år");
   EXPECT_EQ(Text(w->Trans_s[0]), "278,9 kWh/m2");
-  w->grab().save(Shots().filePath("TransForm_svenska.png"), "PNG", kShotQuality);
+  SaveShot(w->grab(), Shots().filePath("TransForm_svenska.png"));
 
   // The project's values: the inputs hide, every row reads, and the sum is the rows'.
   w->ADV->click();
@@ -150,7 +150,7 @@ TEST_F(GuiClimateHelpers, TransmissionSummaryFromTypedValuesAndFromTheProject) {
   LoadLanguage("english");
   delete w;
   w = TransForm::ShowModeless();
-  w->grab().save(Shots().filePath("TransForm_english.png"), "PNG", kShotQuality);
+  SaveShot(w->grab(), Shots().filePath("TransForm_english.png"));
 }
 
 TEST_F(GuiClimateHelpers, TheMenuOpensUserClimateWhoseLevelsReachTheRunAndOnlyTheRowsSurviveIt) {
@@ -195,7 +195,7 @@ TEST_F(GuiClimateHelpers, TheMenuOpensUserClimateWhoseLevelsReachTheRunAndOnlyTh
   w->ImpK->click();
   EXPECT_FALSE(w->ImpExpPic->isHidden());
   EXPECT_FALSE(w->PeriodF->isEnabled());
-  w->grab().save(Shots().filePath("UserClimate_svenska.png"), "PNG", kShotQuality);
+  SaveShot(w->grab(), Shots().filePath("UserClimate_svenska.png"));
   w->ImpExportCancel->click();
   EXPECT_TRUE(w->ImpExpPic->isHidden());
   EXPECT_TRUE(w->PeriodF->isEnabled() && w->LockTemp->isEnabled() && w->seldiagram->isEnabled());
@@ -216,7 +216,7 @@ TEST_F(GuiClimateHelpers, TheMenuOpensUserClimateWhoseLevelsReachTheRunAndOnlyTh
   w = UserClimate::Loaded();
   ASSERT_FALSE(w.isNull());
   w->Mode[2]->click();
-  w->grab().save(Shots().filePath("UserClimate_english.png"), "PNG", kShotQuality);
+  SaveShot(w->grab(), Shots().filePath("UserClimate_english.png"));
 }
 
 TEST_F(GuiClimateHelpers, PartYearDaysFollowTheMonthsAndReachTheRunsYearResult) {
@@ -237,7 +237,7 @@ TEST_F(GuiClimateHelpers, PartYearDaysFollowTheMonthsAndReachTheRunsYearResult) 
   // No days in January: the year keeps February to December.
   w->TPart[1]->setText("");
   EXPECT_EQ(w->TPart[0]->text(), "334");
-  w->grab().save(Shots().filePath("TimeDef_svenska.png"), "PNG", kShotQuality);
+  SaveShot(w->grab(), Shots().filePath("TimeDef_svenska.png"));
   w->Ok->click();
   EXPECT_TRUE(Gone(QPointer<QWidget>(w.data())));
   EXPECT_EQ(Pv().Pv_TimeDefUse, 1);
@@ -261,7 +261,7 @@ TEST_F(GuiClimateHelpers, PartYearDaysFollowTheMonthsAndReachTheRunsYearResult) 
 
   LoadLanguage("english");
   w = TimeDef::ShowModeless();
-  w->grab().save(Shots().filePath("TimeDef_english.png"), "PNG", kShotQuality);
+  SaveShot(w->grab(), Shots().filePath("TimeDef_english.png"));
 }
 
 }  // namespace climate_helper_windows

@@ -187,7 +187,7 @@ TEST_F(GuiClimateStatus, BothItemsShowTheStatusBetweenTwoClassesAsTheRunTablesGi
     largest += m;
   }
   EXPECT_NEAR(std::stod(Caption(w, "Max_Value", 1)), largest, 0.006);
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_vent_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_vent_sv.png")));
 }
 
 TEST_F(GuiClimateStatus, TheViewsMoveTheHalvesAndTheAnimationTurnsAtBothEnds) {
@@ -205,11 +205,11 @@ TEST_F(GuiClimateStatus, TheViewsMoveTheHalvesAndTheAnimationTurnsAtBothEnds) {
   EXPECT_EQ(Control(w, "Shape8")->y(), LayoutPixels(6240 - 6200));
   EXPECT_EQ(scroll->y(), scrollTop);
   EXPECT_EQ(w->height(), LayoutPixels(6570));
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_heatpump_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_heatpump_sv.png")));
   w->ShowAll_Click();
   EXPECT_EQ(print->y(), printTop);
   EXPECT_EQ(w->height(), LayoutPixels(12675));
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_all_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_all_sv.png")));
   // Activation returns to the ventilation view.
   w->Form_Activate();
   EXPECT_EQ(w->height(), LayoutPixels(6570));
@@ -355,7 +355,7 @@ TEST_F(GuiClimateStatus, TheWeekChoiceFollowsTheSplitAndASystemWithoutAirTreatme
   EXPECT_TRUE(Control(w, "Week_Info")->isVisible());
   EXPECT_EQ(Caption(w, "Week_Info"), "Helg");
   EXPECT_FALSE(Control(w, "NoAirTreatment")->isVisible());
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_weekend_night_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_weekend_night_sv.png")));
 }
 
 TEST_F(GuiClimateStatus, WithoutThePrintingServicesPrintIsGreyedAndSaysWhy) {
@@ -383,7 +383,7 @@ TEST_F(GuiClimateStatus, TheSmallViewersShowTheRunAndTheClimateAsTheyStand) {
   mean->dec->setChecked(true);
   mean->PeriodInd_Click();
   EXPECT_EQ(mean->Value[0]->text().toStdString(), Format(t(1, 3, 1), "0.00"));
-  ASSERT_TRUE(mean->grab().save(Shots().filePath("IndoorTempAverageShow_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(mean->grab(), Shots().filePath("IndoorTempAverageShow_sv.png")));
 
   // The unit's data table: "2,3" and "2.3" both read class 5 (2.5 degC); beyond the classes "-".
   auto* data = ShowDatac::ShowModeless();
@@ -395,7 +395,7 @@ TEST_F(GuiClimateStatus, TheSmallViewersShowTheRunAndTheClimateAsTheyStand) {
   EXPECT_EQ(data->Data1[0]->text().toStdString(), Format(balanceTables().Lv_SupplyAirFlow.at(1, 1, 5)));
   data->Temp->setText(QStringLiteral("60"));
   EXPECT_EQ(data->Data1[5]->text(), QStringLiteral("-"));
-  ASSERT_TRUE(data->grab().save(Shots().filePath("ShowDatac_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(data->grab(), Shots().filePath("ShowDatac_sv.png")));
 
   // The frequency check from the help menu, modal: the climate's range, then class -24, its hours
   // and the colour marks.
@@ -424,7 +424,7 @@ TEST_F(GuiClimateStatus, TheSmallViewersShowTheRunAndTheClimateAsTheyStand) {
     check->Text2[9]->setText(QString::fromLatin1(m.hours));
     EXPECT_EQ(check->Text2[9]->palette().color(QPalette::Base), m.colour) << m.hours;
   }
-  ASSERT_TRUE(check->grab().save(Shots().filePath("koll_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(check->grab(), Shots().filePath("koll_sv.png")));
 
   // The information picture through the duration read-out's link.
   InstallInoomdiagramLinks();
@@ -437,7 +437,7 @@ TEST_F(GuiClimateStatus, TheSmallViewersShowTheRunAndTheClimateAsTheyStand) {
   EXPECT_TRUE(shown->isVisible());
   EXPECT_EQ(shown->Form().Caption(ControlId("Ftemp", 0)), "21.5");
   EXPECT_EQ(shown->Form().Caption("Label9"), "Dag");
-  ASSERT_TRUE(shown->grab().save(Shots().filePath("Inoomdiagram_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(shown->grab(), Shots().filePath("Inoomdiagram_sv.png")));
 }
 
 TEST_F(GuiClimateStatus, TheRadiationCurvesDrawTheHourlyYearAndSayWhenThereIsNone) {
@@ -476,9 +476,9 @@ TEST_F(GuiClimateStatus, TheRadiationCurvesDrawTheHourlyYearAndSayWhenThereIsNon
   EXPECT_LT(hours, 8760);
   EXPECT_EQ(w->Label1->text().toStdString(), y.Radiation_FindIndex(w->Temp_HScroll->value()));
   EXPECT_FALSE(w->PictureBox->canvas().Ops().empty());
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Hour_Radiation_Form_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Hour_Radiation_Form_sv.png")));
   w->DrawSpecurves_Check->click();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Hour_Radiation_Form_means_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Hour_Radiation_Form_means_sv.png")));
 }
 
 TEST_F(GuiClimateStatus, TheStatusWindowInEnglish) {
@@ -488,27 +488,27 @@ TEST_F(GuiClimateStatus, TheStatusWindowInEnglish) {
   SetTemp(w, QStringLiteral("-3,3"));
   EXPECT_EQ(Caption(w, "Label3", 0), "Actual value");
   EXPECT_EQ(Caption(w, "DayType_Info"), "Daytime");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_vent_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_vent_en.png")));
   w->ShowAll_Click();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_all_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_all_en.png")));
   w->ShowHP_Click();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_heatpump_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ShowData_heatpump_en.png")));
   // The small viewers in English.
   ASSERT_TRUE(RunMenuCommand("MNU_IndoorTempAverageShow"));
   IndoorTempAverageShow* mean = Settled(IndoorTempAverageShow::Loaded());
   ASSERT_NE(mean, nullptr);
   EXPECT_EQ(mean->Head[0]->text(), QStringLiteral("Weekdays"));
-  ASSERT_TRUE(mean->grab().save(Shots().filePath("IndoorTempAverageShow_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(mean->grab(), Shots().filePath("IndoorTempAverageShow_en.png")));
   ShowDatac* data = ShowDatac::ShowModeless();
   EXPECT_EQ(data->Week[1]->text(), QStringLiteral("Holiday"));
-  ASSERT_TRUE(data->grab().save(Shots().filePath("ShowDatac_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(data->grab(), Shots().filePath("ShowDatac_en.png")));
   auto* check = new koll(MainWindow());
   check->show();
   EXPECT_EQ(check->Text3[0]->text().isEmpty(), false);
-  ASSERT_TRUE(check->grab().save(Shots().filePath("koll_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(check->grab(), Shots().filePath("koll_en.png")));
   Inoomdiagram* info = Inoomdiagram::ShowModeless();
   EXPECT_EQ(info->Form().Caption("Label9"), "Day");
-  ASSERT_TRUE(info->grab().save(Shots().filePath("Inoomdiagram_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(info->grab(), Shots().filePath("Inoomdiagram_en.png")));
 }
 
 }  // namespace climate_status_windows_test

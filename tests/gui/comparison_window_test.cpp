@@ -119,12 +119,12 @@ TEST_F(GuiComparisonWindow, TheMenuItemOpensTheComparisonInBothLanguages) {
     // Printing is linked at the start: the printout is offered.
     EXPECT_TRUE(w->MNUFilePrint->isEnabled());
     EXPECT_NE(w->MNUFilePrint->toolTip().toStdString(), popt().Language().Strings(9780));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("MultiCalcyl_%1.png").arg(language))));
     w->MnuEgenskaper->trigger();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_options_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("MultiCalcyl_options_%1.png").arg(language))));
     w->OptionCancel->click();
     w->Help[4]->click();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_help_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("MultiCalcyl_help_%1.png").arg(language))));
     QPointer<MultiCalcyl> window = w;
     w->Cancel->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -324,7 +324,7 @@ TEST_F(GuiConstructSpec, TheFacadeWindowsConstructionIsEditedStoredAndGivenBack)
     Type(w->Namn, "Glasvägg");
     EXPECT_EQ(w->Working().Name, "Glasvägg");
     EXPECT_TRUE(ConstructSpec::IsMarked(w->Namn));
-    EXPECT_TRUE(w->grab().save(Shots().filePath("ConstructSpec_advanced_sv.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("ConstructSpec_advanced_sv.png")));
     // Nothing has reached the document yet.
     EXPECT_EQ(ProjectArchFile().Construct(2).Uval, 0.25f);
 
@@ -478,7 +478,7 @@ TEST_F(GuiConstructSpec, TheShapeEditorsItemOpensItWithNothingChosen) {
     EXPECT_TRUE(w->nosel->isVisible());
     EXPECT_EQ(w->noselLabel->text(), Text(4301));
     EXPECT_FALSE(w->store->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath("ConstructSpec_nothing_chosen_sv.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("ConstructSpec_nothing_chosen_sv.png")));
     // Nothing to store or delete yet.
     w->StorIt->click();
     w->DelFasade->click();
@@ -685,7 +685,7 @@ TEST_F(GuiConstructSpec, TheLeakageButtonEditsTheReferencesAndTheFacadesKeepThei
       boxes.QueueAnswer(vbYes);
       e->DelFasade->click();
       EXPECT_EQ(e->DataLista->count(), 2);
-      EXPECT_TRUE(e->grab().save(Shots().filePath("set_leakage.png"), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(e->grab(), Shots().filePath("set_leakage.png")));
       e->Store->click();
     });
     w->Change_Leakage[1]->click();
@@ -713,10 +713,10 @@ TEST_F(GuiConstructSpec, InEnglish) {
     EXPECT_EQ(w->MenuType[5]->text(), "Advanced");
     EXPECT_EQ(w->UvalL[1]->text().toStdString(), "U-value [W/m²·°C]");
     EXPECT_EQ(w->skf[3]->toolTip(), "Not available yet");
-    EXPECT_TRUE(w->grab().save(Shots().filePath("ConstructSpec_wall_en.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("ConstructSpec_wall_en.png")));
     w->MenuType[3]->click();
     EXPECT_EQ(w->GlasPart[3]->toolTip().toStdString(), "If 10% of the window area is frames and glazing bars, enter 0.9 here");
-    EXPECT_TRUE(w->grab().save(Shots().filePath("ConstructSpec_window_en.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("ConstructSpec_window_en.png")));
     w->Cancel->click();
   }));
 }
@@ -726,7 +726,7 @@ TEST_F(GuiConstructSpec, SwedishScreenshotsOfEveryPanel) {
     for (int p = 0; p < ConstructSpec::kPanels; ++p) {
       w->MenuType[p]->click();
       EXPECT_EQ(VisiblePanel(w), p);
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("ConstructSpec_panel_%1_sv.png").arg(p)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("ConstructSpec_panel_%1_sv.png").arg(p))));
     }
     w->Cancel->click();
   }));

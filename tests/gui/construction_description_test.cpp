@@ -273,12 +273,12 @@ TEST_F(ConstructionDescriptionWindow, ScreenshotsInSwedishAndEnglish) {
     EXPECT_EQ(w->AddLayer->text(), english ? "More layers" : "Fler lager");
     EXPECT_EQ(w->Material_Description_Head[4]->text(),
               english ? "Heat conductivity:" : QString::fromUtf8("Värmekonduktivitet:"));
-    w->grab().save(Shots().filePath(QString("construction_description_summary_%1.png").arg(language)), "PNG", kShotQuality);
+    SaveShot(w->grab(), Shots().filePath(QString("construction_description_summary_%1.png").arg(language)));
     MoveOver(w->Template, OnDrawing(w, 2000, 3000));
     w->ShowOption[1]->click();
     MoveOver(w->Template, OnDrawing(w, 3800, 3000));
     EXPECT_FALSE(w->AverageInfo_Pic->isVisibleTo(w));
-    w->grab().save(Shots().filePath(QString("construction_description_layer_%1.png").arg(language)), "PNG", kShotQuality);
+    SaveShot(w->grab(), Shots().filePath(QString("construction_description_layer_%1.png").arg(language)));
     delete w;
   }
 }

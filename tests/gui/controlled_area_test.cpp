@@ -154,7 +154,7 @@ TEST_F(GuiControlledArea, FromTheTestWindowEntryThroughDrawToOk) {
   EXPECT_GT(w->Heatingnight->text().toDouble(), 0.0);
   EXPECT_EQ(runs, 0);
   QApplication::processEvents();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ControlledArea_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ControlledArea_sv.png")));
 
   w->Ok->click();
   EXPECT_TRUE(Gone(w));
@@ -210,7 +210,7 @@ TEST_F(GuiControlledArea, InEnglishABoxWithoutANumberKeepsTheWindowAndTheArea) {
   EXPECT_EQ(w->Ok->text(), QStringLiteral("OK"));
   w->DrawEffekts->click();
   QApplication::processEvents();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ControlledArea_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ControlledArea_en.png")));
 
   Type(w->Uval[0], "abc");
   Type(w->Area[0], "9");

@@ -105,7 +105,7 @@ TEST_F(GuiCopyGraphForm, TheBarChartIsCopiedAtTheChosenFontAndTheSettingsComeBac
     EXPECT_TRUE(w->MNUCopy->isEnabled());
     EXPECT_GT(HeatColumn(w->Chart->ChartData()), 0) << "the stored results' heating, 60, 45 and 30 kWh/m²";
     EXPECT_EQ(w->Chart->LegendFont(), (ChartFont{"Ariel", 12, 0}));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CopyGraphForm_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("CopyGraphForm_%1.png").arg(language))));
 
     // The options: 11.5 points bold and italic, no legend, a size of 9000 x 6000 twips.
     w->mnuoption->trigger();
@@ -113,7 +113,7 @@ TEST_F(GuiCopyGraphForm, TheBarChartIsCopiedAtTheChosenFontAndTheSettingsComeBac
     EXPECT_TRUE(w->Frame6->isVisible());
     EXPECT_FALSE(w->Frame4->isVisible());
     EXPECT_FALSE(w->MnusaveAs->isEnabled());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CopyGraphForm_options_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("CopyGraphForm_options_%1.png").arg(language))));
     w->FontSizeData->setText(QStringLiteral("11.5"));
     w->FontBoldData->setChecked(true);
     w->FontItalicData->setChecked(true);
@@ -239,7 +239,7 @@ TEST_F(GuiCopyGraphForm, TheDurationViewAndTheSizeSets) {
   w->VarakOption[1]->setChecked(true);
   w->OptionHolderOk->click();
   EXPECT_TRUE(w->PictureView());
-  EXPECT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("CopyGraphForm_duration.png")), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QStringLiteral("CopyGraphForm_duration.png"))));
   QPointer<CopyGraphForm> gone(w);
   w->close();
   EXPECT_TRUE(Gone(gone));

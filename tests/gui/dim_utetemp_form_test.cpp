@@ -58,7 +58,7 @@ TEST_F(GuiDimUtetemp, OpensOnTheProjectSiteShowsChoicesAndChangesNothing) {
   EXPECT_EQ(w->AntDag_List->currentRow(), 3);
   EXPECT_EQ(w->Resultat_Label->text().toStdString(), table.VisaResultat(static_cast<Integer>(row), 4));
   EXPECT_EQ(w->Pos_Label->text().toStdString(), table.VisaPos(static_cast<Integer>(row)));
-  EXPECT_TRUE(w->grab().save(Shots().filePath("DimUtetemp_Form_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("DimUtetemp_Form_svenska.png")));
 
   // Days change the result only; a locality both texts.
   w->Pos_Label->setText("kept");
@@ -78,7 +78,7 @@ TEST_F(GuiDimUtetemp, OpensOnTheProjectSiteShowsChoicesAndChangesNothing) {
   EXPECT_EQ(w->Orter_List->currentRow(), 95);
   EXPECT_EQ(w->AntDag_List->currentRow(), 0);
   LoadLanguage("english");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("DimUtetemp_Form_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("DimUtetemp_Form_english.png")));
 
   // Closed and opened after the project's site changed: the new site and 4 days.
   w->Cancel->click();

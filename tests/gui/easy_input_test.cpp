@@ -180,13 +180,13 @@ TEST_F(GuiEasyInput, TheMenuOpensTheCatalogueInBothLanguages) {
     // The menu brings the open window forward instead of a second one.
     EXPECT_EQ(OpenFromTheMenu(), window);
     window->resize(window->sizeHint().expandedTo(QSize(820, 520)));
-    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("EasyInput_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(QString("EasyInput_%1.png").arg(language))));
     window->I_Advanced->click();
     EXPECT_TRUE(window->StoreData->isVisible());
     window->EditCon->click();
     EXPECT_TRUE(window->ChangeMenu->isVisible());
     EXPECT_EQ(window->ChangeName->text().toStdString(), "Hyresfastighet");
-    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("EasyInput_edit_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(QString("EasyInput_edit_%1.png").arg(language))));
     window->ChangeCancel->click();
     EXPECT_FALSE(window->ChangeMenu->isVisible());
     const QPointer<EasyInput> watched = window;

@@ -144,17 +144,17 @@ TEST_F(GuiEconomyWindows, TheWelcomeButtonOpensTheLifeCycleEconomyInBothLanguage
       EXPECT_GE(pictures, 1);  // the object's block
       SetCurrentPrinter(nullptr);
     }
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Ekonomi_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Ekonomi_%1.png").arg(language))));
     w->ShowAll->click();
     EXPECT_TRUE(w->Lockit->isVisibleTo(w));
     EXPECT_TRUE(w->Picture3->isVisibleTo(w));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Ekonomi_compared_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Ekonomi_compared_%1.png").arg(language))));
     w->showref->click();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Ekonomi_reference_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Ekonomi_reference_%1.png").arg(language))));
     w->återgå->click();
     w->help[5]->click();
     EXPECT_TRUE(w->Helpruta->isVisibleTo(w));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Ekonomi_help_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Ekonomi_help_%1.png").arg(language))));
     QPointer<Ekonomi> window = w;
     w->Cancel->click();
     EXPECT_TRUE(Gone(window));
@@ -361,7 +361,7 @@ TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {
     EXPECT_EQ(AsStd(w->ESort[1]->text()), "kr/kWh");
     EXPECT_EQ(AsStd(w->PSort[2]->text()), "kr/kW");
     EXPECT_EQ(AsStd(w->HeatCE->text()), "1");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CostsKonstants_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("CostsKonstants_%1.png").arg(language))));
     Type(w->ECostSort, "SEK");
     EXPECT_EQ(AsStd(w->ESort[0]->text()), "SEK/kWh");
     Type(w->HeatCE, "0,85");
@@ -500,7 +500,7 @@ TEST_F(GuiEconomyWindows, TheElectricityTariffShowsAndStoresPricesPerKilowattHou
     EXPECT_EQ(AsStd(w->nvalue[2]->text()), "0.192");
     EXPECT_EQ(AsStd(w->dvalue[0]->text()), "0.108");
     EXPECT_EQ(AsStd(w->nvalue[0]->text()), "0.096");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("energitaxa_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("energitaxa_%1.png").arg(language))));
     Type(w->dvalue[0], "0,5");  // a decimal comma: 0.5 kr/kWh = 0.0005 kr/Wh
     Type(w->nvalue[1], "0.2");
     w->ok->click();

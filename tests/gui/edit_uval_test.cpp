@@ -182,7 +182,7 @@ TEST_F(GuiEditUval, EditingSortingAndRemovingReachTheLibraryFileAndTheCalculator
     EXPECT_EQ(e->lmaterial->count(), 47);
     EXPECT_EQ(boxes.Prompts().back(), "Vill du ta bort material nr " + std::to_string(clay) + " Lera");
     EXPECT_EQ(e->lmaterial->currentRow(), clay);
-    ASSERT_TRUE(e->grab().save(Shots().filePath("Edit_Uval_sv.png"), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(e->grab(), Shots().filePath("Edit_Uval_sv.png")));
     e->ok_k->click();
     // OK leaves the editor open and the calculator's rows already follow.
     EXPECT_TRUE(e->isVisible());
@@ -329,7 +329,7 @@ TEST_F(GuiEditUval, OpensInEnglish) {
     EXPECT_EQ(e->Edit->text().toStdString(), "&Edit");
     EXPECT_EQ(e->Verifiera->text().toStdString(), "Confirm removal");
     EXPECT_GT(e->lmaterial->count(), 40);
-    ASSERT_TRUE(e->grab().save(Shots().filePath("Edit_Uval_en.png"), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(e->grab(), Shots().filePath("Edit_Uval_en.png")));
   }));
 }
 

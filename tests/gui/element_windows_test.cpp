@@ -369,16 +369,16 @@ TEST_F(ElementWindows, Screenshots) {
     Element* e = FromWall(1);
     ASSERT_NE(e, nullptr);
     Type(BoxNamed(e, "Area_S", 1), "2");
-    EXPECT_TRUE(e->grab().save(Shots().filePath(QString("Element_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(e->grab(), Shots().filePath(QString("Element_%1.png").arg(language))));
     Type(BoxNamed(e, "Area_S", 0), "3");
     EXPECT_TRUE(e->InErrorState());
-    EXPECT_TRUE(e->grab().save(Shots().filePath(QString("Element_error_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(e->grab(), Shots().filePath(QString("Element_error_%1.png").arg(language))));
     e->Cancel->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(RunMenuCommand("MNU_Construc_Fasaddelar"));
     Element* list = Settled(Element::Loaded());
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->grab().save(Shots().filePath(QString("Element_list_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(list->grab(), Shots().filePath(QString("Element_list_%1.png").arg(language))));
     list->Cancel->click();
 
     ASSERT_TRUE(RunMenuCommand(kCalculateWallMenuItem));
@@ -389,7 +389,7 @@ TEST_F(ElementWindows, Screenshots) {
     Type(c->UValText, "0.2");
     Type(c->NrOfPane, "3");
     MouseOn(c->Pane, QEvent::MouseMove, 50, 50);
-    EXPECT_TRUE(c->grab().save(Shots().filePath(QString("CalculateWall_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(c->grab(), Shots().filePath(QString("CalculateWall_%1.png").arg(language))));
     c->close();
     if (Wall* wall = Wall::Loaded()) wall->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

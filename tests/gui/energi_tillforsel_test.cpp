@@ -1015,20 +1015,20 @@ TEST_F(GuiEnergiTillforsel, ScreenshotsOfEveryTabAndPanelInBothLanguages) {
       QTabWidget* tabs = Tabs(w);
       for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
-        EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_tab%2.png").arg(stem).arg(i)), "PNG", kShotQuality));
+        EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("%1_tab%2.png").arg(stem).arg(i))));
       }
       gui::QtFormAccess form(w);
       for (const char* panel : {"SelectANewUnitPic", "SelectFuel", "VPTest2Pic", "Test2Mark"}) {
         form.SetVisible(ControlId(panel), true);
-        EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_%2.png").arg(stem, panel)), "PNG", kShotQuality));
+        EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("%1_%2.png").arg(stem, panel))));
         form.SetVisible(ControlId(panel), false);
       }
       tabs->setCurrentIndex(0);
       form.SetVisible(ControlId("Solarcollector"), true);
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_Solarcollector.png").arg(stem)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("%1_Solarcollector.png").arg(stem))));
       tabs->setCurrentIndex(2);
       form.SetVisible(ControlId("SolarCells"), true);
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_SolarCells.png").arg(stem)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("%1_SolarCells.png").arg(stem))));
       if (role == kOld) {
         // The test at an outdoor temperature lays its boxes beside both diagrams.
         for (int page : {1, 5}) {
@@ -1036,7 +1036,7 @@ TEST_F(GuiEnergiTillforsel, ScreenshotsOfEveryTabAndPanelInBothLanguages) {
           auto* frame = Find<QWidget>(w, "Res_S", page == 1 ? 0 : 1);
           ASSERT_NE(frame, nullptr);
           frame->parentWidget()->show();
-          EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_test_tab%2.png").arg(stem).arg(page)), "PNG", kShotQuality));
+          EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("%1_test_tab%2.png").arg(stem).arg(page))));
         }
       }
       w->close();

@@ -82,7 +82,7 @@ TEST_F(GuiEnergiTillforselTest, ScreenshotsInSwedishAndEnglish) {
     EnergiTillforselTest* w = OpenFromTheDialog();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->StopTestX[0]->text(), Text(246));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergiTillforsel_Test_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergiTillforsel_Test_%1.png").arg(language))));
     delete w;
   }
 }

@@ -131,10 +131,10 @@ TEST_F(GuiEnergyBalance, TheYearWindowShowsTheRunsBalanceFromItsMenuItem) {
     EXPECT_TRUE(w->Print->isEnabled());
     EXPECT_NE(w->Print->toolTip().toStdString(), popt().Language().Strings(9780));
     EXPECT_EQ(w->Other->isVisible(), climateTables().Kv_HasTempStatistics == 1);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyBalance_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergyBalance_%1.png").arg(language))));
     w->DrawEnergyBalanceMonth();
     EXPECT_EQ(w->EnergyBalanceChart->RowCount(), 12);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyBalance_months_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergyBalance_months_%1.png").arg(language))));
     QPointer<EnergyBalance> gone(w);
     w->Cancel->click();
     EXPECT_TRUE(Gone(gone));
@@ -160,7 +160,7 @@ TEST_F(GuiEnergyBalance, TheMonthWindowAddsBothUserDaysAndLeadsToTheYearWindow) 
     EXPECT_EQ(Shown(w, 0, 10), std::string(language) == "english" ? "Oct" : "Okt");
     EXPECT_EQ(Shown(w, 5, 13), "kWh/m²");
     EXPECT_EQ(w->EnergyBalanceChart->RowCount(), 12);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyBalanceMonth_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergyBalanceMonth_%1.png").arg(language))));
 
     // "År" closes the month window and opens the year window in its place.
     QPointer<EnergyBalanceMonth> gone(w);
@@ -266,7 +266,7 @@ TEST_F(GuiEnergyBalance, TheTemperatureWindowChartsEachClassAndTabulatesOneTempe
     EXPECT_EQ(w->DataT[21]->text().toStdString(), Format(static_cast<Single>(dayHours + nightHours), "0.00"));
     EXPECT_EQ(w->Desc[1]->text().toStdString(), std::string(language) == "english" ? "Radiator heat" : "Radiatorvärme");
     EXPECT_EQ(w->Shape[23]->Colour(), 16776960) << "the drained hot water, cyan";
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergybalanceTemp_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergybalanceTemp_%1.png").arg(language))));
 
     // kW: the power times the floor area / 1000.
     w->Combo2->setCurrentIndex(2);
@@ -388,7 +388,7 @@ TEST_F(GuiEnergyBalance, TheDayWindowDrawsEachDayAtItsClassAndTabulatesAChosenDa
     EXPECT_EQ(w->DataT1[21]->text().toStdString(), Format(day, "0.00"));
     EXPECT_EQ(w->DataT[21]->text().toStdString(), Format(static_cast<Single>(day + night), "0.00"));
     EXPECT_NE(w->HeadLine->text().indexOf(QStringLiteral("73")), -1);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergybalanceDay_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergybalanceDay_%1.png").arg(language))));
     // A series names itself and closes the table.
     ChartEvent series;
     series.kind = ChartEvent::Kind::SeriesSelected;

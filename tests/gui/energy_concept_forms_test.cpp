@@ -43,7 +43,7 @@ TEST_F(GuiEnergyConcepts, EachWindowShowsItsDiagramAndExplains) {
     EXPECT_TRUE(panel->isHidden());
     const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
     QDir().mkpath(shots.path());
-    EXPECT_TRUE(form.grab().save(shots.filePath(QString::fromStdString(ConceptFormName(window) + ".png")), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(form.grab(), shots.filePath(QString::fromStdString(ConceptFormName(window) + ".png"))));
     static_cast<QToolButton*>(form.Control("AskMe", 0))->click();
     EXPECT_FALSE(panel->isHidden());
     EXPECT_EQ(static_cast<QLabel*>(form.Control("ExplainHeader"))->text().toStdString(), ConceptHeader(window));

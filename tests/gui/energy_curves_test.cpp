@@ -152,7 +152,7 @@ TEST_F(GuiEnergyCurves, TheMenuItemOpensTheRunsBoughtPowerPerFloorAreaInBothLang
     const double perArea = MyPrimEnergy()->Unit(1).DayPower(3, 0, 0, c) / Bv().Bv_Totalyta * 1000;
     const EnergyCurvesDialog& logic = w->Logic();
     EXPECT_NEAR(BlackTopAt(w, c * logic.TempRatio) - logic.Frame().yTop / 300, perArea, 1e-3 * perArea);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyCurves_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergyCurves_%1.png").arg(language))));
     QPointer<EnergyCurves> gone(w);
     w->Cancel->click();
     EXPECT_TRUE(Gone(gone));

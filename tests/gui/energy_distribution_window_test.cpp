@@ -135,7 +135,7 @@ TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
     // The pages of the print button are installed at the start.
     EXPECT_TRUE(w->Printme->isEnabled());
     EXPECT_NE(w->Printme->toolTip().toStdString(), popt().Language().Strings(9780));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergyDistribution_%1.png").arg(language))));
 
     // Day and night, then the detailed view: three bars, eight components.
     w->DayP->click();
@@ -145,7 +145,7 @@ TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
     EXPECT_EQ(w->Chart->ColumnCount(), 8);
     EXPECT_TRUE(w->Showdetal->isVisible());
     QApplication::processEvents();  // the chart redraws once the drawing's calls are over
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_detail_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergyDistribution_detail_%1.png").arg(language))));
     // Series 6 of the detailed chart marks the doors alone; a new pick clears it first.
     w->Chart_SeriesSelected(6);
     EXPECT_TRUE(w->Marked(23));
@@ -233,12 +233,12 @@ TEST_F(GuiEnergyDistribution, TheCopyViewCopiesTheBarChartAsABitmapAPictureOrAFi
     EXPECT_TRUE(w->Chart3->ShowLegend());
     EXPECT_EQ(w->Chart3->LegendFont().size, 10);
     QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_copy_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergyDistribution_copy_%1.png").arg(language))));
 
     // A font size that is no size is refused and the box shows the kept one; 14 reaches the chart.
     w->CopyGraphOption->click();
     EXPECT_TRUE(w->OptionScreen->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_copy_options_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergyDistribution_copy_options_%1.png").arg(language))));
     w->FontSizes->setText(QStringLiteral("tio"));
     w->Command1->click();
     EXPECT_EQ(boxes.MsgBoxCount(), 1u);

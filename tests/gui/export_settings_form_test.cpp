@@ -73,7 +73,7 @@ class GuiExportSettings : public test::StateTest {
   static void Save(QWidget* shown, const QString& name) {
     const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
     QDir().mkpath(shots.path());
-    EXPECT_TRUE(shown->grab().save(shots.filePath(name + ".png"), "PNG", kShotQuality)) << name.toStdString();
+    EXPECT_TRUE(SaveShot(shown->grab(), shots.filePath(name + ".png"))) << name.toStdString();
   }
   QAction* Item(const char* name) const { return qobject_cast<QAction*>(QtFormAccess(window.get()).FindControl(name)); }
   bool Shown(const char* name) const { return QtFormAccess(window.get()).Visible(name); }
@@ -273,7 +273,7 @@ TEST_F(GuiVariableList, TheEntryOpensTheGridAndTillFilWritesTheFile) {
     EXPECT_EQ(window->l2[1]->text().toStdString(), "-14.25");
     const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
     QDir().mkpath(shots.path());
-    EXPECT_TRUE(window->grab().save(shots.filePath(QString("Export_%1.png").arg(c.language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window->grab(), shots.filePath(QString("Export_%1.png").arg(c.language))));
     window->COPY->click();  // no action of its own
     EXPECT_FALSE(std::filesystem::exists(folder / "QN7_VAR.TXT"));
     window->File->click();

@@ -109,7 +109,7 @@ TEST_F(GuiExportf, CancelWritesNothingAndTheWindowInBothLanguages) {
     EXPECT_EQ(w->ok->text().toStdString(), popt().Language().Strings(827));
     EXPECT_EQ(w->Rumsfordelning->text().toStdString(), popt().Language().Strings(3420));
     EXPECT_EQ(w->windowTitle().toStdString(), popt().Language().Strings(9606));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("exportf_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("exportf_%1.png").arg(language))));
     // A cancelled save dialog keeps the window open.
     dialogs_.QueueCancel(ScriptedDialogs::Kind::Save);
     w->ok->click();

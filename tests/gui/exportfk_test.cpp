@@ -210,7 +210,7 @@ TEST_F(GuiExportFK, BothDialogsInBothLanguages) {
     EXPECT_EQ(w->windowTitle().toStdString(), popt().Language().Strings(991));
     EXPECT_EQ(w->KolFrame[7]->title().toStdString(), popt().Language().Strings(9827));
     EXPECT_EQ(w->Export[0]->text().toStdString(), popt().Language().Strings(995));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("exportfk12_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("exportfk12_%1.png").arg(language))));
     w->Cancel->click();
     ASSERT_TRUE(Gone(window));
 
@@ -222,7 +222,7 @@ TEST_F(GuiExportFK, BothDialogsInBothLanguages) {
     ExportFK* first = Settled(ExportFK::Loaded());
     ASSERT_NE(first, nullptr);
     QPointer<ExportFK> firstWindow = first;
-    EXPECT_TRUE(first->grab().save(Shots().filePath(QString("exportfk_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(first->grab(), Shots().filePath(QString("exportfk_%1.png").arg(language))));
     first->Kolumnval[0]->setCurrentIndex(14);
     first->TestRefShow->click();
     EXPECT_TRUE(first->TestRef->isVisible());
@@ -235,7 +235,7 @@ TEST_F(GuiExportFK, BothDialogsInBothLanguages) {
     // scaled by a norm factor only an export sets, read 0 while the dialog is open.
     EXPECT_EQ(first->TestRefText_1[1]->text(), QStringLiteral("-"));
     EXPECT_EQ(first->TestRefText_1[0]->text().toStdString(), Format(0.0f, "0.000"));
-    EXPECT_TRUE(first->grab().save(Shots().filePath(QString("exportfk_test_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(first->grab(), Shots().filePath(QString("exportfk_test_%1.png").arg(language))));
     first->TestRefCancel->click();
     EXPECT_FALSE(first->TestRef->isVisible());
     first->memory->click();
@@ -513,7 +513,7 @@ TEST_F(GuiExportFK, ThePreviewShowsTheRangeInTheDetailedDayWindow) {
     window.DrawEnergyBalance();
     window.show();
     QApplication::processEvents();
-    EXPECT_TRUE(window.grab().save(Shots().filePath(QString("exportfk12_preview_%1.png").arg(shown.size())), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window.grab(), Shots().filePath(QString("exportfk12_preview_%1.png").arg(shown.size()))));
     shown.push_back({table, where, title, window.EnergyBalanceChart->RowCount()});
   };
   ExportFK12* w = Open();

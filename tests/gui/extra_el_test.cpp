@@ -135,7 +135,7 @@ TEST_F(ExtraElWindow, OpensFromTheMenuInBothLanguagesAndCancelStoresNothing) {
     // Printing is linked at the start: the print button prints.
     EXPECT_TRUE(w->EEF_Print->isEnabled());
     EXPECT_NE(w->EEF_Print->toolTip(), Text(9780));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("ExtraEl_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("ExtraEl_%1.png").arg(language))));
     Enter(w->Text1[1]);
     Type(w->Text1[1], "Fläkt");
     QPointer<ExtraEl> window = w;

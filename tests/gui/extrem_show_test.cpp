@@ -87,7 +87,7 @@ TEST_F(GuiExtremShow, TheMenuItemShowsTheHoursAtOrAboveEachLevel) {
     EXPECT_TRUE(w->ShowExt->isVisible());
     // 40 °C indoors is never reached in an office; at 20 °C or more the whole day part, 3650 hours.
     EXPECT_EQ(w->dvarde[0]->text(), QStringLiteral("0"));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Extrem_Show_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Extrem_Show_%1.png").arg(language))));
 
     // The damped outdoor temperature: the day hours at or above each level, summed by hand.
     w->Typeofvalues[1]->click();
@@ -166,7 +166,7 @@ TEST_F(GuiExtremShow, TheNewVariantAddsTheBarChartOfIndoorHoursAndItsReadOut) {
       tab->Staples_G_MouseMove(2.0, 10.0);
       EXPECT_EQ(tab->ValueLabel(1)->text().toLong(), std::lrint(day * 2.0 / 7.0));
     }
-    EXPECT_TRUE(tab->grab().save(Shots().filePath(QString("ExtremTab_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(tab->grab(), Shots().filePath(QString("ExtremTab_%1.png").arg(language))));
     QPointer<ExtremTab> tabGone(tab);
     tab->cancel_knapp->click();
     EXPECT_TRUE(Gone(tabGone));

@@ -222,7 +222,7 @@ TEST_F(GuiFasadeSpec, TheRoofSidesDescriptionIsEditedStoredAndChosenInTheBuildPa
       EXPECT_TRUE(w->ConstructPart->isHidden());
       EXPECT_EQ(w->ValLista->count(), 3);
       EXPECT_EQ(w->ValLista->currentIndex(), 0);
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("FasadeSpec_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("FasadeSpec_%1.png").arg(language))));
 
       // The window share typed key by key: entry and sum follow, the selection stays.
       ClickPart(*w, 1);
@@ -242,7 +242,7 @@ TEST_F(GuiFasadeSpec, TheRoofSidesDescriptionIsEditedStoredAndChosenInTheBuildPa
       // The add panel covers the part list and reaches down to the store buttons.
       EXPECT_LT(w->Deldata->y(), w->ConstructMultiLista->y());
       EXPECT_GT(w->Deldata->geometry().bottom(), w->Storit->y());
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("FasadeSpec_add_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("FasadeSpec_add_%1.png").arg(language))));
       w->ValLista->setCurrentIndex(0);
       w->ConstructPart->setText(QStringLiteral("0,05"));
       w->SelParOk->click();

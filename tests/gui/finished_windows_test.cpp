@@ -81,7 +81,7 @@ class FinishedWindows : public test::TypicalYearOfficeWindowTest {
   }
   static void Shot(QWidget* w, const std::string& name, const char* language) {
     QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("section3-" + name + "-" + language + ".png")), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString::fromStdString("section3-" + name + "-" + language + ".png"))));
   }
   // Every text the window shows: its title, and the captions and contents of its visible controls.
   static std::vector<std::pair<QString, QString>> ShownTexts(QWidget* w) {

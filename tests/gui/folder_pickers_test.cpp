@@ -104,7 +104,7 @@ TEST_F(GuiFolderLists, ADriveMovesTheFoldersWhichMoveTheFiles) {
   window.mask->setText("*.clm");
   EXPECT_EQ(window.FileList->Entries(), (QStringList{"Lund.CLM", "Stockholm.clm"}));
   EXPECT_EQ(window.OutPuts->text(), Q(a() / "Klimat"));
-  EXPECT_TRUE(window.grab().save(Shots().filePath("FileFetcher.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window.grab(), Shots().filePath("FileFetcher.png")));
 
   // Another drive: the folder list and the file list follow.
   ChooseDrive(window.Drive, b());
@@ -148,7 +148,7 @@ TEST_F(GuiFolderLists, DirSelectTellsItsOpenerTheFolderOrCancel) {
         if (auto* picker = qobject_cast<DirSelect*>(w); picker != nullptr && picker->isVisible()) {
           EXPECT_EQ(picker->File1->Entries(), (QStringList{"anteckning.txt", "Lund.CLM", "Stockholm.clm"}));
           if (std::string(exit.name) == "cancel") {
-            EXPECT_TRUE(picker->grab().save(Shots().filePath("DirSelect.png"), "PNG", kShotQuality));
+            EXPECT_TRUE(SaveShot(picker->grab(), Shots().filePath("DirSelect.png")));
           }
           exit.act(*picker);
           return;
@@ -194,7 +194,7 @@ TEST_F(GuiFolderLists, FilesearchTakesTheMaskAtAFolderChangeAndStoresTheClimateF
     ChooseDrive(window->Drivex, b());
     EXPECT_EQ(window->Res->text().toStdString(), "Resultat: Kontor.QN7");
     EXPECT_FALSE(window->okbutt->isEnabled());
-    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("Filesearch_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(QString("Filesearch_%1.png").arg(language))));
     window->Filter->setText("*.qn7");
     EnterFolder(window->Dirx, b());
     ASSERT_TRUE(window->okbutt->isEnabled());
@@ -220,7 +220,7 @@ TEST_F(GuiFolderLists, StartQN7EditsOneRowByFolderOrNetworkPath) {
   // The drive list moves the folder list.
   ChooseDrive(window.Change_Drive, b());
   EXPECT_EQ(window.Change_Dir->Path(), Q(b()));
-  EXPECT_TRUE(window.grab().save(Shots().filePath("StartQN7.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window.grab(), Shots().filePath("StartQN7.png")));
   window.Change_ok->click();
   EXPECT_EQ(window.Directory[1]->text(), Q(b()));
   EXPECT_FALSE(window.Change_Menu->isVisible());

@@ -125,7 +125,7 @@ TEST_F(GuiFormhandler, ARightClickOnTheDurationWindowWritesItsLanguageFileAndThe
   boxes.QueueAnswer(vbNo);
   ModalDriver<Formhandler> keep([](Formhandler* tool) {
     tool->LangCreate[0]->click();
-    EXPECT_TRUE(tool->grab().save(Shots().filePath("formhandler.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(tool->grab(), Shots().filePath("formhandler.png")));
     tool->reject();
   });
   RightClick(window);

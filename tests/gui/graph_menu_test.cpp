@@ -196,14 +196,14 @@ TEST_F(GuiGraphMenu, ShowsTheBodiesOnTheSitePlanInBothLanguages) {
     // The settings window is offered.
     EXPECT_TRUE(w->options->isEnabled());
     EXPECT_EQ(w->options->text(), english ? "Settings" : QString::fromUtf8("Inställningar"));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Graph_Menu_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Graph_Menu_%1.png").arg(language))));
 
     // Fill screen: the overview and the scroll bar come, and the plan fills the picture.
     w->Side->click();
     EXPECT_TRUE(w->ScrollPic->isVisible());
     EXPECT_TRUE(w->PicScroll->isVisible());
     EXPECT_EQ(BodySides(w), 4 * bodies);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Graph_Menu_fill_screen_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Graph_Menu_fill_screen_%1.png").arg(language))));
     w->Side->click();
     delete w;
   }
@@ -278,7 +278,7 @@ TEST_F(GuiGraphMenu, ThePartListAndTheBodyMenusCommands) {
   ASSERT_EQ(w->PartSelection->count(), bodies);
   EXPECT_EQ(w->PartSelection->itemText(0).toStdString(), "1 " + doc.Cube(1).Name);
   EXPECT_EQ(w->PartSelection->placeholderText(), QString::fromUtf8("Välj ett objekt"));
-  EXPECT_TRUE(w->grab().save(Shots().filePath("Graph_Menu_part_list.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("Graph_Menu_part_list.png")));
 
   // Choosing the first body selects it and opens its menu.
   emit w->PartSelection->activated(0);
@@ -286,7 +286,7 @@ TEST_F(GuiGraphMenu, ThePartListAndTheBodyMenusCommands) {
   EXPECT_EQ(Graph_Menu().ValdFigur, 1);
   ASSERT_TRUE(w->PartProperty->isVisible());
   EXPECT_EQ(w->PropL[0]->text(), "Egenskaper");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("Graph_Menu_body_menu.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("Graph_Menu_body_menu.png")));
 
   // Without the building-part dialog its item says that it is not there yet.
   EXPECT_FALSE(w->PropL[0]->isEnabled());

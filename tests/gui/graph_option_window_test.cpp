@@ -109,13 +109,13 @@ TEST_F(GuiGraphOption, TheTestWindowsEntryDrawsTheRunsHeatFiguresWhosePartsAddUp
   EXPECT_NEAR(kwh[1] + kwh[2] + kwh[3], kwh[4], 0.2);  // heat in = its three uses, each cut to 0.1
   EXPECT_EQ(w->Form().Text("SerieCount"), "4");
   EXPECT_EQ(w->Form().ListCount("VariableList"), 4);
-  ASSERT_TRUE(w->grab().save(Shots().filePath("GraphOption_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("GraphOption_sv.png")));
   w->MNUPreView_Click();
   EXPECT_TRUE(w->preview->isVisible());
   EXPECT_TRUE(w->MT[4 + 10 * 1]->isVisible());
   EXPECT_FALSE(w->MT[5]->isVisible());
   EXPECT_FALSE(w->MT[0 + 10 * 2]->isVisible());
-  ASSERT_TRUE(w->grab().save(Shots().filePath("GraphOption_preview_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("GraphOption_preview_sv.png")));
   w->PrevCan->click();
   EXPECT_FALSE(w->preview->isVisible());
 }
@@ -241,9 +241,9 @@ TEST_F(GuiGraphOption, TheEnglishProgramShowsTheSameWindow) {
   LoadLanguage("english");
   GraphOption* w = OpenOn({});
   ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(w->grab().save(Shots().filePath("GraphOption_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("GraphOption_en.png")));
   w->MNUPreView_Click();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("GraphOption_preview_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("GraphOption_preview_en.png")));
   EXPECT_EQ(w->findChild<QTabWidget*>("SSTab")->tabText(0), "Primary axis");
 }
 

@@ -133,7 +133,7 @@ TEST_F(GuiHeatPumpWindows, HeatPumpFromTheTestMenuEditsPointsLoadsTheRatingAndDr
   Child<QPushButton>(w, "ShowCurves")->click();
   EXPECT_TRUE(Child<QWidget>(w, "SetCurve")->isVisible());
   Settle(w);
-  ASSERT_TRUE(w->grab().save(Shots().filePath("HeatPump_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("HeatPump_sv.png")));
   Child<QPushButton>(w, "OKSetCurve")->click();
   EXPECT_FALSE(Child<QWidget>(w, "SetCurve")->isVisible());
 
@@ -152,7 +152,7 @@ TEST_F(GuiHeatPumpWindows, HeatPumpInEnglish) {
   EXPECT_EQ(w->windowTitle(), "HEAT PUMP");
   EXPECT_EQ(Child<QPushButton>(w, "SelectFromList")->text(), "Choose from list");
   Settle(w);
-  ASSERT_TRUE(w->grab().save(Shots().filePath("HeatPump_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("HeatPump_en.png")));
 }
 
 class GuiHeatPumpTest : public GuiHeatPumpWindows {
@@ -201,7 +201,7 @@ TEST_F(GuiHeatPumpTest, CalcShowsThePointAndSimulatesTheTickedCase) {
     EXPECT_NEAR(in, out, 0.01);
     EXPECT_GT(in, 2.06);
     Settle(w);
-    ASSERT_TRUE(w->grab().save(Shots().filePath("HeatPumpTest_sv.png"), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("HeatPumpTest_sv.png")));
   });
   EXPECT_TRUE(boxes.Records().empty());
 }
@@ -213,7 +213,7 @@ TEST_F(GuiHeatPumpTest, English) {
     EXPECT_EQ(Child<QPushButton>(w, "Cancel")->text(), "Close window");
     EXPECT_EQ(Child<QLabel>(w, "StaticHeading")->text(), "Static operation (power-controlled compressor)");
     Settle(w);
-    ASSERT_TRUE(w->grab().save(Shots().filePath("HeatPumpTest_en.png"), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("HeatPumpTest_en.png")));
   });
 }
 

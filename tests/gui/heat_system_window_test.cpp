@@ -129,7 +129,7 @@ TEST_F(HeatSystemWindowTest, ThreeUnitsUpdateEditAndOk) {
     EXPECT_TRUE(Named<QWidget>(w, "Roth")->isVisible());
     EXPECT_EQ(Named<QLabel>(w, "idtext", 0)->text().toStdString(), "System 2");
     EXPECT_EQ(Named<QLineEdit>(w, "OptionText", 1)->text().toStdString(), "Panna 2");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_simplified_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HeatSystem_simplified_%1.png").arg(language))));
     Named<QLineEdit>(w, "OptionText", 1)->setText("Värmepump 2");
     Named<QPushButton>(w, "UnitOptionOkSim")->click();
     EXPECT_FALSE(sim->isVisible());
@@ -139,9 +139,9 @@ TEST_F(HeatSystemWindowTest, ThreeUnitsUpdateEditAndOk) {
     Named<QPushButton>(w, "UnitOptionSet", 5)->click();
     Named<QPushButton>(w, "Avancerat")->click();
     EXPECT_TRUE(Named<QWidget>(w, "UnitOption")->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_full_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HeatSystem_full_%1.png").arg(language))));
     Named<QPushButton>(w, "UnitOptionCancel")->click();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HeatSystem_%1.png").arg(language))));
     Named<QPushButton>(w, "OkGen")->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(HeatSystemWindow::Loaded(), nullptr);
@@ -176,7 +176,7 @@ TEST_F(HeatSystemWindowTest, CancelKeepsTheProjectAndTheFileCommandsAreRegistere
   EXPECT_EQ(page->findChildren<QLabel*>("FramWater").size(), 1);
   EXPECT_EQ(page->findChild<QLabel*>("FramWater")->text().toStdString(), CStr(w->Core().WorkingCopy().FrWaterFram));
   EXPECT_EQ(Named<QLabel>(page, "OutDTemp", 0)->text().toStdString(), "0");
-  EXPECT_TRUE(page->grab().save(Shots().filePath("Systemprint.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(page->grab(), Shots().filePath("Systemprint.png")));
   delete page;
   Named<QPushButton>(w, "Cancelgen")->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -204,7 +204,7 @@ TEST_F(HeatSystemWindowTest, PartFilesFromTheMenuSaveAUnitAndAddItAtAPlace) {
   EXPECT_FALSE(saveButton->isEnabled());
   list->setCurrentRow(1);
   EXPECT_TRUE(saveButton->isEnabled());
-  EXPECT_TRUE(save->grab().save(Shots().filePath("SaveHeatSystemParForm.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(save->grab(), Shots().filePath("SaveHeatSystemParForm.png")));
   files.QueueSave(file);
   saveButton->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -221,7 +221,7 @@ TEST_F(HeatSystemWindowTest, PartFilesFromTheMenuSaveAUnitAndAddItAtAPlace) {
   auto* addList = add->findChild<QListWidget*>("ListOfHeatSystem");
   ASSERT_EQ(addList->count(), 4);
   EXPECT_EQ(addList->item(1)->text().toStdString().substr(0, file.string().size()), file.string());
-  EXPECT_TRUE(add->grab().save(Shots().filePath("LoadHeatSystemParForm.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(add->grab(), Shots().filePath("LoadHeatSystemParForm.png")));
   add->findChild<QPushButton*>("ImplementCommand")->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(LoadHeatSystemParForm::Loaded(), nullptr);
@@ -287,7 +287,7 @@ TEST_F(HeatSystemWindowTest, UnitCurvesAndOrientationInTheFullPanel) {
     EXPECT_FALSE(shown("PPowerFr"));
     EXPECT_TRUE(shown("MinPowerTemp"));
     QApplication::processEvents();  // the layout and the chart settle
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_power_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HeatSystem_power_%1.png").arg(language))));
     // x 10, -5, 10, 0 typed into points 1..4, then sorted: -5 (80), 0 (60), 10 (90), 10 (70).
     auto* powerScroll = Named<QScrollBar>(w, "PowerScroll");
     powerScroll->setValue(3);
@@ -330,7 +330,7 @@ TEST_F(HeatSystemWindowTest, UnitCurvesAndOrientationInTheFullPanel) {
     Named<QRadioButton>(w, "EffiType", 3)->click();
     EXPECT_EQ(Named<QGroupBox>(w, "LowTempEFrame")->title().toStdString(), english ? "Lowest power" : "Lägsta Effekt");
     QApplication::processEvents();  // the layout and the chart settle
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_efficiency_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HeatSystem_efficiency_%1.png").arg(language))));
     // The orientation tab: an option writes its degrees, typed degrees choose the option.
     ASSERT_TRUE(tabs->isTabEnabled(2));
     tabs->setCurrentIndex(2);
@@ -342,7 +342,7 @@ TEST_F(HeatSystemWindowTest, UnitCurvesAndOrientationInTheFullPanel) {
     EXPECT_TRUE(Named<QRadioButton>(w, "DirectionOption", 6)->isChecked());
     EXPECT_TRUE(Named<QRadioButton>(w, "DirectionOption", 3)->isChecked());  // its own frame
     QApplication::processEvents();  // the layout and the chart settle
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_orientation_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HeatSystem_orientation_%1.png").arg(language))));
     // The panel's ok reads it into the working copy, the dialog's OK into the project.
     Named<QPushButton>(w, "UnitOptionOk")->click();
     EXPECT_FALSE(panel->isVisible());
@@ -443,7 +443,7 @@ TEST_F(HeatSystemWindowTest, ABreakPointOfTheRadiatorCurveReachesTheProjectOnOk)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], (std::vector<QPointF>{{-20, 55}, {0, 40}, {18, 22}}));
     EXPECT_EQ(lines[1], (std::vector<QPointF>{{-20, 45}, {0, 30}, {18, 20}}));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_supplycurve_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HeatSystem_supplycurve_%1.png").arg(language))));
 
     // The print page reads the panel's working table.
     Named<QPushButton>(w, "PrintBuild")->click();
@@ -466,7 +466,7 @@ TEST_F(HeatSystemWindowTest, ABreakPointOfTheRadiatorCurveReachesTheProjectOnOk)
     EXPECT_FALSE(ProjectHasUnsavedChanges());
     Named<QPushButton>(w, "Framledninsopt", 2)->click();
     ASSERT_TRUE(Named<QWidget>(w, "FramleldningWaterOptions")->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_hotwater_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HeatSystem_hotwater_%1.png").arg(language))));
     Named<QPushButton>(w, "FramWaterCancel")->click();
     Named<QPushButton>(w, "OkGen")->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -124,7 +124,7 @@ TEST_F(GuiHeatdiffracton17, OneUnitShowsWhatTheSupplyStoredInEveryLayout) {
     // The year row is the heat the unit delivered, shown in whole kWh; then the energy used.
     EXPECT_NEAR(Shown(w->TableValue[0][0][0]), delivered, 1.0);
     EXPECT_EQ(w->UnitColumnLeft(), kTestOneColumnLayout);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_17_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Heatdiffracton_17_%1.png").arg(language))));
     w->EnergyType->setCurrentIndex(1);
     EXPECT_NEAR(Shown(w->TableValue[0][0][0]), supply.Energy(0, 0, 3, 1), 1.0);
     w->EnergyType->setCurrentIndex(0);
@@ -159,7 +159,7 @@ TEST_F(GuiHeatdiffracton17, OneUnitShowsWhatTheSupplyStoredInEveryLayout) {
     EXPECT_NEAR(cell(0, 2) + cell(1, 2), cell(2, 2), 2.0);
     EXPECT_NEAR(cell(2, 2), delivered, 1.0);
     Settle(w);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_17_table_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Heatdiffracton_17_table_%1.png").arg(language))));
     // The split bars in the unit's colour and its three shades, named in the split legend.
     w->SSTab1->setCurrentIndex(0);
     Settle(w);
@@ -169,7 +169,7 @@ TEST_F(GuiHeatdiffracton17, OneUnitShowsWhatTheSupplyStoredInEveryLayout) {
     EXPECT_TRUE(w->UnitShap[3][0]->isVisible());
     EXPECT_FALSE(w->UnitShap[3][1]->isVisible());
     EXPECT_EQ(Colour(w->UnitShap[1][0]), 0x0000DF);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_17_split_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Heatdiffracton_17_split_%1.png").arg(language))));
     // Hot water alone: one box a month, falling hatch in the unit's colour, the legend kept.
     w->SelectConsumer->setCurrentIndex(3);
     EXPECT_EQ(Fills(w), (std::set<Long>{0x0000FF}));
@@ -247,7 +247,7 @@ TEST_F(GuiHeatdiffracton17, ThreeUnitsStackInTheirColours) {
   w->DayAndNightSplit->setChecked(true);
   EXPECT_TRUE(w->UnitShap[0][2]->isVisible());
   EXPECT_FALSE(w->UnitShap[0][3]->isVisible());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("Heatdiffracton_17_three_units.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("Heatdiffracton_17_three_units.png")));
   w->SelectUnit->setCurrentIndex(2);
   EXPECT_NEAR(Shown(w->TableValue[2][2][0]), supply.Energy(0, 0, 2, 2), 1.0);
   EXPECT_EQ(w->NameOfUnit[0]->text().toStdString(), supply.Unit(2).Name);
@@ -279,7 +279,7 @@ TEST_F(GuiHeatdiffracton17, FiveUnitsShowFourInTheLegends) {
     EXPECT_TRUE(page.contains(square->geometry())) << r;
     EXPECT_GT(w->UnitShapLabel[r]->x(), square->geometry().right()) << r;
   }
-  EXPECT_TRUE(w->grab().save(Shots().filePath("Heatdiffracton_17_five_units.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("Heatdiffracton_17_five_units.png")));
 }
 
 // The workbook of the day-and-night table: its heads, the unit beside every row, the year as a

@@ -79,7 +79,7 @@ TEST_F(GuiHeatdiffracton, TheMenuItemShowsTheYearsHeatAsTheSupplyStoredIt) {
     EXPECT_NEAR(Shown(w->TableValue[0][0][0]), delivered, 1.0);
     EXPECT_EQ(w->UnitColumnLeft(), kOneColumnLayout);
     EXPECT_TRUE(w->Curve->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Heatdiffracton_%1.png").arg(language))));
 
     // The energy used for it.
     w->EnergyType->setCurrentIndex(1);
@@ -107,7 +107,7 @@ TEST_F(GuiHeatdiffracton, TheMenuItemShowsTheYearsHeatAsTheSupplyStoredIt) {
     EXPECT_NEAR(Shown(w->TableValue[0][2][0]), delivered, 1.0);
     w->WeekDaySplit->setChecked(true);
     Settle(w);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_split_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Heatdiffracton_split_%1.png").arg(language))));
     // The office keeps workdays and holidays apart: the two make the week the unit delivered.
     EXPECT_NEAR(Shown(w->TableValue[0][2][0]) + Shown(w->TableValue[1][2][0]), delivered, 2.0);
     EXPECT_NEAR(Shown(w->TableValue[2][2][0]), delivered, 1.0);

@@ -88,7 +88,7 @@ TEST_F(GuiHeatingZone, OpensWithTheSupplysZonesAndTheCoverInItsPlace) {
 
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(window.grab().save(shots.filePath("HeatingZone_Form.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window.grab(), shots.filePath("HeatingZone_Form.png")));
 }
 
 TEST_F(GuiHeatingZone, TheMenuItemOpensItAndOkStoresMarksAndRecalculates) {

@@ -563,12 +563,12 @@ TEST_F(HorizonDialog, ScreenshotsInSwedishAndEnglish) {
     QPointer<HorizontalShading> w = Open(1);
     ASSERT_FALSE(w.isNull());
     AddSouthWall(w);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HorizontalShading_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HorizontalShading_%1.png").arg(language))));
     w->Add->click();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HorizontalShading_editor_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HorizontalShading_editor_%1.png").arg(language))));
     w->Cancel->click();
     w->SSTab1->setCurrentIndex(1);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HorizontalShading_factors_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HorizontalShading_factors_%1.png").arg(language))));
     w->Cancel->click();
     EXPECT_TRUE(Gone(w));
   }

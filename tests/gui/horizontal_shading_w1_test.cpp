@@ -320,7 +320,7 @@ TEST_F(GuiHorizontalShadingW1, TheAngleHelpComputesOnOpeningAndOnEveryChange) {
     EXPECT_EQ(Std(w->Command1->text()), std::string(language) == "english" ? "Help with elevation angles"
                                                                              : "Hjälp för Höjdvinklar");
     QPixmap dialogShot = w->grab();
-    EXPECT_TRUE(dialogShot.save(Shots().filePath(QString("HorizontalShadingW1_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(dialogShot, Shots().filePath(QString("HorizontalShadingW1_%1.png").arg(language))));
     w->Command1->click();
     ASSERT_TRUE(w->AngleHelp->isVisible());
     auto text = [&](int i) {
@@ -337,7 +337,7 @@ TEST_F(GuiHorizontalShadingW1, TheAngleHelpComputesOnOpeningAndOnEveryChange) {
     EXPECT_EQ(text(0), is + "26" + d + "6" + degrees);
     EXPECT_EQ(text(1), is + "0" + d + "0" + degrees);
     EXPECT_EQ(text(2), is + "45" + d + "0" + degrees);
-    EXPECT_TRUE(w->AngleHelp->grab().save(Shots().filePath(QString("HorizontalShadingW1_AngleHelp_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->AngleHelp->grab(), Shots().filePath(QString("HorizontalShadingW1_AngleHelp_%1.png").arg(language))));
     auto* distance = w->AngleHelp->findChild<QLineEdit*>("Distance");
     ASSERT_NE(distance, nullptr);
     distance->setText("0");
@@ -405,7 +405,7 @@ TEST_F(GuiHorizontalShadingW1, ARunRecalculatesAnEditedHorizonInTheProgressWindo
     shown.push_back(Std(progress->NameLabel->text()));
     EXPECT_TRUE(progress->isVisible());
     EXPECT_FALSE(progress->isModal());
-    EXPECT_TRUE(progress->grab().save(Shots().filePath("ShowShadinCalculation_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(progress->grab(), Shots().filePath("ShowShadinCalculation_svenska.png")));
     return window;
   };
   runDriverLinks().UnloadShadingProgress = [&] {
@@ -439,7 +439,7 @@ TEST_F(GuiHorizontalShadingW1, ARunRecalculatesAnEditedHorizonInTheProgressWindo
   HorizonWindow* window = runDriverLinks().ShowShadingProgress("Beräkning av horisontskuggning");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(Std(ShowShadinCalculation::Loaded()->Panel().Stop->text()), "Stop");
-  EXPECT_TRUE(ShowShadinCalculation::Loaded()->grab().save(Shots().filePath("ShowShadinCalculation_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(ShowShadinCalculation::Loaded()->grab(), Shots().filePath("ShowShadinCalculation_english.png")));
   runDriverLinks().UnloadShadingProgress();
   EXPECT_EQ(ShowShadinCalculation::Loaded(), nullptr);
 }

@@ -119,7 +119,7 @@ TEST_F(HotWaterBenInputsWindow, ThePowerChainFollowsTheInputTypeAndOkStoresTheGi
     w->Power_DataType->setCurrentIndex(4);
     Type(w->Power_Building, "58");
     EXPECT_EQ(HwBenStd(w->Power_Spec->text()), "58,0");
-    EXPECT_TRUE(w->grab().save(Shots().filePath("HotWater_BEN_power_typed_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("HotWater_BEN_power_typed_svenska.png")));
     w->ok[0]->click();
   });
   // The power given in the dialog is the record's, per floor area, in every part of the day.
@@ -217,7 +217,7 @@ TEST_F(HotWaterBenInputsWindow, BuildingTypesRelabelTheInputsAndKeepTheDwellings
       EXPECT_EQ(HwBenStd(w->Allmäntext[6]->text()), "1-10");
       EXPECT_EQ(HwBenStd(w->HelpTTL[0]->text()), HwBenStd(Text(2861)));
       EXPECT_EQ(HwBenStd(w->HelpTTS[0]->text()), HwBenStd(Text(2859)));
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_BEN_office_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HotWater_BEN_office_%1.png").arg(language))));
       // "Övriga" empties the norms and leaves the captions as "Kontor" left them.
       w->typval[3]->click();
       EXPECT_TRUE(w->Allmäntext[2]->text().isEmpty());
@@ -264,7 +264,7 @@ TEST_F(HotWaterBenInputsWindow, StandardUserDataLockTheInputsToTheBuildingAreaAn
       EXPECT_FALSE(Shown(w->Energy_DataType_Label));
       EXPECT_FALSE(w->Energy_Building->isEnabled());
       EXPECT_FALSE(w->Energy_Spec->isEnabled());
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_BEN_standard_data_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HotWater_BEN_standard_data_%1.png").arg(language))));
       // Released: the list, the energy input type and the inputs of the area entry come back.
       w->UseBen->click();
       EXPECT_TRUE(Shown(w->Power_DataType));
@@ -284,7 +284,7 @@ TEST_F(HotWaterBenInputsWindow, TheResultUnitSwitchesBothWaysAndIsStored) {
     EXPECT_TRUE(w->sorv[0]->isChecked());
     w->sorv[1]->click();
     EXPECT_TRUE(w->WholeBuilding());
-    EXPECT_TRUE(w->grab().save(Shots().filePath("HotWater_BEN_whole_building_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("HotWater_BEN_whole_building_svenska.png")));
     w->ok[0]->click();
   });
   EXPECT_NE(QVV().sorv, 0);
@@ -331,7 +331,7 @@ TEST_F(HotWaterBenInputsWindow, OneMonthsValueGivesTheYearByProfile) {
     EXPECT_TRUE(w->HasYearEnergyFromMonth());
     EXPECT_NEAR(w->YearEnergyFromMonth(), 135.0, 1e-2);
     EXPECT_NE(HwBenStd(w->resultat->text()).find("135,00 MWh"), std::string::npos);
-    EXPECT_TRUE(w->grab().save(Shots().filePath("HotWater_BEN_month_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("HotWater_BEN_month_svenska.png")));
     // Hot water no warmer than the cold on average: no factors, no year, "-", and "Använd"
     // leaves the yearly energy as it was.
     for (QLineEdit* cold : {w->TempKallvatten_s, w->TempKallvatten_v}) cold->setText("55");
@@ -406,7 +406,7 @@ TEST_F(HotWaterBenInputsWindow, TheWizardWorksOutTheHotWaterAndItsEnergyAndHelpS
       // "-" flats read as 0.
       Type(w->HelpTT[0], "-");
       EXPECT_EQ(HwBenStd(w->HelpTT[2]->text()), "0,0");
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_BEN_wizard_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HotWater_BEN_wizard_%1.png").arg(language))));
       // Cancel hands nothing over; OK makes the hot water a year the typed volume: 100 m3 is
       // 100 x 4.18 x 50 / 3600 = 5.81 MWh.
       Type(w->HelpTT[4], "100");

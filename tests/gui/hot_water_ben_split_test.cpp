@@ -234,7 +234,7 @@ TEST_F(HotWaterBenSplitWindow, EvenSplitBoxesFoldTheirFramesAndTheWeekIsTheRunsW
       EXPECT_FALSE(w->ford[2]->isVisibleTo(w));
       const int both = w->height();
       EXPECT_LE(both, open);
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_BEN_folded_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HotWater_BEN_folded_%1.png").arg(language))));
       // Unticking unfolds; the shares stay.
       w->Same_DayDistrub->click();
       w->Same_WeekDistrub->click();
@@ -311,7 +311,7 @@ TEST_F(HotWaterBenSplitWindow, EachYearProfileRedrawsThenRunsTheMonthlyInputAndT
     rise = HwBenSplitRedCurve(w->DistSTAR_Pic[4]);
     ASSERT_EQ(rise.size(), 11u);
     EXPECT_NEAR(rise[6].y1, 15, 1e-3);  // July's cold water
-    EXPECT_TRUE(w->grab().save(Shots().filePath("HotWater_BEN_profiles_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("HotWater_BEN_profiles_svenska.png")));
     // The hot water's temperature redraws nothing itself; choosing a profile works the factors
     // out before the monthly input uses them: 65 degC rises 50 in July against a mean 55, so
     // 120 x 55 / 50 = 132.

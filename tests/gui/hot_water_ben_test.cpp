@@ -75,10 +75,10 @@ TEST_F(HotWaterBenWindow, LoadsTheRecordInBothLanguagesAndCancelStoresNothing) {
         EXPECT_NE(HwBenStd(c->toolTip()), HwBenStd(Text(9780))) << HwBenStd(c->objectName());
       }
       EXPECT_TRUE(w->LoadDone());
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_BEN_dwelling_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HotWater_BEN_dwelling_%1.png").arg(language))));
       w->Command1->click();
       EXPECT_TRUE(w->Detalj->isVisible());
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_BEN_detail_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HotWater_BEN_detail_%1.png").arg(language))));
       w->ok_p->click();
       EXPECT_FALSE(w->Detalj->isVisible());
       w->Energy_Spec->setText("99");

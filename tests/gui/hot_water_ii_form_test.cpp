@@ -136,7 +136,7 @@ class GuiHotWaterII : public test::StateTest, public ::testing::WithParamInterfa
   }
   static void Shoot(HotWater_II_Form* d, const std::string& name) {
     QApplication::processEvents();
-    EXPECT_TRUE(d->grab().save(Shots().filePath(QString::fromStdString(name + ".png")), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(d->grab(), Shots().filePath(QString::fromStdString(name + ".png"))));
   }
 
   test::ScratchFolder folder_;

@@ -133,12 +133,12 @@ TEST_F(HotWaterDialogWindow, OpensOnEveryTypeBuildingInBothLanguagesAndCancelSto
         const bool whole = before.sorv != 0;
         EXPECT_TRUE(w->sorv[whole ? 1 : 0]->isChecked());
         const QString mode = whole ? "whole" : "area";
-        EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_%1_%2_%3.png").arg(c.shot, language, mode)), "PNG", kShotQuality));
+        EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HotWater_%1_%2_%3.png").arg(c.shot, language, mode))));
         w->sorv[whole ? 0 : 1]->click();
         EXPECT_EQ(w->WholeBuilding(), !whole);
         EXPECT_EQ(HwStd(w->Sort[2]->text()), whole ? "W/m²" : "kW");
         const QString other = whole ? "area" : "whole";
-        EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_%1_%2_%3.png").arg(c.shot, language, other)), "PNG", kShotQuality));
+        EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HotWater_%1_%2_%3.png").arg(c.shot, language, other))));
         w->Cancel->click();
       });
       item->trigger();

@@ -152,7 +152,7 @@ TEST_F(GuiHvacDialogs, HvacLoadsTheEditingCopyAndItsOkStoresBothUserDaysThere) {
   EXPECT_FALSE(w->TwoPart->isChecked());
   EXPECT_FALSE(w->DayAndNight->isHidden());
   EXPECT_TRUE(w->DayNightPart->isHidden());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("HVAC_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("HVAC_svenska.png")));
 
   // The day/night split shows at once and the dialog copy follows before OK.
   w->TwoPart->click();
@@ -162,7 +162,7 @@ TEST_F(GuiHvacDialogs, HvacLoadsTheEditingCopyAndItsOkStoresBothUserDaysThere) {
   w->Fantype[0]->click();
   EXPECT_EQ(v.HvacSettingsSubEdit.at(1).Fantype, 0);
   EXPECT_EQ(v.HvacSettingsEdit.at(1).Fantype, 1);  // not before OK
-  EXPECT_TRUE(w->grab().save(Shots().filePath("HVAC_day_night_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("HVAC_day_night_svenska.png")));
 
   Type(w->Hour1, "7 h");
   Type(w->Minute1, "");
@@ -294,7 +294,7 @@ TEST_F(GuiHvacDialogs, TheAirFlowDialogShowsThePeriodAndStoresNothing) {
   EXPECT_TRUE(f->HygFlow->isHidden());  // CAV: no hygienic row
   EXPECT_TRUE(f->ControlPoints->isHidden());
   EXPECT_EQ(f->SelSortMaxFlow->count(), 12);
-  EXPECT_TRUE(f->grab().save(Shots().filePath("HVAC_AirFlow_night_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(f->grab(), Shots().filePath("HVAC_AirFlow_night_svenska.png")));
 
   // The whole day: the night-only flow is hidden whatever is stored, the day's flows open again.
   hvac->TwoPart->click();
@@ -344,7 +344,7 @@ TEST_F(GuiHvacDialogs, TheAirFlowDialogShowsThePeriodAndStoresNothing) {
   EXPECT_EQ(c->HighFlow->text(), "3");
   EXPECT_EQ(c->SelSortFlow->currentIndex(), 3);
   EXPECT_EQ(c->TimePeriod->text(), "Hela dygnet");
-  EXPECT_TRUE(c->grab().save(Shots().filePath("HVAC_AirFlow_Control_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(c->grab(), Shots().filePath("HVAC_AirFlow_Control_svenska.png")));
   c->Ok->click();
 
   // OK closes and stores nothing, not even the typed flow.
@@ -369,7 +369,7 @@ TEST_F(GuiHvacDialogs, TheSmallSubDialogsShowTheirLayoutAndChangeNothing) {
   // The demand-controlled box changes no value.
   t->DiffrentInAirTemp->click();
   for (int i : {0, 1, 3, 5}) EXPECT_EQ(t->invalue[static_cast<std::size_t>(i)]->text(), "0") << i;
-  EXPECT_TRUE(t->grab().save(Shots().filePath("HVAC_AirTemp_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(t->grab(), Shots().filePath("HVAC_AirTemp_svenska.png")));
   hvac->TwoPart->click();
   hvac->Command1[0]->click();
   EXPECT_EQ(t->TimePeriod->text(), "");
@@ -380,7 +380,7 @@ TEST_F(GuiHvacDialogs, TheSmallSubDialogsShowTheirLayoutAndChangeNothing) {
   EXPECT_TRUE(x->AvanceradHR->isHidden());
   x->AdvancedVVX[1]->click();
   EXPECT_FALSE(x->AvanceradHR->isHidden());
-  EXPECT_TRUE(x->grab().save(Shots().filePath("HVAC_HeatExchange_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(x->grab(), Shots().filePath("HVAC_HeatExchange_svenska.png")));
   x->AdvancedVVX[0]->click();
   EXPECT_TRUE(x->AvanceradHR->isHidden());
   x->Ok->click();
@@ -458,7 +458,7 @@ TEST_F(GuiHvacDialogs, TheAdvancedHeatRecoveryDialogTestsTheDuctsAndStoresTheCav
   w->VariVerk->click();  // unchecked again: both points take the fixed efficiency
   EXPECT_DOUBLE_EQ(Number(w->VGRAD[0]->text()), 75.0);
   Type(w->VGRAD[7], "80");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("HeatExchangerAdvanced_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("HeatExchangerAdvanced_svenska.png")));
   w->OK->click();
   Unload();
   EXPECT_TRUE(w.isNull());
@@ -490,7 +490,7 @@ TEST_F(GuiHvacDialogs, InEnglish) {
   QPointer<HVAC> w = OpenHvac();
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(w->sysnamn->text(), "Constant air volume (CAV)");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("HVAC_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("HVAC_english.png")));
   w->TwoPart->click();
   w->Flow[1]->click();
   auto* f = qobject_cast<HVAC_AirFlow*>(Find("HVAC_AirFlow"));
@@ -498,9 +498,9 @@ TEST_F(GuiHvacDialogs, InEnglish) {
   EXPECT_EQ(f->sysnamn->text(), "Constant air volume (CAV)");
   // The English window names its period in English.
   EXPECT_EQ(f->TimePeriod->text(), "Daytime");
-  EXPECT_TRUE(f->grab().save(Shots().filePath("HVAC_AirFlow_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(f->grab(), Shots().filePath("HVAC_AirFlow_english.png")));
   hvacWindowLinks().ShowHeatExchangerAdvanced(1);
-  EXPECT_TRUE(HeatExchangerAdvanced::Loaded()->grab().save(Shots().filePath("HeatExchangerAdvanced_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(HeatExchangerAdvanced::Loaded()->grab(), Shots().filePath("HeatExchangerAdvanced_english.png")));
 }
 
 }  // namespace

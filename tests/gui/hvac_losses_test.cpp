@@ -305,7 +305,7 @@ TEST_F(HvacLossesWindow, ScreenshotsInBothLanguages) {
     for (int tab = 0; tab < 4; ++tab) {
       w->SSTab1->setCurrentIndex(tab);
       QApplication::processEvents();
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HVAC_Losses_%1_%2.png").arg(tab).arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HVAC_Losses_%1_%2.png").arg(tab).arg(language))));
     }
     if (std::string(language) == "english") {
       EXPECT_TRUE(w->DiffTemp[11]->text().startsWith(QStringLiteral("Supply-air sensor set point")));

@@ -224,7 +224,7 @@ TEST_F(GuiHvacSmall, MoistureWindowFromTheClimateMenuOnTheProjectClimate) {
   EXPECT_EQ(cells.at(0x696969), 4);
   EXPECT_EQ(cells.at(0x6B6B6B), 1);
   EXPECT_TRUE(DotAt(canvas, 18, 30));
-  EXPECT_TRUE(w->grab().save(Shots().filePath("HumInAir_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("HumInAir_svenska.png")));
 
   // A click picks the shown state: both boxes with one decimal, the results on 25 °C, 22 g/kg.
   //   h(25, 22) = (46.5 + 2500)·0.022 + 25.15 = 81.173; F = (81.173 − 44.894)/31.290 = 1.1594; no
@@ -257,7 +257,7 @@ TEST_F(GuiHvacSmall, MoistureWindowModalFromTheTestWindowsLinkInEnglish) {
   test::ModalDriver<HumInAir> driver([&](HumInAir* w) {
     modal = w->isModal();
     ratio = Std(w->Label4->text());
-    EXPECT_TRUE(w->grab().save(Shots().filePath("HumInAir_english.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("HumInAir_english.png")));
     w->Cancel->click();
   });
   hvacWindowLinks().ShowHumInAir();
@@ -330,7 +330,7 @@ TEST_F(GuiHvacSmall, HygienicCalculatorFromTheVentilationDialogsLinkHandsOverThe
     EXPECT_EQ(Std(w->ResText[1]->text()), said("Natt vintertid", "0,20"));
     EXPECT_EQ(Std(w->ResText[2]->text()), said("Dag sommartid", "0,50"));
     EXPECT_EQ(Std(w->ResText[3]->text()), said("Natt sommartid", "0,00"));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HygFlowCalcForm_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HygFlowCalcForm_%1.png").arg(language))));
 
     // Rule 0: (100·7 + 1000·0.35)/1000 = 1.05 by day, (20·7 + 350)/1000 = 0.49 at night.
     w->SelOption[0]->click();
@@ -434,7 +434,7 @@ TEST_F(GuiHvacSmall, EmptyVentilationSubDialogsOpenOnceAndCloseByEitherButton) {
       EXPECT_EQ(Std(w->Cancel->text()), english ? "Cancel" : "Avbryt");
       c.open();
       EXPECT_EQ(OpenWindow<HvacEmptySubDialog>(c.name), w.data());
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_%2.png").arg(c.name, language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("%1_%2.png").arg(c.name, language))));
       (c.byOk ? w->ok : w->Cancel)->click();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       EXPECT_TRUE(w.isNull());
@@ -464,7 +464,7 @@ TEST_F(GuiHvacSmall, LatentCoolingFactorFromTheMenuStoresTheChosenFactorWithoutA
       EXPECT_TRUE(w->OptionD[2]->isChecked());
       EXPECT_EQ(Std(w->OptionDvalue->text()), "0,5");
       EXPECT_EQ(Std(w->Frame1->title()), english ? "Calculate" : "Beräkna");
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("LatentCool_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("LatentCool_%1.png").arg(language))));
       Type(w->OptionDvalue, "0,7");
       w->ok->click();
     });

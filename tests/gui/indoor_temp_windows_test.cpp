@@ -224,7 +224,7 @@ TEST_F(GuiIndoorTempWindows, TheResultsMenuOpensTheSearchWhichFindsTheTemperatur
     EXPECT_EQ(w->kylmask->text(), "10,00");
     EXPECT_FALSE(w->ok->isEnabled());
     EXPECT_TRUE(w->StepG->isHidden());
-    EXPECT_TRUE(w->grab().save(Shots().filePath("Indoortempcalc_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("Indoortempcalc_svenska.png")));
 
     // 7,1 kW: 26 and 27 degC (8 and 6 kW), then down in tenths to 26.4 (7.2 kW).
     Type(w->kylmask, "7,1");
@@ -299,7 +299,7 @@ TEST_F(GuiIndoorTempWindows, SearchInEnglishAndItsCancelRunsWithTheSavedValues) 
     EXPECT_EQ(Caption(w->Label4), "indoor temp=");
     EXPECT_EQ(w->cancel->text(), "&Cancel");
     EXPECT_EQ(Caption(w->Label7[1]).toStdString(), Text(4473));
-    EXPECT_TRUE(w->grab().save(Shots().filePath("Indoortempcalc_english.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("Indoortempcalc_english.png")));
     w->cancel->click();
   }));
   EXPECT_EQ(Operations(), std::vector<std::string>{"Inomhustemperatur 1"});
@@ -373,7 +373,7 @@ TEST_F(GuiIndoorTempWindows, TheAirFlowMenuShowsTheProfileWhichFollowsEachRunAnd
   const QRect graf = window->Graf->geometry();
   EXPECT_EQ(graf.left(), window->width() - graf.right() - 1);
   EXPECT_EQ(graf.top(), window->height() - graf.bottom() - 1);
-  EXPECT_TRUE(window->grab().save(Shots().filePath("HVAC_ShowAirFlow_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath("HVAC_ShowAirFlow_svenska.png")));
 
   // A larger window: the picture grows and is drawn once afresh.
   const double widthBefore = window->Graf->canvas().WidthTwips();
@@ -401,7 +401,7 @@ TEST_F(GuiIndoorTempWindows, TheAirFlowMenuShowsTheProfileWhichFollowsEachRunAnd
   EXPECT_EQ(HVAC_ShowAirFlow::Loaded(), window.data());
   EXPECT_TRUE(window->isVisible());
   LoadLanguage("english");
-  EXPECT_TRUE(window->grab().save(Shots().filePath("HVAC_ShowAirFlow_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath("HVAC_ShowAirFlow_english.png")));
 }
 
 class GuiIndoorTempLimits : public GuiIndoorTempWindows {
@@ -459,7 +459,7 @@ TEST_F(GuiIndoorTempLimits, TheBuildingMenuOpensTheGridAndOkStoresItAndRunsTwice
   EXPECT_EQ(Shown(*window), (std::vector<bool>{true, true, true, true, true, false, true, false, true, false, false, true}));
   for (QLabel* caption : {window->Label1[1], window->Label1[2], window->Label6, window->Label7, window->Label3, window->Label5})
     EXPECT_FALSE(caption->isHidden()) << caption->text().toStdString();
-  EXPECT_TRUE(window->grab().save(Shots().filePath("KlomatTemperaturer_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath("KlomatTemperaturer_svenska.png")));
 
   // A second choice of the item brings the same window.
   EXPECT_EQ(OpenLimits(main), window.data());
@@ -517,7 +517,7 @@ TEST_F(GuiIndoorTempLimits, WithoutTheWeekdayHolidaySplitOnlyTheWeekdayColumnsSh
   for (QLabel* caption : {window->Label6, window->Label7, window->Label3, window->Label5}) EXPECT_TRUE(caption->isHidden());
   EXPECT_FALSE(window->Label2->isHidden());
   EXPECT_FALSE(window->Label4->isHidden());
-  EXPECT_TRUE(window->grab().save(Shots().filePath("KlomatTemperaturer_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath("KlomatTemperaturer_english.png")));
   // The hidden boxes write back what they held.
   window->ok->click();
   EXPECT_EQ(Cells(Lv().Lv_MinTillatenTemp), (std::vector<Single>{20, 18, 19, 17}));

@@ -183,12 +183,12 @@ TEST_F(GuiClimateControl, TheOpenerShowsTheWeekdaysRecordAndCancelStoresNothing)
     EXPECT_TRUE(w.extrem_knapp->isEnabled());
     EXPECT_EQ(Std(w.extrem_knapp->toolTip()), "");
     EXPECT_TRUE(w.ExtraEnergy_Picture->isHidden());
-    EXPECT_TRUE(w.grab().save(Shots().filePath(QString("KlimateControl_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w.grab(), Shots().filePath(QString("KlimateControl_%1.png").arg(language))));
 
     w.ExtraEnergy->click();
     EXPECT_TRUE(w.ExtraEnergy_Picture->isVisible());
     EXPECT_EQ(Top(&w, "ExtraEnergy_Picture"), 0.0);
-    EXPECT_TRUE(w.grab().save(Shots().filePath(QString("KlimateControl_losses_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w.grab(), Shots().filePath(QString("KlimateControl_losses_%1.png").arg(language))));
     // Cancel with the frame open closes only the frame.
     w.Cancel->click();
     EXPECT_TRUE(w.ExtraEnergy_Picture->isHidden());
@@ -271,7 +271,7 @@ TEST_F(GuiClimateControl, BothUserDaysShowAndStoreTheirOwnRecords) {
   EXPECT_EQ(Std(w.MIN_TEMP[0]->text()), "16");
   EXPECT_EQ(Std(w.MAX_TEMP[0]->text()), "25");
   w.MAX_TEMP[0]->setText("27");
-  EXPECT_TRUE(w.grab().save(Shots().filePath("KlimateControl_holiday.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w.grab(), Shots().filePath("KlimateControl_holiday.png")));
   // The split off: neutral, the holiday still shown; a choice keeps the neutral colour; on
   // again, the colour and the name of the day shown.
   w.workholi->click();
@@ -413,7 +413,7 @@ TEST_F(GuiClimateControl, WithBothSplitsTheLossesFrameEditsTheDayShown) {
   EXPECT_EQ(Colour(&w, "Lossis_DaySet"), kHolidayColour);
   EXPECT_EQ(Std(p.Forlost[0][0]->text()), "4");
   p.Forlost[0][0]->setText("6");
-  EXPECT_TRUE(w.grab().save(Shots().filePath("KlimateControl_losses_holiday.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w.grab(), Shots().filePath("KlimateControl_losses_holiday.png")));
 
   // The split off: the frame at the top in the neutral colour, the weekday's values.
   w.workholi->click();
@@ -517,13 +517,13 @@ TEST_F(GuiClimateControl, TheMenuOpensTheLossesAndOkStoresEveryBox) {
     EXPECT_TRUE(p.Head_1[0]->text().isEmpty());
     EXPECT_EQ(Std(p.Forlost[0][1]->text()), "2.5");
     EXPECT_TRUE(w->Week[0]->isHidden());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("LossisForm_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("LossisForm_%1.png").arg(language))));
 
     p.Lossis_Aktivated->click();
     p.Lossis_DaySet->click();
     EXPECT_FALSE(p.Forlost[0][1]->isHidden());
     EXPECT_EQ(Std(p.Head_1[1]->text()), english ? "Night" : "Natt");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("LossisForm_day_night_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("LossisForm_day_night_%1.png").arg(language))));
     p.Lossis_DaySet->click();
     p.Forlost[1][0]->setText("10");  // radiators relative, day
     p.Forlost[2][0]->setText("");    // empty: 0
@@ -557,7 +557,7 @@ TEST_F(GuiClimateControl, WeekdayAndHolidayApartTheLossesAreGivenPerUserDay) {
   EXPECT_EQ(Colour(w, "ExtraEnergy_Picture"), kHolidayColour);
   EXPECT_EQ(Std(p.Forlost[1][2]->text()), "8");
   p.Forlost[1][2]->setText("9");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("LossisForm_holiday.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("LossisForm_holiday.png")));
   w->Week[0]->click();
   EXPECT_EQ(Std(p.Forlost[1][2]->text()), "5");
   w->ok->click();

@@ -274,7 +274,7 @@ TEST_F(GroundWindows, ScreenshotsInBothLanguages) {
       ASSERT_NE(ground, nullptr);
       if (ground->BasementEnabled != nullptr) ground->BasementEnabled->setChecked(true);
       const QString name = explore ? "Kon_base_2" : "Kon_base";
-      EXPECT_TRUE(ground->grab().save(Shots().filePath(QString("%1_%2.png").arg(name, language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(ground->grab(), Shots().filePath(QString("%1_%2.png").arg(name, language))));
       if (std::string(language) == "english") {
         EXPECT_EQ(ground->windowTitle(), explore ? "Ground construction" : "Slab on ground");
         EXPECT_EQ(ground->BasementZon->text(), "Basement as its own zone");
@@ -647,11 +647,11 @@ TEST_F(GroundWindows, PanelScreenshotsInBothLanguages) {
       const QString name = explore ? "Kon_base_2" : "Kon_base";
       ground->FloorheatSettings->click();
       ground->Different_Day[0]->setChecked(true);
-      EXPECT_TRUE(ground->grab().save(Shots().filePath(QString("%1_FloorHeatFrame_%2.png").arg(name, language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(ground->grab(), Shots().filePath(QString("%1_FloorHeatFrame_%2.png").arg(name, language))));
       ground->panelOk[0]->click();
       ground->BasementSettings->click();
       ground->Different_Week[1]->setChecked(true);
-      EXPECT_TRUE(ground->grab().save(Shots().filePath(QString("%1_BasementFrame_%2.png").arg(name, language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(ground->grab(), Shots().filePath(QString("%1_BasementFrame_%2.png").arg(name, language))));
       if (std::string(language) == "english") {
         EXPECT_EQ(ground->Different_Week[1]->text(), "Different during week");
         EXPECT_EQ(ground->FloorHeatFrame->title(), "Floor heating");

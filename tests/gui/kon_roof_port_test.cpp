@@ -358,7 +358,7 @@ TEST_F(RoofDoorWindows, ScreenshotsInBothLanguages) {
     ASSERT_NE(summary, nullptr);
     Kon_roof* roof = OpenRoof(summary);
     ASSERT_NE(roof, nullptr);
-    EXPECT_TRUE(roof->grab().save(Shots().filePath(QString("Kon_roof_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(roof->grab(), Shots().filePath(QString("Kon_roof_%1.png").arg(language))));
     if (std::string(language) == "english") {
       EXPECT_EQ(roof->windowTitle(), "Roof");
       EXPECT_EQ(roof->heavyness[1]->text(), "Medium-heavy roof construction");
@@ -370,7 +370,7 @@ TEST_F(RoofDoorWindows, ScreenshotsInBothLanguages) {
     ASSERT_NE(doors, nullptr);
     doors->Help[0]->click();
     doors->EqYta->click();
-    EXPECT_TRUE(doors->grab().save(Shots().filePath(QString("Kon_Port_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(doors->grab(), Shots().filePath(QString("Kon_Port_%1.png").arg(language))));
     if (std::string(language) == "english") {
       EXPECT_EQ(doors->windowTitle(), "Doors");
       EXPECT_EQ(doors->rowLabels[3]->text(), "Door area on the north facade");

@@ -344,10 +344,10 @@ TEST_F(KonWallWindow, ScreenshotsInBothLanguages) {
     LoadLanguage(language);
     Kon_wall* w = OpenFacades();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Kon_wall_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Kon_wall_%1.png").arg(language))));
     w->Nonsimp->click();
     ASSERT_TRUE(w->simp_heavy->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Kon_wall_classes_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Kon_wall_classes_%1.png").arg(language))));
     if (std::string(language) == "english") {
       EXPECT_EQ(w->windowTitle(), "Facades");
       // Every caption of every row, not only the first of a name.

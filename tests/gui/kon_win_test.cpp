@@ -568,11 +568,11 @@ TEST_F(KonWinWindow, HelpTextsAndScreenshotsInBothLanguages) {
     EXPECT_EQ(help[1], t.Strings(2040) + "\r\r" + t.Strings(2041) + t.Strings(2042) + "\r" +
                                              t.Strings(2043) + "\r" + t.Strings(2044) + "\r" + t.Strings(2045) + "\r" +
                                              t.Strings(2046) + "\r\r" + t.Strings(2047) + "\r");
-    EXPECT_TRUE(win->grab().save(Shots().filePath(QString("Kon_win_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(win->grab(), Shots().filePath(QString("Kon_win_%1.png").arg(language))));
     EXPECT_EQ(win->GlasReflectionFrame->title(), Text(7531));
     EXPECT_EQ(win->RefFak[2]->text(), Text(7533));
     win->BenAd->click();
-    EXPECT_TRUE(win->grab().save(Shots().filePath(QString("Kon_win_preset_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(win->grab(), Shots().filePath(QString("Kon_win_preset_%1.png").arg(language))));
     EXPECT_EQ(win->windowTitle(), Text(2008));
     EXPECT_EQ(win->a_val_2[1]->text(), Text(1931));
     EXPECT_EQ(win->skugg[0]->text(), Text(2504));

@@ -116,7 +116,7 @@ TEST_F(GuiLegendEditor, AStoredStyleIsDrawnOnTheChartsLegendAndCancelStoresNothi
   In<QLineEdit>(e, "LegendFontsize")->setText("9,5");
   In<QCheckBox>(e, "LegendFontBold")->setChecked(true);
   In<QCheckBox>(e, "LegendFontUnderline")->setChecked(true);
-  ASSERT_TRUE(e->grab().save(Shots().filePath("LegendEditor_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(e->grab(), Shots().filePath("LegendEditor_sv.png")));
   e->Ok->click();
   EXPECT_FALSE(e->isVisible());
   // On the chart: top right, 9.5 points of Arial, bold (1) and underlined (512).
@@ -208,7 +208,7 @@ TEST_F(GuiLegendEditor, TheEnglishProgramShowsTheSameEditor) {
   LegendEditor* e = OpenEditor(w);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->windowTitle(), "Legend style");
-  ASSERT_TRUE(e->grab().save(Shots().filePath("LegendEditor_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(e->grab(), Shots().filePath("LegendEditor_en.png")));
 }
 
 }  // namespace legend_editor_window_test

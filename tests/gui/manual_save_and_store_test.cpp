@@ -158,7 +158,7 @@ TEST_F(GuiManualSaveandStore, TheWindowInBothLanguages) {
     ManualSaveandStore* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Save->text().toStdString(), popt().Language().Strings(36));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("manual_save_and_store_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("manual_save_and_store_%1.png").arg(language))));
     QPointer<ManualSaveandStore> open = w;
     w->Cancel->click();
     ASSERT_TRUE(Gone(open));

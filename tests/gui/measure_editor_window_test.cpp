@@ -90,7 +90,7 @@ class GuiMeasureEditor : public test::OfficeWindowTest {
     box->setText(text);
     emit box->editingFinished();
   }
-  static void Shoot(QWidget* w, const QString& name) { w->grab().save(Shots().filePath("economy/" + name + ".png"), "PNG", kShotQuality); }
+  static void Shoot(QWidget* w, const QString& name) { SaveShot(w->grab(), Shots().filePath("economy/" + name + ".png")); }
 };
 
 TEST_F(GuiMeasureEditor, TheTestWindowOpensTheEditorOnTheProjectsFirstMeasure) {

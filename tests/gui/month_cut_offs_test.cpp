@@ -170,7 +170,7 @@ TEST_F(GuiMonthCutOffs, TheFirstOpeningShowsAWholeYearAndTheGridFollowsTheTyping
   // Printing is linked at the start: the print button prints.
   EXPECT_TRUE(w->Print->isEnabled());
   EXPECT_TRUE(w->Print->toolTip().isEmpty());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("MonthCutOffs_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("MonthCutOffs_svenska.png")));
 
   // Lighting cannot copy itself.
   w->Kopia[1]->setCurrentIndex(2);
@@ -289,7 +289,7 @@ TEST_F(GuiMonthCutOffs, ThePeriodPanelWritesBreaksAndOperatingTimesIntoTheChecke
   EXPECT_TRUE(w->Inputdata[1]->isChecked());
   EXPECT_EQ(w->Dates[0]->text(), "6");
   EXPECT_EQ(Months(*w, 1), Texts({31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}));
-  EXPECT_TRUE(w->grab().save(Shots().filePath("MonthCutOffs_panel_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("MonthCutOffs_panel_svenska.png")));
   w->Cancel_u->click();
   EXPECT_FALSE(w->UPic->isVisible());
 
@@ -340,9 +340,9 @@ TEST_F(GuiMonthCutOffs, InEnglishTheWindowKeepsItsTextsAndTheMessageIsEnglish) {
   QPointer<MonthCutOffs> w = OpenFromTheMenu(main);
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(w->Print->isEnabled());  // printing is linked at the start
-  EXPECT_TRUE(w->grab().save(Shots().filePath("MonthCutOffs_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("MonthCutOffs_english.png")));
   w->iland->click();
-  EXPECT_TRUE(w->grab().save(Shots().filePath("MonthCutOffs_panel_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("MonthCutOffs_panel_english.png")));
   EnterPeriod(*w, w->iland, 5, 2, 1, 2, {0});
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_EQ(boxes.Prompts()[0], "The stop day lies before the start day. Enter a stop date on or after the start date.");

@@ -114,13 +114,13 @@ TEST_F(GuiMonthData, TheMenuItemShowsTheRunsMonthsAndTheDayAndNightChoices) {
     EXPECT_EQ(MonthTableChoice()[1], 2);
     const double nightYear = YearResult().HeatRad().Ene(2);
     EXPECT_NEAR(Shown(w, 0, 0), nightYear / 1000, 0.005 + 1e-5 * nightYear / 1000);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MonthData_night_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("MonthData_night_%1.png").arg(language))));
     Option(w, "DayPart_", 0)->click();
     EXPECT_NEAR(Shown(w, 0, 0), year / 1000, 0.005 + 1e-5 * year / 1000);
     // Printing is linked at the start: the print button prints.
     EXPECT_TRUE(w->Print->isEnabled());
     EXPECT_NE(w->Print->toolTip().toStdString(), popt().Language().Strings(9780));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MonthData_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("MonthData_%1.png").arg(language))));
     // A second choice of the item brings the same window forward.
     ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
     EXPECT_EQ(OpenWindow<MonthData>("MonthData"), w);

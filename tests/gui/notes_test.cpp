@@ -306,15 +306,15 @@ TEST_F(GuiNotes, TheWindowItsPanelAndItsHelp) {
   Notes* w = Open();
   ASSERT_NE(w, nullptr);
   w->TextBox->setPlainText("Anteckning om byggnaden");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("notes_formatted.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("notes_formatted.png")));
   Select(w, 0, 10);
   w->TextBox_MouseDown(2, 100, 100);
-  EXPECT_TRUE(w->grab().save(Shots().filePath("notes_format_panel.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("notes_format_panel.png")));
   w->Ok_Form->click();
   w->MNUHelp->trigger();
   EXPECT_TRUE(w->HelpPic->isVisible());
   EXPECT_TRUE(w->HelpLabel->text().startsWith("HJÄLP FÖR ANTECKNINGAR\n\n"));
-  EXPECT_TRUE(w->grab().save(Shots().filePath("notes_help.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("notes_help.png")));
   w->Cancel_Help->click();
   EXPECT_FALSE(w->HelpPic->isVisible());
   // Made too small, it snaps back to 2880 twips wide.

@@ -191,13 +191,13 @@ TEST_F(GuiOlderSheetWindow, MapsAndInformationPagesAreDrawnOnTheirCanvases) {
   }
   const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
   QDir().mkpath(shots);
-  sheet->grab().save(shots + "/BBRText12.png", "PNG", kShotQuality);
+  SaveShot(sheet->grab(), shots + "/BBRText12.png");
   sheet->form().SetVisible("Settings", true);
   sheet->form().SetVisible(ControlId("Image3", 2), true);
-  sheet->grab().save(shots + "/BBRText12_Settings.png", "PNG", kShotQuality);
+  SaveShot(sheet->grab(), shots + "/BBRText12_Settings.png");
   sheet->form().SetVisible("Settings", false);
   sheet->form().SetVisible("BostadInfo", true);
-  sheet->grab().save(shots + "/BBRText12_BostadInfo.png", "PNG", kShotQuality);
+  SaveShot(sheet->grab(), shots + "/BBRText12_BostadInfo.png");
 }
 
 TEST_F(GuiOlderSheetWindow, ChangesMadeInCodeReachNoHandler) {

@@ -204,7 +204,7 @@ TEST_F(GuiOperativTemperatur, TheMenuOpensItOnTheLastRunAndItsListsRedrawTheDiag
     EXPECT_EQ(LinesIn(view, kRed).size(), static_cast<std::size_t>(classes)) << curve;
     ASSERT_NE(TextIn(view, std::string(kOperativTempCurveLegendTexts[curve])), nullptr) << curve;
   }
-  EXPECT_TRUE(w->grab().save(Shots().filePath("OperativTemperatur_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("OperativTemperatur_svenska.png")));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   EXPECT_EQ(std::memcmp(&hours, &runTables().Kv_EffectiveHours, sizeof hours), 0);
   EXPECT_EQ(std::memcmp(&outdoorMeans, &runTables().Kv_DayPartTemp, sizeof outdoorMeans), 0);
@@ -492,7 +492,7 @@ TEST_F(GuiOperativTemperatur, TheTestMenusLinkOpensTheOneWindowAndEnglishTransla
   w->Text1->setText("150");
   EXPECT_EQ(w->Label4[3]->text().toStdString(), "% note: between 0 and 100");
   w->Combo[1]->setCurrentIndex(kIndoorCurve);
-  EXPECT_TRUE(w->grab().save(Shots().filePath("OperativTemperatur_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("OperativTemperatur_english.png")));
 }
 
 TEST_F(GuiOperativTemperatur, TheCurveListsLegendsAndReadOutsInEnglish) {
@@ -532,7 +532,7 @@ TEST_F(GuiOperativTemperatur, TheCurveListsLegendsAndReadOutsInEnglish) {
   // By day (3650 h) a pointer at 1200 h: 1200 hours, 2450 above.
   Mouse(w->PictureDuransP, QEvent::MouseMove, 1200, 500, Qt::NoButton, Qt::NoButton);
   EXPECT_NE(TextIn(w->PictureDuransP->canvas(), "1200hours(2450 above)"), nullptr);
-  EXPECT_TRUE(w->grab().save(Shots().filePath("OperativTemperatur_english_curves.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("OperativTemperatur_english_curves.png")));
 }
 
 }  // namespace operativ_temperatur

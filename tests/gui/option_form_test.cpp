@@ -245,7 +245,7 @@ TEST_F(GuiOptionForm, OkWritesTheSettingsFileAndTheRegistryAndARestartReadsThemB
   setCommonDialogs(previous);
   ASSERT_EQ(dialogs.Records().size(), 1u);
   EXPECT_EQ(dialogs.Records()[0].color.flags, 3);
-  EXPECT_TRUE(w->grab().save(Shots().filePath("option_form_page2_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("option_form_page2_svenska.png")));
   w->Ok->click();
   ASSERT_TRUE(Gone(window));
   ASSERT_TRUE(std::filesystem::exists(Ini()));
@@ -388,7 +388,7 @@ TEST_F(GuiOptionForm, ThePagesInBothLanguages) {
     for (int n : {0, 1, 2, 3, 4}) {
       EXPECT_TRUE(w->menu[n]->isEnabled()) << n;
       w->menu[n]->trigger();
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("option_form_page%1_%2.png").arg(n).arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("option_form_page%1_%2.png").arg(n).arg(language))));
     }
     w->Cancel->click();
     ASSERT_TRUE(Gone(window));
@@ -524,7 +524,7 @@ TEST_F(GuiOptionForm, ThePrinterPageStoresTheFontAndPrinterAtOnceAndTheMarginsOn
   EXPECT_FALSE(boxes.Beeps().empty());
   w->Sel_printer->setChecked(true);
   Type(w->valm[0], "2,5");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("option_form_page1_changed.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("option_form_page1_changed.png")));
   w->Cancel->click();
   ASSERT_TRUE(Gone(window));
   // Cancel keeps what the page applied at once and drops the rest.

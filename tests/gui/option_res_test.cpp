@@ -399,12 +399,12 @@ TEST_F(GuiOptionRes, TheWindowAndItsHelpInBothLanguages) {
     ASSERT_NE(w, nullptr);
     QPointer<OptionRes> window = w;
     EXPECT_EQ(w->ChangeCosts->text().toStdString(), popt().Language().Strings(9209));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("option_res_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("option_res_%1.png").arg(language))));
     // The cost grid uncovered.
     w->UseCost[0]->click();
     w->UseCost[1]->click();
     EXPECT_FALSE(w->HideIns[0]->isVisibleTo(w));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("option_res_costs_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("option_res_costs_%1.png").arg(language))));
     w->DigOption[1]->click();
     w->NrOfDecimal->setText("2");
     w->HelpO[9]->click();
@@ -416,7 +416,7 @@ TEST_F(GuiOptionRes, TheWindowAndItsHelpInBothLanguages) {
         QString("2-> 1.214323123231331 => 1.21 och 129.33 =>129.33").replace(QChar('.'), sign)))
         << w->HelpText[0]->text().toStdString();
     EXPECT_TRUE(w->HelpText[0]->text().startsWith(QString::fromStdString(popt().Language().Strings(7287))));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("option_res_help_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("option_res_help_%1.png").arg(language))));
     w->HelpCancel->click();
     EXPECT_FALSE(w->HelpScreen->isVisible());
     w->StaplesProbCancel->click();

@@ -114,9 +114,9 @@ TEST_F(GuiOptionsGraf, TheEditorOpensItWithTheProjectsValuesInBothLanguages) {
     EXPECT_EQ(w->leaking->text().replace(',', '.'), "0.8");
     EXPECT_EQ(w->leakfakt->text().replace(',', '.'), "1.2");
     EXPECT_EQ(w->GridDrawThick->text(), "7");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionsGraf_building_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("OptionsGraf_building_%1.png").arg(language))));
     w->Tabbs->setCurrentIndex(0);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("OptionsGraf_graphic_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("OptionsGraf_graphic_%1.png").arg(language))));
     w->cancel->click();
     Gone();
     EXPECT_TRUE(w.isNull());

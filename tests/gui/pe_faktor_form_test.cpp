@@ -71,7 +71,7 @@ TEST_F(GuiPeFaktor, OpensForItsVersionWithTheStandardValues) {
   EXPECT_EQ(window->PE_Vikt_TB[3]->text(), "1.5");
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
-  EXPECT_TRUE(window->grab().save(shots.filePath("PE_Faktor_Form.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window->grab(), shots.filePath("PE_Faktor_Form.png")));
   window->close();
   Settle();
   EXPECT_TRUE(window.isNull());

@@ -133,7 +133,7 @@ TEST_F(GuiPersonHeatWindows, TheGainsViewFromTheTestWindowShowsTheLastRunsFigure
   EXPECT_EQ(w->Tr[0]->text().toStdString(), "Dag-tid: 1,2 kWh/m2");
   EXPECT_EQ(w->Tr[2]->text().toStdString(), "Totalt: 1,8 kWh/m2");
   EXPECT_EQ(w->Tr[5]->text().toStdString(), "Totalt: 4,0 kWh/m2");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("persol.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("persol.png")));
 }
 
 TEST_F(GuiPersonHeatWindows, TheTableInBothLanguages) {
@@ -143,7 +143,7 @@ TEST_F(GuiPersonHeatWindows, TheTableInBothLanguages) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle().toStdString(), popt().Language().Strings(2169));
     EXPECT_EQ(w->Tabellbesk[0]->text().toStdString(), popt().Language().Strings(2174));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("per_list_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("per_list_%1.png").arg(language))));
     QPointer<PerList> open = w;
     w->Chancel_knapp->click();
     ASSERT_TRUE(Gone(open));

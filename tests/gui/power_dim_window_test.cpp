@@ -107,7 +107,7 @@ TEST_F(GuiPowerDim, OpensFromTheMenuInBothLanguages) {
     EXPECT_EQ(Control<QLabel>(w, "EffL", 0)->text().toStdString(), "[W/m²]");
     EXPECT_TRUE(DimEffekt().HelpText(3).starts_with(c.language[0] == 's' ? "När denna knapp är aktiverad väljs"
                                                                              : "When this button is selected the lowest"));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("DimEffekt_%1.png").arg(c.language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("DimEffekt_%1.png").arg(c.language))));
     Control<QPushButton>(w, "cancel")->click();
     QApplication::processEvents();
     EXPECT_EQ(Bv().EffDim.Fixed, 0);

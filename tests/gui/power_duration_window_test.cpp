@@ -100,7 +100,7 @@ TEST_F(GuiPowerDuration, TheFirstOpeningShowsTheYearsHeatingCurve) {
       if (w->Series().Total(t) > 0) hours += runTables().Kv_EffectiveHours.at(0, t);
     EXPECT_NEAR(c.points[static_cast<std::size_t>(c.CurvePoints)].hours, hours, 0.5);
     for (int k = 2; k <= c.CurvePoints; ++k) EXPECT_GE(c.points[k].power, c.points[k - 1].power) << k;
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("DurationOfPower_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("DurationOfPower_%1.png").arg(language))));
     w->Cancel->click();
     QApplication::processEvents();
   }

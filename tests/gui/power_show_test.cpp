@@ -142,7 +142,7 @@ TEST_F(PowerShowWindow, OneUserDayShowsTheRunsPeaksInTheNarrowWindowInBothLangua
     EXPECT_EQ(w->width(), LayoutPixels(7965, w));
     EXPECT_EQ(w->height(), LayoutPixels(3125, w));
     EXPECT_FALSE(w->UnitRows->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Power_show_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Power_show_%1.png").arg(language))));
     // Read-only and modeless: the main window stays usable, and the window closes with its frame.
     EXPECT_FALSE(w->isModal());
     QPointer<Power_show> window = w;
@@ -211,7 +211,7 @@ TEST_F(PowerShowWindow, WeekdaysAndHolidaysFillTheWideWindowAndSevenUnitsScroll)
     QLabel* last = w->CellLabel(28, 1);
     const QPoint inView = last->mapTo(w->UnitRows->viewport(), QPoint(0, last->height()));
     EXPECT_LE(inView.y(), w->UnitRows->viewport()->height());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Power_show_split_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Power_show_split_%1.png").arg(language))));
     QPointer<Power_show> window = w;
     w->close();
     EXPECT_TRUE(Gone(window));

@@ -82,7 +82,7 @@ TEST_F(GuiOlderStartForm, TheStartMenuInBothLanguages) {
     bool frontGone = false, panelGone = false, checkShown = false;
     QPointer<Present_2016> form = Start(
         [&](Present_2016& f) {
-          EXPECT_TRUE(f.grab().save(Shots().filePath(QString("Present_2016_%1.png").arg(language.name)), "PNG", kShotQuality));
+          EXPECT_TRUE(SaveShot(f.grab(), Shots().filePath(QString("Present_2016_%1.png").arg(language.name))));
           shutDown = f.ShutDown->text().toStdString();
           lastSaved = f.TextIn[3]->text().toStdString();
           instruction = f.DERST[0]->text().toStdString();
@@ -306,7 +306,7 @@ TEST_F(GuiOlderUpdate, ANewerReleaseShowsTheNoticeInBothLanguages) {
     EXPECT_EQ(form.Label4[1]->text().toStdString(), "Tillgänglig version 2017.11.2. Tillverkad:2021-03-01");
     EXPECT_TRUE(form.UppdateDO->isVisible());
     EXPECT_EQ(form.UpdateText, "");
-    EXPECT_TRUE(form.grab().save(Shots().filePath(QString("Present_2016_notice_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(form.grab(), Shots().filePath(QString("Present_2016_notice_%1.png").arg(language))));
     ResetVersionCheckState();
   }
 }
@@ -414,7 +414,7 @@ TEST_F(GuiCalcShow, TheTextIsTheLanguagesOrTheBuiltInOne) {
   {
     CALCSHOW window;
     EXPECT_EQ(window.descr->text().toStdString(), "BERÄKNING PÅGÅR");
-    EXPECT_TRUE(window.grab().save(Shots().filePath("CALCSHOW.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window.grab(), Shots().filePath("CALCSHOW.png")));
   }
   // Requested anywhere afterwards.
   EXPECT_EQ(texts.Strings(5298), "BERÄKNING PÅGÅR");

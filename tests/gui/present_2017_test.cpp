@@ -173,7 +173,7 @@ TEST_F(GuiStartForm, TheResultWindowShowsTheOfficesResultAsEnergyBarsAndFigures)
   }
   const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
   QDir().mkpath(shots);
-  LoadedGrunden()->grab().save(shots + "/Start_office_result_window.png", "PNG", kShotQuality);
+  SaveShot(LoadedGrunden()->grab(), shots + "/Start_office_result_window.png");
 
   runDriverLinks() = driver;
   diagramPaneSurfaces() = panes;
@@ -202,7 +202,7 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
     std::string shutDown, instruction, names[3], caption, released, restore;
     Present_2017* form = Start(
         [&](Present_2017& f) {
-          EXPECT_TRUE(f.grab().save(shots.filePath(QString("Present_2017_%1.png").arg(language.name)), "PNG", kShotQuality));
+          EXPECT_TRUE(SaveShot(f.grab(), shots.filePath(QString("Present_2017_%1.png").arg(language.name))));
           shutDown = f.ShutDown->text().toStdString();
           instruction = f.DERST[0]->text().toStdString();
           for (int i = 0; i < 3; ++i) names[i] = f.TextIn[i]->text().toStdString();

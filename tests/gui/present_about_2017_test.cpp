@@ -126,8 +126,8 @@ TEST_F(GuiAboutBox, TheThreeVersionFormsInBothLanguages) {
       // The link's text in the language in use.
       EXPECT_EQ(box->Label2->text().toStdString(),
                 std::string(language.file) == "english" ? "The QN7 website" : "QN7:s hemsida");
-      EXPECT_TRUE(box->grab().save(
-          shots.filePath(QString("Present_about_2017_%1_%2.png").arg(language.file, c.picture)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(box->grab(),
+          shots.filePath(QString("Present_about_2017_%1_%2.png").arg(language.file, c.picture))));
       box->Unload();
       Settle();
       EXPECT_TRUE(box.isNull());

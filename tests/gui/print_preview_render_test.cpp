@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
+#include "gui/shots.h"
 #include "model/envelope/um_class.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -65,34 +67,47 @@ constexpr int kWhiteLevels[] = {255, 240};
 struct InkFacts {
   int width = 0, height = 0;
   int left = 0, top = 0, right = -1, bottom = -1;
-  std::vector<bool> ink;  // per pixel
+  // Inked pixels above and to the left of each corner, (width + 1) x (height + 1): whether a
+  // rectangle holds ink is four lookups, where the comparisons ask it for every cell.
+  std::vector<std::int32_t> inkBefore;
   long inkedCells = 0;
   // Any ink in the rectangle [x0, x1) x [y0, y1).
   bool Any(int x0, int y0, int x1, int y1) const {
-    for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
-      for (int x = std::max(0, x0); x < std::min(width, x1); ++x)
-        if (ink[static_cast<std::size_t>(y * width + x)]) return true;
-    return false;
+    x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(width, x1), y1 = std::min(height, y1);
+    if (x0 >= x1 || y0 >= y1) return false;
+    const auto at = [this](int x, int y) { return inkBefore[static_cast<std::size_t>(y) * (width + 1) + x]; };
+    return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
   }
 };
 
-int Grey(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); }
-
 InkFacts InkOf(const QImage& image, int whiteLevel = 255) {
+  // The pixels as QImage::pixel gives them, read a row at a time.
+  const QImage argb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                          ? image
+                          : image.convertToFormat(QImage::Format_ARGB32);
   InkFacts f;
-  f.width = image.width();
-  f.height = image.height();
-  f.left = image.width();
-  f.top = image.height();
-  f.ink.assign(static_cast<std::size_t>(f.width * f.height), false);
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (Grey(image, x, y) >= whiteLevel) continue;
-      f.ink[static_cast<std::size_t>(y * f.width + x)] = true;
-      f.left = std::min(f.left, x);
-      f.right = std::max(f.right, x);
-      f.top = std::min(f.top, y);
-      f.bottom = std::max(f.bottom, y);
+  f.width = argb.width();
+  f.height = argb.height();
+  f.left = argb.width();
+  f.top = argb.height();
+  const std::size_t stride = static_cast<std::size_t>(f.width) + 1;
+  f.inkBefore.assign(stride * (static_cast<std::size_t>(f.height) + 1), 0);
+  for (int y = 0; y < f.height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    const std::int32_t* above = &f.inkBefore[static_cast<std::size_t>(y) * stride];
+    std::int32_t* here = &f.inkBefore[static_cast<std::size_t>(y + 1) * stride];
+    std::int32_t inRow = 0;
+    for (int x = 0; x < f.width; ++x) {
+      // qGray's weights, written out: the test code is unoptimised, and this runs for every pixel.
+      const QRgb p = row[x];
+      if ((((p >> 16) & 0xff) * 11 + ((p >> 8) & 0xff) * 16 + (p & 0xff) * 5) / 32 < static_cast<QRgb>(whiteLevel)) {
+        ++inRow;
+        f.left = std::min(f.left, x);
+        f.right = std::max(f.right, x);
+        f.top = std::min(f.top, y);
+        f.bottom = std::max(f.bottom, y);
+      }
+      here[x + 1] = above[x + 1] + inRow;
     }
   }
   for (int y = 0; y < f.height; y += kInkCell)
@@ -164,7 +179,8 @@ class GuiPrintPreviewRender : public test::PdfPrintTest {
     for (std::size_t i = 0; i < preview.size(); ++i) {
       SCOPED_TRACE(name + " page " + std::to_string(i + 1));
       const QImage shown = RenderSheet(preview[i]);
-      shown.save(QString::fromStdString((ShotFolder() / (name + "_preview-" + std::to_string(i + 1) + ".png")).string()));
+      const fs::path shot = ShotFolder() / (name + "_preview-" + std::to_string(i + 1) + ".png");
+      SaveShot(shown, QString::fromStdString(shot.string()));
       const QImage printed(QString::fromStdString(pngs[i].string()));
       ASSERT_FALSE(printed.isNull());
       const InkFacts a = InkOf(shown);

@@ -227,7 +227,7 @@ TEST_F(GuiPrintView, ThePreviewItemsSelectionPrintsOneDocumentAndItsPreviewPrint
     EXPECT_EQ(static_cast<QLabel*>(w->Control("ToBeWr"))->text(), "0");
     EXPECT_FALSE(w->Control("Ok_button")->isEnabled());
     QDir().mkpath(Shots().path() + "/printing");
-    EXPECT_TRUE(w->grab().save(Shots().path() + "/printing/printview2_" + QString::fromUtf8(language) + ".png", "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().path() + "/printing/printview2_" + QString::fromUtf8(language) + ".png"));
     QPointer<printview2> closed(w);
     Click(w->Control("Chancel_button"));
     EXPECT_TRUE(Gone(closed));
@@ -261,7 +261,7 @@ TEST_F(GuiPrintView, ThePreviewItemsSelectionPrintsOneDocumentAndItsPreviewPrint
   EXPECT_TRUE(preview->isVisible());
   const QRect page = preview->Page()->geometry();
   EXPECT_NEAR(static_cast<double>(page.width()) / page.height(), 211.0 / 294.0, 0.01);
-  EXPECT_TRUE(preview->grab().save(Shots().path() + "/printing/preprint_construction.png", "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(preview->grab(), Shots().path() + "/printing/preprint_construction.png"));
   const std::size_t shownOps = qn7::PrePrintForm::ShownPage().ops.size();
   EXPECT_GT(shownOps, 50u);
   const fs::path printed = Pdf("forhandsgranskad.pdf");

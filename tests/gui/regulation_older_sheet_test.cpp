@@ -109,7 +109,7 @@ TEST_F(GuiOlderRegulationSheet, MainWindowCommandOpensItForVersion22WithTheCheck
   {
     const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
     QDir().mkpath(folder);
-    sheet->grab().save(folder + "/BBRText13.png", "PNG", kShotQuality);
+    SaveShot(sheet->grab(), folder + "/BBRText13.png");
   }
 
   // Scrolling moves the sheet and the buttons under it.

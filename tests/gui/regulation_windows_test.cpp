@@ -130,7 +130,7 @@ TEST_F(GuiRegulationWindows, SheetOpensWithTheChecksValuesAndVerdicts) {
   EXPECT_FALSE(form.Enabled("CmdPrint"));
   EXPECT_EQ(form.ToolTipText("CmdPrint"), popt().Language().Strings(kSheetNotAvailableText));
   EXPECT_DOUBLE_EQ(form.Max("VScroll1"), std::round(form.Height("")));
-  sheet->grab().save(Shots() + "/BBRText25.png", "PNG", kShotQuality);
+  SaveShot(sheet->grab(), Shots() + "/BBRText25.png");
 
   // Scrolling moves the sheet and the buttons under it.
   auto* picture = sheet->findChild<QWidget*>("PicBox");
@@ -139,7 +139,7 @@ TEST_F(GuiRegulationWindows, SheetOpensWithTheChecksValuesAndVerdicts) {
   EXPECT_LT(picture->y(), top);
   EXPECT_NEAR(form.Top("ok"), form.Height("PicBox") + 100 + form.Top("PicBox"), 15);
   form.SetValue("VScroll1", form.Max("VScroll1"));
-  sheet->grab().save(Shots() + "/BBRText25_scrolled.png", "PNG", kShotQuality);
+  SaveShot(sheet->grab(), Shots() + "/BBRText25_scrolled.png");
 
   // Another opening brings the same window to the front; Ok unloads it.
   EXPECT_EQ(BBRText25::ShowModeless(), sheet.data());
@@ -197,10 +197,10 @@ TEST_F(GuiRegulationWindows, MainWindowCommandOpensThePrimaryEnergySheetFromVers
   EXPECT_TRUE(form.Enabled("Command1"));
   EXPECT_EQ(form.Caption("VägtPE_FastEl"), "1.80");
   EXPECT_FALSE(form.Visible("Detalij_1"));
-  sheet->grab().save(Shots() + "/BBRText29.png", "PNG", kShotQuality);
+  SaveShot(sheet->grab(), Shots() + "/BBRText29.png");
   sheet->Show_Detalij_1();
   EXPECT_TRUE(form.Visible("Detalij_1"));
-  sheet->grab().save(Shots() + "/BBRText29_detail.png", "PNG", kShotQuality);
+  SaveShot(sheet->grab(), Shots() + "/BBRText29_detail.png");
   EXPECT_EQ(BBRText29::ShowModeless(), sheet.data());
 
   // The print button puts the framed sheet on one page of the PDF printer.
@@ -295,7 +295,7 @@ TEST_F(GuiRegulationWindows, CalculationBasisListsTheSharesItIsGiven) {
             "Andelar för värme och fjärrvärme = 42.00kWh/m2 eller 100.00% viktningsfaktor = 0.70");
   EXPECT_EQ(window->List1->item(1)->text(),
             "Andelar för alla värmeanvändare och fjärrvärme = 42.00kWh/m2 eller 100.00% viktningsfaktor = 0.70");
-  window->grab().save(Shots() + "/BerUnderlagForm.png", "PNG", kShotQuality);
+  SaveShot(window->grab(), Shots() + "/BerUnderlagForm.png");
 
   window->CommandCancel->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -60,7 +60,7 @@ TEST_F(GuiReportEquations, AnEquationIsAddedTypedAndCheckedInSwedishAndEnglish) 
     ASSERT_TRUE(e->isVisible()) << lang;
     EXPECT_TRUE(e->ADDEQUATION->isVisible()) << lang;
     EXPECT_FALSE(e->SelText->isVisible()) << lang;
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportEquations_none_" + lang + ".png")), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString::fromStdString("ReportEquations_none_" + lang + ".png"))));
 
     e->ADDEQUATIONb->click();
     e->AddOperation->click();
@@ -87,13 +87,13 @@ TEST_F(GuiReportEquations, AnEquationIsAddedTypedAndCheckedInSwedishAndEnglish) 
     e->AddAParList->setCurrentRow(0);
     emit e->AddAParList->itemClicked(e->AddAParList->item(0));
     EXPECT_TRUE(e->AddAParOk->isEnabled()) << lang;
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportEquations_parameter_" + lang + ".png")), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString::fromStdString("ReportEquations_parameter_" + lang + ".png"))));
     e->AddAParOk->click();
     EXPECT_FALSE(e->AddAParView->isVisible()) << lang;
     EXPECT_EQ(e->VaiableDef->text(), "Summa/4") << lang;
     EXPECT_EQ(e->PrValue->text(), "5 ") << lang;
     EXPECT_EQ(board.GetText(), "Summa") << lang;
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportEquations_editor_" + lang + ".png")), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString::fromStdString("ReportEquations_editor_" + lang + ".png"))));
 
     // A name taken by the other equation: refused, the editor stays and nothing is renamed back.
     Type(e->SelText, "Summa");
@@ -151,7 +151,7 @@ TEST_F(GuiReportEquations, AVariableIsChosenFromTheCatalogueNamedStoredAndDelete
     p->DirectionOption[1]->click();
     p->AutoName->click();
     EXPECT_EQ(p->MyVariableName->text(), "QN7_IDWall Facade Area_East") << lang;
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportVariables_select_" + lang + ".png")), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString::fromStdString("ReportVariables_select_" + lang + ".png"))));
     p->VariableOk->click();
     EXPECT_FALSE(p->VariableSelectPanel->isVisible()) << lang;
     EXPECT_TRUE(w->menuBar->isEnabled()) << lang;
@@ -164,7 +164,7 @@ TEST_F(GuiReportEquations, AVariableIsChosenFromTheCatalogueNamedStoredAndDelete
     EXPECT_EQ(w->session().def().TemplateVariableName(1), "QN7_IDWall Facade Area_East") << lang;
     ClickRow(p->VariableList, 0);
     EXPECT_EQ(p->variabnr->text(), "12") << lang;
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportVariables_list_" + lang + ".png")), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString::fromStdString("ReportVariables_list_" + lang + ".png"))));
     boxes.Clear();
     boxes.QueueAnswer(vbYes);
     p->VariableListdel->click();

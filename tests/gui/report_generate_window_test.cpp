@@ -82,7 +82,7 @@ TEST_F(GuiReportGenerate, TheListOpensAReportAndItsFilesAreShown) {
   // Generating is there; the menu command waits for a template that exists.
   EXPECT_FALSE(w->MNUGenerate->isEnabled());
   EXPECT_NE(w->GenerateW->toolTip(), Text(9780));
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_list_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_list_sv.png")));
 
   ClickRow(w->InstrucFileList, 0);
   EXPECT_EQ(w->windowTitle(), "Rapportgenerator:Kontor");
@@ -97,7 +97,7 @@ TEST_F(GuiReportGenerate, TheListOpensAReportAndItsFilesAreShown) {
   EXPECT_EQ(w->ReportName->text(), "Rapport.docx");
   EXPECT_TRUE(w->SaveReport->isChecked());
   EXPECT_EQ(appState().SplitSign, "#");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_picked_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_picked_sv.png")));
   EXPECT_TRUE(boxes.Records().empty());
 
   // Back to the window: the list is read again, each report once.
@@ -129,7 +129,7 @@ TEST_F(GuiReportGenerate, ThePropertiesPanelChecksTheSeparatorAndTheSaveReadsBac
   EXPECT_EQ(w->SSignList->count(), 222);
   EXPECT_EQ(w->SSignList->currentRow(), '#' - 33);
   EXPECT_EQ(w->SSignList->item(131)->text(), QString::fromUtf8("\u00A4 (164)"));
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_properties_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_properties_sv.png")));
   // "/" is in every file name of the report.
   ClickRow(w->SSignList, '/' - 33);
   ASSERT_EQ(boxes.Records().size(), 1u);
@@ -179,7 +179,7 @@ TEST_F(GuiReportGenerate, SimulationAndReferenceFilesAreChosenOnTheirPanel) {
   // The reading of the files is there.
   EXPECT_TRUE(w->ReadData->isEnabled());
   EXPECT_NE(w->ReadData->toolTip(), Text(9780));
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_files_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_files_sv.png")));
   w->RefFileList->setCurrentRow(0);
   boxes.QueueAnswer(vbYes);
   w->DelSimulation->click();
@@ -200,7 +200,7 @@ TEST_F(GuiReportGenerate, TheFolderChooserSetsTheReportsFolder) {
   EXPECT_TRUE(w->Hide_all->isVisible());
   EXPECT_TRUE(w->InfosName[0]->text().isEmpty());  // the panel's name is not shown
   EXPECT_EQ(w->InfosName[1]->text(), "");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_folder_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_folder_sv.png")));
   w->TheResults->setText(QString::fromStdString(reports.path().string()));
   w->SelecDirCancel->click();
   EXPECT_FALSE(w->SelecDir->isVisible());
@@ -233,11 +233,11 @@ TEST_F(GuiReportGenerate, TheWindowInEnglish) {
   ClickRow(w->InstrucFileList, 1);
   EXPECT_EQ(w->InstLabel[2]->text(), "You must save the report from word to apropriet filename.");
   EXPECT_FALSE(w->InstLabel[3]->isVisible());
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_list_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_list_en.png")));
   w->InstrucFileNew->click();
   EXPECT_FALSE(w->InstrucFileMenu->isVisible());
   EXPECT_EQ(w->TempletFileName->text(), "");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_new_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_new_en.png")));
   // Cancel closes the window; the definition stays for the next opening.
   w->session().def().ReportName = "kept.docx";
   QPointer<ReportGenerate> guard(w);

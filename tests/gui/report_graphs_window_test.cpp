@@ -75,7 +75,7 @@ TEST_F(GuiReportGraphs, AnEntryIsAddedEditedAndDeletedOnTheWindow) {
   ClickRow(g->Graphlist, 0);
   EXPECT_TRUE(g->GraphOk->isEnabled());
   Type(g->MyName, "[Energidiagram]");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_graph_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_graph_sv.png")));
   g->GraphOk->click();
   EXPECT_FALSE(g->GraphSelectPanel->isVisible());
   EXPECT_FALSE(w->Hide_all->isVisible());
@@ -168,9 +168,9 @@ TEST_F(GuiReportGraphs, TheGraphOverlayInEnglish) {
   ASSERT_TRUE(g->GraphSelectPanel->isVisible());
   EXPECT_EQ(g->Label6->text(), "Select one of this graphs");
   EXPECT_EQ(g->MyName->text(), "Set your own name");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_graph_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_graph_en.png")));
   g->GraphCancel->click();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("ReportGenerate_diagrams_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_diagrams_en.png")));
   // Edit with no entry chosen says so.
   g->GraphEdit->click();
   EXPECT_EQ(boxes.Prompts().back(), "You must first select a graph");

@@ -180,7 +180,7 @@ TEST_F(GuiReportVariables, TheOptionGroupsMakeTheStatusAndTheUnitStepsFollowBasi
     ASSERT_TRUE(p->AddSort->isChecked());
     Type(p->MyVariableName, "QN7_Heat");
     ASSERT_TRUE(p->VariableOk->isEnabled());
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportVariables_options_" + lang + ".png")), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString::fromStdString("ReportVariables_options_" + lang + ".png"))));
     p->VariableOk->click();
     const ReportDefinition& def = w->session().def();
     ASSERT_EQ(def.TemplateVariableNr, 1);
@@ -285,7 +285,7 @@ TEST_F(GuiReportVariables, AnEntrysHelpAndTheHelpTextShowOnRequest) {
         "This is a numerical variable that tell the area of the specified facade inkl. window area"));
     const QString quoted = p->HelpText[1]->text();
     EXPECT_TRUE(quoted.startsWith('"') && quoted.endsWith('"') && quoted.size() > 2) << quoted.toStdString();
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportVariables_entry_help_" + lang + ".png")), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString::fromStdString("ReportVariables_entry_help_" + lang + ".png"))));
     p->HelpInfo->click();
     EXPECT_FALSE(p->HelpView->isVisible());
 
@@ -298,7 +298,7 @@ TEST_F(GuiReportVariables, AnEntrysHelpAndTheHelpTextShowOnRequest) {
     ASSERT_EQ(lines.size(), 13);
     EXPECT_EQ(lines[0], "Here you can select type of data:");
     EXPECT_EQ(lines[12], "   Here you can select the figures from the staple diagram");
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString("ReportVariables_help_" + lang + ".png")), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString::fromStdString("ReportVariables_help_" + lang + ".png"))));
     w->HelpOk->click();
     EXPECT_FALSE(w->HelpVieWP->isVisible());
     EXPECT_TRUE(p->VariableSelectPanel->isVisible());

@@ -136,7 +136,7 @@ TEST_F(GuiResSiff, TheFiguresAreTheRunsResultsInTheChosenUnits) {
     EXPECT_EQ(w->Sort[1]->text(), QStringLiteral("[MWh/") + Text(736) + "]");
     EXPECT_NEAR(Shown(w->Restot[20]), perM2 * area / 1e6, 0.051);
     EXPECT_NEAR(Shown(w->Restot[0]), r.TotalHeat().MaxEff(0) * area / 1000.0, 0.051);
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString("ResSiff_%1.png").arg(language)), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("ResSiff_%1.png").arg(language))));
 
     // With the prefix each figure carries its letter: Wh of a whole office year are M or G.
     w->prefix->click();
@@ -149,7 +149,7 @@ TEST_F(GuiResSiff, TheFiguresAreTheRunsResultsInTheChosenUnits) {
     EXPECT_TRUE(w->b_netto->isVisible());
     EXPECT_FALSE(w->Command1->isVisible());
     EXPECT_EQ(w->Command3->text(), Text(2919));
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString("ResSiff_net_%1.png").arg(language)), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("ResSiff_net_%1.png").arg(language))));
     w->Command3->click();
     EXPECT_FALSE(w->b_netto->isVisible());
     EXPECT_TRUE(w->Command1->isVisible());

@@ -84,7 +84,7 @@ TEST_F(GuiResultCoEnergy, UnitRowsAndSumsAreTheSuppliesYearSumsPerSquareMetre) {
     EXPECT_EQ(w->PrimEnergyMessage->text(), Text(supply.OkCalc ? 4331 : 4335));
     // After the activation the sum headings carry their tag's text.
     EXPECT_EQ(Label(w, "DescriptLab1Sum", 0)->text(), Text(4387));
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString("ResultCoEnergy_%1.png").arg(language)), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("ResultCoEnergy_%1.png").arg(language))));
     // The chart choice is kept in the settings.
     w->Graf[3]->click();
     EXPECT_EQ(popt().Precentation_Mode_PE, 3);

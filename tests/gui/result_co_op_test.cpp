@@ -446,7 +446,7 @@ TEST_F(GuiResultCoOp, ScreenshotsInBothLanguages) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->MNUCopy->text(), Text(48));
     EXPECT_EQ(w->MNUNewRun->text(), Text(3225));
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString("ResultCoOp_%1.png").arg(language)), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("ResultCoOp_%1.png").arg(language))));
     QPointer<ResultCoOp> gone(w);
     w->Cancel->click();
     EXPECT_TRUE(Gone(gone));

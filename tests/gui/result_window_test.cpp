@@ -186,7 +186,7 @@ TEST_F(GuiResultWindow, CalcTimerRefreshesOnceAfterTheLastRunAndUncovers) {
   EXPECT_FALSE(timer->isActive());
   EXPECT_FALSE(window->findChild<QWidget*>("HIDECALC")->isVisibleTo(window));
   EXPECT_EQ(appState().Ps_FirstCalculation, 0);
-  window->grab().save(Shots() + "/Res_after_first_refresh.png", "PNG", kShotQuality);
+  SaveShot(window->grab(), Shots() + "/Res_after_first_refresh.png");
 }
 
 TEST_F(GuiResultWindow, WelcomeDialogChoosesAndCloses) {
@@ -202,7 +202,7 @@ TEST_F(GuiResultWindow, WelcomeDialogChoosesAndCloses) {
   // The body stands right of the start picture's room, at the right edge: 13500 - 8000.
   EXPECT_NEAR(dialog->form().Left("FR"), 5500, 15);
   EXPECT_NEAR(dialog->form().Top("FR"), 9000 - 5600, 15);
-  dialog->grab().save(Shots() + "/Welcome.png", "PNG", kShotQuality);
+  SaveShot(dialog->grab(), Shots() + "/Welcome.png");
   auto* bars = dialog->findChild<QPushButton*>("PrecentationMode");
   ASSERT_NE(bars, nullptr);
   for (QPushButton* b : dialog->findChildren<QPushButton*>("PrecentationMode"))
@@ -245,7 +245,7 @@ TEST_F(GuiResultWindow, EveryViewAndDisplayModeInBothLanguages) {
         EXPECT_DOUBLE_EQ(form.Left("ChartHolder"), v.chartLeft) << what;
       }
       EXPECT_NEAR(form.Top("ChartHolder"), form.Height("ViewEnergyStapleSelect") + 90, 1) << what;
-      window->grab().save(Shots() + QString("/Res_%1_%2.png").arg(language, v.name), "PNG", kShotQuality);
+      SaveShot(window->grab(), Shots() + QString("/Res_%1_%2.png").arg(language, v.name));
     }
   }
 }
@@ -266,7 +266,7 @@ TEST_F(GuiResultWindow, ThePanelsInBothLanguages) {
       form.SetVisible(panel, true);
       layout.BringToFront(panel);
       EXPECT_TRUE(window->findChild<QWidget*>(panel)->isVisibleTo(window)) << panel;
-      window->grab().save(Shots() + QString("/Res_%1_panel_%2.png").arg(language, panel), "PNG", kShotQuality);
+      SaveShot(window->grab(), Shots() + QString("/Res_%1_panel_%2.png").arg(language, panel));
       form.SetVisible(panel, false);
     }
   }
@@ -322,7 +322,7 @@ TEST_F(GuiResultWindow, TheAreaChoiceStandsInTheSupplyViewAndSwitchesItsFigures)
   perSquareMetre->click();
   EXPECT_EQ(appState().Ps_PerM2Index, 1);
   EXPECT_EQ(form.Caption({"ValueR1", 0}), "36.7 kWh/m²");  // 22000 / 600 = 36.67, one decimal
-  window->grab().save(Shots() + "/Res_supply_per_square_metre.png", "PNG", kShotQuality);
+  SaveShot(window->grab(), Shots() + "/Res_supply_per_square_metre.png");
   whole->click();
   EXPECT_EQ(appState().Ps_PerM2Index, 0);
   EXPECT_EQ(form.Caption({"ValueR1", 0}), "22000 kWh");
@@ -420,7 +420,7 @@ class GuiResultWindowInMain : public test::ShippedOfficeWindowTest {
     return nullptr;
   }
   void Shot(const std::string& name) const {
-    EXPECT_TRUE(main_->grab().save(Shots().filePath(QString::fromStdString(name + ".png")), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(main_->grab(), Shots().filePath(QString::fromStdString(name + ".png"))));
   }
 
   std::unique_ptr<Grunden> main_;

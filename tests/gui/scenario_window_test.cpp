@@ -90,7 +90,7 @@ TEST_F(GuiScenario, TheTestWindowOpensItAndAVariantPanelStoresTheStandardValues)
   EXPECT_EQ(w->ResText[1]->text(), QString::fromUtf8("För varje typbyggnad behövs 5 st beräkningar. Detta tar ca 1 sekund"));
   EXPECT_EQ(w->ResText[2]->text(), QString::fromUtf8("För hela scenariot behövs 50 st beräkningar. Detta tar ca 7 sekunder"));
   for (QPushButton* b : w->PrimRoul) EXPECT_FALSE(b->isVisibleTo(w));
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Scenario_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Scenario_sv.png")));
 
   w->Paramv[5]->setText("3");
   ASSERT_TRUE(w->PrimRoul[3]->isVisibleTo(w));
@@ -146,7 +146,7 @@ TEST_F(GuiScenario, TheTestWindowOpensItAndAVariantPanelStoresTheStandardValues)
             "scenario.");
   w->Paramv[11]->setText("5");
   Scenario* again = Scenario::ShowModeless();
-  ASSERT_TRUE(again->grab().save(Shots().filePath("Scenario_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(again->grab(), Shots().filePath("Scenario_en.png")));
 }
 
 // The English program shows the window in English: the counts, the estimates, a variant panel.
@@ -231,7 +231,7 @@ TEST_F(GuiScenario, CalcListsAndChartsEachCalculationAndAStopKeepsTheFinishedOne
   EXPECT_EQ(blue, 1);
   EXPECT_EQ(red, 3);
   EXPECT_EQ(Open(), before);
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Scenario_run_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Scenario_run_sv.png")));
 
   // A stop at the first progress: the run ends with fewer calculations, the panel closes.
   w->Paramv[11]->setText("40");
@@ -270,7 +270,7 @@ TEST_F(GuiScenario, TheSplitTableFollowsTheCountsAndEditsItsCells) {
   EXPECT_EQ(w->txtEdit->text(), "0");
   ScenarioKey(w->txtEdit, Qt::Key_Escape);
   EXPECT_EQ(w->Grid->item(2, 1)->text(), "75");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Scenario_split_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Scenario_split_sv.png")));
   w->Hide_1->click();
   EXPECT_FALSE(w->TypicalBuilding_Split->isVisibleTo(w));
 }

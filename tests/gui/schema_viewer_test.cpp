@@ -131,7 +131,7 @@ TEST_F(SchemaViewerWindow, OpensFromTheMenuInBothLanguagesListingTheProjectsSche
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(main_->isEnabled());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Schema_Viewer_%1.png").arg(l.name)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Schema_Viewer_%1.png").arg(l.name))));
 
     // A selected line shows both buttons; the editor's window is not there yet.
     Select(w, 2);
@@ -139,7 +139,7 @@ TEST_F(SchemaViewerWindow, OpensFromTheMenuInBothLanguagesListingTheProjectsSche
     EXPECT_TRUE(w->Delete_->isVisible());
     EXPECT_FALSE(w->View_->isEnabled());
     EXPECT_EQ(w->View_->toolTip(), Text(9780));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Schema_Viewer_selected_%1.png").arg(l.name)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Schema_Viewer_selected_%1.png").arg(l.name))));
 
     QPointer<Schema_Viewer> window = w;
     w->Avbryt->click();

@@ -54,7 +54,7 @@ TEST_F(GuiSelOrtAdded, ListsTheFolderShowsNamesAndStoresTheSourceOnly) {
   EXPECT_FALSE(w->isModal());
   ASSERT_EQ(w->Filer_ListBox->count(), 2);
   EXPECT_TRUE(w->Source_Option[0]->isChecked());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("Sel_ort_Added_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("Sel_ort_Added_svenska.png")));
   // The pointer on the second line shows that file's name.
   const int line = w->Filer_ListBox->fontMetrics().height();
   w->Filer_ListBox_MouseMove(line + line / 2);
@@ -70,7 +70,7 @@ TEST_F(GuiSelOrtAdded, ListsTheFolderShowsNamesAndStoresTheSourceOnly) {
   w->FetchStandardRef_Ok->click();
   EXPECT_FALSE(w->RefSite_TextBox->text().isEmpty());
   LoadLanguage("english");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("Sel_ort_Added_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("Sel_ort_Added_english.png")));
   w->Dir_TextBox->setText(QString::fromStdString((folder_.path() / "other").string()));
   EXPECT_EQ(w->Filer_ListBox->count(), 0);
   QPointer<Sel_ort_Added> open(w);

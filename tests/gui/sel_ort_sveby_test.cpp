@@ -82,7 +82,7 @@ TEST_F(GuiSelOrtSveby, HoverShowsASitePickAndOkCommitIt) {
   EXPECT_TRUE(origin->isVisible());
   EXPECT_TRUE(origin->text().contains(QStringLiteral("inte uppmätta"))) << origin->text().toStdString();
   EXPECT_TRUE(origin->text().contains(QStringLiteral("uppmätt testår"))) << origin->text().toStdString();
-  EXPECT_TRUE(w->grab().save(Shots().filePath("sel_ort_sveby_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("sel_ort_sveby_svenska.png")));
 
   // The pointer over Lund on the map: its details and its name beside the pointer.
   int lund = 0;
@@ -107,7 +107,7 @@ TEST_F(GuiSelOrtSveby, HoverShowsASitePickAndOkCommitIt) {
   w->Form_Load();
   EXPECT_EQ(w->ok->text(), QString::fromStdString(popt().Language().Strings(286)));
   EXPECT_TRUE(origin->text().contains(QStringLiteral("measured test year"))) << origin->text().toStdString();
-  EXPECT_TRUE(w->grab().save(Shots().filePath("sel_ort_sveby_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("sel_ort_sveby_english.png")));
   const double stamp = Pv().Pv_ChangeTime;
   QPointer<sel_ort_sveby> open(w);
   w->Ortlista->setCurrentRow(lund - 1);
@@ -148,7 +148,7 @@ TEST_F(GuiSelOrtSveby, DownloadedYearBecomesChoosableAndNoSiteOffersNothing) {
   ASSERT_NE(d, nullptr);
   EXPECT_FALSE(d->isModal());
   EXPECT_EQ(d->Check1[2]->text(), QString::fromUtf8("Sveby -  Testår 2018 för 332 kommuner i Sverige"));
-  EXPECT_TRUE(d->grab().save(Shots().filePath("DownloadClimateForm_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(d->grab(), Shots().filePath("DownloadClimateForm_svenska.png")));
   QPointer<DownloadClimateForm> open(d);
   d->Check1[2]->setChecked(true);
   d->ok->click();

@@ -87,7 +87,7 @@ TEST_F(GuiSelOrt, MapWindowPicksOnTheMapAndCommitsTheSite) {
     EXPECT_EQ(shown.SiteNr, before);
     EXPECT_EQ(w->IdNr->text().toStdString(), shown.IdText);
     EXPECT_TRUE(SiteMapOutlinesFound(popt().Adress().Climate().Dir));
-    EXPECT_TRUE(w->grab().save(Shots().filePath("sel_ort_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("sel_ort_svenska.png")));
     // Kiruna lies at 67.85 N, 20.23 E: a click there picks it.
     ClickMap(w->Karta, 20.3, 67.8);
     picked = w->OrtNamnet->text();
@@ -125,7 +125,7 @@ TEST_F(GuiSelOrt, ListOnlyWindowStoresTheCorrectionAndSwitchesToTheMap) {
     Settle(w);
     ASSERT_GT(w->Ortlista->count(), 10);
     EXPECT_EQ(w->Command2->text(), QString::fromStdString(popt().Language().Strings(287)));
-    EXPECT_TRUE(w->grab().save(Shots().filePath("sel_ort_int_english.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("sel_ort_int_english.png")));
     w->Specialeclimate->setChecked(true);
     w->SpecialeclimateVal->setText("2.5");
     w->Command1->click();
@@ -150,7 +150,7 @@ TEST_F(GuiSelOrt, ListOnlyWindowStoresTheCorrectionAndSwitchesToTheMap) {
     mapShown = true;
     Settle(w);
     EXPECT_EQ(popt().ClimatInputMode, 1);
-    EXPECT_TRUE(w->grab().save(Shots().filePath("sel_ort_english.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("sel_ort_english.png")));
     w->Command2->click();
   });
   EXPECT_TRUE(RunMenuCommand("MNULoc_sel"));

@@ -109,11 +109,11 @@ TEST_F(GuiSetId, TheMenuCommandOpensTheWindowAndOkStoresWhatWasTyped) {
       EXPECT_FALSE(w->DontChange[0]->isVisible());
       EXPECT_FALSE(w->Filer->isVisible());
       EXPECT_FALSE(w->Help[0]->isVisible());
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_id_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("set_id_%1.png").arg(language))));
       w->SetAdvaced->click();
       EXPECT_TRUE(w->DontChange[10]->isVisible());
       EXPECT_TRUE(w->Filer->isVisible());
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_id_edit_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("set_id_edit_%1.png").arg(language))));
       // The form-sheet header button opens the header window over this one; typed texts stay.
       ASSERT_TRUE(w->BlanketHeader->isEnabled());
       EXPECT_NE(w->BlanketHeader->toolTip().toStdString(), popt().Language().Strings(kMenuNotAvailableText));
@@ -139,14 +139,14 @@ TEST_F(GuiSetId, TheMenuCommandOpensTheWindowAndOkStoresWhatWasTyped) {
       w->SelectFieldText->setText(QStringLiteral("Kontakt"));
       KeyUp(w->SelectFieldText);
       EXPECT_EQ(w->SelectFieldList->item(4)->text().toStdString(), "Kontakt");
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_id_rename_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("set_id_rename_%1.png").arg(language))));
       w->RenameFieldOk->click();
       EXPECT_EQ(w->Beskr[4]->text().toStdString(), "Kontakt");
       EXPECT_TRUE(w->okbutt->isEnabled());
       // Help shows its text over the window.
       w->Help[2]->click();
       EXPECT_EQ(w->ZeroBeskrivC->text().toStdString(), popt().Language().Strings(7091));
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_id_help_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("set_id_help_%1.png").arg(language))));
       w->ZeroBeskrivOk->click();
       // Store with the data: the file holds the labels and texts shown.
       w->Filer->click();
@@ -154,7 +154,7 @@ TEST_F(GuiSetId, TheMenuCommandOpensTheWindowAndOkStoresWhatWasTyped) {
       w->MyFilename->setText(QString::fromStdString(header));
       EXPECT_FALSE(w->StorLoad_load->isEnabled());
       w->Complete->setChecked(true);
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_id_file_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("set_id_file_%1.png").arg(language))));
       w->StorLoad_Store->click();
       EXPECT_FALSE(w->StorLoadView->isVisible());
       EXPECT_NE(popt().BlanketOriginal(4), "Kontakt");  // the store put the settings' own back

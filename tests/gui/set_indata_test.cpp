@@ -114,7 +114,7 @@ TEST_F(GuiSetIndata, TheFlatsGiveThePersonHeatOfTheHouseAndPerSquareMetre) {
     TranslateForm(w, "en");
     for (int t = 0; t <= 6; ++t) {
       w->TabMenu->setCurrentIndex(t);
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("set_indata_tab%1_%2.png").arg(t).arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("set_indata_tab%1_%2.png").arg(t).arg(language))));
     }
   }
 }

@@ -89,7 +89,7 @@ TEST_F(GuiShowDetailedDay, ThePartOfDayOptionsRedrawTheSeriesAndAPointOpensTheSi
   EXPECT_EQ(window->DataT[0]->text(), QStringLiteral("Totalt"));
   const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
   QDir().mkpath(shots);
-  EXPECT_TRUE(window->grab().save(shots + "/ShowDetailedDay_svenska.png", "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(window->grab(), shots + "/ShowDetailedDay_svenska.png"));
   window->EnergyBalanceChart->Fire(ChartEvent{.kind = ChartEvent::Kind::SeriesSelected, .series = 2});
   EXPECT_FALSE(window->TableBack->isVisible());
   EXPECT_TRUE(window->Text1->text().isEmpty());

@@ -105,7 +105,7 @@ TEST_F(GuiShowHotwaterenergy, TheDetailedResultButtonShowsTheFilledTable) {
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
   table->adjustSize();
-  EXPECT_TRUE(table->grab().save(shots.filePath("ShowHotwaterenergy.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(table->grab(), shots.filePath("ShowHotwaterenergy.png")));
   // A wrong index is told and writes nothing.
   boxes.Clear();
   table->SetData(0, 3, 0, 0, 1, 2.0);

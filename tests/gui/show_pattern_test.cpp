@@ -100,7 +100,7 @@ TEST_F(GuiShowPattern, TheMenuItemDrawsTheCourseOfAClass) {
     EXPECT_EQ(LinesOf(w->Graf, 0xFF0000), 1);
     EXPECT_GE(LinesOf(w->Graf, 0), 2);  // at least the two mean lines
     EXPECT_FALSE(w->nrtex[0]->text().isEmpty());
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QString("ShowPattern_%1.png").arg(language)), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("ShowPattern_%1.png").arg(language))));
 
     // A real outdoor temperature finds a class, whose temperature is a multiple of 0.5.
     w->Qtemp->setText(QStringLiteral("5"));

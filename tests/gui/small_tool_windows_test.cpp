@@ -104,7 +104,7 @@ class GuiSmallTools : public test::StateTest {
     return shots;
   }
   static void Save(QWidget* window, const QString& name) {
-    EXPECT_TRUE(window->grab().save(Shots().filePath(name + ".png"), "PNG", kShotQuality)) << name.toStdString();
+    EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(name + ".png"))) << name.toStdString();
   }
   // Types the text into the box key by key, as the user does.
   static void Type(QWidget* box, const QString& text) {

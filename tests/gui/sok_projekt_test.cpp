@@ -99,7 +99,7 @@ TEST_F(GuiSokProjekt, PreviewsLeaveTheOpenProjectAsItWas) {
     EXPECT_EQ(window->beskriv[4]->text().toStdString(), "");
     EXPECT_EQ(window->ClimateFilename->text(), "37405");
     EXPECT_EQ(window->Actklimatort->text().toStdString(), "Göteborg");
-    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("SokProjekt_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(QString("SokProjekt_%1.png").arg(language))));
 
     // Every file, then the project files again.
     window->PatternIsAll->click();

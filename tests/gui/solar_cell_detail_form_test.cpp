@@ -124,7 +124,7 @@ TEST_F(GuiSolarCellDetailForm, TheDayViewShowsTheSunnyHourAndTypedPrioritiesReac
   EXPECT_EQ(w->View().ScaleStepUsed(), 11);
   // Only noon has sun: one solar box; none on the 16th.
   EXPECT_EQ(SolarBoxes(w), 1);
-  EXPECT_TRUE(w->grab().save(Shots().filePath("SolarCell_ShowDetail_Form_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("SolarCell_ShowDetail_Form_svenska.png")));
   Choose(w->DaySelect_Combo, 16);
   EXPECT_EQ(SolarBoxes(w), 0);
   Choose(w->DaySelect_Combo, 15);
@@ -182,7 +182,7 @@ TEST_F(GuiSolarCellDetailForm, InEnglishTooAndAUnitWithoutElectricityHidesTheHea
   EXPECT_TRUE(w->CP[11]->isHidden());
   EXPECT_EQ(w->CP_Label[1]->text().toStdString(), "The unit needs no electricity!");
   EXPECT_FALSE(w->CP[8]->isHidden());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("SolarCell_ShowDetail_Form_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("SolarCell_ShowDetail_Form_english.png")));
   // A second opening brings the same window forward.
   EXPECT_EQ(SolarCell_ShowDetail_Form::ShowModeless(), w.data());
 }

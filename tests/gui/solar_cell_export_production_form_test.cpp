@@ -66,7 +66,7 @@ TEST_F(GuiExportProduction, ATextFileOfTheChosenUnitAndTheChoicesKept) {
   ASSERT_EQ(w->Unit_Combo->count(), supply.NrOfUnits + 1);
   EXPECT_EQ(w->Unit_Combo->itemText(0).toStdString(), "Summa produktion");
   EXPECT_TRUE(w->ExportType[0]->isChecked());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("ExportProduction_Form_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("ExportProduction_Form_svenska.png")));
 
   // Bought fuel per m2 into a text file, unit 1.
   w->ExportType[1]->click();
@@ -118,7 +118,7 @@ TEST_F(GuiExportProduction, AStoredUnitBeyondTheListStartsFromTheSumInEnglishToo
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(w->Unit_Combo->currentIndex(), 0);
   EXPECT_EQ(w->Cancel->text().toStdString(), "Cancel");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("ExportProduction_Form_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("ExportProduction_Form_english.png")));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(GuiSolarCellForm, FromTheMenuWithASolarCellUnitDrawingInTheChosenUnit) {
   const std::vector<std::string> kWh = Texts(w);
   ASSERT_EQ(kWh.size(), 1u);
   EXPECT_EQ(kWh[0].substr(kWh[0].size() - 4), " kWh");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("SolarCell_Form_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("SolarCell_Form_svenska.png")));
 
   w->Sort_[1]->click();
   const std::vector<std::string> MWh = Texts(w);
@@ -153,7 +153,7 @@ TEST_F(GuiSolarCellForm, FromTheTestWindowInEnglishToo) {
   // One bar per class -20..40 of the unit's production.
   w->DiagramType[1]->click();
   EXPECT_EQ(YellowBoxes(w), 61);
-  EXPECT_TRUE(w->grab().save(Shots().filePath("SolarCell_Form_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("SolarCell_Form_english.png")));
 }
 
 TEST_F(GuiSolarCellForm, AHeatSupplyWithoutSolarCellsIsToldAndTheWindowCloses) {

@@ -70,7 +70,7 @@ class GuiSolarWindows : public test::SummaryWindowTest {
       LoadLanguage(language);
       TranslateForm(w);
       QApplication::processEvents();
-      EXPECT_TRUE(w->grab().save(test::EnvelopeWindowTest::Shots().filePath(QString("%1_%2.png").arg(name, language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), test::EnvelopeWindowTest::Shots().filePath(QString("%1_%2.png").arg(name, language))));
     }
   }
   // The box's whole text replaced by one typed change, as a paste does.

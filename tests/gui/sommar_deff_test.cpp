@@ -48,7 +48,7 @@ TEST_F(GuiSommarDeff, TypedDaysReachTheModelAndOutliveTheWindow) {
   EXPECT_EQ(w->TPart_S[7]->text(), "31");
   EXPECT_EQ(w->Tot_S->text(), QString::fromUtf8("Totalt 92.0 dagar eller 25.2 %"));
   EXPECT_FALSE(w->Duration->canvas().Ops().empty());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("SommarDeff_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("SommarDeff_svenska.png")));
 
   // The user types 40 into the January summer box: 31 summer days, none of winter.
   Type(w->TPart_S[1], "40");
@@ -77,7 +77,7 @@ TEST_F(GuiSommarDeff, TypedDaysReachTheModelAndOutliveTheWindow) {
   w = Settled(SommarDeff::ShowModeless());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->TPart_S[2]->text(), "28");  // the edited division comes back
-  EXPECT_TRUE(w->grab().save(Shots().filePath("SommarDeff_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("SommarDeff_english.png")));
   EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
 }
 

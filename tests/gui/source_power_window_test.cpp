@@ -113,7 +113,7 @@ class GuiSourcePowerWindow : public OfficeWindowTest {
     }
   }
   static void Shot(QWidget* w, const std::string& name) {
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString::fromStdString(name + ".png")), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString::fromStdString(name + ".png"))));
   }
 };
 

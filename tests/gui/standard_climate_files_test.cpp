@@ -47,7 +47,7 @@ TEST_F(GuiStandardClimateFiles, LooksUpByCountyAndByMapAndChangesNothing) {
   EXPECT_EQ(w->List1[0]->currentRow(), 0);
   EXPECT_NE(w->Label1->text(), QString("Label1"));
   EXPECT_FALSE(w->List1[1]->isVisible());
-  EXPECT_TRUE(w->grab().save(Shots().filePath("StandardClimateFiles_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("StandardClimateFiles_svenska.png")));
 
   w->Combo1->setCurrentIndex(2);
   EXPECT_TRUE(w->List1[1]->isVisible());
@@ -72,7 +72,7 @@ TEST_F(GuiStandardClimateFiles, LooksUpByCountyAndByMapAndChangesNothing) {
   EXPECT_NE(w->logic().ShownRecord, chosen);
   EXPECT_GT(w->logic().table().GetLatitude(static_cast<Integer>(w->logic().ShownRecord)), 66.0f);
   LoadLanguage("english");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("StandardClimateFiles_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("StandardClimateFiles_english.png")));
   EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
 }
 

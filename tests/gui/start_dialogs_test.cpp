@@ -186,7 +186,7 @@ TEST_F(GuiStartDialogs, TheFirstStartWindowsFoldersAndLanguage) {
     EXPECT_EQ(w->DefaultWindowInfo[1]->text().toStdString(), folder_.path().string());
     EXPECT_TRUE(w->SelectLanguage[1]->isVisible());
     EXPECT_FALSE(w->SelectLanguage[0]->isVisible());
-    EXPECT_TRUE(w->grab().save(StartShots().filePath("FirstWindow_question_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), StartShots().filePath("FirstWindow_question_svenska.png")));
     w->DefaultWindowNo->click();
     EXPECT_FALSE(w->DefaultWindow->isVisible());
     // The folder list follows the root-folder field.
@@ -194,7 +194,7 @@ TEST_F(GuiStartDialogs, TheFirstStartWindowsFoldersAndLanguage) {
     EXPECT_EQ(w->ShowDir->count(), 3);  // "..", "annan", "projekt"
     w->Change->click();
     EXPECT_TRUE(w->ChangeWindow->isVisible());
-    EXPECT_TRUE(w->grab().save(StartShots().filePath("FirstWindow_folders_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), StartShots().filePath("FirstWindow_folders_svenska.png")));
     // A network path typed in the drive field: the panel, and a share that cannot be listed.
     w->ShowDrive->setText(QStringLiteral("\\\\srv"));
     StartDialogKeyUp(w->ShowDrive);
@@ -222,7 +222,7 @@ TEST_F(GuiStartDialogs, TheFirstStartWindowsFoldersAndLanguage) {
     EXPECT_TRUE(w->SelectLanguage[0]->isVisible());
     EXPECT_FALSE(w->SelectLanguage[1]->isVisible());
     EXPECT_EQ(w->RootDir->text().toStdString(), chosen.string());
-    EXPECT_TRUE(w->grab().save(StartShots().filePath("FirstWindow_english.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), StartShots().filePath("FirstWindow_english.png")));
     w->DefaultCheck->setChecked(true);
     w->ok->click();
   });
@@ -266,7 +266,7 @@ TEST_F(GuiStartDialogs, TheProgramLocationPromptsExits) {
                 "Registret anger en plats för programmet som inte kan användas. Ange programfilens rätta plats.");
       EXPECT_EQ(p->EndP->text().toStdString(), "Avsluta programmet");
       if (shown == 0) {
-        EXPECT_TRUE(p->grab().save(StartShots().filePath("Curt.png"), "PNG", kShotQuality));
+        EXPECT_TRUE(SaveShot(p->grab(), StartShots().filePath("Curt.png")));
       }
       const std::size_t i = shown++;
       if (i + 1 < c.acts.size()) WhenStartDialogWaits(next);
@@ -316,19 +316,19 @@ TEST_F(GuiStartSelectLanguage, TheListTheFlagsAndTheCaptionsFollowTheLanguage) {
     EXPECT_EQ(w->LanguageList->currentRow(), 1);
     EXPECT_EQ(w->ShownFlag(), kFlagBritish);
     EXPECT_EQ(w->Label1->text().toStdString(), "Select setup language");
-    EXPECT_TRUE(w->grab().save(StartShots().filePath("StartSelectLanguage_english.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), StartShots().filePath("StartSelectLanguage_english.png")));
     w->LanguageList->setCurrentRow(2);
     EXPECT_EQ(w->ShownFlag(), kFlagSwedish);
     EXPECT_EQ(w->Label1->text().toStdString(), "Välj installationsspråk");
     EXPECT_EQ(w->endkn->text().toStdString(), "Avbryt");
-    EXPECT_TRUE(w->grab().save(StartShots().filePath("StartSelectLanguage_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), StartShots().filePath("StartSelectLanguage_svenska.png")));
     w->LanguageList->setCurrentRow(0);
     EXPECT_EQ(w->ShownFlag(), kFlagGerman);
     // "...": the folder panel; a typed file path leaves its folder and lists it again.
     w->chdir->click();
     EXPECT_TRUE(w->Picture1->isVisible());
     EXPECT_FALSE(w->LanguageList->isVisible());
-    EXPECT_TRUE(w->grab().save(StartShots().filePath("StartSelectLanguage_folder.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), StartShots().filePath("StartSelectLanguage_folder.png")));
     w->DirPath->setText(QString::fromStdString(Languages() + "/Svenska.cod"));
     EXPECT_EQ(w->DirPath->text().toStdString(), Languages());
     EXPECT_TRUE(w->LanguageList->isVisible());

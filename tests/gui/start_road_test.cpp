@@ -431,7 +431,7 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
       const auto views = [&, main, res] {
         const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
         QDir().mkpath(shots);
-        main->grab().save(shots + "/start_road_" + QString::fromLatin1(GetParam().name) + "_results.png", "PNG", kShotQuality);
+        SaveShot(main->grab(), shots + "/start_road_" + QString::fromLatin1(GetParam().name) + "_results.png");
         auto* power = main->findChild<QAction*>(QStringLiteral("MNUDispPower"));
         if (power != nullptr && power->isEnabled()) {
           power->trigger();

@@ -222,7 +222,7 @@ TEST_F(GuiMissingFile, TheListThePreselectionTheFolderFieldAndTheBrowse) {
     EXPECT_EQ(w.ok->text().toStdString(), "Ok");
     EXPECT_TRUE(w.flag[1]->isVisible());
     EXPECT_FALSE(w.flag[0]->isVisible());
-    EXPECT_TRUE(w.grab().save(Shots().filePath("StartSelectFile_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w.grab(), Shots().filePath("StartSelectFile_svenska.png")));
 
     // A click chooses; a folder without files of the pattern empties the choice and greys OK.
     w.File1->setCurrentRow(0);
@@ -299,7 +299,7 @@ TEST_F(GuiMissingFile, InEnglish) {
               "Skip this search. Run QN7 without the file.");
     EXPECT_EQ(w.SELECT_FILE->text().toStdString(), "Listed files (*.QNI)");
     EXPECT_TRUE(w.flag[0]->isVisible());
-    EXPECT_TRUE(w.grab().save(Shots().filePath("StartSelectFile_english.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w.grab(), Shots().filePath("StartSelectFile_english.png")));
     w.Skip_this_search_Run_QN7_without_the_file->click();
   });
   EXPECT_EQ(Find(0), std::nullopt);

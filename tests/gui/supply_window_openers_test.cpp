@@ -239,7 +239,7 @@ TEST_F(GuiSupplyOpeners, ChooseHeatPumpInTheSystemsDialogShowsTheHeatPumpDataDia
       if (qobject_cast<HeatPumpWindow*>(top) != nullptr && top->isVisible()) ++shown;
     EXPECT_EQ(shown, 1);
     Settle(pump);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_selectheatpump_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HeatSystem_selectheatpump_%1.png").arg(language))));
     Find<QPushButton>(pump, "OK")->click();
     EXPECT_FALSE(pump->isVisible());
     // Nothing comes back into the systems dialog or the project.
@@ -344,7 +344,7 @@ TEST_F(GuiSupplyOpeners, PrintSendsThePagePanelToThePrinter) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Visa returtemp"), 2);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Framledningstemperatur"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), CStr(dialog->Core().WorkingCopy().FrWaterFram)), texts.end());
-  EXPECT_TRUE(page->grab().save(Shots().filePath("Systemprint_print.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(page->grab(), Shots().filePath("Systemprint_print.png")));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
 }
 
@@ -361,7 +361,7 @@ TEST_F(GuiSupplyOpeners, WithoutThePrintingServicesTheButtonIsDisabledWithTheTip
     EXPECT_FALSE(page->Print->isEnabled());
     EXPECT_EQ(page->Print->toolTip().toStdString(), popt().Language().Strings(9780));
     EXPECT_EQ(page->Print->text().toStdString(), popt().Language().Strings(9721));
-    EXPECT_TRUE(page->grab().save(Shots().filePath(QString("Systemprint_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(page->grab(), Shots().filePath(QString("Systemprint_%1.png").arg(language))));
     // Installed later, the next "Print" of the dialog offers it.
     resultOutputLinks().PreparePrinter = [](Integer, Long, Integer, Long) {};
     resultOutputLinks().PrintBlankett = [](const std::string&, Integer, const std::string&, Integer) {};

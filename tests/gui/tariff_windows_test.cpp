@@ -101,11 +101,11 @@ class GuiTariffWindows : public test::OfficeWindowTest {
   // The window photographed in Swedish and then in English, Swedish again afterwards.
   static void ShotsOf(QWidget* w, const QString& name) {
     QApplication::processEvents();
-    w->grab().save(Shots().filePath(name + "_sv.png"), "PNG", kShotQuality);
+    SaveShot(w->grab(), Shots().filePath(name + "_sv.png"));
     LoadLanguage("english");
     TranslateForm(w);
     QApplication::processEvents();
-    w->grab().save(Shots().filePath(name + "_en.png"), "PNG", kShotQuality);
+    SaveShot(w->grab(), Shots().filePath(name + "_en.png"));
     LoadLanguage("svenska");
     TranslateForm(w);
   }

@@ -153,7 +153,7 @@ TEST_F(GuiTestFunctionForm, NumberedCaptionsShowTheirTextAndDisabledEntriesSaySo
       EXPECT_TRUE(b->toolTip().isEmpty()) << i;
     }
   }
-  ASSERT_TRUE(w->grab().save(Shots().filePath("TestFunctionForm_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("TestFunctionForm_sv.png")));
   // A second command brings the same window forward.
   EXPECT_TRUE(RunMenuCommand("MNU_TESTNEW"));
   EXPECT_EQ(TestFunctionForm::Loaded(), w);
@@ -393,7 +393,7 @@ TEST_F(GuiTestFunctionForm, English) {
   EXPECT_EQ(w->Meny[38]->text(), "Climate control version 2017");
   EXPECT_EQ(w->StoredCaption(38), "Klimatcvontrplversion 2017");
   EXPECT_EQ(w->makea->text(), "Convert lists");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("TestFunctionForm_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("TestFunctionForm_en.png")));
 }
 
 }  // namespace

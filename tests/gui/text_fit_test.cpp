@@ -990,7 +990,7 @@ class FitRun {
     EXPECT_FALSE(window->size().isEmpty()) << window->objectName().toStdString();
     ++checked_;
     QString file = QString::fromUtf8(entry_).replace(QLatin1Char(' '), QLatin1Char('_'));
-    window->grab().save(QString("%1/%2_%3.png").arg(shots, file, QString::fromLatin1(language_)), "PNG", kShotQuality);
+    SaveShot(window->grab(), QString("%1/%2_%3.png").arg(shots, file, QString::fromLatin1(language_)));
     if (!English()) {
       SwedishCaptions()[QString::fromUtf8(entry_)] = ShownCaptions(window);
       // A Swedish window writes its numbers with the decimal comma.

@@ -232,7 +232,7 @@ TEST_F(GuiThermalBridgeForms, ScreenshotsInBothLanguages) {
               english ? "Thermal resistance of the thermal bridge" : "Termisk resistans för köldbrygga");
     EXPECT_EQ(wall->TB_List->item(0)->text().toStdString(), english ? "New thermal bridge" : "Ny köldbrygga");
     for (QWidget* w : {static_cast<QWidget*>(wall), static_cast<QWidget*>(one), static_cast<QWidget*>(types)})
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_%2.png").arg(w->objectName(), language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("%1_%2.png").arg(w->objectName(), language))));
   }
 }
 

@@ -84,7 +84,7 @@ TEST_F(GuiTidstyrning, TheControlsFollowTheUnitAndOkWritesItsSettingsIntoIt) {
     EXPECT_TRUE(w->Helgdrift->isEnabled());
     w->Vardagsdrift->setText("75");
     w->Helgdrift->setText("25,5");
-    EXPECT_TRUE(w->grab().save(Shots().filePath("TidstyrninsForm_svenska.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("TidstyrninsForm_svenska.png")));
     w->Ok->click();
   });
   EXPECT_TRUE(TidstyrninsForm::Show(unit));
@@ -115,7 +115,7 @@ TEST_F(GuiTidstyrning, CancelDropsTheChangesAndTheRemovalAsksInEnglish) {
     w->Vardag_Helg_UppdelningCheck->click();
     w->Vardagsdrift->setText("10");
     EXPECT_EQ(Std(w->tid->toolTip()), "Not available yet");
-    EXPECT_TRUE(w->grab().save(Shots().filePath("TidstyrninsForm_english.png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("TidstyrninsForm_english.png")));
     // The schedule's commands in English; their captions alone open and ask nothing.
     EXPECT_EQ(Std(w->EditSh->text()), "Change");
     EXPECT_EQ(Std(w->DelSh->text()), "Delete");

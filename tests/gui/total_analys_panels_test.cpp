@@ -616,20 +616,20 @@ TEST_F(GuiTotalAnalysPanels, ThePanelsAndDialogsArePhotographedInBothLanguages) 
     TotalAnalys* w = OpenFromTheMenu();
     ASSERT_NE(w, nullptr);
     w->LifeTime_Command->click();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Brukstider_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_Brukstider_" + suffix + ".png")));
     w->Priser_Command->click();
     w->Taxesystem_Check[2]->click();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Priser_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_Priser_" + suffix + ".png")));
     w->PriceCancel->click();
     w->Sort->click();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Sortera_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_Sortera_" + suffix + ".png")));
     w->CommandCancel->click();
     w->MNUAdminFavorits->trigger();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Favoriter_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_Favoriter_" + suffix + ".png")));
     w->AdminFavoritsClose->click();
     auto* add = new TotalAnalysAddBrukstid(w->My_TotalAnalysVärde(), w);
     add->show();
-    EXPECT_TRUE(add->grab().save(shots.filePath("TotalAnalysAddBrukstid_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(add->grab(), shots.filePath("TotalAnalysAddBrukstid_" + suffix + ".png")));
     delete add;
     QPointer<TotalAnalys> window = w;
     w->Cancel->click();
@@ -640,10 +640,10 @@ TEST_F(GuiTotalAnalysPanels, ThePanelsAndDialogsArePhotographedInBothLanguages) 
     delete reset;
     reset = TotalAnalys_Reset::ShowModeless(true);
     EXPECT_TRUE(reset->ValAvByggnadDo[1]->isVisibleTo(reset));
-    EXPECT_TRUE(reset->grab().save(shots.filePath("TotalAnalys_Reset_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(reset->grab(), shots.filePath("TotalAnalys_Reset_" + suffix + ".png")));
     reset->ValAvByggnadDo[2]->click();
     EXPECT_TRUE(reset->AllaÅtgärder->isVisible());
-    EXPECT_TRUE(reset->grab().save(shots.filePath("TotalAnalys_Reset_Delatgardad_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(reset->grab(), shots.filePath("TotalAnalys_Reset_Delatgardad_" + suffix + ".png")));
     delete reset;
   }
 }

@@ -137,7 +137,7 @@ TEST_F(GuiTotalAnalysResult, ARunOpensTheResultWithTheEnginesStepsAndThreeDiagra
     const QString suffix = QString::fromUtf8(language);
     for (int tab = 0; tab < 3; ++tab) {
       r->SSTab->setCurrentIndex(tab);
-      EXPECT_TRUE(r->grab().save(shots.filePath(QString("TotalAnalysResultat_%1_%2.png").arg(tab).arg(suffix)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(r->grab(), shots.filePath(QString("TotalAnalysResultat_%1_%2.png").arg(tab).arg(suffix))));
     }
     TotalAnalysResultat::Unload();
     delete TotalAnalys::Loaded();
@@ -314,7 +314,7 @@ TEST_F(GuiTotalAnalysResult, ThePreviewTheWorkbookAndTheMeasureToolFileShowTheRu
   EXPECT_EQ(out->Object_PreView_ExcelLabel(2, 1)->text().toStdString(), "1");
   EXPECT_EQ(out->Object_PreView_ExcelLabel(2, 4)->text().toStdString(), "1000");
   EXPECT_EQ(out->Object_PreView_ExcelLabel(3, 4)->text().toStdString(), "3000");
-  EXPECT_TRUE(out->PreView_Excel->grab().save(Shots().filePath("TotalAnalys_PreView_Excel.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(out->PreView_Excel->grab(), Shots().filePath("TotalAnalys_PreView_Excel.png")));
   const auto click = [](QWidget* w) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);

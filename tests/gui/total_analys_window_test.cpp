@@ -114,12 +114,12 @@ TEST_F(GuiTotalAnalys, TotalanalysShowsTheMeasuresWithTheirGroupsInBothLanguages
     EXPECT_TRUE(w->Clone_Command->isVisibleTo(w));
     const QDir shots = Shots();
     const QString suffix = QString::fromUtf8(language);
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_" + suffix + ".png")));
     w->ShowOptions();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_Options_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_Options_" + suffix + ".png")));
     w->Options->hide();
     w->ShowRunPanel();
-    EXPECT_TRUE(w->grab().save(shots.filePath("TotalAnalys_RunIndikator_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("TotalAnalys_RunIndikator_" + suffix + ".png")));
     w->RunIndikator->hide();
     QPointer<TotalAnalys> window = w;
     w->Cancel->click();

@@ -369,16 +369,16 @@ TEST_F(GuiTotalSimple, TheWindowAndItsPanelsInBothLanguages) {
     ASSERT_NE(w, nullptr);
     const QDir shots = TotalSimpleShots();
     const QString suffix = QString::fromUtf8(language);
-    EXPECT_TRUE(w->grab().save(shots.filePath("Total_Simple_Form_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("Total_Simple_Form_" + suffix + ".png")));
     w->Grund_Command->click();
     w->NewMeasure->click();
-    EXPECT_TRUE(w->grab().save(shots.filePath("Total_Simple_Form_Property_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("Total_Simple_Form_Property_" + suffix + ".png")));
     w->ok[1]->click();
-    EXPECT_TRUE(w->grab().save(shots.filePath("Total_Simple_Form_AlternitivList_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("Total_Simple_Form_AlternitivList_" + suffix + ".png")));
     w->StoreFile->click();
     w->Nummer_List->setCurrentRow(3);
     emit w->Nummer_List->itemClicked(w->Nummer_List->item(3));
-    EXPECT_TRUE(w->grab().save(shots.filePath("Total_Simple_Form_Edit_Picture_" + suffix + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), shots.filePath("Total_Simple_Form_Edit_Picture_" + suffix + ".png")));
     EXPECT_TRUE(w->Delete_alternative->isEnabled());
     for (QPushButton* b : {w->Command2, w->Command4, w->Command3}) {
       EXPECT_FALSE(b->isEnabled());

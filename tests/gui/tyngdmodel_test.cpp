@@ -119,7 +119,7 @@ TEST_F(GuiTyngdmodel, ShowsTheModelWithItsSwedishTextsAndOneWindowOnly) {
   }
   EXPECT_TRUE(w->buildingdata[0]->isVisible());
   EXPECT_TRUE(w->buildingdata[1]->isVisible());
-  w->grab().save(Shots().filePath("Tyngdmodel_svenska.png"), "PNG", kShotQuality);
+  SaveShot(w->grab(), Shots().filePath("Tyngdmodel_svenska.png"));
 
   // A second opening brings the loaded window forward.
   EXPECT_EQ(Tyngdmodel::ShowModeless(), w.data());
@@ -178,7 +178,7 @@ TEST_F(GuiTyngdmodel, EnglishTexts) {
   EXPECT_EQ(Std(w->Label5->text()), "24 hours");
   EXPECT_EQ(Std(w->ok->text()), "&OK");
   EXPECT_EQ(Std(w->Cancel->text()), "&Cancel");
-  w->grab().save(Shots().filePath("Tyngdmodel_english.png"), "PNG", kShotQuality);
+  SaveShot(w->grab(), Shots().filePath("Tyngdmodel_english.png"));
 }
 
 }  // namespace tyngdmodel_window

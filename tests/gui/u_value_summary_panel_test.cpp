@@ -116,7 +116,7 @@ TEST_F(GuiUValueSummaryPanel, ShowsThePendingSetInBothLanguages) {
     EXPECT_NE(Bv().Bv_Wall(0, 0), 123.5f);
 
     panel->show();
-    EXPECT_TRUE(panel->grab().save(Shots().filePath(QString("GraphicdataActive_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(panel->grab(), Shots().filePath(QString("GraphicdataActive_%1.png").arg(language))));
   }
 }
 

@@ -576,14 +576,14 @@ TEST_F(UmItegatedWindow, ScreenshotsInBothLanguages) {
     ASSERT_NE(w, nullptr);
     for (int tab = 0; tab < 3; ++tab) {
       w->VISNINGSDATA->setCurrentIndex(tab);
-      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("UmItegated_tab%1_%2.png").arg(tab).arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("UmItegated_tab%1_%2.png").arg(tab).arg(language))));
     }
     w->VISNINGSDATA->setCurrentIndex(1);
     w->families[kLinear].NrAdd->click();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("UmItegated_LengthSc_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("UmItegated_LengthSc_%1.png").arg(language))));
     w->panels[kLinear].PointCancel->click();
     w->Hints1->click();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("UmItegated_TypicalValues_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("UmItegated_TypicalValues_%1.png").arg(language))));
     w->Command1->click();
     if (std::string(language) == "english") {
       EXPECT_EQ(w->windowTitle(), "Thermal bridges");

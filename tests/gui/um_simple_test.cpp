@@ -249,7 +249,7 @@ TEST_F(UmSimpleWindow, TheDefinitionPictureAndScreenshotsInBothLanguages) {
     ASSERT_FALSE(um.isNull());
     Type(um->LK_Nr, "3");
     um->SSTab->setCurrentIndex(2);
-    EXPECT_TRUE(um->grab().save(Shots().filePath(QString("UM_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(um->grab(), Shots().filePath(QString("UM_%1.png").arg(language))));
     um->SSTab->setCurrentIndex(0);
     um->Description->click();
     EXPECT_TRUE(um->Descript->isVisibleTo(um));
@@ -265,7 +265,7 @@ TEST_F(UmSimpleWindow, TheDefinitionPictureAndScreenshotsInBothLanguages) {
     EXPECT_NEAR(um->width() - (picture.left() + picture.width()), LayoutPixels(100), tolerance);
     EXPECT_NEAR(um->height() - (picture.top() + picture.height()), LayoutPixels(200), tolerance);
     EXPECT_EQ(um->Descriptp->size(), picture.size());
-    EXPECT_TRUE(um->grab().save(Shots().filePath(QString("UM_description_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(um->grab(), Shots().filePath(QString("UM_description_%1.png").arg(language))));
     um->HideCom->click();
     EXPECT_FALSE(um->Descript->isVisibleTo(um));
     EXPECT_FALSE(um->HideCom->isVisibleTo(um));

@@ -134,7 +134,7 @@ TEST_F(GuiUmSummaryTab, ShowsThePendingSetWithTheWorkingBridgesInBothLanguages) 
     EXPECT_EQ(set.Length_Bridge_Direction_UA(1), 0.0f);
 
     parent_->show();
-    EXPECT_TRUE(parent_->grab().save(Shots().filePath(QString("UmSummaryTab_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(parent_->grab(), Shots().filePath(QString("UmSummaryTab_%1.png").arg(language))));
   }
 }
 

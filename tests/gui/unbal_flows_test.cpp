@@ -145,7 +145,7 @@ TEST_F(GuiUnbalFlows, SearchedCalculatorFromTheTestWindowEntry) {
   EXPECT_EQ(w->Data().Efficency_Max_Increasment, 35.0f);
   EXPECT_EQ(w->reslab->text(), Result("49.5", 7589));
   QApplication::processEvents();  // the window takes the size of its result line
-  ASSERT_TRUE(w->grab().save(Shots().filePath("UnbalFlows_2_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("UnbalFlows_2_sv.png")));
 
   // ok closes; nothing typed is kept, nothing reaches the project.
   w->ok->click();
@@ -204,7 +204,7 @@ TEST_F(GuiUnbalFlows, ClosedFormCalculatorThroughItsShowFunction) {
   EXPECT_EQ(w->Label3->text(), AtFlow("2", 1));
   EXPECT_EQ(w->reslab->text(), Result("49.5", 7588));
   QApplication::processEvents();  // the window takes the size of its result line
-  ASSERT_TRUE(w->grab().save(Shots().filePath("UnbalFlows_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("UnbalFlows_sv.png")));
   w->ok->click();
   EXPECT_TRUE(Gone(w));
   ExpectProjectUntouched();
@@ -225,7 +225,7 @@ TEST_F(GuiUnbalFlows, BothCalculatorsInEnglish) {
   Type(searched->EF, "1");
   EXPECT_EQ(searched->reslab->text(), QStringLiteral("Efficiency at unbalanced flow = 49.5% refers to the air stream Supply air"));
   QApplication::processEvents();  // the window takes the size of its result line
-  ASSERT_TRUE(searched->grab().save(Shots().filePath("UnbalFlows_2_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(searched->grab(), Shots().filePath("UnbalFlows_2_en.png")));
 
   QPointer<UnbalFlows> closed = UnbalFlows::ShowModeless();
   ASSERT_FALSE(closed.isNull());
@@ -236,7 +236,7 @@ TEST_F(GuiUnbalFlows, BothCalculatorsInEnglish) {
   EXPECT_EQ(closed->reslab->text(), QStringLiteral("Efficiency at unbalanced flow = 49.5% refers to the air stream Exhaust air"));
   EXPECT_EQ(closed->Label3->text(), "% at the flow 2 " + Unit(0));
   QApplication::processEvents();  // the window takes the size of its result line
-  ASSERT_TRUE(closed->grab().save(Shots().filePath("UnbalFlows_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(closed->grab(), Shots().filePath("UnbalFlows_en.png")));
   ExpectProjectUntouched();
 }
 

@@ -184,7 +184,7 @@ TEST_F(GuiUpdateWindows, TheUpdateWindowOffersTwentyReleasesAndShowsTheLogInBoth
     window->ListOfUpdate->setCurrentRow(1);
     EXPECT_EQ(window->SelectedUnit->text().toStdString(),
               "Version 2017.11.2\r\nDatum 2020-12-01\r\nÅtgärd: \r\nRättning av utskrift");
-    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("CheckUpdate_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(QString("CheckUpdate_%1.png").arg(language))));
     QPointer<CheckUpdate> gone = window;
     window->Cancel->click();
     ASSERT_TRUE(Gone(gone));
@@ -212,7 +212,7 @@ TEST_F(GuiUpdateWindows, TheLogWindowListsTheLogAndItsButtonSaysTheVersionIsGone
     window->ListOfUpdate->setCurrentRow(0);
     EXPECT_EQ(window->SelectedUnit->text().toStdString(),
               "Version 2017.11.1\r\nDatum 2020-11-17\r\nÅtgärd: \r\nNy rutin för värmepumpar");
-    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("ShowUpdateLog_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(QString("ShowUpdateLog_%1.png").arg(language))));
     boxes_.Clear();
     window->reset->click();
     EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Denna version finns ej tillgänglig längre!"});
@@ -237,7 +237,7 @@ TEST_F(GuiUpdateWindows, TheCleanUpWindowRemovesAReleaseFromTheRegistryStore) {
     EXPECT_TRUE(window->Versiondata[4]->isChecked());
     EXPECT_FALSE(window->TakeAway[0]->isVisibleTo(window));
     EXPECT_TRUE(window->TakeAway[3]->isVisibleTo(window));
-    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("CleanReg_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(QString("CleanReg_%1.png").arg(language))));
 
     boxes_.Clear();
     boxes_.QueueAnswer(vbYes);
@@ -291,7 +291,7 @@ TEST_F(GuiUpdateWindows, TheRestoreWindowBringsBackARunOfTheRunDriverAndOpensThe
     EXPECT_FALSE(window->Ok_CommandButton->isVisibleTo(window));
     window->AllBackupFiles_ListBox->setCurrentRow(1);
     EXPECT_TRUE(window->Ok_CommandButton->isVisibleTo(window));
-    EXPECT_TRUE(window->grab().save(Shots().filePath(QString("Restore_OldRuns_Form_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(QString("Restore_OldRuns_Form_%1.png").arg(language))));
     delete window;
   }
 
@@ -330,7 +330,7 @@ TEST_F(GuiUpdateWindows, TheRestoreWindowBringsBackARunOfTheRunDriverAndOpensThe
   EXPECT_TRUE(read->LoadFile->isVisibleTo(read));
   for (const char* language : kLanguages) {
     LoadLanguage(language);
-    EXPECT_TRUE(read->grab().save(Shots().filePath(QString("ReadFileWhithDate_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(read->grab(), Shots().filePath(QString("ReadFileWhithDate_%1.png").arg(language))));
   }
   QPointer<ReadFileWhithDate> cancelled = read;
   read->Cancel->click();

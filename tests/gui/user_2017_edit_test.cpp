@@ -175,7 +175,7 @@ TEST_F(GuiUser2017Edit, EditedSwitchPointsAndValuesReachTheProjectThroughTheLoad
     QApplication::sendEvent(w, &activate);
     EXPECT_EQ(w->LPersonVärmeVal->text(), "80");
     EXPECT_FALSE(w->DIAGRAM->canvas().Ops().empty());
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("user_2017_edit_%1.png").arg(language)), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QStringLiteral("user_2017_edit_%1.png").arg(language))));
 
     QPointer<user_2017_edit> gone(w);
     w->ok_knapp->click();

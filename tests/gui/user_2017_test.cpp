@@ -116,7 +116,7 @@ TEST_F(GuiUser2017, OpensSimplifiedFirstAndLaysOutBothSplitsInBothLanguages) {
     EXPECT_TRUE(w->MNU_2016->isEnabled());
     EXPECT_EQ(w->MNU_2016->toolTip(), w->MNU_2016->text());
     EXPECT_FALSE(w->MNU_Load->isEnabled());
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("user_2017_simple_%1.png").arg(language)), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QStringLiteral("user_2017_simple_%1.png").arg(language))));
 
     BothSplitsDetailed(w);
     EXPECT_TRUE(w->MNU_WeekDevided->isChecked());
@@ -142,7 +142,7 @@ TEST_F(GuiUser2017, OpensSimplifiedFirstAndLaysOutBothSplitsInBothLanguages) {
     EXPECT_EQ(LeftPx(w, "ThisIs", 0), 846);
     EXPECT_EQ(LeftPx(w, "ThisIs", 1), 391);
     EXPECT_FALSE(w->Gra[3][4]->canvas().Ops().empty());
-    ASSERT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("user_2017_%1.png").arg(language)), "PNG", kShotQuality));
+    ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QStringLiteral("user_2017_%1.png").arg(language))));
     w->close();
     QApplication::processEvents();
   }

@@ -91,7 +91,7 @@ TEST_F(GuiUser, TheMenuItemOpensTheGridOfTheProjectsLoadsAndOkStoresATypedValue)
   for (int j = 1; j <= 3; ++j) {
     EXPECT_FLOAT_EQ(Number(BoxOf(w, rows[j - 1], 0)), Lv().Lv_Load.at(1, j, 1, 1, 1)) << rows[j - 1];
   }
-  w->grab().save(Shots().filePath("user_sv.png"), "PNG", kShotQuality);
+  SaveShot(w->grab(), Shots().filePath("user_sv.png"));
 
   // Machines in summer day and night 7 W/m²: the same value keeps every lighting question away.
   QLineEdit* day = BoxOf(w, "mvarde", 0);
@@ -114,7 +114,7 @@ TEST_F(GuiUser, CancelStoresNothing) {
   const Single before = Lv().Lv_Load.at(1, 3, 1, 1, 1);
   User* w = OpenFromMenu();
   ASSERT_NE(w, nullptr);
-  w->grab().save(Shots().filePath("user_en.png"), "PNG", kShotQuality);
+  SaveShot(w->grab(), Shots().filePath("user_en.png"));
   TypeAndLeave(w, BoxOf(w, "mvarde", 0), "99");
   ButtonOf(w, "cancel_knapp")->click();
   QApplication::processEvents();
@@ -139,7 +139,7 @@ TEST_F(GuiUser, TheScheduleButtonOpensTheEditorWhoseOkComesBackToTheDialog) {
   tid->click();
   PowerSche* editor = Settled(PowerSche::Loaded());
   ASSERT_NE(editor, nullptr);
-  editor->grab().save(Shots().filePath("user_schedule_editor_sv.png"), "PNG", kShotQuality);
+  SaveShot(editor->grab(), Shots().filePath("user_schedule_editor_sv.png"));
   editor->ok->click();
   Settle(w);
   EXPECT_EQ(PowerSche::Loaded(), nullptr);

@@ -147,10 +147,10 @@ TEST_F(GuiUvalCalcII, AltmenuHidesTheLayerCalculatorAndOpensTheFreshWall) {
   // Entry k of the material list is library material k - 1.
   EXPECT_EQ(w->MatLista->count(), Material().NrOfMaterial);
   EXPECT_EQ(w->MatLista->item(1)->text().toStdString(), Material().Lists(0).Name);
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_II_layer_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Uval_calc_II_layer_sv.png")));
   w->SkiktOk[1]->click();
   EXPECT_FALSE(w->SkiktEgenskaper->isVisibleTo(w));
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_II_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Uval_calc_II_sv.png")));
   EXPECT_TRUE(boxes.Records().empty());
   EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // nothing reaches the building
 }
@@ -294,7 +294,7 @@ TEST_F(GuiUvalCalcII, ALibraryMaterialThroughTheMaterialPanel) {
   EXPECT_EQ(dialogs.Records()[0].color.color, m.FrontColor);
   EXPECT_EQ(w->MaterialSwatchColour(6), kUc2Green);
   EXPECT_FALSE(w->MaterialValCommand[0]->isEnabled());
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_II_material_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Uval_calc_II_material_sv.png")));
   w->MaterialValCommand[3]->click();
   EXPECT_FALSE(w->MaterialValFrame->isVisibleTo(w));
   const UValue_Class& wall = w->WorkingWall();
@@ -417,10 +417,10 @@ TEST_F(GuiUvalCalcII, EnglishScreenshots) {
   Uval_calc_II* w = Open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->ADD_2->toolTip(), Text(9780));
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_II_layer_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Uval_calc_II_layer_en.png")));
   w->SkiktOk[1]->click();
   Type(w->AntOmr, "2");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_II_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Uval_calc_II_en.png")));
   Type(w->AntLag, "999");
   ASSERT_EQ(boxes.Records().size(), 1u);
   EXPECT_EQ(boxes.Records()[0].prompt, "The count must be between 0 and 256.");

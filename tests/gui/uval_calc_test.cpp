@@ -137,7 +137,7 @@ TEST_F(GuiUvalCalc, TheWorkedWallGoesOnTheRoofAndComesBackAtTheNextOpening) {
   EXPECT_EQ(Result(w), "0,29");
   EXPECT_EQ(w->Vägg_Lista_Namn->item(1)->text(), "Luftspalt ventilerad");
   EXPECT_EQ(w->Vägg_Lista_Tjock->item(2)->text(), "100");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Uval_calc_sv.png")));
 
   // Nothing envelope dialog open: nothing preselected; the roof ticked goes straight in.
   for (QCheckBox* box : w->Var) EXPECT_FALSE(box->isChecked());
@@ -160,7 +160,7 @@ TEST_F(GuiUvalCalc, TheWorkedWallGoesOnTheRoofAndComesBackAtTheNextOpening) {
   EXPECT_EQ(w->Var[0]->text(), "&Roof");
   EXPECT_EQ(w->MNUArkiv->title(), "&File");
   EXPECT_EQ(w->MNUSave->text(), "Save construction");
-  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("Uval_calc_en.png")));
   w->clearall->click();
   EXPECT_EQ(Result(w), "5,88");
   gone = w;

@@ -425,10 +425,10 @@ TEST_F(SlabCalculatorWindow, ScreenshotsInSwedishAndEnglish) {
     LoadLanguage(language);
     Uvalplatta* w = FromMenu();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Uvalplatta_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Uvalplatta_%1.png").arg(language))));
     w->Rfinval[1]->click();
     EXPECT_EQ(w->Label27->text(), Text(3174));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Uvalplatta_ugiven_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("Uvalplatta_ugiven_%1.png").arg(language))));
     QPointer<Uvalplatta> closing = w;
     w->cancel->click();
     EXPECT_TRUE(Gone(closing));

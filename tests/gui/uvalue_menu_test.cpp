@@ -534,7 +534,7 @@ TEST_F(GuiUvalueMenu, ScreenshotsInSwedishAndEnglish) {
   Type(Cell(w, "Namn_U_", 2), "Luftspalt");
   Type(Cell(w, "Ri_", 2), "0,17");
   w->Thermalbridge_Check->click();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("UvalueMenu_sv.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("UvalueMenu_sv.png")));
   QPointer<UvalueMenu> gone(w);
   w->Cancel->click();
   ASSERT_TRUE(Gone(gone));
@@ -555,7 +555,7 @@ TEST_F(GuiUvalueMenu, ScreenshotsInSwedishAndEnglish) {
   EXPECT_EQ(Find<QComboBox>(w, "LayerType_3")->itemText(2), "Layer of known U-value");
   Count(w, "4");
   w->Thermalbridge_Check->click();
-  ASSERT_TRUE(w->grab().save(Shots().filePath("UvalueMenu_en.png"), "PNG", kShotQuality));
+  ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("UvalueMenu_en.png")));
 }
 
 TEST_F(GuiUvalueMenu, TheQuestionsAndTheFileFilterInEnglish) {

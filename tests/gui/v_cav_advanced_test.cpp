@@ -201,8 +201,8 @@ TEST_F(GuiVCavAdvanced, Screenshots) {
         named = named || Dump(op).find(popt().Language().Strings(5527)) != std::string::npos;
       EXPECT_TRUE(named);
       QApplication::processEvents();
-      EXPECT_TRUE(cav->grab().save(
-          Shots().filePath(QString("V_CAV_Advanced_kind%1_%2.png").arg(kind).arg(QString::fromLatin1(language))), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(cav->grab(),
+          Shots().filePath(QString("V_CAV_Advanced_kind%1_%2.png").arg(kind).arg(QString::fromLatin1(language)))));
       Close();
     }
   }

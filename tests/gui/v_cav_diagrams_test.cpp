@@ -127,7 +127,7 @@ TEST_F(GuiVCavDiagrams, TheLowSpeedFlowAndTheNightOptionsFollowTheBoxes) {
     // Shown, the dialog activates and draws the working set's flows again.
     cav->show();
     QApplication::processEvents();
-    EXPECT_TRUE(cav->grab().save(Shots().filePath(QString("V_CAV_diagrams_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(cav->grab(), Shots().filePath(QString("V_CAV_diagrams_%1.png").arg(language))));
     cav->Cancel[0]->click();
     delete KlimateControl::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -166,7 +166,7 @@ TEST_F(GuiVCavDiagrams, TheLeakageFrameFollowsItsBoxes) {
     Bv().Bv_Totalyta = 250;
     cav->show();
     QApplication::processEvents();
-    EXPECT_TRUE(cav->Control("Frame1")->grab().save(Shots().filePath(QString("V_CAV_leakage_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(cav->Control("Frame1")->grab(), Shots().filePath(QString("V_CAV_leakage_%1.png").arg(language))));
     cav->Cancel[0]->click();
     delete KlimateControl::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

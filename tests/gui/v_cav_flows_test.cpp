@@ -169,7 +169,7 @@ TEST_F(GuiVCavFlows, TheSupportVentilationFrameFollowsItsCheckBox) {
   Focus(cav->HygNightExc[1]);
   cav->HygNightExc[1]->setText("0,4");
   EXPECT_EQ(FlowsStd(cav->invalueHygNight[1]->text()), "0,4");
-  EXPECT_TRUE(cav->grab().save(Shot("V_CAV_support_ventilation_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(cav->grab(), Shot("V_CAV_support_ventilation_svenska.png")));
   cav->HygienExist->click();
   EXPECT_TRUE(cav->STVENT->isHidden());
   EXPECT_EQ(FlowsStd(cav->HygNightExc[1]->text()), "0,4");
@@ -213,7 +213,7 @@ TEST_F(GuiVCavFlows, TheTemperatureControlledFlowOptionsAndTheirPanel) {
     EXPECT_EQ(FlowsStd(qobject_cast<QLabel*>(cav->Control("InfoText"))->text()), popt().Language().Strings(9553));
     cav->show();
     QApplication::processEvents();
-    EXPECT_TRUE(cav->grab().save(Shot(QString("V_CAV_temperature_flow_panel_%1.png").arg(QString::fromLatin1(language))), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(cav->grab(), Shot(QString("V_CAV_temperature_flow_panel_%1.png").arg(QString::fromLatin1(language)))));
     cav->MoreFlowWinter->click();
     EXPECT_FLOAT_EQ(cav->State.SpecialVal.at(1, 4), 5.0f);
     EXPECT_FLOAT_EQ(cav->State.SpecialVal.at(1, 5), 15.0f);

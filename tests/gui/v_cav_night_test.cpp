@@ -93,8 +93,8 @@ TEST_F(GuiVCavNight, LookShowsTheTemperatureRisePanelWithTheDialogsFlows) {
     EXPECT_EQ(NightStd(cav->ViewTemp->ViewTempSFPI->text()), "2");
     EXPECT_NEAR(NightNumber(cav->ViewTemp->ViewTempTemp[0]->text()), 1.645, 0.0005);
     QApplication::processEvents();
-    EXPECT_TRUE(cav->grab().save(
-        Shots().filePath(QString("V_CAV_ViewTemp_%1.png").arg(QString::fromLatin1(language))), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(cav->grab(),
+        Shots().filePath(QString("V_CAV_ViewTemp_%1.png").arg(QString::fromLatin1(language)))));
     cav->ViewTemp->ViewTempCancel->click();
     EXPECT_TRUE(cav->ViewTemp->isHidden());
     Close();

@@ -322,12 +322,12 @@ TEST_F(GuiVCavSfp, ScreenshotsInSwedishAndEnglish) {
     QPointer<V_CAV_SFP_12> newer = V_CAV_SFP_12::Show(o);
     ASSERT_FALSE(newer.isNull());
     Type(newer->TestFlöde, "0.5");
-    EXPECT_TRUE(newer->grab().save(Shots().filePath(QString("V_CAV_SFP_12_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(newer->grab(), Shots().filePath(QString("V_CAV_SFP_12_%1.png").arg(language))));
     newer->Old->click();
     QPointer<V_CAV_SFP> older = V_CAV_SFP::Loaded();
     ASSERT_FALSE(older.isNull());
     Type(older->TestFlöde, "0.5");
-    EXPECT_TRUE(older->grab().save(Shots().filePath(QString("V_CAV_SFP_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(older->grab(), Shots().filePath(QString("V_CAV_SFP_%1.png").arg(language))));
     // Both dialogs speak the program's language.
     const bool english = std::string(language) == "english";
     EXPECT_EQ(newer->TestFrame->title().toStdString(), english ? "Try the SFP of a flow" : "Prova SFP för ett visst flöde");

@@ -118,10 +118,10 @@ TEST_F(GuiVCavSmall, TheExamplePanelInSwedishAndEnglish) {
     QPointer<V_CAV> cav = OpenFor(1);
     ASSERT_FALSE(cav.isNull());
     EXPECT_FALSE(cav->SeFrame->isHidden());
-    EXPECT_TRUE(cav->grab().save(Shots().filePath(QString("V_CAV_small_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(cav->grab(), Shots().filePath(QString("V_CAV_small_%1.png").arg(language))));
     Help(cav, 29)->click();
     EXPECT_EQ(cav->Beskrfan[3]->text().toStdString(), popt().Language().Strings(9622));
-    EXPECT_TRUE(cav->grab().save(Shots().filePath(QString("V_CAV_examples_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(cav->grab(), Shots().filePath(QString("V_CAV_examples_%1.png").arg(language))));
     cav->close();
     delete cav;
     delete opener_;

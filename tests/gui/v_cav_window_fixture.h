@@ -138,7 +138,7 @@ class VCavWindowTest : public StateTest {
   static void Shot(QWidget* w, const QString& name) {
     w->show();
     QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(name + ".png"), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(name + ".png")));
   }
 
   ScratchFolder folder_;

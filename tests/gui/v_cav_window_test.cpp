@@ -100,8 +100,8 @@ TEST_F(GuiVCav, EachKindOpensFromTheClimateDialogWithTheWorkingValues) {
       EXPECT_EQ(CavStd(cav->EditSh->toolTip()), popt().Language().Strings(9780));
       cav->show();
       QApplication::processEvents();
-      EXPECT_TRUE(cav->grab().save(
-          Shots().filePath(QString("V_CAV_kind%1_%2.png").arg(kind).arg(QString::fromLatin1(language))), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(cav->grab(),
+          Shots().filePath(QString("V_CAV_kind%1_%2.png").arg(kind).arg(QString::fromLatin1(language)))));
       cav->Cancel[0]->click();
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       EXPECT_TRUE(cav.isNull());

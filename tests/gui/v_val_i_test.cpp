@@ -391,7 +391,7 @@ TEST_F(GuiVValI, TheWindowInSwedishAndEnglish) {
     EXPECT_LE(w->minimumSizeHint().width(), w->width());
     EXPECT_LE(w->minimumSizeHint().height(), w->height());
     QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("V_VAL_I_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("V_VAL_I_%1.png").arg(language))));
     w->close();
     ASSERT_FALSE(Gone(w));
     delete w.data();

@@ -229,7 +229,7 @@ TEST_F(GuiVValIWhole, ScreenshotsFilledFromTheOffice) {
     ASSERT_NE(w, nullptr);
     ExpectShowsStoredTemperatures(*w, 1);
     QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("V_VAL_I_Kontor_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("V_VAL_I_Kontor_%1.png").arg(language))));
     CloseAll();
   }
 }

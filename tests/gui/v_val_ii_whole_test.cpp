@@ -285,7 +285,7 @@ TEST_F(GuiVValIIWhole, ScreenshotsFilledFromTheSchool) {
     if (!split->isChecked()) VValClick(split);
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(Shown(w, "Temp_Lowest_Day_1"), Lv().Lv_MinTillatenTemp.at(1, 1));
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("V_VAL_II_Skola_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("V_VAL_II_Skola_%1.png").arg(language))));
     CloseAll();
   }
 }

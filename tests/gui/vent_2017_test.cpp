@@ -93,7 +93,7 @@ TEST_F(GuiVentUnitList, FirstOpeningEditsAndOkReachTheProjectsUnitsWithoutARun) 
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(Std(w->windowTitle()), std::string(language) == "english" ? "Air-handling units" : "Ventilationsaggregat");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("VENT_2017_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("VENT_2017_%1.png").arg(language))));
     w->close();
     ASSERT_TRUE(Gone(w));
   }
@@ -221,7 +221,7 @@ TEST_F(GuiVentUnitList, PeriodsCaptionsAndTheUnitDialog) {
   EXPECT_EQ(Std(unit->AgregatType_Text->text()), "Aggregat 1");
   for (const char* language : {"svenska", "english"}) {
     LoadLanguage(language);
-    EXPECT_TRUE(unit->grab().save(Shots().filePath(QString("VENT_CAV_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(unit->grab(), Shots().filePath(QString("VENT_CAV_%1.png").arg(language))));
   }
   LoadLanguage("svenska");
   // Typed without Enter: OK keeps the old name.

@@ -54,7 +54,7 @@ TEST_F(GuiVersionCheck, TheNoticeAndTheLogPanelInBothLanguages) {
     EXPECT_TRUE(form.NewVersionSquar->isVisible());
     EXPECT_EQ(form.Label4[1]->text().toStdString(), "Tillgänglig version 2017.11.2. Tillverkad:2021-03-01");
     EXPECT_TRUE(form.UppdateDO->isVisible());
-    EXPECT_TRUE(form.grab().save(Shots().filePath(QString("Present_2017_notice_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(form.grab(), Shots().filePath(QString("Present_2017_notice_%1.png").arg(language))));
 
     // The panel's handler waits until "Avbryt"; the look is taken while it waits.
     std::vector<std::string> entries;
@@ -63,7 +63,7 @@ TEST_F(GuiVersionCheck, TheNoticeAndTheLogPanelInBothLanguages) {
     QTimer::singleShot(0, [&] {
       for (int i = 0; i < form.MerInfo_Combo->count(); ++i) entries.push_back(form.MerInfo_Combo->itemText(i).toStdString());
       description = form.MerInfo_Label->text().toStdString();
-      grabbed = form.grab().save(Shots().filePath(QString("Present_2017_version_log_%1.png").arg(language)), "PNG", kShotQuality);
+      grabbed = SaveShot(form.grab(), Shots().filePath(QString("Present_2017_version_log_%1.png").arg(language)));
       // Choosing the first entry shows its description.
       form.MerInfo_Combo->setCurrentIndex(0);
       emit form.MerInfo_Combo->activated(0);
@@ -93,7 +93,7 @@ TEST_F(GuiVersionCheck, TheErrorNoticeGoesWithItsTimer) {
   EXPECT_EQ(form.Label4[1]->text().toStdString(), "Kan inte få kontakt med versionserver! ");
   EXPECT_FALSE(form.UppdateDO->isVisible());
   EXPECT_TRUE(form.NoInternetTimer->isActive());
-  EXPECT_TRUE(form.grab().save(Shots().filePath("Present_2017_version_server_error.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(form.grab(), Shots().filePath("Present_2017_version_server_error.png")));
   ASSERT_TRUE(test::WaitForSignal(form.NoInternetTimer, &QTimer::timeout));
   EXPECT_FALSE(form.NewVersionSquar->isVisible());
   EXPECT_FALSE(form.NoInternetTimer->isActive());

@@ -296,11 +296,11 @@ TEST_F(LeakTestWindow, OtherLanguagesStartWithOwnDataAndScreenshots) {
       EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Air leakage from pressure test"));
       EXPECT_EQ(w->Label11[2]->text(), QString::fromUtf8("West facade"));
     }
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("WindCalculation_II_%1.png").arg(file)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("WindCalculation_II_%1.png").arg(file))));
     w->Command1->click();
     EXPECT_TRUE(w->BBRTEXTShow->isVisible());
     EXPECT_FALSE(w->BBRTEXT->text().isEmpty());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("WindCalculation_II_text_%1.png").arg(file)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("WindCalculation_II_text_%1.png").arg(file))));
     w->textq->click();
     EXPECT_FALSE(w->BBRTEXTShow->isVisible());
     delete w;

@@ -140,7 +140,7 @@ TEST_F(GuiWindPressure, FromTheAirLeakageMenuRecalculatingOnEveryInput) {
   EXPECT_EQ(Std(w->Indata[9]->text()), "0,31");
   EXPECT_EQ(DescribeDifference(w->RoofAngleD[0]->canvas().Page(), at90), "");
   Type(w->Indata[28], "45");
-  EXPECT_TRUE(w->grab().save(Shots().filePath("WindPressure_svenska.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("WindPressure_svenska.png")));
 
   // Typed factors: the boxes open with the computed values still in them; the window's design
   // values give the worked case.
@@ -214,7 +214,7 @@ TEST_F(GuiWindPressure, ShowsItsTextsInEnglish) {
   for (const CanvasOp& op : house.Ops())
     if (const auto* line = std::get_if<LineOp>(&op)) rightmost = std::max(rightmost, line->from.x);
   EXPECT_NEAR(rightmost, house.WidthTwips(), 1e-6);
-  EXPECT_TRUE(w->grab().save(Shots().filePath("WindPressure_english.png"), "PNG", kShotQuality));
+  EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("WindPressure_english.png")));
   w->Ok->click();
   ExpectProjectUntouched();
 }

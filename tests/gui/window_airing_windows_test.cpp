@@ -128,7 +128,7 @@ TEST_F(WindowAiringWindows, TheAiringLimitsShowTheUserDayAndStoreNothingTheyRefu
     // User day 2: day 20..25, night 20,5..25,5.
     EXPECT_EQ(AirStd(w->vard[0]->text()), "20");
     EXPECT_EQ(AirStd(w->varn[5]->text()), "25,5");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("extrem_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("extrem_%1.png").arg(language))));
 
     // A night value below -100 is refused: the message, the window stays, nothing stored.
     boxes.Clear();
@@ -193,7 +193,7 @@ TEST_F(WindowAiringWindows, TheWindowOpeningChecksStoresAndLeavesTheRunToItsCall
     EXPECT_TRUE(w->tmode[0]->isChecked());
     // 22 degC is above the lowest allowed 21: the second mode names it.
     EXPECT_EQ(w->tmode[1]->text(), Text(1161) + "22°C");
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("FonsteroppningarForm_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("FonsteroppningarForm_%1.png").arg(language))));
     Type(w->TempLow, "21");
     EXPECT_EQ(w->tmode[1]->text(), Text(1163));
 

@@ -214,7 +214,7 @@ TEST_F(WindowFiguresWindows, KeyFiguresThroughTheWindowDialogsLinkWithTheSummary
       } else {
         EXPECT_EQ(info->windowTitle(), QString::fromUtf8("Ledtal för fönster"));
       }
-      EXPECT_TRUE(info->grab().save(Shots().filePath(QString("InfoWin_%1.png").arg(language)), "PNG", kShotQuality));
+      EXPECT_TRUE(SaveShot(info->grab(), Shots().filePath(QString("InfoWin_%1.png").arg(language))));
       info->close_->click();
     });
     ASSERT_TRUE(static_cast<bool>(buildingWindowLinks().ShowWindowKeyFigures));
@@ -232,7 +232,7 @@ TEST_F(WindowFiguresWindows, KeyFiguresThroughTheWindowDialogsLinkWithTheSummary
       EXPECT_EQ(w->windowTitle(), QString::fromUtf8("FÖNSTER - U-värde och solfaktor"));
     }
     ChooseRow(w, 0, 1);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("WinList_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("WinList_%1.png").arg(language))));
     delete w;
     delete summary.data();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -62,7 +62,7 @@ TEST_F(GuiConfirmCopyToExcel, ShowsTheNextRunAndStaysOpenWithoutAWorkbookOrClose
     EXPECT_EQ(d->FilnameNameLabel->text().toStdString(), "Hus.qn7_3");
     EXPECT_EQ(d->FileTime_Label->text().toStdString(), "");  // no project file there
     EXPECT_EQ(d->FileNameSimId_Text->text().toStdString(), "Tak isolerat");
-    EXPECT_TRUE(d->grab().save(shots.filePath(QString("ConfirmCopyToExcelForm_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(d->grab(), shots.filePath(QString("ConfirmCopyToExcelForm_%1.png").arg(language))));
 
     d->Ok->click();
     ASSERT_EQ(boxes.MsgBoxCount(), 1u);

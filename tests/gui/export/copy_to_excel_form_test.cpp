@@ -343,10 +343,10 @@ TEST_F(GuiCopyToExcel, ThePreviewShowsTheRunsCellsAndScrollsInBothLanguages) {
     LoadLanguage(language);
     CopyToExcelForm* w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CopyToExcelForm_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("CopyToExcelForm_%1.png").arg(language))));
     w->MakeExcelSheet->click();
     EXPECT_TRUE(w->ProjektControls->isVisible());
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CopyToExcelForm_series_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("CopyToExcelForm_series_%1.png").arg(language))));
     w->MNUClosePreVeiw->trigger();
     EXPECT_EQ(w->MNUClosePreVeiw->text().toStdString(),
               std::string(language) == "english" ? "Close preview" : "Stäng förhandsvisning");
@@ -368,7 +368,7 @@ TEST_F(GuiCopyToExcel, ThePreviewShowsTheRunsCellsAndScrollsInBothLanguages) {
     auto* total = w->Test_PB->findChild<QLabel*>(QString("TestTextS_4_%1").arg(boughtRow));
     ASSERT_NE(total, nullptr);
     EXPECT_NEAR(total->text().replace(',', '.').toDouble(), bought / area, 0.0051);
-    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CopyToExcelForm_preview_%1.png").arg(language)), "PNG", kShotQuality));
+    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("CopyToExcelForm_preview_%1.png").arg(language))));
     // Three rows down: the cell of row 5 stands at row 2's place.
     w->VScroll->setValue(3);
     auto* five = w->Test_PB->findChild<QLabel*>(QStringLiteral("TestTextS_2_5"));
