@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,14 +36,11 @@ std::string DumpOfRun(const SideCase* sideCase) {
   std::vector<std::string> prompts;
   if (sideCase != nullptr)
     for (const auto& box : sideCase->Messages()) prompts.push_back(box.prompt);
-  std::ostringstream out;
   if (sideCase != nullptr) {
     const ContextScope scope(sideCase->Context());
-    test::WriteRunDump(out, [&] { return prompts; });
-  } else {
-    test::WriteRunDump(out, [&] { return prompts; });
+    return test::RunDump([&] { return prompts; });
   }
-  return out.str();
+  return test::RunDump([&] { return prompts; });
 }
 
 // Every table a case leaves out, filled with garbage.

@@ -76,9 +76,7 @@ constexpr const char* kTypeBuildings[] = {"Kontor.QN7", "Skola.QN7", "Hyresfast.
 // The dump of the current context's last run, as qn7_run_dump writes it: the boxes of the run are
 // `shown`'s, which also takes those of the report variables.
 std::string DumpOfCurrent(ScriptedMessageBoxProvider& shown) {
-  std::ostringstream out;
-  test::WriteRunDump(out, [&] { return shown.Prompts(); });
-  return out.str();
+  return test::RunDump([&] { return shown.Prompts(); });
 }
 
 // The same without the run's boxes: what a later run or a side run must not change.

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -88,9 +87,7 @@ TEST_P(SideRunWorkTables, ACaseWhoseWorkTablesHoldGarbageDumpsAsTheOpenRun) {
   ASSERT_FALSE(other->Failure());
   shown.Clear();
   RunOpenProjectForWorkTables();
-  std::ostringstream openDump;
-  test::WriteRunDump(openDump, [&] { return shown.Prompts(); });
-  const std::string open = openDump.str();
+  const std::string open = test::RunDump([&] { return shown.Prompts(); });
 
   const auto check = [&](std::unique_ptr<SideCase> c, WorkTableGarbage garbage, const char* what) {
     FillWorkTables(c->run().tables.get(), garbage);

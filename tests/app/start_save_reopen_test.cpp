@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,9 +27,7 @@ namespace fs = std::filesystem;
 
 // The run's figures; the boxes the opening showed are no figure of the run.
 std::string RunFigures() {
-  std::ostringstream out;
-  test::WriteRunDump(out, [] { return std::vector<std::string>{}; });
-  return test::WithoutRunStars(out.str());
+  return test::WithoutRunStars(test::RunDump([] { return std::vector<std::string>{}; }));
 }
 
 TEST(StartSaveReopen, TheOfficeFromTheStartPanelGivesTheSameFiguresAfterSaveAndReopen) {

@@ -76,9 +76,7 @@ class ProvisionalPassBookings : public test::RunDriverFixture,
     Run();
     boxes_.Clear();
     Run();
-    std::ostringstream out;
-    test::WriteRunDump(out, [this] { return boxes_.Prompts(); });
-    return test::WithoutRunStars(out.str());
+    return test::WithoutRunStars(test::RunDump([this] { return boxes_.Prompts(); }));
   }
 
   bool bookEveryPass_ = false;

@@ -18,7 +18,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "calc/run_driver.h"
@@ -113,9 +112,7 @@ TEST_F(GuiStartForm, TheOfficeFromTheStartPanelSavedAndReopenedGivesEveryFigureA
   ASSERT_GT(projectInput().SVEBY16, 0);
   const auto figures = [] {
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-    std::ostringstream out;
-    test::WriteRunDump(out, [] { return std::vector<std::string>{}; });
-    return test::WithoutRunStars(out.str());
+    return test::WithoutRunStars(test::RunDump([] { return std::vector<std::string>{}; }));
   };
   const std::string started = figures();
   const std::string path = (fs::current_path() / "Kontoret.QN7").string();

@@ -1,5 +1,6 @@
 #include "support/run_dump_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -51,30 +52,79 @@ namespace {
 
 class Dump {
  public:
-  explicit Dump(std::ostream& out) : out_(out) {}
+  // Writes at a cursor into `out`, whose unused tail it trims when it goes: a dump is tens of
+  // megabytes of short items, and appending each to a string cost more than formatting it.
+  Dump(std::string& out, std::size_t expected) : out_(out), used_(out.size()) { out_.resize(used_ + expected); }
+  ~Dump() { out_.resize(used_); }
+  Dump(const Dump&) = delete;
+  Dump& operator=(const Dump&) = delete;
 
+  // The record's name and count, then its values eight to a line, each line led by the index
+  // of its first value.
   template <class T>
   void Put(std::string_view name, const T& value) {
-    line_.clear();
+    Append(name);
+    char* p = Room(24 + 4);
+    *p++ = ' ';
+    *p++ = '(';
+    p = std::to_chars(p, p + 24, Count(value)).ptr;
+    *p++ = ')';
+    *p++ = '\n';
+    Done(p);
     count_ = 0;
     Values(value);
-    Flush(name);
+    Append("\n");
   }
-  void Text(std::string_view line) { out_ << line << '\n'; }
+  void Text(std::string_view line) {
+    Append(line);
+    Append("\n");
+  }
 
  private:
   static constexpr int kPerLine = 8;
+
+  char* Room(std::size_t bytes) {
+    if (used_ + bytes > out_.size()) out_.resize(std::max(2 * out_.size(), used_ + bytes + (std::size_t{1} << 20)));
+    return out_.data() + used_;
+  }
+  void Done(const char* end) { used_ = static_cast<std::size_t>(end - out_.data()); }
+  void Append(std::string_view text) {
+    char* p = Room(text.size());
+    std::memcpy(p, text.data(), text.size());
+    Done(p + text.size());
+  }
+
+  // How many values Values writes of `v`.
+  template <class T>
+  static std::size_t Count(const T& v) {
+    if constexpr (std::is_array_v<T>) {
+      std::size_t n = 0;
+      for (const auto& e : v) n += Count(e);
+      return n;
+    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                         std::is_same_v<T, std::string>) {
+      return 1;
+    } else if constexpr (requires { v.data(); v.size(); }) {
+      std::size_t n = 0;
+      for (std::size_t i = 0; i < v.size(); ++i) n += Count(v.data()[i]);
+      return n;
+    } else if constexpr (requires { v.cells; }) {
+      return Count(v.cells);
+    } else {
+      return 1;
+    }
+  }
 
   template <class T>
   void Values(const T& v) {
     if constexpr (std::is_same_v<T, bool>) {
       Add(v ? "1" : "0");
     } else if constexpr (std::is_floating_point_v<T>) {
-      char buf[kHexFloatChars];
-      Add(std::string_view(buf, FormatHexFloat(static_cast<double>(v), buf)));
+      char* p = Lead(kHexFloatChars);
+      Done(p + FormatHexFloat(static_cast<double>(v), p));
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-      char buf[24];
-      Add(std::string_view(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr));
+      char* p = Lead(24);
+      Done(std::to_chars(p, p + 24, static_cast<long long>(v)).ptr);
     } else if constexpr (std::is_same_v<T, std::string>) {
       Add("\"" + v + "\"");
     } else if constexpr (std::is_array_v<T>) {
@@ -86,30 +136,38 @@ class Dump {
     } else {
       static_assert(std::is_trivially_copyable_v<T>, "no way to write this table");
       const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
-      std::string hex(2 * sizeof(T), '0');
+      char* p = Lead(2 * sizeof(T));
       for (std::size_t i = 0; i < sizeof(T); ++i) {
-        hex[2 * i] = "0123456789abcdef"[bytes[i] >> 4];
-        hex[2 * i + 1] = "0123456789abcdef"[bytes[i] & 0xf];
+        *p++ = "0123456789abcdef"[bytes[i] >> 4];
+        *p++ = "0123456789abcdef"[bytes[i] & 0xf];
       }
-      Add(hex);
+      Done(p);
     }
+  }
+  // What goes before the next value (a new line and its index every kPerLine values, then a
+  // blank), with room for `bytes` of the value behind it.
+  char* Lead(std::size_t bytes) {
+    char* p = Room(32 + bytes);
+    if (count_ % kPerLine == 0) {
+      if (count_ > 0) *p++ = '\n';
+      *p++ = ' ';
+      *p++ = ' ';
+      *p++ = '[';
+      p = std::to_chars(p, p + 24, count_).ptr;
+      *p++ = ']';
+    }
+    *p++ = ' ';
+    ++count_;
+    return p;
   }
   void Add(std::string_view text) {
-    if (count_ % kPerLine == 0 && count_ > 0) line_ += '\n';
-    if (count_ % kPerLine == 0) {
-      char buf[24];
-      line_ += "  [";
-      line_.append(buf, std::to_chars(buf, buf + sizeof buf, count_).ptr);
-      line_ += ']';
-    }
-    line_ += ' ';
-    line_ += text;
-    ++count_;
+    char* p = Lead(text.size());
+    std::memcpy(p, text.data(), text.size());
+    Done(p + text.size());
   }
-  void Flush(std::string_view name) { out_ << name << " (" << count_ << ")\n" << line_ << '\n'; }
 
-  std::ostream& out_;
-  std::string line_;
+  std::string& out_;
+  std::size_t used_;
   std::size_t count_ = 0;
 };
 
@@ -292,22 +350,32 @@ void PutReportVariables(Dump& d) {
 
 }  // namespace
 
+std::string RunDump(const std::function<std::vector<std::string>()>& prompts) {
+  std::string out;
+  {
+    // A type building's dump is some 27 MB: grown once, not doubled a dozen times.
+    Dump d(out, std::size_t{32} << 20);
+    for (const std::string& prompt : prompts()) d.Text("box: " + prompt);
+    PutSet(d, "YearResult", YearResult());
+    for (int u = 0; u < MonthResultTable::kUserDays; ++u)
+      for (int m = 0; m < MonthResultTable::kMonths; ++m)
+        if (MonthResultsTable().has(u, m))
+          PutSet(d, "Month" + std::to_string(u) + "," + std::to_string(m), MonthResults(u, m));
+    PutSet(d, "MultiResult", MultiResult().Res());
+    PutSet(d, "CoRunResult", CoRunResult());
+    PutRunTables(d, runTables());
+    PutBalanceTables(d, balanceTables());
+    PutClimateTables(d, climateTables());
+    PutHeatSupply(d, *MyPrimEnergy());
+    PutReportVariables(d);
+    for (const std::string& prompt : prompts()) d.Text("box after: " + prompt);
+  }
+  return out;
+}
+
 void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string>()>& prompts) {
-  Dump d(out);
-  for (const std::string& prompt : prompts()) d.Text("box: " + prompt);
-  PutSet(d, "YearResult", YearResult());
-  for (int u = 0; u < MonthResultTable::kUserDays; ++u)
-    for (int m = 0; m < MonthResultTable::kMonths; ++m)
-      if (MonthResultsTable().has(u, m))
-        PutSet(d, "Month" + std::to_string(u) + "," + std::to_string(m), MonthResults(u, m));
-  PutSet(d, "MultiResult", MultiResult().Res());
-  PutSet(d, "CoRunResult", CoRunResult());
-  PutRunTables(d, runTables());
-  PutBalanceTables(d, balanceTables());
-  PutClimateTables(d, climateTables());
-  PutHeatSupply(d, *MyPrimEnergy());
-  PutReportVariables(d);
-  for (const std::string& prompt : prompts()) d.Text("box after: " + prompt);
+  const std::string dump = RunDump(prompts);
+  out.write(dump.data(), static_cast<std::streamsize>(dump.size()));
 }
 
 std::string FirstDumpDifference(const std::string& a, const std::string& b) {

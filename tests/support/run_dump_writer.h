@@ -15,6 +15,7 @@ namespace qn7::test {
 // Everything the run of the current context left behind, between the boxes shown so far:
 // `prompts` is asked before and after, so the second list also holds the boxes the report
 // variables showed.
+std::string RunDump(const std::function<std::vector<std::string>()>& prompts);
 void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string>()>& prompts);
 
 // C's "%a" of `value` written into `out` (kHexFloatChars at least), byte for byte as printf

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -42,9 +41,7 @@ using namespace analysis;
 // The report variables of the dump show boxes of their own: a provider of its own keeps them.
 std::string ResultsOfCurrent() {
   ScriptedMessageBoxes local;
-  std::ostringstream out;
-  test::WriteRunDump(out, [] { return std::vector<std::string>{}; });
-  return out.str();
+  return test::RunDump([] { return std::vector<std::string>{}; });
 }
 
 std::string BackupsListing() {
