@@ -118,7 +118,7 @@ void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
   std::ifstream in(file, std::ios::binary);
   if (!in) throw RuntimeError(Err::PathFileAccessError, path);
   std::ostringstream read;
-  read << in.rdbuf();  // in blocks: a character at a time cost more than a kept read saves
+  read << in.rdbuf();  // in blocks: taken a character at a time, the bytes alone cost millions of instructions
   std::string all = std::move(read).str();
   if (keptStatistics().Find(all, into)) {
     if (blockDone)
