@@ -5,7 +5,14 @@
 #include <charconv>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "runtime/codepage.h"
 #include "runtime/convert.h"
@@ -493,6 +500,58 @@ void Language::ExpandReferences() {
   }
 }
 
+namespace {
+
+// The texts as the last few reads of a language file left them, read and then expanded, by the
+// file's bytes and the texts, version and count the read started from (a file need not hold
+// every text, and a line takes in texts read before it): every start of the program reads the
+// same file over the same texts. A read that stops part-way is never kept.
+struct KeptLanguageRead {
+  std::string bytes;
+  std::vector<std::string> before;
+  Long versionBefore = 0, countBefore = 0;
+  std::vector<std::string> read, expanded;
+  Long version = 0, count = 0;
+};
+
+class KeptLanguageReads {
+ public:
+  std::shared_ptr<const KeptLanguageRead> Find(const std::string& bytes, const std::vector<std::string>& texts,
+                                               Long version, Long count) {
+    const std::lock_guard<std::mutex> lock(guard_);
+    for (const auto& k : kept_)
+      if (k->versionBefore == version && k->countBefore == count && k->bytes == bytes && k->before == texts) return k;
+    return nullptr;
+  }
+  void Keep(std::shared_ptr<const KeptLanguageRead> read) {
+    const std::lock_guard<std::mutex> lock(guard_);
+    if (kept_.size() >= kKept) kept_.erase(kept_.begin());
+    kept_.push_back(std::move(read));
+  }
+
+ private:
+  static constexpr std::size_t kKept = 4;
+  std::mutex guard_;
+  std::vector<std::shared_ptr<const KeptLanguageRead>> kept_;
+};
+
+KeptLanguageReads& keptLanguageReads() {
+  static KeptLanguageReads kept;
+  return kept;
+}
+
+// The file's bytes; none when it cannot be read.
+std::optional<std::string> FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(bytes).str();
+}
+
+}  // namespace
+
 Long Language::SetLanguage(std::string& fileName) {
   TextsChanged();
   for (int n = 0; n <= kLastResetText; ++n) Slot(n) = Placeholder(n);
@@ -521,34 +580,60 @@ Long Language::SetLanguage(std::string& fileName) {
     file = folder / first;
   }
 
-  int fileNumber = 0;
-  try {
-    fileNumber = FreeFile();
-    Open(file.string(), OpenMode::Input, fileNumber);
-  } catch (const RuntimeError&) {
-    return 0;
-  }
-
-  if (Eof(fileNumber)) {
-    NrOfStrings = 0;
-    Close(fileNumber);
-    return 2;
-  }
-
-  bool complete = true;
-  try {
-    while (!Eof(fileNumber)) {
-      if (!ReadLine(LineInput(fileNumber))) {
-        complete = false;
-        break;
-      }
+  const std::optional<std::string> bytes = FileBytes(file);
+  const bool keepable = bytes.has_value() && !bytes->empty();
+  const std::shared_ptr<const KeptLanguageRead> kept =
+      keepable ? keptLanguageReads().Find(*bytes, texts_, Version, NrOfStrings) : nullptr;
+  auto made = std::make_shared<KeptLanguageRead>();
+  if (kept) {
+    try {
+      FreeFile();  // the read would have needed a file number
+    } catch (const RuntimeError&) {
+      return 0;
     }
-  } catch (...) {
+    texts_ = kept->read;
+    Version = kept->version;
+    NrOfStrings = kept->count;
+  } else {
+    if (keepable) {
+      made->before = texts_;
+      made->versionBefore = Version;
+      made->countBefore = NrOfStrings;
+    }
+    int fileNumber = 0;
+    try {
+      fileNumber = FreeFile();
+      Open(file.string(), OpenMode::Input, fileNumber);
+    } catch (const RuntimeError&) {
+      return 0;
+    }
+
+    if (Eof(fileNumber)) {
+      NrOfStrings = 0;
+      Close(fileNumber);
+      return 2;
+    }
+
+    bool complete = true;
+    try {
+      while (!Eof(fileNumber)) {
+        if (!ReadLine(LineInput(fileNumber))) {
+          complete = false;
+          break;
+        }
+      }
+    } catch (...) {
+      Close(fileNumber);
+      throw;
+    }
     Close(fileNumber);
-    throw;
+    if (!complete) return 2;
+    if (keepable) {
+      made->read = texts_;
+      made->version = Version;
+      made->count = NrOfStrings;
+    }
   }
-  Close(fileNumber);
-  if (!complete) return 2;
 
   // The user's names take their standard names from the texts as read, before expansion. A
   // names file that cannot be read must not stop the language from loading: the defaults stay
@@ -566,7 +651,17 @@ Long Language::SetLanguage(std::string& fileName) {
   SYearStr = Slot(kYearText);
   YearWord() = SYearStr;
 
+  if (kept) {
+    texts_ = kept->expanded;
+    return 2;
+  }
   ExpandReferences();
+  // Kept only when the file still holds the bytes it was read from.
+  if (keepable && FileBytes(file) == bytes) {
+    made->bytes = *bytes;
+    made->expanded = texts_;
+    keptLanguageReads().Keep(std::move(made));
+  }
   return 2;
 }
 

@@ -333,6 +333,42 @@ TEST(GuiPlatformControlKind, OneMapFromQtClassesToKinds) {
   delete cases[6].object;
 }
 
+// The program's own control properties read as QObject::property reads them, given or not, on
+// every class its controls are made of: none of these classes declares one of the names.
+TEST(GuiPlatformControlKind, DesignPropertiesReadAsPropertyReadsThem) {
+  QWidget parent;
+  using Make = QObject* (*)(QWidget*);
+  const Make makes[] = {
+      [](QWidget* p) -> QObject* { return new QLabel(p); },       [](QWidget* p) -> QObject* { return new QPushButton(p); },
+      [](QWidget* p) -> QObject* { return new QCheckBox(p); },    [](QWidget* p) -> QObject* { return new QRadioButton(p); },
+      [](QWidget* p) -> QObject* { return new QGroupBox(p); },    [](QWidget* p) -> QObject* { return new QLineEdit(p); },
+      [](QWidget* p) -> QObject* { return new QTextEdit(p); },    [](QWidget* p) -> QObject* { return new QPlainTextEdit(p); },
+      [](QWidget* p) -> QObject* { return new QComboBox(p); },    [](QWidget* p) -> QObject* { return new QListWidget(p); },
+      [](QWidget* p) -> QObject* { return new QTabWidget(p); },   [](QWidget* p) -> QObject* { return new QMenu(p); },
+      [](QWidget* p) -> QObject* { return new QAction(p); },      [](QWidget* p) -> QObject* { return new PictureBox(p); },
+      [](QWidget* p) -> QObject* { return new CanvasWidget(p); }, [](QWidget* p) -> QObject* { return new QScrollBar(p); },
+      [](QWidget* p) -> QObject* { return new QTimer(p); },       [](QWidget* p) -> QObject* { return new QFrame(p); },
+      [](QWidget* p) -> QObject* { return new QDialog(p); },      [](QWidget* p) -> QObject* { return new QMainWindow(p); },
+      [](QWidget* p) -> QObject* { return new QMenuBar(p); },
+  };
+  for (const Make make : makes) {
+    QObject* plain = make(&parent);
+    QObject* given = make(&parent);
+    given->setProperty("Kind", "Line");
+    given->setProperty("Index", 3);
+    given->setProperty("Form", true);
+    QObject* some = make(&parent);
+    some->setProperty("Index", 0);
+    for (QObject* o : {plain, given, some})
+      for (const char* name : {"Kind", "Index", "Form"})
+        EXPECT_EQ(DesignProperty(o, name), o->property(name)) << o->metaObject()->className() << " " << name;
+    EXPECT_EQ(DesignProperty(given, "Index").toInt(), 3);
+    EXPECT_EQ(DesignProperty(some, "Index").toInt(), 0);
+    EXPECT_FALSE(DesignProperty(plain, "Index").isValid());
+    EXPECT_FALSE(DesignProperty(some, "Form").isValid());
+  }
+}
+
 // Translation replaces a caption only where "Tag" is set, and form access takes a control with
 // "Index" for an element of an array; a button that became the dialog's default would take Enter
 // from the text boxes.

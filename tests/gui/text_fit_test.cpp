@@ -3341,7 +3341,8 @@ constexpr int kTextFitParts = QN7_TEXT_FIT_PARTS;
 // (while mending a few windows); unset, every window runs.
 bool ChosenForTheRun(const char* entry) {
   static const QString only = qEnvironmentVariable("QN7_TEXT_FIT_ONLY");
-  return only.isEmpty() || QRegularExpression(only).match(QString::fromUtf8(entry)).hasMatch();
+  static const QRegularExpression chosen(only);
+  return only.isEmpty() || chosen.match(QString::fromUtf8(entry)).hasMatch();
 }
 class GuiTextFitPart : public GuiTextFit, public testing::WithParamInterface<int> {};
 

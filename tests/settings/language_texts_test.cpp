@@ -102,6 +102,38 @@ TEST_F(LanguageLoad, SwitchingLanguageResetsTextsUpTo8000AndKeepsHigherOnes) {
   EXPECT_EQ(language.LanguageName, "english");
 }
 
+// A file read again over other texts gives what it gives over those: a text above 8000 that it
+// does not hold stays as the earlier file left it, also where a line or a reference takes it in,
+// whichever reader took the file first. A file rewritten in place is read anew.
+TEST_F(LanguageLoad, TheSameFileReadOverOtherTextsTakesInWhatThoseHeld) {
+  WriteCod("svenska.cod", {"8001\tÅttatusenett"});
+  WriteCod("other.cod", {"8001\tAnnat"});
+  WriteCod("english.cod", {"100\tHundred", "200\tsee #(8001)#", "300\tand *<8001>*"});
+  std::string other = "other.cod";
+  std::string english = "english.cod";
+  Language first;
+  first.Detached.LanguageDir = LanguageDir().string();
+  first.SetLanguage(other);
+  ASSERT_EQ(first.SetLanguage(english), 2);
+  Load("svenska.cod");
+  ASSERT_EQ(Load("english.cod"), 2);
+  Language again;
+  again.Detached.LanguageDir = LanguageDir().string();
+  again.SetLanguage(other);
+  ASSERT_EQ(again.SetLanguage(english), 2);
+  EXPECT_EQ(language.StoredText(200), "see Åttatusenett");
+  EXPECT_EQ(language.StoredText(300), "and Åttatusenett");
+  for (const Language* read : {&first, &again}) {
+    EXPECT_EQ(read->StoredText(100), "Hundred");
+    EXPECT_EQ(read->StoredText(200), "see Annat");
+    EXPECT_EQ(read->StoredText(300), "and Annat");
+  }
+  WriteCod("english.cod", {"100\tHundra och ett"});
+  Load("english.cod");
+  EXPECT_EQ(language.StoredText(100), "Hundra och ett");
+  EXPECT_EQ(language.StoredText(200), "<200>");  // texts up to 8000 start from their placeholders
+}
+
 TEST_F(LanguageLoad, BeforeAnyLoadEveryTextIsEmpty) {
   EXPECT_EQ(language.Strings(100), "");
   EXPECT_EQ(language.Strings(8500), "");

@@ -49,9 +49,15 @@ constexpr KindEntry kKinds[] = {
 
 }  // namespace
 
+QVariant DesignProperty(const QObject* object, const char* name) {
+  for (const QByteArray& given : object->dynamicPropertyNames())
+    if (given == name) return object->property(name);
+  return {};
+}
+
 QString ControlKind(const QObject* object) {
   if (object == nullptr) return {};
-  const QVariant claimed = object->property("Kind");
+  const QVariant claimed = DesignProperty(object, "Kind");
   if (claimed.isValid() && !claimed.toString().isEmpty()) return claimed.toString();
   for (const QMetaObject* meta = object->metaObject(); meta != nullptr; meta = meta->superClass()) {
     for (const KindEntry& entry : kKinds) {

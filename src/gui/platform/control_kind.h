@@ -3,6 +3,7 @@
 // classes to kinds that translation and form access use; and the making of controls in code so
 // that translation and form access find them as a designed window has them.
 #include <QString>
+#include <QVariant>
 #include <string_view>
 
 class QFrame;
@@ -12,6 +13,11 @@ class QPushButton;
 class QWidget;
 
 namespace qn7::gui {
+
+// A property the program gives its controls ("Kind", "Index", "Form"), which no class declares:
+// an object never given it answers at once, without QObject::property's search through every
+// property its classes declare (most controls are never given one).
+QVariant DesignProperty(const QObject* object, const char* name);
 
 // The property "Kind", when set, wins; otherwise the nearest Qt class in the map; otherwise the
 // object's own class name.

@@ -52,14 +52,14 @@ bool IsControlObject(const QObject* o) {
 }
 
 int IndexOf(const QObject* o) {
-  const QVariant index = o->property("Index");
+  const QVariant index = DesignProperty(o, "Index");
   return index.isValid() ? index.toInt() : kNoIndex;
 }
 
 // A control belongs to the window unless it lies inside another form shown within it.
 bool BelongsTo(const QObject* o, const QWidget* window) {
   for (const QObject* p = o->parent(); p != nullptr && p != window; p = p->parent())
-    if (p->isWidgetType() && p->property("Form").toBool()) return false;
+    if (p->isWidgetType() && DesignProperty(p, "Form").toBool()) return false;
   return true;
 }
 

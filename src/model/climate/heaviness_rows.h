@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "runtime/same_bytes.h"
+
 namespace qn7 {
 
 inline constexpr int kHeavinessRowCount = 41;
@@ -89,6 +91,10 @@ class HeavinessRowExtremes {
   const Range& Extremes(int row) const { return range_[row]; }
   // An extreme as the climate file stores it: whole tenths of a degree.
   int ExtremeTenths(int row, int value) const { return static_cast<int>(std::lround(range_[row][value] * 10.0)); }
+  // The same smoothed temperatures and extremes, to the bit.
+  bool SameAs(const HeavinessRowExtremes& other) const {
+    return SameBytes(smoothed_, other.smoothed_) && SameBytes(range_, other.range_);
+  }
 
  private:
   static constexpr std::size_t kYearHours = 8760;

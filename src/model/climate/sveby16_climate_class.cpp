@@ -14,6 +14,7 @@
 #include "runtime/file_lookup.h"
 #include "runtime/runtime_error.h"
 #include "runtime/format.h"
+#include "runtime/same_bytes.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/heaviness_rows.h"
 #include "model/climate/temp_statistics_file.h"
@@ -187,6 +188,20 @@ struct SVEBY16_ClimateClass::Tables {
 
   Single& rangeHigh(int month) { return radiation[0][month][0][Ci(100)]; }
   Single& rangeLow(int month) { return radiation[0][month][0][Ci(-100)]; }
+
+  // Every member, to the bit (a member added above is compared here too).
+  bool SameAs(const Tables& o) const {
+    return SameBytes(temp, o.temp) && SameBytes(humidity, o.humidity) && SameBytes(windSpeed, o.windSpeed) &&
+           SameBytes(windDir, o.windDir) && SameBytes(radClean, o.radClean) && SameBytes(radTot, o.radTot) &&
+           SameBytes(hourCount, o.hourCount) && SameBytes(averageTemp, o.averageTemp) && SameBytes(strl, o.strl) &&
+           SameBytes(tempExtremes, o.tempExtremes) && rows.SameAs(o.rows) && SameBytes(frequency, o.frequency) &&
+           SameBytes(dayListCount, o.dayListCount) && SameBytes(dayList, o.dayList) &&
+           std::equal(std::begin(findIndex), std::end(findIndex), std::begin(o.findIndex)) &&
+           SameBytes(radiation, o.radiation) && SameBytes(radiationPart, o.radiationPart) &&
+           SameBytes(dryTempFreq, o.dryTempFreq) && SameBytes(humidityFreq, o.humidityFreq) &&
+           SameBytes(radSimplifiedClean, o.radSimplifiedClean) && SameBytes(radSimplified, o.radSimplified) &&
+           SameBytes(priority, o.priority) && SameBytes(solarcell, o.solarcell);
+  }
 };
 
 namespace {
@@ -713,6 +728,42 @@ void ReadYearLines(const std::vector<HourLine>& hours, Tables& t, YearStatistics
   t.solarcell[2] = 0;
 }
 
+// The tables and statistics of the last few reads, by the hours read (as ParsedYear keeps them)
+// and the tables the read started from: a read leaves some cells as it found them, so a kept
+// read stands for a new one only when it started from the same tables, to the bit. Every start
+// of the program reads the same years into the same tables.
+// A read that fails is never kept.
+void ReadYearLinesKept(const std::shared_ptr<const std::vector<HourLine>>& hours, Tables& t, YearStatistics& stats) {
+  struct Kept {
+    std::shared_ptr<const std::vector<HourLine>> hours;
+    std::shared_ptr<const Tables> before, after;
+    YearStatistics stats;
+  };
+  static std::mutex guard;
+  static std::vector<Kept> kept;
+  constexpr std::size_t kKeptReads = 4;
+  std::shared_ptr<const Tables> found;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    for (const Kept& k : kept)
+      if (k.hours == hours && k.before->SameAs(t)) {
+        found = k.after;
+        stats = k.stats;
+        break;
+      }
+  }
+  if (found) {
+    t = *found;
+    return;
+  }
+  auto before = std::make_shared<const Tables>(t);
+  ReadYearLines(*hours, t, stats);
+  auto after = std::make_shared<const Tables>(t);
+  const std::lock_guard<std::mutex> lock(guard);
+  if (kept.size() >= kKeptReads) kept.erase(kept.begin());
+  kept.push_back({hours, std::move(before), std::move(after), stats});
+}
+
 }  // namespace
 
 void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const std::string& NSP) {
@@ -731,7 +782,7 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const s
   auto work = std::make_unique<Tables>(*t_);
   YearStatistics stats;
   try {
-    ReadYearLines(*ParsedYear(path, NSP), *work, stats);
+    ReadYearLinesKept(ParsedYear(path, NSP), *work, stats);
     if (beforeCommit) beforeCommit(*work);
   } catch (const ClimateYearError& e) {
     throw ClimateYearError(e.Number(), YearText(kYearText) + path.filename().string() + YearText(kCannotBeUsedText) +

@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
+#include <mutex>
+#include <sstream>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "runtime/convert.h"
 #include "runtime/file_lookup.h"
 #include "runtime/runtime_error.h"
+#include "runtime/same_bytes.h"
 
 namespace qn7 {
 
@@ -59,6 +64,50 @@ void ParseSolarMonths(NextLine&& nextLine, AtEnd&& atEnd, SolarMonthShareTable& 
       }
 }
 
+// Every member, to the bit.
+bool SameStatistics(const TempStatistics& a, const TempStatistics& b) {
+  for (int k = 0; k < 3; ++k)
+    if (!SameBytes(a.block[k].cells, b.block[k].cells)) return false;
+  return SameBytes(a.share.cells, b.share.cells) && a.hasSolarMonths == b.hasSolarMonths &&
+         SameBytes(a.solarMonths.cells, b.solarMonths.cells) && SameBytes(a.solarMonths.year, b.solarMonths.year);
+}
+
+// The file's tables as the last few reads left them, by the file's bytes and the tables the read
+// started from (a line may leave a class as it was): every start of the program reads the same
+// files over the same tables. A read that fails is never kept.
+class KeptStatistics {
+ public:
+  bool Find(const std::string& bytes, TempStatistics& into) {
+    const std::lock_guard<std::mutex> lock(guard_);
+    for (const Kept& k : kept_)
+      if (k.bytes == bytes && SameStatistics(*k.before, into)) {
+        into = *k.after;
+        return true;
+      }
+    return false;
+  }
+  void Keep(std::string bytes, std::unique_ptr<TempStatistics> before, const TempStatistics& after) {
+    auto read = std::make_unique<TempStatistics>(after);
+    const std::lock_guard<std::mutex> lock(guard_);
+    if (kept_.size() >= kKeptFiles) kept_.erase(kept_.begin());
+    kept_.push_back({std::move(bytes), std::move(before), std::move(read)});
+  }
+
+ private:
+  struct Kept {
+    std::string bytes;
+    std::unique_ptr<TempStatistics> before, after;
+  };
+  static constexpr std::size_t kKeptFiles = 4;
+  std::mutex guard_;
+  std::vector<Kept> kept_;
+};
+
+KeptStatistics& keptStatistics() {
+  static KeptStatistics kept;
+  return kept;
+}
+
 }  // namespace
 
 void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
@@ -68,7 +117,15 @@ void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
   if (path.empty() || !std::filesystem::is_regular_file(file, ec)) throw RuntimeError(Err::FileNotFound, path);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw RuntimeError(Err::PathFileAccessError, path);
-  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream read;
+  read << in.rdbuf();  // in blocks: taken a character at a time, the bytes alone cost millions of instructions
+  std::string all = std::move(read).str();
+  if (keptStatistics().Find(all, into)) {
+    if (blockDone)
+      for (int b = 1; b <= 3; ++b) blockDone(b);
+    return;
+  }
+  auto before = std::make_unique<TempStatistics>(into);
 
   std::size_t at = 0;
   auto nextLine = [&]() -> std::string_view {
@@ -105,6 +162,7 @@ void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
       into.share.at(0, m, c) = static_cast<Single>(share);
     }
   }
+  keptStatistics().Keep(std::move(all), std::move(before), into);
 }
 
 TempStatistics TempStatisticsOf(const ClimateTables& tables) {

@@ -11,6 +11,7 @@ namespace qn7 {
 
 inline constexpr const char* kSolarMonthsMarker = "QN7 solar months";
 
+// (The reader keeps its last reads and compares every member: one added here joins that compare.)
 struct TempStatistics {
   // Blocks 1..3 of the file (Kv_MonthClassHours, Kv_MonthClassHours2, Kv_MonthClassHours3).
   MonthClassHoursTable block[3];

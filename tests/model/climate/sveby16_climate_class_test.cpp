@@ -174,6 +174,33 @@ TEST_F(ClimateYearReading, AFileRewrittenInPlaceIsReadAnew) {
   EXPECT_EQ(other.STRL(1), y.STRL(1));
 }
 
+// A read leaves the hours its file does not hold as they were: the same file read over a year
+// that held another day still shows that day, read into a new year shows none, in any order.
+TEST_F(ClimateYearReading, TheSameFileReadOverAnotherYearKeepsThatYearsOtherDays) {
+  const std::string january = Write("january.csv", kHeader + Day(1, 1, Const(5.0), Const(100)));
+  const std::string february = Write("february.csv", kHeader + Day(2, 1, Const(7.0)));
+  SVEBY16_ClimateClass fresh;
+  fresh.ReadHourFile(february, ",");
+  SVEBY16_ClimateClass over;
+  over.ReadHourFile(january, ",");
+  over.ReadHourFile(february, ",");
+  SVEBY16_ClimateClass freshAgain;
+  freshAgain.ReadHourFile(february, ",");
+  for (const SVEBY16_ClimateClass* y : {&fresh, &over, &freshAgain}) EXPECT_FLOAT_EQ(y->DryTemp(2, 1, 12), 7.0f);
+  EXPECT_EQ(fresh.DryTemp(1, 1, 12), 0.0f);
+  EXPECT_EQ(freshAgain.DryTemp(1, 1, 12), 0.0f);
+  EXPECT_FLOAT_EQ(over.DryTemp(1, 1, 12), 5.0f);
+  // The hour classes of January 1 are worked out anew from its kept hours: 100 in each hour.
+  EXPECT_FLOAT_EQ(over.Rad_Simplified_Clean(1, 1, 4, 1), 100.0f);
+  EXPECT_EQ(fresh.Rad_Simplified_Clean(1, 1, 4, 1), 0.0f);
+  EXPECT_EQ(freshAgain.Rad_Simplified_Clean(1, 1, 4, 1), 0.0f);
+  // Only February's day counts: one day of class 14 (7 degC), none of class 10.
+  for (const SVEBY16_ClimateClass* y : {&fresh, &over, &freshAgain}) {
+    EXPECT_EQ(y->Radiation_FindIndex(14), "14;2-1");
+    EXPECT_EQ(y->Radiation_FindIndex(10), "10");
+  }
+}
+
 TEST_F(ClimateYearReading, ABadLineStopsTheReadAndLeavesTheYearAsItWas) {
   const std::string good = Write("good.csv", kHeader + Day(1, 1, Const(5.0), Const(100)));
   SVEBY16_ClimateClass y;

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/climate/climate_normals.h"
@@ -80,6 +82,63 @@ TEST(TempStatisticsFile, TheSunsMonthsAfterTheBlocksBecomeEachClasssShares) {
       EXPECT_EQ(t.Share(1, 2, m, 10), 0.0f);
     }
   }
+}
+
+// The three blocks of an empty year but for one line, of class c in block b (0..2).
+std::string BlocksWith(int b, int c, const std::string& line) {
+  std::string text;
+  for (int block = 0; block < 3; ++block)
+    for (int k = -100; k <= 100; ++k)
+      text += (block == b && k == c ? line : std::string("0.0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0")) + "\r\n";
+  return text;
+}
+
+// The file is read over the tables as they stand: a line without a TAB keeps what its class had,
+// whatever the same file was read over before. A file rewritten in place is read anew.
+TEST(TempStatisticsFile, EachReadGoesOverTheTablesItIsGiven) {
+  ScratchFolder folder;
+  const std::string path = (folder / "kept.sta").string();
+  test::WriteFile(path, BlocksWith(1, -100, "no counts"));
+  const Integer before[] = {7, 9, 0, 7};
+  for (const Integer had : before) {
+    TempStatistics s;
+    s.block[1].at(3, -100) = had;
+    s.block[1].at(3, -99) = 4;
+    ReadTempStatisticsFile(path, s);
+    EXPECT_EQ(s.block[1].at(3, -100), had);
+    EXPECT_EQ(s.block[1].at(3, -99), 0);  // a line with its counts
+  }
+  // Class 10 of block 2 now holds 5 hours in January; the months it does not give stay.
+  test::WriteFile(path, BlocksWith(1, 10, "5.0\t0\t5"));
+  TempStatistics s;
+  s.block[1].at(2, 10) = 3;
+  ReadTempStatisticsFile(path, s);
+  EXPECT_EQ(s.block[1].at(1, 10), 5);
+  EXPECT_EQ(s.block[1].at(2, 10), 3);
+  EXPECT_EQ(s.block[1].at(3, -100), 0);
+}
+
+// Side runs read statistics on their own threads: each read gives its own file's counts over its
+// own tables (the line gives months 0 and 1, month 5 keeps what the thread put there).
+TEST(TempStatisticsFile, ReadsOnSeveralThreadsEachGetTheirFilesCounts) {
+  ScratchFolder folder;
+  const std::string files[2] = {(folder / "a.sta").string(), (folder / "b.sta").string()};
+  test::WriteFile(files[0], BlocksWith(2, 20, "10.0\t0\t11"));
+  test::WriteFile(files[1], BlocksWith(2, 20, "10.0\t0\t22"));
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 10; ++i) {
+        const int f = (t + i) % 2;
+        TempStatistics s;
+        s.block[2].at(5, 20) = static_cast<Integer>(t);
+        ReadTempStatisticsFile(files[f], s);
+        if (s.block[2].at(1, 20) != (f == 0 ? 11 : 22) || s.block[2].at(5, 20) != t) ++wrong;
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 // A file that goes on past block 3 must hold the sun's months whole: cut, or with a short or a
