@@ -315,7 +315,8 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
   stats.avgDygn = (14.0f * t.averageTemp[2] + 10.0f * t.averageTemp[1]) / 24.0f;
 
   // Humidity and temperature frequencies.
-  for (int u = 1; u < kHumRows; ++u) std::fill(std::begin(t.humidityFreq[u]), std::end(t.humidityFreq[u]), Integer{0});
+  // Row 0 too: the hours without a humidity reading (-1 %) are counted afresh on every read.
+  std::fill(&t.humidityFreq[0][0], &t.humidityFreq[0][0] + kHumRows * kSveby16Classes, Integer{0});
   std::fill(&t.dryTempFreq[0][0], &t.dryTempFreq[0][0] + 3 * kSveby16Classes, Integer{0});
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= DaysIn(m); ++d)

@@ -422,6 +422,21 @@ TEST_F(ClimateFrequencies, TemperatureAndHumidityFrequenciesCountTheCalendarYear
   EXPECT_EQ(y.Humidity_Freq(0, 0), 8760 - 24);
 }
 
+TEST_F(ClimateFrequencies, HoursWithoutHumidityCountOnceHoweverOftenTheYearIsRead) {
+  // One day at 5.0 degC without a humidity reading (-1 %), the rest of the year at 0 degC, 0 %.
+  std::string body = kHeader;
+  for (int h = 0; h < 24; ++h) body += Line(1, 1, h, 5.0, -1);
+  const std::string file = Write("no_humidity.csv", body);
+  SVEBY16_ClimateClass y;
+  for (int read = 1; read <= 3; ++read) {
+    SCOPED_TRACE(read);
+    y.ReadHourFile(file, ",");
+    EXPECT_EQ(y.Humidity_Freq(-50, -1), 24);
+    EXPECT_EQ(y.Humidity_Freq(5, -1), 24);
+    EXPECT_EQ(y.Humidity_Freq(0, 0), 8760 - 24);
+  }
+}
+
 TEST_F(ClimateFrequencies, TheMoistureDiagramGetsEveryHourOfTheYear) {
   // One day of 5.0 degC by day and -2.5 degC by night (a half-degree class), at 60 % before noon
   // and 70 % after; the other calendar hours hold 0 degC and 0 %.
