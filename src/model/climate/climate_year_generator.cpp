@@ -255,15 +255,19 @@ constexpr int kSunSteps = 6;
 std::vector<double> ExtraterrestrialHourly(double latitude, double longitude) {
   std::vector<double> g0(kClimateYearHours, 0.0);
   const double phi = latitude * kPi / 180.0;
+  // The sines and cosines that hold for the site and the day, worked out once (the same values
+  // as in the formula, so the same figures): every year of every station goes through here.
+  const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
   for (int day = 0; day < kYearDays; ++day) {
     const SunOfDay sun = SunOn(day, longitude);
+    const double sd = std::sin(sun.declination);
+    const double cd = std::cos(sun.declination);
     for (int h = 0; h < 24; ++h) {
       double sum = 0.0;
       for (int k = 0; k < kSunSteps; ++k) {
         const double clock = h + (k + 0.5) / kSunSteps;
         const double omega = (clock + sun.solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
-        const double sinAltitude = std::sin(phi) * std::sin(sun.declination) +
-                                   std::cos(phi) * std::cos(sun.declination) * std::cos(omega);
+        const double sinAltitude = sinPhi * sd + cosPhi * cd * std::cos(omega);
         if (sinAltitude > 0.0) sum += kSolarConstant * sun.eccentricity * sinAltitude;
       }
       g0[static_cast<std::size_t>(day * 24 + h)] = sum / kSunSteps;
@@ -639,6 +643,7 @@ HeavinessTables CountHeaviness(const SyntheticClimateYear& year) {
 std::vector<std::array<float, kCurveSets * kCurveDirections>> BeamFactors(double latitude, double longitude) {
   std::vector<std::array<float, kCurveSets * kCurveDirections>> factors(kClimateYearHours);
   const double phi = latitude * kPi / 180.0;
+  const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
   for (int day = 0; day < kYearDays; ++day) {
     const SunOfDay sun = SunOn(day, longitude);
     const double sd = std::sin(sun.declination);
@@ -649,11 +654,12 @@ std::vector<std::array<float, kCurveSets * kCurveDirections>> BeamFactors(double
       for (int k = 0; k < kSunSteps; ++k) {
         const double clock = h + (k + 0.5) / kSunSteps;
         const double omega = (clock + sun.solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
-        const double sinAltitude = std::sin(phi) * sd + std::cos(phi) * cd * std::cos(omega);
+        const double cosOmega = std::cos(omega);
+        const double sinAltitude = sinPhi * sd + cosPhi * cd * cosOmega;
         if (sinAltitude <= 0.0) continue;
         up += sinAltitude;
         // The sun's direction: its horizontal components towards south and west.
-        const double south = cd * std::cos(omega) * std::sin(phi) - sd * std::cos(phi);
+        const double south = cd * cosOmega * sinPhi - sd * cosPhi;
         const double west = cd * std::sin(omega);
         const double cosines[kCurveDirections] = {sinAltitude, south, -west, west, -south};
         for (int d = 0; d < kCurveDirections; ++d) {
