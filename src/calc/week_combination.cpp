@@ -19,7 +19,7 @@ constexpr int kFirstPart = 1;
 constexpr int kLastPart = 24;
 constexpr int kVentEntry = -1;
 constexpr int kLeakageEntry = -2;
-constexpr int kYear = 0;
+constexpr int kSnapshotYear = 0;
 constexpr int kFirstRow = 1;
 constexpr int kLastRow = 19;
 constexpr Single kDaysOfWeek = 7.0f;
@@ -50,7 +50,7 @@ void TakeVentTransmissionSnapshot() {
   ClassBalanceTable& balance = balanceTables().Lv_ClassBalance;
   const Single days = DaysPerWeek(1);
   VisitWeekFigures(
-      [&](FysikalClass& record, int p, int k) { rt.VentTransmissionSnapshot(kYear, p, k) = days * record.Ene(p); },
+      [&](FysikalClass& record, int p, int k) { rt.VentTransmissionSnapshot(kSnapshotYear, p, k) = days * record.Ene(p); },
       [&](int p, int r, int t) { rt.ClassBalanceSnapshot(p, r, t) = days * balance.at(p, r, t); });
 }
 
@@ -61,7 +61,7 @@ void CombineVentTransmissionSnapshot() {
   const Single days = DaysPerWeek(2);
   VisitWeekFigures(
       [&](FysikalClass& record, int p, int k) {
-        record.SetEne(p, (days * record.Ene(p) + rt.VentTransmissionSnapshot(kYear, p, k)) / kDaysOfWeek);
+        record.SetEne(p, (days * record.Ene(p) + rt.VentTransmissionSnapshot(kSnapshotYear, p, k)) / kDaysOfWeek);
       },
       [&](int p, int r, int t) {
         Single& x = balance.at(p, r, t);

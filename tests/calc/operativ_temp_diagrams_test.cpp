@@ -25,7 +25,7 @@ namespace {
 
 constexpr Long kRed = 255;
 constexpr Long kBlue = 16711680;
-constexpr Long kGreen = 32768;
+constexpr Long kDiagramGreen = 32768;
 
 // A primitive in the picture's own scale.
 struct UserLine {
@@ -121,7 +121,7 @@ class OperativTempDiagramsTest : public test::StateTest {
     solarFactorForDirectionHook() = [](Integer, Integer, Single) -> Single { return 0.0f; };
     draw_.LineColour.at(1) = kRed;
     draw_.LineColour.at(2) = kBlue;
-    draw_.LineColour.at(3) = kGreen;
+    draw_.LineColour.at(3) = kDiagramGreen;
     draw_.DayPartText = "Dagtid.";
   }
   void TearDown() override {
@@ -294,7 +294,7 @@ TEST_F(OperativTempDiagramsTest, APassDrawsTheChosenCurvesThroughTheClassesAndTh
   const std::vector<UserLine> blue = LinesOf(temperature_, kBlue);
   ASSERT_EQ(blue.size(), 3u);
   ExpectLine(blue[2], 525, kIndoorY, 512.5, kIndoorY);
-  EXPECT_TRUE(LinesOf(temperature_, kGreen).empty());
+  EXPECT_TRUE(LinesOf(temperature_, kDiagramGreen).empty());
 
   // The steps are 100 hours wide, at the rounded y: 243, 244, 245 and 300.
   const std::vector<UserLine> steps = LinesOf(duration_, kRed);

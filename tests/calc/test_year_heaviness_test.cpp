@@ -29,7 +29,7 @@ namespace {
 using test::SteadyCase;
 using test::SteadyClimateCases;
 
-constexpr float kIndoor = 20.0f;
+constexpr float kTestYearIndoor = 20.0f;
 constexpr float kColdNight = -10.0f;
 // The test year's warm nights, and the warmest night of its reference station's own year.
 constexpr float kWarmNight = 25.0f;
@@ -56,7 +56,7 @@ class TestYearHeaviness : public SteadyClimateCases {
   // The office stripped to envelope and leakage, on a test year of the site Lund whose reference
   // station (Malmö) has its own year with slightly cooler warm nights.
   void PrepareOnTestYear() {
-    Prepare(SteadyCase{"TestYear", 0.0f, kIndoor, 0.5f, 0, 0.0f, 0.0f, 1.0f});
+    Prepare(SteadyCase{"TestYear", 0.0f, kTestYearIndoor, 0.5f, 0, 0.0f, 0.0f, 1.0f});
     namespace fs = std::filesystem;
     const fs::path folder = folder_.path() / "Climate" / "Sveby16";
     fs::create_directories(folder);
@@ -104,7 +104,7 @@ class TestYearHeaviness : public SteadyClimateCases {
   static double DegreeHours() {
     const SyntheticClimateYear year = NightsYear(kWarmNight);
     double sum = 0.0;
-    for (const float t : year.temperature) sum += std::max(0.0, static_cast<double>(kIndoor) - t);
+    for (const float t : year.temperature) sum += std::max(0.0, static_cast<double>(kTestYearIndoor) - t);
     return sum;
   }
 };

@@ -35,7 +35,7 @@ void PrintTo(const KindCase& c, std::ostream* os) { *os << c.file; }
 // Offices and schools built to the regulation of 2020 lie near 50 to 90 kWh/m2 bought a year,
 // the best of them, with little to cool, in the 40s (so from 45); new blocks of flats, hot water of 25 kWh/m2 included, near 60 to 95. A balanced unit's fans
 // take 1.5 to 2.0 kW per m3/s, a lone exhaust fan 0.5 to 0.7.
-const KindCase kKinds[] = {{"Kontor.QN7", 2, true, 1.5f, 2.0f, 45.0, 90.0},
+const KindCase kShippedKinds[] = {{"Kontor.QN7", 2, true, 1.5f, 2.0f, 45.0, 90.0},
                            {"Skola.QN7", 2, true, 1.5f, 2.0f, 45.0, 90.0},
                            {"Hyresfast.QN7", 1, false, 0.5f, 0.7f, 60.0, 95.0}};
 
@@ -164,7 +164,7 @@ TEST_P(TypeBuildingKind, TheHotWatersMonthMeansAreTheClimateYearsMonthMeans) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, TypeBuildingKind, ::testing::ValuesIn(kKinds),
+INSTANTIATE_TEST_SUITE_P(Shipped, TypeBuildingKind, ::testing::ValuesIn(kShippedKinds),
                          [](const ::testing::TestParamInfo<KindCase>& info) {
                            const std::string name = info.param.file;
                            return name.substr(0, name.find('.'));

@@ -15,7 +15,7 @@
 namespace qn7 {
 namespace {
 
-constexpr Long kRed = MakeColour(255, 0, 0);
+constexpr Long kCurveRed = MakeColour(255, 0, 0);
 
 class UserClimateCurves : public test::StateTest {
  protected:
@@ -77,7 +77,7 @@ TEST_F(UserClimateCurves, FixedLevelOnBothCurvesPutsTheYearIntoOneClass) {
   DrawUserClimateCurves(canvas, {0, 0}, range);
   int red = 0;
   for (const CanvasOp& op : canvas.Ops())
-    if (const auto* line = std::get_if<LineOp>(&op); line != nullptr && line->pen.colour == kRed) {
+    if (const auto* line = std::get_if<LineOp>(&op); line != nullptr && line->pen.colour == kCurveRed) {
       ++red;
       EXPECT_NEAR(canvas.FromTwipsY(line->from.y), 20, 1e-6);
       EXPECT_NEAR(canvas.FromTwipsY(line->to.y), 20, 1e-6);

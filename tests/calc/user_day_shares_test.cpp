@@ -25,7 +25,7 @@
 namespace qn7 {
 namespace {
 
-void RunOnce() { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0); }
+void RunForDayShares() { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0); }
 
 // The solar gains of both user days per class and day part, the radiation rows of every class,
 // and the year's solar, heating and cooling energies.
@@ -85,11 +85,11 @@ TEST_P(UserDayShares, AnEditBetweenRunsGivesTheFiguresOfAFreshlyLoadedProject) {
     test::StartedProgram program("Kontor.QN7");
     ASSERT_TRUE(program.loaded());
     ScriptedMessageBoxes boxes;
-    RunOnce();
+    RunForDayShares();
     ASSERT_TRUE(runTables().Bl_TwoUserDays);
     unedited = SolarFigures();
     edit.apply();
-    RunOnce();
+    RunForDayShares();
     editedBetweenRuns = SolarFigures();
     EXPECT_FALSE(RunMetAnError(runTables()));
   }
@@ -99,8 +99,8 @@ TEST_P(UserDayShares, AnEditBetweenRunsGivesTheFiguresOfAFreshlyLoadedProject) {
     ASSERT_TRUE(program.loaded());
     ScriptedMessageBoxes boxes;
     edit.apply();
-    RunOnce();
-    RunOnce();
+    RunForDayShares();
+    RunForDayShares();
     fresh = SolarFigures();
     EXPECT_FALSE(RunMetAnError(runTables()));
   }

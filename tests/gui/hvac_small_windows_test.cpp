@@ -61,7 +61,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Std(const QString& s) { return s.toStdString(); }
+std::string SmallWindowText(const QString& s) { return s.toStdString(); }
 
 class GuiHvacSmall : public test::StateTest {
  protected:
@@ -191,31 +191,31 @@ TEST_F(GuiHvacSmall, MoistureWindowFromTheClimateMenuOnTheProjectClimate) {
   QAction* item = MenuItem(main, "mnuHumValues");
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->isEnabled());
-  EXPECT_EQ(Std(item->text()), "Fukthantering");
+  EXPECT_EQ(SmallWindowText(item->text()), "Fukthantering");
   item->trigger();
   QPointer<HumInAir> w = HumInAir::Loaded();
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(w->isModal());
-  EXPECT_EQ(Std(w->windowTitle()), "Fukthantering");
-  EXPECT_EQ(Std(w->DiagramFrame->title()), "Visa tillstånd");
-  EXPECT_EQ(Std(w->mängd->text()), "mängd återluft i procent");
+  EXPECT_EQ(SmallWindowText(w->windowTitle()), "Fukthantering");
+  EXPECT_EQ(SmallWindowText(w->DiagramFrame->title()), "Visa tillstånd");
+  EXPECT_EQ(SmallWindowText(w->mängd->text()), "mängd återluft i procent");
   for (auto [box, design] : {std::pair<QLineEdit*, const char*>{w->ReturnAirPortion_Text, "0"},
                              {w->SetPointTemp_1_Text, "5"},
                              {w->SetPointTemp_2_Text, "7"},
                              {w->InletAirTemp_Text, "16"},
                              {w->LookPointTemp_Text, "30"},
                              {w->LookPointFukt_Text, "18"}})
-    EXPECT_EQ(Std(box->text()), design);
+    EXPECT_EQ(SmallWindowText(box->text()), design);
 
   // The design inputs (supply 16 °C, coolant 5/7: Tc 6 °C) on the two cells above 16 °C:
   //   (30, 18), 20 h: L = 31.290 = Lmax, F = 1; latent/sensible + 1 = 45.430/14.235 = 3.19144.
   //   (20, 7), 4 h: L = max(h(20,7) − 44.894 = −7.01, h(20, 11.384) − 44.894 = 4.109), F = 0.13132,
   //   Tk = 16 − 10·0.13132 = 14.687, xsat = 10.45 > 7: dry cooling, ratio 1.
   //   r = (20·3.19144 + 4·1)/24 − 1 = 1.82620.
-  EXPECT_EQ(Std(w->Label4->text()), "Kvot är 1,826");
-  EXPECT_EQ(Std(w->Label_2->text()), "Entalpi i punkten är 76,2 kJ/kg");  // (2555.8)·0.018 + 30.18
-  EXPECT_EQ(Std(w->Label7->text()),
+  EXPECT_EQ(SmallWindowText(w->Label4->text()), "Kvot är 1,826");
+  EXPECT_EQ(SmallWindowText(w->Label_2->text()), "Entalpi i punkten är 76,2 kJ/kg");  // (2555.8)·0.018 + 30.18
+  EXPECT_EQ(SmallWindowText(w->Label7->text()),
             "Detta klimat förekommer 20 timmar 20 timmar med detta eller värre, effekt utnyttjas till 100,0%");
   // The four most frequent climate cells (6..9 °C) are RGB(105, 105, 105) = 0x696969; the 5 °C
   // cell g = 255 − 150·1728/1752 = 107.05: 0x6B6B6B.
@@ -230,18 +230,18 @@ TEST_F(GuiHvacSmall, MoistureWindowFromTheClimateMenuOnTheProjectClimate) {
   //   h(25, 22) = (46.5 + 2500)·0.022 + 25.15 = 81.173; F = (81.173 − 44.894)/31.290 = 1.1594; no
   //   hours there nor warmer and moister.
   ClickDiagram(w->DIAGRAM, 22.5, 25.0);
-  EXPECT_EQ(Std(w->LookPointTemp_Text->text()), "25,0");
-  EXPECT_EQ(Std(w->LookPointFukt_Text->text()), "22,5");
-  EXPECT_EQ(Std(w->Label_2->text()), "Entalpi i punkten är 81,2 kJ/kg");
-  EXPECT_EQ(Std(w->Label7->text()),
+  EXPECT_EQ(SmallWindowText(w->LookPointTemp_Text->text()), "25,0");
+  EXPECT_EQ(SmallWindowText(w->LookPointFukt_Text->text()), "22,5");
+  EXPECT_EQ(SmallWindowText(w->Label_2->text()), "Entalpi i punkten är 81,2 kJ/kg");
+  EXPECT_EQ(SmallWindowText(w->Label7->text()),
             "Detta klimat förekommer 0 timmar 0 timmar med detta eller värre, effekt utnyttjas till 115,9%");
   EXPECT_TRUE(DotAt(canvas, 22, 25));
 
   // Every box edit updates: all return air gives −1; no hour above a 50 °C supply gives the marker.
   Type(w->ReturnAirPortion_Text, "100");
-  EXPECT_EQ(Std(w->Label4->text()), "Kvot är -1,000");
+  EXPECT_EQ(SmallWindowText(w->Label4->text()), "Kvot är -1,000");
   Type(w->InletAirTemp_Text, "50");
-  EXPECT_EQ(Std(w->Label4->text()), "Kvot är -9999,000");
+  EXPECT_EQ(SmallWindowText(w->Label4->text()), "Kvot är -9999,000");
 
   w->ok->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -256,7 +256,7 @@ TEST_F(GuiHvacSmall, MoistureWindowModalFromTheTestWindowsLinkInEnglish) {
   std::string ratio;
   test::ModalDriver<HumInAir> driver([&](HumInAir* w) {
     modal = w->isModal();
-    ratio = Std(w->Label4->text());
+    ratio = SmallWindowText(w->Label4->text());
     EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("HumInAir_english.png")));
     w->Cancel->click();
   });
@@ -321,21 +321,21 @@ TEST_F(GuiHvacSmall, HygienicCalculatorFromTheVentilationDialogsLinkHandsOverThe
       return part + (p.find("vinter") != std::string::npos ? " in winter" : " in summer") +
              " on weekdays gives a flow of " + flow + " l/sm2";
     };
-    EXPECT_EQ(Std(w->windowTitle()), english ? "Calculate hygiene flows" : "Beräkna hygienflöden");
+    EXPECT_EQ(SmallWindowText(w->windowTitle()), english ? "Calculate hygiene flows" : "Beräkna hygienflöden");
     EXPECT_TRUE(w->SelOption[2]->isChecked());
-    EXPECT_EQ(Std(w->SelOption[0]->text()), english ? "Work Environment Authority (0.35 l/sm2 + 7 l/s per person)"
+    EXPECT_EQ(SmallWindowText(w->SelOption[0]->text()), english ? "Work Environment Authority (0.35 l/sm2 + 7 l/s per person)"
                                                     : "Arbetsmiljöverket (0,35 l/sm2 + 7 l/s pers)");
     // Rule 2, 10 l/s per person: 100·10/1000, 20·10/1000, 50·10/1000, 0 (season 2 is winter).
-    EXPECT_EQ(Std(w->ResText[0]->text()), said("Dag vintertid", "1,00"));
-    EXPECT_EQ(Std(w->ResText[1]->text()), said("Natt vintertid", "0,20"));
-    EXPECT_EQ(Std(w->ResText[2]->text()), said("Dag sommartid", "0,50"));
-    EXPECT_EQ(Std(w->ResText[3]->text()), said("Natt sommartid", "0,00"));
+    EXPECT_EQ(SmallWindowText(w->ResText[0]->text()), said("Dag vintertid", "1,00"));
+    EXPECT_EQ(SmallWindowText(w->ResText[1]->text()), said("Natt vintertid", "0,20"));
+    EXPECT_EQ(SmallWindowText(w->ResText[2]->text()), said("Dag sommartid", "0,50"));
+    EXPECT_EQ(SmallWindowText(w->ResText[3]->text()), said("Natt sommartid", "0,00"));
     EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("HygFlowCalcForm_%1.png").arg(language))));
 
     // Rule 0: (100·7 + 1000·0.35)/1000 = 1.05 by day, (20·7 + 350)/1000 = 0.49 at night.
     w->SelOption[0]->click();
-    EXPECT_EQ(Std(w->ResText[0]->text()), said("Dag vintertid", "1,05"));
-    EXPECT_EQ(Std(w->ResText[3]->text()), said("Natt sommartid", "0,35"));
+    EXPECT_EQ(SmallWindowText(w->ResText[0]->text()), said("Dag vintertid", "1,05"));
+    EXPECT_EQ(SmallWindowText(w->ResText[3]->text()), said("Natt sommartid", "0,35"));
     // User day 2 is kept, never shown: (200·7 + 350)/1000.
     EXPECT_NEAR(w->Flows().at(2, 1, 2), 1.75, 1e-6);
     w->Command1->click();
@@ -401,9 +401,9 @@ TEST_F(GuiHvacSmall, HygienicCalculatorOnNoFloorAreaShowsNoFlow) {
   hvacWindowLinks().ShowHygFlowCalcForm(1);
   HygFlowCalcForm* w = HygFlowCalcForm::Loaded();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Std(w->ResText[0]->text()), "Dag vintertid veckodagar ger ett flöde på 0,00 l/sm2");
+  EXPECT_EQ(SmallWindowText(w->ResText[0]->text()), "Dag vintertid veckodagar ger ett flöde på 0,00 l/sm2");
   w->SelOption[0]->click();
-  EXPECT_EQ(Std(w->ResText[1]->text()), "Natt vintertid veckodagar ger ett flöde på 0,00 l/sm2");
+  EXPECT_EQ(SmallWindowText(w->ResText[1]->text()), "Natt vintertid veckodagar ger ett flöde på 0,00 l/sm2");
 }
 
 // The ventilation dialog's two empty sub-dialogs: one of each, modeless, closed by either button.
@@ -429,9 +429,9 @@ TEST_F(GuiHvacSmall, EmptyVentilationSubDialogsOpenOnceAndCloseByEitherButton) {
       ASSERT_FALSE(w.isNull());
       EXPECT_TRUE(w->isVisible());
       EXPECT_FALSE(w->isModal());
-      EXPECT_EQ(Std(w->windowTitle()), english ? c.englishCaption : c.caption);
-      EXPECT_EQ(Std(w->ok->text()), english ? "OK" : "Ok");
-      EXPECT_EQ(Std(w->Cancel->text()), english ? "Cancel" : "Avbryt");
+      EXPECT_EQ(SmallWindowText(w->windowTitle()), english ? c.englishCaption : c.caption);
+      EXPECT_EQ(SmallWindowText(w->ok->text()), english ? "OK" : "Ok");
+      EXPECT_EQ(SmallWindowText(w->Cancel->text()), english ? "Cancel" : "Avbryt");
       c.open();
       EXPECT_EQ(OpenWindow<HvacEmptySubDialog>(c.name), w.data());
       EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("%1_%2.png").arg(c.name, language))));
@@ -460,10 +460,10 @@ TEST_F(GuiHvacSmall, LatentCoolingFactorFromTheMenuStoresTheChosenFactorWithoutA
     test::ModalDriver<LatentCool> own([&](LatentCool* w) {
       EXPECT_TRUE(w->isModal());
       const bool english = std::string(language) == "english";
-      EXPECT_EQ(Std(w->windowTitle()), english ? "Latent cooling need" : "Latent kylbehov");
+      EXPECT_EQ(SmallWindowText(w->windowTitle()), english ? "Latent cooling need" : "Latent kylbehov");
       EXPECT_TRUE(w->OptionD[2]->isChecked());
-      EXPECT_EQ(Std(w->OptionDvalue->text()), "0,5");
-      EXPECT_EQ(Std(w->Frame1->title()), english ? "Calculate" : "Beräkna");
+      EXPECT_EQ(SmallWindowText(w->OptionDvalue->text()), "0,5");
+      EXPECT_EQ(SmallWindowText(w->Frame1->title()), english ? "Calculate" : "Beräkna");
       EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("LatentCool_%1.png").arg(language))));
       Type(w->OptionDvalue, "0,7");
       w->ok->click();
@@ -477,7 +477,7 @@ TEST_F(GuiHvacSmall, LatentCoolingFactorFromTheMenuStoresTheChosenFactorWithoutA
     // dialog open and the factor as it was; Cancel stores nothing.
     test::ModalDriver<LatentCool> bad([&](LatentCool* w) {
       EXPECT_TRUE(w->OptionD[1]->isChecked());
-      EXPECT_EQ(Std(w->OptionDvalue->text()), "0");
+      EXPECT_EQ(SmallWindowText(w->OptionDvalue->text()), "0");
       w->OptionD[2]->click();
       Type(w->OptionDvalue, "abc");
       w->ok->click();

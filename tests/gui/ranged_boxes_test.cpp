@@ -74,11 +74,11 @@
 namespace qn7::gui {
 namespace {
 
-struct Language {
+struct BoxLanguage {
   const char* file;
   const char* decimal;
 };
-std::ostream& operator<<(std::ostream& os, const Language& l) { return os << l.file; }
+std::ostream& operator<<(std::ostream& os, const BoxLanguage& l) { return os << l.file; }
 
 // One box of one window: how the window is opened from the summary, the box, how a user types
 // into it and presses OK, and where the OK stores the box's value.
@@ -226,7 +226,7 @@ void ExpectRefusal(const std::string& prompt, RangedField field, bool namedByCap
   EXPECT_NE(prompt.find(AllowedRangeText(field)), std::string::npos) << prompt;
 }
 
-class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamInterface<Language> {
+class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamInterface<BoxLanguage> {
  protected:
   void SetUp() override {
     SummaryWindowTest::SetUp();
@@ -424,7 +424,7 @@ TEST_P(RangedCalculatorBoxes, ACalculatorShowsNoFigureOnWhatIsNoNumberInRangeAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RangedCalculatorBoxes,
-                         ::testing::Values(Language{"svenska", ","}, Language{"english", "."}),
+                         ::testing::Values(BoxLanguage{"svenska", ","}, BoxLanguage{"english", "."}),
                          [](const auto& info) { return std::string(info.param.file); });
 
 // The helper on a window of its own: a box on a tab behind is brought forward and selected, a
@@ -508,7 +508,7 @@ struct HotWaterBox {
   const char* below;
 };
 
-class RangedHotWaterBoxes : public test::EnvelopeWindowTest, public ::testing::WithParamInterface<Language> {
+class RangedHotWaterBoxes : public test::EnvelopeWindowTest, public ::testing::WithParamInterface<BoxLanguage> {
  protected:
   void SetUp() override {
     EnvelopeWindowTest::SetUp();
@@ -577,11 +577,11 @@ TEST_P(RangedHotWaterBoxes, TheHotWaterDialogRefusesWhatIsNoNumberInRangeAndStor
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RangedHotWaterBoxes,
-                         ::testing::Values(Language{"svenska", ","}, Language{"english", "."}),
+                         ::testing::Values(BoxLanguage{"svenska", ","}, BoxLanguage{"english", "."}),
                          [](const auto& info) { return std::string(info.param.file); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, RangedBoxes,
-                         ::testing::Values(Language{"svenska", ","}, Language{"english", "."}),
+                         ::testing::Values(BoxLanguage{"svenska", ","}, BoxLanguage{"english", "."}),
                          [](const auto& info) { return std::string(info.param.file); });
 
 }  // namespace

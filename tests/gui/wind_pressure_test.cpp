@@ -42,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Std(const QString& s) { return s.toStdString(); }
+std::string PressureText(const QString& s) { return s.toStdString(); }
 
 class GuiWindPressure : public test::OfficeWindowTest {
  protected:
@@ -74,7 +74,7 @@ class GuiWindPressure : public test::OfficeWindowTest {
   }
   static std::array<std::string, 7> Column(WindPressure* w, int first, int step) {
     std::array<std::string, 7> out;
-    for (int j = 0; j < 7; ++j) out[j] = Std(w->Indata[first + step * j]->text());
+    for (int j = 0; j < 7; ++j) out[j] = PressureText(w->Indata[first + step * j]->text());
     return out;
   }
   static std::array<std::string, 7> FormFactors(WindPressure* w) { return Column(w, 1, 2); }
@@ -96,17 +96,17 @@ TEST_F(GuiWindPressure, FromTheAirLeakageMenuRecalculatingOnEveryInput) {
   QAction* item = MenuItem(main, "MNUWindPressur");
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->isEnabled());
-  EXPECT_EQ(Std(item->text()), "Vindtrycksberäkning");
+  EXPECT_EQ(PressureText(item->text()), "Vindtrycksberäkning");
   QPointer<WindPressure> w = OpenFromMenu(main);
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(w->isModal());
-  EXPECT_EQ(Std(w->windowTitle()), "Vindtrycksberäkning");
+  EXPECT_EQ(PressureText(w->windowTitle()), "Vindtrycksberäkning");
   EXPECT_TRUE(w->ReadyToCalc);
   ASSERT_EQ(w->LokFor->count(), 5);
   EXPECT_EQ(w->LokFor->currentIndex(), 0);
-  EXPECT_EQ(Std(w->LokFor->itemText(0)), "Ange vindhastighet mot byggnad");
-  EXPECT_EQ(Std(w->LokFor->itemText(2)), "Landskap med vindbrytande föremål");
+  EXPECT_EQ(PressureText(w->LokFor->itemText(0)), "Ange vindhastighet mot byggnad");
+  EXPECT_EQ(PressureText(w->LokFor->itemText(2)), "Landskap med vindbrytande föremål");
   EXPECT_TRUE(w->AutoForm->isChecked());
   EXPECT_FALSE(w->Indata[26]->isVisible());
   EXPECT_FALSE(w->PointsLabel->isVisible());
@@ -119,8 +119,8 @@ TEST_F(GuiWindPressure, FromTheAirLeakageMenuRecalculatingOnEveryInput) {
   const std::array<std::string, 7> computed = {"4,05", "-4,05", "-4,80", "1,80", "-2,10", "-7,05", "-"};
   EXPECT_EQ(Pressures(w), computed);
   // pm = −757.5 / 500 = −1.515 with its sign in the box, without it in the text.
-  EXPECT_EQ(Std(w->Indata[24]->text()).substr(0, 4), "-1,5");
-  EXPECT_EQ(Std(w->ResLabel[1]->text()), "Medeltrycket i byggnaden är 1,5 Pa");
+  EXPECT_EQ(PressureText(w->Indata[24]->text()).substr(0, 4), "-1,5");
+  EXPECT_EQ(PressureText(w->ResLabel[1]->text()), "Medeltrycket i byggnaden är 1,5 Pa");
   // The pictures: the arrow's outline and shaft, both slopes with the house between the eaves.
   int arrowLines = 0;
   for (const CanvasOp& op : w->Arrow->canvas().Ops()) arrowLines += std::holds_alternative<LineOp>(op) ? 1 : 0;
@@ -136,8 +136,8 @@ TEST_F(GuiWindPressure, FromTheAirLeakageMenuRecalculatingOnEveryInput) {
   Type(w->Indata[28], "90");
   const CanvasPage at90 = w->RoofAngleD[0]->canvas().Page();
   Type(w->Indata[28], "120");
-  EXPECT_EQ(Std(w->Indata[28]->text()), "120");
-  EXPECT_EQ(Std(w->Indata[9]->text()), "0,31");
+  EXPECT_EQ(PressureText(w->Indata[28]->text()), "120");
+  EXPECT_EQ(PressureText(w->Indata[9]->text()), "0,31");
   EXPECT_EQ(DescribeDifference(w->RoofAngleD[0]->canvas().Page(), at90), "");
   Type(w->Indata[28], "45");
   EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("WindPressure_svenska.png")));
@@ -151,28 +151,28 @@ TEST_F(GuiWindPressure, FromTheAirLeakageMenuRecalculatingOnEveryInput) {
   for (int j = 1; j <= 7; ++j) Type(w->Indata[2 * j - 1], QString::fromUtf8(typed[j - 1]));
   const std::array<std::string, 7> worked = {"10,50", "7,50", "18,00", "9,00", "18,00", "9,00", "-"};
   EXPECT_EQ(Pressures(w), worked);
-  EXPECT_EQ(Std(w->Indata[24]->text()), "11,70");
-  EXPECT_EQ(Std(w->ResLabel[0]->text()), "Medeltrycket över klimatskalet för byggnaden är 3,8 Pa");
-  EXPECT_EQ(Std(w->ResLabel[1]->text()), "Medeltrycket i byggnaden är 11,7 Pa");
+  EXPECT_EQ(PressureText(w->Indata[24]->text()), "11,70");
+  EXPECT_EQ(PressureText(w->ResLabel[0]->text()), "Medeltrycket över klimatskalet för byggnaden är 3,8 Pa");
+  EXPECT_EQ(PressureText(w->ResLabel[1]->text()), "Medeltrycket i byggnaden är 11,7 Pa");
 
   // A face without area shows no pressure and leaves the means: (100 · 34.5 + 50 · 27) / 400 = 12.
   Type(w->Indata[2], "0");
-  EXPECT_EQ(Std(w->Indata[17]->text()), "-");
-  EXPECT_EQ(Std(w->Indata[24]->text()), "12,00");
+  EXPECT_EQ(PressureText(w->Indata[17]->text()), "-");
+  EXPECT_EQ(PressureText(w->Indata[24]->text()), "12,00");
   Type(w->Indata[2], "100");
 
   // The city profile over 100 steps of 8/101 m: 0.7 · 0.6 · (0.21 · 5)² · mean(z^0.66) = 1.10 Pa;
   // the inside mean scales with the same mean of v², 11.70 · 1.10217 / 10.5 = 1.23.
   w->LokFor->setCurrentIndex(4);
-  EXPECT_EQ(Std(w->Indata[17]->text()), "1,10");
-  EXPECT_EQ(Std(w->Indata[24]->text()), "1,23");
+  EXPECT_EQ(PressureText(w->Indata[17]->text()), "1,10");
+  EXPECT_EQ(PressureText(w->Indata[24]->text()), "1,23");
   // A negative height has no speed profile there.
   Type(w->Indata[25], "-8");
-  EXPECT_EQ(Std(w->Indata[17]->text()), "-");
-  EXPECT_EQ(Std(w->ResLabel[1]->text()), "Medeltrycket i byggnaden är -");
+  EXPECT_EQ(PressureText(w->Indata[17]->text()), "-");
+  EXPECT_EQ(PressureText(w->ResLabel[1]->text()), "Medeltrycket i byggnaden är -");
 
   // "Avbryt" closes; nothing reached the project; the next opening starts from the design values.
-  EXPECT_EQ(Std(w->Ok->text()), "Avbryt");
+  EXPECT_EQ(PressureText(w->Ok->text()), "Avbryt");
   w->Ok->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
@@ -180,7 +180,7 @@ TEST_F(GuiWindPressure, FromTheAirLeakageMenuRecalculatingOnEveryInput) {
   EXPECT_TRUE(boxes_.Prompts().empty());
   w = OpenFromMenu(main);
   ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(Std(w->Indata[25]->text()), "8");
+  EXPECT_EQ(PressureText(w->Indata[25]->text()), "8");
   EXPECT_EQ(w->LokFor->currentIndex(), 0);
   EXPECT_EQ(Pressures(w), computed);
 }
@@ -191,14 +191,14 @@ TEST_F(GuiWindPressure, ShowsItsTextsInEnglish) {
   Grunden main;
   QPointer<WindPressure> w = OpenFromMenu(main);
   ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(Std(w->windowTitle()), "Wind pressure calculation");
-  EXPECT_EQ(Std(w->AutoForm->text()), "Calculated form factors");
-  EXPECT_EQ(Std(w->Ok->text()), "Cancel");
-  EXPECT_EQ(Std(w->LokFor->itemText(1)), "Open flat country");
+  EXPECT_EQ(PressureText(w->windowTitle()), "Wind pressure calculation");
+  EXPECT_EQ(PressureText(w->AutoForm->text()), "Calculated form factors");
+  EXPECT_EQ(PressureText(w->Ok->text()), "Cancel");
+  EXPECT_EQ(PressureText(w->LokFor->itemText(1)), "Open flat country");
   // The system's decimal sign is the point here.
-  EXPECT_EQ(Std(w->Indata[1]->text()), "0.27");
-  EXPECT_EQ(Std(w->Indata[17]->text()), "4.05");
-  EXPECT_EQ(Std(w->ResLabel[0]->text()), "The mean pressure over the building's envelope is 3.6 Pa");
+  EXPECT_EQ(PressureText(w->Indata[1]->text()), "0.27");
+  EXPECT_EQ(PressureText(w->Indata[17]->text()), "4.05");
+  EXPECT_EQ(PressureText(w->ResLabel[0]->text()), "The mean pressure over the building's envelope is 3.6 Pa");
   // Drawn at the pictures' shown size: slope 1 reaches the ridge at the upper right corner and,
   // at 45 degrees, the wall under slope 2 stands on the house's right edge (200 of 200).
   const RecordingCanvas& roof = w->RoofAngleD[0]->canvas();
