@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -16,6 +15,7 @@
 
 #include "runtime/codepage.h"
 #include "runtime/convert.h"
+#include "runtime/kept_reads.h"
 #include "runtime/file_io.h"
 #include "runtime/file_lookup.h"
 #include "runtime/file_system.h"
@@ -514,29 +514,8 @@ struct KeptLanguageRead {
   Long version = 0, count = 0;
 };
 
-class KeptLanguageReads {
- public:
-  std::shared_ptr<const KeptLanguageRead> Find(const std::string& bytes, const std::vector<std::string>& texts,
-                                               Long version, Long count) {
-    const std::lock_guard<std::mutex> lock(guard_);
-    for (const auto& k : kept_)
-      if (k->versionBefore == version && k->countBefore == count && k->bytes == bytes && k->before == texts) return k;
-    return nullptr;
-  }
-  void Keep(std::shared_ptr<const KeptLanguageRead> read) {
-    const std::lock_guard<std::mutex> lock(guard_);
-    if (kept_.size() >= kKept) kept_.erase(kept_.begin());
-    kept_.push_back(std::move(read));
-  }
-
- private:
-  static constexpr std::size_t kKept = 4;
-  std::mutex guard_;
-  std::vector<std::shared_ptr<const KeptLanguageRead>> kept_;
-};
-
-KeptLanguageReads& keptLanguageReads() {
-  static KeptLanguageReads kept;
+KeptReads<KeptLanguageRead>& keptLanguageReads() {
+  static KeptReads<KeptLanguageRead> kept;
   return kept;
 }
 
@@ -583,7 +562,11 @@ Long Language::SetLanguage(std::string& fileName) {
   const std::optional<std::string> bytes = FileBytes(file);
   const bool keepable = bytes.has_value() && !bytes->empty();
   const std::shared_ptr<const KeptLanguageRead> kept =
-      keepable ? keptLanguageReads().Find(*bytes, texts_, Version, NrOfStrings) : nullptr;
+      keepable ? keptLanguageReads().Find([&](const KeptLanguageRead& k) {
+                   return k.versionBefore == Version && k.countBefore == NrOfStrings && k.bytes == *bytes &&
+                          k.before == texts_;
+                 })
+               : nullptr;
   auto made = std::make_shared<KeptLanguageRead>();
   if (kept) {
     try {

@@ -14,6 +14,7 @@
 #include "runtime/file_lookup.h"
 #include "runtime/runtime_error.h"
 #include "runtime/format.h"
+#include "runtime/kept_reads.h"
 #include "runtime/same_bytes.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/heaviness_rows.h"
@@ -676,23 +677,16 @@ std::vector<HourLine> ParseYear(const std::string& bytes, const std::string& NSP
 // was a sixth of a start. Bytes that differ in any way are parsed anew; a file that fails to
 // parse is never kept.
 std::shared_ptr<const std::vector<HourLine>> ParsedYear(const std::filesystem::path& path, const std::string& NSP) {
-  struct Kept {
+  struct Parsed {
     std::string separator, bytes;
     std::shared_ptr<const std::vector<HourLine>> hours;
   };
-  static std::mutex guard;
-  static std::vector<Kept> kept;
-  constexpr std::size_t kKeptFiles = 4;
+  static KeptReads<Parsed> kept;
   std::string bytes = ReadBytes(path);
-  {
-    const std::lock_guard<std::mutex> lock(guard);
-    for (const Kept& k : kept)
-      if (k.separator == NSP && k.bytes == bytes) return k.hours;
-  }
+  if (const auto found = kept.Find([&](const Parsed& k) { return k.separator == NSP && k.bytes == bytes; }))
+    return found->hours;
   auto hours = std::make_shared<const std::vector<HourLine>>(ParseYear(bytes, NSP));
-  const std::lock_guard<std::mutex> lock(guard);
-  if (kept.size() >= kKeptFiles) kept.erase(kept.begin());
-  kept.push_back({NSP, std::move(bytes), hours});
+  kept.Keep(std::make_shared<const Parsed>(Parsed{NSP, std::move(bytes), hours}));
   return hours;
 }
 
@@ -735,34 +729,25 @@ void ReadYearLines(const std::vector<HourLine>& hours, Tables& t, YearStatistics
 // of the program reads the same years into the same tables.
 // A read that fails is never kept.
 void ReadYearLinesKept(const std::shared_ptr<const std::vector<HourLine>>& hours, Tables& t, YearStatistics& stats) {
-  struct Kept {
+  struct Read {
     std::shared_ptr<const std::vector<HourLine>> hours;
-    std::shared_ptr<const Tables> before, after;
+    Tables before, after;
     YearStatistics stats;
   };
-  static std::mutex guard;
-  static std::vector<Kept> kept;
-  constexpr std::size_t kKeptReads = 4;
-  std::shared_ptr<const Tables> found;
-  {
-    const std::lock_guard<std::mutex> lock(guard);
-    for (const Kept& k : kept)
-      if (k.hours == hours && k.before->SameAs(t)) {
-        found = k.after;
-        stats = k.stats;
-        break;
-      }
-  }
-  if (found) {
-    t = *found;
+  static KeptReads<Read> kept;
+  if (const auto found = kept.Find([&](const Read& k) { return k.hours == hours && k.before.SameAs(t); })) {
+    t = found->after;
+    stats = found->stats;
     return;
   }
-  auto before = std::make_shared<const Tables>(t);
+  // Made in place: two copies of the tables are some megabytes, too much for a worker's stack.
+  auto read = std::make_shared<Read>();
+  read->hours = hours;
+  read->before = t;
   ReadYearLines(*hours, t, stats);
-  auto after = std::make_shared<const Tables>(t);
-  const std::lock_guard<std::mutex> lock(guard);
-  if (kept.size() >= kKeptReads) kept.erase(kept.begin());
-  kept.push_back({hours, std::move(before), std::move(after), stats});
+  read->after = t;
+  read->stats = stats;
+  kept.Keep(std::move(read));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "runtime/convert.h"
 #include "runtime/file_lookup.h"
 #include "runtime/runtime_error.h"
+#include "runtime/kept_reads.h"
 #include "runtime/same_bytes.h"
 
 namespace qn7 {
@@ -75,36 +75,13 @@ bool SameStatistics(const TempStatistics& a, const TempStatistics& b) {
 // The file's tables as the last few reads left them, by the file's bytes and the tables the read
 // started from (a line may leave a class as it was): every start of the program reads the same
 // files over the same tables. A read that fails is never kept.
-class KeptStatistics {
- public:
-  bool Find(const std::string& bytes, TempStatistics& into) {
-    const std::lock_guard<std::mutex> lock(guard_);
-    for (const Kept& k : kept_)
-      if (k.bytes == bytes && SameStatistics(*k.before, into)) {
-        into = *k.after;
-        return true;
-      }
-    return false;
-  }
-  void Keep(std::string bytes, std::unique_ptr<TempStatistics> before, const TempStatistics& after) {
-    auto read = std::make_unique<TempStatistics>(after);
-    const std::lock_guard<std::mutex> lock(guard_);
-    if (kept_.size() >= kKeptFiles) kept_.erase(kept_.begin());
-    kept_.push_back({std::move(bytes), std::move(before), std::move(read)});
-  }
-
- private:
-  struct Kept {
-    std::string bytes;
-    std::unique_ptr<TempStatistics> before, after;
-  };
-  static constexpr std::size_t kKeptFiles = 4;
-  std::mutex guard_;
-  std::vector<Kept> kept_;
+struct KeptStatistics {
+  std::string bytes;
+  TempStatistics before, after;
 };
 
-KeptStatistics& keptStatistics() {
-  static KeptStatistics kept;
+KeptReads<KeptStatistics>& keptStatistics() {
+  static KeptReads<KeptStatistics> kept;
   return kept;
 }
 
@@ -120,12 +97,15 @@ void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
   std::ostringstream read;
   read << in.rdbuf();  // in blocks: taken a character at a time, the bytes alone cost millions of instructions
   std::string all = std::move(read).str();
-  if (keptStatistics().Find(all, into)) {
+  if (const auto found = keptStatistics().Find(
+          [&](const KeptStatistics& k) { return k.bytes == all && SameStatistics(k.before, into); })) {
+    into = found->after;
     if (blockDone)
       for (int b = 1; b <= 3; ++b) blockDone(b);
     return;
   }
-  auto before = std::make_unique<TempStatistics>(into);
+  auto kept = std::make_shared<KeptStatistics>();
+  kept->before = into;
 
   std::size_t at = 0;
   auto nextLine = [&]() -> std::string_view {
@@ -162,7 +142,9 @@ void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
       into.share.at(0, m, c) = static_cast<Single>(share);
     }
   }
-  keptStatistics().Keep(std::move(all), std::move(before), into);
+  kept->bytes = std::move(all);
+  kept->after = into;
+  keptStatistics().Keep(std::move(kept));
 }
 
 TempStatistics TempStatisticsOf(const ClimateTables& tables) {
