@@ -34,7 +34,10 @@ constexpr double kHorizonPrintHeaderHeightCm = 1.0;
 constexpr double kHorizonPrintColumnHeaderTopCm = 0.45;
 constexpr double kHorizonPrintSmallDiagramHeightCm = 5.4;
 
-// Swedish and English, by the program's language.
+// Swedish and English, by the program's language: the start and stop groups, the part's number
+// and its name.
+constexpr std::array<std::array<const char*, 2>, 4> kHorizonPrintGroupColumns = {
+    {{"Start", "Start"}, {"Stopp", "Stop"}, {"Nr", "No."}, {"Namn", "Name"}}};
 constexpr std::array<std::array<const char*, 2>, 5> kHorizonPrintSideColumns = {{{"Vinkel", "Angle"},
                                                                                {"Högvinkel", "HighAngle"},
                                                                                {"HögTäthet", "HighDensity"},
@@ -62,14 +65,15 @@ struct HorizonPrintSheet {
 Picture HorizonPrintTableHeader() {
   HorizonPrintSheet header(kHorizonPrintTableWidthCm, kHorizonPrintHeaderHeightCm);
   RecordingCanvas& c = header.canvas;
-  HorizonPrintText(c, HorizonPrintValueLeft(0), 0, "Start");
-  HorizonPrintText(c, HorizonPrintValueLeft(5), 0, "Stopp");
-  HorizonPrintText(c, 0, kHorizonPrintColumnHeaderTopCm, "Nr");
-  HorizonPrintText(c, kHorizonPrintNameLeftCm, kHorizonPrintColumnHeaderTopCm, "Namn");
+  const std::size_t language = IsEnglishLanguage() ? 1 : 0;
+  HorizonPrintText(c, HorizonPrintValueLeft(0), 0, kHorizonPrintGroupColumns[0][language]);
+  HorizonPrintText(c, HorizonPrintValueLeft(5), 0, kHorizonPrintGroupColumns[1][language]);
+  HorizonPrintText(c, 0, kHorizonPrintColumnHeaderTopCm, kHorizonPrintGroupColumns[2][language]);
+  HorizonPrintText(c, kHorizonPrintNameLeftCm, kHorizonPrintColumnHeaderTopCm, kHorizonPrintGroupColumns[3][language]);
   for (int side = 0; side < 2; ++side) {
     for (int k = 0; k < 5; ++k) {
       HorizonPrintText(c, HorizonPrintValueLeft(side * 5 + k), kHorizonPrintColumnHeaderTopCm,
-                       kHorizonPrintSideColumns[static_cast<std::size_t>(k)][IsEnglishLanguage() ? 1 : 0]);
+                       kHorizonPrintSideColumns[static_cast<std::size_t>(k)][language]);
     }
   }
   return c.Snapshot();

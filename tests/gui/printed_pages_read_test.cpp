@@ -498,10 +498,6 @@ TEST_F(GuiPrintedPagesRead, TheEnglishPrintoutsHoldNoSwedishWord) {
   for (Integer u = 1; u <= MyPrimEnergy()->UnitNr; ++u) names.push_back(MyPrimEnergy()->Unit(u).Name);
   for (Integer b = 1; b <= Um().Length_Bridge_Nr(); ++b) names.push_back(Um().Length_Bridge_Name(b));
   for (const ExtraElRecord& e : Bv().Bv_ExtraEl) names.push_back(e.Beskriv);
-  std::erase_if(names, [](const std::string& n) { return n.find_first_not_of(' ') == std::string::npos; });
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-  static const std::regex path(R"(/\S+)");
-  // "printout:page", TAB, a line of the page: the form the check reads the code's texts in.
   const fs::path texts = folder / "printed_texts_english.txt";
   std::ofstream out(texts);
   for (const Printout& p : printouts) {
@@ -513,26 +509,10 @@ TEST_F(GuiPrintedPagesRead, TheEnglishPrintoutsHoldNoSwedishWord) {
       if (WindowRegistry::CountsAsForm(w) && w->objectName() != "Grunden") w->deleteLater();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(fs::exists(pdf));
-    std::string text = test::PdfTextOf(pdf);
-    for (const std::string& given : names)
-      for (std::size_t at = text.find(given); at != std::string::npos; at = text.find(given, at))
-        text.replace(at, given.size(), " ");
-    text = std::regex_replace(text, path, " ");
-    int page = 1;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-      for (std::size_t feed = line.find('\f'); feed != std::string::npos; feed = line.find('\f')) {
-        line.erase(feed, 1);
-        ++page;
-      }
-      std::replace(line.begin(), line.end(), '\t', ' ');
-      if (line.find_first_not_of(' ') != std::string::npos) out << p.name << ':' << page << '\t' << line << '\n';
-    }
+    test::WriteLinesToCheck(out, p.name, test::PdfTextOf(pdf), names);
   }
   out.close();
-  const std::string check =
-      test::RunTool("bash '" QN7_SOURCE_DIR "/tests/spelling/check_language_spelling.sh' '" QN7_FIXTURES_DIR
-                    "/spelling' en_US-sv_SE '" + texts.string() + "' 2>&1; echo \"exit $?\"");
+  const std::string check = test::CheckEnglishLines(texts);
   EXPECT_NE(check.find("exit 0"), std::string::npos) << check;
   EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
 }

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "gui/shots.h"
@@ -31,7 +33,12 @@
 #include "dialogs/printing/print_view2.h"
 #include "printing/print_job.h"
 #include "results/output/result_printing.h"
+#include "model/climate/climate_class.h"
+#include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
+#include "model/results/resultat_class.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "printing/diagram_routines.h"
@@ -358,6 +365,48 @@ TEST_F(GuiPrintView, AJobWithHorizonPagesIsOneDocumentUnderOneName) {
       EXPECT_NE(text.find(title), std::string::npos) << title;
     EXPECT_NE(text.find(T(821)), std::string::npos);
   }
+  horizonWindowLinks() = links;
+}
+
+// Every page the window offers, ticked with Auto off, printed in English and read back by
+// pdftotext: no page holds a Swedish word but the names the project gives its parts and the
+// names the job gives the two horizons (stored with them). The U-value summary, the ventilation
+// loss, the horizons and the heat generation print only from here.
+TEST_F(GuiPrintView, EveryPageOfTheSelectionPrintedInEnglishHoldsNoSwedishWord) {
+  ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
+  const HorizonWindowLinks links = horizonWindowLinks();
+  InstallHorizonW1Links();
+  LoadLanguage("english");
+  // The standard project header and the result parts in the language, as a new installation and
+  // the main window's activation give them.
+  popt().ResetBlanket();
+  YearResult().Rename();
+  printview* w = Opened();
+  ASSERT_NE(w, nullptr);
+  Click(w->Control("SetAll"));
+  for (int n = 0; n < kPrintViewSheetBoxes; ++n)
+    if (QCheckBox* automatic = Box(w, "AutoPrint", n); automatic != nullptr && automatic->isChecked()) Click(automatic);
+  if (!Box(w, "Allsides", -1)->isChecked()) Click(Box(w, "Allsides", -1));
+  const fs::path pdf = Pdf("every_page_english.pdf");
+  Click(w->Control("Ok_button"));
+  EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string text = test::PdfTextOf(pdf);
+  // The heat unit's page, the U-value summary, the ventilation loss and both horizons among them.
+  for (const std::string& page : {T(3611), T(3614), T(7335), std::string("Horisont för byggnad"),
+                                  std::string("Horisont för solfångare")})
+    EXPECT_NE(text.find(page), std::string::npos) << page;
+  std::vector<std::string> names = {MyClimate().Name, "Horisont för byggnad", "Horisont för solfångare"};
+  for (Integer u = 1; u <= MyPrimEnergy()->UnitNr; ++u) names.push_back(MyPrimEnergy()->Unit(u).Name);
+  for (Integer b = 1; b <= Um().Length_Bridge_Nr(); ++b) names.push_back(Um().Length_Bridge_Name(b));
+  for (const ExtraElRecord& e : Bv().Bv_ExtraEl) names.push_back(e.Beskriv);
+  const fs::path lines = fs::path(dir_.path().toStdString()) / "every_page_english.txt";
+  {
+    std::ofstream out(lines);
+    test::WriteLinesToCheck(out, "selection", text, names);
+  }
+  const std::string check = test::CheckEnglishLines(lines);
+  EXPECT_NE(check.find("exit 0"), std::string::npos) << check;
   horizonWindowLinks() = links;
 }
 

@@ -354,6 +354,8 @@ Picture PrintPrimEnergy::UnitDiscripPicture() const {
 
 void PrintPrimEnergy::PrintDataEnhet(const PrimärEnergiUnits& unit, Integer nr, Single xPlace, Integer) {
   MapFormLayout& f = form_;
+  // In the program's language, also where no summary page was printed before it.
+  TranslateForm(f, "en");
   // Each unit starts from the design's marks: the boxes, frames and captions the priority
   // marking changes for one unit would otherwise print with the next.
   for (const PageFormElement& e : PrintPrimEnergyDesign()) {
