@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/co_run/result_co_op.h"
+#include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/regulation/bbr_class.h"
@@ -136,6 +138,18 @@ class GuiResultCoOp : public test::OfficeWindowTest {
     ResultCoOp* w = ResultCoOp::Loaded();
     if (w != nullptr) Settle(w);
     return w;
+  }
+  // The whole-house printout from its menu, on the PDF printer, into `pdf`.
+  static void PrintWholeHouse(ResultCoOp* w, const fs::path& pdf) {
+    InstallQtPrinting();
+    SetCurrentPrinter(std::make_unique<QtPrinter>());
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    ScriptedDialogs dialogs;
+    ScopedCommonDialogs scope(dialogs);
+    dialogs.QueueSave(pdf);
+    w->sett();
+    ASSERT_TRUE(w->MNUPrintResHole->isEnabled());
+    w->MNUPrintResHole->trigger();
   }
   static double Shown(QLabel* label) { return NumValue(std::string_view(label->text().toStdString())).ToDouble(); }
   // Four significant digits, the text cut by its length: within a unit of the fourth.
@@ -299,18 +313,10 @@ TEST_F(GuiResultCoOp, TheWholeHousePrintoutListsTheZonesAndTheirCombinedFigures)
   ScriptedMessageBoxes boxes;
   ResultCoOp* w = RunCoRun();
   ASSERT_NE(w, nullptr);
-  InstallQtPrinting();
-  SetCurrentPrinter(std::make_unique<QtPrinter>());
-  CurrentPrinter().SelectDevice(PdfPrinterName());
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  ScriptedDialogs dialogs;
-  ScopedCommonDialogs scope(dialogs);
   const fs::path pdf = fs::path(dir.path().toStdString()) / "samkorning.pdf";
-  dialogs.QueueSave(pdf);
-  w->sett();
-  ASSERT_TRUE(w->MNUPrintResHole->isEnabled());
-  w->MNUPrintResHole->trigger();
+  PrintWholeHouse(w, pdf);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   const test::PdfFacts facts = test::ReadPdfInfo(pdf);
   EXPECT_EQ(facts.pages, 2) << "the file list and the result table each on a page of its own";
@@ -339,6 +345,33 @@ TEST_F(GuiResultCoOp, TheWholeHousePrintoutListsTheZonesAndTheirCombinedFigures)
   EXPECT_NEAR(day + night, year, year * 2e-3);
   const fs::path shots = fs::path(Shots().path().toStdString()) / "printing";
   EXPECT_EQ(test::RenderPdfPages(pdf, shots, "co_run_whole_house").size(), 2u);
+  SetPrinterListProvider(nullptr);
+  SetPrinterFactory(nullptr);
+  SetCurrentPrinter(nullptr);
+}
+
+// The same printout in English holds no Swedish word but the zones' file names and the climate
+// site's name.
+TEST_F(GuiResultCoOp, TheWholeHousePrintoutInEnglishHoldsNoSwedishWord) {
+  ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
+  ScriptedMessageBoxes boxes;
+  UseLanguage("english");
+  popt().ResetBlanket();
+  ResultCoOp* w = RunCoRun();
+  ASSERT_NE(w, nullptr);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path pdf = fs::path(dir.path().toStdString()) / "whole_house_english.pdf";
+  PrintWholeHouse(w, pdf);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  ASSERT_TRUE(fs::exists(pdf));
+  const fs::path lines = fs::path(dir.path().toStdString()) / "whole_house_english.txt";
+  {
+    std::ofstream out(lines);
+    test::WriteLinesToCheck(out, "whole_house", test::PdfTextOf(pdf), {"Kontor_zon.QN7", "Skola_zon.QN7", MyClimate().Name});
+  }
+  const std::string check = test::CheckEnglishLines(lines);
+  EXPECT_NE(check.find("exit 0"), std::string::npos) << check;
   SetPrinterListProvider(nullptr);
   SetPrinterFactory(nullptr);
   SetCurrentPrinter(nullptr);
