@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/window_registry.h"
+#include "gui/printed_pdf.h"
 #include "gui/test_window_entry.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
@@ -257,6 +259,37 @@ TEST_F(GuiTotalAnalysResult, TheReportListsTheMeasuresAndPrintsTheChartsOnAPageO
   EXPECT_NE(text.find("Figur: Före & Efter diagram Energiförbrukning"), std::string::npos);
   EXPECT_NE(text.find("Figur: Före & Efter diagram Driftkostnader"), std::string::npos);
   EXPECT_EQ(Pictures(pdf, "totalanalys_rapport"), 2u);
+}
+
+// The result's page of each tab and the report, printed in English: no word of them is Swedish but
+// the names the user gave the measures.
+TEST_F(GuiTotalAnalysResult, ThePagesAndTheReportPrintedInEnglishHoldNoSwedishWord) {
+  ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
+  LoadLanguage("english");
+  TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+  ASSERT_NE(r, nullptr);
+  const std::vector<std::string> names = {"Tak billig", "Tak dyr"};
+  const fs::path lines = fs::path(dir_.path().toStdString()) / "english_words.txt";
+  std::ofstream out(lines);
+  for (int tab = 0; tab < 3; ++tab) {
+    r->SSTab->setCurrentIndex(tab);
+    const fs::path pdf = Pdf("result_english_" + std::to_string(tab) + ".pdf");
+    r->Print->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    test::WriteLinesToCheck(out, "result" + std::to_string(tab), PdfText(pdf), names);
+  }
+  TotalAnalysResultat::Unload();
+  const fs::path report = Pdf("report_english.pdf");
+  const Integer allPages = printState().AllsidesValue;
+  printState().AllsidesValue = 1;
+  Item("MNU_Print_Report")->trigger();
+  printState().AllsidesValue = allPages;
+  ASSERT_TRUE(fs::exists(report));
+  test::WriteLinesToCheck(out, "report", PdfText(report), names);
+  out.close();
+  EXPECT_TRUE(boxes.Prompts().empty());
+  const std::string check = test::CheckEnglishLines(lines);
+  EXPECT_NE(check.find("exit 0"), std::string::npos) << check;
 }
 
 TEST_F(GuiTotalAnalysResult, WithoutPrintingTheReportAndThePrintCommandWaitAndSaySo) {

@@ -6,8 +6,13 @@
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
+
+std::string AnalysisChartCaption(int chart) {
+  return kAnalysisChartCaptions.at(static_cast<std::size_t>(chart))[IsEnglishLanguage() ? 1 : 0];
+}
 
 void DrawAnalysisChart(int chart, ChartSurface& surface, TotalAnalysClass& analysis) {
   switch (chart) {
@@ -57,7 +62,7 @@ Integer PrintAnalysisReport(TotalAnalysClass& a, RecordingCanvas& box, ChartSurf
     paper.SetFontBold(false);
     paper.SetCurrentX(2);
     paper.SetCurrentY(1 + 0.4 * row);
-    paper.Print(kAnalysisChartCaptions[static_cast<std::size_t>(k)]);
+    paper.Print(AnalysisChartCaption(k));
     row += 2;
     const bool pageFull = k < 2 ? row + 19 > kAnalysisReportLastRow : row > kAnalysisReportLastRow;
     if (pageFull) {

@@ -25,9 +25,12 @@ inline constexpr double kAnalysisChartBoxHeightTwips = 7155;
 // surface with the texts at scale 1, the total diagram over the analysis's AntalSimulationPoints.
 void DrawAnalysisChart(int chart, ChartSurface& surface, TotalAnalysClass& analysis);
 
-inline constexpr std::array<const char*, 3> kAnalysisChartCaptions = {
-    "Figur: Totalanalys", "Figur: Före & Efter diagram Energiförbrukning",
-    "Figur: Före & Efter diagram Driftkostnader"};
+// Swedish and English; AnalysisChartCaption gives the program's language.
+inline constexpr std::array<std::array<const char*, 2>, 3> kAnalysisChartCaptions = {
+    {{"Figur: Totalanalys", "Figure: Total analysis"},
+     {"Figur: Före & Efter diagram Energiförbrukning", "Figure: Before & after diagram, energy use"},
+     {"Figur: Före & Efter diagram Driftkostnader", "Figure: Before & after diagram, running costs"}}};
+std::string AnalysisChartCaption(int chart);
 
 struct AnalysisReportOutput {
   Printer* paper = nullptr;

@@ -377,15 +377,16 @@ void DrawTotalDiagram(ChartSurface& c, TotalAnalysClass& a, bool showText, Singl
   }
   for (Integer i = 1; i <= nP; ++i) {
     const CanvasPoint& p = P[static_cast<std::size_t>(i)];
+    const CanvasPoint& q = P[static_cast<std::size_t>(i - 1)];
     if (showText) {
       const Integer m = a.ValdÅtgärd(i);
       const std::string name = m > 0 && m < TotalAnalysClass::kSlots ? NamnCmx(a, a.Åtgärd(m)) : std::string();
       const std::string label = Format(m, "0 ") + name + " " + " (" +
                                 Format(a.Entry(TotalAnalysClass::IntRäntaTot, i), "0.0") + "%)";
-      // On an opaque box, over the lines.
-      c.PrintItW(p.x + kostnad(a, i) / 2 + XMAX / 100, p.y + Besparing(a, 0, i) / 2, label);
+      // At the middle of the measure's own segment, on an opaque box over the lines: half a
+      // segment past its end point the last label would leave the chart.
+      c.PrintItW(q.x + kostnad(a, i) / 2 + XMAX / 100, q.y + Besparing(a, 0, i) / 2, label);
     }
-    const CanvasPoint& q = P[static_cast<std::size_t>(i - 1)];
     c.LineIt(q.x, q.y, p.x, p.y, col::DarkRed);
   }
   PointMark(c, 0, 0, XMAX / 200);

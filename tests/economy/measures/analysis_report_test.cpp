@@ -79,12 +79,12 @@ TEST_F(AnalysisReport, WithoutMeasuresAFramedPageThenTheChartsFillOnePage) {
   for (int k = 0; k < 3; ++k) {
     bool found = false;
     for (const auto& [text, y] : texts) {
-      if (text == kAnalysisChartCaptions[static_cast<std::size_t>(k)]) {
+      if (text == AnalysisChartCaption(k)) {
         found = true;
         EXPECT_NEAR(y, 1 + 0.4 * captionRows[k], 0.01) << text;
       }
     }
-    EXPECT_TRUE(found) << kAnalysisChartCaptions[static_cast<std::size_t>(k)];
+    EXPECT_TRUE(found) << AnalysisChartCaption(k);
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(AnalysisReport, ALongMeasureListGoesOnOverFramedPagesAndTheChartsStartANe
   const auto last = Texts(printed.back());
   int captions = 0;
   for (const auto& [text, y] : last) {
-    for (const char* c : kAnalysisChartCaptions) captions += text == c ? 1 : 0;
+    for (int k = 0; k < 3; ++k) captions += text == AnalysisChartCaption(k) ? 1 : 0;
     EXPECT_EQ(text.find("Åtgärd 40"), std::string::npos);
   }
   EXPECT_EQ(captions, 3);

@@ -245,6 +245,18 @@ TEST_F(AnalysisChartsTest, TotalDiagramDrawsRequirementLinesCurveAndPoints) {
     EXPECT_TRUE(HasText(c, "Besparing [kr/år]"));
     EXPECT_TRUE(HasText(c, "2 Åtgärd 2  (8,0%)") || HasText(c, "2 Åtgärd 2  (8.0%)"));
     EXPECT_TRUE(HasText(c, "30 000")) << "axis numbers grouped by three";
+    // Each measure's label stands beside its own segment (10000 kr wide, from 10000 × (i − 1)),
+    // whole inside the chart: the third one's too, at the curve's end.
+    for (int i = 1; i <= 3; ++i) {
+      const std::string prefix = std::to_string(i) + " Åtgärd " + std::to_string(i);
+      const TextOp* label = nullptr;
+      for (const CanvasOp& op : c.Ops())
+        if (const TextOp* t = std::get_if<TextOp>(&op); t != nullptr && t->text.rfind(prefix, 0) == 0) label = t;
+      ASSERT_NE(label, nullptr) << prefix;
+      EXPECT_GT(label->at.x, c.ToTwipsX(10000.0 * (i - 1))) << prefix;
+      EXPECT_LT(label->at.x, c.ToTwipsX(10000.0 * i)) << prefix;
+      EXPECT_LE(label->at.x + c.TextWidthTwips(label->text), 9000) << prefix;
+    }
   }
 }
 
