@@ -27,6 +27,7 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
 #include "gui/dialogs/supply/power_duration_window.h"
+#include "gui/english_printout_check.h"
 #include "gui/pdf_print_fixture.h"
 #include "gui/platform/window_registry.h"
 #include "gui/printed_pdf.h"
@@ -396,12 +397,8 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
       // Every page writes its captions, legends, rows and scales in the program's language: no
       // Swedish word anywhere but the names the project gives: the climate site, the heating
       // units, the thermal bridges and the extra electricity users.
-      std::vector<std::string> names = {MyClimate().Name};
-      for (Integer u = 1; u <= MyPrimEnergy()->UnitNr; ++u) names.push_back(MyPrimEnergy()->Unit(u).Name);
-      for (Integer b = 1; b <= Um().Length_Bridge_Nr(); ++b) names.push_back(Um().Length_Bridge_Name(b));
-      for (const ExtraElRecord& e : Bv().Bv_ExtraEl) names.push_back(e.Beskriv);
       std::vector<std::string> site;
-      for (const std::string& name : names) {
+      for (const std::string& name : test::ProjectGivenNames()) {
         std::istringstream siteWords(name);
         for (std::string w; siteWords >> w;) site.push_back(w);
       }
@@ -494,10 +491,7 @@ TEST_F(GuiPrintedPagesRead, TheEnglishPrintoutsHoldNoSwedishWord) {
       {"climate_status", [&] { clickPrint("mnuShowSystem", "Print"); }},
   };
   const fs::path folder = dir_.path().toStdString();
-  std::vector<std::string> names = {MyClimate().Name};
-  for (Integer u = 1; u <= MyPrimEnergy()->UnitNr; ++u) names.push_back(MyPrimEnergy()->Unit(u).Name);
-  for (Integer b = 1; b <= Um().Length_Bridge_Nr(); ++b) names.push_back(Um().Length_Bridge_Name(b));
-  for (const ExtraElRecord& e : Bv().Bv_ExtraEl) names.push_back(e.Beskriv);
+  const std::vector<std::string> names = test::ProjectGivenNames();
   const fs::path texts = folder / "printed_texts_english.txt";
   std::ofstream out(texts);
   for (const Printout& p : printouts) {

@@ -21,8 +21,6 @@ inline int CountPdfPages(const std::string& pdf) {
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <ostream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -90,38 +88,6 @@ inline std::string PdfTextOf(const std::filesystem::path& pdf, int first = 0, in
   if (text.find_first_not_of(" \t\r\n\f") == std::string::npos)
     ADD_FAILURE() << "pdftotext found no text in " << pdf << ": " << PrintFontReport();
   return text;
-}
-
-// A printout's text as the language check reads texts: "printout:page", TAB, a line of the page.
-// The names the project gives its parts and the file paths are blanked first: they are the
-// user's words, not the program's.
-inline void WriteLinesToCheck(std::ostream& out, const std::string& printout, std::string text,
-                              std::vector<std::string> names) {
-  std::erase_if(names, [](const std::string& n) { return n.find_first_not_of(' ') == std::string::npos; });
-  // A longer name first, so that a name inside another leaves nothing of the longer one.
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-  for (const std::string& given : names)
-    for (std::size_t at = text.find(given); at != std::string::npos; at = text.find(given, at))
-      text.replace(at, given.size(), " ");
-  static const std::regex path(R"(/\S+)");
-  text = std::regex_replace(text, path, " ");
-  int page = 1;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    for (std::size_t feed = line.find('\f'); feed != std::string::npos; feed = line.find('\f')) {
-      line.erase(feed, 1);
-      ++page;
-    }
-    std::replace(line.begin(), line.end(), '\t', ' ');
-    if (line.find_first_not_of(' ') != std::string::npos) out << printout << ':' << page << '\t' << line << '\n';
-  }
-}
-
-// The language files' check of such lines for an English printout: a word the Swedish dictionary
-// knows and the English one does not fails. The check's report, ending "exit 0" when all passed.
-inline std::string CheckEnglishLines(const std::filesystem::path& lines) {
-  return RunTool("bash '" QN7_SOURCE_DIR "/tests/spelling/check_language_spelling.sh' '" QN7_FIXTURES_DIR
-                 "/spelling' en_US-sv_SE '" + lines.string() + "' 2>&1; echo \"exit $?\"");
 }
 
 // Renders every page with pdftoppm into folder/prefix-N.png and returns the files, page order.

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <regex>
 #include <string>
@@ -22,6 +21,7 @@
 #include "dialogs/printing/print_view.h"
 #include "gui/dialogs/building/horizon_window_links.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
+#include "gui/english_printout_check.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
@@ -33,12 +33,8 @@
 #include "dialogs/printing/print_view2.h"
 #include "printing/print_job.h"
 #include "results/output/result_printing.h"
-#include "model/climate/climate_class.h"
-#include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
 #include "model/results/resultat_class.h"
-#include "model/supply/heat_supply.h"
-#include "model/supply/production_unit.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "printing/diagram_routines.h"
@@ -396,16 +392,10 @@ TEST_F(GuiPrintView, EveryPageOfTheSelectionPrintedInEnglishHoldsNoSwedishWord) 
   for (const std::string& page : {T(3611), T(3614), T(7335), std::string("Horisont för byggnad"),
                                   std::string("Horisont för solfångare")})
     EXPECT_NE(text.find(page), std::string::npos) << page;
-  std::vector<std::string> names = {MyClimate().Name, "Horisont för byggnad", "Horisont för solfångare"};
-  for (Integer u = 1; u <= MyPrimEnergy()->UnitNr; ++u) names.push_back(MyPrimEnergy()->Unit(u).Name);
-  for (Integer b = 1; b <= Um().Length_Bridge_Nr(); ++b) names.push_back(Um().Length_Bridge_Name(b));
-  for (const ExtraElRecord& e : Bv().Bv_ExtraEl) names.push_back(e.Beskriv);
-  const fs::path lines = fs::path(dir_.path().toStdString()) / "every_page_english.txt";
-  {
-    std::ofstream out(lines);
-    test::WriteLinesToCheck(out, "selection", text, names);
-  }
-  const std::string check = test::CheckEnglishLines(lines);
+  std::vector<std::string> names = test::ProjectGivenNames();
+  names.insert(names.end(), {"Horisont för byggnad", "Horisont för solfångare"});
+  const std::string check =
+      test::CheckEnglishText(fs::path(dir_.path().toStdString()) / "every_page_english.txt", "selection", text, names);
   EXPECT_NE(check.find("exit 0"), std::string::npos) << check;
   horizonWindowLinks() = links;
 }

@@ -20,7 +20,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +32,7 @@
 #include "economy/measures/case_copies.h"
 #include "gui/app/app_main.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/english_printout_check.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/co_run/result_co_op.h"
@@ -365,12 +365,9 @@ TEST_F(GuiResultCoOp, TheWholeHousePrintoutInEnglishHoldsNoSwedishWord) {
   PrintWholeHouse(w, pdf);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   ASSERT_TRUE(fs::exists(pdf));
-  const fs::path lines = fs::path(dir.path().toStdString()) / "whole_house_english.txt";
-  {
-    std::ofstream out(lines);
-    test::WriteLinesToCheck(out, "whole_house", test::PdfTextOf(pdf), {"Kontor_zon.QN7", "Skola_zon.QN7", MyClimate().Name});
-  }
-  const std::string check = test::CheckEnglishLines(lines);
+  const std::string check = test::CheckEnglishText(fs::path(dir.path().toStdString()) / "whole_house_english.txt",
+                                                   "whole_house", test::PdfTextOf(pdf),
+                                                   {"Kontor_zon.QN7", "Skola_zon.QN7", MyClimate().Name});
   EXPECT_NE(check.find("exit 0"), std::string::npos) << check;
   SetPrinterListProvider(nullptr);
   SetPrinterFactory(nullptr);

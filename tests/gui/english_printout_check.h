@@ -1,0 +1,75 @@
+#pragma once
+// The language check of an English printout: its words read back from the PDF, the names the
+// project gives its parts blanked, checked with the language files' dictionaries.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gui/printed_pdf.h"
+#include "model/climate/climate_class.h"
+#include "model/envelope/um_class.h"
+#include "model/input/bv_input.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+
+namespace qn7::test {
+
+// A printout's text as the language check reads texts: "printout:page", TAB, a line of the page.
+// The names the project gives its parts and the file paths are blanked first: they are the
+// user's words, not the program's.
+inline void WriteLinesToCheck(std::ostream& out, const std::string& printout, std::string text,
+                              std::vector<std::string> names) {
+  std::erase_if(names, [](const std::string& n) { return n.find_first_not_of(' ') == std::string::npos; });
+  // A longer name first, so that a name inside another leaves nothing of the longer one.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  for (const std::string& given : names)
+    for (std::size_t at = text.find(given); at != std::string::npos; at = text.find(given, at))
+      text.replace(at, given.size(), " ");
+  static const std::regex path(R"(/\S+)");
+  text = std::regex_replace(text, path, " ");
+  int page = 1;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    for (std::size_t feed = line.find('\f'); feed != std::string::npos; feed = line.find('\f')) {
+      line.erase(feed, 1);
+      ++page;
+    }
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    if (line.find_first_not_of(' ') != std::string::npos) out << printout << ':' << page << '\t' << line << '\n';
+  }
+}
+
+// The language files' check of such lines for an English printout: a word the Swedish dictionary
+// knows and the English one does not fails. The check's report, ending "exit 0" when all passed.
+inline std::string CheckEnglishLines(const std::filesystem::path& lines) {
+  return RunTool("bash '" QN7_SOURCE_DIR "/tests/spelling/check_language_spelling.sh' '" QN7_FIXTURES_DIR
+                 "/spelling' en_US-sv_SE '" + lines.string() + "' 2>&1; echo \"exit $?\"");
+}
+
+// The names the open project gives: its climate site, heating units, thermal bridges and extra
+// electricity users.
+inline std::vector<std::string> ProjectGivenNames() {
+  std::vector<std::string> names = {MyClimate().Name};
+  for (Integer u = 1; u <= MyPrimEnergy()->UnitNr; ++u) names.push_back(MyPrimEnergy()->Unit(u).Name);
+  for (Integer b = 1; b <= Um().Length_Bridge_Nr(); ++b) names.push_back(Um().Length_Bridge_Name(b));
+  for (const ExtraElRecord& e : Bv().Bv_ExtraEl) names.push_back(e.Beskriv);
+  return names;
+}
+
+// One printout's text checked through the file `lines`: the check's report, "exit 0" at its end
+// when every word passed.
+inline std::string CheckEnglishText(const std::filesystem::path& lines, const std::string& printout,
+                                    const std::string& text, const std::vector<std::string>& names) {
+  {
+    std::ofstream out(lines);
+    WriteLinesToCheck(out, printout, text, names);
+  }
+  return CheckEnglishLines(lines);
+}
+
+}  // namespace qn7::test
