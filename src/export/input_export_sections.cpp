@@ -311,7 +311,7 @@ void WriteIndataClimateSystem(InputExportText& text) {
       const Single highest = night.MaxInAirTempSet == 1 ? bv.Bv_SupplyAirTemp_high.at(u) : night.MaxInAirTemp;
       PutIndataLine(text, {IndataLabel(942), IndataLabel(943), kExportTab, PatternForm(highest, "0.0"), kExportTab, "[°C]"});
     } else {
-      PutIndataLine(text, {IndataLabel(944)}, false);
+      PutIndataLine(text, {IndataLabel(944)});
     }
     if (airing.typ == 0) {
       PutIndataLine(text, {" ", kExportTab, kExportTab, kExportTab, IndataLabel(945), kExportTab, IndataLabel(946)});

@@ -626,8 +626,11 @@ std::int64_t WordDocument::TextWidthEmu() const {
   const pugi::xml_node margins = section.child("w:pgMar");
   const std::int64_t left = margins.attribute("w:left").as_llong(kMarginTwips);
   const std::int64_t right = margins.attribute("w:right").as_llong(kMarginTwips);
-  const std::int64_t text = page - left - right;
-  return (text > 0 ? text : kA4Twips - 2 * kMarginTwips) * kEmuPerTwip;
+  // Word's pages are at most 22 inches wide; a template that says more, or margins outside the
+  // page, gets the A4 text width (a width of 1e17 twips once overflowed the picture's EMU).
+  constexpr std::int64_t kWidestPageTwips = 31680;
+  const bool sound = page > 0 && page <= kWidestPageTwips && left >= 0 && right >= 0 && left < page && right < page - left;
+  return (sound ? page - left - right : kA4Twips - 2 * kMarginTwips) * kEmuPerTwip;
 }
 
 // ---- Sections and their first-page headers and footers ----------------------------------------

@@ -11,8 +11,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <set>
+#include <random>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -745,8 +745,16 @@ void WriteCellsIntoXlsx(const std::filesystem::path& source, const std::filesyst
     pugi::xml_node root = XlsxRoot(*workbookXml);
     pugi::xml_node list = XlsxChild(root, "sheets");
     if (!list) RaiseXlsxNotReadable(source, "the workbook has no sheet list");
-    long sheetId = 0;
-    for (pugi::xml_node s : list.children()) sheetId = std::max(sheetId, std::strtol(s.attribute("sheetId").value(), nullptr, 10));
+    // A sheet's id is an unsigned 32-bit number; past the largest in use where that fits, else the
+    // smallest free one (an id at the top of the range once overflowed here).
+    std::set<unsigned long long> sheetIds;
+    for (pugi::xml_node s : list.children()) sheetIds.insert(s.attribute("sheetId").as_ullong());
+    constexpr unsigned long long kLargestSheetId = 4294967295ull;
+    unsigned long long sheetId = sheetIds.empty() ? 1 : *sheetIds.rbegin() + 1;
+    if (sheetIds.empty() || *sheetIds.rbegin() >= kLargestSheetId) {
+      sheetId = 1;
+      while (sheetIds.count(sheetId) != 0) ++sheetId;
+    }
     std::string rPrefix = XlsxNamespacePrefix(root, kXlsxRelationshipsNs);
     if (rPrefix.empty()) {
       rPrefix = "r:";
@@ -754,7 +762,7 @@ void WriteCellsIntoXlsx(const std::filesystem::path& source, const std::filesyst
     }
     pugi::xml_node entry = list.append_child((XlsxPrefixOf(root) + "sheet").c_str());
     entry.append_attribute("name") = write.sheet.c_str();
-    entry.append_attribute("sheetId") = std::to_string(sheetId + 1).c_str();
+    entry.append_attribute("sheetId") = std::to_string(sheetId).c_str();
     entry.append_attribute((rPrefix + "id").c_str()) = id.c_str();
     workbookChanged = true;
 

@@ -46,9 +46,12 @@ void AppendDecoded(std::string& cp, int code) {
   }
   // No writer stores a NUL in a text (its code would end the string): a damaged code's NUL is
   // dropped, so that the text reads back as it is written.
-  const int first = SwedishAnsi(low);
+  // A control character (1..25) reads as the '~' the writer stores it as, so that a damaged
+  // code's text is saved again as it was read.
+  const auto stored = [](int ansi) { return ansi >= 1 && ansi < 26 ? 126 : ansi; };
+  const int first = stored(SwedishAnsi(low));
   if (first != 0) cp.push_back(static_cast<char>(first));
-  const int second = SwedishAnsi(high);
+  const int second = stored(SwedishAnsi(high));
   if (second != 0) cp.push_back(static_cast<char>(second));
 }
 

@@ -243,6 +243,39 @@ TEST(XlsxWorkbookWriting, APlainTextCellBeginningWithAnEqualsSignIsNoFormula) {
   EXPECT_EQ(back.Sheet(1).Cell(4, 1).kind, Kind::Formula);
 }
 
+// A new sheet's id follows the largest in use where the format's unsigned 32 bits hold it, else
+// takes the smallest free one: an id at the top of the range once overflowed to a negative one.
+TEST(XlsxWorkbookWriting, ANewSheetsIdIsOneTheFormatHolds) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "unzip is not installed";
+  test::ScratchFolder folder;
+  const auto made = folder / "made.xlsx";
+  MakeUserWorkbook(made);
+  const struct {
+    const char* second;  // the id of the sheet "Noter"
+    const char* added;
+  } cases[] = {{"2", "3"}, {"4294967294", "4294967295"}, {"4294967295", "2"}, {"9223372036854775807", "2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    std::vector<test::StoredZipEntry> parts;
+    for (const std::string& name : PartNames(made)) {
+      std::string bytes = test::ZipMember(made, name == "[Content_Types].xml" ? "\\[Content_Types\\].xml" : name).value_or("");
+      if (name == "xl/workbook.xml") {
+        const std::size_t at = bytes.find("sheetId=\"2\"");
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, 11, std::string("sheetId=\"") + c.second + "\"");
+      }
+      parts.push_back({name, bytes});
+    }
+    const auto path = folder / "ids.xlsx";
+    test::WriteFile(path, test::StoredZip(parts));
+    WriteCellsIntoXlsx(path, path, {{"Utdata", 1, 1, Variant(1.0)}});
+    const std::string workbook = test::ZipMember(path, "xl/workbook.xml").value_or("");
+    EXPECT_NE(workbook.find(std::string("<sheet name=\"Utdata\" sheetId=\"") + c.added + "\""), std::string::npos)
+        << workbook;
+    EXPECT_EQ(ReadWorkbookFromXlsx(path).Sheet(3).Value(1, 1).GetDouble(), 1.0);
+  }
+}
+
 TEST(XlsxWorkbookWriting, WritesIntoACopyAndLeavesTheChosenFileAlone) {
   test::ScratchFolder folder;
   const auto chosen = folder / "indata.xlsx";

@@ -128,6 +128,7 @@ TEST_F(BinaryPrimitivesTest, HandMadeCodesReadAsTheirCharacters) {
       {Codes({126, 126, 0}), "~~"},                          // what a line break was stored as
       {Codes({65, 0xFFFF, 66, 0}), "A"},                     // a negative code ends the text too
       {Codes({66 * 128, 67, 0}), "BC"},                      // a low half of 0 (damaged) holds no NUL
+      {Codes({65, 5, 9 * 128 + 66, 25 * 128, 0}), "A~B~~"},  // controls (damaged) read as they are stored
   };
   for (const Case& c : cases) {
     const int fn = OpenBytes(c.bytes);

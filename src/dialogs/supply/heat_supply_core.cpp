@@ -144,7 +144,6 @@ void HeatSupplyDialog::Form_Load() {
   } else {
     TranslateForm(f);
   }
-  if (IsOldRole()) SetNeedAndPriorTexts();
 
   ControlsFilled = 0;
   if (!WorkCopyMade) {

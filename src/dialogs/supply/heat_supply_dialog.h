@@ -243,8 +243,6 @@ class HeatSupplyDialog {
   // collector's test and print (CopySolarCollectorToUnit of the newer window). False, with the
   // unit untouched, when the direction or the tilt is no 16-bit whole number.
   bool SetSolarCollectorUnit(PrimärEnergiUnits& unit);
-  // NeedName and PriorText in the chosen language (English, Swedish, or the language texts).
-  void SetNeedAndPriorTexts();
   // Fuel, the standard-fuel panel, standard values and the tariff.
   void FuelMenyLista_Click();
   // Selects EditUnit's Sort in PropertySimple_FuelSort (its own text when no row has it).
@@ -270,9 +268,6 @@ class HeatSupplyDialog {
 
   Integer WorkModeIndex = 1;                 // WorkModeNr of the newer window
   std::array<Integer, 4> PriorCount{};       // ticked need groups of levels 1..3
-  std::array<std::string, 3> NeedName;       // 0 radiator heat, 1 ventilation heat, 2 hot water
-  // PriorText[r][v][w]: r, v, w the levels 0..3 of radiator heat, ventilation heat, hot water.
-  std::array<std::array<std::array<std::string, 4>, 4>, 4> PriorText;
   Integer SavedFuelSortIndex = 0;            // FuelSortMemory of the newer window
   std::array<std::string, 6> SavedFuelTexts;  // FuelMemory of the newer window
   // The fuel row each line of StdFuels stands for, as the list was last filled.

@@ -242,46 +242,4 @@ bool HeatSupplyDialog::SetSolarCollectorUnit(PrimärEnergiUnits& unit) {
   return true;
 }
 
-void HeatSupplyDialog::SetNeedAndPriorTexts() {
-  const std::string language = UCase(popt().DefinedLanguage());
-  const bool english = language == "ENGLISH";
-  const bool swedish = language == "SVENSKA";
-  if (english) {
-    NeedName = {"Radiator heat", "Ventilation heat", "Hot water"};
-  } else if (swedish) {
-    NeedName = {"Radiatorvärme", "Ventilationsvärme", "Varmvatten"};
-  } else {
-    NeedName = {NeedLevelText(5433), NeedLevelText(5471), NeedLevelText(5468)};
-  }
-  for (auto& plane : PriorText)
-    for (auto& row : plane) row.fill(std::string());
-
-  const std::string& a = NeedName[0];
-  const std::string& b = NeedName[1];
-  const std::string& c = NeedName[2];
-  // Two or three needs at one level; the English texts keep the Swedish " och ".
-  const auto same = [&](const std::string& names) {
-    if (english) return "This unit produce heat to  " + names + " with same priority";
-    if (swedish) return "Denna enhet producerar värme till  " + names + " med samma prioritet";
-    return NeedLevelText(5361) + names + NeedLevelText(5322);
-  };
-  const std::string join = english || swedish ? " och " : NeedLevelText(5498);
-  const auto only = [&](const std::string& name, bool hotWater) {
-    if (english)
-      return std::string(hotWater ? "This unit produc heat only to  " : "This unit produce heat only to ") + name;
-    if (swedish) return "Denna enhet producerar värme bara till  " + name;
-    return NeedLevelText(5360) + name;
-  };
-  PriorText[0][0][0] = english ? "This unit is activated" : swedish ? "Denna enhet är ej igång" : NeedLevelText(5364);
-  for (int p = 1; p <= 3; ++p) {
-    PriorText[p][p][p] = same(a + ", " + b + join + c);
-    PriorText[p][p][0] = same(a + join + b);
-    PriorText[0][p][p] = same(b + join + c);
-    PriorText[p][0][p] = same(a + join + c);
-    PriorText[p][0][0] = only(a, false);
-    PriorText[0][p][0] = only(b, false);
-    PriorText[0][0][p] = only(c, true);
-  }
-}
-
 }  // namespace qn7

@@ -1,5 +1,7 @@
 #include "economy/tariffs/tariff_text_file.h"
 
+#include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +78,40 @@ Single PriceOf(const TaggedLine& line, std::size_t k, TariffField field) {
   return CSng(check.value);
 }
 
+// A manual tariff's upper power of a level: the window's "Obegränsad" writes a value of 0 or below
+// (-9999, and -1 in the standard tariff); any other value in the range of the window's box.
+Single LevelPowerOf(const TaggedLine& line, std::size_t k) {
+  const std::optional<double> marker = StrictNumber(line.values[k]);
+  if (marker && *marker <= 0.0 && *marker >= -9999.0) return CSng(*marker);
+  return PriceOf(line, k, TariffField::PowerLimit);
+}
+
+// A choice the window makes in a list: a whole number from `lowest` to `highest`. A code outside
+// them once passed, and then every pricing of the tariff raised Overflow.
+Integer ChoiceOf(const TaggedLine& line, std::size_t k, Integer lowest, Integer highest) {
+  const std::optional<double> value = StrictNumber(line.values[k]);
+  if (!value || *value != std::floor(*value) || *value < lowest || *value > highest)
+    RaiseBadLine(line, "<" + line.tag + "> " + std::to_string(k + 1) + ": " + line.values[k] + " (" + std::to_string(lowest) +
+                           " - " + std::to_string(highest) + ")");
+  return static_cast<Integer>(*value);
+}
+
+// A field of an extra cost as its panel sets it: the lists' choices, the condition's value and
+// the amount in their boxes' ranges; the fields no panel shows as they stand.
+Single ExtraCostFieldOf(const TaggedLine& line, std::size_t k) {
+  using T = Taxesystem_man_Class;
+  switch (k) {
+    case 1: return ChoiceOf(line, k, -1, T::VillkårsEnhetAntal());
+    case 2: return ChoiceOf(line, k, -1, T::VillkårJämförelseAntal());
+    case 3: return PriceOf(line, k, TariffField::ExtraCostValue);
+    case 4: return ChoiceOf(line, k, -1, T::VillkårSortAntal());
+    case 5: return ChoiceOf(line, k, -1, T::ÅtgärdAntal());
+    case 6: return PriceOf(line, k, TariffField::ExtraCostAmount);
+    case 7: return ChoiceOf(line, k, -1, T::ÅtgärdSortAntal());
+    default: return NumberOf(line.values[k]);
+  }
+}
+
 void Need(const TaggedLine& line, std::size_t count) {
   if (line.values.size() < count) RaiseBadLine(line, "för få värden");
 }
@@ -125,7 +161,7 @@ void LoadTextFile(Taxesystem_Class& taxa, int fileNumber) {
       for (int k = 0; k <= 4; ++k) read.FastPris(k) = PriceOf(line, k, TariffField::FixedFee);
     } else if (t == "Maxeffekt") {
       Need(line, 6);
-      for (int n = 0; n <= 5; ++n) read.EffektGräns(n) = NumberOf(line.values[n]);
+      for (int n = 0; n <= 5; ++n) read.EffektGräns(n) = PriceOf(line, n, TariffField::PowerLimit);
     } else if (t == "EffektberäkningsTyp") {
       read.EffektberäkningsTyp = CInt(NumValue(std::string_view(line.values.front())));
     }
@@ -159,10 +195,6 @@ void SaveTextFile(const Taxesystem_man_Class& taxa, int fileNumber) {
 void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
   const std::vector<TaggedLine> lines = ReadLines(fileNumber);
   Taxesystem_man_Class read = taxa;
-  // A row table takes the rows the line holds, at most twelve.
-  auto rows = [](const TaggedLine& line, auto set) {
-    for (std::size_t r = 0; r < line.values.size() && r < 12; ++r) set(static_cast<Integer>(r + 1), NumberOf(line.values[r]));
-  };
   auto prices = [](const TaggedLine& line, TariffField field, auto set) {
     for (std::size_t r = 0; r < line.values.size() && r < 12; ++r) set(static_cast<Integer>(r + 1), PriceOf(line, r, field));
   };
@@ -180,7 +212,8 @@ void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
     } else if (t == "Fastavgift") {
       prices(line, TariffField::FixedFee, [&](Integer r, Single v) { read.Fastavgift(r) = v; });
     } else if (t == "Maxeffekt") {
-      rows(line, [&](Integer r, Single v) { read.MaxEffekt(r) = v; });
+      for (std::size_t r = 0; r < line.values.size() && r < 12; ++r)
+        read.MaxEffekt(static_cast<Integer>(r + 1)) = LevelPowerOf(line, r);
     } else if (t == "EffektberäkningsTyp") {
       read.EffektberäkningsTyp = whole(line);
     } else if (t == "EnergiValP") {
@@ -188,7 +221,8 @@ void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
     } else if (t == "EffektValP") {
       read.EffektValP = whole(line);
     } else if (t == "Energiavgift_Extra") {
-      rows(line, [&](Integer r, Single v) { read.Energiavgift_ExtraTabell(r) = v; });
+      for (std::size_t r = 0; r < line.values.size() && r < 12; ++r)
+        read.Energiavgift_ExtraTabell(static_cast<Integer>(r + 1)) = ChoiceOf(line, r, 0, Taxesystem_man_Class::kMaxExtraEnergi);
     } else if (t == "ExtraEnergiAntal") {
       const Integer n = whole(line);
       if (n < 0 || n > Taxesystem_man_Class::kMaxExtraEnergi) RaiseBadLine(line, "fel antal extra kostnader");
@@ -202,19 +236,19 @@ void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
         read.ExtraEnergiNamn(j) = line.valueText;
       } else {
         for (std::size_t k = 0; k < line.values.size() && k <= 12; ++k)
-          read.ExtraEnergi(static_cast<Integer>(k), j) = NumberOf(line.values[k]);
+          read.ExtraEnergi(static_cast<Integer>(k), j) = ExtraCostFieldOf(line, k);
       }
     } else if (t == "PowerDim") {
-      read.PowerDim = NumberOf(line.values.front());
+      read.PowerDim = PriceOf(line, 0, TariffField::DimensioningPower);
     } else if (t == "FlowDim") {
-      read.FlowDim = NumberOf(line.values.front());
+      read.FlowDim = PriceOf(line, 0, TariffField::DimensioningFlow);
     } else if (t == "ReturnTempDim") {
-      read.ReturnTempDim = NumberOf(line.values.front());
+      read.ReturnTempDim = PriceOf(line, 0, TariffField::Temperature);
     } else if (t == "Framledningstemp_scale") {
       read.Framledningstemp_scale = whole(line);
     } else if (t == "Framledningstemp") {
       for (std::size_t i = 0; i < line.values.size() && i <= 12; ++i)
-        read.Framledningstemp(static_cast<Integer>(i)) = NumberOf(line.values[i]);
+        read.Framledningstemp(static_cast<Integer>(i)) = PriceOf(line, i, TariffField::Temperature);
     }
   }
   taxa = read;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -57,6 +58,8 @@ void ParseSolarMonths(NextLine&& nextLine, AtEnd&& atEnd, SolarMonthShareTable& 
           sums[m] = v;
           year += v;
         }
+        // The year is kept in single precision: a sum beyond it would make the class's year infinite.
+        if (year > std::numeric_limits<float>::max()) Raise(Err::TypeMismatch);
         into.year[SolarMonthShareTable::YearIndex(p, s, c)] = static_cast<float>(year);
         for (int m = 0; m < kMonths; ++m)
           into.cells[SolarMonthShareTable::Index(p, s, m + 1, c)] =

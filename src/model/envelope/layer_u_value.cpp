@@ -7,10 +7,12 @@
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <utility>
 
 #include "common/coded_byte_string.h"
 #include "model/envelope/lager_material_typ.h"
 #include "model/envelope/material_library.h"
+#include "model/input/field_ranges.h"
 #include "platform/atomic_file.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -109,6 +111,8 @@ double LayerListResistance(Single airConductivity) {
 std::string LayerUValueText(double resistance) {
   if (resistance == 0) return kLayerNoValueText;
   const Single u = static_cast<Single>(1.0 / resistance);
+  // A resistance too small for its U-value to be a number (1e-39 m²K/W) has none to show.
+  if (!std::isfinite(u)) return kLayerNoValueText;
   return CStr(CutDecimals(u, u < 1.0f ? 3 : u < 10.0f ? 2 : 1));
 }
 
@@ -201,6 +205,10 @@ bool ParseLayerFile(const std::string& bytes, LayerFileContent& content) {
     row.Editerad = in.Int16() != 0;
     row.Tjocklek = in.Float();
   }
+  // The surface resistances in their boxes' range, and none so small that its U-value is infinite.
+  for (const auto& [field, value] : {std::pair{RangedField::OuterSurfaceResistance, read.outerValue},
+                                     std::pair{RangedField::InnerSurfaceResistance, read.innerValue}})
+    if (!CheckFieldValue(field, value).ok || (value > 0.0f && !std::isfinite(1.0f / value))) return false;
   if (!in.ok) return false;
   content = std::move(read);
   return true;

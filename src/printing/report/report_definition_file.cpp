@@ -28,7 +28,11 @@ namespace qn7 {
 
 namespace {
 
-constexpr int kReportFileLastLine = 9999;
+// The most lines the writer below writes, every list at its longest: a file the program saves is
+// one it reads. Each graph: five lines, a line and its levels per staple, its axes.
+constexpr int kReportGraphLines = 5 + ReportDefinition::kLastStaple * (1 + ReportDefinition::kLastStaple) + 1;
+constexpr int kReportFileLastLine =
+    12 + ReportDefinition::kLastEntry * (1 + kReportGraphLines + 1 + 1) + 2 * ReportFreeTexts::kLastFreeText;
 // The codes of the separators the program offers.
 constexpr int kReportFirstSeparatorCode = 33;
 constexpr int kReportLastSeparatorCode = 254;
@@ -427,7 +431,7 @@ ReportFileReadResult ReadReportDefinitionBytes(std::string_view bytes, ReportDef
     return result;
   }
   if (lines.size() - 1 > static_cast<std::size_t>(kReportFileLastLine)) {
-    result.why = "it has more than 9999 lines";
+    result.why = "it has more than " + std::to_string(kReportFileLastLine) + " lines";
     return result;
   }
   // The separator list offers the codes 32..254.

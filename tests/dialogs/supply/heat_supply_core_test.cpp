@@ -251,22 +251,6 @@ TEST_P(HeatSupplyCore, ACatalogueWithoutHeatersOffersNoNewUnit) {
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{Text(5383)});
 }
 
-TEST_P(HeatSupplyCore, TheOlderWindowsPriorityTextsFollowTheLanguage) {
-  if (!Old()) GTEST_SKIP() << "the older window's texts";
-  HeatSupplyDialog& d = Open();
-  EXPECT_EQ(d.PriorText[1][1][1], "This unit produce heat to  Radiator heat, Ventilation heat och Hot water with same priority");
-  EXPECT_EQ(d.PriorText[2][2][0], "This unit produce heat to  Radiator heat och Ventilation heat with same priority");
-  EXPECT_EQ(d.PriorText[3][0][0], "This unit produce heat only to Radiator heat");
-  EXPECT_EQ(d.PriorText[0][0][2], "This unit produc heat only to  Hot water");
-  EXPECT_EQ(d.PriorText[1][2][0], "");
-  popt().Language().DefinedLanguage = "svenska";
-  Open();
-  EXPECT_EQ(dialog_->NeedName[1], "Ventilationsvärme");
-  EXPECT_EQ(dialog_->PriorText[0][0][0], "Denna enhet är ej igång");
-  EXPECT_EQ(dialog_->PriorText[0][3][3],
-            "Denna enhet producerar värme till  Ventilationsvärme och Varmvatten med samma prioritet");
-}
-
 // ---- OK, Cancel and the scenario alternatives --------------------------------------------------
 
 TEST_P(HeatSupplyCore, OkHandsCopiesOverStampsOnceAndRunsOnce) {

@@ -264,47 +264,5 @@ TEST_F(HeatSupplyPriorityTest, TheCollectorUnitIsBuiltFromThePanelAndTheBoxes) {
   EXPECT_TRUE(boxes.Prompts().empty());
 }
 
-TEST_F(HeatSupplyPriorityTest, TheServiceTextsNameTheNeedsInTheChosenLanguage) {
-  struct Case {
-    const char* language;
-    const char* all;
-    const char* radVent;
-    const char* onlyRad;
-    const char* onlyWater;
-    const char* off;
-  } cases[] = {
-      {"English", "This unit produce heat to  Radiator heat, Ventilation heat och Hot water with same priority",
-       "This unit produce heat to  Radiator heat och Ventilation heat with same priority",
-       "This unit produce heat only to Radiator heat", "This unit produc heat only to  Hot water",
-       "This unit is activated"},
-      {"Svenska",
-       "Denna enhet producerar värme till  Radiatorvärme, Ventilationsvärme och Varmvatten med samma prioritet",
-       "Denna enhet producerar värme till  Radiatorvärme och Ventilationsvärme med samma prioritet",
-       "Denna enhet producerar värme bara till  Radiatorvärme", "Denna enhet producerar värme bara till  Varmvatten",
-       "Denna enhet är ej igång"},
-  };
-  Open(HeatSupplyRole::EnergiTillforsel);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.language);
-    popt().Language().DefinedLanguage = c.language;
-    dialog->SetNeedAndPriorTexts();
-    const auto& t = dialog->PriorText;
-    EXPECT_EQ(t[1][1][1], c.all);
-    EXPECT_EQ(t[3][3][3], c.all);
-    EXPECT_EQ(t[2][2][0], c.radVent);
-    EXPECT_EQ(t[3][0][0], c.onlyRad);
-    EXPECT_EQ(t[0][0][2], c.onlyWater);
-    EXPECT_EQ(t[0][0][0], c.off);
-    EXPECT_EQ(t[1][2][0], "");
-  }
-  // Any other language builds the texts from the language file.
-  popt().Language().DefinedLanguage = "Deutsch";
-  dialog->SetNeedAndPriorTexts();
-  EXPECT_EQ(dialog->NeedName[1], "Ventilationsvärme");
-  EXPECT_EQ(dialog->PriorText[0][1][1],
-            "Denna enhet producerar värme till  Ventilationsvärme och Varmvatten med samma prioritet");
-  EXPECT_EQ(dialog->PriorText[0][2][0], "Denna enhet producerar värme bara till  Ventilationsvärme");
-}
-
 }  // namespace
 }  // namespace qn7

@@ -159,6 +159,67 @@ TEST_F(TariffTextFileTest, APriceOutsideItsRangeRefusesTheFileAndTheTariffStaysA
   }
 }
 
+// What the tariff windows refuse, their files refuse too: each damaged value refuses the file and
+// leaves the tariff as it was. An extra fee's row of 65536 and a condition's code of 1e10 were
+// taken once, and every pricing of the tariff then raised Overflow.
+TEST_F(TariffTextFileTest, AFileValueTheWindowRefusesRefusesTheFile) {
+  const std::string seasonalHead = "<Namn>Ny</>\r\n";
+  const std::string extra = "<ExtraEnergiAntal>1</>\r\n<ExtraEnergiNamn_1>Straff</>\r\n";
+  const struct {
+    const char* what;
+    std::string line;
+  } manualCases[] = {
+      {"extra fee row 65536", "<Energiavgift_Extra>1;1;1;1;65536;1;1;1;1;1;1;1</>\r\n"},
+      {"extra fee row 1.5", "<Energiavgift_Extra>1;1.5</>\r\n"},
+      {"extra fee row -1", "<Energiavgift_Extra>-1</>\r\n"},
+      {"condition code 1e10", extra + "<ExtraEnergi_1>0;1e10;1;40;0;2;10;0;0;0;0;0;0</>\r\n"},
+      {"comparison 3", extra + "<ExtraEnergi_1>0;1;3;40;0;2;10;0</>\r\n"},
+      {"action abc", extra + "<ExtraEnergi_1>0;1;1;40;0;abc;10;0</>\r\n"},
+      {"condition value 1e30", extra + "<ExtraEnergi_1>0;1;1;1e30;0;2;10;0</>\r\n"},
+      {"amount -1e30", extra + "<ExtraEnergi_1>0;1;1;40;0;2;-1e30;0</>\r\n"},
+      {"level power 1e38", "<Maxeffekt>100;1e38</>\r\n"},
+      {"level power -1e30", "<Maxeffekt>-1e30</>\r\n"},
+      {"dimensioning power -1", "<PowerDim>-1</>\r\n"},
+      {"dimensioning flow 1e30", "<FlowDim>1e30</>\r\n"},
+      {"return temperature 500", "<ReturnTempDim>500</>\r\n"},
+      {"supply temperature -300", "<Framledningstemp>100;-300</>\r\n"},
+  };
+  for (const auto& c : manualCases) {
+    SCOPED_TRACE(c.what);
+    test::WriteFile(File("man.xml"), seasonalHead + c.line);
+    Taxesystem_man_Class man;
+    man.Namn = "Före";
+    const Taxesystem_man_Class before = man;
+    boxes_.Clear();
+    EXPECT_FALSE(LoadChosenTariffFile(man, File("man.xml")));
+    ASSERT_EQ(boxes_.Prompts().size(), 1u);
+    EXPECT_NE(boxes_.Prompts()[0].find(" i taxefilen: <"), std::string::npos) << boxes_.Prompts()[0];
+    EXPECT_EQ(man.Namn, "Före");
+    EXPECT_TRUE(man.SameExtensionAs(before));
+    EXPECT_EQ(man.MaxEffekt(2), before.MaxEffekt(2));
+  }
+  for (const char* limits : {"-1e30;0;40;60;80;100", "0;NaN;40;60;80;100", "0;20;40;60;80;1e38", "0;20;-40;60;80;100"}) {
+    SCOPED_TRACE(limits);
+    test::WriteFile(File("s.xml"), seasonalHead + "<Maxeffekt>" + limits + "</>\r\n");
+    Taxesystem_Class taxa;
+    taxa.Namn = "Före";
+    boxes_.Clear();
+    EXPECT_FALSE(LoadChosenTariffFile(taxa, File("s.xml")));
+    EXPECT_EQ(boxes_.Prompts().size(), 1u);
+    EXPECT_EQ(taxa.Namn, "Före");
+    EXPECT_EQ(taxa.EffektGräns(5), 3001.0f);  // the standard tariff's top limit
+  }
+  // The window's "Obegränsad" (0 or below) and whole choices within the lists pass.
+  test::WriteFile(File("ok.xml"), seasonalHead + "<Maxeffekt>100;0;-1;-9999</>\r\n<Energiavgift_Extra>0;1;2</>\r\n" +
+                                      extra + "<ExtraEnergi_1>0;1;2;40;1;2;-20.5;1</>\r\n");
+  Taxesystem_man_Class man;
+  EXPECT_TRUE(LoadChosenTariffFile(man, File("ok.xml")));
+  EXPECT_EQ(man.MaxEffekt(1), 100.0f);
+  EXPECT_EQ(man.MaxEffekt(4), -9999.0f);
+  EXPECT_EQ(man.Energiavgift_Extra(3), 2);
+  EXPECT_EQ(man.ExtraEnergi(6, 1), -20.5f);
+}
+
 // The manual tariff keeps the whole tariff in its file; the seasonal reader takes the first five
 // rows of the shared tags and passes over the manual tariff's own.
 TEST_F(TariffTextFileTest, TheManualTariffKeepsItsWholeTariffAndTheSeasonalReaderTakesTheSharedTags) {
@@ -177,7 +238,9 @@ TEST_F(TariffTextFileTest, TheManualTariffKeepsItsWholeTariffAndTheSeasonalReade
   man.EffektberäkningsTyp = 1;
   man.ExtraEnergiAntal = 3;
   man.ExtraEnergiNamn(3) = "Straff; höst";
+  // The lists' choices whole numbers, as the panel sets them; the other fields any figure.
   for (Integer k = 0; k <= 12; ++k) man.ExtraEnergi(k, 3) = 1.25f * k;
+  for (Integer k : {1, 2, 4, 5, 7}) man.ExtraEnergi(k, 3) = static_cast<Single>(k % 2);
   man.PowerDim = 60.5f;
   man.FlowDim = 0.25f;
   man.ReturnTempDim = 41.0f;

@@ -149,6 +149,9 @@ TEST(TempStatisticsFile, ADamagedSunsPartRefusesTheFile) {
   shortLine.replace(shortLine.find("0.0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n"), 29, "0.0\t0\t0\r\n");
   std::string negative = SolarLines(10 * 201);
   negative.replace(negative.find("\t600\r\n"), 4, "\t-600");
+  // Each month within the single precision of the year's sum, their sum beyond it.
+  std::string beyondFloat = SolarLines(10 * 201);
+  beyondFloat.replace(beyondFloat.find("\t100\t300\t"), 9, "\t3e38\t3e38\t");
   const std::string whole = EmptyBlocks() + SolarLines(10 * 201);
   const struct {
     const char* name;
@@ -157,7 +160,8 @@ TEST(TempStatisticsFile, ADamagedSunsPartRefusesTheFile) {
   } cases[] = {{"cut", EmptyBlocks() + SolarLines(10 * 201 - 1), 62},
                {"cut inside a line", whole.substr(0, whole.size() - 20), 62},
                {"short line", EmptyBlocks() + shortLine, 13},
-               {"negative", EmptyBlocks() + negative, 13}};
+               {"negative", EmptyBlocks() + negative, 13},
+               {"year beyond single precision", EmptyBlocks() + beyondFloat, 13}};
   for (const auto& k : cases) {
     const std::filesystem::path path = folder / (std::string(k.name) + ".sta");
     test::WriteFile(path, k.text);

@@ -253,6 +253,24 @@ TEST_F(LayerUValue, AFileRoundTripsAndACutFileChangesNothing) {
     EXPECT_FALSE(ParseLayerFile(LayerFileBytes(damaged), untouched)) << bad;
     EXPECT_EQ(untouched.outerValue, 0.5f);
   }
+  // A surface resistance outside its box's range, or so small that U = 1/R is no number (the
+  // 14 bytes of a header whose outer resistance is 1e-39 once passed, and the U-value text then
+  // raised Overflow), is refused the same way.
+  for (const Single bad : {1e-39f, -0.04f, 11.0f}) {
+    for (const bool outer : {true, false}) {
+      LayerFileContent damaged = LayerFileTestContent();
+      (outer ? damaged.outerValue : damaged.innerValue) = bad;
+      LayerFileContent untouched = LayerFileTestContent();
+      untouched.outerValue = 0.5f;
+      // The two surfaces and a row count of 0.
+      const std::string header = LayerFileBytes(damaged).substr(0, 12) + std::string("\0\0", 2);
+      EXPECT_FALSE(ParseLayerFile(header, untouched)) << bad << outer;
+      EXPECT_EQ(untouched.outerValue, 0.5f);
+    }
+  }
+  LayerFileContent sound;
+  EXPECT_TRUE(ParseLayerFile(LayerFileBytes(LayerFileTestContent()).substr(0, 12) + std::string("\0\0", 2), sound));
+  EXPECT_EQ(LayerUValueText(1e-39), "-*-");
   LayerFileContent none;
   EXPECT_FALSE(LoadLayerFile(folder.path() / "saknas.qnm", none));
   // A failed write reports why and leaves no file.

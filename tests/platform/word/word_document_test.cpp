@@ -182,6 +182,31 @@ TEST(WordDocument, DeeplyNestedParagraphsAreReadEachWithItsOwnText) {
   EXPECT_EQ(doc.ParagraphText(kDepth), "b");
 }
 
+// The text width between the margins in EMU (635 a twip); a page Word cannot have (wider than 22
+// inches, 31,680 twips) or margins outside the page give the A4 text width, 11906 - 2 x 1417 =
+// 9072 twips. A page width of 1e17 twips once overflowed the picture's width.
+TEST(WordDocument, TheTextWidthIsThePagesBetweenItsMargins) {
+  const struct {
+    const char* section;
+    std::int64_t twips;
+  } cases[] = {
+      {"<w:sectPr/>", 9072},
+      {"<w:sectPr><w:pgSz w:w=\"12240\"/><w:pgMar w:left=\"1440\" w:right=\"1440\"/></w:sectPr>", 9360},
+      {"<w:sectPr><w:pgSz w:w=\"31680\"/><w:pgMar w:left=\"0\" w:right=\"0\"/></w:sectPr>", 31680},
+      {"<w:sectPr><w:pgSz w:w=\"100000000000000000\"/></w:sectPr>", 9072},
+      {"<w:sectPr><w:pgSz w:w=\"12240\"/><w:pgMar w:left=\"-9223372036854775807\" w:right=\"0\"/></w:sectPr>", 9072},
+      {"<w:sectPr><w:pgSz w:w=\"12240\"/><w:pgMar w:left=\"9000\" w:right=\"9000\"/></w:sectPr>", 9072},
+  };
+  ScratchFolder dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    const std::string document =
+        std::string("<w:document ") + kW + "><w:body><w:p><w:r><w:t>a</w:t></w:r></w:p>" + c.section + "</w:body></w:document>";
+    test::WriteFile(dir / "sida.docx", test::StoredZip({{"word/document.xml", document}}));
+    EXPECT_EQ(WordDocument::Open(dir / "sida.docx").TextWidthEmu(), c.twips * 635);
+  }
+}
+
 TEST(WordDocument, SavedDocumentIsOpenedWithTheDesktopsProgram) {
   RecordingShell shell;
   ScopedShellService scope(shell);

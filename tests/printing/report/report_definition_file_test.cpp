@@ -173,8 +173,9 @@ TEST_F(ReportDefinitionFileTest, KeysAreFoundInAnyOrderAndMissingOnesReadEmpty) 
 }
 
 TEST_F(ReportDefinitionFileTest, ADamagedFileIsRefusedAndChangesNothing) {
+  // More lines than the fullest definition is written in (see the test below).
   std::string manyLines = "#\r\n";
-  for (int i = 0; i < 10000; ++i) manyLines += "x\r\n";
+  for (int i = 0; i < 41000; ++i) manyLines += "x\r\n";
   std::string manyVariables = "#\r\n";
   for (int i = 0; i < 1000; ++i) manyVariables += "TemplateVariable#V" + std::to_string(i) + "#1#n#000000#\r\n";
   const std::string cases[] = {
@@ -182,7 +183,7 @@ TEST_F(ReportDefinitionFileTest, ADamagedFileIsRefusedAndChangesNothing) {
       "\r\nMultireport#1\r\n",                            // an empty separator line
       "\x1F\r\nMultireport\x1F" "1\r\n",                  // code 31
       "\xFF\r\nMultireport\xFF" "1\r\n",                  // code 255
-      manyLines,                                          // 10000 lines after line 0
+      manyLines,                                          // 41000 lines after line 0
       manyVariables,                                      // 1000 variables
       "#\r\nNrReffile#1000\r\n",                          // more files than the table holds
       "#\r\nGraphNr#1\r\nNrOfStapesv(1)#6\r\n",          // 6 staples
@@ -221,6 +222,46 @@ TEST_F(ReportDefinitionFileTest, ADamagedFileIsRefusedAndChangesNothing) {
   EXPECT_TRUE(OpenReportDefinition("Hel.QN7Report", *def));
   EXPECT_EQ(appState().SplitSign, "#");
   EXPECT_EQ(ReportFreeTextStore().FreeText(1), "21");
+}
+
+// What the program saves it reads: every list at its longest (999 graphs of five staples of five
+// levels, 999 files, variables, equations and free texts) is 40,971 lines. 278 graphs were once
+// saved as 10,021 lines, which the reader then refused.
+TEST_F(ReportDefinitionFileTest, TheFullestDefinitionIsReadBackAsItWasWritten) {
+  def->NrReffile = ReportDefinition::kLastEntry;
+  for (Integer i = 1; i <= def->NrReffile; ++i) def->RefFiles(i) = "/p/f" + std::to_string(i) + ".QN7";
+  def->GraphNr = ReportDefinition::kLastEntry;
+  for (Integer g = 1; g <= def->GraphNr; ++g) {
+    def->NameGraph(g) = "G" + std::to_string(g);
+    def->NrOfLevelsv(g) = ReportDefinition::kLastStaple;
+    def->NrOfStapesv(g) = ReportDefinition::kLastStaple;
+    for (Integer s = 1; s <= ReportDefinition::kLastStaple; ++s) {
+      def->StapleRefNr(g, s) = s;
+      for (Integer l = 1; l <= ReportDefinition::kLastStaple; ++l) def->LevelsRefVariable(g, l, s) = "V" + std::to_string(l);
+    }
+  }
+  def->TemplateVariableNr = ReportDefinition::kLastEntry;
+  def->EquationNr = ReportDefinition::kLastEntry;
+  for (Integer i = 1; i <= ReportDefinition::kLastEntry; ++i) {
+    def->TemplateVariableName(i) = "V" + std::to_string(i);
+    def->Equation(1, i) = "E" + std::to_string(i);
+    def->Equation(2, i) = "V1*2";
+  }
+  texts->FreeTextNr = ReportFreeTexts::kLastFreeText;
+  for (Integer i = 1; i <= texts->FreeTextNr; ++i) texts->SetFreeText(i, "t" + std::to_string(i));
+  const std::string bytes = ReportDefinitionFileBytes(*def, *texts, "#");
+  std::size_t lines = 0;
+  for (const char c : bytes) lines += c == '\n';
+  EXPECT_EQ(lines, 1u + 40971u);  // the separator line and 12 + 999 x (1 + 36 + 1 + 1) + 2 x 999
+
+  auto back = std::make_unique<ReportDefinition>();
+  auto backTexts = std::make_unique<ReportFreeTexts>();
+  const ReportFileReadResult read = ReadReportDefinitionBytes(bytes, *back, *backTexts);
+  ASSERT_TRUE(read.ok) << read.why;
+  EXPECT_EQ(back->GraphNr, ReportDefinition::kLastEntry);
+  EXPECT_EQ(back->LevelsRefVariable(999, 5, 5), "V5");
+  EXPECT_EQ(backTexts->FreeText(999), "t999");
+  EXPECT_EQ(ReportDefinitionFileBytes(*back, *backTexts, "#"), bytes);
 }
 
 TEST_F(ReportDefinitionFileTest, SavingWritesTheProgramsSeparatorAndMovesTheReportsFolder) {
