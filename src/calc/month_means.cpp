@@ -1,5 +1,11 @@
 #include "calc/month_means.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "calc/class_heat_supply.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
@@ -33,6 +39,8 @@ void StoreGainComponent(FysikalClass& part, Single energy1, Single energy2, Sing
 
 // The first class row under the three heading rows of the export.
 constexpr Long kFirstClassRow = 4;
+// The classes -100..100, each a row of the export.
+constexpr std::size_t kExportClasses = 201;
 
 }  // namespace
 
@@ -82,11 +90,31 @@ void WriteClassExportRow(Integer ClassIndex, const EnvelopeComponentFlows& Compo
   if (sheet == nullptr) Raise(Err::ObjectNotSet);
   const int c = ClassIndex;
   const Long row = c - balanceTables().Kv_LowestUsedClass.at(0) + kFirstClassRow;
-  const double hours[3] = {0.0, ClassHours.at(1, c), ClassHours.at(2, c)};
+  // The class's hours are the year's; each user day takes its share of them, as the year's
+  // balance weighs it. With two user days the second adds its share to the first's row (once
+  // user day 2's rows overwrote user day 1's, and the workbook held the holidays' flows).
+  const double share = SupplyWeekShare();
+  const double hours[3] = {0.0, share * ClassHours.at(1, c), share * ClassHours.at(2, c)};
+  constexpr Long kColumns = 50;
+  std::vector<double>& first = rt.Pl_ExportFirstUserDay;
+  const bool addsToFirst = rt.Bl_TwoUserDays && rt.USERDAY_I == 2;
+  const std::size_t at = static_cast<std::size_t>(row - kFirstClassRow) * kColumns;
+  constexpr double kNotKept = std::numeric_limits<double>::quiet_NaN();
+  if (addsToFirst && first.empty()) first.assign(kExportClasses * kColumns, kNotKept);
+  // User day 1 written anew (a run of its own) keeps nothing of an earlier user day 2.
+  if (!addsToFirst && !first.empty()) std::fill_n(first.begin() + static_cast<std::ptrdiff_t>(at), kColumns, kNotKept);
   // Day part 1 in the even column, day part 2 in the odd one after it; Wh/m2 a year.
   const auto writePair = [&](Long evenColumn, auto&& powerOf) {
-    for (int d = 1; d <= 2; ++d)
-      sheet->SetFormula(row, evenColumn + d - 1, Variant(CSng(static_cast<double>(powerOf(d)) * hours[d])));
+    for (int d = 1; d <= 2; ++d) {
+      const Long column = evenColumn + d - 1;
+      double value = static_cast<double>(powerOf(d)) * hours[d];
+      if (addsToFirst) {
+        double& kept = first[at + static_cast<std::size_t>(column)];
+        if (std::isnan(kept)) kept = sheet->Formula(row, column).IsEmpty() ? 0.0 : sheet->Formula(row, column).GetDouble();
+        value += kept;
+      }
+      sheet->SetFormula(row, column, Variant(CSng(value)));
+    }
   };
   const auto component = [&](int k) { return [&, k](int d) { return ComponentFlows.at(1, d, k); }; };
 

@@ -42,10 +42,12 @@ class ClassRowsToSheet {
   explicit ClassRowsToSheet(Worksheet& sheet) {
     runTables().Pl_ExportSheet = &sheet;
     runTables().Ps_SheetExportActive = -1;
+    runTables().Pl_ExportFirstUserDay.clear();
   }
   ~ClassRowsToSheet() {
     runTables().Ps_SheetExportActive = 0;
     runTables().Pl_ExportSheet = nullptr;
+    runTables().Pl_ExportFirstUserDay.clear();
   }
   ClassRowsToSheet(const ClassRowsToSheet&) = delete;
   ClassRowsToSheet& operator=(const ClassRowsToSheet&) = delete;

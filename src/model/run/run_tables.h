@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "runtime/bounded_array.h"
 #include "runtime/date.h"
@@ -678,6 +679,9 @@ struct RunWindowTables {
   // then writes its row into Pl_ExportSheet, the worksheet that window opened and owns.
   Integer Ps_SheetExportActive = 0;
   Worksheet* Pl_ExportSheet = nullptr;
+  // User day 1's rows as its last pass wrote them, kept while user day 2 adds its own: by class
+  // from the lowest in use, 50 columns a class; empty until user day 2 writes.
+  std::vector<double> Pl_ExportFirstUserDay;
   // ---- Step table of the measures-analysis printout ----
   // Entries 0..100 of Ps_StepValues hold the increasing step values and Ps_StepIndex(s) the
   // position of step value s; the measures analysis's diagrams and its printout fill them before
