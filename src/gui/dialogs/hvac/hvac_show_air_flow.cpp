@@ -29,7 +29,6 @@ constexpr double kGrafMarginTwips = 120;
 HVAC_ShowAirFlow::HVAC_ShowAirFlow(QWidget* parent) : QDialog(parent) {
   using namespace air_flow_window_layout;
   setObjectName(QString::fromUtf8(kAirFlowProfileFormName));
-  setWindowTitle(TextByLanguage("Visa luftflödesprofil", "Airflow profile"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   resize(LayoutPixels(kWindowWidthTwips, this), LayoutPixels(kWindowHeightTwips, this));
@@ -58,11 +57,17 @@ HVAC_ShowAirFlow* HVAC_ShowAirFlow::Loaded() { return OpenWindow<HVAC_ShowAirFlo
 HVAC_ShowAirFlow* HVAC_ShowAirFlow::ShowModeless() {
   HVAC_ShowAirFlow* window = Loaded();
   if (window == nullptr) window = new HVAC_ShowAirFlow(MainWindow());
+  window->Form_Load();
   ShowInFront(window);
   return window;
 }
 
-void HVAC_ShowAirFlow::Form_Load() { DrawAirFlowProfile(Graf->canvas()); }
+// The window outlives a change of language hidden (every run makes it): its title follows the
+// language each time it is drawn.
+void HVAC_ShowAirFlow::Form_Load() {
+  setWindowTitle(TextByLanguage("Visa luftflödesprofil", "Airflow profile"));
+  DrawAirFlowProfile(Graf->canvas());
+}
 
 void RegisterAirFlowProfileMenuCommand() {
   RegisterMenuCommand("MNU_FlowProfil", [] { HVAC_ShowAirFlow::ShowModeless(); });
