@@ -230,27 +230,12 @@ std::array<Single, 11>& CoRunZoneAreas() {
 
 bool CoRunUnderWay() { return coRunCalculating; }
 
-CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
-  CoRunOutcome outcome;
-  if (coRunCalculating) {
-    MsgBox(CoRunText(kCoRunUnderWayText), vbOKOnly | vbExclamation);
-    return outcome;
-  }
-  const CoRunBusy busy;
-  BvInput& bv = Bv();
-  const Integer Nt = static_cast<Integer>(std::clamp<Single>(bv.Bv_ZonAntalTime, 1, 7));
-  const Integer Na = CInt(std::clamp<Single>(bv.Bv_ZonAntalArea, 1, 10));
-  auto& table = bv.Bv_BatchFiler;
-  const Single total = table(0, 0).TotArea;
-  if (Na > 1 && !(total > 0)) {
-    MsgBox(CoRunText(kCoRunNoTotalAreaText), vbOKOnly | vbExclamation);
-    return outcome;
-  }
-  const SideRunner& runner = sideRunner();
-  if (!runner.ReadCopy || !runner.Run) Raise(Err::ObjectNotSet);
+namespace {
 
-  // Every zone is read before anything changes: a file that cannot be read stops the co-run.
-  std::vector<CoRunZone> zones;
+// Every zone of the layout read into a copy of its own before anything changes; false, with a
+// message, when a file cannot be read (the co-run then stops with nothing changed).
+bool ReadZoneCopies(Integer Nt, Integer Na, const SideRunner& runner, std::vector<CoRunZone>& zones) {
+  auto& table = Bv().Bv_BatchFiler;
   const Long climateSite = MyClimate().SiteNr;
   for (Integer t = 1; t <= Nt; ++t) {
     for (Integer a = 1; a <= Na; ++a) {
@@ -259,12 +244,12 @@ CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
       if (z.file.empty() || !std::filesystem::is_regular_file(z.file, ec)) {
         MsgBox(CoRunText(kCoRunNoZoneFileText) + " " + z.file + " (" + std::to_string(t) + ", " + std::to_string(a) + ")",
                vbOKOnly | vbExclamation);
-        return outcome;
+        return false;
       }
       z.copy = runner.ReadCopy(z.file);
       if (!z.copy) {
         MsgBox(CoRunText(kCoRunUnreadableZoneText) + " " + z.file, vbOKOnly | vbExclamation);
-        return outcome;
+        return false;
       }
       // A zone at another site is calculated on its own climate, read into its copy here, where
       // files may be read; the combination then warns that the climates differ.
@@ -274,124 +259,141 @@ CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
         LoadClimateFile(site);
         if (MyClimate().SiteNr != site) {
           MsgBox(CoRunText(kCoRunOtherSiteText) + " " + z.file, vbOKOnly | vbExclamation);
-          return outcome;
+          return false;
         }
       }
       zones.push_back(std::move(z));
     }
   }
+  return true;
+}
 
-  // Every zone calculated side by side, as the program calculates a project after an edit.
+// Every zone calculated side by side, as the program calculates a project after an edit; false,
+// with a message, when a zone's run failed.
+bool RunZoneCopies(const std::vector<CoRunZone>& zones, const CoRunPace& pace) {
   std::vector<SideRunCopy*> copies;
   copies.reserve(zones.size());
-  for (CoRunZone& z : zones) copies.push_back(z.copy.get());
+  for (const CoRunZone& z : zones) copies.push_back(z.copy.get());
   if (pace.Yield) pace.Yield();
   RunCaseCopies(copies, 0, "Result CoCo2");
   for (const CoRunZone& z : zones) {
     ShowCaseMessages(*z.copy);
     if (!CaseRanCleanly(*z.copy)) {
       MsgBox(CoRunText(kCoRunZoneFailedText) + " " + z.file, vbOKOnly | vbExclamation);
-      return outcome;
+      return false;
     }
   }
+  return true;
+}
 
+// The co-run's identity, its empty log and the regulation grid's size.
+void StartCoRunRecord(Integer Nt, Integer Na) {
   popt().Batch_minne = true;
-  ClimatID_Class& climate = ClimatID();
-  climate.reset();
-  {
-    // The co-run's log is made empty and holds no records.
-    const std::string& folder = settingsStartupState().Ps_TempFolder;
-    const std::filesystem::path log =
-        (folder.empty() ? TempFolder() : std::filesystem::path(folder)) / "QN7_Multi.log";
-    WriteFileAtomically(log, std::string());
-  }
+  ClimatID().reset();
+  const std::string& folder = settingsStartupState().Ps_TempFolder;
+  const std::filesystem::path log = (folder.empty() ? TempFolder() : std::filesystem::path(folder)) / "QN7_Multi.log";
+  WriteFileAtomically(log, std::string());
   CoRunId() = CoRunText(3236) + ":" + CoRunClockText();
   BBR_Zoner_Class& grid = RegulationZones();
   grid.AREAS = static_cast<Single>(Na);
   grid.TimeS = static_cast<Single>(Nt);
+}
 
+// A zone's weight in its time zone by the table's area entry, its area in the building into
+// `areas`, and the zone project's floor area as the combination counts it.
+Single AreaWeightOfZone(Integer Na, Integer a, Single total, BvInput& zoneBv, std::array<Single, 11>& areas) {
+  const auto& e = Bv().Bv_BatchFiler(0, a);
+  Single& area = areas[static_cast<std::size_t>(a)];
+  if (Na == 1) return 1;
+  if (e.AreaSort != 0) {
+    area = e.Area;
+    zoneBv.Bv_Totalyta = total;
+    return e.Area / total;
+  }
+  if (e.Area == 100) {
+    area = zoneBv.Bv_Totalyta;
+    return zoneBv.Bv_Totalyta / total;
+  }
+  area = e.Area * total / 100;
+  zoneBv.Bv_Totalyta = area;
+  return e.Area / 100;
+}
+
+// One time zone's result: its area zones' results, supply energies and mean flows, each weighed
+// by the zone's area.
+struct TimeZoneSum {
+  std::unique_ptr<ResultatClass> result = std::make_unique<ResultatClass>();
+  Primärenergi supply;
+  std::array<Single, 4> flows{};
+};
+
+// The time zone's area zones combined; the table's areas in `areas` (element 0 their sum when
+// there are several), the last zone's floor area in `lastFloorArea`.
+void CombineAreaZones(Integer t, Integer Na, Single total, const std::vector<CoRunZone>& zones, const CoRunPace& pace,
+                      TimeZoneSum& sum, std::array<Single, 11>& areas, Single& areaSum, Single& lastFloorArea) {
+  auto& table = Bv().Bv_BatchFiler;
+  ClimatID_Class& climate = ClimatID();
   const auto sameClimate = [&climate](const CoRunZone& z) {
     const ContextScope scope(z.copy->Context());
     if (!climate.SameClimate()) MsgBox("Inte samma klimatfil!", vbOKOnly);
   };
-
-  Single S = 0;
-  std::array<Single, 11> zoneAreas{};
-
   ResultatClass& scratch = CoRunResult();
-  ResultatClass& current = YearResult();
-  std::vector<std::unique_ptr<ResultatClass>> Rt(static_cast<std::size_t>(Nt) + 1);
-  std::vector<Primärenergi> Ht(static_cast<std::size_t>(Nt) + 1);
-  std::vector<std::array<Single, 4>> Zt(static_cast<std::size_t>(Nt) + 1);
-  std::vector<std::string> fileIds;
-  Single lastFloorArea = bv.Bv_Totalyta;
-  for (Integer t = 1; t <= Nt; ++t) {
-    const auto ti = static_cast<std::size_t>(t);
-    Rt[ti] = std::make_unique<ResultatClass>();
-    scratch.SetNew();
-    Ht[ti].Zero();
-    Rt[ti]->AddArea(scratch, current, 0.0f);
-    Zt[ti] = {};
-    // The area pass: the zones' areas as the table gives them.
-    if (Na > 1) {
-      S = 0;
-      for (const CoRunZone& z : zones) {
-        if (z.t != t) continue;
-        if (pace.Yield) pace.Yield();
-        sameClimate(z);
-        const auto& e = table(0, z.a);
-        S += e.AreaSort != 0 ? e.Area : e.Area == 100 ? e.TotArea : e.Area * total / 100;
-      }
-      zoneAreas[0] = S;
-    }
+  scratch.SetNew();
+  sum.supply.Zero();
+  sum.result->AddArea(scratch, YearResult(), 0.0f);
+  sum.flows = {};
+  // The area pass: the zones' areas as the table gives them.
+  if (Na > 1) {
+    areaSum = 0;
     for (const CoRunZone& z : zones) {
       if (z.t != t) continue;
       if (pace.Yield) pace.Yield();
       sameClimate(z);
-      const Integer a = z.a;
-      const auto& e = table(0, a);
-      Single w = 1;
-      std::shared_ptr<BBR_Zon_Class> captured = std::make_shared<BBR_Zon_Class>();
-      std::array<Single, 4> flows{};
-      {
-        const ContextScope scope(z.copy->Context());
-        BvInput& zoneBv = Bv();
-        const Single ownFloor = zoneBv.Bv_Totalyta;
-        const double stamp = Pv().Pv_ChangeTime;
-        table(t, a).FileId = stamp == kCoRunNoEditStamp ? CoRunText(2470) : CoRunStampText(stamp);
-        if (Na == 1) {
-          w = 1;
-        } else if (e.AreaSort != 0) {
-          w = e.Area / total;
-          zoneAreas[static_cast<std::size_t>(a)] = e.Area;
-          zoneBv.Bv_Totalyta = total;
-        } else if (e.Area == 100) {
-          w = zoneBv.Bv_Totalyta / total;
-          zoneAreas[static_cast<std::size_t>(a)] = zoneBv.Bv_Totalyta;
-        } else {
-          w = e.Area / 100;
-          zoneAreas[static_cast<std::size_t>(a)] = e.Area * total / 100;
-          zoneBv.Bv_Totalyta = zoneAreas[static_cast<std::size_t>(a)];
-        }
-        lastFloorArea = zoneBv.Bv_Totalyta;
-        BBR_Class& check = RegulationCheck();
-        check.Calc();
-        captured->SetZone(check);
-        Rt[ti]->AddArea(*Rt[ti], YearResult(), w);
-        for (int k = 0; k < 4; ++k) flows[static_cast<std::size_t>(k)] = runTables().BBRMeanFlows.at(3 * k);
-        // The supply's energies are for the zone project's whole floor: scaled to the zone's area
-        // in the building, as its results are by their weight.
-        const Single zoneArea = zoneAreas[static_cast<std::size_t>(a)];
-        const Single production = Na == 1 || !(ownFloor > 0) ? 1.0f : zoneArea / ownFloor;
-        Ht[ti].AddArea(*MyPrimEnergy(), production);
-      }
-      if (pace.Pause && CoRunPauseMs() > 0) pace.Pause(CoRunPauseMs());
-      grid.zone(t, a, captured);
-      for (std::size_t k = 0; k < 4; ++k) Zt[ti][k] += w * flows[k];
+      const auto& e = table(0, z.a);
+      areaSum += e.AreaSort != 0 ? e.Area : e.Area == 100 ? e.TotArea : e.Area * total / 100;
     }
+    areas[0] = areaSum;
   }
+  BBR_Zoner_Class& grid = RegulationZones();
+  for (const CoRunZone& z : zones) {
+    if (z.t != t) continue;
+    if (pace.Yield) pace.Yield();
+    sameClimate(z);
+    const Integer a = z.a;
+    std::shared_ptr<BBR_Zon_Class> captured = std::make_shared<BBR_Zon_Class>();
+    std::array<Single, 4> flows{};
+    Single w = 1;
+    {
+      const ContextScope scope(z.copy->Context());
+      BvInput& zoneBv = Bv();
+      const Single ownFloor = zoneBv.Bv_Totalyta;
+      const double stamp = Pv().Pv_ChangeTime;
+      table(t, a).FileId = stamp == kCoRunNoEditStamp ? CoRunText(2470) : CoRunStampText(stamp);
+      w = AreaWeightOfZone(Na, a, total, zoneBv, areas);
+      lastFloorArea = zoneBv.Bv_Totalyta;
+      BBR_Class& check = RegulationCheck();
+      check.Calc();
+      captured->SetZone(check);
+      sum.result->AddArea(*sum.result, YearResult(), w);
+      for (int k = 0; k < 4; ++k) flows[static_cast<std::size_t>(k)] = runTables().BBRMeanFlows.at(3 * k);
+      // The supply's energies are for the zone project's whole floor: scaled to the zone's area
+      // in the building, as its results are by their weight.
+      const Single zoneArea = areas[static_cast<std::size_t>(a)];
+      const Single production = Na == 1 || !(ownFloor > 0) ? 1.0f : zoneArea / ownFloor;
+      sum.supply.AddArea(*MyPrimEnergy(), production);
+    }
+    if (pace.Pause && CoRunPauseMs() > 0) pace.Pause(CoRunPauseMs());
+    grid.zone(t, a, captured);
+    for (std::size_t k = 0; k < 4; ++k) sum.flows[k] += w * flows[k];
+  }
+}
 
-  // The combination across time zones.
+// The time zones combined by their shares of the week into the open project's result, its
+// supply's energies and its mean flows. A share of an unknown kind keeps the one before it.
+void CombineTimeZones(Integer Nt, const std::vector<TimeZoneSum>& sums, const CoRunPace& pace) {
+  auto& table = Bv().Bv_BatchFiler;
+  ResultatClass& scratch = CoRunResult();
+  ResultatClass& current = YearResult();
   scratch.SetNew();
   Primärenergi H;
   H.Zero();
@@ -399,8 +401,9 @@ CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
   R.AddArea(scratch, current, 0.0f);
   std::array<Single, 4> X{};
   Single s = 0;
+  BBR_Zoner_Class& grid = RegulationZones();
   for (Integer t = 1; t <= Nt; ++t) {
-    const auto ti = static_cast<std::size_t>(t);
+    const TimeZoneSum& sum = sums[static_cast<std::size_t>(t)];
     if (pace.Yield) pace.Yield();
     const auto& e = table(t, 0);
     if (Nt == 1) {
@@ -411,9 +414,9 @@ CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
       s = e.Time / 100;
     }
     grid.SetTimes(t, s);
-    R.AddTime(R, *Rt[ti], s);
-    for (std::size_t k = 0; k < 4; ++k) X[k] += s * Zt[ti][k];
-    H.AddTime(Ht[ti], s);
+    R.AddTime(R, *sum.result, s);
+    for (std::size_t k = 0; k < 4; ++k) X[k] += s * sum.flows[k];
+    H.AddTime(sum.supply, s);
   }
   for (int k = 0; k < 4; ++k) runTables().BBRMeanFlows.at(3 * k) = X[static_cast<std::size_t>(k)];
   Primärenergi*& supply = MyPrimEnergy();
@@ -423,10 +426,43 @@ CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
   supply->NrOfUnits = units;
   current.SetResultat(R);
   grid.Distrubute();
+}
+
+}  // namespace
+
+CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
+  CoRunOutcome outcome;
+  if (coRunCalculating) {
+    MsgBox(CoRunText(kCoRunUnderWayText), vbOKOnly | vbExclamation);
+    return outcome;
+  }
+  const CoRunBusy busy;
+  BvInput& bv = Bv();
+  const Integer Nt = static_cast<Integer>(std::clamp<Single>(bv.Bv_ZonAntalTime, 1, 7));
+  const Integer Na = CInt(std::clamp<Single>(bv.Bv_ZonAntalArea, 1, 10));
+  const Single total = bv.Bv_BatchFiler(0, 0).TotArea;
+  if (Na > 1 && !(total > 0)) {
+    MsgBox(CoRunText(kCoRunNoTotalAreaText), vbOKOnly | vbExclamation);
+    return outcome;
+  }
+  const SideRunner& runner = sideRunner();
+  if (!runner.ReadCopy || !runner.Run) Raise(Err::ObjectNotSet);
+
+  std::vector<CoRunZone> zones;
+  if (!ReadZoneCopies(Nt, Na, runner, zones) || !RunZoneCopies(zones, pace)) return outcome;
+
+  StartCoRunRecord(Nt, Na);
+  Single areaSum = 0;
+  std::array<Single, 11> zoneAreas{};
+  Single lastFloorArea = bv.Bv_Totalyta;
+  std::vector<TimeZoneSum> sums(static_cast<std::size_t>(Nt) + 1);
+  for (Integer t = 1; t <= Nt; ++t)
+    CombineAreaZones(t, Na, total, zones, pace, sums[static_cast<std::size_t>(t)], zoneAreas, areaSum, lastFloorArea);
+  CombineTimeZones(Nt, sums, pace);
   bv.Bv_Totalyta = lastFloorArea;
   CoRunZoneAreas() = zoneAreas;
   outcome.combined = true;
-  outcome.areaSum = S;
+  outcome.areaSum = areaSum;
   return outcome;
 }
 
