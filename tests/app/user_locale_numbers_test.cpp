@@ -31,6 +31,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/scratch_folder.h"
+#include "support/sheet_number_cells.h"
 #include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 #include "support/user_locale.h"
@@ -124,26 +125,6 @@ TEST_P(UserLocaleNumbers, TheShippedClimateLinksAreReadWithTheirDecimals) {
   EXPECT_GT(rules.FileLink_NrOf, 0);
 }
 
-// Every number cell of the sheet, read by an independent parse of the file's XML: the whole
-// <v> text must be a number in C form.
-std::vector<double> NumberCells(const std::string& sheet, std::vector<std::string>& refused) {
-  std::vector<double> values;
-  for (std::size_t at = sheet.find("<c "); at != std::string::npos; at = sheet.find("<c ", at + 1)) {
-    const std::size_t tagEnd = sheet.find('>', at);
-    const std::string tag = sheet.substr(at, tagEnd - at);
-    if (tag.find(" t=\"") != std::string::npos || sheet[tagEnd - 1] == '/') continue;  // text, boolean, blank
-    const std::size_t v = sheet.find("<v>", tagEnd);
-    const std::size_t vEnd = sheet.find("</v>", v);
-    if (v == std::string::npos || vEnd == std::string::npos) continue;
-    const std::string text = sheet.substr(v + 3, vEnd - v - 3);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) refused.push_back(text);
-    else values.push_back(value);
-  }
-  return values;
-}
-
 TEST_P(UserLocaleNumbers, AWorkbooksNumbersAreWrittenInFileForm) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   test::ScratchFolder folder;
@@ -158,11 +139,10 @@ TEST_P(UserLocaleNumbers, AWorkbooksNumbersAreWrittenInFileForm) {
   SaveWorkbookAsXlsx(book, path);
   const auto xml = test::ZipMember(path, "xl/worksheets/sheet1.xml");
   ASSERT_TRUE(xml);
-  std::vector<std::string> refused;
-  const std::vector<double> values = NumberCells(*xml, refused);
-  EXPECT_TRUE(refused.empty()) << refused.front();
-  ASSERT_EQ(values.size(), 6u);
-  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(values[static_cast<std::size_t>(i)], figures[i]);
+  const test::SheetNumbers numbers = test::NumberCells(*xml);
+  EXPECT_TRUE(numbers.refused.empty()) << numbers.refused.front();
+  ASSERT_EQ(numbers.cells.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(numbers.cells.at("B" + std::to_string(i + 1)), figures[i]);
   // The column's width is a number of the file too.
   const std::size_t width = xml->find("width=\"");
   ASSERT_NE(width, std::string::npos);
