@@ -14,6 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "calc/run_driver.h"
+#include "export/input_export_sections.h"
+#include "export/variable_list.h"
+#include "model/results/report_free_texts.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+#include "printing/report/report_definition.h"
+#include "printing/report/report_definition_file.h"
+#include "storage/project_file_writer.h"
+#include "storage/system_file_io.h"
+#include "support/started_program.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
 #include "platform/canvas.h"
@@ -159,6 +170,43 @@ INSTANTIATE_TEST_SUITE_P(EveryUserLocale, UserLocaleNumbers, ::testing::ValuesIn
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;
                          });
+
+// The files the program writes of a project after a run: the project file, the input data's text
+// export, the variable list and a report definition. Written under each user locale they are the
+// bytes written under C: no number in them follows the C library's locale.
+TEST(UserLocaleFiles, TheProgramsFilesAreTheSameBytesUnderEveryUserLocale) {
+  test::StartedProgram program("Kontor.QN7");
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes boxes;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  test::ScratchFolder folder;
+  const auto files = [&folder] {
+    std::vector<std::string> bytes;
+    const std::string project = (folder / "project.bin").string();
+    WriteSystemFile(project, [&](int fn) { WriteProjectFields(fn, (folder / "Kontor.QN7").string()); });
+    std::ifstream in(project, std::ios::binary);
+    std::stringstream read;
+    read << in.rdbuf();
+    bytes.push_back(read.str());
+    bytes.push_back(BuildInputExportText(InputExportChoices{}));
+    const BalanceTables& bt = balanceTables();
+    bytes.push_back(VariableListText(runTables(), bt.Kv_LowestUsedClass.at(0), bt.Kv_HighestUsedClass.at(0)));
+    ReportDefinition def;
+    bytes.push_back(ReportDefinitionFileBytes(def, ReportFreeTextStore(), "#"));
+    return bytes;
+  };
+  const std::vector<std::string> inC = files();
+  ASSERT_EQ(inC.size(), 4u);
+  for (const std::string& b : inC) EXPECT_GT(b.size(), 100u);
+  for (const char* name : {"sv_SE.UTF-8", "en_US.UTF-8"}) {
+    SCOPED_TRACE(name);
+    ScopedUserLocale user(name);
+    if (!user.Active()) continue;
+    const std::vector<std::string> there = files();
+    const char* what[] = {"project file", "input export", "variable list", "report definition"};
+    for (std::size_t i = 0; i < inC.size(); ++i) EXPECT_TRUE(there[i] == inC[i]) << what[i];
+  }
+}
 
 // The program's start (the toolkit's locale taken from the user's environment) leaves the C
 // library's numbers in C form.
