@@ -163,6 +163,7 @@ Single InterpolateAtClassTemp(Integer dayPart, Integer outdoorClass) {
   const RunTables& rt = runTables();
   const GainsByClass& gains = balanceTables().Lv_PowerSet;
   const int u = rt.USERDAY_I;
+  // A class levelled to its own hours' sun keeps that sun: interpolating the air classes would undo it.
   if (rt.Lv_ClassSolar.valid[u - 1]) return rt.Lv_ClassSolar.at(u, dayPart, ClassSolarTable::kSumSlot, outdoorClass);
   const Single d = CSng(2.0 * rt.Kv_DayPartTemp.at(dayPart, outdoorClass));
   const double e = std::floor(static_cast<double>(d));

@@ -8,7 +8,8 @@ namespace qn7 {
 
 // Solar gain power of day part 1..2 (kind 4 of Lv_PowerSet) at the day part's own outdoor
 // temperature in the class, linear between the two half-degree classes around it. Above 49.5 degC
-// the upper class is held at 100 with the weights unchanged.
+// the upper class is held at 100 with the weights unchanged. Where the solar gains levelled the
+// user day's classes to their own sun (Lv_ClassSolar valid), the class's levelled sum is returned.
 Single InterpolateAtClassTemp(Integer dayPart, Integer outdoorClass);
 
 // Books the solar and person gains of every class in use anew, leaving out the classes warmer than

@@ -186,6 +186,7 @@ std::string ComparisonHelpText(int index, const ComparisonHelpUnits& units) {
   const auto text = [](Integer n) { return popt().Language().Strings(n); };
   switch (index) {
     case 0: return text(7115);
+    // Button 1 explains the apply strip beside it instead of repeating whatever the panel last held.
     case 1: return text(9492);
     case 3: return text(749);
     case 4: return text(7117) + units.energy;

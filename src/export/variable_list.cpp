@@ -9,12 +9,14 @@
 #include "model/run/class_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/atomic_file.h"
+#include "platform/dialogs.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "runtime/codepage.h"
 #include "runtime/convert.h"
 #include "runtime/locale_signs.h"
+#include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -27,6 +29,9 @@ namespace {
 constexpr Integer kVariableListHeadText = 810;
 constexpr Integer kVariableListCornerText = 811;
 constexpr Integer kVariableListWriteFailedText = 9761;
+constexpr Integer kTextFileFilterText = 829;
+constexpr Integer kVariableListSaveTitleText = 9431;
+constexpr Integer kVariableListWrittenText = 9432;
 constexpr int kVariableListGridMinClass = -50;
 constexpr int kVariableListGridMaxClass = 46;
 constexpr int kVariableListGridMaxColumn = 35;
@@ -70,12 +75,7 @@ std::string VariableListText(const RunTables& rt, int lowClass, int highClass) {
   return text;
 }
 
-std::filesystem::path WriteVariableListFile() {
-  const std::string& folder = settingsStartupState().Ps_TempFolder;
-  const std::filesystem::path file =
-      (folder.empty() ? TempFolder() : std::filesystem::path(folder)) / kVariableListFileName;
-  std::error_code made;
-  std::filesystem::create_directories(file.parent_path(), made);
+std::filesystem::path WriteVariableListFile(const std::filesystem::path& file) {
   const BalanceTables& bt = balanceTables();
   const std::string text = VariableListText(runTables(), bt.Kv_LowestUsedClass.at(0), bt.Kv_HighestUsedClass.at(0));
   if (const AtomicWriteResult written = WriteFileAtomically(file, Utf8ToCp1252(text)); !written) {
@@ -83,6 +83,24 @@ std::filesystem::path WriteVariableListFile() {
     return {};
   }
   return file;
+}
+
+// The run's temporary folder is removed when the program ends: a file written for the user goes
+// where the user chooses, and the user is told where.
+std::filesystem::path SaveVariableListFile() {
+  FileDialogRequest request;
+  request.title = popt().Language().Strings(kVariableListSaveTitleText);
+  request.filter = popt().Language().Strings(kTextFileFilterText);
+  request.defaultExt = "txt";
+  request.fileName = kVariableListFileName;
+  request.initialFolder = popt().Adress().Project().Dir;
+  request.flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly | cdlOFNPathMustExist;
+  const FileDialogResult chosen = ShowSave(request);
+  if (chosen.cancelled || chosen.fileName.empty()) return {};
+  popt().Adress().Project().SetDir(chosen.fileName.string());
+  const std::filesystem::path written = WriteVariableListFile(chosen.fileName);
+  if (!written.empty()) MsgBox(popt().Language().Strings(kVariableListWrittenText) + "\n" + written.string(), vbInformation);
+  return written;
 }
 
 void Export_Form_Load(FormAccess& form) {

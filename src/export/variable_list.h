@@ -24,10 +24,14 @@ const std::string& VariableListName(const RunTables& rt, int column);
 // highClass + 1 (held to -100..100), each number followed by a blank, each field by a TAB.
 std::string VariableListText(const RunTables& rt, int lowClass, int highClass);
 
-// Writes QN7_VAR.TXT in Windows-1252 into the work folder (the temporary folder when none is
-// set) for the classes in use of the last run, replacing the old file. A failed write says so
-// (language text 9761) and leaves the old file; the answer is the file, empty on failure.
-std::filesystem::path WriteVariableListFile();
+// Writes the file in Windows-1252 for the classes in use of the last run, replacing an old one.
+// A failed write says so (language text 9761) and leaves the old file; the answer is the file,
+// empty on failure.
+std::filesystem::path WriteVariableListFile(const std::filesystem::path& file);
+// "Till fil": the user chooses where the file goes (QN7_VAR.TXT proposed, in the folder of the
+// project files, as the other text exports), and is told where it went. Empty when cancelled or
+// not written.
+std::filesystem::path SaveVariableListFile();
 
 // The window: Form_Load sets the class bar's range to -50..46 widened to the classes in use (its
 // four rows within -100..100) and the bar to the lowest class in use;

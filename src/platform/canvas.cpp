@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <cstdio>
@@ -89,8 +90,8 @@ CanvasRect Normalised(CanvasPoint a, CanvasPoint b) {
 std::string Num(double v) {
   if (v == 0) v = 0;  // no "-0"
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.10g", v);
-  return buf;
+  const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10);
+  return std::string(buf, written.ptr);
 }
 
 std::string ColourText(Long c) {

@@ -14,6 +14,7 @@
 #include "runtime/runtime_error.h"
 #include "platform/atomic_file.h"
 #include "platform/shell.h"
+#include "platform/system_values.h"
 
 namespace qn7 {
 
@@ -167,6 +168,8 @@ bool WriteSheet(lxw_worksheet* sheet, const MemoryWorksheet& source, FormatCache
 
 // False when any sheet or cell was refused; the workbook is closed (and freed) either way.
 bool WriteWorkbook(const Workbook& source, const std::filesystem::path& file) {
+  // The writer prints numbers by the C library's locale; a cell's value is a C number whatever the user's.
+  const CNumericLocaleScope cNumbers;
   lxw_workbook* workbook = workbook_new(file.c_str());
   if (workbook == nullptr) return false;
   bool ok = true;

@@ -125,6 +125,21 @@ HostLocale ReadHostLocale(const std::string& localeName) {
   return s;
 }
 
+void KeepCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+
+CNumericLocaleScope::CNumericLocaleScope() {
+  locale_t c = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+  if (c == static_cast<locale_t>(0)) return;
+  locale_ = c;
+  previous_ = ::uselocale(c);
+}
+
+CNumericLocaleScope::~CNumericLocaleScope() {
+  if (locale_ == nullptr) return;
+  ::uselocale(static_cast<locale_t>(previous_));
+  ::freelocale(static_cast<locale_t>(locale_));
+}
+
 HostLocale CurrentHostLocale() {
   {
     std::lock_guard lock(StateMutex());

@@ -54,6 +54,26 @@ LocaleSigns RuntimeLocaleSigns(const HostLocale& host);
 // no-break space, a comma). A language whose signs are not known here keeps the locale's signs.
 HostLocale NumberSignsForLanguage(const HostLocale& host, std::string_view languageName);
 
+// The C library's numbers stay in C form: a toolkit that takes the user's locale at its start
+// (Qt does) would otherwise make every printf-style number and strtod follow it, so that files
+// get decimal commas and readers stop at the point. The user's decimal sign is the program's own
+// setting (LocaleSigns), never the C library's. Call once the toolkit is up.
+void KeepCNumericLocale();
+
+// The C locale's numbers on the calling thread for the length of a scope, whatever the
+// process's locale: for a library that prints numbers into a file by the C library's locale.
+class CNumericLocaleScope {
+ public:
+  CNumericLocaleScope();
+  ~CNumericLocaleScope();
+  CNumericLocaleScope(const CNumericLocaleScope&) = delete;
+  CNumericLocaleScope& operator=(const CNumericLocaleScope&) = delete;
+
+ private:
+  void* locale_ = nullptr;
+  void* previous_ = nullptr;
+};
+
 // ---- Names ---------------------------------------------------------------------------------
 
 std::string UserName();      // the login name

@@ -1,6 +1,7 @@
 // The shipped climate-link list from its source table.
 #include "regulation/standard_links.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,14 +28,17 @@ std::vector<std::string> Fields(std::string_view line) {
   }
 }
 
+// The file's numbers are written with a point whatever the user's locale.
 bool Number(const std::string& text, double& value) {
-  try {
-    std::size_t used = 0;
-    value = std::stod(text, &used);
-    return used == text.size();
-  } catch (...) {
-    return false;
-  }
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  while (first != last && (*first == ' ' || *first == '\t')) ++first;
+  if (first != last && *first == '+') ++first;
+  double parsed = 0.0;
+  const auto [end, error] = std::from_chars(first, last, parsed);
+  if (error != std::errc() || end != last || first == last) return false;
+  value = parsed;
+  return true;
 }
 
 // Distance on the sphere's surface, in degrees of arc; near enough for choosing a neighbour.

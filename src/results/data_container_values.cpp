@@ -1,6 +1,7 @@
 // The current value of a report variable as text: read where it lives (project input, the year
 // result, the economy cases, the stored result bars), then chosen, scaled and cut to the asked
 // number of decimals.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -293,7 +294,8 @@ double RoundToDecimals(const Variant& value, int n) {
   d.RoundToDecimals(n);
   if (d.IsZero()) return 0.0;
   const std::string text = "0." + std::string(d.digits, static_cast<std::size_t>(d.count)) + "e" + std::to_string(d.pointPos);
-  const double y = std::strtod(text.c_str(), nullptr);
+  double y = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), y);
   return d.negative ? -y : y;
 }
 

@@ -26,6 +26,8 @@ std::string LStringsText(const ProgramSettings& settings, int n) {
 
 namespace {
 
+constexpr const char* kProgramCurrency = "kr";
+
 std::string CurrentWorkingFolder() {
   std::error_code ec;
   auto p = std::filesystem::current_path(ec);
@@ -83,7 +85,9 @@ void ProgramSettings::GetSystemValues() {
   }
 
   const HostLocale locale = CurrentHostLocale();
-  SCURRENCY = locale.currency;
+  // The program prices in kronor in every language: its tariffs and prices are Swedish, so an
+  // English machine's "$" would name a currency no figure is in.
+  SCURRENCY = kProgramCurrency;
   SLANGUAGE = HostLanguageName();
   if (const std::size_t p = SLANGUAGE.find(" ("); p != std::string::npos) SLANGUAGE.erase(p);
   CheckName(SLANGUAGE);

@@ -20,6 +20,8 @@
 #include "settings/settings_startup.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/sheet_number_cells.h"
+#include "support/user_locale.h"
 
 namespace qn7 {
 namespace {
@@ -212,6 +214,38 @@ TEST(PositionsWorkbook, FourSheetsInBothOrdersSavedAndReadBack) {
     EXPECT_EQ(cells.at("D3"), "0") << sheet;
     EXPECT_EQ(cells.at("D4"), "0") << sheet;
     EXPECT_EQ(cells.at("D5"), sheet <= 2 ? "5" : "4") << sheet;
+  }
+}
+
+// Åtgärdsanalys.xlsx written on a Swedish or an English machine: every number cell of its four
+// sheets is a number of the file format, the hand figures of the fixture among them (measure 5's
+// rate 1.25 in E17, its 1000 kr in E4, the original's 5 kWh in D5).
+TEST(PositionsWorkbook, EveryNumberIsAFileNumberUnderEveryUserLocale) {
+  for (const char* name : test::kUserLocales) {
+    SCOPED_TRACE(name);
+    test::ScopedUserLocale locale(name);
+    if (!locale.Active()) continue;
+    ScratchFolder dir;
+    const std::string savedTemp = settingsStartupState().Ps_TempFolder;
+    settingsStartupState().Ps_TempFolder = dir.path().string();
+    RecordingShell shell;
+    ScopedShellService scope(shell);
+    TA analysis;
+    FillPositions(analysis, {5, 2, 7});
+    Total_Export_Class exporter;
+    const std::filesystem::path book = ExportAnalysisToSpreadsheet(exporter, analysis);
+    settingsStartupState().Ps_TempFolder = savedTemp;
+    for (int sheet = 1; sheet <= 4; ++sheet) {
+      ASSERT_TRUE(ExtractZipEntry(book, "xl/worksheets/sheet" + std::to_string(sheet) + ".xml", dir / "w.xml"));
+      const test::SheetNumbers numbers = test::NumberCells(ReadFile(dir / "w.xml"));
+      EXPECT_TRUE(numbers.refused.empty()) << sheet << ": " << numbers.refused.front();
+      EXPECT_GT(numbers.cells.size(), 20u) << sheet;
+      if (sheet == 1) {
+        EXPECT_DOUBLE_EQ(numbers.cells.at("E17"), 1.25);
+        EXPECT_DOUBLE_EQ(numbers.cells.at("E4"), 1000);
+        EXPECT_DOUBLE_EQ(numbers.cells.at("D5"), 5);
+      }
+    }
   }
 }
 

@@ -185,9 +185,8 @@ TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
   ScriptedMessageBoxes boxes;
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
   test::ScratchFolder folder;
-  settingsStartupState().Ps_TempFolder = (folder / "QN7").string();
-  const std::filesystem::path file = WriteVariableListFile();
-  ASSERT_EQ(file, folder / "QN7" / "QN7_VAR.TXT");
+  const std::filesystem::path file = WriteVariableListFile(folder / "QN7_VAR.TXT");
+  ASSERT_EQ(file, folder / "QN7_VAR.TXT");
   std::ifstream in(file, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
@@ -236,9 +235,8 @@ TEST(VariableListAfterARun, NoColumnOfTheWeekdaysStandsInTheHolidaysFile) {
   ScriptedMessageBoxes boxes;
   Bl().HVACDAY = 1;
   test::ScratchFolder folder;
-  settingsStartupState().Ps_TempFolder = folder.path().string();
-  const auto fileRows = [] {
-    std::ifstream in(WriteVariableListFile(), std::ios::binary);
+  const auto fileRows = [&folder] {
+    std::ifstream in(WriteVariableListFile(folder / "QN7_VAR.TXT"), std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     std::vector<std::vector<std::string>> rows;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,7 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/system_values.h"
 #include "printing/comparison_print.h"
 #include "results/output/result_output_links.h"
 #include "runtime/locale_signs.h"
@@ -271,6 +273,55 @@ TEST_F(GuiComparisonWindow, HelpButtonsShowTheirTextsWithTheRowsUnits) {
   w->Help[0]->click();
   EXPECT_LE(w->HelpView->geometry().right(), w->Picture->width());
   EXPECT_EQ(w->HelpViewText->toPlainText().toStdString(), text(7115));
+}
+
+// Prices are in kronor in both languages, also on a machine whose locale names dollars: the
+// price window's and the comparison's units read "kr", never the locale's "$".
+TEST_F(GuiComparisonWindow, PricesAndTheComparisonShowKronorOnAMachineOfAnotherCurrency) {
+  HostLocale american = ReadHostLocale("C");
+  american.currency = "$";
+  american.languageCode = "en";
+  american.territory = "US";
+  SetHostLocaleOverride(american);
+  popt().GetSystemValues();  // as the start reads the machine
+  const auto texts = [](QWidget* window) {
+    std::vector<std::string> shown;
+    for (QLabel* l : window->findChildren<QLabel*>()) shown.push_back(l->text().toStdString());
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) shown.push_back(b->text().toStdString());
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) shown.push_back(e->text().toStdString());
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) shown.push_back(g->title().toStdString());
+    return shown;
+  };
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    MultiCalcyl* w = OpenFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    QtFormAccess menu(main_.get());
+    auto* item = qobject_cast<QAction*>(menu.FindControl("MNUCosts"));
+    ASSERT_NE(item, nullptr);
+    item->setVisible(true);
+    item->trigger();
+    QPointer<CostsKonstants> prices = CostsKonstants::Loaded();
+    ASSERT_FALSE(prices.isNull());
+    for (QWidget* window : {static_cast<QWidget*>(w), static_cast<QWidget*>(prices.data())}) {
+      int inKronor = 0;
+      for (const std::string& text : texts(window)) {
+        EXPECT_EQ(text.find('$'), std::string::npos) << window->objectName().toStdString() << ": " << text;
+        if (text.find("kr/kWh") != std::string::npos) ++inKronor;
+      }
+      EXPECT_GT(inKronor, 0) << window->objectName().toStdString();
+    }
+    prices->close();
+    ASSERT_TRUE(Gone(prices));
+    QPointer<MultiCalcyl> comparison = w;
+    w->Cancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(comparison.isNull());
+    main_.reset();
+  }
+  SetHostLocaleOverride(std::nullopt);
+  popt().GetSystemValues();
 }
 
 TEST_F(GuiComparisonWindow, PricesChangedWhileItIsOpenReachEveryAlternative) {

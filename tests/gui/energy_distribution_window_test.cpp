@@ -45,6 +45,8 @@
 #include "results/output/result_output_links.h"
 #include "platform/shell.h"
 #include "settings/settings_startup.h"
+#include "support/sheet_number_cells.h"
+#include "support/user_locale.h"
 #include "support/zip_entry.h"
 #include "runtime/format.h"
 #include "settings/language_texts.h"
@@ -194,6 +196,32 @@ TEST_F(GuiEnergyDistribution, TheExportRerunsTheCalculationWithARowPerClass) {
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// Energifördelning.xlsx written on a Swedish or an English machine: every number cell is a number
+// of the file format; A4 is the lowest class in use, half a degree a class.
+TEST_F(GuiEnergyDistribution, TheWorkbooksNumbersAreFileNumbersUnderEveryUserLocale) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  for (const char* name : test::kUserLocales) {
+    SCOPED_TRACE(name);
+    test::ScopedUserLocale locale(name);
+    if (!locale.Active()) continue;
+    RecordingShell shell;
+    ScopedShellService scoped(shell);
+    ASSERT_TRUE(RunMenuCommand("MNUEnergyDistribution"));
+    auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+    ASSERT_NE(w, nullptr);
+    w->excel->click();
+    ASSERT_EQ(shell.Calls().size(), 1u);
+    const auto sheet = test::ZipMember(shell.Calls()[0].target, "xl/worksheets/sheet1.xml");
+    ASSERT_TRUE(sheet);
+    const test::SheetNumbers numbers = test::NumberCells(*sheet);
+    EXPECT_TRUE(numbers.refused.empty()) << numbers.refused.size() << " cells, first " << numbers.refused.front();
+    EXPECT_GT(numbers.cells.size(), 100u);
+    EXPECT_DOUBLE_EQ(numbers.cells.at("A4"), balanceTables().Kv_LowestUsedClass.at(0) / 2.0);
+    std::filesystem::remove(shell.Calls()[0].target);
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
 
 // The year's loss by the walls as a share of the whole loss, worked from the result.
 double WallShare() {

@@ -34,6 +34,7 @@
 #include "gui/platform/window_registry.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
@@ -240,7 +241,7 @@ class GuiVariableList : public test::StateTest {
   ScriptedMessageBoxes boxes;
 };
 
-TEST_F(GuiVariableList, TheEntryOpensTheGridAndTillFilWritesTheFile) {
+TEST_F(GuiVariableList, TheEntryOpensTheGridAndTillFilWritesTheFileWhereTheUserChoseAndSaysWhere) {
   struct Case {
     const char* language;
     const char* title;
@@ -252,9 +253,14 @@ TEST_F(GuiVariableList, TheEntryOpensTheGridAndTillFilWritesTheFile) {
   runTables().ClassCurveTable.at(-30, 1) = -14.25f;
   balanceTables().Kv_LowestUsedClass.at(0) = -30;
   balanceTables().Kv_HighestUsedClass.at(0) = 30;
+  // The run's temporary folder, removed at the program's end, and the user's own folder.
+  test::ScratchFolder temp;
   test::ScratchFolder folder;
-  settingsStartupState().Ps_TempFolder = folder.path().string();
+  settingsStartupState().Ps_TempFolder = temp.path().string();
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs dialogScope(dialogs);
   for (const Case& c : cases) {
+    popt().Adress().Project().Dir = folder.path().string();
     SCOPED_TRACE(c.language);
     popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
     popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
@@ -276,18 +282,36 @@ TEST_F(GuiVariableList, TheEntryOpensTheGridAndTillFilWritesTheFile) {
     EXPECT_TRUE(SaveShot(window->grab(), shots.filePath(QString("Export_%1.png").arg(c.language))));
     window->COPY->click();  // no action of its own
     EXPECT_FALSE(std::filesystem::exists(folder / "QN7_VAR.TXT"));
+    // "Till fil" asks where, proposing the list's name in the folder of the project files; a
+    // cancelled dialog writes nothing and says nothing.
+    dialogs.Clear();
+    dialogs.QueueCancel(ScriptedDialogs::Kind::Save);
     window->File->click();
-    std::ifstream in(folder / "QN7_VAR.TXT", std::ios::binary);
+    ASSERT_EQ(dialogs.Records().size(), 1u);
+    const FileDialogRequest& asked = dialogs.Records()[0].file;
+    EXPECT_EQ(asked.title, popt().Language().Strings(9431));
+    EXPECT_EQ(asked.fileName, std::filesystem::path("QN7_VAR.TXT"));
+    EXPECT_EQ(asked.initialFolder, folder.path());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_TRUE(boxes.Prompts().empty());
+    const std::filesystem::path chosen = folder / (std::string("lista_") + c.language + ".txt");
+    dialogs.QueueSave(chosen);
+    window->File->click();
+    std::ifstream in(chosen, std::ios::binary);
     std::string first;
     std::getline(in, first);
     std::getline(in, first);  // class -31, one below the lowest in use
     EXPECT_EQ(first.rfind("-15.5 \t 0 \t", 0), 0u) << first;
-    std::filesystem::remove(folder / "QN7_VAR.TXT");
+    // The user is told where the file went; nothing went into the temporary folder.
+    ASSERT_EQ(boxes.Prompts().size(), 1u);
+    EXPECT_EQ(boxes.Prompts()[0], popt().Language().Strings(9432) + "\n" + chosen.string());
+    EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
+    boxes.Clear();
+    std::filesystem::remove(chosen);
     window->ok->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(WindowRegistry::Instance().Find("Export"), nullptr);
   }
-  EXPECT_TRUE(boxes.Prompts().empty());
 }
 
 }  // namespace

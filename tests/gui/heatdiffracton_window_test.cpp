@@ -23,6 +23,8 @@
 #include "platform/shell.h"
 #include "platform/system_values.h"
 #include "settings/settings_startup.h"
+#include "support/sheet_number_cells.h"
+#include "support/user_locale.h"
 #include "support/zip_entry.h"
 #include "results/heatproduction/distribution_export.h"
 #include "settings/language_texts.h"
@@ -190,6 +192,34 @@ TEST_F(GuiHeatdiffracton, TheWorkbookExportHoldsTheListAsNumbers) {
   ASSERT_NE(at, std::string::npos);
   const double year = std::stod(sheet->substr(at + first.size(), 20));
   EXPECT_NEAR(year, MyPrimEnergy()->Energy(0, 0, 2, 1), 1e-3 * year);
+}
+
+// Värmeproduktion.xlsx written on a Swedish or an English machine: every number cell is a number
+// of the file format, the year's heat of all consumers (F37) the heat the unit delivered.
+TEST_F(GuiHeatdiffracton, TheWorkbooksNumbersAreFileNumbersUnderEveryUserLocale) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  for (const char* name : test::kUserLocales) {
+    SCOPED_TRACE(name);
+    test::ScopedUserLocale locale(name);
+    if (!locale.Active()) continue;
+    RecordingShell shell;
+    ScopedShellService scoped(shell);
+    ASSERT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));
+    auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
+    ASSERT_NE(w, nullptr);
+    w->EXCEL_Command->click();
+    ASSERT_EQ(shell.Calls().size(), 1u);
+    const auto sheet = test::ZipMember(shell.Calls()[0].target, "xl/worksheets/sheet1.xml");
+    ASSERT_TRUE(sheet);
+    const test::SheetNumbers numbers = test::NumberCells(*sheet);
+    EXPECT_TRUE(numbers.refused.empty()) << numbers.refused.size() << " cells, first " << numbers.refused.front();
+    const double year = MyPrimEnergy()->Energy(0, 0, 2, 1);
+    ASSERT_EQ(numbers.cells.count("F37"), 1u);
+    EXPECT_NEAR(numbers.cells.at("F37"), year, 1e-3 * year);
+    std::filesystem::remove(shell.Calls()[0].target);
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 }  // namespace heatdiffracton_window_test

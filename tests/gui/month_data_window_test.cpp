@@ -38,6 +38,8 @@
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
 #include "settings/std_lang_class.h"
+#include "support/sheet_number_cells.h"
+#include "support/user_locale.h"
 #include "support/zip_entry.h"
 
 namespace qn7::gui {
@@ -160,6 +162,41 @@ TEST_F(GuiMonthData, TheExportOpensTheTableAsShownAndAFailureIsTold) {
   w->Export->click();
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_NE(boxes.Prompts()[0].find(popt().Language().Strings(9541)), std::string::npos);
+}
+
+// Månadsdata.xlsx written in each language on a Swedish and an English machine: every number
+// cell is a number of the file format, and the year's radiators (C2) is the window's figure.
+TEST_F(GuiMonthData, TheWorkbookHoldsTheWindowsFiguresAsNumbersUnderEveryUserLocale) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  for (const char* localeName : test::kUserLocales) {
+    test::ScopedUserLocale locale(localeName);
+    if (!locale.Active()) continue;
+    for (const char* language : {"svenska", "english"}) {
+      SCOPED_TRACE(std::string(localeName) + " " + language);
+      UseLanguage(language);
+      RecordingShell shell;
+      ScopedShellService scoped(shell);
+      ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+      auto* w = OpenWindow<MonthData>("MonthData");
+      ASSERT_NE(w, nullptr);
+      w->Export->click();
+      ASSERT_EQ(shell.Calls().size(), 1u);
+      const auto sheet = test::ZipMember(shell.Calls()[0].target, "xl/worksheets/sheet1.xml");
+      ASSERT_TRUE(sheet);
+      const test::SheetNumbers numbers = test::NumberCells(*sheet);
+      EXPECT_TRUE(numbers.refused.empty()) << numbers.refused.size() << " cells, first " << numbers.refused.front();
+      EXPECT_GT(numbers.cells.size(), 100u);
+      // The window shows the value rounded to its two decimals.
+      const double year = MonthCaptionNumber(w->Cell(0, 0).toStdString());
+      ASSERT_EQ(numbers.cells.count("C2"), 1u);
+      EXPECT_NEAR(numbers.cells.at("C2"), year, 0.005 + 1e-6 * year);
+      std::filesystem::remove(shell.Calls()[0].target);
+      QPointer<MonthData> gone(w);
+      w->close();
+      EXPECT_TRUE(Gone(gone));
+    }
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(GuiMonthData, ThePrintButtonPrintsTheChoicesAndTheTableOnTheFormSheet) {

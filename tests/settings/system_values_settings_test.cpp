@@ -42,6 +42,24 @@ TEST_F(SettingsSystemValues, LocaleNamesAndMoneySigns) {
   EXPECT_EQ(unnamed.SLANGUAGE, "English");
 }
 
+// Prices, tariffs and costs are in kronor in both languages: a machine whose locale names another
+// currency (en_US "$", the C locale none) does not rename them.
+TEST_F(SettingsSystemValues, TheCurrencyIsTheKronaWhateverTheLocaleNames) {
+  for (const char* sign : {"$", "", "€", "kr"}) {
+    HostLocale s = ReadHostLocale("C");
+    s.currency = sign;
+    s.languageCode = "en";
+    s.territory = "US";
+    SetHostLocaleOverride(s);
+    ProgramSettings ps;
+    EXPECT_EQ(ps.SCURRENCY, "kr") << "locale currency '" << sign << "'";
+    EXPECT_EQ(ps.EnergyCostSort, "kr");
+    ps.Language().Parent = &ps;
+    EXPECT_EQ(ps.Language().Strings(-6), "kr/kWh");
+    EXPECT_EQ(ps.Language().Strings(-7), "kr/");
+  }
+}
+
 TEST_F(SettingsSystemValues, CheckNameCutsBeforeAParenthesis) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Svenska(Sverige)", "Svenska"}, {"Svenska (Sverige)", "Svenska "}, {"(x)", "(x)"}, {"", "English"},

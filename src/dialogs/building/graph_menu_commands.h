@@ -11,7 +11,7 @@ namespace qn7 {
 class Canvas;
 class PlanModel;
 
-// The texts of the editor that have no number of their own in the Parts.
+// The editor's texts of our own numbering.
 inline constexpr Integer kGraphMenuCaptionText = 9870;
 inline constexpr Integer kGraphMenuCalculateText = 9871;
 inline constexpr Integer kGraphMenuHandoverFailedText = 9872;

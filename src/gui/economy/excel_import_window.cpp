@@ -183,7 +183,7 @@ QWidget* ImportExcelData::BuildGrid() {
   for (int h = 0; h < 9; ++h) g->addWidget(MakeLabel(grid, "Rubrik", headings[h], 0), 1, headingColumns[h]);
   for (int i = 0; i < 3; ++i) {
     EqualAll_Command[static_cast<std::size_t>(i)] = MakeButton(grid, "EqualAll_Command", "Sätt alla till detta", i);
-    // The Part gives these buttons no command.
+    // These buttons have no command yet: shown, but never pressable.
     EqualAll_Command[static_cast<std::size_t>(i)]->setEnabled(false);
     EqualAll_Command[static_cast<std::size_t>(i)]->setToolTip(
         QString::fromStdString(popt().Language().Strings(kExcelImportNotYetText)));

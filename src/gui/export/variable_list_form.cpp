@@ -69,7 +69,7 @@ Export::Export(QWidget* parent) : QDialog(parent) {
 
   connect(VS, &QScrollBar::valueChanged, this, [this] { Grid(); });
   connect(HS, &QScrollBar::valueChanged, this, [this] { Grid(); });
-  connect(File, &QPushButton::clicked, this, [] { WriteVariableListFile(); });
+  connect(File, &QPushButton::clicked, this, [] { SaveVariableListFile(); });
   // "&Kopiera" has no action of its own.
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
   RegisterWindow(this);

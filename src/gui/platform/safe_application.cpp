@@ -5,6 +5,7 @@
 #include "common/program_end.h"
 #include "runtime/runtime_error.h"
 #include "platform/message_box.h"
+#include "platform/system_values.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -15,7 +16,10 @@ namespace {
 constexpr Integer kCalculationErrorText = 9534;
 }  // namespace
 
-SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // The toolkit's start took the user's locale for the C library too; numbers stay in C form.
+  KeepCNumericLocale();
+}
 
 bool SafeApplication::notify(QObject* receiver, QEvent* event) {
   try {

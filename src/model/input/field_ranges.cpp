@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <stdexcept>
 
 #include "settings/language_texts.h"
@@ -355,17 +355,18 @@ const FieldRange& RangeOf(RangedField field) {
 
 std::string RangeBoundText(double value) {
   const std::string& decimal = popt().SDECIMAL.empty() ? std::string(".") : popt().SDECIMAL;
+  // to_chars writes a point whatever the C library's locale, so the point found is the one written.
   char buffer[64];
   if (std::fabs(value) >= 1.0e12) {
     // Far beyond any bound: the power of ten says it, the digits would not.
-    std::snprintf(buffer, sizeof buffer, "%.3g", value);
-    std::string text(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3);
+    std::string text(buffer, written.ptr);
     const std::size_t point = text.find('.');
     if (point != std::string::npos) text.replace(point, 1, decimal);
     return text;
   }
-  std::snprintf(buffer, sizeof buffer, "%.6f", std::fabs(value));
-  std::string digits(buffer);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 6);
+  std::string digits(buffer, written.ptr);
   // Trailing zeros of the fraction, and a bare point, say nothing.
   while (!digits.empty() && digits.back() == '0') digits.pop_back();
   if (!digits.empty() && digits.back() == '.') digits.pop_back();

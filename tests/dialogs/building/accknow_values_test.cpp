@@ -27,8 +27,8 @@
 namespace qn7 {
 namespace accknow_values_test {
 
-// Members named directly, so that the table checks the item mapping against the Part's tables
-// rather than against itself.
+// Members named directly, so that the table checks the item mapping against the record's
+// fields rather than against itself.
 TEST(AccknowItems, EachItemShowsItsOwnMemberOfTheRecord) {
   GraphResultClass r;
   struct Case {

@@ -30,7 +30,7 @@ constexpr double kPx = 15;  // twips a pixel of the dialog
 
 // ---- The layout alone ---------------------------------------------------------------------------
 
-// The Part's cases with the design widths (day/night heads end at 152 + 33 = 185; value boxes 57,
+// Each layout with its design widths (day/night heads end at 152 + 33 = 185; value boxes 57,
 // Edit 81, pictures 89, year pictures 201; every step adds a gap of 10).
 TEST(User2017Layout, PlacesHeadsAndWidthsOfEveryLayout) {
   struct Case {

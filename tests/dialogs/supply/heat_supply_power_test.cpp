@@ -15,7 +15,7 @@ namespace {
 
 using HeatSupplyPowerTest = test::HeatSupplyDataTest;
 
-// The unit of the Parts' examples: corner COPs 3.0, 3.5, 4.2 and 2.8.
+// A unit with four distinct corner COPs: 3.0, 3.5, 4.2 and 2.8.
 void PowerPageCorners(PrimärEnergiUnits& u, Single a, Single b, Single c, Single d) {
   u.COPBrineHighHeatCircHigh = a;
   u.COPBrineLowHeatCircHigh = b;

@@ -40,7 +40,7 @@ TEST(FanTempRiseView, SfpAndRiseAtTheFiveFlows) {
       // 0.643 = 1.109524; night 0.2: 1.5 (0.3 + 0.14^3) / 0.643 = 1.5 x 0.302744 / 0.643 = 0.706246;
       // a tenth: 1.5 (0.3 + 0.07^3) / 0.643 = 1.5 x 0.300343 / 0.643 = 0.700645. Half the power
       // heats the air: 0.5 x 1500 / 1215.6 = 0.616979 at the maximum flow, and so on.
-      {"Part's minimum", TempRiseInputs(50, 30, 3, 1.5f, {4.0f, 2.0f, 3.2f, 0.8f, 0.4f}),
+      {"a minimum flow share", TempRiseInputs(50, 30, 3, 1.5f, {4.0f, 2.0f, 3.2f, 0.8f, 0.4f}),
        {1.5, 0.799864, 1.109524, 0.706246, 0.700645},
        {0.616979, 0.328999, 0.456369, 0.290492, 0.288188}},
       // The lower limits: S 0 counts as 0.1, q0 0 as 0.1, every other flow 0 as 0.001; n = 1:

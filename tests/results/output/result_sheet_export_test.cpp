@@ -18,6 +18,9 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "support/scratch_folder.h"
+#include "support/sheet_number_cells.h"
+#include "support/user_locale.h"
+#include "support/zip_entry.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -196,6 +199,34 @@ TEST_F(ExportCommandTest, WithoutTheClipboardOptionTheWorkbookOpensInTheSpreadsh
   EXPECT_EQ(file.parent_path(), folder.path());
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(appState().Ps_ExcelApplication, file.string());
+}
+
+// Resultat.xlsx written on a Swedish or an English machine: every number cell is a number of the
+// file format, the bars' figures among them (as in the sheet's own test: 1.5 W/m² in J4, 1.23456
+// in F5, 12 500 Wh/m² as 12.5 kWh/m² in L38).
+TEST_F(ExportCommandTest, EveryNumberOfTheWorkbookIsAFileNumberUnderEveryUserLocale) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  popt().ExcelExportToClipboard = 0;
+  popt().StaplesPropNrOfCol = 3;
+  ResultBarStore& store = ResultBars();
+  store.SetStoredDataMem(0, 3, 1, 1.5f);
+  store.SetStoredDataMem(1, 2, 1, 1.23456f);
+  store.SetStoredDataMem(15, 3, 6, 12500.0f);
+  for (const char* name : test::kUserLocales) {
+    SCOPED_TRACE(name);
+    test::ScopedUserLocale locale(name);
+    if (!locale.Active()) continue;
+    const std::size_t calls = shell.Calls().size();
+    CopyToExcel_Click();
+    ASSERT_EQ(shell.Calls().size(), calls + 1);
+    const auto xml = test::ZipMember(shell.Calls().back().target, "xl/worksheets/sheet1.xml");
+    ASSERT_TRUE(xml);
+    const test::SheetNumbers numbers = test::NumberCells(*xml);
+    EXPECT_TRUE(numbers.refused.empty()) << numbers.refused.size() << " cells, first " << numbers.refused.front();
+    EXPECT_DOUBLE_EQ(numbers.cells.at("J4"), 1.5);
+    EXPECT_NEAR(numbers.cells.at("F5"), 1.23456, 1e-6);
+    EXPECT_DOUBLE_EQ(numbers.cells.at("L38"), 12.5);
+  }
 }
 
 TEST_F(ExportCommandTest, AProgramThatCannotStartIsReportedAndTheWindowColourComesBack) {

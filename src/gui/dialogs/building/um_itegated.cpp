@@ -61,7 +61,7 @@ constexpr double kUmSizeLeft = 4660, kUmSizeWidth = 1300;
 constexpr double kUmDirectionWidth = 900;
 constexpr double kUmScrollWidth = 255;
 
-// Own texts: the captions no Part numbers.
+// Captions of our own numbering.
 constexpr Integer kUmHintsText = 9050;
 constexpr Integer kUmAdministerText = 9051;
 constexpr Integer kUmExportText = 9052;
