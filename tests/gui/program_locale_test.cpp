@@ -45,6 +45,9 @@ TEST(ProgramLocale, TheStartOnAUsersMachineKeepsTheCLibrarysNumbersInCForm) {
     env.insert("LANG", name);
     env.insert(kProbeVariable, name);
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The copy runs the probe alone, whichever shard of the suite started it.
+    for (const char* sharding : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_FILTER"})
+      env.remove(sharding);
     copy.setProcessEnvironment(env);
     copy.setProcessChannelMode(QProcess::MergedChannels);
     copy.start(QCoreApplication::applicationFilePath(),
