@@ -67,9 +67,10 @@ TEST_P(NaturalDraught, HasNoFansAndOtherwiseTheExhaustSystemsFigures) {
   const bool twoDays = Bl().HVACDAY == 1;
   const double partHours[3] = {0.0, 3650.0, 5110.0};
   double fans = 0.0;
-  for (int u = 1; u <= (twoDays ? 2 : 1); ++u)
-    for (int d = 1; d <= 2; ++d)
-      fans += bv.Bv_Fantal.at(u) * bv.Bv_HygienFlow.at(u, d) * partHours[d] * (twoDays ? lv.Lv_DaysPerWeek.at(u) / 7.0 : 1.0);
+  for (int u = 1; u <= (twoDays ? 2 : 1); ++u) {
+    const double week = twoDays ? lv.Lv_DaysPerWeek.at(u) / 7.0 : 1.0;
+    for (int d = 1; d <= 2; ++d) fans += bv.Bv_Fantal.at(u) * bv.Bv_HygienFlow.at(u, d) * partHours[d] * week;
+  }
   ASSERT_GT(fans, 500.0);  // Wh/m2: half a kWh/m2 at the least
   EXPECT_NEAR(exhaust.fans, fans, 1e-3 * fans);
 
