@@ -170,6 +170,31 @@ void SplitByMonth(const MonthClassHoursTable* real, DayPartHours& d) {
   }
 }
 
+// Spreads the year's hours of each class of a smoothed column over the months its smoothed
+// temperature lay in the class: inertia moves heat in time, so a class's hours stay in the months
+// they occur. A class the statistics have no hours of takes the calendar's shares.
+void SplitByTime(const MonthClassHoursTable& timed, DayPartHours& d) {
+  const Integer* r = timed.cells.data();  // r[m * kMonthStride + i]: month m of class i
+  for (int i = d.first; i <= d.last; ++i) {
+    const double year = d.hours[kYear][i];
+    double months = 0.0;
+    for (int m = 1; m <= 12; ++m) months += r[m * kMonthStride + i];
+    for (int m = 1; m <= 12; ++m)
+      d.hours[m][i] = year <= 0.0    ? 0.0
+                      : months > 0.0 ? year * (r[m * kMonthStride + i] / months)
+                                     : year * DaysInMonth(static_cast<Integer>(m)) / kYearDays;
+  }
+}
+
+// The month hours of the smoothed temperature of column 2..5 in day part p, when the climate
+// brings them.
+const MonthClassHoursTable* TimedMonthHours(const ClimateTables& climate, int column, int p) {
+  if (!climate.Kv_HasSmoothedMonths || column < 2) return nullptr;
+  const MonthClassHoursTable& block =
+      climate.Kv_SmoothedMonthHours[static_cast<std::size_t>((p - 1) * 4 + column - 2)];
+  return YearTotal(block) > 0.0 ? &block : nullptr;
+}
+
 // The sun on surface s that the real hours of the same rank bring each class, by month.
 void SplitSunByMonth(const MonthClassHoursTable& real, const SolarMonthShareTable& sun, int p, int s,
                      const DayPartHours& d, DayPartHours& into) {
@@ -308,7 +333,12 @@ bool EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaC
         source.last = i;
       }
     }
-    if (months) SplitByMonth(RealMonthHours(climate, p), source);
+    if (months) {
+      if (const MonthClassHoursTable* timed = TimedMonthHours(climate, col.column, p))
+        SplitByTime(*timed, source);
+      else
+        SplitByMonth(RealMonthHours(climate, p), source);
+    }
     const DayPartHours* effective = &source;
     double f = 1.0;
     if (col.interpolate) {

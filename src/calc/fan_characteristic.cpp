@@ -14,6 +14,7 @@ namespace qn7 {
 namespace {
 
 constexpr Integer kVariableAirVolumeSystem = 2;
+constexpr Integer kNaturalDraught = 5;
 constexpr Integer kEfficiencyCurveLow = 4;
 constexpr Integer kEfficiencyCurveHigh = 5;
 // Below this relative position the power curves would take the logarithm of 0.
@@ -74,6 +75,9 @@ Single CharacteristicByMode(Integer Mode, Single x, Single xm, Single F, Single 
 
 Single FanPowerEquivalentFlow(Integer u, Single x, Single xm, Single p) {
   const BvInput& bv = Bv();
+  // Natural draught moves the air without fans: no electricity and no fan heat, whatever the
+  // stored fan figures say.
+  if (bv.Bv_Systemval.at(u) == kNaturalDraught) return 0.0f;
   const Integer mode = bv.Bv_SFP_SVType.at(u, 0);
   const Single power = CharacteristicByMode(mode, x, xm, bv.Bv_Fantal.at(u), p);
   if (mode != kEfficiencyCurveLow && mode != kEfficiencyCurveHigh) return power > xm ? xm : power;

@@ -19,7 +19,8 @@ Single CharacteristicByMode(Integer Mode, Single x, Single xm, Single F, Single 
 
 // The fans' power of user day u at flow x and design flow xm as a fan-power equivalent flow: the
 // characteristic, held to the design flow, or on an efficiency curve (modes 4 and 5) that runs
-// beyond ten times it, the break point's. The caller keeps x and xm at 0.01 or more.
+// beyond ten times it, the break point's; 0 for natural draught, which has no fans. The caller
+// keeps x and xm at 0.01 or more.
 Single FanPowerEquivalentFlow(Integer u, Single x, Single xm, Single p);
 
 }  // namespace qn7

@@ -477,7 +477,8 @@ TEST_F(FanAirPathTest, SystemsWithoutAUnitLeaveTheirPathToTheCoolingStep) {
     runTables().InAirTemp_1.at(1, 1, kPathClass) = kPathJunk;
     runTables().ReturnTemp_3.at(1, 1, kPathClass) = kPathJunk;
     FanPowerAndAirPaths(w);
-    EXPECT_FLOAT_EQ(runTables().Kv_AirUnitState.FanPower.at(1), 1.0f) << system;
+    // Natural draught has no fans to power.
+    EXPECT_FLOAT_EQ(runTables().Kv_AirUnitState.FanPower.at(1), system == 5 ? 0.0f : 1.0f) << system;
     EXPECT_EQ(In(1), kPathJunk) << system;
     EXPECT_EQ(Out(3), kPathJunk) << system;
     EXPECT_EQ(w.SupFanRise1.at(1), kPathJunk) << system;

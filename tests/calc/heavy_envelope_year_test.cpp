@@ -179,6 +179,54 @@ TEST_F(HeavyEnvelopeYear, HeavyEnvelopesKeepTheYearsHeat) {
   }
 }
 
+// A heavy envelope feels the outdoor air through its time constant tau = 1 / heaviness hours
+// (heaviness is the decay rate per hour: 0.02 is 50 h, 0.05 is 20 h): S(i) = S(i-1) + (T(i) -
+// S(i-1)) (1 - exp(-1 / tau)), started where the year's own end leaves it. With every hour below
+// the set point the heat of a month is the conductance times the month's sum of 21 - S(i): the
+// lag moves heat by a day or two, never by weeks, so no month takes another's heat.
+TEST_F(HeavyEnvelopeYear, EachMonthTakesTheHeatOfItsOwnTimeLaggedHours) {
+  struct Case {
+    const char* name;
+    SyntheticClimateYear year;
+  };
+  const Case years[] = {{"Bins", BinsYear()}, {"DailyMeans", DailyMeansYear()}};
+  int station = 10;
+  for (const Case& y : years) {
+    ++station;
+    // Between columns, and on the third column itself (0.024).
+    for (const double heaviness : {0.02, 0.024, 0.05}) {
+      SCOPED_TRACE(std::string(y.name) + " " + std::to_string(heaviness));
+      // The lagged temperature, a second pass over the year from where the first left it.
+      const double keep = std::exp(-heaviness);
+      double s = 0.0;
+      double lagged[13] = {};
+      for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < kClimateYearHours; ++i) {
+          const double T = y.year.temperature[static_cast<std::size_t>(i)];
+          s = T + (s - T) * keep;
+          if (pass == 1) lagged[ClimateYearMonthOfHour(i)] += static_cast<double>(kIndoor) - s;
+        }
+      for (int m = 1; m <= 12; ++m) lagged[0] += lagged[m];
+
+      ASSERT_NO_FATAL_FAILURE(PrepareOn(y.year, y.name, heaviness, station));
+      Run();
+      ASSERT_FALSE(runTables().Ps_RunErrorMet) << (boxes_.MsgBoxCount() ? boxes_.Prompts().back() : std::string());
+      const double h = ConductancePerArea();
+      // The year: the lag keeps the mean, so the lagged sum is the air's degree-hours.
+      ASSERT_NEAR(lagged[0], DegreeHours(y.year, 0), 1e-6 * lagged[0]);
+      EXPECT_NEAR(YearResult().HeatRad().Ene(0), h * lagged[0], 1e-3 * h * lagged[0]);
+      double months = 0.0;
+      for (int m = 1; m <= 12; ++m) {
+        const double heat = h * lagged[m];
+        const double booked = MonthResults(1, m).HeatRad().Ene(0);
+        EXPECT_NEAR(booked, heat, 0.03 * heat) << "month " << m;
+        months += booked;
+      }
+      EXPECT_NEAR(months, YearResult().HeatRad().Ene(0), 1e-4 * months);
+    }
+  }
+}
+
 // Two levels 35 K apart: the heavy envelope's classes lie between them, where the year's own
 // hours have none. Every class the hours land in still knows its months: each day part keeps
 // its hours, each month its calendar hours (10 a day by day, 14 by night), and no class's months

@@ -177,11 +177,19 @@ TEST_P(TypeBuildingMeanFlows, TheMeanFlowsAreTheClassFlowsWeightedByTheirHours) 
                       : name == "Skola.QN7" ? 5.0 / 7.0 * (10 * 2.0 + 14 * 0.1) / 24.0 + 2.0 / 7.0 * 0.35
                                             : 0.35;
   EXPECT_NEAR(week[0], year, 1e-5) << name;
-  // With the sun of its own hours the office's working days need no heat by day: heat is
-  // supplied only in hours of 0.1, by night and on holidays.
+  // With the sun of its own hours the office's working days need heat by day only in the coldest
+  // hour or two of the year (its heavy envelope's coldest day class, -6 degC, whose balance
+  // temperature lies within a kelvin above it): heat is supplied almost only in hours of 0.1, by
+  // night and on holidays. 2 h at 1.2 among some 3,000 heated hours at 0.1 lift the mean by less
+  // than 2 x 1.1 / 3000 = 0.0007.
   if (name == "Kontor.QN7") {
-    EXPECT_EQ(ClassSums(1, 1, 2).hours, 0.0);
-    EXPECT_NEAR(week[2], 0.1, 1e-5);
+    EXPECT_LT(ClassSums(1, 1, 2).hours, 2.0);
+    for (int c = kClassMin; c <= kClassMax; ++c)
+      if (rt.Kv_UserDayHours.at(1, c) > 0.0f && balanceTables().Lv_BalansTemp.at(1, 1, c) > c / 2.0) {
+        EXPECT_LE(c, -12) << c;
+        EXPECT_LT(balanceTables().Lv_BalansTemp.at(1, 1, c), c / 2.0 + 1.0) << c;
+      }
+    EXPECT_NEAR(week[2], 0.1, 7e-4);
   }
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(rt.BBRMeanFlows.at(kRegulationElement[i]), week[kRegulationKind[i]], 1e-4 * week[kRegulationKind[i]])

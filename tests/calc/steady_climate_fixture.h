@@ -53,9 +53,10 @@ class SteadyClimate : public RunDriverFixture {
       out << ClassicClimateFileBytes(year, header);
     }
     {
-      // The month statistics that spread the class energies over the months.
+      // The month statistics that spread the class energies over the months, the smoothed
+      // temperatures' months with them, as the program's own climates carry them.
       std::ofstream out(folder_.path() / "Climate" / (file + ".sta"), std::ios::binary);
-      out << DurationFileText(year);
+      out << DurationFileText(year) + SmoothedMonthsText(year);
     }
     projectInput().SVEBY16 = 0;
     LoadClimateFile(station);

@@ -157,14 +157,26 @@ TEST_F(GuiAverageFlow, AfterARunEveryKindShowsTheRunsMeansByRowAndColumn) {
               }
         }
       }
-      // While heat is supplied: the office's working days need none by day (its own sun and
-      // gains keep it warm), so their day has no mean and the whole day is the night's, 0.10;
-      // the week's day is the holidays' day alone.
+      // While heat is supplied: the office's working days need heat by day only in their coldest
+      // hour or two (its own sun and gains keep it warm otherwise), at the day's flow, so the
+      // whole day is the night's, 0.10, and the week's day the holidays' day, to the rounding.
       w->TypeOfFlowS->setCurrentIndex(2);
       std::array<QString, 9> heated = Texts(w);
-      EXPECT_EQ(Std(heated[0]), "-");
+      EXPECT_EQ(heated[0], year[0]);
       EXPECT_EQ(heated[2], heated[1]);
       EXPECT_EQ(heated[6], heated[3]);
+      // A day part without hours of the kind has no mean.
+      {
+        Single& dayHours = runTables().Bv_MeanFlowHours(1, 1, 2);
+        const Single had = dayHours;
+        dayHours = 0.0f;
+        w->TypeOfFlowS->setCurrentIndex(1);
+        w->TypeOfFlowS->setCurrentIndex(2);
+        EXPECT_EQ(Std(w->Value[0]->text()), "-");
+        dayHours = had;
+        w->TypeOfFlowS->setCurrentIndex(1);
+        w->TypeOfFlowS->setCurrentIndex(2);
+      }
       // The choice reads the table as it stands: a value of kind 2 changed since the load shows
       // when kind 2 is chosen again, rounded to 1,23.
       Single& weekdayNight = runTables().Bv_MeanFlow(1, 2, 2);

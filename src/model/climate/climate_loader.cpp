@@ -184,6 +184,8 @@ void ClearTempStatistics(ClimateTables& t) {
   t.Kv_MonthShare = MonthShareTable{};
   t.Kv_HasSolarMonths = false;
   t.Kv_SolarMonthShare = SolarMonthShareTable{};
+  t.Kv_HasSmoothedMonths = false;
+  t.Kv_SmoothedMonthHours = {};
 }
 
 // Month statistics from `path` (empty: none). A climate without them keeps none of the previous

@@ -619,10 +619,14 @@ struct HeavinessTables {
   std::array<HeavinessRowExtremes::Range, kHeavinessRowCount> range{};  // highest day, night; lowest day, night
 };
 
-HeavinessTables CountHeaviness(const SyntheticClimateYear& year) {
+// Month hours of the smoothed levels: [(part - 1) x 4 + level - 2][class + 100][month 0..12].
+using SmoothedMonthHours = std::vector<std::array<std::array<int, 13>, 201>>;
+
+HeavinessTables CountHeaviness(const SyntheticClimateYear& year, SmoothedMonthHours* months = nullptr) {
   HeavinessTables t;
   HeavinessRowExtremes rows;
   rows.StartFromYearEnd(year.temperature, [](float T) { return T; });
+  if (months != nullptr) months->assign(kSmoothedMonthBlocks, {});
   for (int i = 0; i < kClimateYearHours; ++i) {
     const float T = year.temperature[static_cast<std::size_t>(i)];
     const int part = IsDayHour(i % 24) ? 1 : 2;
@@ -631,6 +635,10 @@ HeavinessTables CountHeaviness(const SyntheticClimateYear& year) {
       const float s = level == 1 ? T : rows.Smoothed(10 * (level - 1));
       const int c = std::clamp(static_cast<int>(std::floor(static_cast<double>(2.0f * s) + 0.5)), -100, 100);
       ++t.hours[static_cast<std::size_t>(part)][static_cast<std::size_t>(level)][static_cast<std::size_t>(c + 100)];
+      if (months == nullptr || level == 1) continue;
+      auto& row = (*months)[static_cast<std::size_t>((part - 1) * 4 + level - 2)][static_cast<std::size_t>(c + 100)];
+      ++row[0];
+      ++row[static_cast<std::size_t>(ClimateYearMonthOfHour(i))];
     }
   }
   for (int r = 0; r < kHeavinessRowCount; ++r) t.range[static_cast<std::size_t>(r)] = rows.Extremes(r);
@@ -842,6 +850,25 @@ std::string DurationFileText(const SyntheticClimateYear& year, double latitude, 
   return text;
 }
 
+std::string SmoothedMonthsText(const SyntheticClimateYear& year) {
+  SmoothedMonthHours months;
+  CountHeaviness(year, &months);
+  std::string text = std::string(kSmoothedMonthsMarker) + "\r\n";
+  text.reserve(8 * 201 * 40);
+  for (const auto& block : months)
+    for (int c = -100; c <= 100; ++c) {
+      const int tenths = c * 5;
+      text += tenths < 0 ? "-" : "";
+      text += std::to_string(std::abs(tenths) / 10) + "." + std::to_string(std::abs(tenths) % 10);
+      for (const int n : block[static_cast<std::size_t>(c + 100)]) {
+        text += '\t';
+        text += std::to_string(n);
+      }
+      text += "\r\n";
+    }
+  return text;
+}
+
 namespace {
 // The table part: the basic form ends after the second check word (4720 bytes).
 void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, const ClassicClimateHeader& header,
@@ -1046,7 +1073,7 @@ int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::s
         fs::path sta = csv;
         sta.replace_extension(".sta");
         WriteOrThrow(csv, TestYearFileText(year, header));
-        WriteOrThrow(sta, DurationFileText(year, site.latitude, site.longitude));
+        WriteOrThrow(sta, DurationFileText(year, site.latitude, site.longitude) + SmoothedMonthsText(year));
         int station = 0;
         std::string stationName;
         const std::string clm = ClassicClimateFileNameOf(site.fileName, &station, &stationName);
@@ -1054,7 +1081,8 @@ int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::s
           const fs::path clmPath = folder / fs::path(std::u8string(clm.begin(), clm.end()));
           WriteOrThrow(clmPath, ClassicClimateFileBytes(year, {stationName, ClassicClimateDescription(sources),
                                                                site.latitude, site.longitude, station}));
-          WriteOrThrow(fs::path(clmPath).replace_extension(".sta"), DurationFileText(year, site.latitude, site.longitude));
+          WriteOrThrow(fs::path(clmPath).replace_extension(".sta"),
+                       DurationFileText(year, site.latitude, site.longitude) + SmoothedMonthsText(year));
         }
       } catch (...) {
         std::lock_guard<std::mutex> lock(errorMutex);
@@ -1149,7 +1177,8 @@ int WriteOlderClimateFiles(const std::filesystem::path& climateFolder, int threa
         const fs::path clm = climateFolder / fs::path(std::u8string(file.begin(), file.end()));
         WriteOrThrow(clm, ClassicClimateFileBytes(year, {name, ClassicClimateDescription(sources), latitude, longitude,
                                                          older[k].number}));
-        WriteOrThrow(fs::path(clm).replace_extension(".sta"), DurationFileText(year, latitude, longitude));
+        WriteOrThrow(fs::path(clm).replace_extension(".sta"),
+                     DurationFileText(year, latitude, longitude) + SmoothedMonthsText(year));
       } catch (...) {
         std::lock_guard<std::mutex> lock(errorMutex);
         if (!error) error = std::current_exception();

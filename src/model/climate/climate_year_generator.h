@@ -73,6 +73,11 @@ std::string DurationFileText(const SyntheticClimateYear& year);
 // hours' radiation on the surface in months 1..12, Wh/m2 (the beam by the sun's angle to the
 // surface, the isotropic sky's half on a facade).
 std::string DurationFileText(const SyntheticClimateYear& year, double latitude, double longitude);
+// The month hours of the smoothed temperatures, which a duration file may carry last: their
+// marker line, then eight blocks of 201 lines, day part 1 (hours 8..17) then 2, each of heaviness
+// levels 2..5 as the classic climate file counts their year; a line holds the temperature, then
+// the hours of the year and of months 1..12. CR LF line ends.
+std::string SmoothedMonthsText(const SyntheticClimateYear& year);
 // Hours of the year per month (0 = year) and class, as block 1 of the duration file counts them.
 using ClimateClassHours = std::vector<std::array<int, 13>>;  // index class + 100
 ClimateClassHours CountClassHours(const SyntheticClimateYear& year, int dayPart);  // 0 all, 1 day, 2 night

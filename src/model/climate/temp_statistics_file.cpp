@@ -67,12 +67,35 @@ void ParseSolarMonths(NextLine&& nextLine, AtEnd&& atEnd, SolarMonthShareTable& 
       }
 }
 
+// The smoothed temperatures' month hours after their marker: each line a label and thirteen
+// counts, the year's and months 1..12.
+template <class NextLine, class AtEnd>
+void ParseSmoothedMonths(NextLine&& nextLine, AtEnd&& atEnd,
+                         std::array<MonthClassHoursTable, kSmoothedMonthBlocks>& into) {
+  for (MonthClassHoursTable& block : into) {
+    block = MonthClassHoursTable{};
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      std::string_view line = nextLine();
+      std::size_t tab = line.find('\t');
+      for (int m = 0; m <= 12; ++m) {
+        if (tab == std::string_view::npos) Raise(atEnd() ? Err::InputPastEndOfFile : Err::TypeMismatch);
+        line = line.substr(tab + 1);
+        tab = line.find('\t');
+        const double v = Val(line.substr(0, tab));
+        if (!(v >= 0.0) || !std::isfinite(v)) Raise(Err::TypeMismatch);
+        block.at(m, c) = CInt(v);
+      }
+    }
+  }
+}
+
 // Every member, to the bit.
 bool SameStatistics(const TempStatistics& a, const TempStatistics& b) {
   for (int k = 0; k < 3; ++k)
     if (!SameBytes(a.block[k].cells, b.block[k].cells)) return false;
   return SameBytes(a.share.cells, b.share.cells) && a.hasSolarMonths == b.hasSolarMonths &&
-         SameBytes(a.solarMonths.cells, b.solarMonths.cells) && SameBytes(a.solarMonths.year, b.solarMonths.year);
+         SameBytes(a.solarMonths.cells, b.solarMonths.cells) && SameBytes(a.solarMonths.year, b.solarMonths.year) &&
+         a.hasSmoothedMonths == b.hasSmoothedMonths && SameBytes(a.smoothedMonths, b.smoothedMonths);
 }
 
 // The file's tables as the last few reads left them, by the file's bytes and the tables the read
@@ -125,9 +148,18 @@ void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
     for (int c = kClassMin; c <= kClassMax; ++c) ParseStatisticsLine(nextLine(), c, into.block[b]);
     if (blockDone) blockDone(b + 1);
   }
-  into.hasSolarMonths = at < all.size() && nextLine() == kSolarMonthsMarker;
-  if (into.hasSolarMonths) ParseSolarMonths(nextLine, [&] { return at >= all.size(); }, into.solarMonths);
-  else into.solarMonths = SolarMonthShareTable{};
+  const auto atEnd = [&] { return at >= all.size(); };
+  std::string_view marker = atEnd() ? std::string_view{} : nextLine();
+  into.hasSolarMonths = marker == kSolarMonthsMarker;
+  if (into.hasSolarMonths) {
+    ParseSolarMonths(nextLine, atEnd, into.solarMonths);
+    marker = atEnd() ? std::string_view{} : nextLine();
+  } else {
+    into.solarMonths = SolarMonthShareTable{};
+  }
+  into.hasSmoothedMonths = marker == kSmoothedMonthsMarker;
+  if (into.hasSmoothedMonths) ParseSmoothedMonths(nextLine, atEnd, into.smoothedMonths);
+  else into.smoothedMonths = {};
 
   MonthClassHoursTable& hours = into.block[0];
   for (int m = 0; m <= 12; ++m) {
@@ -158,6 +190,8 @@ TempStatistics TempStatisticsOf(const ClimateTables& tables) {
   s.share = tables.Kv_MonthShare;
   s.hasSolarMonths = tables.Kv_HasSolarMonths;
   s.solarMonths = tables.Kv_SolarMonthShare;
+  s.hasSmoothedMonths = tables.Kv_HasSmoothedMonths;
+  s.smoothedMonths = tables.Kv_SmoothedMonthHours;
   return s;
 }
 
@@ -168,6 +202,8 @@ void StoreTempStatistics(const TempStatistics& statistics, ClimateTables& tables
   tables.Kv_MonthShare = statistics.share;
   tables.Kv_HasSolarMonths = statistics.hasSolarMonths;
   tables.Kv_SolarMonthShare = statistics.solarMonths;
+  tables.Kv_HasSmoothedMonths = statistics.hasSmoothedMonths;
+  tables.Kv_SmoothedMonthHours = statistics.smoothedMonths;
 }
 
 }  // namespace qn7

@@ -2,6 +2,7 @@
 // The month statistics of a climate (".sta" beside a climate file or an hourly test year): three
 // blocks of 201 lines, one per outdoor-temperature class -100..100 in rising order. A line is a
 // label, a TAB, and up to 13 TAB-separated hour counts for the months 0..12 (0 the year).
+#include <array>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 namespace qn7 {
 
 inline constexpr const char* kSolarMonthsMarker = "QN7 solar months";
+inline constexpr const char* kSmoothedMonthsMarker = "QN7 smoothed months";
 
 // (The reader keeps its last reads and compares every member: one added here joins that compare.)
 struct TempStatistics {
@@ -20,6 +22,9 @@ struct TempStatistics {
   // The sun's months (Kv_SolarMonthShare), when the file goes on past block 3 with them.
   bool hasSolarMonths = false;
   SolarMonthShareTable solarMonths;
+  // The smoothed temperatures' month hours (Kv_SmoothedMonthHours), when the file ends with them.
+  bool hasSmoothedMonths = false;
+  std::array<MonthClassHoursTable, kSmoothedMonthBlocks> smoothedMonths{};
 };
 
 // Reads the file over `into`, which holds the tables as they stand: a line without a TAB leaves
@@ -33,7 +38,11 @@ struct TempStatistics {
 // their total the class's year (SolarMonthShareTable::Year). Without
 // the marker the rest of the file is passed over (as in the older files); with it the blocks
 // must be whole (62 past the end, also for a last line cut short; 13 for a line of fewer than
-// twelve sums or a negative one).
+// twelve sums or a negative one). Next (after block 3 or after the sun's months) a line
+// kSmoothedMonthsMarker may start the smoothed temperatures' month hours: eight blocks, day part
+// 1 then 2, each of heaviness levels 2..5, per class a label and the hours of the year and of
+// months 1..12; whole as the sun's blocks are (62; 13 for a line of fewer than thirteen counts or
+// a negative one).
 // `blockDone` (when set) is called with 1, 2, 3 after each block. Errors: a missing or unreadable
 // file 53/75, a file of fewer lines 62, more than 13 TAB-ended values on a line 9, a total beyond
 // an Integer 6, a month without hours that a class uses 11. On an error `into` may be half

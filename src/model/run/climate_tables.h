@@ -85,6 +85,9 @@ struct MonthClassHoursTable {
   }
 };
 
+// Day parts 1..2 times the four smoothed heaviness levels 2..5.
+inline constexpr int kSmoothedMonthBlocks = 8;
+
 // Share of a class's yearly hours per part 0..2, month 0..12 and class -100..101.
 // The share of each class's radiation on each surface that falls in each month, per day part 1..2
 // and surface 0..4 (the horizontal, then facing south, east, west, north), in 1/kUnit: the sun's
@@ -194,6 +197,8 @@ struct ClimateLoadTables {
   Integer Kv_HasTempStatistics = 0;
   // True when that file also gave the sun's months (Kv_SolarMonthShare).
   bool Kv_HasSolarMonths = false;
+  // True when it also gave the smoothed temperatures' month hours (Kv_SmoothedMonthHours).
+  bool Kv_HasSmoothedMonths = false;
   SolarMonthShareTable Kv_SolarMonthShare;
   // 1 when the loaded climate has a humidity file (".hum").
   Integer Kv_HasHumidity = 0;
@@ -203,6 +208,9 @@ struct ClimateLoadTables {
   MonthClassHoursTable Kv_MonthClassHours;
   MonthClassHoursTable Kv_MonthClassHours2;
   MonthClassHoursTable Kv_MonthClassHours3;
+  // The hours of each heaviness level's smoothed temperature by month and class, in the months
+  // they occur: [(day part - 1) x 4 + level - 2], levels 2..5.
+  std::array<MonthClassHoursTable, kSmoothedMonthBlocks> Kv_SmoothedMonthHours{};
   // 1 while a duration file is being read, 0 otherwise.
   Integer DurationFileReading = 0;
 

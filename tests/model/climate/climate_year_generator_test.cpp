@@ -501,8 +501,11 @@ TEST_F(ClimateGeneratorDataSet, WritesEachFileOnceAndListsThemInTheClimateFileLi
   EXPECT_EQ(ReadFile(climate / "Sveby16" / "Measured 2019.csv"), "mine");
   for (const char* name : {"Stockholm Sveby16", "Stockholm-Bromma Sveby16", "Habo Sveby16", "Stockholm 81-10 SvebySMHI"}) {
     EXPECT_TRUE(std::filesystem::exists(climate / "Sveby16" / (std::string(name) + ".csv"))) << name;
-    // Three blocks of 201 classes, then the sun's months: their marker and ten more.
-    EXPECT_EQ(SplitLines(ReadFile(climate / "Sveby16" / (std::string(name) + ".sta"))).size(), 13u * 201u + 1u) << name;
+    // Three blocks of 201 classes, then the sun's months: their marker and ten more; then the
+    // smoothed temperatures' months: their marker and eight more.
+    EXPECT_EQ(SplitLines(ReadFile(climate / "Sveby16" / (std::string(name) + ".sta"))).size(),
+              13u * 201u + 1u + 8u * 201u + 1u)
+        << name;
   }
   // The first of two sites sharing a file name is the one written (Habo, not Håbo).
   EXPECT_NE(Cp1252ToUtf8(ReadFile(climate / "Sveby16" / "Habo Sveby16.csv")).find("Ort: Habo;"), std::string::npos);

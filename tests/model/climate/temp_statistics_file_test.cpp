@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <string>
@@ -213,6 +214,124 @@ TEST(TempStatisticsFile, TheGeneratorsSunsMonthsSumTheHoursRadiation) {
     EXPECT_NEAR(sum, hours[part], 0.5 * 201 * 12) << part;
     EXPECT_GT(hours[part], 1000.0);
   }
+}
+
+// `lines` lines of the smoothed temperatures' months, all without hours but the line of day part
+// 2, heaviness level 3 (block 5) and class -10, which holds 40 hours: 30 in January, 10 in
+// December.
+std::string SmoothedLines(int lines) {
+  std::string text = std::string(kSmoothedMonthsMarker) + "\r\n";
+  for (int line = 0; line < lines; ++line) {
+    const int block = line / 201;
+    const int c = line % 201 - 100;
+    text += block == 5 && c == -10 ? "-5.0\t40\t30\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t10\r\n"
+                                   : "0.0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
+  }
+  return text;
+}
+
+// The smoothed temperatures' months come last: straight after the blocks or after the sun's
+// months. Anything else after the blocks (or after the sun's months) is passed over; cut, or with
+// a short or a negative line, the part refuses the file.
+TEST(TempStatisticsFile, TheSmoothedMonthsAfterTheBlocksOrTheSunAreReadWhole) {
+  ScratchFolder folder;
+  std::string shortLine = SmoothedLines(8 * 201);
+  shortLine.replace(shortLine.find("0.0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n"), 31, "0.0\t0\t0\r\n");
+  std::string negative = SmoothedLines(8 * 201);
+  negative.replace(negative.find("\t10\r\n"), 3, "\t-10");
+  const struct {
+    const char* name;
+    std::string text;
+    bool solar, smoothed;
+    int error;
+  } cases[] = {{"after the blocks", EmptyBlocks() + SmoothedLines(8 * 201), false, true, 0},
+               {"after the sun", EmptyBlocks() + SolarLines(10 * 201) + SmoothedLines(8 * 201), true, true, 0},
+               {"the sun alone", EmptyBlocks() + SolarLines(10 * 201), true, false, 0},
+               {"after other lines", EmptyBlocks() + "anything\r\n" + SmoothedLines(8 * 201), false, false, 0},
+               {"cut", EmptyBlocks() + SmoothedLines(8 * 201 - 1), false, false, 62},
+               {"short line", EmptyBlocks() + shortLine, false, false, 13},
+               {"negative", EmptyBlocks() + SolarLines(10 * 201) + negative, false, false, 13}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::filesystem::path path = folder / (std::string(k.name) + ".sta");
+    test::WriteFile(path, k.text);
+    TempStatistics s;
+    ASSERT_EQ(ErrorNumberOf([&] { ReadTempStatisticsFile(path.string(), s); }), k.error);
+    if (k.error != 0) continue;
+    EXPECT_EQ(s.hasSolarMonths, k.solar);
+    EXPECT_EQ(s.hasSmoothedMonths, k.smoothed);
+    const MonthClassHoursTable& t = s.smoothedMonths[5];
+    EXPECT_EQ(t.at(0, -10), k.smoothed ? 40 : 0);
+    EXPECT_EQ(t.at(1, -10), k.smoothed ? 30 : 0);
+    EXPECT_EQ(t.at(12, -10), k.smoothed ? 10 : 0);
+    EXPECT_EQ(t.at(6, -10), 0);
+    EXPECT_EQ(t.at(1, -9), 0);
+    EXPECT_EQ(s.smoothedMonths[1].at(1, -10), 0);  // the same class of the day's level 3
+  }
+}
+
+// The generator's smoothed months hold every hour of the day part once, in its calendar month:
+// per block each month has its days times 10 (day part 1) or 14 hours, each class's months add
+// up to its year, and the year of each class is the classic climate file's count of the level
+// (the smoothed temperature of the same decay, from the year's own end), summed here by hand.
+TEST(TempStatisticsFile, TheGeneratorsSmoothedMonthsCountEachHourInItsMonth) {
+  const ClimateNormalsStation* station = FindClimateNormalsStation("Göteborg");
+  ASSERT_NE(station, nullptr);
+  const SyntheticClimateYear year =
+      GenerateClimateYear(station->normals, station->latitude, station->longitude, kSyntheticSiteSeed);
+  const std::string text = SmoothedMonthsText(year);
+  std::vector<std::vector<int>> rows;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    const std::string line = text.substr(at, end - at);
+    at = end + 2;
+    if (rows.empty() && line == kSmoothedMonthsMarker) {
+      rows.emplace_back();
+      continue;
+    }
+    std::vector<int> v;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', tab + 1))
+      v.push_back(std::stoi(line.substr(tab + 1)));
+    ASSERT_EQ(v.size(), 13u) << line;
+    rows.push_back(v);
+  }
+  ASSERT_EQ(rows.size(), 1u + 8u * 201u);
+  const float decay[6] = {0.0f, 0.0f, -0.069f, -0.024f, -0.0083f, -0.0029f};
+  for (int part = 1; part <= 2; ++part)
+    for (int level = 2; level <= 5; ++level) {
+      SCOPED_TRACE(std::to_string(part) + " " + std::to_string(level));
+      const int block = (part - 1) * 4 + level - 2;
+      // By hand: S <- (S - T) exp(r) + T over a year from 0 degC, then the counted year.
+      const double f = std::exp(static_cast<double>(decay[level]));
+      float s = 0.0f;
+      std::vector<int> byHand(201, 0);
+      for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < kClimateYearHours; ++i) {
+          const float T = year.temperature[static_cast<std::size_t>(i)];
+          s = static_cast<float>((s - T) * f + T);
+          const int h = i % 24;
+          if (pass == 1 && (h >= 8 && h <= 17 ? 1 : 2) == part) {
+            const int c = std::clamp(static_cast<int>(std::floor(2.0 * s + 0.5)), -100, 100);
+            ++byHand[static_cast<std::size_t>(c + 100)];
+          }
+        }
+      int monthHours[13] = {};
+      int moved = 0;
+      for (int c = 0; c < 201; ++c) {
+        const std::vector<int>& v = rows[static_cast<std::size_t>(1 + block * 201 + c)];
+        int months = 0;
+        for (int m = 1; m <= 12; ++m) {
+          months += v[static_cast<std::size_t>(m)];
+          monthHours[m] += v[static_cast<std::size_t>(m)];
+        }
+        EXPECT_EQ(months, v[0]) << c - 100;
+        moved += std::abs(v[0] - byHand[static_cast<std::size_t>(c)]);
+      }
+      // Single-precision steps may tip an hour on a class boundary now and then.
+      EXPECT_LE(moved, 10);
+      for (int m = 1; m <= 12; ++m) EXPECT_EQ(monthHours[m], ClimateYearMonthDays(m) * (part == 1 ? 10 : 14)) << m;
+    }
 }
 
 }  // namespace
