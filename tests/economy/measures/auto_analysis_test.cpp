@@ -141,6 +141,17 @@ TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
     EXPECT_EQ(window.List(ControlId("Resultatlistap", 0), row), "3 - Ingen vinst") << row;
   }
   EXPECT_EQ(window.List(ControlId("Resultatlistap", 1), 2), "Ingenting");
+  // A trial row shows the package it would make: tried at step 3, the measure that saves nothing
+  // adds nothing to the two steps' total saving (column 17, kkr) and energy saving (column 20);
+  // the measure taken at step 2, tried there, shows the very package its accepted row shows.
+  const auto accepted = [&](int column, int row) { return window.List(ControlId("Resultatlista", column), row); };
+  const auto trial = [&](int column, int row) { return window.List(ControlId("Resultatlistap", column), row); };
+  for (const int column : {17, 20}) EXPECT_EQ(trial(column, 2), accepted(column, 1)) << column;
+  Print_Selection(a, a.ValdÅtgärd(2));
+  ASSERT_EQ(window.ListCount(ControlId("Resultatlistap", 0)), 2);
+  for (const int column : {17, 20}) EXPECT_EQ(trial(column, 1), accepted(column, 1)) << column;
+  EXPECT_NE(accepted(20, 1), "0");
+  EXPECT_NE(accepted(17, 1), "0.0");
 
   // The open project was never the working model.
   EXPECT_EQ(Bv().Bv_Roof[2], roofU);
