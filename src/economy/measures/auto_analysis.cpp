@@ -324,6 +324,8 @@ bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
         code = 4;
       }
       if (code != 0) {
+        // The rejected row shows the candidate the step judged, saved, not the last one tried.
+        ÅterställResultat(a, k);
         if (simulated) WriteResultFin(a, k, code);
         // The rejected step is free again: taken measures of it go back to the candidates, and
         // a later phase starts at this entry.
