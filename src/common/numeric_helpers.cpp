@@ -175,17 +175,58 @@ Single PresentValueOfInvestment(Single period, Single investment, Single life, S
   return sum;
 }
 
+namespace {
+
+// The investment's payments less its unused rest, valued `at` years from the start at rate r.
+double InvestmentWorthAt(double r, double at, double investment, double period, double life, bool residual) {
+  const auto moved = [&](double value, double when) { return value * std::pow(1.0 + r, at - when); };
+  if (life <= 0) {
+    const double L = -life;
+    if (period > 0 && L > period && residual) return moved(investment, 0.0) - moved((L - period) / L * investment, period);
+    return moved(investment, 0.0);
+  }
+  if (period <= 0) return 0.0;
+  const double k = period / life - 1.0;
+  if (k <= 0) {
+    if (life > period && residual) return moved(investment, 0.0) - moved((life - period) / life * investment, period);
+    return moved(investment, 0.0);
+  }
+  const double n = std::ceil(k);  // the renewals within the period
+  double sum = moved(investment, 0.0);
+  for (int s = 1; s <= static_cast<int>(n); ++s) sum += moved(investment, s * life);
+  if (n != k && residual) sum -= moved((n - k) * investment, period);
+  return sum;
+}
+
+}  // namespace
+
+double EqualPointBalance(double r, double investment, double saving, double period, double life, bool residual,
+                         std::optional<double> investmentRate) {
+  if (!(period > 0)) {
+    // Savings over no period count once, as the series does.
+    const double rate = investmentRate.value_or(r);
+    return saving - InvestmentWorthAt(rate, 0.0, investment, period, life, residual);
+  }
+  // Valued at the period's end below 0 %: a renewal's present value at -99 % is 100^years and
+  // left the numbers.
+  const double at = r < 0 ? period : 0.0;
+  const double growth = std::expm1(period * std::log1p(r));  // (1 + r)^period - 1
+  const double savings = r == 0 ? saving * period : (at > 0 ? saving * growth / r : saving * AnnuityPresentValueFactor(r, period));
+  const double invested = investmentRate ? InvestmentWorthAt(*investmentRate, 0.0, investment, period, life, residual) *
+                                               std::pow(1.0 + r, at)
+                                         : InvestmentWorthAt(r, at, investment, period, life, residual);
+  return savings - invested;
+}
+
 Single SolveEqualPoint(Single investment, Single saving, Single period, Single life, Single reinvestRate,
                        Integer useReinvestRate, Integer reinvest, Integer residual) {
   if (reinvest == 0) life = -std::abs(life);
   // Nothing saved: no rate makes the savings worth the investment.
   if (!(saving > 0)) return 0.0f;
+  const std::optional<double> fixedRate =
+      useReinvestRate == 1 ? std::optional<double>(reinvestRate / 100.0) : std::nullopt;
   const auto balance = [&](double r) {
-    // r is a fraction; the present values take percent. Savings over no period count once, as
-    // the series does.
-    const double savings = period > 0 ? saving * AnnuityPresentValueFactor(r, period) : saving;
-    const Single R = useReinvestRate == 1 ? reinvestRate : static_cast<Single>(r * 100.0);
-    return savings - PresentValueOfInvestment(period, investment, life, R, residual, 0.0f);
+    return EqualPointBalance(r, investment, saving, period, life, residual == 1, fixedRate);
   };
   const std::optional<double> r = RateOfReturn(balance);
   if (r) return static_cast<Single>(*r * 100.0);

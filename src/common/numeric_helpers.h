@@ -253,6 +253,13 @@ void SortPairsByX(std::span<const Single> srcX, int from, int to, std::span<cons
 Single PresentValueOfSeries(Single n, Single amount, Single rate, Single escalation, Single deduction);
 Single PresentValueOfInvestment(Single period, Single investment, Single life, Single rate, Integer residual,
                                 Single deduction);
+// The worth of a yearly saving over `period` years less that of an investment, at rate r (a
+// fraction above -1): the investment renewed every `life` years (life > 0; at or below 0 one
+// investment of life |life|), the unused rest of the last one taken off when `residual`, and
+// discounted at `investmentRate` (a fraction) where one is given. Below 0 % both sides are
+// valued at the period's end, where neither outgrows the numbers; the sign is the balance's.
+double EqualPointBalance(double r, double investment, double saving, double period, double life, bool residual,
+                         std::optional<double> investmentRate = std::nullopt);
 // The rate at which the present value of the investment equals that of the savings, negative
 // for a loss (searched from -99 % up, to 1e-7 points); 0 when nothing is saved or not even -99 %
 // repays it, -999 when every rate repays it (nothing invested).

@@ -15,8 +15,10 @@ Single EconomiClass::PayBackTime(const EconomiClass& other) const {
   // a ratio of present values per invested krona would read as years and mislead.
   const Single extra = Investment - other.Investment;
   const Single saving = other.OpCost - OpCost;
-  if (extra > 0.01f && saving > 0.01f) return extra / saving;
-  return 0.0f;
+  if (!(extra > 0.01f)) return 0.0f;
+  // Never, told apart from the 0 of no extra investment.
+  if (!(saving > 0.01f)) return kNeverPaysBack;
+  return extra / saving;
 }
 
 EconomiClass& PresentCase() { return CurrentProject().presentCase.get(); }

@@ -8,6 +8,9 @@
 
 namespace qn7 {
 
+// The payback time of an extra investment that saves nothing a year: years that never come.
+inline constexpr Single kNeverPaysBack = 9999.0f;
+
 class EconomiClass {
  public:
   // Energies in MWh/year, prices in kr/kWh, changes in % per year, costs in kr/year, present
@@ -82,8 +85,8 @@ class EconomiClass {
   Single DiffTotalNuvalue(const EconomiClass& other) const { return other.TotalNuvalue - TotalNuvalue; }
 
   // The payback time in years: this case's extra investment over the other's, divided by the
-  // yearly running-cost saving against the other; 0 where nothing extra is invested or nothing
-  // is saved (0.01 kr or less), so that it never pays back.
+  // yearly running-cost saving against the other; 0 where nothing extra is invested (0.01 kr or
+  // less), kNeverPaysBack where an extra investment saves nothing (0.01 kr or less a year).
   Single PayBackTime(const EconomiClass& other) const;
 
   // The four present values, OpNuvalue and TotalNuvalue from the costs, changes, interest rate,

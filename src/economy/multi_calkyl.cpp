@@ -15,14 +15,14 @@ namespace multi_calkyl_detail {
 constexpr Integer kDefaultDescriptionText = 3663;
 
 // The present value of a yearly cost C over the period n at the interest rate r % with the
-// real price change p %: q in single precision, a period of one year or less gives 0 unless q is
-// 1, rounded down to a whole krona.
+// real price change p %: q in single precision, no period gives 0, rounded down to a whole krona.
 Single AlternativePresentValue(Single C, Single p, Single r, Single n) {
   const Single divisor = 1.0f + p / 100.0f;
   if (divisor == 0.0f) Raise(Err::DivisionByZero);
   const Single q = (1.0f + r / 100.0f) / divisor;
   if (q == 1.0f) return static_cast<Single>(std::floor(static_cast<double>(C) * n));
-  if (n <= 1.0f) return 0.0f;
+  // One year is one discounted cost, C / q: only no period at all is worth nothing.
+  if (n <= 0.0f) return 0.0f;
   if (q == 0.0f) Raise(Err::DivisionByZero);
   const double value = std::floor(C * (1.0 - std::pow(static_cast<double>(q), -static_cast<double>(n))) / (q - 1.0));
   if (!std::isfinite(value) || std::fabs(value) > 3.4e38) Raise(Err::Overflow);

@@ -1,5 +1,6 @@
 #include "runtime/convert.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -273,10 +274,39 @@ Single CutDecimals(Single x, int decimals, CutRule rule) {
   if (decimals < 0 || decimals > 10) Raise(Err::InvalidCall);
   Single scale = 1.0f;  // every power of ten up to 10^10 is exact in a Single
   for (int i = 0; i < decimals; ++i) scale *= 10.0f;
-  const Single scaled = x * scale;
-  if (!std::isfinite(scaled)) Raise(Err::Overflow);
-  const Single whole = rule == CutRule::Floor ? std::floor(scaled) : std::trunc(scaled);
-  return whole / scale + 0.0f;  // + 0 turns a cut -0.0 into 0
+  if (!std::isfinite(x * scale)) Raise(Err::Overflow);
+  // Cut on the shortest decimal that reads back to x, the digits the value was typed with:
+  // scaled in binary, 1.05 is 104.99999 and would lose a hundredth.
+  char text[96];
+  const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed);
+  const std::string_view all(text, static_cast<std::size_t>(written.ptr - text));
+  const bool negative = !all.empty() && all.front() == '-';
+  const std::string_view magnitude = negative ? all.substr(1) : all;
+  const std::size_t point = std::min(magnitude.find('.'), magnitude.size());
+  const std::string_view fraction = point < magnitude.size() ? magnitude.substr(point + 1) : std::string_view();
+  // The kept digits as one whole number of 10^-decimals, in a buffer of its own: the run cuts
+  // its class tables with this and allocates nothing there.
+  char digits[96];
+  std::size_t count = 0;
+  digits[count++] = negative ? '-' : '0';
+  digits[count++] = '0';  // room for a carry
+  for (char c : magnitude.substr(0, point)) digits[count++] = c;
+  for (int i = 0; i < decimals; ++i) digits[count++] = static_cast<std::size_t>(i) < fraction.size() ? fraction[i] : '0';
+  const bool dropped = fraction.size() > static_cast<std::size_t>(decimals) &&
+                       fraction.substr(static_cast<std::size_t>(decimals)).find_first_not_of('0') != std::string_view::npos;
+  if (negative && dropped && rule == CutRule::Floor) {
+    std::size_t k = count;
+    while (digits[k - 1] == '9') digits[--k] = '0';
+    ++digits[k - 1];
+  }
+  digits[count++] = 'e';
+  digits[count++] = '-';
+  if (decimals >= 10) digits[count++] = '1';
+  digits[count++] = static_cast<char>('0' + decimals % 10);
+  Single cut = 0.0f;
+  const char* first = negative ? digits : digits + 1;
+  std::from_chars(first, digits + count, cut);
+  return cut + 0.0f;  // + 0 turns a cut -0.0 into 0
 }
 
 double Round(double x, int digits) {

@@ -87,11 +87,11 @@ Single Fix(Single x);
 Long Fix(Long x);
 Integer Fix(Integer x);
 
-// x cut to `decimals` decimals (0..10) as the classic runtime cut a Single, Int(x * 1000) / 1000:
-// the scaled value, the cut and the quotient are all Singles, so that 0.32 * 1000 is 320 exactly
-// and an input of 0.32 keeps its digits (widened to Double first, 0.32 would fall to 0.319).
-// Floor goes towards minus infinity as Int, Truncate towards zero as Fix. Error 6 when the scaled
-// value leaves the Single range, 5 for a count outside 0..10.
+// x cut to `decimals` decimals (0..10), Int(x * 1000) / 1000 done on the shortest decimal that
+// reads back to the Single: a typed 1.05 or 0.251 keeps its digits (in binary 1.05 * 100 is
+// 104.99999), a value with more digits loses them (1.056 gives 1.05), and the result is the
+// Single nearest the cut decimal. Floor goes towards minus infinity as Int, Truncate towards
+// zero as Fix. Error 6 when x * 10^decimals leaves the Single range, 5 for a count outside 0..10.
 enum class CutRule { Floor, Truncate };
 Single CutDecimals(Single x, int decimals, CutRule rule = CutRule::Floor);
 // A Double would be cut after the widening that turns 0.32 into 0.3199999928: cut the Single.

@@ -266,6 +266,49 @@ TEST(NumericPresentValue, SolveEqualPointFindsTheInternalRate) {
   EXPECT_EQ(SolveEqualPoint(0, 1, 10, 10, 0, 0, 1, 0), -999);
 }
 
+// Renewals and residual values within the period, each rate by bisection outside this code with
+// the present values written out (v = 1 / (1 + r)):
+//   1000 renewed at 10 and 20 for 200 a year over 30: 1000 (1 + v^10 + v^20) = 200 PVF(r, 30)
+//     at r = 15.0984 %: 1305.14 on both sides (the renewals repeat the one-life case);
+//   over 25 with the last renewal half used: 1000 (1 + v^10 + v^20 - 0.5 v^25) = 200 PVF(r, 25)
+//     at 14.9945 %: 1293.25;
+//   a 20-year life over 10 years, half its worth left: 1000 - 500 v^10 = 150 PVF(r, 10) at
+//     12.1748 %: 841.50;
+//   renewed for 60 a year over 30, a loss: 1000 (1 + v^10 + v^20) = 60 PVF(r, 30) at -8.3515 %:
+//     9113.2;
+//   an 80-year life over 50, 375 left: 1000 - 375 v^50 = 30 PVF(r, 50) at 2.3261 %: 881.23;
+//   a 20-year life renewed once over 30, half the renewal left: 1000 (1 + v^20 - 0.5 v^30) =
+//     150 PVF(r, 30) at 13.7910 %: 1065.11;
+//   renewed at 20 and 40 over 45, three quarters of the last left: 1000 (1 + v^20 + v^40 -
+//     0.75 v^45) = 120 PVF(r, 45) at 10.2926 %: 1151.69;
+//   renewals discounted at a fixed 5 %: 1000 (1 + 1.05^-10 + 1.05^-20) = 1990.80 = 200 PVF(r, 30)
+//     at 9.3604 %.
+// At -99 % these present values are 100^years, beyond a Single: the search ended there with 0
+// (or the overflow error).
+TEST(NumericPresentValue, SolveEqualPointWithRenewalsAndResidualValues) {
+  struct Case {
+    Single investment, saving, period, life;
+    Integer reinvest, residual, useFixed;
+    double rate;
+  };
+  const Case cases[] = {
+      {1000, 200, 30, 10, 1, 0, 0, 15.0984}, {1000, 200, 25, 10, 1, 1, 0, 14.9945},
+      {1000, 150, 10, 20, 0, 1, 0, 12.1748}, {1000, 60, 30, 10, 1, 0, 0, -8.3515},
+      {1000, 30, 50, 80, 0, 1, 0, 2.3261},   {1000, 120, 45, 20, 1, 1, 0, 10.2926},
+      {1000, 200, 30, 10, 1, 0, 1, 9.3604},  {1000, 150, 30, 20, 1, 1, 0, 13.7910},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.investment << " for " << c.saving << " over " << c.period << ", life "
+                                    << c.life << (c.reinvest ? " renewed" : "") << (c.residual ? ", residual" : ""));
+    EXPECT_NEAR(SolveEqualPoint(c.investment, c.saving, c.period, c.life, 5.0f, c.useFixed, c.reinvest, c.residual),
+                c.rate, 0.001);
+    EXPECT_GT(EqualPointBalance(c.rate / 100.0 - 0.0001, c.investment, c.saving, c.period,
+                                c.reinvest ? c.life : -c.life, c.residual == 1,
+                                c.useFixed ? std::optional<double>(0.05) : std::nullopt),
+              0.0);
+  }
+}
+
 // ---- Diagram axes ----------------------------------------------------------------------------
 
 TEST(NumericAxis, AxisScaleStepsPicksOneTwoOrFiveTimesAPowerOfTen) {

@@ -34,10 +34,12 @@ TEST_F(EconomiClassTest, PayBackTimeIsTheExtraInvestmentOverTheYearlySaving) {
   const Case cases[] = {
       {10000.0f, 0.0f, 5000.0f, 8000.0f, 10000.0f / 3000.0f},  // 3.33 years
       {25000.0f, 5000.0f, 1000.0f, 1500.0f, 40.0f},            // 20000 / 500
-      {10000.0f, 0.0f, 8000.0f, 8000.0f, 0.0f},                // nothing saved: never pays back
-      {10000.0f, 0.0f, 8500.0f, 8000.0f, 0.0f},                // dearer to run: never pays back
+      {10000.0f, 0.0f, 8000.0f, 8000.0f, kNeverPaysBack},      // nothing saved: never pays back
+      {10000.0f, 0.0f, 8500.0f, 8000.0f, kNeverPaysBack},      // dearer to run: never pays back
+      {10000.0f, 0.0f, 7999.99f, 8000.0f, kNeverPaysBack},     // a hundredth of a krona a year
       {0.01f, 0.0f, 5000.0f, 8000.0f, 0.0f},                   // nothing extra invested
       {5000.0f, 5000.0f, 5000.0f, 8000.0f, 0.0f},
+      {5000.0f, 5000.0f, 9000.0f, 8000.0f, 0.0f},              // nothing extra, dearer: nothing to repay
   };
   for (const Case& c : cases) {
     EconomiClass present;
@@ -124,7 +126,7 @@ TEST_F(EconomiClassTest, PresentCaseFromTheResultsAndReferenceAgainstIt) {
   // Reference minus present: 2596 - 4677 = -2081 over an investment of 1000.
   EXPECT_EQ(present.DiffTotalNuvalue(reference), 2596.0f - 4677.0f);
   // Running costs 850 against the reference's 600: the investment of 1000 never pays back.
-  EXPECT_EQ(present.PayBackTime(reference), 0.0f);
+  EXPECT_EQ(present.PayBackTime(reference), kNeverPaysBack);
   // Locked to its own price 9 kr/kWh, rate 50 % and one year: 9000 kr, q = 1.5, 9000 / 1.5
   r.prisfix = 1, r.rentfix = 1, r.periodfix = 1;
   reference.SetRef(present);

@@ -56,7 +56,9 @@ TEST_F(MultiCalkylTest, PresentValuesOfTheRowsAgainstHandCalculations) {
       {"q = 1.03 / 1.03 = 1 over 5 years", 3, 3, 5, 5000},
       {"q = 1 over one year", 3, 3, 1, 1000},
       {"q = 1 over half a year: Int(1000 / 2)", 3, 3, 0.5f, 500},
-      {"one year with q = 1.05 counts nothing", 5, 0, 1, 0},
+      {"one year with q = 1.05: 1000 / 1.05 = 952.38", 5, 0, 1, 952},
+      {"half a year: 1000 (1 - 1.05^-0.5) / 0.05 = 1000 x 0.0241 / 0.05 = 481.99", 5, 0, 0.5f, 481},
+      {"no period", 5, 0, 0, 0},
       {"1000 / 1.05 + 1000 / 1.05^2 = 1859.41", 5, 0, 2, 1859},
       {"a falling price: 1000 (0.98/1.05 + (0.98/1.05)^2 + (0.98/1.05)^3) = 2617.5", 5, -2, 3, 2617},
   };

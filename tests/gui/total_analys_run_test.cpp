@@ -97,13 +97,15 @@ TEST_F(GuiTotalAnalysRun, ThePanelShowsTheStepsOfTheRunAndShowsThemAgain) {
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0], "Tak billig");
   EXPECT_EQ(names[1], "Tak dyr");
-  // 1000 and 3000 kr under "Kostnad [kkr]".
-  EXPECT_EQ(RunPanelLines(window_->Resultatlista[3])[0], "1");
-  EXPECT_EQ(RunPanelLines(window_->Resultatlista[3])[1], "3");
-  // Each row's heat saving under "Besparing [kkr/år]" is its saving in kr a year over 1000.
+  // 1000 and 3000 kr under "Kostnad [kkr]", to a tenth.
+  EXPECT_EQ(RunPanelLines(window_->Resultatlista[3])[0], "1.0");
+  EXPECT_EQ(RunPanelLines(window_->Resultatlista[3])[1], "3.0");
+  // Each row's heat saving under "Besparing [kkr/år]" is its saving in kr a year over 1000, to a
+  // tenth.
   const std::vector<std::string> saved = RunPanelLines(window_->Resultatlista[11]);
   ASSERT_EQ(saved.size(), 2u);
-  EXPECT_EQ(saved[1], Format(Besparing(a, 2, 2) / 1000.0, "0"));
+  EXPECT_EQ(saved[1].find('.'), saved[1].size() - 2);
+  EXPECT_NEAR(RowNumber(saved[1]), Besparing(a, 2, 2) / 1000.0, 0.05);
   // Um per row: lower after each roof than before it.
   const std::vector<std::string> um = RunPanelLines(window_->Resultatlista[21]);
   ASSERT_EQ(um.size(), 2u);

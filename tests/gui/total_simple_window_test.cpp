@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/measures/measure_apply.h"
 #include "app/menu_commands.h"
 #include "gui/shots.h"
 #include "calc/steady_climate_fixture.h"
@@ -170,7 +171,9 @@ TEST(SimpleAlternativePricing, PresentValueAndInternalRateFollowTheAnnuityOfTheN
   } cases[] = {{40000.0, 0.0, 250.0f, 5.0f, 40.0f, 4.0f},
                {0.0, 20000.0, 100.0f, 0.0f, 20.0f, 6.0f},
                {25000.0, 10000.0, 300.0f, 2.0f, 30.0f, 0.0f},
-               {1000.0, 0.0, 500.0f, 0.0f, 10.0f, 5.0f}};  // never pays back: no rate
+               {1000.0, 0.0, 500.0f, 0.0f, 10.0f, 5.0f},    // a heavy loss: 0.5 a year for 500
+               {10000.0, 0.0, 60.0f, 0.0f, 10.0f, 4.0f},    // 5 a year for 60: a loss of about 3 %
+               {0.0, 0.0, 100.0f, 5.0f, 20.0f, 4.0f}};      // nothing saved, upkeep added: never repays
   const SimpleAlternativePrices prices{0.5f, 1.5f, 0.0f};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cost);
@@ -190,12 +193,17 @@ TEST(SimpleAlternativePricing, PresentValueAndInternalRateFollowTheAnnuityOfTheN
     const auto annuity = [&](double rr) { return rr == 0.0 ? c.life : (1.0 - std::pow(1.0 + rr, -c.life)) / rr; };
     const double npv = -c.cost + net * annuity(r);
     EXPECT_NEAR(alternative.Nuvalue, npv, 0.002 + 1e-5 * std::abs(npv));
-    if (net * c.life <= c.cost) {
-      EXPECT_EQ(alternative.Rent, 0.0f);
-    } else {
-      ASSERT_GT(alternative.Rent, 0.0f);
-      EXPECT_NEAR(-c.cost + net * annuity(alternative.Rent / 100.0), 0.0, 0.002 * c.cost);
+    if (!(net > 0.0)) {
+      EXPECT_EQ(alternative.Rent, kNeverRepaysRate);
+      continue;
     }
+    // A loss has its negative rate (0 would read as breaking even), a gain its positive one.
+    if (net * c.life < c.cost) {
+      EXPECT_LT(alternative.Rent, 0.0f);
+    } else {
+      EXPECT_GT(alternative.Rent, 0.0f);
+    }
+    EXPECT_NEAR(-c.cost + net * annuity(alternative.Rent / 100.0), 0.0, 0.002 * c.cost);
   }
 }
 

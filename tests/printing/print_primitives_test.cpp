@@ -461,6 +461,29 @@ TEST_F(PrintPrimitivesTest, FormSheetPrintsTheSupplyAirFlowAsTyped) {
     }
 }
 
+// Every flow typed in hundredths from 0.00 to 20.00 prints its own digits: four in all below 10
+// (1.05 prints 1.050), two decimals from 10 up, a whole number alone (2 prints 2). The Single of
+// a typed 1.05 is 1.0499999523 and was cut to 1.04.
+TEST_F(PrintPrimitivesTest, FormSheetPrintsEveryTypedSupplyAirFlowAsTyped) {
+  popt().Language().SetStrings(2458, "Tilluft ");
+  runTables().USERDAY_I = 1;
+  Bv().Bv_Systemval[1] = 1;
+  int wrong = 0;
+  for (int k = 0; k <= 2000; ++k) {
+    const std::string hundredths = {static_cast<char>('0' + k / 10 % 10), static_cast<char>('0' + k % 10)};
+    std::string number = std::to_string(k / 100);
+    if (k % 100 != 0) number += "." + hundredths + (k < 100 ? "00" : k < 1000 ? "0" : "");
+    Bv().Bv_SupplyAirFlow_Dim[1] = static_cast<Single>(k / 100.0);
+    printer_->KillDoc();
+    PrintBlankett("Resultat", 1, std::nullopt, false);
+    if (TextOf("Tilluft " + number + " l/s,m²") == nullptr) {
+      ++wrong;
+      ADD_FAILURE() << number;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 // The page frame runs from 1.4 cm to just inside the printable area's right edge (19.7 cm
 // here): 0.05 cm clear of it, so that its right line is not drawn on the edge where the paper's
 // margin cuts it; the frame is the outline that starts at 1.4 cm at the top of the page.

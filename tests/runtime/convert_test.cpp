@@ -110,6 +110,27 @@ TEST(RuntimeConvert, CutDecimalsKeepsTheDigitsOfAnExactSingle) {
   EXPECT_EQ(ErrorNumberOf([] { CutDecimals(1.0f, 11); }), 5);
 }
 
+// A typed value is the Single nearest its decimal; cut to the decimals it was typed with, it
+// stays that Single (in binary 1.05 * 100 is 104.99999, which cut to 1.04). A value with a digit
+// more loses it: 1.055 and 1.059 give 1.05 (truncated and floored alike), -1.055 floors to -1.06
+// and truncates to -1.05.
+TEST(RuntimeConvert, CutDecimalsKeepsEveryTypedHundredthAndCutsTheNextDigit) {
+  int kept = 0;
+  for (int k = 0; k <= 2000; ++k) {
+    const Single typed = static_cast<Single>(k / 100.0);
+    const Single below = -static_cast<Single>((k + 1) / 100.0);
+    for (const CutRule rule : {CutRule::Floor, CutRule::Truncate}) {
+      kept += CutDecimals(typed, 2, rule) == typed && CutDecimals(-typed, 2, rule) == -typed;
+      for (const double extra : {0.5, 0.9, 0.1}) {
+        const Single longer = static_cast<Single>((k + extra) / 100.0);
+        EXPECT_EQ(CutDecimals(longer, 2, rule), typed) << longer;
+        EXPECT_EQ(CutDecimals(-longer, 2, rule), rule == CutRule::Floor ? below : -typed) << -longer;
+      }
+    }
+  }
+  EXPECT_EQ(kept, 2 * 2001);
+}
+
 TEST(RuntimeConvert, RoundIsBankersOnTheScaledValue) {
   EXPECT_EQ(Round(2.5), 2.0);
   EXPECT_EQ(Round(3.5), 4.0);

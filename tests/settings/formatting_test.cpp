@@ -127,6 +127,27 @@ TEST(FormattingSignificant, TruncationAndFractions) {
     EXPECT_FLOAT_EQ(FractionPart(c.x), c.expected) << c.x;
 }
 
+// Every three-decimal value below 10 shows as typed (in binary 0.251 * 1000 is 250.99998, which
+// cut to 0.25); a fourth decimal is cut, 0.2514 and 0.2519 show 0.251. From 10 up two decimals:
+// 12.34 stays, 12.345 shows 12.34.
+TEST(FormattingSignificant, TruncateForDisplayShowsEveryTypedValue) {
+  int kept = 0;
+  for (int k = 0; k <= 9999; ++k) {
+    const Single typed = static_cast<Single>(k / 1000.0);
+    kept += TruncateForDisplay(typed) == typed;
+    for (const double extra : {0.4, 0.9}) {
+      const Single longer = static_cast<Single>((k + extra) / 1000.0);
+      EXPECT_EQ(TruncateForDisplay(longer), typed) << longer;
+    }
+  }
+  EXPECT_EQ(kept, 10000);
+  for (int k = 1000; k <= 9999; ++k) {
+    const Single typed = static_cast<Single>(k / 100.0);
+    ASSERT_EQ(TruncateForDisplay(typed), typed) << typed;
+    ASSERT_EQ(TruncateForDisplay(static_cast<Single>((k + 0.5) / 100.0)), typed) << typed;
+  }
+}
+
 TEST(FormattingSignificant, RoundToStepByEachRule) {
   struct Case {
     Single x, step, expected;

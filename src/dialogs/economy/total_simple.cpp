@@ -7,7 +7,9 @@
 
 #include "economy/measures/case_copies.h"
 #include "common/numeric_helpers.h"
+#include "economy/measures/measure_apply.h"
 #include "economy/measures/measure_ranges.h"
+#include "economy/measures/result_rows.h"
 #include "economy/present_value.h"
 #include "model/input/bv_input.h"
 #include "platform/dialogs.h"
@@ -132,11 +134,15 @@ void PriceSimpleAlternative(const Total_Status_0_Class& ground, TotalAnalyse_Sim
   // In kronor, which the present value rounds to.
   const std::optional<double> savings = PresentValue(static_cast<double>(net) * 1000.0, prices.rate, 0.0, life, {});
   alternative.Nuvalue = savings ? static_cast<Single>(*savings / 1000.0 - alternative.Cost) : 0.0f;
-  // No investment: nothing to earn a rate on.
-  alternative.Rent = alternative.Cost > 0.0f && net > 0.0f
-                         ? SolveEqualPoint(alternative.Cost, net, life, life, 0.0f, 0, 0, 0)
-                         : 0.0f;
-  if (alternative.Rent < 0.0f) alternative.Rent = 0.0f;
+  // No investment: nothing to earn a rate on. A saving that does not cover the added upkeep
+  // never repays; a loss keeps its negative rate (0 would read as breaking even).
+  if (!(alternative.Cost > 0.0f)) {
+    alternative.Rent = 0.0f;
+  } else if (!(net > 0.0f)) {
+    alternative.Rent = kNeverRepaysRate;
+  } else {
+    alternative.Rent = SolveEqualPoint(alternative.Cost, net, life, life, 0.0f, 0, 0, 0);
+  }
 }
 
 SimpleAlternativePrices ProjectSimplePrices() {
@@ -210,7 +216,8 @@ std::vector<TotalSimpleSession::AlternativeRow> TotalSimpleSession::AlternativeR
     const TotalAnalyse_Simple_Measure_Class* m = Alternativ.Measures(i);
     // Each row its own alternative's energy per m², as its own calculation gave it.
     rows.push_back({m->Name, Format(m->CalcData.Energy.ActValue.Total.Energy_m2, "0.000"), CStr(m->Cost),
-                    CStr(m->Nuvalue), CStr(m->Rent)});
+                    CStr(m->Nuvalue),
+                    m->Rent <= kNeverRepaysRate ? popt().Language().Strings(kNeverRepaysText) : CStr(m->Rent)});
   }
   return rows;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/step_table.h"
 #include "common/numeric_helpers.h"
@@ -23,6 +24,9 @@
 namespace qn7 {
 
 namespace im = investment_math;
+
+// The lowest accumulated rate searched (-99 %): a package not repaid even there shows it.
+constexpr double kLowestAccumulatedRate = -0.99;
 
 
 TotalAnalysCalcylClass::TotalAnalysCalcylClass() = default;
@@ -102,13 +106,11 @@ Variant TotalAnalysCalcylClass::Itteration_1(Single I, Single E, Single T, Singl
   const Single life = reinvest != 0 ? L : -L;
   // Nothing saved: no rate exists.
   if (!(E > 0.0f)) return Variant(Integer{0});
-  const auto balance = [&](double r) {
-    // The saving's present value at any rate above -100 % (the period's years of it at 0).
-    const double savings = T > 0.0f ? E * AnnuityPresentValueFactor(r, T) : E;
-    const Single rate = static_cast<Single>(r * 100.0);
-    const Single investRate = fixMode == 0 ? rate : (fixMode == 1 ? iFix : 0.0f);
-    return savings - NuValueInvest(T, I, life, investRate, restFlag, 0.0f);
-  };
+  const std::optional<double> investRate =
+      fixMode == 0 ? std::nullopt : std::optional<double>(fixMode == 1 ? iFix / 100.0 : 0.0);
+  // Valued so that a renewal or a residual value stays within the numbers at -99 %, where their
+  // present values are 100^years.
+  const auto balance = [&](double r) { return EqualPointBalance(r, I, E, T, life, restFlag == 1, investRate); };
   const std::optional<double> r = RateOfReturn(balance);
   if (r) return Variant(static_cast<Single>(*r * 100.0));
   // Still gaining at the top of the search (nothing to pay back): no rate settles.
@@ -121,25 +123,24 @@ Single TotalAnalysCalcylClass::AccumulatedRate(FormAccess& W, Integer n) {
   // The scratch table of the terms holds 513 measures.
   const int last = std::min<int>(n, 512);
   double S = 0.0, K = 0.0;
+  std::vector<double> savings, lives;
   for (int i = 0; i <= last; ++i) {
-    S += WindowNumber(W, {"MyTBesp", i});
+    savings.push_back(WindowNumber(W, {"MyTBesp", i}));
+    lives.push_back(WindowNumber(W, {"MyBruk", i}));
+    S += savings.back();
     K += WindowNumber(W, {"My_Kost", i});
   }
   if (S < 0.001 || K < 0.001) return 99999.0f;
-  double rate = 10.0, step = 5.0;
-  for (;;) {
-    double V = 0.0;
-    for (int i = 0; i <= last; ++i) {
-      const double saving = WindowNumber(W, {"MyTBesp", i}), life = WindowNumber(W, {"MyBruk", i});
-      // Practically no interest: the factor's limit, the life, so that the sum stays the savings'
-      // worth (one year's saving alone would undervalue the package there).
-      V += std::fabs(rate) < 0.00001 ? saving * life : saving * im::Divide(1.0 - im::Power(1.0 + rate, -life), rate);
-    }
-    rate = V > K ? rate + step : rate - step;
-    step /= 2.0;
-    if (step < 0.00001 || std::fabs(V - K) / K < 0.0001) break;
-  }
-  return CSng(rate * 100.0);
+  // The rate at which the savings, each over its own life, are worth the investments; a loss
+  // gives its negative rate, so that a demand line never counts a losing package as meeting 0 %.
+  const auto balance = [&](double rate) {
+    double worth = 0.0;
+    for (std::size_t i = 0; i < savings.size(); ++i) worth += savings[i] * AnnuityPresentValueFactor(rate, lives[i]);
+    return worth - K;
+  };
+  const std::optional<double> rate = RateOfReturn(balance, kLowestAccumulatedRate);
+  if (rate) return CSng(*rate * 100.0);
+  return balance(kLowestAccumulatedRate) > 0.0 ? 99999.0f : CSng(kLowestAccumulatedRate * 100.0);
 }
 
 double TotalAnalysCalcylClass::Calc(double q, double p) {

@@ -189,6 +189,12 @@ void AutomaticAnalysis::FixedPlaces() {
 
 void AutomaticAnalysis::PackageRateOfCandidate(Integer k) {
   TotalAnalysClass& a = a_;
+  // The package's savings with this candidate as step k, which its trial row shows; recording
+  // the step forms the same sums.
+  for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
+    BesparingTot(a, c, k) = (k > 1 ? BesparingTot(a, c, k - 1) : 0.0f) + Besparing(a, c, k);
+    EnergiBesparingTot(a, c, k) = (k > 1 ? EnergiBesparingTot(a, c, k - 1) : 0.0f) + EnergiBesparing(a, c, k);
+  }
   // The package of the accepted steps with this candidate as step k, as recording the step will
   // rate it: the package limit is tested on it before the step is recorded.
   if (k == 1) {
@@ -318,6 +324,8 @@ bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
         code = 4;
       }
       if (code != 0) {
+        // The rejected row shows the candidate the step judged, saved, not the last one tried.
+        ÅterställResultat(a, k);
         if (simulated) WriteResultFin(a, k, code);
         // The rejected step is free again: taken measures of it go back to the candidates, and
         // a later phase starts at this entry.

@@ -6,6 +6,7 @@
 // return marker values (0, 100, 9999, 99999, -9999) that callers store and show as rates.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/numeric_helpers.h"
 #include "economy/measures/cost_groups.h"
@@ -46,6 +47,8 @@ PackageSums SumsOf(TA& a, int n) {
 
 // 1 + r at or below 0 has no present-value factor; rates are kept just above -100 % there.
 constexpr double kLowestRate = -0.9999;
+// The lowest rate a package's search looks at (-99.9 %).
+constexpr double kLowestPackageRate = -0.999;
 // The lowest rate a measure's own search looks at (-99 %).
 constexpr double kLowestSearchedRate = -0.99;
 
@@ -166,68 +169,21 @@ Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n) {
   if (L < 0.001f) return -9999.0f;
   if (std::fabs(X) < 0.001f) return 99999.0f;
   if (Q == 1.0f) return 0.0f;
-  auto F = [&](Single r) { return SingleQuotient(CalculateFactorHole_TV(analys, r, n), S); };
-  Single f = F(-0.000001f);
-  Single r = 0.0f;
-  Single step = 0.0f;
-  if (X <= f) {
-    f = X - 1.0f;
-    int k = 4;
-    r = 10000.0f;
-    for (int it = 0; f < X && k > -8 && it < 100; ++it) {
-      --k;
-      r = CSng(std::pow(10.0, k));
-      f = F(r);
-    }
-    ++k;
-    r = CSng(std::pow(10.0, k));
-    f = F(r);
-    step = r;
-  } else {
-    // The package does not repay its investment undiscounted: its rate lies between -99.9 % and
-    // 0, where the factor falls with the rate, so a bisection on that interval finds it.
-    Single lo = -0.999f;
-    Single hi = -0.000001f;
-    r = hi;
-    // Deep below 0 a long life's factor (1 + r)^-n outgrows a Single: there the sum is taken in
-    // double, where it stays finite down to -99.9 % (a package whose losses outlast its savings
-    // falls below any cost there, and its rate ends at the bottom of the range).
-    const auto beyondSingle = [&](Single rate) {
-      for (int i = 1; i <= n; ++i) {
-        const double grown = std::pow(std::fabs(1.0 + static_cast<double>(rate)), -static_cast<double>(PositionLife(analys, i)));
-        if (grown * std::max(1.0, std::fabs(static_cast<double>(PositionSaving(analys, i)))) > 1e30) return true;
-      }
-      return false;
-    };
-    const auto wide = [&](Single rate) {
-      const double q = rate;
-      double sum = 0.0;
-      for (int i = 1; i <= n; ++i) {
-        const double t = std::pow(std::fabs(1.0 + q), -static_cast<double>(PositionLife(analys, i)));
-        sum += (1.0 - t) / q * PositionSaving(analys, i);
-      }
-      return sum / S;
-    };
-    for (int it = 0; it < 100; ++it) {
-      r = CSng((static_cast<double>(lo) + hi) / 2.0);
-      const double fr = beyondSingle(r) ? wide(r) : static_cast<double>(F(r));
-      if (std::fabs(fr - X) / X <= 0.0005) break;
-      if (fr < X) {
-        hi = r;
-      } else {
-        lo = r;
-      }
-    }
-    return CSng(static_cast<double>(r) * 100.0);
+  // The rate at which the savings, each over its own life, are worth the investment, found to
+  // 1e-7 points as a measure's own rate is, so that a package and its measures meet a limit alike.
+  const auto balance = [&](double r) {
+    double worth = 0.0;
+    for (int i = 1; i <= n; ++i) worth += PositionSaving(analys, i) * AnnuityPresentValueFactor(r, PositionLife(analys, i));
+    return worth - I;
+  };
+  if (balance(0.0) > 0.0) {
+    const std::optional<double> r = RateOfReturn(balance, 0.0);
+    return r ? CSng(*r * 100.0) : 99999.0f;
   }
-  Single dev = 1000.0f;
-  for (int it = 0; it < 100 && dev > 0.0005f; ++it) {
-    step = step / 2.0f;
-    r = f < X ? r - step : r + step;
-    f = F(r);
-    dev = std::fabs(f - X) / X;
-  }
-  return CSng(static_cast<double>(r) * 100.0);
+  // Not repaid undiscounted: the rate lies below 0, down to -99.9 %; a package whose losses
+  // outlast its savings is not repaid even there and ends at the bottom.
+  const std::optional<double> r = RateOfReturn(balance, kLowestPackageRate);
+  return CSng((r ? *r : kLowestPackageRate) * 100.0);
 }
 
 Single KalcylRäntaAccA(TotalAnalysClass& analys, Integer n) {

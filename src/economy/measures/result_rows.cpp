@@ -6,6 +6,9 @@
 #include "economy/measures/measure_apply.h"
 #include "platform/form_access.h"
 #include "runtime/format.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -71,9 +74,6 @@ std::string MeanUText(TotalAnalysClass& a, Integer p) {
   return F3(held > 0.0f ? held : CalcMeanUValue());
 }
 
-// Running costs in the rows stand under [kkr/år] headings.
-double Kkr(double kr) { return kr / 1000.0; }
-
 // The carriers of the column pairs 4/5, 6/7, 8/9 (energy and its saving) and 10/11, 12/13,
 // 14/15 (running cost and its saving), as the headings name them: heat, electricity, district
 // cooling.
@@ -90,25 +90,25 @@ void Row(TotalAnalysClass& a, Integer list, Integer mode, Integer slot, Integer 
     for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) cells[k] = "-";
     for (int j = 0; j < 3; ++j) {
       cells[4 + 2 * j] = F0(EnergiResult(a, kColumnCarriers[j], 0));
-      cells[10 + 2 * j] = F0(Kkr(DriftKostnad(a, kColumnCarriers[j], 0)));
+      cells[10 + 2 * j] = KkrText(DriftKostnad(a, kColumnCarriers[j], 0));
     }
   } else {
     const bool measure = slot > 0 && slot < TotalAnalysClass::kSlots;
     cells[1] = measure ? NamnCmx(a, a.Åtgärd(slot)) : std::string();
     cells[2] = F2(Brukstid(a, p));
-    cells[3] = F0(kostnad(a, p) / 1000.0);
+    cells[3] = KkrText(kostnad(a, p));
     for (int j = 0; j < 3; ++j) {
       const int c = kColumnCarriers[j];
       cells[4 + 2 * j] = F0(EnergiResult(a, c, p));
       cells[5 + 2 * j] = F0(EnergiBesparing(a, c, p));
-      cells[10 + 2 * j] = F0(Kkr(DriftKostnad(a, c, p)));
-      cells[11 + 2 * j] = F0(Kkr(Besparing(a, c, p)));
+      cells[10 + 2 * j] = KkrText(DriftKostnad(a, c, p));
+      cells[11 + 2 * j] = KkrText(Besparing(a, c, p));
     }
     // The measure's own running cost besides its energy.
-    cells[16] = F0(Kkr(measure ? NormDriftKostnad(a.Åtgärd(slot)) : 0.0f));
-    cells[17] = F0(Kkr(BesparingTot(a, 0, p)));
-    cells[18] = F2(IntRänta(a, p));
-    cells[19] = F2(IntRäntaTot(a, p));
+    cells[16] = KkrText(measure ? NormDriftKostnad(a.Åtgärd(slot)) : 0.0f);
+    cells[17] = KkrText(BesparingTot(a, 0, p));
+    cells[18] = RateText(IntRänta(a, p));
+    cells[19] = RateText(IntRäntaTot(a, p));
     cells[20] = F0(EnergiBesparingTot(a, 0, p));
   }
   cells[21] = meanU;
@@ -118,6 +118,18 @@ void Row(TotalAnalysClass& a, Integer list, Integer mode, Integer slot, Integer 
 }
 
 }  // namespace
+
+std::string RateText(Single rate) {
+  if (rate <= kNeverRepaysRate) return popt().Language().Strings(kNeverRepaysText);
+  return F2(rate);
+}
+
+std::string KkrText(double kr) {
+  const std::string text = Format(kr / 1000.0, "0.0");
+  // A loss too small for a tenth shows no sign.
+  const bool signedZero = text.size() == 4 && text[0] == '-' && text[1] == '0' && text[3] == '0';
+  return signedZero ? text.substr(1) : text;
+}
 
 std::string NamnCmx(TotalAnalysClass& a, TotalAnalysÅtgärdClass& measure) {
   if (a.Combine != 0 && measure.KombinationsIndex > 0 && measure.KombinationsIndex < TotalAnalysClass::kGroups) {
@@ -170,7 +182,7 @@ void WriteResult_Orginal(TotalAnalysClass& a) {
   for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) cells[k] = "-------";
   for (int j = 0; j < 3; ++j) {
     cells[4 + 2 * j] = F0(EnergiResult(a, kColumnCarriers[j], 0));
-    cells[10 + 2 * j] = F0(Kkr(DriftKostnad(a, kColumnCarriers[j], 0)));
+    cells[10 + 2 * j] = KkrText(DriftKostnad(a, kColumnCarriers[j], 0));
   }
   cells[21] = MeanUText(a, 0);
   for (Integer pass : {Integer{1}, Integer{0}}) {
@@ -180,10 +192,9 @@ void WriteResult_Orginal(TotalAnalysClass& a) {
 
 std::string PackageSummary(TotalAnalysClass& a, Integer N) {
   return "Totalt antal åtgärder " + std::to_string(N) + " Energibesparing = " + F0(EnergiBesparingTot(a, 0, N)) +
-         " kWh Lönsamhet = " + F3(LönsamhetTot(a, N)) + " kr/kr " +
-         // The saving in kkr as its unit says, to a tenth: whole kkr would hide most savings.
-         " Besparing = " + Format(Kkr(BesparingTot(a, 0, N)), "0.0") + " kkr " + "Energi efter = " +
-         F0(EnergiResult(a, 0, N)) + " kWh " + "Internränta = " + F2(IntRäntaTot(a, N)) + " % " +
+         " kWh Lönsamhet = " + F3(LönsamhetTot(a, N)) + " kr/kr " + " Besparing = " +
+         KkrText(BesparingTot(a, 0, N)) + " kkr " + "Energi efter = " + F0(EnergiResult(a, 0, N)) + " kWh " +
+         "Internränta = " + RateText(IntRäntaTot(a, N)) + (IntRäntaTot(a, N) <= kNeverRepaysRate ? " " : " % ") +
          "Medelbrukstid = " + F2(BruksTidTot(a, N)) + " År ";
 }
 
@@ -199,12 +210,12 @@ void WriteResulta(TotalAnalysClass& a, FormAccess& form, const std::string& list
   cell(0, std::to_string(P));
   cell(1, name);
   if (a.ÅtgärdOK(P) == 1) {
-    cell(2, F0(kostnad(a, E) / 1000.0));
+    cell(2, KkrText(kostnad(a, E)));
     cell(3, F0(EnergiBesparing(a, 0, E)));
     cell(4, F3(Lönsamhet(a, E)));
     cell(5, F0(Besparing(a, 0, E)));
     cell(6, F0(EnergiResult(a, 0, E)));
-    cell(7, F2(IntRänta(a, E)));
+    cell(7, RateText(IntRänta(a, E)));
     cell(8, F2(Brukstid(a, E)));
     for (int k : {9, 10}) cell(k, "");
     cell(11, meanU);

@@ -15,6 +15,16 @@ inline constexpr char kAnalysisWindow[] = "TotalAnalys";
 inline constexpr char kEndOfList[] = "¤¤¤¤";
 inline constexpr int kResultColumns = 22;
 
+// The text a rate shows where the money never comes back (a measure saving nothing, a package
+// without saving or life).
+inline constexpr Integer kNeverRepaysText = 9387;
+
+// A rate in percent as the rows show it, "0.00", or the never-repays text for the markers at
+// and below -100 %.
+std::string RateText(Single rate);
+// An amount in kr shown in kkr to a tenth, as the [kkr] headings say ("-0.1" for -129 kr).
+std::string KkrText(double kr);
+
 // The name a measure is listed under: its combination group's name when the analysis combines.
 std::string NamnCmx(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& measure);
 

@@ -133,7 +133,8 @@ std::string BBR25_28TableCell(Integer version, int row, int column) {
        kPowerBase + kCRCR + kAreaText + kCRCR + kSmallFlatsPowerText, "0,4", kTightnessText},
       {"Lokaler", "80" + std::string(kCRCR) + kPremisesEnergyText + kCRCR + kFormulaText,
        kPowerBase + kCRCR + kAreaText + " (3)" + kCRCR + kPremisesPowerText, "0,6", kTightnessText},
-      {"Lokal där Atemp är mindre än 50 m²", kNone, kNone, "0,33", "0,6"},
+      // The mean U-value the check applies to small premises.
+      {"Lokal där Atemp är mindre än 50 m²", kNone, kNone, "0,4", "0,6"},
   };
   std::string cell = kCells[row][column];
   if (version == 26 && row == 5 && column == 2) cell += kVersion26FlowCap;

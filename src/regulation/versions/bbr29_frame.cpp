@@ -121,6 +121,8 @@ void WriteHelp(FormAccess& res, const std::string& text, Verdict verdict) {
 
 namespace b29f = bbr29_frame_detail;
 
+// The figures are those the check applies (GetMaxPrimärenergital, U_medel), so that the text
+// never promises another limit than the verdict uses.
 std::string BBR29RequirementText(int row, int column) {
   const std::string& cr = b29f::kCrCr;
   switch (row * 10 + column) {
@@ -135,27 +137,27 @@ std::string BBR29RequirementText(int row, int column) {
     case 30: return "Småhus";
     case 31: return "90" + cr + b29f::kTextE;
     case 32: return b29f::kPowerFormula + cr + b29f::kTextA;
-    case 33: return "0,4";
+    case 33: return "0,3";
     case 34: return b29f::kTextT;
     case 40: return "Småhus där Atemp är mindre än 50 m²";
     case 41:
     case 42: return b29f::kNoRequirementText;
-    case 43: return "0,33";
+    case 43: return "0,3";
     case 44: return "0,6";
     case 50: return "Flerbostadshus";
-    case 51: return "85" + cr + b29f::kTextB + cr + b29f::kTextE;
+    case 51: return "75" + cr + b29f::kTextB + cr + b29f::kTextE;
     case 52: return b29f::kPowerFormula + cr + b29f::kTextA + cr + b29f::kTextC;
     case 53: return "0,4";
     case 54: return b29f::kTextT;
     case 60: return "Lokaler";
-    case 61: return "80" + cr + b29f::kTextD + cr + b29f::kTextE;
+    case 61: return "70" + cr + b29f::kTextD + cr + b29f::kTextE;
     case 62: return b29f::kPowerFormula + cr + b29f::kTextA3 + cr + b29f::kTextF;
-    case 63: return "0,6";
+    case 63: return "0,5";
     case 64: return b29f::kTextT;
     case 70: return "Lokal där Atemp är mindre än 50 m²";
     case 71:
     case 72: return b29f::kNoRequirementText;
-    case 73: return "0,33";
+    case 73: return "0,4";
     case 74: return "0,6";
     default: return {};
   }

@@ -262,6 +262,30 @@ TEST_F(ProfitDiagramTest, AccumulatedPresentValueCurvesAndDemandLines) {
   EXPECT_TRUE(d.HasText("0 Tak"));
 }
 
+// A package that loses money does not meet a demand of 0 %: 1000 for 89.333 a year over 10 years
+// pays -2 % (PVF(-0.02, 10) = (1 - 0.98^-10) / -0.02 = 11.19406 = 1000 / 89.333), so a demand of
+// 0 % marks nothing, one of -3 % marks its investment and saving.
+TEST_F(ProfitDiagramTest, DemandLinesLeaveOutALosingPackage) {
+  StepRates({1, 2, 5, 10, 15, 20, 30, 50, 70});
+  w.At({"MyTBesp", 0}).value = 89.333;
+  const auto demandLines = [&](double x, double y) {
+    Drawn d(*surface);
+    bool vertical = false, horizontal = false;
+    for (const UserLine& l : d.lines) {
+      if (l.colour != 0xFF8080) continue;
+      vertical = vertical || (std::fabs(l.x1 - x) < 0.5 && std::fabs(l.x2 - x) < 0.5 && std::fabs(l.y2 - 1000) < 0.5);
+      horizontal = horizontal || (std::fabs(l.y1 - y) < 0.5 && std::fabs(l.y2 - y) < 0.5 && std::fabs(l.x2 - 4000) < 0.5);
+    }
+    return vertical && horizontal;
+  };
+  w.At("DemandRentValue").text = "0";
+  calc.DrawProfitAccNDiagram(w);
+  EXPECT_TRUE(demandLines(0, 0));
+  w.At("DemandRentValue").text = "-3";
+  calc.DrawProfitAccNDiagram(w);
+  EXPECT_TRUE(demandLines(1000, 89.333));
+}
+
 // Heat 100 and electricity 50 kWh/m² make 150: the nearest power of ten is 100, the first
 // multiple above 150 is 200. Savings of 30 and 10 leave 70 and 110.
 TEST_F(ProfitDiagramTest, BeforeAndAfterBars) {

@@ -70,6 +70,32 @@ TEST(InvestmentRateTest, ProfitabilityRateOfOneMeasure) {
   EXPECT_EQ(endless.ToDouble(), -999.0);
 }
 
+// With a renewal or a residual value the rate is found, not an overflow: the present values at
+// -99 % are 100^years. The same cash flows as the equal point's (rates by bisection outside this
+// code, v = 1 / (1 + r)): 1000 (1 + v^10 + v^20) = 200 PVF(r, 30) at 15.0984 %; 1000 (1 + v^10 +
+// v^20 - 0.5 v^25) = 200 PVF(r, 25) at 14.9945 %; 1000 - 375 v^50 = 30 PVF(r, 50) at 2.3261 %;
+// 1000 (1 + v^10 + v^20) = 60 PVF(r, 30) at -8.3515 %; discounted at a fixed 5 %, 1990.80 =
+// 200 PVF(r, 30) at 9.3604 %.
+TEST(InvestmentRateTest, RenewalsAndResidualValuesGiveTheirRate) {
+  struct Case {
+    Single I, E, T, L;
+    Integer fixMode, reinvest, restFlag;
+    double rate;
+  };
+  const Case cases[] = {
+      {1000, 200, 30, 10, 0, 1, 0, 15.0984}, {1000, 200, 25, 10, 0, 1, 1, 14.9945},
+      {1000, 30, 50, 80, 0, 0, 1, 2.3261},   {1000, 60, 30, 10, 0, 1, 0, -8.3515},
+      {1000, 200, 30, 10, 1, 1, 0, 9.3604},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.I << " for " << c.E << " over " << c.T << ", life " << c.L);
+    Variant p;
+    ASSERT_NO_THROW(p = C::Itteration_1(c.I, c.E, c.T, c.L, 5.0f, c.fixMode, c.reinvest, c.restFlag));
+    ASSERT_EQ(p.Type(), VbVarType::Single);
+    EXPECT_NEAR(p.ToDouble(), c.rate, 0.001);
+  }
+}
+
 // Capital recovery factors: at 10 % over 10 years 0.1 / (1 - 1.1^-10) = 0.1 / 0.614457 = 0.162745;
 // at practically no interest 1/p. Ten years of 5 % a year repay nothing.
 TEST(InvestmentRateTest, CapitalRecoveryRateAndYears) {
@@ -156,6 +182,28 @@ TEST_F(InvestmentWindowTest, AccumulatedRateOfTheWindowsMeasures) {
   w.At({"MyTBesp", 0}).text = "0";
   w.At({"MyTBesp", 1}).text = "0";
   EXPECT_EQ(calc.KalcylRäntaAccN(1), 99999.0f);
+}
+
+// A package that loses money has its negative rate, so that no demand of 0 % or more counts it:
+// 80 a year over 10 years and 50 over 20 are worth 80 PVF(-0.02, 10) + 50 PVF(-0.02, 20) =
+// 80 x 11.19406 + 50 x 24.89425 = 895.52 + 1244.71 = 2140.24 at -2 %; paid as 1400 and 740.24.
+// For 1900 the rate is -0.6439 % (bisection outside this code).
+TEST_F(InvestmentWindowTest, AccumulatedRateOfALoss) {
+  w.At({"MyTBesp", 0}).text = "80";
+  w.At({"MyTBesp", 1}).text = "50";
+  w.At({"MyBruk", 0}).text = "10";
+  w.At({"MyBruk", 1}).text = "20";
+  w.At({"My_Kost", 0}).text = "1400";
+  w.At({"My_Kost", 1}).text = "740,237";
+  EXPECT_NEAR(calc.KalcylRäntaAccN(1), -2.0f, 0.001f);
+  w.At({"My_Kost", 1}).text = "500";
+  EXPECT_NEAR(calc.KalcylRäntaAccN(1), -0.6439f, 0.001f);
+  // One year of 80 + 50 is worth 130 / (1 - 0.99) = 13000 at -99 %, short of 1e6: not repaid
+  // at any rate searched, the bottom of the search.
+  w.At({"MyBruk", 0}).text = "1";
+  w.At({"MyBruk", 1}).text = "1";
+  w.At({"My_Kost", 1}).text = "1000000";
+  EXPECT_NEAR(calc.KalcylRäntaAccN(1), -99.0f, 1e-4f);
 }
 
 TEST_F(InvestmentWindowTest, ReadersAndUnitScales) {

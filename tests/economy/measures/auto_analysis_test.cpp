@@ -141,6 +141,17 @@ TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
     EXPECT_EQ(window.List(ControlId("Resultatlistap", 0), row), "3 - Ingen vinst") << row;
   }
   EXPECT_EQ(window.List(ControlId("Resultatlistap", 1), 2), "Ingenting");
+  // A trial row shows the package it would make: tried at step 3, the measure that saves nothing
+  // adds nothing to the two steps' total saving (column 17, kkr) and energy saving (column 20);
+  // the measure taken at step 2, tried there, shows the very package its accepted row shows.
+  const auto accepted = [&](int column, int row) { return window.List(ControlId("Resultatlista", column), row); };
+  const auto trial = [&](int column, int row) { return window.List(ControlId("Resultatlistap", column), row); };
+  for (const int column : {17, 20}) EXPECT_EQ(trial(column, 2), accepted(column, 1)) << column;
+  Print_Selection(a, a.ValdÅtgärd(2));
+  ASSERT_EQ(window.ListCount(ControlId("Resultatlistap", 0)), 2);
+  for (const int column : {17, 20}) EXPECT_EQ(trial(column, 1), accepted(column, 1)) << column;
+  EXPECT_NE(accepted(20, 1), "0");
+  EXPECT_NE(accepted(17, 1), "0.0");
 
   // The open project was never the working model.
   EXPECT_EQ(Bv().Bv_Roof[2], roofU);
@@ -150,6 +161,46 @@ TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
   // The one box: the failing measure's message, shown once however often it is tried.
   ASSERT_EQ(shown.Prompts().size(), 1u);
   EXPECT_EQ(shown.Prompts()[0], "Kan inte tolka. undetyp nr 9 ej implementerad!");
+}
+
+// A step rejected for a rate below the limit shows in its row the candidate it judged, the one
+// with the best rate: its figures are that candidate's trial row's, not those of the measure
+// tried last.
+TEST_F(AutomaticAnalysisTest, ARejectedStepShowsTheCandidateItJudged) {
+  MapForms forms;
+  const ScopedForms scoped(forms);
+  MapFormAccess& window = OpenAnalysisWindow(forms);
+  ScriptedMessageBoxes shown;
+  TotalAnalysClass a;
+  FourMeasures(a);
+  a.LägstaLönsamhetInd = 100000.0f;  // no measure's own rate reaches it
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  EXPECT_EQ(a.AntalImplementeringar, 0);
+  ASSERT_GE(window.ListCount(ControlId("Resultatlista", 0)), 1);
+  EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 0), "1 - Internränta är mindre än kravet");
+  const std::string judged = window.List(ControlId("Resultatlista", 1), 0);
+  const auto rowOf = [&](const char* list, int row) {
+    std::vector<std::string> cells;
+    for (int k = 1; k <= 20; ++k) cells.push_back(window.List(ControlId(list, k), row));
+    return cells;
+  };
+  const std::vector<std::string> rejected = rowOf("Resultatlista", 0);
+  // The trial rows of step 1, one per candidate tried: the judged one's equals the rejected row,
+  // and its rate is the best of them.
+  double bestRate = -1e9;
+  std::string best;
+  std::vector<std::string> bestRow;
+  for (Integer m = 1; m <= 3; ++m) {
+    Print_Selection(a, m);
+    if (window.ListCount(ControlId("Resultatlistap", 0)) == 0) continue;
+    const std::vector<std::string> row = rowOf("Resultatlistap", 0);
+    const std::string rate = row[17];  // column 18, the measure's own rate
+    const bool number = !rate.empty() && rate.find_first_not_of("-0123456789.") == std::string::npos;
+    const double value = number ? std::stod(rate) : -1e6;
+    if (value > bestRate) bestRate = value, best = row[0], bestRow = row;
+  }
+  EXPECT_EQ(judged, best);
+  EXPECT_EQ(rejected, bestRow);
 }
 
 TEST_F(AutomaticAnalysisTest, AFixedFirstPlaceIsTakenWithoutAProfitabilityTest) {

@@ -124,6 +124,36 @@ TEST(PackageRate, CalculateRentAccTvSolvesThePackagesPresentValue) {
   }
 }
 
+// The package's rate to a thousandth of a point, as a measure's own rate is found: each r solves
+// sum(saving x PVF(r, life)) = sum(cost) by bisection outside this code, the sides written out.
+TEST(PackageRate, CalculateRentAccTvIsExactToAThousandthOfAPoint) {
+  struct Case {
+    const char* what;
+    std::initializer_list<Position> positions;
+    int n;
+    double rate;  // %
+  };
+  const Case cases[] = {
+      {"100 PVF(r, 20) = 1000", {{1000, 100, 20}}, 1, 7.75469},
+      {"100 PVF(r, 20) + 80 PVF(r, 10) = 1500", {{1000, 100, 20}, {500, 80, 10}}, 2, 8.19339},
+      {"40 PVF(r, 20) = 1000, a loss", {{1000, 40, 20}}, 1, -2.03716},
+      // 2848.07 + 1942.36 + 709.57 = 5500.00 at 7.25343 %
+      {"three lives", {{3000, 250, 25}, {2000, 150, 40}, {500, 120, 8}}, 3, 7.25343},
+      // 972.74 + 810.22 + 217.04 = 2000.00 at 6.61972 %
+      {"a short and a long life", {{1000, 120, 12}, {800, 60, 35}, {200, 45, 6}}, 3, 6.61972},
+      // PVF(0.9, 30) = (1 - 1.9^-30) / 0.9 = 1.11111: 90 x 1.11111 = 100
+      {"90 %", {{100, 90, 30}}, 1, 90.0},
+      {"700 PVF(r, 40) = 26000, just above 0", {{26000, 700, 40}}, 1, 0.36652},
+      {"500 PVF(r, 15) - 10 PVF(r, 30) = 6000, a losing position", {{5000, 500, 15}, {1000, -10, 30}}, 2, 2.45655},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TA a;
+    Fill(a, c.positions);
+    EXPECT_NEAR(CalculateRent_Acc_TV(a, c.n), c.rate, 0.001);
+  }
+}
+
 // A loss that outlasts the savings: 100 kr a year for 15 years and -30 kr a year for 40, 2000 kr.
 // Undiscounted it saves 1500 - 1200 = 300 kr, less than its cost, and the deeper the rate below
 // 0 the more the 40-year loss weighs ((1 + r)^-40 grows fastest): (100 PVF(r, 15) - 30 PVF(r,

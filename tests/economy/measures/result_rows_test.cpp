@@ -8,8 +8,12 @@
 
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/energy_results.h"
+#include "economy/measures/measure_apply.h"
 #include "model/economy/total_analys_class.h"
 #include "platform/form_access.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -81,8 +85,8 @@ TEST_F(ResultRows, TheFirstCellNamesTheEntryAndItsKind) {
   EXPECT_EQ(Rows("Resultatlistap"), 0);  // an accepted row clears the trial rows
   EXPECT_EQ(Cell("Resultatlista", 0, 0), "4 - Ingen vinst");
   EXPECT_EQ(Cell("Resultatlista", 1, 0), "Åtgärd 9");  // the measure the step took
-  EXPECT_EQ(Cell("Resultatlista", 3, 0), "13");       // 12500 / 1000 = 12.5, half to "13"
-  EXPECT_EQ(Cell("Resultatlista", 12, 0), "4");       // the electricity's 4499 / 1000 in an accepted row
+  EXPECT_EQ(Cell("Resultatlista", 3, 0), "12.5");     // 12500 kr in kkr to a tenth
+  EXPECT_EQ(Cell("Resultatlista", 12, 0), "4.5");     // the electricity's 4499 kr in an accepted row
   EXPECT_EQ(Cell("Resultatlista", 18, 0), "7.13");
   EXPECT_EQ(a.KolumnText(0), "4 - Ingen vinst");
 }
@@ -97,7 +101,7 @@ TEST_F(ResultRows, TheBaseCaseRowShowsItsEnergiesAndCostsAndDashes) {
   // Heat under "Värme", electricity under "El".
   EXPECT_EQ(Cell("Resultatlistap", 4, 0), "8370");
   EXPECT_EQ(Cell("Resultatlistap", 6, 0), "41106");
-  EXPECT_EQ(Cell("Resultatlistap", 10, 0), "4");  // 4184.8 kr under a [kkr/år] heading
+  EXPECT_EQ(Cell("Resultatlistap", 10, 0), "4.2");  // 4184.8 kr under a [kkr/år] heading
   for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) EXPECT_EQ(Cell("Resultatlistap", k, 0), "-") << k;
 }
 
@@ -124,19 +128,57 @@ TEST_F(ResultRows, EachColumnShowsWhatItsHeadingNames) {
   EnergiResult(a, kCarrierMeanU, 3) = 0.169f;  // the building after the measure, not the open one
   WriteResultFin(a, 3, 5);
   WriteResult(a, 9, 3);
-  // Money in kkr in both lists, as the headings say: 16000 kr reads 16.
+  // Money in kkr to a tenth in both lists, as the headings say: 16000 kr reads 16.0.
   const struct {
     int column;
     const char* accepted;
     const char* trial;
   } columns[] = {{4, "20000", "20000"}, {5, "2000", "2000"}, {6, "10000", "10000"}, {7, "1000", "1000"},
-                 {8, "5000", "5000"},   {9, "500", "500"},   {10, "16", "16"},      {11, "2", "2"},
-                 {12, "12", "12"},      {13, "1", "1"},      {14, "4", "4"},        {15, "0", "0"},
-                 {16, "3", "3"},        {17, "3", "3"},      {21, "0.169", "0.169"}};
+                 {8, "5000", "5000"},   {9, "500", "500"},   {10, "16.0", "16.0"},  {11, "1.6", "1.6"},
+                 {12, "12.0", "12.0"},  {13, "1.2", "1.2"},  {14, "4.0", "4.0"},    {15, "0.4", "0.4"},
+                 {16, "2.6", "2.6"},    {17, "3.2", "3.2"},  {21, "0.169", "0.169"}};
   for (const auto& c : columns) {
     EXPECT_EQ(Cell("Resultatlista", c.column, 0), c.accepted) << c.column;
     EXPECT_EQ(Cell("Resultatlistap", c.column, 0), c.trial) << c.column;
   }
+}
+
+// Amounts in kkr keep a tenth: 249 kr a year is 0.2 kkr, 1238 kr 1.2, -129 kr -0.1 (whole kkr
+// read 0, 1 and -0). A rate where the money never comes back shows the text, not its marker: a
+// measure saving nothing (-100) and a package without saving (-9999); -99.9 % is a rate.
+TEST_F(ResultRows, KkrKeepATenthAndANeverRepayingRateSaysSo) {
+  popt().Language().SetStrings(kNeverRepaysText, "Betalar sig aldrig");
+  const struct {
+    double kr;
+    const char* text;
+  } amounts[] = {{249, "0.2"},    {1238, "1.2"},   {-129, "-0.1"},   {0, "0.0"},      {-40, "0.0"},
+                 {12500, "12.5"}, {-2460, "-2.5"}, {999949, "999.9"}, {40, "0.0"}};
+  for (const auto& c : amounts) EXPECT_EQ(KkrText(c.kr), c.text) << c.kr;
+  const struct {
+    Single rate;
+    const char* text;
+  } rates[] = {{-100.0f, "Betalar sig aldrig"}, {-9999.0f, "Betalar sig aldrig"}, {-99.9f, "-99.90"},
+               {-2.037f, "-2.04"},              {0.0f, "0.00"},                  {7.125f, "7.13"}};
+  for (const auto& c : rates) EXPECT_EQ(RateText(c.rate), c.text) << c.rate;
+
+  // In a row: the investment, the running costs and savings in kkr, and the two rates.
+  a.ValdÅtgärd(2) = 5;
+  kostnad(a, 2) = 1238.0f;
+  DriftKostnad(a, 2, 2) = 249.0f;
+  Besparing(a, 2, 2) = -129.0f;
+  BesparingTot(a, 0, 2) = -129.0f;
+  IntRänta(a, 2) = kNeverRepaysRate;
+  IntRäntaTot(a, 2) = -9999.0f;
+  WriteResultFin(a, 2, 5);
+  EXPECT_EQ(Cell("Resultatlista", 3, 0), "1.2");
+  EXPECT_EQ(Cell("Resultatlista", 10, 0), "0.2");
+  EXPECT_EQ(Cell("Resultatlista", 11, 0), "-0.1");
+  EXPECT_EQ(Cell("Resultatlista", 17, 0), "-0.1");
+  EXPECT_EQ(Cell("Resultatlista", 18, 0), "Betalar sig aldrig");
+  EXPECT_EQ(Cell("Resultatlista", 19, 0), "Betalar sig aldrig");
+  a.AntalÅtgärderValda = 2;
+  EXPECT_NE(PackageSummary(a, 2).find(" Besparing = -0.1 kkr "), std::string::npos);
+  EXPECT_NE(PackageSummary(a, 2).find("Internränta = Betalar sig aldrig Medelbrukstid"), std::string::npos);
 }
 
 TEST_F(ResultRows, TrialRowsAreStoredAfterTheAcceptedRowsAndShownAgain) {
@@ -175,7 +217,7 @@ TEST_F(ResultRows, ARowIntoTheCallersListsAndThePackagesSummary) {
   MapFormAccess own("Egen");
   for (int k = 0; k < kResultColumns; ++k) own.Add("Lista", "ListBox", k);
   a.ÅtgärdOK(3) = 1;
-  kostnad(a, 5) = 12500.0f;  // 12.5 kkr: "13", halves up as the format rounds
+  kostnad(a, 5) = 12500.0f;  // 12.5 kkr
   EnergiBesparing(a, 0, 5) = 2345.6f;
   Lönsamhet(a, 5) = 1.23456f;
   Besparing(a, 0, 5) = 812.5f;
@@ -192,7 +234,7 @@ TEST_F(ResultRows, ARowIntoTheCallersListsAndThePackagesSummary) {
   BruksTidTot(a, 2) = 25.0f;
   WriteResulta(a, own, "Lista", 3, 5);
   auto cell = [&](int k) { return own.ListCount(ControlId("Lista", k)) > 0 ? own.List(ControlId("Lista", k), 0) : "none"; };
-  const std::pair<int, std::string> shown[] = {{0, "3"},       {1, "Åtgärd 3"}, {2, "13"},   {3, "2346"},
+  const std::pair<int, std::string> shown[] = {{0, "3"},       {1, "Åtgärd 3"}, {2, "12.5"},   {3, "2346"},
                                                {4, "1.235"},   {5, "813"},      {6, "40000"}, {7, "7.13"},
                                                {8, "20.00"},   {9, ""},         {16, "1000"}, {19, "813"},
                                                {20, "3"},      {15, "none"},    {21, "none"}};

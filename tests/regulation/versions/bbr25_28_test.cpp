@@ -243,7 +243,7 @@ TEST_F(Bbr25To28Test, RequirementTable) {
   EXPECT_EQ(v25.BBRTEXT(2, 0), "");
   EXPECT_EQ(v25.BBRTEXT(1, 2), "Installerad eleffekt för uppvärmning    ");
   EXPECT_EQ(v25.BBRTEXT(4, 1), "Inget krav");
-  EXPECT_EQ(v25.BBRTEXT(7, 3), "0,33");
+  EXPECT_EQ(v25.BBRTEXT(7, 3), "0,4");  // the small premises' limit the check applies
   EXPECT_EQ(v25.BBRTEXT(3, 2).substr(0, 25), "4,5 + 1,7 * (Fgeo - 1)\r\rT");
   const std::string cap = " Max 0.6l/s.m2 kan tillgodoräknas";
   EXPECT_EQ(v26.BBRTEXT(5, 2), v25.BBRTEXT(5, 2) + cap);

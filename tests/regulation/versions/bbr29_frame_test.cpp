@@ -92,24 +92,24 @@ TEST_F(BBR29FrameTest, RequirementTextsByCell) {
   EXPECT_EQ(v_->BBRTEXT(1, 3), "Genomsnittlig värmegenomgångskoefficient (Um)   ");
   EXPECT_EQ(v_->BBRTEXT(2, 1), "[kWh/m² Atemp och år]");
   EXPECT_EQ(v_->BBRTEXT(2, 4), "[l/s m²]");
-  EXPECT_EQ(v_->BBRTEXT(3, 3), "0,4");
+  EXPECT_EQ(v_->BBRTEXT(3, 3), "0,3");
   EXPECT_EQ(v_->BBRTEXT(4, 0), "Småhus där Atemp är mindre än 50 m²");
   EXPECT_EQ(v_->BBRTEXT(4, 1), "Inget krav");
   EXPECT_EQ(v_->BBRTEXT(7, 2), "Inget krav");
-  EXPECT_EQ(v_->BBRTEXT(7, 3), "0,33");
+  EXPECT_EQ(v_->BBRTEXT(7, 3), "0,4");
   EXPECT_EQ(v_->BBRTEXT(7, 4), "0,6");
   EXPECT_EQ(v_->BBRTEXT(6, 0), "Lokaler");
-  EXPECT_EQ(v_->BBRTEXT(6, 3), "0,6");
+  EXPECT_EQ(v_->BBRTEXT(6, 3), "0,5");
   EXPECT_EQ(v_->BBRTEXT(5, 4),
             "Byggnadens klimatskärm ska vara så tät att kraven på byggnadens primärenergital och installerad "
             "eleffekt för uppvärmning uppfylls.");
 }
 
-// The parts of a cell are joined by two carriage returns; the table is display text only (the
-// check holds multi-dwelling buildings to 75, the text says 85).
+// The parts of a cell are joined by two carriage returns; the figure leads, the limit the check
+// holds multi-dwelling buildings to (75).
 TEST_F(BBR29FrameTest, CellsJoinTheirPartsWithTwoCarriageReturns) {
   const std::string flats = v_->BBRTEXT(5, 1);
-  EXPECT_EQ(flats.rfind("85\r\rTillägg får göras med 70(qmedel - 0,35) i flerbostadshus", 0), 0u);
+  EXPECT_EQ(flats.rfind("75\r\rTillägg får göras med 70(qmedel - 0,35) i flerbostadshus", 0), 0u);
   EXPECT_NE(flats.find("toalett och kök.\r\rEPpet = ( Energi-uppvärmning"), std::string::npos);
   EXPECT_EQ(v_->BBRTEXT(3, 1).substr(0, 9), "90\r\rEPpet");
 
