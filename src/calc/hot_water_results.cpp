@@ -1,10 +1,10 @@
 #include "calc/hot_water_results.h"
 
+#include <algorithm>
 
 #include "model/input/lv_input.h"
 #include "model/input/month_distrub_input.h"
 #include "model/input/pv_input.h"
-#include "model/loads/hot_water_design_power.h"
 #include "model/loads/qvv_class.h"
 #include "model/project_input.h"
 #include "model/results/run_results.h"
@@ -32,10 +32,9 @@ void HotWaterToResults() {
   const QVV_Class& use = QVV();
   FysikalClass& year = MonthResults(u, 0).HotWater();
 
-  const Single power = HotWaterDesignPower(use);
-  year.SetEff(1, power);
-  year.SetEff(2, power);
-  year.SetEff(0, power);
+  year.SetEff(1, use.Eff(1));
+  year.SetEff(2, use.Eff(2));
+  year.SetEff(0, std::max(use.Eff(1), use.Eff(2)));
   // kWh/m2 a year into Wh/m2; the day share is in per cent.
   const double energy = use.Ene(0);
   year.SetEne(1, energy * use.ford * 10.0);

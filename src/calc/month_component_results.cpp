@@ -8,7 +8,6 @@
 #include "model/input/month_distrub_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
-#include "model/loads/hot_water_design_power.h"
 #include "model/loads/qvv_class.h"
 #include "model/project_input.h"
 #include "model/results/run_results.h"
@@ -90,14 +89,14 @@ void HotWater(ResultatClass& r, Integer month, double f) {
   }
   e1 *= scale;
   e2 *= scale;
-  const Single power = HotWaterDesignPower(qvv);
-  SetResultBothCases(r.HotWater(), power, power, e1, e2);
+  SetResultBothCases(r.HotWater(), qvv.Eff(1), qvv.Eff(2), e1, e2);
 }
 
 void HeatTotal(ResultatClass& r) {
-  const double hotWater = HotWaterDesignPower(QVV());
+  const QVV_Class& qvv = QVV();
   double t[3], h[3];
   for (int p = 1; p <= 2; ++p) {
+    const double hotWater = qvv.Eff(p);
     t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + hotWater;
     if (hotWater > t[p]) t[p] = hotWater;
     h[p] = static_cast<double>(r.HeatRad().Ene(p)) + r.HeatBatt().Ene(p) + r.HotWater().Ene(p);

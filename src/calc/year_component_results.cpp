@@ -9,7 +9,6 @@
 #include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
-#include "model/loads/hot_water_design_power.h"
 #include "model/loads/qvv_class.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
@@ -127,17 +126,16 @@ void YearHotWater(ResultatClass& r) {
     return;
   }
   const QVV_Class& qvv = QVV();
-  const Single power = HotWaterDesignPower(qvv);
-  SetResultBothCases(r.HotWater(), power, power, HotWaterDayEnergy(qvv), HotWaterNightEnergy(qvv));
+  SetResultBothCases(r.HotWater(), qvv.Eff(1), qvv.Eff(2), HotWaterDayEnergy(qvv), HotWaterNightEnergy(qvv));
 }
 
 // Always from the use record, whichever hot-water input is in use; never below the hot water's
-// own power, sized from the building's hot-water use.
+// own power, the one the building holds (typed, or sized from its use when it was made).
 void YearTotalHeat(ResultatClass& r) {
   const QVV_Class& qvv = QVV();
-  const double hotWater = HotWaterDesignPower(qvv);
   double t[3];
   for (int p = 1; p <= 2; ++p) {
+    const double hotWater = qvv.Eff(p);
     t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + hotWater;
     if (hotWater > t[p]) t[p] = hotWater;
   }

@@ -4,6 +4,8 @@
 #include "model/economy/total_analys_class.h"
 #include "model/envelope/xx_walls_class.h"
 #include "model/input/project_start_defaults.h"
+#include "model/loads/hot_water_design_power.h"
+#include "model/loads/qvv_class.h"
 #include "model/project_input.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -94,6 +96,11 @@ bool NewProject(FormAccess*& Window, Integer TemplateType) {
     AfterDefaults();
     NewProjectTotalAnalys();
     MakeTypeBuildingOfItsKind(type);
+    // Sized once the building's use and kind are set; from here on the stored power is the
+    // building's own, and a power the user types holds.
+    QVV_Class& hotWaterUse = QVV();
+    const Single power = HotWaterDesignPower(hotWaterUse);
+    for (int n = 0; n <= 2; ++n) hotWaterUse.SetEff(n, power);
     return true;
   });
   if (made) {

@@ -322,8 +322,8 @@ void ClimateAndLaterBlocks(BuildingType type, const TypeValues& v) {
   w.QVV_Type = v.dwellingHotWater ? 0 : 1;
   w.DimType = 0;
   w.ford = 41.67f;
-  const Single eff = v.dwellingHotWater ? 109.35f : 129, ene = v.dwellingHotWater ? 30 : 5;
-  for (int n = 0; n <= 2; ++n) w.SetEff(n, eff);
+  // The power is sized from this use once the building's kind is set.
+  const Single ene = v.dwellingHotWater ? 30 : 5;
   w.SetEne(0, ene);
   w.SetEne(1, static_cast<Single>(ene * (5.0 / 12.0)));
   w.SetEne(2, static_cast<Single>(ene * (7.0 / 12.0)));

@@ -1,10 +1,16 @@
-// The hot-water power the results carry is sized from the building's own hot-water use: the mean
-// power of the day's busiest hour, an eighth of the day's hot water in a dwelling and a fifth in
-// premises.
+// The hot-water power a building starts with is sized from its own hot-water use: the mean power
+// of the day's busiest hour, an eighth of the day's hot water in a dwelling and a fifth in
+// premises. A power the user types is the power the results carry.
 #include <gtest/gtest.h>
 
 #include "calc/run_driver_fixture.h"
+#include "dialogs/loads/hot_water_store.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/loads/hot_water_chain.h"
+#include "model/loads/hot_water_class.h"
+#include "model/loads/qvv_class.h"
+#include "model/project_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 
@@ -16,6 +22,36 @@ class HotWaterDesignPowers : public test::RunDriverFixture {
   void SetUp() override {
     RunDriverFixture::SetUp();
     mainFlowCalcHook() = nullptr;
+  }
+  // The hot-water window's OK with every box as the project holds it but the power, typed per m²
+  // of floor or, for the whole building, in kW.
+  static void TypePower(Single power, bool wholeBuilding) {
+    const QVV_Class& q = QVV();
+    const Single area = Bv().Bv_Totalyta;
+    HotWaterDialogInput in;
+    in.monthlyDistribution = projectInput().DistSTAR_Aktiv != 0;
+    in.vvcSplit = Lv().Bv_VVC_Split;
+    in.vvcLoss = Lv().Bv_VVC_Loss;
+    in.vvcHotWater = Lv().Bv_VVC_HotWater;
+    in.heatBalance = hotWater().HeatBalance;
+    in.dimEntry = q.DimMode;
+    in.wholeBuilding = wholeBuilding;
+    in.power = power;
+    in.energy = wholeBuilding ? HotWaterToWholeBuilding(q.Ene(0), area) : q.Ene(0);
+    in.lagenhC = q.Lägenhc, in.lagenh = q.Lägenh;
+    in.normflperC = q.NormflperC, in.normflper = q.Normflper;
+    in.normflc = q.Normflc, in.normfl = q.Normfl;
+    in.sannoflc = q.sannoflc, in.sannofl = q.sannofl;
+    in.qtvvPowc = 0;  // typed
+    in.utnytjc = q.Utnytjc, in.utnytj = q.Utnytj;
+    in.tvvenergic = q.Tvvenergic;
+    in.ytaPerlagenh = q.YtaPerlagenh;
+    in.tempKallvatten = q.TempKallvatten, in.tempVarmvatten = q.TempVarmvatten;
+    in.helper = UnpackHotWaterHelper(q.SecV3);
+    in.flow = {q.gm, q.Qm, q.a, q.Fi};
+    in.racp = q.racp;
+    in.dayShare = q.ford;
+    StoreHotWater(in);
   }
 };
 
@@ -45,6 +81,42 @@ TEST_F(HotWaterDesignPowers, EachTypeBuildingsPowerFollowsItsUseAndKind) {
     }
     EXPECT_GT(r.HotWater().Eff(1), last) << "ordered as the use";
     last = r.HotWater().Eff(1);
+  }
+}
+
+// The power typed in the hot-water window holds: the results' hot-water power is it, and the heat
+// peak is the space and supply-air heating plus it. Typed per m² or for the whole building
+// (30 kW over 600 m² = 50 W/m², 60 kW = 100 W/m²), 50 W/m² more moves the heat peak by
+// 50 x 600 m² = 30 kW in both day parts, in each type building.
+TEST_F(HotWaterDesignPowers, ATypedPowerIsThePowerTheHeatPeakCarries) {
+  struct Entry {
+    bool wholeBuilding;
+    Single low, high;  // as typed: W/m² or kW
+  };
+  const Entry entries[] = {{false, 50.0f, 100.0f}, {true, 30.0f, 60.0f}};
+  for (const char* file : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"}) {
+    for (const Entry& e : entries) {
+      SCOPED_TRACE(std::string(file) + (e.wholeBuilding ? " kW" : " W/m2"));
+      ASSERT_TRUE(LoadTypeBuilding(file));
+      ASSERT_FLOAT_EQ(Bv().Bv_Totalyta, 600.0f);
+      double peak[2][3] = {};
+      for (int k = 0; k < 2; ++k) {
+        TypePower(k == 0 ? e.low : e.high, e.wholeBuilding);
+        Run();
+        for (const auto& p : boxes_.Prompts()) ADD_FAILURE() << p;
+        boxes_.Clear();
+        const double perSquareMetre = k == 0 ? 50.0 : 100.0;  // W/m², by hand
+        ResultatClass& r = YearResult();
+        for (int p = 1; p <= 2; ++p) {
+          EXPECT_NEAR(r.HotWater().Eff(p), perSquareMetre, 1e-4) << p;
+          EXPECT_NEAR(r.TotalHeat().Eff(p), static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + perSquareMetre,
+                      1e-3)
+              << p;
+          peak[k][p] = r.TotalHeat().Eff(p) * 600.0 / 1000.0;  // kW
+        }
+      }
+      for (int p = 1; p <= 2; ++p) EXPECT_NEAR(peak[1][p] - peak[0][p], 30.0, 0.01) << p;
+    }
   }
 }
 

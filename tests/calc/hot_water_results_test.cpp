@@ -35,14 +35,14 @@ class HotWaterResults : public test::StateTest {
   static FysikalClass& Water(int u, int month) { return MonthResults(u, month).HotWater(); }
 };
 
-// The power is the use's: premises draw a fifth of the day's 12000 / 365 = 32.88 Wh/m² in the
-// busiest hour, 6.575 W/m² in both day parts, whatever power the record holds.
+// The power is the record's, the one the user typed or the building was made with, whatever its
+// use would size: premises would draw 12000 / 365 / 5 = 6.575 W/m².
 TEST_F(HotWaterResults, TheYearGetsPowerAndEnergySplitByTheDayShare) {
   RegulationCheck().Byggnads_Index = 2;
   HotWaterToResults();
-  EXPECT_NEAR(Water(1, 0).Eff(1), 6.575f, 1e-3f);
-  EXPECT_NEAR(Water(1, 0).Eff(2), 6.575f, 1e-3f);
-  EXPECT_NEAR(Water(1, 0).Eff(0), 6.575f, 1e-3f);
+  EXPECT_FLOAT_EQ(Water(1, 0).Eff(1), 2.0f);
+  EXPECT_FLOAT_EQ(Water(1, 0).Eff(2), 3.0f);
+  EXPECT_FLOAT_EQ(Water(1, 0).Eff(0), 3.0f);  // the larger part
   EXPECT_FLOAT_EQ(Water(1, 0).Ene(0), 12000.0f);  // Wh/m2
   EXPECT_FLOAT_EQ(Water(1, 0).Ene(1), 3000.0f);   // 12 x 25 x 10
   EXPECT_FLOAT_EQ(Water(1, 0).Ene(2), 9000.0f);   // 75 x 12 x 10

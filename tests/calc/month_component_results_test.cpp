@@ -28,8 +28,8 @@ namespace qn7 {
 namespace {
 
 // A CAV system cooling with a chiller of factor 3 on both user days, 100 m2, no extra users,
-// hot water 3.65 kWh/m2 a year (3650 Wh/m2, 10 a day), 40 % of it by day; premises, whose busiest
-// hour draws a fifth of the day's: 2 W/m2 in both day parts, whatever the record's powers.
+// hot water 3.65 kWh/m2 a year (3650 Wh/m2, 10 a day), 40 % of it by day, the record's powers 1
+// and 5 W/m2 (its use would size premises 2 W/m2: the results carry the record's).
 class MonthComponents : public test::StateTest {
  protected:
   void SetUp() override {
@@ -106,8 +106,8 @@ TEST_F(MonthComponents, HotWaterByTheDayShareTheMonthlyProfileAndTheDetailedInpu
   SumComponentResultsForMonth(1, 1);
   EXPECT_FLOAT_EQ(Jan().HotWater().Ene(1), 124.0f);
   EXPECT_FLOAT_EQ(Jan().HotWater().Ene(2), 186.0f);
-  EXPECT_FLOAT_EQ(Jan().HotWater().Eff(1), 2.0f);
-  EXPECT_FLOAT_EQ(Jan().HotWater().Eff(2), 2.0f);
+  EXPECT_FLOAT_EQ(Jan().HotWater().Eff(1), 1.0f);
+  EXPECT_FLOAT_EQ(Jan().HotWater().Eff(2), 5.0f);
 
   projectInput().DistSTAR_Aktiv = 1;
   Pv().Pv_HotWaterMonthProfile.at(1) = 1.5f;
@@ -125,7 +125,7 @@ TEST_F(MonthComponents, HotWaterByTheDayShareTheMonthlyProfileAndTheDetailedInpu
   EXPECT_FLOAT_EQ(Jan().HotWater().Eff(2), 3.0f);
   EXPECT_FLOAT_EQ(Jan().HotWater().Ene(2), 6.0f);
   EXPECT_FLOAT_EQ(Jan().HotWater().Ene(0), 10.5f);
-  EXPECT_FLOAT_EQ(Jan().TotalHeat().Eff(2), 2.0f);  // the power of the total stays the use's
+  EXPECT_FLOAT_EQ(Jan().TotalHeat().Eff(2), 5.0f);  // the power of the total stays the record's
 }
 
 TEST_F(MonthComponents, HeatTotalsAndTheRadiatorsSources) {
@@ -137,8 +137,8 @@ TEST_F(MonthComponents, HeatTotalsAndTheRadiatorsSources) {
   EXPECT_EQ(w.HeatRad().Eff(1), -5.0f);
   EXPECT_EQ(w.HeatRad().MaxEff(2), 5.0f);
   EXPECT_EQ(w.HeatRad().Ene(0), 330.0f);
-  EXPECT_FLOAT_EQ(w.TotalHeat().Eff(1), 2.0f);  // -5 + 0 + 2 is below the hot water's 2 alone: 2
-  EXPECT_FLOAT_EQ(w.TotalHeat().Eff(2), 10.0f);  // 5 + 3 + 2
+  EXPECT_FLOAT_EQ(w.TotalHeat().Eff(1), 1.0f);  // -5 + 0 + 1 is below the hot water's 1 alone: 1
+  EXPECT_FLOAT_EQ(w.TotalHeat().Eff(2), 13.0f);  // 5 + 3 + 5
   EXPECT_FLOAT_EQ(w.TotalHeat().Ene(1), 110.0f + 5.0f + 124.0f);
   EXPECT_EQ(w.BuildingHeat().MaxEff(1), -7.0f);
   EXPECT_EQ(w.BuildingHeat().Ene(0), 300.0f);
@@ -160,7 +160,7 @@ TEST_F(MonthComponents, LockedDimensioningPowersReplaceTheBalancesPowers) {
   EXPECT_EQ(r.HeatRad().Eff(1), 32.0f);
   EXPECT_EQ(r.HeatBatt().MaxEff(2), 6.0f);
   EXPECT_EQ(r.HeatHX().Eff(0), 4.0f);
-  EXPECT_FLOAT_EQ(r.TotalHeat().Eff(1), 32.0f + 8.0f + 2.0f);
+  EXPECT_FLOAT_EQ(r.TotalHeat().Eff(1), 32.0f + 8.0f + 1.0f);
 }
 
 TEST_F(MonthComponents, SystemWithoutAirUnitClearsCoolingAfterTheHeatTotalButKeepsBuildingCool) {
@@ -171,7 +171,7 @@ TEST_F(MonthComponents, SystemWithoutAirUnitClearsCoolingAfterTheHeatTotalButKee
   Parts(Jan().CoolBatt(), 1.0f, 1.0f, 10.0f, 10.0f);
   SumComponentResultsForMonth(1, 1);
   ResultatClass& r = Jan();
-  EXPECT_FLOAT_EQ(r.TotalHeat().Eff(1), 7.0f);  // the coil's 5 and the hot water's 2
+  EXPECT_FLOAT_EQ(r.TotalHeat().Eff(1), 6.0f);  // the coil's 5 and the hot water's 1
   EXPECT_EQ(r.HeatBatt().Ene(0), 0.0f);
   EXPECT_EQ(r.BuildingCool().Eff(1), 2.0f);
   EXPECT_EQ(r.BuildingCool().Ene(0), 30.0f);

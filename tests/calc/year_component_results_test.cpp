@@ -33,9 +33,9 @@ namespace qn7 {
 namespace {
 
 // Classes -4..6 in use, one CAV system with a chiller of factor 2 (one user day), 100 m2, no
-// extra electricity, hot water 3 kWh/m2 a year (3000 Wh/m2), 40 % of it by day; premises, whose
-// busiest hour draws a fifth of the day's 3000 / 365 Wh/m2: 1.644 W/m2, whatever the record's
-// powers.
+// extra electricity, hot water 3 kWh/m2 a year (3000 Wh/m2), 40 % of it by day, the record's
+// powers 1 and 2 W/m2 (its use would size premises 3000 / 365 / 5 = 1.644 W/m2: the results
+// carry the record's).
 class YearSummary : public test::StateTest {
  protected:
   void SetUp() override {
@@ -173,12 +173,12 @@ TEST_F(YearSummary, ComponentsAreCompletedFromTheirPeaksAndDayPartEnergies) {
   EXPECT_EQ(Y().BuildingHeat().Ene(0), 3000.0f);
   // Total heat: radiators + coil + hot water; hot water 3 kWh -> 3000 Wh, 40 % by day.
   const FysikalClass& total = Y().TotalHeat();
-  EXPECT_NEAR(total.Eff(1), 38.644f, 1e-3f);  // 34 + 3 + 1.644
-  EXPECT_NEAR(total.Eff(2), 27.644f, 1e-3f);  // 26 + 0 + 1.644
+  EXPECT_FLOAT_EQ(total.Eff(1), 38.0f);  // 34 + 3 + 1
+  EXPECT_FLOAT_EQ(total.Eff(2), 28.0f);  // 26 + 0 + 2
   EXPECT_FLOAT_EQ(total.Ene(1), 1100.0f + 50.0f + 1200.0f);
   EXPECT_FLOAT_EQ(total.Ene(2), 2300.0f + 70.0f + 1800.0f);
-  EXPECT_NEAR(Y().HotWater().Eff(1), 1.644f, 1e-3f);
-  EXPECT_NEAR(Y().HotWater().Eff(2), 1.644f, 1e-3f);
+  EXPECT_FLOAT_EQ(Y().HotWater().Eff(1), 1.0f);
+  EXPECT_FLOAT_EQ(Y().HotWater().Eff(2), 2.0f);
   EXPECT_FLOAT_EQ(Y().HotWater().Ene(1), 1200.0f);
   EXPECT_FLOAT_EQ(Y().HotWater().Ene(2), 1800.0f);
 }
@@ -208,12 +208,12 @@ TEST_F(YearSummary, HotWaterDayShareAndDetailedInput) {
 }
 
 TEST_F(YearSummary, TotalHeatNeverBelowTheHotWaterPower) {
-  // Radiators -5 (a cooling surplus booked as heat) and coil 0: the sum -3.36 is raised to the
-  // hot water's 1.644.
+  // Radiators -5 (a cooling surplus booked as heat) and coil 0: the sum -4 is raised to the
+  // hot water's 1.
   Heat(1, 3, 1, 0) = -5.0f;
   SumYearComponentResultsStep();
-  EXPECT_NEAR(Y().TotalHeat().Eff(1), 1.644f, 1e-3f);
-  EXPECT_NEAR(Y().TotalHeat().Eff(2), 1.644f, 1e-3f);
+  EXPECT_FLOAT_EQ(Y().TotalHeat().Eff(1), 1.0f);
+  EXPECT_FLOAT_EQ(Y().TotalHeat().Eff(2), 2.0f);
 }
 
 TEST_F(YearSummary, ExtraElectricity) {

@@ -545,9 +545,10 @@ const std::vector<ShippedText>& ShippedTexts() {
        {"#892", "#893\t#897", "#899\t21", "#901\t23", "#902\t25", "#903\t#481\t#480", "#904\t23\t0\t0", "#905\t22\t0\t0",
         "#906\t21", "#907\t5", "\t#481\t#480", "#909\t1{d}2\t0{d}1", "#910\t20\t#911\t16", "#912\t16\t#911\t18",
         "#916\t0\t#917", "#921", "#923", "#925", "#927\t1{d}5", "#3258 [%]\t80", "#930\t2{d}5"},
-       // An office: the flats twice, every value computed (flag 1), unit right behind the value.
+       // An office: the flats twice, every value computed (flag 1), unit right behind the value; the
+       // power sized from its use, 2000 / 365 / 5 = 1.09589 W/m².
        {"#818", "#975\t1\t600\tm²", "#976\t1\t8\t#962", "#977\t1\t8\t#962", "#978\t0\t0\tl/s", "#979\t1\t0\tl/s", "#980\t1\t0\tl/s",
-        "#981\t1\t129\tW/m²", "#972\t1\t2\tkWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
+        "#981\t1\t1{d}09589\tW/m²", "#972\t1\t2\tkWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
        {"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989", "Pumpar\t1\t5000\t0\t0{d}3\t0\t0\t0{d}3",
         "Hiss\t1\t3000\t0\t0{d}3\t0\t0\t0{d}3", "Belysning allmänna ytor\t1\t3000\t0\t0{d}3\t0\t0\t0{d}3"}},
       {"Hyresfast.QN7", ShippedConstruction("\t20\t10\t10\t20", {"0{d}15", "0{d}5", "0{d}9", "0{d}09"}),
@@ -568,8 +569,9 @@ const std::vector<ShippedText>& ShippedTexts() {
        {"#892", "#893\t#898", "#899\t21", "#901\t20", "#902\t99", "#903\t#481\t#480", "#904\t28\t0{d}7\t0{d}7",
         "#905\t23\t0\t0", "#906\t21", "#907\t5", "\t#481\t#480", "#909\t0{d}35\t0{d}35", "#910\t20\t#911\t16",
         "#912\t16\t#911\t18", "#916\t0\t#917", "#921", "#923", "#925", "#927\t0{d}6", "#3258 [%]\t80", "#930\t2{d}5"},
-       // A dwelling with the norm flow per tapping point typed in: the chain from there up.
-       {"#818", "#960\t0{d}2\tl/s", "#969\t1{d}6\tl/s", "#970\t0{d}349\tl/s", "#971\t109{d}35\tW/m²",
+       // A dwelling with the norm flow per tapping point typed in: the chain from there up; the power
+       // the one the flats were made with, sized from their use, 25000 / 365 / 8 = 8.561644 W/m².
+       {"#818", "#960\t0{d}2\tl/s", "#969\t1{d}6\tl/s", "#970\t0{d}349\tl/s", "#971\t8{d}561644\tW/m²",
         "#972\t1\t25\tkWh/m²,year", "#973\t41{d}67\t#974\t58{d}33\t%"},
        {"#817", "#837\t#984\t#985\t#684\tData_1\tData_2\tData_3\t#989", "Pumpar\t1\t8760\t0\t0{d}1\t0\t0\t0{d}1",
         "Hiss\t1\t4000\t0\t0{d}2\t0\t0\t0{d}2", "Belysning trapphus\t1\t3000\t0\t0{d}2\t0\t0\t0{d}2"}},

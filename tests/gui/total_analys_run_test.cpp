@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -168,16 +169,120 @@ TEST_F(GuiTotalAnalysRun, TheWorkbookHoldsTheBaseCaseAndEveryStepInItsOwnColumn)
   EXPECT_GT(sheet.Value(19, 5).ToDouble(), sheet.Value(19, 6).ToDouble());
 }
 
-// Each ranking option stores the criterion it names: energy saved (0), running cost saved (1).
-TEST_F(GuiTotalAnalysRun, EachRankingOptionRanksByWhatItSays) {
-  ASSERT_NE(Open(Roofs()), nullptr);
-  EXPECT_TRUE(window_->ValKod[0]->isChecked());  // a new analysis's 2 shows as low energy use
+// The present-value factor and the rate that makes `saving` a year for `life` years worth
+// `cost`, by bisection here, not by the code under test (% a year).
+double Pvf(double r, double n) { return r == 0.0 ? n : (1.0 - std::pow(1.0 + r, -n)) / r; }
+double RateByBisection(double cost, double saving, double life) {
+  double lo = -0.99, hi = 100.0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (saving * Pvf(mid, life) > cost ? lo : hi) = mid;
+  }
+  return 50.0 * (lo + hi);
+}
+
+// A new analysis of the office, stepping: five candidates of the kinds an owner weighs (kr,
+// life class 1 15 years, 2 30, 3 40), priced so that each criterion has its own first choice. At
+// step 1 the office saves some 320 kr (342 kWh) a year with the roof, 303 kr (319 kWh) with the
+// heat recovery, 496 kr (491 kWh) with the lighting: per krona the lighting saves the most money
+// (496 / 6600 = 0.0752 against 303 / 4150 = 0.0730 and 320 / 4500 = 0.0713), the heat recovery
+// the most energy (319 / 4150 = 0.0769 kWh against 0.0761 and 0.0744: heat is the cheaper
+// energy), and the roof, over 40 years, repays at the highest rate (about 6.5 % against 6.1 %
+// over 30 years and 1.6 % over 15). The facade and the windows lose.
+TotalAnalysClass OfficeCandidates() {
+  TotalAnalysClass a;
+  a.SetCatalogueAndDefaults();
+  for (int m = a.AntalÅtgärder; m >= 1; --m) a.Deldata(m);
+  struct Row {
+    const char* name;
+    Integer typ, sub;
+    std::vector<std::string> data;
+    Single cost;
+    Integer life;
+  };
+  const Row rows[] = {
+      {"Fasad", 2, 3, {"0.13", "10"}, 100000.0f, 3}, {"Tak", 4, 3, {"0.09", "10"}, 4500.0f, 3},
+      {"Fönster", 3, 1, {"1", "0.3", "100"}, 90000.0f, 3}, {"FTX 85%", 6, 2, {"85", "*"}, 4150.0f, 2},
+      {"Belysning", 7, 4, {"1", "50"}, 6600.0f, 1},
+  };
+  for (int m = 1; m <= 5; ++m) {
+    const Row& r = rows[m - 1];
+    TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
+    x.Namn = r.name;
+    x.typ = r.typ;
+    x.UnderTyp = r.sub;
+    for (std::size_t k = 0; k < r.data.size(); ++k) x.Data(static_cast<Integer>(k + 1), r.data[k]);
+    x.kostnad = r.cost;
+    x.KostnadSort = 0;
+    x.Brukstid = r.life;
+  }
+  a.AntalÅtgärder = 5;
+  return a;
+}
+
+// A new analysis ranks by rate of return, and the window says so; each option ranks by its own
+// criterion and is stored. The candidates' first-step figures come from a run whose limit (100 %)
+// no rate reaches, so every candidate is tried and none taken; by hand from them: the rate that
+// repays the cost over the life (bisection), the saving per krona and the energy saved per krona.
+// A free run then takes first the candidate best by the chosen criterion.
+TEST_F(GuiTotalAnalysRun, ANewAnalysisRanksByRateAndEachOptionByItsOwnCriterion) {
+  ASSERT_NE(Open(OfficeCandidates()), nullptr);
+  EXPECT_EQ(Work().ValKod, 2);
+  EXPECT_TRUE(window_->ValKod[2]->isChecked());
+  EXPECT_FALSE(window_->ValKod[0]->isChecked());
+  EXPECT_FALSE(window_->ValKod[1]->isChecked());
+  EXPECT_EQ(window_->ValKod[2]->text(), QString::fromUtf8("Prioritera hög internränta"));
+  window_->Combine[0]->setChecked(true);
+  Limit(0, 100.0);
   Run();
-  EXPECT_EQ(Work().ValKod, 0);
-  window_->ValKod[1]->setChecked(true);
-  Run();
-  EXPECT_EQ(Work().ValKod, 1);
-  EXPECT_EQ(Work().AntalImplementeringar, 2);
+  ASSERT_EQ(Work().AntalImplementeringar, 0);
+  EXPECT_EQ(Work().ValKod, 2);  // storing the shown options changed nothing
+  int best[3] = {0, 0, 0};  // by energy per krona, money per krona, rate
+  double value[3] = {-1e30, -1e30, -1e30};
+  for (int m = 1; m <= 5; ++m) {
+    const TotalAnalysClass::Trial& t = Work().Försök(m);
+    SCOPED_TRACE(Work().Åtgärd(m).Namn);
+    ASSERT_TRUE(t.tried);
+    const double cost = Work().Åtgärd(m).kostnad, life = Work().BrukstidsTid(Work().Åtgärd(m).Brukstid);
+    const double rate = t.saving > 0.0f ? RateByBisection(cost, t.saving, life) : -100.0;
+    EXPECT_NEAR(t.rate, rate, 0.0005);
+    const double by[3] = {t.energySaving[0] / cost, t.saving / cost, rate};
+    for (int k = 0; k < 3; ++k)
+      if (by[k] > value[k]) value[k] = by[k], best[k] = m;
+  }
+  // Each criterion's own first choice: the heat recovery, the lighting, the roof.
+  ASSERT_EQ(best[0], 4);
+  ASSERT_EQ(best[1], 5);
+  ASSERT_EQ(best[2], 2);
+  window_->LowestRentAct[0]->setChecked(false);
+  for (int k : {1, 0, 2}) {
+    SCOPED_TRACE(k);
+    window_->ValKod[k]->click();
+    Run();
+    EXPECT_EQ(Work().ValKod, k);
+    ASSERT_GE(Work().AntalImplementeringar, 1);
+    EXPECT_EQ(Work().ValdÅtgärd(1), best[k]) << Work().Åtgärd(best[k]).Namn;
+    TotalAnalysResultat::Unload();
+  }
+  window_->ValKod[1]->click();
+  window_->ok->click();
+  EXPECT_EQ(ProjectTotalAnalys().ValKod, 1);
+}
+
+// Criteria as older analyses hold them: each shows as its own option, and storing the options
+// (their OK, a run) keeps every one the user did not change, also one no option stands for.
+TEST_F(GuiTotalAnalysRun, StoringTheOptionsKeepsACriterionTheUserDidNotChoose) {
+  for (Integer stored : {0, 1, 2, 7}) {
+    SCOPED_TRACE(stored);
+    ProjectTotalAnalys().ValKod = stored;  // the copy of the measures leaves the criterion alone
+    ASSERT_NE(Open(Roofs()), nullptr);
+    for (Integer k = 0; k <= 2; ++k) EXPECT_EQ(window_->ValKod[k]->isChecked(), k == stored) << k;
+    window_->OptionOk->click();
+    EXPECT_EQ(Work().ValKod, stored);
+    TotalAnalysResultat::Unload();
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 // The rate limits: a measure's own rate under its limit (code 3) or the package's under its

@@ -66,23 +66,27 @@ struct TypeCase {
   Single hygDay, hygNight;
   Single hotWaterEne1;
   Single windowTempHigh;
+  double hotWaterPower;  // W/m2, sized from the use by hand
 };
 
 // Values of the four building types; 4 and -1 are the general project. The office, the
 // dwelling and the school are the type buildings: fans of 1.5, 0.6 and 1.8 kW/(m3/s), hot
-// water 2, 25 and 3 kWh/m2 a year (5/12 of it by day).
+// water 2, 25 and 3 kWh/m2 a year (5/12 of it by day). The hot-water power is the mean of the
+// day's busiest hour: a fifth of the day's use in premises, an eighth in a dwelling, whose
+// regulation category the general project has too: 5000 / 365 / 8 = 1.712 W/m2; the office
+// 2000 / 365 / 5 = 1.096, the flats 25000 / 365 / 8 = 8.562, the school 3000 / 365 / 5 = 1.644.
 const TypeCase kTypes[] = {
     // general: cooling dimensioned at its upper limit 22; fans 2.5 / 2 for system 2
-    {0, 2, 22, 20, 22, 40.3f, 3, {0, 0}, 1.25f, 1.25f, 5.0f * 5 / 12, 23},
-    {4, 2, 22, 20, 22, 40.3f, 3, {0, 0}, 1.25f, 1.25f, 5.0f * 5 / 12, 23},
-    {-1, 2, 22, 20, 22, 40.3f, 3, {0, 0}, 1.25f, 1.25f, 5.0f * 5 / 12, 23},
+    {0, 2, 22, 20, 22, 40.3f, 3, {0, 0}, 1.25f, 1.25f, 5.0f * 5 / 12, 23, 1.712},
+    {4, 2, 22, 20, 22, 40.3f, 3, {0, 0}, 1.25f, 1.25f, 5.0f * 5 / 12, 23, 1.712},
+    {-1, 2, 22, 20, 22, 40.3f, 3, {0, 0}, 1.25f, 1.25f, 5.0f * 5 / 12, 23, 1.712},
     // office: fixed 23; lights at 0.5 W/m2 at night and on holidays
-    {1, 3, 25, 23, 23, 40.3f, 0.5f, {0, 0}, 0.75f, 0.75f, 2.0f * 5 / 12, 23},
+    {1, 3, 25, 23, 23, 40.3f, 0.5f, {0, 0}, 0.75f, 0.75f, 2.0f * 5 / 12, 23, 1.096},
     // dwelling: the smaller of 99 and 99; exhaust system 4: no day fan, the whole at night
-    {2, 4, 99, 20, 99, 20, 0.9f, {0, 0}, 0, 0.6f, 25.0f * 5 / 12, 28},
+    {2, 4, 99, 20, 99, 20, 0.9f, {0, 0}, 0, 0.6f, 25.0f * 5 / 12, 28, 8.562},
     // school: no upper limit (999), its day-part-1 limit also dimensions the cooling; its
     // working days' lights differ between summer and winter, its holidays' do not
-    {3, 1, 999, 21, 999, 40.3f, 0.2f, {-1, 0}, 0.9f, 0.9f, 3.0f * 5 / 12, 23},
+    {3, 1, 999, 21, 999, 40.3f, 0.2f, {-1, 0}, 0.9f, 0.9f, 3.0f * 5 / 12, 23, 1.644},
 };
 
 TEST_F(NewProjects, EachBuildingTypeStartsWithItsValuesOnBothUserDays) {
@@ -95,6 +99,7 @@ TEST_F(NewProjects, EachBuildingTypeStartsWithItsValuesOnBothUserDays) {
     EXPECT_FLOAT_EQ(Bv().Bv_Window.at(0, 0), c.windowSouth);
     EXPECT_FLOAT_EQ(Bv().Bv_Totalyta, 600);
     EXPECT_FLOAT_EQ(QVV().Ene(1), c.hotWaterEne1);
+    for (int p = 0; p <= 2; ++p) EXPECT_NEAR(QVV().Eff(p), c.hotWaterPower, 0.001) << p;
     EXPECT_FLOAT_EQ(Bv().Fönsteröppningar.TempHigh, c.windowTempHigh);
     EXPECT_EQ(appState().Pv_SavedChangeTime, 999999999999.0);
     for (int u = 1; u <= 2; ++u) {

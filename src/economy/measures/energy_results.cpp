@@ -47,6 +47,9 @@ Single AddUnitBilling(TotalAnalysClass& a, Integer i, Integer u) {
   if (!unit || unit->FuelNr == -1) return 0.0f;
   const FixedTable<Single, Bounds<0, 12>>& billed = TariffMonths(unit->Price);
   for (Integer m = 1; m <= 12; ++m) a.VärmeMånad(m, i) += billed(m);
+  // Heat priced by the analysis's own tariff is billed by that tariff's power rule, not the unit's.
+  if (a.PrisVärmeVal != 1 && a.PrisVärmeTaxeUseSystem == 1)
+    return TariffBilledPowerByRule(unit->Price, a.PrisVärmeTaxeSystem().EffektberäkningsTyp);
   return TariffBilledPower(unit->Price);
 }
 

@@ -45,7 +45,7 @@ Single HeatSupplyPrice(TotalAnalysClass& a, Single Energy, Integer Unit, Integer
   const Single S = static_cast<Single>(HeatSupplyDelivered(*supply, uses));
   if (!(S > 0.000001f)) return a.PrisVärme * Energy;
   const double q = static_cast<double>(Energy) / S;
-  return static_cast<Single>(q * HeatSupplyCost(*supply, uses, Unit, Bv().Bv_Totalyta));
+  return static_cast<Single>(q * HeatSupplyCost(*supply, uses, Unit));
 }
 
 }  // namespace

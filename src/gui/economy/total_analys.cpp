@@ -135,6 +135,7 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Kombinera alla möjliga kombinationer", "Try all possible combinations"},
     {"Prioritera låg energiförbrukning", "Give priority to low energy use"},
     {"Prioritera låg driftkostnad", "Give priority to low running cost"},
+    {"Prioritera hög internränta", "Give priority to a high internal rate of return"},
     {"Dölj inställningar", "Hide settings"},
     {"Utför inte åtgärd med ränta lägre än ", "Do not carry out a measure with a rate below "},
     {"Bryt vid ränta för all åtgärder lägre än", "Stop at a rate of all measures below"},
@@ -511,6 +512,7 @@ void TotalAnalys::BuildOptions() {
   auto* valkodRows = new QVBoxLayout(valkod);
   ValKod[0] = NamedControl(new QRadioButton(TaQ("Prioritera låg energiförbrukning"), valkod), "ValKod", 0);
   ValKod[1] = NamedControl(new QRadioButton(TaQ("Prioritera låg driftkostnad"), valkod), "ValKod", 1);
+  ValKod[2] = NamedControl(new QRadioButton(TaQ("Prioritera hög internränta"), valkod), "ValKod", 2);
   for (QRadioButton* r : ValKod) valkodRows->addWidget(r);
   layout->addWidget(valkod);
   auto* buttons = new QHBoxLayout;
@@ -554,7 +556,9 @@ void TotalAnalys::Form_Load() {
   SolfångarArea->setText(TaQ(CStr(w.SolarArea)));
   SolfångarAreaRoof->setChecked(w.SolarAreaRoof != 0);
   SolfångarArea->setEnabled(w.SolarAreaRoof == 0);
-  ValKod[w.ValKod == 1 ? 1 : 0]->setChecked(true);
+  // Each criterion shows as its own option (2, a new analysis's, ranks by internal rate); one
+  // without an option checks none, so storing the window leaves it as it was.
+  if (w.ValKod >= 0 && w.ValKod <= 2) ValKod[w.ValKod]->setChecked(true);
   s.KeepBuildingCopies();
   PlaceOverlays();
 }
@@ -767,10 +771,10 @@ bool TotalAnalys::StoreOptions() {
   w.TaVärmeSist = SplitHeat->isChecked() ? 1 : 0;
   w.SolarArea = static_cast<Single>(area.value);
   w.SolarAreaRoof = SolfångarAreaRoof->isChecked() ? 1 : 0;
-  // Each option ranks by what it says: energy saved per krona (0), money saved per krona (1).
-  // With neither shown chosen the stored criterion stays.
-  if (ValKod[0]->isChecked()) w.ValKod = 0;
-  if (ValKod[1]->isChecked()) w.ValKod = 1;
+  // Each option ranks by what it says: energy saved per krona (0), money saved per krona (1),
+  // internal rate (2). With none shown chosen the stored criterion stays.
+  for (Integer k = 0; k <= 2; ++k)
+    if (ValKod[k]->isChecked()) w.ValKod = k;
   return true;
 }
 

@@ -115,7 +115,7 @@ class TotalAnalys : public QDialog {
   QCheckBox* Sortafter = nullptr;
   QGroupBox* CombineFrame = nullptr;
   QRadioButton* Combine[2] = {};
-  QRadioButton* ValKod[2] = {};
+  QRadioButton* ValKod[3] = {};
   QPushButton* OptionOk = nullptr;
   QPushButton* OptionCancel = nullptr;
 

@@ -569,7 +569,7 @@ void TotalAnalys::ZETA(bool x) {
   if (!x) {
     lockedEnabled_.clear();
     for (QWidget* c : std::initializer_list<QWidget*>{AnalysmetodFrame, BatchFile, BatchRunDescriptionFileCommand,
-                                                     BatchRunDescriptionFile, ValKod[0], ValKod[1], AntalÅtgärder,
+                                                     BatchRunDescriptionFile, ValKod[0], ValKod[1], ValKod[2], AntalÅtgärder,
                                                      ShowResult, AutoAnalyse[0], AutoAnalyse[1], ok, Cancel}) {
       lockedEnabled_.push_back({c, c->isEnabled()});
       c->setEnabled(false);

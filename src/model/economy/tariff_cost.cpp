@@ -27,6 +27,7 @@ bool TallyUnitEnergy(Integer unit, Integer userDay, Integer effektTyp, TariffEne
   // User day 2 adds its share to user day 1's; any other user day starts afresh.
   const bool second = split && userDay == 2;
   r.billedPower = second ? one.billedPower : 0.0f;
+  PowerByRule byRule = second ? one.powerByRule : PowerByRule{};
   r.yearEnergy = second ? one.yearEnergy : 0.0f;
   r.monthSum = second ? one.monthSum : 0.0f;
   for (Integer m = 1; m <= 12; ++m) r.months(m) = second ? one.months(m) : 0.0f;
@@ -42,10 +43,12 @@ bool TallyUnitEnergy(Integer unit, Integer userDay, Integer effektTyp, TariffEne
     }
     const Single day = power[0];
     const Single night = power[1];
-    const Single candidate = effektTyp == 0
-                                 ? static_cast<Single>((static_cast<double>(night) * 14.0 + day * 10.0) / 24.0)
-                                 : (day > night ? day : night);
+    const Single dailyMean = static_cast<Single>((static_cast<double>(night) * 14.0 + day * 10.0) / 24.0);
+    const Single dayPart = day > night ? day : night;
+    const Single candidate = effektTyp == 0 ? dailyMean : dayPart;
     if (r.billedPower < candidate || std::isnan(candidate)) r.billedPower = candidate;
+    if (byRule[0] < dailyMean || std::isnan(dailyMean)) byRule[0] = dailyMean;
+    if (byRule[1] < dayPart || std::isnan(dayPart)) byRule[1] = dayPart;
     for (Integer p = 1; p <= 2; ++p) {
       const double P = power[p - 1];
       r.yearEnergy = static_cast<Single>(r.yearEnergy + P * rt.Kv_EffectiveHours.at(p, c) * weight);
@@ -63,7 +66,9 @@ bool TallyUnitEnergy(Integer unit, Integer userDay, Integer effektTyp, TariffEne
       }
     }
   }
+  if (r.powerByRule) *r.powerByRule = byRule;
   if (split && userDay == 1) {
+    one.powerByRule = byRule;
     one.billedPower = r.billedPower;
     one.yearEnergy = r.yearEnergy;
     one.monthSum = r.monthSum;
@@ -94,6 +99,10 @@ Single TariffBilledPower(const PriceAdvanced& price) {
   return price.Billing.billedPower;
 }
 
+Single TariffBilledPowerByRule(const PriceAdvanced& price, Integer rule) {
+  return price.Billing.powerByRule[rule == 0 ? 0 : 1];
+}
+
 const FixedTable<Single, Bounds<0, 12>>& TariffMonths(const PriceAdvanced& price) {
   if (price.TaxeSystem == kSeasonalTariff) return price.Taxa.MånadsEnergi;
   if (price.TaxeSystem == kManualTariff) return price.Taxa_man.Energi_Månad_Resultat;
@@ -105,11 +114,12 @@ void PriceUnitByTariff(PriceAdvanced& price, Integer unit, Integer userDay) {
     price.Taxa.Calc(unit, userDay);
   } else if (price.TaxeSystem == kManualTariff) {
     price.Taxa_man.Calc(unit, userDay);
-  } else {
-    TariffBilling& b = price.Billing;
-    const TariffEnergyResults r{b.billedPower, b.yearEnergy, b.monthSum, b.months};
-    if (TallyUnitEnergy(unit, userDay, price.Taxa.EffektberäkningsTyp, r, b.one)) ScaleMonthsToYear(r);
   }
+  // Kept for a tariff-priced unit too: an analysis that prices heat by a tariff of its own bills
+  // the power by that tariff's rule, not the unit's.
+  TariffBilling& b = price.Billing;
+  const TariffEnergyResults r{b.billedPower, b.yearEnergy, b.monthSum, b.months, &b.powerByRule};
+  if (TallyUnitEnergy(unit, userDay, price.Taxa.EffektberäkningsTyp, r, b.one)) ScaleMonthsToYear(r);
 }
 
 }  // namespace qn7

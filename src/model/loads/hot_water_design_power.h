@@ -1,5 +1,5 @@
 #pragma once
-// The hot-water power the building's heat peak carries, from its own hot-water use.
+// The hot-water power a new building starts with, from its own hot-water use.
 #include "runtime/types.h"
 
 namespace qn7 {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "model/economy/tariff_cost.h"
-#include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "settings/program_settings.h"
@@ -32,7 +31,7 @@ double HeatSupplyDelivered(const Primärenergi& supply, const HeatUses& uses) {
   return delivered;
 }
 
-double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer unit, Single floorArea) {
+double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer unit) {
   double cost = 0.0;
   const Integer first = unit != 0 ? unit : Integer{1};
   const Integer last = unit != 0 ? unit : supply.UnitNr;
@@ -43,9 +42,9 @@ double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer
     for (Integer k = 1; k <= 3; ++k) {
       if (!uses[static_cast<std::size_t>(k - 1)]) continue;
       if (PricedByTariff(p->Price)) {
-        // The tariff bills the building's year (kr); the figures are per m².
-        if (bought != 0.0f && floorArea != 0.0f)
-          cost += static_cast<double>(TariffTotalCost(p->Price)) * supply.Energy(0, k, 3, u) / bought / floorArea;
+        // The tariff bills the building's year (kr), as the energies are the building's (kWh):
+        // shared by what each use buys, never divided by the floor area.
+        if (bought != 0.0f) cost += static_cast<double>(TariffTotalCost(p->Price)) * supply.Energy(0, k, 3, u) / bought;
       } else {
         cost += supply.Energy(0, k, 4, u);
       }
@@ -54,10 +53,10 @@ double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer
   return cost;
 }
 
-std::optional<Single> HeatSupplyPricePerKWh(const Primärenergi& supply, Single floorArea) {
+std::optional<Single> HeatSupplyPricePerKWh(const Primärenergi& supply) {
   const double delivered = HeatSupplyDelivered(supply, kAllHeatUses);
   if (delivered > 0.000001)
-    return static_cast<Single>(HeatSupplyCost(supply, kAllHeatUses, 0, floorArea) / delivered);
+    return static_cast<Single>(HeatSupplyCost(supply, kAllHeatUses, 0) / delivered);
   for (Integer u = 1; u <= supply.UnitNr; ++u)
     if (const PrimärEnergiUnits* p = BurningUnit(supply, u)) return p->Price.Value();
   return std::nullopt;
@@ -71,7 +70,7 @@ HeatPriceInUse CostViewHeatPrice(bool own) {
     if (const Primärenergi* supply = MyPrimEnergy()) {
       // A quotient of the run's sums, kept to the 0.0001 kr/kWh a price is given in, so that the
       // price a window states is the one the costs take.
-      if (const std::optional<Single> price = HeatSupplyPricePerKWh(*supply, Bv().Bv_Totalyta))
+      if (const std::optional<Single> price = HeatSupplyPricePerKWh(*supply))
         return {static_cast<Single>(std::round(static_cast<double>(*price) * 10000.0) / 10000.0), false};
     }
   }

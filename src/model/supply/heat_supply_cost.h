@@ -15,15 +15,16 @@ class Primärenergi;
 using HeatUses = std::array<bool, 3>;
 inline constexpr HeatUses kAllHeatUses = {true, true, true};
 
-// The heat delivered to the chosen uses by every unit that burns a fuel (kWh/m²).
+// The heat delivered to the chosen uses by every unit that burns a fuel (kWh, the building's).
 double HeatSupplyDelivered(const Primärenergi& supply, const HeatUses& uses);
-// What that heat costs (kr/m²) of unit `unit` (0 every unit): a tariff-priced unit its tariff's
-// year cost shared by what each use buys, any other unit its bought energy at its price.
-double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer unit, Single floorArea);
+// What that heat costs (kr a year, the building's) of unit `unit` (0 every unit): a tariff-priced
+// unit its tariff's year cost shared by what each use buys, any other unit its bought energy at
+// its price.
+double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer unit);
 // The price of a kWh of the supply's heat (kr/kWh): the cost of every use over the heat
 // delivered; without delivered heat (no run yet) the plain price of the first unit that burns a
 // fuel; nothing without such a unit.
-std::optional<Single> HeatSupplyPricePerKWh(const Primärenergi& supply, Single floorArea);
+std::optional<Single> HeatSupplyPricePerKWh(const Primärenergi& supply);
 
 // The price of heat the result views' costs take (kr/kWh): the prices window's own price where
 // the user chose it, or where the project has no heating unit that burns a fuel; else the

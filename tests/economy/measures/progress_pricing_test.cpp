@@ -121,9 +121,10 @@ TEST_F(AnalysisPricing, EachKindWithItsSwitchSetIsPricedByItsOwnTariff) {
   EXPECT_FLOAT_EQ(GetPrice(a, "El", 300.0f, 800.0f, 0, 0, 0, 0, 0), 1000.0f);
 }
 
-// The heat supply's own price: a tariff unit's year cost shared by its bought heat per m² of
-// floor. One unit produced and bought 1000 kWh for radiators, all it bought; floor 100 m²; asked
-// for those 1000 kWh the price is the tariff's total / 100. The tariff is the one the unit names.
+// The heat supply's own price: a tariff unit's year cost, the building's, shared by its bought
+// heat. One unit produced and bought 1000 kWh for radiators, all it bought; floor 100 m²; asked
+// for those 1000 kWh the price is the tariff's whole total, not a square metre's (total / 100).
+// The tariff is the one the unit names.
 TEST_F(AnalysisPricing, TheHeatSupplysPriceTakesTheTariffTheUnitNames) {
   Primärenergi& supply = *MyPrimEnergy();
   PrimärEnergiUnits& unit = test::AddSupplyUnit(supply);
@@ -138,7 +139,7 @@ TEST_F(AnalysisPricing, TheHeatSupplysPriceTakesTheTariffTheUnitNames) {
   const struct {
     Integer system;
     Single price;
-  } cases[] = {{1, 90.0f}, {2, 50.0f}};
+  } cases[] = {{1, 9000.0f}, {2, 5000.0f}};
   for (const auto& c : cases) {
     unit.Price.TaxeSystem = c.system;
     EXPECT_FLOAT_EQ(GetPrice(a, "Värme", 0, 1000.0f, 0, 1, 0, 0, 0), c.price) << c.system;

@@ -19,7 +19,7 @@ namespace {
 class HeatSupplyCostTest : public test::StateTest {
  protected:
   // A unit that burns a fuel (any number but -1) at `price`, with per use k = 1..3 the heat it
-  // delivers and the energy it buys (kWh/m²).
+  // delivers and the energy it buys (kWh).
   PrimärEnergiUnits& Unit(Single price, const Single (&delivered)[3], const Single (&bought)[3], Integer fuel = 2) {
     Primärenergi& supply = *MyPrimEnergy();
     PrimärEnergiUnits& unit = test::AddSupplyUnit(supply);
@@ -36,9 +36,9 @@ class HeatSupplyCostTest : public test::StateTest {
   }
 };
 
-// District heat at 0.95 kr/kWh delivers what it buys: 100 + 20 + 30 = 150 kWh/m², 142.5 kr/m². A
-// heat pump on electricity at 1.5 kr/kWh delivers 60 kWh/m² to the radiators for 20 bought,
-// 30 kr/m². A unit without fuel (-1) delivers 40 at 3 kr and counts for nothing.
+// District heat at 0.95 kr/kWh delivers what it buys: 100 + 20 + 30 = 150 kWh, 142.5 kr. A
+// heat pump on electricity at 1.5 kr/kWh delivers 60 kWh to the radiators for 20 bought,
+// 30 kr. A unit without fuel (-1) delivers 40 at 3 kr and counts for nothing.
 // (142.5 + 30) / (150 + 60) = 0.8214286 kr/kWh; the radiators alone: (95 + 30) / 160 = 0.78125.
 TEST_F(HeatSupplyCostTest, ThePriceIsTheCostOfTheHeatOverTheHeatDelivered) {
   Unit(0.95f, {100, 20, 30}, {100, 20, 30});
@@ -46,12 +46,12 @@ TEST_F(HeatSupplyCostTest, ThePriceIsTheCostOfTheHeatOverTheHeatDelivered) {
   Unit(3.0f, {40, 0, 0}, {40, 0, 0}, -1);
   const Primärenergi& supply = *MyPrimEnergy();
   EXPECT_NEAR(HeatSupplyDelivered(supply, kAllHeatUses), 210.0, 1e-4);
-  EXPECT_NEAR(HeatSupplyCost(supply, kAllHeatUses, 0, 100.0f), 172.5, 1e-4);
+  EXPECT_NEAR(HeatSupplyCost(supply, kAllHeatUses, 0), 172.5, 1e-4);
   const HeatUses radiators = {true, false, false};
-  EXPECT_NEAR(HeatSupplyCost(supply, radiators, 0, 100.0f) / HeatSupplyDelivered(supply, radiators), 0.78125, 1e-6);
-  // The heat pump alone: 30 kr/m².
-  EXPECT_NEAR(HeatSupplyCost(supply, kAllHeatUses, 2, 100.0f), 30.0, 1e-5);
-  const std::optional<Single> price = HeatSupplyPricePerKWh(supply, 100.0f);
+  EXPECT_NEAR(HeatSupplyCost(supply, radiators, 0) / HeatSupplyDelivered(supply, radiators), 0.78125, 1e-6);
+  // The heat pump alone: 30 kr.
+  EXPECT_NEAR(HeatSupplyCost(supply, kAllHeatUses, 2), 30.0, 1e-5);
+  const std::optional<Single> price = HeatSupplyPricePerKWh(supply);
   ASSERT_TRUE(price.has_value());
   EXPECT_NEAR(*price, 0.8214286f, 1e-6f);
 }
@@ -59,12 +59,12 @@ TEST_F(HeatSupplyCostTest, ThePriceIsTheCostOfTheHeatOverTheHeatDelivered) {
 // Before a run the units have delivered nothing: the first unit that burns a fuel gives its plain
 // price; a supply of no such unit has no price of heat.
 TEST_F(HeatSupplyCostTest, WithoutDeliveredHeatTheFirstBurningUnitsPriceAndWithoutOneNone) {
-  EXPECT_FALSE(HeatSupplyPricePerKWh(*MyPrimEnergy(), 100.0f).has_value());
+  EXPECT_FALSE(HeatSupplyPricePerKWh(*MyPrimEnergy()).has_value());
   Unit(3.0f, {0, 0, 0}, {0, 0, 0}, -1);
-  EXPECT_FALSE(HeatSupplyPricePerKWh(*MyPrimEnergy(), 100.0f).has_value());
+  EXPECT_FALSE(HeatSupplyPricePerKWh(*MyPrimEnergy()).has_value());
   Unit(0.95f, {0, 0, 0}, {0, 0, 0});
   Unit(1.5f, {0, 0, 0}, {0, 0, 0});
-  const std::optional<Single> price = HeatSupplyPricePerKWh(*MyPrimEnergy(), 100.0f);
+  const std::optional<Single> price = HeatSupplyPricePerKWh(*MyPrimEnergy());
   ASSERT_TRUE(price.has_value());
   EXPECT_FLOAT_EQ(*price, 0.95f);
 }
