@@ -277,6 +277,11 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   InclinationPart3 = s.InclinationPart3;
   InclinationFak5s = s.InclinationFak5s;
   InclinationWork = s.InclinationWork;
+  PlaneDirectSun = s.PlaneDirectSun;
+  PlaneDiffuseSun = s.PlaneDiffuseSun;
+  PlaneSunSet = s.PlaneSunSet;
+  PlaneSunOfPart = s.PlaneSunOfPart;
+  PlaneSunFit = s.PlaneSunFit;
   DirectionWork = s.DirectionWork;
   ReadMax = s.ReadMax;
   DPSt = s.DPSt;

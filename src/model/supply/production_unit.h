@@ -11,6 +11,7 @@
 // day or the larger of both; class -100..100. A table whose property is a plain element is the
 // public table itself, named as the property: u.Prior(1, k), u.DayPower(2, p, k, T); .at()
 // checks the bounds (error 9). Integers are 16-bit, Booleans bool (16-bit -1/0 in files).
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -215,6 +216,17 @@ class PrimärEnergiUnits {
   Single InclinationFak5s = 0.0f;
   Single InclinationWork = 0.0f;
   Single DirectionWork = 0.0f;
+  // The sun on the unit's plane from the site's hourly year, W/m2: by day part 1..2 the mean
+  // over the part's hours whose own temperature falls in class -100..100, the direct through
+  // the cover, the diffuse of the sky and the ground. Set by Right for a solar unit when the
+  // climate has an hourly year; PlaneSunSet false otherwise.
+  std::array<Single, 2 * 201> PlaneDirectSun{};
+  std::array<Single, 2 * 201> PlaneDiffuseSun{};
+  bool PlaneSunSet = false;
+  // The plane's mean sun over all hours of each day part (part 1..2 x direct, diffuse), W/m2, and
+  // the factors that bring what the run's classes read of the tables above over their hours to it.
+  std::array<Single, 4> PlaneSunOfPart{};
+  std::array<Single, 4> PlaneSunFit{1.0f, 1.0f, 1.0f, 1.0f};
   Integer ReadMax = 0;
   std::string DPSt;
   std::string NDPSt;
@@ -393,6 +405,10 @@ class PrimärEnergiUnits {
   // site's solar values of the five surfaces, the horizon shading and the losses. Reads the
   // working angles Right left. Error 9 for a class outside -100..100.
   Single SolarProdFast(Integer classIndex) const;
+  // Sets the plane's sun from the hourly year for the working angles (part of Right).
+  void SetPlaneSun();
+  // Sets PlaneSunFit for the run's class hours and temperatures as they stand.
+  void FitPlaneSunToClasses();
 
   // ---- Heat pump: COP model, demand distribution and its schemes, detail values, cycle test ----
   using DayPartValues = FixedTable<Single, DayPart>;
