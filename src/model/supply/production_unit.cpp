@@ -282,6 +282,8 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   PlaneSunSet = s.PlaneSunSet;
   PlaneSunOfPart = s.PlaneSunOfPart;
   PlaneSunFit = s.PlaneSunFit;
+  PlaneSunFrom = s.PlaneSunFrom;
+  PlaneSunYear = s.PlaneSunYear;
   DirectionWork = s.DirectionWork;
   ReadMax = s.ReadMax;
   DPSt = s.DPSt;

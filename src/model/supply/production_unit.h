@@ -227,6 +227,10 @@ class PrimärEnergiUnits {
   // the factors that bring what the run's classes read of the tables above over their hours to it.
   std::array<Single, 4> PlaneSunOfPart{};
   std::array<Single, 4> PlaneSunFit{1.0f, 1.0f, 1.0f, 1.0f};
+  // What the plane's sun was worked out from (angles, site, ground, the year's sums and the
+  // year itself): a run on the same keeps it, as the year is read hour by hour.
+  std::array<double, 7> PlaneSunFrom{};
+  const void* PlaneSunYear = nullptr;
   Integer ReadMax = 0;
   std::string DPSt;
   std::string NDPSt;

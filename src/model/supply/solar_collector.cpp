@@ -122,13 +122,27 @@ Integer PrimärEnergiUnits::Right() {
 // by the tilt gives a tilted plane sun from behind it, and a cover's angle loss follows each
 // hour's incidence: a plane's own sun comes from the hours, where the climate has them.
 void PrimärEnergiUnits::SetPlaneSun() {
-  PlaneSunSet = false;
-  if (projectInput().SVEBY16 <= 0) return;
+  if (projectInput().SVEBY16 <= 0) {
+    PlaneSunSet = false;
+    return;
+  }
   ClimateClass& site = MyClimate();
   const SVEBY16_ClimateClass& year = site.D().SVEBYFIL();
-  if (!(year.STRL(1) > 0.0f)) return;
-  const PlaneNormal plane(InclinationWork, DirectionWork);
+  if (!(year.STRL(1) > 0.0f)) {
+    PlaneSunSet = false;
+    return;
+  }
   const double ground = projectInput().Kv_MarkReflektion;
+  const std::array<double, 7> from = {InclinationWork, DirectionWork, site.Latitude, site.Longitude, ground,
+                                      year.STRL(1),    year.STRL(2)};
+  if (PlaneSunSet && from == PlaneSunFrom && PlaneSunYear == &year) {
+    FitPlaneSunToClasses();
+    return;
+  }
+  PlaneSunSet = false;
+  PlaneSunFrom = from;
+  PlaneSunYear = &year;
+  const PlaneNormal plane(InclinationWork, DirectionWork);
   // By day part and class: hours, and the plane's direct and diffuse sun, Wh/m2.
   std::array<double, 2 * kFieldClasses> hours{};
   std::array<double, 2 * kFieldClasses> direct{};
