@@ -234,7 +234,8 @@ void SetUpHeatSupplyForUserDay(BalanceWork& w) {
       supply.Unit(unit).SolarCellEnergy.at(i) = u == 1 ? 0.0f : rt.Pv_SolarCellEnergySnapshot.at(i, unit);
     }
   // A solar unit's sun follows the user day's classes.
-  for (Integer unit = 1; unit <= n; ++unit) supply.Unit(unit).FitPlaneSunToClasses();
+  for (Integer unit = 1; unit <= n; ++unit)
+    if (supply.HasUnit(unit)) supply.Unit(unit).FitPlaneSunToClasses();
 }
 
 void KeepHeatSupplyEnergies(const Primärenergi& supply) {
@@ -242,7 +243,8 @@ void KeepHeatSupplyEnergies(const Primärenergi& supply) {
   RunTables& rt = runTables();
   const Integer n = KeptUnitCount(supply);
   for (Integer unit = 1; unit <= n; ++unit)
-    for (int i = 0; i <= 2; ++i) rt.Pv_SolarCellEnergySnapshot.at(i, unit) = supply.Unit(unit).SolarCellEnergy.at(i);
+    for (int i = 0; i <= 2; ++i)
+      rt.Pv_SolarCellEnergySnapshot.at(i, unit) = supply.HasUnit(unit) ? supply.Unit(unit).SolarCellEnergy.at(i) : 0.0f;
 }
 
 }  // namespace qn7
