@@ -22,6 +22,7 @@
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
+#include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "settings/program_settings.h"
@@ -237,6 +238,50 @@ TEST_F(SolarCellRuns, ACollectorsHeatIsItsEfficiencyTimesTheRadiationOnItsPlane)
     EXPECT_GT(hand, 2000.0);
     EXPECT_NEAR(heat, hand, 0.03 * hand);
   }
+}
+
+// The horizon's shading of a field's plane on the hourly year: with every surface's direct sun
+// shaded to 0.5 and its diffuse to 0.25 (summer and winter alike), the collector's heat is half
+// its heat from the direct sun alone plus a quarter of that from the diffuse alone, tilted or
+// upright, east or south.
+TEST_F(SolarCellRuns, TheHorizonShadesTheFieldsOwnSunByItsKind) {
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
+  RunFigures();
+  ShadingFactor& horizon = BuildingHorizon();
+  horizon.Actual = 1;
+  for (Integer g = 0; g <= 4; ++g)
+    for (int period = 1; period <= 2; ++period) {
+      horizon.ShadingFactors(1, g, period) = 0.5f;
+      horizon.ShadingFactors(2, g, period) = 0.25f;
+    }
+  PrimärEnergiUnits collector;
+  collector.Heater_TypeNr = 3;
+  collector.SolarArea = 10.0f;
+  collector.SolarUValue = 0.0f;
+  collector.SolarMediaMass = 0.0f;
+  const RunTables& run = runTables();
+  const auto heat = [&](Integer horizonChoice, Single direct, Single diffuse) {
+    collector.UseHorisont = horizonChoice;
+    collector.SolarEfficiencyDirect = direct;
+    collector.SolarEfficiencyDiffuse = diffuse;
+    EXPECT_EQ(collector.Right(), 0);
+    double sum = 0.0;
+    for (int t = kClassMin; t <= kClassMax; ++t)
+      sum += static_cast<double>(collector.SolarProdFast(static_cast<Integer>(t))) *
+             (static_cast<double>(run.Kv_EffectiveHours.at(1, t)) + run.Kv_EffectiveHours.at(2, t));
+    return sum;
+  };
+  for (const FieldCase& c : {FieldCase{30, 0, 0.0}, FieldCase{45, 270, -90.0}, FieldCase{90, 0, 0.0}}) {
+    SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", direction " << c.direction);
+    collector.SolarInClin = c.tilt;
+    collector.SolarDirection = c.direction;
+    const double direct = heat(0, 0.8f, 0.0f);
+    const double diffuse = heat(0, 0.0f, 0.8f);
+    ASSERT_GT(direct, 0.0);
+    ASSERT_GT(diffuse, 0.0);
+    EXPECT_NEAR(heat(1, 0.8f, 0.8f), 0.5 * direct + 0.25 * diffuse, 1e-4 * (direct + diffuse));
+  }
+  horizon.Actual = 0;
 }
 
 // 20 m2 of cells, south 30 degrees, on the office: each kWh they deliver lowers the primary-energy
