@@ -57,11 +57,9 @@ Single GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori
   return std::clamp(F, 0.0f, 1.0f);
 }
 
-HourBeams BeamsOfHour(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int h) {
-  HourBeams out;
-  if (Ib <= 0.0) return out;
+double BeamOnPlane(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int h) {
+  if (Ib <= 0.0) return 0.0;
   double up = 0.0;
-  double bare[5] = {0, 0, 0, 0, 0};
   double on = 0.0;
   for (int k = 0; k < kSunSteps; ++k) {
     const double solarTime = h + (k + 0.5) / kSunSteps + sun.solarOffsetHours;
@@ -72,8 +70,6 @@ HourBeams BeamsOfHour(double Ib, const SunOfDay& sun, const PlaneNormal& plane, 
     up += sinAltitude;
     const double south = sun.sinLat * sun.cosDecl * std::cos(omega) - sun.cosLat * sun.sinDecl;
     const double west = sun.cosDecl * std::sin(omega);
-    const double cosines[5] = {sinAltitude, south, -west, west, -south};
-    for (int d = 0; d < 5; ++d) bare[d] += std::max(0.0, cosines[d]);
     const double cosIncidence = plane.up * sinAltitude + plane.south * south + plane.west * west;
     if (cosIncidence <= 0.0) continue;
     const double incidence = std::acos(std::min(1.0, cosIncidence)) * 180.0 / kPi;
@@ -81,16 +77,10 @@ HourBeams BeamsOfHour(double Ib, const SunOfDay& sun, const PlaneNormal& plane, 
     Single rel = static_cast<Single>(incidence / 90.0);
     on += cosIncidence * GlazingAngleFactor(rel, 0.0f, 1.0f);
   }
-  if (up <= 0.0) return out;
+  if (up <= 0.0) return 0.0;
   // The direct radiation across the beam, never above the sun's own.
   const double normal = std::min(Ib * kSunSteps / up, kSolarConstant);
-  for (int d = 0; d < 5; ++d) out.bare[d] = normal * bare[d] / kSunSteps;
-  out.plane = normal * on / kSunSteps;
-  return out;
-}
-
-double BeamOnPlane(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int h) {
-  return BeamsOfHour(Ib, sun, plane, h).plane;
+  return normal * on / kSunSteps;
 }
 
 }  // namespace qn7

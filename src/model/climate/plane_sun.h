@@ -29,15 +29,8 @@ SunOfDay SunOfDayAt(double latitudeDeg, double longitudeDeg, Integer julianDay);
 // (a negative RelAng is taken as 0 and so set), for the number of panes and category of glass.
 Single GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori);
 
-// The five bare surfaces (0 horizontal, 1 south, 2 east, 3 west, 4 north) and one plane behind
-// a cover glass in clock hour h, from the horizontal direct radiation Ib, W/m2.
-struct HourBeams {
-  double bare[5] = {0, 0, 0, 0, 0};
-  double plane = 0;
-};
-HourBeams BeamsOfHour(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int h);
-
-// The plane alone, as BeamsOfHour gives it.
+// The direct radiation on the plane behind a cover glass in clock hour h, from the horizontal
+// direct radiation Ib, W/m2: each moment's share weighed by the glass's angle loss.
 double BeamOnPlane(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int h);
 
 }  // namespace qn7

@@ -406,8 +406,9 @@ class PrimärEnergiUnits {
   // error number of a numeric error.
   Integer Right();
   // The collector's heat production at the outdoor-temperature class (W, 0 or more), from the
-  // site's solar values of the five surfaces, the horizon shading and the losses. Reads the
-  // working angles Right left. Error 9 for a class outside -100..100.
+  // plane's own sun of the site's hourly year (else the site's solar values of the five
+  // surfaces), the horizon shading and the losses. Reads the working angles and the plane's sun
+  // Right left. Error 9 for a class outside -100..100.
   Single SolarProdFast(Integer classIndex) const;
   // Sets the plane's sun from the hourly year for the working angles (part of Right).
   void SetPlaneSun();

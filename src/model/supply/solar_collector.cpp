@@ -38,18 +38,14 @@ constexpr int kFieldClasses = kClassMax - kClassMin + 1;
 // 3 west, 4 north): the tilt's sine times the facing facade's plus its cosine times the roof's.
 struct PlaneOfSurfaces {
   Single I, c, s, direction, opposite;
-  template <class T>
-  Single Facing(const T (&x)[5], Single towards) const {
-    return InterpolateCompassValue(towards, static_cast<Single>(x[1]), static_cast<Single>(x[3]),
-                                   static_cast<Single>(x[2]), static_cast<Single>(x[4]));
+  Single Facing(const Single (&x)[5], Single towards) const {
+    return InterpolateCompassValue(towards, x[1], x[3], x[2], x[4]);
   }
-  template <class T>
-  Single Direct(const T (&B)[5]) const {
-    const Single roof = static_cast<Single>(B[0]);
-    if (I <= 90.0f) return s * Facing(B, direction) + c * roof;
+  Single Direct(const Single (&B)[5]) const {
+    if (I <= 90.0f) return s * Facing(B, direction) + c * B[0];
     if (I <= 180.0f) return s * Facing(B, direction);
     if (I < 270.0f) return -s * Facing(B, opposite);
-    if (I <= 360.0f) return c * roof - s * Facing(B, opposite);
+    if (I <= 360.0f) return c * B[0] - s * Facing(B, opposite);
     return 0.0f;
   }
   // A factor known for each surface, for the plane: its surfaces weighed as its direct sun
