@@ -230,12 +230,21 @@ void SetUpHeatSupplyForUserDay(BalanceWork& w) {
   for (Integer unit = 1; unit <= n; ++unit)
     for (int i = 0; i <= 2; ++i) {
       solarCells.SetEne(i, 0.0);
-      supply.Unit(unit).SolarCellEnergy.at(i) = 0.0f;
+      // A unit's electricity is the week's, as the result's: user day 2 adds to user day 1's.
+      supply.Unit(unit).SolarCellEnergy.at(i) = u == 1 ? 0.0f : rt.Pv_SolarCellEnergySnapshot.at(i, unit);
     }
+  // A solar unit's sun follows the user day's classes.
+  for (Integer unit = 1; unit <= n; ++unit)
+    if (supply.HasUnit(unit)) supply.Unit(unit).FitPlaneSunToClasses();
 }
 
 void KeepHeatSupplyEnergies(const Primärenergi& supply) {
   ForEachKeptEnergy(supply, [](const Single* energy, Single* kept, std::size_t count) { std::copy_n(energy, count, kept); });
+  RunTables& rt = runTables();
+  const Integer n = KeptUnitCount(supply);
+  for (Integer unit = 1; unit <= n; ++unit)
+    for (int i = 0; i <= 2; ++i)
+      rt.Pv_SolarCellEnergySnapshot.at(i, unit) = supply.HasUnit(unit) ? supply.Unit(unit).SolarCellEnergy.at(i) : 0.0f;
 }
 
 }  // namespace qn7

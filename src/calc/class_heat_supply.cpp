@@ -57,8 +57,14 @@ void ClassSolarCells(BalanceWork& w) {
     part.Ene_Add(2, P2);
     const Single P[3] = {P0, P1, P2};
     const Single Used[3] = {U0, U1, U2};
+    if (!w.SupplyWeekShareRead) {
+      w.SupplyWeekShare = SupplyWeekShare();
+      w.SupplyWeekShareRead = true;
+    }
     for (Integer k = 0; k <= 2; ++k) {
-      unit.SolarCellEnergy_Add(k, P[k]);
+      // The unit's year is the week's, weighed by user day as the result's is, so that the
+      // regulation check and the total electricity read one figure.
+      unit.SolarCellEnergy_Add(k, P[k] * w.SupplyWeekShare);
       unit.SolCellEnergy.at(k, c) = P[k];
       unit.SolCellEnergysVärme.at(k, c) = Used[k];
       supply.SolarCellEnergy_Add(k, P[k]);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/run_driver.h"
 #include "calc/run_driver_fixture.h"
@@ -20,6 +22,7 @@
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
+#include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "settings/program_settings.h"
@@ -46,9 +49,10 @@ class SolarCellRuns : public test::RunDriverFixture {
     settingsStartupState().Ps_TempFolder = folder_.path().string();
   }
 
-  // The office on a test-year site, whose hourly year the calculation reads.
-  void OfficeInLund() {
-    ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  // A type building (the office unless named) on a test-year site, whose hourly year the
+  // calculation reads.
+  void OfficeInLund(const char* building = "Kontor.QN7") {
+    ASSERT_TRUE(LoadTypeBuilding(building));
     SVEBY16_DataClass& sites = MyClimate().D();
     Integer lund = 0;
     for (int i = 1; i <= sites.NrOfSite; ++i)
@@ -108,11 +112,12 @@ TEST_F(SolarCellRuns, EveryRunComputesTheSolarCellsAndLeavesTheFiguresAsTheyWere
 
 // A hand sum of a field's year from the hourly radiation on the horizontal (W/m2 of clock hour
 // h:00-h:59, standard time UTC+1): the sun in the middle of the hour, the direct part times
-// cos i / sin(altitude), the diffuse of an isotropic sky times (1 + cos tilt) / 2; the cover
-// glass passing 0.967 of the direct (clear glass, 1 - 0.1 (1 / 0.75 - 1), at a year's mean cos i
-// 0.75); 15 % efficiency, 0.79 of it reaching the building. kWh a year.
-double HandYield(const SVEBY16_ClimateClass& year, double latitude, double longitude, double area, double tilt,
-                 double azimuthFromSouthWest) {
+// cos i / sin(altitude); the cover glass passing of it the share F(z) = 1 - 8 z^5.9 - 0.25 z^2
+// + 7.25 z^5.99 at z = i / 90 (none beyond 85 degrees); the diffuse of an isotropic sky times
+// (1 + cos tilt) / 2 and the ground's reflection of the whole horizontal sun times
+// (1 - cos tilt) / 2. W per m2 of plane and efficiency, summed over the year: kWh per m2.
+double HandPlaneSun(const SVEBY16_ClimateClass& year, double latitude, double longitude, double tilt,
+                    double azimuthFromSouthWest, double ground, double etaDirect, double etaDiffuse) {
   constexpr double kPi = 3.14159265358979323846;
   const double rad = kPi / 180.0;
   const double beta = tilt * rad, gamma = azimuthFromSouthWest * rad;
@@ -138,64 +143,85 @@ double HandYield(const SVEBY16_ClimateClass& year, double latitude, double longi
         const double west = std::cos(decl) * std::sin(omega);
         const double cosIncidence = nUp * up + nSouth * south + nWest * west;
         double beam = 0.0;
-        if (Ib > 0.0 && up > 0.02 && cosIncidence > 0.0) beam = std::min(Ib / up, 1367.0) * cosIncidence * 0.967;
-        sum += (beam + Id * (1.0 + nUp) / 2.0) * 0.15 * area * 0.79;
+        if (Ib > 0.0 && up > 0.02 && cosIncidence > 0.0) {
+          const double z = std::acos(std::min(1.0, cosIncidence)) / rad / 90.0;
+          const double cover =
+              z >= 85.0 / 90.0 ? 0.0
+                               : std::clamp(1.0 - 8.0 * std::pow(z, 5.9) - 0.25 * z * z + 7.25 * std::pow(z, 5.99), 0.0, 1.0);
+          beam = std::min(Ib / up, 1367.0) * cosIncidence * cover;
+        }
+        const double diffuse = Id * (1.0 + nUp) / 2.0 + (Ib + Id) * ground * (1.0 - nUp) / 2.0;
+        sum += beam * etaDirect + diffuse * etaDiffuse;
       }
     }
   }
   return sum / 1000.0;
 }
 
-// The yield the results book (by outdoor-temperature class) is the field's year: within 3 % of
-// its own hour-by-hour yield and of the hand sum, south 30 and 45 degrees and east, vertical.
+// The fields of the tables: south, south-east, east, west and north (the collector's compass
+// angles 0, 315, 270, 90, 180; azimuth from south, west positive), each tilted 10, 30, 45 and 90
+// degrees; the ground reflecting 0.2.
+struct FieldCase {
+  Integer tilt, direction;
+  double azimuth;
+};
+std::vector<FieldCase> FieldCases() {
+  std::vector<FieldCase> cases;
+  const std::pair<Integer, double> facing[] = {{0, 0.0}, {315, -45.0}, {270, -90.0}, {90, 90.0}, {180, 180.0}};
+  for (const Integer tilt : {10, 30, 45, 90})
+    for (const auto& [direction, azimuth] : facing) cases.push_back({tilt, direction, azimuth});
+  return cases;
+}
+constexpr Single kGroundReflection = 0.2f;
+
+// The yield the results book (by outdoor-temperature class) is the sun the field's plane gets:
+// within 3 % of the hand sum, and of the field's own hour-by-hour yield, for every field of the
+// table. 20 m2 at 15 %, 0.79 of it reaching the building.
 TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
   ASSERT_NO_FATAL_FAILURE(OfficeInLund());
+  projectInput().Kv_MarkReflektion = kGroundReflection;
   const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
   PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
   cells.SolarArea = 20.0f;
+  // Everything the cells give counts, used or not: the yield alone is compared.
+  MyPrimEnergy()->Solceller_Export = 1;
   InstallSolarCellRun();
-  struct Case {
-    Integer tilt, direction;  // the collector's angles: 270 is east
-    double azimuth;           // from south, west positive
-  };
-  for (const Case& c : {Case{30, 0, 0.0}, Case{45, 0, 0.0}, Case{90, 270, -90.0}}) {
-    SCOPED_TRACE(testing::Message() << c.tilt << " " << c.direction);
+  for (const FieldCase& c : FieldCases()) {
+    SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", direction " << c.direction);
     cells.SolarInClin = c.tilt;
     cells.SolarDirection = c.direction;
     RunFigures();
     const double hourly = SolarcellDetailed().YearSums(place, 96);
     const double booked = YearResult().SolCellPart().Ene(0) / 1000.0 * Bv().Bv_Totalyta;
-    const double hand = HandYield(MyClimate().D().SVEBYFIL(), MyClimate().Latitude, MyClimate().Longitude, 20.0,
-                                  c.tilt, c.azimuth);
-    // 20 m2 at 15 % in southern Sweden: about 1100 kWh/m2 a year on a south-tilted plane, x 0.15 x 0.79.
-    EXPECT_GT(hand, 1000.0);
-    EXPECT_NEAR(booked, hourly, 0.03 * hourly);
+    const double hand = HandPlaneSun(MyClimate().D().SVEBYFIL(), MyClimate().Latitude, MyClimate().Longitude,
+                                     c.tilt, c.azimuth, kGroundReflection, 0.15, 0.15) *
+                        20.0 * 0.79;
+    // 20 m2 x 0.15 x 0.79 x some 300 (north, steep) to 1150 kWh/m2 a year on the plane.
+    EXPECT_GT(hand, 500.0);
     EXPECT_NEAR(booked, hand, 0.03 * hand);
+    EXPECT_NEAR(booked, hourly, 0.03 * hourly);
   }
 }
 
 // A solar collector takes the same sun: with no heat loss and no medium to warm, its heat over
 // the classes of a run (each class's mean power times its hours) is its efficiency times the
-// radiation on its plane, the hand sum above without the cells' 0.15 x 0.79; 10 m2 at 0.8 of
-// both the direct and the diffuse. South 30 and 45 degrees, east vertical; within 3 %.
+// sun on its plane, the hand sum above; 10 m2 at 0.8 of the direct and 0.7 of the diffuse.
+// Every field of the table, within 3 %.
 TEST_F(SolarCellRuns, ACollectorsHeatIsItsEfficiencyTimesTheRadiationOnItsPlane) {
   ASSERT_NO_FATAL_FAILURE(OfficeInLund());
+  projectInput().Kv_MarkReflektion = kGroundReflection;
   RunFigures();
   PrimärEnergiUnits collector;
   collector.Heater_TypeNr = 3;
   collector.SolarArea = 10.0f;
   collector.SolarEfficiencyDirect = 0.8f;
-  collector.SolarEfficiencyDiffuse = 0.8f;
+  collector.SolarEfficiencyDiffuse = 0.7f;
   collector.SolarUValue = 0.0f;
   collector.SolarMediaMass = 0.0f;
   collector.UseHorisont = 0;
   const RunTables& run = runTables();
-  struct Case {
-    Integer tilt, direction;
-    double azimuth;
-  };
-  for (const Case& c : {Case{30, 0, 0.0}, Case{45, 0, 0.0}, Case{90, 270, -90.0}}) {
-    SCOPED_TRACE(testing::Message() << c.tilt << " " << c.direction);
+  for (const FieldCase& c : FieldCases()) {
+    SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", direction " << c.direction);
     collector.SolarInClin = c.tilt;
     collector.SolarDirection = c.direction;
     ASSERT_EQ(collector.Right(), 0);
@@ -205,13 +231,57 @@ TEST_F(SolarCellRuns, ACollectorsHeatIsItsEfficiencyTimesTheRadiationOnItsPlane)
                            static_cast<double>(run.Kv_EffectiveHours.at(2, t)) * run.Kv_EffectiveHoursScale.at(2);
       heat += static_cast<double>(collector.SolarProdFast(static_cast<Integer>(t))) * hours / 1000.0;
     }
-    const double hand = HandYield(MyClimate().D().SVEBYFIL(), MyClimate().Latitude, MyClimate().Longitude, 10.0,
-                                  c.tilt, c.azimuth) /
-                        (0.15 * 0.79) * 0.8;
-    // 10 m2 x 0.8 x some 1100 kWh/m2 a year on a south-tilted plane.
-    EXPECT_GT(hand, 4000.0);
+    const double hand = HandPlaneSun(MyClimate().D().SVEBYFIL(), MyClimate().Latitude, MyClimate().Longitude,
+                                     c.tilt, c.azimuth, kGroundReflection, 0.8, 0.7) *
+                        10.0;
+    // 10 m2 x some 0.75 x 300 (north, steep) to 1150 kWh/m2 a year on the plane.
+    EXPECT_GT(hand, 2000.0);
     EXPECT_NEAR(heat, hand, 0.03 * hand);
   }
+}
+
+// The horizon's shading of a field's plane on the hourly year: with every surface's direct sun
+// shaded to 0.5 and its diffuse to 0.25 (summer and winter alike), the collector's heat is half
+// its heat from the direct sun alone plus a quarter of that from the diffuse alone, tilted or
+// upright, east or south.
+TEST_F(SolarCellRuns, TheHorizonShadesTheFieldsOwnSunByItsKind) {
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
+  RunFigures();
+  ShadingFactor& horizon = BuildingHorizon();
+  horizon.Actual = 1;
+  for (Integer g = 0; g <= 4; ++g)
+    for (int period = 1; period <= 2; ++period) {
+      horizon.ShadingFactors(1, g, period) = 0.5f;
+      horizon.ShadingFactors(2, g, period) = 0.25f;
+    }
+  PrimärEnergiUnits collector;
+  collector.Heater_TypeNr = 3;
+  collector.SolarArea = 10.0f;
+  collector.SolarUValue = 0.0f;
+  collector.SolarMediaMass = 0.0f;
+  const RunTables& run = runTables();
+  const auto heat = [&](Integer horizonChoice, Single direct, Single diffuse) {
+    collector.UseHorisont = horizonChoice;
+    collector.SolarEfficiencyDirect = direct;
+    collector.SolarEfficiencyDiffuse = diffuse;
+    EXPECT_EQ(collector.Right(), 0);
+    double sum = 0.0;
+    for (int t = kClassMin; t <= kClassMax; ++t)
+      sum += static_cast<double>(collector.SolarProdFast(static_cast<Integer>(t))) *
+             (static_cast<double>(run.Kv_EffectiveHours.at(1, t)) + run.Kv_EffectiveHours.at(2, t));
+    return sum;
+  };
+  for (const FieldCase& c : {FieldCase{30, 0, 0.0}, FieldCase{45, 270, -90.0}, FieldCase{90, 0, 0.0}}) {
+    SCOPED_TRACE(testing::Message() << "tilt " << c.tilt << ", direction " << c.direction);
+    collector.SolarInClin = c.tilt;
+    collector.SolarDirection = c.direction;
+    const double direct = heat(0, 0.8f, 0.0f);
+    const double diffuse = heat(0, 0.0f, 0.8f);
+    ASSERT_GT(direct, 0.0);
+    ASSERT_GT(diffuse, 0.0);
+    EXPECT_NEAR(heat(1, 0.8f, 0.8f), 0.5 * direct + 0.25 * diffuse, 1e-4 * (direct + diffuse));
+  }
+  horizon.Actual = 0;
 }
 
 // 20 m2 of cells, south 30 degrees, on the office: each kWh they deliver lowers the primary-energy
@@ -242,6 +312,31 @@ TEST_F(SolarCellRuns, TheCellsLowerThePrimaryEnergyNumberOnceByTheUsesTheyCover)
   EXPECT_NEAR(check.Fastighetsel_Solceller_ÄrVärde_Tot + check.Kyla_Solceller_ÄrVärde +
                   check.Brukarel_Solceller_ÄrVärde_Tot + check.Solceller_Export_ÄrVärde,
               check.Solceller_Tot_ÄrVärde, 0.02f * check.Solceller_Tot_ÄrVärde);
+}
+
+// The regulation check's solar-cell electricity is the figure the total electricity takes off
+// (the result's SolCellPart), by day part and over the day: 60 m2 south 30 degrees on the office
+// (two user days, whose week the result weighs) and on the flats, with the cells' electricity
+// exported and with only what the building uses counted (then the weekend, which uses less,
+// gives less than a weekday).
+TEST_F(SolarCellRuns, TheRegulationCheckReadsTheCellsElectricityTheTotalElectricityReads) {
+  for (const char* building : {"Kontor.QN7", "Hyresfast.QN7"})
+    for (const Integer exported : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << building << ", export " << exported);
+      ASSERT_NO_FATAL_FAILURE(OfficeInLund(building));
+      const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+      PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+      cells.SolarArea = 60.0f;
+      cells.SolarInClin = 30;
+      MyPrimEnergy()->Solceller_Export = exported;
+      RunFigures();
+      const BBR_Class& check = RegulationCheck();
+      const FysikalClass& part = YearResult().SolCellPart();
+      ASSERT_GT(part.Ene(0), 5000.0);  // Wh/m2: 60 m2 x 0.15 x 0.79 x some 1000 kWh/m2 / 600 m2
+      EXPECT_NEAR(check.Solceller_Tot_ÄrVärde, part.Ene(0) / 1000.0, 1e-5 * part.Ene(0) / 1000.0);
+      for (Integer p = 1; p <= 2; ++p)
+        EXPECT_NEAR(check.Solceller_Produktion(p, 0), part.Ene(p) / 1000.0, 1e-5 * part.Ene(0) / 1000.0) << p;
+    }
 }
 
 }  // namespace

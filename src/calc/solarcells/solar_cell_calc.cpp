@@ -9,6 +9,7 @@
 #include "calc/run_driver.h"
 #include "calc/season_blend.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/plane_sun.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/input/bv_input.h"
@@ -96,72 +97,6 @@ Single SolExtraUsersPower(const BvInput& bv, int dayPart) {
 }
 
 Integer SolRoundHalfEven(double v) { return static_cast<Integer>(std::nearbyint(v)); }
-
-// ---- The sun on the panel ----
-//
-// The hourly years hold the radiation of each clock hour h:00-h:59 of standard time (UTC+1) on
-// a horizontal surface, direct and diffuse. So the panel's direct radiation is the horizontal one
-// times the hour's mean of cos(incidence) over the hour's mean of sin(altitude), the sun taken
-// at the solar time of several moments of the hour. Directions: azimuth from south, west
-// positive, as the hour angle; tilt from the horizontal.
-
-constexpr double kSolExactPi = 3.14159265358979323846;
-constexpr double kSolClockMeridian = 15.0;  // degrees east of the hourly years' clock
-constexpr int kSolSunSteps = 6;
-constexpr double kSolSolarConstant = 1367.0;  // W/m2: no direct beam is stronger
-// Beyond this incidence the cover glass lets nothing through.
-constexpr double kSolLastIncidence = 85.0;
-
-struct SolPanel {
-  SolPanel(double tiltDeg, double azimuthDeg) {
-    const double beta = tiltDeg * kSolExactPi / 180.0;
-    const double gamma = azimuthDeg * kSolExactPi / 180.0;
-    south = std::sin(beta) * std::cos(gamma);
-    west = std::sin(beta) * std::sin(gamma);
-    up = std::cos(beta);
-    skyView = (1.0 + up) / 2.0;
-    groundView = (1.0 - up) / 2.0;
-  }
-  double south = 0, west = 0, up = 1;  // the panel's normal
-  double skyView = 1, groundView = 0;
-};
-
-struct SolSunOfDay {
-  double sinLat, cosLat, sinDecl, cosDecl;
-  double solarOffsetHours;  // solar time minus clock time
-};
-
-// The clock runs on the meridian of 15 degrees east; the equation of time is in minutes.
-double SolSolarTimeOffset(double longitudeDeg, Integer julianDay) {
-  return (4.0 * (longitudeDeg - kSolClockMeridian) + SunPosition::EquationOfTime(julianDay)) / 60.0;
-}
-
-// The direct radiation on the panel in clock hour h, from the horizontal direct radiation Ib,
-// weighted by the cover glass's transmission at each moment's incidence.
-double SolBeamOnPanel(double Ib, const SolSunOfDay& sun, const SolPanel& panel, int h) {
-  double up = 0.0;
-  double on = 0.0;
-  for (int k = 0; k < kSolSunSteps; ++k) {
-    const double solarTime = h + (k + 0.5) / kSolSunSteps + sun.solarOffsetHours;
-    const double omega = (solarTime - 12.0) * 15.0 * kSolExactPi / 180.0;
-    // The sun's direction: up, towards south and towards west.
-    const double sinAltitude = sun.sinLat * sun.sinDecl + sun.cosLat * sun.cosDecl * std::cos(omega);
-    if (sinAltitude <= 0.0) continue;
-    up += sinAltitude;
-    const double south = sun.sinLat * sun.cosDecl * std::cos(omega) - sun.cosLat * sun.sinDecl;
-    const double west = sun.cosDecl * std::sin(omega);
-    const double cosIncidence = panel.up * sinAltitude + panel.south * south + panel.west * west;
-    if (cosIncidence <= 0.0) continue;
-    const double incidence = std::acos(std::min(1.0, cosIncidence)) * 180.0 / kSolExactPi;
-    if (incidence >= kSolLastIncidence) continue;
-    Single rel = static_cast<Single>(incidence / 90.0);
-    on += cosIncidence * SolarcellDetailedClass::GlazingAngleFactor(rel, 0.0f, 1.0f);
-  }
-  if (up <= 0.0) return 0.0;
-  // The direct radiation across the beam, never above the sun's own.
-  const double normal = std::min(Ib * kSolSunSteps / up, kSolSolarConstant);
-  return normal * on / kSolSunSteps;
-}
 
 }  // namespace
 
@@ -600,19 +535,7 @@ Single SolarcellDetailedClass::SolarAltitude(Single LocalTime) {
 }
 
 Single SolarcellDetailedClass::GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori) {
-  if (RelAng < 0.0f) RelAng = 0.0f;
-  const double z = RelAng;
-  const double p = number_of_pane;
-  const double q = categori;
-  const double b = 0.25 / q;
-  const double c = 1.0 - 8.0 - b;
-  const double alpha = 5.2 + 0.7 * q;
-  const double gamma = (5.26 + 0.06 * p) + q * (0.73 + 0.04 * p);
-  const Single t1 = static_cast<Single>(8.0 * std::pow(z, alpha));
-  const Single t2 = static_cast<Single>(b * z * z);
-  const Single t3 = static_cast<Single>(c * std::pow(z, gamma));
-  const Single F = 1.0f - t1 - t2 - t3;
-  return std::clamp(F, 0.0f, 1.0f);
+  return qn7::GlazingAngleFactor(RelAng, number_of_pane, categori);
 }
 
 void SolarcellDetailedClass::SetDeclination() {
@@ -638,7 +561,7 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   }
   const PrimärEnergiUnits& unit = Supply().Unit(Unit);
   const Single A = unit.SolarArea;
-  const SolPanel panel(unit.SolarInClin, unit.SolarDirection);
+  const PlaneNormal panel(unit.SolarInClin, unit.SolarDirection);
   const double etaB = unit.SolarEfficiencyDirect;
   const double etaD = unit.SolarEfficiencyDiffuse;
   const double ground = projectInput().Kv_MarkReflektion;
@@ -650,15 +573,15 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
     for (int d = 1; d <= days; ++d) {
       // The sun moves a good deal within a month; each day takes its own declination.
       SetJulianDay(thisYear_, m, d);
-      const SolSunOfDay sun{sinLat,
-                            cosLat,
-                            std::sin(static_cast<double>(declinationRad_)),
-                            std::cos(static_cast<double>(declinationRad_)),
-                            SolSolarTimeOffset(longitude_, JulianDay)};
+      SunOfDay sun = SunOfDayAt(lattitude_, longitude_, JulianDay);
+      sun.sinLat = sinLat;
+      sun.cosLat = cosLat;
+      sun.sinDecl = std::sin(static_cast<double>(declinationRad_));
+      sun.cosDecl = std::cos(static_cast<double>(declinationRad_));
       for (int h = 0; h <= 23; ++h) {
         const double Ib = climate.Radiation_Clean(1, m, h, d);
         const double Id = climate.Radiation_Clean(2, m, h, d);
-        const double beam = Ib > 0.0 ? SolBeamOnPanel(Ib, sun, panel, h) : 0.0;
+        const double beam = Ib > 0.0 ? BeamOnPlane(Ib, sun, panel, h) : 0.0;
         // Isotropic sky and ground: the panel sees the share of each that lies before it.
         const double diffuse = Id * panel.skyView + (Ib + Id) * ground * panel.groundView;
         const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);

@@ -508,6 +508,9 @@ struct RunTablesBesideHeatUnits {
   FixedArray<Single, kClassMin, kClassMax> Lv_SolarCellClass{};
   // The heat supply's energy table as the balance of the previous user day left it.
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 3>, Bounds<0, 4>, Bounds<0, 25>> Pv_HeatSupplyEnergySnapshot{};
+  // Each solar-cell unit's week share of electricity (part 0..2, unit 0..25) as user day 1 left
+  // it, which user day 2 adds its own share to.
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 25>> Pv_SolarCellEnergySnapshot{};
   // Solar-cell production handed to the heat supply at the end of every class.
   Single Pv_SolarProdSum = 0.0f;
   // Balances run since the program started; outdoor temperatures the climate diagram marks.

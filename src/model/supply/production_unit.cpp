@@ -277,6 +277,13 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   InclinationPart3 = s.InclinationPart3;
   InclinationFak5s = s.InclinationFak5s;
   InclinationWork = s.InclinationWork;
+  PlaneDirectSun = s.PlaneDirectSun;
+  PlaneDiffuseSun = s.PlaneDiffuseSun;
+  PlaneSunSet = s.PlaneSunSet;
+  PlaneSunOfPart = s.PlaneSunOfPart;
+  PlaneSunFit = s.PlaneSunFit;
+  PlaneSunFrom = s.PlaneSunFrom;
+  PlaneSunYear = s.PlaneSunYear;
   DirectionWork = s.DirectionWork;
   ReadMax = s.ReadMax;
   DPSt = s.DPSt;

@@ -11,6 +11,7 @@
 // day or the larger of both; class -100..100. A table whose property is a plain element is the
 // public table itself, named as the property: u.Prior(1, k), u.DayPower(2, p, k, T); .at()
 // checks the bounds (error 9). Integers are 16-bit, Booleans bool (16-bit -1/0 in files).
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -215,6 +216,21 @@ class PrimärEnergiUnits {
   Single InclinationFak5s = 0.0f;
   Single InclinationWork = 0.0f;
   Single DirectionWork = 0.0f;
+  // The sun on the unit's plane from the site's hourly year, W/m2: by day part 1..2 the mean
+  // over the part's hours whose own temperature falls in class -100..100, the direct through
+  // the cover, the diffuse of the sky and the ground. Set by Right for a solar unit when the
+  // climate has an hourly year; PlaneSunSet false otherwise.
+  std::array<Single, 2 * 201> PlaneDirectSun{};
+  std::array<Single, 2 * 201> PlaneDiffuseSun{};
+  bool PlaneSunSet = false;
+  // The plane's mean sun over all hours of each day part (part 1..2 x direct, diffuse), W/m2, and
+  // the factors that bring what the run's classes read of the tables above over their hours to it.
+  std::array<Single, 4> PlaneSunOfPart{};
+  std::array<Single, 4> PlaneSunFit{1.0f, 1.0f, 1.0f, 1.0f};
+  // What the plane's sun was worked out from (angles, site, ground, the year's sums and the
+  // year itself): a run on the same keeps it, as the year is read hour by hour.
+  std::array<double, 7> PlaneSunFrom{};
+  const void* PlaneSunYear = nullptr;
   Integer ReadMax = 0;
   std::string DPSt;
   std::string NDPSt;
@@ -390,9 +406,14 @@ class PrimärEnergiUnits {
   // error number of a numeric error.
   Integer Right();
   // The collector's heat production at the outdoor-temperature class (W, 0 or more), from the
-  // site's solar values of the five surfaces, the horizon shading and the losses. Reads the
-  // working angles Right left. Error 9 for a class outside -100..100.
+  // plane's own sun of the site's hourly year (else the site's solar values of the five
+  // surfaces), the horizon shading and the losses. Reads the working angles and the plane's sun
+  // Right left. Error 9 for a class outside -100..100.
   Single SolarProdFast(Integer classIndex) const;
+  // Sets the plane's sun from the hourly year for the working angles (part of Right).
+  void SetPlaneSun();
+  // Sets PlaneSunFit for the run's class hours and temperatures as they stand.
+  void FitPlaneSunToClasses();
 
   // ---- Heat pump: COP model, demand distribution and its schemes, detail values, cycle test ----
   using DayPartValues = FixedTable<Single, DayPart>;

@@ -1,13 +1,21 @@
 // The solar collector of a production unit: its orientation prepared before a run and its heat
 // production per outdoor-temperature class.
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include "runtime/runtime_error.h"
 #include "common/numeric_helpers.h"
 #include "common/trig_geometry.h"
+#include "model/climate/climate_class.h"
 #include "model/climate/compass_interpolation.h"
+#include "model/climate/plane_sun.h"
+#include "model/climate/sveby16_climate_class.h"
+#include "model/climate/sveby16_data_class.h"
 #include "model/envelope/solar_factor_for_direction.h"
+#include "model/project_input.h"
 #include "model/run/class_curves.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
 #include "model/supply/production_unit.h"
@@ -18,10 +26,46 @@ namespace {
 
 // The climate's radiation curves without glass.
 constexpr Integer kNoGlassCurves = 1;
-// The direct radiation a field's cover glass passes over a year: the angle loss of clear
-// glass, 1 - 0.1 (1 / cos i - 1), at the mean cosine of incidence 0.75 of a field facing the sun's
-// side of the sky.
+// Without an hourly year, the direct radiation a field's cover glass passes over a year: the
+// angle loss of clear glass, 1 - 0.1 (1 / cos i - 1), at the mean cosine of incidence 0.75 of a
+// field facing the sun's side of the sky.
 constexpr Single kCoverDirectShare = 0.967f;
+constexpr Integer kFieldCellsHeater = 14;
+constexpr Integer kFieldCollectorType = 3;
+constexpr int kFieldClasses = kClassMax - kClassMin + 1;
+
+// The plane's direct sun as the five surfaces' values x give it (0 the roof, 1 south, 2 east,
+// 3 west, 4 north): the tilt's sine times the facing facade's plus its cosine times the roof's.
+struct PlaneOfSurfaces {
+  Single I, c, s, direction, opposite;
+  Single Facing(const Single (&x)[5], Single towards) const {
+    return InterpolateCompassValue(towards, x[1], x[3], x[2], x[4]);
+  }
+  Single Direct(const Single (&B)[5]) const {
+    if (I <= 90.0f) return s * Facing(B, direction) + c * B[0];
+    if (I <= 180.0f) return s * Facing(B, direction);
+    if (I < 270.0f) return -s * Facing(B, opposite);
+    if (I <= 360.0f) return c * B[0] - s * Facing(B, opposite);
+    return 0.0f;
+  }
+  // A factor known for each surface, for the plane: its surfaces weighed as its direct sun
+  // weighs them.
+  Single Across(const Single (&f)[5]) const {
+    if (I <= 90.0f) return (s * Facing(f, direction) + c * f[0]) / (s + c);
+    if (I <= 180.0f) return Facing(f, direction);
+    if (I < 270.0f) return Facing(f, opposite);
+    return (c * f[0] - s * Facing(f, opposite)) / (c - s);
+  }
+};
+
+PlaneOfSurfaces PlaneOf(const PrimärEnergiUnits& u) {
+  Single opposite = u.DirectionWork + 180.0f;
+  if (opposite > 360.0f) opposite -= 360.0f;
+  return {u.InclinationWork, u.InclinationPart2, u.InclinationPart3, u.DirectionWork, opposite};
+}
+
+// Days of the hourly years' months; their calendar has no 29 February.
+constexpr int kFieldMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 Single IntoFullCircle(Single degrees) {
   while (degrees < 0.0f) degrees += 360.0f;
@@ -66,7 +110,126 @@ Integer PrimärEnergiUnits::Right() {
     ReserveRowB(p) = 0.0f;
     ReserveRowC(p) = 0.0f;
   }
+  if (Heater_Nr == kFieldCellsHeater || Heater_TypeNr == kFieldCollectorType) SetPlaneSun();
   return 0;
+}
+
+// The surfaces' curves hold each one's sun only while the sun is in front of it, so their sum
+// by the tilt gives a tilted plane sun from behind it, and a cover's angle loss follows each
+// hour's incidence: a plane's own sun comes from the hours, where the climate has them.
+void PrimärEnergiUnits::SetPlaneSun() {
+  if (projectInput().SVEBY16 <= 0) {
+    PlaneSunSet = false;
+    return;
+  }
+  ClimateClass& site = MyClimate();
+  const SVEBY16_ClimateClass& year = site.D().SVEBYFIL();
+  if (!(year.STRL(1) > 0.0f)) {
+    PlaneSunSet = false;
+    return;
+  }
+  const double ground = projectInput().Kv_MarkReflektion;
+  const std::array<double, 7> from = {InclinationWork, DirectionWork, site.Latitude, site.Longitude, ground,
+                                      year.STRL(1),    year.STRL(2)};
+  if (PlaneSunSet && from == PlaneSunFrom && PlaneSunYear == &year) {
+    FitPlaneSunToClasses();
+    return;
+  }
+  PlaneSunSet = false;
+  PlaneSunFrom = from;
+  PlaneSunYear = &year;
+  const PlaneNormal plane(InclinationWork, DirectionWork);
+  // By day part and class: hours, and the plane's direct and diffuse sun, Wh/m2.
+  std::array<double, 2 * kFieldClasses> hours{};
+  std::array<double, 2 * kFieldClasses> direct{};
+  std::array<double, 2 * kFieldClasses> diffuse{};
+  Integer julianDay = 0;
+  for (int m = 1; m <= 12; ++m) {
+    for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
+      const SunOfDay sun = SunOfDayAt(site.Latitude, site.Longitude, ++julianDay);
+      for (int h = 0; h <= 23; ++h) {
+        // The class of the hour's own temperature (tenths of a degree), as the curves take it.
+        const int c = std::clamp(static_cast<int>(std::floor(2.0 * (year.Temp(m, d, h) / 10.0) + 0.5)), kClassMin,
+                                 kClassMax);
+        const int part = h >= 8 && h <= 17 ? 0 : 1;
+        const std::size_t at = static_cast<std::size_t>(part * kFieldClasses + (c - kClassMin));
+        hours[at] += 1.0;
+        const double Ib = year.Radiation_Clean(1, m, h, d);
+        const double Id = year.Radiation_Clean(2, m, h, d);
+        if (Ib > 0.0) direct[at] += BeamOnPlane(Ib, sun, plane, h);
+        // Isotropic sky and ground: the plane sees the share of each that lies before it.
+        diffuse[at] += Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
+      }
+    }
+  }
+  // A class without hours of its own takes the nearest class below that has some, else above.
+  for (int part = 0; part <= 1; ++part) {
+    const std::size_t base = static_cast<std::size_t>(part * kFieldClasses);
+    double partHours = 0.0, partDirect = 0.0, partDiffuse = 0.0;
+    for (int i = 0; i < kFieldClasses; ++i) {
+      partHours += hours[base + static_cast<std::size_t>(i)];
+      partDirect += direct[base + static_cast<std::size_t>(i)];
+      partDiffuse += diffuse[base + static_cast<std::size_t>(i)];
+    }
+    PlaneSunOfPart[static_cast<std::size_t>(2 * part)] = static_cast<Single>(partHours > 0.0 ? partDirect / partHours : 0.0);
+    PlaneSunOfPart[static_cast<std::size_t>(2 * part + 1)] = static_cast<Single>(partHours > 0.0 ? partDiffuse / partHours : 0.0);
+    int first = -1;
+    for (int i = 0; i < kFieldClasses; ++i) {
+      const std::size_t at = base + static_cast<std::size_t>(i);
+      if (hours[at] > 0.0) {
+        PlaneDirectSun[at] = static_cast<Single>(direct[at] / hours[at]);
+        PlaneDiffuseSun[at] = static_cast<Single>(diffuse[at] / hours[at]);
+        if (first < 0) first = i;
+      } else if (first >= 0) {
+        PlaneDirectSun[at] = PlaneDirectSun[at - 1];
+        PlaneDiffuseSun[at] = PlaneDiffuseSun[at - 1];
+      }
+    }
+    if (first < 0) return;
+    for (int i = 0; i < first; ++i) {
+      PlaneDirectSun[base + static_cast<std::size_t>(i)] = PlaneDirectSun[base + static_cast<std::size_t>(first)];
+      PlaneDiffuseSun[base + static_cast<std::size_t>(i)] = PlaneDiffuseSun[base + static_cast<std::size_t>(first)];
+    }
+  }
+  PlaneSunSet = true;
+  FitPlaneSunToClasses();
+}
+
+namespace {
+
+// A table of the plane's sun (day part 1..2, class) at the part's temperature T, between the
+// classes either side of it.
+Single PlaneSunAt(const std::array<Single, 2 * kFieldClasses>& v, int part, Single T) {
+  const Single x = std::clamp(2.0f * T, static_cast<Single>(kClassMin), static_cast<Single>(kClassMax));
+  const int below = std::min(static_cast<int>(std::floor(x)), kClassMax - 1);
+  const Single f = x - static_cast<Single>(below);
+  const std::size_t i = static_cast<std::size_t>((part - 1) * kFieldClasses + (below - kClassMin));
+  return v[i] * (1.0f - f) + v[i + 1] * f;
+}
+
+}  // namespace
+
+// A heavy envelope's classes are classes of its smoothed temperature, read at each class's real
+// outdoor temperature in the day part: over their hours they do not give the part's sun of the
+// year exactly, so one factor per part and kind brings it there, as the windows' sun is brought.
+void PrimärEnergiUnits::FitPlaneSunToClasses() {
+  PlaneSunFit = {1.0f, 1.0f, 1.0f, 1.0f};
+  if (!PlaneSunSet) return;
+  const RunTables& run = runTables();
+  for (int p = 1; p <= 2; ++p) {
+    double classHours = 0.0, direct = 0.0, diffuse = 0.0;
+    for (int t = kClassMin; t <= kClassMax; ++t) {
+      const double h = run.Kv_EffectiveHours.at(p, t);
+      if (!(h > 0.0)) continue;
+      const Single T = run.Kv_DayPartTemp.at(p, t);
+      classHours += h;
+      direct += h * PlaneSunAt(PlaneDirectSun, p, T);
+      diffuse += h * PlaneSunAt(PlaneDiffuseSun, p, T);
+    }
+    const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
+    if (direct > 0.0) PlaneSunFit[k] = static_cast<Single>(PlaneSunOfPart[k] * classHours / direct);
+    if (diffuse > 0.0) PlaneSunFit[k + 1] = static_cast<Single>(PlaneSunOfPart[k + 1] * classHours / diffuse);
+  }
 }
 
 Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
@@ -80,60 +243,65 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
 
   const Single I = InclinationWork;
   const Single c = InclinationPart2;
-  const Single s = InclinationPart3;
-  Single opposite = DirectionWork + 180.0f;
-  if (opposite > 360.0f) opposite -= 360.0f;
-  // The site's solar table holds surfaces 1 south, 2 east, 3 west, 4 north; the collector's
-  // angles run from south through west.
-  const auto facing = [&](const Single (&x)[5], Single direction) {
-    return InterpolateCompassValue(direction, x[1], x[3], x[2], x[4]);
-  };
-  // A field reads the climate's curves as they are: kind 1 the direct radiation on each surface
-  // (each hour's beam times that hour's cosine of incidence, averaged over the class's hours),
-  // kind 2 the diffuse. Both are linear in the plane's normal, so the plane's direct part is the
-  // tilt's sine times the facade's plus its cosine times the roof's. It takes the curves without
-  // glass, whatever the windows' choice: a surface's glass loss follows its own incidence, so
-  // glass curves do not add up to a plane's; the field's cover takes its share of the direct.
-  // Solar cells and collectors alike: the same sun falls on both.
+  const PlaneOfSurfaces plane = PlaneOf(*this);
   Single S[3] = {0.0f, 0.0f, 0.0f};
   for (int p = 1; p <= 2; ++p) {
     const Single Tout = run.Kv_DayPartTemp.at(p, t);
+    // The horizon's shading of each surface, direct (B) and diffuse (D).
+    Single fB[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    Single fD[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    if (shading != nullptr)
+      for (int g = 0; g < 5; ++g) {
+        fD[g] = InterpolateBetweenLimits(Tout, shading->ShadingFactors(2, g, 2), shading->ShadingFactors(2, g, 1));
+        fB[g] = InterpolateBetweenLimits(Tout, shading->ShadingFactors(1, g, 2), shading->ShadingFactors(1, g, 1));
+      }
+
+    // With an hourly year the plane takes its own sun of the day part's hours at the part's
+    // temperature, between the classes either side of it, and the horizon's shading of its
+    // surfaces weighed as its sun.
+    if (PlaneSunSet) {
+      // The curves give no sun while the solar load is off; nor does the hourly year then.
+      if (!climateTables().SOLBELASTNING) continue;
+      const std::size_t k = static_cast<std::size_t>(2 * (p - 1));
+      const Single Pb = PlaneSunAt(PlaneDirectSun, p, Tout) * PlaneSunFit[k] * Ab * plane.Across(fB);
+      const Single Pd = PlaneSunAt(PlaneDiffuseSun, p, Tout) * PlaneSunFit[k + 1] * Ad * plane.Across(fD);
+      S[p] = MaxValue(0.0f, Pb + Pd);
+      continue;
+    }
+
+    // Otherwise the climate's curves as they are: kind 1 the direct radiation on each surface
+    // (each hour's beam times that hour's cosine of incidence, averaged over the class's hours),
+    // kind 2 the diffuse; without glass, whatever the windows' choice: a surface's glass loss
+    // follows its own incidence, so glass curves do not add up to a plane's. The diffuse is linear
+    // in the plane's normal; the direct is the tilt's sine times the facade's plus its cosine
+    // times the roof's, which holds for a facade or a roof and gives a plane tilted between them
+    // sun from behind it; the field's cover takes its share of the direct.
     Single D[5];
     Single B[5];
     for (int g = 0; g < 5; ++g) {
-      Single fd = 1.0f;
-      Single fb = 1.0f;
-      if (shading != nullptr) {
-        fd = InterpolateBetweenLimits(Tout, shading->ShadingFactors(2, g, 2), shading->ShadingFactors(2, g, 1));
-        fb = InterpolateBetweenLimits(Tout, shading->ShadingFactors(1, g, 2), shading->ShadingFactors(1, g, 1));
-      }
-      B[g] = GetSolarFactorForDirectionOfSet(kNoGlassCurves, static_cast<Integer>(g), 1, Tout) * kCoverDirectShare *
-             Ab * fb;
-      D[g] = GetSolarFactorForDirectionOfSet(kNoGlassCurves, static_cast<Integer>(g), 2, Tout) * Ad * fd;
+      B[g] = GetSolarFactorForDirectionOfSet(kNoGlassCurves, static_cast<Integer>(g), 1, Tout) * Ab * fB[g];
+      D[g] = GetSolarFactorForDirectionOfSet(kNoGlassCurves, static_cast<Integer>(g), 2, Tout) * Ad * fD[g];
     }
     // The isotropic sky the plane sees is (1 + cos) / 2 of the horizontal's diffuse; a facade
     // sees half of it.
     Single Pd = 0.0f;
     if (I <= 90.0f) {
-      Pd = (1.0f - c) * facing(D, DirectionWork) + c * D[0];
+      Pd = (1.0f - c) * plane.Facing(D, plane.direction) + c * D[0];
     } else if (I <= 180.0f) {
-      Pd = (1.0f + c) * facing(D, DirectionWork);
+      Pd = (1.0f + c) * plane.Facing(D, plane.direction);
     } else if (I < 270.0f) {
-      Pd = (1.0f + c) * facing(D, opposite);
+      Pd = (1.0f + c) * plane.Facing(D, plane.opposite);
     } else if (I <= 360.0f) {
-      Pd = (1.0f - c) * facing(D, opposite) + c * D[0];
+      Pd = (1.0f - c) * plane.Facing(D, plane.opposite) + c * D[0];
     }
-    Single Pb = 0.0f;
-    if (I <= 90.0f) {
-      Pb = s * facing(B, DirectionWork) + c * B[0];
-    } else if (I <= 180.0f) {
-      Pb = s * facing(B, DirectionWork);
-    } else if (I < 270.0f) {
-      Pb = -s * facing(B, opposite);
-    } else if (I <= 360.0f) {
-      Pb = c * B[0] - s * facing(B, opposite);
+    // The ground reflects the horizontal's whole sun; the plane sees (1 - cos) / 2 of it.
+    const Single ground = projectInput().Kv_MarkReflektion;
+    if (ground > 0.0f) {
+      const Single horizontal = GetSolarFactorForDirectionOfSet(kNoGlassCurves, 0, 1, Tout) +
+                                GetSolarFactorForDirectionOfSet(kNoGlassCurves, 0, 2, Tout);
+      Pd += ground * horizontal * Ad * plane.Across(fD) * (1.0f - c) / 2.0f;
     }
-    S[p] = MaxValue(0.0f, Pd + Pb);
+    S[p] = MaxValue(0.0f, Pd + kCoverDirectShare * plane.Direct(B));
   }
   // The curves are means over all hours of a class: the class's mean hour weighs each day part's
   // plane by its hours.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/envelope/solar_factor_for_direction.h"
+#include "model/project_input.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
 #include "model/supply/production_unit.h"
@@ -125,6 +126,17 @@ TEST_F(SolarCollectorTest, ThePlaneTakesTheSurfacesOfItsDirectionAndTilt) {
   solarFactorForDirectionHook() = [](Integer, Integer kind, Single outdoor) { return kind == 1 ? outdoor : 0.0f; };
   SetTemp(kClass, 24.0f, 12.0f);
   EXPECT_FLOAT_EQ(Production(0, 0), 0.967f * 17.0f);
+}
+
+TEST_F(SolarCollectorTest, TheGroundReflectsTheHorizontalsSunOntoATiltedPlane) {
+  // The horizontal's whole sun is 100 + 200; with a ground reflecting 0.2 a plane sees
+  // (1 - cos tilt) / 2 of 0.2 x 300 = 60 W/m2 more diffuse: none lying flat, 30 upright, 15 at
+  // 60 degrees.
+  projectInput().Kv_MarkReflektion = 0.2f;
+  EXPECT_FLOAT_EQ(Production(0, 0), Plane(100.0f, 200.0f));
+  EXPECT_NEAR(Production(90, 90), Plane(130.0f, 260.0f) + 30.0f, 0.05f);
+  // Tilted 60 towards south: direct sin 60 x 110 + cos 60 x 100, sky (1 - cos 60) x 220 + cos 60 x 200.
+  EXPECT_NEAR(Production(60, 0), Plane(0.8660254f * 110.0f + 50.0f, 0.5f * 220.0f + 100.0f) + 15.0f, 0.05f);
 }
 
 TEST_F(SolarCollectorTest, HeatLossAndWarmUpFollowTheDayTemperature) {

@@ -1,0 +1,36 @@
+#pragma once
+// The direct sun on a surface of any tilt and direction in one clock hour of an hourly year,
+// from the hour's direct radiation on the horizontal. The hourly years hold the mean of clock
+// hour h:00-h:59 of standard time (UTC+1), so the surface's direct radiation is the horizontal
+// one times the hour's mean of cos(incidence) over its mean of sin(altitude), the sun taken at
+// the solar time of several moments of the hour. Directions: azimuth from south, west positive,
+// as the hour angle (a collector's compass angle as it stands); tilt from the horizontal.
+#include "runtime/types.h"
+
+namespace qn7 {
+
+// A surface's normal and the shares of sky and ground it sees.
+struct PlaneNormal {
+  PlaneNormal(double tiltDeg, double azimuthDeg);
+  double south = 0, west = 0, up = 1;
+  double skyView = 1, groundView = 0;
+};
+
+// What the sun's path of one day depends on.
+struct SunOfDay {
+  double sinLat = 0, cosLat = 1, sinDecl = 0, cosDecl = 1;
+  double solarOffsetHours = 0;  // solar time minus clock time
+};
+
+// Declination from the day of the year 1..365.
+SunOfDay SunOfDayAt(double latitudeDeg, double longitudeDeg, Integer julianDay);
+
+// The share of the direct radiation a cover glass passes at the incidence RelAng x 90 degrees
+// (a negative RelAng is taken as 0 and so set), for the number of panes and category of glass.
+Single GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori);
+
+// The direct radiation on the plane behind a cover glass in clock hour h, from the horizontal
+// direct radiation Ib, W/m2: each moment's share weighed by the glass's angle loss.
+double BeamOnPlane(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int h);
+
+}  // namespace qn7
