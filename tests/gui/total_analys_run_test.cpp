@@ -182,13 +182,14 @@ double RateByBisection(double cost, double saving, double life) {
 }
 
 // A new analysis of the office, stepping: five candidates of the kinds an owner weighs (kr,
-// life class 1 15 years, 2 30, 3 40), priced so that each criterion has its own first choice. At
-// step 1 the office saves some 320 kr (342 kWh) a year with the roof, 303 kr (319 kWh) with the
-// heat recovery, 496 kr (491 kWh) with the lighting: per krona the lighting saves the most money
-// (496 / 6600 = 0.0752 against 303 / 4150 = 0.0730 and 320 / 4500 = 0.0713), the heat recovery
-// the most energy (319 / 4150 = 0.0769 kWh against 0.0761 and 0.0744: heat is the cheaper
-// energy), and the roof, over 40 years, repays at the highest rate (about 6.5 % against 6.1 %
-// over 30 years and 1.6 % over 15). The facade and the windows lose.
+// life class 1 15 years, 2 30, 3 40), priced so that each criterion has its own first choice,
+// each by some 3 %. At step 1 the office saves some 327 kr (348 kWh) a year with the roof, 305 kr
+// (321 kWh) with the heat recovery, 498 kr (493 kWh) with the lighting: per krona the lighting
+// saves the most money (498 / 6600 = 0.0754 against 305 / 4150 = 0.0735 and 327 / 4650 = 0.0703),
+// the heat recovery the most energy (321 / 4150 = 0.0773 kWh against 0.0749 and 0.0747: heat is
+// the cheaper energy), and the roof, over 40 years, repays at the highest rate (4650 / 327 = 14.2
+// years' savings: about 6.5 % against 6.1 % over 30 years and 1.6 % over 15). The facade and the
+// windows lose.
 TotalAnalysClass OfficeCandidates() {
   TotalAnalysClass a;
   a.SetCatalogueAndDefaults();
@@ -201,7 +202,7 @@ TotalAnalysClass OfficeCandidates() {
     Integer life;
   };
   const Row rows[] = {
-      {"Fasad", 2, 3, {"0.13", "10"}, 100000.0f, 3}, {"Tak", 4, 3, {"0.09", "10"}, 4500.0f, 3},
+      {"Fasad", 2, 3, {"0.13", "10"}, 100000.0f, 3}, {"Tak", 4, 3, {"0.09", "10"}, 4650.0f, 3},
       {"Fönster", 3, 1, {"1", "0.3", "100"}, 90000.0f, 3}, {"FTX 85%", 6, 2, {"85", "*"}, 4150.0f, 2},
       {"Belysning", 7, 4, {"1", "50"}, 6600.0f, 1},
   };
