@@ -168,30 +168,39 @@ TEST_F(GuiTotalAnalysResult, TheResultGoesWithTheMeasuresWindowWhoseCopyItShows)
   EXPECT_EQ(TotalAnalysResultat::Loaded(), nullptr);
 }
 
-// With the result in front, the measures window brought forward again (a click or Alt+Tab): its
-// activation unloads the result while the toolkit is still telling the windows of the change,
-// the result among them. Nothing may reach a deleted window, and the unsaved measures stay.
-TEST_F(GuiTotalAnalysResult, BringingTheMeasuresWindowForwardUnloadsTheResultAndKeepsTheMeasures) {
+// With the result in front, the measures window brought forward again (a click or Alt+Tab): the
+// result stays open beside it, so the two can be compared, and it keeps showing the run it was
+// opened on while the measures are changed; the unsaved measures stay.
+TEST_F(GuiTotalAnalysResult, BringingTheMeasuresWindowForwardKeepsTheResultBesideIt) {
   QPointer<TotalAnalysResultat> r = RunFromTheMeasuresWindow();
   ASSERT_FALSE(r.isNull());
   QPointer<TotalAnalys> measures = window_;
+  const std::vector<std::string> rows = ListLines(r->CList[0]);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     QApplication::setActiveWindow(r);
     ASSERT_EQ(QApplication::activeWindow(), r.data());
     QApplication::setActiveWindow(measures);
     EXPECT_EQ(QApplication::activeWindow(), measures.data());
-    EXPECT_EQ(TotalAnalysResultat::Loaded(), nullptr);
-    EXPECT_EQ(OpenWindow<TotalAnalysResultat>(kTotalAnalysResultatName), nullptr);
-    EXPECT_TRUE(Gone(r));
-    ASSERT_FALSE(measures.isNull());
-    // "Visa resultat" brings a fresh one for the second round.
-    measures->ShowResult->click();
-    r = TotalAnalysResultat::Loaded();
     ASSERT_FALSE(r.isNull());
+    EXPECT_EQ(TotalAnalysResultat::Loaded(), r.data());
+    EXPECT_EQ(OpenWindow<TotalAnalysResultat>(kTotalAnalysResultatName), r.data());
+    EXPECT_TRUE(r->isVisible());
+    ASSERT_FALSE(measures.isNull());
   }
+  // The second roof taken off the list: the result still shows both steps of its run, and its
+  // page prints them.
+  boxes.QueueAnswer(vbYes);
+  ASSERT_TRUE(measures->Session().Delete(2));
+  measures->SetData();
+  EXPECT_EQ(Work().AntalÅtgärder, 1);
+  QApplication::setActiveWindow(measures);
+  ASSERT_FALSE(r.isNull());
+  EXPECT_EQ(ListLines(r->CList[0]), rows);
+  const fs::path pdf = Pdf("nach.pdf");
+  r->Print->click();
+  EXPECT_NE(PdfText(pdf).find("Åtgärd nr 2 Tak dyr"), std::string::npos);
   EXPECT_EQ(Work().AntalImplementeringar, 2);
-  EXPECT_EQ(Work().AntalÅtgärder, 2);
 }
 
 TEST_F(GuiTotalAnalysResult, ScrollingTheStepsKeepsTheColumnsInLine) {
@@ -268,7 +277,8 @@ TEST_F(GuiTotalAnalysResult, ThePagesAndTheReportPrintedInEnglishHoldNoSwedishWo
   LoadLanguage("english");
   TotalAnalysResultat* r = RunFromTheMeasuresWindow();
   ASSERT_NE(r, nullptr);
-  const std::vector<std::string> names = {"Tak billig", "Tak dyr"};
+  std::vector<std::string> names = test::ProjectGivenNames();
+  names.insert(names.end(), {"Tak billig", "Tak dyr"});
   const fs::path lines = fs::path(dir_.path().toStdString()) / "english_words.txt";
   std::ofstream out(lines);
   for (int tab = 0; tab < 3; ++tab) {

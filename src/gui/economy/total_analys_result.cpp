@@ -122,7 +122,7 @@ struct ResultBoxSurface {
 }  // namespace
 
 TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, QWidget* parent)
-    : QDialog(parent), analysis_(analysis) {
+    : QDialog(parent), held_(std::make_unique<TotalAnalysClass>(analysis)), analysis_(*held_) {
   setObjectName(QString::fromUtf8(kTotalAnalysResultatName));
   setWindowTitle(TextByLanguage("Resultat av totalanalys", "Result of the total analysis"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -167,6 +167,8 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, QWidget* pa
   Print->setEnabled(printing);
   if (!printing) Print->setToolTip(ResultQ(popt().Language().Strings(kOutputNotAvailableText)));
   Form_Load();
+  // The steps the total diagram plots, as the window found them, for the analysis's own charts.
+  analysis.AntalSimulationPoints = analysis_.AntalSimulationPoints;
 }
 
 TotalAnalysResultat::~TotalAnalysResultat() = default;
@@ -216,8 +218,7 @@ void TotalAnalysResultat::Unload() {
   if (TotalAnalysResultat* w = loadedResult.data()) {
     loadedResult = nullptr;
     // Gone from the open windows and the screen at once, deleted only when the event loop comes
-    // back: the measures window unloads it from its activation, while the toolkit still holds
-    // this window in its list of windows to tell of the change.
+    // back: it is unloaded from handlers of events the toolkit may still be telling it of.
     WindowRegistry::Instance().Unregister(w);
     w->hide();
     w->deleteLater();
