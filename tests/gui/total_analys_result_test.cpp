@@ -34,6 +34,7 @@
 #include "gui/total_analys_pdf_fixture.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "gui/test_window_entry.h"
 #include "model/economy/total_analys_class.h"
@@ -201,6 +202,38 @@ TEST_F(GuiTotalAnalysResult, BringingTheMeasuresWindowForwardKeepsTheResultBesid
   r->Print->click();
   EXPECT_NE(PdfText(pdf).find("Åtgärd nr 2 Tak dyr"), std::string::npos);
   EXPECT_EQ(Work().AntalImplementeringar, 2);
+}
+
+// On a screen smaller than the window, as a laptop's: the window fits the screen and its parts
+// stay apart, each heading above its list, the print command under the charts, nothing over
+// the charts.
+TEST_F(GuiTotalAnalysResult, OnASmallScreenThePartsStayApart) {
+  for (const QRect screen : {QRect(0, 0, 1280, 720), QRect(0, 0, 1024, 600)}) {
+    SCOPED_TRACE(screen.width());
+    SetScreenAreaOverride(screen);
+    TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+    ASSERT_NE(r, nullptr);
+    QApplication::sendPostedEvents();
+    EXPECT_LE(r->frameGeometry().width(), screen.width());
+    EXPECT_LE(r->frameGeometry().height(), screen.height());
+    EXPECT_TRUE(SaveShot(r->grab(), Shots().filePath(QString("TotalAnalysResultat_small_%1.png").arg(screen.width()))));
+    const auto at = [r](QWidget* w) { return QRect(w->mapTo(r, QPoint(0, 0)), w->size()); };
+    const QRect tabs = at(r->SSTab);
+    EXPECT_GE(at(r->Print).top(), tabs.bottom());
+    for (QLabel* heading : r->findChildren<QLabel*>()) {
+      if (!heading->isVisibleTo(r) || heading->text().isEmpty()) continue;
+      EXPECT_FALSE(at(heading).intersects(tabs)) << heading->text().toStdString();
+    }
+    for (int c = 0; c < TotalAnalysResultTables::kColumns; ++c) {
+      const QRect list = at(r->CList[static_cast<std::size_t>(c)]);
+      EXPECT_FALSE(list.intersects(tabs)) << c;
+      if (QLabel* sub = r->Label3[static_cast<std::size_t>(c)]) EXPECT_LE(at(sub).bottom(), list.top()) << c;
+    }
+    SetScreenAreaOverride(QRect(0, 0, 8000, 6000));  // the ample screen of the other tests
+    TotalAnalysResultat::Unload();
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(GuiTotalAnalysResult, ScrollingTheStepsKeepsTheColumnsInLine) {
