@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -272,6 +274,31 @@ TEST_F(GuiTotalAnalysResult, PrintingPrintsOnePageWithTheTablesAndTheDiagramOfTh
     EXPECT_NE(text.find("Åtgärdskostnad [kkr]"), std::string::npos);
     EXPECT_NE(text.find(T(c.title).substr(0, 8)), std::string::npos) << T(c.title);
     EXPECT_EQ(Pictures(pdf, "totalanalys_resultat_" + std::to_string(c.tab)), 1u);
+    // The sheet's header names the project and the page.
+    EXPECT_NE(text.find("Åtgärdsanalys: Kontor"), std::string::npos);
+    EXPECT_NE(text.find("sida 1 (1)"), std::string::npos);
+    // The tables' text is of a size a reader reads (over 7 pt high on paper), and each figure
+    // stands under its heading: the base case's electricity use under the electricity column's
+    // "Förbruk.", its heat use under the heat column's.
+    const test::PdfLayout layout = test::ReadPdfLayout(pdf);
+    std::vector<const test::PdfWord*> uses, figures;
+    const test::PdfWord* base = nullptr;
+    for (const test::PdfWord& w : layout.words) {
+      if (w.text == "Förbruk.") uses.push_back(&w);
+      if (w.text == "Utan") base = &w;
+    }
+    ASSERT_NE(base, nullptr);
+    EXPECT_GT(base->yMax - base->yMin, 7.0);
+    for (const test::PdfWord& w : layout.words)
+      if (std::fabs(w.yMin - base->yMin) < 1 && w.xMin > base->xMax + 50) figures.push_back(&w);
+    std::sort(uses.begin(), uses.end(), [](auto* a, auto* b) { return a->xMin < b->xMin; });
+    std::sort(figures.begin(), figures.end(), [](auto* a, auto* b) { return a->xMin < b->xMin; });
+    // The base row: "-" (cost), then use and "-" for electricity, heat, cooling, energy, cost...
+    ASSERT_GE(uses.size(), 2u);
+    ASSERT_GE(figures.size(), 5u);
+    const auto centre = [](const test::PdfWord* w) { return (w->xMin + w->xMax) / 2; };
+    EXPECT_NEAR(centre(figures[1]), centre(uses[0]), 6.0) << figures[1]->text;
+    EXPECT_NEAR(centre(figures[3]), centre(uses[1]), 6.0) << figures[3]->text;
   }
   // The printer is held upright again for the next printout.
   EXPECT_EQ(CurrentPrinter().Orientation(), page_orientation::Portrait);
