@@ -253,8 +253,13 @@ void PlacePageColumns(QWidget* page, int first, int last, double top, std::array
       g->setText(ResultQ(ResultColumnHeading(c)));
       g->setAlignment(Qt::AlignCenter);
       g->setWordWrap(true);
+      // The headings a point smaller than the rows: a column's longest word fits its width.
+      QFont heading = page->font();
+      heading.setPointSizeF(8.0);
+      g->setFont(heading);
       const bool pair = c >= 2 && c <= 13;
-      PlaceAt(g, left, top, pair ? 2 * width : width, 240);
+      // A heading without a sub-heading under it has both lines for its words.
+      PlaceAt(g, left, top, pair ? 2 * width : width, ResultColumnSubHeading(c).empty() ? 480 : 240);
       groups[static_cast<std::size_t>(groupIndex++)] = g;
     }
     const std::string sub = ResultColumnSubHeading(c);
@@ -263,6 +268,9 @@ void PlacePageColumns(QWidget* page, int first, int last, double top, std::array
       NameControl(s, "Label3", c);
       s->setText(ResultQ(sub));
       s->setAlignment(Qt::AlignCenter);
+      QFont heading = page->font();
+      heading.setPointSizeF(8.0);
+      s->setFont(heading);
       PlaceAt(s, left, top + 240, width, 240);
       subs[static_cast<std::size_t>(c)] = s;
     }
