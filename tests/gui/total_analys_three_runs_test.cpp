@@ -78,10 +78,13 @@ struct Words {
   const char* step;       // "Steg "
   const char* title;      // the report's page title before the project's name
   const char* interest;   // "internränta "
+  const char* saving;     // "Besparing "
+  const char* cost;       // "kostnad "
+  const char* package;    // "Paketet ("
 };
 constexpr Words kWords[] = {
-    {"svenska", "Åtgärd nr ", "Steg ", "Åtgärdsanalys: ", "internränta "},
-    {"english", "Measure no. ", "Step ", "Measures analysis: ", "internal rate "},
+    {"svenska", "Åtgärd nr ", "Steg ", "Åtgärdsanalys: ", "internränta ", "Besparing ", "kostnad ", "Paketet ("},
+    {"english", "Measure no. ", "Step ", "Measures analysis: ", "internal rate ", "Saving ", "cost ", "The package ("},
 };
 
 class GuiTotalAnalysThreeRuns : public test::TotalAnalysPdfTest {
@@ -177,6 +180,7 @@ void GuiTotalAnalysThreeRuns::CheckRun(const Words& w, int run) {
   const std::vector<std::string> rows = Lines(r->CList[0]);
   ASSERT_GE(rows.size(), static_cast<std::size_t>(N + 1));
   std::vector<char> included(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<double> stepSaved(static_cast<std::size_t>(N) + 1, 0.0);
   for (Integer k = 1; k <= N; ++k) {
     SCOPED_TRACE("step " + std::to_string(k));
     const Integer m = steps[static_cast<std::size_t>(k - 1)];
@@ -189,6 +193,7 @@ void GuiTotalAnalysThreeRuns::CheckRun(const Words& w, int run) {
     // rate that its own cost and saving give over the measure's life.
     EXPECT_EQ(rows[static_cast<std::size_t>(k)], w.measureNo + std::to_string(m) + " " + Shown(m));
     const double saved = after[static_cast<std::size_t>(k - 1)][0] - after[static_cast<std::size_t>(k)][0];
+    stepSaved[static_cast<std::size_t>(k)] = saved;
     const std::string cell = r->Tables().Cell(9, k);
     EXPECT_NEAR(Number(cell), saved, 0.01 * std::fabs(saved) + 10) << cell;
     const double cost = Number(r->Tables().Cell(1, k)) * 1000, money = Number(r->Tables().Cell(11, k)) * 1000;
@@ -268,10 +273,26 @@ void GuiTotalAnalysThreeRuns::CheckRun(const Words& w, int run) {
     const std::string head = w.step + std::to_string(k) + ": " + w.measureNo + std::to_string(m) + " " + Shown(m);
     const std::size_t at = text.find(head);
     ASSERT_NE(at, std::string::npos) << head;
-    const std::size_t rate = text.find(w.interest, at);
-    ASSERT_NE(rate, std::string::npos);
-    EXPECT_NEAR(Number(text.substr(rate + std::string(w.interest).size())), Number(r->Tables().Cell(12, k)), 0.011);
+    const auto figureAfter = [&](const char* word) {
+      const std::size_t found = text.find(word, at);
+      return found == std::string::npos ? std::nan("") : Number(text.substr(found + std::string(word).size()));
+    };
+    // The step's saving as the ordinary runs give it, its cost and its rate as the window shows.
+    const double saved = stepSaved[static_cast<std::size_t>(k)];
+    EXPECT_NEAR(figureAfter(w.saving), saved, 0.01 * std::fabs(saved) + 10);
+    EXPECT_NEAR(figureAfter(w.cost) * 1000, Number(r->Tables().Cell(1, k)) * 1000, 60);
+    EXPECT_NEAR(figureAfter(w.interest), Number(r->Tables().Cell(12, k)), 0.011);
   }
+  // The package: its steps, all they save together against the building before, its rate.
+  const std::size_t package = text.find(w.package + std::to_string(N));
+  ASSERT_NE(package, std::string::npos);
+  const std::size_t saving = text.find(w.saving, package), rate = text.find(w.interest, package);
+  ASSERT_NE(saving, std::string::npos);
+  ASSERT_NE(rate, std::string::npos);
+  const double all = after[0][0] - after.back()[0];
+  EXPECT_NEAR(Number(text.substr(saving + std::string(w.saving).size())), all, 0.01 * std::fabs(all) + 10);
+  const double packageRate = Number(r->Tables().Cell(13, N >= 2 ? r->Tables().MainLast : 1));
+  EXPECT_NEAR(Number(text.substr(rate + std::string(w.interest).size())), packageRate, N >= 2 ? 0.011 : 0.051);
   // Nothing was asked nor refused on the way.
   EXPECT_EQ(boxes.Prompts().size(), asked);
 }
