@@ -3,6 +3,7 @@
 // "Original", the main window maximized and put back. Nothing may reach a window, a widget or
 // an analysis that has gone (the sanitizer build runs these sequences too).
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "gui/economy/total_analys_reset.h"
 #include "gui/economy/total_analys_result.h"
 #include "gui/event_wait.h"
+#include "gui/results/res.h"
 #include "gui/total_analys_pdf_fixture.h"
 #include "gui/platform/window_registry.h"
 #include "model/economy/total_analys_class.h"
@@ -35,6 +37,10 @@ class GuiTotalAnalysLifetime : public test::TotalAnalysPdfTest {
     TotalAnalysPdfTest::SetUp();
     main_ = new Grunden;
     main_->show();
+    // The results in the main window's client area, maximized, as a user keeps them.
+    Res* results = LoadResultWindow();
+    ASSERT_NE(results, nullptr);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(results->parentWidget())) frame->showMaximized();
   }
   void TearDown() override {
     delete TotalAnalys_Reset::Loaded();

@@ -383,7 +383,7 @@ Picture ResultPagePicture(TotalAnalysResultatPrint& page) {
   const auto text = [&](QWidget* w, QPoint inside, const QString& t, const QFont& f) {
     if (t.isEmpty()) return;
     const QPointF p = at(w, inside);
-    // A little smaller than on screen: the rows are spaced by the screen's line height.
+    // A little smaller than on screen, so that a row's letters keep clear of the next row's.
     sheet.SetFontSize(0.9 * (f.pointSizeF() > 0 ? f.pointSizeF() : 9));
     sheet.SetFontBold(f.bold());
     sheet.SetForeColor(kColourBlack);
@@ -413,8 +413,8 @@ Picture ResultPagePicture(TotalAnalysResultatPrint& page) {
       text(list->viewport(), from, row, list->font());
     }
   }
-  // The sheet's frame, and its header: the project's name on the left of the title's line, the
-  // day of the printout and the page on the right, a rule under them.
+  // The sheet's frame, and its header: the title on the left, the project's name, the day of the
+  // printout and the page on the right, a rule under them.
   const double margin = 60;
   sheet.Line(margin, margin, twips - margin, high - margin, kColourBlack, LineForm::Box);
   sheet.Line(margin, 350, twips - margin, 350, kColourBlack, LineForm::Line);
