@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "common/app_state.h"
+#include "common/path_helpers.h"
 #include "gui/printed_pdf.h"
 #include "model/climate/climate_class.h"
 #include "model/envelope/um_class.h"
+#include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -51,10 +54,10 @@ inline std::string CheckEnglishLines(const std::filesystem::path& lines) {
                  "/spelling' en_US-sv_SE '" + lines.string() + "' 2>&1; echo \"exit $?\"");
 }
 
-// The names the open project gives: its climate site, heating units, thermal bridges and extra
-// electricity users.
+// The names the open project gives: its own (its identity's, its file's), its climate site,
+// heating units, thermal bridges and extra electricity users.
 inline std::vector<std::string> ProjectGivenNames() {
-  std::vector<std::string> names = {MyClimate().Name};
+  std::vector<std::string> names = {Bs().Bs_beskriv[0], BaseFileName(appState().Ps_AktuelProjectFile), MyClimate().Name};
   for (Integer u = 1; u <= MyPrimEnergy()->UnitNr; ++u) names.push_back(MyPrimEnergy()->Unit(u).Name);
   for (Integer b = 1; b <= Um().Length_Bridge_Nr(); ++b) names.push_back(Um().Length_Bridge_Name(b));
   for (const ExtraElRecord& e : Bv().Bv_ExtraEl) names.push_back(e.Beskriv);

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,6 +36,7 @@
 #include "gui/total_analys_pdf_fixture.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "gui/test_window_entry.h"
 #include "model/economy/total_analys_class.h"
@@ -168,30 +171,71 @@ TEST_F(GuiTotalAnalysResult, TheResultGoesWithTheMeasuresWindowWhoseCopyItShows)
   EXPECT_EQ(TotalAnalysResultat::Loaded(), nullptr);
 }
 
-// With the result in front, the measures window brought forward again (a click or Alt+Tab): its
-// activation unloads the result while the toolkit is still telling the windows of the change,
-// the result among them. Nothing may reach a deleted window, and the unsaved measures stay.
-TEST_F(GuiTotalAnalysResult, BringingTheMeasuresWindowForwardUnloadsTheResultAndKeepsTheMeasures) {
+// With the result in front, the measures window brought forward again (a click or Alt+Tab): the
+// result stays open beside it, so the two can be compared, and it keeps showing the run it was
+// opened on while the measures are changed; the unsaved measures stay.
+TEST_F(GuiTotalAnalysResult, BringingTheMeasuresWindowForwardKeepsTheResultBesideIt) {
   QPointer<TotalAnalysResultat> r = RunFromTheMeasuresWindow();
   ASSERT_FALSE(r.isNull());
   QPointer<TotalAnalys> measures = window_;
+  const std::vector<std::string> rows = ListLines(r->CList[0]);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     QApplication::setActiveWindow(r);
     ASSERT_EQ(QApplication::activeWindow(), r.data());
     QApplication::setActiveWindow(measures);
     EXPECT_EQ(QApplication::activeWindow(), measures.data());
-    EXPECT_EQ(TotalAnalysResultat::Loaded(), nullptr);
-    EXPECT_EQ(OpenWindow<TotalAnalysResultat>(kTotalAnalysResultatName), nullptr);
-    EXPECT_TRUE(Gone(r));
-    ASSERT_FALSE(measures.isNull());
-    // "Visa resultat" brings a fresh one for the second round.
-    measures->ShowResult->click();
-    r = TotalAnalysResultat::Loaded();
     ASSERT_FALSE(r.isNull());
+    EXPECT_EQ(TotalAnalysResultat::Loaded(), r.data());
+    EXPECT_EQ(OpenWindow<TotalAnalysResultat>(kTotalAnalysResultatName), r.data());
+    EXPECT_TRUE(r->isVisible());
+    ASSERT_FALSE(measures.isNull());
   }
+  // The second roof taken off the list: the result still shows both steps of its run, and its
+  // page prints them.
+  boxes.QueueAnswer(vbYes);
+  ASSERT_TRUE(measures->Session().Delete(2));
+  measures->SetData();
+  EXPECT_EQ(Work().AntalÅtgärder, 1);
+  QApplication::setActiveWindow(measures);
+  ASSERT_FALSE(r.isNull());
+  EXPECT_EQ(ListLines(r->CList[0]), rows);
+  const fs::path pdf = Pdf("nach.pdf");
+  r->Print->click();
+  EXPECT_NE(PdfText(pdf).find("Åtgärd nr 2 Tak dyr"), std::string::npos);
   EXPECT_EQ(Work().AntalImplementeringar, 2);
-  EXPECT_EQ(Work().AntalÅtgärder, 2);
+}
+
+// On a screen smaller than the window, as a laptop's: the window fits the screen and its parts
+// stay apart, each heading above its list, the print command under the charts, nothing over
+// the charts.
+TEST_F(GuiTotalAnalysResult, OnASmallScreenThePartsStayApart) {
+  for (const QRect screen : {QRect(0, 0, 1280, 720), QRect(0, 0, 1024, 600)}) {
+    SCOPED_TRACE(screen.width());
+    SetScreenAreaOverride(screen);
+    TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+    ASSERT_NE(r, nullptr);
+    QApplication::sendPostedEvents();
+    EXPECT_LE(r->frameGeometry().width(), screen.width());
+    EXPECT_LE(r->frameGeometry().height(), screen.height());
+    EXPECT_TRUE(SaveShot(r->grab(), Shots().filePath(QString("TotalAnalysResultat_small_%1.png").arg(screen.width()))));
+    const auto at = [r](QWidget* w) { return QRect(w->mapTo(r, QPoint(0, 0)), w->size()); };
+    const QRect tabs = at(r->SSTab);
+    EXPECT_GE(at(r->Print).top(), tabs.bottom());
+    for (QLabel* heading : r->findChildren<QLabel*>()) {
+      if (!heading->isVisibleTo(r) || heading->text().isEmpty()) continue;
+      EXPECT_FALSE(at(heading).intersects(tabs)) << heading->text().toStdString();
+    }
+    for (int c = 0; c < TotalAnalysResultTables::kColumns; ++c) {
+      const QRect list = at(r->CList[static_cast<std::size_t>(c)]);
+      EXPECT_FALSE(list.intersects(tabs)) << c;
+      if (QLabel* sub = r->Label3[static_cast<std::size_t>(c)]) EXPECT_LE(at(sub).bottom(), list.top()) << c;
+    }
+    SetScreenAreaOverride(QRect(0, 0, 8000, 6000));  // the ample screen of the other tests
+    TotalAnalysResultat::Unload();
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(GuiTotalAnalysResult, ScrollingTheStepsKeepsTheColumnsInLine) {
@@ -230,6 +274,31 @@ TEST_F(GuiTotalAnalysResult, PrintingPrintsOnePageWithTheTablesAndTheDiagramOfTh
     EXPECT_NE(text.find("Åtgärdskostnad [kkr]"), std::string::npos);
     EXPECT_NE(text.find(T(c.title).substr(0, 8)), std::string::npos) << T(c.title);
     EXPECT_EQ(Pictures(pdf, "totalanalys_resultat_" + std::to_string(c.tab)), 1u);
+    // The sheet's header names the project and the page.
+    EXPECT_NE(text.find("Åtgärdsanalys: Kontor"), std::string::npos);
+    EXPECT_NE(text.find("sida 1 (1)"), std::string::npos);
+    // The tables' text is of a size a reader reads (over 7 pt high on paper), and each figure
+    // stands under its heading: the base case's electricity use under the electricity column's
+    // "Förbruk.", its heat use under the heat column's.
+    const test::PdfLayout layout = test::ReadPdfLayout(pdf);
+    std::vector<const test::PdfWord*> uses, figures;
+    const test::PdfWord* base = nullptr;
+    for (const test::PdfWord& w : layout.words) {
+      if (w.text == "Förbruk.") uses.push_back(&w);
+      if (w.text == "Utan") base = &w;
+    }
+    ASSERT_NE(base, nullptr);
+    EXPECT_GT(base->yMax - base->yMin, 7.0);
+    for (const test::PdfWord& w : layout.words)
+      if (std::fabs(w.yMin - base->yMin) < 1 && w.xMin > base->xMax + 50) figures.push_back(&w);
+    std::sort(uses.begin(), uses.end(), [](auto* a, auto* b) { return a->xMin < b->xMin; });
+    std::sort(figures.begin(), figures.end(), [](auto* a, auto* b) { return a->xMin < b->xMin; });
+    // The base row: "-" (cost), then use and "-" for electricity, heat, cooling, energy, cost...
+    ASSERT_GE(uses.size(), 2u);
+    ASSERT_GE(figures.size(), 5u);
+    const auto centre = [](const test::PdfWord* w) { return (w->xMin + w->xMax) / 2; };
+    EXPECT_NEAR(centre(figures[1]), centre(uses[0]), 6.0) << figures[1]->text;
+    EXPECT_NEAR(centre(figures[3]), centre(uses[1]), 6.0) << figures[3]->text;
   }
   // The printer is held upright again for the next printout.
   EXPECT_EQ(CurrentPrinter().Orientation(), page_orientation::Portrait);
@@ -268,7 +337,8 @@ TEST_F(GuiTotalAnalysResult, ThePagesAndTheReportPrintedInEnglishHoldNoSwedishWo
   LoadLanguage("english");
   TotalAnalysResultat* r = RunFromTheMeasuresWindow();
   ASSERT_NE(r, nullptr);
-  const std::vector<std::string> names = {"Tak billig", "Tak dyr"};
+  std::vector<std::string> names = test::ProjectGivenNames();
+  names.insert(names.end(), {"Tak billig", "Tak dyr"});
   const fs::path lines = fs::path(dir_.path().toStdString()) / "english_words.txt";
   std::ofstream out(lines);
   for (int tab = 0; tab < 3; ++tab) {

@@ -287,7 +287,8 @@ TEST_F(GuiTotalAnalysRun, StoringTheOptionsKeepsACriterionTheUserDidNotChoose) {
 }
 
 // The rate limits: a measure's own rate under its limit (code 3) or the package's under its
-// limit (code 4) ends the stepping before that step, with the reason in the accepted rows; with
+// limit (code 4) ends the stepping before that step: the refused measure is no chosen one, and
+// its trial row gives the reason; with
 // "Lägg till alla åtgärder" both roofs are taken whatever the limits. The limits are set just
 // above the second step's rates as a free run finds them (the first step's are far higher), so
 // the first step passes and the second does not.
@@ -319,9 +320,15 @@ TEST_F(GuiTotalAnalysRun, TheRateLimitsStopTheSteppingUnlessEveryMeasureIsUsed) 
     Work().UseAllMeasure = c.useAll ? 1 : 0;
     Run();
     EXPECT_EQ(Work().AntalImplementeringar, c.taken);
+    // This run's steps alone, each a measure taken.
     const std::vector<std::string> rows = RunPanelLines(window_->Resultatlista[0]);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.back(), c.taken == 1 ? "2 - Internränta är mindre än kravet" : "2 - S5");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.taken));
+    EXPECT_EQ(rows.back(), c.taken == 1 ? "1 - S5" : "2 - S5");
+    if (c.taken == 1) {
+      const std::vector<std::string> tried = RunPanelLines(window_->Resultatlistap[0]);
+      ASSERT_FALSE(tried.empty());
+      EXPECT_EQ(tried.back(), "2 - Internränta är mindre än kravet");
+    }
     TotalAnalysResultat::Unload();
   }
 }

@@ -220,17 +220,22 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
     }
     const Integer r = SecondCount;
     ResultText(14, r) = text;
-    ResultText(15, r) = GetRough(TotalKostnad(measure, 0) / 1000.0f);
-    // A measure left out is shown with what it saved when last tried, not with the figures of
-    // the step that shares its number.
+    // A measure left out is shown with what it saved when last tried, on the cost it was tried
+    // at (its group's when tried with one), never with the figures of the step that shares its
+    // number; one never tried has no figures.
     const TotalAnalysClass::Trial& trial = a.Försök(i);
-    const auto energy = [&](int c) { return trial.tried ? trial.energySaving[static_cast<std::size_t>(c)] : EnergiBesparing(a, c, i); };
-    ResultText(16, r) = GetRough(energy(1));
-    ResultText(17, r) = GetRough(energy(2));
-    ResultText(18, r) = GetRough(energy(3));
-    ResultText(19, r) = GetRough(energy(1) + energy(2) + energy(3));
-    ResultText(20, r) = ResultF2((trial.tried ? trial.saving : Besparing(a, 0, i)) / 1000.0f);
-    ResultText(21, r) = ResultF2(trial.tried ? trial.rate : IntRänta(a, i));
+    ResultText(15, r) = GetRough((trial.tried ? trial.cost : TotalKostnad(measure, 0)) / 1000.0f);
+    if (trial.tried) {
+      const auto energy = [&](int c) { return trial.energySaving[static_cast<std::size_t>(c)]; };
+      ResultText(16, r) = GetRough(energy(1));
+      ResultText(17, r) = GetRough(energy(2));
+      ResultText(18, r) = GetRough(energy(3));
+      ResultText(19, r) = GetRough(energy(1) + energy(2) + energy(3));
+      ResultText(20, r) = ResultF2(trial.saving / 1000.0f);
+      ResultText(21, r) = ResultF2(trial.rate);
+    } else {
+      for (int c = 16; c <= 21; ++c) ResultText(c, r) = "-";
+    }
     ++SecondCount;
   }
 

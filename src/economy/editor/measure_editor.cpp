@@ -288,6 +288,8 @@ bool MeasureEditor::Ok(bool withShare) {
   working_.typ = static_cast<Integer>(typeIndex_ + 1);
   if (typeIndex_ >= 0) working_.UnderTyp = static_cast<Integer>(subtypeIndex_ + 1);
   a.Åtgärd(number_).CopyOf(working_);
+  // A measure is numbered by its place in the list; a new one has had none.
+  a.Åtgärd(number_).nr = number_;
   if (a.AntalÅtgärder < number_) a.AntalÅtgärder = number_;
   for (int t = 1; t <= kGroupTypes; ++t) {
     for (int i = 0; i < kGroups; ++i) {

@@ -20,9 +20,8 @@ std::string NicePrint(TotalAnalysÅtgärdClass& m);
 // What a full page of the report asks of the printing around it.
 struct MeasureReportPages {
   bool keepAllPagesInOneDocument = false;  // a new page; otherwise the document ends
-  std::function<void()> drawPageFrame;     // the frame titled "Zizevizavaru" of the next page
+  std::function<void()> drawPageFrame;     // the frame of the next page, with the report's title
 };
-inline constexpr const char* kMeasureReportTitle = "Zizevizavaru";
 
 // Prints the description from row startRow on (y = 1 + 0.4 x row in the printer's scale, x 2),
 // the first line bold, lines wider than maxLength split into pieces that fit (at least one

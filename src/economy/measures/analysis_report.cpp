@@ -1,14 +1,87 @@
 #include "economy/measures/analysis_report.h"
 
+#include "common/app_state.h"
+#include "common/path_helpers.h"
 #include "economy/measure/measure_texts.h"
+#include "economy/measures/analysis_results.h"
+#include "economy/measures/measure_apply.h"
+#include "economy/measures/result_rows.h"
 #include "economy/simple/analysis_charts.h"
 #include "model/economy/total_analys_class.h"
+#include "model/input/bs_input.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
+#include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "settings/form_translation.h"
 
 namespace qn7 {
+
+namespace {
+
+std::string ReportL(const char* swedish, const char* english) { return IsEnglishLanguage() ? english : swedish; }
+
+std::string ReportKwh(Single v) { return Format(v, "0") + ReportL(" kWh/år", " kWh a year"); }
+std::string ReportKkrYear(Single kr) { return Format(kr / 1000.0f, "0.0") + ReportL(" kkr/år", " kkr a year"); }
+std::string ReportKkr(Single kr) { return Format(kr / 1000.0f, "0.0") + " kkr"; }
+std::string ReportRate(Single r) {
+  return r <= kNeverRepaysRate ? ReportL("betalar sig aldrig", "never repays") : Format(r, "0.00") + " %";
+}
+
+// The figures of a measure or a package: what it saves, what it costs, the rate that cost earns.
+std::string ReportFigures(Single energy, Single money, Single cost, Single rate) {
+  return "    " + ReportL("Besparing ", "Saving ") + ReportKwh(energy) + ", " + ReportKkrYear(money) + "; " +
+         ReportL("kostnad ", "cost ") + ReportKkr(cost) + "; " + ReportL("internränta ", "internal rate ") + ReportRate(rate);
+}
+
+}  // namespace
+
+std::string AnalysisReportTitle() {
+  const std::string report = ReportL("Åtgärdsanalys", "Measures analysis");
+  std::string name = Bs().Bs_beskriv[0];
+  if (name.empty()) name = BaseFileName(appState().Ps_AktuelProjectFile);
+  return name.empty() ? report : report + ": " + name;
+}
+
+std::vector<std::string> AnalysisResultLines(TotalAnalysClass& a) {
+  using namespace analysis;
+  std::vector<std::string> lines;
+  const Integer N = a.AntalImplementeringar;
+  const auto named = [&](Integer m) {
+    return ReportL("Åtgärd nr ", "Measure no. ") + std::to_string(m) + " " + NamnCmx(a, a.Åtgärd(m));
+  };
+  lines.push_back(ReportL("Valda åtgärder", "Measures chosen"));
+  if (N < 1) lines.push_back("    " + ReportL("Ingen åtgärd valdes.", "No measure was chosen."));
+  std::vector<char> chosen(static_cast<std::size_t>(TotalAnalysClass::kSlots), 0);
+  for (Integer o = 1; o <= N && o < TotalAnalysClass::kEntries; ++o) {
+    const Integer m = a.ValdÅtgärd(o);
+    if (m < 1 || m >= TotalAnalysClass::kSlots || m > a.AntalÅtgärder) continue;
+    // A combination is taken as one step: its members are chosen with it.
+    const Integer group = a.Åtgärd(m).KombinationsIndex;
+    for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
+      if (j == m || (group != 0 && a.Åtgärd(j).KombinationsIndex == group)) chosen[static_cast<std::size_t>(j)] = 1;
+    }
+    lines.push_back(ReportL("Steg ", "Step ") + std::to_string(o) + ": " + named(m));
+    lines.push_back(ReportFigures(EnergiBesparing(a, 0, o), Besparing(a, 0, o), kostnad(a, o), IntRänta(a, o)) + "; " +
+                    ReportL("paketets internränta ", "the package's internal rate ") + ReportRate(IntRäntaTot(a, o)));
+  }
+  bool heading = false;
+  for (Integer i = 1; i <= a.AntalÅtgärder && i < TotalAnalysClass::kSlots; ++i) {
+    if (chosen[static_cast<std::size_t>(i)]) continue;
+    if (!heading) lines.push_back(ReportL("Åtgärder som inte valdes", "Measures not chosen"));
+    heading = true;
+    lines.push_back(named(i));
+    const TotalAnalysClass::Trial& t = a.Försök(i);
+    lines.push_back(t.tried ? ReportFigures(t.energySaving[0], t.saving, t.cost, t.rate)
+                            : "    " + ReportL("Inte prövad.", "Not tried."));
+  }
+  if (N >= 1) {
+    lines.push_back(ReportL("Paketet", "The package") + " (" + std::to_string(N) +
+                    (N == 1 ? ReportL(" steg)", " step)") : ReportL(" steg)", " steps)")));
+    lines.push_back(ReportFigures(EnergiBesparing(a, 0, 0), Besparing(a, 0, 0), a.TotalInvestering, IntRäntaTot(a, N)));
+  }
+  return lines;
+}
 
 std::string AnalysisChartCaption(int chart) {
   return kAnalysisChartCaptions.at(static_cast<std::size_t>(chart))[IsEnglishLanguage() ? 1 : 0];
@@ -28,8 +101,9 @@ Integer PrintAnalysisReport(TotalAnalysClass& a, RecordingCanvas& box, ChartSurf
   if (out.paper == nullptr) Raise(Err::ObjectNotSet);
   Printer& paper = *out.paper;
   Integer pages = 1;
+  const std::string title = AnalysisReportTitle();
   const auto frame = [&] {
-    if (out.frame) out.frame(kAnalysisReportTitle);
+    if (out.frame) out.frame(title);
   };
   const auto nextPage = [&] {
     if (out.keepAllPagesInOneDocument) {
@@ -51,6 +125,22 @@ Integer PrintAnalysisReport(TotalAnalysClass& a, RecordingCanvas& box, ChartSurf
   for (Integer i = 1; i <= a.AntalÅtgärder; ++i) {
     row = NicePrintRows(a.Åtgärd(i), paper, 20, row, kAnalysisReportLastRow, onFullPage);
   }
+  // What the analysis found, after what it tried: the figures a report is handed over for.
+  ++row;
+  const std::vector<std::string> results = AnalysisResultLines(a);
+  for (std::size_t k = 0; k < results.size(); ++k) {
+    if (row > kAnalysisReportLastRow) {
+      nextPage();
+      row = 1;
+    }
+    const bool heading = results[k].rfind("    ", 0) != 0;
+    paper.SetFontBold(heading);
+    paper.SetCurrentX(2);
+    paper.SetCurrentY(1 + 0.4 * row);
+    paper.Print(results[k]);
+    ++row;
+  }
+  paper.SetFontBold(false);
   nextPage();
   row = 1;
   const double height = 18.0 * kAnalysisChartBoxHeightTwips / kAnalysisChartBoxWidthTwips;

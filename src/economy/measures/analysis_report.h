@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/types.h"
 
@@ -41,8 +42,15 @@ struct AnalysisReportOutput {
   std::function<void(const Picture&, double x, double y, double w, double h)> picture;
 };
 
-inline constexpr const char* kAnalysisReportTitle = "Zizevizavaru";
 inline constexpr Integer kAnalysisReportLastRow = 64;
+
+// The title of every page: the project's name as its identity gives it, else its file's name,
+// after the report's own name.
+std::string AnalysisReportTitle();
+
+// The lines of the analysis's outcome, in the language in use: each step's measure with its saving,
+// cost and rates, each measure left out with what it saved when tried, and the package's.
+std::vector<std::string> AnalysisResultLines(TotalAnalysClass& analysis);
 
 // Prints the report; chartBox is the box the charts are drawn into, through boxSurface (bound to
 // it). Returns the pages begun.

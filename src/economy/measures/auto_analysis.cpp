@@ -91,6 +91,8 @@ void AutomaticAnalysis::Start() {
     a.ResultatListText(list, 1, 0) = kEndOfList;
   }
   for (int s = 0; s < TotalAnalysClass::kSlots; ++s) a.TotalAnalysOrdning(s) = 0;
+  // The steps of an earlier, longer run would stand beyond this run's last step.
+  for (int e = 1; e < TotalAnalysClass::kEntries; ++e) a.ValdÅtgärd(e) = 0;
   for (int t = 1; t <= 3; ++t) {
     for (int g = 0; g < TotalAnalysClass::kGroups; ++g) a.GruppStatus(t, g) = "0";
   }
@@ -208,11 +210,17 @@ void AutomaticAnalysis::PackageRateOfCandidate(Integer k) {
 
 void AutomaticAnalysis::RecordTrial(Integer m, Integer k) {
   TotalAnalysClass& a = a_;
-  TotalAnalysClass::Trial& t = a.Försök(m);
-  t.tried = true;
-  for (int c = 0; c <= 3; ++c) t.energySaving[c] = EnergiBesparing(a, c, k);
-  t.saving = Besparing(a, 0, k);
-  t.rate = IntRänta(a, k);
+  // A combination group is tried as one, under its first member: every member was tried with it.
+  const Integer group = M(m).KombinationsIndex;
+  for (Integer j = 1; j <= n_; ++j) {
+    if (j != m && (group == 0 || M(j).KombinationsIndex != group)) continue;
+    TotalAnalysClass::Trial& t = a.Försök(j);
+    t.tried = true;
+    for (int c = 0; c <= 3; ++c) t.energySaving[c] = EnergiBesparing(a, c, k);
+    t.saving = Besparing(a, 0, k);
+    t.rate = IntRänta(a, k);
+    t.cost = kostnad(a, k);
+  }
 }
 
 bool AutomaticAnalysis::Better(Integer k) const {
@@ -281,7 +289,6 @@ bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
       c.m = v;
       candidates.push_back(std::move(c));
     }
-    const bool simulated = !candidates.empty();
     for (AnalysisCases::Case& c : candidates) cases_.Prepare(c);
     cases_.Run(candidates);
     for (AnalysisCases::Case& c : candidates) {
@@ -324,9 +331,9 @@ bool AutomaticAnalysis::Stepping(Integer first, bool keepChoice) {
         code = 4;
       }
       if (code != 0) {
-        // The rejected row shows the candidate the step judged, saved, not the last one tried.
+        // A step the limits refuse is no chosen measure: its candidates stay in the trial rows
+        // with the reason; entry k gets back the candidate the step judged, not the last one tried.
         ÅterställResultat(a, k);
-        if (simulated) WriteResultFin(a, k, code);
         // The rejected step is free again: taken measures of it go back to the candidates, and
         // a later phase starts at this entry.
         for (Integer s = 0; s <= n_; ++s) {

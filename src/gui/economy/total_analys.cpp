@@ -573,7 +573,7 @@ void TotalAnalys::Form_Activate() {
   const bool results = My_TotalAnalysVärde().AntalImplementeringar > 0;
   ShowResult->setVisible(results);
   AutoAnalyse[1]->setVisible(results);
-  if (totalAnalysLinks().UnloadResultWindow) totalAnalysLinks().UnloadResultWindow();
+  // The result stays open beside the measures: it holds its own copy of the run it shows.
   QTimer::singleShot(500, this, [this] {
     if (MeasureList->count() > 0 && MeasureList->selectedItems().isEmpty()) MeasureList->setCurrentRow(0);
   });
@@ -802,6 +802,11 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     ShowMainWindow(false);
     BakGrund->show();
     BakGrund->setValue(BakGrund->minimum());
+    // The panel shows this run's rows alone, never those of the runs before it.
+    for (QListWidget* l : Resultatlista) l->clear();
+    for (QListWidget* l : Resultatlistap) l->clear();
+    ResCoop->clear();
+    RunindicSiffX->clear();
     for (QListWidget* l : Resultatlista) l->show();
     ShowRunPanel();
     if (Analysmetod[1]->isChecked()) {

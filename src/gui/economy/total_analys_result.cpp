@@ -38,7 +38,10 @@
 #include "printing/print_target.h"
 #include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
+#include "runtime/date.h"
+#include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -122,7 +125,7 @@ struct ResultBoxSurface {
 }  // namespace
 
 TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, QWidget* parent)
-    : QDialog(parent), analysis_(analysis) {
+    : QDialog(parent), held_(std::make_unique<TotalAnalysClass>(analysis)), analysis_(*held_) {
   setObjectName(QString::fromUtf8(kTotalAnalysResultatName));
   setWindowTitle(TextByLanguage("Resultat av totalanalys", "Result of the total analysis"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -167,6 +170,8 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, QWidget* pa
   Print->setEnabled(printing);
   if (!printing) Print->setToolTip(ResultQ(popt().Language().Strings(kOutputNotAvailableText)));
   Form_Load();
+  // The steps the total diagram plots, as the window found them, for the analysis's own charts.
+  analysis.AntalSimulationPoints = analysis_.AntalSimulationPoints;
 }
 
 TotalAnalysResultat::~TotalAnalysResultat() = default;
@@ -216,8 +221,7 @@ void TotalAnalysResultat::Unload() {
   if (TotalAnalysResultat* w = loadedResult.data()) {
     loadedResult = nullptr;
     // Gone from the open windows and the screen at once, deleted only when the event loop comes
-    // back: the measures window unloads it from its activation, while the toolkit still holds
-    // this window in its list of windows to tell of the change.
+    // back: it is unloaded from handlers of events the toolkit may still be telling it of.
     WindowRegistry::Instance().Unregister(w);
     w->hide();
     w->deleteLater();
@@ -239,7 +243,7 @@ void PlacePageColumns(QWidget* page, int first, int last, double top, std::array
                       int rows) {
   const double textWidth = 3600, left0 = 120;
   const double figure = (16575 - textWidth) / (last - first);
-  const double rowHeight = 200;
+  const double rowHeight = 240;
   for (int c = first; c <= last; ++c) {
     const double left = c == first ? left0 : left0 + textWidth + (c - first - 1) * figure;
     const double width = c == first ? textWidth : figure;
@@ -249,8 +253,13 @@ void PlacePageColumns(QWidget* page, int first, int last, double top, std::array
       g->setText(ResultQ(ResultColumnHeading(c)));
       g->setAlignment(Qt::AlignCenter);
       g->setWordWrap(true);
+      // The headings a point smaller than the rows: a column's longest word fits its width.
+      QFont heading = page->font();
+      heading.setPointSizeF(8.0);
+      g->setFont(heading);
       const bool pair = c >= 2 && c <= 13;
-      PlaceAt(g, left, top, pair ? 2 * width : width, 240);
+      // A heading without a sub-heading under it has both lines for its words.
+      PlaceAt(g, left, top, pair ? 2 * width : width, ResultColumnSubHeading(c).empty() ? 480 : 240);
       groups[static_cast<std::size_t>(groupIndex++)] = g;
     }
     const std::string sub = ResultColumnSubHeading(c);
@@ -259,6 +268,9 @@ void PlacePageColumns(QWidget* page, int first, int last, double top, std::array
       NameControl(s, "Label3", c);
       s->setText(ResultQ(sub));
       s->setAlignment(Qt::AlignCenter);
+      QFont heading = page->font();
+      heading.setPointSizeF(8.0);
+      s->setFont(heading);
       PlaceAt(s, left, top + 240, width, 240);
       subs[static_cast<std::size_t>(c)] = s;
     }
@@ -282,20 +294,22 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(TotalAnalysClass& analysis) :
   white.setColor(QPalette::Base, Qt::white);
   setPalette(white);
   setFixedSize(LayoutPixels(17475, this), LayoutPixels(11790, this));
+  // 9 pt in the 240-twip rows of the tables: readable once the sheet is fitted to the paper.
   QFont small = font();
-  small.setPointSizeF(std::max(5.0, small.pointSizeF() * 0.75));
+  small.setPointSizeF(9.0);
   setFont(small);
   QLabel* title = MakeLabel(this, "Label2", ByLanguage("Resultat av totalanalys", "Result of the total analysis"));
   QFont bold = small;
   bold.setBold(true);
   title->setFont(bold);
-  PlaceAt(title, 120, 60, 8000, 280);
+  PlaceAt(title, 180, 90, 8000, 250);
   GL = NamedControl(new CanvasWidget(this), "GL");
-  PlaceAt(GL, 120, 360, 16455, 6015);
+  // The diagram a little lower than the box is wide for it, so that the tables' rows have room.
+  PlaceAt(GL, 120, 360, 16455, 5400);
   int groupIndex = 0;
-  // Just under the diagram box, which reaches 6375 twips.
-  PlacePageColumns(this, 0, 13, 6390, CList, ResLabel, Label3, groupIndex, 12);
-  PlacePageColumns(this, 14, 21, 9360, CList, ResLabel, Label3, groupIndex, 3);
+  // Just under the diagram box, which reaches 5760 twips.
+  PlacePageColumns(this, 0, 13, 5790, CList, ResLabel, Label3, groupIndex, 12);
+  PlacePageColumns(this, 14, 21, 9300, CList, ResLabel, Label3, groupIndex, 3);
   for (int k = 0; k < 2; ++k) {
     auto* c = NamedControl(new QListWidget(this), "Comments", k);
     c->setFrameShape(QFrame::NoFrame);
@@ -310,7 +324,10 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(TotalAnalysClass& analysis) :
       std::vector<std::string> rows;
       const int count = main ? tables_.MainLast + 1 : tables_.SecondCount;
       for (int r = 0; r < count; ++r) rows.push_back(tables_.Cell(c, r));
-      FillResultList(CList[static_cast<std::size_t>(c)], rows);
+      QListWidget* list = CList[static_cast<std::size_t>(c)];
+      FillResultList(list, rows);
+      // Each row takes its 240 twips on paper, not the screen's line height.
+      for (int r = 0; r < list->count(); ++r) list->item(r)->setSizeHint(QSize(1, LayoutPixels(240, this)));
     }
     for (int k = 0; k < 2; ++k) {
       for (const std::string& line : tables_.Comments[static_cast<std::size_t>(k)])
@@ -366,8 +383,8 @@ Picture ResultPagePicture(TotalAnalysResultatPrint& page) {
   const auto text = [&](QWidget* w, QPoint inside, const QString& t, const QFont& f) {
     if (t.isEmpty()) return;
     const QPointF p = at(w, inside);
-    // A little smaller than on screen: the list rows are spaced for the screen font.
-    sheet.SetFontSize(f.pointSizeF() > 0 ? 0.9 * f.pointSizeF() : 7);
+    // A little smaller than on screen, so that a row's letters keep clear of the next row's.
+    sheet.SetFontSize(0.9 * (f.pointSizeF() > 0 ? f.pointSizeF() : 9));
     sheet.SetFontBold(f.bold());
     sheet.SetForeColor(kColourBlack);
     sheet.SetCurrentX(p.x());
@@ -383,12 +400,32 @@ Picture ResultPagePicture(TotalAnalysResultatPrint& page) {
   for (QListWidget* list : page.findChildren<QListWidget*>()) {
     if (!list->isVisibleTo(&page)) continue;
     list->doItemsLayout();
+    // A figure stands in the middle of its column, under its heading, which is centred too;
+    // the measures' texts from the left.
+    const int index = list->property("Index").toInt();
+    const bool figures = list->objectName() == QLatin1String("CList") && index != 0 && index != 14;
     for (int i = 0; i < list->count(); ++i) {
       const QRect r = list->visualItemRect(list->item(i));
       if (r.top() >= list->viewport()->height()) break;
-      text(list->viewport(), r.topLeft(), list->item(i)->text(), list->font());
+      const QString row = list->item(i)->text();
+      QPoint from = r.topLeft();
+      if (figures) from.rx() = std::max(0, (list->viewport()->width() - list->fontMetrics().horizontalAdvance(row)) / 2);
+      text(list->viewport(), from, row, list->font());
     }
   }
+  // The sheet's frame, and its header: the title on the left, the project's name, the day of the
+  // printout and the page on the right, a rule under them.
+  const double margin = 60;
+  sheet.Line(margin, margin, twips - margin, high - margin, kColourBlack, LineForm::Box);
+  sheet.Line(margin, 350, twips - margin, 350, kColourBlack, LineForm::Line);
+  sheet.SetFontSize(8);
+  sheet.SetFontBold(false);
+  sheet.SetForeColor(kColourBlack);
+  const std::string right = AnalysisReportTitle() + "   " + Format(Today(), "yyyy-mm-dd") + "   " +
+                            CaptionByLanguage("sida", "page") + " 1 (1)";
+  sheet.SetCurrentX(std::max(margin, twips - margin - 120 - sheet.TextWidth(right)));
+  sheet.SetCurrentY(100);
+  sheet.Print(right, PrintEnd::None);
   const QPointF box = at(page.GL, QPoint(0, 0));
   sheet.PaintPicture(page.GL->canvas().Snapshot(), box.x(), box.y(), LayoutTwips(page.GL->width(), &page),
                      LayoutTwips(page.GL->height(), &page));

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "dialogs/economy/total_analys_result.h"
 
@@ -32,7 +33,8 @@ class TotalAnalysResultat : public QDialog {
   Q_OBJECT
 
  public:
-  // Loads on the analysis (the measures window's working copy), which it reads throughout.
+  // Loads on a copy of the analysis (the measures window's working copy as the run left it), so
+  // that it shows and prints that run while the measures are changed beside it.
   explicit TotalAnalysResultat(TotalAnalysClass& analysis, QWidget* parent = nullptr);
   ~TotalAnalysResultat() override;
 
@@ -57,6 +59,7 @@ class TotalAnalysResultat : public QDialog {
 
  private:
   void Form_Load();
+  std::unique_ptr<TotalAnalysClass> held_;
   TotalAnalysClass& analysis_;
   TotalAnalysResultTables tables_;
 };

@@ -48,7 +48,13 @@ void WrapInScrollArea(QWidget* window) {
   const QSize full = window->size();
   auto* content = new QWidget;
   content->setObjectName(QString::fromLatin1(kContentName));
-  for (QObject* child : window->children()) {
+  // A layout is taken over first, with the controls it places: a control that left the window
+  // while the layout was still the window's would be dropped from it and stay where it stood,
+  // over the others.
+  if (QLayout* layout = window->layout()) content->setLayout(layout);
+  // A copy: each control taken over leaves the window's list of children.
+  const QObjectList children = window->children();
+  for (QObject* child : children) {
     auto* control = qobject_cast<QWidget*>(child);
     if (control == nullptr || control->isWindow()) continue;
     const QRect at = control->geometry();
@@ -57,8 +63,6 @@ void WrapInScrollArea(QWidget* window) {
     control->setGeometry(at);
     if (!hidden) control->show();
   }
-  // A layout is taken over with the controls it places.
-  if (QLayout* layout = window->layout()) content->setLayout(layout);
   content->resize(full);
   content->setMinimumSize(full);
 

@@ -399,6 +399,8 @@ void TotalAnalysClass::Deldata(int i) {
     TotalAnalysÅtgärdClass& measure = RawSlot(k);
     measure.CopyOf(RawSlot(k + 1));
     measure.Parent = this;
+    // A measure's number is its place in the list, which it has just changed.
+    measure.nr = static_cast<Integer>(k);
   }
   åtgärd_[static_cast<std::size_t>(AntalÅtgärder)].reset();
   --AntalÅtgärder;
@@ -414,6 +416,7 @@ void TotalAnalysClass::Clone(int i) {
     TotalAnalysÅtgärdClass& measure = RawSlot(n);
     measure.CopyOf(RawSlot(n - 1));
     measure.Parent = this;
+    measure.nr = static_cast<Integer>(n);
   }
 }
 

@@ -124,12 +124,14 @@ class TotalAnalysClass {
   Integer& FelVisad(int i, int kind) { return felVisad_.at(static_cast<std::size_t>(i * 6 + kind)); }
   std::string& UTempString(int k) { return uTempString_.at(static_cast<std::size_t>(k)); }
   // (m): what measure m saved the last time the automatic analysis tried it (a step's candidate):
-  // energy of carriers 0..3 (kWh a year), money (kr a year) and its own rate (%). Not stored.
+  // energy of carriers 0..3 (kWh a year), money (kr a year), its own rate (%) and the cost (kr)
+  // that rate was found on, its group's when it was tried with one. Not stored.
   struct Trial {
     bool tried = false;
     std::array<Single, 4> energySaving{};
     Single saving = 0.0f;
     Single rate = 0.0f;
+    Single cost = 0.0f;
   };
   Trial& Försök(int m) { return försök_.at(static_cast<std::size_t>(m)); }
   // (m): 1 when the automatic analysis took measure m into the package.

@@ -146,15 +146,32 @@ TEST_F(ResultTables, LeftOutMeasuresGiveTheirReason) {
     a.Åtgärd(1).EjKombinationsIndex = c.chosenGroup;
     a.Åtgärd(2).EjKombinationsIndex = c.notCombined;
     a.TotalAnalysOrdning(2) = c.order;
-    EnergiBesparing(a, 1, 2) = 100.0f;
-    EnergiBesparing(a, 2, 2) = 2000.0f;
+    // Measure 2 as it was last tried: 100 + 2000 kWh saved for 4500 kr. Entry 2 holds another
+    // case's figures, which its row must not show.
+    TotalAnalysClass::Trial& tried = a.Försök(2);
+    tried.tried = true;
+    tried.energySaving = {2100.0f, 100.0f, 2000.0f, 0.0f};
+    tried.cost = 4500.0f;
+    EnergiBesparing(a, 1, 2) = 444.0f;
+    EnergiBesparing(a, 2, 2) = 555.0f;
     Tables t;
     t.Build(a, Tables::Variant::Window);
     ASSERT_EQ(t.SecondCount, 1) << c.what;
     EXPECT_EQ(t.Cell(14, 0), c.text) << c.what;
-    // 100 + 2000 kWh saved by measure 2 itself; one step: no summary.
+    // 100 + 2000 kWh saved by measure 2 itself, on the 4.5 kkr it was tried at; one step: no
+    // summary.
     EXPECT_EQ(t.Cell(19, 0), "2100") << c.what;
+    EXPECT_EQ(t.Cell(15, 0), "4.50") << c.what;
     EXPECT_EQ(t.MainLast, 1) << c.what;
+    // Never tried, it has no figures but its own cost.
+    a.Försök(2) = {};
+    a.Åtgärd(2).kostnad = 3000.0f;
+    a.Åtgärd(2).KostnadSort = 0;  // kr
+    Tables untried;
+    untried.Build(a, Tables::Variant::Window);
+    EXPECT_EQ(untried.Cell(19, 0), "-") << c.what;
+    EXPECT_EQ(untried.Cell(21, 0), "-") << c.what;
+    EXPECT_EQ(untried.Cell(15, 0), "3.00") << c.what;
   }
 }
 

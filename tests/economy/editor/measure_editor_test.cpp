@@ -57,6 +57,8 @@ TEST_F(MeasureEditorTest, AddingEditsANewMeasureThatOnlyOkAppends) {
   EXPECT_EQ(a.Åtgärd(n + 1).Namn, "Fönster");
   EXPECT_FLOAT_EQ(a.Åtgärd(n + 1).kostnad, 250.5f);
   EXPECT_EQ(a.Åtgärd(n + 1).typ, 1);
+  // It is numbered by its place, as its description and the report name it.
+  EXPECT_EQ(a.Åtgärd(n + 1).nr, n + 1);
   EXPECT_TRUE(shown.Records().empty());
 }
 

@@ -229,6 +229,7 @@ std::vector<Printed> Texts(const CanvasPage& page) {
   return texts;
 }
 constexpr double kTwipsPerCm = 1440 / 2.54;
+constexpr const char* kMeasureReportTitle = "Kontoret";  // the frame's own title, as the report gives it
 
 TEST_F(MeasureTexts, ReportRowsBreakThePageAndDrawTheFrame) {
   for (bool oneDocument : {true, false}) {

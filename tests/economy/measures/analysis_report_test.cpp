@@ -11,6 +11,7 @@
 
 #include "economy/simple/analysis_charts.h"
 #include "model/economy/total_analys_class.h"
+#include "model/input/bs_input.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "support/state_fixture.h"
@@ -59,11 +60,13 @@ class AnalysisReport : public test::StateTest {
 
 TEST_F(AnalysisReport, WithoutMeasuresAFramedPageThenTheChartsFillOnePage) {
   TotalAnalysClass a;
+  // Every page is titled by the project it reports on.
+  Bs().Bs_beskriv[0] = "Kontoret Storgatan 1";
   EXPECT_EQ(Print(a), 2);
   ASSERT_EQ(printer.Documents().size(), 1u);
   const std::vector<CanvasPage>& pages = printer.Documents()[0].pages;
   ASSERT_EQ(pages.size(), 2u);
-  EXPECT_EQ(frames, (std::vector<std::string>{"Zizevizavaru", "Zizevizavaru"}));
+  EXPECT_EQ(frames, (std::vector<std::string>{"Åtgärdsanalys: Kontoret Storgatan 1", "Åtgärdsanalys: Kontoret Storgatan 1"}));
   ASSERT_EQ(pictures.size(), 3u);
   // Charts at rows 1, 22 and 43 (y = 1 + 0.4 r cm), 18 cm wide, 18 x 7155 / 17115 = 7.525 high.
   const double rows[3] = {1, 22, 43};

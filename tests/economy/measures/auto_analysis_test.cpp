@@ -125,13 +125,17 @@ TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
   EXPECT_EQ(EnergiBesparingTot(a, 0, 2), EnergiBesparing(a, 0, 0));
   EXPECT_NEAR(Besparing(a, 0, 0), Besparing(a, 0, 1) + Besparing(a, 0, 2), 0.05);
 
-  // The accepted rows: two steps and the rejected one, named by the measure each step took.
-  ASSERT_EQ(window.ListCount(ControlId("Resultatlista", 0)), 3);
+  // The accepted rows: the two steps, named by the measure each step took. The rejected step
+  // is no chosen measure: its candidate stays among the trial rows with the reason.
+  ASSERT_EQ(window.ListCount(ControlId("Resultatlista", 0)), 2);
   EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 0), "1 - S5");
   EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 1), "2 - S5");
-  EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 2), "3 - Ingen vinst");
   EXPECT_EQ(window.List(ControlId("Resultatlista", 1), 0), a.Åtgärd(a.ValdÅtgärd(1)).Namn);
-  EXPECT_EQ(window.ListCount(ControlId("Resultatlista", 9)), 4);  // and the closing's " "
+  EXPECT_EQ(window.ListCount(ControlId("Resultatlista", 9)), 3);  // and the closing's " "
+  bool refusedShown = false;
+  for (int row = 0; row < window.ListCount(ControlId("Resultatlistap", 0)); ++row)
+    refusedShown = refusedShown || window.List(ControlId("Resultatlistap", 0), row) == "3 - Ingen vinst";
+  EXPECT_TRUE(refusedShown);
   EXPECT_EQ(window.Caption("ResCoop").rfind("Totalt antal åtgärder 2 Energibesparing = ", 0), 0u);
   // The manual measure was tried at steps 1, 2 and 3: its stored list shows those three rows,
   // each labelled by its outcome, a measure that saves nothing.

@@ -177,7 +177,10 @@ TEST_F(AnalysisRecordTest, ADamagedRecordIsRefusedAndChangesNothing) {
 TEST_F(AnalysisRecordTest, DeletingAndCloningMeasures) {
   TotalAnalysClass a;
   a.AntalÅtgärder = 4;
-  for (int m = 1; m <= 4; ++m) a.Åtgärd(m).Namn = "m" + std::to_string(m);
+  for (int m = 1; m <= 4; ++m) {
+    a.Åtgärd(m).Namn = "m" + std::to_string(m);
+    a.Åtgärd(m).nr = static_cast<Integer>(m);
+  }
   a.Carrier(TotalAnalysClass::EnergiResult, 0, 2) = 50.0f;
   a.Deldata(0);
   a.Deldata(5);
@@ -187,6 +190,9 @@ TEST_F(AnalysisRecordTest, DeletingAndCloningMeasures) {
   EXPECT_EQ(a.Åtgärd(1).Namn, "m1");
   EXPECT_EQ(a.Åtgärd(2).Namn, "m3");
   EXPECT_EQ(a.Åtgärd(3).Namn, "m4");
+  // Each measure is numbered by its place, which the delete changed.
+  EXPECT_EQ(a.Åtgärd(2).nr, 2);
+  EXPECT_EQ(a.Åtgärd(3).nr, 3);
   EXPECT_FALSE(a.HasÅtgärd(4));
   EXPECT_EQ(a.Carrier(TotalAnalysClass::EnergiResult, 0, 2), 50.0f);  // results are not moved
   a.Clone(3);
@@ -196,6 +202,7 @@ TEST_F(AnalysisRecordTest, DeletingAndCloningMeasures) {
   EXPECT_EQ(a.Åtgärd(2).Namn, "m1");
   EXPECT_EQ(a.Åtgärd(3).Namn, "m3");
   EXPECT_EQ(a.Åtgärd(5).Namn, "m4");
+  EXPECT_EQ(a.Åtgärd(5).nr, 5);
   TotalAnalysClass full;
   full.AntalÅtgärder = 255;
   EXPECT_EQ(test::ErrorNumberOf([&] { full.Clone(1); }), 9);
