@@ -170,7 +170,9 @@ TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
 // A step rejected for a rate below the limit shows in its row the candidate it judged, the one
 // with the best rate: its figures are that candidate's trial row's, not those of the measure
 // tried last.
-TEST_F(AutomaticAnalysisTest, ARejectedStepShowsTheCandidateItJudged) {
+// A step the limits refuse is no chosen measure: the chosen list stays empty, and the step's
+// entry keeps the candidate it judged (the best rate of its trial rows), not the last one tried.
+TEST_F(AutomaticAnalysisTest, ARejectedStepKeepsTheCandidateItJudgedOutOfTheChosenList) {
   MapForms forms;
   const ScopedForms scoped(forms);
   MapFormAccess& window = OpenAnalysisWindow(forms);
@@ -180,31 +182,17 @@ TEST_F(AutomaticAnalysisTest, ARejectedStepShowsTheCandidateItJudged) {
   a.LägstaLönsamhetInd = 100000.0f;  // no measure's own rate reaches it
   ASSERT_TRUE(AutoAnalys(a, false, 0));
   EXPECT_EQ(a.AntalImplementeringar, 0);
-  ASSERT_GE(window.ListCount(ControlId("Resultatlista", 0)), 1);
-  EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 0), "1 - Internränta är mindre än kravet");
-  const std::string judged = window.List(ControlId("Resultatlista", 1), 0);
-  const auto rowOf = [&](const char* list, int row) {
-    std::vector<std::string> cells;
-    for (int k = 1; k <= 20; ++k) cells.push_back(window.List(ControlId(list, k), row));
-    return cells;
-  };
-  const std::vector<std::string> rejected = rowOf("Resultatlista", 0);
-  // The trial rows of step 1, one per candidate tried: the judged one's equals the rejected row,
-  // and its rate is the best of them.
+  EXPECT_EQ(window.ListCount(ControlId("Resultatlista", 0)), 0);
   double bestRate = -1e9;
-  std::string best;
-  std::vector<std::string> bestRow;
   for (Integer m = 1; m <= 3; ++m) {
     Print_Selection(a, m);
     if (window.ListCount(ControlId("Resultatlistap", 0)) == 0) continue;
-    const std::vector<std::string> row = rowOf("Resultatlistap", 0);
-    const std::string rate = row[17];  // column 18, the measure's own rate
+    const std::string rate = window.List(ControlId("Resultatlistap", 18), 0);  // the measure's own rate
     const bool number = !rate.empty() && rate.find_first_not_of("-0123456789.") == std::string::npos;
-    const double value = number ? std::stod(rate) : -1e6;
-    if (value > bestRate) bestRate = value, best = row[0], bestRow = row;
+    if (number) bestRate = std::max(bestRate, std::stod(rate));
   }
-  EXPECT_EQ(judged, best);
-  EXPECT_EQ(rejected, bestRow);
+  ASSERT_GT(bestRate, -1e9);
+  EXPECT_NEAR(a.Entry(TotalAnalysClass::IntRäntaSpar, 1), bestRate, 0.006);  // shown to two decimals
 }
 
 TEST_F(AutomaticAnalysisTest, AFixedFirstPlaceIsTakenWithoutAProfitabilityTest) {
