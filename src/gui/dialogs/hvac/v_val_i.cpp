@@ -519,10 +519,15 @@ void V_VAL_I::FireOf(QObject* control, const char* event) {
 
 void V_VAL_I::Fire(const std::string& control, int index, const char* event) {
   if (!loaded_ || !dialog_) return;
-  if (control == "OK" && std::string_view(event) == "Click" && !TemperaturesInRange()) return;
+  const bool ok = control == "OK" && std::string_view(event) == "Click";
+  if (firing_ == 0 && !ok && control != "Cancel" && control != "Timer1" && std::string_view(event) != "GotFocus")
+    userActed_ = true;
+  // An OK with nothing done leaves the project as it was, as Cancel does.
+  const std::string handled = ok && !userActed_ ? std::string("Cancel") : control;
+  if (ok && userActed_ && !TemperaturesInRange()) return;
   QPointer<V_VAL_I> alive(this);
   ++firing_;
-  RunReported([&] { dialog_->OnEvent(control, index, event); });
+  RunReported([&] { dialog_->OnEvent(handled, index, event); });
   if (alive) --firing_;
 }
 
@@ -594,6 +599,7 @@ void V_VAL_I::Show() {
   TranslateForm(this);
   loaded_ = true;
   deactivated_ = false;
+  userActed_ = false;
   QPointer<V_VAL_I> alive(this);
   ++firing_;
   RunReported([&] { dialog_->Form_Load(); });
