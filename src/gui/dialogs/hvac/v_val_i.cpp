@@ -600,6 +600,7 @@ void V_VAL_I::Show() {
   loaded_ = true;
   deactivated_ = false;
   userActed_ = false;
+  placed_ = false;
   QPointer<V_VAL_I> alive(this);
   ++firing_;
   RunReported([&] { dialog_->Form_Load(); });
@@ -656,6 +657,8 @@ void V_VAL_I::LockMainWindow(bool lock) {
 }
 
 void V_VAL_I::CenterInMainWindow(int widthTwips, int heightTwips) {
+  if (placed_) return;
+  placed_ = true;
   CenterFormInMainWindow(this, widthTwips, heightTwips);
 }
 
