@@ -29,6 +29,9 @@
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
 #include "gui/opened_windows.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/regulation/bbr_text12.h"
+#include "model/regulation/bbr_class.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -202,6 +205,30 @@ TEST_P(GuiUnchangedClose, TheConstructionSummaryLeavesTheRunsEnvelopeConductance
     EXPECT_EQ(rt.Rv_TotalTyngd, heaviness);
     EXPECT_FALSE(ProjectHasUnsavedChanges());
   }
+}
+
+// The older editions' sheet opened on a project of a later Swedish regulation shows the newest
+// older Swedish edition for the project's own kind, never the Estonian rules its memory may name.
+TEST_P(GuiUnchangedClose, TheOlderEditionsSheetShowsTheProjectsOwnCountryAndKind) {
+  const BBR_Class& check = RegulationCheck();
+  ASSERT_GE(check.Version, 25);
+  const auto minne = Bv().BBRMinne;
+  const auto text = Bv().BBR_Text;
+  ASSERT_TRUE(RunMenuCommand("MNU_OldSpecEn"));
+  QPointer<BBRText12> sheet = BBRText12::Loaded();
+  ASSERT_FALSE(sheet.isNull());
+  QtFormAccess& form = sheet->form();
+  EXPECT_EQ(form.ListIndex("Site"), 6);
+  EXPECT_EQ(form.Caption("ShowType").find("ESTLAND"), std::string::npos) << form.Caption("ShowType");
+  EXPECT_NE(form.Caption("ShowType").find("BBR 24"), std::string::npos) << form.Caption("ShowType");
+  // Premises for the office and the school, flats for the block of flats.
+  const bool premises = std::string(GetParam()) != "Hyresfast.QN7";
+  EXPECT_EQ(form.ListIndex("BuildType_Combo"), premises ? 4 : 2);
+  sheet->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(sheet.isNull());
+  for (int k = 1; k <= 15; ++k) EXPECT_EQ(Bv().BBRMinne.at(k), minne.at(k)) << k;
+  for (int k = 0; k <= 2; ++k) EXPECT_EQ(Bv().BBR_Text.at(k), text.at(k)) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(TypeBuildings, GuiUnchangedClose, ::testing::Values("Kontor.QN7", "Hyresfast.QN7", "Skola.QN7"),
