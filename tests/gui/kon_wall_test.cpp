@@ -271,10 +271,11 @@ TEST_F(KonWallWindow, ARefusedOkKeepsTheDialogOpen) {
   w->ok->click();
   EXPECT_EQ(Kon_wall::Loaded(), w);
   ASSERT_GE(boxes.MsgBoxCount(), 1u);
-  // The refusal names the box as the window shows it (its row's frame and the panel it stands
-  // in), its unit and its range, and selects the box.
-  const QString shown = w->Frame[0]->title().remove('&').simplified() + ", " + w->Panel1[0]->title().simplified();
-  EXPECT_EQ(shown, QString::fromUtf8("Area, Area per fasad [m²]"));
+  // The refusal names the box as the window shows it (the panel it stands in), its unit and its
+  // range, and selects the box
+  // (the panel's title already names the area: the frame's is not said twice).
+  const QString shown = w->Panel1[0]->title().simplified();
+  EXPECT_EQ(shown, QString::fromUtf8("Area per fasad [m²]"));
   EXPECT_EQ(boxes.Records().back().prompt, shown.toStdString() + ":\n-5 ligger utanför det tillåtna.\n" +
                                                AllowedRangeText(RangedField::WallArea) + "\n" +
                                                popt().Language().Strings(9377));

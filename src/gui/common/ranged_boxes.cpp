@@ -160,7 +160,8 @@ std::string ShownBoxName(const QLineEdit* box, const QWidget* frame) {
         break;
       }
   const QString group = frame != nullptr ? TitleOf(frame) : QString();
-  if (!group.isEmpty() && group != name) name = name.isEmpty() ? group : group + ", " + name;
+  // A caption that already says what its frame does stands alone.
+  if (!group.isEmpty() && !name.contains(group, Qt::CaseInsensitive)) name = name.isEmpty() ? group : group + ", " + name;
   return name.toStdString();
 }
 
