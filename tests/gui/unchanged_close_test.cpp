@@ -95,6 +95,7 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
  protected:
   void SetUp() override {
     EnvelopeWindowTest::SetUp();
+    for (QWidget* w : QApplication::topLevelWidgets()) before_.insert(w);
     savedLinks_ = buildingWindowLinks();
     test::StartProgramInShippedFolder(folder_.path());
     ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), GetParam()));
@@ -106,7 +107,7 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
     MarkProjectUnchanged();
   }
   void TearDown() override {
-    test::DeleteWindowsOpenedSince([](QWidget*) { return false; });
+    test::DeleteWindowsOpenedSince([this](QWidget* w) { return before_.contains(w); });
     for (const MainMenuItem& item : MainMenuTree()) RegisterMenuCommand(MenuCommandName(item), nullptr);
     buildingWindowLinks() = savedLinks_;
     EnvelopeWindowTest::TearDown();
@@ -150,6 +151,7 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
   ScopedMessageBoxProvider boxesInstalled_{boxes};
   ScopedLocaleSigns signs_{defaultLocaleSigns()};
   BuildingWindowLinks savedLinks_;
+  QSet<QWidget*> before_;  // the windows other tests left, which are not this test's to delete
 };
 
 TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
