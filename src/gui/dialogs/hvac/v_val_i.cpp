@@ -522,9 +522,11 @@ void V_VAL_I::Fire(const std::string& control, int index, const char* event) {
   const bool ok = control == "OK" && std::string_view(event) == "Click";
   if (firing_ == 0 && !ok && control != "Cancel" && control != "Timer1" && std::string_view(event) != "GotFocus")
     userActed_ = true;
-  // An OK with nothing done leaves the project as it was, as Cancel does.
-  const std::string handled = ok && !userActed_ ? std::string("Cancel") : control;
-  if (ok && userActed_ && !TemperaturesInRange()) return;
+  // An OK with nothing done leaves the project as it was, as Cancel does; a window that handed
+  // its figures into the working set (the system's parameters, the return air) marked an edit.
+  const bool acted = userActed_ || appState().Pl_InputChanged;
+  const std::string handled = ok && !acted ? std::string("Cancel") : control;
+  if (ok && acted && !TemperaturesInRange()) return;
   QPointer<V_VAL_I> alive(this);
   ++firing_;
   RunReported([&] { dialog_->OnEvent(handled, index, event); });
