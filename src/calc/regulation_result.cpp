@@ -53,7 +53,10 @@ void StoreYearRegulationFigures(const Primärenergi* heatSupply) {
   for (int p = 0; p < kPeriods; ++p) {
     for (int i = 0; i < kSourceCount; ++i) {
       const PrimaryEnergySource& s = kSources[i];
-      const Single sum = heatSupply ? heatSupply->Combined.at(s.first, s.use, p, s.kind) : 0.0f;
+      Single sum = heatSupply ? heatSupply->Combined.at(s.first, s.use, p, s.kind) : 0.0f;
+      // Heat no unit delivered is bought as electricity for direct heating, as the regulation's
+      // figure counts it: the bought energy of each use shows it too, rather than 0.
+      if (heatSupply && s.first == kAllUnits && s.kind == kFuelBought) sum += heatSupply->UncoveredHeatEnergy.at(p, s.use);
       energy[p][i] = static_cast<Single>(Divide(sum, area)) * 1000.0f;
     }
   }

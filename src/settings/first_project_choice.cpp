@@ -102,6 +102,10 @@ FirstProjectPlan PlanFirstProject(const FirstProjectInputs& in) {
   return plan;
 }
 
+bool BackupToRestoreExists(const std::string& backupFolder, Integer RestoreKind) {
+  return FileExists(RestoreCopyPath(backupFolder, RestoreKind)) || FileExists(RestoreCopyPath(backupFolder, 1));
+}
+
 FirstProjectPlan PlanOlderFirstProject(const FirstProjectInputs& in) {
   FirstProjectPlan plan = PlanFirstProject(in);
   if (in.SetMode == kStartResidence) {

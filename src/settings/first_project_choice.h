@@ -111,5 +111,7 @@ FirstProjectPlan PlanOlderFirstProject(const FirstProjectInputs& in);
 
 // The backup copy a restore reads: copy 1 for RestoreKind 1, copy 2 for 2.
 std::string RestoreCopyPath(const std::string& backupFolder, Integer RestoreKind);
+// Whether a restore finds a copy to read: the chosen one or copy 1.
+bool BackupToRestoreExists(const std::string& backupFolder, Integer RestoreKind);
 
 }  // namespace qn7

@@ -216,12 +216,13 @@ void ResetProgramAndEnd() {
 }
 
 bool ConfirmProgramReset() {
+  // Says what the reset does: the registry settings of this version are not among what it removes.
   const std::string prompt = CaptionByLanguage(
-      "Reset återställer programmets inställningar: din inställningsfil (QN7.INI) och programmets registrerade "
-      "versioner tas bort och programmet avslutas. Projekt, klimatfiler och säkerhetskopior finns kvar.\r\r"
+      "Reset tar bort din inställningsfil (QN7.INI) och äldre programversioners registreringar, och programmet "
+      "avslutas. Programmets övriga registerinställningar, projekt, klimatfiler och säkerhetskopior finns kvar.\r\r"
       "Vill du återställa inställningarna och avsluta programmet?",
-      "Reset restores the program's settings: your settings file (QN7.INI) and the program's registered versions "
-      "are removed and the program ends. Projects, climate files and backups stay.\r\r"
+      "Reset removes your settings file (QN7.INI) and the registrations of older program versions, and ends the "
+      "program. The program's other registry settings, projects, climate files and backups stay.\r\r"
       "Do you want to reset the settings and end the program?");
   return MsgBox(prompt, vbYesNo + vbQuestion + vbDefaultButton2, "Reset") == vbYes;
 }

@@ -71,6 +71,32 @@ TEST_F(RegulationResult, PrimaryEnergyPerUseIsTheCombinedSumPerFloorAreaInWh) {
   }
 }
 
+// Heat no unit delivered is bought as direct electricity: each use's bought energy carries its
+// share, as the regulation's figure counts it; the solar collectors' heat does not.
+TEST_F(RegulationResult, UncoveredHeatIsBoughtEnergyOfItsUse) {
+  // Uncovered (kWh) by period p: radiators 2 (p+1), ventilation 4 (p+1), hot water 0, all 6 (p+1).
+  for (int p = 0; p <= 2; ++p) {
+    const Single n = static_cast<Single>(p + 1);
+    supply.UncoveredHeatEnergy.at(p, 1) = 2.0f * n;
+    supply.UncoveredHeatEnergy.at(p, 2) = 4.0f * n;
+    supply.UncoveredHeatEnergy.at(p, 3) = 0.0f;
+    supply.UncoveredHeatEnergy.at(p, 0) = 6.0f * n;
+  }
+  StoreRegulationResult(&supply);
+  // (10 + 2) (p+1) / 200 x 1000 = 60 (p+1); (20 + 4) -> 120; 30 -> 150; (60 + 6) -> 330; 20.
+  const Single expected[] = {60, 120, 150, 330, 20};
+  for (int p = 0; p <= 2; ++p)
+    for (int i = 0; i < 5; ++i) {
+      SCOPED_TRACE(testing::Message() << "component " << i << " period " << p);
+      EXPECT_FLOAT_EQ(Energy(i, p), expected[i] * static_cast<Single>(p + 1));
+    }
+  // A supply of no unit at all: the block is the uncovered heat alone, not 0.
+  supply.Combined.Fill(0.0f);
+  StoreRegulationResult(&supply);
+  EXPECT_FLOAT_EQ(Energy(0, 0), 10.0f);  // 2 / 200 x 1000
+  EXPECT_FLOAT_EQ(Energy(3, 0), 30.0f);  // 6 / 200 x 1000
+}
+
 TEST_F(RegulationResult, DoublingTheFloorAreaHalvesEveryComponent) {
   StoreRegulationResult(&supply);
   Single before[5][3];

@@ -315,6 +315,39 @@ TEST_F(RoofDoorWindows, DoorsPerFacadeThenOneAreaForAllReachTheProject) {
   EXPECT_EQ(runs, 2);
 }
 
+// A refused door box is named as the window shows it: its facade's row and the column's
+// caption, or the caption alone where one value goes for all facades. Nothing is stored.
+TEST_F(RoofDoorWindows, ARefusedDoorBoxIsNamedByItsRowAndColumn) {
+  struct Case {
+    bool joined;    // one area and one U-value for all facades
+    bool uColumn;   // the refused box is a U-value
+    std::size_t row;
+  };
+  for (const Case c : {Case{false, false, 2}, Case{false, true, 3}, Case{true, false, 0}, Case{true, true, 0}}) {
+    SCOPED_TRACE(std::to_string(c.joined) + std::to_string(c.uColumn) + std::to_string(c.row));
+    Bv().Bv_PortFlag[0] = c.joined ? 1 : 0;
+    Bv().Bv_PortFlag[1] = c.joined ? 1 : 0;
+    QPointer<Bygg_kon> summary = OpenSummary();
+    ASSERT_FALSE(summary.isNull());
+    QPointer<Kon_Port> doors = OpenDoors(summary);
+    ASSERT_FALSE(doors.isNull());
+    const float keptArea = Work().Bvtt_PortArea[static_cast<int>(c.row)];
+    QLineEdit* box = (c.uColumn ? doors->Uval : doors->Area)[c.row];
+    box->setText("abc");
+    boxes.Clear();
+    doors->ok->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+    const QString column = (c.uColumn ? doors->Uvlab : doors->Ytlab)->text().simplified();
+    const QString expected = c.joined ? column : doors->rowLabels[c.row]->text().simplified() + ", " + column;
+    EXPECT_EQ(QString::fromStdString(boxes.Prompts()[0]).section(":\n", 0, 0), expected) << boxes.Prompts()[0];
+    EXPECT_FALSE(doors.isNull());
+    EXPECT_FLOAT_EQ(Work().Bvtt_PortArea[static_cast<int>(c.row)], keptArea);
+    doors->cancel->click();
+    summary->cancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST_F(RoofDoorWindows, DoorsWithOneValueForAllOpenJoinedAndCancelKeepsThePendingSet) {
   Bv().Bv_PortFlag[0] = 1;
   Bv().Bv_PortFlag[1] = 1;

@@ -241,6 +241,28 @@ TEST_F(KonWallWindow, OkReachesThePendingSetAndTheSummarysOkTheProject) {
   EXPECT_EQ(runs, 2);
 }
 
+// Each row's refusal names the box by the row's frame and the caption beside it: the heaviness
+// row by pairs of facades, the U-value row by single facades.
+TEST_F(KonWallWindow, ARefusalNamesTheFacadeBesideTheBox) {
+  Kon_wall* w = OpenFacades();
+  ASSERT_NE(w, nullptr);
+  const std::pair<QLineEdit*, QString> cases[] = {
+      {w->vov0[1], w->Frame[1]->title().remove('&').simplified() + ", " + QString::fromUtf8("Öster Väster Fasader")},
+      {w->vv0[2], w->Frame[2]->title().remove('&').simplified() + ", " + QString::fromUtf8("Väster Fasad")}};
+  for (const auto& [box, name] : cases) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(box->isVisible());
+    const QString kept = box->text();
+    Type(box, "abc");
+    boxes.Clear();
+    w->ok->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+    EXPECT_EQ(QString::fromStdString(boxes.Prompts()[0]).section(":\n", 0, 0), name) << boxes.Prompts()[0];
+    EXPECT_EQ(Kon_wall::Loaded(), w);
+    Type(box, kept.toUtf8().constData());
+  }
+}
+
 TEST_F(KonWallWindow, ARefusedOkKeepsTheDialogOpen) {
   Kon_wall* w = OpenFacades();
   ASSERT_NE(w, nullptr);
@@ -249,8 +271,12 @@ TEST_F(KonWallWindow, ARefusedOkKeepsTheDialogOpen) {
   w->ok->click();
   EXPECT_EQ(Kon_wall::Loaded(), w);
   ASSERT_GE(boxes.MsgBoxCount(), 1u);
-  // The refusal names the box, its unit and its range, and selects the box.
-  EXPECT_EQ(boxes.Records().back().prompt, popt().Language().Strings(1961) + ":\n-5 ligger utanför det tillåtna.\n" +
+  // The refusal names the box as the window shows it (the panel it stands in), its unit and its
+  // range, and selects the box
+  // (the panel's title already names the area: the frame's is not said twice).
+  const QString shown = w->Panel1[0]->title().simplified();
+  EXPECT_EQ(shown, QString::fromUtf8("Area per fasad [m²]"));
+  EXPECT_EQ(boxes.Records().back().prompt, shown.toStdString() + ":\n-5 ligger utanför det tillåtna.\n" +
                                                AllowedRangeText(RangedField::WallArea) + "\n" +
                                                popt().Language().Strings(9377));
   EXPECT_EQ(w->focusWidget(), w->v0[0]);

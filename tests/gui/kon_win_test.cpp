@@ -323,8 +323,12 @@ TEST_F(KonWinWindow, CancelAndARefusedOkKeepThePendingSet) {
   const std::size_t before = boxes.Records().size();
   win->ok->click();
   ASSERT_EQ(boxes.Records().size(), before + 1);
-  // The refusal names the box, its unit and its range, and selects the box.
-  EXPECT_EQ(boxes.Records().back().prompt, popt().Language().Strings(2029) + ":\n-2 ligger utanför det tillåtna.\n" +
+  // The refusal names the box as the window shows it (its row's frame and the facade beside it),
+  // its unit and its range, and selects the box.
+  const QString shown = win->Frame[0]->title().remove('&').simplified() + ", " +
+                        win->findChild<QLabel*>(QStringLiteral("sText"))->text().simplified();
+  EXPECT_EQ(shown, QString::fromUtf8("Area, Söder Fasad"));
+  EXPECT_EQ(boxes.Records().back().prompt, shown.toStdString() + ":\n-2 ligger utanför det tillåtna.\n" +
                                                AllowedRangeText(RangedField::WindowArea) + "\n" +
                                                popt().Language().Strings(9377));
   EXPECT_EQ(boxes.Records().back().title, win->windowTitle().toStdString());

@@ -371,6 +371,25 @@ TEST_F(GuiStartForm, ANoToTheResetKeepsTheSettingsAndThePanel) {
   delete form.data();
 }
 
+// On a machine that has calculated nothing yet there is no backup: the restore choice says so and
+// leaves the panel waiting for another choice, with no missing-file message and no project.
+TEST_F(GuiStartForm, RestoringWithoutABackupSaysSoAndKeepsThePanel) {
+  std::error_code ec;
+  for (const char* copy : {"QN7_BackUp.qn7", "QN7_BackUp_2.qn7", "QN7_BackUp_3.qn7"})
+    fs::remove(DefaultBackupFileArea() / copy, ec);
+  bool waits = false;
+  QPointer<Present_2017> form = Start([&](Present_2017& f) {
+    f.TextIn_Click(kStartRestore);
+    waits = f.SelType == 0 && f.TextIn[0]->isVisible() && LoadedGrunden() == nullptr;
+    f.TextIn_Click(0);
+  });
+  EXPECT_TRUE(waits);
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "Det finns ingen säkerhetskopia att återställa: inget projekt har räknats ännu.");
+  EXPECT_NE(LoadedGrunden(), nullptr);
+  delete form.data();
+}
+
 // A project file on the command line: no start panel; a missing one is reported where the command
 // line is read and again where it would be loaded, and the office type building stays.
 TEST_F(GuiStartForm, AMissingCommandLineProjectLeavesTheOffice) {

@@ -5,13 +5,16 @@
 #include "gui/common/ranged_boxes.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -213,12 +216,29 @@ std::vector<WindowBox> Boxes() {
   };
 }
 
+// Whether the window shows `caption`: as a label, a frame's title or a choice's text.
+bool ShownIn(const QWidget* window, const QString& caption) {
+  for (const QLabel* l : window->findChildren<QLabel*>())
+    if (l->isVisibleTo(window) && l->text().simplified() == caption) return true;
+  for (const QGroupBox* g : window->findChildren<QGroupBox*>())
+    if (g->isVisibleTo(window) && g->title().remove('&').simplified() == caption) return true;
+  for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    if (b->isVisibleTo(window) && b->text().remove('&').simplified() == caption) return true;
+  return false;
+}
+
 // The refusal's message: the box's name first, its range and unit in it.
-void ExpectRefusal(const std::string& prompt, RangedField field, bool namedByCaption = false) {
+void ExpectRefusal(const std::string& prompt, RangedField field, bool namedByCaption = false,
+                   const QWidget* window = nullptr) {
   // A window may add the row to the name: the first line starts with the name and ends the name.
   // A field without a text of its own is named by its window: by the row's caption as shown.
+  // Where the window names it by what it shows, each part of the name is a caption in sight.
   const Integer nameText = RangeOf(field).nameText;
-  if (nameText != 0 && !namedByCaption) {
+  const std::string name = prompt.substr(0, prompt.find(":\n"));
+  if (window != nullptr && name != popt().Language().Strings(nameText)) {
+    for (const QString& part : QString::fromStdString(name).split(QRegularExpression(QStringLiteral("(, |: )"))))
+      EXPECT_TRUE(ShownIn(window, part.simplified())) << part.toStdString() << " in " << prompt;
+  } else if (nameText != 0 && !namedByCaption) {
     EXPECT_EQ(prompt.rfind(popt().Language().Strings(nameText), 0), 0u) << prompt;
   }
   const std::size_t firstLineEnd = prompt.find('\n');
@@ -307,7 +327,10 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
       EXPECT_EQ(w->focusWidget(), box);
       EXPECT_TRUE(box->isVisible());
       ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-      ExpectRefusal(boxes.Prompts().back(), row.field);
+      // The envelope's part windows name their boxes by the captions they show.
+      const bool byCaptions = qobject_cast<Kon_wall*>(w.data()) != nullptr || qobject_cast<Kon_win*>(w.data()) != nullptr ||
+                              qobject_cast<Kon_Port*>(w.data()) != nullptr || qobject_cast<Kon_base*>(w.data()) != nullptr;
+      ExpectRefusal(boxes.Prompts().back(), row.field, false, byCaptions ? w.data() : nullptr);
       EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
     }
   }

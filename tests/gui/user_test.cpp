@@ -5,6 +5,8 @@
 #include "gui/shots.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QCheckBox>
 #include <QEvent>
 #include <QPalette>
 #include <QLineEdit>
@@ -107,6 +109,41 @@ TEST_F(GuiUser, TheMenuItemOpensTheGridOfTheProjectsLoadsAndOkStoresATypedValue)
   EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 3, 2, 1, 1), 7.0f);
   EXPECT_EQ(runs, 2);
   EXPECT_NE(Pv().Pv_ChangeTime, 100);
+}
+
+// Ticking the highest-temperature requirement fills the box that stands beside it, between it
+// and the optimisation's tick box; the optimisation's own box keeps what it showed.
+TEST_F(GuiUser, TheTemperatureRequirementFillsTheBoxBesideIt) {
+  Office("svenska");
+  User* w = OpenFromMenu();
+  ASSERT_NE(w, nullptr);
+  auto* requirement = w->findChild<QCheckBox*>("coolon");
+  auto* optimisation = w->findChild<QCheckBox*>("TermoCtrl");
+  ASSERT_NE(requirement, nullptr);
+  ASSERT_NE(optimisation, nullptr);
+  if (requirement->isChecked()) requirement->setChecked(false);
+  // The box whose left edge lies between the two tick boxes on their row.
+  QLineEdit* beside = nullptr;
+  QLineEdit* other = nullptr;
+  for (QLineEdit* box : w->findChildren<QLineEdit*>("tvarde")) {
+    const int x = box->mapTo(w, QPoint(0, 0)).x();
+    if (x > requirement->mapTo(w, QPoint(0, 0)).x() && x < optimisation->mapTo(w, QPoint(0, 0)).x()) beside = box;
+    else other = box;
+  }
+  ASSERT_NE(beside, nullptr);
+  ASSERT_NE(other, nullptr);
+  const QString otherBefore = other->text();
+  const QPoint at = requirement->rect().center();
+  QMouseEvent press(QEvent::MouseButtonPress, at, requirement->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(requirement, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, requirement->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(requirement, &release);
+  QApplication::processEvents();
+  EXPECT_TRUE(requirement->isChecked());
+  EXPECT_EQ(beside->text(), QStringLiteral("22"));
+  EXPECT_TRUE(beside->isVisible());
+  EXPECT_EQ(other->text(), otherBefore);
+  w->findChild<QPushButton*>("cancel_knapp")->click();
 }
 
 TEST_F(GuiUser, CancelStoresNothing) {

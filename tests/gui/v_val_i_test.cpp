@@ -399,6 +399,25 @@ TEST_F(GuiVValI, TheWindowInSwedishAndEnglish) {
   }
 }
 
+// Coming back from a message or a sub-window (the window deactivated and activated again) keeps
+// the window where it stands, also where the user moved it: the next click lands where aimed.
+TEST_F(GuiVValI, AnActivationAfterAMessageKeepsTheWindowWhereItStands) {
+  QPointer<V_VAL_I> w = OpenFromTheMenu();
+  ASSERT_FALSE(w.isNull());
+  SKIP_WITHOUT_DIALOG_HANDLERS(w);
+  w->move(w->pos() + QPoint(40, 30));
+  QApplication::processEvents();
+  const QRect before = w->geometry();
+  for (int round = 0; round < 2; ++round) {
+    QEvent off(QEvent::WindowDeactivate);
+    QApplication::sendEvent(w.data(), &off);
+    QEvent on(QEvent::WindowActivate);
+    QApplication::sendEvent(w.data(), &on);
+    QApplication::processEvents();
+    EXPECT_EQ(w->geometry(), before) << round;
+  }
+}
+
 TEST_F(GuiVValI, TheSystemFileItemsSaveAndLoadTheProjectsSystem) {
   ScriptedDialogs dialogs;
   ScopedCommonDialogs scripted(dialogs);

@@ -283,15 +283,26 @@ TEST_F(LeakTestWindow, TheSlabBoxAsksBeforeItChangesTheBuilding) {
   EXPECT_EQ(boxes.MsgBoxCount(), asked);
 }
 
-TEST_F(LeakTestWindow, OtherLanguagesStartWithOwnDataAndScreenshots) {
+// Both languages start from the regulation's test figures on the building's whole envelope: the
+// envelope area is the sum of the four facades, the roof and the slab the project holds, and the
+// air changes follow from it (none of the English window's figures is 0).
+TEST_F(LeakTestWindow, BothLanguagesStartFromTheWholeEnvelopeAtTheTestFiguresAndScreenshots) {
   for (const auto& [file, name] : {std::pair{"svenska", "Svenska"}, std::pair{"english", "English"}}) {
+    SCOPED_TRACE(file);
     LoadLanguage(file, name);
     WindCalculation_II* w = Open();
     ASSERT_NE(w, nullptr);
     const bool swedish = std::string(file) == "svenska";
-    EXPECT_EQ(w->Vind_P->isVisible(), !swedish);
-    EXPECT_EQ(w->Startvalue->currentIndex(), swedish ? 1 : 0);
-    EXPECT_EQ(w->Part[0]->isEnabled(), !swedish);
+    EXPECT_FALSE(w->Vind_P->isVisible());
+    EXPECT_EQ(w->Startvalue->currentIndex(), 1);
+    EXPECT_FALSE(w->Part[0]->isEnabled());
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(w->Part[static_cast<std::size_t>(i)]->isChecked()) << i;
+    const BvInput& bv = Bv();
+    const double envelope = static_cast<double>(bv.Bv_Wall(0, 0)) + bv.Bv_Wall(1, 0) + bv.Bv_Wall(2, 0) + bv.Bv_Wall(3, 0) +
+                            bv.Bv_Roof.at(0) + bv.Bv_Base.at(0);
+    ASSERT_GT(envelope, 0.0);
+    EXPECT_NEAR(QString(w->Surroundingarea->text()).replace(',', '.').toDouble(), envelope, 0.05);
+    EXPECT_GT(QString(w->ResultatText[0]->text()).replace(',', '.').toDouble(), 0.0);
     if (!swedish) {
       EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Air leakage from pressure test"));
       EXPECT_EQ(w->Label11[2]->text(), QString::fromUtf8("West facade"));

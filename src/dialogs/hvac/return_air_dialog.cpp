@@ -87,6 +87,8 @@ bool ReturnAirHandOver(const Variant& efficiency, const ReturnAirReceivers& rece
         receivers.olderDialogDay ? receivers.olderDialogDay() : std::optional<ClimateDialogDay>{};
     if (!day) return true;
     auto& copy = ClimateWork().Bvt_Verkningsgrad;
+    // An edit of the open climate window's working set, which its OK stores.
+    appState().Pl_InputChanged = true;
     // A day shown with the split off stands for both days; any other pairing names no day.
     if (day->WeekType == 1) {
       copy[1] = value;

@@ -108,14 +108,15 @@ void HeatSupplyDialog::ShowStoredState() {
   form_.SetVisible(IsOldRole() ? "Cancel" : "cancel", true);
 }
 
-bool HeatSupplyDialog::TypedNumber(const std::string& control, int index, RangedField field, double& value) {
-  const FieldCheck check = CheckFieldText(field, form_.Text(ControlId(control, index)));
+bool HeatSupplyDialog::TypedNumber(const std::string& control, int index, RangedField field, double& value,
+                                   const std::string& name) {
+  const FieldCheck check = CheckFieldText(field, form_.Text(ControlId(control, index)), name);
   std::erase_if(refusedBoxes_, [&](const RefusedBox& b) { return b.control == control && b.index == index; });
   if (check.ok) {
     value = check.value;
     return true;
   }
-  refusedBoxes_.push_back({control, index, field, {}});
+  refusedBoxes_.push_back({control, index, field, name});
   return false;
 }
 

@@ -148,7 +148,8 @@ class HeatSupplyDialog {
   void SaveEdits_Click();
   // A typed box's text checked against its field's range: true with its number; otherwise the
   // box is remembered as refused, the unit keeps its value, and false.
-  bool TypedNumber(const std::string& control, int index, RangedField field, double& value);
+  bool TypedNumber(const std::string& control, int index, RangedField field, double& value,
+                   const std::string& name = {});
   // False, after a message titled by the window that names the first shown box holding a refused
   // text (its unit and range too) and with that box selected; the store steps run it first, since
   // they read every box again.

@@ -168,9 +168,15 @@ void HeatSupplyDialog::ExaustAirEnergyMax_SetRest() {
 
 void HeatSupplyDialog::StoreTypedPower(const std::string& control) {
   double typed = 0.0;
-  // A refused text leaves the unit's value; the box is still marked as edited.
-  const bool refused = FocusName == control && control != "LimetedPowerInputTypeData" &&
-                       !TypedNumber(control, kNoIndex, RangedField::SupplyPower, typed);
+  // The heating factor goes through its own range like the powers, so that "abc" is no COP of 0;
+  // it is named by the choice it stands beside. A refused text leaves the unit's value; the box
+  // is still marked as edited.
+  const bool cop = control == "LimetedPowerInputTypeData";
+  const bool refused =
+      FocusName == control &&
+      !(cop ? TypedNumber(control, kNoIndex, RangedField::HeatPumpCOP, typed,
+                          Form().Caption(ControlId("LimetedPowerInputType", 1)))
+            : TypedNumber(control, kNoIndex, RangedField::SupplyPower, typed));
   if (refused) SetEdit(control);
   if (FocusName == control && !refused) {
     SetEdit(control);

@@ -82,6 +82,7 @@ const StartDefaultText kStartTexts[] = {
     {9450, "Skapad"},
     {9494, "ÅTERSTÄLL SENASTE"},
     {9495, "Återuppta avbrutet projekt"},
+    {9607, "Det finns ingen säkerhetskopia att återställa: inget projekt har räknats ännu."},
 };
 
 }  // namespace
@@ -208,6 +209,7 @@ constexpr int kChoiceTops[7] = {3120, 3480, 3840, 2760, 4200, 4560, 2400};
 constexpr int kRestoreWideWidth = 5000;
 constexpr Integer kTitleText = 2384;
 constexpr Integer kStepText = 4355;
+constexpr Integer kNothingToRestoreText = 9607;
 constexpr Integer kDecimalSignTexts[] = {2393, 2394};
 
 std::string ErrorText(const std::exception& e) {
@@ -614,6 +616,12 @@ void StartFormBase::visaAllDara(Integer Index) {
 void StartFormBase::TextIn_Click(Integer Index) {
   // The reset removes the settings and ends the program: only after a Yes to what it does.
   if (Index == kStartReset && !ConfirmProgramReset()) return;
+  // With no copy there is nothing to restore: the panel stays for another choice rather than
+  // open an untitled project after a missing-file message.
+  if (Index == kStartRestore && !BackupToRestoreExists(DefaultBackupFileArea().string(), RestoreKind)) {
+    MsgBox(Text(kNothingToRestoreText), vbOKOnly + vbInformation);
+    return;
+  }
   SelType = 2;
   SetMode = Index;
   wait_.Wake();

@@ -1,5 +1,7 @@
 #include "gui/common/ranged_boxes.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -122,6 +124,45 @@ void RefuseWhenLeft(QWidget* window, const std::vector<RangedBox>& boxes) {
       if (b.box->isVisibleTo(window)) LeftBoxInRange(window, b);
     });
   }
+}
+
+namespace {
+
+QString TitleOf(const QWidget* w) {
+  if (const auto* group = qobject_cast<const QGroupBox*>(w)) return group->title().remove(QLatin1Char('&')).simplified();
+  return {};
+}
+
+}  // namespace
+
+std::string ShownBoxName(const QLineEdit* box, const QWidget* frame) {
+  QString name;
+  const QWidget* panel = box->parentWidget();
+  const QRect at = box->geometry();
+  int nearest = -1;
+  if (panel != nullptr) {
+    for (const QLabel* label : panel->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const QRect g = label->geometry();
+      // Beside the box on its left, sharing its row.
+      if (g.right() > at.left() || g.bottom() < at.top() || g.top() > at.bottom() || label->text().trimmed().isEmpty()) continue;
+      if (g.right() > nearest) {
+        nearest = g.right();
+        name = label->text().simplified();
+      }
+    }
+    if (name.isEmpty()) name = TitleOf(panel);
+  }
+  // Without a frame given, the group the box's panel lies in, as for a roof's own windows.
+  if (frame == nullptr)
+    for (const QWidget* w = panel; w != nullptr && !w->isWindow(); w = w->parentWidget())
+      if (qobject_cast<const QGroupBox*>(w) != nullptr && w != panel) {
+        frame = w;
+        break;
+      }
+  const QString group = frame != nullptr ? TitleOf(frame) : QString();
+  // A caption that already says what its frame does stands alone.
+  if (!group.isEmpty() && !name.contains(group, Qt::CaseInsensitive)) name = name.isEmpty() ? group : group + ", " + name;
+  return name.toStdString();
 }
 
 }  // namespace qn7::gui

@@ -54,6 +54,11 @@ struct CheckedBox {
 bool BoxesInRange(QWidget* window, const std::vector<CheckedBox>& boxes,
                   const std::function<void(QLineEdit*)>& reveal = {}, PassedText passed = PassedText::SystemForm);
 
+// The box's name as its window shows it where no label is its own: the caption of the label on
+// its left in the same row of its panel, or the panel's title when it has none; after the title
+// of `frame` (a group of such rows), by default the group around the box's panel.
+std::string ShownBoxName(const QLineEdit* box, const QWidget* frame = nullptr);
+
 // Whether the box is shown, or hidden only by a tab or page that selecting it brings forward:
 // the boxes a window's OK can name.
 bool ReachableBox(const QWidget* box, const QWidget* window);

@@ -19,6 +19,10 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "settings/settings_state.h"
+#include "settings/program_settings.h"
+#include "model/regulation/bbr_class.h"
+#include "model/input/bv_input.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "runtime/runtime_error.h"
 #include "gui/app/main_window_ref.h"
@@ -36,6 +40,16 @@
 #include "regulation/zone_maps.h"
 
 namespace qn7::gui {
+
+namespace {
+
+constexpr Integer kFirstNewerRegulation = 25;
+// The sheet's version index of BBR 24 and its building types of premises and of flats.
+constexpr Single kNewestOlderSheet = 6.0f;
+constexpr Integer kOlderSheetPremises = 4;
+constexpr Integer kOlderSheetFlats = 2;
+
+}  // namespace
 
 namespace bbr_text12_parts {
 
@@ -139,6 +153,7 @@ BBRText12::BBRText12(QWidget* parent) : QDialog(parent), form_(std::make_unique<
     TranslateForm(this, "en");
     ShowSheetCaptionsInLanguage(*form_, OlderSheetDesign());
     DrawPictures();
+    OpenOnTheProjectsOwnSheet();
     sheet_.Form_Load(*form_);
   } catch (...) {
     ReportUnhandledError(std::current_exception());
@@ -147,7 +162,27 @@ BBRText12::BBRText12(QWidget* parent) : QDialog(parent), form_(std::make_unique<
   Connect();
 }
 
-BBRText12::~BBRText12() = default;
+BBRText12::~BBRText12() {
+  if (!keptProjectMemory_) return;
+  Bv().BBRMinne = keptMinne_;
+  Bv().BBR_Text = keptText_;
+}
+
+void BBRText12::OpenOnTheProjectsOwnSheet() {
+  // A Swedish project of a regulation after the older editions is shown the newest of them for
+  // its own kind, not whatever its own rules keep in the sheet's memory (an index of the Estonian
+  // rules among them).
+  const BBR_Class& check = RegulationCheck();
+  if (check.Version < kFirstNewerRegulation || popt().Site > 1) return;
+  BvInput& bv = Bv();
+  keptProjectMemory_ = true;
+  keptMinne_ = bv.BBRMinne;
+  keptText_ = bv.BBR_Text;
+  const Integer kind = check.Byggnads_Index == 2 ? kOlderSheetPremises : kOlderSheetFlats;
+  bv.BBRMinne.at(3) = static_cast<Single>(kind);
+  bv.BBRMinne.at(5) = kNewestOlderSheet;
+  bv.BBR_Text.at(0) = kind;
+}
 
 BBRText12* BBRText12::Loaded() { return OpenWindow<BBRText12>(kOlderSheetFormName); }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "dialogs/regulation/older_energy_sheet.h"
+#include "runtime/bounded_array.h"
 #include "gui/platform/qt_form_access.h"
 
 namespace qn7::gui {
@@ -49,12 +50,18 @@ class BBRText12 : public QDialog {
   void Build();
   void Connect();
   void DrawPictures();
+  void OpenOnTheProjectsOwnSheet();
   // Runs a handler of the logic; a failure is shown, never passed on into the event loop.
   // Returns whether it ran through.
   bool Run(const char* handler, int index, const std::function<void()>& body);
 
   std::unique_ptr<QtFormAccess> form_;
   BBRText12_Sheet sheet_;
+  // A project of a later regulation keeps other settings where the sheet keeps its memory: the
+  // sheet works on them while open and gives them back when it goes.
+  bool keptProjectMemory_ = false;
+  FixedArray<Single, 1, 15> keptMinne_{};
+  FixedArray<Integer, 0, 2> keptText_{};
   std::map<std::pair<std::string, int>, QWidget*> controls_;
   int running_ = 0;  // handlers under way, nested ones included
   bool closeWhenDone_ = false;

@@ -32,7 +32,6 @@ namespace {
 constexpr std::array<const char*, 5> kRowControls = {"Desc_E", "HelpE", "Resdag_E", "Resnatt_E", "Restot_E"};
 constexpr std::array<const char*, 4> kViewButtons = {"ViewEnergyStapleSelect", "ViewDurationSelect",
                                                      "ViewPowerStapleSelect", "ViewSystemSelect"};
-constexpr double kBuiltInStamp = 999999999999.0;
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -143,14 +142,12 @@ void ProjectLabels(FormAccess& Res) {
   const AppState& app = appState();
   Res.SetCaption({"Text1", 0}, app.Ps_AktuelProjectFile.empty() ? ResText(2893) : app.Ps_ProjectFileTitle);
   const double changed = Pv().Pv_ChangeTime;
-  if (app.StartOriginStamp != changed) {
-    // A project without a file of its own is named only here: an edit and its run keep its name
-    // in place of the edit's time, which the project label beside it does not take the place of.
-    if (changed != kBuiltInStamp && app.Ps_AktuelProjectFile.empty() && !app.Ps_ProjectFileTitle.empty()) {
-      Res.SetCaption({"Text2", 0}, app.Ps_ProjectFileTitle);
-      return;
-    }
-    Res.SetCaption({"Text2", 0}, changed == kBuiltInStamp ? ResText(4357) : Format(changed, "0"));
+  // The start's origin names the project only while it is still the start's: a type building
+  // opened later may carry the same unedited stamp and is no "office" of the start.
+  const bool startsOwn = app.StartOriginStamp == changed && app.Ps_ProjectFileName == app.Ps_StartProjectFileName;
+  if (!startsOwn) {
+    // The label names the project; the time of its last edit is no name a user knows it by.
+    Res.SetCaption({"Text2", 0}, !app.Ps_ProjectFileTitle.empty() ? app.Ps_ProjectFileTitle : ResText(4357));
     return;
   }
   switch (app.StartOrigin) {

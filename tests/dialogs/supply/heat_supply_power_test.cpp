@@ -259,6 +259,27 @@ TEST_F(HeatSupplyPowerTest, TypedLimitsReachTheUnitOnlyWhenTheUserTypedThem) {
   }
 }
 
+// The heating factor typed beside "at the heating factor" is a COP of 0 to 20: text that is none
+// leaves the unit's own, and storing the unit refuses it by the choice's caption.
+TEST_F(HeatSupplyPowerTest, AHeatingFactorThatIsNoCopOfItsRangeIsRefusedAndKeepsTheUnitsOwn) {
+  const char* choice = "Ange effekt som värmeeffekt vid värmefaktor";
+  for (const HeatSupplyRole role : {HeatSupplyRole::EnergiTillforsel_2, HeatSupplyRole::EnergiTillforsel}) {
+    for (const char* text : {"abc", "-1", "20,5", "1e30"}) {
+      SCOPED_TRACE(std::string(role == HeatSupplyRole::EnergiTillforsel ? "older " : "newer ") + text);
+      Open(role);
+      form->SetCaption(ControlId("LimetedPowerInputType", 1), choice);
+      Edit().LimitedPowerTypeData = 3.0f;
+      Type("LimetedPowerInputTypeData", text);
+      EXPECT_EQ(Edit().LimitedPowerTypeData, 3.0f);
+      const std::size_t before = boxes.MsgBoxCount();
+      dialog->SaveEdits_Click();
+      ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+      EXPECT_NE(boxes.Prompts().back().find(choice), std::string::npos) << boxes.Prompts().back();
+      EXPECT_EQ(dialog->WorkSystem->Unit(1).LimitedPowerTypeData, 0.0f);
+    }
+  }
+}
+
 TEST_F(HeatSupplyPowerTest, TheTwoSourceSwitchesExcludeEachOtherAndShowTheirOwnRows) {
   for (const HeatSupplyRole role : {HeatSupplyRole::EnergiTillforsel_2, HeatSupplyRole::EnergiTillforsel}) {
     const bool oldRole = role == HeatSupplyRole::EnergiTillforsel;

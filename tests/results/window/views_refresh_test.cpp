@@ -319,16 +319,41 @@ TEST_F(RefreshTest, ProjectLabels) {
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(res.Caption({"Text1", 0}), "Kontor");
   EXPECT_EQ(res.Caption({"Text2", 0}), "T4352Kontor.qn7");
-  Pv().Pv_ChangeTime = 230102083000;  // edited since the start
+  // Edited since the start: the label names the project, not the time of the edit.
+  Pv().Pv_ChangeTime = 230102083000;
   SetDataTo_Screen_Click(res);
-  EXPECT_EQ(res.Caption({"Text2", 0}), "230102083000");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "Kontor");
+  // A new project without a name yet.
+  appState().Ps_AktuelProjectFile.clear();
+  appState().Ps_ProjectFileTitle.clear();
   Pv().Pv_ChangeTime = 999999999999;
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(res.Caption({"Text2", 0}), "T4357");
 }
 
+// The start's office from an unedited type file carries the same stamp as any type building
+// opened after it: File > New > Residence and School are named as themselves, not "Kontorshus".
+TEST_F(RefreshTest, ATypeBuildingOpenedAfterTheStartIsNamedAsItself) {
+  test::SetTexts({2893, 5258, 5259, 5260, 4357});
+  appState().StartOriginStamp = 999999999999;
+  appState().StartOrigin = 1;
+  appState().StartOriginName = "Kontorshus";
+  appState().Ps_StartProjectFileName = "Kontorshus";
+  appState().Ps_AktuelProjectFile.clear();
+  Pv().Pv_ChangeTime = 999999999999;
+  appState().Ps_ProjectFileName = appState().Ps_ProjectFileTitle = "Kontorshus";
+  SetDataTo_Screen_Click(res);
+  EXPECT_EQ(res.Caption({"Text2", 0}), "Kontorshus");
+  for (const char* name : {"Ny bostad", "Ny skola", "Nytt kontor"}) {
+    appState().Ps_ProjectFileName = appState().Ps_ProjectFileTitle = name;
+    SetDataTo_Screen_Click(res);
+    EXPECT_EQ(res.Caption({"Text2", 0}), name);
+    EXPECT_EQ(res.Caption({"Text1", 0}), "T2893");
+  }
+}
+
 // A type building the start made has no file: its name is in the origin label alone, and an edit
-// with its run keeps it there. A project with a file shows its name beside the edit's time.
+// with its run keeps it there. A project with a file shows its name in both.
 TEST_F(RefreshTest, AnEditedProjectWithoutAFileKeepsItsNameInTheOriginLabel) {
   test::SetTexts({2893, 5258, 4357});
   appState().StartOriginStamp = 230101120000;
@@ -350,9 +375,10 @@ TEST_F(RefreshTest, AnEditedProjectWithoutAFileKeepsItsNameInTheOriginLabel) {
   appState().Ps_ProjectFileTitle = "Villa";
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(res.Caption({"Text1", 0}), "Villa");
-  EXPECT_EQ(res.Caption({"Text2", 0}), "230102083000");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "Villa");
   // File-new: the new project's text, as before.
   appState().Ps_AktuelProjectFile.clear();
+  appState().Ps_ProjectFileTitle.clear();
   Pv().Pv_ChangeTime = 999999999999;
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(res.Caption({"Text2", 0}), "T4357");

@@ -462,6 +462,9 @@ void Bygg_kon::Form_Load() {
     GraphicdataActive->hide();
   }
   appState().Ps_EditedParts.clear();
+  foundOpaqueUA_ = runTables().Lv_EnvelopeUA[6];
+  foundGlazedUA_ = runTables().Lv_EnvelopeUA[8];
+  foundHeaviness_ = runTables().Rv_TotalTyngd;
   Tyngd[3]->setVisible(true);
   AreasConfirmed = false;
   SetDefaultText(3604, "KÖLDBRYGGOR", "False");
@@ -561,6 +564,11 @@ void Bygg_kon::Form_Activate() {
 
 void Bygg_kon::Form_Unload() {
   unloaded_ = true;
+  if (!storing_) {
+    runTables().Lv_EnvelopeUA[6] = foundOpaqueUA_;
+    runTables().Lv_EnvelopeUA[8] = foundGlazedUA_;
+    runTables().Rv_TotalTyngd = foundHeaviness_;
+  }
   popt().UvalBase().Mode = 0;
   appState().Ps_EditDialogs = 0;
   appState().Ps_ActiveEnvelopeDialog = 0;
@@ -1016,7 +1024,10 @@ void Bygg_kon::ok_Click() {
   ++ownMessages_;
   ConstructionSummaryOk result = ConstructionSummaryOk::StayOpen;
   try {
-    result = Bygg_kon_ok_Click(c, [this] { close(); });
+    result = Bygg_kon_ok_Click(c, [this] {
+      storing_ = true;
+      close();
+    });
   } catch (...) {
     if (self) --ownMessages_;
     throw;

@@ -190,6 +190,10 @@ class Bygg_kon : public FormWindow<Bygg_kon> {
   int ownMessages_ = 0;          // our own message boxes open
   OwnMessageActivation activation_;
   Integer previousHours_ = 0;
+  // The run's envelope figures as the window found them: its preview overwrites them (without the
+  // thermal bridges the calculation counts), so a close that stores nothing puts them back.
+  Single foundOpaqueUA_ = 0.0f, foundGlazedUA_ = 0.0f, foundHeaviness_ = 0.0f;
+  bool storing_ = false;
 };
 
 // Installs ShowBygg_kon and UnloadBygg_kon in the building windows' links.

@@ -602,14 +602,14 @@ void Kon_base::ask_Click(int index) {
 }
 
 void Kon_base::ok_Click() {
-  std::vector<RangedBox> boxes{{bvarde[0], RangedField::SlabArea},
-                               {bvarde[2], RangedField::SlabUValue},
-                               {bvarde[3], RangedField::GroundTemperature},
-                               {bvarde[4], RangedField::SlabOutdoorShare}};
+  // Each box named by the caption beside it, the basement's by its group too.
+  const auto box = [this](std::size_t i, RangedField field) { return RangedBox{bvarde[i], field, ShownBoxName(bvarde[i])}; };
+  std::vector<RangedBox> boxes{box(0, RangedField::SlabArea), box(2, RangedField::SlabUValue),
+                               box(3, RangedField::GroundTemperature), box(4, RangedField::SlabOutdoorShare)};
   // Without a basement its walls are cleared below, whatever they hold.
   if (extended_ || (BasementEnabled != nullptr && BasementEnabled->isChecked())) {
-    for (const std::size_t i : {std::size_t{6}, std::size_t{7}}) boxes.push_back({bvarde[i], RangedField::BasementWallArea});
-    for (const std::size_t i : {std::size_t{5}, std::size_t{8}}) boxes.push_back({bvarde[i], RangedField::BasementWallUValue});
+    for (const std::size_t i : {std::size_t{6}, std::size_t{7}}) boxes.push_back(box(i, RangedField::BasementWallArea));
+    for (const std::size_t i : {std::size_t{5}, std::size_t{8}}) boxes.push_back(box(i, RangedField::BasementWallUValue));
   }
   ++ownMessages_;
   const bool inRange = BoxesInRange(this, boxes);

@@ -243,9 +243,16 @@ void Kon_Port::Calc_Click() {
 }
 
 void Kon_Port::ok_Click() {
+  // Each box is named by its facade's row and the column's caption as the window shows them
+  // (one value for all facades shows only the first row).
+  const auto named = [this](std::size_t row, const QLabel* column, const std::array<QLineEdit*, 4>& boxes) {
+    const QString caption = column->text().simplified();
+    if (!boxes[1]->isVisibleTo(this)) return caption.toStdString();
+    return (rowLabels[row]->text().simplified() + ", " + caption).toStdString();
+  };
   std::vector<RangedBox> boxes;
-  for (QLineEdit* box : Area) boxes.push_back({box, RangedField::DoorArea});
-  for (QLineEdit* box : Uval) boxes.push_back({box, RangedField::DoorUValue});
+  for (std::size_t i = 0; i < Area.size(); ++i) boxes.push_back({Area[i], RangedField::DoorArea, named(i, Ytlab, Area)});
+  for (std::size_t i = 0; i < Uval.size(); ++i) boxes.push_back({Uval[i], RangedField::DoorUValue, named(i, Uvlab, Uval)});
   if (!BoxesInRange(this, boxes)) return;
   DoorDialogTexts t;
   for (std::size_t i = 0; i < 4; ++i) {

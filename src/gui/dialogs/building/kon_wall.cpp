@@ -464,7 +464,8 @@ void Kon_wall::ok_Click() {
   const RangedField fields[kRows] = {RangedField::WallArea, RangedField::WallHeaviness, RangedField::WallUValue};
   std::vector<RangedBox> boxes;
   for (int r = 0; r < kRows; ++r)
-    for (QLineEdit* box : {v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]}) boxes.push_back({box, fields[r]});
+    for (QLineEdit* box : {v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]})
+      boxes.push_back({box, fields[r], ShownBoxName(box, Frame[r])});
   ++ownMessages_;
   const bool inRange = BoxesInRange(this, boxes);
   --ownMessages_;

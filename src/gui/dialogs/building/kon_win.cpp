@@ -687,8 +687,15 @@ void Kon_win::ok_Click() {
                                         RangedField::WindowUValue, RangedField::WindowGlassShare};
   std::vector<RangedBox> boxes;
   for (int r = 0; r < kBoxRows; ++r)
-    for (QLineEdit* box : {v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]}) boxes.push_back({box, fields[r]});
-  boxes.push_back({intshade, RangedField::CurtainSolarFactor});
+    for (QLineEdit* box : {v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]}) {
+      // The glass shares stand beside the areas under their own column caption.
+      std::string name = ShownBoxName(box, Frame[r == 3 ? 0 : r]);
+      if (r == 3)
+        for (const QLabel* l : box->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+          if (l->objectName().startsWith(QLatin1String("ShareText"))) name += ", " + l->text().simplified().toStdString();
+      boxes.push_back({box, fields[r], name});
+    }
+  boxes.push_back({intshade, RangedField::CurtainSolarFactor, ShownBoxName(intshade)});
   ++ownMessages_;
   const bool inRange = BoxesInRange(this, boxes);
   --ownMessages_;

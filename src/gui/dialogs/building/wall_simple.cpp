@@ -282,7 +282,8 @@ void Wall_Simple::SetCaptions() {
       {Port_Frame, "Portar", "Doors"},
       {PortArea_Label, "Portars area", "Door area"},
       {PortAreaSort_Label, "[m²]", "[m²]"},
-      {PortUVal_Label, "Fasadens U-värde", "U-value of the facade"},
+      // The box is the doors' own U-value, not the facade's: the label and its refusal say so.
+      {PortUVal_Label, "Portarnas U-värde", "U-value of the doors"},
       {PortUValSort_Label, "[W/m²·°C]", "[W/m²·°C]"},
       {ThermalBridge, "Köldbryggor", "Thermal bridges"},
       {Ok, "Ok", "OK"},

@@ -306,7 +306,9 @@ void WindCalculation_II::Form_Load() {
 
   Startvalue->clear();
   Startvalue->addItem(TextByLanguage("Egna data", "Own data"));
-  if (WindCalcSwedish()) {
+  // The English window starts from the same values as the Swedish one: the building's whole
+  // envelope at the regulation's test figures, not from no envelope at all.
+  if (WindCalcSwedish() || UCase(popt().Language().DefinedLanguage) == "ENGLISH") {
     Startvalue->addItem(WindCalcQ(WindCalcText(7510) + " 9:476"));
     Startvalue->setCurrentIndex(1);
     Vind_P->hide();
@@ -335,6 +337,18 @@ void WindCalculation_II::Form_Load() {
   WindCalcSet(BuildinVolume, CStr(bv.Bv_VOLYM));
   WindCalcSet(FloorArea, CStr(bv.Bv_Totalyta));
   Part_Click();
+  opened_ = Inputs();
+}
+
+LeakTestInputs WindCalculation_II::Inputs() const {
+  LeakTestInputs in;
+  const QLineEdit* boxes[9] = {FloorArea, BuildinVolume, Flow, nullptr, PressureMeasurment, AverageWindValue, Surroundingarea, Höjd, Temp};
+  for (int i = 0; i < 9; ++i)
+    in.values[static_cast<std::size_t>(i)] =
+        boxes[i] == nullptr ? static_cast<Single>(MyFlowSort->currentIndex()) : static_cast<Single>(WindCalcNumber(boxes[i]));
+  for (int i = 0; i < 4; ++i) in.windOptions[static_cast<std::size_t>(i)] = AverageWind[static_cast<std::size_t>(i)]->isChecked();
+  for (int i = 0; i < 6; ++i) in.parts[static_cast<std::size_t>(i)] = Part[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
+  return in;
 }
 
 void WindCalculation_II::RestoreRemembered() {
@@ -453,14 +467,10 @@ bool WindCalculation_II::InputsInRange() {
 
 void WindCalculation_II::ok_Click() {
   if (!InputsInRange()) return;
-  LeakTestInputs in;
-  const QLineEdit* boxes[9] = {FloorArea, BuildinVolume, Flow, nullptr, PressureMeasurment, AverageWindValue, Surroundingarea, Höjd, Temp};
-  for (int i = 0; i < 9; ++i)
-    in.values[static_cast<std::size_t>(i)] =
-        boxes[i] == nullptr ? static_cast<Single>(MyFlowSort->currentIndex()) : static_cast<Single>(WindCalcNumber(boxes[i]));
-  for (int i = 0; i < 4; ++i) in.windOptions[static_cast<std::size_t>(i)] = AverageWind[static_cast<std::size_t>(i)]->isChecked();
-  for (int i = 0; i < 6; ++i) in.parts[static_cast<std::size_t>(i)] = Part[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
-  RememberLeakTestInputs(in);
+  const LeakTestInputs in = Inputs();
+  // The inputs the window opened with are no change of the project's.
+  if (in.values != opened_.values || in.windOptions != opened_.windOptions || in.parts != opened_.parts)
+    RememberLeakTestInputs(in);
   close();
 }
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "dialogs/building/leak_test_store.h"
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -95,6 +97,9 @@ class WindCalculation_II : public QDialog {
   void Run(const std::function<void()>& handler);
 
   bool valid_ = false;
+  // The inputs as the window opened with them: an OK that leaves them so stores nothing.
+  LeakTestInputs opened_;
+  LeakTestInputs Inputs() const;
 };
 
 // The main window's item MNUprov "Provtryckning".

@@ -519,10 +519,17 @@ void V_VAL_I::FireOf(QObject* control, const char* event) {
 
 void V_VAL_I::Fire(const std::string& control, int index, const char* event) {
   if (!loaded_ || !dialog_) return;
-  if (control == "OK" && std::string_view(event) == "Click" && !TemperaturesInRange()) return;
+  const bool ok = control == "OK" && std::string_view(event) == "Click";
+  if (firing_ == 0 && !ok && control != "Cancel" && control != "Timer1" && std::string_view(event) != "GotFocus")
+    userActed_ = true;
+  // An OK with nothing done leaves the project as it was, as Cancel does; a window that handed
+  // its figures into the working set (the system's parameters, the return air) marked an edit.
+  const bool acted = userActed_ || appState().Pl_InputChanged;
+  const std::string handled = ok && !acted ? std::string("Cancel") : control;
+  if (ok && acted && !TemperaturesInRange()) return;
   QPointer<V_VAL_I> alive(this);
   ++firing_;
-  RunReported([&] { dialog_->OnEvent(control, index, event); });
+  RunReported([&] { dialog_->OnEvent(handled, index, event); });
   if (alive) --firing_;
 }
 
@@ -594,6 +601,8 @@ void V_VAL_I::Show() {
   TranslateForm(this);
   loaded_ = true;
   deactivated_ = false;
+  userActed_ = false;
+  placed_ = false;
   QPointer<V_VAL_I> alive(this);
   ++firing_;
   RunReported([&] { dialog_->Form_Load(); });
@@ -650,6 +659,8 @@ void V_VAL_I::LockMainWindow(bool lock) {
 }
 
 void V_VAL_I::CenterInMainWindow(int widthTwips, int heightTwips) {
+  if (placed_) return;
+  placed_ = true;
   CenterFormInMainWindow(this, widthTwips, heightTwips);
 }
 

@@ -149,6 +149,12 @@ class V_VAL_I : public QDialog, private VValIHost {
   // A later activation (the user back from another window) runs the dialog's activation again.
   bool deactivated_ = false;
   int firing_ = 0;
+  // Anything the user did since the load: what the load derives would otherwise be stored by an
+  // OK the user gave without a change, and change the project.
+  bool userActed_ = false;
+  // Placed once per opening: coming back from a message or a sub-window keeps the window where it
+  // is, so that the next click lands on the box the user aimed at.
+  bool placed_ = false;
 };
 
 // The ventilation command by the input version: V_VAL_II (2017), VENT_2017 (2018), else V_VAL_I.

@@ -283,10 +283,12 @@ void User::Build() {
   // Not shown: the load sets it from the project's solar-load switch.
   Check(this, "Sollast", -1, "Solbelastning", 3467, 540, 370, 180)->hide();
   Check(this, "heaton", -1, "Värme", 3466, 540, 390, 180);
+  // The highest allowed temperature, the box the requirement fills with 22 or 999, sits beside
+  // the requirement's own tick box; the lowest allowed one beside the optimisation.
   Check(this, "coolon", -1, "krav på högsta tillåtna temperatur", 3469, 8, 418, 250);
-  Box(this, "tvarde", 0, "0", 262, 418, 36);
+  Box(this, "tvarde", 1, "0", 262, 418, 36);
   Check(this, "TermoCtrl", -1, "Optimering av inomhustemperaturen", 3468, 304, 418, 200);
-  Box(this, "tvarde", 1, "0", 508, 418, 36);
+  Box(this, "tvarde", 0, "0", 508, 418, 36);
   Check(this, "Check2", -1, "", 3400, 540, 438, 180)->hide();
   Label(this, "Label3", -1, "", 3124, 540, 76, 180);
   Label(this, "Label4", -1, "", 0, 0, 0, 1)->hide();
@@ -405,8 +407,8 @@ bool User::LoadsInRange() {
     const auto* b = qobject_cast<const QAbstractButton*>(Widget(ControlId(name)));
     return b != nullptr ? b->text().remove(QLatin1Char('&')).simplified() : QString();
   };
-  add(ControlId("tvarde", 0), RangedField::IndoorTemperature, choice("coolon"));
-  add(ControlId("tvarde", 1), RangedField::IndoorTemperature, choice("TermoCtrl"));
+  add(ControlId("tvarde", 1), RangedField::IndoorTemperature, choice("coolon"));
+  add(ControlId("tvarde", 0), RangedField::IndoorTemperature, choice("TermoCtrl"));
   return BoxesInRange(this, boxes);
 }
 

@@ -1,0 +1,243 @@
+// A window opened from the main menus and left with its OK (or closed) without a thing typed
+// changes nothing: on each type building the project file written after it is byte for byte the
+// one written before, and nothing asks to be saved.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "app/project_activation.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "dialogs/building/construction_summary_inputs.h"
+#include "gui/app/app_main.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/bygg_kon.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/modal_driver.h"
+#include "gui/opened_windows.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/regulation/bbr_text12.h"
+#include "model/regulation/bbr_class.h"
+#include "model/envelope/construction_work_set.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "platform/message_box.h"
+#include "settings/main_menu_tree.h"
+#include "settings/main_window_services.h"
+#include "storage/change_stamp.h"
+#include "storage/project_file_writer.h"
+#include "storage/system_file_io.h"
+#include "support/scratch_folder.h"
+#include "support/shipped_program_folder.h"
+
+namespace qn7::gui {
+namespace unchanged_close_test {
+
+namespace fs = std::filesystem;
+
+// The project as Save writes it.
+std::string ProjectBytes(const fs::path& file) {
+  WriteSystemFile(file.string(), [&](int fn) { WriteProjectFields(fn, file.string()); });
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The button a user leaves the window by without storing anything new: its OK where it has one.
+QAbstractButton* OkOf(QWidget* window) {
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(window) || !b->isEnabled() || qobject_cast<QPushButton*>(b) == nullptr) continue;
+    const QString text = b->text().remove(QLatin1Char('&')).trimmed();
+    const QString name = b->objectName().toLower();
+    if (text.compare(QStringLiteral("ok"), Qt::CaseInsensitive) == 0 || name == QLatin1String("ok") ||
+        name == QLatin1String("ok_knapp") || name == QLatin1String("cmdok"))
+      return b;
+  }
+  return nullptr;
+}
+
+// Leaves the window by its OK, or closes it when it has none.
+void Leave(QWidget* window) {
+  if (QAbstractButton* ok = OkOf(window)) {
+    ok->click();
+  } else {
+    window->close();
+  }
+}
+
+// A user who leaves a window without a change answers its questions with No or Cancel.
+class CautiousBoxes : public ScriptedMessageBoxProvider {
+ public:
+  int ShowMsgBox(const MsgBoxRequest& request) override {
+    const int buttons = request.buttons & 7;
+    if (PendingAnswers() == 0) {
+      if (buttons == vbYesNo) QueueAnswer(vbNo);
+      if (buttons == vbYesNoCancel || buttons == vbOKCancel || buttons == vbRetryCancel) QueueAnswer(vbCancel);
+    }
+    return ScriptedMessageBoxProvider::ShowMsgBox(request);
+  }
+};
+
+class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    EnvelopeWindowTest::SetUp();
+    for (QWidget* w : QApplication::topLevelWidgets()) before_.insert(w);
+    savedLinks_ = buildingWindowLinks();
+    test::StartProgramInShippedFolder(folder_.path());
+    ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), GetParam()));
+    appState().Ps_AktuelProjectFile = (folder_.path() / GetParam()).string();
+    mainWindowServices().DoEvents = [] { QApplication::processEvents(); };
+    // As the program's start registers its commands.
+    RegisterProgramMenuCommands();
+    for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    MarkProjectUnchanged();
+  }
+  void TearDown() override {
+    test::DeleteWindowsOpenedSince([this](QWidget* w) { return before_.contains(w); });
+    for (const MainMenuItem& item : MainMenuTree()) RegisterMenuCommand(MenuCommandName(item), nullptr);
+    buildingWindowLinks() = savedLinks_;
+    EnvelopeWindowTest::TearDown();
+  }
+
+  // Opens the menu's item, leaves every window it opened (a modal one while it waits) by its OK,
+  // closes what that OK opened in turn, and answers whether a window came.
+  bool OpenAndLeave(const char* item) {
+    QSet<QWidget*> before;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) before.insert(w);
+    bool opened = false;
+    test::ModalDriver<QWidget> modal([&](QWidget* w) {
+      opened = true;
+      Leave(w);
+    });
+    EXPECT_TRUE(RunMenuCommand(item));
+    QApplication::processEvents();
+    for (int round = 0; round < 3; ++round) {
+      std::vector<QPointer<QWidget>> shown;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !before.contains(w) && !test::OwnedPopup(w)) shown.emplace_back(w);
+      if (shown.empty()) break;
+      opened = true;
+      for (const QPointer<QWidget>& w : shown) {
+        if (!w || !w->isVisible()) continue;
+        if (round == 0) {
+          Leave(w);
+        } else {
+          w->close();
+        }
+      }
+      QApplication::processEvents();
+    }
+    EXPECT_FALSE(modal.TimedOut());
+    return opened;
+  }
+
+  test::ScratchFolder folder_;
+  CautiousBoxes boxes;
+  ScopedMessageBoxProvider boxesInstalled_{boxes};
+  ScopedLocaleSigns signs_{defaultLocaleSigns()};
+  BuildingWindowLinks savedLinks_;
+  QSet<QWidget*> before_;  // the windows other tests left, which are not this test's to delete
+};
+
+TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
+  const char* items[] = {
+      // The building.
+      "MNU_buildingadministation", "MNU_tyngd", "MNUBuilding_kon", "MNUBuilding_user", "MNUVkv", "MNU_EnergyLossis",
+      "MNU_INdoortemp_2", "MNU_Extrael",
+      // The calculations of parts.
+      "MNUEdit_Ucalc", "MNUEdit_UcalcBase", "MNUUM", "REturnAir", "MNUTypeIndata", "MNUEdit_percalc", "MNUprov",
+      "MNU_CalcWind", "MNUWindPressur",
+      // The site.
+      "mnusveby16", "MNULoc_selinfo", "mnu_dvut", "MNUKlimatOwn", "MNULatentCool", "mnuHumValues",
+      // Economy, the project's identity and the settings.
+      "MNUCosts", "MNUFile_id0", "MNUFile_ide", "MNUOptionB", "MNUExportSetting",
+      // Results.
+      "MNUEnergyDistribution", "MNUHelp_ShowExtremTemp"};
+  const fs::path file = folder_.path() / "snapshot.qn7";
+  for (const char* item : items) {
+    SCOPED_TRACE(item);
+    // Each window starts from the project as the one before left it.
+    const std::string before = ProjectBytes(file);
+    ASSERT_FALSE(before.empty());
+    const bool opened = OpenAndLeave(item);
+    EXPECT_TRUE(opened) << "no window";
+    EXPECT_FALSE(ProjectHasUnsavedChanges());
+    EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+    MarkProjectUnchanged();
+  }
+}
+
+// The dimensioning window reads the envelope's conductance of the last run, thermal bridges
+// counted. The construction summary shows its own figure without them while it is open; leaving
+// it, by Cancel or by an OK with nothing typed, gives the run's figure back.
+TEST_P(GuiUnchangedClose, TheConstructionSummaryLeavesTheRunsEnvelopeConductanceAsItFoundIt) {
+  const RunTables& rt = runTables();
+  const Single opaque = rt.Lv_EnvelopeUA.at(6), glazed = rt.Lv_EnvelopeUA.at(8), heaviness = rt.Rv_TotalTyngd;
+  LoadConstructionWorkSet();
+  const SummaryLineFigures plain = SummaryLineOf(Work());
+  // The type buildings' bridges are counted apart, so the run's figure is the larger one.
+  ASSERT_GT(opaque + glazed, plain.opaqueUA + plain.glazedUA);
+  for (const char* way : {"cancel", "ok"}) {
+    SCOPED_TRACE(way);
+    ASSERT_TRUE(RunMenuCommand("MNUBuilding_kon"));
+    QPointer<Bygg_kon> window = Settled(Bygg_kon::Loaded());
+    ASSERT_NE(window, nullptr);
+    QAbstractButton* button =
+        way[0] == 'c' ? window->findChild<QAbstractButton*>(QStringLiteral("cancel")) : OkOf(window);
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QApplication::processEvents();
+    EXPECT_EQ(rt.Lv_EnvelopeUA.at(6), opaque);
+    EXPECT_EQ(rt.Lv_EnvelopeUA.at(8), glazed);
+    EXPECT_EQ(rt.Rv_TotalTyngd, heaviness);
+    EXPECT_FALSE(ProjectHasUnsavedChanges());
+  }
+}
+
+// The older editions' sheet opened on a project of a later Swedish regulation shows the newest
+// older Swedish edition for the project's own kind, never the Estonian rules its memory may name.
+TEST_P(GuiUnchangedClose, TheOlderEditionsSheetShowsTheProjectsOwnCountryAndKind) {
+  const BBR_Class& check = RegulationCheck();
+  ASSERT_GE(check.Version, 25);
+  const auto minne = Bv().BBRMinne;
+  const auto text = Bv().BBR_Text;
+  ASSERT_TRUE(RunMenuCommand("MNU_OldSpecEn"));
+  QPointer<BBRText12> sheet = BBRText12::Loaded();
+  ASSERT_FALSE(sheet.isNull());
+  QtFormAccess& form = sheet->form();
+  EXPECT_EQ(form.ListIndex("Site"), 6);
+  EXPECT_EQ(form.Caption("ShowType").find("ESTLAND"), std::string::npos) << form.Caption("ShowType");
+  EXPECT_NE(form.Caption("ShowType").find("BBR 24"), std::string::npos) << form.Caption("ShowType");
+  // Premises for the office and the school, flats for the block of flats.
+  const bool premises = std::string(GetParam()) != "Hyresfast.QN7";
+  EXPECT_EQ(form.ListIndex("BuildType_Combo"), premises ? 4 : 2);
+  sheet->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(sheet.isNull());
+  for (int k = 1; k <= 15; ++k) EXPECT_EQ(Bv().BBRMinne.at(k), minne.at(k)) << k;
+  for (int k = 0; k <= 2; ++k) EXPECT_EQ(Bv().BBR_Text.at(k), text.at(k)) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(TypeBuildings, GuiUnchangedClose, ::testing::Values("Kontor.QN7", "Hyresfast.QN7", "Skola.QN7"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace unchanged_close_test
+}  // namespace qn7::gui
