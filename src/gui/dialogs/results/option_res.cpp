@@ -563,9 +563,9 @@ void OptionRes::StaplesProbOk_Click() {
     boxes.emplace_back(box, [field, name](std::string_view text) { return CheckOptionResText(field, text, name); });
   };
   ranged(StaplesPropEMinT, OptionResField::AxisValue, boxName(Esopt, "min"));
-  ranged(StaplesPropEMaxT, OptionResField::AxisValue, boxName(Esopt, "max"));
+  ranged(StaplesPropEMaxT, OptionResField::AxisMaximum, boxName(Esopt, "max"));
   ranged(StaplesPropPMinT, OptionResField::AxisValue, boxName(PowerRowLabel, "min"));
-  ranged(StaplesPropPMaxT, OptionResField::AxisValue, boxName(PowerRowLabel, "max"));
+  ranged(StaplesPropPMaxT, OptionResField::AxisMaximum, boxName(PowerRowLabel, "max"));
   ranged(StaplesPropETicT, OptionResField::Divisions, boxName(Esopt, "nr of sub tic"));
   ranged(StaplesPropELabT, OptionResField::Divisions, boxName(Esopt, "nr of label tic"));
   ranged(StaplesPropPTicT, OptionResField::Divisions, boxName(PowerRowLabel, "nr of sub tic"));
