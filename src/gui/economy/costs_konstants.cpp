@@ -55,6 +55,8 @@ constexpr DefaultText kDefaults[] = {
     {5620, "Valuta", "Currency"},
 };
 constexpr Integer kHeatOwnPriceText = 9813;
+constexpr Integer kEmptyBoxText = 9371;
+constexpr Integer kNothingChangedText = 9377;
 constexpr DefaultText kHeatOwnPriceDefault = {kHeatOwnPriceText, "Eget värmepris i kostnaderna (annars värmeenhetens pris)",
                                               "Own heat price in the costs (else the heating unit's price)"};
 
@@ -206,10 +208,23 @@ void CostsKonstants::ok_Click() {
   for (int i = 0; i <= 2; ++i) ranged(energyBoxes[i], EconomyField::EnergyPrice, Label[3 + i]->text().toStdString() + " - " + energy);
   for (int i = 0; i <= 2; ++i) ranged(powerBoxes[i], EconomyField::PowerPrice, Label[3 + i]->text().toStdString() + " - " + power);
   // A hidden column is stored too: its boxes are checked, and shown again where one is refused.
-  if (!BoxesInRange(this, boxes, [this](QLineEdit* refused) {
-        ShowColumn(refused == HeatCE || refused == ElectricCe || refused == CoolCE, true);
-      }))
-    return;
+  const auto reveal = [this](QLineEdit* refused) {
+    ShowColumn(refused == HeatCE || refused == ElectricCe || refused == CoolCE || refused == ECostSort, true);
+  };
+  // An empty currency was stored, and every price then read "/kWh".
+  const auto currency = [this](QLineEdit* box, const std::string& column) {
+    const std::string name = Label[6]->text().toStdString() + " - " + column;
+    return RangedBox(box, [name](std::string_view text) {
+      FieldCheck check;
+      check.ok = text.find_first_not_of(" \t") != std::string_view::npos;
+      if (!check.ok)
+        check.message = name + ":\n" + popt().Language().Strings(kEmptyBoxText) + "\n" +
+                        popt().Language().Strings(kNothingChangedText);
+      return check;
+    });
+  };
+  if (!BoxesInRange(this, {currency(ECostSort, energy), currency(PCostSort, power)}, reveal, PassedText::AsTyped)) return;
+  if (!BoxesInRange(this, boxes, reveal)) return;
   appState().Ps_StoreResultPending = 1;
   ProgramSettings& s = popt();
   const auto number = [](const QLineEdit* box) {
