@@ -167,6 +167,7 @@ void CostsKonstants::Form_Load() {
   s.Wait2 = 0;
   ECostSort->setText(Q(s.EnergyCostSort));
   PCostSort->setText(Q(s.PowerCostSort));
+  for (QLineEdit* currency : {ECostSort, PCostSort}) currency->setProperty("LoadedText", currency->text());
   HeatCE->setText(Q(CStr(s.EnergyCostHeat)));
   ElectricCe->setText(Q(CStr(s.EnergyCostElectr)));
   CoolCE->setText(Q(CStr(s.EnergyCostCool)));
@@ -211,12 +212,14 @@ void CostsKonstants::ok_Click() {
   const auto reveal = [this](QLineEdit* refused) {
     ShowColumn(refused == HeatCE || refused == ElectricCe || refused == CoolCE || refused == ECostSort, true);
   };
-  // An empty currency was stored, and every price then read "/kWh".
+  // A currency the user emptied was stored, and every price then read "/kWh". One the settings
+  // gave empty is kept as it was.
   const auto currency = [this](QLineEdit* box, const std::string& column) {
     const std::string name = Label[6]->text().toStdString() + " - " + column;
-    return RangedBox(box, [name](std::string_view text) {
+    const std::string loaded = box->property("LoadedText").toString().toStdString();
+    return RangedBox(box, [name, loaded](std::string_view text) {
       FieldCheck check;
-      check.ok = text.find_first_not_of(" \t") != std::string_view::npos;
+      check.ok = text.find_first_not_of(" \t") != std::string_view::npos || text == loaded;
       if (!check.ok)
         check.message = name + ":\n" + popt().Language().Strings(kEmptyBoxText) + "\n" +
                         popt().Language().Strings(kNothingChangedText);

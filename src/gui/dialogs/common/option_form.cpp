@@ -359,10 +359,9 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   connect(autoeffekt[0], &QRadioButton::clicked, this, [] { popt().ManuelScale = 1; });
   connect(autoeffekt[1], &QRadioButton::clicked, this, [] { popt().ManuelScale = 0; });
   connect(effskala, &QLineEdit::editingFinished, this, [this] { RunReported([this] { effskala_Change(); }); });
-  connect(effskala, &QLineEdit::textEdited, this, [this] {
-    popt().ManuelScale = 1;
-    autoeffekt[0]->setChecked(true);
-  });
+  // Typing a scale chooses the manual scale in the window; OK stores the choice with the scale,
+  // so that a refused scale leaves the project's choice as it was.
+  connect(effskala, &QLineEdit::textEdited, this, [this] { autoeffekt[0]->setChecked(true); });
   RegisterWindow(this);
   Fill();
 }
