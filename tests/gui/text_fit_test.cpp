@@ -4006,6 +4006,43 @@ TEST_F(GuiTextFit, TheBoxesTheSweepCannotFindRefuseNonsenseAndChangeNothingInBot
   }
 }
 
+
+// The heat supply's efficiency in openings one after another of one start, each after a Cancel:
+// the second opening took 1e30 without a word where the first refused -600, as its change
+// handler saw a box that never had the focus.
+TEST_F(GuiTextFit, TheHeatSupplysEfficiencyIsRefusedInEveryOpeningAfterACancel) {
+  const NamedBox& row = NamedBoxes()[0];
+  for (const char* language : {"Svenska", "English"}) {
+    FitRun run(language, folder.path(), row.name);
+    run.Start();
+    const std::string kept = row.kept();
+    for (const char* typed : {"-600", "1e30", "abc", "", "5"}) {
+      SCOPED_TRACE(std::string(language) + " \"" + typed + "\"");
+      QPointer<QWidget> window = row.open();
+      ASSERT_NE(window, nullptr);
+      FitRun::Settle();
+      QLineEdit* box = row.box(window);
+      ASSERT_NE(box, nullptr);
+      boxes.Clear();
+      box->setFocus();
+      box->setText(QString::fromLatin1(typed));
+      emit box->textEdited(box->text());
+      QMetaObject::invokeMethod(box, "editingFinished", Qt::DirectConnection);
+      ClickThroughModals(row.press(window), window);
+      ASSERT_EQ(boxes.Prompts().size(), 1u) << testing::PrintToString(boxes.Prompts());
+      EXPECT_TRUE(NamedARange(boxes.Prompts())) << boxes.Prompts()[0];
+      EXPECT_EQ(row.kept(), kept);
+      ASSERT_TRUE(window != nullptr && window->isVisible());
+      QAbstractButton* cancel = ButtonOf(window, "Cancel");
+      if (cancel == nullptr) cancel = ButtonOf(window, "cancel");
+      ASSERT_NE(cancel, nullptr);
+      ClickThroughModals(cancel, window);
+      FitRun::Settle();
+      EXPECT_EQ(row.kept(), kept);
+    }
+  }
+}
+
 // OK with nothing typed stores nothing the window did not show as the project's: the project's
 // fields byte for byte as before, and nothing said.
 TEST_F(GuiTextFit, AnOkWithNothingTypedLeavesTheProjectByteForByte) {
