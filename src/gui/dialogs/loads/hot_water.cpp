@@ -449,8 +449,10 @@ void HotWater::Connect() {
   for (int i = 0; i < 3; ++i)
     connect(hlp[i], &QPushButton::clicked, this, [this, i] { Guarded([&] { hlp_Click(i); }); });
   // What the user did to the window, as against what its load and its own chains filled in.
-  for (QLineEdit* box : findChildren<QLineEdit*>())
+  for (QLineEdit* box : findChildren<QLineEdit*>()) {
     connect(box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(box, &QLineEdit::editingFinished, this, [this] { edited_ = true; });
+  }
   for (QAbstractButton* choice : findChildren<QAbstractButton*>())
     if (qobject_cast<QCheckBox*>(choice) != nullptr || qobject_cast<QRadioButton*>(choice) != nullptr)
       connect(choice, &QAbstractButton::clicked, this, [this] { edited_ = true; });
