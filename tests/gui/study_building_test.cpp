@@ -154,7 +154,7 @@ TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAl
   ParametricstudiesGenerell w;
   // Defaults 0..10 by 1: eleven rows under the headers.
   EXPECT_EQ(w.Table().Rows(), 12);
-  // The parts by their names in the language, not the record's code names.
+  // The energies by their names in the language, not the record's code names.
   EXPECT_EQ(w.Table().At(0, 1).ToString(), popt().Language().Strings(1533));  // the heating coil's heat
   EXPECT_EQ(w.Table().At(0, 5).ToString(), popt().Language().Strings(1543));  // the total electricity
   w.ParamStep->setText("0");

@@ -84,7 +84,7 @@ int StudyRowCount(const std::vector<Single>& values) { return std::max<int>(1, s
 std::string StudyRowLabel(Single value) { return " " + CStr(value) + " "; }
 
 std::array<std::string, 5> StudyHeaders(Integer diagramChoice) {
-  // The parts by the names the result windows give them: the legend showed the record's code
+  // The energies by the names the result windows give them: the legend showed the record's code
   // names.
   static constexpr std::array<const char*, 5> kCoils = {"HeatBatt", "HeatRad", "CoolTotal", "CoolBatt", "ElTotal"};
   static constexpr std::array<const char*, 5> kTotals = {"TotalHeat", "CoolTotal", "ElTotal", "AuxPart", "LightPart"};

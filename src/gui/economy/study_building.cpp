@@ -199,7 +199,7 @@ void ParametricstudiesGenerell::ShowRows() {
     }
   }
   ParamChart->SetChartData(chartTable_);
-  // Each part in a colour of its own (red in the lowest byte): the bars were all white.
+  // Each energy in a colour of its own (red in the lowest byte): the bars were all white.
   static constexpr std::array<Long, 5> kCoilColours = {255 + 256 * 64 + 65536 * 64, 255 + 256 * 160,
                                                         256 * 64 + 65536 * 255, 128 + 256 * 192 + 65536 * 255,
                                                         64 + 256 * 160 + 65536 * 64};
