@@ -21,6 +21,8 @@ constexpr FieldRange kRanges[] = {
     {0.0, 200.0, true, true, "", 0, true},        // Period
     {-1.0e10, 1.0e10, true, true, "", 0, true},   // Money
     {0.0, 1.0e7, true, true, "MWh", 0, true},     // Energy
+    // An empty investment was compared as one of 0 kr.
+    {-1.0e10, 1.0e10, true, true, "", 0, false},  // Investment
 };
 
 std::string Text(Integer n) { return popt().Language().Strings(n); }

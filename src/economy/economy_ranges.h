@@ -17,6 +17,7 @@ enum class EconomyField {
   Period,          // a calculation period, years
   Money,           // a yearly cost or an investment, kr
   Energy,          // a yearly energy, MWh
+  Investment,      // an investment, kr: a blank one is no figure, where a blank yearly cost is none
 };
 
 const FieldRange& RangeOf(EconomyField field);

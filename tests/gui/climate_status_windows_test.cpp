@@ -424,6 +424,16 @@ TEST_F(GuiClimateStatus, TheSmallViewersShowTheRunAndTheClimateAsTheyStand) {
     check->Text2[9]->setText(QString::fromLatin1(m.hours));
     EXPECT_EQ(check->Text2[9]->palette().color(QPalette::Base), m.colour) << m.hours;
   }
+  // The rows and the class are named in words, not in the array notation "Frekvens(0)=".
+  const auto labelOf = [&](int index) {
+    for (QLabel* l : check->findChildren<QLabel*>(QStringLiteral("Label1")))
+      if (l->property("Index").toInt() == index) return l->text().toStdString();
+    return std::string();
+  };
+  EXPECT_EQ(labelOf(0), "Utetemperaturklass");
+  EXPECT_EQ(labelOf(1), "Temperatur [°C]");
+  EXPECT_EQ(labelOf(2), "Timmar i klassen, serie 1");
+  EXPECT_EQ(labelOf(6), "Timmar i klassen, serie 5");
   ASSERT_TRUE(SaveShot(check->grab(), Shots().filePath("koll_sv.png")));
 
   // The information picture through the duration read-out's link.
@@ -505,6 +515,12 @@ TEST_F(GuiClimateStatus, TheStatusWindowInEnglish) {
   auto* check = new koll(MainWindow());
   check->show();
   EXPECT_EQ(check->Text3[0]->text().isEmpty(), false);
+  for (QLabel* l : check->findChildren<QLabel*>(QStringLiteral("Label1"))) {
+    const int index = l->property("Index").toInt();
+    if (index == 0) EXPECT_EQ(l->text().toStdString(), "Outdoor-temperature class");
+    if (index == 1) EXPECT_EQ(l->text().toStdString(), "Temperature [°C]");
+    if (index == 3) EXPECT_EQ(l->text().toStdString(), "Hours in the class, series 2");
+  }
   ASSERT_TRUE(SaveShot(check->grab(), Shots().filePath("koll_en.png")));
   Inoomdiagram* info = Inoomdiagram::ShowModeless();
   EXPECT_EQ(info->Form().Caption("Label9"), "Day");

@@ -746,10 +746,14 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
     RangedField field;
     const char* below;
     std::function<double(const PrimärEnergiUnits&)> stored;
+    // Set: a figure just above the range, and a half in place of one and a half as the figure
+    // in range.
+    const char* above = nullptr;
   };
   const Row rows[] = {
+      // A boiler gives at most the energy it burns: 5 (500 %) is refused.
       {"boiler efficiency", 1, "DetailDataText", 1, RangedField::SupplyEfficiency, "0",
-       [](const PrimärEnergiUnits& u) { return double{u.Efficiency}; }},
+       [](const PrimärEnergiUnits& u) { return double{u.Efficiency}; }, "1,01"},
       {"heating factor", 0, "HPtext", 17, RangedField::HeatPumpCOP, "-1",
        [](const PrimärEnergiUnits& u) { return double{u.COPBrineLowHeatCircHigh}; }},
       {"heating-circuit temperature", 0, "HPtext", 15, RangedField::SupplyWaterTemperature, "-61",
@@ -779,8 +783,15 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
     popt().SDECIMAL = language.decimal;
     for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
       for (const Row& row : rows) {
-        for (const MistypedNumber& t : kMistypedNumbers) {
-          const std::string text = t.text == nullptr ? row.below : t.text;
+        std::vector<MistypedNumber> cases(kMistypedNumbers.begin(), kMistypedNumbers.end());
+        if (row.above != nullptr) {
+          cases.push_back({"just above", row.above, false});
+          cases.push_back({"far above", "5", false});
+        }
+        const double inRange = row.above != nullptr ? 0.5 : 1.5;
+        for (const MistypedNumber& t : cases) {
+          std::string text = t.text == nullptr ? row.below : t.text;
+          if (t.stored && row.above != nullptr) text[0] = '0';
           // A blank cost or lifetime means "not given": no refusal to look for.
           if (text.empty() && RangeOf(row.field).blankIsZero) continue;
           SCOPED_TRACE(std::string(language.file) + ", " + item + ", " + row.name + ", " + t.what + " '" + text + "'");
@@ -823,7 +834,7 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
           ASSERT_FALSE(driver.TimedOut());
           const double after = row.stored(MyPrimEnergy()->Unit(unitNr));
           if (t.stored) {
-            EXPECT_FLOAT_EQ(static_cast<float>(after), 1.5f);
+            EXPECT_FLOAT_EQ(static_cast<float>(after), static_cast<float>(inRange));
             EXPECT_EQ(runs, 1);
           } else {
             EXPECT_EQ(after, before);

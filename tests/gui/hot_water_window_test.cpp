@@ -13,8 +13,10 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+
 #include <string>
 
+#include "model/input/field_ranges.h"
 #include "app/menu_commands.h"
 #include "gui/shots.h"
 #include "calc/run_driver.h"
@@ -190,16 +192,20 @@ TEST_F(HotWaterDialogWindow, TheChainGivesTheWorkedFiguresAndOkStoresThemAndRuns
     w->Area.C->click();
     Type(w->Area.T, "1100");
     EXPECT_EQ(HwStd(w->Lagenh.L->text()), "14");
-    // No area per flat: the flats show "-", the fields after keep their figures.
+    // No area per flat: the panel's OK refuses it as the window's would, the panel stays open
+    // and the fields keep their figures.
     const QString power = w->QtvvPow.L->text();
     w->Command1->click();
     EXPECT_TRUE(w->Detalj->isVisible());
     Type(w->YtaPerlagenh, "0");
     w->ok_p->click();
-    EXPECT_FALSE(w->Detalj->isVisible());
-    EXPECT_EQ(HwStd(w->Lagenh.L->text()), "-");
+    EXPECT_TRUE(w->Detalj->isVisible());
+    EXPECT_EQ(HwStd(w->Lagenh.L->text()), "14");
+    ASSERT_EQ(boxes.Prompts().size(), 1u);
+    EXPECT_NE(boxes.Prompts()[0].find(AllowedRangeText(RangedField::FloorAreaPerFlat)), std::string::npos)
+        << boxes.Prompts()[0];
+    boxes.Clear();
     EXPECT_EQ(w->QtvvPow.L->text(), power);
-    w->Command1->click();
     Type(w->YtaPerlagenh, "80");
     w->ok_p->click();
     w->Area.C->click();

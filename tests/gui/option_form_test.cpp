@@ -211,18 +211,44 @@ TEST_F(GuiOptionForm, ARefusedBoxStoresNothingAndNamesTheBox) {
   }
 }
 
-TEST_F(GuiOptionForm, ThePowerScaleBoxTurnsAWrongScaleIntoFortyAtOnce) {
-  OptionForm* w = OpenFromTools();
-  ASSERT_NE(w, nullptr);
-  for (const char* typed : {"abc", "30000"}) {
+// A scale outside 1..20000 stays as typed on leaving the box (it was turned into 40 without a
+// word), and OK refuses it with one message that names the box and its range; the program's
+// scale stays as it was.
+TEST_F(GuiOptionForm, AWrongPowerScaleStaysAsTypedAndOkRefusesIt) {
+  for (const char* typed : {"abc", "30000", "0", ""}) {
+    SCOPED_TRACE(typed);
+    OptionForm* w = OpenFromTools();
+    ASSERT_NE(w, nullptr);
+    QPointer<OptionForm> window = w;
+    const QString kept = w->effskala->text();
     Type(w->effskala, typed);
     emit w->effskala->editingFinished();
-    EXPECT_EQ(w->effskala->text(), "40") << typed;
+    EXPECT_EQ(w->effskala->text(), QString::fromUtf8(typed));
     EXPECT_TRUE(w->autoeffekt[0]->isChecked());  // typing a scale chooses the manual scale
+    boxes.Clear();
+    w->Ok->click();
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+    const std::string prompt = boxes.Prompts()[0];
+    EXPECT_EQ(prompt.rfind(w->autoeffekt[0]->text().toStdString(), 0), 0u) << prompt;
+    EXPECT_NE(prompt.find("20"), std::string::npos) << prompt;
+    EXPECT_FALSE(Gone(window));
+    w->Cancel->click();
+    ASSERT_TRUE(Gone(window));
+    OptionForm* again = OpenFromTools();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->effskala->text(), kept);
+    QPointer<OptionForm> second = again;
+    again->Cancel->click();
+    ASSERT_TRUE(Gone(second));
   }
+  OptionForm* w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
   Type(w->effskala, "20000");
   emit w->effskala->editingFinished();
   EXPECT_EQ(w->effskala->text(), "20000");
+  QPointer<OptionForm> window = w;
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
 }
 
 TEST_F(GuiOptionForm, OkWritesTheSettingsFileAndTheRegistryAndARestartReadsThemBack) {

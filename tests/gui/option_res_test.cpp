@@ -271,7 +271,10 @@ TEST_F(GuiOptionRes, ARefusedBoxStoresNothingAndKeepsTheWindowOpen) {
   w->StaplesPropPMaxT->setText("hundra");
   w->StaplesProbOk->click();
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_NE(boxes.Prompts()[0].find("max value"), std::string::npos) << boxes.Prompts()[0];
+  // Named by its row and its column as the window shows them.
+  const std::string name = w->PowerRowLabel->text().toStdString() + ", " +
+                           w->findChild<QLabel*>(QStringLiteral("Maxopt"))->text().toStdString();
+  EXPECT_EQ(boxes.Prompts()[0].rfind(name, 0), 0u) << boxes.Prompts()[0];
   EXPECT_NE(OptionRes::Loaded(), nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(popt().StaplesPropStacking, stacking);

@@ -576,7 +576,17 @@ TEST_P(RangedHotWaterBoxes, TheHotWaterDialogRefusesWhatIsNoNumberInRangeAndStor
         QLineEdit* box = row.box(w);
         if (w->Detalj->isAncestorOf(box)) w->Command1->click();
         Type(box, QString::fromStdString(text));
-        if (w->Detalj->isAncestorOf(box)) w->ok_p->click();
+        if (w->Detalj->isAncestorOf(box)) {
+          // The panel's OK refuses what the window's would, and the panel stays open on it.
+          w->ok_p->click();
+          if (!t.stored) {
+            EXPECT_TRUE(w->Detalj->isVisible());
+            EXPECT_EQ(w->focusWidget(), box);
+            EXPECT_EQ(row.stored(), before);
+            w->Cancel->click();
+            return;
+          }
+        }
         w->ok[0]->click();
         if (t.stored) return;
         EXPECT_TRUE(w->isVisible());

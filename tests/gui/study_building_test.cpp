@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 
 #include "app/menu_commands.h"
@@ -152,7 +154,9 @@ TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAl
   ParametricstudiesGenerell w;
   // Defaults 0..10 by 1: eleven rows under the headers.
   EXPECT_EQ(w.Table().Rows(), 12);
-  EXPECT_EQ(w.Table().At(0, 1).ToString(), "HeatBatt");
+  // The energies by their names in the language, not the record's code names.
+  EXPECT_EQ(w.Table().At(0, 1).ToString(), popt().Language().Strings(1533));  // the heating coil's heat
+  EXPECT_EQ(w.Table().At(0, 5).ToString(), popt().Language().Strings(1543));  // the total electricity
   w.ParamStep->setText("0");
   EXPECT_EQ(w.Table().Rows(), 12) << "a step of 0 keeps the table";
   w.ParamMin->setText("0,8");
@@ -161,7 +165,7 @@ TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAl
   ASSERT_EQ(w.Table().Rows(), 4);
   w.Diagrphsel->setCurrentIndex(1);
   w.RitaRutor();
-  EXPECT_EQ(w.Table().At(0, 1).ToString(), "TotalHeat.Ene(0)");
+  EXPECT_EQ(w.Table().At(0, 1).ToString(), popt().Language().Strings(1487));  // the total heat
   std::vector<int> finished;
   QObject::connect(&w, &ParametricstudiesGenerell::RowsFinished, [&](int n) { finished.push_back(n); });
   w.Draw->click();
@@ -176,7 +180,15 @@ TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAl
   EXPECT_EQ(shown.At(2, 1).ToString(), w.Table().At(2, 1).ToString());
   // The chart names its series and its steps.
   EXPECT_TRUE(w.ParamChart->ShowLegend());
-  EXPECT_EQ(shown.At(0, 1).ToString(), "TotalHeat.Ene(0)");
+  EXPECT_EQ(shown.At(0, 1).ToString(), popt().Language().Strings(1487));
+  // Five bars told apart by colour, none white.
+  std::set<std::int32_t> colours;
+  for (int k = 1; k <= 5; ++k) {
+    const std::int32_t fill = w.ParamChart->Look(k).fillColour;
+    EXPECT_NE(fill, 0xFFFFFF) << k;
+    colours.insert(fill);
+  }
+  EXPECT_EQ(colours.size(), 5u);
   const std::string first = shown.At(1, 0).ToString();
   EXPECT_TRUE(first == " 0,8 " || first == " 0.8 ") << first;
   EXPECT_EQ(CDbl(w.Table().At(3, 1)), (*w.Rows()[2])[0]);

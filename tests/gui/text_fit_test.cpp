@@ -50,6 +50,8 @@
 
 #include "calc/diagram_pane.h"
 #include "gui/shots.h"
+#include "model/envelope/lager_material_typ.h"
+#include "model/envelope/wind_pressure.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/export/export_settings_form.h"
@@ -3726,6 +3728,376 @@ TEST_P(GuiTextFitPart, EveryWindowsTextFitsItsControlsInBothLanguages) {
   EXPECT_GT(tally.refusals, 50);
 }
 INSTANTIATE_TEST_SUITE_P(Windows, GuiTextFitPart, testing::Range(0, kTextFitParts));
+
+// ---- the boxes the number sweep does not find by itself ----
+// Boxes behind a tab, a panel, a check box, a cell grid or a button other than an OK, and boxes
+// whose store lies outside the project's fields: each row opens its window as the user reaches
+// it from the program's start on the office, types -600, 1e30, "abc", "" and a figure just past
+// the range, and presses what takes the box. One message names the box as the window shows it,
+// with its range and that nothing changed; the project's fields, what the row's window keeps
+// elsewhere and the year's results stay as they were, and a live view shows no figure worked from
+// the refused text.
+
+QAbstractButton* ButtonOf(QWidget* window, const char* name, int index = -1) {
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QString::fromLatin1(name)))
+    if (index < 0 || b->property("Index").toInt() == index) return b;
+  return nullptr;
+}
+
+QLineEdit* BoxOf(QWidget* window, const char* name, int index = -1) {
+  for (QLineEdit* b : window->findChildren<QLineEdit*>(QString::fromLatin1(name)))
+    if (index < 0 || b->property("Index").toInt() == index) return b;
+  return nullptr;
+}
+
+std::string CaptionOf(QWidget* window, const char* name, int index = -1) {
+  for (QWidget* w : window->findChildren<QWidget*>(QString::fromLatin1(name))) {
+    if (index >= 0 && w->property("Index").toInt() != index) continue;
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().remove(QLatin1Char('&')).trimmed().toStdString();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title().remove(QLatin1Char('&')).trimmed().toStdString();
+  }
+  return {};
+}
+
+std::string LanguageText(Integer n) { return popt().Language().Strings(n); }
+
+// The year's results a run on nonsense would move.
+std::string YearFigures() {
+  ResultatClass& year = YearResult();
+  return CStr(year.TotalHeat().Ene(0)) + " " + CStr(year.ElTotal().Ene(0)) + " " + CStr(year.CoolTotal().Ene(0));
+}
+
+struct NamedBox {
+  const char* name;
+  std::function<QWidget*()> open;                   // after the start, the window as the user reaches it
+  std::function<QLineEdit*(QWidget*)> box;
+  std::function<QAbstractButton*(QWidget*)> press;  // null: leaving the box takes it
+  std::function<std::string(QWidget*)> label;       // the box's name as the window shows it
+  std::function<std::string()> kept;                // what the window keeps outside the project's fields
+  const char* past;                                 // just past the range, with a decimal comma
+  std::function<std::string(QWidget*)> view = nullptr;  // the live view's figures: "-" while refused
+  bool text = false;                                // a text, not a number: only a blank one is nonsense
+  bool negative = false;                            // the quantity may be below 0 (a sum of money)
+};
+
+const std::vector<NamedBox>& NamedBoxes() {
+  static const std::vector<NamedBox> rows = {
+      {"the heat supply's efficiency",
+       [] {
+         EnergiTillforsel* w = EnergiTillforsel::ShowModeless(HeatSupplyRole::EnergiTillforsel);
+         if (auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))) tabs->setCurrentIndex(1);
+         return static_cast<QWidget*>(w);
+       },
+       [](QWidget* w) { return BoxOf(w, "DetailDataText", 1); }, [](QWidget* w) { return ButtonOf(w, "ok", 0); },
+       [](QWidget*) { return LanguageText(5472); },
+       [] {
+         std::string units;
+         for (Integer k = 1; k <= MyPrimEnergy()->NrOfUnits; ++k) units += CStr(MyPrimEnergy()->Unit(k).Efficiency) + " ";
+         return units;
+       },
+       "1,01"},
+      {"the lighting schedule's level",
+       [] {
+         InstallUserWindow();
+         User* user = User::ShowModeless();
+         // The lighting's "Schema" beside its picture.
+         if (QAbstractButton* schedule = ButtonOf(user, "tid", 0)) schedule->click();
+         return static_cast<QWidget*>(PowerSche::Loaded());
+       },
+       [](QWidget* w) { return static_cast<PowerSche*>(w)->eff_l[1]; },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<PowerSche*>(w)->ok); },
+       [](QWidget* w) { return static_cast<PowerSche*>(w)->caple[0]->text().toStdString(); },
+       [] {
+         User* user = User::Loaded();
+         ShemaGrupp* group = user != nullptr ? user->Core().ProjectShemas.get() : nullptr;
+         if (group == nullptr || group->ExistShema(1, 1, 1, 1) == 0) return std::string("none");
+         const Shema& s = *group->LShema(1, 1, 1, 1);
+         std::string levels;
+         for (int i = 0; i <= s.Ntal + 1; ++i) levels += CStr(s.Mat(i, 0)) + ":" + CStr(s.Mat(i, 1)) + " ";
+         return levels;
+       },
+       "10001"},
+      {"the result bars' axis maximum",
+       [] {
+         OptionRes* w = OptionRes::Show();
+         if (w->StaplesPropEAutoT->isChecked()) w->StaplesPropEAutoT->click();
+         return static_cast<QWidget*>(w);
+       },
+       [](QWidget* w) { return static_cast<OptionRes*>(w)->StaplesPropEMaxT; },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<OptionRes*>(w)->StaplesProbOk); },
+       [](QWidget* w) { return static_cast<OptionRes*>(w)->Esopt->text().toStdString() + ", " + CaptionOf(w, "Maxopt"); },
+       [] { return CStr(popt().StaplesPropEMax) + " " + CStr(popt().StaplesPropEAuto); }, "0"},
+      {"the detailed hot-water panel's cold water",
+       [] {
+         auto* w = Shown(new HotWater);
+         w->Command1->click();
+         return static_cast<QWidget*>(w);
+       },
+       [](QWidget* w) { return static_cast<HotWater*>(w)->TempKallvatten; },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<HotWater*>(w)->ok_p); },
+       [](QWidget*) { return LanguageText(2784); }, [] { return std::string(); }, "101",
+       // The window's design power stays the one worked before the panel's OK.
+       [](QWidget* w) { return static_cast<HotWater*>(w)->QtvvPow.L->text().toStdString(); }},
+      {"the design power's UA value",
+       [] {
+         PowerDimWindow* w = PowerDimWindow::ShowModeless();
+         if (auto* own = qobject_cast<QCheckBox*>(ButtonOf(w, "UA_Qn")); own != nullptr && own->isChecked()) own->click();
+         return static_cast<QWidget*>(w);
+       },
+       [](QWidget* w) { return BoxOf(w, "UA"); }, [](QWidget* w) { return ButtonOf(w, "ok"); },
+       [](QWidget* w) { return CaptionOf(w, "UA_frame"); }, [] { return std::string(); }, "10001",
+       [](QWidget* w) { return CaptionOf(w, "EffTotal", 0) + " " + CaptionOf(w, "EffTotal", 1) + " " + CaptionOf(w, "DUT_Eff", 0); }},
+      {"the building's orientation", [] { return static_cast<QWidget*>(Bygg_kon::ShowModeless()); },
+       [](QWidget* w) { return static_cast<Bygg_kon*>(w)->vink; }, [](QWidget* w) { return ButtonOf(w, "OK"); },
+       [](QWidget*) { return LanguageText(373); }, [] { return std::string(); }, "361"},
+      {"the available cooling power",
+       [] { return static_cast<QWidget*>(Shown(new Indoortempcalc)); },
+       [](QWidget* w) { return static_cast<Indoortempcalc*>(w)->kylmask; },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<Indoortempcalc*>(w)->opt1); },
+       [](QWidget* w) { return static_cast<Indoortempcalc*>(w)->Label3->text().toStdString(); }, [] { return std::string(); },
+       "100001"},
+      {"a wall pane's U-value",
+       [] {
+         CalculateWall* w = CalculateWall::ShowModeless();
+         if (w->PaneList->count() == 0) w->AddPaneButton->click();
+         return static_cast<QWidget*>(w);
+       },
+       [](QWidget* w) { return static_cast<CalculateWall*>(w)->UValText; },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<CalculateWall*>(w)->AddPaneButton); },
+       [](QWidget* w) { return static_cast<CalculateWall*>(w)->Label2->text().toStdString(); },
+       [] {
+         CalculateWall* w = CalculateWall::Loaded();
+         if (w == nullptr) return std::string("none");
+         std::string panes = std::to_string(w->Panes.PaneCount);
+         for (Integer i = 1; i <= w->Panes.PaneCount; ++i) panes += " " + CStr(w->Panes.PaneUValue(i)) + "/" + CStr(w->Panes.PaneArea(i));
+         return panes;
+       },
+       "10,1", [](QWidget* w) { return static_cast<CalculateWall*>(w)->Resulttesx->text().toStdString(); }},
+      {"a wall pane's area",
+       [] {
+         CalculateWall* w = CalculateWall::ShowModeless();
+         if (w->PaneList->count() == 0) w->AddPaneButton->click();
+         return static_cast<QWidget*>(w);
+       },
+       [](QWidget* w) { return static_cast<CalculateWall*>(w)->AreaText; },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<CalculateWall*>(w)->AddPaneButton); },
+       [](QWidget* w) { return static_cast<CalculateWall*>(w)->Label3->text().toStdString(); },
+       [] {
+         CalculateWall* w = CalculateWall::Loaded();
+         if (w == nullptr) return std::string("none");
+         std::string panes = std::to_string(w->Panes.PaneCount);
+         for (Integer i = 1; i <= w->Panes.PaneCount; ++i) panes += " " + CStr(w->Panes.PaneUValue(i)) + "/" + CStr(w->Panes.PaneArea(i));
+         return panes;
+       },
+       "1000001", [](QWidget* w) { return static_cast<CalculateWall*>(w)->Resulttesx->text().toStdString(); }},
+      {"a layer's thickness",
+       [] {
+         Uval_calc* w = Uval_calc::ShowModeless();
+         w->Lista_Click(0);
+         if (!w->Aktuell_Tjocklek->isVisible()) w->MaterialLista_Click(1);
+         return static_cast<QWidget*>(w);
+       },
+       [](QWidget* w) { return static_cast<Uval_calc*>(w)->Aktuell_Tjocklek; },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<Uval_calc*>(w)->buidquit); },
+       [](QWidget*) { return LanguageText(9262); },
+       [] { return CStr(popt().LagerMaterial_T(0).Tjocklek) + " " + CStr(Bv().Bv_Roof[2]); }, "10001"},
+      {"an extreme temperature's level", [] { return static_cast<QWidget*>(Extrem_Show::ShowModal()); },
+       [](QWidget* w) { return static_cast<Extrem_Show*>(w)->inputv[0]; }, nullptr,
+       [](QWidget* w) { return static_cast<Extrem_Show*>(w)->timframe->title().toStdString(); },
+       [] { return CStr(popt().LimitValue(1, 1)); }, "61"},
+      {"the wind pressure's wind speed", [] { return static_cast<QWidget*>(WindPressure::ShowModeless()); },
+       [](QWidget* w) { return static_cast<WindPressure*>(w)->Indata[wind_box::Speed]; }, nullptr,
+       [](QWidget* w) { return CaptionOf(w, "InputLabel", 0); }, [] { return std::string(); }, "101"},
+      {"the power diagrams' manual scale", [] { return static_cast<QWidget*>(OptionForm::Show(false)); },
+       [](QWidget* w) { return static_cast<OptionForm*>(w)->effskala; },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<OptionForm*>(w)->Ok); },
+       [](QWidget* w) { return static_cast<OptionForm*>(w)->autoeffekt[0]->text().remove(QLatin1Char('&')).toStdString(); },
+       [] { return CStr(appState().DiagramScale) + " " + CStr(popt().ManuelScale); }, "20001"},
+      {"the comparison's investment", [] { return static_cast<QWidget*>(MultiCalcyl::Open()); },
+       [](QWidget* w) { return static_cast<MultiCalcyl*>(w)->Box(ComparisonBox::InvestCost, 0); },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<MultiCalcyl*>(w)->DoIt); },
+       nullptr, [] { return std::string(); }, "10000000001", nullptr, false, true},
+      {"the prices' currency",
+       [] {
+         // The krona, as the program's currency.
+         popt().EnergyCostSort = popt().PowerCostSort = "kr";
+         return static_cast<QWidget*>(CostsKonstants::OpenFrom(nullptr));
+       },
+       [](QWidget* w) { return static_cast<CostsKonstants*>(w)->ECostSort; },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<CostsKonstants*>(w)->ok); },
+       [](QWidget* w) {
+         auto* c = static_cast<CostsKonstants*>(w);
+         return c->Label[6]->text().toStdString() + " - " + c->Label[1]->text().toStdString();
+       },
+       [] { return popt().EnergyCostSort + " " + popt().PowerCostSort; }, nullptr, nullptr, true},
+  };
+  return rows;
+}
+
+TEST_F(GuiTextFit, TheBoxesTheSweepCannotFindRefuseNonsenseAndChangeNothingInBothLanguages) {
+  for (const char* language : {"Svenska", "English"}) {
+    for (const NamedBox& row : NamedBoxes()) {
+      if (!ChosenForTheRun(row.name)) continue;
+      const bool english = std::string_view(language) == "English";
+      std::vector<std::string> inputs = {"1e30", "abc", ""};
+      if (!row.negative) inputs.push_back("-600");
+      if (row.past != nullptr) {
+        std::string past = row.past;
+        if (english) std::replace(past.begin(), past.end(), ',', '.');
+        inputs.push_back(past);
+      }
+      if (row.text) inputs = {"", "   "};
+      for (const std::string& typed : inputs) {
+        SCOPED_TRACE(std::string(language) + ", " + row.name + ", \"" + typed + "\"");
+        // Each input from a start of its own: what one refusal left behind cannot hide the next.
+        FitRun run(language, folder.path(), row.name);
+        run.Start();
+        QPointer<QWidget> window = row.open();
+        ASSERT_NE(window, nullptr);
+        FitRun::Settle();
+        QLineEdit* box = row.box(window);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisibleTo(window) && box->isEnabled());
+        const std::string name = row.label ? row.label(window) : std::string();
+        const double stamp = Pv().Pv_ChangeTime;
+        Pv().Pv_ChangeTime = 0;
+        const std::string before = StoredFields(folder.path()) + "|" + row.kept() + "|" + YearFigures();
+        const std::string viewBefore = row.view ? row.view(window) : std::string();
+        boxes.Clear();
+        box->setFocus();
+        box->setText(QString::fromStdString(typed));
+        emit box->textEdited(box->text());
+        // The live view shows nothing worked from the text, before any button.
+        if (row.view) {
+          const std::string shown = row.view(window);
+          EXPECT_TRUE(shown == viewBefore || shown.find_first_of("123456789") == std::string::npos) << shown;
+        }
+        QMetaObject::invokeMethod(box, "editingFinished", Qt::DirectConnection);
+        if (row.press && window != nullptr && window->isVisible()) {
+          QAbstractButton* button = row.press(window);
+          ASSERT_NE(button, nullptr);
+          ClickThroughModals(button, window);
+        }
+        const std::vector<std::string> prompts = boxes.Prompts();
+        EXPECT_EQ(prompts.size(), 1u) << testing::PrintToString(prompts);
+        const std::string prompt = prompts.empty() ? std::string() : prompts[0];
+        if (!row.text) EXPECT_TRUE(NamedARange(prompts)) << prompt;
+        EXPECT_NE(prompt.find(LanguageText(9377)), std::string::npos) << prompt;
+        if (!name.empty()) EXPECT_EQ(prompt.rfind(name, 0), 0u) << "\"" << name << "\" in " << prompt;
+        // The box keeps what was typed, for the correction.
+        // A box refused at an OK keeps what was typed, for the correction; one refused as it is
+        // left may show its stored figure again.
+        if (window != nullptr && row.press) EXPECT_EQ(box->text().toStdString(), typed);
+        const std::string after = StoredFields(folder.path()) + "|" + row.kept() + "|" + YearFigures();
+        EXPECT_TRUE(after == before) << WhereTheyDiffer(before, after);
+        EXPECT_EQ(Pv().Pv_ChangeTime, 0.0);
+        if (row.view && window != nullptr) {
+          const std::string shown = row.view(window);
+          EXPECT_TRUE(shown == viewBefore || shown.find_first_of("123456789") == std::string::npos) << shown;
+        }
+        Pv().Pv_ChangeTime = stamp;
+        if (window != nullptr) {
+          window->close();
+          FitRun::Settle();
+        }
+      }
+    }
+  }
+}
+
+
+// The heat supply's efficiency in openings one after another of one start, each after a Cancel:
+// the second opening took 1e30 without a word where the first refused -600, as its change
+// handler saw a box that never had the focus.
+TEST_F(GuiTextFit, TheHeatSupplysEfficiencyIsRefusedInEveryOpeningAfterACancel) {
+  const NamedBox& row = NamedBoxes()[0];
+  for (const char* language : {"Svenska", "English"}) {
+    FitRun run(language, folder.path(), row.name);
+    run.Start();
+    const std::string kept = row.kept();
+    for (const char* typed : {"-600", "1e30", "abc", "", "5"}) {
+      SCOPED_TRACE(std::string(language) + " \"" + typed + "\"");
+      QPointer<QWidget> window = row.open();
+      ASSERT_NE(window, nullptr);
+      FitRun::Settle();
+      QLineEdit* box = row.box(window);
+      ASSERT_NE(box, nullptr);
+      boxes.Clear();
+      box->setFocus();
+      box->setText(QString::fromLatin1(typed));
+      emit box->textEdited(box->text());
+      QMetaObject::invokeMethod(box, "editingFinished", Qt::DirectConnection);
+      ClickThroughModals(row.press(window), window);
+      ASSERT_EQ(boxes.Prompts().size(), 1u) << testing::PrintToString(boxes.Prompts());
+      EXPECT_TRUE(NamedARange(boxes.Prompts())) << boxes.Prompts()[0];
+      EXPECT_EQ(row.kept(), kept);
+      ASSERT_TRUE(window != nullptr && window->isVisible());
+      QAbstractButton* cancel = ButtonOf(window, "Cancel");
+      if (cancel == nullptr) cancel = ButtonOf(window, "cancel");
+      ASSERT_NE(cancel, nullptr);
+      ClickThroughModals(cancel, window);
+      FitRun::Settle();
+      EXPECT_EQ(row.kept(), kept);
+    }
+  }
+}
+
+// OK with nothing typed stores nothing the window did not show as the project's: the project's
+// fields byte for byte as before, and nothing said.
+TEST_F(GuiTextFit, AnOkWithNothingTypedLeavesTheProjectByteForByte) {
+  struct Case {
+    const char* name;
+    std::function<QWidget*()> open;
+    std::function<QAbstractButton*(QWidget*)> ok;
+  };
+  const Case cases[] = {
+      {"hot water", [] { return static_cast<QWidget*>(Shown(new HotWater)); },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<HotWater*>(w)->ok[0]); }},
+      {"hot water after a look at the detailed panel",
+       [] {
+         auto* w = Shown(new HotWater);
+         w->Command1->click();
+         w->ok_p->click();
+         return static_cast<QWidget*>(w);
+       },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<HotWater*>(w)->ok[0]); }},
+  };
+  for (const char* language : {"Svenska", "English"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(language) + ", " + c.name);
+      FitRun run(language, folder.path(), c.name);
+      run.Start();
+      // The office's hot water as a project may hold it: another figure than its type's.
+      QVV().Tvvenergic = 0;
+      QVV().SetEne(0, 2.0f);
+      const double stamp = Pv().Pv_ChangeTime;
+      Pv().Pv_ChangeTime = 0;
+      const std::string before = StoredFields(folder.path());
+      boxes.Clear();
+      QPointer<QWidget> window = c.open();
+      ASSERT_NE(window, nullptr);
+      FitRun::Settle();
+      ClickThroughModals(c.ok(window), window);
+      EXPECT_TRUE(window == nullptr || !window->isVisible());
+      const std::string after = StoredFields(folder.path());
+      EXPECT_TRUE(after == before) << WhereTheyDiffer(before, after);
+      EXPECT_EQ(Pv().Pv_ChangeTime, 0.0);
+      EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+      Pv().Pv_ChangeTime = stamp;
+      // The number of working days beside the loads' user days is the project's, and takes no
+      // typing that nothing would read.
+      User* user = User::ShowModeless();
+      ASSERT_NE(user, nullptr);
+      QLineEdit* days = BoxOf(user, "WorkingDayNr");
+      ASSERT_NE(days, nullptr);
+      EXPECT_TRUE(days->isReadOnly());
+      EXPECT_EQ(days->text().toStdString(), CStr(Lv().Lv_DaysPerWeek[1]));
+      user->close();
+      FitRun::Settle();
+    }
+  }
+}
 
 
 }  // namespace

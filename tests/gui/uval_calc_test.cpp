@@ -382,5 +382,34 @@ TEST_F(GuiUvalCalc, WithTheRoofDialogOpenItsBoxTakesTheValue) {
   EXPECT_NE(Pv().Pv_ChangeTime, 0.0);
 }
 
+
+// A chosen material shows the conductivity its U-value is worked with: concrete of 2300 kg/m³,
+// lambda 1.7, 150 mm: R = 0.17 + 0.15 / 1.7 = 0.258235, U = 3.8724, shown 3,87.
+TEST_F(GuiUvalCalc, AChosenMaterialShowsTheConductivityItsUValueIsWorkedWith) {
+  Uval_calc* w = Open();
+  ASSERT_NE(w, nullptr);
+  Put(w, 0, "Betong 2300 kg/m3", "150");
+  EXPECT_EQ(w->Aktuell_Lambda->text().toStdString(), "1,7");
+  EXPECT_EQ(Result(w), "3,87");
+  // Back on the row after another: the same conductivity.
+  Put(w, 1, "Tegel massivt", nullptr);
+  w->Lista_Click(0);
+  EXPECT_EQ(w->Aktuell_Lambda->text().toStdString(), "1,7");
+  w->Var[0]->click();
+  QPointer<Uval_calc> gone(w);
+  w->buidquit->click();
+  ASSERT_TRUE(Gone(gone));
+  // The next opening shows the first layer's conductivity and thickness beside its U-value, not
+  // 0,0: concrete and brick, R = 0.17 + 0.15 / 1.7 + 0.12 / 0.6 = 0.458235, U = 2.1823.
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Aktuell_Lambda->text().toStdString(), "1,7");
+  EXPECT_EQ(w->Aktuell_Tjocklek->text().toStdString(), "150");
+  EXPECT_EQ(Result(w), "2,18");
+  gone = w;
+  w->quit->click();
+  EXPECT_TRUE(Gone(gone));
+}
+
 }  // namespace
 }  // namespace qn7::gui

@@ -56,6 +56,19 @@ Single MaxKylaskin() {
 
 Single& Indoortempcalc_Dialog::MaxTemp() { return Lv().Lv_MaxTillatenTemp.at(userDay_, 1); }
 
+Single& Indoortempcalc_Dialog::Searched() {
+  return setPointSearch_ ? Lv().Lv_BörTemp.at(userDay_, 1) : MaxTemp();
+}
+
+void Indoortempcalc_Dialog::KeepOrder() {
+  if (!setPointSearch_) return;
+  // The set point stays within the allowed temperatures.
+  LvInput& lv = Lv();
+  const Single t = lv.Lv_BörTemp.at(userDay_, 1);
+  if (lv.Lv_MaxTillatenTemp.at(userDay_, 1) < t) lv.Lv_MaxTillatenTemp.at(userDay_, 1) = t;
+  if (lv.Lv_MinTillatenTemp.at(userDay_, 1) > t) lv.Lv_MinTillatenTemp.at(userDay_, 1) = t;
+}
+
 void Indoortempcalc_Dialog::Changed() {
   if (OnViewChanged) OnViewChanged();
 }
@@ -83,7 +96,7 @@ void Indoortempcalc_Dialog::Form_Load() {
 }
 
 void Indoortempcalc_Dialog::ShowMaxTemp() {
-  view_.indoortemp = PlainTemperature(MaxTemp());
+  view_.indoortemp = PlainTemperature(Searched());
   Changed();
 }
 
@@ -95,7 +108,7 @@ void Indoortempcalc_Dialog::Restoreit() {
 }
 
 bool Indoortempcalc_Dialog::InRange() const {
-  const Single t = Lv().Lv_MaxTillatenTemp.at(userDay_, 1);
+  const Single t = setPointSearch_ ? Lv().Lv_BörTemp.at(userDay_, 1) : Lv().Lv_MaxTillatenTemp.at(userDay_, 1);
   return t >= kSearchLowest && t <= kSearchHighest;
 }
 
@@ -106,10 +119,21 @@ void Indoortempcalc_Dialog::LowerSetPoints() {
   if (lv.Lv_MinTillatenTemp.at(userDay_, 1) > t) lv.Lv_MinTillatenTemp.at(userDay_, 1) = t;
 }
 
-Indoortempcalc_Dialog::Step Indoortempcalc_Dialog::Stop(const std::string& suffix) {
-  MsgBox(SearchText(kIndoorTempSearchStopText) + suffix);
-  Restoreit();
+// A search that found nothing leaves the project as it was: its last step's temperature (51 °C
+// past the top) was kept for OK to store.
+Indoortempcalc_Dialog::Step Indoortempcalc_Dialog::Stop() {
+  MsgBox(SearchText(kIndoorTempSearchStopText) + ".\n" + SearchText(kNothingChangedText));
+  Cancel();
+  ShowMaxTemp();
+  view_.aktuell_coolm = Format(MaxKylaskin(), "0.0");
+  Changed();
   return Step::Limit;
+}
+
+bool Indoortempcalc_Dialog::AsLoaded() const {
+  const LvInput& lv = Lv();
+  return lv.Lv_MaxTillatenTemp.at(userDay_, 1) == savedMax_ && lv.Lv_BörTemp.at(userDay_, 1) == savedSetPoint_ &&
+         lv.Lv_MinTillatenTemp.at(userDay_, 1) == savedMin_ && Bl().Bl_UserFlowSel.at(userDay_) == savedFlowSel_;
 }
 
 void Indoortempcalc_Dialog::RunStep(const char* operation, double target) {
@@ -126,13 +150,14 @@ Indoortempcalc_Dialog::Step Indoortempcalc_Dialog::SupplyAirTest(const char* ope
   const Single night = rt.Lv_SupplyAirTemp.at(userDay_, 2, warmest);
   const Single day = rt.Lv_SupplyAirTemp.at(userDay_, 1, warmest);
   const Single supply = night < day ? day : night;
-  if (supply < MaxTemp()) return Step::Go;
-  MaxTemp() = CSng(static_cast<double>(supply) + 0.5);
+  if (supply < Searched()) return Step::Go;
+  Searched() = CSng(static_cast<double>(supply) + 0.5);
+  KeepOrder();
   LowerSetPoints();
   ShowMaxTemp();
   Run(operation);
   ProcessPendingEvents();
-  return Stop(" (IATemp >= MaxTemp)");
+  return Stop();
 }
 
 void Indoortempcalc_Dialog::Cancel() {
@@ -149,23 +174,36 @@ void Indoortempcalc_Dialog::Cancel() {
 Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::Search(double target) {
   // Each step ends with the events of the window; a Cancel among them ends the search there.
   const auto stopped = [this] { return stopRequested_; };
+  setPointSearch_ = false;
   if (power_ > target) {
+    bool first = true;
     while (power_ > target) {
-      MaxTemp() += 1.0f;
-      if (MaxTemp() > kSearchHighest) return Stop(" (MaxTemp > 50)"), SearchEnd::Stopped;
-      if (MaxTemp() < kSearchLowest) return Stop(" (MaxTemp < 0)"), SearchEnd::Stopped;
+      const Single before = power_;
+      const bool setPointBelow = Lv().Lv_BörTemp.at(userDay_, 1) < MaxTemp();
+      Searched() += 1.0f;
+      KeepOrder();
+      if (Searched() > kSearchHighest || Searched() < kSearchLowest) return Stop(), SearchEnd::Stopped;
       ShowMaxTemp();
       RunStep("Inomhustempertur 10", target);
       if (stopped()) return SearchEnd::Cancelled;
+      // A building that cools to its set point needs the same power at any higher allowed
+      // temperature: the set point is what the search moves then.
+      if (first && power_ == before && setPointBelow) {
+        MaxTemp() -= 1.0f;
+        setPointSearch_ = true;
+        ShowMaxTemp();
+      }
+      first = false;
     }
   } else {
     while (power_ < target) {
-      MaxTemp() -= 1.0f;
-      if (!InRange()) return Stop(""), SearchEnd::Stopped;
+      Searched() -= 1.0f;
+      KeepOrder();
+      if (!InRange()) return Stop(), SearchEnd::Stopped;
       if (SupplyAirTest("Inomhustempertur 4") == Step::Limit) return SearchEnd::Stopped;
       LowerSetPoints();
       ShowMaxTemp();
-      if (power_ == 0) return Stop(""), SearchEnd::Stopped;
+      if (power_ == 0) return Stop(), SearchEnd::Stopped;
       RunStep("Inomhustempertur 5", target);
       if (stopped()) return SearchEnd::Cancelled;
     }
@@ -173,16 +211,18 @@ Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::Search(double target) {
   // Tenths back over the point where the whole degrees passed the target.
   if (power_ > target) {
     while (power_ > target) {
-      MaxTemp() = CSng(static_cast<double>(MaxTemp()) + 0.1);
-      if (!InRange()) return Stop(""), SearchEnd::Stopped;
+      Searched() = CSng(static_cast<double>(Searched()) + 0.1);
+      KeepOrder();
+      if (!InRange()) return Stop(), SearchEnd::Stopped;
       ShowMaxTemp();
       RunStep("Inomhustempertur 6", target);
       if (stopped()) return SearchEnd::Cancelled;
     }
   } else {
     while (power_ < target) {
-      MaxTemp() = CSng(static_cast<double>(MaxTemp()) - 0.1);
-      if (!InRange()) return Stop(""), SearchEnd::Stopped;
+      Searched() = CSng(static_cast<double>(Searched()) - 0.1);
+      KeepOrder();
+      if (!InRange()) return Stop(), SearchEnd::Stopped;
       if (SupplyAirTest("Inomhustempertur 7") == Step::Limit) return SearchEnd::Stopped;
       LowerSetPoints();
       ShowMaxTemp();
@@ -258,6 +298,8 @@ Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::opt1_Click(const std::st
 }
 
 void Indoortempcalc_Dialog::ok_Click() {
+  // No search found a temperature: nothing to store.
+  if (AsLoaded()) return;
   appState().Ps_StoreResultPending = 1;
   MarkProjectChanged();
   Run("Inomhustemperatur 2");

@@ -18,6 +18,7 @@ namespace qn7 {
 inline constexpr char kIndoortempcalcFormName[] = "Indoortempcalc";
 // The one message of the search.
 inline constexpr Integer kIndoorTempSearchStopText = 1798;
+inline constexpr Integer kNothingChangedText = 9377;
 
 // What the window shows; each member is named after its control.
 struct IndoortempcalcView {
@@ -42,7 +43,7 @@ class Indoortempcalc_Dialog {
  public:
   enum class SearchEnd {
     Completed,  // the power found; OK keeps it
-    Stopped,    // stopped at a limit with message 1798; OK keeps what it reached, Bestäm tries again
+    Stopped,    // stopped at a limit with message 1798, the values put back; Bestäm tries again
     Refused,    // nothing stepped, nothing changed (no-limit temperature or no number typed)
     Cancelled,  // Cancel was pressed during the search: the values are put back; unload
   };
@@ -72,11 +73,18 @@ class Indoortempcalc_Dialog {
   void RunStep(const char* operation, double target);
   void ShowMaxTemp();
   Single& MaxTemp();
+  // The temperature the search steps: the highest allowed one, or the set point where the
+  // cooling holds that.
+  Single& Searched();
+  // While the set point is searched, the highest and lowest allowed temperatures make room for it.
+  void KeepOrder();
   void LowerSetPoints();
   // The supply-air test of the downward steps; Limit after its message.
   Step SupplyAirTest(const char* operation);
-  // Message 1798 with the suffix, then Restoreit.
-  Step Stop(const std::string& suffix);
+  // Message 1798, then the values as the window found them.
+  Step Stop();
+  // Whether the project's values are those the window opened on.
+  bool AsLoaded() const;
   bool InRange() const;
   void Cancel();
   SearchEnd Search(double target);
@@ -86,6 +94,7 @@ class Indoortempcalc_Dialog {
   Integer savedFlowSel_ = 0, savedWorkFlowSel_ = 0;
   Single power_ = 0;  // P
   bool stopRequested_ = false;
+  bool setPointSearch_ = false;
   IndoortempcalcView view_;
 };
 

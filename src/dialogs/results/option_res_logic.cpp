@@ -195,6 +195,8 @@ std::string OptionResHelpBody(int k, ResNumberFormat format, std::string_view de
 }
 
 FieldCheck CheckOptionResText(OptionResField field, std::string_view text, const std::string& boxName) {
+  // A negative or zero end was stored and the chart fell back to its own scale without a word.
+  if (field == OptionResField::AxisMaximum) return CheckFieldText(RangedField::ChartScale, text, boxName);
   const ResBoxRange& r = kResRanges[static_cast<int>(field)];
   bool blank = true;
   for (const char c : text)

@@ -72,7 +72,8 @@ std::string OptionResHelpHeading(int k);
 std::string OptionResHelpBody(int k, ResNumberFormat format, std::string_view decimals, std::string_view digits);
 
 // The ranges of the window's number boxes: axis values, division counts, decimals and digits.
-enum class OptionResField { AxisValue, Divisions, Decimals, Digits };
+// AxisMaximum: an axis the chart divides by its end; it lies above 0.
+enum class OptionResField { AxisValue, Divisions, Decimals, Digits, AxisMaximum };
 FieldCheck CheckOptionResText(OptionResField field, std::string_view text, const std::string& boxName);
 
 // OK's stores, from values whose number boxes passed their check: the settings, the bar names

@@ -125,6 +125,17 @@ bool HeatSupplyDialog::TypedBoxesInRange() {
   // Boxes read only when the unit is stored, so checked only then.
   if (form_.ListIndex("PowerMenyLista") == 3) boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea, {}});
   const int copMenu = form_.ListIndex("COPmenyLista");
+  // The efficiency and its outdoor limits are stored from the boxes as well: a text the change
+  // handler did not see (its box never had the focus) went in unchecked, 1e30 among them. A row
+  // that still shows the unit's own figure is the unit's, not a typing.
+  if (copMenu >= 0 && copMenu <= 2 && EditUnit != nullptr) {
+    const Single own[3] = {EditUnit->Efficiency, EditUnit->OutdoorTempMin, EditUnit->OutdoorTempMax};
+    for (int r = 1; r <= (copMenu == 0 ? 1 : 3); ++r) {
+      if (form_.Text(ControlId("DetailDataText", r)) == CStr(own[r - 1])) continue;
+      boxes.push_back({"DetailDataText", r, r == 1 ? RangedField::SupplyEfficiency : RangedField::SupplyOutdoorTemperature,
+                       r == 1 ? std::string() : form_.Caption(ControlId("DetailDataLabel", r))});
+    }
+  }
   if (copMenu == 5 || copMenu == 7) {
     const RangedField rows[] = {RangedField::SupplyOutdoorTemperature, RangedField::CollectorEfficiency,
                                 RangedField::CollectorEfficiency,      RangedField::SupplyWaterTemperature,

@@ -8,6 +8,7 @@
 #include "calc/year_component_results.h"
 #include "common/app_state.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/lv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
@@ -305,22 +306,34 @@ void PowerDimDialog::calcs(FormAccess& f) {
     r.EUT_Own[g] = PowerDimBox(f, "TempEUT_Eg", ix);
   }
 
+  // The live view shows nothing worked from a box whose text the OK would refuse: a UA of -600
+  // gave powers of -30 000 W/m² beside its refusal.
+  bool typedInRange = CheckFieldText(RangedField::IndoorTemperature, f.Text("I_Temp")).ok &&
+                      CheckFieldText(RangedField::DesignConductance, f.Text("UA")).ok;
+  for (int i = 0; i <= 1; ++i) {
+    const int ix = (i == 0 && !day) ? 1 : i;
+    const int dut = PowerDimChecked(f, "DUT", 0) ? ix : ix + 2;
+    typedInRange = typedInRange && CheckFieldText(RangedField::OutdoorTemperature, f.Text(ControlId("TempDUT_Eg", dut))).ok &&
+                   CheckFieldText(RangedField::OutdoorTemperature, f.Text(ControlId("TempEUT_Eg", ix))).ok &&
+                   (!PowerDimChecked(f, "FreeEff") ||
+                    CheckFieldText(RangedField::DesignHeatGain, f.Text(ControlId("FreeEff_Eg", ix))).ok);
+  }
   // Without a floor area nothing can be given per m²: every value stays 0.
-  if (Bv().Bv_Totalyta != 0) CalcDesignHeatingPower(r);
+  if (typedInRange && Bv().Bv_Totalyta != 0) CalcDesignHeatingPower(r);
 
   for (int i = 0; i <= 1; ++i) {
     const std::size_t g = static_cast<std::size_t>(i);
     auto show = [&](const char* name, int index, Single value) {
-      f.SetCaption(ControlId(name, index), Format(value, "0.00"));
+      f.SetCaption(ControlId(name, index), typedInRange ? Format(value, "0.00") : std::string("-"));
     };
-    f.SetCaption(ControlId("TempDUT_Qn", i), Format(r.UA_TempShown[g], "0.0"));
-    f.SetCaption(ControlId("TempDUT_Qn", i + 2), Format(r.DUT_Shown[g], "0.0"));
+    f.SetCaption(ControlId("TempDUT_Qn", i), typedInRange ? Format(r.UA_TempShown[g], "0.0") : std::string("-"));
+    f.SetCaption(ControlId("TempDUT_Qn", i + 2), typedInRange ? Format(r.DUT_Shown[g], "0.0") : std::string("-"));
     show("DUT_Eff", i + 2, r.BuildingGross[g]);
     // A kind that is not counted shows 0.
     const Single gains[4] = {r.GainSlab[g], r.GainVent[g], r.GainSolar[g], r.GainInternal[g]};
     for (int k = 0; k <= 3; ++k) show(kPowerDimFreeLabels[k], i, (mask & (2 << k)) != 0 ? gains[k] : 0.0f);
     show("FreeEff_Qn", i, r.GainSum[g]);
-    if (r.BuildingNet[g] < -900)
+    if (typedInRange && r.BuildingNet[g] < -900)
       f.SetCaption(ControlId("DUT_Eff", i), PowerDimText(kPowerDimNoPowerText));
     else
       show("DUT_Eff", i, r.BuildingNet[g]);

@@ -84,8 +84,18 @@ int StudyRowCount(const std::vector<Single>& values) { return std::max<int>(1, s
 std::string StudyRowLabel(Single value) { return " " + CStr(value) + " "; }
 
 std::array<std::string, 5> StudyHeaders(Integer diagramChoice) {
-  if (diagramChoice == 0) return {"HeatBatt", "HeatRad", "CoolTotal", "CoolBatt", "ElTotal"};
-  return {"TotalHeat.Ene(0)", "CoolTotal.Ene(0)", "ElTotal.Ene(0)", "AuxPart.Ene(0)", "LightPart.Ene(0)"};
+  // The energies by the names the result windows give them: the legend showed the record's code
+  // names.
+  static constexpr std::array<const char*, 5> kCoils = {"HeatBatt", "HeatRad", "CoolTotal", "CoolBatt", "ElTotal"};
+  static constexpr std::array<const char*, 5> kTotals = {"TotalHeat", "CoolTotal", "ElTotal", "AuxPart", "LightPart"};
+  const auto& parts = diagramChoice == 0 ? kCoils : kTotals;
+  std::array<std::string, 5> headers;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    headers[k] = parts[k];
+    for (const ResultPartTexts& t : kResultPartTexts)
+      if (std::string_view(t.part) == parts[k]) headers[k] = popt().Language().Strings(t.namn);
+  }
+  return headers;
 }
 
 StudyAngle StudyAngleStep(Single degrees) {

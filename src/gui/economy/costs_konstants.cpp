@@ -55,6 +55,8 @@ constexpr DefaultText kDefaults[] = {
     {5620, "Valuta", "Currency"},
 };
 constexpr Integer kHeatOwnPriceText = 9813;
+constexpr Integer kEmptyBoxText = 9371;
+constexpr Integer kNothingChangedText = 9377;
 constexpr DefaultText kHeatOwnPriceDefault = {kHeatOwnPriceText, "Eget värmepris i kostnaderna (annars värmeenhetens pris)",
                                               "Own heat price in the costs (else the heating unit's price)"};
 
@@ -165,6 +167,7 @@ void CostsKonstants::Form_Load() {
   s.Wait2 = 0;
   ECostSort->setText(Q(s.EnergyCostSort));
   PCostSort->setText(Q(s.PowerCostSort));
+  for (QLineEdit* currency : {ECostSort, PCostSort}) currency->setProperty("LoadedText", currency->text());
   HeatCE->setText(Q(CStr(s.EnergyCostHeat)));
   ElectricCe->setText(Q(CStr(s.EnergyCostElectr)));
   CoolCE->setText(Q(CStr(s.EnergyCostCool)));
@@ -206,10 +209,25 @@ void CostsKonstants::ok_Click() {
   for (int i = 0; i <= 2; ++i) ranged(energyBoxes[i], EconomyField::EnergyPrice, Label[3 + i]->text().toStdString() + " - " + energy);
   for (int i = 0; i <= 2; ++i) ranged(powerBoxes[i], EconomyField::PowerPrice, Label[3 + i]->text().toStdString() + " - " + power);
   // A hidden column is stored too: its boxes are checked, and shown again where one is refused.
-  if (!BoxesInRange(this, boxes, [this](QLineEdit* refused) {
-        ShowColumn(refused == HeatCE || refused == ElectricCe || refused == CoolCE, true);
-      }))
-    return;
+  const auto reveal = [this](QLineEdit* refused) {
+    ShowColumn(refused == HeatCE || refused == ElectricCe || refused == CoolCE || refused == ECostSort, true);
+  };
+  // A currency the user emptied was stored, and every price then read "/kWh". One the settings
+  // gave empty is kept as it was.
+  const auto currency = [this](QLineEdit* box, const std::string& column) {
+    const std::string name = Label[6]->text().toStdString() + " - " + column;
+    const std::string loaded = box->property("LoadedText").toString().toStdString();
+    return RangedBox(box, [name, loaded](std::string_view text) {
+      FieldCheck check;
+      check.ok = text.find_first_not_of(" \t") != std::string_view::npos || text == loaded;
+      if (!check.ok)
+        check.message = name + ":\n" + popt().Language().Strings(kEmptyBoxText) + "\n" +
+                        popt().Language().Strings(kNothingChangedText);
+      return check;
+    });
+  };
+  if (!BoxesInRange(this, {currency(ECostSort, energy), currency(PCostSort, power)}, reveal, PassedText::AsTyped)) return;
+  if (!BoxesInRange(this, boxes, reveal)) return;
   appState().Ps_StoreResultPending = 1;
   ProgramSettings& s = popt();
   const auto number = [](const QLineEdit* box) {

@@ -115,7 +115,7 @@ constexpr CompareBoxRow kCompareBoxRows[] = {
     {ComparisonBox::kostnadt, 16, EconomyField::Money},
     {ComparisonBox::InterestRate, 18, EconomyField::InterestRate},
     {ComparisonBox::Period, 19, EconomyField::Period},
-    {ComparisonBox::InvestCost, 21, EconomyField::Money},
+    {ComparisonBox::InvestCost, 21, EconomyField::Investment},
 };
 
 // Row captions: name, index, design caption, text number, row.

@@ -199,6 +199,21 @@ void ParametricstudiesGenerell::ShowRows() {
     }
   }
   ParamChart->SetChartData(chartTable_);
+  // Each energy in a colour of its own (red in the lowest byte): the bars were all white.
+  static constexpr std::array<Long, 5> kCoilColours = {255 + 256 * 64 + 65536 * 64, 255 + 256 * 160,
+                                                        256 * 64 + 65536 * 255, 128 + 256 * 192 + 65536 * 255,
+                                                        64 + 256 * 160 + 65536 * 64};
+  static constexpr std::array<Long, 5> kTotalColours = {255 + 256 * 64 + 65536 * 64, 65536 * 255 + 256 * 64,
+                                                         64 + 256 * 160 + 65536 * 64, 160 + 256 * 160 + 65536 * 160,
+                                                         255 + 256 * 224 + 65536 * 64};
+  const auto& colours = Diagrphsel->currentIndex() == 0 ? kCoilColours : kTotalColours;
+  for (int k = 0; k < 5; ++k) {
+    SeriesLook look = ParamChart->Look(k + 1);
+    look.brushStyle = brush_style::Solid;
+    look.fillColour = static_cast<std::int32_t>(colours[static_cast<std::size_t>(k)]);
+    look.edgeColour = 0;
+    ParamChart->SetLook(k + 1, look);
+  }
 }
 
 void ParametricstudiesGenerell::Draw_Click() {

@@ -216,8 +216,11 @@ void CalcWindPressure(WindPressureBoxes& boxes, const WindPressurePictures& pict
     in.cp[j - 1] = CSng(WindBoxNumber(box[wind_box::FormFactor(j)]));
     in.area[j - 1] = CSng(WindBoxNumber(box[wind_box::Area(j)]));
   }
-  WindPressureResult r = CalcWindPressures(in);
-  if (!boxes.inputsInRange) r.profileValid = r.meansValid = false;
+  // Nothing is worked from a box out of range: 1e30 m/s overflowed after the box's refusal.
+  WindPressureResult r;
+  if (boxes.inputsInRange) r = CalcWindPressures(in);
+  r.profileValid = r.profileValid && boxes.inputsInRange;
+  r.meansValid = r.meansValid && boxes.inputsInRange;
 
   for (int j = 1; j <= kWindFaces; ++j)
     box[wind_box::Pressure(j)] = in.area[j - 1] == 0 || !r.profileValid ? "-" : WindFigure(r.pressure[j - 1]);

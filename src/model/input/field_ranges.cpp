@@ -119,7 +119,8 @@ constexpr Row kRows[] = {
     {RangedField::ExtraElEfficiency, {0.0, 100.0, false, true, "%", 1104}},
     // ---- the heat supply and the calculators
     // A constant heating factor is typed here too, hence above 1.
-    {RangedField::SupplyEfficiency, {0.0, 10.0, false, true, "", 5472}},
+    // A heat supply gives at most the energy it is fed; a heat pump's COP has its own box.
+    {RangedField::SupplyEfficiency, {0.0, 1.0, false, true, "", 5472}},
     {RangedField::SupplyOutdoorTemperature, Temperature(5466)},
     // Heating circuits run hotter than any room or outdoor air.
     {RangedField::SupplyWaterTemperature, {-60.0, 120.0, true, true, "°C", 544}},

@@ -41,9 +41,13 @@ TEST_F(IndoorTempSearchRun, OfficeNeedsMoreThanTwoKilowattsAtAnyTemperatureAndCa
   Indoortempcalc_Dialog dialog;
   dialog.Form_Load();
   EXPECT_EQ(dialog.opt1_Click("2"), SearchEnd::Stopped);
-  // 26 .. 50 degC run one by one, then 51 leaves the range.
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{StopText() + " (MaxTemp > 50)"});
-  EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), 51.0f);
+  // No temperature up to 50 degC gets the chillers down to 2 kW: said in words, and the values
+  // the window opened on are back (not 51 degC), with their chiller power.
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{StopText() + ".\n" + popt().Language().Strings(kNothingChangedText)});
+  EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), 25.0f);
+  EXPECT_FLOAT_EQ(Lv().Lv_BörTemp.at(1, 1), 23.0f);
+  EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(1, 1), 21.0f);
+  EXPECT_FLOAT_EQ(MaxKylaskin(), before);
   // The search is over once the message is shown: Bestäm and OK are offered again.
   EXPECT_TRUE(dialog.View().okEnabled);
   EXPECT_TRUE(dialog.View().opt1Enabled);

@@ -45,6 +45,7 @@ class IndoorTempSearch : public test::StateTest {
     test::StateTest::SetUp();
     popt().Language().SetStrings(kIndoorTempSearchStopText, "Stopp");
     popt().Language().SetStrings(kTypedNoNumberText, "Inget tal");
+    popt().Language().SetStrings(kNothingChangedText, "Inget har ändrats");
     Bv().Bv_Totalyta = 1000.0f;
     runTables().USERDAY_I = 1;
     LvInput& lv = Lv();
@@ -198,54 +199,63 @@ TEST_F(IndoorTempSearch, TheOfferedPowerIsRoundedSoMoreDecimalsStartAShortSearch
   EXPECT_NEAR(Lv().Lv_MaxTillatenTemp.at(1, 1), 24.0f, 1e-4);
 }
 
-TEST_F(IndoorTempSearch, PassingFiftyStopsWithTheMessageAndOffersTheButtonsAgain) {
-  // 1 kW for every degree below 60: at 50 degC still 10 kW, more than 0 available.
-  powerOf = [](Single t) { return 60.0f - t; };
-  Run();
-  runs.clear();
-  dialog.Form_Load();
-  EXPECT_EQ(dialog.opt1_Click("0"), SearchEnd::Stopped);
-  ASSERT_EQ(boxes.Prompts(), std::vector<std::string>{"Stopp (MaxTemp > 50)"});
-  // 25..50 stepped and run, then 51 is shown and run once by Restoreit.
-  EXPECT_EQ(Operations(), Join(Repeat("Inomhustempertur 10", 26), Repeat("Inomhustemperatur 3", 1)));
-  EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), 51.0f);
-  EXPECT_EQ(dialog.View().indoortemp, "51");
-  // After the message the search is over: OK keeps what it reached, Bestäm tries again.
-  EXPECT_TRUE(dialog.View().okEnabled);
-  EXPECT_TRUE(dialog.View().opt1Enabled);
+// A search that finds no temperature says so in words, puts back what the window opened on
+// (one run with the values as they were) and leaves OK nothing to store.
+TEST_F(IndoorTempSearch, ASearchThatFindsNothingPutsEverythingBackAndOkStoresNothing) {
+  const std::string stop = "Stopp.\nInget har ändrats";
+  struct Case {
+    const char* name;
+    Single maxTemp;
+    Single supply;
+    std::function<Single(Single)> power;
+    const char* target;
+    std::vector<std::string> operations;
+  };
+  const Case cases[] = {
+      // 1 kW for every degree below 60: at 50 degC still 10 kW, more than 0 available; 25..50
+      // stepped and run, then 51 leaves the range.
+      {"past fifty", 24.0f, 18.0f, [](Single t) { return 60.0f - t; }, "0",
+       Join(Repeat("Inomhustempertur 10", 26), Repeat("Inomhustemperatur 1", 1))},
+      // 12 kW needed, 5 available: -2 is not yet within 0..50.
+      {"below zero", -3.0f, 18.0f, [](Single t) { return t < 30.0f ? 2.0f * (30.0f - t) : 0.0f; }, "5",
+       {"Inomhustemperatur 1"}},
+      // 17 kW: 23 -> 14; at 22 the supply air of 22.2 degC is not below: 22.7 is set and run.
+      {"supply air", 24.0f, 22.2f, [](Single t) { return t < 30.0f ? 2.0f * (30.0f - t) : 0.0f; }, "17",
+       {"Inomhustempertur 5", "Inomhustempertur 4", "Inomhustemperatur 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lv().Lv_MaxTillatenTemp.at(1, 1) = c.maxTemp;
+    Lv().Lv_BörTemp.at(1, 1) = 23.5f;
+    Lv().Lv_MinTillatenTemp.at(1, 1) = 22.0f;
+    Bl().Bl_UserFlowSel.at(1) = 1;
+    supplyAir = c.supply;
+    powerOf = c.power;
+    Run();
+    runs.clear();
+    boxes.Clear();
+    Pv().Pv_ChangeTime = 0;
+    appState().Ps_StoreResultPending = 0;
+    dialog.Form_Load();
+    EXPECT_EQ(dialog.opt1_Click(c.target), SearchEnd::Stopped);
+    EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{stop});
+    EXPECT_EQ(Operations(), c.operations);
+    EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), c.maxTemp);
+    EXPECT_FLOAT_EQ(Lv().Lv_BörTemp.at(1, 1), 23.5f);
+    EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(1, 1), 22.0f);
+    EXPECT_EQ(Bl().Bl_UserFlowSel.at(1), 1);
+    // Bestäm may try another power; OK stores nothing and runs nothing.
+    EXPECT_TRUE(dialog.View().okEnabled);
+    EXPECT_TRUE(dialog.View().opt1Enabled);
+    runs.clear();
+    dialog.ok_Click();
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+    EXPECT_EQ(appState().Ps_StoreResultPending, 0);
+  }
 }
 
-TEST_F(IndoorTempSearch, RaisingAStartBelowZeroStopsAtOnce) {
-  Lv().Lv_MaxTillatenTemp.at(1, 1) = -3.0f;
-  dialog.Form_Load();
-  // 12 kW needed, 5 available: -2 is not yet within 0..50.
-  EXPECT_EQ(dialog.opt1_Click("5"), SearchEnd::Stopped);
-  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Stopp (MaxTemp < 0)"});
-  EXPECT_EQ(Operations(), std::vector<std::string>{"Inomhustemperatur 3"});
-  EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), -2.0f);
-  // After the message the search is over: OK keeps what it reached, Bestäm tries again.
-  EXPECT_TRUE(dialog.View().okEnabled);
-  EXPECT_TRUE(dialog.View().opt1Enabled);
-}
-
-TEST_F(IndoorTempSearch, SupplyAirWarmerThanTheNewLimitStopsHalfADegreeAboveIt) {
-  supplyAir = 22.2f;
-  Run();
-  runs.clear();
-  dialog.Form_Load();
-  // 17 kW: 23 -> 14; at 22 the supply air of 22.2 degC is not below: 22.7 is set and run.
-  EXPECT_EQ(dialog.opt1_Click("17"), SearchEnd::Stopped);
-  EXPECT_EQ(Operations(), (std::vector<std::string>{"Inomhustempertur 5", "Inomhustempertur 4", "Inomhustemperatur 3"}));
-  EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), 22.7f);
-  EXPECT_FLOAT_EQ(Lv().Lv_BörTemp.at(1, 1), 22.7f);
-  EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(1, 1), 22.0f);
-  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Stopp (IATemp >= MaxTemp)"});
-  // After the message the search is over: OK keeps what it reached, Bestäm tries again.
-  EXPECT_TRUE(dialog.View().okEnabled);
-  EXPECT_TRUE(dialog.View().opt1Enabled);
-}
-
-TEST_F(IndoorTempSearch, NoCoolingLeftWhileLoweringStopsWithThePlainMessage) {
+TEST_F(IndoorTempSearch, NoCoolingLeftWhileLoweringStopsAndPutsBack) {
   // No chiller at all: spare cooling at every temperature.
   powerOf = [](Single) { return 1.0f; };
   YearResult().CoolBatt().SetEff(1, 0.0f);
@@ -253,11 +263,37 @@ TEST_F(IndoorTempSearch, NoCoolingLeftWhileLoweringStopsWithThePlainMessage) {
   YearResult().CoolBatt().SetEff(2, 0.0f);
   dialog.Form_Load();
   EXPECT_EQ(dialog.opt1_Click("5"), SearchEnd::Stopped);
-  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Stopp"});
-  EXPECT_EQ(Operations(), std::vector<std::string>{"Inomhustemperatur 3"});
-  EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), 23.0f);
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Stopp.\nInget har ändrats"});
+  EXPECT_EQ(Operations(), std::vector<std::string>{"Inomhustemperatur 1"});
+  EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), 24.0f);
   EXPECT_TRUE(dialog.View().okEnabled);
   EXPECT_TRUE(dialog.View().opt1Enabled);
+}
+
+// A building that cools to its set point needs the same power whatever the highest allowed
+// temperature: the search moves the set point. Power 2 kW per degree of set point below 30.
+TEST_F(IndoorTempSearch, ABuildingThatCoolsToItsSetPointIsSearchedByTheSetPoint) {
+  const auto fake = runDriverHook();
+  runDriverHook() = [&](const Variant& a, const Variant& b, bool show, Primärenergi*& supply, Integer g, Integer l) {
+    fake(a, b, show, supply, g, l);
+    const Single p = 2.0f * (30.0f - Lv().Lv_BörTemp.at(1, 1));
+    YearResult().CoolBatt().SetEff(1, p - 1.0f);
+    YearResult().CoolBatt().SetEff(2, p / 2);
+  };
+  Lv().Lv_BörTemp.at(1, 1) = 21.0f;
+  Run();
+  runs.clear();
+  dialog.Form_Load();
+  // 18 kW at 21 degC. 10.9 available: 25 allowed moves nothing (back to 24); the set point 22 ->
+  // 16, 23 -> 14, 24 -> 12, 25 -> 10 <= 10.9, the allowed one raised with it to 25; then down in
+  // tenths: 24.9 -> 10.2 ... 24.5 -> 11.0 >= 10.9.
+  EXPECT_EQ(dialog.opt1_Click("10.9"), SearchEnd::Completed);
+  EXPECT_EQ(Operations(), Join(Repeat("Inomhustempertur 10", 5), Repeat("Inomhustempertur 8", 5)));
+  EXPECT_NEAR(Lv().Lv_BörTemp.at(1, 1), 24.5f, 1e-4);
+  EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), 25.0f);
+  EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(1, 1), 22.0f);
+  EXPECT_EQ(dialog.View().indoortemp, "24.5");
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(IndoorTempSearch, ATemperatureWithoutUpperLimitOrATargetThatIsNoNumberChangesNothing) {

@@ -804,9 +804,14 @@ void Bygg_kon::vink_GotFocus() {
   QMetaObject::invokeMethod(vink, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
-void Bygg_kon::vink_Change() { NumberA(vink); }
+// Text that is no angle in range stays as typed for OK to refuse: reading it here turned letters
+// into 0, folded -600 into 120 and overflowed on 1e30.
+void Bygg_kon::vink_Change() {
+  if (CheckFieldText(RangedField::BuildingAngle, Text(vink)).ok) NumberA(vink);
+}
 
 void Bygg_kon::vink_LostFocus() {
+  if (!CheckFieldText(RangedField::BuildingAngle, Text(vink)).ok) return;
   const OrientationCheck c = CheckOrientation(NumberA(vink), AngleRejected);
   switch (c.outcome) {
     case OrientationCheck::Outcome::Accepted:

@@ -11,6 +11,7 @@
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -157,7 +158,16 @@ void CalculateWall::Draw() {
 
 void CalculateWall::Message(Integer text) { MsgBox(popt().Language().Strings(text), vbOKOnly | vbExclamation); }
 
+// The shown pane's two boxes under the names their labels give them.
+std::vector<RangedBox> CalculateWall::PaneBoxes() const {
+  return {RangedBox(UValText, RangedField::WallUValue, Label2->text().toStdString()),
+          RangedBox(AreaText, RangedField::WallArea, Label3->text().toStdString())};
+}
+
 void CalculateWall::AddPane() {
+  // A new row beside a pane whose box holds no number in range would leave that pane behind
+  // with a figure other than the one shown.
+  if (PaneList->count() > 0 && !BoxesInRange(this, PaneBoxes())) return;
   if (!Panes.AddPane()) {
     Message(kPaneWallPaneLimitText);
     return;
@@ -185,12 +195,22 @@ void CalculateWall::NameText_Change() {
   if (QListWidgetItem* row = PaneList->item(pane - 1)) row->setText(NameText->text());
 }
 
+// A pane takes a typed figure only when it is a number in range; until then the result shows
+// none, as a result on nonsense would be nonsense.
 void CalculateWall::AreaText_Change() {
+  if (!BoxesQuietlyInRange({PaneBoxes()[1]})) {
+    Resulttesx->setText(QStringLiteral("-"));
+    return;
+  }
   Panes.PaneArea(CurrentPane()) = CSng(NumValue(AreaText->text().toStdString()));
   Calc();
 }
 
 void CalculateWall::UValText_Change() {
+  if (!BoxesQuietlyInRange({PaneBoxes()[0]})) {
+    Resulttesx->setText(QStringLiteral("-"));
+    return;
+  }
   Panes.PaneUValue(CurrentPane()) = CSng(NumValue(UValText->text().toStdString()));
   Calc();
 }

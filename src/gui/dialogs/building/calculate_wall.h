@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 #include "model/envelope/pane_wall.h"
 #include "runtime/types.h"
@@ -18,6 +19,7 @@ class QPushButton;
 namespace qn7::gui {
 
 class CanvasWidget;
+struct RangedBox;
 
 inline constexpr char kCalculateWallFormName[] = "CalculateWall";
 // The main window's item "Uvärde för vägg", beside the other U-value calculators.
@@ -69,6 +71,7 @@ class CalculateWall : public QDialog {
   void Build();
   void SetCaptions();
   void FillPaneList();
+  std::vector<RangedBox> PaneBoxes() const;
   void Message(Integer text);
   void Run(const std::function<void()>& handler);
 

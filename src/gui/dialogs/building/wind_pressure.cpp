@@ -152,6 +152,8 @@ WindPressure::WindPressure(QWidget* parent) : QDialog(parent) {
     ReadyToCalc = true;
     ReportUnhandledError(std::current_exception());
   }
+  // After the load: the boxes are named by their captions in the program's language.
+  RefuseWhenLeft(this, wind_pressure_layout::WindTypedBoxes(this));
 }
 
 void WindPressure::Build() {
@@ -252,7 +254,6 @@ void WindPressure::Build() {
   connect(LokFor, &QComboBox::currentIndexChanged, this, [this] { LokFor_Click(); });
   connect(AutoForm, &QCheckBox::toggled, this, [this] { AutoForm_Click(); });
   connect(Ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-  RefuseWhenLeft(this, WindTypedBoxes(this));
   // A picture drawn before the window laid it out would keep the wrong size.
   for (CanvasWidget* picture : {Arrow, RoofAngleD[0], RoofAngleD[1], House})
     connect(picture, &CanvasWidget::resized, this, [this] { Recalculate(); });

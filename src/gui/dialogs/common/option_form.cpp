@@ -86,9 +86,13 @@ QLineEdit* OptBox(QWidget* parent, const char* name, QLabel*& label, const char*
   return box;
 }
 
+// The box's caption as the window shows it now, in the program's language: a copy taken while
+// the window was built kept its Swedish design text.
 std::string OptLabelOf(const QLineEdit* box) {
-  const QVariant label = box->property("OptionLabel");
-  return label.isValid() ? OptS(label.toString()) : OptS(box->objectName());
+  QObject* label = box->property("OptionLabel").value<QObject*>();
+  if (auto* text = qobject_cast<QLabel*>(label)) return OptS(text->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(label)) return OptS(button->text().remove(QLatin1Char('&')));
+  return OptS(box->objectName());
 }
 
 void OptSwatch(QLabel* swatch, Long bgr) {
@@ -142,11 +146,11 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   HvacMeny = OptCheck(p0, "HvacMeny", "Använd gamla hvacmenyn", -1, 0, 120, 960);
   HvacMeny->setVisible(false);
   Vdag = OptBox(p0, "Vdag", label, ByLanguage("Antal dagar av veckan som är vardagar", "Number of days of the week that are working days"), 0, 120, 1020);
-  Vdag->setProperty("OptionLabel", label->text());
+  Vdag->setProperty("OptionLabel", QVariant::fromValue<QObject*>(label));
   FreeSolar = OptBox(p0, "FreeSolar", label, ByLanguage("Fri solenergi när utetemp är kallare än [°C]", "Free solar energy when the outdoor temp is colder than [°C]"), 0, 120, 1380);
-  FreeSolar->setProperty("OptionLabel", label->text());
+  FreeSolar->setProperty("OptionLabel", QVariant::fromValue<QObject*>(label));
   FreePerson = OptBox(p0, "FreePerson", label, ByLanguage("Fri personvärme när utetemp är kallare än [°C]", "Free person heat when the outdoor temp is colder than [°C]"), 0, 120, 1740);
-  FreePerson->setProperty("OptionLabel", label->text());
+  FreePerson->setProperty("OptionLabel", QVariant::fromValue<QObject*>(label));
   label = MakeLabel(p0, "Label", "Start av QN7 (Startkod)");
   PlaceTwips(label, 120, 2100, 3000, 255);
   SellectionOfStart = NamedControl(new QComboBox(p0), "SellectionOfStart");
@@ -172,7 +176,7 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   PlaceTwips(autoeffekt[1], 120, 3600, 4400, 255);
   effskala = NamedControl(new QLineEdit(p0), "effskala");
   PlaceTwips(effskala, 3600, 3285, 900, 285);
-  effskala->setProperty("OptionLabel", autoeffekt[0]->text());
+  effskala->setProperty("OptionLabel", QVariant::fromValue<QObject*>(autoeffekt[0]));
   lines = OptCheck(p0, "lines", "Hjälp-linjer i diagram", -1, 2136, 120, 3960);
   lines->setToolTip(QStringLiteral("I diagrammet visas en linje för varje internvärmeslag"));
   OP_Raster = OptCheck(p0, "OP_Raster", "Raster i diagram", -1, 2133, 120, 4260);
@@ -213,7 +217,7 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   Klimat_dir = NamedControl(new QLineEdit(p5), "Klimat_dir");
   PlaceTwips(Klimat_dir, 120, 1560, 6000, 285);
   Axelstart = OptBox(p5, "Axelstart", label, "Start Av Effekt Axeln i %", 2095, 120, 1920);
-  Axelstart->setProperty("OptionLabel", label->text());
+  Axelstart->setProperty("OptionLabel", QVariant::fromValue<QObject*>(label));
   priser = MakeButton(p5, "priser", "Energi och Effekt priser", -1, 2094);
   PlaceTwips(priser, 120, 2280, 3000, 375);
   connect(priser, &QPushButton::clicked, this, [this] { RunReported([this] { priser_Click(); }); });
@@ -355,10 +359,9 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   connect(autoeffekt[0], &QRadioButton::clicked, this, [] { popt().ManuelScale = 1; });
   connect(autoeffekt[1], &QRadioButton::clicked, this, [] { popt().ManuelScale = 0; });
   connect(effskala, &QLineEdit::editingFinished, this, [this] { RunReported([this] { effskala_Change(); }); });
-  connect(effskala, &QLineEdit::textEdited, this, [this] {
-    popt().ManuelScale = 1;
-    autoeffekt[0]->setChecked(true);
-  });
+  // Typing a scale chooses the manual scale in the window; OK stores the choice with the scale,
+  // so that a refused scale leaves the project's choice as it was.
+  connect(effskala, &QLineEdit::textEdited, this, [this] { autoeffekt[0]->setChecked(true); });
   RegisterWindow(this);
   Fill();
 }
@@ -626,6 +629,9 @@ void OptionForm::menu_Click(int n) {
 }
 
 void OptionForm::effskala_Change() {
+  // A typed text outside the range stays for OK to refuse: replacing it with the default on
+  // leaving dropped what was typed without a word.
+  if (!CheckOptionText(OptionField::DiagramScale, OptS(effskala->text()), OptLabelOf(effskala)).ok) return;
   const QString checked = OptQ(EffskalaChecked(OptS(effskala->text())));
   if (checked != effskala->text()) effskala->setText(checked);
 }
@@ -645,7 +651,6 @@ void OptionForm::Ok_Click() {
     MsgBox(popt().Language().Strings(kOptionFillFailedText), vbOKOnly + vbExclamation, popt().Language().Strings(314));
     return;
   }
-  effskala_Change();
   const auto ranged = [](QLineEdit* box, OptionField field) {
     const std::string name = OptLabelOf(box);
     return RangedBox(box, [field, name](std::string_view text) { return CheckOptionText(field, text, name); });

@@ -13,6 +13,7 @@
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -155,6 +156,8 @@ void Indoortempcalc::opt1_Click() {
     Indoortempcalc* window;
     ~EndNotice() { emit window->searchEnded(); }
   } notice{this};
+  // An available power below 0 was searched for until the search gave up.
+  if (!BoxesInRange(this, {RangedBox(kylmask, RangedField::CoolingPower, Label3->text().toStdString())})) return;
   const Indoortempcalc_Dialog::SearchEnd end = dialog_.opt1_Click(kylmask->text().toStdString());
   // The values are back and the run made: close without a second Cancel.
   if (end == Indoortempcalc_Dialog::SearchEnd::Cancelled) QDialog::reject();

@@ -448,6 +448,17 @@ void HotWater::Connect() {
     connect(HelpTT[i], &QLineEdit::textChanged, this, [this, i] { Guarded([&] { HelpTT_Change(i); }); });
   for (int i = 0; i < 3; ++i)
     connect(hlp[i], &QPushButton::clicked, this, [this, i] { Guarded([&] { hlp_Click(i); }); });
+  // What the user did to the window, as against what its load and its own chains filled in.
+  for (QLineEdit* box : findChildren<QLineEdit*>()) {
+    connect(box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(box, &QLineEdit::editingFinished, this, [this] { edited_ = true; });
+  }
+  for (QAbstractButton* choice : findChildren<QAbstractButton*>())
+    if (qobject_cast<QCheckBox*>(choice) != nullptr || qobject_cast<QRadioButton*>(choice) != nullptr)
+      connect(choice, &QAbstractButton::clicked, this, [this] { edited_ = true; });
+  for (QComboBox* list : findChildren<QComboBox*>())
+    connect(list, &QComboBox::activated, this, [this] { edited_ = true; });
+  connect(EHelpOk, &QPushButton::clicked, this, [this] { edited_ = true; });
   connect(Visu, &CanvasWidget::resized, this, [this] { Guarded([&] { DrawVisu(); }); });
   for (CanvasWidget* pic : DistSTAR_Pic)
     connect(pic, &CanvasWidget::resized, this, [this] { Guarded([&] { DrawYearPictures(); }); });
@@ -477,6 +488,7 @@ void HotWater::mousePressEvent(QMouseEvent* event) {
 
 void HotWater::Form_Load() {
   using namespace hot_water_dialog;
+  edited_ = false;
   racpValue = 1.0f;
   const LvInput& lv = Lv();
   VVCIN_1_Text->setText(Q(CStr(lv.Bv_VVC_Loss)));
@@ -981,17 +993,17 @@ void HotWater::Command1_Click() {
 
 void HotWater::ok_p_Click() {
   using namespace hot_water_dialog;
+  // The panel's OK refuses what the window's would: the window worked its figures from the
+  // panel's values, a cold water of -600 °C among them.
+  std::vector<RangedBox> panel;
+  for (const RangedBox& box : RangedBoxes())
+    if (Detalj->isAncestorOf(box.box)) panel.push_back(box);
+  if (!BoxesInRange(this, panel)) return;
   Detalj->hide();
   RecalcAll();
 }
 
-void HotWater::ok_Click() {
-  using namespace hot_water_dialog;
-  const double day = Number(ford[0]->text()), night = Number(ford[1]->text());
-  if (!HotWaterShareInRange(day) || !HotWaterShareInRange(night)) {
-    MsgBox(Text(kShareOutOfRangeText), vbOKOnly);
-    return;
-  }
+std::vector<RangedBox> HotWater::RangedBoxes() const {
   std::vector<RangedBox> boxes{{ford[0], RangedField::HotWaterDayShare},
                                {ford[1], RangedField::HotWaterDayShare},
                                {HeatBalance, RangedField::HotWaterHeatToBuilding},
@@ -1018,7 +1030,23 @@ void HotWater::ok_Click() {
     boxes.push_back({VVCIN_2_Text, RangedField::HotWaterTapEnergy});
   }
   if (!Utnytjc->isChecked()) boxes.push_back({Utnytj, RangedField::HotWaterUseHours});
-  if (!BoxesInRange(this, boxes, [this](QLineEdit* box) {
+  return boxes;
+}
+
+void HotWater::ok_Click() {
+  using namespace hot_water_dialog;
+  // Nothing done in the window: the project keeps what it holds, not the figures the window's
+  // chains worked out anew on opening (the energy beside its note "the project uses ...").
+  if (!edited_) {
+    accept();
+    return;
+  }
+  const double day = Number(ford[0]->text()), night = Number(ford[1]->text());
+  if (!HotWaterShareInRange(day) || !HotWaterShareInRange(night)) {
+    MsgBox(Text(kShareOutOfRangeText), vbOKOnly);
+    return;
+  }
+  if (!BoxesInRange(this, RangedBoxes(), [this](QLineEdit* box) {
         if (Detalj->isAncestorOf(box)) Command1_Click();
       }))
     return;

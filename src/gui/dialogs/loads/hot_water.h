@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/types.h"
 
@@ -24,6 +25,7 @@ class QRadioButton;
 
 namespace qn7::gui {
 class CanvasWidget;
+struct RangedBox;
 }
 
 namespace qn7::gui {
@@ -168,11 +170,14 @@ class HotWater : public QDialog {
   void TvvenergiT_Change();
   void Command1_Click();
   void ok_p_Click();
+  // The number boxes the window's OK checks, the detailed panel's among them.
+  std::vector<RangedBox> RangedBoxes() const;
   void ok_Click();
   int SelectedType() const;
 
   void ShowStoredEnergy();
   bool loadDone_ = false;
+  bool edited_ = false;  // the user typed, ticked or chose something since the load
   std::optional<Single> storedEnergy_;  // kWh/m2 a year, as loaded
   bool wholeBuilding_ = false;
   bool recalculating_ = false;

@@ -40,6 +40,8 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/lv_input.h"
+#include "runtime/convert.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "platform/form_access.h"
@@ -216,7 +218,9 @@ void User::Build() {
 
   // User days.
   Check(this, "TWOZONE", -1, "Working-day / Weekends, Number of Working-days", 7580, 8, 32, 250);
-  Box(this, "WorkingDayNr", -1, "", 260, 32, 30);
+  // Nothing reads this box: it shows the project's working days a week (set under the program's
+  // settings) and takes no typing that would be stored nowhere.
+  Box(this, "WorkingDayNr", -1, "", 260, 32, 30)->setReadOnly(true);
   Button(this, "WorkingDay_Weekend", 2, "<", 0, 296, 31, 20);
   Button(this, "WorkingDay_Weekend", 0, "Working Day", 7578, 318, 31, 80);
   Button(this, "WorkingDay_Weekend", 1, "Weekend", 7579, 400, 31, 70);
@@ -499,6 +503,8 @@ void User::LoadHidden() {
       if (!editor) b->setToolTip(QString::fromStdString(popt().Language().Strings(user_window::kNotAvailableText)));
     }
   RunReported([this] { core_->Form_Load(); });
+  if (auto* days = findChild<QLineEdit*>(QStringLiteral("WorkingDayNr")))
+    days->setText(QString::fromStdString(CStr(Lv().Lv_DaysPerWeek[1])));
 }
 
 void User::Unload() {

@@ -555,21 +555,24 @@ void OptionRes::HelpO_Click(int k) {
 void OptionRes::StaplesProbOk_Click() {
   // Every box is read before anything is stored: a refused one stores nothing and keeps the
   // window open on it.
-  const auto boxName = [](const QLabel* row, const char* column) {
-    return ResS(row->text()) + " " + column + " value";
+  // The row's and the column's captions as the window shows them: English column words stood
+  // beside the Swedish row's name.
+  const auto boxName = [this](const QLabel* row, const char* column) {
+    const QLabel* head = findChild<QLabel*>(QString::fromLatin1(column));
+    return ResS(row->text()) + ", " + (head != nullptr ? ResS(head->text()) : std::string(column));
   };
   std::vector<RangedBox> boxes;
   const auto ranged = [&boxes](QLineEdit* box, OptionResField field, std::string name) {
     boxes.emplace_back(box, [field, name](std::string_view text) { return CheckOptionResText(field, text, name); });
   };
-  ranged(StaplesPropEMinT, OptionResField::AxisValue, boxName(Esopt, "min"));
-  ranged(StaplesPropEMaxT, OptionResField::AxisValue, boxName(Esopt, "max"));
-  ranged(StaplesPropPMinT, OptionResField::AxisValue, boxName(PowerRowLabel, "min"));
-  ranged(StaplesPropPMaxT, OptionResField::AxisValue, boxName(PowerRowLabel, "max"));
-  ranged(StaplesPropETicT, OptionResField::Divisions, boxName(Esopt, "nr of sub tic"));
-  ranged(StaplesPropELabT, OptionResField::Divisions, boxName(Esopt, "nr of label tic"));
-  ranged(StaplesPropPTicT, OptionResField::Divisions, boxName(PowerRowLabel, "nr of sub tic"));
-  ranged(StaplesPropPLabT, OptionResField::Divisions, boxName(PowerRowLabel, "nr of label tic"));
+  ranged(StaplesPropEMinT, OptionResField::AxisValue, boxName(Esopt, "Minopt"));
+  ranged(StaplesPropEMaxT, OptionResField::AxisMaximum, boxName(Esopt, "Maxopt"));
+  ranged(StaplesPropPMinT, OptionResField::AxisValue, boxName(PowerRowLabel, "Minopt"));
+  ranged(StaplesPropPMaxT, OptionResField::AxisMaximum, boxName(PowerRowLabel, "Maxopt"));
+  ranged(StaplesPropETicT, OptionResField::Divisions, boxName(Esopt, "Ticopt"));
+  ranged(StaplesPropELabT, OptionResField::Divisions, boxName(Esopt, "Labopt"));
+  ranged(StaplesPropPTicT, OptionResField::Divisions, boxName(PowerRowLabel, "Ticopt"));
+  ranged(StaplesPropPLabT, OptionResField::Divisions, boxName(PowerRowLabel, "Labopt"));
   ranged(NrOfDecimal, OptionResField::Decimals, ResS(DigOption[1]->text()));
   ranged(NrOfDigit, OptionResField::Digits, ResS(DigOption[2]->text()));
   if (!BoxesInRange(this, boxes, {}, PassedText::AsTyped)) return;

@@ -276,8 +276,18 @@ void Extrem_Show::Evaluate() {
   using namespace extrem_show;
   if (chartWindow_) DrawStaples();
   std::array<Single, kExtremeLevels> levels{};
-  for (int u = 0; u < kExtremeLevels; ++u)
-    levels[static_cast<std::size_t>(u)] = static_cast<Single>(NumValue(std::string_view(inputv[static_cast<std::size_t>(u)]->text().toStdString())).ToDouble());
+  for (int u = 0; u < kExtremeLevels; ++u) {
+    const auto i = static_cast<std::size_t>(u);
+    const FieldCheck level = CheckFieldText(RangedField::IndoorTemperature, inputv[i]->text().toStdString());
+    // No hours counted against a level out of range: 1e30 overflowed after the box's refusal.
+    if (!level.ok) {
+      for (const auto* column : {&dvarde, &nvarde, &dvardev, &nvardev, &dvardeh, &nvardeh})
+        for (QLineEdit* cell : *column)
+          if (cell != nullptr) cell->setText(QStringLiteral("-"));
+      return;
+    }
+    levels[i] = static_cast<Single>(level.value);
+  }
   const ExtremesEvaluation e = EvaluateTemperatureExtremes(ValueType, levels);
   for (int i = 0; i < 2; ++i) {
     dvardet[static_cast<std::size_t>(i)]->setText(Q(e.day[static_cast<std::size_t>(i)]));

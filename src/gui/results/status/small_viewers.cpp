@@ -48,6 +48,9 @@ namespace {
 namespace small_viewers {
 
 constexpr Integer kHourRadiationNoYearText = 9152;
+constexpr Integer kKollClassText = 9564;
+constexpr Integer kKollTemperatureText = 9565;
+constexpr Integer kKollSeriesText = 9566;
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
@@ -306,17 +309,17 @@ void koll::Build() {
   HScroll1->setRange(kClassMin, kClassMax);
   HScroll1->setMinimumWidth(LayoutPixels(3600));
   grid->addWidget(HScroll1, 0, 0, 1, 4);
-  grid->addWidget(NamedControl(new QLabel(QStringLiteral("Temperatur("), this), "Label1", 0, 1841), 1, 0);
+  // Words in place of the array notation "Temperatur( c ) =" and "Frekvens(0)=".
+  grid->addWidget(NamedControl(new QLabel(QStringLiteral("Utetemperaturklass"), this), "Label1", 0, kKollClassText), 1, 0);
   Text1[0] = NamedControl(new QLineEdit(this), "Text1", 0);
   grid->addWidget(Text1[0], 1, 1);
-  grid->addWidget(NamedControl(new QLabel(QStringLiteral(") ="), this), "Label1", 1), 1, 2);
+  grid->addWidget(NamedControl(new QLabel(QStringLiteral("Temperatur [°C]"), this), "Label1", 1, kKollTemperatureText), 1, 2);
   Text1[1] = NamedControl(new QLineEdit(this), "Text1", 1);
   grid->addWidget(Text1[1], 1, 3);
   grid->addWidget(MakeLabel(this, "Label2", "DAG", 1022), 2, 1);
   grid->addWidget(MakeLabel(this, "Label3", "NATT", 1023), 2, 2);
   for (int k = 0; k < 5; ++k) {
-    const std::string row = CaptionByLanguage("Frekvens(", "Frequency(") + std::to_string(k) + ")=";
-    grid->addWidget(NamedControl(new QLabel(U(row), this), "Label1", 2 + k, 1840 - k), 3 + k, 0);
+    grid->addWidget(NamedControl(new QLabel(this), "Label1", 2 + k), 3 + k, 0);
     for (int part = 0; part < 2; ++part) {
       const int i = k + 5 * part;
       Text2[static_cast<std::size_t>(i)] = NamedControl(new QLineEdit(this), "Text2", i);
@@ -344,6 +347,12 @@ void koll::Connect() {
 
 void koll::Form_Load() {
   TranslateForm(this);
+  // The rows are the climate's hour series 1 to 5; the calculation uses the first.
+  for (QLabel* row : findChildren<QLabel*>(QStringLiteral("Label1"))) {
+    const int k = row->property("Index").toInt() - 2;
+    if (k < 0 || k > 4) continue;
+    row->setText(U(Replace(popt().Language().Strings(kKollSeriesText), "%1", std::to_string(k + 1))));
+  }
   const RunTables& run = runTables();
   Text3[0]->setText(SingleText(run.Kv_HighestTemp[0]));
   Text3[1]->setText(SingleText(run.Kv_LowestTemp[0]));

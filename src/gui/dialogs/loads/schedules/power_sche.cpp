@@ -29,6 +29,7 @@
 #include "dialogs/loads/schedules/schedule_graph.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/menu_locking.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/dialogs/hvac/v_cav_small.h"
@@ -753,6 +754,14 @@ void PowerSche::Mode_Click(int index) {
 }
 
 void PowerSche::ok_Click() {
+  // A level typed below 0 was clamped to 0 without a word, letters read as 0: the cells shown
+  // are checked before the schedule is stored.
+  std::vector<RangedBox> levels;
+  const std::string heading = caple[0] != nullptr ? S(caple[0]->text()) : std::string();
+  for (QLineEdit* cell : eff_l)
+    if (cell != nullptr && cell->isVisibleTo(this) && cell->isEnabled() && !cell->isReadOnly())
+      levels.emplace_back(cell, RangedField::InternalLoadPower, heading);
+  if (!BoxesInRange(this, levels, {}, PassedText::AsTyped)) return;
   if (Editor.ok_Click() != ScheduleOkResult::Stored) return;
   stored_ = true;
   CloseAndReturn(Editor.ReturnTo());
