@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qn7_run_cost <building> [runs] [two-zones] [first] [file]\n");
     return 2;
   }
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
   bool twoZones = false, first = false, asFile = false;
   for (int k = 3; k < argc; ++k) {
     const std::string_view a = argv[k];
@@ -51,6 +50,8 @@ int main(int argc, char** argv) {
     first = first || a == "first";
     asFile = asFile || a == "file";
   }
+  // There is one first run after opening.
+  const int runs = first ? 1 : argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
   qn7::test::IsolatedUserFolders folders;
   folders.Create();
   qn7::StartMainProgram();
