@@ -1,7 +1,10 @@
 // qn7_measures_bench: every combination of the office renovation package's measures on the
-// office type building, each case a copy of the building made, its measures applied and run
-// twice on a worker, side by side with the others, then collected and priced in order: the wall time on all cores
-// and on one, and the cost of one case copy. Wall times, so read them on an idle machine (or say how busy it was).
+// office type building as a user opens it from the start panel, each case a copy of the building
+// made, its measures applied and run twice on a worker, side by side with the others, then
+// collected and priced in order: the wall time on all cores and on one, and the cost of one case
+// copy. The unit files the measures read (the solar cells') are read once before the work is
+// handed out; a measure not applied is an error. Wall times, so read them on an idle machine (or
+// say how busy it was).
 //
 //   qn7_measures_bench [measures] [one-core | workers]   (default 10 measures: 1024 cases;
 //                                        "one-core" also times them on one worker; a number
@@ -15,7 +18,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "app/program.h"
@@ -29,13 +31,27 @@
 #include "economy/measures/pricing.h"
 #include "model/economy/total_analys_class.h"
 #include "model/supply/heat_supply.h"
+#include "platform/message_box.h"
+#include "platform/system_values.h"
 #include "support/isolated_user_folders.h"
+#include "support/start_panel_project.h"
 #include "support/started_program.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// The machine's load (runnable threads, one-minute mean), for the figures' context.
+double LoadAverage() {
+  std::FILE* f = std::fopen("/proc/loadavg", "r");
+  double load = 0.0;
+  if (f != nullptr) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0.0;
+    std::fclose(f);
+  }
+  return load;
+}
 
 // The office renovation package on the office building, cut to its first n measures; the
 // prices are the analysis' own defaults.
@@ -49,12 +65,13 @@ void Fill(qn7::TotalAnalysClass& a, int n) {
 // measures applied and its year run twice, all on the `threads` workers; then collected and priced
 // into entry 1 against the base in entry 0, in subset order, on the calling thread, which makes,
 // applies, runs and frees no copy. Returns the sum of the savings so that the work cannot be left
-// out.
-double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::SideRunCopy& base) {
+// out. `notApplied` counts the measures that could not be applied.
+double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::SideRunCopy& base,
+                       std::size_t& notAppliedCount) {
   using namespace qn7;
   std::atomic<std::size_t> notApplied{0};
   const std::size_t cases = std::size_t{1} << n;
-  const std::size_t batch = std::max<std::size_t>(64, 4 * std::max(1u, std::thread::hardware_concurrency()));
+  const std::size_t batch = std::max<std::size_t>(64, 4 * qn7::UsableCores());
   std::mutex applyLock;
   std::atomic<long long> lockedNs{0};
   double collectS = 0.0;
@@ -94,8 +111,7 @@ double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::S
   sideRunner().Release(spares, threads);
   std::printf("serial parts: applying %.3f s (one worker at a time), collecting %.3f s (calling thread)\n",
               lockedNs.load() * 1e-9, collectS);
-  // A package measure that cannot be applied would make the cases cheaper than they are.
-  if (notApplied != 0) std::printf("measures not applied: %zu\n", notApplied.load());
+  notAppliedCount = notApplied.load();
   return total;
 }
 
@@ -111,14 +127,23 @@ int main(int argc, char** argv) {
   qn7::StartMainProgram();
   int rc = 0;
   {
-    qn7::test::StartedProgram program("Kontor.QN7");
-    if (!program.loaded()) {
-      std::fprintf(stderr, "qn7_measures_bench: Kontor.QN7 was not read\n");
+    qn7::test::StartedProgram program("Kontor.QN7", true);
+    qn7::ScriptedMessageBoxes boxes;
+    if (!program.loaded() || !qn7::test::OpenFromStartPanel("Kontor.QN7")) {
+      std::fprintf(stderr, "qn7_measures_bench: Kontor.QN7 was not opened from the start panel\n");
       rc = 1;
     } else {
       qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
       qn7::TotalAnalysClass a;
       Fill(a, n);
+      // Read here, so that every case, the solar cells' included, is made on the workers.
+      const qn7::MeasureFilesReadAhead ahead(a);
+      for (int m = 1; m <= n; ++m) {
+        if (!ahead.Covers(a.Åtgärd(m))) {
+          std::fprintf(stderr, "qn7_measures_bench: measure %d reads a file on the workers\n", m);
+          rc = 1;
+        }
+      }
       std::unique_ptr<qn7::SideRunCopy> base = qn7::CopyCurrentCase();
       {
         qn7::SideRunCopy* b = base.get();
@@ -135,17 +160,29 @@ int main(int argc, char** argv) {
       std::printf("one case copy: %.2f ms\n", Seconds(start) / kCopies * 1000.0);
       const std::size_t cases = std::size_t{1} << n;
       start = Clock::now();
-      const double all = AllCombinations(a, n, workers, *base);
+      std::size_t notApplied = 0;
+      const double all = AllCombinations(a, n, workers, *base, notApplied);
       const double allTime = Seconds(start);
-      std::printf("%zu cases of %d measures on %u cores: %.2f s (%.1f ms a case)\n", cases, n,
-                  workers != 0 ? workers : std::max(1u, std::thread::hardware_concurrency()), allTime,
+      std::printf("%zu cases of %d measures on %u workers (%u cores usable, load average %.1f): %.2f s (%.1f ms a case)\n",
+                  cases, n, workers != 0 ? workers : qn7::UsableCores(), qn7::UsableCores(), LoadAverage(), allTime,
                   allTime / cases * 1000.0);
       if (oneCore) {
         start = Clock::now();
-        const double one = AllCombinations(a, n, 1, *base);
+        std::size_t notAppliedOnOne = 0;
+        const double one = AllCombinations(a, n, 1, *base, notAppliedOnOne);
         const double oneTime = Seconds(start);
         std::printf("the same on one core: %.2f s; the same savings: %s\n", oneTime, one == all ? "yes" : "NO");
         if (one != all) rc = 1;
+        notApplied += notAppliedOnOne;
+      }
+      // A package measure that cannot be applied would make the cases cheaper than they are.
+      if (notApplied != 0) {
+        std::fprintf(stderr, "qn7_measures_bench: measures not applied: %zu\n", notApplied);
+        for (int m = 1; m <= n; ++m) {
+          if (!a.ÅtgärdFelText(m).empty()) std::fprintf(stderr, "  measure %d: %s\n", m, a.ÅtgärdFelText(m).c_str());
+        }
+        for (const std::string& prompt : boxes.Prompts()) std::fprintf(stderr, "  %s\n", prompt.c_str());
+        rc = 1;
       }
     }
   }

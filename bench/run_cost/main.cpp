@@ -1,10 +1,12 @@
 // qn7_run_cost: whole runs of one type building, as the program runs them after an edit, for
-// the cost of one run. Before the measured runs one run prepares what a first run prepares once.
-// It prints the best wall time of the measured runs; under callgrind, run_cost.sh collects only
-// inside MeasuredRuns and reads the instruction count, which is the same on every machine.
+// the cost of one run. The building is opened as a user opens it from the start panel (a standard
+// site), or with "file" as the file stands. Before the measured runs one run prepares what a first
+// run prepares once; with "first" the first run after opening is measured instead. It prints the
+// best wall time of the measured runs; under callgrind, run_cost.sh collects only inside
+// MeasuredRuns and reads the instruction count, which is the same on every machine.
 //
-//   qn7_run_cost <building> [runs] [two-zones]     (default 1 run; two-zones: the building with a
-//                                                  second zone at half the loads)
+//   qn7_run_cost <building> [runs] [two-zones] [first] [file]   (default 1 run; two-zones: the
+//                                     building with a second zone at half the loads)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,7 +17,9 @@
 #include "calc/run_driver.h"
 #include "model/supply/heat_supply.h"
 #include "started_program.h"
+#include "platform/message_box.h"
 #include "support/isolated_user_folders.h"
+#include "support/start_panel_project.h"
 #include "support/two_zone_project.h"
 
 namespace qn7::bench {
@@ -36,22 +40,31 @@ namespace qn7::bench {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: qn7_run_cost <building> [runs] [two-zones]\n");
+    std::fprintf(stderr, "usage: qn7_run_cost <building> [runs] [two-zones] [first] [file]\n");
     return 2;
   }
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+  bool twoZones = false, first = false, asFile = false;
+  for (int k = 3; k < argc; ++k) {
+    const std::string_view a = argv[k];
+    twoZones = twoZones || a == "two-zones";
+    first = first || a == "first";
+    asFile = asFile || a == "file";
+  }
+  // There is one first run after opening.
+  const int runs = first ? 1 : argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
   qn7::test::IsolatedUserFolders folders;
   folders.Create();
   qn7::StartMainProgram();
   int rc = 0;
   {
-    qn7::bench::StartedProgram program(argv[1]);
-    if (!program.loaded()) {
-      std::fprintf(stderr, "qn7_run_cost: %s was not read\n", argv[1]);
+    qn7::bench::StartedProgram program(argv[1], !asFile);
+    qn7::ScriptedMessageBoxes boxes;
+    if (!program.loaded() || (!asFile && !qn7::test::OpenFromStartPanel(argv[1]))) {
+      std::fprintf(stderr, "qn7_run_cost: %s was not opened\n", argv[1]);
       rc = 1;
     } else {
-      if (argc > 3 && std::string_view(argv[3]) == "two-zones") qn7::test::SwitchToTwoZones();
-      qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
+      if (twoZones) qn7::test::SwitchToTwoZones();
+      if (!first) qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
       const double best = qn7::bench::MeasuredRuns(runs);
       std::printf("%s: best of %d runs %.3f ms\n", argv[1], runs, best);
     }

@@ -4,12 +4,16 @@
 # load. Without valgrind it gives the times alone and says why.
 #
 #   bench/run_cost/run_cost.sh <path of qn7_run_cost> [building ...]
+#
+# QN7_RUN_COST_ARGS passes more words to each run: "first" (the first run after opening), "file"
+# (the building as its file stands rather than from the start panel), "two-zones".
 set -euo pipefail
 program=${1:?usage: run_cost.sh <qn7_run_cost> [building ...]}
 shift
 buildings=("$@")
 [ ${#buildings[@]} -eq 0 ] && buildings=(Kontor.QN7 Skola.QN7 Hyresfast.QN7)
 runs=${QN7_RUN_COST_RUNS:-20}
+read -r -a extra <<< "${QN7_RUN_COST_ARGS:-}"
 
 callgrind=1
 if ! command -v valgrind >/dev/null 2>&1; then
@@ -21,12 +25,12 @@ trap 'rm -rf "$work"' EXIT
 
 printf '%-16s %12s %16s\n' building "best ms" "instructions"
 for building in "${buildings[@]}"; do
-  ms=$("$program" "$building" "$runs" | sed -n 's/.* \([0-9.]*\) ms$/\1/p')
+  ms=$("$program" "$building" "$runs" ${extra[@]+"${extra[@]}"} | sed -n 's/.* \([0-9.]*\) ms$/\1/p')
   ir="skipped"
   if [ "$callgrind" = 1 ]; then
     # The function by its exact name: callgrind 3.19 fails on a wildcard over these symbols.
     valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
-      --toggle-collect='qn7::bench::MeasuredRuns(int)' "$program" "$building" 1 >/dev/null 2>"$work/valgrind.log" || {
+      --toggle-collect='qn7::bench::MeasuredRuns(int)' "$program" "$building" 1 ${extra[@]+"${extra[@]}"} >/dev/null 2>"$work/valgrind.log" || {
       cat "$work/valgrind.log" >&2
       exit 1
     }

@@ -1,4 +1,5 @@
-// qn7_side_run_bench: copies of the office type building, each copied and run as a side run, on
+// qn7_side_run_bench: copies of the office type building as a user opens it from the start panel
+// (a standard site), each copied and run as a side run, on
 // 1, 2, 4 and all cores: the runs per second and the speed-up against one core; and the cost of
 // one project copy (of a source, as RunSideCopies makes them) against one run. Wall times, so read them on an idle machine (or say how busy
 // it was).
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,8 +22,11 @@
 #include "model/run/run_state.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
+#include "platform/message_box.h"
+#include "platform/system_values.h"
 #include "settings/program_settings.h"
 #include "support/isolated_user_folders.h"
+#include "support/start_panel_project.h"
 #include "support/started_program.h"
 
 namespace {
@@ -62,7 +65,7 @@ void PrintLoad(const char* when) {
     if (std::fscanf(f, "%lf", &load) != 1) load = 0.0;
     std::fclose(f);
   }
-  std::printf("load average %s: %.1f on %u cores\n", when, load, std::max(1u, std::thread::hardware_concurrency()));
+  std::printf("load average %s: %.1f on %u usable cores\n", when, load, qn7::UsableCores());
 }
 
 // Copies of a source made of the current context, as RunSideCopies makes them, in fresh storage
@@ -100,15 +103,16 @@ void PrintLoad(const char* when) {
 int main(int argc, char** argv) {
   const unsigned perCore = argc > 1 ? static_cast<unsigned>(std::max(1, std::atoi(argv[1]))) : 8u;
   const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = qn7::UsableCores();
   qn7::test::IsolatedUserFolders folders;
   folders.Create();
   qn7::StartMainProgram();
   int rc = 0;
   {
-    qn7::test::StartedProgram program("Kontor.QN7");
-    if (!program.loaded()) {
-      std::fprintf(stderr, "qn7_side_run_bench: Kontor.QN7 was not read\n");
+    qn7::test::StartedProgram program("Kontor.QN7", true);
+    qn7::ScriptedMessageBoxes boxes;
+    if (!program.loaded() || !qn7::test::OpenFromStartPanel("Kontor.QN7")) {
+      std::fprintf(stderr, "qn7_side_run_bench: Kontor.QN7 was not opened from the start panel\n");
       rc = 1;
     } else {
       qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
@@ -138,6 +142,9 @@ int main(int argc, char** argv) {
       FirstRuns(singles);
       const double firstRun = Seconds(firstRuns) / kSingles;
       const double run = Best(repeats, [&] { SteadyRuns(singles); }) / kSingles;
+      // A run that failed (a file reached on a worker among the reasons) would time nothing.
+      std::size_t failed = 0;
+      for (const auto& c : singles) failed += c->Failure() ? 1 : 0;
       // Copies into the storage of the cases just run, once: a second time would find their
       // results not yet made.
       const Clock::time_point intoEarlier = Clock::now();
@@ -246,7 +253,11 @@ int main(int argc, char** argv) {
         std::vector<double> heat(count);
         const double took = Best(repeats, [&] {
           qn7::RunSideCopies(
-              count, {}, [&](std::size_t i, const qn7::SideCase&) { heat[i] = qn7::YearResult().Part(qn7::ResultPart::TotalHeat).Ene(0); },
+              count, {},
+              [&](std::size_t i, const qn7::SideCase& c) {
+                heat[i] = qn7::YearResult().Part(qn7::ResultPart::TotalHeat).Ene(0);
+                failed += c.Failure() ? 1 : 0;
+              },
               t);
         });
         const double rate = static_cast<double>(count) / took;
@@ -255,6 +266,10 @@ int main(int argc, char** argv) {
         std::printf("%8u %12.1f %10.2f %12.2f\n", t, rate, speedUp, speedUp / t);
       }
       PrintLoad("after");
+      if (failed != 0) {
+        std::fprintf(stderr, "qn7_side_run_bench: %zu runs failed\n", failed);
+        rc = 1;
+      }
     }
   }
   qn7::EndMainProgram();

@@ -1,20 +1,23 @@
 // qn7_study_bench: a building study of about 100 values of the U-value factor on the office type
-// building, every value calculated on a copy side by side on all cores, as the study window runs
-// it; prints the time of the whole sweep (the aim: at most 2 s) and the rows per second. Wall
-// times, so read them on an idle machine (or say how busy it was).
+// building as a user opens it from the start panel, every value calculated on a copy side by side
+// on all the cores the process may use, as the study window runs it, and then on one worker;
+// prints the time of each whole sweep (the aims: at most 2 s, and 0.5 s on one core) and the
+// rows per second. Wall times, so read them on an idle machine (or say how busy it was).
 //
 //   qn7_study_bench [values] [repeats]     (default 101 and 3)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "calc/run_driver.h"
 #include "economy/batch/study_sweep.h"
 #include "model/supply/heat_supply.h"
+#include "platform/message_box.h"
+#include "platform/system_values.h"
 #include "support/isolated_user_folders.h"
+#include "support/start_panel_project.h"
 #include "support/started_program.h"
 
 namespace {
@@ -41,9 +44,10 @@ int main(int argc, char** argv) {
   qn7::StartMainProgram();
   int rc = 0;
   {
-    qn7::test::StartedProgram program("Kontor.QN7");
-    if (!program.loaded()) {
-      std::fprintf(stderr, "qn7_study_bench: Kontor.QN7 was not read\n");
+    qn7::test::StartedProgram program("Kontor.QN7", true);
+    qn7::ScriptedMessageBoxes boxes;
+    if (!program.loaded() || !qn7::test::OpenFromStartPanel("Kontor.QN7")) {
+      std::fprintf(stderr, "qn7_study_bench: Kontor.QN7 was not opened from the start panel\n");
       return 1;
     }
     qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
@@ -52,19 +56,24 @@ int main(int argc, char** argv) {
     sweep.diagramChoice = 1;
     // 0.5 .. 1.5 by 1/(values-1): single-precision stepping gives about `values` rows.
     sweep.values = qn7::StudyStepValues(0.5f, 1.5f, 1.0f / static_cast<float>(std::max(1, values - 1)));
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::printf("load average before: %.1f on %u cores\n", LoadAverage(), cores);
-    double best = 1e300;
+    const unsigned cores = qn7::UsableCores();
+    std::printf("load average before: %.1f on %u usable cores\n", LoadAverage(), cores);
     std::size_t rows = 0, failed = 0;
-    for (int r = 0; r < repeats; ++r) {
-      const Clock::time_point start = Clock::now();
-      const std::vector<qn7::StudyRow> result = qn7::RunStudySweep(sweep);
-      best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-      rows = result.size();
-      failed = static_cast<std::size_t>(std::count(result.begin(), result.end(), std::nullopt));
+    for (const unsigned workers : {cores, 1u}) {
+      sweep.threads = workers;
+      double best = 1e300;
+      for (int r = 0; r < repeats; ++r) {
+        const Clock::time_point start = Clock::now();
+        const std::vector<qn7::StudyRow> result = qn7::RunStudySweep(sweep);
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        rows = result.size();
+        failed += static_cast<std::size_t>(std::count(result.begin(), result.end(), std::nullopt));
+      }
+      const double aim = workers == 1 ? 0.5 : 2.0;
+      std::printf("%zu values of the U-value factor on the office, side by side on %u workers: %.3f s (%.0f rows/s)%s\n",
+                  rows, workers, best, static_cast<double>(rows) / best, best <= aim ? "" : workers == 1 ? "  ABOVE 0.5 s" : "  ABOVE 2 s");
     }
-    std::printf("%zu values of the U-value factor on the office, side by side on %u cores: %.3f s (%.0f rows/s)%s\n",
-                rows, cores, best, static_cast<double>(rows) / best, best <= 2.0 ? "" : "  ABOVE 2 s");
+    std::printf("load average after: %.1f\n", LoadAverage());
     if (failed != 0) {
       std::fprintf(stderr, "qn7_study_bench: %zu runs failed\n", failed);
       rc = 1;

@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "model/climate/climate_class.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project.h"
 #include "model/results/multi_result_class.h"
@@ -20,6 +21,7 @@
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/form_access.h"
+#include "platform/system_values.h"
 #include "runtime/file_thread_rule.h"
 #include "runtime/variant.h"
 #include "settings/program_settings.h"
@@ -138,6 +140,8 @@ SideCase::SideCase(const ProgramContext& from, std::unique_ptr<SideCase> earlier
   // and schedule group.
   const ContextScope scope(from);
   project_ = std::make_unique<Project>(*from.project);
+  // The standard-site table is made by listing the climate folders, which a worker may not do.
+  if (const ClimateClass* climate = from.project->climate.made()) project_->climate.get().TakeSiteTableOf(*climate);
   run_ = RunStartOfCurrent(earlier ? std::move(earlier->run_) : nullptr);
   app_ = AppValuesOfCurrent();
   own_.schedules = MakePart<ShemaGrupp>();
@@ -159,9 +163,10 @@ void RunSideCase(SideCase& sideCase) { RunInCase(sideCase, sideCase.boxes_); }
 
 namespace {
 
-// The workers FanOut starts.
+// The workers FanOut starts: by default one for each core the process may run on, not each the
+// machine has (a pinned or limited process would otherwise start more workers than it has cores).
 unsigned WorkerCount(std::size_t count, unsigned threads) {
-  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  if (threads == 0) threads = UsableCores();
   return static_cast<unsigned>(std::min<std::size_t>(threads, count));
 }
 

@@ -3,16 +3,19 @@
 #include <clocale>
 #include <locale.h>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace qn7 {
@@ -521,6 +524,16 @@ std::string OperatingSystemText() {
   for (const std::string* part : {&i.release, &i.machine})
     if (!part->empty()) t += (t.empty() ? "" : " ") + *part;
   return t;
+}
+
+unsigned UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int n = CPU_COUNT(&set);
+    if (n > 0) return static_cast<unsigned>(n);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 ScreenMetrics CurrentScreenMetrics() {

@@ -168,6 +168,10 @@ struct OperatingSystemInfo {
 OperatingSystemInfo OperatingSystem();
 std::string OperatingSystemText();  // "Linux 6.1.0-18-amd64 x86_64"
 
+// The cores this process may run on (its affinity mask, as taskset or a container limits it),
+// at least 1; where the system cannot tell, the machine's cores.
+unsigned UsableCores();
+
 // Screen measures are the window toolkit's business: the gui fills them at start; the core reads
 // them. Until then they describe a common 1920 x 1080 screen at 96 dots an inch.
 struct ScreenMetrics {

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "runtime/file_thread_rule.h"
+
 namespace qn7 {
 
 namespace fs = std::filesystem;
@@ -140,6 +142,7 @@ fs::path FindFileNoCase(const fs::path& folder, std::string_view name) {
   const fs::path exact = listed / fs::path(std::string(name));
   if (PathExists(exact)) return dir / fs::path(std::string(name));
 
+  RequireFileAccess("A folder listed");
   std::error_code ec;
   fs::directory_iterator it(listed, ec);
   if (ec) return {};

@@ -3,10 +3,10 @@
 // unlocked. Threads that work side by side therefore never use them: whatever a side run needs of
 // files (the project, climate and library files, every program-wide object made on first use) is
 // read on the calling thread before the work is handed out, and each worker thread is barred from
-// the table while it works.
+// the table, and from listing a folder (a walk of the file system, and slow), while it works.
 namespace qn7 {
 
-// Bars the calling thread from the file table and Dir for the lifetime of the scope.
+// Bars the calling thread from the file table, Dir and folder listings for the lifetime of the scope.
 class FileAccessBarredScope {
  public:
   FileAccessBarredScope();
@@ -20,7 +20,7 @@ class FileAccessBarredScope {
 
 bool FileAccessBarred();
 
-// Called by the file table and Dir. A barred thread fails loudly instead of racing: with
+// Called by the file table, Dir and wherever a folder is listed. A barred thread fails loudly instead of racing: with
 // assertions on (a debug build) it ends the program with a message naming `what`; without, it
 // raises error 75 (path/file access error) with that message, which the run reports as its error.
 void RequireFileAccess(const char* what);

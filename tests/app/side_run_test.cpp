@@ -17,6 +17,7 @@
 #include <system_error>
 #include <thread>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 #include "app/program.h"
@@ -26,6 +27,7 @@
 #include "calc/solarcells/solar_cell_calc.h"
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/sveby16_data_class.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/um_class.h"
 #include "model/geometry/construct_data.h"
@@ -50,6 +52,8 @@
 #include "platform/message_box.h"
 #include "platform/progress.h"
 #include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
+#include "runtime/file_system.h"
 #include "runtime/file_thread_rule.h"
 #include "runtime/runtime_error.h"
 #include "settings/context_own_parts.h"
@@ -62,6 +66,7 @@
 #include "support/run_dump_writer.h"
 #include "support/side_case_dump.h"
 #include "support/solar_cell_unit.h"
+#include "support/start_panel_project.h"
 #include "support/started_program.h"
 #include "support/state_fixture.h"
 #include "support/two_zone_project.h"
@@ -1089,6 +1094,96 @@ TEST(SideRunFileRule, ABarredThreadThatOpensAFileFails) {
       },
       "side-run thread");
 #endif
+}
+
+// A folder listing is a walk of the file system as much as a file read: a barred thread that
+// lists one, by Dir, to find a name without regard to case, or to build the standard-site table
+// (the climate folders), fails in the same way.
+TEST(SideRunFileRule, ABarredThreadThatListsAFolderFails) {
+  const fs::path folder = fs::temp_directory_path() / ("qn7_barred_listing_" + std::to_string(::getpid()));
+  fs::create_directories(folder / "Climate" / "Sveby16");
+  std::FILE* f = std::fopen((folder / "Climate" / "Sveby16" / "Abisko Sveby16.csv").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  struct Listing {
+    const char* name;
+    std::function<void()> list;
+  };
+  const Listing listings[] = {
+      {"Dir", [&] { Dir((folder / "Climate" / "*.*").string(), vbDirectory); }},
+      {"a name without regard to case", [&] { FindFileNoCase(folder / "Climate", "sveby16"); }},
+      {"the standard-site table", [&] { SVEBY16_DataClass sites(folder.string()); }},
+  };
+  for (const Listing& l : listings) {
+    SCOPED_TRACE(l.name);
+#ifdef NDEBUG
+    int number = -1;
+    std::thread worker([&] {
+      const FileAccessBarredScope barred;
+      try {
+        l.list();
+      } catch (const RuntimeError& e) {
+        number = e.Number();
+      }
+    });
+    worker.join();
+    EXPECT_EQ(number, 75);
+#else
+    EXPECT_DEATH(
+        {
+          const FileAccessBarredScope barred;
+          l.list();
+        },
+        "side-run thread");
+#endif
+    // Unbarred, the same listing goes through.
+    EXPECT_NO_THROW(l.list());
+  }
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
+
+// A project opened from the start panel has a standard site, whose table lists five climate
+// folders when it is made. A copy carries the table of the project it was copied from, so that
+// copies run on the workers (barred from the file system) as the open project runs, and a copy of
+// a copy keeps it as well.
+TEST(SideRunClimate, CopiesOfAProjectOnAStandardSiteRunOnTheWorkersAsTheOpenProject) {
+  test::StartedProgram program(kTypeBuildings[0], true);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  ASSERT_TRUE(test::OpenFromStartPanel(kTypeBuildings[0]));
+  ASSERT_GT(projectInput().SVEBY16, 0);
+  RunOpenProject();
+  shown.Clear();
+  RunOpenProject();
+  const std::string open = DumpOfCurrent(shown);
+  const SideCaseSource source;
+  std::vector<std::unique_ptr<SideCase>> cases;
+  for (int i = 0; i < 3; ++i) cases.push_back(std::make_unique<SideCase>(source));
+  {
+    const ContextScope scope(cases[0]->Context());
+    cases.push_back(std::make_unique<SideCase>());
+  }
+  std::vector<SideCase*> all;
+  for (auto& c : cases) all.push_back(c.get());
+  RunSideCases(all);
+  for (const SideCase* c : all) {
+    ASSERT_FALSE(c->Failure()) << [&] {
+      try {
+        std::rethrow_exception(c->Failure());
+      } catch (const std::exception& e) {
+        return std::string(e.what());
+      } catch (...) {
+        return std::string("?");
+      }
+    }();
+    const std::string side = DumpOf(*c, shown);
+    EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+    const ContextScope scope(c->Context());
+    const SVEBY16_DataClass& sites = MyClimate().D();
+    EXPECT_GT(sites.NrOfSite, 300);
+    EXPECT_FALSE(sites.FileName(projectInput().SVEBY16, 0).empty());
+  }
 }
 
 

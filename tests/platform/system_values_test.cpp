@@ -1,7 +1,10 @@
 #include "platform/system_values.h"
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 #include <locale.h>
+#include <sched.h>
 #include <sys/stat.h>
 
 #include "platform_test_folder.h"
@@ -333,6 +336,36 @@ TEST_F(PlatformSystemValues, ScreenMetricsAreWhatTheGuiSet) {
   EXPECT_EQ(CurrentScreenMetrics().widthPixels, 2560);
   EXPECT_EQ(CurrentScreenMetrics().twipsPerPixelY, 12);
   SetScreenMetrics(old);
+}
+
+}  // namespace
+}  // namespace qn7
+
+namespace qn7 {
+namespace {
+
+// A process pinned to some cores (taskset, a container's limit) counts those, not the machine's:
+// on a thread of its own, which takes its mask from the thread that starts it.
+TEST(PlatformUsableCores, ThePinnedCoresAreCounted) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  std::vector<int> cores;
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &allowed)) cores.push_back(c);
+  ASSERT_FALSE(cores.empty());
+  EXPECT_EQ(UsableCores(), cores.size());
+  for (const std::size_t pinned : {std::size_t{1}, std::size_t{2}}) {
+    if (pinned > cores.size()) continue;
+    unsigned counted = 0;
+    std::thread([&] {
+      cpu_set_t set;
+      CPU_ZERO(&set);
+      for (std::size_t k = 0; k < pinned; ++k) CPU_SET(cores[k], &set);
+      if (::sched_setaffinity(0, sizeof set, &set) == 0) counted = UsableCores();
+    }).join();
+    EXPECT_EQ(counted, pinned);
+  }
 }
 
 }  // namespace

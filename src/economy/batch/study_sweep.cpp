@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <thread>
 
 #include "calc/side_run_hook.h"
 #include "common/app_state.h"
@@ -17,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
 #include "platform/spreadsheet_xlsx.h"
+#include "platform/system_values.h"
 #include "runtime/convert.h"
 #include "runtime/decimal_digits.h"
 #include "runtime/runtime_error.h"
@@ -165,7 +165,7 @@ std::vector<StudyRow> RunStudyCopies(std::size_t count, unsigned threads, const 
                                      const std::function<void(const std::vector<StudyRow>&)>& finished) {
   std::vector<StudyRow> rows;
   rows.reserve(count);
-  const unsigned round = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned round = threads != 0 ? threads : UsableCores();
   std::size_t next = 0;
   while (next < count) {
     if (stop != nullptr && stop->load()) break;

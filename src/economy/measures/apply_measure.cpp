@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,35 @@ class FileVersionDuringRead {
 // The file's extension, compared without regard to case as the file names of the system were.
 bool HasExtension(const std::string& path, const char* extension) {
   return LCase(std::filesystem::path(path).extension().string()) == extension;
+}
+
+// A unit file of the supply dialog (".huu", stamped with its version) or a heating-system part
+// file (".qhp", the bare unit record).
+std::shared_ptr<PrimärEnergiUnits> ReadUnitFile(const std::string& path) {
+  auto unit = std::make_shared<PrimärEnergiUnits>();
+  if (HasExtension(path, ".huu")) {
+    if (!LoadUnitFile(path, *unit)) throw NotApplied{"Kan inte läsa filen '" + path + "'"};
+    return unit;
+  }
+  const FileVersionDuringRead version201705;
+  if (!ReadHeatSystemPartFile(path, *unit)) throw NotApplied{"Kan inte läsa filen '" + path + "'"};
+  return unit;
+}
+
+// The units read ahead while a MeasureFilesReadAhead lives. Set and cleared on the calling thread
+// before the workers start and after they end; the workers only read it.
+using UnitsReadAhead = std::map<std::string, std::shared_ptr<const PrimärEnergiUnits>>;
+const UnitsReadAhead* unitsReadAhead = nullptr;
+
+const PrimärEnergiUnits* UnitReadAhead(const std::string& path) {
+  if (unitsReadAhead == nullptr) return nullptr;
+  const auto found = unitsReadAhead->find(path);
+  return found != unitsReadAhead->end() ? found->second.get() : nullptr;
+}
+
+// A heating-system measure that adds or puts in a unit of a unit file.
+bool AddsAUnitFile(const TotalAnalysÅtgärdClass& measure) {
+  return measure.typ == 8 && (measure.UnderTyp == 2 || measure.UnderTyp == 4);
 }
 
 enum class Outcome { Done, NotImplemented };
@@ -285,18 +315,12 @@ class Applier {
     }
   }
 
-  // A unit file of the supply dialog (".huu", stamped with its version) or a heating-system part
-  // file (".qhp", the bare unit record).
+  // The unit of a unit file, read ahead or read now; each case gets a unit of its own.
   std::shared_ptr<PrimärEnergiUnits> ReadUnit(const std::string& path) {
-    auto unit = std::make_shared<PrimärEnergiUnits>();
-    if (HasExtension(path, ".huu")) {
-      if (!LoadUnitFile(path, *unit)) throw NotApplied{"Kan inte läsa filen '" + path + "'"};
-      return unit;
-    }
-    const FileVersionDuringRead version201705;
-    if (!ReadHeatSystemPartFile(path, *unit)) throw NotApplied{"Kan inte läsa filen '" + path + "'"};
-    return unit;
+    if (const PrimärEnergiUnits* ahead = UnitReadAhead(path)) return std::make_shared<PrimärEnergiUnits>(*ahead);
+    return ReadUnitFile(path);
   }
+  bool UnitFileExists(const std::string& path) { return UnitReadAhead(path) != nullptr || FileExists(path); }
 
   [[noreturn]] void BadPlace(Integer place) {
     throw NotApplied{"Åtgärd nr " + Nr() + ": Plats " + std::to_string(place) + " för enhet är ej giltig!"};
@@ -334,7 +358,7 @@ class Applier {
         const std::string f = m_.Data(1);
         if (f.empty()) InputError(1, ": Ingen information om indatafil för enhet!");
         // A unit file that is missing leaves the system as it is rather than removing the old unit.
-        if (!FileExists(f)) throw NotApplied{"Kan inte hitta filen '" + f + "'"};
+        if (!UnitFileExists(f)) throw NotApplied{"Kan inte hitta filen '" + f + "'"};
         auto unit = ReadUnit(f);
         if (pOld == pNew) {
           if (!supply.Replace_SpecItem(unit, pOld)) BadPlace(pOld);
@@ -354,7 +378,7 @@ class Applier {
       case 4: {
         const std::string f = m_.Data(1);
         if (f.empty()) InputError(3, ": Ingen information om indatafil för enhet!");
-        if (!FileExists(f)) InputError(2, ": Hittar inte indatafilen:" + f);
+        if (!UnitFileExists(f)) InputError(2, ": Hittar inte indatafilen:" + f);
         auto unit = ReadUnit(f);
         if (pNew <= 0) InputError(1, ": Plats ska vara större än noll!");
         if (!supply.Add_SpecItem(unit, pNew)) BadPlace(pNew);
@@ -587,6 +611,32 @@ std::array<Single, 101>& Pv_TotalAnalysFaktor() {
 }
 
 void ZeroTotalAnalysFaktorer() { Pv_TotalAnalysFaktor().fill(1.0f); }
+
+struct MeasureFilesReadAhead::Units {
+  UnitsReadAhead byPath;
+};
+
+MeasureFilesReadAhead::MeasureFilesReadAhead(TotalAnalysClass& analys) : units_(std::make_unique<Units>()) {
+  for (Integer i = 1; i <= analys.AntalÅtgärder; ++i) {
+    TotalAnalysÅtgärdClass& measure = analys.Åtgärd(i);
+    if (!AddsAUnitFile(measure)) continue;
+    const std::string f = measure.Data(1);
+    if (f.empty() || units_->byPath.count(f) != 0 || !FileExists(f)) continue;
+    try {
+      units_->byPath[f] = ReadUnitFile(f);
+    } catch (const NotApplied&) {
+      // Left to the applying, which says why where it is seen.
+    }
+  }
+  unitsReadAhead = &units_->byPath;
+}
+
+MeasureFilesReadAhead::~MeasureFilesReadAhead() { unitsReadAhead = nullptr; }
+
+bool MeasureFilesReadAhead::Covers(TotalAnalysÅtgärdClass& measure) const {
+  if (!MeasureReadsFiles(measure)) return true;
+  return AddsAUnitFile(measure) && units_->byPath.count(measure.Data(1)) != 0;
+}
 
 bool MeasureReadsFiles(const TotalAnalysÅtgärdClass& measure) {
   const Integer sub = measure.UnderTyp;

@@ -3,6 +3,7 @@
 // project, its cost and area, the profitability figures and the cost groups. The driver works on
 // case copies only; every function here works on the current context's project (the driver makes
 // the case's context current first), never on a project of its own choosing.
+#include <memory>
 #include <string>
 
 #include "model/economy/total_analys_atgard_class.h"
@@ -18,6 +19,23 @@ void ZeroTotalAnalysFaktorer();
 // True when applying the measure reads a file (a climate-system file, a heating system or unit
 // file): it is applied where files may be read, on the calling thread.
 bool MeasureReadsFiles(const TotalAnalysÅtgärdClass& measure);
+
+// The unit files the measures of an analysis add or put in (solar cells, a heat pump), read once,
+// here on the calling thread: while the scope lives, applying such a measure takes a copy of the
+// unit read here and touches no file, so that its cases can be made on the workers. One at a time.
+class MeasureFilesReadAhead {
+ public:
+  explicit MeasureFilesReadAhead(TotalAnalysClass& analys);
+  ~MeasureFilesReadAhead();
+  MeasureFilesReadAhead(const MeasureFilesReadAhead&) = delete;
+  MeasureFilesReadAhead& operator=(const MeasureFilesReadAhead&) = delete;
+  // True when applying the measure reads no file while the scope lives.
+  bool Covers(TotalAnalysÅtgärdClass& measure) const;
+
+ private:
+  struct Units;
+  std::unique_ptr<Units> units_;
+};
 
 // Carries measure i (slot 1..255 of `analys`) out on the current context's project. All or
 // nothing: when the measure cannot be applied (a file it needs is missing or unreadable, a bad

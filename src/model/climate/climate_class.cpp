@@ -174,6 +174,10 @@ std::unique_ptr<ClimateClass> ClimateClass::Clone() const {
   return std::unique_ptr<ClimateClass>(new ClimateClass(*this));
 }
 
+void ClimateClass::TakeSiteTableOf(const ClimateClass& from) {
+  if (from.tables_.sites) tables_.sites = std::make_unique<SVEBY16_DataClass>(*from.tables_.sites);
+}
+
 SVEBY16_DataClass& ClimateClass::D() {
   if (!tables_.sites) {
     tables_.sites = std::make_unique<SVEBY16_DataClass>();

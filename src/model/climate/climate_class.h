@@ -125,6 +125,10 @@ class ClimateClass {
   Single CorrSol(const Variant& Dag, const Variant& typ);
   // Stores SVEBY16 and, when index is not 0, reads a header of typed values from file 1.
   void set_sveby16(Integer index);
+  // Takes `from`'s standard-site table as it stands, where it has one: a side run's copy then
+  // lists no folder. (A plain copy makes the table again, as a climate load does to see test years
+  // added since.)
+  void TakeSiteTableOf(const ClimateClass& from);
 
  private:
   ClimateClass(const ClimateClass&);

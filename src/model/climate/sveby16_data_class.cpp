@@ -9,6 +9,7 @@
 #include "runtime/convert.h"
 #include "runtime/file_lookup.h"
 #include "runtime/file_system.h"  // CurDir
+#include "runtime/file_thread_rule.h"
 #include "runtime/runtime_error.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_site_rows.h"
@@ -69,6 +70,7 @@ std::string ProgramFolder() {
 std::vector<std::string> CsvFilesOf(const std::string& folder) {
   std::vector<std::string> names;
   if (folder.empty()) return names;
+  RequireFileAccess("A climate folder listed");
   std::error_code ec;
   const std::filesystem::path dir = ResolvePathNoCase(ToNativePath(folder));
   std::filesystem::directory_iterator it(dir, ec);
@@ -96,6 +98,8 @@ SVEBY16_DataClass::SVEBY16_DataClass() { Build(ProgramFolder()); }
 SVEBY16_DataClass::SVEBY16_DataClass(const std::string& baseFolder) { Build(baseFolder); }
 
 SVEBY16_DataClass::~SVEBY16_DataClass() = default;
+
+SVEBY16_DataClass::SVEBY16_DataClass(const SVEBY16_DataClass&) = default;
 
 void SVEBY16_DataClass::Build(const std::string& baseFolder) {
   for (int g = 0; g < kFolderCount; ++g) fileplace_.at(g) = JoinFolder(baseFolder, kDataSetFolders[g]);
@@ -246,7 +250,7 @@ void SVEBY16_DataClass::ReportMissingTestYears() const {
 }
 
 SVEBY16_ClimateClass& SVEBY16_DataClass::SVEBYFIL() {
-  if (!R) R = std::make_unique<SVEBY16_ClimateClass>();
+  if (!R) R = std::make_shared<SVEBY16_ClimateClass>();
   return *R;
 }
 
@@ -333,7 +337,14 @@ bool SVEBY16_DataClass::CalcCorr(int nr) {
     if (!T.SetTempDuration_FromFile(fileplace_.at(Generation) + fileName)) return false;
   }
 
-  SVEBYFIL().ReadHourFile(fileplace_.at(0) + svebyName_.at(nr), ",");
+  if (R != nullptr && R.use_count() > 1) {
+    // A year a copy shares is read into one of this table's own, so that the other keeps its.
+    auto own = std::make_shared<SVEBY16_ClimateClass>();
+    own->ReadHourFile(fileplace_.at(0) + svebyName_.at(nr), ",");
+    R = std::move(own);
+  } else {
+    SVEBYFIL().ReadHourFile(fileplace_.at(0) + svebyName_.at(nr), ",");
+  }
 
   for (int k = 1; k <= 2; ++k) {
     const Single reference = R->STRL(k);

@@ -35,12 +35,14 @@ class SVEBY16_DataClass {
   // The same with the data-set folders under `baseFolder`.
   explicit SVEBY16_DataClass(const std::string& baseFolder);
   ~SVEBY16_DataClass();
-  SVEBY16_DataClass(const SVEBY16_DataClass&) = delete;
+  // The table as it stands, for a copy of the project climate: no folder is listed again, and the
+  // hourly year is shared until either reads one of its own (CalcCorr).
+  SVEBY16_DataClass(const SVEBY16_DataClass&);
   SVEBY16_DataClass& operator=(const SVEBY16_DataClass&) = delete;
 
   // ---- Public fields, in slot order --------------------------------------------------------
   Integer Generation = 0;                  // the data set CalcCorr uses
-  std::unique_ptr<SVEBY16_ClimateClass> R;  // the shared hourly year, made on first use
+  std::shared_ptr<SVEBY16_ClimateClass> R;  // the shared hourly year, made on first use
   Integer NrOfSite = 0;
   Integer NrOfRef = 0;
 
