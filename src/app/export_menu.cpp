@@ -65,10 +65,6 @@ void SetExportMenu(FormAccess& main) {
   if (const std::string caption = SingleExportCaption(e.OneExport); !caption.empty()) CaptionItem(main, "MNUFileExport_M", caption);
 }
 
-void SetExportMenu() {
-  if (FormAccess* main = Forms().Find(kMainWindowFormName)) SetExportMenu(*main);
-}
-
 ExcelExport ExcelExportChoice(Integer exportVersion, bool itemChecked, Integer makeExcelSheet, Integer actNrOfRun) {
   if (exportVersion != 2 || itemChecked) return ExcelExport::Quick;
   return makeExcelSheet == 1 && actNrOfRun >= 1 ? ExcelExport::Confirm : ExcelExport::Dialog;

@@ -14,8 +14,6 @@ class FormAccess;
 // Gives the export section its shape from appState().exportSettings; run at every activation
 // of the main window, so a change in the export settings shows at the next one.
 void SetExportMenu(FormAccess& main);
-// The same on the main window found by name; nothing without one.
-void SetExportMenu();
 
 // What the spreadsheet result item runs: the result window's quick export of its table, the
 // confirmation that adds the current run to the chosen workbook, or the workbook export dialog.

@@ -47,25 +47,11 @@ Single GroupSum(ResultatClass& set, const TransmissionGroup& g, int subPart, int
 
 }  // namespace transmission_parts
 
-void ScaleTransmissionParts(ResultatClass& set, Single factor, Integer subPart, Integer period, Integer part1,
-                            Integer part2, Integer part3, Integer part4) {
-  using namespace transmission_parts;
-  for (const Integer part : {part1, part2, part3, part4})
-    SetPart(set, subPart, part, period, Part(set, subPart, part, period) * factor);
-}
-
 bool EnvelopeHasConductingFacades() {
   const UmClass& um = Um();
   for (Integer d = 1; d <= 4; ++d)
     if (um.All_Direction_NetArea_UA(d) != 0) return true;
   return false;
-}
-
-void SplitTransmissionTotal(ResultatClass& set, Single total, Integer subPart, Integer period, std::string_view kind,
-                            Integer part1, Integer part2, Integer part3, Integer part4) {
-  const Single each = kind == "Facade" && !EnvelopeHasConductingFacades() ? 0.0f : total / 4;
-  using namespace transmission_parts;
-  for (const Integer part : {part1, part2, part3, part4}) SetPart(set, subPart, part, period, each);
 }
 
 void ScaleYearTransmissionDirections() {

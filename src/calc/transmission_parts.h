@@ -20,13 +20,6 @@ void ScaleYearTransmissionDirections();
 // the sum of sub-parts 1 and 2. The ground slab stays.
 void SumTransmissionGroups(ResultatClass& set);
 
-// Ene(period) of the four parts of the sub-part times `factor`.
-void ScaleTransmissionParts(ResultatClass& set, Single factor, Integer subPart, Integer period, Integer part1,
-                            Integer part2, Integer part3, Integer part4);
-// Ene(period) of the four parts set to a quarter of `total` each; for kind "Facade" to 0 instead
-// when the envelope has no facade that conducts heat.
-void SplitTransmissionTotal(ResultatClass& set, Single total, Integer subPart, Integer period, std::string_view kind,
-                            Integer part1, Integer part2, Integer part3, Integer part4);
 // Whether any of the four facade directions of `Um()` has a net-area conductance.
 bool EnvelopeHasConductingFacades();
 

@@ -341,8 +341,6 @@ std::string WordFixture::NewShape(DrawingShape shape, const char* kind) {
   return name;
 }
 
-DrawingShape& WordFixture::Pending(const std::string& name) { return pending_.at(name); }
-
 bool WordFixture::Scalw(double X1, double X2, double Y1, double Y2) {
   if (WORDACC) {
     if (drawTarget_ == 0) return false;
@@ -618,12 +616,6 @@ bool WordFixture::ComparEkonomi_2(Canvas* ob) {
   return true;
 }
 
-bool WordFixture::ComparEkonomi_2Pre() {
-  DrawSample();
-  CloseDiagram();
-  return true;
-}
-
 bool WordFixture::Staple_1(double Legent, double MaxY, double& StapleWidth, Integer NrStaple, Integer NrLevel,
                            double /*RefStaple*/, const std::vector<std::vector<std::string>>& reftext,
                            const std::vector<std::vector<Long>>& RefColor,
@@ -745,57 +737,6 @@ bool WordFixture::YAxis(Integer Modes, double x, double Y1, double Y2, double Mi
   }
   return true;
 }
-
-std::string WordFixture::MicrosoftIdioti(const std::vector<std::string>& a, Integer ADim) {
-  if (a.size() < 3) Raise(Err::SubscriptOutOfRange);
-  const std::string group = GroupIt(a, ADim);
-  if (group.empty()) throw RuntimeError(static_cast<int>(Err::InvalidCall), "WordFixture.MicrosoftIdioti");
-  return group;
-}
-
-bool WordFixture::Diagonal(WordFixture& into) {
-  if (into.WORDACC) {
-    if (into.drawTarget_ == 0) return false;
-    const double left = static_cast<double>(into.target_.leftEmu), top = static_cast<double>(into.target_.topEmu);
-    into.NewShape(WordFixtureLine(into.EmuX(left / kEmuPerPoint), into.EmuY(top / kEmuPerPoint),
-                                  into.EmuX((left + static_cast<double>(into.target_.widthEmu)) / kEmuPerPoint),
-                                  into.EmuY((top + static_cast<double>(into.target_.heightEmu)) / kEmuPerPoint),
-                                  MakeColour(0, 128, 0)),
-                  "Straight Connector");
-    return true;
-  }
-  if (into.surface_ == nullptr) return false;
-  Canvas& c = *into.surface_;
-  SurfaceLine(c, c.ScaleLeft(), c.ScaleTop(), c.ScaleLeft() + c.ScaleWidth(), c.ScaleTop() + c.ScaleHeight(),
-              MakeColour(0, 128, 0));
-  return true;
-}
-
-bool WordFixture::GraphInitialize() {
-  const bool mode = WORDACC;
-  WORDACC = true;
-  const bool drawn = Diagonal(*this);
-  WORDACC = mode;
-  return drawn;
-}
-
-Integer WordFixture::GraphInitializePre(Canvas* /*Obv*/) {
-  const bool mode = WORDACC;
-  WORDACC = false;
-  const bool drawn = Diagonal(*this);
-  WORDACC = mode;
-  return drawn ? 1 : 0;
-}
-
-void WordFixture::drawAxlar(WordFixture& wdRel) {
-  GraphInitialize();
-  const bool mode = wdRel.WORDACC;
-  wdRel.WORDACC = true;
-  Diagonal(wdRel);
-  wdRel.WORDACC = mode;
-}
-
-void WordFixture::drawAxlarPre() { GraphInitializePre(surface_); }
 
 void WordFixture::FlushDrawing() {
   if (WordDoc) {

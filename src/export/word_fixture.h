@@ -115,21 +115,11 @@ class WordFixture {
   // nothing and gives False.
   bool YAxis(Integer Modes, double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
              double LabelStep, Integer LabelDecimals, double SmallStep, double Ticlength);
-  // GroupIt that lets a failure through as a RuntimeError; it needs three names.
-  std::string MicrosoftIdioti(const std::vector<std::string>& a, Integer ADim);
-  // Test drawings: a green diagonal across the drawing target, in the document or on a surface;
-  // drawAxlar draws it again in `wdRel`'s document over its own target.
-  bool GraphInitialize();
-  Integer GraphInitializePre(Canvas* Obv);
-  void drawAxlar(WordFixture& wdRel);
-  void drawAxlarPre();
 
   // ---- Diagrams.
   bool DrawStaple(double X1, double X2, double Y, const std::vector<double>& levels);
   Long DescrStaple(Integer Level, double X1, double X2, double Y1, double Y2, std::string_view text);
   bool ComparEkonomi_2(Canvas* ob);
-  // The sample diagram in the mode set before, always closed as a group.
-  bool ComparEkonomi_2Pre();
   // Levels and bars from 1: reftext[j][i], RefColor[j][i], RefValue[j][i] (index 0 unused).
   // In the document the legend's labels stand level with their swatches, right of them.
   bool Staple_1(double Legent, double MaxY, double& StapleWidth, Integer NrStaple, Integer NrLevel, double RefStaple,
@@ -163,12 +153,10 @@ class WordFixture {
   std::string NewShape(DrawingShape shape, const char* kind);
   // A value axis label: right-aligned in a borderless box of width w ending left of the axis.
   DrawingShape AxisLabelBox(double left, double yl, double w, double value, Integer decimals) const;
-  DrawingShape& Pending(const std::string& name);
   std::int64_t EmuX(double points) const;
   std::int64_t EmuY(double points) const;
   void CloseDiagram();
   void DrawSample();
-  bool Diagonal(WordFixture& into);
   void FlushDrawing();
 
   std::filesystem::path DocumentPath_;

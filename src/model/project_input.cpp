@@ -34,7 +34,6 @@ QN7_HOT inline auto& Family() {
 }  // namespace
 
 ProjectInput& projectInput() { return MadeProjectInput(); }
-void resetProjectInput() { CurrentProject().input.reset(); }
 
 // Bv() takes the input's address for its first member.
 static_assert(std::is_standard_layout_v<ProjectInput> && offsetof(ProjectInput, bv) == 0);

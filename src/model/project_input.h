@@ -60,6 +60,5 @@ struct ProjectInput {
 
 // The input of the current project (model/project.h).
 ProjectInput& projectInput();
-void resetProjectInput();
 
 }  // namespace qn7

@@ -118,9 +118,6 @@ PrintDialogResult ShowPrinter(const PrintDialogRequest& request) {
 void ScriptedDialogs::QueueOpen(std::filesystem::path file, int filterIndex) {
   open_.push_back(FileAnswer({std::move(file)}, filterIndex));
 }
-void ScriptedDialogs::QueueOpenFiles(std::vector<std::filesystem::path> files, int filterIndex) {
-  open_.push_back(FileAnswer(std::move(files), filterIndex));
-}
 void ScriptedDialogs::QueueSave(std::filesystem::path file, int filterIndex) {
   save_.push_back(FileAnswer({std::move(file)}, filterIndex));
 }

@@ -184,7 +184,6 @@ class ScriptedDialogs : public CommonDialogs {
   };
 
   void QueueOpen(std::filesystem::path file, int filterIndex = 1);
-  void QueueOpenFiles(std::vector<std::filesystem::path> files, int filterIndex = 1);
   void QueueSave(std::filesystem::path file, int filterIndex = 1);
   void QueueFolder(std::filesystem::path folder);
   void QueueColor(std::int32_t color);

@@ -81,8 +81,6 @@ ThreadMessageBoxScope::ThreadMessageBoxScope(MessageBoxProvider& provider) : pre
 }
 ThreadMessageBoxScope::~ThreadMessageBoxScope() { t_provider = previous_; }
 
-void SetDefaultMsgBoxTitle(std::string title) { DefaultTitleStorage() = std::move(title); }
-
 const std::string& DefaultMsgBoxTitle() { return DefaultTitleStorage(); }
 
 int MsgBox(std::string_view prompt, int buttons, std::string_view title) {

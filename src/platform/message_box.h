@@ -90,8 +90,6 @@ class MessageBoxProvider {
 MessageBoxProvider* setMessageBoxProvider(MessageBoxProvider* provider);
 MessageBoxProvider& messageBoxProvider();
 
-// The title a box gets when the caller gives none (the program's title).
-void SetDefaultMsgBoxTitle(std::string title);
 const std::string& DefaultMsgBoxTitle();
 
 int MsgBox(std::string_view prompt, int buttons = vbOKOnly, std::string_view title = {});

@@ -456,21 +456,6 @@ std::string WordDocument::ParagraphText(int n) const {
   return ParagraphTextOf(paragraphs[static_cast<std::size_t>(n - 1)]);
 }
 
-std::string WordDocument::BodyText() const {
-  std::string text;
-  for (pugi::xml_node p : state_->BodyParagraphs()) text += ParagraphTextOf(p) + "\n";
-  return text;
-}
-
-std::string WordDocument::HeaderFooterText() const {
-  std::string text;
-  for (const auto& [name, doc] : state_->xml) {
-    if (!IsHeaderOrFooterPart(name)) continue;
-    for (pugi::xpath_node found : doc->select_nodes("//w:p")) text += ParagraphTextOf(found.node()) + "\n";
-  }
-  return text;
-}
-
 namespace word_document_parts {
 
 void AddRunText(pugi::xml_node paragraph, std::string_view text) {
@@ -590,17 +575,6 @@ int WordDocument::InsertPicture(int paragraph, const std::string& png) {
 }
 
 int WordDocument::InlinePictureCount() const { return static_cast<int>(state_->Inlines().size()); }
-
-InlinePicture WordDocument::Picture(int n) const {
-  const std::vector<pugi::xml_node> inlines = state_->Inlines();
-  if (n < 1 || n > static_cast<int>(inlines.size())) Raise(Err::SubscriptOutOfRange);
-  const pugi::xml_node node = inlines[static_cast<std::size_t>(n - 1)];
-  InlinePicture picture;
-  picture.widthEmu = node.child("wp:extent").attribute("cx").as_llong();
-  picture.heightEmu = node.child("wp:extent").attribute("cy").as_llong();
-  picture.media = state_->MediaOf(node);
-  return picture;
-}
 
 void WordDocument::ScalePictureHeight(int n, double percent) {
   const std::vector<pugi::xml_node> inlines = state_->Inlines();

@@ -97,10 +97,6 @@ class WordDocument {
   int ParagraphCount() const;
   // The text of paragraph n (from 1); error 9 outside.
   std::string ParagraphText(int n) const;
-  // The body's text, each paragraph ended by a line feed.
-  std::string BodyText() const;
-  // The texts of the headers and the footers, each part's paragraphs ended by a line feed.
-  std::string HeaderFooterText() const;
 
   // A paragraph of plain text at the end of the body (a line feed in the text breaks the line).
   void AppendParagraph(std::string_view text);
@@ -114,8 +110,6 @@ class WordDocument {
   // The same at the picture's own size, 96 pixels to the inch.
   int InsertPicture(int paragraph, const std::string& png);
   int InlinePictureCount() const;
-  // The picture n (from 1) with its size; error 9 outside.
-  InlinePicture Picture(int n) const;
   // ScaleHeight: the picture's height becomes `percent` of its own height; the width stays.
   void ScalePictureHeight(int n, double percent);
   // The width between the margins of the last section's page, in EMU; a document that gives no

@@ -31,8 +31,6 @@ Canvas& DrawO::Surface() const {
 const CanvasFont& DrawO::Font() const { return Area().Font(); }
 void DrawO::SetFont(const CanvasFont& font) { Area().SetFont(font); }
 
-double DrawO::CurrentX() const { return Surface().CurrentX(); }
-
 void DrawO::SetCurrentX(double x) {
   if (OnScreen()) {
     if (x > -10000) Area().SetCurrentX(x);
@@ -69,8 +67,6 @@ void DrawO::SetDrawWidth(Integer width) {
   if (wide > 32767 || wide < -32768) Raise(Err::Overflow);
   Paper().SetDrawWidth(static_cast<Integer>(wide));
 }
-
-void DrawO::SetFontTransparent(bool on) { Surface().SetFontTransparent(on); }
 
 void DrawO::Cls() {
   if (OnScreen()) Area().Cls();
@@ -122,15 +118,6 @@ void DrawO::CircleIt(double X1, double Y1, double Size, Long Colorr, std::string
   }
   s.Circle(X1, y, Size, Colorr);
   if (filled) s.SetFillStyle(fill_style::Transparent);
-}
-
-void DrawO::PrintPicture(const Picture& image_) {
-  if (OnScreen()) return;
-  Printer& p = Paper();
-  p.PaintPicture(image_, 100000, -20000);
-  p.SetCurrentX(100000);
-  p.SetCurrentY(-25000);
-  p.Print("Ruriraderirede");
 }
 
 void DrawO::EndIt() {

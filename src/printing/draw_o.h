@@ -38,8 +38,6 @@ class DrawO {
   const std::shared_ptr<const Picture>& GetPicture() const { return mPicture; }
   void SetPicture(std::shared_ptr<const Picture> picture) { mPicture = std::move(picture); }
 
-  // On screen a value of -10000 or less leaves the current x where it is.
-  double CurrentX() const;
   void SetCurrentX(double x);
   double CurrentY() const;
   void SetCurrentY(double y);
@@ -47,7 +45,6 @@ class DrawO {
   void SetBackColor(Long colour);  // paper: nothing
   // Paper: four times the width; error 6 when that leaves the 16-bit range.
   void SetDrawWidth(Integer width);
-  void SetFontTransparent(bool on);
 
   void Cls();  // paper: nothing
   void ScaleIt(double X1, double Y1, double X2, double Y2);
@@ -58,8 +55,6 @@ class DrawO {
   // Typee "" or "B" an outline circle, "BF" a filled one (the fill colour stays set, the fill
   // style goes back to transparent), anything else nothing.
   void CircleIt(double X1, double Y1, double Size, Long Colorr = 0, std::string_view Typee = {});
-  // Paper only: the picture far outside the page with a marker text beside it.
-  void PrintPicture(const Picture& image_);
   void EndIt();  // paper: a new page
   Single Invers(double Y) const;
   // The box's picture onto the printer page or into preview slot NrOB at (x, Y) centimetres;

@@ -420,22 +420,6 @@ int DistributionPageForm::FillColumn(const std::string& name, Integer index, Int
   return row;
 }
 
-void DistributionPageForm::PrintData() {
-  TranslateForm(*form_, "en");
-  std::array<std::string, 256> lines;
-  Integer count = 0;
-  ProjectArchFile().Printme(count, std::span<std::string>(lines).subspan(1));
-  const double step = kDistPageArchLineTwips / DistributionTwipsPerCmY();
-  for (Integer i = 1; i <= count && i <= 255; ++i) {
-    form_->SetCaption("MyText", lines[static_cast<std::size_t>(i)]);
-    RecordingCanvas box(kDistPageListWidth, kDistPageListHeight);
-    box.SetCurrentX(0);
-    box.SetCurrentY(0);
-    box.Print(form_->Caption("MyText"), PrintEnd::SameLine);
-    DistributionPictureAt(box.Snapshot(), kDistPagePanelLeftCm, kDistPageArchTopCm + step * (i - 1));
-  }
-}
-
 // ---- The summary page ----------------------------------------------------------------------
 
 PrintEnergyDistrub1::PrintEnergyDistrub1() : DistributionPageForm("PrintEnergyDistrub1", 10095, 5055, DistributionSummaryDesign()) {

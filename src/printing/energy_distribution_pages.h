@@ -65,9 +65,6 @@ class DistributionPageForm {
   // The panel OutScreen as it would print: its visible shapes, lines and labels.
   Picture OutScreenPicture() const;
   std::string ResV(double value) const { return DistributionPageShare(value); }
-  // The architecture text lines, one panel ListElement per line from 4.5 cm down; neither frames
-  // nor ends the page.
-  void PrintData();
 
  protected:
   // The chart's picture at the size of its holder, twips, with the white around it see-through.

@@ -117,16 +117,8 @@ void BBR24::FillForm(FormAccess& window) {
   old_frame::FillForm(window, bbr24_parts::OwnerOf(*this), old_frame::kNumbersAlways);
 }
 
-void BBR24::MoveInForm_Actual(FormAccess& window, Integer Index) {
-  old_frame::MoveInForm_Actual(window, bbr24_parts::OwnerOf(*this), Index, old_frame::kJudgeEveryLimit);
-}
-
 void BBR24::MoveInForm(FormAccess& window, Integer Index) {
   old_frame::MoveInForm_Actual(window, bbr24_parts::OwnerOf(*this), Index, old_frame::kJudgeEveryLimit);
-}
-
-void BBR24::MoveInForm_Demand(FormAccess& window, Integer Index) {
-  old_frame::MoveInForm_Demand(window, bbr24_parts::OwnerOf(*this), Index);
 }
 
 BBR24& SpecificEnergyBreakdown() { return CurrentRun().specificEnergyBreakdown.get(); }

@@ -59,9 +59,7 @@ class BBR24 {
   Single Primärenergifaktor(const std::string& name, Integer own = 0) const;
   // The regulation frame from `Mother`'s check (error 91 without one).
   void FillForm(FormAccess& window);
-  void MoveInForm_Actual(FormAccess& window, Integer Index);
   void MoveInForm(FormAccess& window, Integer Index);
-  void MoveInForm_Demand(FormAccess& window, Integer Index);
 };
 
 // The breakdown of the current run.

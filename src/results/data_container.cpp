@@ -48,10 +48,6 @@ Integer DataContainer::RelSort1(Integer Index) const {
   At(Index);
   return RelationNumber();
 }
-Integer DataContainer::RelSort2(Integer Index) const {
-  At(Index);
-  return RelationNumber();
-}
 Integer DataContainer::RelType1(Integer Index) const {
   At(Index);
   return RelationNumber();

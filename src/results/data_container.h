@@ -38,7 +38,6 @@ class DataContainer {
   // The relation fields hold texts that no variable is given; a read converts the empty text
   // and so fails with error 13, as does MySort.
   Integer RelSort1(Integer Index) const;
-  Integer RelSort2(Integer Index) const;
   Integer RelType1(Integer Index) const;
   Integer RelType2(Integer Index) const;
   std::string MySort(Integer Index) const;

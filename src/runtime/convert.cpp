@@ -686,23 +686,10 @@ Integer Asc(std::string_view s) {
   return static_cast<Integer>(code < 0 ? '?' : code);
 }
 
-Long AscW(std::string_view s) {
-  if (s.empty()) Raise(Err::InvalidCall);
-  std::size_t pos = 0;
-  return static_cast<Long>(Utf8Next(s, pos));
-}
-
 std::string Chr(Long code) {
   if (code < 0 || code > 255) Raise(Err::InvalidCall);
   std::string out;
   Utf8Append(out, Cp1252ToUnicode(static_cast<unsigned char>(code)));
-  return out;
-}
-
-std::string ChrW(Long codePoint) {
-  if (codePoint < 0 || codePoint > 0x10FFFF) Raise(Err::InvalidCall);
-  std::string out;
-  Utf8Append(out, static_cast<char32_t>(codePoint));
   return out;
 }
 

@@ -185,8 +185,5 @@ std::string String(Long count, Integer code);
 Integer Asc(std::string_view s);
 // The character of a 1252 code as UTF-8; error 5 outside 0..255.
 std::string Chr(Long code);
-// The character of a Unicode code point.
-std::string ChrW(Long codePoint);
-Long AscW(std::string_view s);
 
 }  // namespace qn7

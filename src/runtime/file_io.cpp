@@ -532,8 +532,6 @@ Long FileAttr(int fileNumber) {
   return 0;
 }
 
-void SetTextEncoding(int fileNumber, TextEncoding encoding) { Handle(fileNumber).encoding = encoding; }
-
 bool Eof(int fileNumber) {
   const FileHandle& h = Handle(fileNumber);
   switch (h.mode) {

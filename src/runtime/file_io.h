@@ -60,7 +60,6 @@ bool IsFileOpen(int fileNumber);
 bool IsPathOpen(std::string_view path);
 // FileAttr(n, 1): 1 Input, 2 Output, 8 Append, 32 Binary.
 Long FileAttr(int fileNumber);
-void SetTextEncoding(int fileNumber, TextEncoding encoding);
 
 bool Eof(int fileNumber);
 Long Lof(int fileNumber);

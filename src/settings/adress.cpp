@@ -267,9 +267,6 @@ AdressSpec& Adress::Named(int slot) {
 void Adress::SetTypeStart1(AdressSpecRef Adress_) {
   if (Adress_) named_[kTypeStart1] = std::move(Adress_);
 }
-void Adress::SetTypeStart2(AdressSpecRef Adress_) {
-  if (Adress_) named_[kTypeStart2] = std::move(Adress_);
-}
 void Adress::SetTypeStart3(AdressSpecRef Adress_) {
   if (Adress_) named_[kTypeStart3] = std::move(Adress_);
 }

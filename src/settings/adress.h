@@ -71,7 +71,6 @@ class Adress {
   AdressSpecRef TypeStart1() const { return named_[kTypeStart1]; }
   void SetTypeStart1(AdressSpecRef Adress_);
   AdressSpecRef TypeStart2() const { return named_[kTypeStart2]; }
-  void SetTypeStart2(AdressSpecRef Adress_);
   AdressSpecRef TypeStart3() const { return named_[kTypeStart3]; }
   void SetTypeStart3(AdressSpecRef Adress_);
 

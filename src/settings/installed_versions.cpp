@@ -85,7 +85,6 @@ constexpr int kAssociationRow = 18; // the association that names the version in
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-
 // "STANDARD" is the key's default (unnamed) value.
 std::string ValueNameOf(const std::string& name) { return name == "STANDARD" ? std::string() : name; }
 
@@ -153,8 +152,6 @@ QN7_Enviroment_part& QN7_Enviroment::RegPosition(Integer Index) {
   if (Index < 1 || Index > kRows) throw RuntimeError(Err::SubscriptOutOfRange);
   return rows_[static_cast<std::size_t>(Index - 1)];
 }
-
-void QN7_Enviroment::SetRegPosition(Integer Index, const QN7_Enviroment_part& part) { RegPosition(Index) = part; }
 
 // ---- Presence and removal ----------------------------------------------------------------------
 

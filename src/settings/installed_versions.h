@@ -64,7 +64,6 @@ class QN7_Enviroment {
   Integer RegPosition_Nr() const { return kRows; }
   // Row Index (1..35); error 9 outside.
   QN7_Enviroment_part& RegPosition(Integer Index);
-  void SetRegPosition(Integer Index, const QN7_Enviroment_part& part);
 
   // The icon project files show: row 4's value with the year of the association in row 18.
   std::string Standard_Icon();

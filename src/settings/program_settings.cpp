@@ -269,11 +269,6 @@ UvalBaseType& ProgramSettings::TUvalBase(int index) {
   return Checked(tUvalBase_[index - kUvalMin].get());
 }
 
-void ProgramSettings::SetTUvalBase(int index, PartPtr<UvalBaseType> value) {
-  CheckSubscript(index, kUvalMin, kUvalMax);
-  tUvalBase_[index - kUvalMin] = std::move(value);
-}
-
 LagerMaterialTyp& ProgramSettings::LagerMaterial(int index) {
   CheckSubscript(index, kUvalMin, kUvalMax);
   return Checked(lagerMaterial_[index - kUvalMin].get());
@@ -287,11 +282,6 @@ void ProgramSettings::SetLagerMaterial(int index, PartPtr<LagerMaterialTyp> valu
 LagerMaterialTyp& ProgramSettings::LagerMaterial_T(int index) {
   CheckSubscript(index, kUvalMin, kUvalMax);
   return Checked(lagerMaterialT_[index - kUvalMin].get());
-}
-
-void ProgramSettings::SetLagerMaterial_T(int index, PartPtr<LagerMaterialTyp> value) {
-  CheckSubscript(index, kUvalMin, kUvalMax);
-  lagerMaterialT_[index - kUvalMin] = std::move(value);
 }
 
 // ---- Recent project files -------------------------------------------------------------------
@@ -344,7 +334,6 @@ qn7::Adress& ProgramSettings::Adress() { return Checked(LAdress.get()); }
 const qn7::Adress& ProgramSettings::Adress() const { return Checked(LAdress.get()); }
 void ProgramSettings::SetAdress(PartPtr<qn7::Adress> value) { LAdress = std::move(value); }
 PrinterProp& ProgramSettings::prints() { return Checked(prints_.get()); }
-void ProgramSettings::Setprints(PartPtr<PrinterProp> value) { prints_ = std::move(value); }
 // A context with a group of its own (a side run, a read into a scratch project) works on that one.
 ShemaGrupp& ProgramSettings::GS() {
   if (const ContextOwnParts* own = CurrentOwnParts(); own && own->schedules) return *own->schedules;
@@ -365,9 +354,7 @@ void ProgramSettings::SetGS(PartPtr<ShemaGrupp> value) {
 UvalBaseType& ProgramSettings::UvalBase() { return Checked(uvalBase_.get()); }
 void ProgramSettings::SetUvalBase(PartPtr<UvalBaseType> value) { uvalBase_ = std::move(value); }
 ClimateLibClass& ProgramSettings::Climate() { return Checked(climate_.get()); }
-void ProgramSettings::SetClimate(PartPtr<ClimateLibClass> value) { climate_ = std::move(value); }
 ClimatInfoClass& ProgramSettings::ClimatInfo() { return Checked(climatInfo_.get()); }
-void ProgramSettings::SetClimatInfo(PartPtr<ClimatInfoClass> value) { climatInfo_ = std::move(value); }
 
 // ---- Recent-file menu text ------------------------------------------------------------------
 

@@ -327,11 +327,9 @@ class ProgramSettings {
   Integer Count_Form_Max(int index) const;
 
   UvalBaseType& TUvalBase(int index);  // -1..12
-  void SetTUvalBase(int index, PartPtr<UvalBaseType> value);
   LagerMaterialTyp& LagerMaterial(int index);  // -1..12
   void SetLagerMaterial(int index, PartPtr<LagerMaterialTyp> value);
   LagerMaterialTyp& LagerMaterial_T(int index);  // -1..12
-  void SetLagerMaterial_T(int index, PartPtr<LagerMaterialTyp> value);
 
   Integer& Partdesk(int index);  // 0..5
   Integer Partdesk(int index) const;
@@ -365,15 +363,12 @@ class ProgramSettings {
   const qn7::Adress& Adress() const;
   void SetAdress(PartPtr<qn7::Adress> value);
   PrinterProp& prints();
-  void Setprints(PartPtr<PrinterProp> value);
   ShemaGrupp& GS();
   void SetGS(PartPtr<ShemaGrupp> value);
   UvalBaseType& UvalBase();
   void SetUvalBase(PartPtr<UvalBaseType> value);
   ClimateLibClass& Climate();
-  void SetClimate(PartPtr<ClimateLibClass> value);
   ClimatInfoClass& ClimatInfo();
-  void SetClimatInfo(PartPtr<ClimatInfoClass> value);
   bool HasLanguage() const { return language_ != nullptr; }
   bool HasAdress() const { return LAdress != nullptr; }
 

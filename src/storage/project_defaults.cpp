@@ -508,7 +508,5 @@ bool NewProjectDefaultsFor(BuildingType type, FormAccess*& /*Window*/) {
 
 bool NewProjectDefaults(FormAccess*& Window) { return NewProjectDefaultsFor(BuildingType::General, Window); }
 bool NewProjectDefaultsOffice(FormAccess*& Window) { return NewProjectDefaultsFor(BuildingType::Office, Window); }
-bool NewProjectDefaultsDwelling(FormAccess*& Window) { return NewProjectDefaultsFor(BuildingType::Dwelling, Window); }
-bool NewProjectDefaultsSchool(FormAccess*& Window) { return NewProjectDefaultsFor(BuildingType::School, Window); }
 
 }  // namespace qn7

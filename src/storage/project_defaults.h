@@ -20,8 +20,6 @@ BuildingType BuildingTypeOf(Integer TemplateType);
 // parts and schedule assignments, the result bars' names) change only on success.
 bool NewProjectDefaults(FormAccess*& Window);
 bool NewProjectDefaultsOffice(FormAccess*& Window);
-bool NewProjectDefaultsDwelling(FormAccess*& Window);
-bool NewProjectDefaultsSchool(FormAccess*& Window);
 bool NewProjectDefaultsFor(BuildingType type, FormAccess*& Window);
 
 // The hygiene fans' specific powers of user day U from its fan figure Bv_Fantal, by its system:

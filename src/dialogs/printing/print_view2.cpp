@@ -182,12 +182,6 @@ std::string PrintView2::Totalpage(FormAccess& f) {
   return text;
 }
 
-Integer PrintView2::Resantal(FormAccess& f, Integer n) {
-  const ProgramSettings& ps = popt();
-  if (ps.StaplesPropNrOfCol == 1) return 1;
-  return f.ListIndex(ControlId("SelectUnit", n)) == 0 ? ps.StaplesPropNrOfCol : Integer{1};
-}
-
 void PrintView2::Selections_Click(FormAccess& f, int /*n*/) { f.SetText("totpage", Totalpage(f)); }
 void PrintView2::AutoPrint_Click(FormAccess& f, int /*n*/) { f.SetText("totpage", Totalpage(f)); }
 

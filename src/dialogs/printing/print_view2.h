@@ -60,7 +60,6 @@ class PrintView2 {
   FormAccess* Window() const { return window_; }
   void Form_Activate(FormAccess& f);
   std::string Totalpage(FormAccess& f);
-  Integer Resantal(FormAccess& f, Integer n);
   void Selections_Click(FormAccess& f, int n);
   void AutoPrint_Click(FormAccess& f, int n);
   void Look_Click(FormAccess& f, int n);

@@ -41,12 +41,6 @@ Integer ReportVariableEditor::MyNrVariable(int row) const {
   return MyNrVariable_[static_cast<std::size_t>(row)];
 }
 
-Integer ReportVariableEditor::InvMyNrVariable(Integer number) const {
-  for (int i = 1; i < static_cast<int>(MyNrVariable_.size()) && i <= kEntryRowsMax; ++i)
-    if (MyNrVariable_[static_cast<std::size_t>(i)] == number) return static_cast<Integer>(i);
-  return 0;
-}
-
 void ReportVariableEditor::Form_Activate() {
   sel_.SelVariableNr = 1;
   sel_.SelTimePart = 0;

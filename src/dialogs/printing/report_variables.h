@@ -86,8 +86,6 @@ class ReportVariableEditor {
   Integer VariableEditMode() const { return VariableEditMode_; }
   Integer VariableEditNr() const { return VariableEditNr_; }
   Integer MyNrVariable(int row) const;
-  // The first row 1..999 showing catalogue entry `number`; 0 when none.
-  Integer InvMyNrVariable(Integer number) const;
   bool HelpInfo() const { return HelpInfo_; }
 
   // Each activation of the window: the entry and its time part and unit step start afresh, the

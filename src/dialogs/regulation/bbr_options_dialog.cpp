@@ -100,11 +100,6 @@ Single ElectricPower() {
 
 }  // namespace
 
-std::string BBROptionVersionText(int index) {
-  if (index < 0 || index >= kBBROptionVersions) Raise(Err::SubscriptOutOfRange);
-  return kVersionTexts[static_cast<std::size_t>(index)];
-}
-
 int BBROptionVersionIndex(Integer version) {
   if (version <= 18) return 0;
   if (version <= 22) return version == 22 ? 4 : version - 18;

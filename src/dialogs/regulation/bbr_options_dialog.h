@@ -21,8 +21,6 @@ inline constexpr char kBBROptionsFormName[] = "BBR_Options";
 // Entries of the version list, oldest first.
 inline constexpr int kBBROptionVersions = 15;
 
-// Entry `index` of the version list ("SVERIGE BBR 16 (2010)" .. "SVERIGE BBR 33 (2024)").
-std::string BBROptionVersionText(int index);
 // The list entry a stored version selects: the entry of that version, the one before it for a
 // version without an entry, the last above the last.
 int BBROptionVersionIndex(Integer version);

@@ -23,18 +23,12 @@ constexpr Single kNeutralFactor = 1.0f;
 // Asking the version object for its own table, not the project's factors.
 constexpr Integer kOwnTable = 1;
 
-
 ControlId TalBox(Integer row) { return ControlId("PE_Tal_TB", row); }
 ControlId ViktBox(Integer row) { return ControlId("PE_Vikt_TB", row); }
 
 Single TypedNumber(FormAccess& form, const ControlId& box) { return CSng(NumValue(form.Text(box))); }
 
 }  // namespace
-
-std::string PeCarrierName(Integer row) {
-  if (row < 1 || row > kPeCarrierRows) Raise(Err::SubscriptOutOfRange);
-  return RegulationCarrierName(row);
-}
 
 bool PE_Faktor_Dialog::ShowsWeights() const { return Act_BBR_Data != nullptr && Act_BBR_Data->Version >= kFirstVersionWithWeights; }
 

@@ -25,9 +25,6 @@ inline constexpr char kPeFaktorFormName[] = "PE_Faktor_Form";
 // Carrier rows 1..22.
 inline constexpr Integer kPeCarrierRows = 22;
 
-// The label of carrier row 1..22: the regulation's carrier name, upper case.
-std::string PeCarrierName(Integer row);
-
 class PE_Faktor_Dialog {
  public:
   enum class Column { None, Vikt, Tal };

@@ -224,8 +224,6 @@ PrimärEnergiUnits& HeatSupplyDialog::oMyUnit() {
   return *MyUnit;
 }
 
-void HeatSupplyDialog::SetoMyUnit(const PrimärEnergiUnits& unit) { MyUnit = std::make_unique<PrimärEnergiUnits>(unit); }
-
 bool HeatSupplyDialog::Check_HitchUnit() {
   bool stored = true;
   if (EditsPending) {

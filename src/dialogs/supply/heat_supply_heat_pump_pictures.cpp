@@ -18,10 +18,6 @@ Single HeatPumpBoxNumber(const FormAccess& form, int index) {
   return static_cast<Single>(NumValue(form.Text(ControlId("HPtext", index))).ToDouble());
 }
 
-void HeatPumpPictureShow(FormAccess& form, const ControlId& id, bool show) {
-  if (form.HasControl(id)) form.SetVisible(id, show);
-}
-
 }  // namespace
 
 void HeatSupplyDialog::DrawCOPDiagram() {
@@ -85,24 +81,9 @@ void HeatSupplyDialog::DrawSysTempDiagram() {
   PaintSysTempDiagram(*picture, hp.SysTemp, hp.SysTempLineVisible);
 }
 
-void HeatSupplyDialog::SetCurveView(bool visible) {
-  FormAccess& f = Form();
-  HeatPumpParts& hp = HeatPump();
-  for (const char* line : {"Line48", "Line1", "Line18", "Line45"}) HeatPumpPictureShow(f, ControlId(line), visible);
-  hp.SysTempLineVisible[2] = {visible, visible, visible};
-  hp.SysTempLineVisible[0][2] = visible;
-  for (const int i : {5, 7, 8, 10}) f.SetVisible(ControlId("HPtext", i), visible);
-  for (const int i : {0, 1}) f.SetVisible(ControlId("Label28", i), visible);
-  for (const int i : {0, 2}) f.SetVisible(ControlId("Label9", i), visible);
-}
-
-void HeatSupplyDialog::SetCurveView2() { SetCurveView(true); }
-
 void HeatSupplyDialog::VPTest_Click(int index) { HeatPump().Outdoor.VPTest_Click(index); }
 
 void HeatSupplyDialog::StopTestX_Click(int index) { HeatPump().Outdoor.StopTestX_Click(index); }
-
-void HeatSupplyDialog::ShowTest(bool show) { HeatPump().Outdoor.ShowTest(show); }
 
 void HeatSupplyDialog::Res_Change(int index) { HeatPump().Outdoor.Res_Change(index); }
 

@@ -22,7 +22,6 @@ namespace qn7 {
 
 namespace {
 
-
 const char* const kPanelTitles[kMeasurePanelTypes] = {
     "Manuell inmatning", "Fasadåtgärder", "Fönsteråtgärder", "Takåtgärder", "Bottenplatta och källaråtgärder",
     "Klimathållningssystem", "Belysningsåtgärder", "Värmeproduktionsåtgärder", "Apparater",
@@ -206,11 +205,6 @@ MeasurePanels::MeasurePanels(MeasureEditor& editor, bool batchLoaded, bool newIt
     : editor_(editor), batchLoaded_(batchLoaded) {
   for (Integer t = 1; t <= kMeasurePanelTypes; ++t) panels_[static_cast<std::size_t>(t - 1)] = DesignedPanel(t);
   screen_.newItem = newItem;
-}
-
-MeasurePanel* MeasurePanels::Current() {
-  if (screen_.selIndex < 0 || screen_.selIndex >= kMeasurePanelTypes) return nullptr;
-  return &Panel(screen_.selIndex);
 }
 
 std::string MeasurePanels::TypeText(Integer position) const {

@@ -127,8 +127,6 @@ class MeasurePanels {
   MeasurePanel& Panel(Integer element) { return panels_.at(static_cast<std::size_t>(element)); }
   MeasureScreen& Screen() { return screen_; }
   const MeasureScreen& Screen() const { return screen_; }
-  // The panel of the type shown.
-  MeasurePanel* Current();
   // The name the type list and the subtype list give the measure.
   std::string TypeText(Integer position) const;
 

@@ -28,7 +28,6 @@ namespace im = investment_math;
 // The lowest accumulated rate searched (-99 %): a package not repaid even there shows it.
 constexpr double kLowestAccumulatedRate = -0.99;
 
-
 TotalAnalysCalcylClass::TotalAnalysCalcylClass() = default;
 TotalAnalysCalcylClass::~TotalAnalysCalcylClass() = default;
 
@@ -194,8 +193,6 @@ Integer TotalAnalysCalcylClass::NextR(Integer i, Single s) { return NextStep(i, 
 // ---- Unit scales --------------------------------------------------------------------------------
 
 Single TotalAnalysCalcylClass::SOKost(Single x) { return CSng(static_cast<double>(x) * 1000.0); }
-Single TotalAnalysCalcylClass::SOBesp(Single x) { return CSng(static_cast<double>(x) * 1000.0); }
-Single TotalAnalysCalcylClass::SOKostI(Single x) { return CSng(static_cast<double>(x) / 1000.0); }
 Single TotalAnalysCalcylClass::SOBespI(Single x) { return CSng(static_cast<double>(x) / 1000.0); }
 
 Single TotalAnalysCalcylClass::UnitScale(FormAccess& W, const char* list, int i, Single x, bool inverse) {
@@ -212,11 +209,7 @@ Single TotalAnalysCalcylClass::UnitScale(FormAccess& W, const char* list, int i,
 }
 
 Single TotalAnalysCalcylClass::SOEBesp(int i, Single x) { return UnitScale(Window(), "SOEBespData", i, x, false); }
-Single TotalAnalysCalcylClass::SOVBesp(int i, Single x) { return UnitScale(Window(), "SOVBespData", i, x, false); }
-Single TotalAnalysCalcylClass::SOOBesp(int i, Single x) { return UnitScale(Window(), "SOOBespData", i, x, false); }
 Single TotalAnalysCalcylClass::SOEBespI(int i, Single x) { return UnitScale(Window(), "SOEBespData", i, x, true); }
-Single TotalAnalysCalcylClass::SOVBespI(int i, Single x) { return UnitScale(Window(), "SOVBespData", i, x, true); }
-Single TotalAnalysCalcylClass::SOOBespI(int i, Single x) { return UnitScale(Window(), "SOOBespData", i, x, true); }
 
 // ---- Drawing surface and clipboard --------------------------------------------------------------
 

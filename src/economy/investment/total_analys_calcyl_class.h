@@ -93,15 +93,9 @@ class TotalAnalysCalcylClass {
 
   // ---- Unit scales (thousands; the row functions read the row's unit list, -1e25 for no unit).
   static Single SOKost(Single x);
-  static Single SOBesp(Single x);
-  static Single SOKostI(Single x);
   static Single SOBespI(Single x);
   Single SOEBesp(int i, Single x);
-  Single SOVBesp(int i, Single x);
-  Single SOOBesp(int i, Single x);
   Single SOEBespI(int i, Single x);
-  Single SOVBespI(int i, Single x);
-  Single SOOBespI(int i, Single x);
 
   // ---- The calculation panel.
   void Autos_Click();

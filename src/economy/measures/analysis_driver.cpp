@@ -389,12 +389,4 @@ bool Analys(TotalAnalysClass& analys, unsigned threads, Progress& progress) {
   return SteppingAnalysis(analys, threads, progress).Run();
 }
 
-void SkapaReferens(TotalAnalysClass& analys, Integer) {
-  if (analys.CombinedBuilding) MsgBox("Detta fungerar ej än!", vbOKOnly);
-}
-
-void AnalysStep(TotalAnalysClass&, Integer, Integer nr) {
-  if (nr == 0) MsgBox("Okombinerad analys med åtgärd nr", vbOKOnly);
-}
-
 }  // namespace qn7

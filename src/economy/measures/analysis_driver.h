@@ -15,10 +15,6 @@ namespace qn7 {
 // its end. Returns false when it was refused.
 bool Analys(TotalAnalysClass& analys, unsigned threads = 0, Progress& progress = NoProgress());
 
-// Creating a reference case is not available.
-void SkapaReferens(TotalAnalysClass& analys, Integer x);
-void AnalysStep(TotalAnalysClass& analys, Integer x, Integer nr);
-
 // The most entries a stepping analysis of n measures fills: n (n + 1) / 2.
 constexpr int SteppingEntries(int n) { return n * (n + 1) / 2; }
 

@@ -90,11 +90,6 @@ Single GetEne_All(Integer kind) {
   return sum;
 }
 
-double GetEneKost(Integer I, Single Energy) {
-  const PrimärEnergiUnits* unit = Unit(I);
-  return unit ? static_cast<double>(unit->Price.Value()) * Energy : 0.0;
-}
-
 void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
   const bool electricCooling = ElectricCooling();
   const Single A = Bv().Bv_Totalyta;

@@ -33,8 +33,6 @@ Single GetEne(Integer HeatingUnit, Integer Index);
 // otherwise the unit's own largest power, converted as its energy.
 Single GetEff(Integer HeatingUnit, Integer Index);
 Single GetEne_All(Integer kind);
-// What `Energy` of unit I costs at the unit's plain price.
-double GetEneKost(Integer I, Single Energy);
 
 // Fills carriers 1..3, 5 and 11..19 of entry i, energies and powers, from the current run; m is
 // the measure of the case (0 none). The electricity bought is net of what the building's own

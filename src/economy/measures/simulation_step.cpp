@@ -206,17 +206,6 @@ void AnalysisCases::WriteEntry(Integer p, const std::string& name) {
   analys_.MemoryCounter(0, 0) = p;
 }
 
-void AnalysisCases::SetUtgångsData(Integer p) {
-  if (analys_.CombinedBuilding) {
-    // Each part starts from its own project.
-    SaveComposed(0, 0, 0);
-    if (p >= 1) SaveComposed(p, 0, 0);
-    return;
-  }
-  copies_[p] = CopyCurrentCase();
-  WriteEntry(p, std::to_string(p));
-}
-
 SideRunCopy* AnalysisCases::Copy(Integer p) {
   if (analys_.CombinedBuilding) return PartCopy(p, layout_.times, layout_.areas);
   auto it = copies_.find(p);

@@ -36,9 +36,6 @@ class AnalysisCases {
 
   const ComposedLayout& Layout() const { return layout_; }
 
-  // Records the current context's project as the copy of entry p (a composed building: the
-  // parts' own projects).
-  void SetUtgångsData(Integer p);
   // The copy of entry p: from the current context's project (p < 1, r < 1), shared with entry q
   // (r < 1), or the copy of entry q with measure r (and its combination group) applied.
   void SaveÅtgärdadByggnad(Integer p, Integer q, Integer r);

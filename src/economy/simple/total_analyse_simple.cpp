@@ -210,18 +210,6 @@ void TotalAnalyse_Simple_Measure_Class::Save(Long recordVersion, int fileNumber)
   Put(fileNumber, LifeTime);
 }
 
-void TotalAnalyse_Simple_Measure_Class::load(Long, int fileNumber) {
-  const StoredMeasure m = ReadStoredMeasure(fileNumber);
-  Name = m.Name;
-  Index = m.Index;
-  FileName = m.FileName;
-  FilenameDir = m.FilenameDir;
-  Description = m.Description;
-  Cost = m.Cost;
-  Maintenance = m.Maintenance;
-  LifeTime = m.LifeTime;
-}
-
 // ---- the analysis ------------------------------------------------------------------------------
 
 TotalAnalyse_Simple_Class::TotalAnalyse_Simple_Class() {
@@ -230,11 +218,6 @@ TotalAnalyse_Simple_Class::TotalAnalyse_Simple_Class() {
     SlotRef(slot) = std::make_shared<TotalAnalyse_Simple_Measure_Class>();
     SlotRef(slot)->SetNewIndex(level, static_cast<Integer>(slot), this);
   }
-}
-
-Total_Status_0_Class& TotalAnalyse_Simple_Class::CalcData() {
-  if (!calcData_) calcData_ = std::make_unique<Total_Status_0_Class>();
-  return *calcData_;
 }
 
 void TotalAnalyse_Simple_Class::CheckMeasure(Integer number) {
@@ -266,11 +249,6 @@ SimpleMeasureRef TotalAnalyse_Simple_Class::SharedMeasure(int i) {
   SimpleMeasureRef& slot = SlotRef(i);
   if (!slot) slot = std::make_shared<TotalAnalyse_Simple_Measure_Class>();
   return slot;
-}
-
-void TotalAnalyse_Simple_Class::SetMeasures(int i, SimpleMeasureRef measure) {
-  if (i < 0 || i > kLastSlot || !measure) return;
-  SlotRef(i) = std::move(measure);
 }
 
 bool TotalAnalyse_Simple_Class::HasMeasure(int i) const {

@@ -59,7 +59,6 @@ class TotalAnalyse_Simple_Measure_Class {
   // The economic inputs and references (not Stage, the results, CalcData or Mother).
   void CopyOf(const TotalAnalyse_Simple_Measure_Class& source);
   void Save(Long recordVersion, int fileNumber) const;
-  void load(Long recordVersion, int fileNumber);
 };
 
 using SimpleMeasureRef = std::shared_ptr<TotalAnalyse_Simple_Measure_Class>;
@@ -87,8 +86,6 @@ class TotalAnalyse_Simple_Class {
   bool Change = false;
   void* Mother = nullptr;
   Integer Flag_GroundDefined = 0;
-  // Created on first access; the capture does not fill it.
-  Total_Status_0_Class& CalcData();
 
   // A new measure with SetNewIndex(Stage, number) in an empty slot; error 9 outside -1..255.
   void CheckMeasure(Integer number);
@@ -104,8 +101,6 @@ class TotalAnalyse_Simple_Class {
   // The slot's measure, made with start values when empty; nullptr outside -1..255.
   TotalAnalyse_Simple_Measure_Class* Measures(int i);
   SimpleMeasureRef SharedMeasure(int i);
-  // Outside 0..255 or an empty reference is ignored; else the slot shares the given measure.
-  void SetMeasures(int i, SimpleMeasureRef measure);
   bool HasMeasure(int i) const;
   const TotalAnalyse_Simple_Measure_Class* GroundMeasures(int i) const;
 

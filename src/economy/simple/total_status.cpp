@@ -53,17 +53,6 @@ void Total_Status_3_Class::Add(const Total_Status_3_Class& o) {
   PowerCost_tot += o.PowerCost_tot;
 }
 
-void Total_Status_3_Class::Subtract(const Total_Status_3_Class& o) {
-  Energy_m2 -= o.Energy_m2;
-  Energy_tot -= o.Energy_tot;
-  EnergyCost_m2 -= o.EnergyCost_m2;
-  EnergyCost_tot -= o.EnergyCost_tot;
-  Power_m2 -= o.Power_m2;
-  Power_tot -= o.Power_tot;
-  PowerCost_m2 -= o.PowerCost_m2;
-  PowerCost_tot -= o.PowerCost_tot;
-}
-
 void Total_Status_3_Class::Calc_M2_from_Tot() {
   const Single area = Bv().Bv_Totalyta;
   if (area == 0.0f) Raise(Err::DivisionByZero);
@@ -147,12 +136,6 @@ void Total_Status_2_Class::Add(const Total_Status_2_Class& o) {
   Total.Add(o.Total);
 }
 
-void Total_Status_2_Class::Subtract(const Total_Status_2_Class& o) {
-  Day.Subtract(o.Day);
-  Night.Subtract(o.Night);
-  Total.Subtract(o.Total);
-}
-
 void Total_Status_2_Class::CalcDiff(const Total_Status_2_Class& first, const Total_Status_2_Class& second) {
   Day.CalcDiff(first.Day, &second.Day);
   Night.CalcDiff(first.Night, &second.Night);
@@ -186,11 +169,6 @@ void Total_Status_1_Class::Zero() {
 void Total_Status_1_Class::Add(const Total_Status_1_Class& o) {
   ActValue.Add(o.ActValue);
   ActDifferans.Add(o.ActDifferans);
-}
-
-void Total_Status_1_Class::Subtract(const Total_Status_1_Class& o) {
-  ActValue.Subtract(o.ActValue);
-  ActDifferans.Subtract(o.ActDifferans);
 }
 
 void Total_Status_1_Class::CalcDiff(const Total_Status_1_Class& reference) {

@@ -44,7 +44,6 @@ class Total_Status_3_Class {
   // Each power field the larger of day's and night's; night's on a tie.
   void GetMaxPower(const Total_Status_3_Class& day, const Total_Status_3_Class& night);
   void Add(const Total_Status_3_Class& other);
-  void Subtract(const Total_Status_3_Class& other);
   // per m² = total / Bv_Totalyta × 1000 and back; error 11 on a floor area of 0.
   void Calc_M2_from_Tot();
   void Calc_Tot_from_M2();
@@ -74,7 +73,6 @@ class Total_Status_2_Class {
   void Sum();
   void Zero();
   void Add(const Total_Status_2_Class& other);
-  void Subtract(const Total_Status_2_Class& other);
   void CalcDiff(const Total_Status_2_Class& first, const Total_Status_2_Class& second);
 };
 
@@ -94,7 +92,6 @@ class Total_Status_1_Class {
   void Sum();
   void Zero();
   void Add(const Total_Status_1_Class& other);
-  void Subtract(const Total_Status_1_Class& other);
   void CalcDiff(const Total_Status_1_Class& reference);
 };
 

@@ -178,11 +178,6 @@ Variant ClimateRefAverageYearClass::Data(int i) const {
   return data_[static_cast<std::size_t>(i)];
 }
 
-void ClimateRefAverageYearClass::SetData(int i, const Variant& value) {
-  if (i < 0 || i > kMaxValue) return;
-  data_[static_cast<std::size_t>(i)] = value;
-}
-
 Variant ClimateRefAverageYearClass::LoadFromFile(int fileNumber, Long* linesRead) {
   std::string line;
   do {

@@ -94,7 +94,6 @@ class ClimateRefAverageYearClass {
   Single Elevation = 0.0f;
 
   Variant Data(int i) const;
-  void SetData(int i, const Variant& value);
 
   // Reads lines of the open file until one, trimmed of blanks, does not begin with an
   // apostrophe, and fills the record from it. Returns an empty value. `linesRead`, when given,

@@ -107,14 +107,6 @@ Sites::Sites() : adress_(std::make_shared<AdressSpec>()), refClimate_(std::make_
 
 Sites::~Sites() = default;
 
-void Sites::Adress(std::shared_ptr<AdressSpec> value) {
-  if (value) adress_ = std::move(value);
-}
-
-void Sites::RefClimate(std::shared_ptr<NyClimate> value) {
-  if (value) refClimate_ = std::move(value);
-}
-
 const Sites::Slot& Sites::At(int slot) const {
   if (slot < 0 || slot >= kSlots) Raise(Err::SubscriptOutOfRange);
   return slots_[static_cast<std::size_t>(slot)];

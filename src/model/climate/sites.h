@@ -39,9 +39,7 @@ class Sites {
   std::string FilenameFull;
 
   AdressSpec& Adress() { return *adress_; }
-  void Adress(std::shared_ptr<AdressSpec> value);
   NyClimate& RefClimate() { return *refClimate_; }
-  void RefClimate(std::shared_ptr<NyClimate> value);
 
   // Slot 0..10; error 9 outside.
   std::string MySitesNameOldv(int slot) const;

@@ -116,10 +116,6 @@ Single SolarCells_OneConsumer_Class::Demand(int Step, int Mon, int Day, int Hr) 
   return demand_[LayerSlot(Step, kLayers, Mon, Day, Hr)];
 }
 
-void SolarCells_OneConsumer_Class::Demand(int Step, int Mon, int Day, int Hr, Single Value) {
-  demand_[LayerSlot(Step, kLayers, Mon, Day, Hr)] = Value;
-}
-
 void SolarCells_OneConsumer_Class::Set_Demand_24Hr(int Step, int Mon, int Day, Integer Variation, Single Value1,
                                                    Single Value2) {
   const std::size_t first = LayerSlot(Step, kLayers, Mon, Day, 0);
@@ -173,12 +169,6 @@ void SolarCells_HeaterConsumer_Class::OneConsumer(int Index, std::shared_ptr<Sol
   }
 }
 
-void SolarCells_HeaterConsumer_Class::Set_Demand_Raw() {
-  Heat->Set_Demand_Raw();
-  HotWater->Set_Demand_Raw();
-  VentHeat->Set_Demand_Raw();
-}
-
 // ---- SolarCells_AllConsumer_Class -------------------------------------------------------------
 
 SolarCells_AllConsumer_Class::SolarCells_AllConsumer_Class() {
@@ -206,11 +196,6 @@ std::shared_ptr<SolarCells_HeaterConsumer_Class> SolarCells_AllConsumer_Class::H
   std::shared_ptr<SolarCells_HeaterConsumer_Class>& heater = heaters_[static_cast<std::size_t>(Index)];
   if (!heater) heater = std::make_shared<SolarCells_HeaterConsumer_Class>();
   return heater;
-}
-
-void SolarCells_AllConsumer_Class::Heater(int Index, std::shared_ptr<SolarCells_HeaterConsumer_Class> heater) {
-  Check(Index, 0, kHeaters - 1);
-  heaters_[static_cast<std::size_t>(Index)] = std::move(heater);
 }
 
 AutoNew<SolarCells_OneConsumer_Class>* SolarCells_AllConsumer_Class::Field(int Index) {

@@ -91,7 +91,6 @@ class SolarCells_OneConsumer_Class {
   // Step 0: slot 0 = 0, slots 1 and 2 = Value; Step 1 or 2: that slot only.
   void Produce(int Step, int Mon, int Day, int Hr, Single Value);
   Single Demand(int Step, int Mon, int Day, int Hr) const;  // layer Step 0..25
-  void Demand(int Step, int Mon, int Day, int Hr, Single Value);
   // Fills the 24 hours of layer Step for one month and day from a daily profile:
   // 0 flat Value1; 1 Value1 + Value2 sin(h/23 2pi); 2 Value2 at night (0..7, 19..23) and Value1
   // in 8..18; -1 Value1 + Value2 sin(h/23 4pi); -2 Value1 + Value2 sin((h+12)/23 2pi) (pi =
@@ -118,8 +117,6 @@ class SolarCells_HeaterConsumer_Class {
   // 0 Sum, 1 Heat, 2 HotWater, 3 VentHeat; no record for any other index.
   std::shared_ptr<SolarCells_OneConsumer_Class> OneConsumer(int Index);
   void OneConsumer(int Index, std::shared_ptr<SolarCells_OneConsumer_Class> record);  // others: nothing
-  // Set_Demand_Raw of Heat, HotWater and VentHeat.
-  void Set_Demand_Raw();
 };
 
 // Everything one solar cell serves. Creation fills the default demand profiles.
@@ -146,7 +143,6 @@ class SolarCells_AllConsumer_Class {
   void Heaters_NrOf(Integer Value);  // kept within 1..25
   // Heater 0..25, made on its first access.
   std::shared_ptr<SolarCells_HeaterConsumer_Class> Heater(int Index);
-  void Heater(int Index, std::shared_ptr<SolarCells_HeaterConsumer_Class> heater);
   // Index 1..12: the consumer above; 0: Heater(HeaterIndex).OneConsumer(HeaterUser); no record
   // for any other index.
   std::shared_ptr<SolarCells_OneConsumer_Class> OneConsumer(int Index, int HeaterIndex = 0, int HeaterUser = 0);

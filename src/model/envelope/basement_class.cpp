@@ -56,13 +56,6 @@ void Area_Class::ReadFields(int fileNr) {
   Get(fileNr, UA);
 }
 
-void Area_Class::load(int fileNr) {
-  Area_Class read(*this);
-  read.ReadFields(fileNr);
-  RequireWholeRecord(fileNr);
-  *this = read;
-}
-
 // ---- Basement_Value_Class ----------------------------------------------------------------------
 
 void Basement_Value_Class::SetTempCurve() {
@@ -106,13 +99,6 @@ void Basement_Value_Class::ReadFields(int fileNr) {
   for (Single* v : {&BasementTemp_High, &BasementTemp_Low, &OutDoorTemp_High, &OutDoorTemp_Low, &FromZone_Flow,
                     &FromOutAir_Flow, &HeatFree, &HeatEl})
     Get(fileNr, *v);
-}
-
-void Basement_Value_Class::load(int fileNr) {
-  Basement_Value_Class read(*this);
-  read.ReadFields(fileNr);
-  RequireWholeRecord(fileNr);
-  *this = read;
 }
 
 // ---- Basement_Class ----------------------------------------------------------------------------

@@ -27,8 +27,6 @@ class Area_Class {
   void Zero();
 
   void Save(int fileNr) const;
-  // Raises 62 for a record cut short by the end of the file and then leaves the object as it was.
-  void load(int fileNr);
   // The fields without the end-of-file check, for the records that enclose this one.
   void ReadFields(int fileNr);
 };
@@ -75,7 +73,6 @@ class Basement_Value_Class {
   void CopyOf(const Basement_Value_Class& source);
 
   void Save(int fileNr) const;
-  void load(int fileNr);
   void ReadFields(int fileNr);
 
  private:

@@ -91,11 +91,6 @@ void ExternalBuildingPart::CalcEff(Integer Ftempi, Integer DagIndex) {
   }
 }
 
-Single ExternalBuildingPart::GetATemp1(Single OldIndoorTemp, Single OutDoorTemp, Integer Index, Integer FTindex) {
-  CalcEff(FTindex, 1);
-  return 0.0f;
-}
-
 // ---- Temperature and power ---------------------------------------------------------------------
 
 double ExternalBuildingPart::GetEff(double FlowHeat, double UAWall, double UAbuild, double UAGround, double Insolation,

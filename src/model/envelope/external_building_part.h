@@ -71,8 +71,6 @@ class ExternalBuildingPart {
   void CalcEff(Integer Ftempi, Integer DagIndex);
   // Period target := w × winter + (1 - w) × summer; the mixed Internalload carries both loads.
   void Fix1(Integer target, Integer winter, Integer summer, double w);
-  // Runs CalcEff for day part 1 and gives 0.
-  Single GetATemp1(Single OldIndoorTemp, Single OutDoorTemp, Integer Index, Integer FTindex);
 
   static double Mf_InterpolS(double w, double A, double B) { return w * A + (1.0 - w) * B; }
   // 1 at or below a, 0 at or above b, linear between.

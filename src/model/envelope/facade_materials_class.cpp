@@ -400,10 +400,6 @@ const Moisture_Coefficient_Point_Class& Moisture_Coefficient_Class::Point(int In
   return points_[static_cast<std::size_t>(Index - 1)];
 }
 
-void Moisture_Coefficient_Class::Point(int Index, const Moisture_Coefficient_Point_Class& value) {
-  Point(Index) = value;
-}
-
 void Moisture_Coefficient_Class::AddPoint(Single Fi_Proc, Single W_des, Single W_abs, Single Rå_v) {
   facade_materials::CheckGrowable(Points_NrOf);
   const int count = Points_NrOf + 1;
@@ -463,10 +459,6 @@ const Emissivity_Coefficient_Class& FacadeMaterials_Class::Emissivity(int Index)
   return emissivity_[static_cast<std::size_t>(Index - 1)];
 }
 
-void FacadeMaterials_Class::Emissivity(int Index, const Emissivity_Coefficient_Class& value) {
-  Emissivity(Index) = value;
-}
-
 Moisture_Coefficient_Class& FacadeMaterials_Class::Moisture(int Index) {
   facade_materials::CheckListIndex(moisture_, Index);
   return moisture_[static_cast<std::size_t>(Index - 1)];
@@ -476,8 +468,6 @@ const Moisture_Coefficient_Class& FacadeMaterials_Class::Moisture(int Index) con
   facade_materials::CheckListIndex(moisture_, Index);
   return moisture_[static_cast<std::size_t>(Index - 1)];
 }
-
-void FacadeMaterials_Class::Moisture(int Index, const Moisture_Coefficient_Class& value) { Moisture(Index) = value; }
 
 void FacadeMaterials_Class::SetMaterials_Index(int Index, const std::string& Name_Swe, const std::string& Name_Eng,
                                                Single HeatCapacity, Single Density, Single Reflection,

@@ -62,7 +62,6 @@ class Moisture_Coefficient_Class {
   // Points 1..Points_NrOf.
   Moisture_Coefficient_Point_Class& Point(int Index);
   const Moisture_Coefficient_Point_Class& Point(int Index) const;
-  void Point(int Index, const Moisture_Coefficient_Point_Class& value);
 
   void AddPoint(Single Fi_Proc, Single W_des, Single W_abs, Single Rå_v);
   // -1 releases the last point. Another value removes the first point with that humidity and
@@ -89,10 +88,8 @@ class FacadeMaterials_Class {
   void Material(int Index, const FacadeMaterial_Class& value);
   Emissivity_Coefficient_Class& Emissivity(int Index);
   const Emissivity_Coefficient_Class& Emissivity(int Index) const;
-  void Emissivity(int Index, const Emissivity_Coefficient_Class& value);
   Moisture_Coefficient_Class& Moisture(int Index);
   const Moisture_Coefficient_Class& Moisture(int Index) const;
-  void Moisture(int Index, const Moisture_Coefficient_Class& value);
 
   // The numbers arrive at 32 bits and are kept widened.
   void SetMaterials_Index(int Index, const std::string& Name_Swe, const std::string& Name_Eng, Single HeatCapacity,

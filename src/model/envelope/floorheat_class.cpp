@@ -60,13 +60,6 @@ void Floorheat_Value_Class::ReadFields(int fileNr) {
   Get(fileNr, FloorTemp_HighAuto);
 }
 
-void Floorheat_Value_Class::load(int fileNr) {
-  Floorheat_Value_Class read(*this);
-  read.ReadFields(fileNr);
-  RequireWholeRecord(fileNr);
-  *this = read;
-}
-
 // ---- FloorheatClass ----------------------------------------------------------------------------
 
 Floorheat_Value_Class& FloorheatClass::Value(Integer week, Integer day) {
@@ -75,10 +68,6 @@ Floorheat_Value_Class& FloorheatClass::Value(Integer week, Integer day) {
 
 const Floorheat_Value_Class& FloorheatClass::Value(Integer week, Integer day) const {
   return sets_[static_cast<std::size_t>(envelope_detail::ValueSetSlot(Different_Week, Different_Day, week, day))];
-}
-
-void FloorheatClass::SetValue(Integer week, Integer day, const Floorheat_Value_Class& invalue) {
-  Value(week, day) = invalue;
 }
 
 void FloorheatClass::Zero() {

@@ -44,7 +44,6 @@ class Floorheat_Value_Class {
   void CopyOf(const Floorheat_Value_Class& source);
 
   void Save(int fileNr) const;
-  void load(int fileNr);
   void ReadFields(int fileNr);
 
  private:
@@ -70,7 +69,6 @@ class FloorheatClass {
   // The set in force, by the rule of Basement_Class::Value.
   Floorheat_Value_Class& Value(Integer week, Integer day);
   const Floorheat_Value_Class& Value(Integer week, Integer day) const;
-  void SetValue(Integer week, Integer day, const Floorheat_Value_Class& invalue);
 
   void Zero();
   void CopyOf(const FloorheatClass& source);

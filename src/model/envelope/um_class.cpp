@@ -185,24 +185,6 @@ void UmClass::PointSums(Results& r) {
   }
 }
 
-void UmClass::Area_Bridge_IntegratedCalc() {
-  Results r = r_;
-  AreaSums(r);
-  r_ = r;
-}
-
-void UmClass::Length_Bridge_IntegratedCalc() {
-  Results r = r_;
-  LengthSums(r);
-  r_ = r;
-}
-
-void UmClass::Point_Bridge_IntegratedCalc() {
-  Results r = r_;
-  PointSums(r);
-  r_ = r;
-}
-
 Integer UmClass::IntegratedCalc(Integer set) {
   // Worked on a copy, so that an overflow leaves the results of the last run.
   Results r = r_;
@@ -628,13 +610,6 @@ void UmClass::SetPoint_Bridge_Meas(Integer i, Integer value) {
 Integer UmClass::Point_Bridge_Detalj(Integer i) {
   PointRule(i);
   return point_[static_cast<std::size_t>(i)].Detalj;
-}
-
-void UmClass::SetPoint_Bridge_Detalj(Integer i, Integer value) {
-  PointRule(i);
-  Integer& v = point_[static_cast<std::size_t>(i)].Detalj;
-  Touch(v != value);
-  v = value;
 }
 
 Single UmClass::Point_Bridge_NumberPerDirection(Integer nr, Integer i) {

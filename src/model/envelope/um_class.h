@@ -61,10 +61,6 @@ class UmClass {
   // the bridges towards the outdoor temperature have a UA, else 0 (and Exist becomes 1). A sum
   // beyond the Single range is error 6.
   Integer IntegratedCalc(Integer set);
-  // The three bridge sums, the first steps of IntegratedCalc.
-  void Area_Bridge_IntegratedCalc();
-  void Length_Bridge_IntegratedCalc();
-  void Point_Bridge_IntegratedCalc();
   // Net area of a direction in the input set named by Mode: gross area less windows and doors
   // (area-bridge surfaces not taken away). A bad Mode or direction shows a message, sets Mode to
   // 0 and gives 0.
@@ -186,7 +182,6 @@ class UmClass {
   Integer Point_Bridge_Meas(Integer i);
   void SetPoint_Bridge_Meas(Integer i, Integer value);
   Integer Point_Bridge_Detalj(Integer i);
-  void SetPoint_Bridge_Detalj(Integer i, Integer value);
   Single Point_Bridge_NumberPerDirection(Integer nr, Integer i);  // 0 for a negative i
   void SetPoint_Bridge_NumberPerDirection(Integer nr, Integer i, Single value);
   Single Point_Bridge_NumberPerDirectionC(Integer nr, Integer i);

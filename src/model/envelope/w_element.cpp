@@ -51,8 +51,6 @@ std::shared_ptr<W_Element_Port> W_Element::Port(Integer Index) {
   return NewPort(Index);
 }
 
-void W_Element::SetPort(Integer Index, std::shared_ptr<W_Element_Port> child) { Port_.Store(Index, std::move(child)); }
-
 std::shared_ptr<W_Element_Construction> W_Element::NewConstruction(Integer Index) {
   const Integer slot = wall_model::CreatorSlot(Index, ConstructionNrOf);
   return wall_model::PlaceNumberedChild(Construction_, slot, Self(), "konstruktion nr ");
@@ -111,28 +109,10 @@ std::shared_ptr<W_Element_Construction> W_Element_Part::Construction(Integer Ind
   return wall_model::PlaceNumberedChild(Construction_, Index, OwnerRef(), "Konstruktionsdel ");
 }
 
-void W_Element_Part::SetConstruction(Integer Index, std::shared_ptr<W_Element_Construction> child) {
-  Construction_.Store(Index, std::move(child));
-}
-
-std::shared_ptr<W_Element_Window> W_Element_Part::WINDOWS(Integer Index) {
-  const auto& existing = Window_.Peek(Index);
-  if (existing) return existing;
-  return wall_model::PlaceNumberedChild(Window_, Index, OwnerRef(), "Fönsterdel ");
-}
-
-void W_Element_Part::SetWINDOWS(Integer Index, std::shared_ptr<W_Element_Window> child) {
-  Window_.Store(Index, std::move(child));
-}
-
 std::shared_ptr<W_Element_Port> W_Element_Part::Port(Integer Index) {
   const auto& existing = Port_.Peek(Index);
   if (existing) return existing;
   return wall_model::PlaceNumberedChild(Port_, Index, OwnerRef(), "Portdel ");
-}
-
-void W_Element_Part::SetPort(Integer Index, std::shared_ptr<W_Element_Port> child) {
-  Port_.Store(Index, std::move(child));
 }
 
 void W_Element_Part::CopyOf(W_Element& Source) {

@@ -34,7 +34,6 @@ class W_Element : public W_PartRecord {
   std::shared_ptr<W_Element_Window> WINDOWS(Integer Index);
   void SetWINDOWS(Integer Index, std::shared_ptr<W_Element_Window> child);
   std::shared_ptr<W_Element_Port> Port(Integer Index);
-  void SetPort(Integer Index, std::shared_ptr<W_Element_Port> child);
 
   // The record values, the counts and the owner of Source; the constructions, windows and doors
   // are Source's own objects, shared, not copies.
@@ -75,11 +74,7 @@ class W_Element_Part : public W_PartRecord {
   // Reads create a missing child inside the read, numbered Index + 1 and named
   // "Konstruktionsdel ", "Fönsterdel " or "Portdel " with the number, without an owner.
   std::shared_ptr<W_Element_Construction> Construction(Integer Index);
-  void SetConstruction(Integer Index, std::shared_ptr<W_Element_Construction> child);
-  std::shared_ptr<W_Element_Window> WINDOWS(Integer Index);
-  void SetWINDOWS(Integer Index, std::shared_ptr<W_Element_Window> child);
   std::shared_ptr<W_Element_Port> Port(Integer Index);
-  void SetPort(Integer Index, std::shared_ptr<W_Element_Port> child);
 
   // From an element: the record values and owner; the construction and window slots below their
   // (unchanged) counts are emptied; the doors become the element's own doors, shared.

@@ -33,10 +33,6 @@ std::shared_ptr<W_Element_Construction_Details> W_Element_Construction::Detail(I
   return NewDetail(Index);
 }
 
-void W_Element_Construction::SetDetail(Integer Index, std::shared_ptr<W_Element_Construction_Details> detail) {
-  Detail_.Store(Index, std::move(detail));
-}
-
 std::shared_ptr<W_Element_Construction_Details> W_Element_Construction::NewDetail(Integer Index) {
   const Integer slot = wall_model::CreatorSlot(Index, DetailNrOf);
   return wall_model::PlaceNumberedChild(Detail_, slot, Self(), "Del nr ");

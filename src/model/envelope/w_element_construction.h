@@ -22,7 +22,6 @@ class W_Element_Construction : public W_PartRecord {
 
   // Slot Index; an empty slot is first filled by NewDetail(Index). Error 9 outside 0..255.
   std::shared_ptr<W_Element_Construction_Details> Detail(Integer Index);
-  void SetDetail(Integer Index, std::shared_ptr<W_Element_Construction_Details> detail);
 
   // Takes the record values and the owner of Source and then builds the example construction
   // (outer cladding, a stud layer split into studs and insulation, plasterboard), whatever Source

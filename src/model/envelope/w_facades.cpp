@@ -23,8 +23,6 @@ std::shared_ptr<W_Facade> W_Facades::Facade(Integer Index) {
   return wall_model::PlaceNumberedChild(Facade_, Index, OwnerRef(), "Facade ");
 }
 
-void W_Facades::SetFacade(Integer Index, std::shared_ptr<W_Facade> facade) { Facade_.Store(Index, std::move(facade)); }
-
 void W_Facades::Calc_MaxMin() {
   const FacadeExtent e = LayOutFacadeSlots(Facade_, FacadeNrOf);
   MinX = e.MinX;
@@ -63,8 +61,6 @@ std::shared_ptr<W_Facades> W_Facades::Clone() const {
   copy.Finish();
   return made;
 }
-
-std::shared_ptr<W_Facades> FacadeModelPtr() { return CurrentProject().facades.ptr(); }
 
 W_Facades& FacadeModel() { return CurrentProject().facades.get(); }
 

@@ -33,7 +33,6 @@ class W_Facades : public WallModelNode {
   // Slot Index; an empty slot is first filled with a new facade numbered Index + 1 and named
   // "Facade " + number (no owner). Error 9 outside 0..255.
   std::shared_ptr<W_Facade> Facade(Integer Index);
-  void SetFacade(Integer Index, std::shared_ptr<W_Facade> facade);
 
   // The layout and drawing of the facades' own boxes, as W_Facade does with its elements.
   void Calc_MaxMin();
@@ -53,7 +52,6 @@ class W_Facades : public WallModelNode {
 
 // The program-wide model, made on first use.
 W_Facades& FacadeModel();
-std::shared_ptr<W_Facades> FacadeModelPtr();
 void resetFacadeModel();
 
 }  // namespace qn7

@@ -12,10 +12,6 @@ std::shared_ptr<W_Element_Construction_Details> W_Layer::Detail(Integer Index) {
   return NewDetail(Index);
 }
 
-void W_Layer::SetDetail(Integer Index, std::shared_ptr<W_Element_Construction_Details> detail) {
-  Detail_.Store(Index, std::move(detail));
-}
-
 std::shared_ptr<W_Element_Construction_Details> W_Layer::NewDetail(Integer Index) {
   const Integer slot = wall_model::CreatorSlot(Index, DetailNrOf);
   return wall_model::PlaceNumberedChild(Detail_, slot, Self(), "Del nr ");

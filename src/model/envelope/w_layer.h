@@ -44,7 +44,6 @@ class W_Layer : public WallModelNode {
 
   // Slot Index; an empty slot is first filled by NewDetail(Index). Error 9 outside 0..255.
   std::shared_ptr<W_Element_Construction_Details> Detail(Integer Index);
-  void SetDetail(Integer Index, std::shared_ptr<W_Element_Construction_Details> detail);
 
   // Copies the values but keeps its own HeatCapacivity and color. With MotherSet the details are
   // replaced by copies of the source's and the source's owner is taken over; without it the

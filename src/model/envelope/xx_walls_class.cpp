@@ -74,8 +74,6 @@ Single XX_Walls_Class::Get_IntertiaFromIndex(Single index, Single heaviness) con
 
 void XX_Walls_Class::SetDataToForm(FormAccess& form, Integer wallNr) { Wall(wallNr).SetDataToForm(form, wallNr); }
 
-std::shared_ptr<XX_Walls_Class> XX_WallsPtr() { return CurrentProject().walls.ptr(); }
-
 XX_Walls_Class& XX_Walls() { return CurrentProject().walls.get(); }
 
 void NewXX_Walls() { CurrentProject().walls.adopt(XX_Walls_Class::New()); }

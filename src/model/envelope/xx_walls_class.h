@@ -55,7 +55,6 @@ class XX_Walls_Class : public std::enable_shared_from_this<XX_Walls_Class> {
 
 // The program's simple-wall input, made from the envelope variables on first use.
 XX_Walls_Class& XX_Walls();
-std::shared_ptr<XX_Walls_Class> XX_WallsPtr();
 // A new collection from the envelope variables as they are now (after a project is read or a new
 // project is set up).
 void NewXX_Walls();

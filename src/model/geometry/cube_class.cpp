@@ -110,9 +110,6 @@ Single CubeClass::MittPunkt(Long i) const {
 }
 
 Integer CubeClass::Steps(Long i) const { return steps_.at(i); }
-void CubeClass::Steps(Long i, Integer v) { steps_.at(i) = v; }
-Integer CubeClass::Lows(Long i) const { return lows_.at(i); }
-void CubeClass::Lows(Long i, Integer v) { lows_.at(i) = v; }
 Single CubeClass::Values(Long i) const { return values_.at(i); }
 void CubeClass::Values(Long i, Single v) { values_.at(i) = v; }
 

@@ -86,9 +86,6 @@ class CubeClass {
   // Point number of mid-point 1..4 as a Single; 0 for another index.
   Single MittPunkt(Long i) const;
   Integer Steps(Long i) const;  // 0..28
-  void Steps(Long i, Integer v);
-  Integer Lows(Long i) const;
-  void Lows(Long i, Integer v);
   Single Values(Long i) const;
   void Values(Long i, Single v);
   // The body's own four side objects, numbered 1..4 (nothing reads them).

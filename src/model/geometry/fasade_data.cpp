@@ -424,31 +424,6 @@ Single FasadeData::AreaUValRoof(Single AreaOfRoof) {
   return RoofSum(*this, AreaOfRoof, RowKind::All, [](const ConstructData& c) { return c.Uval; });
 }
 
-Single FasadeData::AreaWindowAreaRoof(Single AreaOfRoof) {
-  return RoofSum(*this, AreaOfRoof, RowKind::Window, [](const ConstructData& c) { return c.Area; });
-}
-
-Single FasadeData::AreaGlasPartRoof(Single AreaOfRoof) {
-  return RoofSum(*this, AreaOfRoof, RowKind::Window, [](const ConstructData& c) { return c.GlasPart; });
-}
-
-Single FasadeData::AreaSolarfactorRoof(Single AreaOfRoof) {
-  return RoofSum(*this, AreaOfRoof, RowKind::Window, [](const ConstructData& c) { return c.SolarFactor; });
-}
-
-Single FasadeData::AreaShadeRoof(Single AreaOfRoof) {
-  if (!(AreaOfRoof > 0.0f)) return 0.0f;
-  CalcAreas(AreaOfRoof);
-  QN7ArchFile& doc = ProjectArchFile();
-  // A whole-number sum, rounded after each row.
-  Integer sum = 0;
-  for (Integer i = 1; i <= ConstructNr; ++i) {
-    const ConstructData* c = RowConstruction(doc, ConstructRef_.at(i));
-    if (c != nullptr && RowMatches(*c, RowKind::Window)) sum = CInt(static_cast<double>(sum + c->SolarFactor * PartArea_.at(i)));
-  }
-  return static_cast<Single>(sum);
-}
-
 Integer FasadeData::AddBaseData(GraphResultClass& resultat, Single Area) {
   if (!(Area > 0.0f)) return 0;
   resultat.BaseArea += Area;

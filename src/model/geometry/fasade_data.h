@@ -113,10 +113,6 @@ class FasadeData {
   Single AverageHeavyness(Single AreaOfFasade);
   Single AreaHeavynessRoof(Single AreaOfRoof);
   Single AreaUValRoof(Single AreaOfRoof);
-  Single AreaWindowAreaRoof(Single AreaOfRoof);
-  Single AreaGlasPartRoof(Single AreaOfRoof);
-  Single AreaSolarfactorRoof(Single AreaOfRoof);
-  Single AreaShadeRoof(Single AreaOfRoof);
   // Add this surface of the given area to the base, respectively roof, sums of resultat. 0.
   Integer AddBaseData(GraphResultClass& resultat, Single Area);
   Integer AddRoofData(GraphResultClass& resultat, Single Area);

@@ -131,11 +131,6 @@ void GraphResultClass::CopyFrom(const GraphResultClass& F) {
   CopyValues(*this, F, [](XX_WallSimple_Class& to, const XX_WallSimple_Class& from) { to.CopyFrom(from); });
 }
 
-void GraphResultClass::NoRevFrom(const GraphResultClass& F) {
-  if (this == &F) return;
-  CopyValues(*this, F, [](XX_WallSimple_Class& to, const XX_WallSimple_Class& from) { to.NoRevFrom(from); });
-}
-
 void GraphResultClass::AddResult(const GraphResultClass& R) {
   Fasade_.at(0).SolarArea += R.RoofArea * R.Fasade_.at(0).SolarArea;
   for (Integer k = 1; k <= 4; ++k) {
@@ -202,55 +197,6 @@ void GraphResultClass::CalcAverageMe_Hor() {
   if (Volume >= kMin) IndoorHeavy /= Volume;
 }
 
-void GraphResultClass::CalcAverage_Hor(const GraphResultClass& Area) {
-  UserArea = Area.UserArea;
-  Volume = Area.Volume;
-  FloorArea = Area.FloorArea;
-  RoofArea = Area.RoofArea;
-  BaseArea = Area.BaseArea;
-  if (Area.FloorArea < kMin) return;
-  NrFloor /= Area.FloorArea;
-  if (Area.RoofArea < kMin) return;
-  const Single roof = Area.RoofArea;
-  Fasade_.at(0).SolarArea /= roof;
-  RoofHeavy /= roof;
-  RoofUVal /= roof;
-  RoofSolarArea /= roof;
-  RoofSolarShade /= roof;
-  RoofWindowArea /= roof;
-  RoofWindowProp /= roof;
-  RoofWindowSolarfactor /= roof;
-  RoofWindowIndCur /= roof;
-  for (Integer k = 0; k <= 5; ++k) RoofWindowOutshadeP_.at(k) /= roof;
-  RoofWindowShade /= roof;
-  if (Area.BaseArea < kMin) return;
-  Fasade_.at(5).SolarArea /= Area.BaseArea;
-  BaseUval /= Area.BaseArea;
-  if (Area.Volume >= kMin) IndoorHeavy /= Area.Volume;
-}
-
-void GraphResultClass::CalcAverage_Ver(const GraphResultClass& Area) {
-  if (WallArea < kMin) return;
-  WallArea = Area.WallArea;
-  WallHeavy /= Area.WallArea;
-  WallLeakage1 /= Area.WallArea;
-  WallLeakage2 /= Area.WallArea;
-  WallUval /= Area.WallArea;
-  WallUvalW /= Area.WallArea;
-  WallUvalF /= Area.WallArea;
-  if (RoofArea < kMin) {
-    SheildArea = WallArea;
-    SheildHeavy = WallHeavy;
-    SheildUval = WallUval;
-  } else {
-    SheildArea = RoofArea + WallArea;
-    // Area's shield may still be empty: then the shield just formed weights the two.
-    const Single shield = Area.SheildArea > 0.0f ? Area.SheildArea : SheildArea;
-    SheildHeavy = (WallHeavy * WallArea + RoofHeavy * RoofArea) / shield;
-    SheildUval = (WallUval * WallArea + RoofUVal * RoofArea) / shield;
-  }
-}
-
 void GraphResultClass::CalcAverageMe() {
   if (WallArea < kMin) return;
   for (Integer k = 1; k <= 4; ++k) {
@@ -314,34 +260,6 @@ void GraphResultClass::CalcAverageMe() {
     SheildHeavy = R4(R4(WallArea * WallHeavy / SheildArea) + RoofHeavy * RoofArea / SheildArea);
     SheildUval = R4(R4(WallArea * WallUval / SheildArea) + RoofUVal * RoofArea / SheildArea);
   }
-}
-
-void GraphResultClass::AddArea(const GraphResultClass& Area) {
-  WallArea += Area.WallArea;
-  UserArea += Area.UserArea;
-  Volume += Area.Volume;
-}
-
-void GraphResultClass::AddRoof(const GraphResultClass& ind) {
-  RoofSolarArea += ind.RoofSolarArea;
-  RoofSolarShade += ind.RoofSolarShade;
-  RoofWindowArea += ind.RoofWindowArea;
-  RoofWindowProp += ind.RoofWindowProp;
-  RoofWindowSolarfactor += ind.RoofWindowSolarfactor;
-  RoofWindowUval += ind.RoofWindowUval;
-  RoofWindowShade += ind.RoofWindowShade;
-  RoofWindowIndCur += ind.RoofWindowIndCur;
-  for (Integer k = 0; k <= 3; ++k) RoofWindowOutshadeP_.at(k) += ind.RoofWindowOutshadeP_.at(k);
-  RoofArea += ind.RoofArea;
-  RoofHeavy += ind.RoofHeavy;
-  RoofUVal += ind.RoofUVal;
-}
-
-void GraphResultClass::AddBase(const GraphResultClass& ind) {
-  BaseArea += ind.BaseArea;
-  BaseHeavy += ind.BaseHeavy;
-  BaseUval += ind.BaseUval;
-  BaseTemp += ind.BaseTemp;
 }
 
 Integer GraphResultClass::FileWork(int fileNumber, std::string_view direction) {

@@ -71,22 +71,16 @@ class GraphResultClass {
 
   void Clear();
   void CopyFrom(const GraphResultClass& F);
-  void NoRevFrom(const GraphResultClass& F);
   // Adds a level's or a body's result into this one.
   void AddResult(const GraphResultClass& R);
   void ZeroBase();
   void ZeroRoof();
   // True when wall area, roof area, volume and base area are each at least 0.05.
   bool Exist() const;
-  void CalcAverage_Hor(const GraphResultClass& Area);
-  void CalcAverage_Ver(const GraphResultClass& Area);
   void CalcAverageMe_Hor();
   // The whole building's means. A base without area, or a roof that is all window, gets the
   // neutral values of a surface without area (heaviness 0.02, U-value 1).
   void CalcAverageMe();
-  void AddArea(const GraphResultClass& Area);
-  void AddRoof(const GraphResultClass& ind);
-  void AddBase(const GraphResultClass& ind);
 
   // Writes the stored record when direction in lower case is "save", otherwise reads it. 0.
   Integer FileWork(int fileNumber, std::string_view direction);

@@ -72,8 +72,6 @@ Single LineClass::P1_Y() const { return Plan().Punkt(P1).Y; }
 Single LineClass::P2_X() const { return Plan().Punkt(P2).x; }
 Single LineClass::P2_Y() const { return Plan().Punkt(P2).Y; }
 Single LineClass::XmaxY() const { return Plan().Punkt(XmaxP).Y; }
-Single LineClass::XminY() const { return Plan().Punkt(XminP).Y; }
-Single LineClass::YmaxX() const { return Plan().Punkt(YmaxP).x; }
 Single LineClass::YminX() const { return Plan().Punkt(YminP).x; }
 
 Integer LineClass::OtherPunkt(Integer point) const {

@@ -62,8 +62,6 @@ class LineClass {
 
   // ---- Coordinates -------------------------------------------------------------------------------
   Single XmaxY() const;
-  Single XminY() const;
-  Single YmaxX() const;
   Single YminX() const;
   Single P1_XTurned() const { return P1_X(); }
   Single P2_XTurned() const { return P2_X(); }

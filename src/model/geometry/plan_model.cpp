@@ -107,7 +107,6 @@ Polynomclass& PlanModel::Polynom(Long i) {
   return *slot;
 }
 
-void PlanModel::SetPolynom(Long i, std::shared_ptr<Polynomclass> polygon) { polynom_[PolySlot(i)] = std::move(polygon); }
 const std::shared_ptr<Polynomclass>& PlanModel::PolynomSlot(Long i) const { return polynom_[PolySlot(i)]; }
 
 GraphResultClass& PlanModel::LevelResults(Long j) {

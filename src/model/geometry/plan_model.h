@@ -51,7 +51,6 @@ class PlanModel {
 
   // Outline polygons of the area calculation (-1..998), with their count; read creates.
   Polynomclass& Polynom(Long i);
-  void SetPolynom(Long i, std::shared_ptr<Polynomclass> polygon);
   const std::shared_ptr<Polynomclass>& PolynomSlot(Long i) const;
   Integer PolynomNr = 0;
 
@@ -96,7 +95,6 @@ class PlanModel {
   // ---- Results ---------------------------------------------------------------------------------
   // The values calculated from the drawing; reading or writing when empty first creates one.
   GraphResultClass& Results();
-  void SetResults(std::shared_ptr<GraphResultClass> results);
   // The revised copy the user may edit before it is handed over (none until one is given).
   std::shared_ptr<GraphResultClass> Rev;
 

@@ -19,8 +19,4 @@ GraphResultClass& PlanModel::Results() {
   return *results_;
 }
 
-void PlanModel::SetResults(std::shared_ptr<GraphResultClass> results) {
-  results_ = results ? std::move(results) : std::make_shared<GraphResultClass>();
-}
-
 }  // namespace qn7

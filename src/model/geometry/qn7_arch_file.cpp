@@ -130,11 +130,6 @@ Single QN7ArchFile::AngleZero(int i) const {
   return angleZero_[static_cast<std::size_t>(i)];
 }
 
-void QN7ArchFile::SetAngleZero(int i, Single value) {
-  CheckSubscript(i, 0, kAngleZeroCount - 1);
-  angleZero_[static_cast<std::size_t>(i)] = value;
-}
-
 Integer QN7ArchFile::CombiData(int i) const {
   CheckSubscript(i, 1, kCombiMax);
   return combiData_[static_cast<std::size_t>(i)];
@@ -149,18 +144,6 @@ LevelClass& QN7ArchFile::Levels() {
   if (!levels_) levels_ = std::make_unique<LevelClass>();
   return *levels_;
 }
-
-qn7::Fasade& QN7ArchFile::Fasade(int i) { return Graph_Menu().Fasade(i); }
-
-void QN7ArchFile::SetFasade(int i, std::shared_ptr<qn7::Fasade> side) { Graph_Menu().SetFasade(i, std::move(side)); }
-
-Single QN7ArchFile::PunktX(int i) { return Graph_Menu().Punkt(i).x; }
-
-void QN7ArchFile::SetPunktX(int i, Single x) { Graph_Menu().Punkt(i).x = x; }
-
-Single QN7ArchFile::PunktY(int i) { return Graph_Menu().Punkt(i).Y; }
-
-void QN7ArchFile::SetPunktY(int i, Single y) { Graph_Menu().Punkt(i).Y = y; }
 
 // ---- Life cycle ------------------------------------------------------------------------------
 

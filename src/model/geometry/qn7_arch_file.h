@@ -127,21 +127,12 @@ class QN7ArchFile {
   const std::string& Description(int i) const;   // 0..11
   void SetDescription(int i, std::string text);
   Single AngleZero(int i) const;                 // 0..16, memory only
-  void SetAngleZero(int i, Single value);
   Integer CombiData(int i) const;                // 1..999
   void SetCombiData(int i, Integer value);
   Integer CombiNr() const { return combiNr_; }
 
   // The height levels (a new object after a release).
   LevelClass& Levels();
-
-  // The shape editor's side table and plan points, passed through.
-  qn7::Fasade& Fasade(int i);
-  void SetFasade(int i, std::shared_ptr<qn7::Fasade> side);
-  Single PunktX(int i);
-  void SetPunktX(int i, Single x);
-  Single PunktY(int i);
-  void SetPunktY(int i, Single y);
 
   // ---- Storage (the architecture block) ------------------------------------------------------
   // Writes the block when direction in lower case is "save", otherwise reads one. Result 0, or 1

@@ -130,8 +130,6 @@ Single AirFlowClass::NormCheck(Single maximumFlow) const {
   return norm_;
 }
 
-void AirFlowClass::Value(Single /*value*/) {}
-
 std::string AirFlowClass::Sort(Integer index) {
   switch (index) {
     case 0:

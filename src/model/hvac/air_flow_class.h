@@ -60,8 +60,6 @@ class AirFlowClass {
   // With the percentage unit the flow for that maximum: the number of Disp / 100 × maximum;
   // with any other unit Norm.
   Single NormCheck(Single maximumFlow) const;
-  // Accepted and kept nowhere.
-  void Value(Single value);
   // The text of the current unit, and of any unit.
   std::string sorttext() const { return Sort(sortIndex_); }
   static std::string Sort(Integer index);

@@ -73,11 +73,6 @@ std::shared_ptr<CalculatePointMaxPFF_Class> CalculateMaxPFF_Class::Point(Integer
   return points_[static_cast<std::size_t>(i)];
 }
 
-void CalculateMaxPFF_Class::Point(Integer i, std::shared_ptr<CalculatePointMaxPFF_Class> point) {
-  CheckSlot(i);
-  points_[static_cast<std::size_t>(i)] = std::move(point);
-}
-
 CalculatePointMaxPFF_Class& CalculateMaxPFF_Class::Slot(Integer i) {
   CheckSlot(i);
   auto& p = points_[static_cast<std::size_t>(i)];

@@ -35,7 +35,6 @@ class CalculateMaxPFF_Class {
 
   // The point in slot i (0..255; error 9 outside); empty slots hold nothing.
   std::shared_ptr<CalculatePointMaxPFF_Class> Point(Integer i) const;
-  void Point(Integer i, std::shared_ptr<CalculatePointMaxPFF_Class> point);
   // The point in slot i, made with a new point's values when the slot is empty; error 9 outside
   // 0..255.
   CalculatePointMaxPFF_Class& Slot(Integer i);

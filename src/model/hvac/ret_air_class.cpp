@@ -131,6 +131,4 @@ Variant RetAir_Class::CalcEff() {
 
 RetAir_Class& ReturnAirCalc() { return CurrentProject().returnAir.get(); }
 
-void resetReturnAirCalc() { CurrentProject().returnAir.reset(); }
-
 }  // namespace qn7

@@ -62,6 +62,5 @@ class RetAir_Class {
 
 // The program's return-air calculator, created on first use; reset to a new one.
 RetAir_Class& ReturnAirCalc();
-void resetReturnAirCalc();
 
 }  // namespace qn7

@@ -35,11 +35,6 @@ std::shared_ptr<VVC_PIPE_Class> VVC_PIPES_Class::PIPE(Integer i) const {
   return pipes_[static_cast<std::size_t>(i)];
 }
 
-void VVC_PIPES_Class::PIPE(Integer i, std::shared_ptr<VVC_PIPE_Class> pipe) {
-  if (i < 0 || i > Antal) Raise(Err::SubscriptOutOfRange);
-  pipes_[static_cast<std::size_t>(i)] = std::move(pipe);
-}
-
 void VVC_PIPES_Class::Add() {
   if (Antal == 32767) Raise(Err::Overflow);
   ++Antal;

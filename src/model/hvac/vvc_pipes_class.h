@@ -25,7 +25,6 @@ class VVC_PIPES_Class {
 
   // The pipe at position i (1..Antal; position 0 stays empty); error 9 outside 0..Antal.
   std::shared_ptr<VVC_PIPE_Class> PIPE(Integer i) const;
-  void PIPE(Integer i, std::shared_ptr<VVC_PIPE_Class> pipe);
   // Removes pipe Selected, the later ones moving down; nothing when there is no such pipe.
   void Remove();
   // A deep copy of the source's pipes, flow and temperatures (Selected stays).

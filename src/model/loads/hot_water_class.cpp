@@ -17,7 +17,6 @@ namespace {
 Single EqualWeekendPercent() { return static_cast<Single>(Lv().Lv_DaysPerWeek[2] * 100.0 / 7); }
 }  // namespace
 
-
 namespace {
 
 // The version of the project file from which the detailed record is stored whole.
@@ -113,10 +112,6 @@ Single HotWater_Class::DistrubShowMax(int g) const {
 Single HotWater_Class::DistrubMax(int g) const {
   CheckSubscript(g, 1, 4);
   return distrubMax_[static_cast<std::size_t>(g - 1)];
-}
-Single HotWater_Class::DistrubMaxC(int g) const {
-  CheckSubscript(g, 1, 4);
-  return distrubMaxC_[static_cast<std::size_t>(g - 1)];
 }
 Single HotWater_Class::DistrubEnergyShowMax(int g) const {
   CheckSubscript(g, 1, 4);

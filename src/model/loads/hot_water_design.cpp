@@ -166,10 +166,6 @@ double HotWater_Class::AccumulatorPowerSteps(double& value, Integer direction, I
   return hot_water_design::AccumulatorPowerSteps(value, direction, steps);
 }
 
-double HotWater_Class::AccumulatorPowerByHours(Single power, Single hoursPerDay) {
-  return hot_water_design::AccumulatorPowerByHours(power, hoursPerDay);
-}
-
 // ---- Loss terms, W per m² of floor area ------------------------------------------------------
 
 Single HotWater_Class::GetLoss_1(Single waterTemp, Single outdoorTemp, Single conductance) const {

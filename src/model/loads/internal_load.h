@@ -87,9 +87,6 @@ class InternalLoad_OneClass {
   // Copies every field, option, case and schedule point (the diagram's scale excepted); a point
   // count beyond the table raises error 9 and copies nothing.
   void CopyOf(const InternalLoad_OneClass& source);
-  // The item keeps no record of its own: both do nothing and succeed.
-  void load(int fileNr, Single fileVersion);
-  void Save(int fileNr) const;
 
   // ---- Averages -----------------------------------------------------------------------------
   // Day (8-18 h) and night averages with their minima and maxima, from the schedule, or from

@@ -99,9 +99,6 @@ void InternalLoad_OneClass::CopyOf(const InternalLoad_OneClass& source) {
   min_ = source.min_;
 }
 
-void InternalLoad_OneClass::load(int, Single) {}
-void InternalLoad_OneClass::Save(int) const {}
-
 void InternalLoad_OneClass::CalcAverFan() {
   avg_[1] = 0;
   avg_[2] = 0;

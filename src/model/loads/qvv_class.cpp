@@ -195,25 +195,13 @@ Single QVVClass::Eff(int part) const {
   CheckSubscript(part, 0, 2);
   return eff_[static_cast<std::size_t>(part)];
 }
-void QVVClass::SetEff(int part, Single value) {
-  CheckSubscript(part, 0, 2);
-  eff_[static_cast<std::size_t>(part)] = value;
-}
 Single QVVClass::Ene(int part) const {
   CheckSubscript(part, 0, 2);
   return ene_[static_cast<std::size_t>(part)];
 }
-void QVVClass::SetEne(int part, Single value) {
-  CheckSubscript(part, 0, 2);
-  ene_[static_cast<std::size_t>(part)] = value;
-}
 Single QVVClass::SecV(int i) const {
   CheckSubscript(i, 0, 3);
   return secV_[static_cast<std::size_t>(i)];
-}
-void QVVClass::SetSecV(int i, Single value) {
-  CheckSubscript(i, 0, 3);
-  secV_[static_cast<std::size_t>(i)] = value;
 }
 
 void QVVClass::GetFromForm(FormAccess& form) {

@@ -112,11 +112,8 @@ class QVVClass {
   Single gm = 0.01f, Qm = 0.01f, Fi = 0.01f, a = 3.1f, racp = 4.18f, ford = 41.67f;
 
   Single Eff(int part) const;
-  void SetEff(int part, Single value);
   Single Ene(int part) const;
-  void SetEne(int part, Single value);
   Single SecV(int i) const;
-  void SetSecV(int i, Single value);
 
   void GetFromForm(FormAccess& form);
 

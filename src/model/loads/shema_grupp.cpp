@@ -67,9 +67,6 @@ Integer ShemaGrupp::ExistShema(int day, int type, int part, int room) const {
   CheckAddress(day, type, part, room);
   return Assignment(day, type, part, room);
 }
-Integer ShemaGrupp::ShemaIndex(int day, int type, int part, int room) const {
-  return ExistShema(day, type, part, room);
-}
 
 const std::shared_ptr<Shema>& ShemaGrupp::ListSlot(int day, int n) const {
   CheckIndex(day, 1, 2);
@@ -80,10 +77,6 @@ Integer ShemaGrupp::ListMark(int day, int n) const {
   CheckIndex(day, 1, 2);
   CheckIndex(n, 0, kLastNumber);
   return listMark_[day - 1][n];
-}
-Integer ShemaGrupp::GroupMark(int n) const {
-  CheckIndex(n, 0, kLastNumber);
-  return groupMark_[n];
 }
 
 int ShemaGrupp::Holders(int day, Integer number) const {
@@ -336,12 +329,6 @@ std::shared_ptr<Shema> ShemaGrupp::GShemaShared(int n) {
 void ShemaGrupp::SetGShema(int n, std::shared_ptr<Shema> schedule) {
   CheckIndex(n, 0, kLastNumber);
   group_[n] = std::move(schedule);
-}
-
-void ShemaGrupp::Clear() {
-  Exist = false;
-  lAntal_ = {0, 0};
-  G_Antal = 0;
 }
 
 void ShemaGrupp::InitializeI() {

@@ -56,8 +56,6 @@ class ShemaGrupp {
   // Puts the schedule object itself (not a copy) at the address's number, taking a free number
   // first when there is none. Not stored when no number is free (text 2953).
   void SetLShema(int day, int type, int part, int room, std::shared_ptr<Shema> schedule);
-  // The assignment, as ExistShema.
-  Integer ShemaIndex(int day, int type, int part, int room) const;
   // The list number of the address (0 none). Writing stores the number as it is: no list, mark
   // or count changes.
   Integer& ExistShema(int day, int type, int part, int room);
@@ -107,8 +105,6 @@ class ShemaGrupp {
   void SetShema(int type, int part, int room) {}
   void EqualLShema(int day, int type, int part, int room) {}
 
-  // Exist false, the three counts 0; the lists and the archive stay.
-  void Clear();
   // Exist true, the three counts 0.
   void InitializeI();
   // The standard archive: "Day" at place 1, "Night" at place 2.
@@ -130,7 +126,6 @@ class ShemaGrupp {
   // The list slot itself (tests and the stored forms); nullptr when empty.
   const std::shared_ptr<Shema>& ListSlot(int day, int n) const;
   Integer ListMark(int day, int n) const;
-  Integer GroupMark(int n) const;
 
  private:
   static constexpr int kTypes = kLastType - kFirstType + 1;

@@ -96,12 +96,6 @@ BBRVersionData* BBR_Class::VERSIONSDATA() {
   return object;
 }
 
-Integer BBR_Class::ZonNr(const std::string& name) {
-  BBRVersionData* v = VERSIONSDATA();
-  if (v == nullptr) Raise(Err::ObjectNotSet);
-  return v->ZonNr(name);
-}
-
 std::string BBR_Class::ZonNamn(Integer zone) {
   BBRVersionData* v = VERSIONSDATA();
   if (v == nullptr) Raise(Err::ObjectNotSet);

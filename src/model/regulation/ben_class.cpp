@@ -96,10 +96,8 @@ void BEN_Class::DrawForm(FormAccess& form, const std::function<void()>& BType_Cl
 // ---- Values per building type ---------------------------------------------------------------
 
 Single BEN_Class::AntalRumsTyper(Integer t) const { return TypeRow{{1, 1, 1, 3, 4, 3}, 0}(Resolve(t)); }
-Single BEN_Class::TurnOff_Winter(Integer t) const { return TypeRow{{0, 0, 1, 1, 1, 0}, 0}(Resolve(t)); }
 Single BEN_Class::TurnOff_Summer(Integer t) const { return TypeRow{{0, 0, 4, 4, 7, 0}, 0}(Resolve(t)); }
 Single BEN_Class::Innetemperatur_Tid(Integer t) const { return TypeRow{{24, 24, 24, 24, 24, 15}, 24}(Resolve(t)); }
-Single BEN_Class::kyla(Integer t) const { return TypeRow{{0, 0, 1, 0, 0, 0}, 0}(Resolve(t)); }
 Single BEN_Class::BörtemperaturKyla(Integer t) const { return TypeRow{{0, 0, 23, 0, 0, 0}, 0}(Resolve(t)); }
 Single BEN_Class::Luftflöde_DriftTid(Integer t) const { return TypeRow{{24, 24, 9, 12, 10, 15}, 0}(Resolve(t)); }
 Single BEN_Class::Luftflöde_ForceringsTid(Integer t, Integer) const {
@@ -108,20 +106,10 @@ Single BEN_Class::Luftflöde_ForceringsTid(Integer t, Integer) const {
 Single BEN_Class::Solavskärmning(Integer t) const {
   return TypeRow{{0.5f, 0.5f, 0.5f, 0.65f, 0.65f, 0.65f}, 0}(Resolve(t));
 }
-Single BEN_Class::Solavskärmning_Aktivt(Integer t) const { return TypeRow{{0, 0, 0, 1, 1, 1}, 0}(Resolve(t)); }
 Single BEN_Class::Solavskärmning_Fast(Integer t) const {
   return TypeRow{{0.71f, 0.71f, 0.71f, 0, 0, 0}, 0}(Resolve(t));
 }
-Single BEN_Class::Solavskärmning_Rörlig(Integer t) const {
-  return TypeRow{{0.71f, 0.71f, 0.71f, 0, 0, 0}, 0}(Resolve(t));
-}
 Single BEN_Class::Tappvarmvatten_Energi(Integer t) const { return TypeRow{{20, 25, 2, 2, 2, 2}, 0}(Resolve(t)); }
-Single BEN_Class::Verksamhetssenergi_Belysning_Drifttid(Integer t) const {
-  return TypeRow{{0, 0, 0, 10, 10, 9}, 0}(Resolve(t));
-}
-Single BEN_Class::Verksamhetssenergi_Utrustning_Drifttid(Integer t) const {
-  return TypeRow{{0, 0, 0, 10, 10, 9}, 0}(Resolve(t));
-}
 Single BEN_Class::Verksamhetssenergi_AndelTillVärme(Integer t) const {
   return TypeRow{{0.7f, 0.7f, 1, 1, 1, 1}, 0}(Resolve(t));
 }
@@ -134,7 +122,6 @@ bool BEN_Class::PersonNärvaro_HelgUppdelning(Integer t) const {
   t = Resolve(t);
   return t >= 3 && t <= 5;
 }
-Single BEN_Class::PersonNärvaro_Helg(Integer t) const { return TypeRow{{14, 14, 0, 0, 0, 0}, 0}(Resolve(t)); }
 Single BEN_Class::Vädringspåslag(Integer t) const { return TypeRow{{4, 4, 0, 4, 4, 4}, 0}(Resolve(t)); }
 
 // ---- Values per part ------------------------------------------------------------------------

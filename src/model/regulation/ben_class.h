@@ -53,25 +53,18 @@ class BEN_Class {
 
   // ---- Values per building type -------------------------------------------------------------
   Single AntalRumsTyper(Integer type) const;
-  Single TurnOff_Winter(Integer type) const;
   Single TurnOff_Summer(Integer type) const;
   Single Innetemperatur_Tid(Integer type) const;  // hours per day
-  Single kyla(Integer type) const;
   Single BörtemperaturKyla(Integer type) const;  // degC
   Single Luftflöde_DriftTid(Integer type) const;
   Single Luftflöde_ForceringsTid(Integer type, Integer unused = 0) const;
   Single Solavskärmning(Integer type) const;
-  Single Solavskärmning_Aktivt(Integer type) const;
   Single Solavskärmning_Fast(Integer type) const;
-  Single Solavskärmning_Rörlig(Integer type) const;
   Single Tappvarmvatten_Energi(Integer type) const;
-  Single Verksamhetssenergi_Belysning_Drifttid(Integer type) const;
-  Single Verksamhetssenergi_Utrustning_Drifttid(Integer type) const;
   Single Verksamhetssenergi_AndelTillVärme(Integer type) const;
   Integer AntalPersonerTotalt(Integer type) const;
   Single PersonNärvaro(Integer type) const;
   bool PersonNärvaro_HelgUppdelning(Integer type) const;
-  Single PersonNärvaro_Helg(Integer type) const;
   Single Vädringspåslag(Integer type) const;
 
   // ---- Values per part ---------------------------------------------------------------------

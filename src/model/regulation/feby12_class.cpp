@@ -106,7 +106,6 @@ void FEBY12_class::DUT_DUT(Integer n, Integer days, Single value) {
 Single FEBY12_class::DUT_max(Integer n) const { return RowAt(n).max; }
 void FEBY12_class::DUT_max(Integer n, Single value) { RowAt(n).max = value; }
 Single FEBY12_class::DUT_Tmark(Integer n) const { return RowAt(n).tmark; }
-void FEBY12_class::DUT_Tmark(Integer n, Single value) { RowAt(n).tmark = value; }
 
 Single FEBY12_class::BuiltInDUT(Integer n, Integer days) {
   if (!InTable(n) || !InDays(days)) return kNoValue;

@@ -35,7 +35,6 @@ class FEBY12_class {
   Single DUT_max(Integer n) const;
   void DUT_max(Integer n, Single value);
   Single DUT_Tmark(Integer n) const;  // -999 where the row has none
-  void DUT_Tmark(Integer n, Single value);
   // The built-in table's design temperature, as DUT_DUT reads it from a new object.
   static Single BuiltInDUT(Integer n, Integer days);
 

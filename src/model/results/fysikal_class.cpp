@@ -287,13 +287,6 @@ void FysikalClass::ZeroEnergy() {
   for (auto& row : ClassEnergies()) row.fill(0.0f);
 }
 
-void FysikalClass::Renew() {
-  SetNew();
-  namn_.clear();
-  sNamn_.clear();
-  if (energy_) ZeroEnergy();
-}
-
 void FysikalClass::RenewNamedAs(const FysikalClass& named) {
   SetNew();
   namn_ = named.namn_;

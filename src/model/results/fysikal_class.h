@@ -41,7 +41,6 @@ class ResultName {
 
   void assign(std::string_view text);
   void append(std::string_view text);
-  void clear() { size_ = 0; }
 
   std::string_view view() const { return {chars_, size_}; }
   operator std::string_view() const { return view(); }  // NOLINT: read as a text
@@ -192,11 +191,6 @@ class FysikalClass {
   void CopyOf(const FysikalClass& InFysikal);
   void SetTo(const FysikalClass& InFysikal) { CopyOf(InFysikal); }
   void SET_ONE(const FysikalClass& Indata) { CopyOf(Indata); }
-  // The other's two names alone.
-  void TakeNamesOf(const FysikalClass& other) {
-    namn_ = other.namn_;
-    sNamn_ = other.sNamn_;
-  }
   // Names that are the marks a combination gave `marked` (both names equal and ending in "*")
   // lose that last "*": the names they had before the mark.
   void TakeBackMarkOf(const FysikalClass& marked);
@@ -241,8 +235,6 @@ class FysikalClass {
   void ZeroEffect();
   // The whole class-energy table to 0.
   void ZeroEnergy();
-  // As a new record: every value 0, no names; or the names of `named`.
-  void Renew();
   void RenewNamedAs(const FysikalClass& named);
   // Period 0: the smaller of the day and night powers and costs of power; the sums of energies and
   // costs of energy.

@@ -346,16 +346,6 @@ FysikalRef ResultatClass::Exch(int Index1, int Index2) {
   return FysikalRef(exch_[Index1][Index2]);
 }
 
-void ResultatClass::SetExch(int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata) {
-  if (IsUserIndex(Index1, Index2)) exch_[Index1][Index2] = std::move(Vdata);
-}
-
-void ResultatClass::SetTransmission(int Tindex, int Index, std::shared_ptr<FysikalClass> Vdata) {
-  CheckSubscript(Tindex, 0, kTransmissionSets - 1);
-  CheckSubscript(Index, 0, kTransmissionParts - 1);
-  transmission_[Tindex][Index] = std::move(Vdata);
-}
-
 void ResultatClass::SetVent(int Index, std::shared_ptr<FysikalClass> Vdata) {
   CheckSubscript(Index, 0, kVentSlots - 1);
   vent_[Index] = std::move(Vdata);
@@ -364,11 +354,6 @@ void ResultatClass::SetVent(int Index, std::shared_ptr<FysikalClass> Vdata) {
 bool ResultatClass::HasVent(int Index) const {
   CheckSubscript(Index, 0, kVentSlots - 1);
   return vent_[Index] != nullptr;
-}
-
-void ResultatClass::SetOfriVent(int Index, std::shared_ptr<FysikalClass> Vdata) {
-  CheckSubscript(Index, 0, kOfriVentSlots - 1);
-  ofriVent_[Index] = std::move(Vdata);
 }
 
 // ---- By name -----------------------------------------------------------------------------------
@@ -572,16 +557,6 @@ void ResultatClass::ClearCombinedParts() {
 
 void ResultatClass::TakeBackMarksOf(ResultatClass& marks) {
   for (const Key& key : kCombinationList) Record(key).TakeBackMarkOf(marks.Record(key));
-}
-
-void ResultatClass::TakeNamesOf(const ResultatClass& source) {
-  const auto take = [](std::shared_ptr<FysikalClass>& to, const std::shared_ptr<FysikalClass>& from) {
-    if (from)
-      Filled(to).TakeNamesOf(*from);
-    else
-      to.reset();
-  };
-  ForEverySlot(source, take);
 }
 
 // ---- Summing passes ----------------------------------------------------------------------------

@@ -93,7 +93,6 @@ class ResultatClass {
   FysikalRef User(int Index1, int Index2);
   void SetUser(int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata);
   FysikalRef Exch(int Index1, int Index2);
-  void SetExch(int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata);
   // Transmission (Tindex 0..2, Index 0..24), ventilation (0..5) and air leakage (0..2): error 9
   // outside, nothing created or changed.
   QN7_HOT FysikalClass& Transmission(int Tindex, int Index) {
@@ -101,7 +100,6 @@ class ResultatClass {
     CheckSubscript(Index, 0, kTransmissionParts - 1);
     return TransmissionAt(Tindex, Index);
   }
-  void SetTransmission(int Tindex, int Index, std::shared_ptr<FysikalClass> Vdata);
   QN7_HOT FysikalClass& Vent(int Index) {
     CheckSubscript(Index, 0, kVentSlots - 1);
     return VentAt(Index);
@@ -111,7 +109,6 @@ class ResultatClass {
     CheckSubscript(Index, 0, kOfriVentSlots - 1);
     return OfriVentAt(Index);
   }
-  void SetOfriVent(int Index, std::shared_ptr<FysikalClass> Vdata);
   bool HasVent(int Index) const;
 
   // ---- By name ("FanPart", "SolCell", "Transmission", ...; exact, case-sensitive) ---------------
@@ -162,9 +159,6 @@ class ResultatClass {
   // Every part the combination operations visit, SetNew of the record: a set that adds user days
   // into itself starts from nothing, as a new set does.
   void ClearCombinedParts();
-  // The names of every record of `source`, which is only read; a slot empty there is emptied
-  // here, so that both sets make the same record on first use.
-  void TakeNamesOf(const ResultatClass& source);
   // Every part the combination operations visit takes back the names it had before `marks`
   // marked them (FysikalClass::TakeBackMarkOf); a part renamed since keeps its name.
   void TakeBackMarksOf(ResultatClass& marks);

@@ -32,10 +32,6 @@ Single ResultCurveTrend(int entry, int outdoorClass) {
   return MaxSingle(trend, st.Lv_InDoorTemp_Min.at(u, outdoorClass, entry));
 }
 
-void SetClassCurve(int outdoorClass, int column, Integer textNumber, double value) {
-  ClassCurveWriter(outdoorClass).Set(column, textNumber, value);
-}
-
 namespace {
 
 void SetCurveCaption(RunTables& rt, const Language& texts, int column, Integer textNumber) {

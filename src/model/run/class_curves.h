@@ -22,11 +22,6 @@ Single InterpolateBetweenLimits(Single x, Single yLow, Single yHigh);
 // other than 1 or 2.
 Single ResultCurveTrend(int entry, int outdoorClass);
 
-// Value of class c in column 1..40 of ClassCurveTable and the column's caption, language text
-// textNumber. The caption is fetched only when it changed: every class of a run writes the same
-// one, and the calculation allocates nothing per class.
-void SetClassCurve(int outdoorClass, int column, Integer textNumber, double value);
-
 // The curve columns of one class whose calculation repeats in passes, held until the class is
 // done: each column then takes the value and caption of the last pass that set it, and a column
 // that no pass set keeps what the table held. For a caller between whose passes nothing reads the

@@ -23,13 +23,6 @@ void HorizonWindow::AddPicture(std::string name, int index, Canvas& canvas) {
   pictures_.push_back(PictureEntry{std::move(name), index, &canvas});
 }
 
-bool HorizonWindow::HasPicture(const ControlId& id) const {
-  for (const PictureEntry& p : pictures_) {
-    if (p.name == id.name && p.index == id.index) return true;
-  }
-  return false;
-}
-
 Canvas& HorizonWindow::Picture(const ControlId& id) const {
   for (const PictureEntry& p : pictures_) {
     if (p.name == id.name && p.index == id.index) return *p.canvas;

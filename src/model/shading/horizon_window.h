@@ -52,7 +52,6 @@ class HorizonWindow {
 
   // Picture boxes: DRW, and Result(0..9) as a control array. The window keeps ownership.
   void AddPicture(std::string name, int index, Canvas& canvas);
-  bool HasPicture(const ControlId& id) const;
   // Error 730 for a picture the window does not have, 340 for a missing element of an array.
   Canvas& Picture(const ControlId& id) const;
 

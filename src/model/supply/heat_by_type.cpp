@@ -10,12 +10,6 @@ constexpr Integer kElectricityFuelOfType = 3;
 
 }  // namespace
 
-void PrimEnergy_All_Class::setPrimEnergy() {
-  Primärenergi* supply = MyPrimEnergy();
-  if (supply == nullptr) Raise(Err::ObjectNotSet);
-  setPrimEnergy(*supply);
-}
-
 void PrimEnergy_All_Class::setPrimEnergy(const Primärenergi& supply) {
   for (int part = 0; part <= 2; ++part)
     for (int quantity = 1; quantity <= 4; ++quantity)

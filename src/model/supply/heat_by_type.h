@@ -12,8 +12,6 @@ class Primärenergi;
 
 class PrimEnergy_All_Class {
  public:
-  // Rebuilds the table from the current project's heat supply.
-  void setPrimEnergy();
   // Rebuilds the table from the given heat supply. A unit whose heater number lies outside -1..25
   // raises error 9; the sums of the units before it stay.
   void setPrimEnergy(const Primärenergi& supply);

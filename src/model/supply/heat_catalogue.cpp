@@ -47,9 +47,6 @@ std::string PrimEnergyDataUnitBlockUnit::NrOf() const { return CStr(FieldCount);
 const std::string& PrimEnergyDataUnitBlockUnit::PreText(int i) const { return PreText_[Checked(i)]; }
 const std::string& PrimEnergyDataUnitBlockUnit::Sort(int i) const { return Sort_[Checked(i)]; }
 const std::string& PrimEnergyDataUnitBlockUnit::ShortPreText(int i) const { return ShortPreText_[Checked(i)]; }
-void PrimEnergyDataUnitBlockUnit::SetShortPreText(int i, std::string text) {
-  ShortPreText_[Checked(i)] = std::move(text);
-}
 std::string PrimEnergyDataUnitBlockUnit::Data(int i) const { return CStr(Data_[Checked(i)]); }
 Single PrimEnergyDataUnitBlockUnit::DataValue(int i) const { return Data_[Checked(i)]; }
 Integer PrimEnergyDataUnitBlockUnit::Disabled(int i) const { return Disabled_[Checked(i)]; }
@@ -59,11 +56,9 @@ const std::string& PrimEnergyDataUnitBlockUnit::FuelsName() const { return Sort_
 const std::string& PrimEnergyDataUnitBlockUnit::FuelsShortName() const { return Sort_[2]; }
 Integer PrimEnergyDataUnitBlockUnit::FuelsMenyNr() const { return RawWhole(Sort_[3]); }
 Integer PrimEnergyDataUnitBlockUnit::FuelsSortNr() const { return RawWhole(Sort_[4]); }
-Single PrimEnergyDataUnitBlockUnit::FuelsEnergiLog() const { return RawSingle(Sort_[5]); }
 Single PrimEnergyDataUnitBlockUnit::FuelsEnergy() const { return RawSingle(Sort_[6]); }
 Single PrimEnergyDataUnitBlockUnit::FuelsPrice() const { return RawSingle(Sort_[7]); }
 Single PrimEnergyDataUnitBlockUnit::FuelsCO2() const { return RawSingle(Sort_[8]); }
-Integer PrimEnergyDataUnitBlockUnit::HeatersId() const { return RawWhole(Sort_[0]); }
 const std::string& PrimEnergyDataUnitBlockUnit::HeatersName() const { return Sort_[1]; }
 Integer PrimEnergyDataUnitBlockUnit::HeatersFuelNr() const { return RawWhole(Sort_[2]); }
 Integer PrimEnergyDataUnitBlockUnit::HeatersChoise() const { return RawWhole(Sort_[3]); }
@@ -74,10 +69,7 @@ Integer PrimEnergyDataUnitBlockUnit::HeatersOption() const { return RawWhole(Sor
 Single PrimEnergyDataUnitBlockUnit::HeatersEfficiency() const { return RawSingle(Sort_[7]); }
 Single PrimEnergyDataUnitBlockUnit::HeatersLimited() const { return RawSingle(Sort_[8]); }
 Single PrimEnergyDataUnitBlockUnit::HeatersPower() const { return RawSingle(Sort_[9]); }
-Integer PrimEnergyDataUnitBlockUnit::SortsId() const { return RawWhole(Sort_[0]); }
 const std::string& PrimEnergyDataUnitBlockUnit::SortsName() const { return Sort_[1]; }
-Integer PrimEnergyDataUnitBlockUnit::TypesId() const { return RawWhole(Sort_[0]); }
-const std::string& PrimEnergyDataUnitBlockUnit::TypesName() const { return Sort_[1]; }
 
 const std::string* PrimEnergyDataUnitBlockUnit::FindParam(std::string_view PName) const {
   for (int i = IndexStart; i <= IndexStop; ++i) {

@@ -76,7 +76,6 @@ class PrimEnergyDataUnitBlockUnit {
   const std::string& PreText(int i) const;
   const std::string& Sort(int i) const;
   const std::string& ShortPreText(int i) const;
-  void SetShortPreText(int i, std::string text);
   // The parameter's value as text.
   std::string Data(int i) const;
   Single DataValue(int i) const;
@@ -90,11 +89,9 @@ class PrimEnergyDataUnitBlockUnit {
   const std::string& FuelsShortName() const;
   Integer FuelsMenyNr() const;
   Integer FuelsSortNr() const;
-  Single FuelsEnergiLog() const;
   Single FuelsEnergy() const;
   Single FuelsPrice() const;
   Single FuelsCO2() const;
-  Integer HeatersId() const;
   const std::string& HeatersName() const;
   Integer HeatersFuelNr() const;
   Integer HeatersChoise() const;
@@ -105,10 +102,7 @@ class PrimEnergyDataUnitBlockUnit {
   Single HeatersEfficiency() const;
   Single HeatersLimited() const;
   Single HeatersPower() const;
-  Integer SortsId() const;
   const std::string& SortsName() const;
-  Integer TypesId() const;
-  const std::string& TypesName() const;
 
   // The value of the parameter named exactly PName into `value`. A name the set lacks shows a
   // message listing the set's names, leaves `value` as it was and gives false.

@@ -111,7 +111,6 @@ void HpShareShortPower12(PrimärEnergiUnits& u, Integer d, Single P, Single need
   }
 }
 
-
 void HpZeroKind(DemandMatrix& heat, DemandMatrix& fuel, Integer d, Integer k) {
   heat(d, k) = 0.0f;
   fuel(d, k) = 0.0f;
@@ -436,21 +435,6 @@ void PrimärEnergiUnits::DistrubPart_Complet_HeatPump_123(Integer d, const OnFla
   }
   for (Integer k = 1; k <= 3; ++k)
     HpGive(NeedLeft, HeatGiven, FuelAmount, d, k, NeedLeft(d, k), EnergyDivisor, COPLowest);
-}
-
-void PrimärEnergiUnits::DistrubPart_Zero_HeatPump(Integer d, const OnFlags& on, Single EnergyDivisor,
-                                                  const ElectricNeedTable& ElectricNeed, Single PowerLeft,
-                                                  DemandMatrix& HeatGiven, DemandMatrix& NeedLeft,
-                                                  DemandMatrix& FuelAmount) {
-  for (Integer k = 1; k <= 3; ++k) {
-    if (on(k) == 0) {
-      HpZeroKind(HeatGiven, FuelAmount, d, k);
-      continue;
-    }
-    // Not cut to the need.
-    HpGive(NeedLeft, HeatGiven, FuelAmount, d, k, ElectricNeed(d, -k) * PowerLeft * COPResAll(d, k), EnergyDivisor,
-           COPResAll(d, k));
-  }
 }
 
 }  // namespace qn7

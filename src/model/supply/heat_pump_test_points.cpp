@@ -13,11 +13,6 @@ const HEATPUMP_EN_ALL_Class::PointRef& HEATPUMP_EN_ALL_Class::Point(Integer inde
   return points_[static_cast<std::size_t>(index)];
 }
 
-void HEATPUMP_EN_ALL_Class::SetPoint(Integer index, PointRef point) {
-  if (index < 0 || static_cast<std::size_t>(index) >= points_.size()) Raise(Err::SubscriptOutOfRange);
-  points_[static_cast<std::size_t>(index)] = std::move(point);
-}
-
 void HEATPUMP_EN_ALL_Class::SetNewPointNr(Integer n) {
   if (n < 0) Raise(Err::SubscriptOutOfRange);
   std::vector<PointRef> fresh(static_cast<std::size_t>(n) + 1);

@@ -37,7 +37,6 @@ class HEATPUMP_EN_ALL_Class {
 
   // Places 0..PointsNr; the last place stays empty. Error 9 outside.
   const PointRef& Point(Integer index) const;
-  void SetPoint(Integer index, PointRef point);
   // PointsNr fresh points with the start values in places 0..n - 1. Error 9 for a negative n,
   // before anything changes.
   void SetNewPointNr(Integer n);

@@ -256,7 +256,6 @@ class Primärenergi {
   void RestoreUncoveredHeat();
 
   static void Const_Mat(DemandMatrix& A, Single v);
-  static void Equal_Mat(DemandMatrix& A, const DemandMatrix& B);
   static void Add_Mat(DemandMatrix& A, const DemandMatrix& B);
   static void PartOfB_Mat(DemandMatrix& A, const DemandMatrix& B, const DemandMatrix& C);
   // A = B + ZoneSize(z) x C.
@@ -275,10 +274,6 @@ class Primärenergi {
   void SolarCellEnergysVärme_Add(Integer part, Single value) { SolarCellEnergysVärme.at(part) += value; }
   void ElecticHeat_Add(Integer part, Integer consumer, Single value) { ElecticHeat.at(part, consumer) += value; }
   void MaxPower_Zero();
-  // Rounding writes (halves to even, error 6 beyond the Integer range).
-  void SetSolceller_ProdToRad(Integer unit, Single value);
-  void SetSolceller_ProdToVent(Integer unit, Single value);
-  void SetSolceller_ProdToHotWater(Integer unit, Single value);
   // One index over all solar-cell consumers: 0..10 the settings, 11 none (0), 12..36, 37..61 and
   // 62..86 the radiator, ventilation and hot-water settings of units 1..25; above 86 -1 (writes
   // ignored); error 9 below 0.

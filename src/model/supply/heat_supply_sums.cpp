@@ -23,8 +23,6 @@ void Primärenergi::Const_Mat(DemandMatrix& A, Single v) {
     for (int c = 1; c <= 3; ++c) A(j, c) = v;
 }
 
-void Primärenergi::Equal_Mat(DemandMatrix& A, const DemandMatrix& B) { A = B; }
-
 void Primärenergi::Add_Mat(DemandMatrix& A, const DemandMatrix& B) {
   for (int j = 1; j <= 2; ++j)
     for (int c = 1; c <= 3; ++c) A(j, c) += B(j, c);
@@ -95,12 +93,6 @@ void Primärenergi::Add_KVI_HEATGEN_456(Integer u, Integer T, const DemandMatrix
 void Primärenergi::MaxPower_Zero() {
   MaxPower_Electric.Fill(0.0f);
   MaxPower_Tot.Fill(0.0f);
-}
-
-void Primärenergi::SetSolceller_ProdToRad(Integer unit, Single value) { Solceller_ProdToRad.at(unit) = CInt(value); }
-void Primärenergi::SetSolceller_ProdToVent(Integer unit, Single value) { Solceller_ProdToVent.at(unit) = CInt(value); }
-void Primärenergi::SetSolceller_ProdToHotWater(Integer unit, Single value) {
-  Solceller_ProdToHotWater.at(unit) = CInt(value);
 }
 
 Integer* Primärenergi::SolcellerProdSetting(Integer i) {

@@ -113,15 +113,6 @@ Single PrimärEnergiUnits::SolCellMonthEnergy(Integer part, Integer month) const
   return s;
 }
 
-void PrimärEnergiUnits::SetSolceller_UseForRad(Integer unit, Single value) {
-  Solceller_UseForRad.at(unit) = RoundToInteger(value);
-}
-void PrimärEnergiUnits::SetSolceller_UseForVent(Integer unit, Single value) {
-  Solceller_UseForVent.at(unit) = RoundToInteger(value);
-}
-void PrimärEnergiUnits::SetSolceller_UseForHotWater(Integer unit, Single value) {
-  Solceller_UseForHotWater.at(unit) = RoundToInteger(value);
-}
 void PrimärEnergiUnits::SetUseTime(Integer part, Integer kind, Single value) {
   UseTime.at(part, kind) = RoundToInteger(value);
 }

@@ -336,10 +336,6 @@ class PrimärEnergiUnits {
   // Solar-cell electricity of a month (0 the year) for a part of day, through the classes'
   // month shares; scaled by the building's operating share when the production is not exported.
   Single SolCellMonthEnergy(Integer part, Integer month) const;
-  // Rounding writes of the Integer tables the dialogs give Singles to.
-  void SetSolceller_UseForRad(Integer unit, Single value);
-  void SetSolceller_UseForVent(Integer unit, Single value);
-  void SetSolceller_UseForHotWater(Integer unit, Single value);
   void SetUseTime(Integer part, Integer kind, Single value);
   void SetDayAcc(Integer kind, Single value);
   void SolarCellEnergy_Add(Integer part, Single value) { SolarCellEnergy.at(part) += value; }
@@ -453,9 +449,6 @@ class PrimärEnergiUnits {
                                     DemandMatrix& NeedLeft, DemandMatrix& FuelAmount);
   void DistrubPart_Complet_HeatPump_123(Integer d, const OnFlags& on, Single EnergyDivisor, DemandMatrix& HeatGiven,
                                         DemandMatrix& NeedLeft, DemandMatrix& FuelAmount, Single COPLowest);
-  void DistrubPart_Zero_HeatPump(Integer d, const OnFlags& on, Single EnergyDivisor,
-                                 const ElectricNeedTable& ElectricNeed, Single PowerLeft, DemandMatrix& HeatGiven,
-                                 DemandMatrix& NeedLeft, DemandMatrix& FuelAmount);
   // COPres per kind at one outdoor temperature (the supply dialogs' heat-pump test).
   void CalcHeatPumpCOP(Single T);
   // Carnot figures from the detail values of POwerR; GetHeatPumpDft stores its factor in POwerR(11).
@@ -478,8 +471,6 @@ class PrimärEnergiUnits {
   // production it cannot use. Error 9 for a class outside -100..100.
   void CalcForTemp(Primärenergi* Owner, Integer T, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                    DemandMatrix& FuelAmount, Single SpareValue, Single& SolarSurplus);
-  void CalcForTempx(Primärenergi* Owner, Integer T, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
-                    DemandMatrix& FuelAmount, Single SpareValue, Single& SolarSurplus);
   // LimetedSourceHeatPowerValue_n(1..2, K) at K / 2 degC on the line of the Def_n entries, or
   // +infinity without a source limit. Error 9 for K outside 0..4.
   void start(Integer K);

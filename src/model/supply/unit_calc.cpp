@@ -227,11 +227,6 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatr
   }
 }
 
-void PrimärEnergiUnits::CalcForTempx(Primärenergi* Owner, Integer T, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
-                                     DemandMatrix& FuelAmount, Single SpareValue, Single& SolarSurplus) {
-  CalcForTemp(Owner, T, NeedLeft, HeatGiven, FuelAmount, SpareValue, SolarSurplus);
-}
-
 void PrimärEnergiUnits::start(Integer K) {
   CheckSubscript(K, 0, 4);
   for (int p = 1; p <= 2; ++p) {

@@ -41,7 +41,6 @@ const ZoneTableVersion::Row* BBR19::Find(Integer code, Integer zone) const { ret
 
 std::unique_ptr<BBRVersionData> BBR19::Clone() const { return std::make_unique<BBR19>(*this); }
 
-Single BBR19::Get_ÖverArea(Single area) const { return old_bbr::ÖverArea(area); }
 Single BBR19::Get_ÖverLuftflöde(Single flow) const { return old_bbr::ÖverLuftflöde(flow); }
 
 void BBR19::FillForm(FormAccess& window) { old_frame::FillForm(window, Owner(), old_frame::kNumbersAlways); }

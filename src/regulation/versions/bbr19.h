@@ -12,8 +12,6 @@ class BBR19 : public ZoneTableVersion {
   BBR19();
   std::unique_ptr<BBRVersionData> Clone() const override;
 
-  // Floor area above 130 m²; flow above 0.35 l/s,m², at most 0.65.
-  Single Get_ÖverArea(Single area) const;
   Single Get_ÖverLuftflöde(Single flow) const;
 
   void FillForm(FormAccess& window) override;

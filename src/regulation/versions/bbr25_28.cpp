@@ -243,12 +243,6 @@ Single BBR25_28::Luftläckage(Integer code, Integer zone) {
 
 // ---- Additions ---------------------------------------------------------------------------------
 
-Single BBR25_28::Get_TillLägg_Area_Energi(Integer code, Single /*unused*/, Single area) {
-  Begräns_Area_Energi_Value_ATemp = area;
-  Begräns_Area_Energi_Value_Byggnads_Kod = code;
-  return 0.0f;
-}
-
 Single BBR25_28::Get_TillLägg_Flöde_Energi(Integer code, Single flow, Single area, Single flatArea) {
   const VersionTraits& t = TraitsOf(Version);
   Begräns_Flöde_Energi_Value_Byggnads_Kod = code;
@@ -393,7 +387,6 @@ void BBR25_28::ApplyAutomaticInputs() {
 
 std::unique_ptr<BBRVersionData> MakeBBR25_28(Integer version) { return std::make_unique<BBR25_28>(version); }
 std::unique_ptr<BBRVersionData> MakeBBR25() { return MakeBBR25_28(25); }
-std::unique_ptr<BBRVersionData> MakeBBR26() { return MakeBBR25_28(26); }
 std::unique_ptr<BBRVersionData> MakeBBR27() { return MakeBBR25_28(27); }
 std::unique_ptr<BBRVersionData> MakeBBR28() { return MakeBBR25_28(28); }
 

@@ -49,9 +49,6 @@ class BBR25_28 : public BBRVersionData {
   Single U_medel_X(Integer prefix, Integer zone, Integer el);
   Single Luftläckage(Integer code, Integer zone);  // l/s per m²
 
-  // The additions. Each records its arguments and why it was or was not granted (the Begräns_
-  // fields). The power additions use the geographic factor of the last Calc (Fgeo).
-  Single Get_TillLägg_Area_Energi(Integer code, Single unused, Single area);
   Single Get_TillLägg_Flöde_Energi(Integer code, Single flow, Single area, Single flatArea);
   Single Get_TillLägg_Area_Effekt(Integer code, Single area);
   Single Get_TillLägg_Flöde_Effekt(Integer code, Single flow, Single area, Single flatArea);
@@ -98,7 +95,6 @@ class BBR25_28 : public BBRVersionData {
 // A new object of regulation version `version` (25..28), without an owner.
 std::unique_ptr<BBRVersionData> MakeBBR25_28(Integer version);
 std::unique_ptr<BBRVersionData> MakeBBR25();
-std::unique_ptr<BBRVersionData> MakeBBR26();
 std::unique_ptr<BBRVersionData> MakeBBR27();
 std::unique_ptr<BBRVersionData> MakeBBR28();
 

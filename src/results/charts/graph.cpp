@@ -154,27 +154,12 @@ Integer Graph::SerieInfoIndex(int n) const { return SerieAt(n).InfoIndex; }
 void Graph::SetSerieInfoIndex(int n, Integer v) { SerieAt(n).InfoIndex = v; }
 Long Graph::SerieFillColor(int n) const { return SerieAt(n).FillColor; }
 void Graph::SetSerieFillColor(int n, Long v) { SerieAt(n).FillColor = v; }
-Integer Graph::SerieFillColorAuto(int n) const { return SerieAt(n).FillColorAuto; }
 void Graph::SetSerieFillColorAuto(int n, Integer v) { SerieAt(n).FillColorAuto = v; }
 Integer Graph::FileRefIndex(int k) const { return FileAt(k).RefIndex; }
 void Graph::SetFileRefIndex(int k, Integer v) { FileAt(k).RefIndex = v; }
-const std::string& Graph::FileRefText(int k) const { return FileAt(k).RefText; }
 void Graph::SetFileRefText(int k, std::string v) { FileAt(k).RefText = std::move(v); }
-Integer Graph::FileInfoIndex(int k) const { return FileAt(k).InfoIndex; }
 void Graph::SetFileInfoIndex(int k, Integer v) { FileAt(k).InfoIndex = v; }
-const std::string& Graph::FileInfoText(int k) const { return FileAt(k).InfoText; }
-void Graph::SetFileInfoText(int k, std::string v) { FileAt(k).InfoText = std::move(v); }
-const std::string& Graph::FileInfoData(int k) const { return FileAt(k).InfoData; }
 void Graph::SetFileInfoData(int k, std::string v) { FileAt(k).InfoData = std::move(v); }
-
-Single Graph::Scales(int Sort) const {
-  CheckSubscript(Sort, 1, 4);
-  return Scale[static_cast<std::size_t>(Sort)];
-}
-void Graph::SetScales(int Sort, Single v) {
-  CheckSubscript(Sort, 1, 4);
-  Scale[static_cast<std::size_t>(Sort)] = v;
-}
 
 const Variant& Graph::Datatograph(int row, int col) const { return data_.At(row, col); }
 

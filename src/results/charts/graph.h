@@ -107,20 +107,12 @@ class Graph {
   void SetSerieInfoIndex(int n, Integer v);
   Long SerieFillColor(int n = 0) const;
   void SetSerieFillColor(int n, Long v);
-  Integer SerieFillColorAuto(int n = 0) const;
   void SetSerieFillColorAuto(int n, Integer v);
   Integer FileRefIndex(int k = 0) const;  // 1-based position in the file-name table
   void SetFileRefIndex(int k, Integer v);
-  const std::string& FileRefText(int k = 0) const;
   void SetFileRefText(int k, std::string v);
-  Integer FileInfoIndex(int k = 0) const;  // 1 own text, 2 file name, 3..9 the run's identity texts
   void SetFileInfoIndex(int k, Integer v);
-  const std::string& FileInfoText(int k = 0) const;
-  void SetFileInfoText(int k, std::string v);
-  const std::string& FileInfoData(int k = 0) const;
   void SetFileInfoData(int k, std::string v);
-  Single Scales(int Sort) const;  // 9 outside 1..4
-  void SetScales(int Sort, Single v);
   // A cell of the data matrix (9 outside it).
   const Variant& Datatograph(int row, int col) const;
   const ChartGrid& DataMatrix() const { return data_; }

@@ -94,33 +94,9 @@ void Legends::SetName(Integer style, std::string text) {
   QN7_LEGEND_INDEX(style);
   s.Name = std::move(text);
 }
-void Legends::SetFontName(Integer style, std::string text) {
-  QN7_LEGEND_INDEX(style);
-  s.FontName = std::move(text);
-}
 void Legends::SetFontsize(Integer style, Single size) {
   QN7_LEGEND_INDEX(style);
   s.Fontsize = size;
-}
-void Legends::SetFontEffekt(Integer style, Long effect) {
-  QN7_LEGEND_INDEX(style);
-  s.FontEffekt = effect;
-}
-void Legends::SetBackgroundColor(Integer style, Long colour) {
-  QN7_LEGEND_INDEX(style);
-  s.BackgroundColor = colour;
-}
-void Legends::SetBackground(Integer style, Long on) {
-  QN7_LEGEND_INDEX(style);
-  s.Background = on;
-}
-void Legends::SetFontColor(Integer style, Long colour) {
-  QN7_LEGEND_INDEX(style);
-  s.FontColor = colour;
-}
-void Legends::SetFontStyle(Integer style, Long bits) {
-  QN7_LEGEND_INDEX(style);
-  s.FontStyle = bits;
 }
 Single Legends::Scales(int Sort, Integer style) const {
   CheckSubscript(Sort, 1, 4);
@@ -135,38 +111,6 @@ void Legends::SetScales(int Sort, Integer style, Single value) {
 void Legends::SetLocationType(Integer style, Long code) {
   QN7_LEGEND_INDEX(style);
   s.LocationType = code;
-}
-Long Legends::HorzAlignment(Integer style) const {
-  ChckIndex(style);
-  return styles_[static_cast<std::size_t>(style)].HorzAlignment;
-}
-void Legends::SetHorzAlignment(Integer style, Long code) {
-  QN7_LEGEND_INDEX(style);
-  s.HorzAlignment = code;
-}
-Long Legends::Orientation(Integer style) const {
-  ChckIndex(style);
-  return styles_[static_cast<std::size_t>(style)].Orientation;
-}
-void Legends::SetOrientation(Integer style, Long code) {
-  QN7_LEGEND_INDEX(style);
-  s.Orientation = code;
-}
-Long Legends::VertAlignment(Integer style) const {
-  ChckIndex(style);
-  return styles_[static_cast<std::size_t>(style)].VertAlignment;
-}
-void Legends::SetVertAlignment(Integer style, Long code) {
-  QN7_LEGEND_INDEX(style);
-  s.VertAlignment = code;
-}
-Long Legends::WordWrap(Integer style) const {
-  ChckIndex(style);
-  return styles_[static_cast<std::size_t>(style)].WordWrap;
-}
-void Legends::SetWordWrap(Integer style, Long on) {
-  QN7_LEGEND_INDEX(style);
-  s.WordWrap = on;
 }
 void Legends::FontSetBold(Integer style, bool on) {
   QN7_LEGEND_INDEX(style);
@@ -245,11 +189,6 @@ void Legends::GetDataFromEdit(FormAccess& Form, Integer StartObject) {
   s.Fontsize = CSng(TextToDouble(Form.Text("LegendFontsize")));
   s.FontStyle = LegendBox(Form, "LegendFontBold") + 2 * LegendBox(Form, "LegendFontItalic");
   s.FontEffekt = 256 * LegendBox(Form, "LegendStrikethrue") + 512 * LegendBox(Form, "LegendFontUnderline");
-}
-
-void Legends::SetNewValue(FormAccess& Form) {
-  SetName(Present, Form.Text("LegendStyleName"));
-  Form.SetVisible("Legent_def", false);
 }
 
 void Legends::SubItem(FormAccess& /*Form*/, Integer Index) {

@@ -70,25 +70,11 @@ class Legends {
   void SetPresent(std::string_view LegendName);
   std::string Name(Integer style = 0) const;
   void SetName(Integer style, std::string text);
-  void SetFontName(Integer style, std::string text);
   void SetFontsize(Integer style, Single size);
-  void SetFontEffekt(Integer style, Long effect);
-  void SetBackgroundColor(Integer style, Long colour);
-  void SetBackground(Integer style, Long on);
-  void SetFontColor(Integer style, Long colour);
-  void SetFontStyle(Integer style, Long bits);
   // Sort 1..4 (9 otherwise).
   Single Scales(int Sort, Integer style = 0) const;
   void SetScales(int Sort, Integer style, Single value);
   void SetLocationType(Integer style, Long code);
-  Long HorzAlignment(Integer style = 0) const;
-  void SetHorzAlignment(Integer style, Long code);
-  Long Orientation(Integer style = 0) const;
-  void SetOrientation(Integer style, Long code);
-  Long VertAlignment(Integer style = 0) const;
-  void SetVertAlignment(Integer style, Long code);
-  Long WordWrap(Integer style = 0) const;
-  void SetWordWrap(Integer style, Long on);
   void FontSetBold(Integer style, bool on);
   void FontSetItalic(Integer style, bool on);
   void FontSetUnderline(Integer style, bool on);
@@ -106,7 +92,6 @@ class Legends {
   // Numbers are read with a comma or a point as decimal sign, so a value shown with the user's
   // sign comes back as it was.
   void GetDataFromEdit(FormAccess& Form, Integer StartObject);
-  void SetNewValue(FormAccess& Form);
   // "You cant delete the last legend!" for the only style.
   void SubItem(FormAccess& Form, Integer Index);
   void Copyitem(int FromL, int ToL);

@@ -19,12 +19,9 @@ namespace {
 constexpr int kFirstClass = -100;
 constexpr int kLastClass = 100;
 
-
 }  // namespace
 
 std::filesystem::path HourShareFilePath() { return AppDataFolder() / "QN7" / "TimdataOut.txt"; }
-
-bool ReadTimdataOut() { return ReadTimdataOut(HourShareFilePath()); }
 
 bool ReadTimdataOut(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -142,11 +142,6 @@ Single EValTotal_VV(const FormAccess& form, MonthDataState& state, MonthWindowKi
   return static_cast<Single>(sum);
 }
 
-Single EValTotal_2_vv(MonthDataState& state, Integer code, Integer day) {
-  if (!state.ShowValues) state.ShowValues = std::make_unique<MonthValueToShow_Class>();
-  return state.ShowValues->EValTotal(code, day);
-}
-
 FysikalClass* GetObject(MonthDataState& state, Integer code, Integer month) {
   const RowRule* rule = RuleOf(code);
   if (rule == nullptr) return nullptr;

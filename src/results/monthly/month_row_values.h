@@ -29,8 +29,6 @@ Single EValTotal_xx(MonthDataState& state, MonthWindowKind kind, Integer code, I
 // The year total following the period choice: the year value ("Hela året"; -999 without a row,
 // the run's electricity total for row 11 on screen) or the sum of the twelve months.
 Single EValTotal_VV(const FormAccess& form, MonthDataState& state, MonthWindowKind kind, Integer code, Integer day);
-// The prepared year value of the window's monthly values.
-Single EValTotal_2_vv(MonthDataState& state, Integer code, Integer day);
 // The result part of a row in the current user day's month set; nullptr for a code without one.
 FysikalClass* GetObject(MonthDataState& state, Integer code, Integer month);
 // The row writer of the result window's signature: writes nothing; a presentation mode outside

@@ -24,7 +24,6 @@ namespace qn7 {
 
 namespace {
 
-
 struct RowDef {
   Integer row;
   ResultPart part;
@@ -202,21 +201,6 @@ void SetRowCostFactors() {
   ResultWindowVars& vars = ResVars();
   SetSide(kEnergySide, vars.PriceKind, vars.EnergyUnitIndex, vars.EnergyCostFactor);
   SetSide(kPowerSide, vars.PriceKind, vars.PowerUnitIndex, vars.PowerCostFactor);
-}
-
-Integer RowPriceKind(Integer row) {
-  const RowDef* d = FindRow(row);
-  return d ? d->priceKind : Integer{0};
-}
-
-const char* RowCaption(Integer row) {
-  const RowDef* d = FindRow(row);
-  return d ? d->caption : "";
-}
-
-Integer RowCaptionText(Integer row) {
-  const RowDef* d = FindRow(row);
-  return d ? d->captionText : Integer{0};
 }
 
 std::string RowHelpText(Integer row) {

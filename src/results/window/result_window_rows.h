@@ -25,11 +25,6 @@ FysikalClass* GetObject(Integer row);
 // steps): with costs on kWh and kW of the whole building times the kind's price, else the chosen
 // units.
 void SetRowCostFactors();
-// The price kind of a row; 0 for a row without a component.
-Integer RowPriceKind(Integer row);
-// The design caption and the language text that replaces it (0: none) of a row.
-const char* RowCaption(Integer row);
-Integer RowCaptionText(Integer row);
 // The help text of a row's "?" button: its language text, with text 3230 after a carriage
 // return where the row has it; text 302 for rows without one of their own.
 std::string RowHelpText(Integer row);
