@@ -590,7 +590,8 @@ std::filesystem::path DeliverCurvesToWorkbook(CurvesExportChoices& choices) {
   Workbook workbook;
   CurvesSheetOutput out(workbook.AddSheet("Kurvor"));
   WriteCurvesExport(choices, out);
-  return OpenWorkbookInSpreadsheetProgram(workbook, settingsStartupState().Ps_TempFolder, "Kurvor");
+  return OpenWorkbookInSpreadsheetProgram(workbook, settingsStartupState().Ps_TempFolder,
+                                          CaptionByLanguage("Kurvor", "Curves"));
 }
 
 }  // namespace qn7

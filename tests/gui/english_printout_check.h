@@ -55,6 +55,7 @@ inline std::string CheckEnglishLines(const std::filesystem::path& lines) {
 // electricity users.
 inline std::vector<std::string> ProjectGivenNames() {
   std::vector<std::string> names = {MyClimate().Name};
+  if (MyPrimEnergy() == nullptr) return names;
   for (Integer u = 1; u <= MyPrimEnergy()->UnitNr; ++u) names.push_back(MyPrimEnergy()->Unit(u).Name);
   for (Integer b = 1; b <= Um().Length_Bridge_Nr(); ++b) names.push_back(Um().Length_Bridge_Name(b));
   for (const ExtraElRecord& e : Bv().Bv_ExtraEl) names.push_back(e.Beskriv);

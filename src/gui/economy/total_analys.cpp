@@ -924,7 +924,8 @@ void TotalAnalys::closeEvent(QCloseEvent* event) {
     CloseWith(&TotalAnalys::FinishCancel);
     return;
   }
-  const int answer = MsgBox("Vill du spara värden?", vbYesNoCancel, "Spara värden");
+  const int answer = MsgBox(CaptionByLanguage("Vill du spara värden?", "Do you want to save the values?"), vbYesNoCancel,
+                            CaptionByLanguage("Spara värden", "Save values"));
   if (answer == vbCancel) {
     event->ignore();
     return;

@@ -27,6 +27,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -818,36 +819,57 @@ Single CombinedValue(Integer i, Integer k, Integer p, Integer c) {
   return supply == nullptr ? 0.0F : ExportPerSquareMetre(supply->Combined.at(i, k, p, c));
 }
 
-constexpr std::array<const char*, 20> kEnergyRowNames{
-    "Radiatorvärmne",   "Ventilationsvärme",       "Varmvattenvärme",     "Solfångarvärme",
-    "Värme Totalt",     "Återvunnen värme",        "El Kylmasin vattenkrets", "El Kylmasin batteri",
-    "Belysningsel",     "MaskinEl",                "FläktEl",             "Extra El",
-    "Solcellsel",       "Total El",                "Kyla vattenkrets",    "Kyla batteri",
-    "Total Kyla",       "Återvunnen Kyla",         "Avgiven värme person", "Solvärme genom fönster"};
+// The rows' names in the language shown: a later run's column is written beside them by its
+// place, never found by its name.
+constexpr std::array<std::array<const char*, 20>, 2> kEnergyRowNames{{
+    {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt", "Återvunnen värme",
+     "El kylmaskin vattenkrets", "El kylmaskin batteri", "Belysningsel", "MaskinEl", "FläktEl", "Extra El",
+     "Solcellsel", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total Kyla", "Återvunnen Kyla",
+     "Avgiven värme person", "Solvärme genom fönster"},
+    {"Radiator heat", "Ventilation heat", "Hot-water heat", "Solar-collector heat", "Total heat", "Recovered heat",
+     "Electricity, chiller water circuit", "Electricity, chiller coil", "Lighting electricity",
+     "Appliance electricity", "Fan electricity", "Extra electricity", "Solar-cell electricity", "Total electricity",
+     "Cooling, water circuit", "Cooling coil", "Total cooling", "Recovered cooling", "Heat given off by people",
+     "Solar heat through windows"}}};
 // The result window's row of each item; -1 the collector, -2 the solar cells.
 constexpr std::array<Integer, 20> kEnergyRowSources{0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, -2, 11, 12, 13, 14, 15, 36, 37};
 
-constexpr std::array<const char*, 20> kBoughtRowNames{
-    "Prod.Radiatorvärme",        "Prod.Ventilationsvärme",        "Prod.Varmvattenvärme",
-    "Prod.Värme totalt",         "Köpt.Radiatorvärme",            "Köpt.Ventilationsvärme",
-    "Köpt.Varmvattenvärme",      "Köpt.Värme totalt",             "Prod.Radiatorvärme-El",
-    "Prod.Ventilationsvärme-El", "Prod.Varmvattenvärme-El",       "Prod.Värme-El totalt",
-    "Köpt.Radiatorvärme-El",     "Köpt.Ventilationsvärme-El",     "Köpt.Varmvattenvärme-El",
-    "Köpt.Värme-El totalt",      "Prod.Radiatorvärme-Solfångare", "Prod.Ventilationsvärme-Solfångare",
-    "Prod.Varmvattenvärme-Solfångare", "Prod.Värme-Solfångare totalt"};
+constexpr std::array<std::array<const char*, 20>, 2> kBoughtRowNames{{
+    {"Prod.Radiatorvärme", "Prod.Ventilationsvärme", "Prod.Varmvattenvärme", "Prod.Värme totalt",
+     "Köpt.Radiatorvärme", "Köpt.Ventilationsvärme", "Köpt.Varmvattenvärme", "Köpt.Värme totalt",
+     "Prod.Radiatorvärme-El", "Prod.Ventilationsvärme-El", "Prod.Varmvattenvärme-El", "Prod.Värme-El totalt",
+     "Köpt.Radiatorvärme-El", "Köpt.Ventilationsvärme-El", "Köpt.Varmvattenvärme-El", "Köpt.Värme-El totalt",
+     "Prod.Radiatorvärme-Solfångare", "Prod.Ventilationsvärme-Solfångare", "Prod.Varmvattenvärme-Solfångare",
+     "Prod.Värme-Solfångare totalt"},
+    {"Prod. radiator heat", "Prod. ventilation heat", "Prod. hot-water heat", "Prod. heat total",
+     "Bought radiator heat", "Bought ventilation heat", "Bought hot-water heat", "Bought heat total",
+     "Prod. radiator heat, electricity", "Prod. ventilation heat, electricity", "Prod. hot-water heat, electricity",
+     "Prod. heat, electricity total", "Bought radiator heat, electricity", "Bought ventilation heat, electricity",
+     "Bought hot-water heat, electricity", "Bought heat, electricity total", "Prod. radiator heat, solar collector",
+     "Prod. ventilation heat, solar collector", "Prod. hot-water heat, solar collector",
+     "Prod. heat, solar collector total"}}};
 
-constexpr std::array<const char*, 14> kBalanceRowNames{
-    "Transmission söderfasad", "Transmission österfasad", "Transmission västerfasad",
-    "Transmission norrfasad",  "Tran.fasader exkl fönster ", "Transmission fönster",
-    "Transmission fasader",    "Trans.tak exkl fönster",  "Transmission tak",
-    "Transmission bottenplatta", "Transmission",          "Luftläckage",
-    "Ventilation",             "Avloppsförluster"};
+constexpr std::array<std::array<const char*, 14>, 2> kBalanceRowNames{{
+    {"Transmission söderfasad", "Transmission österfasad", "Transmission västerfasad", "Transmission norrfasad",
+     "Tran.fasader exkl fönster ", "Transmission fönster", "Transmission fasader", "Trans.tak exkl fönster",
+     "Transmission tak", "Transmission bottenplatta", "Transmission", "Luftläckage", "Ventilation",
+     "Avloppsförluster"},
+    {"Transmission south facade", "Transmission east facade", "Transmission west facade",
+     "Transmission north facade", "Trans. facades without windows ", "Transmission windows",
+     "Transmission facades", "Trans. roof without windows", "Transmission roof", "Transmission ground slab",
+     "Transmission", "Air leakage", "Ventilation", "Waste-water losses"}}};
 
-constexpr std::array<const char*, 18> kSpecRowNames{
-    "Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Värme", "Fjärrkyla", "El Kylmasin vattenkrets",
-    "El Kylmasin batteri", "Belysning", "Maskiner", "Fläktar", "Extra elanvändare", "Solceller",
-    "Fastighetsel", "Solfångare", "Specifik energianv.", "Max installerad effekt", "Tillägg pga luftflödet",
-    "Tillägg pga stor area"};
+constexpr std::array<std::array<const char*, 18>, 2> kSpecRowNames{{
+    {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Värme", "Fjärrkyla", "El kylmaskin vattenkrets",
+     "El kylmaskin batteri", "Belysning", "Maskiner", "Fläktar", "Extra elanvändare", "Solceller", "Fastighetsel",
+     "Solfångare", "Specifik energianv.", "Max installerad effekt", "Tillägg pga luftflödet",
+     "Tillägg pga stor area"},
+    {"Radiator heat", "Ventilation heat", "Hot-water heat", "Heat", "District cooling",
+     "Electricity, chiller water circuit", "Electricity, chiller coil", "Lighting", "Appliances", "Fans",
+     "Extra electricity users", "Solar cells", "Property electricity", "Solar collectors", "Specific energy use",
+     "Max installed power", "Addition for the air flow", "Addition for a large area"}}};
+
+int RowLanguage() { return IsEnglishLanguage() ? 1 : 0; }
 
 }  // namespace
 
@@ -866,7 +888,7 @@ void ExcelResults_Class::ExportGroupEnergy(Integer TV, Integer& ActualRow, Integ
           for (Integer p = 0; p < 3; ++p) v[static_cast<std::size_t>(p)] = part->SelectType(TV, p);
           if (source == 36) v[0] = YearResult().Part(ResultPart::PersonPart).SelectType(TV, 0);
         }
-        ExportValueRow(row, ActualCol, kEnergyRowNames[static_cast<std::size_t>(j)], v[0], Variant(v[1]),
+        ExportValueRow(row, ActualCol, kEnergyRowNames[RowLanguage()][static_cast<std::size_t>(j)], v[0], Variant(v[1]),
                        Variant(v[2]));
       },
       false);
@@ -876,7 +898,7 @@ void ExcelResults_Class::ExportGroupBoughtEnergy(Integer /*TV*/, Integer& Actual
   WriteChosenItems(
       3, ActualRow,
       [&](int j, Integer row) {
-        if (j >= static_cast<int>(kBoughtRowNames.size())) {
+        if (j >= static_cast<int>(kBoughtRowNames[0].size())) {
           IndexMessage("Can't set order(0) in Class ExcelResults_Class:ExportGroupBoughtEnergy with index " +
                        std::to_string(j));
           return;
@@ -886,7 +908,7 @@ void ExcelResults_Class::ExportGroupBoughtEnergy(Integer /*TV*/, Integer& Actual
         const Integer i = suppliers[static_cast<std::size_t>(j / 4)];
         const Integer k = uses[static_cast<std::size_t>(j % 4)];
         const Integer c = (j / 4 == 1 || j / 4 == 3) ? 3 : 2;
-        ExportValueRow(row, ActualCol, kBoughtRowNames[static_cast<std::size_t>(j)], CombinedValue(i, k, 0, c),
+        ExportValueRow(row, ActualCol, kBoughtRowNames[RowLanguage()][static_cast<std::size_t>(j)], CombinedValue(i, k, 0, c),
                        Variant(CombinedValue(i, k, 1, c)), Variant(CombinedValue(i, k, 2, c)));
       },
       false);
@@ -915,13 +937,13 @@ void ExcelResults_Class::ExportGroupBalance(Integer /*TV*/, Integer& ActualRow, 
   WriteChosenItems(
       4, ActualRow,
       [&](int j, Integer row) {
-        if (j >= static_cast<int>(kBalanceRowNames.size())) {
+        if (j >= static_cast<int>(kBalanceRowNames[0].size())) {
           IndexMessage("Can't set order(0) in Class ExcelResults_Class:ExportGroupBalance with index " +
                        std::to_string(j));
           return;
         }
         const auto s = static_cast<std::size_t>(j);
-        ExportValueRow(row, ActualCol, kBalanceRowNames[s], rows[0][s], Variant(rows[1][s]), Variant(rows[2][s]));
+        ExportValueRow(row, ActualCol, kBalanceRowNames[RowLanguage()][s], rows[0][s], Variant(rows[1][s]), Variant(rows[2][s]));
       },
       false);
 }
@@ -948,7 +970,7 @@ void ExcelResults_Class::ExportGroupSpecEnergy(Integer& ActualRow, Integer Actua
           return;
         }
         const auto s = static_cast<std::size_t>(j);
-        ExportValueRow(row, ActualCol, kSpecRowNames[s], values[s], Variant(std::string()), Variant(std::string()));
+        ExportValueRow(row, ActualCol, kSpecRowNames[RowLanguage()][s], values[s], Variant(std::string()), Variant(std::string()));
       },
       false);
 }
