@@ -711,12 +711,13 @@ bool ListsStillInOneLanguage(const char* entry) {
   return entries.count(entry) > 0;
 }
 
-// The texts of a menu's visible items and of their submenus, the menu's own first.
+// The texts of a menu's visible items and of their submenus, the menu's own first. The
+// measures analysis's favourites are names the settings hold, shown as they stand.
 QStringList MenuItemTexts(QAction* menu) {
   QStringList texts;
   if (!menu->isVisible() || menu->isSeparator()) return texts;
   texts << ShownText(menu->text());
-  if (const QMenu* items = menu->menu())
+  if (const QMenu* items = menu->menu(); items != nullptr && items->objectName() != QLatin1String("mnuFav"))
     for (QAction* item : items->actions()) texts << MenuItemTexts(item);
   return texts;
 }

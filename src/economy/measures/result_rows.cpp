@@ -6,6 +6,7 @@
 #include "economy/measures/measure_apply.h"
 #include "platform/form_access.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -179,12 +180,15 @@ void WriteResult_Orginal(TotalAnalysClass& a) {
 }
 
 std::string PackageSummary(TotalAnalysClass& a, Integer N) {
-  return "Totalt antal åtgärder " + std::to_string(N) + " Energibesparing = " + F0(EnergiBesparingTot(a, 0, N)) +
-         " kWh Lönsamhet = " + F3(LönsamhetTot(a, N)) + " kr/kr " +
+  const bool en = IsEnglishLanguage();
+  return (en ? "Total number of measures " : "Totalt antal åtgärder ") + std::to_string(N) +
+         (en ? " Energy saving = " : " Energibesparing = ") + F0(EnergiBesparingTot(a, 0, N)) +
+         (en ? " kWh Profitability = " : " kWh Lönsamhet = ") + F3(LönsamhetTot(a, N)) + " kr/kr " +
          // The saving in kkr as its unit says, to a tenth: whole kkr would hide most savings.
-         " Besparing = " + Format(Kkr(BesparingTot(a, 0, N)), "0.0") + " kkr " + "Energi efter = " +
-         F0(EnergiResult(a, 0, N)) + " kWh " + "Internränta = " + F2(IntRäntaTot(a, N)) + " % " +
-         "Medelbrukstid = " + F2(BruksTidTot(a, N)) + " År ";
+         (en ? " Saving = " : " Besparing = ") + Format(Kkr(BesparingTot(a, 0, N)), "0.0") + " kkr " +
+         (en ? "Energy after = " : "Energi efter = ") + F0(EnergiResult(a, 0, N)) + " kWh " +
+         (en ? "Internal rate of return = " : "Internränta = ") + F2(IntRäntaTot(a, N)) + " % " +
+         (en ? "Mean service life = " : "Medelbrukstid = ") + F2(BruksTidTot(a, N)) + (en ? " years " : " År ");
 }
 
 void WriteResulta(TotalAnalysClass& a, FormAccess& form, const std::string& list, Integer Provfall,

@@ -169,6 +169,7 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Återställ standard", "Reset to standard"},
     {"Återställ!", "Reset!"},
     {"Administrera", "Administer"},
+    {"Avsluta", "Exit"},
 };
 QString TaQ(const char* text) { return CaptionFromPairs(text, kTotalAnalysEnglish); }
 
@@ -273,7 +274,7 @@ void TotalAnalys::Build() {
   MNUBrukstioder = arkiv->addAction(TaQ("Livslängder"));
   MNUBrukstioder->setObjectName("MNUBrukstioder");
   connect(MNUBrukstioder, &QAction::triggered, this, [this] { RunReported([this] { LifeTime_Command_Click(); }); });
-  mnuExit = arkiv->addAction(TaQ("Exit"));
+  mnuExit = arkiv->addAction(TaQ("Avsluta"));
   mnuExit->setObjectName("mnuExit");
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   QMenu* redigera = Menu->addMenu(TaQ("Redigera"));
