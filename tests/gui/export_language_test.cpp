@@ -21,6 +21,8 @@
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/window_registry.h"
 #include "gui/printed_pdf.h"
+#include "gui/results/balance/energy_balance_temp.h"
+#include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/charts/energy_distribution_window.h"
 #include "gui/results/heatproduction/heatdiffracton.h"
 #include "gui/results/monthly/month_data_window.h"
@@ -106,7 +108,8 @@ class GuiExportLanguage : public test::OfficeWindowTest {
     std::vector<QPointer<QWidget>> open;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "Heatdiffracton" || w->objectName() == "EnergyDistribution" ||
-          w->objectName() == "MonthData")
+          w->objectName() == "MonthData" || w->objectName() == "EnergyBalance" ||
+          w->objectName() == "EnergybalanceTemp")
         open.emplace_back(w);
     for (const QPointer<QWidget>& w : open) delete w.data();
   }
@@ -162,6 +165,23 @@ const std::vector<Export>& Exports() {
          auto* w = OpenWindow<MonthData>("MonthData");
          if (w == nullptr) return fs::path();
          w->Export->click();
+         return OpenedWorkbook(shell);
+       }},
+      {"energy balance workbook", "Energibalans.xlsx", "Energy balance.xlsx",
+       [](RecordingShell& shell, ScriptedMessageBoxes&) {
+         if (!RunMenuCommand("MNUEnergyBalance")) return fs::path();
+         auto* w = OpenWindow<EnergyBalance>("EnergyBalance");
+         if (w == nullptr) return fs::path();
+         w->Excel_Command->click();
+         return OpenedWorkbook(shell);
+       }},
+      {"heat balance by temperature workbook", "Värmebalans vid olika temperaturer.xlsx",
+       "Heat balance at different temperatures.xlsx",
+       [](RecordingShell& shell, ScriptedMessageBoxes&) {
+         if (!RunMenuCommand("MNUEnergyBalanceTemp")) return fs::path();
+         auto* w = OpenWindow<EnergybalanceTemp>("EnergybalanceTemp");
+         if (w == nullptr) return fs::path();
+         w->Excel_Command->click();
          return OpenedWorkbook(shell);
        }},
   };
