@@ -51,6 +51,14 @@ inline std::string CheckEnglishLines(const std::filesystem::path& lines) {
                  "/spelling' en_US-sv_SE '" + lines.string() + "' 2>&1; echo \"exit $?\"");
 }
 
+// The same check in either language: for a Swedish program's text a word the English dictionary
+// knows and the Swedish one does not fails.
+inline std::string CheckLanguageLines(const std::filesystem::path& lines, bool english) {
+  return RunTool("bash '" QN7_SOURCE_DIR "/tests/spelling/check_language_spelling.sh' '" QN7_FIXTURES_DIR
+                 "/spelling' " + std::string(english ? "en_US-sv_SE" : "sv_SE-en_US") + " '" + lines.string() +
+                 "' 2>&1; echo \"exit $?\"");
+}
+
 // The names the open project gives: its climate site, heating units, thermal bridges and extra
 // electricity users.
 inline std::vector<std::string> ProjectGivenNames() {

@@ -29,6 +29,8 @@
 #include "model/supply/heat_supply.h"
 #include "platform/shell.h"
 #include "platform/system_values.h"
+#include "platform/spreadsheet_xlsx.h"
+#include "results/export/excel_results_class.h"
 #include "results/monthly/month_sheet_export.h"
 #include "runtime/codepage.h"
 #include "settings/language_texts.h"
@@ -188,15 +190,6 @@ const std::vector<Export>& Exports() {
   return exports;
 }
 
-// The language check of an export's lines in the program's language: a word the other language's
-// dictionary knows and the program's does not fails. The check's report, "exit 0" at its end when
-// every word passed.
-std::string CheckLines(const fs::path& lines, bool english) {
-  return test::RunTool("bash '" QN7_SOURCE_DIR "/tests/spelling/check_language_spelling.sh' '" QN7_FIXTURES_DIR
-                       "/spelling' " + std::string(english ? "en_US-sv_SE" : "sv_SE-en_US") + " '" + lines.string() +
-                       "' 2>&1; echo \"exit $?\"");
-}
-
 TEST_F(GuiExportLanguage, EachExportIsNamedAndWrittenInTheProgramsLanguage) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   if (test::RunTool("command -v hunspell").empty()) GTEST_SKIP() << "hunspell is not installed";
@@ -222,16 +215,46 @@ TEST_F(GuiExportLanguage, EachExportIsNamedAndWrittenInTheProgramsLanguage) {
         std::ofstream out(lines);
         test::WriteLinesToCheck(out, "file", texts, test::ProjectGivenNames());
       }
-      const std::string checked = CheckLines(lines, english);
+      const std::string checked = test::CheckLanguageLines(lines, english);
       EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
       const std::string name = "name:1\t" + file.stem().string() + "\n";
       std::ofstream(lines) << name;
-      const std::string named = CheckLines(lines, english);
+      const std::string named = test::CheckLanguageLines(lines, english);
       EXPECT_NE(named.find("exit 0"), std::string::npos) << named;
       fs::remove(file);
     }
   }
   EXPECT_EQ(boxes.MsgBoxCount(), 2u) << "the text file's question in each language, no failure";
+}
+
+// The results workbook a run is copied into: every group's heading and every row's name of the
+// office's run, in each language, read back from the saved file.
+TEST_F(GuiExportLanguage, TheResultsWorkbooksHeadingsAndRowsAreInTheProgramsLanguage) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  if (test::RunTool("command -v hunspell").empty()) GTEST_SKIP() << "hunspell is not installed";
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    const bool english = language[0] == 'e';
+    UseLanguage(language);
+    ExcelResults_Class results;
+    Workbook book;
+    MemoryWorksheet& sheet = book.AddSheet(english ? "Sheet1" : "Blad1");
+    results.SetWorksheet(&sheet);
+    results.Export(appState().Ps_AktuelProjectFile, "Id", 1, 1);
+    const fs::path file = folder_.path() / (std::string(language) + ".xlsx");
+    SaveWorkbookAsXlsx(book, file);
+    const std::string texts = WorkbookTexts(file);
+    // The six groups' headings and their rows: a hundred texts at least.
+    EXPECT_GT(std::count(texts.begin(), texts.end(), '\n'), 80) << texts;
+    const fs::path lines = folder_.path() / (std::string(language) + ".lines");
+    {
+      std::ofstream out(lines);
+      test::WriteLinesToCheck(out, "results", texts, test::ProjectGivenNames());
+    }
+    const std::string checked = test::CheckLanguageLines(lines, english);
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 }  // namespace export_language_test

@@ -642,19 +642,21 @@ void ExcelResults_Class::Export(std::string_view /*FileName*/, std::string_view 
   }
   ProcessPendingEvents();
 
-  const std::string unitPerM2Energy = "[kWh/m²,år]";
-  const std::string unitEnergy = "[kWh/år]";
+  const std::string unitPerM2Energy = CaptionByLanguage("[kWh/m²,år]", "[kWh/m²,year]");
+  const std::string unitEnergy = CaptionByLanguage("[kWh/år]", "[kWh/year]");
   const bool perM2 = TotalOrPerM2 != 0;
   struct Caption {
     std::string title, day, night, total;
   };
+  const std::string sum = CaptionByLanguage("Summa", "Sum");
   std::array<Caption, kGroups> captions{
-      Caption{ExportText(2871), ExportText(481), ExportText(480), "Sum"},
+      Caption{ExportText(2871), ExportText(481), ExportText(480), sum},
       Caption{ExportText(2875), ExportText(481), ExportText(480), ExportText(2876)},
-      Caption{"Köpt energi", ExportText(481), ExportText(480), "Sum"},
-      Caption{"Förluster", ExportText(481), ExportText(480), "Sum"},
-      Caption{"Specifik energi", "", "", "Sum"},
-      Caption{"Byggnadsparametrar", "", "", "Byggnaden"}};
+      Caption{CaptionByLanguage("Köpt energi", "Bought energy"), ExportText(481), ExportText(480), sum},
+      Caption{CaptionByLanguage("Förluster", "Losses"), ExportText(481), ExportText(480), sum},
+      Caption{CaptionByLanguage("Specifik energi", "Specific energy"), "", "", sum},
+      Caption{CaptionByLanguage("Byggnadsparametrar", "Building parameters"), "", "",
+              CaptionByLanguage("Byggnaden", "The building")}};
   if (AddSort == 0) {
     const std::string energySuffix = perM2 ? " " + unitPerM2Energy : " " + unitEnergy;
     captions[0].title += energySuffix;

@@ -332,7 +332,7 @@ TEST_F(ExportLayout, AFirstRunWritesDescriptionDayNightTotalAndUnitAndMovesTheNe
   EXPECT_EQ(CellText(sheet, 3, 1), "Energibehov");
   EXPECT_EQ(CellText(sheet, 3, 2), "Dag");
   EXPECT_EQ(CellText(sheet, 3, 3), "Natt");
-  EXPECT_EQ(CellText(sheet, 3, 4), "Sum");
+  EXPECT_EQ(CellText(sheet, 3, 4), "Summa");
   EXPECT_EQ(CellText(sheet, 4, 1), "Radiatorvärme");
   // 8000, 4000 and 12000 Wh/m² divided by 1000: kWh/m².
   EXPECT_EQ(CellText(sheet, 4, 2), "8.00");
