@@ -32,6 +32,16 @@ inline void WriteLinesToCheck(std::ostream& out, const std::string& printout, st
       text.replace(at, given.size(), " ");
   static const std::regex path(R"(/\S+)");
   text = std::regex_replace(text, path, " ");
+  // What the PDF reader makes of the page rather than words of the program: the font's ligatures
+  // stand for their letters, a figure runs into its unit ("1.20l"), a dash leads a list's word.
+  for (const auto& [ligature, letters] : {std::pair<const char*, const char*>{"\xEF\xAC\x81", "fi"},
+                                           {"\xEF\xAC\x82", "fl"}, {"\xEF\xAC\x80", "ff"}})
+    for (std::size_t at = text.find(ligature); at != std::string::npos; at = text.find(ligature, at))
+      text.replace(at, 3, letters);
+  static const std::regex figure(R"((^|[ \t\n(\[])[0-9][^ \t\n]*)");
+  text = std::regex_replace(text, figure, "$1 ");
+  static const std::regex dash(R"((^|[ \t\n])-+([^ \t\n-]))");
+  text = std::regex_replace(text, dash, "$1$2");
   int page = 1;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
