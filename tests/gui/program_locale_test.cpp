@@ -45,6 +45,10 @@ TEST(ProgramLocale, TheStartOnAUsersMachineKeepsTheCLibrarysNumbersInCForm) {
     env.insert("LANG", name);
     env.insert(kProbeVariable, name);
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The copy runs the probe whole: a shard of the suite's run would hand it another shard's share.
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.remove("GTEST_SHARD_INDEX");
+    env.remove("GTEST_FILTER");
     copy.setProcessEnvironment(env);
     copy.setProcessChannelMode(QProcess::MergedChannels);
     copy.start(QCoreApplication::applicationFilePath(),
