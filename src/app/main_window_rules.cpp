@@ -9,6 +9,7 @@
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "platform/form_access.h"
+#include "settings/form_translation.h"
 #include "settings/main_menu_tree.h"
 
 namespace qn7 {
@@ -72,16 +73,20 @@ std::vector<MenuRule> MenuRulesBeforeCaptions(const MainWindowFlags& flags) {
 
 std::vector<MenuRule> MenuRulesAfterCaptions(const MainWindowFlags& flags) {
   std::vector<MenuRule> rules;
-  rules.push_back({.item = "MNUData_sun", .visible = flags.IsDeveloperMachine, .caption = "Solinstrålning (INTERN)"});
+  const bool english = IsEnglishLanguage();
+  rules.push_back({.item = "MNUData_sun",
+                   .visible = flags.IsDeveloperMachine,
+                   .caption = english ? "Solar radiation (INTERNAL)" : "Solinstrålning (INTERN)"});
   rules.push_back({.item = "MNUSolarcells", .visible = true, .enabled = flags.ShowSolaecellExist});
   rules.push_back(Show("mnu_dvut"));
-  rules.push_back({.item = "MNUData_sens", .visible = flags.IsDeveloperMachine, .caption = "Känslighet (INTERN)"});
+  rules.push_back({.item = "MNUData_sens", .visible = flags.IsDeveloperMachine, .caption = english ? "Sensitivity (INTERNAL)" : "Känslighet (INTERN)"});
   for (std::string_view item : {"MNUbename", "MNU_EnergyLossis", "MNU_HeatSystem_SavePart", "MNU_HeatSystem_LoadPart",
                                 "mnu_const", "MNU_OldSpecEn"})
     rules.push_back(Show(item));
-  rules.push_back({.item = "MNU_ImportExcel", .caption = "Excelimport under utveckling"});
+  rules.push_back({.item = "MNU_ImportExcel",
+                   .caption = english ? "Excel import (under development)" : "Excelimport under utveckling"});
   if (flags.IsDeveloperMachine)
-    rules.push_back({.item = "MNU_HeatGeneration", .visible = true, .caption = "2020 Värmeproduktion"});
+    rules.push_back({.item = "MNU_HeatGeneration", .visible = true, .caption = english ? "2020 Heat production" : "2020 Värmeproduktion"});
   return rules;
 }
 

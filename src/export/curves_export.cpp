@@ -116,6 +116,9 @@ void CurvesFirstGroup(CurvesValueState& s, CurvesOutput& out, Integer dayPart, i
 }
 
 void CurvesFirstHeaderLine(const CurvesValueState& s, std::string& line, const std::string& delimiter) {
+  const std::string mean = CaptionByLanguage(" medelvärde", " mean");
+  const std::string workday = CaptionByLanguage(" vardag", " workday");
+  const std::string holiday = CaptionByLanguage(" helg", " holiday");
   for (Integer part : {1022, 1023}) {
     const std::string label = ExportLabel(part);
     line += label + delimiter;
@@ -123,12 +126,12 @@ void CurvesFirstHeaderLine(const CurvesValueState& s, std::string& line, const s
       if (s.positions[static_cast<std::size_t>(k)] == 0) continue;
       switch (s.weekChoice[static_cast<std::size_t>(k + 1)]) {
         case -1: line += label + delimiter; break;
-        case 0: line += label + " medelvärde" + delimiter; break;
+        case 0: line += label + mean + delimiter; break;
         case 1:
-          line += label + " medelvärde" + delimiter + label + " vardag" + delimiter + label + " helg" + delimiter;
+          line += label + mean + delimiter + label + workday + delimiter + label + holiday + delimiter;
           break;
-        case 2: line += label + " vardag" + delimiter; break;
-        case 3: line += label + " helg" + delimiter; break;
+        case 2: line += label + workday + delimiter; break;
+        case 3: line += label + holiday + delimiter; break;
         default: break;
       }
     }
@@ -418,6 +421,7 @@ std::string CurvesDayDate(int dayNr) {
 namespace {
 
 constexpr char kCurvesNoDailyTemps[] = "Det finns ingen fil som ger temperaturdetaljeringen för denna ort!";
+constexpr char kCurvesNoDailyTempsEnglish[] = "There is no file that gives the temperature detail for this place!";
 
 Integer CurvesRangeMonth(Integer range) { return range <= 1 ? 0 : static_cast<Integer>(range - 1); }
 
@@ -466,7 +470,7 @@ bool WriteCurvesExport(CurvesExportChoices& c, CurvesOutput& out) {
     } else if (MyClimate().DetaljedTemp) {
       for (int d = 0; d <= 365; ++d) CurvesDayRow(c, out, d, whole, day, night);
     } else {
-      MsgBox(kCurvesNoDailyTemps, vbOKOnly);
+      MsgBox(CaptionByLanguage(kCurvesNoDailyTemps, kCurvesNoDailyTempsEnglish), vbOKOnly);
       complete = false;
     }
   }
@@ -504,7 +508,7 @@ bool WriteCurvesPreview(CurvesExportChoices& c, Integer range, const std::string
     return true;
   }
   if (!MyClimate().DetaljedTemp) {
-    MsgBox(kCurvesNoDailyTemps, vbOKOnly);
+    MsgBox(CaptionByLanguage(kCurvesNoDailyTemps, kCurvesNoDailyTempsEnglish), vbOKOnly);
     return false;
   }
   for (int d = 0; d <= 365; ++d) CurvesDayRow(c, out, d, false, true, true);
@@ -588,9 +592,10 @@ void DeliverCurvesToFile(CurvesExportChoices& choices, const std::filesystem::pa
 
 std::filesystem::path DeliverCurvesToWorkbook(CurvesExportChoices& choices) {
   Workbook workbook;
-  CurvesSheetOutput out(workbook.AddSheet("Kurvor"));
+  CurvesSheetOutput out(workbook.AddSheet(CaptionByLanguage("Kurvor", "Curves")));
   WriteCurvesExport(choices, out);
-  return OpenWorkbookInSpreadsheetProgram(workbook, settingsStartupState().Ps_TempFolder, "Kurvor");
+  return OpenWorkbookInSpreadsheetProgram(workbook, settingsStartupState().Ps_TempFolder,
+                                          CaptionByLanguage("Kurvor", "Curves"));
 }
 
 }  // namespace qn7

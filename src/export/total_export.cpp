@@ -561,7 +561,8 @@ std::filesystem::path ExportAnalysisToSpreadsheet(Total_Export_Class& exporter, 
   Workbook book;
   exporter.EXCEL(0, 0, analysis, &book);
   const std::string& temp = settingsStartupState().Ps_TempFolder;
-  return OpenWorkbookInSpreadsheetProgram(book, temp.empty() ? TempFolder() : std::filesystem::path(temp), "Åtgärdsanalys");
+  return OpenWorkbookInSpreadsheetProgram(book, temp.empty() ? TempFolder() : std::filesystem::path(temp),
+                                          CaptionByLanguage("Åtgärdsanalys", "Measures analysis"));
 }
 
 }  // namespace qn7

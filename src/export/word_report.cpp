@@ -9,6 +9,7 @@
 #include "platform/system_values.h"
 #include "platform/word_document.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -29,10 +30,29 @@ constexpr Integer kNoChartPictureText = 9966;
 
 std::filesystem::path ReportTemplateFile() { return std::filesystem::path(popt().SROOTDIR) / "Rapport" / "Rapport.docx"; }
 
+namespace {
+
+// The shipped template is written in Swedish: an English report gets its texts in English. A
+// user's own template keeps its words; only the shipped texts are matched, the heading only as a
+// paragraph of its own.
+void EnglishTemplateTexts(WordDocument& report) {
+  report.Replace("Diagrammet ovan är resultatfönstrets diagram när rapporten gjordes.",
+                 "The chart above is the result window's chart when the report was made.");
+  report.Replace("Energiberäkning med QN7", "Energy calculation with QN7");
+  for (int n = 1; n <= report.ParagraphCount(); ++n)
+    if (report.ParagraphText(n) == "Rapport") {
+      report.Replace("Rapport", "Report");
+      break;
+    }
+}
+
+}  // namespace
+
 std::filesystem::path WordReportFile() { return DocumentsFolder() / "word_xxx.docx"; }
 
 void MakeWordReport(const ImageData& chart, const std::filesystem::path& templateFile, const std::filesystem::path& target) {
   WordDocument report = WordDocument::Open(templateFile);
+  if (IsEnglishLanguage()) EnglishTemplateTexts(report);
   if (report.ParagraphCount() < 1) report.AppendParagraph("");
   // The chart spans the text width, its own proportions kept: at its pixel size it ran past a
   // portrait page's margins.

@@ -253,6 +253,43 @@ TEST_F(CurvesExport, FileIsWindows1252WithCrLfAndTheWorkbookHoldsNumbers) {
   EXPECT_NEAR(sheet.Value(6, 4).ToDouble(), 0.0, 1e-9);
 }
 
+// The workbook in each language: its file, its sheet and the week parts of its headings.
+TEST_F(CurvesExport, TheWorkbookIsNamedAndHeadedInTheLanguageOfTheProgram) {
+  struct Case {
+    const char* language;
+    const char* name;
+    const char* mean;
+    const char* holiday;
+  };
+  const Case cases[] = {{"svenska", "Kurvor", " medelvärde", " helg"}, {"english", "Curves", " mean", " holiday"}};
+  test::ScratchFolder folder;
+  settingsStartupState().Ps_TempFolder = folder.path().string();
+  for (const Case& l : cases) {
+    SCOPED_TRACE(l.language);
+    popt().Language().LanguageName = l.language;
+    CurvesExportChoices c = YearWith({14}, 1);
+    RecordingShell shell;
+    ScopedShellService scoped(shell);
+    const std::filesystem::path book = DeliverCurvesToWorkbook(c);
+    EXPECT_EQ(book.filename().string(), std::string(l.name) + ".xlsx");
+    const Workbook read = ReadWorkbookFromXlsx(book);
+    EXPECT_EQ(read.Sheet(1).Name(), l.name);
+    // The first dialog's headings: both day parts' labels, for the one curve split into mean,
+    // workday and holiday.
+    const std::string text = FirstCurvesText(c.values, 0, "\t");
+    const std::string head = text.substr(0, text.find('\n'));
+    int means = 0, holidays = 0;
+    for (std::size_t at = head.find(std::string(l.mean) + "\t"); at != std::string::npos;
+         at = head.find(std::string(l.mean) + "\t", at + 1))
+      ++means;
+    for (std::size_t at = head.find(std::string(l.holiday) + "\t"); at != std::string::npos;
+         at = head.find(std::string(l.holiday) + "\t", at + 1))
+      ++holidays;
+    EXPECT_EQ(means, 2) << head;
+    EXPECT_EQ(holidays, 2) << head;
+  }
+}
+
 TEST_F(CurvesExport, PreviewPutsDayAndNightSideBySideIntoTheDetailedDayTable) {
   CurvesExportChoices c = YearWith({14}, kCurvesNoWeekSplit);
   c.values.dayParts = {true, false, false, false};  // the preview shows day and night whatever is checked

@@ -60,6 +60,41 @@ TEST(WordReport, ChartGoesFirstAcrossTheTextWidthAndTheTemplateStays) {
   EXPECT_TRUE(media);
 }
 
+// The shipped template is Swedish: the report of the English program reads in English, its
+// heading, its text and its footer, and the template stays as it was.
+TEST(WordReport, TheReportIsInTheLanguageOfTheProgram) {
+  const std::string kept = popt().Language().LanguageName;
+  struct Case {
+    const char* language;
+    const char* body;
+    const char* footer;
+  };
+  const Case cases[] = {
+      {"svenska", "RapportDiagrammet ovan är resultatfönstrets diagram när rapporten gjordes.", "Energiberäkning med QN7"},
+      {"english", "ReportThe chart above is the result window's chart when the report was made.",
+       "Energy calculation with QN7"},
+  };
+  const std::string templateBytes = ReadFile(kTemplate);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScratchFolder dir;
+    popt().Language().LanguageName = c.language;
+    MakeWordReport(ImageData::Blank(100, 50, 0x00FF00FFu), kTemplate, dir / "word_xxx.docx");
+    const pugi::xml_document body = Body(dir / "word_xxx.docx", dir);
+    std::string text;
+    for (pugi::xpath_node t : body.select_nodes("//w:t")) text += t.node().child_value();
+    EXPECT_EQ(text, c.body);
+    pugi::xml_document footer;
+    ASSERT_TRUE(ExtractZipEntry(dir / "word_xxx.docx", "word/footer1.xml", dir / "footer1.xml"));
+    footer.load_string(ReadFile(dir / "footer1.xml").c_str());
+    std::string footerText;
+    for (pugi::xpath_node t : footer.select_nodes("//w:t")) footerText += t.node().child_value();
+    EXPECT_NE(footerText.find(c.footer), std::string::npos) << footerText;
+  }
+  popt().Language().LanguageName = kept;
+  EXPECT_EQ(ReadFile(kTemplate), templateBytes);
+}
+
 TEST(WordReport, TakesTheOpenResultWindowsChartOrSaysWhatIsMissing) {
   ScratchFolder dir;
   SystemFolders folders;

@@ -179,8 +179,9 @@ TEST_F(GuiEnergyDistribution, TheExportRerunsTheCalculationWithARowPerClass) {
   const auto strings = test::ZipMember(file, "xl/sharedStrings.xml");
   const auto sheet = test::ZipMember(file, "xl/worksheets/sheet1.xml");
   ASSERT_TRUE(strings && sheet);
-  EXPECT_NE(strings->find(">FTemp [°C]<"), std::string::npos);
-  EXPECT_NE(strings->find(">Duration [h]<"), std::string::npos);
+  // The Swedish program heads its columns in Swedish.
+  EXPECT_NE(strings->find(">Dämpad utetemperatur [°C]<"), std::string::npos);
+  EXPECT_NE(strings->find(">Varaktighet [h]<"), std::string::npos);
   // Row 4 is the lowest class in use, its temperature in column A; the last row the highest.
   const BalanceTables& b = balanceTables();
   const int rows = b.Kv_HighestUsedClass.at(0) - b.Kv_LowestUsedClass.at(0) + 1;

@@ -35,6 +35,16 @@ inline void WriteLinesToCheck(std::ostream& out, const std::string& printout, st
       text.replace(at, given.size(), " ");
   static const std::regex path(R"(/\S+)");
   text = std::regex_replace(text, path, " ");
+  // What the PDF reader makes of the page rather than words of the program: the font's ligatures
+  // stand for their letters, a figure runs into its unit ("1.20l"), a dash leads a list's word.
+  for (const auto& [ligature, letters] : {std::pair<const char*, const char*>{"\xEF\xAC\x81", "fi"},
+                                           {"\xEF\xAC\x82", "fl"}, {"\xEF\xAC\x80", "ff"}})
+    for (std::size_t at = text.find(ligature); at != std::string::npos; at = text.find(ligature, at))
+      text.replace(at, 3, letters);
+  static const std::regex figure(R"((^|[ \t\n(\[])[0-9][^ \t\n]*)");
+  text = std::regex_replace(text, figure, "$1 ");
+  static const std::regex dash(R"((^|[ \t\n])-+([^ \t\n-]))");
+  text = std::regex_replace(text, dash, "$1$2");
   int page = 1;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
@@ -54,10 +64,19 @@ inline std::string CheckEnglishLines(const std::filesystem::path& lines) {
                  "/spelling' en_US-sv_SE '" + lines.string() + "' 2>&1; echo \"exit $?\"");
 }
 
+// The same check in either language: for a Swedish program's text a word the English dictionary
+// knows and the Swedish one does not fails.
+inline std::string CheckLanguageLines(const std::filesystem::path& lines, bool english) {
+  return RunTool("bash '" QN7_SOURCE_DIR "/tests/spelling/check_language_spelling.sh' '" QN7_FIXTURES_DIR
+                 "/spelling' " + std::string(english ? "en_US-sv_SE" : "sv_SE-en_US") + " '" + lines.string() +
+                 "' 2>&1; echo \"exit $?\"");
+}
+
 // The names the open project gives: its own (its identity's, its file's), its climate site,
 // heating units, thermal bridges and extra electricity users.
 inline std::vector<std::string> ProjectGivenNames() {
   std::vector<std::string> names = {Bs().Bs_beskriv[0], BaseFileName(appState().Ps_AktuelProjectFile), MyClimate().Name};
+  if (MyPrimEnergy() == nullptr) return names;
   for (Integer u = 1; u <= MyPrimEnergy()->UnitNr; ++u) names.push_back(MyPrimEnergy()->Unit(u).Name);
   for (Integer b = 1; b <= Um().Length_Bridge_Nr(); ++b) names.push_back(Um().Length_Bridge_Name(b));
   for (const ExtraElRecord& e : Bv().Bv_ExtraEl) names.push_back(e.Beskriv);

@@ -208,13 +208,20 @@ TEST_F(GuiGrunden, TheActivationAppliesTheFlagsAndTheCaptions) {
   QtFormAccess form(window.get());
   EXPECT_TRUE(form.Visible("MNUEKOHead"));
   EXPECT_EQ(form.Caption("MNU_ShowAllMenu"), "Show all menus");
-  EXPECT_EQ(form.Caption("MNUData_sun"), "Solinstrålning (INTERN)");
+  EXPECT_EQ(form.Caption("MNUData_sun"), "Solar radiation (INTERNAL)");
+  EXPECT_EQ(form.Caption("MNU_ImportExcel"), "Excel import (under development)");
+  for (const char* item : {"MNU_HeatProdDistrubition", "mnuMonthValues"})
+    EXPECT_EQ(form.Caption(item), "Monthly values") << item;
+  EXPECT_EQ(form.Caption("MNU_FlowProfil"), "Flow profile");
+  EXPECT_EQ(form.Caption("MNUprov"), "Pressure test");
   appState().ShowAllMenus = false;
   popt().Language().LanguageName = "svenska";
   window->MDIForm_Activate();
   EXPECT_FALSE(form.Visible("MNUEKOHead"));
   EXPECT_EQ(form.Caption("MNU_ShowAllMenu"), "Visa alla menyer");
   EXPECT_EQ(form.Caption("MNUClimateChange"), "Skapa/Ändra klimat");
+  EXPECT_EQ(form.Caption("MNU_HeatProdDistrubition"), "Månadsvärden");
+  EXPECT_EQ(form.Caption("MNU_ImportExcel"), "Excelimport under utveckling");
 }
 
 TEST_F(GuiGrunden, ItemsOfTheWindowItselfShowTheirMessages) {
@@ -223,7 +230,7 @@ TEST_F(GuiGrunden, ItemsOfTheWindowItselfShowTheirMessages) {
   window->ChooseItem("MNUData_sens");
   EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{
                                  "Det finns för denna ort detaljerad information om fördelningen över året",
-                                 "Det finns för denna ort detaljerad information om fukt", "Not implemented jet"}));
+                                 "Det finns för denna ort detaljerad information om fukt", "Inte infört ännu"}));
 }
 
 // An object whose events end the program, as End_Program_Execute does from a menu command.

@@ -444,13 +444,16 @@ TEST_F(GuiPrintedPagesRead, TheHeatUnitPagesPrintThePriceTheRunUses) {
   EXPECT_TRUE(prices == point || prices == comma) << Listed(prices);
 }
 
-// The main printouts, printed in English, read back by pdftotext and checked word by word with
-// the language check the language files have: a word the Swedish dictionary knows and the English
-// one does not fails. The names the project gives its parts (the climate site, the units, the
+// The main printouts, printed in each language, read back by pdftotext and checked word by word
+// with the language check the language files have: in English a word the Swedish dictionary knows
+// and the English one does not fails, in Swedish an English word. The names the project gives its parts (the climate site, the units, the
 // bridges, the extra users) are the user's and pass, as do the file paths.
-TEST_F(GuiPrintedPagesRead, TheEnglishPrintoutsHoldNoSwedishWord) {
+TEST_F(GuiPrintedPagesRead, ThePrintoutsHoldNoWordOfTheOtherLanguage) {
   ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
-  UseLanguage("english");
+  for (const char* language : {"english", "svenska"}) {
+  SCOPED_TRACE(language);
+  const bool english = language[0] == 'e';
+  UseLanguage(language);
   popt().ResetBlanket();
   YearResult().Rename();
   CurrentPrinter().SelectDevice(PdfPrinterName());
@@ -492,11 +495,11 @@ TEST_F(GuiPrintedPagesRead, TheEnglishPrintoutsHoldNoSwedishWord) {
   };
   const fs::path folder = dir_.path().toStdString();
   const std::vector<std::string> names = test::ProjectGivenNames();
-  const fs::path texts = folder / "printed_texts_english.txt";
+  const fs::path texts = folder / ("printed_texts_" + std::string(language) + ".txt");
   std::ofstream out(texts);
   for (const Printout& p : printouts) {
     SCOPED_TRACE(p.name);
-    const fs::path pdf = Pdf(std::string(p.name) + "_english.pdf");
+    const fs::path pdf = Pdf(std::string(p.name) + "_" + language + ".pdf");
     p.print();
     // The next printout's window is the only one open.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -506,9 +509,10 @@ TEST_F(GuiPrintedPagesRead, TheEnglishPrintoutsHoldNoSwedishWord) {
     test::WriteLinesToCheck(out, p.name, test::PdfTextOf(pdf), names);
   }
   out.close();
-  const std::string check = test::CheckEnglishLines(texts);
+  const std::string check = test::CheckLanguageLines(texts, english);
   EXPECT_NE(check.find("exit 0"), std::string::npos) << check;
   EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+  }
 }
 
 // A PDF printer chosen under one language's name is still the PDF printer after the language

@@ -231,7 +231,7 @@ TEST_F(GuiReportGenerate, TheWindowInEnglish) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Report generator");
   ClickRow(w->InstrucFileList, 1);
-  EXPECT_EQ(w->InstLabel[2]->text(), "You must save the report from word to apropriet filename.");
+  EXPECT_EQ(w->InstLabel[2]->text(), "You must save the report from word to an appropriate file name.");
   EXPECT_FALSE(w->InstLabel[3]->isVisible());
   ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_list_en.png")));
   w->InstrucFileNew->click();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QHash>
 #include <QMdiSubWindow>
@@ -322,6 +323,7 @@
 #include "model/regulation/ben_class.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "gui/english_printout_check.h"
 #include "platform/system_values.h"
 #include "results/system_view_refresh.h"
 #include "results/window/presentation_modes.h"
@@ -711,6 +713,17 @@ bool ListsStillInOneLanguage(const char* entry) {
   return entries.count(entry) > 0;
 }
 
+// The texts of a menu's visible items and of their submenus, the menu's own first. The
+// measures analysis's favourites are names the settings hold, shown as they stand.
+QStringList MenuItemTexts(QAction* menu) {
+  QStringList texts;
+  if (!menu->isVisible() || menu->isSeparator()) return texts;
+  texts << ShownText(menu->text());
+  if (const QMenu* items = menu->menu(); items != nullptr && items->objectName() != QLatin1String("mnuFav"))
+    for (QAction* item : items->actions()) texts << MenuItemTexts(item);
+  return texts;
+}
+
 // The shown captions the spelling check reads: those of ShownCaptions without the names a project
 // or a file holds, which show as they stand in either language (the type building's, a facade's,
 // an energy unit's, the climate file's name and description).
@@ -804,6 +817,10 @@ QStringList SpelledCaptions(const char* entry, QWidget* window) {
         if (const QTableWidgetItem* head = sheet->verticalHeaderItem(r)) shown << ShownText(head->text());
     }
   }
+  // Every item of the window's menus, each submenu's too: a menu the user opens shows them.
+  for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+    if (bar->isVisibleTo(window))
+      for (QAction* menu : bar->actions()) shown << MenuItemTexts(menu);
   // The texts the window's diagrams are given to draw, in every tab, where the entry's drawing
   // shows program texts.
   static const std::set<std::string> drawingsSpelled = {"TotalAnalysResultat", "TotalAnalysResultatPrint", "SolarGraph",
@@ -1001,8 +1018,10 @@ class FitRun {
                       << " shows a decimal point";
     }
     else if (!SameCaptionsInBothLanguages(entry_)) CheckEnglish(window);
-    if (!ShowsWordsOfTheOtherLanguage(entry_, English()))
+    if (!ShowsWordsOfTheOtherLanguage(entry_, English())) {
       WordsShown(English()).Add(QString::fromUtf8(entry_), SpelledCaptions(entry_, window));
+      WordsShown(English()).Add(QString::fromUtf8(entry_) + " message", MessagesShown());
+    }
     for (const QString& shown : CaptionsThatAreNames(window))
       ADD_FAILURE() << language_ << " " << window->objectName().toStdString() << ": " << shown.toStdString()
                     << " shows a name of the design";
@@ -1016,6 +1035,32 @@ class FitRun {
                     << m.where.toStdString();
   }
   int Checked() const { return checked_; }
+
+  // The message boxes the program shows while the sweep's entries open and check their windows
+  // (not those of the number sweep that follows), read by the spelling check with the captions.
+  static ScriptedMessageBoxProvider*& Boxes() {
+    static ScriptedMessageBoxProvider* boxes = nullptr;
+    return boxes;
+  }
+  // The prompts and titles of the boxes shown since the last check, the names a project holds
+  // blanked as in the captions.
+  QStringList MessagesShown() {
+    QStringList shown;
+    if (Boxes() == nullptr) return shown;
+    const auto& records = Boxes()->Records();
+    for (std::size_t i = std::min(boxesRead_, records.size()); i < records.size(); ++i)
+      for (const std::string& text : {records[i].prompt, records[i].title}) shown << ShownText(QString::fromStdString(text));
+    boxesRead_ = records.size();
+    for (const std::string& held : test::ProjectGivenNames()) {
+      const QString name = QString::fromStdString(held).trimmed();
+      if (!name.isEmpty())
+        for (QString& text : shown) text.replace(name, QStringLiteral(" "));
+    }
+    static const QRegularExpression path(QStringLiteral("/\\S+"));
+    for (QString& text : shown) text.replace(path, QStringLiteral(" "));
+    shown.removeAll(QString());
+    return shown;
+  }
 
   // An English run shows the window in English: its captions are not all those its Swedish run
   // showed (a run that kept the Swedish texts shows the same ones).
@@ -1058,6 +1103,7 @@ class FitRun {
   QList<QPointer<QWidget>> shown_;
   bool started_ = false;
   int checked_ = 0;
+  std::size_t boxesRead_ = Boxes() != nullptr ? Boxes()->Records().size() : 0;
 };
 
 // A number as the user types it in the run's language: "-12.5" in English is "-12,5" in Swedish.
@@ -3699,6 +3745,7 @@ TEST_P(GuiTextFitPart, EveryWindowsTextFitsItsControlsInBothLanguages) {
   const std::vector<FitWindow>& windows = FitWindows();
   PartSweep sweep(folder.path(), boxes);
   FitRun::Sweeping() = sweep.AtTheEnd();
+  FitRun::Boxes() = &boxes;
   for (const char* language : {"Svenska", "English"}) {
     for (std::size_t k = static_cast<std::size_t>(GetParam()); k < windows.size(); k += kTextFitParts) {
       const FitWindow& window = windows[k];
@@ -3715,6 +3762,7 @@ TEST_P(GuiTextFitPart, EveryWindowsTextFitsItsControlsInBothLanguages) {
     }
   }
   FitRun::Sweeping() = nullptr;
+  FitRun::Boxes() = nullptr;
   const QString dir = QCoreApplication::applicationDirPath();
   const QString part = QString::number(GetParam());
   WordsShown(false).Write(dir + "/shown_texts_svenska_" + part + ".txt");

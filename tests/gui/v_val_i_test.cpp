@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -415,6 +417,37 @@ TEST_F(GuiVValI, AnActivationAfterAMessageKeepsTheWindowWhereItStands) {
     QApplication::sendEvent(w.data(), &on);
     QApplication::processEvents();
     EXPECT_EQ(w->geometry(), before) << round;
+  }
+}
+
+// The window is made once and kept: made while the program spoke Swedish and shown again after
+// the English file was read, its captions without a text number are English too, and back.
+TEST_F(GuiVValI, TheKeptWindowShowsTheLanguageInUseAtItsNextShowing) {
+  QPointer<V_VAL_I> w = OpenFromTheMenu();
+  ASSERT_FALSE(w.isNull());
+  struct Caption {
+    std::function<QString()> shown;
+    const char* swedish;
+    const char* english;
+  };
+  const Caption captions[] = {
+      {[&] { return w->HelgVarL->text(); }, "VARDAG", "WORKDAY"},
+      {[&] { return w->Adm[0]->text(); }, "Spara", "Save"},
+      {[&] { return w->Adm[1]->text(); }, "Hämta", "Load"},
+      {[&] { return w->Label5->text(); }, "Dag", "Day"},
+      {[&] { return w->Label6->text(); }, "Natt", "Night"},
+      {[&] { return w->heaton->text(); }, "Värme", "Heating"},
+      {[&] { return w->text6->text(); }, "Lägsta tillåtna ", "Lowest allowed "},
+      {[&] { return w->Setpoint_on[0]->text(); }, "Reglera efter börvärde", "Control by the set point"},
+  };
+  for (const char* language : {"english", "svenska"}) {
+    SCOPED_TRACE(language);
+    w->close();
+    ASSERT_FALSE(Gone(w));
+    LoadLanguage(language);
+    ASSERT_EQ(OpenFromTheMenu(), w.data());
+    const bool english = language[0] == 'e';
+    for (const Caption& c : captions) EXPECT_EQ(VStd(c.shown()), english ? c.english : c.swedish);
   }
 }
 

@@ -35,7 +35,7 @@ class MenuCaptions : public test::StateTest {
 };
 
 TEST_F(MenuCaptions, TheLanguageTableNamesTreeItemsWithTheirDesignCaptions) {
-  ASSERT_EQ(MenuLanguageCaptions().size(), 93u);
+  ASSERT_EQ(MenuLanguageCaptions().size(), 107u);
   std::set<std::string_view> items;
   for (const MenuLanguageCaption& row : MenuLanguageCaptions()) {
     EXPECT_TRUE(items.insert(row.item).second) << row.item;

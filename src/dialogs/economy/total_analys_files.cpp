@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "runtime/variant.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
@@ -97,8 +98,8 @@ bool ChooseFavouriteFile(std::string& fileBox, std::string& favouriteFile) {
 
 bool ImportCostTextFile(TotalAnalysClass& working) {
   FileDialogRequest request;
-  request.title = "Importera textfil";
-  request.filter = "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*";
+  request.title = CaptionByLanguage("Importera textfil", "Import text file");
+  request.filter = CaptionByLanguage("Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*", "Text file (*.txt)|*.txt|All files (*.*)|*.*");
   request.filterIndex = 1;
   request.fileName = "*.txt";
   request.defaultExt = "txt";

@@ -9,6 +9,7 @@
 #include "economy/measures/measure_apply.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
+#include "settings/form_translation.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
@@ -121,7 +122,10 @@ bool AskAboutMeasure(TotalAnalysClass& w, int n, const char* question, const cha
 
 bool TotalAnalysSession::Delete(int n) {
   TotalAnalysClass& w = Work();
-  if (!AskAboutMeasure(w, n, "Vill du ta bort åtgärd nr ", "Ta bort!")) return false;
+  const bool english = IsEnglishLanguage();
+  if (!AskAboutMeasure(w, n, english ? "Do you want to delete measure no. " : "Vill du ta bort åtgärd nr ",
+                       english ? "Delete!" : "Ta bort!"))
+    return false;
   w.Deldata(n);
   return true;
 }
@@ -129,7 +133,10 @@ bool TotalAnalysSession::Delete(int n) {
 bool TotalAnalysSession::Copy(int n) {
   TotalAnalysClass& w = Work();
   if (w.AntalÅtgärder >= TotalAnalysClass::kSlots - 1) return false;
-  if (!AskAboutMeasure(w, n, "Vill du skapa kopia av åtgärd nr ", "Klona!")) return false;
+  const bool english = IsEnglishLanguage();
+  if (!AskAboutMeasure(w, n, english ? "Do you want to make a copy of measure no. " : "Vill du skapa kopia av åtgärd nr ",
+                       english ? "Clone!" : "Klona!"))
+    return false;
   w.Clone(n);
   return true;
 }

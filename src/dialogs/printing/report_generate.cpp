@@ -99,7 +99,7 @@ std::string ReportDescription(bool saveReport, std::string_view T, std::string_v
                               std::string_view wherL, std::string_view label3) {
   if (T.empty()) return "You must add the name of the Template file";
   const std::string start = "The report will be as the word file " + std::string(T);
-  if (!saveReport) return start + " The result file will not be saved. Do this by manualy";
+  if (!saveReport) return start + " The result file will not be saved. Do this manually";
   if (F.empty()) return "You must add data in pos " + std::string(wherL);
   if (N.empty()) return "You must add data in pos " + std::string(label3);
   return start + " The result file will be saved in the library " + std::string(F) + " The reportfile will be " +
@@ -276,7 +276,7 @@ void ReportGenerateSession::ShowDefinitionRead() {
     view_.InstLabel[3] = d.Url + " " + d.ReportName;
     view_.InstLabelVisible[3] = true;
   } else {
-    view_.InstLabel[2] = "You must save the report from word to apropriet filename.";
+    view_.InstLabel[2] = "You must save the report from word to an appropriate file name.";
     view_.InstLabelVisible[3] = false;
   }
 }

@@ -23,15 +23,30 @@ constexpr Integer kProjectText = 2913;
 constexpr Integer kNoFileText = 2893;
 constexpr Integer kChangedText = 2914;
 
-constexpr const char* kTitles[23] = {
-    "Transmision South façade [Wh/m²]", "Transmision East façade [Wh/m²]",   "Transmision West façade [Wh/m²]",
-    "Transmision North façade [Wh/m²]", "Transmision All Façade [Wh/m²]",    "Transmision South windows [Wh/m²]",
-    "Transmision East windows [Wh/m²]", "Transmision West windows [Wh/m²]",  "Transmision North windows [Wh/m²]",
-    "Transmision All windows [Wh/m²]",  "Transmision South doors [Wh/m²]",   "Transmision East doors [Wh/m²]",
-    "Transmision West doors [Wh/m²]",   "Transmision North doors [Wh/m²]",   "Transmision All doors [Wh/m²]",
-    "Transmision Ground slab [Wh/m²]",  "Transmision Roof construction [Wh/m²]", "Transmision Roof windows [Wh/m²]",
-    "Transmision Roof total [Wh/m²]",   "Transmision Total [Wh/m²]",         "Leakage [Wh/m²]",
-    "Ventilation [Wh/m²]",              "Avloppsförluster [Wh/m²]",
+// The headings in the language shown: the sheet is read, nothing looks its headings up.
+constexpr const char* kTitles[2][23] = {
+    {"Transmission södra fasaden [Wh/m²]", "Transmission östra fasaden [Wh/m²]",
+     "Transmission västra fasaden [Wh/m²]", "Transmission norra fasaden [Wh/m²]",
+     "Transmission alla fasader [Wh/m²]", "Transmission södra fönster [Wh/m²]",
+     "Transmission östra fönster [Wh/m²]", "Transmission västra fönster [Wh/m²]",
+     "Transmission norra fönster [Wh/m²]", "Transmission alla fönster [Wh/m²]",
+     "Transmission södra dörrar [Wh/m²]", "Transmission östra dörrar [Wh/m²]",
+     "Transmission västra dörrar [Wh/m²]", "Transmission norra dörrar [Wh/m²]",
+     "Transmission alla dörrar [Wh/m²]", "Transmission grundplatta [Wh/m²]",
+     "Transmission takkonstruktion [Wh/m²]", "Transmission takfönster [Wh/m²]",
+     "Transmission tak totalt [Wh/m²]", "Transmission totalt [Wh/m²]",
+     "Läckage [Wh/m²]", "Ventilation [Wh/m²]", "Avloppsförluster [Wh/m²]"},
+    {"Transmission South façade [Wh/m²]", "Transmission East façade [Wh/m²]",
+     "Transmission West façade [Wh/m²]", "Transmission North façade [Wh/m²]",
+     "Transmission All façades [Wh/m²]", "Transmission South windows [Wh/m²]",
+     "Transmission East windows [Wh/m²]", "Transmission West windows [Wh/m²]",
+     "Transmission North windows [Wh/m²]", "Transmission All windows [Wh/m²]",
+     "Transmission South doors [Wh/m²]", "Transmission East doors [Wh/m²]",
+     "Transmission West doors [Wh/m²]", "Transmission North doors [Wh/m²]",
+     "Transmission All doors [Wh/m²]", "Transmission Ground slab [Wh/m²]",
+     "Transmission Roof construction [Wh/m²]", "Transmission Roof windows [Wh/m²]",
+     "Transmission Roof total [Wh/m²]", "Transmission Total [Wh/m²]",
+     "Leakage [Wh/m²]", "Ventilation [Wh/m²]", "Waste-water losses [Wh/m²]"},
 };
 
 std::string Text(Integer n) { return popt().Language().Strings(n); }
@@ -59,13 +74,15 @@ void WriteEnergyDistributionHeadings(Worksheet& sheet) {
   const std::string& identity = appState().Ps_RunIdentity;
   sheet.SetFormula(1, 1, Variant(Text(kProjectText) + (identity.empty() ? Text(kNoFileText) : identity)));
   sheet.SetFormula(1, 2, Variant(Text(kChangedText) + Str(Pv().Pv_ChangeTime).substr(Pv().Pv_ChangeTime >= 0 ? 1 : 0)));
-  sheet.SetFormula(2, 1, Variant(std::string("FTemp [°C]")));
-  for (int i = 0; i < 23; ++i) sheet.SetFormula(2, 2 * (i + 1), Variant(std::string(kTitles[i])));
-  sheet.SetFormula(2, 48, Variant(std::string("Duration [h]")));
-  sheet.SetFormula(2, 49, Variant(std::string("Duration [h]")));
+  const bool english = IsEnglishLanguage();
+  sheet.SetFormula(2, 1, Variant(std::string(english ? "Damped outdoor temperature [°C]" : "Dämpad utetemperatur [°C]")));
+  for (int i = 0; i < 23; ++i) sheet.SetFormula(2, 2 * (i + 1), Variant(std::string(kTitles[english ? 1 : 0][i])));
+  const std::string duration = english ? "Duration [h]" : "Varaktighet [h]";
+  sheet.SetFormula(2, 48, Variant(duration));
+  sheet.SetFormula(2, 49, Variant(duration));
   for (int i = 1; i <= 24; ++i) {
-    sheet.SetFormula(3, 2 * i, Variant(std::string("Dag")));
-    sheet.SetFormula(3, 2 * i + 1, Variant(std::string("Natt")));
+    sheet.SetFormula(3, 2 * i, Variant(std::string(english ? "Day" : "Dag")));
+    sheet.SetFormula(3, 2 * i + 1, Variant(std::string(english ? "Night" : "Natt")));
   }
 }
 
@@ -88,7 +105,8 @@ std::filesystem::path ExportEnergyDistributionSheet() {
   }
   const std::string& folder = settingsStartupState().Ps_TempFolder;
   const std::filesystem::path file =
-      OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder), "Energifördelning");
+      OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
+                                       CaptionByLanguage("Energifördelning", "Energy distribution"));
   appState().Ps_ExcelApplication = file.string();
   return file;
 }

@@ -207,7 +207,8 @@ void HandOverSolarCellSheet(const std::function<void(Worksheet&)>& write, const 
 
 void ExportSolarCellSheet(const SolarCellProductionView& view) {
   try {
-    HandOverSolarCellSheet([&](Worksheet& sheet) { view.WriteSheet(sheet); }, CellRange{1, 1, 16, 100}, "Solceller");
+    HandOverSolarCellSheet([&](Worksheet& sheet) { view.WriteSheet(sheet); }, CellRange{1, 1, 16, 100},
+                           CaptionByLanguage("Solceller", "Solar cells"));
   } catch (const std::exception& e) {
     MsgBox(popt().Language().Strings(kSolarCellSheetFailedText) + " " + e.what(), vbExclamation);
   }

@@ -243,7 +243,9 @@ void OpenStudyExport(const std::string& parameterName, const std::string& unit, 
   WriteStudyExport(book, parameterName, unit, values, rows, producedColumn);
   try {
     appState().Ps_ExcelApplication =
-        OpenWorkbookInSpreadsheetProgram(book, settingsStartupState().Ps_TempFolder, "Parameterstudie").string();
+        OpenWorkbookInSpreadsheetProgram(book, settingsStartupState().Ps_TempFolder,
+                                         CaptionByLanguage("Parameterstudie", "Parametric study"))
+            .string();
   } catch (const RuntimeError& e) {
     MsgBox(popt().Language().Strings(kExportFailedText) + e.what(), vbExclamation,
            popt().Language().Strings(kExportTitleText));

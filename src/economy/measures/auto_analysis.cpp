@@ -24,6 +24,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -497,11 +498,13 @@ void AutomaticAnalysis::Close() {
   Besparing(a, 0, 0) = Besparing(a, 2, 0) + Besparing(a, 1, 0) + Besparing(a, 3, 0) + Besparing(a, 4, 0);
   const std::string summary = PackageSummary(a, N);
   const Long elapsed = static_cast<Long>(std::trunc((Now().Linear() - a.Starttid.Linear()) * 86400.0 + 1e-6));
-  std::string time = "Genomförd analys: " + Format(1.0, "0%") + ". " + " Totalt tid = " + TidVisning(elapsed) +
-                     "Totalt " + std::to_string(a.SimuleringsAntal[0]) + "st. årssimuleringar ";
+  const bool en = IsEnglishLanguage();
+  std::string time = (en ? "Analysis done: " : "Genomförd analys: ") + Format(1.0, "0%") + ". " +
+                     (en ? " Total time = " : " Totalt tid = ") + TidVisning(elapsed) + (en ? "In all " : "Totalt ") +
+                     std::to_string(a.SimuleringsAntal[0]) + (en ? " year simulations " : "st. årssimuleringar ");
   if (a.CombinedBuilding) {
-    time += "(" + std::to_string(a.SimuleringsAntal[1]) + "st. byggnadssimuleringar och " +
-            std::to_string(a.SimuleringsAntal[2]) + "st. zoner)";
+    time += "(" + std::to_string(a.SimuleringsAntal[1]) + (en ? " building simulations and " : "st. byggnadssimuleringar och ") +
+            std::to_string(a.SimuleringsAntal[2]) + (en ? " zones)" : "st. zoner)");
   }
   if (FormAccess* w = Forms().Find(kAnalysisWindow)) {
     if (w->HasControl("ResCoop")) w->SetCaption("ResCoop", summary);

@@ -112,7 +112,7 @@ Single CalcArea(Integer kind) {
     case 6: return bv.Bv_Roof[0];
     case 7: return bv.Bv_Base[0];
     default:
-      MsgBox("This is jet still tio come!", vbOKOnly);
+      MsgBox(CaptionByLanguage("Den ytan är inte införd ännu", "That area is not implemented yet"), vbOKOnly);
       return 0.0f;
   }
 }

@@ -4,16 +4,18 @@
 
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
 std::string TidVisning(Long s) {
-  if (s <= 59) return std::to_string(s) + "sek ";
+  const std::string sec = IsEnglishLanguage() ? "s " : "sek ";
+  if (s <= 59) return std::to_string(s) + sec;
   const Long m = s / 60;
   const Long r = s - 60 * m;
-  if (m <= 59) return std::to_string(m) + "min " + std::to_string(r) + "sek ";
+  if (m <= 59) return std::to_string(m) + "min " + std::to_string(r) + sec;
   const Long h = m / 60;
-  return std::to_string(h) + "tim " + std::to_string(m - 60 * h) + "min ";
+  return std::to_string(h) + (IsEnglishLanguage() ? "h " : "tim ") + std::to_string(m - 60 * h) + "min ";
 }
 
 std::string InfoOfAnalyticText(TotalAnalysClass& a, Single TotAnalys, Integer Combinationer, Date now) {
@@ -26,13 +28,16 @@ std::string InfoOfAnalyticText(TotalAnalysClass& a, Single TotAnalys, Integer Co
     a.TotalTid = CLng(static_cast<double>(elapsed) / f * 0.25 + static_cast<double>(a.TotalTid) * 0.75);
     a.KvarvarandeTid = CLng((1.0 - f) * static_cast<double>(a.TotalTid));
   }
-  std::string text = "Genomförd analys = " + Format(f, "0%") + ". " + " Totalt tid = " + TidVisning(a.TotalTid) +
-                     " Kvarvarande tid = " + TidVisning(a.KvarvarandeTid) +
+  const bool en = IsEnglishLanguage();
+  std::string text = (en ? "Analysis done = " : "Genomförd analys = ") + Format(f, "0%") + ". " +
+                     (en ? " Total time = " : " Totalt tid = ") + TidVisning(a.TotalTid) +
+                     (en ? " Time left = " : " Kvarvarande tid = ") + TidVisning(a.KvarvarandeTid) +
                      std::to_string(CInt(static_cast<double>(a.ActualSimulations) + Combinationer)) +
-                     " årssimuleringar klara av totalt " + std::to_string(a.SimuleringsAntal[0]) + "st. ";
+                     (en ? " year simulations done of " : " årssimuleringar klara av totalt ") +
+                     std::to_string(a.SimuleringsAntal[0]) + (en ? " in all. " : "st. ");
   if (a.CombinedBuilding) {
-    text += "(" + std::to_string(a.SimuleringsAntal[1]) + "st. byggnadssimuleringar och " +
-            std::to_string(a.SimuleringsAntal[2]) + "st. zoner)";
+    text += "(" + std::to_string(a.SimuleringsAntal[1]) + (en ? " building simulations and " : "st. byggnadssimuleringar och ") +
+            std::to_string(a.SimuleringsAntal[2]) + (en ? " zones)" : "st. zoner)");
   }
   return text;
 }

@@ -6,6 +6,7 @@
 #include "economy/measures/measure_apply.h"
 #include "platform/form_access.h"
 #include "runtime/format.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -191,11 +192,15 @@ void WriteResult_Orginal(TotalAnalysClass& a) {
 }
 
 std::string PackageSummary(TotalAnalysClass& a, Integer N) {
-  return "Totalt antal åtgärder " + std::to_string(N) + " Energibesparing = " + F0(EnergiBesparingTot(a, 0, N)) +
-         " kWh Lönsamhet = " + F3(LönsamhetTot(a, N)) + " kr/kr " + " Besparing = " +
-         KkrText(BesparingTot(a, 0, N)) + " kkr " + "Energi efter = " + F0(EnergiResult(a, 0, N)) + " kWh " +
-         "Internränta = " + RateText(IntRäntaTot(a, N)) + (IntRäntaTot(a, N) <= kNeverRepaysRate ? " " : " % ") +
-         "Medelbrukstid = " + F2(BruksTidTot(a, N)) + " År ";
+  const bool en = IsEnglishLanguage();
+  return (en ? "Total number of measures " : "Totalt antal åtgärder ") + std::to_string(N) +
+         (en ? " Energy saving = " : " Energibesparing = ") + F0(EnergiBesparingTot(a, 0, N)) +
+         (en ? " kWh Profitability = " : " kWh Lönsamhet = ") + F3(LönsamhetTot(a, N)) + " kr/kr " +
+         (en ? " Saving = " : " Besparing = ") + KkrText(BesparingTot(a, 0, N)) + " kkr " +
+         (en ? "Energy after = " : "Energi efter = ") + F0(EnergiResult(a, 0, N)) + " kWh " +
+         (en ? "Internal rate of return = " : "Internränta = ") + RateText(IntRäntaTot(a, N)) +
+         (IntRäntaTot(a, N) <= kNeverRepaysRate ? " " : " % ") + (en ? "Mean service life = " : "Medelbrukstid = ") +
+         F2(BruksTidTot(a, N)) + (en ? " years " : " År ");
 }
 
 void WriteResulta(TotalAnalysClass& a, FormAccess& form, const std::string& list, Integer Provfall,

@@ -163,7 +163,7 @@ void RegisterWindowMenuCommands() {
   RegisterMenuCommand("Climate_2", [] {
     if (Grunden* main = LoadedGrunden()) main->Climate_2_Click();
   });
-  RegisterMenuCommand("MNUData_sens", [] { MsgBox("Not implemented jet", vbOKOnly); });
+  RegisterMenuCommand("MNUData_sens", [] { MsgBox(CaptionByLanguage("Inte infört ännu", "Not implemented yet"), vbOKOnly); });
   RegisterMenuCommand("MNUView", [] {
     if (Grunden* main = LoadedGrunden()) main->MNUView_Click();
   });
@@ -406,7 +406,7 @@ void Grunden::MDIForm_Load() {
     stage = 3;
     form.SetVisible("MNUExportSetting", true);
     form.SetVisible("MNU_ImportExcel", true);
-    form.SetCaption("MNU_ImportExcel", "Excelimport under utveckling");
+    SetCaptionByLanguage(form, "MNU_ImportExcel", "Excelimport under utveckling", "Excel import (under development)");
     SetActiveForm(this);
     stage = 4;
     EnableMainMenus();
@@ -591,10 +591,16 @@ void Grunden::EnglishIt() {
 void Grunden::SetString(Integer number, const std::string& text) { qn7::SetString(number, text); }
 
 void Grunden::Climate_1_Click() {
-  MsgBox("Det finns för denna ort detaljerad information om fördelningen över året", vbOKOnly);
+  MsgBox(CaptionByLanguage("Det finns för denna ort detaljerad information om fördelningen över året",
+                           "This place has detailed information on the distribution over the year"),
+         vbOKOnly);
 }
 
-void Grunden::Climate_2_Click() { MsgBox("Det finns för denna ort detaljerad information om fukt", vbOKOnly); }
+void Grunden::Climate_2_Click() {
+  MsgBox(CaptionByLanguage("Det finns för denna ort detaljerad information om fukt",
+                           "This place has detailed information on moisture"),
+         vbOKOnly);
+}
 
 void Grunden::Menu_SetLanguageTexts_Click() {
   ShowTextNumbers() = 0;

@@ -15,6 +15,7 @@
 
 #include "dialogs/economy/total_analys_files.h"
 #include "economy/measures/composite_building_file.h"
+#include "gui/common/translate_form.h"
 #include "gui/economy/total_analys.h"
 #include "gui/platform/reported_handler.h"
 
@@ -22,8 +23,8 @@ namespace qn7::gui {
 
 namespace {
 
-QAction* FileMenuItem(QMenu* menu, const char* name, const char* caption) {
-  QAction* item = menu->addAction(QString::fromUtf8(caption));
+QAction* FileMenuItem(QMenu* menu, const char* name, const char* swedish, const char* english) {
+  QAction* item = menu->addAction(TextByLanguage(swedish, english));
   item->setObjectName(name);
   return item;
 }
@@ -39,7 +40,7 @@ void ShowTemplateCaption(TotalAnalys& w, const std::optional<std::string>& capti
 
 void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
   TotalAnalys* window = &w;
-  QObject::connect(FileMenuItem(arkiv, "mnuLoad", "Hämta Åtgärdspaket"), &QAction::triggered, window, [window] {
+  QObject::connect(FileMenuItem(arkiv, "mnuLoad", "Hämta Åtgärdspaket", "Load measure package"), &QAction::triggered, window, [window] {
     RunReported([window] {
       if (FileCommandsWait(*window)) return;
       const bool loaded = LoadAnalysisTemplate(window->Session());
@@ -47,7 +48,7 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
       if (loaded) window->SetData();
     });
   });
-  QObject::connect(FileMenuItem(arkiv, "MnusaveAs", "Spara Åtgärdspaket som ..."), &QAction::triggered, window,
+  QObject::connect(FileMenuItem(arkiv, "MnusaveAs", "Spara Åtgärdspaket som ...", "Save measure package as ..."), &QAction::triggered, window,
                    [window] {
                      RunReported([window] {
                        if (FileCommandsWait(*window)) return;
@@ -56,7 +57,7 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
                        ShowTemplateCaption(*window, caption);
                      });
                    });
-  QObject::connect(FileMenuItem(arkiv, "Mnusave", "Spara Åtgärdspaket"), &QAction::triggered, window, [window] {
+  QObject::connect(FileMenuItem(arkiv, "Mnusave", "Spara Åtgärdspaket", "Save measure package"), &QAction::triggered, window, [window] {
     RunReported([window] {
       if (FileCommandsWait(*window)) return;
       window->HideOverlayPanels();
@@ -64,7 +65,7 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
     });
   });
   arkiv->addSeparator();
-  QObject::connect(FileMenuItem(arkiv, "MNUImportText", "Importera textfil"), &QAction::triggered, window, [window] {
+  QObject::connect(FileMenuItem(arkiv, "MNUImportText", "Importera textfil", "Import text file"), &QAction::triggered, window, [window] {
     RunReported([window] {
       if (FileCommandsWait(*window)) return;
       window->HideOverlayPanels();

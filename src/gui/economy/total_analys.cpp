@@ -170,6 +170,7 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Återställ standard", "Reset to standard"},
     {"Återställ!", "Reset!"},
     {"Administrera", "Administer"},
+    {"Avsluta", "Exit"},
 };
 QString TaQ(const char* text) { return CaptionFromPairs(text, kTotalAnalysEnglish); }
 
@@ -274,7 +275,7 @@ void TotalAnalys::Build() {
   MNUBrukstioder = arkiv->addAction(TaQ("Livslängder"));
   MNUBrukstioder->setObjectName("MNUBrukstioder");
   connect(MNUBrukstioder, &QAction::triggered, this, [this] { RunReported([this] { LifeTime_Command_Click(); }); });
-  mnuExit = arkiv->addAction(TaQ("Exit"));
+  mnuExit = arkiv->addAction(TaQ("Avsluta"));
   mnuExit->setObjectName("mnuExit");
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
   QMenu* redigera = Menu->addMenu(TaQ("Redigera"));
@@ -933,7 +934,8 @@ void TotalAnalys::closeEvent(QCloseEvent* event) {
     CloseWith(&TotalAnalys::FinishCancel);
     return;
   }
-  const int answer = MsgBox("Vill du spara värden?", vbYesNoCancel, "Spara värden");
+  const int answer = MsgBox(CaptionByLanguage("Vill du spara värden?", "Do you want to save the values?"), vbYesNoCancel,
+                            CaptionByLanguage("Spara värden", "Save values"));
   if (answer == vbCancel) {
     event->ignore();
     return;

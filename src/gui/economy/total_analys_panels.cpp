@@ -834,7 +834,8 @@ void TotalAnalys::AddFav_Click() {
 void TotalAnalys::DeleteFavorit_Click() {
   if (FavSelected < 0 || FavSelected >= session_.FavCount) return;
   const std::string name = session_.FavName[static_cast<std::size_t>(FavSelected)];
-  if (MsgBox("Vill du ta bort favorit " + name, vbYesNo, "Ta bort!") != vbYes) return;
+  if (MsgBox(CaptionByLanguage("Vill du ta bort favorit ", "Do you want to delete the favourite ") + name, vbYesNo,
+             CaptionByLanguage("Ta bort!", "Delete!")) != vbYes) return;
   DeleteFavourite(session_.FavCount, session_.FavName, session_.FavFile, FavSelected);
   MNUAdminFavorits_Click();
 }

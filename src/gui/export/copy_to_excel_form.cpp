@@ -58,7 +58,7 @@ struct GroupTab {
 const std::array<GroupTab, 6>& Tabs() {
   static const std::vector<const char*> energy{
       "Radiator värme", "Värmebatteri",      "Varmvatten varme", "Solfångarvärme",    "Total värme",
-      "Återvunnen värme", "El Kylmasin vattenkrets", "El Kylmasin batteri", "El Belysning", "El Masiner",
+      "Återvunnen värme", "El kylmaskin vattenkrets", "El kylmaskin batteri", "El Belysning", "El Masiner",
       "El Fläktar",     "Extra elförbrukare", "Solcells El",     "Total El",          "Kyla vattenkrets",
       "Kyla batteri",   "Total kyla",        "Återvunnen kyla", "Avgiven värme person", "Solvärme genom fönster"};
   static const std::array<GroupTab, 6> tabs{
@@ -136,8 +136,8 @@ constexpr CaptionPair kCopyToExcelEnglish[] = {
     {"Solfångarvärme", "Solar-collector heat"},
     {"Total värme", "Total heat"},
     {"Återvunnen värme", "Recovered heat"},
-    {"El Kylmasin vattenkrets", "Electricity, chiller water circuit"},
-    {"El Kylmasin batteri", "Electricity, chiller coil"},
+    {"El kylmaskin vattenkrets", "Electricity, chiller water circuit"},
+    {"El kylmaskin batteri", "Electricity, chiller coil"},
     {"El Belysning", "Electricity, lighting"},
     {"El Masiner", "Electricity, appliances"},
     {"El Fläktar", "Electricity, fans"},

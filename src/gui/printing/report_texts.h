@@ -15,6 +15,8 @@ inline constexpr CaptionPair kReportSwedish[] = {
     {"Avbryt", "Cancel"},
     {"Tecken som delar texten", "Character to split string"},
     {"Kommandon", "Commands"},
+    {"Variabler", "Variables"},
+    {"Simuleringsfiler", "Simulation Files"},
     {"Kopiera variabelnamnet", "Copy Variable name"},
     {"Skapa ett namn", "Create a name"},
     {"Aktuell", "Current"},

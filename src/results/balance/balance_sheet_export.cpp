@@ -40,7 +40,8 @@ std::filesystem::path ExportBalanceSheet(const BalanceTable& table, BalanceSheet
   const std::string& folder = settingsStartupState().Ps_TempFolder;
   const std::filesystem::path file = OpenWorkbookInSpreadsheetProgram(
       book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
-      kind == BalanceSheetKind::Month ? "Energibalans månadsvis" : "Energibalans");
+      kind == BalanceSheetKind::Month ? CaptionByLanguage("Energibalans månadsvis", "Energy balance by month")
+                                      : CaptionByLanguage("Energibalans", "Energy balance"));
   appState().Ps_ExcelApplication = file.string();
   return file;
 }
@@ -78,7 +79,8 @@ BalanceExportTarget StaringExport(const Variant& workMode) {
     Workbook book;
     book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
     const std::string& folder = settingsStartupState().Ps_TempFolder;
-    target.file = OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder), "Energibalans");
+    target.file = OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
+                                                   CaptionByLanguage("Energibalans", "Energy balance"));
     appState().Ps_ExcelApplication = target.file.string();
     target.kind = BalanceExportTargetKind::Workbook;
   }

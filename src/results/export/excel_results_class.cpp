@@ -27,6 +27,7 @@
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -641,19 +642,21 @@ void ExcelResults_Class::Export(std::string_view /*FileName*/, std::string_view 
   }
   ProcessPendingEvents();
 
-  const std::string unitPerM2Energy = "[kWh/m²,år]";
-  const std::string unitEnergy = "[kWh/år]";
+  const std::string unitPerM2Energy = CaptionByLanguage("[kWh/m²,år]", "[kWh/m²,year]");
+  const std::string unitEnergy = CaptionByLanguage("[kWh/år]", "[kWh/year]");
   const bool perM2 = TotalOrPerM2 != 0;
   struct Caption {
     std::string title, day, night, total;
   };
+  const std::string sum = CaptionByLanguage("Summa", "Sum");
   std::array<Caption, kGroups> captions{
-      Caption{ExportText(2871), ExportText(481), ExportText(480), "Sum"},
+      Caption{ExportText(2871), ExportText(481), ExportText(480), sum},
       Caption{ExportText(2875), ExportText(481), ExportText(480), ExportText(2876)},
-      Caption{"Köpt energi", ExportText(481), ExportText(480), "Sum"},
-      Caption{"Förluster", ExportText(481), ExportText(480), "Sum"},
-      Caption{"Specifik energi", "", "", "Sum"},
-      Caption{"Byggnadsparametrar", "", "", "Byggnaden"}};
+      Caption{CaptionByLanguage("Köpt energi", "Bought energy"), ExportText(481), ExportText(480), sum},
+      Caption{CaptionByLanguage("Förluster", "Losses"), ExportText(481), ExportText(480), sum},
+      Caption{CaptionByLanguage("Specifik energi", "Specific energy"), "", "", sum},
+      Caption{CaptionByLanguage("Byggnadsparametrar", "Building parameters"), "", "",
+              CaptionByLanguage("Byggnaden", "The building")}};
   if (AddSort == 0) {
     const std::string energySuffix = perM2 ? " " + unitPerM2Energy : " " + unitEnergy;
     captions[0].title += energySuffix;
@@ -818,36 +821,57 @@ Single CombinedValue(Integer i, Integer k, Integer p, Integer c) {
   return supply == nullptr ? 0.0F : ExportPerSquareMetre(supply->Combined.at(i, k, p, c));
 }
 
-constexpr std::array<const char*, 20> kEnergyRowNames{
-    "Radiatorvärmne",   "Ventilationsvärme",       "Varmvattenvärme",     "Solfångarvärme",
-    "Värme Totalt",     "Återvunnen värme",        "El Kylmasin vattenkrets", "El Kylmasin batteri",
-    "Belysningsel",     "MaskinEl",                "FläktEl",             "Extra El",
-    "Solcellsel",       "Total El",                "Kyla vattenkrets",    "Kyla batteri",
-    "Total Kyla",       "Återvunnen Kyla",         "Avgiven värme person", "Solvärme genom fönster"};
+// The rows' names in the language shown: a later run's column is written beside them by its
+// place, never found by its name.
+constexpr std::array<std::array<const char*, 20>, 2> kEnergyRowNames{{
+    {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt", "Återvunnen värme",
+     "El kylmaskin vattenkrets", "El kylmaskin batteri", "Belysningsel", "MaskinEl", "FläktEl", "Extra El",
+     "Solcellsel", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total Kyla", "Återvunnen Kyla",
+     "Avgiven värme person", "Solvärme genom fönster"},
+    {"Radiator heat", "Ventilation heat", "Hot-water heat", "Solar-collector heat", "Total heat", "Recovered heat",
+     "Electricity, chiller water circuit", "Electricity, chiller coil", "Lighting electricity",
+     "Appliance electricity", "Fan electricity", "Extra electricity", "Solar-cell electricity", "Total electricity",
+     "Cooling, water circuit", "Cooling coil", "Total cooling", "Recovered cooling", "Heat given off by people",
+     "Solar heat through windows"}}};
 // The result window's row of each item; -1 the collector, -2 the solar cells.
 constexpr std::array<Integer, 20> kEnergyRowSources{0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, -2, 11, 12, 13, 14, 15, 36, 37};
 
-constexpr std::array<const char*, 20> kBoughtRowNames{
-    "Prod.Radiatorvärme",        "Prod.Ventilationsvärme",        "Prod.Varmvattenvärme",
-    "Prod.Värme totalt",         "Köpt.Radiatorvärme",            "Köpt.Ventilationsvärme",
-    "Köpt.Varmvattenvärme",      "Köpt.Värme totalt",             "Prod.Radiatorvärme-El",
-    "Prod.Ventilationsvärme-El", "Prod.Varmvattenvärme-El",       "Prod.Värme-El totalt",
-    "Köpt.Radiatorvärme-El",     "Köpt.Ventilationsvärme-El",     "Köpt.Varmvattenvärme-El",
-    "Köpt.Värme-El totalt",      "Prod.Radiatorvärme-Solfångare", "Prod.Ventilationsvärme-Solfångare",
-    "Prod.Varmvattenvärme-Solfångare", "Prod.Värme-Solfångare totalt"};
+constexpr std::array<std::array<const char*, 20>, 2> kBoughtRowNames{{
+    {"Prod.Radiatorvärme", "Prod.Ventilationsvärme", "Prod.Varmvattenvärme", "Prod.Värme totalt",
+     "Köpt.Radiatorvärme", "Köpt.Ventilationsvärme", "Köpt.Varmvattenvärme", "Köpt.Värme totalt",
+     "Prod.Radiatorvärme-El", "Prod.Ventilationsvärme-El", "Prod.Varmvattenvärme-El", "Prod.Värme-El totalt",
+     "Köpt.Radiatorvärme-El", "Köpt.Ventilationsvärme-El", "Köpt.Varmvattenvärme-El", "Köpt.Värme-El totalt",
+     "Prod.Radiatorvärme-Solfångare", "Prod.Ventilationsvärme-Solfångare", "Prod.Varmvattenvärme-Solfångare",
+     "Prod.Värme-Solfångare totalt"},
+    {"Prod. radiator heat", "Prod. ventilation heat", "Prod. hot-water heat", "Prod. heat total",
+     "Bought radiator heat", "Bought ventilation heat", "Bought hot-water heat", "Bought heat total",
+     "Prod. radiator heat, electricity", "Prod. ventilation heat, electricity", "Prod. hot-water heat, electricity",
+     "Prod. heat, electricity total", "Bought radiator heat, electricity", "Bought ventilation heat, electricity",
+     "Bought hot-water heat, electricity", "Bought heat, electricity total", "Prod. radiator heat, solar collector",
+     "Prod. ventilation heat, solar collector", "Prod. hot-water heat, solar collector",
+     "Prod. heat, solar collector total"}}};
 
-constexpr std::array<const char*, 14> kBalanceRowNames{
-    "Transmission söderfasad", "Transmission österfasad", "Transmission västerfasad",
-    "Transmission norrfasad",  "Tran.fasader exkl fönster ", "Transmission fönster",
-    "Transmission fasader",    "Trans.tak exkl fönster",  "Transmission tak",
-    "Transmission bottenplatta", "Transmission",          "Luftläckage",
-    "Ventilation",             "Avloppsförluster"};
+constexpr std::array<std::array<const char*, 14>, 2> kBalanceRowNames{{
+    {"Transmission söderfasad", "Transmission österfasad", "Transmission västerfasad", "Transmission norrfasad",
+     "Tran.fasader exkl fönster ", "Transmission fönster", "Transmission fasader", "Trans.tak exkl fönster",
+     "Transmission tak", "Transmission bottenplatta", "Transmission", "Luftläckage", "Ventilation",
+     "Avloppsförluster"},
+    {"Transmission south facade", "Transmission east facade", "Transmission west facade",
+     "Transmission north facade", "Trans. facades without windows ", "Transmission windows",
+     "Transmission facades", "Trans. roof without windows", "Transmission roof", "Transmission ground slab",
+     "Transmission", "Air leakage", "Ventilation", "Waste-water losses"}}};
 
-constexpr std::array<const char*, 18> kSpecRowNames{
-    "Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Värme", "Fjärrkyla", "El Kylmasin vattenkrets",
-    "El Kylmasin batteri", "Belysning", "Maskiner", "Fläktar", "Extra elanvändare", "Solceller",
-    "Fastighetsel", "Solfångare", "Specifik energianv.", "Max installerad effekt", "Tillägg pga luftflödet",
-    "Tillägg pga stor area"};
+constexpr std::array<std::array<const char*, 18>, 2> kSpecRowNames{{
+    {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Värme", "Fjärrkyla", "El kylmaskin vattenkrets",
+     "El kylmaskin batteri", "Belysning", "Maskiner", "Fläktar", "Extra elanvändare", "Solceller", "Fastighetsel",
+     "Solfångare", "Specifik energianv.", "Max installerad effekt", "Tillägg pga luftflödet",
+     "Tillägg pga stor area"},
+    {"Radiator heat", "Ventilation heat", "Hot-water heat", "Heat", "District cooling",
+     "Electricity, chiller water circuit", "Electricity, chiller coil", "Lighting", "Appliances", "Fans",
+     "Extra electricity users", "Solar cells", "Property electricity", "Solar collectors", "Specific energy use",
+     "Max installed power", "Addition for the air flow", "Addition for a large area"}}};
+
+int RowLanguage() { return IsEnglishLanguage() ? 1 : 0; }
 
 }  // namespace
 
@@ -866,7 +890,7 @@ void ExcelResults_Class::ExportGroupEnergy(Integer TV, Integer& ActualRow, Integ
           for (Integer p = 0; p < 3; ++p) v[static_cast<std::size_t>(p)] = part->SelectType(TV, p);
           if (source == 36) v[0] = YearResult().Part(ResultPart::PersonPart).SelectType(TV, 0);
         }
-        ExportValueRow(row, ActualCol, kEnergyRowNames[static_cast<std::size_t>(j)], v[0], Variant(v[1]),
+        ExportValueRow(row, ActualCol, kEnergyRowNames[RowLanguage()][static_cast<std::size_t>(j)], v[0], Variant(v[1]),
                        Variant(v[2]));
       },
       false);
@@ -876,7 +900,7 @@ void ExcelResults_Class::ExportGroupBoughtEnergy(Integer /*TV*/, Integer& Actual
   WriteChosenItems(
       3, ActualRow,
       [&](int j, Integer row) {
-        if (j >= static_cast<int>(kBoughtRowNames.size())) {
+        if (j >= static_cast<int>(kBoughtRowNames[0].size())) {
           IndexMessage("Can't set order(0) in Class ExcelResults_Class:ExportGroupBoughtEnergy with index " +
                        std::to_string(j));
           return;
@@ -886,7 +910,7 @@ void ExcelResults_Class::ExportGroupBoughtEnergy(Integer /*TV*/, Integer& Actual
         const Integer i = suppliers[static_cast<std::size_t>(j / 4)];
         const Integer k = uses[static_cast<std::size_t>(j % 4)];
         const Integer c = (j / 4 == 1 || j / 4 == 3) ? 3 : 2;
-        ExportValueRow(row, ActualCol, kBoughtRowNames[static_cast<std::size_t>(j)], CombinedValue(i, k, 0, c),
+        ExportValueRow(row, ActualCol, kBoughtRowNames[RowLanguage()][static_cast<std::size_t>(j)], CombinedValue(i, k, 0, c),
                        Variant(CombinedValue(i, k, 1, c)), Variant(CombinedValue(i, k, 2, c)));
       },
       false);
@@ -915,13 +939,13 @@ void ExcelResults_Class::ExportGroupBalance(Integer /*TV*/, Integer& ActualRow, 
   WriteChosenItems(
       4, ActualRow,
       [&](int j, Integer row) {
-        if (j >= static_cast<int>(kBalanceRowNames.size())) {
+        if (j >= static_cast<int>(kBalanceRowNames[0].size())) {
           IndexMessage("Can't set order(0) in Class ExcelResults_Class:ExportGroupBalance with index " +
                        std::to_string(j));
           return;
         }
         const auto s = static_cast<std::size_t>(j);
-        ExportValueRow(row, ActualCol, kBalanceRowNames[s], rows[0][s], Variant(rows[1][s]), Variant(rows[2][s]));
+        ExportValueRow(row, ActualCol, kBalanceRowNames[RowLanguage()][s], rows[0][s], Variant(rows[1][s]), Variant(rows[2][s]));
       },
       false);
 }
@@ -948,7 +972,7 @@ void ExcelResults_Class::ExportGroupSpecEnergy(Integer& ActualRow, Integer Actua
           return;
         }
         const auto s = static_cast<std::size_t>(j);
-        ExportValueRow(row, ActualCol, kSpecRowNames[s], values[s], Variant(std::string()), Variant(std::string()));
+        ExportValueRow(row, ActualCol, kSpecRowNames[RowLanguage()][s], values[s], Variant(std::string()), Variant(std::string()));
       },
       false);
 }

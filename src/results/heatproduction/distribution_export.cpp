@@ -10,17 +10,27 @@
 #include "runtime/codepage.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 
 namespace qn7 {
 
 namespace {
 
-constexpr const char* kConsumerText[4] = {"Alla brukare", "Värme", "Ventilation", "Varmvatten"};
-constexpr const char* kConsumerHeading[4] = {"All värme", "RadiatorVärme", "Ventilation", "Varmvatten"};
-constexpr const char* kDayText[3] = {"Hela dagen", "Dagtid", "Nattid"};
+// The file is written in the language shown: its texts are read, not looked up.
+constexpr const char* kConsumerText[2][4] = {{"Alla brukare", "Värme", "Ventilation", "Varmvatten"},
+                                             {"All consumers", "Heating", "Ventilation", "Hot water"}};
+constexpr const char* kConsumerHeading[2][4] = {{"All värme", "RadiatorVärme", "Ventilation", "Varmvatten"},
+                                                {"All heat", "Radiator heat", "Ventilation", "Hot water"}};
+constexpr const char* kDayText[2][3] = {{"Hela dagen", "Dagtid", "Nattid"}, {"Whole day", "Daytime", "Night-time"}};
+constexpr const char* kWeekText[2][3] = {{"Hela veckan", "Vardagar", "Helger"}, {"Whole week", "Weekdays", "Weekends"}};
 
-std::string PeriodText(int m) { return m == 0 ? std::string("Året") : MonthName(static_cast<Integer>(m)); }
+int Lang() { return IsEnglishLanguage() ? 1 : 0; }
+
+std::string PeriodText(int m) {
+  if (m == 0) return Lang() == 1 ? "Year" : "Året";
+  return MonthNameIn(static_cast<Integer>(m), Lang() == 1);
+}
 
 }  // namespace
 
@@ -49,7 +59,7 @@ void WriteDistributionExport(const DistributionExportView& view, HeatDistributio
   const bool nine = columns == 9;
   if (nine)
     for (int g = 0; g < 3; ++g) text(2, 3 + 3 * g, view.groupHead[static_cast<std::size_t>(g)]);
-  text(3, 1, "Månad");
+  text(3, 1, Lang() == 1 ? "Month" : "Månad");
   if (one) {
     text(3, 2, view.columnHead[0][0]);
   } else if (three) {
@@ -82,7 +92,7 @@ void WriteDistributionExport(const DistributionExportView& view, HeatDistributio
   const bool perUnit = U == 0 && C == 0;
   distribution.CompleteSums(static_cast<Integer>(n), perUnit);
   const DistributionValues& dv = distribution.values();
-  const std::string slotName = U >= 1 ? name(U) : std::string("Alla enheter");
+  const std::string slotName = U >= 1 ? name(U) : std::string(Lang() == 1 ? "All units" : "Alla enheter");
 
   // The monthly blocks: whole day, whole week, the year and the months.
   for (int m = 0; m <= 12; ++m) text(21 + m, 1, PeriodText(m));
@@ -90,12 +100,12 @@ void WriteDistributionExport(const DistributionExportView& view, HeatDistributio
     text(19, first, heading);
     if (C == 0) {
       for (int k = 0; k <= 3; ++k) {
-        text(20, first + k, kConsumerHeading[k]);
+        text(20, first + k, kConsumerHeading[Lang()][k]);
         for (int m = 0; m <= 12; ++m) sink.Number(21 + m, first + k, dv.at(k, unit, 0, 0, m));
       }
       for (int m = 0; m <= 12; ++m) text(21 + m, first + 4, "kWh");
     } else {
-      text(20, first, kConsumerText[C]);
+      text(20, first, kConsumerText[Lang()][C]);
       for (int m = 0; m <= 12; ++m) sink.Number(21 + m, first, dv.at(C, unit, 0, 0, m));
       for (int m = 0; m <= 12; ++m) text(21 + m, first + 1, "kWh");
     }
@@ -110,7 +120,6 @@ void WriteDistributionExport(const DistributionExportView& view, HeatDistributio
 
   // The list of every value of the consumers that delivered anything. With one user day the
   // whole week stands for it: its workday part would be five sevenths of the figures.
-  static constexpr const char* kWeekText[3] = {"Hela veckan", "Vardagar", "Helger"};
   Long row = 37;
   const Long firstUnit = perUnit ? 1 : 0;
   const Long lastUnit = perUnit ? n : 0;
@@ -120,10 +129,10 @@ void WriteDistributionExport(const DistributionExportView& view, HeatDistributio
       for (int w = view.twoUserDays ? 0 : -1; w <= (view.twoUserDays ? 2 : -1); ++w)
         for (int d = 0; d <= 2; ++d)
           for (int m = 0; m <= 12; ++m) {
-            text(row, 1, kConsumerText[c]);
+            text(row, 1, kConsumerText[Lang()][c]);
             text(row, 2, u == 0 ? slotName : name(u));
-            text(row, 3, w < 0 ? "-" : kWeekText[w]);
-            text(row, 4, kDayText[d]);
+            text(row, 3, w < 0 ? "-" : kWeekText[Lang()][w]);
+            text(row, 4, kDayText[Lang()][d]);
             text(row, 5, PeriodText(m));
             sink.Number(row, 6, dv.at(c, static_cast<int>(u), d, w < 0 ? 0 : w, m));
             ++row;
@@ -176,7 +185,11 @@ void DistributionSheetSink::Text(Long row, Long column, const std::string& text)
 
 void DistributionSheetSink::Number(Long row, Long column, double value) { sheet_.SetFormula(row, column, Variant(value)); }
 
-std::filesystem::path DistributionCsvPath() { return DocumentsFolder() / std::filesystem::path(u8"Värmeproduktion.csv"); }
+std::filesystem::path DistributionCsvPath() {
+  return DocumentsFolder() / std::filesystem::path(DistributionFileName() + ".csv");
+}
+
+std::string DistributionFileName() { return CaptionByLanguage("Värmeproduktion", "Heat production"); }
 
 bool WriteDistributionCsv(const DistributionTextGrid& grid, const std::filesystem::path& path) {
   std::error_code ec;

@@ -85,8 +85,11 @@ class DistributionSheetSink : public DistributionCellSink {
   Worksheet& sheet_;
 };
 
-// The text file's place: Värmeproduktion.csv in the user's Documents folder.
+// The text file's place: Värmeproduktion.csv ("Heat production.csv" in English) in the user's
+// Documents folder.
 std::filesystem::path DistributionCsvPath();
+// The exported files' name without its extension, in the language shown.
+std::string DistributionFileName();
 // Writes the grid to `path` through a temporary file; false (and the old file as it was) on any
 // failure.
 bool WriteDistributionCsv(const DistributionTextGrid& grid, const std::filesystem::path& path);

@@ -77,7 +77,8 @@ std::filesystem::path ExportMonthSheet(const FormAccess& form, const MonthDataSt
   WriteMonthSheet(sheet, form, state);
   const std::string& folder = settingsStartupState().Ps_TempFolder;
   const std::filesystem::path file = OpenWorkbookInSpreadsheetProgram(
-      book, folder.empty() ? TempFolder() : std::filesystem::path(folder), "Månadsdata");
+      book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
+      CaptionByLanguage("Månadsdata", "Monthly data"));
   appState().Ps_ExcelApplication = file.string();
   return file;
 }

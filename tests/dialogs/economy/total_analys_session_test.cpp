@@ -108,6 +108,37 @@ TEST_F(MeasuresWindowSession, DeleteAndCopyAskFirstAndRenumberTheList) {
   EXPECT_EQ(boxes.MsgBoxCount(), 4u);
 }
 
+// The English program asks in English: question and title of each box.
+TEST_F(MeasuresWindowSession, TheQuestionsFollowTheLanguage) {
+  struct Case {
+    const char* language;
+    const char* deletePrompt;
+    const char* deleteTitle;
+    const char* copyPrompt;
+    const char* copyTitle;
+  };
+  const Case cases[] = {
+      {"svenska", "Vill du ta bort åtgärd nr 2 (Fönster)", "Ta bort!", "Vill du skapa kopia av åtgärd nr 1 (Tak)", "Klona!"},
+      {"english", "Do you want to delete measure no. 2 (Fönster)", "Delete!", "Do you want to make a copy of measure no. 1 (Tak)",
+       "Clone!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    popt().Language().LanguageName = c.language;
+    TotalAnalysSession s;
+    ThreeMeasures(s.Work());
+    ScriptedMessageBoxes boxes;
+    boxes.QueueAnswers({vbNo, vbNo});
+    EXPECT_FALSE(s.Delete(2));
+    EXPECT_FALSE(s.Copy(1));
+    ASSERT_EQ(boxes.Records().size(), 2u);
+    EXPECT_EQ(boxes.Records()[0].prompt, c.deletePrompt);
+    EXPECT_EQ(boxes.Records()[0].title, c.deleteTitle);
+    EXPECT_EQ(boxes.Records()[1].prompt, c.copyPrompt);
+    EXPECT_EQ(boxes.Records()[1].title, c.copyTitle);
+  }
+}
+
 class MeasuresWindowRun : public test::SteadyClimateCases {};
 
 TEST_F(MeasuresWindowRun, ARoofAtHalfItsUValueSavesHalfItsConductanceTimesTheDegreeHours) {

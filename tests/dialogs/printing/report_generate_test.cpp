@@ -137,7 +137,7 @@ TEST_F(ReportGenerateTest, PickingAReportShowsWhatItMakesAndFrom) {
   EXPECT_FALSE(v.MNUGenerateEnabled);
 
   s.InstrucFileList_Click(1);
-  EXPECT_EQ(v.InstLabel[2], "You must save the report from word to apropriet filename.");
+  EXPECT_EQ(v.InstLabel[2], "You must save the report from word to an appropriate file name.");
   EXPECT_FALSE(v.InstLabelVisible[3]);
   EXPECT_EQ(v.RefFileVisible, (std::array<bool, 6>{}));
   EXPECT_EQ(appState().SplitSign, "!");
@@ -381,7 +381,7 @@ TEST_F(ReportGenerateTest, TheSummarySaysWhatGeneratingWillDo) {
   const Case cases[] = {
       {false, "", "/ut", "r.docx", "You must add the name of the Template file"},
       {false, "m.docx", "", "",
-       "The report will be as the word file m.docx The result file will not be saved. Do this by manualy"},
+       "The report will be as the word file m.docx The result file will not be saved. Do this manually"},
       {true, "", "/ut", "r.docx", "You must add the name of the Template file"},
       {true, "m.docx", "", "r.docx", "You must add data in pos Name of map where the file is stored"},
       {true, "m.docx", "/ut", "", "You must add data in pos Name of reportfile"},

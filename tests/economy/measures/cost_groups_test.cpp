@@ -50,7 +50,7 @@ TEST_F(CostGroups, AreasOfTheBuildingByKind) {
   }
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
   EXPECT_EQ(CalcArea(Integer{8}), 0.0f);
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"This is jet still tio come!"});
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Den ytan är inte införd ännu"});
 }
 
 TEST_F(CostGroups, GroupCostsInKronorAndBack) {

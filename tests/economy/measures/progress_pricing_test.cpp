@@ -2,6 +2,8 @@
 // fixed prices, manual measures, and the reserved values of cases without a proper investment.
 #include <gtest/gtest.h>
 
+#include "settings/program_settings.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +64,27 @@ TEST(AnalysisTimeTexts, TheEstimateMovesAQuarterOfTheWayOnceAThousandthIsDone) {
   const std::string combined = InfoOfAnalyticText(a, 0.0f, 1, oneMinuteLater);
   EXPECT_NE(combined.find("4 årssimuleringar"), std::string::npos);
   EXPECT_NE(combined.find("st. (2st. byggnadssimuleringar och 4st. zoner)"), std::string::npos);
+}
+
+// The English program's progress line, the same figures in English words and units.
+TEST(AnalysisTimeTexts, TheProgressLineIsInTheLanguageOfTheProgram) {
+  const std::string kept = popt().Language().LanguageName;
+  popt().Language().LanguageName = "english";
+  TotalAnalysClass a;
+  a.Starttid = Date(45000.0);
+  a.TotalTid = 100;
+  a.KvarvarandeTid = 40;
+  a.ActualSimulations = 3;
+  a.SimuleringsAntal[0] = 6;
+  a.CombinedBuilding = true;
+  a.SimuleringsAntal[1] = 2;
+  a.SimuleringsAntal[2] = 4;
+  const std::string line = InfoOfAnalyticText(a, 0.0005f, 0, Date(45000.0 + 60.0 / 86400.0));
+  EXPECT_EQ(TidVisning(3600), "1h 0min ");
+  popt().Language().LanguageName = kept;
+  EXPECT_EQ(line,
+            "Analysis done = 0%.  Total time = 1min 40s  Time left = 40s 3 year simulations done of 6 in all. "
+            "(2 building simulations and 4 zones)");
 }
 
 class AnalysisPricing : public test::StateTest {

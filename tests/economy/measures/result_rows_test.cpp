@@ -242,6 +242,14 @@ TEST_F(ResultRows, ARowIntoTheCallersListsAndThePackagesSummary) {
   EXPECT_EQ(window->Caption("ResCoop"),
             "Totalt antal åtgärder 2 Energibesparing = 5000 kWh Lönsamhet = 0.500 kr/kr  Besparing = 6.5 kkr "
             "Energi efter = 35000 kWh Internränta = 4.50 % Medelbrukstid = 25.00 År ");
+  // The English program's summary line: the same figures in English.
+  const std::string kept = popt().Language().LanguageName;
+  popt().Language().LanguageName = "english";
+  const std::string english = PackageSummary(a, 2);
+  popt().Language().LanguageName = kept;
+  EXPECT_EQ(english,
+            "Total number of measures 2 Energy saving = 5000 kWh Profitability = 0.500 kr/kr  Saving = 6.5 kkr "
+            "Energy after = 35000 kWh Internal rate of return = 4.50 % Mean service life = 25.00 years ");
 
   a.ÅtgärdOK(4) = 0;
   a.ÅtgärdFelText(4) = "Filen saknas";

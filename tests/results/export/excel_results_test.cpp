@@ -332,8 +332,8 @@ TEST_F(ExportLayout, AFirstRunWritesDescriptionDayNightTotalAndUnitAndMovesTheNe
   EXPECT_EQ(CellText(sheet, 3, 1), "Energibehov");
   EXPECT_EQ(CellText(sheet, 3, 2), "Dag");
   EXPECT_EQ(CellText(sheet, 3, 3), "Natt");
-  EXPECT_EQ(CellText(sheet, 3, 4), "Sum");
-  EXPECT_EQ(CellText(sheet, 4, 1), "Radiatorvärmne");
+  EXPECT_EQ(CellText(sheet, 3, 4), "Summa");
+  EXPECT_EQ(CellText(sheet, 4, 1), "Radiatorvärme");
   // 8000, 4000 and 12000 Wh/m² divided by 1000: kWh/m².
   EXPECT_EQ(CellText(sheet, 4, 2), "8.00");
   EXPECT_EQ(CellText(sheet, 4, 3), "4.00");
@@ -544,8 +544,8 @@ TEST_F(ExportLayout, OrdersDecideGroupsAndItemsAndTheMeanUValueRow) {
   e.SetWorksheet(&sheet);
   e.Export("FILENAME", "SIMULATION ID", 1, 1);
   EXPECT_EQ(CellText(sheet, 3, 1), "Total El");
-  EXPECT_EQ(CellText(sheet, 4, 1), "Radiatorvärmne");
-  EXPECT_EQ(CellText(sheet, 5, 1), "El Kylmasin batteri");
+  EXPECT_EQ(CellText(sheet, 4, 1), "Radiatorvärme");
+  EXPECT_EQ(CellText(sheet, 5, 1), "El kylmaskin batteri");
   EXPECT_EQ(CellText(sheet, 6, 1), "");
   EXPECT_EQ(CellText(sheet, 7, 1), "Um");
   EXPECT_EQ(CellText(sheet, 7, 2), "");
@@ -617,7 +617,7 @@ TEST_F(ExportPreview, ThePreviewFillsLabelsPlacesItsColumnsAndDropsCellsANewLayo
   EXPECT_EQ(e.PreViewLabel(5, 22), "TestTextS_5_22");
   EXPECT_EQ(e.PreViewLabel(6, 1), "");
   EXPECT_EQ(e.PreViewLabel(1, 23), "");
-  EXPECT_EQ(form.Caption("TestTextS_1_4"), "Radiatorvärmne");
+  EXPECT_EQ(form.Caption("TestTextS_1_4"), "Radiatorvärme");
   EXPECT_EQ(form.Caption("TestTextS_4_4"), "12.00");
   EXPECT_EQ(form.Caption("TestTextS_5_4"), "[kWh/m²,år]");
   // The description column twice the template's width, the others after it.
@@ -693,7 +693,7 @@ TEST_F(ResultWorkbook, StartingASeriesMakesTheFoldersAndWritesRunOneAndItsProjec
   EXPECT_EQ(cells.at("B1"), e.QN7Fil + "_1");
   EXPECT_EQ(cells.at("B2"), "Bas");
   EXPECT_EQ(cells.at("B3"), "Första");
-  EXPECT_EQ(cells.at("A7"), "Radiatorvärmne");  // id rows 4, 5; header 6
+  EXPECT_EQ(cells.at("A7"), "Radiatorvärme");  // id rows 4, 5; header 6
   EXPECT_EQ(cells.at("D7"), "12");
   EXPECT_EQ(cells.at("E7"), "[kWh/m²,år]");
   EXPECT_EQ(e.Act_NrOfRun, 1);

@@ -582,6 +582,30 @@ V_VAL_I* V_VAL_I::VentFormWindow() {
   return window;
 }
 
+void V_VAL_I::ShowCaptionsInLanguage() {
+  // The window is made once and kept, possibly before the language file is read: its captions
+  // without a text number follow the language at each showing, not the one it was made in.
+  const struct {
+    QWidget* control;
+    const char* swedish;
+    const char* english;
+  } captions[] = {{HelgVarL, "VARDAG", "WORKDAY"},
+                  {Adm[0], "Spara", "Save"},
+                  {Adm[1], "Hämta", "Load"},
+                  {Label5, "Dag", "Day"},
+                  {Label6, "Natt", "Night"},
+                  {heaton, "Värme", "Heating"},
+                  {text6, "Lägsta tillåtna ", "Lowest allowed "},
+                  {coolon, "Krav på högsta tillåtna temperatur", "Requirement on the highest allowed temperature"},
+                  {Setpoint_on[0], "Reglera efter börvärde", "Control by the set point"},
+                  {Setpoint_on[1], "Reglera efter högsta/lägsta tillåtna (ver98)",
+                   "Control by the highest/lowest allowed (ver98)"}};
+  for (const auto& c : captions) {
+    if (auto* label = qobject_cast<QLabel*>(c.control)) label->setText(TextByLanguage(c.swedish, c.english));
+    else if (auto* button = qobject_cast<QAbstractButton*>(c.control)) button->setText(TextByLanguage(c.swedish, c.english));
+  }
+}
+
 V_VAL_I* V_VAL_I::ShowModeless() {
   V_VAL_I* window = VentFormWindow();
   window->Show();
@@ -599,6 +623,7 @@ void V_VAL_I::Show() {
   RestoreDesign();
   // Windows translate their captions on loading; the dialog's activation does it again.
   TranslateForm(this);
+  ShowCaptionsInLanguage();
   loaded_ = true;
   deactivated_ = false;
   userActed_ = false;

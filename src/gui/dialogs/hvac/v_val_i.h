@@ -121,6 +121,8 @@ class V_VAL_I : public QDialog, private VValIHost {
   // Every control as it was made: captions, texts, ticks, visibility, enabled, colours.
   void KeepDesign();
   void RestoreDesign();
+  // The captions without a text number in the language in use.
+  void ShowCaptionsInLanguage();
   // The event to the dialog, while the window is loaded.
   void Fire(const std::string& control, int index, const char* event);
   void FireOf(QObject* control, const char* event);

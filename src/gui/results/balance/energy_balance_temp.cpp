@@ -373,7 +373,8 @@ void EnergybalanceTemp::EXCEL_Command_Click() {
     const std::string& folder = settingsStartupState().Ps_TempFolder;
     appState().Ps_ExcelApplication =
         OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
-                                         "Värmebalans vid olika temperaturer")
+                                         CaptionByLanguage("Värmebalans vid olika temperaturer",
+                                                           "Heat balance at different temperatures"))
             .string();
   } catch (const std::exception& e) {
     MsgBox(popt().Language().Strings(kExportFailedText) + e.what(), vbExclamation, popt().Language().Strings(kExportTitleText));

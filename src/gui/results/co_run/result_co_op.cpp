@@ -444,7 +444,8 @@ void ResultCoOp::MNUExport_Click() {
     WriteCoRunSheet(sheet, *form_);
     const std::string& folder = settingsStartupState().Ps_TempFolder;
     const std::filesystem::path file = OpenWorkbookInSpreadsheetProgram(
-        book, folder.empty() ? TempFolder() : std::filesystem::path(folder), "Samkörning");
+        book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
+        CaptionByLanguage("Samkörning", "Co-run results"));
     appState().Ps_ExcelApplication = file.string();
   } catch (const std::exception& e) {
     // No file is left behind; the reason is told.

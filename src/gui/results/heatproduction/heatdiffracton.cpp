@@ -593,7 +593,7 @@ DistributionExportView Heatdiffracton::ExportView() const {
 
 void Heatdiffracton::File_Command_Click() {
   if (MsgBox(CaptionByLanguage("Vill du spara i fil Värmeproduktion.csv i Mina dokument?",
-                               "Do you want to save to the file Värmeproduktion.csv in My Documents?"),
+                               "Do you want to save to the file Heat production.csv in My Documents?"),
              vbYesNo, CaptionByLanguage("Filexport", "File export")) != vbYes)
     return;
   std::string why;
@@ -605,7 +605,7 @@ void Heatdiffracton::File_Command_Click() {
   } catch (const std::exception& e) {
     why = e.what();
   }
-  MsgBox("Fel vid export av data!\n" + why);
+  MsgBox(CaptionByLanguage("Fel vid export av data!", "Error exporting the data!") + "\n" + why);
 }
 
 void Heatdiffracton::EXCEL_Command_Click() {
@@ -616,10 +616,10 @@ void Heatdiffracton::EXCEL_Command_Click() {
     WriteDistributionExport(ExportView(), *distribution_, sink);
     const std::string& folder = settingsStartupState().Ps_TempFolder;
     const std::filesystem::path file =
-        OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder), "Värmeproduktion");
+        OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder), DistributionFileName());
     appState().Ps_ExcelApplication = file.string();
   } catch (const std::exception&) {
-    MsgBox("Fel vid export av data till excel!");
+    MsgBox(CaptionByLanguage("Fel vid export av data till excel!", "Error exporting the data to Excel!"));
   }
 }
 

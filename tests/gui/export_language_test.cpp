@@ -1,0 +1,261 @@
+// The files the result windows export, on the office type building after a real run, in each
+// language: an English program names its files in English and writes their texts in English, a
+// Swedish one in Swedish. The workbooks are read back from their packages' XML, the text file as
+// its bytes; every text cell and the file's name go through the language files' dictionaries.
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "gui/app/grunden.h"
+#include "gui/english_printout_check.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/platform/window_registry.h"
+#include "gui/printed_pdf.h"
+#include "gui/results/balance/energy_balance_temp.h"
+#include "gui/results/balance/energy_balance_windows.h"
+#include "gui/results/charts/energy_distribution_window.h"
+#include "gui/results/heatproduction/heatdiffracton.h"
+#include "gui/results/monthly/month_data_window.h"
+#include "model/supply/heat_supply.h"
+#include "platform/shell.h"
+#include "platform/system_values.h"
+#include "platform/spreadsheet_xlsx.h"
+#include "results/export/excel_results_class.h"
+#include "results/monthly/month_sheet_export.h"
+#include "runtime/codepage.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "settings/settings_state.h"
+#include "settings/std_lang_class.h"
+#include "support/file_bytes.h"
+#include "support/zip_entry.h"
+
+namespace qn7::gui {
+namespace export_language_test {
+
+namespace fs = std::filesystem;
+
+// The text of an XML element's content: the five entities the writer uses read back.
+std::string XmlText(std::string text) {
+  static const std::pair<const char*, const char*> kEntities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entity, sign] : kEntities)
+    for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+      text.replace(at, std::string(entity).size(), sign);
+  return text;
+}
+
+// Every text of a workbook's first sheet, one a line: the shared strings and the inline ones.
+std::string WorkbookTexts(const fs::path& file) {
+  std::string texts;
+  for (const char* part : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"}) {
+    const auto xml = test::ZipMember(file, part);
+    if (!xml) continue;
+    for (std::size_t at = xml->find("<t"); at != std::string::npos; at = xml->find("<t", at + 1)) {
+      const std::size_t open = xml->find('>', at);
+      if (open == std::string::npos || (xml->compare(at, 3, "<t>") != 0 && xml->compare(at, 3, "<t ") != 0)) continue;
+      const std::size_t close = xml->find("</t>", open);
+      if (close == std::string::npos) break;
+      texts += XmlText(xml->substr(open + 1, close - open - 1)) + "\n";
+    }
+  }
+  return texts;
+}
+
+// A text file's fields (";" between them, Windows-1252), one a line.
+std::string TextFileFields(const fs::path& file) {
+  std::string text = Cp1252ToUtf8(test::ReadFile(file));
+  for (char& c : text)
+    if (c == ';' || c == '\r') c = '\n';
+  return text;
+}
+
+class GuiExportLanguage : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    UseLanguage("svenska");
+    ASSERT_NO_FATAL_FAILURE(OpenOffice());
+    RegisterWindowMenuCommands();
+    runDriverHook() = nullptr;
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    settingsStartupState().Ps_TempFolder = folder_.path().string();
+    MonthTableChoice() = {};
+  }
+  void TearDown() override {
+    CloseExportWindows();
+    MonthTableChoice() = {};
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+    OfficeWindowTest::TearDown();
+  }
+  static void UseLanguage(const char* language) {
+    LoadLanguage(language);
+    popt().Language().DefinedLanguage = language[0] == 's' ? "Svenska" : "English";
+    StdLang().reset();
+  }
+  // A window of one language is not shown again in the other.
+  static void CloseExportWindows() {
+    std::vector<QPointer<QWidget>> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Heatdiffracton" || w->objectName() == "EnergyDistribution" ||
+          w->objectName() == "MonthData" || w->objectName() == "EnergyBalance" ||
+          w->objectName() == "EnergybalanceTemp")
+        open.emplace_back(w);
+    for (const QPointer<QWidget>& w : open) delete w.data();
+  }
+};
+
+// One export: how the user makes it, and the file's name in each language.
+struct Export {
+  const char* name;
+  const char* swedish;
+  const char* english;
+  // Makes the file; its path.
+  std::function<fs::path(RecordingShell&, ScriptedMessageBoxes&)> make;
+};
+
+fs::path OpenedWorkbook(const RecordingShell& shell) {
+  return shell.Calls().empty() ? fs::path() : fs::path(shell.Calls().back().target);
+}
+
+const std::vector<Export>& Exports() {
+  static const std::vector<Export> exports = {
+      {"heat production workbook", "Värmeproduktion.xlsx", "Heat production.xlsx",
+       [](RecordingShell& shell, ScriptedMessageBoxes&) {
+         if (!RunMenuCommand("MNU_HeatProdDistrubition")) return fs::path();
+         auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
+         if (w == nullptr) return fs::path();
+         w->EXCEL_Command->click();
+         return OpenedWorkbook(shell);
+       }},
+      {"heat production text file", "Värmeproduktion.csv", "Heat production.csv",
+       [](RecordingShell&, ScriptedMessageBoxes& boxes) {
+         if (!RunMenuCommand("MNU_HeatProdDistrubition")) return fs::path();
+         auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
+         if (w == nullptr) return fs::path();
+         const std::size_t before = boxes.MsgBoxCount();
+         boxes.QueueAnswer(vbYes);
+         w->File_Command->click();
+         if (boxes.MsgBoxCount() != before + 1) return fs::path();
+         for (const auto& entry : fs::directory_iterator(DocumentsFolder()))
+           if (entry.path().extension() == ".csv") return entry.path();
+         return fs::path();
+       }},
+      {"energy distribution workbook", "Energifördelning.xlsx", "Energy distribution.xlsx",
+       [](RecordingShell& shell, ScriptedMessageBoxes&) {
+         if (!RunMenuCommand("MNUEnergyDistribution")) return fs::path();
+         auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+         if (w == nullptr) return fs::path();
+         w->excel->click();
+         return OpenedWorkbook(shell);
+       }},
+      {"monthly data workbook", "Månadsdata.xlsx", "Monthly data.xlsx",
+       [](RecordingShell& shell, ScriptedMessageBoxes&) {
+         if (!RunMenuCommand("mnuMonthValues")) return fs::path();
+         auto* w = OpenWindow<MonthData>("MonthData");
+         if (w == nullptr) return fs::path();
+         w->Export->click();
+         return OpenedWorkbook(shell);
+       }},
+      {"energy balance workbook", "Energibalans.xlsx", "Energy balance.xlsx",
+       [](RecordingShell& shell, ScriptedMessageBoxes&) {
+         if (!RunMenuCommand("MNUEnergyBalance")) return fs::path();
+         auto* w = OpenWindow<EnergyBalance>("EnergyBalance");
+         if (w == nullptr) return fs::path();
+         w->Excel_Command->click();
+         return OpenedWorkbook(shell);
+       }},
+      {"heat balance by temperature workbook", "Värmebalans vid olika temperaturer.xlsx",
+       "Heat balance at different temperatures.xlsx",
+       [](RecordingShell& shell, ScriptedMessageBoxes&) {
+         if (!RunMenuCommand("MNUEnergyBalanceTemp")) return fs::path();
+         auto* w = OpenWindow<EnergybalanceTemp>("EnergybalanceTemp");
+         if (w == nullptr) return fs::path();
+         w->Excel_Command->click();
+         return OpenedWorkbook(shell);
+       }},
+  };
+  return exports;
+}
+
+TEST_F(GuiExportLanguage, EachExportIsNamedAndWrittenInTheProgramsLanguage) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  if (test::RunTool("command -v hunspell").empty()) GTEST_SKIP() << "hunspell is not installed";
+  for (const char* language : {"svenska", "english"}) {
+    const bool english = language[0] == 'e';
+    UseLanguage(language);
+    for (const Export& e : Exports()) {
+      SCOPED_TRACE(std::string(language) + " " + e.name);
+      const fs::path documents = folder_.path() / language / e.name;
+      fs::create_directories(documents);
+      ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+      RecordingShell shell;
+      ScopedShellService scoped(shell);
+      const fs::path file = e.make(shell, boxes);
+      CloseExportWindows();
+      ASSERT_FALSE(file.empty()) << "no file made";
+      ASSERT_TRUE(fs::exists(file)) << file;
+      EXPECT_EQ(file.filename().string(), english ? e.english : e.swedish);
+      const std::string texts = file.extension() == ".csv" ? TextFileFields(file) : WorkbookTexts(file);
+      EXPECT_GT(std::count(texts.begin(), texts.end(), '\n'), 10) << "the file holds its texts";
+      const fs::path lines = folder_.path() / (std::string(language) + ".lines");
+      {
+        std::ofstream out(lines);
+        test::WriteLinesToCheck(out, "file", texts, test::ProjectGivenNames());
+      }
+      const std::string checked = test::CheckLanguageLines(lines, english);
+      EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+      const std::string name = "name:1\t" + file.stem().string() + "\n";
+      std::ofstream(lines) << name;
+      const std::string named = test::CheckLanguageLines(lines, english);
+      EXPECT_NE(named.find("exit 0"), std::string::npos) << named;
+      fs::remove(file);
+    }
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u) << "the text file's question in each language, no failure";
+}
+
+// The results workbook a run is copied into: every group's heading and every row's name of the
+// office's run, in each language, read back from the saved file.
+TEST_F(GuiExportLanguage, TheResultsWorkbooksHeadingsAndRowsAreInTheProgramsLanguage) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  if (test::RunTool("command -v hunspell").empty()) GTEST_SKIP() << "hunspell is not installed";
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    const bool english = language[0] == 'e';
+    UseLanguage(language);
+    ExcelResults_Class results;
+    Workbook book;
+    MemoryWorksheet& sheet = book.AddSheet(english ? "Sheet1" : "Blad1");
+    results.SetWorksheet(&sheet);
+    results.Export(appState().Ps_AktuelProjectFile, "Id", 1, 1);
+    const fs::path file = folder_.path() / (std::string(language) + ".xlsx");
+    SaveWorkbookAsXlsx(book, file);
+    const std::string texts = WorkbookTexts(file);
+    // The six groups' headings and their rows: a hundred texts at least.
+    EXPECT_GT(std::count(texts.begin(), texts.end(), '\n'), 80) << texts;
+    const fs::path lines = folder_.path() / (std::string(language) + ".lines");
+    {
+      std::ofstream out(lines);
+      test::WriteLinesToCheck(out, "results", texts, test::ProjectGivenNames());
+    }
+    const std::string checked = test::CheckLanguageLines(lines, english);
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+}  // namespace export_language_test
+}  // namespace qn7::gui
