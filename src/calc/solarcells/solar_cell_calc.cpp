@@ -727,11 +727,37 @@ Single ShareOutLevel(const Single* demand, Single* covered, const Integer* chann
   return production;
 }
 
-// Sums and clears all channels -1..100 of a table row; each pointer points at its channel 0.
-void AddChannels(Single* sum, const Single* part) {
-  for (int c = -1; c <= 100; ++c) sum[c] += part[c];
+// A place's priority levels: level L (1..levels) holds counts[L] channels, listed from
+// channels[L * stride + 1] on.
+struct PriorityLevels {
+  Integer levels;
+  const Integer* counts;
+  const Integer* channels;
+  std::size_t stride;
+};
+
+// Shares one hour's production (kWh) over the levels, level 1 first, into `covered`; returns what
+// is left, the export.
+Single ShareOutByPriority(const PriorityLevels& p, const Single* demand, Single* covered, Single production) {
+  for (Integer level = 1; level <= p.levels; ++level) {
+    const Integer count = p.counts[level];
+    if (count == 0) continue;
+    production = ShareOutLevel(demand, covered, &p.channels[static_cast<std::size_t>(level) * p.stride + 1], count,
+                               production);
+  }
+  return production;
 }
 
+// Adds all channels -1..100 of the unit's row to its sum and of the demand's row to the demand's
+// sum, in one pass (this runs for every hour); each pointer points at its row's channel 0.
+void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow) {
+  for (int c = -1; c <= 100; ++c) {
+    unitSum[c] += unitRow[c];
+    demandSum[c] += demandRow[c];
+  }
+}
+
+// Clears channels -1..100 of the row whose channel 0 it is given.
 void ClearChannels(Single* channel0) { std::fill_n(channel0 - 1, SolarcellDetailedClass::kChannels, 0.0f); }
 
 }  // namespace
@@ -740,7 +766,7 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
   SolCheck(Unit, 1, kMaxPlace);
   const int u = Unit;
   const std::size_t place = static_cast<std::size_t>(u - 1);
-  const Integer* const channels = Channels(u);
+  const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
   ClearChannels(Year(u));
   ClearChannels(Year(0));
   for (int m = 1; m <= 12; ++m) {
@@ -758,34 +784,20 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
         const Single production = collected_[HourAt(m, d, h)] / 1000.0f;
         ClearChannels(covered);
         if (production > 0.0f) {
-          covered[-1] = ShareOutByPriority(place, channels, demand, covered, production);
+          covered[-1] = ShareOutByPriority(priorities, demand, covered, production);
           Summera(u, m, d, h);
           Summera(0, m, d, h);
         }
-        AddChannels(unitDay, covered);
-        AddChannels(demandDay, demand);
+        AddChannels(unitDay, covered, demandDay, demand);
       }
-      AddChannels(Month(u, m), unitDay);
-      AddChannels(Month(0, m), demandDay);
+      AddChannels(Month(u, m), unitDay, Month(0, m), demandDay);
     }
-    AddChannels(Year(u), Month(u, m));
-    AddChannels(Year(0), Month(0, m));
+    AddChannels(Year(u), Month(u, m), Year(0), Month(0, m));
   }
   if (!Printme(u) && !reportFailureTold_) {
     reportFailureTold_ = true;
     MsgBox(popt().Language().Strings(kSolReportFailedText) + "\n" + ReportPath(), vbOKOnly + vbExclamation);
   }
-}
-
-Single SolarcellDetailedClass::ShareOutByPriority(std::size_t place, const Integer* channels, const Single* demand,
-                                                  Single* covered, Single production) const {
-  for (Integer level = 1; level <= levelMax_[place]; ++level) {
-    const Integer count = levelCount_[place * kLevels + static_cast<std::size_t>(level)];
-    if (count == 0) continue;
-    production =
-        ShareOutLevel(demand, covered, &channels[static_cast<std::size_t>(level) * kLevels + 1], count, production);
-  }
-  return production;
 }
 
 // ---- Report -------------------------------------------------------------------------------

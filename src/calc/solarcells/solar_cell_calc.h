@@ -244,10 +244,6 @@ class SolarcellDetailedClass {
   Single* Year(int u) { return &Sums(u).year[1]; }
   Integer* Channels(int place) { return levelChannel_.Made(static_cast<std::size_t>(place - 1)).data(); }
   void PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel);
-  // Shares one hour's production (kWh) of the unit at `place` (0-based) over its priority levels,
-  // level 1 first, into `covered`; returns what is left, the export.
-  Single ShareOutByPriority(std::size_t place, const Integer* channels, const Single* demand, Single* covered,
-                            Single production) const;
 
   Integer thisYear_ = 2016;
   Single lattitude_ = 0, longitude_ = 0, declination_ = 0, hourAngle_ = 0;
