@@ -67,6 +67,17 @@ Single SiteCorrected(Single weighted, Single ortKvot, Single fgeo) {
 
 }  // namespace
 
+// What the bought heat of the run sums to: per heat use 0..4 (5 the solar collectors' heat) and
+// weighted per heat use by the carriers' primary-energy and weighting factors, with the factors of
+// the direct electric backup that covers the heat the units did not deliver.
+struct BBR_Class::BoughtHeat {
+  std::array<Single, 6> tot{};
+  std::array<Single, 5> pe{};
+  std::array<Single, 5> w{};
+  Single uncoveredPef = 0.0f;
+  Single uncoveredWeight = 0.0f;
+};
+
 void BBR_Class::Calc() {
   constexpr Integer kLastRegulationVersion = 33;
   // Judge by the object of the chosen version: a version set without choosing its object (a new
@@ -76,14 +87,32 @@ void BBR_Class::Calc() {
   BBRVersionData* const V = VERSIONSDATA();
   // Without version classes there is nothing to judge against.
   if (V == nullptr) return;
-  Primärenergi& supply = *MyPrimEnergy();
-  ResultatClass& result = YearResult();
-  const Single A = Bv().Bv_Totalyta;
+  const Single area = Bv().Bv_Totalyta;
   const bool primaryEnergy = Version >= kFirstPrimaryEnergyVersion;
   const bool weighted = Version >= kFirstWeightedVersion;
 
   andelar_.Fill(0.0f);
+  const Single fgeo = SettleGeographicFactor();
+  SettleCategoryAndAirFlows(*V);
 
+  const BoughtHeat bought = SumBoughtHeat(*V, weighted, area);
+  WeighBoughtHeat(bought, weighted, fgeo);
+  const Single heatCorrection = Värme_ÄrVärde > 0.0f ? Värme_ÄrVärde_Korr / Värme_ÄrVärde : 1.0f;
+
+  TakeRunElectricityAndCooling();
+  TakeSolarCellElectricity(primaryEnergy);
+
+  if (!primaryEnergy)
+    SumSpecificEnergyUse();
+  else
+    SumPrimaryEnergyNumber(*V, weighted, bought, fgeo, heatCorrection, area);
+  SetShownCoolingFactor(*V, weighted);
+
+  UM_Ärvärde = CalcMeanUValue();
+  V->Calc();
+}
+
+Single BBR_Class::SettleGeographicFactor() {
   if (Primärenergifaktor_Ort != kFactorFromSite) {
     Primärenergifaktor_Ort = LimitValue(0.5f, Primärenergifaktor_Ort, 2.0f);
   } else if (const Integer site = projectInput().SVEBY16; site > 0) {
@@ -96,28 +125,33 @@ void BBR_Class::Calc() {
       Primärenergifaktor_Ort = f;
     }
   }
-  const Single fgeo = Primärenergifaktor_Ort;
+  return Primärenergifaktor_Ort;
+}
 
+void BBR_Class::SettleCategoryAndAirFlows(BBRVersionData& V) {
   // The version's automatic size class, electric heating, zone and cooling multipliers take
   // effect in this check, not the next one; the electric heating is judged by this run's power.
-  Effekt_ÄrVärde = Effekt_MaxInstallerad_Auto == 1 ? supply.ElectricHeatingPower() : Effekt_MaxInstallerad_Eget;
-  V->AutoRules();
+  Effekt_ÄrVärde = Effekt_MaxInstallerad_Auto == 1 ? MyPrimEnergy()->ElectricHeatingPower() : Effekt_MaxInstallerad_Eget;
+  V.AutoRules();
 
-  zon = ClampInteger(zon, V->MinZon, V->MaxZon);
+  zon = ClampInteger(zon, V.MinZon, V.MaxZon);
 
   Värme_FrånSolceller_ÄrVärde = 0.0f;
   Luftflöde_DVUT_ÄrVärde = GetLuftflöde_DVUT();
   Luftflöde_ÄrVärde = GetLuftflöde(Luftflöde_Typ);
 
-  const Integer buildNr = V->BuildNr();
+  const Integer buildNr = V.BuildNr();
   if (Byggnads_Index < 0) Byggnads_Index = 0;
   if (Byggnads_Index > buildNr - 1) Byggnads_Index = static_cast<Integer>(buildNr - 1);
   Byggnads_Kod = CInt(100.0 * (Byggnads_Index + 1) + 10.0 * NormalStorlek + ElUppvärmt);
+}
 
-  // ---- Bought energy per heat use and fuel group ----
-  std::array<Single, 6> tot{};
-  std::array<Single, 5> pe{};
-  std::array<Single, 5> w{};
+BBR_Class::BoughtHeat BBR_Class::SumBoughtHeat(BBRVersionData& V, bool weighted, Single A) {
+  const Primärenergi& supply = *MyPrimEnergy();
+  BoughtHeat b;
+  std::array<Single, 6>& tot = b.tot;
+  std::array<Single, 5>& pe = b.pe;
+  std::array<Single, 5>& w = b.w;
   for (Integer n = 1; n <= supply.UnitNr; ++n) {
     const PrimärEnergiUnits& unit = supply.Unit(n);
     const Integer g = unit.Fuel.BBR_I();
@@ -128,8 +162,8 @@ void BBR_Class::Calc() {
       tot[5] += PerArea(supply.Energy(0, 2, 2, n) + supply.Energy(0, 3, 2, n) + supply.Energy(0, 1, 2, n), A);
     } else if (unit.Heater_Nr != kSolarCells) {
       const std::string carrier = RegulationCarrier(unit.Fuel);
-      pef = V->Primärenergifaktor(carrier);
-      weight = weighted ? V->Viktningsfaktor(carrier) : 1.0f;
+      pef = V.Primärenergifaktor(carrier);
+      weight = weighted ? V.Viktningsfaktor(carrier) : 1.0f;
       const Single fe = FuelEnergy(unit);
       for (Integer k = 1; k <= 3; ++k) row[k] = PerArea(supply.Energy(0, k, 3, n), A) * fe;
       row[4] = row[1] + row[2];
@@ -147,8 +181,8 @@ void BBR_Class::Calc() {
   // building whose production falls short is judged as its backup would run, never flattered.
   Integer electricGroup = kElectricGroup;
   const std::string electricity = Get_FuelName(electricGroup);
-  const Single uncoveredPef = V->Primärenergifaktor(electricity);
-  const Single uncoveredWeight = weighted ? V->Viktningsfaktor(electricity) : 1.0f;
+  b.uncoveredPef = V.Primärenergifaktor(electricity);
+  b.uncoveredWeight = weighted ? V.Viktningsfaktor(electricity) : 1.0f;
   if (supply.UncoveredHeat() > 0.0f) {
     UseRow row{};
     for (Integer k = 1; k <= 3; ++k) row[k] = PerArea(supply.UncoveredHeatEnergy.at(0, k), A);
@@ -158,22 +192,26 @@ void BBR_Class::Calc() {
     andelar_.at(0, electricGroup) += row[0];
     for (int k = 1; k <= 4; ++k) {
       andelar_.at(k, electricGroup) += row[k];
-      pe[k] += uncoveredPef * row[k];
-      w[k] += uncoveredWeight * row[k];
+      pe[k] += b.uncoveredPef * row[k];
+      w[k] += b.uncoveredWeight * row[k];
     }
   }
   Solfångare_ÄrVärde = tot[5];
   pe[0] = pe[1] + pe[2] + pe[3];
   w[0] = w[1] + w[2] + w[3];
+  return b;
+}
 
+void BBR_Class::WeighBoughtHeat(const BoughtHeat& b, bool weighted, Single fgeo) {
+  const std::array<Single, 6>& tot = b.tot;
   for (int s = 0; s <= 4; ++s) {
     if (tot[s] <= 1e-12f) {
       Primärenergifaktor_Värme_PE(s) = kNoFactor;
       Viktningsfaktor_Värme_PE(s) = kNoFactor;
       for (int g = 0; g <= 6; ++g) andelarPart_(s, g) = 0.0f;
     } else {
-      Primärenergifaktor_Värme_PE(s) = pe[s] / tot[s];
-      Viktningsfaktor_Värme_PE(s) = w[s] / tot[s];
+      Primärenergifaktor_Värme_PE(s) = b.pe[s] / tot[s];
+      Viktningsfaktor_Värme_PE(s) = b.w[s] / tot[s];
       for (int g = 0; g <= 6; ++g) andelarPart_(s, g) = andelar_(s, g) / tot[s];
     }
     if (fgeo <= 1e-12f) {
@@ -191,10 +229,11 @@ void BBR_Class::Calc() {
   Värme_Varmvatten_ÄrVärde = tot[3];
   Värme_ÄrVärde = tot[0];
 
-  Värme_ÄrVärde_Korr = SiteCorrected(weighted ? w[0] : pe[0], Primärenergifaktor_OrtKvot, fgeo);
-  const Single r = Värme_ÄrVärde > 0.0f ? Värme_ÄrVärde_Korr / Värme_ÄrVärde : 1.0f;
+  Värme_ÄrVärde_Korr = SiteCorrected(weighted ? b.w[0] : b.pe[0], Primärenergifaktor_OrtKvot, fgeo);
+}
 
-  // ---- The run's electricity and cooling ----
+void BBR_Class::TakeRunElectricityAndCooling() {
+  ResultatClass& result = YearResult();
   for (FysikalClass* part : {&result.CoolDistrict(), &result.CoolMachWaterEl(), &result.CoolMachEl(),
                              &result.FanPart(), &result.LightPart(), &result.AuxPart(), &result.ExtraEl()})
     part->SetEne(0, static_cast<double>(part->Ene(1)) + part->Ene(2));
@@ -226,8 +265,9 @@ void BBR_Class::Calc() {
   Brukarel_Maskiner_ÄrVärde = MaxValue(0.0f, aux - Fastighetsel_Maskiner_ÄrVärde);
   Brukarel_Extra_ÄrVärde = MaxValue(0.0f, extra - Fastighetsel_Extra_ÄrVärde);
   Brukarel_ÄrVärde = Brukarel_Belysning_ÄrVärde + Brukarel_Maskiner_ÄrVärde + Brukarel_Extra_ÄrVärde;
+}
 
-  // ---- The building's own solar-cell electricity ----
+void BBR_Class::TakeSolarCellElectricity(bool primaryEnergy) {
   Kyla_Solceller_ÄrVärde = 0.0f;
   Värmeel_Solceller_ÄrVärde = 0.0f;
   Kyla_Kylmask_Air_Solceller_ÄrVärde = 0.0f;
@@ -247,6 +287,7 @@ void BBR_Class::Calc() {
   Solceller_Behov.Fill(0.0f);
   Solceller_Levererat.Fill(0.0f);
   Solceller_BehovSumma.Fill(0.0f);
+  const Primärenergi& supply = *MyPrimEnergy();
   for (Integer n = 1; n <= supply.UnitNr; ++n) {
     const PrimärEnergiUnits& unit = supply.Unit(n);
     if (unit.Heater_Nr != kSolarCells) continue;
@@ -277,108 +318,115 @@ void BBR_Class::Calc() {
   // Less than 1 % left over counts as nothing exported.
   if (Solceller_Tot_ÄrVärde > 0.0f && Solceller_Tot_ÄrVärde * 0.01f > Solceller_Export_ÄrVärde)
     Solceller_Export_ÄrVärde = 0.0f;
+}
 
-  if (!primaryEnergy) {
-    // Specific energy use, unweighted; compressor cooling counts as property electricity.
-    Fastighetsel_ÄrVärde = Kyla_Kylmask_Water_ÄrVärde_Komp + Kyla_Kylmask_Air_ÄrVärde_Komp +
-                           Fastighetsel_Belysning_ÄrVärde + Fastighetsel_Maskiner_ÄrVärde +
-                           Fastighetsel_Fläktar_ÄrVärde + Fastighetsel_Extra_ÄrVärde -
-                           Fastighetsel_Solceller_ÄrVärde_Tot;
-    Kylenergi_ÄrVärde = Fjärrkyla_ÄrVärde - Frikyla_ÄrVärde;
-    Brukarel_ÄrVärde = Brukarel_Belysning_ÄrVärde + Brukarel_Maskiner_ÄrVärde + Brukarel_Extra_ÄrVärde -
-                       Brukarel_Solceller_ÄrVärde_Tot;
-    SpecifikEnergi_ÄrVärde = Kylenergi_ÄrVärde + Värme_ÄrVärde + Fastighetsel_ÄrVärde - Värmeel_Solceller_ÄrVärde;
-    // The last two keep what the last primary-energy check left in them.
-    Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
-    Värme_FrånSolceller_ÄrVärde = Värmeel_Solceller_ÄrVärde;
-    Värme_ÄrVärde = Värme_ÄrVärde - Värmeel_Solceller_ÄrVärde;
-    Värme_ÄrVärde_Korr = Värme_ÄrVärde;
+void BBR_Class::SumSpecificEnergyUse() {
+  // Specific energy use, unweighted; compressor cooling counts as property electricity.
+  Fastighetsel_ÄrVärde = Kyla_Kylmask_Water_ÄrVärde_Komp + Kyla_Kylmask_Air_ÄrVärde_Komp +
+                         Fastighetsel_Belysning_ÄrVärde + Fastighetsel_Maskiner_ÄrVärde +
+                         Fastighetsel_Fläktar_ÄrVärde + Fastighetsel_Extra_ÄrVärde -
+                         Fastighetsel_Solceller_ÄrVärde_Tot;
+  Kylenergi_ÄrVärde = Fjärrkyla_ÄrVärde - Frikyla_ÄrVärde;
+  Brukarel_ÄrVärde = Brukarel_Belysning_ÄrVärde + Brukarel_Maskiner_ÄrVärde + Brukarel_Extra_ÄrVärde -
+                     Brukarel_Solceller_ÄrVärde_Tot;
+  SpecifikEnergi_ÄrVärde = Kylenergi_ÄrVärde + Värme_ÄrVärde + Fastighetsel_ÄrVärde - Värmeel_Solceller_ÄrVärde;
+  // The last two keep what the last primary-energy check left in them.
+  Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
+  Värme_FrånSolceller_ÄrVärde = Värmeel_Solceller_ÄrVärde;
+  Värme_ÄrVärde = Värme_ÄrVärde - Värmeel_Solceller_ÄrVärde;
+  Värme_ÄrVärde_Korr = Värme_ÄrVärde;
+}
+
+void BBR_Class::SumPrimaryEnergyNumber(BBRVersionData& V, bool weighted, const BoughtHeat& bought, Single fgeo,
+                                       Single heatCorrection, Single A) {
+  Fastighetsel_ÄrVärde = Fastighetsel_Maskiner_ÄrVärde + Fastighetsel_Belysning_ÄrVärde +
+                         Fastighetsel_Fläktar_ÄrVärde + Fastighetsel_Extra_ÄrVärde -
+                         Fastighetsel_Solceller_ÄrVärde_Tot;
+  if (Fastighetsel_ÄrVärde < 0.0f) Fastighetsel_ÄrVärde = 0.0f;
+  Fastighetsel_ÄrVärde_Korr = V.Primärenergifaktor("El") * Fastighetsel_ÄrVärde;
+  // Compressor cooling counts as cooling.
+  Kylenergi_ÄrVärde = Fjärrkyla_ÄrVärde - Frikyla_ÄrVärde + Kyla_Kylmask_Water_ÄrVärde + Kyla_Kylmask_Air_ÄrVärde;
+  const auto f = [&](const char* name) { return weighted ? V.Viktningsfaktor(name) : V.Primärenergifaktor(name); };
+  const Single fCool = f("Fjärrkyla");
+  const Single fEl = f("El");
+  Kylenergi_ÄrVärde_Korr = fCool * Fjärrkyla_ÄrVärde + fCool * Frikyla_ÄrVärde + fEl * Kyla_Kylmask_Water_ÄrVärde_Komp +
+                           fEl * Kyla_Kylmask_Air_ÄrVärde_Komp - fEl * Kyla_Solceller_ÄrVärde_Komp;
+  const Single coolingFactor =
+      Kylenergi_ÄrVärde > 1e-12f && Kylenergi_ÄrVärde_Korr > 0.0001f ? Kylenergi_ÄrVärde_Korr / Kylenergi_ÄrVärde : fEl;
+  if (weighted) {
+    Viktningsfaktor_Kyla = coolingFactor;
   } else {
-    Fastighetsel_ÄrVärde = Fastighetsel_Maskiner_ÄrVärde + Fastighetsel_Belysning_ÄrVärde +
-                           Fastighetsel_Fläktar_ÄrVärde + Fastighetsel_Extra_ÄrVärde -
-                           Fastighetsel_Solceller_ÄrVärde_Tot;
-    if (Fastighetsel_ÄrVärde < 0.0f) Fastighetsel_ÄrVärde = 0.0f;
-    Fastighetsel_ÄrVärde_Korr = V->Primärenergifaktor("El") * Fastighetsel_ÄrVärde;
-    // Compressor cooling counts as cooling.
-    Kylenergi_ÄrVärde = Fjärrkyla_ÄrVärde - Frikyla_ÄrVärde + Kyla_Kylmask_Water_ÄrVärde + Kyla_Kylmask_Air_ÄrVärde;
-    const auto f = [&](const char* name) { return weighted ? V->Viktningsfaktor(name) : V->Primärenergifaktor(name); };
-    const Single fCool = f("Fjärrkyla");
-    const Single fEl = f("El");
-    Kylenergi_ÄrVärde_Korr = fCool * Fjärrkyla_ÄrVärde + fCool * Frikyla_ÄrVärde + fEl * Kyla_Kylmask_Water_ÄrVärde_Komp +
-                             fEl * Kyla_Kylmask_Air_ÄrVärde_Komp - fEl * Kyla_Solceller_ÄrVärde_Komp;
-    const Single coolingFactor =
-        Kylenergi_ÄrVärde > 1e-12f && Kylenergi_ÄrVärde_Korr > 0.0001f ? Kylenergi_ÄrVärde_Korr / Kylenergi_ÄrVärde : fEl;
-    if (weighted) {
-      Viktningsfaktor_Kyla = coolingFactor;
-    } else {
-      Primärenergifaktor_Kyla = coolingFactor;
-    }
-    if (Värmeel_Solceller_ÄrVärde > 0.0f) {
-      Värme_ÄrVärde = Värme_ÄrVärde - Värmeel_Solceller_ÄrVärde;
-      Värme_ÄrVärde_Korr = Värme_ÄrVärde * r;
-    }
-    Brukarel_ÄrVärde = Brukarel_Belysning_ÄrVärde + Brukarel_Maskiner_ÄrVärde + Brukarel_Extra_ÄrVärde -
-                       Brukarel_Solceller_ÄrVärde_Tot;
-    Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
-    Värme_FrånSolceller_ÄrVärde = Värmeel_Solceller_ÄrVärde;
-    if (Värmeel_Solceller_ÄrVärde > 0.0f) {
-      // The solar-cell electricity for heating comes off the electric units in their order; the
-      // heat left is weighted and corrected as the bought heat above.
-      Single left = Värmeel_Solceller_ÄrVärde;
-      Single heat = 0.0f;
-      Single heatWeighted = 0.0f;
-      for (Integer n = 1; n <= supply.UnitNr; ++n) {
-        const PrimärEnergiUnits& unit = supply.Unit(n);
-        if (unit.Heater_Nr == kSolarCells || unit.Heater_Nr == kSolarCollector) continue;
-        const std::string carrier = RegulationCarrier(unit.Fuel);
-        const Single factor = weighted ? V->Viktningsfaktor(carrier) : V->Primärenergifaktor(carrier);
-        Single e = PerArea(supply.Energy(0, 2, 3, n) + supply.Energy(0, 3, 3, n) + supply.Energy(0, 1, 3, n), A) *
-                   FuelEnergy(unit);
-        if (unit.FuelNr == kElectricFuelNr) {
-          if (left > e) {
-            left -= e;
-            e = 0.0f;
-          } else {
-            e -= left;
-            left = 0.0f;
-          }
-        }
-        heat += e;
-        heatWeighted += factor * e;
-      }
-      // The direct electric backup comes last, so the cells' electricity left covers it too.
-      Single backup = supply.UncoveredHeat() > 0.0f ? PerArea(supply.UncoveredHeat(), A) : 0.0f;
-      backup = left > backup ? 0.0f : backup - left;
-      heat += backup;
-      heatWeighted += (weighted ? uncoveredWeight : uncoveredPef) * backup;
-      Värme_ÄrVärde = heat;
-      Värme_ÄrVärde_Korr = SiteCorrected(heatWeighted, Primärenergifaktor_OrtKvot, fgeo);
-      Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
-    }
-    // The number the version judges is the one the frame and the sheets show.
-    SpecifikEnergi_ÄrVärde = Byggnadens_primärenergital;
+    Primärenergifaktor_Kyla = coolingFactor;
   }
+  if (Värmeel_Solceller_ÄrVärde > 0.0f) {
+    Värme_ÄrVärde = Värme_ÄrVärde - Värmeel_Solceller_ÄrVärde;
+    Värme_ÄrVärde_Korr = Värme_ÄrVärde * heatCorrection;
+  }
+  Brukarel_ÄrVärde = Brukarel_Belysning_ÄrVärde + Brukarel_Maskiner_ÄrVärde + Brukarel_Extra_ÄrVärde -
+                     Brukarel_Solceller_ÄrVärde_Tot;
+  Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
+  Värme_FrånSolceller_ÄrVärde = Värmeel_Solceller_ÄrVärde;
+  if (Värmeel_Solceller_ÄrVärde > 0.0f) {
+    TakeCellsOffBoughtHeat(V, weighted, bought, fgeo, A);
+    Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
+  }
+  // The number the version judges is the one the frame and the sheets show.
+  SpecifikEnergi_ÄrVärde = Byggnadens_primärenergital;
+}
 
-  // ---- The cooling factor shown ----
+void BBR_Class::TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, const BoughtHeat& bought, Single fgeo,
+                                       Single A) {
+  // The solar-cell electricity for heating comes off the electric units in their order; the
+  // heat left is weighted and corrected as the bought heat.
+  const Primärenergi& supply = *MyPrimEnergy();
+  Single left = Värmeel_Solceller_ÄrVärde;
+  Single heat = 0.0f;
+  Single heatWeighted = 0.0f;
+  for (Integer n = 1; n <= supply.UnitNr; ++n) {
+    const PrimärEnergiUnits& unit = supply.Unit(n);
+    if (unit.Heater_Nr == kSolarCells || unit.Heater_Nr == kSolarCollector) continue;
+    const std::string carrier = RegulationCarrier(unit.Fuel);
+    const Single factor = weighted ? V.Viktningsfaktor(carrier) : V.Primärenergifaktor(carrier);
+    Single e = PerArea(supply.Energy(0, 2, 3, n) + supply.Energy(0, 3, 3, n) + supply.Energy(0, 1, 3, n), A) *
+               FuelEnergy(unit);
+    if (unit.FuelNr == kElectricFuelNr) {
+      if (left > e) {
+        left -= e;
+        e = 0.0f;
+      } else {
+        e -= left;
+        left = 0.0f;
+      }
+    }
+    heat += e;
+    heatWeighted += factor * e;
+  }
+  // The direct electric backup comes last, so the cells' electricity left covers it too.
+  Single backup = supply.UncoveredHeat() > 0.0f ? PerArea(supply.UncoveredHeat(), A) : 0.0f;
+  backup = left > backup ? 0.0f : backup - left;
+  heat += backup;
+  heatWeighted += (weighted ? bought.uncoveredWeight : bought.uncoveredPef) * backup;
+  Värme_ÄrVärde = heat;
+  Värme_ÄrVärde_Korr = SiteCorrected(heatWeighted, Primärenergifaktor_OrtKvot, fgeo);
+}
+
+void BBR_Class::SetShownCoolingFactor(BBRVersionData& V, bool weighted) {
   Kylenergi_ÄrVärde_SubKorr = Kylenergi_ÄrVärde_Korr;
   const Single allCompressor =
       std::abs(Kyla_Kylmask_Water_ÄrVärde + Kyla_Kylmask_Air_ÄrVärde - Kylenergi_ÄrVärde);
   if (weighted) {
     if (allCompressor < 0.01f) {
-      Viktningsfaktor_Kyla_Disp = V->Viktningsfaktor("El");
+      Viktningsfaktor_Kyla_Disp = V.Viktningsfaktor("El");
       Kylenergi_ÄrVärde_SubKorr = Kylenergi_ÄrVärde_Korr / Viktningsfaktor_Kyla_Disp;
     } else {
-      Viktningsfaktor_Kyla_Disp = V->Viktningsfaktor("Fjärrkyla");
+      Viktningsfaktor_Kyla_Disp = V.Viktningsfaktor("Fjärrkyla");
     }
   } else if (allCompressor < 0.01f) {
     Primärenergifaktor_Kyla_Disp = kCompressorCoolingFactor;
     Kylenergi_ÄrVärde_SubKorr = Kylenergi_ÄrVärde_Korr / kCompressorCoolingFactor;
   } else {
-    Primärenergifaktor_Kyla_Disp = V->Primärenergifaktor("Fjärrkyla");
+    Primärenergifaktor_Kyla_Disp = V.Primärenergifaktor("Fjärrkyla");
   }
-
-  UM_Ärvärde = CalcMeanUValue();
-  V->Calc();
 }
 
 void BBR_Class::FillSolarDemand(Integer p) {

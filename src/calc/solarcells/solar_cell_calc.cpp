@@ -9,6 +9,7 @@
 #include "calc/run_driver.h"
 #include "calc/season_blend.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_year_generator.h"
 #include "model/climate/plane_sun.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_data_class.h"
@@ -443,8 +444,7 @@ Single SolarcellDetailedClass::GetSummervalue(Integer Month, Integer DayOfMonth)
 void SolarcellDetailedClass::SetOutDoorTemp() {
   const SolarCellHourlyClimate& climate = Climate();
   for (int m = 1; m <= 12; ++m) {
-    const int days = static_cast<int>(NrOfDays(m, 2017));
-    for (int d = 1; d <= days; ++d) {
+    for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {
       dayPartTempSum_[1] = dayPartTempSum_[2] = 0.0f;
       for (int h = 0; h <= 23; ++h)
         dayPartTempSum_[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])] += climate.Temp(m, d, h);
@@ -569,8 +569,7 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   const double sinLat = std::sin(static_cast<double>(latitudeRad_));
   const double cosLat = std::cos(static_cast<double>(latitudeRad_));
   for (int m = 1; m <= 12; ++m) {
-    const int days = static_cast<int>(NrOfDays(m, 2017));
-    for (int d = 1; d <= days; ++d) {
+    for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {
       // The sun moves a good deal within a month; each day takes its own declination.
       SetJulianDay(thisYear_, m, d);
       SunOfDay sun = SunOfDayAt(lattitude_, longitude_, JulianDay);
@@ -688,88 +687,112 @@ void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, I
   E[96] = E[95] + E[-1];
 }
 
+namespace {
+
+// Gives `production` (kWh) to the channels of one priority level: to each its whole demand when
+// the production covers them all, else equal shares to those still short, and what a channel
+// does not need shared again among the others, until the production is used up or every
+// channel is covered. Returns what is left for the next level.
+Single ShareOutLevel(const Single* demand, Single* covered, const Integer* channels, Integer count,
+                     Single production) {
+  Single levelDemand = 0.0f;
+  for (Integer k = 0; k < count; ++k) levelDemand += demand[channels[k]];
+  if (levelDemand > 0.0f && production >= levelDemand) {
+    for (Integer k = 0; k < count; ++k) covered[channels[k]] = demand[channels[k]];
+    return production - levelDemand;
+  }
+  Integer stillShort = 0;
+  for (Integer k = 0; k < count; ++k)
+    if (demand[channels[k]] > 0.0f) ++stillShort;
+  bool changed = true;
+  while (production > 0.0f && stillShort > 0 && changed) {
+    const Single share = production / static_cast<Single>(stillShort);
+    production = 0.0f;
+    stillShort = 0;
+    changed = false;
+    for (Integer k = 0; k < count; ++k) {
+      const Integer c = channels[k];
+      if (!(covered[c] < demand[c])) continue;
+      changed = true;
+      const Single need = demand[c] - covered[c];
+      if (need < share) {
+        production += share - need;
+        covered[c] = demand[c];
+      } else {
+        covered[c] += share;
+        ++stillShort;
+      }
+    }
+  }
+  return production;
+}
+
+// A place's priority levels: level L (1..levels) holds counts[L] channels, listed from
+// channels[L * stride + 1] on.
+struct PriorityLevels {
+  Integer levels;
+  const Integer* counts;
+  const Integer* channels;
+  std::size_t stride;
+};
+
+// Shares one hour's production (kWh) over the levels, level 1 first, into `covered`; returns what
+// is left, the export.
+Single ShareOutByPriority(const PriorityLevels& p, const Single* demand, Single* covered, Single production) {
+  for (Integer level = 1; level <= p.levels; ++level) {
+    const Integer count = p.counts[level];
+    if (count == 0) continue;
+    production = ShareOutLevel(demand, covered, &p.channels[static_cast<std::size_t>(level) * p.stride + 1], count,
+                               production);
+  }
+  return production;
+}
+
+// Adds all channels -1..100 of the unit's row to its sum and of the demand's row to the demand's
+// sum, in one pass (this runs for every hour); each pointer points at its row's channel 0.
+void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow) {
+  for (int c = -1; c <= 100; ++c) {
+    unitSum[c] += unitRow[c];
+    demandSum[c] += demandRow[c];
+  }
+}
+
+// Clears channels -1..100 of the row whose channel 0 it is given.
+void ClearChannels(Single* channel0) { std::fill_n(channel0 - 1, SolarcellDetailedClass::kChannels, 0.0f); }
+
+}  // namespace
+
 void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
   SolCheck(Unit, 1, kMaxPlace);
   const int u = Unit;
-  const std::size_t base = static_cast<std::size_t>(u - 1);
-  const Integer levels = levelMax_[base];
-  const Integer* const channels = Channels(u);
-  std::fill_n(Year(u) - 1, kChannels, 0.0f);
-  std::fill_n(Year(0) - 1, kChannels, 0.0f);
+  const std::size_t place = static_cast<std::size_t>(u - 1);
+  const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
+  ClearChannels(Year(u));
+  ClearChannels(Year(0));
   for (int m = 1; m <= 12; ++m) {
-    std::fill_n(Month(u, m) - 1, kChannels, 0.0f);
-    std::fill_n(Month(0, m) - 1, kChannels, 0.0f);
-    const int days = static_cast<int>(NrOfDays(m, 2017));
+    ClearChannels(Month(u, m));
+    ClearChannels(Month(0, m));
+    const int days = ClimateYearMonthDays(m);
     for (int d = 1; d <= days; ++d) {
-      Single* dayU = Day(u, m, d);
-      Single* day0 = Day(0, m, d);
-      std::fill_n(dayU - 1, kChannels, 0.0f);
-      std::fill_n(day0 - 1, kChannels, 0.0f);
+      Single* unitDay = Day(u, m, d);
+      Single* demandDay = Day(0, m, d);
+      ClearChannels(unitDay);
+      ClearChannels(demandDay);
       for (int h = 0; h <= 23; ++h) {
-        const Single* D = Hour(0, m, d, h);
-        Single* E = Hour(u, m, d, h);
-        Single P = collected_[HourAt(m, d, h)] / 1000.0f;
-        std::fill_n(E - 1, kChannels, 0.0f);
-        if (P > 0.0f) {
-          for (Integer L = 1; L <= levels; ++L) {
-            const Integer n = levelCount_[base * kLevels + static_cast<std::size_t>(L)];
-            if (n == 0) continue;
-            const Integer* ch = &channels[static_cast<std::size_t>(L) * kLevels + 1];
-            Single S = 0.0f;
-            for (Integer k = 0; k < n; ++k) S += D[ch[k]];
-            if (S > 0.0f && P >= S) {
-              for (Integer k = 0; k < n; ++k) E[ch[k]] = D[ch[k]];
-              P -= S;
-              continue;
-            }
-            Integer k0 = 0;
-            for (Integer k = 0; k < n; ++k)
-              if (D[ch[k]] > 0.0f) ++k0;
-            bool changed = true;
-            while (P > 0.0f && k0 > 0 && changed) {
-              const Single share = P / static_cast<Single>(k0);
-              P = 0.0f;
-              k0 = 0;
-              changed = false;
-              for (Integer k = 0; k < n; ++k) {
-                const Integer c = ch[k];
-                if (!(E[c] < D[c])) continue;
-                changed = true;
-                const Single need = D[c] - E[c];
-                if (need < share) {
-                  P += share - need;
-                  E[c] = D[c];
-                } else {
-                  E[c] += share;
-                  ++k0;
-                }
-              }
-            }
-          }
-          E[-1] = P;
+        const Single* demand = Hour(0, m, d, h);
+        Single* covered = Hour(u, m, d, h);
+        const Single production = collected_[HourAt(m, d, h)] / 1000.0f;
+        ClearChannels(covered);
+        if (production > 0.0f) {
+          covered[-1] = ShareOutByPriority(priorities, demand, covered, production);
           Summera(u, m, d, h);
           Summera(0, m, d, h);
         }
-        for (int c = -1; c <= 100; ++c) {
-          dayU[c] += E[c];
-          day0[c] += D[c];
-        }
+        AddChannels(unitDay, covered, demandDay, demand);
       }
-      Single* mU = Month(u, m);
-      Single* m0 = Month(0, m);
-      for (int c = -1; c <= 100; ++c) {
-        mU[c] += dayU[c];
-        m0[c] += day0[c];
-      }
+      AddChannels(Month(u, m), unitDay, Month(0, m), demandDay);
     }
-    Single* yU = Year(u);
-    Single* y0 = Year(0);
-    const Single* mU = Month(u, m);
-    const Single* m0 = Month(0, m);
-    for (int c = -1; c <= 100; ++c) {
-      yU[c] += mU[c];
-      y0[c] += m0[c];
-    }
+    AddChannels(Year(u), Month(u, m), Year(0), Month(0, m));
   }
   if (!Printme(u) && !reportFailureTold_) {
     reportFailureTold_ = true;

@@ -227,21 +227,32 @@ Single HotWater_Class::PartOfFactorForTemp(Single x, Single Tw, Single Ts, int w
 // ---- The calculation -------------------------------------------------------------------------
 
 void HotWater_Class::Calc() {
-  HotWaterWorking& w = work_;
-  HotWaterDisplay& d = display_;
-
   GetSommerPart();
   Ready = 0;
   SelTappStällen();
 
   // Numbers written into the boxes carry the decimal sign, so that the box reads them back.
   if (DimEffektAuto == 1 && MaxFlowAuto == 1)
-    d.MaxFlow_Text = Format(Bv().Bv_Byggnad_Typ.at(0) == kFlatCountedType ? designFlow_ : 10.0f, "0.0");
+    display_.MaxFlow_Text = Format(Bv().Bv_Byggnad_Typ.at(0) == kFlatCountedType ? designFlow_ : 10.0f, "0.0");
 
+  SetHeatToBuilding();
+  GetConsume();
+  const Single storageLoss = SetStorageLoss();
+  SetDistributedEnergy();
+  SetPowerPerClass();
+  SetPeakPower(storageLoss);
+  SetFlowsAndTankTimes(storageLoss);
+  SetAccumulatorPower();
+  ShowDesignPower(storageLoss);
+  ShowRunTime();
+}
+
+void HotWater_Class::SetHeatToBuilding() {
+  HotWaterWorking& w = work_;
+  HotWaterDisplay& d = display_;
   w.MeanColdTemp = (ColdWaterTempWinter + ColdWaterTempSummer) / 2;
   tempDiff_ = HotWatertemp - w.MeanColdTemp;
 
-  // Heat that the hot water gives to the building.
   const std::string noHeat = CaptionByLanguage("Varmvattnet ger inget tillskott till värme i byggnadszonen.",
                                                "The hot water adds no heat to the building zone.");
   if (AtMost(tempDiff_, 0.01f)) {
@@ -264,17 +275,21 @@ void HotWater_Class::Calc() {
                                  CaptionByLanguage(" värme till byggnaden.", " of heat to the building.");
     }
   }
+}
 
-  GetConsume();
-
+Single HotWater_Class::SetStorageLoss() {
+  HotWaterWorking& w = work_;
   if (Volume < 0.0000001f) {
     Volume = 0;
     UA = 0;
   }
   const Single storageLift = w.StorageTemp - 20;
-  const Single storageLoss = storageLift * w.StorageUA / 1000;
   w.LossValue = (w.StorageLossA + w.StorageUA + w.StorageLossB) * storageLift;
+  return storageLift * w.StorageUA / 1000;
+}
 
+void HotWater_Class::SetDistributedEnergy() {
+  const HotWaterWorking& w = work_;
   for (std::size_t g = 0; g < 4; ++g)
     distrubEnergyShowMax_[g] = static_cast<Single>(PerArea(distrubMaxC_[g] * static_cast<double>(w.YearEnergy)));
   for (std::size_t i = 0; i < distrubEnergyShow_.cells.size(); ++i)
@@ -282,8 +297,9 @@ void HotWater_Class::Calc() {
 
   Annly_Power = w.YearEnergy;
   Annly_AveragePower = static_cast<Single>(PerArea(w.YearEnergy) / 8.76);
+}
 
-  // Average power and run time per class.
+void HotWater_Class::SetPowerPerClass() {
   const EffectiveHoursTable& hours = runTables().Kv_EffectiveHours;
   double S = 0;
   for (int T = -100; T <= 100; ++T) {
@@ -307,29 +323,33 @@ void HotWater_Class::Calc() {
   }
   if (S > 0) {
     // Scale the shares to the year's energy; the sums above keep their unscaled values.
-    const double scale = PerArea(w.YearEnergy) / S * 1000;
+    const double scale = PerArea(work_.YearEnergy) / S * 1000;
     for (int T = -100; T <= 100; ++T)
       for (int wk = 1; wk <= 2; ++wk)
         for (int dp = 1; dp <= 2; ++dp) averagePower_.at(wk, dp, T) = static_cast<Single>(averagePower_.at(wk, dp, T) * scale);
   }
+}
 
-  // Peak power.
-  const double mean = w.YearEnergy / 8760.0;
+void HotWater_Class::SetPeakPower(Single storageLoss) {
+  const double mean = work_.YearEnergy / 8760.0;
   const double P1 = mean * LoadShare(1, 1) / 0.5 * LoadShare(2, 1) / 0.5;
   const double P2 = mean * LoadShare(1, 2) / 0.5 * LoadShare(2, 1) / 0.5;
   const double P3 = mean * LoadShare(1, 1) / 0.5 * LoadShare(2, 2) / 0.5;
   const double P4 = mean * LoadShare(1, 2) / 0.5 * LoadShare(2, 2) / 0.5;
-  w.PeakPower = static_cast<Single>(std::max({P1, P2, P3, P4}) + storageLoss);
+  work_.PeakPower = static_cast<Single>(std::max({P1, P2, P3, P4}) + storageLoss);
+}
 
-  // Flows. The duration of the maximum flow is a 16-bit number of minutes; its seconds need
-  // more room than that.
+void HotWater_Class::SetFlowsAndTankTimes(Single storageLoss) {
+  HotWaterWorking& w = work_;
+  // The duration of the maximum flow is a 16-bit number of minutes; its seconds need more room
+  // than that.
   w.MaxFlowPerSecond = MaxFlow / 60;
   w.MaxFlowPower = w.MaxFlowPerSecond * w.HeatPerFlow + storageLoss;
   w.MaxFlowSeconds = static_cast<Single>(static_cast<Long>(DurationOfMaxflow) * 60);
   w.MeanFlowHour = static_cast<Single>(w.YearVolume / 8.76);
   w.MeanFlowSecond = w.MeanFlowHour / 3600;
 
-  d.ShowAverageFlow_Caption =
+  display_.ShowAverageFlow_Caption =
       "(" + Format(w.YearVolume, "0") +
       CaptionByLanguage(" m³/år) medelflödet över året är ", " m³/year) the mean flow over the year is ") +
       Format(w.MeanFlowHour, "0.0") + CaptionByLanguage(" l/h eller ", " l/h or ") + Waterflow(w.MeanFlowSecond * 60.0);
@@ -345,11 +365,10 @@ void HotWater_Class::Calc() {
   w.TankSecondsMean = w.MeanFlowSecond > 0 ? Volume / w.MeanFlowSecond : 100000000.0f;
   w.TankSecondsMax = w.MaxFlowPerSecond > 0 ? Volume / w.MaxFlowPerSecond : 100000000.0f;
   w.TankSecondsMin = w.MinFlow > 0 ? Volume / w.MinFlow : 100000000.0f;
-  const double meanHours = w.TankSecondsMean / 3600.0;
-  const double maxHours = w.TankSecondsMax / 3600.0;
-  const double minHours = w.TankSecondsMin / 3600.0;
+}
 
-  // Power of the accumulator heater.
+void HotWater_Class::SetAccumulatorPower() {
+  HotWaterWorking& w = work_;
   if (w.MaxFlowSeconds >= 0.01f && w.MaxFlowSeconds <= w.TankSecondsMean) {
     const Single V1 = w.MaxFlowSeconds * w.MaxFlowPerSecond;
     if (w.MaxFlowSeconds <= w.TankSecondsMax) {
@@ -370,9 +389,12 @@ void HotWater_Class::Calc() {
   } else {
     w.AccumulatorPower = w.MaxFlowPower;
   }
+}
 
+void HotWater_Class::ShowDesignPower(Single storageLoss) {
+  HotWaterDisplay& d = display_;
   d.LowestPowerCaption_Caption =
-      CaptionByLanguage("Minsta möjliga effekt är ", "The least possible power is ") + ShowPower(w.PeakPower);
+      CaptionByLanguage("Minsta möjliga effekt är ", "The least possible power is ") + ShowPower(work_.PeakPower);
   d.ShowAckTime_Caption.clear();
   d.DurationOfMaxflowConsequence_Caption.clear();
   d.DimPowerAuto_Visible = true;
@@ -380,103 +402,10 @@ void HotWater_Class::Calc() {
   bool result = false;
   bool duration = false;
 
-  // The accumulator case, shared by the simple input and option 4 of the detailed one.
-  const std::string tankPowerLine =
-      CaptionByLanguage("Dimensionerande effekt för ackumulatorvärme är ", "The design power of the tank heating is ");
-  const auto accumulatorCase = [&] {
-    if (Volume == 0) {
-      consequenceText_ = CaptionByLanguage("Dimensionerad effekt ", "Design power ") + ShowPower(w.MaxFlowPower);
-      d.ShowAckTime_Caption = CaptionByLanguage("Ingen ackumulering", "No storage");
-      duration = false;
-      d.ShowDimPw_Caption = tankPowerLine + ShowPower(w.AccumulatorPower);
-      d.DimPower_Text = Format(w.AccumulatorPower, "0.0");
-      return;
-    }
-    consequenceText_ = CaptionByLanguage("Utan ackumulatortank skulle det behövas en dimensionerad effekt på ",
-                                          "Without a storage tank the design power would have to be ") +
-                        ShowPower(w.MaxFlowPower);
-    if (DetaledInputs != 1 && w.MaxFlowPerSecond < 0.001f) w.MaxFlowPerSecond = 0.001f;
-    const Single V1 = w.MaxFlowSeconds * w.MaxFlowPerSecond;
-    const double Q = (w.StorageTemp - w.MeanColdTemp) * static_cast<double>(V1) * kWaterHeat;
-    const double D = Quotient(V1, w.MaxFlowPerSecond) + Quotient(Volume, w.MaxFlowPerSecond);
-    w.AccumulatorPower = D > 0.0001 ? static_cast<Single>(Q / D) : 1E20f;
-    if (w.AccumulatorPower < w.PeakPower) w.AccumulatorPower = w.PeakPower;
-    w.AccumulatorPower += storageLoss;
-    std::string ackTime = CaptionByLanguage("Ackumulatortanken räcker i ", "The storage tank lasts ") +
-                          Format(meanHours, "0.0") +
-                          CaptionByLanguage(" timmar vid medelflöde och ", " hours at the mean flow and ") +
-                          Format(maxHours, "0.0") +
-                          CaptionByLanguage(" timmar vid maxflöde", " hours at the maximum flow");
-    if (w.MaxFlowVolume < w.DayVolume && minHours <= 8760)
-      ackTime += CaptionByLanguage(" och ", " and ") + Format(minHours, "0.0") +
-                 CaptionByLanguage(" timmar vid minflöde (", " hours at the minimum flow (") + Waterflow(w.MinFlow) + ")";
-    d.ShowAckTime_Caption = ackTime;
-    d.DurationOfMaxflow_BackColor = 0xFFFFFF;
-    d.DurationOfMaxflow_ForeColor = 0;
-    if (d.DimPowerAuto_Value != 0) {
-      d.ShowDimPw_Caption = tankPowerLine + ShowPower(DimEffekt);
-    } else {
-      d.ShowDimPw_Caption = tankPowerLine + ShowPower(w.AccumulatorPower);
-      d.DimPower_Text = Format(w.AccumulatorPower, "0.0");
-    }
-    duration = true;
-  };
-
   if (DetaledInputs == 1) {
-    switch (Ackumlatorberäkning) {
-      case 0:
-        if (DimEffektAuto == 1) {
-          d.DimPower_Text = PowerC(MaxFlow * static_cast<double>(tempDiff_) * kWaterHeat / 60);
-          d.DimPower_Visible = false;
-        } else {
-          w.AccumulatorPower = DimEffekt;
-          d.MaxFlow_Text = FormatWithDigits(Variant(FlowC(Quotient(DimEffekt, tempDiff_) / kWaterHeat * 60)), 3);
-          d.DimPower_Visible = true;
-        }
-        break;
-      case 1:
-      case 2:
-      case 3:
-        if (DimEffektAuto == 1) {
-          double drawOff = MaxFlow * static_cast<double>(tempDiff_) * kWaterHeat / 60;
-          d.DimPower_Text = FormatWithDigits(Variant(PowerC(AccumulatorPowerSteps(drawOff, 0, Ackumlatorberäkning))), 3);
-          d.DimPower_Visible = false;
-        } else {
-          w.AccumulatorPower = DimEffekt;
-          double power = w.AccumulatorPower;
-          const double v = AccumulatorPowerSteps(power, 1, Ackumlatorberäkning);
-          w.AccumulatorPower = static_cast<Single>(power);
-          d.MaxFlow_Text = FormatWithDigits(Variant(FlowC(Quotient(v, tempDiff_) / kWaterHeat * 60)), 3);
-          d.DimPower_Visible = true;
-        }
-        break;
-      case 4:
-        accumulatorCase();
-        result = true;
-        d.DimPower_Visible = DimEffektAuto == 0;
-        break;
-      case 5: {
-        // The tank volume that the given power needs.
-        w.AccumulatorPower = DimEffekt - storageLoss;
-        d.DimPowerAuto_Value = 1;
-        d.DimPowerAuto_Visible = false;
-        const Single V1 = w.MaxFlowSeconds * w.MaxFlowPerSecond;
-        const double Q = (w.StorageTemp - w.MeanColdTemp) * static_cast<double>(V1) * kWaterHeat;
-        const double t = w.AccumulatorPower > 0.0001f ? Q / w.AccumulatorPower : 1E20;
-        const double x = t * w.MaxFlowPerSecond;
-        Volume = x > V1 ? static_cast<Single>(x - V1) : 0.0f;
-        d.VolumeOfAcumulator_Visible = false;
-        d.VolumeOfAcumulator_Text = Format(Volume, "0");
-        result = true;
-        duration = true;
-        break;
-      }
-      default:
-        d.VolumeOfAcumulator_Text = Format(Volume, "0");
-        break;
-    }
+    ShowDetailedDesign(storageLoss, result, duration);
   } else {
-    accumulatorCase();
+    ShowTankDesign(storageLoss);
     if (MaxFlowAuto == 1) {
       basisText_ = CaptionByLanguage("Baserat på att byggnaden har ", "Based on the building having ") + designFlowBasisText_;
       d.DurationOfMaxflowConsequence_Visible = true;
@@ -496,12 +425,115 @@ void HotWater_Class::Calc() {
   d.DurationOfMaxflowDescription_Visible = duration;
   d.DurationOfMaxflow_Visible = duration;
   d.DurationOfMaxflowSort_Visible = duration;
+}
 
+void HotWater_Class::ShowDetailedDesign(Single storageLoss, bool& result, bool& duration) {
+  HotWaterWorking& w = work_;
+  HotWaterDisplay& d = display_;
+  switch (Ackumlatorberäkning) {
+    case 0:
+      if (DimEffektAuto == 1) {
+        d.DimPower_Text = PowerC(MaxFlow * static_cast<double>(tempDiff_) * kWaterHeat / 60);
+        d.DimPower_Visible = false;
+      } else {
+        w.AccumulatorPower = DimEffekt;
+        d.MaxFlow_Text = FormatWithDigits(Variant(FlowC(Quotient(DimEffekt, tempDiff_) / kWaterHeat * 60)), 3);
+        d.DimPower_Visible = true;
+      }
+      break;
+    case 1:
+    case 2:
+    case 3:
+      if (DimEffektAuto == 1) {
+        double drawOff = MaxFlow * static_cast<double>(tempDiff_) * kWaterHeat / 60;
+        d.DimPower_Text = FormatWithDigits(Variant(PowerC(AccumulatorPowerSteps(drawOff, 0, Ackumlatorberäkning))), 3);
+        d.DimPower_Visible = false;
+      } else {
+        w.AccumulatorPower = DimEffekt;
+        double power = w.AccumulatorPower;
+        const double v = AccumulatorPowerSteps(power, 1, Ackumlatorberäkning);
+        w.AccumulatorPower = static_cast<Single>(power);
+        d.MaxFlow_Text = FormatWithDigits(Variant(FlowC(Quotient(v, tempDiff_) / kWaterHeat * 60)), 3);
+        d.DimPower_Visible = true;
+      }
+      break;
+    case 4:
+      duration = ShowTankDesign(storageLoss);
+      result = true;
+      d.DimPower_Visible = DimEffektAuto == 0;
+      break;
+    case 5: {
+      // The tank volume that the given power needs.
+      w.AccumulatorPower = DimEffekt - storageLoss;
+      d.DimPowerAuto_Value = 1;
+      d.DimPowerAuto_Visible = false;
+      const Single V1 = w.MaxFlowSeconds * w.MaxFlowPerSecond;
+      const double Q = (w.StorageTemp - w.MeanColdTemp) * static_cast<double>(V1) * kWaterHeat;
+      const double t = w.AccumulatorPower > 0.0001f ? Q / w.AccumulatorPower : 1E20;
+      const double x = t * w.MaxFlowPerSecond;
+      Volume = x > V1 ? static_cast<Single>(x - V1) : 0.0f;
+      d.VolumeOfAcumulator_Visible = false;
+      d.VolumeOfAcumulator_Text = Format(Volume, "0");
+      result = true;
+      duration = true;
+      break;
+    }
+    default:
+      d.VolumeOfAcumulator_Text = Format(Volume, "0");
+      break;
+  }
+}
+
+bool HotWater_Class::ShowTankDesign(Single storageLoss) {
+  HotWaterWorking& w = work_;
+  HotWaterDisplay& d = display_;
+  const std::string tankPowerLine =
+      CaptionByLanguage("Dimensionerande effekt för ackumulatorvärme är ", "The design power of the tank heating is ");
+  if (Volume == 0) {
+    consequenceText_ = CaptionByLanguage("Dimensionerad effekt ", "Design power ") + ShowPower(w.MaxFlowPower);
+    d.ShowAckTime_Caption = CaptionByLanguage("Ingen ackumulering", "No storage");
+    d.ShowDimPw_Caption = tankPowerLine + ShowPower(w.AccumulatorPower);
+    d.DimPower_Text = Format(w.AccumulatorPower, "0.0");
+    return false;
+  }
+  consequenceText_ = CaptionByLanguage("Utan ackumulatortank skulle det behövas en dimensionerad effekt på ",
+                                        "Without a storage tank the design power would have to be ") +
+                      ShowPower(w.MaxFlowPower);
+  if (DetaledInputs != 1 && w.MaxFlowPerSecond < 0.001f) w.MaxFlowPerSecond = 0.001f;
+  const Single V1 = w.MaxFlowSeconds * w.MaxFlowPerSecond;
+  const double Q = (w.StorageTemp - w.MeanColdTemp) * static_cast<double>(V1) * kWaterHeat;
+  const double D = Quotient(V1, w.MaxFlowPerSecond) + Quotient(Volume, w.MaxFlowPerSecond);
+  w.AccumulatorPower = D > 0.0001 ? static_cast<Single>(Q / D) : 1E20f;
+  if (w.AccumulatorPower < w.PeakPower) w.AccumulatorPower = w.PeakPower;
+  w.AccumulatorPower += storageLoss;
+  std::string ackTime = CaptionByLanguage("Ackumulatortanken räcker i ", "The storage tank lasts ") +
+                        Format(w.TankSecondsMean / 3600.0, "0.0") +
+                        CaptionByLanguage(" timmar vid medelflöde och ", " hours at the mean flow and ") +
+                        Format(w.TankSecondsMax / 3600.0, "0.0") +
+                        CaptionByLanguage(" timmar vid maxflöde", " hours at the maximum flow");
+  const double minHours = w.TankSecondsMin / 3600.0;
+  if (w.MaxFlowVolume < w.DayVolume && minHours <= 8760)
+    ackTime += CaptionByLanguage(" och ", " and ") + Format(minHours, "0.0") +
+               CaptionByLanguage(" timmar vid minflöde (", " hours at the minimum flow (") + Waterflow(w.MinFlow) + ")";
+  d.ShowAckTime_Caption = ackTime;
+  d.DurationOfMaxflow_BackColor = 0xFFFFFF;
+  d.DurationOfMaxflow_ForeColor = 0;
+  if (d.DimPowerAuto_Value != 0) {
+    d.ShowDimPw_Caption = tankPowerLine + ShowPower(DimEffekt);
+  } else {
+    d.ShowDimPw_Caption = tankPowerLine + ShowPower(w.AccumulatorPower);
+    d.DimPower_Text = Format(w.AccumulatorPower, "0.0");
+  }
+  return true;
+}
+
+void HotWater_Class::ShowRunTime() {
+  HotWaterWorking& w = work_;
   if (std::abs(w.AccumulatorPower) > 0.00001f)
     w.RunMinutes = static_cast<Single>(HotWaterEnergy(0, 0) / 8760.0 / w.AccumulatorPower * 60);
-  d.ShowResult_Caption = CaptionByLanguage("Varmvattenberedning går ", "The water heater runs ") +
-                        Format(w.RunMinutes, "0.0") +
-                        CaptionByLanguage(" minuter per timma i genomsnitt", " minutes per hour on average");
+  display_.ShowResult_Caption = CaptionByLanguage("Varmvattenberedning går ", "The water heater runs ") +
+                                Format(w.RunMinutes, "0.0") +
+                                CaptionByLanguage(" minuter per timma i genomsnitt", " minutes per hour on average");
 }
 
 // ---- Dialog exchange -------------------------------------------------------------------------

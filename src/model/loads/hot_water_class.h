@@ -258,6 +258,26 @@ class HotWater_Class {
                     Single value2);
 
  private:
+  // Calc's steps, in the order it takes them.
+  // The temperature lift of the water and the heat its losses give the building.
+  void SetHeatToBuilding();
+  // A tank without volume is no tank; the tank's standing loss, kW.
+  Single SetStorageLoss();
+  // The year's energy over the distribution factors, and the year's mean power.
+  void SetDistributedEnergy();
+  // Mean power and running hours per part of the week and day and outdoor class.
+  void SetPowerPerClass();
+  void SetPeakPower(Single storageLoss);
+  // The maximum, mean and least flows and how long the tank lasts at each.
+  void SetFlowsAndTankTimes(Single storageLoss);
+  void SetAccumulatorPower();
+  // The design power and the captions and boxes that show it.
+  void ShowDesignPower(Single storageLoss);
+  void ShowDetailedDesign(Single storageLoss, bool& result, bool& duration);
+  // The design power with the tank; whether the duration of the maximum flow is shown.
+  bool ShowTankDesign(Single storageLoss);
+  void ShowRunTime();
+
   static double AccumulatorPowerSteps(double& value, Integer direction, Integer steps);
   static double AccumulatorPowerByHours(Single power, Single hoursPerDay);
 

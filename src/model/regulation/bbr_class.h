@@ -332,6 +332,29 @@ class BBR_Class {
   // Per heat use 0..4 and fuel group 0..6.
   FixedTable<Single, Bounds<0, 4>, Bounds<0, 6>> andelar_{};
   FixedTable<Single, Bounds<0, 4>, Bounds<0, 6>> andelarPart_{};
+  // Calc's steps, in the order it takes them (regulation/regulation_calc.cpp).
+  struct BoughtHeat;
+  // The geographic factor: the entered one within its range, or the climate site's.
+  Single SettleGeographicFactor();
+  // The version's automatic rules, the zone, the building's category code and the run's air flows.
+  void SettleCategoryAndAirFlows(BBRVersionData& V);
+  // The run's bought heat per heat use and fuel group, kWh per m², and its factor-weighted sums;
+  // fills the shares per fuel group.
+  BoughtHeat SumBoughtHeat(BBRVersionData& V, bool weighted, Single area);
+  // The factors per heat use, the site correction and the bought-heat actual values.
+  void WeighBoughtHeat(const BoughtHeat& bought, bool weighted, Single fgeo);
+  // The run's cooling, property and user electricity.
+  void TakeRunElectricityAndCooling();
+  // The building's own solar-cell electricity, shared out over the uses it covers, and its export.
+  void TakeSolarCellElectricity(bool primaryEnergy);
+  // The versions before primary energy: the specific energy use.
+  void SumSpecificEnergyUse();
+  // The versions from primary energy on: the weighted number, the cells' heat taken off.
+  void SumPrimaryEnergyNumber(BBRVersionData& V, bool weighted, const BoughtHeat& bought, Single fgeo,
+                              Single heatCorrection, Single area);
+  void TakeCellsOffBoughtHeat(BBRVersionData& V, bool weighted, const BoughtHeat& bought, Single fgeo, Single area);
+  // The cooling factor the sheets show.
+  void SetShownCoolingFactor(BBRVersionData& V, bool weighted);
   // The solar-cell demand of consumers 1..12 in day part p (Calc's distribution step).
   void FillSolarDemand(Integer p);
   void DistributeSolarCells();
