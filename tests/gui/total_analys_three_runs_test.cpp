@@ -81,10 +81,11 @@ struct Words {
   const char* saving;     // "Besparing "
   const char* cost;       // "kostnad "
   const char* package;    // "Paketet ("
+  const char* summary;    // the summary line's start, "Totalt antal åtgärder "
 };
 constexpr Words kWords[] = {
-    {"svenska", "Åtgärd nr ", "Steg ", "Åtgärdsanalys: ", "internränta ", "Besparing ", "kostnad ", "Paketet ("},
-    {"english", "Measure no. ", "Step ", "Measures analysis: ", "internal rate ", "Saving ", "cost ", "The package ("},
+    {"svenska", "Åtgärd nr ", "Steg ", "Åtgärdsanalys: ", "internränta ", "Besparing ", "kostnad ", "Paketet (", "Totalt antal åtgärder "},
+    {"english", "Measure no. ", "Step ", "Measures analysis: ", "internal rate ", "Saving ", "cost ", "The package (", "Total number of measures "},
 };
 
 class GuiTotalAnalysThreeRuns : public test::TotalAnalysPdfTest {
@@ -165,7 +166,7 @@ void GuiTotalAnalysThreeRuns::CheckRun(const Words& w, int run) {
   const std::vector<std::string> chosen = Lines(window_->Resultatlista[1]);
   ASSERT_EQ(chosen.size(), static_cast<std::size_t>(N));
   ASSERT_EQ(Lines(window_->Resultatlista[0]).size(), static_cast<std::size_t>(N));
-  EXPECT_EQ(window_->ResCoop->text().toStdString().find(std::string("Totalt antal åtgärder ") + std::to_string(N)), 0u);
+  EXPECT_EQ(window_->ResCoop->text().toStdString().find(std::string(w.summary) + std::to_string(N)), 0u);
 
   // Ordinary runs: the building before any step, and after each step.
   std::vector<std::array<double, 4>> after{OrdinaryRun({})};
