@@ -415,15 +415,15 @@ TEST_F(GuiVValI, TheDesignPowersAreTheRunsAsTheResultWindowShowsThem) {
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
   runDriverHook() = countingRuns;
   RegisterWindowMenuCommands();
-  // The records per m² (the result window's cooling total, its cooling-coil row and the room
-  // heat) and what they are in kW over the floor, rounded up to a tenth: Int(10 p + 1) / 10.
+  // The records per m² (the result window's cooling total, its cooling-coil and its radiator
+  // rows) and what they are in kW over the floor, rounded up to a tenth: Int(10 p + 1) / 10.
   const double area = Bv().Bv_Totalyta;
   struct Line {
     QLabel* V_VAL_I::*label;
     double perSquareMetre;
   };
   const Line lines[] = {{&V_VAL_I::dimcool, YearResult().CoolTotal().MaxEff(0)},
-                        {&V_VAL_I::dimheat, YearResult().BuildingHeat().MaxEff(0)},
+                        {&V_VAL_I::dimheat, YearResult().HeatRad().MaxEff(0)},
                         {&V_VAL_I::ventcool, YearResult().CoolBatt().MaxEff(0)}};
   // The office cools: a cooling of 0.1 would be the room record the run leaves empty.
   ASSERT_GT(lines[0].perSquareMetre, 10.0);

@@ -42,7 +42,7 @@ RunDesignPowers LastRunDesignPowers() {
   const auto kilowatt = [&](FysikalClass& part) {
     return hasArea ? static_cast<double>(part.MaxEff(0)) * area / 1000.0 : std::nan("");
   };
-  return {kilowatt(run.CoolTotal()), kilowatt(run.CoolBatt()), kilowatt(run.BuildingHeat())};
+  return {kilowatt(run.CoolTotal()), kilowatt(run.CoolBatt()), kilowatt(run.HeatRad())};
 }
 
 std::string DesignPowerText(double x) {

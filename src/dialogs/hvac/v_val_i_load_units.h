@@ -12,8 +12,8 @@ inline constexpr Integer kPowerPerArea = 0;  // W/m²
 inline constexpr Integer kPowerKilowatt = 1;  // kW
 
 // The design powers of the last run in kW: the cooling total, the part of it the supply air's
-// cooling coil gives, and the radiators' room heat, from the records the result window shows
-// per m² of floor. Not a number without a floor area.
+// cooling coil gives, and the radiators' heat, from the records the result window shows per m²
+// of floor. Not a number without a floor area.
 struct RunDesignPowers {
   double cooling = 0.0, coolingByAir = 0.0, heating = 0.0;
 };

@@ -175,11 +175,11 @@ TEST_F(ClimateSystemDialogFill, NoSystemWithCoolingAsksForACoolingPowerOnce) {
 
 TEST_F(ClimateSystemDialogFill, ThePowersOfTheLastRunShowInTenthsRoundedUp) {
   // The records the result window shows, per m² of 500 m², in kW: the cooling total
-  // 24.68 x 0.5 = 12.34, its supply-air coil 15.5 x 0.5 = 7.75, the room heat 62.1 x 0.5 = 31.05.
+  // 24.68 x 0.5 = 12.34, its supply-air coil 15.5 x 0.5 = 7.75, the radiators 62.1 x 0.5 = 31.05.
   Bv().Bv_Totalyta = 500.0f;
   YearResult().CoolTotal().SetMaxEff(0, 24.68);
   YearResult().CoolBatt().SetMaxEff(0, 15.5);
-  YearResult().BuildingHeat().SetMaxEff(0, 62.1);
+  YearResult().HeatRad().SetMaxEff(0, 62.1);
   bool aired = false;
   FillClimateSystemDialog([&] { aired = true; });
   EXPECT_EQ(f().Caption("dimcool"), "12.4");   // Int(123.4 + 1) / 10

@@ -241,11 +241,11 @@ TEST_F(VValILoad, DesignPowersShowRoundedUpToATenthAndAnOverflowShowsADash) {
   EXPECT_EQ(DesignPowerText(3.0e38), "-");  // 10 x leaves the single range
 
   // 1000 m²: a record's W/m² are as many kW. The cooling total 2.34, of which the supply air's
-  // coil 0.6078; a heating power that leaves the single range.
+  // coil 0.6078; a radiator power that leaves the single range.
   Bv().Bv_Totalyta = 1000.0f;
   YearResult().CoolTotal().SetMaxEff(0, 2.34);
   YearResult().CoolBatt().SetMaxEff(0, 0.6078);
-  YearResult().BuildingHeat().SetMaxEff(0, 3.0e38);
+  YearResult().HeatRad().SetMaxEff(0, 3.0e38);
   dialog_->Form_Load();
   EXPECT_EQ(form_.Caption("dimcool"), "2.4");
   EXPECT_EQ(form_.Caption("dimheat"), "-");
@@ -408,10 +408,10 @@ TEST_F(VValILoad, EachHelpButtonShowsItsText) {
 TEST_F(VValILoad, TheUnitSwitchConvertsExactlyAndComesBackToTheTypedValue) {
   Bv().Bv_Totalyta = 200.0f;
   Bv().Bv_KomcoolMax[1] = 10.0f;
-  // The records per m²: 11.7 W/m² x 200 m² = 2.34 kW of cooling, 35 W/m² = 7 kW of heating,
+  // The records per m²: 11.7 W/m² x 200 m² = 2.34 kW of cooling, 35 W/m² = 7 kW of radiator heat,
   // 5 W/m² = 1 kW of the cooling by the supply air.
   YearResult().CoolTotal().SetMaxEff(0, 11.7);
-  YearResult().BuildingHeat().SetMaxEff(0, 35.0);
+  YearResult().HeatRad().SetMaxEff(0, 35.0);
   YearResult().CoolBatt().SetMaxEff(0, 5.0);
   dialog_->Form_Load();
   ASSERT_EQ(Text(ControlId("komcool", 0)), "10");
