@@ -53,6 +53,22 @@ double PeakPower(const UserDayPowerTable<Kinds>& table, int kind, int dayPart) {
   return peak;
 }
 
+// The radiators' peak: their room heat and secondary heat at one class of one user day. The two
+// peaks added may come from different classes and user days, a power the radiators never give.
+double RadiatorPeakPower(int dayPart) {
+  const BalanceTables& bt = balanceTables();
+  const bool secondDay = runTables().Bl_TwoUserDays;
+  double peak = 0.0;
+  for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c) {
+    for (int u = 1; u <= (secondDay ? 2 : 1); ++u) {
+      const double both = static_cast<double>(bt.HeatPowerByClass.at(u, kBuildingHeatKind, dayPart, c)) +
+                          bt.HeatPowerByClass.at(u, kSecondaryHeatKind, dayPart, c);
+      if (std::fabs(both) > std::fabs(peak)) peak = both;
+    }
+  }
+  return peak;
+}
+
 void YearHeatingPowers(ResultatClass& r) {
   const BalanceTables& bt = balanceTables();
   if (Bv().EffDim.Fixed != 0) {
@@ -92,7 +108,9 @@ void CompleteYearHeatingAndCooling(ResultatClass& r) {
     SetFrom(r.Part(part), OwnValues(r.Part(part)));
   FysikalClass& rad = r.HeatRad();
   for (int p = 1; p <= 2; ++p) rad.SetEne(p, static_cast<double>(r.BuildingHeat().Ene(p)) + r.SecHeat().Ene(p));
-  for (int p = 1; p <= 2; ++p) rad.SetEff(p, static_cast<double>(r.BuildingHeat().Eff(p)) + r.SecHeat().Eff(p));
+  const bool locked = Bv().EffDim.Fixed != 0;
+  for (int p = 1; p <= 2; ++p)
+    rad.SetEff(p, locked ? static_cast<double>(r.BuildingHeat().Eff(p)) + r.SecHeat().Eff(p) : RadiatorPeakPower(p));
   SetFrom(rad, OwnValues(rad));
   for (ResultPart part :
        {ResultPart::CoolBatt, ResultPart::CoolMachEl, ResultPart::CoolMachWater, ResultPart::CoolMachWaterEl})

@@ -5,6 +5,7 @@
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_cost.h"
 #include "model/supply/production_unit.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
@@ -110,6 +111,26 @@ Single ResultEnergyAsMWh(double whPerSquareMetre, Single floorArea) {
   return static_cast<Single>(std::floor(wh / 1000.0) / 1000.0);
 }
 
+namespace {
+
+// With equal prices every alternative carries the fetched one: Calc would give them A's.
+void SetFetchedHeatPrice(MultiCalkyl& calk, int i, Single price) {
+  calk.EnergyCostH(i) = price;
+  if (calk.EqualEnergyprice == 1)
+    for (int k = 0; k < MultiCalkyl::kAlternatives; ++k) calk.EnergyCostH(k) = price;
+}
+
+// A unit's price per unit of its energy as kr/kWh, for the energy units; none for a fuel's own.
+std::optional<Single> PricePerKWh(const std::string& sort, Single price) {
+  if (sort == "wh") return price * 1000.0f;
+  if (sort == "kwh") return price;
+  if (sort == "mwh") return price / 1000.0f;
+  if (sort == "gwh") return price / 1000000.0f;
+  return std::nullopt;
+}
+
+}  // namespace
+
 ComparisonFetchOutcome FetchAlternative(MultiCalkyl& calk, int i, const ComparisonFetchSources& sources,
                                         ComparisonFetchSettings& settings) {
   ComparisonFetchOutcome outcome;
@@ -117,7 +138,7 @@ ComparisonFetchOutcome FetchAlternative(MultiCalkyl& calk, int i, const Comparis
   if (calk.EqualEnergyprice == 1) {
     calk.EnergyCostH(i) = calk.EnergyCostH(i == 4 ? 0 : 4);
   } else if (settings.CostSame == 1) {
-    calk.EnergyCostH(i) = settings.EnergyCostHeat;
+    calk.EnergyCostH(i) = sources.unitsHeatPrice.value_or(settings.EnergyCostHeat);
   }
   const Single electricity = ResultEnergyAsMWh(sources.electricity, sources.floorArea);
   calk.energivE(i) = electricity;
@@ -125,6 +146,8 @@ ComparisonFetchOutcome FetchAlternative(MultiCalkyl& calk, int i, const Comparis
   if (calk.FetchOption == 0) {
     calk.energivh(i) = ResultEnergyAsMWh(sources.totalHeat, sources.floorArea);
     outcome.heatUnitsInMWh = true;
+    // The heat the building uses at the price the prices window states, not at a typed 1 kr/kWh.
+    if (sources.unitsHeatPrice) SetFetchedHeatPrice(calk, i, *sources.unitsHeatPrice);
   } else if (calk.FetchOption == 1) {
     if (sources.units.size() > 1) {
       double sum = 0;
@@ -154,7 +177,12 @@ ComparisonFetchOutcome FetchAlternative(MultiCalkyl& calk, int i, const Comparis
         calk.EqualEnergyprice = 0;
         settings.CostSame = 0;
       }
-      settings.EnergyCostHeat = calk.EnergyCostH(i);
+      // Bought heat at the unit's own price, as the costs take it; the typed price is left alone.
+      const std::optional<Single> perKWh = PricePerKWh(sort, unit.price);
+      if (sources.unitsHeatPrice && perKWh && !sources.units.empty())
+        SetFetchedHeatPrice(calk, i, *perKWh);
+      else
+        settings.EnergyCostHeat = calk.EnergyCostH(i);
       calk.energivE(i) = electricity;
     }
   }
@@ -172,6 +200,7 @@ ComparisonFetchSources CurrentFetchSources() {
   s.coolingDistrict = dayAndNight(r.CoolMachDi());
   s.coolingWaterDistrict = dayAndNight(r.CoolMachWaterDi());
   s.floorArea = Bv().Bv_Totalyta;
+  if (const HeatPriceInUse heat = CostViewHeatPrice(); !heat.own) s.unitsHeatPrice = heat.price;
   if (const Primärenergi* supply = MyPrimEnergy()) {
     for (Integer u = 1; u <= supply->UnitNr; ++u) {
       if (!supply->HasUnit(u)) continue;

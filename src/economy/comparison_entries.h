@@ -4,6 +4,7 @@
 // (with the energy kept for the "back" button), and an alternative's energies taken from the
 // current calculation.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct ComparisonFetchSources {
   double totalHeat = 0, electricity = 0, coolingDistrict = 0, coolingWaterDistrict = 0;
   Single floorArea = 0;  // m²
   std::vector<ComparisonFetchUnit> units;  // the heat supply's production units, 1 upward
+  // The price of heat the result views' costs take (kr/kWh) when it is the heating units' own
+  // rather than the prices window's: fetched heat is priced as the rest of the program prices it.
+  std::optional<Single> unitsHeatPrice;
 };
 // The settings the fetch reads and, in some cases, writes.
 struct ComparisonFetchSettings {
@@ -70,11 +74,12 @@ Single ResultEnergyAsMWh(double whPerSquareMetre, Single floorArea);
 struct ComparisonFetchOutcome {
   bool heatUnitsInMWh = false;  // the heat row's energy unit becomes "MWh"
 };
-// Alternative i filled from the sources by the comparison's fetch option.
+// Alternative i filled from the sources by the comparison's fetch option. Heat in kWh is priced
+// at the units' price where the sources carry one (every alternative with equal prices on).
 ComparisonFetchOutcome FetchAlternative(MultiCalkyl& calk, int i, const ComparisonFetchSources& sources,
                                         ComparisonFetchSettings& settings);
-// The sources as the program holds them now: the latest result record, the floor area and the
-// heat supply's production units.
+// The sources as the program holds them now: the latest result record, the floor area, the
+// heat supply's production units and the price of heat in use.
 ComparisonFetchSources CurrentFetchSources();
 
 // The text of help button `index` (0..16), the units appended where the row has one; empty where

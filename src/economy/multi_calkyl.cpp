@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/program_libraries.h"
+#include "model/supply/heat_supply_cost.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -15,18 +16,19 @@ namespace multi_calkyl_detail {
 constexpr Integer kDefaultDescriptionText = 3663;
 
 // The present value of a yearly cost C over the period n at the interest rate r % with the
-// real price change p %: q in single precision, no period gives 0, rounded down to a whole krona.
-Single AlternativePresentValue(Single C, Single p, Single r, Single n) {
-  const Single divisor = 1.0f + p / 100.0f;
-  if (divisor == 0.0f) Raise(Err::DivisionByZero);
-  const Single q = (1.0f + r / 100.0f) / divisor;
-  if (q == 1.0f) return static_cast<Single>(std::floor(static_cast<double>(C) * n));
+// real price change p %, kept to the öre: a present value cut to whole kronor, or worked with a
+// single-precision factor, is shown with decimals it does not have.
+double AlternativePresentValue(Single C, Single p, Single r, Single n) {
+  const double divisor = 1.0 + static_cast<double>(p) / 100.0;
+  if (divisor == 0.0) Raise(Err::DivisionByZero);
+  const double q = (1.0 + static_cast<double>(r) / 100.0) / divisor;
+  if (q == 1.0) return static_cast<double>(C) * n;
   // One year is one discounted cost, C / q: only no period at all is worth nothing.
-  if (n <= 0.0f) return 0.0f;
-  if (q == 0.0f) Raise(Err::DivisionByZero);
-  const double value = std::floor(C * (1.0 - std::pow(static_cast<double>(q), -static_cast<double>(n))) / (q - 1.0));
+  if (n <= 0.0f) return 0.0;
+  if (q == 0.0) Raise(Err::DivisionByZero);
+  const double value = C * (1.0 - std::pow(q, -static_cast<double>(n))) / (q - 1.0);
   if (!std::isfinite(value) || std::fabs(value) > 3.4e38) Raise(Err::Overflow);
-  return static_cast<Single>(value);
+  return value;
 }
 
 }  // namespace multi_calkyl_detail
@@ -55,7 +57,7 @@ Single& MultiCalkyl::At(Row& row, int i) {
   return row[static_cast<std::size_t>(i)];
 }
 
-Single MultiCalkyl::Result(const Row& row, int i) {
+double MultiCalkyl::Result(const ResultRow& row, int i) {
   if (i < 0 || i >= kEntries) Raise(Err::SubscriptOutOfRange);
   return row[static_cast<std::size_t>(i)];
 }
@@ -121,25 +123,25 @@ void MultiCalkyl::Calc(int /*x*/) {
     const Single prim = energyCostHPrim_[i];
     const Single heatPrice = prim == 0.0f ? energyCostH_[i] * 1000.0f : prim < 0.0f ? 1.0f : prim;
     if (energivh_[i] != kCostTypedDirectly) kostnadh_[i] = heatPrice * energivh_[i];
-    const Single heat = AlternativePresentValue(kostnadh_[i], energiprisökningH_[i], r, n);
+    const double heat = AlternativePresentValue(kostnadh_[i], energiprisökningH_[i], r, n);
     if (energivE_[i] != kCostTypedDirectly) kostnadE_[i] = energyCostE_[i] * energivE_[i] * 1000.0f;
-    const Single electricity = AlternativePresentValue(kostnadE_[i], energiprisökningE_[i], r, n);
+    const double electricity = AlternativePresentValue(kostnadE_[i], energiprisökningE_[i], r, n);
     if (energivC_[i] != kCostTypedDirectly) kostnadC_[i] = energyCostC_[i] * energivC_[i] * 1000.0f;
-    const Single cooling = AlternativePresentValue(kostnadC_[i], energiprisökningC_[i], r, n);
-    const Single maintenance = AlternativePresentValue(kostnadt_[i], energiprisökningF_[i], r, n);
+    const double cooling = AlternativePresentValue(kostnadC_[i], energiprisökningC_[i], r, n);
+    const double maintenance = AlternativePresentValue(kostnadt_[i], energiprisökningF_[i], r, n);
     nuvärdeh_[i] = heat, nuvärdeE_[i] = electricity, nuvärdeC_[i] = cooling, nuvärdet_[i] = maintenance;
-    driftkostnadTotal_[i] = kostnadE_[i] + kostnadh_[i] + kostnadC_[i] + kostnadt_[i];
+    driftkostnadTotal_[i] = static_cast<double>(kostnadE_[i]) + kostnadh_[i] + kostnadC_[i] + kostnadt_[i];
     nuvärdeDrift_[i] = electricity + heat + cooling + maintenance;
-    nuvärdeTotal_[i] = investCost_[i] + nuvärdeDrift_[i];
+    nuvärdeTotal_[i] = static_cast<double>(investCost_[i]) + nuvärdeDrift_[i];
   }
   const int R = Reference >= 0 && Reference < kAlternatives ? Reference : 0;
   for (int i = 0; i < kAlternatives; ++i) {
     diffDrift_[i] = driftkostnadTotal_[i] - driftkostnadTotal_[R];
     diffNuvärdeDrift_[i] = nuvärdeDrift_[i] - nuvärdeDrift_[R];
-    diffInvest_[i] = investCost_[i] - investCost_[R];
+    diffInvest_[i] = static_cast<double>(investCost_[i]) - investCost_[R];
     diffNuvärdeTotal_[i] = nuvärdeTotal_[i] - nuvärdeTotal_[R];
     återbetalningstid_[i] =
-        diffDrift_[i] > 0.001f || diffDrift_[i] < -0.001f ? -diffInvest_[i] / diffDrift_[i] : 0.0f;
+        diffDrift_[i] > 0.001 || diffDrift_[i] < -0.001 ? -diffInvest_[i] / diffDrift_[i] : 0.0;
   }
 }
 
@@ -164,10 +166,13 @@ void MultiCalkyl::CopyOf(const MultiCalkyl& /*other*/) {}
 
 MultiCalkyl& ProgramMultiCalkyl() { return CurrentLibraries().comparison.get(); }
 
+Single CentralHeatPrice() { return CostViewHeatPrice().price; }
+
 void TakeCentralEnergyPrices(MultiCalkyl& calk) {
   const ProgramSettings& s = popt();
+  const Single heat = CentralHeatPrice();
   for (int i = 0; i < MultiCalkyl::kAlternatives; ++i) {
-    calk.EnergyCostH(i) = s.EnergyCostHeat;
+    calk.EnergyCostH(i) = heat;
     calk.EnergyCostE(i) = s.EnergyCostElectr;
     calk.EnergyCostC(i) = s.EnergyCostCool;
   }

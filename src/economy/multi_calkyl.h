@@ -71,19 +71,20 @@ class MultiCalkyl {
   Single& Kalkylperiod(int i);
   Single& InvestCost(int i);
 
-  // The results of alternative i, as the last Calc left them.
-  Single nuvärdeh(int i) const { return Result(nuvärdeh_, i); }
-  Single nuvärdeE(int i) const { return Result(nuvärdeE_, i); }
-  Single nuvärdeC(int i) const { return Result(nuvärdeC_, i); }
-  Single nuvärdet(int i) const { return Result(nuvärdet_, i); }
-  Single driftkostnadTotal(int i) const { return Result(driftkostnadTotal_, i); }
-  Single nuvärdeDrift(int i) const { return Result(nuvärdeDrift_, i); }
-  Single nuvärdeTotal(int i) const { return Result(nuvärdeTotal_, i); }
-  Single diffDrift(int i) const { return Result(diffDrift_, i); }
-  Single diffNuvärdeDrift(int i) const { return Result(diffNuvärdeDrift_, i); }
-  Single diffInvest(int i) const { return Result(diffInvest_, i); }
-  Single diffNuvärdeTotal(int i) const { return Result(diffNuvärdeTotal_, i); }
-  Single återbetalningstid(int i) const { return Result(återbetalningstid_, i); }
+  // The results of alternative i, as the last Calc left them, in kronor to the öre (years for
+  // the payback).
+  double nuvärdeh(int i) const { return Result(nuvärdeh_, i); }
+  double nuvärdeE(int i) const { return Result(nuvärdeE_, i); }
+  double nuvärdeC(int i) const { return Result(nuvärdeC_, i); }
+  double nuvärdet(int i) const { return Result(nuvärdet_, i); }
+  double driftkostnadTotal(int i) const { return Result(driftkostnadTotal_, i); }
+  double nuvärdeDrift(int i) const { return Result(nuvärdeDrift_, i); }
+  double nuvärdeTotal(int i) const { return Result(nuvärdeTotal_, i); }
+  double diffDrift(int i) const { return Result(diffDrift_, i); }
+  double diffNuvärdeDrift(int i) const { return Result(diffNuvärdeDrift_, i); }
+  double diffInvest(int i) const { return Result(diffInvest_, i); }
+  double diffNuvärdeTotal(int i) const { return Result(diffNuvärdeTotal_, i); }
+  double återbetalningstid(int i) const { return Result(återbetalningstid_, i); }
 
   // Copy alternative i's prices, four price changes, period or interest rate to the other
   // alternatives 0..4 (EnergyCostHPrim stays).
@@ -111,7 +112,8 @@ class MultiCalkyl {
 
  private:
   using Row = std::array<Single, kEntries>;
-  static Single Result(const Row& row, int i);
+  using ResultRow = std::array<double, kEntries>;
+  static double Result(const ResultRow& row, int i);
   static Single& At(Row& row, int i);
   void SetAlternativeColumn(FormAccess& window, int i);
   void LayOutForColumns(FormAccess& window);
@@ -123,13 +125,17 @@ class MultiCalkyl {
   Row energivE_{}, energyCostE_{}, energiprisökningE_{}, kostnadE_{};
   Row energivC_{}, energyCostC_{}, energiprisökningC_{}, kostnadC_{};
   Row kostnadt_{}, energiprisökningF_{}, kalkylränta_{}, kalkylperiod_{}, investCost_{};
-  Row nuvärdeh_{}, nuvärdeE_{}, nuvärdeC_{}, nuvärdet_{};
-  Row driftkostnadTotal_{}, nuvärdeDrift_{}, nuvärdeTotal_{};
-  Row diffDrift_{}, diffNuvärdeDrift_{}, diffInvest_{}, diffNuvärdeTotal_{}, återbetalningstid_{};
+  ResultRow nuvärdeh_{}, nuvärdeE_{}, nuvärdeC_{}, nuvärdet_{};
+  ResultRow driftkostnadTotal_{}, nuvärdeDrift_{}, nuvärdeTotal_{};
+  ResultRow diffDrift_{}, diffNuvärdeDrift_{}, diffInvest_{}, diffNuvärdeTotal_{}, återbetalningstid_{};
 };
 
 // The program-wide comparison.
 MultiCalkyl& ProgramMultiCalkyl();
+
+// The central price of heat (kr/kWh): the one the prices window states as in use, the heating
+// units' unless an own price is chosen there.
+Single CentralHeatPrice();
 
 // The central energy prices of the settings as the heat, electricity and cooling prices of
 // alternatives 0..4: what the comparison takes when the prices were changed while it was open.

@@ -34,7 +34,7 @@ void ShowBox(FormAccess& w, const char* name, int i, const std::string& text) {
   w.SetText(id, text);
   w.SetBackColor(id, kWhite);
 }
-void ShowResult(FormAccess& w, const char* name, int i, Single value, const char* pattern) {
+void ShowResult(FormAccess& w, const char* name, int i, double value, const char* pattern) {
   w.SetCaption(ControlId(name, i), Format(value, pattern));
 }
 
@@ -64,7 +64,7 @@ using namespace multi_calkyl_form_detail;
 void MultiCalkyl::SetAlternativeColumn(FormAccess& w, int i) {
   const ProgramSettings& s = popt();
   if (s.CostSame == 1) {
-    energyCostH_[i] = s.EnergyCostHeat;
+    energyCostH_[i] = CentralHeatPrice();
     energyCostHPrim_[i] = 0.0f;
     energyCostE_[i] = s.EnergyCostElectr;
     energyCostC_[i] = s.EnergyCostCool;
@@ -267,7 +267,7 @@ void MultiCalkyl::DrawChart(ChartControl& chart, const std::string& investmentCa
       name = ComparisonText(kSingleBarTexts[ShowGraph - 1]);
     }
     grid.At(r, 0) = Variant(name);
-    const auto put = [&grid, r](int column, Single value) { grid.At(r, column) = Variant(value); };
+    const auto put = [&grid, r](int column, double value) { grid.At(r, column) = Variant(value); };
     switch (ShowGraph) {
       case 1:
         put(1, nuvärdeE_[i] + nuvärdeh_[i] + nuvärdeC_[i] + nuvärdet_[i]);

@@ -162,10 +162,12 @@ TEST_F(YearSummary, ComponentsAreCompletedFromTheirPeaksAndDayPartEnergies) {
   Parts(Y().HeatBatt(), 0, 0, 50, 70);
   SumYearComponentResultsStep();
   const FysikalClass& rad = Y().HeatRad();
-  EXPECT_EQ(rad.Eff(1), 34.0f);  // 30 + 4
-  EXPECT_EQ(rad.Eff(2), 26.0f);  // 20 + 6
-  EXPECT_EQ(rad.Eff(0), 34.0f);
-  EXPECT_EQ(rad.MaxEff(2), 26.0f);
+  // The radiators give both at one class: by day 30 + 0 at class 0 (class 5: 0 + 4), by night
+  // 20 + 0 at class -4 (class 5: 0 + 6); never the peaks of two classes added (34, 26).
+  EXPECT_EQ(rad.Eff(1), 30.0f);
+  EXPECT_EQ(rad.Eff(2), 20.0f);
+  EXPECT_EQ(rad.Eff(0), 30.0f);
+  EXPECT_EQ(rad.MaxEff(2), 20.0f);
   EXPECT_EQ(rad.Ene(1), 1100.0f);
   EXPECT_EQ(rad.Ene(2), 2300.0f);
   EXPECT_EQ(rad.Ene(0), 3400.0f);
@@ -173,14 +175,46 @@ TEST_F(YearSummary, ComponentsAreCompletedFromTheirPeaksAndDayPartEnergies) {
   EXPECT_EQ(Y().BuildingHeat().Ene(0), 3000.0f);
   // Total heat: radiators + coil + hot water; hot water 3 kWh -> 3000 Wh, 40 % by day.
   const FysikalClass& total = Y().TotalHeat();
-  EXPECT_FLOAT_EQ(total.Eff(1), 38.0f);  // 34 + 3 + 1
-  EXPECT_FLOAT_EQ(total.Eff(2), 28.0f);  // 26 + 0 + 2
+  EXPECT_FLOAT_EQ(total.Eff(1), 34.0f);  // 30 + 3 + 1
+  EXPECT_FLOAT_EQ(total.Eff(2), 22.0f);  // 20 + 0 + 2
   EXPECT_FLOAT_EQ(total.Ene(1), 1100.0f + 50.0f + 1200.0f);
   EXPECT_FLOAT_EQ(total.Ene(2), 2300.0f + 70.0f + 1800.0f);
   EXPECT_FLOAT_EQ(Y().HotWater().Eff(1), 1.0f);
   EXPECT_FLOAT_EQ(Y().HotWater().Eff(2), 2.0f);
   EXPECT_FLOAT_EQ(Y().HotWater().Ene(1), 1200.0f);
   EXPECT_FLOAT_EQ(Y().HotWater().Ene(2), 1800.0f);
+}
+
+TEST_F(YearSummary, TheRadiatorsPeakIsTheirRoomAndSecondaryHeatAtOneClassOfOneUserDay) {
+  struct Cell {
+    int u, kind, c;
+    Single v;
+  };
+  struct Case {
+    const char* what;
+    bool secondDay;
+    std::vector<Cell> cells;
+    Single peak;  // W/m², by day
+  };
+  constexpr int kRoom = 3, kSecondary = 2;
+  const std::vector<Case> cases = {
+      {"both at one class: 10 + 4", false, {{1, kRoom, -4, 10.0f}, {1, kSecondary, -4, 4.0f}}, 14.0f},
+      {"at two classes: the larger, 10", false, {{1, kRoom, -4, 10.0f}, {1, kSecondary, 5, 4.0f}}, 10.0f},
+      {"on two user days: the larger, 10", true, {{1, kRoom, -4, 10.0f}, {2, kSecondary, -4, 4.0f}}, 10.0f},
+      {"a sum above a larger single: 9 + 4 against 12", false,
+       {{1, kRoom, -4, 12.0f}, {1, kRoom, 0, 9.0f}, {1, kSecondary, 0, 4.0f}}, 13.0f},
+      {"user day 2's own sum: 3 + 8", true, {{1, kRoom, 1, 5.0f}, {2, kRoom, 1, 3.0f}, {2, kSecondary, 1, 8.0f}}, 11.0f},
+  };
+  for (const Case& k : cases) {
+    resetBalanceTables();
+    balanceTables().Kv_LowestUsedClass.at(0) = -4;
+    balanceTables().Kv_HighestUsedClass.at(0) = 6;
+    runTables().Bl_TwoUserDays = k.secondDay;
+    for (const Cell& cell : k.cells) Heat(cell.u, cell.kind, 1, cell.c) = cell.v;
+    SumYearComponentResultsStep();
+    EXPECT_EQ(Y().HeatRad().Eff(1), k.peak) << k.what;
+    EXPECT_EQ(Y().HeatRad().MaxEff(0), k.peak) << k.what;
+  }
 }
 
 TEST_F(YearSummary, HotWaterDayShareAndDetailedInput) {

@@ -196,6 +196,44 @@ TEST_F(ComparisonEntriesTest, FetchingFromTheNetUseAndFromTheHeatProduction) {
   }
 }
 
+TEST_F(ComparisonEntriesTest, FetchedHeatTakesTheHeatingUnitsPriceInUse) {
+  // 100 m² and 90 kWh/m² of net heat: 9 MWh. The units' price in use 0.95 kr/kWh.
+  ComparisonFetchSources in;
+  in.floorArea = 100.0f;
+  in.totalHeat = 90000.0;
+  in.unitsHeatPrice = 0.95f;
+  struct Case {
+    const char* what;
+    Integer option;
+    const char* unit;
+    Single energy, unitPrice;
+    double cost;  // kr a year, by hand
+  };
+  const Case cases[] = {
+      {"net use: 9000 kWh x 0.95", 0, "kWh", 0.0f, 0.0f, 8550.0},
+      {"bought 12000 kWh at 0.95 kr/kWh", 1, "kWh", 12000.0f, 0.95f, 11400.0},
+      {"bought 12 MWh at 950 kr/MWh = 0.95 kr/kWh", 1, "MWh", 12.0f, 950.0f, 11400.0},
+  };
+  for (const Case& c : cases) {
+    for (const Single equal : {0.0f, 1.0f}) {
+      SCOPED_TRACE(std::string(c.what) + (equal == 1.0f ? ", equal prices" : ""));
+      MultiCalkyl m = Unequal();
+      m.FetchOption = c.option;
+      m.EqualEnergyprice = equal;
+      ComparisonFetchSources one = in;
+      one.units = {{c.energy, c.unit, c.unitPrice}};
+      ComparisonFetchSettings s{0, 1.0f};
+      FetchAlternative(m, 1, one, s);
+      m.Calc(1);
+      EXPECT_NEAR(m.kostnadh(1), c.cost, 0.01);
+      // With equal prices every alternative carries it, as Calc would copy A's otherwise.
+      EXPECT_FLOAT_EQ(m.EnergyCostH(0), equal == 1.0f ? 0.95f : 0.1f);
+      // The typed central price is the user's, untouched.
+      EXPECT_EQ(s.EnergyCostHeat, 1.0f);
+    }
+  }
+}
+
 TEST_F(ComparisonEntriesTest, EqualPricesTakeTheHeatPriceOfAnotherColumn) {
   ComparisonFetchSources none;
   for (int i : {4, 2}) {

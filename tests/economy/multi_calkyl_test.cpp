@@ -35,10 +35,11 @@ TEST_F(MultiCalkylTest, ANewComparisonAndItsFirstCalculation) {
   EXPECT_EQ(m.Descript(4), "Simulering");
   m.Calc(0);
   for (int i = 0; i < 5; ++i) {
-    // 1 MWh at 1 kr/kWh; 1000 (1 - 1.05^-5) / 0.05 = 4329.48; with the investment of 1 kr.
+    // 1 MWh at 1 kr/kWh; 1000 (1 - 1.05^-5) / 0.05 = 1000 x 4.3294767 = 4329.4767; with the
+    // investment of 1 kr 4330.4767: kept to the öre, not cut to whole kronor.
     EXPECT_EQ(m.kostnadh(i), 1000.0f);
-    EXPECT_EQ(m.nuvärdeh(i), 4329.0f);
-    EXPECT_EQ(m.nuvärdeTotal(i), 4330.0f);
+    EXPECT_NEAR(m.nuvärdeh(i), 4329.4767, 0.0005);
+    EXPECT_NEAR(m.nuvärdeTotal(i), 4330.4767, 0.0005);
     EXPECT_EQ(m.diffNuvärdeTotal(i), 0.0f);
     EXPECT_EQ(m.återbetalningstid(i), 0.0f);
   }
@@ -50,17 +51,21 @@ TEST_F(MultiCalkylTest, ANewComparisonAndItsFirstCalculation) {
 TEST_F(MultiCalkylTest, PresentValuesOfTheRowsAgainstHandCalculations) {
   struct Case {
     const char* what;
-    Single rate, change, period, expected;
+    Single rate, change, period;
+    double expected;
   };
+  // To the öre: a yearly cost of 1000 kr.
   const Case table[] = {
       {"q = 1.03 / 1.03 = 1 over 5 years", 3, 3, 5, 5000},
       {"q = 1 over one year", 3, 3, 1, 1000},
-      {"q = 1 over half a year: Int(1000 / 2)", 3, 3, 0.5f, 500},
-      {"one year with q = 1.05: 1000 / 1.05 = 952.38", 5, 0, 1, 952},
-      {"half a year: 1000 (1 - 1.05^-0.5) / 0.05 = 1000 x 0.0241 / 0.05 = 481.99", 5, 0, 0.5f, 481},
+      {"q = 1 over half a year: 1000 / 2", 3, 3, 0.5f, 500},
+      {"one year with q = 1.05: 1000 / 1.05 = 952.381", 5, 0, 1, 952.381},
+      {"half a year: 1000 (1 - 1.05^-0.5) / 0.05 = 1000 x (1 - 0.9759001) / 0.05 = 481.998", 5, 0, 0.5f, 481.998},
       {"no period", 5, 0, 0, 0},
-      {"1000 / 1.05 + 1000 / 1.05^2 = 1859.41", 5, 0, 2, 1859},
-      {"a falling price: 1000 (0.98/1.05 + (0.98/1.05)^2 + (0.98/1.05)^3) = 2617.5", 5, -2, 3, 2617},
+      {"1000 / 1.05 + 1000 / 1.05^2 = 952.381 + 907.029 = 1859.410", 5, 0, 2, 1859.410},
+      {"a falling price: 1000 (0.98/1.05 + (0.98/1.05)^2 + (0.98/1.05)^3) = 1000 x (0.933333 + 0.871111 + "
+       "0.813037) = 2617.481",
+       5, -2, 3, 2617.481},
   };
   for (const Case& c : table) {
     MultiCalkyl m;
@@ -69,7 +74,7 @@ TEST_F(MultiCalkylTest, PresentValuesOfTheRowsAgainstHandCalculations) {
     m.Kalkylperiod(0) = c.period;
     m.EnergiprisökningH(0) = c.change;
     m.Calc(0);
-    EXPECT_EQ(m.nuvärdeh(0), c.expected) << c.what;
+    EXPECT_NEAR(m.nuvärdeh(0), c.expected, 0.0015) << c.what;
   }
 }
 
@@ -88,7 +93,7 @@ TEST_F(MultiCalkylTest, TheHeatPriceAndTypedCosts) {
   m.energivE(4) = 2.0f;              // 2 MWh at 1 kr/kWh
   m.Calc(0);
   EXPECT_EQ(m.kostnadh(0), 777.0f);
-  EXPECT_EQ(m.nuvärdeh(0), 3364.0f);  // 777 x 4.3294767 = 3364.003
+  EXPECT_NEAR(m.nuvärdeh(0), 3364.0034, 0.0005);  // 777 x 4.3294767 = 3364.0034
   EXPECT_EQ(m.kostnadh(1), 12345.0f);
   EXPECT_EQ(m.kostnadh(2), 85000.0f);
   EXPECT_EQ(m.kostnadE(3), 250.0f);
@@ -158,7 +163,7 @@ TEST_F(MultiCalkylTest, FaultsAreReportedToTheCaller) {
   m.InvestCost(3) = 70.0f;
   EXPECT_EQ(test::ErrorNumberOf([&] { m.Calc(0); }), 11);
   // The alternatives before the fault have their results, the others keep theirs.
-  EXPECT_EQ(m.nuvärdeTotal(1), 4329.0f + 50.0f);
+  EXPECT_NEAR(m.nuvärdeTotal(1), 4329.4767 + 50.0, 0.0005);
   EXPECT_EQ(m.nuvärdeTotal(3), 1.0f);
 }
 
@@ -218,6 +223,22 @@ void AddComparisonWindow(MapFormLayout& w) {
   w.Add("CopyChartFrame", "PictureBox");
   w.LookOf(ControlId("CopyChartFrame")).height = 500;
   w.AddChart("mschart");
+}
+
+TEST_F(MultiCalkylTest, TheWindowShowsPresentValuesToTheOere) {
+  MapFormLayout w("MultiCalcyl", 10000, 10680);
+  AddComparisonWindow(w);
+  MultiCalkyl m;
+  m.ShowGraph = 0;
+  // 47.75 MWh at 1 kr/kWh: 47750 kr a year; over 5 years at 5 % 47750 x 4.3294767 = 206732.51,
+  // with the investment of 1 kr 206733.51; B's 1 MWh 4329.48, B - A = -202403.03.
+  m.energivh(0) = 47.75f;
+  m.Calc(0);
+  m.SetForm(w);
+  EXPECT_EQ(w.Caption(ControlId("nuvärde", 0)), "206732.51");
+  EXPECT_EQ(w.Caption(ControlId("NuvärdeTotalt", 0)), "206733.51");
+  EXPECT_EQ(w.Caption(ControlId("nuvärde", 1)), "4329.48");
+  EXPECT_EQ(w.Caption(ControlId("RefkostnadNuDrift", 1)), "-202403.03");
 }
 
 TEST_F(MultiCalkylTest, TheWindowShowsTheColumnsTheReferenceAndTheTypedCosts) {

@@ -26,6 +26,7 @@
 #include <vector>
 #include <string>
 
+#include "calc/run_driver.h"
 #include "economy/multi_calkyl.h"
 #include "gui/shots.h"
 #include "app/result_output_link_install.h"
@@ -38,6 +39,9 @@
 #include "gui/platform/qt_form_access.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
+#include "model/supply/heat_supply.h"
+#include "support/start_panel_project.h"
+#include "support/started_program.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -154,13 +158,12 @@ TEST_F(GuiComparisonWindow, AFetchedAndATypedAlternativeAgainstHandCalculations)
   EXPECT_DOUBLE_EQ(Number(w->summakostnad[0]), 7000.0);
   EXPECT_DOUBLE_EQ(Number(w->summakostnad[1]), 5000.0);
   EXPECT_DOUBLE_EQ(Number(w->RefkostnadDrift[1]), -2000.0);
-  // Present values per row, rounded down to whole kronor, over 5 years at 5 %: factor
-  // (1 - 1.05^-5) / 0.05 = 4.329477. A: heat 5000 x f = 21647.38 -> 21647, electricity
-  // 2000 x f = 8658.95 -> 8658, sum 30305. B: heat 3000 x f = 12988.43 -> 12988, electricity 8658,
-  // sum 21646. B - A = -8659.
-  EXPECT_DOUBLE_EQ(Number(w->nuvärde[0]), 30305.0);
-  EXPECT_DOUBLE_EQ(Number(w->nuvärde[1]), 21646.0);
-  EXPECT_DOUBLE_EQ(Number(w->RefkostnadNuDrift[1]), -8659.0);
+  // Present values to the öre over 5 years at 5 %: factor (1 - 1.05^-5) / 0.05 = 4.3294767.
+  // A: heat 5000 x f = 21647.38, electricity 2000 x f = 8658.95, sum 7000 x f = 30306.34.
+  // B: 5000 x f = 21647.38. B - A = -2000 x f = -8658.95.
+  EXPECT_EQ(w->nuvärde[0]->text(), "30306.34");
+  EXPECT_EQ(w->nuvärde[1]->text(), "21647.38");
+  EXPECT_EQ(w->RefkostnadNuDrift[1]->text(), "-8658.95");
   EXPECT_DOUBLE_EQ(Number(w->RefkostnadInvest[1]), 3000.0);
   // 3000 kr paid back by 2000 kr a year.
   EXPECT_DOUBLE_EQ(Number(w->PayOff[1]), 1.5);
@@ -170,6 +173,61 @@ TEST_F(GuiComparisonWindow, AFetchedAndATypedAlternativeAgainstHandCalculations)
   EXPECT_EQ(ProgramMultiCalkyl().energivh(0), 10.0f);
   EXPECT_EQ(ProgramMultiCalkyl().energivh(1), 6.0f);
   EXPECT_EQ(ProgramMultiCalkyl().InvestCost(1), 3000.0f);
+}
+
+TEST_F(GuiComparisonWindow, TheOfficesFetchedHeatCostsWhatThePricesWindowSays) {
+  // The office as the start panel opens it: its one heating unit buys district heat in kWh.
+  test::StartedProgram office("Kontor.QN7", true);
+  ASSERT_TRUE(office.loaded());
+  ASSERT_TRUE(test::OpenFromStartPanel("Kontor.QN7"));
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  // The net use: (day + night heat) Wh/m² x 600 m², in kWh; the production: the unit's bought kWh.
+  const double netKWh = std::floor((static_cast<double>(YearResult().TotalHeat().Ene(1)) +
+                                    YearResult().TotalHeat().Ene(2)) * Bv().Bv_Totalyta / 1000.0);
+  const double boughtKWh = MyPrimEnergy()->Energy(0, 0, 3, 1);
+  ASSERT_GT(netKWh, 1000.0);
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    for (const Integer option : {0, 1}) {
+      for (const Single equal : {0.0f, 1.0f}) {
+        SCOPED_TRACE(std::string(language) + ", fetch option " + std::to_string(option) + ", equal prices " +
+                     std::to_string(equal));
+        popt().CostSame = 0;
+        ProgramMultiCalkyl().FetchOption = option;
+        ProgramMultiCalkyl().EqualEnergyprice = equal;
+        MultiCalcyl* w = OpenFromTheMenu();
+        ASSERT_NE(w, nullptr);
+        // The price the prices window states, read off its note ("... 0.95 kr/kWh, ...").
+        QtFormAccess menu(main_.get());
+        auto* item = qobject_cast<QAction*>(menu.FindControl("MNUCosts"));
+        ASSERT_NE(item, nullptr);
+        item->setVisible(true);
+        item->trigger();
+        QPointer<CostsKonstants> prices = CostsKonstants::Loaded();
+        ASSERT_FALSE(prices.isNull());
+        const QString note = prices->HeatPriceNote->text();
+        const qsizetype unit = note.indexOf(" kr/kWh");
+        ASSERT_GT(unit, 0) << note.toStdString();
+        const double stated = note.left(unit).section(' ', -1).replace(',', '.').toDouble();
+        EXPECT_NEAR(stated, 0.95, 1e-9) << note.toStdString();
+        prices->Cancel->click();
+        ASSERT_TRUE(Gone(prices));
+        w->SetData[1]->click();
+        const double kWh = option == 0 ? netKWh : boughtKWh;
+        EXPECT_NEAR(w->Calk.energivh(1) * 1000.0, kWh, 0.01 + kWh * 1e-6);
+        // The yearly heat cost the window shows: the kWh at the stated price.
+        EXPECT_NEAR(w->Box(ComparisonBox::kostnadh, 1)->text().replace(',', '.').toDouble(), kWh * stated, 0.02);
+        EXPECT_EQ(w->Box(ComparisonBox::EnergyCostH, 1)->text().replace(',', '.').toStdString(), "0.95");
+        // The typed central price stays the user's.
+        EXPECT_FLOAT_EQ(popt().EnergyCostHeat, 1.0f);
+        QPointer<MultiCalcyl> comparison = w;
+        w->Cancel->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(comparison.isNull());
+        main_.reset();
+      }
+    }
+  }
 }
 
 TEST_F(GuiComparisonWindow, PendingRefusedAndCancelledEntriesStoreNothing) {

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
 #include "dialogs/hvac/return_air_dialog.h"
@@ -49,8 +50,13 @@
 #include "gui/platform/window_registry.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bv_input.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "model/supply/heat_supply.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "support/start_panel_project.h"
+#include "support/started_program.h"
 
 namespace qn7::gui {
 namespace {
@@ -448,6 +454,59 @@ TEST_F(GuiVValI, TheKeptWindowShowsTheLanguageInUseAtItsNextShowing) {
     ASSERT_EQ(OpenFromTheMenu(), w.data());
     const bool english = language[0] == 'e';
     for (const Caption& c : captions) EXPECT_EQ(VStd(c.shown()), english ? c.english : c.swedish);
+  }
+}
+
+TEST_F(GuiVValI, TheDesignPowersAreTheRunsAsTheResultWindowShowsThem) {
+  // The office as the start panel opens it, at the start's site, and really run.
+  const auto countingRuns = runDriverHook();
+  runDriverHook() = nullptr;
+  test::StartedProgram office("Kontor.QN7", true);
+  ASSERT_TRUE(office.loaded());
+  ASSERT_TRUE(test::OpenFromStartPanel("Kontor.QN7"));
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  runDriverHook() = countingRuns;
+  RegisterWindowMenuCommands();
+  // The records per m² (the result window's cooling total, its cooling-coil and its radiator
+  // rows) and what they are in kW over the floor, rounded up to a tenth: Int(10 p + 1) / 10.
+  const double area = Bv().Bv_Totalyta;
+  struct Line {
+    QLabel* V_VAL_I::*label;
+    double perSquareMetre;
+  };
+  const Line lines[] = {{&V_VAL_I::dimcool, YearResult().CoolTotal().MaxEff(0)},
+                        {&V_VAL_I::dimheat, YearResult().HeatRad().MaxEff(0)},
+                        {&V_VAL_I::ventcool, YearResult().CoolBatt().MaxEff(0)}};
+  // The office cools: a cooling of 0.1 would be the room record the run leaves empty.
+  ASSERT_GT(lines[0].perSquareMetre, 10.0);
+  ASSERT_GT(lines[1].perSquareMetre, 5.0);
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    main_ = std::make_unique<Grunden>();
+    appState().VentDialogVersion = 2016;
+    QPointer<V_VAL_I> w = OpenFromTheMenu();
+    ASSERT_FALSE(w.isNull());
+    SKIP_WITHOUT_DIALOG_HANDLERS(w.data());
+    const auto shown = [&](const Line& l) { return (w.data()->*l.label)->text().replace(',', '.').toDouble(); };
+    for (const Line& l : lines) {
+      const double kw = l.perSquareMetre * area / 1000.0;
+      EXPECT_NEAR(shown(l), std::floor(10.0 * kw + 1.0) / 10.0, 1e-6) << kw << " kW";
+    }
+    for (int i = 2; i <= 4; ++i) EXPECT_EQ(VStd(w->sorttext[i]->text()), "kW") << i;
+    // The ventilation's part stands under the cooling and never above it.
+    EXPECT_LE(shown(lines[2]), shown(lines[0]));
+    EXPECT_LT(w->ventcool->y(), w->dimheat->y());
+    EXPECT_GT(w->ventcool->y(), w->dimcool->y());
+    // Per m², the records to the tenth.
+    w->sort[0]->click();
+    for (const Line& l : lines) EXPECT_NEAR(shown(l), std::round(10.0 * l.perSquareMetre) / 10.0, 1e-6);
+    for (int i = 2; i <= 4; ++i) EXPECT_EQ(VStd(w->sorttext[i]->text()), "W/m²") << i;
+    w->sort[1]->click();
+    w->close();
+    ASSERT_FALSE(Gone(w));
+    delete w.data();
+    main_.reset();
   }
 }
 

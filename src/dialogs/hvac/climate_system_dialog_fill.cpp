@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/physical_constants.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "dialogs/common/message_windows.h"
@@ -10,8 +9,6 @@
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/lv_input.h"
 #include "model/input/bv_input.h"
-#include "model/results/resultat_class.h"
-#include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "settings/language_texts.h"
@@ -155,13 +152,11 @@ void FillClimateSystemDialog(FormAccess& f, const std::function<void()>& windowA
 
   f.SetText(ControlId("komcool", 0), CStr(w.Bvt_Komcool[u]));
 
-  ResultatClass& run = YearResult();
-  const Single cool1Power = -run.CoolCh().Eff(1);
-  const Single cool2Power = -run.CoolCh().Eff(2);
-  Show(f, "dimcool", DesignPowerText(cool2Power > cool1Power ? cool2Power : cool1Power));
-  const Single heat1Power = run.BuildingHeat().Eff(1);
-  const Single heat2Power = run.BuildingHeat().Eff(2);
-  Show(f, "dimheat", DesignPowerText(heat2Power > heat1Power ? heat2Power : heat1Power));
+  // The cooling total the result window shows, not the room's balance record, which the run
+  // leaves at 0; in kW, as the unit labels say.
+  const RunDesignPowers run = LastRunDesignPowers();
+  Show(f, "dimcool", DesignPowerText(run.cooling));
+  Show(f, "dimheat", DesignPowerText(run.heating));
 
   const bool coolOn = f.Value("coolon") == 1.0;
   if (coolOn) {
@@ -179,10 +174,8 @@ void FillClimateSystemDialog(FormAccess& f, const std::function<void()>& windowA
   }
   f.SetEnabled(ControlId("SYSTEMVAL", 3), coolOn);
 
-  // The cooling power of the dimensioning supply air at its lowest temperature, W/m².
-  const double coolingByAir = (static_cast<double>(Lv().Lv_MaxTillatenTemp.at(u, 1)) - w.Bvt_SupplyAirTemp_low[u]) *
-                              w.Bvt_SupplyAirFlow_Dim[u] * kAirHeatCapacity / 1000.0;
-  Show(f, "ventcool", DesignPowerText(coolingByAir));
+  // The part of that cooling the supply air's coil gives: a part never above its whole.
+  Show(f, "ventcool", DesignPowerText(run.coolingByAir));
 
   if (windowAiring) windowAiring();
   SetMainWindowPointer(kPointerDefault);

@@ -121,7 +121,7 @@ class VValIDialog : public VCavHost {
   // The library files listed in SystemFromFile(0), in list order.
   std::vector<std::string> iMemoryFiles;
   // ---- Added for the power-unit switch (Sort_Click): the exact values behind the power texts
-  // komcool(0), dimcool and dimheat (0..2), each in the unit it was typed or calculated in, so
+  // komcool(0), dimcool, dimheat and ventcool (0..3), each in the unit it was typed or calculated in, so
   // that switching units converts without adding up the shown roundings.
   struct PowerEntry {
     double value = 0.0;
@@ -129,7 +129,7 @@ class VValIDialog : public VCavHost {
     std::string baseText;   // as typed or calculated, shown again in its own unit
     std::string shown;      // the text last shown
   };
-  std::array<PowerEntry, 3> iPowerEntries{};
+  std::array<PowerEntry, 4> iPowerEntries{};
   // The unit the power texts are shown in: 0 W/m², 1 kW.
   Integer iPowerUnit = 1;
 

@@ -5,7 +5,6 @@
 #include "calc/climate_system_file.h"
 #include "calc/solar_gains.h"
 #include "common/app_state.h"
-#include "common/physical_constants.h"
 #include "dialogs/common/message_windows.h"
 #include "dialogs/hvac/climate_dialog_commit.h"
 #include "dialogs/hvac/climate_system_dialog_fill.h"
@@ -18,8 +17,6 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/regulation/bbr_class.h"
-#include "model/results/resultat_class.h"
-#include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/class_tables.h"
 #include "model/run/run_tables.h"
@@ -76,8 +73,8 @@ constexpr Single kVValISetPointUnused = -900.0f;
 constexpr Single kVValIHeatingUnused = -100.0f;
 constexpr Single kVValINoVavOptions = 1000.0f;
 constexpr double kVValISelected = -1.0;
-constexpr int kVValIPowerBoxes = 3;
-constexpr const char* kVValIPowerControls[kVValIPowerBoxes] = {"komcool", "dimcool", "dimheat"};
+constexpr int kVValIPowerBoxes = 4;
+constexpr const char* kVValIPowerControls[kVValIPowerBoxes] = {"komcool", "dimcool", "dimheat", "ventcool"};
 constexpr int kVValIUnitLabels = 5;
 
 ControlId VValITv(int i) { return ControlId("tvarde", i); }
@@ -108,25 +105,6 @@ bool VValICoolingRequirement(const ClimateControlWorkSet& w, int u) {
   return w.Lvt_MaxTillatenTemp.at(u, 1) < kVValINoCoolingLimit && w.Lvt_MaxTillatenTemp.at(u, 2) < kVValINoCoolingLimit;
 }
 
-// The design powers of the last run: cooling, heating.
-double VValIDesignCooling() {
-  ResultatClass& run = YearResult();
-  return Maximum(-run.CoolCh().Eff(1), -run.CoolCh().Eff(2));
-}
-
-double VValIDesignHeating() {
-  ResultatClass& run = YearResult();
-  return Maximum(run.BuildingHeat().Eff(1), run.BuildingHeat().Eff(2));
-}
-
-// The cooling power of the dimensioning supply air at its lowest temperature, W/m², as the
-// dialog's refill shows it.
-std::string VValIVentCoolText(int u) {
-  const ClimateControlWorkSet& w = ClimateWork();
-  const Single rise = Lv().Lv_MaxTillatenTemp.at(u, 1) - w.Bvt_SupplyAirTemp_low[u];
-  return DesignPowerText(static_cast<double>(rise) * w.Bvt_SupplyAirFlow_Dim[u] * kAirHeatCapacity / 1000.0);
-}
-
 double VValIReadPower(const std::string& text) {
   try {
     return TextToDouble(text);
@@ -155,14 +133,15 @@ void VValIShowPower(VValIDialog& dialog, int box, double kw, const std::string& 
   VValIShow(dialog.Form(), VValIPowerControl(box), entry.shown);
 }
 
-// The cooling power limit of the user day and the design powers of the last run.
+// The cooling power limit of the user day and the design powers of the last run. The
+// ventilation's line is the part of the cooling the supply air gives, so never above its whole.
 void VValIShowPowers(VValIDialog& dialog) {
   const Single limit = ClimateWork().Bvt_Komcool[runTables().USERDAY_I];
   VValIShowPower(dialog, 0, limit, CStr(limit));
-  const double cooling = VValIDesignCooling();
-  const double heating = VValIDesignHeating();
-  VValIShowPower(dialog, 1, cooling, DesignPowerText(cooling));
-  VValIShowPower(dialog, 2, heating, DesignPowerText(heating));
+  const RunDesignPowers run = LastRunDesignPowers();
+  VValIShowPower(dialog, 1, run.cooling, DesignPowerText(run.cooling));
+  VValIShowPower(dialog, 2, run.heating, DesignPowerText(run.heating));
+  VValIShowPower(dialog, 3, run.coolingByAir, DesignPowerText(run.coolingByAir));
 }
 
 // The user days' system copies taken anew once the handlers the opening ran are done: the air
@@ -306,7 +285,6 @@ void VValIDialog::Form_Load() {
   // The copy, not the project: switching cooling on without a system may have set it to 100.
   iPowerUnit = f.Value(ControlId("sort", 0)) != 0.0 ? kPowerPerArea : kPowerKilowatt;
   VValIShowPowers(*this);
-  VValIShow(f, "ventcool", VValIVentCoolText(u));
 
   if (f.Value("coolon") != 1.0)
     VValIShowAll(f,
@@ -321,7 +299,8 @@ void VValIDialog::Form_Load() {
 void VValIDialog::Form_Activate() {
   CavCopies().Ps_VentDialogName = kVValIDialogName;
   TranslateForm(form_, "en");
-  VValIShow(form_, "ventcool", VValIVentCoolText(runTables().USERDAY_I));
+  const RunDesignPowers run = LastRunDesignPowers();
+  VValIShowPower(*this, 3, run.coolingByAir, DesignPowerText(run.coolingByAir));
   host_.CenterInMainWindow(kVValIWidthTwips, kVValIHeightTwips);
   CollaVadring();
   Activated = -1;

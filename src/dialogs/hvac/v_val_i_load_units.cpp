@@ -7,6 +7,9 @@
 #include "dialogs/common/message_windows.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/class_tables.h"
 #include "model/run/climate_tables.h"
@@ -30,6 +33,17 @@ constexpr int kSolarGainComponent = 4;
 bool VValIUnitsFitSingle(double x) { return std::isfinite(x) && std::fabs(x) <= static_cast<double>(FLT_MAX); }
 
 }  // namespace
+
+RunDesignPowers LastRunDesignPowers() {
+  ResultatClass& run = YearResult();
+  const double area = Bv().Bv_Totalyta;
+  const bool hasArea = area > 0.0 && std::isfinite(area);
+  // The records hold W/m²: shown as kW they are the building's, not one square metre's.
+  const auto kilowatt = [&](FysikalClass& part) {
+    return hasArea ? static_cast<double>(part.MaxEff(0)) * area / 1000.0 : std::nan("");
+  };
+  return {kilowatt(run.CoolTotal()), kilowatt(run.CoolBatt()), kilowatt(run.HeatRad())};
+}
 
 std::string DesignPowerText(double x) {
   if (!VValIUnitsFitSingle(x)) return kPowerOverflowText;

@@ -11,6 +11,14 @@ namespace qn7 {
 inline constexpr Integer kPowerPerArea = 0;  // W/m²
 inline constexpr Integer kPowerKilowatt = 1;  // kW
 
+// The design powers of the last run in kW: the cooling total, the part of it the supply air's
+// cooling coil gives, and the radiators' heat, from the records the result window shows per m²
+// of floor. Not a number without a floor area.
+struct RunDesignPowers {
+  double cooling = 0.0, coolingByAir = 0.0, heating = 0.0;
+};
+RunDesignPowers LastRunDesignPowers();
+
 // Int(10 x + 1) / 10 in single precision, so that 2.34 and 2.3 both show 2.4; "-" for a value
 // that is no finite number or leaves the single range on the way.
 std::string DesignPowerText(double x);

@@ -174,19 +174,17 @@ TEST_F(ClimateSystemDialogFill, NoSystemWithCoolingAsksForACoolingPowerOnce) {
 }
 
 TEST_F(ClimateSystemDialogFill, ThePowersOfTheLastRunShowInTenthsRoundedUp) {
-  YearResult().CoolCh().SetEff(1, -12.34);
-  YearResult().CoolCh().SetEff(2, -8.0);
-  YearResult().BuildingHeat().SetEff(1, 20.0);
-  YearResult().BuildingHeat().SetEff(2, 31.05);
-  // Max 26, lowest supply air 16, 1 l/s m²: 10 K * 1 * 1.2156 = 12.156 W/m² -> Int(122.56) / 10.
-  Lv().Lv_MaxTillatenTemp.at(1, 1) = 26.0f;
-  ClimateWork().Bvt_SupplyAirTemp_low[1] = 16.0f;
-  ClimateWork().Bvt_SupplyAirFlow_Dim[1] = 1.0f;
+  // The records the result window shows, per m² of 500 m², in kW: the cooling total
+  // 24.68 x 0.5 = 12.34, its supply-air coil 15.5 x 0.5 = 7.75, the radiators 62.1 x 0.5 = 31.05.
+  Bv().Bv_Totalyta = 500.0f;
+  YearResult().CoolTotal().SetMaxEff(0, 24.68);
+  YearResult().CoolBatt().SetMaxEff(0, 15.5);
+  YearResult().HeatRad().SetMaxEff(0, 62.1);
   bool aired = false;
   FillClimateSystemDialog([&] { aired = true; });
   EXPECT_EQ(f().Caption("dimcool"), "12.4");   // Int(123.4 + 1) / 10
   EXPECT_EQ(f().Caption("dimheat"), "31.1");   // Int(310.5 + 1) / 10
-  EXPECT_EQ(f().Caption("ventcool"), "12.2");
+  EXPECT_EQ(f().Caption("ventcool"), "7.8");   // Int(77.5 + 1) / 10
   EXPECT_TRUE(aired);
 }
 

@@ -240,16 +240,16 @@ TEST_F(VValILoad, DesignPowersShowRoundedUpToATenthAndAnOverflowShowsADash) {
   EXPECT_EQ(DesignPowerText(std::nan("")), "-");
   EXPECT_EQ(DesignPowerText(3.0e38), "-");  // 10 x leaves the single range
 
-  YearResult().CoolCh().SetEff(1, -2.34);
-  YearResult().CoolCh().SetEff(2, -2.3);
-  YearResult().BuildingHeat().SetEff(1, 3.0e38);
-  // Highest 26, lowest supply air 16, 0.5 l/s m²: 10 K x 0.5 x 1.2156 = 6.078 W/m² -> 6.1.
-  Bv().Bv_SupplyAirTemp_low[1] = 16.0f;
-  Bv().Bv_SupplyAirFlow_Dim[1] = 0.5f;
+  // 1000 m²: a record's W/m² are as many kW. The cooling total 2.34, of which the supply air's
+  // coil 0.6078; a radiator power that leaves the single range.
+  Bv().Bv_Totalyta = 1000.0f;
+  YearResult().CoolTotal().SetMaxEff(0, 2.34);
+  YearResult().CoolBatt().SetMaxEff(0, 0.6078);
+  YearResult().HeatRad().SetMaxEff(0, 3.0e38);
   dialog_->Form_Load();
   EXPECT_EQ(form_.Caption("dimcool"), "2.4");
   EXPECT_EQ(form_.Caption("dimheat"), "-");
-  EXPECT_EQ(form_.Caption("ventcool"), "6.1");
+  EXPECT_EQ(form_.Caption("ventcool"), "0.7");  // Int(6.078 + 1) / 10
   EXPECT_EQ(dialog_->UseMenu, -1);  // the opening went on to its end
 }
 
@@ -408,17 +408,22 @@ TEST_F(VValILoad, EachHelpButtonShowsItsText) {
 TEST_F(VValILoad, TheUnitSwitchConvertsExactlyAndComesBackToTheTypedValue) {
   Bv().Bv_Totalyta = 200.0f;
   Bv().Bv_KomcoolMax[1] = 10.0f;
-  YearResult().CoolCh().SetEff(1, -2.34);
-  YearResult().BuildingHeat().SetEff(1, 7.0);
+  // The records per m²: 11.7 W/m² x 200 m² = 2.34 kW of cooling, 35 W/m² = 7 kW of radiator heat,
+  // 5 W/m² = 1 kW of the cooling by the supply air.
+  YearResult().CoolTotal().SetMaxEff(0, 11.7);
+  YearResult().HeatRad().SetMaxEff(0, 35.0);
+  YearResult().CoolBatt().SetMaxEff(0, 5.0);
   dialog_->Form_Load();
   ASSERT_EQ(Text(ControlId("komcool", 0)), "10");
   ASSERT_EQ(form_.Caption("dimheat"), "7.1");  // Int(70 + 1) / 10
+  ASSERT_EQ(form_.Caption("ventcool"), "1.1");  // Int(10 + 1) / 10
 
   form_.SetValue(ControlId("sort", 0), -1.0);
   // 10 kW x 1000 / 200 m² = 50 W/m² (the old rule showed 50.1); 2.34 kW -> 11.7; 7 kW -> 35.
   EXPECT_EQ(Text(ControlId("komcool", 0)), "50");
   EXPECT_EQ(form_.Caption("dimcool"), "11.7");
   EXPECT_EQ(form_.Caption("dimheat"), "35");
+  EXPECT_EQ(form_.Caption("ventcool"), "5");
   for (int i = 0; i <= 4; ++i) EXPECT_EQ(form_.Caption(ControlId("sorttext", i)), "W/m²");
   // A click on the option already chosen changes nothing.
   dialog_->OnEvent("sort", 0, "Click");

@@ -334,9 +334,11 @@ void V_VAL_I::Build() {
     (*designRows[i].value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     (*designRows[i].value)->setMinimumWidth((*designRows[i].value)->fontMetrics().horizontalAdvance("0000000.0"));
     sorttext[2 + i] = IndexedLabel(Frame3, "sorttext", 2 + i, "kW");
-    design->addWidget(Label2[i], i, 0);
-    design->addWidget(*designRows[i].value, i, 1);
-    design->addWidget(sorttext[2 + i], i, 2);
+    // "Of which ventilation" is a part of the cooling: it stands under the cooling's line.
+    const int line = i == 0 ? 0 : i == 1 ? 2 : 1;
+    design->addWidget(Label2[i], line, 0);
+    design->addWidget(*designRows[i].value, line, 1);
+    design->addWidget(sorttext[2 + i], line, 2);
   }
   design->setColumnStretch(3, 1);
   right->addWidget(komframe);
