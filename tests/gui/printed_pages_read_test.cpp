@@ -6,6 +6,7 @@
 // printing folder.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -31,6 +32,8 @@
 #include "gui/pdf_print_fixture.h"
 #include "gui/platform/window_registry.h"
 #include "gui/printed_pdf.h"
+#include "gui/printing/printview.h"
+#include "dialogs/printing/print_view.h"
 #include "gui/regulation/bbr_text25.h"
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/monthly/month_data_window.h"
@@ -368,7 +371,14 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
       SetSheetAuto(s.sheet, s.autoValue);
     }
     const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); });
-    EXPECT_EQ(static_cast<int>(layout.pages.size()), printState().PrintPageTotal);
+    // Page n of N on every page, N the pages the PDF holds and the count the window shows.
+    const auto numbers = test::FooterPageNumbers(layout);
+    double counted = 0;
+    for (const Sheet& s : sheets) counted = std::nearbyint(counted + SheetPageCount(s.sheet, s.autoValue));
+    for (std::size_t page = 1; page <= numbers.size(); ++page)
+      EXPECT_EQ(numbers[page - 1], std::make_pair(static_cast<int>(page), static_cast<int>(layout.pages.size())))
+          << "page " << page;
+    EXPECT_EQ(static_cast<double>(layout.pages.size()), counted);
     // The two bar-chart pages carry bars, of the run that the result window has not stored yet:
     // coloured bars fill the plot (an empty chart has grey grid lines only, and its legend's
     // swatches stand right of the plot).
@@ -410,6 +420,58 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
       const std::vector<std::string> swedish = test::SwedishWords(layout, site);
       EXPECT_EQ(swedish, std::vector<std::string>{}) << Listed(swedish);
     }
+  }
+}
+
+// The print-selection window of the print menu, every box it offers ticked with the Auto boxes as
+// they come: as many pages come out as the window says it prints, and every page reads. A window's
+// own Print afterwards, and after a job of the second selection window, is a page of its own,
+// with no page number of those jobs.
+TEST_F(GuiPrintedPagesRead, TheWholeSelectionPrintsThePagesItCountsAndLeavesNoPageNumberBehind) {
+  InstallPrintViewCommands();
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    popt().ResetBlanket();
+    YearResult().Rename();
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    ASSERT_TRUE(RunMenuCommand("MNUPrint"));
+    printview* w = printview::Loaded();
+    ASSERT_NE(w, nullptr);
+    Settle(w);
+    const auto box = [w](const char* name, int index) { return qobject_cast<QCheckBox*>(w->Control(name, index)); };
+    for (int i = 0; i < kPrintViewDiagramBoxes; ++i)
+      if (QCheckBox* b = box("DurationCheck", i); b != nullptr && !b->isHidden() && b->isEnabled() && !b->isChecked())
+        b->click();
+    static_cast<QAbstractButton*>(w->Control("SetAll"))->click();
+    for (int n : kPrintViewResultSheets)
+      if (QCheckBox* b = box("Qption", n); b != nullptr && !b->isHidden() && b->isEnabled() && !b->isChecked()) b->click();
+    if (!box("Allsides", -1)->isChecked()) box("Allsides", -1)->click();
+    const int counted = std::stoi(static_cast<QLabel*>(w->Control("ToBeWr"))->text().toStdString());
+    EXPECT_GT(counted, 30);
+    const test::PdfLayout layout =
+        PrintAndRead("whole_selection", language, [w] { static_cast<QAbstractButton*>(w->Control("Ok_button"))->click(); });
+    EXPECT_EQ(static_cast<int>(layout.pages.size()), counted);
+    EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+    boxes.Clear();
+
+    // A job of the second window numbers its pages; the month window's page after it has none.
+    for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
+    for (Integer n : {14, 20, 31}) SetSheetSelected(n, 1);
+    const test::PdfLayout numbered = PrintAndRead("three_sheets", language, [] { PrintSelectedSheets(); });
+    ASSERT_EQ(numbered.pages.size(), 3u);
+    EXPECT_EQ(test::FooterPageNumbers(numbered), (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+    auto* month = OpenWindow<MonthData>("MonthData");
+    ASSERT_NE(month, nullptr);
+    const test::PdfLayout alone = PrintAndRead("month_after_job", language, [month] { month->Print->click(); });
+    const std::vector<std::pair<int, int>> unnumbered(alone.pages.size(), std::pair{0, 0});
+    EXPECT_EQ(test::FooterPageNumbers(alone), unnumbered);
+    for (const test::PdfWord& word : alone.words) EXPECT_NE(word.text, "(3)");
+    for (QWidget* open : QApplication::topLevelWidgets())
+      if (WindowRegistry::CountsAsForm(open) && open->objectName() != "Grunden") open->deleteLater();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UnloadPrintView();
   }
 }
 
