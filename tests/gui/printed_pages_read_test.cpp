@@ -64,6 +64,98 @@ std::string Listed(const std::vector<std::string>& items) {
   return out.str();
 }
 
+// The frame of each page in points, read off the page drawn at 144 dpi: its outermost lines that
+// run over a good part of the page's height (left and right; the header's boxes paint over some
+// of the right one) and over half its width (top and bottom).
+struct PageFrame {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool found = false;
+  // Where something printed over the frame's left or right line (points, top to bottom).
+  std::string brokenAt;
+};
+
+std::vector<PageFrame> FramesOf(const fs::path& pdf, const fs::path& folder) {
+  std::vector<PageFrame> frames;
+  fs::create_directories(folder);
+  test::RunTool("pdftoppm -png -gray -r 144 '" + pdf.string() + "' '" + (folder / "frame").string() + "' 2>&1");
+  std::vector<fs::path> pages;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind("frame-", 0) == 0) pages.push_back(entry.path());
+  std::sort(pages.begin(), pages.end());
+  for (const fs::path& page : pages) {
+    const QImage image(QString::fromStdString(page.string()));
+    PageFrame f;
+    if (image.isNull()) {
+      frames.push_back(f);
+      continue;
+    }
+    const int w = image.width(), h = image.height();
+    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 170; };
+    int left = -1, right = -1, top = -1, bottom = -1;
+    for (int x = 0; x < w; ++x) {
+      int n = 0;
+      for (int y = 0; y < h; ++y) n += dark(x, y) ? 1 : 0;
+      if (n > 0.3 * h) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    }
+    for (int y = 0; y < h; ++y) {
+      int n = 0;
+      for (int x = 0; x < w; ++x) n += dark(x, y) ? 1 : 0;
+      if (n > 0.5 * w) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+    }
+    f.found = left >= 0 && right > left && top >= 0 && bottom > top;
+    // The side lines run unbroken from the top line to the bottom line.
+    for (const int line : {left, right}) {
+      if (!f.found) break;
+      int gapStart = -1;
+      for (int y = top; y <= bottom; ++y) {
+        bool any = false;
+        for (int x = std::max(0, line - 1); x <= std::min(w - 1, line + 1); ++x) any = any || dark(x, y);
+        if (!any && gapStart < 0) gapStart = y;
+        if ((any || y == bottom) && gapStart >= 0) {
+          if (y - gapStart > 4)
+            f.brokenAt += (line == left ? " left " : " right ") + std::to_string(gapStart / 2) + ".." + std::to_string(y / 2);
+          gapStart = -1;
+        }
+      }
+    }
+    f.left = left / 2.0;
+    f.right = (right + 1) / 2.0;
+    f.top = top / 2.0;
+    f.bottom = (bottom + 1) / 2.0;
+    frames.push_back(f);
+    fs::remove(page);
+  }
+  return frames;
+}
+
+// Frames painted over, and words that reach over their page's frame or lie outside it.
+std::vector<std::string> WordsOverTheFrame(const test::PdfLayout& layout, const std::vector<PageFrame>& frames) {
+  std::vector<std::string> found;
+  for (std::size_t page = 0; page < frames.size(); ++page)
+    if (!frames[page].brokenAt.empty()) found.push_back("page " + std::to_string(page + 1) + ": frame painted over at" + frames[page].brokenAt);
+  for (const test::PdfWord& w : layout.words) {
+    const std::size_t page = static_cast<std::size_t>(w.page - 1);
+    if (page >= frames.size() || !frames[page].found) {
+      found.push_back("page " + std::to_string(w.page) + ": no frame");
+      continue;
+    }
+    const PageFrame& f = frames[page];
+    if (w.xMin < f.left - 0.5 || w.xMax > f.right + 0.5 || w.yMin < f.top - 0.5 || w.yMax > f.bottom + 0.5) {
+      std::ostringstream out;
+      out << "page " << w.page << ": \"" << w.text << "\" at " << w.xMin << ".." << w.xMax << " x " << w.yMin << ".."
+          << w.yMax << " in " << f.left << ".." << f.right << " x " << f.top << ".." << f.bottom;
+      found.push_back(out.str());
+    }
+  }
+  return found;
+}
+
 class GuiPrintedPagesRead : public test::PdfPrintTest {
  protected:
   void SetUp() override {
@@ -101,6 +193,9 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     EXPECT_EQ(test::WordsOutsideThePage(layout), std::vector<std::string>{})
         << Listed(test::WordsOutsideThePage(layout));
     EXPECT_EQ(test::WordsOverTheFooter(layout), std::vector<std::string>{}) << Listed(test::WordsOverTheFooter(layout));
+    const std::vector<std::string> overTheFrame =
+        WordsOverTheFrame(layout, FramesOf(pdf, fs::path(dir_.path().toStdString()) / ("frames_" + name)));
+    EXPECT_EQ(overTheFrame, std::vector<std::string>{}) << Listed(overTheFrame);
     if (language == "english") {
       std::vector<std::string> site;
       std::istringstream words(MyClimate().Name);
