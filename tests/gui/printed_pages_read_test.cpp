@@ -293,6 +293,17 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
          ASSERT_NE(w, nullptr);
          w->PrintGraph->click();
        }},
+      {"specific_energy",
+       [] {
+         RegisterRegulationMenuCommands();
+         ASSERT_TRUE(RunMenuCommand("MNUSpecEnergy"));
+         QPushButton* print = nullptr;
+         for (QWidget* w : QApplication::topLevelWidgets())
+           if (WindowRegistry::CountsAsForm(w) && w->isVisible() && w->objectName() != "Grunden")
+             if (auto* found = w->findChild<QPushButton*>("CmdPrint")) print = found;
+         ASSERT_NE(print, nullptr);
+         print->click();
+       }},
   };
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
