@@ -43,11 +43,14 @@
 #include "model/input/bv_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "model/regulation/bbr_class.h"
+#include "regulation/regulation_texts.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "printing/pages/page_sheets.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
+#include "runtime/locale_signs.h"
 #include "settings/settings_startup.h"
 #include "settings/std_lang_class.h"
 #include "support/supply_units.h"
@@ -228,12 +231,30 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     };
     for (std::size_t page = 1; page <= layout.pages.size(); ++page) {
       for (const char* label : {"Projekt", "Fastighetsbeteckning", "Adress", "Ort", "Beställare", "Handläggare",
-                                "Project", "Address", "Town", "Client", "ID1", "ID2", "ID3", "ID4"}) {
+                                "Project", "Address", "Town", "Client", "ID1", "ID2", "ID3", "ID4", "Datum", "Date",
+                                "Utskriftsdatum", "Byggnadstyp"}) {
         int count = 0;
         for (const test::PdfWord& w : layout.words)
           if (w.page == static_cast<int>(page) && w.yMax < 170 && w.text == label && !firstOfTwoWords(w)) ++count;
         EXPECT_LE(count, 1) << label << " on page " << page;
       }
+    }
+    // The building type's field holds the project's building type under the regulations.
+    std::string type = RegulationText(RegulationCheck().ByggnadsNamnet());
+    type = type.substr(0, type.find(' '));
+    for (std::size_t page = 1; page <= layout.pages.size(); ++page) {
+      const test::PdfWord* label = nullptr;
+      for (std::size_t i = 0; i + 1 < layout.words.size(); ++i) {
+        const test::PdfWord& w = layout.words[i];
+        if (w.page == static_cast<int>(page) && w.yMax < 170 &&
+            (w.text == "Byggnadstyp" || (w.text == "Building" && layout.words[i + 1].text == "type")))
+          label = &w;
+      }
+      if (label == nullptr) continue;
+      bool filled = false;
+      for (const test::PdfWord& w : layout.words)
+        filled = filled || (w.page == label->page && w.text == type && std::abs(w.yMin - label->yMin) < 12 && w.xMin > label->xMin);
+      EXPECT_TRUE(filled) << "page " << page << ": no building type \"" << type << "\"";
     }
     return layout;
   }
@@ -555,9 +576,26 @@ TEST_F(GuiPrintedPagesRead, TheWholeSelectionPrintsThePagesItCountsAndLeavesNoPa
     if (!box("Allsides", -1)->isChecked()) box("Allsides", -1)->click();
     const int counted = std::stoi(static_cast<QLabel*>(w->Control("ToBeWr"))->text().toStdString());
     EXPECT_GT(counted, 30);
+    // The Swedish program on a Swedish machine writes its figures with a decimal comma.
+    const bool swedish = std::string(language) == "svenska";
+    const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
     const test::PdfLayout layout =
         PrintAndRead("whole_selection", language, [w] { static_cast<QAbstractButton*>(w->Control("Ok_button"))->click(); });
     EXPECT_EQ(static_cast<int>(layout.pages.size()), counted);
+    // The climate-control pages write the dimensioning flow with its leading digit and the
+    // machine's decimal sign ("1,2 l/s·m²", never ".1" or "1.2" in Swedish).
+    int flows = 0;
+    for (std::size_t i = 1; i < layout.words.size(); ++i) {
+      if (layout.words[i].text != "l/s·m²") continue;
+      const std::string& figure = layout.words[i - 1].text;
+      ++flows;
+      EXPECT_TRUE(std::regex_match(figure, std::regex(swedish ? R"(\d+(,\d+)?)" : R"(\d+(\.\d+)?)"))) << figure;
+    }
+    EXPECT_GT(flows, 0);
+    // With Auto ticked the graphical input of a building never drawn is left out.
+    if (!HasDrawnBuilding())
+      for (const test::PdfWord& word : layout.words)
+        EXPECT_FALSE(word.yMax < 62 && (word.text == "Grafisk" || word.text == "Graphical")) << "page " << word.page;
     EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
     boxes.Clear();
 
