@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -349,6 +350,12 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
         for (const char* row : {"Radiator heat", "Transmission Ground slab", "Heat from the building", "Storage"})
           EXPECT_NE(text.find(row), std::string::npos) << row;
       }
+      // The collectors' figure stands apart from its caption ("produce0.00" read as one word).
+      if (name == "specific_energy")
+        for (const test::PdfWord& w : layout.words)
+          EXPECT_FALSE(w.text.size() > 1 && std::isdigit(static_cast<unsigned char>(w.text.back())) &&
+                       std::isalpha(static_cast<unsigned char>(w.text.front())) && w.text.find_first_of(".,") != std::string::npos)
+              << w.text;
       // Each window opens anew, in the language of the round.
       for (QWidget* w : QApplication::topLevelWidgets())
         if (WindowRegistry::CountsAsForm(w) && w->objectName() != "Grunden") w->deleteLater();

@@ -80,8 +80,8 @@ void PrintFormTexts(FormAccess& sheet, const char* picture, double xCm, double y
   // Smaller, keeping its proportions, where the printable area ends first.
   const PrinterProp& p = popt().prints();
   double fit = 1;
-  // The frame's room: its right line 0.05 cm inside the area, its footer line at 28 cm.
-  const double roomX = p.Max_X - 0.15 - xCm, roomY = std::min<double>(p.Max_Y, kFrameFooterTopCm) - yCm;
+  // The frame's room: up to its right line, 0.05 cm inside the area, and above its footer line.
+  const double roomX = p.Max_X - 0.05 - xCm, roomY = std::min<double>(p.Max_Y, kFrameFooterTopCm) - yCm;
   if (roomX > 0 && roomX < width) fit = std::min(fit, roomX / width);
   if (roomY > 0 && roomY < height) fit = std::min(fit, roomY / height);
   Printer& page = PrintTarget();
