@@ -23,10 +23,12 @@ struct PeriodMarks {
   int first;
   int last;
 };
+// Every mark stands on the axis (0..100) and within the period's hours: a warmer half starts at
+// the last whole hundred before half the period (1460 h: marks 7..14, not to 1500 at x 103).
 constexpr PeriodMarks kPeriods[] = {
     {1, 0.1, 0, 10},     {2, 0.1, 5, 10},     {11, 3.65, 0, 35},  {12, 3.65, 18, 35},  {21, 5.11, 0, 51},
-    {22, 5.11, 25, 51},  {31, 8.76, 0, 87},   {32, 8.76, 40, 87}, {41, 1.46, 0, 15},   {42, 1.46, 7, 15},
-    {51, 1.043, 0, 10},  {52, 1.043, 5, 10},  {61, 2.607, 0, 25}, {62, 2.607, 10, 25},
+    {22, 5.11, 26, 51},  {31, 8.76, 0, 87},   {32, 8.76, 44, 87}, {41, 1.46, 0, 14},   {42, 1.46, 7, 14},
+    {51, 1.043, 0, 10},  {52, 1.043, 5, 10},  {61, 2.607, 0, 25}, {62, 2.607, 13, 25},
 };
 
 // A text centred on x with its top at y.

@@ -8,10 +8,12 @@
 #include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
+#include "model/regulation/bbr_class.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "printing/print_cells.h"
 #include "printing/print_target.h"
+#include "regulation/regulation_texts.h"
 #include "results/data_container.h"
 #include "runtime/convert.h"
 #include "runtime/date.h"
@@ -255,7 +257,14 @@ std::string BlankettFieldText(Integer fieldNr, Integer dataNr, Integer options) 
     case 1:
       if (Pv().Pv_ChangeTime == 999999999999.0) return SheetText(2470);
       return PrintedNumberText(Variant(Pv().Pv_ChangeTime));
-    case 2: return std::string();
+    case 2: {
+      // The building type the regulation check is set to; the header showed its caption empty.
+      try {
+        return RegulationText(RegulationCheck().ByggnadsNamnet());
+      } catch (const RuntimeError&) {
+        return std::string();
+      }
+    }
     case 3: return Format(Today(), "yyyy-mm-dd");
     case 15: return ReportVariables().FormatedValue(dataNr, options, 1, 1, 0, 1, 1);
     default: break;

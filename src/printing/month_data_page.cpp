@@ -1,5 +1,6 @@
 #include "printing/month_data_page.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -7,6 +8,9 @@
 
 #include "platform/form_layout.h"
 #include "results/monthly/month_data.h"
+#include "settings/printer_prop.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -33,10 +37,12 @@ std::vector<std::string> Letters(const std::string& caption) {
 
 }  // namespace
 
-Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox) {
+Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox, double maxWidthTwips) {
   FormLayout& layout = LayoutOf(printForm);
-  RecordingCanvas canvas(layout.Width(pictureBox), layout.Height(pictureBox));
-  canvas.Line(0, 0, layout.Width(pictureBox), layout.Height(pictureBox), Long{0xFFFFFF}, LineForm::FilledBox);
+  double width = layout.Width(pictureBox);
+  if (maxWidthTwips > 0) width = std::min(width, maxWidthTwips);
+  RecordingCanvas canvas(width, layout.Height(pictureBox));
+  canvas.Line(0, 0, width, layout.Height(pictureBox), Long{0xFFFFFF}, LineForm::FilledBox);
   canvas.SetFontSize(8);
   // Containers inside the picture box and where they stand in it.
   std::map<std::string, Offset> inside = {{pictureBox, {}}};
@@ -114,8 +120,12 @@ Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox) {
 }
 
 void PrintMonthDataPage(Canvas& page, FormAccess& printForm) {
-  page.PaintPicture(MonthDataPicture(printForm, "ControlPane"), 3.6, 5.0);
-  page.PaintPicture(MonthDataPicture(printForm, "EnergiInSiff"), 1.6, 8.0);
+  // The pictures end inside the frame: the table's white ground, as wide as the window's, hid
+  // the frame's right line beside it.
+  const double frameRight = std::min(19.55, static_cast<double>(popt().prints().Max_X) - 0.15);
+  constexpr double kTwipsPerCm = 1440.0 / 2.54;
+  page.PaintPicture(MonthDataPicture(printForm, "ControlPane", (frameRight - 3.6) * kTwipsPerCm), 3.6, 5.0);
+  page.PaintPicture(MonthDataPicture(printForm, "EnergiInSiff", (frameRight - 1.6) * kTwipsPerCm), 1.6, 8.0);
 }
 
 }  // namespace qn7

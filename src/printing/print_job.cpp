@@ -40,17 +40,17 @@ Integer AddPages(Integer total, double pages) {
 
 bool InJob() { return popt().prints().ActivePrint != 0; }
 
-bool HasDrawnBuilding() {
-  const QN7ArchFile& drawn = ProjectArchFile();
-  return drawn.CubeNr > 0 || drawn.FasadeDataNr() > 0;
-}
-
 bool& PrintJobOpen() {
   static bool open = false;
   return open;
 }
 
 }  // namespace
+
+bool HasDrawnBuilding() {
+  const QN7ArchFile& drawn = ProjectArchFile();
+  return drawn.CubeNr > 0 || drawn.FasadeDataNr() > 0;
+}
 
 PrintJobScope::PrintJobScope() : previous_(PrintJobOpen()) { PrintJobOpen() = true; }
 PrintJobScope::~PrintJobScope() { PrintJobOpen() = previous_; }
@@ -148,9 +148,14 @@ void PrintSelectedSheets() {
     if (printed && !p.preview) CurrentPrinter().EndDoc();
   } catch (...) {
     p.ActivePrint = 0;
+    s.PrintPageNr = 0;
+    s.PrintPageTotal = 0;
     throw;
   }
   p.ActivePrint = 0;
+  // The counters end with the job: a page printed later on its own carries no number of this job.
+  s.PrintPageNr = 0;
+  s.PrintPageTotal = 0;
 }
 
 void PrintResultDiagram(Integer kind, Integer variant, Integer userDay, const std::string& part, bool frame) {

@@ -22,6 +22,9 @@ struct SheetPrintout {
 };
 std::array<SheetPrintout, kPrintSelectionSheets>& sheetPrintouts();
 
+// The building has bodies or facade data: without them the graphical input's text holds only
+// its empty counts, which Auto leaves out.
+bool HasDrawnBuilding();
 // Pages of a sheet with this Auto value.
 double SheetPageCount(Integer sheet, Integer autoValue);
 // Prints one sheet and ends its last page; a sheet outside 0..31 is told in a message.

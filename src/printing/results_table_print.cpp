@@ -1,5 +1,6 @@
 #include "printing/results_table_print.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/input/bv_input.h"
@@ -54,7 +55,9 @@ void ResultsHeading(const std::string& heading, Integer totalText, double y, dou
 
 // Drawn straight on the surface, before the group's white cells, so its colour frames them.
 void ResultsBand(const ResultBand& band) {
-  double x1 = 1.4, y1 = band.top, x2 = 19.7, y2 = band.bottom;
+  // Inside the page's frame: a band from 1.4 to 19.7 painted over its side lines.
+  double x1 = 1.5, y1 = band.top, x2 = std::min(19.55, static_cast<double>(popt().prints().Max_X) - 0.15),
+         y2 = band.bottom;
   const Single dx1 = DeviceX(x1);
   const Single dy1 = DeviceY(y1);
   const Single dx2 = DeviceX(x2);

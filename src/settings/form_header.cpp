@@ -14,8 +14,9 @@ namespace {
 
 // Language texts of the eleven identification captions, in field order.
 constexpr Integer kOriginalTexts[kIdentificationFields] = {832, 833, 2476, 835, 836, 983, 2475, 7085, 7086, 7087, 7088};
-// Language texts of the standard captions of contents 0..3.
-constexpr Integer kContentTexts[4] = {2469, 2471, 2472, 1766};
+// Language texts of the standard captions of contents 0..3. The print date has a caption of its
+// own: under text 1766 ("Datum") it stood beside the identification's own date of the same name.
+constexpr Integer kContentTexts[4] = {2469, 2471, 2472, 9785};
 
 struct StandardField {
   int field;

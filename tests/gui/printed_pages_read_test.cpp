@@ -6,6 +6,7 @@
 // printing folder.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +33,8 @@
 #include "gui/pdf_print_fixture.h"
 #include "gui/platform/window_registry.h"
 #include "gui/printed_pdf.h"
+#include "gui/printing/printview.h"
+#include "dialogs/printing/print_view.h"
 #include "gui/regulation/bbr_text25.h"
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/monthly/month_data_window.h"
@@ -40,11 +44,14 @@
 #include "model/input/bv_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "model/regulation/bbr_class.h"
+#include "regulation/regulation_texts.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "printing/pages/page_sheets.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
+#include "runtime/locale_signs.h"
 #include "settings/settings_startup.h"
 #include "settings/std_lang_class.h"
 #include "support/supply_units.h"
@@ -59,6 +66,98 @@ std::string Listed(const std::vector<std::string>& items) {
   for (std::size_t i = 0; i < items.size() && i < 40; ++i) out << "\n  " << items[i];
   if (items.size() > 40) out << "\n  ... " << items.size() - 40 << " more";
   return out.str();
+}
+
+// The frame of each page in points, read off the page drawn at 144 dpi: its outermost lines that
+// run over a good part of the page's height (left and right; the header's boxes paint over some
+// of the right one) and over half its width (top and bottom).
+struct PageFrame {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool found = false;
+  // Where something printed over the frame's left or right line (points, top to bottom).
+  std::string brokenAt;
+};
+
+std::vector<PageFrame> FramesOf(const fs::path& pdf, const fs::path& folder) {
+  std::vector<PageFrame> frames;
+  fs::create_directories(folder);
+  test::RunTool("pdftoppm -png -gray -r 144 '" + pdf.string() + "' '" + (folder / "frame").string() + "' 2>&1");
+  std::vector<fs::path> pages;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().rfind("frame-", 0) == 0) pages.push_back(entry.path());
+  std::sort(pages.begin(), pages.end());
+  for (const fs::path& page : pages) {
+    const QImage image(QString::fromStdString(page.string()));
+    PageFrame f;
+    if (image.isNull()) {
+      frames.push_back(f);
+      continue;
+    }
+    const int w = image.width(), h = image.height();
+    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 170; };
+    int left = -1, right = -1, top = -1, bottom = -1;
+    for (int x = 0; x < w; ++x) {
+      int n = 0;
+      for (int y = 0; y < h; ++y) n += dark(x, y) ? 1 : 0;
+      if (n > 0.3 * h) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    }
+    for (int y = 0; y < h; ++y) {
+      int n = 0;
+      for (int x = 0; x < w; ++x) n += dark(x, y) ? 1 : 0;
+      if (n > 0.5 * w) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+    }
+    f.found = left >= 0 && right > left && top >= 0 && bottom > top;
+    // The side lines run unbroken from the top line to the bottom line.
+    for (const int line : {left, right}) {
+      if (!f.found) break;
+      int gapStart = -1;
+      for (int y = top; y <= bottom; ++y) {
+        bool any = false;
+        for (int x = std::max(0, line - 1); x <= std::min(w - 1, line + 1); ++x) any = any || dark(x, y);
+        if (!any && gapStart < 0) gapStart = y;
+        if ((any || y == bottom) && gapStart >= 0) {
+          if (y - gapStart > 4)
+            f.brokenAt += (line == left ? " left " : " right ") + std::to_string(gapStart / 2) + ".." + std::to_string(y / 2);
+          gapStart = -1;
+        }
+      }
+    }
+    f.left = left / 2.0;
+    f.right = (right + 1) / 2.0;
+    f.top = top / 2.0;
+    f.bottom = (bottom + 1) / 2.0;
+    frames.push_back(f);
+    fs::remove(page);
+  }
+  return frames;
+}
+
+// Frames painted over, and words that reach over their page's frame or lie outside it.
+std::vector<std::string> WordsOverTheFrame(const test::PdfLayout& layout, const std::vector<PageFrame>& frames) {
+  std::vector<std::string> found;
+  for (std::size_t page = 0; page < frames.size(); ++page)
+    if (!frames[page].brokenAt.empty()) found.push_back("page " + std::to_string(page + 1) + ": frame painted over at" + frames[page].brokenAt);
+  for (const test::PdfWord& w : layout.words) {
+    const std::size_t page = static_cast<std::size_t>(w.page - 1);
+    if (page >= frames.size() || !frames[page].found) {
+      found.push_back("page " + std::to_string(w.page) + ": no frame");
+      continue;
+    }
+    const PageFrame& f = frames[page];
+    if (w.xMin < f.left - 0.5 || w.xMax > f.right + 0.5 || w.yMin < f.top - 0.5 || w.yMax > f.bottom + 0.5) {
+      std::ostringstream out;
+      out << "page " << w.page << ": \"" << w.text << "\" at " << w.xMin << ".." << w.xMax << " x " << w.yMin << ".."
+          << w.yMax << " in " << f.left << ".." << f.right << " x " << f.top << ".." << f.bottom;
+      found.push_back(out.str());
+    }
+  }
+  return found;
 }
 
 class GuiPrintedPagesRead : public test::PdfPrintTest {
@@ -98,6 +197,9 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     EXPECT_EQ(test::WordsOutsideThePage(layout), std::vector<std::string>{})
         << Listed(test::WordsOutsideThePage(layout));
     EXPECT_EQ(test::WordsOverTheFooter(layout), std::vector<std::string>{}) << Listed(test::WordsOverTheFooter(layout));
+    const std::vector<std::string> overTheFrame =
+        WordsOverTheFrame(layout, FramesOf(pdf, fs::path(dir_.path().toStdString()) / ("frames_" + name)));
+    EXPECT_EQ(overTheFrame, std::vector<std::string>{}) << Listed(overTheFrame);
     if (language == "english") {
       std::vector<std::string> site;
       std::istringstream words(MyClimate().Name);
@@ -130,12 +232,30 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     };
     for (std::size_t page = 1; page <= layout.pages.size(); ++page) {
       for (const char* label : {"Projekt", "Fastighetsbeteckning", "Adress", "Ort", "Beställare", "Handläggare",
-                                "Project", "Address", "Town", "Client", "ID1", "ID2", "ID3", "ID4"}) {
+                                "Project", "Address", "Town", "Client", "ID1", "ID2", "ID3", "ID4", "Datum", "Date",
+                                "Utskriftsdatum", "Byggnadstyp"}) {
         int count = 0;
         for (const test::PdfWord& w : layout.words)
           if (w.page == static_cast<int>(page) && w.yMax < 170 && w.text == label && !firstOfTwoWords(w)) ++count;
         EXPECT_LE(count, 1) << label << " on page " << page;
       }
+    }
+    // The building type's field holds the project's building type under the regulations.
+    std::string type = RegulationText(RegulationCheck().ByggnadsNamnet());
+    type = type.substr(0, type.find(' '));
+    for (std::size_t page = 1; page <= layout.pages.size(); ++page) {
+      const test::PdfWord* label = nullptr;
+      for (std::size_t i = 0; i + 1 < layout.words.size(); ++i) {
+        const test::PdfWord& w = layout.words[i];
+        if (w.page == static_cast<int>(page) && w.yMax < 170 &&
+            (w.text == "Byggnadstyp" || (w.text == "Building" && layout.words[i + 1].text == "type")))
+          label = &w;
+      }
+      if (label == nullptr) continue;
+      bool filled = false;
+      for (const test::PdfWord& w : layout.words)
+        filled = filled || (w.page == label->page && w.text == type && std::abs(w.yMin - label->yMin) < 12 && w.xMin > label->xMin);
+      EXPECT_TRUE(filled) << "page " << page << ": no building type \"" << type << "\"";
     }
     return layout;
   }
@@ -195,6 +315,17 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
          ASSERT_NE(w, nullptr);
          w->PrintGraph->click();
        }},
+      {"specific_energy",
+       [] {
+         RegisterRegulationMenuCommands();
+         ASSERT_TRUE(RunMenuCommand("MNUSpecEnergy"));
+         QPushButton* print = nullptr;
+         for (QWidget* w : QApplication::topLevelWidgets())
+           if (WindowRegistry::CountsAsForm(w) && w->isVisible() && w->objectName() != "Grunden")
+             if (auto* found = w->findChild<QPushButton*>("CmdPrint")) print = found;
+         ASSERT_NE(print, nullptr);
+         print->click();
+       }},
   };
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
@@ -219,6 +350,12 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
         for (const char* row : {"Radiator heat", "Transmission Ground slab", "Heat from the building", "Storage"})
           EXPECT_NE(text.find(row), std::string::npos) << row;
       }
+      // The collectors' figure stands apart from its caption ("produce0.00" read as one word).
+      if (name == "specific_energy")
+        for (const test::PdfWord& w : layout.words)
+          EXPECT_FALSE(w.text.size() > 1 && std::isdigit(static_cast<unsigned char>(w.text.back())) &&
+                       std::isalpha(static_cast<unsigned char>(w.text.front())) && w.text.find_first_of(".,") != std::string::npos)
+              << w.text;
       // Each window opens anew, in the language of the round.
       for (QWidget* w : QApplication::topLevelWidgets())
         if (WindowRegistry::CountsAsForm(w) && w->objectName() != "Grunden") w->deleteLater();
@@ -368,7 +505,14 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
       SetSheetAuto(s.sheet, s.autoValue);
     }
     const test::PdfLayout layout = PrintAndRead("print_selection", language, [] { PrintSelectedSheets(); });
-    EXPECT_EQ(static_cast<int>(layout.pages.size()), printState().PrintPageTotal);
+    // Page n of N on every page, N the pages the PDF holds and the count the window shows.
+    const auto numbers = test::FooterPageNumbers(layout);
+    double counted = 0;
+    for (const Sheet& s : sheets) counted = std::nearbyint(counted + SheetPageCount(s.sheet, s.autoValue));
+    for (std::size_t page = 1; page <= numbers.size(); ++page)
+      EXPECT_EQ(numbers[page - 1], std::make_pair(static_cast<int>(page), static_cast<int>(layout.pages.size())))
+          << "page " << page;
+    EXPECT_EQ(static_cast<double>(layout.pages.size()), counted);
     // The two bar-chart pages carry bars, of the run that the result window has not stored yet:
     // coloured bars fill the plot (an empty chart has grey grid lines only, and its legend's
     // swatches stand right of the plot).
@@ -410,6 +554,75 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
       const std::vector<std::string> swedish = test::SwedishWords(layout, site);
       EXPECT_EQ(swedish, std::vector<std::string>{}) << Listed(swedish);
     }
+  }
+}
+
+// The print-selection window of the print menu, every box it offers ticked with the Auto boxes as
+// they come: as many pages come out as the window says it prints, and every page reads. A window's
+// own Print afterwards, and after a job of the second selection window, is a page of its own,
+// with no page number of those jobs.
+TEST_F(GuiPrintedPagesRead, TheWholeSelectionPrintsThePagesItCountsAndLeavesNoPageNumberBehind) {
+  InstallPrintViewCommands();
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    popt().ResetBlanket();
+    YearResult().Rename();
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    ASSERT_TRUE(RunMenuCommand("MNUPrint"));
+    printview* w = printview::Loaded();
+    ASSERT_NE(w, nullptr);
+    Settle(w);
+    const auto box = [w](const char* name, int index) { return qobject_cast<QCheckBox*>(w->Control(name, index)); };
+    for (int i = 0; i < kPrintViewDiagramBoxes; ++i)
+      if (QCheckBox* b = box("DurationCheck", i); b != nullptr && !b->isHidden() && b->isEnabled() && !b->isChecked())
+        b->click();
+    static_cast<QAbstractButton*>(w->Control("SetAll"))->click();
+    for (int n : kPrintViewResultSheets)
+      if (QCheckBox* b = box("Qption", n); b != nullptr && !b->isHidden() && b->isEnabled() && !b->isChecked()) b->click();
+    if (!box("Allsides", -1)->isChecked()) box("Allsides", -1)->click();
+    const int counted = std::stoi(static_cast<QLabel*>(w->Control("ToBeWr"))->text().toStdString());
+    EXPECT_GT(counted, 30);
+    // The Swedish program on a Swedish machine writes its figures with a decimal comma.
+    const bool swedish = std::string(language) == "svenska";
+    const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+    const test::PdfLayout layout =
+        PrintAndRead("whole_selection", language, [w] { static_cast<QAbstractButton*>(w->Control("Ok_button"))->click(); });
+    EXPECT_EQ(static_cast<int>(layout.pages.size()), counted);
+    // The climate-control pages write the dimensioning flow with its leading digit and the
+    // machine's decimal sign ("1,2 l/s·m²", never ".1" or "1.2" in Swedish).
+    int flows = 0;
+    for (std::size_t i = 1; i < layout.words.size(); ++i) {
+      if (layout.words[i].text != "l/s·m²") continue;
+      const std::string& figure = layout.words[i - 1].text;
+      ++flows;
+      EXPECT_TRUE(std::regex_match(figure, std::regex(swedish ? R"(\d+(,\d+)?)" : R"(\d+(\.\d+)?)"))) << figure;
+    }
+    EXPECT_GT(flows, 0);
+    // With Auto ticked the graphical input of a building never drawn is left out.
+    if (!HasDrawnBuilding())
+      for (const test::PdfWord& word : layout.words)
+        EXPECT_FALSE(word.yMax < 62 && (word.text == "Grafisk" || word.text == "Graphical")) << "page " << word.page;
+    EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+    boxes.Clear();
+
+    // A job of the second window numbers its pages; the month window's page after it has none.
+    for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
+    for (Integer n : {14, 20, 31}) SetSheetSelected(n, 1);
+    const test::PdfLayout numbered = PrintAndRead("three_sheets", language, [] { PrintSelectedSheets(); });
+    ASSERT_EQ(numbered.pages.size(), 3u);
+    EXPECT_EQ(test::FooterPageNumbers(numbered), (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+    auto* month = OpenWindow<MonthData>("MonthData");
+    ASSERT_NE(month, nullptr);
+    const test::PdfLayout alone = PrintAndRead("month_after_job", language, [month] { month->Print->click(); });
+    const std::vector<std::pair<int, int>> unnumbered(alone.pages.size(), std::pair{0, 0});
+    EXPECT_EQ(test::FooterPageNumbers(alone), unnumbered);
+    for (const test::PdfWord& word : alone.words) EXPECT_NE(word.text, "(3)");
+    for (QWidget* open : QApplication::topLevelWidgets())
+      if (WindowRegistry::CountsAsForm(open) && open->objectName() != "Grunden") open->deleteLater();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UnloadPrintView();
   }
 }
 

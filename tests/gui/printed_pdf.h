@@ -232,4 +232,23 @@ inline std::vector<std::string> SwedishWords(const PdfLayout& layout, const std:
   return found;
 }
 
+// The page numbers each page's footer gives ("QN7 2017 sida 3 (12)", "page 3 (12)"): {3, 12} per
+// page, {0, 0} for a footer without a number.
+inline std::vector<std::pair<int, int>> FooterPageNumbers(const PdfLayout& layout) {
+  std::vector<std::pair<int, int>> numbers(layout.pages.size(), {0, 0});
+  static const std::regex total(R"(\((\d+)\))");
+  for (std::size_t i = 0; i + 2 < layout.words.size(); ++i) {
+    const PdfWord& w = layout.words[i];
+    if (w.text != "sida" && w.text != "page") continue;
+    if (w.yMin < 0.9 * layout.pages[static_cast<std::size_t>(w.page - 1)].height) continue;
+    const PdfWord& n = layout.words[i + 1];
+    const PdfWord& of = layout.words[i + 2];
+    std::smatch m;
+    if (n.page != w.page || of.page != w.page || !std::regex_match(of.text, m, total)) continue;
+    if (n.text.find_first_not_of("0123456789") != std::string::npos || n.text.empty()) continue;
+    numbers[static_cast<std::size_t>(w.page - 1)] = {std::stoi(n.text), std::stoi(m[1])};
+  }
+  return numbers;
+}
+
 }  // namespace qn7::test

@@ -59,6 +59,7 @@ TEST(GuiResultDiagramPictures, EachBuiltKindDrawsBothPanesInBothLanguages) {
   diagramPaneSurfaces().ResultPane = [&](Integer pane) -> Canvas* {
     return pane == 1 || pane == 2 ? &panes[pane - 1] : nullptr;
   };
+  // Each kind under its own heading: the indoor temperatures', not the power diagram's 1360.
   struct Kind {
     Integer type;
     const char* name;
@@ -66,7 +67,7 @@ TEST(GuiResultDiagramPictures, EachBuiltKindDrawsBothPanesInBothLanguages) {
   };
   for (const char* language : {"svenska", "english"}) {
     ASSERT_EQ(LoadSourceLanguage(language), 2);
-    for (const Kind& kind : {Kind{1, "power", 2679}, Kind{-1, "building_temperature", 2683}, Kind{-2, "indoor", 1360}}) {
+    for (const Kind& kind : {Kind{1, "power", 2679}, Kind{-1, "building_temperature", 2683}, Kind{-2, "indoor", 2769}}) {
       SCOPED_TRACE(std::string(language) + " " + kind.name);
       for (RecordingCanvas& p : panes) p.Cls();
       appState().DiagramType = kind.type;

@@ -82,6 +82,25 @@ TEST_F(DiagramScale, TheSecondHalfOfAPeriodCountsItsMarksFromTheFirstShown) {
   EXPECT_EQ(d.texts, (std::vector<std::string>{"[Timmar]", "2000", "3000"}));
 }
 
+// Every period's marks stand on the axis, 0..100 across, and no figure passes the period's hours:
+// 10 h (day) or 14 h (night) a day over 365 days, 5/7 of them or 2/7, or 24 h over the year.
+TEST_F(DiagramScale, EveryMarkOfEveryPeriodStandsOnTheAxisWithinThePeriodsHours) {
+  const std::pair<int, double> periods[] = {{11, 3650}, {21, 5110}, {31, 8760}, {41, 14 * 365.0 * 2 / 7},
+                                            {51, 10 * 365.0 * 2 / 7}, {61, 10 * 365.0 * 5 / 7}};
+  for (const auto& [whole, hours] : periods) {
+    for (const int kind : {whole, whole + 1}) {
+      SCOPED_TRACE(kind);
+      const Drawn d = Draw(1, kind);
+      ASSERT_FALSE(d.lines.empty());
+      for (const LineOp& l : d.lines) {
+        EXPECT_GE(l.from.x, -1e-9);
+        EXPECT_LE(l.from.x, 100 + 1e-9);
+      }
+      for (std::size_t i = 1; i < d.texts.size(); ++i) EXPECT_LE(std::stod(d.texts[i]), hours) << d.texts[i];
+    }
+  }
+}
+
 TEST_F(DiagramScale, PerCentAxesAndUnknownKindsAndTheLayouts) {
   EXPECT_EQ(Draw(1, 2).texts.front(), "[%]");
   EXPECT_EQ(Draw(1, 1).texts.size(), 3u);  // unit, 0 and 1000 (ten marks of ten per cent)

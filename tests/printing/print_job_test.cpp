@@ -69,14 +69,21 @@ TEST_F(PrintJobTest, AJobPrintsTheChosenSheetsInOrderAsOneDocumentNumberingEvery
   Choose(23, 1);
   PrintSelectedSheets();
   ASSERT_EQ(printer_->Documents().size(), 1u);
-  // 1 + 3 + 1.2 = 5.2 pages, rounded where the fraction is added: 5.
-  EXPECT_EQ(printState().PrintPageTotal, 5);
+  // 1 + 3 + 1.2 = 5.2 pages, rounded where the fraction is added: 5, on every footer.
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"3.1", "QN7 2017 sida 1 (5)"}, {"7.1", "QN7 2017 sida 2 (5)"}, {"7.2", "QN7 2017 sida 3 (5)"},
       {"7.3", "QN7 2017 sida 4 (5)"}, {"15.1", "QN7 2017 sida 5 (5)"}};
   EXPECT_EQ(Pages(), expected);
   EXPECT_EQ(popt().prints().ActivePrint, 0);
   EXPECT_GT(popt().prints().Scale_X1, 0);  // prepared once for the job
+  // The job's counters end with it: a page printed on its own afterwards has no page number.
+  EXPECT_EQ(printState().PrintPageNr, 0);
+  EXPECT_EQ(printState().PrintPageTotal, 0);
+  const std::size_t before = printer_->Documents().size();
+  PrintBlankett("9.9", 1, std::string(), false);
+  printer_->EndDoc();
+  ASSERT_EQ(printer_->Documents().size(), before + 1);
+  EXPECT_EQ(Pages(), (std::vector<std::pair<std::string, std::string>>{{"9.9", "QN7 2017"}}));
 }
 
 TEST_F(PrintJobTest, NothingChosenOrNothingBuiltPrintsNoDocument) {

@@ -14,6 +14,7 @@
 #include "model/run/run_tables.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "model/regulation/bbr_class.h"
 #include "printing/form_sheet.h"
 #include "printing/picture_print.h"
 #include "printing/print_cells.h"
@@ -537,7 +538,9 @@ TEST_F(PrintPrimitivesTest, FormSheetFieldTextsAndABrokenSlotEndTheFrameWithAMes
   EXPECT_EQ(BlankettFieldText(1, 0, 0), "Ej sparad");
   Bs().Bs_beskriv[3] = "Göteborg";
   EXPECT_EQ(BlankettFieldText(7, 0, 0), "Göteborg");
-  EXPECT_EQ(BlankettFieldText(2, 0, 0), "");
+  // The building type: the regulation check's, a new project's apartment building.
+  ASSERT_EQ(RegulationCheck().Byggnads_Index, 1);
+  EXPECT_EQ(BlankettFieldText(2, 0, 0), "Flerbostadshus");
   popt().BlanketHeaderIndex(20, 0) = 4;
   EXPECT_EQ(BlankettFieldText(20, 0, 0), "target=4");
   popt().BlanketHeaderVisible(0) = 1;

@@ -81,8 +81,9 @@ class ResultsTablePrintTest : public test::PrintoutTest {
   static void ExpectBands(const std::vector<CanvasRect>& bands, const std::vector<std::pair<double, double>>& spans) {
     ASSERT_EQ(bands.size(), spans.size());
     for (std::size_t i = 0; i < bands.size(); ++i) {
-      EXPECT_NEAR(bands[i].left, 1.4, 0.02);
-      EXPECT_NEAR(bands[i].right, 19.7, 0.02);
+      // Inside the frame's side lines (1.4 and 19.65 cm on this page), clear of them by a millimetre.
+      EXPECT_NEAR(bands[i].left, 1.5, 0.02);
+      EXPECT_NEAR(bands[i].right, 19.55, 0.02);
       EXPECT_NEAR(bands[i].top, spans[i].first, 1e-3);
       EXPECT_NEAR(bands[i].bottom, spans[i].second, 1e-3);
     }
@@ -134,12 +135,13 @@ TEST_F(ResultsTablePrintTest, EachGroupLiesOnItsBandDrawnBeforeItsRows) {
   // The heating band before the radiators' row, the electricity band after it.
   EXPECT_LT(IndexesOfBand(kRed)[0], IndexOfText("Radiatorer"));
   EXPECT_GT(IndexesOfBand(kGreen)[0], IndexOfText("Radiatorer"));
-  // A narrower printable area ends the bands 0.01 cm inside its edge.
+  // A narrower printable area ends the bands a millimetre inside the frame, whose right line
+  // stands 0.05 cm inside the area: 18 - 0.05 - 0.1 = 17.85.
   printer_->KillDoc();
   popt().prints().Max_X = 18;
   PrintResultsTable(false);
   ASSERT_EQ(FilledBoxes(kRed).size(), 2u);
-  EXPECT_NEAR(FilledBoxes(kRed)[0].right, 17.99, 1e-3);
+  EXPECT_NEAR(FilledBoxes(kRed)[0].right, 17.85, 1e-3);
 }
 
 TEST_F(ResultsTablePrintTest, ThePowerHeadingNotesAConfirmedDesignPower) {

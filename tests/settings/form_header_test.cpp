@@ -25,7 +25,7 @@ class FormHeader : public test::SettingsFileTest {
     const std::pair<Integer, const char*> texts[] = {
         {832, "Projekt"},  {833, "Fastighet"}, {2476, "Beställare"}, {835, "Adress"}, {836, "Ort"},
         {983, "Handläggare"}, {2475, "Datum"}, {7085, "Id 7"}, {7086, "Id 8"}, {7087, "Id 9"},
-        {7088, "Id 10"},   {2469, "Filnamn"},  {2471, "Ändrad"},   {2472, "Byggnadstyp"}, {1766, "Area"}};
+        {7088, "Id 10"},   {2469, "Filnamn"},  {2471, "Ändrad"},   {2472, "Byggnadstyp"}, {9785, "Utskrift"}};
     for (const auto& [n, text] : texts) l.SetStrings(n, text);
     file = Folder("head") / "blankett.qn7head";
   }
@@ -52,7 +52,8 @@ TEST_F(FormHeader, ResetBlanketSetsTheElevenStandardFields) {
                                               {23, 10}, {4, 6}, {14, 7}, {24, 8}, {5, 9}};
   for (const auto& [field, content] : contents) EXPECT_EQ(s.BlanketHeaderIndex(field, 0), content) << field;
   EXPECT_EQ(s.BlanketHeader(0), "Filnamn");
-  EXPECT_EQ(s.BlanketHeader(22), "Area");
+  // The print date under a caption of its own: the identification's date is "Datum".
+  EXPECT_EQ(s.BlanketHeader(22), "Utskrift");
   EXPECT_EQ(s.BlanketHeader(3), "Projekt");
   EXPECT_EQ(s.BlanketHeader(23), "Datum");
   EXPECT_EQ(s.BlanketHeader(29), "Head 29");
@@ -72,7 +73,7 @@ TEST_F(FormHeader, StandardCaptionsByContent) {
   ProgramSettings& s = ps();
   s.BlanketOriginal(10) = "Sista id";
   EXPECT_EQ(s.Standard_Header(1), "Ändrad");
-  EXPECT_EQ(s.Standard_Header(3), "Area");
+  EXPECT_EQ(s.Standard_Header(3), "Utskrift");
   EXPECT_EQ(s.Standard_Header(14), "Sista id");
   EXPECT_EQ(s.Standard_Header(15), "Std hd 15");
   EXPECT_EQ(s.Standard_Header(20), "Std hd 20");

@@ -223,7 +223,8 @@ bool PrintSolarPages(const std::array<bool, 6>& pages) {
       for (int dir = 0; dir <= 4; ++dir)
         for (int j = 1; j <= 2; ++j) PrintSolarChart(1 + j, dir, 4500, 2500, 2.5 + 8.5 * (j - 1), 4.5 + 4.5 * dir);
     } else {
-      for (int g = 1; g <= 2; ++g) PrintSolarChart(g + 1, i - 1, 10000, 5000, 2.5, 4.5 + 10.0 * (g - 1));
+      // 9500 twips (16.8 cm) from x 2.5 end inside the frame; the chart's right-hand words went past it.
+      for (int g = 1; g <= 2; ++g) PrintSolarChart(g + 1, i - 1, 9500, 5000, 2.5, 4.5 + 10.0 * (g - 1));
     }
     if (remaining <= 1)
       CurrentPrinter().EndDoc();

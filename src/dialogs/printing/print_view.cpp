@@ -199,6 +199,11 @@ Integer PrintViewUnitKind(Integer u) {
 
 Integer PrintViewArchPages() { return ArchTextPrintout().NrOfPage(); }
 
+// With Auto the graphical input prints only for a drawn building, as in the other selection window.
+bool PrintViewArchWanted(FormAccess& f) {
+  return PrintViewAutoClear(f, 12) || (HasDrawnBuilding() && PrintViewArchPages() > 0);
+}
+
 Integer PrintViewRound(double v) { return static_cast<Integer>(std::nearbyint(v)); }
 
 std::string PrintViewLower(std::string s) {
@@ -505,19 +510,15 @@ std::string PrintView::Totalpage(FormAccess& f, Integer& internalPages, Integer&
     ScheduleCounts counts;
     total += std::max<Integer>(1, CountSchemaLines(counts));
   }
-  if (on(8) && (PrintViewAutoClear(f, 8) || Bv().EffDim.Fixed == 1)) total += 1;
+  // Each sheet counts the pages its section prints, so the total is the pages that come out.
+  if (on(8) && Bv().EffDim.Fixed == 1) total += 1;
   if (on(9)) total += 1;
   if (on(10)) total += PrintViewUnitCount();
-  for (int n : {11, 12, 15}) {
-    if (!on(n)) continue;
-    const Integer pages = PrintViewArchPages();
-    if (pages > 0 || PrintViewAutoClear(f, n)) total += std::max<Integer>(1, pages);
-  }
+  if (on(11)) total += 1;  // its frame alone
+  if (on(12) && PrintViewArchWanted(f)) total += std::max<Integer>(1, PrintViewArchPages());
   if (on(13)) total += Resantal(f, 2);
-  if (on(14)) {
-    const Integer bridges = Um().TotalNrBridge();
-    if (bridges > 0 || PrintViewAutoClear(f, 14)) total += bridges;
-  }
+  // The bridge groups and the summary share one page.
+  if (on(14) && (Um().TotalNrBridge() > 0 || PrintViewAutoClear(f, 14))) total += 1;
   for (int n : {16, 17, 18, 19})
     if (on(n)) total += 1;
   if (on(20)) total += PrintCAVLoss::Equal() || TwoUserDays == 0 ? 1 : 2;
@@ -882,7 +883,7 @@ void PrintView::PrintSheetSection(FormAccess& f, int n) {
       return;
     case 12: {
       const Integer archPages = PrintViewArchPages();
-      if (archPages > 0 || PrintViewAutoClear(f, 12)) {
+      if (PrintViewArchWanted(f)) {
         form(21);
         ArchTextPrintout().PrintData();
         AdvancePage(f, std::max<Integer>(1, archPages));
@@ -899,7 +900,7 @@ void PrintView::PrintSheetSection(FormAccess& f, int n) {
       } else if (sheetPrintouts()[15].print) {
         sheetPrintouts()[15].print(-1, 0);
       }
-      AdvancePage(f, bridges);
+      AdvancePage(f, 1);
       PageEnd();
       return;
     }

@@ -98,9 +98,10 @@ std::vector<ControlDesign> BuildDesign() {
   d.Sign("-", 3, y);
   d.Value("SolcellerVärme", 3, y);
   y += kRow + 60;
+  // The value one column on: the caption ran into it ("produce0.00").
   d.Label("SheetText", 34, Column(0), y, 2400, "Solfångare producerar");
-  d.Value("Solfångare", 1, y);
-  d.Unit(2, y, "[kWh/m²]");
+  d.Value("Solfångare", 2, y);
+  d.Unit(3, y, "[kWh/m²]");
   y += kRow + 60;
   d.Label("SheetText", 19, Column(2), y, 2700, "Vikt.fakt.*", 0, 3 * kRow);
   d.Heading(14, 4, y, "PE Värme");
@@ -134,7 +135,8 @@ std::vector<ControlDesign> BuildDesign() {
   d.Sign("-", 4, y);
   d.Value("Solceller_Kyla", 4, y);
   y += kRow + 60;
-  d.Label("Kylmaskelinfo", kNoIndex, 240, y, 4500, {});
+  // Two rows high and ending before the next column's heading, which it stood over.
+  d.Label("Kylmaskelinfo", kNoIndex, 240, y, Column(2) - 120 - 240, {}, 0, 2 * kRow);
   d.Heading(30, 2, y, "Vikt.fakt.*");
   d.Heading(18, 4, y, "PE Kyla");
   y += 2 * kRow;

@@ -29,6 +29,7 @@ namespace {
 constexpr Integer kRequirementSheetPrintTitleText = 7450;
 constexpr double kRequirementSheetPictureX = 1.6;
 constexpr double kRequirementSheetPictureY = 5.0;
+constexpr double kFrameFooterTopCm = 27.9;
 
 // The lines a label prints: its text on one line, or for a wrapping label each paragraph broken
 // at the spaces where the next word would pass the room.
@@ -67,12 +68,20 @@ void PrintFormTexts(FormAccess& sheet, const char* picture, double xCm, double y
   if (box == nullptr) throw RuntimeError(5, std::string("No picture box ") + picture, "PrintFormTexts");
   constexpr double kTwipsPerCm = 1440 / 2.54;
   const auto cm = [box](double pixels) { return LayoutTwips(pixels, box) / kTwipsPerCm; };
-  const double width = cm(box->width()), height = cm(box->height());
+  // The sheet's extent: its lowest or rightmost text may lie past the box, which the window scrolls.
+  double width = cm(box->width()), height = cm(box->height());
+  for (const QWidget* w : box->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(box) || qobject_cast<const QLabel*>(w) == nullptr) continue;
+    const QPoint at = w->mapTo(box, QPoint(0, 0));
+    width = std::max(width, cm(at.x() + w->width()));
+    height = std::max(height, cm(at.y() + w->height()));
+  }
   if (width <= 0 || height <= 0) return;
   // Smaller, keeping its proportions, where the printable area ends first.
   const PrinterProp& p = popt().prints();
   double fit = 1;
-  const double roomX = p.Max_X - xCm, roomY = p.Max_Y - yCm;
+  // The frame's room: up to its right line, 0.05 cm inside the area, and above its footer line.
+  const double roomX = p.Max_X - 0.05 - xCm, roomY = std::min<double>(p.Max_Y, kFrameFooterTopCm) - yCm;
   if (roomX > 0 && roomX < width) fit = std::min(fit, roomX / width);
   if (roomY > 0 && roomY < height) fit = std::min(fit, roomY / height);
   Printer& page = PrintTarget();

@@ -16,6 +16,7 @@
 #include "printing/diagrams/diagram_target.h"
 #include "printing/diagrams/diagram_text.h"
 #include "printing/diagrams/result_axes.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -57,19 +58,6 @@ bool FlowCaseColour(int code, Long& colour) {
     case 6: colour = kKtCyan; return true;
     default: return false;
   }
-}
-
-// The dimensioning flow in the shortest decimal form with a point, a blank before a positive one.
-std::string DimFlowText(double dim) {
-  const double places = dim < 0.2 ? 1e5 : 1e2;
-  const double v = std::floor(dim * places) / places;
-  std::ostringstream out;
-  out.precision(10);
-  out << v;
-  std::string s = out.str();
-  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-  if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-  return v >= 0 ? " " + s : s;
 }
 
 struct ClimateClassValues {
@@ -349,6 +337,17 @@ void ReportClimateError(const std::exception& e) {
 }
 
 }  // namespace
+
+std::string DimFlowText(double dim) {
+  const double places = dim < 0.2 ? 1e5 : 1e2;
+  const double v = std::floor(dim * places) / places;
+  std::ostringstream out;
+  out.precision(10);
+  out << v;
+  // With its leading zero and the decimal sign of the page's other figures: ".1" read as a typo.
+  const std::string s = WithDecimalSign(out.str());
+  return v >= 0 ? " " + s : s;
+}
 
 void DrawClimateTemperatures(Integer area) {
   try {

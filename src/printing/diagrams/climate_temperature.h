@@ -4,6 +4,8 @@
 // its lowest to its highest temperature, the supply-air flow against the dimensioning flow and
 // the recovery efficiency in the band y 40..45, and, on request, one energy area hatched between
 // two of the curves. The short form draws the flow and the efficiency on the flow layout.
+#include <string>
+
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -16,6 +18,10 @@ inline constexpr Integer kNoEnergyArea = -1;
 // pane's curve table. An error ends the drawing with a message; what was drawn stays.
 void DrawClimateTemperatures(Integer area);
 void DrawClimateTemperaturesShort();
+
+// The dimensioning flow as the diagram writes it after its caption: cut (not rounded) to five
+// decimals below 0.2 and two from there, shortest form, a blank before a positive one.
+std::string DimFlowText(double dim);
 
 // The boxes of a band from a to b: every whole degree from 0.1 above to 0.1 below its line, the
 // ends at a and b. Calls box(lower, upper) per box; a scratch-free helper the drawing shares.

@@ -26,7 +26,8 @@ namespace qn7 {
 
 namespace {
 
-constexpr Integer kIndoorHeadingText = 1360;
+// The indoor temperatures' own heading; text 1360 names the power diagram.
+constexpr Integer kIndoorHeadingText = 2769;
 constexpr Integer kTemperatureText = 544;
 constexpr Integer kPowerText = 989;
 constexpr Integer kDayText = 2675, kNightText = 2676;
@@ -72,9 +73,16 @@ void Bold(bool on) { DiagramSurfaceCanvas(CurrentDiagramSurface()).SetFontBold(o
 int HourCode(Layout layout, Integer pane) {
   const bool warmHalf = popt().DiagOption_m2(0) != 0;
   switch (layout) {
-    case Layout::Indoor:
-      if (pane == 1) return warmHalf ? 12 : 11;
-      return warmHalf ? 22 : 21;
+    case Layout::Indoor: {
+      // The hours of the user day shown, as the temperature layout counts them: a holiday's 1043
+      // day hours are not the year's 3650.
+      const bool two = runTables().Bl_TwoUserDays;
+      const int u = runTables().USERDAY_I;
+      int code = pane == 1 ? 11 : 21;
+      if (two && u == 1) code = pane == 1 ? 61 : 11;
+      if (two && u == 2) code = pane == 1 ? 51 : 41;
+      return warmHalf ? code + 1 : code;
+    }
     case Layout::Temperature: {
       if (pane == 0) return 1;
       if (pane == 3) return 31;

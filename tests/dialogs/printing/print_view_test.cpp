@@ -19,6 +19,7 @@
 
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "model/envelope/um_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/results/result_bar_store.h"
@@ -121,7 +122,20 @@ TEST_F(PrintViewTest, ThePageTotalCountsEveryChoiceAsItsPrintoutWouldGiveIt) {
       {"extra electricity, Auto cleared, no users", [](FormAccess& g) { Tick(g, "AutoPrint", 3, false), Tick(g, "Qption", 3); }, "1"},
       {"sheet 5 adds nothing", [](FormAccess& g) { Tick(g, "Qption", 5); }, "0"},
       {"dimensioning, Auto ticked, not locked", [](FormAccess& g) { Tick(g, "Qption", 8); }, "0"},
-      {"dimensioning, Auto cleared, not locked", [](FormAccess& g) { Tick(g, "AutoPrint", 8, false), Tick(g, "Qption", 8); }, "1"},
+      // Unlocked, the dimensioning section prints nothing, Auto or not.
+      {"dimensioning, Auto cleared, not locked", [](FormAccess& g) { Tick(g, "AutoPrint", 8, false), Tick(g, "Qption", 8); }, "0"},
+      // The bridge groups, as many as they are, print on the one page of the U-value summary.
+      {"three bridge groups, Auto ticked",
+       [](FormAccess& g) {
+         Um().SetLength_Bridge_Nr(3);
+         Tick(g, "Qption", 14);
+       },
+       "1"},
+      {"no bridge groups, Auto ticked", [](FormAccess& g) { Um().SetLength_Bridge_Nr(0), Tick(g, "Qption", 14); }, "0"},
+      {"no bridge groups, Auto cleared", [](FormAccess& g) { Tick(g, "AutoPrint", 14, false), Tick(g, "Qption", 14); }, "1"},
+      // Sheet 11 prints its frame alone, sheet 15 nothing.
+      {"simplified graphic input", [](FormAccess& g) { Tick(g, "Qption", 11); }, "1"},
+      {"complete graphic input", [](FormAccess& g) { Tick(g, "Qption", 15); }, "0"},
       {"construction and energy distribution", [](FormAccess& g) { Tick(g, "Qption", 0), Tick(g, "Qption", 16); }, "2"},
       {"collectors' horizon entered, no unit uses it",
        [](FormAccess& g) {

@@ -13,6 +13,7 @@
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "printing/diagrams/diagram_surfaces.h"
+#include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 
 namespace qn7 {
@@ -136,6 +137,33 @@ TEST_F(ClimateTemperatures, TheCurveTableHoldsFlowTemperaturesAndEfficiencyAtEac
 
 // Each energy area is hatched by vertical lines between its two curves at the classes with a
 // supply-air flow (class 11 has none).
+// The dimensioning flow after its caption, cut to its decimals, with its leading zero and the
+// decimal sign the page's other figures carry: 0.1 is " 0,1" under Swedish signs, never " .1".
+TEST(DimensioningFlowText, KeepsItsLeadingZeroAndTheDecimalSignInForce) {
+  struct Case {
+    double flow;
+    const char* point;
+    const char* comma;
+  };
+  const Case cases[] = {
+      {0.1, " 0.1", " 0,1"},            // below 0.2: five decimals, 0.1 stays 0.1
+      {0.123456, " 0.12345", " 0,12345"},  // cut, not rounded: 12345.6 -> 12345
+      {1.2, " 1.2", " 1,2"},
+      {1.259, " 1.25", " 1,25"},        // two decimals from 0.2 on: 125.9 -> 125
+      {2, " 2", " 2"},
+      {-0.5, "-0.5", "-0,5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flow);
+    {
+      const ScopedLocaleSigns signs(defaultLocaleSigns());
+      EXPECT_EQ(DimFlowText(c.flow), c.point);
+    }
+    const ScopedLocaleSigns signs(swedishLocaleSigns());
+    EXPECT_EQ(DimFlowText(c.flow), c.comma);
+  }
+}
+
 TEST_F(ClimateTemperatures, EachEnergyAreaHatchesBetweenItsTwoCurves) {
   struct Case {
     Integer area;

@@ -76,13 +76,15 @@ class ResultAxes : public test::DiagramSurfaces {
     };
     Frame f;
     Integer style = draw_style::Solid;
-    for (const CanvasOp& op : pane1.Ops()) {
+    // The night pane draws on the second picture of the result window.
+    const RecordingCanvas& drawn = pane == 2 && CurrentDiagramSurface() == DiagramSurface::ResultPane ? pane2 : pane1;
+    for (const CanvasOp& op : drawn.Ops()) {
       if (const auto* l = std::get_if<LineOp>(&op)) {
         style = l->pen.style;
-        f.lines.push_back({dx(pane1.FromTwipsX(l->from.x)), dy(pane1.FromTwipsY(l->from.y)), dx(pane1.FromTwipsX(l->to.x)),
-                           dy(pane1.FromTwipsY(l->to.y)), style});
+        f.lines.push_back({dx(drawn.FromTwipsX(l->from.x)), dy(drawn.FromTwipsY(l->from.y)), dx(drawn.FromTwipsX(l->to.x)),
+                           dy(drawn.FromTwipsY(l->to.y)), style});
       } else if (const auto* t = std::get_if<TextOp>(&op)) {
-        f.texts.push_back({t->text, dx(pane1.FromTwipsX(t->at.x)), dy(pane1.FromTwipsY(t->at.y))});
+        f.texts.push_back({t->text, dx(drawn.FromTwipsX(t->at.x)), dy(drawn.FromTwipsY(t->at.y))});
       }
     }
     return f;
@@ -235,6 +237,57 @@ TEST_F(ResultAxes, TheHourScaleReplacesThePercentMarks) {
   EXPECT_TRUE(warm.HasLine(98, 10, 98, 9.5));
   EXPECT_EQ(warm.Count("50"), 1);
   EXPECT_EQ(warm.Count("100"), 1);
+}
+
+// The indoor temperatures' hour axis spans the hours of the day part of the user day shown: 10 h a
+// day (day) or 14 h (night) over 365 days, or over the 5/7 of workdays or 2/7 of holidays; with
+// only the warmer half shown it starts half-way. Its heading is the indoor temperatures' own.
+TEST_F(ResultAxes, TheIndoorHourAxisSpansTheHoursOfTheUserDayShown) {
+  popt().HourScale = true;
+  popt().Language().SetStrings(2769, "t2769");
+  struct Case {
+    bool two;
+    Integer userDay, pane;
+    double hours;  // by hand
+  };
+  const Case cases[] = {
+      {false, 1, 1, 10 * 365.0},            // 3650
+      {false, 1, 2, 14 * 365.0},            // 5110
+      {true, 1, 1, 10 * 365.0 * 5 / 7},     // 2607
+      {true, 1, 2, 14 * 365.0 * 5 / 7},     // 3650
+      {true, 2, 1, 10 * 365.0 * 2 / 7},     // 1043
+      {true, 2, 2, 14 * 365.0 * 2 / 7},     // 1460
+  };
+  for (const Case& c : cases) {
+    for (const int warm : {0, 1}) {
+      SCOPED_TRACE(std::to_string(c.hours) + (warm ? " warmer half" : ""));
+      runTables().Bl_TwoUserDays = c.two;
+      runTables().USERDAY_I = c.userDay;
+      popt().DiagOption_m2(0) = warm;
+      pane1.Cls();
+      pane2.Cls();
+      const Frame f = Draw(-2, c.pane);
+      // The hour figures stand under the axis (y 10); the figures of the temperatures beside it.
+      std::vector<double> figures;
+      for (const Frame::Text& t : f.texts)
+        if (t.y < 9.9 && !t.text.empty() && t.text.find_first_not_of("0123456789") == std::string::npos)
+          figures.push_back(std::stod(t.text));
+      ASSERT_FALSE(figures.empty());
+      const auto [low, high] = std::minmax_element(figures.begin(), figures.end());
+      EXPECT_LE(*high, c.hours);
+      EXPECT_GT(*high, c.hours - 1000);
+      if (warm != 0) {
+        EXPECT_GE(*low, c.hours / 2 - 100);
+      } else {
+        EXPECT_EQ(*low, 0);
+      }
+      EXPECT_EQ(f.Count("t2769"), 1);
+      EXPECT_EQ(f.Count("t1360"), 0);
+    }
+  }
+  runTables().Bl_TwoUserDays = false;
+  runTables().USERDAY_I = 1;
+  popt().DiagOption_m2(0) = 0;
 }
 
 TEST_F(ResultAxes, PaneTitlesNameTheUserDayWhenTwoAreCalculated) {
