@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "runtime/codepage.h"
@@ -270,11 +271,30 @@ Single Fix(Single x) { return std::trunc(x); }
 Long Fix(Long x) { return x; }
 Integer Fix(Integer x) { return x; }
 
+namespace {
+constexpr double kCutScales[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+}  // namespace
+
 Single CutDecimals(Single x, int decimals, CutRule rule) {
   if (decimals < 0 || decimals > 10) Raise(Err::InvalidCall);
   Single scale = 1.0f;  // every power of ten up to 10^10 is exact in a Single
   for (int i = 0; i < decimals; ++i) scale *= 10.0f;
   if (!std::isfinite(x * scale)) Raise(Err::Overflow);
+  // The run cuts every class's flows: the text below costs a hundred instructions a value. Where
+  // the Singles lie closer than a quarter of 10^-decimals, at most one point of the grid reads
+  // back to x, and the shortest decimal of x is that point when one does (x is kept), else lies
+  // between the same two grid points as x (the whole part of x scaled). x times 10^6 or less is
+  // exact in a double, and a double quotient rounded to a Single is the Single nearest the exact
+  // quotient, as the text reads.
+  if (decimals <= 6 && std::fabs(x) * kCutScales[decimals] < 0x1p21) {
+    const double scaleD = kCutScales[decimals];
+    const double y = static_cast<double>(x) * scaleD;
+    const double toward0 = static_cast<double>(static_cast<std::int64_t>(y));
+    const double nearest = static_cast<double>(static_cast<std::int64_t>(y + (y < 0 ? -0.5 : 0.5)));
+    if (static_cast<Single>(nearest / scaleD) == x) return x + 0.0f;
+    const double whole = rule == CutRule::Floor && toward0 > y ? toward0 - 1.0 : toward0;
+    return static_cast<Single>(whole / scaleD) + 0.0f;
+  }
   // Cut on the shortest decimal that reads back to x, the digits the value was typed with:
   // scaled in binary, 1.05 is 104.99999 and would lose a hundredth.
   char text[96];

@@ -1,5 +1,6 @@
 #include "runtime/file_io.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -51,6 +52,13 @@ struct FileHandle {
   bool failed = false;  // a write failed: Close keeps the old file
 
   int column = 0;  // Print #: characters since the last line end
+
+  // Binary, when asked for: the bytes written since the last flush, which belong at heldAt on.
+  bool holdWrites = false;
+  std::unique_ptr<std::uint8_t[]> held;  // heldCapacity bytes, heldLength of them in use
+  std::size_t heldCapacity = 0;
+  std::size_t heldLength = 0;
+  std::int64_t heldAt = 0;
 };
 
 class FileTable {
@@ -150,9 +158,62 @@ void SeekStdio(FileHandle& h) {
   h.needSeek = false;
 }
 
+// Room for a whole project file, so that the bytes held are seldom copied to a larger block.
+constexpr std::size_t kHeldStart = std::size_t{1} << 20;
+
+// Writes the held bytes where they belong; false when the file took them not all.
+bool FlushHeld(FileHandle& h) {
+  if (h.heldLength == 0) return true;
+  h.needSeek = true;
+  h.lastWasRead = false;
+  const bool ok = std::fseek(h.fp, static_cast<long>(h.heldAt), SEEK_SET) == 0 &&
+                  std::fwrite(h.held.get(), 1, h.heldLength, h.fp) == h.heldLength;
+  h.heldLength = 0;
+  if (!ok) std::clearerr(h.fp);
+  return ok;
+}
+
+void FlushHeldOrRaise(FileHandle& h) {
+  if (FlushHeld(h)) return;
+  h.failed = true;
+  Raise(Err::DiskFull);
+}
+
 // Writes at the handle's position; a failure marks an Output file as failed and raises 61.
 void WriteAt(FileHandle& h, const void* bytes, std::size_t count) {
   if (count == 0) return;
+  if (h.holdWrites) {
+    // One write of the whole at the end costs far less than a stdio call per value.
+    const std::int64_t heldEnd = h.heldAt + static_cast<std::int64_t>(h.heldLength);
+    if (h.heldLength == 0 || h.pos < h.heldAt || h.pos > heldEnd) {
+      FlushHeldOrRaise(h);
+      h.heldAt = h.pos;
+    }
+    const auto offset = static_cast<std::size_t>(h.pos - h.heldAt);
+    const std::size_t end = offset + count;
+    if (end > h.heldCapacity) {
+      // Not zeroed: only bytes written are ever in use.
+      const std::size_t capacity = std::max(end, std::max<std::size_t>(2 * h.heldCapacity, kHeldStart));
+      auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+      if (h.heldLength != 0) std::memcpy(grown.get(), h.held.get(), h.heldLength);
+      h.held = std::move(grown);
+      h.heldCapacity = capacity;
+    }
+    std::uint8_t* to = h.held.get() + offset;
+    const auto* from = static_cast<const std::uint8_t*>(bytes);
+    // Most writes are one value: a copy of known width compiles to a move.
+    switch (count) {
+      case 1: *to = *from; break;
+      case 2: std::memcpy(to, from, 2); break;
+      case 4: std::memcpy(to, from, 4); break;
+      case 8: std::memcpy(to, from, 8); break;
+      default: std::memcpy(to, from, count); break;
+    }
+    h.heldLength = std::max(h.heldLength, end);
+    h.pos += static_cast<std::int64_t>(count);
+    if (h.pos > h.size) h.size = h.pos;
+    return;
+  }
   if (h.needSeek || h.lastWasRead) SeekStdio(h);
   h.lastWasRead = false;
   if (std::fwrite(bytes, 1, count, h.fp) != count) {
@@ -167,7 +228,8 @@ void WriteAt(FileHandle& h, const void* bytes, std::size_t count) {
 
 void FileTable::Finish(FileHandle& h) {
   if (!h.fp) return;
-  bool ok = std::fflush(h.fp) == 0 && !std::ferror(h.fp);
+  bool ok = FlushHeld(h);
+  ok = std::fflush(h.fp) == 0 && !std::ferror(h.fp) && ok;
   ok = std::fclose(h.fp) == 0 && ok;
   h.fp = nullptr;
   // A write that failed was reported when it failed (61); Close then only cleans up, so that an
@@ -591,6 +653,7 @@ std::size_t GetBytes(int fileNumber, std::uint8_t* bytes, std::size_t count) {
   FileHandle& h = BinaryHandle(fileNumber);
   if (!h.canRead) Raise(Err::PathFileAccessError);
   if (count == 0) return 0;
+  FlushHeldOrRaise(h);
   if (h.needSeek || !h.lastWasRead) SeekStdio(h);
   h.lastWasRead = true;
   const std::size_t got = std::fread(bytes, 1, count, h.fp);
@@ -667,6 +730,8 @@ std::string GetFixedString(int fileNumber, int length) {
   file_detail::GetBytes(fileNumber, reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
   return Cp1252ToUtf8(bytes);
 }
+
+void HoldWritesInMemory(int fileNumber) { BinaryHandle(fileNumber).holdWrites = true; }
 
 void PutRawBytes(int fileNumber, std::span<const std::uint8_t> bytes) {
   file_detail::PutBytes(fileNumber, bytes.data(), bytes.size());

@@ -139,6 +139,10 @@ void Get(int fileNumber, std::string& text);
 void PutFixedString(int fileNumber, std::string_view text, int length);
 std::string GetFixedString(int fileNumber, int length);
 
+// Binary: the writes from here on are kept in memory and reach the file at Close (or before the
+// next Get), at the places they were written to; a failure to write them raises 61 there.
+void HoldWritesInMemory(int fileNumber);
+
 // Raw bytes at the position, without conversion. GetRawBytes returns the count read from the file
 // (the rest of the buffer is zeroed).
 void PutRawBytes(int fileNumber, std::span<const std::uint8_t> bytes);

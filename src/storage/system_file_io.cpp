@@ -39,6 +39,8 @@ void WriteSystemFile(const std::string& path, const std::function<void(int fileN
   const int fileNumber = FreeFile();
   try {
     Open(temp.string(), mode, fileNumber, mode == OpenMode::Binary ? OpenAccess::ReadWrite : OpenAccess::Default);
+    // The file is new and renamed into place only whole: its bytes can wait for the Close.
+    if (mode == OpenMode::Binary) HoldWritesInMemory(fileNumber);
     body(fileNumber);
     Close(fileNumber);
     // Keeping the old permissions is a courtesy; a file system without them is still usable.

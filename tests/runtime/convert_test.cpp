@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "runtime/convert.h"
@@ -108,6 +112,57 @@ TEST(RuntimeConvert, CutDecimalsKeepsTheDigitsOfAnExactSingle) {
   EXPECT_EQ(ErrorNumberOf([] { CutDecimals(3.0e37f, 3); }), 6);  // 3e40 is no Single
   EXPECT_EQ(ErrorNumberOf([] { CutDecimals(1.0f, -1); }), 5);
   EXPECT_EQ(ErrorNumberOf([] { CutDecimals(1.0f, 11); }), 5);
+}
+
+// The cut by its text: the shortest decimal that reads back to x, its digits past the last kept
+// one dropped (a dropped digit of a negative value adds one unit for the floor), read as a Single.
+Single CutByText(Single x, int decimals, CutRule rule) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed).ptr;
+  std::string all(text, end);
+  const bool negative = all[0] == '-';
+  if (negative) all.erase(0, 1);
+  const std::size_t point = std::min(all.find('.'), all.size());
+  std::string whole = all.substr(0, point);
+  std::string fraction = point < all.size() ? all.substr(point + 1) : std::string();
+  const bool dropped = fraction.size() > static_cast<std::size_t>(decimals) &&
+                       fraction.find_first_not_of('0', static_cast<std::size_t>(decimals)) != std::string::npos;
+  fraction.resize(static_cast<std::size_t>(decimals), '0');
+  std::string digits = "0" + whole + fraction;  // a whole number of 10^-decimals
+  if (negative && dropped && rule == CutRule::Floor) {
+    std::size_t k = digits.size();
+    while (digits[k - 1] == '9') digits[--k] = '0';
+    ++digits[k - 1];
+  }
+  const std::string number = (negative ? "-" : "") + digits + "e-" + std::to_string(decimals);
+  return std::strtof(number.c_str(), nullptr) + 0.0f;
+}
+
+// Around every grid point of a spread of magnitudes, the 24 Singles on each side, and the grid's
+// own values, both signs and both rules: the cut agrees bit for bit with the cut by the text.
+TEST(RuntimeConvert, CutDecimalsAgreesWithTheCutOfTheShortestTextNearAndBetweenTheGridPoints) {
+  int compared = 0;
+  for (const int decimals : {0, 1, 2, 3, 4, 6}) {
+    const double scale = std::pow(10.0, decimals);
+    for (double k = 0; k < 5.0e6; k = k < 1000 ? k + 1 : k * 1.6 + 1) {
+      for (const double sign : {1.0, -1.0}) {
+        float x = static_cast<float>(sign * k / scale);
+        for (int i = 0; i < 24; ++i) x = std::nextafter(x, -1e30f);
+        for (int i = 0; i < 49; ++i, x = std::nextafter(x, 1e30f)) {
+          for (const CutRule rule : {CutRule::Floor, CutRule::Truncate}) {
+            const Single cut = CutDecimals(x, decimals, rule);
+            const Single byText = CutByText(x, decimals, rule);
+            ++compared;
+            if (std::memcmp(&cut, &byText, sizeof cut) != 0) {
+              ADD_FAILURE() << std::hexfloat << x << " to " << decimals << ": " << cut << " by text " << byText;
+              return;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 500'000);
 }
 
 // A typed value is the Single nearest its decimal; cut to the decimals it was typed with, it

@@ -195,6 +195,49 @@ TEST_F(RuntimeFileBinary, ReadAfterWriteAndWriteAfterReadShareOnePosition) {
   EXPECT_EQ(Lof(1), 4);
 }
 
+// Writes held in memory land where they were made: an old tail kept, a value put back over
+// earlier ones, one astride the held bytes' end, a hole past the end (zeros), a Get after them.
+// The expected bytes are written out by hand.
+TEST_F(RuntimeFileBinary, HeldWritesReachTheFileAtTheirPlacesAtCloseOrBeforeAGet) {
+  test::WriteFile(At("held.bin"), std::string("0123456789", 10));
+  Open(PathText("held.bin"), OpenMode::Binary, 1);
+  HoldWritesInMemory(1);
+  Put(1, Long{0x44434241});  // "ABCD" at 1..4
+  Seek(1, 2);
+  Put(1, Byte{'x'});  // over "B"
+  Seek(1, 4);
+  Put(1, Integer{0x5a59});  // "YZ" over "D" and on over "4"
+  Seek(1, 13);
+  Put(1, Byte{'!'});  // a hole of two bytes behind the old end
+  EXPECT_EQ(Lof(1), 13);
+  EXPECT_EQ(test::ReadFile(At("held.bin")), "0123456789") << "nothing is written before the Close";
+  Seek(1, 3);
+  Byte c = 0;
+  Get(1, c);
+  EXPECT_EQ(c, 'C');
+  Close(1);
+  EXPECT_EQ(test::ReadFile(At("held.bin")), std::string("AxCYZ56789\0\0!", 13));
+}
+
+TEST_F(RuntimeFileBinary, HeldWritesThatTheDiskRefusesRaise61AtTheClose) {
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 16384;
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  Open(PathText("big.bin"), OpenMode::Binary, 1);
+  HoldWritesInMemory(1);
+  int putError = 0;
+  for (int k = 0; k < 10000 && putError == 0; ++k) putError = ErrorNumberOf([] { Put(1, 1.0); });
+  const int closeError = ErrorNumberOf([] { Close(1); });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(putError, 0);
+  EXPECT_EQ(closeError, 61);
+  EXPECT_FALSE(IsFileOpen(1));
+}
+
 TEST_F(RuntimeFileBinary, MissingFileIsCreatedUnlessOpenedForReadOnly) {
   EXPECT_EQ(ErrorNumberOf([&] { Open(PathText("none.bin"), OpenMode::Binary, 1, OpenAccess::Read); }), 53);
   EXPECT_FALSE(fs::exists(At("none.bin")));

@@ -77,10 +77,10 @@ class SteppingAnalysis {
   std::mutex applyLock_;
 
   // A case of a single building is made, applied and run on the worker that takes it, unless its
-  // measure reads a file (the workers are barred from the file table).
+  // measure reads a file that was not read ahead (the workers are barred from the file table).
   bool OnWorkers(const StepCase& c) const {
     return !a_.CombinedBuilding && package_.size() == 1 && sideRunner().MakeRunCopies &&
-           !MeasureReadsFiles(a_.Åtgärd(c.m));
+           parts_.AppliesWithoutFiles(a_.Åtgärd(c.m));
   }
   void Retire(Copies& copies) {
     for (auto& copy : copies) {

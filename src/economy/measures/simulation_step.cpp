@@ -52,6 +52,11 @@ AnalysisCases::AnalysisCases(TotalAnalysClass& analys, unsigned threads, Progres
                              const std::optional<ComposedLayout>& layout)
     : analys_(analys), threads_(threads), progress_(progress) {
   if (analys.CombinedBuilding) layout_ = layout ? *layout : ComposedLayout::FromCurrentProject();
+  if (OnWorkers()) filesReadAhead_.emplace(analys);
+}
+
+bool AnalysisCases::AppliesWithoutFiles(TotalAnalysÅtgärdClass& measure) const {
+  return filesReadAhead_ ? filesReadAhead_->Covers(measure) : !MeasureReadsFiles(measure);
 }
 
 AnalysisCases::~AnalysisCases() {
@@ -316,11 +321,11 @@ bool AnalysisCases::ReadsFiles(const Case& c) {
   const Integer g = a.Åtgärd(c.m).KombinationsIndex;
   if (g != 0 && CDbl(a.GruppStatus(2, g)) != 1.0) {
     for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
-      if (a.Åtgärd(j).KombinationsIndex == g && MeasureReadsFiles(a.Åtgärd(j))) return true;
+      if (a.Åtgärd(j).KombinationsIndex == g && !AppliesWithoutFiles(a.Åtgärd(j))) return true;
     }
     return false;
   }
-  return MeasureReadsFiles(a.Åtgärd(c.m));
+  return !AppliesWithoutFiles(a.Åtgärd(c.m));
 }
 
 void AnalysisCases::RunOnWorkers(std::vector<Case>& cases) {

@@ -12,6 +12,7 @@
 
 #include "calc/side_run_hook.h"
 #include "economy/measures/composed_building.h"
+#include "economy/measures/measure_apply.h"
 #include "model/economy/total_analys_class.h"
 #include "platform/message_box.h"
 #include "platform/progress.h"
@@ -35,6 +36,9 @@ class AnalysisCases {
   Progress& progress() { return progress_; }
 
   const ComposedLayout& Layout() const { return layout_; }
+  // True when applying the measure reads no file now: its unit file, if any, was read when the
+  // cases were set up, so that a worker may apply it.
+  bool AppliesWithoutFiles(TotalAnalysÅtgärdClass& measure) const;
 
   // The copy of entry p: from the current context's project (p < 1, r < 1), shared with entry q
   // (r < 1), or the copy of entry q with measure r (and its combination group) applied.
@@ -102,6 +106,8 @@ class AnalysisCases {
   // Applying a measure writes the analysis' shared state: one worker at a time.
   std::mutex applyLock_;
   bool OnWorkers() const;
+  // Read once here, where the cases are made on the workers.
+  std::optional<MeasureFilesReadAhead> filesReadAhead_;
   // The case's measures read a file when applied: made and applied on the calling thread.
   bool ReadsFiles(const Case& c);
   void RunOnWorkers(std::vector<Case>& cases);

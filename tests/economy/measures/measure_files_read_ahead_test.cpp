@@ -2,6 +2,9 @@
 // file is then applied on a thread barred from the file system, as on the calling thread.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,6 +14,9 @@
 #include "calc/run_driver.h"
 #include "calc/side_run_hook.h"
 #include "common/program_context.h"
+#include "economy/measures/analysis_driver.h"
+#include "economy/measures/analysis_results.h"
+#include "economy/measures/auto_analysis.h"
 #include "economy/measures/case_copies.h"
 #include "economy/measures/measure_apply.h"
 #include "economy/measures/presets.h"
@@ -88,6 +94,81 @@ TEST(MeasureFilesReadAhead, TheSolarCellsAreAppliedOnABarredThreadAsOnTheCalling
   const std::string withCells = DumpOf(*here);
   EXPECT_TRUE(DumpOf(*barredCopy) == withCells);
   EXPECT_FALSE(DumpOf(*without) == withCells);
+}
+
+// The office package cut to its solar cells, the measure that reads a unit file.
+Integer CellsOnly(TotalAnalysClass& a) {
+  a.SetCatalogueAndDefaults();
+  Set_Kontor_Ombyggnad(a);
+  for (Integer m = a.AntalÅtgärder; m >= 1; --m) {
+    if (!(a.Åtgärd(m).typ == 8 && a.Åtgärd(m).UnderTyp == 4)) a.Deldata(m);
+  }
+  return a.AntalÅtgärder;
+}
+
+bool CellsFigureAlike(Single x, Single y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+// Both analyses with the solar cells: every case is made on the workers (the unit file read once
+// before), and the figures are those of the same analysis made wholly on the calling thread,
+// where the cells' file is read as it is applied. A case refused on a worker would keep its
+// starting figures and differ.
+TEST(MeasureFilesReadAhead, AnAnalysisWithTheSolarCellsMakesItsCasesOnTheWorkersAsOnTheCallingThread) {
+  test::StartedProgram program("Kontor.QN7");
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes boxes;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  const struct {
+    const char* name;
+    std::function<bool(TotalAnalysClass&)> analysis;
+  } drivers[] = {
+      {"stepping", [](TotalAnalysClass& a) { return Analys(a, 2); }},
+      {"automatic", [](TotalAnalysClass& a) { return AutoAnalys(a, false, 2); }},
+  };
+  SideRunner& runner = sideRunner();
+  const auto makeRunCopies = runner.MakeRunCopies;
+  ASSERT_TRUE(makeRunCopies);
+  for (const auto& driver : drivers) {
+    SCOPED_TRACE(driver.name);
+    TotalAnalysClass onWorkers, here;
+    ASSERT_EQ(CellsOnly(onWorkers), 1);
+    ASSERT_EQ(CellsOnly(here), 1);
+
+    std::atomic<int> applied{0};
+    runner.MakeRunCopies = [&](const SideRunCopy& start, std::size_t count, const std::function<bool(std::size_t)>& prepare,
+                               int runs, std::vector<std::unique_ptr<SideRunCopy>>& spares, unsigned threads) {
+      const auto counted = [&](std::size_t i) {
+        const bool ok = prepare(i);
+        if (ok) ++applied;
+        return ok;
+      };
+      return makeRunCopies(start, count, counted, runs, spares, threads);
+    };
+    const bool ranOnWorkers = driver.analysis(onWorkers);
+    runner.MakeRunCopies = nullptr;
+    const bool ranHere = driver.analysis(here);
+    runner.MakeRunCopies = makeRunCopies;
+    ASSERT_TRUE(ranOnWorkers);
+    ASSERT_TRUE(ranHere);
+    EXPECT_GE(applied.load(), 1) << "the cells' case was not made on the workers";
+    EXPECT_EQ(onWorkers.ÅtgärdOK(1), 1) << onWorkers.ÅtgärdFelText(1);
+    EXPECT_EQ(here.ÅtgärdOK(1), 1) << here.ÅtgärdFelText(1);
+    // The cells make electricity: the case buys less of it than the base case.
+    EXPECT_LT(analysis::EnergiResult(here, 1, 1), analysis::EnergiResult(here, 1, 0));
+    for (int i = 0; i < TotalAnalysClass::kEntries; ++i) {
+      SCOPED_TRACE(i);
+      for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
+        for (int v = 0; v < TotalAnalysClass::kCarrierValues; ++v) {
+          const auto value = static_cast<TotalAnalysClass::CarrierValue>(v);
+          ASSERT_TRUE(CellsFigureAlike(onWorkers.Carrier(value, c, i), here.Carrier(value, c, i))) << v << " " << c;
+        }
+        ASSERT_TRUE(CellsFigureAlike(onWorkers.EffektResult(c, i), here.EffektResult(c, i))) << c;
+      }
+      for (int v = 0; v < TotalAnalysClass::kEntryValues; ++v) {
+        const auto value = static_cast<TotalAnalysClass::EntryValue>(v);
+        ASSERT_TRUE(CellsFigureAlike(onWorkers.Entry(value, i), here.Entry(value, i))) << v;
+      }
+    }
+  }
 }
 
 }  // namespace
