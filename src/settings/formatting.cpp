@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/system_values.h"
 #include "runtime/convert.h"
 #include "runtime/date.h"
 #include "runtime/format.h"
@@ -228,6 +229,21 @@ std::string FormatWithDigits(const Variant& v, Integer n) {
 std::string Log10Text(double v) {
   if (!(v > 0)) Raise(Err::InvalidCall);
   return Format(std::nearbyint(Log10(v) + 0.5), "0.0000");
+}
+
+std::string LanguageDecimalSign() {
+  const std::string name = popt().HasLanguage() ? popt().Language().LanguageName : std::string();
+  if (name.empty()) return currentLocaleSigns().decimal;
+  const std::string sign = NumberSignsForLanguage(CurrentHostLocale(), name).decimal;
+  return sign.empty() ? currentLocaleSigns().decimal : sign;
+}
+
+std::string WithLanguageDecimalSign(std::string text) {
+  const std::string& inForce = currentLocaleSigns().decimal;
+  const std::string sign = LanguageDecimalSign();
+  if (inForce.empty() || inForce == sign) return text;
+  if (const std::size_t at = text.find(inForce); at != std::string::npos) text.replace(at, inForce.size(), sign);
+  return text;
 }
 
 std::string WithDecimalSign(std::string_view text) {

@@ -85,6 +85,13 @@ std::string PrintedNumberText(const Variant& v);
 // stays.
 std::string WithDecimalSign(std::string_view text);
 
+// The decimal sign of the program's language ("," in Swedish, "." in English), whatever the host's
+// signs; a language without a sign of its own has the host's, and before any language is read the
+// sign in force stands. What the charts label their axes with.
+std::string LanguageDecimalSign();
+// A figure's text (as CStr writes it, with the sign in force) with the language's decimal sign.
+std::string WithLanguageDecimalSign(std::string text);
+
 // Language text 369, 370 or 371 for 0, 1 or 2; any other value as "0.00".
 std::string ChoiceOrNumberText(const Variant& v);
 

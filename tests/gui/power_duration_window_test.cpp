@@ -23,6 +23,7 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/supply/power_duration_window.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
@@ -105,6 +106,32 @@ TEST_F(GuiPowerDuration, TheFirstOpeningShowsTheYearsHeatingCurve) {
     QApplication::processEvents();
   }
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// The axes are labelled in the program's language's numbers, whatever the host's signs: a fixed
+// value scale of a half gives labels a quarter apart, 0, 0.25 and 0.5 ("0,25" in Swedish).
+TEST_F(GuiPowerDuration, TheAxesAreLabelledWithTheLanguagesDecimalSign) {
+  const struct {
+    const char* language;
+    const char* typed;
+    std::vector<std::string> labels;
+  } cases[] = {{"svenska", "0,5", {"0", "0,25", "0,5"}}, {"english", "0.5", {"0", "0.25", "0.5"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    LoadLanguage(c.language);
+    PowerDurationWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->Valuescale->setText(QString::fromUtf8(c.typed));
+    if (!w->FixValuescale->isChecked()) w->FixValuescale->click();
+    std::vector<std::string> texts;
+    for (const CanvasOp& op : w->MyCurve->canvas().Ops())
+      if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(t->text);
+    for (const std::string& label : c.labels)
+      EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+    for (const std::string& text : texts) EXPECT_EQ(text.find(c.language[0] == 's' ? "0." : "0,"), std::string::npos) << text;
+    w->Cancel->click();
+    QApplication::processEvents();
+  }
 }
 
 TEST_F(GuiPowerDuration, TheUnitSwitchScalesByTheFloorAreaAndOkStores) {

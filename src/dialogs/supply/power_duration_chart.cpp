@@ -9,6 +9,7 @@
 #include "runtime/format.h"
 #include "runtime/print_end.h"
 #include "runtime/variant.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -100,14 +101,14 @@ DurationChartResult DrawDurationChart(Canvas& g, const PowerDurationSeries& s, c
   if (tLabel > 0 && tLabel < T)
     for (Single x = 0; x <= T; x += tLabel) {
       g.Line(x, -0.01 * V, x, V, kDurationLabelLine);
-      DurationText(g, x, -0.05 * V, CStr(x));
+      DurationText(g, x, -0.05 * V, WithLanguageDecimalSign(CStr(x)));
     }
   if (vGrid > 0 && vGrid < V)
     for (Single y = 0; y <= V; y += vGrid) g.Line(0, y, T, y, kDurationGrid);
   if (vLabel > 0 && vLabel < V)
     for (Single y = 0; y <= V; y += vLabel) {
       g.Line(-0.01 * T, y, T, y, kDurationLabelLine);
-      DurationText(g, -0.05 * T, y, CStr(y));
+      DurationText(g, -0.05 * T, y, WithLanguageDecimalSign(CStr(y)));
     }
   g.Line(0, 0, T, 0, kDurationBlack);
   g.Line(0, 0, 0, V, kDurationBlack);
@@ -151,7 +152,7 @@ DurationChartResult DrawDurationChart(Canvas& g, const PowerDurationSeries& s, c
     }
   }
 
-  DurationText(g, T / 2, V / 2, in.maxPowerWord + " = " + Format(c.maxPower, "0.00 ") + in.unitText);
+  DurationText(g, T / 2, V / 2, in.maxPowerWord + " = " + WithLanguageDecimalSign(Format(c.maxPower, "0.00 ")) + in.unitText);
   g.Line(0.95 * T, 0.08 * V, 1.05 * T, 0.01 * V, kDurationWhite, LineForm::FilledBox);
   DurationText(g, 0.95 * T, 0.06 * V, in.timeWord + " [" + in.hourWord + "]");
   DurationText(g, 0.04 * T, 1.06 * V, in.powerWord + " [" + in.unitText + "]");

@@ -31,6 +31,7 @@
 
 #include "runtime/locale_signs.h"
 #include "runtime/twips.h"
+#include "settings/formatting.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_canvas.h"
@@ -41,10 +42,10 @@ namespace {
 
 QString ChartText(const std::string& text) { return QString::fromStdString(text); }
 
-// The value labels are written with the program's decimal sign and, as its figures are, without
-// thousands signs.
+// The value labels are written with the decimal sign of the program's language and, as its figures
+// are, without thousands signs.
 QLocale NumberLocale() {
-  QLocale locale = currentLocaleSigns().decimal == "," ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale::c();
+  QLocale locale = LanguageDecimalSign() == "," ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale::c();
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return locale;
 }
