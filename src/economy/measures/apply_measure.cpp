@@ -610,8 +610,6 @@ std::array<Single, 101>& Pv_TotalAnalysFaktor() {
   return table;
 }
 
-void ZeroTotalAnalysFaktorer() { Pv_TotalAnalysFaktor().fill(1.0f); }
-
 struct MeasureFilesReadAhead::Units {
   UnitsReadAhead byPath;
 };

@@ -14,8 +14,6 @@ namespace qn7 {
 
 // ---- Applying a measure ----------------------------------------------------------------------
 
-// Sets the 101 analysis factors of the current project to 1.0.
-void ZeroTotalAnalysFaktorer();
 // True when applying the measure reads a file (a climate-system file, a heating system or unit
 // file): it is applied where files may be read, on the calling thread.
 bool MeasureReadsFiles(const TotalAnalysÅtgärdClass& measure);

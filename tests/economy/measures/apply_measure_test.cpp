@@ -646,11 +646,5 @@ TEST_F(ApplyMeasures, FurtherRulesOfTheFanLeakageHotWaterAndShading) {
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
-TEST_F(ApplyMeasures, TheAnalysisFactorsAreResetToOne) {
-  Pv_TotalAnalysFaktor()[7] = 3.0f;
-  ZeroTotalAnalysFaktorer();
-  for (Single f : Pv_TotalAnalysFaktor()) EXPECT_EQ(f, 1.0f);
-}
-
 }  // namespace
 }  // namespace qn7
