@@ -104,13 +104,6 @@ Single& Total_Export_Class::ResultTable(int kind, int parameter, int part, int m
                       static_cast<std::size_t>(measure)];
 }
 
-void Total_Export_Class::SetOne_CompressData(Integer p, Integer q, Integer m, Single value) {
-  ResultTable(1, p, q, m) = value;
-  ResultTable(2, p, q, m) += value;
-  ResultTable(3, p, q, m) = value;
-  ResultTable(4, p, q, m) += value;
-}
-
 void Total_Export_Class::Write_Saving_E(Integer /*kind*/) {
   // The start savings are never filled: every value of the block is 0.
   Addtext(std::string("<Saving><Index>0</><PowerIndex>0</><InputType>0</><PowerInputType>0</>") + kCR);

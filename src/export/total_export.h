@@ -73,7 +73,6 @@ class Total_Export_Class {
   BelokExportResult CompressData(TotalAnalysClass& analysis);
   // The same into a named file (the window's command uses BelokExportFile()).
   BelokExportResult CompressData(TotalAnalysClass& analysis, const std::filesystem::path& file);
-  void SetOne_CompressData(Integer p, Integer q, Integer m, Single value);
   void Export(TotalAnalysClass& analysis);
   void Addtext(const std::string& text) { ExportText += text; }
   void Write_Saving_E(Integer kind);

@@ -248,8 +248,6 @@ void Edit_Uval::design(Integer kind) {
   Tjocklek->setVisible(k != kMaterialFixedResistance);
 }
 
-void Edit_Uval::Kolla(int p) { work_.Kolla(p); }
-
 void Edit_Uval::lmaterial_Click(int p) {
   if (p < 0 || p >= work_.Count()) {
     // Nothing selected (an empty list): nothing to show or change.

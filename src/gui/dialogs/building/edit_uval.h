@@ -58,7 +58,6 @@ class Edit_Uval : public FormWindow<Edit_Uval> {
   void Form_Load();
   void byt(int p);
   void design(Integer kind);
-  void Kolla(int p);
   void lmaterial_Click(int p);
   void Edit_Click();
   void namnet_Change();
