@@ -1254,12 +1254,6 @@ void ResetRegistry() {
 Long RegOpenKeyEx(HKEY key, std::string_view subKey, std::uint32_t options, std::uint32_t samDesired, HKEY* result) {
   return Registry().RegOpenKeyEx(key, subKey, options, samDesired, result);
 }
-Long RegCreateKeyEx(HKEY key, std::string_view subKey, std::uint32_t reserved, const char* keyClass,
-                    std::uint32_t options, std::uint32_t samDesired, const void* securityAttributes, HKEY* result,
-                    std::uint32_t* disposition) {
-  return Registry().RegCreateKeyEx(key, subKey, reserved, keyClass, options, samDesired, securityAttributes, result,
-                                   disposition);
-}
 Long RegCreateKey(HKEY key, std::string_view subKey, HKEY* result) {
   return Registry().RegCreateKey(key, subKey, result);
 }
@@ -1277,10 +1271,6 @@ Long RegDeleteKey(HKEY key, std::string_view subKey) { return Registry().RegDele
 Long RegDeleteTree(HKEY key, std::string_view subKey) { return Registry().RegDeleteTree(key, subKey); }
 Long RegEnumKey(HKEY key, std::uint32_t index, char* name, std::uint32_t nameSize) {
   return Registry().RegEnumKey(key, index, name, nameSize);
-}
-Long RegEnumValue(HKEY key, std::uint32_t index, char* name, std::uint32_t* nameSize, std::uint32_t* reserved,
-                  std::uint32_t* type, Byte* data, std::uint32_t* dataSize) {
-  return Registry().RegEnumValue(key, index, name, nameSize, reserved, type, data, dataSize);
 }
 
 }  // namespace qn7

@@ -161,9 +161,6 @@ void ResetRegistry();
 
 // The Windows calls on the program's registry.
 Long RegOpenKeyEx(HKEY key, std::string_view subKey, std::uint32_t options, std::uint32_t samDesired, HKEY* result);
-Long RegCreateKeyEx(HKEY key, std::string_view subKey, std::uint32_t reserved, const char* keyClass,
-                    std::uint32_t options, std::uint32_t samDesired, const void* securityAttributes, HKEY* result,
-                    std::uint32_t* disposition);
 Long RegCreateKey(HKEY key, std::string_view subKey, HKEY* result);
 Long RegCloseKey(HKEY key);
 Long RegQueryValueEx(HKEY key, std::string_view valueName, std::uint32_t* reserved, std::uint32_t* type, Byte* data,
@@ -174,7 +171,5 @@ Long RegDeleteValue(HKEY key, std::string_view valueName);
 Long RegDeleteKey(HKEY key, std::string_view subKey);
 Long RegDeleteTree(HKEY key, std::string_view subKey);
 Long RegEnumKey(HKEY key, std::uint32_t index, char* name, std::uint32_t nameSize);
-Long RegEnumValue(HKEY key, std::uint32_t index, char* name, std::uint32_t* nameSize, std::uint32_t* reserved,
-                  std::uint32_t* type, Byte* data, std::uint32_t* dataSize);
 
 }  // namespace qn7
