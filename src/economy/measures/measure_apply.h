@@ -65,7 +65,6 @@ inline constexpr Single kNeverRepaysRate = -100.0f;
 // to 1e-7 percent points from -99 % up (a loss gives a negative rate), kNeverRepaysRate when
 // x <= 0 or n <= 0.
 Single GetRent(Single x, Single n);
-Single GetRentI(TotalAnalysClass& analys, Single x);  // GetRent(x, MedelBrukstid)
 Single CalculateFactor(Single R, Single EconomicalLifetime);
 Single CalculateFactor_TV(Single Rent, Single EconomicalLifetime);
 Single CalculateFactorHole_TV(TotalAnalysClass& analys, Single TestRent, Integer Index);
