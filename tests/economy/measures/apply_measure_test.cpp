@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/measures/apply_measure.h"
 #include "economy/measures/measure_apply.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bl_input.h"
