@@ -174,7 +174,6 @@ void MNU_File_new_(Integer type) {
   RefreshSystemView();
 }
 
-void MNUFile_new_Clicka() { MNU_File_new_(0); }
 
 void SetTypeBuildingRegulationDefaults(Integer buildingIndex) {
   ProjectInput& project = projectInput();

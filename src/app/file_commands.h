@@ -30,8 +30,6 @@ FileCommandLinks& fileCommandLinks();
 // A new project of `type` (0 general, 1 office, 2 residence, 3 school) after the save question
 // (language text 221); activated and calculated.
 void MNU_File_new_(Integer type);
-// MNU_File_new_ with type 0.
-void MNUFile_new_Clicka();
 // A new project from type building `k` (1 office, 2 residence, 3 school): read from its file and
 // calculated, named by its display text and counting as unsaved; the general path of the type
 // when the type building has no display name.

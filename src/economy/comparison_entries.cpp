@@ -72,8 +72,6 @@ const std::array<ComparisonBoxInfo, kComparisonBoxCount>& ComparisonBoxes() {
   return boxes;
 }
 
-Single StoredValue(MultiCalkyl& calk, ComparisonBox box, int i) { return Slot(calk, box, i); }
-
 void StorePlainValue(MultiCalkyl& calk, ComparisonBox box, int i, Single value) { Slot(calk, box, i) = value; }
 
 void StoreEnteredValue(MultiCalkyl& calk, ComparisonBox box, int i, Single value, BackEnergyTable& back) {

@@ -43,8 +43,6 @@ using BackEnergyTable = std::array<BackEnergyRecord, MultiCalkyl::kEntries>;
 void StoreEnteredValue(MultiCalkyl& calk, ComparisonBox box, int i, Single value, BackEnergyTable& back);
 // The same value stored with no follow-up, as the apply button stores a box that was not pending.
 void StorePlainValue(MultiCalkyl& calk, ComparisonBox box, int i, Single value);
-// The value of the box in alternative i.
-Single StoredValue(MultiCalkyl& calk, ComparisonBox box, int i);
 // The energy kept for the carrier's "back" button (0 heat, 1 electricity, 2 cooling) put back.
 void RestoreEnergy(MultiCalkyl& calk, int carrier, int i, const BackEnergyTable& back);
 

@@ -89,27 +89,10 @@ std::filesystem::path BelokExportFile() { return UserDataFolder() / "Qn7_to_belo
 std::filesystem::path BelokReportFile() { return DocumentsFolder() / "x-report"; }
 
 Total_Export_Class::Total_Export_Class()
-    : resultTable_(static_cast<std::size_t>(4) * 10 * 13 * kNames, 0.0f),
-      rowTitles_(static_cast<std::size_t>(2) * 26),
+    : rowTitles_(static_cast<std::size_t>(2) * 26),
       cellNumbers_(static_cast<std::size_t>(kPositions) * 26),
       cellNames_(static_cast<std::size_t>(kPositions) * 26),
       valueMatrix_(static_cast<std::size_t>(kPositions) * 5 * 26, 0.0f) {}
-
-Single& Total_Export_Class::ResultTable(int kind, int parameter, int part, int measure) {
-  CheckSubscript(kind, 1, 4);
-  CheckSubscript(parameter, 1, 10);
-  CheckSubscript(part, 0, 12);
-  CheckSubscript(measure, 0, kNames - 1);
-  return resultTable_[static_cast<std::size_t>(((kind - 1) * 10 + parameter - 1) * 13 + part) * kNames +
-                      static_cast<std::size_t>(measure)];
-}
-
-void Total_Export_Class::SetOne_CompressData(Integer p, Integer q, Integer m, Single value) {
-  ResultTable(1, p, q, m) = value;
-  ResultTable(2, p, q, m) += value;
-  ResultTable(3, p, q, m) = value;
-  ResultTable(4, p, q, m) += value;
-}
 
 void Total_Export_Class::Write_Saving_E(Integer /*kind*/) {
   // The start savings are never filled: every value of the block is 0.

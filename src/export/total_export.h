@@ -73,7 +73,6 @@ class Total_Export_Class {
   BelokExportResult CompressData(TotalAnalysClass& analysis);
   // The same into a named file (the window's command uses BelokExportFile()).
   BelokExportResult CompressData(TotalAnalysClass& analysis, const std::filesystem::path& file);
-  void SetOne_CompressData(Integer p, Integer q, Integer m, Single value);
   void Export(TotalAnalysClass& analysis);
   void Addtext(const std::string& text) { ExportText += text; }
   void Write_Saving_E(Integer kind);
@@ -91,7 +90,6 @@ class Total_Export_Class {
 
   std::string ExportText;  // UTF-8 here; written in the code page
   std::vector<std::string> MeasureNames = std::vector<std::string>(kNames);
-  Single& ResultTable(int kind, int parameter, int part, int measure);
 
   // The tables of the positions, kept between calls.
   std::string& RowTitles(int unit, int row);
@@ -109,7 +107,6 @@ class Total_Export_Class {
   void SetMatrix_2(TotalAnalysClass& analysis);
   Integer k_ = 0, p_ = 0, c_ = 0, offset_ = 0;
 
-  std::vector<Single> resultTable_;
   std::vector<std::string> rowTitles_;
   std::vector<Integer> positionMeasure_ = std::vector<Integer>(kPositions, 0);
   std::vector<std::string> positionNumbers_ = std::vector<std::string>(kPositions);

@@ -979,8 +979,6 @@ namespace {
 int RootIndex(HKEY root) { return root == HKEY_CURRENT_USER ? 0 : 1; }
 }  // namespace
 
-fs::path RegistryStore::FileOf(HKEY root) const { return impl_->roots[RootIndex(root)].file; }
-
 RegistryStore::LoadStatus RegistryStore::LoadStatusOf(HKEY root) const {
   std::lock_guard lock(mutex_);
   return impl_->roots[RootIndex(root)].status;
@@ -1004,11 +1002,6 @@ Long RegistryStore::RegOpenKeyEx(HKEY key, std::string_view subKey, std::uint32_
                                  HKEY* result) {
   std::lock_guard lock(mutex_);
   return impl_->OpenKey(key, subKey, samDesired, result);
-}
-
-Long RegistryStore::RegOpenKey(HKEY key, std::string_view subKey, HKEY* result) {
-  std::lock_guard lock(mutex_);
-  return impl_->OpenKey(key, subKey, MAXIMUM_ALLOWED, result);
 }
 
 Long RegistryStore::RegCreateKeyEx(HKEY key, std::string_view subKey, std::uint32_t, const char*, std::uint32_t,
@@ -1210,11 +1203,6 @@ bool RegistryStore::DeleteValue(HKEY root, std::string_view path, std::string_vi
   return k.ok() && RegDeleteValue(k.key(), name) == ERROR_SUCCESS;
 }
 
-bool RegistryStore::DeleteTree(HKEY root, std::string_view path) {
-  std::lock_guard lock(mutex_);
-  return RegDeleteTree(root, path) == ERROR_SUCCESS;
-}
-
 std::vector<std::string> RegistryStore::SubKeyNames(HKEY root, std::string_view path) {
   std::lock_guard lock(mutex_);
   std::vector<std::string> names;
@@ -1266,13 +1254,6 @@ void ResetRegistry() {
 Long RegOpenKeyEx(HKEY key, std::string_view subKey, std::uint32_t options, std::uint32_t samDesired, HKEY* result) {
   return Registry().RegOpenKeyEx(key, subKey, options, samDesired, result);
 }
-Long RegOpenKey(HKEY key, std::string_view subKey, HKEY* result) { return Registry().RegOpenKey(key, subKey, result); }
-Long RegCreateKeyEx(HKEY key, std::string_view subKey, std::uint32_t reserved, const char* keyClass,
-                    std::uint32_t options, std::uint32_t samDesired, const void* securityAttributes, HKEY* result,
-                    std::uint32_t* disposition) {
-  return Registry().RegCreateKeyEx(key, subKey, reserved, keyClass, options, samDesired, securityAttributes, result,
-                                   disposition);
-}
 Long RegCreateKey(HKEY key, std::string_view subKey, HKEY* result) {
   return Registry().RegCreateKey(key, subKey, result);
 }
@@ -1290,10 +1271,6 @@ Long RegDeleteKey(HKEY key, std::string_view subKey) { return Registry().RegDele
 Long RegDeleteTree(HKEY key, std::string_view subKey) { return Registry().RegDeleteTree(key, subKey); }
 Long RegEnumKey(HKEY key, std::uint32_t index, char* name, std::uint32_t nameSize) {
   return Registry().RegEnumKey(key, index, name, nameSize);
-}
-Long RegEnumValue(HKEY key, std::uint32_t index, char* name, std::uint32_t* nameSize, std::uint32_t* reserved,
-                  std::uint32_t* type, Byte* data, std::uint32_t* dataSize) {
-  return Registry().RegEnumValue(key, index, name, nameSize, reserved, type, data, dataSize);
 }
 
 }  // namespace qn7

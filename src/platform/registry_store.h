@@ -92,8 +92,6 @@ class RegistryStore {
   RegistryStore& operator=(const RegistryStore&) = delete;
 
   const std::filesystem::path& Folder() const noexcept { return folder_; }
-  // The file of HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE (HKEY_CLASSES_ROOT: the machine's).
-  std::filesystem::path FileOf(HKEY root) const;
   LoadStatus LoadStatusOf(HKEY root) const;
   // The messages of every root that did not load cleanly, and of the last failed save.
   std::vector<std::string> Problems() const;
@@ -103,7 +101,6 @@ class RegistryStore {
   // ---- the Windows calls ----
   // Reserved and unused arguments are kept so that calls read like the originals.
   Long RegOpenKeyEx(HKEY key, std::string_view subKey, std::uint32_t options, std::uint32_t samDesired, HKEY* result);
-  Long RegOpenKey(HKEY key, std::string_view subKey, HKEY* result);
   Long RegCreateKeyEx(HKEY key, std::string_view subKey, std::uint32_t reserved, const char* keyClass,
                       std::uint32_t options, std::uint32_t samDesired, const void* securityAttributes,
                       HKEY* result, std::uint32_t* disposition);
@@ -146,7 +143,6 @@ class RegistryStore {
   bool SetDword(HKEY root, std::string_view path, std::string_view name, std::uint32_t value);
   bool SetBinary(HKEY root, std::string_view path, std::string_view name, const std::vector<Byte>& value);
   bool DeleteValue(HKEY root, std::string_view path, std::string_view name);
-  bool DeleteTree(HKEY root, std::string_view path);
   std::vector<std::string> SubKeyNames(HKEY root, std::string_view path);
   std::vector<std::string> ValueNames(HKEY root, std::string_view path);
 
@@ -165,10 +161,6 @@ void ResetRegistry();
 
 // The Windows calls on the program's registry.
 Long RegOpenKeyEx(HKEY key, std::string_view subKey, std::uint32_t options, std::uint32_t samDesired, HKEY* result);
-Long RegOpenKey(HKEY key, std::string_view subKey, HKEY* result);
-Long RegCreateKeyEx(HKEY key, std::string_view subKey, std::uint32_t reserved, const char* keyClass,
-                    std::uint32_t options, std::uint32_t samDesired, const void* securityAttributes, HKEY* result,
-                    std::uint32_t* disposition);
 Long RegCreateKey(HKEY key, std::string_view subKey, HKEY* result);
 Long RegCloseKey(HKEY key);
 Long RegQueryValueEx(HKEY key, std::string_view valueName, std::uint32_t* reserved, std::uint32_t* type, Byte* data,
@@ -179,7 +171,5 @@ Long RegDeleteValue(HKEY key, std::string_view valueName);
 Long RegDeleteKey(HKEY key, std::string_view subKey);
 Long RegDeleteTree(HKEY key, std::string_view subKey);
 Long RegEnumKey(HKEY key, std::uint32_t index, char* name, std::uint32_t nameSize);
-Long RegEnumValue(HKEY key, std::uint32_t index, char* name, std::uint32_t* nameSize, std::uint32_t* reserved,
-                  std::uint32_t* type, Byte* data, std::uint32_t* dataSize);
 
 }  // namespace qn7

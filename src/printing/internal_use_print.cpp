@@ -146,8 +146,6 @@ InternalUseTableSource ProjectInternalUse() {
   return s;
 }
 
-void PrintInternalUseTable(Integer first, Integer last) { PrintInternalUseTable(first, last, ProjectInternalUse()); }
-
 void PrintInternalUseTable(Integer first, Integer last, const InternalUseTableSource& source) {
   try {
     InternalUseTableBody(first, last, source);

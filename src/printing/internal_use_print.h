@@ -26,7 +26,6 @@ InternalUseTableSource ProjectInternalUse();
 
 // The table of room types first..last of the current user day, on the page as it stands (no
 // frame, no page break). Its errors end it with a message; what was drawn stays.
-void PrintInternalUseTable(Integer first, Integer last);
 void PrintInternalUseTable(Integer first, Integer last, const InternalUseTableSource& source);
 
 // Pages of the internal-loads printout: one for up to four room types, then one per four.

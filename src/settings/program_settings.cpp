@@ -182,20 +182,13 @@ QN7_TABLE_ACCESS(Single, LimitValueStore, limitValue_, 0, 9)
 
 QN7_TABLE_READ(const std::string&, TotalAnalys_Fav_Name)
 QN7_TABLE_READ(const std::string&, TotalAnalys_Fav_File)
-QN7_TABLE_READ(Integer, StdPr1)
-QN7_TABLE_READ(Integer, StdPr2)
-QN7_TABLE_READ(Integer, StdPr2a)
-QN7_TABLE_READ(Integer, StdPr3)
 QN7_TABLE_READ(Long, StaplesprintX)
-QN7_TABLE_READ(Integer, Flowsort)
 QN7_TABLE_READ(const std::string&, BlanketHeader)
 QN7_TABLE_READ(Integer, BlanketHeaderVisible)
 QN7_TABLE_READ(Integer, BlanketHeaderMLine)
 QN7_TABLE_READ(const std::string&, BlanketOriginal)
 QN7_TABLE_READ(Integer, BlanketOriginalLog)
-QN7_TABLE_READ(Integer, Count_Form_Max)
 QN7_TABLE_READ(Integer, Partdesk)
-QN7_TABLE_READ(Integer, DiagOption_m2)
 
 #undef QN7_TABLE_READ
 
@@ -331,7 +324,6 @@ qn7::Language& ProgramSettings::Language() { return Checked(language_.get()); }
 const qn7::Language& ProgramSettings::Language() const { return Checked(language_.get()); }
 void ProgramSettings::SetLanguage(PartPtr<qn7::Language> value) { language_ = std::move(value); }
 qn7::Adress& ProgramSettings::Adress() { return Checked(LAdress.get()); }
-const qn7::Adress& ProgramSettings::Adress() const { return Checked(LAdress.get()); }
 void ProgramSettings::SetAdress(PartPtr<qn7::Adress> value) { LAdress = std::move(value); }
 PrinterProp& ProgramSettings::prints() { return Checked(prints_.get()); }
 // A context with a group of its own (a side run, a read into a scratch project) works on that one.

@@ -284,13 +284,9 @@ class ProgramSettings {
   std::string& TotalAnalys_Fav_File(int index);  // 0..255
   const std::string& TotalAnalys_Fav_File(int index) const;
   Integer& StdPr1(int index);  // 0..40
-  Integer StdPr1(int index) const;
   Integer& StdPr2(int index);  // 0..40
-  Integer StdPr2(int index) const;
   Integer& StdPr2a(int index);  // 0..40
-  Integer StdPr2a(int index) const;
   Integer& StdPr3(int index);  // 0..40
-  Integer StdPr3(int index) const;
   Long& StaplesprintX(int index);  // 0..2
   Long StaplesprintX(int index) const;
   // 0..12; read as decimal text, written from text (a text that is no number: error 13).
@@ -307,7 +303,6 @@ class ProgramSettings {
   void SetStapleSizeData(int index, PartPtr<CopySizeClass> record);
 
   Integer& Flowsort(int index);  // 0..5
-  Integer Flowsort(int index) const;
 
   // Printed-form header tables.
   std::string& BlanketHeader(int index);  // 0..29
@@ -324,7 +319,6 @@ class ProgramSettings {
   Integer BlanketOriginalLog(int index) const;
 
   Integer& Count_Form_Max(int index);  // 0..255
-  Integer Count_Form_Max(int index) const;
 
   UvalBaseType& TUvalBase(int index);  // -1..12
   LagerMaterialTyp& LagerMaterial(int index);  // -1..12
@@ -334,7 +328,6 @@ class ProgramSettings {
   Integer& Partdesk(int index);  // 0..5
   Integer Partdesk(int index) const;
   Integer& DiagOption_m2(int index);  // 0..10
-  Integer DiagOption_m2(int index) const;
 
   // Recent project files: entries 1..ProjectFileMemoryNrMax; "" outside, writes outside ignored.
   std::string ProjectFileMemory(int index) const;
@@ -360,7 +353,6 @@ class ProgramSettings {
   const qn7::Language& Language() const;
   void SetLanguage(PartPtr<qn7::Language> value);
   qn7::Adress& Adress();
-  const qn7::Adress& Adress() const;
   void SetAdress(PartPtr<qn7::Adress> value);
   PrinterProp& prints();
   ShemaGrupp& GS();

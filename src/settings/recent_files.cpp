@@ -21,10 +21,6 @@ std::string& FileMemmoryAreasTable::operator()(int kind, int entry) {
   return cells_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(entry)];
 }
 
-const std::string& FileMemmoryAreasTable::operator()(int kind, int entry) const {
-  return const_cast<FileMemmoryAreasTable&>(*this)(kind, entry);
-}
-
 RecentFileParts SplitRecentFile(const std::string& entry) {
   RecentFileParts parts;
   const std::size_t sep = entry.find_last_of("\\/");

@@ -14,7 +14,6 @@ class FileMemmoryAreasTable {
   static constexpr int kEntries = 25;  // 0..25
 
   std::string& operator()(int kind, int entry);
-  const std::string& operator()(int kind, int entry) const;
 
  private:
   std::array<std::array<std::string, kEntries + 1>, kKinds + 1> cells_;

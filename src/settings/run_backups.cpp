@@ -463,8 +463,6 @@ void ProgramBackup_Class::LoadFromFormBackupFile(Integer Index) {
   LoadAndRecalculate((ToNativePath(Area()) / BackUpList[static_cast<std::size_t>(Index)]).string());
 }
 
-void ProgramBackup_Class::RestoreLast() { MsgBox("ProgramBackup_Class - RestoreLast - ToDo", vbOKOnly); }
-
 void ProgramBackup_Class::RemoveAll() {
   const fs::path area = ToNativePath(Area());
   for (const std::string& name : ListBackups()) DeleteFileOrRaise(area / name);

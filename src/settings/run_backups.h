@@ -124,7 +124,6 @@ class ProgramBackup_Class {
   void Option_Set(Integer days, bool DeleteWhenStart_, bool DeleteWhenEnd_);
   // Reads backup Index of the list as the current project and recalculates.
   void LoadFromFormBackupFile(Integer Index);
-  void RestoreLast();
   // Deletes every backup of the area.
   void RemoveAll();
   // Records an input action: the first in full, later ones by their short texts, each once.

@@ -506,7 +506,5 @@ bool NewProjectDefaultsFor(BuildingType type, FormAccess*& /*Window*/) {
   return false;
 }
 
-bool NewProjectDefaults(FormAccess*& Window) { return NewProjectDefaultsFor(BuildingType::General, Window); }
-bool NewProjectDefaultsOffice(FormAccess*& Window) { return NewProjectDefaultsFor(BuildingType::Office, Window); }
 
 }  // namespace qn7

@@ -18,8 +18,6 @@ BuildingType BuildingTypeOf(Integer TemplateType);
 // The general procedure writes the room-type loads of both user days and leaves USERDAY_I at 1;
 // the others write only the current user day. The program-wide parts (the settings' result
 // parts and schedule assignments, the result bars' names) change only on success.
-bool NewProjectDefaults(FormAccess*& Window);
-bool NewProjectDefaultsOffice(FormAccess*& Window);
 bool NewProjectDefaultsFor(BuildingType type, FormAccess*& Window);
 
 // The hygiene fans' specific powers of user day U from its fan figure Bv_Fantal, by its system:

@@ -295,7 +295,7 @@ TEST_F(FileCommands, ANewProjectIsNeverSavedOverThePreviousFile) {
   Bl().BL_ArchFileUsed = 1;  // the building is drawn: the new project gets its drawing afresh
   const auto drawingBefore = ProjectArchFilePtr();
   boxes.QueueAnswer(vbNo);
-  MNUFile_new_Clicka();
+  MNU_File_new_(0);
   EXPECT_NE(ProjectArchFilePtr(), drawingBefore);
   EXPECT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
   EXPECT_EQ(appState().Ps_AktuelProjectFile, "");
@@ -313,7 +313,7 @@ TEST_F(FileCommands, TheProjectDialogsOfANewProjectStartInTheProjectFolder) {
   ShipNewProjectClimate();
   const fs::path own = folder / "appdata" / "QN7" / "Project";
   ASSERT_EQ(popt().Adress().Project().Dir, own.string());  // the built-in default
-  MNUFile_new_Clicka();
+  MNU_File_new_(0);
   ASSERT_EQ(appState().Ps_ProjectFileName, "Namnlöst projekt");
   appState().Ps_ProjectFileTitle = "Förslag";
   Pv().Pv_ChangeTime = 261217120000.0;

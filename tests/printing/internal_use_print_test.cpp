@@ -46,7 +46,7 @@ class InternalUsePrintTest : public test::PrintoutTest {
 TEST_F(InternalUsePrintTest, EachRoomTypeBlockShowsLoadsFactorsAndProductsAndTheFootSumsThem) {
   FillRoomTypes(4);
   Lv().Lv_Load.at(1, 2, 2, 2, 3) = -1;  // a negative load prints no cell; its product neither
-  PrintInternalUseTable(1, 4);
+  PrintInternalUseTable(1, 4, ProjectInternalUse());
   const std::vector<CanvasPage> pages = Pages();
   ASSERT_EQ(pages.size(), 1u);
   const CanvasPage& page = pages[0];
@@ -86,7 +86,7 @@ TEST_F(InternalUsePrintTest, EachRoomTypeBlockShowsLoadsFactorsAndProductsAndThe
 
 TEST_F(InternalUsePrintTest, ASingleRoomTypeHasNoTitleAndItsFootEqualsItsProducts) {
   FillRoomTypes(1);
-  PrintInternalUseTable(1, 1);
+  PrintInternalUseTable(1, 1, ProjectInternalUse());
   const CanvasPage page = Pages().at(0);
   EXPECT_FALSE(HasText(page, "Rum1"));
   EXPECT_EQ(CountIn(page, IuText(2662), 10, 5.5, 4, 0.6), 1);

@@ -389,10 +389,6 @@ TEST_F(RunBackupsTest, LoadFromTheWindowNeedsASelection) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(runsWithBackupsOff, 2);
   EXPECT_FALSE(noBackup);
-
-  boxes.Clear();
-  b.RestoreLast();
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"ProgramBackup_Class - RestoreLast - ToDo"}));
 }
 
 TEST_F(RunBackupsTest, SaveBackupClearsTheStaleLatestBackup) {

@@ -189,13 +189,13 @@ TEST_F(NewProjects, CalledDirectlyWithDayTwoCurrentTheGeneralProjectMovesToDayOn
   ShipSite37405();
   FormAccess* window = nullptr;
   runTables().USERDAY_I = 2;
-  ASSERT_TRUE(NewProjectDefaultsOffice(window));
+  ASSERT_TRUE(NewProjectDefaultsFor(BuildingType::Office, window));
   EXPECT_EQ(runTables().USERDAY_I, 2);
   EXPECT_EQ(Bv().Bv_Systemval.at(2), 3);
   EXPECT_EQ(Bv().Bv_Systemval.at(1), 0);
   EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 1, 1, 1, 1), 0);
 
-  ASSERT_TRUE(NewProjectDefaults(window));
+  ASSERT_TRUE(NewProjectDefaultsFor(BuildingType::General, window));
   EXPECT_EQ(runTables().USERDAY_I, 1);
   EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(2, 1), 20);  // before the room types: day 2
   EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(1, 1), 0);

@@ -100,13 +100,6 @@ void Indoortempcalc_Dialog::ShowMaxTemp() {
   Changed();
 }
 
-void Indoortempcalc_Dialog::Restoreit() {
-  ShowMaxTemp();
-  Run("Inomhustemperatur 3");
-  view_.aktuell_coolm = CStr(MaxKylaskin());
-  Changed();
-}
-
 bool Indoortempcalc_Dialog::InRange() const {
   const Single t = setPointSearch_ ? Lv().Lv_BörTemp.at(userDay_, 1) : Lv().Lv_MaxTillatenTemp.at(userDay_, 1);
   return t >= kSearchLowest && t <= kSearchHighest;

@@ -59,8 +59,6 @@ class Indoortempcalc_Dialog {
   // only asks the search to stop (false): the search cancels after the run in progress and
   // returns Cancelled.
   bool cancel_Click();
-  // Shows the temperature, runs with it and shows the resulting power.
-  void Restoreit();
 
   const IndoortempcalcView& View() const { return view_; }
   // Called whenever View() changed, before the window's events run.

@@ -116,7 +116,6 @@ class HeatSupplyDialog {
   void Apply_Click();
   // The scratch unit of the heat-pump tests (oMyUnit); made when missing.
   PrimärEnergiUnits& oMyUnit();
-  void SetoMyUnit(const PrimärEnergiUnits& unit);
   // The pending-edit question, titled by the window, while EditsPending: Yes stores the shown unit's edits into
   // its unit; No stores nothing. EditsPending is false after. False after a No.
   bool Check_HitchUnit();
@@ -323,12 +322,9 @@ class HeatSupplyDialog {
   void CB_Picture_MouseMove(double xTwips, double yTwips);
   // The system-temperature diagram on SysTempPic.
   void DrawSysTempDiagram();
-  void SetCurveView(bool visible);
-  void SetCurveView2();
   // The live test at an outdoor temperature (the Res boxes).
   void VPTest_Click(int index);
   void StopTestX_Click(int index);
-  void ShowTest(bool show);
   void Res_Change(int index);
   // The test text of the heat-pump data (Test2Mark): press, move, release and the timer's tick.
   void Test2_MouseDown();

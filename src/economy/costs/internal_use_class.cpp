@@ -49,10 +49,6 @@ Integer InternalUse_Class::DayOfMonth(Integer month, Integer leapYear) {
   }
 }
 
-InternalUse_Class::HourTable* InternalUse_Class::Table(std::string_view typ) {
-  return const_cast<HourTable*>(std::as_const(*this).Table(typ));
-}
-
 const InternalUse_Class::HourTable* InternalUse_Class::Table(std::string_view typ) const {
   if (typ == "varmvatten") return &varmvatten_;
   if (typ == "tilluft") return &tilluft_;

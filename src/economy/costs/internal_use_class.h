@@ -54,7 +54,6 @@ class InternalUse_Class {
   void Set_WeekDay_of_Hour(Long year);
 
  private:
-  HourTable* Table(std::string_view typ);
   const HourTable* Table(std::string_view typ) const;
 
   HourTable varmvatten_{}, tilluft_{}, radiatorer_{}, kyla_rum_{}, kyla_tilluft_{}, extraelBruk_{}, extraelFast_{},

@@ -4,8 +4,6 @@
 
 namespace qn7 {
 
-inline constexpr Integer kNoMeasuresText = 9823;
-inline constexpr Integer kTooManyMeasuresText = 9824;
 inline constexpr Integer kPartUnreadableText = 9925;
 inline constexpr Integer kComposedLayoutText = 9926;
 inline constexpr Integer kPartOtherSiteText = 9927;

@@ -19,7 +19,6 @@
 #include "common/path_helpers.h"
 #include "common/value_functions.h"
 #include "economy/measure/measure_details.h"
-#include "economy/measures/apply_measure.h"
 #include "economy/measures/cost_groups.h"
 #include "economy/measures/measure_apply.h"
 #include "model/hvac/climate_control_transfers.h"
@@ -598,19 +597,6 @@ class Applier {
 };
 
 }  // namespace
-
-std::array<Single, 101>& Pv_TotalAnalysFaktor() {
-  // One table per thread, so that cases applied side by side never share it; no calculation
-  // reads it.
-  thread_local std::array<Single, 101> table = [] {
-    std::array<Single, 101> t{};
-    t.fill(1.0f);
-    return t;
-  }();
-  return table;
-}
-
-void ZeroTotalAnalysFaktorer() { Pv_TotalAnalysFaktor().fill(1.0f); }
 
 struct MeasureFilesReadAhead::Units {
   UnitsReadAhead byPath;

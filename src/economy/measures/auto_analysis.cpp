@@ -608,9 +608,4 @@ bool AutoAnalys(TotalAnalysClass& analys, bool CombinedBuilding, unsigned thread
   return AutomaticAnalysis(analys, threads, progress, layout).Run();
 }
 
-void BytÅtgärd(TotalAnalysClass& analys, Integer i, Integer j) {
-  if (i < 0 || i >= TotalAnalysClass::kSlots || j < 0 || j >= TotalAnalysClass::kSlots) Raise(Err::SubscriptOutOfRange);
-  std::swap(analys.RawSlot(i), analys.RawSlot(j));
-}
-
 }  // namespace qn7

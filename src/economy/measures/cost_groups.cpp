@@ -26,7 +26,6 @@ void CheckGroup(Integer typ, Integer index) {
   if (typ < 1 || typ > 3 || index < 0 || index > 25) Raise(Err::SubscriptOutOfRange);
 }
 
-
 // Sums of the four facade directions, each a Single as the areas are kept.
 Single WallSum() {
   double s = 0.0;
@@ -308,11 +307,5 @@ Single NormDriftKostnadsFaktorI(TotalAnalysÅtgärdClass& m, Integer type, Integ
 Single NormDriftKostnadI(TotalAnalysÅtgärdClass& m, Integer type, Integer kind) {
   return CSng(static_cast<double>(NormDriftKostnadsFaktorI(m, type, kind)) * m.DriftKostnad);
 }
-
-Single NormKostnad(TotalAnalysÅtgärdClass& m) { return NormKostnadI(m, m.typ, m.KostnadSort); }
-std::string KostnadsLabel(TotalAnalysÅtgärdClass& m) { return KostnadsLabelI(m.typ, m.KostnadSort); }
-Single NormArea(TotalAnalysÅtgärdClass& m) { return NormAreaI(m, m.typ, m.KostnadSort); }
-std::string DriftKostnadsLabel(TotalAnalysÅtgärdClass& m) { return DriftKostnadsLabelI(m.typ, m.DriftKostnadSort); }
-Single NormDriftArea(TotalAnalysÅtgärdClass& m) { return NormDriftAreaI(m, m.typ, m.DriftKostnadSort); }
 
 }  // namespace qn7

@@ -44,12 +44,6 @@ bool IsAreaCostKind(Integer kind);
 Single NormDriftAreaI(TotalAnalysÅtgärdClass& m, Integer type, Integer kind);
 Single NormDriftKostnadsFaktorI(TotalAnalysÅtgärdClass& m, Integer type, Integer kind);
 Single NormDriftKostnadI(TotalAnalysÅtgärdClass& m, Integer type, Integer kind);
-// The same for the measure's own type and kinds.
-Single NormKostnad(TotalAnalysÅtgärdClass& m);
-std::string KostnadsLabel(TotalAnalysÅtgärdClass& m);
-Single NormArea(TotalAnalysÅtgärdClass& m);
-std::string DriftKostnadsLabel(TotalAnalysÅtgärdClass& m);
-Single NormDriftArea(TotalAnalysÅtgärdClass& m);
 // The solar area of types 13 (collectors: entered, or from the hot water of the latest run) and
 // 14 (cells: entered, or from the electricity of the latest run); 0 for other types. A subtype
 // it cannot read shows "Fel undertyp" and gives 0; type 14 subtypes 5..16, 0 and below keep it.

@@ -82,14 +82,6 @@ Single GetEff(Integer HeatingUnit, Integer) {
   return ToKwh(*unit, p);
 }
 
-Single GetEne_All(Integer kind) {
-  Primärenergi* supply = MyPrimEnergy();
-  if (!supply) return 0.0f;
-  Single sum = 0.0f;
-  for (Integer u = 1; u <= supply->UnitNr; ++u) sum += GetEne(u, kind);
-  return sum;
-}
-
 void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
   const bool electricCooling = ElectricCooling();
   const Single A = Bv().Bv_Totalyta;
@@ -182,43 +174,6 @@ void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer /*m*/) {
   a.EffektResult(kCarrierSolarCells, i) = Scaled(Peak(ResultPart::SolCellPart), A);
   analysis::EnergiResult(a, kCarrierFuel15, i) = F15;
   a.EffektResult(kCarrierFuel15, i) = F15p;
-}
-
-void SetStepEnergy(TotalAnalysClass& a, Integer e) {
-  const Single A = Bv().Bv_Totalyta;
-  const double el = static_cast<double>(Year(ResultPart::LightPart)) + Year(ResultPart::AuxPart) +
-                    Year(ResultPart::ExtraEl) + Year(ResultPart::FanPart) + Year(ResultPart::CoolMachWaterEl) +
-                    Year(ResultPart::CoolMachEl) - Year(ResultPart::SolCellPart);
-  const double elP = static_cast<double>(Peak(ResultPart::LightPart)) + Peak(ResultPart::AuxPart) +
-                     Peak(ResultPart::ExtraEl) + Peak(ResultPart::FanPart) + Peak(ResultPart::CoolMachWaterEl) +
-                     Peak(ResultPart::CoolMachEl) - Peak(ResultPart::SolCellPart);
-  analysis::EnergiResult(a, kCarrierEl, e) = Scaled(el, A);
-  a.EffektResult(kCarrierEl, e) = Scaled(elP, A);
-  analysis::EnergiResult(a, kCarrierHeat, e) = GetEne_All(1);
-  a.EffektResult(kCarrierHeat, e) = 0.0f;
-  ClearHeatMonths(a, e);
-  Primärenergi* supply = MyPrimEnergy();
-  if (supply) {
-    for (Integer u = 1; u <= supply->UnitNr; ++u) {
-      a.EffektResult(kCarrierHeat, e) += AddUnitBilling(a, e, u);
-    }
-  }
-  if (!ElectricCooling()) {
-    analysis::EnergiResult(a, kCarrierCool, e) = Scaled(Year(ResultPart::CoolTotal), A);
-    a.EffektResult(kCarrierCool, e) = Scaled(Peak(ResultPart::CoolTotal), A);
-  } else {
-    analysis::EnergiResult(a, kCarrierCool, e) = 0.0f;
-    a.EffektResult(kCarrierCool, e) = 0.0f;
-  }
-  analysis::EnergiResult(a, 4, e) = 0.0f;
-  a.EffektResult(4, e) = 0.0f;
-  const double coolEl = static_cast<double>(Year(ResultPart::CoolMachWaterEl)) + Year(ResultPart::CoolMachEl);
-  const double coolElP = static_cast<double>(Peak(ResultPart::CoolMachWaterEl)) + Peak(ResultPart::CoolMachEl);
-  analysis::EnergiResult(a, kCarrierCoolMachEl, e) = Scaled(coolEl, A);
-  a.EffektResult(kCarrierCoolMachEl, e) = Scaled(coolElP, A);
-  analysis::EnergiResult(a, kCarrierTotal, e) = analysis::EnergiResult(a, 2, e) + analysis::EnergiResult(a, 1, e) + analysis::EnergiResult(a, 3, e) +
-                                     analysis::EnergiResult(a, 4, e);
-  analysis::EnergiResult(a, kCarrierMeanU, e) = CalcMeanUValue();
 }
 
 namespace {

@@ -32,15 +32,11 @@ Single GetEne(Integer HeatingUnit, Integer Index);
 // Power figure of unit u: its fuel's total maximum power where the supply keeps one (fuels 0..3),
 // otherwise the unit's own largest power, converted as its energy.
 Single GetEff(Integer HeatingUnit, Integer Index);
-Single GetEne_All(Integer kind);
 
 // Fills carriers 1..3, 5 and 11..19 of entry i, energies and powers, from the current run; m is
 // the measure of the case (0 none). The electricity bought is net of what the building's own
 // solar cells produce, whichever measure the case has.
 void SetEnergiResultat(TotalAnalysClass& analys, Integer i, Integer m);
-
-// The collection of the stepping analysis: carriers 0..5 of entry e and their powers.
-void SetStepEnergy(TotalAnalysClass& analys, Integer e);
 
 // Keeps and restores entry i of every saved family; EffektResult is left as it is.
 void SparaResultat(TotalAnalysClass& analys, Integer i);

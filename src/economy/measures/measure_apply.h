@@ -14,8 +14,6 @@ namespace qn7 {
 
 // ---- Applying a measure ----------------------------------------------------------------------
 
-// Sets the 101 analysis factors of the current project to 1.0.
-void ZeroTotalAnalysFaktorer();
 // True when applying the measure reads a file (a climate-system file, a heating system or unit
 // file): it is applied where files may be read, on the calling thread.
 bool MeasureReadsFiles(const TotalAnalysÅtgärdClass& measure);
@@ -67,7 +65,6 @@ inline constexpr Single kNeverRepaysRate = -100.0f;
 // to 1e-7 percent points from -99 % up (a loss gives a negative rate), kNeverRepaysRate when
 // x <= 0 or n <= 0.
 Single GetRent(Single x, Single n);
-Single GetRentI(TotalAnalysClass& analys, Single x);  // GetRent(x, MedelBrukstid)
 Single CalculateFactor(Single R, Single EconomicalLifetime);
 Single CalculateFactor_TV(Single Rent, Single EconomicalLifetime);
 Single CalculateFactorHole_TV(TotalAnalysClass& analys, Single TestRent, Integer Index);

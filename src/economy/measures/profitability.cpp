@@ -25,7 +25,6 @@ Single PositionSaving(TA& a, int i) { return a.Carrier(TA::Besparing, 0, i); }
 Single PositionCost(TA& a, int i) { return a.Entry(TA::kostnad, i); }
 Single PositionLife(TA& a, int i) { return a.Entry(TA::Brukstid, i); }
 
-
 // Sums over the positions 1..n of a package.
 struct PackageSums {
   double saving = 0.0;
@@ -114,8 +113,6 @@ Single GetRent(Single x, Single n) {
     return 0.0f;
   }
 }
-
-Single GetRentI(TotalAnalysClass& analys, Single x) { return GetRent(x, analys.MedelBrukstid); }
 
 Single CalculateFactor(Single R, Single EconomicalLifetime) {
   // The power in double precision: the decade searches start at 1000 %, where (1 + r)^n is far

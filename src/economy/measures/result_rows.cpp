@@ -176,21 +176,6 @@ void WriteResult(TotalAnalysClass& a, Integer p, Integer k) {
   Row(a, p, 2, p, p == 0 ? Integer{0} : k, p == 0 ? KindText(p, k) : CandidateText(a, p, k));
 }
 
-void WriteResult_Orginal(TotalAnalysClass& a) {
-  std::string cells[kResultColumns];
-  cells[0] = "-";
-  cells[1] = "Orginal";
-  for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) cells[k] = "-------";
-  for (int j = 0; j < 3; ++j) {
-    cells[4 + 2 * j] = F0(EnergiResult(a, kColumnCarriers[j], 0));
-    cells[10 + 2 * j] = KkrText(DriftKostnad(a, kColumnCarriers[j], 0));
-  }
-  cells[21] = MeanUText(a, 0);
-  for (Integer pass : {Integer{1}, Integer{0}}) {
-    for (int k = 0; k < kResultColumns; ++k) Print_Col(a, 0, pass, static_cast<Integer>(k), cells[k]);
-  }
-}
-
 std::string PackageSummary(TotalAnalysClass& a, Integer N) {
   const bool en = IsEnglishLanguage();
   return (en ? "Total number of measures " : "Totalt antal åtgärder ") + std::to_string(N) +

@@ -40,8 +40,6 @@ void WriteResultFin(TotalAnalysClass& analys, Integer ÅtgärdNr, Integer Result
 // The trial row of measure p tried at step k (entry k's figures), stored as list p; p = 0 is the
 // base case.
 void WriteResult(TotalAnalysClass& analys, Integer p, Integer k);
-// The row of the building before any measure.
-void WriteResult_Orginal(TotalAnalysClass& analys);
 // The package's summary line: its measures, energy saving, profitability, saving, energy after,
 // internal rate and mean life of the package of N measures (entry N).
 std::string PackageSummary(TotalAnalysClass& analys, Integer N);

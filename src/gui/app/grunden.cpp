@@ -306,8 +306,6 @@ void Grunden::SetQuitingFace(bool pending) {
   quitingFace_->setChecked(pending);
 }
 
-std::string& Grunden::FileMemmoryAreas(int kind, int entry) { return mainWindowServices().FileMemmoryAreas(kind, entry); }
-
 void Grunden::BuildMenus() {
   QHash<QString, QMenu*> submenus;
   QMenuBar* bar = menuBar();
@@ -587,8 +585,6 @@ void Grunden::EnglishIt() {
   QtFormAccess form(this);
   qn7::EnglishIt(form);
 }
-
-void Grunden::SetString(Integer number, const std::string& text) { qn7::SetString(number, text); }
 
 void Grunden::Climate_1_Click() {
   MsgBox(CaptionByLanguage("Det finns för denna ort detaljerad information om fördelningen över året",

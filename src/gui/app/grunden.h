@@ -43,8 +43,6 @@ class Grunden : public QMainWindow {
   void SetQuitingFace(bool pending);
 
   QMdiArea* MdiArea() const { return mdi_; }
-  // The recent-file text of a kind 0..3 and entry 0..25; error 9 outside.
-  std::string& FileMemmoryAreas(int kind, int entry);
 
   Q_INVOKABLE void End_Program_Execute();
   Q_INVOKABLE void ResActivate();
@@ -64,8 +62,6 @@ class Grunden : public QMainWindow {
   // the sub-heading 194.
   void ShowAuthorityInformation();
   void ShowInformation(Integer index);
-  // Stores the text under the number while the language file leaves it empty.
-  void SetString(Integer number, const std::string& text);
 
   // Starts the one-shot timer that unloads the start form.
   void EnableGrunTimer();

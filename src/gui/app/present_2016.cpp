@@ -309,18 +309,6 @@ void Present_2016::NoInternetTimer_Timer() {
   qn7::NoInternetTimer_Timer(form);
 }
 
-void Present_2016::SetChoiceOther() {
-  SelType = 3;
-  wait_.Wake();
-}
-
-void Present_2016::OpenLastProject() {
-  QApplication::beep();
-  SelType = 2;
-  wait_.Wake();
-  MNUFile_last_Click(0);
-}
-
 std::string Present_2016::IpText(const std::string& text) {
   std::string result;
   for (std::size_t i = 0; i < 4; ++i) {

@@ -67,8 +67,6 @@ class Present_2016 : public start_form_parts::StartFormBase {
   void UppdateDO_Click();
   void Updateto2018_Click();
   void NoInternetTimer_Timer();
-  void SetChoiceOther();
-  void OpenLastProject();
   // The codes of the text's first four characters joined by ".".
   static std::string IpText(const std::string& text);
 

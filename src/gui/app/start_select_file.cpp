@@ -139,8 +139,6 @@ StartSelectFile::~StartSelectFile() {
   }
 }
 
-Integer StartSelectFile::ANTALBOKSTÄVER(const std::string& A, const std::string& B) { return qn7::ANTALBOKSTÄVER(A, B); }
-
 void StartSelectFile::Fill(const MissingFileRequest& request) {
   Use_this_as_the_default_directory->setText(QString::fromStdString(request.Use_this_as_the_default_directory));
   Use_this_as_the_default_directory->setChecked(true);

@@ -29,8 +29,7 @@ class StartSelectFile : public QWidget {
   // The finder's filling before the window is shown.
   void Fill(const MissingFileRequest& request);
 
-  // The match score and the refresh of the list with its preselection.
-  static Integer ANTALBOKSTÄVER(const std::string& A, const std::string& B);
+  // The refresh of the list with its preselection.
   void veka();
 
   QLabel* FileNameT = nullptr;

@@ -202,10 +202,6 @@ void NotYet(QWidget* control) {
   control->setEnabled(false);
   control->setToolTip(TaQ(popt().Language().Strings(kNotYetText)));
 }
-void NotYet(QAction* action) {
-  action->setEnabled(false);
-  action->setToolTip(TaQ(popt().Language().Strings(kNotYetText)));
-}
 
 // The run's progress on the run panel; the message loop runs between the cases, so the panel's
 // "Avbryt" reaches the run.

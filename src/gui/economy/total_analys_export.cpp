@@ -109,12 +109,6 @@ QLabel* TotalAnalysExportCommands::Object_PreView_ExcelLabel(int row, int column
   return Cells[0][static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
 }
 
-QLabel* TotalAnalysExportCommands::Object_PreView_ExcelLabel_A(int row, int column) {
-  if (column < 0 || column >= kColumns) Raise(Err::SubscriptOutOfRange);
-  if (row < 1 || row > kRows) return nullptr;
-  return Cells[1][static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
-}
-
 void TotalAnalysExportCommands::ToExcel_Click(int index) {
   TotalAnalysClass& analysis = working_();
   if (index == 0) {

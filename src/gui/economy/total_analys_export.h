@@ -31,7 +31,6 @@ class TotalAnalysExportCommands : public QObject {
   // The label of a cell of grid 1 (or of grid 2): rows 1..10, else none; a column outside 0..21
   // is error 9.
   QLabel* Object_PreView_ExcelLabel(int row, int column);
-  QLabel* Object_PreView_ExcelLabel_A(int row, int column);
 
   void ToExcel_Click(int index);
   void ToBelok_Click();

@@ -26,11 +26,6 @@ constexpr char kRanks[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC5\xC4\xD6";  /
 
 const LocalityRecord kEmptyRecord{};
 
-std::string DefaultFolder() {
-  const std::string& root = popt().SROOTDIR;
-  return (root.empty() ? CurDir() : root) + "/Climate";
-}
-
 // Rank of one Windows-1252 character.
 Integer RankOf(unsigned char c) {
   if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
@@ -125,8 +120,6 @@ std::string LocalityFileBytes(const LocalityFileData& data) {
   }
   return out;
 }
-
-PostNr_Class::PostNr_Class() : PostNr_Class(DefaultFolder(), "as.bin") {}
 
 PostNr_Class::PostNr_Class(std::string fileDir, std::string fileName)
     : FileDir(std::move(fileDir)), FileName(std::move(fileName)) {

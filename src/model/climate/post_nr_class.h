@@ -71,8 +71,6 @@ class PostNr_Class {
   static constexpr Long kMaxRecords = 20000;
   static constexpr Integer kMaxAsk = 512;
 
-  // The locality file "as.bin" in the program's climate folder.
-  PostNr_Class();
   // The locality file FileDir/FileName.
   PostNr_Class(std::string fileDir, std::string fileName);
 

@@ -298,8 +298,6 @@ const std::string& SVEBY16_DataClass::SVEBY_Name(int nr) const { return svebyNam
 
 Integer SVEBY16_DataClass::RefFlag(int nr) const { return refFlag_.at(nr); }
 
-Integer SVEBY16_DataClass::SameLanFlag(int nr) const { return sameLanFlag_.at(nr); }
-
 Single SVEBY16_DataClass::GetDistance(int SelSiteIndex, int SelRefSite) const {
   if (SelSiteIndex == 0) return kFar;
   return std::fabs(latitude_.at(SelSiteIndex) - latitude_.at(-SelRefSite)) +

@@ -96,7 +96,6 @@ class SVEBY16_DataClass {
 
   // ---- Further reads -----------------------------------------------------------------------
   Integer RefFlag(int nr) const;
-  Integer SameLanFlag(int nr) const;
   // True when site nr has a test-year file in data set generation (0..10).
   bool HasTestYear(int nr, int generation) const { return !FileName(nr, generation).empty(); }
 

@@ -177,7 +177,6 @@ class HotWater_Class {
   // Group maxima 1..4.
   Single DistrubShowMax(int g) const;
   Single DistrubMax(int g) const;
-  Single DistrubMaxC(int g) const;
   Single DistrubEnergyShowMax(int g) const;
   void SetOldValues() {}
 

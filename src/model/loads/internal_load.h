@@ -71,11 +71,8 @@ class InternalLoad_OneClass {
   Single Sammanlagring_Power(int k) const;
   // Average, minimum and maximum of the schedule: 1 day part, 2 night part, 0 both.
   Single& Avg(int k);
-  Single Avg(int k) const;
   Single& max(int k);
-  Single max(int k) const;
   Single& min(int k);
-  Single min(int k) const;
   // Has no storage: both directions raise error 9.
   Single Mat(int i, int j) const;
   void SetMat(int i, int j, Single value);
@@ -160,7 +157,6 @@ class InternalLoad_All_Class {
   Item Peek(int kind, int yearPart, int weekPart, int zone, int item) const;
   // Item count of a cell.
   Integer& DataNr(int kind, int yearPart, int weekPart, int zone);
-  Integer DataNr(int kind, int yearPart, int weekPart, int zone) const;
 
   // Replaces kinds 1..6 of this store by a deep copy of the source's; reading the source
   // creates its empty slots, as Data does.

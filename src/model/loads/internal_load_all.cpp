@@ -78,10 +78,6 @@ Integer& InternalLoad_All_Class::DataNr(int kind, int yearPart, int weekPart, in
   return counts_[CellIndex(kind, yearPart, weekPart, zone)];
 }
 
-Integer InternalLoad_All_Class::DataNr(int kind, int yearPart, int weekPart, int zone) const {
-  return counts_[CellIndex(kind, yearPart, weekPart, zone)];
-}
-
 void InternalLoad_All_Class::CopyOf(InternalLoad_All_Class& source) {
   // Built aside and swapped in, so that a failure (a count beyond the item range) leaves this
   // store as it was.

@@ -53,11 +53,8 @@ Single InternalLoad_OneClass::Sammanlagring_Energy(int k) const { return sammanl
 Single& InternalLoad_OneClass::Sammanlagring_Power(int k) { return sammanlagringPower_[Slot<3>(k)]; }
 Single InternalLoad_OneClass::Sammanlagring_Power(int k) const { return sammanlagringPower_[Slot<3>(k)]; }
 Single& InternalLoad_OneClass::Avg(int k) { return avg_[Slot<3>(k)]; }
-Single InternalLoad_OneClass::Avg(int k) const { return avg_[Slot<3>(k)]; }
 Single& InternalLoad_OneClass::max(int k) { return max_[Slot<3>(k)]; }
-Single InternalLoad_OneClass::max(int k) const { return max_[Slot<3>(k)]; }
 Single& InternalLoad_OneClass::min(int k) { return min_[Slot<3>(k)]; }
-Single InternalLoad_OneClass::min(int k) const { return min_[Slot<3>(k)]; }
 
 Single InternalLoad_OneClass::Mat(int, int) const { Raise(Err::SubscriptOutOfRange); }
 void InternalLoad_OneClass::SetMat(int, int, Single) { Raise(Err::SubscriptOutOfRange); }

@@ -65,15 +65,7 @@ Single& Shema::max(int k) {
   CheckIndex(k, 0, 2);
   return max_[k];
 }
-Single Shema::max(int k) const {
-  CheckIndex(k, 0, 2);
-  return max_[k];
-}
 Single& Shema::min(int k) {
-  CheckIndex(k, 0, 2);
-  return min_[k];
-}
-Single Shema::min(int k) const {
   CheckIndex(k, 0, 2);
   return min_[k];
 }

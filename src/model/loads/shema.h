@@ -64,9 +64,7 @@ class Shema {
   Single& Avg(int k);  // 1 day, 2 night
   Single Avg(int k) const;
   Single& max(int k);  // 0 whole day, 1 day, 2 night
-  Single max(int k) const;
   Single& min(int k);
-  Single min(int k) const;
   bool Exist() const { return exist_; }
   // Every field and every row alike.
   bool operator==(const Shema&) const = default;

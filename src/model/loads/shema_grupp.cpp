@@ -54,10 +54,6 @@ Integer& ShemaGrupp::L_Antal(int day) {
   CheckIndex(day, 1, 2);
   return lAntal_[day - 1];
 }
-Integer ShemaGrupp::L_Antal(int day) const {
-  CheckIndex(day, 1, 2);
-  return lAntal_[day - 1];
-}
 
 Integer& ShemaGrupp::ExistShema(int day, int type, int part, int room) {
   CheckAddress(day, type, part, room);

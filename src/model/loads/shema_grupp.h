@@ -46,7 +46,6 @@ class ShemaGrupp {
 
   // ---- Lists and assignments ------------------------------------------------------------------
   Integer& L_Antal(int day);
-  Integer L_Antal(int day) const;
 
   // The address's schedule. With no number assigned, the first free number of the day is taken
   // and a new schedule put there; nullptr when a number is assigned but its list slot is empty.

@@ -42,7 +42,6 @@ Single BEN_Class::AntalLägenheter(int i) const { return Element(antalLägenhete
 Single& BEN_Class::HW_MonthValue(int i) { return Element(hwMonthValue_, i); }
 Single BEN_Class::HW_MonthValue(int i) const { return Element(hwMonthValue_, i); }
 Single& BEN_Class::HW_Multiplikator(int i) { return Element(hwMultiplikator_, i); }
-Single BEN_Class::HW_Multiplikator(int i) const { return Element(hwMultiplikator_, i); }
 
 void BEN_Class::CopyOf(const BEN_Class& source) {
   ByggnadsIndex = source.ByggnadsIndex;

@@ -38,7 +38,6 @@ class BEN_Class {
   Single& HW_MonthValue(int i);
   Single HW_MonthValue(int i) const;
   Single& HW_Multiplikator(int i);
-  Single HW_Multiplikator(int i) const;
 
   // Takes the source's type, monthly factors, flats and shares; the rest stays.
   void CopyOf(const BEN_Class& source);

@@ -160,10 +160,6 @@ Single& SolarDayShareTable::at(int kind, int direction, int season, int storageC
   return cells[kind - 1][direction][season - 1][storageClass];
 }
 
-Single SolarDayShareTable::at(int kind, int direction, int season, int storageClass) const {
-  return const_cast<SolarDayShareTable*>(this)->at(kind, direction, season, storageClass);
-}
-
 void SetDefaultSolarStorageFactors(SolarStorageFactorTable& factors) {
   constexpr Single kByClass[SolarStorageFactorTable::kClasses] = {0.0f, 0.0f, 0.1f, 0.5f};
   for (int c = 0; c < SolarStorageFactorTable::kClasses; ++c) {

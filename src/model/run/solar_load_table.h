@@ -45,7 +45,6 @@ struct SolarDayShareTable {
   Single cells[kKinds][kDirections][kSeasons][kClasses] = {};
 
   Single& at(int kind, int direction, int season, int storageClass);
-  Single at(int kind, int direction, int season, int storageClass) const;
 
   friend bool operator==(const SolarDayShareTable&, const SolarDayShareTable&) = default;
 };

@@ -129,10 +129,6 @@ Single& HorizonShading::SFT(Integer RadiationType, Integer Direktion, Integer Te
   return SFTTable(RadiationType, Direktion, TempIndex);
 }
 
-Single HorizonShading::SFT(Integer RadiationType, Integer Direktion, Integer TempIndex) const {
-  return SFTTable(RadiationType, Direktion, TempIndex);
-}
-
 ShadingFactorData& HorizonShading::PartAt(int PartNr) const {
   RequireIndex(InRange(PartNr, 0, kMaxPart));
   if (!Parts[PartNr]) Raise(Err::ObjectNotSet);

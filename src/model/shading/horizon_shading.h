@@ -90,7 +90,6 @@ class HorizonShading : public SunPosition, public LayerConduction, public DaySun
   Single& ShadingFactors(Integer RadiationType, Integer Direktion, Integer YearPeriod);
   Single ShadingFactors(Integer RadiationType, Integer Direktion, Integer YearPeriod) const;
   Single& SFT(Integer RadiationType, Integer Direktion, Integer TempIndex);
-  Single SFT(Integer RadiationType, Integer Direktion, Integer TempIndex) const;
   // The whole grid; writing into it is what a calculation, Zero_ and the diagram also do.
   const SkyViewTable& SkyView() const { return SkyViewGrid; }
   SkyViewTable& SkyView() { return SkyViewGrid; }

@@ -386,8 +386,5 @@ void BBR25_28::ApplyAutomaticInputs() {
 // ---- Factories ---------------------------------------------------------------------------------
 
 std::unique_ptr<BBRVersionData> MakeBBR25_28(Integer version) { return std::make_unique<BBR25_28>(version); }
-std::unique_ptr<BBRVersionData> MakeBBR25() { return MakeBBR25_28(25); }
-std::unique_ptr<BBRVersionData> MakeBBR27() { return MakeBBR25_28(27); }
-std::unique_ptr<BBRVersionData> MakeBBR28() { return MakeBBR25_28(28); }
 
 }  // namespace qn7

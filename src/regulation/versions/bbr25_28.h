@@ -94,8 +94,5 @@ class BBR25_28 : public BBRVersionData {
 
 // A new object of regulation version `version` (25..28), without an owner.
 std::unique_ptr<BBRVersionData> MakeBBR25_28(Integer version);
-std::unique_ptr<BBRVersionData> MakeBBR25();
-std::unique_ptr<BBRVersionData> MakeBBR27();
-std::unique_ptr<BBRVersionData> MakeBBR28();
 
 }  // namespace qn7

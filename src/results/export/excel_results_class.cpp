@@ -1167,15 +1167,6 @@ void ExcelResults_Class::AddExcelDoc() {
   SaveProjectAs(folder.empty() ? label : (ExportFilePath(folder) / label).string(), label);
 }
 
-Single ExcelResults_Class::GetEnergy(Integer Index, Integer Staple, Integer Day) {
-  if (Index != 0 && Index != 1) {
-    IndexMessage("Cant fetch energy for index = " + std::to_string(Index) + " in GetEnergy in class ExcelResults_Class!");
-    return 0.0F;
-  }
-  const Integer kind = Day == 0 ? 3 : Day;
-  return ToPowerUnit(ResultBars().StoredDataMem_Pub(static_cast<Integer>(16 + Index), Staple, kind));
-}
-
 ExcelResults_Class& ExcelResults() { return appState().excelResults.get(); }
 
 

@@ -149,9 +149,6 @@ class ExcelResults_Class {
   // The label of run n as AddExcelDoc writes it: the upper-case file name of QN7Fil with
   // "_n.QN7" in place of ".QN7".
   std::string RunLabel(Integer n) const;
-  // The stored result of bar Staple, quantity column 16 (Index 0) or 17 (Index 1), day part Day
-  // (0 the whole day) in the chosen power unit; another Index shows a message and gives 0.
-  Single GetEnergy(Integer Index, Integer Staple, Integer Day);
 
   const std::string& UnitText() const { return unitText_; }
   Single UnitDivisor() const { return unitDivisor_; }

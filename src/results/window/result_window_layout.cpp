@@ -171,23 +171,6 @@ void setsizeforvarak(FormAccess& res, Single Top, Single Left, Integer Mode) {
   LayoutOf(res).SetHeight(two, usable * 14 / 24);
 }
 
-void setsizefornum(FormAccess& res) {
-  const Single top = ResWindow().MyTopF;
-  LayoutOf(res).SetTop("ViewResInSiff", top);
-  LayoutOf(res).SetLeft("ViewResInSiff", kMargin);
-  if (LayoutOf(res).Height("") - top > 0) LayoutOf(res).SetHeight("ViewResInSiff", LayoutOf(res).Height("") - top);
-  res.SetVisible("ViewResInSiff", true);
-}
-
-void setsizeforstaple(FormAccess& res, Single Top, Single Left, Integer Mode) {
-  if (Top > 0) LayoutOf(res).SetTop("ChartHolder", Top);
-  if (Left > 0) LayoutOf(res).SetLeft("ChartHolder", Left);
-  const double width = Mode == 1 ? LayoutOf(res).Width("") - LayoutOf(res).Width("ViewResInSiff") - 135 : LayoutOf(res).Width("") - 90;
-  LayoutOf(res).SetWidth("ChartHolder", width > 0 ? width : 0);
-  const double height = LayoutOf(res).Height("") - 90 - LayoutOf(res).Height("ViewEnergyStapleSelect");
-  LayoutOf(res).SetHeight("ChartHolder", height > 0 ? height : 0);
-}
-
 // The figures scroll under the view buttons, from where the layout put their top.
 void VScroll_Change(FormAccess& res) {
   LayoutOf(res).SetTop("ViewResInSiff", ResWindow().MyTopF - res.Value("VScroll"));

@@ -15,10 +15,6 @@ void Form_Resize(FormAccess& res);
 void SetObjectText(FormAccess& res, const ControlId& control, Single Left, Single Width, Single Top, bool Bold);
 // Places the duration diagrams: Mode 0 side by side from Left, Mode 1 stacked to the right.
 void setsizeforvarak(FormAccess& res, Single Top, Single Left, Integer Mode);
-// Places the figures area below the view buttons and shows it.
-void setsizefornum(FormAccess& res);
-// Places the chart holder beside the figures (Mode 1) or over the window's width.
-void setsizeforstaple(FormAccess& res, Single Top, Single Left, Integer Mode);
 // Scrolls the figures: their top becomes minus the scroll bar's value.
 void VScroll_Change(FormAccess& res);
 

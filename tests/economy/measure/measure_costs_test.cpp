@@ -81,8 +81,8 @@ TEST_F(MeasureCosts, EveryInvestmentKindOnTheTypeBuildings) {
       EXPECT_FLOAT_EQ(NormKostnadI(m, 7, c.kind), c.kr);
       m.KostnadSort = c.kind;
       EXPECT_FLOAT_EQ(TotalKostnad(m, 0), c.kr);
-      EXPECT_FLOAT_EQ(NormKostnad(m), c.kr);
-      EXPECT_FLOAT_EQ(NormArea(m), c.area);
+      EXPECT_FLOAT_EQ(NormKostnadI(m, m.typ, m.KostnadSort), c.kr);
+      EXPECT_FLOAT_EQ(NormAreaI(m, m.typ, m.KostnadSort), c.area);
     }
   }
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
@@ -129,7 +129,7 @@ TEST_F(MeasureCosts, EveryRunningCostKindOnTheTypeBuildings) {
       EXPECT_FLOAT_EQ(NormDriftKostnadI(m, 0, c.kind), c.krPerYear);
       m.DriftKostnadSort = c.kind;
       EXPECT_FLOAT_EQ(NormDriftKostnad(m), c.krPerYear);
-      EXPECT_FLOAT_EQ(NormDriftArea(m), c.area);
+      EXPECT_FLOAT_EQ(NormDriftAreaI(m, m.typ, m.DriftKostnadSort), c.area);
     }
   }
 }
@@ -231,8 +231,8 @@ TEST_F(MeasureCosts, TheLabelsOfTheKinds) {
   TotalAnalysÅtgärdClass m;
   m.KostnadSort = 4;
   m.DriftKostnadSort = 13;
-  EXPECT_EQ(KostnadsLabel(m), "kr/m² fasadarea");
-  EXPECT_EQ(DriftKostnadsLabel(m), "kr/m² fönsterarea per år");
+  EXPECT_EQ(KostnadsLabelI(m.typ, m.KostnadSort), "kr/m² fasadarea");
+  EXPECT_EQ(DriftKostnadsLabelI(m.typ, m.DriftKostnadSort), "kr/m² fönsterarea per år");
 }
 
 // A kind outside the tables used to price the measure at minus its unit price, which made it the

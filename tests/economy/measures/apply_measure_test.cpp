@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/measures/apply_measure.h"
 #include "economy/measures/measure_apply.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bl_input.h"
@@ -644,12 +643,6 @@ TEST_F(ApplyMeasures, FurtherRulesOfTheFanLeakageHotWaterAndShading) {
   }
   EXPECT_EQ(Bv().Bv_ShadeFaktorDir(-1, 0), before.Bv_ShadeFaktorDir(-1, 0));
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
-}
-
-TEST_F(ApplyMeasures, TheAnalysisFactorsAreResetToOne) {
-  Pv_TotalAnalysFaktor()[7] = 3.0f;
-  ZeroTotalAnalysFaktorer();
-  for (Single f : Pv_TotalAnalysFaktor()) EXPECT_EQ(f, 1.0f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "calc/run_backup.h"
 #include "common/app_state.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/energy_results.h"
@@ -19,12 +20,16 @@
 #include "export/total_export.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/progress.h"
 #include "platform/spreadsheet.h"
+#include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "settings/storage_state.h"
+#include "support/run_dump_writer.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -34,6 +39,21 @@ namespace fs = std::filesystem;
 using namespace analysis;
 
 bool Same(Single x, Single y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+// The report variables of the dump show boxes of their own: a provider of its own keeps them.
+std::string ResultsOfCurrent() {
+  ScriptedMessageBoxes local;
+  return test::RunDump([] { return std::vector<std::string>{}; });
+}
+
+std::string BackupsListing() {
+  std::string text;
+  std::error_code ec;
+  const fs::path folder = RunBackupFolder();
+  if (!fs::is_directory(folder, ec)) return "none";
+  for (const auto& e : fs::directory_iterator(folder, ec)) text += e.path().filename().string() + "\n";
+  return text;
+}
 
 // A roof at half its U-value for 1000 kr over 10 years, fans of 0.5 lower specific power for 20 kr
 // over 30 years, a manual measure that saves nothing for 100 kr and a facade of no known kind, which cannot be
@@ -97,6 +117,11 @@ TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
   const std::string path = appState().Ps_AktuelProjectFile;
   const Single roofU = Bv().Bv_Roof[2];
   const Integer runs = runTables().Ps_RunCount;
+  const double changeTime = Pv().Pv_ChangeTime;
+  const int saveElsewhere = storageState().Pv_SaveElsewhere;
+  const Long fileVersion = popt().FileVersion;
+  const std::string backups = BackupsListing();
+  const std::string openResults = ResultsOfCurrent();
 
   TotalAnalysClass a;
   FourMeasures(a);
@@ -162,6 +187,11 @@ TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
   EXPECT_EQ(appState().Ps_AktuelProjectFile, path);
   EXPECT_TRUE(appState().Pl_InputChanged);
   EXPECT_EQ(runTables().Ps_RunCount, runs);
+  EXPECT_EQ(Pv().Pv_ChangeTime, changeTime);
+  EXPECT_EQ(storageState().Pv_SaveElsewhere, saveElsewhere);
+  EXPECT_EQ(popt().FileVersion, fileVersion);
+  EXPECT_EQ(BackupsListing(), backups);
+  EXPECT_TRUE(ResultsOfCurrent() == openResults);
   // The one box: the failing measure's message, shown once however often it is tried.
   ASSERT_EQ(shown.Prompts().size(), 1u);
   EXPECT_EQ(shown.Prompts()[0], "Kan inte tolka. undetyp nr 9 ej implementerad!");

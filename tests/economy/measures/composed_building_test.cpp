@@ -13,7 +13,6 @@
 
 #include "calc/side_run_hook.h"
 #include "economy/batch/co_run_setup.h"
-#include "economy/measures/analysis_driver.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/auto_analysis.h"
 #include "economy/measures/case_copies.h"
@@ -314,8 +313,7 @@ TEST_F(ComposedBuildingTest, AMissingPartFileGivesItsMessageAndEntersNothing) {
   shown.Clear();
   TotalAnalysClass c;
   Roof(c);
-  c.CombinedBuilding = true;
-  EXPECT_FALSE(Analys(c, 0));
+  EXPECT_FALSE(AutoAnalys(c, true, 0));
   ASSERT_EQ(shown.Prompts().size(), 1u);
   EXPECT_EQ(c.ActualSimulations, 0);
 }
@@ -411,29 +409,6 @@ TEST_F(ComposedBuildingTest, WithoutAFileOnlyAnOpenCoRunDialogsSetUpIsAnalysed) 
     EXPECT_EQ(Bv().Bv_BatchFiler.at(1, 2).Filname, school.string());
     fs::remove(damaged);
   }
-}
-
-// The stepping analysis on the same two area zones: its base entry and its one case are the
-// parts' own figures by area, and the stage copies are written part by part.
-TEST_F(ComposedBuildingTest, TheSteppingAnalysisCalculatesEveryPartOfEachCase) {
-  ScriptedMessageBoxes shown;
-  const OwnFigures o = OwnRun(office.string());
-  const OwnFigures s = OwnRun(school.string());
-  TwoAreaZones(office.string(), school.string(), 250.0f, 750.0f, 1);
-  TotalAnalysClass a;
-  Roof(a);
-  a.CombinedBuilding = true;
-  ASSERT_TRUE(Analys(a, 0));
-  for (int e = 0; e <= 1; ++e) {
-    SCOPED_TRACE(e);
-    const double heat = 250.0 / o.area * o.heat[e] + 750.0 / s.area * s.heat[e];
-    const double el = 250.0 / o.area * o.el[e] + 750.0 / s.area * s.el[e];
-    EXPECT_NEAR(EnergiResult(a, kCarrierHeat, e), heat, 1e-5 * heat);
-    EXPECT_NEAR(EnergiResult(a, kCarrierEl, e), el, 1e-5 * el);
-  }
-  EXPECT_GT(EnergiBesparing(a, kCarrierHeat, 1), 0.0f);
-  for (const char* part : {"_1_1_1.qn7", "_1_1_2.qn7"}) EXPECT_TRUE(fs::exists(fs::path(CaseCopyFolder()) / part)) << part;
-  EXPECT_TRUE(shown.Records().empty());
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ TEST(MeasureFilesReadAhead, TheSolarCellsAreAppliedOnABarredThreadAsOnTheCalling
   std::unique_ptr<SideRunCopy> here = CopyCurrentCase();
   {
     const ContextScope scope(here->Context());
-    ZeroTotalAnalysFaktorer();
     ASSERT_TRUE(SetTotalAnalysFaktorer(a, cells)) << a.ÅtgärdFelText(cells);
   }
 
@@ -68,7 +67,6 @@ TEST(MeasureFilesReadAhead, TheSolarCellsAreAppliedOnABarredThreadAsOnTheCalling
     std::thread worker([&] {
       const FileAccessBarredScope barred;
       const ContextScope scope(barredCopy->Context());
-      ZeroTotalAnalysFaktorer();
       try {
         applied = SetTotalAnalysFaktorer(a, cells);
       } catch (...) {

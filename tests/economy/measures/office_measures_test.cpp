@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "calc/run_driver.h"
-#include "economy/measures/analysis_driver.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/auto_analysis.h"
 #include "economy/measures/energy_results.h"
@@ -442,34 +441,6 @@ TEST_F(OfficeAnalysis, TheHeatPhaseLimitDecidesOnAHeatingMeasure) {
     EXPECT_EQ(a.ValdÅtgärd(1), c.first);
     EXPECT_EQ(a.ÅtgärdMarkerad(2), c.first == 2 ? 1 : 0);
   }
-}
-
-// The stepping analysis makes most cases on its workers, but a measure that reads a unit file
-// on the calling thread: either way each measure alone books what the automatic analysis books
-// for it alone.
-TEST_F(OfficeAnalysis, SteppingCasesBookWhatTheAutomaticAnalysisBooks) {
-  const OfficeUnits units = SaveOfficeUnits();
-  const MeasureRow rows[] = {
-      {"Fasad", 2, 3, {"0.13", "10"}, 1000.0f, 3},
-      {"Solceller", 8, 4, {units.cells, "", "", "", "1", "0"}, 100000.0f, 2},
-  };
-  test::StartedProgram program{"Kontor.QN7"};
-  ASSERT_TRUE(program.loaded());
-  ScriptedMessageBoxes shown;
-  TotalAnalysClass stepping;
-  Defaults(stepping);
-  for (int m = 1; m <= 2; ++m) Put(stepping, m, rows[m - 1]);
-  ASSERT_TRUE(Analys(stepping));
-  for (int m = 1; m <= 2; ++m) {
-    SCOPED_TRACE(rows[m - 1].name);
-    TotalAnalysClass alone;
-    Defaults(alone);
-    alone.UseAllMeasure = 1;
-    Put(alone, 1, rows[m - 1]);
-    ASSERT_TRUE(AutoAnalys(alone, false, 0));
-    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(EnergiBesparing(stepping, c, m), EnergiBesparing(alone, c, 1), 0.1);
-  }
-  EXPECT_GT(EnergiBesparing(stepping, 1, 2), 1000.0f);
 }
 
 // The office renovation package, every measure taken whatever its rate: the workbook has one

@@ -74,13 +74,6 @@ TEST(MeasureRate, AMeasureThatNeverPaysBackIsMarkedSo) {
   EXPECT_NEAR(GetRent(0.003f, 1), -99.0, 1e-4);
 }
 
-TEST(MeasureRate, GetRentIUsesTheMeanLife) {
-  TA a;
-  a.MedelBrukstid = 20;
-  const Single x = static_cast<Single>(1.0 / PresentWorthFactor(0.08, 20));
-  EXPECT_EQ(GetRentI(a, x), GetRent(x, 20));
-}
-
 TEST(PresentValueFactor, BothFormsGiveTheAnnuityFactor) {
   // PVF(0.05, 10) = (1 - 1.05^-10) / 0.05 = (1 - 0.6139133) / 0.05 = 7.721735.
   EXPECT_NEAR(CalculateFactor(0.05f, 10), 7.7217, 0.0001);

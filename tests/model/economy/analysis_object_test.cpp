@@ -2,7 +2,6 @@
 // them, and the list operations' bounds.
 #include <gtest/gtest.h>
 
-#include "economy/measures/auto_analysis.h"
 #include "model/economy/total_analys_class.h"
 #include "support/error_number.h"
 
@@ -120,22 +119,6 @@ TEST(AnalysisCatalogue, TheStandardListReplacesALongerOneWithNewMeasures) {
   EXPECT_EQ(a.Åtgärd(1).Namn, "Tilläggsisolering fasader");
   EXPECT_EQ(a.Åtgärd(1).Andel, 1.0f);  // a new object, not the old one changed
   EXPECT_EQ(a.typ, 0);
-}
-
-TEST(AnalysisObject, TwoMeasuresChangePlacesWhole) {
-  TotalAnalysClass a;
-  a.Åtgärd(1).Namn = "Tak";
-  a.Åtgärd(1).kostnad = 100.0f;
-  a.Åtgärd(3).Namn = "Fönster";
-  TotalAnalysÅtgärdClass* roof = &a.Åtgärd(1);
-  BytÅtgärd(a, 1, 3);
-  EXPECT_EQ(a.Åtgärd(1).Namn, "Fönster");
-  EXPECT_EQ(a.Åtgärd(3).Namn, "Tak");
-  EXPECT_EQ(a.Åtgärd(3).kostnad, 100.0f);
-  EXPECT_EQ(a.Åtgärd(3).Parent, &a);
-  EXPECT_EQ(&a.Åtgärd(1), roof);  // the slots stay, their contents move
-  EXPECT_EQ(test::ErrorNumberOf([&] { BytÅtgärd(a, 1, 256); }), 9);
-  EXPECT_EQ(a.Åtgärd(1).Namn, "Fönster");
 }
 
 }  // namespace

@@ -500,9 +500,9 @@ TEST_F(Bbr25To28CalcTest, TheCheckChoosesTheseVersionsThroughItsLink) {
   EXPECT_NE(copy.VERSIONSDATA(), v);
   EXPECT_EQ(copy.VERSIONSDATA()->Mother, &copy);
   EXPECT_EQ(copy.VERSIONSDATA()->Version, 26);
-  EXPECT_EQ(MakeBBR25()->Version, 25);
-  EXPECT_EQ(MakeBBR27()->Version, 27);
-  EXPECT_EQ(MakeBBR28()->Version, 28);
+  EXPECT_EQ(MakeBBR25_28(25)->Version, 25);
+  EXPECT_EQ(MakeBBR25_28(27)->Version, 27);
+  EXPECT_EQ(MakeBBR25_28(28)->Version, 28);
   regulationVersionLinks() = saved;
 }
 

@@ -383,7 +383,6 @@ void BuildPart::SetDataToForm() {
 }
 
 void BuildPart::SetDataFromBase() { work_ = ReadBuildPart(ProjectArchFile(), ValdFigur); }
-void BuildPart::SetDataToBase() { WriteBuildPart(ProjectArchFile(), ValdFigur, work_); }
 bool BuildPart::NoChanges() { return BuildPartUnchanged(ProjectArchFile(), ValdFigur, work_); }
 
 void BuildPart::SetDataRefTemp(Integer side, Integer value) {

@@ -46,7 +46,6 @@ class BuildPart : public QDialog {
   void SetData();
   void SetDataToForm();
   void SetDataFromBase();
-  void SetDataToBase();
   bool NoChanges();
   void SetDataRefTemp(Integer side, Integer value);
   // The facade-data window has stored record myIndexToEdit for side myFasadNr.

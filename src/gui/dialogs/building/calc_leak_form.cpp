@@ -173,14 +173,6 @@ void CalcLeakForm::Calculate() {
   calculating_ = false;
 }
 
-void CalcLeakForm::DrawLeaking() {
-  LeakDataTexts data;
-  for (int i = 0; i < kLeakDataCount; ++i) data[i] = Data[i]->text().toStdString();
-  LeakingPicture->canvas().Cls();
-  DrawLeakFactors(LeakingPicture->canvas(), LeakResults, ReadLeakMeasurements(data));
-  LeakingPicture->update();
-}
-
 void CalcLeakForm::Data_Change() {
   if (calculating_) return;
   try {

@@ -30,8 +30,6 @@ class CalcLeakForm : public QDialog {
   // The open window brought to the front, else a new one.
   static CalcLeakForm* ShowModeless();
 
-  void DrawLeaking();
-
   std::array<QLineEdit*, kLeakDataCount> Data{};
   CanvasWidget* LeakingPicture = nullptr;
   QLabel* ResText = nullptr;

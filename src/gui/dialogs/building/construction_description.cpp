@@ -375,11 +375,6 @@ void Construction_Description::Form_Activate() {
   Refresh();
 }
 
-void Construction_Description::DrawText() {
-  State.DrawText();
-  Refresh();
-}
-
 void Construction_Description::CopyData(Integer index) {
   State.CopyData(index);
   Refresh();

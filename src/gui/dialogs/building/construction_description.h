@@ -87,8 +87,6 @@ class Construction_Description : public FormWindow<Construction_Description> {
   QPushButton* Cancel = nullptr;
 
   void Form_Activate();
-  // Fills the layer panel from the layer shown; fills the copy buffer (the index is not read).
-  void DrawText();
   void CopyData(Integer index);
   // Shows the working state in the controls and redraws.
   void Refresh();

@@ -232,12 +232,6 @@ void Edit_Uval::Lock(bool locked) {
     w->setEnabled(!locked);
 }
 
-void Edit_Uval::byt(int p) {
-  work_.byt(p);
-  for (int q : {p, p + 1})
-    if (q >= 0 && q < work_.Count()) lmaterial->item(q)->setText(EuQ(work_.Row(q).name));
-}
-
 void Edit_Uval::design(Integer kind) {
   const int k = kind == kMaterialConducting || kind == kMaterialAirGap ? kind : kMaterialFixedResistance;
   typ[static_cast<std::size_t>(k)]->setChecked(true);
@@ -247,8 +241,6 @@ void Edit_Uval::design(Integer kind) {
   egenskap->setVisible(k != kMaterialAirGap);
   Tjocklek->setVisible(k != kMaterialFixedResistance);
 }
-
-void Edit_Uval::Kolla(int p) { work_.Kolla(p); }
 
 void Edit_Uval::lmaterial_Click(int p) {
   if (p < 0 || p >= work_.Count()) {

@@ -56,9 +56,7 @@ class Edit_Uval : public FormWindow<Edit_Uval> {
   const MaterialTableWork& Work() const { return work_; }
 
   void Form_Load();
-  void byt(int p);
   void design(Integer kind);
-  void Kolla(int p);
   void lmaterial_Click(int p);
   void Edit_Click();
   void namnet_Change();

@@ -464,8 +464,6 @@ void FasadeSpec::SetDataFromBase(Integer nr) {
   ClearColor();
 }
 
-void FasadeSpec::SetDataToBase(Integer nr) { work_.Store(ProjectArchFile(), nr); }
-
 void FasadeSpec::ClearColor() {
   using namespace fasade_details_layout;
   FormBackColor = form_->BackColor(ControlId(""));

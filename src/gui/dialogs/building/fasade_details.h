@@ -55,7 +55,6 @@ class FasadeSpec : public FormWindow<FasadeSpec>, public ConstructSpecSupervisor
   void Form_Load();
   void Form_Activate();
   void SetDataFromBase(Integer nr);
-  void SetDataToBase(Integer nr);
   void SaveChange();
   void ClearColor();
   void DataLista_Click();

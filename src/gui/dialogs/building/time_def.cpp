@@ -79,8 +79,6 @@ TimeDef::TimeDef(QWidget* parent) : QDialog(parent) {
 
 TimeDef::~TimeDef() { WindowRegistry::Instance().Unregister(this); }
 
-TimeDef* TimeDef::Loaded() { return OpenWindow<TimeDef>(kTdFormName); }
-
 TimeDef* TimeDef::ShowModeless() { return ShowSingleWindow<TimeDef>(kTdFormName, MainWindow()); }
 
 void TimeDef::Form_Load() {

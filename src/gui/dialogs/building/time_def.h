@@ -19,7 +19,6 @@ class TimeDef : public QDialog {
   ~TimeDef() override;
 
   static TimeDef* ShowModeless();
-  static TimeDef* Loaded();
 
   QCheckBox* TimeDefUse = nullptr;
   // 0 the year's total, 1..12 January to December.

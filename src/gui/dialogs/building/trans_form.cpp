@@ -121,8 +121,6 @@ TransForm::TransForm(QWidget* parent) : QDialog(parent) {
 
 TransForm::~TransForm() { WindowRegistry::Instance().Unregister(this); }
 
-TransForm* TransForm::Loaded() { return OpenWindow<TransForm>(kTransFormName); }
-
 TransForm* TransForm::ShowModeless() { return ShowSingleWindow<TransForm>(kTransFormName, MainWindow()); }
 
 void TransForm::Form_Load() {

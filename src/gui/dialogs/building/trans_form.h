@@ -25,7 +25,6 @@ class TransForm : public QDialog {
 
   // The one window, made on first use, shown in front, not modal.
   static TransForm* ShowModeless();
-  static TransForm* Loaded();
 
   QLineEdit* Temp = nullptr;
   QLineEdit* UA[5] = {};

@@ -267,8 +267,6 @@ void WindPressure::Form_Load() {
   CalcWindPressure();
 }
 
-Single WindPressure::SetFormFactorWall(Single& angle) { return qn7::SetFormFactorWall(angle); }
-
 void WindPressure::CalcWindPressure() {
   ReadyToCalc = false;
   WindPressureBoxes boxes;

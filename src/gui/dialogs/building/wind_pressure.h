@@ -30,8 +30,6 @@ class WindPressure : public QDialog {
   // The open window brought to the front, else a new one.
   static WindPressure* ShowModeless();
 
-  // The form factor of a wall at `angle` degrees to the wind; the angle is normalised in place.
-  static Single SetFormFactorWall(Single& angle);
   void CalcWindPressure();
 
   std::array<QLineEdit*, 31> Indata{};

@@ -335,8 +335,6 @@ bool sel_ort_int::TypedInRange() {
                               Specialeclimate->text().toStdString()}});
 }
 
-sel_ort_int* sel_ort_int::Loaded() { return OpenWindow<sel_ort_int>(kSelOrtIntName); }
-
 void sel_ort_int::ShowModal() {
   QPointer<sel_ort_int> w = new sel_ort_int(MainWindow());
   if (w) w->exec();

@@ -102,7 +102,6 @@ class sel_ort_int : public SiteWindowBase {
 
  public:
   explicit sel_ort_int(QWidget* parent = nullptr);
-  static sel_ort_int* Loaded();
   static void ShowModal();
 
   QPushButton* Wievmap = nullptr;

@@ -389,8 +389,6 @@ RangedBox SolSkPar::Typed(QLineEdit* box) const {
   return named(box == Temp_Low ? 2 : 3, std::string());
 }
 
-SolSkPar* SolSkPar::Loaded() { return OpenWindow<SolSkPar>(kSolSkParName); }
-
 void SolSkPar::ShowModal() {
   QPointer<SolSkPar> d = new SolSkPar(MainWindow());
   d->exec();

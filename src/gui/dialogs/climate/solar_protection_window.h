@@ -36,7 +36,6 @@ class SolSkPar : public QDialog {
 
   // Shown modally for Bv_ShadeSlotWork; returns once it has closed.
   static void ShowModal();
-  static SolSkPar* Loaded();
 
   void DrawGraph2(int row);
 

@@ -200,8 +200,6 @@ show_sun::show_sun(QWidget* parent) : QDialog(parent) {
 
 show_sun::~show_sun() { WindowRegistry::Instance().Unregister(this); }
 
-show_sun* show_sun::Loaded() { return OpenWindow<show_sun>(kShowSunName); }
-
 void show_sun::ShowModal() {
   SetMainWindowPointer(kPointerHourglass);
   QPointer<show_sun> d = new show_sun(MainWindow());

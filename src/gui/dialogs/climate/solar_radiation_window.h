@@ -23,7 +23,6 @@ class show_sun : public QDialog {
   explicit show_sun(QWidget* parent = nullptr);
   ~show_sun() override;
   static void ShowModal();
-  static show_sun* Loaded();
 
   QLineEdit* Inp = nullptr;   // Inp(0)
   QLineEdit* Inpa = nullptr;  // angle

@@ -38,8 +38,6 @@ Fixit::Fixit(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
   TranslateForm(this);
 }
 
-Fixit* Fixit::Loaded() { return fixitAsking.data(); }
-
 void Fixit::Select_Click(int index) {
   answer_ = index;
   accept();

@@ -23,8 +23,6 @@ class Fixit : public QDialog {
   // Asks modally; an empty answer hides its button. The index 0..4 of the pressed button, -1
   // when the box was closed without one.
   static int Ask(const std::string& question, const std::array<std::string, kFixitAnswers>& answers);
-  // The chooser while it asks; nullptr otherwise.
-  static Fixit* Loaded();
 
   QLabel* Texts = nullptr;
   std::array<QPushButton*, kFixitAnswers> Select{};

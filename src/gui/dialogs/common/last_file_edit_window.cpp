@@ -94,8 +94,6 @@ LastFileEdit::~LastFileEdit() {
   M_ProjectFileMemoryNrMax->blockSignals(true);
 }
 
-LastFileEdit* LastFileEdit::Loaded() { return lastFileEditOpen.data(); }
-
 void LastFileEdit::ShowModal() {
   LastFileEdit editor(MainWindow());
   lastFileEditOpen = &editor;

@@ -21,8 +21,6 @@ class LastFileEdit : public QDialog {
   ~LastFileEdit() override;
 
   static void ShowModal();
-  // The editor while it is open; nullptr otherwise.
-  static LastFileEdit* Loaded();
 
   QLabel* LProjectFileMemoryNrMax = nullptr;
   QLineEdit* M_ProjectFileMemoryNrMax = nullptr;

@@ -478,11 +478,6 @@ AdressSpec* OptionForm::CursorCopy() const {
   return copies_[static_cast<std::size_t>(FileKindRows()[static_cast<std::size_t>(row)].slot)].get();
 }
 
-const AdressSpec* OptionForm::DirectoryCopy(int slot) const {
-  if (slot < 0 || slot >= Adress::kSlots) return nullptr;
-  return copies_[static_cast<std::size_t>(slot)].get();
-}
-
 void OptionForm::SpaceFiles_Click(int row) {
   if (row < 0 || row >= kFileKindRows) return;
   selectedRow_ = row;

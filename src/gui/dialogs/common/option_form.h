@@ -126,8 +126,6 @@ class OptionForm : public QDialog {
   void SpaceFiles_Click(int row);
   void ReadFile_Click();
   int ShownPage() const;
-  // The working copy of a directory entry the folder page edits (nullptr for an empty slot).
-  const AdressSpec* DirectoryCopy(int slot) const;
   // Set when opening could not fill the window: OK then stores nothing.
   bool FillFailed() const { return fillFailed_; }
 

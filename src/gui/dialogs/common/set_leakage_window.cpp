@@ -87,8 +87,6 @@ SetLeakage::SetLeakage(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromStdString(popt().Language().Strings(7105)));
 }
 
-SetLeakage* SetLeakage::Loaded() { return setLeakageOpen.data(); }
-
 void SetLeakage::ShowModal(Integer actLeakage) {
   SetLeakage editor(MainWindow());
   editor.Form_Load(actLeakage);

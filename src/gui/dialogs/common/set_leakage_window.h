@@ -23,7 +23,6 @@ class SetLeakage : public QDialog {
 
   // Shown modally on reference actLeakage (1-based).
   static void ShowModal(Integer actLeakage);
-  static SetLeakage* Loaded();
 
   QLabel* Label1 = nullptr;
   QComboBox* DataLista = nullptr;

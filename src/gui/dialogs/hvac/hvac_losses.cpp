@@ -566,8 +566,6 @@ void HVAC_Losses::st_Click(Integer index) {
   FtempT->setText(LossesQ(Format(T, "0.0")));
 }
 
-bool HVAC_Losses::IsThereTex2(Integer index) const { return qn7::IsThereTex2(index); }
-
 void HVAC_Losses::HeatLossings_Click() {
   const bool on = HeatLossings->isChecked();
   for (QGroupBox* frame : FR) frame->setEnabled(on);

@@ -38,7 +38,6 @@ class HVAC_Losses : public FormWindow<HVAC_Losses> {
 
   void UpdateFanDetails();
   void ShowTemperatures();
-  bool IsThereTex2(Integer index) const;
 
   QTabWidget* SSTab1 = nullptr;
   QPushButton* ok = nullptr;

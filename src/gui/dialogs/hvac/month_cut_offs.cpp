@@ -247,11 +247,6 @@ MonthCutOffs* MonthCutOffs::ShowModeless() {
   return window;
 }
 
-QLineEdit* MonthCutOffs::TextArea(int row, int index) const {
-  if (row < 0 || row >= kMonthPeriodRows || index < 0 || index > 12) return nullptr;
-  return TPart[row][index];
-}
-
 QFrame* MonthCutOffs::Select_Shape(int month, int row) const {
   if (row < 0 || row >= kMonthPeriodRows) return nullptr;
   return Shapes[row][month >= 1 && month <= 11 ? month : 12];

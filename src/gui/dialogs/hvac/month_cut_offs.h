@@ -34,8 +34,6 @@ class MonthCutOffs : public QDialog {
   // The loaded window brought to the front, or a new one.
   static MonthCutOffs* ShowModeless();
 
-  // TPart (row 0) .. TPart8: index 0 the year box, 1..12 the months.
-  QLineEdit* TextArea(int row, int index) const;
   // The bar of month 1..12 of a row (any other month: the twelfth).
   QFrame* Select_Shape(int month, int row) const;
 

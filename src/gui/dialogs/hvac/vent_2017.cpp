@@ -243,8 +243,6 @@ VENT_2017::~VENT_2017() { WindowRegistry::Instance().Unregister(this); }
 
 VENT_2017* VENT_2017::ShowModeless() { return ShowSingleWindow<VENT_2017>(kVent2017FormName, MainWindow()); }
 
-std::string VENT_2017::ShortTypeName(Integer index) { return VentShortTypeName(index); }
-
 bool VENT_2017::event(QEvent* e) {
   const bool handled = QDialog::event(e);
   if (e->type() == QEvent::WindowActivate) Guarded([&] { Form_Activate(); });

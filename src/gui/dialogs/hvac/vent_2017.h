@@ -37,8 +37,6 @@ class VENT_2017 : public QDialog {
   // The open list shown in front, or a new one loaded from the project's units: what the
   // ventilation menu's command opens for the version 2018.
   static VENT_2017* ShowModeless();
-  // The short name of a system type ("CAV", "VAV", ...), empty for any other index.
-  static std::string ShortTypeName(Integer index);
 
   QLabel* ValAvPeriod_Text = nullptr;
   std::array<QPushButton*, 3> Command_2018{};

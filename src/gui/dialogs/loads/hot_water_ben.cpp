@@ -548,19 +548,6 @@ void HotWater_BEN::typval_Click(int index) {
   TypeTextsAfterMethod(index);
 }
 
-// The value handlers of this dialog refresh nothing beyond their own fields.
-void HotWater_BEN::RecalcAll() {}
-
-void HotWater_BEN::BestämKost() {
-  using namespace hot_water_dialog;
-  YtaPerlagenhValue = Number(YtaPerlagenh->text());
-  QmValue = Number(Qm->text());
-  gmValue = Number(gm->text());
-  FiValue = Number(Fi->text());
-  aValue = Number(a->text());
-  racpValue = Number(racp->text());
-}
-
 // ---- Storing and closing ----------------------------------------------------------------
 
 namespace {

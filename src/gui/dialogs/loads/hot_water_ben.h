@@ -114,8 +114,6 @@ class HotWater_BEN : public QDialog {
   Long WaterPerFlatValue() const { return WaterPerFlat; }
   Single HotWaterShareValue() const { return HotWaterShare; }
 
-  void BestämKost();
-
   // ---- Power chain, energy input, day and week split, year profiles, monthly input, wizard ----
   QCheckBox* AreaSameAsBuilding = nullptr;
   QFrame* sortp = nullptr;
@@ -167,7 +165,6 @@ class HotWater_BEN : public QDialog {
   void BuildCommandPanel();
   void Connect();
   void Form_Load();
-  void RecalcAll();
   void SelectDimMetod(int entry);
   void DimMetod_Click();
   void typval_Click(int index);

@@ -153,7 +153,6 @@ QString U(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
 // A number written into a box as the default conversion of a Single does.
 QString Num(Single value) { return U(CStr(value)); }
-Single Read(const QLineEdit* box) { return static_cast<Single>(TextToDouble(S(box->text()))); }
 Single Read(const QLabel* label) { return static_cast<Single>(TextToDouble(S(label->text()))); }
 
 int CheckValue(const QCheckBox* box) {

@@ -284,10 +284,6 @@ EnergyBalanceMonth::EnergyBalanceMonth(QWidget* parent) : EnergyBalanceWindowBas
   DrawEnergyBalanceM();
 }
 
-void EnergyBalanceMonth::StaringExport(const Variant& workMode) {
-  if (qn7::StaringExport(workMode).closeWindow) close();
-}
-
 void EnergyBalanceMonth::DrawEnergyBalanceM() {
   const MonthBalanceView view = BuildMonthBalanceView();
   Show(view.grid, view.table);

@@ -102,8 +102,6 @@ class EnergyBalanceMonth : public EnergyBalanceWindowBase {
  public:
   explicit EnergyBalanceMonth(QWidget* parent = nullptr);
   void DrawEnergyBalanceM();
-  // Prepares an export target by work mode (nothing of the program calls it).
-  void StaringExport(const Variant& workMode);
   static EnergyBalanceMonth* ShowModeless();
   static EnergyBalanceMonth* ShowModal();
 
