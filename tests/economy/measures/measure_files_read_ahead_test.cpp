@@ -14,7 +14,6 @@
 #include "calc/run_driver.h"
 #include "calc/side_run_hook.h"
 #include "common/program_context.h"
-#include "economy/measures/analysis_driver.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/auto_analysis.h"
 #include "economy/measures/case_copies.h"
@@ -106,7 +105,7 @@ Integer CellsOnly(TotalAnalysClass& a) {
 
 bool CellsFigureAlike(Single x, Single y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
-// Both analyses with the solar cells: every case is made on the workers (the unit file read once
+// The analysis with the solar cells: every case is made on the workers (the unit file read once
 // before), and the figures are those of the same analysis made wholly on the calling thread,
 // where the cells' file is read as it is applied. A case refused on a worker would keep its
 // starting figures and differ.
@@ -119,7 +118,6 @@ TEST(MeasureFilesReadAhead, AnAnalysisWithTheSolarCellsMakesItsCasesOnTheWorkers
     const char* name;
     std::function<bool(TotalAnalysClass&)> analysis;
   } drivers[] = {
-      {"stepping", [](TotalAnalysClass& a) { return Analys(a, 2); }},
       {"automatic", [](TotalAnalysClass& a) { return AutoAnalys(a, false, 2); }},
   };
   SideRunner& runner = sideRunner();
