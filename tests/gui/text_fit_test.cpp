@@ -3554,8 +3554,6 @@ const std::set<std::string>& RefusalsStillNamedOtherwise() {
       "Svenska ControlledArea Temp",
       "Svenska ControlledArea drawn Temp",
       "Svenska HotWater detail YtaPerlagenh",
-      "Svenska HotWater_II_Form detailed ColdWatertemp",
-      "Svenska HotWater_II_Form detailed HotWatertemp",
       "Svenska KlomatTemperaturer Value",
   };
   return boxes;
