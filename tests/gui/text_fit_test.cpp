@@ -3534,8 +3534,6 @@ const std::set<std::string>& RefusalsStillNamedOtherwise() {
       "English Fjarrvarmetaxa ENERGI_VARHOST_AVGIFT",
       "English Fjarrvarmetaxa ENERGI_VINTER_AVGIFT",
       "English Fjarrvarmetaxa FAST_AVGIFT",
-      "English Fjarrvarmetaxa_man ExtraView Inverkan_Text",
-      "English Fjarrvarmetaxa_man ExtraView Villkår_Text",
       "English HorizontalShadingW1 angle help Buildingheight",
       "English HorizontalShadingW1 angle help Distance",
       "English HorizontalShadingW1 angle help Shaddowheight",
