@@ -63,6 +63,12 @@ void RestoreBackUp(Integer copy) {
     MsgBox(CaptionByLanguage("Hittar ej filen ", "Cannot find the file ") + file.string(), vbOKOnly);
     return;
   }
+  // The copy holds the project as it stands: restoring it and running would rotate the copies
+  // and mark the project changed with nothing undone.
+  if (RunBackupHoldsTheProjectAsItIs(copy)) {
+    MsgBox(CaptionByLanguage("Det finns inget att ångra.", "There is nothing to undo."), vbOKOnly);
+    return;
+  }
   OpenProjectFile(file.string(), 0);
   if (storageState().Pl_LoadAborted != 0) return;
   MarkProjectChanged();

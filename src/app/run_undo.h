@@ -12,9 +12,9 @@ void ShowRestorePos();
 
 // Reads copy `copy` (1..3; any other number reads nothing) as the project, then runs the
 // calculation twice, the first run storing new copies. A missing copy is reported ("Hittar ej
-// filen " and its path); the runs take place in every case, on the project as it then is. A copy
-// read makes the project count as changed: what the user now sees is not what the project file
-// holds. Errors reach the caller.
+// filen " and its path), and so is a copy this session wrote from the project as it now stands;
+// either way nothing is read, run or written. A copy read makes the project count as changed:
+// what the user now sees is not what the project file holds. Errors reach the caller.
 void RestoreBackUp(Integer copy);
 
 // Registers the undo item's command (copy 2).

@@ -1,7 +1,10 @@
 #include "calc/run_backup.h"
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <system_error>
 
 #include "calc/run_driver.h"
@@ -12,6 +15,7 @@
 #include "runtime/file_lookup.h"
 #include "runtime/format.h"
 #include "model/run/balance_tables.h"
+#include "model/input/pv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "settings/main_window_services.h"
@@ -54,6 +58,14 @@ std::string DatedBackupName(Date moment) {
   return name + ".qnb";
 }
 
+// What each rotating copy was written from, known only for the copies this session wrote.
+struct CopyOrigin {
+  fs::path folder;
+  std::string project;
+  double changeTime = 0;
+};
+std::array<std::optional<CopyOrigin>, 4> copyOrigins;  // 1..3
+
 bool FileThere(const fs::path& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
@@ -94,15 +106,20 @@ void WriteBackup(StorageState& st) {
   const fs::path dated = folder / DatedBackupName(moment);
 
   fs::create_directories(folder);
+  // Each origin follows its file, so that a rotation a failure cut short leaves none behind.
+  copyOrigins[3].reset();
   if (FileThere(third)) fs::remove(third);
   MoveIfThere(second, third);
+  std::swap(copyOrigins[3], copyOrigins[2]);
   MoveIfThere(latest, second);
+  std::swap(copyOrigins[2], copyOrigins[1]);
 
   st.Pl_BackupSave = 1;
   st.Ps_BackupFile = latest.string();
   // Written without a target of its own, so that a formatted note stays beside the project
   // rather than moving into the backup folder.
   WriteSystemFile(st.Ps_BackupFile, [](int fileNumber) { WriteProjectFields(fileNumber); });
+  copyOrigins[1] = CopyOrigin{folder, appState().Ps_AktuelProjectFile, Pv().Pv_ChangeTime};
   ShowUndoMenu();
 
   if (FreeBytes(folder) > kDatedCopyFreeBytes) CopyIfAbsent(latest, dated);
@@ -121,6 +138,13 @@ fs::path RunBackupCopy(int copy) {
     case 2: return RunBackupFolder() / "QN7_BackUp_2.qn7";
     default: return RunBackupFolder() / "QN7_BackUp_3.qn7";
   }
+}
+
+bool RunBackupHoldsTheProjectAsItIs(int copy) {
+  if (copy < 1 || copy > 3) return false;
+  const std::optional<CopyOrigin>& origin = copyOrigins[static_cast<std::size_t>(copy)];
+  return origin && origin->folder == RunBackupFolder() && FileThere(RunBackupCopy(copy)) &&
+         origin->project == appState().Ps_AktuelProjectFile && origin->changeTime == Pv().Pv_ChangeTime;
 }
 
 void BackupRun() {

@@ -17,6 +17,9 @@ std::filesystem::path RunBackupCopy(int copy);
 
 // Writes the backup (nothing while backups are suppressed); any failure ends it silently.
 void BackupRun();
+// True when copy `copy` was written in this session from the project as it now stands: the same
+// project file, not edited since. Restoring it would give back what is already there.
+bool RunBackupHoldsTheProjectAsItIs(int copy);
 // The energy-supply windows' recalculation: clears the per-run tables that carry over, lets the
 // backup object prepare its backup and runs the calculation with the same arguments.
 void BackupAndRecalculate(const Variant& first, const Variant& second, bool show, Primärenergi*& heatSupply,

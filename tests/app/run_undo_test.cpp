@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -110,6 +111,69 @@ TEST_F(RunUndo, AMissingCopyIsReportedAndNothingElseHappens) {
   EXPECT_TRUE(boxes.Prompts().empty());
   EXPECT_TRUE(runs.empty());
   EXPECT_FALSE(fs::exists(RunBackupCopy(1)));
+}
+
+// Copy 2 holds the project as it stands when nothing was edited between the last two backups
+// (a run after opening, another after a pause): the undo says there is nothing to undo, in the
+// user's language, and reads, runs and writes nothing. Once the project differs, the copy is
+// restored again.
+TEST_F(RunUndo, NothingToUndoWhenCopyTwoHoldsTheProjectAsItStands) {
+  appState().Ps_AktuelProjectFile = Path("Eget.qn7");
+  struct Case {
+    const char* language;
+    const char* told;
+  };
+  const Case cases[] = {{"svenska", "Det finns inget att ångra."}, {"english", "There is nothing to undo."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    popt().Language().LanguageName = c.language;
+    EditAndRun(100.0f);
+    clock = DateAdd("s", 10, clock);  // a run after a pause, nothing edited
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    ASSERT_TRUE(fs::exists(RunBackupCopy(2)));
+    appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;
+    const double stamp = Pv().Pv_ChangeTime;
+    std::vector<std::string> copies;
+    for (int k = 1; k <= 3; ++k) copies.push_back(test::ReadFile(RunBackupCopy(k)));
+    std::vector<fs::path> listing;
+    for (const fs::directory_entry& e : fs::directory_iterator(RunBackupFolder())) listing.push_back(e.path());
+    runs.clear();
+    boxes.Clear();
+
+    clock = DateAdd("s", 10, clock);
+    RestoreBackUp(2);
+    EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{c.told}));
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+    EXPECT_FALSE(ProjectHasUnsavedChanges());
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_TRUE(test::ReadFile(RunBackupCopy(k)) == copies[k - 1]) << "copy " << k << " written";
+    std::vector<fs::path> after;
+    for (const fs::directory_entry& e : fs::directory_iterator(RunBackupFolder())) after.push_back(e.path());
+    std::sort(listing.begin(), listing.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, listing);  // no dated copy either
+  }
+
+  // The same copies with another project open, or the project edited since: the copy is restored.
+  for (const bool otherProject : {true, false}) {
+    SCOPED_TRACE(otherProject ? "another project" : "an edit");
+    EditAndRun(100.0f);
+    clock = DateAdd("s", 10, clock);
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    if (otherProject) {
+      appState().Ps_AktuelProjectFile = Path("Annat.qn7");
+    } else {
+      Pv().Pv_ChangeTime += 1;
+    }
+    Bv().Bv_Totalyta = 300.0f;
+    runs.clear();
+    clock = DateAdd("s", 10, clock);
+    RestoreBackUp(2);
+    EXPECT_EQ(Bv().Bv_Totalyta, 100.0f);
+    EXPECT_EQ(runs.size(), 2u);
+    appState().Ps_AktuelProjectFile = Path("Eget.qn7");
+  }
 }
 
 TEST_F(RunUndo, TheUndoItemRestoresCopyTwo) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,6 +287,43 @@ TEST_F(FinishedWindows, AWindowTallerThanTheScreenFitsItAndScrolls) {
   // A window that fits is left as it is.
   EXPECT_EQ(ScreenFitScrollArea(summary), nullptr);
   EXPECT_EQ(ControlsParent(summary), summary);
+}
+
+// On a laptop's screen of 1366 x 728 free pixels the pressure test, the ground slab's U-value and
+// the air-humidity windows open whole: their frames within the screen and every button in sight
+// without scrolling.
+TEST_F(FinishedWindows, WindowsThatFitALaptopScreenOpenWholeWithTheirButtonsInSight) {
+  WindowRegistry::Instance().InstallAutoRegistration();
+  const QRect screen(0, 0, 1366, 728);
+  SetScreenAreaOverride(screen);
+  for (const char* item : {"MNUprov", "MNUEdit_UcalcBase", "mnuHumValues"}) {
+    SCOPED_TRACE(item);
+    const QWidgetList before = QApplication::topLevelWidgets();
+    ASSERT_TRUE(RunMenuCommand(item));
+    QApplication::processEvents();
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !before.contains(w) && qobject_cast<QDialog*>(w) != nullptr) window = w;
+    ASSERT_NE(window, nullptr);
+    Settled(window);
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    for (QAbstractButton* b : window->findChildren<QPushButton*>()) {
+      if (!b->isVisibleTo(window)) continue;
+      // The button's place within what the window shows of its controls.
+      const QRect at(b->mapTo(window, QPoint(0, 0)), b->size());
+      QRect inSight = window->rect();
+      auto* scroll = qobject_cast<QScrollArea*>(ScreenFitScrollArea(window));
+      if (scroll != nullptr && scroll->widget() != nullptr && scroll->widget()->isAncestorOf(b))
+        inSight = QRect(scroll->viewport()->mapTo(window, QPoint(0, 0)), scroll->viewport()->size());
+      EXPECT_TRUE(inSight.contains(at)) << b->objectName().toStdString() << " " << b->text().toStdString() << " at " << at.y()
+                                        << "+" << at.height() << " of " << inSight.height() << " (window " << window->height()
+                                        << (scroll != nullptr ? ", scrolled" : "") << ")";
+    }
+    window->close();
+    QApplication::processEvents();
+  }
+  SetScreenAreaOverride(QRect(0, 0, 8000, 6000));
 }
 
 // A cell of a summary table by its name and column.

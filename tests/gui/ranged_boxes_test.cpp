@@ -216,14 +216,25 @@ std::vector<WindowBox> Boxes() {
   };
 }
 
-// Whether the window shows `caption`: as a label, a frame's title or a choice's text.
+// Whether the window shows `caption`: as a label, a frame's title, a choice's text or a row's
+// typed description.
 bool ShownIn(const QWidget* window, const QString& caption) {
+  // A heading spaced out in capitals ("S O M M A R") is named in plain letters ("sommar").
+  const auto same = [&caption](QString shown) {
+    shown = shown.remove(QLatin1Char('&')).simplified();
+    if (shown == caption) return true;
+    QString named = caption;
+    return shown.remove(QLatin1Char(' ')).compare(named.remove(QLatin1Char(' ')), Qt::CaseInsensitive) == 0;
+  };
   for (const QLabel* l : window->findChildren<QLabel*>())
-    if (l->isVisibleTo(window) && l->text().simplified() == caption) return true;
+    if (l->isVisibleTo(window) && same(l->text())) return true;
   for (const QGroupBox* g : window->findChildren<QGroupBox*>())
-    if (g->isVisibleTo(window) && g->title().remove('&').simplified() == caption) return true;
+    if (g->isVisibleTo(window) && same(g->title())) return true;
   for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
-    if (b->isVisibleTo(window) && b->text().remove('&').simplified() == caption) return true;
+    if (b->isVisibleTo(window) && same(b->text())) return true;
+  // A row named by what the user typed as its description.
+  for (const QLineEdit* e : window->findChildren<QLineEdit*>())
+    if (e->isVisibleTo(window) && same(e->text())) return true;
   return false;
 }
 
@@ -235,9 +246,12 @@ void ExpectRefusal(const std::string& prompt, RangedField field, bool namedByCap
   // Where the window names it by what it shows, each part of the name is a caption in sight.
   const Integer nameText = RangeOf(field).nameText;
   const std::string name = prompt.substr(0, prompt.find(":\n"));
-  if (window != nullptr && name != popt().Language().Strings(nameText)) {
-    for (const QString& part : QString::fromStdString(name).split(QRegularExpression(QStringLiteral("(, |: )"))))
-      EXPECT_TRUE(ShownIn(window, part.simplified())) << part.toStdString() << " in " << prompt;
+  if (window != nullptr) {
+    // The name as a whole, or each of its parts (a frame's title, then the row's caption).
+    const QString whole = QString::fromStdString(name).simplified();
+    if (!ShownIn(window, whole))
+      for (const QString& part : whole.split(QRegularExpression(QStringLiteral("(, |: )"))))
+        EXPECT_TRUE(ShownIn(window, part.simplified())) << part.toStdString() << " in " << prompt;
   } else if (nameText != 0 && !namedByCaption) {
     EXPECT_EQ(prompt.rfind(popt().Language().Strings(nameText), 0), 0u) << prompt;
   }
@@ -327,10 +341,8 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
       EXPECT_EQ(w->focusWidget(), box);
       EXPECT_TRUE(box->isVisible());
       ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-      // The envelope's part windows name their boxes by the captions they show.
-      const bool byCaptions = qobject_cast<Kon_wall*>(w.data()) != nullptr || qobject_cast<Kon_win*>(w.data()) != nullptr ||
-                              qobject_cast<Kon_Port*>(w.data()) != nullptr || qobject_cast<Kon_base*>(w.data()) != nullptr;
-      ExpectRefusal(boxes.Prompts().back(), row.field, false, byCaptions ? w.data() : nullptr);
+      // Every window names its box by the captions it shows.
+      ExpectRefusal(boxes.Prompts().back(), row.field, false, w.data());
       EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
     }
   }

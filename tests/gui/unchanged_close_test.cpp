@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
+#include "calc/run_backup.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "dialogs/building/construction_summary_inputs.h"
@@ -36,11 +38,13 @@
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
+#include "runtime/date.h"
 #include "settings/main_menu_tree.h"
 #include "settings/main_window_services.h"
 #include "storage/change_stamp.h"
 #include "storage/project_file_writer.h"
 #include "storage/system_file_io.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
 
@@ -180,6 +184,35 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
     EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
     MarkProjectUnchanged();
   }
+}
+
+// Undo right after the project was opened and calculated again after a pause: copy 2 holds the
+// project as it stands, so the undo only says so; no copy is written and nothing asks to be saved.
+TEST_P(GuiUnchangedClose, UndoWithNothingToUndoWritesNoBackupAndChangesNothing) {
+  for (int run = 0; run < 2; ++run) {
+    runTables().Ps_LastRunTime = DateAdd("s", -10, Now());  // past the pause between backups
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  }
+  ASSERT_TRUE(fs::exists(RunBackupCopy(2)));
+  const fs::path file = folder_.path() / "snapshot.qn7";
+  const std::string before = ProjectBytes(file);
+  std::vector<std::string> copies;
+  for (int k = 1; k <= 3; ++k) copies.push_back(test::ReadFile(RunBackupCopy(k)));
+  const auto listing = [] {
+    std::vector<fs::path> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(RunBackupFolder())) names.push_back(e.path());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<fs::path> filesBefore = listing();
+  boxes.Clear();
+  ASSERT_TRUE(RunMenuCommand("MnuBackUp_1"));
+  QApplication::processEvents();
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Det finns inget att ångra."}));
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+  EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(test::ReadFile(RunBackupCopy(k)) == copies[k - 1]) << "copy " << k << " written";
+  EXPECT_EQ(listing(), filesBefore);
 }
 
 // The dimensioning window reads the envelope's conductance of the last run, thermal bridges

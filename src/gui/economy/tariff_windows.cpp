@@ -506,7 +506,8 @@ void Fjarrvarmetaxa_man::BuildExtraView() {
   v->addWidget(Text(ExtraView, "Namn", 9467), 2, 0);
   Namn_TextBox = NamedControl(new QLineEdit(ExtraView), "Namn_TextBox");
   v->addWidget(Namn_TextBox, 2, 1, 1, 4);
-  v->addWidget(Text(ExtraView, "Om", 9482), 3, 0);
+  QLabel* conditionCaption = Text(ExtraView, "Om", 9482);
+  v->addWidget(conditionCaption, 3, 0);
   for (int i = 0; i <= 1; ++i) {
     Villkår_Combo[i] = NamedControl(new QComboBox(ExtraView), "Villkår_Combo", i);
     v->addWidget(Villkår_Combo[i], 3, 1 + i);
@@ -515,7 +516,8 @@ void Fjarrvarmetaxa_man::BuildExtraView() {
   Villkår_sort_Combo = NamedControl(new QComboBox(ExtraView), "Villkår_sort_Combo");
   v->addWidget(Villkår_Text, 3, 3);
   v->addWidget(Villkår_sort_Combo, 3, 4);
-  v->addWidget(Text(ExtraView, "Sker", 9483), 4, 0);
+  QLabel* effectCaption = Text(ExtraView, "Sker", 9483);
+  v->addWidget(effectCaption, 4, 0);
   Inverkan_Combo = NamedControl(new QComboBox(ExtraView), "Inverkan_Combo");
   Inverkan_Text = Box(ExtraView, "Inverkan_Text");
   Inverkan_Sort_Combo = NamedControl(new QComboBox(ExtraView), "Inverkan_Sort_Combo");
@@ -549,9 +551,11 @@ void Fjarrvarmetaxa_man::BuildExtraView() {
   connect(Inverkan_Sort_Combo, &QComboBox::currentIndexChanged, this, edit("Inverkan_Sort_Combo", -1));
   connect(AddButton, &QPushButton::clicked, this, [this] { Run([this] { logic_.AddButton_Click(*form_); }); });
   connect(SUB_Button, &QPushButton::clicked, this, [this] { Run([this] { logic_.SUB_Button_Click(*form_); }); });
-  connect(ExtraView_OK, &QPushButton::clicked, this, [this] {
-    const std::vector<CheckedBox> boxes = {Checked(Villkår_Text, TariffField::ExtraCostValue, "Om"),
-                                           Checked(Inverkan_Text, TariffField::ExtraCostAmount, "Sker")};
+  connect(ExtraView_OK, &QPushButton::clicked, this, [this, conditionCaption, effectCaption] {
+    // Named by their captions as shown, in the window's language.
+    const std::vector<CheckedBox> boxes = {
+        Checked(Villkår_Text, TariffField::ExtraCostValue, conditionCaption->text().simplified().toStdString()),
+        Checked(Inverkan_Text, TariffField::ExtraCostAmount, effectCaption->text().simplified().toStdString())};
     if (logic_.WorkingCount() > 0 && !BoxesInRange(this, boxes, {}, PassedText::AsTyped)) return;
     Run([this] { logic_.ExtraView_OK_Click(*form_); });
   });

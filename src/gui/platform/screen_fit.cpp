@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMargins>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace qn7::gui {
 
@@ -75,6 +77,103 @@ void WrapInScrollArea(QWidget* window) {
   fill->addWidget(scroll);
 }
 
+bool ExplicitlyHidden(const QWidget* w) {
+  return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
+}
+
+// A laid-out content whose last row holds push buttons only: the row moves into a strip under
+// the scroll area, so that OK and Cancel stay in sight. Answers the strip's height (0: none).
+// Whether the layout holds push buttons and nothing but spacing.
+bool ButtonRow(const QLayout* row) {
+  int buttons = 0;
+  for (int i = 0; i < row->count(); ++i) {
+    QLayoutItem* item = row->itemAt(i);
+    if (item->spacerItem() != nullptr) continue;
+    if (qobject_cast<QPushButton*>(item->widget()) == nullptr) return false;
+    ++buttons;
+  }
+  return buttons > 0;
+}
+
+// The button row that ends a column of the layout: the layout's own last row, or that of a column
+// standing beside others in it.
+QLayout* FootButtonRow(QLayout* layout, QBoxLayout*& column) {
+  auto* box = qobject_cast<QBoxLayout*>(layout);
+  if (box == nullptr) return nullptr;
+  if (box->direction() == QBoxLayout::TopToBottom) {
+    if (box->count() < 2) return nullptr;
+    QLayout* row = box->itemAt(box->count() - 1)->layout();
+    if (row == nullptr || !ButtonRow(row)) return nullptr;
+    column = box;
+    return row;
+  }
+  for (int i = 0; i < box->count(); ++i)
+    if (QLayout* inner = box->itemAt(i)->layout())
+      if (QLayout* row = FootButtonRow(inner, column)) return row;
+  return nullptr;
+}
+
+int KeepFootButtonRowInSight(QWidget* window, QWidget* content, QVBoxLayout* fill) {
+  QBoxLayout* column = nullptr;
+  QLayout* row = FootButtonRow(content->layout(), column);
+  if (row == nullptr) return 0;
+  const int height = row->sizeHint().height() + column->spacing();
+  column->removeItem(row);
+  row->setParent(nullptr);
+  auto* strip = new QWidget(window);
+  strip->setObjectName(QStringLiteral("ScreenFitButtons"));
+  strip->setLayout(row);
+  fill->addWidget(strip);
+  // A column beside a taller one frees no height.
+  content->setMinimumHeight(std::max(content->layout()->minimumSize().height(), content->minimumHeight() - height));
+  content->resize(content->width(), content->minimumHeight());
+  return height;
+}
+
+// The placed push buttons of the scrolled content that would stand below `visible` px move into a
+// strip under the scroll area, each at its place across: a window's OK and Cancel stay in sight
+// rather than wait below the scrolled part. Only a row at the window's foot moves; a laid-out
+// content keeps its buttons where its layout puts them. Answers the strip's height (0: none).
+int KeepFootButtonsInSight(QWidget* window, int visible) {
+  auto* scroll = qobject_cast<QScrollArea*>(window->findChild<QScrollArea*>(QString::fromLatin1(kScrollName)));
+  QWidget* content = scroll != nullptr ? scroll->widget() : nullptr;
+  auto* fill = qobject_cast<QVBoxLayout*>(window->layout());
+  if (content == nullptr || fill == nullptr) return 0;
+  if (content->layout() != nullptr) return KeepFootButtonRowInSight(window, content, fill);
+  const auto lowButtons = [content](int below, int& top, int& bottom) {
+    std::vector<QPushButton*> low;
+    top = content->height();
+    bottom = 0;
+    for (QObject* child : content->children()) {
+      auto* b = qobject_cast<QPushButton*>(child);
+      if (b == nullptr || ExplicitlyHidden(b) || b->geometry().bottom() < below) continue;
+      low.push_back(b);
+      top = std::min(top, b->y());
+      bottom = std::max(bottom, b->geometry().bottom() + 1);
+    }
+    return low;
+  };
+  int top = 0, bottom = 0;
+  if (lowButtons(visible, top, bottom).empty()) return 0;
+  constexpr int kStripMargin = 4;
+  int band = bottom - top + 2 * kStripMargin;
+  // The strip takes its height from the scrolled part: buttons just above the fold go with it.
+  const std::vector<QPushButton*> low = lowButtons(visible - band, top, bottom);
+  band = bottom - top + 2 * kStripMargin;
+  if (band > visible / 3) return 0;
+  auto* strip = new QWidget(window);
+  strip->setObjectName(QStringLiteral("ScreenFitButtons"));
+  strip->setFixedHeight(band);
+  for (QPushButton* b : low) {
+    const QRect at = b->geometry();
+    b->setParent(strip);
+    b->setGeometry(at.translated(0, kStripMargin - top));
+    b->show();
+  }
+  fill->addWidget(strip);
+  return band;
+}
+
 }  // namespace
 
 QMargins WindowFrame(const QWidget* window) { return FrameOf(window); }
@@ -122,6 +221,7 @@ void FitToScreen(QWidget* window) {
       const QSize needed(size.width() + (size.height() > room.height() ? bar : 0),
                          size.height() + (size.width() > room.width() ? bar : 0));
       const QSize fitted = needed.boundedTo(room);
+      if (size.height() > room.height()) KeepFootButtonsInSight(window, fitted.height() - (size.width() > room.width() ? bar : 0));
       if (fixed) {
         window->setFixedSize(fitted);
       } else {

@@ -2,7 +2,8 @@
 // Windows that fit the screen they open on. A window laid out for a larger screen than the one it
 // opens on is made as large as the screen's free area allows; a window of fixed size, whose
 // controls stand where its layout put them, keeps that layout inside a scroll area instead of
-// losing its lower or right part beyond the screen's edge; either is then moved onto the screen.
+// losing its lower or right part beyond the screen's edge, its row of buttons at the foot kept in
+// sight below the scrolled part; either is then moved onto the screen.
 // A window that fits is left as it is.
 #include <QMargins>
 #include <QRect>

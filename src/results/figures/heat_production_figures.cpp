@@ -139,6 +139,9 @@ void SetPrimenergySiff(FormAccess& window, const Primärenergi& supply, Single f
       sum[3][use] += fuel * unit.Price.Value();
     }
   }
+  // Heat no unit delivered is bought as direct electricity, as the regulation's figure counts it:
+  // the cost sums pay for it at the price of electricity rather than leave it out.
+  for (Integer use : kUses) sum[3][use] += perArea(supply.UncoveredHeatEnergy.at(0, use)) * popt().EnergyCostElectr;
   if (!sorts.oneSort) {
     if (window.Value({"Graf", 2}) != 0) {
       window.SetValue({"Graf", 2}, 0);

@@ -138,6 +138,9 @@ void SetPrimenergySiff(FormAccess& Res) {
       }
     }
   }
+  // Heat no unit delivered is bought as direct electricity, as the regulation's figure counts it:
+  // the cost sums pay for it at the price of electricity rather than leave it out.
+  for (Integer use : kUses) S[3][use] += p.PerArea(supply.UncoveredHeatEnergy.at(0, use)) * popt().EnergyCostElectr;
 
   if (supply.UnitNr >= 1) Res.SetCaption({"HeadLable", 1}, p.co2 ? std::string("Producerad mängd CO2") : ResText(4341));
   // The panel has rows for nine units; further units count in the sums only.

@@ -167,6 +167,24 @@ TEST_F(HeatProductionFigures, ShortfallSumsShowTheFirstUnitsDemandNegated) {
   EXPECT_EQ(DFstr(0, 500), "- - - (-500) Wh/m²");
 }
 
+// Heat no unit delivered is bought as direct electricity at the cost views' price of electricity:
+// the cost sums carry it, the units' rows do not.
+TEST_F(HeatProductionFigures, HeatNoUnitDeliveredIsPaidAsDirectElectricityInTheCostSums) {
+  TwoUnits("kWh");
+  supply.OkCalc = false;
+  popt().EnergyCostElectr = 2.0f;
+  const Single uncovered[] = {7933, 7000, 933, 0};  // all uses, radiators, ventilation, hot water
+  for (Integer use = 0; use <= 3; ++use) supply.UncoveredHeatEnergy.at(0, use) = uncovered[use];
+  SetPrimenergySiff(window, supply, 100, "-");
+  EXPECT_EQ(Pointed(window.Caption({"ValueR3", 0})), "66.0 kr/m²");
+  // Radiators 66 + 5 + 7000 / 100 x 2 = 211; ventilation 22 x 1.2 + 933 / 100 x 2 = 45.06;
+  // hot water 11 x 1.2 = 13.2; all uses 88 x 1.2 + 5 + 7933 / 100 x 2 = 269.26.
+  EXPECT_EQ(Pointed(window.Caption("ValueR3s")), "211.0 kr/m²");
+  EXPECT_EQ(Pointed(window.Caption("ValueV3s")), "45.1 kr/m²");
+  EXPECT_EQ(Pointed(window.Caption("ValueT3s")), "13.2 kr/m²");
+  EXPECT_EQ(Pointed(window.Caption("ValueSum3s")), "269.3 kr/m²");
+}
+
 TEST_F(HeatProductionFigures, NoUnitsAndNoFloorArea) {
   supply.OkCalc = true;
   SetPrimenergySiff(window, supply, 100, "-");

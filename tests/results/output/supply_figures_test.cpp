@@ -142,6 +142,43 @@ TEST_F(SupplyFiguresTest, DeficitShowsTheNeedAndTheWarnings) {
   EXPECT_EQ(res.Caption({"DescriptLab3Sum", 1}), "T4334");
 }
 
+// A heat pump too small for the building: the 7 933 kWh no unit delivered are bought as direct
+// electricity, at the cost views' price of electricity, in the cost sums; the unit's own rows keep
+// what it bought.
+TEST_F(SupplyFiguresTest, HeatNoUnitDeliveredIsPaidAsDirectElectricityInTheCostSums) {
+  supply().OkCalc = false;
+  popt().EnergyCostElectr = 2.0f;
+  AddUnit("Värmepump", "kWh").Price.SetValue(0, 1.25f);
+  SetUses(1, 3, 40, 0, 8, 48);  // bought: 40 x 1.25 = 50 kr, 8 x 1.25 = 10 kr, 60 kr in all
+  const Single uncovered[] = {7933, 7000, 933, 0};  // all uses, radiators, ventilation, hot water
+  for (Integer use = 0; use <= 3; ++use) supply().UncoveredHeatEnergy.at(0, use) = uncovered[use];
+  struct Case {
+    Integer perM2;
+    Single area;
+    const char* unitRow;
+    const char* sums;
+  };
+  const Case cases[] = {
+      // 50 + 7000 x 2 = 14 050; 933 x 2 = 1 866; 10 + 0 = 10; 60 + 7933 x 2 = 15 926.
+      {0, 100, "50 kr|- - -|10 kr|60 kr", "14 050 kr|1 866 kr|10 kr|15 926 kr"},
+      // The same over 100 m²: 140.5, 18.66, 0.1 and 159.26 kr/m².
+      {1, 100, "0.5 kr/m²|- - -|0.1 kr/m²|0.6 kr/m²", "140.5 kr/m²|18.7 kr/m²|0.1 kr/m²|159.3 kr/m²"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.perM2);
+    appState().Ps_PerM2Index = c.perM2;
+    Bv().Bv_Totalyta = c.area;
+    SetPrimenergySiff(res);
+    EXPECT_EQ(Cells("3", 0), c.unitRow);
+    EXPECT_EQ(Sums("3"), c.sums);
+  }
+  // No unit at all: the sums are the direct electricity alone, 7933 x 2 = 15 866 kr.
+  appState().Ps_PerM2Index = 0;
+  supply().UnitNr = 0;
+  SetPrimenergySiff(res);
+  EXPECT_EQ(Sums("3"), "14 000 kr|1 866 kr|0 kr|15 866 kr");
+}
+
 TEST_F(SupplyFiguresTest, CarbonDioxideInPlaceOfTheAmounts) {
   PrimärEnergiUnits& unit = AddUnit("A", "m3");
   unit.FuelCO2 = 0.5f;

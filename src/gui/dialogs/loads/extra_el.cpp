@@ -442,7 +442,10 @@ bool ExtraEl::TypedValuesInRange() {
     for (const auto& [box, column] : numbers) {
       if (!box->isVisibleTo(this) || (!user && !box->isModified())) continue;
       const RangedField field = FieldOf(r, column);
-      const std::string caption = T(RangeOf(field).nameText).toStdString();
+      // The count and the hours are named by their column's heading, as the window shows it.
+      const QLabel* heading = column == kCount ? Label2.at(0) : column == kHours ? Label3.at(0) : nullptr;
+      const std::string caption =
+          (heading != nullptr ? heading->text().simplified() : T(RangeOf(field).nameText)).toStdString();
       boxes.push_back({box, field, description.empty() ? caption : caption + ", " + description});
     }
   }

@@ -557,8 +557,11 @@ constexpr Integer kBenBuildingAreaText = 9498;
 
 void HotWater_BEN::ok_Click() {
   using namespace hot_water_dialog;
-  std::vector<RangedBox> boxes = {{HeatBalance, RangedField::HotWaterHeatToBuilding},
-                                  {VVSLossis, RangedField::HotWaterCirculationLoss}};
+  // The circulation loss is named by its caption as shown.
+  const QLabel* lossCaption = findChild<QLabel*>(QStringLiteral("Label10"));
+  std::vector<RangedBox> boxes = {
+      {HeatBalance, RangedField::HotWaterHeatToBuilding},
+      {VVSLossis, RangedField::HotWaterCirculationLoss, lossCaption != nullptr ? S(lossCaption->text().simplified()) : std::string()}};
   // An energy or power is read only where it was typed; the note of a missing area is no figure.
   if (Energy_Spec->text() != loadedEnergySpec_ && Energy_Spec->text() != Q(Text(hot_water_ben_dialog::kBenAreaZeroText)))
     boxes.push_back({Energy_Spec, RangedField::HotWaterEnergyPerArea});
@@ -571,8 +574,8 @@ void HotWater_BEN::ok_Click() {
   // An area of 0 is the window's own note ("Area är noll"), not a refusal.
   const std::tuple<QLineEdit*, RangedField, std::string> shown[] = {
       {HotWater_BuildingArea, RangedField::RoomTypeArea, Text(kBenBuildingAreaText)},
-      {TempKallvatten_s, RangedField::ColdWaterTemperature, std::string()},
-      {TempKallvatten_v, RangedField::ColdWaterTemperature, std::string()},
+      {TempKallvatten_s, RangedField::ColdWaterTemperature, S(Label2[0]->text().simplified())},
+      {TempKallvatten_v, RangedField::ColdWaterTemperature, S(Label2[2]->text().simplified())},
       {TempVarmvatten, RangedField::HotWaterTemperature, std::string()}};
   for (const auto& [box, field, name] : shown)
     if (box != nullptr && box->isVisibleTo(this)) boxes.push_back({box, field, name});

@@ -1157,8 +1157,12 @@ std::vector<RangedBox> HotWater_II_Form::TypedBoxes() const {
   };
   const auto text = [](const QLabel* label) { return S(label->text()); };
   std::vector<RangedBox> boxes = {
-      {ColdWatertemp[0], RangedField::ColdWaterTemperature},
-      {HotWatertemp, RangedField::HotWaterTemperature},
+      // The temperatures by their captions as shown, the cold one with its season where it shows.
+      {ColdWatertemp[0], RangedField::ColdWaterTemperature,
+       text(ColdWatertempLabel[0]) + (ColdWatertempLabel[1]->isVisibleTo(this) && !ColdWatertempLabel[1]->text().isEmpty()
+                                          ? ", " + text(ColdWatertempLabel[1])
+                                          : std::string())},
+      {HotWatertemp, RangedField::HotWaterTemperature, text(HotWatertempLabel)},
       {Consume, RangedField::HotWaterConsumption, text(ConsumeLabel) + " (" + S(ConsumeSort->currentText()) + ")"}};
   for (std::size_t i = 0; i < 5; ++i) boxes.emplace_back(HeatBalance[i], kLossFields[i], text(HeatBalanceText[i]));
   boxes.emplace_back(DimPower, RangedField::HotWaterDimPower, caption("DimPowerDescription"));

@@ -394,10 +394,13 @@ bool User::LoadsInRange() {
       // The load, its row and the season and part of the day name the box together.
       const QString row = r == 0 ? load : load + ", " + text(ControlId("sam", 2 * g + static_cast<int>(r) - 1));
       for (int k = 0; k < 4; ++k) {
-        const QString season = text(ControlId("textvbel", k < 2 ? 2 : 6)).remove(' ');
+        // With no load split by season its heading is hidden: the box holds the whole year.
+        const ControlId seasonId("textvbel", k < 2 ? 2 : 6);
+        const QWidget* seasonLabel = Widget(seasonId);
+        const QString season = seasonLabel != nullptr && seasonLabel->isVisibleTo(this) ? text(seasonId).remove(' ') : QString();
         const QString part = text(ControlId("tex", k));
         add(ControlId((*rows[r].first)[static_cast<std::size_t>(g)], k), rows[r].second,
-            row + ", " + season.toLower() + ", " + part.toLower());
+            row + (season.isEmpty() ? QString() : ", " + season.toLower()) + ", " + part.toLower());
       }
     }
   }
