@@ -61,7 +61,9 @@ class UserLocaleNumbers : public test::StateTest, public ::testing::WithParamInt
     test::StateTest::SetUp();
     locale_ = std::make_unique<ScopedUserLocale>(GetParam());
     if (!locale_->Active()) GTEST_SKIP() << GetParam() << " cannot be made here (localedef, locales)";
-    if (std::string(GetParam()).rfind("sv_SE", 0) == 0) ASSERT_EQ(ScopedUserLocale::CDecimalSign(), ",");
+    if (std::string(GetParam()).rfind("sv_SE", 0) == 0) {
+      ASSERT_EQ(ScopedUserLocale::CDecimalSign(), ",");
+    }
   }
   void TearDown() override {
     locale_.reset();

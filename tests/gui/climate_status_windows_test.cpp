@@ -517,9 +517,15 @@ TEST_F(GuiClimateStatus, TheStatusWindowInEnglish) {
   EXPECT_EQ(check->Text3[0]->text().isEmpty(), false);
   for (QLabel* l : check->findChildren<QLabel*>(QStringLiteral("Label1"))) {
     const int index = l->property("Index").toInt();
-    if (index == 0) EXPECT_EQ(l->text().toStdString(), "Outdoor-temperature class");
-    if (index == 1) EXPECT_EQ(l->text().toStdString(), "Temperature [°C]");
-    if (index == 3) EXPECT_EQ(l->text().toStdString(), "Hours in the class, series 2");
+    if (index == 0) {
+      EXPECT_EQ(l->text().toStdString(), "Outdoor-temperature class");
+    }
+    if (index == 1) {
+      EXPECT_EQ(l->text().toStdString(), "Temperature [°C]");
+    }
+    if (index == 3) {
+      EXPECT_EQ(l->text().toStdString(), "Hours in the class, series 2");
+    }
   }
   ASSERT_TRUE(SaveShot(check->grab(), Shots().filePath("koll_en.png")));
   Inoomdiagram* info = Inoomdiagram::ShowModeless();

@@ -4116,13 +4116,19 @@ TEST_F(GuiTextFit, TheBoxesTheSweepCannotFindRefuseNonsenseAndChangeNothingInBot
         const std::vector<std::string> prompts = boxes.Prompts();
         EXPECT_EQ(prompts.size(), 1u) << testing::PrintToString(prompts);
         const std::string prompt = prompts.empty() ? std::string() : prompts[0];
-        if (!row.text) EXPECT_TRUE(NamedARange(prompts)) << prompt;
+        if (!row.text) {
+          EXPECT_TRUE(NamedARange(prompts)) << prompt;
+        }
         EXPECT_NE(prompt.find(LanguageText(9377)), std::string::npos) << prompt;
-        if (!name.empty()) EXPECT_EQ(prompt.rfind(name, 0), 0u) << "\"" << name << "\" in " << prompt;
+        if (!name.empty()) {
+          EXPECT_EQ(prompt.rfind(name, 0), 0u) << "\"" << name << "\" in " << prompt;
+        }
         // The box keeps what was typed, for the correction.
         // A box refused at an OK keeps what was typed, for the correction; one refused as it is
         // left may show its stored figure again.
-        if (window != nullptr && row.press) EXPECT_EQ(box->text().toStdString(), typed);
+        if (window != nullptr && row.press) {
+          EXPECT_EQ(box->text().toStdString(), typed);
+        }
         const std::string after = StoredFields(folder.path()) + "|" + row.kept() + "|" + YearFigures();
         EXPECT_TRUE(after == before) << WhereTheyDiffer(before, after);
         EXPECT_EQ(Pv().Pv_ChangeTime, 0.0);

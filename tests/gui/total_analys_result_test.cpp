@@ -229,7 +229,9 @@ TEST_F(GuiTotalAnalysResult, OnASmallScreenThePartsStayApart) {
     for (int c = 0; c < TotalAnalysResultTables::kColumns; ++c) {
       const QRect list = at(r->CList[static_cast<std::size_t>(c)]);
       EXPECT_FALSE(list.intersects(tabs)) << c;
-      if (QLabel* sub = r->Label3[static_cast<std::size_t>(c)]) EXPECT_LE(at(sub).bottom(), list.top()) << c;
+      if (QLabel* sub = r->Label3[static_cast<std::size_t>(c)]) {
+        EXPECT_LE(at(sub).bottom(), list.top()) << c;
+      }
     }
     SetScreenAreaOverride(QRect(0, 0, 8000, 6000));  // the ample screen of the other tests
     TotalAnalysResultat::Unload();
