@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../load_average.h"
 #include "app/program.h"
 #include "calc/run_driver.h"
 #include "calc/side_run_hook.h"
@@ -42,16 +43,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-// The machine's load (runnable threads, one-minute mean), for the figures' context.
-double LoadAverage() {
-  std::FILE* f = std::fopen("/proc/loadavg", "r");
-  double load = 0.0;
-  if (f != nullptr) {
-    if (std::fscanf(f, "%lf", &load) != 1) load = 0.0;
-    std::fclose(f);
-  }
-  return load;
-}
+using qn7::bench::LoadAverage;
 
 // The office renovation package on the office building, cut to its first n measures; the
 // prices are the analysis' own defaults.

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../load_average.h"
 #include "app/program.h"
 #include "app/side_run.h"
 #include "calc/run_driver.h"
@@ -59,13 +60,7 @@ long ResidentKiB() {
 
 // The machine's load (runnable threads, one-minute mean), for the figures' context.
 void PrintLoad(const char* when) {
-  std::FILE* f = std::fopen("/proc/loadavg", "r");
-  double load = 0.0;
-  if (f != nullptr) {
-    if (std::fscanf(f, "%lf", &load) != 1) load = 0.0;
-    std::fclose(f);
-  }
-  std::printf("load average %s: %.1f on %u usable cores\n", when, load, qn7::UsableCores());
+  std::printf("load average %s: %.1f on %u usable cores\n", when, qn7::bench::LoadAverage(), qn7::UsableCores());
 }
 
 // Copies of a source made of the current context, as RunSideCopies makes them, in fresh storage

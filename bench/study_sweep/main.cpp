@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../load_average.h"
 #include "calc/run_driver.h"
 #include "economy/batch/study_sweep.h"
 #include "model/supply/heat_supply.h"
@@ -24,15 +25,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double LoadAverage() {
-  std::FILE* f = std::fopen("/proc/loadavg", "r");
-  double load = 0.0;
-  if (f != nullptr) {
-    if (std::fscanf(f, "%lf", &load) != 1) load = 0.0;
-    std::fclose(f);
-  }
-  return load;
-}
+using qn7::bench::LoadAverage;
 
 }  // namespace
 
