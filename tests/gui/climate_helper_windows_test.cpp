@@ -22,6 +22,7 @@
 #include <variant>
 
 #include "app/menu_commands.h"
+#include "gui/platform/safe_application.h"
 #include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "gui/app/grunden.h"
@@ -66,7 +67,7 @@ class GuiClimateHelpers : public test::EnvelopeWindowTest {
     EnvelopeWindowTest::SetUp();
     test::StartProgramInShippedFolder(folder_.path());
     ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
-    mainWindowServices().DoEvents = [] { QApplication::processEvents(); };
+    mainWindowServices().DoEvents = [] { PumpEvents(); };
     RegisterWindowMenuCommands();
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
     ASSERT_FALSE(runTables().Ps_RunErrorMet);

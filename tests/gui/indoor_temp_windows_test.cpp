@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/init_program.h"
+#include "gui/platform/safe_application.h"
 #include "gui/shots.h"
 #include "app/menu_commands.h"
 #include "calc/main_flow_calc.h"
@@ -91,7 +92,7 @@ class GuiIndoorTempWindows : public test::StateTest {
     OpenProjectFile(file.string(), 0);
     ASSERT_EQ(storageState().Pl_LoadAborted, 0);
     runTables().USERDAY_I = 1;
-    mainWindowServices().DoEvents = [] { QApplication::processEvents(); };
+    mainWindowServices().DoEvents = [] { PumpEvents(); };
     RegisterWindowMenuCommands();
     runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { FakeRun(); };
     boxes.Clear();

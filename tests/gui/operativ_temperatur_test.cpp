@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "calc/operativ_temp_class.h"
+#include "gui/platform/safe_application.h"
 #include "gui/shots.h"
 #include "calc/operativ_temp_diagrams.h"
 #include "calc/run_driver.h"
@@ -68,7 +69,7 @@ class GuiOperativTemperatur : public test::EnvelopeWindowTest {
     EnvelopeWindowTest::SetUp();
     test::StartProgramInShippedFolder(folder_.path());
     ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
-    mainWindowServices().DoEvents = [] { QApplication::processEvents(); };
+    mainWindowServices().DoEvents = [] { PumpEvents(); };
     RegisterWindowMenuCommands();
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
     ASSERT_FALSE(runTables().Ps_RunErrorMet);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "gui/geometry_step_watch.h"
 #include "gui/shots.h"
 #include "calc/run_driver.h"
 #include "dialogs/printing/print_view.h"
@@ -41,6 +42,7 @@
 #include "printing/diagrams/install_diagram_routines.h"
 #include "printing/print_target.h"
 #include "settings/language_texts.h"
+#include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/two_stored_runs.h"
@@ -401,7 +403,13 @@ TEST_F(GuiPrintView, EveryPageOfTheSelectionPrintedInEnglishHoldsNoSwedishWord) 
 }
 
 // Every preview button opens the preview of its sheet without a message, and Cancel closes it.
+// The preview prepares its page when it is first sized: the event loop waits until Qt has placed it.
 TEST_F(GuiPrintView, EveryPreviewButtonShowsItsSheet) {
+  GeometryStepWatch watch;
+  mainWindowServices().DoEvents = [] { PumpEvents(); };
+  struct Unset {
+    ~Unset() { mainWindowServices().DoEvents = nullptr; }
+  } unset;
   ASSERT_TRUE(RunMenuCommand("MNUPrintPreview"));
   printview2* w = printview2::Loaded();
   ASSERT_NE(w, nullptr);
@@ -422,6 +430,7 @@ TEST_F(GuiPrintView, EveryPreviewButtonShowsItsSheet) {
     Click(preview->findChild<QPushButton*>(QStringLiteral("Cancel")));
     EXPECT_TRUE(Gone(gone));
   }
+  EXPECT_EQ(watch.LoopsInsideASteps(), 0);
 }
 
 }  // namespace

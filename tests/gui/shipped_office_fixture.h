@@ -8,6 +8,7 @@
 
 #include "gui/app/grunden.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/platform/safe_application.h"
 #include "settings/main_window_services.h"
 #include "settings/settings_state.h"
 #include "settings/program_settings.h"
@@ -25,7 +26,7 @@ class ShippedOfficeWindowTest : public EnvelopeWindowTest {
     StartProgramInShippedFolder(folder_.path());
     AfterStart();
     ASSERT_TRUE(OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
-    mainWindowServices().DoEvents = [] { QApplication::processEvents(); };
+    mainWindowServices().DoEvents = [] { gui::PumpEvents(); };
     gui::RegisterWindowMenuCommands();
     boxes.Clear();
   }

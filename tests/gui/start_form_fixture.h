@@ -24,6 +24,7 @@
 #include "common/registry_helpers.h"
 #include "gui/app/grunden.h"
 #include "gui/app/present_2017.h"
+#include "gui/platform/safe_application.h"
 #include "platform/message_box.h"
 #include "platform/registry_store.h"
 #include "platform/system_values.h"
@@ -85,7 +86,7 @@ class VersionCheckFixture : public test::StateTest {
     SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, kUpdateTimeoutValue, 60);
     SetProgramVersionOverride(ProgramVersionInfo{2017, 11, 1, "2020 nov 17"});
     startFormTimings() = StartFormTimings{0, 0, 0, 0};
-    mainWindowServices().DoEvents = [] { QApplication::processEvents(); };
+    mainWindowServices().DoEvents = [] { PumpEvents(); };
   }
   void TearDown() override {
     mainWindowServices().DoEvents = nullptr;

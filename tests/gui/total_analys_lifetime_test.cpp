@@ -1,7 +1,8 @@
 // The windows of a measures analysis as a user leaves them, in both languages and over again:
 // the result closed, the run panel cancelled, the workbook exported, OK, the building choice's
 // "Original", the main window maximized and put back. Nothing may reach a window, a widget or
-// an analysis that has gone (the sanitizer build runs these sequences too).
+// an analysis that has gone (the sanitizer build runs these sequences too). No handler runs the
+// event loop while Qt places a widget, and the main window places its parts without animations.
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -19,11 +20,13 @@
 #include "gui/economy/total_analys_reset.h"
 #include "gui/economy/total_analys_result.h"
 #include "gui/event_wait.h"
+#include "gui/geometry_step_watch.h"
 #include "gui/results/res.h"
 #include "gui/total_analys_pdf_fixture.h"
 #include "gui/platform/window_registry.h"
 #include "model/economy/total_analys_class.h"
 #include "platform/shell.h"
+#include "settings/main_window_services.h"
 #include "support/two_roof_measures.h"
 
 namespace qn7::gui {
@@ -35,6 +38,7 @@ class GuiTotalAnalysLifetime : public test::TotalAnalysPdfTest {
  protected:
   void SetUp() override {
     TotalAnalysPdfTest::SetUp();
+    mainWindowServices().DoEvents = [] { PumpEvents(); };
     main_ = new Grunden;
     main_->show();
     // The results in the main window's client area, maximized, as a user keeps them.
@@ -46,6 +50,7 @@ class GuiTotalAnalysLifetime : public test::TotalAnalysPdfTest {
     delete TotalAnalys_Reset::Loaded();
     delete main_.data();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mainWindowServices().DoEvents = nullptr;
     TotalAnalysPdfTest::TearDown();
   }
   // A window the program closed is deleted when its deferred deletion is delivered, as the
@@ -119,9 +124,19 @@ class GuiTotalAnalysLifetime : public test::TotalAnalysPdfTest {
       }
       case Step::Maximize:
         main_->showMaximized();
+        QApplication::sendPostedEvents();
+        // Placed at once: an animation of the main window's layout would outlive the resize
+        // handlers it runs.
+        EXPECT_TRUE(main_->findChildren<QPropertyAnimation*>().isEmpty());
         WaitForTheLayoutsAnimations();
         EXPECT_TRUE(main_->isMaximized());
         main_->showNormal();
+        WaitForTheLayoutsAnimations();
+        for (const QSize size : {QSize(900, 640), QSize(1200, 800), QSize(700, 500)}) {
+          main_->resize(size);
+          QApplication::sendPostedEvents();
+        }
+        EXPECT_TRUE(main_->findChildren<QPropertyAnimation*>().isEmpty());
         WaitForTheLayoutsAnimations();
         break;
     }
@@ -141,6 +156,7 @@ TEST_F(GuiTotalAnalysLifetime, LeavingTheAnalysisInTheUsersWaysTouchesNothingTha
       {"ok with the result open, original, maximize", {Step::Analyse, Step::Ok, Step::Original, Step::Maximize}},
       {"export with the result open, ok", {Step::Analyse, Step::Export, Step::CancelPanel, Step::Ok, Step::Original}},
   };
+  GeometryStepWatch watch;
   for (const char* language : {"svenska", "english"}) {
     LoadLanguage(language);
     for (int round = 0; round < 2; ++round) {
@@ -154,6 +170,7 @@ TEST_F(GuiTotalAnalysLifetime, LeavingTheAnalysisInTheUsersWaysTouchesNothingTha
     }
   }
   EXPECT_FALSE(main_.isNull());
+  EXPECT_EQ(watch.LoopsInsideASteps(), 0);
 }
 
 }  // namespace lifetime

@@ -32,6 +32,7 @@
 #include "gui/modal_driver.h"
 #include "gui/opened_windows.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/safe_application.h"
 #include "gui/regulation/bbr_text12.h"
 #include "model/regulation/bbr_class.h"
 #include "model/envelope/construction_work_set.h"
@@ -104,7 +105,7 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
     test::StartProgramInShippedFolder(folder_.path());
     ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), GetParam()));
     appState().Ps_AktuelProjectFile = (folder_.path() / GetParam()).string();
-    mainWindowServices().DoEvents = [] { QApplication::processEvents(); };
+    mainWindowServices().DoEvents = [] { PumpEvents(); };
     // As the program's start registers its commands.
     RegisterProgramMenuCommands();
     for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);

@@ -90,6 +90,7 @@
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/energy_concept_forms.h"
 #include "gui/regulation/heating_zone_form.h"
@@ -435,7 +436,7 @@ void Grunden::MDIForm_Activate() {
   QtFormAccess form(this);
   const MainWindowFlags flags = CurrentMainWindowFlags();
   if (const auto& show = mainWindowHooks().ShowRestorePos) show(form);
-  QApplication::processEvents();
+  PumpEvents();
   // From here on an error ends the activation without a message.
   try {
     BackupsSuppressed() = false;

@@ -23,6 +23,7 @@
 #include "gui/dialogs/common/message_box_parts.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/climate/startup_status.h"
 #include "model/input/bv_input.h"
@@ -145,7 +146,7 @@ void Present_2016::Form_Load(const std::string& commandLine) {
   s.StartForm = FormRef(this);
   setStartupStatusWriter([this](const std::string& caption) {
     VadSker->setText(QString::fromStdString(caption));
-    QApplication::processEvents();
+    PumpEvents();
   });
   BackupsSuppressed() = false;
 

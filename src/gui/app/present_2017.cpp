@@ -14,6 +14,7 @@
 #include "app/version_check.h"
 #include "common/app_state.h"
 #include "common/path_helpers.h"
+#include "gui/platform/safe_application.h"
 #include "runtime/file_io.h"
 #include "runtime/twips.h"
 #include "app/init_program.h"
@@ -154,7 +155,7 @@ void Present_2017::Form_Load(const std::string& commandLine) {
   V_VAL_I::VentFormWindow();
   setStartupStatusWriter([this](const std::string& caption) {
     WhatWeDo->setText(QString::fromStdString(caption));
-    QApplication::processEvents();
+    PumpEvents();
   });
   projectOpenLinks().StartWindowNotice = [this] { ShowMessageAndWait(); };
   s.Pl_HideCalcScreen = 1;

@@ -29,6 +29,7 @@
 #include "gui/common/window_placement.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/picture_box.h"
+#include "gui/platform/safe_application.h"
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -178,7 +179,7 @@ void StartWait::Until(const std::function<bool()>& done) {
 }
 
 void StartWait::Pump() {
-  QApplication::processEvents();
+  PumpEvents();
   if (endRequested_) EndProgram("start form");
 }
 

@@ -9,6 +9,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/form_ref.h"
 #include "gui/common/menu_locking.h"
+#include "gui/platform/safe_application.h"
 #include "settings/main_window_services.h"
 #include "storage/storage_links.h"
 
@@ -41,7 +42,7 @@ void InstallMainWindowServices() {
     if (!CallMainWindow("End_Program_Execute")) EndProgram("End_Program_Execute");
   };
   services.EnableMainMenus = [](bool show) { EnableMainMenus(show); };
-  services.DoEvents = [] { QApplication::processEvents(); };
+  services.DoEvents = [] { PumpEvents(); };
   services.WaitForEvents = [] { QApplication::processEvents(QEventLoop::WaitForMoreEvents); };
   // The batch-list commands close a start window that is still open.
   storageLinks().CloseStartForm = [] { UnloadForm(WindowOf(appState().StartForm)); };

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "common/app_state.h"
+#include "gui/platform/safe_application.h"
 #include "runtime/convert.h"
 #include "runtime/twips.h"
 #include "common/window_state.h"
@@ -98,7 +99,7 @@ void CenterForm(int mode, QWidget* window) {
   }
   MoveWindowTwips(window, left, top);
   KeepOnScreen(window);
-  QCoreApplication::processEvents();
+  PumpEvents();
 }
 
 void SetActiveForm(QWidget* window) { qn7::SetActiveForm(FormRef(window)); }

@@ -31,6 +31,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/reported_handler.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
@@ -547,7 +548,7 @@ void Scenario::Calc_Click() {
   calculations_.clear();
   Staple->canvas().Cls();
   ResList->clear();
-  QCoreApplication::processEvents();
+  PumpEvents();
   Paramv_Change(11);
   secPerCalc_ = 0.15f;
   total_ = ScenarioCalculations(counts);
@@ -594,7 +595,7 @@ void Scenario::Calc_Click() {
         stopAtNext_ = false;
         CancelCalc_Click();
       }
-      QCoreApplication::processEvents();
+      PumpEvents();
     });
   } catch (...) {
     running_ = false;

@@ -23,6 +23,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/reported_handler.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -241,7 +242,7 @@ void ParametricstudiesGenerell::Draw_Click() {
       ShowRows();
       emit RowsFinished(static_cast<int>(rows.size()));
       // "Stopp" is pressed between two rounds.
-      QCoreApplication::processEvents();
+      PumpEvents();
     });
   } catch (...) {
     drawing_ = false;

@@ -22,6 +22,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/reported_handler.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -252,7 +253,7 @@ void ParametricstudiesPrimHeat::Draw_Click() {
     rows_ = rows;
     ShowRows();
     emit RowsFinished(static_cast<int>(rows.size()));
-    QCoreApplication::processEvents();
+    PumpEvents();
   });
   ShowRows();
 }

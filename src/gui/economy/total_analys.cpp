@@ -43,6 +43,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
@@ -211,11 +212,11 @@ class RunPanelProgress : public Progress {
   void SetRange(int minimum, int maximum) override { bar_->setRange(minimum, maximum); }
   void SetValue(int value) override {
     bar_->setValue(value);
-    QApplication::processEvents();
+    PumpEvents();
   }
   void SetText(const std::string& text) override { figures_->setText(QString::fromStdString(text)); }
   bool StopRequested() override {
-    QApplication::processEvents();
+    PumpEvents();
     return stop_;
   }
 

@@ -1,5 +1,10 @@
 #include "gui/platform/safe_application.h"
 
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QProxyStyle>
+#include <QWidget>
+
 #include <cstdio>
 
 #include "common/program_end.h"
@@ -14,14 +19,48 @@ namespace qn7::gui {
 
 namespace {
 constexpr Integer kCalculationErrorText = 9534;
+
+int geometryStepDepth = 0;
+
+// The main window's parts are placed at once when it resizes. With an animation duration the
+// main window's layout moves its toolbar and workspace through property animations that start
+// while the resize is being delivered and run the workspace's (the program's) resize handlers
+// from inside their own start; an animation deleted there took Qt down with it.
+class PartsPlacedAtOnceStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_Widget_Animation_Duration && widget != nullptr &&
+        qobject_cast<const QMainWindow*>(widget->parentWidget()) != nullptr)
+      return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
 }  // namespace
 
 SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The toolkit's start took the user's locale for the C library too; numbers stay in C form.
   KeepCNumericLocale();
+  setStyle(new PartsPlacedAtOnceStyle);
+}
+
+bool SafeApplication::InGeometryStep() { return geometryStepDepth > 0; }
+
+void PumpEvents(QEventLoop::ProcessEventsFlags flags) {
+  if (SafeApplication::InGeometryStep()) return;
+  QCoreApplication::processEvents(flags);
 }
 
 bool SafeApplication::notify(QObject* receiver, QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool placing = (type == QEvent::Resize || type == QEvent::Move) && receiver->isWidgetType();
+  if (placing) ++geometryStepDepth;
+  struct StepEnd {
+    bool placing;
+    ~StepEnd() {
+      if (placing) --geometryStepDepth;
+    }
+  } stepEnd{placing};
   try {
     return QApplication::notify(receiver, event);
   } catch (const ProgramEndRequest&) {
@@ -57,6 +96,11 @@ void ReportUnhandledError(std::exception_ptr error) {
   const std::string text = UnhandledErrorText(error);
   if (reporting) {
     std::fprintf(stderr, "QN7: %s\n", text.c_str());
+    return;
+  }
+  // A box's own event loop must not run while Qt places a widget: it is shown once the step is over.
+  if (SafeApplication::InGeometryStep() && qApp != nullptr) {
+    QMetaObject::invokeMethod(qApp, [error] { ReportUnhandledError(error); }, Qt::QueuedConnection);
     return;
   }
   reporting = true;

@@ -4,6 +4,7 @@
 // the program (ProgramEndRequest) leaves every event loop instead, without closing any window.
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 
 #include <exception>
 #include <string>
@@ -16,7 +17,15 @@ class SafeApplication : public QApplication {
  public:
   SafeApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+  // Qt is placing a widget: a resize or move is being delivered to one. Qt's own objects of that
+  // step (the main window's layout, its geometry animations) live on under the handlers, so an
+  // event loop run from there could delete them under Qt's feet.
+  static bool InGeometryStep();
 };
+
+// Runs the pending events, as a long piece of work lets the windows breathe; inside a geometry
+// step it does nothing (the events run when the step is over).
+void PumpEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
 // The text shown for an error that reached the top: a RuntimeError gives its number and
 // description ("Run-time error '13':" and "Type mismatch"), any other error its message.

@@ -260,7 +260,7 @@ void Edit_Uval::lmaterial_Click(int p) {
   takeaway->setEnabled(true);
   Edit->setEnabled(true);
   design(row.kind);
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  PumpEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Edit_Uval::Edit_Click() { Lock(false); }
@@ -330,7 +330,7 @@ void Edit_Uval::Sortk_Click() {
   // user does waits until the sort is done.
   work_.Sort([this](bool before) {
     Sortk->setText(EuQ(EuText(before ? kEditUvalSortingText : kEditUvalSortText)));
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PumpEvents(QEventLoop::ExcludeUserInputEvents);
   });
   FillList(Selected());
 }
@@ -364,7 +364,7 @@ void Edit_Uval::skriv_Click() {
   Utskr_panel->setGeometry(rect());
   Utskr_panel->raise();
   Utskr_panel->show();
-  QApplication::processEvents();
+  PumpEvents();
   struct PanelDown {
     Edit_Uval* w;
     ~PanelDown() {
@@ -373,7 +373,7 @@ void Edit_Uval::skriv_Click() {
     }
   } down{this};
   PrintMaterialTable(work_, [this] {
-    QApplication::processEvents();
+    PumpEvents();
     return PrintAbort;
   });
 }

@@ -302,10 +302,10 @@ void GraphMenuWindow::Calculate_Click() {
   ShowCalcs->show();
   // The bar is redrawn between the steps; the user's clicks wait, so that no edit of the bodies and
   // no second Calculate runs into the one under way.
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  PumpEvents(QEventLoop::ExcludeUserInputEvents);
   const auto progress = [this](Integer percent) {
     ShowCalcs->setValue(percent);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PumpEvents(QEventLoop::ExcludeUserInputEvents);
   };
   const auto approve = [this] {
     ShowCalcs->hide();
@@ -313,7 +313,7 @@ void GraphMenuWindow::Calculate_Click() {
   };
   const Integer handedOver = GraphMenuCalculate(Graph_Menu(), progress, approve, &Lot->canvas());
   ShowCalcs->hide();
-  QApplication::processEvents();
+  PumpEvents();
   if (handedOver == 0) return;
   ShowResultsAgain();
   hide();

@@ -947,7 +947,7 @@ void HorizontalShading::SetMousePointer(Integer pointer) {
   }
 }
 
-void HorizontalShading::DoEvents() { QApplication::processEvents(); }
+void HorizontalShading::DoEvents() { PumpEvents(); }
 
 // ---- links ------------------------------------------------------------------------------------
 

@@ -421,7 +421,7 @@ void Uval_calc::Lista_Click(int row) {
   const MaterialLibrary& library = Material();
   MaterialLista->setCurrentIndex(slot.nr < library.NrOfMaterial ? slot.nr + 1 : 0);
   programmatic_ = false;
-  QApplication::processEvents();
+  PumpEvents();
 }
 
 void Uval_calc::insert_Click() {

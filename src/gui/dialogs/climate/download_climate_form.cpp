@@ -44,7 +44,7 @@ DownloadClimateForm::DownloadClimateForm(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(Cancel);
   layout->addLayout(buttons);
 
-  logic_.DoEvents = [] { QApplication::processEvents(); };
+  logic_.DoEvents = [] { PumpEvents(); };
   logic_.RefreshSiteWindow = [] {
     if (sel_ort_sveby* site = sel_ort_sveby::Loaded()) site->Form_Load();
   };

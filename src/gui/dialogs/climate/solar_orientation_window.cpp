@@ -24,6 +24,7 @@
 #include "gui/dialogs/climate/solar_window_support.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/field_ranges.h"
 #include "settings/language_texts.h"
@@ -128,7 +129,7 @@ void Val_ori::Step(int delta) {
     if (s.limit) Vadestr->setText(QString::fromStdString(*s.limit));
     appState().Ps_InputTouched = true;
   });
-  QApplication::processEvents();
+  PumpEvents();
 }
 
 void Val_ori::ok_Click() {

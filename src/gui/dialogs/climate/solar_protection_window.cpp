@@ -28,6 +28,7 @@
 #include "gui/dialogs/climate/solar_window_support.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
@@ -211,7 +212,7 @@ SolSkPar::SolSkPar(QWidget* parent) : QDialog(parent) {
         QLineEdit* box = Solv[static_cast<size_t>(i)];
         if (!BoxesQuietlyInRange({Typed(box)}) || !form.SolvChanged(i, box->text().toStdString())) {
           box->setStyleSheet("background-color: rgb(255,0,0)");
-          QApplication::processEvents();
+          PumpEvents();
         }
         DrawSimpleGraph();
       });

@@ -173,7 +173,7 @@ show_sun::show_sun(QWidget* parent) : QDialog(parent) {
       MsgBox(SunText(3005), vbOKOnly | vbExclamation, SunText(3006));
       return;
     }
-    QApplication::processEvents();
+    PumpEvents();
     Recalculate();
   };
   connect(Inpa, &QLineEdit::textEdited, this,

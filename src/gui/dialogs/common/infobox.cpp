@@ -9,6 +9,7 @@
 
 #include "gui/dialogs/common/main_window_link.h"
 #include "gui/dialogs/common/message_box_parts.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 
 namespace qn7::gui {
@@ -88,7 +89,7 @@ void Infobox::Form_Activate() {
   if (kind_ == Kind::Modal) Label1->setText(link.ActiveChildName());
   link.SetActiveForm(this);
   // The modal box is shown by now; let it paint before the caller's wait goes on.
-  if (kind_ == Kind::Modal) QCoreApplication::processEvents();
+  if (kind_ == Kind::Modal) PumpEvents();
 }
 
 void Infobox::Cancel_Click() {

@@ -48,6 +48,7 @@
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
@@ -702,7 +703,7 @@ void ShowVentDialog() {
   } else {
     V_VAL_I::ShowModeless();
   }
-  QApplication::processEvents();
+  PumpEvents();
 }
 
 void RegisterVentMenuCommands() {

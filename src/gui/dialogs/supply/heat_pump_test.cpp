@@ -206,7 +206,7 @@ HeatPumpTestDialog::HeatPumpTestDialog(const HeatPumpTestOpening& opening, QWidg
   for (int d = 0; d < 6; ++d) form_->SetBackColor(ControlId("Colorch", d), kHptwSwatches[d]);
   // The first chart run, at the start, simulates nothing (no case is ticked yet): it does not yield.
   test_ = std::make_unique<HeatPumpTestForm>(*form_, graf_->canvas(), [this] {
-    if (started_) QCoreApplication::processEvents();
+    if (started_) PumpEvents();
   });
   test_->RunFinished = [this] {
     emit runFinished();

@@ -33,6 +33,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/economy/ekonomi.h"
 #include "gui/platform/control_kind.h"
+#include "gui/platform/safe_application.h"
 #include "printing/form_sheet.h"
 #include "printing/print_target.h"
 #include "gui/platform/qt_form_access.h"
@@ -538,7 +539,7 @@ void ResultCoOp::verställ_Click() {
   }
   bool waitOver = false;
   CoRunPace pace;
-  pace.Yield = [] { QApplication::processEvents(); };
+  pace.Yield = [] { PumpEvents(); };
   pace.Pause = [&waitOver](Long ms) {
     waitOver = false;
     QTimer TimerToWait;

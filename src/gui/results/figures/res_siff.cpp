@@ -361,7 +361,7 @@ void ResSiff::Command2_Click() {
   const ResultOutputLinks& links = resultOutputLinks();
   if (!links.PreparePrinter || !links.PrintResultsTable) return;
   vsk->show();
-  QCoreApplication::processEvents();
+  PumpEvents();
   try {
     // The table draws one page into a prepared job; the window owns the job around it.
     links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);

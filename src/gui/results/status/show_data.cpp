@@ -24,6 +24,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/set_silently.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
@@ -657,7 +658,7 @@ void ShowData::Demotimer_Timer() {
     demoDirection_ = 1;
   }
   temp_->setText(QString::number(ScrollValue()));
-  QCoreApplication::processEvents();
+  PumpEvents();
 }
 
 void ShowData::SeePart_MouseMove(int index) {
