@@ -97,10 +97,13 @@ double SheetPageCount(Integer sheet, Integer autoValue) {
 void PrintJobPageEnd() {
   if (!PrintingToPaper()) return;
   Printer& printer = CurrentPrinter();
-  if (printState().AllsidesValue != 0)
+  PrintState& s = printState();
+  if (s.AllsidesValue != 0)
     printer.NewPage();
   else
     printer.EndDoc();
+  // In a job that numbers its pages the next page takes the next number.
+  if (s.PrintPageTotal > 0) ++s.PrintPageNr;
 }
 
 void SheetPageBreak() {
@@ -108,7 +111,10 @@ void SheetPageBreak() {
   if (auto* recording = dynamic_cast<RecordingPrinter*>(&target); recording != nullptr && recording->CurrentPage().ops.empty())
     return;
   target.NewPage();
-  if (InJob()) ++printState().PrintPageNr;
+  // The print menu's selection window prints its sheets with no diagram printout under way
+  // (ActivePrint 0) before its first diagram: a job's page count, set while it runs, numbers the
+  // next page as well.
+  if (InJob() || printState().PrintPageTotal > 0) ++printState().PrintPageNr;
 }
 
 void PrintSheet(Integer sheet, Integer subPage) {

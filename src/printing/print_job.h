@@ -32,7 +32,8 @@ void PrintSheet(Integer sheet, Integer subPage);
 // The job of SheetSelected and SheetAuto; one document when any sheet printed.
 void PrintSelectedSheets();
 // The page end of a printout's page: on paper a new page while all pages go into one document
-// (AllsidesValue non-zero), else the end of the document; nothing in preview.
+// (AllsidesValue non-zero), else the end of the document; nothing in preview. In a job that
+// numbers its pages (PrintPageTotal above 0) the next page takes the next number.
 void PrintJobPageEnd();
 // Ends the current page of a sheet when it holds a drawing; the next page takes the next number.
 void SheetPageBreak();

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "calc/run_driver.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
 #include "gui/dialogs/supply/power_duration_window.h"
@@ -181,9 +182,18 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     popt().Language().DefinedLanguage = language[0] == 's' ? "Svenska" : "English";
     StdLang().reset();
   }
-  // Prints through `print` into name_language.pdf and checks every page as a reader would.
-  test::PdfLayout PrintAndRead(const std::string& name, const std::string& language,
-                               const std::function<void()>& print) {
+  // The program in the language: the standard project header, as a new installation in the
+  // language has it, and the result parts named in the language, as the main window's activation
+  // names them; the PDF printer chosen.
+  static void PrintIn(const char* language) {
+    UseLanguage(language);
+    popt().ResetBlanket();
+    YearResult().Rename();
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+  }
+  // Prints through `print` into name_language.pdf, keeps its pages as pictures, and reads its
+  // words, for a printout read for its page numbers only.
+  test::PdfLayout PrintAndNumber(const std::string& name, const std::string& language, const std::function<void()>& print) {
     const fs::path pdf = Pdf(name + "_" + language + ".pdf");
     print();
     EXPECT_TRUE(fs::exists(pdf)) << name;
@@ -191,7 +201,14 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
     Pictures(pdf, name + "_" + language);
     std::error_code kept;
     fs::copy_file(pdf, ShotFolder() / pdf.filename(), fs::copy_options::overwrite_existing, kept);
-    const test::PdfLayout layout = test::ReadPdfLayout(pdf);
+    return test::ReadPdfLayout(pdf);
+  }
+  // Prints through `print` into name_language.pdf and checks every page as a reader would.
+  test::PdfLayout PrintAndRead(const std::string& name, const std::string& language,
+                               const std::function<void()>& print) {
+    const test::PdfLayout layout = PrintAndNumber(name, language, print);
+    const fs::path pdf = fs::path(dir_.path().toStdString()) / (name + "_" + language + ".pdf");
+    if (!fs::exists(pdf)) return {};
     EXPECT_FALSE(layout.pages.empty());
     EXPECT_EQ(test::OverlappingWords(layout), std::vector<std::string>{}) << Listed(test::OverlappingWords(layout));
     EXPECT_EQ(test::WordsOutsideThePage(layout), std::vector<std::string>{})
@@ -258,6 +275,39 @@ class GuiPrintedPagesRead : public test::PdfPrintTest {
       EXPECT_TRUE(filled) << "page " << page << ": no building type \"" << type << "\"";
     }
     return layout;
+  }
+
+  // The print menu's selection window with every diagram and sheet it offers ticked, the Auto
+  // boxes as they come and every page in one document; nullptr when it does not open.
+  static printview* TheWholeSelection() {
+    if (!RunMenuCommand("MNUPrint")) return nullptr;
+    printview* w = printview::Loaded();
+    if (w == nullptr) return nullptr;
+    Settle(w);
+    const auto box = [w](const char* name, int index) { return qobject_cast<QCheckBox*>(w->Control(name, index)); };
+    for (int i = 0; i < kPrintViewDiagramBoxes; ++i)
+      if (QCheckBox* b = box("DurationCheck", i); b != nullptr && !b->isHidden() && b->isEnabled() && !b->isChecked())
+        b->click();
+    static_cast<QAbstractButton*>(w->Control("SetAll"))->click();
+    for (int n : kPrintViewResultSheets)
+      if (QCheckBox* b = box("Qption", n); b != nullptr && !b->isHidden() && b->isEnabled() && !b->isChecked()) b->click();
+    if (!box("Allsides", -1)->isChecked()) box("Allsides", -1)->click();
+    return w;
+  }
+  // The pages the selection window says it prints.
+  static int PromisedPages(printview* w) {
+    return std::stoi(static_cast<QLabel*>(w->Control("ToBeWr"))->text().toStdString());
+  }
+  static void PrintTheSelection(printview* w) { static_cast<QAbstractButton*>(w->Control("Ok_button"))->click(); }
+  // A page printed on its own carries no page number.
+  static std::vector<std::pair<int, int>> Unnumbered(const test::PdfLayout& alone) {
+    return std::vector<std::pair<int, int>>(alone.pages.size(), std::pair{0, 0});
+  }
+  static void CloseTheWindows() {
+    for (QWidget* open : QApplication::topLevelWidgets())
+      if (WindowRegistry::CountsAsForm(open) && open->objectName() != "Grunden") open->deleteLater();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UnloadPrintView();
   }
 
   test::OpenWindowsBefore opened_;
@@ -493,12 +543,7 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
     sheets.push_back(s);
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
-    UseLanguage(language);
-    // The standard project header, as a new installation in the language has it, and the result
-    // parts named in the language, as the main window's activation names them.
-    popt().ResetBlanket();
-    YearResult().Rename();
-    CurrentPrinter().SelectDevice(PdfPrinterName());
+    PrintIn(language);
     for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
     for (const Sheet& s : sheets) {
       SetSheetSelected(s.sheet, 1);
@@ -558,71 +603,86 @@ TEST_F(GuiPrintedPagesRead, ThePrintSelectionPrintsTheNumberOfPagesItAnnounces) 
 }
 
 // The print-selection window of the print menu, every box it offers ticked with the Auto boxes as
-// they come: as many pages come out as the window says it prints, and every page reads. A window's
-// own Print afterwards, and after a job of the second selection window, is a page of its own,
-// with no page number of those jobs.
+// they come: as many pages come out as the window says it prints, every page reads and every
+// page's footer numbers it "n (N)", 1..N in order, N the pages printed, in both languages. A
+// window's own Print afterwards, and after a job of the second selection window, is a page of its
+// own, with no page number of those jobs. The office's pages are read in full; the dwelling's,
+// whose selection holds other pages, for their numbers.
 TEST_F(GuiPrintedPagesRead, TheWholeSelectionPrintsThePagesItCountsAndLeavesNoPageNumberBehind) {
   InstallPrintViewCommands();
-  for (const char* language : {"svenska", "english"}) {
-    SCOPED_TRACE(language);
-    UseLanguage(language);
-    popt().ResetBlanket();
-    YearResult().Rename();
-    CurrentPrinter().SelectDevice(PdfPrinterName());
-    ASSERT_TRUE(RunMenuCommand("MNUPrint"));
-    printview* w = printview::Loaded();
-    ASSERT_NE(w, nullptr);
-    Settle(w);
-    const auto box = [w](const char* name, int index) { return qobject_cast<QCheckBox*>(w->Control(name, index)); };
-    for (int i = 0; i < kPrintViewDiagramBoxes; ++i)
-      if (QCheckBox* b = box("DurationCheck", i); b != nullptr && !b->isHidden() && b->isEnabled() && !b->isChecked())
-        b->click();
-    static_cast<QAbstractButton*>(w->Control("SetAll"))->click();
-    for (int n : kPrintViewResultSheets)
-      if (QCheckBox* b = box("Qption", n); b != nullptr && !b->isHidden() && b->isEnabled() && !b->isChecked()) b->click();
-    if (!box("Allsides", -1)->isChecked()) box("Allsides", -1)->click();
-    const int counted = std::stoi(static_cast<QLabel*>(w->Control("ToBeWr"))->text().toStdString());
-    EXPECT_GT(counted, 30);
-    // The Swedish program on a Swedish machine writes its figures with a decimal comma.
-    const bool swedish = std::string(language) == "svenska";
-    const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
-    const test::PdfLayout layout =
-        PrintAndRead("whole_selection", language, [w] { static_cast<QAbstractButton*>(w->Control("Ok_button"))->click(); });
-    EXPECT_EQ(static_cast<int>(layout.pages.size()), counted);
-    // The climate-control pages write the dimensioning flow with its leading digit and the
-    // machine's decimal sign ("1,2 l/s·m²", never ".1" or "1.2" in Swedish).
-    int flows = 0;
-    for (std::size_t i = 1; i < layout.words.size(); ++i) {
-      if (layout.words[i].text != "l/s·m²") continue;
-      const std::string& figure = layout.words[i - 1].text;
-      ++flows;
-      EXPECT_TRUE(std::regex_match(figure, std::regex(swedish ? R"(\d+(,\d+)?)" : R"(\d+(\.\d+)?)"))) << figure;
+  struct Building {
+    const char* file;
+    bool readInFull;
+    int leastPages;
+  };
+  for (const Building& building : {Building{"Kontor.QN7", true, 31}, Building{"Hyresfast.QN7", false, 21}}) {
+    SCOPED_TRACE(building.file);
+    if (!building.readInFull) {
+      ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), building.file));
+      appState().Ps_AktuelProjectFile = (folder_.path() / building.file).string();
+      D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
     }
-    EXPECT_GT(flows, 0);
-    // With Auto ticked the graphical input of a building never drawn is left out.
-    if (!HasDrawnBuilding())
-      for (const test::PdfWord& word : layout.words)
-        EXPECT_FALSE(word.yMax < 62 && (word.text == "Grafisk" || word.text == "Graphical")) << "page " << word.page;
-    EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
-    boxes.Clear();
+    const std::string prefix = building.readInFull ? "" : "dwelling_";
+    for (const char* language : {"svenska", "english"}) {
+      SCOPED_TRACE(language);
+      PrintIn(language);
+      printview* w = TheWholeSelection();
+      ASSERT_NE(w, nullptr);
+      const int counted = PromisedPages(w);
+      EXPECT_GE(counted, building.leastPages);
+      // The Swedish program on a Swedish machine writes its figures with a decimal comma.
+      const bool swedish = std::string(language) == "svenska";
+      const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+      const test::PdfLayout layout = building.readInFull
+                                         ? PrintAndRead("whole_selection", language, [w] { PrintTheSelection(w); })
+                                         : PrintAndNumber(prefix + "selection", language, [w] { PrintTheSelection(w); });
+      EXPECT_EQ(static_cast<int>(layout.pages.size()), counted);
+      // Every page says its place in the job and the pages the window promised: "sida 1 (N)" ..
+      // "sida N (N)", "page 1 (N)" .. in English.
+      const std::vector<std::string> misnumbered = test::MisnumberedPages(layout, counted);
+      EXPECT_EQ(misnumbered, std::vector<std::string>{}) << Listed(misnumbered);
+      if (building.readInFull) {
+        // The climate-control pages write the dimensioning flow with its leading digit and the
+        // machine's decimal sign ("1,2 l/s·m²", never ".1" or "1.2" in Swedish).
+        int flows = 0;
+        for (std::size_t i = 1; i < layout.words.size(); ++i) {
+          if (layout.words[i].text != "l/s·m²") continue;
+          const std::string& figure = layout.words[i - 1].text;
+          ++flows;
+          EXPECT_TRUE(std::regex_match(figure, std::regex(swedish ? R"(\d+(,\d+)?)" : R"(\d+(\.\d+)?)"))) << figure;
+        }
+        EXPECT_GT(flows, 0);
+        // With Auto ticked the graphical input of a building never drawn is left out.
+        if (!HasDrawnBuilding()) {
+          for (const test::PdfWord& word : layout.words)
+            EXPECT_FALSE(word.yMax < 62 && (word.text == "Grafisk" || word.text == "Graphical")) << "page " << word.page;
+        }
+      }
+      EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+      boxes.Clear();
 
-    // A job of the second window numbers its pages; the month window's page after it has none.
-    for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
-    for (Integer n : {14, 20, 31}) SetSheetSelected(n, 1);
-    const test::PdfLayout numbered = PrintAndRead("three_sheets", language, [] { PrintSelectedSheets(); });
-    ASSERT_EQ(numbered.pages.size(), 3u);
-    EXPECT_EQ(test::FooterPageNumbers(numbered), (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
-    ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
-    auto* month = OpenWindow<MonthData>("MonthData");
-    ASSERT_NE(month, nullptr);
-    const test::PdfLayout alone = PrintAndRead("month_after_job", language, [month] { month->Print->click(); });
-    const std::vector<std::pair<int, int>> unnumbered(alone.pages.size(), std::pair{0, 0});
-    EXPECT_EQ(test::FooterPageNumbers(alone), unnumbered);
-    for (const test::PdfWord& word : alone.words) EXPECT_NE(word.text, "(3)");
-    for (QWidget* open : QApplication::topLevelWidgets())
-      if (WindowRegistry::CountsAsForm(open) && open->objectName() != "Grunden") open->deleteLater();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    UnloadPrintView();
+      // The month window's own Print after the job is a page of its own: no number of the job.
+      ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));
+      auto* month = OpenWindow<MonthData>("MonthData");
+      ASSERT_NE(month, nullptr);
+      const test::PdfLayout afterSelection =
+          PrintAndRead(prefix + "month_after_selection", language, [month] { month->Print->click(); });
+      EXPECT_EQ(test::FooterPageNumbers(afterSelection), Unnumbered(afterSelection));
+      for (const test::PdfWord& word : afterSelection.words) EXPECT_NE(word.text, "(" + std::to_string(counted) + ")");
+
+      if (building.readInFull) {
+        // A job of the second window numbers its pages; the month window's page after it has none.
+        for (Integer n = 0; n < kPrintSelectionSheets; ++n) SetSheetSelected(n, 0);
+        for (Integer n : {14, 20, 31}) SetSheetSelected(n, 1);
+        const test::PdfLayout numbered = PrintAndRead("three_sheets", language, [] { PrintSelectedSheets(); });
+        ASSERT_EQ(numbered.pages.size(), 3u);
+        EXPECT_EQ(test::FooterPageNumbers(numbered), (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+        const test::PdfLayout alone = PrintAndRead("month_after_job", language, [month] { month->Print->click(); });
+        EXPECT_EQ(test::FooterPageNumbers(alone), Unnumbered(alone));
+        for (const test::PdfWord& word : alone.words) EXPECT_NE(word.text, "(3)");
+      }
+      CloseTheWindows();
+    }
   }
 }
 

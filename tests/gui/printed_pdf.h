@@ -232,23 +232,51 @@ inline std::vector<std::string> SwedishWords(const PdfLayout& layout, const std:
   return found;
 }
 
-// The page numbers each page's footer gives ("QN7 2017 sida 3 (12)", "page 3 (12)"): {3, 12} per
-// page, {0, 0} for a footer without a number.
+// The page numbers each page's footer gives ("QN7 2017 sida 3 (12)", "QN7 2017 page 3 (12)"):
+// {3, 12} per page, {0, 0} for a footer without a number, {-1, -1} for a page with two footers
+// that number it differently (two frames drawn on one page).
 inline std::vector<std::pair<int, int>> FooterPageNumbers(const PdfLayout& layout) {
   std::vector<std::pair<int, int>> numbers(layout.pages.size(), {0, 0});
   static const std::regex total(R"(\((\d+)\))");
-  for (std::size_t i = 0; i + 2 < layout.words.size(); ++i) {
+  for (std::size_t i = 2; i + 2 < layout.words.size(); ++i) {
     const PdfWord& w = layout.words[i];
     if (w.text != "sida" && w.text != "page") continue;
     if (w.yMin < 0.9 * layout.pages[static_cast<std::size_t>(w.page - 1)].height) continue;
+    // The number belongs to the footer: "QN7 2017" before it on its line.
+    const PdfWord& program = layout.words[i - 2];
+    const PdfWord& year = layout.words[i - 1];
+    if (program.text != "QN7" || year.text != "2017" || program.page != w.page || year.page != w.page ||
+        std::abs(program.yMin - w.yMin) > 2 || std::abs(year.yMin - w.yMin) > 2)
+      continue;
     const PdfWord& n = layout.words[i + 1];
     const PdfWord& of = layout.words[i + 2];
     std::smatch m;
     if (n.page != w.page || of.page != w.page || !std::regex_match(of.text, m, total)) continue;
     if (n.text.find_first_not_of("0123456789") != std::string::npos || n.text.empty()) continue;
-    numbers[static_cast<std::size_t>(w.page - 1)] = {std::stoi(n.text), std::stoi(m[1])};
+    auto& found = numbers[static_cast<std::size_t>(w.page - 1)];
+    const std::pair<int, int> number{std::stoi(n.text), std::stoi(m[1])};
+    found = found == std::pair{0, 0} || found == number ? number : std::pair{-1, -1};
   }
   return numbers;
+}
+
+// The pages whose footer does not read "n (N)" with n the page's place, 1..N in order, and N the
+// pages the PDF holds and `promised` (the count the window showed before printing).
+inline std::vector<std::string> MisnumberedPages(const PdfLayout& layout, int promised) {
+  std::vector<std::string> found;
+  const int pages = static_cast<int>(layout.pages.size());
+  if (pages != promised)
+    found.push_back(std::to_string(pages) + " pages printed, " + std::to_string(promised) + " promised");
+  const std::vector<std::pair<int, int>> numbers = FooterPageNumbers(layout);
+  for (int page = 1; page <= pages; ++page) {
+    const auto [n, of] = numbers[static_cast<std::size_t>(page - 1)];
+    if (n != page || of != pages || of != promised)
+      found.push_back("page " + std::to_string(page) + " reads " +
+                      (n == 0 ? std::string("no page number")
+                              : n < 0 ? std::string("two page numbers")
+                                      : std::to_string(n) + " (" + std::to_string(of) + ")"));
+  }
+  return found;
 }
 
 }  // namespace qn7::test

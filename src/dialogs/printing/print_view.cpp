@@ -994,8 +994,20 @@ void PrintView::Ok_Button_Click(FormAccess& f) {
     return;
   }
   const PrintJobScope job;
-  printState().PrintPageNr = 0;
-  printState().PrintPageTotal = 0;
+  // Every page carries its place in the job and the pages the window says it prints ("sida 3
+  // (46)"). The numbers end with the job, however it ends, so that a window's own Print later
+  // carries none of them.
+  struct PageNumbersEnd {
+    ~PageNumbersEnd() {
+      printState().PrintPageNr = 0;
+      printState().PrintPageTotal = 0;
+    }
+  } pageNumbersEnd;
+  const std::string promised = Totalpage(f, InternalPages, ExtraElPages);
+  f.SetText("totpage", promised);
+  const double total = CDbl(NumValue(std::string_view(promised)));
+  printState().PrintPageTotal = static_cast<Integer>(std::clamp(total, 0.0, 32767.0));
+  printState().PrintPageNr = 1;
   RunningPage = 0;
   f.SetText("nowpage", "0");
   jobRunning_ = true;
@@ -1023,6 +1035,9 @@ void PrintView::Ok_Button_Click(FormAccess& f) {
         return;
       }
       const auto [diagram, index] = steps[k];
+      // A step's first page follows the pages the steps before it printed; the pages within a
+      // step take the next numbers at their page ends.
+      printState().PrintPageNr = static_cast<Integer>(RunningPage + 1);
       if (diagram)
         PrintDiagramPage(f, index);
       else
