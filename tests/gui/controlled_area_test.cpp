@@ -109,10 +109,11 @@ TEST_F(GuiControlledArea, FromTheTestWindowEntryThroughDrawToOk) {
   EXPECT_FALSE(w->PeriodBox("LowTemp", 2)->isEnabled());
   EXPECT_EQ(w->PeriodBox("LowTemp", 1)->text(), "10");
   EXPECT_EQ(w->PeriodBox("MaxTemp", 3)->text(), "40");
-  // It uses the building's temperature: the sides' own temperatures of ground and building hide.
+  // It uses the building's temperature: the sides' own temperatures of ground and building hide;
+  // the other sides' temperatures keep their row's caption.
   EXPECT_TRUE(w->BuildingtempLoc->isChecked());
   EXPECT_FALSE(w->Temp[5]->isVisible());
-  EXPECT_FALSE(w->Label9->isVisible());
+  EXPECT_TRUE(w->Label9->isVisible());
   EXPECT_TRUE(w->Temp[4]->isVisible());
 
   Type(w->PeriodBox("LowTemp", 0), "18");
@@ -241,6 +242,20 @@ TEST_F(GuiControlledArea, InEnglishABoxWithoutANumberKeepsTheWindowAndTheArea) {
     EXPECT_EQ(runs, 0);
     Type(box, box == w->Uval[0] ? "0.25" : "0.5");
   }
+
+  // A side's temperature, with the building's temperature in use, by its row's caption as shown.
+  Type(w->Uval[0], "0.25");
+  ASSERT_TRUE(w->BuildingtempLoc->isChecked());
+  ASSERT_TRUE(w->Label9->isVisible());
+  const QString temp = w->Temp[1]->text();
+  Type(w->Temp[1], "warm");
+  boxes.Clear();
+  w->Ok->click();
+  ASSERT_EQ(boxes.Prompts().size(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0].substr(0, boxes.Prompts()[0].find('\n')), "temp, South:");
+  EXPECT_FALSE(Gone(w));
+  EXPECT_EQ(runs, 0);
+  Type(w->Temp[1], temp);
 
   // Mended, it stores.
   Type(w->Uval[0], "0.25");

@@ -487,7 +487,7 @@ TEST_F(GuiIndoorTempLimits, ATextThatIsNoNumberKeepsTheWindowAndTheProjectAndCan
   Type(window->Value[0], "varm");
   window->ok->click();
   // The box named by its row, its day and its part of the day; the range of an indoor temperature.
-  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Lägsta tillåtna temperatur, Vardag dag:\n\"varm\" är inget tal.\n"
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Lägsta tillåtna temperatur, Vardag, Dag:\n\"varm\" är inget tal.\n"
                                                       "Tillåtet: från -60 till 60 °C.\nInget har ändrats i projektet."});
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(window.isNull());
@@ -519,6 +519,22 @@ TEST_F(GuiIndoorTempLimits, WithoutTheWeekdayHolidaySplitOnlyTheWeekdayColumnsSh
   EXPECT_FALSE(window->Label2->isHidden());
   EXPECT_FALSE(window->Label4->isHidden());
   EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath("KlomatTemperaturer_english.png")));
+  // A refusal names the box by the captions shown: no day, as none shows.
+  const std::pair<int, const char*> refused[] = {{1, "Lowest permitted temperature, Night"},
+                                                 {4, "Highest permitted temperature, Day"}};
+  for (const auto& [box, name] : refused) {
+    SCOPED_TRACE(name);
+    const QString before = window->Value[box]->text();
+    boxes.Clear();
+    Type(window->Value[box], "warm");
+    window->ok->click();
+    EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{std::string(name) +
+                                                        ":\n\"warm\" is not a number.\nAllowed: from -60 to 60 °C.\n"
+                                                        "Nothing has been changed in the project."});
+    ASSERT_FALSE(window.isNull());
+    Type(window->Value[box], before);
+  }
+  EXPECT_TRUE(runs.empty());
   // The hidden boxes write back what they held.
   window->ok->click();
   EXPECT_EQ(Cells(Lv().Lv_MinTillatenTemp), (std::vector<Single>{20, 18, 19, 17}));

@@ -3564,50 +3564,13 @@ void ProbeWindow(QWidget* window, const DecimalProbe& probe, const QString& text
   result.prompts = boxes.Prompts();
 }
 
-// Refusals whose box name is not yet one the window shows, by language, entry and box: each
-// leaves this list when its window names the box by its captions.
-const std::set<std::string>& RefusalsStillNamedOtherwise() {
-  static const std::set<std::string> boxes = {
-      "English CalculateMaxPower_fromFluid Flow",
-      "English ControlledArea Temp",
-      "English ControlledArea drawn Temp",
-      "English DistrictHeatingTempForm FlowDim_Text",
-      "English DistrictHeatingTempForm PowerDim_Text",
-      "English DistrictHeatingTempForm ReturnTempDim_Text",
-      "English Fjarrvarmetaxa EFFEKT_AVGIFT",
-      "English Fjarrvarmetaxa EFFEKT_NIVÅ",
-      "English Fjarrvarmetaxa ENERGI_SOMMAR_AVGIFT",
-      "English Fjarrvarmetaxa ENERGI_VARHOST_AVGIFT",
-      "English Fjarrvarmetaxa ENERGI_VINTER_AVGIFT",
-      "English Fjarrvarmetaxa FAST_AVGIFT",
-      "English HorizontalShadingW1 angle help Buildingheight",
-      "English HorizontalShadingW1 angle help Distance",
-      "English HorizontalShadingW1 angle help Shaddowheight",
-      "English HotWater detail YtaPerlagenh",
-      "English KlomatTemperaturer Value",
-      "English LossisForm per day and day part Forlost_1",
-      "English OptionsGraf graphic tab leakfakt",
-      "English OptionsGraf graphic tab leaking",
-      "English OptionsGraf leakfakt",
-      "English OptionsGraf leaking",
-      "English Total_Simple_Form Edit_Picture Investeringskostnads_Text",
-      "English Total_Simple_Form Edit_Picture Maintenance_Text",
-      "English Total_Simple_Form Property Investeringskostnads_Text",
-      "English Total_Simple_Form Property Maintenance_Text",
-      "Svenska CalculateMaxPower_fromFluid Flow",
-      "Svenska ControlledArea Temp",
-      "Svenska ControlledArea drawn Temp",
-      "Svenska HotWater detail YtaPerlagenh",
-      "Svenska KlomatTemperaturer Value",
-  };
-  return boxes;
-}
-
 // The refusals of `prompts` whose box name (the text before its first ":\n") the window does not
 // show: neither whole nor as each of its parts (a frame's title, a row's or column's caption, a
 // season, the row's number), read without regard to case and spacing ("S O M M A R" is named
-// "sommar"); a part may be the start of a caption ("Vinter" of "Vinter (dec-feb)"), and a row may
-// be named by the description typed in its box. A refusal that names no box at all is listed too.
+// "sommar"); a part may be the start of a caption ("Vinter" of "Vinter (dec-feb)"), a caption
+// may hold the signs that part a name ("Absolute losses, radiators", "Energiavgift sommar
+// (jun-aug)"), and a row may be named by the description typed in its box. A refusal that names
+// no box at all is listed too.
 std::vector<std::string> RefusalsNamingNoShownBox(QWidget* window, const std::vector<std::string>& prompts) {
   const auto plain = [](QString text) { return text.remove(QLatin1Char(' ')).toCaseFolded(); };
   QStringList shown;
@@ -3635,10 +3598,29 @@ std::vector<std::string> RefusalsNamingNoShownBox(QWidget* window, const std::ve
     const QString name = QString::fromStdString(prompt.substr(0, end)).simplified();
     if (inSight(name)) continue;
     static const QRegularExpression between(QStringLiteral("(, | - |: |\\(|\\)|\\[[^\\]]*\\]| (?=[0-9]+$))"));
-    for (const QString& part : name.split(between)) {
-      if (inSight(part.simplified())) continue;
-      wrong.push_back(prompt);
-      break;
+    // The parts with the signs between them, so that parts in a row can be read together again.
+    QStringList parts, signs;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = between.globalMatch(name); it.hasNext();) {
+      const QRegularExpressionMatch sign = it.next();
+      parts << name.mid(from, sign.capturedStart() - from);
+      signs << sign.captured();
+      from = sign.capturedEnd();
+    }
+    parts << name.mid(from);
+    // From each part on, the longest run of parts that the window shows as one caption.
+    for (qsizetype i = 0; i < parts.size();) {
+      qsizetype next = -1;
+      for (qsizetype j = parts.size() - 1; j >= i && next < 0; --j) {
+        QString run = parts[i];
+        for (qsizetype k = i + 1; k <= j; ++k) run += signs[k - 1] + parts[k];
+        if (inSight(run.simplified())) next = j + 1;
+      }
+      if (next < 0) {
+        wrong.push_back(prompt);
+        break;
+      }
+      i = next;
     }
   }
   return wrong;
@@ -3695,11 +3677,11 @@ void SweepWindow(FitRun& run, QWidget* window, const fs::path& scratch, Scripted
         ++tally.refusals;
         EXPECT_FALSE(stored) << name << ": refused, yet the project changed" << WhereTheyDiffer(before, after);
         // The refusal names the box as the window shows it.
-        const std::string listed = where + boxName.toStdString();
-        if (alive != nullptr && alive->isVisible() && RefusalsStillNamedOtherwise().count(listed) == 0)
+        const std::string boxAt = where + boxName.toStdString();
+        if (alive != nullptr && alive->isVisible())
           for (const std::string& wrong : RefusalsNamingNoShownBox(window, boxes.Prompts()))
             ADD_FAILURE() << name << ": the refusal names no box the window shows: " << wrong.substr(0, wrong.find('\n'))
-                          << " [" << listed << "]";
+                          << " [" << boxAt << "]";
       } else if (std::string_view(nonsense) != "") {
         // No range takes letters or 1e30, and hardly any -600; an empty box may mean none (0).
         EXPECT_FALSE(stored && !takesMinus600) << name << ": stored without a refusal" << WhereTheyDiffer(before, after);

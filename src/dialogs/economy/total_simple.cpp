@@ -44,7 +44,8 @@ constexpr char kSimpleFilter[] = "Totalfil (*.tos)|*.tos|Alla filer (*.*)|*.*";
 std::string SimpleText(int n) { return popt().Language().Strings(static_cast<Integer>(n)); }
 
 // A box's number stored, or the message that refuses it (the box, its range, nothing changed).
-std::optional<std::string> SimpleNumber(const std::string& text, Single& target, MeasureField field, const char* box) {
+std::optional<std::string> SimpleNumber(const std::string& text, Single& target, MeasureField field,
+                                        const std::string& box) {
   const FieldCheck check = CheckMeasureText(field, text, box);
   if (!check.ok) return check.message;
   target = static_cast<Single>(check.value);
@@ -190,11 +191,11 @@ void TotalSimpleSession::SetProp_II(const std::string& mode) {
   Pro.LifeTime = 50.0f;
 }
 
-std::optional<std::string> TotalSimpleSession::SetProCost(const std::string& text) {
-  return SimpleNumber(text, Pro.Cost, MeasureField::Investment, "Investeringskostnad för åtgärd");
+std::optional<std::string> TotalSimpleSession::SetProCost(const std::string& text, const std::string& boxName) {
+  return SimpleNumber(text, Pro.Cost, MeasureField::Investment, boxName);
 }
-std::optional<std::string> TotalSimpleSession::SetProMaintenance(const std::string& text) {
-  return SimpleNumber(text, Pro.Maintenance, MeasureField::RunningCost, "Ökad underhållskostnad som åtgärden medför");
+std::optional<std::string> TotalSimpleSession::SetProMaintenance(const std::string& text, const std::string& boxName) {
+  return SimpleNumber(text, Pro.Maintenance, MeasureField::RunningCost, boxName);
 }
 std::optional<std::string> TotalSimpleSession::SetProLifeTime(const std::string& text) {
   return SimpleLifeTime(text, Pro.LifeTime);

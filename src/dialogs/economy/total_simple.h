@@ -63,9 +63,10 @@ class TotalSimpleSession {
   void NewVariant();
   void SetProp_II(const std::string& mode);
   // The variant's number boxes: the text read as a number, or the box's message when it is no
-  // number or out of range; nothing is stored then.
-  std::optional<std::string> SetProCost(const std::string& text);
-  std::optional<std::string> SetProMaintenance(const std::string& text);
+  // number or out of range, naming the box `boxName` (its caption as the window shows it);
+  // nothing is stored then.
+  std::optional<std::string> SetProCost(const std::string& text, const std::string& boxName);
+  std::optional<std::string> SetProMaintenance(const std::string& text, const std::string& boxName);
   std::optional<std::string> SetProLifeTime(const std::string& text);
   // "Ok" of the property panel: the variant and the current calculation's results as a new
   // alternative.

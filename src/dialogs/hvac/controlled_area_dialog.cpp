@@ -116,8 +116,9 @@ void ControlledArea_Form_Activate(FormAccess& f) {
   for (Integer c = 1; c <= 3; ++c) ControlledArea_Visil_Click(f, c);
   const bool returnTemp = f.Value("FlowTempLoc") == 1;
   for (int p = 0; p < kControlledAreaPeriods; ++p) f.SetVisible(ControlId("FlowTemp", p), !returnTemp);
+  // The building's temperature stands for the ground's and the building's own; the row's caption
+  // (Label9) stays with the sides' temperatures, which still show.
   const bool buildingTemp = f.Value("BuildingtempLoc") == 1;
-  f.SetVisible("Label9", !buildingTemp);
   f.SetVisible(ControlId("Temp", 5), !buildingTemp);
   f.SetVisible(ControlId("Temp", 6), !buildingTemp);
 }

@@ -186,12 +186,17 @@ void Fjarrvarmetaxa::Build() {
   BuildMenus(this, top, menus, false);
   auto* grid = new QGridLayout;
   // Class k spans the columns 2 + 2k and 3 + 2k; limit n stands on the boundary, 1 + 2n.
-  const auto rowLabel = [&](int row, const char* text, int number) { grid->addWidget(Text(this, text, number), row, 0); };
+  const auto rowLabel = [&](int row, const char* text, int number) {
+    rowCaptions_[row - 1] = Text(this, text, number);
+    grid->addWidget(rowCaptions_[row - 1], row, 0);
+  };
   const auto unit = [&](int row, const char* text) { grid->addWidget(new QLabel(UnitText(text), this), row, 13); };
   for (int k = 0; k <= 4; ++k) {
     auto* head = new QHBoxLayout;
     head->addStretch(1);
-    head->addWidget(Text(this, "Klass", 9460));
+    QLabel* classCaption = Text(this, "Klass", 9460);
+    if (k == 0) classCaption_ = classCaption;
+    head->addWidget(classCaption);
     head->addWidget(new QLabel(QString::number(k), this));
     head->addStretch(1);
     grid->addLayout(head, 0, 2 + 2 * k, 1, 2);
@@ -245,15 +250,20 @@ void Fjarrvarmetaxa::Build() {
 }
 
 void Fjarrvarmetaxa::ok_Click() {
+  // Each box by its row's caption and its class's heading as shown, in the window's language.
+  const auto shown = [](const QLabel* label) { return label->text().simplified().toStdString(); };
   std::vector<CheckedBox> boxes;
-  for (int n = 0; n <= 5; ++n) boxes.push_back(Checked(EFFEKT_NIVÅ[n], TariffField::PowerLimit, "Maxeffekt " + std::to_string(n)));
+  for (int n = 0; n <= 5; ++n)
+    boxes.push_back(Checked(EFFEKT_NIVÅ[n], TariffField::PowerLimit, shown(rowCaptions_[0]) + " " + std::to_string(n)));
+  const std::pair<std::array<QLineEdit*, 5>*, TariffField> rows[] = {{&FAST_AVGIFT, TariffField::FixedFee},
+                                                                      {&EFFEKT_AVGIFT, TariffField::PowerPrice},
+                                                                      {&ENERGI_VINTER_AVGIFT, TariffField::EnergyPrice},
+                                                                      {&ENERGI_VARHOST_AVGIFT, TariffField::EnergyPrice},
+                                                                      {&ENERGI_SOMMAR_AVGIFT, TariffField::EnergyPrice}};
   for (int k = 0; k <= 4; ++k) {
-    const std::string c = ", klass " + std::to_string(k);
-    boxes.push_back(Checked(FAST_AVGIFT[k], TariffField::FixedFee, "Fast avgift" + c));
-    boxes.push_back(Checked(EFFEKT_AVGIFT[k], TariffField::PowerPrice, "Effektavgift" + c));
-    boxes.push_back(Checked(ENERGI_VINTER_AVGIFT[k], TariffField::EnergyPrice, "Energiavgift vinter" + c));
-    boxes.push_back(Checked(ENERGI_VARHOST_AVGIFT[k], TariffField::EnergyPrice, "Energiavgift höst och vår" + c));
-    boxes.push_back(Checked(ENERGI_SOMMAR_AVGIFT[k], TariffField::EnergyPrice, "Energiavgift sommar" + c));
+    const std::string c = ", " + shown(classCaption_) + " " + std::to_string(k);
+    for (std::size_t r = 0; r < std::size(rows); ++r)
+      boxes.push_back(Checked((*rows[r].first)[k], rows[r].second, shown(rowCaptions_[r + 1]) + c));
   }
   AcceptWhenInRange(this, boxes);
 }
@@ -288,7 +298,8 @@ void DistrictHeatingTempForm::Build() {
   main_ = new QWidget(this);
   auto* grid = new QGridLayout(main_);
   const auto row = [&](int r, const char* label, int number, QWidget* value, const char* unit) {
-    grid->addWidget(Text(main_, label, number), r, 0);
+    dimCaptions_[r] = Text(main_, label, number);
+    grid->addWidget(dimCaptions_[r], r, 0);
     grid->addWidget(value, r, 1);
     grid->addWidget(new QLabel(U(unit), main_), r, 2);
   };
@@ -360,10 +371,11 @@ void DistrictHeatingTempForm::Build() {
     closePanel();
   });
   connect(ok, &QPushButton::clicked, this, [this] {
-    const std::vector<CheckedBox> boxes = {
-        Checked(PowerDim_Text, TariffField::DimensioningPower, "Dimensionerande effekt"),
-        Checked(FlowDim_Text, TariffField::DimensioningFlow, "Primärkretsens dimensionerande flöde"),
-        Checked(ReturnTempDim_Text, TariffField::Temperature, "Returtemperatur vid utag av dimensionerande effekt")};
+    // Named by their captions as shown, in the window's language.
+    const auto shown = [this](int r) { return dimCaptions_[r]->text().simplified().toStdString(); };
+    const std::vector<CheckedBox> boxes = {Checked(PowerDim_Text, TariffField::DimensioningPower, shown(0)),
+                                           Checked(FlowDim_Text, TariffField::DimensioningFlow, shown(1)),
+                                           Checked(ReturnTempDim_Text, TariffField::Temperature, shown(2))};
     if (!BoxesInRange(this, boxes)) return;
     bool done = false;
     Run([&] { done = logic_.ok_Click(*form_); });

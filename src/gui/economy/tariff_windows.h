@@ -70,6 +70,10 @@ class Fjarrvarmetaxa : public QDialog {
   void ok_Click();
   void CH_Mode_Click();
 
+  // The captions the refusals name the boxes by: the rows' (the limits', then the fees') and a
+  // class heading's.
+  std::array<QLabel*, 6> rowCaptions_{};
+  QLabel* classCaption_ = nullptr;
   SeasonalTariffEditor logic_;
   std::unique_ptr<QtFormAccess> form_;
 };
@@ -110,6 +114,8 @@ class DistrictHeatingTempForm : public QDialog {
   SupplyTemperatureEditor logic_;
   std::unique_ptr<QtFormAccess> form_;
   QWidget* main_ = nullptr;
+  // The captions of the design power, flow and return temperature, which the refusals name.
+  std::array<QLabel*, 3> dimCaptions_{};
 };
 
 class Fjarrvarmetaxa_man : public QDialog {

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -405,12 +406,15 @@ void Total_Simple_Form::ok_Click(int index) {
   if (index != 1) return;
   // Every number box is read before anything is taken: a refused one changes nothing.
   const Single cost = session_.Pro.Cost, maintenance = session_.Pro.Maintenance, life = session_.Pro.LifeTime;
-  const std::pair<QLineEdit*, std::optional<std::string> (TotalSimpleSession::*)(const std::string&)> boxes[] = {
-      {Investeringskostnads_Text, &TotalSimpleSession::SetProCost},
-      {Maintenance_Text, &TotalSimpleSession::SetProMaintenance},
-      {LifeTime_Text, &TotalSimpleSession::SetProLifeTime}};
+  // The costs' refusals name their boxes by the captions shown, in the window's language.
+  const auto shown = [](const QLabel* label) { return label->text().simplified().toStdString(); };
+  const std::string costName = shown(Investeringskostnads_Label), maintenanceName = shown(Maintenance_Label);
+  const std::pair<QLineEdit*, std::function<std::optional<std::string>(const std::string&)>> boxes[] = {
+      {Investeringskostnads_Text, [&](const std::string& t) { return session_.SetProCost(t, costName); }},
+      {Maintenance_Text, [&](const std::string& t) { return session_.SetProMaintenance(t, maintenanceName); }},
+      {LifeTime_Text, [&](const std::string& t) { return session_.SetProLifeTime(t); }}};
   for (const auto& [box, store] : boxes) {
-    const std::optional<std::string> fault = (session_.*store)(box->text().toStdString());
+    const std::optional<std::string> fault = store(box->text().toStdString());
     if (fault) {
       session_.Pro.Cost = cost;
       session_.Pro.Maintenance = maintenance;

@@ -128,9 +128,12 @@ TEST_F(SimpleAnalysisSession, AVariantsNumbersAreRefusedWithAMessageAndStartAsNe
   EXPECT_EQ(s.Pro.Cost, 0.0f);
   EXPECT_EQ(s.Pro.Maintenance, 0.0f);
   EXPECT_EQ(s.Pro.LifeTime, 50.0f);
-  EXPECT_EQ(s.SetProCost("12,5"), std::nullopt);
+  EXPECT_EQ(s.SetProCost("12,5", "Investeringskostnad"), std::nullopt);
   EXPECT_EQ(s.Pro.Cost, 12.5f);
-  EXPECT_NE(s.SetProCost("12 kkr"), std::nullopt);
+  // The refusal names the box by the name its window gives.
+  const std::optional<std::string> refused = s.SetProCost("12 kkr", "Investeringskostnad");
+  ASSERT_NE(refused, std::nullopt);
+  EXPECT_EQ(refused->substr(0, refused->find('\n')), "Investeringskostnad:");
   EXPECT_EQ(s.Pro.Cost, 12.5f);
   // The life on each side of its limits: above 0, at most 1000 years.
   const std::pair<const char*, bool> lives[] = {{"0", false}, {"0,1", true}, {"1000", true}, {"1000,5", false},

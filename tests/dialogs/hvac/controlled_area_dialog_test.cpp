@@ -187,8 +187,9 @@ TEST_F(ZoneDialogTest, CopySetAndZeroWorkOnTheEnvelopeColumns) {
 
 TEST_F(ZoneDialogTest, TheOptionsHideTheBoxesTheyMakeUnused) {
   Open();
-  // The new area uses the building's temperature, not the return air.
-  EXPECT_FALSE(form_.Visible("Label9"));
+  // The new area uses the building's temperature, not the return air; the row's caption stays
+  // beside the sides' temperatures.
+  EXPECT_TRUE(form_.Visible("Label9"));
   EXPECT_FALSE(form_.Visible(ControlId("Temp", 5)));
   EXPECT_FALSE(form_.Visible(ControlId("Temp", 6)));
   EXPECT_TRUE(form_.Visible(ControlId("Temp", 4)));

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "gui/common/ranged_boxes.h"
@@ -36,12 +37,17 @@ class AngleHelpFrame : public QFrame {
   std::array<QLabel*, 3> AngleText{};
   std::array<QLabel*, 3> captions{};
 
-  // The heights and the distance, named as captioned.
+  // The heights and the distance, named as captioned when checked: the leaving's check is made
+  // before the window's translation gives the captions their language.
   std::vector<gui::RangedBox> Typed() const {
     std::vector<gui::RangedBox> typed;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-      typed.emplace_back(boxes[i], i == 2 ? RangedField::ObstructionDistance : RangedField::ObstructionHeight,
-                         captions[i]->text().toStdString());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const RangedField field = i == 2 ? RangedField::ObstructionDistance : RangedField::ObstructionHeight;
+      const QLabel* caption = captions[i];
+      typed.emplace_back(boxes[i], [field, caption](std::string_view text) {
+        return CheckFieldText(field, text, caption->text().simplified().toStdString());
+      });
+    }
     return typed;
   }
 

@@ -170,12 +170,15 @@ void OptionsGraf::Tyngd_Click(int index) { fleffekt->setText(QString::fromUtf8(H
 
 void OptionsGraf::ok_Click() {
   try {
-    const auto caption = [](QLabel* label) { return label ? label->text().toStdString() : std::string(); };
+    const auto caption = [](QLabel* label) { return label ? label->text().simplified().toStdString() : std::string(); };
     auto* gridL = findChild<QLabel*>(QStringLiteral("GridL"));
     auto* gridDrawL = findChild<QLabel*>(QStringLiteral("GridDrawL"));
     auto* thickL = findChild<QLabel*>(QStringLiteral("GridDrawThickL"));
     auto* lengthL = findChild<QLabel*>(QStringLiteral("Lot_LengthL"));
     auto* widthL = findChild<QLabel*>(QStringLiteral("Lot_WidthL"));
+    // The leakage boxes by their captions too: the table's names are worded otherwise.
+    auto* leakingL = findChild<QLabel*>(QStringLiteral("leakingL"));
+    auto* leakfaktL = findChild<QLabel*>(QStringLiteral("leakfaktL"));
     const std::string gridName = caption(gridL), gridDrawName = caption(gridDrawL), thickName = caption(thickL),
                       lengthName = caption(lengthL), widthName = caption(widthL);
     const std::vector<RangedBox> boxes{
@@ -184,8 +187,8 @@ void OptionsGraf::ok_Click() {
         {GridDrawThick, [&](std::string_view t) { return CheckThickLineCount(t, thickName); }},
         {Lot_Length, [&](std::string_view t) { return CheckPlotLength(t, lengthName); }},
         {Lot_Width, [&](std::string_view t) { return CheckPlotLength(t, widthName); }},
-        {leaking, RangedField::Leakage},
-        {leakfakt, RangedField::LeakageAt20K}};
+        {leaking, RangedField::Leakage, caption(leakingL)},
+        {leakfakt, RangedField::LeakageAt20K, caption(leakfaktL)}};
     if (!BoxesInRange(this, boxes)) return;
     const auto number = [](QLineEdit* box) { return StrictNumber(box->text().toStdString()).value_or(0.0); };
     OptionsGrafValues v;

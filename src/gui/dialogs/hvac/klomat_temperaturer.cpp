@@ -122,8 +122,10 @@ void KlomatTemperaturer::ok_Click() {
   for (int box = 0; box < kIndoorTempLimitBoxes; ++box) {
     if (!Value[box]->isVisibleTo(this)) continue;
     const int column = box % kLimitGridBoxesPerRow;
-    const QString name = Label1[box / kLimitGridBoxesPerRow]->text() + ", " + dayCaptions[column / 2]->text() + " " +
-                         columnCaptions[column]->text().toLower();
+    // Its row, its day where the days show, and its part of the day, each as shown.
+    QString name = Label1[box / kLimitGridBoxesPerRow]->text();
+    if (dayCaptions[column / 2]->isVisibleTo(this)) name += ", " + dayCaptions[column / 2]->text();
+    name += ", " + columnCaptions[column]->text();
     shown.emplace_back(Value[box], RangedField::IndoorTemperatureLimit, name.toStdString());
   }
   if (!BoxesInRange(this, shown, {}, PassedText::AsTyped)) return;

@@ -1009,7 +1009,8 @@ std::vector<RangedBox> HotWater::RangedBoxes() const {
                                {HeatBalance, RangedField::HotWaterHeatToBuilding},
                                {TempKallvatten, RangedField::ColdWaterTemperature},
                                {TempVarmvatten, RangedField::HotWaterTemperature},
-                               {YtaPerlagenh, RangedField::FloorAreaPerFlat},
+                               // By its caption as shown: a per-tap type names it otherwise.
+                               {YtaPerlagenh, RangedField::FloorAreaPerFlat, ShownBoxName(YtaPerlagenh)},
                                {gm, RangedField::FlowPerFlat},
                                {Qm, RangedField::MaxFlowPerFlat},
                                {Fi, RangedField::ExceedanceFactor},

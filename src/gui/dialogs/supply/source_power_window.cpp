@@ -253,6 +253,8 @@ void SourcePowerWindow::Wire() {
       QString caption;
       for (QWidget* w = edit->parentWidget(); w != nullptr && caption.isEmpty(); w = w->parentWidget())
         if (auto* frame = qobject_cast<QGroupBox*>(w)) caption = frame->title().trimmed();
+      // A frame without a title (the flow's) names its box by the caption on the box's row.
+      if (caption.isEmpty()) return CheckFieldText(field, text, ShownBoxName(edit));
       return CheckFieldText(field, text, caption.toStdString());
     });
   };
