@@ -51,6 +51,8 @@ class EnergyCurvesLogic : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    // No printer links unless a test installs its own: the program's are installed at start-up.
+    resultOutputLinks() = ResultOutputLinks{};
     Bv().Bv_Totalyta = 200;
     test::AddBoilerHeatPumpAndSolarCells(supply);
     for (int dp = 0; dp <= 2; ++dp) {

@@ -194,6 +194,11 @@ class ClimateStatusPrint : public ClimateStatus {
     ClimateStatus::SetUp();
     ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
   }
+  // The print links capture the test's own locals: a later test must not find them set.
+  void TearDown() override {
+    resultOutputLinks() = ResultOutputLinks{};
+    ClimateStatus::TearDown();
+  }
   std::vector<std::string> PageTexts() const {
     std::vector<std::string> texts;
     for (const TextOp& t : Texts()) texts.push_back(t.text);
