@@ -16,6 +16,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "settings/user_files.h"
 
 namespace qn7 {
 
@@ -68,11 +69,6 @@ class SummaryPage {
  private:
   Worksheet& sheet_;
 };
-
-std::filesystem::path ProgramTemporaryFolder() {
-  const std::string& folder = settingsStartupState().Ps_TempFolder;
-  return folder.empty() ? TempFolder() : std::filesystem::path(folder);
-}
 
 }  // namespace
 
@@ -155,7 +151,7 @@ void ExportShortResultsToExcel(const std::string& unitText) {
       return;
     }
     const std::filesystem::path file =
-        OpenWorkbookInSpreadsheetProgram(book, ProgramTemporaryFolder(), SheetLabel("Kortfattad data", "Short results"));
+        OpenWorkbookForUser(book, SheetLabel("Kortfattad data", "Short results"));
     appState().Ps_ExcelApplication = file.string();
   } catch (const std::exception& e) {
     MsgBox(SheetText(kExportFailedText) + e.what(), vbExclamation, SheetText(kExportTitleText));

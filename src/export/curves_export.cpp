@@ -21,6 +21,7 @@
 #include "runtime/runtime_error.h"
 #include "settings/form_translation.h"
 #include "settings/settings_startup.h"
+#include "settings/user_files.h"
 
 namespace qn7 {
 
@@ -594,8 +595,7 @@ std::filesystem::path DeliverCurvesToWorkbook(CurvesExportChoices& choices) {
   Workbook workbook;
   CurvesSheetOutput out(workbook.AddSheet(CaptionByLanguage("Kurvor", "Curves")));
   WriteCurvesExport(choices, out);
-  return OpenWorkbookInSpreadsheetProgram(workbook, settingsStartupState().Ps_TempFolder,
-                                          CaptionByLanguage("Kurvor", "Curves"));
+  return OpenWorkbookForUser(workbook, CaptionByLanguage("Kurvor", "Curves"));
 }
 
 }  // namespace qn7

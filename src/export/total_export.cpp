@@ -14,6 +14,7 @@
 #include "runtime/runtime_error.h"
 #include "settings/form_translation.h"
 #include "settings/settings_startup.h"
+#include "settings/user_files.h"
 
 namespace qn7 {
 
@@ -543,9 +544,7 @@ void FormPreviewGrids::SetLabel(int grid, int row, int column, const Label& labe
 std::filesystem::path ExportAnalysisToSpreadsheet(Total_Export_Class& exporter, TotalAnalysClass& analysis) {
   Workbook book;
   exporter.EXCEL(0, 0, analysis, &book);
-  const std::string& temp = settingsStartupState().Ps_TempFolder;
-  return OpenWorkbookInSpreadsheetProgram(book, temp.empty() ? TempFolder() : std::filesystem::path(temp),
-                                          CaptionByLanguage("Åtgärdsanalys", "Measures analysis"));
+  return OpenWorkbookForUser(book, CaptionByLanguage("Åtgärdsanalys", "Measures analysis"));
 }
 
 }  // namespace qn7

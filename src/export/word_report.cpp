@@ -14,6 +14,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/main_window_services.h"
+#include "settings/user_files.h"
 
 namespace qn7 {
 
@@ -48,7 +49,9 @@ void EnglishTemplateTexts(WordDocument& report) {
 
 }  // namespace
 
-std::filesystem::path WordReportFile() { return DocumentsFolder() / "word_xxx.docx"; }
+std::filesystem::path WordReportFile() {
+  return FreeFileName(ExportsFolder(), IsEnglishLanguage() ? "Report" : "Rapport", ".docx");
+}
 
 void MakeWordReport(const ImageData& chart, const std::filesystem::path& templateFile, const std::filesystem::path& target) {
   WordDocument report = WordDocument::Open(templateFile);
@@ -75,6 +78,7 @@ std::filesystem::path MakeWordReport() {
   if (!picture || !picture->Valid()) RaiseReportError(Err::InvalidPropertyValue, kNoChartPictureText);
   const std::filesystem::path target = WordReportFile();
   MakeWordReport(*picture, ReportTemplateFile(), target);
+  TellWhereTheDocumentWent(target);
   return target;
 }
 

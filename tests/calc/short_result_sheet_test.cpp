@@ -23,7 +23,9 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "settings/adress.h"
 #include "support/catalogue_rows.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
@@ -236,6 +238,8 @@ class ShortExport : public ShortSheet {
   void SetUp() override {
     ShortSheet::SetUp();
     settingsStartupState().Ps_TempFolder = folder_.path().string() + "/";
+    // The folder the exports' save dialogs start in.
+    popt().Adress().Project().Dir = exports_.path().string();
     Bv().Bv_Totalyta = 1000.0f;
     YearResult().HeatRad().SetEne(0, 12345.0f);
     HeatCatalogue().Sorts.reset(1, 1);
@@ -250,13 +254,16 @@ class ShortExport : public ShortSheet {
     MyPrimEnergy()->SetEnergy(0, 1, 3, 1, 2.0f);
   }
 
-  std::vector<std::filesystem::path> FilesLeft() const {
+  // What the temporary folder holds, or another folder.
+  std::vector<std::filesystem::path> FilesLeft() const { return FilesIn(folder_.path()); }
+  static std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) files.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
     return files;
   }
 
-  test::ScratchFolder folder_;
+  test::ScratchFolder folder_;   // the program's temporary folder
+  test::ScratchFolder exports_;  // where the exports go
   RecordingShell shell_;
   ScopedShellService scopedShell_{shell_};
   MemoryClipboard clipboard_;
@@ -264,14 +271,17 @@ class ShortExport : public ShortSheet {
   ScriptedMessageBoxes boxes_;
 };
 
+// The workbook is kept among the exports, never in the temporary folder, which goes when the
+// program ends.
 TEST_F(ShortExport, ANewWorkbookIsOpenedInTheSpreadsheetProgram) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   ExportShortResultsToExcel(kShortSummaryUnitText);
-  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
   ASSERT_EQ(shell_.Calls().size(), 1u);
   const std::filesystem::path opened = shell_.Calls()[0].target;
   EXPECT_TRUE(shell_.Calls()[0].open);
-  EXPECT_EQ(opened, folder_ / "Kortfattad data.xlsx");
+  EXPECT_EQ(opened, exports_ / "Kortfattad data.xlsx");
+  EXPECT_TRUE(FilesLeft().empty());
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
   EXPECT_EQ(appState().Ps_ExcelApplication, opened.string());
   ASSERT_TRUE(test::ZipArchiveIsValid(opened));
   const auto strings = test::ZipMember(opened, "xl/sharedStrings.xml");
@@ -285,9 +295,23 @@ TEST_F(ShortExport, ANewWorkbookIsOpenedInTheSpreadsheetProgram) {
   EXPECT_NE(sheet->find("<v>20000</v>"), std::string::npos) << "B10, 2 m3 of oil at 10000 kWh";
   EXPECT_EQ(clipboard_.GetText(), "") << "the clipboard is left alone";
 
-  // A second export makes a second file: the first may still be open.
+  // A second export makes a second file: the first may still be open, and stays as it was.
+  const std::string first = test::ReadFile(opened);
   ExportShortResultsToExcel(kShortSummaryUnitText);
-  EXPECT_EQ(appState().Ps_ExcelApplication, (folder_ / "Kortfattad data (2).xlsx").string());
+  EXPECT_EQ(appState().Ps_ExcelApplication, (exports_ / "Kortfattad data (2).xlsx").string());
+  EXPECT_EQ(test::ReadFile(opened), first);
+  EXPECT_TRUE(FilesLeft().empty());
+}
+
+// The English name; a file of that name already there is kept byte for byte.
+TEST_F(ShortExport, TheEnglishWorkbookHasItsOwnNameAndLeavesAnExistingFileAsItWas) {
+  popt().Language().LanguageName = "english";
+  test::WriteFile(exports_ / "Short results.xlsx", "the user's own");
+  ExportShortResultsToExcel(kShortSummaryUnitText);
+  EXPECT_EQ(appState().Ps_ExcelApplication, (exports_ / "Short results (2).xlsx").string());
+  EXPECT_TRUE(std::filesystem::is_regular_file(exports_ / "Short results (2).xlsx"));
+  EXPECT_EQ(test::ReadFile(exports_ / "Short results.xlsx"), "the user's own");
+  EXPECT_TRUE(FilesLeft().empty());
 }
 
 TEST_F(ShortExport, TheClipboardModeCopiesThePageAsTextAndLeavesNoFile) {
@@ -324,6 +348,7 @@ TEST_F(ShortExport, AFailingStepIsReportedAndLeavesNothingBehind) {
   EXPECT_EQ(boxes_.Records()[0].title, "<2916>");
   EXPECT_EQ(MsgBoxIcon(boxes_.Records()[0].buttons), vbExclamation);
   EXPECT_TRUE(FilesLeft().empty());
+  EXPECT_TRUE(FilesIn(exports_.path()).empty());
 
   // The catalogue lacks the unit's fuel: nothing is written or copied.
   MyPrimEnergy()->Unit(1).FuelNr = 9;

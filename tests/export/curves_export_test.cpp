@@ -21,6 +21,7 @@
 #include "results/figures/detailed_day.h"
 #include "runtime/codepage.h"
 #include "runtime/locale_signs.h"
+#include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
@@ -262,8 +263,9 @@ TEST_F(CurvesExport, TheWorkbookIsNamedAndHeadedInTheLanguageOfTheProgram) {
     const char* holiday;
   };
   const Case cases[] = {{"svenska", "Kurvor", " medelvärde", " helg"}, {"english", "Curves", " mean", " holiday"}};
-  test::ScratchFolder folder;
+  test::ScratchFolder folder, exports;
   settingsStartupState().Ps_TempFolder = folder.path().string();
+  popt().Adress().Project().Dir = exports.path().string();
   for (const Case& l : cases) {
     SCOPED_TRACE(l.language);
     popt().Language().LanguageName = l.language;
@@ -271,7 +273,8 @@ TEST_F(CurvesExport, TheWorkbookIsNamedAndHeadedInTheLanguageOfTheProgram) {
     RecordingShell shell;
     ScopedShellService scoped(shell);
     const std::filesystem::path book = DeliverCurvesToWorkbook(c);
-    EXPECT_EQ(book.filename().string(), std::string(l.name) + ".xlsx");
+    EXPECT_EQ(book, exports / (std::string(l.name) + ".xlsx"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     const Workbook read = ReadWorkbookFromXlsx(book);
     EXPECT_EQ(read.Sheet(1).Name(), l.name);
     // The first dialog's headings: both day parts' labels, for the one curve split into mean,

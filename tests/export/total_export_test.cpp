@@ -17,6 +17,8 @@
 #include "platform/system_values.h"
 #include "platform/zip_archive.h"
 #include "runtime/locale_signs.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
@@ -152,9 +154,11 @@ std::map<std::string, std::string> SheetCells(const std::filesystem::path& book,
 }
 
 TEST(PositionsWorkbook, FourSheetsInBothOrdersSavedAndReadBack) {
-  ScratchFolder dir;
+  ScratchFolder dir, temp;
   const std::string savedTemp = settingsStartupState().Ps_TempFolder;
-  settingsStartupState().Ps_TempFolder = dir.path().string();
+  const std::string savedExports = popt().Adress().Project().Dir;
+  settingsStartupState().Ps_TempFolder = temp.path().string();
+  popt().Adress().Project().Dir = dir.path().string();
   RecordingShell shell;
   ScopedShellService scope(shell);
   TA analysis;
@@ -162,8 +166,10 @@ TEST(PositionsWorkbook, FourSheetsInBothOrdersSavedAndReadBack) {
   Total_Export_Class exporter;
   const std::filesystem::path book = ExportAnalysisToSpreadsheet(exporter, analysis);
   settingsStartupState().Ps_TempFolder = savedTemp;
+  popt().Adress().Project().Dir = savedExports;
 
   EXPECT_EQ(book.parent_path(), dir.path());
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
   ASSERT_EQ(shell.Calls().size(), 1u);
   EXPECT_EQ(shell.Calls()[0].target, book.string());
   pugi::xml_document workbook;

@@ -9,8 +9,12 @@
 
 #include "platform/chart_control.h"
 #include "platform/form_access.h"
+#include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "platform/zip_archive.h"
+#include "settings/adress.h"
+#include "settings/form_translation.h"
+#include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -101,16 +105,23 @@ TEST(WordReport, TakesTheOpenResultWindowsChartOrSaysWhatIsMissing) {
   folders.documents = dir / "Dokument";
   SetSystemFolders(folders);
   const std::string programFolder = popt().SROOTDIR;
+  const std::string projectFolder = popt().Adress().Project().Dir;
   popt().SROOTDIR = (dir / "program").string();
+  // The folder the exports' save dialogs start in.
+  std::filesystem::create_directories(dir / "Projekt");
+  popt().Adress().Project().Dir = (dir / "Projekt").string();
   struct Reset {
-    std::string programFolder;
+    std::string programFolder, projectFolder;
     ~Reset() {
       ResetSystemFolders();
       popt().SROOTDIR = programFolder;
+      popt().Adress().Project().Dir = projectFolder;
     }
-  } reset{programFolder};
+  } reset{programFolder, projectFolder};
+  ScriptedMessageBoxes boxes;
+  const std::string name = IsEnglishLanguage() ? "Report" : "Rapport";
   EXPECT_EQ(ReportTemplateFile(), dir / "program" / "Rapport" / "Rapport.docx");
-  EXPECT_EQ(WordReportFile(), dir / "Dokument" / "word_xxx.docx");
+  EXPECT_EQ(WordReportFile(), dir / "Projekt" / (name + ".docx"));
   MapForms forms;
   ScopedForms scope(forms);
 
@@ -120,14 +131,22 @@ TEST(WordReport, TakesTheOpenResultWindowsChartOrSaysWhatIsMissing) {
   // The result window with its chart at 6000 x 3000 twips, 15 twips a pixel: 400 x 200 pixels.
   forms.Open(kResultWindowFormName).AddChart("ChartEP").Move(0, 0, 6000, 3000);
   // No template in the program folder: a file error; an earlier report stays as it was.
-  test::WriteFileMakingFolders(WordReportFile(), "earlier report");
+  const std::filesystem::path earlier = WordReportFile();
+  test::WriteFileMakingFolders(earlier, "earlier report");
   EXPECT_EQ(test::ErrorNumberOf([] { MakeWordReport(); }), 53);
-  EXPECT_EQ(ReadFile(WordReportFile()), "earlier report");
+  EXPECT_EQ(ReadFile(earlier), "earlier report");
+  EXPECT_TRUE(boxes.Records().empty());
 
+  // A new report beside the earlier one, which stays byte for byte; the user is told where.
   std::filesystem::create_directories(dir / "program" / "Rapport");
   std::filesystem::copy_file(kTemplate, ReportTemplateFile());
-  EXPECT_EQ(MakeWordReport(), WordReportFile());
-  const pugi::xml_document written = Body(WordReportFile(), dir);
+  const std::filesystem::path report = MakeWordReport();
+  EXPECT_EQ(report, dir / "Projekt" / (name + " (2).docx"));
+  EXPECT_EQ(ReadFile(earlier), "earlier report");
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, popt().Language().Strings(9362) + "\n" + report.string());
+  EXPECT_FALSE(std::filesystem::exists(dir / "Dokument" / "word_xxx.docx"));
+  const pugi::xml_document written = Body(report, dir);
   const pugi::xml_node picture = written.select_node("//w:body/w:p[1]/w:r[1]/w:drawing/wp:inline").node();
   ASSERT_TRUE(picture);
   // Across the template's 16 cm of text (5760720 EMU), 400:200 kept: 2880360 EMU high.

@@ -47,6 +47,7 @@
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/settings_startup.h"
+#include "settings/program_settings.h"
 #include "support/file_bytes.h"
 
 namespace qn7::gui {
@@ -64,7 +65,10 @@ class GuiExcelImport : public test::OfficeWindowTest {
     LoadLanguage("svenska");
     ASSERT_NO_FATAL_FAILURE(OpenOffice());
     RegisterWindowMenuCommands();
-    settingsStartupState().Ps_TempFolder = folder_.path().string();
+    // The program's temporary folder inside, the exports' folder the scratch folder itself.
+    std::filesystem::create_directories(folder_.path() / "tmp");
+    settingsStartupState().Ps_TempFolder = (folder_.path() / "tmp").string();
+    popt().Adress().Project().Dir = folder_.path().string();
     appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;
     // The site table, built once: this folder has no test-year files, which it reports.
     MyClimate().D();

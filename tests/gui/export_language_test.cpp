@@ -33,6 +33,7 @@
 #include "results/export/excel_results_class.h"
 #include "results/monthly/month_sheet_export.h"
 #include "runtime/codepage.h"
+#include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
@@ -91,7 +92,10 @@ class GuiExportLanguage : public test::OfficeWindowTest {
     RegisterWindowMenuCommands();
     runDriverHook() = nullptr;
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
-    settingsStartupState().Ps_TempFolder = folder_.path().string();
+    // The program's temporary folder inside, the exports' folder the scratch folder itself.
+    std::filesystem::create_directories(folder_.path() / "tmp");
+    settingsStartupState().Ps_TempFolder = (folder_.path() / "tmp").string();
+    popt().Adress().Project().Dir = folder_.path().string();
     MonthTableChoice() = {};
   }
   void TearDown() override {

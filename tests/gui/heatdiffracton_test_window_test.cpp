@@ -3,6 +3,7 @@
 // supply's stored sums, the four table layouts, the split bars and their legend, the colour boxes
 // through the colour dialog, the program's initial choices and the workbook read back; with one
 // unit and with three; screenshots of both tabs in Swedish and English.
+#include <cstdlib>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "results/heatproduction/distribution_export.h"
+#include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
@@ -38,6 +40,7 @@
 #include "settings/std_lang_class.h"
 #include "support/supply_units.h"
 #include "support/zip_entry.h"
+#include "support/file_bytes.h"
 
 namespace qn7::gui {
 namespace heatdiffracton_test_window_test {
@@ -287,7 +290,10 @@ TEST_F(GuiHeatdiffracton17, FiveUnitsShowFourInTheLegends) {
 TEST_F(GuiHeatdiffracton17, TheWorkbookHoldsTheTableAndTheList) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   ASSERT_NO_FATAL_FAILURE(RunWithUnits(1));
-  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  // The program's temporary folder inside, the exports' folder the scratch folder itself.
+  std::filesystem::create_directories(folder_.path() / "tmp");
+  settingsStartupState().Ps_TempFolder = (folder_.path() / "tmp").string();
+  popt().Adress().Project().Dir = folder_.path().string();
   RecordingShell shell;
   ScopedShellService scopedShell(shell);
   Heatdiffracton* w = Open();
@@ -314,9 +320,12 @@ TEST_F(GuiHeatdiffracton17, TheWorkbookHoldsTheTableAndTheList) {
   EXPECT_NEAR(number("B21"), delivered, 1e-3 * delivered);
   EXPECT_NEAR(number("F37"), delivered, 1e-3 * delivered);
 
-  // A folder that is not there: the user is told, nothing is opened.
-  settingsStartupState().Ps_TempFolder = (folder_.path() / "gone").string();
+  // No folder to keep it in: the user is told, nothing is opened.
+  test::WriteFile(folder_ / "afile", "");
+  popt().Adress().Project().Dir = (folder_.path() / "gone").string();
+  ::setenv("XDG_DOCUMENTS_DIR", (folder_.path() / "afile" / "Dokument").c_str(), 1);
   w->EXCEL_Command->click();
+  ::unsetenv("XDG_DOCUMENTS_DIR");
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_EQ(boxes.Prompts()[0], "Fel vid export av data till excel!");
   EXPECT_EQ(shell.Calls().size(), 1u);

@@ -43,7 +43,9 @@
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "platform/shell.h"
+#include "settings/adress.h"
 #include "settings/settings_startup.h"
+#include "settings/program_settings.h"
 #include "support/zip_entry.h"
 
 namespace qn7::gui {
@@ -58,7 +60,10 @@ class GuiStudyBuilding : public test::OfficeWindowTest {
     ASSERT_NO_FATAL_FAILURE(OpenOffice());
     RegisterWindowMenuCommands();
     runDriverHook() = nullptr;
-    settingsStartupState().Ps_TempFolder = folder_.path().string();
+    // The program's temporary folder inside, the exports' folder the scratch folder itself.
+    std::filesystem::create_directories(folder_.path() / "tmp");
+    settingsStartupState().Ps_TempFolder = (folder_.path() / "tmp").string();
+    popt().Adress().Project().Dir = folder_.path().string();
   }
 };
 

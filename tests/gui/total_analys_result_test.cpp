@@ -2,6 +2,7 @@
 // building with two roof measures, started from "Totalanalys": the result window's tables and
 // diagrams, its printed page, the report and the chart copies, the export preview, the
 // workbook and the measure-tool file; pictures in both languages.
+#include <cstdlib>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -436,10 +437,15 @@ TEST_F(GuiTotalAnalysResult, ThePreviewTheWorkbookAndTheMeasureToolFileShowTheRu
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   RecordingShell shell;
   ScopedShellService scoped(shell);
+  // The program's temporary folder inside, the exports' folder the scratch folder itself.
+  fs::create_directories(folder_ / "tmp");
+  settingsStartupState().Ps_TempFolder = (folder_.path() / "tmp").string();
+  popt().Adress().Project().Dir = folder_.path().string();
   out->ToExcel[1]->click();
   ASSERT_EQ(shell.Calls().size(), 1u);
   const fs::path book = shell.Calls()[0].target;
   EXPECT_EQ(book.parent_path(), folder_.path());
+  EXPECT_TRUE(fs::is_empty(folder_ / "tmp")) << "nothing the user keeps goes into the temporary folder";
   const Workbook read = ReadWorkbookFromXlsx(book);
   ASSERT_EQ(read.SheetCount(), 4u);
   EXPECT_EQ(read.Sheet(1).Name(), "Lönsamhetsordning");
@@ -469,15 +475,18 @@ TEST_F(GuiTotalAnalysResult, AFileThatCannotBeWrittenIsReportedAndNothingIsOpene
   TotalAnalysResultat::Unload();
   auto* out = window_->findChild<TotalAnalysExportCommands*>("TotalAnalysExportCommands");
   ASSERT_NE(out, nullptr);
-  // A folder where the measure-tool file goes, and a temporary folder that is not there.
+  // A folder where the measure-tool file goes, and no folder for the workbook.
   fs::remove(UserDataFolder() / "Qn7_to_belok.txt");
   fs::create_directories(UserDataFolder() / "Qn7_to_belok.txt");
-  settingsStartupState().Ps_TempFolder = (folder_.path() / "saknas").string();
+  test::WriteFile(folder_ / "afile", "");
+  popt().Adress().Project().Dir = (folder_.path() / "saknas").string();
+  ::setenv("XDG_DOCUMENTS_DIR", (folder_.path() / "afile" / "Dokument").c_str(), 1);
   RecordingShell shell;
   ScopedShellService scoped(shell);
   const std::size_t before = boxes.Prompts().size();
   out->ToBelok->click();
   out->ToExcel[1]->click();
+  ::unsetenv("XDG_DOCUMENTS_DIR");
   fs::remove(UserDataFolder() / "Qn7_to_belok.txt");
   EXPECT_TRUE(shell.Calls().empty());
   ASSERT_EQ(boxes.Prompts().size(), before + 2);

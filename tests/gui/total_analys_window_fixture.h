@@ -19,7 +19,9 @@
 #include "model/input/pv_input.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
+#include "settings/adress.h"
 #include "settings/settings_startup.h"
+#include "settings/program_settings.h"
 #include "support/scratch_folder.h"
 
 namespace qn7::gui {
@@ -29,7 +31,10 @@ class TotalAnalysWindowTest : public test::EnvelopeWindowTest {
   void SetUp() override {
     EnvelopeWindowTest::SetUp();
     ReadShippedOffice("svenska");
-    settingsStartupState().Ps_TempFolder = folder_.path().string();
+    // The program's temporary folder inside, the exports' folder the scratch folder itself.
+    std::filesystem::create_directories(folder_.path() / "tmp");
+    settingsStartupState().Ps_TempFolder = (folder_.path() / "tmp").string();
+    popt().Adress().Project().Dir = folder_.path().string();
     RegisterWindowMenuCommands();
     savedLinks_ = totalAnalysLinks();
   }

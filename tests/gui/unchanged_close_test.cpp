@@ -74,9 +74,13 @@ QAbstractButton* OkOf(QWidget* window) {
   return nullptr;
 }
 
-// Leaves the window by its OK, or closes it when it has none.
+// The windows whose buttons named OK are choices that store ("Använd dessa månadsdrifttider",
+// "Använd EJ månadsdrifttider"): a user who wants nothing changed closes them without choosing.
+bool OkIsAChoice(const QWidget* window) { return window->objectName() == QLatin1String("MonthCutOffs"); }
+
+// Leaves the window by its OK, or closes it when it has none or its OK is a choice.
 void Leave(QWidget* window) {
-  if (QAbstractButton* ok = OkOf(window)) {
+  if (QAbstractButton* ok = OkIsAChoice(window) ? nullptr : OkOf(window)) {
     ok->click();
   } else {
     window->close();
@@ -109,6 +113,9 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
     // As the program's start registers its commands.
     RegisterProgramMenuCommands();
     for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    // The result window, open after a run, calculates the project's regulation check on it; the
+    // requirement sheet's figures then stand as they were.
+    RegulationCheck().Calc();
     MarkProjectUnchanged();
   }
   void TearDown() override {
@@ -163,16 +170,19 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
   const char* items[] = {
       // The building.
       "MNU_buildingadministation", "MNU_tyngd", "MNUBuilding_kon", "MNUBuilding_user", "MNUVkv", "MNU_EnergyLossis",
-      "MNU_INdoortemp_2", "MNU_Extrael",
+      "MNU_INdoortemp_2", "MNU_Extrael", "MNUMonthLimit",
+      // The heat supply.
+      "mnu_DistrubHeatgeneration",
       // The calculations of parts.
       "MNUEdit_Ucalc", "MNUEdit_UcalcBase", "MNUUM", "REturnAir", "MNUTypeIndata", "MNUEdit_percalc", "MNUprov",
       "MNU_CalcWind", "MNUWindPressur",
       // The site.
       "mnusveby16", "MNULoc_selinfo", "mnu_dvut", "MNUKlimatOwn", "MNULatentCool", "mnuHumValues",
       // Economy, the project's identity and the settings.
-      "MNUCosts", "MNUFile_id0", "MNUFile_ide", "MNUOptionB", "MNUExportSetting",
+      "MNUCosts", "MNUFile_id0", "MNUFile_ide", "MNUNotes", "MNUOptionB", "MNUExportSetting", "MNUScreenOptions",
+      "MNUbename",
       // Results.
-      "MNUEnergyDistribution", "MNUHelp_ShowExtremTemp"};
+      "MNUEnergyDistribution", "MNUHelp_ShowExtremTemp", "MNUSpecEnergy"};
   const fs::path file = folder_.path() / "snapshot.qn7";
   for (const char* item : items) {
     SCOPED_TRACE(item);

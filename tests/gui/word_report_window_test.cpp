@@ -1,6 +1,6 @@
 // The report document from the developer test window's "Rapport" on the office type building:
-// the result window's energy chart after a run lands at the start of word_xxx.docx in the
-// documents folder at its own width and half its height; the picture read back by Qt's own PNG
+// the result window's energy chart after a run lands at the start of a new Rapport.docx in the
+// folder exports go to, at the text width in its own proportions, and the user is told where; the picture read back by Qt's own PNG
 // reader is the chart's size and holds the chart, not a blank; a picture's pixels read back by
 // that reader as they were given.
 #include <QApplication>
@@ -37,6 +37,7 @@
 #include "results/window/result_window_lifecycle.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "settings/user_files.h"
 #include "support/file_bytes.h"
 
 namespace qn7::gui {
@@ -61,8 +62,6 @@ class GuiWordReport : public test::ShippedOfficeWindowTest {
   void SetUp() override {
     ShippedOfficeWindowTest::SetUp();
     LoadLanguage("svenska");
-    std::error_code ignored;
-    fs::remove(DocumentsFolder() / "word_xxx.docx", ignored);
     for (QWidget* w : QApplication::topLevelWidgets()) before_.insert(w);
     // The report finds the result window among the program's open windows.
     previousForms_ = setForms(&forms_);
@@ -133,9 +132,11 @@ TEST_F(GuiWordReport, RapportPutsTheResultChartAcrossThePagesTextWidthIntoTheDoc
   ASSERT_GT(width, 50);
   ASSERT_GT(height, 50);
 
+  const fs::path report = FreeFileName(ExportsFolder(), "Rapport", ".docx");
+  EXPECT_FALSE(LiesInTemporaryFolder(report));
   EXPECT_TRUE(ClickRapport());
-  EXPECT_TRUE(boxes.Records().empty()) << boxes.Records().front().prompt;
-  const fs::path report = DocumentsFolder() / "word_xxx.docx";
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "Rapporten är sparad som:\n" + report.string());
   ASSERT_TRUE(fs::exists(report));
 
   ASSERT_TRUE(ExtractZipEntry(report, "word/document.xml", folder_.path() / "document.xml"));
@@ -161,8 +162,9 @@ TEST_F(GuiWordReport, RapportPutsTheResultChartAcrossThePagesTextWidthIntoTheDoc
 }
 
 TEST_F(GuiWordReport, WithoutTheResultWindowRapportSaysSoAndWritesNothing) {
+  const fs::path report = FreeFileName(ExportsFolder(), "Rapport", ".docx");
   EXPECT_FALSE(ClickRapport());  // the test window stays, as after any failed entry
-  EXPECT_FALSE(fs::exists(DocumentsFolder() / "word_xxx.docx"));
+  EXPECT_FALSE(fs::exists(report));
   ASSERT_EQ(boxes.Records().size(), 1u);
   EXPECT_NE(boxes.Records()[0].prompt.find(popt().Language().Strings(9965)), std::string::npos)
       << boxes.Records()[0].prompt;

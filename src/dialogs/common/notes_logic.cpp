@@ -1,6 +1,9 @@
 #include "dialogs/common/notes_logic.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "common/registry_helpers.h"
 #include "model/input/bs_input.h"
@@ -66,19 +69,41 @@ NotesLayout NotesLayoutFor(double innerWidth, double innerHeight) {
   return l;
 }
 
+namespace {
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> NotesFileBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The text with its lines ending alike, as the window shows it.
+std::string NotesLines(std::string text) {
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+  return text;
+}
+
+}  // namespace
+
 bool StoreNotes(bool formatted, const std::string& plainText,
                 const std::function<bool(const std::string& file)>& writeFormatted) {
+  // Notes left as they stood change nothing, so the program does not ask to save them.
+  bool changed = Bv().Bv_NoteMode != (formatted ? 1 : 0);
   if (formatted) {
     std::string& file = Ps().Ps_NotesTempFile;
     const std::string name = file.empty() ? GetTempFolder() + "QN7_Notes_Temp" + NowStamp() + ".rtf" : file;
+    const std::optional<std::string> before = file.empty() ? std::nullopt : NotesFileBytes(name);
     if (!writeFormatted || !writeFormatted(name)) return false;
+    if (!before || NotesFileBytes(name) != before || Bs().Bs_Note != name) changed = true;
     file = name;
     Bs().Bs_Note = name;
-  } else {
+  } else if (changed || NotesLines(Bs().Bs_Note) != NotesLines(plainText)) {
+    changed = true;
     Bs().Bs_Note = plainText;
   }
   Bv().Bv_NoteMode = formatted ? 1 : 0;
-  MarkProjectChanged();
+  if (changed) MarkProjectChanged();
   return true;
 }
 

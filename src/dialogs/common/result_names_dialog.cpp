@@ -45,8 +45,40 @@ void Benämningar_Form_Load(FormAccess& form) {
   }
 }
 
+namespace {
+
+// True while the window shows the names as they are stored, nothing typed or ticked.
+bool ResultNamesAsShown(const FormAccess& form, const BenämningarClass& names) {
+  for (Integer i = 0; i < BenämningarClass::kStandardItems; ++i)
+    if (form.Text(ControlId("text", i)) != names.Benämning_Mitt_Nr(i) ||
+        (form.Value(ControlId("Check1", i)) == 1 ? 1 : 0) != names.Benämning_ChangeAll(i))
+      return false;
+  for (Integer j = 0; j < kResultNameWordPairs; ++j)
+    if (form.Text(ControlId("OrgText", j)) != names.Benämning_Org_Nr(kFirstWordPairItem + j) ||
+        form.Text(ControlId("NyText", j)) != names.Benämning_Mitt_Nr(kFirstWordPairItem + j))
+      return false;
+  return true;
+}
+
+// True when the names, put in use, would rename nothing: every item keeps its standard name and
+// no word pair replaces a word by another.
+bool ResultNamesRenameNothing(const BenämningarClass& names) {
+  for (Integer i = 0; i < BenämningarClass::kStandardItems; ++i)
+    if (names.Benämning_Mitt_Nr(i) != names.Benämning_Org_Nr(i)) return false;
+  for (Integer j = 0; j < kResultNameWordPairs; ++j) {
+    const std::string& from = names.Benämning_Org_Nr(kFirstWordPairItem + j);
+    if (!from.empty() && names.Benämning_Mitt_Nr(kFirstWordPairItem + j) != from) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void Benämningar_ok_Click(FormAccess& form) {
   BenämningarClass& names = customNames();
+  // An OK on the names as shown changes nothing: names in use stay, names that would rename
+  // nothing are not put in use, and the project stays as it was.
+  if (ResultNamesAsShown(form, names) && (names.UseThis || ResultNamesRenameNothing(names))) return;
   names.UseThis = true;
   for (Integer i = 0; i < BenämningarClass::kStandardItems; ++i) {
     names.SetBenämning_Mitt_Nr(i, form.Text(ControlId("text", i)));

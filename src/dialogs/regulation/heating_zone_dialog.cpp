@@ -167,7 +167,8 @@ bool HeatingZone_Dialog::Ok_Click(FormAccess& form) {
   if (useZone == 1)
     for (Integer n = 2; n <= kHeatingZoneRows; ++n) form.SetVisible(ControlId("Command1", n), zones >= n);
   checkedZones_ = zones;
-  for (Integer t = 1; t <= kHeatingZoneUses; ++t) {
+  // With the distribution off its rows are hidden and unused: the OK neither checks nor stores them.
+  for (Integer t = 1; useZone == 1 && t <= kHeatingZoneUses; ++t) {
     if (Fails(ShareSum(form, t, zones))) {
       // Nothing is stored, not even the zone switch and count of this attempt.
       form.SetVisible("NotOne", true);
@@ -180,7 +181,7 @@ bool HeatingZone_Dialog::Ok_Click(FormAccess& form) {
   auto names = supply.ZoneName;
   auto shares = supply.ZoneSize;
   auto units = supply.ZoneCrossValue;
-  for (Integer r = 1; r <= kHeatingZoneRows; ++r) {
+  for (Integer r = 1; useZone == 1 && r <= kHeatingZoneRows; ++r) {
     names.at(r) = form.Text(Row("Zon_Text", r));
     for (Integer t = 1; t <= kHeatingZoneUses; ++t) {
       shares.at(r, t) = ShareIn(form, r, t);

@@ -14,6 +14,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "settings/user_files.h"
 
 namespace qn7 {
 
@@ -103,10 +104,8 @@ std::filesystem::path ExportEnergyDistributionSheet() {
     const Long row = c - b.Kv_LowestUsedClass.at(0) + 4;
     if (!sheet.Formula(row, 2).IsEmpty()) sheet.SetFormula(row, 1, Variant(static_cast<double>(c) / 2.0));
   }
-  const std::string& folder = settingsStartupState().Ps_TempFolder;
   const std::filesystem::path file =
-      OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
-                                       CaptionByLanguage("Energifördelning", "Energy distribution"));
+      OpenWorkbookForUser(book, CaptionByLanguage("Energifördelning", "Energy distribution"));
   appState().Ps_ExcelApplication = file.string();
   return file;
 }

@@ -215,6 +215,7 @@ FieldCheck CheckOptionResText(OptionResField field, std::string_view text, const
 
 bool StoreOptionResValues(const OptionResValues& v) {
   ProgramSettings& s = popt();
+  const Integer autoStoreBefore = s.StaplesPropAutoStore, autoColumnBefore = s.StaplesPropAutoStoreInCol;
   const Integer maxCol = std::max<Integer>(1, std::min<Integer>(s.StaplesPropMaxCol, kOptionResNames));
   s.StaplesPropNrOfCol = std::clamp<Integer>(static_cast<Integer>(v.nrOfColItem + 1), 1, maxCol);
   s.StaplesPropAutoStoreInCol = std::clamp<Integer>(static_cast<Integer>(v.autoStoreInColItem + 1), 1, s.StaplesPropNrOfCol);
@@ -240,10 +241,17 @@ bool StoreOptionResValues(const OptionResValues& v) {
   s.UsePowerCost = ResFlag(v.usePowerCost);
   s.UseEnergyCostTable = ResFlag(v.energyCostTable);
   s.UsePowerCostTable = ResFlag(v.powerCostTable);
-  // The names as they end: the receiving bar's is the automatic one, whatever was typed for it.
+  // The names as they end: the receiving bar's is the automatic one, whatever was typed for it,
+  // once the bars are chosen or a name typed; an OK on the window as it opened keeps the bar's
+  // stored name, so the project is not renamed unasked.
   std::array<std::string, kOptionResNames> names = v.names;
-  if (s.StaplesPropAutoStore == 1) names[static_cast<std::size_t>(s.StaplesPropAutoStoreInCol - 1)] = s.StaplesPropAutoStoreName;
   ResultBarStore& bars = ResultBars();
+  if (s.StaplesPropAutoStore == 1) {
+    const std::size_t receiving = static_cast<std::size_t>(s.StaplesPropAutoStoreInCol - 1);
+    const bool chosen = v.barsChosen || autoStoreBefore != 1 || autoColumnBefore != s.StaplesPropAutoStoreInCol;
+    if (chosen || names[receiving] != bars.GetStaplename(s.StaplesPropAutoStoreInCol).ToString())
+      names[receiving] = s.StaplesPropAutoStoreName;
+  }
   bool changed = false;
   for (Integer i = 1; i <= s.StaplesPropNrOfCol; ++i) {
     const std::string& name = names[static_cast<std::size_t>(i - 1)];

@@ -30,6 +30,7 @@ struct OptionResValues {
   Integer nrOfColItem = 0;  // selected item of TotNrC
   Integer autoStoreInColItem = 0;  // selected item of AutotNrC, -1 none
   bool autoStore = true;
+  bool barsChosen = false;  // the user chose the bar count or the receiving bar
   bool showInternalElec = true;
   bool compare = false;
   bool stacking = false;

@@ -15,6 +15,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "settings/user_files.h"
 
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
@@ -65,12 +66,6 @@ void DurationHeadingRow(Canvas& g, double y, const std::array<std::string, 6>& t
     DurationTableText(g, kDurationColumns[i], y, first);
     if (!second.empty()) DurationTableText(g, kDurationColumns[i], y + 0.4, second);
   }
-}
-
-// The program's own temporary folder, else the system's.
-std::filesystem::path DurationTempFolder() {
-  const std::string& folder = settingsStartupState().Ps_TempFolder;
-  return folder.empty() ? TempFolder() : std::filesystem::path(folder);
 }
 
 std::string DurationSelectionLine(const PowerDurationTableTexts& t) {
@@ -158,8 +153,7 @@ void ExportPowerDurationSheet(const PowerDurationRows& rows, const PowerDuration
       clipboard().SetText(RangeAsText(sheet, CellRange{1, 1, static_cast<Long>(rows.count + 6), 7}));
       return;
     }
-    const std::filesystem::path file = OpenWorkbookInSpreadsheetProgram(
-        book, DurationTempFolder(), CaptionByLanguage("Varaktighet av effekt", "Duration of power"));
+    const std::filesystem::path file = OpenWorkbookForUser(book, CaptionByLanguage("Varaktighet av effekt", "Duration of power"));
     appState().Ps_ExcelApplication = file.string();
   } catch (const std::exception& e) {
     const auto& texts = popt().Language();

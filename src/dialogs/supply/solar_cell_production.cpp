@@ -26,6 +26,7 @@
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
 #include "settings/form_translation.h"
+#include "settings/user_files.h"
 
 namespace qn7 {
 
@@ -201,8 +202,7 @@ void HandOverSolarCellSheet(const std::function<void(Worksheet&)>& write, const 
     clipboard().SetText(RangeAsText(sheet, copied));
     return;
   }
-  const std::string& folder = settingsStartupState().Ps_TempFolder;
-  OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder), workbookName);
+  OpenWorkbookForUser(book, workbookName);
 }
 
 void ExportSolarCellSheet(const SolarCellProductionView& view) {

@@ -25,6 +25,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "settings/user_files.h"
 #include "runtime/variant.h"
 
 namespace qn7 {
@@ -243,8 +244,7 @@ void OpenStudyExport(const std::string& parameterName, const std::string& unit, 
   WriteStudyExport(book, parameterName, unit, values, rows, producedColumn);
   try {
     appState().Ps_ExcelApplication =
-        OpenWorkbookInSpreadsheetProgram(book, settingsStartupState().Ps_TempFolder,
-                                         CaptionByLanguage("Parameterstudie", "Parametric study"))
+        OpenWorkbookForUser(book, CaptionByLanguage("Parameterstudie", "Parametric study"))
             .string();
   } catch (const RuntimeError& e) {
     MsgBox(popt().Language().Strings(kExportFailedText) + e.what(), vbExclamation,

@@ -26,6 +26,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "settings/user_files.h"
 
 namespace qn7::gui {
 
@@ -119,7 +120,7 @@ void Multiruns::Command2_Click() {
   request.total = Check1[0]->isChecked();
   request.day = Check1[1]->isChecked();
   request.night = Check1[2]->isChecked();
-  request.outputFolder = settingsStartupState().Ps_TempFolder;
+  request.outputFolder = ExportsFolder();
   MultirunBatchResult result;
   try {
     result = RunMultirunBatch(request, RunMultirunColumnOnSideCase);

@@ -40,6 +40,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "settings/user_files.h"
 
 namespace qn7::gui {
 
@@ -972,10 +973,8 @@ void OpenRunTableInSpreadsheet() {
     Workbook book;
     MemoryWorksheet& sheet = book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
     ExcelResults().WriteRunTable(sheet);
-    const std::string& folder = settingsStartupState().Ps_TempFolder;
     appState().Ps_ExcelApplication =
-        OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
-                                         IsEnglishLanguage() ? "Results" : "Resultat")
+        OpenWorkbookForUser(book, IsEnglishLanguage() ? "Results" : "Resultat")
             .string();
   } catch (const std::exception& e) {
     TellTableExportFailed(e);

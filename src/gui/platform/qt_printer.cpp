@@ -21,6 +21,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "settings/user_files.h"
 
 namespace qn7::gui {
 
@@ -37,16 +38,6 @@ std::filesystem::path JobDocumentFile(const std::filesystem::path& first, int in
   return next;
 }
 
-bool LiesWithin(const std::filesystem::path& folder, const std::filesystem::path& root) {
-  std::error_code ec;
-  const std::filesystem::path a = std::filesystem::weakly_canonical(folder, ec);
-  if (ec) return false;
-  const std::filesystem::path b = std::filesystem::weakly_canonical(root, ec);
-  if (ec || b.empty()) return false;
-  const std::filesystem::path inside = a.lexically_relative(b);
-  return !inside.empty() && *inside.begin() != "..";
-}
-
 // A PDF is offered beside the project, or among the user's documents while the project has no
 // folder of its own or is one of the program's shipped files.
 std::filesystem::path PdfStartFolder() {
@@ -56,7 +47,7 @@ std::filesystem::path PdfStartFolder() {
   if (!project.empty()) {
     const fs::path folder = fs::u8path(project).parent_path();
     const std::string& program = popt().SROOTDIR;
-    const bool shipped = !program.empty() && LiesWithin(folder, fs::u8path(program));
+    const bool shipped = !program.empty() && PathLiesWithin(folder, fs::u8path(program));
     if (!folder.empty() && !shipped && fs::is_directory(folder, ec)) return folder;
   }
   const fs::path documents = DocumentsFolder();

@@ -13,6 +13,7 @@
 #include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "settings/settings_startup.h"
+#include "settings/user_files.h"
 
 namespace qn7 {
 
@@ -37,10 +38,7 @@ std::filesystem::path ExportBalanceSheet(const BalanceTable& table, BalanceSheet
   Workbook book;
   MemoryWorksheet& sheet = book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
   WriteBalanceSheet(sheet, table, kind);
-  const std::string& folder = settingsStartupState().Ps_TempFolder;
-  const std::filesystem::path file = OpenWorkbookInSpreadsheetProgram(
-      book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
-      kind == BalanceSheetKind::Month ? CaptionByLanguage("Energibalans månadsvis", "Energy balance by month")
+  const std::filesystem::path file = OpenWorkbookForUser(book, kind == BalanceSheetKind::Month ? CaptionByLanguage("Energibalans månadsvis", "Energy balance by month")
                                       : CaptionByLanguage("Energibalans", "Energy balance"));
   appState().Ps_ExcelApplication = file.string();
   return file;
@@ -78,9 +76,7 @@ BalanceExportTarget StaringExport(const Variant& workMode) {
   } else if (mode == 2) {
     Workbook book;
     book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
-    const std::string& folder = settingsStartupState().Ps_TempFolder;
-    target.file = OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
-                                                   CaptionByLanguage("Energibalans", "Energy balance"));
+    target.file = OpenWorkbookForUser(book, CaptionByLanguage("Energibalans", "Energy balance"));
     appState().Ps_ExcelApplication = target.file.string();
     target.kind = BalanceExportTargetKind::Workbook;
   }

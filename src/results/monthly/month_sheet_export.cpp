@@ -13,6 +13,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/settings_startup.h"
+#include "settings/user_files.h"
 
 namespace qn7 {
 
@@ -75,10 +76,7 @@ std::filesystem::path ExportMonthSheet(const FormAccess& form, const MonthDataSt
   Workbook book;
   MemoryWorksheet& sheet = book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
   WriteMonthSheet(sheet, form, state);
-  const std::string& folder = settingsStartupState().Ps_TempFolder;
-  const std::filesystem::path file = OpenWorkbookInSpreadsheetProgram(
-      book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
-      CaptionByLanguage("Månadsdata", "Monthly data"));
+  const std::filesystem::path file = OpenWorkbookForUser(book, CaptionByLanguage("Månadsdata", "Monthly data"));
   appState().Ps_ExcelApplication = file.string();
   return file;
 }

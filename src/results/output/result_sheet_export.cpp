@@ -24,6 +24,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "settings/user_files.h"
 
 namespace qn7 {
 
@@ -146,9 +147,7 @@ void CopyToExcel_Click() {
       clipboard().Clear();
       clipboard().SetText(RangeAsText(sheet, range));
     } else {
-      const std::string& folder = settingsStartupState().Ps_TempFolder;
-      const std::filesystem::path file = OpenWorkbookInSpreadsheetProgram(
-          book, folder.empty() ? TempFolder() : std::filesystem::path(folder), IsEnglishLanguage() ? "Results" : "Resultat");
+      const std::filesystem::path file = OpenWorkbookForUser(book, IsEnglishLanguage() ? "Results" : "Resultat");
       appState().Ps_ExcelApplication = file.string();
     }
   } catch (const std::exception& e) {

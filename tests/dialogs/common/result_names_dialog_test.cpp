@@ -104,12 +104,35 @@ TEST_F(ResultNamesDialogTest, OkStoresAsTypedSwitchesOnSavesAndRecalculates) {
   EXPECT_NE(file.find(";Kyla vatten;0;</>"), std::string::npos);
 }
 
-TEST_F(ResultNamesDialogTest, OkWithoutChangesStillSwitchesOnSavesAndRecalculates) {
-  Benämningar_Form_Load(form);
-  Benämningar_ok_Click(form);
-  EXPECT_TRUE(customNames().UseThis);
-  EXPECT_TRUE(std::filesystem::exists(NamesFile()));
-  EXPECT_EQ(runs, 1);
+// An OK with nothing typed changes nothing the names would show: standard names stay out of use
+// and names in use stay in use, with no file written and no run; the user's own names shown but
+// not in use are what the OK puts in use.
+TEST_F(ResultNamesDialogTest, OkWithoutChangesPutsInUseOnlyNamesThatRename) {
+  const struct {
+    const char* what;
+    const char* name0;  // the first item's name, "" for its standard name
+    bool inUse;
+    bool inUseAfter;
+    int runsAfter;
+  } cases[] = {
+      {"standard names, not in use", "", false, false, 0},
+      {"own names, not in use", "Väggar", false, true, 1},
+      {"own names in use", "Väggar", true, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::error_code ignored;
+    std::filesystem::remove(NamesFile(), ignored);
+    runs = 0;
+    BenämningarClass& names = customNames();
+    names.SetBenämning_Mitt_Nr(0, *c.name0 ? std::string(c.name0) : names.Benämning_Org_Nr(0));
+    names.UseThis = c.inUse;
+    Benämningar_Form_Load(form);
+    Benämningar_ok_Click(form);
+    EXPECT_EQ(customNames().UseThis, c.inUseAfter);
+    EXPECT_EQ(std::filesystem::exists(NamesFile()), c.runsAfter == 1);
+    EXPECT_EQ(runs, c.runsAfter);
+  }
 }
 
 TEST_F(ResultNamesDialogTest, StandardTextKeepsTheEarlierNamesAndSwitchesThemOff) {

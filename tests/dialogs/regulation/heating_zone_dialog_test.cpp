@@ -193,7 +193,9 @@ TEST_F(HeatingZoneDialogTest, OkChecksEveryUsesSumWithinAHundredth) {
   };
   const Case cases[] = {
       {"defaults, two zones", true, 1, {{"0.4", "1", "1"}, {"0.6", "0", "0"}}, true},
-      {"defaults, zones off", false, 1, {{"0.4", "1", "1"}, {"0.6", "0", "0"}}, false},
+      // Off, the shares are unused: the window's hidden rows never refuse its OK.
+      {"defaults, zones off", false, 1, {{"0.4", "1", "1"}, {"0.6", "0", "0"}}, true},
+      {"off, row 1 of nothing", false, 1, {{"0", "0", "0"}}, true},
       {"row 1 alone when off", false, 3, {{"1", "1", "1"}, {"5", "5", "5"}, {"5", "5", "5"}, {"5", "5", "5"}}, true},
       {"0.99 passes", true, 2, {{"0,33", "1", "1"}, {"0,33", "0", "0"}, {"0,33", "0", "0"}}, true},
       {"1.01 passes", true, 1, {{"0.51", "1", "1"}, {"0.5", "0", "0"}}, true},
@@ -221,7 +223,8 @@ TEST_F(HeatingZoneDialogTest, OkChecksEveryUsesSumWithinAHundredth) {
     if (c.passes) {
       EXPECT_EQ(s.UseZone, c.ticked ? 1 : 0) << c.name;
       EXPECT_EQ(s.ZoneNrOf, c.ticked ? c.option + 1 : 1) << c.name;
-      EXPECT_EQ(s.ZoneName(4), "Källare") << c.name;  // every row is stored
+      // Every row is stored while the distribution is on; off, the hidden rows stay as they were.
+      EXPECT_EQ(s.ZoneName(4), c.ticked ? "Källare" : "Uppvärmningszon 4") << c.name;
       EXPECT_NE(Stamp(), stamp) << c.name;
     } else {
       // Nothing of the failed attempt is stored.
@@ -299,16 +302,15 @@ TEST_F(HeatingZoneDialogTest, TheAdjustPanelWritesSharesThatPass) {
       EXPECT_TRUE(dialog.Ok_Click(form)) << c.name;
     }
   }
-  // Zones off: row 1 alone must hold everything; "Justera area 1" gives each failing use 1.
+  // Zones off: the shares are unused, and the OK takes them as they stand.
   Load();
   Tick(false);
-  ASSERT_FALSE(dialog.Ok_Click(form));
-  dialog.Command1_Click(form, 1);
-  EXPECT_EQ(Share(1, 1), "1.00");
-  EXPECT_EQ(Share(1, 2), "1");
+  const auto shares = Supply().ZoneSize;
   EXPECT_TRUE(dialog.Ok_Click(form));
+  EXPECT_FALSE(form.Visible("NotOne"));
   EXPECT_EQ(Supply().UseZone, 0);
   EXPECT_EQ(Supply().ZoneNrOf, 1);
+  EXPECT_TRUE(Supply().ZoneSize == shares);
   // The system's decimal sign.
   ScopedLocaleSigns swedish(swedishLocaleSigns());
   Load();

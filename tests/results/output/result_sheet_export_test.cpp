@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/spreadsheet.h"
+#include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
@@ -146,9 +147,12 @@ class ExportCommandTest : public ResultSheetTest {
   void SetUp() override {
     ResultSheetTest::SetUp();
     settingsStartupState().Ps_TempFolder = folder.path().string();
+    // Where the exports go: the folder their save dialogs start in.
+    popt().Adress().Project().Dir = exports.path().string();
     res->SetBackColor(ControlId(""), 0x123456);
   }
-  test::ScratchFolder folder;
+  test::ScratchFolder folder;  // the program's temporary folder
+  test::ScratchFolder exports;
   MemoryClipboard board;
   ScopedClipboard boardScope{board};
   RecordingShell shell;
@@ -196,7 +200,8 @@ TEST_F(ExportCommandTest, WithoutTheClipboardOptionTheWorkbookOpensInTheSpreadsh
   ASSERT_EQ(shell.Calls().size(), 1u);
   const std::filesystem::path file = shell.Calls()[0].target;
   EXPECT_EQ(file.extension(), ".xlsx");
-  EXPECT_EQ(file.parent_path(), folder.path());
+  EXPECT_EQ(file.parent_path(), exports.path());
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "nothing the user keeps goes into the temporary folder";
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(appState().Ps_ExcelApplication, file.string());
 }

@@ -271,6 +271,9 @@ OptionRes::OptionRes(QWidget* parent) : QDialog(parent) {
   on(ChangeCosts, &QPushButton::clicked, &OptionRes::ChangeCosts_Click);
   on(NrOfDecimal, &QLineEdit::textEdited, &OptionRes::NrOfDecimal_Change);
   on(NrOfDigit, &QLineEdit::textEdited, &OptionRes::NrOfDigit_Change);
+  for (QComboBox* list : {TotNrC, AutotNrC})
+    connect(list, &QComboBox::activated, this, [this] { barsChosen_ = true; });
+  connect(AutoSetData, &QCheckBox::clicked, this, [this] { barsChosen_ = true; });
   on(TotNrC, &QComboBox::activated, &OptionRes::TotNrC_Click);
   on(AutoSetData, &QCheckBox::clicked, &OptionRes::AutoSetData_Click);
   on(Selectserie, &QComboBox::activated, &OptionRes::Selectserie_Click);
@@ -595,6 +598,7 @@ void OptionRes::StaplesProbOk_Click() {
   v.energyCostTable = kostintable[0]->isChecked();
   v.powerCostTable = kostintable[1]->isChecked();
   v.names = StapleNames;
+  v.barsChosen = barsChosen_;
   v.format = ChosenFormat();
   v.nrOfDecimal = ResS(NrOfDecimal->text());
   v.nrOfDigit = ResS(NrOfDigit->text());

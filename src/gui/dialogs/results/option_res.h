@@ -96,6 +96,8 @@ class OptionRes : public QDialog {
   // The dialog's name table: entry k the name of bar k + 1; SelectedStaple the entry edited.
   std::array<std::string, kOptionResNames> StapleNames{};
   int SelectedStaple = 0;
+  // The user chose the bars or the receiving bar: the OK then names the receiving one anew.
+  bool barsChosen_ = false;
 
   void StaplesPropEAutoT_Click();
   void StaplesPropPAutoT_Click();

@@ -38,6 +38,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "settings/user_files.h"
 
 namespace qn7::gui {
 
@@ -370,10 +371,8 @@ void EnergybalanceTemp::EXCEL_Command_Click() {
   try {
     Workbook book;
     WriteTempBalanceSheet(book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1"), table_);
-    const std::string& folder = settingsStartupState().Ps_TempFolder;
     appState().Ps_ExcelApplication =
-        OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
-                                         CaptionByLanguage("Värmebalans vid olika temperaturer",
+        OpenWorkbookForUser(book, CaptionByLanguage("Värmebalans vid olika temperaturer",
                                                            "Heat balance at different temperatures"))
             .string();
   } catch (const std::exception& e) {

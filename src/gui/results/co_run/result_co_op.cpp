@@ -69,6 +69,7 @@
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
+#include "settings/user_files.h"
 #include "storage/project_open.h"
 
 namespace qn7::gui {
@@ -443,10 +444,7 @@ void ResultCoOp::MNUExport_Click() {
     Workbook book;
     MemoryWorksheet& sheet = book.AddSheet(CaptionByLanguage("Blad1", "Sheet1"));
     WriteCoRunSheet(sheet, *form_);
-    const std::string& folder = settingsStartupState().Ps_TempFolder;
-    const std::filesystem::path file = OpenWorkbookInSpreadsheetProgram(
-        book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
-        CaptionByLanguage("Samkörning", "Co-run results"));
+    const std::filesystem::path file = OpenWorkbookForUser(book, CaptionByLanguage("Samkörning", "Co-run results"));
     appState().Ps_ExcelApplication = file.string();
   } catch (const std::exception& e) {
     // No file is left behind; the reason is told.

@@ -42,6 +42,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"
+#include "settings/user_files.h"
 
 namespace qn7::gui {
 
@@ -614,9 +615,8 @@ void Heatdiffracton::EXCEL_Command_Click() {
     MemoryWorksheet& sheet = book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
     DistributionSheetSink sink(sheet);
     WriteDistributionExport(ExportView(), *distribution_, sink);
-    const std::string& folder = settingsStartupState().Ps_TempFolder;
     const std::filesystem::path file =
-        OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder), DistributionFileName());
+        OpenWorkbookForUser(book, DistributionFileName());
     appState().Ps_ExcelApplication = file.string();
   } catch (const std::exception&) {
     MsgBox(CaptionByLanguage("Fel vid export av data till excel!", "Error exporting the data to Excel!"));
