@@ -73,6 +73,7 @@
 #include "model/economy/total_analys_class.h"
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_export.h"
+#include "gui/economy/total_analys_calcyl.h"
 #include "gui/economy/total_analys_result.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/economy/total_simple.h"
@@ -2698,6 +2699,7 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"TotalAnalysResultat", [](FitRun& r) { r.Start(), r.Check(TotalAnalysResultat::ShowFor(SampleAnalysisResults())); }},
+      {"TotalAnalysCalcyl", [](FitRun& r) { r.Start(), r.Check(TotalAnalysCalcyl::ShowFor(SampleAnalysisResults())); }},
       {"TotalAnalysResultatPrint", [](FitRun& r) {
          r.Start();
          r.Check(new TotalAnalysResultatPrint(SampleAnalysisResults()));
