@@ -150,7 +150,7 @@ TotalAnalysCalcyl::TotalAnalysCalcyl(TotalAnalysClass& analysis, QWidget* parent
   Build();
   form_ = std::make_unique<QtFormAccess>(this);
   calc_.Language = IsEnglishLanguage() ? "English" : "Svenska";
-  calc_.SetWindow(form_.get(), {[this] { RowFigures(); }, {}, {}});
+  calc_.SetWindow(form_.get(), {[this] { RowFigures(); }});
   calc_.SetRasteriser([](const CanvasPage& page) { return ToImageData(RenderPage(page)); });
   // The diagrams draw into the picture box's own canvas, which the box shows; the box owns it.
   calc_.SetDrawSurface(std::shared_ptr<Canvas>(std::shared_ptr<Canvas>(), &Picture->canvas()));

@@ -61,6 +61,28 @@ TEST(MeasureRate, GetRentSolvesCashFlowsToAHundredthOfAPointAndKeepsLossesNegati
   }
 }
 
+// Rates whose factors F = investment / saving were worked by hand:
+//   5 %, 10 years: (1 - 1.05^-10) / 0.05 = 7.72173;  10 %, 20 years: (1 - 1.1^-20) / 0.1 = 8.51356;
+//   -3.18 %, 10 years: 0.9682^-10 = e^(10 x 0.032317) = 1.38149, (1 - 1.38149) / -0.0318 = 12.00;
+//   -10.96 %, 10 years: 0.8904^-10 = e^1.16084 = 3.19254, (1 - 3.19254) / -0.1096 = 20.00;
+//   5.75 %, 10.5 years: 1.0575^-10.5 = e^(-10.5 x 0.055908) = 0.55597, 0.44403 / 0.0575 = 7.722;
+//   0 %: the factor is the number of years.
+TEST(MeasureRate, GetRentFindsTheRatesWorkedByHand) {
+  struct Case {
+    float F;
+    float n;
+    double rate, tolerance;
+  };
+  const Case cases[] = {
+      {7.7217f, 10.0f, 5.000, 0.001}, {8.5136f, 20.0f, 10.000, 0.001}, {10.0f, 10.0f, 0.0, 0.0001},
+      {12.0f, 10.0f, -3.18, 0.01},    {20.0f, 10.0f, -10.96, 0.01},    {7.7217f, 10.5f, 5.75, 0.01},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "F=" << c.F << " n=" << c.n);
+    EXPECT_NEAR(GetRent(1.0f / c.F, c.n), c.rate, c.tolerance);
+  }
+}
+
 TEST(MeasureRate, AMeasureThatNeverPaysBackIsMarkedSo) {
   // No saving, a loss, or no life time: no rate exists; the marker ranks below every real rate.
   struct Case {
