@@ -178,8 +178,6 @@ Single TotalAnalysCalcylClass::UnitScale(FormAccess& W, const char* list, int i,
   return CSng(inverse ? x / factor : x * factor);
 }
 
-Single TotalAnalysCalcylClass::SOEBesp(int i, Single x) { return UnitScale(Window(), "SOEBespData", i, x, false); }
-Single TotalAnalysCalcylClass::SOEBespI(int i, Single x) { return UnitScale(Window(), "SOEBespData", i, x, true); }
 
 // ---- Drawing surface and clipboard --------------------------------------------------------------
 

@@ -78,11 +78,9 @@ class TotalAnalysCalcylClass {
   static std::string NStr(double v);
   static double Log10(double x);
 
-  // ---- Unit scales (thousands; the row functions read the row's unit list, -1e25 for no unit).
+  // ---- Unit scales (thousands).
   static Single SOKost(Single x);
   static Single SOBespI(Single x);
-  Single SOEBesp(int i, Single x);
-  Single SOEBespI(int i, Single x);
 
   // ---- The calculation panel.
   void Autos_Click();

@@ -522,7 +522,7 @@ TotalAnalysCalcyl* TotalAnalysCalcyl::ShowFor(TotalAnalysClass& analysis, QWidge
 }
 
 void TotalAnalysCalcyl::Unload() {
-  if (TotalAnalysCalcyl* w = loadedCalcyl.data()) {
+  if (TotalAnalysCalcyl* w = Loaded()) {
     loadedCalcyl = nullptr;
     // Gone from the open windows and the screen at once, deleted when the event loop comes back:
     // it may be unloaded from a handler of its own.

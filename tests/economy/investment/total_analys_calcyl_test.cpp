@@ -195,13 +195,6 @@ TEST_F(InvestmentWindowTest, AccumulatedRateOfALoss) {
 TEST_F(InvestmentWindowTest, UnitScales) {
   EXPECT_EQ(C::SOKost(2.5f), 2500.0f);
   EXPECT_EQ(C::SOBespI(2500.0f), 2.5f);
-  w.At({"SOEBespData", 0}).listIndex = 0;
-  w.At({"SOEBespData", 1}).listIndex = 1;
-  EXPECT_EQ(calc.SOEBesp(0, 2.5f), 2500.0f);
-  EXPECT_EQ(calc.SOEBesp(1, 2.5f), 2500000.0f);
-  EXPECT_EQ(calc.SOEBespI(1, 2500000.0f), 2.5f);
-  w.At({"SOEBespData", 1}).listIndex = -1;
-  EXPECT_EQ(calc.SOEBesp(1, 2.5f), -1e25f);
 }
 
 }  // namespace
