@@ -300,7 +300,6 @@ std::string DescribeDifference(const CanvasPage& a, const CanvasPage& b) {
 
 void PrintTo(const CanvasPage& page, std::ostream* os) { *os << "\n" << Dump(page); }
 void PrintTo(const CanvasDocument& document, std::ostream* os) { *os << "\n" << Dump(document); }
-void PrintTo(const CanvasOp& op, std::ostream* os) { *os << Dump(op); }
 
 // ---- Canvas -------------------------------------------------------------------------------------
 

@@ -274,7 +274,6 @@ std::string Dump(const CanvasDocument& document);
 std::string DescribeDifference(const CanvasPage& a, const CanvasPage& b);
 void PrintTo(const CanvasPage& page, std::ostream* os);
 void PrintTo(const CanvasDocument& document, std::ostream* os);
-void PrintTo(const CanvasOp& op, std::ostream* os);
 
 // ---------------------------------------------------------------------------------------------
 

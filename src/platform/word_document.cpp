@@ -418,7 +418,6 @@ struct WordDocument::State {
 
 WordDocument::WordDocument(std::unique_ptr<State> state) : state_(std::move(state)) {}
 WordDocument::WordDocument(WordDocument&&) noexcept = default;
-WordDocument& WordDocument::operator=(WordDocument&&) noexcept = default;
 WordDocument::~WordDocument() = default;
 
 WordDocument WordDocument::Open(const std::filesystem::path& path) {

@@ -84,7 +84,6 @@ class WordDocument {
   // document (no zip archive, no word/document.xml, XML that does not parse) error 75 naming it.
   static WordDocument Open(const std::filesystem::path& path);
   WordDocument(WordDocument&&) noexcept;
-  WordDocument& operator=(WordDocument&&) noexcept;
   ~WordDocument();
 
   // Replaces every occurrence of `find` (not empty) in the body, the headers and the footers.

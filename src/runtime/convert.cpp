@@ -139,13 +139,7 @@ Integer CInt(Long x) {
   if (x < -32768 || x > 32767) Raise(Err::Overflow);
   return static_cast<Integer>(x);
 }
-Long CLng(Long x) { return x; }
 
-Single CSng(bool b) { return b ? -1.0f : 0.0f; }
-Single CSng(Long x) { return static_cast<Single>(x); }
-double CDbl(double x) { return x; }
-double CDbl(bool b) { return b ? -1.0 : 0.0; }
-double CDbl(Long x) { return x; }
 
 bool TryParseLocaleNumber(std::string_view s, double& out) {
   const LocaleSigns& signs = currentLocaleSigns();
@@ -242,15 +236,9 @@ double CDbl(const char* text) { return CDbl(std::string_view(text)); }
 Integer CInt(std::string_view text) { return CInt(CDbl(text)); }
 Integer CInt(const std::string& text) { return CInt(CDbl(text)); }
 Integer CInt(const char* text) { return CInt(CDbl(text)); }
-Long CLng(std::string_view text) { return CLng(CDbl(text)); }
-Long CLng(const std::string& text) { return CLng(CDbl(text)); }
-Long CLng(const char* text) { return CLng(CDbl(text)); }
-Single CSng(std::string_view text) { return CSng(CDbl(text)); }
 Single CSng(const std::string& text) { return CSng(CDbl(text)); }
-Single CSng(const char* text) { return CSng(CDbl(text)); }
 
 bool CBool(double x) { return x != 0.0; }
-bool CBool(Long x) { return x != 0; }
 bool CBool(std::string_view text) {
   std::string_view t = text;
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
@@ -264,12 +252,8 @@ bool CBool(const char* text) { return CBool(std::string_view(text)); }
 
 double Int(double x) { return std::floor(x); }
 Single Int(Single x) { return std::floor(x); }
-Long Int(Long x) { return x; }
-Integer Int(Integer x) { return x; }
 double Fix(double x) { return std::trunc(x); }
 Single Fix(Single x) { return std::trunc(x); }
-Long Fix(Long x) { return x; }
-Integer Fix(Integer x) { return x; }
 
 namespace {
 constexpr double kCutScales[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
@@ -339,7 +323,6 @@ double Round(double x, int digits) {
   return std::nearbyint(scaled) / f;
 }
 
-Single Round(Single x, int digits) { return static_cast<Single>(Round(static_cast<double>(x), digits)); }
 
 std::string CStr(double x) { return GeneralText(x, kDoubleDigits, currentLocaleSigns().decimal); }
 std::string CStr(Single x) { return GeneralText(x, kSingleDigits, currentLocaleSigns().decimal); }
@@ -437,11 +420,6 @@ std::string Hex(double x) {
 }
 std::string Oct(Long x) { return RadixText(static_cast<std::uint32_t>(x), 8); }
 std::string Oct(Integer x) { return RadixText(static_cast<std::uint16_t>(x), 8); }
-std::string Oct(double x) {
-  const Long v = CLng(x);
-  if (v >= -32768 && v < 0) return Oct(static_cast<Integer>(v));
-  return Oct(v);
-}
 
 // --- strings ---
 

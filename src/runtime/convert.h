@@ -34,7 +34,6 @@ Long CLng(double x);
 Integer CInt(bool b);  // True is -1
 Long CLng(bool b);
 Integer CInt(Long x);
-Long CLng(Long x);
 // Error 6 beyond the Single range. In line: the per-class loops convert every product.
 QN7_HOT inline Single CSng(double x) {
   // Beyond FLT_MAX by less than half a unit still rounds to FLT_MAX.
@@ -43,28 +42,17 @@ QN7_HOT inline Single CSng(double x) {
     Raise(Err::Overflow);
   return static_cast<Single>(x);
 }
-Single CSng(bool b);
-Single CSng(Long x);
-double CDbl(double x);
-double CDbl(bool b);
-double CDbl(Long x);
 
 // Locale text conversions: error 13 when the text is no number.
 Integer CInt(std::string_view text);
 Integer CInt(const std::string& text);
 Integer CInt(const char* text);
-Long CLng(std::string_view text);
-Long CLng(const std::string& text);
-Long CLng(const char* text);
-Single CSng(std::string_view text);
 Single CSng(const std::string& text);
-Single CSng(const char* text);
 double CDbl(std::string_view text);
 double CDbl(const std::string& text);
 double CDbl(const char* text);
 
 bool CBool(double x);
-bool CBool(Long x);
 // "True"/"False" in any letter case, or a locale number; error 13 otherwise.
 bool CBool(std::string_view text);
 bool CBool(const std::string& text);
@@ -80,12 +68,8 @@ bool IsNumeric(const char* text);
 // Int: the largest whole number not above x. Fix: toward zero. The result keeps the type.
 double Int(double x);
 Single Int(Single x);
-Long Int(Long x);
-Integer Int(Integer x);
 double Fix(double x);
 Single Fix(Single x);
-Long Fix(Long x);
-Integer Fix(Integer x);
 
 // x cut to `decimals` decimals (0..10), Int(x * 1000) / 1000 done on the shortest decimal that
 // reads back to the Single: a typed 1.05 or 0.251 keeps its digits (in binary 1.05 * 100 is
@@ -100,7 +84,6 @@ Single CutDecimals(double x, int decimals, CutRule rule = CutRule::Floor) = dele
 // Banker's rounding of the binary value scaled by 10^digits (Round(2.5) = 2, Round(0.125, 2)
 // = 0.12). Error 5 for negative digits.
 double Round(double x, int digits = 0);
-Single Round(Single x, int digits = 0);
 
 // General text form: 7 significant digits for a Single, 15 for a Double, no trailing zeros,
 // "E+nn"/"E-nn" when the exponent is below -4 or at least the digit count, the locale
@@ -134,7 +117,6 @@ std::string Hex(Integer x);
 std::string Hex(double x);
 std::string Oct(Long x);
 std::string Oct(Integer x);
-std::string Oct(double x);
 
 // --- strings ---
 

@@ -15,8 +15,6 @@ thread_local bool barred = false;
 FileAccessBarredScope::FileAccessBarredScope() : previous_(barred) { barred = true; }
 FileAccessBarredScope::~FileAccessBarredScope() { barred = previous_; }
 
-bool FileAccessBarred() { return barred; }
-
 void RequireFileAccess(const char* what) {
   if (!barred) [[likely]]
     return;

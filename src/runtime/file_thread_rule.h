@@ -18,8 +18,6 @@ class FileAccessBarredScope {
   bool previous_;
 };
 
-bool FileAccessBarred();
-
 // Called by the file table, Dir and wherever a folder is listed. A barred thread fails loudly instead of racing: with
 // assertions on (a debug build) it ends the program with a message naming `what`; without, it
 // raises error 75 (path/file access error) with that message, which the run reports as its error.

@@ -1082,10 +1082,10 @@ TEST(SideRunFileRule, ABarredThreadThatOpensAFileFails) {
       number = e.Number();
     }
     EXPECT_EQ(number, 75);
-    EXPECT_TRUE(FileAccessBarred());
   });
   worker.join();
-  EXPECT_FALSE(FileAccessBarred());
+  // The scope bars its own thread only: the calling thread reaches the files as before.
+  EXPECT_NO_THROW(RequireFileAccess("Open"));
 #else
   EXPECT_DEATH(
       {

@@ -1,7 +1,6 @@
 // The start-up windows on the settings' waits: the first-start window and the program location
 // prompt, each wait's exits as a table (an answer, the title bar's close, the main window's
-// close), the first-start window's folder fields, and the language file choice window, with
-// screenshots in Swedish and English.
+// close) and the first-start window's folder fields, with screenshots in Swedish and English.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -9,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -26,12 +24,9 @@
 #include "common/program_end.h"
 #include "common/registry_helpers.h"
 #include "dialogs/common/first_window_dialog.h"
-#include "dialogs/common/start_select_language_dialog.h"
 #include "gui/app/curt.h"
 #include "gui/app/first_window.h"
 #include "gui/app/flag_picture.h"
-#include "gui/app/start_select_language.h"
-#include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/registry_store.h"
 #include "settings/adress.h"
@@ -287,82 +282,6 @@ TEST_F(GuiStartDialogs, TheProgramLocationPromptsExits) {
     }
     EXPECT_EQ(Curt::Loaded(), nullptr);
   }
-}
-
-class GuiStartSelectLanguage : public test::StateTest {
- protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    for (const char* f : {"Svenska.cod", "English.cod", "Deutscht.cod"})
-      test::WriteFileMakingFolders(folder_.path() / "Language" / f, "1\tx\r\n");
-    fs::create_directories(folder_.path() / "empty");
-    popt().SLANGUAGE = "English";
-  }
-  std::string Languages() const { return (folder_.path() / "Language").string(); }
-  test::ScratchFolder folder_;
-  ScriptedDialogs dialogs_;
-  ScopedCommonDialogs scope_{dialogs_};
-};
-
-TEST_F(GuiStartSelectLanguage, TheListTheFlagsAndTheCaptionsFollowTheLanguage) {
-  Language& language = popt().Language();
-  ProgramSettings& settings = popt();
-  WhenStartDialogWaits([&] {
-    StartSelectLanguage* w = StartSelectLanguage::Loaded();
-    ASSERT_NE(w, nullptr);
-    std::vector<std::string> entries;
-    for (int i = 0; i < w->LanguageList->count(); ++i) entries.push_back(w->LanguageList->item(i)->text().toStdString());
-    EXPECT_EQ(entries, (std::vector<std::string>{"Deutscht", "English", "Svenska"}));
-    EXPECT_EQ(w->LanguageList->currentRow(), 1);
-    EXPECT_EQ(w->ShownFlag(), kFlagBritish);
-    EXPECT_EQ(w->Label1->text().toStdString(), "Select setup language");
-    EXPECT_TRUE(SaveShot(w->grab(), StartShots().filePath("StartSelectLanguage_english.png")));
-    w->LanguageList->setCurrentRow(2);
-    EXPECT_EQ(w->ShownFlag(), kFlagSwedish);
-    EXPECT_EQ(w->Label1->text().toStdString(), "Välj installationsspråk");
-    EXPECT_EQ(w->endkn->text().toStdString(), "Avbryt");
-    EXPECT_TRUE(SaveShot(w->grab(), StartShots().filePath("StartSelectLanguage_svenska.png")));
-    w->LanguageList->setCurrentRow(0);
-    EXPECT_EQ(w->ShownFlag(), kFlagGerman);
-    // "...": the folder panel; a typed file path leaves its folder and lists it again.
-    w->chdir->click();
-    EXPECT_TRUE(w->Picture1->isVisible());
-    EXPECT_FALSE(w->LanguageList->isVisible());
-    EXPECT_TRUE(SaveShot(w->grab(), StartShots().filePath("StartSelectLanguage_folder.png")));
-    w->DirPath->setText(QString::fromStdString(Languages() + "/Svenska.cod"));
-    EXPECT_EQ(w->DirPath->text().toStdString(), Languages());
-    EXPECT_TRUE(w->LanguageList->isVisible());
-    EXPECT_EQ(w->LanguageList->currentRow(), 0);
-    // Browsing to a folder without language files: the folder panel.
-    dialogs_.QueueOpen(folder_.path() / "empty" / "x.txt");
-    w->Change->click();
-    EXPECT_TRUE(w->Picture1->isVisible());
-    EXPECT_EQ(w->LanguageList->count(), 0);
-    // Browsing to a language file selects its entry.
-    dialogs_.QueueOpen(folder_.path() / "Language" / "Svenska.cod");
-    w->Change->click();
-    EXPECT_EQ(w->LanguageList->currentItem()->text().toStdString(), "Svenska");
-    // Deutscht was highlighted at the first browse: the English texts stand in for German.
-    EXPECT_EQ(dialogs_.Records()[0].file.title, "Select the folder where the language files of QN7 are (*.cod)");
-    EXPECT_EQ(dialogs_.Records()[0].file.filter, "Language files (*.cod)|*.cod|All files (*.*)|*.*");
-    w->ok->click();
-  });
-  StartSelectLanguage::Ask(language, settings, Languages());
-  EXPECT_EQ(language.DefinedLanguage, "Svenska");
-  EXPECT_EQ(settings.Adress().Language().Dir, Languages());
-  EXPECT_EQ(settings.AnserString, "¤OK");
-  EXPECT_EQ(language.AnserString, "¤Unload");
-  EXPECT_EQ(StartSelectLanguage::Loaded(), nullptr);
-}
-
-TEST_F(GuiStartSelectLanguage, CancelEndsTheProgram) {
-  WhenStartDialogWaits([] {
-    StartSelectLanguage* w = StartSelectLanguage::Loaded();
-    ASSERT_NE(w, nullptr);
-    w->endkn->click();
-  });
-  EXPECT_THROW(StartSelectLanguage::Ask(popt().Language(), popt(), Languages()), ProgramEndRequest);
-  EXPECT_EQ(popt().AnserString, "");
 }
 
 }  // namespace

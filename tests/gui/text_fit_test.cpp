@@ -73,6 +73,7 @@
 #include "model/economy/total_analys_class.h"
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_export.h"
+#include "gui/economy/total_analys_calcyl.h"
 #include "gui/economy/total_analys_result.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/economy/total_simple.h"
@@ -102,7 +103,6 @@
 #include "gui/app/present_about_2017.h"
 #include "gui/app/start_qn7.h"
 #include "gui/app/start_select_file.h"
-#include "gui/app/start_select_language.h"
 #include "gui/common/form_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
@@ -695,7 +695,7 @@ QStringList CaptionsThatAreNames(QWidget* window) {
 bool ListsHoldNamesOnly(const char* entry) {
   static const std::set<std::string> names = {
       "DirSelect", "FileFetcher", "Filesearch", "ManualSaveandStore", "SökProjekt", "AutoCalc settings panel",
-      "Restore_OldRuns_Form", "StartSelectLanguage", "sel_ort", "sel_ort_int", "sel_ort_sveby", "EasyInput",
+      "Restore_OldRuns_Form", "sel_ort", "sel_ort_int", "sel_ort_sveby", "EasyInput",
       "EasyInput edit mode", "Uval_calc", "Uval_calc_II material panel", "Edit_Uval", "Edit_Uval air gap",
       "Edit_Uval fixed resistance", "FasadeSpec", "FasadeSpec add panel", "FasadeSpec base slab",
       "FasadeSpec nothing loaded", "TotalAnalys", "TotalAnalys RunIndikator", "TotalAnalys composite building",
@@ -1346,16 +1346,6 @@ FirstWindow* FirstWindowOn(FitRun& run, const char* panel) {
     window->NetAdress->raise();
     window->confirmInfo->setText(QString::fromStdString(popt().Language().LStrings(40)));
   }
-  return window;
-}
-
-// The language choice on the shipped language files, the run's language highlighted.
-StartSelectLanguage* LanguageChoice(FitRun& run, bool folderPanel) {
-  popt().SLANGUAGE = run.English() ? "english" : "svenska";
-  auto* window = new StartSelectLanguage(popt().Language(), popt());
-  window->DirPath->setText(QString::fromStdString(std::string(QN7_DATA_DIR) + "/Language"));
-  window->show();
-  if (folderPanel) window->chdir->click();
   return window;
 }
 
@@ -2083,8 +2073,6 @@ const std::vector<FitWindow>& FitWindows() {
       {"FirstWindow browser", [](FitRun& r) { r.Check(FirstWindowOn(r, "browser")); }},
       {"FirstWindow network", [](FitRun& r) { r.Check(FirstWindowOn(r, "network")); }},
       {"Curt", [](FitRun& r) { r.Check(new Curt); }},
-      {"StartSelectLanguage", [](FitRun& r) { r.Check(LanguageChoice(r, false)); }},
-      {"StartSelectLanguage folder", [](FitRun& r) { r.Check(LanguageChoice(r, true)); }},
       {"set_id", [](FitRun& r) { r.Check(ProjectIdentificationOn("")); }},
       {"set_id rename", [](FitRun& r) { r.Check(ProjectIdentificationOn("rename")); }},
       {"set_id file", [](FitRun& r) { r.Check(ProjectIdentificationOn("file")); }},
@@ -2698,6 +2686,7 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"TotalAnalysResultat", [](FitRun& r) { r.Start(), r.Check(TotalAnalysResultat::ShowFor(SampleAnalysisResults())); }},
+      {"TotalAnalysCalcyl", [](FitRun& r) { r.Start(), r.Check(TotalAnalysCalcyl::ShowFor(SampleAnalysisResults())); }},
       {"TotalAnalysResultatPrint", [](FitRun& r) {
          r.Start();
          r.Check(new TotalAnalysResultatPrint(SampleAnalysisResults()));

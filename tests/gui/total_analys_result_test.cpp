@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@
 #include "economy/measures/analysis_results.h"
 #include "gui/app/grunden.h"
 #include "gui/economy/total_analys.h"
+#include "gui/economy/total_analys_calcyl.h"
 #include "gui/economy/total_analys_export.h"
 #include "gui/economy/total_analys_result.h"
 #include "gui/english_printout_check.h"
@@ -402,6 +405,141 @@ TEST_F(GuiTotalAnalysResult, EachCopyPutsOneChartPictureOfTheBoxSizeOnTheClipboa
     EXPECT_TRUE(ToQImage(*image).save(Shots().filePath(QString("TotalAnalys_%1.png").arg(name))));
   }
   setClipboard(previous);
+}
+
+// The rate r at which a yearly saving s over n years pays back the investment c,
+// s (1 - (1 + r)^-n) / r = c, by halving the interval: in percent.
+double HandRate(double c, double s, double n) {
+  const auto worth = [&](double r) { return std::fabs(r) < 1e-12 ? s * n : s * (1.0 - std::pow(1.0 + r, -n)) / r; };
+  double lo = -0.99, hi = 10.0;
+  for (int k = 0; k < 200; ++k) {
+    const double mid = (lo + hi) / 2.0;
+    (worth(mid) > c ? lo : hi) = mid;
+  }
+  return 100.0 * (lo + hi) / 2.0;
+}
+
+double Figure(const QLabel* label) { return std::stod(label->text().toStdString()); }
+double Figure(const QLineEdit* box) { return std::stod(box->text().toStdString()); }
+
+const QLabel* Total(const TotalAnalysCalcyl* c, int k) {
+  for (const QLabel* l : c->findChildren<QLabel*>(QStringLiteral("Totals")))
+    if (l->property("Index").toInt() == k) return l;
+  return nullptr;
+}
+
+// "Investeringskalkyl" of the result window: the two steps of the run with the analysis's
+// investments, lives and savings, their rates against rates worked by hand (and the result
+// window's), the package's rate so far and the totals; each diagram drawn; a life out of range
+// refused by its row and column, a changed saving recalculated; the window goes with the result.
+TEST_F(GuiTotalAnalysResult, TheInvestmentCalculationShowsTheStepsOfTheRunWithTheirRatesInBothLanguages) {
+  const struct Case {
+    const char* language;
+    const char* button;
+    const char* title;
+    const char* refusal;
+  } shownIn[] = {
+      {"svenska", "Investeringskalkyl", "Investeringskalkyl",
+       "Livslängd [år], rad 1:\n0 ligger utanför det tillåtna.\nTillåtet: från 1 till 100.\nInget har ändrats i "
+       "projektet."},
+      {"english", "Investment calculation", "Investment calculation",
+       "Life [years], row 1:\n0 is outside the allowed range.\nAllowed: from 1 to 100.\nNothing has been changed in "
+       "the project."},
+  };
+  for (const Case& in : shownIn) {
+    SCOPED_TRACE(in.language);
+    LoadLanguage(in.language);
+    TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(r->Calcyl, nullptr);
+    EXPECT_EQ(r->Calcyl->text().toStdString(), in.button);
+    ASSERT_TRUE(r->Calcyl->isEnabled());
+    r->Calcyl->click();
+    QPointer<TotalAnalysCalcyl> c = TotalAnalysCalcyl::Loaded();
+    ASSERT_FALSE(c.isNull());
+    EXPECT_EQ(c->windowTitle().toStdString(), in.title);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->parentWidget(), r);
+    TotalAnalysClass& a = Work();
+    ASSERT_EQ(a.AntalImplementeringar, 2);
+    ASSERT_EQ(c->MeasureCount(), 2);
+    EXPECT_EQ(c->MeasuresLeftOut(), 0);
+    EXPECT_EQ(c->MyName[0]->text().toStdString(), "Tak billig");
+    EXPECT_EQ(c->MyName[1]->text().toStdString(), "Tak dyr");
+    EXPECT_FALSE(c->MyName[2]->isVisible());
+    const double costs[] = {1000.0, 3000.0};
+    double savings[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_DOUBLE_EQ(Figure(c->MyKostp[i]) * 1000.0, costs[i]);
+      EXPECT_DOUBLE_EQ(Figure(c->MyBruk[i]), 10.0);
+      // The energy the step saves, and its yearly saving in money, as the analysis found them.
+      const double heat = EnergiBesparing(a, 2, i + 1);
+      EXPECT_NEAR(Figure(c->MyVBespkWh[i]), heat, 1.0);
+      EXPECT_NEAR(Figure(c->MyEBespkWh[i]), EnergiBesparing(a, 1, i + 1), 1.0);
+      savings[i] = Figure(c->MyBesp[i]) * 1000.0;
+      EXPECT_NEAR(savings[i], Besparing(a, 0, i + 1), 0.05);
+      EXPECT_GT(savings[i], 0.0);
+      // The rate worked by hand, and the one the result window shows for the step.
+      const double rate = Figure(c->LV[i]);
+      EXPECT_NEAR(rate, HandRate(costs[i], savings[i], 10.0), 0.01);
+      EXPECT_NEAR(rate, IntRänta(a, i + 1), 0.01);
+      // Over a period as long as the life: the investment once, nothing left at the end.
+      EXPECT_NEAR(Figure(c->NuKost[i]), costs[i], 0.5);
+    }
+    EXPECT_GT(Figure(c->LV[0]), 0.0);
+    EXPECT_LT(Figure(c->LV[1]), 0.0);  // the dearer roof does not repay itself
+    // The rate of the package so far: the first step alone, then both on 4 000 kr.
+    EXPECT_NEAR(Figure(c->LVX[0]), HandRate(1000.0, savings[0], 10.0), 0.01);
+    const double package = HandRate(4000.0, savings[0] + savings[1], 10.0);
+    EXPECT_NEAR(Figure(c->LVX[1]), package, 0.01);
+    EXPECT_NEAR(Figure(c->LVX[1]), IntRäntaTot(a, 2), 0.01);
+    ASSERT_NE(Total(c, 1), nullptr);
+    EXPECT_DOUBLE_EQ(Figure(Total(c, 1)), 4.0);
+    EXPECT_NEAR(Figure(Total(c, 7)), (savings[0] + savings[1]) / 1000.0, 0.01);
+    EXPECT_NEAR(Figure(Total(c, 9)), package, 0.01);
+    EXPECT_DOUBLE_EQ(Figure(c->MeanLifeTime), 10.0);
+
+    // Every diagram of the list draws the package, each as a picture.
+    const QDir shots = Shots();
+    for (int k = 0; k < TotalAnalysCalcyl::kDiagrams; ++k) {
+      SCOPED_TRACE(k);
+      c->DiagramChoice->setCurrentIndex(k);
+      ASSERT_TRUE(c->Calculate_Click());
+      EXPECT_GT(c->Picture->canvas().Ops().size(), 10u);
+      QWidget* shown = k == 0 ? static_cast<QWidget*>(c.data()) : c->Picture;
+      EXPECT_TRUE(SaveShot(shown->grab(), shots.filePath(QString("TotalAnalysCalcyl_%1_%2.png").arg(k).arg(in.language))));
+    }
+    MemoryClipboard memory;
+    Clipboard* previous = setClipboard(&memory);
+    c->CopyButton->click();
+    const std::optional<ImageData> image = memory.GetImage();
+    setClipboard(previous);
+    ASSERT_TRUE(image.has_value());
+    // 9240 x 5980 twips at 15 twips a pixel.
+    EXPECT_EQ(image->width, 616);
+    EXPECT_EQ(image->height, 399);
+
+    // A life of 0 years is refused by its column and row, and nothing is calculated again.
+    const QString rate = c->LV[0]->text();
+    c->MyBruk[0]->setText(QStringLiteral("0"));
+    c->MyBesp[0]->setText(QString::number(2.0 * savings[0] / 1000.0));
+    boxes.Clear();
+    c->Calculate->click();
+    EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{in.refusal}));
+    EXPECT_EQ(c->LV[0]->text(), rate);
+    // The life put back: the doubled saving's rate.
+    c->MyBruk[0]->setText(QStringLiteral("10"));
+    c->Calculate->click();
+    EXPECT_NEAR(Figure(c->LV[0]), HandRate(1000.0, 2.0 * savings[0], 10.0), 0.01);
+
+    // The calculation goes with the result it was opened from.
+    TotalAnalysResultat::Unload();
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(c.isNull());
+    EXPECT_EQ(TotalAnalysCalcyl::Loaded(), nullptr);
+  }
 }
 
 TEST_F(GuiTotalAnalysResult, ThePreviewTheWorkbookAndTheMeasureToolFileShowTheRun) {

@@ -13,8 +13,6 @@ namespace qn7 {
 
 VCavCopies::VCavCopies() = default;
 VCavCopies::~VCavCopies() = default;
-VCavCopies::VCavCopies(VCavCopies&&) noexcept = default;
-VCavCopies& VCavCopies::operator=(VCavCopies&&) noexcept = default;
 
 std::unique_ptr<VCavCopies> VCavCopies::Clone() const {
   auto copy = std::make_unique<VCavCopies>();

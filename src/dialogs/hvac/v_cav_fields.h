@@ -35,8 +35,6 @@ struct VCavCopies {
 
   VCavCopies();
   ~VCavCopies();
-  VCavCopies(VCavCopies&&) noexcept;
-  VCavCopies& operator=(VCavCopies&&) noexcept;
   // A copy with its own schedule group.
   std::unique_ptr<VCavCopies> Clone() const;
 };

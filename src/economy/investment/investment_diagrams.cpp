@@ -151,8 +151,9 @@ void TotalAnalysCalcylClass::DrawInvestDiagram(FormAccess& Frm) {
     style.xTitles = {"Investering [kr]", "Investering [kkr]", "Investering [Mkr]"};
     style.yTitles = {"Besparing [kr/år]", "Besparing [kkr/år]", "Besparing [mkr/år]"};
   } else if (English(Language)) {
-    style.xTitles = {"Investering [Euro]", "Investering [kEuro]", "Investering [MEuro]"};
-    style.yTitles = {"Savings [Euro/Year]", "Savings [kEuro/Year]", "Savings [MEuro/Year]"};
+    // The amounts are kronor in either language.
+    style.xTitles = {"Investment [kr]", "Investment [kkr]", "Investment [Mkr]"};
+    style.yTitles = {"Saving [kr/year]", "Saving [kkr/year]", "Saving [Mkr/year]"};
   }
   DrawDiagramFrame(Frm, style);
   Canvas& c = DrawSurface();
@@ -220,7 +221,9 @@ void TotalAnalysCalcylClass::DrawInvestDiagram(FormAccess& Frm) {
     }
     if (names) {
       const double half = (WindowNumber(Frm, {"My_VBesp", i}) + WindowNumber(Frm, {"My_EBesp", i})) / 2.0;
-      PrintAt(c, (C + cost / 2.0) * CFC + 100.0, (B + half) * CFB, Frm.Text({"TA.MyName", i}) + suffix);
+      // The name's offset is money, as in the present-value diagram: in kkr or Mkr on the axis it
+      // stays beside its segment instead of 100 units off the diagram.
+      PrintAt(c, (C + cost / 2.0 + 100.0) * CFC, (B + half) * CFB, Frm.Text({"TA.MyName", i}) + suffix);
     }
     B += saving;
     C += cost;
@@ -266,20 +269,24 @@ void TotalAnalysCalcylClass::DrawChainDiagram(FormAccess& Frm, bool quoted) {
       style.xTitles = {"Investering [kr]", "Investering [kkr]", "Investering [Mkr]"};
       style.yTitles = {"Kvotad Besparing efter åtgärdens livslängd [kr/år]",
                        "Kvotad Besparing efter åtgärdens livslängd [kkr/år]",
-                       "Kvotad Besparing efter åtgärdens livslängd mkr/år]"};
+                       "Kvotad Besparing efter åtgärdens livslängd [mkr/år]"};
     } else if (en) {
-      style.xTitles = {"Investment [Euro]", "Investment [kEuro]", "Investment [MEuro]"};
-      style.yTitles = {"Qvoted saveng after lifetime [Euro/Year]", "Qvoted saveng after lifetime [kEuro/Year]",
-                       "Qvoted saveng after lifetime [MEuro/Year]"};
+      // The amounts are kronor in either language.
+      style.xTitles = {"Investment [kr]", "Investment [kkr]", "Investment [Mkr]"};
+      style.yTitles = {"Saving quoted over the measure's life [kr/year]",
+                       "Saving quoted over the measure's life [kkr/year]",
+                       "Saving quoted over the measure's life [Mkr/year]"};
     }
   } else if (sv) {
     style.xTitles = {"Nuvärde av investering för kalkyltid [kr]", "Nuvärde av investering för kalkyltid [kkr]",
                      "Nuvärde av investering för kalkyltid [mkr]"};
     style.yTitles = {"Besparing [kr/år]", "Besparing [kkr/år]", "Besparing [mkr/år]"};
   } else if (en) {
-    style.xTitles = {"Newvalue of investment and calcyltime [Euro]", "Newvalue of investment and calcyltime [kEuro]",
-                     "Newvalue of investment and calcyltime [MEuro]"};
-    style.yTitles = {"Savings [Euro/Year]", "Savings [kEuro/Year]", "Savings [MEuro/Year]"};
+    // The amounts are kronor in either language.
+    style.xTitles = {"Present value of the investment over the period [kr]",
+                     "Present value of the investment over the period [kkr]",
+                     "Present value of the investment over the period [Mkr]"};
+    style.yTitles = {"Saving [kr/year]", "Saving [kkr/year]", "Saving [Mkr/year]"};
   }
   DrawDiagramFrame(Frm, style);
   Canvas& c = DrawSurface();
@@ -293,15 +300,15 @@ void TotalAnalysCalcylClass::DrawChainDiagram(FormAccess& Frm, bool quoted) {
     c.SetFontBold(true);
     c.SetCurrentX(small ? 0.5 * X : 0.4 * X);
     c.SetCurrentY(small ? 0.05 * YMax : 0.15 * YMax);
-    c.Print((sv ? "Antal år = " : "Number of year = ") + Format(n, "0.0"), PrintEnd::SameLine);
+    c.Print((sv ? "Antal år = " : "Number of years = ") + Format(n, "0.0"), PrintEnd::SameLine);
     if (quoted) {
       c.SetCurrentX(small ? 0.5 * X : 0.4 * X);
       c.SetCurrentY(small ? 0.1 * YMax : 0.2 * YMax);
       std::string text;
       if (WindowNumber(Frm, "OptionVALUE.IntRent") == 0.0) {
-        text = (sv ? "Kalkylränta = " : "Calkylrent = ") + CStr(WindowNumber(Frm, "OptionVALUE.KalkylRenta")) + "%";
+        text = (sv ? "Kalkylränta = " : "Calculation interest = ") + CStr(WindowNumber(Frm, "OptionVALUE.KalkylRenta")) + "%";
       } else {
-        text = sv ? "Kalkylränta = Åtgärdens lönsamhetsränta" : "Calkylrent = Measure profit rent";
+        text = sv ? "Kalkylränta = Åtgärdens lönsamhetsränta" : "Calculation interest = the measure's rate of return";
       }
       c.Print(text, PrintEnd::SameLine);
     }

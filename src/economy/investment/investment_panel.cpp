@@ -38,7 +38,7 @@ AxisScale ScaleFor(double sum) {
   return {F * (std::floor(sum / F) + 1.0), F};
 }
 
-// N, the text of `Nro` as NVal reads it.
+// N, the text of `Nro` read as a typed number.
 double MeasureCount(FormAccess& W) { return TextToDouble(W.Text("Nro")); }
 
 std::string RateText(double v) { return Format(v, v > 99.99999 ? "0" : "0.00"); }
@@ -152,31 +152,6 @@ void TotalAnalysCalcylClass::Autos_Click() {
   layout.SetAlignment({"Totals", 3}, b);
   layout.SetAlignment({"Totals", 4}, a);
   layout.SetAlignment({"Totals", 5}, b);
-}
-
-void TotalAnalysCalcylClass::UpdateDelAct(Integer k, FormAccess& W) {
-  if (LastControl == "DelAct") SetWindowNumber(W, {"MyDelAct", k}, W.Value({"DelAct", k}));
-  W.SetEnabled("Command3", false);
-  const double N = MeasureCount(W);
-  for (int i = 0; i < N; ++i) {
-    if (WindowNumber(W, {"MyDelAct", i}) == 1.0) W.SetEnabled("Command3", true);
-  }
-}
-
-void TotalAnalysCalcylClass::UpdateEbespSort(Integer k, FormAccess& W) {
-  W.SetListIndex({"ebespSortIn", 1}, W.ListIndex({"ebespSortIn", 0}));
-  if (LastControl == "EBESP") {
-    SetWindowNumber(W, {"SOEBespData", k}, W.ListIndex({"ebespSortIn", k}));
-    if (hooks_.KrPerKwh_V_Change) hooks_.KrPerKwh_V_Change();
-    if (hooks_.Autos_Click) hooks_.Autos_Click();
-  }
-  W.SetCaption({"SortLabel", 3}, "[" + W.Text({"ebespSortIn", 0}) + "]");
-  W.SetCaption({"SortLabel", 4}, "[" + W.Text({"ebespSortIn", 1}) + "]");
-}
-
-void TotalAnalysCalcylClass::ResetCalcError() {
-  if (window_) window_->SetEnabled("ResetError", false);
-  CalcError = false;
 }
 
 }  // namespace qn7

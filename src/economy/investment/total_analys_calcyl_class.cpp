@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/step_table.h"
 #include "common/numeric_helpers.h"
 #include "economy/investment/checked_math.h"
 #include "economy/investment/window_numbers.h"
@@ -41,22 +40,6 @@ FormAccess& TotalAnalysCalcylClass::Window() const {
   return *window_;
 }
 
-// ---- Window readers -----------------------------------------------------------------------------
-
-std::string TotalAnalysCalcylClass::cName_(FormAccess& W, int i) const { return W.Text({"MyName", i}); }
-
-Single TotalAnalysCalcylClass::cCost(FormAccess& W, int i) const {
-  const std::string text = W.Text({"MyKostp", i});
-  if (!IsNumeric(text)) throw RuntimeError(Err::TypeMismatch, "cCost");
-  return CSng(CDbl(text));
-}
-
-Single TotalAnalysCalcylClass::cBesp(FormAccess& W, int i) const { return CSng(TextToDouble(W.Text({"MyTBesp", i}))); }
-
-Single TotalAnalysCalcylClass::cBruk(FormAccess& W, int i) const { return CSng(WindowNumber(W, {"MyBruk", i})); }
-
-Integer TotalAnalysCalcylClass::cNro(FormAccess& W) const { return CInt(TextToDouble(W.Text("Nro"))); }
-
 // ---- Financial functions ------------------------------------------------------------------------
 
 Integer TotalAnalysCalcylClass::FLOOR(double v) { return CInt(std::trunc(v)); }
@@ -89,15 +72,6 @@ Single TotalAnalysCalcylClass::NuValueInvest(Single T, Single I, Single L, Singl
   const double life = std::fabs(static_cast<double>(L));
   if (T <= 0.0f || life <= t || restFlag != 1) return I;
   return CSng(inv - im::Divide((life - t) * inv / life, im::Power(base, t)));
-}
-
-Single TotalAnalysCalcylClass::NuValueEnergykost(Single T, Single E, Single i, Single e, Single f) {
-  if (T <= 0.0f || CSng(static_cast<double>(i) - f) <= 0.0f) return E;
-  const double r = CSng((static_cast<double>(i) - f) / 100.0);
-  const double t = T, saving = E;
-  if (e == 0.0f) return CSng(saving * im::Divide(1.0 - im::Power(1.0 + r, -t), r));
-  const double q = (1.0 + e / 100.0) / (1.0 + r);
-  return CSng(saving * q * im::Divide(im::Power(q, t) - 1.0, q - 1.0));
 }
 
 Variant TotalAnalysCalcylClass::Itteration_1(Single I, Single E, Single T, Single L, Single iFix, Integer fixMode,
@@ -159,8 +133,6 @@ double TotalAnalysCalcylClass::Pcalc(double p) {
 
 // ---- Number functions ---------------------------------------------------------------------------
 
-Variant TotalAnalysCalcylClass::NVal(std::string_view text) { return Variant(TextToDouble(text)); }
-
 std::string TotalAnalysCalcylClass::NStr(double v) {
   const double a = std::fabs(v);
   struct Row {
@@ -187,8 +159,6 @@ std::string TotalAnalysCalcylClass::NStr(double v) {
 
 double TotalAnalysCalcylClass::Log10(double x) { return investment_math::Log10Checked(x); }
 
-// The step table's own sequence.
-Integer TotalAnalysCalcylClass::NextR(Integer i, Single s) { return NextStep(i, s); }
 
 // ---- Unit scales --------------------------------------------------------------------------------
 
@@ -208,8 +178,6 @@ Single TotalAnalysCalcylClass::UnitScale(FormAccess& W, const char* list, int i,
   return CSng(inverse ? x / factor : x * factor);
 }
 
-Single TotalAnalysCalcylClass::SOEBesp(int i, Single x) { return UnitScale(Window(), "SOEBespData", i, x, false); }
-Single TotalAnalysCalcylClass::SOEBespI(int i, Single x) { return UnitScale(Window(), "SOEBespData", i, x, true); }
 
 // ---- Drawing surface and clipboard --------------------------------------------------------------
 

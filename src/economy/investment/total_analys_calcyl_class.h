@@ -1,13 +1,13 @@
 #pragma once
-// The investment calculation over a list of measures: present values of investments and of
-// energy-cost savings, internal rates of return and pay-off times, the number forms and unit
+// The investment calculation over a list of measures: present values of investments, internal
+// rates of return and pay-off times, the number forms and unit
 // scales of the diagrams, the refresh of the calculation panel and the investment diagrams.
 //
 // The calculation window it serves is reached through form access. A window's number per measure
-// (`MyKost`(i), `MyBruk`(i), ...) is a control array: a text box holds it as its text (read as
-// NVal reads), any other control as its value. The window's objects are named with a dot:
-// "OptionVALUE.MsX0", "TA.MyNuKost"(i), "TA.MyName"(i). Its own operations (`PreSortCalc`,
-// `KrPerKwh_V_Change`, `Autos_Click`) are hooks the window installs. Nothing here opens a window.
+// (`MyKost`(i), `MyBruk`(i), ...) is a control array: a text box holds it as its text (read as a
+// typed number), any other control as its value. The window's objects are named with a dot:
+// "OptionVALUE.MsX0", "TA.MyNuKost"(i), "TA.MyName"(i). The window's own figuring of its rows
+// before a refresh (`PreSortCalc`) is a hook it installs. Nothing here opens a window.
 #include <array>
 #include <functional>
 #include <memory>
@@ -26,11 +26,9 @@ struct CanvasPage;
 
 class TotalAnalysCalcylClass {
  public:
-  // The window operations the panel calls; an empty one does nothing.
+  // The window operation the panel calls; an empty one does nothing.
   struct WindowHooks {
     std::function<void()> PreSortCalc;
-    std::function<void()> KrPerKwh_V_Change;
-    std::function<void()> Autos_Click;
   };
   // Turns a drawing into the bitmap the clipboard takes (the gui installs one).
   using Rasteriser = std::function<ImageData(const CanvasPage&)>;
@@ -59,18 +57,9 @@ class TotalAnalysCalcylClass {
   Integer OldVPrim = 0;
   std::string Language;  // "Svenska" or "English"; any other value prints no language texts
 
-  // ---- Window readers.
-  std::string cName_(FormAccess& W, int i) const;
-  Single cCost(FormAccess& W, int i) const;  // regional number form; error 13 for no number
-  Single cBesp(FormAccess& W, int i) const;
-  // Reads `MyBruk`(i), the life: the saving box it was once given read the saving twice.
-  Single cBruk(FormAccess& W, int i) const;
-  Integer cNro(FormAccess& W) const;
-
   // ---- Financial functions (rates in percent).
   static Integer FLOOR(double v);
   static Single NuValueInvest(Single T, Single I, Single L, Single i, Integer restFlag, Single f);
-  static Single NuValueEnergykost(Single T, Single E, Single i, Single e, Single f);
   // The rate at which the saving's present value equals the investment's, as a Single, negative
   // for a loss (from -99 % up, to 1e-7 points); Integer 0 when nothing is saved or not even -99 %
   // repays it, Integer -999 when every rate repays it (nothing invested).
@@ -86,30 +75,19 @@ class TotalAnalysCalcylClass {
   static double Pcalc(double p);
 
   // ---- Number functions.
-  static Variant NVal(std::string_view text);
   static std::string NStr(double v);
   static double Log10(double x);
-  static Integer NextR(Integer i, Single s);
 
-  // ---- Unit scales (thousands; the row functions read the row's unit list, -1e25 for no unit).
+  // ---- Unit scales (thousands).
   static Single SOKost(Single x);
   static Single SOBespI(Single x);
-  Single SOEBesp(int i, Single x);
-  Single SOEBespI(int i, Single x);
 
   // ---- The calculation panel.
   void Autos_Click();
-  void UpdateDelAct(Integer k, FormAccess& W);
-  void UpdateEbespSort(Integer k, FormAccess& W);
-  void MarkCommand3() { LastControl = "Command3"; }
-  void MarkDelAct(Integer) { LastControl = "DelAct"; }
-  void MarkEbesp(Integer) { LastControl = "EBESP"; }
-  void ResetCalcError();
   // Clears the clipboard and puts the diagram on it; false (clipboard left empty) without a
   // rasteriser.
   bool CopyDiagram();
   void SetRasteriser(Rasteriser r) { rasteriser_ = std::move(r); }
-  const std::string& LastControlName() const { return LastControl; }
   int LifeTimeCountNow() const { return LifeTimeCount; }
   Single LifeTime(int k) const { return LifeTimes[k]; }  // 1..10
 
@@ -179,7 +157,6 @@ class TotalAnalysCalcylClass {
 
   Single LifeTimes[11] = {};  // 1..10 used as the panel numbers them
   Integer LifeTimeCount = 0;
-  std::string LastControl;
   bool ShowTexts = false;
   Integer ColourByLifeTime = 0;
   Single XMax = 0.0f, YMax = 0.0f, XStep = 0.0f, YStep = 0.0f;

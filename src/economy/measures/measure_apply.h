@@ -65,17 +65,8 @@ inline constexpr Single kNeverRepaysRate = -100.0f;
 // to 1e-7 percent points from -99 % up (a loss gives a negative rate), kNeverRepaysRate when
 // x <= 0 or n <= 0.
 Single GetRent(Single x, Single n);
-Single CalculateFactor(Single R, Single EconomicalLifetime);
-Single CalculateFactor_TV(Single Rent, Single EconomicalLifetime);
-Single CalculateFactorHole_TV(TotalAnalysClass& analys, Single TestRent, Integer Index);
-// Package rates over analysis positions 1..n, in percent or a reserved value.
+// The package's rate over analysis positions 1..n, in percent or a reserved value.
 Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n);
-Single KalcylRäntaAccA(TotalAnalysClass& analys, Integer n);
-Single KalcylRäntaTotNx(TotalAnalysClass& analys, Integer n);
-Single KalcylRäntaTotN(TotalAnalysClass& analys, Integer n);
-Single KalcylRäntaTotAx(TotalAnalysClass& analys, Integer n);
-Single KalcylRäntaTotA(TotalAnalysClass& analys, Integer n);
-Single CalculRent_Acc_N_17(TotalAnalysClass& analys, Integer n);
 // Fills PlatsIndex(1..AntalÅtgärderValda): 0 keeps the input order, other values rank.
 void Sortera(TotalAnalysClass& analys, Integer Storleksordning);
 

@@ -21,6 +21,7 @@
 #include "economy/simple/analysis_charts.h"
 #include "gui/common/translate_form.h"
 #include "gui/economy/total_analys.h"
+#include "gui/economy/total_analys_calcyl.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -144,6 +145,8 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, QWidget* pa
   Label1 = MakeLabel(this, "Label1", "");
   NameControl(Label1, "Label1", 0);
   commands->addWidget(Print);
+  Calcyl = MakeButton(this, "Calcyl", ByLanguage("Investeringskalkyl", "Investment calculation"));
+  commands->addWidget(Calcyl);
   commands->addStretch();
   commands->addWidget(Label1);
   outer->addLayout(commands);
@@ -166,6 +169,10 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, QWidget* pa
             [this, index] { RunReported([this, index] { CList_Scroll(index); }); });
   }
   connect(Print, &QPushButton::clicked, this, [this] { RunReported([this] { Print_Click(); }); });
+  connect(Calcyl, &QPushButton::clicked, this,
+          [this] { RunReported([this] { TotalAnalysCalcyl::ShowFor(analysis_, this); }); });
+  // The calculation is of the steps the run took.
+  Calcyl->setEnabled(analysis_.AntalImplementeringar > 0);
   const bool printing = TotalAnalysPrintingAvailable();
   Print->setEnabled(printing);
   if (!printing) Print->setToolTip(ResultQ(popt().Language().Strings(kOutputNotAvailableText)));

@@ -52,6 +52,7 @@ class TotalAnalysResultat : public QDialog {
   CanvasWidget* GL = nullptr;
   CanvasWidget* GLE = nullptr;
   QPushButton* Print = nullptr;
+  QPushButton* Calcyl = nullptr;  // the investment calculation of the chosen measures
   QLabel* Label1 = nullptr;
   std::array<QListWidget*, TotalAnalysResultTables::kColumns> CList{};
   std::array<QLabel*, 16> ResLabel{};

@@ -467,8 +467,6 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
 
 SVEBY16_ClimateClass::SVEBY16_ClimateClass() : t_(std::make_unique<Tables>()) {}
 SVEBY16_ClimateClass::~SVEBY16_ClimateClass() = default;
-SVEBY16_ClimateClass::SVEBY16_ClimateClass(SVEBY16_ClimateClass&&) noexcept = default;
-SVEBY16_ClimateClass& SVEBY16_ClimateClass::operator=(SVEBY16_ClimateClass&&) noexcept = default;
 
 namespace {
 void CheckHourCell(int m, int d, int h) { RequireSveby16Index(m >= 0 && m <= 12 && d >= 0 && d <= 31 && h >= 0 && h <= 24); }

@@ -37,8 +37,6 @@ class SVEBY16_ClimateClass {
  public:
   SVEBY16_ClimateClass();
   ~SVEBY16_ClimateClass();
-  SVEBY16_ClimateClass(SVEBY16_ClimateClass&&) noexcept;
-  SVEBY16_ClimateClass& operator=(SVEBY16_ClimateClass&&) noexcept;
   SVEBY16_ClimateClass(const SVEBY16_ClimateClass&) = delete;
   SVEBY16_ClimateClass& operator=(const SVEBY16_ClimateClass&) = delete;
 

@@ -7,7 +7,6 @@ namespace qn7 {
 
 ClimateControlWorkSet::ClimateControlWorkSet() : GSt(std::make_unique<ShemaGrupp>()) {}
 ClimateControlWorkSet::~ClimateControlWorkSet() = default;
-ClimateControlWorkSet::ClimateControlWorkSet(ClimateControlWorkSet&&) noexcept = default;
 ClimateControlWorkSet& ClimateControlWorkSet::operator=(ClimateControlWorkSet&&) noexcept = default;
 
 std::unique_ptr<ClimateControlWorkSet> ClimateControlWorkSet::Clone() const {

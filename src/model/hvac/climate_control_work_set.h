@@ -116,7 +116,6 @@ struct ClimateControlCopies {
 struct ClimateControlWorkSet : ClimateControlCopies {
   ClimateControlWorkSet();
   ~ClimateControlWorkSet();
-  ClimateControlWorkSet(ClimateControlWorkSet&&) noexcept;
   ClimateControlWorkSet& operator=(ClimateControlWorkSet&&) noexcept;
   // A copy with its own schedule group (a deep copy).
   std::unique_ptr<ClimateControlWorkSet> Clone() const;

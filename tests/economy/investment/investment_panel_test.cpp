@@ -78,7 +78,7 @@ class InvestmentPanelTest : public test::StateTest {
   }
 };
 
-TEST_F(InvestmentPanelTest, NoMeasuresWarnsOnceUntilReset) {
+TEST_F(InvestmentPanelTest, NoMeasuresWarnsOnceUntilARefreshWithMeasures) {
   ScriptedMessageBoxes boxes;
   calc.Autos_Click();
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
@@ -88,15 +88,15 @@ TEST_F(InvestmentPanelTest, NoMeasuresWarnsOnceUntilReset) {
   calc.Autos_Click();
   EXPECT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_EQ(preSorts, 0);
-  calc.ResetCalcError();
-  EXPECT_FALSE(w.At("ResetError").enabled);
-  calc.Autos_Click();
-  EXPECT_EQ(boxes.MsgBoxCount(), 2u);
   // A refresh with measures clears the state without a message.
   Measures({20});
   calc.Autos_Click();
   EXPECT_FALSE(calc.CalcError);
   EXPECT_EQ(preSorts, 1);
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  // Without measures again: the warning once more.
+  w.At("Nro").text = "0";
+  calc.Autos_Click();
   EXPECT_EQ(boxes.MsgBoxCount(), 2u);
 }
 
@@ -199,36 +199,6 @@ TEST_F(InvestmentPanelTest, RowsAndTotals) {
   calc.Autos_Click();
   EXPECT_EQ(w.LookOf({"Totals", 2}).alignment, kAlignLeft);
   EXPECT_EQ(w.LookOf({"Totals", 3}).alignment, kAlignCenter);
-}
-
-TEST_F(InvestmentPanelTest, DeleteMarksAndSortChoice) {
-  Measures({10, 10, 10});
-  w.At({"DelAct", 1}).value = 1;
-  // Not working in the marks: the stored mark stays, the button is judged on the stored marks.
-  calc.MarkCommand3();
-  calc.UpdateDelAct(1, w);
-  EXPECT_EQ(w.At({"MyDelAct", 1}).value, 0.0);
-  EXPECT_FALSE(w.At("Command3").enabled);
-  calc.MarkDelAct(1);
-  calc.UpdateDelAct(1, w);
-  EXPECT_EQ(w.At({"MyDelAct", 1}).value, 1.0);
-  EXPECT_TRUE(w.At("Command3").enabled);
-
-  int recalculations = 0;
-  TotalAnalysCalcylClass::WindowHooks hooks;
-  hooks.KrPerKwh_V_Change = [&] { ++recalculations; };
-  hooks.Autos_Click = [&] { ++recalculations; };
-  calc.SetWindow(&w, hooks);
-  w.At({"ebespSortIn", 0}).listIndex = 1;
-  calc.UpdateEbespSort(0, w);
-  EXPECT_EQ(w.At({"ebespSortIn", 1}).listIndex, 1);
-  EXPECT_EQ(recalculations, 0);
-  EXPECT_EQ(w.At({"SortLabel", 4}).caption, "[kWh]");
-  calc.MarkEbesp(0);
-  calc.UpdateEbespSort(0, w);
-  EXPECT_EQ(w.At({"SOEBespData", 0}).value, 1.0);
-  EXPECT_EQ(recalculations, 2);
-  EXPECT_EQ(calc.LastControlName(), "EBESP");
 }
 
 }  // namespace

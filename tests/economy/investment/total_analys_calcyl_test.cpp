@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/step_table.h"
 #include "economy/investment/total_analys_calcyl_class.h"
 #include "platform/form_access.h"
 #include "runtime/locale_signs.h"
@@ -35,19 +36,6 @@ TEST(InvestmentPresentValueTest, RenewalsAndResidualValues) {
   }
   // Interest and inflation enter as their difference: 7 % with 2 % inflation is 5 % real.
   EXPECT_NEAR(C::NuValueInvest(10, 100, 20, 7, 1, 2), 69.3043f, 0.001f);
-}
-
-// A saving of 1000 a year for 10 years at 5 %: 1000 x 7.72173 = 7721.73. With the price rising
-// 2 % a year, q = 1.02 / 1.05 = 0.971429, q^10 = 0.748344, 1000 q (q^10 - 1) / (q - 1) = 8555.87.
-TEST(InvestmentPresentValueTest, EnergyCostSaving) {
-  EXPECT_NEAR(C::NuValueEnergykost(10, 1000, 5, 0, 0), 7721.73f, 0.01f);
-  EXPECT_NEAR(C::NuValueEnergykost(10, 1000, 5, 2, 0), 8555.87f, 0.01f);
-  // No real interest, or no period: the yearly saving itself.
-  EXPECT_EQ(C::NuValueEnergykost(10, 1000, 3, 0, 3), 1000.0f);
-  EXPECT_EQ(C::NuValueEnergykost(0, 1000, 5, 0, 0), 1000.0f);
-  // A price rise equal to the real interest (50 % both, exact in binary) divides by zero, for the
-  // caller to meet.
-  EXPECT_EQ(test::ErrorNumberOf([] { C::NuValueEnergykost(10, 1000, 50, 50, 0); }), 11);
 }
 
 TEST(InvestmentRateTest, ProfitabilityRateOfOneMeasure) {
@@ -117,14 +105,12 @@ TEST(InvestmentNumbersTest, FloorNextAndTexts) {
   EXPECT_EQ(C::FLOOR(2.7), 2);
   EXPECT_EQ(C::FLOOR(-2.7), -2);
   EXPECT_EQ(C::FLOOR(3), 3);
-  EXPECT_EQ(C::NVal("1,5").ToDouble(), 1.5);
-  EXPECT_EQ(C::NVal("abc").ToDouble(), 0.0);
-  EXPECT_EQ(C::NextR(5, 0.002f), 10);
-  EXPECT_EQ(C::NextR(5, 0.0005f), 6);
-  EXPECT_EQ(C::NextR(20, 0.002f), 30);
+  EXPECT_EQ(NextStep(5, 0.002f), 10);
+  EXPECT_EQ(NextStep(5, 0.0005f), 6);
+  EXPECT_EQ(NextStep(20, 0.002f), 30);
   int fine[14] = {}, coarse[10] = {};
-  for (int k = 0, i = 0; k < 14; ++k) fine[k] = i = C::NextR(i, 0.0f);
-  for (int k = 0, i = 0; k < 10; ++k) coarse[k] = i = C::NextR(i, 1.0f);
+  for (int k = 0, i = 0; k < 14; ++k) fine[k] = i = NextStep(i, 0.0f);
+  for (int k = 0, i = 0; k < 10; ++k) coarse[k] = i = NextStep(i, 1.0f);
   const int fineExpected[14] = {1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 25, 30, 40, 50};
   const int coarseExpected[10] = {1, 2, 5, 10, 15, 20, 30, 50, 70, 90};
   for (int k = 0; k < 14; ++k) EXPECT_EQ(fine[k], fineExpected[k]) << k;
@@ -206,33 +192,9 @@ TEST_F(InvestmentWindowTest, AccumulatedRateOfALoss) {
   EXPECT_NEAR(calc.KalcylRäntaAccN(1), -99.0f, 1e-4f);
 }
 
-TEST_F(InvestmentWindowTest, ReadersAndUnitScales) {
-  ScopedLocaleSigns swedish(swedishLocaleSigns());
-  w.At({"MyKostp", 0}).text = "1234,5";
-  w.At({"MyKostp", 1}).text = "abc";
-  w.At({"MyTBesp", 0}).text = "12,5 kr";
-  w.At({"MyBruk", 0}).text = "25";
-  EXPECT_EQ(calc.cName_(w, 1), "Fönster");
-  EXPECT_EQ(calc.cCost(w, 0), 1234.5f);
-  EXPECT_EQ(test::ErrorNumberOf([&] { calc.cCost(w, 1); }), 13);
-  EXPECT_EQ(calc.cBesp(w, 0), 12.5f);
-  // The life comes from the life column, not from the saving.
-  EXPECT_EQ(calc.cBruk(w, 0), 25.0f);
-  EXPECT_EQ(calc.cNro(w), 2);
-  w.At("Nro").text = "2,5";
-  EXPECT_EQ(calc.cNro(w), 2);  // halves to the even one
-  w.At("Nro").text = "3,5";
-  EXPECT_EQ(calc.cNro(w), 4);
-
+TEST_F(InvestmentWindowTest, UnitScales) {
   EXPECT_EQ(C::SOKost(2.5f), 2500.0f);
   EXPECT_EQ(C::SOBespI(2500.0f), 2.5f);
-  w.At({"SOEBespData", 0}).listIndex = 0;
-  w.At({"SOEBespData", 1}).listIndex = 1;
-  EXPECT_EQ(calc.SOEBesp(0, 2.5f), 2500.0f);
-  EXPECT_EQ(calc.SOEBesp(1, 2.5f), 2500000.0f);
-  EXPECT_EQ(calc.SOEBespI(1, 2500000.0f), 2.5f);
-  w.At({"SOEBespData", 1}).listIndex = -1;
-  EXPECT_EQ(calc.SOEBesp(1, 2.5f), -1e25f);
 }
 
 }  // namespace

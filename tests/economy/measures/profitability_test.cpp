@@ -1,9 +1,11 @@
-// Internal rates of measures and packages, present-value factors and the ranking, against rates
+// Internal rates of measures and packages, the present-value factor and the ranking, against rates
 // worked out independently: PVF(r, n) = (1 - (1 + r)^-n) / r solved for r by hand or table.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
+#include "common/numeric_helpers.h"
 #include "economy/measures/measure_apply.h"
 #include "model/economy/total_analys_class.h"
 
@@ -59,6 +61,28 @@ TEST(MeasureRate, GetRentSolvesCashFlowsToAHundredthOfAPointAndKeepsLossesNegati
   }
 }
 
+// Rates whose factors F = investment / saving were worked by hand:
+//   5 %, 10 years: (1 - 1.05^-10) / 0.05 = 7.72173;  10 %, 20 years: (1 - 1.1^-20) / 0.1 = 8.51356;
+//   -3.18 %, 10 years: 0.9682^-10 = e^(10 x 0.032317) = 1.38149, (1 - 1.38149) / -0.0318 = 12.00;
+//   -10.96 %, 10 years: 0.8904^-10 = e^1.16084 = 3.19254, (1 - 3.19254) / -0.1096 = 20.00;
+//   5.75 %, 10.5 years: 1.0575^-10.5 = e^(-10.5 x 0.055908) = 0.55597, 0.44403 / 0.0575 = 7.722;
+//   0 %: the factor is the number of years.
+TEST(MeasureRate, GetRentFindsTheRatesWorkedByHand) {
+  struct Case {
+    float F;
+    float n;
+    double rate, tolerance;
+  };
+  const Case cases[] = {
+      {7.7217f, 10.0f, 5.000, 0.001}, {8.5136f, 20.0f, 10.000, 0.001}, {10.0f, 10.0f, 0.0, 0.0001},
+      {12.0f, 10.0f, -3.18, 0.01},    {20.0f, 10.0f, -10.96, 0.01},    {7.7217f, 10.5f, 5.75, 0.01},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "F=" << c.F << " n=" << c.n);
+    EXPECT_NEAR(GetRent(1.0f / c.F, c.n), c.rate, c.tolerance);
+  }
+}
+
 TEST(MeasureRate, AMeasureThatNeverPaysBackIsMarkedSo) {
   // No saving, a loss, or no life time: no rate exists; the marker ranks below every real rate.
   struct Case {
@@ -74,23 +98,16 @@ TEST(MeasureRate, AMeasureThatNeverPaysBackIsMarkedSo) {
   EXPECT_NEAR(GetRent(0.003f, 1), -99.0, 1e-4);
 }
 
-TEST(PresentValueFactor, BothFormsGiveTheAnnuityFactor) {
+TEST(PresentValueFactor, ThePackageSearchesFactorIsTheAnnuityFactor) {
   // PVF(0.05, 10) = (1 - 1.05^-10) / 0.05 = (1 - 0.6139133) / 0.05 = 7.721735.
-  EXPECT_NEAR(CalculateFactor(0.05f, 10), 7.7217, 0.0001);
-  EXPECT_NEAR(CalculateFactor_TV(0.05f, 10), 7.7217, 0.0001);
-  // At no interest the undiscounted years, or the marker 9999 of the logarithmic form.
-  EXPECT_EQ(CalculateFactor(0, 15), 15);
-  EXPECT_EQ(CalculateFactor_TV(0, 15), 9999);
+  EXPECT_NEAR(AnnuityPresentValueFactor(0.05, 10), 7.7217, 0.0001);
+  // At no interest the undiscounted years.
+  EXPECT_EQ(AnnuityPresentValueFactor(0, 15), 15);
   // A negative rate discounts upwards: PVF(-0.1, 5) = (1 - 0.9^-5) / -0.1 = 6.935088.
-  EXPECT_NEAR(CalculateFactor(-0.1f, 5), 6.9351, 0.0005);
-  EXPECT_NEAR(CalculateFactor_TV(-0.1f, 5), 6.9351, 0.0005);
-}
-
-TEST(PresentValueFactor, HoleFactorIsThePresentValueOfTheSavingsOfTheFirstPositions) {
-  TA a;
-  Fill(a, {{1000, 100, 20}, {500, 80, 10}, {1, 1000, 1}});
-  // 100 x PVF(0.05, 20) + 80 x PVF(0.05, 10) = 100 x 12.462210 + 80 x 7.721735 = 1863.96
-  EXPECT_NEAR(CalculateFactorHole_TV(a, 0.05f, 2), 1863.96, 0.05);
+  EXPECT_NEAR(AnnuityPresentValueFactor(-0.1, 5), 6.9351, 0.0005);
+  for (const auto& [r, n] : {std::pair{0.05, 10.0}, std::pair{-0.1, 5.0}, std::pair{0.9, 30.0}}) {
+    EXPECT_NEAR(AnnuityPresentValueFactor(r, n), PresentWorthFactor(r, n), 1e-9);
+  }
 }
 
 TEST(PackageRate, CalculateRentAccTvSolvesThePackagesPresentValue) {
@@ -172,50 +189,6 @@ TEST(PackageRate, CalculateRentAccTvMarkers) {
   TA lifeless;
   Fill(lifeless, {{1000, 100, 0}});
   EXPECT_EQ(CalculateRent_Acc_TV(lifeless, 1), -9999);  // no life time
-}
-
-TEST(PackageRate, TheBisectionFamilyAgreesWithTheIndependentRate) {
-  // One measure of 1000 kr saving 100 kr a year over 20 years: 7.7547 % by every form.
-  TA a;
-  Fill(a, {{1000, 100, 20}});
-  a.AntalÅtgärderValda = 1;
-  a.Åtgärd(1).Brukstid = 20;
-  a.Entry(TA::KostnadTot, 1) = 1000;
-  a.Carrier(TA::BesparingTot, 0, 1) = 100;
-  a.Entry(TA::BruksTidTot, 1) = 20;
-  EXPECT_NEAR(KalcylRäntaAccA(a, 1), 7.7547, 0.02);
-  EXPECT_NEAR(KalcylRäntaTotNx(a, 1), 7.7547, 0.02);
-  EXPECT_NEAR(KalcylRäntaTotN(a, 1), 7.7547, 0.02);
-  EXPECT_NEAR(KalcylRäntaTotAx(a, 1), 7.7547, 0.02);
-  EXPECT_NEAR(KalcylRäntaTotA(a, 1), 7.7547, 0.02);
-  // The mean-life form divides the life sum by n + 1: L = 20 / 2 = 10 years, and it solves
-  // PVF(r, 10) = I / SL = 1000 / (100 x 20) = 0.5, which no rate above -100 % reaches below 1:
-  // its marker.
-  EXPECT_EQ(CalculRent_Acc_N_17(a, 1), -9999);
-}
-
-TEST(PackageRate, TheAnnuityFormStartsBelowZeroForAPackageThatDoesNotRepay) {
-  // 1000 kr saving 40 kr a year over 20 years: 40 PVF(r, 20) = 1000 at r = -2.0372 %.
-  TA a;
-  Fill(a, {{1000, 40, 20}});
-  EXPECT_NEAR(KalcylRäntaAccA(a, 1), -2.0372, 0.02);
-}
-
-TEST(PackageRate, TheFamilysMarkers) {
-  TA a;
-  Fill(a, {{1000, 0, 20}});
-  EXPECT_EQ(KalcylRäntaAccA(a, 1), 0);      // no saving over the life
-  EXPECT_EQ(KalcylRäntaTotN(a, 1), 99999);  // no package saving
-  EXPECT_EQ(KalcylRäntaTotA(a, 1), 99999);
-}
-
-TEST(PackageRate, MeanLifeFormOnAPackageThatRepaysSlowly) {
-  // Two positions of 1000 kr saving 20 kr over 30 years each: L = 60 / 3 = 20 years and
-  // X = I / SL = 2000 / 1200 = 1.6667; CalculateFactor(r, 20) = 1.6667 at r = 59.995 %
-  // (PVF(0.6, 20) = (1 - 1.6^-20) / 0.6 = 1.666529).
-  TA a;
-  Fill(a, {{1000, 20, 30}, {1000, 20, 30}});
-  EXPECT_NEAR(CalculRent_Acc_N_17(a, 2), 60.0, 0.2);
 }
 
 TEST(Ranking, SorteraKeepsOrRanksByProfitability) {
