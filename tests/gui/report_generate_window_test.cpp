@@ -106,6 +106,22 @@ TEST_F(GuiReportGenerate, TheListOpensAReportAndItsFilesAreShown) {
   EXPECT_EQ(w->InstrucFileList->count(), 2);
 }
 
+// The user's own words stay as the user wrote them in the Swedish program, also where they are
+// words the window's English design translates: a report named "Report" with "Total" as its
+// template file.
+TEST_F(GuiReportGenerate, TheUsersNamesAreShownAsTheyStandInSwedish) {
+  test::WriteFile(reports / "Report.QN7Report", "#\r\nNrReffile#0\r\nSaveReport#1\r\nReportName#Total\r\nStdUrl#Total\r\n"
+                                               "TempletFileName#Total\r\n");
+  ReportGenerate* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Items(w->InstrucFileList), (QStringList{"Kontor", "Report", "Tom"}));
+  ClickRow(w->InstrucFileList, 1);
+  EXPECT_EQ(w->windowTitle(), "Rapportgenerator:Report");
+  EXPECT_EQ(w->InstLabel[1]->text(), "Report");
+  EXPECT_EQ(w->InstLabel[3]->text(), "Total Total");
+  EXPECT_EQ(Items(w->InstrucFileList), (QStringList{"Kontor", "Report", "Tom"}));
+}
+
 TEST_F(GuiReportGenerate, ADamagedReportIsRefusedAndTheOneShownStays) {
   ReportGenerate* w = Open();
   ASSERT_NE(w, nullptr);
