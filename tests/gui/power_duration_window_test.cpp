@@ -209,57 +209,40 @@ TEST_F(GuiPowerDuration, ExportPutsTheListOnTheClipboardWhenTheSettingsAskForIt)
 TEST_F(GuiPowerDuration, TheWorkbookHoldsTheRunsClassesAsNumbersAndTextsInTheProgramsLanguage) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
-  for (const char* locale : test::kSheetLocales) {
-    test::ScopedUserMachine machine(locale);
-    if (!machine.Active()) GTEST_SKIP() << locale << " cannot be made here";
-    for (const char* language : test::kSheetLanguages) {
-      SCOPED_TRACE(std::string(language) + " " + locale);
-      const bool english = language[0] == 'e';
-      LoadLanguage(language);
-      PowerDurationWindow* w = Open();
-      ASSERT_NE(w, nullptr);
-      RecordingShell shell;
-      ScopedShellService scoped(shell);
-      w->Export->click();
-      ASSERT_EQ(shell.Calls().size(), 1u);
-      const std::filesystem::path file = shell.Calls()[0].target;
-      EXPECT_EQ(file.filename().string(), english ? "Duration of power.xlsx" : "Varaktighet av effekt.xlsx");
-      const test::SheetCells cells = test::ReadSheetCells(file);
-      ASSERT_TRUE(cells.read);
-      EXPECT_TRUE(cells.refused.empty()) << cells.refused.front();
-      const auto text = [&cells](const std::string& ref) {
-        const auto found = cells.texts.find(ref);
-        return found == cells.texts.end() ? std::string("(no text)") : found->second;
-      };
-      EXPECT_EQ(text("A1"), w->TypeOfPower->currentText().toStdString());
-      for (int k = 0; k < 3; ++k) EXPECT_EQ(text(test::CellReference(5, 3 + k)), w->Legend[k]->text().toStdString());
-      const std::optional<double> scale = test::ShownFigure(w->Valuescale->text().toStdString());
-      ASSERT_TRUE(scale.has_value()) << w->Valuescale->text().toStdString();
-      double running = 0, previousTotal = 0;
-      int rows = 0;
-      for (long r = 7; cells.numbers.count(test::CellReference(r, 1)); ++r, ++rows) {
-        SCOPED_TRACE(r);
-        double value[8] = {};
-        for (long c = 1; c <= 7; ++c) {
-          ASSERT_TRUE(cells.numbers.count(test::CellReference(r, c))) << test::CellReference(r, c);
-          value[c] = cells.numbers.at(test::CellReference(r, c));
-        }
-        running += value[2];
-        EXPECT_NEAR(value[1], running, 1e-3 * running);
-        EXPECT_GT(value[2], 0.0);
-        if (rows > 0) { EXPECT_LE(value[6], previousTotal); }
-        if (rows == 0) { EXPECT_LE(value[6], *scale); }
-        previousTotal = value[6];
-        EXPECT_EQ(value[7] * 2, std::round(value[7] * 2)) << value[7];
+  test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
+    LoadLanguage(language);
+    std::unique_ptr<PowerDurationWindow> w(Open());
+    ASSERT_NE(w, nullptr);
+    const test::SheetCells cells = test::ExportedSheet([&] { w->Export->click(); },
+                                                       english ? "Duration of power.xlsx" : "Varaktighet av effekt.xlsx");
+    ASSERT_TRUE(cells.read);
+    EXPECT_EQ(test::TextCell(cells, "A1"), w->TypeOfPower->currentText().toStdString());
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(test::TextCell(cells, test::CellReference(5, 3 + k)), w->Legend[k]->text().toStdString());
+    const std::optional<double> scale = test::ShownFigure(w->Valuescale->text().toStdString());
+    ASSERT_TRUE(scale.has_value()) << w->Valuescale->text().toStdString();
+    double running = 0, previousTotal = 0;
+    int rows = 0;
+    for (long r = 7; cells.numbers.count(test::CellReference(r, 1)); ++r, ++rows) {
+      SCOPED_TRACE(r);
+      double value[8] = {};
+      for (long c = 1; c <= 7; ++c) {
+        ASSERT_TRUE(cells.numbers.count(test::CellReference(r, c))) << test::CellReference(r, c);
+        value[c] = cells.numbers.at(test::CellReference(r, c));
       }
-      EXPECT_GT(rows, 10);
-      EXPECT_LE(running, 8760.5);
-      const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "duration.lines", {});
-      EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
-      std::filesystem::remove(file);
-      delete w;
+      running += value[2];
+      EXPECT_NEAR(value[1], running, 1e-3 * running);
+      EXPECT_GT(value[2], 0.0);
+      if (rows > 0) { EXPECT_LE(value[6], previousTotal); }
+      if (rows == 0) { EXPECT_LE(value[6], *scale); }
+      previousTotal = value[6];
+      EXPECT_EQ(value[7] * 2, std::round(value[7] * 2)) << value[7];
     }
-  }
+    EXPECT_GT(rows, 10);
+    EXPECT_LE(running, 8760.5);
+    const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "duration.lines", {});
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+  });
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

@@ -8,11 +8,15 @@
 #include <system_error>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "gui/english_printout_check.h"
+#include "platform/shell.h"
 #include "runtime/locale_signs.h"
 #include "support/sheet_cells.h"
 #include "support/user_locale.h"
@@ -69,5 +73,42 @@ class ScopedUserMachine {
 // The languages and user locales each workbook is written under.
 inline constexpr const char* kSheetLanguages[] = {"svenska", "english"};
 inline constexpr const char* kSheetLocales[] = {"sv_SE.UTF-8", "en_US.UTF-8"};
+
+// `check(language, english)` under each user locale in each language, traced by both. A machine
+// that cannot make a locale skips the test.
+template <typename Check>
+void ForEachSheetLocaleAndLanguage(Check&& check) {
+  for (const char* locale : kSheetLocales) {
+    ScopedUserMachine machine(locale);
+    if (!machine.Active()) GTEST_SKIP() << locale << " cannot be made here";
+    for (const char* language : kSheetLanguages) {
+      SCOPED_TRACE(std::string(language) + " " + locale);
+      check(language, language[0] == 'e');
+    }
+  }
+}
+
+// The workbook `exportIt` hands to the spreadsheet program, named `fileName`, read back and
+// removed; every number cell of it a C number. Not read when no single file was handed over.
+inline SheetCells ExportedSheet(const std::function<void()>& exportIt, const std::string& fileName) {
+  RecordingShell shell;
+  ScopedShellService scoped(shell);
+  exportIt();
+  EXPECT_EQ(shell.Calls().size(), 1u) << "one workbook handed over";
+  if (shell.Calls().size() != 1u) return {};
+  const std::filesystem::path file = shell.Calls()[0].target;
+  EXPECT_EQ(file.filename().string(), fileName);
+  const SheetCells cells = ReadSheetCells(file);
+  EXPECT_TRUE(cells.read) << file;
+  EXPECT_TRUE(cells.refused.empty()) << cells.refused.front();
+  std::filesystem::remove(file);
+  return cells;
+}
+
+// A cell's text; "(no text)" where it holds none.
+inline std::string TextCell(const SheetCells& cells, const std::string& ref) {
+  const auto found = cells.texts.find(ref);
+  return found == cells.texts.end() ? std::string("(no text)") : found->second;
+}
 
 }  // namespace qn7::test

@@ -169,55 +169,40 @@ TEST_F(GuiSolarCellForm, TheWorkbookHoldsTheShownFiguresAsNumbersAndTextsInThePr
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
   AddSolarCells(false);
-  for (const char* locale : test::kSheetLocales) {
-    test::ScopedUserMachine machine(locale);
-    if (!machine.Active()) GTEST_SKIP() << locale << " cannot be made here";
-    for (const char* language : test::kSheetLanguages) {
-      SCOPED_TRACE(std::string(language) + " " + locale);
-      const bool english = language[0] == 'e';
-      LoadLanguage(language);
-      QPointer<SolarCell_Form> w = Settled(SolarCell_Form::ShowModeless());
-      ASSERT_FALSE(w.isNull());
-      w->Sort_[2]->click();
-      ASSERT_EQ(Texts(w), std::vector<std::string>{"100 Wh/m²"});
-      RecordingShell shell;
-      ScopedShellService scoped(shell);
-      w->Export->click();
-      ASSERT_EQ(shell.Calls().size(), 1u);
-      const std::filesystem::path file = shell.Calls()[0].target;
-      EXPECT_EQ(file.filename().string(), english ? "Solar cells.xlsx" : "Solceller.xlsx");
-      const test::SheetCells cells = test::ReadSheetCells(file);
-      ASSERT_TRUE(cells.read);
-      EXPECT_TRUE(cells.refused.empty()) << cells.refused.front();
-      // The two tables' columns of the fans, found by the window's caption in row 2.
-      const std::string fans = w->Unit_Check[6]->text().toStdString();
-      std::vector<long> fanColumns;
-      for (long c = 1; c <= 60; ++c) {
-        const auto head = cells.texts.find(test::CellReference(2, c));
-        if (head != cells.texts.end() && head->second == fans) fanColumns.push_back(c);
-        if (head != cells.texts.end() && head->second == (english ? "Solar cells" : "Solceller")) {
-          for (long row = 3; row <= 15; ++row) {
-            const std::string ref = test::CellReference(row, c);
-            EXPECT_TRUE(cells.numbers.count(ref) && cells.numbers.at(ref) == 0.0) << ref;
-          }
-        }
+  test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
+    LoadLanguage(language);
+    QPointer<SolarCell_Form> w = Settled(SolarCell_Form::ShowModeless());
+    ASSERT_FALSE(w.isNull());
+    w->Sort_[2]->click();
+    ASSERT_EQ(Texts(w), std::vector<std::string>{"100 Wh/m²"});
+    const test::SheetCells cells =
+        test::ExportedSheet([&] { w->Export->click(); }, english ? "Solar cells.xlsx" : "Solceller.xlsx");
+    ASSERT_TRUE(cells.read);
+    // The two tables' columns of the fans, found by the window's caption in row 2.
+    const std::string fans = w->Unit_Check[6]->text().toStdString();
+    std::vector<long> fanColumns;
+    for (long c = 1; c <= 60; ++c) {
+      const std::string head = test::TextCell(cells, test::CellReference(2, c));
+      if (head == fans) fanColumns.push_back(c);
+      if (head != (english ? "Solar cells" : "Solceller")) continue;
+      for (long row = 3; row <= 15; ++row) {
+        const std::string ref = test::CellReference(row, c);
+        EXPECT_TRUE(cells.numbers.count(ref) && cells.numbers.at(ref) == 0.0) << ref;
       }
-      ASSERT_EQ(fanColumns.size(), 2u) << fans;
-      for (int m = 1; m <= 12; ++m) {
-        const std::string shown = test::CellReference(3 + m, fanColumns[0]);
-        const std::string perM2 = test::CellReference(3 + m, fanColumns[1]);
-        EXPECT_TRUE(cells.numbers.count(shown) && cells.numbers.at(shown) == 100.0) << shown;
-        EXPECT_TRUE(cells.numbers.count(perM2) && std::abs(cells.numbers.at(perM2) - 0.1) < 1e-6) << perM2;
-      }
-      const auto january = cells.texts.find("B4");
-      EXPECT_EQ(january == cells.texts.end() ? std::string() : january->second, english ? "January" : "Januari");
-      const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "solar.lines", {});
-      EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
-      std::filesystem::remove(file);
-      w->ok->click();
-      EXPECT_TRUE(Gone(w));
     }
-  }
+    ASSERT_EQ(fanColumns.size(), 2u) << fans;
+    for (int m = 1; m <= 12; ++m) {
+      const std::string shown = test::CellReference(3 + m, fanColumns[0]);
+      const std::string perM2 = test::CellReference(3 + m, fanColumns[1]);
+      EXPECT_TRUE(cells.numbers.count(shown) && cells.numbers.at(shown) == 100.0) << shown;
+      EXPECT_TRUE(cells.numbers.count(perM2) && std::abs(cells.numbers.at(perM2) - 0.1) < 1e-6) << perM2;
+    }
+    EXPECT_EQ(test::TextCell(cells, "B4"), english ? "January" : "Januari");
+    const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "solar.lines", {});
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+    w->ok->click();
+    EXPECT_TRUE(Gone(w));
+  });
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

@@ -227,49 +227,32 @@ TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAl
 TEST_F(GuiStudyBuilding, TheWorkbookHoldsTheTablesFiguresAsNumbersAndTextsInTheProgramsLanguage) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
-  for (const char* locale : test::kSheetLocales) {
-    test::ScopedUserMachine machine(locale);
-    if (!machine.Active()) GTEST_SKIP() << locale << " cannot be made here";
-    for (const char* language : test::kSheetLanguages) {
-      SCOPED_TRACE(std::string(language) + " " + locale);
-      const bool english = language[0] == 'e';
-      LoadLanguage(language);
-      ParametricstudiesGenerell w;
-      w.ParamMin->setText("0,8");
-      w.ParamMax->setText("1,2");
-      w.ParamStep->setText("0,2");
-      ASSERT_EQ(w.Table().Rows(), 4);
-      w.Draw->click();
-      ASSERT_EQ(w.Rows().size(), 3u);
-      RecordingShell shell;
-      ScopedShellService scoped(shell);
-      w.EXCEL->click();
-      ASSERT_EQ(shell.Calls().size(), 1u);
-      const std::filesystem::path file = shell.Calls()[0].target;
-      EXPECT_EQ(file.filename().string(), english ? "Parametric study.xlsx" : "Parameterstudie.xlsx");
-      const test::SheetCells cells = test::ReadSheetCells(file);
-      ASSERT_TRUE(cells.read);
-      EXPECT_TRUE(cells.refused.empty()) << cells.refused.front();
-      const auto text = [&cells](const std::string& ref) {
-        const auto found = cells.texts.find(ref);
-        return found == cells.texts.end() ? std::string("(no text)") : found->second;
-      };
-      EXPECT_EQ(text("A1"), w.Variablelista->currentItem()->text().toStdString());
-      const double steps[3] = {0.8, 1.0, 1.2};
-      for (long n = 0; n < 3; ++n) {
-        const std::string step = test::CellReference(1, 4 + n);
-        const std::string produced = test::CellReference(2, 4 + n);
-        ASSERT_TRUE(cells.numbers.count(step) && cells.numbers.count(produced)) << step << " " << produced;
-        EXPECT_DOUBLE_EQ(cells.numbers.at(step), steps[n]);
-        // The produced heat is the window's run of that step; more conductance, more heat.
-        EXPECT_DOUBLE_EQ(cells.numbers.at(produced), (*w.Rows()[static_cast<std::size_t>(n)])[kStudyProducedColumn]);
-        EXPECT_GT(cells.numbers.at(produced), n == 0 ? 0.0 : cells.numbers.at(test::CellReference(2, 3 + n))) << produced;
-      }
-      const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "study.lines", {});
-      EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
-      std::filesystem::remove(file);
+  test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
+    LoadLanguage(language);
+    ParametricstudiesGenerell w;
+    w.ParamMin->setText("0,8");
+    w.ParamMax->setText("1,2");
+    w.ParamStep->setText("0,2");
+    ASSERT_EQ(w.Table().Rows(), 4);
+    w.Draw->click();
+    ASSERT_EQ(w.Rows().size(), 3u);
+    const test::SheetCells cells =
+        test::ExportedSheet([&] { w.EXCEL->click(); }, english ? "Parametric study.xlsx" : "Parameterstudie.xlsx");
+    ASSERT_TRUE(cells.read);
+    EXPECT_EQ(test::TextCell(cells, "A1"), w.Variablelista->currentItem()->text().toStdString());
+    const double steps[3] = {0.8, 1.0, 1.2};
+    for (long n = 0; n < 3; ++n) {
+      const std::string step = test::CellReference(1, 4 + n);
+      const std::string produced = test::CellReference(2, 4 + n);
+      ASSERT_TRUE(cells.numbers.count(step) && cells.numbers.count(produced)) << step << " " << produced;
+      EXPECT_DOUBLE_EQ(cells.numbers.at(step), steps[n]);
+      // The produced heat is the window's run of that step; more conductance, more heat.
+      EXPECT_DOUBLE_EQ(cells.numbers.at(produced), (*w.Rows()[static_cast<std::size_t>(n)])[kStudyProducedColumn]);
+      EXPECT_GT(cells.numbers.at(produced), n == 0 ? 0.0 : cells.numbers.at(test::CellReference(2, 3 + n))) << produced;
     }
-  }
+    const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "study.lines", {});
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+  });
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

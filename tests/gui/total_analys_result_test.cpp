@@ -109,15 +109,9 @@ void GuiTotalAnalysResult::CheckTheWorkbookIn(const char* language) {
     SCOPED_TRACE(locale);
     test::ScopedUserMachine machine(locale);
     if (!machine.Active()) GTEST_SKIP() << locale << " cannot be made here";
-    RecordingShell shell;
-    ScopedShellService scoped(shell);
-    out->ToExcel[1]->click();
-    ASSERT_EQ(shell.Calls().size(), 1u);
-    const fs::path file = shell.Calls()[0].target;
-    EXPECT_EQ(file.filename().string(), english ? "Measures analysis.xlsx" : "Åtgärdsanalys.xlsx");
-    const test::SheetCells cells = test::ReadSheetCells(file);
+    const test::SheetCells cells = test::ExportedSheet([&] { out->ToExcel[1]->click(); },
+                                                       english ? "Measures analysis.xlsx" : "Åtgärdsanalys.xlsx");
     ASSERT_TRUE(cells.read);
-    EXPECT_TRUE(cells.refused.empty()) << cells.refused.front();
     const auto text = [&cells](const std::string& ref) {
       const auto found = cells.texts.find(ref);
       return found == cells.texts.end() ? std::string() : found->second;
@@ -150,7 +144,6 @@ void GuiTotalAnalysResult::CheckTheWorkbookIn(const char* language) {
     const std::string checked =
         test::CheckSheetTexts(cells, english, fs::path(dir_.path().toStdString()) / "analysis.lines", {"Tak billig", "Tak dyr"});
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
-    fs::remove(file);
   }
   EXPECT_TRUE(boxes.Prompts().empty());
 }

@@ -26,9 +26,8 @@ inline std::string CellReference(long row, long column) {
   return letters + std::to_string(row);
 }
 
-namespace sheet_cells_detail {
-
-inline std::string Unescaped(std::string text) {
+// The text of an XML element's content: the five entities a writer uses read back.
+inline std::string XmlUnescaped(std::string text) {
   static const std::pair<const char*, const char*> kEntities[] = {
       {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
   for (const auto& [entity, sign] : kEntities)
@@ -36,6 +35,8 @@ inline std::string Unescaped(std::string text) {
       text.replace(at, std::string(entity).size(), sign);
   return text;
 }
+
+namespace sheet_cells_detail {
 
 // The text of every <t> element between `from` and `to`, joined (a rich text's runs).
 inline std::string TextRuns(const std::string& xml, std::size_t from, std::size_t to) {
@@ -45,7 +46,7 @@ inline std::string TextRuns(const std::string& xml, std::size_t from, std::size_
     const std::size_t open = xml.find('>', at);
     const std::size_t close = xml.find("</t>", open);
     if (open == std::string::npos || close == std::string::npos || close > to) break;
-    text += Unescaped(xml.substr(open + 1, close - open - 1));
+    text += XmlUnescaped(xml.substr(open + 1, close - open - 1));
   }
   return text;
 }
@@ -89,7 +90,7 @@ inline SheetCells ReadSheetCells(const std::filesystem::path& file) {
     } else if (type == "inlineStr") {
       out.texts[ref] = d::TextRuns(*sheet, tagEnd, close);
     } else if (type == "str") {
-      out.texts[ref] = d::Unescaped(value);
+      out.texts[ref] = XmlUnescaped(value);
     }
   }
   return out;
