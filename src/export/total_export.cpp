@@ -347,7 +347,7 @@ void Total_Export_Class::SetMatrix_2(TotalAnalysClass& analysis) {
 
 namespace {
 
-// The rows' titles as the workbook has them, and their English for the preview on screen.
+// The rows' titles in Swedish and in English, for the workbook and the preview on screen alike.
 constexpr std::array<const char*, 22> kEnergy = {
     "",
     "Åtgärd nr",
@@ -402,7 +402,10 @@ void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysCla
                                ExportPreviewGrids* preview) {
 
   for (int row = 1; row <= kRowsUsed; ++row) {
-    const std::string energy = kEnergy[static_cast<std::size_t>(row)];
+    // In the program's language, as the preview shows them: an English workbook of Swedish heads
+    // could not be read by the user who asked for English.
+    const std::string energy =
+        CaptionByLanguage(kEnergy[static_cast<std::size_t>(row)], kEnergyEnglish[static_cast<std::size_t>(row)]);
     RowTitles(1, row) = energy;
     // The cost titles differ only in their unit.
     const std::size_t unit = energy.find("[kWh]");
@@ -419,8 +422,9 @@ void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysCla
     }
   }
   // Position 0 is the building before any measure: the column every saving is counted from.
+  const std::string original = CaptionByLanguage(kOriginal, "ORIGINAL");
   PositionNumbers(0) = "-";
-  PositionNames(0) = kOriginal;
+  PositionNames(0) = original;
   PositionMeasure(0) = 0;
   for (int p = 1; p <= LastPosition; ++p) {
     const Integer m = analysis.ValdÅtgärd(p);
@@ -429,7 +433,7 @@ void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysCla
       PositionNames(p) = MeasureNameOf(analysis, m);
     } else {
       PositionNumbers(p) = "-";
-      PositionNames(p) = kOriginal;
+      PositionNames(p) = original;
     }
   }
   for (int p = 0; p < kPositions; ++p) {
@@ -467,10 +471,13 @@ void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysCla
 void Total_Export_Class::WriteEXCEL(Workbook& workbook) {
   static constexpr std::array<const char*, 4> kSheetNames = {"Lönsamhetsordning", "Orginalordning", "Kostnad lönsam.ord",
                                                              "Kostnad org.ord"};
+  static constexpr std::array<const char*, 4> kSheetNamesEnglish = {"Profitability order", "Original order",
+                                                                    "Cost profit.order", "Cost orig.order"};
   // The formats reach column Z, or the last filled column when the analysis has more positions.
   const Long lastColumn = std::max<Long>(26, LastPosition + 4);
   for (int s = 1; s <= 4; ++s) {
-    MemoryWorksheet& sheet = workbook.AddSheet(kSheetNames[static_cast<std::size_t>(s - 1)]);
+    const std::size_t k = static_cast<std::size_t>(s - 1);
+    MemoryWorksheet& sheet = workbook.AddSheet(CaptionByLanguage(kSheetNames[k], kSheetNamesEnglish[k]));
     const int unit = s <= 2 ? 1 : 2;
     const int order = s % 2 == 1 ? 1 : 2;
     for (int row = 1; row <= kRowsUsed; ++row) sheet.SetFormula(row, 3, RowTitles(unit, row));
@@ -500,8 +507,7 @@ void Total_Export_Class::WritePreview(ExportPreviewGrids& preview) {
   for (int i = 0; i < ExportPreviewGrids::kColumns; ++i) {
     if (i > 0) left += width[static_cast<std::size_t>(i - 1)];
     const double w = width[static_cast<std::size_t>(i)];
-    const std::string title = i > 0 ? CaptionByLanguage(RowTitles(1, i), kEnergyEnglish[static_cast<std::size_t>(i)])
-                                    : std::string();
+    const std::string title = i > 0 ? RowTitles(1, i) : std::string();
     preview.SetLabel(1, 0, i, Label{title, left, 1000, w, 400, true});
     preview.SetLabel(2, 0, i, Label{title, left, 5400, w, 400, true});
     for (int j = 1; j <= ExportPreviewGrids::kRows; ++j) {
@@ -512,7 +518,7 @@ void Total_Export_Class::WritePreview(ExportPreviewGrids& preview) {
           std::string& text = caption[static_cast<std::size_t>(g)];
           if (i == 1) text = CellNumbers(c, g);
           // A position without a measure is the building as it was.
-          else if (i == 2) text = CellNumbers(c, g) == "-" ? CaptionByLanguage(kOriginal, "ORIGINAL") : CellNames(c, g);
+          else if (i == 2) text = CellNames(c, g);
           else text = CStr(ValueMatrix(c, g, i));
         }
       }

@@ -40,22 +40,13 @@
 #include "settings/settings_state.h"
 #include "settings/std_lang_class.h"
 #include "support/file_bytes.h"
+#include "support/sheet_cells.h"
 #include "support/zip_entry.h"
 
 namespace qn7::gui {
 namespace export_language_test {
 
 namespace fs = std::filesystem;
-
-// The text of an XML element's content: the five entities the writer uses read back.
-std::string XmlText(std::string text) {
-  static const std::pair<const char*, const char*> kEntities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-  for (const auto& [entity, sign] : kEntities)
-    for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
-      text.replace(at, std::string(entity).size(), sign);
-  return text;
-}
 
 // Every text of a workbook's first sheet, one a line: the shared strings and the inline ones.
 std::string WorkbookTexts(const fs::path& file) {
@@ -68,7 +59,7 @@ std::string WorkbookTexts(const fs::path& file) {
       if (open == std::string::npos || (xml->compare(at, 3, "<t>") != 0 && xml->compare(at, 3, "<t ") != 0)) continue;
       const std::size_t close = xml->find("</t>", open);
       if (close == std::string::npos) break;
-      texts += XmlText(xml->substr(open + 1, close - open - 1)) + "\n";
+      texts += test::XmlUnescaped(xml->substr(open + 1, close - open - 1)) + "\n";
     }
   }
   return texts;

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <filesystem>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -43,6 +46,9 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/shipped_program_folder.h"
+#include "gui/sheet_readback.h"
+#include "platform/shell.h"
+#include "support/zip_entry.h"
 
 namespace qn7::gui {
 namespace power_duration_window_test {
@@ -194,6 +200,50 @@ TEST_F(GuiPowerDuration, ExportPutsTheListOnTheClipboardWhenTheSettingsAskForIt)
   EXPECT_GE(static_cast<int>(std::count(text.begin(), text.end(), '\n')), 6 + 1);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   popt().ExcelExportToClipboard = 0;
+}
+
+// The exported workbook read back in each language under a comma and a point locale: the heads
+// as the window names them (its kind of power, its legend), every figure a number cell, each row
+// one class of the run: its hours added up in the running hours, within the year, the totals
+// falling from the first (under the window's value scale), the temperatures whole half degrees.
+TEST_F(GuiPowerDuration, TheWorkbookHoldsTheRunsClassesAsNumbersAndTextsInTheProgramsLanguage) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
+  test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
+    LoadLanguage(language);
+    std::unique_ptr<PowerDurationWindow> w(Open());
+    ASSERT_NE(w, nullptr);
+    const test::SheetCells cells = test::ExportedSheet([&] { w->Export->click(); },
+                                                       english ? "Duration of power.xlsx" : "Varaktighet av effekt.xlsx");
+    ASSERT_TRUE(cells.read);
+    EXPECT_EQ(test::TextCell(cells, "A1"), w->TypeOfPower->currentText().toStdString());
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(test::TextCell(cells, test::CellReference(5, 3 + k)), w->Legend[k]->text().toStdString());
+    const std::optional<double> scale = test::ShownFigure(w->Valuescale->text().toStdString());
+    ASSERT_TRUE(scale.has_value()) << w->Valuescale->text().toStdString();
+    double running = 0, previousTotal = 0;
+    int rows = 0;
+    for (long r = 7; cells.numbers.count(test::CellReference(r, 1)); ++r, ++rows) {
+      SCOPED_TRACE(r);
+      double value[8] = {};
+      for (long c = 1; c <= 7; ++c) {
+        ASSERT_TRUE(cells.numbers.count(test::CellReference(r, c))) << test::CellReference(r, c);
+        value[c] = cells.numbers.at(test::CellReference(r, c));
+      }
+      running += value[2];
+      EXPECT_NEAR(value[1], running, 1e-3 * running);
+      EXPECT_GT(value[2], 0.0);
+      if (rows > 0) { EXPECT_LE(value[6], previousTotal); }
+      if (rows == 0) { EXPECT_LE(value[6], *scale); }
+      previousTotal = value[6];
+      EXPECT_EQ(value[7] * 2, std::round(value[7] * 2)) << value[7];
+    }
+    EXPECT_GT(rows, 10);
+    EXPECT_LE(running, 8760.5);
+    const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "duration.lines", {});
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+  });
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(GuiPowerDuration, ThePrintButtonsPrintTheFramedTableAndGraphAndACancelPrintsNothing) {

@@ -100,7 +100,9 @@ TEST_F(GuiReportEquations, AnEquationIsAddedTypedAndCheckedInSwedishAndEnglish) 
     boxes.Clear();
     e->EquationViewOk->click();
     ASSERT_EQ(boxes.Prompts().size(), 1u) << lang;
-    EXPECT_EQ(boxes.Prompts()[0], "you have to change the name of parameter nr 1 (Summa) it is used.") << lang;
+    EXPECT_EQ(boxes.Prompts()[0], lang == "english" ? "The name is in use already: change the name of parameter no. 1 (Summa)"
+                                                    : "Namnet används redan: ändra namnet på parameter nr 1 (Summa)")
+        << lang;
     EXPECT_TRUE(e->isVisible()) << lang;
     Type(e->SelText, "Del");
     boxes.Clear();
@@ -168,7 +170,9 @@ TEST_F(GuiReportEquations, AVariableIsChosenFromTheCatalogueNamedStoredAndDelete
     boxes.Clear();
     boxes.QueueAnswer(vbYes);
     p->VariableListdel->click();
-    EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Do you want to delete the variable QN7_IDWall Facade Area_East"}))
+    EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{lang == "english"
+                                                             ? "Do you want to delete the variable QN7_IDWall Facade Area_East?"
+                                                             : "Vill du ta bort variabeln QN7_IDWall Facade Area_East?"}))
         << lang;
     EXPECT_EQ(p->VariableList->count(), 0) << lang;
     EXPECT_EQ(w->session().def().TemplateVariableNr, 0) << lang;

@@ -78,7 +78,7 @@ TEST_F(GuiReportGenerate, TheListOpensAReportAndItsFilesAreShown) {
   EXPECT_EQ(w->windowTitle(), "Rapportgenerator");
   EXPECT_EQ(Items(w->InstrucFileList), (QStringList{"Kontor", "Tom"}));
   EXPECT_TRUE(w->Arrow->isVisible());
-  EXPECT_EQ(w->SelectHelp->text(), "Select the report you want to generate");
+  EXPECT_EQ(w->SelectHelp->text(), QString::fromUtf8("Välj den rapport du vill skapa"));
   // Generating is there; the menu command waits for a template that exists.
   EXPECT_FALSE(w->MNUGenerate->isEnabled());
   EXPECT_NE(w->GenerateW->toolTip(), Text(9780));
@@ -87,7 +87,7 @@ TEST_F(GuiReportGenerate, TheListOpensAReportAndItsFilesAreShown) {
   ClickRow(w->InstrucFileList, 0);
   EXPECT_EQ(w->windowTitle(), "Rapportgenerator:Kontor");
   EXPECT_FALSE(w->Arrow->isVisible());
-  EXPECT_EQ(w->InstLabel[0]->text(), "Creating a report from the template:");
+  EXPECT_EQ(w->InstLabel[0]->text(), "Rapporten skapas av mallen:");
   EXPECT_EQ(w->InstLabel[3]->text(), "/ut Rapport.docx");
   EXPECT_TRUE(w->Edit->isEnabled());
   EXPECT_TRUE(w->SelectedReport->isVisible());
@@ -106,6 +106,22 @@ TEST_F(GuiReportGenerate, TheListOpensAReportAndItsFilesAreShown) {
   EXPECT_EQ(w->InstrucFileList->count(), 2);
 }
 
+// The user's own words stay as the user wrote them in the Swedish program, also where they are
+// words the window's English design translates: a report named "Report" with "Total" as its
+// template file.
+TEST_F(GuiReportGenerate, TheUsersNamesAreShownAsTheyStandInSwedish) {
+  test::WriteFile(reports / "Report.QN7Report", "#\r\nNrReffile#0\r\nSaveReport#1\r\nReportName#Total\r\nStdUrl#Total\r\n"
+                                               "TempletFileName#Total\r\n");
+  ReportGenerate* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Items(w->InstrucFileList), (QStringList{"Kontor", "Report", "Tom"}));
+  ClickRow(w->InstrucFileList, 1);
+  EXPECT_EQ(w->windowTitle(), "Rapportgenerator:Report");
+  EXPECT_EQ(w->InstLabel[1]->text(), "Report");
+  EXPECT_EQ(w->InstLabel[3]->text(), "Total Total");
+  EXPECT_EQ(Items(w->InstrucFileList), (QStringList{"Kontor", "Report", "Tom"}));
+}
+
 TEST_F(GuiReportGenerate, ADamagedReportIsRefusedAndTheOneShownStays) {
   ReportGenerate* w = Open();
   ASSERT_NE(w, nullptr);
@@ -117,7 +133,7 @@ TEST_F(GuiReportGenerate, ADamagedReportIsRefusedAndTheOneShownStays) {
   EXPECT_EQ(w->session().def().NrReffile, 2);
   EXPECT_EQ(w->session().def().ReportName, "Rapport.docx");
   EXPECT_FALSE(w->Edit->isEnabled());
-  EXPECT_EQ(w->InstLabel[0]->text(), "There is no valid template file!");
+  EXPECT_EQ(w->InstLabel[0]->text(), "Det finns ingen giltig mallfil!");
 }
 
 TEST_F(GuiReportGenerate, ThePropertiesPanelChecksTheSeparatorAndTheSaveReadsBackEqual) {
@@ -133,7 +149,8 @@ TEST_F(GuiReportGenerate, ThePropertiesPanelChecksTheSeparatorAndTheSaveReadsBac
   // "/" is in every file name of the report.
   ClickRow(w->SSignList, '/' - 33);
   ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].title, "Name of file nr 1");
+  EXPECT_EQ(boxes.Records()[0].title, "Namn på fil nr 1");
+  EXPECT_EQ(boxes.Records()[0].prompt, "Tecknet finns i en text i rapporten: ändra texten, eller välj ett annat tecken.");
   EXPECT_FALSE(w->MNUSaveRIF->isEnabled());
   ClickRow(w->SSignList, 131);
   EXPECT_TRUE(w->MNUSaveRIF->isEnabled());
@@ -211,16 +228,15 @@ TEST_F(GuiReportGenerate, TheFolderChooserSetsTheReportsFolder) {
   EXPECT_FALSE(w->Hide_all->isVisible());
   EXPECT_EQ(w->SaveArea->text().toStdString(), reports.path().string());
   EXPECT_EQ(w->Description->text().toStdString(),
-            "The report will be as the word file " + std::string(QN7_DATA_DIR) +
-                "/Kontor.QN7 The result file will be saved in the library " + reports.path().string() +
-                " The reportfile will be Rapport.docx");
+            "Rapporten blir som dokumentet " + std::string(QN7_DATA_DIR) + "/Kontor.QN7. Resultatfilen sparas i mappen " +
+                reports.path().string() + ". Rapportfilen blir Rapport.docx");
   // An unreachable network folder says how to write it.
   w->ChangeDir->click();
   boxes.Clear();
   w->Url->setText(QStringLiteral("//192.0.2.1/ingen"));
   w->UnitType[1]->click();
   ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].prompt, "Can't access the url, Try to use \\\\ instead!");
+  EXPECT_EQ(boxes.Records()[0].prompt, "Adressen nås inte: skriv \\\\ i stället för //.");
   EXPECT_FALSE(w->UrlOk->isVisible());
   w->SelecDirCancel->click();
 }

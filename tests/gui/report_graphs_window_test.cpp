@@ -88,7 +88,7 @@ TEST_F(GuiReportGraphs, AnEntryIsAddedEditedAndDeletedOnTheWindow) {
   ClickRow(g->Graphlist, 0);
   Type(g->MyName, "[Energidiagram]");
   g->GraphOk->click();
-  EXPECT_EQ(boxes.Prompts().back(), "Name ([Energidiagram]) already exist!");
+  EXPECT_EQ(boxes.Prompts().back(), "Namnet finns redan: [Energidiagram]");
   EXPECT_TRUE(g->GraphSelectPanel->isVisible());
   EXPECT_EQ(w->session().def().GraphNr, 1);
   g->GraphCancel->click();
@@ -139,7 +139,7 @@ TEST_F(GuiReportGraphs, OptionsOpensTheChartWithTheReportsValuesAndTestChartDraw
   EXPECT_EQ(chart.VariablelistData(1), "HEAT");
   EXPECT_EQ(chart.GetVariableValue(1, 0), "123,5");
   EXPECT_EQ(chart.GetVariableValue(1, 1), "99");
-  EXPECT_EQ(chart.FilelistData(0), "Reference file");
+  EXPECT_EQ(chart.FilelistData(0), "Referensfil");
   // The chart shows the reference's figure: 123.5 read from the finished text.
   EXPECT_DOUBLE_EQ(options->mschart->ChartData().At(1, 1).ToDouble(), 123.5);
   options->close();
@@ -173,7 +173,7 @@ TEST_F(GuiReportGraphs, TheGraphOverlayInEnglish) {
   ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("ReportGenerate_diagrams_en.png")));
   // Edit with no entry chosen says so.
   g->GraphEdit->click();
-  EXPECT_EQ(boxes.Prompts().back(), "You must first select a graph");
+  EXPECT_EQ(boxes.Prompts().back(), "Select a graph first.");
 }
 
 }  // namespace

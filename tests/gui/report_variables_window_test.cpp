@@ -296,8 +296,9 @@ TEST_F(GuiReportVariables, AnEntrysHelpAndTheHelpTextShowOnRequest) {
     EXPECT_TRUE(front == w->HelpVieWP || w->HelpVieWP->isAncestorOf(front));
     const QStringList lines = w->HelpTextr->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 13);
-    EXPECT_EQ(lines[0], "Here you can select type of data:");
-    EXPECT_EQ(lines[12], "   Here you can select the figures from the staple diagram");
+    EXPECT_EQ(lines[0].toStdString(), lang == "english" ? "Here you can select type of data:" : "Här väljer du typ av data:");
+    EXPECT_EQ(lines[12].toStdString(), lang == "english" ? "   Here you can select the figures from the staple diagram"
+                                                         : "   Här väljer du värden ur stapeldiagrammet");
     ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath(QString::fromStdString("ReportVariables_help_" + lang + ".png"))));
     w->HelpOk->click();
     EXPECT_FALSE(w->HelpVieWP->isVisible());

@@ -57,6 +57,8 @@
 #include "settings/settings_state.h"
 #include "settings/std_lang_class.h"
 #include "support/zip_entry.h"
+#include "support/user_locale.h"
+#include "gui/sheet_readback.h"
 #include "support/zone_own_run.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
@@ -348,6 +350,45 @@ TEST_F(GuiResultCoOp, TheWholeHousePrintoutListsTheZonesAndTheirCombinedFigures)
   SetPrinterListProvider(nullptr);
   SetPrinterFactory(nullptr);
   SetCurrentPrinter(nullptr);
+}
+
+// The exported workbook read back in each language under a comma and a point locale: every
+// figure of the window a number cell of its value, every text in the program's language.
+TEST_F(GuiResultCoOp, TheWorkbookHoldsTheShownFiguresAsNumbersAndTextsInTheProgramsLanguage) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
+  ScriptedMessageBoxes boxes;
+  test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
+    UseLanguage(language);
+    std::unique_ptr<ResultCoOp> w(RunCoRun());
+    ASSERT_NE(w, nullptr);
+    const test::SheetCells cells =
+        test::ExportedSheet([&] { w->MNUExport->trigger(); }, english ? "Co-run results.xlsx" : "Samkörning.xlsx");
+    ASSERT_TRUE(cells.read);
+    // The energies from row 4, the powers from row 24, in the window's row order.
+    const int energyRows[] = {11, 26, 35, 20, 28, 15, 25, 29, 24, 30, 34, 22, 18, 27, 33, 23};
+    const int powerRows[] = {12, 6, 31, 0, 8, 16, 5, 9, 4, 10, 32, 2, 17, 7, 19, 3};
+    int figures = 0;
+    for (const auto& [first, rows] : {std::pair{4, energyRows}, std::pair{24, powerRows}})
+      for (int k = 0; k < 16; ++k) {
+        const std::size_t i = static_cast<std::size_t>(rows[k]);
+        EXPECT_EQ(test::TextCell(cells, test::CellReference(first + k, 1)), w->besk[i]->text().toStdString()) << k;
+        const QLabel* shown[3] = {w->Resdag[i], w->Resnatt[i], w->Restot[i]};
+        for (int c = 0; c < 3; ++c) {
+          const std::string ref = test::CellReference(first + k, 2 + c);
+          const std::optional<double> figure = test::ShownFigure(shown[c]->text().toStdString());
+          if (!figure) continue;
+          ++figures;
+          ASSERT_TRUE(cells.numbers.count(ref)) << ref << " " << shown[c]->text().toStdString();
+          EXPECT_DOUBLE_EQ(cells.numbers.at(ref), *figure) << ref;
+        }
+      }
+    EXPECT_GT(figures, 60);
+    const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "co_run.lines",
+                                                      {"Kontor_zon.QN7", "Skola_zon.QN7", MyClimate().Name});
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+  });
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 // The same printout in English holds no Swedish word but the zones' file names and the climate

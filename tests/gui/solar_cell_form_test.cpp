@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,6 +27,9 @@
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/test_window_entry.h"
+#include "gui/sheet_readback.h"
+#include "platform/shell.h"
+#include "support/zip_entry.h"
 #include "model/input/pv_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
@@ -154,6 +159,51 @@ TEST_F(GuiSolarCellForm, FromTheTestWindowInEnglishToo) {
   w->DiagramType[1]->click();
   EXPECT_EQ(YellowBoxes(w), 61);
   EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("SolarCell_Form_english.png")));
+}
+
+// The exported workbook read back in each language under a comma and a point locale: the heads
+// as the window's boxes name the uses, the months in the program's language, and the fans' 100
+// Wh/m2 a month the window's axis shows a number cell in each month's row (0.1 in the kWh/m2
+// table), the unit's production 0.
+TEST_F(GuiSolarCellForm, TheWorkbookHoldsTheShownFiguresAsNumbersAndTextsInTheProgramsLanguage) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
+  AddSolarCells(false);
+  test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
+    LoadLanguage(language);
+    QPointer<SolarCell_Form> w = Settled(SolarCell_Form::ShowModeless());
+    ASSERT_FALSE(w.isNull());
+    w->Sort_[2]->click();
+    ASSERT_EQ(Texts(w), std::vector<std::string>{"100 Wh/m²"});
+    const test::SheetCells cells =
+        test::ExportedSheet([&] { w->Export->click(); }, english ? "Solar cells.xlsx" : "Solceller.xlsx");
+    ASSERT_TRUE(cells.read);
+    // The two tables' columns of the fans, found by the window's caption in row 2.
+    const std::string fans = w->Unit_Check[6]->text().toStdString();
+    std::vector<long> fanColumns;
+    for (long c = 1; c <= 60; ++c) {
+      const std::string head = test::TextCell(cells, test::CellReference(2, c));
+      if (head == fans) fanColumns.push_back(c);
+      if (head != (english ? "Solar cells" : "Solceller")) continue;
+      for (long row = 3; row <= 15; ++row) {
+        const std::string ref = test::CellReference(row, c);
+        EXPECT_TRUE(cells.numbers.count(ref) && cells.numbers.at(ref) == 0.0) << ref;
+      }
+    }
+    ASSERT_EQ(fanColumns.size(), 2u) << fans;
+    for (int m = 1; m <= 12; ++m) {
+      const std::string shown = test::CellReference(3 + m, fanColumns[0]);
+      const std::string perM2 = test::CellReference(3 + m, fanColumns[1]);
+      EXPECT_TRUE(cells.numbers.count(shown) && cells.numbers.at(shown) == 100.0) << shown;
+      EXPECT_TRUE(cells.numbers.count(perM2) && std::abs(cells.numbers.at(perM2) - 0.1) < 1e-6) << perM2;
+    }
+    EXPECT_EQ(test::TextCell(cells, "B4"), english ? "January" : "Januari");
+    const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "solar.lines", {});
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+    w->ok->click();
+    EXPECT_TRUE(Gone(w));
+  });
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(GuiSolarCellForm, AHeatSupplyWithoutSolarCellsIsToldAndTheWindowCloses) {

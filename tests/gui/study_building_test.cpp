@@ -16,7 +16,10 @@
 
 #include <set>
 
+#include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
@@ -39,6 +42,7 @@
 #include "runtime/variant.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_chart_control.h"
+#include "gui/sheet_readback.h"
 #include "model/geometry/omgivning.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
@@ -219,6 +223,42 @@ TEST_F(GuiStudyBuilding, DrawChartsEveryValueFromCopiesAndLeavesTheOpenProjectAl
   EXPECT_NE(strings->find(">Producerad energi<"), std::string::npos);
   EXPECT_NE(sheet->find("r=\"F2\""), std::string::npos);
   EXPECT_EQ(sheet->find("r=\"G2\""), std::string::npos);
+}
+
+// The exported workbook read back in each language under a comma and a point locale: the steps
+// 0.8, 1 and 1.2 and each step's produced energy as number cells equal to the window's runs,
+// the texts (the parameter's name as the list shows it, the unit, the head) in the program's
+// language.
+TEST_F(GuiStudyBuilding, TheWorkbookHoldsTheTablesFiguresAsNumbersAndTextsInTheProgramsLanguage) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
+  test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
+    LoadLanguage(language);
+    ParametricstudiesGenerell w;
+    w.ParamMin->setText("0,8");
+    w.ParamMax->setText("1,2");
+    w.ParamStep->setText("0,2");
+    ASSERT_EQ(w.Table().Rows(), 4);
+    w.Draw->click();
+    ASSERT_EQ(w.Rows().size(), 3u);
+    const test::SheetCells cells =
+        test::ExportedSheet([&] { w.EXCEL->click(); }, english ? "Parametric study.xlsx" : "Parameterstudie.xlsx");
+    ASSERT_TRUE(cells.read);
+    EXPECT_EQ(test::TextCell(cells, "A1"), w.Variablelista->currentItem()->text().toStdString());
+    const double steps[3] = {0.8, 1.0, 1.2};
+    for (long n = 0; n < 3; ++n) {
+      const std::string step = test::CellReference(1, 4 + n);
+      const std::string produced = test::CellReference(2, 4 + n);
+      ASSERT_TRUE(cells.numbers.count(step) && cells.numbers.count(produced)) << step << " " << produced;
+      EXPECT_DOUBLE_EQ(cells.numbers.at(step), steps[n]);
+      // The produced heat is the window's run of that step; more conductance, more heat.
+      EXPECT_DOUBLE_EQ(cells.numbers.at(produced), (*w.Rows()[static_cast<std::size_t>(n)])[kStudyProducedColumn]);
+      EXPECT_GT(cells.numbers.at(produced), n == 0 ? 0.0 : cells.numbers.at(test::CellReference(2, 3 + n))) << produced;
+    }
+    const std::string checked = test::CheckSheetTexts(cells, english, folder_.path() / "study.lines", {});
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+  });
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 // Each study box refuses at "Rita" what is no number, out of the parameter's range, a step that

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@
 #include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "gui/test_window_entry.h"
+#include "gui/sheet_readback.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
 #include "platform/clipboard.h"
@@ -91,7 +93,70 @@ class GuiTotalAnalysResult : public test::TotalAnalysPdfTest {
   }
   QAction* Item(const char* name) { return window_->findChild<QAction*>(name); }
   static double Number(const std::string& text) { return std::stod(text); }
+  // The run's workbook in `language`, written under a comma and a point locale and read back: its
+  // first sheet's heads as the preview shows them, every figure of the preview a number cell of
+  // its value, every text in the program's language.
+  void CheckTheWorkbookIn(const char* language);
 };
+
+void GuiTotalAnalysResult::CheckTheWorkbookIn(const char* language) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  ASSERT_TRUE(test::ToolAvailable("hunspell")) << "hunspell is missing: run scripts/install-deps";
+  const bool english = language[0] == 'e';
+  LoadLanguage(language);
+  ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);
+  TotalAnalysResultat::Unload();
+  auto* out = window_->findChild<TotalAnalysExportCommands*>("TotalAnalysExportCommands");
+  ASSERT_NE(out, nullptr);
+  out->ToExcel[0]->click();
+  for (const char* locale : test::kSheetLocales) {
+    SCOPED_TRACE(locale);
+    test::ScopedUserMachine machine(locale);
+    if (!machine.Active()) GTEST_SKIP() << locale << " cannot be made here";
+    const test::SheetCells cells = test::ExportedSheet([&] { out->ToExcel[1]->click(); },
+                                                       english ? "Measures analysis.xlsx" : "Åtgärdsanalys.xlsx");
+    ASSERT_TRUE(cells.read);
+    const auto text = [&cells](const std::string& ref) {
+      const auto found = cells.texts.find(ref);
+      return found == cells.texts.end() ? std::string() : found->second;
+    };
+    int figures = 0;
+    for (int i = 1; i < TotalAnalysExportCommands::kColumns; ++i) {
+      EXPECT_EQ(text(test::CellReference(i, 3)), out->Header[0][static_cast<std::size_t>(i)]->text().toStdString()) << i;
+      // Row j of the preview is position j - 1 (the building as it was first), column D on.
+      for (int j = 1; j <= TotalAnalysExportCommands::kRows; ++j) {
+        const std::string shown = out->Object_PreView_ExcelLabel(j, i)->text().toStdString();
+        if (shown.empty()) continue;
+        const std::string ref = test::CellReference(i, 3 + j);
+        if (i <= 2) {
+          EXPECT_EQ(i == 1 ? (cells.numbers.count(ref) ? std::to_string(static_cast<int>(cells.numbers.at(ref))) : text(ref))
+                           : text(ref),
+                    shown)
+              << ref;
+          continue;
+        }
+        const std::optional<double> figure = test::ShownFigure(shown);
+        ASSERT_TRUE(figure.has_value()) << ref << " " << shown;
+        ASSERT_TRUE(cells.numbers.count(ref)) << ref << " " << shown;
+        EXPECT_NEAR(cells.numbers.at(ref), *figure, 1e-6 * std::abs(*figure) + 1e-9) << ref << " " << shown;
+        ++figures;
+      }
+    }
+    // Three positions (as it was and two roofs) of 18 figures each.
+    EXPECT_GE(figures, 3 * 18);
+    EXPECT_EQ(text("D2"), english ? "ORIGINAL" : "ORGINAL");
+    const std::string checked =
+        test::CheckSheetTexts(cells, english, fs::path(dir_.path().toStdString()) / "analysis.lines", {"Tak billig", "Tak dyr"});
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+TEST_F(GuiTotalAnalysResult, TheWorkbookInSwedishHoldsThePreviewsFiguresAsNumbers) { CheckTheWorkbookIn("svenska"); }
+
+TEST_F(GuiTotalAnalysResult, TheWorkbookInEnglishHoldsThePreviewsFiguresAsNumbersAndNoSwedishWord) {
+  CheckTheWorkbookIn("english");
+}
 
 TEST_F(GuiTotalAnalysResult, ARunOpensTheResultWithTheEnginesStepsAndThreeDiagrams) {
   // The window in the language in use; the measures keep the names the user gave them.

@@ -5,6 +5,7 @@
 
 #include "printing/report/report_definition.h"
 #include "printing/report/report_value_memory.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -30,8 +31,9 @@ void InitNewGraph(ReportDefinition& def, Integer Index) {
     def.StapleRefNr(Index, s) = 0;
     def.StapleRefType(Index, s) = 0;
   }
-  def.StapleRefText(Index, 1) = "Reference";
-  def.StapleRefText(Index, 2) = "New version";
+  // The new chart's own words, in the program's language; once stored they are the user's.
+  def.StapleRefText(Index, 1) = CaptionByLanguage("Referens", "Reference");
+  def.StapleRefText(Index, 2) = CaptionByLanguage("Ny version", "New version");
   constexpr Integer kYax[] = {100, 0, 2, 1, 1};
   for (Integer k = 1; k <= 5; ++k) def.Yax(Index, k) = kYax[k - 1];
 }

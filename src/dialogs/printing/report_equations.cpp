@@ -9,6 +9,8 @@
 #include "printing/report/report_definition.h"
 #include "printing/report/report_evaluator.h"
 #include "runtime/convert.h"
+#include "printing/report/report_messages.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 
@@ -21,8 +23,8 @@ constexpr Integer kEquationListFullText = 9773;
 // Where a refresh puts the parameter list, in twips.
 constexpr double kEquationParListCorner = 600;
 
-std::string EquationNameRefusal(Integer i, const std::string& name, std::string_view why) {
-  return "you have to change the name of parameter nr " + std::to_string(i) + " (" + name + ") " + std::string(why);
+std::string EquationNameRefusal(Integer i, const std::string& name, int why) {
+  return ReportMessage(why) + " " + std::to_string(i) + " (" + name + ")";
 }
 
 }  // namespace
@@ -145,8 +147,8 @@ void ReportEquationEditor::ADDEQUATIONb_Click() {
 void ReportEquationEditor::DeleteOperation_Click() {
   const Integer n = CurrentEquation_;
   if (n <= 0 || n > def_.EquationNr) return;
-  if (MsgBox("Do you whant to delete equation nr " + std::to_string(n) + " (" + def_.Equation(1, n) + ")", vbYesNo,
-             "Delete") != vbYes)
+  if (MsgBox(ReportMessage(kReportDeleteEquationText) + " " + std::to_string(n) + " (" + def_.Equation(1, n) + ")?",
+             vbYesNo, CaptionByLanguage("Ta bort", "Delete")) != vbYes)
     return;
   for (Integer k = n; k < def_.EquationNr; ++k)
     for (Integer slot = 1; slot <= 3; ++slot) def_.Equation(slot, k) = def_.Equation(slot, k + 1);
@@ -197,11 +199,11 @@ bool ReportEquationEditor::EquationViewOk_Click() {
   for (Integer i = 1; i <= def_.EquationNr; ++i) {
     const std::string& name = def_.Equation(1, i);
     if (CheckMallName(def_, name, static_cast<Integer>(3000 + i), appState().SplitSign) == 1) {
-      MsgBox(EquationNameRefusal(i, name, "it is used."), vbOKOnly);
+      MsgBox(EquationNameRefusal(i, name, kReportParameterTakenText), vbOKOnly);
       return false;
     }
     if (Trim(name).empty()) {
-      MsgBox(EquationNameRefusal(i, name, "it is to short."), vbOKOnly);
+      MsgBox(EquationNameRefusal(i, name, kReportParameterEmptyText), vbOKOnly);
       return false;
     }
   }

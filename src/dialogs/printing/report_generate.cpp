@@ -1,6 +1,7 @@
 #include "dialogs/printing/report_generate.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "common/app_state.h"
@@ -13,6 +14,8 @@
 #include "results/data_container.h"
 #include "runtime/file_system.h"
 #include "settings/adress.h"
+#include "printing/report/report_messages.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -74,21 +77,22 @@ std::string SeparatorFoundIn(const ReportDefinition& def, std::string_view sign)
   const auto holds = [sign](const std::string& text) { return text.find(sign) != std::string::npos; };
   for (Integer i = 1; i <= def.TemplateVariableNr; ++i) {
     const std::string n = std::to_string(i);
-    if (holds(def.TemplateVariableName(i))) return "Name of template name nr " + n;
-    if (holds(def.CodeVariable(i))) return "Codestring of variable nr " + n;
-    if (holds(def.NameVariable(i))) return "Name of variable " + n;
+    if (holds(def.TemplateVariableName(i))) return CaptionByLanguage("Mallnamn nr ", "Name of template name nr ") + n;
+    if (holds(def.CodeVariable(i))) return CaptionByLanguage("Kod för variabel nr ", "Codestring of variable nr ") + n;
+    if (holds(def.NameVariable(i))) return CaptionByLanguage("Namn på variabel nr ", "Name of variable ") + n;
   }
   for (Integer i = 1; i <= def.NrReffile; ++i)
-    if (holds(def.RefFiles(i))) return "Name of file nr " + std::to_string(i);
+    if (holds(def.RefFiles(i))) return CaptionByLanguage("Namn på fil nr ", "Name of file nr ") + std::to_string(i);
   for (Integer g = 1; g <= def.GraphNr; ++g) {
-    if (holds(def.MallNameGraph(g))) return "Name of graph " + std::to_string(g);
+    if (holds(def.MallNameGraph(g))) return CaptionByLanguage("Namn på diagram nr ", "Name of graph ") + std::to_string(g);
     const Integer levels = std::min<Integer>(def.NrOfLevelsv(g), ReportDefinition::kLastStaple);
     const Integer staples = std::min<Integer>(def.NrOfStapesv(g), ReportDefinition::kLastStaple);
     for (Integer l = 1; l <= levels; ++l)
       for (Integer s = 1; s <= staples; ++s)
         if (holds(def.LevelsRefText(g, l, s)))
-          return "Infotext in graph " + std::to_string(g) + " to staple " + std::to_string(s) + " level " +
-                 std::to_string(l);
+          return CaptionByLanguage("Infotext i diagram ", "Infotext in graph ") + std::to_string(g) +
+                 CaptionByLanguage(", stapel ", " to staple ") + std::to_string(s) +
+                 CaptionByLanguage(", nivå ", " level ") + std::to_string(l);
   }
   return {};
 }
@@ -97,17 +101,23 @@ std::string SeparatorFoundIn(const ReportDefinition& def, std::string_view sign)
 
 std::string ReportDescription(bool saveReport, std::string_view T, std::string_view F, std::string_view N,
                               std::string_view wherL, std::string_view label3) {
-  if (T.empty()) return "You must add the name of the Template file";
-  const std::string start = "The report will be as the word file " + std::string(T);
-  if (!saveReport) return start + " The result file will not be saved. Do this manually";
-  if (F.empty()) return "You must add data in pos " + std::string(wherL);
-  if (N.empty()) return "You must add data in pos " + std::string(label3);
-  return start + " The result file will be saved in the library " + std::string(F) + " The reportfile will be " +
-         std::string(N);
+  // The boxes are named as the window shows them.
+  const std::string where = CaptionByLanguage("Namn på mappen där filen lagras", std::string(wherL));
+  const std::string name = CaptionByLanguage("Namn på rapportfilen", std::string(label3));
+  if (T.empty()) return CaptionByLanguage("Ange namnet på mallfilen", "You must add the name of the Template file");
+  const std::string start = CaptionByLanguage("Rapporten blir som dokumentet ", "The report will be as the word file ") +
+                            std::string(T);
+  if (!saveReport)
+    return start + CaptionByLanguage(". Resultatfilen sparas inte: spara den själv.",
+                                     " The result file will not be saved. Do this manually");
+  if (F.empty()) return CaptionByLanguage("Fyll i ", "You must add data in pos ") + where;
+  if (N.empty()) return CaptionByLanguage("Fyll i ", "You must add data in pos ") + name;
+  return start + CaptionByLanguage(". Resultatfilen sparas i mappen ", " The result file will be saved in the library ") +
+         std::string(F) + CaptionByLanguage(". Rapportfilen blir ", " The reportfile will be ") + std::string(N);
 }
 
 std::string ReportVariableHelpText() {
-  static constexpr std::string_view lines[] = {
+  static constexpr std::string_view english[] = {
       "Here you can select type of data:",
       "1 : Indata",
       "   Here you can select the figures from input data",
@@ -122,8 +132,24 @@ std::string ReportVariableHelpText() {
       "6 : From staples",
       "   Here you can select the figures from the staple diagram",
   };
+  static constexpr std::string_view swedish[] = {
+      "Här väljer du typ av data:",
+      "1 : Indata",
+      "   Här väljer du värden ur indata",
+      "2 : Resultat",
+      "   Här väljer du värden ur simuleringens resultat",
+      "3 : Ekonomi",
+      "   Här väljer du värden ur ekonomiberäkningen",
+      "4 : Funktioner",
+      "   Här bygger du en egen funktion. Tryck på Ändra för att komma till funktionsredigeringen",
+      "5 : Flera ekonomiberäkningar",
+      "   Här väljer du värden ur analysen av flera ekonomiberäkningar",
+      "6 : Från staplar",
+      "   Här väljer du värden ur stapeldiagrammet",
+  };
   std::string text;
-  for (std::string_view line : lines) {
+  for (std::string_view line : IsEnglishLanguage() ? std::span<const std::string_view>(english)
+                                                   : std::span<const std::string_view>(swedish)) {
     if (!text.empty()) text += "\r\n";
     text += line;
   }
@@ -151,9 +177,10 @@ ReportOverlayPlacement PlaceReportOverlay(std::string_view panel, Integer depth,
 }
 
 std::string ReportFolderUnreachableText(bool useDrive, std::string_view drive, std::string_view url) {
-  if (useDrive) return "Can't read directory -> " + std::string(drive);
-  if (url.find("//") != std::string_view::npos) return "Can't access the url, Try to use \\\\ instead!";
-  return "Can't access url -> " + std::string(url);
+  if (useDrive) return CaptionByLanguage("Mappen kan inte läsas: ", "The folder cannot be read: ") + std::string(drive);
+  if (url.find("//") != std::string_view::npos)
+    return CaptionByLanguage("Adressen nås inte: skriv \\\\ i stället för //.", "The address cannot be reached: write \\\\ instead of //.");
+  return CaptionByLanguage("Adressen nås inte: ", "The address cannot be reached: ") + std::string(url);
 }
 
 ReportOverlayPlacement ReportGenerateSession::SetHidePlog(std::string_view panel, double panelWidth,
@@ -216,8 +243,10 @@ void ReportGenerateSession::Form_Activate() {
   for (const std::string& name : ReportFolderNames("*" + ext, static_cast<std::size_t>(-1)))
     view_.InstrucFileList.push_back(StripExtension(name));
   view_.ArrowVisible = !view_.InstrucFileList.empty();
-  view_.SelectHelp = view_.ArrowVisible ? "Select the report you want to generate"
-                                        : "Add a new report by pressing the new button above!";
+  view_.SelectHelp = view_.ArrowVisible
+                         ? CaptionByLanguage("Välj den rapport du vill skapa", "Select the report you want to generate")
+                         : CaptionByLanguage("Lägg till en ny rapport med knappen Ny ovanför!",
+                                             "Add a new report by pressing the new button above!");
   ReportDiagramFiles_ = ReportFolderNames("*" + std::string(kReportDiagramExtension), kReportDiagramFilesMax);
   view_.NrOfDigChoise.clear();
   for (int d = 0; d < kDecimalChoices; ++d) view_.NrOfDigChoise.push_back(std::to_string(d));
@@ -243,7 +272,7 @@ void ReportGenerateSession::InstrucFileList_Click(int row) {
     return;
   }
   view_.Caption = ReportGenerateTitle() + ":" + MyReportFile_;
-  view_.InstLabel[0] = "Creating a report from the template:";
+  view_.InstLabel[0] = CaptionByLanguage("Rapporten skapas av mallen:", "Creating a report from the template:");
   view_.InstLabel[1] = MyReportFile_;
   view_.InstLabelVisible[0] = view_.InstLabelVisible[1] = true;
   view_.EditVisible = view_.EditEnabled = true;
@@ -272,20 +301,21 @@ void ReportGenerateSession::ShowDefinitionRead() {
   }
   view_.InstLabelVisible[2] = true;
   if (d.SaveReport != 0) {
-    view_.InstLabel[2] = "Saving it in the file";
+    view_.InstLabel[2] = CaptionByLanguage("Den sparas i filen", "Saving it in the file");
     view_.InstLabel[3] = d.Url + " " + d.ReportName;
     view_.InstLabelVisible[3] = true;
   } else {
-    view_.InstLabel[2] = "You must save the report from word to an appropriate file name.";
+    view_.InstLabel[2] = CaptionByLanguage("Spara rapporten från ordbehandlaren under ett lämpligt filnamn.",
+                                           "You must save the report from word to an appropriate file name.");
     view_.InstLabelVisible[3] = false;
   }
 }
 
 void ReportGenerateSession::ShowNoDefinition() {
-  view_.InstLabel[0] = "There is no valid template file!";
+  view_.InstLabel[0] = CaptionByLanguage("Det finns ingen giltig mallfil!", "There is no valid template file!");
   view_.InstLabelVisible[0] = true;
   view_.InstLabelVisible[1] = false;
-  view_.InstLabel[2] = "The file is:";
+  view_.InstLabel[2] = CaptionByLanguage("Filen är:", "The file is:");
   view_.InstLabel[3] = def().TempletFileName;
   view_.InstLabelVisible[2] = view_.InstLabelVisible[3] = true;
   view_.EditEnabled = false;
@@ -309,7 +339,7 @@ void ReportGenerateSession::SSignList_Click(int row) {
   const std::string sign = entry.substr(0, entry.size() - 6);
   view_.SSignListIndex = row;
   const std::string place = SeparatorFoundIn(def(), sign);
-  if (!place.empty()) MsgBox("This sign is found in a variablename please change!", vbOKOnly, place);
+  if (!place.empty()) MsgBox(ReportMessage(kReportSignInTextsText), vbOKOnly, place);
   view_.MNUSaveRIFEnabled = place.empty();
   appState().SplitSign = sign;
 }
@@ -357,7 +387,9 @@ void ReportGenerateSession::DelSimulation_Click(int selectedRow) {
   ReportDefinition& d = def();
   if (d.NrReffile <= 0 || selectedRow < 0 || selectedRow >= d.NrReffile) return;
   const auto p = static_cast<Integer>(selectedRow + 1);
-  if (MsgBox("Do you whant to delete file ref:" + d.RefFiles(p), vbYesNo, "DELETE") != vbYes) return;
+  if (MsgBox(ReportMessage(kReportDeleteFileText) + " " + d.RefFiles(p) + "?", vbYesNo, CaptionByLanguage("Ta bort", "Delete")) !=
+      vbYes)
+    return;
   for (Integer i = p; i <= d.NrReffile - 1; ++i) d.RefFiles(i) = d.RefFiles(static_cast<Integer>(i + 1));
   d.NrReffile = static_cast<Integer>(d.NrReffile - 1);
   ViewAllRefFiles();
@@ -389,9 +421,9 @@ void ReportGenerateSession::ViewAllRefFiles() {
 void ReportGenerateSession::TempletFileBrows_Click() {
   FileDialogRequest request;
   request.fileName = "*.docx";
-  request.filter = "Wordfile (*.docx)|*.docx|All files (*.*)|*.*";
+  request.filter = CaptionByLanguage("Dokument (*.docx)|*.docx|Alla filer (*.*)|*.*", "Wordfile (*.docx)|*.docx|All files (*.*)|*.*");
   request.defaultExt = "docx";
-  request.title = "Get template";
+  request.title = CaptionByLanguage("Hämta mall", "Get template");
   request.flags = 4100;
   const FileDialogResult chosen = ShowOpen(request);
   if (chosen.cancelled) return;

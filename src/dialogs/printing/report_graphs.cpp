@@ -9,6 +9,8 @@
 #include "printing/report/report_definition.h"
 #include "printing/report/report_value_memory.h"
 #include "results/charts/graph.h"
+#include "printing/report/report_messages.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 
@@ -64,15 +66,15 @@ bool SetDataToGraph(const ReportDefinition& def, const ReportValueMemory& memory
   for (int r = -7; r <= -1; ++r)
     for (int f = 0; f < n + 2; ++f) chart.SetVariableValue(r, f, memory.ValueMemory(r, ReportChartColumn(f)));
   if (def.RefFileCurrent) {
-    chart.SetFilelistData(0, "Reference file");
-    chart.SetFilelistData(1, "Reference file in Economy");
+    chart.SetFilelistData(0, CaptionByLanguage("Referensfil", "Reference file"));
+    chart.SetFilelistData(1, CaptionByLanguage("Referensfil i ekonomin", "Reference file in Economy"));
   } else {
     chart.SetFilelistData(0, def.ReferenceFile);
-    chart.SetFilelistData(1, "Economyref of " + def.ReferenceFile);
+    chart.SetFilelistData(1, CaptionByLanguage("Ekonomireferens för ", "Economyref of ") + def.ReferenceFile);
   }
   for (int i = 1; i <= n; ++i) chart.SetFilelistData(i + 1, def.RefFiles(i));
-  chart.SetFileParameterData(0, "Use text below");
-  chart.SetFileParameterData(1, "Filename");
+  chart.SetFileParameterData(0, CaptionByLanguage("Använd texten nedan", "Use text below"));
+  chart.SetFileParameterData(1, CaptionByLanguage("Filnamn", "Filename"));
   for (int k = 1; k <= 7; ++k) chart.SetFileParameterData(k + 1, memory.ValueMemory(k, 0));
   if (form != nullptr) chart.DrawGraph(target.Chart(), legend);
   return true;
@@ -103,7 +105,7 @@ bool ReportGraphsSession::DiagramListAdd_Click() {
 
 bool ReportGraphsSession::GraphEdit_Click() {
   if (view_.DiagramListIndex < 0 || view_.DiagramListIndex >= def_.GraphNr) {
-    MsgBox("You must first select a graph", vbOKOnly);
+    MsgBox(ReportMessage(kReportSelectGraphText), vbOKOnly);
     return false;
   }
   PresentGr_ = static_cast<Integer>(view_.DiagramListIndex + 1);
@@ -163,7 +165,7 @@ bool ReportGraphsSession::GraphOk_Click() {
     // A name holding the field separator has had its own message.
     const Integer clash = CheckMallName(def_, text, 0, appState().SplitSign);
     if (clash != 0) {
-      if (clash != 2) MsgBox("Name (" + text + ") already exist!", vbOKOnly);
+      if (clash != 2) MsgBox(ReportMessage(kReportNameTakenText) + " " + text, vbOKOnly);
       return false;
     }
     if (editing) {
@@ -189,8 +191,8 @@ void ReportGraphsSession::GraphCancel_Click() {
 void ReportGraphsSession::DiagramListDel_Click() {
   const int row = view_.DiagramListIndex;
   if (row < 0 || row >= def_.GraphNr) return;
-  if (MsgBox("Do you want to delete Graphid:" + view_.DiagramList[static_cast<std::size_t>(row)], vbYesNo, "Delete") !=
-      vbYes)
+  if (MsgBox(ReportMessage(kReportDeleteGraphText) + " " + view_.DiagramList[static_cast<std::size_t>(row)] + "?", vbYesNo,
+             CaptionByLanguage("Ta bort", "Delete")) != vbYes)
     return;
   for (Integer k = static_cast<Integer>(row + 1); k < def_.GraphNr; ++k) {
     def_.MallNameGraph(k) = def_.MallNameGraph(k + 1);

@@ -15,6 +15,7 @@
 #include "printing/report/report_value_memory.h"
 #include "results/data_container.h"
 #include "runtime/runtime_error.h"
+#include "printing/report/report_messages.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -106,7 +107,7 @@ std::vector<std::string> ReadReportData(ReportValueMemory& memory, const ReportD
 
   std::size_t n = simulationFiles.size();
   if (n >= static_cast<std::size_t>(ReportValueMemory::kLastSimulationFile)) {
-    MsgBox("cant handle more than 32 files", vbOKOnly);
+    MsgBox(ReportMessage(kReportTooManyFilesText), vbOKOnly);
     n = static_cast<std::size_t>(ReportValueMemory::kLastSimulationFile);
   }
   memory.NrOfSimFiles = static_cast<Integer>(n);

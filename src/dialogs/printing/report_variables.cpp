@@ -8,6 +8,7 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "printing/report/report_definition.h"
+#include "printing/report/report_messages.h"
 #include "printing/report/report_value_memory.h"
 #include "results/data_container.h"
 #include "results/report_variable_catalogue.h"
@@ -158,13 +159,16 @@ void ReportVariableEditor::VariabelEdit_Click() {
 void ReportVariableEditor::VariableListdel_Click() {
   const int row = view_.VariableListIndex;
   if (row < 0) {
-    MsgBox("You must first select a variabel", vbOKOnly);
+    MsgBox(CaptionByLanguage("Välj först en variabel.", "Select a variable first."), vbOKOnly);
     return;
   }
   if (!VariableRow(row)) return;
   const auto v = static_cast<Integer>(row + 1);
   VariableEditNr_ = v;
-  if (MsgBox("Do you want to delete the variable " + def_.TemplateVariableName(v), vbYesNo, "DELETE") != vbYes) return;
+  if (MsgBox(CaptionByLanguage("Vill du ta bort variabeln ", "Do you want to delete the variable ") +
+                 def_.TemplateVariableName(v) + "?",
+             vbYesNo, CaptionByLanguage("Ta bort", "Delete")) != vbYes)
+    return;
   for (Integer k = v; k < def_.TemplateVariableNr; ++k) {
     def_.TemplateVariableName(k) = def_.TemplateVariableName(k + 1);
     def_.NrVariable(k) = def_.NrVariable(k + 1);
@@ -441,7 +445,7 @@ bool ReportVariableEditor::VariableOk_Click() {
   const Integer c = CheckMallName(def_, name, 0, appState().SplitSign);
   if (c == 2) return false;
   const auto refuse = [this, &name] {
-    MsgBox("Name (" + name + ") already exist!", vbOKOnly);
+    MsgBox(ReportMessage(kReportNameTakenText) + " " + name, vbOKOnly);
     view_.VariableOkEnabled = false;
     return false;
   };
@@ -467,9 +471,10 @@ bool ReportVariableEditor::VariableOk_Click() {
         for (Integer s = 1; s <= def_.NrOfStapesv(g); ++s)
           if (def_.LevelsRefVariable(g, l, s) == old) levels.push_back(&def_.LevelsRefVariable(g, l, s));
     if (!levels.empty()) {
-      if (MsgBox("You have change a variable name that is referede form a graph. Do you whant to referarate to this "
-                 "variable with a new name?",
-                 vbYesNo, "Question") != vbYes)
+      if (MsgBox(CaptionByLanguage("Ett diagram hänvisar till variabelns gamla namn. Ska diagrammet hänvisa till det nya "
+                                   "namnet?",
+                                   "A graph refers to the variable's old name. Should the graph refer to the new name?"),
+                 vbYesNo, CaptionByLanguage("Fråga", "Question")) != vbYes)
         return false;
       for (std::string* level : levels) *level = name;
     }

@@ -182,8 +182,13 @@ std::string CoRunCopyText(const FormAccess& window) {
 }
 
 void WriteCoRunSheet(Worksheet& sheet, const FormAccess& window) {
-  // Every cell goes in as the text shown, a figure too.
   const auto put = [&sheet](Long row, Long column, const std::string& s) { sheet.SetFormula(row, column, Variant(s)); };
+  // A figure as the number the window shows: its text under a decimal comma or with digit groups
+  // would stay a text the reader cannot count with. A prefixed figure ("12.3 k") stays its text.
+  const auto figure = [&sheet, &put](Long row, Long column, const std::string& s) {
+    if (const std::optional<double> value = StrictNumber(s)) sheet.SetFormula(row, column, Variant(*value));
+    else put(row, column, s);
+  };
   const auto heads = [&](Long row, Integer title) {
     put(row - 1, 1, CoRunText(title));
     put(row, 1, CoRunText(684));
@@ -197,9 +202,9 @@ void WriteCoRunSheet(Worksheet& sheet, const FormAccess& window) {
     for (const CoRunQuantity& q : kCoRunTable) {
       const Integer row = power ? q.powerRow : q.energyRow;
       put(r, 1, window.Caption(ControlId("besk", row)));
-      put(r, 2, window.Caption(ControlId("Resdag", row)));
-      put(r, 3, window.Caption(ControlId("Resnatt", row)));
-      put(r, 4, window.Caption(ControlId("Restot", row)));
+      figure(r, 2, window.Caption(ControlId("Resdag", row)));
+      figure(r, 3, window.Caption(ControlId("Resnatt", row)));
+      figure(r, 4, window.Caption(ControlId("Restot", row)));
       ++r;
     }
     sheet.SetBold(CellRange{first, 2, first + kCoRunQuantities - 1, 4}, true);

@@ -81,6 +81,15 @@ std::string SolarCellProductionView::CategoryCaption(Integer category) {
   return category >= 1 && category <= kCategories ? kCaptions[category - 1] : "";
 }
 
+std::string SolarCellProductionView::CategoryCaptionShown(Integer category) {
+  static const char* const kEnglish[] = {"Building lighting",        "Building machines",        "Extra building electricity",
+                                         "Compressor, air cooling",  "Compressor, water cooling", "Fan electricity",
+                                         "Tenant lighting",          "Tenant machines",          "Extra tenant electricity",
+                                         "Radiator heat",            "Ventilation heat",         "Hot-water heat"};
+  if (category < 1 || category > kCategories) return "";
+  return CaptionByLanguage(CategoryCaption(category), kEnglish[category - 1]);
+}
+
 Single SolarCellProductionView::Convert(Single raw) const {
   const double area = Bv().Bv_Totalyta;
   switch (SortChoice) {
@@ -164,24 +173,24 @@ void SolarCellProductionView::WriteSheet(Worksheet& sheet) const {
     const auto shown = [&](Single raw) { return perSquareMetre ? raw / 1000.0f : Convert(raw); };
     const std::string unitText = sorttext().empty() ? std::string() : sorttext().substr(1);
     sheet.SetFormula(2, label, Variant(perSquareMetre ? std::string("kWh/m2") : unitText));
-    sheet.SetFormula(2, label + 1, Variant(std::string("Solceller")));
+    sheet.SetFormula(2, label + 1, Variant(CaptionByLanguage("Solceller", "Solar cells")));
     Long c = label + 1;
     for (Integer f = 0; f <= 12; ++f) {
       const Long row = f + 3;
-      sheet.SetFormula(row, label, Variant(MonthName(f)));
+      sheet.SetFormula(row, label, Variant(MonthNameShown(f)));
       c = label + 1;
       Single solar = 0.0f;
       for (Integer m = f == 0 ? 1 : f; m <= (f == 0 ? 12 : f); ++m) solar += RawMonthValue(1, 1, m);
       for (Integer s = 0; s < solarColumns; ++s) sheet.SetFormula(row, c++, Variant(shown(solar)));
       for (Integer k = 1; k <= 9; ++k, ++c) {
-        sheet.SetFormula(2, c, Variant(CategoryCaption(k)));
+        sheet.SetFormula(2, c, Variant(CategoryCaptionShown(k)));
         sheet.SetFormula(row, c, Variant(shown(RawMonthValue(2, k, f))));
       }
       for (std::size_t h = 0; h < heatUnits.size(); ++h, ++c) {
         const Integer kind = heatCategories[h] - 9;
         const Integer g = heatUnits[h];
         const double kWh = f == 0 ? supply_.Energy(0, kind, 1, g) : supply_.EnergyMonth_CAL(0, kind, 1, g, f);
-        sheet.SetFormula(2, c, Variant(CategoryCaption(heatCategories[h])));
+        sheet.SetFormula(2, c, Variant(CategoryCaptionShown(heatCategories[h])));
         sheet.SetFormula(row, c, Variant(shown(area > 0.0 ? static_cast<Single>(kWh * 1000.0 / area) : 0.0f)));
       }
     }
@@ -194,7 +203,7 @@ void SolarCellProductionView::WriteSheet(Worksheet& sheet) const {
 void HandOverSolarCellSheet(const std::function<void(Worksheet&)>& write, const CellRange& copied,
                             const std::string& workbookName) {
   Workbook book;
-  MemoryWorksheet& sheet = book.AddSheet(popt().Language().DefinedLanguage == "English" ? "Sheet1" : "Blad1");
+  MemoryWorksheet& sheet = book.AddSheet(CaptionByLanguage("Blad1", "Sheet1"));
   write(sheet);
   if (popt().ExcelExportToClipboard == 1) {
     sheet.Select(copied);

@@ -44,6 +44,8 @@ class SolarCellProductionView {
 
   // "Fastighetsbelysning" .. "Värme varmvatten" for 1..12.
   static std::string CategoryCaption(Integer category);
+  // The caption in the language in use, as the window shows it (the workbook's heads).
+  static std::string CategoryCaptionShown(Integer category);
   // Kind 1 the shown unit's production, else the use of consumer category 1..12; month 0 the
   // year; in the display unit. Categories 10..12 sum every electric unit serving the use.
   Single GetMonthValue(Integer Kind, Integer Category, Integer Month) const;

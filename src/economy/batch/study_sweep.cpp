@@ -219,8 +219,8 @@ void WriteStudyExport(Workbook& workbook, const std::string& parameterName, cons
   MemoryWorksheet& sheet = workbook.SheetCount() > 0 ? workbook.Sheet(1) : workbook.AddSheet(StudySheetName());
   sheet.SetFormula(1, 1, Variant(parameterName));
   sheet.SetFormula(1, 2, Variant(unit));
-  sheet.SetFormula(2, 1, Variant(std::string("Producerad energi")));
-  sheet.SetFormula(2, 2, Variant(std::string("[kWh/år]")));
+  sheet.SetFormula(2, 1, Variant(CaptionByLanguage("Producerad energi", "Produced energy")));
+  sheet.SetFormula(2, 2, Variant(CaptionByLanguage("[kWh/år]", "[kWh/year]")));
   sheet.SetBold(CellRange{1, 1, 1, 1}, true);
   sheet.SetBold(CellRange{2, 1, 2, 1}, true);
   for (std::size_t n = 0; n < values.size(); ++n) {

@@ -1,6 +1,14 @@
 #pragma once
 // The report generator's captions, designed in English, in Swedish by the pairs.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSet>
+#include <QString>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 #include "gui/common/translate_form.h"
 
@@ -92,7 +100,39 @@ inline constexpr CaptionPair kReportSwedish[] = {
     {"typnamn", "type name"},
 };
 
+// The controls that show the user's own words (the names of reports, files, variables, equations
+// and charts) or texts already in the language in use: left as they stand, so that a report named
+// "Report" is not shown as "Rapport".
+inline bool ShowsTheUsersWords(const QObject* control) {
+  static const QSet<QString> kNames = {"InstrucFileList", "RefFileList", "LoadviewList", "DiagramList", "Graphlist",
+                                       "VariableList",    "AddAParList", "SelOper",      "InstLabel",   "Description",
+                                       "NameOfVar",       "Varename",    "variabnr"};
+  return kNames.contains(control->objectName());
+}
+
 // The window's captions in the language in use; called again wherever a view sets its texts anew.
-inline void ShowReportCaptions(QWidget* part) { ShowCaptionsInSwedish(part->window(), kReportSwedish); }
+inline void ShowReportCaptions(QWidget* part) {
+  QWidget* window = part->window();
+  std::vector<std::pair<QListWidgetItem*, QString>> items;
+  std::vector<std::pair<QComboBox*, QStringList>> lists;
+  std::vector<std::pair<QLabel*, QString>> labels;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!ShowsTheUsersWords(w)) continue;
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < list->count(); ++i) items.emplace_back(list->item(i), list->item(i)->text());
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      QStringList texts;
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+      lists.emplace_back(combo, texts);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      labels.emplace_back(label, label->text());
+    }
+  }
+  ShowCaptionsInSwedish(window, kReportSwedish);
+  for (const auto& [item, text] : items) item->setText(text);
+  for (const auto& [combo, texts] : lists)
+    for (int i = 0; i < texts.size(); ++i) combo->setItemText(i, texts[i]);
+  for (const auto& [label, text] : labels) label->setText(text);
+}
 
 }  // namespace qn7::gui

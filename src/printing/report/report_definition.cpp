@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/message_box.h"
+#include "printing/report/report_messages.h"
+#include "settings/program_settings.h"
 
 namespace qn7 {
 
@@ -35,12 +37,12 @@ Integer ReportDefinition::LevelVariable(Integer g, Integer l, Integer s) const {
   return 0;
 }
 
+std::string ReportMessage(int number) { return popt().Language().Strings(number); }
+
 Integer CheckMallName(const ReportDefinition& def, std::string_view name, Integer item, std::string_view splitSign) {
   if (!splitSign.empty() && name.find(splitSign) != std::string_view::npos) {
     const std::string sign(splitSign);
-    MsgBox("You cant use the " + sign + " sign in this name. " + sign +
-               " is a the character that split strings apart (You can change it in options)",
-           vbOKOnly);
+    MsgBox(ReportMessage(kReportSignInNameText) + " " + sign, vbOKOnly);
     return 2;
   }
   for (Integer i = 1; i <= def.TemplateVariableNr; ++i)

@@ -19,6 +19,7 @@
 #include "runtime/codepage.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
+#include "printing/report/report_messages.h"
 #include "settings/adress.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -464,12 +465,12 @@ ReportFileReadResult ReadReportDefinitionFile(const std::filesystem::path& path,
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     ReportFileReadResult result;
-    result.why = "The report file " + path.string() + " cannot be read.";
+    result.why = ReportMessage(kReportFileUnreadableText) + " " + path.string();
     return result;
   }
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ReportFileReadResult result = ReadReportDefinitionBytes(bytes, def, freeTexts);
-  if (!result.ok) result.why = "The report file " + path.string() + " is damaged: " + result.why + ".";
+  if (!result.ok) result.why = ReportMessage(kReportFileDamagedText) + " " + path.string() + " (" + result.why + ")";
   return result;
 }
 

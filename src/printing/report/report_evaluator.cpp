@@ -12,6 +12,7 @@
 #include "runtime/codepage.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
+#include "printing/report/report_messages.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
@@ -78,7 +79,7 @@ std::string EvalOperation(char op, double a, double b) {
 bool ReportEvaluator::EnterLevel() {
   ++EvalDepth;
   if (EvalDepth >= kEvalDepthLimit) {
-    MsgBox("Recirculation error!", vbOKOnly);
+    MsgBox(ReportMessage(kReportCircularText), vbOKOnly);
     return false;
   }
   return true;
@@ -91,7 +92,7 @@ std::string ReportEvaluator::ValueOfDataString(std::string_view formula) {
 
 std::string ReportEvaluator::ValueOfDataStringI(std::string_view formula) {
   if (nesting_ >= kEvalNestingLimit) {
-    MsgBox("Recirculation error!", vbOKOnly);
+    MsgBox(ReportMessage(kReportCircularText), vbOKOnly);
     return {};
   }
   struct Nested {
@@ -108,7 +109,7 @@ std::string ReportEvaluator::ValueOfDataStringI(std::string_view formula) {
   for (std::size_t open = W.find('('); open != std::string::npos; open = W.find('(')) {
     const std::size_t c = W.find(')', open);
     if (c == std::string::npos) {
-      MsgBox("Unmatched nr of sign ( and )", vbOKOnly);
+      MsgBox(ReportMessage(kReportBracketsText), vbOKOnly);
       return "0";
     }
     const std::size_t p = W.rfind('(', c);
@@ -182,7 +183,7 @@ std::string ReportEvaluator::ValueOfDataStringI(std::string_view formula) {
     }
   }
   if (n > 1) {
-    std::string text = "Dont understand this:";
+    std::string text = ReportMessage(kReportNotUnderstoodText);
     for (std::size_t k = 1; k <= n; ++k) text += " " + part[k];
     MsgBox(text, vbOKOnly);
   }

@@ -19,6 +19,7 @@
 #include "settings/program_settings.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -36,6 +37,8 @@ class ReportEquationsTest : public test::StateTest {
  protected:
   void SetUp() override {
     test::StateTest::SetUp();
+    // The generator's texts in English, as the checks below spell them.
+    ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
     def = std::make_unique<ReportDefinition>();
     memory = std::make_unique<ReportValueMemory>();
     catalogue = std::make_unique<DataContainer>();
@@ -132,7 +135,7 @@ TEST_F(ReportEquationsTest, DeletingMovesTheFollowingEquationsDownAndNoKeepsThem
   boxes.QueueAnswer(vbNo);
   editor->DeleteOperation_Click();
   ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].prompt, "Do you whant to delete equation nr 2 (NewVar2)");
+  EXPECT_EQ(boxes.Records()[0].prompt, "Do you want to delete equation no. 2 (NewVar2)?");
   EXPECT_EQ(boxes.Records()[0].title, "Delete");
   EXPECT_EQ(def->EquationNr, 3);
   EXPECT_EQ(def->Equation(2, 2), "2*3");
@@ -169,10 +172,10 @@ TEST_F(ReportEquationsTest, OkRefusesTheFirstTakenOrBlankNameAndTheEditorStays) 
     const char* message;
   };
   const Case cases[] = {
-      {"V1", {"A", "B", "A"}, "you have to change the name of parameter nr 1 (A) it is used."},
-      {"Energi", {"A", "Energi"}, "you have to change the name of parameter nr 2 (Energi) it is used."},
-      {"V1", {"A", "  "}, "you have to change the name of parameter nr 2 (  ) it is to short."},
-      {"V1", {"", "B"}, "you have to change the name of parameter nr 1 () it is to short."},
+      {"V1", {"A", "B", "A"}, "The name is in use already: change the name of parameter no. 1 (A)"},
+      {"Energi", {"A", "Energi"}, "The name is in use already: change the name of parameter no. 2 (Energi)"},
+      {"V1", {"A", "  "}, "The name is empty: change the name of parameter no. 2 (  )"},
+      {"V1", {"", "B"}, "The name is empty: change the name of parameter no. 1 ()"},
   };
   for (const Case& c : cases) {
     def = std::make_unique<ReportDefinition>();

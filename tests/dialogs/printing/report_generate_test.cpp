@@ -20,6 +20,7 @@
 #include "settings/settings_state.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -52,6 +53,8 @@ class ReportGenerateTest : public test::StateTest {
  protected:
   void SetUp() override {
     test::StateTest::SetUp();
+    // The generator's texts in English, as the checks below spell them.
+    ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
     ResetReportGeneratorTables();
     popt().Adress().Reports().Dir = folder.path().string();
     test::WriteFile(folder / "Kontor.QN7Report", kKontorReport);
@@ -207,7 +210,7 @@ TEST_F(ReportGenerateTest, ASeparatorInANameRefusesTheSaveUntilAnotherIsChosen) 
     boxes.Clear();
     s.SSignList_Click(at);
     ASSERT_EQ(boxes.Records().size(), 1u) << c.where;
-    EXPECT_EQ(boxes.Records()[0].prompt, "This sign is found in a variablename please change!");
+    EXPECT_EQ(boxes.Records()[0].prompt, "The sign is found in a text of the report: change the text, or choose another sign.");
     EXPECT_EQ(boxes.Records()[0].title, c.where);
     EXPECT_EQ(appState().SplitSign, "@");
     EXPECT_FALSE(s.view().MNUSaveRIFEnabled);
@@ -271,8 +274,8 @@ TEST_F(ReportGenerateTest, SimulationFilesAreAddedDeletedAndReplacedInTheirOrder
   boxes.QueueAnswer(vbNo);
   s.DelSimulation_Click(0);
   ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].prompt, "Do you whant to delete file ref:/p/a/A.QN7");
-  EXPECT_EQ(boxes.Records()[0].title, "DELETE");
+  EXPECT_EQ(boxes.Records()[0].prompt, "Do you want to delete the file /p/a/A.QN7?");
+  EXPECT_EQ(boxes.Records()[0].title, "Delete");
   EXPECT_EQ(s.def().NrReffile, 3);
   boxes.QueueAnswer(vbYes);
   s.DelSimulation_Click(0);
@@ -365,9 +368,9 @@ TEST_F(ReportGenerateTest, AnOverlayIsCentredWithItsCaptionsInTheGaps) {
   EXPECT_EQ(s.def().SaveArea, "/srv/rapporter");
   EXPECT_EQ(s.PanelTop(), 0);
 
-  EXPECT_EQ(ReportFolderUnreachableText(true, "/media/usb", "//srv/x"), "Can't read directory -> /media/usb");
-  EXPECT_EQ(ReportFolderUnreachableText(false, "/", "//srv/x"), "Can't access the url, Try to use \\\\ instead!");
-  EXPECT_EQ(ReportFolderUnreachableText(false, "/", "\\\\srv\\x"), "Can't access url -> \\\\srv\\x");
+  EXPECT_EQ(ReportFolderUnreachableText(true, "/media/usb", "//srv/x"), "The folder cannot be read: /media/usb");
+  EXPECT_EQ(ReportFolderUnreachableText(false, "/", "//srv/x"), "The address cannot be reached: write \\\\ instead of //.");
+  EXPECT_EQ(ReportFolderUnreachableText(false, "/", "\\\\srv\\x"), "The address cannot be reached: \\\\srv\\x");
 }
 
 TEST_F(ReportGenerateTest, TheSummarySaysWhatGeneratingWillDo) {

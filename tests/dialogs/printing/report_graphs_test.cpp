@@ -29,6 +29,7 @@
 #include "support/report_chart_file.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -103,6 +104,8 @@ class ReportGraphsTest : public test::StateTest {
  protected:
   void SetUp() override {
     test::StateTest::SetUp();
+    // The generator's texts in English, as the checks below spell them.
+    ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
     def = std::make_unique<ReportDefinition>();
     memory = std::make_unique<ReportValueMemory>();
     WriteReportGraphsChart(folder / "Heat.QN7ReportDiagram");
@@ -212,7 +215,7 @@ TEST_F(ReportGraphsTest, DeletingMovesOnlyTheNamesOfTheLaterEntries) {
     s.DiagramListDel_Click();
     EXPECT_EQ(def->GraphNr, 2);
   }
-  EXPECT_EQ(boxes.Records().back().prompt, "Do you want to delete Graphid:C - c.d");
+  EXPECT_EQ(boxes.Records().back().prompt, "Do you want to delete the graph C - c.d?");
   EXPECT_EQ(boxes.Records().back().title, "Delete");
 }
 
@@ -225,7 +228,7 @@ TEST_F(ReportGraphsTest, AddingAndEditingStoreAFreeNameOnly) {
 
   // Edit without a selection: a message, nothing opened.
   EXPECT_FALSE(s.GraphEdit_Click());
-  EXPECT_EQ(boxes.Prompts().back(), "You must first select a graph");
+  EXPECT_EQ(boxes.Prompts().back(), "Select a graph first.");
   EXPECT_FALSE(s.view().GraphSelectPanelVisible);
 
   ASSERT_TRUE(s.DiagramListAdd_Click());
@@ -240,7 +243,7 @@ TEST_F(ReportGraphsTest, AddingAndEditingStoreAFreeNameOnly) {
   for (const char* taken : {"HEAT", "G1", "1"}) {
     s.MyName_Change(taken);
     EXPECT_FALSE(s.GraphOk_Click()) << taken;
-    EXPECT_EQ(boxes.Prompts().back(), std::string("Name (") + taken + ") already exist!");
+    EXPECT_EQ(boxes.Prompts().back(), std::string("The name is in use already: ") + taken);
     EXPECT_EQ(def->GraphNr, 1);
     EXPECT_TRUE(s.view().GraphSelectPanelVisible);
   }
@@ -250,7 +253,7 @@ TEST_F(ReportGraphsTest, AddingAndEditingStoreAFreeNameOnly) {
   s.MyName_Change("G!2");
   EXPECT_FALSE(s.GraphOk_Click());
   EXPECT_EQ(boxes.MsgBoxCount(), shown + 1);
-  EXPECT_EQ(boxes.Prompts().back().find("already exist"), std::string::npos);
+  EXPECT_EQ(boxes.Prompts().back().find("in use already"), std::string::npos);
   EXPECT_EQ(def->GraphNr, 1);
   s.MyName_Change("G2");
   ASSERT_TRUE(s.GraphOk_Click());

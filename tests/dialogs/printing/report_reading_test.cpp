@@ -28,6 +28,7 @@
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/started_program.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -184,7 +185,13 @@ TEST(ReportReading, ASimulationFileIsReadOnASideRunAndTheOpenProjectStaysAsItWas
   EXPECT_EQ(YearResult().Part(ResultPart::TotalHeat).Ene(1), openHeat);
 }
 
-class ReportReadingLimitsTest : public test::StateTest {};
+class ReportReadingLimitsTest : public test::StateTest {
+ protected:
+  void SetUp() override {
+    test::StateTest::SetUp();
+    ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  }
+};
 
 TEST_F(ReportReadingLimitsTest, AtMost31FilesAreReadAfterAMessage) {
   ScriptedMessageBoxes boxes;
@@ -198,7 +205,8 @@ TEST_F(ReportReadingLimitsTest, AtMost31FilesAreReadAfterAMessage) {
     const bool message = count >= 31;
     ASSERT_EQ(boxes.Records().size(), before + (message ? 1u : 0u)) << count;
     if (message) {
-      EXPECT_EQ(boxes.Records().back().prompt, "cant handle more than 32 files");
+      EXPECT_EQ(boxes.Records().back().prompt,
+                "The report reads 31 simulation files at most: the ones after them are not read.");
     }
     EXPECT_EQ(memory->NrOfSimFiles, count >= 31 ? 31 : static_cast<Integer>(count));
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(memory->NrOfSimFiles) + 1);
@@ -210,6 +218,7 @@ TEST_F(ReportReadingLimitsTest, AtMost31FilesAreReadAfterAMessage) {
 }
 
 TEST_F(ReportReadingLimitsTest, AFileThatIsNoProjectKeepsItsLabelAndShowsNoValues) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
   ScriptedMessageBoxes boxes;
   const test::ScratchFolder folder;
   const std::string file = (folder / "Trasig.QN7").string();

@@ -15,6 +15,7 @@
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -24,6 +25,8 @@ class ReportVariablesTest : public test::StateTest {
  protected:
   void SetUp() override {
     test::StateTest::SetUp();
+    // The generator's texts in Swedish, as the checks below spell them.
+    ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
     def = std::make_unique<ReportDefinition>();
     memory = std::make_unique<ReportValueMemory>();
     catalogue = std::make_unique<DataContainer>();
@@ -105,7 +108,7 @@ TEST_F(ReportVariablesTest, AFacadeEntryIsChosenNamedAutomaticallyAndStored) {
   editor->DirectionOption_Click(1);
   editor->AutoName_Click();
   EXPECT_FALSE(editor->VariableOk_Click());
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Name (QN7_IDWall Facade Area_East) already exist!"}));
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Namnet finns redan: QN7_IDWall Facade Area_East"}));
   EXPECT_EQ(def->TemplateVariableNr, 1);
   EXPECT_TRUE(editor->view().VariableSelectPanelVisible);
   EXPECT_FALSE(editor->view().VariableOkEnabled);
@@ -158,8 +161,8 @@ TEST_F(ReportVariablesTest, DeletingMovesOnlyTheFourTablesAndEquationRowsAreLeft
   boxes.QueueAnswer(vbYes);
   editor->VariableListdel_Click();
   ASSERT_EQ(boxes.Records().size(), 2u);
-  EXPECT_EQ(boxes.Records()[1].prompt, "Do you want to delete the variable B");
-  EXPECT_EQ(boxes.Records()[1].title, "DELETE");
+  EXPECT_EQ(boxes.Records()[1].prompt, "Vill du ta bort variabeln B?");
+  EXPECT_EQ(boxes.Records()[1].title, "Ta bort");
   ASSERT_EQ(def->TemplateVariableNr, 2);
   EXPECT_EQ(def->TemplateVariableName(2), "C");
   EXPECT_EQ(def->NrVariable(2), 14);
@@ -170,7 +173,7 @@ TEST_F(ReportVariablesTest, DeletingMovesOnlyTheFourTablesAndEquationRowsAreLeft
 
   // Nothing selected after the delete.
   editor->VariableListdel_Click();
-  EXPECT_EQ(boxes.Records().back().prompt, "You must first select a variabel");
+  EXPECT_EQ(boxes.Records().back().prompt, "Välj först en variabel.");
   EXPECT_EQ(def->TemplateVariableNr, 2);
 }
 
@@ -192,7 +195,7 @@ TEST_F(ReportVariablesTest, RenamingAVariableABarLevelNamesAsksAndNoKeepsBoth) {
     EXPECT_EQ(def->TemplateVariableName(1), expected);
     EXPECT_EQ(def->LevelsRefVariable(1, 1, 2), expected);
     EXPECT_EQ(editor->view().VariableSelectPanelVisible, answer == vbNo);
-    EXPECT_EQ(boxes.Records().back().title, "Question");
+    EXPECT_EQ(boxes.Records().back().title, "Fråga");
   }
 }
 
@@ -224,7 +227,7 @@ TEST_F(ReportVariablesTest, AnEmptyNamePassesOnceAndAGroupListsItsEntriesInNumbe
   editor->VariableListIn_Click(0);
   editor->MyVariableName_Change("");
   EXPECT_FALSE(editor->VariableOk_Click());
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Name () already exist!"}));
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Namnet finns redan: "}));
   EXPECT_EQ(def->TemplateVariableNr, 1);
 }
 

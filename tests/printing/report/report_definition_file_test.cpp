@@ -14,6 +14,7 @@
 #include "settings/settings_state.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -321,9 +322,18 @@ TEST_F(ReportDefinitionFileTest, TheNameCheckRefusesTheSeparatorAndNamesInUse) {
   def->LevelsRefVariable(1, 1, 2) = "Niv\u00E5";
   EXPECT_EQ(CheckMallName(*def, "Niv\u00E5", 0, "#"), 3);
   ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].prompt,
-            "You cant use the # sign in this name. # is a the character that split strings apart (You can change it "
-            "in options)");
+  // The refusal of the separator in the program's language.
+  for (const auto& [language, refusal] :
+       {std::pair<const char*, const char*>{"english", "The sign cannot be used in a name: it is the sign that splits texts "
+                                                       "apart (it is chosen under Properties). The sign: #"},
+        {"svenska", "Tecknet kan inte stå i ett namn: det är tecknet som delar texter åt (det väljs under Egenskaper). "
+                    "Tecknet: #"}}) {
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language), 2);
+    boxes.Clear();
+    EXPECT_EQ(CheckMallName(*def, "a#b", 1001, "#"), 2);
+    ASSERT_EQ(boxes.Records().size(), 1u);
+    EXPECT_EQ(boxes.Records()[0].prompt, refusal) << language;
+  }
 }
 
 }  // namespace

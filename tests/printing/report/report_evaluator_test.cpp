@@ -11,6 +11,7 @@
 #include "printing/report/report_value_memory.h"
 #include "results/data_container.h"
 #include "runtime/locale_signs.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -20,6 +21,7 @@ class ReportEvaluatorTest : public test::StateTest {
  protected:
   void SetUp() override {
     test::StateTest::SetUp();
+    ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
     def = std::make_unique<ReportDefinition>();
     memory = std::make_unique<ReportValueMemory>();
     catalogue = std::make_unique<DataContainer>();
@@ -101,11 +103,22 @@ TEST_F(ReportEvaluatorTest, ResultsCarryTheLocaleDecimalSign) {
   EXPECT_EQ(Eval("0.5+1"), "1,5");
 }
 
-TEST_F(ReportEvaluatorTest, MalformedFormulasSayWhyAndGiveTheirFixedValue) {
-  EXPECT_EQ(Eval("(2+3"), "0");
-  // 2 + * - 3: the * takes the operators beside it as 0s and leaves 2, 0, 3 unreduced.
-  EXPECT_EQ(Eval("2+*-3"), "2");
-  EXPECT_EQ(Prompts(), (std::vector<std::string>{"Unmatched nr of sign ( and )", "Dont understand this: 2 0 3"}));
+TEST_F(ReportEvaluatorTest, MalformedFormulasSayWhyInTheProgramsLanguageAndGiveTheirFixedValue) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> why;
+  };
+  for (const Case& c : {Case{"english", {"The equation does not hold as many ( as ).", "This cannot be understood: 2 0 3"}},
+                        Case{"svenska", {"Det finns inte lika många ( som ) i ekvationen.",
+                                         "Det här går inte att förstå: 2 0 3"}}}) {
+    SCOPED_TRACE(c.language);
+    ASSERT_EQ(test::LoadSourceTreeLanguage(c.language), 2);
+    boxes.Clear();
+    EXPECT_EQ(Eval("(2+3"), "0");
+    // 2 + * - 3: the * takes the operators beside it as 0s and leaves 2, 0, 3 unreduced.
+    EXPECT_EQ(Eval("2+*-3"), "2");
+    EXPECT_EQ(Prompts(), c.why);
+  }
 }
 
 TEST_F(ReportEvaluatorTest, NamesTakeTheMemoryOnceReadAndTheCatalogueBefore) {
@@ -145,7 +158,7 @@ TEST_F(ReportEvaluatorTest, EquationsNestAndSelfReferenceStopsAtTheDepthBound) {
   // refused and gives "", so depth 30 gives "+1", 28 gives 2 and each level above adds 1: depth 4
   // gives 2 + 12 = 14, which is the value of "A".
   EXPECT_EQ(Eval("A"), "14");
-  EXPECT_EQ(Prompts(), std::vector<std::string>{"Recirculation error!"});
+  EXPECT_EQ(Prompts(), std::vector<std::string>{"The equations refer to each other in a circle: none of them can be worked out."});
 }
 
 TEST_F(ReportEvaluatorTest, AValueThatBringsBackItsNameInBracketsEndsAfterOneMessage) {
@@ -156,7 +169,7 @@ TEST_F(ReportEvaluatorTest, AValueThatBringsBackItsNameInBracketsEndsAfterOneMes
   // The innermost level gives "", and so does every group above it: "(X)+1" becomes "+1", one
   // operand, which comes back as its text.
   EXPECT_EQ(Eval("X+1"), "+1");
-  EXPECT_EQ(Prompts(), std::vector<std::string>{"Recirculation error!"});
+  EXPECT_EQ(Prompts(), std::vector<std::string>{"The equations refer to each other in a circle: none of them can be worked out."});
 }
 
 TEST_F(ReportEvaluatorTest, AnEmptyNameOrANameInsideItsValueIsReplacedOnce) {
