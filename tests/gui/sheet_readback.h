@@ -97,7 +97,12 @@ inline SheetCells ExportedSheet(const std::function<void()>& exportIt, const std
   EXPECT_EQ(shell.Calls().size(), 1u) << "one workbook handed over";
   if (shell.Calls().size() != 1u) return {};
   const std::filesystem::path file = shell.Calls()[0].target;
-  EXPECT_EQ(file.filename().string(), fileName);
+  // A file of that name kept from before makes the program take the next free one, "Name (2).xlsx".
+  std::string name = file.stem().string();
+  if (const auto open = name.rfind(" ("); open != std::string::npos && name.back() == ')' &&
+      name.find_first_not_of("0123456789", open + 2) == name.size() - 1)
+    name.erase(open);
+  EXPECT_EQ(name + file.extension().string(), fileName);
   const SheetCells cells = ReadSheetCells(file);
   EXPECT_TRUE(cells.read) << file;
   EXPECT_TRUE(cells.refused.empty()) << cells.refused.front();
