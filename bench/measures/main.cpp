@@ -63,7 +63,11 @@ double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::S
   using namespace qn7;
   std::atomic<std::size_t> notApplied{0};
   const std::size_t cases = std::size_t{1} << n;
-  const std::size_t batch = std::max<std::size_t>(64, 4 * qn7::UsableCores());
+  // Whole rounds of the workers, at least 64 cases: a batch of 64 on 15 workers ends with 11 of
+  // them waiting for the last 4 cases.
+  const std::size_t workers = threads != 0 ? threads : qn7::UsableCores();
+  const std::size_t least = std::max<std::size_t>(64, 4 * workers);
+  const std::size_t batch = (least + workers - 1) / workers * workers;
   std::mutex applyLock;
   std::atomic<long long> lockedNs{0};
   double collectS = 0.0;

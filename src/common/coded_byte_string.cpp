@@ -51,14 +51,28 @@ char DecodeCharByte(Byte coded) { return static_cast<char>(kDecode[coded]); }
 
 }  // namespace
 
-std::string EncodeCodedString(std::string_view text) {
-  const std::string cp = Utf8ToCp1252(text);
+namespace {
+
+// The text in the code page, refused as EncodeCodedString refuses it.
+std::string StorableText(std::string_view text) {
+  std::string cp = Utf8ToCp1252(text);
   if (cp.size() > kMaxCharacters) Raise(Err::Overflow);
   if (cp.find('\0') != std::string::npos) Raise(Err::InvalidCall);
-  std::string out;
-  out.reserve(cp.size() + 1);
-  for (std::size_t i = 1; i <= cp.size(); ++i) out.push_back(static_cast<char>(EncodeCharByte(cp, i)));
-  out.push_back('\0');
+  return cp;
+}
+
+// The coded bytes of `cp` and the end byte 0.
+void WriteCodedBytes(std::string_view cp, std::uint8_t* out) noexcept {
+  for (std::size_t i = 1; i <= cp.size(); ++i) *out++ = EncodeCharByte(cp, i);
+  *out = 0;
+}
+
+}  // namespace
+
+std::string EncodeCodedString(std::string_view text) {
+  const std::string cp = StorableText(text);
+  std::string out(cp.size() + 1, '\0');
+  WriteCodedBytes(cp, reinterpret_cast<std::uint8_t*>(out.data()));
   return out;
 }
 
@@ -73,9 +87,8 @@ std::string DecodeCodedString(std::span<const Byte> bytes, std::size_t& pos) {
 }
 
 void PutCodedString(int fileNumber, std::string_view text) {
-  const std::string coded = EncodeCodedString(text);
-  PutRawBytes(fileNumber, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(coded.data()),
-                                                         coded.size()));
+  const std::string cp = StorableText(text);
+  PutFilledBytes(fileNumber, cp.size() + 1, [&cp](std::uint8_t* out) noexcept { WriteCodedBytes(cp, out); });
 }
 
 std::string GetCodedString(int fileNumber) {

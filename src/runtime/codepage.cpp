@@ -121,9 +121,13 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
+  // The ASCII characters at the start are the same in both: most texts are nothing else.
+  std::size_t pos = 0;
+  while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
+  if (pos == utf8.size()) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
-  std::size_t pos = 0;
+  out.append(utf8.substr(0, pos));
   while (pos < utf8.size()) {
     const unsigned char c = static_cast<unsigned char>(utf8[pos]);
     if (c < 0x80) {

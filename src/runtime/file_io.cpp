@@ -179,39 +179,62 @@ void FlushHeldOrRaise(FileHandle& h) {
   Raise(Err::DiskFull);
 }
 
+// Room for `count` (> 0) bytes at the handle's position among the held bytes, the position moved
+// past them: the held bytes are first written out when the position lies outside them, and moved
+// to a larger block when the room is not there.
+[[gnu::noinline]] std::uint8_t* HeldRoomElsewhere(FileHandle& h, std::size_t count) {
+  const std::int64_t heldEnd = h.heldAt + static_cast<std::int64_t>(h.heldLength);
+  if (h.heldLength == 0 || h.pos < h.heldAt || h.pos > heldEnd) {
+    FlushHeldOrRaise(h);
+    h.heldAt = h.pos;
+  }
+  const auto offset = static_cast<std::size_t>(h.pos - h.heldAt);
+  const std::size_t end = offset + count;
+  if (end > h.heldCapacity) {
+    // Not zeroed: only bytes written are ever in use.
+    const std::size_t capacity = std::max(end, std::max<std::size_t>(2 * h.heldCapacity, kHeldStart));
+    auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    if (h.heldLength != 0) std::memcpy(grown.get(), h.held.get(), h.heldLength);
+    h.held = std::move(grown);
+    h.heldCapacity = capacity;
+  }
+  h.heldLength = std::max(h.heldLength, end);
+  h.pos += static_cast<std::int64_t>(count);
+  if (h.pos > h.size) h.size = h.pos;
+  return h.held.get() + offset;
+}
+
+// The same in line for the common case, a position at or inside the held bytes with the room
+// there: a project file's values are written one after the other.
+inline std::uint8_t* HeldRoom(FileHandle& h, std::size_t count) {
+  // A position before the held bytes is far beyond them unsigned.
+  const auto offset = static_cast<std::size_t>(h.pos - h.heldAt);
+  const std::size_t end = offset + count;
+  if (h.heldLength == 0 || offset > h.heldLength || end > h.heldCapacity) [[unlikely]]
+    return HeldRoomElsewhere(h, count);
+  if (end > h.heldLength) h.heldLength = end;
+  h.pos += static_cast<std::int64_t>(count);
+  if (h.pos > h.size) h.size = h.pos;
+  return h.held.get() + offset;
+}
+
+// Copies `count` (> 0) bytes; most writes are one value, and a copy of known width compiles to a move.
+inline void CopyValueBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
+  switch (count) {
+    case 1: *to = *from; break;
+    case 2: std::memcpy(to, from, 2); break;
+    case 4: std::memcpy(to, from, 4); break;
+    case 8: std::memcpy(to, from, 8); break;
+    default: std::memcpy(to, from, count); break;
+  }
+}
+
 // Writes at the handle's position; a failure marks an Output file as failed and raises 61.
 void WriteAt(FileHandle& h, const void* bytes, std::size_t count) {
   if (count == 0) return;
   if (h.holdWrites) {
     // One write of the whole at the end costs far less than a stdio call per value.
-    const std::int64_t heldEnd = h.heldAt + static_cast<std::int64_t>(h.heldLength);
-    if (h.heldLength == 0 || h.pos < h.heldAt || h.pos > heldEnd) {
-      FlushHeldOrRaise(h);
-      h.heldAt = h.pos;
-    }
-    const auto offset = static_cast<std::size_t>(h.pos - h.heldAt);
-    const std::size_t end = offset + count;
-    if (end > h.heldCapacity) {
-      // Not zeroed: only bytes written are ever in use.
-      const std::size_t capacity = std::max(end, std::max<std::size_t>(2 * h.heldCapacity, kHeldStart));
-      auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-      if (h.heldLength != 0) std::memcpy(grown.get(), h.held.get(), h.heldLength);
-      h.held = std::move(grown);
-      h.heldCapacity = capacity;
-    }
-    std::uint8_t* to = h.held.get() + offset;
-    const auto* from = static_cast<const std::uint8_t*>(bytes);
-    // Most writes are one value: a copy of known width compiles to a move.
-    switch (count) {
-      case 1: *to = *from; break;
-      case 2: std::memcpy(to, from, 2); break;
-      case 4: std::memcpy(to, from, 4); break;
-      case 8: std::memcpy(to, from, 8); break;
-      default: std::memcpy(to, from, count); break;
-    }
-    h.heldLength = std::max(h.heldLength, end);
-    h.pos += static_cast<std::int64_t>(count);
-    if (h.pos > h.size) h.size = h.pos;
+    CopyValueBytes(HeldRoom(h, count), static_cast<const std::uint8_t*>(bytes), count);
     return;
   }
   if (h.needSeek || h.lastWasRead) SeekStdio(h);
@@ -646,7 +669,18 @@ namespace file_detail {
 void PutBytes(int fileNumber, const std::uint8_t* bytes, std::size_t count) {
   FileHandle& h = BinaryHandle(fileNumber);
   if (!h.canWrite) Raise(Err::PathFileAccessError);
+  if (h.holdWrites && count != 0) {
+    CopyValueBytes(HeldRoom(h, count), bytes, count);
+    return;
+  }
   WriteAt(h, bytes, count);
+}
+
+std::uint8_t* HeldRoom(int fileNumber, std::size_t count) {
+  FileHandle& h = BinaryHandle(fileNumber);
+  if (!h.canWrite) Raise(Err::PathFileAccessError);
+  if (!h.holdWrites || count == 0) return nullptr;
+  return HeldRoom(h, count);
 }
 
 std::size_t GetBytes(int fileNumber, std::uint8_t* bytes, std::size_t count) {
@@ -671,23 +705,12 @@ std::size_t GetBytes(int fileNumber, std::uint8_t* bytes, std::size_t count) {
 
 namespace {
 template <class U>
-void StoreLE(U u, std::uint8_t* out) {
-  for (std::size_t i = 0; i < sizeof(U); ++i) out[i] = static_cast<std::uint8_t>((u >> (8 * i)) & 0xFFu);
-}
-template <class U>
 U LoadLE(const std::uint8_t* in) {
   U u = 0;
   for (std::size_t i = 0; i < sizeof(U); ++i) u = static_cast<U>(u | (static_cast<U>(in[i]) << (8 * i)));
   return u;
 }
 }  // namespace
-
-void Encode(Integer v, std::uint8_t* out) { StoreLE(static_cast<std::uint16_t>(v), out); }
-void Encode(Long v, std::uint8_t* out) { StoreLE(static_cast<std::uint32_t>(v), out); }
-void Encode(float v, std::uint8_t* out) { StoreLE(std::bit_cast<std::uint32_t>(v), out); }
-void Encode(double v, std::uint8_t* out) { StoreLE(std::bit_cast<std::uint64_t>(v), out); }
-void Encode(Byte v, std::uint8_t* out) { out[0] = v; }
-void Encode(bool v, std::uint8_t* out) { Encode(v ? kTrue16 : kFalse16, out); }
 
 void Decode(const std::uint8_t* in, Integer& v) { v = static_cast<Integer>(LoadLE<std::uint16_t>(in)); }
 void Decode(const std::uint8_t* in, Long& v) { v = static_cast<Long>(LoadLE<std::uint32_t>(in)); }

@@ -21,10 +21,12 @@
 //   TextEncoding::Raw (bytes pass unchanged both ways). Binary strings are always converted.
 // - Paths accept "\" and "/" and are looked up without regard to case (runtime/file_lookup.h).
 #include "runtime/print_end.h"
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,12 +87,21 @@ template <BinaryValue T>
 constexpr std::size_t WidthOf() {
   return std::same_as<T, bool> ? 2 : sizeof(T);
 }
-void Encode(Integer v, std::uint8_t* out);
-void Encode(Long v, std::uint8_t* out);
-void Encode(float v, std::uint8_t* out);
-void Encode(double v, std::uint8_t* out);
-void Encode(Byte v, std::uint8_t* out);
-void Encode(bool v, std::uint8_t* out);
+// Binary: room for `count` bytes at the position of a file whose writes are held in memory
+// (HoldWritesInMemory), the position moved past them, for the caller to write every one of them
+// before the file's next operation; nullptr when the file writes at once (or count is 0).
+std::uint8_t* HeldRoom(int fileNumber, std::size_t count);
+// Little-endian, whatever the machine's order: in line, as every value written passes here.
+template <class U>
+void StoreLE(U u, std::uint8_t* out) {
+  for (std::size_t i = 0; i < sizeof(U); ++i) out[i] = static_cast<std::uint8_t>((u >> (8 * i)) & 0xFFu);
+}
+inline void Encode(Integer v, std::uint8_t* out) { StoreLE(static_cast<std::uint16_t>(v), out); }
+inline void Encode(Long v, std::uint8_t* out) { StoreLE(static_cast<std::uint32_t>(v), out); }
+inline void Encode(float v, std::uint8_t* out) { StoreLE(std::bit_cast<std::uint32_t>(v), out); }
+inline void Encode(double v, std::uint8_t* out) { StoreLE(std::bit_cast<std::uint64_t>(v), out); }
+inline void Encode(Byte v, std::uint8_t* out) { out[0] = v; }
+inline void Encode(bool v, std::uint8_t* out) { Encode(v ? kTrue16 : kFalse16, out); }
 void Decode(const std::uint8_t* in, Integer& v);
 void Decode(const std::uint8_t* in, Long& v);
 void Decode(const std::uint8_t* in, float& v);
@@ -146,6 +157,21 @@ void HoldWritesInMemory(int fileNumber);
 // Raw bytes at the position, without conversion. GetRawBytes returns the count read from the file
 // (the rest of the buffer is zeroed).
 void PutRawBytes(int fileNumber, std::span<const std::uint8_t> bytes);
+// `count` bytes at the position that `fill(bytes)` writes, every one of them and without
+// throwing: into the held bytes themselves when the file holds its writes, else into a block of
+// its own that is then written.
+template <class Fill>
+void PutFilledBytes(int fileNumber, std::size_t count, Fill&& fill) {
+  static_assert(noexcept(fill(static_cast<std::uint8_t*>(nullptr))), "a fill that throws would leave unset bytes");
+  if (std::uint8_t* room = file_detail::HeldRoom(fileNumber, count)) {
+    fill(room);
+    return;
+  }
+  if (count == 0) return;
+  const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(count);
+  fill(bytes.get());
+  file_detail::PutBytes(fileNumber, bytes.get(), count);
+}
 std::size_t GetRawBytes(int fileNumber, std::span<std::uint8_t> bytes);
 
 // ---- Text input -----------------------------------------------------------------------------

@@ -8,16 +8,12 @@
 
 namespace qn7 {
 
-namespace {
-thread_local bool barred = false;
-}  // namespace
+constinit thread_local bool file_thread_detail::barred = false;
 
-FileAccessBarredScope::FileAccessBarredScope() : previous_(barred) { barred = true; }
-FileAccessBarredScope::~FileAccessBarredScope() { barred = previous_; }
+FileAccessBarredScope::FileAccessBarredScope() : previous_(file_thread_detail::barred) { file_thread_detail::barred = true; }
+FileAccessBarredScope::~FileAccessBarredScope() { file_thread_detail::barred = previous_; }
 
-void RequireFileAccess(const char* what) {
-  if (!barred) [[likely]]
-    return;
+void file_thread_detail::Refuse(const char* what) {
   const std::string message = std::string(what) + " on a side-run thread: files are read before the work is handed out";
 #ifndef NDEBUG
   std::fprintf(stderr, "qn7: %s\n", message.c_str());

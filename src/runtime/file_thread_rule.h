@@ -18,9 +18,19 @@ class FileAccessBarredScope {
   bool previous_;
 };
 
+namespace file_thread_detail {
+// Whether the calling thread is barred (FileAccessBarredScope sets it).
+extern constinit thread_local bool barred;
+[[noreturn]] void Refuse(const char* what);
+}  // namespace file_thread_detail
+
 // Called by the file table, Dir and wherever a folder is listed. A barred thread fails loudly instead of racing: with
 // assertions on (a debug build) it ends the program with a message naming `what`; without, it
 // raises error 75 (path/file access error) with that message, which the run reports as its error.
-void RequireFileAccess(const char* what);
+// In line: the file table asks at every value a file reads or writes.
+inline void RequireFileAccess(const char* what) {
+  if (file_thread_detail::barred) [[unlikely]]
+    file_thread_detail::Refuse(what);
+}
 
 }  // namespace qn7

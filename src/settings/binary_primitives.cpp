@@ -64,23 +64,52 @@ std::string ReplaceFileDecimalSign(std::string text) {
 
 }  // namespace
 
+namespace {
+
+// The codes of the Windows-1252 text `cp` and the end code 0, two bytes each.
+void WriteCodes(std::string_view cp, std::uint8_t* out) noexcept {
+  for (const char ch : cp) {
+    const int code = EncodeAnsi(static_cast<unsigned char>(ch));
+    *out++ = static_cast<std::uint8_t>(code & 0xFF);
+    *out++ = static_cast<std::uint8_t>((code >> 8) & 0xFF);
+  }
+  out[0] = out[1] = 0;
+}
+
+// The same for a text of ASCII characters alone, the same in UTF-8 and in the code page: most
+// names and values a project writes.
+void WriteAsciiCodes(std::string_view ascii, std::uint8_t* out) noexcept {
+  for (const char ch : ascii) {
+    *out++ = ch < 26 ? std::uint8_t{126} : static_cast<std::uint8_t>(ch);
+    *out++ = 0;
+  }
+  out[0] = out[1] = 0;
+}
+
+bool IsAscii(std::string_view text) {
+  for (const char ch : text)
+    if (static_cast<unsigned char>(ch) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string CodeStringBytes(std::string_view text) {
   const std::string cp = Utf8ToCp1252(text);
   std::string out(2 * (cp.size() + 1), '\0');
-  for (std::size_t i = 0; i < cp.size(); ++i) {
-    const int code = EncodeAnsi(static_cast<unsigned char>(cp[i]));
-    out[2 * i] = static_cast<char>(code & 0xFF);
-    out[2 * i + 1] = static_cast<char>((code >> 8) & 0xFF);
-  }
+  WriteCodes(cp, reinterpret_cast<std::uint8_t*>(out.data()));
   return out;
 }
 
 void WriteFileString(int fileNumber, std::string_view text) {
   // The whole code string goes out in one write, so a text is never left without its end code
-  // by a failure of this operation itself.
-  const std::string bytes = CodeStringBytes(text);
-  PutRawBytes(fileNumber,
-              std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  // by a failure of this operation itself; into the held bytes of a file that holds its writes.
+  if (IsAscii(text)) {
+    PutFilledBytes(fileNumber, 2 * (text.size() + 1), [text](std::uint8_t* out) noexcept { WriteAsciiCodes(text, out); });
+    return;
+  }
+  const std::string cp = Utf8ToCp1252(text);
+  PutFilledBytes(fileNumber, 2 * (cp.size() + 1), [&cp](std::uint8_t* out) noexcept { WriteCodes(cp, out); });
 }
 
 void WriteFileTextMultiline(int fileNumber, std::string_view text) {

@@ -5,7 +5,8 @@
 // gives (the summary when it opens, the main window again when it goes) arrive as they would on
 // a desktop, through the window system at the next turn of the events. The times are reported,
 // not judged: a loaded machine makes them longer, never wrong. What is judged is that the window
-// paints the figures of the run, not the old ones.
+// paints the figures of the run, and between the OK and them no frame of a changed figure's old
+// value.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "app/menu_commands.h"
@@ -59,43 +61,49 @@ std::map<int, QString> Figures(const QWidget* res) {
   return figures;
 }
 
-// Ends a wait at the first painting of a figure that differs from the ones before the OK, and
-// notes the times on the way: the refresh timer's tick and the end of its handler.
+// Ends a wait at the first painting of a figure that differs from the ones before the OK, notes
+// the end of the refresh on the way, and counts the paintings of a changed figure as it was.
 class NewFigurePainted : public QObject {
  public:
   NewFigurePainted(QWidget* res, QTimer* refresh, std::map<int, QString> before)
-      : res_(res), refresh_(refresh), before_(std::move(before)) {
+      : res_(res), before_(std::move(before)) {
     for (QLabel* label : res->findChildren<QLabel*>(QStringLiteral("Restot_E"))) label->installEventFilter(this);
-    refresh->installEventFilter(this);
     // After the window's own handler, which was connected first.
     connection_ = QObject::connect(refresh, &QTimer::timeout, this, [this] { refreshed = Now(); });
     clock_.start();
   }
-  ~NewFigurePainted() override {
-    refresh_->removeEventFilter(this);
-    QObject::disconnect(connection_);
-  }
+  ~NewFigurePainted() override { QObject::disconnect(connection_); }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == refresh_ && event->type() == QEvent::Timer && tick < 0) tick = Now();
-    if (event->type() != QEvent::Paint || painted >= 0 || watched == refresh_) return false;
+    if (event->type() != QEvent::Paint || painted >= 0) return false;
     auto* label = static_cast<QLabel*>(watched);
-    if (label->text() == before_[label->property("Index").toInt()]) return false;
+    if (label->text() == before_[label->property("Index").toInt()]) {
+      // A figure the edit changes, painted as it was before the OK: a frame of old figures.
+      if (changes_.count(label->property("Index").toInt()) != 0) ++oldFramesPainted;
+      return false;
+    }
     painted = Now();
     atPainting = Figures(res_);
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     return false;
   }
   double Now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+  // The figures the edit changes: `after` holds them as the same edit left them before.
+  void FiguresThatChange(const std::map<int, QString>& after) {
+    for (const auto& [index, text] : after)
+      if (before_[index] != text) changes_.insert(index);
+  }
 
   QEventLoop loop;
+  // Paintings of a changed figure with its text from before the OK.
+  int oldFramesPainted = 0;
   // Milliseconds from the construction (just before the OK); -1 until they come.
-  double tick = -1, refreshed = -1, painted = -1;
+  double refreshed = -1, painted = -1;
   std::map<int, QString> atPainting;
 
  private:
   QWidget* res_;
-  QTimer* refresh_;
   std::map<int, QString> before_;
+  std::set<int> changes_;
   QMetaObject::Connection connection_;
   QElapsedTimer clock_;
 };
@@ -213,8 +221,11 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
   }
   QApplication::processEvents();
 
-  std::vector<double> toPainted, okHandler, toTick, inRefresh;
-  for (int edit = 0; edit < 12; ++edit) {
+  std::vector<double> toPainted, okHandler, toRefreshed;
+  // The figures each of the two U-values gives, known once each was set.
+  std::map<int, QString> figuresOf[2];
+  int oldFrames = 0;
+  for (int edit = 0; edit < 22; ++edit) {
     ASSERT_TRUE(RunMenuCommand("MNUBuilding_kon"));
     QPointer<Bygg_kon> summary = Bygg_kon::Loaded();
     ASSERT_FALSE(summary.isNull());
@@ -229,6 +240,7 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     runTables().Ps_LastRunTime = Date(runTables().Ps_LastRunTime.Serial() - 10.0 / 86400.0);
     const std::map<int, QString> before = Figures(res);
     NewFigurePainted waiter(res, timer, before);
+    if (edit >= 2) waiter.FiguresThatChange(figuresOf[edit % 2]);
     QTimer::singleShot(test::kHangGuardMs, &waiter.loop, &QEventLoop::quit);
     summary->OK->click();
     const double handler = waiter.Now();
@@ -239,13 +251,14 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     QApplication::processEvents();
     EXPECT_NE(waiter.atPainting, before) << edit;
     EXPECT_EQ(waiter.atPainting, Figures(res)) << edit;
+    figuresOf[edit % 2] = waiter.atPainting;
     // The main window was given back the activation, as the user sees it.
     EXPECT_EQ(windowManager.mainActivations, activations + 1) << edit;
-    // The first edit warms the caches of the windows: it is not counted.
-    if (edit == 0) continue;
+    // The first two edits warm the caches of the windows and give the figures of both values.
+    if (edit < 2) continue;
+    oldFrames += waiter.oldFramesPainted;
     okHandler.push_back(handler);
-    toTick.push_back(waiter.tick);
-    inRefresh.push_back(waiter.refreshed - waiter.tick);
+    toRefreshed.push_back(waiter.refreshed);
     toPainted.push_back(waiter.painted);
   }
   const auto median = [](std::vector<double> v) {
@@ -253,11 +266,12 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     return v[v.size() / 2];
   };
   std::printf("OK to the new figures painted: median %.1f ms (%.1f .. %.1f ms of %zu edits)\n"
-              "  the OK itself (store, two runs) %.1f ms; the refresh timer's tick at %.1f ms; its handler %.1f ms\n",
+              "  the OK itself (store, two runs) %.1f ms; the refresh done at %.1f ms\n",
               median(toPainted), *std::min_element(toPainted.begin(), toPainted.end()),
-              *std::max_element(toPainted.begin(), toPainted.end()), toPainted.size(), median(okHandler), median(toTick),
-              median(inRefresh));
+              *std::max_element(toPainted.begin(), toPainted.end()), toPainted.size(), median(okHandler), median(toRefreshed));
   RecordProperty("ok_to_painted_ms", static_cast<int>(median(toPainted) + 0.5));
+  // Between the OK and the new figures the window paints none of the figures the edit changes.
+  EXPECT_EQ(oldFrames, 0) << "paintings of a changed figure with its value from before the OK";
   EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
 }
 

@@ -219,6 +219,36 @@ TEST_F(RuntimeFileBinary, HeldWritesReachTheFileAtTheirPlacesAtCloseOrBeforeAGet
   EXPECT_EQ(test::ReadFile(At("held.bin")), std::string("AxCYZ56789\0\0!", 13));
 }
 
+// A filled stretch lands at the position among other values, whether the file holds its writes
+// or writes at once; a file opened for reading refuses it before anything is filled.
+TEST_F(RuntimeFileBinary, FilledBytesLandAtThePositionHeldOrNot) {
+  for (const bool held : {false, true}) {
+    const std::string name = held ? "filled_held.bin" : "filled.bin";
+    Open(PathText(name), OpenMode::Binary, 1);
+    if (held) HoldWritesInMemory(1);
+    Put(1, Integer{0x4241});  // "AB"
+    PutFilledBytes(1, 3, [](std::uint8_t* out) noexcept {
+      out[0] = 'x';
+      out[1] = 'y';
+      out[2] = 'z';
+    });
+    Put(1, Byte{'!'});
+    Seek(1, 2);
+    PutFilledBytes(1, 1, [](std::uint8_t* out) noexcept { out[0] = 'b'; });
+    PutFilledBytes(1, 0, [](std::uint8_t*) noexcept { ADD_FAILURE() << "nothing to fill"; });
+    EXPECT_EQ(Seek(1), 3) << held;
+    EXPECT_EQ(Lof(1), 6) << held;
+    Close(1);
+    EXPECT_EQ(test::ReadFile(At(name)), "Abxyz!") << held;
+  }
+  test::WriteFile(At("read.bin"), "0123");
+  Open(PathText("read.bin"), OpenMode::Binary, 1, OpenAccess::Read);
+  bool filled = false;
+  EXPECT_EQ(ErrorNumberOf([&] { PutFilledBytes(1, 2, [&](std::uint8_t*) noexcept { filled = true; }); }), 75);
+  EXPECT_FALSE(filled);
+  Close(1);
+}
+
 TEST_F(RuntimeFileBinary, HeldWritesThatTheDiskRefusesRaise61AtTheClose) {
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);

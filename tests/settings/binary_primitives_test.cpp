@@ -61,13 +61,15 @@ class BinaryPrimitivesTest : public ::testing::Test {
 
   std::string PathOf(const char* name) const { return (folder_ / name).string(); }
 
-  // Writes through the primitives into a fresh file and gives back its bytes.
+  // Writes through the primitives into a fresh file and gives back its bytes; `held`: with the
+  // file's writes held in memory until the Close, as a system file's are.
   template <class F>
-  std::string Written(F&& write) {
+  std::string Written(F&& write, bool held = false) {
     const std::string path = PathOf("out.bin");
     std::filesystem::remove(path);
     const int fn = FreeFile();
     Open(path, OpenMode::Binary, fn);
+    if (held) HoldWritesInMemory(fn);
     write(fn);
     Close(fn);
     return ReadFile(path);
@@ -107,6 +109,7 @@ TEST_F(BinaryPrimitivesTest, KnownTextsHaveKnownBytes) {
   for (const Case& c : cases) {
     EXPECT_EQ(CodeStringBytes(c.text), c.bytes) << c.text;
     EXPECT_EQ(Written([&](int fn) { WriteFileString(fn, c.text); }), c.bytes) << c.text;
+    EXPECT_EQ(Written([&](int fn) { WriteFileString(fn, c.text); }, true), c.bytes) << c.text;
   }
 }
 

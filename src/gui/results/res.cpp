@@ -124,6 +124,36 @@ Res::Res(QWidget* parent) : QWidget(parent), form_(std::make_unique<QtFormAccess
 
 Res::~Res() = default;
 
+namespace {
+// Posted by RefreshAfterRun: the refresh the calculation timer holds, now.
+const QEvent::Type kRefreshNow = static_cast<QEvent::Type>(QEvent::registerEventType());
+}  // namespace
+
+void Res::RefreshAfterRun() {
+  auto* timer = findChild<QTimer*>(QStringLiteral("CalcTimer"));
+  if (timer == nullptr) return;
+  // The timer stays the refresh's mark: a run that starts before the event stops it, and the
+  // event then leaves the refresh to that run's end. The runs of one handler give one refresh.
+  timer->start(0);
+  // A zero timer fires only after the posted events, among them the paintings a handler's changes
+  // ask for (posted at low priority) and the deletion of the window whose OK ran the calculation
+  // (at normal priority): the window would first paint the figures from before the edit.
+  QCoreApplication::postEvent(this, new QEvent(kRefreshNow), Qt::HighEventPriority);
+}
+
+bool Res::event(QEvent* event) {
+  if (event->type() != kRefreshNow) return QWidget::event(event);
+  auto* timer = findChild<QTimer*>(QStringLiteral("CalcTimer"));
+  if (timer == nullptr || !timer->isActive()) return true;
+  // The timer's own signal, so that whatever waits for the refresh sees it come.
+  timer->stop();
+  QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+  // The new figures on the screen before the closed window is deleted (its destructor takes some
+  // milliseconds) and before anything else waiting: the paintings the refresh asked for, now.
+  QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+  return true;
+}
+
 // An option pair shows the choice in force from the start; marking it is no choice of the user's,
 // so no handler runs.
 void Res::CheckChoicesInForce() {
@@ -368,8 +398,12 @@ void InstallResultWindowLinks() {
         // After a run the refresh waits only for the handler that ran it to return, so that
         // the runs of one handler still give one refresh after the last; the wait after the
         // window's creation stays as designed.
-        if (enabled) timer->start(0);
-        else timer->stop();
+        if (enabled) {
+          if (auto* window = qobject_cast<Res*>(res)) window->RefreshAfterRun();
+          else timer->start(0);
+        } else {
+          timer->stop();
+        }
       }
     }
   };

@@ -26,6 +26,10 @@ class Res : public QWidget {
 
   QtFormAccess& form() { return *form_; }
   bool InResize() const;
+  // The refresh after a run, started: it runs once control is back in the event loop, ahead of
+  // the paintings the run's handler asked for and of the closed windows' deletion, and paints
+  // the new figures at once.
+  void RefreshAfterRun();
 
   Q_INVOKABLE void Form_Activate();
   Q_INVOKABLE void RenameMyForm();
@@ -39,6 +43,7 @@ class Res : public QWidget {
   Q_INVOKABLE void ViewSystemSelect_Click();
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -131,7 +131,8 @@ struct UserDayPowerTable {
 };
 
 struct BalanceTables {
-  BalanceTables() = default;
+  // Every table 0, written in pieces: the first run of a project makes them.
+  BalanceTables();
   // A side case's tables: those every run writes before it reads them (RunWrittenParts) start
   // unset, the others as `o` holds them. The user days' class powers, which a run writes only at
   // the end of each user day, start at 0: a run that stops before that leaves no garbage there.

@@ -5,30 +5,12 @@
 #include <type_traits>
 
 #include "model/run/run_state.h"
+#include "runtime/in_pieces.h"
 
 namespace qn7 {
 
 RunTables& run_tables_detail::Make() { return CurrentRun().tables.get(); }
 void resetRunTables() { CurrentRun().tables.reset(); }
-
-namespace {
-
-// Zeroes a stretch of plain numbers in pieces of at most 1200 bytes: the C library fills
-// larger pieces with a string instruction that callgrind, by which the run's cost is measured,
-// counts once a byte.
-template <class T>
-void ZeroInPieces(T* from, T* to) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  constexpr std::ptrdiff_t kPiece = static_cast<std::ptrdiff_t>(1200 / sizeof(T));
-  for (; to - from > kPiece; from += kPiece) std::fill_n(from, kPiece, T{});
-  std::fill(from, to, T{});
-}
-template <class Table>
-void ZeroTableInPieces(Table& table) {
-  ZeroInPieces(table.data(), table.data() + table.size());
-}
-
-}  // namespace
 
 RunWorkTables::RunWorkTables(UnfilledTable)
     : Kv_SolarClass(UnfilledTable{}),

@@ -9,6 +9,7 @@
 #include "runtime/bounded_array.h"
 #include "runtime/date.h"
 #include "runtime/hot_inline.h"
+#include "runtime/in_pieces.h"
 #include "runtime/runtime_error.h"
 #include "runtime/types.h"
 #include "model/run/class_tables.h"
@@ -45,6 +46,8 @@ struct CavStepRecord {
 // what was written since, as the table is 0.75 MB and a run reaches about half of its classes.
 struct HeatGenPowerTable
     : FixedTable<Single, Bounds<1, 2>, Bounds<1, 26>, Bounds<-2, 6>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> {
+  // Every entry 0, written in pieces: the first run of a project makes the table.
+  HeatGenPowerTable() : FixedTable(UnfilledTable{}) { ZeroTableInPieces(*this); }
   // Quantity s + 6(d - 1) of day part d: s 1..3 the heat delivered to consumer 1..3, 4..6 the
   // energy used for it (kW), as the heat supply's own table counts them.
   QN7_HOT Single KVI_HEATGENW(Long userDay, Long unit, Long quantity, Long classIndex) const {
@@ -70,7 +73,7 @@ struct HeatGenPowerTable
       bool& first = written_[0][t - kClassMin];
       bool& second = written_[1][t - kClassMin];
       if (first && second) {
-        std::fill_n(ClassBlock(t), kPerClass, 0.0f);
+        ZeroInPieces(ClassBlock(t), ClassBlock(t) + kPerClass);
         first = second = false;
       }
       for (Long d = 1; d <= 2; ++d) ClearDayClass(d, t);

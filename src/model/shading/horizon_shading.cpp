@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
+#include "runtime/in_pieces.h"
 #include "runtime/runtime_error.h"
 #include "common/shared_copies.h"
 #include "platform/form_access.h"
@@ -39,6 +42,15 @@ class ByteWriter {
   void Float(Single v) {
     const auto u = std::bit_cast<std::uint32_t>(v);
     for (int i = 0; i < 4; ++i) *p_++ = static_cast<unsigned char>((u >> (8 * i)) & 0xFF);
+  }
+  // A row of Singles: on a little-endian machine their bytes as they lie in memory.
+  void Floats(const Single* values, std::size_t count) {
+    if constexpr (std::endian::native == std::endian::little) {
+      CopyBytesInPieces(p_, values, count * sizeof(Single));
+      p_ += count * sizeof(Single);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) Float(values[i]);
+    }
   }
 
  private:
@@ -267,6 +279,12 @@ void HorizonShading::CopyFrom(const HorizonShading& source) {
 // ---- Storage -----------------------------------------------------------------------------------
 
 void HorizonShading::EncodeFixed(unsigned char* out) const {
+  // Every byte of the record is written below: Save writes it in place, with nothing zeroed first.
+  static_assert(kFixedRecordBytes == 4 * sizeof(Integer) +
+                                         (kRadiationTypes * kDirections * kYearPeriods + sizeof SFTTable.cells / sizeof(Single) +
+                                          2 * 3 * kCounterDirections * kYearPeriods + SkyViewTable::kCells + 4 +
+                                          std::tuple_size_v<decltype(Decla)>) *
+                                             sizeof(Single));
   ByteWriter w(out);
   w.Int16(Manual);
   w.Int16(WorkingMode);
@@ -274,8 +292,8 @@ void HorizonShading::EncodeFixed(unsigned char* out) const {
   w.Int16(EditData);
   for (int t = 0; t < kRadiationTypes; ++t) {
     for (int d = 0; d < kDirections; ++d) {
-      for (int p = 0; p < kYearPeriods; ++p) w.Float(ShadingFactorsTable[FactorIndex(t, d, p)]);
-      for (Single v : SFTTable.cells[t][d]) w.Float(v);
+      w.Floats(&ShadingFactorsTable[FactorIndex(t, d, 0)], kYearPeriods);
+      w.Floats(SFTTable.cells[t][d], std::size(SFTTable.cells[t][d]));
     }
   }
   for (int i = 0; i < 3; ++i) {
@@ -286,12 +304,12 @@ void HorizonShading::EncodeFixed(unsigned char* out) const {
       }
     }
   }
-  for (Single v : SkyViewGrid.cells) w.Float(v);  // column by column, rows within
+  w.Floats(SkyViewGrid.cells.data(), SkyViewGrid.cells.size());  // column by column, rows within
   w.Float(Lattitude);
   w.Float(LattitudeDeg);
   w.Float(Decl1);
   w.Float(Decl2);
-  for (Single v : Decla) w.Float(v);
+  w.Floats(Decla.data(), Decla.size());
 }
 
 void HorizonShading::DecodeFixed(const unsigned char* in) {
@@ -330,9 +348,8 @@ void HorizonShading::Save(int fileNumber) const {
   Put(fileNumber, DLL);
   Put(fileNumber, NrOfPoint);
   for (int i = 0; i <= last; ++i) PartAt(i).Save(fileNumber);
-  std::vector<unsigned char> fixed(kFixedRecordBytes);
-  EncodeFixed(fixed.data());
-  PutRawBytes(fileNumber, std::span<const std::uint8_t>(fixed.data(), fixed.size()));
+  // Written where the file holds it (a backup's), not in a block of its own first.
+  PutFilledBytes(fileNumber, kFixedRecordBytes, [this](std::uint8_t* out) noexcept { EncodeFixed(out); });
 }
 
 void HorizonShading::load(int fileNumber) {
