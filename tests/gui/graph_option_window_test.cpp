@@ -17,6 +17,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "gui/shots.h"
@@ -25,6 +28,7 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/test_function_form.h"
 #include "gui/dialogs/common/graph_option.h"
+#include "gui/english_printout_check.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_chart_control.h"
@@ -245,6 +249,60 @@ TEST_F(GuiGraphOption, TheEnglishProgramShowsTheSameWindow) {
   w->MNUPreView_Click();
   ASSERT_TRUE(SaveShot(w->grab(), Shots().filePath("GraphOption_preview_en.png")));
   EXPECT_EQ(w->findChild<QTabWidget*>("SSTab")->tabText(0), "Primary axis");
+}
+
+// The lists the window fills from the definition read in the program's language, position for
+// position the same in both: the definition stores the positions, so a definition saved in
+// either language is the same file.
+TEST_F(GuiGraphOption, EveryListReadsInTheProgramsLanguageAndTheSavedDefinitionIsTheSameInBoth) {
+  const char* const lists[] = {"TextOrientCatLabel", "GraphType", "DefStapleInfoChoise",
+                               "SerieInfo",          "SelectedSerie", "SelectedFileIndex"};
+  std::vector<std::vector<std::string>> entries[2];
+  std::string saved[2];
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Svenska");
+    LoadLanguage(english ? "english" : "svenska");
+    GraphOption* w = OpenOn({});
+    ASSERT_NE(w, nullptr);
+    const std::filesystem::path lines = folder_ / (english ? "lists_english.txt" : "lists_svenska.txt");
+    {
+      std::ofstream out(lines);
+      int n = 0;
+      for (const char* list : lists) {
+        std::vector<std::string>& shown = entries[english ? 1 : 0].emplace_back();
+        // The series' third label is its variable's name, the catalogue's own.
+        const int count = std::string_view(list) == "SerieInfo" ? 2 : w->Form().ListCount(list);
+        for (int i = 0; i < count; ++i) {
+          shown.push_back(w->Form().List(list, i));
+          out << "graph_option:" << ++n << '\t' << shown.back() << '\n';
+        }
+      }
+      for (const char* box : {"PrimAxisLabel", "Text3"}) out << "graph_option:" << ++n << '\t' << w->Form().Text(box) << '\n';
+    }
+    const std::string checked = test::CheckLanguageLines(lines, english);
+    EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;
+    const auto file = folder_ / (english ? "en.QN7ReportDiagram" : "sv.QN7ReportDiagram");
+    dialogs.QueueSave(file);
+    Item(w, "MNUSaveAs")->trigger();
+    const auto& asked = dialogs.Records().back().file;
+    EXPECT_EQ(asked.title, english ? "Diagram files for reports" : "Diagramfiler f\u00F6r rapporter");
+    EXPECT_NE(asked.filter.find("|*.QN7ReportDiagram|"), std::string::npos) << asked.filter;
+    saved[english ? 1 : 0] = test::ReadFile(file);
+    delete w;
+  }
+  EXPECT_FALSE(saved[0].empty());
+  EXPECT_EQ(saved[0], saved[1]);
+  for (std::size_t l = 0; l < std::size(lists); ++l) {
+    SCOPED_TRACE(lists[l]);
+    ASSERT_EQ(entries[0][l].size(), entries[1][l].size());
+    EXPECT_FALSE(entries[0][l].empty());
+    // Only the neutral "2D XY" reads the same in both.
+    for (std::size_t i = 0; i < entries[0][l].size(); ++i) {
+      if (entries[0][l][i] == entries[1][l][i] && entries[0][l][i] != "2D XY") {
+        ADD_FAILURE() << entries[0][l][i] << " in both languages";
+      }
+    }
+  }
 }
 
 }  // namespace graph_option_window_test

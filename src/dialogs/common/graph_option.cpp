@@ -12,6 +12,7 @@
 #include "runtime/format.h"
 #include "runtime/variant.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -56,6 +57,13 @@ Integer GraphOptionCount(const std::string& text) { return CInt(LeadingNumber(te
 std::string GraphOptionText(Integer n) { return popt().Language().Strings(n); }
 
 }  // namespace
+
+std::string DiagramFileTitle() { return CaptionByLanguage("Diagramfiler för rapporter", "Diagram files for reports"); }
+
+std::string DiagramFileFilter() {
+  return DiagramFileTitle() + " (*.QN7ReportDiagram)|*.QN7ReportDiagram|" +
+         CaptionByLanguage("Alla filer", "All files") + " (*.*)|*.*";
+}
 
 GraphOptionGroup GraphOptionGroupOf(std::string_view control) {
   if (GraphOptionInGroup(kGraphOptionAxisGroup, control)) return GraphOptionGroup::Axis;
@@ -185,7 +193,10 @@ void GraphOptionCore::ControlEvent(const std::string& name, int index, const std
       graph_.ViewFile(form_, form_.ListIndex(name) + 1);
     } else if (name == "SelectedFile") {
       graph_.SetFileRefIndex(present, static_cast<Integer>(form_.ListIndex(name) + 1));
-      graph_.SetFileRefText(present, form_.Text(name));
+      // The empty list's one entry is shown in the program's language and stored as its key.
+      const std::string shown = form_.Text(name);
+      const bool noData = form_.ListCount(name) == 1 && shown == GraphNoDataEntry();
+      graph_.SetFileRefText(present, noData ? std::string(kGraphNoDataKey) : shown);
       graph_.ViewFile(form_, present);
     } else if (name == "DefStapleInfoChoise") {
       graph_.SetFileInfoIndex(present, static_cast<Integer>(form_.ListIndex(name) + 1));
@@ -345,9 +356,9 @@ bool GraphOptionCore::SaveAs() {
   FileDialogRequest request;
   request.initialFolder = popt().Adress().Reports().Dir;
   request.fileName = "*." + std::string(kDiagramExtension);
-  request.filter = "Diagramfiles for reports (*.QN7ReportDiagram)|*.QN7ReportDiagram|All files (*.*)|*.*";
+  request.filter = DiagramFileFilter();
   request.defaultExt = std::string(kDiagramExtension);
-  request.title = "Diagramfiles for reports";
+  request.title = DiagramFileTitle();
   request.flags = 4;
   const FileDialogResult chosen = ShowSave(request);
   if (chosen.cancelled || chosen.fileName.empty()) return false;

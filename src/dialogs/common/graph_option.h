@@ -33,6 +33,10 @@ class GraphOptionTarget {
   virtual void InitMe() = 0;
 };
 
+// The chart definition files' dialogs: their title and filter in the program's language.
+std::string DiagramFileTitle();
+std::string DiagramFileFilter();
+
 // The focus groups; each flag is 1 while a control of its group has the focus.
 enum class GraphOptionGroup { None, Axis, File, Serie, Font, Option };
 GraphOptionGroup GraphOptionGroupOf(std::string_view control);

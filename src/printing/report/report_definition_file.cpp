@@ -21,6 +21,7 @@
 #include "runtime/variant.h"
 #include "printing/report/report_messages.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -72,6 +73,27 @@ class ReportFileWriter {
 struct ReportFileDamage {
   std::string why;
 };
+
+// A reason for the refusal in the program's language, "%1", "%2" and "%3" standing for `fills`
+// in turn. Filled in one pass: a name read from the file may itself hold "%2".
+std::string ReportFileReason(const std::string& swedish, const std::string& english,
+                             std::initializer_list<std::string_view> fills = {}) {
+  const std::string& form = CaptionByLanguage(swedish, english);
+  std::string text;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    const std::size_t fill = i + 1 < form.size() ? static_cast<std::size_t>(form[i + 1] - '1') : fills.size();
+    if (form[i] == '%' && fill < fills.size()) {
+      text += fills.begin()[fill];
+      ++i;
+    } else {
+      text += form[i];
+    }
+  }
+  return text;
+}
+
+// The number read under `key` does not fit its field.
+[[noreturn]] void ReportNumberBeyondRange(std::string_view key);
 
 [[noreturn]] void ReportFileDamaged(std::string why) { throw ReportFileDamage{std::move(why)}; }
 
@@ -133,14 +155,14 @@ class ReportFileReader {
     try {
       return CInt(NumValue(text));
     } catch (const RuntimeError&) {
-      ReportFileDamaged("the number of " + std::string(key) + " is beyond its range");
+      ReportNumberBeyondRange(key);
     }
   }
   Long ToLong(std::string_view text, std::string_view key) const {
     try {
       return CLng(NumValue(text));
     } catch (const RuntimeError&) {
-      ReportFileDamaged("the number of " + std::string(key) + " is beyond its range");
+      ReportNumberBeyondRange(key);
     }
   }
 
@@ -186,6 +208,10 @@ class ReportFileReader {
   std::unordered_map<std::string, std::vector<std::size_t>> linesByKey_;
 };
 
+void ReportNumberBeyondRange(std::string_view key) {
+  ReportFileDamaged(ReportFileReason("talet i %1 ligger utanför sitt intervall", "the number of %1 is beyond its range", {key}));
+}
+
 std::vector<std::string> ReportFileLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t from = 0;
@@ -201,15 +227,16 @@ std::vector<std::string> ReportFileLines(std::string_view bytes) {
   return lines;
 }
 
-void CheckReportCount(Integer count, Integer last, std::string_view what) {
+// `what` is the counted things' name, Swedish and English.
+void CheckReportCount(Integer count, Integer last, const std::string& swedish, const std::string& english) {
   if (count < 0 || count > last)
-    ReportFileDamaged("it holds " + std::to_string(count) + " " + std::string(what) + ", more than " +
-                      std::to_string(last));
+    ReportFileDamaged(ReportFileReason("den har %1 %2, fler än %3", "it holds %1 %2, more than %3",
+                                       {std::to_string(count), CaptionByLanguage(swedish, english), std::to_string(last)}));
 }
 
 void ReadReportGraphs(ReportFileReader& r, ReportDefinition& def) {
   def.GraphNr = r.GetIntegerFromFile("GraphNr");
-  CheckReportCount(def.GraphNr, ReportDefinition::kLastEntry, "graphs");
+  CheckReportCount(def.GraphNr, ReportDefinition::kLastEntry, "diagram", "graphs");
   for (Integer g = 1; g <= def.GraphNr; ++g) {
     const std::string gi = "(" + std::to_string(g) + ")";
     def.MallNameGraph(g) = r.GetStringFromFile("MallNameGraph" + gi);
@@ -217,8 +244,8 @@ void ReadReportGraphs(ReportFileReader& r, ReportDefinition& def) {
     def.NameGraph(g) = r.GetStringFromFile("NameGraph" + gi);
     def.NrOfLevelsv(g) = r.GetIntegerFromFile("NrOfLevelsv" + gi);
     def.NrOfStapesv(g) = r.GetIntegerFromFile("NrOfStapesv" + gi);
-    CheckReportCount(def.NrOfLevelsv(g), ReportDefinition::kLastStaple, "levels in a staple");
-    CheckReportCount(def.NrOfStapesv(g), ReportDefinition::kLastStaple, "staples in a graph");
+    CheckReportCount(def.NrOfLevelsv(g), ReportDefinition::kLastStaple, "nivåer i en stapel", "levels in a bar");
+    CheckReportCount(def.NrOfStapesv(g), ReportDefinition::kLastStaple, "staplar i ett diagram", "bars in a graph");
     for (Integer s = 1; s <= def.NrOfStapesv(g); ++s) {
       std::string value;
       std::string rest;
@@ -251,7 +278,8 @@ void ReadReportGraphs(ReportFileReader& r, ReportDefinition& def) {
       std::vector<std::string> f = r.Fields(axis, rest);
       f.push_back(rest);
       if (f.size() < static_cast<std::size_t>(ReportDefinition::kLastStaple))
-        ReportFileDamaged("its line " + yax + " has fewer than five axis settings");
+        ReportFileDamaged(ReportFileReason("dess rad %1 har färre än fem axelinställningar",
+                                           "its line %1 has fewer than five axis settings", {yax}));
       for (Integer k = 1; k <= ReportDefinition::kLastStaple; ++k)
         def.Yax(g, k) = r.ToInteger(f[static_cast<std::size_t>(k - 1)], yax);
     }
@@ -270,13 +298,16 @@ void ReadReportVariables(ReportFileReader& r, ReportDefinition& def) {
     std::vector<std::string> f = r.Fields(lines[i].substr(kKey + sign.size()), rest);
     f.insert(f.begin(), "TemplateVariable");
     if (f.size() < 2) continue;
-    if (n == ReportDefinition::kLastEntry) ReportFileDamaged("it holds more than 999 variables");
+    if (n == ReportDefinition::kLastEntry)
+      ReportFileDamaged(ReportFileReason("den har fler än %1 variabler", "it holds more than %1 variables",
+                                         {std::to_string(ReportDefinition::kLastEntry)}));
     ++n;
     def.TemplateVariableName(n) = f[1];
     if (f.size() >= 3) {
       def.NrVariable(n) = r.ToInteger(f[2], "TemplateVariable");
       if (def.NrVariable(n) < 0 || def.NrVariable(n) > DataContainer::kLastVariable)
-        ReportFileDamaged("its variable " + f[1] + " names no catalogue value");
+        ReportFileDamaged(ReportFileReason("dess variabel %1 anger inget värde i katalogen",
+                                           "its variable %1 names no catalogue value", {f[1]}));
     }
     if (f.size() >= 4) def.NameVariable(n) = f[3];
     if (f.size() >= 5) {
@@ -299,7 +330,9 @@ void ReadReportEquations(ReportFileReader& r, ReportDefinition& def) {
     if (line.compare(0, p1, "Equation") != 0 || line.compare(p1, sign.size(), sign) != 0) continue;
     const std::size_t p2 = line.find(sign, p1 + sign.size());
     if (p2 == std::string::npos) continue;
-    if (n == ReportDefinition::kLastEntry) ReportFileDamaged("it holds more than 999 equations");
+    if (n == ReportDefinition::kLastEntry)
+      ReportFileDamaged(ReportFileReason("den har fler än %1 ekvationer", "it holds more than %1 equations",
+                                         {std::to_string(ReportDefinition::kLastEntry)}));
     ++n;
     def.Equation(1, n) = line.substr(p1 + sign.size(), p2 - p1 - sign.size());
     def.Equation(2, n) = line.substr(p2 + sign.size());
@@ -312,7 +345,7 @@ void ReadReportDefinitionLines(ReportFileReader& r, ReportDefinition& def, Repor
   def.RefFileCurrent = r.GetIntegerFromFile("RefFileOption") == 1;
   def.ReferenceFile = r.GetStringFromFile("ReferenceFile");
   def.NrReffile = r.GetIntegerFromFile("NrReffile");
-  CheckReportCount(def.NrReffile, ReportDefinition::kLastEntry, "simulation files");
+  CheckReportCount(def.NrReffile, ReportDefinition::kLastEntry, "simuleringsfiler", "simulation files");
   for (Integer i = 1; i <= def.NrReffile; ++i) def.RefFiles(i) = r.GetStringFromFile(ArrayName("RefFiles", i));
   def.SaveArea = r.GetStringFromFile("SaveArea");
   def.SaveReport = r.GetIntegerFromFile("SaveReport");
@@ -323,7 +356,7 @@ void ReadReportDefinitionLines(ReportFileReader& r, ReportDefinition& def, Repor
   ReadReportVariables(r, def);
   def.Multireport = r.GetIntegerFromFile("Multireport");
   const Integer texts = r.GetIntegerFromFile("FreeTextNr");
-  CheckReportCount(texts, ReportFreeTexts::kLastFreeText, "free texts");
+  CheckReportCount(texts, ReportFreeTexts::kLastFreeText, "fria texter", "free texts");
   freeTexts.FreeTextNr = texts;
   for (Integer i = 1; i <= texts; ++i) {
     freeTexts.SetFreeText(i, r.GetStringFromFile(ArrayName("FreeText_l", i)));
@@ -428,17 +461,18 @@ ReportFileReadResult ReadReportDefinitionBytes(std::string_view bytes, ReportDef
   ReportFileReadResult result;
   std::vector<std::string> lines = ReportFileLines(bytes);
   if (lines.empty() || lines[0].empty()) {
-    result.why = "it has no separator line";
+    result.why = ReportFileReason("den saknar raden med avgränsningstecknet", "it has no separator line");
     return result;
   }
   if (lines.size() - 1 > static_cast<std::size_t>(kReportFileLastLine)) {
-    result.why = "it has more than " + std::to_string(kReportFileLastLine) + " lines";
+    result.why = ReportFileReason("den har fler än %1 rader", "it has more than %1 lines", {std::to_string(kReportFileLastLine)});
     return result;
   }
   // The separator list offers the codes 32..254.
   const auto code = static_cast<unsigned char>(bytes[0]);
   if (code < 32 || code == 255) {
-    result.why = "its separator is a character the program cannot use";
+    result.why = ReportFileReason("dess avgränsningstecken är ett tecken som programmet inte kan använda",
+                                  "its separator is a character the program cannot use");
     return result;
   }
   std::size_t first = 0;

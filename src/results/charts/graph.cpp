@@ -8,6 +8,7 @@
 #include "results/charts/legends.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -17,11 +18,25 @@ namespace qn7 {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kGraphLabelOrientations{"Down", "Horizontal", "Up", "Vertical"};
-constexpr std::array<std::string_view, 9> kGraphFileLabelChoices{
-    "Use text below", "Filename", "Filename's id mission nr", "Filename's id project",
-    "Filename's id costumer", "Filename's id costumer ref", "Filename's id our ref",
-    "Filename's id description", "Filename's id date"};
+// The lists' entries, Swedish beside English: the definition stores their positions only.
+struct GraphListEntry {
+  const char* swedish;
+  const char* english;
+};
+constexpr std::array<GraphListEntry, 4> kGraphLabelOrientations{
+    {{"Nedåt", "Down"}, {"Vågrätt", "Horizontal"}, {"Uppåt", "Up"}, {"Lodrätt", "Vertical"}}};
+// A data file's label: its own text, its name, or one of its identity's texts (variables -1..-7).
+constexpr std::array<GraphListEntry, 9> kGraphFileLabelChoices{{{"Använd texten nedan", "Use text below"},
+                                                                {"Filnamn", "Filename"},
+                                                                {"Identitet: uppdragsnummer", "Identity: commission number"},
+                                                                {"Identitet: projekt", "Identity: project"},
+                                                                {"Identitet: kund", "Identity: customer"},
+                                                                {"Identitet: kundens referens", "Identity: customer reference"},
+                                                                {"Identitet: vår referens", "Identity: our reference"},
+                                                                {"Identitet: beskrivning", "Identity: description"},
+                                                                {"Identitet: datum", "Identity: date"}}};
+constexpr std::array<GraphListEntry, 2> kGraphSerieLabelChoices{
+    {{"Ingen text", "No text"}, {"Använd texten nedan", "Use text below"}}};
 // CatAxLabOrient 0 down, 1 horizontal, 2 up, 3 vertical in the chart's orientation codes.
 constexpr std::array<int, 4> kGraphChartOrientation{3, 0, 2, 1};
 
@@ -33,6 +48,13 @@ constexpr int kChartTextNotDefinition = 9148;
 constexpr int kChartTextTooLong = 9149;
 
 std::string GraphText(int n) { return popt().Language().Strings(static_cast<Integer>(n)); }
+
+std::string GraphShown(const GraphListEntry& entry) { return CaptionByLanguage(entry.swedish, entry.english); }
+
+// The numbered entries of the series and data-file lists: "Serie 1" / "Series 1".
+std::string GraphNumbered(const char* swedish, const char* english, int n) {
+  return CaptionByLanguage(swedish, english) + " " + std::to_string(n);
+}
 
 Integer GraphInteger(const std::string& field) { return CInt(FileReader::FieldNumber(field)); }
 
@@ -53,6 +75,8 @@ void GraphSelect(FormAccess& form, const ControlId& list, int item) {
 }
 
 }  // namespace
+
+std::string GraphNoDataEntry() { return CaptionByLanguage("Inga data", "No data"); }
 
 Graph::Graph() {
   static constexpr std::array<Long, 8> kStartColours{0,
@@ -182,22 +206,23 @@ void Graph::StoreFont(const std::string& name, std::optional<double> size, std::
 
 void Graph::SetSelectebly(FormAccess& form) const {
   form.Clear("TextOrientCatLabel");
-  for (std::string_view t : kGraphLabelOrientations) form.AddItem("TextOrientCatLabel", std::string(t));
+  for (const GraphListEntry& t : kGraphLabelOrientations) form.AddItem("TextOrientCatLabel", GraphShown(t));
   form.Clear("GraphType");
-  for (const GraphTypeEntry& t : kGraphTypes) form.AddItem("GraphType", std::string(t.name));
+  for (const GraphTypeEntry& t : kGraphTypes)
+    form.AddItem("GraphType", std::string(IsEnglishLanguage() ? t.name : t.swedish));
   form.Clear("VariableList");
   for (int i = 1; i <= VariablelistDataMax; ++i) form.AddItem("VariableList", VariablelistData(i));
   form.Clear("SelectedFile");
   for (int i = 0; i <= FilelistDataMax; ++i) form.AddItem("SelectedFile", FilelistData(i));
   form.Clear("DefStapleInfoChoise");
-  for (std::string_view t : kGraphFileLabelChoices) form.AddItem("DefStapleInfoChoise", std::string(t));
+  for (const GraphListEntry& t : kGraphFileLabelChoices) form.AddItem("DefStapleInfoChoise", GraphShown(t));
 }
 
 void Graph::SetDataToForm(FormAccess& form, Legends& legends, const std::function<void()>& legentClick) {
   if (GraphType >= 0 && GraphType < form.ListCount("GraphType")) {
     form.SetListIndex("GraphType", GraphType);
   } else {
-    MsgBox("No list of graphs", vbOKOnly);
+    MsgBox(CaptionByLanguage("Diagramtypen finns inte i listan", "The type of graph is not in the list"), vbOKOnly);
   }
   form.SetText("SerieCount", std::to_string(SerieCount));
   ViewSerieStart(form, SeriePresent);
@@ -239,7 +264,7 @@ void Graph::SetDataToForm(FormAccess& form, Legends& legends, const std::functio
 
 void Graph::ViewSerieStart(FormAccess& form, int StartObject) {
   form.Clear("SelectedSerie");
-  for (int n = 1; n <= SerieCount; ++n) form.AddItem("SelectedSerie", "Serie " + std::to_string(n));
+  for (int n = 1; n <= SerieCount; ++n) form.AddItem("SelectedSerie", GraphNumbered("Serie", "Series", n));
   if (StartObject <= SerieCount) {
     GraphSelect(form, "SelectedSerie", StartObject - 1);
   } else {
@@ -252,7 +277,7 @@ void Graph::ViewFileStart(FormAccess& form, int /*start*/) {
   form.SetText("FileCount", std::to_string(FileCount));
   form.Clear("SelectedFileIndex");
   if (FileCount < 1) FileCount = 1;
-  for (int k = 1; k <= FileCount; ++k) form.AddItem("SelectedFileIndex", "File " + std::to_string(k));
+  for (int k = 1; k <= FileCount; ++k) form.AddItem("SelectedFileIndex", GraphNumbered("Fil", "File", k));
   GraphSelect(form, "SelectedFileIndex", 0);
   ViewFile(form, 1);
 }
@@ -281,8 +306,7 @@ void Graph::ViewSerie(FormAccess& form, int n) {
   if (!found && count > 0) form.SetListIndex("VariableList", 0);
   const std::string& variableName = NameVariable(std::clamp<int>(s.RefIndex, 0, 100));
   form.Clear("SerieInfo");
-  form.AddItem("SerieInfo", "No text");
-  form.AddItem("SerieInfo", "Use text below");
+  for (const GraphListEntry& t : kGraphSerieLabelChoices) form.AddItem("SerieInfo", GraphShown(t));
   form.AddItem("SerieInfo", variableName);
   GraphSelect(form, "SerieInfo", s.InfoIndex >= 1 && s.InfoIndex <= 3 ? s.InfoIndex - 1 : 0);
   switch (s.InfoIndex) {
@@ -316,7 +340,7 @@ void Graph::ViewFile(FormAccess& form, int k) {
   } else if (files > 0) {
     form.SetListIndex("SelectedFile", 0);
   } else {
-    form.AddItem("SelectedFile", "noData");
+    form.AddItem("SelectedFile", GraphNoDataEntry());
     form.SetListIndex("SelectedFile", 0);
   }
   const int choices = form.ListCount("DefStapleInfoChoise");
@@ -435,7 +459,7 @@ void Graph::DrawGraph(ChartControl& chart, const Legends& legends) {
     if (GraphType >= 0 && GraphType < static_cast<Long>(kGraphTypes.size())) {
       chart.SetChartType(kGraphTypes[static_cast<std::size_t>(GraphType)].chartCode);
     } else {
-      MsgBox("Error! code 2004-389-12", vbOKOnly);
+      MsgBox(CaptionByLanguage("Fel! Kod 2004-389-12", "Error! code 2004-389-12"), vbOKOnly);
     }
     chart.SetStacking(Stacking != 0);
     chart.SetChartData(data_);

@@ -25,16 +25,23 @@ class FileReader;
 class FormAccess;
 class Legends;
 
-// The names of the chart-type list and the chart control's codes of GraphType 0..11.
+// The names of the chart-type list, English and Swedish, and the chart control's codes of
+// GraphType 0..11 (the definition stores the position, never the name).
 struct GraphTypeEntry {
   std::string_view name;
+  std::string_view swedish;
   int chartCode;
 };
-inline constexpr std::array<GraphTypeEntry, 12> kGraphTypes{{{"3D Bar", 0}, {"2D Bar", 1}, {"3D Line", 2},
-                                                           {"2D Line", 3}, {"3D Area", 4}, {"2D Area", 5},
-                                                           {"3D Step", 6}, {"2D Step", 7},
-                                                           {"3D Combination", 8}, {"2D Combination", 9},
-                                                           {"2D Pie", 14}, {"2D XY", 16}}};
+inline constexpr std::array<GraphTypeEntry, 12> kGraphTypes{
+    {{"3D Bar", "3D-stapel", 0}, {"2D Bar", "2D-stapel", 1}, {"3D Line", "3D-linje", 2},
+     {"2D Line", "2D-linje", 3}, {"3D Area", "3D-yta", 4}, {"2D Area", "2D-yta", 5},
+     {"3D Step", "3D-trappsteg", 6}, {"2D Step", "2D-trappsteg", 7},
+     {"3D Combination", "3D-kombination", 8}, {"2D Combination", "2D-kombination", 9},
+     {"2D Pie", "2D-cirkel", 14}, {"2D XY", "2D XY", 16}}};
+
+// What the file list shows when there are no files, and what a definition stores for it.
+inline constexpr std::string_view kGraphNoDataKey = "noData";
+std::string GraphNoDataEntry();
 
 // The separator of every chart-definition file: "¤".
 inline constexpr std::string_view kChartFileSeparator = "\xC2\xA4";

@@ -16,6 +16,7 @@
 #include "support/file_bytes.h"
 #include "support/graph_option_controls.h"
 #include "support/scratch_folder.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -189,8 +190,8 @@ TEST_F(GraphOptionWindow, ADefinitionEditedInTheWindowIsSavedAndReadBackByTheCha
   dialogs.QueueSave(file);
   ASSERT_TRUE(core.SaveAs());
   const auto& asked = dialogs.Records().back().file;
-  EXPECT_EQ(asked.filter, "Diagramfiles for reports (*.QN7ReportDiagram)|*.QN7ReportDiagram|All files (*.*)|*.*");
-  EXPECT_EQ(asked.title, "Diagramfiles for reports");
+  EXPECT_EQ(asked.filter, "Diagramfiler f\u00F6r rapporter (*.QN7ReportDiagram)|*.QN7ReportDiagram|Alla filer (*.*)|*.*");
+  EXPECT_EQ(asked.title, "Diagramfiler f\u00F6r rapporter");
   EXPECT_EQ(asked.defaultExt, "QN7ReportDiagram");
   EXPECT_EQ(asked.initialFolder, folder.path());
   EXPECT_EQ(core.CurrentFile(), file);
@@ -216,6 +217,64 @@ TEST_F(GraphOptionWindow, ADefinitionEditedInTheWindowIsSavedAndReadBackByTheCha
   dialogs.QueueCancel(ScriptedDialogs::Kind::Save);
   EXPECT_FALSE(core.SaveAs());
   EXPECT_EQ(core.CurrentFile(), file);
+}
+
+// The lists show the program's language and the definition stores positions and keys: the same
+// picks in Swedish and in English save the same file, the empty file list's entry as "noData".
+TEST_F(GraphOptionWindow, ThePicksOfTheListsAreStoredTheSameInEitherLanguage) {
+  test::ScratchFolder folder;
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scoped(dialogs);
+  struct Language {
+    const char* file;
+    const char* noData;
+    const char* dialogFilter;
+  };
+  const Language languages[] = {
+      {"svenska", "Inga data", "Diagramfiler f\u00F6r rapporter (*.QN7ReportDiagram)|*.QN7ReportDiagram|Alla filer (*.*)|*.*"},
+      {"english", "No data", "Diagram files for reports (*.QN7ReportDiagram)|*.QN7ReportDiagram|All files (*.*)|*.*"}};
+  std::string saved[2];
+  std::string shown[2];
+  for (int l = 0; l < 2; ++l) {
+    const Language& language = languages[l];
+    SCOPED_TRACE(language.file);
+    ASSERT_EQ(test::LoadSourceTreeLanguage(language.file), 2);
+    core.GraphDefinition() = Graph();
+    FillThreeVariablesTwoRuns(core.GraphDefinition());
+    core.InitMe({"Arial"});
+    core.GotFocus("GraphType");
+    Pick(form, "GraphType", 3);
+    EXPECT_EQ(g().GraphType, 3);  // the window's own choice: the file holds no chart type
+    core.GotFocus("TextOrientCatLabel");
+    Pick(form, "TextOrientCatLabel", 2);
+    core.GotFocus("SerieInfo");
+    Pick(form, "SerieInfo", 1);
+    core.GotFocus("DefStapleInfoChoise");
+    Pick(form, "DefStapleInfoChoise", 4);
+    // A definition whose files are gone: the list's one entry.
+    form.Clear("SelectedFile");
+    g().ViewFile(form, 1);
+    ASSERT_EQ(form.ListCount("SelectedFile"), 1);
+    EXPECT_EQ(form.List("SelectedFile", 0), language.noData);
+    Pick(form, "SelectedFile", 0);
+    shown[l] = form.List("GraphType", 3) + "|" + form.List("TextOrientCatLabel", 2) + "|" + form.List("SerieInfo", 1) +
+               "|" + form.List("DefStapleInfoChoise", 4) + "|" + form.List("SelectedSerie", 0);
+    const auto file = folder / (std::string(language.file) + ".QN7ReportDiagram");
+    dialogs.QueueSave(file);
+    ASSERT_TRUE(core.SaveAs());
+    EXPECT_EQ(dialogs.Records().back().file.filter, language.dialogFilter);
+    saved[l] = test::ReadFile(file);
+  }
+  EXPECT_NE(shown[0], shown[1]);
+  EXPECT_EQ(saved[0], saved[1]);
+  EXPECT_NE(saved[0].find("noData"), std::string::npos);
+  FileReader reader;
+  Graph back;
+  Legends styles;
+  ASSERT_TRUE(LoadChartDefinition(folder / "english.QN7ReportDiagram", reader, back, styles));
+  EXPECT_EQ(back.CatAxLabOrient, 2);
+  EXPECT_EQ(back.SerieInfoIndex(1), 2);
+  EXPECT_EQ(back.FileRefIndex(1), 1);
 }
 
 TEST_F(GraphOptionWindow, ADamagedOrMissingFileIsRefusedAndTheWindowKeepsItsDefinition) {

@@ -12,6 +12,7 @@
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/damaged_report_files.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/source_tree_language.h"
@@ -174,26 +175,7 @@ TEST_F(ReportDefinitionFileTest, KeysAreFoundInAnyOrderAndMissingOnesReadEmpty) 
 }
 
 TEST_F(ReportDefinitionFileTest, ADamagedFileIsRefusedAndChangesNothing) {
-  // More lines than the fullest definition is written in (see the test below).
-  std::string manyLines = "#\r\n";
-  for (int i = 0; i < 41000; ++i) manyLines += "x\r\n";
-  std::string manyVariables = "#\r\n";
-  for (int i = 0; i < 1000; ++i) manyVariables += "TemplateVariable#V" + std::to_string(i) + "#1#n#000000#\r\n";
-  const std::string cases[] = {
-      "",                                                 // no separator line
-      "\r\nMultireport#1\r\n",                            // an empty separator line
-      "\x1F\r\nMultireport\x1F" "1\r\n",                  // code 31
-      "\xFF\r\nMultireport\xFF" "1\r\n",                  // code 255
-      manyLines,                                          // 41000 lines after line 0
-      manyVariables,                                      // 1000 variables
-      "#\r\nNrReffile#1000\r\n",                          // more files than the table holds
-      "#\r\nGraphNr#1\r\nNrOfStapesv(1)#6\r\n",          // 6 staples
-      "#\r\nGraphNr#1\r\nNrOfLevelsv(1)#6\r\n",          // 6 levels
-      "#\r\nGraphNr#1\r\nYax(1)#1#2#3#4\r\n",            // four axis settings
-      "#\r\nMultireport#40000\r\n",                       // beyond 16 bits
-      "#\r\nFreeTextNr#1000\r\n",
-      "#\r\nTemplateVariable#V#2001#n#000000#\r\n",  // beyond the catalogue's numbers
-  };
+  const std::vector<std::string> cases = test::DamagedReportFiles();
   ASSERT_TRUE(Read(kHandMadeReport).ok);
   const std::string before = ReportDefinitionFileBytes(*def, *texts, "#");
   for (const std::string& bytes : cases) {

@@ -151,7 +151,7 @@ TEST_F(ChartDrawing, EveryChartTypeDrawsItsCodeAndAnUnknownOneSaysSo) {
   EXPECT_TRUE(boxes.Records().empty());
   g.GraphType = 12;
   g.DrawGraph(chart, legends);
-  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Error! code 2004-389-12"});
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Fel! Kod 2004-389-12"});
   EXPECT_EQ(chart.ChartType(), chart_type::Bar3d);  // the reset chart's type
   EXPECT_EQ(chart.RowCount(), 3);                   // drawing went on
 
@@ -221,12 +221,12 @@ TEST_F(ChartDrawing, TheFormShowsTheDefinitionAndTakesTheChartsOwnAxisValues) {
 
   form.Clear("SelectedFile");
   g.ViewFile(form, 3);
-  EXPECT_EQ(form.List("SelectedFile", 0), "noData");
+  EXPECT_EQ(form.List("SelectedFile", 0), "Inga data");  // the Swedish program's
   EXPECT_EQ(g.FileRefIndex(3), 1);  // raised to 1 once shown
 
   g.GraphType = 20;
   g.SetDataToForm(form, legends);
-  EXPECT_EQ(boxes.Prompts().front(), "No list of graphs");
+  EXPECT_EQ(boxes.Prompts().front(), "Diagramtypen finns inte i listan");
 }
 
 }  // namespace

@@ -255,7 +255,8 @@ void GraphOption::BuildTabs() {
                                     GraphOptionTwips(100, 480, 4400, 1700));
     hide->raise();
     GraphOptionLabel(p, axis == 0 ? "PrimAxisLabelL" : "Text3L", "Label", GraphOptionTwips(120, 2340, 800, 300));
-    GraphOptionBox(p, axis == 0 ? "PrimAxisLabel" : "Text3", GraphOptionTwips(1000, 2340, 2000, 300), -1, "Effekt");
+    GraphOptionBox(p, axis == 0 ? "PrimAxisLabel" : "Text3", GraphOptionTwips(1000, 2340, 2000, 300), -1,
+                   ByLanguage("Effekt", "Power"));
   }
   GraphOptionBox(page[0], "PAXinfo", GraphOptionTwips(120, 2760, 4400, 300));
 
@@ -276,7 +277,8 @@ void GraphOption::BuildTabs() {
   GraphOptionLabel(serieFrame, "DefStapleLabel", "Label", GraphOptionTwips(1750, 360, 900, 300), 0);
   Wire(GraphOptionList(serieFrame, "DefStapleInfoChoise", GraphOptionTwips(2700, 360, 2700, 300)));
   GraphOptionLabel(serieFrame, "DefStapleLabel", "Label", GraphOptionTwips(120, 840, 900, 300), 1);
-  Wire(GraphOptionBox(serieFrame, "DefStapleInfo", GraphOptionTwips(1100, 840, 3300, 300), -1, "Reference"));
+  Wire(GraphOptionBox(serieFrame, "DefStapleInfo", GraphOptionTwips(1100, 840, 3300, 300), -1,
+                      ByLanguage("Referens", "Reference")));
   GraphOptionPlace(MakeButton(serieFrame, "DefStapleOk", "Ok"), GraphOptionTwips(4550, 840, 800, 330));
 
   QWidget* options = page[4];
@@ -476,8 +478,8 @@ GraphOption* OpenGraphOptionOnRunFigures(const std::filesystem::path& diagramFil
 
 void OpenGraphOptionFromTestWindow() {
   FileDialogRequest request;
-  request.title = "Diagramfiles for reports";
-  request.filter = "Diagramfiles for reports (*.QN7ReportDiagram)|*.QN7ReportDiagram|All files (*.*)|*.*";
+  request.title = DiagramFileTitle();
+  request.filter = DiagramFileFilter();
   request.initialFolder = popt().Adress().Reports().Dir;
   request.defaultExt = std::string(GraphOptionCore::kDiagramExtension);
   const FileDialogResult chosen = ShowOpen(request);
