@@ -28,6 +28,7 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/supply/energi_tillforsel.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
 #include "gui/opened_windows.h"
@@ -37,6 +38,7 @@
 #include "model/regulation/bbr_class.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/run/run_tables.h"
+#include "model/input/pv_input.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "runtime/date.h"
@@ -171,8 +173,8 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       // The building.
       "MNU_buildingadministation", "MNU_tyngd", "MNUBuilding_kon", "MNUBuilding_user", "MNUVkv", "MNU_EnergyLossis",
       "MNU_INdoortemp_2", "MNU_Extrael", "MNUMonthLimit",
-      // The heat supply.
-      "mnu_DistrubHeatgeneration",
+      // The heat supply: the user's window and the developers' newer one.
+      "mnu_DistrubHeatgeneration", "MNU_HeatGeneration_old", "MNU_HeatGeneration",
       // The calculations of parts.
       "MNUEdit_Ucalc", "MNUEdit_UcalcBase", "MNUUM", "REturnAir", "MNUTypeIndata", "MNUEdit_percalc", "MNUprov",
       "MNU_CalcWind", "MNUWindPressur",
@@ -194,6 +196,42 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
     EXPECT_FALSE(ProjectHasUnsavedChanges());
     EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
     MarkProjectUnchanged();
+  }
+}
+
+// Both heat-supply windows store a real edit: a unit renamed and the rename stored at OK reaches
+// the project file, and the project asks to be saved.
+TEST_P(GuiUnchangedClose, TheHeatSupplyWindowsStoreARealEditAndMarkTheProject) {
+  const fs::path file = folder_.path() / "snapshot.qn7";
+  for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+    SCOPED_TRACE(item);
+    const std::string name = std::string("Egen enhet ") + item;
+    // The file holds a text as two-byte codes, low byte first, ended by code 0.
+    std::string stored;
+    for (const char c : name) stored += {c, '\0'};
+    stored += {'\0', '\0'};
+    // A stamp of its own second: the edit's stamp cannot fall on it.
+    Pv().Pv_ChangeTime = 100.0;
+    MarkProjectUnchanged();
+    const std::string before = ProjectBytes(file);
+    ASSERT_EQ(before.find(stored), std::string::npos);
+    test::ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+      QtFormAccess form(w);
+      w->SetFocus("HeaterName", kNoIndex);
+      form.SetText(ControlId("HeaterName"), name);
+      QApplication::sendPostedEvents();
+      boxes.QueueAnswer(vbYes);  // store the rename
+      QAbstractButton* ok = OkOf(w);
+      ASSERT_NE(ok, nullptr);
+      ok->click();
+    });
+    ASSERT_TRUE(RunMenuCommand(item));
+    QApplication::processEvents();
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_TRUE(ProjectHasUnsavedChanges());
+    const std::string after = ProjectBytes(file);
+    EXPECT_NE(after.find(stored), std::string::npos) << "the new name is not in the project file";
   }
 }
 

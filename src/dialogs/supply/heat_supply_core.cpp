@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calc/run_backup.h"
@@ -48,6 +49,17 @@ class HeatSupplyPointerGuard {
  private:
   HeatSupplyHost& host_;
 };
+
+// The catalogue's heater row of solar cells: the first such unit carries the export choice.
+constexpr Integer kSolarCellHeater = 14;
+
+// What handing a unit over carries: the settings a fresh copy takes (the project's unit keeps
+// its results of the last run in the record too).
+std::optional<std::string> HandedOverRecord(const PrimärEnergiUnits& unit) {
+  PrimärEnergiUnits copy;
+  copy.CopyOf(unit);
+  return copy.RecordBytes();
+}
 
 constexpr char kHeatSupplyObsText[] =
     "OBS Enheten går inte årets alla timmar ! Komplettera med extra enhet ! ";
@@ -173,35 +185,62 @@ void HeatSupplyDialog::Form_Load() {
   if (!EditsPending) DialogReady = true;
 }
 
+bool HeatSupplyDialog::HandOverChanges(const Primärenergi& target, Integer count) const {
+  if (target.UnitNr != count || target.NrOfUnits != count) return true;
+  const bool scenario = ScenarioSupplyNr() >= 1;
+  bool exportTaken = false;
+  for (Integer d = 1; d <= count; ++d) {
+    if (!WorkSystem->HasUnit(d) || !target.HasUnit(d)) return true;
+    const PrimärEnergiUnits& unit = WorkSystem->Unit(d);
+    const std::optional<std::string> work = HandedOverRecord(unit);
+    const std::optional<std::string> stored = HandedOverRecord(target.Unit(d));
+    if (!work || !stored || *work != *stored) return true;
+    if (!scenario && !exportTaken && unit.Heater_Nr == kSolarCellHeater) {
+      if (target.Solceller_Export != unit.Solceller_Export) return true;
+      exportTaken = true;
+    }
+  }
+  return false;
+}
+
 void HeatSupplyDialog::ok_Click(int /*index*/) {
   if (!TypedBoxesInRange()) return;
-  appState().Ps_StoreResultPending = 1;
-  appState().Ps_PerM2Index = form_.Value("EnergySiff_M2_Check") != 0 ? 1 : 0;
+  const Integer perM2 = form_.Value("EnergySiff_M2_Check") != 0 ? 1 : 0;
+  const bool perM2Changed = appState().Ps_PerM2Index != perM2;
+  appState().Ps_PerM2Index = perM2;
+  // Boxes that still show the unit as it was put on screen are not read back: the reading would
+  // rewrite what no box shows (a collector's angles and area on a unit of another kind).
   // After a No only what was stored before goes out: the panel's values stay behind.
-  if (Check_HitchUnit()) SaveEdits_Click();
+  if (ShownUnitEdited() && Check_HitchUnit()) SaveEdits_Click();
   const Integer n = CInt(NumValue(form_.Text("NrOfUnits")));
   const bool scenario = ScenarioSupplyNr() >= 1;
   Primärenergi& target = EditedSupply();
-  for (Integer d = 1; d <= target.UnitNr; ++d) target.Units(d).reset();
-  bool exportTaken = false;
-  for (Integer d = 1; d <= n; ++d) {
-    // Copies: the heat supply never shares a unit object with the working copy.
-    auto unit = std::make_shared<PrimärEnergiUnits>();
-    unit->CopyOf(WorkSystem->Unit(d));
-    if (!scenario && !exportTaken && unit->Heater_Nr == 14) {
-      target.Solceller_Export = unit->Solceller_Export;
-      exportTaken = true;
+  // Nothing changed is nothing to store: the project stays unstamped and is not calculated again.
+  const bool handOver = HandOverChanges(target, n);
+  if (handOver) {
+    for (Integer d = 1; d <= target.UnitNr; ++d) target.Units(d).reset();
+    bool exportTaken = false;
+    for (Integer d = 1; d <= n; ++d) {
+      // Copies: the heat supply never shares a unit object with the working copy.
+      auto unit = std::make_shared<PrimärEnergiUnits>();
+      unit->CopyOf(WorkSystem->Unit(d));
+      if (!scenario && !exportTaken && unit->Heater_Nr == kSolarCellHeater) {
+        target.Solceller_Export = unit->Solceller_Export;
+        exportTaken = true;
+      }
+      target.SetUnit(d, std::move(unit));
     }
-    target.SetUnit(d, std::move(unit));
+    target.NrOfUnits = n;
+    target.UnitNr = target.NrOfUnits;
   }
-  target.NrOfUnits = n;
-  target.UnitNr = target.NrOfUnits;
-  if (scenario) {
+  if (handOver || perM2Changed) appState().Ps_StoreResultPending = 1;
+  // The per-m2 choice is the results' own setting: it is shown anew, but stores nothing.
+  if (scenario || (!handOver && !perM2Changed)) {
     host_.Unload();
     return;
   }
   HeatSupplyPointerGuard pointer(host_);
-  MarkProjectChanged();
+  if (handOver) MarkProjectChanged();
   host_.Unload();
   appState().CurrentOperation = StdLang().S_FirstLarge("EnergyProduce", "Restore_OldRuns_Form");
   // The run may hand back another heat supply: MyPrimEnergy() is passed itself.

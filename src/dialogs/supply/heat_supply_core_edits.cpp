@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "dialogs/supply/heat_supply_dialog.h"
@@ -167,13 +168,11 @@ bool HeatSupplyDialog::TypedBoxesInRange() {
   return true;
 }
 
-void HeatSupplyDialog::SaveEdits_Click() {
-  if (!TypedBoxesInRange()) return;
-  PrimärEnergiUnits& u = *EditUnit;
+void HeatSupplyDialog::ReadShownBoxes(PrimärEnergiUnits& u) {
   auto number = [this](const char* box) { return CSng(CDbl(NumValue(form_.Text(box)))); };
   auto row = [this](int r) { return CSng(CDbl(NumValue(form_.Text(ControlId("DetailDataText", r))))); };
 
-  LinkRead_HPtext_AllData();
+  Read_HPtext_AllData(u);
   for (int i = 0; i <= 3; ++i) {
     if (form_.Value(ControlId("WorkMode", i)) != 0) {
       u.Connect = kWorkModeCodes[i];
@@ -262,6 +261,30 @@ void HeatSupplyDialog::SaveEdits_Click() {
   } else if (form_.Value(ControlId("TaxeOption", 1)) != 0 && u.Price.TaxeSystem != 2) {
     u.Price.TaxeSystem = 1;
   }
+}
+
+std::optional<std::string> HeatSupplyDialog::ShownUnitRecord() {
+  if (!EditUnit) return std::nullopt;
+  PrimärEnergiUnits read(*EditUnit);
+  {
+    // A look, not a store: what the reading would say about a box is said when the user stores.
+    ScriptedMessageBoxProvider unheard;
+    ThreadMessageBoxScope quiet(unheard);
+    ReadShownBoxes(read);
+  }
+  return read.RecordBytes();
+}
+
+bool HeatSupplyDialog::ShownUnitEdited() {
+  if (EditsPending || !shownRecord_) return true;
+  const std::optional<std::string> now = ShownUnitRecord();
+  return !now || *now != *shownRecord_;
+}
+
+void HeatSupplyDialog::SaveEdits_Click() {
+  if (!TypedBoxesInRange()) return;
+  PrimärEnergiUnits& u = *EditUnit;
+  ReadShownBoxes(u);
 
   if (!WorkSystem->HasUnit(SelectedUnitNr)) WorkSystem->SetUnit(SelectedUnitNr, std::make_shared<PrimärEnergiUnits>());
   PrimärEnergiUnits& stored = WorkSystem->Unit(SelectedUnitNr);
@@ -282,6 +305,8 @@ void HeatSupplyDialog::DisscardEdits_Click() {
   EditUnit->CopyOf(WorkSystem->Unit(SelectedUnitNr));
   EditUnitNr = SelectedUnitNr;
   Update_Click();
+  // The stored unit as the window shows it: what OK reads back from it is no edit.
+  shownRecord_ = ShownUnitRecord();
   if (IsOldRole()) form_.SetEnabled("Timer_ReDrawDiag", true);
 }
 

@@ -9,7 +9,6 @@ namespace qn7 {
 void HeatSupplyDialog::LinkShowComplexHeatPump() { ShowComplexHeatPump(); }
 // The heating-factor diagram starts undrawn: its read-out stays empty until the first drawing.
 void HeatSupplyDialog::LinkStartOtherPartsOnLoad() { HeatPump().COPMap = CopMapState{}; }
-void HeatSupplyDialog::LinkRead_HPtext_AllData() { Read_HPtext_AllData(*EditUnit); }
 void HeatSupplyDialog::LinkPriorSet() { PriorSet(); }
 void HeatSupplyDialog::LinkLimetedSourcePower_SetRest() { LimetedSourcePower_SetRest(); }
 void HeatSupplyDialog::LinkExaustAirEnergyMax_SetRest() { ExaustAirEnergyMax_SetRest(); }

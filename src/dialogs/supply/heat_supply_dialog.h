@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,10 @@ class HeatSupplyDialog {
   // Loading the window: the lists from the catalogue, the working copy of the edited heat
   // supply, the unit list, and the last unit shown.
   void Form_Load();
-  // OK (either button): settles and stores the shown unit, hands copies of the working units to
-  // the edited heat supply and, for the project's own, stamps the project and recalculates.
+  // OK (either button): settles and stores the shown unit when the user changed it, and, when
+  // the working units differ from the edited heat supply, hands copies of them over and, for the
+  // project's own, stamps the project and recalculates. With nothing changed it only closes
+  // (a changed per-m2 choice is shown by a recalculation without a stamp).
   void ok_Click(int index);
   // Cancel and the close box: nothing is handed over.
   void Cancel_Click();
@@ -191,6 +194,17 @@ class HeatSupplyDialog {
   };
   std::vector<RefusedBox> refusedBoxes_;
   std::vector<EditMark> editMarks_;
+  // The record the store step made of the shown unit's boxes right after the stored unit was put
+  // on screen; none before a unit was shown.
+  std::optional<std::string> shownRecord_;
+  // The store step's reading of the boxes into `u`, without the storing.
+  void ReadShownBoxes(PrimärEnergiUnits& u);
+  // The record the store step would make of the shown unit now, read without a message.
+  std::optional<std::string> ShownUnitRecord();
+  // Whether the boxes or the edit copy hold anything the user changed since the unit was shown.
+  bool ShownUnitEdited();
+  // Whether handing the first `count` working units over would change the edited heat supply.
+  bool HandOverChanges(const Primärenergi& target, Integer count) const;
   bool HasEditMark(const std::string& control) const;
   // Source and target of the dialog: the project's heat supply or a scenario alternative.
   Primärenergi& EditedSupply();
@@ -214,7 +228,6 @@ class HeatSupplyDialog {
   // own start values (the heating-factor diagram's edges).
   void LinkShowComplexHeatPump();
   void LinkStartOtherPartsOnLoad();
-  void LinkRead_HPtext_AllData();
   void LinkPriorSet();
   void LinkLimetedSourcePower_SetRest();
   void LinkExaustAirEnergyMax_SetRest();

@@ -12,6 +12,7 @@
 // public table itself, named as the property: u.Prior(1, k), u.DayPower(2, p, k, T); .at()
 // checks the bounds (error 9). Integers are 16-bit, Booleans bool (16-bit -1/0 in files).
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -366,6 +367,9 @@ class PrimärEnergiUnits {
   // read as FileVersion allows. A read goes into a copy: a record that is damaged (error 9) or
   // cut short (error 62) leaves the unit as it was. Returns 0.
   Integer FileIt(int FileNr, std::string_view Direction, Single ProgramVersion, Long FileVersion);
+  // The record FileIt writes, with every field a version added, to tell whether two units would
+  // be stored alike; nullopt when the scratch file cannot be written.
+  std::optional<std::string> RecordBytes() const;
   // The record of the older project-file format.
   void Save(int FileNr) const;
   // The heat-plant text file: SaveLong writes its header line, the keys Id, Name and Nr and the

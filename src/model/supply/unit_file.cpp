@@ -237,6 +237,15 @@ Integer PrimärEnergiUnits::FileIt(int FileNr, std::string_view Direction, Singl
   return 0;
 }
 
+std::optional<std::string> PrimärEnergiUnits::RecordBytes() const {
+  // Every field a version added, whatever version the program writes at the moment.
+  const Long version = kCompressorPowerSince;
+  // FileIt takes its unit for both directions; a copy keeps this one untouched.
+  PrimärEnergiUnits written(*this);
+  return HeatPlantScratchWrite(
+      [&](int fileNumber) { written.FileIt(fileNumber, "Save", static_cast<Single>(version), version); });
+}
+
 void PrimärEnergiUnits::Save(int FileNr) const {
   const RecordIo io{FileNr, {}};
   RecordHead(

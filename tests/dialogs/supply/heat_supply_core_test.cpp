@@ -4,6 +4,7 @@
 // and moving units, edit marks, storing, showing and the standard values of a heater.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -363,6 +364,98 @@ TEST_P(HeatSupplyCore, AScenarioAlternativeIsStoredWithoutStampOrRun) {
   EXPECT_EQ(runs_, 0);
   EXPECT_EQ(host_.unloads, 1);
   EXPECT_EQ(host_.pointers, std::vector<int>{});
+}
+
+// OK stores only what the user changed. Leaving without a change keeps the project's own unit
+// objects with the values they had (the boiler's unused collector angles and area among them),
+// stamps nothing and runs nothing; each kind of change, a typed detail row that marks no edit
+// among them, reaches the project with one stamp and one run; the per-m2 choice is shown anew
+// without a stamp.
+TEST_P(HeatSupplyCore, OkStoresOnlyWhatTheUserChanged) {
+  using Names = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool stored;
+    int runs;
+    std::function<void()> check;  // what a stored change left in the project
+  };
+  const Names before{"Bergvärme", "Panna", "Solceller"};
+  const auto sameNames = [this, before] { EXPECT_EQ(ProjectNames(), before); };
+  const Case cases[] = {
+      {"nothing typed", [] {}, false, 0, sameNames},
+      {"another unit looked at", [this] { Pick(0); }, false, 0, sameNames},
+      {"an edit answered No",
+       [this] {
+         Pick(1);
+         Type("HeaterName", "Panna 2");
+         boxes_.QueueAnswer(vbNo);
+       },
+       false, 0, sameNames},
+      {"a name typed",
+       [this] {
+         Pick(1);
+         Type("HeaterName", "Panna 2");
+         boxes_.QueueAnswer(vbYes);
+       },
+       true, 1, [this] { EXPECT_EQ(ProjectNames(), (Names{"Bergvärme", "Panna 2", "Solceller"})); }},
+      {"an efficiency typed",
+       [this] {
+         Pick(1);
+         Type("DetailDataText", "0,8", 1);
+       },
+       true, 1, [] { EXPECT_EQ(MyPrimEnergy()->Unit(2).Efficiency, 0.8f); }},
+      {"a unit removed",
+       [this] {
+         Pick(0);
+         boxes_.QueueAnswer(vbYes);
+         Click("SubUnit");
+       },
+       true, 1, [this] { EXPECT_EQ(ProjectNames(), (Names{"Panna", "Solceller"})); }},
+      {"a unit moved",
+       [this] {
+         Pick(1);
+         Click("MoveUp");
+       },
+       true, 1, [this] { EXPECT_EQ(ProjectNames(), (Names{"Panna", "Bergvärme", "Solceller"})); }},
+      {"the per-m2 box ticked", [this] { form_.SetValue("EnergySiff_M2_Check", 1); }, false, 1, sameNames},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetSupplyUnits(*MyPrimEnergy(), {CatalogueUnit(kGroundHeatPump, "Bergvärme"), CatalogueUnit(kPelletBoiler, "Panna"),
+                                     CatalogueUnit(kSolarCells, "Solceller")});
+    // The export choice as a loaded project holds it: the first solar-cell unit's.
+    MyPrimEnergy()->Solceller_Export = MyPrimEnergy()->Unit(3).Solceller_Export;
+    appState().Ps_PerM2Index = 0;
+    Pv().Pv_ChangeTime = 100.0;
+    runs_ = 0;
+    host_.unloads = 0;
+    const PrimärEnergiUnits& boiler = MyPrimEnergy()->Unit(2);
+    // A unit that is no collector keeps the collector defaults it was made with.
+    ASSERT_EQ(boiler.SolarArea, 1.0f);
+    ASSERT_EQ(boiler.SolarDirection, 15);
+    ASSERT_EQ(boiler.SolarInClin, 45);
+    const Single efficiency = boiler.Efficiency;
+    ASSERT_NE(efficiency, 0.8f);
+    std::vector<const PrimärEnergiUnits*> units;
+    for (Integer i = 1; i <= 3; ++i) units.push_back(MyPrimEnergy()->UnitPtr(i).get());
+    Open();
+    c.act();
+    Click("ok", 0);
+    EXPECT_EQ(host_.unloads, 1);
+    EXPECT_EQ(runs_, c.runs);
+    EXPECT_EQ(Pv().Pv_ChangeTime != 100.0, c.stored);
+    c.check();
+    if (!c.stored) {
+      ASSERT_EQ(MyPrimEnergy()->UnitNr, 3);
+      for (Integer i = 1; i <= 3; ++i) EXPECT_EQ(MyPrimEnergy()->UnitPtr(i).get(), units[static_cast<std::size_t>(i - 1)]) << i;
+      EXPECT_EQ(boiler.SolarArea, 1.0f);
+      EXPECT_EQ(boiler.SolarDirection, 15);
+      EXPECT_EQ(boiler.SolarInClin, 45);
+      EXPECT_EQ(boiler.Efficiency, efficiency);
+    }
+  }
+  EXPECT_EQ(appState().Ps_PerM2Index, 1);
 }
 
 // ---- Unit list and the pending-edit question ---------------------------------------------------

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "runtime/file_io.h"
@@ -197,6 +198,26 @@ TEST_F(UnitRecordTest, WritingTheReadRecordGivesTheSameBytes) {
   PrimärEnergiUnits u;
   ReadBack(u, bytes, 201705);
   EXPECT_EQ(Written(u, 201705), bytes);
+}
+
+// The bytes the dialogs compare units by are the whole record, field for field as written by
+// hand, also while the program writes an older version that leaves the later fields out.
+TEST_F(UnitRecordTest, TheComparedBytesAreTheWholeRecordWhateverVersionTheProgramWrites) {
+  const std::string bytes = HandMadeUnitRecord();
+  PrimärEnergiUnits u;
+  ReadBack(u, bytes, 201705);
+  for (const Long version : {Long{199500}, Long{kSupplyFileVersion}}) {
+    popt().FileVersion = version;
+    const std::optional<std::string> compared = u.RecordBytes();
+    ASSERT_TRUE(compared.has_value());
+    if (compared) {
+      EXPECT_TRUE(*compared == bytes) << version;
+    }
+  }
+  // A field of the later versions alone tells two units apart.
+  PrimärEnergiUnits other(u);
+  other.FuelCO2 = 0.3f;
+  EXPECT_NE(other.RecordBytes(), u.RecordBytes());
 }
 
 TEST_F(UnitRecordTest, ARoundTripKeepsEveryStoredField) {
