@@ -33,7 +33,7 @@
 #include "common/app_state.h"
 #include "common/program_context.h"
 #include "runtime/convert.h"
-#include "runtime/in_pieces.h"
+#include "runtime/chunked_fill.h"
 #include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/envelope/external_building_part.h"

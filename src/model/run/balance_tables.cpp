@@ -1,7 +1,7 @@
 #include "model/run/balance_tables.h"
 
 #include "model/run/run_state.h"
-#include "runtime/in_pieces.h"
+#include "runtime/chunked_fill.h"
 
 namespace qn7 {
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "model/run/run_state.h"
-#include "runtime/in_pieces.h"
+#include "runtime/chunked_fill.h"
 
 namespace qn7 {
 

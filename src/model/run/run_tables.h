@@ -9,7 +9,7 @@
 #include "runtime/bounded_array.h"
 #include "runtime/date.h"
 #include "runtime/hot_inline.h"
-#include "runtime/in_pieces.h"
+#include "runtime/chunked_fill.h"
 #include "runtime/runtime_error.h"
 #include "runtime/types.h"
 #include "model/run/class_tables.h"

@@ -11,7 +11,7 @@
 
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
-#include "runtime/in_pieces.h"
+#include "runtime/chunked_fill.h"
 #include "runtime/runtime_error.h"
 #include "common/shared_copies.h"
 #include "platform/form_access.h"
