@@ -224,7 +224,6 @@ bool IsNumeric(std::string_view text) {
   return TryParseLocaleNumber(text, v);
 }
 bool IsNumeric(const std::string& text) { return IsNumeric(std::string_view(text)); }
-bool IsNumeric(const char* text) { return IsNumeric(std::string_view(text)); }
 
 double CDbl(std::string_view text) {
   double v = 0.0;
@@ -232,10 +231,8 @@ double CDbl(std::string_view text) {
   return v;
 }
 double CDbl(const std::string& text) { return CDbl(std::string_view(text)); }
-double CDbl(const char* text) { return CDbl(std::string_view(text)); }
 Integer CInt(std::string_view text) { return CInt(CDbl(text)); }
 Integer CInt(const std::string& text) { return CInt(CDbl(text)); }
-Integer CInt(const char* text) { return CInt(CDbl(text)); }
 Single CSng(const std::string& text) { return CSng(CDbl(text)); }
 
 bool CBool(double x) { return x != 0.0; }

@@ -46,11 +46,9 @@ QN7_HOT inline Single CSng(double x) {
 // Locale text conversions: error 13 when the text is no number.
 Integer CInt(std::string_view text);
 Integer CInt(const std::string& text);
-Integer CInt(const char* text);
 Single CSng(const std::string& text);
 double CDbl(std::string_view text);
 double CDbl(const std::string& text);
-double CDbl(const char* text);
 
 bool CBool(double x);
 // "True"/"False" in any letter case, or a locale number; error 13 otherwise.
@@ -63,7 +61,6 @@ bool CBool(const char* text);
 bool TryParseLocaleNumber(std::string_view text, double& out);
 bool IsNumeric(std::string_view text);
 bool IsNumeric(const std::string& text);
-bool IsNumeric(const char* text);
 
 // Int: the largest whole number not above x. Fix: toward zero. The result keeps the type.
 double Int(double x);

@@ -25,6 +25,7 @@
 #include "runtime/runtime_error.h"
 #include "settings/settings_startup.h"
 #include "support/allocation_counter.h"
+#include "support/climate_year_days.h"
 #include "support/error_number.h"
 #include "support/heat_supply_units.h"
 #include "support/scratch_folder.h"
@@ -364,7 +365,7 @@ TEST_F(SolarCellCalc, AHandWorkedDayOfTheWholeRun) {
 class SolGothenburgYear : public SolarCellHourlyClimate {
  public:
   SolGothenburgYear() {
-    const ClimateNormalsStation* station = FindClimateNormalsStation("Göteborg");
+    const ClimateNormalsStation* station = test::NormalsStation("Göteborg");
     if (station == nullptr) return;
     latitude = station->latitude;
     longitude = station->longitude;
@@ -373,7 +374,7 @@ class SolGothenburgYear : public SolarCellHourlyClimate {
   bool Ready() const { return year_.direct.size() == static_cast<std::size_t>(kClimateYearHours); }
   Single Radiation_Clean(int typ, int m, int h, int d) const override {
     if (d > ClimateYearMonthDays(m)) return 0.0f;
-    const std::size_t i = static_cast<std::size_t>(ClimateYearFirstHourOfMonth(m) + (d - 1) * 24 + h);
+    const std::size_t i = static_cast<std::size_t>(test::FirstHourOfMonth(m) + (d - 1) * 24 + h);
     return typ == 1 ? year_.direct[i] : typ == 2 ? year_.diffuse[i] : year_.direct[i] + year_.diffuse[i];
   }
   Single Temp(int, int, int) const override { return 0.0f; }

@@ -86,7 +86,7 @@ TEST_F(GuiSelOrt, MapWindowPicksOnTheMapAndCommitsTheSite) {
     const SiteEntry& shown = w->logic().list.Rows[static_cast<std::size_t>(w->logic().SelectedRow)];
     EXPECT_EQ(shown.SiteNr, before);
     EXPECT_EQ(w->IdNr->text().toStdString(), shown.IdText);
-    EXPECT_TRUE(SiteMapOutlinesFound(popt().Adress().Climate().Dir));
+    EXPECT_FALSE(SiteMapOutlines(popt().Adress().Climate().Dir).empty());  // the shipped outlines were read
     EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("sel_ort_svenska.png")));
     // Kiruna lies at 67.85 N, 20.23 E: a click there picks it.
     ClickMap(w->Karta, 20.3, 67.8);

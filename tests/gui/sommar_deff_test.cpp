@@ -41,7 +41,7 @@ class GuiSommarDeff : public test::ShippedOfficeWindowTest {
 
 TEST_F(GuiSommarDeff, TypedDaysReachTheModelAndOutliveTheWindow) {
   const double stamp = Pv().Pv_ChangeTime;
-  SommarDeff* w = Settled(SommarDeff::ShowModeless());
+  SommarDeff* w = Settled(SommarDeff::ShowModelessFrom(nullptr));
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(w->isModal());
   EXPECT_EQ(w->TPart_W[1]->text(), "31");
@@ -74,7 +74,7 @@ TEST_F(GuiSommarDeff, TypedDaysReachTheModelAndOutliveTheWindow) {
   w->Cancel->click();
   EXPECT_TRUE(Gone(open));
   LoadLanguage("english");
-  w = Settled(SommarDeff::ShowModeless());
+  w = Settled(SommarDeff::ShowModelessFrom(nullptr));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->TPart_S[2]->text(), "28");  // the edited division comes back
   EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath("SommarDeff_english.png")));

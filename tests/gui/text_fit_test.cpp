@@ -1616,7 +1616,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"sel_ort_sveby", [](FitRun& r) { r.Start(), r.Check(sel_ort_sveby::ShowModeless()); }},
       {"DownloadClimateForm", [](FitRun& r) { r.Start(), r.Check(DownloadClimateForm::ShowModeless()); }},
       {"StandardClimateFiles", [](FitRun& r) { r.Start(), r.Check(StandardClimateFiles::ShowModeless()); }},
-      {"SommarDeff", [](FitRun& r) { r.Start(), r.Check(SommarDeff::ShowModeless()); }},
+      {"SommarDeff", [](FitRun& r) { r.Start(), r.Check(SommarDeff::ShowModelessFrom(nullptr)); }},
       {"Sel_ort_Added", [](FitRun& r) { r.Start(), r.Check(Sel_ort_Added::ShowModeless()); }},
       {"EnergyConcept", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Energy))); }},
       {"EnergyConceptHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Heat))); }},

@@ -16,6 +16,7 @@ namespace qn7 {
 namespace {
 
 using test::ErrorNumberOf;
+using namespace std::string_literals;
 
 TEST(RuntimeConvert, CIntRoundsHalfToEven) {
   struct Case {
@@ -275,31 +276,31 @@ TEST(RuntimeConvert, ValIgnoresLocale) {
 TEST(RuntimeConvert, ValOverflowRaises6) { EXPECT_EQ(ErrorNumberOf([] { Val("1e400"); }), 6); }
 
 TEST(RuntimeConvert, LocaleNumbersDefaultSigns) {
-  EXPECT_TRUE(IsNumeric("1.5"));
-  EXPECT_TRUE(IsNumeric(" -1,234.5 "));
-  EXPECT_TRUE(IsNumeric("1e3"));
-  EXPECT_TRUE(IsNumeric("&H1F"));
-  EXPECT_FALSE(IsNumeric(""));
-  EXPECT_FALSE(IsNumeric("  "));
-  EXPECT_FALSE(IsNumeric("12 kW"));
-  EXPECT_FALSE(IsNumeric("1e"));
-  EXPECT_FALSE(IsNumeric("."));
-  EXPECT_FALSE(IsNumeric("-"));
-  EXPECT_DOUBLE_EQ(CDbl("1,234.5"), 1234.5);
-  EXPECT_DOUBLE_EQ(CDbl("-2.5E-1"), -0.25);
-  EXPECT_EQ(CInt("2.5"), 2);
-  EXPECT_EQ(ErrorNumberOf([] { CDbl("abc"); }), 13);
-  EXPECT_EQ(ErrorNumberOf([] { CDbl(""); }), 13);
-  EXPECT_EQ(ErrorNumberOf([] { CInt("40000"); }), 6);
+  EXPECT_TRUE(IsNumeric("1.5"s));
+  EXPECT_TRUE(IsNumeric(" -1,234.5 "s));
+  EXPECT_TRUE(IsNumeric("1e3"s));
+  EXPECT_TRUE(IsNumeric("&H1F"s));
+  EXPECT_FALSE(IsNumeric(""s));
+  EXPECT_FALSE(IsNumeric("  "s));
+  EXPECT_FALSE(IsNumeric("12 kW"s));
+  EXPECT_FALSE(IsNumeric("1e"s));
+  EXPECT_FALSE(IsNumeric("."s));
+  EXPECT_FALSE(IsNumeric("-"s));
+  EXPECT_DOUBLE_EQ(CDbl("1,234.5"s), 1234.5);
+  EXPECT_DOUBLE_EQ(CDbl("-2.5E-1"s), -0.25);
+  EXPECT_EQ(CInt("2.5"s), 2);
+  EXPECT_EQ(ErrorNumberOf([] { CDbl("abc"s); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { CDbl(""s); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { CInt("40000"s); }), 6);
 }
 
 TEST(RuntimeConvert, LocaleNumbersSwedishSigns) {
   ScopedLocaleSigns sv(swedishLocaleSigns());
-  EXPECT_DOUBLE_EQ(CDbl("1,5"), 1.5);
-  EXPECT_DOUBLE_EQ(CDbl("1\xC2\xA0" "234,5"), 1234.5);
-  EXPECT_TRUE(IsNumeric("-0,25"));
-  EXPECT_FALSE(IsNumeric("1.5"));
-  EXPECT_EQ(ErrorNumberOf([] { CDbl("1.5"); }), 13);
+  EXPECT_DOUBLE_EQ(CDbl("1,5"s), 1.5);
+  EXPECT_DOUBLE_EQ(CDbl("1\xC2\xA0" "234,5"s), 1234.5);
+  EXPECT_TRUE(IsNumeric("-0,25"s));
+  EXPECT_FALSE(IsNumeric("1.5"s));
+  EXPECT_EQ(ErrorNumberOf([] { CDbl("1.5"s); }), 13);
   // What CStr writes, CDbl reads back.
   EXPECT_DOUBLE_EQ(CDbl(CStr(0.125)), 0.125);
   EXPECT_FLOAT_EQ(CSng(CStr(1.1f)), 1.1f);

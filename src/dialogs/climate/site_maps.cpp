@@ -75,30 +75,16 @@ bool ReadMapOutlines(const std::string& path, std::vector<MapOutline>& outlines)
   return true;
 }
 
-namespace {
-
-struct OutlineCache {
-  bool found = false;
-  std::vector<MapOutline> outlines;
-};
-
-OutlineCache& OutlinesOf(const std::string& climateFolder) {
-  static std::map<std::string, OutlineCache> cache;
+const std::vector<MapOutline>& SiteMapOutlines(const std::string& climateFolder) {
+  static std::map<std::string, std::vector<MapOutline>> cache;
   auto it = cache.find(climateFolder);
   if (it == cache.end()) {
-    OutlineCache c;
-    c.found = ReadMapOutlines((std::filesystem::path(climateFolder) / "site_map_outlines.txt").string(), c.outlines);
-    it = cache.emplace(climateFolder, std::move(c)).first;
+    std::vector<MapOutline> outlines;
+    ReadMapOutlines((std::filesystem::path(climateFolder) / "site_map_outlines.txt").string(), outlines);
+    it = cache.emplace(climateFolder, std::move(outlines)).first;
   }
   return it->second;
 }
-
-}  // namespace
-
-const std::vector<MapOutline>& SiteMapOutlines(const std::string& climateFolder) {
-  return OutlinesOf(climateFolder).outlines;
-}
-bool SiteMapOutlinesFound(const std::string& climateFolder) { return OutlinesOf(climateFolder).found; }
 
 void DrawSiteMap(Canvas& picture, SiteMapKind kind, const std::vector<MapOutline>& outlines,
                  const ClimateFileList& list, bool oldSites, Integer markerRow) {

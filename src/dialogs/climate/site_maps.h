@@ -27,10 +27,8 @@ struct MapOutline {
   std::vector<CanvasPoint> points;
 };
 
-// The outlines of the file, read once; empty (and false from SiteMapOutlinesFound) when the
-// file is missing or damaged.
+// The outlines of the file, read once; empty when the file is missing or damaged.
 const std::vector<MapOutline>& SiteMapOutlines(const std::string& climateFolder);
-bool SiteMapOutlinesFound(const std::string& climateFolder);
 // Reads an outline file; false when it cannot be read whole.
 bool ReadMapOutlines(const std::string& path, std::vector<MapOutline>& outlines);
 

@@ -154,12 +154,6 @@ double DistanceKm(double lat1, double lon1, double lat2, double lon2) {
 
 std::span<const ClimateNormalsStation> ClimateNormalsStations() { return kStations; }
 
-const ClimateNormalsStation* FindClimateNormalsStation(std::string_view name) {
-  for (const ClimateNormalsStation& s : kStations)
-    if (s.name == name) return &s;
-  return nullptr;
-}
-
 const std::array<double, 12>& GenericMonthlyHumidity() { return kGenericHumidity; }
 
 ClimateNormalsBlend BlendClimateNormals(double latitude, double longitude) {

@@ -27,9 +27,6 @@ struct ClimateNormalsStation {
 // The built-in stations, south to north in no particular order of use.
 std::span<const ClimateNormalsStation> ClimateNormalsStations();
 
-// The station of that name (exact), or nullptr.
-const ClimateNormalsStation* FindClimateNormalsStation(std::string_view name);
-
 // Normals for a place: the station itself when one lies within 2 km, otherwise the
 // inverse-square-distance blend of the three nearest stations (distances in km on the sphere).
 struct ClimateNormalsBlend {

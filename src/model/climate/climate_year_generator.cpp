@@ -219,11 +219,6 @@ int ClimateYearDayOfHour(int i) {
   return day - start[MonthOfDay(day)] + 1;
 }
 
-int ClimateYearFirstHourOfMonth(int month) {
-  static const std::array<int, 12> start = MonthStartDays();
-  return start[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)] * 24;
-}
-
 namespace {
 
 // The sun on a day of the year (0-based): declination (radians), the offset of solar time from

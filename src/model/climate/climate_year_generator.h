@@ -44,7 +44,6 @@ struct SyntheticClimateYear {
 int ClimateYearMonthDays(int month);     // 1..12
 int ClimateYearMonthOfHour(int i);       // 1..12
 int ClimateYearDayOfHour(int i);         // 1..31
-int ClimateYearFirstHourOfMonth(int month);  // 0-based hour index of the month's first hour
 
 // Mean extraterrestrial radiation on a horizontal surface in each hour of the year, W/m2.
 std::vector<double> ExtraterrestrialHourly(double latitude, double longitude);

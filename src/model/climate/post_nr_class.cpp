@@ -84,42 +84,7 @@ void CheckRecordNumber(Long record) {
   if (record < 0 || record > PostNr_Class::kMaxRecords) Raise(Err::SubscriptOutOfRange);
 }
 
-void PutLE(std::string& out, std::uint32_t v, int bytes) {
-  for (int b = 0; b < bytes; ++b) out.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
-}
-
-void PutName(std::string& out, const std::string& utf8) {
-  const std::string cp = Utf8ToCp1252(utf8);
-  if (Cp1252ToUtf8(cp) != utf8 || cp.size() > 32767) Raise(Err::InvalidCall);
-  PutLE(out, static_cast<std::uint32_t>(cp.size()), 2);
-  for (unsigned char c : cp) {
-    if (c < kLocalityNameOffset) Raise(Err::InvalidCall);
-    out.push_back(static_cast<char>(c - kLocalityNameOffset));
-  }
-}
-
 }  // namespace
-
-std::string LocalityFileBytes(const LocalityFileData& data) {
-  std::string out;
-  PutLE(out, static_cast<std::uint32_t>(data.Lan.size()), 2);
-  for (const std::string& n : data.Lan) PutName(out, n);
-  PutLE(out, static_cast<std::uint32_t>(data.Ort.size()), 2);
-  for (const std::string& n : data.Ort) PutName(out, n);
-  PutLE(out, static_cast<std::uint32_t>(data.Records.size()), 4);
-  for (const LocalityRecord& r : data.Records) {
-    std::uint32_t lat = 0;
-    std::uint32_t lon = 0;
-    std::memcpy(&lat, &r.Latitude, 4);
-    std::memcpy(&lon, &r.Longitude, 4);
-    PutLE(out, static_cast<std::uint16_t>(r.Lan), 2);
-    PutLE(out, static_cast<std::uint16_t>(r.Ort), 2);
-    PutLE(out, lat, 4);
-    PutLE(out, lon, 4);
-    PutLE(out, static_cast<std::uint32_t>(r.PostNr), 4);
-  }
-  return out;
-}
 
 PostNr_Class::PostNr_Class(std::string fileDir, std::string fileName)
     : FileDir(std::move(fileDir)), FileName(std::move(fileName)) {

@@ -53,17 +53,6 @@ struct LocalityRecord {
   Long PostNr = 0;
 };
 
-// The whole content of a locality file (names UTF-8, numbered from 1 in vector order).
-struct LocalityFileData {
-  std::vector<std::string> Lan;
-  std::vector<std::string> Ort;
-  std::vector<LocalityRecord> Records;
-};
-
-// The bytes of a locality file. Error 5 for a name with a character below the offset or outside
-// Windows-1252.
-std::string LocalityFileBytes(const LocalityFileData& data);
-
 class PostNr_Class {
  public:
   static constexpr Integer kMaxLan = 25;

@@ -21,6 +21,7 @@
 #include "model/run/climate_tables.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
+#include "support/climate_year_days.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -56,7 +57,7 @@ std::vector<std::string> Split(const std::string& line, char sep) {
 }
 
 double MonthMean(const std::vector<float>& values, int month) {
-  const int h0 = ClimateYearFirstHourOfMonth(month);
+  const int h0 = test::FirstHourOfMonth(month);
   const int n = ClimateYearMonthDays(month) * 24;
   double sum = 0.0;
   for (int i = h0; i < h0 + n; ++i) sum += values[static_cast<std::size_t>(i)];
@@ -100,7 +101,7 @@ TEST(ClimateGeneratorNormals, AnnualMeansAgreeWithTheReferenceLibrary) {
     if (line.empty() || line[0] == '\'') continue;
     const std::vector<std::string> f = Split(Cp1252ToUtf8(line), '\t');
     ASSERT_GE(f.size(), 8u) << line;
-    const ClimateNormalsStation* s = FindClimateNormalsStation(f[0]);
+    const ClimateNormalsStation* s = test::NormalsStation(f[0]);
     if (!s) continue;
     double mean = 0.0;
     for (int m = 0; m < 12; ++m) mean += s->normals.meanTemp[m] * kDaysInMonth[m];
@@ -116,7 +117,7 @@ TEST(ClimateGeneratorNormals, EveryMonthsRadiationFitsUnderTheSun) {
   for (const ClimateNormalsStation& s : ClimateNormalsStations()) {
     const std::vector<double> g0 = ExtraterrestrialHourly(s.latitude, s.longitude);
     for (int m = 1; m <= 12; ++m) {
-      const int h0 = ClimateYearFirstHourOfMonth(m);
+      const int h0 = test::FirstHourOfMonth(m);
       double above = 0.0;
       for (int i = h0; i < h0 + ClimateYearMonthDays(m) * 24; ++i) above += g0[static_cast<std::size_t>(i)];
       const double normal = s.normals.globalKWh[m - 1] * 1000.0;
@@ -130,7 +131,7 @@ TEST(ClimateGeneratorNormals, EveryMonthsRadiationFitsUnderTheSun) {
 }
 
 TEST(ClimateGeneratorNormals, APlaceTakesItsStationOrABlendOfTheNearest) {
-  const ClimateNormalsStation& kiruna = *FindClimateNormalsStation("Kiruna");
+  const ClimateNormalsStation& kiruna = *test::NormalsStation("Kiruna");
   const ClimateNormalsBlend atStation = BlendClimateNormals(kiruna.latitude + 0.005, kiruna.longitude);
   EXPECT_EQ(atStation.sources[0].station, &kiruna);
   EXPECT_DOUBLE_EQ(atStation.sources[0].weight, 1.0);
@@ -218,14 +219,14 @@ INSTANTIATE_TEST_SUITE_P(Places, ClimateGeneratorYear, ::testing::ValuesIn(kPlac
                          });
 
 TEST(ClimateGeneratorWeather, HasDailyCyclesAndDayToDayWeather) {
-  const ClimateNormalsStation& s = *FindClimateNormalsStation("Stockholm");
+  const ClimateNormalsStation& s = *test::NormalsStation("Stockholm");
   const SyntheticClimateYear year = GenerateClimateYear(s.normals, s.latitude, s.longitude, kSyntheticSiteSeed);
 
   // July: the mean of the daily ranges is near the normal range, the warmest hours in the
   // afternoon.
   double rangeSum = 0.0;
   std::vector<double> hourMean(24, 0.0);
-  const int july0 = ClimateYearFirstHourOfMonth(7) / 24;
+  const int july0 = test::FirstHourOfMonth(7) / 24;
   for (int d = july0; d < july0 + 31; ++d) {
     float lo = 99.0f, hi = -99.0f;
     for (int h = 0; h < 24; ++h) {
@@ -256,13 +257,13 @@ TEST(ClimateGeneratorWeather, HasDailyCyclesAndDayToDayWeather) {
 }
 
 TEST(ClimateGeneratorWeather, ClearWinterDaysAreColdAndClearSummerDaysWarm) {
-  const ClimateNormalsStation& s = *FindClimateNormalsStation("Växjö");
+  const ClimateNormalsStation& s = *test::NormalsStation("Växjö");
   const SyntheticClimateYear year = GenerateClimateYear(s.normals, s.latitude, s.longitude, kSyntheticSiteSeed);
   const std::vector<double> g0 = ExtraterrestrialHourly(s.latitude, s.longitude);
   auto correlation = [&](std::initializer_list<int> months) {
     std::vector<double> k, t;
     for (const int m : months) {
-      const int d0 = ClimateYearFirstHourOfMonth(m) / 24;
+      const int d0 = test::FirstHourOfMonth(m) / 24;
       for (int d = d0; d < d0 + ClimateYearMonthDays(m); ++d) {
         double g = 0.0, top = 0.0;
         for (int h = 0; h < 24; ++h) {
@@ -288,7 +289,7 @@ TEST(ClimateGeneratorWeather, ClearWinterDaysAreColdAndClearSummerDaysWarm) {
 }
 
 TEST(ClimateGeneratorWeather, TheSameSeedGivesTheSameBytes) {
-  const ClimateNormalsStation& s = *FindClimateNormalsStation("Luleå");
+  const ClimateNormalsStation& s = *test::NormalsStation("Luleå");
   const TestYearHeader header{"Luleå", s.latitude, s.longitude, "Luleå 100 %", 42};
   const std::string a = TestYearFileText(GenerateClimateYear(s.normals, s.latitude, s.longitude, 42), header);
   const std::string b = TestYearFileText(GenerateClimateYear(s.normals, s.latitude, s.longitude, 42), header);
@@ -303,7 +304,7 @@ class ClimateGeneratorFiles : public test::StateTest {
  protected:
   void SetUp() override {
     test::StateTest::SetUp();
-    station_ = FindClimateNormalsStation("Göteborg");
+    station_ = test::NormalsStation("Göteborg");
     year_ = GenerateClimateYear(station_->normals, station_->latitude, station_->longitude, kSyntheticSiteSeed);
   }
 

@@ -14,6 +14,7 @@
 #include "model/climate/sveby16_climate_class.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
+#include "support/climate_year_days.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
 
@@ -353,7 +354,7 @@ TEST_F(SolarCellConsumersClimateYear, ProducesFromAnHourlyClimateYear) {
   // production is made and nothing is delivered.
   ScriptedMessageBoxes boxes;
   test::ScratchFolder folder;
-  const ClimateNormalsStation& s = *FindClimateNormalsStation("Stockholm");
+  const ClimateNormalsStation& s = *test::NormalsStation("Stockholm");
   const SyntheticClimateYear made = GenerateClimateYear(s.normals, s.latitude, s.longitude, kSyntheticSiteSeed);
   const std::filesystem::path csv = folder / "Stockholm Sveby16.csv";
   test::WriteFile(csv, TestYearFileText(made, {"Stockholm", s.latitude, s.longitude, "Stockholm 100 %", 7}));

@@ -14,6 +14,7 @@
 
 #include "model/climate/climate_normals.h"
 #include "model/climate/climate_year_generator.h"
+#include "support/climate_year_days.h"
 #include "support/error_number.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
@@ -174,7 +175,7 @@ TEST(TempStatisticsFile, ADamagedSunsPartRefusesTheFile) {
 // The generator's sums of the horizontal surface are the hours' direct plus diffuse radiation:
 // over all classes and months of a day part, the year's radiation of that part's hours.
 TEST(TempStatisticsFile, TheGeneratorsSunsMonthsSumTheHoursRadiation) {
-  const ClimateNormalsStation* station = FindClimateNormalsStation("Göteborg");
+  const ClimateNormalsStation* station = test::NormalsStation("Göteborg");
   ASSERT_NE(station, nullptr);
   const SyntheticClimateYear year =
       GenerateClimateYear(station->normals, station->latitude, station->longitude, kSyntheticSiteSeed);
@@ -275,7 +276,7 @@ TEST(TempStatisticsFile, TheSmoothedMonthsAfterTheBlocksOrTheSunAreReadWhole) {
 // up to its year, and the year of each class is the classic climate file's count of the level
 // (the smoothed temperature of the same decay, from the year's own end), summed here by hand.
 TEST(TempStatisticsFile, TheGeneratorsSmoothedMonthsCountEachHourInItsMonth) {
-  const ClimateNormalsStation* station = FindClimateNormalsStation("Göteborg");
+  const ClimateNormalsStation* station = test::NormalsStation("Göteborg");
   ASSERT_NE(station, nullptr);
   const SyntheticClimateYear year =
       GenerateClimateYear(station->normals, station->latitude, station->longitude, kSyntheticSiteSeed);

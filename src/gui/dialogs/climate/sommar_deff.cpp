@@ -72,8 +72,6 @@ SommarDeff::~SommarDeff() { WindowRegistry::Instance().Unregister(this); }
 
 SommarDeff* SommarDeff::Loaded() { return OpenWindow<SommarDeff>(kSommarDeffName); }
 
-SommarDeff* SommarDeff::ShowModeless() { return ShowSingleWindow<SommarDeff>(kSommarDeffName, MainWindow()); }
-
 SommarDeff* SommarDeff::ShowModelessFrom(QWidget* opener) {
   return ShowSingleWindow<SommarDeff>(kSommarDeffName, opener != nullptr ? opener : MainWindow());
 }

@@ -28,9 +28,8 @@ class SommarDeff : public QDialog {
   ~SommarDeff() override;
 
   static SommarDeff* Loaded();
-  static SommarDeff* ShowModeless();
   // Opened from a window that may be modal itself: the season window is its child, so that it
-  // takes input beside it.
+  // takes input beside it (no opener: the main window's).
   static SommarDeff* ShowModelessFrom(QWidget* opener);
 
   SeasonDialog& logic() { return logic_; }
