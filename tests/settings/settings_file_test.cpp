@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/model_settings_parts.h"
 #include "runtime/runtime_error.h"
 #include "model/envelope/envelope_settings_links.h"
-#include "model/loads/loads_settings_links.h"
 #include "settings/copy_size_class.h"
 #include "settings/language_texts.h"
 #include "settings/printer_prop.h"
@@ -182,7 +182,7 @@ TEST_F(SettingsFile, EverySettingComesBackAndTheFileIsWrittenAgainUnchanged) {
 
 TEST_F(SettingsFile, WithEveryPartOfTheProgramTheFileStillReadsBackWhole) {
   InstallEnvelopeSettingsLinks();
-  InstallLoadsSettingsLinks();
+  InstallModelSettingsParts();
   ProgramSettings& first = Fresh();
   FillNonDefaults(first);
   const fs::path a = Folder("a"), b = Folder("b");

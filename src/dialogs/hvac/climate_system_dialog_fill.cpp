@@ -21,7 +21,6 @@ namespace qn7 {
 
 namespace {
 
-constexpr const char* kDialog = "V_VAL_I";
 constexpr const char* kClimateTempMenu = "MNUDiagramtyp_Klimat_Temp";
 constexpr const char* kEnergyMenu = "MNUHelp_ShowEnergy";
 constexpr Integer kNoSystemText = 3381;
@@ -99,10 +98,6 @@ void ShowBySystemType(FormAccess& f, ClimateControlWorkSet& w) {
 }
 
 }  // namespace
-
-void FillClimateSystemDialog(const std::function<void()>& windowAiring) {
-  if (FormAccess* dialog = Forms().Find(kDialog)) FillClimateSystemDialog(*dialog, windowAiring);
-}
 
 void FillClimateSystemDialog(FormAccess& f, const std::function<void()>& windowAiring) {
   ClimateControlWorkSet& w = ClimateWork();

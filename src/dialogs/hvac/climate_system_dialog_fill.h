@@ -9,10 +9,9 @@ namespace qn7 {
 
 class FormAccess;
 
-// Works on the open V_VAL_I; nothing when it is not open. `windowAiring` is the dialog's own
-// window-airing procedure (CollaVadring), run last. Sets USERDAY_I to 1, may set the settings'
+// Works on the V_VAL_I controls `dialog`. `windowAiring` is the dialog's own window-airing
+// procedure (CollaVadring), run last. Sets USERDAY_I to 1, may set the settings'
 // ShowNoClimateSystem and, through the information box, the dialog's cooling power limit.
-void FillClimateSystemDialog(const std::function<void()>& windowAiring = {});
 void FillClimateSystemDialog(FormAccess& dialog, const std::function<void()>& windowAiring = {});
 
 }  // namespace qn7

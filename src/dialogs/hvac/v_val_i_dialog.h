@@ -80,8 +80,6 @@ class VValIDialog : public VCavHost {
   void Sollast_Click();
   void SystemFromFile_Click(int index);
   void Adm_Click(int index);
-  // The record of the working set into the open file (the library record).
-  void FileSave(int fileNumber);
 
   // ---- System type, weekday/holiday split, parameter dialog, OK.
   void SYSTEMVAL_MouseDown(int index);

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/climate_system_file.h"
 #include "calc/solar_gains.h"
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
@@ -520,10 +519,6 @@ double CoolingLimitKilowatt(VValIDialog& dialog) {
   const double area = Bv().Bv_Totalyta;
   if (unit == kPowerKilowatt || !(area > 0.0) || !std::isfinite(area)) return value;
   return ConvertPower(value, unit, kPowerKilowatt, area);
-}
-
-void VValIDialog::FileSave(int fileNumber) {
-  WriteClimateSystemRecord(fileNumber, static_cast<Integer>(form_.Value("workholi")));
 }
 
 }  // namespace qn7

@@ -101,8 +101,6 @@ class VValIIDialog : public VCavHost {
   void Command3_Click();
   void Filesearch_Click();
   void AdmCancel_Click();
-  // The record of the working set into the open file (the library record).
-  void FileSave(int fileNumber);
 
   // ---- What V_CAV asks of its opener.
   bool DaySplitOn() const override;

@@ -203,9 +203,4 @@ void VValIIDialog::AdmCancel_Click() {
   VValIIListRemembered(form_);
 }
 
-void VValIIDialog::FileSave(int fileNumber) {
-  VValIIKeepCoolOn(*this);
-  WriteClimateSystemRecord(fileNumber, VValIISplitState(form_));
-}
-
 }  // namespace qn7

@@ -100,17 +100,6 @@ void EnergyCurvesDialog::FillTemperatureLimits() {
   f_.SetText("MaxOutdoorTempToDraw", CStr(static_cast<Single>(high) / 2));
 }
 
-Single EnergyCurvesDialog::GetV(Single value) const {
-  HeatCurveScale scale;
-  scale.sortPosition = Position("Sort");
-  scale.dayPartPosition = Position("Dagperiod");
-  scale.maxPowerForTemp = MaxPowerForTemp;
-  scale.dimSupplyTemp = DimSupplyTemp;
-  return qn7::GetV(value, scale);
-}
-
-Single EnergyCurvesDialog::FMTemp(Integer ftempI) const { return qn7::FMTemp(ftempI, TempRatio); }
-
 HeatCurveChoice EnergyCurvesDialog::Choice() const {
   HeatCurveChoice c;
   c.kind = Position("Behov") + 1;

@@ -37,9 +37,6 @@ class EnergyCurvesDialog {
 
   // Translates the window, fills the lists, takes the temperature range of the run and draws.
   void Form_Load();
-  // A stored kW value in the unit chosen in Sort.
-  Single GetV(Single value) const;
-  Single FMTemp(Integer ftempI) const;
   void DrawCurve();
 
   // The window's events: a control's name and index (-1 when it is no array) and "Click",

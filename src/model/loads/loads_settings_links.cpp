@@ -28,6 +28,4 @@ void AddLoadsSettingsLinks(SettingsLinks& links, SettingsPartMakers& makers) {
   };
 }
 
-void InstallLoadsSettingsLinks() { AddLoadsSettingsLinks(settingsLinks(), settingsPartMakers()); }
-
 }  // namespace qn7

@@ -8,7 +8,5 @@ struct SettingsLinks;
 struct SettingsPartMakers;
 
 void AddLoadsSettingsLinks(SettingsLinks& links, SettingsPartMakers& makers);
-// The same into the program's tables (tests that cleared them).
-void InstallLoadsSettingsLinks();
 
 }  // namespace qn7

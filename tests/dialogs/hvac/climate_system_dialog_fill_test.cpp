@@ -66,7 +66,7 @@ class ClimateSystemDialogFill : public test::StateTest {
 
 TEST_F(ClimateSystemDialogFill, ACavSystemWithCoolingShowsItsLimitsAndOptions) {
   runTables().USERDAY_I = 2;
-  FillClimateSystemDialog();
+  FillClimateSystemDialog(f());
   EXPECT_EQ(runTables().USERDAY_I, 1);
   EXPECT_EQ(f().Value(ControlId("SYSTEMVAL", 1)), -1.0);
   EXPECT_EQ(f().Value(ControlId("SYSTEMVAL", 0)), 0.0);
@@ -93,7 +93,7 @@ TEST_F(ClimateSystemDialogFill, ACavSystemWithCoolingShowsItsLimitsAndOptions) {
 
 TEST_F(ClimateSystemDialogFill, TheSystemTypeDecidesWhatIsShown) {
   ClimateWork().Bvt_Systemval[1] = 4;
-  FillClimateSystemDialog();
+  FillClimateSystemDialog(f());
   EXPECT_FALSE(f().Enabled("coolon"));
   EXPECT_TRUE(Shown("extrem_knapp"));
   EXPECT_TRUE(Shown(ControlId("hlp", 5)));
@@ -105,7 +105,7 @@ TEST_F(ClimateSystemDialogFill, TheSystemTypeDecidesWhatIsShown) {
   f().SetVisible("extrem_knapp", true);
   f().SetEnabled("coolon", false);
   ClimateWork().Bvt_Systemval[1] = 7;
-  FillClimateSystemDialog();
+  FillClimateSystemDialog(f());
   EXPECT_TRUE(Shown("extrem_knapp"));
   EXPECT_FALSE(f().Enabled("coolon"));
   EXPECT_EQ(f().Value(ControlId("SYSTEMVAL", 0)), -1.0);
@@ -115,7 +115,7 @@ TEST_F(ClimateSystemDialogFill, WithoutCoolingRequirementTheHighLimitShows999) {
   ClimateWork().Lvt_MaxTillatenTemp.at(1, 1) = 100.0f;
   ClimateWork().Lvt_MaxTillatenTemp.at(2, 1) = 150.0f;
   ClimateWork().Bvt_Systemval[1] = 2;
-  FillClimateSystemDialog();
+  FillClimateSystemDialog(f());
   EXPECT_EQ(f().Value("coolon"), 0.0);
   EXPECT_EQ(f().Text(ControlId("tvarde", 1)), "999");
   EXPECT_FALSE(Shown(ControlId("tvarde", 1)));
@@ -132,7 +132,7 @@ TEST_F(ClimateSystemDialogFill, WithoutCoolingRequirementTheHighLimitShows999) {
 
 TEST_F(ClimateSystemDialogFill, A999LimitDisablesTheCoolingOptions) {
   ClimateWork().Lvt_MaxTillatenTemp.at(1, 1) = 999.0f;
-  FillClimateSystemDialog();
+  FillClimateSystemDialog(f());
   EXPECT_FALSE(f().Enabled(ControlId("SYSTEMVAL", 2)));
   EXPECT_FALSE(f().Enabled(ControlId("hlp", 3)));
 }
@@ -140,7 +140,7 @@ TEST_F(ClimateSystemDialogFill, A999LimitDisablesTheCoolingOptions) {
 TEST_F(ClimateSystemDialogFill, AnUnusedSetPointIsHidden) {
   ClimateWork().Lvt_BörTemp.at(1, 1) = -999.0f;
   ClimateWork().Lvt_MaxTillatenTemp.at(1, 1) = 100.0f;
-  FillClimateSystemDialog();
+  FillClimateSystemDialog(f());
   EXPECT_EQ(f().Value(ControlId("Setpoint_on", 0)), 0.0);
   EXPECT_FALSE(Shown(ControlId("tvarde", 2)));
 }
@@ -152,7 +152,7 @@ TEST_F(ClimateSystemDialogFill, NoSystemWithCoolingAsksForACoolingPowerOnce) {
   w.Bvt_DiffrentInAirTemp.at(0, 1) = true;
   w.Bvt_DiffrentInAirTemp.at(1, 1) = true;
   Bv().Bv_Systemval[1] = 0;
-  FillClimateSystemDialog();
+  FillClimateSystemDialog(f());
   // The empty power field asks first, the cooling requirement second.
   ASSERT_EQ(boxes_.Count(ScriptedMessageWindows::Box::Ok_Form), 2u);
   EXPECT_EQ(boxes_.Records()[0].question.Info, "Inget system");
@@ -168,7 +168,7 @@ TEST_F(ClimateSystemDialogFill, NoSystemWithCoolingAsksForACoolingPowerOnce) {
 
   // The power field still shows 0, the limit of the working set is 100 now.
   boxes_.Clear();
-  FillClimateSystemDialog();
+  FillClimateSystemDialog(f());
   ASSERT_EQ(boxes_.Count(ScriptedMessageWindows::Box::Ok_Form), 1u);
   EXPECT_EQ(boxes_.Records()[0].question.Info, "Inget system");
 }
@@ -181,18 +181,11 @@ TEST_F(ClimateSystemDialogFill, ThePowersOfTheLastRunShowInTenthsRoundedUp) {
   YearResult().CoolBatt().SetMaxEff(0, 15.5);
   YearResult().HeatRad().SetMaxEff(0, 62.1);
   bool aired = false;
-  FillClimateSystemDialog([&] { aired = true; });
+  FillClimateSystemDialog(f(), [&] { aired = true; });
   EXPECT_EQ(f().Caption("dimcool"), "12.4");   // Int(123.4 + 1) / 10
   EXPECT_EQ(f().Caption("dimheat"), "31.1");   // Int(310.5 + 1) / 10
   EXPECT_EQ(f().Caption("ventcool"), "7.8");   // Int(77.5 + 1) / 10
   EXPECT_TRUE(aired);
-}
-
-TEST_F(ClimateSystemDialogFill, NothingHappensWithoutTheDialog) {
-  forms_.Close("V_VAL_I");
-  runTables().USERDAY_I = 2;
-  FillClimateSystemDialog();
-  EXPECT_EQ(runTables().USERDAY_I, 2);
 }
 
 }  // namespace

@@ -635,15 +635,12 @@ TEST_F(VValILibrary, TakingAListedSystemAsksFirst) {
   ExpectProjectUnchanged(changeTime);
 }
 
-TEST_F(VValILibrary, FileSaveWritesTheRecordWithTheSplitBox) {
+TEST_F(VValILibrary, SavingWritesTheRecordWithTheSplitBox) {
   SetTemps(1, {21, 19, 25, 24, 27, 28});
   dialog_->Form_Load();
   form_.SetValue("workholi", 1.0);
-  const std::string path = (folder_ / "Egen.qns").string();
-  WriteSystemFile(path, [&](int fileNumber) {
-    WriteFileString(fileNumber, path);
-    dialog_->FileSave(fileNumber);
-  });
+  fileDialogs_.QueueSave(folder_ / "Egen.qns");
+  dialog_->OnEvent("Adm", 0, "Click");
   resetClimateWork();
   form_.SetValue("workholi", 0.0);
   ASSERT_TRUE(LoadClimateLibraryEntry("Egen.qns", &form_));

@@ -12,7 +12,6 @@
 #include "model/loads/shema_grupp.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
-#include "runtime/file_io.h"
 #include "settings/adress.h"
 #include "settings/binary_primitives.h"
 #include "settings/program_settings.h"
@@ -287,18 +286,13 @@ TEST_F(VValIILibraryPanel, TheSearchButtonNamesTheFileAndCancelShowsTheRemembere
   EXPECT_EQ(Listed(0), std::vector<std::string>{"Ett.qns"});
 }
 
-TEST_F(VValIILibraryPanel, FileSaveWritesTheRecordWithTheDialogsSplitAndCoolingMemory) {
+TEST_F(VValIILibraryPanel, SavingWritesTheRecordWithTheDialogsSplitAndCoolingMemory) {
   MakeSystem();
   const auto path = folder_ / "Fil.qns";
-  {
-    const int file = FreeFile();
-    Open(path.string(), OpenMode::Binary, file);
-    WriteFileString(file, "Namn");
-    dialog_.FileSave(file);
-    Close(file);
-  }
+  dialogs_.QueueSave(path);
+  dialog_.OnEvent("Adm", 0, "Click");
   // The record as the library writes it for the same working set and split.
-  ASSERT_TRUE(SaveClimateSystemLibraryFile((folder_ / "Ref.qns").string(), "Namn", 1));
+  ASSERT_TRUE(SaveClimateSystemLibraryFile((folder_ / "Ref.qns").string(), path.string(), 1));
   EXPECT_EQ(test::ReadFile(path), test::ReadFile(folder_ / "Ref.qns"));
 
   Forget();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/heat_production_curve_values.h"
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
@@ -155,7 +156,7 @@ TEST_F(EnergyCurvesLogic, TheLoadFillsTheListsTakesTheRunsRangeAndDrawsOnceAtIts
   EXPECT_EQ(f.Text("MinOutdoorTempToDraw"), "-30");
   EXPECT_EQ(f.Text("MaxOutdoorTempToDraw"), "30");
   EXPECT_FLOAT_EQ(dialog->TempRatio, 1.5f);
-  EXPECT_FLOAT_EQ(dialog->FMTemp(-40), -60.0f);
+  EXPECT_FLOAT_EQ(FMTemp(-40, dialog->TempRatio), -60.0f);  // where the drawing puts damped class -40
   EXPECT_FLOAT_EQ(dialog->DimSupplyTemp, 50.0f);
   EXPECT_FALSE(f.Visible("DimTemp"));
 }
@@ -184,8 +185,6 @@ TEST_F(EnergyCurvesLogic, TheChosenQuantityDayPartUseAndUnitReachTheDrawnValues)
     // Unit 1 is raised by one 300th of the axis top.
     const double offset = dialog->Frame().yTop / 300;
     EXPECT_NEAR(BlackTopAt(-20) - offset, c.expected, c.expected * 1e-5);
-    EXPECT_NEAR(dialog->GetV(static_cast<Single>(c.behov * 100 + 101 + c.dagperiod * 10 + c.varme)), c.expected,
-                c.expected * 1e-5);
   }
 }
 
