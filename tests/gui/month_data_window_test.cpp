@@ -32,6 +32,7 @@
 #include "platform/printer.h"
 #include "platform/shell.h"
 #include "results/monthly/month_sheet_export.h"
+#include "support/caption_number.h"
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -76,7 +77,7 @@ class GuiMonthData : public test::OfficeWindowTest {
     StdLang().reset();
   }
   static double Shown(MonthData* w, Integer row, int item) {
-    return MonthCaptionNumber(w->Cell(row, item).toStdString());
+    return qn7::test::CaptionNumber(w->Cell(row, item).toStdString());
   }
   static double WeekRadiators(Integer m) {
     double e = MonthResults(1, m).HeatRad().Ene(0);
@@ -151,7 +152,7 @@ TEST_F(GuiMonthData, TheExportOpensTheTableAsShownAndAFailureIsTold) {
   EXPECT_NE(strings->find(">Total Kyla<"), std::string::npos);
   // The year's radiators, a number cell of C2: the value behind the window's figure, which is
   // that value rounded to the decimals shown.
-  const double year = MonthCaptionNumber(w->Cell(0, 0).toStdString());
+  const double year = qn7::test::CaptionNumber(w->Cell(0, 0).toStdString());
   const std::size_t c2 = sheet->find("<c r=\"C2\"");
   ASSERT_NE(c2, std::string::npos);
   const std::size_t v = sheet->find("<v>", c2);
@@ -187,7 +188,7 @@ TEST_F(GuiMonthData, TheWorkbookHoldsTheWindowsFiguresAsNumbersUnderEveryUserLoc
       EXPECT_TRUE(numbers.refused.empty()) << numbers.refused.size() << " cells, first " << numbers.refused.front();
       EXPECT_GT(numbers.cells.size(), 100u);
       // The window shows the value rounded to its two decimals.
-      const double year = MonthCaptionNumber(w->Cell(0, 0).toStdString());
+      const double year = qn7::test::CaptionNumber(w->Cell(0, 0).toStdString());
       ASSERT_EQ(numbers.cells.count("C2"), 1u);
       EXPECT_NEAR(numbers.cells.at("C2"), year, 0.005 + 1e-6 * year);
       std::filesystem::remove(shell.Calls()[0].target);
@@ -228,7 +229,7 @@ TEST_F(GuiMonthData, ThePrintButtonPrintsTheChoicesAndTheTableOnTheFormSheet) {
   // The table's picture holds the day's radiators of the year, as the screen shows them.
   const std::string dayYear = w->Cell(0, 0).toStdString();
   const double day = YearResult().HeatRad().Ene(1) / 1000;
-  EXPECT_NEAR(MonthCaptionNumber(dayYear), day, 0.005 + 1e-5 * day);
+  EXPECT_NEAR(qn7::test::CaptionNumber(dayYear), day, 0.005 + 1e-5 * day);
   ASSERT_TRUE(pictures[1]->picture && pictures[1]->picture->drawing);
   // The heading names the unit the figures are in, as on screen: unit 1, kWh per m² and year, in
   // the words the result window's refresh gives it, whatever unit name was stored before.

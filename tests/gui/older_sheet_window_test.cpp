@@ -172,7 +172,7 @@ TEST_F(GuiOlderSheetWindow, MapsAndInformationPagesAreDrawnOnTheirCanvases) {
   };
   const Long yellow = MakeColour(255, 255, 65);
   for (int i = 0; i < 3; ++i) {
-    CanvasWidget* map = sheet->CanvasControl("Image3", i);
+    CanvasWidget* map = qobject_cast<CanvasWidget*>(sheet->Control("Image3", i));
     ASSERT_NE(map, nullptr);
     // Drawn at the control's size, although the map is hidden until a version shows it.
     EXPECT_NEAR(map->canvas().WidthTwips(), 3000, 30);
@@ -185,7 +185,7 @@ TEST_F(GuiOlderSheetWindow, MapsAndInformationPagesAreDrawnOnTheirCanvases) {
     EXPECT_EQ(anyYellow, i == 2) << "only the four-zone map has zone IV";
   }
   for (const char* page : {"BostadInfoPage", "LokalinfoPage"}) {
-    CanvasWidget* w = sheet->CanvasControl(page);
+    CanvasWidget* w = qobject_cast<CanvasWidget*>(sheet->Control(page));
     ASSERT_NE(w, nullptr);
     EXPECT_GT(count(w, TextOp{}), 10) << page;
   }

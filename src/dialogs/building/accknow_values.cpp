@@ -110,10 +110,6 @@ Single& AccknowValue(GraphResultClass& record, Integer item) {
   return record.WindowOutshadeP(n % 5, AccknowShadeFactor(n / 5));
 }
 
-Single AccknowValue(const GraphResultClass& record, Integer item) {
-  return AccknowValue(const_cast<GraphResultClass&>(record), item);
-}
-
 ControlId AccknowData(Integer item) { return ControlId("Data", item); }
 ControlId AccknowDataOut(Integer item) { return ControlId("DataOut", item); }
 ControlId AccknowDataCC(Integer item) { return ControlId("DataCC", item); }
@@ -153,15 +149,6 @@ void AccknowDialog::SetOutData(FormAccess& form, const ControlId& control, Singl
   } else if (kind == "Label") {
     form.SetCaption(control, CStr(value));
   }
-}
-
-Variant AccknowDialog::GetDataFrom(FormAccess& form, const ControlId& control) {
-  if (form.Kind(control) != "TextBox") return Variant();
-  const Integer item = static_cast<Integer>(control.index);
-  Integer flag = 0;
-  Variant number = AccknowItemNumber(form, item, flag);
-  Reviderat->RevideratData(item) = flag;
-  return number;
 }
 
 void AccknowDialog::DataOut_Change(FormAccess& form, Integer item) {

@@ -46,7 +46,6 @@ const std::array<Integer, kAccknowItemCount>& AccknowItems();
 
 // The record's value of an item (error 9 for a number that is no item).
 Single& AccknowValue(GraphResultClass& record, Integer item);
-Single AccknowValue(const GraphResultClass& record, Integer item);
 
 // The controls of an item.
 ControlId AccknowData(Integer item);
@@ -69,10 +68,6 @@ class AccknowDialog {
   // A text box (DataOut) gets the value's text, yellow and ticked when Reviderat marks the item
   // revised, else the computed text on white; a label (Data) gets the value's text.
   void SetOutData(FormAccess& form, const ControlId& control, Single value);
-  // The value to be used for a text box: its own text when ticked, else the computed label's,
-  // read as a typed number; stores the tick as the item's revised flag. Empty for any other
-  // control.
-  Variant GetDataFrom(FormAccess& form, const ControlId& control);
   // A text of DataOut(item) that differs from the computed text marks the item revised.
   void DataOut_Change(FormAccess& form, Integer item);
   // A mouse release that leaves DataCC(item) clear puts the computed value back.

@@ -34,12 +34,6 @@ int UvmComponent(double x) { return static_cast<int>(std::clamp(std::nearbyint(x
 
 std::string UvalueMenuControlName(std::string_view prefix, int row) { return std::string(prefix) + std::to_string(row); }
 
-std::string_view UvalueMenuCellPrefix(int column) {
-  for (const UvalueMenuColumn& c : kUvalueMenuColumns)
-    if (c.cell != 0 && c.cell == column) return c.prefix;
-  return {};
-}
-
 double UvalueMenuRowTop(int row, double firstTop, double rowHeight) {
   return std::nearbyint(firstTop + (row - 1) * rowHeight);
 }

@@ -56,8 +56,6 @@ inline constexpr double kUvalueMenuClientWidth = 17850;
 
 // prefix & row in decimal digits.
 std::string UvalueMenuControlName(std::string_view prefix, int row);
-// The prefix of cell column 1..7; empty outside.
-std::string_view UvalueMenuCellPrefix(int column);
 
 // Top of a row below a first row at `firstTop` of height `rowHeight`, to a whole twip.
 double UvalueMenuRowTop(int row, double firstTop = kUvalueMenuFirstTop, double rowHeight = kUvalueMenuRowHeight);

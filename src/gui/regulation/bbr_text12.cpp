@@ -193,10 +193,6 @@ QWidget* BBRText12::Control(std::string_view name, int index) const {
   return it == controls_.end() ? nullptr : it->second;
 }
 
-CanvasWidget* BBRText12::CanvasControl(std::string_view name, int index) const {
-  return qobject_cast<CanvasWidget*>(Control(name, index));
-}
-
 void BBRText12::Build() {
   using namespace bbr_text12_parts;
   const std::vector<res::ControlDesign>& design = OlderSheetDesign();

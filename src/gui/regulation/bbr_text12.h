@@ -19,8 +19,6 @@
 
 namespace qn7::gui {
 
-class CanvasWidget;
-
 class BBRText12 : public QDialog {
   Q_OBJECT
 
@@ -37,8 +35,6 @@ class BBRText12 : public QDialog {
   BBRText12_Sheet& sheet() { return sheet_; }
   // A control by name and index (kNoIndex for a single control); nullptr when there is none.
   QWidget* Control(std::string_view name, int index = kNoIndex) const;
-  // The canvas of a Canvas control of the design (Image3(i), BostadInfoPage, LokalinfoPage).
-  CanvasWidget* CanvasControl(std::string_view name, int index = kNoIndex) const;
 
  protected:
   // The sheet stays while one of its handlers runs (the print command's wait lets other events

@@ -191,12 +191,6 @@ std::filesystem::path DistributionCsvPath() {
 
 std::string DistributionFileName() { return CaptionByLanguage("Värmeproduktion", "Heat production"); }
 
-bool WriteDistributionCsv(const DistributionTextGrid& grid, const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(path.parent_path(), ec)) return false;
-  return WriteFileAtomically(path, grid.FileBytes()).ok();
-}
-
 std::string ExportDistributionCsv(const DistributionTextGrid& grid) {
   const std::filesystem::path path = DistributionCsvPath();
   const std::filesystem::path folder = path.parent_path();

@@ -90,9 +90,6 @@ class DistributionSheetSink : public DistributionCellSink {
 std::filesystem::path DistributionCsvPath();
 // The exported files' name without its extension, in the language shown.
 std::string DistributionFileName();
-// Writes the grid to `path` through a temporary file; false (and the old file as it was) on any
-// failure.
-bool WriteDistributionCsv(const DistributionTextGrid& grid, const std::filesystem::path& path);
 // The file export: the Documents folder made when the user has none, then the grid written to
 // DistributionCsvPath(). Empty on success, else why it failed, naming the file or folder.
 std::string ExportDistributionCsv(const DistributionTextGrid& grid);

@@ -17,13 +17,6 @@
 
 namespace qn7 {
 
-double MonthCaptionNumber(std::string_view caption) {
-  std::string text(caption);
-  for (char& c : text)
-    if (c == ',') c = '.';
-  return Val(text);
-}
-
 void WriteMonthSheet(Worksheet& sheet, const FormAccess& form, const MonthDataState& state) {
   auto text = [&sheet](Long row, Long column, const std::string& caption) {
     sheet.SetFormula(row, column, Variant(caption));

@@ -13,10 +13,6 @@
 
 namespace qn7 {
 
-// A caption read as a number whatever its decimal sign: "12,5" and "12.5" give 12.5, blanks are
-// passed over, the number ends at the first other character; no digits give 0.
-double MonthCaptionNumber(std::string_view caption);
-
 struct MonthDataState;
 
 void WriteMonthSheet(Worksheet& sheet, const FormAccess& form, const MonthDataState& state);

@@ -69,8 +69,6 @@ Integer DisplayModeFor(Long G, Long D, Long PE, Integer current) {
   }
 }
 
-bool FiguresArePowers(Long G, Long D) { return G == 2 || (G == 3 && (D == 2 || D == 4)); }
-
 void SetMeAt(FormAccess& Res, Integer Mode1, Integer Mode2) {
   popt().Precentation_Mode_G = Mode1;
   popt().Precentation_Mode_D = Mode2;

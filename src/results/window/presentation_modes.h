@@ -20,10 +20,6 @@ inline constexpr Long kViewSupply = 6;
 // stays for a G outside 0, 1, 2, 3, 6.
 Integer DisplayModeFor(Long G, Long D, Long PE, Integer current);
 
-// Whether the figures of view G with figures mode D are powers (else energies): view 2, or the
-// duration view with figures mode 2 or 4.
-bool FiguresArePowers(Long G, Long D);
-
 // Sets Precentation_Mode_G and Precentation_Mode_D, then refreshes the window.
 void SetMeAt(FormAccess& Res, Integer Mode1, Integer Mode2);
 

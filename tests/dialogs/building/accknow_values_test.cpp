@@ -260,7 +260,7 @@ TEST_F(AccknowDialogTest, WithADecimalCommaTheComputedTextReadsBackAsTheComputed
 TEST_F(AccknowDialogTest, CancelLeavesTheRevisedRecordAndTheProgramWideFlagsAsTheyWere) {
   AccknowValue(rev, 47) = 1500.0f;
   rev.RevideratData(47) = 1;
-  const GraphResultClass before = rev;
+  GraphResultClass before = rev;
   dialog.Form_Load(form);
   Type(47, "1700");
   Type(0, "80");
@@ -277,7 +277,7 @@ TEST_F(AccknowDialogTest, AValueBeyondTheSingleRangeStopsOkBeforeAnythingIsStore
   dialog.Form_Load(form);
   Type(0, "80");
   Type(AccknowShadeItem(5, 4), "1e39");  // beyond 3.4e38, the last item OK reads
-  const GraphResultClass before = rev;
+  GraphResultClass before = rev;
   EXPECT_EQ(test::ErrorNumberOf([&] { dialog.Acnolige_Click(form); }), 6);
   EXPECT_EQ(AccknowValue(rev, 0), AccknowValue(before, 0));
   EXPECT_EQ(rev.RevideratData(0), 0);
@@ -326,15 +326,14 @@ TEST_F(AccknowDialogTest, RefreshDiscardsTypingAndTicksSinceTheLoad) {
   EXPECT_EQ(Tick(52), 0);
 }
 
-TEST_F(AccknowDialogTest, GetDataFromReadsTheBoxOrTheLabelAndStoresTheTick) {
+TEST_F(AccknowDialogTest, TheAcknowledgementReadsTheTickedBoxOrTheComputedLabelAndStoresTheTick) {
   dialog.Form_Load(form);
   Type(45, "210");
-  EXPECT_EQ(CDbl(dialog.GetDataFrom(form, AccknowDataOut(45))), 210.0);
+  dialog.Acnolige_Click(form);
+  EXPECT_EQ(AccknowValue(rev, 45), 210.0f);
   EXPECT_EQ(rev.RevideratData(45), 1);
-  EXPECT_EQ(CDbl(dialog.GetDataFrom(form, AccknowDataOut(46))), 46.5);
+  EXPECT_EQ(AccknowValue(rev, 46), 46.5f);
   EXPECT_EQ(rev.RevideratData(46), 0);
-  // A label is no text box: empty.
-  EXPECT_TRUE(dialog.GetDataFrom(form, AccknowData(45)).IsEmpty());
 }
 
 int BlackLines(const RecordingCanvas& c) {

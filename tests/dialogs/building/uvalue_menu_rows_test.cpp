@@ -20,8 +20,17 @@ TEST(UvalueMenuRows, RowsStandOneBelowTheOtherAndAreNamedByTheirNumber) {
   EXPECT_EQ(UvalueMenuRowTop(3, 1200, 315.4), 1831);  // 1830.8 to a whole twip
   EXPECT_EQ(UvalueMenuControlName("Tjocklek_", 7), "Tjocklek_7");
   EXPECT_EQ(UvalueMenuControlName("Lambdavärderegel_", 12), "Lambdavärderegel_12");
-  const char* prefixes[] = {"", "Namn_U_", "Tjocklek_", "Lambdavärde_", "Regelandel_", "Lambdavärderegel_", "Ri_", "U_Värde_", ""};
-  for (int column = 0; column <= 8; ++column) EXPECT_EQ(UvalueMenuCellPrefix(column), prefixes[column]) << column;
+  // The cell columns 1..7 of the row's controls, in order; no other control is a cell.
+  const char* prefixes[] = {"", "Namn_U_", "Tjocklek_", "Lambdavärde_", "Regelandel_", "Lambdavärderegel_", "Ri_", "U_Värde_"};
+  int cells = 0;
+  for (const UvalueMenuColumn& c : kUvalueMenuColumns) {
+    if (c.cell == 0) continue;
+    ++cells;
+    ASSERT_GE(c.cell, 1);
+    ASSERT_LE(c.cell, 7);
+    EXPECT_EQ(c.prefix, prefixes[c.cell]) << c.cell;
+  }
+  EXPECT_EQ(cells, 7);
 }
 
 TEST(UvalueMenuRows, TheLayoutBelowTheLastRow) {

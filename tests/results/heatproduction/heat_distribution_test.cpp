@@ -34,6 +34,7 @@
 #include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "support/file_bytes.h"
+#include "support/scoped_env.h"
 #include "support/scratch_folder.h"
 #include "support/zip_entry.h"
 #include "runtime/format.h"
@@ -381,8 +382,9 @@ TEST(HeatDistributionExport, TheFileHoldsEveryListRowInWindowsEncodingWithCrLf) 
   DistributionTextGrid grid;
   WriteDistributionExport(OneColumnView({"Fjärrvärme"}, true), h, grid);
   test::ScratchFolder folder;
+  const test::ScopedEnv documents("XDG_DOCUMENTS_DIR", folder.path().c_str());
   const auto path = folder / "Värmeproduktion.csv";
-  ASSERT_TRUE(WriteDistributionCsv(grid, path));
+  ASSERT_EQ(ExportDistributionCsv(grid), "");
   const std::vector<std::string> lines = Lines(test::ReadFile(path));
   ASSERT_EQ(lines.size(), 504u);
   EXPECT_EQ(lines[0], "Projekt: a.QN7");
@@ -398,11 +400,10 @@ TEST(HeatDistributionExport, TheFileHoldsEveryListRowInWindowsEncodingWithCrLf) 
   // The sums stay in the distribution.
   EXPECT_NEAR(h.values().at(1, 1, 0, 0, 0), 1800.0 / 7.0, 1e-9);
 
-  // A folder that is not there: refused, the earlier file as it was.
-  EXPECT_FALSE(WriteDistributionCsv(grid, folder / "missing" / "Värmeproduktion.csv"));
+  // Written again, the file holds the new grid alone.
   DistributionTextGrid small;
   small.Text(1, 1, "x");
-  ASSERT_TRUE(WriteDistributionCsv(small, path));
+  ASSERT_EQ(ExportDistributionCsv(small), "");
   EXPECT_EQ(test::ReadFile(path), "x\r\n");
 }
 

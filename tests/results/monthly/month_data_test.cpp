@@ -30,6 +30,7 @@
 #include "printing/month_data_page.h"
 #include "results/monthly/month_row_values.h"
 #include "results/monthly/month_sheet_export.h"
+#include "support/caption_number.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/scratch_folder.h"
@@ -68,7 +69,7 @@ class MonthTable : public ::testing::TestWithParam<Week> {
     return e;
   }
   double Shown(Integer row, int item) const {
-    return MonthCaptionNumber(form->Caption(ControlId(MonthRowArray(row), item)));
+    return test::CaptionNumber(form->Caption(ControlId(MonthRowArray(row), item)));
   }
 
   test::StartedProgram program{"Kontor.QN7"};
@@ -327,7 +328,7 @@ TEST_P(MonthTable, TheWorkbookHoldsTheValuesBehindWholeNumberFiguresInTheLanguag
   // A whole-number caption of the heat total against the workbook's finer figure.
   const double heat = sheet.Cell(5, 3).number;
   EXPECT_NE(heat, std::round(heat)) << "the workbook figure is not the rounded caption";
-  EXPECT_EQ(MonthCaptionNumber(form->Caption(ControlId(MonthRowArray(3), 0))), std::round(heat));
+  EXPECT_EQ(test::CaptionNumber(form->Caption(ControlId(MonthRowArray(3), 0))), std::round(heat));
 }
 
 // The period, the days panel and the unit choice stay hidden, but their handlers work: part of
@@ -354,7 +355,7 @@ TEST_P(MonthTable, TheHiddenPeriodAndDaysPanelShareEachMonthByItsDaysInOperation
   EXPECT_FLOAT_EQ(state.MonthPart[1], 0.5F);
   EXPECT_FLOAT_EQ(state.MonthPart[7], 0.0F);
   EXPECT_FLOAT_EQ(state.MonthPart[2], 1.0F);
-  EXPECT_EQ(MonthCaptionNumber(form->Text(ControlId("TPart", 0))), 318.5);
+  EXPECT_EQ(test::CaptionNumber(form->Text(ControlId("TPart", 0))), 318.5);
   EXPECT_FLOAT_EQ(state.MonthPart[0], 318.5F / 365.0F);
   EXPECT_FLOAT_EQ(EVal1(*form, state, MonthWindowKind::Screen, 0, 1, 0), january * 0.5F);
   EXPECT_FLOAT_EQ(EVal1(*form, state, MonthWindowKind::Screen, 0, 7, 0), 0.0F);
@@ -430,13 +431,13 @@ TEST_P(MonthTable, ThePrintTwinsPeriodStoresNothing) {
 INSTANTIATE_TEST_SUITE_P(Monthly, MonthTable, ::testing::Values(Week::OneUserDay, Week::TwoUserDays),
                          [](const auto& info) { return info.param == Week::OneUserDay ? "OneUserDay" : "TwoUserDays"; });
 
-TEST(MonthCaptionNumber, ReadsEitherDecimalSignAndStopsAtTheFirstOtherCharacter) {
+TEST(CaptionNumber, ReadsEitherDecimalSignAndStopsAtTheFirstOtherCharacter) {
   const struct {
     const char* caption;
     double number;
   } cases[] = {{"12,5", 12.5}, {"1 234,5", 1234.5}, {"-3,2", -3.2}, {"3,2 kWh", 3.2}, {"", 0},
                {"-", 0},       {"Radiator", 0},     {"12.5", 12.5}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(MonthCaptionNumber(c.caption), c.number) << c.caption;
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(test::CaptionNumber(c.caption), c.number) << c.caption;
 }
 
 // The print twin's columns end at the width asked for: (10000 - 2100) / 13 = 607.7, so 608 twips

@@ -34,12 +34,7 @@ TEST(DisplayModeTest, DerivedFromPresentationFiguresAndSupplyQuantity) {
     EXPECT_EQ(DisplayModeFor(c.G, c.D, c.PE, 7), c.expected) << c.G << " " << c.D << " " << c.PE;
 }
 
-TEST(DisplayModeTest, FiguresKindAndStartModes) {
-  EXPECT_TRUE(FiguresArePowers(2, 1));
-  EXPECT_TRUE(FiguresArePowers(3, 4));
-  EXPECT_TRUE(FiguresArePowers(3, 2));
-  EXPECT_FALSE(FiguresArePowers(3, 3));
-  EXPECT_FALSE(FiguresArePowers(1, 2));
+TEST(DisplayModeTest, StartModes) {
   // The start's working modes open the duration, energy-bar and supply views.
   const std::pair<Integer, Long> modes[] = {{1, kViewDuration}, {2, kViewEnergyBars}, {3, kViewSupply}, {0, 9}, {4, 9}};
   for (auto [working, expected] : modes) EXPECT_EQ(StartPresentationMode(working, 9), expected) << working;
@@ -78,12 +73,15 @@ TEST_F(ViewsTest, FiguresKindFollowsBetweenBarAndDurationViews) {
   ViewPowerStapleSelect_Click(res);
   EXPECT_EQ(G(), 2);
   EXPECT_EQ(D(), 1);
-  EXPECT_TRUE(FiguresArePowers(G(), D()));
+  // The bars' unit is the power unit, and the energy unit again for energy figures.
+  ASSERT_NE(popt().StaplesPropPSortText, popt().StaplesPropESortText);
+  EXPECT_EQ(ResVars().BarUnitText, popt().StaplesPropPSortText);
   EXPECT_FALSE(res.Visible("TypeOfDuration"));
   TypeOfDurSelV_Click(res, 0);
   EXPECT_EQ(G(), 3);
   EXPECT_EQ(D(), 3);
   EXPECT_EQ(Display(), 3);
+  EXPECT_EQ(ResVars().BarUnitText, popt().StaplesPropESortText);
 
   popt().Precentation_Mode_G = 1;
   popt().Precentation_Mode_D = 2;
