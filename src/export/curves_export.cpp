@@ -389,17 +389,6 @@ void SetDataFPeriod(CurvesValueState& s, CurvesOutput& out, Integer dayPart, Sin
   }
 }
 
-bool CurvesClimateHasHours() {
-  const std::array<Single, 2> sums = [] {
-    std::array<Single, 2> h{};
-    const BalanceTables& bt = balanceTables();
-    for (int t = bt.Kv_LowestUsedClass[0]; t <= bt.Kv_HighestUsedClass[0]; ++t)
-      for (Integer p = 1; p <= 2; ++p) h[static_cast<std::size_t>(p - 1)] += CurvesHours(p, t);
-    return h;
-  }();
-  return sums[0] > 0.0f && sums[1] > 0.0f;
-}
-
 std::array<Single, 2> CurvesDayPartNorm() {
   std::array<Single, 2> sums{};
   const BalanceTables& bt = balanceTables();

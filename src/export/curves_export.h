@@ -131,8 +131,6 @@ struct CurvesExportChoices {
   std::string delimiter = "\t";
 };
 
-// The classes of the run have hours in the day and in the night, so the year can be scaled.
-bool CurvesClimateHasHours();
 // 3650 / the day hours and 5110 / the night hours of the classes in use.
 std::array<Single, 2> CurvesDayPartNorm();
 // "MM-DD" of day `dayNr` (0..365) counted from the first of January of a year of 365 days.

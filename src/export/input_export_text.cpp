@@ -12,8 +12,6 @@ namespace qn7 {
 
 std::string ExportLabel(Integer n) { return popt().Language().Strings(n); }
 
-std::string PointForm(Single x) { return Str(x); }
-std::string PointForm(Integer x) { return Str(x); }
 std::string LocaleForm(Single x) { return CStr(x); }
 std::string LocaleForm(Integer x) { return CStr(x); }
 std::string PatternForm(Single x, std::string_view pattern) { return Format(x, pattern); }

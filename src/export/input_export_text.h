@@ -30,10 +30,6 @@ class InputExportText {
 // Language text n of the chosen language.
 std::string ExportLabel(Integer n);
 
-// Point form: "." as decimal sign, a blank before values that are not negative, no zero before
-// the point (" 2.5", " .5", "-.25", " 1E-05").
-std::string PointForm(Single x);
-std::string PointForm(Integer x);
 // Locale form: the system's decimal sign, no blank, a zero before the sign ("2,5", "0,5").
 std::string LocaleForm(Single x);
 std::string LocaleForm(Integer x);

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "platform/canvas.h"
-#include "platform/chart_control.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
@@ -189,12 +188,6 @@ void WordFixture::ReadDescription(const AnchoredShape& shape) {
 
 bool WordFixture::ReplaceDiagram(std::string_view MallName, const ImageData& chart) {
   return PlaceChart(MallName, chart, chart.width * kEmuPerPixel, chart.height * kEmuPerPixel);
-}
-
-bool WordFixture::ReplaceDiagram(std::string_view MallName, const ChartControl& chart) {
-  constexpr double kEmuPerTwip = static_cast<double>(kEmuPerInch) / kTwipsPerInch;
-  return PlaceChart(MallName, chart.Picture(), std::llround(chart.Width() * kEmuPerTwip),
-                    std::llround(chart.Height() * kEmuPerTwip));
 }
 
 bool WordFixture::PlaceChart(std::string_view MallName, const ImageData& chart, std::int64_t widthEmu,

@@ -22,7 +22,6 @@
 namespace qn7 {
 
 class Canvas;
-class ChartControl;
 
 // The names and values of one reading, as plain values: variable i (1..) has the template name
 // TextAsInDoc(i) and the value TextAsVariabledata(i, column) for columns 0..NrOfFiles; the same
@@ -71,8 +70,6 @@ class WordFixture {
   // Places the chart's picture in line after every shape whose id (its description's id line,
   // else its name) equals MallName in lower case, at the picture's size (96 pixels an inch).
   bool ReplaceDiagram(std::string_view MallName, const ImageData& chart);
-  // The same with the chart control's picture, shown at the control's size.
-  bool ReplaceDiagram(std::string_view MallName, const ChartControl& chart);
   std::string GetGraphName(Integer Index) const;
   // Draws the class's own diagrams at the shapes whose id is the mark name of entry k (1..NrOfTypes)
   // of that kind: the sample diagram, or the bar diagram `Bars`(k) gives. A mark of another kind

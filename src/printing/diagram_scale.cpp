@@ -31,13 +31,6 @@ constexpr PeriodMarks kPeriods[] = {
     {51, 1.043, 0, 10},  {52, 1.043, 5, 10},  {61, 2.607, 0, 25}, {62, 2.607, 13, 25},
 };
 
-// A text centred on x with its top at y.
-void CentredText(Canvas& target, double x, double y, const std::string& text) {
-  target.SetCurrentX(x - target.TextWidth(text) / 2.0);
-  target.SetCurrentY(y);
-  target.Print(text);
-}
-
 // The marks and labels through the two drawing steps given: a line, and a text centred on x
 // with its top at y.
 template <class LineFn, class TextFn>
@@ -82,12 +75,6 @@ void DrawScaleWith(double layout, double kind, LineFn line, TextFn centredText, 
 }
 
 }  // namespace
-
-void DrawDiagramScale(Canvas& target, double layout, double kind, Long colour) {
-  DrawScaleWith(
-      layout, kind, [&](double x1, double y1, double x2, double y2) { target.Line(x1, y1, x2, y2, colour); },
-      [&](double x, double y, const std::string& text) { CentredText(target, x, y, text); });
-}
 
 void DrawDiagramScale(double layout, double kind, Long colour) {
   DrawScaleWith(

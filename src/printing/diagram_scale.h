@@ -3,16 +3,14 @@
 // 100 hours, longer every 500 and 1000 hours with the hours written under the longest, and the
 // axis's unit text.
 #include "runtime/types.h"
-#include "platform/canvas.h"
 
 namespace qn7 {
 
-// Draws on the diagram's target in its own scale. layout -1..2 places the marks (layouts 0 and
-// 2 scale them by DiagramScale); kind 1/2 is a per-cent axis, 11..62 one of the periods (x1: the
-// whole period, x2: its second half): 1x the day parts of a year, 2x the nights, 3x the year,
-// 4x the holiday nights, 5x the holiday days, 6x the weekdays. An unknown kind draws mark 0 only.
-void DrawDiagramScale(Canvas& target, double layout, double kind, Long colour);
-// The same through the diagram primitives, on the surface they choose.
+// Draws through the diagram primitives, on the surface they choose. layout -1..2 places the marks
+// (layouts 0 and 2 scale them by DiagramScale); kind 1/2 is a per-cent axis, 11..62 one of the
+// periods (x1: the whole period, x2: its second half): 1x the day parts of a year, 2x the nights,
+// 3x the year, 4x the holiday nights, 5x the holiday days, 6x the weekdays. An unknown kind draws
+// mark 0 only.
 void DrawDiagramScale(double layout, double kind, Long colour);
 
 }  // namespace qn7

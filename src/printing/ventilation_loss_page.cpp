@@ -219,11 +219,6 @@ bool PrintCAVLoss::Equal() {
          bv.Bv_Systemval[1] == bv.Bv_Systemval[2];
 }
 
-void PrintCAVLoss::PrintPage(Integer d) {
-  PRI(d);
-  PrintCavLossPage(page_);
-}
-
 PrintCAVLoss& VentilationLossPage() {
   static PrintCAVLoss page;
   return page;

@@ -60,8 +60,6 @@ class PrintCAVLoss {
   // Takes one value and does nothing.
   void SetMe(Integer /*x*/) {}
   const CavLossDiagram& Page() const { return page_; }
-  // The sheet "losses in the ventilation system" for user day d on its own document.
-  void PrintPage(Integer d);
 
  private:
   CavLossDiagram page_ = CavLossTwinDesign();

@@ -216,8 +216,6 @@ Date CDate(const Variant& v) {
   }
 }
 
-double Val(const Variant& v) { return Val(CStr(v)); }
-
 Variant Int(const Variant& v) {
   switch (v.Type()) {
     case VbVarType::Empty: return Variant(Integer{0});

@@ -79,7 +79,6 @@ double CDbl(const Variant& v);
 bool CBool(const Variant& v);
 std::string CStr(const Variant& v);
 Date CDate(const Variant& v);
-double Val(const Variant& v);
 Variant Int(const Variant& v);
 Variant Fix(const Variant& v);
 

@@ -339,7 +339,6 @@ TEST_F(CurvesExport, DayDatesAndAClimateWithoutNightHoursIsRefused) {
   EXPECT_EQ(CurvesDayDate(364), "12-31");
   EXPECT_EQ(CurvesDayDate(365), "01-01");
   for (int t = -1; t <= 1; ++t) runTables().Kv_EffectiveHours.at(2, t) = 0.0f;
-  EXPECT_FALSE(CurvesClimateHasHours());
   CurvesExportChoices c = YearWith({14}, 0);
   try {
     DeliverCurvesToClipboard(c);

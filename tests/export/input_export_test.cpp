@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "runtime/codepage.h"
+#include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
@@ -121,14 +122,14 @@ TEST_F(InputExport, NumberFormsFollowTheDecimalSign) {
   };
   for (const Case& c : cases) {
     ScopedLocaleSigns signs(c.comma ? swedishLocaleSigns() : defaultLocaleSigns());
-    EXPECT_EQ(PointForm(c.x), c.point) << c.x;
+    EXPECT_EQ(Str(c.x), c.point) << c.x;
     EXPECT_EQ(LocaleForm(c.x), c.locale) << c.x;
     EXPECT_EQ(PatternForm(c.x, "00.00"), c.twoDecimals) << c.x;
     EXPECT_EQ(PatternForm(c.x, "(.00%)"), c.percent) << c.x;
   }
   ScopedLocaleSigns comma(swedishLocaleSigns());
-  EXPECT_EQ(PointForm(static_cast<Integer>(-1)), "-1");
-  EXPECT_EQ(PointForm(static_cast<Integer>(1)), " 1");
+  EXPECT_EQ(Str(static_cast<Integer>(-1)), "-1");
+  EXPECT_EQ(Str(static_cast<Integer>(1)), " 1");
   EXPECT_EQ(PatternForm(7.0f, "00"), "07");
   EXPECT_EQ(ChoiceForm(1.0f), "#370");
   EXPECT_EQ(ChoiceForm(0.5f), "0,50");

@@ -227,7 +227,7 @@ TEST_F(WordFixtureDocument, ChartControlsPictureIsShownAtTheControlsSize) {
   chart.Move(0, 0, 6000, 3000);  // twips: 6000 / 1440 in = 3810000 EMU, 3000 twips = 1905000 EMU
   WordFixture fixture;
   ASSERT_TRUE(fixture.Assign(dir_ / "mall.docx"));
-  EXPECT_TRUE(fixture.ReplaceDiagram("chart1", chart));
+  EXPECT_TRUE(fixture.ReplaceDiagram("chart1", chart.Picture()));
   const std::filesystem::path out = Saved(fixture);
   const pugi::xml_document body = Member(out, "word/document.xml");
   const pugi::xpath_node_set pictures = body.select_nodes("//wp:inline");

@@ -91,11 +91,20 @@ TEST_F(AnalysisChartsPng, ChartsPaintInBothLanguages) {
     QColor mustShow[3];
   };
   const Chart charts[] = {
-      {"AnalysisTotalDiagram", [](Canvas& c, TotalAnalysClass& a) { DrawTotalDiagram(c, a, true, 1); },
+      {"AnalysisTotalDiagram", [](Canvas& c, TotalAnalysClass& a) {
+         CanvasChartSurface s(c);
+         DrawTotalDiagram(s, a, true, 1);
+       },
        {QColor(128, 0, 0), QColor(128, 128, 255), QColor(192, 192, 192)}},
-      {"AnalysisEnergyBeforeAfter", [](Canvas& c, TotalAnalysClass& a) { DrawEnergyBeforeAfter(c, a, true, 1); },
+      {"AnalysisEnergyBeforeAfter", [](Canvas& c, TotalAnalysClass& a) {
+         CanvasChartSurface s(c);
+         DrawEnergyBeforeAfter(s, a, true, 1);
+       },
        {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)}},
-      {"AnalysisCostBeforeAfter", [](Canvas& c, TotalAnalysClass& a) { DrawCostBeforeAfter(c, a, true, 1); },
+      {"AnalysisCostBeforeAfter", [](Canvas& c, TotalAnalysClass& a) {
+         CanvasChartSurface s(c);
+         DrawCostBeforeAfter(s, a, true, 1);
+       },
        {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)}},
   };
   struct Language {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "printing/diagrams/diagram_surfaces.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
-#include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
@@ -22,22 +22,26 @@ struct Drawn {
   std::vector<std::string> texts;
 };
 
-class DiagramScale : public test::StateTest {
+// Drawn on the result window's pane as the program draws it, with y passed through (diagram
+// type 4) and x at 100 + 6x, so that the marks read back in the diagram's own values.
+class DiagramScale : public test::DiagramSurfaces {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
+    DiagramSurfaces::SetUp();
     popt().Language().SetStrings(1757, "[Timmar]");
+    Use(DiagramSurface::ResultPane);
+    appState().DiagramType = 4;
   }
   Drawn Draw(double layout, double kind) {
-    RecordingCanvas canvas(10000, 10000);
-    canvas.Scale(0, 100, 100, 0);
-    DrawDiagramScale(canvas, layout, kind, 0x0000FF);
+    const std::size_t from = pane1.Ops().size();
+    DrawDiagramScale(layout, kind, 0x0000FF);
     Drawn d;
-    for (const CanvasOp& op : canvas.Ops()) {
+    for (std::size_t i = from; i < pane1.Ops().size(); ++i) {
+      const CanvasOp& op = pane1.Ops()[i];
       if (const auto* line = std::get_if<LineOp>(&op)) {
         LineOp l = *line;
-        l.from = {canvas.FromTwipsX(l.from.x), canvas.FromTwipsY(l.from.y)};
-        l.to = {canvas.FromTwipsX(l.to.x), canvas.FromTwipsY(l.to.y)};
+        l.from = {(pane1.FromTwipsX(l.from.x) - 100) / 6, pane1.FromTwipsY(l.from.y)};
+        l.to = {(pane1.FromTwipsX(l.to.x) - 100) / 6, pane1.FromTwipsY(l.to.y)};
         d.lines.push_back(l);
       } else if (const auto* text = std::get_if<TextOp>(&op)) {
         d.texts.push_back(text->text);

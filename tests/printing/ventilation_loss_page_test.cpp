@@ -239,7 +239,8 @@ TEST_F(VentilationLossPage, ADayOutsideTheTwoIsRefusedAndTheSheetPrintsOnItsOwnD
   RecordingPrinter* printer = owned.get();
   SetCurrentPrinter(std::move(owned));
   InstallPrintingLinks();
-  page_.PrintPage(2);
+  page_.PRI(2);
+  PrintCavLossPage(page_.Page());
   ASSERT_EQ(printer->Documents().size(), 1u);
   bool picture = false;
   for (const CanvasOp& op : printer->Documents().back().pages.at(0).ops) picture |= std::holds_alternative<PictureOp>(op);

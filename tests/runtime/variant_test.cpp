@@ -44,7 +44,7 @@ TEST(RuntimeVariant, Coercions) {
   EXPECT_TRUE(IsNumeric(Variant(" 12 ")));
   EXPECT_FALSE(IsNumeric(Variant("12a")));
   EXPECT_TRUE(IsDate(Variant("2026-01-01")));
-  EXPECT_DOUBLE_EQ(Val(Variant("12 kW")), 12.0);
+  EXPECT_DOUBLE_EQ(Val(CStr(Variant("12 kW"))), 12.0);
   EXPECT_EQ(VarType(Int(Variant(-2.5f))), VbVarType::Single);
   EXPECT_EQ(CSng(Int(Variant(-2.5f))), -3.0f);
   EXPECT_EQ(CDbl(Fix(Variant(-2.5))), -2.0);

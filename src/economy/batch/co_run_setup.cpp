@@ -139,12 +139,6 @@ void StoreCoRunTimeZone(BvInput& bv, Integer zone, Integer sort, Single value) {
   e.TimeSort = sort == 1 ? 1 : 0;
 }
 
-std::optional<Single> ReadCoRunShare(std::string_view text) {
-  const std::optional<double> number = StrictNumber(text);
-  if (!number || std::abs(*number) > 3.0e38) return std::nullopt;
-  return static_cast<Single>(*number);
-}
-
 CoRunTimeCheck CheckCoRunTimes(const BvInput& bv) {
   CoRunTimeCheck check;
   const Integer m = CoRunTimeCount(bv);

@@ -66,9 +66,6 @@ std::optional<Single> CoRunShareToHundred(const BvInput& bv, Single typed);
 // OK of the time frame: zone t's share and its sort (1 percent, else days a week).
 void StoreCoRunTimeZone(BvInput& bv, Integer zone, Integer sort, Single value);
 
-// A typed share: a number in the system's format (either decimal sign); nothing for other text.
-std::optional<Single> ReadCoRunShare(std::string_view text);
-
 // The time check: a message when the cells of an area zone have files of different areas; else
 // the correction buttons (one per time zone, 1-based, and the leave-as-is button at count + 2)
 // when the shares miss the week by more than 0.005, none when they fill it.

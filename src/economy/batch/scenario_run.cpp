@@ -232,26 +232,6 @@ ScenarioRunResult RunScenario(const ScenarioPlan& plan, const std::atomic<bool>*
   return result;
 }
 
-std::optional<double> ScenarioWeightedHeat(const std::vector<ScenarioCalculation>& calculations, int c, int b,
-                                           int s) {
-  std::set<int> seen;
-  double sum = 0;
-  bool several = false;
-  for (const ScenarioCalculation& calc : calculations) {
-    if (calc.climate != c || calc.building != b || calc.step != s) continue;
-    if (!seen.insert(calc.variant).second) continue;
-    if (!calc.heat) return std::nullopt;
-    several = several || calc.variant > 1;
-    sum += static_cast<double>(calc.share) * static_cast<double>(*calc.heat);
-  }
-  if (seen.empty()) return std::nullopt;
-  if (!several) {
-    for (const ScenarioCalculation& calc : calculations)
-      if (calc.climate == c && calc.building == b && calc.step == s) return static_cast<double>(*calc.heat);
-  }
-  return sum;
-}
-
 std::string ScenarioProgressText(double j, double n, Single secPerCalc, double elapsedSeconds) {
   if (IsEnglishLanguage())
     return Format(j, "0") + " (" + Format(n, "0") + ") calculations done. Estimated time left: " +

@@ -99,12 +99,6 @@ Single ScenarioEnvelopeFactor(Single facadeFactor, int s);
 ScenarioRunResult RunScenario(const ScenarioPlan& plan, const std::atomic<bool>* stop = nullptr,
                               const std::function<void(const ScenarioProgress&)>& progress = {});
 
-// The stock-weighted heat of step s of climate c and type building b: the facade variants' heat
-// each times its share of the building stock (the shares as stored, not normalised); the one
-// variant's heat when the facade count is 1. Nothing when a variant has no result.
-std::optional<double> ScenarioWeightedHeat(const std::vector<ScenarioCalculation>& calculations, int c, int b,
-                                           int s);
-
 // The progress text at the start of a type building and the end text.
 std::string ScenarioProgressText(double j, double n, Single secPerCalc, double elapsedSeconds);
 std::string ScenarioEndText(double j, double elapsedSeconds);

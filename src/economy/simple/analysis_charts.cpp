@@ -227,21 +227,6 @@ void DrawCostBeforeAfter(ChartSurface& surface, TotalAnalysClass& analysis, bool
   DrawBeforeAfter(surface, analysis, showText, zoom, TotalAnalysClass::DriftKostnad, kChartCostTitleText);
 }
 
-void DrawEnergyBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom) {
-  CanvasChartSurface c(surface);
-  DrawEnergyBeforeAfter(c, analysis, showText, zoom);
-}
-
-void DrawCostBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom) {
-  CanvasChartSurface c(surface);
-  DrawCostBeforeAfter(c, analysis, showText, zoom);
-}
-
-void DrawTotalDiagram(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom, Integer points) {
-  CanvasChartSurface c(surface);
-  DrawTotalDiagram(c, analysis, showText, zoom, points);
-}
-
 Integer TotalDiagramPoints(TotalAnalysClass& a) {
   Integer points = 0;
   const Integer last = std::min<Integer>(a.AntalImplementeringar, TotalAnalysClass::kEntries - 1);

@@ -68,18 +68,14 @@ class CanvasChartSurface : public ChartSurface {
   Canvas& c_;
 };
 
+// The last step 1..AntalImplementeringar with a chosen measure, as the result window counts them.
+Integer TotalDiagramPoints(TotalAnalysClass& analysis);
+
 // zoom divides the coordinate frame (1 draws it as computed); showText false draws lines only.
 // Refills the program's step table (runTables().Ps_StepValues, entry 0 set to 1 and entry 11
 // to the lowest required profitability when that is set).
 // `points` is the number of steps plotted (the analysis' simulation points); below 0 it is taken
 // as TotalDiagramPoints.
-void DrawTotalDiagram(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom, Integer points = -1);
-// The last step 1..AntalImplementeringar with a chosen measure, as the result window counts them.
-Integer TotalDiagramPoints(TotalAnalysClass& analysis);
-
-void DrawEnergyBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom);
-void DrawCostBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom);
-// The same on any surface.
 void DrawTotalDiagram(ChartSurface& surface, TotalAnalysClass& analysis, bool showText, Single zoom,
                       Integer points = -1);
 void DrawEnergyBeforeAfter(ChartSurface& surface, TotalAnalysClass& analysis, bool showText, Single zoom);

@@ -760,14 +760,13 @@ void CopyToExcelForm::ItemOrderClicked(int g, int i) {
 }
 
 void CopyToExcelForm::SettAllInTab_Click(int index) {
-  const int g = Selection_Tabs->currentIndex() + 1;
-  const bool v = index == 0;
-  for (int k = 0; k < GetMaxNr(g); ++k) {
-    QCheckBox* box = GetGroup(g, k);
-    if (box->isChecked() == v) continue;
-    box->setChecked(v);
-    ItemCheckClicked(g, k);
-  }
+  ActualTab = Selection_Tabs->currentIndex();
+  const int g = ActualTab + 1;
+  ExportOrderBoxes boxes = BoxesOf(g);
+  SetAllInGroup(boxes, *EE_, index == 0);
+  for (std::size_t k = 0; k < boxes.checked.size(); ++k) GetGroup(g, static_cast<int>(k))->setChecked(boxes.checked[k]);
+  ShowBoxes(boxes);
+  Explain();
 }
 
 // ---- Preview -------------------------------------------------------------------------------------

@@ -108,11 +108,6 @@ void SetFromStaus(std::string_view status, bool unitless, ReportSelection& sel, 
   sel.AddSort = ReportStatusDigit(status, 6) == 1;
 }
 
-std::string VariableCodeString(Integer number, std::string_view status) {
-  return DataContainer::VariableName(number, ReportStatusDigit(status, 1), ReportStatusDigit(status, 2), ReportStatusDigit(status, 3),
-                                     ReportStatusDigit(status, 4), ReportStatusDigit(status, 5), ReportStatusDigit(status, 6));
-}
-
 std::string CreateName(DataContainer& catalogue, Integer Valss, Integer objet, std::string_view myStatus,
                        bool facade, Integer /*back*/) {
   if (Valss < 0 || Valss > 2) return {};

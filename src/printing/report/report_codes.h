@@ -48,9 +48,6 @@ void SetFromStaus(std::string_view status, bool unitless, ReportSelection& sel, 
 // The catalogue entry has no unit (unit code 1).
 bool UnitlessEntry(const DataContainer& catalogue, Integer number);
 
-// "QN7¤¤", the data number in four digits and the six status digits.
-std::string VariableCodeString(Integer number, std::string_view status);
-
 // The automatic template name: style 0 long, 1 short, 2 complete, any other the empty text.
 // `facade` is true when the panel offers the facade options; `back` is unused.
 std::string CreateName(DataContainer& catalogue, Integer Valss, Integer objet, std::string_view myStatus,

@@ -284,12 +284,13 @@ TEST_F(ResultCharts, TheBarOfTheCaseWithoutMeasuresReachesItsEnergyOnTheAxis) {
     surface.DrawArea = &box;
     surface.Draw = 1;
     DrawOChartSurface drawn(surface);
+    CanvasChartSurface onDirect(direct);
     if (c.energy) {
       DrawEnergyBeforeAfter(drawn, a, true, 1.0f);
-      DrawEnergyBeforeAfter(direct, a, true, 1.0f);
+      DrawEnergyBeforeAfter(onDirect, a, true, 1.0f);
     } else {
       DrawCostBeforeAfter(drawn, a, true, 1.0f);
-      DrawCostBeforeAfter(direct, a, true, 1.0f);
+      DrawCostBeforeAfter(onDirect, a, true, 1.0f);
     }
     const RectOp* bar = nullptr;
     for (const CanvasOp& op : box.Ops()) {

@@ -56,6 +56,9 @@ TEST_F(BatchRanges, EachBoxTakesItsRangeAndRefusesEitherSideOfIt) {
       // A time zone: seven days at most; a share up to 100 %.
       {BatchField::ZoneTimeDays, "7", true, 7},        {BatchField::ZoneTimeDays, "7,5", false, 0},
       {BatchField::ZoneTimePercent, "100", true, 100}, {BatchField::ZoneTimePercent, "101", false, 0},
+      {BatchField::ZoneTimePercent, "12,5", true, 12.5}, {BatchField::ZoneTimePercent, " 3.25 ", true, 3.25},
+      {BatchField::ZoneTimePercent, "", false, 0},     {BatchField::ZoneTimePercent, "abc", false, 0},
+      {BatchField::ZoneTimePercent, "12a", false, 0},  {BatchField::ZoneTimePercent, "1,2,3", false, 0},
       {BatchField::CoRunTotalArea, "-600", false, 0},
       // The study's step must move the value.
       {BatchField::StudyStep, "0", false, 0},          {BatchField::StudyStep, "0,001", true, 0.001},

@@ -118,11 +118,6 @@ TEST(CoRunSetup, ZoneEditsKeepOneAreaModeForAllZones) {
   StoreCoRunAreaZone(bv, 1, CoRunAreaChoice::Percent, 35);
   EXPECT_EQ(CoRunAreaModeOf(bv), CoRunAreaMode::Percent);
   EXPECT_EQ(bv.Bv_BatchFiler(0, 2).Area, 99.0f);
-
-  // Typed shares: either decimal sign; other text is refused.
-  EXPECT_EQ(ReadCoRunShare("12,5").value_or(-1), 12.5f);
-  EXPECT_EQ(ReadCoRunShare(" 3.25 ").value_or(-1), 3.25f);
-  for (const char* bad : {"", "abc", "12a", "1,2,3"}) EXPECT_FALSE(ReadCoRunShare(bad).has_value()) << bad;
 }
 
 TEST(CoRunSetup, TheTimeCheckOffersCorrectionsThatFillTheWeek) {

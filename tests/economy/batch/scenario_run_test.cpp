@@ -123,7 +123,7 @@ class ScenarioRunTest : public ::testing::Test {
   }
 };
 
-TEST_F(ScenarioRunTest, EachCalculationIsItsVariantRunAloneAndTheStockSumIsTheHandSum) {
+TEST_F(ScenarioRunTest, EachCalculationIsItsVariantRunAloneWithItsShareOfTheStock) {
   const ScenarioOpenState before = ScenarioOpenNow();
   ScriptedMessageBoxes shown;
   std::vector<ScenarioStage> stages;
@@ -139,6 +139,7 @@ TEST_F(ScenarioRunTest, EachCalculationIsItsVariantRunAloneAndTheStockSumIsTheHa
 
   // Envelope factor f × (1 - (s - 1) / 10): 0.9, 0.81; 1.0, 0.9; 1.1, 0.99.
   const Single factors[3][2] = {{0.9f, 0.81f}, {1.0f, 0.9f}, {1.1f, 0.99f}};
+  const Single shares[3] = {0.3f, 0.4f, 0.3f};
   const char* files[] = {"aca1.qn7", "aca2.qn7"};
   std::size_t k = 0;
   for (int b = 1; b <= 2; ++b) {
@@ -150,6 +151,7 @@ TEST_F(ScenarioRunTest, EachCalculationIsItsVariantRunAloneAndTheStockSumIsTheHa
         ASSERT_EQ(c.variant, v);
         ASSERT_EQ(c.step, s);
         EXPECT_NEAR(c.envelopeFactor, factors[v - 1][s - 1], 1e-6);
+        EXPECT_FLOAT_EQ(c.share, shares[v - 1]) << k;
         ASSERT_TRUE(c.heat) << k;
         const AloneRun alone =
             RunAlone((folder / files[b - 1]).string(), 37401, c.envelopeFactor, 2);
@@ -169,13 +171,6 @@ TEST_F(ScenarioRunTest, EachCalculationIsItsVariantRunAloneAndTheStockSumIsTheHa
     EXPECT_LT(heat[0][0], heat[1][0]);
     EXPECT_LT(heat[1][0], heat[2][0]);
     EXPECT_LT(heat[1][1], heat[1][0]);
-    // The stock: 0.3 × E1 + 0.4 × E2 + 0.3 × E3 of each step.
-    for (int s = 1; s <= 2; ++s) {
-      const double hand = 0.3 * heat[0][s - 1] + 0.4 * heat[1][s - 1] + 0.3 * heat[2][s - 1];
-      const std::optional<double> weighted = ScenarioWeightedHeat(r.calculations, 1, b, s);
-      ASSERT_TRUE(weighted);
-      EXPECT_NEAR(*weighted, hand, std::abs(hand) * 1e-6);
-    }
   }
   EXPECT_EQ(ScenarioOpenNow(), before);
   // One primary heating system: the log is there and empty.
@@ -247,7 +242,6 @@ TEST_F(ScenarioRunTest, AMissingDamagedOrOldFileRunsNothingForItsBuildingAndSays
     if (c.boxes != 0) {
       EXPECT_EQ(shown.Prompts()[0], "No file");
     }
-    EXPECT_FALSE(ScenarioWeightedHeat(r.calculations, 1, 2, 1));
     EXPECT_EQ(ScenarioOpenNow(), before) << c.name;
   }
 }

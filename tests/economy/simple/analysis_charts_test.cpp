@@ -129,8 +129,9 @@ TEST_F(AnalysisChartsTest, BeforeAfterBarsStackTheirPartsAndLabelTheSteps) {
     TotalAnalysClass a;
     FillSteps(a, k.energy ? TotalAnalysClass::EnergiResult : TotalAnalysClass::DriftKostnad);
     RecordingCanvas c(9000, 6000);
-    if (k.energy) DrawEnergyBeforeAfter(c, a, true, 1);
-    else DrawCostBeforeAfter(c, a, true, 1);
+    CanvasChartSurface s(c);
+    if (k.energy) DrawEnergyBeforeAfter(s, a, true, 1);
+    else DrawCostBeforeAfter(s, a, true, 1);
     EXPECT_EQ(FilledBoxes(c, col::Silver), 3) << k.title;
     EXPECT_EQ(FilledBoxes(c, col::Green), 3) << k.title;
     EXPECT_EQ(FilledBoxes(c, col::Red), 3) << k.title;
@@ -157,7 +158,8 @@ TEST_F(AnalysisChartsTest, NarrowBarsBreakTheirLabelsIntoLinesThatFit) {
   for (int t = 0; t <= 5; ++t) analysis::EnergiResult(a, 0, t) = 1000;
   for (int t = 1; t <= 5; ++t) a.ValdÅtgärd(t) = t;
   RecordingCanvas c(3210, 3000);  // 107 chart units across: 30 twips a unit
-  DrawEnergyBeforeAfter(c, a, true, 1);
+  CanvasChartSurface s(c);
+  DrawEnergyBeforeAfter(s, a, true, 1);
   // A slot is 100 / 6 units; its label may take 0.8 of it: 13.33 units = 400 twips. A line
   // fits that room, or, after the first, is as long as the line before it.
   const double room = 0.8 * 100.0 / 6 * 30;
@@ -188,7 +190,8 @@ TEST_F(AnalysisChartsTest, BeforeAfterWithoutTextDrawsNoText) {
   FillSteps(a, TotalAnalysClass::EnergiResult);
   a.AntalImplementeringar = 0;
   RecordingCanvas c(9000, 6000);
-  DrawEnergyBeforeAfter(c, a, false, 1);
+  CanvasChartSurface s(c);
+  DrawEnergyBeforeAfter(s, a, false, 1);
   EXPECT_TRUE(Texts(c).empty());
   EXPECT_EQ(FilledBoxes(c, col::Silver), 1);  // one bar over the whole width
 }
@@ -226,7 +229,8 @@ TEST_F(AnalysisChartsTest, TotalDiagramDrawsRequirementLinesCurveAndPoints) {
     TotalAnalysClass a;
     FillPackage(a, k.lowest);
     RecordingCanvas c(9000, 6000);
-    DrawTotalDiagram(c, a, true, 1);
+    CanvasChartSurface s(c);
+    DrawTotalDiagram(s, a, true, 1);
     // The own requirement: 4 wide (60 twips) in dark red, one segment per measure, labelled.
     EXPECT_EQ(Lines(c, col::DarkRed, 60), k.ownLines) << k.lowest;
     EXPECT_EQ(HasText(c, "Krav 7,5%") || HasText(c, "Krav 7.5%"), k.lowest > 0) << k.lowest;
@@ -273,7 +277,8 @@ TEST_F(AnalysisChartsTest, TotalDiagramPlotsAtMost255Measures) {
   }
   EXPECT_EQ(TotalDiagramPoints(a), 300);
   RecordingCanvas c(9000, 6000);
-  DrawTotalDiagram(c, a, false, 1);
+  CanvasChartSurface s(c);
+  DrawTotalDiagram(s, a, false, 1);
   EXPECT_EQ(Lines(c, col::DarkRed, 30), 255);
   EXPECT_EQ(Circles(c), 256);
 }
@@ -282,21 +287,23 @@ TEST_F(AnalysisChartsTest, ZoomDividesTheFrame) {
   TotalAnalysClass a;
   FillPackage(a, 0);
   RecordingCanvas one(9000, 6000), two(9000, 6000);
-  DrawTotalDiagram(one, a, false, 1);
-  DrawTotalDiagram(two, a, false, 2);
+  CanvasChartSurface onOne(one), onTwo(two);
+  DrawTotalDiagram(onOne, a, false, 1);
+  DrawTotalDiagram(onTwo, a, false, 2);
   // x from (0 / 10 − 0.2 · 50000) to 1.1 · 50000: 65000 kr across, halved by a zoom of 2.
   EXPECT_NEAR(one.ScaleWidth(), 65000, 1);
   EXPECT_NEAR(two.ScaleWidth(), 32500, 1);
   EXPECT_NEAR(two.ScaleLeft(), -5000, 0.5);
   EXPECT_NEAR(two.ScaleHeight() * 2, one.ScaleHeight(), 0.01);
-  DrawEnergyBeforeAfter(two, a, false, 2);
+  DrawEnergyBeforeAfter(onTwo, a, false, 2);
   EXPECT_NEAR(two.ScaleWidth(), 53.5, 0.001);  // (102 + 5) / 2
 }
 
 TEST_F(AnalysisChartsTest, TotalDiagramWithoutMeasuresDrawsTheFrameOnly) {
   TotalAnalysClass a;
   RecordingCanvas c(9000, 6000);
-  DrawTotalDiagram(c, a, false, 1);
+  CanvasChartSurface s(c);
+  DrawTotalDiagram(s, a, false, 1);
   EXPECT_EQ(Lines(c, col::DarkRed), 0);
   EXPECT_EQ(Circles(c), 0);
   EXPECT_EQ(Lines(c, col::LightBlue), 2);
@@ -312,7 +319,8 @@ TEST_F(AnalysisChartsTest, TotalDiagramLeavesPointsOutWhenThePackageSavesNothing
     analysis::BesparingTot(a, 0, i) = -100.0f * i;
   }
   RecordingCanvas c(9000, 6000);
-  DrawTotalDiagram(c, a, false, 1);
+  CanvasChartSurface s(c);
+  DrawTotalDiagram(s, a, false, 1);
   EXPECT_EQ(Circles(c), 1);  // the origin only
 }
 

@@ -88,11 +88,11 @@ TEST_F(ReportCodesTest, LoadingAStatusSetsTheOptionsItsEntryOffers) {
 }
 
 TEST_F(ReportCodesTest, CodeStringsAndAutomaticNamesFollowTheCatalogue) {
-  EXPECT_EQ(VariableCodeString(7, "000011"), "QN7\u00A4\u00A40007000011");
-  EXPECT_EQ(VariableCodeString(123, "311021"), "QN7\u00A4\u00A40123311021");
+  EXPECT_EQ(DataContainer::VariableName(7, 0, 0, 0, 0, 1, 1), "QN7\u00A4\u00A40007000011");
+  EXPECT_EQ(DataContainer::VariableName(123, 3, 1, 1, 0, 2, 1), "QN7\u00A4\u00A40123311021");
   // The code names the value it was made from: characters 6..9 are the data number.
   ReportFreeTextStore().SetFreeText(2, "Tre");
-  EXPECT_EQ(catalogue->VariableValue(VariableCodeString(1502, "000000")), "Tre");
+  EXPECT_EQ(catalogue->VariableValue(DataContainer::VariableName(1502, 0, 0, 0, 0, 0, 0)), "Tre");
 
   struct Case {
     Integer style;
