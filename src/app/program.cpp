@@ -65,8 +65,6 @@ void Program::Link() {
   context_.run = run_.get();
 }
 
-ProgramSettings& Program::Settings() { return settings_->settings.get(); }
-
 ProgramContext Program::ContextFor(Project& project, RunState& run) const {
   ProgramContext c = context_;
   c.project = &project;

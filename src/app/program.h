@@ -19,8 +19,6 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // The one settings object (made on first use; the start-up window initialises it).
-  ProgramSettings& Settings();
   AppState& App() { return *app_; }
   SettingsState& SettingsParts() { return *settings_; }
   ProgramLibraries& Libraries() { return *libraries_; }

@@ -669,8 +669,6 @@ RunDriverLinks& runDriverLinks() {
   return links;
 }
 
-bool RunUnderWay() { return runTables().Ps_RunActive; }
-
 Single FanHeatShare(Integer userDay) {
   const BvInput& bv = Bv();
   const auto inDuct = [&](int fanRow) { return bv.Bv_Details(userDay, fanRow, 4) == kMotorInDuct; };

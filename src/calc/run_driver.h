@@ -29,9 +29,6 @@ using RunDriverHook =
                        Integer aggregate, Integer last)>;
 RunDriverHook& runDriverHook();
 
-// True while the run driver works: a project load or a further run must wait.
-bool RunUnderWay();
-
 // What the run uses of the windows above the calculation; an empty entry does nothing.
 struct RunDriverLinks {
   // The result window's refresh timer: off at the start of a run, on at its end.

@@ -176,43 +176,6 @@ std::filesystem::path ProjectDialogFolder(Adress& table) {
 
 AdressSpec::AdressSpec() : Dir(CurrentFolderText()) {}
 
-std::shared_ptr<AdressSpec> AdressSpec::CopyOf() const {
-  auto copy = std::make_shared<AdressSpec>();
-  copy->FileName = FileName;
-  copy->Dir = Dir;
-  copy->Update = Update;
-  return copy;
-}
-
-bool AdressSpec::Save(int FileNr, const std::string& Describe) {
-  try {
-    Print(FileNr, {Describe + "\t" + Dir + "\t" + FileName + "\t" + CStr(Update)});
-    return true;
-  } catch (const RuntimeError&) {
-    return false;
-  }
-}
-
-std::string AdressSpec::load(int FileNr) {
-  try {
-    const std::string line = LineInput(FileNr);
-    const std::size_t t1 = line.find('\t');
-    if (t1 == std::string::npos) return "UnSpec";
-    const std::size_t t2 = line.find('\t', t1 + 1);
-    if (t2 != std::string::npos) {
-      Dir = StoredFolderToNative(line.substr(t1 + 1, t2 - t1 - 1));
-      const std::size_t t3 = line.find('\t', t2 + 1);
-      if (t3 != std::string::npos) {
-        FileName = line.substr(t2 + 1, t3 - t2 - 1);
-        Update = CInt(line.substr(t3 + 1));
-      }
-    }
-    return line.substr(0, t1);
-  } catch (const RuntimeError& e) {
-    return e.Description();
-  }
-}
-
 Integer AdressSpec::filing(int FileNr, Integer Direction, std::string& Description) {
   Integer status = 1;
   std::string header = "AdressSpecClass:";
@@ -373,18 +336,6 @@ std::string Adress::FileName(const std::string& Name) {
   if (const std::size_t point = n.rfind('.'); point != std::string::npos)
     return n.substr(0, point) + " [" + l + "]" + e;
   return n + " [" + l + "]" + e;
-}
-
-void Adress::Save(int FileNr) {
-  if (!Parent) throw RuntimeError(Err::ObjectNotSet);
-  const std::string describe = Parent->Language().Strings(3700);
-  for (const KindRow& k : kKinds)
-    if (k.record) Named(k.slot).Save(FileNr, describe);
-}
-
-void Adress::load(int FileNr) {
-  for (const KindRow& k : kKinds)
-    if (k.record) Named(k.slot).load(FileNr);
 }
 
 Integer Adress::filing(int FileNr, Integer Direction, std::string& Description) {

@@ -7,8 +7,8 @@
 // until one of the two is written on its own, so entries are held by shared pointers. A kind
 // property read (Project(), Climate(), ...) makes a fresh entry when its named member is empty.
 //
-// Folders are kept with "/" between names. A folder read from an older settings file, settings
-// image or the registry with "\" between names is converted once when it is read.
+// Folders are kept with "/" between names. A folder read from an older settings file or the
+// registry with "\" between names is converted once when it is read.
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -34,14 +34,6 @@ class AdressSpec {
   std::string Dir;           // folder of the kind, normally without a trailing separator
   Integer Update = 1;        // 1: the folder follows the file the user last picked
 
-  // A new entry with this entry's FileName, Dir and Update; its InfoFilename is empty.
-  std::shared_ptr<AdressSpec> CopyOf() const;
-  // One text line: Describe TAB Dir TAB FileName TAB Update, CR LF. False when it cannot be
-  // written.
-  bool Save(int FileNr, const std::string& Describe);
-  // Reads one line written by Save. The result is its description; "UnSpec" for a line without
-  // TAB (nothing changed); the error's text on a failure, the fields set so far staying set.
-  std::string load(int FileNr);
   // The entry's five named-value lines (record name, Dir, FileName, InfoFileName, Update).
   // Direction 1 writes, 2 reads; the status of the last line filed.
   Integer filing(int FileNr, Integer Direction, std::string& Description);
@@ -143,9 +135,6 @@ class Adress {
   // The default file name of a kind; the language libraries get the selected language's name.
   // A kind text the table does not know shows a message and gives "".
   std::string FileName(const std::string& Name);
-  // Text lines of the settings image, one per filed entry; each headed by language text 3700.
-  void Save(int FileNr);
-  void load(int FileNr);
   // The table's block of the settings file: "AdressClass:" and the 21 entries. Direction 1
   // writes, 2 reads (positionally; the description read is stored into Description).
   Integer filing(int FileNr, Integer Direction, std::string& Description);

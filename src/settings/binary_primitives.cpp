@@ -8,9 +8,6 @@
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
-#include "settings/program_settings.h"
-#include "settings/settings_state.h"
-#include "settings/storage_state.h"
 
 namespace qn7 {
 
@@ -55,16 +52,6 @@ void AppendDecoded(std::string& cp, int code) {
   if (second != 0) cp.push_back(static_cast<char>(second));
 }
 
-
-std::string ReplaceFileDecimalSign(std::string text) {
-  const std::string& fileSign = storageState().Ps_FileDecimalSign;
-  if (fileSign.empty()) return text;
-  return Replace(std::move(text), fileSign, popt().SDECIMAL);
-}
-
-}  // namespace
-
-namespace {
 
 // The codes of the Windows-1252 text `cp` and the end code 0, two bytes each.
 void WriteCodes(std::string_view cp, std::uint8_t* out) noexcept {
@@ -145,27 +132,5 @@ std::string ReadFileStringLong(int fileNumber) {
 }
 
 std::string ReadFileTextMultiline(int fileNumber) { return Replace(ReadFileString(fileNumber), "</br>", "\r\n"); }
-
-std::string ReadFileNumberText(int fileNumber) { return ReplaceFileDecimalSign(ReadFileString(fileNumber)); }
-
-std::string ReadFileNumberTextLong(int fileNumber) { return ReplaceFileDecimalSign(ReadFileStringLong(fileNumber)); }
-
-Integer EncodeFileChar(std::string_view text, Long position) {
-  if (position < 1 || position > Len(text)) return 0;
-  return static_cast<Integer>(EncodeAnsi(CharCodeAt(text, position)));
-}
-
-std::string DecodeFileChar(Integer code) {
-  if (code <= 0) return {};
-  std::string cp;
-  AppendDecoded(cp, code);
-  return Cp1252ToUtf8(cp);
-}
-
-Integer SwedishToCode(Integer ansi) { return static_cast<Integer>(SwedishCode(ansi)); }
-
-Integer CodeToSwedish(Integer value) { return static_cast<Integer>(SwedishAnsi(value)); }
-
-Integer CharCodeAt(std::string_view text, Long position) { return Asc(Mid(text, position, 1)); }
 
 }  // namespace qn7

@@ -35,25 +35,6 @@ std::string ReadFileString(int fileNumber);
 std::string ReadFileStringLong(int fileNumber);
 // ReadFileString with every "</br>" turned into CR LF.
 std::string ReadFileTextMultiline(int fileNumber);
-// A number stored as text: every occurrence of the writer's decimal sign (Ps_FileDecimalSign of
-// storage_state.h) becomes the running system's (popt().SDECIMAL); unchanged while it is empty.
-std::string ReadFileNumberText(int fileNumber);
-std::string ReadFileNumberTextLong(int fileNumber);
-
-// The stored code of the character at a 1-based position; 0 when the position is outside the text.
-Integer EncodeFileChar(std::string_view text, Long position);
-// The one or two characters a stored code stands for; the empty text for 0 and below. Error 5
-// for a code of the one-character form whose character lies beyond the code page (no writer
-// makes one).
-std::string DecodeFileChar(Integer code);
-// 26..31 for the Windows-1252 codes of å ä ö Å Ä Ö; any other code as it is.
-Integer SwedishToCode(Integer ansi);
-// The Windows-1252 code of å ä ö Å Ä Ö for 26..31; any other value as it is.
-Integer CodeToSwedish(Integer value);
-// The Windows-1252 code of the character at a 1-based position (63, "?", for one the code page
-// lacks). Error 5 when the position is outside the text.
-Integer CharCodeAt(std::string_view text, Long position);
-
 // The bytes WriteFileString writes for a text, end code included.
 std::string CodeStringBytes(std::string_view text);
 

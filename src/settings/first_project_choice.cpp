@@ -134,8 +134,4 @@ Long StartPresentationMode(Integer WorkingMode, Long current) {
   }
 }
 
-bool StartPanelWaited(const std::string& CommandFile, Integer WorkingMode) {
-  return CommandFile.empty() && WorkingMode == 0;
-}
-
 }  // namespace qn7

@@ -77,10 +77,6 @@ struct FirstProjectPlan {
   bool ReportMissingCommandLineProject = false;
 };
 
-// The start panel is waited for only without a command string and in working mode 0; otherwise
-// the start goes on with SelType 2 (a command string) or 0, and SetMode 0, a new office.
-bool StartPanelWaited(const std::string& CommandFile, Integer WorkingMode);
-
 // The presentation mode a start in working mode 1, 2 or 3 (no start panel) opens in: 3, 1 or 6;
 // any other working mode keeps `current`.
 Long StartPresentationMode(Integer WorkingMode, Long current);

@@ -357,16 +357,6 @@ std::string WrongFileIndexText(Integer index, Integer lower, Integer upper, cons
 
 }  // namespace
 
-Integer CheckFileIndex(Integer index, Integer lower, Integer upper, const std::string& fileName,
-                       const std::string& lineText, Integer lineNumber) {
-  if (lower <= index && index <= upper) return -1;
-  if (appState().AutoCalcActive != 0) return 0;
-  const std::string message = WrongFileIndexText(index, lower, upper, fileName, lineText, lineNumber) +
-                              "\r\nDo you whant to end the program?";
-  if (MsgBox(message, vbYesNo, kFileIndexTitle) == vbYes) EndProgram("CheckFileIndex");
-  return 0;
-}
-
 Integer ReportFileIndex(Integer index, Integer lower, Integer upper, const std::string& fileName,
                         const std::string& lineText, Integer lineNumber) {
   if (lower <= index && index <= upper) return -1;

@@ -98,13 +98,9 @@ Variant SetValue(FormAccess& form, const ControlId& control, std::string_view ki
 // The first index from first to last whose option button is set; 0 when none is.
 Integer SelectedOptionIndex(FormAccess& form, std::string_view arrayName, Integer first, Integer last);
 
-// -1 when lower <= index <= upper. Otherwise 0, after asking (unless the automatic calculation
-// runs) whether to end the program; Yes ends it at once.
-Integer CheckFileIndex(Integer index, Integer lower, Integer upper, const std::string& fileName,
-                       const std::string& lineText, Integer lineNumber);
-// The same check for a reader that goes on without the line, at start-up too: outside the limits
-// the message of CheckFileIndex without its question, with an OK button (none while the automatic
-// calculation runs), and 0.
+// -1 when lower <= index <= upper. Otherwise, for a reader that goes on without the line, at
+// start-up too: a message naming the file, the line and the broken limit, with an OK button
+// (none while the automatic calculation runs), and 0.
 Integer ReportFileIndex(Integer index, Integer lower, Integer upper, const std::string& fileName,
                         const std::string& lineText, Integer lineNumber);
 

@@ -2,7 +2,7 @@
 // How printouts are made: the font of printed pages, the page offsets and margins, the printable
 // area and device scale of the output under way, and the print/preview flags. The settings
 // object owns one (ProgramSettings::prints()). It stores itself in the settings file as
-// named-value lines and in the settings image as binary fields.
+// named-value lines.
 #include <string>
 
 #include "runtime/types.h"
@@ -38,15 +38,6 @@ class PrinterProp {
   Integer Status = 0;    // kept by Initialize
   ProgramSettings* Parent = nullptr;
 
-  // One text line per member, label then value (FontNAME, FontNr, FontSize, FontBold,
-  // FontItalic, Xo, Yo, Xs, Ys, ActivePrint, preview, Scale_X0..Scale_Y1, Max_X..Min_Y).
-  // Always false.
-  bool Save(int fileNumber) const;
-  // Binary fields at the file's position: FontName as a code string, then FontNr, Fontsize,
-  // FontBold, FontItalic (2 bytes each), Xo, Yo, Xs, Ys (4 each), ActivePrint, preview (2 each),
-  // Scale_X0, Scale_Y0, Scale_X1, Scale_Y1, Max_X, Max_Y, Min_X, Min_Y (4 each). Always false.
-  bool StoreBin(int fileNumber) const;
-  bool load(int fileNumber);
   // Back to the defaults; mm_scale, Status and Parent stay.
   void Initialize();
   // The block of the settings file: "PrinterPropClass:" with the description, then the members

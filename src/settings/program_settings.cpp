@@ -267,11 +267,6 @@ LagerMaterialTyp& ProgramSettings::LagerMaterial(int index) {
   return Checked(lagerMaterial_[index - kUvalMin].get());
 }
 
-void ProgramSettings::SetLagerMaterial(int index, PartPtr<LagerMaterialTyp> value) {
-  CheckSubscript(index, kUvalMin, kUvalMax);
-  lagerMaterial_[index - kUvalMin] = std::move(value);
-}
-
 LagerMaterialTyp& ProgramSettings::LagerMaterial_T(int index) {
   CheckSubscript(index, kUvalMin, kUvalMax);
   return Checked(lagerMaterialT_[index - kUvalMin].get());
@@ -344,7 +339,6 @@ void ProgramSettings::SetGS(PartPtr<ShemaGrupp> value) {
   gs_ = std::move(value);
 }
 UvalBaseType& ProgramSettings::UvalBase() { return Checked(uvalBase_.get()); }
-void ProgramSettings::SetUvalBase(PartPtr<UvalBaseType> value) { uvalBase_ = std::move(value); }
 ClimateLibClass& ProgramSettings::Climate() { return Checked(climate_.get()); }
 ClimatInfoClass& ProgramSettings::ClimatInfo() { return Checked(climatInfo_.get()); }
 

@@ -322,7 +322,6 @@ class ProgramSettings {
 
   UvalBaseType& TUvalBase(int index);  // -1..12
   LagerMaterialTyp& LagerMaterial(int index);  // -1..12
-  void SetLagerMaterial(int index, PartPtr<LagerMaterialTyp> value);
   LagerMaterialTyp& LagerMaterial_T(int index);  // -1..12
 
   Integer& Partdesk(int index);  // 0..5
@@ -358,7 +357,6 @@ class ProgramSettings {
   ShemaGrupp& GS();
   void SetGS(PartPtr<ShemaGrupp> value);
   UvalBaseType& UvalBase();
-  void SetUvalBase(PartPtr<UvalBaseType> value);
   ClimateLibClass& Climate();
   ClimatInfoClass& ClimatInfo();
   bool HasLanguage() const { return language_ != nullptr; }
@@ -426,16 +424,6 @@ class ProgramSettings {
   Integer filing(int fileNumber, Integer direction, std::string& description);
   // A 4 x 4 table of texts that only the settings file keeps (0..3, 0..3).
   std::string& Ps_directory(int i, int j);
-
-  // ---- Settings image (settings_image.cpp) -------------------------------------------------
-  static constexpr Integer kImageVersion = 20031;
-  static constexpr Integer kImageMarker = 5679;
-  // Reads an image of the last binary form.
-  void Get_ProgramImage(const std::string& fileName);
-  // Earlier binary forms are not read: the file is closed with the "other version" message.
-  void Get_ProgramImage_OLD(int fileNumber, Integer version);
-  // Writes an image to QN7.INI in the Program entry's folder.
-  void progimage_store();
 
   bool HasPrints() const { return prints_ != nullptr; }
   // Whether a schedule group serves the current context (its own, else the program's).

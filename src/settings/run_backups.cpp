@@ -16,7 +16,6 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "platform/atomic_file.h"
-#include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "common/app_state.h"
@@ -152,10 +151,6 @@ void DeleteFileOrRaise(const fs::path& path) {
 
 const char* BoolText(bool b) { return b ? "True" : "False"; }
 
-bool AllDigits(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 fs::path DefaultBackupFileArea() { return AppDataFolder() / kBackupFolderName; }
@@ -163,21 +158,6 @@ fs::path DefaultBackupFileArea() { return AppDataFolder() / kBackupFolderName; }
 bool IsBackupFileName(const std::string& name) {
   const std::string ext = kBackupExtension;
   return name.size() >= ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
-}
-
-std::string BackupEntryText(const std::string& name) {
-  const std::string ext = kBackupExtension;
-  if (name.size() < 4 + 15 + ext.size()) return name;
-  const std::string stamp = name.substr(4, 15);
-  const std::string date = stamp.substr(0, 8);
-  const std::string time = stamp.substr(9, 6);
-  if (!AllDigits(date) || stamp[8] != '-' || !AllDigits(time)) return name;
-  std::size_t end = name.size();
-  if (IsBackupFileName(name)) end -= ext.size();
-  const std::string description = name.substr(19, end - 19);
-  return std::to_string(std::stoi(date.substr(6, 2))) + "/" + std::to_string(std::stoi(date.substr(4, 2))) + " " +
-         date.substr(0, 4) + " - " + time.substr(0, 2) + ":" + time.substr(2, 2) + ":" + time.substr(4, 2) + " " +
-         description;
 }
 
 RunBackupLinks& runBackupLinks() {
@@ -225,12 +205,6 @@ Date ProgramBackup_Class::Moment() const {
   return links.Now ? links.Now() : Now();
 }
 
-void ProgramBackup_Class::StorePath(int index, const std::string& path) {
-  if (index < 0 || index >= kMaxPathList) throw RuntimeError(Err::SubscriptOutOfRange, "ProgramBackup_Class");
-  if (BackUpPathList.size() <= static_cast<std::size_t>(index)) BackUpPathList.resize(static_cast<std::size_t>(index) + 1);
-  BackUpPathList[static_cast<std::size_t>(index)] = path;
-}
-
 void ProgramBackup_Class::WriteIniLines(int lines) {
   EnsureArea();
   std::string text;
@@ -246,15 +220,6 @@ void ProgramBackup_Class::WriteIniLines(int lines) {
   const fs::path target = ToNativePath(Area()) / kBackupIniFile;
   const AtomicWriteResult result = WriteFileAtomically(target, text);
   if (!result) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), result.message, "ProgramBackup_Class");
-}
-
-void ProgramBackup_Class::LoadAndRecalculate(const std::string& path) {
-  std::string stamp;
-  try {
-    stamp = Format(FileDateTime(path), "yyyy-mm-dd hh:nn:ss");
-  } catch (const RuntimeError&) {
-  }
-  RestoreRun(path, "Återställning av backup " + stamp);
 }
 
 bool ProgramBackup_Class::RestoreRun(const std::string& path, const std::string& operation) {
@@ -351,8 +316,6 @@ bool ProgramBackup_Class::StartProgram() {
   return CrashDetect && BackUpList_NrOf > 0;
 }
 
-void ProgramBackup_Class::WriteIni() { WriteIniLines(4); }
-
 Long ProgramBackup_Class::DaysToStoreFromIni() {
   EnsureArea();
   const fs::path ini = ToNativePath(Area()) / kBackupIniFile;
@@ -380,37 +343,6 @@ Long ProgramBackup_Class::FirstLineDays(const fs::path& ini) {
   return DaysOf(ParseIni(lines, true));
 }
 
-void ProgramBackup_Class::DiffRestore(Integer Step, const std::string& /*FirstCommand*/) {
-  if (BackUpList_NrOf < 1) return;
-  const int target = BackUpList_ActIndex + Step;
-  const bool back = Step < 0 && BackUpList_ActIndex > 0 && target >= 0;
-  const bool forward = Step > 0 && target <= BackUpList_NrOf - 1;
-  if (back || forward) {
-    BackUpList_ActIndex = RestoreIndex(static_cast<Integer>(target));
-    return;
-  }
-  MsgBox("Last index in runnings are " + std::to_string(BackUpList_ActIndex) + "\r\n" + "Total stored runnings are " +
-             std::to_string(BackUpList_NrOf) + "\r\n" + "Trying to step are " + std::to_string(Step),
-         vbOKOnly, "Cant restore index!");
-}
-
-Integer ProgramBackup_Class::RestoreIndex(Integer Index) {
-  if (Index < 0 || Index >= BackUpList_NrOf || static_cast<std::size_t>(Index) >= BackUpList.size())
-    return BackUpList_ActIndex;
-  try {
-    const std::string& name = BackUpList[static_cast<std::size_t>(Index)];
-    const fs::path path = ToNativePath(Area()) / name;
-    if (!FileThere(path)) {
-      MsgBox("Don't find the file " + name, vbOKOnly);
-      return BackUpList_ActIndex;
-    }
-    LoadAndRecalculate(path.string());
-    return Index;
-  } catch (const std::exception&) {
-    return BackUpList_ActIndex;
-  }
-}
-
 void ProgramBackup_Class::SaveBackup() {
   if (NoBackup()) return;
   try {
@@ -423,51 +355,6 @@ void ProgramBackup_Class::SaveBackup() {
   }
 }
 
-void ProgramBackup_Class::FillForm(FormAccess& window, const std::function<void()>& numberOfDaysClick) {
-  NumberOfDays = 1;
-  window.SetText("NumberOfDays_TextBox", "1");
-  window.SetText("MinimumFreeStorage_TextBox", std::to_string(MinimumFreeStorage));
-  const fs::path ini = ToNativePath(Area()) / kBackupIniFile;
-  if (FileThere(ini)) {
-    NumberOfDays = FirstLineDays(ini);
-    window.SetText("NumberOfDays_TextBox", std::to_string(NumberOfDays));
-  } else if (numberOfDaysClick) {
-    numberOfDaysClick();
-  }
-  window.Clear("AllBackupFiles_ListBox");
-  int i = 0;
-  for (const std::string& name : ListBackups()) {
-    window.AddItem("AllBackupFiles_ListBox", BackupEntryText(name));
-    StorePath(i, (ToNativePath(Area()) / name).string());
-    if (BackUpList.size() <= static_cast<std::size_t>(i)) BackUpList.resize(static_cast<std::size_t>(i) + 1);
-    BackUpList[static_cast<std::size_t>(i)] = name;
-    BackUpList_NrOf = static_cast<Integer>(i + 1);
-    BackUpList_ActIndex = static_cast<Integer>(i);
-    ++i;
-  }
-}
-
-void ProgramBackup_Class::Option_Set(Integer days, bool DeleteWhenStart_, bool DeleteWhenEnd_) {
-  NumberOfDays = days;
-  DeleteWhenStart = DeleteWhenStart_;
-  DeleteWhenEnd = DeleteWhenEnd_;
-  WriteIniLines(3);
-}
-
-void ProgramBackup_Class::LoadFromFormBackupFile(Integer Index) {
-  if (Index < 0) {
-    MsgBox("No selection!", vbOKOnly);
-    return;
-  }
-  if (static_cast<std::size_t>(Index) >= BackUpList.size()) throw RuntimeError(Err::SubscriptOutOfRange, "ProgramBackup_Class");
-  LoadAndRecalculate((ToNativePath(Area()) / BackUpList[static_cast<std::size_t>(Index)]).string());
-}
-
-void ProgramBackup_Class::RemoveAll() {
-  const fs::path area = ToNativePath(Area());
-  for (const std::string& name : ListBackups()) DeleteFileOrRaise(area / name);
-}
-
 void ProgramBackup_Class::SetAux_One(const std::string& idtext) {
   const RunBackupLinks& links = runBackupLinks();
   const std::string longText = links.S_FirstLarge ? links.S_FirstLarge(idtext, kRestoreForm) : idtext;
@@ -476,25 +363,6 @@ void ProgramBackup_Class::SetAux_One(const std::string& idtext) {
     LastAction_Aux_1 = longText;
   } else if (LastAction_Aux_1.find(shortText) == std::string::npos) {
     LastAction_Aux_1 += "," + shortText;
-  }
-}
-
-void ProgramBackup_Class::FillList(FormAccess& window, const std::string& Listbox) {
-  window.Clear(Listbox);
-  BackUpPathList_NrOf = 0;
-  const fs::path area = ToNativePath(Area());
-  for (const std::string& name : ListBackups()) {
-    StorePath(BackUpPathList_NrOf, (area / name).string());
-    ++BackUpPathList_NrOf;
-    window.AddItem(Listbox, BackupEntryText(name));
-  }
-}
-
-void ProgramBackup_Class::DeleteSomeList(const std::vector<bool>& selected) {
-  for (int i = 0; i < BackUpPathList_NrOf && static_cast<std::size_t>(i) < BackUpPathList.size(); ++i) {
-    if (static_cast<std::size_t>(i) >= selected.size() || !selected[static_cast<std::size_t>(i)]) continue;
-    const std::string& path = BackUpPathList[static_cast<std::size_t>(i)];
-    if (IsBackupFileName(path) && FileThere(path)) DeleteFileOrRaise(path);
   }
 }
 

@@ -21,7 +21,6 @@
 
 namespace qn7 {
 
-class FormAccess;
 
 inline constexpr const char* kBackupFolderName = "QN7";
 inline constexpr const char* kRunningFlagFile = "QN7_RUNNING.tmp";
@@ -36,11 +35,6 @@ std::filesystem::path DefaultBackupFileArea();
 
 // True when the bare name is one of a dated backup: it ends in ".qnb" exactly.
 bool IsBackupFileName(const std::string& name);
-
-// The entry of a backup in a restore list: "d/m yyyy - hh:nn:ss description", e.g.
-// "5/3 2024 - 14:07:33 &Office" for "QN7_20240305-140733&Office.qnb". A name that does not
-// hold a stamp at characters 5..19 is shown as it stands.
-std::string BackupEntryText(const std::string& name);
 
 // What the class needs of the rest of the program. Links left empty are skipped (the flag of
 // suppressed backups is then kept here).
@@ -72,8 +66,6 @@ bool& BackupsSuppressed();
 
 class ProgramBackup_Class {
  public:
-  static constexpr int kMaxPathList = 10000;  // BackUpPathList 0..9999
-
   // ---- Members -----------------------------------------------------------------------------
   std::string BackupFileArea;                   // full path of the backup area (set by StartProgram)
   bool CrashDetect = false;                     // the running flag was there at StartProgram
@@ -84,8 +76,6 @@ class ProgramBackup_Class {
   std::vector<std::string> BackUpList;          // bare names of the backups, listing order
   Integer BackUpList_NrOf = 0;
   Integer BackUpList_ActIndex = 0;              // the current backup (newest after StartProgram)
-  std::vector<std::string> BackUpPathList;      // full paths of the entries of a restore list
-  Integer BackUpPathList_NrOf = 0;
   Long NumberOfDays = kDefaultBackupDays;       // days to keep backups; 0 deletes them all
   bool DeleteWhenStart = true;                  // carried in BackUp.ini, not acted on
   bool DeleteWhenEnd = true;                    // carried in BackUp.ini, not acted on
@@ -99,8 +89,6 @@ class ProgramBackup_Class {
   // Once per start: area and running flag, BackUp.ini, pruning, the list of backups. True when
   // the previous session was interrupted and at least one backup exists.
   bool StartProgram();
-  // Rewrites BackUp.ini with all four lines.
-  void WriteIni();
   // The days to keep as the first line of BackUp.ini gives them (no tag or no number: the
   // default); a missing file is made with that one line. Makes the area when it is missing.
   Long DaysToStoreFromIni();
@@ -109,29 +97,10 @@ class ProgramBackup_Class {
   void PruneBackups(Long days);
   // The running flag of a session that has not ended normally is in the area.
   bool RunningFlagPresent();
-  // Restores the backup Step entries away from the current one; shows "Cant restore index!"
-  // when that is not possible.
-  void DiffRestore(Integer Step, const std::string& FirstCommand = {});
-  // Restores backup Index of the list; the new current index (unchanged when nothing was restored).
-  Integer RestoreIndex(Integer Index);
   // Clears a stale Latest_Backup.qn7 before a run and points the writer at the project's path.
   void SaveBackup();
-  // Fills a restore window: NumberOfDays_TextBox, MinimumFreeStorage_TextBox and
-  // AllBackupFiles_ListBox; numberOfDaysClick is its NumberOfDays_CommandButton_Click (run when
-  // BackUp.ini is missing).
-  void FillForm(FormAccess& window, const std::function<void()>& numberOfDaysClick);
-  // Rewrites BackUp.ini with the days and the two flags.
-  void Option_Set(Integer days, bool DeleteWhenStart_, bool DeleteWhenEnd_);
-  // Reads backup Index of the list as the current project and recalculates.
-  void LoadFromFormBackupFile(Integer Index);
-  // Deletes every backup of the area.
-  void RemoveAll();
   // Records an input action: the first in full, later ones by their short texts, each once.
   void SetAux_One(const std::string& idtext);
-  // Fills a list box with the backups; BackUpPathList gets their paths in the same order.
-  void FillList(FormAccess& window, const std::string& Listbox);
-  // Deletes the backups whose entries of the list FillList filled are selected.
-  void DeleteSomeList(const std::vector<bool>& selected);
   // Rewrites BackUp.ini with these days to keep; the other three values stay as the file holds
   // them (as the members hold them where the file lacks one).
   void StoreDaysToKeep(Long days);
@@ -152,9 +121,6 @@ class ProgramBackup_Class {
   void WriteIniLines(int lines);
   bool& NoBackup();
   Date Moment() const;
-  // Reading a backup as the current project, then the calculation twice, backups suppressed.
-  void LoadAndRecalculate(const std::string& path);
-  void StorePath(int index, const std::string& path);
 };
 
 // The program's one backup object, made on first use.

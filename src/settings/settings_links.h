@@ -12,7 +12,6 @@ namespace qn7 {
 
 class ProgramSettings;
 class CopySizeClass;
-class ShemaGrupp;
 class UvalBaseType;
 class LagerMaterialTyp;
 struct SettingsPartMakers;
@@ -70,15 +69,6 @@ struct SettingsLinks {
   // Empty: the settings file has no schedule block.
   std::function<Integer(ProgramSettings&, int fileNumber, Integer direction, std::string& description)>
       ScheduleFiling;
-
-  // Blocks of the settings image, each in its object's own binary layout at the file's position.
-  // A load gives false when the block could not be read.
-  std::function<bool(ShemaGrupp&, int fileNumber)> ScheduleLoad;
-  std::function<void(ShemaGrupp&, int fileNumber)> ScheduleStore;
-  std::function<bool(UvalBaseType&, int fileNumber)> UvalBaseLoad;
-  std::function<void(UvalBaseType&, int fileNumber)> UvalBaseStore;
-  std::function<bool(LagerMaterialTyp&, int fileNumber)> LayerListLoad;
-  std::function<void(LagerMaterialTyp&, int fileNumber)> LayerListStore;
 
   // The open project counts as unchanged: its saved edit stamp takes its current edit stamp.
   std::function<void()> MarkProjectUnchanged;

@@ -6,11 +6,6 @@
 namespace qn7 {
 
 struct StorageState {
-  // The decimal sign of the machine that wrote the project file being read, as its reader took
-  // it from the file; numbers stored as text are read back with the running system's sign in its
-  // place. Empty: they come back as stored.
-  std::string Ps_FileDecimalSign;
-
   // Where the project writer writes: a backup copy while Pl_BackupSave is non-zero, the
   // measures analysis' copy while Pv_SaveElsewhere is 1, else the project's own path.
   int Pl_BackupSave = 0;

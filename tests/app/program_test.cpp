@@ -45,7 +45,7 @@ TEST_F(ProgramTest, TwoProjectsAreWorkedOnBySwitchingTheContext) {
     EXPECT_EQ(Um().Exist, 0);
     EXPECT_EQ(runTables().Bv_StorageArea, 7.0f);
     // The program's shared parts are the same in both contexts.
-    EXPECT_EQ(&popt(), &program().Settings());
+    EXPECT_EQ(&popt(), &program().SettingsParts().settings.get());
   }
   EXPECT_EQ(&Bv(), &program().OpenProject().input.get().bv);
 }

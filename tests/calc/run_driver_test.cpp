@@ -388,7 +388,7 @@ TEST_F(RunDriverFixture, AnErrorEndsTheRunWithItsStepAndLeavesTheLastRunTime) {
   EXPECT_EQ(timer, std::vector<bool>{false});  // the refresh timer stays off
   EXPECT_DOUBLE_EQ(runTables().Ps_RunStep, 0.961);
   EXPECT_TRUE(runTables().Ps_RunErrorMet);
-  EXPECT_FALSE(RunUnderWay());
+  EXPECT_FALSE(runTables().Ps_RunActive);
 }
 
 TEST_F(RunDriverFixture, AnErrorBeforeTheFirstStepShowsAnEmptyStep) {
@@ -446,7 +446,7 @@ TEST_F(RunDriverFixture, ARunOrALoadAskedForDuringARunIsRefused) {
   bool sawRunUnderWay = false;
   FansOutsideTheAirStream();
   onBalance_ = [&] {
-    sawRunUnderWay = RunUnderWay();
+    sawRunUnderWay = runTables().Ps_RunActive;
     if (balanceCalls_.size() > 1) return;
     Run();  // refused: no second balance from it
     storageState().Pl_LoadAborted = 0;
@@ -456,7 +456,7 @@ TEST_F(RunDriverFixture, ARunOrALoadAskedForDuringARunIsRefused) {
   Run();
   EXPECT_TRUE(sawRunUnderWay);
   EXPECT_EQ(balanceCalls_.size(), 1u);
-  EXPECT_FALSE(RunUnderWay());
+  EXPECT_FALSE(runTables().Ps_RunActive);
   Run();  // the next one runs again
   EXPECT_EQ(balanceCalls_.size(), 2u);
 }

@@ -568,7 +568,7 @@ TEST_F(GuiClimateWindows, OwnClimateCommitsRefuseABoxThatHoldsNoNumberInItsRange
       Child<QPushButton>(w, c.commit)->click();
       EXPECT_TRUE(w->isVisible());
       ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.field)), std::string::npos) << boxes.Prompts().back();
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(c.field))), std::string::npos) << boxes.Prompts().back();
       EXPECT_EQ(box->selectedText(), box->text());
       EXPECT_EQ(climateTables().Kv_TempHours.cells, before.cells);
       EXPECT_EQ(MyClimate().Name, name);
@@ -626,7 +626,7 @@ TEST_F(GuiClimateWindows, SolarCurveEditorRefusesABoxThatHoldsNoNumberInItsRange
         Child<QPushButton>(w, "Command3D1", button)->click();
       }
       ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.field)), std::string::npos) << boxes.Prompts().back();
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(c.field))), std::string::npos) << boxes.Prompts().back();
       EXPECT_NE(boxes.Prompts().back().find("Söder"), std::string::npos) << boxes.Prompts().back();
       ASSERT_FALSE(w.isNull());
       EXPECT_TRUE(w->isVisible());

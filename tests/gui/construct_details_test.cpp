@@ -224,7 +224,7 @@ TEST_F(GuiConstructSpec, ABoxThatHoldsNoNumberInItsRangeIsNamedWhenLeftAndNotSto
           const Single kept = what == "no number" ? 1.2f : what == "far above" ? 1.0f : loaded;
           EXPECT_EQ(w->Working().*row.value, kept);
           ASSERT_EQ(boxes.Prompts().size(), 1u);
-          EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(row.field)), std::string::npos) << boxes.Prompts().back();
+          EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << boxes.Prompts().back();
           // Named by its caption, as the window shows it.
           EXPECT_EQ(boxes.Prompts().back().rfind((w->*row.captions)[1]->text().toStdString() + ":\n", 0), 0u)
               << boxes.Prompts().back();

@@ -825,7 +825,7 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
                 nameText != 0 ? TextOf(nameText) : form.Caption(ControlId("DetailDataLabel", row.index));
             EXPECT_FALSE(name.empty());
             EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
-            EXPECT_NE(prompt.find(AllowedRangeText(row.field)), std::string::npos) << prompt;
+            EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << prompt;
             EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
             Find<QPushButton>(w, w->Role() == kOld ? "Cancel" : "cancel")->click();
           });

@@ -181,7 +181,7 @@ TEST_F(HorizonDialog, TheEditorsOkRefusesAnAngleThatIsNoNumberInItsRange) {
       EXPECT_EQ(upper->text().toStdString(), text);
       EXPECT_EQ(HorizonWorkCopy().NrOfPart(), 0);
       ASSERT_EQ(boxes.Prompts().size(), 1u) << boxes.Prompts().front();
-      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::HorizonElevation)), std::string::npos)
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(RangedField::HorizonElevation))), std::string::npos)
           << boxes.Prompts().back();
       EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
       EXPECT_EQ(Pv().Pv_ChangeTime, 0);

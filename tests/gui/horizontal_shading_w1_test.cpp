@@ -240,7 +240,7 @@ TEST_F(GuiHorizontalShadingW1, OkRefusesAnAngleThatIsNoNumberInItsRange) {
       EXPECT_EQ(w->focusWidget(), w->Hights);
       EXPECT_EQ(Std(w->Hights->text()), text);
       ASSERT_EQ(boxes.Prompts().size(), 1u);
-      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::HorizonElevation)), std::string::npos)
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(RangedField::HorizonElevation))), std::string::npos)
           << boxes.Prompts().back();
       EXPECT_EQ(BuildingHorizon().Part(0)->TopAngleHigh, 12.5f);
       EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);

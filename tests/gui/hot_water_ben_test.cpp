@@ -199,7 +199,7 @@ TEST_F(HotWaterBenWindow, OkRefusesABoxThatIsNoNumberInItsRange) {
         refused = w->isVisible();
         EXPECT_EQ(w->focusWidget(), box);
         ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(row.field)), std::string::npos) << boxes.Prompts().back();
+        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << boxes.Prompts().back();
         w->Cancel->click();
       });
       RunEntry();

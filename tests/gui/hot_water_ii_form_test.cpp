@@ -258,7 +258,7 @@ TEST_F(GuiHotWaterII, OkRefusesATemperatureThatIsNoNumberInItsRange) {
         refused = d->isVisible();
         EXPECT_EQ(d->focusWidget(), box);
         ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.field)), std::string::npos) << boxes.Prompts().back();
+        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(c.field))), std::string::npos) << boxes.Prompts().back();
         Child<QPushButton>(d, "Cancel")->click();
       }));
       EXPECT_TRUE(refused);
@@ -335,7 +335,7 @@ TEST_F(GuiHotWaterII, OkRefusesEachBoxThatHoldsNoNumberInItsRange) {
           EXPECT_TRUE(box->isVisible());
           EXPECT_EQ(box->text().toStdString(), text);
           ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-          EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(row.field)), std::string::npos) << boxes.Prompts().back();
+          EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << boxes.Prompts().back();
           EXPECT_EQ(boxes.Records().back().title, d->windowTitle().toStdString());
           Child<QPushButton>(d, "Cancel")->click();
         }));

@@ -202,7 +202,7 @@ TEST_F(HotWaterDialogWindow, TheChainGivesTheWorkedFiguresAndOkStoresThemAndRuns
     EXPECT_TRUE(w->Detalj->isVisible());
     EXPECT_EQ(HwStd(w->Lagenh.L->text()), "14");
     ASSERT_EQ(boxes.Prompts().size(), 1u);
-    EXPECT_NE(boxes.Prompts()[0].find(AllowedRangeText(RangedField::FloorAreaPerFlat)), std::string::npos)
+    EXPECT_NE(boxes.Prompts()[0].find(AllowedRangeText(RangeOf(RangedField::FloorAreaPerFlat))), std::string::npos)
         << boxes.Prompts()[0];
     boxes.Clear();
     EXPECT_EQ(w->QtvvPow.L->text(), power);

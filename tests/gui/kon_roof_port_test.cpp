@@ -150,7 +150,7 @@ TEST_F(RoofDoorWindows, RoofCancelAndARefusedOkKeepThePendingSet) {
   roof->ok->click();
   ASSERT_EQ(boxes.Records().size(), before + 1);
   EXPECT_EQ(boxes.Records().back().prompt, popt().Language().Strings(3624) + ":\n" + popt().Language().Strings(9371) +
-                                               "\n" + AllowedRangeText(RangedField::RoofWindowArea) + "\n" +
+                                               "\n" + AllowedRangeText(RangeOf(RangedField::RoofWindowArea)) + "\n" +
                                                popt().Language().Strings(9377));
   EXPECT_EQ(boxes.Records().back().title, roof->windowTitle().toStdString());
   EXPECT_EQ(roof->focusWidget(), roof->rvarde[3]);

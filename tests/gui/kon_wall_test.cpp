@@ -277,7 +277,7 @@ TEST_F(KonWallWindow, ARefusedOkKeepsTheDialogOpen) {
   const QString shown = w->Panel1[0]->title().simplified();
   EXPECT_EQ(shown, QString::fromUtf8("Area per fasad [m²]"));
   EXPECT_EQ(boxes.Records().back().prompt, shown.toStdString() + ":\n-5 ligger utanför det tillåtna.\n" +
-                                               AllowedRangeText(RangedField::WallArea) + "\n" +
+                                               AllowedRangeText(RangeOf(RangedField::WallArea)) + "\n" +
                                                popt().Language().Strings(9377));
   EXPECT_EQ(w->focusWidget(), w->v0[0]);
   EXPECT_EQ(Work().Bvtt_Wall(1, 0), area);

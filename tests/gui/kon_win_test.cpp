@@ -329,7 +329,7 @@ TEST_F(KonWinWindow, CancelAndARefusedOkKeepThePendingSet) {
                         win->findChild<QLabel*>(QStringLiteral("sText"))->text().simplified();
   EXPECT_EQ(shown, QString::fromUtf8("Area, Söder Fasad"));
   EXPECT_EQ(boxes.Records().back().prompt, shown.toStdString() + ":\n-2 ligger utanför det tillåtna.\n" +
-                                               AllowedRangeText(RangedField::WindowArea) + "\n" +
+                                               AllowedRangeText(RangeOf(RangedField::WindowArea)) + "\n" +
                                                popt().Language().Strings(9377));
   EXPECT_EQ(boxes.Records().back().title, win->windowTitle().toStdString());
   EXPECT_EQ(win->focusWidget(), win->vs0[0]);

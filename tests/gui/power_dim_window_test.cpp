@@ -274,7 +274,7 @@ TEST_F(GuiPowerDim, OkRefusesATypedBoxThatHoldsNoNumberInItsRange) {
     QApplication::processEvents();
     ASSERT_EQ(OpenWindow<PowerDimWindow>(kPowerDimFormName), w);
     ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.field)), std::string::npos) << boxes.Prompts().back();
+    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(c.field))), std::string::npos) << boxes.Prompts().back();
     EXPECT_EQ(box->selectedText(), box->text());
     EXPECT_EQ(Bv().EffDim.Fixed, before.Fixed);
     EXPECT_FLOAT_EQ(Bv().EffDim.UA, before.UA);

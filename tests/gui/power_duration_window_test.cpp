@@ -168,7 +168,7 @@ TEST_F(GuiPowerDuration, TheUnitSwitchScalesByTheFloorAreaAndOkStores) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->focusWidget(), w->Timescale);
     ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::ChartScale)), std::string::npos);
+    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(RangedField::ChartScale))), std::string::npos);
     EXPECT_EQ(durationOfPowerSettings().fix_timescale, 0);
   }
   w->Timescale->setText("1000");

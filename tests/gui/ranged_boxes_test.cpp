@@ -257,7 +257,7 @@ void ExpectRefusal(const std::string& prompt, RangedField field, bool namedByCap
   }
   const std::size_t firstLineEnd = prompt.find('\n');
   EXPECT_TRUE(firstLineEnd != std::string::npos && prompt[firstLineEnd - 1] == ':') << prompt;
-  EXPECT_NE(prompt.find(AllowedRangeText(field)), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(field))), std::string::npos) << prompt;
 }
 
 class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamInterface<BoxLanguage> {

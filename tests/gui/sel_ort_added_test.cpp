@@ -108,7 +108,7 @@ TEST_F(GuiSelOrtAdded, OkRefusesAPositionThatIsNoPlaceOnTheGlobe) {
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.refused)), std::string::npos) << boxes.Prompts().back();
+    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(c.refused))), std::string::npos) << boxes.Prompts().back();
     QLineEdit* named = c.refused == RangedField::SiteLatitude ? w->Lat_TextBox : w->Long_TextBox;
     EXPECT_EQ(named->selectedText(), named->text());
     EXPECT_EQ(popt().CustomCimate_Dir, folder);

@@ -188,7 +188,7 @@ TEST_F(GuiSelOrt, ListOnlyWindowRefusesACorrectionThatIsNoNumberInItsRange) {
         EXPECT_TRUE(RunMenuCommand("MNULoc_sel"));
         EXPECT_TRUE(refused);
         ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::ClimateTemperatureCorrection)),
+        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(RangedField::ClimateTemperatureCorrection))),
                   std::string::npos)
             << boxes.Prompts().back();
         EXPECT_EQ(Bv().Bv_SpecialInairV.at(1, 12), before);

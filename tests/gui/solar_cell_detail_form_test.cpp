@@ -166,7 +166,7 @@ TEST_F(GuiSolarCellDetailForm, TheDayViewShowsTheSunnyHourAndTypedPrioritiesReac
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(fan, &enter);
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::SolarCellPriority)), std::string::npos)
+  EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(RangedField::SolarCellPriority))), std::string::npos)
       << boxes.Prompts().back();
   EXPECT_EQ(fan->text(), "x");
 }

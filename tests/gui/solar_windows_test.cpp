@@ -130,7 +130,7 @@ TEST_F(GuiSolarWindows, SolarLoadDialogStoresItsCopyOnlyOnOk) {
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(b.field)), std::string::npos) << boxes.Prompts().back();
+    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(b.field))), std::string::npos) << boxes.Prompts().back();
     EXPECT_EQ(b.box->selectedText(), b.box->text());
     EXPECT_EQ(Pv().Pv_SolLastFlyttningFacLat, table);
     EXPECT_EQ(runs, 0);
@@ -231,7 +231,7 @@ TEST_F(GuiSolarWindows, SolarProtectionOkRefusesABoxThatHoldsNoNumberInItsRange)
       d->ok->click();
       EXPECT_TRUE(d->isVisible());
       ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(b.field)), std::string::npos) << boxes.Prompts().back();
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(b.field))), std::string::npos) << boxes.Prompts().back();
       EXPECT_EQ(b.box->selectedText(), b.box->text());
       Replace(b.box, kept);
     }
@@ -262,7 +262,7 @@ TEST_F(GuiSolarWindows, OrientationStepsAndSwapReachTheProjectThroughTheSummary)
         d->ok->click();
         EXPECT_TRUE(d->isVisible());
         ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::BuildingAngle)), std::string::npos);
+        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(RangedField::BuildingAngle))), std::string::npos);
         EXPECT_EQ(d->Vadestr->selectedText(), d->Vadestr->text());
         EXPECT_EQ(summary->vink->text(), "0");
       }
@@ -337,7 +337,7 @@ TEST_F(GuiSolarWindows, RadiationViewWritesTheAngleAsTyped) {
       QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
       QApplication::sendEvent(b.box, &left);
       ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(b.field)), std::string::npos) << boxes.Prompts().back();
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(b.field))), std::string::npos) << boxes.Prompts().back();
       prompts = boxes.Prompts().size();
       d->Command1->click();
       EXPECT_TRUE(d->isVisible());

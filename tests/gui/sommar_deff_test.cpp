@@ -66,7 +66,7 @@ TEST_F(GuiSommarDeff, TypedDaysReachTheModelAndOutliveTheWindow) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(w->TPart_S[1], &enter);
     ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::SeasonDays)), std::string::npos);
+    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(RangedField::SeasonDays))), std::string::npos);
   }
   w->SettAll[0]->click();
   EXPECT_EQ(w->Tot_S->text(), QString::fromUtf8("Totalt 365.0 dagar eller 100.0 %"));

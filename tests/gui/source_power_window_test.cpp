@@ -262,7 +262,7 @@ TEST_F(GuiSourcePowerWindow, OkRefusesABoxThatHoldsNoNumberInItsRange) {
       Find<QPushButton>(s, "ok")->click();
       EXPECT_TRUE(s->isVisible());
       ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.field)), std::string::npos) << boxes.Prompts().back();
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(c.field))), std::string::npos) << boxes.Prompts().back();
       EXPECT_EQ(box->selectedText(), box->text());
       box->selectAll();
       box->insert(kept);

@@ -317,7 +317,7 @@ TEST_F(GuiUser2017Edit, TheMeanPowerBoxRefusesWhatIsNoNumberInRange) {
       const std::string name =
           (w->Power_Average_Head->text().trimmed() + ", " + w->tex[0]->text().trimmed()).toStdString();
       EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
-      EXPECT_NE(prompt.find(AllowedRangeText(RangedField::InternalLoadPower)), std::string::npos) << prompt;
+      EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(RangedField::InternalLoadPower))), std::string::npos) << prompt;
       w->cancel_knapp->click();
       loads->ok->click();
       EXPECT_FLOAT_EQ(Stored().Power_Average(1), before);

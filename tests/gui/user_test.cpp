@@ -251,7 +251,7 @@ TEST_F(GuiUser, AMoveToAnotherRoomTypeRefusesABoxThatHoldsNoNumberInItsRange) {
       EXPECT_EQ(machines->text().toStdString(), text);
       EXPECT_EQ(w->focusWidget(), machines);
       ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::InternalLoadPower)), std::string::npos)
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangeOf(RangedField::InternalLoadPower))), std::string::npos)
           << boxes.Prompts().back();
     }
     ButtonOf(w, "cancel_knapp")->click();

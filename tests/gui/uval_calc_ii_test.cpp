@@ -205,7 +205,7 @@ TEST_F(GuiUvalCalcII, ALayerBoxTypedOutsideItsRangeIsRefusedAndTheLayerKeepsItsV
         ASSERT_EQ(boxes.Records().size(), 1u);
         const std::string prompt = boxes.Records().back().prompt;
         EXPECT_EQ(prompt.rfind(Text(RangeOf(row.field).nameText).toStdString() + ":\n", 0), 0u) << prompt;
-        EXPECT_NE(prompt.find(AllowedRangeText(row.field)), std::string::npos) << prompt;
+        EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << prompt;
         EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
         w->SkiktOk[1]->click();
         w->close();

@@ -311,7 +311,7 @@ TEST_F(SlabCalculatorWindow, ABoxTypedOutsideItsRangeIsRefusedAndTheBuildingKeep
         ASSERT_EQ(boxes.Prompts().size(), 1u);
         const std::string prompt = boxes.Prompts().back();
         EXPECT_EQ(prompt.rfind(Text(RangeOf(row.field).nameText).toStdString() + ":\n", 0), 0u) << prompt;
-        EXPECT_NE(prompt.find(AllowedRangeText(row.field)), std::string::npos) << prompt;
+        EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(row.field))), std::string::npos) << prompt;
         w->cancel->click();
       }
     }

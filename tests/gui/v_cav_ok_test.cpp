@@ -94,7 +94,7 @@ TEST_F(GuiVCavOk, AFailingOkKeepsTheDialogOpenAndTheWorkingSetWhole) {
   ASSERT_FALSE(cav.isNull());
   // Refused before the store reads it, by the box's name and range.
   EXPECT_EQ(boxes_.Records().back().prompt, "Verkningsgrad värmeåtervinning [%]:\n1e40 ligger utanför det tillåtna.\n" +
-                                                AllowedRangeText(RangedField::HeatRecoveryEfficiency) + "\n" +
+                                                AllowedRangeText(RangeOf(RangedField::HeatRecoveryEfficiency)) + "\n" +
                                                 popt().Language().Strings(9377));
   EXPECT_EQ(cav->focusWidget(), cav->invalue[5]);
   EXPECT_EQ(boxes_.Records().back().title, cav->windowTitle().toStdString());
@@ -132,7 +132,7 @@ TEST_F(GuiVCavOk, TheFanPowerBoxRefusesWhatIsNoNumberInRange) {
         if (l->property("Index").toInt() == 11) caption = l->text().trimmed().toStdString();
       ASSERT_FALSE(caption.empty());
       EXPECT_EQ(prompt.rfind(caption + ":\n", 0), 0u) << prompt;
-      EXPECT_NE(prompt.find(AllowedRangeText(RangedField::SpecificFanPower)), std::string::npos) << prompt;
+      EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(RangedField::SpecificFanPower))), std::string::npos) << prompt;
       cav->Cancel[0]->click();
     }
     opener_->Cancel->click();

@@ -158,20 +158,22 @@ TEST_F(AdressTest, SlotAndNamedMemberPartWhenWrittenAlone) {
   EXPECT_EQ(table.TypeStart1(), start);
 }
 
-TEST_F(AdressTest, CopyOfPutBackWithChangeLosesOnlyTheInfoName) {
+TEST_F(AdressTest, ACopyPutBackWithChangeTakesTheSlotAndTheNamedMember) {
   table.reset(Base());
   table.HeatPlant().Update = 0;
-  AdressSpecRef copy = table.HeatPlant().CopyOf();
+  table.HeatPlant().InfoFilename = "Värmeverk";
+  // The settings dialog edits whole copies of the entries and hands them back through Change.
+  auto copy = std::make_shared<AdressSpec>(table.HeatPlant());
   EXPECT_NE(copy.get(), &table.HeatPlant());
   EXPECT_EQ(copy->FileName, "Data [Selected language].QN7HPData");
   EXPECT_EQ(copy->Dir, Base() + "/HeatPlants");
   EXPECT_EQ(copy->Update, 0);
-  EXPECT_EQ(copy->InfoFilename, "");
   copy->Dir = "/elsewhere";
   table.Change(Adress::kHeatPlant, copy);
   EXPECT_EQ(&table.HeatPlant(), copy.get());
   EXPECT_EQ(table.AressReg(Adress::kHeatPlant), copy);
-  EXPECT_EQ(table.HeatPlant().InfoFilename, "");
+  EXPECT_EQ(table.HeatPlant().Dir, "/elsewhere");
+  EXPECT_EQ(table.HeatPlant().InfoFilename, "Värmeverk");
 
   // Slot 3 has no named member and changes alone.
   auto third = std::make_shared<AdressSpec>();
@@ -460,52 +462,6 @@ TEST_F(AdressTest, BlockThatEndsEarlyStopsWithTheUsersAnswer) {
   EXPECT_EQ(table.Program().Dir, "/short");
   EXPECT_EQ(table.Program().FileName, "QN7_2017.EXE");
   EXPECT_EQ(table.Project().Dir, (Root() / "data" / "QN7" / "Project").string());
-}
-
-// ---- Settings-image text lines ------------------------------------------------------------------
-
-TEST_F(AdressTest, TextLinesRoundTripAndCarryText3700) {
-  Settings().Language().SetStrings(3700, "Katalog");
-  table.reset(Base());
-  table.Window().Update = 0;
-  const std::string path = PathOf("image.txt");
-  int fn = FreeFile();
-  Open(path, OpenMode::Output, fn);
-  table.Save(fn);
-  Close(fn);
-  const std::string text = test::ReadFile(path);
-  EXPECT_EQ(text.rfind("Katalog\t" + Base() + "\tQN7_2017.EXE\t1\r\n", 0), 0u);
-  EXPECT_EQ(text.find("Skola"), std::string::npos);
-  EXPECT_EQ(text.find("ClimateFiles"), std::string::npos);  // InfoFilename is not written
-
-  Adress back;
-  fn = FreeFile();
-  Open(path, OpenMode::Input, fn);
-  back.load(fn);
-  Close(fn);
-  EXPECT_EQ(back.Window().Dir, Base() + "/Window_Descript");
-  EXPECT_EQ(back.Window().Update, 0);
-  EXPECT_EQ(back.AverageYear().FileName, "AverageYear_SW.QNI");
-}
-
-TEST_F(AdressTest, TextLineLoadKeepsWhatItReadBeforeAFailure) {
-  test::WriteFileMakingFolders(PathOf("lines.txt"),
-                                 "no tab here\r\nD\tC:\\A\\B\tname.x\tabc\r\nD\t/only/dir\r\n");
-  const int fn = FreeFile();
-  Open(PathOf("lines.txt"), OpenMode::Input, fn);
-  AdressSpec e;
-  e.Dir = "keep";
-  EXPECT_EQ(e.load(fn), "UnSpec");
-  EXPECT_EQ(e.Dir, "keep");
-  const std::string failure = e.load(fn);
-  EXPECT_EQ(failure, ErrorText(13));
-  EXPECT_EQ(e.Dir, "C:/A/B");
-  EXPECT_EQ(e.FileName, "name.x");
-  EXPECT_EQ(e.Update, 1);
-  EXPECT_EQ(e.load(fn), "D");  // no second TAB: only the description
-  EXPECT_EQ(e.Dir, "C:/A/B");
-  EXPECT_EQ(e.load(fn), ErrorText(62));  // past the end
-  Close(fn);
 }
 
 // ---- The settings object ------------------------------------------------------------------------

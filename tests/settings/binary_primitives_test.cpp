@@ -246,26 +246,6 @@ TEST_F(BinaryPrimitivesTest, MultiLineTextsStoreLineBreaksAsBrTags) {
   EXPECT_EQ(ReadFileTextMultiline(fn2), "x\r\ny");
 }
 
-TEST_F(BinaryPrimitivesTest, NumberTextsTakeTheRunningSystemsDecimalSign) {
-  popt().SDECIMAL = ",";
-  const std::string bytes = CodeStringBytes("12.5") + CodeStringBytes("1.2.3") + LongCodes({51, 46, 53, 0});
-  {
-    storageState().Ps_FileDecimalSign = ".";
-    const int fn = OpenBytes(bytes);
-    EXPECT_EQ(ReadFileNumberText(fn), "12,5");
-    EXPECT_EQ(ReadFileNumberText(fn), "1,2,3");
-    EXPECT_EQ(ReadFileNumberTextLong(fn), "3,5");
-    Close(fn);
-  }
-  {
-    storageState().Ps_FileDecimalSign.clear();
-    const int fn = OpenBytes(bytes);
-    EXPECT_EQ(ReadFileNumberText(fn), "12.5");
-    EXPECT_EQ(ReadFileNumberText(fn), "1.2.3");
-    EXPECT_EQ(ReadFileNumberTextLong(fn), "3.5");
-  }
-}
-
 // ---- Failures -------------------------------------------------------------------------------
 
 // A failed string fails the file operation around it: the error reaches the caller, which
@@ -280,7 +260,6 @@ TEST_F(BinaryPrimitivesTest, FailuresReachTheCallerWithoutAMessage) {
   }
   EXPECT_THROW(ReadFileString(closed), RuntimeError);
   EXPECT_THROW(ReadFileTextMultiline(closed), RuntimeError);
-  EXPECT_THROW(ReadFileNumberText(closed), RuntimeError);
 
   // A file opened for reading only takes no text at all.
   const std::string path = PathOf("readonly.bin");
@@ -297,36 +276,6 @@ TEST_F(BinaryPrimitivesTest, ACodeForACharacterBeyondTheCodePageIsAReadFailure) 
   // 200 * 128 + 7 would be the character 327, which no writer makes.
   const int fn = OpenBytes(Codes({65, 200 * 128 + 7, 66, 0}));
   EXPECT_THROW(ReadFileString(fn), RuntimeError);
-  EXPECT_THROW(DecodeFileChar(200 * 128 + 7), RuntimeError);
-}
-
-// ---- Character helpers ------------------------------------------------------------------------
-
-TEST_F(BinaryPrimitivesTest, CharacterHelpers) {
-  EXPECT_EQ(EncodeFileChar("Kök", 2), 28);
-  EXPECT_EQ(EncodeFileChar("Kök", 3), 107);
-  EXPECT_EQ(EncodeFileChar("é", 1), 13575);
-  EXPECT_EQ(EncodeFileChar("a\tb", 2), 126);
-  for (Long outside : {-1, 0, 4, 100}) EXPECT_EQ(EncodeFileChar("Kök", outside), 0) << outside;
-
-  EXPECT_EQ(CharCodeAt("Kök", 2), 246);
-  EXPECT_EQ(CharCodeAt("a€", 2), 128);
-  EXPECT_THROW(CharCodeAt("abc", 4), RuntimeError);
-
-  EXPECT_EQ(DecodeFileChar(0), "");
-  EXPECT_EQ(DecodeFileChar(-5), "");
-  EXPECT_EQ(DecodeFileChar(28), "ö");
-  EXPECT_EQ(DecodeFileChar(24929), "a" + Cp({194}));
-
-  const int ansi[] = {229, 228, 246, 197, 196, 214};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(SwedishToCode(static_cast<Integer>(ansi[i])), 26 + i);
-    EXPECT_EQ(CodeToSwedish(static_cast<Integer>(26 + i)), ansi[i]);
-  }
-  for (Integer other : {0, 25, 32, 65, 127, 233, 255}) {
-    EXPECT_EQ(SwedishToCode(other), other);
-    EXPECT_EQ(CodeToSwedish(other), other);
-  }
 }
 
 }  // namespace

@@ -200,15 +200,8 @@ TEST_F(FirstProjectChoice, ACommandLineProjectIsReadOverTheOfficeAndBecomesTheOw
   EXPECT_EQ(p.Ps_AktuelProjectFile, "");
 }
 
-TEST(StartPanelWaited, OnlyWithoutACommandStringInWorkingModeZero) {
-  EXPECT_TRUE(StartPanelWaited("", 0));
-  EXPECT_FALSE(StartPanelWaited("", 1));
-  EXPECT_FALSE(StartPanelWaited("", 3));
-  EXPECT_FALSE(StartPanelWaited("Y:\\qn7\\S+S.QN7", 0));
-}
-
 // Without the panel, working modes 1, 2 and 3 open presentation modes 3, 1 and 6; others keep it.
-TEST(StartPanelWaited, TheWorkingModeGivesThePresentationMode) {
+TEST(StartPresentationMode, TheWorkingModeGivesThePresentationMode) {
   const std::pair<Integer, Long> cases[] = {{0, 4}, {1, 3}, {2, 1}, {3, 6}, {4, 4}, {-1, 4}};
   for (const auto& [workingMode, expected] : cases) EXPECT_EQ(StartPresentationMode(workingMode, 4), expected) << workingMode;
 }

@@ -522,31 +522,30 @@ TEST_F(NumberInputTest, SelectedOptionIndexFindsTheFirstSetButtonInTheRange) {
 
 // ---- File index check and ending messages ------------------------------------------------------------
 
-TEST_F(NumberInputTest, CheckFileIndexAcceptsBothLimits) {
-  EXPECT_EQ(CheckFileIndex(1, 1, 4, "a.txt", "line", 3), -1);
-  EXPECT_EQ(CheckFileIndex(4, 1, 4, "a.txt", "line", 3), -1);
+TEST_F(NumberInputTest, FileIndexAcceptsBothLimits) {
+  EXPECT_EQ(ReportFileIndex(1, 1, 4, "a.txt", "line", 3), -1);
+  EXPECT_EQ(ReportFileIndex(4, 1, 4, "a.txt", "line", 3), -1);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
-TEST_F(NumberInputTest, CheckFileIndexNamesTheLimitThatIsBroken) {
-  boxes.QueueAnswers({vbNo, vbNo});
-  EXPECT_EQ(CheckFileIndex(5, 1, 4, "Kat.txt", "5;x", 12), 0);
-  EXPECT_EQ(CheckFileIndex(0, 1, 4, "Kat.txt", "0;x", 13), 0);
+TEST_F(NumberInputTest, FileIndexNamesTheLimitThatIsBrokenAndTheLineIsSkipped) {
+  EXPECT_EQ(ReportFileIndex(5, 1, 4, "Kat.txt", "5;x", 12), 0);
+  EXPECT_EQ(ReportFileIndex(0, 1, 4, "Kat.txt", "0;x", 13), 0);
   ASSERT_EQ(boxes.MsgBoxCount(), 2u);
   EXPECT_EQ(boxes.Records()[0].prompt,
-            "You have wrong index in the file \"Kat.txt\"\r\n on row 12 ( 5;x )\r\n it is 5 and cant be greater then "
-            "4\r\nDo you whant to end the program?");
+            "You have wrong index in the file \"Kat.txt\"\r\n on row 12 ( 5;x )\r\n it is 5 and cant be greater then 4");
   EXPECT_EQ(boxes.Records()[0].title, "Error in conversion");
-  EXPECT_EQ(boxes.Records()[0].buttons, vbYesNo);
-  EXPECT_NE(boxes.Records()[1].prompt.find(" it is 0 and cant be less then 1\r\n"), std::string::npos);
+  EXPECT_EQ(boxes.Records()[0].buttons, vbOKOnly + vbExclamation);
+  const std::string& second = boxes.Records()[1].prompt;
+  const std::string lessThan = " it is 0 and cant be less then 1";
+  ASSERT_GE(second.size(), lessThan.size());
+  EXPECT_EQ(second.substr(second.size() - lessThan.size()), lessThan);
 }
 
-TEST_F(NumberInputTest, CheckFileIndexEndsTheProgramOnYesAndStaysSilentInAutomaticRuns) {
-  boxes.QueueAnswer(vbYes);
-  EXPECT_THROW(CheckFileIndex(9, 1, 4, "a", "b", 1), ProgramEndRequest);
+TEST_F(NumberInputTest, FileIndexStaysSilentInAutomaticRuns) {
   appState().AutoCalcActive = 1;
-  EXPECT_EQ(CheckFileIndex(9, 1, 4, "a", "b", 1), 0);
-  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(ReportFileIndex(9, 1, 4, "a", "b", 1), 0);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(NumberInputTest, ShowMessageAndEndEndsOnlyInModeOne) {

@@ -159,37 +159,6 @@ TEST_F(PrinterPropTest, ALineThatDoesNotFitStopsTheBlockAndKeepsTheRest) {
   EXPECT_EQ(read.Fontsize, 8);
 }
 
-TEST_F(PrinterPropTest, BinaryFieldsComeBackAndTakeSixtyBytesAfterTheName) {
-  const PrinterProp written = Sample();
-  const int fn = FreeFile();
-  Open(file.string(), OpenMode::Binary, fn);
-  written.StoreBin(fn);
-  Close(fn);
-  EXPECT_EQ(fs::file_size(file), CodeStringBytes("Times New Roman").size() + 60);
-
-  PrinterProp read;
-  read.mm_scale = 7;
-  Open(file.string(), OpenMode::Binary, fn, OpenAccess::Read);
-  EXPECT_FALSE(read.load(fn));
-  EXPECT_FALSE(Eof(fn));
-  Close(fn);
-  ExpectSame(read, written, false);
-  EXPECT_EQ(read.mm_scale, 7);  // not part of the binary fields
-}
-
-TEST_F(PrinterPropTest, TheImageTextLinesAreLabelAndValue) {
-  PrinterProp p = Sample();
-  WriteWith([&](int fn) { EXPECT_FALSE(p.Save(fn)); });
-  const std::vector<std::string> lines = Lines(file);
-  ASSERT_EQ(lines.size(), 19u);
-  EXPECT_EQ(lines[0], "FontNAMETimes New Roman");
-  EXPECT_EQ(lines[1], "FontNr 3 ");
-  EXPECT_EQ(lines[6].rfind("Yo", 0), 0u);  // Xo, Yo, Xs, Ys here
-  EXPECT_EQ(lines[7].rfind("Xs", 0), 0u);
-  EXPECT_EQ(Val(lines[7].substr(2)), 0.25);
-  EXPECT_EQ(lines[10], "previewTrue");
-}
-
 // ---- Saved graph sizes ----------------------------------------------------------------------------
 
 TEST_F(PrinterPropTest, ANewGraphSizeAndItsNineLines) {

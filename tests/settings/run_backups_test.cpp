@@ -11,10 +11,10 @@
 
 #include "runtime/date.h"
 #include "runtime/runtime_error.h"
-#include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "platform/system_values.h"
+#include "settings/storage_state.h"
 
 namespace qn7 {
 namespace {
@@ -198,13 +198,11 @@ TEST_F(RunBackupsTest, FlagsAndFreeSpaceAreReadFromTheirTags) {
 }
 
 TEST_F(RunBackupsTest, WrittenSettingsReadBack) {
+  WriteIni("\"<NumberOfDaysToStore>1</>\"\r\n\"<DeleteWhenStart>False</>\"\r\n\"<MinimumFreeStorage>42</>\"\r\n");
   ProgramBackup_Class& b = programBackup();
   b.StartProgram();
-  b.NumberOfDays = 5;
-  b.DeleteWhenStart = false;
-  b.DeleteWhenEnd = true;
-  b.MinimumFreeStorage = 42;
-  b.WriteIni();
+  b.DeleteWhenEnd = true;  // no line in the file for it: the member's value is written
+  b.StoreDaysToKeep(5);
   b.QuitSafe();
 
   resetProgramBackup();
@@ -216,9 +214,11 @@ TEST_F(RunBackupsTest, WrittenSettingsReadBack) {
   EXPECT_TRUE(again.DeleteWhenEnd);
   EXPECT_EQ(again.MinimumFreeStorage, 42);
 
-  again.Option_Set(3, true, false);
+  // New days keep the other three values the file holds.
+  again.StoreDaysToKeep(3);
   EXPECT_EQ(test::ReadFile(Area() / kBackupIniFile),
-            "\"<NumberOfDaysToStore>3</>\"\r\n\"<DeleteWhenStart>True</>\"\r\n\"<DeleteWhenEnd>False</>\"\r\n");
+            "\"<NumberOfDaysToStore>3</>\"\r\n\"<DeleteWhenStart>False</>\"\r\n\"<DeleteWhenEnd>True</>\"\r\n"
+            "\"<MinimumFreeStorage>42</>\"\r\n");
 }
 
 TEST_F(RunBackupsTest, InterruptedSessionKeepsEveryBackupAndTheFlag) {
@@ -287,108 +287,51 @@ TEST_F(RunBackupsTest, OnlyLowerCaseQnbFilesAreBackupsListedByName) {
   b.StartProgram();
   EXPECT_EQ(b.BackUpList, (std::vector<std::string>{"qn7_20240309-070000&a.qnb", "QN7_20240310-070000&b.qnb"}));
   EXPECT_EQ(b.BackUpList_ActIndex, 1);
-
-  b.RemoveAll();
-  EXPECT_FALSE(Exists("QN7_20240310-070000&b.qnb"));
-  EXPECT_TRUE(Exists("QN7_20240310-060000&C.QNB"));
-  EXPECT_TRUE(Exists("QN7_20240310-060000&d.qnbk"));
-  EXPECT_TRUE(Exists("Latest_Backup.qn7"));
-}
-
-TEST_F(RunBackupsTest, EntryTextShowsTheStampAndTheDescription) {
-  EXPECT_EQ(BackupEntryText("QN7_20240305-140733&Office.qnb"), "5/3 2024 - 14:07:33 &Office");
-  EXPECT_EQ(BackupEntryText("QN7_20241231-000001&Kontor&LO CLICK.qnb"), "31/12 2024 - 00:00:01 &Kontor&LO CLICK");
-  EXPECT_EQ(BackupEntryText("QN7_20241231-000001.qnb"), "31/12 2024 - 00:00:01 ");
-  EXPECT_EQ(BackupEntryText("short.qnb"), "short.qnb");
-  EXPECT_EQ(BackupEntryText("QN7_2024xx05-140733&Office.qnb"), "QN7_2024xx05-140733&Office.qnb");
 }
 
 // ---- Restoring ------------------------------------------------------------------------------------
 
-TEST_F(RunBackupsTest, StepsRestoreNeighboursWithBackupsSuppressed) {
+TEST_F(RunBackupsTest, ARestoreRunsTwiceWithBackupsSuppressedUnderItsOperation) {
   InstallRestoreLinks();
   ThreeBackups();
-  WriteIni("\"<NumberOfDaysToStore>7</>\"\r\n");
   ProgramBackup_Class& b = programBackup();
   b.StartProgram();
-  ASSERT_EQ(b.BackUpList_ActIndex, 2);
-
-  b.DiffRestore(-1);
-  EXPECT_EQ(b.BackUpList_ActIndex, 1);
+  const fs::path yesterday = Area() / "QN7_20240309-233000&Yesterday.qnb";
+  EXPECT_TRUE(b.RestoreRun(yesterday.string(), "Återställning av backup"));
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(fs::path(opened[0]), Area() / "QN7_20240309-233000&Yesterday.qnb");
+  EXPECT_EQ(fs::path(opened[0]), yesterday);
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(runsWithBackupsOff, 2);
   EXPECT_FALSE(noBackup);
   EXPECT_EQ(pointers, (std::vector<Integer>{11, 0}));
-  EXPECT_EQ(operation.rfind("Återställning av backup 2024-03-09 23:30", 0), 0u);
-
-  b.DiffRestore(-1);
-  EXPECT_EQ(b.BackUpList_ActIndex, 0);
-  b.DiffRestore(2);
-  EXPECT_EQ(b.BackUpList_ActIndex, 2);
+  EXPECT_EQ(operation, "Återställning av backup");
   EXPECT_TRUE(boxes.Records().empty());
 }
 
-TEST_F(RunBackupsTest, StepsThatCannotBeTakenShowWhy) {
+TEST_F(RunBackupsTest, AFailedRestoreLeavesBackupsOnAndRunsNothingItCouldNotRead) {
   InstallRestoreLinks();
   ThreeBackups();
-  WriteIni("\"<NumberOfDaysToStore>7</>\"\r\n");
   ProgramBackup_Class& b = programBackup();
   b.StartProgram();
-  for (Integer step : {Integer(0), Integer(1), Integer(-3)}) {
-    boxes.Clear();
-    b.DiffRestore(step);
-    ASSERT_EQ(boxes.Records().size(), 1u) << step;
-    EXPECT_EQ(boxes.Records()[0].title, "Cant restore index!");
-    EXPECT_EQ(boxes.Records()[0].prompt, "Last index in runnings are 2\r\nTotal stored runnings are 3\r\nTrying to step are " +
-                                             std::to_string(step));
-  }
-  EXPECT_EQ(b.BackUpList_ActIndex, 2);
-  EXPECT_TRUE(opened.empty());
-
-  // Outside the list: the current index, silently.
-  boxes.Clear();
-  EXPECT_EQ(b.RestoreIndex(3), 2);
-  EXPECT_EQ(b.RestoreIndex(-1), 2);
-  EXPECT_TRUE(boxes.Records().empty());
-}
-
-TEST_F(RunBackupsTest, FailedRestoreLeavesBackupsOnAndTheIndexAlone) {
-  InstallRestoreLinks();
-  ThreeBackups();
-  WriteIni("\"<NumberOfDaysToStore>7</>\"\r\n");
-  ProgramBackup_Class& b = programBackup();
-  b.StartProgram();
-
-  fs::remove(Area() / "QN7_20240308-001000&Older.qnb");
-  EXPECT_EQ(b.RestoreIndex(0), 2);
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Don't find the file QN7_20240308-001000&Older.qnb"}));
+  const std::string older = (Area() / "QN7_20240308-001000&Older.qnb").string();
 
   failRuns = true;
-  boxes.Clear();
-  EXPECT_EQ(b.RestoreIndex(1), 2);
-  EXPECT_TRUE(boxes.Records().empty());
+  EXPECT_THROW(b.RestoreRun(older, "x"), RuntimeError);
   EXPECT_FALSE(noBackup);
   EXPECT_EQ(pointers.back(), 0);
 
+  // A backup that did not read is not calculated.
+  failRuns = false;
+  runs = 0;
+  runBackupLinks().OpenProjectFile = [](const std::string&) { storageState().Pl_LoadAborted = 1; };
+  EXPECT_FALSE(b.RestoreRun(older, "x"));
+  storageState().Pl_LoadAborted = 0;
+  EXPECT_EQ(runs, 0);
+
   // Without a project reader nothing can be restored, and nothing pretends it was.
   runBackupLinks().OpenProjectFile = nullptr;
-  EXPECT_EQ(b.RestoreIndex(1), 2);
-}
-
-TEST_F(RunBackupsTest, LoadFromTheWindowNeedsASelection) {
-  InstallRestoreLinks();
-  ThreeBackups();
-  ProgramBackup_Class& b = programBackup();
-  b.StartProgram();
-  b.LoadFromFormBackupFile(-1);
-  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"No selection!"}));
-  EXPECT_TRUE(opened.empty());
-  b.LoadFromFormBackupFile(0);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(runsWithBackupsOff, 2);
-  EXPECT_FALSE(noBackup);
+  EXPECT_THROW(b.RestoreRun(older, "x"), RuntimeError);
+  EXPECT_EQ(runs, 0);
 }
 
 TEST_F(RunBackupsTest, SaveBackupClearsTheStaleLatestBackup) {
@@ -406,45 +349,6 @@ TEST_F(RunBackupsTest, SaveBackupClearsTheStaleLatestBackup) {
   EXPECT_FALSE(Exists(kLatestBackupFile));
   EXPECT_EQ(fs::path(b.FileNameOfBackup), Area() / kLatestBackupFile);
   EXPECT_EQ(ownPath, 1);
-}
-
-// ---- The restore window ---------------------------------------------------------------------------
-
-TEST_F(RunBackupsTest, WindowListsBackupsAndDeletesTheSelectedOnes) {
-  ThreeBackups();
-  WriteIni("\"<NumberOfDaysToStore>9</>\"\r\n\"<MinimumFreeStorage>1</>\"\r\n");
-  ProgramBackup_Class& b = programBackup();
-  b.StartProgram();
-
-  MapFormAccess window("Restore_OldRuns_Form");
-  window.Add("NumberOfDays_TextBox", "TextBox");
-  window.Add("MinimumFreeStorage_TextBox", "TextBox");
-  window.Add("AllBackupFiles_ListBox", "ListBox").items = {"stale"};
-  window.Add("List", "ListBox");
-  int clicks = 0;
-  b.FillForm(window, [&] { ++clicks; });
-  EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(window.Text("NumberOfDays_TextBox"), "9");
-  EXPECT_EQ(window.Text("MinimumFreeStorage_TextBox"), "1");
-  EXPECT_EQ(window.At("AllBackupFiles_ListBox").items,
-            (std::vector<std::string>{"8/3 2024 - 00:10:00 &Older", "9/3 2024 - 23:30:00 &Yesterday",
-                                      "10/3 2024 - 07:15:00 &Today"}));
-  EXPECT_EQ(b.BackUpList_ActIndex, 2);
-
-  b.FillList(window, "List");
-  EXPECT_EQ(window.ListCount("List"), 3);
-  EXPECT_EQ(b.BackUpPathList_NrOf, 3);
-  EXPECT_EQ(fs::path(b.BackUpPathList[1]), Area() / "QN7_20240309-233000&Yesterday.qnb");
-  b.DeleteSomeList({true, false});
-  EXPECT_FALSE(Exists("QN7_20240308-001000&Older.qnb"));
-  EXPECT_TRUE(Exists("QN7_20240309-233000&Yesterday.qnb"));
-  EXPECT_TRUE(Exists("QN7_20240310-071500&Today.qnb"));
-
-  // Without BackUp.ini the window's own button writes it.
-  fs::remove(Area() / kBackupIniFile);
-  b.FillForm(window, [&] { ++clicks; });
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(b.NumberOfDays, 1);
 }
 
 TEST_F(RunBackupsTest, AuxiliaryActionsAreRecordedOnce) {

@@ -1,6 +1,5 @@
 #include "model/envelope/envelope_settings_links.h"
 
-#include "runtime/runtime_error.h"
 #include "model/envelope/lager_material_typ.h"
 #include "model/envelope/uval_base_type.h"
 #include "settings/program_settings.h"
@@ -19,15 +18,6 @@ void AddEnvelopeSettingsLinks(SettingsLinks& links, SettingsPartMakers& makers) 
     l.Tjocklek = thickness;
     l.Exist = exist;
     l.Editerad = edited;
-  };
-  links.UvalBaseLoad = [](UvalBaseType& u, int fileNumber) { return u.load(fileNumber); };
-  links.LayerListLoad = [](LagerMaterialTyp& l, int fileNumber) { return l.load(fileNumber); };
-  // The records swallow their file errors; the settings image must still learn of a failed write.
-  links.UvalBaseStore = [](UvalBaseType& u, int fileNumber) {
-    if (!u.Save(fileNumber)) throw RuntimeError(Err::PathFileAccessError);
-  };
-  links.LayerListStore = [](LagerMaterialTyp& l, int fileNumber) {
-    if (!l.Save(fileNumber)) throw RuntimeError(Err::PathFileAccessError);
   };
 }
 

@@ -384,8 +384,6 @@ std::string RangeBoundText(double value) {
   return text;
 }
 
-std::string AllowedRangeText(RangedField field) { return AllowedRangeText(RangeOf(field)); }
-
 std::string AllowedRangeText(const FieldRange& r) {
   const Integer pattern = r.minIncluded ? (r.maxIncluded ? kFromToText : kFromBelowText)
                                         : (r.maxIncluded ? kAboveAtMostText : kAboveBelowText);

@@ -312,8 +312,7 @@ class InputGate {
 // exponent.
 std::string RangeBoundText(double value);
 
-// The message line "Allowed: ..." of a field's range.
-std::string AllowedRangeText(RangedField field);
+// The message line "Allowed: ..." of a field's range (of RangeOf(field) for a field's own).
 std::string AllowedRangeText(const FieldRange& range);
 
 }  // namespace qn7

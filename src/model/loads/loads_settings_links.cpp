@@ -1,6 +1,5 @@
 #include "model/loads/loads_settings_links.h"
 
-#include "runtime/runtime_error.h"
 #include "model/loads/shema_grupp.h"
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"
@@ -20,11 +19,6 @@ void AddLoadsSettingsLinks(SettingsLinks& links, SettingsPartMakers& makers) {
   };
   links.ScheduleFiling = [](ProgramSettings& settings, int fileNumber, Integer direction, std::string& description) {
     return settings.GS().filing(fileNumber, direction, description);
-  };
-  links.ScheduleLoad = [](ShemaGrupp& group, int fileNumber) { return group.load(fileNumber); };
-  // The record swallows its file errors; the settings image must still learn of a failed write.
-  links.ScheduleStore = [](ShemaGrupp& group, int fileNumber) {
-    if (group.Save(fileNumber) != 1) throw RuntimeError(Err::PathFileAccessError);
   };
 }
 

@@ -126,26 +126,23 @@ TEST_F(LagerMaterialSettings, TheSettingsHoldLayerListsWithTheirDefaults) {
   EXPECT_NE(&ps.LagerMaterial(3), &ps.LagerMaterial_T(3));
 }
 
-TEST_F(LagerMaterialSettings, TheSettingsImageLinksFileTheRecords) {
-  InstallEnvelopeSettingsLinks();
-  SettingsLinks& links = settingsLinks();
-  ASSERT_TRUE(links.LayerListLoad && links.LayerListStore);
+TEST_F(LagerMaterialSettings, TheRecordComesBackFromItsBinaryBlock) {
   LagerMaterialTyp l;
   l.nr = 12;
   l.Tjocklek = 45;
   l.Editerad = true;
-  const std::string bytes = Written([&](int out) { links.LayerListStore(l, out); });
+  const std::string bytes = Written([&](int out) { EXPECT_TRUE(l.Save(out)); });
   EXPECT_EQ(bytes.size(), 10u);
   const int fn = OpenBytes(bytes);
   LagerMaterialTyp back;
-  EXPECT_TRUE(links.LayerListLoad(back, fn));
+  EXPECT_TRUE(back.load(fn));
   EXPECT_EQ(back.nr, 12);
   EXPECT_EQ(back.Tjocklek, 45.0f);
   EXPECT_TRUE(back.Editerad);
-  EXPECT_FALSE(links.LayerListLoad(back, fn));  // nothing left
+  EXPECT_FALSE(back.load(fn));  // nothing left
   Close(fn);
-  // A failed write is not hidden from the settings image.
-  EXPECT_THROW(links.LayerListStore(l, 300), RuntimeError);
+  // A failed write is not hidden from the caller.
+  EXPECT_FALSE(l.Save(300));
 }
 
 }  // namespace

@@ -129,22 +129,19 @@ TEST_F(UvalBaseSettings, TheDefaultSettingsResetTheRecords) {
   EXPECT_EQ(ps.TUvalBase(5).u, 1.0f);
 }
 
-TEST_F(UvalBaseSettings, TheSettingsImageLinksFileTheRecord) {
-  InstallEnvelopeSettingsLinks();
-  SettingsLinks& links = settingsLinks();
-  ASSERT_TRUE(links.UvalBaseLoad && links.UvalBaseStore);
+TEST_F(UvalBaseSettings, TheRecordComesBackFromItsBinaryBlock) {
   UvalBaseType u;
   u.rf = 3.9f;
   u.lamda = 0;
-  const std::string bytes = Written([&](int out) { links.UvalBaseStore(u, out); });
+  const std::string bytes = Written([&](int out) { EXPECT_TRUE(u.Save(out)); });
   EXPECT_EQ(bytes.size(), 38u);
   const int fn = OpenBytes(bytes);
   UvalBaseType back;
-  EXPECT_TRUE(links.UvalBaseLoad(back, fn));
+  EXPECT_TRUE(back.load(fn));
   EXPECT_EQ(back.rf, 3.9f);
   EXPECT_EQ(back.lamda, 0);
   Close(fn);
-  EXPECT_THROW(links.UvalBaseStore(u, 300), RuntimeError);
+  EXPECT_FALSE(u.Save(300));
 }
 
 }  // namespace
