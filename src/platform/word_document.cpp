@@ -15,7 +15,6 @@
 #include <utility>
 
 #include "platform/atomic_file.h"
-#include "platform/shell.h"
 #include "runtime/runtime_error.h"
 
 namespace qn7 {
@@ -1079,12 +1078,6 @@ void WordDocument::SaveAs(const std::filesystem::path& path) const {
     RaiseDocumentError(Err::PathNotFound, "Path not found", path, "WordDocument.SaveAs");
   const AtomicWriteResult written = WriteFileAtomically(path, Bytes());
   if (!written) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), written.message, "WordDocument.SaveAs");
-}
-
-bool OpenInWordProcessor(const std::filesystem::path& document, std::string& why) {
-  const ShellResult result = OpenDocument(document.string());
-  why = result.ok ? std::string() : result.error;
-  return result.ok;
 }
 
 }  // namespace qn7

@@ -149,8 +149,4 @@ class WordDocument {
   std::unique_ptr<State> state_;
 };
 
-// Opens a saved document with the desktop's word processor through the platform shell; false with
-// `why` set when it could not be started.
-bool OpenInWordProcessor(const std::filesystem::path& document, std::string& why);
-
 }  // namespace qn7

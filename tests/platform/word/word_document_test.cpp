@@ -202,14 +202,14 @@ TEST(WordDocument, TheTextWidthIsThePagesBetweenItsMargins) {
 TEST(WordDocument, SavedDocumentIsOpenedWithTheDesktopsProgram) {
   RecordingShell shell;
   ScopedShellService scope(shell);
-  std::string why;
-  EXPECT_TRUE(OpenInWordProcessor("/tmp/word_xxx.docx", why));
+  EXPECT_TRUE(OpenDocument("/tmp/word_xxx.docx").ok);
   ASSERT_EQ(shell.Calls().size(), 1u);
   EXPECT_TRUE(shell.Calls()[0].open);
   EXPECT_EQ(shell.Calls()[0].target, "/tmp/word_xxx.docx");
   shell.QueueFailure("no program for .docx");
-  EXPECT_FALSE(OpenInWordProcessor("/tmp/word_xxx.docx", why));
-  EXPECT_EQ(why, "no program for .docx");
+  const ShellResult refused = OpenDocument("/tmp/word_xxx.docx");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.error, "no program for .docx");
 }
 
 }  // namespace
