@@ -373,20 +373,6 @@ void Canvas::SetScaleTop(double value) {
   UpdateScaleFactors();
 }
 
-void Canvas::SetScaleWidth(double value) {
-  RequireScaleExtent(value);
-  scaleMode_ = scale_mode::User;
-  scaleWidth_ = value;
-  UpdateScaleFactors();
-}
-
-void Canvas::SetScaleHeight(double value) {
-  RequireScaleExtent(value);
-  scaleMode_ = scale_mode::User;
-  scaleHeight_ = value;
-  UpdateScaleFactors();
-}
-
 void Canvas::Scale(double x1, double y1, double x2, double y2) {
   RequireScaleExtent(x2 - x1);
   RequireScaleExtent(y2 - y1);

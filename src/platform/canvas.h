@@ -301,8 +301,6 @@ class Canvas {
   double ScaleHeight() const { return scaleHeight_; }
   void SetScaleLeft(double value);
   void SetScaleTop(double value);
-  void SetScaleWidth(double value);
-  void SetScaleHeight(double value);
   // Scale (x1, y1)-(x2, y2): (x1, y1) is the upper-left corner, (x2, y2) the lower-right; y1 > y2
   // makes y grow upwards.
   void Scale(double x1, double y1, double x2, double y2);

@@ -98,14 +98,6 @@ InputBoxAnswer AskInputBox(const InputBoxRequest& request) {
   return messageBoxProvider().ShowInputBox(titled);
 }
 
-std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
-  InputBoxRequest request;
-  request.prompt = std::string(prompt);
-  request.title = std::string(title);
-  request.defaultText = std::string(defaultText);
-  return AskInputBox(request).text;
-}
-
 void Beep(int soundType) { messageBoxProvider().Beep(soundType); }
 
 // --- ScriptedMessageBoxProvider ---

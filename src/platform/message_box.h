@@ -93,8 +93,6 @@ MessageBoxProvider& messageBoxProvider();
 const std::string& DefaultMsgBoxTitle();
 
 int MsgBox(std::string_view prompt, int buttons = vbOKOnly, std::string_view title = {});
-// Returns the text typed; empty on Cancel (use AskInputBox to tell Cancel from an empty answer).
-std::string InputBox(std::string_view prompt, std::string_view title = {}, std::string_view defaultText = {});
 InputBoxAnswer AskInputBox(const InputBoxRequest& request);
 // MessageBeep: plays the system sound of that type.
 void Beep(int soundType = kBeepDefault);

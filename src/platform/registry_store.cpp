@@ -853,30 +853,6 @@ struct RegistryStore::Impl {
     return ERROR_SUCCESS;
   }
 
-  static Long CopyOut(const std::vector<Byte>& bytes, Byte* data, std::uint32_t* dataSize) {
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    if (data) {
-      if (!dataSize) return ERROR_INVALID_PARAMETER;
-      if (*dataSize < size) {
-        *dataSize = size;
-        return ERROR_MORE_DATA;
-      }
-      if (size) std::memcpy(data, bytes.data(), size);
-    }
-    if (dataSize) *dataSize = size;
-    return ERROR_SUCCESS;
-  }
-
-  Long QueryValue(HKEY key, std::string_view name, std::uint32_t* type, Byte* data, std::uint32_t* dataSize) {
-    Key* k = nullptr;
-    Long rc = KeyOf(key, KEY_QUERY_VALUE, k);
-    if (rc != ERROR_SUCCESS) return rc;
-    std::optional<Value> v = LookUpValue(*k, name);
-    if (!v) return ERROR_FILE_NOT_FOUND;
-    if (type) *type = v->type;
-    return CopyOut(v->data, data, dataSize);
-  }
-
   Long SetValue(HKEY key, std::string_view name, std::uint32_t type, const Byte* data, std::uint32_t size) {
     if (!data && size) return ERROR_INVALID_PARAMETER;
     Key* k = nullptr;
@@ -1021,12 +997,6 @@ Long RegistryStore::RegCloseKey(HKEY key) {
   return impl_->handles.erase(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
-Long RegistryStore::RegQueryValueEx(HKEY key, std::string_view valueName, std::uint32_t*, std::uint32_t* type,
-                                    Byte* data, std::uint32_t* dataSize) {
-  std::lock_guard lock(mutex_);
-  return impl_->QueryValue(key, valueName, type, data, dataSize);
-}
-
 Long RegistryStore::RegSetValueEx(HKEY key, std::string_view valueName, std::uint32_t, std::uint32_t type,
                                   const Byte* data, std::uint32_t dataSize) {
   std::lock_guard lock(mutex_);
@@ -1074,20 +1044,6 @@ Long RegistryStore::RegEnumValue(HKEY key, std::uint32_t index, std::string& nam
   if (type) *type = v.type;
   if (data) *data = std::move(v.data);
   return ERROR_SUCCESS;
-}
-
-Long RegistryStore::RegEnumValue(HKEY key, std::uint32_t index, char* name, std::uint32_t* nameSize, std::uint32_t*,
-                                 std::uint32_t* type, Byte* data, std::uint32_t* dataSize) {
-  std::lock_guard lock(mutex_);
-  if (!name || !nameSize) return ERROR_INVALID_PARAMETER;
-  Value v;
-  Long rc = impl_->EnumValue(key, index, v);
-  if (rc != ERROR_SUCCESS) return rc;
-  if (*nameSize < v.name.size() + 1) return ERROR_MORE_DATA;
-  std::memcpy(name, v.name.c_str(), v.name.size() + 1);
-  *nameSize = static_cast<std::uint32_t>(v.name.size());
-  if (type) *type = v.type;
-  return Impl::CopyOut(v.data, data, dataSize);
 }
 
 Long RegistryStore::RegQueryValue(HKEY key, std::string_view valueName, std::uint32_t* type, std::vector<Byte>* data) {
@@ -1258,10 +1214,6 @@ Long RegCreateKey(HKEY key, std::string_view subKey, HKEY* result) {
   return Registry().RegCreateKey(key, subKey, result);
 }
 Long RegCloseKey(HKEY key) { return Registry().RegCloseKey(key); }
-Long RegQueryValueEx(HKEY key, std::string_view valueName, std::uint32_t* reserved, std::uint32_t* type, Byte* data,
-                     std::uint32_t* dataSize) {
-  return Registry().RegQueryValueEx(key, valueName, reserved, type, data, dataSize);
-}
 Long RegSetValueEx(HKEY key, std::string_view valueName, std::uint32_t reserved, std::uint32_t type, const Byte* data,
                    std::uint32_t dataSize) {
   return Registry().RegSetValueEx(key, valueName, reserved, type, data, dataSize);

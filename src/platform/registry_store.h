@@ -106,10 +106,6 @@ class RegistryStore {
                       HKEY* result, std::uint32_t* disposition);
   Long RegCreateKey(HKEY key, std::string_view subKey, HKEY* result);
   Long RegCloseKey(HKEY key);
-  // With `data` null, tells the type and size only. A buffer too small gives ERROR_MORE_DATA
-  // with the size needed in *dataSize.
-  Long RegQueryValueEx(HKEY key, std::string_view valueName, std::uint32_t* reserved, std::uint32_t* type,
-                       Byte* data, std::uint32_t* dataSize);
   Long RegSetValueEx(HKEY key, std::string_view valueName, std::uint32_t reserved, std::uint32_t type,
                      const Byte* data, std::uint32_t dataSize);
   Long RegDeleteValue(HKEY key, std::string_view valueName);
@@ -119,9 +115,6 @@ class RegistryStore {
   Long RegDeleteTree(HKEY key, std::string_view subKey);
   // `nameSize` counts characters with the closing zero.
   Long RegEnumKey(HKEY key, std::uint32_t index, char* name, std::uint32_t nameSize);
-  // *nameSize: characters the buffer holds with the closing zero; on return, the name's length.
-  Long RegEnumValue(HKEY key, std::uint32_t index, char* name, std::uint32_t* nameSize, std::uint32_t* reserved,
-                    std::uint32_t* type, Byte* data, std::uint32_t* dataSize);
 
   // Forms with owned buffers.
   Long RegEnumKey(HKEY key, std::uint32_t index, std::string& name);
@@ -163,8 +156,6 @@ void ResetRegistry();
 Long RegOpenKeyEx(HKEY key, std::string_view subKey, std::uint32_t options, std::uint32_t samDesired, HKEY* result);
 Long RegCreateKey(HKEY key, std::string_view subKey, HKEY* result);
 Long RegCloseKey(HKEY key);
-Long RegQueryValueEx(HKEY key, std::string_view valueName, std::uint32_t* reserved, std::uint32_t* type, Byte* data,
-                     std::uint32_t* dataSize);
 Long RegSetValueEx(HKEY key, std::string_view valueName, std::uint32_t reserved, std::uint32_t type, const Byte* data,
                    std::uint32_t dataSize);
 Long RegDeleteValue(HKEY key, std::string_view valueName);

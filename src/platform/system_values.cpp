@@ -6,7 +6,6 @@
 #include <sched.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -214,25 +213,6 @@ HostLocale NumberSignsForLanguage(const HostLocale& host, std::string_view langu
     return s;
   }
   return host;
-}
-
-// ---- names ----
-
-std::string UserName() {
-  std::string user = Env("USER");
-  if (!user.empty()) return user;
-  std::vector<char> buffer(16384);
-  passwd pw{};
-  passwd* found = nullptr;
-  if (::getpwuid_r(::geteuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
-    return found->pw_name;
-  return Env("LOGNAME");
-}
-
-std::string ComputerName() {
-  char name[256] = {};
-  if (::gethostname(name, sizeof name - 1) != 0) return {};
-  return name;
 }
 
 // ---- folders ----
@@ -499,32 +479,7 @@ std::optional<FileAttributes> FileAttributesOf(const fs::path& path) {
   return a;
 }
 
-std::uint32_t FileAttributeWord(const fs::path& path) {
-  auto a = FileAttributesOf(path);
-  return a ? a->Word() : INVALID_FILE_ATTRIBUTES;
-}
-
 // ---- system ----
-
-OperatingSystemInfo OperatingSystem() {
-  OperatingSystemInfo info;
-  struct utsname u {};
-  if (::uname(&u) == 0) {
-    info.name = u.sysname;
-    info.release = u.release;
-    info.version = u.version;
-    info.machine = u.machine;
-  }
-  return info;
-}
-
-std::string OperatingSystemText() {
-  OperatingSystemInfo i = OperatingSystem();
-  std::string t = i.name;
-  for (const std::string* part : {&i.release, &i.machine})
-    if (!part->empty()) t += (t.empty() ? "" : " ") + *part;
-  return t;
-}
 
 unsigned UsableCores() {
   cpu_set_t set;

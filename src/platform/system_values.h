@@ -74,11 +74,6 @@ class CNumericLocaleScope {
   void* previous_ = nullptr;
 };
 
-// ---- Names ---------------------------------------------------------------------------------
-
-std::string UserName();      // the login name
-std::string ComputerName();  // the host name
-
 // ---- Folders -------------------------------------------------------------------------------
 
 // Overrides of the standard folders; an empty path keeps the system's own.
@@ -138,7 +133,6 @@ constexpr std::uint32_t FILE_ATTRIBUTE_HIDDEN = 0x2;
 constexpr std::uint32_t FILE_ATTRIBUTE_DIRECTORY = 0x10;
 constexpr std::uint32_t FILE_ATTRIBUTE_ARCHIVE = 0x20;
 constexpr std::uint32_t FILE_ATTRIBUTE_NORMAL = 0x80;
-constexpr std::uint32_t INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
 
 struct FileAttributes {
   bool readOnly = false;   // no write permission bit, or the calling user may not write it
@@ -153,20 +147,8 @@ struct FileAttributes {
 
 // Attributes of an existing file or folder; nothing when it does not exist or cannot be read.
 std::optional<FileAttributes> FileAttributesOf(const std::filesystem::path& path);
-// The attribute word, INVALID_FILE_ATTRIBUTES when the path cannot be read.
-std::uint32_t FileAttributeWord(const std::filesystem::path& path);
 
 // ---- System --------------------------------------------------------------------------------
-
-struct OperatingSystemInfo {
-  std::string name;     // "Linux"
-  std::string release;  // "6.1.0-18-amd64"
-  std::string version;  // build text
-  std::string machine;  // "x86_64"
-};
-
-OperatingSystemInfo OperatingSystem();
-std::string OperatingSystemText();  // "Linux 6.1.0-18-amd64 x86_64"
 
 // The cores this process may run on (its affinity mask, as taskset or a container limits it),
 // at least 1; where the system cannot tell, the machine's cores.

@@ -15,7 +15,6 @@
 #include <utility>
 
 #include "platform/atomic_file.h"
-#include "platform/shell.h"
 #include "runtime/runtime_error.h"
 
 namespace qn7 {
@@ -402,18 +401,6 @@ struct WordDocument::State {
         maxId = std::max(maxId, found.node().attribute("id").as_uint());
     return maxId + 1;
   }
-
-  std::string MediaOf(pugi::xml_node inlinePicture) const {
-    const std::string id = inlinePicture.select_node(".//a:blip").node().attribute("r:embed").value();
-    const auto rels = xml.find(kDocumentRelsPart);
-    if (id.empty() || rels == xml.end()) return {};
-    for (pugi::xml_node r : rels->second->document_element().children("Relationship"))
-      if (id == r.attribute("Id").value()) {
-        std::string target = r.attribute("Target").value();
-        return target.rfind('/', 0) == 0 ? target.substr(1) : "word/" + target;
-      }
-    return {};
-  }
 };
 
 WordDocument::WordDocument(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -472,36 +459,6 @@ void AddRunText(pugi::xml_node paragraph, std::string_view text) {
 }  // namespace word_document_parts
 
 void WordDocument::AppendParagraph(std::string_view text) { AddRunText(state_->AppendToBody("w:p"), text); }
-
-void WordDocument::AppendTable(const std::vector<std::vector<std::string>>& rows) {
-  std::size_t columns = 1;
-  for (const auto& row : rows) columns = std::max(columns, row.size());
-  pugi::xml_node table = state_->AppendToBody("w:tbl");
-  pugi::xml_node properties = table.append_child("w:tblPr");
-  pugi::xml_node width = properties.append_child("w:tblW");
-  width.append_attribute("w:w") = "0";
-  width.append_attribute("w:type") = "auto";
-  pugi::xml_node borders = properties.append_child("w:tblBorders");
-  for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-    pugi::xml_node border = borders.append_child(side);
-    border.append_attribute("w:val") = "single";
-    border.append_attribute("w:sz") = "4";
-    border.append_attribute("w:space") = "0";
-    border.append_attribute("w:color") = "000000";
-  }
-  pugi::xml_node grid = table.append_child("w:tblGrid");
-  for (std::size_t c = 0; c < columns; ++c) grid.append_child("w:gridCol").append_attribute("w:w") = "1800";
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    pugi::xml_node row = table.append_child("w:tr");
-    if (r == 0) row.append_child("w:trPr").append_child("w:tblHeader");
-    for (std::size_t c = 0; c < columns; ++c) {
-      pugi::xml_node paragraph = row.append_child("w:tc").append_child("w:p");
-      AddRunText(paragraph, c < rows[r].size() ? std::string_view(rows[r][c]) : std::string_view());
-    }
-  }
-  // The word processor keeps a paragraph after a table; one that ends the body would be merged.
-  state_->AppendToBody("w:p");
-}
 
 pugi::xml_node WordDocument::State::PlacePictureRun(const std::string& png, std::int64_t widthEmu, std::int64_t heightEmu,
                                                    pugi::xml_node paragraph, pugi::xml_node after) {
@@ -565,30 +522,6 @@ int WordDocument::InsertPicture(int paragraph, const std::string& png, std::int6
   const pugi::xml_node placed =
       state_->PlacePictureRun(png, widthEmu, heightEmu, paragraphs[static_cast<std::size_t>(paragraph - 1)], {});
   return state_->InlineNumber(placed);
-}
-
-int WordDocument::InsertPicture(int paragraph, const std::string& png) {
-  int w = 0, h = 0;
-  if (!PngSize(png, w, h)) throw RuntimeError(static_cast<int>(Err::InvalidPropertyValue), "WordDocument.InsertPicture");
-  return InsertPicture(paragraph, png, w * kEmuPerPixel, h * kEmuPerPixel);
-}
-
-int WordDocument::InlinePictureCount() const { return static_cast<int>(state_->Inlines().size()); }
-
-void WordDocument::ScalePictureHeight(int n, double percent) {
-  const std::vector<pugi::xml_node> inlines = state_->Inlines();
-  if (n < 1 || n > static_cast<int>(inlines.size())) Raise(Err::SubscriptOutOfRange);
-  if (!(percent > 0)) throw RuntimeError(static_cast<int>(Err::InvalidPropertyValue), "WordDocument.ScalePictureHeight");
-  const pugi::xml_node node = inlines[static_cast<std::size_t>(n - 1)];
-  // The own height is the picture file's, at 96 pixels to the inch; a picture whose file cannot
-  // be read scales from the height it is shown at.
-  std::int64_t own = node.child("wp:extent").attribute("cy").as_llong();
-  int w = 0, h = 0;
-  if (const std::string* png = state_->Part(state_->MediaOf(node)); png != nullptr && PngSize(*png, w, h))
-    own = h * kEmuPerPixel;
-  const std::string cy = std::to_string(static_cast<std::int64_t>(std::llround(static_cast<double>(own) * percent / 100.0)));
-  node.child("wp:extent").attribute("cy").set_value(cy.c_str());
-  if (pugi::xml_node ext = node.select_node(".//a:xfrm/a:ext").node()) ext.attribute("cy").set_value(cy.c_str());
 }
 
 std::int64_t WordDocument::TextWidthEmu() const {
@@ -1145,12 +1078,6 @@ void WordDocument::SaveAs(const std::filesystem::path& path) const {
     RaiseDocumentError(Err::PathNotFound, "Path not found", path, "WordDocument.SaveAs");
   const AtomicWriteResult written = WriteFileAtomically(path, Bytes());
   if (!written) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), written.message, "WordDocument.SaveAs");
-}
-
-bool OpenInWordProcessor(const std::filesystem::path& document, std::string& why) {
-  const ShellResult result = OpenDocument(document.string());
-  why = result.ok ? std::string() : result.error;
-  return result.ok;
 }
 
 }  // namespace qn7

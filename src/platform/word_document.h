@@ -99,18 +99,10 @@ class WordDocument {
 
   // A paragraph of plain text at the end of the body (a line feed in the text breaks the line).
   void AppendParagraph(std::string_view text);
-  // A table with a single border at the end of the body; the first row is a heading row, repeated
-  // on each page. Rows may differ in length; the table takes the longest.
-  void AppendTable(const std::vector<std::vector<std::string>>& rows);
   // Puts a PNG picture in line at the start of paragraph n (from 1), at the given size; error 9
   // for a paragraph outside the body, 380 for bytes that are no PNG file or a size not positive.
   // Returns the picture's number among the inline pictures ("InlineShapes"), from 1.
   int InsertPicture(int paragraph, const std::string& png, std::int64_t widthEmu, std::int64_t heightEmu);
-  // The same at the picture's own size, 96 pixels to the inch.
-  int InsertPicture(int paragraph, const std::string& png);
-  int InlinePictureCount() const;
-  // ScaleHeight: the picture's height becomes `percent` of its own height; the width stays.
-  void ScalePictureHeight(int n, double percent);
   // The width between the margins of the last section's page, in EMU; a document that gives no
   // page size or margins is taken as A4 with 2.5 cm margins.
   std::int64_t TextWidthEmu() const;
@@ -156,9 +148,5 @@ class WordDocument {
   explicit WordDocument(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };
-
-// Opens a saved document with the desktop's word processor through the platform shell; false with
-// `why` set when it could not be started.
-bool OpenInWordProcessor(const std::filesystem::path& document, std::string& why);
 
 }  // namespace qn7

@@ -235,7 +235,6 @@ Integer CInt(std::string_view text) { return CInt(CDbl(text)); }
 Integer CInt(const std::string& text) { return CInt(CDbl(text)); }
 Single CSng(const std::string& text) { return CSng(CDbl(text)); }
 
-bool CBool(double x) { return x != 0.0; }
 bool CBool(std::string_view text) {
   std::string_view t = text;
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
@@ -245,7 +244,6 @@ bool CBool(std::string_view text) {
   return CDbl(text) != 0.0;
 }
 bool CBool(const std::string& text) { return CBool(std::string_view(text)); }
-bool CBool(const char* text) { return CBool(std::string_view(text)); }
 
 double Int(double x) { return std::floor(x); }
 Single Int(Single x) { return std::floor(x); }
@@ -409,14 +407,6 @@ double Val(const std::string& text) { return Val(std::string_view(text)); }
 double Val(const char* text) { return Val(std::string_view(text)); }
 
 std::string Hex(Long x) { return RadixText(static_cast<std::uint32_t>(x), 16); }
-std::string Hex(Integer x) { return RadixText(static_cast<std::uint16_t>(x), 16); }
-std::string Hex(double x) {
-  const Long v = CLng(x);
-  if (v >= -32768 && v < 0) return Hex(static_cast<Integer>(v));
-  return Hex(v);
-}
-std::string Oct(Long x) { return RadixText(static_cast<std::uint32_t>(x), 8); }
-std::string Oct(Integer x) { return RadixText(static_cast<std::uint16_t>(x), 8); }
 
 // --- strings ---
 
@@ -645,20 +635,6 @@ std::vector<std::string> Split(std::string_view expression, std::string_view del
   return parts;
 }
 
-std::string Join(const std::vector<std::string>& parts, std::string_view delimiter) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out.append(delimiter);
-    out.append(parts[i]);
-  }
-  return out;
-}
-
-std::string Space(Long count) {
-  if (count < 0) Raise(Err::InvalidCall);
-  return std::string(static_cast<std::size_t>(count), ' ');
-}
-
 std::string String(Long count, std::string_view ch) {
   if (count < 0 || ch.empty()) Raise(Err::InvalidCall);
   const std::string_view one = ch.substr(0, Utf8Offset(ch, 1));
@@ -666,11 +642,6 @@ std::string String(Long count, std::string_view ch) {
   out.reserve(one.size() * static_cast<std::size_t>(count));
   for (Long i = 0; i < count; ++i) out.append(one);
   return out;
-}
-
-std::string String(Long count, Integer code) {
-  if (code < 0 || code > 255) Raise(Err::InvalidCall);
-  return String(count, Chr(code));
 }
 
 Integer Asc(std::string_view s) {

@@ -50,11 +50,9 @@ Single CSng(const std::string& text);
 double CDbl(std::string_view text);
 double CDbl(const std::string& text);
 
-bool CBool(double x);
 // "True"/"False" in any letter case, or a locale number; error 13 otherwise.
 bool CBool(std::string_view text);
 bool CBool(const std::string& text);
-bool CBool(const char* text);
 
 // Reads a whole text as a number with the locale signs (blanks around it, a sign, thousands
 // signs in the whole part, the decimal sign, an exponent, &H/&O prefixes). False if it is none.
@@ -107,13 +105,8 @@ double Val(std::string_view text);
 double Val(const std::string& text);
 double Val(const char* text);
 
-// Whole numbers in base 16/8; a Double is first rounded to a Long. Negative Integers give 16-bit
-// two's complement ("FFFF"), negative Longs 32-bit.
+// Whole numbers in base 16; a negative one gives its 32-bit two's complement ("FFFFFFFF").
 std::string Hex(Long x);
-std::string Hex(Integer x);
-std::string Hex(double x);
-std::string Oct(Long x);
-std::string Oct(Integer x);
 
 // --- strings ---
 
@@ -153,12 +146,9 @@ std::string Replace(std::string_view expression, std::string_view find, std::str
 // 0-based parts; an empty expression gives no parts; an empty delimiter gives the whole text.
 std::vector<std::string> Split(std::string_view expression, std::string_view delimiter = " ", Long limit = -1,
                                CompareMethod compare = CompareMethod::Binary);
-std::string Join(const std::vector<std::string>& parts, std::string_view delimiter = " ");
 
-std::string Space(Long count);
-// count copies of the first character of ch (error 5 when ch is empty), or of the 1252 code.
+// count copies of the first character of ch (error 5 when ch is empty).
 std::string String(Long count, std::string_view ch);
-std::string String(Long count, Integer code);
 
 // The 1252 code of the first character ("?" for one the code page lacks); error 5 when empty.
 Integer Asc(std::string_view s);

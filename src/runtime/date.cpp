@@ -129,11 +129,6 @@ Date Now() {
 
 Date DateOnly(Date d) { return Date::FromLinear(std::floor(d.Linear())); }
 
-Date TimeOnly(Date d) {
-  const double lin = d.Linear();
-  return Date(lin - std::floor(lin));
-}
-
 Date Today() { return DateOnly(Now()); }
 
 Date DateSerial(int year, int month, int day) {
@@ -200,12 +195,6 @@ bool TryParseDate(const std::string& text, Date& out) {
   const double days = static_cast<double>(DaysFromCivil(y, mo, d) + kEpochToUnixDays);
   out = Date::FromLinear(days + (h * 3600.0 + mi * 60.0 + s) / 86400.0);
   return true;
-}
-
-Date DateValue(const std::string& text) {
-  Date d;
-  if (!TryParseDate(text, d)) Raise(Err::TypeMismatch);
-  return d;
 }
 
 int Year(Date d) { return Unpack(d).year; }

@@ -45,17 +45,14 @@ Date DateFromUnixSeconds(std::int64_t secondsUtc);
 Date Now();
 Date Today();
 Date DateOnly(Date d);
-Date TimeOnly(Date d);
 
 // Raise 5 when the result leaves 100-01-01..9999-12-31; months and days roll over as classic
 // (DateSerial(2026, 13, 1) is 2027-01-01, day 0 is the last day of the previous month).
 Date DateSerial(int year, int month, int day);
 Date TimeSerial(int hour, int minute, int second);
 
-// Reads "yyyy-mm-dd", "yyyy-mm-dd hh:nn" or "yyyy-mm-dd hh:nn:ss" (also "T" between);
-// anything else raises 13.
-Date DateValue(const std::string& text);
-// Same, without raising: returns false on a text that is not such a date.
+// Reads "yyyy-mm-dd", "yyyy-mm-dd hh:nn" or "yyyy-mm-dd hh:nn:ss" (also "T" between); false on
+// anything else.
 bool TryParseDate(const std::string& text, Date& out);
 
 int Year(Date d);

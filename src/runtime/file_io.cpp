@@ -607,16 +607,6 @@ bool IsPathOpen(std::string_view path) {
   return false;
 }
 
-Long FileAttr(int fileNumber) {
-  switch (Handle(fileNumber).mode) {
-    case OpenMode::Input: return 1;
-    case OpenMode::Output: return 2;
-    case OpenMode::Append: return 8;
-    case OpenMode::Binary: return 32;
-  }
-  return 0;
-}
-
 bool Eof(int fileNumber) {
   const FileHandle& h = Handle(fileNumber);
   switch (h.mode) {
@@ -629,13 +619,6 @@ bool Eof(int fileNumber) {
 Long Lof(int fileNumber) {
   const FileHandle& h = Handle(fileNumber);
   return static_cast<Long>(h.size);
-}
-
-Long Loc(int fileNumber) {
-  const FileHandle& h = Handle(fileNumber);
-  const std::int64_t bytes = h.mode == OpenMode::Input ? static_cast<std::int64_t>(h.readPos) : h.pos;
-  if (h.mode == OpenMode::Binary) return static_cast<Long>(bytes);
-  return static_cast<Long>((bytes + 127) / 128);
 }
 
 Long Seek(int fileNumber) {
@@ -740,13 +723,6 @@ void Get(int fileNumber, std::string& text) {
   text = Cp1252ToUtf8(bytes);
 }
 
-void PutFixedString(int fileNumber, std::string_view text, int length) {
-  if (length < 0) Raise(Err::InvalidCall);
-  std::string bytes = Utf8ToCp1252(text);
-  bytes.resize(static_cast<std::size_t>(length), ' ');
-  file_detail::PutBytes(fileNumber, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-}
-
 std::string GetFixedString(int fileNumber, int length) {
   if (length < 0) Raise(Err::InvalidCall);
   std::string bytes(static_cast<std::size_t>(length), '\0');
@@ -833,15 +809,6 @@ void Input(int fileNumber, Date& value) {
     return;
   }
   Raise(Err::TypeMismatch);
-}
-
-std::string InputString(Long count, int fileNumber) {
-  FileHandle& h = InputHandle(fileNumber);
-  if (count < 0) Raise(Err::InvalidCall);
-  if (h.readPos + static_cast<std::size_t>(count) > h.data.size()) Raise(Err::InputPastEndOfFile);
-  std::string text = Decode(h, std::string_view(h.data).substr(h.readPos, static_cast<std::size_t>(count)));
-  h.readPos += static_cast<std::size_t>(count);
-  return text;
 }
 
 // ---- Text output ----------------------------------------------------------------------------

@@ -60,14 +60,9 @@ bool IsFileOpen(int fileNumber);
 // Whether the file at `path` is open under any number (Kill, Name and FileCopy refuse it, as the
 // classic runtime did).
 bool IsPathOpen(std::string_view path);
-// FileAttr(n, 1): 1 Input, 2 Output, 8 Append, 32 Binary.
-Long FileAttr(int fileNumber);
 
 bool Eof(int fileNumber);
 Long Lof(int fileNumber);
-// Binary: the position of the last byte read or written (0 right after opening). Text files:
-// the byte position divided by 128, as classic.
-Long Loc(int fileNumber);
 Long Seek(int fileNumber);                  // the 1-based position of the next read or write
 void Seek(int fileNumber, Long position);   // 63 for a position below 1
 
@@ -145,9 +140,8 @@ inline void Put(int fileNumber, const std::string& text) { Put(fileNumber, std::
 inline void Put(int fileNumber, const char* text) { Put(fileNumber, std::string_view(text)); }
 void Get(int fileNumber, std::string& text);
 
-// A fixed-length string of `length` bytes: Put pads with blanks or cuts; Get reads exactly
-// `length` bytes (trailing blanks and NULs stay, as in the classic fixed string).
-void PutFixedString(int fileNumber, std::string_view text, int length);
+// A fixed-length string: reads exactly `length` bytes (trailing blanks and NULs stay, as in the
+// classic fixed string).
 std::string GetFixedString(int fileNumber, int length);
 
 // Binary: the writes from here on are kept in memory and reach the file at Close (or before the
@@ -198,9 +192,6 @@ void Input(int fileNumber, bool& value);
 // "#yyyy-mm-dd hh:nn:ss#" (or a part of it); any other text raises 13.
 void Input(int fileNumber, Date& value);
 
-// Input(count, #n): the next `count` characters as they stand, line ends included. 62 when fewer
-// remain.
-std::string InputString(Long count, int fileNumber);
 
 // ---- Text output ----------------------------------------------------------------------------
 

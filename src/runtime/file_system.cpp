@@ -270,17 +270,6 @@ Date FileDateTime(std::string_view path) {
   return DateFromUnixSeconds(static_cast<std::int64_t>(secs));
 }
 
-Integer GetAttr(std::string_view path) {
-  const fs::path p = Resolved(path);
-  std::error_code ec;
-  const fs::file_status st = fs::status(p, ec);
-  if (ec || !fs::exists(st)) Raise(Err::FileNotFound);
-  int attr = fs::is_directory(st) ? vbDirectory : vbArchive;
-  if ((st.permissions() & fs::perms::owner_write) == fs::perms::none) attr |= vbReadOnly;
-  if (IsHiddenName(p.filename().string())) attr |= vbHidden;
-  return static_cast<Integer>(attr);
-}
-
 std::string CurDir() {
   std::error_code ec;
   const fs::path p = fs::current_path(ec);

@@ -1,6 +1,6 @@
 #pragma once
 // Files and folders by name, as the classic runtime's statements handled them: Dir, FileCopy,
-// Kill, Name, MkDir, RmDir, FileLen, FileDateTime, GetAttr, CurDir, ChDir. Paths accept "\" and
+// Kill, Name, MkDir, RmDir, FileLen, FileDateTime, CurDir, ChDir. Paths accept "\" and
 // "/" between folders and are matched without regard to case, as on Windows. Errors are
 // RuntimeErrors with the classic numbers (53 file not found, 58 file already exists, 70
 // permission denied, 75 path/file access error, 76 path not found).
@@ -12,7 +12,7 @@
 
 namespace qn7 {
 
-// File attributes of Dir and GetAttr.
+// File attributes of Dir.
 constexpr int vbNormal = 0;
 constexpr int vbReadOnly = 1;
 constexpr int vbHidden = 2;
@@ -50,10 +50,6 @@ void RmDir(std::string_view path);
 Long FileLen(std::string_view path);
 // Last change, local time. 53 when missing.
 Date FileDateTime(std::string_view path);
-// vbDirectory for a folder, vbArchive for a file (as a Windows file normally carries it), plus
-// vbReadOnly when it may not be written and vbHidden when its name begins with ".". 53 when
-// missing.
-Integer GetAttr(std::string_view path);
 
 std::string CurDir();
 // 76 when the folder does not exist.

@@ -7,18 +7,9 @@ constexpr double kTwipsPerPoint = 20.0;
 constexpr double kMmPerInch = 25.4;
 constexpr double kDefaultDpi = 96.0;
 
-// 15 at 96 dots per inch.
-double TwipsPerPixel(double dpi = kDefaultDpi);
 double TwipsToPixels(double twips, double dpi = kDefaultDpi);
 double PixelsToTwips(double pixels, double dpi = kDefaultDpi);
 // Nearest whole pixel (halves away from zero), for widget geometry.
 int TwipsToPixelsRounded(double twips, double dpi = kDefaultDpi);
-
-double TwipsToPoints(double twips);
-double PointsToTwips(double points);
-double TwipsToMm(double twips);
-double MmToTwips(double mm);
-double TwipsToInches(double twips);
-double InchesToTwips(double inches);
 
 }  // namespace qn7

@@ -150,21 +150,11 @@ std::string Variant::ToString() const {
   return {};
 }
 
-VbVarType VarType(const Variant& v) { return v.Type(); }
 bool IsEmpty(const Variant& v) { return v.IsEmpty(); }
 
 bool IsNumeric(const Variant& v) {
   if (v.Type() == VbVarType::String) return IsNumeric(v.GetString());
   return v.Type() != VbVarType::Date;
-}
-
-bool IsDate(const Variant& v) {
-  if (v.Type() == VbVarType::Date) return true;
-  if (v.Type() == VbVarType::String) {
-    Date d;
-    return TryParseDate(v.GetString(), d);
-  }
-  return false;
 }
 
 Integer CInt(const Variant& v) {
@@ -268,31 +258,6 @@ Variant operator-(const Variant& a) {
     default: return Variant(-a.ToDouble());
   }
 }
-
-namespace {
-bool IntegerSized(Rank r) { return r == Rank::Empty || r == Rank::Boolean || r == Rank::Integer; }
-}  // namespace
-
-Variant IntDiv(const Variant& a, const Variant& b) {
-  const long long x = CLng(a);
-  const long long y = CLng(b);
-  if (y == 0) Raise(Err::DivisionByZero);
-  const long long q = x / y;
-  if (IntegerSized(RankOf(a)) && IntegerSized(RankOf(b))) return FromWideInteger(q);
-  if (q > std::numeric_limits<Long>::max()) Raise(Err::Overflow);
-  return Variant(static_cast<Long>(q));
-}
-
-Variant Mod(const Variant& a, const Variant& b) {
-  const long long x = CLng(a);
-  const long long y = CLng(b);
-  if (y == 0) Raise(Err::DivisionByZero);
-  const long long r = x % y;
-  if (IntegerSized(RankOf(a)) && IntegerSized(RankOf(b))) return Variant(static_cast<Integer>(r));
-  return Variant(static_cast<Long>(r));
-}
-
-std::string Concat(const Variant& a, const Variant& b) { return CStr(a) + CStr(b); }
 
 int Compare(const Variant& a, const Variant& b, CompareMethod compare) {
   const Rank ra = RankOf(a);

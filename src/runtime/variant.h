@@ -6,7 +6,7 @@
 // a text in arithmetic is read as a locale number (error 13 when it is none), Integer + Integer
 // stays Integer and widens to Long (then Double) on overflow, Single with Long gives Double,
 // "+" of two texts joins them, "/" gives a Double (a Single for Singles and Integers with
-// Singles), "\" and Mod work on values rounded to Long, 0/0 raises 6 and x/0 raises 11.
+// Singles), 0/0 raises 6 and x/0 raises 11.
 #include <string>
 #include <string_view>
 #include <variant>
@@ -66,11 +66,9 @@ class Variant {
   std::variant<std::monostate, Integer, Long, Single, double, std::string, bool, Date> value_;
 };
 
-VbVarType VarType(const Variant& v);
 bool IsEmpty(const Variant& v);
 // Numbers, Empty and Booleans are numeric; a text is when it reads as a locale number.
 bool IsNumeric(const Variant& v);
-bool IsDate(const Variant& v);
 
 Integer CInt(const Variant& v);
 Long CLng(const Variant& v);
@@ -87,10 +85,6 @@ Variant operator-(const Variant& a, const Variant& b);
 Variant operator*(const Variant& a, const Variant& b);
 Variant operator/(const Variant& a, const Variant& b);
 Variant operator-(const Variant& a);
-Variant IntDiv(const Variant& a, const Variant& b);  // a \ b
-Variant Mod(const Variant& a, const Variant& b);
-// a & b: both as text.
-std::string Concat(const Variant& a, const Variant& b);
 
 // Classic Variant comparison: numbers numerically, texts by their 1252 codes (or without regard
 // to case), Empty as 0 or "", a number below any text. -1, 0 or 1.

@@ -59,7 +59,7 @@ TEST_F(WindowStateTest, SetIfChangedComparesAsTaggedValues) {
     SetIfChanged(target, c.value);
     EXPECT_EQ(appState().Pl_InputChanged, c.changes) << CStr(c.target) << " / " << CStr(c.value);
     if (c.changes) {
-      EXPECT_EQ(VarType(target), VarType(c.value));
+      EXPECT_EQ(target.Type(), c.value.Type());
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "economy/measures/analysis_results.h"
 #include "economy/simple/analysis_charts.h"
 #include "gui/platform/qt_canvas.h"
+#include "gui/shots.h"
 #include "model/economy/total_analys_class.h"
 #include "platform/canvas.h"
 #include "support/source_tree_language.h"
@@ -131,7 +132,7 @@ TEST_F(AnalysisChartsPng, ChartsPaintInBothLanguages) {
         EXPECT_NE(all.find(std::string(l.before).substr(0, 4)), std::string::npos) << chart.name << " " << l.file;
       }
       const QString file = ChartShots().filePath(QString("%1_%2.png").arg(chart.name, l.file));
-      gui::SavePagePng(c.Page(), file.toStdString());
+      ASSERT_TRUE(SaveShot(gui::RenderPage(c.Page()), file)) << file.toStdString();
       const QImage image(file);
       ASSERT_FALSE(image.isNull()) << file.toStdString();
       EXPECT_EQ(image.width(), 800);

@@ -237,7 +237,7 @@ TEST_F(GuiEnergyBalance, ThePrintButtonPrintsTheFrameTheChartAndTheTable) {
   EXPECT_TRUE(chart);
   EXPECT_TRUE(lastRow);
   EXPECT_EQ(w->EnergyBalanceChart->size(), size);
-  SavePagePng(page, Shots().filePath("EnergyBalanceMonth_printout.png").toStdString());
+  EXPECT_TRUE(SaveShot(RenderPage(page), Shots().filePath("EnergyBalanceMonth_printout.png")));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

@@ -313,7 +313,7 @@ TEST_F(GuiEnergyCurves, ThePrintoutCarriesTheCaptionAndTheFixedSizeDiagram) {
   EXPECT_TRUE(Shows(drawing->ops, MyPrimEnergy()->Unit(1).Name));
   EXPECT_FALSE(w->PrintViewF->isVisible());
   EXPECT_EQ(w->CurveHolder->size(), size);
-  SavePagePng(printer->Documents().back().pages.front(), Shots().filePath("EnergyCurves_printout.png").toStdString());
+  EXPECT_TRUE(SaveShot(RenderPage(printer->Documents().back().pages.front()), Shots().filePath("EnergyCurves_printout.png")));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

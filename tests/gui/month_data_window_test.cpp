@@ -242,7 +242,7 @@ TEST_F(GuiMonthData, ThePrintButtonPrintsTheChoicesAndTheTableOnTheFormSheet) {
   }
   EXPECT_TRUE(found) << dayYear;
   EXPECT_TRUE(headed) << heading;
-  SavePagePng(page, Shots().filePath("MonthData_printout.png").toStdString());
+  EXPECT_TRUE(SaveShot(RenderPage(page), Shots().filePath("MonthData_printout.png")));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

@@ -53,15 +53,10 @@ QRect InkBounds(const QImage& image) {
   return r;
 }
 
-TEST(GuiPlatformCanvas, RecordingSavedAsPngShowsTheDrawing) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
+TEST(GuiPlatformCanvas, RecordingRenderedShowsTheDrawing) {
   RecordingCanvas c(kWidthTwips, kHeightTwips);
   DrawRedBoxAndBlueLine(c);
-  const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "diagram.png";
-  SavePagePng(c.Page(), file);
-
-  QImage image(QString::fromStdString(file.string()));
+  const QImage image = RenderPage(c.Page());
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(200, 100));
   EXPECT_TRUE(PixelIs(image, 40, 40, Qt::red));
@@ -71,46 +66,6 @@ TEST(GuiPlatformCanvas, RecordingSavedAsPngShowsTheDrawing) {
   EXPECT_TRUE(PixelIs(image, 80, 40, Qt::white));   // right of the box
   EXPECT_TRUE(PixelIs(image, 140, 55, Qt::white));  // below the line
   EXPECT_TRUE(PixelIs(image, 190, 95, Qt::white));
-}
-
-TEST(GuiPlatformCanvas, DirectDrawingMatchesTheReplayedRecording) {
-  const auto draw = [](Canvas& c) {
-    DrawRedBoxAndBlueLine(c);
-    c.SetDrawWidth(1);
-    c.SetDrawStyle(draw_style::Dash);
-    c.Line(0, 10, 200, 10, kGreen);
-    c.SetDrawStyle(draw_style::Solid);
-    c.SetFillStyle(fill_style::DiagonalCross);
-    c.SetFillColor(kGreen);
-    c.Circle(150, 80, 15, kBlue, -0.3, -2.5);
-    const std::vector<CanvasPoint> triangle = {{70, 90}, {95, 90}, {82, 70}};
-    c.SetFillStyle(fill_style::Solid);
-    c.Polygon(triangle, kRed);
-    c.SetCurrentX(5);
-    c.SetCurrentY(30);
-    c.SetFontSize(9);
-    c.SetFontEscapement(300);
-    c.Print("Värme");
-  };
-  RecordingCanvas recording(kWidthTwips, kHeightTwips);
-  draw(recording);
-  const QImage replayed = RenderPage(recording.Page());
-
-  QImage direct(replayed.size(), QImage::Format_RGB32);
-  direct.setDotsPerMeterX(replayed.dotsPerMeterX());
-  direct.setDotsPerMeterY(replayed.dotsPerMeterY());
-  direct.fill(Qt::white);
-  {
-    QPainter painter(&direct);
-    QtCanvas canvas(painter);
-    EXPECT_DOUBLE_EQ(canvas.WidthTwips(), kWidthTwips);
-    canvas.Cls();
-    draw(canvas);
-  }
-  int differing = 0;
-  for (int y = 0; y < direct.height(); ++y)
-    for (int x = 0; x < direct.width(); ++x) differing += direct.pixel(x, y) != replayed.pixel(x, y);
-  EXPECT_EQ(differing, 0);
 }
 
 TEST(GuiPlatformCanvas, HatchedFillLeavesGapsAndSolidFillDoesNot) {
@@ -247,19 +202,6 @@ TEST(GuiPlatformCanvas, ClipKeepsDrawingInsideTheRectangle) {
   EXPECT_TRUE(PixelIs(image, 90, 50, Qt::red));
   EXPECT_TRUE(PixelIs(image, 110, 50, Qt::white));
   EXPECT_TRUE(PixelIs(image, 140, 97, Qt::blue));
-}
-
-TEST(GuiPlatformCanvas, PngIntoAMissingFolderFailsAndWritesNothing) {
-  QTemporaryDir dir;
-  RecordingCanvas c(300, 300);
-  const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "missing" / "x.png";
-  try {
-    SavePagePng(c.Page(), file);
-    ADD_FAILURE() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.Number(), 75);
-  }
-  EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
 }
 
 TEST(GuiPlatformCanvas, WidgetHostsItsCanvasAndFollowsItsSize) {

@@ -13,6 +13,7 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/platform/qt_canvas.h"
+#include "gui/shots.h"
 #include "model/supply/heat_supply.h"
 #include "platform/canvas.h"
 #include "platform/message_box.h"
@@ -83,7 +84,7 @@ TEST(GuiResultDiagramPictures, EachBuiltKindDrawsBothPanesInBothLanguages) {
         EXPECT_FALSE(texts.count("")) << "a numbered text without wording";
         const QString file =
             DiagramShots().filePath(QString("result_diagram_%1_pane%2_%3.png").arg(kind.name).arg(i + 1).arg(language));
-        gui::SavePagePng(panes[i].Page(), file.toStdString());
+        ASSERT_TRUE(SaveShot(gui::RenderPage(panes[i].Page()), file)) << file.toStdString();
         const QImage shot(file);
         ASSERT_FALSE(shot.isNull());
         EXPECT_GT(shot.width(), 100);

@@ -513,7 +513,7 @@ TEST_F(GuiResultWindowInMain, TheDurationViewIsOfferedAndEveryDiagramTypeDrawsBo
       const CanvasWidget* varak = Control<CanvasWidget>("Varak", pane);
       ASSERT_NE(varak, nullptr);
       EXPECT_GT(varak->canvas().Ops().size(), 200u) << "pane " << pane;
-      SavePagePng(varak->canvas().Page(), Shots().filePath(QString("duration_%1_pane%2.png").arg(c.item).arg(pane)).toStdString());
+      EXPECT_TRUE(SaveShot(RenderPage(varak->canvas().Page()), Shots().filePath(QString("duration_%1_pane%2.png").arg(c.item).arg(pane))));
     }
     auto* energy = main_->findChild<QAction*>(QStringLiteral("MNUHelp_ShowEnergy"));
     ASSERT_NE(energy, nullptr);

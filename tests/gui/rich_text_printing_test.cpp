@@ -488,54 +488,12 @@ TEST_F(GuiRichTextPrint, PdfOfTheNotesHoldsTheText) {
   }
 }
 
-TEST_F(GuiRichTextPrint, LongTextContinuesOnNewPagesInTheSameRectangle) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "lang.pdf";
-  QtPrinter printer;
-  printer.SetOutputFile(file);
-  printer.Print("Sidhuvud 1");
-  QTextDocument document;
-  ReadRtf(document, NumberedLines(120));
-  int framesDrawn = 0;
-  const Integer pages = PrintRichTextPages(printer, document, 1500, 3000, 10000, 6000, [&](Printer& p) {
-    ++framesDrawn;
-    p.SetCurrentX(0);
-    p.SetCurrentY(0);
-    p.Print("Sidhuvud " + std::to_string(p.Page()));
-  });
-  ASSERT_GT(pages, 2);
-  EXPECT_EQ(framesDrawn, pages - 1);
-  EXPECT_EQ(printer.Page(), pages);
-  std::vector<CanvasPage> printed = printer.FinishedPages();
-  printed.push_back(printer.CurrentPage());
-  printer.EndDoc();
-  ASSERT_EQ(static_cast<int>(printed.size()), pages);
-  // Every paragraph exactly once, in order, each page starting at the rectangle's top.
-  int expected = 1;
-  for (std::size_t p = 0; p < printed.size(); ++p) {
-    SCOPED_TRACE(p);
-    const auto texts = Texts(printed[p]);
-    ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[0].text, "Sidhuvud " + std::to_string(p + 1));
-    EXPECT_NEAR(texts[1].at.y, 3000, 1);
-    for (std::size_t i = 1; i < texts.size(); ++i) {
-      EXPECT_EQ(texts[i].text, "Rad " + std::to_string(expected++));
-      EXPECT_LE(texts[i].at.y, 9000);
-    }
-  }
-  EXPECT_EQ(expected, 121);
-  EXPECT_EQ(CountPdfPages(ReadFile(file)), pages);
-}
-
-TEST_F(GuiRichTextPrint, PictureTallerThanThePageIsClippedAndPrintingEnds) {
+TEST_F(GuiRichTextPrint, PictureTallerThanTheRectangleIsClippedAndNothingFollows) {
   QImage image(20, 400, QImage::Format_RGB32);
   image.fill(Qt::black);
   QTextDocument document;
   document.addResource(QTextDocument::ImageResource, QUrl("hög.png"), image);
   QTextCursor cursor(&document);
-  cursor.insertText("Före");
-  cursor.insertBlock();
   QTextImageFormat picture;
   picture.setName("hög.png");
   picture.setWidth(20);
@@ -544,15 +502,12 @@ TEST_F(GuiRichTextPrint, PictureTallerThanThePageIsClippedAndPrintingEnds) {
   cursor.insertBlock();
   cursor.insertText("Efter");
 
-  RecordingPrinter printer;
-  const Integer pages = PrintRichTextPages(printer, document, 1000, 1000, 5000, 3000);
-  EXPECT_EQ(pages, 3);
-  printer.EndDoc();
-  const auto& printed = printer.Documents().back().pages;
-  ASSERT_EQ(printed.size(), 3u);
+  RecordingPrinter& printer = UseRecordingPrinter();
+  PrintRichTextBox(document, 1000, 1000, 5000, 3000);
+  EXPECT_EQ(printer.Page(), 1);
   bool clipped = false;
   bool drawn = false;
-  for (const auto& op : printed[1].ops) {
+  for (const auto& op : printer.CurrentPage().ops) {
     if (const auto* c = std::get_if<ClipOp>(&op); c && c->on) {
       clipped = true;
       EXPECT_EQ(c->rect, (CanvasRect{1000, 1000, 6000, 4000}));
@@ -565,7 +520,7 @@ TEST_F(GuiRichTextPrint, PictureTallerThanThePageIsClippedAndPrintingEnds) {
   }
   EXPECT_TRUE(clipped);
   EXPECT_TRUE(drawn);
-  EXPECT_EQ(Texts(printed[2]).at(0).text, "Efter");
+  EXPECT_TRUE(Texts(printer.CurrentPage()).empty());  // only what fits is printed
 }
 
 TEST_F(GuiRichTextPrint, EmptyTextOrRectanglePrintsNothing) {
@@ -577,7 +532,6 @@ TEST_F(GuiRichTextPrint, EmptyTextOrRectanglePrintsNothing) {
   PrintRichTextBox(document, 0, 0, 0, 1000);
   PrintRichTextBox(document, 0, 0, 1000, -5);
   EXPECT_TRUE(printer.CurrentPage().ops.empty());
-  EXPECT_EQ(PrintRichTextPages(printer, document, 0, 0, 0, 0), 1);
   EXPECT_EQ(printer.Page(), 1);
 }
 

@@ -24,7 +24,9 @@
 #include "app/program.h"
 #include "runtime/runtime_error.h"
 #include "gui/platform/picture_box.h"
+#include "gui/platform/qt_form_access.h"
 #include "platform/message_box.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "support/state_fixture.h"
@@ -195,12 +197,13 @@ TEST_F(GuiTranslateForm, TranslateToolTipsLeavesCaptionsAlone) {
 
 TEST_F(GuiTranslateForm, ControlTextIsReadByKind) {
   text->setText("12,5");
-  EXPECT_EQ(GetControlText(text), "12,5");
-  EXPECT_EQ(GetControlText(label), "Label1");
-  EXPECT_EQ(GetControlText(options[1]), "Alt");
-  EXPECT_EQ(GetControlText(combo), "");
+  QtFormAccess form(&window);
+  EXPECT_EQ(GetControlText(form, "Text1"), "12,5");
+  EXPECT_EQ(GetControlText(form, "Label1"), "Label1");
+  EXPECT_EQ(GetControlText(form, ControlId("Option1", 1)), "Alt");
+  EXPECT_EQ(GetControlText(form, "Combo1"), "");
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
-  EXPECT_EQ(GetControlText(check), "");
+  EXPECT_EQ(GetControlText(form, "Check1"), "");
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_EQ(boxes.Records().back().prompt, "Typename CheckBox is not implemented yet!");
 }

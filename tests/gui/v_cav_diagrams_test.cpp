@@ -222,7 +222,7 @@ TEST_F(GuiVCavDiagrams, ThePrintButtonWaitsForItsServicesAndPrintsOnePage) {
   EXPECT_EQ(lines.count({5880, 1140, 7455, 1140}), 1u);
   EXPECT_EQ(lines.count({7455, 2520, 5880, 2520}), 1u);
   EXPECT_EQ(lines.count({5760, 2304, 5760, 2736}), 1u);
-  SavePagePng(printer->Documents().back().pages.front(), Shots().filePath("V_CAV_loss_printout.png").toStdString());
+  EXPECT_TRUE(SaveShot(RenderPage(printer->Documents().back().pages.front()), Shots().filePath("V_CAV_loss_printout.png")));
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 

@@ -155,8 +155,6 @@ TEST(PlatformCanvasScale, TextMeasuresFollowTheScaleAndItsDirection) {
 
 TEST(PlatformCanvasScale, ZeroExtentsAreRefused) {
   RecordingCanvas c(2000, 1000);
-  ExpectError(380, [&] { c.SetScaleWidth(0); });
-  ExpectError(380, [&] { c.SetScaleHeight(0); });
   ExpectError(380, [&] { c.Scale(5, 0, 5, 10); });
   ExpectError(380, [&] { c.Scale(0, 3, 10, 3); });
   ExpectError(380, [&] { c.SetScaleMode(8); });

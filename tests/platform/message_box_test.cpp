@@ -79,7 +79,7 @@ TEST(PlatformMessageBox, InputBoxTellsCancelFromAnEmptyAnswer) {
   boxes.QueueInput("");
   boxes.QueueInputCancel();
 
-  EXPECT_EQ(InputBox("Ange index som ska tas bort!", "Ta bort favorit med index", "1"), "3");
+  EXPECT_EQ(AskInputBox({"Ange index som ska tas bort!", "Ta bort favorit med index", "1", {}, {}}).text, "3");
   const InputBoxAnswer empty = AskInputBox({"p", "t", "1", {}, {}});
   EXPECT_EQ(empty.text, "");
   EXPECT_FALSE(empty.cancelled);
@@ -97,7 +97,7 @@ TEST(PlatformMessageBox, InputBoxTellsCancelFromAnEmptyAnswer) {
 
 TEST(PlatformMessageBox, InputBoxWithEmptyQueueAcceptsTheProposedText) {
   ScriptedMessageBoxes boxes;
-  EXPECT_EQ(InputBox("Namn?", "", "Förslag"), "Förslag");
+  EXPECT_EQ(AskInputBox({"Namn?", "", "Förslag", {}, {}}).text, "Förslag");
   EXPECT_TRUE(boxes.Records().back().answeredByDefault);
   EXPECT_EQ(boxes.Records().back().title, DefaultMsgBoxTitle());
 }

@@ -134,7 +134,7 @@ TEST_F(PlatformRegistry, HandyFormsReadTheTypesTheyExpect) {
 
 // ---- the Windows calls and their result codes ----
 
-TEST_F(PlatformRegistry, QueryTellsSizeAndAsksForRoomAsWindowsDoes) {
+TEST_F(PlatformRegistry, QueryGivesTypeAndBytesAndNamesItsFailures) {
   RegistryStore store(config());
   HKEY key = 0;
   ASSERT_EQ(store.RegCreateKey(HKEY_CURRENT_USER, kProgramKey, &key), ERROR_SUCCESS);
@@ -143,25 +143,14 @@ TEST_F(PlatformRegistry, QueryTellsSizeAndAsksForRoomAsWindowsDoes) {
             ERROR_SUCCESS);
 
   std::uint32_t type = 0;
-  std::uint32_t size = 0;
-  EXPECT_EQ(store.RegQueryValueEx(key, "Ini_Dir", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+  std::vector<Byte> data;
+  EXPECT_EQ(store.RegQueryValue(key, "Ini_Dir", &type, &data), ERROR_SUCCESS);
   EXPECT_EQ(type, REG_SZ);
-  EXPECT_EQ(size, sizeof text);
+  EXPECT_EQ(data, std::vector<Byte>(text, text + sizeof text));
 
-  Byte small[3] = {};
-  size = sizeof small;
-  EXPECT_EQ(store.RegQueryValueEx(key, "Ini_Dir", nullptr, &type, small, &size), ERROR_MORE_DATA);
-  EXPECT_EQ(size, sizeof text);
-
-  Byte room[64] = {};
-  size = sizeof room;
-  EXPECT_EQ(store.RegQueryValueEx(key, "Ini_Dir", nullptr, &type, room, &size), ERROR_SUCCESS);
-  EXPECT_EQ(size, sizeof text);
-  EXPECT_STREQ(reinterpret_cast<const char*>(room), text);
-
-  EXPECT_EQ(store.RegQueryValueEx(key, "Missing", nullptr, &type, room, &size), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(store.RegQueryValue(key, "Missing", &type, &data), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(store.RegCloseKey(key), ERROR_SUCCESS);
-  EXPECT_EQ(store.RegQueryValueEx(key, "Ini_Dir", nullptr, &type, room, &size), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(store.RegQueryValue(key, "Ini_Dir", &type, &data), ERROR_INVALID_HANDLE);
   EXPECT_EQ(store.RegCloseKey(key), ERROR_INVALID_HANDLE);
 
   HKEY missing = 123;
@@ -238,26 +227,16 @@ TEST_F(PlatformRegistry, EnumerationByIndexEndsWithNoMoreItems) {
 
   std::vector<std::string> values;
   for (i = 0;; ++i) {
-    char valueName[64];
-    std::uint32_t nameSize = sizeof valueName;
+    std::string valueName;
     std::uint32_t type = 0;
-    Byte data[64];
-    std::uint32_t dataSize = sizeof data;
-    rc = store.RegEnumValue(key, i, valueName, &nameSize, nullptr, &type, data, &dataSize);
+    std::vector<Byte> data;
+    rc = store.RegEnumValue(key, i, valueName, &type, &data);
     if (rc != ERROR_SUCCESS) break;
-    EXPECT_EQ(nameSize, std::strlen(valueName));
     EXPECT_EQ(type, REG_SZ);
-    values.push_back(std::string(valueName) + "=" + reinterpret_cast<const char*>(data));
+    values.push_back(valueName + "=" + reinterpret_cast<const char*>(data.data()));
   }
   EXPECT_EQ(rc, ERROR_NO_MORE_ITEMS);
   EXPECT_EQ(values, (std::vector<std::string>{"Second=två", "First=ett"}));
-
-  char valueName[64];
-  std::uint32_t nameSize = sizeof valueName;
-  Byte data[2];
-  std::uint32_t dataSize = sizeof data;
-  EXPECT_EQ(store.RegEnumValue(key, 0, valueName, &nameSize, nullptr, nullptr, data, &dataSize), ERROR_MORE_DATA);
-  EXPECT_EQ(dataSize, 5u);  // "två" is four bytes in UTF-8, and its closing zero
   store.RegCloseKey(key);
 }
 
@@ -278,8 +257,7 @@ TEST_F(PlatformRegistry, DeletingAKeyWithSubkeysFailsAndTheTreeDeleteWorks) {
     HKEY opened = 0;
     ASSERT_EQ(store.RegOpenKeyEx(HKEY_CURRENT_USER, kProgramKey, 0, KEY_ALL_ACCESS, &opened), ERROR_SUCCESS);
     EXPECT_EQ(store.RegDeleteTree(HKEY_CURRENT_USER, "SOFTWARE\\TELLVARA"), ERROR_SUCCESS);
-    std::uint32_t size = 0;
-    EXPECT_EQ(store.RegQueryValueEx(opened, "FirstDate", nullptr, nullptr, nullptr, &size), ERROR_KEY_DELETED);
+    EXPECT_EQ(store.RegQueryValue(opened, "FirstDate", nullptr, nullptr), ERROR_KEY_DELETED);
     store.RegCloseKey(opened);
     EXPECT_EQ(store.RegDeleteTree(HKEY_CURRENT_USER, "Software\\Tellvara"), ERROR_FILE_NOT_FOUND);
     // Keys every system has are not deleted.
@@ -519,11 +497,10 @@ TEST_F(PlatformRegistry, ProgramRegistryLivesInTheConfigurationFolder) {
   ResetRegistry();
   ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kProgramKey, 0, KEY_READ, &key), ERROR_SUCCESS);
   std::uint32_t type = 0;
-  Byte data[4] = {};
-  std::uint32_t size = sizeof data;
-  EXPECT_EQ(RegQueryValueEx(key, "ProjectFileMemoryNrAct", nullptr, &type, data, &size), ERROR_SUCCESS);
+  std::vector<Byte> data;
+  EXPECT_EQ(Registry().RegQueryValue(key, "ProjectFileMemoryNrAct", &type, &data), ERROR_SUCCESS);
   EXPECT_EQ(type, REG_DWORD);
-  EXPECT_EQ(data[0], 5);
+  EXPECT_EQ(data, (std::vector<Byte>{5, 0, 0, 0}));
   RegCloseKey(key);
 
   // Another configuration folder is another registry.

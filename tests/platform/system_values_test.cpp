@@ -299,13 +299,13 @@ TEST_F(PlatformSystemValues, FileAttributes) {
 
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
   EXPECT_TRUE(FileAttributesOf(file)->readOnly);
-  EXPECT_EQ(FileAttributeWord(file) & FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(FileAttributesOf(file)->Word() & FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_READONLY);
 
   auto folder = FileAttributesOf(dir.path());
   ASSERT_TRUE(folder.has_value());
   EXPECT_TRUE(folder->directory);
   EXPECT_FALSE(folder->archive);
-  EXPECT_EQ(FileAttributeWord(dir.path()) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_EQ(folder->Word() & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY);
 
   WriteFile(dir / ".hidden", "");
   EXPECT_TRUE(FileAttributesOf(dir / ".hidden")->hidden);
@@ -313,20 +313,6 @@ TEST_F(PlatformSystemValues, FileAttributes) {
   EXPECT_TRUE(FileAttributesOf(dir / ".folder/")->hidden);
 
   EXPECT_FALSE(FileAttributesOf(dir / "missing").has_value());
-  EXPECT_EQ(FileAttributeWord(dir / "missing"), INVALID_FILE_ATTRIBUTES);
-}
-
-TEST_F(PlatformSystemValues, NamesAndSystem) {
-  EXPECT_FALSE(ComputerName().empty());
-  {
-    ScopedEnv user("USER", "anna");
-    EXPECT_EQ(UserName(), "anna");
-  }
-  ScopedEnv user("USER", nullptr);
-  EXPECT_FALSE(UserName().empty());
-  OperatingSystemInfo os = OperatingSystem();
-  EXPECT_EQ(os.name, "Linux");
-  EXPECT_EQ(OperatingSystemText().rfind("Linux " + os.release, 0), 0u) << OperatingSystemText();
 }
 
 TEST_F(PlatformSystemValues, ScreenMetricsAreWhatTheGuiSet) {

@@ -45,18 +45,11 @@ TEST(RuntimeCodepage, UnmappableBecomesQuestionMark) {
 }
 
 TEST(RuntimeTwips, Conversions) {
-  EXPECT_DOUBLE_EQ(TwipsPerPixel(), 15.0);
   EXPECT_DOUBLE_EQ(TwipsToPixels(1440), 96.0);
   EXPECT_DOUBLE_EQ(PixelsToTwips(10), 150.0);
   EXPECT_DOUBLE_EQ(TwipsToPixels(1440, 120), 120.0);
   EXPECT_EQ(TwipsToPixelsRounded(22), 1);
   EXPECT_EQ(TwipsToPixelsRounded(23), 2);
-  EXPECT_DOUBLE_EQ(TwipsToPoints(240), 12.0);
-  EXPECT_DOUBLE_EQ(PointsToTwips(10), 200.0);
-  EXPECT_DOUBLE_EQ(TwipsToMm(1440), 25.4);
-  EXPECT_DOUBLE_EQ(MmToTwips(25.4), 1440.0);
-  EXPECT_DOUBLE_EQ(TwipsToInches(720), 0.5);
-  EXPECT_DOUBLE_EQ(InchesToTwips(2), 2880.0);
 }
 
 }  // namespace

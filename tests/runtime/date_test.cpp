@@ -76,13 +76,26 @@ TEST(RuntimeDate, TimeSerialAndRounding) {
   EXPECT_EQ(Day(Date(DateSerial(2026, 1, 1).Serial() - 1e-9)), 1);
 }
 
-TEST(RuntimeDate, DateValueParsesIsoForms) {
-  EXPECT_EQ(DateValue("2026-12-17"), DateSerial(2026, 12, 17));
-  EXPECT_EQ(DateValue("2026-12-17 08:30"), DateSerial(2026, 12, 17) + TimeSerial(8, 30, 0));
-  EXPECT_EQ(DateValue(" 2026-1-5 8:30:15 "), DateSerial(2026, 1, 5) + TimeSerial(8, 30, 15));
-  EXPECT_EQ(DateValue("2026-12-17T08:30:00"), DateSerial(2026, 12, 17) + TimeSerial(8, 30, 0));
+TEST(RuntimeDate, DatesParseInIsoForms) {
+  const struct {
+    const char* text;
+    Date expected;
+  } good[] = {
+      {"2026-12-17", DateSerial(2026, 12, 17)},
+      {"2026-12-17 08:30", DateSerial(2026, 12, 17) + TimeSerial(8, 30, 0)},
+      {" 2026-1-5 8:30:15 ", DateSerial(2026, 1, 5) + TimeSerial(8, 30, 15)},
+      {"2026-12-17T08:30:00", DateSerial(2026, 12, 17) + TimeSerial(8, 30, 0)},
+  };
+  for (const auto& g : good) {
+    Date parsed;
+    EXPECT_TRUE(TryParseDate(g.text, parsed)) << g.text;
+    EXPECT_EQ(parsed, g.expected) << g.text;
+  }
   const char* bad[] = {"", "2026-13-01", "2026-02-29", "2026-12-17 24:00", "17/12/2026", "2026-12-17x", "2026-12"};
-  for (const char* b : bad) EXPECT_EQ(ErrorNumberOf([&] { DateValue(b); }), 13) << b;
+  for (const char* b : bad) {
+    Date parsed;
+    EXPECT_FALSE(TryParseDate(b, parsed)) << b;
+  }
   Date out;
   EXPECT_TRUE(TryParseDate("2024-02-29", out));
   EXPECT_FALSE(TryParseDate("abc", out));
@@ -122,7 +135,6 @@ TEST(RuntimeDate, ComparisonAndArithmetic) {
   EXPECT_DOUBLE_EQ(DateSerial(2026, 1, 11) - DateSerial(2026, 1, 1), 10.0);
   EXPECT_EQ(DateSerial(2026, 1, 1) + 31.0, DateSerial(2026, 2, 1));
   EXPECT_EQ(DateOnly(DateSerial(2026, 1, 1) + TimeSerial(5, 0, 0)), DateSerial(2026, 1, 1));
-  EXPECT_DOUBLE_EQ(TimeOnly(DateSerial(2026, 1, 1) + TimeSerial(6, 0, 0)).Serial(), 0.25);
 }
 
 TEST(RuntimeDate, UnixSecondsGiveLocalTime) {

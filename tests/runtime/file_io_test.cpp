@@ -37,7 +37,7 @@ TEST_F(RuntimeFileBinary, TypedPutWritesExactLittleEndianBytesAndGetReadsThemBac
   Put(1, true);
   Put(1, false);
   Put(1, std::string("Kök"));
-  PutFixedString(1, "ab", 4);
+  Put(1, std::string("ab  "));
   Put(1, Date(45000.5));
   Put(1, std::span<const Integer>(list));
   Close(1);
@@ -118,7 +118,7 @@ TEST_F(RuntimeFileBinary, EofTurnsTrueOnlyWhenAGetRunsPastTheEnd) {
   Get(1, v);
   EXPECT_EQ(v, 2);
   EXPECT_FALSE(Eof(1)) << "reaching the last byte with a whole Get is not EOF";
-  EXPECT_EQ(Loc(1), 4);
+  EXPECT_EQ(Seek(1), 5);  // four bytes read: the next is the fifth
 
   v = 99;
   Get(1, v);
@@ -507,16 +507,6 @@ TEST_F(RuntimeFileText, AppendAddsAtTheEndAndCreatesAMissingFile) {
   EXPECT_EQ(test::ReadFile(At("new.txt")), "\"c\"\r\n");
 }
 
-TEST_F(RuntimeFileText, InputStringReadsCharactersWithLineEnds) {
-  test::WriteFile(At("c.txt"), "ab\r\nc\xE5");
-  Open(PathText("c.txt"), OpenMode::Input, 1);
-  EXPECT_EQ(InputString(Lof(1), 1), "ab\r\ncå");
-  EXPECT_TRUE(Eof(1));
-  Seek(1, 4);
-  EXPECT_EQ(ErrorNumberOf([] { InputString(5, 1); }), 62);
-  EXPECT_EQ(InputString(2, 1), "\nc");
-}
-
 // ---- Errors and the number table ------------------------------------------------------------
 
 class RuntimeFileErrors : public test::RuntimeFileTest {};
@@ -568,7 +558,6 @@ TEST_F(RuntimeFileErrors, WindowsPathsAreFoundWithoutRegardToCase) {
   test::WriteFile(At("Data/Sub/File.TXT"), "hello\r\n");
   Open(dir().string() + "\\data\\SUB\\file.txt", OpenMode::Input, 1);
   EXPECT_EQ(LineInput(1), "hello");
-  EXPECT_EQ(FileAttr(1), 1);
   EXPECT_TRUE(IsPathOpen(dir().string() + "/DATA/sub/FILE.txt"));
 }
 

@@ -133,7 +133,7 @@ TEST_F(RuntimeFileSystem, FoldersAreMadeAndRemoved) {
   EXPECT_EQ(ErrorNumberOf([&] { RmDir(PathText("new")); }), 76);
 }
 
-TEST_F(RuntimeFileSystem, LengthTimeAndAttributes) {
+TEST_F(RuntimeFileSystem, LengthAndTime) {
   test::WriteFile(At("f.txt"), "12345");
   EXPECT_EQ(FileLen(PathText("F.TXT")), 5);
   EXPECT_EQ(ErrorNumberOf([&] { FileLen(PathText("none")); }), 53);
@@ -142,14 +142,6 @@ TEST_F(RuntimeFileSystem, LengthTimeAndAttributes) {
   fs::last_write_time(At("f.txt"), std::chrono::file_clock::from_sys(stamp));
   EXPECT_EQ(FileDateTime(PathText("f.txt")), DateFromUnixSeconds(1700000000));
   EXPECT_EQ(ErrorNumberOf([&] { FileDateTime(PathText("none")); }), 53);
-
-  fs::create_directory(At("d"));
-  EXPECT_EQ(GetAttr(PathText("f.txt")), vbArchive);
-  EXPECT_EQ(GetAttr(PathText("d")) & vbDirectory, vbDirectory);
-  fs::permissions(At("f.txt"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
-  EXPECT_EQ(GetAttr(PathText("f.txt")) & vbReadOnly, vbReadOnly);
-  EXPECT_EQ(ErrorNumberOf([&] { GetAttr(PathText("none")); }), 53);
 }
 
 TEST_F(RuntimeFileSystem, ChDirChangesTheCurrentFolder) {

@@ -19,17 +19,6 @@
 
 namespace qn7 {
 
-Integer OptionFormSSTab(Integer strip, Integer page) {
-  if (strip != 1) return 0;
-  switch (page) {
-    case 0: return 314;
-    case 1: return 2130;
-    case 2: return 2131;
-    case 3: return 2132;
-    default: return 0;
-  }
-}
-
 std::string EffskalaChecked(std::string_view text) {
   const std::optional<double> value = StrictNumber(text);
   // A text that is no number reads as 0, which lies below the range as well.

@@ -17,9 +17,6 @@
 
 namespace qn7 {
 
-// The language text of a page caption: strip 1, pages 0..3 give 314, 2130, 2131, 2132; else 0.
-Integer OptionFormSSTab(Integer strip, Integer page);
-
 // The languages the page offers: every ".cod" file of the folder named up to its first ".", in
 // order of name and at most as many as the page has options (a tenth is left out, not an error).
 inline constexpr int kOptionLanguageSlots = 9;

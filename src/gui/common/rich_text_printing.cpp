@@ -399,27 +399,4 @@ void PrintRichTextBox(const QTextEdit& control, Long left, Long top, Long width,
   PrintRichTextBox(*control.document(), left, top, width, height);
 }
 
-Integer PrintRichTextPages(Printer& printer, const QTextDocument& document, Long left, Long top, Long width,
-                           Long height, const std::function<void(Printer&)>& startPage) {
-  const Long right = CheckedSum(left, width);
-  const Long bottom = CheckedSum(top, height);
-  const CanvasRect rect{static_cast<double>(left), static_cast<double>(top), static_cast<double>(right),
-                        static_cast<double>(bottom)};
-  Integer pages = 1;
-  if (!(rect.Width() > 0) || !(rect.Height() > 0)) return pages;
-  const TwipsLayout layout(document, rect.Width());
-  const Long end = layout.End();
-  Long position = 0;
-  for (;;) {
-    const Long next = layout.Draw(printer, position, rect);
-    // Every page takes at least one line, so this ends.
-    if (next >= end || next <= position) break;
-    printer.NewPage();
-    if (pages < INT16_MAX) ++pages;
-    if (startPage) startPage(printer);
-    position = next;
-  }
-  return pages;
-}
-
 }  // namespace qn7::gui

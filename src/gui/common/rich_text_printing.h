@@ -2,7 +2,6 @@
 // Printing formatted text (the notes) onto printer pages: the document is laid out in a column
 // of the rectangle's width, in twips, and its whole lines are drawn on the page's canvas as text
 // and pictures, so that a PDF keeps real text.
-#include <functional>
 
 #include "runtime/types.h"
 
@@ -29,12 +28,5 @@ Long FormatRichTextRange(Canvas& canvas, const QTextDocument& document, Long fro
 // width and bottom = top + height beyond the Long range raise error 6.
 void PrintRichTextBox(const QTextEdit& control, Long left, Long top, Long width, Long height);
 void PrintRichTextBox(const QTextDocument& document, Long left, Long top, Long width, Long height);
-
-// The whole text onto the printer in the same rectangle of as many pages as it needs: the first
-// part on the current page, the rest on new pages, each prepared by `startPage` (a page frame,
-// say) before its text is drawn. Neither starts nor ends the print job. Returns the number of
-// pages drawn on.
-Integer PrintRichTextPages(Printer& printer, const QTextDocument& document, Long left, Long top, Long width,
-                           Long height, const std::function<void(Printer&)>& startPage = {});
 
 }  // namespace qn7::gui

@@ -86,20 +86,6 @@ void SetCaptionOf(QObject* o, const QString& caption) {
   throw RuntimeError(438, "Object doesn't support this property or method (Caption)", "FormAccess");
 }
 
-QString CaptionOf(const QObject* o) {
-  if (const auto* l = qobject_cast<const QLabel*>(o)) return l->text();
-  if (const auto* b = qobject_cast<const QAbstractButton*>(o)) return b->text();
-  if (const auto* g = qobject_cast<const QGroupBox*>(o)) return g->title();
-  return {};
-}
-
-QString TextOf(const QObject* o) {
-  if (const auto* e = qobject_cast<const QLineEdit*>(o)) return e->text();
-  if (const auto* t = qobject_cast<const QTextEdit*>(o)) return t->toPlainText();
-  if (const auto* p = qobject_cast<const QPlainTextEdit*>(o)) return p->toPlainText();
-  return {};
-}
-
 }  // namespace
 
 int QtTranslatableForm::ItemCount(const ControlId& control) const { return ItemsOf(*this, control).Count(); }
@@ -167,18 +153,6 @@ void TranslateToolTips(QWidget* window) {
   if (window == nullptr) return;
   QtFormAccess form(window);
   qn7::TranslateToolTips(form);
-}
-
-std::string GetControlText(const QObject* control) {
-  const QString kind = ControlKind(control);
-  switch (ControlTextSourceOf(S(kind))) {
-    case ControlTextSource::Text: return S(TextOf(control));
-    case ControlTextSource::Caption: return S(CaptionOf(control));
-    case ControlTextSource::Nothing: return {};
-    case ControlTextSource::NotImplemented: break;
-  }
-  ReportKindNotImplemented(S(kind));
-  return {};
 }
 
 void SetCaptionByLanguage(QObject* control, const std::string& swedish, const std::string& english) {

@@ -37,8 +37,6 @@ void TranslateToolTips(QWidget* window);
 // choice of text numbers for texts): a window needs translating again only when they change.
 bool TranslatedInCurrentTexts(const QWidget* window);
 
-// The text the control shows (see qn7::GetControlText).
-std::string GetControlText(const QObject* control);
 
 // Sets the control's caption (a window's title) to the English text when the language is
 // English, else to the Swedish text. Error 438 for a control without a caption.

@@ -416,18 +416,6 @@ QImage RenderPage(const CanvasPage& page, double dotsPerInch) {
   return image;
 }
 
-void SavePagePng(const CanvasPage& page, const std::filesystem::path& file, double dotsPerInch) {
-  const QImage image = RenderPage(page, dotsPerInch);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) {
-    throw RuntimeError(static_cast<int>(Err::PathFileAccessError), "The picture could not be made: " + file.string(), "");
-  }
-  buffer.close();
-  WriteBytes(file, bytes);
-}
-
 void PaintDocument(QPagedPaintDevice& device, const CanvasDocument& document) {
   QPainter painter;
   for (std::size_t i = 0; i < document.pages.size(); ++i) {
@@ -471,43 +459,6 @@ double QtFontMetrics::LineWidthTwips(const CanvasFont& font, std::string_view li
 
 double QtFontMetrics::LineHeightTwips(const CanvasFont& font) const {
   return QFontMetricsF(ToQFont(font)).height();
-}
-
-// ---- QtCanvas ---------------------------------------------------------------------------------------
-
-namespace {
-double DeviceDpiX(QPainter& painter) { return painter.device() ? painter.device()->logicalDpiX() : 96.0; }
-double DeviceDpiY(QPainter& painter) { return painter.device() ? painter.device()->logicalDpiY() : 96.0; }
-double DeviceWidthTwips(QPainter& painter) {
-  return painter.device() ? painter.device()->width() * kTwipsPerInch / DeviceDpiX(painter) : 0;
-}
-double DeviceHeightTwips(QPainter& painter) {
-  return painter.device() ? painter.device()->height() * kTwipsPerInch / DeviceDpiY(painter) : 0;
-}
-}  // namespace
-
-QtCanvas::QtCanvas(QPainter& painter) : QtCanvas(painter, DeviceWidthTwips(painter), DeviceHeightTwips(painter)) {}
-
-QtCanvas::QtCanvas(QPainter& painter, double widthTwips, double heightTwips)
-    : Canvas(widthTwips, heightTwips, kTwipsPerInch / DeviceDpiX(painter), kTwipsPerInch / DeviceDpiY(painter)),
-      painter_(painter) {}
-
-void QtCanvas::Emit(CanvasOp op) {
-  painter_.save();
-  painter_.scale(DeviceDpiX(painter_) / kTwipsPerInch, DeviceDpiY(painter_) / kTwipsPerInch);
-  painter_.setClipRect(QRectF(0, 0, WidthTwips(), HeightTwips()), Qt::IntersectClip);
-  AlignToPixelCentres(painter_);
-  SetRenderHints(painter_);
-  OpPainter ops(painter_, clip_);
-  ops.Paint(op);
-  painter_.restore();
-}
-
-void QtCanvas::Erase(Long background) {
-  painter_.save();
-  painter_.scale(DeviceDpiX(painter_) / kTwipsPerInch, DeviceDpiY(painter_) / kTwipsPerInch);
-  painter_.fillRect(QRectF(0, 0, WidthTwips(), HeightTwips()), ToQColor(background));
-  painter_.restore();
 }
 
 }  // namespace qn7::gui

@@ -1,7 +1,6 @@
 #pragma once
 // Painting canvas drawings with Qt: a recorded page replayed on any paint device (a window, an
-// image, a PDF file, a printer page), or a canvas that paints straight onto a painter. Both go
-// through one painting routine, so a recording and a direct drawing look the same.
+// image, a PDF file, a printer page).
 #include <filesystem>
 
 #include "platform/canvas.h"
@@ -30,8 +29,6 @@ Picture PictureFromImage(const QImage& image);
 void PaintPage(QPainter& painter, const CanvasPage& page, const QRectF& target, bool alignToPixels = true);
 // The page's drawing area at its true size at `dotsPerInch`.
 QImage RenderPage(const CanvasPage& page, double dotsPerInch = 96);
-// Raises error 75 with the reason when the file cannot be written; an existing file is then kept.
-void SavePagePng(const CanvasPage& page, const std::filesystem::path& file, double dotsPerInch = 96);
 
 // Paints the pages on a paged device (a QPrinter or a QPdfWriter), each on a sheet of its own
 // paper size and orientation, the drawing area at its place on the sheet. Raises error 482 when
@@ -45,22 +42,6 @@ class QtFontMetrics : public FontMetricsProvider {
  public:
   double LineWidthTwips(const CanvasFont& font, std::string_view line) const override;
   double LineHeightTwips(const CanvasFont& font) const override;
-};
-
-// Draws straight onto a painter: the drawing area has its upper-left corner at the painter's
-// origin and measures the device (or the given size). The painter must outlive the canvas.
-class QtCanvas : public Canvas {
- public:
-  explicit QtCanvas(QPainter& painter);
-  QtCanvas(QPainter& painter, double widthTwips, double heightTwips);
-
- protected:
-  void Emit(CanvasOp op) override;
-  void Erase(Long background) override;
-
- private:
-  QPainter& painter_;
-  std::optional<CanvasRect> clip_;
 };
 
 }  // namespace qn7::gui

@@ -68,14 +68,5 @@ TEST(OptionFormLogic, BothDecimalSignsGiveTheSameWeekDays) {
   EXPECT_FLOAT_EQ(WeekDaysOf(NumValue(std::string_view("5.5")).ToDouble()).workDays, 5.5f);
 }
 
-TEST(OptionFormLogic, PageCaptionsAreTheFourPagesOfTheFirstStrip) {
-  EXPECT_EQ(OptionFormSSTab(1, 0), 314);
-  EXPECT_EQ(OptionFormSSTab(1, 1), 2130);
-  EXPECT_EQ(OptionFormSSTab(1, 2), 2131);
-  EXPECT_EQ(OptionFormSSTab(1, 3), 2132);
-  EXPECT_EQ(OptionFormSSTab(1, 4), 0);
-  EXPECT_EQ(OptionFormSSTab(2, 0), 0);
-}
-
 }  // namespace
 }  // namespace qn7

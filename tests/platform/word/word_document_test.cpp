@@ -86,33 +86,23 @@ TEST(WordDocument, FieldsSplitOverRunsAreReplacedEverywhereKeepingTheFirstRunsLo
   EXPECT_EQ(ReadFile(dir / "mall.docx"), TemplateBytes());
 }
 
-TEST(WordDocument, TablesAndPicturesLandWhereAndAsLargeAsAsked) {
+TEST(WordDocument, ParagraphsAndPicturesLandWhereAndAsLargeAsAsked) {
   ScratchFolder dir;
   test::WriteFile(dir / "mall.docx", TemplateBytes());
   WordDocument doc = WordDocument::Open(dir / "mall.docx");
   doc.AppendParagraph("Resultat");
-  doc.AppendTable({{"Åtgärd", "Kostnad [kr]"}, {"Tilläggsisolering", "120000"}, {"Fönsterbyte"}});
   const std::string png = EncodePng(ImageData::Blank(40, 20, 0xFF0000FFu));
-  EXPECT_EQ(doc.InsertPicture(1, png), 1);
-  EXPECT_EQ(doc.InlinePictureCount(), 1);
-  doc.ScalePictureHeight(1, 50);
+  // 40 x 20 pixels at 96 to the inch: 40 * 914400 / 96 = 381000 EMU wide, 190500 high; shown at
+  // half its height, 95250.
+  EXPECT_EQ(doc.InsertPicture(1, png, 381000, 95250), 1);
   doc.SaveAs(dir / "ut.docx");
 
   const pugi::xml_document body = UnpackedXml(dir / "ut.docx", "word/document.xml", dir);
-  // The new paragraph and the table come before the section properties that end the body.
+  // The new paragraph comes before the section properties that end the body.
   const pugi::xml_node last = body.select_node("//w:body").node().last_child();
   EXPECT_STREQ(last.name(), "w:sectPr");
   EXPECT_EQ(TextOf(body.select_node("//w:body/w:p[3]").node()), "Resultat");
-  const pugi::xpath_node_set rows = body.select_nodes("//w:tbl/w:tr");
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_TRUE(rows[0].node().child("w:trPr").child("w:tblHeader"));
-  EXPECT_EQ(TextOf(rows[1].node().select_node("w:tc[2]").node()), "120000");
-  // The short row is filled up to the table's two columns.
-  EXPECT_EQ(rows[2].node().select_nodes("w:tc").size(), 2u);
-  EXPECT_EQ(body.select_nodes("//w:tbl/w:tblGrid/w:gridCol").size(), 2u);
 
-  // 40 x 20 pixels at 96 to the inch: 40 * 914400 / 96 = 381000 EMU wide, 190500 high; half
-  // its height is 95250 and the width stays.
   const pugi::xml_node picture = body.select_node("//w:body/w:p[1]/w:r[1]/w:drawing/wp:inline").node();
   ASSERT_TRUE(picture);
   EXPECT_STREQ(picture.child("wp:extent").attribute("cx").value(), "381000");
@@ -157,9 +147,11 @@ TEST(WordDocument, BadFilesAndPlacesAreRefusedAndLeaveTheOldFile) {
   WordDocument doc = WordDocument::Open(dir / "mall.docx");
   EXPECT_EQ(ErrorNumberOf([&] { doc.SaveAs(dir / "ingen_mapp" / "ut.docx"); }), 76);
   EXPECT_FALSE(std::filesystem::exists(dir / "ingen_mapp"));
-  EXPECT_EQ(ErrorNumberOf([&] { doc.InsertPicture(3, EncodePng(ImageData::Blank(2, 2))); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { doc.InsertPicture(1, "GIF89a"); }), 380);
-  EXPECT_EQ(doc.InlinePictureCount(), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.InsertPicture(3, EncodePng(ImageData::Blank(2, 2)), 19050, 19050); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.InsertPicture(1, "GIF89a", 19050, 19050); }), 380);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.InsertPicture(1, EncodePng(ImageData::Blank(2, 2)), 0, 19050); }), 380);
+  doc.SaveAs(dir / "kvar.docx");
+  EXPECT_FALSE(UnpackedXml(dir / "kvar.docx", "word/document.xml", dir).select_node("//w:drawing"));
   // A folder in the target's place cannot be replaced: the save fails and the folder stays.
   std::filesystem::create_directory(dir / "upptagen.docx");
   EXPECT_EQ(ErrorNumberOf([&] { doc.SaveAs(dir / "upptagen.docx"); }), 75);
@@ -210,14 +202,14 @@ TEST(WordDocument, TheTextWidthIsThePagesBetweenItsMargins) {
 TEST(WordDocument, SavedDocumentIsOpenedWithTheDesktopsProgram) {
   RecordingShell shell;
   ScopedShellService scope(shell);
-  std::string why;
-  EXPECT_TRUE(OpenInWordProcessor("/tmp/word_xxx.docx", why));
+  EXPECT_TRUE(OpenDocument("/tmp/word_xxx.docx").ok);
   ASSERT_EQ(shell.Calls().size(), 1u);
   EXPECT_TRUE(shell.Calls()[0].open);
   EXPECT_EQ(shell.Calls()[0].target, "/tmp/word_xxx.docx");
   shell.QueueFailure("no program for .docx");
-  EXPECT_FALSE(OpenInWordProcessor("/tmp/word_xxx.docx", why));
-  EXPECT_EQ(why, "no program for .docx");
+  const ShellResult refused = OpenDocument("/tmp/word_xxx.docx");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.error, "no program for .docx");
 }
 
 }  // namespace
