@@ -438,6 +438,39 @@ TEST_F(SolarCellGothenburg, ASouthPanelAt40DegreesYieldsWhatSwedishPanelsYield) 
   EXPECT_LT(y, 1100.0);
 }
 
+// The sun on a panel is worked out once for each site, calendar and panel and kept for the runs
+// after: a panel that differs in any one of them gets a sun of its own, and the first panel's
+// yield comes back to the bit when it returns after the other.
+TEST_F(SolarCellGothenburg, EverySiteCalendarAndPanelKeepsItsOwnSunHoweverTheyAlternate) {
+  struct Change {
+    const char* name;
+    void (*apply)(bool other);
+  };
+  static constexpr Change kChanges[] = {
+      {"latitude", [](bool other) { MyClimate().Latitude += other ? 5.0f : -5.0f; }},
+      {"longitude", [](bool other) { MyClimate().Longitude += other ? 10.0f : -10.0f; }},
+      // 2015 against 2016: from March on every date is a day later in the year.
+      {"calendar year", [](bool other) { projectInput().SVEBY16_Generation = other ? 1 : 0; }},
+      {"tilt", [](bool other) { MyPrimEnergy()->Unit(1).SolarInClin = other ? 20 : 40; }},
+      {"direction", [](bool other) { MyPrimEnergy()->Unit(1).SolarDirection = other ? 45 : 0; }},
+  };
+  const auto yield = [this] {
+    const PrimärEnergiUnits& s = MyPrimEnergy()->Unit(1);
+    return YieldPerPeakKilowatt(s.SolarInClin, s.SolarDirection);
+  };
+  MyPrimEnergy()->Unit(1).SolarInClin = 40;
+  MyPrimEnergy()->Unit(1).SolarDirection = 0;
+  for (const Change& change : kChanges) {
+    SCOPED_TRACE(change.name);
+    const double first = yield();
+    change.apply(true);
+    const double other = yield();
+    change.apply(false);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(yield(), first);
+  }
+}
+
 TEST_F(SolarCellCalc, UnitsAtAnyPlaceAreComputedAndOtherPlacesKeepTheirValues) {
   Primärenergi& supply = Supply(7, {2, 7});
   for (int u : {2, 7}) {

@@ -568,6 +568,11 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   const SolarCellHourlyClimate& climate = Climate();
   const double sinLat = std::sin(static_cast<double>(latitudeRad_));
   const double cosLat = std::cos(static_cast<double>(latitudeRad_));
+  // The panel's sun by HourAt; the days' sun below is the whole of what it is made of.
+  const PlaneSharesKey key{1.0, lattitude_, longitude_, static_cast<double>(thisYear_),
+                           static_cast<double>(unit.SolarInClin), static_cast<double>(unit.SolarDirection)};
+  const std::shared_ptr<const PlaneSharesYear> kept = KeptPlaneShares(key);
+  std::shared_ptr<PlaneSharesYear> made = kept ? nullptr : std::make_shared<PlaneSharesYear>(collected_.size());
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {
       // The sun moves a good deal within a month; each day takes its own declination.
@@ -580,14 +585,17 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
       for (int h = 0; h <= 23; ++h) {
         const double Ib = climate.Radiation_Clean(1, m, h, d);
         const double Id = climate.Radiation_Clean(2, m, h, d);
-        const double beam = Ib > 0.0 ? BeamOnPlane(Ib, sun, panel, h) : 0.0;
+        const std::size_t at = HourAt(m, d, h);
+        if (made) (*made)[at] = BeamSharesOnPlane(sun, panel, h);
+        const double beam = Ib > 0.0 ? BeamFromShares(Ib, kept ? (*kept)[at] : (*made)[at]) : 0.0;
         // Isotropic sky and ground: the panel sees the share of each that lies before it.
         const double diffuse = Id * panel.skyView + (Ib + Id) * ground * panel.groundView;
         const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);
-        collected_[HourAt(m, d, h)] = P > MinSol ? P : 0.0f;
+        collected_[at] = P > MinSol ? P : 0.0f;
       }
     }
   }
+  if (made) KeepPlaneShares(key, std::move(made));
 }
 
 // ---- Priorities and distribution ----------------------------------------------------------
