@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -702,6 +704,33 @@ TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpen
 
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunSolarCells, ::testing::Values(Zones::One, Zones::Two),
                          [](const auto& info) { return ZonesName(info.param); });
+
+// The solar-cell report in the temporary folder is the open project's: a case's run, its panel
+// twice as large, leaves the report as the open project's run wrote it.
+TEST(SideRunSolarCellReport, ACaseLeavesTheOpenProjectsReportAsItsRunWroteIt) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  const ClearDaysYear sky;
+  const Integer place = WithSolarCellsUnderClearDays(Zones::One, sky);
+  const auto report = [] {
+    std::ifstream in(SolarcellDetailedClass::ReportPath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::filesystem::remove(SolarcellDetailedClass::ReportPath());
+  RunOpenProject();
+  const std::string open = report();
+  ASSERT_NE(open.find("Export el"), std::string::npos);
+  SideCase copy;
+  {
+    const ContextScope scope(copy.Context());
+    SolarcellDetailed().SetClimate(&sky);
+    MyPrimEnergy()->Unit(place).SolarArea *= 2.0f;
+  }
+  RunSideCase(copy);
+  EXPECT_FALSE(copy.Failure());
+  EXPECT_EQ(report(), open);
+}
 
 // The regulation check's solar-cell figures and working tables after a run, as bits.
 std::vector<std::uint32_t> SolarCheckFiguresOfCurrent() {

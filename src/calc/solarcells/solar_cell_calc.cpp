@@ -8,6 +8,7 @@
 
 #include "calc/run_driver.h"
 #include "calc/season_blend.h"
+#include "common/program_context.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_year_generator.h"
 #include "model/climate/plane_sun.h"
@@ -802,7 +803,9 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
     }
     AddChannels(Year(u), Month(u, m), Year(0), Month(0, m));
   }
-  if (!Printme(u) && !reportFailureTold_) {
+  // The report is the open project's: a side run's would put a case's figures in its place, from
+  // every worker at once.
+  if (!InSideRun() && !Printme(u) && !reportFailureTold_) {
     reportFailureTold_ = true;
     MsgBox(popt().Language().Strings(kSolReportFailedText) + "\n" + ReportPath(), vbOKOnly + vbExclamation);
   }
