@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
       std::printf("%zu cases of %d measures on %u workers (%u cores usable, load average %.1f): %.2f s (%.1f ms a case)\n",
                   cases, n, workers != 0 ? workers : qn7::UsableCores(), qn7::UsableCores(), LoadAverage(), allTime,
                   allTime / cases * 1000.0);
+      // Every digit, so that a change that must not move a figure can be checked against the last.
+      std::printf("the savings of all cases summed: %.17g\n", all);
       if (oneCore) {
         start = Clock::now();
         std::size_t notAppliedOnOne = 0;
