@@ -702,6 +702,49 @@ TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpen
   EXPECT_GT(calc.YearSums(place, 95), 0.0f);
 }
 
+// A case made in the storage of one whose solar cells were another: its own unit twice as large
+// and a second unit at the next place. The case's run gives the open project's figures to the
+// bit, at the unit's place and at the place the earlier case used, which reads 0 as it never was.
+TEST_P(SideRunSolarCells, ACaseInTheStorageOfOneWithOtherSolarCellsCalculatesAsTheOpenProject) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  const ClearDaysYear sky;
+  const Integer place = WithSolarCellsUnderClearDays(GetParam(), sky);
+  RunOpenProject();
+  auto earlier = std::make_unique<SideCase>();
+  Integer other = 0;
+  {
+    const ContextScope scope(earlier->Context());
+    SolarcellDetailed().SetClimate(&sky);
+    MyPrimEnergy()->Unit(place).SolarArea *= 2.0f;
+    other = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  }
+  RunSideCase(*earlier);
+  ASSERT_FALSE(earlier->Failure());
+  {
+    const ContextScope scope(earlier->Context());
+    ASSERT_GT(SolarcellDetailed().YearSums(other, 96), 0.0f);
+  }
+  SideCase copy(std::move(earlier));
+  {
+    const ContextScope scope(copy.Context());
+    SolarcellDetailed().SetClimate(&sky);
+  }
+  shown.Clear();
+  RunOpenProject();
+  const std::string open = DumpOfCurrent(shown);
+  const std::vector<std::uint32_t> openCells = SolarCellFiguresOfCurrent(place);
+  const std::vector<std::uint32_t> openOther = SolarCellFiguresOfCurrent(other);
+  RunSideCase(copy);
+  EXPECT_FALSE(copy.Failure());
+  const std::string side = DumpOf(copy, shown);
+  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+  const ContextScope scope(copy.Context());
+  EXPECT_TRUE(SolarCellFiguresOfCurrent(place) == openCells);
+  EXPECT_TRUE(SolarCellFiguresOfCurrent(other) == openOther);
+}
+
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunSolarCells, ::testing::Values(Zones::One, Zones::Two),
                          [](const auto& info) { return ZonesName(info.param); });
 

@@ -236,6 +236,30 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
 
 SolarcellDetailedClass::SolarcellDetailedClass() { show_.fill(1); }
 
+void InternalUser_Class::StartAfresh() {
+  solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower = std::move(run_.unitPower);
+  *this = InternalUser_Class();
+  run_.unitPower = std::move(unitPower);
+  run_.unitPower.SpareAll();
+}
+
+void SolarcellDetailedClass::StartAfresh() {
+  // Fresh values, the tables left out: they are made of the spares they leave.
+  InternalUser.StartAfresh();
+  InternalUser_Class internalUser = std::move(InternalUser);
+  auto levels = std::move(levelChannel_);
+  auto demand = std::move(demand_);
+  auto sums = std::move(sums_);
+  *this = SolarcellDetailedClass();
+  InternalUser = std::move(internalUser);
+  levelChannel_ = std::move(levels);
+  demand_ = std::move(demand);
+  sums_ = std::move(sums);
+  levelChannel_.SpareAll();
+  demand_.SpareAll();
+  sums_.SpareAll();
+}
+
 Primärenergi& SolarcellDetailedClass::Supply() const {
   Primärenergi* supply = supply_ != nullptr ? supply_ : MyPrimEnergy();
   if (supply == nullptr) Raise(Err::ObjectNotSet);
