@@ -556,6 +556,22 @@ TEST_F(SolarCellCalc, TheDemandReadAfterTheRunIsTheRunsDemand) {
   EXPECT_EQ(calc().EnergiDemand(0, 1, 10, 12, 0), 18.0f);
 }
 
+// A day the run's calendar lacks reads 0, as in a table never made, whatever the run before had
+// on it: 29 February of 2016 has the lighting, of 2015 nothing.
+TEST_F(SolarCellCalc, ADayTheCalendarLacksReadsNothingOfTheRunBefore) {
+  Supply(2, {});
+  Bv().Bv_Totalyta = 1000.0f;
+  YearResult().User(1, 2)->SetEne(1, 2.0);
+  calc().ThisYear_p(2016);
+  calc().RunAll();
+  ASSERT_EQ(calc().EnergiDemand(0, 2, 29, 12, 2), 2.0f);
+  calc().ThisYear_p(2015);
+  calc().RunAll();
+  EXPECT_EQ(calc().EnergiDemand(0, 2, 28, 12, 2), 2.0f);
+  for (int h = 0; h <= 24; ++h)
+    for (int c = -1; c <= 100; ++c) ASSERT_EQ(calc().EnergiDemand(0, 2, 29, h, c), 0.0f) << h << " " << c;
+}
+
 // An electric heat unit's powers are the electricity of channels 11 + w, 36 + w and 61 + w; a
 // unit that burns a fuel needs none. Unit 1 electric at 3, 4 and 5 W/m2 by day and 6, 7 and 8 by
 // night in every class, on 1000 m2: 3 kW of radiator electricity at noon, 8 kW of hot water at

@@ -505,13 +505,18 @@ void SolarcellDetailedClass::FillDemand() const {
   demandDue_ = false;
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
-  HourTable& table = demand_.Made(0);
+  // Every entry is written below, the days the month lacks, hour 24 and the export channel at 0.
+  HourTable& table = demand_.MadeWhole(0);
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are worked out once and copied.
   std::array<std::array<Single, kChannels - 1>, 3> row{};
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
-    for (int d = 1; d <= N; ++d) {
+    for (int d = 1; d <= kDays; ++d) {
+      if (d > N) {
+        std::fill_n(&table[HourAt(m, d, 0) * kChannels], kHours * kChannels, 0.0f);
+        continue;
+      }
       const Single yp = GetSummervalue(m, d);
       const Integer wd = WeekDayOf(year, m, d);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
@@ -536,8 +541,10 @@ void SolarcellDetailedClass::FillDemand() const {
       }
       for (int h = 0; h <= 23; ++h) {
         const auto& from = row[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])];
+        table[HourAt(m, d, h) * kChannels] = 0.0f;
         std::memcpy(&table[HourAt(m, d, h) * kChannels + 1], from.data(), sizeof from);
       }
+      std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
     }
   }
 }
@@ -800,13 +807,17 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
   const int u = Unit;
   const std::size_t place = static_cast<std::size_t>(u - 1);
   const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
+  // Every entry of the place's hours is written below, the days the month lacks and hour 24 at 0.
+  HourTable& hours = demand_.MadeWhole(static_cast<std::size_t>(u));
   ClearChannels(Year(u));
   ClearChannels(Year(0));
   for (int m = 1; m <= 12; ++m) {
     ClearChannels(Month(u, m));
     ClearChannels(Month(0, m));
     const int days = ClimateYearMonthDays(m);
+    std::fill_n(hours.data() + HourAt(m, days + 1, 0) * kChannels, (kDays - days) * kHours * kChannels, 0.0f);
     for (int d = 1; d <= days; ++d) {
+      std::fill_n(&hours[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
       Single* unitDay = Day(u, m, d);
       Single* demandDay = Day(0, m, d);
       ClearChannels(unitDay);

@@ -73,6 +73,13 @@ struct MadeOnUse {
     }
     return *table;
   }
+  // For a writer that writes every entry of the table: neither new storage nor a spare's is
+  // zeroed first.
+  Table& MadeWhole(std::size_t i) {
+    std::unique_ptr<Table>& table = at[i];
+    if (!table) table = spare[i] ? std::move(spare[i]) : std::make_unique_for_overwrite<Table>();
+    return *table;
+  }
   void SpareAll() {
     for (std::size_t i = 0; i < N; ++i)
       if (at[i]) spare[i] = std::move(at[i]);
