@@ -28,6 +28,7 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
+#include "runtime/chunked_fill.h"
 #include "runtime/codepage.h"
 #include "runtime/date.h"
 #include "runtime/format.h"
@@ -514,7 +515,8 @@ void SolarcellDetailedClass::FillDemand() const {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
     for (int d = 1; d <= kDays; ++d) {
       if (d > N) {
-        std::fill_n(&table[HourAt(m, d, 0) * kChannels], kHours * kChannels, 0.0f);
+        Single* const day = table.data() + HourAt(m, d, 0) * kChannels;
+        ZeroInPieces(day, day + kHours * kChannels);
         continue;
       }
       const Single yp = GetSummervalue(m, d);
@@ -789,12 +791,23 @@ Single ShareOutByPriority(const PriorityLevels& p, const Single* demand, Single*
 }
 
 // Adds all channels -1..100 of the unit's row to its sum and of the demand's row to the demand's
-// sum, in one pass (this runs for every hour); each pointer points at its row's channel 0.
+// sum (this runs for every hour); each pointer points at its row's channel 0, and no two rows
+// overlap. Four channels at a time: each channel's sum is the same as one by one.
 void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow) {
-  for (int c = -1; c <= 100; ++c) {
-    unitSum[c] += unitRow[c];
-    demandSum[c] += demandRow[c];
-  }
+  using Four = Single __attribute__((vector_size(16)));
+  constexpr int kFours = SolarcellDetailedClass::kChannels / 4;
+  const auto add = [](Single* sum, const Single* row) {
+    for (int k = 0; k < kFours; ++k) {
+      Four s, r;
+      std::memcpy(&s, sum + 4 * k, sizeof s);
+      std::memcpy(&r, row + 4 * k, sizeof r);
+      s += r;
+      std::memcpy(sum + 4 * k, &s, sizeof s);
+    }
+    for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
+  };
+  add(unitSum - 1, unitRow - 1);
+  add(demandSum - 1, demandRow - 1);
 }
 
 // Clears channels -1..100 of the row whose channel 0 it is given.
@@ -815,7 +828,8 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
     ClearChannels(Month(u, m));
     ClearChannels(Month(0, m));
     const int days = ClimateYearMonthDays(m);
-    std::fill_n(hours.data() + HourAt(m, days + 1, 0) * kChannels, (kDays - days) * kHours * kChannels, 0.0f);
+    Single* const lacking = hours.data() + HourAt(m, days + 1, 0) * kChannels;
+    ZeroInPieces(lacking, lacking + (kDays - days) * kHours * kChannels);
     for (int d = 1; d <= days; ++d) {
       std::fill_n(&hours[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
       Single* unitDay = Day(u, m, d);
