@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -662,6 +663,23 @@ Integer WithSolarCellsUnderClearDays(Zones zones, const ClearDaysYear& sky) {
 
 class SideRunSolarCells : public ::testing::TestWithParam<Zones> {};
 
+// Runs the open project, then `copy`: the case's dump and its solar-cell figures at each of
+// `places` are the open project's, to the bit.
+void ExpectTheOpenProjectsFigures(SideCase& copy, ScriptedMessageBoxes& shown, std::initializer_list<Integer> places) {
+  shown.Clear();
+  RunOpenProject();
+  const std::string open = DumpOfCurrent(shown);
+  std::vector<std::vector<std::uint32_t>> openCells;
+  for (const Integer place : places) openCells.push_back(SolarCellFiguresOfCurrent(place));
+  RunSideCase(copy);
+  EXPECT_FALSE(copy.Failure());
+  const std::string side = DumpOf(copy, shown);
+  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+  const ContextScope scope(copy.Context());
+  std::size_t k = 0;
+  for (const Integer place : places) EXPECT_TRUE(SolarCellFiguresOfCurrent(place) == openCells[k++]) << place;
+}
+
 // The office with a solar-cell unit: a copy's first run, which makes its solar-cell tables as it
 // needs them, gives the figures of the open project's run on tables that earlier runs filled, to
 // the bit, the dump and the solar-cell figures both. Energy in = energy out: what the unit
@@ -679,17 +697,8 @@ TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpen
     ASSERT_FALSE(CurrentRun().solarCells.has());
     SolarcellDetailed().SetClimate(&sky);
   }
-  shown.Clear();
-  RunOpenProject();
-  const std::string open = DumpOfCurrent(shown);
-  const std::vector<std::uint32_t> openCells = SolarCellFiguresOfCurrent(place);
-  RunSideCase(copy);
-  EXPECT_FALSE(copy.Failure());
-  const std::string side = DumpOf(copy, shown);
-  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+  ExpectTheOpenProjectsFigures(copy, shown, {place});
   const ContextScope scope(copy.Context());
-  EXPECT_TRUE(SolarCellFiguresOfCurrent(place) == openCells);
-
   const SolarcellDetailedClass& calc = SolarcellDetailed();
   double collected = 0.0;
   for (int m = 1; m <= 12; ++m)
@@ -731,18 +740,7 @@ TEST_P(SideRunSolarCells, ACaseInTheStorageOfOneWithOtherSolarCellsCalculatesAsT
     const ContextScope scope(copy.Context());
     SolarcellDetailed().SetClimate(&sky);
   }
-  shown.Clear();
-  RunOpenProject();
-  const std::string open = DumpOfCurrent(shown);
-  const std::vector<std::uint32_t> openCells = SolarCellFiguresOfCurrent(place);
-  const std::vector<std::uint32_t> openOther = SolarCellFiguresOfCurrent(other);
-  RunSideCase(copy);
-  EXPECT_FALSE(copy.Failure());
-  const std::string side = DumpOf(copy, shown);
-  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
-  const ContextScope scope(copy.Context());
-  EXPECT_TRUE(SolarCellFiguresOfCurrent(place) == openCells);
-  EXPECT_TRUE(SolarCellFiguresOfCurrent(other) == openOther);
+  ExpectTheOpenProjectsFigures(copy, shown, {place, other});
 }
 
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunSolarCells, ::testing::Values(Zones::One, Zones::Two),
