@@ -70,6 +70,7 @@ double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::S
   const std::size_t batch = (least + workers - 1) / workers * workers;
   std::mutex applyLock;
   std::atomic<long long> lockedNs{0};
+  std::atomic<long long> waitedNs{0};
   double collectS = 0.0;
   std::vector<std::unique_ptr<SideRunCopy>> spares;
   std::vector<Single> cost(batch);
@@ -80,8 +81,10 @@ double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::S
       const std::size_t s = from + k;
       Single c = 0.0f;
       // Applying writes the analysis' own state: one worker at a time.
+      const auto asked = Clock::now();
       const std::lock_guard<std::mutex> lock(applyLock);
       const auto t0 = Clock::now();
+      waitedNs += std::chrono::duration_cast<std::chrono::nanoseconds>(t0 - asked).count();
       for (int m = 1; m <= n; ++m) {
         if ((s >> (m - 1)) & 1u) {
           if (!SetTotalAnalysFaktorer(a, static_cast<Integer>(m))) ++notApplied;
@@ -105,8 +108,9 @@ double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::S
     collectS += Seconds(c0);
   }
   sideRunner().Release(spares, threads);
-  std::printf("serial parts: applying %.3f s (one worker at a time), collecting %.3f s (calling thread)\n",
-              lockedNs.load() * 1e-9, collectS);
+  std::printf("serial parts: applying %.3f s (one worker at a time; the workers waited %.3f s for it in all), "
+              "collecting %.3f s (calling thread)\n",
+              lockedNs.load() * 1e-9, waitedNs.load() * 1e-9, collectS);
   notAppliedCount = notApplied.load();
   return total;
 }
@@ -162,6 +166,8 @@ int main(int argc, char** argv) {
       std::printf("%zu cases of %d measures on %u workers (%u cores usable, load average %.1f): %.2f s (%.1f ms a case)\n",
                   cases, n, workers != 0 ? workers : qn7::UsableCores(), qn7::UsableCores(), LoadAverage(), allTime,
                   allTime / cases * 1000.0);
+      // Every digit, so that a change that must not move a figure can be checked against the last.
+      std::printf("the savings of all cases summed: %.17g\n", all);
       if (oneCore) {
         start = Clock::now();
         std::size_t notAppliedOnOne = 0;

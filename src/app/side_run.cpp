@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "calc/run_driver.h"
+#include "calc/solarcells/solar_cell_calc.h"
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
 #include "model/loads/shema_grupp.h"
@@ -70,7 +71,8 @@ void TakeCaseTables(OwnedPart<Tables>& to, const OwnedPart<Tables>& from) {
 // reads it, so the figures a case gets are those of a fresh copy. Its year result is renewed in
 // its own records, as is its user days' combination, and its month sets kept as spares that the
 // run renews as it reads their slots (ResultatClass::RenewNamedAs, MonthResultTable::SpareAll):
-// new sets in storage that exists.
+// new sets in storage that exists. Its solar-cell calculation starts as a fresh one, its tables
+// kept as spares (SolarcellDetailedClass::StartAfresh).
 std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
   const RunState& from = *CurrentContext().run;
   std::unique_ptr<RunState> run;
@@ -86,7 +88,8 @@ std::unique_ptr<RunState> RunStartOfCurrent(std::unique_ptr<RunState> earlier) {
     if (MonthResultTable* months = run->monthResults.made()) months->SpareAll();
     run->coRunResult.reset();
     run->specificEnergyBreakdown.reset();
-    run->solarCells.reset();
+    // A fresh object's state in the earlier case's tables.
+    if (SolarcellDetailedClass* cells = run->solarCells.made()) cells->StartAfresh();
   } else {
     run = std::make_unique<RunState>();
     // Fresh storage: the work and window tables start at their defaults and the heat-unit tables

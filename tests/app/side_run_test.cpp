@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -658,36 +661,50 @@ Integer WithSolarCellsUnderClearDays(Zones zones, const ClearDaysYear& sky) {
   return place;
 }
 
-class SideRunSolarCells : public ::testing::TestWithParam<Zones> {};
+// The office open with a solar-cell unit under clear days (its place `place_`), run once.
+class SideRunSolarCells : public ::testing::TestWithParam<Zones> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(program_.loaded());
+    place_ = WithSolarCellsUnderClearDays(GetParam(), sky_);
+    RunOpenProject();
+  }
+  test::StartedProgram program_{kTypeBuildings[0]};
+  ScriptedMessageBoxes shown_;
+  const ClearDaysYear sky_{};
+  Integer place_ = 0;
+};
+
+// Runs the open project, then `copy`: the case's dump and its solar-cell figures at each of
+// `places` are the open project's, to the bit.
+void ExpectTheOpenProjectsFigures(SideCase& copy, ScriptedMessageBoxes& shown, std::initializer_list<Integer> places) {
+  shown.Clear();
+  RunOpenProject();
+  const std::string open = DumpOfCurrent(shown);
+  std::vector<std::vector<std::uint32_t>> openCells;
+  for (const Integer place : places) openCells.push_back(SolarCellFiguresOfCurrent(place));
+  RunSideCase(copy);
+  EXPECT_FALSE(copy.Failure());
+  const std::string side = DumpOf(copy, shown);
+  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+  const ContextScope scope(copy.Context());
+  std::size_t k = 0;
+  for (const Integer place : places) EXPECT_TRUE(SolarCellFiguresOfCurrent(place) == openCells[k++]) << place;
+}
 
 // The office with a solar-cell unit: a copy's first run, which makes its solar-cell tables as it
 // needs them, gives the figures of the open project's run on tables that earlier runs filled, to
 // the bit, the dump and the solar-cell figures both. Energy in = energy out: what the unit
 // collects over the year is what the building takes of it plus the export.
 TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpenProject) {
-  test::StartedProgram program(kTypeBuildings[0]);
-  ASSERT_TRUE(program.loaded());
-  ScriptedMessageBoxes shown;
-  const ClearDaysYear sky;
-  const Integer place = WithSolarCellsUnderClearDays(GetParam(), sky);
-  RunOpenProject();
   SideCase copy;
   {
     const ContextScope scope(copy.Context());
     ASSERT_FALSE(CurrentRun().solarCells.has());
-    SolarcellDetailed().SetClimate(&sky);
+    SolarcellDetailed().SetClimate(&sky_);
   }
-  shown.Clear();
-  RunOpenProject();
-  const std::string open = DumpOfCurrent(shown);
-  const std::vector<std::uint32_t> openCells = SolarCellFiguresOfCurrent(place);
-  RunSideCase(copy);
-  EXPECT_FALSE(copy.Failure());
-  const std::string side = DumpOf(copy, shown);
-  EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
+  ExpectTheOpenProjectsFigures(copy, shown_, {place_});
   const ContextScope scope(copy.Context());
-  EXPECT_TRUE(SolarCellFiguresOfCurrent(place) == openCells);
-
   const SolarcellDetailedClass& calc = SolarcellDetailed();
   double collected = 0.0;
   for (int m = 1; m <= 12; ++m)
@@ -695,13 +712,61 @@ TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpen
       for (int h = 0; h <= 23; ++h) collected += calc.COLLECTED_Pos(m, d, h) / 1000.0;
   // 50 m2 at 15 %, 9 hours a day at up to 500 W/m2 on the panel: some 10 000 kWh a year.
   ASSERT_GT(collected, 1000.0);
-  EXPECT_NEAR(calc.YearSums(place, 96), collected, 1e-3 * collected);
-  EXPECT_NEAR(calc.YearSums(place, 95) + calc.YearSums(place, -1), collected, 1e-3 * collected);
-  EXPECT_GT(calc.YearSums(place, 95), 0.0f);
+  EXPECT_NEAR(calc.YearSums(place_, 96), collected, 1e-3 * collected);
+  EXPECT_NEAR(calc.YearSums(place_, 95) + calc.YearSums(place_, -1), collected, 1e-3 * collected);
+  EXPECT_GT(calc.YearSums(place_, 95), 0.0f);
+}
+
+// A case made in the storage of one whose solar cells were another: its own unit twice as large
+// and a second unit at the next place. The case's run gives the open project's figures to the
+// bit, at the unit's place and at the place the earlier case used, which reads 0 as it never was.
+TEST_P(SideRunSolarCells, ACaseInTheStorageOfOneWithOtherSolarCellsCalculatesAsTheOpenProject) {
+  auto earlier = std::make_unique<SideCase>();
+  Integer other = 0;
+  {
+    const ContextScope scope(earlier->Context());
+    SolarcellDetailed().SetClimate(&sky_);
+    MyPrimEnergy()->Unit(place_).SolarArea *= 2.0f;
+    other = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  }
+  RunSideCase(*earlier);
+  ASSERT_FALSE(earlier->Failure());
+  {
+    const ContextScope scope(earlier->Context());
+    ASSERT_GT(SolarcellDetailed().YearSums(other, 96), 0.0f);
+  }
+  SideCase copy(std::move(earlier));
+  {
+    const ContextScope scope(copy.Context());
+    SolarcellDetailed().SetClimate(&sky_);
+  }
+  ExpectTheOpenProjectsFigures(copy, shown_, {place_, other});
 }
 
 INSTANTIATE_TEST_SUITE_P(SideRun, SideRunSolarCells, ::testing::Values(Zones::One, Zones::Two),
                          [](const auto& info) { return ZonesName(info.param); });
+
+// The solar-cell report in the temporary folder is the open project's: a case's run, its panel
+// twice as large, leaves the report as the open project's run wrote it.
+TEST_P(SideRunSolarCells, ACaseLeavesTheOpenProjectsReportAsItsRunWroteIt) {
+  const auto report = [] {
+    std::ifstream in(SolarcellDetailedClass::ReportPath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::filesystem::remove(SolarcellDetailedClass::ReportPath());
+  RunOpenProject();
+  const std::string open = report();
+  ASSERT_NE(open.find("Export el"), std::string::npos);
+  SideCase copy;
+  {
+    const ContextScope scope(copy.Context());
+    SolarcellDetailed().SetClimate(&sky_);
+    MyPrimEnergy()->Unit(place_).SolarArea *= 2.0f;
+  }
+  RunSideCase(copy);
+  EXPECT_FALSE(copy.Failure());
+  EXPECT_EQ(report(), open);
+}
 
 // The regulation check's solar-cell figures and working tables after a run, as bits.
 std::vector<std::uint32_t> SolarCheckFiguresOfCurrent() {
@@ -732,17 +797,11 @@ std::vector<std::uint32_t> SolarCheckFiguresOfCurrent() {
 // project's solar-cell figures and tables, to the bit, in a building whose cells produce and
 // cover some of its electricity (so that the tables are worked through), on one zone and two.
 TEST_P(SideRunSolarCells, ACaseWhoseSolarCheckTablesStartAsGarbageCalculatesAsTheOpenProject) {
-  test::StartedProgram program(kTypeBuildings[0]);
-  ASSERT_TRUE(program.loaded());
-  ScriptedMessageBoxes shown;
-  const ClearDaysYear sky;
-  WithSolarCellsUnderClearDays(GetParam(), sky);
-  RunOpenProject();
   SideCase copy;
   const Single garbage = std::bit_cast<Single>(0x5A5A5A5Au);
   {
     const ContextScope scope(copy.Context());
-    SolarcellDetailed().SetClimate(&sky);
+    SolarcellDetailed().SetClimate(&sky_);
     BBR_Class& check = RegulationCheck();
     check.Solceller_Tillgång.Fill(garbage);
     check.Solceller_Behov.Fill(garbage);
@@ -750,16 +809,16 @@ TEST_P(SideRunSolarCells, ACaseWhoseSolarCheckTablesStartAsGarbageCalculatesAsTh
     check.Solceller_BehovSumma.Fill(garbage);
     check.Solceller_Produktion.Fill(garbage);
   }
-  shown.Clear();
+  shown_.Clear();
   RunOpenProject();
-  const std::string open = DumpOfCurrent(shown);
+  const std::string open = DumpOfCurrent(shown_);
   RegulationCheck().Calc();
   const std::vector<std::uint32_t> openCheck = SolarCheckFiguresOfCurrent();
   ASSERT_GT(RegulationCheck().Fastighetsel_Solceller_ÄrVärde_Tot + RegulationCheck().Brukarel_Solceller_ÄrVärde_Tot,
             0.0f);
   RunSideCase(copy);
   EXPECT_FALSE(copy.Failure());
-  const std::string side = DumpOf(copy, shown);
+  const std::string side = DumpOf(copy, shown_);
   EXPECT_TRUE(side == open) << test::FirstDumpDifference(open, side);
   const ContextScope scope(copy.Context());
   RegulationCheck().Calc();

@@ -439,6 +439,39 @@ TEST_F(SolarCellGothenburg, ASouthPanelAt40DegreesYieldsWhatSwedishPanelsYield) 
   EXPECT_LT(y, 1100.0);
 }
 
+// The sun on a panel is worked out once for each site, calendar and panel and kept for the runs
+// after: a panel that differs in any one of them gets a sun of its own, and the first panel's
+// yield comes back to the bit when it returns after the other.
+TEST_F(SolarCellGothenburg, EverySiteCalendarAndPanelKeepsItsOwnSunHoweverTheyAlternate) {
+  struct Change {
+    const char* name;
+    void (*apply)(bool other);
+  };
+  static constexpr Change kChanges[] = {
+      {"latitude", [](bool other) { MyClimate().Latitude += other ? 5.0f : -5.0f; }},
+      {"longitude", [](bool other) { MyClimate().Longitude += other ? 10.0f : -10.0f; }},
+      // 2015 against 2016: from March on every date is a day later in the year.
+      {"calendar year", [](bool other) { projectInput().SVEBY16_Generation = other ? 1 : 0; }},
+      {"tilt", [](bool other) { MyPrimEnergy()->Unit(1).SolarInClin = other ? 20 : 40; }},
+      {"direction", [](bool other) { MyPrimEnergy()->Unit(1).SolarDirection = other ? 45 : 0; }},
+  };
+  const auto yield = [this] {
+    const PrimärEnergiUnits& s = MyPrimEnergy()->Unit(1);
+    return YieldPerPeakKilowatt(s.SolarInClin, s.SolarDirection);
+  };
+  MyPrimEnergy()->Unit(1).SolarInClin = 40;
+  MyPrimEnergy()->Unit(1).SolarDirection = 0;
+  for (const Change& change : kChanges) {
+    SCOPED_TRACE(change.name);
+    const double first = yield();
+    change.apply(true);
+    const double other = yield();
+    change.apply(false);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(yield(), first);
+  }
+}
+
 TEST_F(SolarCellCalc, UnitsAtAnyPlaceAreComputedAndOtherPlacesKeepTheirValues) {
   Primärenergi& supply = Supply(7, {2, 7});
   for (int u : {2, 7}) {
@@ -522,6 +555,22 @@ TEST_F(SolarCellCalc, TheDemandReadAfterTheRunIsTheRunsDemand) {
   EXPECT_EQ(calc().EnergiDemand(0, 1, 10, 12, 2), 9.0f);
   EXPECT_EQ(calc().EnergiDemand(0, 1, 10, 12, 3), 9.0f);
   EXPECT_EQ(calc().EnergiDemand(0, 1, 10, 12, 0), 18.0f);
+}
+
+// A day the run's calendar lacks reads 0, as in a table never made, whatever the run before had
+// on it: 29 February of 2016 has the lighting, of 2015 nothing.
+TEST_F(SolarCellCalc, ADayTheCalendarLacksReadsNothingOfTheRunBefore) {
+  Supply(2, {});
+  Bv().Bv_Totalyta = 1000.0f;
+  YearResult().User(1, 2)->SetEne(1, 2.0);
+  calc().ThisYear_p(2016);
+  calc().RunAll();
+  ASSERT_EQ(calc().EnergiDemand(0, 2, 29, 12, 2), 2.0f);
+  calc().ThisYear_p(2015);
+  calc().RunAll();
+  EXPECT_EQ(calc().EnergiDemand(0, 2, 28, 12, 2), 2.0f);
+  for (int h = 0; h <= 24; ++h)
+    for (int c = -1; c <= 100; ++c) ASSERT_EQ(calc().EnergiDemand(0, 2, 29, h, c), 0.0f) << h << " " << c;
 }
 
 // An electric heat unit's powers are the electricity of channels 11 + w, 36 + w and 61 + w; a

@@ -8,6 +8,7 @@
 
 #include "calc/run_driver.h"
 #include "calc/season_blend.h"
+#include "common/program_context.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_year_generator.h"
 #include "model/climate/plane_sun.h"
@@ -27,6 +28,7 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
+#include "runtime/chunked_fill.h"
 #include "runtime/codepage.h"
 #include "runtime/date.h"
 #include "runtime/format.h"
@@ -234,6 +236,30 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
 // ---- The object ---------------------------------------------------------------------------
 
 SolarcellDetailedClass::SolarcellDetailedClass() { show_.fill(1); }
+
+void InternalUser_Class::StartAfresh() {
+  solar_cell_detail::MadeOnUse<std::array<Single, 2 * 3 * kClasses>, kUnits> unitPower = std::move(run_.unitPower);
+  *this = InternalUser_Class();
+  run_.unitPower = std::move(unitPower);
+  run_.unitPower.SpareAll();
+}
+
+void SolarcellDetailedClass::StartAfresh() {
+  // Fresh values, the tables left out: they are made of the spares they leave.
+  InternalUser.StartAfresh();
+  InternalUser_Class internalUser = std::move(InternalUser);
+  auto levels = std::move(levelChannel_);
+  auto demand = std::move(demand_);
+  auto sums = std::move(sums_);
+  *this = SolarcellDetailedClass();
+  InternalUser = std::move(internalUser);
+  levelChannel_ = std::move(levels);
+  demand_ = std::move(demand);
+  sums_ = std::move(sums);
+  levelChannel_.SpareAll();
+  demand_.SpareAll();
+  sums_.SpareAll();
+}
 
 Primärenergi& SolarcellDetailedClass::Supply() const {
   Primärenergi* supply = supply_ != nullptr ? supply_ : MyPrimEnergy();
@@ -480,13 +506,19 @@ void SolarcellDetailedClass::FillDemand() const {
   demandDue_ = false;
   const Single toKilowatt = demandToKilowatt_;
   const Integer year = demandYear_;
-  HourTable& table = demand_.Made(0);
+  // Every entry is written below, the days the month lacks, hour 24 and the export channel at 0.
+  HourTable& table = demand_.MadeWhole(0);
   // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
   // temperature class is the day's): each day's two rows are worked out once and copied.
   std::array<std::array<Single, kChannels - 1>, 3> row{};
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
-    for (int d = 1; d <= N; ++d) {
+    for (int d = 1; d <= kDays; ++d) {
+      if (d > N) {
+        Single* const day = table.data() + HourAt(m, d, 0) * kChannels;
+        ZeroInPieces(day, day + kHours * kChannels);
+        continue;
+      }
       const Single yp = GetSummervalue(m, d);
       const Integer wd = WeekDayOf(year, m, d);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
@@ -511,8 +543,10 @@ void SolarcellDetailedClass::FillDemand() const {
       }
       for (int h = 0; h <= 23; ++h) {
         const auto& from = row[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])];
+        table[HourAt(m, d, h) * kChannels] = 0.0f;
         std::memcpy(&table[HourAt(m, d, h) * kChannels + 1], from.data(), sizeof from);
       }
+      std::fill_n(&table[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
     }
   }
 }
@@ -568,6 +602,11 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   const SolarCellHourlyClimate& climate = Climate();
   const double sinLat = std::sin(static_cast<double>(latitudeRad_));
   const double cosLat = std::cos(static_cast<double>(latitudeRad_));
+  // The panel's sun by HourAt; the days' sun below is the whole of what it is made of.
+  const PlaneSharesKey key{1.0, lattitude_, longitude_, static_cast<double>(thisYear_),
+                           static_cast<double>(unit.SolarInClin), static_cast<double>(unit.SolarDirection)};
+  const std::shared_ptr<const PlaneSharesYear> kept = KeptPlaneShares(key);
+  std::shared_ptr<PlaneSharesYear> made = kept ? nullptr : std::make_shared<PlaneSharesYear>(collected_.size());
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {
       // The sun moves a good deal within a month; each day takes its own declination.
@@ -580,14 +619,17 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
       for (int h = 0; h <= 23; ++h) {
         const double Ib = climate.Radiation_Clean(1, m, h, d);
         const double Id = climate.Radiation_Clean(2, m, h, d);
-        const double beam = Ib > 0.0 ? BeamOnPlane(Ib, sun, panel, h) : 0.0;
+        const std::size_t at = HourAt(m, d, h);
+        if (made) (*made)[at] = BeamSharesOnPlane(sun, panel, h);
+        const double beam = Ib > 0.0 ? BeamFromShares(Ib, kept ? (*kept)[at] : (*made)[at]) : 0.0;
         // Isotropic sky and ground: the panel sees the share of each that lies before it.
         const double diffuse = Id * panel.skyView + (Ib + Id) * ground * panel.groundView;
         const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);
-        collected_[HourAt(m, d, h)] = P > MinSol ? P : 0.0f;
+        collected_[at] = P > MinSol ? P : 0.0f;
       }
     }
   }
+  if (made) KeepPlaneShares(key, std::move(made));
 }
 
 // ---- Priorities and distribution ----------------------------------------------------------
@@ -749,12 +791,23 @@ Single ShareOutByPriority(const PriorityLevels& p, const Single* demand, Single*
 }
 
 // Adds all channels -1..100 of the unit's row to its sum and of the demand's row to the demand's
-// sum, in one pass (this runs for every hour); each pointer points at its row's channel 0.
+// sum (this runs for every hour); each pointer points at its row's channel 0, and no two rows
+// overlap. Four channels at a time: each channel's sum is the same as one by one.
 void AddChannels(Single* unitSum, const Single* unitRow, Single* demandSum, const Single* demandRow) {
-  for (int c = -1; c <= 100; ++c) {
-    unitSum[c] += unitRow[c];
-    demandSum[c] += demandRow[c];
-  }
+  using Four = Single __attribute__((vector_size(16)));
+  constexpr int kFours = SolarcellDetailedClass::kChannels / 4;
+  const auto add = [](Single* sum, const Single* row) {
+    for (int k = 0; k < kFours; ++k) {
+      Four s, r;
+      std::memcpy(&s, sum + 4 * k, sizeof s);
+      std::memcpy(&r, row + 4 * k, sizeof r);
+      s += r;
+      std::memcpy(sum + 4 * k, &s, sizeof s);
+    }
+    for (int c = 4 * kFours; c < SolarcellDetailedClass::kChannels; ++c) sum[c] += row[c];
+  };
+  add(unitSum - 1, unitRow - 1);
+  add(demandSum - 1, demandRow - 1);
 }
 
 // Clears channels -1..100 of the row whose channel 0 it is given.
@@ -767,13 +820,18 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
   const int u = Unit;
   const std::size_t place = static_cast<std::size_t>(u - 1);
   const PriorityLevels priorities{levelMax_[place], &levelCount_[place * kLevels], Channels(u), kLevels};
+  // Every entry of the place's hours is written below, the days the month lacks and hour 24 at 0.
+  HourTable& hours = demand_.MadeWhole(static_cast<std::size_t>(u));
   ClearChannels(Year(u));
   ClearChannels(Year(0));
   for (int m = 1; m <= 12; ++m) {
     ClearChannels(Month(u, m));
     ClearChannels(Month(0, m));
     const int days = ClimateYearMonthDays(m);
+    Single* const lacking = hours.data() + HourAt(m, days + 1, 0) * kChannels;
+    ZeroInPieces(lacking, lacking + (kDays - days) * kHours * kChannels);
     for (int d = 1; d <= days; ++d) {
+      std::fill_n(&hours[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
       Single* unitDay = Day(u, m, d);
       Single* demandDay = Day(0, m, d);
       ClearChannels(unitDay);
@@ -794,7 +852,9 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
     }
     AddChannels(Year(u), Month(u, m), Year(0), Month(0, m));
   }
-  if (!Printme(u) && !reportFailureTold_) {
+  // The report is the open project's: a side run's would put a case's figures in its place, from
+  // every worker at once.
+  if (!InSideRun() && !Printme(u) && !reportFailureTold_) {
     reportFailureTold_ = true;
     MsgBox(popt().Language().Strings(kSolReportFailedText) + "\n" + ReportPath(), vbOKOnly + vbExclamation);
   }

@@ -17,8 +17,10 @@
 // Indexed reads outside their ranges raise error 9.
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "runtime/types.h"
 
@@ -41,10 +43,13 @@ namespace solar_cell_detail {
 
 // Tables of a place or unit index made on first use (a building without solar cells makes none
 // of them, one with a unit the few it uses), copied deeply with their holder; a table never made
-// reads 0.
+// reads 0. Tables given up as spares (SpareAll) are unmade, but their storage makes the next
+// tables of their index, zeroed as new ones are.
 template <class Table, std::size_t N>
 struct MadeOnUse {
+  static_assert(std::is_trivially_copyable_v<Table>, "a spare table is zeroed by its bytes");
   std::array<std::unique_ptr<Table>, N> at{};
+  std::array<std::unique_ptr<Table>, N> spare{};
   MadeOnUse() = default;
   MadeOnUse(const MadeOnUse& o) {
     for (std::size_t i = 0; i < N; ++i)
@@ -58,8 +63,26 @@ struct MadeOnUse {
   MadeOnUse& operator=(MadeOnUse&&) noexcept = default;
   Table& Made(std::size_t i) {
     std::unique_ptr<Table>& table = at[i];
-    if (!table) table = std::make_unique<Table>();
+    if (!table) {
+      if (spare[i]) {
+        table = std::move(spare[i]);
+        std::memset(static_cast<void*>(table.get()), 0, sizeof(Table));
+      } else {
+        table = std::make_unique<Table>();
+      }
+    }
     return *table;
+  }
+  // For a writer that writes every entry of the table: neither new storage nor a spare's is
+  // zeroed first.
+  Table& MadeWhole(std::size_t i) {
+    std::unique_ptr<Table>& table = at[i];
+    if (!table) table = spare[i] ? std::move(spare[i]) : std::make_unique_for_overwrite<Table>();
+    return *table;
+  }
+  void SpareAll() {
+    for (std::size_t i = 0; i < N; ++i)
+      if (at[i]) spare[i] = std::move(at[i]);
   }
   const Table* Find(std::size_t i) const { return at[i].get(); }
 };
@@ -89,6 +112,8 @@ class InternalUser_Class {
   // took; -1 for Typ 87 and above.
   Single GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                        Integer DaysInMonth, Integer Hour, Integer Typ, Integer TempIndex, Integer DayPart) const;
+  // Back to a fresh object's values, the units' power tables kept as spares.
+  void StartAfresh();
 
  private:
   static constexpr int kClasses = 201;
@@ -121,6 +146,10 @@ class SolarcellDetailedClass {
   static constexpr int kMaxPlace = 25;
 
   SolarcellDetailedClass();
+  // Back to a fresh object's state: what a run then works out is what it works out on a fresh
+  // object, but its tables are made in the storage of the tables this one had (a case made in the
+  // storage of one done with would otherwise fault megabytes of new pages in for every run).
+  void StartAfresh();
 
   // ---- Public variables ------------------------------------------------------------------
   Single MinSol = 1.0f;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
+#include <utility>
 
 #include "model/shading/sun_position.h"
 
@@ -15,6 +18,37 @@ constexpr int kSunSteps = 6;
 constexpr double kSolarConstant = 1367.0;  // W/m2: no direct beam is stronger
 // Beyond this incidence the cover glass lets nothing through.
 constexpr double kLastIncidence = 85.0;
+
+class KeptShares {
+ public:
+  std::shared_ptr<const PlaneSharesYear> Find(const PlaneSharesKey& key) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [k, year] : kept_)
+      if (Same(k, key)) return year;
+    return nullptr;
+  }
+  void Keep(const PlaneSharesKey& key, std::shared_ptr<const PlaneSharesYear> year) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& kept : kept_)
+      if (Same(kept.first, key)) return;
+    if (kept_.size() == kKept) kept_.erase(kept_.begin());
+    kept_.emplace_back(key, std::move(year));
+  }
+
+ private:
+  // By the bits: the same bits make the same sun, and a NaN is found again.
+  static bool Same(const PlaneSharesKey& a, const PlaneSharesKey& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+  }
+  static constexpr std::size_t kKept = 16;
+  std::mutex mutex_;
+  std::vector<std::pair<PlaneSharesKey, std::shared_ptr<const PlaneSharesYear>>> kept_;
+};
+
+KeptShares& keptShares() {
+  static KeptShares kept;
+  return kept;
+}
 
 }  // namespace
 
@@ -57,17 +91,15 @@ Single GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori
   return std::clamp(F, 0.0f, 1.0f);
 }
 
-double BeamOnPlane(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int h) {
-  if (Ib <= 0.0) return 0.0;
-  double up = 0.0;
-  double on = 0.0;
+HourBeamShares BeamSharesOnPlane(const SunOfDay& sun, const PlaneNormal& plane, int h) {
+  HourBeamShares s;
   for (int k = 0; k < kSunSteps; ++k) {
     const double solarTime = h + (k + 0.5) / kSunSteps + sun.solarOffsetHours;
     const double omega = (solarTime - 12.0) * 15.0 * kPi / 180.0;
     // The sun's direction: up, towards south and towards west.
     const double sinAltitude = sun.sinLat * sun.sinDecl + sun.cosLat * sun.cosDecl * std::cos(omega);
     if (sinAltitude <= 0.0) continue;
-    up += sinAltitude;
+    s.up += sinAltitude;
     const double south = sun.sinLat * sun.cosDecl * std::cos(omega) - sun.cosLat * sun.sinDecl;
     const double west = sun.cosDecl * std::sin(omega);
     const double cosIncidence = plane.up * sinAltitude + plane.south * south + plane.west * west;
@@ -75,12 +107,27 @@ double BeamOnPlane(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int
     const double incidence = std::acos(std::min(1.0, cosIncidence)) * 180.0 / kPi;
     if (incidence >= kLastIncidence) continue;
     Single rel = static_cast<Single>(incidence / 90.0);
-    on += cosIncidence * GlazingAngleFactor(rel, 0.0f, 1.0f);
+    s.on += cosIncidence * GlazingAngleFactor(rel, 0.0f, 1.0f);
   }
-  if (up <= 0.0) return 0.0;
+  return s;
+}
+
+double BeamFromShares(double Ib, HourBeamShares shares) {
+  if (Ib <= 0.0 || shares.up <= 0.0) return 0.0;
   // The direct radiation across the beam, never above the sun's own.
-  const double normal = std::min(Ib * kSunSteps / up, kSolarConstant);
-  return normal * on / kSunSteps;
+  const double normal = std::min(Ib * kSunSteps / shares.up, kSolarConstant);
+  return normal * shares.on / kSunSteps;
+}
+
+double BeamOnPlane(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int h) {
+  if (Ib <= 0.0) return 0.0;
+  return BeamFromShares(Ib, BeamSharesOnPlane(sun, plane, h));
+}
+
+std::shared_ptr<const PlaneSharesYear> KeptPlaneShares(const PlaneSharesKey& key) { return keptShares().Find(key); }
+
+void KeepPlaneShares(const PlaneSharesKey& key, std::shared_ptr<const PlaneSharesYear> year) {
+  keptShares().Keep(key, std::move(year));
 }
 
 }  // namespace qn7

@@ -5,6 +5,10 @@
 // one times the hour's mean of cos(incidence) over its mean of sin(altitude), the sun taken at
 // the solar time of several moments of the hour. Directions: azimuth from south, west positive,
 // as the hour angle (a collector's compass angle as it stands); tilt from the horizontal.
+#include <array>
+#include <memory>
+#include <vector>
+
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -32,5 +36,28 @@ Single GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori
 // The direct radiation on the plane behind a cover glass in clock hour h, from the horizontal
 // direct radiation Ib, W/m2: each moment's share weighed by the glass's angle loss.
 double BeamOnPlane(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int h);
+
+// What BeamOnPlane takes of the sun's path in hour h, whatever the radiation: the sum over the
+// hour's moments of sin(altitude) (`up`) and of cos(incidence) times the glass's angle factor
+// (`on`). BeamOnPlane(Ib, ...) is BeamFromShares(Ib, BeamSharesOnPlane(...)) to the last bit, so
+// a table of the shares serves every year of radiation on the same plane and site.
+struct HourBeamShares {
+  double up = 0.0, on = 0.0;
+};
+HourBeamShares BeamSharesOnPlane(const SunOfDay& sun, const PlaneNormal& plane, int h);
+double BeamFromShares(double Ib, HourBeamShares shares);
+
+// The shares of every hour of a year on one plane, laid out as their maker lays them out.
+using PlaneSharesYear = std::vector<HourBeamShares>;
+// Everything a year of shares is made of (the site, the calendar, the plane) and, first, which
+// maker laid it out; entries compare by their bits.
+using PlaneSharesKey = std::array<double, 6>;
+// The shares hang on the site, the calendar and the plane alone, yet they are most of a run with
+// solar cells or collectors: every run of a project, and every case of an analysis of it on any
+// worker, would work out the same ones. The last few planes' years are kept here, shared by all
+// threads and never changed once kept. Null when `key` has none.
+std::shared_ptr<const PlaneSharesYear> KeptPlaneShares(const PlaneSharesKey& key);
+// Keeps `year` under `key` (a year already kept under it stays).
+void KeepPlaneShares(const PlaneSharesKey& key, std::shared_ptr<const PlaneSharesYear> year);
 
 }  // namespace qn7

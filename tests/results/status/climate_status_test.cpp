@@ -192,6 +192,8 @@ class ClimateStatusPrint : public ClimateStatus {
  protected:
   void SetUp() override {
     ClimateStatus::SetUp();
+    // A test that started the program before this one leaves the program's print links set.
+    resultOutputLinks() = ResultOutputLinks{};
     ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
   }
   // The print links capture the test's own locals: a later test must not find them set.
