@@ -127,10 +127,6 @@ class CubeClass {
   Integer Pickup();
   Integer Remove(Integer Owner);
   void DrawRecs(Canvas& Objekt, Long color, Integer vald);
-  Single MaxY_forMyX(Single X) const;
-  Single MinY_forMyX(Single X) const;
-  Integer LightXInSide(Single X) const;
-  Integer LightYInSide(Single Yv) const;
   // Strictly inside the rectangle (cube_class.cpp).
   bool InSideMe(Single X, Single Yv) const;
   Integer InFig(Integer Mode, Single X, Single Yv) const;

@@ -19,7 +19,6 @@
 #include "model/geometry/plan_model.h"
 #include "model/geometry/point_class.h"
 #include "model/project.h"
-#include "platform/progress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -289,46 +288,6 @@ void QN7ArchFile::SetForQN7_Ver(GraphResultClass& result, Integer /*cubeNr*/, Si
   result.WallArea = WallArea;
   result.WallUval = WallUval;
   result.WallHeavy = WallHeavy;
-}
-
-Single QN7ArchFile::GetArea(double MinX, double MinY, double MaxX, double MaxY, Progress* progress) {
-  constexpr int kFull = 1000;
-  Progress& shown = progress ? *progress : NoProgress();
-  shown.SetRange(0, kFull);
-  shown.SetValue(0);
-  Single sum = 0.0f;
-  if (MaxX >= MinX + 0.1) {
-    const Single step = 0.1f;
-    const Single endX = static_cast<Single>(MaxX);
-    const Single endY = static_cast<Single>(MaxY);
-    std::vector<Single> lowY;
-    std::vector<Single> highY;
-    for (Single x = static_cast<Single>(MinX); x <= endX; x += step) {
-      shown.SetValue(static_cast<int>(kFull * (x - MinX) / (MaxX - MinX)));
-      // The bodies are read again at every step: the user may have changed them meanwhile.
-      const int bodies = CubeNr;
-      int hits = 0;
-      for (int b = 1; b <= bodies && hits < 1; ++b) hits += Cube(b).LightXInSide(x);
-      if (hits < 1) continue;
-      lowY.assign(static_cast<std::size_t>(bodies) + 1, 0.0f);
-      highY.assign(static_cast<std::size_t>(bodies) + 1, 0.0f);
-      for (int b = 1; b <= bodies; ++b) {
-        CubeClass& body = Cube(b);
-        highY[static_cast<std::size_t>(b)] = body.MaxY_forMyX(x);
-        lowY[static_cast<std::size_t>(b)] = body.MinY_forMyX(x);
-      }
-      for (Single y = static_cast<Single>(MinY); y <= endY; y += step) {
-        for (int b = 1; b <= bodies; ++b) {
-          if (y >= lowY[static_cast<std::size_t>(b)] && y <= highY[static_cast<std::size_t>(b)]) {
-            sum += 0.01f;
-            break;
-          }
-        }
-      }
-    }
-  }
-  shown.SetValue(kFull);
-  return sum;
 }
 
 std::string QN7ArchFile::MallNameSet() const {

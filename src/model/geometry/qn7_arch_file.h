@@ -26,7 +26,6 @@ class LeakageData;
 class LevelClass;
 class GraphResultClass;
 class Fasade;
-class Progress;
 
 class QN7ArchFile {
  public:
@@ -153,9 +152,6 @@ class QN7ArchFile {
   std::string FasadDesc(Integer n);
   void SetForQN7_Hor(GraphResultClass& result, Integer cubeNr, Single BaseArea, Single HeightValue);
   void SetForQN7_Ver(GraphResultClass& result, Integer cubeNr, Single WallArea, Single WallUval, Single WallHeavy);
-  // Plan area in m² covered by the bodies within the bounds, on a 0.1 m grid. Reports its
-  // progress (0..1000) to `progress`; the window's progress lets pending events run.
-  Single GetArea(double MinX, double MinY, double MaxX, double MaxY, Progress* progress = nullptr);
   std::string MallNameSet() const;
   void SetText();
   std::string CSt(double n) const;

@@ -13,7 +13,6 @@
 #include "model/geometry/fasade_data.h"
 #include "model/geometry/graph_result_class.h"
 #include "model/geometry/leakage_data.h"
-#include "platform/progress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "support/error_number.h"
@@ -127,22 +126,6 @@ TEST_F(ArchFile, ABaseRecordMissingFromItsPositionIsPutThereUnnumbered) {
   ASSERT_NE(doc.FasadeDataAt(9), nullptr);
   EXPECT_EQ(doc.FasadeDataAt(9)->MyNr, -99);
   EXPECT_EQ(doc.FasadeDataNr(), 0);
-}
-
-TEST_F(ArchFile, GetAreaCountsTheCoveredGridPoints) {
-  QN7ArchFile& doc = Doc();
-  RecordingProgress progress;
-  EXPECT_EQ(doc.GetArea(0, 0, 0.05, 20, &progress), 0.0f);
-
-  doc.CubeNr = 2;
-  doc.Cube(1).Xo = 10.0f;  // 5..15 x 5..15
-  doc.Cube(2).Xo = 12.0f;  // overlaps: counted once
-  doc.Cube(2).Yo = 12.0f;
-  doc.CalcMyBuilding();
-  const Single area = doc.GetArea(0, 0, 20, 20, &progress);
-  // 100 + 100 - 8 x 8 m², sampled on a 0.1 m grid with both edges included.
-  EXPECT_NEAR(area, 136.0f, 4.0f);
-  EXPECT_EQ(progress.LastValue(), 1000);
 }
 
 TEST_F(ArchFile, MallNameSetIsTheCustomerNumberAndTheTime) {
