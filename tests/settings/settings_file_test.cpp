@@ -181,7 +181,7 @@ TEST_F(SettingsFile, EverySettingComesBackAndTheFileIsWrittenAgainUnchanged) {
 }
 
 TEST_F(SettingsFile, WithEveryPartOfTheProgramTheFileStillReadsBackWhole) {
-  InstallEnvelopeSettingsLinks();
+  AddEnvelopeSettingsLinks(settingsLinks(), settingsPartMakers());
   InstallLoadsSettingsLinks();
   ProgramSettings& first = Fresh();
   FillNonDefaults(first);

@@ -127,7 +127,7 @@ TEST_F(LagerMaterialSettings, TheSettingsHoldLayerListsWithTheirDefaults) {
 }
 
 TEST_F(LagerMaterialSettings, TheSettingsImageLinksFileTheRecords) {
-  InstallEnvelopeSettingsLinks();
+  AddEnvelopeSettingsLinks(settingsLinks(), settingsPartMakers());
   SettingsLinks& links = settingsLinks();
   ASSERT_TRUE(links.LayerListLoad && links.LayerListStore);
   LagerMaterialTyp l;

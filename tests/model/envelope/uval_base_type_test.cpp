@@ -130,7 +130,7 @@ TEST_F(UvalBaseSettings, TheDefaultSettingsResetTheRecords) {
 }
 
 TEST_F(UvalBaseSettings, TheSettingsImageLinksFileTheRecord) {
-  InstallEnvelopeSettingsLinks();
+  AddEnvelopeSettingsLinks(settingsLinks(), settingsPartMakers());
   SettingsLinks& links = settingsLinks();
   ASSERT_TRUE(links.UvalBaseLoad && links.UvalBaseStore);
   UvalBaseType u;
