@@ -181,25 +181,6 @@ void CubeClass::DrawRecs(Canvas& Objekt, Long color, Integer vald) {
   plan.DrawCircleP(Objekt, MittNr.at(2, 2), HandleRadius, color);
 }
 
-Integer CubeClass::Pickup() {
-  PlanModel& plan = Plan();
-  const auto copy = [&plan](Long index, Integer point) {
-    const PointClass& p = plan.Punkt(point);
-    plan.DrawX(index) = p.x;
-    plan.DrawY(index) = p.Y;
-  };
-  copy(0, CenterPunkt);
-  copy(1, CornerNr.at(1, 1));
-  copy(2, CornerNr.at(1, 2));
-  copy(3, CornerNr.at(2, 2));
-  copy(4, CornerNr.at(2, 1));
-  copy(11, MittNr.at(1, 1));
-  copy(12, MittNr.at(1, 2));
-  copy(13, MittNr.at(2, 2));
-  copy(14, MittNr.at(2, 1));
-  return 0;
-}
-
 Integer CubeClass::Remove(Integer Owner) {
   PlanModel& plan = Plan();
   if (!plan.Punkt(CenterPunkt).CubeRemove(Owner)) MsgBox("Cant remove centerpoint", vbOKOnly);

@@ -215,18 +215,6 @@ TEST_F(BodyGeometry, DrawsTheSidesInTheirColoursAndTheHandlesWhenSelected) {
   EXPECT_EQ(circles, 1 + 1 + 4 + 4);  // ring, centre, corners (unturned), mid-points
 }
 
-TEST_F(BodyGeometry, PickupCopiesTheHandlePlaces) {
-  CubeClass& b = Registered();
-  b.Pickup();
-  EXPECT_FLOAT_EQ(plan().DrawX(0), 50.0f);
-  EXPECT_FLOAT_EQ(plan().DrawY(0), 30.0f);
-  EXPECT_FLOAT_EQ(plan().DrawX(2), 45.0f);  // corner (1,2)
-  EXPECT_FLOAT_EQ(plan().DrawY(2), 20.0f);
-  EXPECT_FLOAT_EQ(plan().DrawX(4), 55.0f);  // corner (2,1)
-  EXPECT_FLOAT_EQ(plan().DrawX(12), 55.0f);  // mid-point (1,2)
-  EXPECT_FLOAT_EQ(plan().DrawY(14), 30.0f);  // mid-point (2,1)
-}
-
 TEST_F(BodyGeometry, RemoveWithdrawsPointsAndLinesWithoutComplaint) {
   CubeClass& b = Registered();
   b.Remove(1);
