@@ -71,9 +71,6 @@ SitePlanReply ModCube(PlanModel& plan, Canvas& lot, Single x, Single y);
 Integer SelectCubeControl(const PlanModel& plan, Integer controlNr);
 // Redraws the plan without the picked body and draws its working outline. Returns 0.
 Integer DrawCubeLight(PlanModel& plan, Canvas& lot);
-// `value` snapped to the document's grid step (to a whole number without a grid); a half step
-// goes down.
-Single Trunc(const PlanModel& plan, double value);
 
 // The turning buttons: index 0 "<" turns counter-clockwise, any other clockwise, by the angle
 // typed in the angle box; redraws and marks the centre used with a cross. A text that is not an
