@@ -14,14 +14,6 @@ Single CheckedSingle(double v) { return CSng(v); }
 Single MaxSingle(const Variant& a, const Variant& b) { return a > b ? CSng(a) : CSng(b); }
 Single MinSingle(const Variant& a, const Variant& b) { return a < b ? CSng(a) : CSng(b); }
 
-Single Interpolate(Single x, Single x1, Single y1, Single x2, Single y2, Integer mode) {
-  const bool inside = (x1 <= x2) ? (x >= x1 && x <= x2) : (x >= x2 && x <= x1);
-  if (!inside) return mode == 1 ? -1.0f : 1e25f;
-  if (static_cast<double>(std::abs(y1 - y2)) < 0.01) return y1;
-  if (static_cast<double>(std::abs(x1 - x2)) < 0.01) return MaxSingle(y1, y2);
-  return y2 + (x - x2) * (y1 - y2) / (x1 - x2);
-}
-
 Single Distance(Single x1, Single y1, Single x2, Single y2) {
   // The differences in Singles, the squares and the root in Doubles.
   const double dx = static_cast<double>(x2 - x1);

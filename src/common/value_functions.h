@@ -57,11 +57,6 @@ inline bool IsBetween(X x, A a, B b) {
   return (ad < xd && xd < bd) || (bd < xd && xd < ad);
 }
 
-// y at x on the line through (x1, y1) and (x2, y2). x outside the interval between x1 and x2
-// (ends included, either order) gives -1 when mode = 1, else 1e25; |y1 - y2| < 0.01 gives y1;
-// |x1 - x2| < 0.01 gives the larger of y1 and y2.
-Single Interpolate(Single x, Single x1, Single y1, Single x2, Single y2, Integer mode);
-
 // The plane distance of (x1, y1) and (x2, y2).
 Single Distance(Single x1, Single y1, Single x2, Single y2);
 

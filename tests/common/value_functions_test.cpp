@@ -53,27 +53,6 @@ TEST(ValueFunctionsChoice, IsBetweenIsStrictInEitherOrder) {
   EXPECT_FALSE(IsBetween(3, 3, 3));
 }
 
-TEST(ValueFunctionsInterpolate, ToleranceAndOutsideRules) {
-  struct Case {
-    const char* name;
-    Single x, x1, y1, x2, y2;
-    Integer mode;
-    Single expected;
-  };
-  const Case cases[] = {
-      {"outside, mode 1", 11, 0, 0, 10, 5, 1, -1},
-      {"outside, mode 0", 11, 0, 0, 10, 5, 0, 1e25f},
-      {"outside below", -1, 0, 0, 10, 5, 0, 1e25f},
-      {"nearly level", 5, 0, 2, 10, 2.005f, 0, 2},
-      {"inside", 5, 0, 0, 10, 10, 0, 5},
-      {"end belongs to the interval", 10, 0, 0, 10, 10, 0, 10},
-      {"reversed points", 5, 10, 10, 0, 0, 0, 5},
-      {"reversed, outside", 11, 10, 10, 0, 0, 1, -1},
-      {"coinciding x gives the larger y", 5, 5, 1, 5.005f, 3, 0, 3},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Interpolate(c.x, c.x1, c.y1, c.x2, c.y2, c.mode), c.expected) << c.name;
-}
-
 TEST(ValueFunctionsPlane, DistanceAngleAndArea) {
   EXPECT_EQ(Distance(0, 0, 3, 4), 5.0f);
   EXPECT_EQ(Distance(1, 1, 1, 4), 3.0f);

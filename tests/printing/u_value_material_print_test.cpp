@@ -50,7 +50,7 @@ TEST_F(UValueMaterialPrintTest, EveryMaterialHasItsLineUnderTheHeadsAndTheJobEnd
   // Material 3 was never made: zeros at 6.05; the placeholder -1 at 4.65 likewise.
   EXPECT_EQ(CountIn(page, "0", 7, 6.05, 0.5, 0.3), 1);
   EXPECT_EQ(CountIn(page, "0", 13, 4.65, 0.5, 0.3), 1);
-  EXPECT_FALSE(Material().HasEntry(3));  // printing made nothing
+  EXPECT_EQ(Material().Entry(3), nullptr);  // printing made nothing
   EXPECT_TRUE(boxes_.Records().empty());
 }
 

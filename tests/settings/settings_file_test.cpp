@@ -181,7 +181,6 @@ TEST_F(SettingsFile, EverySettingComesBackAndTheFileIsWrittenAgainUnchanged) {
 }
 
 TEST_F(SettingsFile, WithEveryPartOfTheProgramTheFileStillReadsBackWhole) {
-  InstallEnvelopeSettingsLinks();
   InstallModelSettingsParts();
   ProgramSettings& first = Fresh();
   FillNonDefaults(first);

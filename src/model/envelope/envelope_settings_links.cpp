@@ -21,6 +21,4 @@ void AddEnvelopeSettingsLinks(SettingsLinks& links, SettingsPartMakers& makers) 
   };
 }
 
-void InstallEnvelopeSettingsLinks() { AddEnvelopeSettingsLinks(settingsLinks(), settingsPartMakers()); }
-
 }  // namespace qn7

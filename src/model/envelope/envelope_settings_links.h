@@ -9,7 +9,5 @@ struct SettingsLinks;
 struct SettingsPartMakers;
 
 void AddEnvelopeSettingsLinks(SettingsLinks& links, SettingsPartMakers& makers);
-// The same into the program's tables (tests that cleared them).
-void InstallEnvelopeSettingsLinks();
 
 }  // namespace qn7

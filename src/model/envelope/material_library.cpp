@@ -125,98 +125,6 @@ std::string FieldText(std::string_view text) {
   return out;
 }
 
-// Typed binary values: a 16-bit type code, then the value's own bytes (a text: a 16-bit length
-// and its characters).
-void PutTyped(int FileNr, const Variant& v) {
-  switch (v.Type()) {
-    case VbVarType::Empty:
-      Put(FileNr, Integer{0});
-      break;
-    case VbVarType::Integer:
-      Put(FileNr, Integer{2});
-      Put(FileNr, v.GetInteger());
-      break;
-    case VbVarType::Long:
-      Put(FileNr, Integer{3});
-      Put(FileNr, v.GetLong());
-      break;
-    case VbVarType::Single:
-      Put(FileNr, Integer{4});
-      Put(FileNr, v.GetSingle());
-      break;
-    case VbVarType::Double:
-      Put(FileNr, Integer{5});
-      Put(FileNr, v.GetDouble());
-      break;
-    case VbVarType::Date:
-      Put(FileNr, Integer{7});
-      Put(FileNr, v.GetDate());
-      break;
-    case VbVarType::String: {
-      const Long length = Len(v.GetString());
-      if (length > 32767) throw RuntimeError(Err::Overflow);
-      Put(FileNr, Integer{8});
-      Put(FileNr, static_cast<Integer>(length));
-      Put(FileNr, v.GetString());
-      break;
-    }
-    case VbVarType::Boolean:
-      Put(FileNr, Integer{11});
-      Put(FileNr, v.GetBoolean());
-      break;
-  }
-}
-
-Variant GetTyped(int FileNr) {
-  Integer code = 0;
-  Get(FileNr, code);
-  switch (code) {
-    case 0:
-    case 1:
-      return {};
-    case 2: {
-      Integer x = 0;
-      Get(FileNr, x);
-      return Variant(x);
-    }
-    case 3: {
-      Long x = 0;
-      Get(FileNr, x);
-      return Variant(x);
-    }
-    case 4: {
-      Single x = 0;
-      Get(FileNr, x);
-      return Variant(x);
-    }
-    case 5: {
-      double x = 0;
-      Get(FileNr, x);
-      return Variant(x);
-    }
-    case 7: {
-      Date x;
-      Get(FileNr, x);
-      return Variant(x);
-    }
-    case 8: {
-      Integer length = 0;
-      Get(FileNr, length);
-      if (length < 0) throw RuntimeError(Err::TypeMismatch);
-      std::string text(static_cast<std::size_t>(length), ' ');
-      Get(FileNr, text);
-      return Variant(std::move(text));
-    }
-    case 11: {
-      bool x = false;
-      Get(FileNr, x);
-      return Variant(x);
-    }
-    default:
-      throw RuntimeError(Err::TypeMismatch);
-  }
-}
-
 }  // namespace
 
 // ---- MaterialSpec -------------------------------------------------------------------------
@@ -224,15 +132,6 @@ Variant GetTyped(int FileNr) {
 std::string MaterialSpec::Line(Integer Nr) const {
   return Format(Nr, "0") + "\t" + FieldText(Name) + "\t" + Format(Types, "0") + "\t" + PointNumber(Lambda, "0.0000") +
          "\t" + PointNumber(Thickness, "0.00") + "\t" + CStr(BaseColor) + "\t" + CStr(FrontColor) + "\t" + CStr(Pattern);
-}
-
-bool MaterialSpec::store(int FileNr, Integer Nr) const {
-  try {
-    Print(FileNr, {Line(Nr)});
-    return true;
-  } catch (const RuntimeError&) {
-    return false;
-  }
 }
 
 bool MaterialSpec::load(int FileNr) {
@@ -281,18 +180,6 @@ bool MaterialSpec::load2012(int FileNr) {
   }
 }
 
-bool MaterialSpec::load2002(int FileNr) {
-  try {
-    Input(FileNr, Name);
-    Input(FileNr, Types);
-    Input(FileNr, Lambda);
-    Input(FileNr, Thickness);
-    return true;
-  } catch (const RuntimeError&) {
-    return false;
-  }
-}
-
 Long MaterialSpec::LongOfColorName(std::string_view ColorName) {
   const std::string upper = UCase(ColorName);
   for (const auto& c : kColorNames)
@@ -300,28 +187,10 @@ Long MaterialSpec::LongOfColorName(std::string_view ColorName) {
   return 0;
 }
 
-bool MaterialSpec::Put_(int FileNr) const {
-  try {
-    for (int i = 0; i < 4; ++i) PutTyped(FileNr, Variant());
-    return true;
-  } catch (const RuntimeError&) {
-    return false;
-  }
-}
-
-bool MaterialSpec::Get_(int FileNr) {
-  try {
-    for (int i = 0; i < 4; ++i) GetTyped(FileNr);
-    return !Eof(FileNr);
-  } catch (const RuntimeError&) {
-    return false;
-  }
-}
-
 // ---- MaterialLibrary ----------------------------------------------------------------------
 
 MaterialLibrary::MaterialLibrary(const MaterialLibrary& other)
-    : NrOfMaterial(other.NrOfMaterial), FurtherValues(other.FurtherValues) {
+    : NrOfMaterial(other.NrOfMaterial) {
   for (int s = 0; s < kSlots; ++s)
     if (other.lists_[s]) lists_[s] = std::make_unique<MaterialSpec>(*other.lists_[s]);
 }
@@ -344,11 +213,6 @@ MaterialSpec& MaterialLibrary::Lists(int Index) {
 void MaterialLibrary::SetLists(int Index, const MaterialSpec& material) {
   CheckEntry(Index);
   lists_[Index - kFirstEntry] = std::make_unique<MaterialSpec>(material);
-}
-
-bool MaterialLibrary::HasEntry(int Index) const {
-  CheckEntry(Index);
-  return lists_[Index - kFirstEntry] != nullptr;
 }
 
 const MaterialSpec* MaterialLibrary::Entry(int Index) const {
@@ -405,7 +269,7 @@ void MaterialLibrary::store() const {
   }
 }
 
-bool MaterialLibrary::LoadFrom(int FileNr, bool oldest) {
+bool MaterialLibrary::load2012(int FileNr) {
   MaterialLibrary read(*this);
   try {
     Integer count = 0;
@@ -421,8 +285,6 @@ bool MaterialLibrary::LoadFrom(int FileNr, bool oldest) {
       MaterialSpec& m = read.Lists(i);
       if (tabLayout) {
         m.load(FileNr);
-      } else if (oldest) {
-        m.load2002(FileNr);
       } else {
         m.load2012(FileNr);
       }
@@ -432,56 +294,6 @@ bool MaterialLibrary::LoadFrom(int FileNr, bool oldest) {
   }
   *this = std::move(read);
   return true;
-}
-
-bool MaterialLibrary::load2012(int FileNr) { return LoadFrom(FileNr, false); }
-
-bool MaterialLibrary::load2002(int FileNr) { return LoadFrom(FileNr, true); }
-
-bool MaterialLibrary::Test(const std::string& folder) {
-  if (NrOfMaterial > kLastEntry) throw RuntimeError(Err::SubscriptOutOfRange);
-  const std::string path = folder + "/Test.ma2";
-  int fn = FreeFile();
-  Open(path, OpenMode::Output, fn);
-  bool written = true;
-  for (int i = kFirstEntry; i <= NrOfMaterial; ++i) written = Lists(i).store(fn, static_cast<Integer>(i)) && written;
-  Close(fn);
-  if (!written) return false;
-
-  fn = FreeFile();
-  Open(path, OpenMode::Input, fn);
-  bool same = true;
-  for (int i = kFirstEntry; i <= NrOfMaterial; ++i) {
-    MaterialSpec back;
-    const MaterialSpec& m = Lists(i);
-    same = back.load(fn) && same;
-    same = same && back.Name == m.Name && back.Types == m.Types &&
-           Format(back.Lambda, "0.0000") == Format(m.Lambda, "0.0000") &&
-           Format(back.Thickness, "0.00") == Format(m.Thickness, "0.00");
-  }
-  Close(fn);
-  return same;
-}
-
-bool MaterialLibrary::Save(int FileNr) const {
-  try {
-    for (const Variant& v : FurtherValues) PutTyped(FileNr, v);
-    return true;
-  } catch (const RuntimeError&) {
-    return false;
-  }
-}
-
-bool MaterialLibrary::load(int FileNr) {
-  try {
-    std::array<Variant, 4> read;
-    for (Variant& v : read) v = GetTyped(FileNr);
-    if (Eof(FileNr)) return false;
-    FurtherValues = std::move(read);
-    return true;
-  } catch (const RuntimeError&) {
-    return false;
-  }
 }
 
 // ---- The program-wide library -------------------------------------------------------------

@@ -44,24 +44,18 @@ class MaterialSpec {
 
   // One line of the tab layout, colours and pattern included, without its line end.
   std::string Line(Integer Nr) const;
-  // That line written to an open text file; false when writing fails.
-  bool store(int FileNr, Integer Nr) const;
   // One line of the tab layout. Fields missing at the end of the line are left alone, except the
   // two colours, which become 0. A field that is no number where one is expected ends the line
   // there: the fields before it keep their new values, the colours their old ones, and the
   // result is false.
   bool load(int FileNr);
-  // One entry of the older layouts; false when a field cannot be read (the fields before it keep
+  // One entry of the older layout; false when a field cannot be read (the fields before it keep
   // their new values).
   bool load2012(int FileNr);
-  bool load2002(int FileNr);
 
   // Colour value of a colour name ("RED", "lightgrey" ...); 0 for a name not known.
   static Long LongOfColorName(std::string_view ColorName);
 
-  // Four empty typed values (8 bytes), or four typed values read and dropped.
-  bool Put_(int FileNr) const;
-  bool Get_(int FileNr);
 
   void Initialize() {}
 };
@@ -81,14 +75,10 @@ class MaterialLibrary {
 
   // Entries in use: 0 .. NrOfMaterial - 1; entry -1 is the placeholder before them.
   Integer NrOfMaterial = 0;
-  // Values kept only by Save and load.
-  std::array<Variant, 4> FurtherValues;
 
   // The entry Index (-1..250), made empty on first read. Error 9 outside the range.
   MaterialSpec& Lists(int Index);
   void SetLists(int Index, const MaterialSpec& material);
-  // Whether the entry was ever made (reading Lists makes it). Error 9 outside the range.
-  bool HasEntry(int Index) const;
   // The entry Index when it was ever made, else nullptr; reading makes nothing. Error 9 outside
   // the range.
   const MaterialSpec* Entry(int Index) const;
@@ -104,24 +94,14 @@ class MaterialLibrary {
   // or heading, more entries than the library holds) gives false and leaves the library as it
   // was; an entry that cannot be read keeps what was read of it and reading goes on.
   bool load2012(int FileNr);
-  // The same, with the oldest layout for a positive count.
-  bool load2002(int FileNr);
 
   // The file name store writes: "Material II [<language>].QNI", "Swedish" (any case) written
   // "Svenska". store names it by the language chosen for the program (the one the start-up
   // reader reads), the system's language while none is chosen.
   static std::string LibraryFileName(const std::string& language);
 
-  // Self-check: entries -1..NrOfMaterial written to "Test.ma2" in `folder` and read back; true
-  // when every entry comes back with its name, kind, conductivity and thickness.
-  bool Test(const std::string& folder);
-
-  // FurtherValues as typed binary values at the current position of a file open for Binary.
-  bool Save(int FileNr) const;
-  bool load(int FileNr);
 
  private:
-  bool LoadFrom(int FileNr, bool oldest);
   static constexpr int kSlots = kLastEntry - kFirstEntry + 1;
   std::array<std::unique_ptr<MaterialSpec>, kSlots> lists_;
 };

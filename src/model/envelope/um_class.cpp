@@ -283,11 +283,6 @@ std::string UmClass::Value() {
   return Format(um_, "0.000");
 }
 
-std::string UmClass::SumAreaS() {
-  if (Aktuell == 0) Calc();
-  return Format(sumArea_, "0.0");
-}
-
 void UmClass::CheckData() {
   if (areaNr_ == 0 && lengthNr_ == 0 && pointNr_ == 0) Exist = 1;
 }

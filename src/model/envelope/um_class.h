@@ -112,8 +112,6 @@ class UmClass {
   // The legacy mean value: "UNDEF" for no reference area, else UM with three decimals. Runs Calc
   // first when the model is not up to date (after which it is always "UNDEF").
   std::string Value();
-  // SumArea with one decimal, after Calc when the model is not up to date.
-  std::string SumAreaS();
   // The legacy mean-value routine: clears the reference area, the legacy terms C and D and the
   // linear-bridge sums, leaves UM at 0 and marks the model up to date.
   void Calc();

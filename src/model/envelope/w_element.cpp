@@ -91,43 +91,6 @@ void W_Element::CopyOf(W_Element& Source) {
   Mother = Source.Mother;
 }
 
-// ---- W_Element_Part ----------------------------------------------------------------------------
-
-W_Element_Part::W_Element_Part(Token) { Name = kElementName; }
-
-std::shared_ptr<W_Element_Part> W_Element_Part::New() {
-  auto part = std::make_shared<W_Element_Part>(Token{});
-  part->Construction_.Store(0, W_Element_Construction::New());
-  part->Window_.Store(0, W_Element_Window::New());
-  part->Port_.Store(0, W_Element_Port::New());
-  return part;
-}
-
-std::shared_ptr<W_Element_Construction> W_Element_Part::Construction(Integer Index) {
-  const auto& existing = Construction_.Peek(Index);
-  if (existing) return existing;
-  return wall_model::PlaceNumberedChild(Construction_, Index, OwnerRef(), "Konstruktionsdel ");
-}
-
-std::shared_ptr<W_Element_Port> W_Element_Part::Port(Integer Index) {
-  const auto& existing = Port_.Peek(Index);
-  if (existing) return existing;
-  return wall_model::PlaceNumberedChild(Port_, Index, OwnerRef(), "Portdel ");
-}
-
-void W_Element_Part::CopyOf(W_Element& Source) {
-  wall_model::CheckWalkCount(Source.PortNrOf);
-  CopyRecordValues(Source);
-  ElemetType = Source.ElemetType;
-  FönsterGlasPart = Source.FönsterGlasPart;
-  Construction_.EmptyBelow(ConstructionPartNrOf);
-  Window_.EmptyBelow(WindowsPartNrOf);
-  Port_.EmptyBelow(PortNrOf);
-  PortNrOf = Source.PortNrOf;
-  for (Integer i = 0; i < PortNrOf; ++i) Port_.Store(i, Source.Port(i));
-  Mother = Source.Mother;
-}
-
 std::shared_ptr<W_Element> W_Element::CopyNode(WallModelCopy& copy) const {
   std::shared_ptr<W_Element> made(new W_Element(*this));
   copy.Children(made->Construction_);

@@ -1,6 +1,6 @@
 #pragma once
 // A rectangular wall element of a facade, placed by Left and Bottom, with its constructions,
-// windows and doors; and W_Element_Part, a second element record of the same shape.
+// windows and doors.
 #include <memory>
 
 #include "runtime/types.h"
@@ -54,33 +54,6 @@ class W_Element : public W_PartRecord {
 
  private:
   W_Element(const W_Element&) = default;
-  OwnedSlots<W_Element_Construction> Construction_;
-  OwnedSlots<W_Element_Window> Window_;
-  OwnedSlots<W_Element_Port> Port_;
-};
-
-class W_Element_Part : public W_PartRecord {
- public:
-  explicit W_Element_Part(Token);
-  // Slot 0 of each collection holds a new child with only its creation defaults.
-  static std::shared_ptr<W_Element_Part> New();
-
-  Integer ElemetType = kPartTypeDefault;
-  Single FönsterGlasPart = kGlassShareDefault;
-  Integer ConstructionPartNrOf = 1;
-  Integer WindowsPartNrOf = 1;
-  Integer PortNrOf = 1;
-
-  // Reads create a missing child inside the read, numbered Index + 1 and named
-  // "Konstruktionsdel ", "Fönsterdel " or "Portdel " with the number, without an owner.
-  std::shared_ptr<W_Element_Construction> Construction(Integer Index);
-  std::shared_ptr<W_Element_Port> Port(Integer Index);
-
-  // From an element: the record values and owner; the construction and window slots below their
-  // (unchanged) counts are emptied; the doors become the element's own doors, shared.
-  void CopyOf(W_Element& Source);
-
- private:
   OwnedSlots<W_Element_Construction> Construction_;
   OwnedSlots<W_Element_Window> Window_;
   OwnedSlots<W_Element_Port> Port_;

@@ -14,12 +14,6 @@ std::shared_ptr<W_Layer> W_Element_Port::Layer(Integer i) {
 
 void W_Element_Port::SetLayer(Integer i, std::shared_ptr<W_Layer> layer) { Layer_.Store(i, std::move(layer)); }
 
-void W_Element_Port::CopyOf(const W_Element_Port& Source) {
-  CopyRecordValues(Source);
-  FasadDelTyp = Source.FasadDelTyp;
-  FönsterGlasLayer = Source.FönsterGlasLayer;
-}
-
 std::shared_ptr<W_Element_Port> W_Element_Port::CopyNode(WallModelCopy& copy) const {
   std::shared_ptr<W_Element_Port> made(new W_Element_Port(*this));
   copy.Children(made->Layer_);

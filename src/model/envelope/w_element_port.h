@@ -25,9 +25,6 @@ class W_Element_Port : public W_PartRecord {
   std::shared_ptr<W_Layer> Layer(Integer i);
   void SetLayer(Integer i, std::shared_ptr<W_Layer> layer);
 
-  // The record values; Mother, LayerNrOf and the layers stay the copy's own.
-  void CopyOf(const W_Element_Port& Source);
-
  private:
   W_Element_Port(const W_Element_Port&) = default;
   OwnedSlots<W_Layer> Layer_;

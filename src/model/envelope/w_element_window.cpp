@@ -4,12 +4,6 @@ namespace qn7 {
 
 std::shared_ptr<W_Element_Window> W_Element_Window::New() { return std::make_shared<W_Element_Window>(Token{}); }
 
-void W_Element_Window::CopyOf(const W_Element_Window& Source) {
-  CopyRecordValues(Source);
-  FasadDelTyp = Source.FasadDelTyp;
-  FönsterGlasLayer = Source.FönsterGlasLayer;
-}
-
 std::shared_ptr<W_Element_Window> W_Element_Window::CopyNode(WallModelCopy& copy) const {
   std::shared_ptr<W_Element_Window> made(new W_Element_Window(*this));
   copy.Rebind(made->Mother);

@@ -17,9 +17,6 @@ class W_Element_Window : public W_PartRecord {
   Integer FasadDelTyp = kPartTypeDefault;
   Single FönsterGlasLayer = kGlassShareDefault;
 
-  // The record values; the window keeps its own Mother.
-  void CopyOf(const W_Element_Window& Source);
-
  private:
   W_Element_Window(const W_Element_Window&) = default;
 };

@@ -23,37 +23,6 @@ std::shared_ptr<W_Facade> W_Facades::Facade(Integer Index) {
   return wall_model::PlaceNumberedChild(Facade_, Index, OwnerRef(), "Facade ");
 }
 
-void W_Facades::Calc_MaxMin() {
-  const FacadeExtent e = LayOutFacadeSlots(Facade_, FacadeNrOf);
-  MinX = e.MinX;
-  MaxX = e.MaxX;
-  MinY = e.MinY;
-  MaxY = e.MaxY;
-}
-
-void W_Facades::DrawWall(Canvas& pic1, Canvas& pic2, Integer SelectedNr) {
-  Calc_MaxMin();
-  DrawFacadeSlots(Facade_, FacadeNrOf, FacadeExtent{MinX, MaxX, MinY, MaxY}, pic1, pic2, SelectedNr);
-}
-
-void W_Facades::CopyOf(W_Facades& Source) {
-  if (&Source == this) return;
-  wall_model::CheckWalkCount(Source.FacadeNrOf);
-  MinX = Source.MinX;
-  MaxX = Source.MaxX;
-  MinY = Source.MinY;
-  MaxY = Source.MaxY;
-  DirectionAngle = Source.DirectionAngle;
-  ZenithAngle = Source.ZenithAngle;
-  Facade_.EmptyBelow(FacadeNrOf);
-  FacadeNrOf = Source.FacadeNrOf;
-  for (Integer i = 0; i < FacadeNrOf; ++i) {
-    auto facade = W_Facade::New();
-    Facade_.Store(i, facade);
-    facade->CopyOf(*Source.Facade(i));
-  }
-}
-
 std::shared_ptr<W_Facades> W_Facades::Clone() const {
   WallModelCopy copy;
   std::shared_ptr<W_Facades> made = CopyNode(copy);

@@ -9,7 +9,6 @@
 
 namespace qn7 {
 
-class Canvas;
 class W_Facade;
 
 class W_Facades : public WallModelNode {
@@ -34,16 +33,9 @@ class W_Facades : public WallModelNode {
   // "Facade " + number (no owner). Error 9 outside 0..255.
   std::shared_ptr<W_Facade> Facade(Integer Index);
 
-  // The layout and drawing of the facades' own boxes, as W_Facade does with its elements.
-  void Calc_MaxMin();
-  void DrawWall(Canvas& pic1, Canvas& pic2, Integer SelectedNr);
-
   // A copy of the whole set down to the layers, sharing nothing with this one: a child that two
   // slots hold is one new child, and Mothers refer to the copies of their owners.
   std::shared_ptr<W_Facades> Clone() const;
-
-  // Extent, angles and count of Source, and new facades that copy Source's. Mother stays.
-  void CopyOf(W_Facades& Source);
 
  private:
   W_Facades(const W_Facades&) = default;

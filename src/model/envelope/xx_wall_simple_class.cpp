@@ -105,13 +105,6 @@ void XX_WallSimple_Class::CalcAverageMe() {
   }
 }
 
-void XX_WallSimple_Class::CalcAverage_Ver(Integer /*wall*/, Single wallArea, Single /*otherArea*/,
-                                          Single /*extra*/) {
-  if (!(wallArea >= 0.05f)) return;
-  WallHeavy = Quotient(WallHeavy, wallArea);
-  WallUval = Quotient(WallUval, wallArea);
-}
-
 Integer XX_WallSimple_Class::CopyFrom(const XX_WallSimple_Class& W) {
   if (this == &W) return 0;
   SolarArea = W.SolarArea;
@@ -128,8 +121,6 @@ Integer XX_WallSimple_Class::CopyFrom(const XX_WallSimple_Class& W) {
   WindowShadeProp_ = W.WindowShadeProp_;
   return 0;
 }
-
-Integer XX_WallSimple_Class::NoRevFrom(const XX_WallSimple_Class& W) { return CopyFrom(W); }
 
 Integer XX_WallSimple_Class::FileWork(int fileNumber, std::string_view direction, std::string& name) {
   if (IsSimpleWallSave(direction)) {

@@ -76,12 +76,8 @@ class XX_WallSimple_Class {
   void AddResult(const XX_WallSimple_Class& W);
   // Turns the sums into means (4 significant digits); a part without area gets neutral values.
   void CalcAverageMe();
-  // Divides the wall sums by wallArea when it is 0.05 or more. wall, otherArea and extra are
-  // carried for the callers' signature only.
-  void CalcAverage_Ver(Integer wall, Single wallArea, Single otherArea, Single extra);
-  // Both copy the 17 stored values; 0.
+  // Copies the 17 stored values; 0.
   Integer CopyFrom(const XX_WallSimple_Class& W);
-  Integer NoRevFrom(const XX_WallSimple_Class& W);
 
   // "save" (any letter case) writes the simple-wall record with `name`; anything else reads one
   // (tags in any order; "Name" into `name`). A record that ends early or holds an unknown tag is

@@ -109,10 +109,6 @@ Single CubeClass::MittPunkt(Long i) const {
   }
 }
 
-Integer CubeClass::Steps(Long i) const { return steps_.at(i); }
-Single CubeClass::Values(Long i) const { return values_.at(i); }
-void CubeClass::Values(Long i, Single v) { values_.at(i) = v; }
-
 Fasade& CubeClass::Sides(Long i) {
   if (i < 1 || i > 4) Raise(Err::SubscriptOutOfRange);
   return *sides_.side[i - 1];
@@ -326,22 +322,6 @@ Integer CubeClass::FileWork(int FileNr, std::string_view Direction) {
 }
 
 // ---- Fixed answers ------------------------------------------------------------------------------
-
-bool CubeClass::ThisLineisPartOfMe(Integer P) const {
-  for (Integer i = 1; i <= LineRefNr; ++i)
-    if (LineRef(i) == P) return true;
-  return false;
-}
-
-bool CubeClass::IsThePunktInMe(Integer P) const {
-  // The point is looked up (and so created when missing) but its place does not matter.
-  (void)Plan().Punkt(P);
-  return false;
-}
-
-void CubeClass::Set_myValuesTurnHoleHouse() {
-  if (cY.at(2, 2) < MinY) MinY = cY.at(2, 2);
-}
 
 // ---- Inside test --------------------------------------------------------------------------------
 

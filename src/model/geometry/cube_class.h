@@ -85,9 +85,6 @@ class CubeClass {
   void TopLevel(Single v) { Height = v - GroundLevel; }
   // Point number of mid-point 1..4 as a Single; 0 for another index.
   Single MittPunkt(Long i) const;
-  Integer Steps(Long i) const;  // 0..28
-  Single Values(Long i) const;
-  void Values(Long i, Single v);
   // The body's own four side objects, numbered 1..4 (nothing reads them).
   Fasade& Sides(Long i);
 
@@ -117,20 +114,12 @@ class CubeClass {
   // ---- Fixed answers ---------------------------------------------------------------------------
   bool IsLineCrossingc(const LineClass&, Integer) const { return false; }
   bool SplitLine(Integer, Integer, Integer, Integer, Integer, Integer, Integer, Integer) const { return false; }
-  bool ThisLineisPartOfMe(Integer P) const;
-  bool IsThePunktInMe(Integer P) const;
   bool MoveMe() const { return false; }
   void Set_myValuesChangeSquar() {}
-  void Set_myValuesTurnHoleHouse();
 
   // ---- Geometry on the plan (cube_geometry.cpp) -------------------------------------------------
-  Integer Pickup();
   Integer Remove(Integer Owner);
   void DrawRecs(Canvas& Objekt, Long color, Integer vald);
-  Single MaxY_forMyX(Single X) const;
-  Single MinY_forMyX(Single X) const;
-  Integer LightXInSide(Single X) const;
-  Integer LightYInSide(Single Yv) const;
   // Strictly inside the rectangle (cube_class.cpp).
   bool InSideMe(Single X, Single Yv) const;
   Integer InFig(Integer Mode, Single X, Single Yv) const;
@@ -153,8 +142,7 @@ class CubeClass {
   std::vector<Integer> heightRef_;  // grown on first write
   std::vector<Integer> lineRef_;
   FixedArray<Integer, 1, 4> corner_{};
-  FixedArray<Integer, 0, 28> steps_{}, lows_{};
-  FixedArray<Single, 0, 28> values_{};
+  FixedArray<Integer, 0, 28> lows_{};
   // The four sides, copied with the body.
   struct SideSet {
     SideSet() = default;

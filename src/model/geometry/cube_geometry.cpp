@@ -115,36 +115,6 @@ Integer CubeClass::SetPunktsAndLines() {
   return 0;
 }
 
-Single CubeClass::MaxY_forMyX(Single X) const {
-  if (X > MaxX || X < MinX) return -1.0f;
-  if (Angle == 0.0f) return MaxY;
-  Single best = -1.0f;
-  for (int e = 0; e < 4; ++e) {
-    const Position& a = kPositions[e];
-    const Position& b = kPositions[(e + 1) % 4];
-    const Single v = Interpolate(X, cX.at(a.i, a.j), cY.at(a.i, a.j), cX.at(b.i, b.j), cY.at(b.i, b.j), 1);
-    if (e == 0 || v > best) best = v;
-  }
-  return best;
-}
-
-Single CubeClass::MinY_forMyX(Single X) const {
-  if (X > MaxX || X < MinX) return 1e25f;
-  if (Angle == 0.0f) return MinY;
-  Single best = 1e25f;
-  for (int e = 0; e < 4; ++e) {
-    const Position& a = kPositions[e];
-    const Position& b = kPositions[(e + 1) % 4];
-    const Single v = Interpolate(X, cX.at(a.i, a.j), cY.at(a.i, a.j), cX.at(b.i, b.j), cY.at(b.i, b.j), 0);
-    if (e == 0 || v < best) best = v;
-  }
-  return best;
-}
-
-Integer CubeClass::LightXInSide(Single X) const { return (MinX <= X && X <= MaxX) ? 1 : 0; }
-
-Integer CubeClass::LightYInSide(Single Yv) const { return (MinY <= Yv && Yv <= MaxY) ? 1 : 0; }
-
 Integer CubeClass::InFig(Integer, Single X, Single Yv) const {
   const Single r = HandleRadius;
   if (MinX - r <= X && X <= MaxX + r && MinY - r <= Yv && Yv <= MaxY + r) return MyNr;
@@ -209,25 +179,6 @@ void CubeClass::DrawRecs(Canvas& Objekt, Long color, Integer vald) {
   plan.DrawCircleP(Objekt, MittNr.at(1, 2), HandleRadius, color);
   plan.DrawCircleP(Objekt, MittNr.at(2, 1), HandleRadius, color);
   plan.DrawCircleP(Objekt, MittNr.at(2, 2), HandleRadius, color);
-}
-
-Integer CubeClass::Pickup() {
-  PlanModel& plan = Plan();
-  const auto copy = [&plan](Long index, Integer point) {
-    const PointClass& p = plan.Punkt(point);
-    plan.DrawX(index) = p.x;
-    plan.DrawY(index) = p.Y;
-  };
-  copy(0, CenterPunkt);
-  copy(1, CornerNr.at(1, 1));
-  copy(2, CornerNr.at(1, 2));
-  copy(3, CornerNr.at(2, 2));
-  copy(4, CornerNr.at(2, 1));
-  copy(11, MittNr.at(1, 1));
-  copy(12, MittNr.at(1, 2));
-  copy(13, MittNr.at(2, 2));
-  copy(14, MittNr.at(2, 1));
-  return 0;
 }
 
 Integer CubeClass::Remove(Integer Owner) {

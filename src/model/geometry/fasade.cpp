@@ -23,11 +23,6 @@ void Fasade::Streck(Long i, Integer line) {
   streck_[k] = line;
 }
 
-void Fasade::AddLine(Integer line) {
-  Streck(StreckNr + 1, line);
-  ++StreckNr;
-}
-
 Integer Fasade::Add(Integer owner, Integer P1, Integer P2) {
   PlanModel& plan = Plan();
   if (plan.FasadeNr >= PlanModel::kTableHigh) Raise(Err::SubscriptOutOfRange);
@@ -40,28 +35,6 @@ Integer Fasade::Add(Integer owner, Integer P1, Integer P2) {
   const Integer line = plan.Streck(0).AddNewLine(n, P1, P2);
   side.Streck(1, line);
   return n;
-}
-
-Integer Fasade::AddNewLine(Integer LineNr, Integer /*place*/) {
-  PlanModel& plan = Plan();
-  if (plan.FasadeNr >= PlanModel::kTableHigh) Raise(Err::SubscriptOutOfRange);
-  ++plan.FasadeNr;
-  const Integer n = plan.FasadeNr;
-  auto side = std::make_shared<qn7::Fasade>(&plan);
-  side->StreckNr = 1;
-  side->Streck(1, LineNr);
-  plan.SetFasade(n, std::move(side));
-  return n;
-}
-
-void Fasade::COPY(Fasade& target) const {
-  target.MyNr = MyNr;
-  target.Owner = Owner;
-  target.Ref = Ref;
-  target.StreckNr = StreckNr;
-  target.NrOfLinesInternt(0);
-  for (Integer i = 1; i <= StreckNr; ++i) target.Streck(i, Streck(i));
-  target.FasadDataPointer = FasadDataPointer;
 }
 
 }  // namespace qn7

@@ -25,7 +25,6 @@ class Fasade {
   // Line numbers 1..StreckNr (index outside 1..999 is error 9).
   Integer Streck(Long i) const;
   void Streck(Long i, Integer line);
-  void AddLine(Integer line);
 
   Integer P1() const { return 0; }
   Integer P2() const { return 0; }
@@ -38,10 +37,7 @@ class Fasade {
   // P1 to P2; returns the side's number.
   Integer Add(Integer owner, Integer P1, Integer P2);
   // A new side (no owner) holding the existing line LineNr; `place` is not used.
-  Integer AddNewLine(Integer LineNr, Integer place);
-  void COPY(Fasade& target) const;
   Integer NumberOfLines() const { return 1; }
-  void NrOfLinesInternt(Integer) {}
 
   PlanModel& Plan() const;
   void SetPlan(PlanModel* plan) { plan_ = plan; }

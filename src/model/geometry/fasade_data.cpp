@@ -66,17 +66,6 @@ FasadeData::FasadeData() {
   G_ShadesProp_.Fill(1.0f);
 }
 
-Single FasadeData::SolarShade() const {
-  QN7ArchFile& doc = ProjectArchFile();
-  Single shade = 0.0f;
-  if (const ConstructData* c = RowConstruction(doc, ConstructRef(1))) shade = static_cast<Single>(c->Shades);
-  for (Integer i = 1; i <= ConstructNr; ++i) {
-    const ConstructData* c = RowConstruction(doc, ConstructRef(i));
-    if (c != nullptr && c->GlasPart > 0.0f && c->SolarFactor > 0.0f) return static_cast<Single>(c->Shades);
-  }
-  return shade;
-}
-
 void FasadeData::SetData(Integer Mode, std::string& NameT, Integer& ConstructNrT, BoundedArray<Integer>& ConstructRefT,
                          BoundedArray<Integer>& ConstructMeasureTypeT, BoundedArray<Single>& ConstructPartT,
                          Integer& FormTypeT, Single& FormFactorT, Integer& TempTypeT, Integer& TempFromZoneT,
@@ -224,7 +213,6 @@ void FasadeData::RenumberConstructRefs(Integer deletedNr) {
   }
 }
 
-Single FasadeData::UA(Single) const { return 1.0f; }
 
 // ---- Stored record -------------------------------------------------------------------------------
 
@@ -342,42 +330,17 @@ void FasadeData::CalcAreas(Single AreaOfFasade) {
   }
 }
 
-namespace {
-
-enum class RowKind { All, Opaque, Window };
-
-bool RowMatches(const ConstructData& c, RowKind kind) {
-  switch (kind) {
-    case RowKind::Opaque:
-      return c.MenuType < kWindowMenuType;
-    case RowKind::Window:
-      return c.MenuType > 2;
-    default:
-      return true;
-  }
-}
-
-}  // namespace
-
-namespace {
-
-Single AverageU(FasadeData& f, Single A, RowKind kind) {
+Single FasadeData::AverageUValue(Single AreaOfFasade) {
   QN7ArchFile& doc = ProjectArchFile();
-  if (!(A > 0.0f)) return doc.Construct(1).Uval;
-  f.CalcAreas(A);
+  if (!(AreaOfFasade > 0.0f)) return doc.Construct(1).Uval;
+  CalcAreas(AreaOfFasade);
   Single sum = 0.0f;
-  for (Integer i = 1; i <= f.ConstructNr; ++i) {
-    const ConstructData* c = RowConstruction(doc, f.ConstructRef(i));
-    if (c != nullptr && RowMatches(*c, kind)) sum += c->Uval * f.PartArea(i);
+  for (Integer i = 1; i <= ConstructNr; ++i) {
+    const ConstructData* c = RowConstruction(doc, ConstructRef(i));
+    if (c != nullptr) sum += c->Uval * PartArea(i);
   }
-  return sum / A;
+  return sum / AreaOfFasade;
 }
-
-}  // namespace
-
-Single FasadeData::AverageUValue(Single AreaOfFasade) { return AverageU(*this, AreaOfFasade, RowKind::All); }
-Single FasadeData::AverageUValueWall(Single AreaOfFasade) { return AverageU(*this, AreaOfFasade, RowKind::Opaque); }
-Single FasadeData::AverageUValueWindow(Single AreaOfFasade) { return AverageU(*this, AreaOfFasade, RowKind::Window); }
 
 Single FasadeData::AverageHeavyness(Single AreaOfFasade) {
   if (!(AreaOfFasade > 0.0f)) return 0.02f;
@@ -392,36 +355,6 @@ Single FasadeData::AverageHeavyness(Single AreaOfFasade) {
     sum += coefficient * PartArea_.at(i);
   }
   return sum / AreaOfFasade;
-}
-
-namespace {
-
-// Sum over the rows of one kind of value(construction) × part area, after CalcAreas.
-template <class Value>
-Single RoofSum(FasadeData& f, Single A, RowKind kind, Value&& value) {
-  if (!(A > 0.0f)) return 0.0f;
-  f.CalcAreas(A);
-  QN7ArchFile& doc = ProjectArchFile();
-  Single sum = 0.0f;
-  for (Integer i = 1; i <= f.ConstructNr; ++i) {
-    const ConstructData* c = RowConstruction(doc, f.ConstructRef(i));
-    if (c != nullptr && RowMatches(*c, kind)) sum += value(*c) * f.PartArea(i);
-  }
-  return sum;
-}
-
-}  // namespace
-
-Single FasadeData::AreaHeavynessRoof(Single AreaOfRoof) {
-  Single coefficient = 0.0f;
-  return RoofSum(*this, AreaOfRoof, RowKind::All, [&coefficient](const ConstructData& c) {
-    coefficient = HeavinessCoefficientOf(c.heavyness, coefficient);
-    return coefficient;
-  });
-}
-
-Single FasadeData::AreaUValRoof(Single AreaOfRoof) {
-  return RoofSum(*this, AreaOfRoof, RowKind::All, [](const ConstructData& c) { return c.Uval; });
 }
 
 Integer FasadeData::AddBaseData(GraphResultClass& resultat, Single Area) {

@@ -70,7 +70,6 @@ class FasadeData {
 
   // The Shades of the construction of row 1, or of the first row whose construction is glazed
   // and has a solar factor.
-  Single SolarShade() const;
 
   // Mode 1 copies the arguments into the record (rows 1..ConstructNrT of arrays indexed from 1);
   // any other mode copies the record out into them.
@@ -101,18 +100,12 @@ class FasadeData {
   // become -1 (no construction; such rows count with no values in the sums).
   void RenumberConstructRefs(Integer deletedNr);
 
-  Single UA(Single Area) const;
-
   // Writes the stored record when direction in lower case is "save", otherwise reads it. 0.
   Integer FileWork(int fileNumber, std::string_view direction);
 
   void CalcAreas(Single AreaOfFasade);
   Single AverageUValue(Single AreaOfFasade);
-  Single AverageUValueWall(Single AreaOfFasade);
-  Single AverageUValueWindow(Single AreaOfFasade);
   Single AverageHeavyness(Single AreaOfFasade);
-  Single AreaHeavynessRoof(Single AreaOfRoof);
-  Single AreaUValRoof(Single AreaOfRoof);
   // Add this surface of the given area to the base, respectively roof, sums of resultat. 0.
   Integer AddBaseData(GraphResultClass& resultat, Single Area);
   Integer AddRoofData(GraphResultClass& resultat, Single Area);

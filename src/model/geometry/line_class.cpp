@@ -13,7 +13,6 @@
 #include "model/geometry/plan_model.h"
 #include "model/geometry/point_class.h"
 #include "model/geometry/qn7_arch_file.h"
-#include "platform/canvas.h"
 #include "platform/message_box.h"
 
 namespace qn7 {
@@ -35,9 +34,6 @@ std::size_t ExposedIndex(Long f, Long h) {
   return static_cast<std::size_t>(f - 1) + static_cast<std::size_t>(h - 1) * 4;
 }
 
-bool StrictlyBetween(Single v, Single a, Single b) { return (a < v && v < b) || (b < v && v < a); }
-bool BetweenOrOn(Single v, Single a, Single b) { return (a <= v && v <= b) || (b <= v && v <= a); }
-
 }  // namespace
 
 LineClass::LineClass(PlanModel* plan) : plan_(plan) {}
@@ -55,30 +51,10 @@ void LineClass::ExposedArea(Long Fasad, Long HeightLevel, Single value) {
   exposedArea_[k] = value;
 }
 
-Integer LineClass::HeightRef(Long HeightLevel) const {
-  CheckHeight(HeightLevel);
-  const auto k = static_cast<std::size_t>(HeightLevel - 1);
-  return k < heightRef_.size() ? heightRef_[k] : Integer{0};
-}
-
-void LineClass::HeightRef(Long HeightLevel, Integer value) {
-  CheckHeight(HeightLevel);
-  if (heightRef_.empty()) heightRef_.assign(static_cast<std::size_t>(kMaxHeight), 0);
-  heightRef_[static_cast<std::size_t>(HeightLevel - 1)] = value;
-}
-
 Single LineClass::P1_X() const { return Plan().Punkt(P1).x; }
 Single LineClass::P1_Y() const { return Plan().Punkt(P1).Y; }
 Single LineClass::P2_X() const { return Plan().Punkt(P2).x; }
 Single LineClass::P2_Y() const { return Plan().Punkt(P2).Y; }
-Single LineClass::XmaxY() const { return Plan().Punkt(XmaxP).Y; }
-Single LineClass::YminX() const { return Plan().Punkt(YminP).x; }
-
-Integer LineClass::OtherPunkt(Integer point) const {
-  if (point == P1) return P2;
-  if (point == P2) return P1;
-  return 0;
-}
 
 Single LineClass::Xv(Single Yin) const {
   if (Yin >= Ymax) return Xmax;
@@ -96,16 +72,6 @@ Single LineClass::Yv(Single X) const {
   const Single y0 = Plan().Punkt(XminP).Y;
   const Single y1 = Plan().Punkt(XmaxP).Y;
   return y0 + (y1 - y0) * (X - Xmin) / (Xmax - Xmin);
-}
-
-void LineClass::SetLine(double Equa_Line, Single Equa_Const, Single Equa_Angel) {
-  LineType = CInt(Equa_Line);
-  LineOffset = Equa_Const;
-  LineTilt = Equa_Angel;
-  const Single x1 = P1_X(), y1 = P1_Y(), x2 = P2_X(), y2 = P2_Y();
-  Length = Distance(x1, y1, x2, y2);
-  PA_X = (x1 + x2) / 2.0f;
-  PA_Y = (y1 + y2) / 2.0f;
 }
 
 std::optional<Single> LineClass::Vinkelfak(Integer Direction, Integer /*HeightLevel*/) const {
@@ -232,43 +198,6 @@ bool LineClass::Remove(Integer owner) {
   return true;
 }
 
-void LineClass::Drawline(Canvas& Drawing, Long Color) const { Drawing.Line(Xp1, Yp1, Xp2, Yp2, Color); }
-
-void LineClass::COPY(LineClass& target) const {
-  target.PA_X = PA_X;
-  target.PA_Y = PA_Y;
-  target.free = free;
-  target.MyNr = MyNr;
-  target.P1 = P1;
-  target.P2 = P2;
-  target.Used = Used;
-  target.Xp1 = Xp1;
-  target.Xp2 = Xp2;
-  target.Yp1 = Yp1;
-  target.Yp2 = Yp2;
-  target.Xmax = Xmax;
-  target.Ymax = Ymax;
-  target.Xmin = Xmin;
-  target.Ymin = Ymin;
-  target.Xcenter = Xcenter;
-  target.Ycenter = Ycenter;
-  target.Indoors = Indoors;
-  target.Length = Length;
-  target.Height = Height;
-  target.LineType = LineType;
-  target.LineOffset = LineOffset;
-  target.LineTilt = LineTilt;
-  target.Owner(owner_);
-}
-
-bool LineClass::InLine_Xvalue(Single v) const { return StrictlyBetween(v, P1_X(), P2_X()); }
-bool LineClass::InLine_X(Integer point) const { return InLine_Xvalue(Plan().Punkt(point).x); }
-bool LineClass::InLineAndOn_Xvalue(Single v) const { return BetweenOrOn(v, P1_X(), P2_X()); }
-bool LineClass::InLineAndOn_X(Integer point) const { return InLineAndOn_Xvalue(Plan().Punkt(point).x); }
-bool LineClass::InLine_Yvalue(Single v) const { return StrictlyBetween(v, P1_Y(), P2_Y()); }
-bool LineClass::InLine_Y(Integer point) const { return InLine_Yvalue(Plan().Punkt(point).Y); }
-bool LineClass::InLineAndOn_Yvalue(Single v) const { return BetweenOrOn(v, P1_Y(), P2_Y()); }
-bool LineClass::InLineAndOn_Y(Integer point) const { return InLineAndOn_Yvalue(Plan().Punkt(point).Y); }
 
 Integer LineClass::LineStyle() const {
   const Single dx = std::fabs(P1_X() - P2_X());

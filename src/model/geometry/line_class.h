@@ -19,7 +19,6 @@
 
 namespace qn7 {
 
-class Canvas;
 class CubeClass;
 class PlanModel;
 
@@ -33,7 +32,6 @@ class LineClass {
   explicit LineClass(PlanModel* plan = nullptr);
 
   // ---- Data, in the order of the class (all read/write) ----------------------------------------
-  Single PA_X = 0, PA_Y = 0;  // mid-point, set by SetLine
   bool free = false;          // removed from its owner
   Integer MyNr = 0;
   Integer P1 = 0, P2 = 0;     // end-point numbers
@@ -45,8 +43,6 @@ class LineClass {
   Integer Indoors = 0;
   Single Length = 0;
   Single Height = 0;
-  Integer LineType = 0;
-  Single LineOffset = 0, LineTilt = 0;
 
   // The owning body side; writing also sets free to false.
   Integer Owner() const { return owner_; }
@@ -57,26 +53,20 @@ class LineClass {
   // Exposed length per facade direction 1..4 and height level 1..999 (error 9 outside).
   Single ExposedArea(Long Fasad, Long HeightLevel) const;
   void ExposedArea(Long Fasad, Long HeightLevel, Single value);
-  Integer HeightRef(Long HeightLevel) const;
-  void HeightRef(Long HeightLevel, Integer value);
 
   // ---- Coordinates -------------------------------------------------------------------------------
-  Single XmaxY() const;
-  Single YminX() const;
   Single P1_XTurned() const { return P1_X(); }
   Single P2_XTurned() const { return P2_X(); }
   Single P1_YTurned() const { return P1_Y(); }
   Single P2_YTurned() const { return P2_Y(); }
   Single P1_X() const;
   Single P1_Y() const;
-  Integer OtherPunkt(Integer point) const;
   Single P2_X() const;
   Single P2_Y() const;
   Integer LineRef(Long) const { return 0; }
   // x of the line at height Yin / y at X, from the cached extremes.
   Single Xv(Single Yin) const;
   Single Yv(Single X) const;
-  void SetLine(double Equa_Line, Single Equa_Const, Single Equa_Angel);
   // Length over the projection on x (directions 1, 3) or y (2, 4); 1 for a zero projection; no
   // value for another direction (callers read 0).
   std::optional<Single> Vinkelfak(Integer Direction, Integer HeightLevel) const;
@@ -120,18 +110,6 @@ class LineClass {
   // Takes the line out of its owner's use: false (with a message) for a foreign owner.
   bool Remove(Integer owner);
 
-  void Drawline(Canvas& Drawing, Long Color) const;
-  void COPY(LineClass& target) const;
-
-  bool InLine_Xvalue(Single v) const;
-  bool InLine_X(Integer point) const;
-  bool InLineAndOn_Xvalue(Single v) const;
-  bool InLineAndOn_X(Integer point) const;
-  bool InLine_Yvalue(Single v) const;
-  bool InLine_Y(Integer point) const;
-  bool InLineAndOn_Yvalue(Single v) const;
-  bool InLineAndOn_Y(Integer point) const;
-
   // 0 sloped, 1 vertical, 2 horizontal, 3, 4, 10, 11, 12 for huge extents, -99 a point (with a
   // warning box).
   Integer LineStyle() const;
@@ -145,7 +123,6 @@ class LineClass {
   Integer owner_ = 0;
   // Allocated on first write: most lines never carry exposed areas.
   std::vector<Single> exposedArea_;  // (Fasad 1..4) fastest, then level 1..999
-  std::vector<Integer> heightRef_;
 };
 
 }  // namespace qn7

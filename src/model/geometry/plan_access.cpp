@@ -44,12 +44,6 @@ PlanLineAccess& PlanEditorAdapter::Streck(Integer i) {
   return lines_.back();
 }
 
-Single& PlanEditorAdapter::GraphCenterX() { return plan_.GraphCenterX; }
-Single& PlanEditorAdapter::GraphCenterY() { return plan_.GraphCenterY; }
 Integer PlanEditorAdapter::Katastrof() const { return plan_.Katastrof; }
-
-Integer ArchBodiesAdapter::CubeNr() const { return document_.CubeNr; }
-Single ArchBodiesAdapter::CubeXo(Integer i) const { return document_.Cube(i).Xo; }
-Single ArchBodiesAdapter::CubeYo(Integer i) const { return document_.Cube(i).Yo; }
 
 }  // namespace qn7

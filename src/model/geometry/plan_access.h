@@ -1,6 +1,6 @@
 #pragma once
-// The shape editor's plan and its lines, and the bodies of an architecture document, seen through
-// the small interfaces of the plan-line functions (crossings, picture centre, triangle areas).
+// The shape editor's plan and its lines, seen through the small interface of the plan-line
+// functions (crossings).
 #include <deque>
 #include <memory>
 
@@ -10,7 +10,6 @@ namespace qn7 {
 
 class LineClass;
 class PlanModel;
-class QN7ArchFile;
 
 // A plan line. A split reports the number of the line it made (0 when it made none).
 class PlanLineAdapter final : public PlanLineAccess {
@@ -42,26 +41,11 @@ class PlanEditorAdapter final : public ShapeEditorAccess {
   Single PunktX(Integer i) const override;
   Single PunktY(Integer i) const override;
   PlanLineAccess& Streck(Integer i) override;
-  Single& GraphCenterX() override;
-  Single& GraphCenterY() override;
-  Single& PunktDistanceXY() override { return distance_; }
   Integer Katastrof() const override;
 
  private:
   PlanModel& plan_;
-  Single distance_ = 0;
   std::deque<PlanLineAdapter> lines_;
-};
-
-class ArchBodiesAdapter final : public ArchBodiesAccess {
- public:
-  explicit ArchBodiesAdapter(QN7ArchFile& document) : document_(document) {}
-  Integer CubeNr() const override;
-  Single CubeXo(Integer i) const override;
-  Single CubeYo(Integer i) const override;
-
- private:
-  QN7ArchFile& document_;
 };
 
 }  // namespace qn7

@@ -60,57 +60,6 @@ Single XPerY(const PlanLineAccess& l) { return (l.P2_X() - l.P1_X()) / (l.P2_Y()
 
 }  // namespace
 
-double TriangleArea(ShapeEditorAccess& editor, Integer i, Integer j, Integer k) {
-  return TriangleAreaXY(editor.PunktX(i), editor.PunktY(i), editor.PunktX(j), editor.PunktY(j), editor.PunktX(k),
-                        editor.PunktY(k));
-}
-
-Single PointAngleFromCenter(ShapeEditorAccess& editor, Integer n) {
-  const Single dx = editor.PunktX(n) - editor.GraphCenterX();
-  const Single dy = editor.PunktY(n) - editor.GraphCenterY();
-  Single& distance = editor.PunktDistanceXY();
-  const bool smallX = static_cast<double>(std::abs(dx)) < 0.1;
-  const bool smallY = static_cast<double>(std::abs(dy)) < 0.1;
-  if (smallX && smallY) {
-    distance = 0.0f;
-    return 0.0f;
-  }
-  if (smallX) {
-    distance = dy > 0 ? dy : -dy;
-    return dy > 0 ? 1.5708f : -1.5708f;
-  }
-  if (smallY) {
-    distance = dx > 0 ? dx : -dx;
-    return dx > 0 ? 0.0f : 3.1416f;
-  }
-  const double t = std::atan(static_cast<double>(std::abs(dy)) / static_cast<double>(std::abs(dx)));
-  const double ddx = dx, ddy = dy;
-  distance = static_cast<Single>(std::sqrt(ddx * ddx + ddy * ddy));
-  if (dx > 0) return static_cast<Single>(dy > 0 ? t : -t);
-  return static_cast<Single>(dy > 0 ? 3.1416 - t : t - 3.1416);
-}
-
-void SetGraphCenter(ShapeEditorAccess& editor, const ArchBodiesAccess& document, Integer mode) {
-  Single sumX = 0.0f, sumY = 0.0f;
-  Integer count = 0;
-  if (mode == 0) {
-    count = document.CubeNr();
-    for (Integer i = 1; i <= count; ++i) {
-      sumX += document.CubeXo(i);
-      sumY += document.CubeYo(i);
-    }
-  } else if (mode >= 1 && mode <= 3) {
-    count = editor.PunktNr();
-    for (Integer i = 1; i <= count; ++i) {
-      sumX += editor.PunktX(i);
-      sumY += editor.PunktY(i);
-    }
-  }
-  if (count <= 0) return;  // nothing to average: the centre stays where it was
-  editor.GraphCenterX() = sumX / static_cast<Single>(count);
-  editor.GraphCenterY() = sumY / static_cast<Single>(count);
-}
-
 Integer LineSherPoints_SlopedSloped(ShapeEditorAccess& editor, PlanLineAccess& A, PlanLineAccess& B) {
   if (A.Ymin() > B.Ymax() || !(A.Ymax() >= B.Ymin())) return 0;
   if (A.Xmin() > B.Xmax() || !(A.Xmax() >= B.Xmin())) return 0;

@@ -1,10 +1,9 @@
 #pragma once
-// Geometric functions over the shape editor's plan: triangle areas of plan points, the polar angle
-// of a point about the picture centre, the centre itself, and the six functions that find where two
-// plan lines cross or overlap and split them there. pi is taken as 3.1416 (its half as 1.5708).
+// The six functions over the shape editor's plan that find where two plan lines cross or overlap
+// and split them there.
 //
-// They work on the editor's plan and the architecture document through the two small interfaces
-// below, which the shape editor's model and the architecture document implement.
+// They work on the editor's plan through the two small interfaces below, which the shape editor's
+// model implements.
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -36,7 +35,7 @@ class PlanLineAccess {
   virtual Integer SplitMeInTwoLineP(Integer point) = 0;
 };
 
-// The shape editor's plan: points, lines, picture centre and error state.
+// The shape editor's plan: points, lines and error state.
 class ShapeEditorAccess {
  public:
   virtual ~ShapeEditorAccess() = default;
@@ -44,32 +43,9 @@ class ShapeEditorAccess {
   virtual Single PunktX(Integer i) const = 0;
   virtual Single PunktY(Integer i) const = 0;
   virtual PlanLineAccess& Streck(Integer i) = 0;
-  virtual Single& GraphCenterX() = 0;
-  virtual Single& GraphCenterY() = 0;
-  virtual Single& PunktDistanceXY() = 0;
   // 0 while no split has failed.
   virtual Integer Katastrof() const = 0;
 };
-
-// The building bodies of the architecture document, by number 1..CubeNr.
-class ArchBodiesAccess {
- public:
-  virtual ~ArchBodiesAccess() = default;
-  virtual Integer CubeNr() const = 0;
-  virtual Single CubeXo(Integer i) const = 0;
-  virtual Single CubeYo(Integer i) const = 0;
-};
-
-// TriangleAreaXY of the points i, j and k of the editor.
-double TriangleArea(ShapeEditorAccess& editor, Integer i, Integer j, Integer k);
-
-// The angle of point n about the picture centre (radians, 0 along +x); sets PunktDistanceXY to the
-// point's distance from the centre. Offsets below 0.1 count as 0.
-Single PointAngleFromCenter(ShapeEditorAccess& editor, Integer n);
-
-// The picture centre: the mean of the bodies' origins (mode 0) or of the editor's points (modes 1
-// to 3). Another mode, or nothing to average, leaves the centre as it was.
-void SetGraphCenter(ShapeEditorAccess& editor, const ArchBodiesAccess& document, Integer mode);
 
 // Splitting two plan lines where they cross or overlap, each called with the lines in the role
 // order of its name. Each returns 1 when it split something, else 0, so that the editor's scan

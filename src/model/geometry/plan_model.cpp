@@ -222,8 +222,6 @@ void PlanModel::reset() {
   lPunktNr = 0;
   lHightNr = 0;
   Katastrof = 0;
-  GraphCenterX = 0;
-  GraphCenterY = 0;
 }
 
 Integer PlanModel::AddStreck(Integer owner, Integer P1, Integer P2) {

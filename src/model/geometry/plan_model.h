@@ -127,7 +127,6 @@ class PlanModel {
   // Error state of line cutting: 1 once the user cancelled a duplicate-owner warning; while it is
   // set, splits are not carried out.
   Integer Katastrof = 0;
-  Single GraphCenterX = 0, GraphCenterY = 0;  // centre of the picture
 
   // ---- Working state of the geometry calculation (kept between runs) ---------------------------
   // The result of height level j, 1..999 (error 9 outside); read creates.

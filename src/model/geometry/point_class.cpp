@@ -67,27 +67,6 @@ RemoveOutcome RemoveFrom(std::vector<Integer>& list, Integer& count, Integer own
   return out;
 }
 
-bool DeleteFrom(std::vector<Integer>& list, Integer& count, Integer owner) {
-  if (count == 1) {
-    if (ReadOwner(list, 1) != owner) return false;
-    WriteOwner(list, 1, 0);
-    count = 0;
-    return true;
-  }
-  Integer found = 0;
-  for (Integer i = 1; i <= count; ++i) {
-    if (ReadOwner(list, i) == owner) {
-      found = i;
-      break;
-    }
-  }
-  if (found == 0) return false;
-  for (Integer k = found; k < count; ++k) WriteOwner(list, k, ReadOwner(list, k + 1));
-  WriteOwner(list, count, 0);
-  --count;
-  return true;
-}
-
 }  // namespace
 
 PointClass::PointClass(PlanModel* plan) : plan_(plan) {}
@@ -122,13 +101,6 @@ void PointClass::AddLineOwner(Integer line) {
   Append(lineOwner_, lineOwnerNr_, line);
 }
 
-void PointClass::ReplaceLineOwner(Integer OldOwner, Integer NewOwner) {
-  if (RemoveLineOwner(OldOwner)) AddLineOwner(NewOwner);
-}
-
-bool PointClass::DelOwner(Integer body) { return DeleteFrom(owner_, ownerNr_, body); }
-bool PointClass::DelLineOwner(Integer line) { return DeleteFrom(lineOwner_, lineOwnerNr_, line); }
-
 bool PointClass::RemoveLineOwner(Integer OwnerToDelete) {
   const RemoveOutcome out = RemoveFrom(lineOwner_, lineOwnerNr_, OwnerToDelete);
   if (out.single) {
@@ -145,15 +117,6 @@ bool PointClass::CubeRemove(Integer OwnerToDelete) {
     return true;
   }
   return ownerNr_ > 0;
-}
-
-void PointClass::COPY(PointClass& ToPunkt) const {
-  ToPunkt.x = x;
-  ToPunkt.Y = Y;
-  ToPunkt.OwnerNrInternt(ownerNr_);
-  for (Integer i = 1; i <= ownerNr_; ++i) ToPunkt.OwnerInternt(i, Owner(i));
-  ToPunkt.LineOwnerNrInternt(lineOwnerNr_);
-  for (Integer i = 1; i <= lineOwnerNr_; ++i) ToPunkt.LineOwnerInternt(i, LineOwner(i));
 }
 
 Integer PointClass::AddNewPunktI(Integer /*setowner*/, Single X, Single Yv) {
@@ -206,20 +169,10 @@ Integer PointClass::AddNewCubePunkt(Integer setowner, Single X, Single Yv) {
   return n;
 }
 
-Integer PointClass::AddNewCubePunktP(Integer setowner, Integer P) {
-  const PointClass& p = Plan().Punkt(P);
-  return AddNewCubePunkt(setowner, p.x, p.Y);
-}
-
 Integer PointClass::AddNewLinePunkt(Integer setowner, Single X, Single Yv) {
   const Integer n = AddNewPunktI(setowner, X, Yv);
   Plan().Punkt(n).AddLineOwner(setowner);
   return n;
-}
-
-Integer PointClass::AddNewLinePunktP(Integer setowner, Integer P) {
-  const PointClass& p = Plan().Punkt(P);
-  return AddNewLinePunkt(setowner, p.x, p.Y);
 }
 
 Integer PointClass::ExsistPunkt(Single X, Single Yv) const {
@@ -229,38 +182,6 @@ Integer PointClass::ExsistPunkt(Single X, Single Yv) const {
     if (std::fabs(p.Y - Yv) < 0.1f && std::fabs(p.x - X) < 0.1f) return n;
   }
   return 0;
-}
-
-Integer PointClass::ExsistPunktP(Integer P) const {
-  const PointClass& p = Plan().Punkt(P);
-  return ExsistPunkt(p.x, p.Y);
-}
-
-Single PointClass::PunktDistance(Integer P) const {
-  if (static_cast<Single>(P) == MyNr) return 0;
-  const PointClass& p = Plan().Punkt(P);
-  const Single dy = Y - p.Y;
-  const Single dx = x - p.x;
-  return std::sqrt(dy * dy + dx * dx);
-}
-
-bool PointClass::InsideP(Integer P1, Integer P2, Integer P3) const {
-  PlanModel& plan = Plan();
-  const PointClass& a = plan.Punkt(P1);
-  const PointClass& b = plan.Punkt(P2);
-  const PointClass& c = plan.Punkt(P3);
-  return InSide(a.x, a.Y, b.x, b.Y, c.x, c.Y);
-}
-
-bool PointClass::InSide(Single x1, Single y1, Single x2, Single y2, Single x3, Single y3) const {
-  const Single cx = (x2 + x1 + x3) / 3.0f;
-  const Single cy = (y1 + y2 + y3) / 3.0f;
-  QN7ArchFile& document = Plan().Document();
-  for (Integer b = 1; b <= document.CubeNr; ++b) {
-    const CubeClass& body = document.Cube(b);
-    if (body.MinX < cx && cx < body.MaxX && body.MinY < cy && cy < body.MaxY) return true;
-  }
-  return false;
 }
 
 }  // namespace qn7

@@ -40,17 +40,11 @@ class PointClass {
   void LineOwnerNrInternt(Integer n) { lineOwnerNr_ = n; }
   Integer LineOwner(Long i) const;
   void LineOwnerInternt(Long i, Integer line);
-  void ReplaceLineOwner(Integer OldOwner, Integer NewOwner);
   // Appends a line owner unless it is listed: a listed one gets the "Warning" box (Retry/Cancel);
   // Cancel puts the plan into its error state (Katastrof = 1).
   void AddLineOwner(Integer line);
-  bool DelOwner(Integer body);
-  bool DelLineOwner(Integer line);
   bool CubeRemove(Integer OwnerToDelete);
   bool RemoveLineOwner(Integer OwnerToDelete);
-
-  // Copies x, Y and both owner lists (not MyNr, not free).
-  void COPY(PointClass& ToPunkt) const;
 
   // ---- Table-level operations on the plan's point table ----------------------------------------
   // The number of the point at (X, Y): an existing point not free within Udx/1.1 and Udy/1.1, else
@@ -58,12 +52,9 @@ class PointClass {
   // empty table is stored unrounded).
   Integer AddNewPunktI(Integer setowner, Single X, Single Y);
   Integer AddNewCubePunkt(Integer setowner, Single X, Single Y);
-  Integer AddNewCubePunktP(Integer setowner, Integer P);
   Integer AddNewLinePunkt(Integer setowner, Single X, Single Y);
-  Integer AddNewLinePunktP(Integer setowner, Integer P);
   // First point 1..PunktNr within 0.1 of (X, Y) (free ones included), else 0.
   Integer ExsistPunkt(Single X, Single Y) const;
-  Integer ExsistPunktP(Integer P) const;
 
   // ---- Tests -------------------------------------------------------------------------------------
   bool SameAs(Single X, Single Yv) const { return x == X && Y == Yv; }
@@ -75,12 +66,6 @@ class PointClass {
   bool InBetween_Y(Single, Single) const { return false; }
   bool InBetweenAndOn_Yvalue(Single, Single) const { return false; }
   bool InBetweenAndOn_Y(Single, Single) const { return false; }
-  // 0 for the point's own number, else the distance to point P.
-  Single PunktDistance(Integer P) const;
-  // Whether the centroid of the three points lies strictly inside the bounding box of a body of
-  // the architecture document.
-  bool InsideP(Integer P1, Integer P2, Integer P3) const;
-  bool InSide(Single x1, Single y1, Single x2, Single y2, Single x3, Single y3) const;
 
   PlanModel& Plan() const;
   void SetPlan(PlanModel* plan) { plan_ = plan; }

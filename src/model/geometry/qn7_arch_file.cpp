@@ -19,7 +19,6 @@
 #include "model/geometry/plan_model.h"
 #include "model/geometry/point_class.h"
 #include "model/project.h"
-#include "platform/progress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -125,11 +124,6 @@ void QN7ArchFile::SetDescription(int i, std::string text) {
   description_[static_cast<std::size_t>(i)] = std::move(text);
 }
 
-Single QN7ArchFile::AngleZero(int i) const {
-  CheckSubscript(i, 0, kAngleZeroCount - 1);
-  return angleZero_[static_cast<std::size_t>(i)];
-}
-
 Integer QN7ArchFile::CombiData(int i) const {
   CheckSubscript(i, 1, kCombiMax);
   return combiData_[static_cast<std::size_t>(i)];
@@ -194,7 +188,6 @@ void QN7ArchFile::ForEachValue(A& a, B& b, F&& f) {
   f(a.Owner2, b.Owner2);
   f(a.Owner3, b.Owner3);
   f(a.description_, b.description_);
-  f(a.angleZero_, b.angleZero_);
   f(a.combiData_, b.combiData_);
   f(a.combiNr_, b.combiNr_);
 }
@@ -252,8 +245,6 @@ void QN7ArchFile::CalcMyBuilding() {
   for (int b = 1; b <= CubeNr; ++b) Cube(b).SetPunktsAndLines();
 }
 
-bool QN7ArchFile::ExData() const { return CubeNr > 0 || fasadeDataNr_ > 0 || constructNr_ > 0; }
-
 std::string QN7ArchFile::FasadDesc(Integer n) {
   if (n >= 1 && n <= 4) return "Samma som fasad " + CStr(n);
   if (n >= 5 && n <= kFasadeDataMax + 4) {
@@ -282,75 +273,6 @@ void QN7ArchFile::SetForQN7_Hor(GraphResultClass& result, Integer cubeNr, Single
     case 2: result.IndoorHeavy = 100000.0f; break;
     default: break;
   }
-}
-
-void QN7ArchFile::SetForQN7_Ver(GraphResultClass& result, Integer /*cubeNr*/, Single WallArea, Single WallUval,
-                                Single WallHeavy) {
-  result.WallArea = WallArea;
-  result.WallUval = WallUval;
-  result.WallHeavy = WallHeavy;
-}
-
-Single QN7ArchFile::GetArea(double MinX, double MinY, double MaxX, double MaxY, Progress* progress) {
-  constexpr int kFull = 1000;
-  Progress& shown = progress ? *progress : NoProgress();
-  shown.SetRange(0, kFull);
-  shown.SetValue(0);
-  Single sum = 0.0f;
-  if (MaxX >= MinX + 0.1) {
-    const Single step = 0.1f;
-    const Single endX = static_cast<Single>(MaxX);
-    const Single endY = static_cast<Single>(MaxY);
-    std::vector<Single> lowY;
-    std::vector<Single> highY;
-    for (Single x = static_cast<Single>(MinX); x <= endX; x += step) {
-      shown.SetValue(static_cast<int>(kFull * (x - MinX) / (MaxX - MinX)));
-      // The bodies are read again at every step: the user may have changed them meanwhile.
-      const int bodies = CubeNr;
-      int hits = 0;
-      for (int b = 1; b <= bodies && hits < 1; ++b) hits += Cube(b).LightXInSide(x);
-      if (hits < 1) continue;
-      lowY.assign(static_cast<std::size_t>(bodies) + 1, 0.0f);
-      highY.assign(static_cast<std::size_t>(bodies) + 1, 0.0f);
-      for (int b = 1; b <= bodies; ++b) {
-        CubeClass& body = Cube(b);
-        highY[static_cast<std::size_t>(b)] = body.MaxY_forMyX(x);
-        lowY[static_cast<std::size_t>(b)] = body.MinY_forMyX(x);
-      }
-      for (Single y = static_cast<Single>(MinY); y <= endY; y += step) {
-        for (int b = 1; b <= bodies; ++b) {
-          if (y >= lowY[static_cast<std::size_t>(b)] && y <= highY[static_cast<std::size_t>(b)]) {
-            sum += 0.01f;
-            break;
-          }
-        }
-      }
-    }
-  }
-  shown.SetValue(kFull);
-  return sum;
-}
-
-std::string QN7ArchFile::MallNameSet() const {
-  return CStr(kundnr) + "-" + Format(Now(), "yyyymmddhhnnss");
-}
-
-void QN7ArchFile::SetText() {
-  const Language& texts = popt().Language();
-  for (int i = 0; i <= 4; ++i) SetDescription(i, texts.Strings(static_cast<Integer>(4111 + i)));
-  SetDescription(5, "2003-12-31");
-  for (int i = 6; i <= 8; ++i) SetDescription(i, texts.Strings(static_cast<Integer>(4111 + i)));
-  SetDescription(9, Format(Today(), "yyyy-mm-dd"));
-  SetDescription(10, texts.Strings(4121));
-  SetDescription(11, "11");
-}
-
-std::string QN7ArchFile::CSt(double n) const {
-  static constexpr std::string_view kSigns = "0123456789ABCDEFGHIJKLMNOPQ";
-  const Long place = CLng(n);
-  if (place < 0) Raise(Err::InvalidCall);
-  if (place >= static_cast<Long>(kSigns.size())) return {};
-  return std::string(1, kSigns[static_cast<std::size_t>(place)]);
 }
 
 // ---- The current document ----------------------------------------------------------------

@@ -26,7 +26,6 @@ class LeakageData;
 class LevelClass;
 class GraphResultClass;
 class Fasade;
-class Progress;
 
 class QN7ArchFile {
  public:
@@ -35,7 +34,6 @@ class QN7ArchFile {
   static constexpr int kFasadeDataMax = 999; // positions 1..999
   static constexpr int kLeakageMax = 255;    // positions 1..255
   static constexpr int kDescriptionCount = 12;
-  static constexpr int kAngleZeroCount = 17;
   static constexpr int kCombiMax = 999;      // positions 1..999
   // The longest password the block can hold (it stores 22 bytes).
   static constexpr int kPasswordMaxLength = 22;
@@ -126,7 +124,6 @@ class QN7ArchFile {
 
   const std::string& Description(int i) const;   // 0..11
   void SetDescription(int i, std::string text);
-  Single AngleZero(int i) const;                 // 0..16, memory only
   Integer CombiData(int i) const;                // 1..999
   void SetCombiData(int i, Integer value);
   Integer CombiNr() const { return combiNr_; }
@@ -149,16 +146,8 @@ class QN7ArchFile {
 
   // ---- Calculations ----------------------------------------------------------------------
   void CalcMyBuilding();
-  bool ExData() const;
   std::string FasadDesc(Integer n);
   void SetForQN7_Hor(GraphResultClass& result, Integer cubeNr, Single BaseArea, Single HeightValue);
-  void SetForQN7_Ver(GraphResultClass& result, Integer cubeNr, Single WallArea, Single WallUval, Single WallHeavy);
-  // Plan area in m² covered by the bodies within the bounds, on a 0.1 m grid. Reports its
-  // progress (0..1000) to `progress`; the window's progress lets pending events run.
-  Single GetArea(double MinX, double MinY, double MaxX, double MaxY, Progress* progress = nullptr);
-  std::string MallNameSet() const;
-  void SetText();
-  std::string CSt(double n) const;
   void Set_Line_Sec(Integer BPartNr, Integer P1Ref, Integer P2Ref, Integer fourth, Integer L1Connected,
                     Integer L2Connected) {}
   void Set_Line_Copy(Integer ToLine, Integer FromLine) {}
@@ -196,7 +185,6 @@ class QN7ArchFile {
   Integer fasadeDataNr_ = 0;
   Integer leakageNr_ = 0;
   std::array<std::string, kDescriptionCount> description_{};
-  std::array<Single, kAngleZeroCount> angleZero_{};
   std::array<Integer, kCombiMax + 1> combiData_{};
   Integer combiNr_ = 0;
   std::unique_ptr<LevelClass> levels_;

@@ -236,12 +236,6 @@ Integer DrawCubeLight(PlanModel& plan, Canvas& lot) {
   return 0;
 }
 
-Single Trunc(const PlanModel& plan, double value) {
-  const double g = plan.Document().Lot_Grid;
-  if (g == 0.0) return static_cast<Single>(std::floor(value + 0.4999));
-  return static_cast<Single>(std::floor(value / g + 0.4999) * g);
-}
-
 SitePlanReply Lot_MouseUp(PlanModel& plan, Canvas& lot, const SitePlanMouse&) {
   SitePlanReply reply;
   if (plan.GraphicMode != 5) {

@@ -71,21 +71,11 @@ SitePlanReply ModCube(PlanModel& plan, Canvas& lot, Single x, Single y);
 Integer SelectCubeControl(const PlanModel& plan, Integer controlNr);
 // Redraws the plan without the picked body and draws its working outline. Returns 0.
 Integer DrawCubeLight(PlanModel& plan, Canvas& lot);
-// `value` snapped to the document's grid step (to a whole number without a grid); a half step
-// goes down.
-Single Trunc(const PlanModel& plan, double value);
 
-// Turns every body about the centre of the box of all plan points by `angle` degrees
-// counter-clockwise, then rebuilds the plan. Refuses (false, nothing changed) an angle that is
-// not a number or lies beyond +-360 degrees.
-bool TurnAllBodies(PlanModel& plan, Single angle);
 // The turning buttons: index 0 "<" turns counter-clockwise, any other clockwise, by the angle
 // typed in the angle box; redraws and marks the centre used with a cross. A text that is not an
 // angle gets a message and changes nothing. True when bodies were turned.
 bool Turnx_Click(PlanModel& plan, Canvas& lot, Integer index, std::string_view degrees);
-// The editor's command: asks for the angle (counter-clockwise degrees) and turns. False when
-// cancelled, refused or when there are no bodies; the bodies are then as they were.
-bool TurnAllBodiesCommand(PlanModel& plan);
 // Turns body `index` about (xmitt, ymitt) by `angle` degrees counter-clockwise.
 void Turn_MyCube(PlanModel& plan, Integer index, Single xmitt, Single ymitt, Single angle);
 // Degrees to radians with pi as 3.1416.

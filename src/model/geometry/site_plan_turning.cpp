@@ -27,8 +27,6 @@ constexpr double kPi = 3.1416;
 // and a huge one would keep the direction's normalisation from ever ending.
 constexpr double kLargestTurn = 360.0;
 constexpr int kAngleRefusedText = 9880;
-constexpr int kAskAngleText = 9881;
-constexpr const char* kDefaultAngle = "5";
 
 struct Box {
   Single minX = 10000, maxX = -10000, minY = 10000, maxY = -10000;
@@ -103,13 +101,6 @@ void Turn_MyCube(PlanModel& plan, Integer index, Single xmitt, Single ymitt, Sin
   c.Yo = static_cast<Single>(r * std::sin(g) + ymitt);
 }
 
-bool TurnAllBodies(PlanModel& plan, Single angle) {
-  if (!site_plan_turning::AcceptableTurn(angle)) return false;
-  if (plan.Document().CubeNr < 1) return false;
-  site_plan_turning::TurnAbout(plan, angle);
-  return true;
-}
-
 bool Turnx_Click(PlanModel& plan, Canvas& lot, Integer index, std::string_view degrees) {
   namespace t = site_plan_turning;
   double typed = 0;
@@ -125,20 +116,6 @@ bool Turnx_Click(PlanModel& plan, Canvas& lot, Integer index, std::string_view d
   lot.Line(box.minX, cy, box.maxX, cy, lot.ForeColor());
   lot.Line(cx, box.minY, cx, box.maxY, lot.ForeColor());
   return plan.Document().CubeNr > 0;
-}
-
-bool TurnAllBodiesCommand(PlanModel& plan) {
-  namespace t = site_plan_turning;
-  InputBoxRequest ask{popt().Language().Strings(t::kAskAngleText), std::string(), std::string(t::kDefaultAngle),
-                      std::nullopt, std::nullopt};
-  const InputBoxAnswer answer = AskInputBox(ask);
-  if (answer.cancelled) return false;
-  double typed = 0;
-  if (!t::ReadAngle(answer.text, typed)) {
-    MsgBox(popt().Language().Strings(t::kAngleRefusedText), vbOKOnly | vbExclamation);
-    return false;
-  }
-  return TurnAllBodies(plan, static_cast<Single>(typed));
 }
 
 }  // namespace qn7

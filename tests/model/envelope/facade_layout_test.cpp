@@ -99,17 +99,6 @@ TEST(FacadeLayout, TheColumnWidthIsTheWiderOfTheLastTwoItems) {
   ExpectExtent(*f, 0.0f, 4.0f, 0.0f, 4.0f);
 }
 
-TEST(FacadeLayout, AFreshFacadeSetLaysItsEmptyBoxesAtZero) {
-  auto set = W_Facades::New();
-  set->Facade(2)->Left = 7.0f;
-  set->Calc_MaxMin();
-  for (Integer i = 0; i < 4; ++i) EXPECT_EQ(set->Facade(i)->Left, 0.0f);
-  EXPECT_EQ(set->MinX, 0.0f);
-  EXPECT_EQ(set->MaxX, 0.0f);
-  EXPECT_EQ(set->MinY, 0.0f);
-  EXPECT_EQ(set->MaxY, 0.0f);
-}
-
 TEST(FacadeLayout, NoItemsOrAMissingItemChangesNothing) {
   auto f = FacadeOf({{3.0f, 0.0f, 1.0f, 1.0f}, {5.0f, 0.0f, 1.0f, 1.0f}});
   f->MinX = 42.0f;
@@ -204,19 +193,6 @@ TEST_F(FacadeLayoutDrawing, AStackedElementIsDrawnAboveItsColumn) {
   ASSERT_EQ(a.Ops().size(), 4u);
   ExpectItem(a.Ops(), 0, Rect(10, 210, 410, 410), 65535, "lower");
   ExpectItem(a.Ops(), 2, Rect(10, 10, 210, 110), 65535, "upper");
-}
-
-TEST_F(FacadeLayoutDrawing, AFacadeSetIsDrawnTheSameWay) {
-  auto set = W_Facades::New();
-  RecordingCanvas a(200, 200);
-  RecordingCanvas b(200, 200);
-  set->DrawWall(a, b, 0);
-  EXPECT_NEAR(a.ScaleLeft(), -0.1, 1e-9);
-  EXPECT_NEAR(a.ScaleLeft() + a.ScaleWidth(), 0.1, 1e-9);
-  EXPECT_NEAR(a.ScaleTop(), 0.1, 1e-9);
-  EXPECT_NEAR(a.ScaleTop() + a.ScaleHeight(), -0.1, 1e-9);
-  ASSERT_EQ(a.Ops().size(), 10u);  // four facades and the chosen one
-  ExpectItem(a.Ops(), 8, Rect(100, 100, 100, 100), 255, "chosen facade");
 }
 
 TEST_F(FacadeLayoutDrawing, AFailedLayoutLeavesThePicturesAlone) {

@@ -20,8 +20,6 @@
 namespace qn7 {
 namespace {
 
-using test::Bytes;
-
 using test::ErrorNumberOf;
 
 class MaterialLibraryTest : public test::EnvelopeFileTest {
@@ -67,10 +65,10 @@ class MaterialLibraryTest : public test::EnvelopeFileTest {
     return lines;
   }
 
-  // Reads a library file written as `text` into `lib` with load2012 (or load2002).
-  bool LoadText(MaterialLibrary& lib, const std::string& text, bool oldest = false) {
+  // Reads a library file written as `text` into `lib` with load2012.
+  bool LoadText(MaterialLibrary& lib, const std::string& text) {
     const int fn = OpenBytes(text, OpenMode::Input, "lib.qni");
-    const bool ok = oldest ? lib.load2002(fn) : lib.load2012(fn);
+    const bool ok = lib.load2012(fn);
     Close(fn);
     return ok;
   }
@@ -105,10 +103,10 @@ TEST_F(MaterialLibraryTest, InitializeBuildsTheBuiltInTable) {
     EXPECT_EQ(m.BaseColor, 0);
     EXPECT_EQ(m.FrontColor, 0);
   }
-  EXPECT_TRUE(lib.HasEntry(39));
-  EXPECT_TRUE(lib.HasEntry(40));
+  EXPECT_NE(lib.Entry(39), nullptr);
+  EXPECT_NE(lib.Entry(40), nullptr);
   EXPECT_EQ(lib.Lists(40).Name, "");
-  EXPECT_FALSE(lib.HasEntry(41));
+  EXPECT_EQ(lib.Entry(41), nullptr);
 }
 
 TEST_F(MaterialLibraryTest, InitializeDiscardsEveryEdit) {
@@ -122,14 +120,14 @@ TEST_F(MaterialLibraryTest, InitializeDiscardsEveryEdit) {
   EXPECT_EQ(lib.NrOfMaterial, 39);
   EXPECT_EQ(lib.Lists(3).Name, "Material 1364");
   EXPECT_EQ(lib.Lists(3).Pattern, 0);
-  EXPECT_FALSE(lib.HasEntry(120));
+  EXPECT_EQ(lib.Entry(120), nullptr);
 }
 
 TEST_F(MaterialLibraryTest, EntriesAreMadeOnFirstReadAndCheckedForRange) {
   MaterialLibrary lib;
-  EXPECT_FALSE(lib.HasEntry(100));
+  EXPECT_EQ(lib.Entry(100), nullptr);
   const MaterialSpec& m = lib.Lists(100);
-  EXPECT_TRUE(lib.HasEntry(100));
+  EXPECT_NE(lib.Entry(100), nullptr);
   EXPECT_EQ(m.Name, "");
   EXPECT_EQ(m.Lambda, 0.0f);
   EXPECT_EQ(m.Types, 0);
@@ -421,19 +419,6 @@ TEST_F(MaterialLibraryTest, APositiveCountReadsTheOlderLayoutWithColourNames) {
   EXPECT_EQ(lib.Lists(1).Pattern, 1);
 }
 
-TEST_F(MaterialLibraryTest, TheOldestLayoutHasFourFieldsAnEntry) {
-  MaterialLibrary lib;
-  lib.Lists(0).Pattern = 3;
-  const std::string text = "1\r\nRubrik\r\n\"Luft\",-1,0,10\r\n\"Tr\xE4\",0,0.14,45\r\n";
-  ASSERT_TRUE(LoadText(lib, text, true));
-  EXPECT_EQ(lib.NrOfMaterial, 1);
-  EXPECT_EQ(lib.Lists(-1).Name, "Luft");
-  EXPECT_EQ(lib.Lists(0).Name, "Trä");
-  EXPECT_EQ(lib.Lists(0).Lambda, 0.14f);
-  EXPECT_EQ(lib.Lists(0).Thickness, 45.0f);
-  EXPECT_EQ(lib.Lists(0).Pattern, 3);
-}
-
 TEST_F(MaterialLibraryTest, AFileWithFewerEntriesThanItsCountKeepsTheRest) {
   MaterialLibrary& lib = Material();
   lib.Initialize();
@@ -442,7 +427,7 @@ TEST_F(MaterialLibraryTest, AFileWithFewerEntriesThanItsCountKeepsTheRest) {
   EXPECT_EQ(lib.Lists(0).Name, "Ett");
   EXPECT_EQ(lib.Lists(1).Name, "Material 1362");
   EXPECT_EQ(lib.Lists(38).Name, "Material 1399");
-  EXPECT_FALSE(lib.HasEntry(41));
+  EXPECT_EQ(lib.Entry(41), nullptr);
 }
 
 TEST_F(MaterialLibraryTest, ADamagedFileLeavesTheLibraryAsItWas) {
@@ -458,54 +443,12 @@ TEST_F(MaterialLibraryTest, ADamagedFileLeavesTheLibraryAsItWas) {
     EXPECT_FALSE(LoadText(lib, text)) << text;
     EXPECT_EQ(lib.NrOfMaterial, 39) << text;
     EXPECT_EQ(lib.Lists(-1).Name, "Luftspalt") << text;
-    EXPECT_FALSE(lib.HasEntry(41)) << text;
+    EXPECT_EQ(lib.Entry(41), nullptr) << text;
   }
   // The largest library it holds: 251 entries, -1..249.
   MaterialLibrary lib;
   EXPECT_TRUE(LoadText(lib, "-251\r\nRubrik\r\n"));
   EXPECT_EQ(lib.NrOfMaterial, 251);
-}
-
-TEST_F(MaterialLibraryTest, TheSelfCheckWritesAndReadsBackTheEntries) {
-  MaterialLibrary& lib = Material();
-  lib.Initialize();
-  EXPECT_TRUE(lib.Test(folder_.path().string()));
-  EXPECT_TRUE(std::filesystem::exists(folder_ / "Test.ma2"));
-}
-
-// ---- Typed binary values ----------------------------------------------------------------------
-
-TEST_F(MaterialLibraryTest, TheFurtherValuesRoundTripAsTypedBinaryValues) {
-  MaterialLibrary lib;
-  lib.FurtherValues = {Variant(Integer(-5)), Variant(std::string("Åsa")), Variant(), Variant(2.5)};
-  const std::string bytes = Written([&](int fn) { ASSERT_TRUE(lib.Save(fn)); });
-  EXPECT_EQ(bytes.substr(0, 4), Bytes({2, 0, 0xFB, 0xFF}));
-  EXPECT_EQ(bytes.substr(4, 7), Bytes({8, 0, 3, 0, 0xC5, 's', 'a'}));
-  EXPECT_EQ(bytes.substr(11, 2), Bytes({0, 0}));
-  EXPECT_EQ(bytes.size(), 13u + 10u);
-
-  MaterialLibrary back;
-  const int fn = OpenBytes(bytes);
-  ASSERT_TRUE(back.load(fn));
-  EXPECT_EQ(back.FurtherValues[0].GetInteger(), -5);
-  EXPECT_EQ(back.FurtherValues[1].GetString(), "Åsa");
-  EXPECT_TRUE(back.FurtherValues[2].IsEmpty());
-  EXPECT_EQ(back.FurtherValues[3].GetDouble(), 2.5);
-  Close(fn);
-
-  // A cut block changes nothing.
-  const int cut = OpenBytes(bytes.substr(0, 12), OpenMode::Binary, "cut.bin");
-  EXPECT_FALSE(back.load(cut));
-  EXPECT_EQ(back.FurtherValues[1].GetString(), "Åsa");
-}
-
-TEST_F(MaterialLibraryTest, AMaterialsTypedPlaceholdersAreFourEmptyValues) {
-  MaterialSpec m;
-  const std::string bytes = Written([&](int fn) { ASSERT_TRUE(m.Put_(fn)); });
-  EXPECT_EQ(bytes, std::string(8, '\0'));
-  const int fn = OpenBytes(bytes + Bytes({2, 0, 7, 0}));
-  EXPECT_TRUE(m.Get_(fn));
-  EXPECT_EQ(Seek(fn), 9);
 }
 
 }  // namespace

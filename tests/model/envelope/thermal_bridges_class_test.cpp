@@ -17,7 +17,6 @@ TEST(BridgeLibraryTest, ANewListHasNoBridgesAndTheSteelStudType) {
   ThermalBridges_Class list;
   EXPECT_EQ(list.NrOfBridge(), 0);
   EXPECT_EQ(list.NrOfBridgeType(), 1);
-  EXPECT_EQ(list.VarCount, 4);
   const auto type = list.BridgeType(1);
   EXPECT_EQ(type->BridgeName, "Stålregel");
   EXPECT_EQ(type->BridgeType, 2);
@@ -25,8 +24,6 @@ TEST(BridgeLibraryTest, ANewListHasNoBridgesAndTheSteelStudType) {
   EXPECT_EQ(type->IndataType, 2);
   EXPECT_FALSE(type->Active);
   EXPECT_EQ(type->Uval, 0.0f);
-  EXPECT_EQ(list.GetVartype(4), "M:1:1;ThermalBridgeType_Class");
-  EXPECT_EQ(list.GetVartype(2), "M:1:0;ThermalBridge_Class");
 }
 
 TEST(BridgeLibraryTest, GrowingKeepsTheBridgesAndShrinkingReleasesThem) {
@@ -56,7 +53,6 @@ TEST(BridgeLibraryTest, GrowingKeepsTheBridgesAndShrinkingReleasesThem) {
   list.SetNrOfBridgeType(3);
   EXPECT_EQ(list.BridgeType(1)->BridgeName, "Stålregel");
   EXPECT_EQ(list.BridgeType(3)->BridgeName, "");
-  EXPECT_EQ(list.BridgeType(3)->VarCount, 7);
 }
 
 TEST(BridgeLibraryTest, RemovingTheInactiveBridgesKeepsEachActiveOneWhole) {
@@ -88,19 +84,10 @@ TEST(BridgeLibraryTest, RemovingTheInactiveBridgesKeepsEachActiveOneWhole) {
   EXPECT_EQ(none.NrOfBridgeType(), 1);
 }
 
-TEST(BridgeLibraryTest, SettingAnEntryReplacesTheReference) {
+TEST(BridgeLibraryTest, TypeEntriesCheckTheirIndex) {
   ThermalBridges_Class list;
-  list.SetNrOfBridge(1);
-  auto mine = std::make_shared<ThermalBridge_Class>();
-  mine->BridgeName = "Egen";
-  list.SetBridge(1, mine);
-  EXPECT_EQ(list.Bridge(1), mine);
-  EXPECT_EQ(ErrorNumberOf([&] { list.SetBridge(2, mine); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { list.SetBridge(1, nullptr); }), 91);
-  EXPECT_EQ(list.Bridge(1), mine);
   EXPECT_EQ(ErrorNumberOf([&] { list.BridgeType(0); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { list.SetBridgeType(2, std::make_shared<ThermalBridgeType_Class>()); }), 9);
-  EXPECT_NO_THROW(list.CalcAll());
 }
 
 TEST(BridgeLibraryTest, CopyOfMovesOnlyWhatEachClassCopies) {
@@ -136,77 +123,6 @@ TEST(BridgeLibraryTest, CopyOfMovesOnlyWhatEachClassCopies) {
   EXPECT_EQ(u.ThermalRes, 4.0f);
   EXPECT_TRUE(u.Active);
   EXPECT_EQ(u.IndataType, 0);
-}
-
-TEST(BridgeLibraryTest, TheListDescribesItsVariables) {
-  ThermalBridges_Class list;
-  list.SetNrOfBridge(3);
-  struct Row {
-    int v;
-    const char* name;
-    const char* type;
-    const char* text;
-  };
-  const Row rows[] = {
-      {1, "NrOfBridges", "Integer", "3"},
-      {2, "Bridge", "M:1:3;ThermalBridge_Class", "0"},
-      {3, "NrOfBridgeTypes", "Integer", "0"},
-      {4, "BridgeType", "M:1:1;ThermalBridgeType_Class", "0"},
-      {5, "- Not Set -", "- Not Set -", "0"},
-      {6, "- Not Set -", "- Not Set -", "0"},
-      {7, "- Not Set -", "- Not Set -", " - Not Set - "},
-  };
-  for (const Row& r : rows) {
-    const Integer v = static_cast<Integer>(r.v);
-    EXPECT_EQ(list.GetVarname(v), r.name) << r.v;
-    EXPECT_EQ(list.GetVartype(v), r.type) << r.v;
-    EXPECT_EQ(list.GetVarText(v), r.text) << r.v;
-  }
-  EXPECT_EQ(list.GetVar(1).GetInteger(), 3);
-  EXPECT_EQ(list.GetVar(3).GetInteger(), 1);
-  EXPECT_EQ(list.GetVar(2).GetString(), "M:1:3;ThermalBridge_Class");
-  EXPECT_EQ(list.GetVar(5).GetString(), " - Not Set - ");
-
-  EXPECT_TRUE(std::holds_alternative<std::monostate>(list.GetClass(1, 0)));
-  EXPECT_EQ(std::get<std::shared_ptr<ThermalBridge_Class>>(list.GetClass(2, 3)), list.Bridge(3));
-  EXPECT_EQ(std::get<std::shared_ptr<ThermalBridgeType_Class>>(list.GetClass(4, 1)), list.BridgeType(1));
-  EXPECT_EQ(ErrorNumberOf([&] { list.GetClass(2, 4); }), 9);
-  EXPECT_NE(ErrorNumberOf([&] { list.GetClass(5, 1); }), 0);
-}
-
-TEST(BridgeLibraryTest, BridgesAndTypesDescribeTheirVariables) {
-  ThermalBridgeType_Class t;
-  t.BridgeName = "Regel";
-  t.BridgeType = 3;
-  t.Uval = 0.5f;
-  t.Active = true;
-  EXPECT_EQ(t.GetVarname(5), "UVal");
-  EXPECT_EQ(t.GetVarname(3), "Lenght");
-  EXPECT_EQ(t.GetVarname(8), "- Not Set -");
-  EXPECT_EQ(t.GetVar(1).GetString(), "Regel");
-  EXPECT_EQ(t.GetVar(2).GetInteger(), 3);
-  EXPECT_EQ(t.GetVar(5).GetSingle(), 0.5f);
-  EXPECT_TRUE(t.GetVar(7).GetBoolean());
-  EXPECT_EQ(t.GetVar(0).GetString(), " - Not Set - ");
-  EXPECT_EQ(t.GetVarText(1), "Regel");
-  EXPECT_EQ(t.GetVarText(2), "3");
-  EXPECT_EQ(t.GetVarText(7), "True");
-  EXPECT_EQ(t.GetVarText(9), " - Not Set - ");
-
-  ThermalBridge_Class b;
-  b.Lenght = 2;
-  EXPECT_EQ(b.GetVarname(1), "NrOfBridges");
-  EXPECT_EQ(b.GetVartype(2), "M:1:;ThermalBridge_Class");
-  EXPECT_EQ(b.GetVar(2).GetString(), "M:1:;ThermalBridge_Class");
-  EXPECT_TRUE(b.GetVar(1).IsEmpty());
-  EXPECT_EQ(b.GetVarText(1), "");
-  EXPECT_EQ(b.GetVarText(2), " - Not Set - ");
-  EXPECT_EQ(b.GetVarText(3), "2");
-  EXPECT_EQ(b.GetVarText(7), "False");
-  EXPECT_EQ(b.GetVarname(3), "- Not Set -");
-  EXPECT_EQ(b.GetVar(3).GetString(), " - Not Set - ");
-  EXPECT_NO_THROW(b.GetClass(1));
-  EXPECT_NE(ErrorNumberOf([&] { b.GetClass(2); }), 0);
 }
 
 }  // namespace

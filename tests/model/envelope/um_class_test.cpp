@@ -348,7 +348,6 @@ TEST_F(UmClassTest, TheLegacyMeanValueIsUndefinedOnceRecalculated) {
   UmClass um;
   EXPECT_EQ(um.Value(), "UNDEF");
   EXPECT_EQ(um.Aktuell, -1);
-  EXPECT_EQ(um.SumAreaS(), "0.0");
   um.SetArea_Bridge_Nr(1);
   EXPECT_EQ(um.Aktuell, 0);
   EXPECT_EQ(um.Value(), "UNDEF");

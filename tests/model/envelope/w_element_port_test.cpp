@@ -30,15 +30,6 @@ TEST(ElementPort, ANewDoorHasTheRecordDefaultsAndNoLayers) {
   EXPECT_NEAR(door->Height * door->Width, 18.354, 1e-5);
 }
 
-TEST(ElementPort, ThePartRecordNamesItsDoorsButOwnsNone) {
-  auto part = W_Element_Part::New();
-  auto door = part->Port(2);
-  EXPECT_EQ(door->Name, "Portdel 3");
-  EXPECT_EQ(door->nr, 3);
-  EXPECT_TRUE(door->Mother.IsEmpty());
-  EXPECT_EQ(part->Port(2), door);
-}
-
 TEST(ElementPort, TheElementRenamesItsDoor) {
   auto element = W_Element::New();
   auto door = element->NewPort(-1);
@@ -71,54 +62,13 @@ TEST(ElementPort, ASetLayerIsReadBackAsItIs) {
   EXPECT_TRUE(layer->Mother.IsEmpty());
 }
 
-TEST(ElementPort, ACopyTakesTheValuesButKeepsOwnerCountAndLayers) {
-  auto element = W_Element::New();
-  auto door = element->Port(0);
-  auto ownLayer = door->Layer(0);
-  door->LayerNrOf = 1;
-
-  auto source = W_Element_Port::New();
-  source->Name = "Entrédörr";
-  source->nr = 7;
-  source->Enabled = 0;
-  source->FasadDelTyp = 3;
-  source->Height = 2.1f;
-  source->Width = 1.0f;
-  source->Area = 2.1f;
-  source->Uval = 1.2f;
-  source->FönsterGVal = 0.5f;
-  source->FönsterGlasLayer = 20.0f;
-  source->PortArea = 2.1f;
-  source->PortUVal = 1.1f;
-  source->PortIndata = 1;
-  source->LayerNrOf = 4;
-  source->Layer(0)->Name = "source layer";
-
-  door->CopyOf(*source);
-  EXPECT_EQ(door->Name, "Entrédörr");
-  EXPECT_EQ(door->nr, 7);
-  EXPECT_EQ(door->Enabled, 0);
-  EXPECT_EQ(door->FasadDelTyp, 3);
-  EXPECT_EQ(door->Area, 2.1f);
-  EXPECT_EQ(door->Uval, 1.2f);
-  EXPECT_EQ(door->FönsterGVal, 0.5f);
-  EXPECT_EQ(door->FönsterGlasLayer, 20.0f);
-  EXPECT_EQ(door->PortUVal, 1.1f);
-  EXPECT_EQ(door->PortIndata, 1);
-  EXPECT_TRUE(door->Mother.Is(*element));
-  EXPECT_EQ(door->LayerNrOf, 1);
-  EXPECT_EQ(door->Layer(0), ownLayer);
-  EXPECT_EQ(ownLayer->Name, "ElementDell 1");
-}
-
-TEST(ElementPort, EveryValueOfTheRecordIsCopied) {
+TEST(ElementCopy, EveryValueOfTheRecordIsCopied) {
   // Each field gets a value unlike its default and unlike every other field's, so a field copied
   // from the wrong source or left out shows.
-  auto source = W_Element_Port::New();
+  auto source = W_Element::New();
   source->Name = "Källardörr";
   source->nr = 11;
   source->Enabled = 0;
-  source->FasadDelTyp = 4;
   source->Height = 2.25f;
   source->Width = 1.25f;
   source->Bottom = 0.5f;
@@ -132,7 +82,6 @@ TEST(ElementPort, EveryValueOfTheRecordIsCopied) {
   source->FönsterAirLeakage = 0.0625f;
   source->FönsterThermalMass = 0.375f;
   source->FönsterGVal = 0.625f;
-  source->FönsterGlasLayer = 70.0f;
   source->PortArea = 2.5f;
   source->PortUVal = 1.125f;
   source->PortAirLeakage = 0.03125f;
@@ -140,39 +89,41 @@ TEST(ElementPort, EveryValueOfTheRecordIsCopied) {
   source->FasadIndata = 2;
   source->FönsterIndata = 3;
   source->PortIndata = 5;
+  source->ElemetType = 6;
+  source->FönsterGlasPart = 45.0f;
 
-  auto door = W_Element_Port::New();
-  door->CopyOf(*source);
-  EXPECT_EQ(door->Name, "Källardörr");
+  auto copy = W_Element::New();
+  copy->CopyOf(*source);
+  EXPECT_EQ(copy->Name, "Källardörr");
   const struct {
     const char* field;
     double got;
     double want;
   } values[] = {
-      {"nr", double(door->nr), 11},
-      {"Enabled", double(door->Enabled), 0},
-      {"FasadDelTyp", double(door->FasadDelTyp), 4},
-      {"Height", double(door->Height), 2.25},
-      {"Width", double(door->Width), 1.25},
-      {"Bottom", double(door->Bottom), 0.5},
-      {"Left", double(door->Left), 3.5},
-      {"Area", double(door->Area), 2.8125},
-      {"Uval", double(door->Uval), 1.75},
-      {"AirLeakage", double(door->AirLeakage), 0.25},
-      {"ThermalMass", double(door->ThermalMass), 0.125},
-      {"FönsterArea", double(door->FönsterArea), 0.75},
-      {"FönsterUVal", double(door->FönsterUVal), 1.5},
-      {"FönsterAirLeakage", double(door->FönsterAirLeakage), 0.0625},
-      {"FönsterThermalMass", double(door->FönsterThermalMass), 0.375},
-      {"FönsterGVal", double(door->FönsterGVal), 0.625},
-      {"FönsterGlasLayer", double(door->FönsterGlasLayer), 70},
-      {"PortArea", double(door->PortArea), 2.5},
-      {"PortUVal", double(door->PortUVal), 1.125},
-      {"PortAirLeakage", double(door->PortAirLeakage), 0.03125},
-      {"PortThermalMass", double(door->PortThermalMass), 0.875},
-      {"FasadIndata", double(door->FasadIndata), 2},
-      {"FönsterIndata", double(door->FönsterIndata), 3},
-      {"PortIndata", double(door->PortIndata), 5},
+      {"nr", double(copy->nr), 11},
+      {"Enabled", double(copy->Enabled), 0},
+      {"Height", double(copy->Height), 2.25},
+      {"Width", double(copy->Width), 1.25},
+      {"Bottom", double(copy->Bottom), 0.5},
+      {"Left", double(copy->Left), 3.5},
+      {"Area", double(copy->Area), 2.8125},
+      {"Uval", double(copy->Uval), 1.75},
+      {"AirLeakage", double(copy->AirLeakage), 0.25},
+      {"ThermalMass", double(copy->ThermalMass), 0.125},
+      {"FönsterArea", double(copy->FönsterArea), 0.75},
+      {"FönsterUVal", double(copy->FönsterUVal), 1.5},
+      {"FönsterAirLeakage", double(copy->FönsterAirLeakage), 0.0625},
+      {"FönsterThermalMass", double(copy->FönsterThermalMass), 0.375},
+      {"FönsterGVal", double(copy->FönsterGVal), 0.625},
+      {"PortArea", double(copy->PortArea), 2.5},
+      {"PortUVal", double(copy->PortUVal), 1.125},
+      {"PortAirLeakage", double(copy->PortAirLeakage), 0.03125},
+      {"PortThermalMass", double(copy->PortThermalMass), 0.875},
+      {"FasadIndata", double(copy->FasadIndata), 2},
+      {"FönsterIndata", double(copy->FönsterIndata), 3},
+      {"PortIndata", double(copy->PortIndata), 5},
+      {"ElemetType", double(copy->ElemetType), 6},
+      {"FönsterGlasPart", double(copy->FönsterGlasPart), 45},
   };
   for (const auto& v : values) EXPECT_EQ(v.got, v.want) << v.field;
 }

@@ -69,11 +69,6 @@ TEST(WallPartRecord, EveryCarrierStartsWithTheTableDefaults) {
   auto port = W_Element_Port::New();
   ExpectRecordDefaults(*port, "NYFASADDEL");
 
-  auto part = W_Element_Part::New();
-  ExpectRecordDefaults(*part, "ny elementdel");
-  EXPECT_EQ(part->ElemetType, 1);
-  EXPECT_EQ(part->FönsterGlasPart, 90.0f);
-
   // An element's own record keeps the defaults too; only its children are numbered and named.
   auto element = W_Element::New();
   EXPECT_EQ(element->Name, "ny elementdel");
@@ -157,7 +152,6 @@ TEST(WallPartRecordCollection, IndexesOutsideTheSlotsAreRejectedEverywhere) {
   auto layer = W_Layer::New();
   auto facade = W_Facade::New();
   auto port = W_Element_Port::New();
-  auto part = W_Element_Part::New();
   const std::vector<std::pair<const char*, std::function<void(Integer)>>> calls{
       {"Construction read", [&](Integer i) { element->Construction(i); }},
       {"Construction write", [&](Integer i) { element->SetConstruction(i, W_Element_Construction::New()); }},
@@ -175,8 +169,6 @@ TEST(WallPartRecordCollection, IndexesOutsideTheSlotsAreRejectedEverywhere) {
       {"layer NewDetail", [&](Integer i) { layer->NewDetail(i); }},
       {"Element read", [&](Integer i) { facade->Element(i); }},
       {"door Layer read", [&](Integer i) { port->Layer(i); }},
-      {"part Construction read", [&](Integer i) { part->Construction(i); }},
-      {"part Port read", [&](Integer i) { part->Port(i); }},
   };
   for (const auto& [what, call] : calls) {
     for (Integer index : {Integer{-2}, Integer{256}}) {

@@ -160,66 +160,6 @@ TEST_F(WallModel, AFacadeCopyHasItsOwnElementsButKeepsItsOwnBoxAndOwner) {
   EXPECT_EQ(copy->Element(0)->Construction(0), source->Element(0)->Construction(0));
 }
 
-TEST_F(WallModel, AFacadeSetCopyIsNewDownToTheElements) {
-  auto copy = W_Facades::New();
-  FacadeModel().FacadeNrOf = 5;  // facade 4 is made in the source by the copy's read
-  FacadeModel().ZenithAngle = 12.0f;
-  copy->CopyOf(FacadeModel());
-  EXPECT_EQ(copy->FacadeNrOf, 5);
-  EXPECT_EQ(copy->ZenithAngle, 12.0f);
-  for (Integer f = 0; f < 5; ++f) {
-    auto mine = copy->Facade(f);
-    auto theirs = FacadeModel().Facade(f);
-    EXPECT_NE(mine, theirs);
-    EXPECT_EQ(mine->Name, theirs->Name);
-    EXPECT_NE(mine->Element(0), theirs->Element(0));
-  }
-  EXPECT_EQ(copy->Facade(4)->Name, "Facade 5");
-}
-
-TEST_F(WallModel, AWindowCopyKeepsItsOwnOwner) {
-  auto a = W_Element::New();
-  auto b = W_Element::New();
-  auto window = b->WINDOWS(0);
-  a->WINDOWS(0)->FönsterGVal = 0.5f;
-  a->WINDOWS(0)->FönsterGlasLayer = 80.0f;
-  window->CopyOf(*a->WINDOWS(0));
-  EXPECT_EQ(window->FönsterGVal, 0.5f);
-  EXPECT_EQ(window->FönsterGlasLayer, 80.0f);
-  EXPECT_EQ(window->Name, "Fönster nr 1");
-  EXPECT_TRUE(window->Mother.Is(*b));
-}
-
-TEST_F(WallModel, TheSecondElementRecordCopiesOnlyTheDoorsOfAnElement) {
-  auto element = FacadeModel().Facade(0)->Element(2);
-  element->PortNrOf = 2;
-  element->Uval = 0.3f;
-  auto part = W_Element_Part::New();
-  part->ConstructionPartNrOf = 2;
-  part->WindowsPartNrOf = 1;
-  auto firstConstruction = part->Construction(0);
-  EXPECT_EQ(firstConstruction->Name, "NYFASADDEL");  // made at creation without a name
-  EXPECT_TRUE(firstConstruction->Mother.IsEmpty());
-
-  part->CopyOf(*element);
-  EXPECT_EQ(part->Uval, 0.3f);
-  EXPECT_EQ(part->Name, "Element 3");
-  EXPECT_EQ(part->ConstructionPartNrOf, 2);
-  EXPECT_EQ(part->WindowsPartNrOf, 1);
-  EXPECT_EQ(part->PortNrOf, 2);
-  EXPECT_EQ(part->Port(0), element->Port(0));
-  EXPECT_EQ(part->Port(1), element->Port(1));
-  EXPECT_EQ(part->Mother.get(), element->Mother.get());
-  // The emptied construction slot is made anew on its next read.
-  auto remade = part->Construction(0);
-  EXPECT_NE(remade, firstConstruction);
-  EXPECT_EQ(remade->Name, "Konstruktionsdel 1");
-  EXPECT_EQ(remade->nr, 1);
-  EXPECT_TRUE(remade->Mother.IsEmpty());
-  EXPECT_EQ(part->Port(5)->Name, "Portdel 6");
-  EXPECT_TRUE(part->Port(5)->Mother.IsEmpty());
-}
-
 TEST_F(WallModel, ACopyFromACountBeyondTheSlotsIsRefusedAndChangesNothing) {
   auto source = W_Element::New();
   source->ConstructionNrOf = 300;

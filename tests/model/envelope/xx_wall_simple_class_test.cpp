@@ -143,37 +143,19 @@ TEST(SimpleWall, SumsBeyondTheSingleRangeFail) {
   EXPECT_EQ(ErrorNumberOf([&] { tiny.CalcAverageMe(); }), 6);
 }
 
-TEST(SimpleWall, VerticalAverageDividesTheWallSumsFromAThreshold) {
-  XX_WallSimple_Class w;
-  w.WallHeavy = 1.0f;
-  w.WallUval = 2.0f;
-  w.CalcAverage_Ver(1, 0.04f, 10.0f, 0.0f);
-  EXPECT_EQ(w.WallUval, 2.0f);
-  w.CalcAverage_Ver(1, 4.0f, 10.0f, 0.0f);
-  EXPECT_EQ(w.WallHeavy, 0.25f);
-  EXPECT_EQ(w.WallUval, 0.5f);
-}
-
-TEST(SimpleWall, CopyFromAndNoRevFromCopyTheSameValues) {
+TEST(SimpleWall, CopyFromCopiesTheStoredValues) {
   const XX_WallSimple_Class source = Filled();
   XX_WallSimple_Class a;
-  XX_WallSimple_Class b;
-  for (XX_WallSimple_Class* w : {&a, &b}) {
-    w->PortArea = 3.0f;
-    w->SameAs_F = 1;
-    w->WindowGlasArea = 70.0f;
-    w->WallAreaRev = 5;
-  }
+  a.PortArea = 3.0f;
+  a.SameAs_F = 1;
+  a.WindowGlasArea = 70.0f;
+  a.WallAreaRev = 5;
   EXPECT_EQ(a.CopyFrom(source), 0);
-  EXPECT_EQ(b.NoRevFrom(source), 0);
   ExpectSameStoredValues(a, source);
-  ExpectSameStoredValues(b, source);
-  for (const XX_WallSimple_Class* w : {&a, &b}) {
-    EXPECT_EQ(w->PortArea, 3.0f);
-    EXPECT_EQ(w->SameAs_F, 1);
-    EXPECT_EQ(w->WindowGlasArea, 70.0f);
-    EXPECT_EQ(w->WallAreaRev, 5);
-  }
+  EXPECT_EQ(a.PortArea, 3.0f);
+  EXPECT_EQ(a.SameAs_F, 1);
+  EXPECT_EQ(a.WindowGlasArea, 70.0f);
+  EXPECT_EQ(a.WallAreaRev, 5);
 }
 
 TEST(SimpleWall, TheSixShadingValuesAreIndexedZeroToFive) {

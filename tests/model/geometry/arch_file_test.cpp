@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "arch_test_support.h"
@@ -13,7 +12,6 @@
 #include "model/geometry/fasade_data.h"
 #include "model/geometry/graph_result_class.h"
 #include "model/geometry/leakage_data.h"
-#include "platform/progress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "support/error_number.h"
@@ -25,7 +23,6 @@ using ArchFile = ArchTest;
 
 TEST_F(ArchFile, NewDocumentHasItsDefaults) {
   QN7ArchFile doc;
-  EXPECT_FALSE(doc.ExData());
   EXPECT_EQ(doc.MyID, "A1");
   EXPECT_FLOAT_EQ(doc.Lot_Length, 62.0f);
   EXPECT_FLOAT_EQ(doc.Lot_Width, 100.0f);
@@ -47,7 +44,6 @@ TEST_F(ArchFile, ReadingAnEmptyPositionCreatesANumberedRecordAndKeepsTheCount) {
   EXPECT_EQ(doc.Cube(0).MyNr, 0);
   EXPECT_EQ(doc.Leakage(255).MyNr, 255);
   EXPECT_EQ(doc.FasadeData(999).MyNr, 999);
-  EXPECT_TRUE(doc.ExData());  // the construction count
   // The same record on a second read.
   doc.Construct(5).Name = "fem";
   EXPECT_EQ(doc.Construct(5).Name, "fem");
@@ -60,9 +56,7 @@ TEST_F(ArchFile, PositionsOutsideAListFail) {
   EXPECT_EQ(ErrorNumberOf([&] { doc.FasadeData(1000); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { doc.Leakage(256); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { doc.SetDescription(12, "x"); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { doc.AngleZero(17); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { doc.CombiData(0); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { doc.AngleZero(16); }), 0);
 }
 
 TEST_F(ArchFile, FasadDescNamesTheSideOrTheRecord) {
@@ -74,15 +68,6 @@ TEST_F(ArchFile, FasadDescNamesTheSideOrTheRecord) {
   EXPECT_EQ(ErrorNumberOf([&] { doc.FasadDesc(1004); }), 9);
   EXPECT_NE(ErrorNumberOf([&] { doc.FasadDesc(6); }), 0);  // empty position: no record is made
   EXPECT_EQ(doc.FasadeDataAt(2), nullptr);
-}
-
-TEST_F(ArchFile, CStGivesTheSignOfADigitPlace) {
-  QN7ArchFile doc;
-  EXPECT_EQ(doc.CSt(0), "0");
-  EXPECT_EQ(doc.CSt(10), "A");
-  EXPECT_EQ(doc.CSt(26), "Q");
-  EXPECT_EQ(doc.CSt(27), "");
-  EXPECT_EQ(ErrorNumberOf([&] { doc.CSt(-1); }), 5);
 }
 
 TEST_F(ArchFile, HorizontalSumsOfABody) {
@@ -111,11 +96,6 @@ TEST_F(ArchFile, HorizontalSumsOfABody) {
   EXPECT_FLOAT_EQ(result.Volume, 600.0f);
   EXPECT_FLOAT_EQ(result.IndoorHeavy, 2000000.0f);
   EXPECT_NEAR(result.BaseUval, 0.3f, 1e-6);  // U 0.2 over the form factor's larger area
-
-  doc.SetForQN7_Ver(result, 7, 300.0f, 0.25f, 0.02f);
-  EXPECT_FLOAT_EQ(result.WallArea, 300.0f);
-  EXPECT_FLOAT_EQ(result.WallUval, 0.25f);
-  EXPECT_FLOAT_EQ(result.WallHeavy, 0.02f);
 }
 
 TEST_F(ArchFile, ABaseRecordMissingFromItsPositionIsPutThereUnnumbered) {
@@ -127,45 +107,6 @@ TEST_F(ArchFile, ABaseRecordMissingFromItsPositionIsPutThereUnnumbered) {
   ASSERT_NE(doc.FasadeDataAt(9), nullptr);
   EXPECT_EQ(doc.FasadeDataAt(9)->MyNr, -99);
   EXPECT_EQ(doc.FasadeDataNr(), 0);
-}
-
-TEST_F(ArchFile, GetAreaCountsTheCoveredGridPoints) {
-  QN7ArchFile& doc = Doc();
-  RecordingProgress progress;
-  EXPECT_EQ(doc.GetArea(0, 0, 0.05, 20, &progress), 0.0f);
-
-  doc.CubeNr = 2;
-  doc.Cube(1).Xo = 10.0f;  // 5..15 x 5..15
-  doc.Cube(2).Xo = 12.0f;  // overlaps: counted once
-  doc.Cube(2).Yo = 12.0f;
-  doc.CalcMyBuilding();
-  const Single area = doc.GetArea(0, 0, 20, 20, &progress);
-  // 100 + 100 - 8 x 8 m², sampled on a 0.1 m grid with both edges included.
-  EXPECT_NEAR(area, 136.0f, 4.0f);
-  EXPECT_EQ(progress.LastValue(), 1000);
-}
-
-TEST_F(ArchFile, MallNameSetIsTheCustomerNumberAndTheTime) {
-  QN7ArchFile doc;
-  doc.kundnr = 4711;
-  EXPECT_TRUE(std::regex_match(doc.MallNameSet(), std::regex("4711-20[0-9]{12}")));
-}
-
-TEST_F(ArchFile, SetTextFillsTheTwelveDescriptions) {
-  Language& texts = popt().Language();
-  for (int n : {4111, 4112, 4113, 4114, 4115, 4117, 4118, 4119, 4121}) {
-    texts.SetStrings(static_cast<Integer>(n), "t" + std::to_string(n));
-  }
-  QN7ArchFile doc;
-  doc.SetText();
-  EXPECT_EQ(doc.Description(0), "t4111");
-  EXPECT_EQ(doc.Description(4), "t4115");
-  EXPECT_EQ(doc.Description(5), "2003-12-31");
-  EXPECT_EQ(doc.Description(6), "t4117");
-  EXPECT_EQ(doc.Description(8), "t4119");
-  EXPECT_TRUE(std::regex_match(doc.Description(9), std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}")));
-  EXPECT_EQ(doc.Description(10), "t4121");
-  EXPECT_EQ(doc.Description(11), "11");
 }
 
 TEST_F(ArchFile, ReleaseLetsGoOfTheRecordsAndKeepsTheCounts) {

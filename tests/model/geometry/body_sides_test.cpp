@@ -46,41 +46,18 @@ TEST_F(BodySidesTest, AddBetweenEqualPointsMakesASideWithoutALine) {
   EXPECT_EQ(plan().StreckNr, 0);
 }
 
-TEST_F(BodySidesTest, AddNewLineWrapsAnExistingLineInANewOwnerlessSide) {
-  plan().FasadeNr = 2;
-  const Integer n = plan().Fasade(0).AddNewLine(17, 99);
-  EXPECT_EQ(n, 3);
-  const Fasade& side = plan().Fasade(3);
-  EXPECT_EQ(side.StreckNr, 1);
-  EXPECT_EQ(side.Streck(1), 17);
-  EXPECT_EQ(side.Owner, 0);
-  EXPECT_EQ(side.FasadDataPointer, 0);
-}
-
-TEST_F(BodySidesTest, LinesAppendAndCopyCarriesTheSide) {
+TEST_F(BodySidesTest, ASideCountsOneLineAndChecksItsLineIndexes) {
   Fasade side;
   EXPECT_EQ(side.Ref, 1);
-  side.MyNr = 4;
-  side.Owner = 2;
-  side.Ref = 3;
-  side.FasadDataPointer = 4;
-  side.AddLine(11);
-  side.AddLine(12);
-  EXPECT_EQ(side.StreckNr, 2);
+  side.Streck(1, 11);
+  side.Streck(2, 12);
+  side.StreckNr = 2;
+  EXPECT_EQ(side.Streck(2), 12);
   EXPECT_EQ(side.NumberOfLines(), 1) << "always 1, whatever the lines";
-  Fasade copy;
-  side.COPY(copy);
-  EXPECT_EQ(copy.MyNr, 4);
-  EXPECT_EQ(copy.Owner, 2);
-  EXPECT_EQ(copy.Ref, 3);
-  EXPECT_EQ(copy.StreckNr, 2);
-  EXPECT_EQ(copy.Streck(1), 11);
-  EXPECT_EQ(copy.Streck(2), 12);
-  EXPECT_EQ(copy.FasadDataPointer, 4);
-  EXPECT_EQ(copy.P1(), 0);
-  EXPECT_EQ(copy.P2_Y(), 0.0f);
-  EXPECT_RUNTIME_ERROR(copy.Streck(0), 9);
-  EXPECT_RUNTIME_ERROR(copy.Streck(1000, 1), 9);
+  EXPECT_EQ(side.P1(), 0);
+  EXPECT_EQ(side.P2_Y(), 0.0f);
+  EXPECT_RUNTIME_ERROR(side.Streck(0), 9);
+  EXPECT_RUNTIME_ERROR(side.Streck(1000, 1), 9);
 }
 
 class BodySidesLevelsTest : public PlanTest {

@@ -132,24 +132,6 @@ TEST_F(BodyGeometry, SidesTurnIntoTheInputDirectionsOfTheirCompassSide) {
 
 // ---- Extents and inside tests ------------------------------------------------------------------------
 
-TEST_F(BodyGeometry, HighestAndLowestYAtAnX) {
-  CubeClass& b = Registered(90);
-  EXPECT_FLOAT_EQ(b.MaxY_forMyX(50), 35.0f);
-  EXPECT_FLOAT_EQ(b.MinY_forMyX(50), 25.0f);
-  EXPECT_FLOAT_EQ(b.MaxY_forMyX(70), -1.0f);
-  EXPECT_FLOAT_EQ(b.MinY_forMyX(70), 1e25f);
-
-  CubeClass& t = Registered(30);
-  // On the edge from (40.7, 23.8) to (50.7, 41.2).
-  EXPECT_NEAR(t.MaxY_forMyX(50), 23.8 + 9.3 * 17.4 / 10, 1e-3);
-  // On the edge from (59.3, 36.2) to (49.3, 18.8).
-  EXPECT_NEAR(t.MinY_forMyX(50), 18.8 + (50 - 49.3) * 17.4 / 10, 1e-3);
-
-  CubeClass& s = Registered(0);
-  EXPECT_FLOAT_EQ(s.MaxY_forMyX(47), 40.0f);
-  EXPECT_FLOAT_EQ(s.MinY_forMyX(47), 20.0f);
-}
-
 TEST_F(BodyGeometry, InsideTestAtEveryQuarterTurn) {
   struct Case {
     float angle;
@@ -180,9 +162,6 @@ TEST_F(BodyGeometry, EdgeOfTheBoundingBoxIsNotInsideButIsPicked) {
   CubeClass& b = Registered();
   EXPECT_FALSE(b.InSideMe(45, 30));
   EXPECT_EQ(b.InFig(0, 45, 30), 1);
-  EXPECT_EQ(b.LightXInSide(45), 1);
-  EXPECT_EQ(b.LightYInSide(40), 1);
-  EXPECT_EQ(b.LightXInSide(44.9f), 0);
   EXPECT_EQ(b.InFig(0, 44.9f, 30), 0);
   b.HandleRadius = 0.5f;
   EXPECT_EQ(b.InFig(3, 44.6f, 30), 1);
@@ -234,18 +213,6 @@ TEST_F(BodyGeometry, DrawsTheSidesInTheirColoursAndTheHandlesWhenSelected) {
   int circles = 0;
   for (const CanvasOp& op : selected.Ops()) circles += std::holds_alternative<EllipseOp>(op) ? 1 : 0;
   EXPECT_EQ(circles, 1 + 1 + 4 + 4);  // ring, centre, corners (unturned), mid-points
-}
-
-TEST_F(BodyGeometry, PickupCopiesTheHandlePlaces) {
-  CubeClass& b = Registered();
-  b.Pickup();
-  EXPECT_FLOAT_EQ(plan().DrawX(0), 50.0f);
-  EXPECT_FLOAT_EQ(plan().DrawY(0), 30.0f);
-  EXPECT_FLOAT_EQ(plan().DrawX(2), 45.0f);  // corner (1,2)
-  EXPECT_FLOAT_EQ(plan().DrawY(2), 20.0f);
-  EXPECT_FLOAT_EQ(plan().DrawX(4), 55.0f);  // corner (2,1)
-  EXPECT_FLOAT_EQ(plan().DrawX(12), 55.0f);  // mid-point (1,2)
-  EXPECT_FLOAT_EQ(plan().DrawY(14), 30.0f);  // mid-point (2,1)
 }
 
 TEST_F(BodyGeometry, RemoveWithdrawsPointsAndLinesWithoutComplaint) {

@@ -53,12 +53,9 @@ TEST_F(CubeTest, IndexedMembersCheckTheirRanges) {
   EXPECT_RUNTIME_ERROR(body.FasadDataRef(-1, 2), 9);
   EXPECT_RUNTIME_ERROR(body.Corner(5), 9);
   EXPECT_RUNTIME_ERROR(body.LineRef(1000), 9);
-  EXPECT_RUNTIME_ERROR(body.Steps(29), 9);
   EXPECT_RUNTIME_ERROR(body.Sides(0), 9);
   body.Corner_Int(4, 12);
   EXPECT_EQ(body.Corner(4), 12);
-  body.Values(28, 1.5f);
-  EXPECT_EQ(body.Values(28), 1.5f);
   body.MittNr.at(1, 1) = 3;
   body.MittNr.at(2, 1) = 4;
   body.MittNr.at(2, 2) = 5;
@@ -227,22 +224,6 @@ TEST_F(CubeTest, CheckcubeSnapsSizesDownAndTheAngleToTenths) {
   onTenth.Angle = 33.3f;
   onTenth.Checkcube(0);
   EXPECT_FLOAT_EQ(onTenth.Angle, 33.3f);
-}
-
-TEST_F(CubeTest, ThisLineisPartOfMeLooksAtTheUsedReferencesOnly) {
-  CubeClass body;
-  body.LineRef(1, 4);
-  body.LineRef(2, 9);
-  body.LineRef(3, 11);
-  body.LineRefNr = 2;
-  EXPECT_TRUE(body.ThisLineisPartOfMe(9));
-  EXPECT_FALSE(body.ThisLineisPartOfMe(11));
-  EXPECT_FALSE(body.IsThePunktInMe(1));
-  EXPECT_FALSE(body.MoveMe());
-  body.MinY = 5;
-  body.cY.at(2, 2) = 3;
-  body.Set_myValuesTurnHoleHouse();
-  EXPECT_EQ(body.MinY, 3.0f);
 }
 
 TEST_F(CubeTest, SetDataToFormFillsTheBodyDialog) {

@@ -46,8 +46,11 @@ TEST_F(FacadeDataTest, MeasureTypesShareTheSurface) {
   EXPECT_FLOAT_EQ(wall.SumAreaForParts, 8.0f);
 
   EXPECT_NEAR(wall.AverageUValue(50.0f), (0.2 * 42 + 1.2 * 6 + 2.0 * 2) / 50, 1e-6);
-  EXPECT_NEAR(wall.AverageUValueWall(50.0f), (0.2 * 42 + 2.0 * 2) / 50, 1e-6);
-  EXPECT_NEAR(wall.AverageUValueWindow(50.0f), 1.2 * 6 / 50, 1e-6);
+  // Walls and doors are the opaque part, the window the glazed part.
+  GraphResultClass r;
+  wall.AddRoofData(r, 50.0f);
+  EXPECT_NEAR(r.RoofUVal, 0.2 * 42 + 2.0 * 2, 1e-5);
+  EXPECT_NEAR(r.RoofWindowUval, 1.2 * 6, 1e-5);
 }
 
 TEST_F(FacadeDataTest, EveryRemainderRowGetsTheWholeRemainder) {
@@ -67,10 +70,13 @@ TEST_F(FacadeDataTest, NoAreaFallsBackToTheDocumentsFirstConstruction) {
   FasadeData& f = AddRecord(1);
   AddRow(f, 2, 0, 0.0f);
   EXPECT_FLOAT_EQ(f.AverageUValue(0.0f), 0.4f);
-  EXPECT_FLOAT_EQ(f.AverageUValueWall(-5.0f), 0.4f);
+  EXPECT_FLOAT_EQ(f.AverageUValue(-5.0f), 0.4f);
   EXPECT_FLOAT_EQ(f.AverageHeavyness(0.0f), 0.02f);
-  EXPECT_FLOAT_EQ(f.AreaHeavynessRoof(0.0f), 0.0f);
-  EXPECT_FLOAT_EQ(f.AreaUValRoof(0.0f), 0.0f);
+  GraphResultClass r;
+  f.AddRoofData(r, 0.0f);
+  EXPECT_FLOAT_EQ(r.RoofHeavy, 0.0f);
+  EXPECT_FLOAT_EQ(r.RoofUVal, 0.0f);
+  EXPECT_FLOAT_EQ(r.RoofArea, 0.0f);
 }
 
 TEST_F(FacadeDataTest, RowIndexOutsideTheListIsASubscriptError) {
@@ -108,7 +114,9 @@ TEST_F(FacadeDataTest, UnknownHeavinessClassKeepsTheRowBefore) {
   AddRow(f, 3, 2, 30.0f);
   const double sum = 0.05 * 10 + 0.0075 * 20 + 0.0075 * 30;
   EXPECT_NEAR(f.AverageHeavyness(60.0f), sum / 60, 1e-7);
-  EXPECT_NEAR(f.AreaHeavynessRoof(60.0f), sum, 1e-6);
+  GraphResultClass r;
+  f.AddRoofData(r, 60.0f);
+  EXPECT_NEAR(r.RoofHeavy, sum, 1e-6);
 
   // An unknown class in the first row counts with 0.
   FasadeData& g = AddRecord(1);
@@ -167,7 +175,6 @@ TEST_F(FacadeDataTest, GlazingSumsAreWeightedByGlazedArea) {
 
   EXPECT_NEAR(f.GlasAreaEffective(50.0f), 2.4f, 1e-5);
   EXPECT_FLOAT_EQ(f.G_SolarFactor, 0.5f);
-  EXPECT_FLOAT_EQ(f.SolarShade(), 1.0f);
 }
 
 TEST_F(FacadeDataTest, SurfaceWithoutGlazingGetsTheGlazingDefaults) {
@@ -180,7 +187,6 @@ TEST_F(FacadeDataTest, SurfaceWithoutGlazingGetsTheGlazingDefaults) {
   EXPECT_FLOAT_EQ(f.G_WUval, 1.0f);
   const float defaults[6] = {1, 1, 0, 1, 10, 25};
   for (Integer k = 0; k <= 5; ++k) EXPECT_FLOAT_EQ(f.G_ShadesProp(k), defaults[k]) << k;
-  EXPECT_FLOAT_EQ(f.SolarShade(), 3.0f);
 
   // A zero area leaves the glazing values as they were.
   f.G_SolarFactor = 9.0f;
@@ -400,7 +406,6 @@ TEST(FacadeDataValues, NewRecordAndUA) {
   EXPECT_FLOAT_EQ(f.ConstructPart(1), 1.0f);
   EXPECT_EQ(f.ConstructRef(2), 0);
   EXPECT_FLOAT_EQ(f.G_ShadesProp(5), 1.0f);
-  EXPECT_FLOAT_EQ(f.UA(123.0f), 1.0f);
 }
 
 TEST(FacadeDataValues, SetDataAndFormIsSameAsMe) {

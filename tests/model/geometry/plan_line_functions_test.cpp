@@ -13,7 +13,7 @@ namespace {
 
 // A small plan in the editor's manner: numbered points and lines, a split keeps the line's number
 // and first point and hands the part beyond the split point to a new line.
-class FakePlan : public ShapeEditorAccess, public ArchBodiesAccess {
+class FakePlan : public ShapeEditorAccess {
  public:
   class Line : public PlanLineAccess {
    public:
@@ -84,76 +84,15 @@ class FakePlan : public ShapeEditorAccess, public ArchBodiesAccess {
   Single PunktX(Integer i) const override { return points.at(i).first; }
   Single PunktY(Integer i) const override { return points.at(i).second; }
   PlanLineAccess& Streck(Integer i) override { return lines.at(i); }
-  Single& GraphCenterX() override { return centerX; }
-  Single& GraphCenterY() override { return centerY; }
-  Single& PunktDistanceXY() override { return distance; }
   Integer Katastrof() const override { return katastrof; }
-  // ArchBodiesAccess
-  Integer CubeNr() const override { return static_cast<Integer>(cubes.size()); }
-  Single CubeXo(Integer i) const override { return cubes.at(i - 1).first; }
-  Single CubeYo(Integer i) const override { return cubes.at(i - 1).second; }
 
   std::vector<std::pair<Single, Single>> points{{0.0f, 0.0f}};  // entry 0 unused
   std::deque<Line> lines{Line(*this, 0, 0)};                    // entry 0: the scratch line
-  std::vector<std::pair<Single, Single>> cubes;
-  Single centerX = 0, centerY = 0, distance = -1;
   Integer katastrof = 0;
   bool failSplits = false;
 };
 
 using Segs = std::vector<std::vector<Single>>;
-
-TEST(ValueFunctionsEditor, PointAngleAndDistanceAboutTheCentre) {
-  FakePlan plan;
-  struct Case {
-    Single x, y, angle, distance;
-  };
-  const Case cases[] = {
-      {11, 21, static_cast<Single>(std::atan(1.0)), std::sqrt(2.0f)},
-      {10, 20, 0, 0},
-      {10.05f, 19.95f, 0, 0},
-      {10, 25, 1.5708f, 5},
-      {10, 15, -1.5708f, 5},
-      {13, 20.05f, 0, 3},
-      {7, 20, 3.1416f, 3},
-      {9, 19, static_cast<Single>(std::atan(1.0) - 3.1416), std::sqrt(2.0f)},
-      {9, 21, static_cast<Single>(3.1416 - std::atan(1.0)), std::sqrt(2.0f)},
-      {11, 19, static_cast<Single>(-std::atan(1.0)), std::sqrt(2.0f)},
-  };
-  plan.centerX = 10;
-  plan.centerY = 20;
-  for (const Case& c : cases) {
-    const Integer n = plan.AddPoint(c.x, c.y);
-    EXPECT_NEAR(PointAngleFromCenter(plan, n), c.angle, 1e-6) << c.x << " " << c.y;
-    EXPECT_NEAR(plan.distance, c.distance, 1e-5) << c.x << " " << c.y;
-  }
-}
-
-TEST(ValueFunctionsEditor, TriangleAreaOfEditorPoints) {
-  FakePlan plan;
-  const Integer a = plan.AddPoint(0, 0), b = plan.AddPoint(4, 0), c = plan.AddPoint(0, 3);
-  EXPECT_EQ(TriangleArea(plan, a, b, c), 6);
-}
-
-TEST(ValueFunctionsEditor, GraphCenterIsTheMeanOfBodiesOrPoints) {
-  FakePlan plan;
-  plan.centerX = -7;
-  plan.centerY = -7;
-  SetGraphCenter(plan, plan, 1);  // no points yet: nothing to average
-  EXPECT_EQ(plan.centerX, -7);
-  plan.AddPoint(0, 0);
-  plan.AddPoint(4, 0);
-  plan.AddPoint(4, 2);
-  SetGraphCenter(plan, plan, 2);
-  EXPECT_FLOAT_EQ(plan.centerX, 8.0f / 3.0f);
-  EXPECT_FLOAT_EQ(plan.centerY, 2.0f / 3.0f);
-  plan.cubes = {{10, 0}, {20, 10}};
-  SetGraphCenter(plan, plan, 0);
-  EXPECT_EQ(plan.centerX, 15);
-  EXPECT_EQ(plan.centerY, 5);
-  SetGraphCenter(plan, plan, 4);  // another mode leaves the centre
-  EXPECT_EQ(plan.centerX, 15);
-}
 
 TEST(ValueFunctionsLines, VerticalOnVerticalSplitsTheLowerBeginningLineOnce) {
   FakePlan plan;

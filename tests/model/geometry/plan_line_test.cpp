@@ -4,7 +4,6 @@
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/line_class.h"
-#include "platform/canvas.h"
 #include "plan_test_support.h"
 
 namespace qn7 {
@@ -38,8 +37,6 @@ TEST_F(PlanLineTest, CachesLengthCentreAndExtremes) {
   EXPECT_EQ(l.Xmin, 0.0f);
   EXPECT_EQ(l.XminP, l.P1);
   EXPECT_EQ(l.YmaxP, l.P2);
-  EXPECT_EQ(l.XmaxY(), 4.0f);
-  EXPECT_EQ(l.YminX(), 0.0f);
   EXPECT_EQ(l.Owner(), 1);
   EXPECT_FALSE(l.free);
   // Both end points list the line.
@@ -285,64 +282,6 @@ TEST_F(PlanLineTest, SameAsComparesEndPointsInEitherOrder) {
   EXPECT_TRUE(L(a).SameAsLineNr(b));
   EXPECT_TRUE(L(a).SameAsP(p1, p2));
   EXPECT_FALSE(L(a).SameAsP(p1, p1));
-  EXPECT_EQ(L(a).OtherPunkt(p1), p2);
-  EXPECT_EQ(L(a).OtherPunkt(p2), p1);
-  EXPECT_EQ(L(a).OtherPunkt(99), 0);
-}
-
-TEST_F(PlanLineTest, InLineTestsAreStrictOrInclusive) {
-  const LineClass& l = L(Line(10, 0, 2, 8));
-  EXPECT_TRUE(l.InLine_Xvalue(5));
-  EXPECT_FALSE(l.InLine_Xvalue(10));
-  EXPECT_TRUE(l.InLineAndOn_Xvalue(10));
-  EXPECT_FALSE(l.InLineAndOn_Xvalue(11));
-  EXPECT_TRUE(l.InLine_Yvalue(4));
-  EXPECT_FALSE(l.InLine_Yvalue(8));
-  EXPECT_TRUE(l.InLineAndOn_Yvalue(8));
-  const Integer q = AddPoint(2, 3);
-  EXPECT_FALSE(l.InLine_X(q));
-  EXPECT_TRUE(l.InLineAndOn_X(q));
-  EXPECT_TRUE(l.InLine_Y(q));
-  EXPECT_TRUE(l.InLineAndOn_Y(q));
-}
-
-TEST_F(PlanLineTest, SetLineKeepsTheEquationAndMeasuresFromThePoints) {
-  LineClass& l = L(Line(0, 0, 6, 8));
-  l.SetLine(2.5, 1.25f, 30.0f);
-  EXPECT_EQ(l.LineType, 2);
-  EXPECT_EQ(l.LineOffset, 1.25f);
-  EXPECT_EQ(l.LineTilt, 30.0f);
-  EXPECT_FLOAT_EQ(l.Length, 10.0f);
-  EXPECT_EQ(l.PA_X, 3.0f);
-  EXPECT_EQ(l.PA_Y, 4.0f);
-}
-
-TEST_F(PlanLineTest, CopyWritesTheMembersAndTheOwnerLast) {
-  LineClass& from = L(Line(0, 0, 3, 4, 7));
-  from.Used = 1;
-  from.UsedSec = 1;
-  from.Indoors = 2;
-  from.Height = 3.5f;
-  from.free = true;
-  from.ExposedArea(2, 3, 9.5f);
-  from.HeightRef(3, 1);
-  LineClass to;
-  from.COPY(to);
-  EXPECT_EQ(to.MyNr, from.MyNr);
-  EXPECT_EQ(to.P1, from.P1);
-  EXPECT_EQ(to.P2, from.P2);
-  EXPECT_EQ(to.Used, 1);
-  EXPECT_EQ(to.UsedSec, 0) << "not copied";
-  EXPECT_EQ(to.Xp2, 3.0);
-  EXPECT_EQ(to.Length, 5.0f);
-  EXPECT_EQ(to.Indoors, 2);
-  EXPECT_EQ(to.Height, 3.5f);
-  EXPECT_EQ(to.Owner(), 7);
-  EXPECT_FALSE(to.free) << "the owner written last takes it into use";
-  EXPECT_EQ(to.XmaxP, 0) << "extreme points not copied";
-  EXPECT_EQ(to.ExposedArea(2, 3), 0.0f);
-  EXPECT_EQ(to.HeightRef(3), 0);
-  EXPECT_EQ(from.ExposedArea(2, 3), 9.5f);
 }
 
 TEST_F(PlanLineTest, IndexedMembersCheckTheirRanges) {
@@ -350,28 +289,8 @@ TEST_F(PlanLineTest, IndexedMembersCheckTheirRanges) {
   EXPECT_RUNTIME_ERROR(l.ExposedArea(0, 1), 9);
   EXPECT_RUNTIME_ERROR(l.ExposedArea(5, 1), 9);
   EXPECT_RUNTIME_ERROR(l.ExposedArea(1, 1000), 9);
-  EXPECT_RUNTIME_ERROR(l.HeightRef(0, 1), 9);
   EXPECT_EQ(l.ExposedArea(4, 999), 0.0f);
   EXPECT_EQ(l.LineRef(3), 0);
-}
-
-TEST_F(PlanLineTest, DrawlineDrawsTheCachedEndsInTheColour) {
-  LineClass& l = L(Line(1, 2, 7, 5));
-  RecordingCanvas drawn(1500, 1500);
-  drawn.Scale(0, 10, 10, 0);
-  drawn.SetDrawWidth(3);
-  l.Drawline(drawn, MakeColour(255, 0, 0));
-  RecordingCanvas expected(1500, 1500);
-  expected.Scale(0, 10, 10, 0);
-  expected.SetDrawWidth(3);
-  expected.Line(1, 2, 7, 5, MakeColour(255, 0, 0));
-  EXPECT_EQ(drawn.Page(), expected.Page());
-  ASSERT_EQ(drawn.Ops().size(), 1u);
-  const auto& op = std::get<LineOp>(drawn.Ops()[0]);
-  EXPECT_DOUBLE_EQ(op.from.x, 150);
-  EXPECT_DOUBLE_EQ(op.from.y, 1200);
-  EXPECT_DOUBLE_EQ(op.to.x, 1050);
-  EXPECT_DOUBLE_EQ(op.to.y, 750);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(PlanModelTest, ResetClearsTheWorkingStateAndKeepsTheSteps) {
   AddPoint(0, 0);
   AddPoint(5, 0);
   plan().AddStreck(1, 1, 2);
-  plan().Fasade(0).AddNewLine(1, 0);
+  plan().Fasade(0).Add(1, 1, 2);
   plan().Polynom(1).PunktNr(3);
   plan().PolynomNr = 1;
   plan().Heigth(1) = 3;
@@ -179,7 +179,7 @@ TEST_F(PlanModelTest, RebuildEmptiesTheTablesFirst) {
   AddPoint(1, 1);
   AddPoint(2, 2);
   plan().AddStreck(1, 1, 2);
-  plan().Fasade(0).AddNewLine(1, 0);
+  plan().Fasade(0).Add(1, 1, 2);
   plan().Set_all_point_and_lines();
   EXPECT_EQ(plan().PunktNr, 0);
   EXPECT_EQ(plan().StreckNr, 0);

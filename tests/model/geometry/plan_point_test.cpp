@@ -70,11 +70,11 @@ TEST_F(PlanPointTest, CubeAndLineVariantsRegisterTheOwner) {
   EXPECT_EQ(plan().Punkt(a).OwnerNr(), 2);
   EXPECT_EQ(plan().Punkt(a).Owner(1), 4);
   EXPECT_EQ(plan().Punkt(a).Owner(2), 6);
-  const Integer b = plan().Punkt(0).AddNewLinePunktP(12, a);
+  const Integer b = plan().Punkt(0).AddNewLinePunkt(12, 10, 10);
   EXPECT_EQ(b, a);
   EXPECT_EQ(plan().Punkt(a).LineOwnerNr(), 1);
   EXPECT_EQ(plan().Punkt(a).LineOwner(1), 12);
-  const Integer c = plan().Punkt(0).AddNewCubePunktP(9, a);
+  const Integer c = plan().Punkt(0).AddNewCubePunkt(9, 10, 10);
   EXPECT_EQ(c, a);
   EXPECT_EQ(plan().Punkt(a).OwnerNr(), 3);
 }
@@ -156,39 +156,6 @@ TEST_F(PlanPointTest, CubeRemoveReportsWhetherOwnersRemain) {
   EXPECT_FALSE(p.CubeRemove(3));
 }
 
-TEST_F(PlanPointTest, DelOwnerPacksTheListAndClearsTheLastEntry) {
-  PointClass p;
-  p.OwnerInternt(1, 5);
-  p.OwnerNrInternt(1);
-  EXPECT_FALSE(p.DelOwner(6));
-  EXPECT_TRUE(p.DelOwner(5));
-  EXPECT_EQ(p.OwnerNr(), 0);
-  EXPECT_EQ(p.Owner(1), 0);
-  EXPECT_FALSE(p.DelOwner(5));
-  EXPECT_FALSE(p.free);
-
-  for (Integer i = 1; i <= 3; ++i) p.LineOwnerInternt(i, static_cast<Integer>(i));
-  p.LineOwnerNrInternt(3);
-  EXPECT_TRUE(p.DelLineOwner(2));
-  EXPECT_EQ(p.LineOwnerNr(), 2);
-  EXPECT_EQ(p.LineOwner(1), 1);
-  EXPECT_EQ(p.LineOwner(2), 3);
-  EXPECT_EQ(p.LineOwner(3), 0);
-}
-
-TEST_F(PlanPointTest, ReplaceLineOwnerOnlyWhenTheRemovalReportsTrue) {
-  PointClass p;
-  p.LineOwnerInternt(1, 4);
-  p.LineOwnerInternt(2, 8);
-  p.LineOwnerNrInternt(2);
-  p.ReplaceLineOwner(4, 9);
-  EXPECT_EQ(p.LineOwnerNr(), 2);
-  EXPECT_EQ(p.LineOwner(1), 8);
-  EXPECT_EQ(p.LineOwner(2), 9);
-  p.ReplaceLineOwner(5, 11);
-  EXPECT_EQ(p.LineOwnerNr(), 2);
-}
-
 TEST_F(PlanPointTest, OwnerIndexesOutsideTheirRangeAndAFullListAreErrors) {
   PointClass p;
   EXPECT_RUNTIME_ERROR(p.Owner(0), 9);
@@ -197,30 +164,6 @@ TEST_F(PlanPointTest, OwnerIndexesOutsideTheirRangeAndAFullListAreErrors) {
   p.OwnerNrInternt(999);
   EXPECT_RUNTIME_ERROR(p.AddCubeOwner(1), 9);
   EXPECT_EQ(p.OwnerNr(), 999);
-}
-
-TEST_F(PlanPointTest, CopyTakesCoordinatesAndOwnersButNotNumberOrFreeFlag) {
-  PointClass from;
-  from.MyNr = 4;
-  from.x = 1.5f;
-  from.Y = 2.5f;
-  from.free = true;
-  from.OwnerInternt(1, 7);
-  from.OwnerNrInternt(1);
-  from.LineOwnerInternt(1, 3);
-  from.LineOwnerInternt(2, 6);
-  from.LineOwnerNrInternt(2);
-  PointClass to;
-  to.MyNr = 9;
-  from.COPY(to);
-  EXPECT_EQ(to.MyNr, 9.0f);
-  EXPECT_FALSE(to.free);
-  EXPECT_EQ(to.x, 1.5f);
-  EXPECT_EQ(to.Y, 2.5f);
-  EXPECT_EQ(to.OwnerNr(), 1);
-  EXPECT_EQ(to.Owner(1), 7);
-  EXPECT_EQ(to.LineOwnerNr(), 2);
-  EXPECT_EQ(to.LineOwner(2), 6);
 }
 
 TEST_F(PlanPointTest, ExsistPunktFindsTheFirstPointWithinATenthFreeOnesIncluded) {
@@ -232,39 +175,6 @@ TEST_F(PlanPointTest, ExsistPunktFindsTheFirstPointWithinATenthFreeOnesIncluded)
   EXPECT_EQ(scratch.ExsistPunkt(5.05f, 4.95f), 2);
   EXPECT_EQ(scratch.ExsistPunkt(5.15f, 5.0f), 3);
   EXPECT_EQ(scratch.ExsistPunkt(5.0f, 5.15f), 0);
-  EXPECT_EQ(scratch.ExsistPunktP(3), 3);
-  EXPECT_EQ(scratch.ExsistPunktP(1), 1);
-}
-
-TEST_F(PlanPointTest, DistanceToOwnNumberIsZeroElseEuclidean) {
-  AddPoint(0, 0);
-  AddPoint(3, 4);
-  EXPECT_EQ(plan().Punkt(1).PunktDistance(1), 0.0f);
-  EXPECT_FLOAT_EQ(plan().Punkt(1).PunktDistance(2), 5.0f);
-  EXPECT_FLOAT_EQ(plan().Punkt(2).PunktDistance(1), 5.0f);
-}
-
-TEST_F(PlanPointTest, InSideTestsTheCentroidStrictlyAgainstTheBodiesBoundingBoxes) {
-  doc().CubeNr = 2;
-  CubeClass& b1 = doc().Cube(1);
-  b1.MinX = 0;
-  b1.MaxX = 10;
-  b1.MinY = 0;
-  b1.MaxY = 10;
-  CubeClass& b2 = doc().Cube(2);
-  b2.MinX = 20;
-  b2.MaxX = 30;
-  b2.MinY = 0;
-  b2.MaxY = 6;
-  PointClass& p = plan().Punkt(0);
-  EXPECT_TRUE(p.InSide(0, 0, 3, 0, 0, 3));         // centroid (1, 1)
-  EXPECT_TRUE(p.InSide(21, 1, 24, 1, 21, 4));      // centroid (22, 2) in body 2
-  EXPECT_FALSE(p.InSide(0, 0, 0, 3, 0, 6));        // centroid (0, 3) on the edge
-  EXPECT_FALSE(p.InSide(12, 0, 15, 0, 12, 3));     // between the bodies
-  AddPoint(0, 0);
-  AddPoint(3, 0);
-  AddPoint(0, 3);
-  EXPECT_TRUE(p.InsideP(1, 2, 3));
 }
 
 TEST_F(PlanPointTest, TheInBetweenTestsAreAlwaysFalseAndSameAsIsExact) {

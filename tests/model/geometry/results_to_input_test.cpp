@@ -220,7 +220,9 @@ TEST_F(ResultsToInput, TwoBodyBuildingReachesTheInputData) {
   level.Clear();
   d.SetForQN7_Hor(level, 1, 100, 3);
   const Single wallArea = 150;
-  d.SetForQN7_Ver(level, 1, wallArea, wall.AverageUValue(wallArea), wall.AverageHeavyness(wallArea));
+  level.WallArea = wallArea;
+  level.WallUval = wall.AverageUValue(wallArea);
+  level.WallHeavy = wall.AverageHeavyness(wallArea);
   level.WallLeakage1 = wall.AverageLeakage(wallArea, 0);
   level.WallLeakage2 = wall.AverageLeakage(wallArea, 1);
   const Single facadeWall[5] = {0, 60, 15, 15, 60};  // south, east, west, north

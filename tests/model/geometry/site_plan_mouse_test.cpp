@@ -557,23 +557,5 @@ TEST_F(SitePlanEditTest, BodyMenuGoesOncePointerIsBeyondTwentyUnits) {
   EXPECT_FALSE(Move(500, 500).HidePartMenu);  // no menu shown
 }
 
-TEST_F(SitePlanEditTest, TruncSnapsToTheGridAndAHalfStepGoesDown) {
-  struct Case {
-    Single grid;
-    double value, want;
-  };
-  const Case cases[] = {
-      {0.5f, 7.3, 7.5},      // 14.6 + 0.4999 -> 15 steps
-      {0, 7.3, 7},           // whole numbers without a grid
-      {0.5f, 1.25, 1.0},     // 2.5 steps: down
-      {0.5f, 1.2501, 1.5},   // 2.5002 steps: up
-      {0, -2.6, -3},
-  };
-  for (const Case& c : cases) {
-    doc().Lot_Grid = c.grid;
-    EXPECT_NEAR(Trunc(plan(), c.value), c.want, 1e-6) << c.grid << " " << c.value;
-  }
-}
-
 }  // namespace site_plan_mouse_test
 }  // namespace qn7::test

@@ -79,7 +79,7 @@ TEST_F(TurningAll, TheCentreUsedIsMarkedWithACross) {
 TEST_F(TurningAll, AnglesAreNotBroughtIntoAnyRange) {
   Body(1).Angle = 350;
   Body(2).Angle = 10;
-  ASSERT_TRUE(TurnAllBodies(plan(), 20));
+  ASSERT_TRUE(Turnx_Click(plan(), lot, 0, "20"));
   EXPECT_EQ(Body(1).Angle, 330);
   EXPECT_EQ(Body(2).Angle, -10);
 }
@@ -102,7 +102,7 @@ TEST_F(TurningAll, AnAngleThatIsNoTurnChangesNothing) {
   const Stored before[3] = {Of(1), Of(2), Of(3)};
   const Integer points = plan().PunktNr;
   const std::string refused = popt().Language().Strings(9880);
-  const char* texts[] = {"", "abc", "-", ",", "400", "-360.5", "1e9"};
+  const char* texts[] = {"", "abc", "-", ",", "361", "400", "-360.5", "1e9"};
   int shown = 0;
   for (const char* t : texts) {
     for (Integer button = 0; button <= 1; ++button) {
@@ -118,45 +118,18 @@ TEST_F(TurningAll, AnAngleThatIsNoTurnChangesNothing) {
     EXPECT_EQ(Of(n).angle, before[n - 1].angle);
   }
   EXPECT_EQ(plan().PunktNr, points);
-  EXPECT_FALSE(TurnAllBodies(plan(), 361));
-  EXPECT_EQ(Of(1).angle, 0);
-}
-
-TEST_F(TurningAll, TheCommandAsksForTheAngle) {
-  boxes.QueueInput("90");
-  EXPECT_TRUE(TurnAllBodiesCommand(plan()));
-  ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].kind, ScriptedMessageBoxProvider::Kind::InputBox);
-  EXPECT_EQ(boxes.Records()[0].prompt, popt().Language().Strings(9881));
-  EXPECT_EQ(boxes.Records()[0].defaultText, "5");
-  ExpectCentre(1, 50, 20, "asked 90");
-  EXPECT_EQ(Body(1).Angle, -90);
-}
-
-TEST_F(TurningAll, ACancelledOrRefusedAnswerLeavesTheBodies) {
-  const Stored before = Of(1);
-  boxes.QueueInputCancel();
-  EXPECT_FALSE(TurnAllBodiesCommand(plan()));
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
-  boxes.QueueInput("x");
-  EXPECT_FALSE(TurnAllBodiesCommand(plan()));
-  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_EQ(Of(1).xo, before.xo);
-  EXPECT_EQ(Of(1).yo, before.yo);
-  EXPECT_EQ(Of(1).angle, before.angle);
 }
 
 TEST_F(SitePlanEditTest, WithoutPlanPointsTheCentreIsTheOrigin) {
   // Not built: the box keeps its start values (-10000 .. 10000), centre (0, 0).
   AddBody(10, 0, 4, 4);
   ASSERT_EQ(plan().PunktNr, 0);
-  ASSERT_TRUE(TurnAllBodies(plan(), 90));
+  ASSERT_TRUE(Turnx_Click(plan(), lot, 0, "90"));
   EXPECT_NEAR(Body(1).Xo, 0, 1e-3);
   EXPECT_NEAR(Body(1).Yo, 10, 1e-3);
 }
 
 TEST_F(SitePlanEditTest, NoBodiesNothingTurned) {
-  EXPECT_FALSE(TurnAllBodies(plan(), 90));
   EXPECT_FALSE(Turnx_Click(plan(), lot, 0, "90"));
 }
 
