@@ -119,11 +119,6 @@ double BeamFromShares(double Ib, HourBeamShares shares) {
   return normal * shares.on / kSunSteps;
 }
 
-double BeamOnPlane(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int h) {
-  if (Ib <= 0.0) return 0.0;
-  return BeamFromShares(Ib, BeamSharesOnPlane(sun, plane, h));
-}
-
 std::shared_ptr<const PlaneSharesYear> KeptPlaneShares(const PlaneSharesKey& key) { return keptShares().Find(key); }
 
 void KeepPlaneShares(const PlaneSharesKey& key, std::shared_ptr<const PlaneSharesYear> year) {

@@ -34,13 +34,11 @@ SunOfDay SunOfDayAt(double latitudeDeg, double longitudeDeg, Integer julianDay);
 Single GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori);
 
 // The direct radiation on the plane behind a cover glass in clock hour h, from the horizontal
-// direct radiation Ib, W/m2: each moment's share weighed by the glass's angle loss.
-double BeamOnPlane(double Ib, const SunOfDay& sun, const PlaneNormal& plane, int h);
-
-// What BeamOnPlane takes of the sun's path in hour h, whatever the radiation: the sum over the
-// hour's moments of sin(altitude) (`up`) and of cos(incidence) times the glass's angle factor
-// (`on`). BeamOnPlane(Ib, ...) is BeamFromShares(Ib, BeamSharesOnPlane(...)) to the last bit, so
-// a table of the shares serves every year of radiation on the same plane and site.
+// direct radiation Ib, W/m2, is BeamFromShares(Ib, BeamSharesOnPlane(sun, plane, h)): each moment's
+// share weighed by the glass's angle loss. The shares are what the sun's path in the hour gives,
+// whatever the radiation: the sum over the hour's moments of sin(altitude) (`up`) and of
+// cos(incidence) times the glass's angle factor (`on`), so a table of them serves every year of
+// radiation on the same plane and site.
 struct HourBeamShares {
   double up = 0.0, on = 0.0;
 };
