@@ -562,12 +562,6 @@ void ClassMonthPlan::BookPartMonths(const ResultPart* Parts, const Single* Power
   }
 }
 
-void ClassMonthPlan::BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
-                                              QuietFlowComponents* Quiet) {
-  BookEnvelopeRow(LossOrGain, Powers, Stride, Count,
-                  Quiet != nullptr ? Quiet->Row(LossOrGain, dayPart_, userDay_, sets_, year_) : nullptr);
-}
-
 void ClassMonthPlan::BookSideFlows(int Side, const Single* Envelope, std::ptrdiff_t Stride, Single Leakage,
                                    Single Ventilation, QuietFlowComponents* Quiet) {
   std::uint32_t* quiet = Quiet != nullptr ? Quiet->Row(Side, dayPart_, userDay_, sets_, year_) : nullptr;

@@ -101,24 +101,20 @@ class ClassMonthPlan {
   ClassMonthPlan(Single Hours, Integer ClassIndex, Integer DayPart);
   void BookMonths(const ResultUnit& unit, Single Power);
   void BookEnergy(const ResultUnit& unit, Single Power);
-  // BookEnergy of Transmission(LossOrGain, h) with Powers[h * Stride] for h = 0..Count-1, in that
-  // order, to the last bit and with the same errors. With Quiet given, a quiet component's +0 is
-  // passed over (it would change nothing).
-  void BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
-                                QuietFlowComponents* Quiet = nullptr);
   // BookMonths of the single parts Parts[i] with Powers[i], i = 0..Count-1, in that order: the
   // months' sets are reached by the first part and found by the others.
   void BookPartMonths(const ResultPart* Parts, const Single* Powers, int Count);
-  // The class's flows of one side: BookTransmissionEnergies of the 25 envelope components, then
-  // BookEnergy of OfriVent(Side) with Leakage and of Vent(Side) with Ventilation; with Quiet
-  // given, a quiet flow's +0 is passed over.
+  // The class's flows of one side: BookEnergy of Transmission(Side, h) with Envelope[h * Stride]
+  // for the 25 envelope components h in order, then of OfriVent(Side) with Leakage and of
+  // Vent(Side) with Ventilation, to the last bit and with the same errors; with Quiet given, a
+  // quiet flow's +0 is passed over (it would change nothing).
   void BookSideFlows(int Side, const Single* Envelope, std::ptrdiff_t Stride, Single Leakage, Single Ventilation,
                      QuietFlowComponents* Quiet);
 
  private:
   template <bool kYear>
   void Book(const ResultUnit& unit, Single Power);
-  // BookTransmissionEnergies with the side's quiet row, if any.
+  // The envelope components of a row, with the side's quiet row, if any.
   void BookEnvelopeRow(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count, std::uint32_t* quiet);
 
   static constexpr int kMonths = 12;

@@ -644,14 +644,6 @@ std::string String(Long count, std::string_view ch) {
   return out;
 }
 
-Integer Asc(std::string_view s) {
-  if (s.empty()) Raise(Err::InvalidCall);
-  std::size_t pos = 0;
-  const char32_t cp = Utf8Next(s, pos);
-  const int code = UnicodeToCp1252(cp);
-  return static_cast<Integer>(code < 0 ? '?' : code);
-}
-
 std::string Chr(Long code) {
   if (code < 0 || code > 255) Raise(Err::InvalidCall);
   std::string out;

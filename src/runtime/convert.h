@@ -3,7 +3,7 @@
 //
 // Texts are UTF-8 std::string. Positions and lengths of Len, Left, Right, Mid, InStr, InStrRev,
 // Replace and Space/String count characters (code points), not bytes, so a Swedish letter
-// counts as one character as it did in the 8-bit code page; Asc and Chr work on Windows-1252
+// counts as one character as it did in the 8-bit code page; Chr works on Windows-1252
 // codes. A byte that is not valid UTF-8 counts as one character (its 1252 meaning).
 //
 // Conversions between numbers and text come in two kinds: the locale kind (CStr, CDbl of a
@@ -150,8 +150,6 @@ std::vector<std::string> Split(std::string_view expression, std::string_view del
 // count copies of the first character of ch (error 5 when ch is empty).
 std::string String(Long count, std::string_view ch);
 
-// The 1252 code of the first character ("?" for one the code page lacks); error 5 when empty.
-Integer Asc(std::string_view s);
 // The character of a 1252 code as UTF-8; error 5 outside 0..255.
 std::string Chr(Long code);
 

@@ -772,10 +772,6 @@ void Input(int fileNumber, Integer& value) {
   value = RoundToWhole<Integer>(FieldNumber(ReadField(InputHandle(fileNumber), true)));
 }
 
-void Input(int fileNumber, Long& value) {
-  value = RoundToWhole<Long>(FieldNumber(ReadField(InputHandle(fileNumber), true)));
-}
-
 void Input(int fileNumber, bool& value) {
   const std::string f = ReadField(InputHandle(fileNumber), false);
   if (f.empty() || EqualsNoCaseAscii(f, "#FALSE#") || EqualsNoCaseAscii(f, "False")) {

@@ -180,12 +180,11 @@ std::string LineInput(int fileNumber);
 // 62 when nothing at all is left.
 void Input(int fileNumber, std::string& value);
 // Numbers are read with "." as decimal sign from the start of the field (trailing text ignored,
-// no number gives 0); "#TRUE#" / "#FALSE#" give -1 / 0. Integer and Long round half to even and
-// raise 6 when out of range.
+// no number gives 0); "#TRUE#" / "#FALSE#" give -1 / 0. Integer rounds half to even and raises 6
+// when out of range.
 void Input(int fileNumber, double& value);
 void Input(int fileNumber, float& value);
 void Input(int fileNumber, Integer& value);
-void Input(int fileNumber, Long& value);
 // "#TRUE#", "True" and non-zero numbers are true; "#FALSE#", "False", 0 and empty false;
 // any other text raises 13.
 void Input(int fileNumber, bool& value);

@@ -391,7 +391,7 @@ TEST_F(MonthlyClassBooking, ARowOfTransmissionComponentsBooksAsEachComponentAlon
     powers[2 * h + 1] = 999.0f;  // another table's cell between two components
   }
   ClassMonthPlan plan(150.0f, kBookedClass, 1);
-  plan.BookTransmissionEnergies(1, powers, 2, 25);
+  plan.BookSideFlows(1, powers, 2, 0.0f, 0.0f, nullptr);
   for (int h : {0, 7, 24}) {
     const Single p = static_cast<Single>(h + 1);
     // p W/m2 x 150 h x 0.5, 0.3, 0.2; the year p x 150.
@@ -595,8 +595,9 @@ TEST_F(MonthlyClassBooking, ARowPassesOverAQuietFlowsZeroAndEveryRecordComesOutA
   MonthResultsTable().Drop(2);
   QuietFlowComponents quiet;
   Single row[25] = {};
-  ClassMonthPlan(10.0f, kBookedClass, 1).BookTransmissionEnergies(1, row, 1, 25, &quiet);
+  ClassMonthPlan(10.0f, kBookedClass, 1).BookSideFlows(1, row, 1, 0.0f, 0.0f, &quiet);
   EXPECT_FALSE(quiet.Knows(1, 1, 0));
+  EXPECT_FALSE(quiet.Knows(1, 1, QuietFlowComponents::kLeakageBit));
   EXPECT_FALSE(Created(3));
 }
 
@@ -608,12 +609,13 @@ TEST_F(MonthlyClassBooking, ARowRaisesTheErrorsOfItsComponentsOneByOne) {
   ClassMonthPlan plan(10.0f, kBookedClass, 1);
   ClassPeakPlan peaks(kBookedClass, 1);
   // A side outside 0..2: error 9 at the first component, once month 1's set is reached.
-  EXPECT_EQ(ErrorNumberOf([&] { plan.BookTransmissionEnergies(3, powers, 1, 25); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { plan.BookSideFlows(3, powers, 1, 2.0f, 2.0f, nullptr); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { peaks.BookTransmissionPeaks(-1, powers, 1, 25, 1); }), 9);
   EXPECT_TRUE(Created(1));
   EXPECT_FALSE(Created(2));
-  // A 26th component: the 25 are booked (2 W/m2 x 10 h x 0.5 in January), then error 9.
-  EXPECT_EQ(ErrorNumberOf([&] { plan.BookTransmissionEnergies(1, powers, 1, 26); }), 9);
+  // The 25 components are booked (2 W/m2 x 10 h x 0.5 in January); a 26th peak raises 9.
+  plan.BookSideFlows(1, powers, 1, 0.0f, 0.0f, nullptr);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(1, 24).Ene(1), 10.0f);  // 2 x 10 x 0.5
   EXPECT_FLOAT_EQ(MonthResults(2, 12).Transmission(1, 24).Ene(1), 4.0f);  // 2 x 10 x 0.2
   EXPECT_FLOAT_EQ(YearResult().Transmission(1, 24).Ene(1), 20.0f);
   EXPECT_EQ(ErrorNumberOf([&] { peaks.BookTransmissionPeaks(1, powers, 1, 26, 1); }), 9);
@@ -622,7 +624,7 @@ TEST_F(MonthlyClassBooking, ARowRaisesTheErrorsOfItsComponentsOneByOne) {
   // A day part outside 0..2: error 9, nothing booked.
   ClassMonthPlan night(10.0f, kBookedClass, 3);
   ClassPeakPlan nightPeaks(kBookedClass, 3);
-  EXPECT_EQ(ErrorNumberOf([&] { night.BookTransmissionEnergies(2, powers, 1, 25); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { night.BookSideFlows(2, powers, 1, 0.0f, 0.0f, nullptr); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { nightPeaks.BookTransmissionPeaks(2, powers, 1, 25, 1); }), 9);
   for (int d = 0; d <= 2; ++d) EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 0).Eff(d), 0.0f) << d;
 
@@ -632,7 +634,7 @@ TEST_F(MonthlyClassBooking, ARowRaisesTheErrorsOfItsComponentsOneByOne) {
   for (Single& p : large) p = 1.0f;
   large[3] = 1e30f;
   ClassMonthPlan huge(1e30f, kBookedClass, 2);
-  EXPECT_EQ(ErrorNumberOf([&] { huge.BookTransmissionEnergies(2, large, 1, 25); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { huge.BookSideFlows(2, large, 1, 0.0f, 0.0f, nullptr); }), 6);
   EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 2).Ene(2), 5e29f);
   EXPECT_FLOAT_EQ(YearResult().Transmission(2, 2).Ene(2), 1e12f);
   EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 3).Ene(2), 0.0f);
@@ -644,7 +646,7 @@ TEST_F(MonthlyClassBooking, ARowRaisesTheErrorsOfItsComponentsOneByOne) {
   SetShares({{5, 0.5f}, {6, 0.5f}});
   ClassMonthPlan first(1e30f, kBookedClass, 1);
   large[0] = 1e30f;
-  EXPECT_EQ(ErrorNumberOf([&] { first.BookTransmissionEnergies(0, large, 1, 25); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { first.BookSideFlows(0, large, 1, 0.0f, 0.0f, nullptr); }), 6);
   EXPECT_TRUE(Created(5));
   EXPECT_FALSE(Created(6));
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "runtime/codepage.h"
 #include "runtime/convert.h"
 #include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
@@ -417,22 +418,22 @@ TEST(RuntimeStrings, Split) {
   EXPECT_EQ(Split("a;b;;c", ";"), (std::vector<std::string>{"a", "b", "", "c"}));
 }
 
-TEST(RuntimeStrings, StringAscChr) {
+TEST(RuntimeStrings, StringAndChr) {
   EXPECT_EQ(String(3, "xyz"), "xxx");
   EXPECT_EQ(String(2, "\xC3\xA4x"), "\xC3\xA4\xC3\xA4");
   EXPECT_EQ(ErrorNumberOf([] { String(1, ""); }), 5);
-  EXPECT_EQ(Asc("A"), 65);
-  EXPECT_EQ(Asc("\xC3\xA5"), 0xE5);
-  EXPECT_EQ(Asc("\xE2\x82\xAC"), 0x80);  // €
-  EXPECT_EQ(Asc("\xE2\x80\x99"), 146);   // right single quotation mark
-  EXPECT_EQ(Asc("\xE4\xB8\xAD"), 63);    // not in the code page: "?"
-  EXPECT_EQ(ErrorNumberOf([] { Asc(""); }), 5);
+  // A character's 1252 code as the files are written with it.
+  EXPECT_EQ(Utf8ToCp1252("A"), std::string(1, char(65)));
+  EXPECT_EQ(Utf8ToCp1252("\xC3\xA5"), std::string(1, char(0xE5)));
+  EXPECT_EQ(Utf8ToCp1252("\xE2\x82\xAC"), std::string(1, char(0x80)));  // €
+  EXPECT_EQ(Utf8ToCp1252("\xE2\x80\x99"), std::string(1, char(146)));   // right single quotation mark
+  EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), std::string(1, char(63)));    // not in the code page: "?"
   EXPECT_EQ(Chr(65), "A");
   EXPECT_EQ(Chr(0xE4), "\xC3\xA4");
   EXPECT_EQ(Chr(146), "\xE2\x80\x99");
   EXPECT_EQ(Chr(0), std::string(1, '\0'));
   EXPECT_EQ(ErrorNumberOf([] { Chr(256); }), 5);
-  for (int c = 0; c < 256; ++c) EXPECT_EQ(Asc(Chr(c)), c);
+  for (int c = 0; c < 256; ++c) EXPECT_EQ(Utf8ToCp1252(Chr(c)), std::string(1, static_cast<char>(c))) << c;
 }
 
 }  // namespace

@@ -341,7 +341,6 @@ TEST_F(RuntimeFileText, InputFieldsHonourQuotesBlanksAndLineEnds) {
   double d = 0;
   Integer i = 0;
   bool b = false;
-  Long l = 0;
   Input(1, s);
   EXPECT_EQ(s, "Oil, light");
   Input(1, d);
@@ -354,8 +353,8 @@ TEST_F(RuntimeFileText, InputFieldsHonourQuotesBlanksAndLineEnds) {
   EXPECT_EQ(s, "plain text") << "trailing blanks of an unquoted field are dropped";
   Input(1, s);
   EXPECT_EQ(s, "x") << "text after the closing quote is dropped";
-  Input(1, l);
-  EXPECT_EQ(l, 7);
+  Input(1, i);
+  EXPECT_EQ(i, 7);
   Input(1, s);
   EXPECT_EQ(s, "") << "a blank line is an empty field";
   Input(1, s);
@@ -371,13 +370,12 @@ TEST_F(RuntimeFileText, InputNumbersEndAtBlanksAndRoundHalfToEven) {
   Open(PathText("n.txt"), OpenMode::Input, 1);
   Integer i = 0;
   double d = 0;
-  Long l = 0;
   Input(1, i);
-  Input(1, d);
-  Input(1, l);
   EXPECT_EQ(i, 1);
+  Input(1, d);
   EXPECT_EQ(d, 2.5);
-  EXPECT_EQ(l, 3);
+  Input(1, i);
+  EXPECT_EQ(i, 3);
   Input(1, i);
   EXPECT_EQ(i, 2);
   Input(1, i);
