@@ -502,6 +502,11 @@ void SolarcellDetailedClass::PrepareDemand() {
   demandDue_ = true;
 }
 
+void SolarcellDetailedClass::ZeroDaysAfter(HourTable& table, int m, int days) {
+  Single* const first = table.data() + HourAt(m, days + 1, 0) * kChannels;
+  ZeroInPieces(first, first + static_cast<std::size_t>(kDays - days) * kHours * kChannels);
+}
+
 void SolarcellDetailedClass::FillDemand() const {
   demandDue_ = false;
   const Single toKilowatt = demandToKilowatt_;
@@ -513,12 +518,8 @@ void SolarcellDetailedClass::FillDemand() const {
   std::array<std::array<Single, kChannels - 1>, 3> row{};
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
-    for (int d = 1; d <= kDays; ++d) {
-      if (d > N) {
-        Single* const day = table.data() + HourAt(m, d, 0) * kChannels;
-        ZeroInPieces(day, day + kHours * kChannels);
-        continue;
-      }
+    ZeroDaysAfter(table, m, N);
+    for (int d = 1; d <= N; ++d) {
       const Single yp = GetSummervalue(m, d);
       const Integer wd = WeekDayOf(year, m, d);
       for (const Integer dp : {Integer{1}, Integer{2}}) {
@@ -603,10 +604,9 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   const double sinLat = std::sin(static_cast<double>(latitudeRad_));
   const double cosLat = std::cos(static_cast<double>(latitudeRad_));
   // The panel's sun by HourAt; the days' sun below is the whole of what it is made of.
-  const PlaneSharesKey key{1.0, lattitude_, longitude_, static_cast<double>(thisYear_),
-                           static_cast<double>(unit.SolarInClin), static_cast<double>(unit.SolarDirection)};
-  const std::shared_ptr<const PlaneSharesYear> kept = KeptPlaneShares(key);
-  std::shared_ptr<PlaneSharesYear> made = kept ? nullptr : std::make_shared<PlaneSharesYear>(collected_.size());
+  PlaneSharesOfYear shares({1.0, lattitude_, longitude_, static_cast<double>(thisYear_),
+                            static_cast<double>(unit.SolarInClin), static_cast<double>(unit.SolarDirection)},
+                           collected_.size());
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= ClimateYearMonthDays(m); ++d) {
       // The sun moves a good deal within a month; each day takes its own declination.
@@ -620,8 +620,8 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
         const double Ib = climate.Radiation_Clean(1, m, h, d);
         const double Id = climate.Radiation_Clean(2, m, h, d);
         const std::size_t at = HourAt(m, d, h);
-        if (made) (*made)[at] = BeamSharesOnPlane(sun, panel, h);
-        const double beam = Ib > 0.0 ? BeamFromShares(Ib, kept ? (*kept)[at] : (*made)[at]) : 0.0;
+        const HourBeamShares beamShares = shares.At(at, sun, panel, h);
+        const double beam = Ib > 0.0 ? BeamFromShares(Ib, beamShares) : 0.0;
         // Isotropic sky and ground: the panel sees the share of each that lies before it.
         const double diffuse = Id * panel.skyView + (Ib + Id) * ground * panel.groundView;
         const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);
@@ -629,7 +629,7 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
       }
     }
   }
-  if (made) KeepPlaneShares(key, std::move(made));
+  shares.Keep();
 }
 
 // ---- Priorities and distribution ----------------------------------------------------------
@@ -828,8 +828,7 @@ void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
     ClearChannels(Month(u, m));
     ClearChannels(Month(0, m));
     const int days = ClimateYearMonthDays(m);
-    Single* const lacking = hours.data() + HourAt(m, days + 1, 0) * kChannels;
-    ZeroInPieces(lacking, lacking + (kDays - days) * kHours * kChannels);
+    ZeroDaysAfter(hours, m, days);
     for (int d = 1; d <= days; ++d) {
       std::fill_n(&hours[HourAt(m, d, 24) * kChannels], kChannels, 0.0f);
       Single* unitDay = Day(u, m, d);

@@ -262,6 +262,9 @@ class SolarcellDetailedClass {
   const SolarCellHourlyClimate& Climate() const;
   using HourTable = std::array<Single, 12 * kDays * kHours * kChannels>;
   static std::size_t HourAt(int m, int d, int h) { return ((static_cast<std::size_t>(m) - 1) * kDays + (d - 1)) * kHours + h; }
+  // For the writers of whole tables: zeroes the days of month m after its `days`, which the
+  // writer passes over.
+  static void ZeroDaysAfter(HourTable& table, int m, int days);
   // The hours of unit index u, made the first time the place is calculated.
   HourTable& Hours(int u) { return demand_.Made(static_cast<std::size_t>(u)); }
   Single* Hour(int u, int m, int d, int h) { return &Hours(u)[HourAt(m, d, h) * kChannels + 1]; }

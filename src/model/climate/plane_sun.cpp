@@ -119,10 +119,13 @@ double BeamFromShares(double Ib, HourBeamShares shares) {
   return normal * shares.on / kSunSteps;
 }
 
-std::shared_ptr<const PlaneSharesYear> KeptPlaneShares(const PlaneSharesKey& key) { return keptShares().Find(key); }
+PlaneSharesOfYear::PlaneSharesOfYear(const PlaneSharesKey& key, std::size_t hours)
+    : key_(key), kept_(keptShares().Find(key)) {
+  if (!kept_) made_ = std::make_shared<PlaneSharesYear>(hours);
+}
 
-void KeepPlaneShares(const PlaneSharesKey& key, std::shared_ptr<const PlaneSharesYear> year) {
-  keptShares().Keep(key, std::move(year));
+void PlaneSharesOfYear::Keep() {
+  if (made_) keptShares().Keep(key_, std::move(made_));
 }
 
 }  // namespace qn7

@@ -52,10 +52,26 @@ using PlaneSharesYear = std::vector<HourBeamShares>;
 using PlaneSharesKey = std::array<double, 6>;
 // The shares hang on the site, the calendar and the plane alone, yet they are most of a run with
 // solar cells or collectors: every run of a project, and every case of an analysis of it on any
-// worker, would work out the same ones. The last few planes' years are kept here, shared by all
-// threads and never changed once kept. Null when `key` has none.
-std::shared_ptr<const PlaneSharesYear> KeptPlaneShares(const PlaneSharesKey& key);
-// Keeps `year` under `key` (a year already kept under it stays).
-void KeepPlaneShares(const PlaneSharesKey& key, std::shared_ptr<const PlaneSharesYear> year);
+// worker, would work out the same ones. The last few planes' years are kept, shared by all
+// threads and never changed once kept (a year already kept under a key stays).
+//
+// A year of shares for one maker's pass over its hours: those kept under `key`, or, when none
+// are, a table of `hours` entries that At fills as the pass asks for every hour and Keep then
+// keeps (a pass that stops half way keeps nothing).
+class PlaneSharesOfYear {
+ public:
+  PlaneSharesOfYear(const PlaneSharesKey& key, std::size_t hours);
+  // The shares of clock hour h of the sun's day at `hour` of the table.
+  HourBeamShares At(std::size_t hour, const SunOfDay& sun, const PlaneNormal& plane, int h) {
+    if (made_) return (*made_)[hour] = BeamSharesOnPlane(sun, plane, h);
+    return (*kept_)[hour];
+  }
+  void Keep();
+
+ private:
+  PlaneSharesKey key_;
+  std::shared_ptr<const PlaneSharesYear> kept_;
+  std::shared_ptr<PlaneSharesYear> made_;
+};
 
 }  // namespace qn7

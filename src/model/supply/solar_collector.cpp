@@ -145,9 +145,7 @@ void PrimärEnergiUnits::SetPlaneSun() {
   std::array<double, 2 * kFieldClasses> diffuse{};
   // The plane's sun by day of the year and hour; the days' sun below is the whole of what it is
   // made of.
-  const PlaneSharesKey key{2.0, site.Latitude, site.Longitude, InclinationWork, DirectionWork, 0.0};
-  const std::shared_ptr<const PlaneSharesYear> kept = KeptPlaneShares(key);
-  std::shared_ptr<PlaneSharesYear> made = kept ? nullptr : std::make_shared<PlaneSharesYear>(366 * 24);
+  PlaneSharesOfYear shares({2.0, site.Latitude, site.Longitude, InclinationWork, DirectionWork, 0.0}, 366 * 24);
   Integer julianDay = 0;
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
@@ -162,14 +160,14 @@ void PrimärEnergiUnits::SetPlaneSun() {
         const double Ib = year.Radiation_Clean(1, m, h, d);
         const double Id = year.Radiation_Clean(2, m, h, d);
         const std::size_t hour = static_cast<std::size_t>((julianDay - 1) * 24 + h);
-        if (made) (*made)[hour] = BeamSharesOnPlane(sun, plane, h);
-        if (Ib > 0.0) direct[at] += BeamFromShares(Ib, kept ? (*kept)[hour] : (*made)[hour]);
+        const HourBeamShares beamShares = shares.At(hour, sun, plane, h);
+        if (Ib > 0.0) direct[at] += BeamFromShares(Ib, beamShares);
         // Isotropic sky and ground: the plane sees the share of each that lies before it.
         diffuse[at] += Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
       }
     }
   }
-  if (made) KeepPlaneShares(key, std::move(made));
+  shares.Keep();
   // A class without hours of its own takes the nearest class below that has some, else above.
   for (int part = 0; part <= 1; ++part) {
     const std::size_t base = static_cast<std::size_t>(part * kFieldClasses);
