@@ -223,7 +223,8 @@ void HeatSupplyDialog::ok_Click(int /*index*/) {
     for (Integer d = 1; d <= n; ++d) {
       // Copies: the heat supply never shares a unit object with the working copy.
       auto unit = std::make_shared<PrimärEnergiUnits>();
-      unit->CopyOf(WorkSystem->Unit(d));
+      // Whole: what CopyOf leaves out (storage tank, heat-pump limits) would fall back to defaults.
+      unit->CopyRecordOf(WorkSystem->Unit(d));
       if (!scenario && !exportTaken && unit->Heater_Nr == kSolarCellHeater) {
         target.Solceller_Export = unit->Solceller_Export;
         exportTaken = true;

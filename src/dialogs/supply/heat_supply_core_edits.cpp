@@ -302,7 +302,8 @@ void HeatSupplyDialog::SaveEdits_Click() {
 
 void HeatSupplyDialog::DisscardEdits_Click() {
   ResetAllEditMarks();
-  EditUnit->CopyOf(WorkSystem->Unit(SelectedUnitNr));
+  // The unit shown whole: what the window works out from it reads its own stored values.
+  EditUnit->CopyRecordOf(WorkSystem->Unit(SelectedUnitNr));
   EditUnitNr = SelectedUnitNr;
   Update_Click();
   // The stored unit as the window shows it: what OK reads back from it is no edit.

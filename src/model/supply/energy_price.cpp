@@ -60,6 +60,12 @@ void PriceAdvanced::CopyOf(const PriceAdvanced& other) {
   Taxa_man.CopyOf(other.Taxa_man);
 }
 
+void PriceAdvanced::CopyValuesOf(const PriceAdvanced& other) {
+  PriceValues = other.PriceValues;
+  PriceValuesLast1 = other.PriceValuesLast1;
+  PriceValuesLast2 = other.PriceValuesLast2;
+}
+
 void PriceAdvanced::Save(int fileNumber) const {
   Put(fileNumber, Types);
   Put(fileNumber, PriceValuesLast1);

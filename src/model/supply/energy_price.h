@@ -49,6 +49,8 @@ class PriceAdvanced {
   // Types, Value, TaxeSystem and both tariffs (through their CopyOf); not the other values nor
   // the last-index fields.
   void CopyOf(const PriceAdvanced& other);
+  // The whole table of values with its last indices, as the record holds them.
+  void CopyValuesOf(const PriceAdvanced& other);
   // The price record at the current position of an open binary file. Reading follows
   // popt().FileVersion; a last index above 99 raises error 9 after the values before it.
   void load(int fileNumber);

@@ -189,8 +189,8 @@ class Primärenergi {
   void FileIt(int FileNr, std::string_view Mode, Single VersionSingle, Long& Version);
   // For a new project: one unit with the catalogue's standard heater, MaxType 9.
   void Clear();
-  // The stored settings, units, curves and the first zones of another supply; a unit missing
-  // there is reported and made.
+  // The stored settings, units (each whole, CopyRecordOf), curves and the first zones of another
+  // supply; a unit missing there is reported and made.
   void CopyOf(Primärenergi& Other);
   // Supply and return temperature of the radiator and ventilation curves at an outdoor
   // temperature; the hot-water circuit's fixed pair.

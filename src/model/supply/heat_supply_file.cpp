@@ -177,7 +177,8 @@ void Primärenergi::CopyOf(Primärenergi& Other) {
       MsgBox("Unit nr " + CStr(static_cast<Long>(u)) + " do not exist!", vbOKOnly);
       Other.Units.at(u) = std::make_shared<PrimärEnergiUnits>();
     }
-    Unit(u).CopyOf(Other.Unit(u));
+    // The supply windows' copy goes back into the project: each unit whole, as its record stores it.
+    Unit(u).CopyRecordOf(Other.Unit(u));
   }
   FrRadCurv = Other.FrRadCurv;
   FrRadCurvReturShow = Other.FrRadCurvReturShow;

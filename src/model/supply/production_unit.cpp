@@ -323,4 +323,29 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   Fuel.CopyOf(s.Fuel);
 }
 
+void PrimärEnergiUnits::CopyRecordOf(const PrimärEnergiUnits& source) {
+  if (&source == this) return;
+  CopyOf(source);
+  const PrimärEnergiUnits& s = source;
+  // What the record stores beyond CopyOf: left out, a window's OK would put defaults in the project.
+  HeatCircTempMaxCOPRes = s.HeatCircTempMaxCOPRes;
+  HeatCircTempMinCOPRes = s.HeatCircTempMinCOPRes;
+  LimitedPowerTemp = s.LimitedPowerTemp;
+  TempER = s.TempER;
+  HeatPartKind = s.HeatPartKind;
+  ReserveTableA = s.ReserveTableA;
+  ReserveTableB = s.ReserveTableB;
+  ReserveRowA = s.ReserveRowA;
+  ReserveRowB = s.ReserveRowB;
+  ReserveRowC = s.ReserveRowC;
+  PowerMax = s.PowerMax;
+  ReserveFlags = s.ReserveFlags;
+  StorageTankVolume = s.StorageTankVolume;
+  DtSet = s.DtSet;
+  MaxTempHP = s.MaxTempHP;
+  DeadTime = s.DeadTime;
+  Price.CopyValuesOf(s.Price);
+  Fuel.PriceA.CopyValuesOf(s.Fuel.PriceA);
+}
+
 }  // namespace qn7

@@ -359,6 +359,10 @@ class PrimärEnergiUnits {
   // own. Nothing happens for no source.
   void CopyOf(const PrimärEnergiUnits* source);
   void CopyOf(const PrimärEnergiUnits& source) { CopyOf(&source); }
+  // CopyOf and every other field the unit record stores (the storage tank, the heat pump's
+  // limits, the last run's reserve tables, all price values): a copy that goes back into the
+  // project as the unit it came from.
+  void CopyRecordOf(const PrimärEnergiUnits& source);
 
   // ---- Storage, parameters and dialog binding (unit_file.cpp, unit_parameters.cpp,
   // unit_dialog_binding.cpp) -------------------------------------------------------------------

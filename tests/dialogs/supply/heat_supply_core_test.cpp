@@ -25,6 +25,7 @@
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "results/output/result_output_links.h"
+#include "support/heat_supply_units.h"
 #include "support/source_tree_language.h"
 
 namespace qn7::test {
@@ -456,6 +457,57 @@ TEST_P(HeatSupplyCore, OkStoresOnlyWhatTheUserChanged) {
     }
   }
   EXPECT_EQ(appState().Ps_PerM2Index, 1);
+}
+
+// Units whose records hold values in every field the settings copy leaves out go through the
+// window's working copy and back whole, in the project's heat supply and in a scenario's: after a
+// unit is moved or removed, each unit the supply holds at OK has, byte for byte, the record it
+// had before.
+TEST_P(HeatSupplyCore, UnitsMovedOrRemovedKeepTheirWholeRecordsAtOk) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::vector<int> placesBefore;  // where each unit of the supply after OK stood before
+  };
+  const Case cases[] = {
+      {"a unit moved",
+       [this] {
+         Pick(1);
+         Click("MoveUp");
+       },
+       {2, 1, 3}},
+      {"a unit removed",
+       [this] {
+         Pick(0);
+         boxes_.QueueAnswer(vbYes);
+         Click("SubUnit");
+       },
+       {2, 3}},
+  };
+  for (const int scenario : {0, 2}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << (scenario == 0 ? "project, " : "scenario, ") << c.what);
+      ScenarioSupplyNr() = scenario;
+      if (scenario != 0) ScenarioHeatSupply(scenario) = std::make_unique<Primärenergi>();
+      Primärenergi& supply = scenario == 0 ? *MyPrimEnergy() : *ScenarioHeatSupply(scenario);
+      SetSupplyUnits(supply, {CatalogueUnit(kGroundHeatPump, "Bergvärme"), CatalogueUnit(kPelletBoiler, "Panna"),
+                              CatalogueUnit(kSolarCells, "Solceller")});
+      supply.Solceller_Export = supply.Unit(3).Solceller_Export;
+      std::vector<std::string> before;
+      for (Integer i = 1; i <= 3; ++i) {
+        test::GiveTheFieldsOnlyTheRecordCarries(supply.Unit(i), static_cast<float>(i));
+        before.push_back(supply.Unit(i).RecordBytes().value());
+      }
+      Open();
+      c.act();
+      Click("ok", 0);
+      ASSERT_EQ(supply.UnitNr, static_cast<Integer>(c.placesBefore.size()));
+      for (Integer i = 1; i <= supply.UnitNr; ++i) {
+        const int from = c.placesBefore[static_cast<std::size_t>(i - 1)];
+        EXPECT_EQ(supply.Unit(i).RecordBytes().value(), before[static_cast<std::size_t>(from - 1)]) << "unit " << i;
+      }
+    }
+  }
 }
 
 // ---- Unit list and the pending-edit question ---------------------------------------------------

@@ -23,6 +23,7 @@
 #include "settings/settings_state.h"
 #include "app/project_activation.h"
 #include "storage/change_stamp.h"
+#include "support/heat_supply_units.h"
 #include "support/heat_system_curve_form.h"
 #include "support/state_fixture.h"
 #include "support/supply_units.h"
@@ -187,6 +188,33 @@ TEST_F(HeatSystemDialogTest, OkStoresTheWorkingCopyAndCancelDropsIt) {
   EXPECT_EQ(project->Unit(2).Name, "Ny panna");
   EXPECT_TRUE(ProjectHasUnsavedChanges());
   EXPECT_EQ(unloads, 2);
+}
+
+// Units whose records hold values in every field the settings copy leaves out reach the working
+// copy whole and go back whole at OK: the unit renamed differs in its name alone, the other keeps
+// its record byte for byte.
+TEST_F(HeatSystemDialogTest, OkKeepsEveryFieldTheUnitsRecordsStore) {
+  ProjectUnits(3, 1);
+  std::vector<std::string> before;
+  for (Integer i = 1; i <= 3; ++i) {
+    test::GiveTheFieldsOnlyTheRecordCarries(MyPrimEnergy()->Unit(i), static_cast<float>(i));
+    before.push_back(MyPrimEnergy()->Unit(i).RecordBytes().value());
+  }
+  // The unit as the rename should leave it: a copy of the whole object, renamed.
+  PrimärEnergiUnits renamed(MyPrimEnergy()->Unit(2));
+  renamed.Name = "Ny panna";
+  MarkProjectUnchanged();
+  auto dialog = Open();
+  for (Integer i = 1; i <= 3; ++i)
+    EXPECT_EQ(dialog->WorkingCopy().Unit(i).RecordBytes().value(), before[static_cast<std::size_t>(i - 1)]) << i;
+  dialog->WorkingCopy().Unit(2).Name = "Ny panna";
+  dialog->OkGen_Click();
+  const Primärenergi& project = *MyPrimEnergy();
+  ASSERT_EQ(project.UnitNr, 3);
+  EXPECT_EQ(project.Unit(1).RecordBytes().value(), before[0]);
+  EXPECT_EQ(project.Unit(3).RecordBytes().value(), before[2]);
+  EXPECT_EQ(project.Unit(2).RecordBytes().value(), renamed.RecordBytes().value());
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
 }
 
 TEST_F(HeatSystemDialogTest, TheUnitCountIsAWholeNumberFrom1To25) {
