@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "calc/run_driver.h"
 #include "model/climate/climate_class.h"
@@ -563,14 +564,76 @@ TEST_F(SolarCellCalc, ADayTheCalendarLacksReadsNothingOfTheRunBefore) {
   Supply(2, {});
   Bv().Bv_Totalyta = 1000.0f;
   YearResult().User(1, 2)->SetEne(1, 2.0);
-  calc().ThisYear_p(2016);
+  projectInput().SVEBY16_Generation = 0;  // 2016
   calc().RunAll();
   ASSERT_EQ(calc().EnergiDemand(0, 2, 29, 12, 2), 2.0f);
-  calc().ThisYear_p(2015);
+  projectInput().SVEBY16_Generation = 1;  // 2015
   calc().RunAll();
   EXPECT_EQ(calc().EnergiDemand(0, 2, 28, 12, 2), 2.0f);
   for (int h = 0; h <= 24; ++h)
     for (int c = -1; c <= 100; ++c) ASSERT_EQ(calc().EnergiDemand(0, 2, 29, h, c), 0.0f) << h << " " << c;
+}
+
+// The demand of a run lies on the calendar of the run's own climate year, from the first run of
+// a fresh object on, through both ways of taking it. Fans 1 kW on workdays and 3 kW on weekend
+// days (1000 m2 at 1 and 3 W/m2, two user days): February has 28 days with fans outside the leap
+// years, and the first days of January fall on the weekdays the calendar gives them (1 January
+// was a Thursday in 2015, a Friday in 2016, a Monday in 2018 and a Tuesday in 2019). A second run
+// of the same object gives the same demand.
+TEST_F(SolarCellCalc, TheDemandTakesTheCalendarOfItsOwnRunFromTheFirstRunOn) {
+  struct Case {
+    int generation;
+    int februaryDays;
+    // Sunday 1 .. Saturday 7, as the calendar names 1 January.
+    int firstOfJanuary;
+  };
+  const Case cases[] = {{1, 28, 5}, {0, 29, 6}, {3, 28, 2}, {4, 28, 3}};
+  enum class Way { WholeRun, DemandAlone };
+  for (const Way way : {Way::WholeRun, Way::DemandAlone}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "generation " << c.generation << (way == Way::WholeRun ? " run" : " demand"));
+      // A fresh object, as the program's first run has it.
+      SetUp();
+      projectInput().SVEBY16_Generation = c.generation;
+      Supply(2, {2});
+      Bv().Bv_Totalyta = 1000.0f;
+      runTables().Bl_TwoUserDays = true;
+      for (int p = 1; p <= 2; ++p) {
+        for (int t = kClassMin; t <= kClassMax; ++t) {
+          runTables().Lv_FanPowerTable.at(1, p, t) = 1.0f;
+          runTables().Lv_FanPowerTable.at(2, p, t) = 3.0f;
+        }
+      }
+      const auto take = [&] {
+        if (way == Way::WholeRun) {
+          calc().RunAll();
+        } else {
+          calc().InternalUser.ClearUnAware();
+          calc().SetEnergiDemand();
+        }
+      };
+      const auto fans = [&](int m, int d) { return calc().EnergiDemand(0, m, d, 12, 10); };
+      ASSERT_EQ(calc().ThisYear_p(), 2016);  // fresh: no run has set a year
+      ASSERT_EQ(fans(1, 1), 0.0f);
+      take();
+      int february = 0;
+      for (int d = 1; d <= 29; ++d) february += fans(2, d) > 0.0f ? 1 : 0;
+      EXPECT_EQ(february, c.februaryDays);
+      for (int d = 1; d <= 7; ++d) {
+        const int weekday = (c.firstOfJanuary - 1 + d - 1) % 7 + 1;
+        const Single expected = weekday == 1 || weekday == 7 ? 3.0f : 1.0f;
+        EXPECT_FLOAT_EQ(fans(1, d), expected) << "1 January + " << d - 1;
+      }
+      std::vector<Single> first;
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d) first.push_back(fans(m, d));
+      take();
+      std::vector<Single> second;
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d) second.push_back(fans(m, d));
+      EXPECT_EQ(first, second);
+    }
+  }
 }
 
 // An electric heat unit's powers are the electricity of channels 11 + w, 36 + w and 61 + w; a

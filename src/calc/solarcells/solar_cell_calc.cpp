@@ -424,6 +424,12 @@ Integer SolarcellDetailedClass::WeekDayOf(Integer ThisYear, Integer Month, Integ
   return static_cast<Integer>(Weekday(Date(SetDate(ThisYear, Month, Day))));
 }
 
+Integer SolarcellDetailedClass::RunYear() {
+  const Integer year = YearOfGeneration(projectInput().SVEBY16_Generation);
+  // The calendar of 2016 serves a year the climate data does not name.
+  return year != 0 ? year : 2016;
+}
+
 Integer SolarcellDetailedClass::YearOfGeneration(Integer generation) {
   switch (generation) {
     case 1: return 2015;
@@ -494,6 +500,8 @@ void SolarcellDetailedClass::PrepareDemand() {
   const Primärenergi* supply = supply_ != nullptr ? supply_ : MyPrimEnergy();
   // The run's powers are W/m2; the building's kW.
   demandToKilowatt_ = Bv().Bv_Totalyta / 1000.0f;
+  // The run's own calendar: GetEnergy sets the year only after the demand is taken.
+  thisYear_ = RunYear();
   demandYear_ = thisYear_;
   const Integer units = supply != nullptr ? std::min<Integer>(supply->UnitNr, kMaxPlace) : Integer{0};
   for (Integer w = 1; w <= kMaxPlace; ++w)
@@ -588,12 +596,8 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   const ClimateClass& site = MyClimate();
   Lattitude(site.Latitude);
   Longitude(site.Longitude);
-  thisYear_ = YearOfGeneration(projectInput().SVEBY16_Generation);
-  if (thisYear_ == 0) {
-    MsgBox(kSolYearUndefined, vbOKOnly);
-    // The calendar of 2016 serves a year the climate data does not name.
-    thisYear_ = 2016;
-  }
+  if (YearOfGeneration(projectInput().SVEBY16_Generation) == 0) MsgBox(kSolYearUndefined, vbOKOnly);
+  thisYear_ = RunYear();
   const PrimärEnergiUnits& unit = Supply().Unit(Unit);
   const Single A = unit.SolarArea;
   const PlaneNormal panel(unit.SolarInClin, unit.SolarDirection);

@@ -226,6 +226,8 @@ class SolarcellDetailedClass {
   static Integer WeekDayOf(Integer ThisYear, Integer Month, Integer Day);
   // The calculation year of a climate-file generation; 0 for an unknown one.
   static Integer YearOfGeneration(Integer generation);
+  // The calendar year of a run: the project's climate generation's, 2016 for one it does not name.
+  static Integer RunYear();
 
   Integer LevelMax(Integer Unit) const;
   Integer LevelCount(Integer Unit, Integer Level) const;
