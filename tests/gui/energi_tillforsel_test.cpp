@@ -127,6 +127,15 @@ class GuiEnergiTillforsel : public OfficeWindowTest {
     return qobject_cast<W*>(form.FindControl(ControlId(name, index)));
   }
   static QTabWidget* Tabs(QWidget* w) { return Find<QTabWidget>(w, "SSTab2"); }
+  // The user picks the boiler, the second unit, and types a name for it (not yet stored).
+  static void RenameTheBoiler(EnergiTillforsel* w, const char* name) {
+    gui::QtFormAccess form(w);
+    form.SetListIndex(ControlId("SelectSystem"), 1);
+    QApplication::sendPostedEvents();
+    w->SetFocus("HeaterName", kNoIndex);
+    form.SetText(ControlId("HeaterName"), name);
+    QApplication::sendPostedEvents();
+  }
   static std::vector<std::string> TabCaptions(QWidget* w) {
     std::vector<std::string> captions;
     QTabWidget* tabs = Tabs(w);
@@ -716,13 +725,8 @@ TEST_F(GuiEnergiTillforsel, OkAfterAnEditAsksOnceInABoxTitledByTheWindow) {
     AgainTheOfficeThreeUnits();
     std::string title;
     ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
-      gui::QtFormAccess form(w);
       title = w->windowTitle().toStdString();
-      form.SetListIndex(ControlId("SelectSystem"), 1);
-      QApplication::sendPostedEvents();
-      w->SetFocus("HeaterName", kNoIndex);
-      form.SetText(ControlId("HeaterName"), "Pelletspanna");
-      QApplication::sendPostedEvents();
+      RenameTheBoiler(w, "Pelletspanna");
       boxes.QueueAnswers({vbYes, vbYes});
       Find<QPushButton>(w, "ok", 0)->click();
     });
@@ -760,12 +764,7 @@ TEST_F(GuiEnergiTillforsel, OkKeepsEveryFieldTheUnitsRecordsStore) {
       for (Integer i = 1; i <= 3; ++i) before.push_back(MyPrimEnergy()->Unit(i).RecordBytes().value());
       ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
         if (c.rename) {
-          gui::QtFormAccess form(w);
-          form.SetListIndex(ControlId("SelectSystem"), 1);
-          QApplication::sendPostedEvents();
-          w->SetFocus("HeaterName", kNoIndex);
-          form.SetText(ControlId("HeaterName"), "Pelletspanna");
-          QApplication::sendPostedEvents();
+          RenameTheBoiler(w, "Pelletspanna");
           boxes.QueueAnswers({vbYes, vbYes});
         }
         Find<QPushButton>(w, "ok", 0)->click();
