@@ -156,7 +156,7 @@ void ReadTestYear(const fs::path& file) {
       }
   test::WriteFile(file, body);
   MyClimate().D().SVEBYFIL().ReadHourFile(file.string(), ",");
-  ASSERT_EQ(MyClimate().D().SVEBYFIL().Humidity_Freq(30, 70), 20);
+  ASSERT_EQ(MyClimate().D().SVEBYFIL().Humidity_FreqOfClass(60, 70), 20);
 }
 
 std::map<Long, int> BoxesByColour(const RecordingCanvas& c) {

@@ -106,8 +106,8 @@ std::vector<ProjectValue> Values() {
       {"document text", [] { return ProjectArchFile().Description(0); },
        [] { ProjectArchFile().SetDescription(0, "changed"); }},
       {"climate", [] { return MyClimate().Name; }, [] { MyClimate().Name = "changed"; }},
-      {"climate hour", [] { return Text(MyClimate().OutDoorTempHour(10, 0)); },
-       [] { MyClimate().OutDoorTempHour(10, 0, 99); }},
+      {"climate day", [] { return Text(MyClimate().OutdoorTempDay(1, 10, 0)); },
+       [] { MyClimate().OutdoorTempDay(1, 10, 0, 99); }},
       {"hot water", [] { return Text(hotWater().Consume); }, [] { hotWater().Consume = 999; }},
       {"hot-water use", [] { return QVV().Name; }, [] { QVV().Name = "changed"; }},
       {"internal load item", [] { return internalLoadStore().Data(3, 1, 1, 0, 0)->Name; },
@@ -176,7 +176,7 @@ void Fill() {
   document.SetDescription(0, "a house");
   MyClimate().Name = "Lund";
   MyClimate().DetaljedTemp = true;
-  MyClimate().OutDoorTempHour(10, 0, -5);
+  MyClimate().OutdoorTempDay(1, 10, 0, -5);
   hotWater().Consume = 25;
   QVV().Name = "flats";
   internalLoadStore().Data(3, 1, 1, 0, 0)->Name = "people";

@@ -60,8 +60,6 @@ bool IsBuiltIn(double site) { return site >= 0 && site <= 5 && site == static_ca
 // The site number of a Variant as the program writes it in file names ("12345").
 std::string SiteText(const Variant& site) { return site.IsString() ? site.GetString() : CStr(CLng(site.ToDouble())); }
 
-void GenerationMessage(const char* text, Integer generation) { MsgBox(std::string(text) + CStr(generation), vbOKOnly); }
-
 // Reads at the position of an open Binary file and notes whether the file ended inside a value.
 class HeaderReader {
  public:
@@ -77,45 +75,6 @@ class HeaderReader {
     std::string s = ReadFileString(fn_);
     Note();
     return s;
-  }
-  // A self-describing value: a 16-bit type code, then the value of that type.
-  Variant Typed() {
-    const Integer type = Value<Integer>();
-    switch (type) {
-      case 0:
-      case 1:
-        return Variant();
-      case 2:
-        return Variant(Value<Integer>());
-      case 3:
-        return Variant(Value<Long>());
-      case 4:
-        return Variant(Value<float>());
-      case 5:
-      case 7:
-        return Variant(Value<double>());
-      case 6: {
-        std::uint8_t b[8];
-        GetRawBytes(fn_, b);
-        Note();
-        std::int64_t scaled = 0;
-        std::memcpy(&scaled, b, 8);
-        return Variant(static_cast<double>(scaled) / 10000.0);
-      }
-      case 8: {
-        const Integer length = Value<Integer>();
-        std::string s(static_cast<std::size_t>(length < 0 ? 0 : length), ' ');
-        Get(fn_, s);
-        Note();
-        return Variant(s);
-      }
-      case 11:
-        return Variant(Value<bool>());
-      case 17:
-        return Variant(static_cast<Integer>(Value<Byte>()));
-      default:
-        Raise(Err::TypeMismatch);
-    }
   }
   // The header must lie wholly in the file.
   void Finish() const {
@@ -187,37 +146,16 @@ SVEBY16_DataClass& ClimateClass::D() {
 }
 
 namespace {
-void CheckHour(int hour, int heavy) { Require(hour >= 0 && hour <= ClimateClass::kMaxHour && heavy >= -1 && heavy <= ClimateClass::kMaxHeavy); }
 void CheckDay(int part, int day, int heavy) {
   Require(part >= 0 && part <= 2 && day >= 0 && day <= ClimateClass::kMaxDay && heavy >= -1 &&
           heavy <= ClimateClass::kMaxHeavy);
 }
 }  // namespace
 
-Single ClimateClass::OutDoorTempHour(int Hour, int heavyness) const {
-  CheckHour(Hour, heavyness);
-  if (!DetaljedTemp) return kNoValue;
-  return tables_.detail ? static_cast<Single>(tables_.detail->hourTemp[Hour][heavyness + 1]) : 0.0f;
-}
-
-Single ClimateClass::OutDoorTempHourAct(int Hour) const { return OutDoorTempHour(Hour, ActHeavy); }
-
-Single ClimateClass::HourOfDay(int Hour) const { return OutDoorTempHour(Hour, -1); }
-
-void ClimateClass::OutDoorTempHour(int Hour, int heavyness, Single value) {
-  CheckHour(Hour, heavyness);
-  if (!tables_.detail) tables_.detail = std::make_unique<Detail>();
-  tables_.detail->hourTemp[Hour][heavyness + 1] = value;
-}
-
 Single ClimateClass::OutdoorTempDay(int DayPeriod, int Daynr, int heavyness) const {
   CheckDay(DayPeriod, Daynr, heavyness);
   if (!DetaljedTemp) return kNoValue;
   return tables_.detail ? static_cast<Single>(tables_.detail->dayTemp[DayPeriod][Daynr][heavyness + 1]) : 0.0f;
-}
-
-Single ClimateClass::OutDoorTempDayAct(int DayPeriod, int Daynr) const {
-  return OutdoorTempDay(DayPeriod, Daynr, ActHeavy);
 }
 
 void ClimateClass::OutdoorTempDay(int DayPeriod, int Daynr, int heavyness, Single value) {
@@ -288,80 +226,6 @@ void ClimateClass::SetDetailedTemp(const std::string& FileName) {
   DetaljedTemp = true;
 }
 
-// ---- Names by file generation -----------------------------------------------------------------
-
-std::string ClimateClass::SiteName() {
-  switch (FileGeneration) {
-    case 0: {
-      static constexpr const char* kNames[6] = {"MALMÖ", "VÄXJÖ", "GÖTEBORG", "STOCKHOLM", "BORLÄNGE", "ÖSTERSUND"};
-      const std::string name = (SiteNr >= 0 && SiteNr <= 5) ? kNames[SiteNr] : "";
-      SiteArea = 1;
-      return name;
-    }
-    case 1:
-      SiteArea = 0;
-      return mvarSiteName;
-    case 2:
-      return mvarSiteName;
-    default:
-      GenerationMessage("Error in Class:ClimateClass,SiteName,FileGeneration=", FileGeneration);
-      return {};
-  }
-}
-
-void ClimateClass::SiteName(const std::string& value) { mvarSiteName = value; }
-
-std::string ClimateClass::FilenameId() {
-  switch (FileGeneration) {
-    case 0:
-      return CheckFilenameId(Variant(SiteNr));
-    case 1:
-    case 2:
-      return mvarFilenameId;
-    default:
-      GenerationMessage("Error in Class:ClimateClass,Get FilenameId,FileGeneration=", FileGeneration);
-      return {};
-  }
-}
-
-void ClimateClass::FilenameId(const std::string& value) {
-  switch (FileGeneration) {
-    case 0:
-      return;
-    case 1:
-    case 2:
-      mvarFilenameId = value;
-      return;
-    default:
-      GenerationMessage("Error in Class:ClimateClass,Let FilenameId,FileGeneration=", FileGeneration);
-  }
-}
-
-std::string ClimateClass::FileName() {
-  if (FileGeneration >= 0 && FileGeneration <= 2) return CheckFilename(Variant(SiteNr));
-  GenerationMessage("Error in Class:ClimateClass,Get Filename,FileGeneration=", FileGeneration);
-  return {};
-}
-
-void ClimateClass::FileName(const std::string& value) { mvarFileName = value; }
-
-Integer ClimateClass::SetSiteNrOpt() {
-  switch (FileGeneration) {
-    case 0: {
-      std::string name = FileName();
-      SiteNrOpt = Variant(CheckSiteNr(name));
-      break;
-    }
-    case 1:
-    case 2:
-      SiteNrOpt = Variant(Integer{6});
-      break;
-    default:
-      GenerationMessage("Error in Class:ClimateClass,Get Filename,FileGeneration=", FileGeneration);
-  }
-  return 0;
-}
-
 // ---- Loading ----------------------------------------------------------------------------------
 
 Integer ClimateClass::LoadFromFile(const Variant& ClimateFileNr) {
@@ -401,62 +265,6 @@ Integer ClimateClass::LoadFromFile(const Variant& ClimateFileNr) {
   r.Finish();
 
   ApplyHeader(*this, h);
-  return 0;
-}
-
-void ClimateClass::set_sveby16(Integer index) {
-  SVEBY16 = index;
-  if (index == 0) return;
-  HeaderReader r(1);
-  Header h;
-  h.name = r.Text();
-  h.latitude = r.Value<float>();
-  h.longitude = r.Value<float>();
-  h.averageTemperature = r.Value<float>();
-  h.siteName = r.Text();
-  h.description = r.Text();
-  h.typeCode = CSng(r.Typed().ToDouble());
-  h.altitude = CSng(r.Typed().ToDouble());
-  h.humidity = CSng(r.Typed().ToDouble());
-  h.station = CSng(r.Typed().ToDouble());
-  for (int i = 0; i < 3; ++i) r.Typed();
-  h.siteArea = CInt(r.Typed().ToDouble());
-  for (int i = 0; i < 4; ++i) r.Typed();
-  for (int i = 0; i < 5; ++i) r.Text();
-  r.Finish();
-
-  ApplyHeader(*this, h);
-}
-
-Integer ClimateClass::MakeACopyTo(std::unique_ptr<ClimateClass>& NewCopy) {
-  if (!NewCopy) NewCopy = std::make_unique<ClimateClass>();
-  return MakeACopyTo(*NewCopy);
-}
-
-Integer ClimateClass::MakeACopyTo(ClimateClass& c) {
-  c.Fuktkompensering = Fuktkompensering;
-  c.Latitude = Latitude;
-  c.Longitude = Longitude;
-  c.AverageTemperature = AverageTemperature;
-  // The file name by its generation where the generation is known; otherwise the stored name
-  // (a copy of an unnamed-generation climate keeps its file name, without a message).
-  c.FileName((FileGeneration >= 0 && FileGeneration <= 2) ? FileName() : mvarFileName);
-  c.FilenameFull = FilenameFull;
-  c.TypeCode = TypeCode;
-  c.Altitude = Altitude;
-  c.Humidity = Humidity;
-  c.mvarSiteName = mvarSiteName;
-  c.mvarFilenameId = mvarFilenameId;
-  c.Station = Station;
-  c.WMO = WMO;
-  c.Years = Years;
-  c.Name = Name;
-  c.Description = Description;
-  c.DescriptionSmall = DescriptionSmall;
-  c.FileGeneration = FileGeneration;
-  c.SiteNr = SiteNr;
-  c.SiteNrOpt = SiteNrOpt;
-  c.SiteArea = SiteArea;
   return 0;
 }
 
@@ -519,13 +327,6 @@ std::string ClimateClass::CheckFilenameFull(const Variant& Sitenr_) {
   const double site = Sitenr_.ToDouble();
   const std::string& folder = IsBuiltIn(site) ? popt().Adress().ClimateKLM().Dir : popt().Adress().Climate().Dir;
   return folder + "/" + CheckFilename(Sitenr_);
-}
-
-Integer ClimateClass::klimatfilsnr(const Variant&) { return 0; }
-
-Single ClimateClass::CorrSol(const Variant&, const Variant&) {
-  if (SVEBY16 == 0) return 1.0f;
-  return D().RadCorrection(1);
 }
 
 // ---- The program-wide project climate ---------------------------------------------------------

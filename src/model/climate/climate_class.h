@@ -43,15 +43,11 @@ class ClimateClass {
   Single Altitude = -1.0f;
   Single Humidity = -1.0f;
   std::string mvarSiteName = "Unset";
-  std::string mvarFilenameId = "Unset";
   Single Station = -1.0f;
-  // Naming generation 0, 1 or 2; -1 unset. Only MakeACopyTo sets it (on the copy).
-  Integer FileGeneration = -1;
   // 0..5 the six built-in sites, otherwise the number that leads the climate file's name.
   Long SiteNr = -1;
   Long SiteNrLoaded = -1;
   Long SiteNrOld = -1;
-  Variant SiteNrOpt = Integer{-1};
   Long WMO = -1;
   // Above 1000 the first and last year as two two-digit numbers (8788 = "87 - 88").
   Single Years = -1.0f;
@@ -61,7 +57,6 @@ class ClimateClass {
   // True once a detailed-temperature file has been read completely.
   bool DetaljedTemp = false;
   Integer DetaljedTempNr = 0;
-  Integer ActHeavy = -1;
   // Extremes and means over the day hours (Dag), night hours (Natt) and whole days (Dygn) of
   // the last hourly climate year read.
   Single MaxTempDag = 0.0f;
@@ -73,39 +68,20 @@ class ClimateClass {
   Single AverageTempDag = 0.0f;
   Single AverageTempNatt = 0.0f;
   Single AverageTempDygn = 0.0f;
-  // Index of the standard site whose header set_sveby16 read; 0 = none.
-  Integer SVEBY16 = 0;
 
   // The standard-site table of this climate object (built on first use).
   SVEBY16_DataClass& D();
 
-  // Detailed temperatures; -999 while DetaljedTemp is false (reads). Hour 0..8800, heaviness
-  // -1..50 (-1 = the hour-of-day value); day part 0..2, day 0..370. Error 9 outside.
-  Single OutDoorTempHour(int Hour, int heavyness) const;
-  Single OutDoorTempHourAct(int Hour) const;
-  Single HourOfDay(int Hour) const;
-  void OutDoorTempHour(int Hour, int heavyness, Single value);
+  // Detailed temperatures; -999 while DetaljedTemp is false (reads). Day part 0..2, day
+  // 0..370, heaviness -1..50 (-1 = the hour-of-day value). Error 9 outside.
   Single OutdoorTempDay(int DayPeriod, int Daynr, int heavyness) const;
-  Single OutDoorTempDayAct(int DayPeriod, int Daynr) const;
   void OutdoorTempDay(int DayPeriod, int Daynr, int heavyness, Single value);
-
-  // Names by file generation (reads show a message and give "" at an unknown generation).
-  std::string SiteName();
-  void SiteName(const std::string& value);
-  std::string FilenameId();
-  void FilenameId(const std::string& value);
-  std::string FileName();
-  void FileName(const std::string& value);
 
   // Fills the header fields for site number ClimateFileNr: -1 shows "Unset climatefile";
   // 0..5 the built-in sites (nothing read); any other number reads the header from the file
   // open for Binary as number 1. Always 0. A header that cannot be read whole raises its error
   // and leaves the fields as they were.
   Integer LoadFromFile(const Variant& ClimateFileNr);
-  // Copies the header fields into NewCopy, creating it when empty. Always 0.
-  Integer MakeACopyTo(std::unique_ptr<ClimateClass>& NewCopy);
-  Integer MakeACopyTo(ClimateClass& NewCopy);
-  Integer SetSiteNrOpt();
 
   // Site number of a climate name: the leading digits of a ".CLM" name (leading blanks are
   // removed from strang), else the built-in site whose name it contains, else -1.
@@ -115,16 +91,11 @@ class ClimateClass {
   std::string CheckFilenameId(const Variant& Sitenr_, const std::string& FileName);
   std::string CheckFilename(const Variant& Sitenr_);
   std::string CheckFilenameFull(const Variant& Sitenr_);
-  Integer klimatfilsnr(const Variant& strang);
 
   // Reads the detailed-temperature file; nothing happens when it does not exist. A file too
   // long for the tables raises error 9 and leaves the tables as they were.
   void SetDetailedTemp(const std::string& FileName);
 
-  // 1.0 without a standard site; otherwise the site's radiation correction of component 1.
-  Single CorrSol(const Variant& Dag, const Variant& typ);
-  // Stores SVEBY16 and, when index is not 0, reads a header of typed values from file 1.
-  void set_sveby16(Integer index);
   // Takes `from`'s standard-site table as it stands, where it has one: a side run's copy then
   // lists no folder. (A plain copy makes the table again, as a climate load does to see test years
   // added since.)

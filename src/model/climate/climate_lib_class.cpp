@@ -94,11 +94,6 @@ Variant ClimateRefAshraeClass::Data(int i) const {
   return data_[static_cast<std::size_t>(i)];
 }
 
-void ClimateRefAshraeClass::SetData(int i, const Variant& value) {
-  if (i < 0 || i > kMaxValue) return;
-  data_[static_cast<std::size_t>(i)] = value;
-}
-
 Variant ClimateRefAshraeClass::LoadFromFile(int fileNumber) {
   LoadFromLine(LineInput(fileNumber));
   return Variant();
@@ -138,11 +133,6 @@ void ClimateRefAshraeClass::LoadFromLine(const std::string& line) {
 Variant ClimateRefEnergyClass::Data(int i) const {
   if (i < 0 || i > kMaxValue) return Variant(Integer{-1});
   return Variant(data_[static_cast<std::size_t>(i)]);
-}
-
-void ClimateRefEnergyClass::SetData(int i, const Variant& value) {
-  if (i < 0 || i > kMaxValue) return;
-  data_[static_cast<std::size_t>(i)] = CSng(value);
 }
 
 Integer ClimateRefEnergyClass::LoadFromFile(const std::string& line, Integer& start, Integer& tab) {
@@ -213,14 +203,6 @@ void ClimateRefAverageYearClass::LoadFromLine(const std::string& line) {
   n1 = CSng(number(6));
   n2 = CSng(number(7));
   N = n2 == kMissing ? n1 : n2;
-}
-
-bool ClimateRefAverageYearClass::IsTheSite(const std::string& siteId, double latitude, double longitude) const {
-  if (Name == siteId) return true;
-  const double dLat = static_cast<double>(Latitud) - latitude;
-  const double dLon = static_cast<double>(Longitud) - longitude;
-  if (std::sqrt(dLat * dLat + dLon * dLon) < 0.1) return true;
-  return siteId.find(Name) != std::string::npos || Name.find(siteId) != std::string::npos;
 }
 
 // ---- Library ---------------------------------------------------------------------------------
@@ -349,26 +331,6 @@ Integer ClimateLibClass::LoadEnergyFromFile() {
 Integer ClimateLibClass::LoadAverageYearFromFile() {
   return LoadLibrary("AverageYear", popt().Adress().AverageYear(), "AverageYear_SW.QNI", kReadingLibrariesText,
                      [this](int fn, const std::string& name) { ReadAverageYear(fn, name); });
-}
-
-Integer ClimateLibClass::Nearast_AverageYear(const Variant& latitude, const Variant& longitude) const {
-  const double lat = CDbl(latitude);
-  const double lon = CDbl(longitude);
-  Integer best = -1;
-  double bestDistance = 0.0;
-  for (Integer i = 0; i < AverageYearNr && i < kSlots; ++i) {
-    const auto& slot = averageYear_[static_cast<std::size_t>(i)];
-    const ClimateRefAverageYearClass& site = slot ? *slot : defaultAverageYear_;
-    if (site.N == ClimateRefAverageYearClass::kMissing || site.Latitud == 0.0f || site.Longitud == 0.0f) continue;
-    const double dLat = lat - static_cast<double>(site.Latitud);
-    const double dLon = lon - static_cast<double>(site.Longitud);
-    const double distance = std::sqrt(dLat * dLat + dLon * dLon);
-    if (best < 0 || distance < bestDistance) {
-      best = i;
-      bestDistance = distance;
-    }
-  }
-  return best;
 }
 
 // ---- Average-year temperature factors --------------------------------------------------------

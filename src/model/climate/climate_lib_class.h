@@ -38,8 +38,6 @@ class ClimateRefAshraeClass {
 
   // Value i (0..50) as stored, empty when never filled; the Integer -1 for any other i.
   Variant Data(int i) const;
-  // Stores value i (0..50); other indexes are ignored.
-  void SetData(int i, const Variant& value);
 
   // Reads the next line of the open file and fills the record from it. Returns an empty value.
   Variant LoadFromFile(int fileNumber);
@@ -60,8 +58,6 @@ class ClimateRefEnergyClass {
 
   // Value i (0..20) as a Single; the Integer -1 for any other i.
   Variant Data(int i) const;
-  // Stores value i (0..20) as a Single; other indexes are ignored.
-  void SetData(int i, const Variant& value);
 
   // Fills the record from a line already read. `start` is the position before the first column
   // (0), `tab` the position of the first TAB (1-based character positions); both are advanced
@@ -103,10 +99,6 @@ class ClimateRefAverageYearClass {
   // number too large.
   void LoadFromLine(const std::string& line);
 
-  // True when siteId is the record's name, when the position lies within 0.1 degree, or when
-  // either name contains the other (case-sensitive).
-  bool IsTheSite(const std::string& siteId, double latitude, double longitude) const;
-
  private:
   std::array<Variant, kMaxValue + 1> data_{};
 };
@@ -146,10 +138,6 @@ class ClimateLibClass {
   void ReadAshrae(int fileNumber, const std::string& fileName);
   void ReadEnergy(int fileNumber, const std::string& fileName);
   void ReadAverageYear(int fileNumber, const std::string& fileName);
-
-  // Index of the nearest usable average-year site (N given, latitude and longitude not 0) by
-  // plain degree distance; the lower index on a tie; -1 when there is none.
-  Integer Nearast_AverageYear(const Variant& latitude, const Variant& longitude) const;
 
   // Fills Kv_AverageYearFactor from the project's average-year temperature and the run's
   // effective and climate hours. Error 9, before anything is written, when the temperature

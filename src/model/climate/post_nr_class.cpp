@@ -26,7 +26,8 @@ constexpr char kRanks[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC5\xC4\xD6";  /
 
 const LocalityRecord kEmptyRecord{};
 
-// Rank of one Windows-1252 character.
+// Rank of one Windows-1252 character: digits 1..10, A..Z 11..36, Å 37, Ä 38, Ö 39 (small letters
+// as capitals); 0 for any other character.
 Integer RankOf(unsigned char c) {
   if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
   if (c == 0xE5 || c == 0xE4 || c == 0xF6) c = static_cast<unsigned char>(c - 0x20);  // å ä ö
@@ -50,7 +51,7 @@ bool TextAfterCp(const std::string& t1, const std::string& t2) {
   return CharOfCp(t1, static_cast<Integer>(p)) > CharOfCp(t2, static_cast<Integer>(p));
 }
 
-// Adds the texts to the list in the order the selection by TextAfter produces: each time the
+// Adds the texts to the list in the order the selection by TextAfterCp produces: each time the
 // first text not yet added, replaced by every later one that it comes after.
 void AddInTextAfterOrder(ListBoxRef& list, const std::vector<std::string>& texts) {
   std::vector<std::string> cp;
@@ -328,13 +329,5 @@ std::string PostNr_Class::GetInfo(Integer record) const {
 Single PostNr_Class::GetLatitude(Integer record) const { return Record(record).Latitude; }
 
 Single PostNr_Class::Getlongitud(Integer record) const { return Record(record).Longitude; }
-
-bool PostNr_Class::TextAfter(const std::string& Text1, const std::string& Text2) {
-  return TextAfterCp(Utf8ToCp1252(Text1), Utf8ToCp1252(Text2));
-}
-
-Integer PostNr_Class::CharOf(const std::string& text, Integer Position) {
-  return CharOfCp(Utf8ToCp1252(text), Position);
-}
 
 }  // namespace qn7

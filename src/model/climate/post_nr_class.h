@@ -100,12 +100,6 @@ class PostNr_Class {
   Single GetLatitude(Integer record) const;
   Single Getlongitud(Integer record) const;
 
-  // True when Text1 comes after Text2 by the ranks of CharOf.
-  static bool TextAfter(const std::string& Text1, const std::string& Text2);
-  // Rank of the character at Position (from 1): digits 1..10, A..Z 11..36, Å 37, Ä 38, Ö 39
-  // (small letters as capitals); 0 for any other character or beyond the end.
-  static Integer CharOf(const std::string& text, Integer Position);
-
   // Accept a station's data and keep nothing.
   void SetDataY(const std::string& Name, Long StationNr, Single latitude, Single longitude, Single HeightOverSea,
                 Single AverageTemp, Single AverageTemp2) {}

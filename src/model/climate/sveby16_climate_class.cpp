@@ -162,11 +162,9 @@ struct SVEBY16_ClimateClass::Tables {
   Integer temp[13][32][25] = {};
   Integer humidity[13][32][25] = {};
   Single windSpeed[13][32][25] = {};
-  Single windDir[13][32][25] = {};
   Single radClean[3][13][32][24] = {};
 
   // Derived tables.
-  Single radTot[3][3][kSveby16Classes] = {};
   Long hourCount[3] = {};
   Single averageTemp[3] = {};
   Single strl[3] = {};
@@ -179,13 +177,9 @@ struct SVEBY16_ClimateClass::Tables {
   Integer dayList[kSveby16Classes][kListDays + 1][2] = {};
   std::string findIndex[kSveby16Classes];
   Single radiation[3][13][25][kSveby16Classes] = {};
-  Single radiationPart[3][13][25][kSveby16Classes] = {};
-  Integer dryTempFreq[3][kSveby16Classes] = {};
   Integer humidityFreq[kHumRows][kSveby16Classes] = {};
   Single radSimplifiedClean[3][13][32][8] = {};
   Single radSimplified[3][13][8][kSveby16Classes] = {};
-  Integer priority[26] = {};
-  Integer solarcell[26] = {};
 
   Single& rangeHigh(int month) { return radiation[0][month][0][Ci(100)]; }
   Single& rangeLow(int month) { return radiation[0][month][0][Ci(-100)]; }
@@ -193,15 +187,13 @@ struct SVEBY16_ClimateClass::Tables {
   // Every member, to the bit (a member added above is compared here too).
   bool SameAs(const Tables& o) const {
     return SameBytes(temp, o.temp) && SameBytes(humidity, o.humidity) && SameBytes(windSpeed, o.windSpeed) &&
-           SameBytes(windDir, o.windDir) && SameBytes(radClean, o.radClean) && SameBytes(radTot, o.radTot) &&
+           SameBytes(radClean, o.radClean) &&
            SameBytes(hourCount, o.hourCount) && SameBytes(averageTemp, o.averageTemp) && SameBytes(strl, o.strl) &&
            SameBytes(tempExtremes, o.tempExtremes) && rows.SameAs(o.rows) && SameBytes(frequency, o.frequency) &&
            SameBytes(dayListCount, o.dayListCount) && SameBytes(dayList, o.dayList) &&
            std::equal(std::begin(findIndex), std::end(findIndex), std::begin(o.findIndex)) &&
-           SameBytes(radiation, o.radiation) && SameBytes(radiationPart, o.radiationPart) &&
-           SameBytes(dryTempFreq, o.dryTempFreq) && SameBytes(humidityFreq, o.humidityFreq) &&
-           SameBytes(radSimplifiedClean, o.radSimplifiedClean) && SameBytes(radSimplified, o.radSimplified) &&
-           SameBytes(priority, o.priority) && SameBytes(solarcell, o.solarcell);
+           SameBytes(radiation, o.radiation) && SameBytes(humidityFreq, o.humidityFreq) &&
+           SameBytes(radSimplifiedClean, o.radSimplifiedClean) && SameBytes(radSimplified, o.radSimplified);
   }
 };
 
@@ -218,8 +210,6 @@ struct YearStatistics {
 
 // A. Start of a read.
 void StartOfRead(Tables& t) {
-  for (int comp = 1; comp <= 2; ++comp)
-    for (int p = 1; p <= 2; ++p) std::fill(std::begin(t.radTot[comp][p]), std::end(t.radTot[comp][p]), 0.0f);
   std::fill(std::begin(t.hourCount), std::end(t.hourCount), 0);
   std::fill(std::begin(t.averageTemp), std::end(t.averageTemp), 0.0f);
   std::fill(std::begin(t.strl), std::end(t.strl), 0.0f);
@@ -246,9 +236,6 @@ void HourStep(Tables& t, Single T, Single R1, Single R2, int hour, std::size_t l
   const int c = CInt(static_cast<double>(2.0f * T));
   RequireInYear(IsClass(c), Err::SubscriptOutOfRange, beyond);
   const int p = IsSveby16DayHour(hour) ? 1 : 2;
-  t.radTot[1][p][Ci(c)] += R1;
-  t.radTot[2][p][Ci(c)] += R2;
-  t.radTot[0][p][Ci(c)] = t.radTot[1][p][Ci(c)] + t.radTot[2][p][Ci(c)];
   t.averageTemp[p] += T;
   t.hourCount[p] += 1;
 
@@ -315,10 +302,9 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
   stats.avgNatt = t.averageTemp[2];
   stats.avgDygn = (14.0f * t.averageTemp[2] + 10.0f * t.averageTemp[1]) / 24.0f;
 
-  // Humidity and temperature frequencies.
+  // Humidity frequencies.
   // Row 0 too: the hours without a humidity reading (-1 %) are counted afresh on every read.
   std::fill(&t.humidityFreq[0][0], &t.humidityFreq[0][0] + kHumRows * kSveby16Classes, Integer{0});
-  std::fill(&t.dryTempFreq[0][0], &t.dryTempFreq[0][0] + 3 * kSveby16Classes, Integer{0});
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= DaysIn(m); ++d)
       for (int h = 0; h <= 23; ++h) {
@@ -328,11 +314,6 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
         RequireInYear(u >= -1 && u <= 100, Err::SubscriptOutOfRange, [] { return YearText(kHumidityText); });
         t.humidityFreq[u + 1][Ci(c)] += 1;
         t.humidityFreq[u + 1][Ci(-100)] += 1;
-        const int p = IsSveby16DayHour(h) ? 1 : 2;
-        t.dryTempFreq[p][Ci(c)] += 1;
-        t.dryTempFreq[p][Ci(-100)] += 1;
-        t.dryTempFreq[0][Ci(c)] += 1;
-        t.dryTempFreq[0][Ci(-100)] += 1;
       }
 
   // Day/night split of the daily radiation.
@@ -411,16 +392,6 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
     }
   }
 
-  // Hourly shares.
-  for (int m = 0; m <= 12; ++m)
-    for (int c = -99; c <= 99; ++c)
-      for (int comp = 0; comp <= 2; ++comp) {
-        Single sum = 0.0f;
-        for (int h = 0; h <= 23; ++h) sum += t.radiation[comp][m][h][Ci(c)];
-        if (sum > 0.0f)
-          for (int h = 0; h <= 23; ++h) t.radiationPart[comp][m][h][Ci(c)] = t.radiation[comp][m][h][Ci(c)] / sum;
-      }
-
   // Hour-class radiation per day.
   static constexpr int kFirst[8] = {0, 1, 5, 8, 11, 15, 18, 21};
   static constexpr int kLast[8] = {0, 4, 7, 10, 14, 17, 20, 24};
@@ -480,11 +451,6 @@ Single SVEBY16_ClimateClass::WindSpeed(int Month_, int Day_, int Hour_) const {
   return t_->windSpeed[Month_][Day_][Hour_];
 }
 
-Single SVEBY16_ClimateClass::WindDir(int Month_, int Day_, int Hour_) const {
-  CheckWindCell(Month_, Day_, Hour_);
-  return t_->windDir[Month_][Day_][Hour_];
-}
-
 Single SVEBY16_ClimateClass::Temp(int M, int D, int H) const {
   CheckHourCell(M, D, H);
   return static_cast<Single>(t_->temp[M][D][H]);
@@ -507,11 +473,6 @@ Single SVEBY16_ClimateClass::Radiation_Clean(int typ, int Månad, int Klockslag,
   return t_->radClean[typ][Månad][Dag][Klockslag];
 }
 
-Single SVEBY16_ClimateClass::RadTot(int RadTyp, int DayPart, int Ftempi) const {
-  RequireSveby16Index(RadTyp >= 0 && RadTyp <= 2 && DayPart >= 0 && DayPart <= 2 && IsClass(Ftempi));
-  return t_->radTot[RadTyp][DayPart][Ci(Ftempi)];
-}
-
 Single SVEBY16_ClimateClass::Frequency(int DayPart, int Tyngd, int TempIndex) const {
   RequireSveby16Index(DayPart >= 0 && DayPart <= 2 && Tyngd >= 0 && Tyngd <= 5 && IsClass(TempIndex));
   if (DayPart == 0)
@@ -532,24 +493,9 @@ Single SVEBY16_ClimateClass::Part(int DayPart, int Tyngd, int TempIndex) const {
   }
 }
 
-Integer SVEBY16_ClimateClass::DryTemp_Freq(int DT, int IT) const {
-  RequireSveby16Index(DT >= 0 && DT <= 2 && IT >= -50 && IT <= 50);
-  return t_->dryTempFreq[DT][Ci(2 * IT)];
-}
-
-Integer SVEBY16_ClimateClass::Humidity_Freq(int IT, int HT) const {
-  RequireSveby16Index(IT >= -50 && IT <= 50 && HT >= -1 && HT <= 100);
-  return t_->humidityFreq[HT + 1][Ci(2 * IT)];
-}
-
 Integer SVEBY16_ClimateClass::Humidity_FreqOfClass(int TempClass, int HT) const {
   RequireSveby16Index(IsClass(TempClass) && HT >= -1 && HT <= 100);
   return t_->humidityFreq[HT + 1][Ci(TempClass)];
-}
-
-Single SVEBY16_ClimateClass::AverageTemp(int DT) const {
-  RequireSveby16Index(DT >= 1 && DT <= 2);
-  return t_->averageTemp[DT];
 }
 
 Single SVEBY16_ClimateClass::STRL(int TY) const {
@@ -569,14 +515,6 @@ Single SVEBY16_ClimateClass::Radiation(int typ, int Månad, int Klockslag, int T
   if (typ != 0) return t_->radiation[typ][Månad][Klockslag][Ci(TempI)];
   if (Klockslag == 0 && (TempI == 100 || TempI == -100)) return t_->radiation[0][Månad][0][Ci(TempI)];
   return t_->radiation[1][Månad][Klockslag][Ci(TempI)] + t_->radiation[2][Månad][Klockslag][Ci(TempI)];
-}
-
-Single SVEBY16_ClimateClass::RadiationPart(int typ, int Månad, int Klockslag, int TempI) const {
-  CheckComp(typ);
-  CheckMonth(Månad);
-  RequireSveby16Index(Klockslag >= 0 && Klockslag <= 24 && IsClass(TempI));
-  if (typ != 0) return t_->radiationPart[typ][Månad][Klockslag][Ci(TempI)];
-  return t_->radiationPart[1][Månad][Klockslag][Ci(TempI)] + t_->radiationPart[2][Månad][Klockslag][Ci(TempI)];
 }
 
 Single SVEBY16_ClimateClass::Rad_Simplified(int typ, int Månad, int Klockslag, int TempI) const {
@@ -605,24 +543,6 @@ Integer SVEBY16_ClimateClass::HourIndex(int Hr) const {
   RequireSveby16Index(Hr >= 0 && Hr <= 24);
   return kHourIndex[Hr];
 }
-
-Integer SVEBY16_ClimateClass::Demand(int Unit, int WeekDay, int DayPart, int TempIndex) const {
-  RequireSveby16Index(Unit >= 0 && Unit <= 25 && WeekDay >= 0 && WeekDay <= 2 && DayPart >= 0 && DayPart <= 2 &&
-          IsClass(TempIndex));
-  return 0;
-}
-
-Integer SVEBY16_ClimateClass::Priority(int Unit) const {
-  RequireSveby16Index(Unit >= 0 && Unit <= 25);
-  return t_->priority[Unit];
-}
-
-Integer SVEBY16_ClimateClass::Solarcell(int Unit) const {
-  RequireSveby16Index(Unit >= 0 && Unit <= 25);
-  return t_->solarcell[Unit];
-}
-
-Integer SVEBY16_ClimateClass::DayOfMonth(int M) const { return DaysIn(M); }
 
 // ---- Reading ------------------------------------------------------------------------------
 
@@ -706,7 +626,6 @@ void ReadYearLines(const std::vector<HourLine>& hours, Tables& t, YearStatistics
     t.radClean[2][month][day][hour] = h.R2;
     t.radClean[0][month][day][hour] = h.R1 + h.R2;
     t.windSpeed[month][day][hour] = h.wind;
-    t.windDir[month][day][hour] = h.rh;
     if (hour == 0) daySum = 0.0f;
     daySum += h.T;
     t.temp[month][day][hour] = h.tenths;
@@ -715,10 +634,6 @@ void ReadYearLines(const std::vector<HourLine>& hours, Tables& t, YearStatistics
     if (hour == 23) EndOfDay(t, daySum, month, day, scratch, line);
   }
   EndOfFile(t, stats);
-  t.priority[1] = 0;
-  t.priority[2] = 1;
-  t.solarcell[1] = 1;
-  t.solarcell[2] = 0;
 }
 
 // The tables and statistics of the last few reads, by the hours read (as ParsedYear keeps them)

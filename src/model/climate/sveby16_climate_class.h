@@ -2,7 +2,7 @@
 // One climate year of hourly weather data read from a test-year file (".csv"): outdoor
 // temperature, humidity, wind and two radiation components per month, day and hour, and the
 // tables built from them in the same pass: hours per outdoor-temperature class and building
-// heaviness class, humidity and temperature frequencies, radiation per class of daily mean
+// heaviness class, humidity frequencies, radiation per class of daily mean
 // temperature and per hour class, and the day/night split of the daily radiation.
 //
 // The hourly file: three header lines, then one line per hour with ";"-separated fields
@@ -45,7 +45,6 @@ class SVEBY16_ClimateClass {
 
   // ---- Hourly values --------------------------------------------------------------------
   Single WindSpeed(int Month_, int Day_, int Hour_) const;  // 1..12, 1..31, 0..24
-  Single WindDir(int Month_, int Day_, int Hour_) const;    // the humidity column as read
   // Stored tenths of a degree, not divided (month 0..12, day 0..31, hour 0..24).
   Single Temp(int M, int D, int H) const;
   // Stored tenths / 10: degrees.
@@ -56,22 +55,13 @@ class SVEBY16_ClimateClass {
   Single Radiation_Clean(int typ, int Månad, int Klockslag, int Dag) const;
 
   // ---- Derived tables -------------------------------------------------------------------
-  // Radiation of the hours whose own temperature falls in the class (component 0..2, day
-  // part 0..2, class).
-  Single RadTot(int RadTyp, int DayPart, int Ftempi) const;
   // Hours per day part (0 = 1 + 2; others fail), heaviness class 0..5 and class.
   Single Frequency(int DayPart, int Tyngd, int TempIndex) const;
   // Frequency / 8760, / 3650, / 5110 for day parts 0, 1, 2; 0 for any other day part.
   Single Part(int DayPart, int Tyngd, int TempIndex) const;
-  // Hours per day part 0..2 at whole degree IT -50..50 (class 2 x IT); IT -50 reads the totals.
-  Integer DryTemp_Freq(int DT, int IT) const;
-  // Hours with humidity HT -1..100 at whole degree IT -50..50; IT -50 reads the totals.
-  Integer Humidity_Freq(int IT, int HT) const;
-  // The same for every half-degree class -100..100 (class -100 reads the totals), so that the
-  // hours of the half degrees are read too.
+  // Hours with humidity HT -1..100 in the half-degree class -100..100 (class -100 reads the
+  // totals).
   Integer Humidity_FreqOfClass(int TempClass, int HT) const;
-  // Mean temperature of the day hours (1) and the night hours (2).
-  Single AverageTemp(int DT) const;
   // Yearly sum of radiation component 1 or 2 over all lines read.
   Single STRL(int TY) const;
   // "<class>;m-d;m-d..." : the days whose daily-mean class is TempI.
@@ -80,8 +70,6 @@ class SVEBY16_ClimateClass {
   // the daily-mean class; component 0: their sum, except the class-range cells
   // Radiation(0, month, 0, 100) / (0, month, 0, -100) = highest / lowest daily-mean class.
   Single Radiation(int typ, int Månad, int Klockslag, int TempI) const;
-  // Share of each hour in the day's radiation of the class (component 0 = 1 + 2).
-  Single RadiationPart(int typ, int Månad, int Klockslag, int TempI) const;
   // Radiation per hour class 0..7 (means over the days of the daily-mean class).
   Single Rad_Simplified(int typ, int Månad, int Klockslag, int TempI) const;
   Single Rad_Simplified_HR(int typ, int Månad, int Klockslag, int TempI) const;  // hour 0..24
@@ -92,15 +80,6 @@ class SVEBY16_ClimateClass {
   // Hour class of hour 0..24 (1..4 -> 1, 5..7 -> 2, 8..10 -> 3, 11..14 -> 4, 15..17 -> 5,
   // 18..20 -> 6, 21..24 and 0 -> 7).
   Integer HourIndex(int Hr) const;
-
-  // The solar-cell distribution's tables, in their shapes: Demand is always 0; after a read
-  // Priority(2) = 1 and Solarcell(1) = 1, every other entry 0.
-  Integer Demand(int Unit, int WeekDay, int DayPart, int TempIndex) const;  // 0..25, 0..2, 0..2, class
-  Integer Priority(int Unit) const;                                          // 0..25
-  Integer Solarcell(int Unit) const;                                         // 0..25
-
-  // 28 for month 2, 30 for 4, 6, 9, 11, 31 for the other months 1..12, 0 for anything else.
-  Integer DayOfMonth(int M) const;
 
   // Reads an hourly climate file; every NSP in a line becomes "." before it is split ("," turns
   // decimal commas into points; an empty NSP changes nothing). A missing file is reported (once

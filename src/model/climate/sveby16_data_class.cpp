@@ -258,12 +258,9 @@ const std::string& SVEBY16_DataClass::Fileplace(int i) const { return fileplace_
 
 void SVEBY16_DataClass::Fileplace(int i, const std::string& value) { fileplace_.at(i) = value; }
 
-void SVEBY16_DataClass::SiteName(int nr, int generation, const std::string& value) {
-  if (generation == -1) specialSiteName_.at(nr) = value;
-}
-
 std::string SVEBY16_DataClass::SiteName(int nr, int generation) const {
-  if (generation == -1) return specialSiteName_.at(nr);
+  // The special sites (generation -1) have no name in the table.
+  if (generation == -1) return {};
   if (generation < 0 || generation > kLastLabelled) return "ERROR in sweby 16 climate name!";
   return siteName_.at(nr) + kGenerationLabel[generation];
 }

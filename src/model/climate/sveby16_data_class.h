@@ -27,7 +27,6 @@ class SVEBY16_DataClass {
   static constexpr int kLow = -15;
   static constexpr int kHigh = 315;
   static constexpr int kMaxGeneration = 10;
-  static constexpr int kSpecialNames = 256;  // SpecialSiteName 0..255
 
   // Builds the table with the data-set folders under the program folder (popt().SROOTDIR, or the
   // current folder when that is not known): "<folder>/Climate/Sveby16/" and so on.
@@ -52,10 +51,7 @@ class SVEBY16_DataClass {
   // Folder of data set i (0..10), ending in a separator.
   const std::string& Fileplace(int i) const;
   void Fileplace(int i, const std::string& value);
-  // Generation -1 stores the name in SpecialSiteName(nr) (nr 0..255); other generations are
-  // ignored.
-  void SiteName(int nr, int generation, const std::string& value);
-  // Generation -1: SpecialSiteName(nr); 0: the plain name; 1..6: the name with the data set's
+  // Generation -1 (a special site): ""; 0: the plain name; 1..6: the name with the data set's
   // label; any other: "ERROR in sweby 16 climate name!".
   std::string SiteName(int nr, int generation) const;
   // Test-year file (name only) of site nr in data set generation (0..10); "" when none.
@@ -119,7 +115,6 @@ class SVEBY16_DataClass {
   FixedArray<Long, kLow, kHigh> qn7Nr_;
   FixedArray<std::string, kLow, kHigh> svebyName_;
   FixedArray2<std::string, kLow, kHigh, 0, kMaxGeneration> fileName_;
-  FixedArray<std::string, 0, kSpecialNames - 1> specialSiteName_;
   FixedArray<std::string, 0, kMaxGeneration> fileplace_;
   FixedArray<Single, 1, 2> radCorrection_;
 };

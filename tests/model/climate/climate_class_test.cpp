@@ -80,19 +80,12 @@ TEST_F(ClimateClassHeader, ANewObjectIsUnset) {
   ClimateClass c;
   EXPECT_EQ(c.Name, "Unset");
   EXPECT_EQ(c.SiteNr, -1);
-  EXPECT_EQ(c.FileGeneration, -1);
-  EXPECT_EQ(c.SiteNrOpt.GetInteger(), -1);
   EXPECT_FALSE(c.DetaljedTemp);
-  EXPECT_EQ(c.OutDoorTempHour(1, 0), -999.0f);
-  EXPECT_EQ(c.OutDoorTempHourAct(10), -999.0f);
-  EXPECT_EQ(c.HourOfDay(1), -999.0f);
   EXPECT_EQ(c.OutdoorTempDay(0, 1, 50), -999.0f);
-  EXPECT_EQ(c.OutDoorTempDayAct(1, 1), -999.0f);
-  EXPECT_EQ(c.klimatfilsnr(Variant("57404 x.clm")), 0);
-  EXPECT_EQ(c.CorrSol(Variant(Integer{1}), Variant(Integer{1})), 1.0f);
-  EXPECT_THROW(c.OutDoorTempHour(8801, 0), RuntimeError);
+  EXPECT_EQ(c.OutdoorTempDay(1, 370, -1), -999.0f);
   EXPECT_THROW(c.OutdoorTempDay(3, 1, 0), RuntimeError);
-  EXPECT_THROW(c.OutDoorTempHour(0, 51, 1.0f), RuntimeError);
+  EXPECT_THROW(c.OutdoorTempDay(0, 371, 0), RuntimeError);
+  EXPECT_THROW(c.OutdoorTempDay(0, 1, 51, 1.0f), RuntimeError);
 }
 
 TEST_F(ClimateClassHeader, LoadsTheHeaderOfAClimateFileAndLeavesTheFileAfterIt) {
@@ -157,57 +150,6 @@ TEST_F(ClimateClassHeader, BuiltInSitesAndTheUnsetNumber) {
   EXPECT_FLOAT_EQ(c.Fuktkompensering, 0.3f);
 }
 
-TEST_F(ClimateClassHeader, StandardSiteHeaderOfTypedValues) {
-  const std::string path = WriteBinary("typed.bin", [](int fn) {
-    WriteFileString(fn, "Kiruna");
-    Put(fn, 67.8f);
-    Put(fn, 20.3f);
-    Put(fn, -1.2f);
-    WriteFileString(fn, "KIRUNA");
-    WriteFileString(fn, "Testår");
-    Put(fn, Integer{2});  // Integer
-    Put(fn, Integer{7});
-    Put(fn, Integer{4});  // Single
-    Put(fn, 452.5f);
-    Put(fn, Integer{5});  // Double
-    Put(fn, 0.25);
-    Put(fn, Integer{3});  // Long
-    Put(fn, Long{100000});
-    for (int i = 0; i < 3; ++i) {
-      Put(fn, Integer{4});
-      Put(fn, 1.0f);
-    }
-    Put(fn, Integer{2});
-    Put(fn, Integer{9});  // SiteArea
-    for (int i = 0; i < 4; ++i) {
-      Put(fn, Integer{8});  // String: length, then the characters
-      Put(fn, Integer{2});
-      Put(fn, "ab");
-    }
-    for (int i = 0; i < 5; ++i) WriteFileString(fn, "x");
-    Put(fn, Integer{4242});
-  });
-  OpenForLoad(path);
-  ClimateClass c;
-  c.set_sveby16(111);
-  Integer marker = 0;
-  Get(1, marker);
-  EXPECT_EQ(marker, 4242);
-  EXPECT_EQ(c.SVEBY16, 111);
-  EXPECT_EQ(c.Name, "Kiruna");
-  EXPECT_EQ(c.Description, "Testår");
-  EXPECT_EQ(c.TypeCode, 7.0f);
-  EXPECT_EQ(c.Altitude, 452.5f);
-  EXPECT_EQ(c.Humidity, 0.25f);
-  EXPECT_EQ(c.Station, 100000.0f);
-  EXPECT_EQ(c.SiteArea, 9);
-  EXPECT_EQ(c.Fuktkompensering, 0.25f);
-
-  ClimateClass none;
-  none.set_sveby16(0);  // reads nothing
-  EXPECT_EQ(none.Name, "Unset");
-}
-
 // ---- Names ------------------------------------------------------------------------------
 
 using ClimateClassNames = ClimateClassTest;
@@ -251,68 +193,6 @@ TEST_F(ClimateClassNames, FileNamesAndDisplayNamesOfASiteNumber) {
   EXPECT_TRUE(boxes_.Prompts().empty());
 }
 
-TEST_F(ClimateClassNames, NamesByFileGeneration) {
-  ClimateClass c;
-  EXPECT_EQ(c.FileName(), "");
-  EXPECT_EQ(c.SiteName(), "");
-  c.FilenameId("x");
-  EXPECT_EQ(boxes_.Prompts(), (std::vector<std::string>{"Error in Class:ClimateClass,Get Filename,FileGeneration=-1",
-                                                        "Error in Class:ClimateClass,SiteName,FileGeneration=-1",
-                                                        "Error in Class:ClimateClass,Let FilenameId,FileGeneration=-1"}));
-  c.FileName("stored.clm");
-  c.SiteName("Stored");
-  EXPECT_EQ(c.mvarFileName, "stored.clm");
-  EXPECT_EQ(c.mvarSiteName, "Stored");
-
-  // Generation 0 names the built-in sites; generation 1 and 2 keep the stored names.
-  ClimateClass source;
-  source.FileGeneration = 0;
-  source.SiteNr = 2;
-  std::unique_ptr<ClimateClass> copy;
-  source.MakeACopyTo(copy);
-  ASSERT_TRUE(copy);
-  EXPECT_EQ(copy->FileGeneration, 0);
-  EXPECT_EQ(copy->SiteName(), "GÖTEBORG");
-  EXPECT_EQ(copy->SiteArea, 1);
-  EXPECT_EQ(copy->FileName(), "Goteborg.klm");
-  EXPECT_EQ(copy->mvarFileName, "Goteborg.klm");
-  EXPECT_EQ(copy->FilenameId(), "(version 2000) Göteborg");
-  copy->SetSiteNrOpt();
-  EXPECT_EQ(copy->SiteNrOpt.GetLong(), 2);
-  copy->FileGeneration = 1;
-  copy->FilenameId("Eget namn");
-  EXPECT_EQ(copy->FilenameId(), "Eget namn");
-  copy->SetSiteNrOpt();
-  EXPECT_EQ(copy->SiteNrOpt.GetInteger(), 6);
-}
-
-TEST_F(ClimateClassNames, ACopyTakesTheHeaderButNotTheStatisticsOrTheSiteTable) {
-  ClimateClass& c = MyClimate();
-  c.Latitude = 59.3f;
-  c.Name = "Stockholm";
-  c.mvarFileName = "57407 Stockholm.clm";
-  c.FilenameFull = "/climate/57407 Stockholm.clm";
-  c.SiteNr = 57407;
-  c.WMO = 2485;
-  c.Years = 8788.0f;
-  c.NrOfRead = 4;
-  c.MaxTempDag = 30.0f;
-  c.SVEBY16 = 211;
-  ClimateClass copy;
-  EXPECT_EQ(c.MakeACopyTo(copy), 0);
-  EXPECT_EQ(copy.Latitude, 59.3f);
-  EXPECT_EQ(copy.Name, "Stockholm");
-  EXPECT_EQ(copy.mvarFileName, "57407 Stockholm.clm");  // kept, without a generation message
-  EXPECT_EQ(copy.FilenameFull, "/climate/57407 Stockholm.clm");
-  EXPECT_EQ(copy.SiteNr, 57407);
-  EXPECT_EQ(copy.WMO, 2485);
-  EXPECT_EQ(copy.Years, 8788.0f);
-  EXPECT_EQ(copy.NrOfRead, 0);
-  EXPECT_EQ(copy.MaxTempDag, 0.0f);
-  EXPECT_EQ(copy.SVEBY16, 0);
-  EXPECT_TRUE(boxes_.Prompts().empty());
-}
-
 // ---- Detailed temperatures ---------------------------------------------------------------
 
 using ClimateClassDetailedTemp = ClimateClassTest;
@@ -337,8 +217,6 @@ TEST_F(ClimateClassDetailedTemp, TwoDaysWithoutEndMarker) {
   c.SetDetailedTemp(path);
   EXPECT_TRUE(c.DetaljedTemp);
   EXPECT_EQ(c.DetaljedTempNr, 48);
-  EXPECT_EQ(c.HourOfDay(17), 16.0f);
-  EXPECT_EQ(c.OutDoorTempHour(17, 2), 216.0f);
   // Day 1, index 0: whole day (0 + ... + 23) / 24; day hours 8..17: 125 / 10; night: 151 / 14.
   EXPECT_FLOAT_EQ(c.OutdoorTempDay(0, 1, 0), 276.0f / 24.0f);
   EXPECT_FLOAT_EQ(c.OutdoorTempDay(1, 1, 0), 125.0f / 10.0f);
@@ -346,9 +224,7 @@ TEST_F(ClimateClassDetailedTemp, TwoDaysWithoutEndMarker) {
   EXPECT_FLOAT_EQ(c.OutdoorTempDay(1, 2, 3), (125.0f + 10 * 1300.0f) / 10.0f);
   EXPECT_EQ(c.OutdoorTempDay(2, 2, -1), 2.0f);
   EXPECT_EQ(c.OutdoorTempDay(0, 3, 0), 0.0f);
-  c.ActHeavy = 3;
-  EXPECT_EQ(c.OutDoorTempHourAct(17), 316.0f);
-  EXPECT_FLOAT_EQ(c.OutDoorTempDayAct(1, 1), (125.0f + 10 * 300.0f) / 10.0f);
+  EXPECT_FLOAT_EQ(c.OutdoorTempDay(1, 1, 3), (125.0f + 10 * 300.0f) / 10.0f);
 }
 
 TEST_F(ClimateClassDetailedTemp, EndMarkerAndMissingFile) {
@@ -380,8 +256,10 @@ TEST_F(ClimateClassDetailedTemp, EndMarkerAndMissingFile) {
   ClimateClass m;
   m.SetDetailedTemp(marked);
   EXPECT_EQ(m.DetaljedTempNr, 25);
-  EXPECT_EQ(m.HourOfDay(26), -1.0f);
-  EXPECT_EQ(m.HourOfDay(27), 0.0f);
+  // The last hour before the marker (hour of day 0, 99 degC) makes day 2 by itself.
+  EXPECT_FLOAT_EQ(m.OutdoorTempDay(0, 2, 7), 99.0f / 24.0f);
+  EXPECT_EQ(m.OutdoorTempDay(1, 2, 7), 0.0f);
+  EXPECT_EQ(m.OutdoorTempDay(0, 3, 7), 0.0f);
 }
 
 TEST_F(ClimateClassDetailedTemp, AFileTooLongForTheTablesChangesNothing) {
@@ -397,7 +275,7 @@ TEST_F(ClimateClassDetailedTemp, AFileTooLongForTheTablesChangesNothing) {
   EXPECT_THROW(c.SetDetailedTemp(tooLong), RuntimeError);
   EXPECT_FALSE(c.DetaljedTemp);
   c.DetaljedTemp = true;
-  EXPECT_EQ(c.OutDoorTempHour(1, 0), 4.0f);
+  EXPECT_EQ(c.OutdoorTempDay(0, 1, 0), 4.0f);
   EXPECT_EQ(c.DetaljedTempNr, 24);
 }
 

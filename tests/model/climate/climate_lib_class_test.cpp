@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,16 +144,12 @@ TEST_F(ClimateLibReaders, AshraeNumbersRoundHalvesToEvenAndIgnoreBlanks) {
   EXPECT_FLOAT_EQ(lib.Ashrae(1).Elevation, 20.0f);
 }
 
-TEST_F(ClimateLibReaders, AshraeDataOutsideTheTableReadsMinusOneAndIgnoresWrites) {
+TEST_F(ClimateLibReaders, AshraeDataOutsideTheTableReadsMinusOne) {
   ClimateRefAshraeClass r;
   for (int i : {-1, 51, 1000}) {
     EXPECT_EQ(r.Data(i).Type(), VbVarType::Integer);
     EXPECT_EQ(r.Data(i).GetInteger(), -1);
   }
-  r.SetData(51, Variant(5.0));
-  EXPECT_EQ(r.Data(51).GetInteger(), -1);
-  r.SetData(50, Variant("x"));
-  EXPECT_EQ(r.Data(50).GetString(), "x");
 }
 
 std::string Numbers(int count) {
@@ -258,14 +255,10 @@ TEST_F(ClimateLibReaders, EnergyRecordAdvancesItsPositionsAndReturnsOne) {
   EXPECT_EQ(r.Data(2).GetSingle(), 7.0f);
 }
 
-TEST_F(ClimateLibReaders, EnergyDataOutsideTheTableReadsMinusOneAndIgnoresWrites) {
+TEST_F(ClimateLibReaders, EnergyDataOutsideTheTableReadsMinusOne) {
   ClimateRefEnergyClass r;
-  r.SetData(21, Variant(5.0));
-  r.SetData(-1, Variant(5.0));
   EXPECT_EQ(r.Data(21).GetInteger(), -1);
   EXPECT_EQ(r.Data(-1).GetInteger(), -1);
-  r.SetData(20, Variant(2.5));
-  EXPECT_EQ(r.Data(20).GetSingle(), 2.5f);
 }
 
 TEST_F(ClimateLibReaders, EnergyDamagedFileFailsClearlyAndKeepsTheLibrary) {
@@ -354,62 +347,11 @@ TEST_F(ClimateLibReaders, AverageYearDamagedFileFailsClearlyAndKeepsTheLibrary) 
   }
 }
 
-// ---- Nearest site and site test --------------------------------------------------------------
-
-class ClimateLibNearest : public ClimateLibReaders {
- protected:
-  void SetUp() override {
-    ReadAverageYear(
-        "P\t\t0\t59\t18\t0\t-99\t7\r\n"   // 0 usable through n2
-        "Q\t\t0\t60\t15\t0\t3\t-99\r\n"   // 1 usable through n1
-        "R\t\t0\t58\t17\t0\t-99\t-99\r\n"  // 2 no temperature: never chosen
-        "S\t\t0\t0\t17\t0\t5\t5\r\n"      // 3 no latitude: never chosen
-        "T\t\t0\t61\t18\t0\t5\t5\r\n");   // 4
-  }
-};
-
-TEST_F(ClimateLibNearest, PlainDegreeDistanceWithTheLowerIndexOnATie) {
-  struct Case {
-    double lat, lon;
-    Integer expected;
-  };
-  // Hand-computed distances (degrees as they stand):
-  //  (58, 17):     P 1.414, Q 2.828, T 3.162; R would be 0 but has no temperature.
-  //  (60, 18):     P 1.0, Q 3.0, T 1.0 -> tie, lower index.
-  //  (60.9, 17.5): P 1.965, Q 2.657, T 0.510.
-  //  (60.2, 15.3): P 2.955, Q 0.361, T 2.816.
-  //  (0, 17):      S would be 0 but has no latitude; P 59.0, Q 60.0, T 61.0.
-  for (const Case& c : {Case{58, 17, 0}, Case{60, 18, 0}, Case{60.9, 17.5, 4}, Case{60.2, 15.3, 1}, Case{0, 17, 0}}) {
-    EXPECT_EQ(lib.Nearast_AverageYear(Variant(c.lat), Variant(c.lon)), c.expected) << c.lat << ", " << c.lon;
-  }
-}
-
-TEST_F(ClimateLibReaders, NearestIsMinusOneWithoutUsableSites) {
-  EXPECT_EQ(lib.Nearast_AverageYear(Variant(59.0), Variant(18.0)), -1);
+TEST_F(ClimateLibReaders, AnEmptyAverageYearLineIsASiteToo) {
   ReadAverageYear("R\t\t0\t58\t17\t0\t-99\t-99\r\n\r\n");  // no temperature; an empty site
   EXPECT_EQ(lib.AverageYearNr, 2);
-  EXPECT_EQ(lib.Nearast_AverageYear(Variant(58.0), Variant(17.0)), -1);
-}
-
-TEST(ClimateLibSiteTest, NamePositionOrContainedName) {
-  ClimateRefAverageYearClass site;
-  site.LoadFromLine("Stockholm\t\t0\t59.34\t18.06\t0\t6.6\t7.9");
-  struct Case {
-    const char* id;
-    double lat, lon;
-    bool expected;
-  };
-  for (const Case& c : {Case{"Stockholm", 0, 0, true},           // the name
-                        Case{"Uppsala", 59.40, 18.10, true},      // 0.072 degrees away
-                        Case{"Uppsala", 59.50, 18.06, false},     // 0.16 degrees away
-                        Case{"Stockholm-Bromma", 0, 0, true},     // contains the name
-                        Case{"Stock", 0, 0, true},                // the name contains it
-                        Case{"stockholm", 0, 0, false}}) {        // case counts
-    EXPECT_EQ(site.IsTheSite(c.id, c.lat, c.lon), c.expected) << c.id;
-  }
-  ClimateRefAverageYearClass nameless;
-  nameless.LoadFromLine("\t\t0\t59\t18");
-  EXPECT_TRUE(nameless.IsTheSite("Anywhere", 50.0, 10.0));
+  EXPECT_EQ(lib.AverageYear(0).N, -99.0f);
+  EXPECT_EQ(lib.AverageYear(1).Name, "");
 }
 
 // ---- Average-year temperature factors --------------------------------------------------------
@@ -585,7 +527,7 @@ TEST_F(ClimateLibLoading, SettingsOwnOneLibraryAndOneClimateFileList) {
   EXPECT_EQ(lib.AverageYearNr, 0);
 }
 
-TEST_F(ClimateLibLoading, ShippedLibrariesLoadAndFindTheNearestSite) {
+TEST_F(ClimateLibLoading, ShippedLibrariesLoad) {
   for (const char* name : {"Ashrae_SW.QNI", "Energy_SW.QNI", "AverageYear_SW.QNI"}) CopyShipped(name);
   ClimateLibClass& lib = popt().Climate();
   EXPECT_EQ(lib.LoadAshraeFromFile(), 1);
@@ -624,12 +566,10 @@ TEST_F(ClimateLibLoading, ShippedLibrariesLoadAndFindTheNearestSite) {
   }
 
   EXPECT_EQ(lib.AverageYearNr, 9);
-  const Integer stockholm = lib.Nearast_AverageYear(Variant(59.33), Variant(18.07));
-  ASSERT_GE(stockholm, 0);
-  EXPECT_EQ(lib.AverageYear(stockholm).Name, "Stockholm");
-  EXPECT_TRUE(lib.AverageYear(stockholm).IsTheSite("Stockholm", 0, 0));
-  const Integer malmo = lib.Nearast_AverageYear(Variant(55.6), Variant(13.0));
-  EXPECT_EQ(lib.AverageYear(malmo).Name, "Malmö");
+  std::set<std::string> names;
+  for (Integer i = 0; i < lib.AverageYearNr; ++i) names.insert(lib.AverageYear(i).Name);
+  EXPECT_TRUE(names.count("Stockholm"));
+  EXPECT_TRUE(names.count("Malmö"));
   for (Integer i = 0; i < lib.AverageYearNr; ++i) EXPECT_NE(lib.AverageYear(i).N, -99.0f);
 }
 

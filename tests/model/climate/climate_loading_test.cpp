@@ -178,7 +178,9 @@ TEST_F(ClimateLoading, AFullCalendarYear) {
   Single days = 0;
   for (int c = -100; c <= 100; ++c) days += t.SolarDayNightShare.at(0, c);
   EXPECT_EQ(days, 365.0f);
-  EXPECT_EQ(y.DryTemp_Freq(0, -50), 8760);
+  Long hours = 0;
+  for (int u = -1; u <= 100; ++u) hours += y.Humidity_FreqOfClass(-100, u);
+  EXPECT_EQ(hours, 8760);
   EXPECT_NEAR(MyClimate().AverageTempDygn, 6.0f, 0.01f);
   EXPECT_LT(MyClimate().MinTempNatt, -8.0f);
   EXPECT_GT(MyClimate().MaxTempDag, 19.0f);

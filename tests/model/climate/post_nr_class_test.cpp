@@ -225,7 +225,10 @@ TEST_F(LocalitiesFile, TheShippedFileHoldsEveryMunicipalityWithItsCounty) {
 
 using LocalitiesOrder = LocalityTest;
 
-TEST_F(LocalitiesOrder, TextAfterRanksLettersAndDigitsOnly) {
+// A locality is looked up in a list by the first entry it does not come after: in the list
+// b, then an entry that every text of the table comes before, `a` finds the second entry exactly
+// when it comes after b.
+TEST_F(LocalitiesOrder, LookupRanksLettersAndDigitsOnly) {
   struct Case {
     const char* a;
     const char* b;
@@ -235,16 +238,18 @@ TEST_F(LocalitiesOrder, TextAfterRanksLettersAndDigitsOnly) {
       {"Örebro", "Åmål", true}, {"Åmål", "Örebro", false}, {"abc", "ABC", false}, {"ABC", "abc", false},
       {"Stock", "Stockholm", false}, {"Stockholm", "Stock", false}, {"", "A", false}, {"", "", false},
       {"A", "", true}, {"A-B", "A B", false}, {"A B", "A-B", false}, {"9", "A", false}, {"A", "É", true},
-      {"Ä", "Å", true}, {"ö", "Ä", true}, {"b", "A", true},
+      {"Ä", "Å", true}, {"ö", "Ä", true}, {"b", "A", true}, {"z", "9", true}, {"0", "(", true},
+      {"xå", "xz", true}, {"xz", "xå", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(PostNr_Class::TextAfter(c.a, c.b), c.after) << c.a << " / " << c.b;
-  EXPECT_EQ(PostNr_Class::CharOf("0", 1), 1);
-  EXPECT_EQ(PostNr_Class::CharOf("z", 1), 36);
-  EXPECT_EQ(PostNr_Class::CharOf("xå", 2), 37);
-  EXPECT_EQ(PostNr_Class::CharOf("Ä", 1), 38);
-  EXPECT_EQ(PostNr_Class::CharOf("ö", 1), 39);
-  EXPECT_EQ(PostNr_Class::CharOf("(", 1), 0);
-  EXPECT_EQ(PostNr_Class::CharOf("ab", 3), 0);
+  PostNr_Class t = Table({{"Län"}, {"Ort"}, {{1, 1, 1, 1, 1}}});
+  for (const Case& c : cases) {
+    ListBoxRef list = List();
+    list.Clear();
+    list.AddItem(c.b);
+    list.AddItem("ÖÖÖÖÖÖÖÖÖÖÖÖ");
+    t.GetCityInList(list, c.a);
+    EXPECT_EQ(Selected(), c.after ? 1 : 0) << c.a << " / " << c.b;
+  }
 }
 
 TEST_F(LocalitiesOrder, CityListIsOrdinalAndDistinct) {

@@ -87,7 +87,6 @@ TEST_F(ClimateYearReading, StoresTheFieldsOfALineWithDecimalCommas) {
   EXPECT_FLOAT_EQ(y.DryTemp(1, 1, 0), -3.5f);
   EXPECT_EQ(y.Humidity(1, 1, 0), 85);
   EXPECT_FLOAT_EQ(y.WindSpeed(1, 1, 0), 4.2f);
-  EXPECT_EQ(y.WindDir(1, 1, 0), 85.0f);
   EXPECT_EQ(y.Radiation_Clean(1, 1, 0, 1), 120.0f);
   EXPECT_EQ(y.Radiation_Clean(2, 1, 0, 1), 30.0f);
   EXPECT_EQ(y.Radiation_Clean(0, 1, 0, 1), 150.0f);
@@ -108,7 +107,6 @@ TEST_F(ClimateYearReading, RoundsHalvesToEvenAndLimitsTheHumidity) {
   EXPECT_EQ(y.Temp(1, 1, 1), 8.0f);
   EXPECT_EQ(y.Temp(1, 1, 2), -2.0f);
   EXPECT_EQ(y.Humidity(1, 1, 0), 100);
-  EXPECT_EQ(y.WindDir(1, 1, 0), 104.0f);
   EXPECT_EQ(y.Humidity(1, 1, 1), 100);
   EXPECT_EQ(y.Humidity(1, 1, 2), 100);  // 99.5 rounds to the even 100
   EXPECT_EQ(y.Temp(1, 1, 24), 0.0f);
@@ -116,16 +114,8 @@ TEST_F(ClimateYearReading, RoundsHalvesToEvenAndLimitsTheHumidity) {
 
 TEST_F(ClimateYearReading, FixedMembersAndIndexBounds) {
   SVEBY16_ClimateClass y;
-  EXPECT_EQ(y.DayOfMonth(2), 28);
-  EXPECT_EQ(y.DayOfMonth(11), 30);
-  EXPECT_EQ(y.DayOfMonth(12), 31);
-  EXPECT_EQ(y.DayOfMonth(0), 0);
-  EXPECT_EQ(y.DayOfMonth(13), 0);
   const int expected[25] = {7, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, 7};
   for (int h = 0; h <= 24; ++h) EXPECT_EQ(y.HourIndex(h), expected[h]) << h;
-  EXPECT_EQ(y.Demand(25, 2, 2, 100), 0);
-  EXPECT_EQ(y.Priority(2), 0);
-  EXPECT_EQ(y.Solarcell(1), 0);
   EXPECT_EQ(y.Part(3, 1, 0), 0.0f);
   EXPECT_EQ(y.HumSet, 0);
 
@@ -135,8 +125,6 @@ TEST_F(ClimateYearReading, FixedMembersAndIndexBounds) {
   };
   const std::vector<Case> outside = {
       {"Frequency day part 3", [&] { y.Frequency(3, 1, 0); }},
-      {"DryTemp_Freq 51 degC", [&] { y.DryTemp_Freq(0, 51); }},
-      {"Humidity_Freq 101 %", [&] { y.Humidity_Freq(10, 101); }},
       {"Humidity_FreqOfClass class 101", [&] { y.Humidity_FreqOfClass(101, 50); }},
       {"Humidity_FreqOfClass 101 %", [&] { y.Humidity_FreqOfClass(10, 101); }},
       {"WindSpeed month 0", [&] { y.WindSpeed(0, 1, 0); }},
@@ -144,9 +132,7 @@ TEST_F(ClimateYearReading, FixedMembersAndIndexBounds) {
       {"Radiation class 101", [&] { y.Radiation(1, 0, 0, 101); }},
       {"Rad_Simplified hour class 8", [&] { y.Rad_Simplified(1, 0, 8, 0); }},
       {"HourIndex 25", [&] { y.HourIndex(25); }},
-      {"Demand unit 26", [&] { y.Demand(26, 0, 0, 0); }},
       {"STRL 0", [&] { y.STRL(0); }},
-      {"AverageTemp 0", [&] { y.AverageTemp(0); }},
   };
   for (const Case& c : outside) {
     try {
@@ -370,16 +356,8 @@ TEST_F(ClimateFrequencies, RadiationPerDailyMeanClassIsAveragedAndFilledBetweenC
   EXPECT_EQ(y.Radiation(1, 0, 13, 5), 100.0f);
   EXPECT_EQ(y.Radiation(1, 0, 12, 3), 0.0f);  // below the first class with data
   EXPECT_EQ(y.Radiation(1, 0, 24, 4), 400.0f);  // hour 24: the sum over the class's days
-  // Hourly shares of class 7: 400 / 600 and 200 / 600.
-  EXPECT_FLOAT_EQ(y.RadiationPart(1, 0, 12, 7), 400.0f / 600.0f);
-  EXPECT_FLOAT_EQ(y.RadiationPart(1, 0, 13, 7), 200.0f / 600.0f);
-  EXPECT_FLOAT_EQ(y.RadiationPart(0, 0, 12, 4), 2.0f);  // 1 + 1: the two components' shares
   EXPECT_DOUBLE_EQ(y.STRL(1), 1000.0);
   EXPECT_DOUBLE_EQ(y.STRL(2), 40.0);
-  // Radiation of the hours whose own temperature is in the class, by day part.
-  EXPECT_EQ(y.RadTot(1, 1, 4), 400.0f);
-  EXPECT_EQ(y.RadTot(0, 1, 4), 440.0f);
-  EXPECT_EQ(y.RadTot(1, 2, 4), 0.0f);
 }
 
 TEST_F(ClimateFrequencies, HourClassRadiationPerDayAndPerDailyMeanClass) {
@@ -409,17 +387,14 @@ TEST_F(ClimateFrequencies, TemperatureAndHumidityFrequenciesCountTheCalendarYear
   SVEBY16_ClimateClass y;
   y.ReadHourFile(Write("freq.csv", body), ",");
   // Every calendar hour counts, read or not (unread hours hold 0 degC and 0 %).
-  EXPECT_EQ(y.DryTemp_Freq(0, -50), 8760);
-  EXPECT_EQ(y.DryTemp_Freq(1, -50), 3650);
-  EXPECT_EQ(y.DryTemp_Freq(2, -50), 5110);
-  EXPECT_EQ(y.DryTemp_Freq(1, 5), 10);
-  EXPECT_EQ(y.DryTemp_Freq(2, 5), 0);
-  EXPECT_EQ(y.DryTemp_Freq(0, 0), 8760 - 24);
-  EXPECT_EQ(y.Humidity_Freq(-50, 60), 12);
-  EXPECT_EQ(y.Humidity_Freq(-50, 70), 12);
-  EXPECT_EQ(y.Humidity_Freq(5, 60), 4);   // 8..11 h
-  EXPECT_EQ(y.Humidity_Freq(5, 70), 6);   // 12..17 h
-  EXPECT_EQ(y.Humidity_Freq(0, 0), 8760 - 24);
+  Long year = 0;
+  for (int u = -1; u <= 100; ++u) year += y.Humidity_FreqOfClass(-100, u);
+  EXPECT_EQ(year, 8760);
+  EXPECT_EQ(y.Humidity_FreqOfClass(-100, 60), 12);
+  EXPECT_EQ(y.Humidity_FreqOfClass(-100, 70), 12);
+  EXPECT_EQ(y.Humidity_FreqOfClass(10, 60), 4);  // 8..11 h at 5.0 degC
+  EXPECT_EQ(y.Humidity_FreqOfClass(10, 70), 6);  // 12..17 h
+  EXPECT_EQ(y.Humidity_FreqOfClass(0, 0), 8760 - 24);
 }
 
 TEST_F(ClimateFrequencies, HoursWithoutHumidityCountOnceHoweverOftenTheYearIsRead) {
@@ -431,9 +406,9 @@ TEST_F(ClimateFrequencies, HoursWithoutHumidityCountOnceHoweverOftenTheYearIsRea
   for (int read = 1; read <= 3; ++read) {
     SCOPED_TRACE(read);
     y.ReadHourFile(file, ",");
-    EXPECT_EQ(y.Humidity_Freq(-50, -1), 24);
-    EXPECT_EQ(y.Humidity_Freq(5, -1), 24);
-    EXPECT_EQ(y.Humidity_Freq(0, 0), 8760 - 24);
+    EXPECT_EQ(y.Humidity_FreqOfClass(-100, -1), 24);
+    EXPECT_EQ(y.Humidity_FreqOfClass(10, -1), 24);
+    EXPECT_EQ(y.Humidity_FreqOfClass(0, 0), 8760 - 24);
   }
 }
 
@@ -446,7 +421,7 @@ TEST_F(ClimateFrequencies, TheMoistureDiagramGetsEveryHourOfTheYear) {
   y.ReadHourFile(Write("moist.csv", body), ",");
   EXPECT_EQ(y.Humidity_FreqOfClass(-5, 60), 8);  // 0..7 h
   EXPECT_EQ(y.Humidity_FreqOfClass(-5, 70), 6);  // 18..23 h
-  EXPECT_EQ(y.Humidity_FreqOfClass(10, 60), y.Humidity_Freq(5, 60));
+  EXPECT_EQ(y.Humidity_FreqOfClass(10, 60), 4);  // 8..11 h
   EXPECT_EQ(y.Humidity_FreqOfClass(-100, 60), 12);
   MoistureHours hours;
   hours.FillFromClimate(y);
@@ -480,7 +455,6 @@ TEST_F(ClimateFrequencies, YearStatisticsGoToTheProjectClimate) {
   EXPECT_FLOAT_EQ(c.AverageTempDag, dayMean);
   EXPECT_FLOAT_EQ(c.AverageTempNatt, nightMean);
   EXPECT_FLOAT_EQ(c.AverageTempDygn, (14 * nightMean + 10 * dayMean) / 24);
-  EXPECT_FLOAT_EQ(y.AverageTemp(1), dayMean);
 }
 
 TEST_F(ClimateFrequencies, DayNightSplitOfTheDailyRadiation) {
@@ -510,9 +484,6 @@ TEST_F(ClimateFrequencies, DayNightSplitOfTheDailyRadiation) {
   EXPECT_EQ(s.at(2, 18), 0.75f);
   EXPECT_EQ(s.at(3, 100), 0.25f);
   for (int k = -100; k <= 100; ++k) EXPECT_FLOAT_EQ(s.at(2, k) + s.at(3, k), 1.0f) << k;
-  EXPECT_EQ(y.Priority(2), 1);
-  EXPECT_EQ(y.Solarcell(1), 1);
-  EXPECT_EQ(y.Priority(1), 0);
 }
 
 }  // namespace

@@ -126,9 +126,6 @@ TEST_F(StandardSitesTable, SiteNamesCarryTheLabelOfTheDataSet) {
   EXPECT_EQ(d->SiteName(5, 7), "ERROR in sweby 16 climate name!");
   EXPECT_EQ(d->SiteName(5, -2), "ERROR in sweby 16 climate name!");
   EXPECT_EQ(d->SiteName(5, -1), "");
-  d->SiteName(5, -1, "Min egen ort");
-  d->SiteName(6, 0, "ignored");
-  EXPECT_EQ(d->SiteName(5, -1), "Min egen ort");
   EXPECT_EQ(d->SiteName(6, 0), "Aneby");
 }
 
@@ -212,7 +209,6 @@ TEST_F(StandardSitesTable, IndexesOutsideTheTablesFail) {
       {"Fileplace 11", [&] { d->Fileplace(11); }},
       {"RadCorrection 0", [&] { d->RadCorrection(0); }},
       {"RadCorrection 3", [&] { d->RadCorrection(3); }},
-      {"SpecialSiteName 256", [&] { d->SiteName(256, -1); }},
       {"GetDistance reference 16", [&] { d->GetDistance(1, 16); }},
   };
   for (const auto& [what, call] : calls) {

@@ -22,6 +22,8 @@
 namespace qn7 {
 namespace {
 
+using test::ErrorNumberOf;
+
 // The three blocks of an empty year: no class has hours.
 std::string EmptyBlocks() {
   std::string text;
