@@ -42,11 +42,6 @@ std::shared_ptr<Aggregate_One_Class> Aggregate_All_Class::Aggregat(Integer year,
   return place;
 }
 
-void Aggregate_All_Class::Aggregat(Integer year, Integer week, Integer index,
-                                   std::shared_ptr<Aggregate_One_Class> unit) {
-  units_[PlaceOf(year, week, index)] = std::move(unit);
-}
-
 bool Aggregate_All_Class::HasAggregat(Integer year, Integer week, Integer index) const {
   return units_[PlaceOf(year, week, index)] != nullptr;
 }

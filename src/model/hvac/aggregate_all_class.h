@@ -37,8 +37,6 @@ class Aggregate_All_Class {
   // "Aggregat " followed by that number. Error 9 for a year or week part outside 0..2 or an
   // index outside 0..255.
   std::shared_ptr<Aggregate_One_Class> Aggregat(Integer year, Integer week, Integer index);
-  // Makes the place hold the given unit (an empty pointer empties it).
-  void Aggregat(Integer year, Integer week, Integer index, std::shared_ptr<Aggregate_One_Class> unit);
   // Whether a place holds a unit, without creating one.
   bool HasAggregat(Integer year, Integer week, Integer index) const;
 
