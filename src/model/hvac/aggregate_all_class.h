@@ -40,8 +40,7 @@ class Aggregate_All_Class {
   // Whether a place holds a unit, without creating one.
   bool HasAggregat(Integer year, Integer week, Integer index) const;
 
-  // NrOfAggregat and every unit, each as a copy of its own (a unit held by several places of the
-  // source is one copy held by the same places here); the places empty in the source are
+  // NrOfAggregat and every unit, each as a copy of its own; the places empty in the source are
   // emptied.
   void CopyOf(const Aggregate_All_Class& source);
   // A table of its own units, for a copy of the project.
