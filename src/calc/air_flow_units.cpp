@@ -84,19 +84,10 @@ Single ConvertAirFlowUnit(Integer sort, Single value, Single A, Single V, Single
   return CSng(ToInternal(Pair::Numeric, sort, value, A, V, R));
 }
 
-Single ConvertAirFlowWithDefaults(Integer sort, Single value, Single& A, Single& V, Single& R) {
-  TakeDefaultQuantities(A, V, R);
-  return CSng(ToSort(Pair::Numeric, sort, value, A, V, R));
-}
-
 std::string AirFlowText(Integer sort, const Variant& value, Single& A, Single& V, Single& R) {
   TakeDefaultQuantities(A, V, R);
   if (!Converts(sort)) return CStr(value);
   return CStr(ToSort(Pair::Numeric, sort, CDbl(value), A, V, R));
 }
-
-Single ZeroFlowValue(Integer, Integer, Single, Single, Single, Single) { return 0.0f; }
-
-Variant EmptyValue(Integer, Single, Single, Single, Single) { return Variant(); }
 
 }  // namespace qn7

@@ -5,8 +5,8 @@
 // internal unit. A division by a zero A, V or R gives 0; a sort outside 0..11 converts nothing.
 //
 // Two conversion pairs, each undoing itself: FlowToDisplayUnit and FlowTextToInternal take 2.119
-// cfm per l/s, ConvertAirFlowWithDefaults and ConvertAirFlowUnit 60 · 0.0353083 = 2.118498. Each
-// dialog's stored flows were made with its own pair, so the two are not merged.
+// cfm per l/s, AirFlowText and ConvertAirFlowUnit 60 · 0.0353083 = 2.118498. Each dialog's stored
+// flows were made with its own pair, so the two are not merged.
 #include <string>
 #include <string_view>
 
@@ -28,16 +28,10 @@ Single FlowTextToInternal(std::string_view text, Integer sort, Single A, Single 
 
 // The sort to the internal unit; sort 0 as every unknown sort returns the value as it is.
 Single ConvertAirFlowUnit(Integer sort, Single value, Single A, Single V, Single R);
-// Internal unit to the sort. Each of A, V and R that holds kAirFlowDefaultQuantity is first
-// replaced in the caller's variable by the project's floor area, its volume and 1.0.
-Single ConvertAirFlowWithDefaults(Integer sort, Single value, Single& A, Single& V, Single& R);
-// The same conversion as text in the system's general form (15 digits). Sort 0 and unknown
-// sorts return the value's own text, so a typed text comes back exactly as typed.
+// Internal unit to the sort, as text in the system's general form (15 digits). Each of A, V and R
+// that holds kAirFlowDefaultQuantity is first replaced in the caller's variable by the project's
+// floor area, its volume and 1.0. Sort 0 and unknown sorts return the value's own text, so a
+// typed text comes back exactly as typed.
 std::string AirFlowText(Integer sort, const Variant& value, Single& A, Single& V, Single& R);
-
-// What the CAV dialog writes into its minimum and maximum flows when their unit changes: 0 and
-// the empty value, whatever it passes.
-Single ZeroFlowValue(Integer oldSort, Integer newSort, Single value, Single A, Single V, Single R);
-Variant EmptyValue(Integer sort, Single value, Single A, Single V, Single R);
 
 }  // namespace qn7

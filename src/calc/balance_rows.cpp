@@ -121,9 +121,4 @@ Single BalanceLossesForMonth(Integer period, Integer month) {
   });
 }
 
-Single MonthLossComponentsNet(Integer period, Integer month) {
-  return balance_rows::OverWeek(month,
-                                [period](ResultatClass& set) { return balance_rows::AddLossNets(set, period, 0); });
-}
-
 }  // namespace qn7

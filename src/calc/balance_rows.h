@@ -52,7 +52,5 @@ Integer LastWeekUserDay();
 // sub-part 1 of each heat-loss row.
 Single BalanceGainsForMonth(Integer period, Integer month);
 Single BalanceLossesForMonth(Integer period, Integer month);
-// Sub-part 2 less sub-part 1 of Ene(period), summed over the seven heat-loss rows of the month.
-Single MonthLossComponentsNet(Integer period, Integer month);
 
 }  // namespace qn7

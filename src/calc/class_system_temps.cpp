@@ -41,13 +41,6 @@ constexpr double kSysTempsSurfaceExchange = 2.5;
 constexpr double kSysTempsNoBound = -9999.0;
 constexpr double kSysTempsNightHours = 14.0;
 
-// The base's share of the floor (its floor share times its area over the floor area); a floor
-// area of 0 is error 11.
-double CavBaseShare(const BvInput& bv);
-// CavBalanceForTempClass with the tables, the user day and the base's share at hand.
-void CavBalanceTerms(const RunTables& rt, BalanceTables& bt, Integer u, double baseShare, Integer c, Single tDay,
-                     Single tNight, double pDay, double pNight);
-
 // What the error message names: the airing share once formed, else the cool-cycle step reached.
 struct SystemTempsDiag {
   DayCycleEnds ends;
@@ -508,13 +501,6 @@ void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore
   }
 }
 
-void CavBalanceForTempClass(Integer c, Single tDay, Single tNight, double pDay, double pNight) {
-  const RunTables& rt = runTables();
-  CavBalanceTerms(rt, balanceTables(), rt.USERDAY_I, CavBaseShare(Bv()), c, tDay, tNight, pDay, pNight);
-}
-
-namespace {
-
 double CavBaseShare(const BvInput& bv) {
   return Divide(static_cast<double>(bv.Bv_Base.at(2)) * bv.Bv_Base.at(0), bv.Bv_Totalyta);
 }
@@ -536,7 +522,5 @@ void CavBalanceTerms(const RunTables& rt, BalanceTables& bt, Integer u, double b
         CSng((balance - tOut) * bt.Lv_ClassLossFactor.at(dp - 1, c) + bt.Lv_PowerSet.at(u, 0, dp, c));
   }
 }
-
-}  // namespace
 
 }  // namespace qn7

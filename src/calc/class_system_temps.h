@@ -17,7 +17,7 @@ class ClassCurveRow;
 // and the class's 24-hour mean outdoor temperature tMean, degC. Writes Lv_ClassIndoorTemp(u,
 // slots -2..2, c), Lv_ClassPartHours, Lv_ClassLimitHours, the step records of the day cycle,
 // ClassCurveTable columns 7..10 (and 16..20 through the cycle), the decision trace, and the
-// balance terms of CavBalanceForTempClass. A storage below 100000 that was chosen (not typed,
+// balance terms of CavBalanceTerms. A storage below 100000 that was chosen (not typed,
 // Bv_HeavySelect < 3) is raised to 100000 in the input itself.
 //
 // A run-time error ends the class with a message box (language texts 449, 450) and returns;
@@ -68,13 +68,17 @@ void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore
 double StorageCourseRate(double flow, double floorArea, double storageArea, double lossFactor, double storage,
                          bool fansOff);
 
-// The balance terms of class c from the day and night indoor temperatures the system reaches
-// (tDay, tNight) and the class temperatures before the day cycle (pDay, pNight), degC: for each
-// day part, with G the base's share of the class's loss and A = Lv_GainRise - G x (T -
-// Kv_BaseZoneTemp(0, dp, c)): Lv_BalansTemp = P - A, Lv_ClassBalanceTemp = T - A,
-// Lv_ClassBalanceAux = Lv_BalansTemp, Lv_ClassBalanceLoad = (Lv_BalansTemp - c / 2) x
-// Lv_ClassLossFactor + Lv_PowerSet(u, 0). No handler: a class outside -100..100 is error 9, a
-// floor area of 0 error 11.
-void CavBalanceForTempClass(Integer c, Single tDay, Single tNight, double pDay, double pNight);
+// The base's share of the floor (its floor share times its area over the floor area); a floor
+// area of 0 is error 11.
+double CavBaseShare(const BvInput& bv);
+// The balance terms of class c of user day u from the day and night indoor temperatures the
+// system reaches (tDay, tNight) and the class temperatures before the day cycle (pDay, pNight),
+// degC: for each day part, with G = baseShare x Lv_ClassLossRecip the base's share of the class's
+// loss and A = Lv_GainRise - G x (T - Kv_BaseZoneTemp(0, dp, c)): Lv_BalansTemp = P - A,
+// Lv_ClassBalanceTemp = T - A, Lv_ClassBalanceAux = Lv_BalansTemp, Lv_ClassBalanceLoad =
+// (Lv_BalansTemp - c / 2) x Lv_ClassLossFactor + Lv_PowerSet(u, 0). No handler: a class outside
+// -100..100 is error 9.
+void CavBalanceTerms(const RunTables& rt, BalanceTables& bt, Integer u, double baseShare, Integer c, Single tDay,
+                     Single tNight, double pDay, double pNight);
 
 }  // namespace qn7

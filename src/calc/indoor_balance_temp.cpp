@@ -224,12 +224,6 @@ IndoorBalanceInputs IndoorBalanceInputs::OfCurrent() {
   return {rt, Bv(), rt.USERDAY_I, hotWater(), ControlledArea(), balanceTables()};
 }
 
-Single IndoorBalanceTemp(Integer dp, Integer c, double flow, double tSupply, double tLeakRef, double tAir) {
-  RequireDayPart(dp);
-  const BalanceInputs in = BalanceInputs::OfCurrent();
-  return Balance(in, dp, c, flow, tSupply, tLeakRef, tAir);
-}
-
 Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir) {
   RequireDayPart(dp);
   return GetIndoorTempWithVentilation(BalanceInputs::OfCurrent(), dp, c, tAir);

@@ -83,11 +83,6 @@ class ClassFlowLimits {
 // air, but never warmer than the air the unit gives the class, which is what the air path books.
 Single CoolingSupplyAirTemp(const RunTables& rt, Integer u, Integer dp, Integer c);
 
-// The balance at the given flow and supply-air temperature. tLeakRef is the indoor temperature
-// at which the leakage conductance is taken, tAir the temperature of the air that leaks in.
-// A conductance sum below 0.0001 W/K gives 1.
-Single IndoorBalanceTemp(Integer dp, Integer c, double flow, double tSupply, double tLeakRef, double tAir);
-
 // With the ventilation at its highest flow (none in day part 1 when Bv_NoFlowDaytime is 1); a
 // CAV heating coil held to its power limit lowers the supply-air temperature. -999 without a
 // climate system.
@@ -97,7 +92,7 @@ Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, I
                                     ClassFlowLimits& limits);
 // The same, not below the class's lowest permitted temperature.
 Single GetIndoorTempWithVentilationMin(Integer dp, Integer c, double tAir);
-// At the given flow; -999 without a climate system.
+// At the given flow; -999 without a climate system. A conductance sum below 0.0001 W/K gives 1.
 Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow);
 // At the lowest flow, not below tLow; without a climate system the bare balance (no flow,
 // supply air 16 degC), not held to tLow.

@@ -163,18 +163,8 @@ auto CalcCostOf(Single Factor, Integer DayPart) {
 
 }  // namespace
 
-void SetMonthlyMaxForTempClass(std::string_view Name, Single Power, Integer ClassIndex, Integer DayPart,
-                               Integer Index1, Integer Index2) {
-  ForMonthsOfClass(ByName(Name, Index1, Index2), ClassIndex, DayPart, SetMaxOf(Power, DayPart));
-}
-
 void SetMonthlyMaxForTempClass(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart) {
   WithUnitOf(unit, [&](auto&& unitOf) { ForMonthsOfClass(unitOf, ClassIndex, DayPart, SetMaxOf(Power, DayPart)); });
-}
-
-void ScaleMonthlyCostForTempClass(std::string_view Name, Single Factor, Integer ClassIndex, Integer DayPart,
-                                  Integer Index1, Integer Index2) {
-  ForMonthsOfClass(ByName(Name, Index1, Index2), ClassIndex, DayPart, CalcCostOf(Factor, DayPart));
 }
 
 void ScaleMonthlyCostForTempClass(const ResultUnit& unit, Single Factor, Integer ClassIndex, Integer DayPart) {

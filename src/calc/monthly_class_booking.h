@@ -58,14 +58,10 @@ struct ResultUnit {
 
 // Raises Eff(DayPart) of the component to Power in every month in which the class occurs.
 // Nothing happens when the class has no hours in the year.
-void SetMonthlyMaxForTempClass(std::string_view Name, Single Power, Integer ClassIndex, Integer DayPart,
-                               Integer Index1, Integer Index2);
 void SetMonthlyMaxForTempClass(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart);
 
 // Multiplies KostEff(DayPart) and KostEne(DayPart) of the component by Factor in every month in
 // which the class occurs.
-void ScaleMonthlyCostForTempClass(std::string_view Name, Single Factor, Integer ClassIndex, Integer DayPart,
-                                  Integer Index1, Integer Index2);
 void ScaleMonthlyCostForTempClass(const ResultUnit& unit, Single Factor, Integer ClassIndex, Integer DayPart);
 
 // Adds Power x the class's hours in each month to Ene(DayPart) and raises Eff(DayPart) to Power.

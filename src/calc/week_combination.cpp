@@ -69,18 +69,4 @@ void CombineVentTransmissionSnapshot() {
       });
 }
 
-Single WeekdayWeekendValue(const Variant& weekday, const Variant& weekend, const Variant& mode) {
-  using week_combination::DaysPerWeek;
-  auto is = [&](Integer m) { return mode == Variant(m); };
-  if (is(0)) {
-    const Variant week = Variant(DaysPerWeek(1)) * weekday + Variant(DaysPerWeek(2)) * weekend;
-    return CSng(week / Variant(static_cast<Integer>(7)));
-  }
-  if (is(1)) return -9999.0f;
-  if (is(-1) || is(2)) return CSng(weekday);
-  if (is(3)) return CSng(weekend);
-  if (is(4)) return CSng(weekday + weekend);
-  return CSng(Variant(static_cast<Integer>(-1000)) - mode);
-}
-
 }  // namespace qn7

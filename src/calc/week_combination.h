@@ -6,7 +6,6 @@
 // done. Both days' weights are Lv_DaysPerWeek(1) and (2) over a seven-day week, the weights of
 // every other figure of the run.
 #include "runtime/types.h"
-#include "runtime/variant.h"
 
 namespace qn7 {
 
@@ -18,10 +17,5 @@ void TakeVentTransmissionSnapshot();
 // (Lv_DaysPerWeek(2) * x + kept) / 7. The month sets are not touched: the run's week shares
 // combine the user days' months.
 void CombineVentTransmissionSnapshot();
-
-// A weekday and a weekend value combined by mode: 0 the week's mean (weighted by the days per
-// week), 1 -9999, -1 and 2 the weekday's, 3 the weekend's, 4 their sum; any other mode gives
-// -1000 - mode.
-Single WeekdayWeekendValue(const Variant& weekday, const Variant& weekend, const Variant& mode);
 
 }  // namespace qn7

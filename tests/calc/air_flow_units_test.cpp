@@ -15,11 +15,16 @@ namespace {
 
 class AirFlowUnits : public test::StateTest {};
 
+// The number AirFlowText writes (in the fixture's decimal point).
+double Shown(Integer sort, Single value, Single& A, Single& V, Single& R) {
+  return std::stod(AirFlowText(sort, Variant(value), A, V, R));
+}
+
 // x = 0.5 l/s m² with A = 100 m², V = 250 m³, R = 0.5 l/s m², worked by hand.
 struct DisplayCase {
   Integer sort;
   float textPair;     // FlowToDisplayUnit, 2.119 cfm per l/s
-  float numericPair;  // ConvertAirFlowWithDefaults, 60 * 0.0353083 = 2.118498
+  float numericPair;  // AirFlowText, 60 * 0.0353083 = 2.118498
 };
 constexpr DisplayCase kDisplayCases[] = {
     {0, 0.5f, 0.5f},
@@ -40,7 +45,7 @@ TEST_F(AirFlowUnits, EverySortConvertsFromTheInternalUnitWithItsPairsCfmFactor) 
   for (const DisplayCase& c : kDisplayCases) {
     Single A = 100.f, V = 250.f, R = 0.5f;
     EXPECT_FLOAT_EQ(FlowToDisplayUnit(0.5f, c.sort, A, V, R), c.textPair) << c.sort;
-    EXPECT_FLOAT_EQ(ConvertAirFlowWithDefaults(c.sort, 0.5f, A, V, R), c.numericPair) << c.sort;
+    EXPECT_FLOAT_EQ(Shown(c.sort, 0.5f, A, V, R), c.numericPair) << c.sort;
   }
 }
 
@@ -74,8 +79,8 @@ TEST_F(AirFlowUnits, AZeroAreaVolumeOrReferenceGivesZeroNotAFailure) {
   EXPECT_EQ(FlowToDisplayUnit(0.5f, 8, 100.f, 0.f, 1.f), 0.f);
   EXPECT_EQ(FlowToDisplayUnit(0.5f, 9, 100.f, 250.f, 0.f), 0.f);
   Single A = 100.f, V = 0.f, R = 0.f;
-  EXPECT_EQ(ConvertAirFlowWithDefaults(8, 0.5f, A, V, R), 0.f);
-  EXPECT_EQ(ConvertAirFlowWithDefaults(9, 0.5f, A, V, R), 0.f);
+  EXPECT_EQ(AirFlowText(8, Variant(0.5f), A, V, R), "0");
+  EXPECT_EQ(AirFlowText(9, Variant(0.5f), A, V, R), "0");
 }
 
 TEST_F(AirFlowUnits, UnknownSortsConvertNothingAndNameThemselves) {
@@ -85,12 +90,14 @@ TEST_F(AirFlowUnits, UnknownSortsConvertNothingAndNameThemselves) {
     EXPECT_EQ(FlowToDisplayUnit(0.7f, sort, A, V, R), 0.7f);
     EXPECT_EQ(FlowTextToInternal("0,7", sort, A, V, R), 0.7f);
     EXPECT_EQ(ConvertAirFlowUnit(sort, 0.7f, A, V, R), 0.7f);
-    EXPECT_EQ(ConvertAirFlowWithDefaults(sort, 0.7f, A, V, R), 0.7f);
+    EXPECT_EQ(AirFlowText(sort, Variant(0.7f), A, V, R), "0.7");
   }
   EXPECT_EQ(AirFlowUnitLabel(12), "<Class:AirFlow Unknown sort:12>");
   EXPECT_EQ(AirFlowUnitLabel(-1), "<Class:AirFlow Unknown sort:-1>");
   EXPECT_EQ(AirFlowUnitLabel(9), "% av maxflöde");
+  EXPECT_EQ(AirFlowUnitLabel(0), "l/s m²");
   EXPECT_EQ(AirFlowUnitLabel(2), "m³/h m²");
+  EXPECT_EQ(AirFlowUnitLabel(8), "1/h");
   EXPECT_EQ(AirFlowUnitLabel(11), "cfm/ft²");
 }
 
@@ -99,7 +106,7 @@ TEST_F(AirFlowUnits, PlaceholdersBecomeTheProjectsQuantitiesInTheCallersVariable
   Bv().Bv_VOLYM = 600.f;
   Single A = kAirFlowDefaultQuantity, V = kAirFlowDefaultQuantity, R = kAirFlowDefaultQuantity;
   // 3.6 * 200 * 0.5 / 600 = 0.6 air changes.
-  EXPECT_FLOAT_EQ(ConvertAirFlowWithDefaults(8, 0.5f, A, V, R), 0.6f);
+  EXPECT_FLOAT_EQ(Shown(8, 0.5f, A, V, R), 0.6f);
   EXPECT_EQ(A, 200.f);
   EXPECT_EQ(V, 600.f);
   EXPECT_EQ(R, 1.f);
@@ -112,7 +119,7 @@ TEST_F(AirFlowUnits, PlaceholdersBecomeTheProjectsQuantitiesInTheCallersVariable
   EXPECT_EQ(R, 1.f);
   // A value of its own is left alone.
   A = 50.f;
-  EXPECT_EQ(ConvertAirFlowWithDefaults(3, 0.5f, A, V, R), 25.f);
+  EXPECT_EQ(AirFlowText(3, Variant(0.5f), A, V, R), "25");
   EXPECT_EQ(A, 50.f);
 }
 
@@ -126,12 +133,6 @@ TEST_F(AirFlowUnits, AirFlowTextKeepsATypedTextAndWritesComputedFlowsInFullPreci
   EXPECT_EQ(AirFlowText(1, Variant(0.35), A, V, R), "0,021");
   // Not rounded to a Single: the Single 0.35f is 0.3499999940395355..., times 0.06.
   EXPECT_EQ(AirFlowText(1, Variant(0.35f), A, V, R), "0,0209999996423721");
-}
-
-TEST_F(AirFlowUnits, TheCavDialogsConstantsIgnoreTheirArguments) {
-  EXPECT_EQ(ZeroFlowValue(3, 7, 12.f, 100.f, 250.f, 1.f), 0.f);
-  EXPECT_TRUE(EmptyValue(3, 12.f, 100.f, 250.f, 1.f).IsEmpty());
-  EXPECT_EQ(CStr(EmptyValue(0, 0.f, 0.f, 0.f, 0.f)), "");
 }
 
 }  // namespace

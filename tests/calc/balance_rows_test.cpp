@@ -116,8 +116,7 @@ TEST_F(BalanceRows, MonthSumsReadTheWeekAndNetTheLossSubParts) {
       SCOPED_TRACE(testing::Message() << c.twoUserDays << " " << c.lastUserDay << " " << p);
       const Single f = c.scale * static_cast<Single>(p + 1);
       EXPECT_EQ(BalanceGainsForMonth(p, 4), f * 127.0f);
-      // Heat lost 1024 + ... + 65536 = 130048, gained 7 x 3.
-      EXPECT_EQ(MonthLossComponentsNet(p, 4), f * (21.0f - 130048.0f));
+      // Cooling 896; heat lost 1024 + ... + 65536 = 130048, gained 7 x 3.
       EXPECT_EQ(BalanceLossesForMonth(p, 4), -f * 896.0f + f * (21.0f - 130048.0f));
     }
   }
@@ -128,7 +127,6 @@ TEST_F(BalanceRows, AMonthWhoseLossSubPartsAreEqualLosesOnlyItsCooling) {
   FillBalanceRows(set);
   for (Integer row = 11; row <= 17; ++row)
     for (int p = 0; p < 3; ++p) BalanceRowRecord(set, row, 2).SetEne(p, BalanceRowRecord(set, row, 1).Ene(p));
-  EXPECT_EQ(MonthLossComponentsNet(0, 7), 0.0f);
   EXPECT_EQ(BalanceLossesForMonth(0, 7), -896.0f);
 }
 
@@ -138,7 +136,7 @@ TEST_F(BalanceRows, AMonthNeverMadeIsMadeAndGivesZero) {
   EXPECT_EQ(BalanceGainsForMonth(0, 12), 0.0f);
   EXPECT_TRUE(MonthResultsTable().has(2, 12));
   EXPECT_EQ(BalanceLossesForMonth(1, 11), 0.0f);
-  EXPECT_EQ(MonthLossComponentsNet(2, 10), 0.0f);
+  EXPECT_EQ(BalanceGainsForMonth(2, 10), 0.0f);
   EXPECT_TRUE(MonthResultsTable().has(2, 10));
 }
 

@@ -462,7 +462,15 @@ TEST_F(ClassSystemTemps, AFailedCourseStopsTheRunAfterItsOwnWarning) {
   EXPECT_EQ(boxes.Records()[0].title, Text(1328));
 }
 
-class CavBalance : public ClassSystemTemps {};
+class CavBalance : public ClassSystemTemps {
+ protected:
+  // The terms as the class's calculation books them: the current user day, the base's share of
+  // the project's floor.
+  static void Terms(Integer c, Single tDay, Single tNight, double pDay, double pNight) {
+    CavBalanceTerms(runTables(), balanceTables(), runTables().USERDAY_I, CavBaseShare(Bv()), c, tDay, tNight, pDay,
+                    pNight);
+  }
+};
 
 TEST_F(CavBalance, TheBaseTakesItsShareOfTheGainsRise) {
   // Loss factor 2 W/(m2 K) by day (reciprocal 0.5), gains rise 3 K, total gains 5 W/m2, beyond
@@ -491,7 +499,7 @@ TEST_F(CavBalance, TheBaseTakesItsShareOfTheGainsRise) {
   Bv().Bv_Base.at(2) = 0.4f;
   for (const Case& k : cases) {
     Bv().Bv_Base.at(0) = k.baseArea;
-    CavBalanceForTempClass(kSysClass, 20.0f, 15.0f, k.p, 14.0);
+    Terms(kSysClass, 20.0f, 15.0f, k.p, 14.0);
     EXPECT_FLOAT_EQ(bt.Lv_BalansTemp.at(1, 1, kSysClass), k.balance) << k.what;
     EXPECT_FLOAT_EQ(bt.Lv_ClassBalanceTemp.at(1, 1, kSysClass), k.balanceAtT) << k.what;
     EXPECT_FLOAT_EQ(bt.Lv_ClassBalanceAux.at(0, kSysClass), k.balance) << k.what;
@@ -506,9 +514,9 @@ TEST_F(CavBalance, TheBaseTakesItsShareOfTheGainsRise) {
 TEST_F(CavBalance, BadInputRaisesForTheCallersHandler) {
   Bv().Bv_Base.at(0) = 50.0f;
   Bv().Bv_Base.at(2) = 0.4f;
-  EXPECT_EQ(test::ErrorNumberOf([] { CavBalanceForTempClass(101, 20.0f, 20.0f, 20.0, 20.0); }), 9);
+  EXPECT_EQ(test::ErrorNumberOf([] { Terms(101, 20.0f, 20.0f, 20.0, 20.0); }), 9);
   Bv().Bv_Totalyta = 0.0f;
-  EXPECT_EQ(test::ErrorNumberOf([] { CavBalanceForTempClass(kSysClass, 20.0f, 20.0f, 20.0, 20.0); }), 11);
+  EXPECT_EQ(test::ErrorNumberOf([] { CavBaseShare(Bv()); }), 11);
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ class IndoorBalanceTempTest : public test::StateTest {
     rt.Lv_EnvelopeUA.at(8) = 50.0f;
     rt.Lv_FanScheduleFactor.at(1) = rt.Lv_FanScheduleFactor.at(2) = 1.0f;
   }
+  // The balance at a flow as the CAV system's class asks it: supply air from Lv_SupplyAirTemp,
+  // the leakage taken at the set point, the leaking air at 0 degC.
+  static Single AtFlow(Integer c, double flow, double supply, double setPoint) {
+    Bv().Bv_Systemval.at(1) = 1;
+    runTables().Lv_SupplyAirTemp.at(1, 1, c) = static_cast<Single>(supply);
+    runTables().Lv_InDoorTemp_Set.at(1, c, 1) = static_cast<Single>(setPoint);
+    return GetIndoorTempAtStoredFlow(1, c, 0.0, flow);
+  }
   static void Gains(Integer c, Single perArea) {
     balanceTables().Lv_PowerSet.at(1, 0, 1, c) = perArea;
     balanceTables().Lv_PowerSet.at(1, 0, 2, c) = perArea;
@@ -68,7 +76,7 @@ TEST_F(IndoorBalanceTempTest, SteadyStateIsOutdoorPlusGainsOverConductance) {
     Gains(k.c, k.gains);
     runTables().Lv_EnvelopeUA.at(5) = k.baseUA;
     runTables().Kv_BaseZoneTemp(0, 1, k.c) = k.baseSide;
-    EXPECT_NEAR(IndoorBalanceTemp(1, k.c, k.flow, k.supply, 20.0, 0.0), k.expected, 1e-5) << k.what;
+    EXPECT_NEAR(AtFlow(k.c, k.flow, k.supply, 20.0), k.expected, 1e-5) << k.what;
   }
 }
 
@@ -78,7 +86,7 @@ TEST_F(IndoorBalanceTempTest, FlowForATemperatureInvertsTheBalance) {
   // 100 W/K, i.e. 100 / 1.2156 / 100 = 0.8226390 l/(s m2).
   const Single flow = GetAirFlowForIndoorTemp(1, 0, 12.0, 99.0, 6.0, 0.0);
   EXPECT_NEAR(flow, 0.8226390, 1e-6);
-  EXPECT_NEAR(IndoorBalanceTemp(1, 0, flow, 6.0, 12.0, 0.0), 12.0, 1e-4);
+  EXPECT_NEAR(AtFlow(0, flow, 6.0, 12.0), 12.0, 1e-4);
   // Supply air at the free temperature changes nothing: no flow.
   EXPECT_EQ(GetAirFlowForIndoorTemp(1, 0, 12.0, 0.0, 15.0, 0.0), 0.0f);
   // Supply air at the wanted temperature: the 1000 W/K stand-in, 1000 / 1.2156 / 100.
@@ -96,7 +104,7 @@ TEST_F(IndoorBalanceTempTest, WithoutSystemOnlyTheFreeTemperatureIsFormed) {
   EXPECT_NEAR(GetFreeIndoorTemp(1, 0, 18.0, 0.0), 5.0, 1e-5);
   // Nothing conducts and nothing flows: the fixed value 1.
   runTables().Lv_EnvelopeUA.at(6) = runTables().Lv_EnvelopeUA.at(8) = 0.0f;
-  EXPECT_EQ(IndoorBalanceTemp(1, 0, 0.0, 16.0, 20.0, 0.0), 1.0f);
+  EXPECT_EQ(AtFlow(0, 0.0, 16.0, 20.0), 1.0f);
 }
 
 TEST_F(IndoorBalanceTempTest, CavHeatingCoilHeldToItsPowerLimit) {
@@ -258,8 +266,9 @@ TEST_F(IndoorBalanceTempTest, KeptTermsFollowTheGainsAndGiveWayToAnyOtherChange)
 }
 
 TEST_F(IndoorBalanceTempTest, BadDayPartOrFloorAreaRaise) {
-  EXPECT_EQ(test::ErrorNumberOf([] { IndoorBalanceTemp(3, 0, 0.0, 0.0, 20.0, 0.0); }), 9);
-  EXPECT_EQ(test::ErrorNumberOf([] { IndoorBalanceTemp(1, 101, 0.0, 0.0, 20.0, 0.0); }), 9);
+  Bv().Bv_Systemval.at(1) = 1;
+  EXPECT_EQ(test::ErrorNumberOf([] { GetIndoorTempAtStoredFlow(3, 0, 0.0, 0.0); }), 9);
+  EXPECT_EQ(test::ErrorNumberOf([] { GetIndoorTempAtStoredFlow(1, 101, 0.0, 0.0); }), 9);
   Bv().Bv_Totalyta = 0.0f;
   EXPECT_EQ(test::ErrorNumberOf([] { GetAirFlowForIndoorTemp(1, 0, 12.0, 0.0, 6.0, 0.0); }), 11);
 }

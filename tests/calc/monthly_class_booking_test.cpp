@@ -111,8 +111,8 @@ TEST_F(MonthlyClassBooking, EachDayPartBooksIntoTheMonthsOfItsOwnHours) {
 
 TEST_F(MonthlyClassBooking, AClassWithoutYearlyHoursGetsNoMaximumNorCostButItsSharesStillBookEnergy) {
   YearHours(0.0f);
-  SetMonthlyMaxForTempClass("FanPart", 5.0f, kBookedClass, 1, 0, 0);
-  ScaleMonthlyCostForTempClass("FanPart", 2.0f, kBookedClass, 1, 0, 0);
+  SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::FanPart), 5.0f, kBookedClass, 1);
+  ScaleMonthlyCostForTempClass(ResultUnit::Of(ResultPart::FanPart), 2.0f, kBookedClass, 1);
   EXPECT_FALSE(Created(1));
   // The energy booking does not look at the yearly hours, only at the month shares.
   AddMonthlyEnergyForTempClass("FanPart", 1.0f, 10.0f, kBookedClass, 1, 0, 0);
@@ -129,9 +129,9 @@ TEST_F(MonthlyClassBooking, MaximaKeepTheLargestAndCostFactorsMultiply) {
   MonthResults(2, 2).CoolMachEl().SetKostEff(1, 1.5f);
   MonthResults(2, 2).CoolMachEl().SetKostEne(1, 10.0f);
   MonthResults(2, 3).CoolMachEl().SetKostEne(1, 10.0f);  // the class has no hours in March
-  SetMonthlyMaxForTempClass("CoolMachEl", 5.0f, kBookedClass, 1, 0, 0);
+  SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::CoolMachEl), 5.0f, kBookedClass, 1);
   SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::CoolMachEl), 3.0f, kBookedClass, 1);
-  ScaleMonthlyCostForTempClass("CoolMachEl", 2.0f, kBookedClass, 1, 0, 0);
+  ScaleMonthlyCostForTempClass(ResultUnit::Of(ResultPart::CoolMachEl), 2.0f, kBookedClass, 1);
   ScaleMonthlyCostForTempClass(ResultUnit::Of(ResultPart::CoolMachEl), 2.0f, kBookedClass, 1);
   for (int m : {1, 2, 12}) EXPECT_FLOAT_EQ(MonthResults(2, m).CoolMachEl().Eff(1), 5.0f) << m;
   EXPECT_FLOAT_EQ(MonthResults(2, 2).CoolMachEl().KostEff(1), 6.0f);   // 1.5 x 2 x 2
@@ -653,12 +653,13 @@ TEST_F(MonthlyClassBooking, ARowRaisesTheErrorsOfItsComponentsOneByOne) {
 
 TEST_F(MonthlyClassBooking, BadIndexesAndUnknownNamesRaiseRunTimeErrors) {
   EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("FanPart", 1.0f, 1.0f, 102, 1, 0, 0); }), 9);
-  EXPECT_EQ(ErrorNumberOf([] { SetMonthlyMaxForTempClass("FanPart", 1.0f, -101, 1, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([] { SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::FanPart), 1.0f, -101, 1); }), 9);
   EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("FanPart", 1.0f, 1.0f, kBookedClass, 3, 0, 0); }), 9);
   EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass(ResultUnit::User(6, 0), 1.0f, 1.0f, kBookedClass, 1); }),
             91);
   runTables().USERDAY_I = 3;
-  EXPECT_EQ(ErrorNumberOf([] { SetMonthlyMaxForTempClass("FanPart", 1.0f, kBookedClass, 1, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([] { SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::FanPart), 1.0f, kBookedClass, 1); }),
+            9);
   runTables().USERDAY_I = 2;
 
   EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("Fanpart", 1.0f, 1.0f, kBookedClass, 1, 0, 0); }), 91);

@@ -146,33 +146,5 @@ TEST_F(WeekCombination, AHookInstalledForAStepRunsInItsPlace) {
   EXPECT_EQ(runTables().VentTransmissionSnapshot.at(0, 0, -1), 0.0f);
 }
 
-class WeekdayWeekend : public test::StateTest {};
-
-TEST_F(WeekdayWeekend, ModesInTheirOrder) {
-  struct Case {
-    Variant mode;
-    Single expected;
-  } const cases[] = {
-      {Variant(static_cast<Integer>(0)), 3.0f},  // (5 x 1 + 2 x 8) / 7
-      {Variant(static_cast<Integer>(1)), -9999.0f},
-      {Variant(static_cast<Integer>(-1)), 1.0f},
-      {Variant(static_cast<Integer>(2)), 1.0f},
-      {Variant(static_cast<Integer>(3)), 8.0f},
-      {Variant(static_cast<Integer>(4)), 9.0f},
-      {Variant(static_cast<Integer>(5)), -1005.0f},
-      {Variant(static_cast<Integer>(-2)), -998.0f},
-      {Variant(2.5), -1002.5f},
-      {Variant(0.0), 3.0f},  // a mode is compared by value, whatever its type
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(WeekdayWeekendValue(Variant(1.0f), Variant(8.0f), c.mode), c.expected) << CStr(c.mode);
-  // Mode 1 whatever the values, even texts that are no numbers.
-  EXPECT_EQ(WeekdayWeekendValue(Variant("x"), Variant(), Variant(static_cast<Integer>(1))), -9999.0f);
-  // The week's mean from the days per week: (4 x 1 + 3 x 8) / 7 = 4.
-  Lv().Lv_DaysPerWeek.at(1) = 4.0f;
-  Lv().Lv_DaysPerWeek.at(2) = 3.0f;
-  EXPECT_EQ(WeekdayWeekendValue(Variant(1.0f), Variant(8.0f), Variant(static_cast<Integer>(0))), 4.0f);
-}
-
 }  // namespace
 }  // namespace qn7

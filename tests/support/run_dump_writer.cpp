@@ -233,7 +233,7 @@ void PutRunTables(Dump& d, const RunTables& rt) {
   QN7_DUMP(rt, Kv_ClimatePartOfYear); QN7_DUMP(rt, Kv_UserDayHours); QN7_DUMP(rt, MonthFactors);
   QN7_DUMP(rt, HotWaterHeatTable); QN7_DUMP(rt, Lv_SupplyAirTemp); QN7_DUMP(rt, Lv_EnvelopeUA);
   QN7_DUMP(rt, Lv_BaseUA); QN7_DUMP(rt, Kv_BaseZoneTemp); QN7_DUMP(rt, Lv_ClassLimitHours);
-  QN7_DUMP(rt, Lv_ClassPartHours); QN7_DUMP(rt, Lv_CavStepRecord); QN7_DUMP(rt, Bv_CavFlowClass);
+  QN7_DUMP(rt, Lv_ClassPartHours); QN7_DUMP(rt, Lv_CavStepRecord);
   QN7_DUMP(rt, Bv_StorageArea); QN7_DUMP(rt, CalcTrace); QN7_DUMP(rt, ClassCurveTable);
   QN7_DUMP(rt, ClassCurveCaptions); QN7_DUMP(rt, KVI_HEATGEN); QN7_DUMP(rt, UnitHeatDetail);
   QN7_DUMP(rt, ClassBrineTemp); QN7_DUMP(rt, ClassHeatCircTemp); QN7_DUMP(rt, Lv_MonthOutdoorTemp);

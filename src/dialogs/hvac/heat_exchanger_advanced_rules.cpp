@@ -4,7 +4,6 @@
 
 #include "model/input/bv_input.h"
 #include "model/input/hvac_view_input.h"
-#include "model/run/run_tables.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
@@ -127,26 +126,6 @@ void StoreHeatExchangerAdvanced(const HeatExchangerAdvancedEntries& e, Integer u
   data(2, 10) = AdvancedSingle(e.exhaustFixedTemp);
   v.Bv_DuctTestFlow = AdvancedSingle(e.testFlow);
   for (int i = 0; i <= 3; ++i) v.Bv_DuctTestTemp.at(i) = AdvancedSingle(e.testTemp[i]);
-}
-
-Single Calc_ExhausteTemp(Single q, Single To, Single Ta) {
-  const BvInput& bv = Bv();
-  const Integer u = AdvancedDayIndex(runTables().USERDAY_I);
-  // The committed copies keep the data halves as 0..1.
-  const auto data = [&](Long h, Long k) { return static_cast<double>(bv.Bv_VerkningsgradVariabel(u, h - 1, k)); };
-  double r = static_cast<double>(bv.Bv_Details(u, 2, 1));
-  const double tm = r / 2.0 + static_cast<double>(Ta);
-  const double c = static_cast<double>(q) * kDuctAirHeatCapacity / 1000.0;
-  if (data(2, 5) == 1.0 && c > 0.0) {
-    for (int row = 3; row <= 5; ++row) {
-      if (bv.Bv_VerkningsgradVariUse.at(u, row + 5) != 1.0f) continue;
-      const double ts = row == 3 ? static_cast<double>(To)
-                        : row == 4 ? static_cast<double>(bv.Bv_Base.at(3))
-                                   : data(2, 10);
-      r -= (tm - ts) * data(1, row + 5) / c;
-    }
-  }
-  return CSng(r);
 }
 
 }  // namespace qn7

@@ -58,10 +58,4 @@ std::string DuctDropSumText(const HeatExchangerAdvancedEntries& e, bool exhaust,
 // OK: the copies of user day ud and the test values from the entries.
 void StoreHeatExchangerAdvanced(const HeatExchangerAdvancedEntries& e, Integer ud);
 
-// The exhaust-air temperature change of the project's committed settings at flow q (l/(s m2)),
-// outdoor temperature To and air temperature Ta for the current user day: the fan's share
-// (Bv_Details(u, 2, 1)) less what the counted exhaust duct rows lose. A flow that carries no
-// heat (q not above 0) loses nothing.
-Single Calc_ExhausteTemp(Single q, Single To, Single Ta);
-
 }  // namespace qn7

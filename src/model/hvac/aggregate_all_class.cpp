@@ -1,7 +1,5 @@
 #include "model/hvac/aggregate_all_class.h"
 
-#include <map>
-
 #include "model/project.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
@@ -42,11 +40,6 @@ std::shared_ptr<Aggregate_One_Class> Aggregate_All_Class::Aggregat(Integer year,
   return place;
 }
 
-void Aggregate_All_Class::Aggregat(Integer year, Integer week, Integer index,
-                                   std::shared_ptr<Aggregate_One_Class> unit) {
-  units_[PlaceOf(year, week, index)] = std::move(unit);
-}
-
 bool Aggregate_All_Class::HasAggregat(Integer year, Integer week, Integer index) const {
   return units_[PlaceOf(year, week, index)] != nullptr;
 }
@@ -54,16 +47,11 @@ bool Aggregate_All_Class::HasAggregat(Integer year, Integer week, Integer index)
 void Aggregate_All_Class::CopyOf(const Aggregate_All_Class& source) {
   if (&source == this) return;
   std::array<std::shared_ptr<Aggregate_One_Class>, 3 * 3 * kUnits> copies{};
-  std::map<const Aggregate_One_Class*, std::shared_ptr<Aggregate_One_Class>> made;
   for (std::size_t i = 0; i < copies.size(); ++i) {
     const auto& unit = source.units_[i];
     if (!unit) continue;
-    auto& copy = made[unit.get()];
-    if (!copy) {
-      copy = std::make_shared<Aggregate_One_Class>();
-      copy->CopyOf(*unit);
-    }
-    copies[i] = copy;
+    copies[i] = std::make_shared<Aggregate_One_Class>();
+    copies[i]->CopyOf(*unit);
   }
   units_ = std::move(copies);
   NrOfAggregat = source.NrOfAggregat;

@@ -37,13 +37,10 @@ class Aggregate_All_Class {
   // "Aggregat " followed by that number. Error 9 for a year or week part outside 0..2 or an
   // index outside 0..255.
   std::shared_ptr<Aggregate_One_Class> Aggregat(Integer year, Integer week, Integer index);
-  // Makes the place hold the given unit (an empty pointer empties it).
-  void Aggregat(Integer year, Integer week, Integer index, std::shared_ptr<Aggregate_One_Class> unit);
   // Whether a place holds a unit, without creating one.
   bool HasAggregat(Integer year, Integer week, Integer index) const;
 
-  // NrOfAggregat and every unit, each as a copy of its own (a unit held by several places of the
-  // source is one copy held by the same places here); the places empty in the source are
+  // NrOfAggregat and every unit, each as a copy of its own; the places empty in the source are
   // emptied.
   void CopyOf(const Aggregate_All_Class& source);
   // A table of its own units, for a copy of the project.

@@ -51,12 +51,6 @@ QN7_HOT inline void StoreStep(double state, Integer c, Integer part, double offs
 bool CavStepValueFits(double x) { return FitsStepSingle(x); }
 
 void StoreCavStepResult(double state, Integer c, Integer part, double offset, double duration, Integer step,
-                        double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
-                        double a9, double a10, double a11) {
-  StoreStep(state, c, part, offset, duration, step, {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11});
-}
-
-void StoreCavStepResult(double state, Integer c, Integer part, double offset, double duration, Integer step,
                         const ExpCourse& course) {
   StoreStep(state, c, part, offset, duration, step,
             {course.MeanMode, course.Direction, course.Upper, course.Lower, course.Limit, course.End,

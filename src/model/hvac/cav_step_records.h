@@ -13,9 +13,6 @@ namespace qn7 {
 // step or class outside its range is error 9 and writes nothing; a value beyond a Single is
 // error 6.
 void StoreCavStepResult(double state, Integer c, Integer part, double offset, double duration, Integer step,
-                        double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
-                        double a9, double a10, double a11);
-void StoreCavStepResult(double state, Integer c, Integer part, double offset, double duration, Integer step,
                         const ExpCourse& course);
 
 // Whether a course value goes into a record without the overflow (error 6) it raises otherwise;

@@ -30,18 +30,4 @@ void QN7_2012_HVAC::SetFromOld(Integer DayType) {
   ControlPoints2_2 = 20.0f;
 }
 
-void QN7_2012_HVAC::SetOldData(Integer DayType) const {
-  switch (Fantype) {
-    case 0:
-    case 2:
-      Bl().Bl_TwoFlow.at(DayType) = 0;
-      break;
-    case 1:
-      Bl().Bl_TwoFlow.at(DayType) = 1;
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace qn7

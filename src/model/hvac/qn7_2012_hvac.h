@@ -51,9 +51,6 @@ class QN7_2012_HVAC {
   // from the older model's choices (1 for a two-speed CAV system, 2 for a VAV system). A day
   // type or current user day outside 1..2 is error 9, after the periods are set.
   void SetFromOld(Integer DayType);
-  // Writes the two-speed setting of the older model back from Fantype: Bl_TwoFlow(DayType) 0 for
-  // fan type 0 or 2, 1 for fan type 1; any other fan type leaves it.
-  void SetOldData(Integer DayType) const;
 };
 
 }  // namespace qn7

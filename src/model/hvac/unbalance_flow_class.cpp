@@ -8,9 +8,7 @@
 #include "common/value_functions.h"
 #include "platform/form_access.h"
 #include "runtime/convert.h"
-#include "runtime/file_io.h"
 #include "runtime/format.h"
-#include "runtime/runtime_error.h"
 #include "runtime/variant.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
@@ -21,7 +19,6 @@ namespace qn7 {
 
 namespace {
 
-constexpr Long kUnbalRecordBytes = 36;
 constexpr int kNtuPasses = 100;
 constexpr Single kNtuTolerance = 0.001f;
 // The balanced case is evaluated just off a ratio of 1, where the relation is 0 / 0.
@@ -74,39 +71,6 @@ void UnbalanceFlow_Class::CopyOf(const UnbalanceFlow_Class& source) {
   Efficency_Max_Increasment = source.Efficency_Max_Increasment;
 }
 
-void UnbalanceFlow_Class::store(int fileNumber, Long value) const {
-  Put(fileNumber, Version_UnBAL);
-  Put(fileNumber, value);
-  Put(fileNumber, DimFlow);
-  Put(fileNumber, DimFlowType);
-  Put(fileNumber, SupplyAirFlow);
-  Put(fileNumber, ExaustAirFlow);
-  Put(fileNumber, Flowsort);
-  Put(fileNumber, Efficency);
-  Put(fileNumber, Efficency_Max);
-  Put(fileNumber, Efficency_Max_Increasment);
-}
-
-void UnbalanceFlow_Class::load(int fileNumber, Long& value) {
-  if (Seek(fileNumber) - 1 + kUnbalRecordBytes > Lof(fileNumber)) Raise(Err::InputPastEndOfFile);
-  Single version = 0;
-  Long second = 0;
-  UnbalanceFlow_Class read;
-  Get(fileNumber, version);
-  Get(fileNumber, second);
-  Get(fileNumber, read.DimFlow);
-  Get(fileNumber, read.DimFlowType);
-  Get(fileNumber, read.SupplyAirFlow);
-  Get(fileNumber, read.ExaustAirFlow);
-  Get(fileNumber, read.Flowsort);
-  Get(fileNumber, read.Efficency);
-  Get(fileNumber, read.Efficency_Max);
-  Get(fileNumber, read.Efficency_Max_Increasment);
-  read.Version_UnBAL = Version_UnBAL;
-  CopyOf(read);
-  value = second;
-}
-
 void UnbalanceFlow_Class::WriteForm(FormAccess& form) const {
   // Each box fires the dialog's recalculation, which reads the form back into an instance: write
   // from a copy so that a half-filled form cannot change what is still to be written.
@@ -134,48 +98,12 @@ void UnbalanceFlow_Class::ReadForm(const FormAccess& form) {
   DimFlow = DimFlowType != 0 ? ExaustAirFlow : SupplyAirFlow;
 }
 
-void UnbalanceFlow_Class::Calc_Old(const FormAccess& form) {
-  ReadForm(form);
-  Efficency_Temp = Efficency;
-  if (SupplyAirFlow > ExaustAirFlow) {
-    if (DimFlowType == 0) {
-      Efficency_Max = SupplyAirFlow * Efficency / ExaustAirFlow;
-      if (Efficency > Efficency_Max) Efficency = Efficency_Max;
-      Efficency_Temp = GetEfficency_SupplyAreHigh_SupplyAreDim(SupplyAirFlow, ExaustAirFlow, Efficency);
-    } else {
-      Efficency_Max = 1.0f;
-      if (Efficency > 1.0f) Efficency = 1.0f;
-      Efficency_Temp = GetEfficency_SupplyAreHigh_ExaustAreDim(SupplyAirFlow, ExaustAirFlow, Efficency);
-    }
-  }
-  if (SupplyAirFlow < ExaustAirFlow) {
-    if (DimFlowType == 0) {
-      Efficency_Max = 1.0f;
-      if (Efficency > 1.0f) Efficency = 1.0f;
-      Efficency_Temp = GetEfficency_ExaustAreHigh_SupplyAreDim(SupplyAirFlow, ExaustAirFlow, Efficency);
-    } else {
-      Efficency_Max = SupplyAirFlow * Efficency / ExaustAirFlow;
-      if (Efficency > Efficency_Max) Efficency = Efficency_Max;
-      Efficency_Temp = GetEfficency_ExaustAreHigh_ExaustAreDim(SupplyAirFlow, ExaustAirFlow, Efficency);
-    }
-  }
-  NewQ = 100.0f * Efficency_Temp;
-}
-
 void UnbalanceFlow_Class::Calc(const FormAccess& form) {
   ReadForm(form);
   Efficency_Temp = Efficency;
   Ntu = Calc_NTU(Efficency);
   if (SupplyAirFlow > ExaustAirFlow) Efficency_Temp = Fahlen(SupplyAirFlow, ExaustAirFlow, Ntu);
   if (SupplyAirFlow < ExaustAirFlow) Efficency_Temp = Fahlen(ExaustAirFlow, SupplyAirFlow, Ntu);
-  NewQ = 100.0f * Efficency_Temp;
-}
-
-void UnbalanceFlow_Class::Calc_P(const FormAccess& form) {
-  ReadForm(form);
-  Efficency_Temp = Efficency;
-  if (SupplyAirFlow > ExaustAirFlow) Efficency_Temp = Fahlen(SupplyAirFlow, ExaustAirFlow, Efficency);
-  if (SupplyAirFlow < ExaustAirFlow) Efficency_Temp = Fahlen(ExaustAirFlow, SupplyAirFlow, Efficency);
   NewQ = 100.0f * Efficency_Temp;
 }
 
@@ -219,62 +147,6 @@ Single UnbalanceFlow_Class::Fahlen(Single HighFlow, Single LowFlow, Single NTU) 
   const Single numerator = static_cast<Single>(1.0 - t);
   const Single denominator = static_cast<Single>(1.0 - static_cast<double>(r) * t);
   return UnbalLimit01(numerator / denominator);
-}
-
-Single UnbalanceFlow_Class::Coarce(Single HighFlow, Single LowFlow, Single efficiency,
-                                   Integer HighFlowAreDimension) const {
-  if (LowFlow <= 1e-10f) return 0.0f;
-  const Single d = HighFlow / LowFlow;
-  Single k = 1.3f;
-  if (d < 1.4f) {
-    k = 1.035f;
-  } else if (d < 1.8f) {
-    k = 1.075f;
-  } else if (d < 2.6f) {
-    k = 1.15f;
-  }
-  Single g = 0.0f;
-  if (HighFlowAreDimension != 0) {
-    g = d < 1.2f ? efficiency / d : (efficiency / d) * k;
-    if (g > 1.0f / d) g = 1.0f / d;
-  } else {
-    g = d < 1.2f ? d * efficiency : d * efficiency / k;
-  }
-  return UnbalLimit01(g);
-}
-
-Single UnbalanceFlow_Class::GetEfficency_SupplyAreHigh_SupplyAreDim(Single SupplyFl, Single ExhaustFl,
-                                                                    Single efficiency) const {
-  if (SupplyFl <= 0.0001f) return 0.0f;
-  const Single q = ExhaustFl / SupplyFl;
-  if (q < 0.7f) {
-    return UnbalLimit01(efficiency + (1.0f - efficiency) * std::log(q) / std::log(0.7f));
-  }
-  return UnbalLimit01(q * efficiency);
-}
-
-Single UnbalanceFlow_Class::GetEfficency_SupplyAreHigh_ExaustAreDim(Single SupplyFl, Single ExhaustFl,
-                                                                    Single efficiency) const {
-  if (SupplyFl <= 0.0001f) return 0.0f;
-  const Single q = ExhaustFl / SupplyFl;
-  if (q > 1.3f) return UnbalLimit01((q - std::exp(1.3f / q)) * efficiency);
-  return UnbalLimit01(q * efficiency);
-}
-
-Single UnbalanceFlow_Class::GetEfficency_ExaustAreHigh_SupplyAreDim(Single SupplyFl, Single ExhaustFl,
-                                                                    Single efficiency) const {
-  if (ExhaustFl <= 0.0001f) return 0.0f;
-  const Single q = SupplyFl / ExhaustFl;
-  if (q < 0.7f) return UnbalLimit01((q - std::exp(0.7f / q)) * efficiency);
-  return UnbalLimit01(q * efficiency);
-}
-
-Single UnbalanceFlow_Class::GetEfficency_ExaustAreHigh_ExaustAreDim(Single SupplyFl, Single ExhaustFl,
-                                                                    Single efficiency) const {
-  if (ExhaustFl <= 0.0001f) return 0.0f;
-  const Single q = SupplyFl / ExhaustFl;
-  if (q > 1.3f) return UnbalLimit01((q - std::exp(1.3f / q)) * efficiency);
-  return UnbalLimit01(q * efficiency);
 }
 
 UnbalanceFlow_Class& UnbalanceFlowData() { return appState().unbalanceFlowData.get(); }

@@ -3,8 +3,7 @@
 // efficiency it keeps at those flows, from the efficiency it has at balanced flows. The main road
 // is the counterflow relation between efficiency, number of transfer units (NTU) and flow ratio
 // (Fahlen): the NTU that gives the balanced efficiency is searched for and the efficiency at the
-// actual ratio computed with it. Beside it the older empirical rules (Calc_Old), a variant without
-// the search (Calc_P) and a coarse estimate (Coarce).
+// actual ratio computed with it.
 //
 // Flows are in whatever unit the dialog's unit list shows (only their ratio matters, nothing is
 // converted); efficiencies are fractions, except NewQ and Efficency_Max_Increasment (percent).
@@ -27,7 +26,7 @@ class UnbalanceFlow_Class {
   Single SupplyAirFlow = 5.0f;
   Single ExaustAirFlow = 5.0f;
   Single Efficency = 0.8f;  // at balanced flows
-  Single Efficency_Max = 1.0f;  // the cap Calc_Old put on Efficency
+  Single Efficency_Max = 1.0f;  // entered and kept, used by nothing
   Single Efficency_Max_Increasment = 20.0f;  // percentage points; entered and kept, used by nothing
   Integer DimFlowType = 0;  // 0 supply air, 1 exhaust air
   Single Ntu = 0.0f;  // found by the last Calc
@@ -37,20 +36,14 @@ class UnbalanceFlow_Class {
 
   // The inputs, not the results.
   void CopyOf(const UnbalanceFlow_Class& source);
-  // The 36-byte record at the open binary file's position; `value` is its second field. load keeps
-  // Version_UnBAL and changes nothing when the file ends inside the record (error 62).
-  void store(int fileNumber, Long value) const;
-  void load(int fileNumber, Long& value);
 
   // SF, EF, Eff, Flowselect_Option, SelSortMinFlow and MaxHighing of the dialog.
   void WriteForm(FormAccess& form) const;
   // SF, EF, Eff and SelSortMinFlow; the dimensioning choice and MaxHighing only on UnbalFlows_2.
   void ReadForm(const FormAccess& form);
 
-  // Each reads the form first and leaves Efficency_Temp and NewQ.
-  void Calc_Old(const FormAccess& form);
+  // Reads the form first and leaves Ntu, Efficency_Temp and NewQ.
   void Calc(const FormAccess& form);
-  void Calc_P(const FormAccess& form);
 
   // The NTU of a balanced exchanger of that efficiency (within 0.001 of it); 101 when even that
   // NTU falls short.
@@ -58,12 +51,6 @@ class UnbalanceFlow_Class {
   // Counterflow efficiency referred to the larger flow at the ratio HighFlow / LowFlow; 0 for
   // LowFlow <= 1e-10. Always a number between 0 and 1.
   Single Fahlen(Single HighFlow, Single LowFlow, Single NTU) const;
-  Single Coarce(Single HighFlow, Single LowFlow, Single efficiency, Integer HighFlowAreDimension) const;
-
-  Single GetEfficency_SupplyAreHigh_SupplyAreDim(Single SupplyFl, Single ExhaustFl, Single efficiency) const;
-  Single GetEfficency_SupplyAreHigh_ExaustAreDim(Single SupplyFl, Single ExhaustFl, Single efficiency) const;
-  Single GetEfficency_ExaustAreHigh_SupplyAreDim(Single SupplyFl, Single ExhaustFl, Single efficiency) const;
-  Single GetEfficency_ExaustAreHigh_ExaustAreDim(Single SupplyFl, Single ExhaustFl, Single efficiency) const;
 };
 
 // The program's instance, with the class defaults; the second dialog starts every opening from it.

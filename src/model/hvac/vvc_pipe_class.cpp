@@ -93,19 +93,6 @@ Integer VVC_PIPE_Class::setlista(Integer kind) const {
   return found;
 }
 
-void VVC_PIPE_Class::CopyOf(const VVC_PIPE_Class& source) {
-  Diameter = source.Diameter;
-  Thickness = source.Thickness;
-  Length = source.Length;
-  IsolationThickness = source.IsolationThickness;
-  IsolationLambda = source.IsolationLambda;
-  Name = source.Name;
-  lamda = source.lamda;
-  Material = source.Material;
-  IsolationMaterial = source.IsolationMaterial;
-  Mother = source.Mother;
-}
-
 Single VVC_PIPE_Class::SetIndex(Integer kind, double position) {
   if (kind == 0) {
     lamda = PipeLanbda(position);

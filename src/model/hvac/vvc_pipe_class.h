@@ -9,7 +9,6 @@
 namespace qn7 {
 
 class FormAccess;
-class VVC_PIPES_Class;
 
 class VVC_PIPE_Class {
  public:
@@ -22,7 +21,6 @@ class VVC_PIPE_Class {
   Single IsolationThickness = 10.0f;  // mm
   Single IsolationLambda = 1.0f;     // W/(m degC)
   std::string IsolationMaterial = "Mineralull";  // a text of the insulation table
-  VVC_PIPES_Class* Mother = nullptr;  // carried over by CopyOf only; not owned
 
   // Writes the pipe into the page: VVC_Text 0, 1, 2, 5, 6, 7, 8 and both material lists
   // (VVC_Combo 0 pipe material, 1 insulation) with the pipe's materials chosen.
@@ -32,7 +30,6 @@ class VVC_PIPE_Class {
   // Position 0..4 of Material (kind 0) or IsolationMaterial (kind 1) in its table, the last
   // match winning; 0 when none matches or for another kind.
   Integer setlista(Integer kind) const;
-  void CopyOf(const VVC_PIPE_Class& source);
 
   // The material tables: "Ej satt" and 0 outside positions 0..4.
   static std::string PipeMaterial(double position);

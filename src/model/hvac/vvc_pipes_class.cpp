@@ -50,23 +50,6 @@ void VVC_PIPES_Class::Remove() {
   pipes_.resize(static_cast<std::size_t>(Antal) + 1);
 }
 
-void VVC_PIPES_Class::CopyOf(const VVC_PIPES_Class& source) {
-  if (&source == this) return;
-  const Integer n = source.Antal;
-  // Pipes are copied into pipes of this list's own, never shared with the source.
-  pipes_.resize(static_cast<std::size_t>(n) + 1);
-  for (Integer i = 1; i <= n; ++i) {
-    auto& p = pipes_[static_cast<std::size_t>(i)];
-    if (!p || i > Antal) p = std::make_shared<VVC_PIPE_Class>();
-    const auto& from = source.pipes_[static_cast<std::size_t>(i)];
-    p->CopyOf(from ? *from : VVC_PIPE_Class());
-  }
-  Antal = n;
-  Waterflow = source.Waterflow;
-  Watertemp = source.Watertemp;
-  WatertempCold = source.WatertempCold;
-}
-
 void VVC_PIPES_Class::Calc(FormAccess& form) {
   Waterflow = PipeNumberOf(form, 3);
   Watertemp = PipeNumberOf(form, 4);

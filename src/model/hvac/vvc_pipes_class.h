@@ -27,8 +27,6 @@ class VVC_PIPES_Class {
   std::shared_ptr<VVC_PIPE_Class> PIPE(Integer i) const;
   // Removes pipe Selected, the later ones moving down; nothing when there is no such pipe.
   void Remove();
-  // A deep copy of the source's pipes, flow and temperatures (Selected stays).
-  void CopyOf(const VVC_PIPES_Class& source);
   // A new pipe with its defaults at the end.
   void Add();
   // Reads flow and temperatures from VVC_Text 3, 4 and 9 and writes the results into VVC_Label

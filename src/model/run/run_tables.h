@@ -218,8 +218,6 @@ struct RunTablesBesideHeatUnits {
   ClassDayPartTable Lv_ClassPartHours{};
   // Step records of the day cycle per step 1..8 and class.
   FixedArray2<CavStepRecord, 1, 8, kClassMin, kClassMax> Lv_CavStepRecord{};
-  // Supply-air flow that the CAV system object found per day part 1..2 and class, l/(s m²).
-  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Bv_CavFlowClass{};
   // Heat-storing area of the building (walls and storey floors), m²: divisor of the CAV rates.
   Single Bv_StorageArea = 0.0f;
   // Decision trace per class and position 1..229 (1, 2 or 3 per decision).

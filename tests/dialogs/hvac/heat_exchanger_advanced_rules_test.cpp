@@ -1,14 +1,12 @@
 // The advanced heat-recovery dialog without widgets: the duct test's temperature drops (heat
 // lost through the duct wall = UA x (Td - Ts), carried by the air's heat flow per kelvin), the
-// covers, what OK stores in the constant-air-volume dialog's copies, and the exhaust-air
-// temperature change of the committed settings.
+// covers and what OK stores in the constant-air-volume dialog's copies.
 #include "dialogs/hvac/heat_exchanger_advanced_rules.h"
 
 #include <gtest/gtest.h>
 
 #include "model/input/bv_input.h"
 #include "model/input/hvac_view_input.h"
-#include "model/run/run_tables.h"
 #include "runtime/variant.h"
 #include "settings/number_input.h"
 #include "support/state_fixture.h"
@@ -171,27 +169,6 @@ TEST_F(HeatExchangerAdvancedRules, LoadShowsTheCopiesAndTheNewProjectTest) {
   EXPECT_EQ(Shown(e.exhaustFixedTemp), 16.0);
   EXPECT_EQ(Shown(e.testFlow), 1.0);
   EXPECT_EQ(Shown(e.testTemp[0]), -20.0);
-}
-
-TEST_F(HeatExchangerAdvancedRules, ExhaustTemperatureChangeLosesTheCountedExhaustDucts) {
-  BvInput& bv = Bv();
-  runTables().USERDAY_I = 1;
-  bv.Bv_Details(1, 2, 1) = 2.0f;  // r; Tm = 2 / 2 + 20 = 21 degC
-  bv.Bv_Base.at(3) = 8.0f;
-  bv.Bv_VerkningsgradVariUse.at(1, 8) = 1.0f;    // row 3, to outdoor air, UA 6
-  bv.Bv_VerkningsgradVariabel(1, 0, 8) = 6.0f;
-  bv.Bv_VerkningsgradVariUse.at(1, 9) = 1.0f;    // row 4, to the ground at 8 degC, UA 3
-  bv.Bv_VerkningsgradVariabel(1, 0, 9) = 3.0f;
-  bv.Bv_VerkningsgradVariabel(1, 0, 10) = 100.0f;  // row 5 not counted
-  bv.Bv_VerkningsgradVariUse.at(1, 5) = 1.0f;    // a supply row never counts here
-  bv.Bv_VerkningsgradVariabel(1, 0, 5) = 100.0f;
-  // Transmission off: the fan's share alone.
-  EXPECT_FLOAT_EQ(Calc_ExhausteTemp(1.0f, -10.0f, 20.0f), 2.0f);
-  bv.Bv_VerkningsgradVariabel(1, 1, 5) = 1.0f;
-  // 2 - (21 - -10) x 6 / 1.2156 - (21 - 8) x 3 / 1.2156 = -183.09378
-  EXPECT_NEAR(Calc_ExhausteTemp(1.0f, -10.0f, 20.0f), -183.09378, 1e-3);
-  // No flow carries no heat: nothing is lost.
-  EXPECT_FLOAT_EQ(Calc_ExhausteTemp(0.0f, -10.0f, 20.0f), 2.0f);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "dialogs/hvac/v_cav_layout.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bv_input.h"
-#include "model/input/hvac_view_input.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/run/run_tables.h"
@@ -425,10 +424,10 @@ TEST_F(VCavLoad, OnlyTheMarkedFlowBoxTakesItsLoadedTextAsAnEntry) {
   });
   w().Bvt_FlowExcData.at(1, 2) = "0,4";
   w().Bvt_FlowExcSort.at(1, 2) = 0;
-  HvacView().CavAirFlows.at(3).Disp("0,4");
   Load(1);
   EXPECT_EQ(marks, std::vector<std::string>{""});
-  EXPECT_EQ(Text("invalueMinFlow"), "0,4");
+  // The internal box shows the text of the program's minimum-flow input, "1" as it is created.
+  EXPECT_EQ(Text("invalueMinFlow"), "1");
 }
 
 // The load puts the SFP panel and the supply-air diagram in their places wherever they lie.

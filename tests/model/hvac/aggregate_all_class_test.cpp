@@ -41,19 +41,7 @@ TEST(AggregatesTest, PlacesOutsideTheTableAreError9) {
   EXPECT_EQ(ErrorNumberOf([&] { all.Aggregat(3, 0, 0); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { all.Aggregat(0, -1, 0); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { all.Aggregat(0, 0, 256); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { all.Aggregat(0, 0, -1, std::make_shared<Aggregate_One_Class>()); }), 9);
-}
-
-TEST(AggregatesTest, SettingAPlaceMakesItHoldTheGivenUnit) {
-  Aggregate_All_Class all;
-  auto unit = std::make_shared<Aggregate_One_Class>();
-  unit->Name = "Tilluft";
-  all.Aggregat(2, 0, 4, unit);
-  all.Aggregat(2, 1, 4, unit);
-  EXPECT_EQ(all.Aggregat(2, 0, 4), unit);
-  EXPECT_EQ(all.Aggregat(2, 1, 4), unit);
-  all.Aggregat(1, 1, 0, nullptr);
-  EXPECT_FALSE(all.HasAggregat(1, 1, 0));
+  EXPECT_EQ(ErrorNumberOf([&] { all.Aggregat(0, 0, -1); }), 9);
 }
 
 TEST(AggregatesTest, OneUnitCopiesEveryField) {
@@ -81,13 +69,12 @@ TEST(AggregatesTest, TheTableCopiesTheCountAndEveryUnitOfItsOwn) {
   auto first = source.Aggregat(1, 1, 0);
   first->Enabled = 1;
   first->AggregatTyp = 2;
-  auto shared = std::make_shared<Aggregate_One_Class>();
-  shared->Name = "Gemensam";
-  shared->nr = 9;
-  shared->Year = 2;
-  shared->Week = 2;
-  source.Aggregat(0, 0, 1, shared);
-  source.Aggregat(2, 2, 200, shared);
+  auto other = source.Aggregat(0, 0, 1);
+  other->Name = "Gemensam";
+  other->nr = 9;
+  other->Year = 2;
+  other->Week = 2;
+  auto last = source.Aggregat(2, 2, 200);
 
   Aggregate_All_Class copy;
   copy.Aggregat(0, 1, 3);  // a unit the source lacks
@@ -100,13 +87,15 @@ TEST(AggregatesTest, TheTableCopiesTheCountAndEveryUnitOfItsOwn) {
   EXPECT_EQ(copiedFirst->Enabled, 1);
   EXPECT_EQ(copiedFirst->AggregatTyp, 2);
   EXPECT_EQ(copiedFirst->Year, 1);
-  auto copiedShared = copy.Aggregat(0, 0, 1);
-  EXPECT_NE(copiedShared, shared);
-  EXPECT_EQ(copiedShared->Name, "Gemensam");
-  EXPECT_EQ(copiedShared->nr, 9);
-  EXPECT_EQ(copiedShared->Year, 2);
-  EXPECT_EQ(copiedShared->Week, 2);
-  EXPECT_EQ(copy.Aggregat(2, 2, 200), copiedShared);
+  auto copiedOther = copy.Aggregat(0, 0, 1);
+  EXPECT_NE(copiedOther, other);
+  EXPECT_EQ(copiedOther->Name, "Gemensam");
+  EXPECT_EQ(copiedOther->nr, 9);
+  EXPECT_EQ(copiedOther->Year, 2);
+  EXPECT_EQ(copiedOther->Week, 2);
+  ASSERT_TRUE(copy.HasAggregat(2, 2, 200));
+  EXPECT_NE(copy.Aggregat(2, 2, 200), last);
+  EXPECT_EQ(copy.Aggregat(2, 2, 200)->Name, "Aggregat 201");
   EXPECT_FALSE(copy.HasAggregat(0, 1, 3));
   EXPECT_FALSE(copy.HasAggregat(0, 0, 0));
 
@@ -115,7 +104,7 @@ TEST(AggregatesTest, TheTableCopiesTheCountAndEveryUnitOfItsOwn) {
   EXPECT_EQ(first->Name, "Aggregat 1");
 
   copy.CopyOf(copy);
-  EXPECT_EQ(copy.Aggregat(2, 2, 200), copiedShared);
+  EXPECT_EQ(copy.Aggregat(0, 0, 1), copiedOther);
 }
 
 }  // namespace

@@ -222,7 +222,9 @@ TEST_F(ExpTempCourseStepRecords, AStepOrClassOutsideItsRangeWritesNothing) {
   }
   // A value beyond a Single is refused before anything is written.
   try {
-    StoreCavStepResult(5, 0, 1, 0, 1, 1, 0, 0, 1e300, 0, 0, 0, 0, 0, 0, 0, 0);
+    ExpCourse huge;
+    huge.Upper = 1e300;
+    StoreCavStepResult(5, 0, 1, 0, 1, 1, huge);
     FAIL();
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number(), 6);

@@ -121,31 +121,6 @@ TEST_F(ClimateSettings2012Test, TheFanTypeFollowsTheOlderModelsChoices) {
   }
 }
 
-TEST_F(ClimateSettings2012Test, SetOldDataWritesTheTwoSpeedSettingBack) {
-  Bl().Bl_TwoFlow.at(1) = -1;
-  Bv().Bv_Systemval.at(1) = 1;
-  QN7_2012_HVAC h;
-  h.SetFromOld(1);
-  ASSERT_EQ(h.Fantype, 1);
-  h.SetOldData(1);
-  EXPECT_EQ(Bl().Bl_TwoFlow.at(1), 1);
-
-  const struct {
-    Integer fantype;
-    Integer twoFlow;
-  } cases[] = {{0, 0}, {2, 0}, {1, 1}, {5, 7}};
-  for (const auto& c : cases) {
-    Bl().Bl_TwoFlow.at(2) = 7;
-    h.Fantype = c.fantype;
-    h.SetOldData(2);
-    EXPECT_EQ(Bl().Bl_TwoFlow.at(2), c.twoFlow) << c.fantype;
-  }
-  h.Fantype = 5;
-  EXPECT_EQ(ErrorNumberOf([&] { h.SetOldData(3); }), 0);
-  h.Fantype = 1;
-  EXPECT_EQ(ErrorNumberOf([&] { h.SetOldData(3); }), 9);
-}
-
 TEST_F(ClimateSettings2012Test, ABadDayTypeOrUserDayIsError9AfterThePeriodsAreSet) {
   QN7_2012_HVAC h = Distinct();
   EXPECT_EQ(ErrorNumberOf([&] { h.SetFromOld(3); }), 9);

@@ -1,7 +1,6 @@
 // Heat recovery at unbalanced flows: the counterflow relation at balanced, unbalanced and extreme
 // ratios, the NTU search's convergence and limits, the two calculators' recalculation on a
-// map-backed form (closed-form NTU against the search), the older rules and the coarse estimate,
-// and the 36-byte record.
+// map-backed form (closed-form NTU against the search) and the copy the second dialog starts from.
 #include "model/hvac/unbalance_flow_class.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +9,10 @@
 #include <string>
 
 #include "platform/form_access.h"
-#include "runtime/file_io.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
-#include "support/error_number.h"
-#include "support/file_bytes.h"
-#include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -69,6 +64,8 @@ TEST_F(UnbalanceFlowTest, CounterflowRelationAtBalancedUnbalancedAndExtremeRatio
       {1.0001f, 1.0f, 4.0f, 0.79997f, 2e-5f, "just off balance"},
       // t = e^4 = 54.598: (1 - 54.598) / (1 - 2 x 54.598) = 53.598 / 108.196.
       {2.0f, 1.0f, 4.0f, 0.49538f, 1e-4f, "ratio 2"},
+      // t = e^0.8 = 2.225541: 1.225541 / 3.451082.
+      {2.0f, 1.0f, 0.8f, 0.355118f, 1e-5f, "ratio 2, NTU 0.8"},
       // Classic effectiveness of the smaller stream, C = 2/3, NTU_min = R x NTU = 3:
       // e = (1 - e^-1) / (1 - 2/3 e^-1) = 0.632121 / 0.754747 = 0.837524; referred to the larger
       // stream C x e = 0.558349 (what the larger stream gains the smaller one gives up).
@@ -221,113 +218,34 @@ TEST_F(UnbalanceFlowTest, ClosedFormCalculatorShowsANumberForEveryInput) {
   EXPECT_EQ(closed_.Caption("reslab").find("inf"), std::string::npos);
 }
 
-TEST_F(UnbalanceFlowTest, OlderRulesVariantAndCoarseEstimate) {
-  AddControls(searched_);
+TEST_F(UnbalanceFlowTest, TheCopyTakesTheInputsNotTheResults) {
   UnbalanceFlow_Class u;
-  struct Case {
-    const char *sf, *ef;
-    double dimOption;  // value of Flowselect_Option(0)
-    Single newQ, efficiencyAfter;
-  };
-  const Case cases[] = {
-      // Supply high, dimensioned for it: q = 0.5 < 0.7: 0.8 + 0.2 ln 0.5 / ln 0.7 = 1.189, held at 1.
-      {"2", "1", -1, 100.0f, 0.8f},
-      // Supply high, exhaust dimensioning: q = 0.5: 0.5 x 0.8.
-      {"2", "1", 0, 40.0f, 0.8f},
-      // Exhaust high, supply dimensioning: q = 0.5 < 0.7: (0.5 - e^1.4) x 0.8 < 0, held at 0.
-      {"1", "2", -1, 0.0f, 0.8f},
-      // Exhaust high and dimensioning: cap 1 x 0.8 / 2 = 0.4 lowers the efficiency; q = 0.5: 0.2.
-      {"1", "2", 0, 20.0f, 0.4f},
-  };
-  for (const Case& c : cases) {
-    searched_.SetText("SF", c.sf);
-    searched_.SetText("EF", c.ef);
-    searched_.SetText("Eff", "80");
-    searched_.SetValue(ControlId("Flowselect_Option", 0), c.dimOption);
-    searched_.SetValue(ControlId("Flowselect_Option", 1), c.dimOption == 0 ? -1 : 0);
-    u.Calc_Old(searched_);
-    EXPECT_NEAR(u.NewQ, c.newQ, 1e-4f) << c.sf << " " << c.ef << " " << c.dimOption;
-    EXPECT_NEAR(u.Efficency, c.efficiencyAfter, 1e-6f) << c.sf << " " << c.ef << " " << c.dimOption;
-  }
-  // Exhaust dimensioning with q = 2 > 1.3: (2 - e^0.65) x 0.5 = (2 - 1.915541) x 0.5.
-  EXPECT_NEAR(u.GetEfficency_SupplyAreHigh_ExaustAreDim(1, 2, 0.5f), 0.042230f, 1e-5f);
-  EXPECT_NEAR(u.GetEfficency_ExaustAreHigh_ExaustAreDim(2, 1, 0.5f), 0.042230f, 1e-5f);
-  EXPECT_EQ(u.GetEfficency_SupplyAreHigh_SupplyAreDim(0.0001f, 1, 0.8f), 0.0f);
-  EXPECT_EQ(u.GetEfficency_ExaustAreHigh_SupplyAreDim(1, 0.0001f, 0.8f), 0.0f);
-
-  // Without the search the efficiency is the NTU: Fahlen(2, 1, 0.8), t = e^0.8 = 2.225541:
-  // 1.225541 / 3.451082.
-  searched_.SetText("SF", "2");
-  searched_.SetText("EF", "1");
-  u.Calc_P(searched_);
-  EXPECT_NEAR(u.NewQ, 35.5118f, 1e-3f);
-
-  struct Coarse {
-    Single high, low, e;
-    Integer highDimensions;
-    Single expected;
-  };
-  for (const Coarse& c : {Coarse{2, 1, 0.8f, 1, 0.46f},     // 0.8 / 2 x 1.15
-                          Coarse{2, 1, 0.8f, 0, 1.0f},      // 2 x 0.8 / 1.15 = 1.39, held at 1
-                          Coarse{1.1f, 1, 0.8f, 1, 0.727273f},  // below 1.2: 0.8 / 1.1
-                          Coarse{3, 1, 0.9f, 1, 0.333333f},     // 0.9 / 3 x 1.3 = 0.39 > 1 / 3
-                          Coarse{1.5f, 1, 0.6f, 0, 0.837209f},  // 1.5 x 0.6 / 1.075
-                          Coarse{2, 0, 0.8f, 1, 0.0f}})
-    EXPECT_NEAR(u.Coarce(c.high, c.low, c.e, c.highDimensions), c.expected, 1e-5f) << c.high << " " << c.low;
-}
-
-TEST_F(UnbalanceFlowTest, RecordRoundTripHandMadeRecordAndShortFile) {
-  test::ScratchFolder folder;
-  const std::string path = (folder.path() / "unbal.bin").string();
-  UnbalanceFlow_Class u;
-  Open(path, OpenMode::Binary, 1);
-  u.store(1, 7);
-  Close(1);
-  // 1.0f, 7, 5.0f, 0, 5.0f, 5.0f, 0, 0.8f, 1.0f, 20.0f, little-endian.
-  const std::string stored = test::ReadFile(path);
-  EXPECT_EQ(stored, std::string("\x00\x00\x80\x3F\x07\x00\x00\x00\x00\x00\xA0\x40\x00\x00\x00\x00\xA0\x40"
-                                "\x00\x00\xA0\x40\x00\x00\xCD\xCC\x4C\x3F\x00\x00\x80\x3F\x00\x00\xA0\x41",
-                                36));
-
-  // Version 7, value 9, DimFlow 2.5, type 1, flows 3 and 1.5, unit 4, efficiency 0.5, cap 2,
-  // increase 10.
-  test::WriteFile(path, std::string("\x00\x00\xE0\x40\x09\x00\x00\x00\x00\x00\x20\x40\x01\x00\x00\x00\x40\x40"
-                                    "\x00\x00\xC0\x3F\x04\x00\x00\x00\x00\x3F\x00\x00\x00\x40\x00\x00\x20\x41",
-                                    36));
-  Long value = 0;
-  Open(path, OpenMode::Binary, 1);
-  u.load(1, value);
-  Close(1);
-  EXPECT_EQ(value, 9);
-  EXPECT_EQ(u.Version_UnBAL, 1.0f);
-  EXPECT_EQ(u.DimFlow, 2.5f);
-  EXPECT_EQ(u.DimFlowType, 1);
-  EXPECT_EQ(u.SupplyAirFlow, 3.0f);
-  EXPECT_EQ(u.ExaustAirFlow, 1.5f);
-  EXPECT_EQ(u.Flowsort, 4);
-  EXPECT_EQ(u.Efficency, 0.5f);
-  EXPECT_EQ(u.Efficency_Max, 2.0f);
-  EXPECT_EQ(u.Efficency_Max_Increasment, 10.0f);
-
-  // A record cut short changes nothing.
-  test::WriteFile(path, stored.substr(0, 30));
-  UnbalanceFlow_Class fresh;
-  value = 5;
-  Open(path, OpenMode::Binary, 1);
-  EXPECT_EQ(test::ErrorNumberOf([&] { fresh.load(1, value); }), 62);
-  Close(1);
-  EXPECT_EQ(value, 5);
-  EXPECT_EQ(fresh.SupplyAirFlow, 5.0f);
-  EXPECT_EQ(fresh.Efficency, 0.8f);
-
-  // The copy takes the inputs, not the results.
+  u.Version_UnBAL = 7.0f;
+  u.DimFlow = 2.5f;
+  u.DimFlowType = 1;
+  u.SupplyAirFlow = 3.0f;
+  u.ExaustAirFlow = 1.5f;
+  u.Flowsort = 4;
+  u.Efficency = 0.5f;
+  u.Efficency_Max = 2.0f;
+  u.Efficency_Max_Increasment = 10.0f;
   u.NewQ = 12;
   u.Ntu = 3;
+  u.Efficency_Temp = 0.25f;
+  UnbalanceFlow_Class fresh;
   fresh.CopyOf(u);
+  EXPECT_EQ(fresh.Version_UnBAL, 7.0f);
+  EXPECT_EQ(fresh.DimFlow, 2.5f);
+  EXPECT_EQ(fresh.DimFlowType, 1);
   EXPECT_EQ(fresh.SupplyAirFlow, 3.0f);
+  EXPECT_EQ(fresh.ExaustAirFlow, 1.5f);
   EXPECT_EQ(fresh.Flowsort, 4);
+  EXPECT_EQ(fresh.Efficency, 0.5f);
+  EXPECT_EQ(fresh.Efficency_Max, 2.0f);
+  EXPECT_EQ(fresh.Efficency_Max_Increasment, 10.0f);
   EXPECT_EQ(fresh.NewQ, 0.0f);
   EXPECT_EQ(fresh.Ntu, 0.0f);
+  EXPECT_EQ(fresh.Efficency_Temp, 0.0f);
   // The program's instance starts with the defaults.
   EXPECT_EQ(UnbalanceFlowData().SupplyAirFlow, 5.0f);
   EXPECT_EQ(UnbalanceFlowData().Efficency, 0.8f);

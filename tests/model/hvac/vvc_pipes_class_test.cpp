@@ -161,7 +161,7 @@ TEST_F(CirculationPipes, NoHeatAtAllIsADivisionByZero) {
   EXPECT_EQ(Label(14), "Total Värme = 0.0W");
 }
 
-TEST_F(CirculationPipes, RemoveAddAndCopy) {
+TEST_F(CirculationPipes, RemoveAndAdd) {
   VVC_PIPES_Class pipes;
   for (int i = 1; i <= 3; ++i) {
     pipes.Add();
@@ -186,25 +186,10 @@ TEST_F(CirculationPipes, RemoveAddAndCopy) {
   pipes.Remove();
   EXPECT_EQ(pipes.Antal, 1);
   EXPECT_EQ(pipes.PIPE(1)->Name, "p2");
-
-  VVC_PIPES_Class copy;
-  copy.Selected = 7;
-  for (int i = 0; i < 4; ++i) copy.Add();
-  pipes.Waterflow = 2.5f;
-  copy.CopyOf(pipes);
-  EXPECT_EQ(copy.Antal, 1);
-  EXPECT_EQ(copy.Selected, 7);
-  EXPECT_FLOAT_EQ(copy.Waterflow, 2.5f);
-  EXPECT_EQ(copy.PIPE(1)->Name, "p2");
-  EXPECT_NE(copy.PIPE(1), pipes.PIPE(1));
-  copy.PIPE(1)->Name = "changed";
-  EXPECT_EQ(pipes.PIPE(1)->Name, "p2");
-
-  VVC_PIPES_Class grown;
+  // A pipe added after a removal comes at the end with its defaults.
   pipes.Add();
-  grown.CopyOf(pipes);
-  EXPECT_EQ(grown.Antal, 2);
-  EXPECT_EQ(grown.PIPE(2)->Name, "Rör typ xxx");
+  EXPECT_EQ(pipes.Antal, 2);
+  EXPECT_EQ(pipes.PIPE(2)->Name, "Rör typ xxx");
 }
 
 }  // namespace
