@@ -162,8 +162,6 @@ void MultiCalkyl::SetEqual(const MultiCalkyl& other) {
   FetchOption = other.FetchOption;
 }
 
-void MultiCalkyl::CopyOf(const MultiCalkyl& /*other*/) {}
-
 MultiCalkyl& ProgramMultiCalkyl() { return CurrentLibraries().comparison.get(); }
 
 Single CentralHeatPrice() { return CostViewHeatPrice().price; }

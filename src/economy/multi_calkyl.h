@@ -100,8 +100,6 @@ class MultiCalkyl {
   // This comparison as a copy of `other`'s options and inputs; IndataEnabled ends false, the
   // results and the file names stay.
   void SetEqual(const MultiCalkyl& other);
-  // Takes another comparison and does nothing.
-  void CopyOf(const MultiCalkyl& other);
 
   // The comparison written into the comparison window (its controls by name, arrays by the
   // alternative), laid out for the number of alternatives and the options. It changes the

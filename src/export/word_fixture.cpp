@@ -209,11 +209,6 @@ bool WordFixture::PlaceChart(std::string_view MallName, const ImageData& chart, 
   return true;
 }
 
-std::string WordFixture::GetGraphName(Integer Index) const {
-  if (Index < 0 || Index > 999) return {};
-  return GraphTypeNames[static_cast<std::size_t>(Index)];
-}
-
 bool WordFixture::SetDrawTarget(int shape) {
   if (!WordDoc || shape < 1 || shape > WordDoc->AnchoredShapeCount()) return false;
   drawTarget_ = shape;
@@ -288,18 +283,6 @@ bool WordFixture::Exits() {
   squareWrapped_.clear();
   drawTarget_ = 0;
   return had;
-}
-
-Long WordFixture::GetNrOfDiagram() const { return WordDoc ? WordDoc->AnchoredShapeCount() : 0; }
-
-bool WordFixture::Replacwzz() {
-  if (!WordDoc) return false;
-  try {
-    WordDoc->EmptyTableCells(WordRange{WordStory::FirstPageHeader, 1});
-  } catch (const RuntimeError&) {
-    return false;
-  }
-  return true;
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------
@@ -664,70 +647,6 @@ bool WordFixture::Staple_1(double Legent, double MaxY, double& StapleWidth, Inte
     return false;
   }
   if (WORDACC) CloseDiagram();
-  return true;
-}
-
-// ---- The older axis, surface lines and test drawings ---------------------------------------------
-
-bool WordFixture::LineMeta(Canvas& MetaFile, double X1, double X2, double Y1, double Y2, std::optional<Long> color,
-                           std::optional<Long> Width, std::optional<Long> pen) {
-  const bool newPen = color || Width || pen;
-  if (color) Old_Global_Color = *color;
-  if (Width) LastPenWidth = *Width;
-  if (pen) LastPenStyle = *pen;
-  try {
-    if (newPen) {
-      ++hndpen;
-      MetaFile.SetForeColor(Old_Global_Color);
-      MetaFile.SetDrawWidth(static_cast<Integer>(std::max<Long>(1, LastPenWidth)));
-      MetaFile.SetDrawStyle(static_cast<Integer>(LastPenStyle));
-    }
-    MetaFile.Line(CLng(Frame.X(X1)), CLng(Frame.Y(Y1)), CLng(Frame.X(X2)), CLng(Frame.Y(Y2)));
-  } catch (const RuntimeError&) {
-    return false;
-  }
-  return true;
-}
-
-bool WordFixture::YAxis(Integer Modes, double x, double Y1, double Y2, double MinValue, double MaxValue,
-                        double LabelStart, double LabelStep, Integer LabelDecimals, double SmallStep,
-                        double Ticlength) {
-  if (Modes == 0) return false;
-  if (WORDACC ? drawTarget_ == 0 : surface_ == nullptr) return false;
-  const double xa = Frame.X(x), xs = Frame.X(x - Ticlength / 2), ya1 = Frame.Y(Y1), ya2 = Frame.Y(Y2);
-  const auto line = [&](double xFrom, double yFrom, double xTo, double yTo, std::optional<Long> colour) {
-    if (!WORDACC) {
-      SurfaceLine(*surface_, xFrom, yFrom, xTo, yTo, colour ? colour : std::optional<Long>(kColourBlack));
-      return true;
-    }
-    return Record(NewShape(WordFixtureLine(EmuX(xFrom), EmuY(yFrom), EmuX(xTo), EmuY(yTo), colour.value_or(kColourBlack)),
-                           "Straight Connector"));
-  };
-  double yl = ya1;
-  if (!line(xa, ya1, xa, ya2, kColourBlack)) return false;
-  if (MaxValue == MinValue) return false;
-  const double s = std::fabs(Y2 - Y1) / std::fabs(MaxValue - MinValue);
-  const double base = min(Y1, Y2);
-  if (SmallStep > 0 && WORDACC)
-    for (double v = MinValue; v <= MaxValue; v += SmallStep) {
-      yl = Frame.Y(base + v * s);
-      if (!line(xa, yl, xs, yl, std::nullopt)) return false;
-    }
-  const double xb = Frame.X(x - Ticlength);
-  const double w = std::fabs(xa - Frame.FrameLeft);
-  const double left = Frame.X(x - 1.3 * Ticlength) - w;
-  if (LabelStep > 0)
-    for (double v = LabelStart; v <= MaxValue; v += LabelStep) {
-      yl = Frame.Y(base + v * s);
-      if (!line(xa, yl, xb, yl, std::nullopt)) return false;
-      if (!WORDACC) continue;
-      if (!Record(NewShape(AxisLabelBox(left, yl, w, v, LabelDecimals), "Text Box"))) return false;
-    }
-  if (WORDACC) {
-    NewShape(WordFixtureLine(EmuX(xa), EmuY(yl), EmuX(xb), EmuY(Frame.Y(Y2)), kColourBlack), "Straight Connector");
-  } else {
-    SurfaceLine(*surface_, xa, yl, xb, Frame.Y(Y2), std::nullopt);
-  }
   return true;
 }
 

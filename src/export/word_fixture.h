@@ -70,7 +70,6 @@ class WordFixture {
   // Places the chart's picture in line after every shape whose id (its description's id line,
   // else its name) equals MallName in lower case, at the picture's size (96 pixels an inch).
   bool ReplaceDiagram(std::string_view MallName, const ImageData& chart);
-  std::string GetGraphName(Integer Index) const;
   // Draws the class's own diagrams at the shapes whose id is the mark name of entry k (1..NrOfTypes)
   // of that kind: the sample diagram, or the bar diagram `Bars`(k) gives. A mark of another kind
   // and, unless `quietAboutOtherShapes`, a shape whose id is no mark name get a message.
@@ -83,9 +82,6 @@ class WordFixture {
   // Writes the filled document; a name ending in ".doc" is written as ".docx".
   bool SaveReport(const std::filesystem::path& MyFilename);
   bool Exits();
-  Long GetNrOfDiagram() const;
-  // Empties the cells of the tables in the first section's first-page header.
-  bool Replacwzz();
   // Print layout at 75 %, as the document opens.
   void SetView();
 
@@ -103,16 +99,6 @@ class WordFixture {
   Integer Prinw(std::string_view InText, double CurX, double CurY, Integer Orient);
   Integer PrinwLow(std::string_view InText, double Xn1, double Yn1, Integer Orient);
   static double min(double a, double b) { return a > b ? b : a; }
-  // A line on a drawing surface, frame coordinates rounded to whole units; a colour, width or pen
-  // style left out takes the one given last, and giving any of them makes a new pen.
-  bool LineMeta(Canvas& MetaFile, double X1, double X2, double Y1, double Y2, std::optional<Long> color = {},
-                std::optional<Long> Width = {}, std::optional<Long> pen = {});
-  // The older value axis: each piece recorded on its own, nothing grouped, labels every
-  // LabelStep, no labels on a surface. Modes 0 (a picture-file form never finished) draws
-  // nothing and gives False.
-  bool YAxis(Integer Modes, double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
-             double LabelStep, Integer LabelDecimals, double SmallStep, double Ticlength);
-
   // ---- Diagrams.
   bool DrawStaple(double X1, double X2, double Y, const std::vector<double>& levels);
   Long DescrStaple(Integer Level, double X1, double X2, double Y1, double Y2, std::string_view text);
@@ -135,11 +121,6 @@ class WordFixture {
   std::vector<std::string> ShapeNames;  // 0..9999
   std::array<Long, 11> StapleColors{};  // 1..10
   ReportDrawingFrame Frame;
-  // LineMeta's pen: a new number for each pen made (0 none), its colour, width and style.
-  Long hndpen = 0;
-  Long Old_Global_Color = 0;
-  Long LastPenWidth = 0;
-  Long LastPenStyle = 0;
 
   std::optional<WordDocument> WordDoc;
 

@@ -770,23 +770,6 @@ void WordDocument::ReplaceInRangeParagraph(WordRange range, int paragraph, std::
     Raise(Err::InvalidCall);
 }
 
-int WordDocument::EmptyTableCells(WordRange range) {
-  int emptied = 0;
-  for (pugi::xml_node paragraph : RangeParagraphs(*this, *state_, range)) {
-    bool inCell = false;
-    for (pugi::xml_node n = paragraph.parent(); n; n = n.parent())
-      if (std::strcmp(n.name(), "w:tc") == 0) inCell = true;
-    if (!inCell) continue;
-    bool held = false;
-    for (pugi::xml_node t : TextNodes(paragraph)) {
-      if (*t.child_value() != '\0') held = true;
-      SetText(t, std::string());
-    }
-    if (held) ++emptied;
-  }
-  return emptied;
-}
-
 // ---- Anchored drawings --------------------------------------------------------------------------
 
 namespace {

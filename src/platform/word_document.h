@@ -118,8 +118,6 @@ class WordDocument {
   // by `replacement`, which takes the formatting of the run the replaced text begins in.
   void ReplaceInRangeParagraph(WordRange range, int paragraph, std::size_t at, std::size_t length,
                                std::string_view replacement);
-  // Empties every cell of the range's tables; the number of cells that held text.
-  int EmptyTableCells(WordRange range);
 
   int AnchoredShapeCount() const;
   // Shape n (from 1) in document order; error 9 outside.

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/message_box.h"
 #include "platform/printer.h"
-#include "printing/picture_print.h"
 #include "printing/print_target.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
-#include "settings/language_texts.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -29,7 +26,6 @@ Canvas& DrawO::Surface() const {
 }
 
 const CanvasFont& DrawO::Font() const { return Area().Font(); }
-void DrawO::SetFont(const CanvasFont& font) { Area().SetFont(font); }
 
 void DrawO::SetCurrentX(double x) {
   if (OnScreen()) {
@@ -37,11 +33,6 @@ void DrawO::SetCurrentX(double x) {
     return;
   }
   Paper().SetCurrentX(CSng(x));
-}
-
-double DrawO::CurrentY() const {
-  if (OnScreen()) return Area().CurrentY();
-  return Invers(Paper().CurrentY());
 }
 
 void DrawO::SetCurrentY(double y) {
@@ -53,10 +44,6 @@ void DrawO::SetCurrentY(double y) {
 }
 
 void DrawO::SetForeColor(Long colour) { Surface().SetForeColor(colour); }
-
-void DrawO::SetBackColor(Long colour) {
-  if (OnScreen()) Area().SetBackColor(colour);
-}
 
 void DrawO::SetDrawWidth(Integer width) {
   if (OnScreen()) {
@@ -82,13 +69,6 @@ void DrawO::ScaleIt(double X1, double Y1, double X2, double Y2) {
   MaxY = low;
   MinY = high;
   Paper().Scale(X1 - 1, high - 1, X2 + 1, low + 1);
-}
-
-void DrawO::PrintItF(std::string_view Strings) {
-  Canvas& s = Surface();
-  s.SetFontBold(true);
-  s.Print(Strings);
-  s.SetFontBold(false);
 }
 
 void DrawO::PrintIt(std::string_view Strings, Long color) {
@@ -120,32 +100,7 @@ void DrawO::CircleIt(double X1, double Y1, double Size, Long Colorr, std::string
   if (filled) s.SetFillStyle(fill_style::Transparent);
 }
 
-void DrawO::EndIt() {
-  if (!OnScreen()) Paper().NewPage();
-}
-
 Single DrawO::Invers(double Y) const { return CSng(static_cast<double>(MaxY) + MinY - Y); }
-
-void DrawO::PrintPictureBox(const RecordingCanvas& Box, double x, double Y, Integer NrOB, double DX, double DY) {
-  try {
-    const Picture picture = Box.Snapshot();
-    const bool ownSize = DX == 0 && DY == 0;
-    const double boxWidth = PictureWidthCm(picture);
-    const double boxHeight = PictureHeightCm(picture);
-    if (DX == 0) DX = boxWidth;
-    if (DY == 0) {
-      if (boxWidth == 0) Raise(Err::DivisionByZero);
-      DY = boxHeight * DX / boxWidth;
-    }
-    double width = ownSize ? 0 : DX;
-    double height = ownSize ? 0 : DY;
-    if (!popt().prints().preview) CurrentPrinter().Print("");
-    // The shared picture printer reports its own failures and keeps the box's drawing.
-    qn7::PrintPictureBox(picture, x, Y, NrOB, width, height);
-  } catch (const RuntimeError& e) {
-    MsgBox(e.Description(), vbOKOnly, popt().Language().Strings(kPictureFailureTitleText));
-  }
-}
 
 Long DrawO::TextWidth(std::string_view strText) const {
   const Canvas& s = popt().prints().preview ? static_cast<const Canvas&>(PreviewPage()) : Surface();

@@ -34,34 +34,24 @@ class DrawO {
 
   // The font of DrawArea on either kind of surface (error 91 without one).
   const CanvasFont& Font() const;
-  void SetFont(const CanvasFont& font);
   const std::shared_ptr<const Picture>& GetPicture() const { return mPicture; }
   void SetPicture(std::shared_ptr<const Picture> picture) { mPicture = std::move(picture); }
 
   void SetCurrentX(double x);
-  double CurrentY() const;
   void SetCurrentY(double y);
   void SetForeColor(Long colour);
-  void SetBackColor(Long colour);  // paper: nothing
   // Paper: four times the width; error 6 when that leaves the 16-bit range.
   void SetDrawWidth(Integer width);
 
   void Cls();  // paper: nothing
   void ScaleIt(double X1, double Y1, double X2, double Y2);
-  void PrintItF(std::string_view Strings);
   void PrintIt(std::string_view Strings, Long color = 0);
   // Typee "B" an outline box, "BF" a filled box, anything else a line (exact, case-sensitive).
   void LineIt(double X1, double Y1, double X2, double Y2, Long Colorr = 0, std::string_view Typee = {});
   // Typee "" or "B" an outline circle, "BF" a filled one (the fill colour stays set, the fill
   // style goes back to transparent), anything else nothing.
   void CircleIt(double X1, double Y1, double Size, Long Colorr = 0, std::string_view Typee = {});
-  void EndIt();  // paper: a new page
   Single Invers(double Y) const;
-  // The box's picture onto the printer page or into preview slot NrOB at (x, Y) centimetres;
-  // DX 0 takes the box's width, DY 0 the height that keeps its proportions. A failure shows its
-  // message (title text 739) and reaches no caller.
-  void PrintPictureBox(const RecordingCanvas& Box, double x = 0, double Y = 0, Integer NrOB = 0, double DX = 0,
-                       double DY = 0);
   // Surface units rounded half to even; the preview page measures while a preview is built.
   Long TextWidth(std::string_view strText) const;
   Long TextHeight(std::string_view strText) const;  // never negative

@@ -84,13 +84,4 @@ void PrintPictureBox(const Picture& picture, double x, double y, Integer element
   }
 }
 
-void CopyPictureToImage(const Picture& picture, Integer element, double x, double y, double width, double height) {
-  try {
-    PreviewPictureSize(picture, width, height);
-    FillPictureSlot(picture, element, x, y, width, height);
-  } catch (const RuntimeError& e) {
-    ReportPictureFailure(e);
-  }
-}
-
 }  // namespace qn7

@@ -34,7 +34,4 @@ double PictureHeightCm(const Picture& picture);
 // error) show a message and reach no caller.
 void PrintPictureBox(const Picture& picture, double x, double y, Integer element, double& width, double& height);
 
-// Fills slot `element` as the preview does, whatever the output.
-void CopyPictureToImage(const Picture& picture, Integer element, double x, double y, double width, double height);
-
 }  // namespace qn7

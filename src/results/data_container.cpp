@@ -7,13 +7,6 @@
 
 namespace qn7 {
 
-namespace {
-
-// A relation field read converts its text, which no variable is given.
-Integer RelationNumber() { return CInt(std::string_view{}); }
-
-}  // namespace
-
 DataContainer::DataContainer() : slots_(kLastVariable + 1) {
   for (const ReportVariableEntry& e : ReportVariableCatalogue())
     SetVariable(e.number, e.unitCode, e.kind, e.level1, e.level2, e.name, e.help);
@@ -43,33 +36,6 @@ DataContainer::Slot& DataContainer::At(Integer Index) {
 Integer DataContainer::SortTextIndexOut(Integer Index) const { return At(Index).unitCode; }
 void DataContainer::SetSortTextIndexOut(Integer Index, Integer Vdata) { At(Index).unitCode = Vdata; }
 Integer DataContainer::ActValue(Integer Index) const { return At(Index).kind; }
-
-Integer DataContainer::RelSort1(Integer Index) const {
-  At(Index);
-  return RelationNumber();
-}
-Integer DataContainer::RelType1(Integer Index) const {
-  At(Index);
-  return RelationNumber();
-}
-Integer DataContainer::RelType2(Integer Index) const {
-  At(Index);
-  return RelationNumber();
-}
-
-std::string DataContainer::MySort(Integer Index) const {
-  // Both sorts are converted before the table is read; the empty texts fail there.
-  At(Index);
-  CDbl(std::string_view{});
-  return {};
-}
-
-void DataContainer::SetAct(Integer Index) {
-  const Slot& s = At(Index);
-  ActType1Nr = s.defType[0];
-  ActType2Nr = s.defType[1];
-  ActType3Nr = s.defType[2];
-}
 
 Long DataContainer::DefType1Nr() const { return kFirstLevelGroupsInUse; }
 
@@ -106,7 +72,6 @@ std::string DataContainer::DefType3Name(Integer Index) {
 }
 
 const std::string& DataContainer::Name(Integer Index) const { return At(Index).name; }
-void DataContainer::SetName(Integer Index, std::string Vdata) { At(Index).name = std::move(Vdata); }
 std::string_view DataContainer::Help(Integer Index) const { return At(Index).help; }
 
 Integer DataContainer::DefType(Integer Index, Integer Order) const {

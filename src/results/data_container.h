@@ -35,15 +35,7 @@ class DataContainer {
   Integer SortTextIndexOut(Integer Index) const;  // unit code
   void SetSortTextIndexOut(Integer Index, Integer Vdata);
   Integer ActValue(Integer Index) const;          // value kind 0..4
-  // The relation fields hold texts that no variable is given; a read converts the empty text
-  // and so fails with error 13, as does MySort.
-  Integer RelSort1(Integer Index) const;
-  Integer RelType1(Integer Index) const;
-  Integer RelType2(Integer Index) const;
-  std::string MySort(Integer Index) const;
   Long TotalNr() const { return kLastVariable; }
-  // Makes the variable's groups of levels 1..3 the current selection.
-  void SetAct(Integer Index);
   Long DefTypeOrdNr() const { return 3; }
   Long DefType1Nr() const;
   // The counts of the current selection (error 9 when the selection is outside 1..12).
@@ -54,7 +46,6 @@ class DataContainer {
   std::string DefType2Name(Integer Index);  // 1..12 under ActType1Nr 1..6
   std::string DefType3Name(Integer Index);  // 1..3 under ActType1Nr 1..6, ActType2Nr 1..12
   const std::string& Name(Integer Index) const;
-  void SetName(Integer Index, std::string Vdata);
   std::string_view Help(Integer Index) const;
   // Group number of level Order 1..4; level 4 is the list position the report generator wrote.
   Integer DefType(Integer Index, Integer Order) const;
@@ -69,7 +60,6 @@ class DataContainer {
   // FormatedValue with the options packed one digit each in StatusString; an empty text gives
   // 1, 1, 1, 0, 1, 1, a position beyond the end of a shorter one 0.
   std::string FormatedValueStatus(Integer Index, std::string_view StatusString);
-  std::string FormatedSortStatus(Integer Index, std::string_view StatusString);
   // The value text; with SortSubmitted 1 followed by a blank and the unit, or replaced by the
   // special text of unit codes 101..103 and 105.
   std::string FormatedValue(Integer Index, Integer TimePart, Integer PerSqM, Integer PE, Integer SortIndex,
@@ -79,12 +69,6 @@ class DataContainer {
                     Integer SortSubmitted) const;
   // The options of Status that apply to the variable's value kind, in words.
   std::string Statusdescription(Integer Index, std::string_view Status, std::string_view names) const;
-  // The relation-type forms of the value and of the unit: no variable has a relation type, so
-  // both give an empty text.
-  std::string FormatedValuex(Integer Index, Integer TimePart, Integer PerSqM, Integer PE, Integer SortIndex,
-                             Integer NrOfDec, Integer SortSubmitted) const;
-  std::string FormatedSort(Integer Index, Integer TimePart, Integer PerSqM, Integer PE, Integer SortIndex,
-                           Integer NrOfDec, Integer SortSubmitted) const;
 
   // ---- Values ------------------------------------------------------------------------------
   // The variable's current value as text (without unit). A number without a source shows

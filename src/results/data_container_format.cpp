@@ -44,12 +44,6 @@ std::string DataContainer::FormatedValueStatus(Integer Index, std::string_view S
                        StatusOption(StatusString, 6));
 }
 
-std::string DataContainer::FormatedSortStatus(Integer Index, std::string_view StatusString) {
-  if (StatusString.empty()) return FormatedSort(Index, 1, 1, 1, 0, 1, 1);
-  return FormatedSort(Index, StatusOption(StatusString, 1), StatusOption(StatusString, 2),
-                      StatusOption(StatusString, 3), StatusOption(StatusString, 4), StatusOption(StatusString, 5), 1);
-}
-
 std::string DataContainer::FormatedValue(Integer Index, Integer TimePart, Integer PerSqM, Integer PE,
                                          Integer SortIndex, Integer NrOfDec, Integer SortSubmitted) {
   std::string value;
@@ -147,18 +141,6 @@ std::string DataContainer::Statusdescription(Integer Index, std::string_view Sta
       break;
   }
   return out;
-}
-
-// No variable carries a relation type, so neither relation-type rule ever applies.
-std::string DataContainer::FormatedValuex(Integer Index, Integer, Integer, Integer, Integer, Integer,
-                                          Integer) const {
-  At(Index);
-  return {};
-}
-
-std::string DataContainer::FormatedSort(Integer Index, Integer, Integer, Integer, Integer, Integer, Integer) const {
-  At(Index);
-  return {};
 }
 
 }  // namespace qn7

@@ -53,25 +53,9 @@ std::size_t DetailedData_Class::Cell(Integer Row, Integer Column) {
 
 Single DetailedData_Class::Value(Integer Row, Integer Column) const { return values_[Cell(Row, Column)]; }
 
-Single DetailedData_Class::text(Integer Row, Integer Column) const { return CSng(texts_[Cell(Row, Column)]); }
-
 const std::string& DetailedData_Class::CellText(Integer Row, Integer Column) const {
   return texts_[Cell(Row, Column)];
 }
-
-Single DetailedData_Class::ET(Integer Row, Integer Column) const {
-  CheckSubscript(Row, 0, kLastEtRow);
-  CheckSubscript(Column, 0, kLastColumn);
-  return et_[static_cast<std::size_t>(Row) * kColumns + static_cast<std::size_t>(Column)];
-}
-
-void DetailedData_Class::SetET(Integer Row, Integer Column, Single value) {
-  CheckSubscript(Row, 0, kLastEtRow);
-  CheckSubscript(Column, 0, kLastColumn);
-  et_[static_cast<std::size_t>(Row) * kColumns + static_cast<std::size_t>(Column)] = value;
-}
-
-void DetailedData_Class::EtZero() { et_.fill(0.0f); }
 
 void DetailedData_Class::SetLabel(FormAccess& form, const ControlId& LabelItem, std::string_view LabelType,
                                   Integer Row, Integer Column) const {

@@ -2,8 +2,7 @@
 // The detail table behind the monthly result views: the view's four settings, a table of the
 // energies of the result rows (column 0 the year, 1..12 the months of the week: user day 1, plus
 // user day 2 when the run has two),
-// their display texts, a scratch table the views fill themselves (ET), and the column headers
-// written into the view's labels.
+// their display texts, and the column headers written into the view's labels.
 #include <array>
 #include <string>
 #include <string_view>
@@ -17,7 +16,6 @@ class DetailedData_Class {
  public:
   static constexpr Integer kLastRow = 50;
   static constexpr Integer kLastColumn = 12;
-  static constexpr Integer kLastEtRow = 5;
 
   // Part of day: 0 whole day, 1 day, 2 night.
   Integer DayPart = 0;
@@ -30,16 +28,8 @@ class DetailedData_Class {
 
   // Error 9 outside rows 0..50, columns 0..12.
   Single Value(Integer Row, Integer Column) const;
-  // The display text of a cell read back as a number (the system's decimal sign); error 13 for a
-  // cell without a number, an empty one included.
-  Single text(Integer Row, Integer Column) const;
-  // The display text itself.
+  // The display text of a cell.
   const std::string& CellText(Integer Row, Integer Column) const;
-
-  // Rows 0..5, columns 0..12; error 9 outside.
-  Single ET(Integer Row, Integer Column) const;
-  void SetET(Integer Row, Integer Column, Single value);
-  void EtZero();
 
   // LabelType "Header": the header of column `Column` for the current table type; "Value": the
   // text cell (Row, Column). Then Caption, Visible and FontSize of the label, in that order. Any
@@ -63,7 +53,6 @@ class DetailedData_Class {
 
   std::array<Single, (kLastRow + 1) * kColumns> values_{};
   std::array<std::string, (kLastRow + 1) * kColumns> texts_{};
-  std::array<Single, (kLastEtRow + 1) * kColumns> et_{};
 };
 
 }  // namespace qn7

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "runtime/runtime_error.h"
-#include "model/results/run_results.h"
-#include "model/supply/heat_supply.h"
 #include "results/result_rows.h"
 
 namespace qn7 {
@@ -15,41 +13,6 @@ std::size_t MonthValueTables::At(Integer Rad, Integer Month, Integer Day) {
   CheckSubscript(Day, 0, 2);
   return (static_cast<std::size_t>(Rad) * kMonths + static_cast<std::size_t>(Month)) * 3 +
          static_cast<std::size_t>(Day);
-}
-
-ResultatClass* MonthValueTables::MonthValue(Integer WeekPeriod, Integer Month) const {
-  CheckSubscript(WeekPeriod, 0, 2);
-  CheckSubscript(Month, 0, 13);
-  return monthValueSets_[SetAt(WeekPeriod, Month)].get();
-}
-
-void MonthValueTables::Mem() {
-  for (Integer i = 0; i <= 2; ++i) {
-    for (Integer m = 0; m <= 12; ++m) {
-      MemSet(i, m) = std::make_unique<ResultatClass>();
-      ValueSet(i, m) = std::make_unique<ResultatClass>();
-    }
-  }
-  for (Integer i = 0; i <= 2; ++i) {
-    ResultatClass& year = *MemSet(i, 0);
-    year.Zero();
-    for (Integer m = 1; m <= 12; ++m) {
-      MemSet(i, m)->CopyOf(MonthResults(0, m));
-      MemSet(i, m)->SumDay();
-      year.AddOne(MonthResults(i, m));
-    }
-    year.SetMin(1E-10f);
-  }
-  ResultatClass& all = *MemSet(0, 0);
-  all.Zero();
-  all.AddOne(*MemSet(1, 0));
-  all.AddOne(*MemSet(2, 0));
-  all.SetMin(1E-10f);
-  for (Integer m = 1; m <= 12; ++m) {
-    ValueSet(0, m)->CopyOf(MonthResults(0, m));
-    MemSet(0, m)->SumDay();
-    all.AddOne(MonthResults(0, m));
-  }
 }
 
 void MonthValueTables::start() {
@@ -75,22 +38,11 @@ void MonthValueTables::AddEnergyRows(Integer Month, Integer Day, ResultatClass& 
 void MonthValueTables::ReadSupplyRows(Integer Month, Integer Day, Integer firstRow, Integer unit, Integer kind) {
   for (Integer i = 0; i < 4; ++i) {
     const Integer use = kSupplyUses[i];
-    Single& cell = Raw(static_cast<Integer>(firstRow + i), Month, Day);
-    if (unit != kAllUnits) {
-      cell = PerFloorArea(SupplyEnergy(Day, use, kind, unit, Month));
-      continue;
-    }
-    cell = 0.0f;
-    for (Integer n = 1; n <= MyPrimEnergy()->UnitNr; ++n) cell += PerFloorArea(SupplyEnergy(Day, use, kind, n, Month));
+    Raw(static_cast<Integer>(firstRow + i), Month, Day) = PerFloorArea(SupplyEnergy(Day, use, kind, unit, Month));
   }
 }
 
-void MonthValueTables::ShowSupplyRowsAsRead(Integer Day, Integer firstMonth, Integer lastMonth) {
-  for (Integer row = kFirstSupplyRow; row < kFirstSupplyRow + 8; ++row)
-    for (Integer m = firstMonth; m <= lastMonth; ++m) Show(row, m, Day) = Raw(row, m, Day);
-}
-
-void MonthValueTables::Reconcile(bool totalHeatFromParts) {
+void MonthValueTables::Reconcile() {
   for (Integer d = 0; d <= 2; ++d) {
     for (Integer r = 0; r <= kLastRow; ++r) {
       Single sum = 0.0f;
@@ -102,11 +54,11 @@ void MonthValueTables::Reconcile(bool totalHeatFromParts) {
       const Single factor = Raw(r, 15, d);
       for (Integer k = 1; k <= 12; ++k) {
         Show(r, k, d) = scaled ? Raw(r, k, d) * factor : Raw(r, k, d) + factor;
-        if (totalHeatFromParts && r == kTotalHeatRow)
+        if (r == kTotalHeatRow)
           Show(r, k, d) = Show(kHeatBattRow, k, d) + Show(kHeatRadRow, k, d) + Show(kHotWaterRow, k, d);
       }
       Show(r, 0, d) = Raw(r, 0, d);
-      if (totalHeatFromParts && r == kTotalHeatRow)
+      if (r == kTotalHeatRow)
         Show(r, 0, d) = Show(kHeatBattRow, 0, d) + Show(kHeatRadRow, 0, d) + Show(kHotWaterRow, 0, d);
     }
   }

@@ -21,7 +21,7 @@ void MonthValueToShow_Class::SetMONTHdata(Integer Day, Integer Month, Integer Ty
   ReadSupplyRows(Month, Day, kFirstSupplyRow + 4, 2, TypeVal_);
 }
 
-void MonthValueToShow_Class::SumAllMonths() { Reconcile(true); }
+void MonthValueToShow_Class::SumAllMonths() { Reconcile(); }
 
 Single MonthValueToShow_Class::EVal_Spec(Integer Unit, Integer ETyp, Integer TypeVal_, Integer Month, Integer Day,
                                          Integer PerM2) const {

@@ -149,8 +149,6 @@ TEST_F(MultiCalkylTest, EqualValuesAndTheCopyOperations) {
   EXPECT_FALSE(copy.IndataEnabled);
   EXPECT_EQ(copy.Kalkylperiod(4), 12.0f);
   EXPECT_EQ(copy.nuvärdeTotal(0), 1.0f);  // the results come with its own Calc
-  copy.CopyOf(MultiCalkyl());
-  EXPECT_EQ(copy.Kalkylperiod(4), 12.0f);
 }
 
 TEST_F(MultiCalkylTest, FaultsAreReportedToTheCaller) {

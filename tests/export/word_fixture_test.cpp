@@ -481,20 +481,6 @@ TEST_F(WordFixtureDocument, BarDiagramRangesLegendRowsAndStackedBoxes) {
   }
 }
 
-TEST_F(WordFixtureDocument, FirstPageHeaderTablesAreEmptiedAndNothingElse) {
-  const std::string table =
-      "<w:tbl><w:tr><w:tc>" + Paragraph("x") + "</w:tc><w:tc><w:p/></w:tc></w:tr><w:tr><w:tc>" + Paragraph("Heat") +
-      "</w:tc><w:tc>" + Paragraph("2026") + "</w:tc></w:tr></w:tbl><w:p/>";
-  test::WriteFile(dir_ / "mall.docx", TemplateBytes(table));
-  templateBytes_ = TemplateBytes(table);
-  WordFixture fixture;
-  ASSERT_TRUE(fixture.Assign(dir_ / "mall.docx"));
-  EXPECT_TRUE(fixture.Replacwzz());
-  const std::filesystem::path out = Saved(fixture);
-  EXPECT_EQ(ParagraphTexts(Member(out, "word/header1.xml")), (std::vector<std::string>{"Rubrik Heat[2]", "", "", "", "", ""}));
-  EXPECT_EQ(ParagraphTexts(Member(out, "word/header2.xml")), std::vector<std::string>{"Heat"});
-}
-
 TEST_F(WordFixtureDocument, MarkedShapesGetTheSampleDiagramOrAMessageNamingWhatIsUnknown) {
   struct Case {
     std::string kind;
@@ -516,9 +502,6 @@ TEST_F(WordFixtureDocument, MarkedShapesGetTheSampleDiagramOrAMessageNamingWhatI
     boxes_.Clear();
     WordFixture fixture;
     ASSERT_TRUE(fixture.Assign(dir_ / "mall.docx"));
-    EXPECT_EQ(fixture.GetNrOfDiagram(), 3);
-    EXPECT_EQ(fixture.GetGraphName(1), "ComparEkonomi_2");
-    EXPECT_EQ(fixture.GetGraphName(1000), "");
     EXPECT_TRUE(fixture.CheckDiagram(1, [](Integer) { return std::string("CHART1"); }, [&](Integer) { return c.kind; }));
     EXPECT_EQ(boxes_.Prompts(), c.prompts);
     const std::filesystem::path out = Saved(fixture);
@@ -568,14 +551,13 @@ TEST_F(WordFixtureDocument, ABarMarkGetsItsEntrysBarsAndQuietlyLeavesTheOtherSha
   }
 }
 
-TEST_F(WordFixtureDocument, AxisStepsThatWouldNeverEndDrawOnlyTheAxisAndTheOldAxisForm0DrawsNothing) {
+TEST_F(WordFixtureDocument, AxisStepsThatWouldNeverEndDrawOnlyTheAxis) {
   WordFixture fixture;
   ASSERT_TRUE(fixture.Assign(dir_ / "mall.docx"));
   ASSERT_TRUE(fixture.SetDrawTarget(1));
   fixture.WORDACC = true;
   ASSERT_TRUE(fixture.Scalw(-10, 110, -10, 110));
   for (const double step : {0.0, -5.0}) EXPECT_TRUE(fixture.YAxw(0, 0, 100, 0, 100, 0, step, 10, 0, step, 2, 5, ""));
-  EXPECT_FALSE(fixture.YAxis(0, 0, 0, 100, 0, 100, 0, 10, 0, 5, 2));
   EXPECT_EQ(fixture.DescrStaple(11, 87, 95, 92, 100, "x"), 0);
   // A lone axis line is no group: nothing was recorded after the mark.
   EXPECT_EQ(fixture.ShapeCount, 1);
@@ -600,32 +582,6 @@ TEST_F(WordFixtureDocument, AFullShapeListLeavesTheNextShapeUnrecordedButDrawn) 
   EXPECT_EQ(fixture.ShapeCount, 10000);
   const pugi::xml_document body = Member(Saved(fixture), "word/document.xml");
   EXPECT_EQ(body.select_nodes("//wp:anchor[.//a:prstGeom/@prst='rect']").size(), 3u + 2u);
-}
-
-TEST(WordFixtureSurface, LineMetaKeepsTheLastPenAndMakesANewOneOnlyWhenGivenOne) {
-  RecordingCanvas surface(15000, 15000);
-  surface.Scale(0, 0, 1000, 1000);  // 15 twips a unit
-  WordFixture fixture;
-  fixture.Frame.SetFrame(0, 0, 1000, 1000);
-  ASSERT_TRUE(fixture.Frame.Scalw(0, 100, 0, 100));  // x 10 units each, y 1000 - 10 y
-  const Long red = MakeColour(255, 0, 0), blue = MakeColour(0, 0, 255);
-  // X(1.25) = 12.5 rounds to the even 12; Y(5.05) = 949.5 to 950.
-  EXPECT_TRUE(fixture.LineMeta(surface, 1.25, 50, 5.05, 50, red, 3, 0));
-  EXPECT_TRUE(fixture.LineMeta(surface, 0, 10, 0, 0));
-  EXPECT_EQ(fixture.hndpen, 1);
-  EXPECT_TRUE(fixture.LineMeta(surface, 0, 10, 0, 0, blue));
-  EXPECT_EQ(fixture.hndpen, 2);
-  std::vector<LineOp> lines;
-  for (const CanvasOp& op : surface.Ops())
-    if (const auto* line = std::get_if<LineOp>(&op)) lines.push_back(*line);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].from, (CanvasPoint{12 * 15.0, 950 * 15.0}));
-  EXPECT_EQ(lines[0].to, (CanvasPoint{500 * 15.0, 500 * 15.0}));
-  EXPECT_EQ(lines[0].pen.colour, red);
-  EXPECT_EQ(lines[1].pen.colour, red);
-  EXPECT_EQ(lines[2].pen.colour, blue);
-  EXPECT_EQ(lines[1].pen.widthTwips, lines[0].pen.widthTwips);
-  EXPECT_EQ(lines[2].pen.widthTwips, lines[0].pen.widthTwips);
 }
 
 TEST(WordFixtureSurface, BarDiagramOnThePreviewDrawsFilledBoxesOnAWhiteGround) {

@@ -132,9 +132,6 @@ TEST_F(GuiEnergyBalance, TheYearWindowShowsTheRunsBalanceFromItsMenuItem) {
     EXPECT_NE(w->Print->toolTip().toStdString(), popt().Language().Strings(9780));
     EXPECT_EQ(w->Other->isVisible(), climateTables().Kv_HasTempStatistics == 1);
     EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergyBalance_%1.png").arg(language))));
-    w->DrawEnergyBalanceMonth();
-    EXPECT_EQ(w->EnergyBalanceChart->RowCount(), 12);
-    EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("EnergyBalance_months_%1.png").arg(language))));
     QPointer<EnergyBalance> gone(w);
     w->Cancel->click();
     EXPECT_TRUE(Gone(gone));

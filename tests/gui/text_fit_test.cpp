@@ -2849,12 +2849,6 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"EnergyBalance", [](FitRun& r) { r.Start(), r.Check(EnergyBalance::ShowModeless()); }},
-      {"EnergyBalance months", [](FitRun& r) {
-         r.Start();
-         EnergyBalance* w = EnergyBalance::ShowModeless();
-         w->DrawEnergyBalanceMonth();
-         r.Check(w);
-       }},
       {"EnergyBalanceMonth", [](FitRun& r) { r.Start(), r.Check(EnergyBalanceMonth::ShowModeless()); }},
       {"EnergybalanceTemp", [](FitRun& r) { r.Start(), r.Check(EnergybalanceTemp::ShowModeless()); }},
       {"EnergybalanceTemp without table", [](FitRun& r) {

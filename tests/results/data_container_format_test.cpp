@@ -130,14 +130,6 @@ TEST_F(ReportFormatTest, StatusDescriptionAndRelationForms) {
   EXPECT_EQ(dc.Statusdescription(12, "6", ""), "");
   EXPECT_EQ(dc.Statusdescription(50, "011", ""), "");
   EXPECT_EQ(ErrorNumberOf([&] { dc.Statusdescription(-1, "0", ""); }), 9);
-
-  for (Integer n : {0, 12, 1004, 2000}) {
-    EXPECT_EQ(dc.FormatedSortStatus(n, ""), "");
-    EXPECT_EQ(dc.FormatedSortStatus(n, "311021"), "");
-    EXPECT_EQ(dc.FormatedValuex(n, 0, 0, 1, 0, 2, 1), "");
-    EXPECT_EQ(dc.FormatedSort(n, 0, 0, 1, 0, 2, 1), "");
-  }
-  EXPECT_EQ(ErrorNumberOf([&] { dc.FormatedValuex(2001, 0, 0, 0, 0, 0, 0); }), 9);
 }
 
 TEST_F(ReportFormatTest, VariableCodes) {

@@ -26,7 +26,6 @@ TEST_F(DetailedData, NewTableIsEmpty) {
   DetailedData_Class table;
   EXPECT_EQ(table.Value(0, 0), 0.0f);
   EXPECT_EQ(table.Value(50, 12), 0.0f);
-  EXPECT_EQ(table.ET(5, 12), 0.0f);
   EXPECT_EQ(table.CellText(0, 0), "");
   EXPECT_EQ(table.DayPart + table.Sort + table.Types + table.TableType, 0);
 }
@@ -96,20 +95,11 @@ TEST_F(DetailedData, LabelWithoutAPropertyKeepsWhatWasSetBefore) {
   EXPECT_TRUE(form.Visible("mnuMonth"));
 }
 
-TEST_F(DetailedData, ScratchTableIsKeptAndCleared) {
+TEST_F(DetailedData, CellsOutsideTheTableFail) {
   DetailedData_Class table;
-  table.SetET(5, 12, 2.5f);
-  table.SetET(0, 0, -1.0f);
-  EXPECT_EQ(table.ET(5, 12), 2.5f);
-  table.EtZero();
-  EXPECT_EQ(table.ET(5, 12), 0.0f);
-  EXPECT_EQ(table.ET(0, 0), 0.0f);
-  EXPECT_EQ(ErrorNumberOf([&] { table.ET(6, 0); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { table.SetET(0, 13, 1); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { table.Value(51, 0); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { table.CellText(0, -1); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { table.SetLabel(form, {"MyLabel", 0}, "Value", 51, 0); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { table.text(0, 0); }), 13) << "an empty text is no number";
 }
 
 // The week, whichever user day was calculated last: user day 1's month, plus user day 2's when
@@ -179,7 +169,6 @@ TEST_F(DetailedData, SetValueFillsNumbersAndTexts) {
   EXPECT_EQ(table.CellText(37, 0), "250");
   EXPECT_EQ(table.CellText(0, 7), "7");
   EXPECT_EQ(table.CellText(21, 0), "") << "the supply rows get no texts";
-  EXPECT_EQ(table.text(37, 0), 250.0f);
   table.SetLabel(form, {"MyLabel", 7}, "Value", 0, 7);
   EXPECT_EQ(form.Caption({"MyLabel", 7}), "7");
 }

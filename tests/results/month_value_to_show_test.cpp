@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "results/month_value_to_show_ii_class.h"
 #include "results/result_views_fixture.h"
 #include "support/error_number.h"
 
@@ -211,106 +210,7 @@ TEST_F(MonthValueToShow, IndexesOutsideTheTablesFail) {
   EXPECT_EQ(ErrorNumberOf([&] { table.EVal1(0, 16, 0); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { table.EVal1(0, 0, 3); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { table.EValTotal(-1, 0); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { table.MonthValue(3, 0); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { table.MonthValue(0, 14); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { table.SetMONTHdata(0, 13, 1); }), 9);
-}
-
-TEST_F(MonthValueToShow, MemCopiesTheMonthResultSets) {
-  Put(MonthResults(0, 5), ResultPart::HeatRad, 1, 42);
-  MonthValueToShow_Class table;
-  EXPECT_EQ(table.MonthValue(0, 5), nullptr);
-  table.Mem();
-  ASSERT_NE(table.MonthValue(0, 5), nullptr);
-  EXPECT_EQ(table.MonthValue(0, 5)->HeatRad().Ene(1), 42.0f);
-  EXPECT_NE(&table.MonthValue(0, 5)->HeatRad(), &MonthResults(0, 5).HeatRad()) << "a copy, not the set's record";
-  EXPECT_NE(table.MonthValue(2, 0), nullptr);
-  EXPECT_EQ(table.MonthValue(0, 13), nullptr);
-}
-
-class MonthValueToShowII : public test::ResultViewsTest {};
-
-TEST_F(MonthValueToShowII, YearComesFromTheMonthZeroSets) {
-  Put(YearResult(), ResultPart::ElTotal, 1, 500);
-  Put(MonthResults(1, 0), ResultPart::ElTotal, 1, 60);
-  Put(MonthResults(2, 0), ResultPart::ElTotal, 1, 18);
-  PutMonths(1, ResultPart::ElTotal, 1, kMonthNumbers);
-
-  MonthValueToShow_II_Class one;
-  EXPECT_EQ(one.EValTotal(11, 1), 60.0f);
-  for (Integer m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(one.EVal1(11, m, 1), m * 60.0f / 78) << m;
-
-  runTables().Bl_TwoUserDays = true;
-  MonthValueToShow_II_Class two;
-  EXPECT_EQ(two.EValTotal(11, 1), 78.0f);
-  for (Integer m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(two.EVal1(11, m, 1), static_cast<Single>(m)) << m;
-}
-
-TEST_F(MonthValueToShowII, ShowsTheReconciledTotalHeating) {
-  PutMonths(1, ResultPart::HeatRad, 0, kMonthNumbers);
-  Put(MonthResults(1, 0), ResultPart::HeatRad, 0, 78);
-  PutMonths(1, ResultPart::TotalHeat, 0, kOnes6);
-  Put(MonthResults(1, 0), ResultPart::TotalHeat, 0, 60);
-
-  MonthValueToShow_II_Class table;
-  EXPECT_EQ(table.EVal1(3, 0, 0), 60.0f);
-  for (Integer m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(table.EVal1(3, m, 0), m <= 6 ? 10.0f : 0.0f) << m;
-}
-
-TEST_F(MonthValueToShowII, RowsTwentyOnAreAllProductionUnits) {
-  Supply().UnitNr = 2;
-  PutSupply(1, 1, 2, 78);
-  PutSupply(2, 1, 2, 156);
-  PutSupply(1, 0, 2, 7.8f);
-
-  MonthValueToShow_II_Class table;
-  EXPECT_FLOAT_EQ(table.EValTotal(16, 0), 780.0f);
-  EXPECT_FLOAT_EQ(table.EValTotal(20, 0), 2340.0f);  // (78 + 156) x 10
-  EXPECT_FLOAT_EQ(table.EValTotal(23, 2), 78.0f);
-  EXPECT_FLOAT_EQ(table.EVal1(20, 0, 0), 2340.0f);
-  for (Integer m = 1; m <= 12; ++m) {
-    EXPECT_FLOAT_EQ(table.EVal1(16, m, 0), 10.0f * m) << m;
-    EXPECT_FLOAT_EQ(table.EVal1(20, m, 0), 30.0f * m) << m;
-  }
-
-  Supply().UnitNr = 1;
-  table.start();
-  for (Integer m = 0; m <= 12; ++m) EXPECT_FLOAT_EQ(table.EVal1(20, m, 1), table.EVal1(16, m, 1)) << m;
-  Supply().UnitNr = 0;
-  table.start();
-  for (Integer m = 0; m <= 12; ++m) EXPECT_EQ(table.EVal1(20, m, 1), 0.0f) << m;
-}
-
-TEST_F(MonthValueToShowII, CaTopyRefillsOnlyTheSupplyRows) {
-  Supply().UnitNr = 2;
-  PutSupply(2, 3, 3, 78);
-  PutSupply(1, 3, 3, 39);
-  PutMonths(1, ResultPart::HeatRad, 2, kMonthNumbers);
-  Put(MonthResults(1, 0), ResultPart::HeatRad, 2, 156);
-  Put(MonthResults(1, 0), ResultPart::SolarPart, 0, 12);
-
-  MonthValueToShow_II_Class table;
-  EXPECT_EQ(table.EVal1(18, 4, 0), 0.0f) << "kind 2 is shown before";
-  table.CaTopy(2, 3);
-  for (Integer d = 0; d <= 2; ++d) {
-    EXPECT_FLOAT_EQ(table.EValTotal(18, d), 780.0f);
-    EXPECT_FLOAT_EQ(table.EVal1(18, 0, d), 780.0f);
-    EXPECT_FLOAT_EQ(table.EVal1(22, 0, d), 1170.0f);  // (78 + 39) x 10
-    for (Integer m = 1; m <= 12; ++m) {
-      EXPECT_FLOAT_EQ(table.EVal1(18, m, d), 10.0f * m) << m;
-      EXPECT_FLOAT_EQ(table.EVal1(22, m, d), 15.0f * m) << m;
-    }
-  }
-  for (Integer m = 1; m <= 12; ++m) {
-    EXPECT_FLOAT_EQ(table.EVal1(0, m, 2), 2.0f * m) << "rows outside 16..23 keep their values";
-    EXPECT_FLOAT_EQ(table.EVal1(37, m, 0), 1.0f);
-  }
-
-  Bv().Bv_Totalyta = 0.0f;
-  table.CaTopy(2, 3);
-  EXPECT_EQ(table.EVal1(18, 5, 1), 0.0f);
-  EXPECT_EQ(table.EVal1(22, 0, 1), 0.0f);
-  EXPECT_FLOAT_EQ(table.EVal1(0, 5, 2), 10.0f);
 }
 
 }  // namespace

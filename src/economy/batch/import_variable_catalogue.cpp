@@ -250,8 +250,6 @@ const ImportCatalogueRow kImportCatalogueRows[] = {
     {"bv_Korr_officiell_nr", 0, {}},
 };
 
-constexpr std::uint8_t kImportValueSingleType = 5;
-
 void CheckImportPosition(int p) {
   if (p < 0 || p > ImportVariableCatalogue::kLastPosition) Raise(Err::SubscriptOutOfRange);
 }
@@ -278,40 +276,6 @@ void ImportVariableCatalogue::SetAllData_1() {
 const ImportVariableEntry& ImportVariableCatalogue::Entry(int position) const {
   CheckImportPosition(position);
   return entries_[static_cast<std::size_t>(position)];
-}
-
-void ImportVariableCatalogue::SetData(const std::string& name, const Value& value) {
-  const int v = valueCount_ + 1;
-  CheckImportPosition(v);
-  const auto at = static_cast<std::size_t>(v);
-  if (const Single* number = std::get_if<Single>(&value)) {
-    numbers_[at] = *number;
-    types_[at] = kImportValueSingleType;
-  } else {
-    objects_[at] = std::get<const void*>(value);
-  }
-  valueNames_[at] = name;
-  valueCount_ = static_cast<Integer>(v);
-}
-
-const std::string& ImportVariableCatalogue::ValueName(int v) const {
-  CheckImportPosition(v);
-  return valueNames_[static_cast<std::size_t>(v)];
-}
-
-Single ImportVariableCatalogue::ValueNumber(int v) const {
-  CheckImportPosition(v);
-  return numbers_[static_cast<std::size_t>(v)];
-}
-
-std::uint8_t ImportVariableCatalogue::ValueType(int v) const {
-  CheckImportPosition(v);
-  return types_[static_cast<std::size_t>(v)];
-}
-
-const void* ImportVariableCatalogue::ValueObject(int v) const {
-  CheckImportPosition(v);
-  return objects_[static_cast<std::size_t>(v)];
 }
 
 }  // namespace qn7

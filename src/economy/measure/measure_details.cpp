@@ -52,28 +52,6 @@ Single Total_MeasureDetail_Building::CalcArea() const {
 
 // ---- Facade -------------------------------------------------------------------------------
 
-Single Total_MeasureDetail_FasadeDef::Area_Total(Integer i) const {
-  const BvInput& bv = Bv();
-  if (i == 0) {
-    double s = 0.0;
-    for (int d = 0; d <= 3; ++d) s += bv.Bv_Wall(d, 0);
-    return CSng(s);
-  }
-  const int d = Direction(i);
-  return d < 0 ? kNoArea : bv.Bv_Wall(d, 0);
-}
-
-Single Total_MeasureDetail_FasadeDef::Area_Wallmaterial(Integer i) const {
-  const BvInput& bv = Bv();
-  if (i == 0) {
-    double s = 0.0;
-    for (int d = 0; d <= 3; ++d) s += static_cast<double>(bv.Bv_Wall(d, 0)) - bv.Bv_Window(d, 0);
-    return CSng(s);
-  }
-  const int d = Direction(i);
-  return d < 0 ? kNoArea : CSng(static_cast<double>(bv.Bv_Wall(d, 0)) - bv.Bv_Window(d, 0));
-}
-
 Single Total_MeasureDetail_FasadeDef::Area_Measured(Integer i) const {
   const BvInput& bv = Bv();
   const TotalAnalysÅtgärdClass& m = *MeasureMother;
@@ -143,32 +121,6 @@ bool Total_MeasureDetail_FasadeDef::Implement_Measure() {
 }
 
 // ---- Windows ------------------------------------------------------------------------------
-
-Single Total_MeasureDetail_WindowDef::Area_Total(Integer i) const {
-  const BvInput& bv = Bv();
-  if (i == 0) {
-    double s = 0.0;
-    for (int d = 0; d <= 3; ++d) s += bv.Bv_Window(d, 0);
-    return CSng(s + bv.Bv_Roof[3]);
-  }
-  if (i == 5) return bv.Bv_Roof[3];
-  const int d = Direction(i);
-  return d < 0 ? kNoArea : bv.Bv_Window(d, 0);
-}
-
-Single Total_MeasureDetail_WindowDef::Area_Glas(Integer i) const {
-  const BvInput& bv = Bv();
-  auto glass = [&](int d) { return static_cast<double>(bv.Bv_Window(d, 3)) * bv.Bv_Window(d, 0) / 100.0; };
-  const double roof = static_cast<double>(bv.Bv_Roof[4]) * bv.Bv_Roof[3] / 100.0;
-  if (i == 0) {
-    double s = 0.0;
-    for (int d = 0; d <= 3; ++d) s += glass(d);
-    return CSng(s + roof);
-  }
-  if (i == 5) return CSng(roof);
-  const int d = Direction(i);
-  return d < 0 ? kNoArea : CSng(glass(d));
-}
 
 Single Total_MeasureDetail_WindowDef::Area_Measured(Integer i) const {
   const BvInput& bv = Bv();

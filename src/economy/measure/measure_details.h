@@ -18,9 +18,7 @@ class Total_MeasureDetail_FasadeDef {
   TotalAnalysÅtgärdClass* MeasureMother = nullptr;
   Total_MeasureDetail_Building* Mother = nullptr;
 
-  Single Area_Total(Integer i) const;         // gross wall, windows included
-  Single Area_Wallmaterial(Integer i) const;  // wall less windows
-  Single Area_Measured(Integer i) const;      // wall less windows times the direction's share
+  Single Area_Measured(Integer i) const;  // wall less windows times the direction's share
   // Sets the wall U-values of the four directions by the measure's subtype (1 a factor, 2 a
   // layer of the given U-value, 3 a new U-value, 4 a per-cent improvement, 5 mm of mineral wool
   // at 0.037 W/(m K)), then tightens the leakage by the second value's per cent of the treated
@@ -35,9 +33,7 @@ class Total_MeasureDetail_WindowDef {
   TotalAnalysÅtgärdClass* MeasureMother = nullptr;
   Total_MeasureDetail_Building* Mother = nullptr;
 
-  Single Area_Total(Integer i) const;
-  Single Area_Glas(Integer i) const;
-  Single Area_Measured(Integer i) const;
+  Single Area_Measured(Integer i) const;  // windows times the direction's share
   // Subtype 1: new solar factor, U-value and glass share (data 1..3) on the treated share of each
   // direction and, by fasad(5), of the roof windows. Another subtype: message, false.
   bool Implement_Measure();

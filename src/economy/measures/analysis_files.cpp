@@ -62,23 +62,4 @@ bool LoadAnalysis(TotalAnalysClass& analys, Integer, const std::string& path) {
   return true;
 }
 
-void CheckMyFile(const std::string& description, Integer nr, std::string& fileName) {
-  for (;;) {
-    std::error_code ec;
-    if (!fileName.empty() && std::filesystem::exists(fileName, ec)) return;
-    InputBoxRequest ask;
-    ask.prompt = "File som beskriver " + description + " för åtgärd nr " + std::to_string(nr) + " finns ej!";
-    ask.title = "Saknad fil!";
-    ask.defaultText = fileName;
-    ask.xposTwips = 100;
-    ask.yposTwips = 100;
-    const InputBoxAnswer answer = AskInputBox(ask);
-    if (answer.cancelled || answer.text.empty()) {
-      fileName.clear();
-      return;
-    }
-    fileName = answer.text;
-  }
-}
-
 }  // namespace qn7

@@ -16,8 +16,4 @@ bool SaveAnalysis(TotalAnalysClass& analys, Integer kind, const std::string& pat
 // gives a message naming it and changes nothing; returns whether it was read.
 bool LoadAnalysis(TotalAnalysClass& analys, Integer kind, const std::string& path);
 
-// Makes sure fileName names an existing file, asking for another name while it does not; an
-// empty answer or Cancel leaves fileName empty.
-void CheckMyFile(const std::string& description, Integer nr, std::string& fileName);
-
 }  // namespace qn7

@@ -62,16 +62,6 @@ AnalyseTimeEstimate EstimateAnalyseTime(double n, bool stepping) {
   return e;
 }
 
-std::string ShowCost(Single value, Integer kind) {
-  static const char* const kUnits[] = {" kr/år ",          " kkr/år ",       " Mkr/år ",
-                                       "kr/m² BTA",        "kr/m² fasadarea", "kr/m² takarea",
-                                       "kr/m² bottenplansara", "kr/m² fönsterarea", "kr/m² arbetad area",
-                                       "kr/lägenhet",      "kr/m² solceller/solfångare"};
-  const std::string number = CStr(value);
-  if (kind >= 0 && kind <= 10) return number + kUnits[kind];
-  return number + "(" + std::to_string(kind) + ")";
-}
-
 Integer ReassessPackage(TotalAnalysClass& a) {
   using V = TotalAnalysClass::EntryValue;
   const Integer steps = a.AntalImplementeringar;

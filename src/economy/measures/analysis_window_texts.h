@@ -22,9 +22,6 @@ struct AnalyseTimeEstimate {
 // else in whole seconds. The count saturates at the 16-bit limit.
 AnalyseTimeEstimate EstimateAnalyseTime(double n, bool stepping);
 
-// A cost value followed by the unit of its cost kind ("(k)" for a kind without one).
-std::string ShowCost(Single value, Integer kind);
-
 // The package of the last run cut at the first step whose own rate or accumulated rate falls
 // below the current limits (first the ordinary steps, then, with heat measures last, the heat
 // steps, moved up behind them). Returns the new count, also stored as AntalImplementeringar and

@@ -22,10 +22,6 @@ namespace qn7 {
 
 namespace {
 
-void CheckGroup(Integer typ, Integer index) {
-  if (typ < 1 || typ > 3 || index < 0 || index > 25) Raise(Err::SubscriptOutOfRange);
-}
-
 // Sums of the four facade directions, each a Single as the areas are kept.
 Single WallSum() {
   double s = 0.0;
@@ -95,59 +91,6 @@ double NumValueH(std::string_view text) {
     // A number beyond the range of a Double reads as no number.
     return 0.0;
   }
-}
-
-Single CalcArea(Integer kind) {
-  const BvInput& bv = Bv();
-  const Single walls = WallSum();
-  const Single windows = WindowSum();
-  switch (kind) {
-    case 0: return 0.0f;
-    case 1: return bv.Bv_Totalyta;
-    case 2: return CSng(static_cast<double>(walls) - windows);
-    case 3: return CSng(CSng(static_cast<double>(walls) + bv.Bv_Roof[0]) + static_cast<double>(bv.Bv_Base[0]));
-    case 4: return 0.0f;  // an area that depends on weighting factors the analysis does not define
-    case 5: return windows;
-    case 6: return bv.Bv_Roof[0];
-    case 7: return bv.Bv_Base[0];
-    default:
-      MsgBox(CaptionByLanguage("Den ytan är inte införd ännu", "That area is not implemented yet"), vbOKOnly);
-      return 0.0f;
-  }
-}
-
-Single GruppKostnadNorm(TotalAnalysClass& analys, Integer typ, Integer index) {
-  CheckGroup(typ, index);
-  const Integer kind = analys.GruppKostnadsSort(typ, index);
-  const double value = analys.GruppKostnad(typ, index);
-  switch (kind) {
-    case 0: return CSng(value);
-    case 1: return CSng(value * 1000.0);
-    case 2: return CSng(value * 1000000.0);
-    default: return CSng(value * CalcArea(kind));
-  }
-}
-
-void SetGruppKostnadNorm(TotalAnalysClass& analys, Integer typ, Integer index, Single value) {
-  CheckGroup(typ, index);
-  const Integer kind = analys.GruppKostnadsSort(typ, index);
-  Single stored = 0.0f;
-  switch (kind) {
-    case 0: stored = value; break;
-    case 1: stored = CSng(static_cast<double>(value) / 1000.0); break;
-    case 2: stored = CSng(static_cast<double>(value) / 1000000.0); break;
-    default: {
-      const Single area = CalcArea(kind);
-      // A cost per m² of an area the building lacks cannot be stored; the old value stays.
-      if (area == 0.0f) {
-        MsgBox("Gruppkostnaden kan inte räknas om: byggnaden saknar ytan som kostnaden räknas per.", vbOKOnly,
-               "FEL I INDATA");
-        return;
-      }
-      stored = SingleQuotient(value, area);
-    }
-  }
-  analys.GruppKostnad(typ, index) = stored;
 }
 
 Single CalcArea(TotalAnalysÅtgärdClass& measure, Single) { return BuildingDetail(measure).CalcArea(); }

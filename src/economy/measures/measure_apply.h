@@ -70,11 +70,4 @@ Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n);
 // Fills PlatsIndex(1..AntalÅtgärderValda): 0 keeps the input order, other values rank.
 void Sortera(TotalAnalysClass& analys, Integer Storleksordning);
 
-// ---- Cost groups and area norms ---------------------------------------------------------------
-
-Single GruppKostnadNorm(TotalAnalysClass& analys, Integer typ, Integer index);
-void SetGruppKostnadNorm(TotalAnalysClass& analys, Integer typ, Integer index, Single value);
-// The current project's area of kind 0..7 (m²).
-Single CalcArea(Integer kind);
-
 }  // namespace qn7

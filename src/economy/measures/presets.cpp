@@ -249,48 +249,4 @@ void Set_Skola_Ombyggnad(TotalAnalysClass& analys) {
 void Set_Flerbostadshus_Nybyggnation(TotalAnalysClass& analys) { FlatsPackage(analys); }
 void Set_Flerbostadshus_Ombyggnad(TotalAnalysClass& analys) { FlatsPackage(analys); }
 
-void SET_NNE(TotalAnalysClass& analys, Integer ByggnadsTyp) {
-  struct Named {
-    const char* name;
-    Integer brukstid;
-  };
-  static const Named kList[15] = {
-      {"Fasadisolering", 3}, {"Takisolering", 3}, {"Grundisolering", 3}, {"FTX", 2},
-      {"Energieffektiva fönster", 3}, {"Behovsstyrd ventilation", 1}, {"Individuell tappvarmvattenmätning", 1},
-      {"Solvärme", 2}, {"Solceller", 2}, {"Tätare klimatskal", 3}, {"Frånluftsvärmepump", 1},
-      {"Bättre styrning värme", 1}, {"Byte av tappvarmvattenarmatur", 1}, {"Energieffektiv belysning", 1},
-      {"Fastighetselåtgärder (belysning och SFP)", 1},
-  };
-  NewList(analys, 15);
-  LifeTimeClasses(analys);
-  for (int slot = 1; slot <= 15; ++slot) {
-    Measure& m = analys.Åtgärd(slot);
-    m.Namn = kList[slot - 1].name;
-    m.Brukstid = kList[slot - 1].brukstid;
-  }
-  if (ByggnadsTyp != 1) return;
-  struct Typed {
-    int slot;
-    Integer typ;
-    std::string data1;
-    std::string data2;  // empty: not set, with the subtype and group
-  };
-  const Typed kTyped[] = {
-      {1, 2, CStr(0.18), "10"}, {2, 4, CStr(0.13), "0"}, {3, 3, CStr(0.13), "0"}, {4, 8, "", ""},
-      {5, 10, "20", ""},        {6, 12, "20", ""},       {7, 11, "20", ""},
-      // The solar collectors and the solar cells each in their own slot.
-      {8, 14, "70", ""},        {9, 15, "100", ""},
-  };
-  for (const Typed& t : kTyped) {
-    Measure& m = analys.Åtgärd(t.slot);
-    m.typ = t.typ;
-    if (t.slot == 4) continue;
-    m.Data(1, t.data1);
-    if (t.data2.empty()) continue;
-    m.Data(2, t.data2);
-    m.UnderTyp = 1;
-    m.KombinationsIndex = 0;
-  }
-}
-
 }  // namespace qn7

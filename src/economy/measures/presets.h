@@ -1,6 +1,6 @@
 #pragma once
 // Ready-made measure lists: the packages of typical measures for offices, schools and blocks of
-// flats, and the fixed list of fifteen typical measures.
+// flats.
 #include "model/economy/total_analys_class.h"
 #include "runtime/types.h"
 
@@ -15,9 +15,5 @@ void Set_Skola_Nybyggnation(TotalAnalysClass& analys);           // the office p
 void Set_Skola_Ombyggnad(TotalAnalysClass& analys);              // school renovation, 10 measures
 void Set_Flerbostadshus_Nybyggnation(TotalAnalysClass& analys);  // block of flats, 15 measures
 void Set_Flerbostadshus_Ombyggnad(TotalAnalysClass& analys);     // the block-of-flats package
-
-// Fifteen named measures with their life-time classes; building type 1 also gives the first
-// nine their types and parameters.
-void SET_NNE(TotalAnalysClass& analys, Integer ByggnadsTyp);
 
 }  // namespace qn7

@@ -188,44 +188,4 @@ std::string PackageSummary(TotalAnalysClass& a, Integer N) {
          F2(BruksTidTot(a, N)) + (en ? " years " : " År ");
 }
 
-void WriteResulta(TotalAnalysClass& a, FormAccess& form, const std::string& list, Integer Provfall,
-                  Integer Förutsättning) {
-  const Integer P = Provfall;
-  const Integer E = Förutsättning;
-  auto cell = [&](int k, const std::string& text) {
-    if (form.HasControl(ControlId(list, k))) form.AddItem(ControlId(list, k), text);
-  };
-  const std::string name = P > 0 && P < TotalAnalysClass::kSlots ? NamnCmx(a, a.Åtgärd(P)) : std::string();
-  const std::string meanU = MeanUText(a, E);
-  cell(0, std::to_string(P));
-  cell(1, name);
-  if (a.ÅtgärdOK(P) == 1) {
-    cell(2, KkrText(kostnad(a, E)));
-    cell(3, F0(EnergiBesparing(a, 0, E)));
-    cell(4, F3(Lönsamhet(a, E)));
-    cell(5, F0(Besparing(a, 0, E)));
-    cell(6, F0(EnergiResult(a, 0, E)));
-    cell(7, RateText(IntRänta(a, E)));
-    cell(8, F2(Brukstid(a, E)));
-    for (int k : {9, 10}) cell(k, "");
-    cell(11, meanU);
-    for (int k : {12, 13, 14}) cell(k, "");
-    cell(16, F0(BesparingTot(a, 0, E)));
-    for (int k : {17, 18}) cell(k, "");
-    cell(19, F0(Besparing(a, 0, E)));
-    cell(20, std::to_string(P));
-    const std::string summary = PackageSummary(a, a.AntalÅtgärderValda);
-    if (FormAccess* w = Window(); w && w->HasControl("ResCoop")) w->SetCaption("ResCoop", summary);
-    return;
-  }
-  ++a.FelAntal;
-  const Integer F = a.FelAntal;
-  cell(2, "Fel nr " + std::to_string(F));
-  for (int k : {3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 17, 18}) cell(k, "");
-  cell(16, std::to_string(F) + " " + a.ÅtgärdFelText(P));
-  cell(19, F0(Besparing(a, 0, E)));
-  cell(20, F0(Besparing(a, 0, E)));
-  cell(21, meanU);
-}
-
 }  // namespace qn7

@@ -43,11 +43,4 @@ void WriteResult(TotalAnalysClass& analys, Integer p, Integer k);
 // The package's summary line: its measures, energy saving, profitability, saving, energy after,
 // internal rate and mean life of the package of N measures (entry N).
 std::string PackageSummary(TotalAnalysClass& analys, Integer N);
-// One row into the caller's list boxes `list`(0..21) of `form`: measure Provfall's number and name
-// with entry Förutsättning's figures, and the package's summary on the measures window's ResCoop;
-// a measure that could not be applied gets the next error number and its error text instead.
-// Boxes the form lacks are passed over.
-void WriteResulta(TotalAnalysClass& analys, FormAccess& form, const std::string& list, Integer Provfall,
-                  Integer Förutsättning);
-
 }  // namespace qn7

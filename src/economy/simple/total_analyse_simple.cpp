@@ -1,11 +1,9 @@
 #include "economy/simple/total_analyse_simple.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -15,9 +13,7 @@
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
-#include "runtime/variant.h"
 #include "settings/binary_primitives.h"
-#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -105,21 +101,6 @@ StoredMeasure ReadStoredMeasure(int fileNumber) {
   return m;
 }
 
-std::string LineOf(std::string_view tag, std::string_view value) {
-  std::string line = "<";
-  line.append(tag).append(">").append(value).append("</>");
-  return line;
-}
-
-// A number of the text form; error 13 for a value that is not one.
-double TextNumber(const std::string& value) {
-  const std::optional<double> v = StrictNumber(value);
-  if (!v) Raise(Err::TypeMismatch);
-  return *v;
-}
-
-Single TextSingle(const std::string& value) { return static_cast<Single>(TextNumber(value)); }
-
 }  // namespace
 
 fs::path TosProjectCopyFolder() { return AppDataFolder() / "QN7" / "TOTAL"; }
@@ -155,30 +136,6 @@ void TotalAnalyse_Simple_Measure_Class::SetNewIndex(Integer level, Integer numbe
   UseReinvestRent = 0;
   UseReinvest = 0;
   UseRestvalue = 0;
-}
-
-void TotalAnalyse_Simple_Measure_Class::SaveTextFile(int fileNumber) const {
-  Print(fileNumber, {LineOf("Name", Name)});
-  Print(fileNumber, {LineOf("Index", std::to_string(Index))});
-  Print(fileNumber, {LineOf("Filename", FileName)});
-  Print(fileNumber, {LineOf("FilenameDir", FilenameDir)});
-  Print(fileNumber, {LineOf("Description", Description)});
-  Print(fileNumber, {LineOf("Cost", CStr(Cost))});
-  Print(fileNumber, {LineOf("Maintenance", CStr(Maintenance))});
-  Print(fileNumber, {LineOf("LifeTime", CStr(LifeTime))});
-}
-
-bool TotalAnalyse_Simple_Measure_Class::SetTextValue(std::string_view tag, const std::string& value) {
-  if (tag == "Name") Name = value;
-  else if (tag == "Filename") FileName = value;
-  else if (tag == "FilenameDir") FilenameDir = value;
-  else if (tag == "Description") Description = value;
-  else if (tag == "Index") Index = CInt(TextNumber(value));
-  else if (tag == "Cost") Cost = TextSingle(value);
-  else if (tag == "Maintenance") Maintenance = TextSingle(value);
-  else if (tag == "LifeTime") LifeTime = TextSingle(value);
-  else return false;
-  return true;
 }
 
 void TotalAnalyse_Simple_Measure_Class::CopyOf(const TotalAnalyse_Simple_Measure_Class& s) {
@@ -277,67 +234,6 @@ void TotalAnalyse_Simple_Class::SwitchItem(int a, int b) {
   CheckSubscript(a, kFirstSlot, kLastSlot);
   CheckSubscript(b, kFirstSlot, kLastSlot);
   std::swap(SlotRef(a), SlotRef(b));
-}
-
-// ---- text form ---------------------------------------------------------------------------------
-
-void TotalAnalyse_Simple_Class::SaveTextFile(int fileNumber) {
-  Print(fileNumber, {LineOf("Name", Name)});
-  Print(fileNumber, {LineOf("Measures_NrOf", std::to_string(n_))});
-  for (int i = 0; i <= n_; ++i) {
-    std::string tag = "Measure_";
-    const std::string digits = std::to_string(i);
-    tag.append(3 - digits.size(), '0').append(digits);
-    Print(fileNumber, {LineOf(tag, "")});
-    Measures(i)->SaveTextFile(fileNumber);
-  }
-}
-
-void TotalAnalyse_Simple_Class::LoadTextFile(int fileNumber) {
-  // Every line is read and checked before the analysis changes: a value that is no number stops
-  // the reading with the analysis as it was.
-  struct Line {
-    int measure;  // -2 before the first measure line
-    std::string tag, value;
-  };
-  std::vector<Line> lines;
-  int current = -2;
-  while (!Eof(fileNumber)) {
-    std::string text = LineInput(fileNumber);
-    for (std::size_t p; (p = text.find("</>")) != std::string::npos;) text.erase(p, 3);
-    std::erase(text, '<');
-    const std::size_t gt = text.find('>');
-    if (gt == std::string::npos) continue;
-    std::string tag = text.substr(0, gt);
-    std::string value = text.substr(gt + 1);
-    value = value.substr(0, value.find('>'));
-    value = value.substr(0, value.find(';'));
-    if (tag.size() == 11 && tag.starts_with("Measure_") &&
-        std::all_of(tag.begin() + 8, tag.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
-      const int k = std::stoi(tag.substr(8));
-      if (k <= kLastSlot) {
-        current = k;
-        continue;
-      }
-    }
-    if (current == -2 && tag == "Measures_NrOf") {
-      const Variant v = NumValue(std::string_view(value));
-      (void)CInt(v.ToDouble());  // error 6 beyond 16 bits, before anything changes
-    } else if (current >= 0) {
-      TotalAnalyse_Simple_Measure_Class probe;
-      probe.SetTextValue(tag, value);  // raises for a number that does not read
-    }
-    lines.push_back({current, std::move(tag), std::move(value)});
-  }
-  for (const Line& l : lines) {
-    if (l.measure == -2) {
-      if (l.tag == "Name") Name = l.value;
-      else if (l.tag == "Measures_NrOf") n_ = std::clamp<Integer>(CInt(NumValue(std::string_view(l.value)).ToDouble()), 0, kLastSlot);
-    } else {
-      Measures(l.measure)->SetTextValue(l.tag, l.value);
-    }
-  }
-  for (int i = 0; i <= n_; ++i) Measures(i);
 }
 
 // ---- binary record -----------------------------------------------------------------------------

@@ -52,10 +52,6 @@ class TotalAnalyse_Simple_Measure_Class {
   TotalAnalyse_Simple_Class* Mother = nullptr;
 
   void SetNewIndex(Integer level, Integer number, TotalAnalyse_Simple_Class* analysis);
-  // The eight lines of this measure in the text form.
-  void SaveTextFile(int fileNumber) const;
-  // One tag of this measure's lines; false for a tag that is not one of them.
-  bool SetTextValue(std::string_view tag, const std::string& value);
   // The economic inputs and references (not Stage, the results, CalcData or Mother).
   void CopyOf(const TotalAnalyse_Simple_Measure_Class& source);
   void Save(Long recordVersion, int fileNumber) const;
@@ -104,9 +100,6 @@ class TotalAnalyse_Simple_Class {
   bool HasMeasure(int i) const;
   const TotalAnalyse_Simple_Measure_Class* GroundMeasures(int i) const;
 
-  // The tagged text form on a file the caller opened for text and closes.
-  void LoadTextFile(int fileNumber);
-  void SaveTextFile(int fileNumber);
   void CopyOf(TotalAnalyse_Simple_Class& source);
   // i outside 1..N is ignored; the later measures move down one slot.
   void RemoveItem(int i);

@@ -3,7 +3,6 @@
 #include "common/numeric_helpers.h"
 #include "common/value_functions.h"
 #include "economy/simple/total_analyse_simple.h"
-#include "model/input/bv_input.h"
 #include "runtime/runtime_error.h"
 
 namespace qn7 {
@@ -51,23 +50,6 @@ void Total_Status_3_Class::Add(const Total_Status_3_Class& o) {
   Power_tot += o.Power_tot;
   PowerCost_m2 += o.PowerCost_m2;
   PowerCost_tot += o.PowerCost_tot;
-}
-
-void Total_Status_3_Class::Calc_M2_from_Tot() {
-  const Single area = Bv().Bv_Totalyta;
-  if (area == 0.0f) Raise(Err::DivisionByZero);
-  Energy_m2 = Energy_tot / area * 1000.0f;
-  EnergyCost_m2 = EnergyCost_tot / area * 1000.0f;
-  Power_m2 = Power_tot / area * 1000.0f;
-  PowerCost_m2 = PowerCost_tot / area * 1000.0f;
-}
-
-void Total_Status_3_Class::Calc_Tot_from_M2() {
-  const Single area = Bv().Bv_Totalyta;
-  Energy_tot = area * Energy_m2 / 1000.0f;
-  EnergyCost_tot = area * EnergyCost_m2 / 1000.0f;
-  Power_tot = area * Power_m2 / 1000.0f;
-  PowerCost_tot = area * PowerCost_m2 / 1000.0f;
 }
 
 void Total_Status_3_Class::CalcDiff(const Total_Status_3_Class& first, const Total_Status_3_Class* second) {

@@ -44,9 +44,6 @@ class Total_Status_3_Class {
   // Each power field the larger of day's and night's; night's on a tie.
   void GetMaxPower(const Total_Status_3_Class& day, const Total_Status_3_Class& night);
   void Add(const Total_Status_3_Class& other);
-  // per m² = total / Bv_Totalyta × 1000 and back; error 11 on a floor area of 0.
-  void Calc_M2_from_Tot();
-  void Calc_Tot_from_M2();
   // The eight values become first − second (second absent: this record). Internal_Rent is then
   // the rate at which the measure's cost pays for the saving, reference minus own, of the energy
   // cost in total. Error 91 after the differences when no measure is linked.

@@ -39,13 +39,6 @@ Integer Taxesystem_man_Class::EnergiVal() const {
   }
 }
 
-void Taxesystem_man_Class::SetEnergiVal(Integer value) {
-  if (value >= 1 && value <= 3)
-    EnergiValP = value;
-  else
-    EnergiValP = value == 12 ? 4 : 0;
-}
-
 Integer Taxesystem_man_Class::EffektVal() const { return CInt(static_cast<Long>(EffektValP) - 1); }
 void Taxesystem_man_Class::SetEffektVal(Integer value) { EffektValP = CInt(static_cast<Long>(value) + 1); }
 
@@ -92,16 +85,6 @@ void Taxesystem_man_Class::SetStandard() {
 Single Taxesystem_man_Class::Returtemperatur(Single power) const {
   const Single t = Framledningstemp(0) - power * 1000.0f / (FlowDim * racp) * Fi;
   return std::trunc(t);
-}
-
-Single Taxesystem_man_Class::Data(Integer kind, Integer level, Integer row) const {
-  switch (kind) {
-    case 1: return Energiavgift_Tabell.at(level, row);
-    case 2: return Effektavgift.at(row);
-    case 3: return Fastavgift.at(row);
-    case 4: return MaxEffekt.at(row);
-    default: return 0.0f;
-  }
 }
 
 void Taxesystem_man_Class::CopyOf(const Taxesystem_man_Class& other) {
@@ -285,19 +268,6 @@ void Taxesystem_man_Class::Calc(Integer unit, Integer userDay) {
   }
   Totalkostnad_Resultat =
       static_cast<Single>(static_cast<double>(Effektavgift_Resultat) + FastAvgift_Resultat + Energiavgift_Resultat);
-}
-
-Single Taxesystem_man_Class::ManCalc(Single power, Single yearEnergy) {
-  const Integer k = PowerLevel(power);
-  EffektKlass_Resultat = k;
-  FastAvgift_Resultat = Fastavgift(k);
-  Effektavgift_Resultat = static_cast<Single>(static_cast<double>(Effektavgift(k)) * power);
-  Energiavgift_Resultat = 0.0f;
-  const Single perMonth = static_cast<Single>(yearEnergy / 12.0f);
-  for (Integer m = 1; m <= 12; ++m)
-    Energiavgift_Resultat =
-        static_cast<Single>(Energiavgift_Resultat + static_cast<double>(perMonth) * MonthFee(m, perMonth));
-  return static_cast<Single>(static_cast<double>(FastAvgift_Resultat) + Effektavgift_Resultat + Energiavgift_Resultat);
 }
 
 std::string Taxesystem_man_Class::CopyDataText() const {

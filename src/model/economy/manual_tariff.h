@@ -79,10 +79,8 @@ class Taxesystem_man_Class {
   static Integer ÅtgärdSortAntal() { return 1; }
   static std::string ÅtgärdSort(Integer n);
 
-  // Period count of the energy fee: 1, 2, 3 or 12 (0 for any other code); the write stores the
-  // code 1, 2, 3 or 4 (for 12), 0 for any other value.
+  // Period count of the energy fee: 1, 2, 3 or 12 (0 for any other code).
   Integer EnergiVal() const;
-  void SetEnergiVal(Integer value);
   // EffektValP - 1; the write sets EffektValP = value + 1. Error 6 beyond the Integer range.
   Integer EffektVal() const;
   void SetEffektVal(Integer value);
@@ -114,10 +112,6 @@ class Taxesystem_man_Class {
   // from the heat it bought per class; user day 1 starts afresh and, with the week split into two
   // user days, leaves the energy fee and the total for user day 2.
   void Calc(Integer unit, Integer userDay);
-  // The yearly cost of a billed power (kW) and a yearly energy (kWh) spread evenly over the
-  // months. Sets the level and the fee results; the total, the billed power and the month
-  // energies and fees of the last Calc stay.
-  Single ManCalc(Single power, Single yearEnergy);
   // The account of the last calculation as clipboard text: fields by TAB, lines by CR alone.
   std::string CopyDataText() const;
   // Replaces the clipboard's content by CopyDataText().
@@ -127,9 +121,6 @@ class Taxesystem_man_Class {
   void SetStandard();
   // Estimated return temperature at a power P, truncated to a whole number.
   Single Returtemperatur(Single power) const;
-  // Kind 1 the energy fee (level 1..5, row 1..12), 2 Effektavgift(row), 3 Fastavgift(row),
-  // 4 MaxEffekt(row); any other kind 0.
-  Single Data(Integer kind, Integer level, Integer row) const;
   // The whole tariff of the other: the four values of every row and EffektberäkningsTyp (the
   // record), then what the project keeps beside it (CopyExtensionOf).
   void CopyOf(const Taxesystem_man_Class& other);

@@ -6,7 +6,6 @@
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/um_class.h"
 #include "model/envelope/um_summary_figures.h"
-#include "printing/picture_print.h"
 #include "printing/u_value_summary_page.h"
 #include "printing/um_print_pages.h"
 
@@ -16,12 +15,6 @@ namespace {
 
 constexpr double kUvalPageTwipsPerCm = 1440.0 / 2.54;
 constexpr BridgeGroupKind kUvalPageKinds[] = {BridgeGroupKind::Point, BridgeGroupKind::Linear, BridgeGroupKind::Area};
-
-Picture UvalListPicture(const UmClass& bridges, BridgeGroupKind kind) {
-  RecordingCanvas canvas(kBridgeGroupTableWidth, BridgeGroupTableHeight(BridgeGroupCount(bridges, kind)));
-  DrawBridgeGroupTable(canvas, bridges, kind, 0, 0);
-  return canvas.Snapshot();
-}
 
 }  // namespace
 
@@ -42,12 +35,6 @@ void PrintUval1Form::Draw_VISNINGSDATA(UmClass& cooldbrige) {
     throw;
   }
   Work() = std::move(kept);
-}
-
-Picture PrintUval1Form::TablePicture() const {
-  RecordingCanvas canvas(kSummaryPanelWidth, kSummaryPanelHeight);
-  DrawUValueSummary(canvas, Table, 0, 0);
-  return canvas.Snapshot();
 }
 
 double PrintBridgeGroupLists(const UmClass& bridges) {
@@ -74,54 +61,15 @@ void PrintSummaryTableAt(const UValueSummaryTable& table, double topCm) {
 }
 
 void PrintUval1Form::PrintPose(UmClass& cooldbrige) {
-  OutputMode = 0;
   Draw_VISNINGSDATA(cooldbrige);
   PrintSummaryTableAt(Table, kUvalPageFirstTopCm);
 }
 
 void PrintUval1Form::PrinHole(UmClass& cooldbrige) {
-  OutputMode = 0;
   const double tableTop = SummaryTopBelowLists(PrintBridgeGroupLists(cooldbrige));
   if (tableTop == 0) return;  // the lists reach the table's place: it is left out
   Draw_VISNINGSDATA(cooldbrige);
   PrintSummaryTableAt(Table, tableTop);
-}
-
-void PrintUval2Form::Draw_VISNINGSDATA(const UmClass& cooldbrigeX, Integer umType) {
-  if (umType < 0 || umType > 2) return;
-  const BridgeGroupKind kind = kUvalPageKinds[static_cast<std::size_t>(umType)];
-  picture_ = UvalListPicture(cooldbrigeX, kind);
-}
-
-void PrintUval1Form::ViewPose(UmClass& cooldbrige) {
-  OutputMode = 1;
-  Draw_VISNINGSDATA(cooldbrige);
-  CopyPictureToImage(TablePicture(), 0, kUvalPageLeftCm, kUvalPageFirstTopCm, kUvalPageViewWidthCm, 0);
-}
-
-void PrintUval1Form::ViewHole(UmClass& cooldbrige) {
-  OutputMode = 1;
-  Integer slot = 0;
-  double top = kUvalPageFirstTopCm;
-  double bottom = kUvalPageFirstTopCm;
-  bool listed = false;
-  for (BridgeGroupKind kind : kUvalPageKinds) {
-    if (BridgeGroupCount(cooldbrige, kind) < 1) continue;
-    CopyPictureToImage(UvalListPicture(cooldbrige, kind), slot, kUvalPageLeftCm, top, kUvalPageViewWidthCm, 0);
-    // The place the preview gave it, read back from its slot.
-    const PictureSlot& placed = previewPictureSlots()[static_cast<std::size_t>(slot)];
-    bottom = placed.top + placed.height;
-    top = placed.top + 1.1 * placed.height;
-    listed = true;
-    ++slot;
-  }
-  double tableTop = kUvalPageAloneTopCm;
-  if (listed) {
-    if (bottom >= kUvalPageBelowTopCm) return;
-    tableTop = kUvalPageBelowTopCm;
-  }
-  Draw_VISNINGSDATA(cooldbrige);
-  CopyPictureToImage(TablePicture(), slot, kUvalPageLeftCm, tableTop, kUvalPageViewWidthCm, 0);
 }
 
 }  // namespace qn7

@@ -18,12 +18,9 @@ inline constexpr double kUvalPageFirstTopCm = 5.0;
 inline constexpr double kUvalPageListGapCm = 0.3;
 inline constexpr double kUvalPageAloneTopCm = 8.0;   // the table when no list is printed
 inline constexpr double kUvalPageBelowTopCm = 18.0;  // the table below lists ending above it
-inline constexpr double kUvalPageViewWidthCm = 17.5;
 
 class PrintUval1Form {
  public:
-  // 0 printing, 1 the preview's own placing of the pictures.
-  Integer OutputMode = 0;
   // The table as last worked out.
   UValueSummaryTable Table;
 
@@ -36,13 +33,6 @@ class PrintUval1Form {
   // The thermal-bridge page's body: the kinds that have groups stacked from 5 cm, 0.3 cm apart;
   // the table at 8 cm when no list printed, at 18 cm when the lists end above it, else left out.
   void PrinHole(UmClass& cooldbrige);
-  // The preview's own variants: the pictures 17.5 cm wide into the preview slots from 0, each
-  // next list 1.1 times the previous one's height lower; nothing is painted.
-  void ViewPose(UmClass& cooldbrige);
-  void ViewHole(UmClass& cooldbrige);
-
-  // The table at its own size (panel twips).
-  Picture TablePicture() const;
 };
 
 // The one instance of the form, made on first use.
@@ -57,20 +47,5 @@ double PrintBridgeGroupLists(const UmClass& bridges);
 double SummaryTopBelowLists(double listsBottomCm);
 // The table at 1.6 cm and `topCm`, shrunk to the page's width (preview slot 1).
 void PrintSummaryTableAt(const UValueSummaryTable& table, double topCm);
-
-// The list of one kind of thermal-bridge groups (the page form PrintUval2): its heading, the
-// captions of the value, size and direction columns and a row for each of the first 25 groups,
-// on a picture 10620 twips wide and 975 + 240 twips a group high (an empty band below the 25th
-// row for more groups).
-class PrintUval2Form {
- public:
-  // Kind 0 point, 1 linear, 2 area bridges; any other kind leaves the picture as it was.
-  void Draw_VISNINGSDATA(const UmClass& cooldbrigeX, Integer umType);
-  const Picture& GraphicdataActive() const { return picture_; }
-  double HeightTwips() const { return picture_.heightTwips; }
-
- private:
-  Picture picture_;
-};
 
 }  // namespace qn7

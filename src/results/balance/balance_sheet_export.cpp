@@ -1,10 +1,6 @@
 #include "results/balance/balance_sheet_export.h"
 
-#include <fstream>
-
 #include "common/app_state.h"
-#include "platform/clipboard.h"
-#include "platform/dialogs.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -42,45 +38,6 @@ std::filesystem::path ExportBalanceSheet(const BalanceTable& table, BalanceSheet
                                       : CaptionByLanguage("Energibalans", "Energy balance"));
   appState().Ps_ExcelApplication = file.string();
   return file;
-}
-
-BalanceExportTarget StaringExport(const Variant& workMode) {
-  BalanceExportTarget target;
-  double mode = -1;
-  try {
-    mode = workMode.ToDouble();
-  } catch (...) {
-    return target;
-  }
-  if (mode == 0) {
-    clipboard().Clear();
-    target.kind = BalanceExportTargetKind::Clipboard;
-  } else if (mode == 1) {
-    FileDialogRequest request;
-    request.fileName = "*.txt";
-    request.filter = popt().Language().Strings(829);
-    request.defaultExt = "txt";
-    request.title = popt().Language().Strings(831);
-    request.flags = cdlOFNOverwritePrompt;
-    const FileDialogResult chosen = ShowSave(request);
-    if (chosen.cancelled) return target;
-    if (chosen.fileName.empty()) {
-      target.closeWindow = true;
-      return target;
-    }
-    // The file is made and closed at once: no handle is left open for a writer that never comes.
-    std::ofstream made(chosen.fileName, std::ios::binary | std::ios::trunc);
-    if (!made) return target;
-    target.kind = BalanceExportTargetKind::TextFile;
-    target.file = chosen.fileName;
-  } else if (mode == 2) {
-    Workbook book;
-    book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
-    target.file = OpenWorkbookForUser(book, CaptionByLanguage("Energibalans", "Energy balance"));
-    appState().Ps_ExcelApplication = target.file.string();
-    target.kind = BalanceExportTargetKind::Workbook;
-  }
-  return target;
 }
 
 }  // namespace qn7

@@ -4,8 +4,6 @@
 // from column B (the year without its unit column, the month with it in column O).
 #include <filesystem>
 
-#include "runtime/variant.h"
-
 #include "platform/spreadsheet.h"
 #include "results/balance/balance_tables.h"
 
@@ -19,18 +17,5 @@ void WriteBalanceSheet(Worksheet& sheet, const BalanceTable& table, BalanceSheet
 // temporary folder, kept in Ps_ExcelApplication) and gives its path. A RuntimeError tells why it
 // could not.
 std::filesystem::path ExportBalanceSheet(const BalanceTable& table, BalanceSheetKind kind);
-
-// An export target prepared by work mode, which nothing writes to yet: 0 the clipboard, emptied;
-// 1 a text file chosen with a save request of its own (filter text 829, title text 831, the
-// overwrite question), made empty and closed again (an empty name closes the month window; a
-// cancel or a file that cannot be made ends quietly); 2 a new empty workbook in the spreadsheet
-// program; any other value (or no number) nothing.
-enum class BalanceExportTargetKind { None, Clipboard, TextFile, Workbook };
-struct BalanceExportTarget {
-  BalanceExportTargetKind kind = BalanceExportTargetKind::None;
-  std::filesystem::path file;
-  bool closeWindow = false;
-};
-BalanceExportTarget StaringExport(const Variant& workMode);
 
 }  // namespace qn7

@@ -82,10 +82,4 @@ void DesignBalanceSeries(ChartControl& chart, const ChartGrid& grid);
 // chart's own legend (the table serves as its legend).
 void DrawBalanceChart(ChartControl& chart, const ChartGrid& grid);
 
-// The year window's chart of sixteen components month by month, in the result sets' Wh/m²: the
-// stored energies of each month of the week (every user day), losses negated, no hot water,
-// free cooling, storage or sums; with the chart's own legend.
-ChartGrid BuildMonthComponentGrid();
-void DrawMonthComponentChart(ChartControl& chart, const ChartGrid& grid);
-
 }  // namespace qn7

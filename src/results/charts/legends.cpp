@@ -67,10 +67,6 @@ LegendStyle& Legends::Style(int n) {
   return styles_[static_cast<std::size_t>(n)];
 }
 
-void Legends::ChckIndex(Integer& Index) const {
-  if (Index <= 0 || Index >= kStorage - 1) Index = (Present >= 1 && Present <= kMaxStyles) ? Present : 1;
-}
-
 void Legends::SetPresent(std::string_view LegendName) {
   for (int n = 1; n <= Count && n < kStorage; ++n) {
     if (styles_[static_cast<std::size_t>(n)].Name == LegendName) {
@@ -81,56 +77,6 @@ void Legends::SetPresent(std::string_view LegendName) {
   Present = 1;
 }
 
-#define QN7_LEGEND_INDEX(style) \
-  Integer i = (style);          \
-  ChckIndex(i);                 \
-  LegendStyle& s = styles_[static_cast<std::size_t>(i)]
-
-std::string Legends::Name(Integer style) const {
-  ChckIndex(style);
-  return styles_[static_cast<std::size_t>(style)].Name;
-}
-void Legends::SetName(Integer style, std::string text) {
-  QN7_LEGEND_INDEX(style);
-  s.Name = std::move(text);
-}
-void Legends::SetFontsize(Integer style, Single size) {
-  QN7_LEGEND_INDEX(style);
-  s.Fontsize = size;
-}
-Single Legends::Scales(int Sort, Integer style) const {
-  CheckSubscript(Sort, 1, 4);
-  ChckIndex(style);
-  return styles_[static_cast<std::size_t>(style)].Scales[static_cast<std::size_t>(Sort)];
-}
-void Legends::SetScales(int Sort, Integer style, Single value) {
-  CheckSubscript(Sort, 1, 4);
-  QN7_LEGEND_INDEX(style);
-  s.Scales[static_cast<std::size_t>(Sort)] = value;
-}
-void Legends::SetLocationType(Integer style, Long code) {
-  QN7_LEGEND_INDEX(style);
-  s.LocationType = code;
-}
-void Legends::FontSetBold(Integer style, bool on) {
-  QN7_LEGEND_INDEX(style);
-  s.FontStyle = on ? (s.FontStyle | 1) : (s.FontStyle & 254);
-}
-void Legends::FontSetItalic(Integer style, bool on) {
-  QN7_LEGEND_INDEX(style);
-  s.FontStyle = on ? (s.FontStyle | 2) : (s.FontStyle & 253);
-}
-void Legends::FontSetUnderline(Integer style, bool on) {
-  QN7_LEGEND_INDEX(style);
-  s.FontEffekt = on ? (s.FontEffekt | 512) : (s.FontEffekt & 511);
-}
-void Legends::FontSetStrikethrue(Integer style, bool on) {
-  QN7_LEGEND_INDEX(style);
-  s.FontEffekt = on ? (s.FontEffekt | 256) : (s.FontEffekt & (255 | 512));
-}
-
-#undef QN7_LEGEND_INDEX
-
 void Legends::SetSelectebly(FormAccess& Form) const {
   FillLegendList(Form, "LegendHorzAlignment", kLegendHorzAlignmentCodes);
   FillLegendList(Form, "LegendOrientation", kLegendOrientationCodes);
@@ -140,7 +86,7 @@ void Legends::SetSelectebly(FormAccess& Form) const {
 
 void Legends::ViewData(FormAccess& Form) const {
   Form.SetVisible("SubLegend", Count > 1);
-  // At most 64 styles: the accessors reach no further.
+  // At most 64 styles.
   Form.SetVisible("Addlegend", Count < kMaxStyles);
 }
 
@@ -245,16 +191,6 @@ void Legends::SetVertAlignmentToChart(ChartControl& Chart, Long code) {
   LegendTextLayout layout = Chart.LegendLayout();
   layout.vertAlignment = v;
   Chart.SetLegendLayout(layout);
-}
-
-void Legends::SetToChartA(ChartControl& Chart, std::string_view LegendName) {
-  if (LegendName.empty()) {
-    Chart.SetShowLegend(false);
-    return;
-  }
-  SetPresent(LegendName);
-  Chart.SetShowLegend(true);
-  SetToChart(Chart);
 }
 
 void Legends::SetToChart(ChartControl& Chart, int StartObject) const {

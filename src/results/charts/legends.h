@@ -2,7 +2,7 @@
 // The named legend styles of a user-defined chart: font, colours, box, place, text layout and
 // the free rectangle of the legend. One style is the present one; the chart drawing applies it
 // to the chart's legend. Styles are numbered 1..Count; style 0 is the working copy of the legend
-// edit window. A style number outside 1..64 given to an accessor means the present style.
+// edit window.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -68,21 +68,6 @@ class Legends {
   LegendStyle& Style(int n);
 
   void SetPresent(std::string_view LegendName);
-  std::string Name(Integer style = 0) const;
-  void SetName(Integer style, std::string text);
-  void SetFontsize(Integer style, Single size);
-  // Sort 1..4 (9 otherwise).
-  Single Scales(int Sort, Integer style = 0) const;
-  void SetScales(int Sort, Integer style, Single value);
-  void SetLocationType(Integer style, Long code);
-  void FontSetBold(Integer style, bool on);
-  void FontSetItalic(Integer style, bool on);
-  void FontSetUnderline(Integer style, bool on);
-  void FontSetStrikethrue(Integer style, bool on);
-  static Long BoldOf(Long Effekt) { return Effekt & 1; }
-
-  // 0 or less, 65 or more: the present style (1 when that is out of 1..64 too).
-  void ChckIndex(Integer& Index) const;
 
   // ---- The edit window, reached by its controls' names.
   void SetSelectebly(FormAccess& Form) const;
@@ -103,7 +88,6 @@ class Legends {
   static void SetHorzAlignmentToChart(ChartControl& Chart, Long code);
   static void SetOrientationToChart(ChartControl& Chart, Long code);
   static void SetVertAlignmentToChart(ChartControl& Chart, Long code);
-  void SetToChartA(ChartControl& Chart, std::string_view LegendName);
   // Style i directly (9 outside 0..65); the present style by default.
   void SetToChart(ChartControl& Chart, int StartObject = -1) const;
 

@@ -138,15 +138,6 @@ double HeatDistribution::GetEnergyFor_Std(const DistributionSource& s, Integer W
   return GetEnergyFor_Std_OneUnits_User(s, W, D, U, C, M, T, E);
 }
 
-double HeatDistribution::Get_KVI_HEATGENW_All(const DistributionSource& s, Integer W, Integer C, Integer D, Integer T,
-                                              Integer E) const {
-  const Integer w = WeekIndex(W);
-  const double f = Weight(s, C, 0);
-  double sum = 0.0;
-  for (Integer u = 1; u <= s.units; ++u) sum += Power(s, w, u, C, D, T, E) * f;
-  return sum;
-}
-
 void HeatDistribution::GetValue(const DistributionSource& s, Integer U, Integer C, Integer E, bool weekSplit,
                                 bool daySplit) {
   const bool separate = s.separateWeekParts;

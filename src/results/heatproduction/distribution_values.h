@@ -106,9 +106,6 @@ class HeatDistribution {
                               Integer T, Integer E) const {
     return GetEnergyFor_Std(s, W, D, U, C, M, T, E);
   }
-  // Power (kW) summed over the source's units, hot water weighed by the year's factor.
-  double Get_KVI_HEATGENW_All(const DistributionSource& s, Integer W, Integer C, Integer D, Integer T,
-                              Integer E) const;
   // No inverter source is held: the inverter members give 0.
   double GetEnergyFor_Invert_AllUnits(Integer, Integer, Integer, Integer, Integer, Integer, Integer) const { return 0.0; }
   double GetEnergyFor_Invert(Integer, Integer, Integer, Integer, Integer, Integer, Integer) const { return 0.0; }

@@ -437,39 +437,6 @@ std::array<Integer, 5>& MonthTableChoice() {
 MonthDataState::MonthDataState() { ResetWindowValues(*this); }
 MonthDataState::~MonthDataState() = default;
 
-ResultatClass& MonthDataState::MonthWindowResults(Integer month, Integer userDay) {
-  CheckSubscript(month, 0, 12);
-  CheckSubscript(userDay, 0, 2);
-  std::unique_ptr<ResultatClass>& set = results_[static_cast<std::size_t>(userDay * 13 + month)];
-  if (!set) set = std::make_unique<ResultatClass>();
-  return *set;
-}
-
-void BuildMonthWindowResults(MonthDataState& state) {
-  constexpr Single kFloor = 1E-10F;
-  for (Integer u = 1; u <= 2; ++u) {
-    ResultatClass& year = state.MonthWindowResults(0, u);
-    year.Zero();
-    for (Integer m = 1; m <= 12; ++m) {
-      ResultatClass& copy = state.MonthWindowResults(m, u);
-      copy.CopyOf(MonthResults(u, m));
-      copy.SumDay();
-      year.AddOne(MonthResults(u, m));
-    }
-    year.SetMin(kFloor);
-  }
-  // User day 0 is never filled by the run: the week is user day 1 (with one user day its sets
-  // hold the whole week) plus user day 2.
-  const bool two = runTables().Bl_TwoUserDays;
-  for (Integer m = 0; m <= 12; ++m) {
-    ResultatClass& week = state.MonthWindowResults(m, 0);
-    week.Zero();
-    week.AddOne(state.MonthWindowResults(m, 1));
-    if (two) week.AddOne(state.MonthWindowResults(m, 2));
-    if (m == 0) week.SetMin(kFloor);
-  }
-}
-
 void MonthData_Form_Load(FormAccess& form, MonthDataState& state) {
   form.SetVisible("Unit_Check_Frame", false);
   form.SetVisible("Frame5", false);
@@ -486,7 +453,6 @@ void MonthData_Form_Load(FormAccess& form, MonthDataState& state) {
     LayoutOf(form).SetWidth("", kMonthDataWidthWithUnits);
   }
   form.SetValue(ControlId("Unit_Check", 0), 1);
-  BuildMonthWindowResults(state);
   form.SetValue(ControlId("TableType_", 0), -1);
   SetCoolingElBox(form);
   ResetWindowValues(state);
@@ -696,31 +662,6 @@ void MonthDataEvent(FormAccess& form, MonthDataState& state, const std::string& 
   else if (name == "IsEl") dataval(form, state, MonthWindowKind::Screen);
 }
 
-void MonthDataPrintEvent(FormAccess& form, MonthDataState& state, const std::string& name, int index,
-                         const std::string& event) {
-  const Integer item = static_cast<Integer>(index);
-  if (event == "Change") {
-    if (name == "TPart") TPart_Change(form, state, item);
-    return;
-  }
-  if (event != "Click") return;
-  auto selected = [&] { return form.Value(ControlId(name, index)) != 0; };
-  // The print twin's selectors store nothing: they only rebuild its table.
-  if (name == "TableType_" || name == "DayPart_" || name == "Types_" || name == "Sort_") {
-    if (selected()) dataval(form, state, MonthWindowKind::Print);
-  } else if (name == "Periody") {
-    if (selected()) Periody_Click(form, state, MonthWindowKind::Print, item);
-  } else if (name == "PartSet") {
-    PartSet_Click(form);
-  } else if (name == "ok") {
-    ok_Click(form, state, MonthWindowKind::Print);
-  } else if (name == "reset") {
-    reset_Click(form, state);
-  } else if (name == "IsEl") {
-    dataval(form, state, MonthWindowKind::Print);
-  }
-}
-
 void ScalePage(FormAccess& printForm, Long Size) {
   FormLayout& layout = LayoutOf(printForm);
   const Long w = CLng((static_cast<double>(Size) - 2100.0) / 13.0);
@@ -742,7 +683,6 @@ void ScalePage(FormAccess& printForm, Long Size) {
 void MonthDataPrint_Load(MapFormAccess& printForm, MonthDataState& state) {
   EnsureObjects(state);
   state.ShowValues->start();
-  BuildMonthWindowResults(state);
   SetCoolingElBox(printForm);
   ResetWindowValues(state);
   dataval(printForm, state, MonthWindowKind::Print);

@@ -18,7 +18,6 @@
 
 namespace qn7 {
 
-class ResultatClass;
 
 enum class MonthWindowKind { Screen, Print };
 
@@ -71,8 +70,6 @@ struct MonthDataState {
   MonthDataState(const MonthDataState&) = delete;
   MonthDataState& operator=(const MonthDataState&) = delete;
 
-  // MonthWindowResults(m, u): month 0 the year, user day 0 both user days of the week.
-  ResultatClass& MonthWindowResults(Integer month, Integer userDay);
   std::unique_ptr<DetailedData_Class> DetailTable;
   std::unique_ptr<MonthValueToShow_Class> ShowValues;
   Integer EnergyKind = 3;
@@ -82,18 +79,10 @@ struct MonthDataState {
   // The value behind each figure the table shows, row by column (row 0..37, column 0 the year),
   // in the unit shown: the export copies these rather than the rounded captions.
   std::array<std::array<double, 13>, 38> Figures{};
-
- private:
-  std::array<std::unique_ptr<ResultatClass>, 13 * 3> results_;
 };
 
-// The window's copy of the run's month result sets: each user day's year the sum of its twelve
-// months (at least 1E-10), user day 0 the week, that is user days 1 and 2 together (1 alone when
-// the run has one user day, whose sets then hold the whole week).
-void BuildMonthWindowResults(MonthDataState& state);
-
-// Form_Load of MonthData: hides the unit frames, names the unit boxes, builds the copy, presets
-// the EL box of the cooling machines and builds the table.
+// Form_Load of MonthData: hides the unit frames, names the unit boxes, presets the EL box of the
+// cooling machines and builds the table.
 void MonthData_Form_Load(FormAccess& form, MonthDataState& state);
 // The table builder of either window.
 void dataval(FormAccess& form, MonthDataState& state, MonthWindowKind kind);
@@ -124,11 +113,7 @@ void TPart_Change(FormAccess& form, MonthDataState& state, Integer index);
 void MonthDataEvent(FormAccess& form, MonthDataState& state, const std::string& name, int index,
                     const std::string& event);
 
-// The same for the print twin, whose selectors only rebuild its own table.
-void MonthDataPrintEvent(FormAccess& form, MonthDataState& state, const std::string& name, int index,
-                         const std::string& event);
-
-// Fills the print twin: its own copy, the EL box, the table, the narrowed columns and the screen
+// Fills the print twin: the EL box, the table, the narrowed columns and the screen
 // window's last choices restored; the heading keeps the builder's unit.
 void MonthDataPrint_Load(MapFormAccess& printForm, MonthDataState& state);
 // Narrows the thirteen value columns so that they end at `Size` twips.

@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kFigureCheckMenu = "MNUHelp_ShowResInSiff";
 constexpr const char* kEditMenu = "MNUEdit";
 constexpr const char* kBatchPanel = "BatchVeiw";
-constexpr Integer kBatchCaptionText = 3232;
 constexpr Integer kNoPrinterText = 2762;
 constexpr Integer kBatchPrintFailedText = 2773;
 constexpr const char* kPrintFailedTitle = "Res.samman";
@@ -143,15 +142,6 @@ void ReadFirstZoneProject() {
   YearResult().SetNew();
   popt().SetMemory(path);
   if (const auto& activate = resultOutputLinks().AktivateProj) activate(-1, -1);
-}
-
-void Batch_Load() {
-  EnterCoRunView(BatchSavedFigureCheck());
-  MainWindowResize();
-  if (FormAccess* res = ResultWindowForm()) res->SetCaption(ControlId(""), ResText(kBatchCaptionText));
-  ShowPanel(true);
-  RunLink(resultOutputLinks().ResultFormActivate);
-  SetMainWindowPointer(kPointerDefault);
 }
 
 void Knappar_Click(Integer Index) {

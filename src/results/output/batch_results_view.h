@@ -20,8 +20,6 @@ void LeaveCoRunView(Integer savedFigureCheck);
 // when it cannot be read the names, the recent list and the results stay as they were.
 void ReadFirstZoneProject();
 
-// Switches the result window into the batch view.
-void Batch_Load();
 // The batch panel's buttons `Knappar`(0..6); other indexes do nothing.
 void Knappar_Click(Integer Index);
 // Back to the normal view: menus shown again (MNUEdit stays hidden) and the project of the
@@ -30,7 +28,7 @@ void Cancel_Click(Integer Index);
 // A click on a text of the help panel hides the panel.
 void HelpText_Click(Integer Index);
 
-// The check state of MNUHelp_ShowResInSiff kept by Batch_Load for the return; 0 when the window
+// The check state of MNUHelp_ShowResInSiff kept for the return from the batch view; 0 when the window
 // is created.
 Integer& BatchSavedFigureCheck();
 

@@ -26,10 +26,10 @@ std::string GroupInThrees(std::string digits) {
 
 const PrimärEnergiUnits& SupplyUnit(Integer unit) { return MyPrimEnergy()->Unit(unit); }
 
-std::string CO2Text(double value, bool perM2, Integer kgExtra) {
+std::string CO2Text(double value, bool perM2) {
   const char* area = perM2 ? "/m²" : "";
   if (value > 1000) return Fstr(value / 1000, 1) + " ton co²" + area;
-  return Fstr(value, kgExtra) + " kg co²" + area;
+  return Fstr(value, 0) + " kg co²" + area;
 }
 
 }  // namespace
@@ -52,8 +52,6 @@ std::string FstrKr(double value, Integer extra) {
   if (a < 1e12) return GroupInThrees(Format(value, "0"));
   return ExtraInRange(extra) ? Format(value, kScientific[extra]) : std::string();
 }
-
-std::string Format1(double value) { return Format(value, value < 10 ? "0.0" : "0"); }
 
 std::string AFstr(Integer, double value1, double value2) {
   if (value1 == 0) return kEmptyFigure;
@@ -107,12 +105,7 @@ std::string CFstrM2(Integer unit, double value) {
 
 std::string CO2Fstr(Integer, double value) {
   if (value == 0) return kEmptyFigure;
-  return CO2Text(value, appState().Ps_PerM2Index == 1, 0);
-}
-
-std::string CO2FstrM2(Integer, double value) {
-  if (value == 0) return kEmptyFigure;
-  return CO2Text(value, true, 1);
+  return CO2Text(value, appState().Ps_PerM2Index == 1);
 }
 
 }  // namespace qn7

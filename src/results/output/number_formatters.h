@@ -14,8 +14,6 @@ inline constexpr char kEmptyFigure[] = "- - -";
 
 std::string Fstr(double value, Integer extra);
 std::string FstrKr(double value, Integer extra);
-// "0.0" below 10 (negative values included), else "0".
-std::string Format1(double value);
 
 // Produced heat with the building's need (value2) in parentheses.
 std::string AFstr(Integer unit, double value1, double value2);
@@ -31,6 +29,5 @@ std::string CFstr(Integer unit, double value);
 std::string CFstrM2(Integer unit, double value);
 // A CO2 mass in kilograms, in tons above 1000 kg; CO2Fstr follows Ps_PerM2Index for its unit text.
 std::string CO2Fstr(Integer unit, double value);
-std::string CO2FstrM2(Integer unit, double value);
 
 }  // namespace qn7

@@ -15,8 +15,6 @@ class FormAccess;
 struct Picture;
 
 struct ResultOutputLinks {
-  // Res.Form_Activate.
-  std::function<void()> ResultFormActivate;
   // The program options window with its option `proj` cleared, shown modally.
   std::function<void()> ShowProgramOptions;
   // The same window not modal, as the co-run window opens it.

@@ -1,7 +1,7 @@
 // The sheet "BYGGNAD" of a workbook written here: each row lands in its place of the project in its
 // unit (percent to a fraction for the window solar factors, a heaviness class to its value, the
 // area per storey worked out), in the chosen variant's column only; a cell that cannot be taken
-// stops the read and is named. The input-variable catalogue of the data grid and its registry.
+// stops the read and is named. The input-variable catalogue of the data grid.
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
@@ -297,19 +297,6 @@ TEST(ImportVariableCatalogue, HoldsTheNamesInTheirOrderWithTheirIndices) {
   EXPECT_EQ(five, (std::vector<std::string>{"Lv_Load", "Lv_SamEne", "Lv_SamEff", "Pv_SolLastFlyttningFacLat"}));
   EXPECT_EQ(negative, std::vector<std::string>{"Lv_Load"});
   EXPECT_EQ(catalogue->Entry(67).stored.at(5), -1);  // second number of Lv_Load's index 1
-
-  int object = 0;
-  catalogue->SetData("Bv_Totalyta", Single{1200.5f});
-  catalogue->SetData("Omgivning", ImportVariableCatalogue::Value{static_cast<const void*>(&object)});
-  EXPECT_EQ(catalogue->ValueCount(), 2);
-  EXPECT_EQ(catalogue->ValueName(1), "Bv_Totalyta");
-  EXPECT_EQ(catalogue->ValueNumber(1), 1200.5f);
-  EXPECT_EQ(catalogue->ValueType(1), 5);
-  EXPECT_EQ(catalogue->ValueObject(2), &object);
-  EXPECT_EQ(catalogue->ValueType(2), 0);
-  for (int v = 3; v <= 2000; ++v) catalogue->SetData("x", Single{1.0f});
-  EXPECT_EQ(test::ErrorNumberOf([&] { catalogue->SetData("för många", Single{2.0f}); }), 9);
-  EXPECT_EQ(catalogue->ValueCount(), 2000);
 }
 
 }  // namespace

@@ -35,34 +35,29 @@ class FacadeAndWindowDetails : public test::TypeBuildingTest {
 TEST_F(FacadeAndWindowDetails, AreasByDirection) {
   TotalAnalysÅtgärdClass m;
   Shares(m);
-  Bv().Bv_Roof[3] = 10;  // roof windows of 80 % glass
-  Bv().Bv_Roof[4] = 80;
+  Bv().Bv_Roof[3] = 10;  // roof windows
   const Total_MeasureDetail_Building b = BuildingDetail(m);
   EXPECT_EQ(b.Mother, &m);
   EXPECT_EQ(b.FasadeType.MeasureMother, &m);
   EXPECT_EQ(b.WindowsType.Mother, &b);
   struct Case {
     Integer i;
-    Single total, wall, measured;            // facade
-    Single windows, glass, measuredWindows;  // windows
+    Single measured;         // facade
+    Single measuredWindows;  // windows
   };
-  // Walls 195, 108, 108, 195 with windows 40.3, 5.04, 5.04, 40.3 of 75 % glass.
+  // Walls 195, 108, 108, 195 with windows 40.3, 5.04, 5.04, 40.3.
   const Case cases[] = {
-      {0, 606, 515.32f, 154.7f + 51.48f + 154.7f, 100.68f, 0.75f * 90.68f + 8, 40.3f + 2.52f + 40.3f + 5},
-      {1, 195, 154.7f, 154.7f, 40.3f, 30.225f, 40.3f},
-      {2, 108, 102.96f, 51.48f, 5.04f, 3.78f, 2.52f},
-      {3, 108, 102.96f, 0, 5.04f, 3.78f, 0},
-      {5, -999, -999, -999, 10, 8, 5},
-      {6, -999, -999, -999, -999, -999, -999},
-      {-1, -999, -999, -999, -999, -999, -999},
+      {0, 154.7f + 51.48f + 154.7f, 40.3f + 2.52f + 40.3f + 5},
+      {1, 154.7f, 40.3f},
+      {2, 51.48f, 2.52f},
+      {3, 0, 0},
+      {5, -999, 5},
+      {6, -999, -999},
+      {-1, -999, -999},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.i);
-    EXPECT_FLOAT_EQ(b.FasadeType.Area_Total(c.i), c.total);
-    EXPECT_FLOAT_EQ(b.FasadeType.Area_Wallmaterial(c.i), c.wall);
     EXPECT_FLOAT_EQ(b.FasadeType.Area_Measured(c.i), c.measured);
-    EXPECT_FLOAT_EQ(b.WindowsType.Area_Total(c.i), c.windows);
-    EXPECT_FLOAT_EQ(b.WindowsType.Area_Glas(c.i), c.glass);
     EXPECT_FLOAT_EQ(b.WindowsType.Area_Measured(c.i), c.measuredWindows);
   }
 }

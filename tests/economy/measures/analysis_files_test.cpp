@@ -1,5 +1,5 @@
-// Analysis files: a saved analysis reads back whole in a fresh one, a damaged or missing file
-// changes nothing and says so, and the check of a measure's part file asks until it has one.
+// Analysis files: a saved analysis reads back whole in a fresh one, and a damaged or missing file
+// changes nothing and says so.
 #include "economy/measures/analysis_files.h"
 
 #include <gtest/gtest.h>
@@ -117,40 +117,6 @@ TEST_F(AnalysisFiles, AMissingOrCutFileChangesNothingAndSaysSo) {
     EXPECT_EQ(b.Åtgärd(1).Namn, "min egen");
     ASSERT_EQ(shown.Prompts().size(), 1u);
     EXPECT_NE(shown.Prompts()[0].find(bad.string()), std::string::npos);
-  }
-}
-
-TEST_F(AnalysisFiles, AMissingPartFileIsAskedForUntilOneExistsOrTheUserGivesUp) {
-  const fs::path there = folder / "system.qnv";
-  std::ofstream(there) << "x";
-  ScriptedMessageBoxes shown;
-  struct Case {
-    std::vector<std::string> answers;  // "" cancels
-    std::string start;
-    std::string result;
-    std::size_t asked;
-  };
-  const std::string missing = (folder / "borta.qnv").string();
-  for (const Case& c : {Case{{}, there.string(), there.string(), 0},
-                        Case{{missing, there.string()}, "", there.string(), 2},
-                        Case{{""}, missing, "", 1}}) {
-    SCOPED_TRACE(c.start);
-    shown.Clear();
-    for (const std::string& answer : c.answers) {
-      if (answer.empty()) {
-        shown.QueueInputCancel();
-      } else {
-        shown.QueueInput(answer);
-      }
-    }
-    std::string file = c.start;
-    CheckMyFile("ventilationssystem", 3, file);
-    EXPECT_EQ(file, c.result);
-    ASSERT_EQ(shown.Records().size(), c.asked);
-    if (c.asked > 0) {
-      EXPECT_EQ(shown.Records()[0].prompt, "File som beskriver ventilationssystem för åtgärd nr 3 finns ej!");
-      EXPECT_EQ(shown.Records()[0].title, "Saknad fil!");
-    }
   }
 }
 

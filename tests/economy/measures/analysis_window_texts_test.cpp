@@ -1,5 +1,5 @@
 // What the measures window shows of its analysis without a widget: list lines with their groups,
-// the time estimate of a run, cost texts with their units, and a finished package cut again by
+// the time estimate of a run, and a finished package cut again by
 // new profitability limits.
 #include "economy/measures/analysis_window_texts.h"
 
@@ -64,16 +64,6 @@ TEST(MeasuresWindowTexts, TheEstimateTakesOnePointThirtyFiveSecondsASimulation) 
     EXPECT_EQ(e.text, c.text) << c.n;
     EXPECT_EQ(e.simulations, c.simulations) << c.n;
   }
-}
-
-TEST(MeasuresWindowTexts, ACostCarriesTheUnitOfItsKind) {
-  const ScopedLocaleSigns swedish(swedishLocaleSigns());
-  EXPECT_EQ(ShowCost(12.5f, 1), "12,5 kkr/år ");
-  EXPECT_EQ(ShowCost(12.5f, 0), "12,5 kr/år ");
-  EXPECT_EQ(ShowCost(300.0f, 9), "300kr/lägenhet");
-  EXPECT_EQ(ShowCost(2.0f, 10), "2kr/m² solceller/solfångare");
-  EXPECT_EQ(ShowCost(12.5f, 42), "12,5(42)");
-  EXPECT_EQ(ShowCost(12.5f, -1), "12,5(-1)");
 }
 
 // Steps 1..3 ordinary with own rates 10, 5, 8 % and package rates 9, 7, 7 %; step 4 a heat

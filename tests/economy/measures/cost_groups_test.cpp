@@ -1,4 +1,4 @@
-// Cost groups in kronor, the building's areas by kind, a measure's investment and running cost,
+// A measure's investment and running cost in kronor on the building's areas,
 // and the number reader of the parameter texts.
 #include <gtest/gtest.h>
 
@@ -34,59 +34,6 @@ class CostGroups : public test::StateTest {
   ScriptedMessageBoxes boxes_;
   TotalAnalysClass a_;
 };
-
-TEST_F(CostGroups, AreasOfTheBuildingByKind) {
-  struct Case {
-    Integer kind;
-    Single area;
-  };
-  // Walls 606 m², windows 90.68 m².
-  const Case cases[] = {
-      {0, 0}, {1, 600}, {2, 515.32f}, {3, 606 + 200 + 150}, {4, 0}, {5, 90.68f}, {6, 200}, {7, 150},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    EXPECT_FLOAT_EQ(CalcArea(c.kind), c.area);
-  }
-  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
-  EXPECT_EQ(CalcArea(Integer{8}), 0.0f);
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Den ytan är inte införd ännu"});
-}
-
-TEST_F(CostGroups, GroupCostsInKronorAndBack) {
-  struct Case {
-    Integer sort;
-    Single stored, kronor;
-  };
-  const Case cases[] = {
-      {0, 1234, 1234},
-      {1, 2.5f, 2500},        // kkr
-      {2, 0.75f, 750000},     // Mkr
-      {6, 300, 60000},        // kr per m² of the roof's 200 m²
-      {2 + 3, 10, 906.8f},    // kr per m² of the 90.68 m² of windows
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.sort);
-    a_.GruppKostnadsSort(2, 4) = c.sort;
-    a_.GruppKostnad(2, 4) = c.stored;
-    EXPECT_FLOAT_EQ(GruppKostnadNorm(a_, 2, 4), c.kronor);
-    a_.GruppKostnad(2, 4) = 0;
-    SetGruppKostnadNorm(a_, 2, 4, c.kronor);
-    EXPECT_FLOAT_EQ(a_.GruppKostnad(2, 4), c.stored);
-    EXPECT_EQ(a_.GruppKostnadsSort(2, 4), c.sort);
-  }
-}
-
-TEST_F(CostGroups, AGroupCostPerAnAreaTheBuildingLacksIsRefusedAndKept) {
-  a_.GruppKostnadsSort(1, 2) = 4;  // an area kind without an area
-  a_.GruppKostnad(1, 2) = 7;
-  EXPECT_EQ(GruppKostnadNorm(a_, 1, 2), 0.0f);
-  SetGruppKostnadNorm(a_, 1, 2, 500);
-  EXPECT_EQ(a_.GruppKostnad(1, 2), 7.0f);
-  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
-  EXPECT_EQ(test::ErrorNumberOf([&] { GruppKostnadNorm(a_, 4, 0); }), 9);
-  EXPECT_EQ(test::ErrorNumberOf([&] { SetGruppKostnadNorm(a_, 1, 26, 1); }), 9);
-}
 
 TEST_F(CostGroups, NumValueHReadsEitherDecimalSignAndTheLeadingNumber) {
   struct Case {

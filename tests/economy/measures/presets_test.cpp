@@ -244,47 +244,5 @@ TEST_F(Presets, AlaterRoofChangeLeavesTheSolarArea) {
   EXPECT_EQ(a_.SolarArea, 432.0f);
 }
 
-TEST_F(Presets, TheFixedListOfFifteen) {
-  const struct {
-    const char* name;
-    Integer brukstid;
-  } names[15] = {
-      {"Fasadisolering", 3}, {"Takisolering", 3}, {"Grundisolering", 3}, {"FTX", 2},
-      {"Energieffektiva fönster", 3}, {"Behovsstyrd ventilation", 1}, {"Individuell tappvarmvattenmätning", 1},
-      {"Solvärme", 2}, {"Solceller", 2}, {"Tätare klimatskal", 3}, {"Frånluftsvärmepump", 1},
-      {"Bättre styrning värme", 1}, {"Byte av tappvarmvattenarmatur", 1}, {"Energieffektiv belysning", 1},
-      {"Fastighetselåtgärder (belysning och SFP)", 1},
-  };
-  SET_NNE(a_, 2);
-  ASSERT_EQ(a_.AntalÅtgärder, 15);
-  for (int slot = 1; slot <= 15; ++slot) {
-    SCOPED_TRACE(slot);
-    EXPECT_EQ(a_.Åtgärd(slot).Namn, names[slot - 1].name);
-    EXPECT_EQ(a_.Åtgärd(slot).Brukstid, names[slot - 1].brukstid);
-    EXPECT_EQ(a_.Åtgärd(slot).typ, 0);  // a new measure's
-    EXPECT_EQ(a_.Åtgärd(slot).Parent, &a_);
-  }
-  for (int slot = 16; slot <= 20; ++slot) EXPECT_FALSE(a_.HasÅtgärd(slot));
-  EXPECT_EQ(a_.BrukstidsTid(2), 20.0f);
-
-  // Building type 1: the first nine get their types and first parameters.
-  SET_NNE(a_, 1);
-  const struct {
-    Integer typ;
-    double data1;
-  } typed[9] = {{2, 0.18}, {4, 0.13}, {3, 0.13}, {8, 0}, {10, 20}, {12, 20}, {11, 20}, {14, 70}, {15, 100}};
-  for (int slot = 1; slot <= 9; ++slot) {
-    SCOPED_TRACE(slot);
-    EXPECT_EQ(a_.Åtgärd(slot).typ, typed[slot - 1].typ);
-    if (slot != 4) {
-      EXPECT_DOUBLE_EQ(NumValueH(a_.Åtgärd(slot).Data(1)), typed[slot - 1].data1);
-    }
-  }
-  EXPECT_EQ(a_.Åtgärd(1).Data(1), "0,18");
-  EXPECT_EQ(a_.Åtgärd(1).Data(2), "10");
-  EXPECT_EQ(a_.Åtgärd(2).UnderTyp, 1);
-  EXPECT_EQ(a_.Åtgärd(10).typ, 0);
-}
-
 }  // namespace
 }  // namespace qn7

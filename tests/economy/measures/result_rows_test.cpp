@@ -212,19 +212,7 @@ TEST_F(ResultRows, TrialRowsAreStoredAfterTheAcceptedRowsAndShownAgain) {
 // A row into a list of the caller's own: the measure's number and name with the entry's figures
 // and the package's summary, or, for a measure that could not be applied, the next error number
 // with its text. Only the boxes each kind names get a line.
-TEST_F(ResultRows, ARowIntoTheCallersListsAndThePackagesSummary) {
-  window->Add("ResCoop", "Label");
-  MapFormAccess own("Egen");
-  for (int k = 0; k < kResultColumns; ++k) own.Add("Lista", "ListBox", k);
-  a.ÅtgärdOK(3) = 1;
-  kostnad(a, 5) = 12500.0f;  // 12.5 kkr
-  EnergiBesparing(a, 0, 5) = 2345.6f;
-  Lönsamhet(a, 5) = 1.23456f;
-  Besparing(a, 0, 5) = 812.5f;
-  EnergiResult(a, 0, 5) = 40000.4f;
-  IntRänta(a, 5) = 7.125f;
-  Brukstid(a, 5) = 20.0f;
-  BesparingTot(a, 0, 5) = 999.5f;
+TEST_F(ResultRows, ThePackagesSummaryInEitherLanguage) {
   a.AntalÅtgärderValda = 2;
   EnergiBesparingTot(a, 0, 2) = 5000.0f;
   LönsamhetTot(a, 2) = 0.5f;
@@ -232,17 +220,9 @@ TEST_F(ResultRows, ARowIntoTheCallersListsAndThePackagesSummary) {
   EnergiResult(a, 0, 2) = 35000.0f;
   IntRäntaTot(a, 2) = 4.5f;
   BruksTidTot(a, 2) = 25.0f;
-  WriteResulta(a, own, "Lista", 3, 5);
-  auto cell = [&](int k) { return own.ListCount(ControlId("Lista", k)) > 0 ? own.List(ControlId("Lista", k), 0) : "none"; };
-  const std::pair<int, std::string> shown[] = {{0, "3"},       {1, "Åtgärd 3"}, {2, "12.5"},   {3, "2346"},
-                                               {4, "1.235"},   {5, "813"},      {6, "40000"}, {7, "7.13"},
-                                               {8, "20.00"},   {9, ""},         {16, "1000"}, {19, "813"},
-                                               {20, "3"},      {15, "none"},    {21, "none"}};
-  for (const auto& [k, text] : shown) EXPECT_EQ(cell(k), text) << k;
-  EXPECT_EQ(window->Caption("ResCoop"),
+  EXPECT_EQ(PackageSummary(a, 2),
             "Totalt antal åtgärder 2 Energibesparing = 5000 kWh Lönsamhet = 0.500 kr/kr  Besparing = 6.5 kkr "
             "Energi efter = 35000 kWh Internränta = 4.50 % Medelbrukstid = 25.00 År ");
-  // The English program's summary line: the same figures in English.
   const std::string kept = popt().Language().LanguageName;
   popt().Language().LanguageName = "english";
   const std::string english = PackageSummary(a, 2);
@@ -250,21 +230,6 @@ TEST_F(ResultRows, ARowIntoTheCallersListsAndThePackagesSummary) {
   EXPECT_EQ(english,
             "Total number of measures 2 Energy saving = 5000 kWh Profitability = 0.500 kr/kr  Saving = 6.5 kkr "
             "Energy after = 35000 kWh Internal rate of return = 4.50 % Mean service life = 25.00 years ");
-
-  a.ÅtgärdOK(4) = 0;
-  a.ÅtgärdFelText(4) = "Filen saknas";
-  a.FelAntal = 1;
-  MapFormAccess failed("Fel");
-  for (int k = 0; k < kResultColumns; ++k) failed.Add("Lista", "ListBox", k);
-  WriteResulta(a, failed, "Lista", 4, 5);
-  EXPECT_EQ(a.FelAntal, 2);
-  EXPECT_EQ(failed.List(ControlId("Lista", 0), 0), "4");
-  EXPECT_EQ(failed.List(ControlId("Lista", 2), 0), "Fel nr 2");
-  EXPECT_EQ(failed.List(ControlId("Lista", 16), 0), "2 Filen saknas");
-  EXPECT_EQ(failed.List(ControlId("Lista", 20), 0), "813");
-  EXPECT_EQ(failed.ListCount(ControlId("Lista", 11)), 0);
-  EXPECT_EQ(failed.ListCount(ControlId("Lista", 15)), 0);
-  EXPECT_EQ(failed.ListCount(ControlId("Lista", 21)), 1);
 }
 
 }  // namespace

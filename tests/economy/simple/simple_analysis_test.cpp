@@ -1,5 +1,5 @@
 // The simple measures analysis: its slots, its .tos record with the carried project copies, the
-// text form, the status records' totals and rates, and the capture of a calculation's results.
+// status records' totals and rates, and the capture of a calculation's results.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -278,44 +278,6 @@ TEST_F(SimpleAnalysisTest, LoadRefusesARecordThatWouldWriteOutsideTheCopyFolder)
   }
 }
 
-TEST_F(SimpleAnalysisTest, TextFormRoundTripAndItsCuts) {
-  TotalAnalyse_Simple_Class a;
-  a.Name = "Namn;med semikolon";
-  a.SetMeasures_NrOf(1);
-  a.Measures(1)->Description = "a>b";
-  a.Measures(1)->FileName = "<x>";
-  a.Measures(1)->Cost = 2.5f;
-  a.Measures(1)->LifeTime = 30.0f;
-  const fs::path file = scratch_.path() / "a.txt";
-  int fn = FreeFile();
-  Open(file.string(), OpenMode::Output, fn);
-  a.SaveTextFile(fn);
-  Close(fn);
-  const std::string text = ReadBytes(file);
-  EXPECT_NE(text.find("<Measures_NrOf>1</>\r\n<Measure_000></>\r\n<Name>Ny \xE5tg\xE4rd nr 0</>"), std::string::npos);
-  EXPECT_NE(text.find("<Measure_001></>\r\n"), std::string::npos);
-
-  TotalAnalyse_Simple_Class b;
-  fn = FreeFile();
-  Open(file.string(), OpenMode::Input, fn);
-  b.LoadTextFile(fn);
-  Close(fn);
-  EXPECT_EQ(b.Name, "Namn");
-  EXPECT_EQ(b.Measures_NrOf(), 1);
-  EXPECT_EQ(b.Measures(1)->Description, "a");
-  EXPECT_EQ(b.Measures(1)->FileName, "x");
-  EXPECT_FLOAT_EQ(b.Measures(1)->Cost, 2.5f);
-  EXPECT_FLOAT_EQ(b.Measures(1)->LifeTime, 30.0f);
-
-  // A number that does not read stops the reading and changes nothing.
-  WriteBytes(file, "<Name>Ny</>\r\n<Measures_NrOf>1</>\r\n<Measure_001></>\r\n<Cost>tio</>\r\n");
-  fn = FreeFile();
-  Open(file.string(), OpenMode::Input, fn);
-  EXPECT_EQ(test::ErrorNumberOf([&] { b.LoadTextFile(fn); }), 13);
-  Close(fn);
-  EXPECT_EQ(b.Name, "Namn");
-}
-
 // ---- status records ----------------------------------------------------------------------------
 
 class SimpleStatusTest : public test::StateTest {};
@@ -362,21 +324,6 @@ TEST_F(SimpleStatusTest, EnergyTotalsLeaveCoolingOut) {
   EXPECT_FLOAT_EQ(c.Heating.ActValue.Day.Energy_m2, 1 + 16);
   EXPECT_FLOAT_EQ(c.Energy.ActValue.Day.Energy_m2, 17 + 34 + 4 + 8);  // no 64 of cooling
   EXPECT_FLOAT_EQ(c.Energy.ActDifferans.Night.EnergyCost_m2, 3);
-}
-
-TEST_F(SimpleStatusTest, PerSquareMetreAndTotalsConvertBothWays) {
-  Bv().Bv_Totalyta = 250.0f;
-  Total_Status_3_Class r;
-  r.Energy_tot = 5000;  // kWh: 5000 / 250 × 1000 = 20000 Wh/m²
-  r.PowerCost_tot = 25;
-  r.Calc_M2_from_Tot();
-  EXPECT_FLOAT_EQ(r.Energy_m2, 20000.0f);
-  EXPECT_FLOAT_EQ(r.PowerCost_m2, 100.0f);
-  r.Energy_tot = 0;
-  r.Calc_Tot_from_M2();
-  EXPECT_FLOAT_EQ(r.Energy_tot, 5000.0f);
-  Bv().Bv_Totalyta = 0.0f;
-  EXPECT_EQ(test::ErrorNumberOf([&] { r.Calc_M2_from_Tot(); }), 11);
 }
 
 // The rate of a measure that costs 1000 and lowers the energy cost by S a year over 2 years:

@@ -89,25 +89,21 @@ TEST_F(ManualTariffCalcTest, TheUserDaysWeighTheDaysOfTheWeekTheRunGivesThem) {
   }
 }
 
-// Each month 1/12 of the year: 7 months april-oktober at 0.25, 5 november-mars at 0.64.
-//   12000 kWh: 7 x 1000 x 0.25 + 5 x 1000 x 0.64 = 1750 + 3200 = 4950 kr
-TEST_F(ManualTariffCalcTest, AGivenPowerAndYearEnergyArePricedWithTheEnergySpreadEvenly) {
+// The billed power's level: the first whose limit lies above it; on a limit the next level, above
+// every limit the last.
+TEST_F(ManualTariffCalcTest, APowerTakesTheFirstLevelWhoseLimitLiesAboveIt) {
   const struct {
-    Single power, limit3, energy;
+    Single power, limit3;
     Integer level;
-    Single total;
   } cases[] = {
-      {40.0f, -1.0f, 12000.0f, 2, 38950.0f},    // 2000 + 800 x 40 + 4950
-      {50.0f, -1.0f, 12000.0f, 3, 44950.0f},    // on the limit: the next level, 5000 + 700 x 50
-      {0.0f, -1.0f, 0.0f, 1, 1000.0f},          // the fixed fee alone
-      {150.0f, 100.0f, 12000.0f, 3, 114950.0f}, // above every limit: the last level
+      {40.0f, -1.0f, 2},
+      {50.0f, -1.0f, 3},
+      {0.0f, -1.0f, 1},
+      {150.0f, 100.0f, 3},
   };
   for (const auto& c : cases) {
     tariff.MaxEffekt(3) = c.limit3;
-    tariff.Totalkostnad_Resultat = 7.0f;
-    EXPECT_NEAR(tariff.ManCalc(c.power, c.energy), c.total, 0.05f) << c.power;
-    EXPECT_EQ(tariff.EffektKlass_Resultat, c.level) << c.power;
-    EXPECT_EQ(tariff.Totalkostnad_Resultat, 7.0f);
+    EXPECT_EQ(tariff.PowerLevel(c.power), c.level) << c.power;
   }
 }
 

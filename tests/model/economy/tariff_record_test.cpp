@@ -111,23 +111,18 @@ TEST_F(TariffRecordTest, TheManualTariffStartsWithFivePowerLevelsAndTwoPeriods) 
   EXPECT_NEAR(t.Fi, 0.93169f, 1e-4f);
   // 100 - 59.937 * 0.93169 = 44.16, truncated.
   EXPECT_EQ(t.Returtemperatur(t.PowerDim), 44.0f);
-  EXPECT_EQ(t.Data(1, 2, 1), 0.0f);  // only level 1 holds energy fees
-  EXPECT_EQ(t.Data(4, 1, 1), 100.0f);
-  EXPECT_EQ(t.Data(0, 1, 1), 0.0f);
-  EXPECT_EQ(test::ErrorNumberOf([&] { t.Data(2, 1, 13); }), 9);
+  EXPECT_EQ(t.MaxEffekt(1), 100.0f);
 }
 
 TEST_F(TariffRecordTest, TheManualTariffsPeriodCodesAndTexts) {
   Taxesystem_man_Class t;
   struct Case {
-    Integer written;
     Integer code;
     Integer read;
   };
-  for (const Case& c : {Case{1, 1, 1}, Case{3, 3, 3}, Case{12, 4, 12}, Case{4, 0, 0}, Case{5, 0, 0}}) {
-    t.SetEnergiVal(c.written);
-    EXPECT_EQ(t.EnergiValP, c.code) << c.written;
-    EXPECT_EQ(t.EnergiVal(), c.read) << c.written;
+  for (const Case& c : {Case{1, 1}, Case{3, 3}, Case{4, 12}, Case{0, 0}, Case{5, 0}}) {
+    t.EnergiValP = c.code;
+    EXPECT_EQ(t.EnergiVal(), c.read) << c.code;
   }
   t.SetEffektVal(2);
   EXPECT_EQ(t.EffektValP, 3);

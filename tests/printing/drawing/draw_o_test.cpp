@@ -57,7 +57,6 @@ TEST_F(DrawSurfaceTest, PaperMirrorsYBetweenTheScaleBoundsWhicheverWayTheyAreGiv
   }
   paper.SetCurrentY(40);
   EXPECT_DOUBLE_EQ(printer.CurrentY(), -5);  // -5 + 40 - 40
-  EXPECT_DOUBLE_EQ(paper.CurrentY(), 40);
   // Before any ScaleIt both bounds are 0, so y becomes -y.
   DrawO fresh;
   EXPECT_EQ(fresh.Invers(7), -7.0f);
@@ -72,7 +71,7 @@ TEST_F(DrawSurfaceTest, PaperMirrorsYBetweenTheScaleBoundsWhicheverWayTheyAreGiv
   EXPECT_EQ(lines[0], OpsOf<LineOp>(reference.CurrentPage().ops).at(0));
 }
 
-TEST_F(DrawSurfaceTest, PositionsWidthsAndBackgroundFollowTheKindOfSurface) {
+TEST_F(DrawSurfaceTest, PositionsAndWidthsFollowTheKindOfSurface) {
   screen.SetCurrentX(250);
   screen.SetCurrentX(-10000);  // ignored on screen
   EXPECT_DOUBLE_EQ(box.CurrentX(), 250);
@@ -88,19 +87,10 @@ TEST_F(DrawSurfaceTest, PositionsWidthsAndBackgroundFollowTheKindOfSurface) {
   EXPECT_EQ(test::ErrorNumberOf([&] { paper.SetDrawWidth(8192); }), 6);  // 32768 leaves 16 bits
   EXPECT_EQ(printer.DrawWidth(), 12);
 
-  paper.SetBackColor(0x00FF00);
-  EXPECT_EQ(printer.BackColor(), kColourWhite);
-  screen.SetBackColor(0x00FF00);
-  EXPECT_EQ(box.BackColor(), 0x00FF00);
-
   DrawO bare;
   EXPECT_EQ(test::ErrorNumberOf([&] { (void)bare.Font(); }), 91);
   paper.DrawArea = &box;
-  CanvasFont big;
-  big.size = 20;
-  paper.SetFont(big);
-  EXPECT_EQ(box.Font().size, 20);
-  EXPECT_EQ(printer.Font().size, CanvasFont{}.size);  // the printer's font is not touched
+  EXPECT_EQ(&paper.Font(), &box.Font());  // the picture box's font on paper too
 }
 
 TEST_F(DrawSurfaceTest, LineAndCircleFormsAreExactAndCaseSensitive) {
@@ -150,33 +140,6 @@ TEST_F(DrawSurfaceTest, TextsMeasureWholeAndPositiveAndStandOnABox) {
 
   screen.PrintIt("röd", 0xFF);
   EXPECT_EQ(box.ForeColor(), 0xFF);
-  screen.PrintItF("fet");
-  EXPECT_FALSE(box.FontBold());
-  EXPECT_TRUE(OpsOf<TextOp>(box.Ops()).back().font.bold);
-}
-
-TEST_F(DrawSurfaceTest, APictureBoxPrintsAtItsOwnSizeOrKeepsItsProportions) {
-  RecordingPrinter& page = dynamic_cast<RecordingPrinter&>(CurrentPrinter());
-  page.SetScaleMode(scale_mode::Centimetres);
-  constexpr double kTwipsPerCm = 1440 / 2.54;
-  RecordingCanvas picture(10 * kTwipsPerCm, 4 * kTwipsPerCm);  // a box 10 cm by 4 cm
-  picture.Line(0, 0, 100, 100);
-  paper.PrintPictureBox(picture, 2, 3, 0, 5, 0);
-  paper.PrintPictureBox(picture, 2, 3);
-  const auto pictures = OpsOf<PictureOp>(page.CurrentPage().ops);
-  ASSERT_EQ(pictures.size(), 2u);
-  // 5 cm wide; 4 * 5 / 10 = 2 cm high.
-  EXPECT_NEAR(pictures[0].widthTwips, 5 * kTwipsPerCm, 0.5);
-  EXPECT_NEAR(pictures[0].heightTwips, 2 * kTwipsPerCm, 0.5);
-  EXPECT_NEAR(pictures[1].widthTwips, 10 * kTwipsPerCm, 0.5);
-  EXPECT_NEAR(pictures[1].heightTwips, 4 * kTwipsPerCm, 0.5);
-  // The box keeps the drawing the user sees.
-  EXPECT_EQ(OpsOf<LineOp>(picture.Ops()).size(), 1u);
-
-  paper.LineIt(0, 0, 1, 1);
-  paper.EndIt();
-  EXPECT_EQ(printer.Page(), 2);
-  screen.EndIt();  // a picture box has no pages
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The mean U-value pages: the table from the building's envelope as stored, crossed out on a
 // negative net area; the thermal-bridge page stacking its lists and placing the table by the
-// room they leave; the preview's own placing into its slots.
+// room they leave.
 #include "printing/pages/u_value_pages.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/um_class.h"
 #include "model/project_input.h"
-#include "printing/picture_print.h"
+#include "model/envelope/um_summary_figures.h"
+#include "printing/um_print_pages.h"
 #include "printing/printout_fixture.h"
 
 namespace qn7 {
@@ -137,32 +138,7 @@ TEST_F(UValuePages, TheThermalBridgePageStacksItsListsAndPlacesTheTableByTheRoom
   EXPECT_NEAR(kListShrink * (975 + 2 * 240) / kUvalTestCm, 2.4661, 1e-4);
 }
 
-TEST_F(UValuePages, ThePreviewVariantsFillTheSlotsFromTheFirstOn) {
-  UmClass set;
-  AddPoints(set, 2);
-  AddLine(set);
-  page.ViewHole(set);
-  EXPECT_EQ(page.OutputMode, 1);
-  const auto& slots = previewPictureSlots();
-  // 17.5 cm wide: the points' list 17.5 * 1455 / 10620 = 2.3976 cm high at 5 cm; the line's
-  // 1.1 * 2.3976 lower, at 7.6374 cm, 17.5 * 1215 / 10620 = 2.0021 cm high, ending at 9.64 cm;
-  // the table at 18 cm.
-  EXPECT_DOUBLE_EQ(slots[0].top, 5.0);
-  EXPECT_NEAR(slots[0].height, 2.3976, 1e-4);
-  EXPECT_NEAR(slots[1].top, 7.6374, 1e-4);
-  EXPECT_NEAR(slots[1].height, 2.0021, 1e-4);
-  EXPECT_DOUBLE_EQ(slots[2].top, 18.0);
-  EXPECT_DOUBLE_EQ(slots[2].width, 17.5);
-  EXPECT_TRUE(printer_->CurrentPage().ops.empty());  // nothing painted, nothing printed
-
-  page.ViewPose(set);
-  EXPECT_DOUBLE_EQ(slots[0].top, 5.0);
-  EXPECT_DOUBLE_EQ(slots[0].left, 1.6);
-  EXPECT_NEAR(slots[0].height, 17.5 * 6735 / 12375, 1e-4);
-}
-
 TEST_F(UValuePages, AGroupListIsAsHighAsItsGroupsAndListsTheFirst25) {
-  PrintUval2Form list;
   const struct {
     int groups;
     double height;  // 975 + 240 n twips
@@ -170,11 +146,12 @@ TEST_F(UValuePages, AGroupListIsAsHighAsItsGroupsAndListsTheFirst25) {
   for (const auto& c : cases) {
     UmClass set;
     if (c.groups > 0) AddPoints(set, c.groups);
-    list.Draw_VISNINGSDATA(set, 0);
-    EXPECT_DOUBLE_EQ(list.HeightTwips(), c.height) << c.groups;
-    EXPECT_DOUBLE_EQ(list.GraphicdataActive().widthTwips, 10620);
+    const Integer count = BridgeGroupCount(set, BridgeGroupKind::Point);
+    EXPECT_DOUBLE_EQ(BridgeGroupTableHeight(count), c.height) << c.groups;
+    RecordingCanvas list(kBridgeGroupTableWidth, BridgeGroupTableHeight(count));
+    DrawBridgeGroupTable(list, set, BridgeGroupKind::Point, 0, 0);
     bool last = false, beyond = false;
-    for (const CanvasOp& op : list.GraphicdataActive().drawing->ops)
+    for (const CanvasOp& op : list.Ops())
       if (const auto* t = std::get_if<TextOp>(&op)) {
         last |= t->text == "Punkt 25";
         beyond |= t->text == "Punkt 26";
@@ -184,7 +161,7 @@ TEST_F(UValuePages, AGroupListIsAsHighAsItsGroupsAndListsTheFirst25) {
     // The light-grey ground covers the whole picture, the band too; each listed row's name cell
     // (0..3405 twips) stands on white.
     int ground = 0, nameCells = 0;
-    for (const CanvasOp& op : list.GraphicdataActive().drawing->ops) {
+    for (const CanvasOp& op : list.Ops()) {
       const auto* r = std::get_if<RectOp>(&op);
       if (r == nullptr || r->brush.style == fill_style::Transparent) continue;
       ground += r->brush.colour == 0xF0F0F0 && r->rect.Height() == c.height && r->rect.Width() == 10620 ? 1 : 0;
@@ -193,9 +170,6 @@ TEST_F(UValuePages, AGroupListIsAsHighAsItsGroupsAndListsTheFirst25) {
     EXPECT_EQ(ground, 1) << c.groups;
     EXPECT_EQ(nameCells, std::min(c.groups, 25)) << c.groups;
   }
-  // Another kind number leaves the list as it was.
-  list.Draw_VISNINGSDATA(UmClass(), 3);
-  EXPECT_DOUBLE_EQ(list.HeightTwips(), 8175);
 }
 
 }  // namespace

@@ -17,8 +17,6 @@
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
-#include "platform/clipboard.h"
-#include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
 #include "printing/balance_page.h"
@@ -140,21 +138,6 @@ TEST_F(BalanceWindowContent, TheMonthViewHasTwelveMonthsAndTheYearWindowsCompone
   EXPECT_EQ(view.table.Text(5, 13), "kWh/m²");
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(view.grid.At(m, 21).ToDouble(), 0.0) << "no monthly storage";
 
-  // Stored energies undivided, losses negated; room cooling from the chillers' total.
-  const ChartGrid grid = BuildMonthComponentGrid();
-  ASSERT_EQ(grid.Rows(), 13);
-  ASSERT_EQ(grid.Cols(), 17);
-  EXPECT_NEAR(grid.At(3, 1).ToDouble(), 800, 1e-6);
-  EXPECT_NEAR(grid.At(3, 10).ToDouble(), -500, 1e-6);
-  EXPECT_NEAR(grid.At(3, 9).ToDouble(), 70, 1e-6);
-  EXPECT_EQ(grid.At(0, 1).ToString(), "Radiatorvärme");
-  EXPECT_EQ(grid.At(0, 16).ToString(), "Luftläckage");
-  RecordingChart chart;
-  DrawMonthComponentChart(chart, grid);
-  EXPECT_TRUE(chart.ShowLegend());
-  EXPECT_EQ(chart.Look(2).patternColour, 192);
-  EXPECT_EQ(chart.Look(2).edgeColour, 0) << "the edge stays black under a red pattern";
-  EXPECT_EQ(chart.Look(4).brushPattern, 12);
 }
 
 // In the English program the windows' rows, headings and months are the language file's texts;
@@ -184,7 +167,6 @@ TEST_F(BalanceWindowContent, TheTablesSpeakTheLanguageTheirTextsAreLoadedIn) {
   EXPECT_EQ(month.table.Text(0, 10), "Oct");
   EXPECT_EQ(month.grid.At(10, 0).ToString(), "Oct");
   EXPECT_EQ(month.table.Text(0, 12), "Dec");
-  EXPECT_EQ(BuildMonthComponentGrid().At(0, 1).ToString(), "Radiator heat");
   EXPECT_EQ(ShownBalanceText(kImbalanceText), "Imbalance");
   EXPECT_EQ(ShownBalanceText("Något annat"), "Något annat");
 }
@@ -246,49 +228,6 @@ TEST_F(BalanceExport, TheMonthTableOpensAsAWorkbookWithTheUnitInColumnO) {
   const std::filesystem::path second = ExportBalanceSheet(view.table, BalanceSheetKind::Month);
   EXPECT_NE(second, file);
   EXPECT_TRUE(std::filesystem::exists(file));
-}
-
-TEST_F(BalanceExport, StaringExportPreparesTheTargetOfItsWorkMode) {
-  // 0: the clipboard emptied.
-  MemoryClipboard board;
-  board.SetText("kvar");
-  {
-    ScopedClipboard scoped(board);
-    EXPECT_EQ(StaringExport(Variant(0)).kind, BalanceExportTargetKind::Clipboard);
-  }
-  EXPECT_FALSE(board.HasText());
-  // 1: a text file asked for with its own request, made empty; a cancel makes nothing.
-  test::ScratchFolder folder;
-  const std::filesystem::path file = folder.path() / "balans.txt";
-  { std::ofstream(file) << "gammalt"; }
-  ScriptedDialogs dialogs;
-  ScopedCommonDialogs scopedDialogs(dialogs);
-  dialogs.QueueSave(file);
-  const BalanceExportTarget text = StaringExport(Variant(1));
-  EXPECT_EQ(text.kind, BalanceExportTargetKind::TextFile);
-  EXPECT_FALSE(text.closeWindow);
-  EXPECT_EQ(std::filesystem::file_size(file), 0u);
-  ASSERT_EQ(dialogs.Records().size(), 1u);
-  EXPECT_EQ(dialogs.Records()[0].file.defaultExt, "txt");
-  EXPECT_EQ(dialogs.Records()[0].file.filter, popt().Language().Strings(829));
-  EXPECT_EQ(dialogs.Records()[0].file.title, popt().Language().Strings(831));
-  EXPECT_NE(dialogs.Records()[0].file.flags & cdlOFNOverwritePrompt, 0);
-  dialogs.QueueCancel(ScriptedDialogs::Kind::Save);
-  EXPECT_EQ(StaringExport(Variant(1)).kind, BalanceExportTargetKind::None);
-  // 3, another number or a text: nothing.
-  for (const Variant& mode : {Variant(3), Variant(-1), Variant(std::string("två"))}) {
-    EXPECT_EQ(StaringExport(mode).kind, BalanceExportTargetKind::None);
-  }
-  EXPECT_TRUE(shell.Calls().empty());
-  // 2: a new empty workbook opened in the spreadsheet program.
-  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
-  const BalanceExportTarget book = StaringExport(Variant(2));
-  EXPECT_EQ(book.kind, BalanceExportTargetKind::Workbook);
-  ASSERT_EQ(shell.Calls().size(), 1u);
-  EXPECT_EQ(shell.Calls()[0].target, book.file);
-  EXPECT_EQ(appState().Ps_ExcelApplication, book.file.string());
-  EXPECT_TRUE(test::ZipArchiveIsValid(book.file));
-  EXPECT_TRUE(test::ZipMember(book.file, "xl/worksheets/sheet1.xml").has_value());
 }
 
 // ---- The printed page ------------------------------------------------------------------------

@@ -146,8 +146,8 @@ TEST_F(ChartDefinitionFile, AWrittenDefinitionReadsBackWholeButItsType) {
   g.GraphType = 3;
   Legends l;
   l.Style(1).Background = 1;  // not in the file
-  l.SetLocationType(1, 3);
-  l.SetScales(3, 1, 5000);
+  l.Style(1).LocationType = 3;
+  l.Style(1).Scales[3] = 5000;
   FileReader fr;
   ASSERT_TRUE(SaveChartDefinition(folder / "a.QN7ReportDiagram", g, l));
 
@@ -164,7 +164,7 @@ TEST_F(ChartDefinitionFile, AWrittenDefinitionReadsBackWholeButItsType) {
   EXPECT_EQ(back.PrimAxisValue[1], 120.5f);
   EXPECT_EQ(back.SerieInfoText(3), "Uppvärmning åäö");
   EXPECT_EQ(backLegends.Style(1).LocationType, 3);
-  EXPECT_EQ(backLegends.Scales(3, 1), 5000.0f);
+  EXPECT_EQ(backLegends.Style(1).Scales[3], 5000.0f);
   EXPECT_EQ(backLegends.Style(1).Background, 0);  // kept as it was before reading
   EXPECT_TRUE(boxes.Records().empty());
 }
@@ -174,7 +174,7 @@ TEST_F(ChartDefinitionFile, FractionsAreWrittenWithThePointUnderSwedishSettingsA
   Graph g;
   g.PrimAxisValue = {0, 1.5f, -0.25f, 5, 0};
   Legends l;
-  l.SetFontsize(1, 9.5f);
+  l.Style(1).Fontsize = 9.5f;
   const auto file = folder / "komma.QN7ReportDiagram";
   ASSERT_TRUE(SaveChartDefinition(file, g, l));
   EXPECT_NE(test::ReadFile(file).find("PrimAxisValue(1)\xA4" "1.5\xA4-0.25\xA4" "5\xA4" "0\r\n"), std::string::npos);
@@ -228,7 +228,7 @@ TEST_F(ChartDefinitionFile, ADamagedFileIsRefusedWithAMessageAndChangesNothing) 
     g.GraphType = 2;
     g.SerieCount = 2;
     Legends l;
-    l.SetName(1, "Min stil");
+    l.Style(1).Name = "Min stil";
     FileReader fr = ReaderOf({"Kept\xC2\xA4" "1"});
     boxes.Clear();
     EXPECT_FALSE(LoadChartDefinition(file, fr, g, l));
@@ -236,7 +236,7 @@ TEST_F(ChartDefinitionFile, ADamagedFileIsRefusedWithAMessageAndChangesNothing) 
     EXPECT_NE(boxes.Prompts()[0].find("text 9144"), std::string::npos);
     EXPECT_NE(boxes.Prompts()[0].find("text " + std::to_string(c.text)), std::string::npos);
     EXPECT_EQ(g.SerieCount, 2);
-    EXPECT_EQ(l.Name(1), "Min stil");
+    EXPECT_EQ(l.Style(1).Name, "Min stil");
     EXPECT_EQ(fr.ReadStr("Kept", S), "1");
   }
   std::string tooLong;

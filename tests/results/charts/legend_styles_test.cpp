@@ -122,27 +122,17 @@ TEST_F(LegendStyles, AStyleOnTheChartSetsFontBoxPlaceAndFreeRectangle) {
   EXPECT_EQ(other.LegendLocationType(), legend_location::TopRight);
   EXPECT_EQ(other.LegendRect(), (ChartRect{1, 2, 3, 4}));
   EXPECT_EQ(other.LegendBackdrop().fillStyle, 0);
-
-  // An empty name switches the legend off and keeps the present style.
-  legends.Additem(form);
-  legends.Present = 1;
-  legends.SetToChartA(other, "");
-  EXPECT_FALSE(other.ShowLegend());
-  EXPECT_EQ(legends.Present, 1);
-  legends.SetToChartA(other, "Legend nr 2");
-  EXPECT_EQ(legends.Present, 2);
-  EXPECT_TRUE(other.ShowLegend());
   EXPECT_EQ(test::ErrorNumberOf([&] { legends.SetToChart(other, 66); }), 9);
 }
 
 TEST_F(LegendStyles, TheListAddsCopiesDeletesAndFindsStylesByName) {
   EXPECT_EQ(legends.Count, 1);
-  for (Integer n : {0, -3, 70}) EXPECT_EQ(legends.Name(n), "Standard") << n;
+  EXPECT_EQ(legends.Style(1).Name, "Standard");
   legends.Style(1).Background = 1;
   legends.Additem(form);
   EXPECT_EQ(legends.Count, 2);
   EXPECT_EQ(legends.Present, 2);
-  EXPECT_EQ(legends.Name(2), "Legend nr 2");
+  EXPECT_EQ(legends.Style(2).Name, "Legend nr 2");
   EXPECT_EQ(legends.Style(2).Background, 1);
   EXPECT_EQ(legends.Style(2).Fontsize, 14.0f);
   for (int e = 0; e < 2; ++e) {
@@ -150,7 +140,7 @@ TEST_F(LegendStyles, TheListAddsCopiesDeletesAndFindsStylesByName) {
     EXPECT_EQ(form.ListIndex(ControlId("LegentList", e)), 1);
   }
   legends.Additem(form);
-  legends.SetName(2, "Standard");  // two styles of one name: the lower number wins
+  legends.Style(2).Name = "Standard";  // two styles of one name: the lower number wins
   legends.SetPresent("Standard");
   EXPECT_EQ(legends.Present, 1);
   legends.SetPresent("Ingen sådan");
@@ -163,26 +153,6 @@ TEST_F(LegendStyles, TheListAddsCopiesDeletesAndFindsStylesByName) {
   legends.SubItem(form, 1);
   EXPECT_EQ(legends.Count, 1);
   EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"You cant delete the last legend!"});
-
-  // The font bits: clearing one keeps the others.
-  struct Bits {
-    void (Legends::*set)(Integer, bool);
-    Long LegendStyle::*field;
-    Long before, on, off;
-  };
-  const Bits bits[] = {{&Legends::FontSetBold, &LegendStyle::FontStyle, 2, 3, 2},
-                       {&Legends::FontSetBold, &LegendStyle::FontStyle, 7, 7, 6},
-                       {&Legends::FontSetItalic, &LegendStyle::FontStyle, 5, 7, 5},
-                       {&Legends::FontSetUnderline, &LegendStyle::FontEffekt, 256, 768, 256},
-                       {&Legends::FontSetStrikethrue, &LegendStyle::FontEffekt, 768, 768, 512},
-                       {&Legends::FontSetStrikethrue, &LegendStyle::FontEffekt, 0, 256, 0}};
-  for (const Bits& b : bits) {
-    legends.Style(1).*b.field = b.before;
-    (legends.*b.set)(1, true);
-    EXPECT_EQ(legends.Style(1).*b.field, b.on) << b.before;
-    (legends.*b.set)(1, false);
-    EXPECT_EQ(legends.Style(1).*b.field, b.off) << b.before;
-  }
 
   // Room for 64 styles: the 65th is refused with a message.
   while (legends.Count < 64) legends.Additem(form);

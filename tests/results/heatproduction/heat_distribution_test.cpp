@@ -103,7 +103,6 @@ TEST(HeatDistributionMembers, EnergyIsPowerTimesTheHoursOfTheMonthAndPartOfDay) 
       {"one user day: weekends read workdays", h.GetEnergyFor_Std_AllUnits(s, 2, 1, 2, 1, 1, -20, 0), 16.0 * 25.0},
       {"a class without hours in the month", h.GetEnergyFor_Std(s, 1, 1, 1, 1, 2, -20, 0), 0.0},
       {"night, July", h.GetEnergyFor_Std(s, 1, 2, 1, 1, 7, 0, 0), 8.0 * 0.5 * 20.0},
-      {"power, hot water at the year's factor", h.Get_KVI_HEATGENW_All(s, 1, 3, 1, -20, 0), 5.0 * 0.5},
       {"inverter members hold no source", h.GetEnergyFor_Invert_AllUnits(1, 1, 2, 0, 1, -20, 0), 0.0},
   };
   // Single powers and factors: 1.2f is 1.2 to seven digits.

@@ -1,6 +1,6 @@
 // The monthly table built on the office type building after a real run, with one and with two
 // user days: its figures against the run's month and year result sets and the heat supply's
-// stored sums, read back from the captions; the window's week copy; the heat-production rows for
+// stored sums, read back from the captions; the heat-production rows for
 // one and two units; the export's cells and the printed page.
 #include "results/monthly/month_data.h"
 
@@ -28,7 +28,6 @@
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/xlsx_workbook.h"
 #include "printing/month_data_page.h"
-#include "results/monthly/month_row_values.h"
 #include "results/monthly/month_sheet_export.h"
 #include "support/caption_number.h"
 #include "settings/program_settings.h"
@@ -148,19 +147,6 @@ TEST_P(MonthTable, TheCoolingMachinesCountAsCoolingOrElectricityByTheCoolingFact
       EXPECT_NEAR(Shown(26, 0), y.CoolTotal().Ene(0) / 1000, kShownStep + 1e-5 * y.CoolTotal().Ene(0) / 1000);
     }
   }
-}
-
-TEST_P(MonthTable, TheWindowsCopyHoldsTheWholeWeekInUserDayZero) {
-  BuildMonthWindowResults(state);
-  double year = 0;
-  for (Integer m = 1; m <= 12; ++m) {
-    const double week = Week(&ResultatClass::HeatRad, m);
-    year += week;
-    EXPECT_NEAR(state.MonthWindowResults(m, 0).HeatRad().Ene(0), week, 1e-3 + 1e-6 * week) << m;
-  }
-  EXPECT_NEAR(state.MonthWindowResults(0, 0).HeatRad().Ene(0), year, 1e-6 * year);
-  EXPECT_NEAR(state.MonthWindowResults(0, 0).HeatRad().Ene(0), YearResult().HeatRad().Ene(0),
-              1e-4 * YearResult().HeatRad().Ene(0));
 }
 
 TEST_P(MonthTable, EnergyCostsPriceEachRowByItsKindAndTheTotalsByWhatTheyAdd) {
@@ -332,13 +318,11 @@ TEST_P(MonthTable, TheWorkbookHoldsTheValuesBehindWholeNumberFiguresInTheLanguag
 }
 
 // The period, the days panel and the unit choice stay hidden, but their handlers work: part of
-// the year scales each month by its days in operation, the panel's sum is the year's days, and
-// "reset" puts back the month lengths.
+// the year gives each month its share of days in operation, the panel's sum is the year's days,
+// and "reset" puts back the month lengths.
 TEST_P(MonthTable, TheHiddenPeriodAndDaysPanelShareEachMonthByItsDaysInOperation) {
   MonthData_Form_Load(*form, state);
   for (const char* hidden : {"Frame3", "Frame4", "Part", "PartSet"}) EXPECT_FALSE(form->Visible(hidden)) << hidden;
-  const Single january = EVal1(*form, state, MonthWindowKind::Screen, 0, 1, 0);
-  ASSERT_GT(january, 0.0F);
 
   form->SetValue(ControlId("Periody", 1), -1);
   MonthDataEvent(*form, state, "Periody", 1, "Click");
@@ -357,8 +341,6 @@ TEST_P(MonthTable, TheHiddenPeriodAndDaysPanelShareEachMonthByItsDaysInOperation
   EXPECT_FLOAT_EQ(state.MonthPart[2], 1.0F);
   EXPECT_EQ(test::CaptionNumber(form->Text(ControlId("TPart", 0))), 318.5);
   EXPECT_FLOAT_EQ(state.MonthPart[0], 318.5F / 365.0F);
-  EXPECT_FLOAT_EQ(EVal1(*form, state, MonthWindowKind::Screen, 0, 1, 0), january * 0.5F);
-  EXPECT_FLOAT_EQ(EVal1(*form, state, MonthWindowKind::Screen, 0, 7, 0), 0.0F);
 
   // "ok" closes the panel and rebuilds the table over a spoilt cell.
   form->SetCaption(ControlId("Res0", 0), "x");
@@ -376,7 +358,6 @@ TEST_P(MonthTable, TheHiddenPeriodAndDaysPanelShareEachMonthByItsDaysInOperation
   MonthDataEvent(*form, state, "Periody", 0, "Click");
   EXPECT_EQ(MonthTableChoice()[4], 0);
   EXPECT_FALSE(form->Visible("PartSet"));
-  EXPECT_FLOAT_EQ(EVal1(*form, state, MonthWindowKind::Screen, 0, 1, 0), january);
   EXPECT_EQ(boxes.Prompts().size(), 0u);
 }
 
@@ -407,25 +388,6 @@ TEST_P(MonthTable, TheHiddenUnitAndHeatKindChoicesRebuildTheTable) {
   form->SetCaption(ControlId("Res16", 13), "x");
   MonthDataEvent(*form, state, "Unit_Check", 0, "MouseUp");
   EXPECT_EQ(form->Caption(ControlId("Res16", 13)), "kr");
-}
-
-// The print twin's period shows its days button but stores nothing for the screen window.
-TEST_P(MonthTable, ThePrintTwinsPeriodStoresNothing) {
-  auto twin = MakeMonthForm(MonthWindowKind::Print);
-  MonthDataState printState;
-  MonthDataPrint_Load(*twin, printState);
-  twin->SetValue(ControlId("Periody", 1), -1);
-  MonthDataPrintEvent(*twin, printState, "Periody", 1, "Click");
-  EXPECT_EQ(MonthTableChoice()[4], 0);
-  EXPECT_TRUE(twin->Visible("PartSet"));
-  MonthDataPrintEvent(*twin, printState, "PartSet", kNoIndex, "Click");
-  EXPECT_TRUE(twin->Visible("Part"));
-  twin->SetText(ControlId("TPart", 2), "14");
-  MonthDataPrintEvent(*twin, printState, "TPart", 2, "Change");
-  // 14 of February's 28 days.
-  EXPECT_FLOAT_EQ(printState.MonthPart[2], 0.5F);
-  MonthDataPrintEvent(*twin, printState, "ok", kNoIndex, "Click");
-  EXPECT_FALSE(twin->Visible("Part"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Monthly, MonthTable, ::testing::Values(Week::OneUserDay, Week::TwoUserDays),

@@ -32,7 +32,6 @@ class BatchView : public test::FileCommandFixture {
     popt().Language().SetStrings(2762, "Ingen skrivare");
     popt().Language().SetStrings(2773, "Utskriften misslyckades");
     ResultOutputLinks& links = resultOutputLinks();
-    links.ResultFormActivate = [this] { log.push_back("Form_Activate"); };
     links.AktivateProj = [this](Integer a, Integer b) {
       log.push_back("AktivateProj " + std::to_string(a) + " " + std::to_string(b));
     };
@@ -75,15 +74,10 @@ class BatchView : public test::FileCommandFixture {
 TEST_F(BatchView, LoadReducesTheMenusAndTheReturnBringsThemBackButEdit) {
   popt().Batch_minne = false;
   grunden->SetValue("MNUHelp_ShowResInSiff", -1);
-  Batch_Load();
+  EnterCoRunView(BatchSavedFigureCheck());
   EXPECT_TRUE(Checked());
   for (const char* menu : kAllMenus) EXPECT_FALSE(grunden->Visible(menu)) << menu;
   EXPECT_TRUE(appState().CoRunShowing);
-  EXPECT_EQ(ResultCaption(), "Samkörning");
-  EXPECT_TRUE(res->Visible("BatchVeiw"));
-  EXPECT_TRUE(Logged("Resize"));
-  EXPECT_TRUE(Logged("Form_Activate"));
-  EXPECT_EQ(pointers.back(), kPointerDefault);
 
   grunden->SetValue("MNUHelp_ShowResInSiff", 0);
   Cancel_Click(0);
@@ -99,7 +93,7 @@ TEST_F(BatchView, LoadReducesTheMenusAndTheReturnBringsThemBackButEdit) {
 TEST_F(BatchView, WhileTheCoRunMemoryIsSetTheSavedCheckStateIsKept) {
   popt().Batch_minne = true;
   grunden->SetValue("MNUHelp_ShowResInSiff", -1);
-  Batch_Load();
+  EnterCoRunView(BatchSavedFigureCheck());
   Cancel_Click(0);
   // Nothing was saved since the window was made: the check mark goes.
   EXPECT_FALSE(Checked());

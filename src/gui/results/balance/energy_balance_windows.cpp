@@ -260,7 +260,6 @@ void EnergyBalance::DrawEnergyBalance() {
   Show(view.grid, view.table);
 }
 
-void EnergyBalance::DrawEnergyBalanceMonth() { DrawMonthComponentChart(*EnergyBalanceChart, BuildMonthComponentGrid()); }
 
 EnergyBalance* EnergyBalance::ShowModeless() {
   return ShowSingleWindow<EnergyBalance>(energy_balance_windows::kYearName, MainWindow());

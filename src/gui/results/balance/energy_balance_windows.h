@@ -85,8 +85,6 @@ class EnergyBalance : public EnergyBalanceWindowBase {
   explicit EnergyBalance(QWidget* parent = nullptr);
   // Draws the three bars and the table from the year result.
   void DrawEnergyBalance();
-  // The chart alone: sixteen components month by month.
-  void DrawEnergyBalanceMonth();
   static EnergyBalance* ShowModeless();
   // As the other windows open it: modal to the application, without waiting.
   static EnergyBalance* ShowModal();
