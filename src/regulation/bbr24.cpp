@@ -14,7 +14,6 @@
 #include "model/run/run_state.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
-#include "regulation/versions/old_version_frame.h"
 
 namespace qn7 {
 
@@ -39,11 +38,6 @@ constexpr Single kCoolingMachineWeight = 3.0f;
 constexpr Single kSiteZoneVersionCode = 6.0f;
 // The record's zone code counts down from the northern zone.
 constexpr double kZoneCodeBase = 3.0;
-
-BBR_Class& OwnerOf(const BBR24& b) {
-  if (b.Mother == nullptr) Raise(Err::ObjectNotSet);
-  return *b.Mother;
-}
 
 }  // namespace bbr24_parts
 
@@ -112,14 +106,6 @@ void BBR24::Calc() {
 }
 
 Single BBR24::Primärenergifaktor(const std::string& /*name*/, Integer /*own*/) const { return 1.0f; }
-
-void BBR24::FillForm(FormAccess& window) {
-  old_frame::FillForm(window, bbr24_parts::OwnerOf(*this), old_frame::kNumbersAlways);
-}
-
-void BBR24::MoveInForm(FormAccess& window, Integer Index) {
-  old_frame::MoveInForm_Actual(window, bbr24_parts::OwnerOf(*this), Index, old_frame::kJudgeEveryLimit);
-}
 
 BBR24& SpecificEnergyBreakdown() { return CurrentRun().specificEnergyBreakdown.get(); }
 

@@ -10,13 +10,8 @@
 
 namespace qn7 {
 
-class BBR_Class;
-class FormAccess;
-
 class BBR24 {
  public:
-  // The frame members' owner; the breakdown itself needs none.
-  BBR_Class* Mother = nullptr;
   bool BBRTEXTEXIST = false;
   Integer MaxZon = 4;
   Integer MinZon = 1;
@@ -57,9 +52,6 @@ class BBR24 {
   void Calc();
 
   Single Primärenergifaktor(const std::string& name, Integer own = 0) const;
-  // The regulation frame from `Mother`'s check (error 91 without one).
-  void FillForm(FormAccess& window);
-  void MoveInForm(FormAccess& window, Integer Index);
 };
 
 // The breakdown of the current run.

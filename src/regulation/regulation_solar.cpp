@@ -20,22 +20,6 @@ bool HeaterPriorityMatches(const PrimärEnergiUnits& unit, const UnitPriorities&
   return table.at(0) == priority && unit.Solceller_UseAllHeater == 1;
 }
 
-// The year total of the check that consumer c's solar-cell electricity adds to.
-Single& YearTotal(BBR_Class& check, Integer consumer) {
-  switch (consumer) {
-    case kSolarPropertyLight: return check.Fastighetsel_Solceller_ÄrVärde_Bel;
-    case kSolarPropertyAux: return check.Fastighetsel_Solceller_ÄrVärde_Aux;
-    case kSolarPropertyExtra: return check.Fastighetsel_Solceller_ÄrVärde_Ext;
-    case kSolarAirCooling: return check.Kyla_Kylmask_Air_Solceller_ÄrVärde;
-    case kSolarWaterCooling: return check.Kyla_Kylmask_Water_Solceller_ÄrVärde;
-    case kSolarFans: return check.Fastighetsel_Solceller_ÄrVärde_Fan;
-    case kSolarUserLight: return check.Brukarel_Solceller_ÄrVärde_Bel;
-    case kSolarUserAux: return check.Brukarel_Solceller_ÄrVärde_Aux;
-    case kSolarUserExtra: return check.Brukarel_Solceller_ÄrVärde_Ext;
-    default: return check.Värmeel_Solceller_ÄrVärde;
-  }
-}
-
 bool ValidConsumer(Integer consumer) { return consumer >= 1 && consumer <= BBR_Class::kSolarConsumers; }
 
 }  // namespace
@@ -90,25 +74,6 @@ void BBR_Class::CheckPrior(Integer SolarUnit, Integer PriorSC, Integer HeatUnit,
   free = 0.0f;
 }
 
-Single BBR_Class::GetSolar(Integer SolarUnit, Integer Consumer, Integer PriorSC, Integer HeatUnit,
-                           Integer DayPeriod, Integer TempIndex) {
-  if (!ValidConsumer(Consumer)) return 0.0f;
-  Single& free = Solceller_Tillgång.at(DayPeriod, TempIndex);
-  if (!SolarPriorityMatches(MyPrimEnergy()->Unit(SolarUnit), Consumer, PriorSC, HeatUnit)) return free;
-  Single& demand = Solceller_Behov.at(Consumer, DayPeriod, TempIndex);
-  Single& total = YearTotal(*this, Consumer);
-  if (demand >= free) {
-    total += free;
-    demand -= free;
-    free = 0.0f;
-  } else {
-    total += demand;
-    free -= demand;
-    demand = 0.0f;
-  }
-  return free;
-}
-
 bool BBR_Class::GETPRI(Integer SolarUnit, Integer Priority, Integer Usage, Integer HeatUnit) const {
   if (!ValidConsumer(Usage)) return false;
   return SolarPriorityMatches(MyPrimEnergy()->Unit(SolarUnit), Usage, Priority, HeatUnit);
@@ -145,12 +110,6 @@ Single BBR_Class::GETBRUKPART(Integer Usage) const {
   if (!u.valid) return 0.0f;
   if (u.property > 0.0f) return u.user / (u.property + u.user);
   return u.user > 0.0f ? 1.0f : 0.0f;
-}
-
-Single BBR_Class::GetSolarFtemp(Integer /*SolarUnit*/, Integer Consumer, Integer /*PriorSC*/,
-                                Integer /*HeatUnit*/) const {
-  CheckSubscript(Consumer, 0, kSolarConsumers);
-  return 0.0f;
 }
 
 }  // namespace qn7

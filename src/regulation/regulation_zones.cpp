@@ -170,27 +170,11 @@ void BBR_Zoner_Class::zone(Integer time, Integer area, std::shared_ptr<BBR_Zon_C
 }
 
 Single BBR_Zoner_Class::TimePart(Integer t) const { return timePart_[Checked(t)]; }
-void BBR_Zoner_Class::TimePart(Integer t, Single share) { timePart_[Checked(t)] = share; }
-Single BBR_Zoner_Class::AreaPart(Integer a) const { return areaPart_[Checked(a)]; }
-void BBR_Zoner_Class::AreaPart(Integer a, Single share) { areaPart_[Checked(a)] = share; }
 
 BBR_Zon_Class& BBR_Zoner_Class::Made(Integer time, Integer area) {
   std::shared_ptr<BBR_Zon_Class>& z = grid_[Checked(time)][Checked(area)];
   if (!z) z = std::make_shared<BBR_Zon_Class>();
   return *z;
-}
-
-void BBR_Zoner_Class::Setzon(Integer Timezoner, Integer Areazoner) {
-  BBR_Zon_Class& z = Made(Timezoner, Areazoner);
-  BBR_Class& check = RegulationCheck();
-  check.Calc();
-  z.SetZone(check);
-}
-
-void BBR_Zoner_Class::SetAreas(Integer Areazoner, Single Fördelning, Single TotalArea) {
-  const Slot a = Checked(Areazoner);
-  areaPart_[a] = Fördelning;
-  areaTotal_[a] = TotalArea;
 }
 
 void BBR_Zoner_Class::SetTimes(Integer Timezoner, Single Fördelning) { timePart_[Checked(Timezoner)] = Fördelning; }
@@ -204,19 +188,19 @@ void BBR_Zoner_Class::Distrubute() {
   for (Integer t = 1; t <= times; ++t) {
     BBR_Zon_Class& sum = Made(t, 0);
     sum.ReSetZone();
-    areaTotal_[0] = 0.0f;
+    Single areaTotal = 0.0f;
     for (Integer a = 1; a <= areas; ++a) {
       const BBR_Zon_Class& part = Made(t, a);
       sum.AreaPartOfData(part.TotalArea, part);
-      areaTotal_[0] += part.TotalArea;
+      areaTotal += part.TotalArea;
     }
     BBR_Zon_Class& mean = Made(t, 1);
     mean.ReSetZone();
-    if (areaTotal_[0] == 0.0f) {
+    if (areaTotal == 0.0f) {
       // 1 / 0 would fill the combined result with infinities and NaNs.
       MsgBox(popt().Language().Strings(kTimeZoneWithoutAreaText) + " " + CStr(t), vbOKOnly | vbExclamation);
     } else {
-      mean.AreaPartOfData(1.0f / areaTotal_[0], sum);
+      mean.AreaPartOfData(1.0f / areaTotal, sum);
     }
     all.TimePartOfData(timePart_[Checked(t)], mean);
   }

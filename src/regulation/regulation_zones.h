@@ -161,14 +161,6 @@ class BBR_Zoner_Class {
   void zone(Integer time, Integer area, std::shared_ptr<BBR_Zon_Class> z);
   // Share of time zone 0..25 in the combined result.
   Single TimePart(Integer TimeS) const;
-  void TimePart(Integer TimeS, Single share);
-  // Stored area share of area zone 0..25 (the combination does not read it).
-  Single AreaPart(Integer AREAS) const;
-  void AreaPart(Integer AREAS, Single share);
-
-  // Runs the project's regulation check and captures it as zone (Timezoner, Areazoner).
-  void Setzon(Integer Timezoner, Integer Areazoner);
-  void SetAreas(Integer Areazoner, Single Fördelning, Single TotalArea);
   void SetTimes(Integer Timezoner, Single Fördelning);
   // Combines the grid into zone (0, 0). A time zone whose area zones have no floor area cannot
   // be averaged: it is reported and counts with zeros.
@@ -181,8 +173,6 @@ class BBR_Zoner_Class {
 
   std::array<std::array<std::shared_ptr<BBR_Zon_Class>, kLast + 1>, kLast + 1> grid_{};
   std::array<Single, kLast + 1> timePart_{};
-  std::array<Single, kLast + 1> areaPart_{};
-  std::array<Single, kLast + 1> areaTotal_{};
 };
 
 // The program's zone grid: made on first use, kept until the program ends.

@@ -337,8 +337,7 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
   const auto variantUnits = std::make_unique<RunHeatUnitTables>(*storage);
   // The variant's result sets, whose storage the copy's take (the month sets as spares), are left
   // as no run would leave them: every figure and name of every record changed, class energies
-  // written, a record shared between two slots, a ventilation slot that creation leaves empty
-  // filled, and a month set in a slot the run does not make. The copy's sets must come out as new
+  // written, a ventilation slot that creation leaves empty filled, and a month set in a slot the run does not make. The copy's sets must come out as new
   // ones do.
   {
     const ContextScope scope(variant->Context());
@@ -358,16 +357,13 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
       }
       set.Transmission(1, 3).SetMaxEff(1, 7.0);
       set.Vent(2).SetNamn("left behind");
-      set.SetVent(4, set.Shared(ResultPart::FanPart));
-      set.SetPart(ResultPart::AuxPart, set.Shared(ResultPart::LightPart));
+      set.Vent(4).SetNamn("left behind");
     };
     leaveBehind(YearResult());
     // The user days' combination, which the copy renews in its storage as the year result.
     leaveBehind(MultiResult().Res());
     MultiResult().Name = "left behind";
     MultiResult().Fact = "0,5";
-    for (int c = MultiResultClass::kClassLow; c <= MultiResultClass::kClassHigh; ++c)
-      for (int t = 1; t <= 2; ++t) MultiResult().SetSomWintFac(c, t, 0.25f * t);
     bool extraMade = false;
     for (int u = 0; u < MonthResultTable::kUserDays; ++u)
       for (int m = 0; m < MonthResultTable::kMonths; ++m) {
@@ -389,8 +385,6 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
     EXPECT_EQ(combination.SharedRes().get(), variantCombination);
     EXPECT_EQ(combination.Name, "Result");
     EXPECT_EQ(combination.Fact, "");
-    for (int c = MultiResultClass::kClassLow; c <= MultiResultClass::kClassHigh; ++c)
-      for (int t = 1; t <= 2; ++t) ASSERT_EQ(combination.SomWintFac(c, t), 0.0f) << c << ", " << t;
   }
   EXPECT_TRUE(copy.run().tables.get().KVI_HEATGEN == variantUnits->KVI_HEATGEN);
   EXPECT_TRUE(copy.run().tables.get().Pv_UnitHeatSaved == variantUnits->Pv_UnitHeatSaved);

@@ -18,7 +18,6 @@
 #include "platform/message_box.h"
 #include "regulation/versions/bbr22.h"
 #include "results/window/result_window_controls.h"
-#include "support/error_number.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -185,13 +184,10 @@ TEST_F(SpecificEnergyBreakdownTest, EveryFullRunEndsWithItAndTheYearResultKeepsI
   EXPECT_EQ(YearResult().BBR().Ene(2), 0.0f);
 }
 
-TEST_F(SpecificEnergyBreakdownTest, ItsFrameMembersNeedAnOwner) {
+TEST_F(SpecificEnergyBreakdownTest, EveryCarrierWeighsOneAndTheCheckOfItsVersionsFillsTheFrame) {
+  EXPECT_EQ(SpecificEnergyBreakdown().Primärenergifaktor("El"), 1.0f);
   MapFormLayout res{"Res"};
   res::AddResultWindowControls(res);
-  BBR24& b = SpecificEnergyBreakdown();
-  EXPECT_EQ(test::ErrorNumberOf([&] { b.FillForm(res); }), 91);
-  EXPECT_EQ(b.Primärenergifaktor("El"), 1.0f);
-
   struct RestoreLinks {
     RegulationVersionLinks saved = regulationVersionLinks();
     ~RestoreLinks() { regulationVersionLinks() = saved; }
@@ -202,9 +198,8 @@ TEST_F(SpecificEnergyBreakdownTest, ItsFrameMembersNeedAnOwner) {
   check.SetVersion(22);
   check.SpecifikEnergi_Max = 80.0f;
   check.SpecifikEnergi_ÄrVärde = 90.0f;
-  b.Mother = &check;
-  b.FillForm(res);
-  b.MoveInForm(res, 0);
+  check.VERSIONSDATA()->FillForm(res);
+  check.VERSIONSDATA()->MoveInForm_Actual(res, 0);
   EXPECT_EQ(res.Caption(ControlId("BBR_Demand", 0)), "80.0");
   EXPECT_EQ(res.LookOf(ControlId("BBR_Simulated", 0)).foreColor, 0x0000FF);
   EXPECT_EQ(res.Caption("BBR_ShowHelp_Text"), "Specifik energi = 90.00 kWh / m²\rUPPFYLLER EJ BBR KRAV!");

@@ -99,6 +99,11 @@ TEST_F(Feby12CriteriaTest, RequirementsByZoneOrDesignTemperatureWithTheirAdditio
       // 12.3 + 0.227 x 24.3, about 17.82
       {"design temperature Kiruna", "Passivhus", 1, 1, 1, 0, 0, 300, 40, 58, 17.8161f},
       {"design temperature Lund mini 500", "MiniEnergihus", 1, 3, 26, 0, 1, 500, 40, 35, 21.0933f},
+      // 50 + 5 and 15 + 2
+      {"zone 3 passive 500", "Passivhus", 0, 3, 1, 0, 0, 500, 40, 55, 17},
+      {"zone 1 passive 500", "Passivhus", 0, 1, 1, 0, 0, 500, 40, 63, 19},
+      // 12.3 + 0.227 x 7.9 + 2
+      {"design temperature Lund passive 500", "Passivhus", 1, 1, 26, 0, 0, 500, 40, 63, 16.0933f},
   };
   for (const RequirementCase& c : cases) {
     Bv().Bv_Totalyta = c.area;
@@ -303,23 +308,14 @@ TEST_F(Feby12CriteriaTest, BoughtEnergyPerCarrierFromTheRunAndTheUnits) {
   EXPECT_EQ(test::ErrorNumberOf([&] { f.SetSumEnergy(); }), 11);  // electricity and oil still automatic
 }
 
-TEST_F(Feby12CriteriaTest, TheFixedStyleCriteriaComputeAsPassiveHouses) {
+TEST_F(Feby12CriteriaTest, HeatLossFactorOfTheEnvelopeAloneWithoutARun) {
   Bv().Bv_Totalyta = 500.0f;
-  FEBY12_Passivhus_Class c;
-  EXPECT_EQ(c.Krav_Värmeförlusttal(), 17.0f);  // zone 3: 15 + 2
-  EXPECT_EQ(c.Krav_MaxElFörbrukning(), 55.0f);  // 50 + 5
-  c.Style = "MiniEnergihus";
-  c.Klimatzon = 1;
-  EXPECT_EQ(c.Krav_Värmeförlusttal(), 19.0f);
-  EXPECT_EQ(c.Krav_MaxElFörbrukning(), 63.0f);
-  c.CalcMethod_I = 1;
-  c.Ort = 26;  // Lund, -7.9 °C: 12.3 + 0.227 x 7.9 + 2
-  EXPECT_NEAR(c.Krav_Värmeförlusttal(), 16.0933, 1e-4);
-  c.Aomslut(100.0f);
-  c.UM(0.5f);
-  c.LäckageFlöde(0.0f);
-  c.DVUT_12 = -19.0f;
-  EXPECT_FLOAT_EQ(c.VFTdvut(), 4.0f);  // (21 + 19) x 100 x 0.5 / 500
+  FEBY12_PAM_Class f = Criteria("Passivhus", 3);
+  f.Aomslut(100.0f);
+  f.UM(0.5f);
+  f.LäckageFlöde(0.0f);
+  f.DVUT_12(-19.0f);
+  EXPECT_FLOAT_EQ(f.VFTdvut(), 4.0f);  // (21 + 19) x 100 x 0.5 / 500
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ TEST_F(Feby12ZeroEnergyTest, ACleardBalanceHoldsNothingAndTheStandardWeights) {
     EXPECT_EQ(e->Qvote, weights[i]) << i;
     ++i;
   }
-  EXPECT_EQ(z.E_Balans(), 0.0f);
 
   FEBY12_Nollenergihus_E_Class r;
   r.Clear(2.5f);
@@ -67,13 +66,9 @@ TEST_F(Feby12ZeroEnergyTest, AutomaticRecordsTakeTheRunEnteredOnesStay) {
   EXPECT_FLOAT_EQ(z.E_ö().Till, 5.0f);
   z.E_kyla().Till = 4.0f;
   z.E_el().Från = 6.0f;
-  // The sums read what is stored: 2 + 10 + 5 + 4 bought, 6 delivered.
-  EXPECT_FLOAT_EQ(z.E_Sum_Till(), 21.0f);
-  EXPECT_FLOAT_EQ(z.E_Balans(), 15.0f);
   EXPECT_FLOAT_EQ(z.E_el().Balans_Qvote(), -10.0f);  // (2 - 6) x 2.5
 
   YearResult().LightPart().SetEne(1, 5000.0);
-  EXPECT_FLOAT_EQ(z.E_Sum_Till(), 21.0f);  // not recomputed by the sums
   z.E_fjv().Till_Auto = 0;
   z.E_fjv().Till = 8.0f;
   EXPECT_EQ(z.E_fjv().Till, 8.0f);
@@ -90,8 +85,7 @@ TEST_F(Feby12ZeroEnergyTest, ACopyBringsTheSourceUpToDateFirst) {
   FEBY12_Nollenergihus_Class copy;
   copy.CopyOf(source);
   EXPECT_EQ(copy.DataChecked, -1);
-  EXPECT_FLOAT_EQ(copy.E_Sum_Till(), 20.0f);  // 2 + 5 + 10 + 3, without reading the records
-  EXPECT_FLOAT_EQ(source.E_Sum_Till(), 20.0f);
+  EXPECT_FLOAT_EQ(copy.E_kyla().Till, 3.0f);
   EXPECT_EQ(copy.E_ö().Qvote, 1.2f);
   EXPECT_EQ(copy.E_el().Till_Auto, 1);  // still automatic
 }

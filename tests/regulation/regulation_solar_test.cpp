@@ -146,13 +146,13 @@ TEST_F(SolarShareTest, PrioritiesOfTheFixedConsumers) {
   EXPECT_FALSE(check_.GETPRI(2, 9, 13, 0));
 }
 
-TEST_F(SolarShareTest, GetSolarGivesOneConsumerWhatTheCellHasFree) {
+TEST_F(SolarShareTest, ALoneConsumerOfAPriorityGetsWhatTheCellHasFree) {
   cells_->Solceller_UseForFan = 3;
   cells_->Solceller_UseForHotWater.at(0) = 3;
   struct Case {
     Integer consumer;
     Single demand, free;
-    Single total, demandAfter, freeAfter;
+    Single got, demandAfter, freeAfter;
   };
   const Case cases[] = {
       {kSolarFans, 12.0f, 12.0f, 12.0f, 0.0f, 0.0f},  // equal: all of it, nothing left
@@ -161,23 +161,19 @@ TEST_F(SolarShareTest, GetSolarGivesOneConsumerWhatTheCellHasFree) {
       {kSolarHotWaterHeat, 5.0f, 12.0f, 5.0f, 0.0f, 7.0f},
   };
   for (const Case& c : cases) {
-    check_.Fastighetsel_Solceller_ÄrVärde_Fan = 0.0f;
-    check_.Värmeel_Solceller_ÄrVärde = 0.0f;
+    check_.Solceller_Levererat.Fill(0.0f);
+    check_.Solceller_Behov.Fill(0.0f);
     Demand(c.consumer) = c.demand;
     Free() = c.free;
-    EXPECT_EQ(check_.GetSolar(2, c.consumer, 3, 0, kDay, kClass), c.freeAfter) << c.consumer;
-    const Single total =
-        c.consumer == kSolarFans ? check_.Fastighetsel_Solceller_ÄrVärde_Fan : check_.Värmeel_Solceller_ÄrVärde;
-    EXPECT_EQ(total, c.total);
-    EXPECT_EQ(Demand(c.consumer), c.demandAfter);
-    EXPECT_EQ(Free(), c.freeAfter);
+    check_.CheckPrior(2, 3, 0, kDay, kClass);
+    EXPECT_EQ(Delivered(c.consumer), c.got) << c.consumer;
+    EXPECT_EQ(Demand(c.consumer), c.demandAfter) << c.consumer;
+    EXPECT_EQ(Free(), c.freeAfter) << c.consumer;
   }
-  // Not the priority asked for, or no consumer: nothing changes.
+  // Not the priority asked for: nothing changes.
   Demand(kSolarFans) = 4.0f;
   Free() = 6.0f;
-  EXPECT_EQ(check_.GetSolar(2, kSolarFans, 1, 0, kDay, kClass), 6.0f);
-  EXPECT_EQ(check_.GetSolar(2, 13, 3, 0, kDay, kClass), 0.0f);
-  EXPECT_EQ(check_.GetSolar(2, 0, 3, 0, kDay, kClass), 0.0f);
+  check_.CheckPrior(2, 1, 0, kDay, kClass);
   EXPECT_EQ(Demand(kSolarFans), 4.0f);
   EXPECT_EQ(Free(), 6.0f);
 }
@@ -212,11 +208,7 @@ TEST_F(SolarShareTest, IndexesOutsideTheTablesAreSubscriptErrors) {
   EXPECT_EQ(ErrorNumberOf([&] { check_.CheckPrior(26, 1, 0, 1, 0); }), 9);
   cells_->Solceller_UseForRad.at(0) = 1;
   EXPECT_EQ(ErrorNumberOf([&] { check_.GETPRI(2, 1, kSolarRadiatorHeat, 26); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { check_.GetSolar(2, 1, 1, 0, 1, -101); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { check_.GetSolarFtemp(2, 13, 1, 0); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { check_.GetSolarFtemp(2, -1, 1, 0); }), 9);
-  EXPECT_EQ(check_.GetSolarFtemp(2, 0, 1, 0), 0.0f);
-  EXPECT_EQ(check_.GetSolarFtemp(2, 12, 1, 0), 0.0f);
+  EXPECT_EQ(ErrorNumberOf([&] { check_.CheckPrior(2, 1, 0, 1, -101); }), 9);
 }
 
 }  // namespace

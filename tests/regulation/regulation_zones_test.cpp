@@ -31,7 +31,7 @@ class RegulationZonesTest : public test::StateTest {
   }
   BBR_Zoner_Class grid;
   ScriptedMessageBoxes boxes;
-  // Setzon runs the project's check, which asks its version object.
+  // The project's check asks its version object.
   test::ScopedSampleRegulationVersions versions;
 };
 
@@ -179,16 +179,12 @@ TEST_F(RegulationZonesTest, ATimeZoneWithoutFloorAreaIsReportedAndCountsWithZero
     EXPECT_TRUE(test::ShippedTextNumbers(file).count(kTimeZoneWithoutAreaText)) << file;
 }
 
-TEST_F(RegulationZonesTest, SharesAreasAndTheGridAreCheckedAndStored) {
-  grid.AreaPart(3, 0.25f);
-  EXPECT_EQ(grid.AreaPart(3), 0.25f);
-  grid.SetAreas(4, 0.75f, 300.0f);
-  EXPECT_EQ(grid.AreaPart(4), 0.75f);
-  grid.TimePart(25, 0.5f);
+TEST_F(RegulationZonesTest, SharesAndTheGridAreCheckedAndStored) {
+  grid.SetTimes(25, 0.5f);
   EXPECT_EQ(grid.TimePart(25), 0.5f);
   for (auto call : std::initializer_list<std::function<void()>>{
            [&] { grid.zone(26, 0); }, [&] { grid.zone(0, -1); }, [&] { grid.TimePart(26); },
-           [&] { grid.AreaPart(-1, 1.0f); }, [&] { grid.SetTimes(26, 1.0f); }, [&] { grid.SetAreas(26, 1, 1); }})
+           [&] { grid.SetTimes(26, 1.0f); }, [&] { grid.SetTimes(-1, 1.0f); }})
     EXPECT_EQ(test::ErrorNumberOf(call), 9);
   // More time zones than the grid holds.
   grid.TimeS = 26;
@@ -196,9 +192,13 @@ TEST_F(RegulationZonesTest, SharesAreasAndTheGridAreCheckedAndStored) {
   EXPECT_EQ(test::ErrorNumberOf([&] { grid.Distrubute(); }), 9);
 }
 
-TEST_F(RegulationZonesTest, SetzonCapturesTheProjectsCheckWithTheFloorAreaOfTheZone) {
+TEST_F(RegulationZonesTest, AZoneCapturedAsTheCoRunDoesHoldsTheFloorAreaOfTheZone) {
   Bv().Bv_Totalyta = 250.0f;
-  RegulationZones().Setzon(2, 3);
+  BBR_Class& check = RegulationCheck();
+  check.Calc();
+  auto captured = std::make_shared<BBR_Zon_Class>();
+  captured->SetZone(check);
+  RegulationZones().zone(2, 3, captured);
   ASSERT_NE(RegulationZones().zone(2, 3), nullptr);
   EXPECT_EQ(RegulationZones().zone(2, 3)->TotalArea, 250.0f);
   EXPECT_EQ(RegulationZones().zone(3, 2), nullptr);

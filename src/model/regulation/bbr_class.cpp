@@ -271,19 +271,6 @@ void BBR_Class::LoadBin(int fileNumber, Single version, Integer readFileAsVersio
   SelectVersion(*this);
 }
 
-void BBR_Class::SetBen() {
-  LvInput& lv = projectInput().lv;
-  lv.Lv_PersonAntal = 1;
-  lv.Ll_Max_rumstyper = BEN.AntalRumsTyper(Byggnads_Index);
-  // The regulation's building category goes to the standard use data as its type unchanged.
-  const Single t = BEN.Innetemperatur(Byggnads_Index, 0);
-  for (int u = 1; u <= 2; ++u)
-    for (int p = 1; p <= 2; ++p) {
-      lv.Lv_MinTillatenTemp(u, p) = t;
-      lv.Lv_MaxTillatenTemp(u, p) = t;
-    }
-}
-
 RegulationVersionLinks& regulationVersionLinks() {
   static RegulationVersionLinks links;
   return links;

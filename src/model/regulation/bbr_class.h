@@ -227,11 +227,7 @@ class BBR_Class {
   std::string TilläggsText_Effekt_1();
   std::string TilläggsText_Effekt_2();
 
-  // ==== Reset, version by text, fuel groups, shares, air flows, solar-cell distribution =====
-  // The inputs and results back to a new object's (Version 26, type 1, zone 1, every automatic
-  // switch on); version objects, factors, multipliers, solar-cell and user electricity and the
-  // tables keep what they hold.
-  void reset();
+  // ==== Version by text, fuel groups, shares, air flows, solar-cell distribution ===========
 
   // The object of the version the check started with, and the objects by version (created on
   // first use; BBR30 serves version 30, BBR31 the versions 31 to 33).
@@ -280,10 +276,6 @@ class BBR_Class {
   // The solar-cell distribution over consumers 1..12 (regulation/regulation_solar.cpp). Energies
   // in kWh per m²; day part 0..2, class -100..100, solar or heating unit 0..25 (error 9 outside).
   static constexpr int kSolarConsumers = 12;
-  // Gives the free electricity of the cell to `Consumer` when the unit gives it `PriorSC`; the
-  // electricity left free (0 for a consumer outside 1..12, which changes nothing).
-  Single GetSolar(Integer SolarUnit, Integer Consumer, Integer PriorSC, Integer HeatUnit, Integer DayPeriod,
-                  Integer TempIndex);
   // Shares the free electricity of the cell among the consumers the unit gives `PriorSC`, in
   // proportion to their uncovered demand.
   void CheckPrior(Integer SolarUnit, Integer PriorSC, Integer HeatUnit, Integer DayPeriod, Integer TempIndex);
@@ -292,8 +284,6 @@ class BBR_Class {
   // Property and user share 0..1 of lighting (1), appliances (2) and extra electricity (3).
   Single GETFASTPART(Integer Usage) const;
   Single GETBRUKPART(Integer Usage) const;
-  // Changes nothing; error 9 for a consumer outside 0..12.
-  Single GetSolarFtemp(Integer SolarUnit, Integer Consumer, Integer PriorSC, Integer HeatUnit) const;
 
   using SolarCellTable = FixedTable<Single, Bounds<0, 2>, Bounds<kClassMin, kClassMax>>;
   using SolarConsumerTable = FixedTable<Single, Bounds<1, kSolarConsumers>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>>;
@@ -320,12 +310,6 @@ class BBR_Class {
   // their fields (numbers with a comma or a point), others are skipped; no version is selected.
   // A number beyond its field's range raises error 6 and leaves this object as it was.
   void LoadTextFile(int fileNumber);
-  // Puts the standard indoor temperature and the number of room types of `BEN` for building type
-  // `Byggnads_Index` into the project's input, with the persons given per room type.
-  void SetBen();
-  // Kept members without effect.
-  void Test() {}
-  void GetDataFromOldVersion() {}
 
  private:
   BBRVersionSlots versions_;

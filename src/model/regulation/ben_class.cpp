@@ -39,9 +39,7 @@ Single& BEN_Class::AndelArea(int i) { return Element(andelArea_, i); }
 Single BEN_Class::AndelArea(int i) const { return Element(andelArea_, i); }
 Single& BEN_Class::AntalLägenheter(int i) { return Element(antalLägenheter_, i); }
 Single BEN_Class::AntalLägenheter(int i) const { return Element(antalLägenheter_, i); }
-Single& BEN_Class::HW_MonthValue(int i) { return Element(hwMonthValue_, i); }
 Single BEN_Class::HW_MonthValue(int i) const { return Element(hwMonthValue_, i); }
-Single& BEN_Class::HW_Multiplikator(int i) { return Element(hwMultiplikator_, i); }
 
 void BEN_Class::CopyOf(const BEN_Class& source) {
   ByggnadsIndex = source.ByggnadsIndex;
@@ -95,7 +93,6 @@ void BEN_Class::DrawForm(FormAccess& form, const std::function<void()>& BType_Cl
 // ---- Values per building type ---------------------------------------------------------------
 
 Single BEN_Class::AntalRumsTyper(Integer t) const { return TypeRow{{1, 1, 1, 3, 4, 3}, 0}(Resolve(t)); }
-Single BEN_Class::TurnOff_Summer(Integer t) const { return TypeRow{{0, 0, 4, 4, 7, 0}, 0}(Resolve(t)); }
 Single BEN_Class::Innetemperatur_Tid(Integer t) const { return TypeRow{{24, 24, 24, 24, 24, 15}, 24}(Resolve(t)); }
 Single BEN_Class::BörtemperaturKyla(Integer t) const { return TypeRow{{0, 0, 23, 0, 0, 0}, 0}(Resolve(t)); }
 Single BEN_Class::Luftflöde_DriftTid(Integer t) const { return TypeRow{{24, 24, 9, 12, 10, 15}, 0}(Resolve(t)); }
@@ -108,13 +105,8 @@ Single BEN_Class::Solavskärmning(Integer t) const {
 Single BEN_Class::Solavskärmning_Fast(Integer t) const {
   return TypeRow{{0.71f, 0.71f, 0.71f, 0, 0, 0}, 0}(Resolve(t));
 }
-Single BEN_Class::Tappvarmvatten_Energi(Integer t) const { return TypeRow{{20, 25, 2, 2, 2, 2}, 0}(Resolve(t)); }
 Single BEN_Class::Verksamhetssenergi_AndelTillVärme(Integer t) const {
   return TypeRow{{0.7f, 0.7f, 1, 1, 1, 1}, 0}(Resolve(t));
-}
-Integer BEN_Class::AntalPersonerTotalt(Integer t) const {
-  t = Resolve(t);
-  return t == 1 || t == 2 ? 1 : 0;
 }
 Single BEN_Class::PersonNärvaro(Integer t) const { return TypeRow{{14, 14, 9, 6, 6, 9}, 0}(Resolve(t)); }
 bool BEN_Class::PersonNärvaro_HelgUppdelning(Integer t) const {
@@ -210,32 +202,6 @@ Single BEN_Class::Luftflöde_Forcering(Integer type, Integer part) {
     return PartValue(6, part, kValues, &kWeights);
   }
   return ByPart(type, part, PartRow{0.02083f, 0.02083f, 1.3f, {4, 2.5f, 0.35f}, {4, 4, 3, 0.35f}, {}, 0});
-}
-
-Single BEN_Class::Verksamhetssenergi(Integer type, Integer part) {
-  type = Resolve(type);
-  static constexpr PartRow kRow{30, 30, 50, {24, 14, 0}, {22, 22, 22, 0}, {47, 50, 0}, 0};
-  if (type >= 4 && type <= 6) {
-    // Whenever the parts have shares the building's mean counts, whatever part is asked for.
-    const Single s = ShareSum(type == 5 ? 4 : 3);
-    if (s > 0.0f) part = 0;
-  }
-  return ByPart(type, part, kRow);
-}
-
-Single BEN_Class::Verksamhetssenergi_Belysning(Integer type, Integer part) {
-  return ByPart(Resolve(type), part, PartRow{0, 0, 0, {5, 4, 0}, {5, 5, 5, 0}, {15, 11.4f, 0}, 0});
-}
-
-Single BEN_Class::Verksamhetssenergi_Utrustning(Integer type, Integer part) {
-  type = Resolve(type);
-  if (type == 5) {
-    // The mean weighs the store rooms with 0.35 though their own value is 0.
-    static constexpr std::array<Single, 4> kValues{4, 4, 3, 0};
-    static constexpr std::array<Single, 4> kWeights{4, 4, 3, 0.35f};
-    return PartValue(5, part, kValues, &kWeights);
-  }
-  return ByPart(type, part, PartRow{0, 0, 0, {5, 4, 0}, {}, {5, 10, 0}, 0});
 }
 
 Single BEN_Class::AntalPersoner(Integer type, Integer part) {

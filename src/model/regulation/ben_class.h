@@ -30,14 +30,12 @@ class BEN_Class {
 
   // Element access, error 9 outside the ranges: shares of parts 1..4 in per cent (0 the last
   // share sum), flats per size class 1..5 (0 neither shown nor counted), hot-water factors of
-  // months 1..12, hot-water multipliers 0..3.
+  // months 1..12.
   Single& AndelArea(int i);
   Single AndelArea(int i) const;
   Single& AntalLägenheter(int i);
   Single AntalLägenheter(int i) const;
-  Single& HW_MonthValue(int i);
   Single HW_MonthValue(int i) const;
-  Single& HW_Multiplikator(int i);
 
   // Takes the source's type, monthly factors, flats and shares; the rest stays.
   void CopyOf(const BEN_Class& source);
@@ -52,16 +50,13 @@ class BEN_Class {
 
   // ---- Values per building type -------------------------------------------------------------
   Single AntalRumsTyper(Integer type) const;
-  Single TurnOff_Summer(Integer type) const;
   Single Innetemperatur_Tid(Integer type) const;  // hours per day
   Single BörtemperaturKyla(Integer type) const;  // degC
   Single Luftflöde_DriftTid(Integer type) const;
   Single Luftflöde_ForceringsTid(Integer type, Integer unused = 0) const;
   Single Solavskärmning(Integer type) const;
   Single Solavskärmning_Fast(Integer type) const;
-  Single Tappvarmvatten_Energi(Integer type) const;
   Single Verksamhetssenergi_AndelTillVärme(Integer type) const;
-  Integer AntalPersonerTotalt(Integer type) const;
   Single PersonNärvaro(Integer type) const;
   bool PersonNärvaro_HelgUppdelning(Integer type) const;
   Single Vädringspåslag(Integer type) const;
@@ -72,9 +67,6 @@ class BEN_Class {
   Single Luftflöde(Integer type, Integer part);
   bool Luftflöde_Forcering_Finns(Integer type, Integer part) const;
   Single Luftflöde_Forcering(Integer type, Integer part);
-  Single Verksamhetssenergi(Integer type, Integer part);
-  Single Verksamhetssenergi_Belysning(Integer type, Integer part);
-  Single Verksamhetssenergi_Utrustning(Integer type, Integer part);
   // Types 1 and 2: persons per flat of size class `part` 1..5, 0 the whole building's persons;
   // from type 3 on persons per m².
   Single AntalPersoner(Integer type, Integer part);
@@ -96,7 +88,6 @@ class BEN_Class {
 
   std::array<Single, 13> hwMonthValue_{0.0f, 1.14f, 1.17f, 1.14f, 1.1f, 0.9f, 0.85f,
                                        0.7f, 0.75f, 0.95f, 1.1f, 1.14f, 1.16f};
-  std::array<Single, 4> hwMultiplikator_{0.0f, 20.0f, 25.0f, 0.0f};
   std::array<Single, 6> antalLägenheter_{};
   std::array<Single, 5> andelArea_{};
 };

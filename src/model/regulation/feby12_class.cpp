@@ -1,7 +1,6 @@
 // The FEBY12 data: the locality table, the criteria objects and their record in the project file.
 #include "model/regulation/feby12_class.h"
 
-#include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "model/project.h"
@@ -15,37 +14,35 @@ struct BuiltInRow {
   const char* latitude;
   const char* longitude;  // negative east of Greenwich
   std::array<Single, 12> dut;  // °C for time constants of 1..12 days
-  Single max;
-  Single tmark;
 };
 
 constexpr std::array<BuiltInRow, FEBY12_class::kRows> kLocalities = {{
-    {"Kiruna Flygplats", "67.82", "-20.33", {-30.3f, -29.4f, -28.6f, -28.0f, -26.8f, -26.1f, -25.7f, -25.3f, -25.0f, -24.8f, -24.7f, -24.3f}, 17.8f, -7.3f},
-    {"Jokkmokk", "66.63", "-19.65", {-34.8f, -34.0f, -33.2f, -32.0f, -31.2f, -30.9f, -29.9f, -29.5f, -29.1f, -29.0f, -28.5f, -28.1f}, 18.7f, -999.0f},
-    {"Luleå", "65.55", "-22.13", {-27.7f, -26.9f, -26.1f, -25.6f, -25.0f, -24.4f, -24.4f, -23.7f, -23.2f, -22.9f, -22.7f, -22.4f}, 17.4f, -4.6f},
-    {"Lycksele", "65.55", "-22.13", {-30.0f, -29.5f, -28.8f, -28.0f, -27.1f, -26.7f, -26.4f, -26.0f, -25.6f, -25.5f, -25.2f, -25.0f}, 18.0f, -999.0f},
-    {"Umeå Flygplats", "63.8", "-20.28", {-24.5f, -23.2f, -22.6f, -21.9f, -21.7f, -21.3f, -21.0f, -20.8f, -20.3f, -20.0f, -19.8f, -19.5f}, 17.0f, -2.8f},
-    {"Östersund/Frösön", "63.2", "-14.5", {-25.3f, -24.4f, -23.8f, -23.0f, -22.1f, -21.2f, -20.7f, -20.1f, -20.1f, -19.3f, -19.2f, -19.0f}, 17.0f, -3.5f},
-    {"Sundsvalls Flygplats", "62.53", "-17.45", {-24.4f, -24.2f, -23.5f, -22.4f, -21.7f, -21.4f, -20.7f, -20.5f, -20.3f, -20.1f, -19.8f, -19.6f}, 16.7f, -2.0f},
-    {"Sveg", "62.02", "-14.37", {-29.3f, -27.9f, -27.1f, -26.0f, -25.5f, -24.7f, -24.5f, -23.9f, -23.5f, -23.5f, -23.4f, -22.9f}, 17.5f, -4.7f},
-    {"Malung", "60.68", "-13.72", {-26.9f, -25.1f, -23.9f, -23.6f, -22.8f, -22.4f, -22.1f, -21.9f, -21.6f, -21.3f, -20.9f, -20.8f}, 17.0f, -3.6f},
-    {"Falun", "60.68", "-13.72", {-23.0f, -21.9f, -21.3f, -20.6f, -20.5f, -20.0f, -19.9f, -19.7f, -19.6f, -19.0f, -18.8f, -18.6f}, 16.5f, -1.8f},
-    {"Uppsala", "59.9", "-17.6", {-18.9f, -18.3f, -17.5f, -16.6f, -16.3f, -15.9f, -15.4f, -15.3f, -15.0f, -14.8f, -14.6f, -14.4f}, 15.6f, 0.1f},
-    {"Stockholm Bromma", "59.35", "-17.95", {-17.1f, -16.5f, -16.0f, -15.0f, -14.8f, -14.3f, -14.1f, -13.7f, -13.8f, -13.2f, -12.9f, -12.7f}, 15.2f, 0.9f},
-    {"Södertälje", "59.35", "-17.55", {-16.2f, -15.4f, -14.8f, -14.4f, -13.8f, -13.3f, -13.3f, -12.9f, -12.7f, -12.3f, -12.1f, -11.8f}, 15.0f, -999.0f},
-    {"Örebro", "59.23", "-15.05", {-19.0f, -18.1f, -17.3f, -16.5f, -15.9f, -15.7f, -15.6f, -15.3f, -14.7f, -14.3f, -13.9f, -13.6f}, 15.4f, 1.9f},
-    {"Karlstad", "59.37", "-13.47", {-19.1f, -17.9f, -17.3f, -16.9f, -16.4f, -16.3f, -16.2f, -16.0f, -15.8f, -15.2f, -14.8f, -14.3f}, 16.0f, 0.3f},
-    {"Norrköping", "58.58", "-16.15", {-16.6f, -16.0f, -14.8f, -14.4f, -14.1f, -13.7f, -13.5f, -13.3f, -12.8f, -12.6f, -12.5f, -12.0f}, 15.0f, 1.5f},
-    {"Linköping", "58.4", "-15.53", {-17.6f, -16.5f, -15.9f, -14.6f, -14.3f, -13.8f, -13.7f, -13.4f, -12.9f, -12.5f, -12.3f, -11.9f}, 15.0f, 1.5f},
-    {"Såtenäs", "58.43", "-12.72", {-15.5f, -14.6f, -13.8f, -13.1f, -12.9f, -12.7f, -12.4f, -12.2f, -11.9f, -11.7f, -11.4f, -11.3f}, 15.0f, 0.9f},
-    {"Säve", "57.72", "-12.0", {-14.6f, -14.0f, -13.1f, -12.9f, -12.8f, -12.5f, -12.2f, -11.9f, -11.5f, -11.0f, -10.9f, -10.6f}, 15.0f, 4.0f},
-    {"Jönköpings Flygplats", "57.75", "-14.08", {-17.5f, -16.6f, -15.9f, -15.3f, -14.4f, -14.1f, -14.1f, -13.7f, -13.5f, -13.3f, -13.1f, -12.8f}, 15.2f, 1.3f},
-    {"Visby", "57.67", "-18.35", {-10.5f, -9.9f, -9.7f, -9.3f, -9.0f, -8.8f, -8.7f, -8.5f, -8.4f, -8.4f, -8.2f, -8.2f}, 15.0f, 2.9f},
-    {"Västervik", "58.4", "-15.53", {-15.1f, -14.2f, -13.3f, -12.9f, -12.6f, -12.3f, -12.1f, -11.9f, -11.6f, -11.4f, -11.3f, -10.9f}, 15.0f, 2.0f},
-    {"Växjö", "58.4", "-15.53", {-14.4f, -13.3f, -12.9f, -12.7f, -12.2f, -12.0f, -11.9f, -11.7f, -11.5f, -11.2f, -10.9f, -10.6f}, 15.0f, 1.4f},
-    {"Kalmar", "56.73", "-16.3", {-13.3f, -12.8f, -12.1f, -12.0f, -11.6f, -11.4f, -11.0f, -10.8f, -10.8f, -10.5f, -10.2f, -10.0f}, 15.0f, 2.2f},
-    {"Ronneby/Bredåkra", "56.27", "-15.27", {-12.7f, -11.8f, -11.3f, -11.3f, -10.9f, -10.7f, -10.4f, -10.2f, -9.9f, -9.6f, -9.4f, -9.2f}, 15.0f, 2.4f},
-    {"Lund", "55.55", "-13.37", {-11.6f, -10.6f, -10.1f, -10.0f, -9.8f, -9.4f, -9.4f, -9.1f, -8.8f, -8.5f, -8.2f, -7.9f}, 15.0f, 3.2f},
+    {"Kiruna Flygplats", "67.82", "-20.33", {-30.3f, -29.4f, -28.6f, -28.0f, -26.8f, -26.1f, -25.7f, -25.3f, -25.0f, -24.8f, -24.7f, -24.3f}},
+    {"Jokkmokk", "66.63", "-19.65", {-34.8f, -34.0f, -33.2f, -32.0f, -31.2f, -30.9f, -29.9f, -29.5f, -29.1f, -29.0f, -28.5f, -28.1f}},
+    {"Luleå", "65.55", "-22.13", {-27.7f, -26.9f, -26.1f, -25.6f, -25.0f, -24.4f, -24.4f, -23.7f, -23.2f, -22.9f, -22.7f, -22.4f}},
+    {"Lycksele", "65.55", "-22.13", {-30.0f, -29.5f, -28.8f, -28.0f, -27.1f, -26.7f, -26.4f, -26.0f, -25.6f, -25.5f, -25.2f, -25.0f}},
+    {"Umeå Flygplats", "63.8", "-20.28", {-24.5f, -23.2f, -22.6f, -21.9f, -21.7f, -21.3f, -21.0f, -20.8f, -20.3f, -20.0f, -19.8f, -19.5f}},
+    {"Östersund/Frösön", "63.2", "-14.5", {-25.3f, -24.4f, -23.8f, -23.0f, -22.1f, -21.2f, -20.7f, -20.1f, -20.1f, -19.3f, -19.2f, -19.0f}},
+    {"Sundsvalls Flygplats", "62.53", "-17.45", {-24.4f, -24.2f, -23.5f, -22.4f, -21.7f, -21.4f, -20.7f, -20.5f, -20.3f, -20.1f, -19.8f, -19.6f}},
+    {"Sveg", "62.02", "-14.37", {-29.3f, -27.9f, -27.1f, -26.0f, -25.5f, -24.7f, -24.5f, -23.9f, -23.5f, -23.5f, -23.4f, -22.9f}},
+    {"Malung", "60.68", "-13.72", {-26.9f, -25.1f, -23.9f, -23.6f, -22.8f, -22.4f, -22.1f, -21.9f, -21.6f, -21.3f, -20.9f, -20.8f}},
+    {"Falun", "60.68", "-13.72", {-23.0f, -21.9f, -21.3f, -20.6f, -20.5f, -20.0f, -19.9f, -19.7f, -19.6f, -19.0f, -18.8f, -18.6f}},
+    {"Uppsala", "59.9", "-17.6", {-18.9f, -18.3f, -17.5f, -16.6f, -16.3f, -15.9f, -15.4f, -15.3f, -15.0f, -14.8f, -14.6f, -14.4f}},
+    {"Stockholm Bromma", "59.35", "-17.95", {-17.1f, -16.5f, -16.0f, -15.0f, -14.8f, -14.3f, -14.1f, -13.7f, -13.8f, -13.2f, -12.9f, -12.7f}},
+    {"Södertälje", "59.35", "-17.55", {-16.2f, -15.4f, -14.8f, -14.4f, -13.8f, -13.3f, -13.3f, -12.9f, -12.7f, -12.3f, -12.1f, -11.8f}},
+    {"Örebro", "59.23", "-15.05", {-19.0f, -18.1f, -17.3f, -16.5f, -15.9f, -15.7f, -15.6f, -15.3f, -14.7f, -14.3f, -13.9f, -13.6f}},
+    {"Karlstad", "59.37", "-13.47", {-19.1f, -17.9f, -17.3f, -16.9f, -16.4f, -16.3f, -16.2f, -16.0f, -15.8f, -15.2f, -14.8f, -14.3f}},
+    {"Norrköping", "58.58", "-16.15", {-16.6f, -16.0f, -14.8f, -14.4f, -14.1f, -13.7f, -13.5f, -13.3f, -12.8f, -12.6f, -12.5f, -12.0f}},
+    {"Linköping", "58.4", "-15.53", {-17.6f, -16.5f, -15.9f, -14.6f, -14.3f, -13.8f, -13.7f, -13.4f, -12.9f, -12.5f, -12.3f, -11.9f}},
+    {"Såtenäs", "58.43", "-12.72", {-15.5f, -14.6f, -13.8f, -13.1f, -12.9f, -12.7f, -12.4f, -12.2f, -11.9f, -11.7f, -11.4f, -11.3f}},
+    {"Säve", "57.72", "-12.0", {-14.6f, -14.0f, -13.1f, -12.9f, -12.8f, -12.5f, -12.2f, -11.9f, -11.5f, -11.0f, -10.9f, -10.6f}},
+    {"Jönköpings Flygplats", "57.75", "-14.08", {-17.5f, -16.6f, -15.9f, -15.3f, -14.4f, -14.1f, -14.1f, -13.7f, -13.5f, -13.3f, -13.1f, -12.8f}},
+    {"Visby", "57.67", "-18.35", {-10.5f, -9.9f, -9.7f, -9.3f, -9.0f, -8.8f, -8.7f, -8.5f, -8.4f, -8.4f, -8.2f, -8.2f}},
+    {"Västervik", "58.4", "-15.53", {-15.1f, -14.2f, -13.3f, -12.9f, -12.6f, -12.3f, -12.1f, -11.9f, -11.6f, -11.4f, -11.3f, -10.9f}},
+    {"Växjö", "58.4", "-15.53", {-14.4f, -13.3f, -12.9f, -12.7f, -12.2f, -12.0f, -11.9f, -11.7f, -11.5f, -11.2f, -10.9f, -10.6f}},
+    {"Kalmar", "56.73", "-16.3", {-13.3f, -12.8f, -12.1f, -12.0f, -11.6f, -11.4f, -11.0f, -10.8f, -10.8f, -10.5f, -10.2f, -10.0f}},
+    {"Ronneby/Bredåkra", "56.27", "-15.27", {-12.7f, -11.8f, -11.3f, -11.3f, -10.9f, -10.7f, -10.4f, -10.2f, -9.9f, -9.6f, -9.4f, -9.2f}},
+    {"Lund", "55.55", "-13.37", {-11.6f, -10.6f, -10.1f, -10.0f, -9.8f, -9.4f, -9.4f, -9.1f, -8.8f, -8.5f, -8.2f, -7.9f}},
 }};
 
 constexpr Integer kDays = 12;
@@ -59,20 +56,18 @@ FEBY12_class::FEBY12_class() {
   Passivhus.Style = "Passivhus";
   Minienergihus.Style = "MiniEnergihus";
   DUT_Antal = 0;
-  for (const BuiltInRow& r : kLocalities) SetOneRow(r.name, r.latitude, r.longitude, r.dut, r.max, r.tmark);
+  for (const BuiltInRow& r : kLocalities) SetOneRow(r.name, r.latitude, r.longitude, r.dut);
   Clear();
 }
 
 void FEBY12_class::SetOneRow(const std::string& Ort, const std::string& Late, const std::string& Longe,
-                             const std::array<Single, 12>& Heavy, Single Heavy_max, Single Tmark) {
+                             const std::array<Single, 12>& Heavy) {
   ++DUT_Antal;
   Row& row = RowAt(DUT_Antal);
   row.name = Ort;
   row.latitude = Late;
   row.longitude = Longe;
   row.dut = Heavy;
-  row.max = Heavy_max;
-  row.tmark = Tmark;
 }
 
 FEBY12_class::Row& FEBY12_class::RowAt(Integer n) {
@@ -85,37 +80,16 @@ const FEBY12_class::Row& FEBY12_class::RowAt(Integer n) const {
   return rows_[static_cast<std::size_t>(n - 1)];
 }
 
-std::string FEBY12_class::ValInfo(Integer n) const {
-  if (n < 1 || n > DUT_Antal) return "Ingen info för " + CStr(static_cast<Long>(n));
-  return CStr(DUT_DUT(n, 1)) + " till " + CStr(DUT_DUT(n, kDays)) + " °C";
-}
-
 const std::string& FEBY12_class::DUT_ORT(Integer n) const { return RowAt(n).name; }
-void FEBY12_class::DUT_ORT(Integer n, const std::string& name) { RowAt(n).name = name; }
 
 Single FEBY12_class::DUT_DUT(Integer n, Integer days) const {
   if (!InTable(n) || !InDays(days)) return kNoValue;
   return RowAt(n).dut[static_cast<std::size_t>(days - 1)];
 }
 
-void FEBY12_class::DUT_DUT(Integer n, Integer days, Single value) {
-  if (!InDays(days)) Raise(Err::SubscriptOutOfRange);
-  RowAt(n).dut[static_cast<std::size_t>(days - 1)] = value;
-}
-
-Single FEBY12_class::DUT_max(Integer n) const { return RowAt(n).max; }
-void FEBY12_class::DUT_max(Integer n, Single value) { RowAt(n).max = value; }
-Single FEBY12_class::DUT_Tmark(Integer n) const { return RowAt(n).tmark; }
-
 Single FEBY12_class::BuiltInDUT(Integer n, Integer days) {
   if (!InTable(n) || !InDays(days)) return kNoValue;
   return kLocalities[static_cast<std::size_t>(n - 1)].dut[static_cast<std::size_t>(days - 1)];
-}
-
-void FEBY12_class::CopyOf(FEBY12_class& source) {
-  Nollenergihus.CopyOf(source.Nollenergihus);
-  Passivhus.CopyOf(source.Passivhus);
-  Minienergihus.CopyOf(source.Minienergihus);
 }
 
 void FEBY12_class::Clear() {

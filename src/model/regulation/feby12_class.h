@@ -24,22 +24,13 @@ class FEBY12_class {
   FEBY12_PAM_Class Passivhus;
   FEBY12_PAM_Class Minienergihus;
 
-  // "<1-day value> till <12-day value> °C" for a row of the table; "Ingen info för <n>" else.
-  std::string ValInfo(Integer n) const;
   // Rows 1..26; other rows raise error 9.
   const std::string& DUT_ORT(Integer n) const;
-  void DUT_ORT(Integer n, const std::string& name);
-  // -9999 outside rows 1..26 or days 1..12; a write there raises error 9.
+  // -9999 outside rows 1..26 or days 1..12.
   Single DUT_DUT(Integer n, Integer days) const;
-  void DUT_DUT(Integer n, Integer days, Single value);
-  Single DUT_max(Integer n) const;
-  void DUT_max(Integer n, Single value);
-  Single DUT_Tmark(Integer n) const;  // -999 where the row has none
   // The built-in table's design temperature, as DUT_DUT reads it from a new object.
   static Single BuiltInDUT(Integer n, Integer days);
 
-  // Copies the three criteria objects; the table stays.
-  void CopyOf(FEBY12_class& source);
   void Clear();
   // 258 bytes: the zero-energy balance, the passive-house and the mini-energy-house criteria.
   void Save(int FN) const;
@@ -52,11 +43,9 @@ class FEBY12_class {
     std::string latitude;
     std::string longitude;
     std::array<Single, 12> dut{};
-    Single max = 0.0f;
-    Single tmark = 0.0f;
   };
   void SetOneRow(const std::string& Ort, const std::string& Late, const std::string& Longe,
-                 const std::array<Single, 12>& Heavy, Single Heavy_max, Single Tmark);
+                 const std::array<Single, 12>& Heavy);
   Row& RowAt(Integer n);
   const Row& RowAt(Integer n) const;
   std::array<Row, kRows> rows_{};

@@ -48,10 +48,6 @@ void FEBY12_Nollenergihus_Class::Clear() {
   kyla_.Clear(kDistrictCoolWeight);
 }
 
-Single FEBY12_Nollenergihus_Class::E_Sum_Till() const { return ö_.Till + el_.Till + fjv_.Till + kyla_.Till; }
-
-Single FEBY12_Nollenergihus_Class::E_Sum_Från() const { return ö_.Från + el_.Från + fjv_.Från + kyla_.Från; }
-
 void FEBY12_Nollenergihus_Class::Save(int FN) const {
   Put(FN, DataChecked);
   el_.Save(FN);

@@ -46,10 +46,6 @@ class FEBY12_Nollenergihus_Class {
   void E_kyla(const FEBY12_Nollenergihus_E_Class& record) { kyla_ = record; }
 
   void Clear();
-  // The stored records, automatic values not brought up to date.
-  Single E_Sum_Till() const;
-  Single E_Sum_Från() const;
-  Single E_Balans() const { return E_Sum_Till() - E_Sum_Från(); }
   // DataChecked and the source's records as its reads give them.
   void CopyOf(FEBY12_Nollenergihus_Class& source);
   // 66 bytes: the flag, then electricity, other fuels, district heating, district cooling.

@@ -171,9 +171,20 @@ void FEBY12_PAM_Class::CopyOf(FEBY12_PAM_Class& source) {
 
 namespace {
 
-// The part of the record from the mean U-value on, shared with the fixed-style criteria.
+// The 96-byte record: the stored variables, not the property values.
 template <class Criteria, class F>
-void EachEnvelopeAndEnergyField(Criteria& c, F&& f) {
+void EachStoredField(Criteria& c, F&& f) {
+  f(c.DataChecked);
+  f(c.CalcMethod_I);
+  f(c.Ort_);
+  f(c.Ort_Auto);
+  f(c.Klimatzon_);
+  f(c.Klimatzon_Auto);
+  f(c.DVUT_12_);
+  f(c.DVUT_12_Auto);
+  f(c.Verksamhetstid);
+  f(c.El_värmd);
+  f(c.Blandade);
   f(c.UM_);
   f(c.UM_Auto);
   f(c.AOMSLUT_);
@@ -198,37 +209,6 @@ void EachEnvelopeAndEnergyField(Criteria& c, F&& f) {
   f(c.E_kyla_Auto);
 }
 
-// The 96-byte record: the stored variables, not the property values.
-template <class Criteria, class F>
-void EachStoredField(Criteria& c, F&& f) {
-  f(c.DataChecked);
-  f(c.CalcMethod_I);
-  f(c.Ort_);
-  f(c.Ort_Auto);
-  f(c.Klimatzon_);
-  f(c.Klimatzon_Auto);
-  f(c.DVUT_12_);
-  f(c.DVUT_12_Auto);
-  f(c.Verksamhetstid);
-  f(c.El_värmd);
-  f(c.Blandade);
-  EachEnvelopeAndEnergyField(c, f);
-}
-
-// The 90-byte record of the fixed-style criteria.
-template <class Criteria, class F>
-void EachFixedStyleField(Criteria& c, F&& f) {
-  f(c.DataChecked);
-  f(c.CalcMethod_I);
-  f(c.Ort);
-  f(c.Klimatzon);
-  f(c.DVUT_12);
-  f(c.Verksamhetstid);
-  f(c.El_värmd);
-  f(c.Blandade);
-  EachEnvelopeAndEnergyField(c, f);
-}
-
 }  // namespace
 
 void FEBY12_PAM_Class::Save(int FN) const {
@@ -238,32 +218,6 @@ void FEBY12_PAM_Class::Save(int FN) const {
 void FEBY12_PAM_Class::load(int FN) {
   FEBY12_PAM_Class r = *this;
   EachStoredField(r, [&](auto& field) { Get(FN, field); });
-  if (Eof(FN)) Raise(Err::InputPastEndOfFile);
-  *this = r;
-}
-
-void FEBY12_Passivhus_Class::Sync() {
-  Style = "Passivhus";
-  FEBY12_PAM_Class::Ort(Ort);
-  FEBY12_PAM_Class::Klimatzon(Klimatzon);
-  FEBY12_PAM_Class::DVUT_12(DVUT_12);
-}
-
-void FEBY12_Passivhus_Class::Clear() {
-  FEBY12_PAM_Class::Clear();
-  Ort = 13;
-  Klimatzon = 3;
-  DVUT_12 = -16.0f;
-  Sync();
-}
-
-void FEBY12_Passivhus_Class::Save(int FN) const {
-  EachFixedStyleField(*this, [&](const auto& field) { Put(FN, field); });
-}
-
-void FEBY12_Passivhus_Class::load(int FN) {
-  FEBY12_Passivhus_Class r = *this;
-  EachFixedStyleField(r, [&](auto& field) { Get(FN, field); });
   if (Eof(FN)) Raise(Err::InputPastEndOfFile);
   *this = r;
 }

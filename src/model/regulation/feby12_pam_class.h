@@ -132,42 +132,6 @@ class FEBY12_PAM_Class {
   void load(int FN);
 };
 
-// The passive-house criteria with the style fixed and the locality, climate zone and design
-// temperature plain entered values (no automatic values). Every other member computes as the
-// "Passivhus" style of FEBY12_PAM_Class.
-class FEBY12_Passivhus_Class : public FEBY12_PAM_Class {
- public:
-  FEBY12_Passivhus_Class() { Clear(); }
-
-  Integer Ort = 13;
-  Integer Klimatzon = 3;
-  Single DVUT_12 = -16.0f;  // °C
-
-  Single VFTdvut() {
-    Sync();
-    return FEBY12_PAM_Class::VFTdvut();
-  }
-  Single Krav_Värmeförlusttal() {
-    Sync();
-    return FEBY12_PAM_Class::Krav_Värmeförlusttal();
-  }
-  Single Krav_MaxElFörbrukning() {
-    Sync();
-    return FEBY12_PAM_Class::Krav_MaxElFörbrukning();
-  }
-  void Clear();
-  void CopyOf(const FEBY12_Passivhus_Class& source) { *this = source; }
-  // 90 bytes: the four Integers from DataChecked to Klimatzon, DVUT_12, Verksamhetstid,
-  // El_värmd, Blandade, then the criteria's record from UM_ on.
-  void Save(int FN) const;
-  // A record cut short raises error 62 and leaves this object as it was.
-  void load(int FN);
-
- private:
-  // The formulas read the style and the site values through the criteria they compute as.
-  void Sync();
-};
-
 // The project climate site's entry in the climate-link list of the regulation rules: its FEBY12
 // locality (1..26) and climate zone; false when the site is not in the list. Installed by the
 // regulation rules; while none is, no site is found.

@@ -52,11 +52,6 @@ void FysikalClass::SumEne() { ene_[0] = Finite(ene_[1] + ene_[2]); }
 
 Single FysikalClass::SelectType(int Tv, int Index) const { return Tv != 0 ? MaxEff(Index) : Ene(Index); }
 
-void FysikalClass::Equal(const FysikalClass& Indata) {
-  for (int p = 0; p < kPeriods; ++p) SetEff(p, Indata.eff_[p]);
-  for (int p = 0; p < kPeriods; ++p) SetEne(p, Indata.ene_[p]);
-}
-
 // ---- Copies ------------------------------------------------------------------------------------
 
 void FysikalClass::CopyOf(const FysikalClass& InFysikal) {
@@ -70,22 +65,6 @@ void FysikalClass::CopyOf(const FysikalClass& InFysikal) {
   }
   namn_ = InFysikal.namn_;
   sNamn_ = InFysikal.sNamn_;
-}
-
-void FysikalClass::GiveDataTo(std::shared_ptr<FysikalClass>& InUnit) const {
-  if (!InUnit) InUnit = std::make_shared<FysikalClass>();
-  FysikalClass& to = *InUnit;
-  // Read before writing: InUnit may be this record.
-  const FysikalClass from = *this;
-  for (int p = 0; p < kPeriods; ++p) {
-    to.SetEff(p, from.eff_[p]);
-    to.SetMaxEff(p, from.maxEff_[p]);
-    to.SetEne(p, from.ene_[p]);
-    to.SetKostEff(p, from.kostEff_[p]);
-    to.SetKostEne(p, from.kostEne_[p]);
-  }
-  to.namn_ = from.namn_;
-  to.sNamn_ = from.sNamn_;
 }
 
 // ---- Combinations ------------------------------------------------------------------------------
@@ -114,8 +93,6 @@ void FysikalClass::TakeBackMarkOf(const FysikalClass& marked) {
   sNamn_.assign(sNamn_.view().substr(0, sNamn_.size() - 1));
 }
 
-void FysikalClass::AddTo(const FysikalClass& InFysikal) { AddOneTime(InFysikal, 1.0f); }
-
 void FysikalClass::AddOneTime(const FysikalClass& InFysikal, Single Time) {
   const FysikalClass& o = InFysikal;
   for (int p = 0; p < kPeriods; ++p) eff_[p] = MaxSingle(eff_[p], o.eff_[p]);
@@ -123,18 +100,6 @@ void FysikalClass::AddOneTime(const FysikalClass& InFysikal, Single Time) {
   for (int p = 0; p < kPeriods; ++p) ene_[p] = Finite(ene_[p] + Time * o.ene_[p]);
   for (int p = 0; p < kPeriods; ++p) kostEff_[p] = MaxSingle(kostEff_[p], o.kostEff_[p]);
   for (int p = 0; p < kPeriods; ++p) kostEne_[p] = Finite(kostEne_[p] + Time * o.kostEne_[p]);
-  for (int p = 0; p < kPeriods; ++p) maxEff_[p] = MaxSingle(maxEff_[p], o.maxEff_[p]);
-}
-
-void FysikalClass::AddToMonth(const FysikalClass& InFysikal, Single Factor) {
-  const FysikalClass& o = InFysikal;
-  // The night part is added unscaled.
-  const Single weight[kPeriods] = {Factor, Factor, 1.0f};
-  for (int p = 0; p < kPeriods; ++p) eff_[p] = MaxSingle(eff_[p], o.eff_[p]);
-  AppendNames(o);
-  for (int p = 0; p < kPeriods; ++p) ene_[p] = Finite(ene_[p] + weight[p] * o.ene_[p]);
-  for (int p = 0; p < kPeriods; ++p) kostEff_[p] = MaxSingle(kostEff_[p], o.kostEff_[p]);
-  for (int p = 0; p < kPeriods; ++p) kostEne_[p] = Finite(kostEne_[p] + weight[p] * o.kostEne_[p]);
   for (int p = 0; p < kPeriods; ++p) maxEff_[p] = MaxSingle(maxEff_[p], o.maxEff_[p]);
 }
 
@@ -189,22 +154,6 @@ void FysikalClass::Put(int p, const PeriodSet& v) {
 }
 
 // Each period reads both sources before it writes: either source may be this record.
-void FysikalClass::Add(const FysikalClass& InData_2, const FysikalClass& InData_3, Single TimeMulti,
-                       Single AreaMulti) {
-  for (int p = 0; p < kPeriods; ++p) {
-    const PeriodSet a = InData_2.At(p);
-    if (AreaMulti == 0.0f) {
-      Put(p, a);
-      continue;
-    }
-    const PeriodSet b = InData_3.At(p);
-    Put(p, {Maximum(a.eff, Finite(AreaMulti * b.eff)), Maximum(a.maxEff, Finite(AreaMulti * b.maxEff)),
-            Maximum(a.kostEff, Finite(AreaMulti * b.kostEff)), Finite(a.ene + AreaMulti * Finite(TimeMulti * b.ene)),
-            Finite(a.kostEne + AreaMulti * Finite(TimeMulti * b.kostEne))});
-  }
-  MarkFrom(InData_3);
-}
-
 void FysikalClass::AddTime(const FysikalClass& InData_2, const FysikalClass& InData_3, Single TimeMulti) {
   for (int p = 0; p < kPeriods; ++p) {
     const PeriodSet a = InData_2.At(p);
@@ -228,23 +177,6 @@ void FysikalClass::AddArea(const FysikalClass& InData_2, const FysikalClass& InD
             Finite(a.kostEne + AreaMulti * b.kostEne)});
   }
   MarkFrom(InData_3);
-}
-
-void FysikalClass::SubWith(const FysikalClass& Indata, Single Faktor) {
-  for (int p = 0; p < kPeriods; ++p) ene_[p] = Finite(ene_[p] - Faktor * Indata.ene_[p]);
-  Single& day = ene_[1];
-  Single& night = ene_[2];
-  if (day < 0.0f && day + night > 0.0f) {
-    night = day + night;
-    day = 0.0f;
-    ene_[0] = night;
-  }
-  if (night < 0.0f && day + night > 0.0f) {
-    day = day + night;
-    night = 0.0f;
-    ene_[0] = day;
-  }
-  if (night < 0.0f && day + night <= 0.0f) ene_[0] = day = night = 0.0f;
 }
 
 void FysikalClass::AddSimpMonth(FysikalClass& Indata, Single Factor, Integer Month) {

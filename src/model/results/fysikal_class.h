@@ -183,8 +183,6 @@ class FysikalClass {
   void SumEne();
   // MaxEff(Index) when Tv is not 0, else Ene(Index); 0 outside 0..2.
   Single SelectType(int Tv, int Index) const;
-  // Powers, then energies of periods 0..2 from Indata through this record's writes (energy cap).
-  void Equal(const FysikalClass& Indata);
 
   // ---- Copies --------------------------------------------------------------------------------
   // The other's five per-period values and both names; the class energy stays. No cap.
@@ -194,35 +192,21 @@ class FysikalClass {
   // Names that are the marks a combination gave `marked` (both names equal and ending in "*")
   // lose that last "*": the names they had before the mark.
   void TakeBackMarkOf(const FysikalClass& marked);
-  // Writes this record into InUnit through its property writes (energy cap), creating the record
-  // when InUnit holds none.
-  void GiveDataTo(std::shared_ptr<FysikalClass>& InUnit) const;
 
   // ---- Combinations (the table of near twins: which values are added, which keep the larger) -
   // Powers, maximum powers and costs of power the larger; energies and costs of energy added
-  // (AddOneTime: Time × the other's; AddToMonth: Factor × the other's for periods 0 and 1, the
-  // night unscaled); names appended.
-  void AddTo(const FysikalClass& InFysikal);
+  // (Time × the other's); names appended.
   void AddOneTime(const FysikalClass& InFysikal, Single Time = 1.0f);
-  void AddToMonth(const FysikalClass& InFysikal, Single Factor = 1.0f);
   // Powers and costs of power the larger; energies and costs of energy of periods 1 and 2 added,
   // period 0 their sum; maximum powers and names stay.
   void AddOne(const FysikalClass& Indata);
   // This record := InData_2 combined with InData_3; names := InData_3's followed by "*".
-  //   Add:     powers, maximum powers, costs of power the larger of InData_2 and AreaMulti × InData_3;
-  //            energies, costs of energy InData_2 + AreaMulti × TimeMulti × InData_3;
-  //            AreaMulti 0 copies InData_2.
   //   AddTime: the larger of the unscaled powers; energies InData_2 + TimeMulti × InData_3;
   //            TimeMulti 0 copies InData_2.
   //   AddArea: all five values InData_2 + AreaMulti × InData_3 (powers add).
   // Either source may be this record.
-  void Add(const FysikalClass& InData_2, const FysikalClass& InData_3, Single TimeMulti = 1.0f,
-           Single AreaMulti = 1.0f);
   void AddTime(const FysikalClass& InData_2, const FysikalClass& InData_3, Single TimeMulti = 1.0f);
   void AddArea(const FysikalClass& InData_2, const FysikalClass& InData_3, Single AreaMulti = 1.0f);
-  // Energies minus Faktor × the other's, then moved between day and night so that neither part
-  // is negative while their sum is positive.
-  void SubWith(const FysikalClass& Indata, Single Faktor = 1.0f);
   // Adds Factor / (days of Month) of Indata's day and night energies, scaling Indata itself;
   // Factor 0 or less clears Indata and lifts negative powers here to 0.
   void AddSimpMonth(FysikalClass& Indata, Single Factor, Integer Month);

@@ -12,10 +12,7 @@ namespace qn7 {
 
 class MultiResultClass {
  public:
-  static constexpr int kClassLow = -100;
-  static constexpr int kClassHigh = 100;
-
-  // Name "Result", an empty Fact, a new result set and a zero factor table.
+  // Name "Result", an empty Fact and a new result set.
   MultiResultClass();
   // The same with `res` as the result set.
   explicit MultiResultClass(std::shared_ptr<ResultatClass> res);
@@ -32,19 +29,11 @@ class MultiResultClass {
   // The week share of the current user day as text in the user's locale.
   std::string Fact;
 
-  // Summer (typ 1) and winter (typ 2) factor of class ITemp -100..100; error 9 outside.
-  Single SomWintFac(int ITemp, int typ) const;
-  void SetSomWintFac(int ITemp, int typ, Single value);
-
   // The accumulated result set. Its write replaces the reference; using an empty one is error 91.
   ResultatClass& Res();
   const std::shared_ptr<ResultatClass>& SharedRes() const { return res_; }
   void SetRes(std::shared_ptr<ResultatClass> value) { res_ = std::move(value); }
 
-  // The factor table from the run's day and night hours per class (the summer factor rises from
-  // 0 where 20 % of the hours lie at or below the class to 1 where 80 % do). Without any hours:
-  // error 6 and no factor changed.
-  void SET_SomWintFac();
   // Adds a user day's result with the weight Lv_DaysPerWeek(1) / 7 for user day 1, and
   // Lv_DaysPerWeek(2) / 7 for any other value. HVACDAY and HVACYEAR are not used.
   void AddResult(ResultatClass& resultat, Integer HVACDAY, Integer HVACYEAR, Integer USERDAY);
@@ -56,7 +45,6 @@ class MultiResultClass {
 
  private:
   std::shared_ptr<ResultatClass> res_;
-  Single somWintFac_[kClassHigh - kClassLow + 1][2] = {};
 };
 
 }  // namespace qn7

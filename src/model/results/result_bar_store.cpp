@@ -82,11 +82,6 @@ void ResultBarStore::SetFilename(Integer bar, std::string fileName) {
   StoredDataId[BarIndex(bar)][kFileText] = std::move(fileName);
 }
 
-Single ResultBarStore::StoredDataId_Pub(Integer bar, Integer text) const {
-  const std::size_t b = BarIndex(bar);
-  return CSng(StoredDataId[b][BarStoreIndex(text, kLastText)]);
-}
-
 Single ResultBarStore::StoredDataMem_Pub(Integer row, Integer bar, Integer kind) const {
   const std::size_t r = RowIndex(row);
   const std::size_t b = BarIndex(bar);

@@ -43,9 +43,6 @@ class ResultBarStore {
   void SetStaplename(Integer bar, std::string name);
   Variant GetFilename(Integer bar) const;  // a text
   void SetFilename(Integer bar, std::string fileName);
-  // Text `text` of the bar read as a number: error 13 for a text that is none (the empty text
-  // and a default name such as "Simulering 3" included).
-  Single StoredDataId_Pub(Integer bar, Integer text) const;
   Single StoredDataMem_Pub(Integer row, Integer bar, Integer kind) const;
   Variant GetStoredDataMem(Integer row, Integer bar, Integer kind) const;  // a Single
   void SetStoredDataMem(Integer row, Integer bar, Integer kind, Single value);

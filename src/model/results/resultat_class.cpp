@@ -88,24 +88,21 @@ constexpr std::array<Key, kCombinationCount> MakeCombinationList() {
 constexpr auto kCombinationList = MakeCombinationList();
 
 // What the resets clear of a part.
-enum class Clear : std::uint8_t { PowerEnergy, PowerEnergyCost, Energy };
+enum class Clear : std::uint8_t { PowerEnergy, PowerEnergyCost };
 struct Reset {
   Key key;
   Clear clear;
 };
 
-// The parts SetNew clears; the flag marks the parts SetNewX treats differently (`xClear`, or
-// left out when `xSkip`).
+// The parts SetNew clears.
 struct ResetRow {
   P part;
   Clear clear;
-  bool xSkip = false;
-  bool xEnergyOnly = false;
 };
 constexpr ResetRow kResetSingles[] = {
     {P::CoolDistrict, Clear::PowerEnergy},       {P::FanPart, Clear::PowerEnergyCost},
     {P::AuxPart, Clear::PowerEnergyCost},        {P::LightPart, Clear::PowerEnergyCost},
-    {P::PersonPart, Clear::PowerEnergyCost},     {P::SolarPart, Clear::PowerEnergy, true},
+    {P::PersonPart, Clear::PowerEnergyCost},     {P::SolarPart, Clear::PowerEnergy},
     {P::SecHeat, Clear::PowerEnergyCost},        {P::CoolCh, Clear::PowerEnergy},
     {P::CoolMach, Clear::PowerEnergy},           {P::CoolMachEl, Clear::PowerEnergyCost},
     {P::CoolMachDi, Clear::PowerEnergy},         {P::CoolMachWater, Clear::PowerEnergy},
@@ -113,13 +110,13 @@ constexpr ResetRow kResetSingles[] = {
     {P::CoolMachWaterFree, Clear::PowerEnergyCost}, {P::CoolBatt, Clear::PowerEnergyCost},
     {P::CoolHX, Clear::PowerEnergyCost},         {P::BuildingHeat, Clear::PowerEnergyCost},
     {P::HeatBatt, Clear::PowerEnergyCost},       {P::HeatHX, Clear::PowerEnergyCost},
-    {P::HotWater, Clear::PowerEnergy, true},     {P::ElTotal, Clear::PowerEnergy, true},
-    {P::ExtraEl, Clear::PowerEnergy, true},      {P::SolCellPart, Clear::PowerEnergy, false, true},
-    {P::HeatWaterWaist, Clear::PowerEnergy, false, true}};
+    {P::HotWater, Clear::PowerEnergy},           {P::ElTotal, Clear::PowerEnergy},
+    {P::ExtraEl, Clear::PowerEnergy},            {P::SolCellPart, Clear::PowerEnergy},
+    {P::HeatWaterWaist, Clear::PowerEnergy}};
 
 void Cleared(FysikalClass& record, Clear clear) {
   for (int p = 0; p < FysikalClass::kPeriods; ++p) {
-    if (clear != Clear::Energy) record.SetEff(p, 0.0);
+    record.SetEff(p, 0.0);
     record.SetEne(p, 0.0);
     if (clear == Clear::PowerEnergyCost) record.SetKostEne(p, 0.0);
   }
@@ -319,10 +316,6 @@ void ResultatClass::NewRecord(std::shared_ptr<FysikalClass>& slot) { slot = std:
 
 // ---- Members -----------------------------------------------------------------------------------
 
-void ResultatClass::SetPart(ResultPart part, std::shared_ptr<FysikalClass> Vdata) {
-  singles_[static_cast<int>(part)] = std::move(Vdata);
-}
-
 namespace {
 bool IsUserIndex(int Index1, int Index2) {
   return Index1 >= 0 && Index1 < ResultatClass::kUserCategories && Index2 >= 0 &&
@@ -336,19 +329,10 @@ FysikalRef ResultatClass::User(int Index1, int Index2) {
   return FysikalRef(user_[Index1][Index2]);
 }
 
-void ResultatClass::SetUser(int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata) {
-  if (IsUserIndex(Index1, Index2)) user_[Index1][Index2] = std::move(Vdata);
-}
-
 FysikalRef ResultatClass::Exch(int Index1, int Index2) {
   if (!IsUserIndex(Index1, Index2)) return {};
   Record({Family::Exch, static_cast<std::int8_t>(Index1), static_cast<std::int8_t>(Index2)});
   return FysikalRef(exch_[Index1][Index2]);
-}
-
-void ResultatClass::SetVent(int Index, std::shared_ptr<FysikalClass> Vdata) {
-  CheckSubscript(Index, 0, kVentSlots - 1);
-  vent_[Index] = std::move(Vdata);
 }
 
 bool ResultatClass::HasVent(int Index) const {
@@ -390,15 +374,6 @@ FysikalRef ResultatClass::Unit(std::string_view typ, int Index1, int Index2) {
   }
   if (slot == &singles_[static_cast<int>(ResultPart::HeatWaterWaist)]) Shared(ResultPart::HeatWaterWaist);
   return FysikalRef(*slot);
-}
-
-void ResultatClass::SetUnit(std::string_view typ, int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata) {
-  std::shared_ptr<FysikalClass>* slot = UnitSlot(typ, Index1, Index2);
-  if (!slot) {
-    MsgBox("Cant understand Resultclass set unit call " + std::string(typ), vbOKOnly);
-    return;
-  }
-  *slot = std::move(Vdata);
 }
 
 // ---- Names and reset ---------------------------------------------------------------------------
@@ -502,12 +477,6 @@ void ResultatClass::SET_ALL(ResultatClass& InData_2) {
   Combine(InData_2, InData_2, [](FysikalClass& to, const FysikalClass& from, const FysikalClass&) { to.SET_ONE(from); });
 }
 
-void ResultatClass::Add(ResultatClass& InData_2, ResultatClass& InData_3, Single TimeMulti, Single AreaMulti) {
-  Combine(InData_2, InData_3, [=](FysikalClass& to, const FysikalClass& a, const FysikalClass& b) {
-    to.Add(a, b, TimeMulti, AreaMulti);
-  });
-}
-
 void ResultatClass::AddTime(ResultatClass& InData_2, ResultatClass& InData_3, Single TimeMulti) {
   Combine(InData_2, InData_3,
           [=](FysikalClass& to, const FysikalClass& a, const FysikalClass& b) { to.AddTime(a, b, TimeMulti); });
@@ -533,12 +502,9 @@ void ResultatClass::SetMin(Single NU) {
   for (std::size_t k = 0; k < kOrdinaryRecords; ++k) Record(kFullList[k]).SetMin(NU);
 }
 
-void ResultatClass::Resets(bool x) {
-  for (const ResetRow& row : kResetSingles) {
-    if (x && row.xSkip) continue;
-    Cleared(Part(row.part), x && row.xEnergyOnly ? Clear::Energy : row.clear);
-  }
-  // The arrays both resets clear of power, energy and cost of energy: all of Transmission and
+void ResultatClass::SetNew() {
+  for (const ResetRow& row : kResetSingles) Cleared(Part(row.part), row.clear);
+  // The arrays the reset clears of power, energy and cost of energy: all of Transmission and
   // OfriVent, Vent 0, 1 and 2. Vent 2, the heat the ventilation brings in, is added class by
   // class like Vent 1: kept, it would grow with every run.
   for (auto& set : transmission_)
@@ -548,8 +514,6 @@ void ResultatClass::Resets(bool x) {
   ZeroPrimaryEffect();
 }
 
-void ResultatClass::SetNew() { Resets(false); }
-void ResultatClass::SetNewX() { Resets(true); }
 
 void ResultatClass::ClearCombinedParts() {
   for (const Key& key : kCombinationList) Record(key).SetNew();

@@ -1,8 +1,7 @@
 #pragma once
 // One complete set of results of a calculation: a fixed collection of named parts, each a
-// FysikalClass record held by shared reference. A member write stores the given record itself, so
-// one record may be reachable from several holders; a member read of an empty slot creates, stores
-// and returns a new record. After creation every slot holds its own record except Vent 3..5:
+// FysikalClass record held by shared reference, so one record may be reachable from several
+// holders; a member read of an empty slot creates, stores and returns a new record. After creation every slot holds its own record except Vent 3..5:
 // 153 records in 156 slots.
 //
 // The whole-set operations visit fixed lists of parts and allocate nothing; the new content of a
@@ -70,7 +69,7 @@ class ResultatClass {
   // records, empty where source's slots are.
   void RenewNamedAs(const ResultatClass& source);
 
-  // ---- Single parts: a read creates the record of an empty slot; a write stores the given one -
+  // ---- Single parts: a read creates the record of an empty slot -------------------------------
   QN7_HOT FysikalClass& Part(ResultPart part) { return *Shared(part); }
   QN7_HOT const std::shared_ptr<FysikalClass>& Shared(ResultPart part) {
     std::shared_ptr<FysikalClass>& slot = singles_[static_cast<int>(part)];
@@ -78,23 +77,20 @@ class ResultatClass {
       NewRecord(slot);
     return slot;
   }
-  void SetPart(ResultPart part, std::shared_ptr<FysikalClass> Vdata);
   bool HasRecord(ResultPart part) const { return singles_[static_cast<int>(part)] != nullptr; }
 
-#define QN7_RESULT_PART_MEMBERS(name)                                                     \
-  FysikalClass& name() { return Part(ResultPart::name); }                                 \
-  void Set##name(std::shared_ptr<FysikalClass> Vdata) { SetPart(ResultPart::name, std::move(Vdata)); }
+#define QN7_RESULT_PART_MEMBERS(name) \
+  FysikalClass& name() { return Part(ResultPart::name); }
   QN7_RESULT_SINGLE_PARTS(QN7_RESULT_PART_MEMBERS)
 #undef QN7_RESULT_PART_MEMBERS
 
   // ---- Arrays of parts ---------------------------------------------------------------------------
   // Internal loads by category and sub-index, and their companions: outside 0..5 / 0..2 a read
-  // gives no record and a write is ignored.
+  // gives no record.
   FysikalRef User(int Index1, int Index2);
-  void SetUser(int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata);
   FysikalRef Exch(int Index1, int Index2);
   // Transmission (Tindex 0..2, Index 0..24), ventilation (0..5) and air leakage (0..2): error 9
-  // outside, nothing created or changed.
+  // outside, nothing created.
   QN7_HOT FysikalClass& Transmission(int Tindex, int Index) {
     CheckSubscript(Tindex, 0, kTransmissionSets - 1);
     CheckSubscript(Index, 0, kTransmissionParts - 1);
@@ -104,7 +100,6 @@ class ResultatClass {
     CheckSubscript(Index, 0, kVentSlots - 1);
     return VentAt(Index);
   }
-  void SetVent(int Index, std::shared_ptr<FysikalClass> Vdata);
   QN7_HOT FysikalClass& OfriVent(int Index) {
     CheckSubscript(Index, 0, kOfriVentSlots - 1);
     return OfriVentAt(Index);
@@ -117,8 +112,6 @@ class ResultatClass {
   // and report error 9 outside their full ranges, User and Exch included. An unknown name shows
   // "Cant understand Resultclass get unit call <typ>" and gives no record.
   FysikalRef Unit(std::string_view typ, int Index1, int Index2);
-  // An unknown name shows "Cant understand Resultclass set unit call <typ>" and changes nothing.
-  void SetUnit(std::string_view typ, int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata);
 
   // ---- Names and reset ---------------------------------------------------------------------------
   // Display names from the chosen language (SolCellPart and HeatWaterWaist get fixed texts).
@@ -143,7 +136,6 @@ class ResultatClass {
   // regulation parts then lose their powers only; Transmission, Vent and OfriVent stay.
   void SetResultat(ResultatClass& Matrix2);
   void SET_ALL(ResultatClass& InData_2);
-  void Add(ResultatClass& InData_2, ResultatClass& InData_3, Single TimeMulti = 1.0f, Single AreaMulti = 1.0f);
   void AddTime(ResultatClass& InData_2, ResultatClass& InData_3, Single TimeMulti = 1.0f);
   void AddArea(ResultatClass& InData_2, ResultatClass& InData_3, Single AreaMulti = 1.0f);
   // The full list: every record of creation (HeatWaterWaist included), the six parts too.
@@ -152,10 +144,8 @@ class ResultatClass {
   // The full list without the six primary-energy and regulation parts.
   void SetMin(Single NU);
   // Partial resets before a calculation: powers, energies and (for some parts) costs of energy
-  // of the parts a run refills; SetNewX leaves SolarPart, HotWater, ElTotal and ExtraEl and
-  // keeps the powers of SolCellPart and HeatWaterWaist.
+  // of the parts a run refills.
   void SetNew();
-  void SetNewX();
   // Every part the combination operations visit, SetNew of the record: a set that adds user days
   // into itself starts from nothing, as a new set does.
   void ClearCombinedParts();
@@ -228,7 +218,6 @@ class ResultatClass {
   // regulation parts) in the order of a new set's records, each slot reached directly.
   template <class Op>
   void ForOrdinaryRecords(ResultatClass& source, Op&& op);
-  void Resets(bool x);
   void ZeroPrimaryEffect();
   // The slot Unit names, nullptr for an unknown name; error 9 for an array index outside.
   std::shared_ptr<FysikalClass>* UnitSlot(std::string_view typ, int Index1, int Index2);

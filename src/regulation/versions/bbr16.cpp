@@ -44,15 +44,11 @@ std::unique_ptr<BBRVersionData> BBR16::Clone() const { return std::make_unique<B
 void BBR16::FillForm(FormAccess& window) { old_frame::FillForm(window, Owner(), old_frame::kNoRequirementShown); }
 
 void BBR16::MoveInForm_Actual(FormAccess& window, Integer Index) {
-  old_frame::MoveInForm_Actual(window, Owner(), Index, old_frame::kJudgeEveryLimit);
+  old_frame::MoveInForm_Actual(window, Owner(), Index);
 }
 
 void BBR16::MoveInForm_Demand(FormAccess& window, Integer Index) {
   old_frame::MoveInForm_Demand(window, Owner(), Index);
-}
-
-void BBR16::MoveInForm(FormAccess& window, Integer Index) {
-  old_frame::MoveInForm_Actual(window, Owner(), Index, old_frame::kNoVerdictWithoutRequirement);
 }
 
 std::unique_ptr<BBRVersionData> MakeBBR16() { return std::make_unique<BBR16>(); }

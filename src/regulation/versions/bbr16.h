@@ -12,13 +12,10 @@ class BBR16 : public ZoneTableVersion {
   BBR16();
   std::unique_ptr<BBRVersionData> Clone() const override;
 
-
   // The frame shows "Inget krav" for a requirement of 9999.
   void FillForm(FormAccess& window) override;
   void MoveInForm_Actual(FormAccess& window, Integer Index) override;
   void MoveInForm_Demand(FormAccess& window, Integer Index) override;
-  // The value pop-up that judges nothing where the requirement is 9999; offered, not called.
-  void MoveInForm(FormAccess& window, Integer Index);
 
  protected:
   const Row* Find(Integer code, Integer zone) const override;

@@ -46,15 +46,11 @@ Single BBR19::Get_ÖverLuftflöde(Single flow) const { return old_bbr::ÖverLuft
 void BBR19::FillForm(FormAccess& window) { old_frame::FillForm(window, Owner(), old_frame::kNumbersAlways); }
 
 void BBR19::MoveInForm_Actual(FormAccess& window, Integer Index) {
-  old_frame::MoveInForm_Actual(window, Owner(), Index, old_frame::kJudgeEveryLimit);
+  old_frame::MoveInForm_Actual(window, Owner(), Index);
 }
 
 void BBR19::MoveInForm_Demand(FormAccess& window, Integer Index) {
   old_frame::MoveInForm_Demand(window, Owner(), Index);
-}
-
-void BBR19::MoveInForm(FormAccess& window, Integer Index) {
-  old_frame::MoveInForm_Actual(window, Owner(), Index, old_frame::kJudgeEveryLimit);
 }
 
 std::unique_ptr<BBRVersionData> MakeBBR19() { return std::make_unique<BBR19>(); }

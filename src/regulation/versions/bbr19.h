@@ -17,8 +17,6 @@ class BBR19 : public ZoneTableVersion {
   void FillForm(FormAccess& window) override;
   void MoveInForm_Actual(FormAccess& window, Integer Index) override;
   void MoveInForm_Demand(FormAccess& window, Integer Index) override;
-  // The other value pop-up; offered, not called.
-  void MoveInForm(FormAccess& window, Integer Index);
 
  protected:
   const Row* Find(Integer code, Integer zone) const override;

@@ -72,33 +72,6 @@ BBR22::BBR22() : OldBBRVersion(bbr22_tables::kZones, bbr22_tables::kTypes) {
 
 std::unique_ptr<BBRVersionData> BBR22::Clone() const { return std::make_unique<BBR22>(*this); }
 
-std::string BBR22::Desc(Integer type, Integer size, Integer electric, Integer zone) const {
-  std::string s;
-  switch (type) {
-    case 0: s += "Småhus "; break;
-    case 1: s += "Flerbostadshus "; break;
-    case 2: s += "Lokaler "; break;
-    default: s += "Okänd byggnadstyp = " + CStr(type) + " "; break;
-  }
-  if (size == 0) {
-    s += type == 1 ? "smålägenheter " : "<50m2 ";
-  } else if (size != 1) {
-    s += "Okänd byggnadsstorlek = " + CStr(size) + " ";
-  }
-  if (electric == 1) {
-    s += "Eluppvärmt ";
-  } else if (electric != 0) {
-    s += "Okänd elvärme = " + CStr(electric) + " ";
-  }
-  static constexpr std::array<std::string_view, 4> kZoneWords = {"zon:I", "zon:II", "zon:III", "zon:IV"};
-  if (zone >= 1 && zone <= 4) {
-    s += kZoneWords[zone - 1];
-  } else {
-    s += "Okänd zon = " + CStr(zone) + " ";
-  }
-  return s;
-}
-
 Single BBR22::Get_ÖverArea(Single area) const { return old_bbr::ÖverArea(area); }
 Single BBR22::Get_ÖverLuftflöde(Single flow) const { return old_bbr::ÖverLuftflöde(flow); }
 
@@ -107,10 +80,6 @@ Single BBR22::MaxSpecifikaEnergianvändning_X(Integer type, Integer size, Intege
   const Integer hundreds = CInt(100.0 * CInt(static_cast<double>(type) + 1));
   const Integer code = CInt(CInt(static_cast<double>(hundreds) + CInt(10.0 * size)) + static_cast<double>(electric));
   return MaxSpecifikaEnergianvändning(code, zone);
-}
-
-Single BBR22::U_medel_X(Integer type, Integer zone, Integer electric) {
-  return U_medel(CInt(CInt(10.0 * type) + static_cast<double>(electric)), zone);
 }
 
 Single BBR22::MaxSpecifikaEnergianvändning(Integer code, Integer zone) const {
@@ -167,7 +136,7 @@ void BBR22::DecideZone(BBR_Class& owner) const {
 void BBR22::FillForm(FormAccess& window) { old_frame::FillForm(window, Owner(), old_frame::kNumbersAlways); }
 
 void BBR22::MoveInForm_Actual(FormAccess& window, Integer Index) {
-  old_frame::MoveInForm_Actual(window, Owner(), Index, old_frame::kJudgeEveryLimit);
+  old_frame::MoveInForm_Actual(window, Owner(), Index);
 }
 
 void BBR22::MoveInForm_Demand(FormAccess& window, Integer Index) {

@@ -14,16 +14,11 @@ class BBR22 : public OldBBRVersion {
   BBR22();
   std::unique_ptr<BBRVersionData> Clone() const override;
 
-  // A case in words: type 0 one-family house, 1 multi-dwelling house, 2 premises; size 1 normal,
-  // 0 small; electric 1 electrically heated; zone 1..4.
-  std::string Desc(Integer type, Integer size, Integer electric, Integer zone) const;
   // Floor area above 130 m²; flow above 0.35 l/s,m², at most 0.65.
   Single Get_ÖverArea(Single area) const;
   Single Get_ÖverLuftflöde(Single flow) const;
   // The energy limit of type index `type` (0-based) with size and electric flags.
   Single MaxSpecifikaEnergianvändning_X(Integer type, Integer size, Integer zone, Integer electric) const;
-  // The mean U-value limit of the two-digit case type × 10 + electric (types 10, 11, 20, 21, 30, 31).
-  Single U_medel_X(Integer type, Integer zone, Integer electric);
 
   Single MaxSpecifikaEnergianvändning(Integer code, Integer zone) const override;
   Single U_medel(Integer code, Integer zone) override;

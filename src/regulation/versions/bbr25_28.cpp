@@ -142,32 +142,6 @@ std::string BBR25_28::BuildNamn(Integer n) {
   }
 }
 
-std::string BBR25_28::Desc(Integer type, Integer size, Integer el) {
-  std::string s;
-  switch (type) {
-    case 0: s = "Småhus "; break;
-    case 1: s = "Flerbostadshus "; break;
-    case 2: s = "Lokaler "; break;
-    default: s = "Okänd byggnadstyp = " + CStr(type) + " "; break;
-  }
-  if (size == 0) {
-    s += type == 1 ? "smålägenheter " : "<50m² ";
-  } else if (size != 1) {
-    s += "Okänd byggnadsstorlek = " + CStr(size) + " ";
-  }
-  if (el == 1) {
-    s += "Eluppvärmt ";
-  } else if (el != 0) {
-    s += "Okänd elvärme = " + CStr(el) + " ";
-  }
-  return s;
-}
-
-std::string BBR25_28::Desc() {
-  const BBR_Class& owner = Owner();
-  return Desc(owner.Byggnads_Index, owner.NormalStorlek, owner.ElUppvärmt);
-}
-
 std::string BBR25_28::BBRTEXT(Integer row, Integer column) {
   if (row < 1 || row > 7 || column < 0 || column > 4) Raise(Err::SubscriptOutOfRange);
   return table_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
@@ -226,10 +200,6 @@ Single BBR25_28::U_medel(Integer code, Integer zone) {
     case 310: case 311: return 0.6f;
     default: return CodeZoneMarker(code, zone);
   }
-}
-
-Single BBR25_28::U_medel_X(Integer prefix, Integer zone, Integer el) {
-  return U_medel(Checked16(static_cast<long>(Checked16(10L * prefix)) + el), zone);
 }
 
 Single BBR25_28::Luftläckage(Integer code, Integer zone) {
@@ -311,21 +281,6 @@ Single BBR25_28::Get_TillLägg_Flöde_Effekt(Integer code, Single flow, Single a
     Begräns_Flöde_Effekt_Flöde = kFlowLimitSingle;
   }
   return 0.0f;
-}
-
-Single BBR25_28::oldMaxInstalleradEffekt(Integer code, Single Fgeo, Single area, Single flow) {
-  const double f = Fgeo >= 1.0f ? static_cast<double>(Fgeo) - 1.0 : 0.0;
-  const double a = area > kAreaLimit ? (0.025 + 0.02 * f) * (area - kAreaLimit) : 0.0;
-  const double b = flow > kFlowLimitSingle ? (0.025 + 0.02 * f) * (static_cast<double>(flow) - kFlowLimit) : 0.0;
-  const double c = area > kAreaLimit ? 0.045 * f * (area - kAreaLimit) : 0.0;
-  const double base = 4.5 + 1.7 * f;
-  switch (code) {
-    case 100: case 101: return kNoRequirement;
-    case 110: case 111: return static_cast<Single>(base + a);
-    case 200: case 201: case 210: case 211: return static_cast<Single>(base + a + b);
-    case 310: case 311: return static_cast<Single>(base + c);
-    default: return 0.0f;
-  }
 }
 
 Single BBR25_28::Get_ÖverArea(Single area) { return area > 130.0f ? area - 130.0f : 0.0f; }

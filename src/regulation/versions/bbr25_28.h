@@ -46,14 +46,11 @@ class BBR25_28 : public BBRVersionData {
   static Single GetMaxPrimärenergital(Integer code);  // kWh/m² Atemp and year
   static Single GetMaxInstalleradEffekt(Integer code, Single Fgeo);  // kW; Fgeo below 1 counts as 1
   Single U_medel(Integer code, Integer zone) override;  // W/m² K
-  Single U_medel_X(Integer prefix, Integer zone, Integer el);
   Single Luftläckage(Integer code, Integer zone);  // l/s per m²
 
   Single Get_TillLägg_Flöde_Energi(Integer code, Single flow, Single area, Single flatArea);
   Single Get_TillLägg_Area_Effekt(Integer code, Single area);
   Single Get_TillLägg_Flöde_Effekt(Integer code, Single flow, Single area, Single flatArea);
-  // The power rule before these versions, with its own additions; nothing calls it.
-  static Single oldMaxInstalleradEffekt(Integer code, Single Fgeo, Single area, Single flow);
 
   static Single Get_ÖverArea(Single area);
   // The flow above 0.35 l/s per m², at most 0.65 when `cap` is 1.
@@ -66,11 +63,6 @@ class BBR25_28 : public BBRVersionData {
   // may run it before the limits so that they use this run's figures.
   void ApplyAutomaticInputs();
   void AutoRules() override { ApplyAutomaticInputs(); }
-
-  // The owner's building category in words (its Byggnads_Index, NormalStorlek and ElUppvärmt);
-  // error 91 without an owner.
-  std::string Desc();
-  static std::string Desc(Integer type, Integer size, Integer el);
 
   // The geographic factor that the power additions use; Calc takes it from the owner.
   Single Fgeo() const { return fgeo_; }

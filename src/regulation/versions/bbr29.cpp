@@ -144,11 +144,6 @@ void BBR29::SetPrimärenergifaktor(const std::string& name, Single value) {
   primärenergifaktor_[CarrierOf(name)] = value;
 }
 
-void BBR29::SetViktningsfaktor(const std::string& name, Single value) {
-  if (UCase(name) == b29::kNoFuel) return;
-  viktningsfaktor_[CarrierOf(name)] = value;
-}
-
 Single BBR29::PrimärenergifaktorNr(Integer n, Integer own) {
   if (n < 1 || n > kNamedCarriers) return 0.0f;
   return b29::UsesStandard(own) ? primärenergifaktor_[n] : b29::OwnFactors().TAL(n);
@@ -217,10 +212,6 @@ Single BBR29::U_medel(Integer code, Integer zone) {
     case 311: return 0.5f;
     default: return b29::TableMarker(code, zone);
   }
-}
-
-Single BBR29::U_medel_X(Integer type, Integer zone, Integer lastDigit) {
-  return U_medel(b29::Add16(b29::Mul16(type, 10), lastDigit), zone);
 }
 
 Single BBR29::Luftläckage(Integer code, Integer zone) {

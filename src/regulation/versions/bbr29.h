@@ -37,9 +37,8 @@ class BBR29 : public BBRVersionData {
   Single Primärenergifaktor(const std::string& name, Integer own = 0) override;
   Single Viktningsfaktor(const std::string& name) override { return Viktningsfaktor(name, 0); }
   Single Viktningsfaktor(const std::string& name, Integer own);
-  // Write this version's own tables; "INGET BRÄNSLE" writes nothing, an unknown name carrier 0.
+  // Write this version's own table; "INGET BRÄNSLE" writes nothing, an unknown name carrier 0.
   void SetPrimärenergifaktor(const std::string& name, Single value) override;
-  void SetViktningsfaktor(const std::string& name, Single value);
   // By carrier number; 0 outside 1..22.
   Single PrimärenergifaktorNr(Integer n, Integer own) override;
   Single ViktningsfaktorNr(Integer n, bool own = false) override;
@@ -55,7 +54,6 @@ class BBR29 : public BBRVersionData {
   static Single GetMaxPrimärenergital(Integer code);
   static Single GetMaxInstalleradEffekt(Integer code, Single fgeo);
   Single U_medel(Integer code, Integer zone) override;
-  Single U_medel_X(Integer type, Integer zone, Integer lastDigit);
   static Single Luftläckage(Integer code, Integer zone);
 
   // Additions; each records its arguments and the reasons that blocked it in the Begräns_ fields.

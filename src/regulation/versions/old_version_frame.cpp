@@ -135,24 +135,20 @@ void MoveInForm_Demand(FormAccess& window, BBR_Class& owner, Integer Index) {
   }
 }
 
-void MoveInForm_Actual(FormAccess& window, BBR_Class& owner, Integer Index, PopUpVerdict rule) {
+void MoveInForm_Actual(FormAccess& window, BBR_Class& owner, Integer Index) {
   using namespace frame_parts;
   PlacePopUp(window, ControlId("BBR_Simulated", Index));
   const BBR_Class& m = owner;
-  const auto verdict = [rule](Single value, Single limit) {
-    if (rule == PopUpVerdict::NotWithoutRequirement && limit == kNoRequirement) return Verdict::NoVerdict;
-    return Judge(value, limit);
-  };
   switch (Index) {
     case kEnergyRow:
       Explain(window, "Specifik energi = " + Format(m.SpecifikEnergi_ÄrVärde, "0.00") + " kWh / m²",
-              verdict(m.SpecifikEnergi_ÄrVärde, m.SpecifikEnergi_Max));
+              Judge(m.SpecifikEnergi_ÄrVärde, m.SpecifikEnergi_Max));
       break;
     case kPowerRow: {
       const Single power = MyPrimEnergy()->ElectricHeatingPower();
       const std::string text = power == 0.0f ? std::string("Ingen installerad eleffekt\rför uppvärmning!")
                                              : "Max effektbehov är " + Format(power, "0.00") + "kW";
-      Explain(window, text, verdict(power, m.Effekt_MaxInstallerad));
+      Explain(window, text, Judge(power, m.Effekt_MaxInstallerad));
       break;
     }
     case kURow: {

@@ -28,11 +28,6 @@ enum class NoRequirement { AsNumber, AsText };
 inline constexpr NoRequirement kNumbersAlways = NoRequirement::AsNumber;
 inline constexpr NoRequirement kNoRequirementShown = NoRequirement::AsText;
 
-// Whether a value pop-up gives a verdict where the requirement is 9999.
-enum class PopUpVerdict { Always, NotWithoutRequirement };
-inline constexpr PopUpVerdict kJudgeEveryLimit = PopUpVerdict::Always;
-inline constexpr PopUpVerdict kNoVerdictWithoutRequirement = PopUpVerdict::NotWithoutRequirement;
-
 // Fills the frame of `window` from the check `owner`, the heat supply's electric power and the
 // envelope's mean U-value.
 void FillForm(FormAccess& window, BBR_Class& owner, NoRequirement rule);
@@ -40,7 +35,7 @@ void FillForm(FormAccess& window, BBR_Class& owner, NoRequirement rule);
 // other index only places, colours and shows it.
 void MoveInForm_Demand(FormAccess& window, BBR_Class& owner, Integer Index);
 // The pop-up of the building's value in row `Index`.
-void MoveInForm_Actual(FormAccess& window, BBR_Class& owner, Integer Index, PopUpVerdict rule);
+void MoveInForm_Actual(FormAccess& window, BBR_Class& owner, Integer Index);
 
 }  // namespace old_frame
 

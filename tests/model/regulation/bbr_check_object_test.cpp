@@ -31,7 +31,7 @@ class CheckObjectTest : public test::StateTest {
   ScriptedMessageBoxes boxes_;
 };
 
-// ---- Creation, reset and the choice of the version object ----
+// ---- Creation and the choice of the version object ----
 
 TEST_F(CheckObjectTest, ANewObjectReports26WhileTheVersion28ObjectIsActive) {
   BBR_Class check;
@@ -45,38 +45,6 @@ TEST_F(CheckObjectTest, ANewObjectReports26WhileTheVersion28ObjectIsActive) {
   EXPECT_EQ(check.Byggnads_Index, 1);
   EXPECT_EQ(check.zon, 1);
   EXPECT_EQ(check.Byggnad(), 0);
-}
-
-TEST_F(CheckObjectTest, ResetRestoresInputsAndResultsButKeepsFactorsAndSolarValues) {
-  BBR_Class check;
-  check.Version = 29;
-  check.Byggnads_Index = 2;
-  check.zon = 3;
-  check.Zon_Auto = 0;
-  check.ElUppvärmt_Auto = 0;
-  check.NormalStorlek_Auto = 0;
-  check.Effekt_MaxInstallerad_Auto = 0;
-  check.Luftflöde_Auto = 0;
-  check.Luftflöde_DVUT_Auto = 0;
-  check.Fastighetsel_Sort = 1;
-  check.SpecifikEnergi_ÄrVärde = 77.0f;
-  check.Energi_Ok = true;
-  check.TillLägg_Area_Effekt = 4.0f;
-  check.Solceller_ÄrVärde = 5.0f;
-  // Not reset:
-  check.Primärenergifaktor_Ort = 1.3f;
-  check.Primärenergifaktor_Kyla = 2.0f;
-  check.Kylmultiplikator_EjEluppvärmd = 1.875f;
-  check.Brukarel_Belysning_ÄrVärde = 6.0f;
-  check.Fastighetsel_Solceller_ÄrVärde_Tot = 7.0f;
-  check.Solceller_Tot_ÄrVärde = 8.0f;
-  check.TillLägg_Flöde_Energi = 9.0f;
-  check.SetVersion(29);
-
-  check.reset();
-  EXPECT_EQ(check.Version, 26);
-  EXPECT_EQ(check.Byggnads_Index, 1);
-  EXPECT_EQ(check.zon, 1);
   for (Integer flag : {check.Zon_Auto, check.ElUppvärmt_Auto, check.NormalStorlek_Auto,
                        check.Effekt_MaxInstallerad_Auto, check.Luftflöde_Auto, check.Luftflöde_DVUT_Auto})
     EXPECT_EQ(flag, 1);
@@ -85,15 +53,6 @@ TEST_F(CheckObjectTest, ResetRestoresInputsAndResultsButKeepsFactorsAndSolarValu
   EXPECT_FALSE(check.Energi_Ok);
   EXPECT_EQ(check.TillLägg_Area_Effekt, 0.0f);
   EXPECT_EQ(check.Solceller_ÄrVärde, 0.0f);
-
-  EXPECT_EQ(check.Primärenergifaktor_Ort, 1.3f);
-  EXPECT_EQ(check.Primärenergifaktor_Kyla, 2.0f);
-  EXPECT_EQ(check.Kylmultiplikator_EjEluppvärmd, 1.875f);
-  EXPECT_EQ(check.Brukarel_Belysning_ÄrVärde, 6.0f);
-  EXPECT_EQ(check.Fastighetsel_Solceller_ÄrVärde_Tot, 7.0f);
-  EXPECT_EQ(check.Solceller_Tot_ÄrVärde, 8.0f);
-  EXPECT_EQ(check.TillLägg_Flöde_Energi, 9.0f);
-  EXPECT_EQ(check.VERSIONSDATA()->Version, 29);
 }
 
 TEST_F(CheckObjectTest, SetVersionChoosesTheObjectOfTheVersionsClass) {

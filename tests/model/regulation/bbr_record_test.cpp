@@ -334,33 +334,5 @@ TEST_F(BbrRecordTest, CopyOfSelectsTheCopiedVersionAndCopiesTheStandardUseData) 
   EXPECT_EQ(c.BEN.ByggnadsIndex, 2);
 }
 
-TEST_F(BbrRecordTest, SetBenPutsTheStandardIndoorTemperatureIntoTheInput) {
-  struct Case {
-    Integer index;
-    Single rooms;
-    Single temperature;
-  };
-  // Category 1 reads as standard-use type 1 (Småhus, 20 degC); type 5 with shares
-  // 10/20/60/10: (22*10 + 22*20 + 22*60 + 18*10) / 100 = 21.6.
-  for (const Case& k : {Case{1, 1.0f, 20.0f}, Case{5, 4.0f, 21.6f}, Case{0, 0.0f, 21.0f}}) {
-    BBR_Class c;
-    c.Byggnads_Index = k.index;
-    c.BEN.AndelArea(1) = 10.0f;
-    c.BEN.AndelArea(2) = 20.0f;
-    c.BEN.AndelArea(3) = 60.0f;
-    c.BEN.AndelArea(4) = 10.0f;
-    LvInput& lv = projectInput().lv;
-    lv.Lv_PersonAntal = 0;
-    c.SetBen();
-    EXPECT_EQ(lv.Lv_PersonAntal, 1);
-    EXPECT_EQ(lv.Ll_Max_rumstyper, k.rooms) << k.index;
-    for (int u = 1; u <= 2; ++u)
-      for (int p = 1; p <= 2; ++p) {
-        EXPECT_EQ(lv.Lv_MinTillatenTemp(u, p), k.temperature) << k.index;
-        EXPECT_EQ(lv.Lv_MaxTillatenTemp(u, p), k.temperature) << k.index;
-      }
-  }
-}
-
 }  // namespace
 }  // namespace qn7

@@ -40,23 +40,19 @@ TEST_F(BenClassTest, ANewObjectHasNoTypeAndTheOtherColumnsValues) {
     EXPECT_EQ(b.Innetemperatur(-1, part), 21.0f);
     EXPECT_EQ(b.Innetemperatur_EjDrift(-1, part), 21.0f);
     EXPECT_EQ(b.Luftflöde(-1, part), 0.0f);
-    EXPECT_EQ(b.Verksamhetssenergi(-1, part), 0.0f);
     EXPECT_EQ(b.AntalPersoner(-1, part), 0.0f);
     EXPECT_EQ(b.PersonVärmePerPerson(-1, part), 0.0f);
     EXPECT_FALSE(b.Luftflöde_Forcering_Finns(-1, part));
   }
   EXPECT_EQ(b.Innetemperatur_Tid(-1), 24.0f);
   EXPECT_EQ(b.AntalRumsTyper(-1), 0.0f);
-  EXPECT_EQ(b.Tappvarmvatten_Energi(-1), 0.0f);
   EXPECT_EQ(b.Solavskärmning(-1), 0.0f);
-  EXPECT_EQ(b.AntalPersonerTotalt(-1), 0);
   EXPECT_FALSE(b.PersonNärvaro_HelgUppdelning(-1));
   // The monthly hot-water factors sum to 12.1 (month 0 holds none).
   Single sum = 0.0f;
   for (int m = 1; m <= 12; ++m) sum += b.HW_MonthValue(m);
   EXPECT_NEAR(sum, 12.1f, 1e-5f);
   EXPECT_EQ(b.HW_MonthValue(0), 0.0f);
-  EXPECT_EQ(b.HW_Multiplikator(2), 25.0f);
   // The "other" column answers for 0, 7 and negative types alike.
   EXPECT_EQ(b.ByggnadstypsNamn(7), "Odefinierad");
   EXPECT_EQ(b.Innetemperatur_Tid(7), 24.0f);
@@ -72,18 +68,14 @@ TEST_F(BenClassTest, ValuesPerTypeFollowTheTable) {
   };
   const Case cases[] = {
       {"AntalRumsTyper", [&](Integer t) { return b.AntalRumsTyper(t); }, {1, 1, 1, 3, 4, 3}},
-      {"TurnOff_Summer", [&](Integer t) { return b.TurnOff_Summer(t); }, {0, 0, 4, 4, 7, 0}},
       {"Innetemperatur_Tid", [&](Integer t) { return b.Innetemperatur_Tid(t); }, {24, 24, 24, 24, 24, 15}},
       {"BörtemperaturKyla", [&](Integer t) { return b.BörtemperaturKyla(t); }, {0, 0, 23, 0, 0, 0}},
       {"Luftflöde_DriftTid", [&](Integer t) { return b.Luftflöde_DriftTid(t); }, {24, 24, 9, 12, 10, 15}},
       {"Luftflöde_ForceringsTid", [&](Integer t) { return b.Luftflöde_ForceringsTid(t, 99); },
        {0.5f, 0.5f, 0, 6, 5, 0}},
       {"Solavskärmning_Fast", [&](Integer t) { return b.Solavskärmning_Fast(t); }, {0.71f, 0.71f, 0.71f, 0, 0, 0}},
-      {"Tappvarmvatten_Energi", [&](Integer t) { return b.Tappvarmvatten_Energi(t); }, {20, 25, 2, 2, 2, 2}},
       {"Verksamhetssenergi_AndelTillVärme", [&](Integer t) { return b.Verksamhetssenergi_AndelTillVärme(t); },
        {0.7f, 0.7f, 1, 1, 1, 1}},
-      {"AntalPersonerTotalt", [&](Integer t) { return static_cast<Single>(b.AntalPersonerTotalt(t)); },
-       {1, 1, 0, 0, 0, 0}},
       {"PersonNärvaro", [&](Integer t) { return b.PersonNärvaro(t); }, {14, 14, 9, 6, 6, 9}},
       {"PersonNärvaro_HelgUppdelning", [&](Integer t) { return b.PersonNärvaro_HelgUppdelning(t) ? 1.0f : 0.0f; },
        {0, 0, 1, 1, 1, 0}},
@@ -93,7 +85,8 @@ TEST_F(BenClassTest, ValuesPerTypeFollowTheTable) {
     for (Integer t = 1; t <= 6; ++t) EXPECT_EQ(c.query(t), c.values[t - 1]) << c.name << " type " << t;
   // -1 is the object's own type.
   b.ByggnadsIndex = 5;
-  EXPECT_EQ(b.TurnOff_Summer(-1), 7.0f);
+  EXPECT_EQ(b.AntalRumsTyper(-1), 4.0f);
+  EXPECT_EQ(b.Luftflöde_DriftTid(-1), 10.0f);
 }
 
 TEST_F(BenClassTest, APartArgumentSelectsThePartOfTypes4To6Only) {
@@ -101,22 +94,22 @@ TEST_F(BenClassTest, APartArgumentSelectsThePartOfTypes4To6Only) {
   struct Case {
     Integer type;
     Integer part;
-    Single innetemp, ejDrift, luftflöde, forcering, belysning, utrustning, personer, värme;
+    Single innetemp, ejDrift, luftflöde, forcering, personer, värme;
   };
   for (const Case& k : {
            // Types 1..3 answer one value for any part, even an invalid one.
-           Case{1, 7, 20, 20, 0.35f, 0.02083f, 0, 0, 1.42f * 0, 80},
-           Case{3, -1, 21, 21, 1.3f, 1.3f, 0, 0, 0.05f, 108},
-           Case{4, 1, 22, 22, 2, 4, 5, 5, 0.067f, 70},
-           Case{4, 3, 18, 18, 0.35f, 0.35f, 0, 0, 0, 80},
-           Case{5, 2, 22, 22, 2, 4, 5, 4, 0.067f, 80},
-           Case{5, 4, 18, 18, 0.35f, 0.35f, 0, 0, 0, 80},
-           Case{6, 1, 22, 20, 2, 2, 15, 5, 0.067f, 108},
-           Case{6, 2, 21, 20, 1.3f, 2, 11.4f, 10, 0.067f, 108},
+           Case{1, 7, 20, 20, 0.35f, 0.02083f, 1.42f * 0, 80},
+           Case{3, -1, 21, 21, 1.3f, 1.3f, 0.05f, 108},
+           Case{4, 1, 22, 22, 2, 4, 0.067f, 70},
+           Case{4, 3, 18, 18, 0.35f, 0.35f, 0, 80},
+           Case{5, 2, 22, 22, 2, 4, 0.067f, 80},
+           Case{5, 4, 18, 18, 0.35f, 0.35f, 0, 80},
+           Case{6, 1, 22, 20, 2, 2, 0.067f, 108},
+           Case{6, 2, 21, 20, 1.3f, 2, 0.067f, 108},
            // A part beyond the type's parts gives 0; type 6 still answers 0.35 forcing for part 4.
-           Case{4, 4, 0, 0, 0, 0, 0, 0, 0, 0},
-           Case{6, 4, 0, 0, 0, 0.35f, 0, 0, 0, 108},
-           Case{5, -1, 0, 0, 0, 0, 0, 0, 0, 80},
+           Case{4, 4, 0, 0, 0, 0, 0, 0},
+           Case{6, 4, 0, 0, 0, 0.35f, 0, 108},
+           Case{5, -1, 0, 0, 0, 0, 0, 80},
        }) {
     if (k.type == 1) {
       // Types 1 and 2 count persons by flats, so part 7 is no size class.
@@ -128,8 +121,6 @@ TEST_F(BenClassTest, APartArgumentSelectsThePartOfTypes4To6Only) {
     EXPECT_EQ(b.Innetemperatur_EjDrift(k.type, k.part), k.ejDrift) << k.type << "/" << k.part;
     EXPECT_EQ(b.Luftflöde(k.type, k.part), k.luftflöde) << k.type << "/" << k.part;
     EXPECT_EQ(b.Luftflöde_Forcering(k.type, k.part), k.forcering) << k.type << "/" << k.part;
-    EXPECT_EQ(b.Verksamhetssenergi_Belysning(k.type, k.part), k.belysning) << k.type << "/" << k.part;
-    EXPECT_EQ(b.Verksamhetssenergi_Utrustning(k.type, k.part), k.utrustning) << k.type << "/" << k.part;
     EXPECT_EQ(b.PersonVärmePerPerson(k.type, k.part), k.värme) << k.type << "/" << k.part;
   }
   EXPECT_FALSE(b.Luftflöde_Forcering_Finns(4, 2));
@@ -146,10 +137,6 @@ TEST_F(BenClassTest, PartZeroGivesTheAreaWeightedMeanOfTheTypesParts) {
   BEN_Class b = WithShares(5, 10, 20, 60, 10);
   EXPECT_EQ(b.Innetemperatur(5, 0), 21.6f);
   EXPECT_EQ(b.AndelArea(0), 100.0f);
-  // Equipment: part 4's own value is 0 but the mean weighs it 0.35:
-  // (4*10 + 4*20 + 3*60 + 0.35*10) / 100 = 3.035.
-  EXPECT_EQ(b.Verksamhetssenergi_Utrustning(5, 4), 0.0f);
-  EXPECT_NEAR(b.Verksamhetssenergi_Utrustning(5, 0), 3.035f, 1e-6f);
 
   // Type 4 takes parts 1..3 only, whatever part 4 holds: (2*50 + 2.5*50) / 100 = 2.25.
   BEN_Class four = WithShares(4, 50, 50, 0, 30);
@@ -173,8 +160,6 @@ TEST_F(BenClassTest, PartZeroGivesTheAreaWeightedMeanOfTheTypesParts) {
         std::function<Single()>([&] { return none.Innetemperatur_EjDrift(6, 0); }),
         std::function<Single()>([&] { return none.Luftflöde(6, 0); }),
         std::function<Single()>([&] { return none.Luftflöde_Forcering(6, 0); }),
-        std::function<Single()>([&] { return none.Verksamhetssenergi(6, 0); }),
-        std::function<Single()>([&] { return none.Verksamhetssenergi_Belysning(6, 0); }),
         std::function<Single()>([&] { return none.AntalPersoner(6, 0); })}) {
     EXPECT_EQ(query(), 0.0f);
     EXPECT_EQ(none.AndelArea(0), 0.0f);
@@ -182,18 +167,6 @@ TEST_F(BenClassTest, PartZeroGivesTheAreaWeightedMeanOfTheTypesParts) {
   // Negative shares are no area either.
   BEN_Class negative = WithShares(4, -10, 0, 0, 0);
   EXPECT_EQ(negative.Innetemperatur(4, 0), 0.0f);
-}
-
-TEST_F(BenClassTest, ActivityEnergyOfSchoolsIsTheBuildingsMeanWheneverPartsHaveShares) {
-  // Type 4, shares 25/75/0: (24*25 + 14*75) / 100 = 16.5, asked for any part.
-  BEN_Class b = WithShares(4, 25, 75, 0, 0);
-  for (Integer part : {0, 1, 3, 9}) EXPECT_EQ(b.Verksamhetssenergi(4, part), 16.5f) << part;
-  EXPECT_EQ(b.AndelArea(0), 100.0f);
-  // Without shares a part answers its own value.
-  BEN_Class none = WithShares(6, 0, 0, 0, 0);
-  EXPECT_EQ(none.Verksamhetssenergi(6, 2), 50.0f);
-  EXPECT_EQ(none.Verksamhetssenergi(6, 0), 0.0f);
-  EXPECT_EQ(none.Verksamhetssenergi(3, 2), 50.0f);
 }
 
 TEST_F(BenClassTest, PersonsComeFromTheFlatsOrTheArea) {
@@ -239,29 +212,24 @@ TEST_F(BenClassTest, NamesOfTypesAndParts) {
 
 TEST_F(BenClassTest, ElementsOutsideTheirRangesAreRefused) {
   BEN_Class b;
-  EXPECT_EQ(test::ErrorNumberOf([&] { b.HW_MonthValue(13) = 1.0f; }), 9);
-  EXPECT_EQ(test::ErrorNumberOf([&] { b.HW_Multiplikator(4); }), 9);
+  EXPECT_EQ(test::ErrorNumberOf([&] { b.HW_MonthValue(13); }), 9);
   EXPECT_EQ(test::ErrorNumberOf([&] { b.AntalLägenheter(6) = 1.0f; }), 9);
   EXPECT_EQ(test::ErrorNumberOf([&] { b.AndelArea(-1); }), 9);
   EXPECT_EQ(test::ErrorNumberOf([&] { b.AndelArea(5) = 1.0f; }), 9);
   EXPECT_EQ(b.HW_MonthValue(12), 1.16f);
 }
 
-TEST_F(BenClassTest, CopyOfTakesTypeMonthsFlatsAndSharesOnly) {
+TEST_F(BenClassTest, CopyOfTakesTypeFlatsAndSharesOnly) {
   BEN_Class s = WithShares(5, 10, 20, 60, 10);
   s.AntalLägenheter(2) = 3.0f;
-  s.HW_MonthValue(7) = 0.5f;
-  s.HW_Multiplikator(1) = 99.0f;
   s.Version = 3;
   s.BEN_Version = "2.0";
   BEN_Class c;
   c.CopyOf(s);
   EXPECT_EQ(c.ByggnadsIndex, 5);
   EXPECT_EQ(c.AntalLägenheter(2), 3.0f);
-  EXPECT_EQ(c.HW_MonthValue(7), 0.5f);
   EXPECT_EQ(c.Innetemperatur(-1, 0), s.Innetemperatur(-1, 0));
   EXPECT_EQ(c.Luftflöde(-1, 0), s.Luftflöde(-1, 0));
-  EXPECT_EQ(c.HW_Multiplikator(1), 20.0f);
   EXPECT_EQ(c.Version, 0);
   EXPECT_EQ(c.BEN_Version, "1.0");
 }

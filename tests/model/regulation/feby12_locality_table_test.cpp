@@ -1,6 +1,5 @@
 // The FEBY12 locality table: the 12-day design temperatures of every row, rows whose values
-// repeat, rows that share coordinates but keep their own values, and a copy that leaves the
-// table alone.
+// repeat, and rows that share coordinates but keep their own values.
 #include <gtest/gtest.h>
 
 #include "model/regulation/feby12_class.h"
@@ -67,31 +66,13 @@ TEST_F(Feby12LocalityTableTest, ValuesThatRepeatWithinARowAreEachInTheirOwnColum
 
 TEST_F(Feby12LocalityTableTest, RowsThatShareCoordinatesKeepTheirOwnValues) {
   // Linköping, Västervik and Växjö share one position; Luleå and Lycksele another.
-  FEBY12_class f;
-  f.DUT_DUT(22, 12, -1.0f);
-  f.DUT_max(3, 1.0f);
+  const FEBY12_class f;
   EXPECT_EQ(f.DUT_DUT(17, 12), -11.9f);
+  EXPECT_EQ(f.DUT_DUT(22, 12), -10.9f);
   EXPECT_EQ(f.DUT_DUT(23, 12), -10.6f);
-  EXPECT_EQ(f.DUT_DUT(22, 12), -1.0f);
-  EXPECT_EQ(f.DUT_max(4), 18.0f);
-  EXPECT_EQ(f.DUT_Tmark(22), 2.0f);
-  EXPECT_EQ(f.DUT_Tmark(23), 1.4f);
-  // The table a new object is made with stays as built.
+  EXPECT_EQ(f.DUT_DUT(3, 12), -22.4f);
+  EXPECT_EQ(f.DUT_DUT(4, 12), -25.0f);
   EXPECT_EQ(FEBY12_class::BuiltInDUT(22, 12), -10.9f);
-  EXPECT_EQ(FEBY12_class().DUT_DUT(22, 12), -10.9f);
-}
-
-TEST_F(Feby12LocalityTableTest, ACopyTakesTheCriteriaButNotTheTable) {
-  FEBY12_class source;
-  source.DUT_ORT(1, "Kiruna");
-  source.DUT_DUT(1, 12, -40.0f);
-  source.Passivhus.Verksamhetstid = 70.0f;
-  FEBY12_class target;
-  target.CopyOf(source);
-  EXPECT_EQ(target.Passivhus.Verksamhetstid, 70.0f);
-  EXPECT_EQ(target.DUT_ORT(1), "Kiruna Flygplats");
-  EXPECT_EQ(target.DUT_DUT(1, 12), -24.3f);
-  EXPECT_EQ(target.Passivhus.Style, "Passivhus");
 }
 
 }  // namespace

@@ -37,16 +37,7 @@ TEST_F(Feby12RecordTest, TheLocalityTable) {
   for (auto [n, days] : {std::pair{0, 12}, std::pair{27, 12}, std::pair{5, 13}, std::pair{5, 0}}) {
     EXPECT_EQ(f.DUT_DUT(static_cast<Integer>(n), static_cast<Integer>(days)), -9999.0f) << n << " " << days;
   }
-  EXPECT_EQ(f.DUT_max(1), 17.8f);
-  EXPECT_EQ(f.DUT_Tmark(2), -999.0f);
-  EXPECT_EQ(f.DUT_Tmark(26), 3.2f);
-  EXPECT_EQ(f.ValInfo(0), "Ingen info för 0");
-  EXPECT_EQ(f.ValInfo(27), "Ingen info för 27");
-  EXPECT_EQ(f.ValInfo(21), "-10.5 till -8.2 °C");
   EXPECT_EQ(test::ErrorNumberOf([&] { f.DUT_ORT(27); }), 9);
-  EXPECT_EQ(test::ErrorNumberOf([&] { f.DUT_max(0); }), 9);
-  FEBY12_class g;
-  EXPECT_EQ(test::ErrorNumberOf([&] { g.DUT_DUT(3, 13, 1.0f); }), 9);
 }
 
 TEST_F(Feby12RecordTest, CriteriaStartValuesAndTheSitesAutomaticValues) {
@@ -98,9 +89,6 @@ TEST_F(Feby12RecordTest, TheZeroEnergyBalance) {
   z.E_el().Från = 10.0f;
   z.E_ö().Till = 5.0f;
   z.E_kyla().Från = 2.0f;
-  EXPECT_EQ(z.E_Sum_Till(), 35.0f);
-  EXPECT_EQ(z.E_Sum_Från(), 12.0f);
-  EXPECT_EQ(z.E_Balans(), 23.0f);
   EXPECT_EQ(z.E_el().Balans_Qvote(), 50.0f);  // (30 - 10) * 2.5
   EXPECT_EQ(z.E_kyla().Balans(), -2.0f);
 }
@@ -145,10 +133,6 @@ TEST_F(Feby12RecordTest, AHandMadeRecordIsReadFieldByFieldAndWrittenBackTheSame)
   EXPECT_EQ(f.Passivhus.Style, "Passivhus");
   EXPECT_EQ(Written([&](int out) { f.Save(out); }), r.str());
 
-  FEBY12_class copy;
-  copy.CopyOf(f);
-  EXPECT_EQ(copy.Minienergihus.E_sum_, 43.0f);
-  EXPECT_EQ(copy.Nollenergihus.E_kyla().Qvote, 1.5f);
 }
 
 TEST_F(Feby12RecordTest, ACutRecordIsRefusedAndChangesNothing) {
@@ -164,49 +148,6 @@ TEST_F(Feby12RecordTest, ACutRecordIsRefusedAndChangesNothing) {
     Close(fn);
     EXPECT_EQ(Written([&](int out) { f.Save(out); }), fresh) << cut;
   }
-}
-
-TEST_F(Feby12RecordTest, TheFixedStyleCriteriaRecordHoldsPlainSiteValues) {
-  FEBY12_Passivhus_Class c;
-  EXPECT_EQ(c.Ort, 13);
-  EXPECT_EQ(c.Klimatzon, 3);
-  EXPECT_EQ(c.DVUT_12, -16.0f);
-  EXPECT_EQ(c.Verksamhetstid, 40.0f);
-
-  RecordBytes r;
-  r.I(-1).I(1).I(12).I(2).F(-17.5f).F(65.0f).I(1).I(0);
-  r.F(0.3f).I(0).F(450.0f).I(0).F(120.0f).I(1).F(0.8f).I(1).F(25.0f).I(0);
-  r.F(5.0f).F(0.1f).F(15.0f).F(42.0f).F(11.0f).F(12.0f).F(13.0f).F(14.0f).I(1).I(0).I(1).I(2);
-  ASSERT_EQ(r.size(), 90u);
-  const int fn = OpenBytes(r.str());
-  c.load(fn);
-  EXPECT_EQ(Seek(fn), 91);
-  Close(fn);
-  EXPECT_EQ(c.DataChecked, -1);
-  EXPECT_EQ(c.CalcMethod_I, 1);
-  EXPECT_EQ(c.Ort, 12);
-  EXPECT_EQ(c.Klimatzon, 2);
-  EXPECT_EQ(c.DVUT_12, -17.5f);
-  EXPECT_EQ(c.Verksamhetstid, 65.0f);
-  EXPECT_EQ(c.El_värmd, 1);
-  EXPECT_EQ(c.UM_, 0.3f);
-  EXPECT_EQ(c.AOMSLUT_, 450.0f);
-  EXPECT_EQ(c.VentilationsFlöde_Auto, 1);
-  EXPECT_EQ(c.E_sum_, 42.0f);
-  EXPECT_EQ(c.E_kyla_Auto, 2);
-  EXPECT_EQ(Written([&](int out) { c.Save(out); }), r.str());
-
-  FEBY12_Passivhus_Class copy;
-  copy.CopyOf(c);
-  EXPECT_EQ(copy.Ort, 12);
-  EXPECT_EQ(copy.DVUT_12, -17.5f);
-
-  const std::string whole = r.str();
-  FEBY12_Passivhus_Class d;
-  const int cut = OpenBytes(whole.substr(0, 89));
-  EXPECT_EQ(test::ErrorNumberOf([&] { d.load(cut); }), 62);
-  Close(cut);
-  EXPECT_EQ(d.Ort, 13);
 }
 
 }  // namespace

@@ -274,22 +274,6 @@ TEST(FysikalClassRecord, SmallOperationsOnOnePeriod) {
   EXPECT_EQ(s.SelectType(0, 5), 0.0f);
 }
 
-TEST(FysikalClassRecord, EqualTakesPowersAndCappedEnergiesOnly) {
-  FysikalClass from;
-  Fill(from, kB, "B", "b");
-  from.SetEne(1, 2e12);  // stored as 1e12; set a larger one directly through a copy below
-  FysikalClass big;
-  big.CopyOf(from);
-  FysikalClass to;
-  Fill(to, kA, "A", "a");
-  to.SetEnergy(1, 3, 4.0f);
-  to.Equal(big);
-  const Periods want{kB.eff, kA.maxEff, kA.kostEff, {100, 1e12f, 300}, kA.kostEne};
-  ExpectValues(to, want, "Equal");
-  EXPECT_EQ(to.Namn(), "A");
-  EXPECT_EQ(to.Energy(1, 3), 4.0f);
-}
-
 // The record operations side by side: what each adds, what keeps the larger, what it does to
 // names. This record holds A ("A"/"a"), the other B ("B"/"b"); the expected values are worked
 // out by hand from kA and kB.
@@ -313,24 +297,14 @@ TEST(FysikalClassArithmetic, NearTwinsTable) {
       {"SetTo", [](FysikalClass& t, FysikalClass& o) { t.SetTo(o); }, kB, "B", "b"},
       {"SET_ONE", [](FysikalClass& t, FysikalClass& o) { t.SET_ONE(o); }, kB, "B", "b"},
       // Energies and energy costs add; powers, maximum powers and power costs the larger.
-      {"AddTo", [](FysikalClass& t, FysikalClass& o) { t.AddTo(o); },
+      {"AddOneTime 1", [](FysikalClass& t, FysikalClass& o) { t.AddOneTime(o, 1.0f); },
        withEnergies(larger, {110, 220, 330}, {11, 22, 33}), "AB", "ab"},
       // 10 + 0.5 × 100, 20 + 0.5 × 200, ...
       {"AddOneTime 0.5", [](FysikalClass& t, FysikalClass& o) { t.AddOneTime(o, 0.5f); },
        withEnergies(larger, {60, 120, 180}, {6, 12, 18}), "AB", "ab"},
-      // Periods 0 and 1 weighted by 2, the night unweighted: 10 + 200, 20 + 400, 30 + 300.
-      {"AddToMonth 2", [](FysikalClass& t, FysikalClass& o) { t.AddToMonth(o, 2.0f); },
-       withEnergies(larger, {210, 420, 330}, {21, 42, 33}), "AB", "ab"},
       // Periods 1 and 2 add, period 0 their sum (B's period 0 unused); maximum powers and names stay.
       {"AddOne", [](FysikalClass& t, FysikalClass& o) { t.AddOne(o); },
        {{7, 8, 5}, kA.maxEff, {5, 9, 6}, {550, 220, 330}, {55, 22, 33}}, "A", "a"},
-      // Powers: the larger of A and 3 × B (3 vs 21, 8 vs 6, 1 vs 15); energies A + 3 × 2 × B.
-      {"Add time 2 area 3", [](FysikalClass& t, FysikalClass& o) { t.Add(t, o, 2.0f, 3.0f); },
-       {{21, 8, 15}, {4, 18, 9}, {6, 27, 9}, {610, 1220, 1830}, {61, 122, 183}}, "B*", "b*"},
-      {"Add area 0 copies the first source", [](FysikalClass& t, FysikalClass& o) { t.Add(t, o, 2.0f, 0.0f); },
-       kA, "B*", "b*"},
-      {"Add without weights", [](FysikalClass& t, FysikalClass& o) { t.Add(t, o); },
-       withEnergies(larger, {110, 220, 330}, {11, 22, 33}), "B*", "b*"},
       // Powers compare unscaled; energies A + 2 × B.
       {"AddTime 2", [](FysikalClass& t, FysikalClass& o) { t.AddTime(t, o, 2.0f); },
        withEnergies(larger, {210, 420, 630}, {21, 42, 63}), "B*", "b*"},
@@ -345,7 +319,7 @@ TEST(FysikalClassArithmetic, NearTwinsTable) {
       // The second source is this record: energies A + 2 × A, names A*.
       {"AddTime of itself", [](FysikalClass& t, FysikalClass&) { t.AddTime(t, t, 2.0f); },
        {kA.eff, kA.maxEff, kA.kostEff, {30, 60, 90}, {3, 6, 9}}, "A*", "a*"},
-      {"AddTo of itself", [](FysikalClass& t, FysikalClass&) { t.AddTo(t); },
+      {"AddOneTime 1 of itself", [](FysikalClass& t, FysikalClass&) { t.AddOneTime(t, 1.0f); },
        {kA.eff, kA.maxEff, kA.kostEff, {20, 40, 60}, {2, 4, 6}}, "AA", "aa"},
   };
   for (const Case& c : cases) {
@@ -363,7 +337,7 @@ TEST(FysikalClassArithmetic, NearTwinsTable) {
   }
 }
 
-TEST(FysikalClassArithmetic, CopiesDoNotCapAndGiveDataToWritesThroughTheCap) {
+TEST(FysikalClassArithmetic, CopiesDoNotCap) {
   FysikalClass big;
   big.SetEne(1, 1e12);
   big.Ene_Add(1, 1e12);
@@ -371,44 +345,6 @@ TEST(FysikalClassArithmetic, CopiesDoNotCapAndGiveDataToWritesThroughTheCap) {
   FysikalClass copy;
   copy.CopyOf(big);
   EXPECT_EQ(copy.Ene(1), 3e12f);
-
-  std::shared_ptr<FysikalClass> unit;
-  big.SetNamn("Big");
-  big.GiveDataTo(unit);
-  ASSERT_NE(unit, nullptr);
-  EXPECT_EQ(unit->Ene(1), 1e12f);
-  EXPECT_EQ(unit->Namn(), "Big");
-  // An existing record is written into, not replaced.
-  FysikalClass* const same = unit.get();
-  copy.GiveDataTo(unit);
-  EXPECT_EQ(unit.get(), same);
-}
-
-TEST(FysikalClassArithmetic, SubWithMovesEnergyBetweenDayAndNight) {
-  struct Case {
-    std::array<Single, 3> start;
-    std::array<Single, 3> other;
-    Single faktor;
-    std::array<Single, 3> want;
-  } cases[] = {
-      {{0, -5, 8}, {}, 1, {3, 0, 3}},
-      {{0, 7, -3}, {}, 1, {4, 4, 0}},
-      {{0, 4, -6}, {}, 1, {0, 0, 0}},
-      {{0, -5, 3}, {}, 1, {0, -5, 3}},
-      // 10 - 3 × 5 = -5 and 12 - 3 × 1 = 9: the night takes the day's deficit.
-      {{0, 10, 12}, {0, 5, 1}, 3, {4, 0, 4}},
-  };
-  for (const Case& c : cases) {
-    FysikalClass r, o;
-    for (int p = 0; p < 3; ++p) {
-      r.SetEne(p, c.start[p]);
-      o.SetEne(p, c.other[p]);
-    }
-    r.SetEff(1, 6);
-    r.SubWith(o, c.faktor);
-    for (int p = 0; p < 3; ++p) EXPECT_EQ(r.Ene(p), c.want[p]) << c.start[1] << "/" << c.start[2] << " p" << p;
-    EXPECT_EQ(r.Eff(1), 6.0f);
-  }
 }
 
 TEST(FysikalClassArithmetic, AddSimpMonthScalesTheSourceAndAddsItsShare) {

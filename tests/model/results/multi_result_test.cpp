@@ -9,7 +9,6 @@
 #include "model/input/lv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/run_state.h"
-#include "model/run/run_tables.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
 
@@ -84,33 +83,8 @@ TEST_F(UserDays, AnyUserDayButOneTakesTheSecondWeight) {
   EXPECT_EQ(ErrorNumberOf([&] { empty.AddResult2(one, 1.0f); }), 91);
 }
 
-TEST_F(UserDays, SummerAndWinterFactorsFollowTheShareOfHours) {
-  EffectiveHoursTable& hours = runTables().Kv_EffectiveHours;
-  MultiResultClass multi;
-  EXPECT_EQ(ErrorNumberOf([&] { multi.SET_SomWintFac(); }), 6);
-  EXPECT_EQ(multi.SomWintFac(0, 1), 0.0f);
-  // 20 classes -10..9 with 5 day and 5 night hours each: 200 hours, 10 per class.
-  for (int c = -10; c <= 9; ++c) {
-    hours.at(1, c) = 5;
-    hours.at(2, c) = 5;
-  }
-  multi.SET_SomWintFac();
-  EXPECT_EQ(multi.SomWintFac(-100, 1), 0.0f);
-  EXPECT_EQ(multi.SomWintFac(-10, 2), 1.0f);   // share 0.05
-  // Share 40 / 200: the Single 0.2 lies just above the Double 0.2, so the summer factor is a hair
-  // above 0.
-  EXPECT_NEAR(multi.SomWintFac(-7, 1), 0.0f, 1e-7);
-  EXPECT_NEAR(multi.SomWintFac(-6, 1), 0.0833333f, 1e-6);  // (0.25 - 0.2) / 0.6
-  EXPECT_NEAR(multi.SomWintFac(-6, 2), 0.9166667f, 1e-6);
-  EXPECT_EQ(multi.SomWintFac(6, 1), 1.0f);     // share 0.85
-  EXPECT_EQ(multi.SomWintFac(100, 2), 0.0f);
-  EXPECT_EQ(ErrorNumberOf([&] { multi.SomWintFac(101, 1); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { multi.SomWintFac(0, 3); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { multi.SetSomWintFac(-101, 1, 1.0f); }), 9);
-}
-
 // A combination renewed for a new run is as one made with a set named as `names`: its name, week
-// share and factors as new, its set's figures 0 and its names those of `names`; in the records it
+// share as new, its set's figures 0 and its names those of `names`; in the records it
 // had, unless another holder keeps its set, which then keeps its figures.
 TEST_F(UserDays, ARenewedCombinationIsANewOneInTheStorageItHad) {
   ResultatClass names;
@@ -120,8 +94,6 @@ TEST_F(UserDays, ARenewedCombinationIsANewOneInTheStorageItHad) {
     MultiResultClass multi;
     multi.Name = "Result*";
     multi.Fact = "0,714285714285714";
-    multi.SetSomWintFac(-20, 1, 0.5f);
-    multi.SetSomWintFac(100, 2, 1.0f);
     multi.Res().CoolCh().SetEne(1, 5);
     multi.Res().FanPart().SetNamn("Fläktar*");
     const std::shared_ptr<ResultatClass> keeper = kept ? multi.SharedRes() : nullptr;
@@ -130,8 +102,6 @@ TEST_F(UserDays, ARenewedCombinationIsANewOneInTheStorageItHad) {
     const MultiResultClass fresh(std::make_shared<ResultatClass>(ResultatClass::NamesOf{}, names));
     EXPECT_EQ(multi.Name, fresh.Name) << kept;
     EXPECT_EQ(multi.Fact, fresh.Fact) << kept;
-    for (int c = MultiResultClass::kClassLow; c <= MultiResultClass::kClassHigh; ++c)
-      for (int t = 1; t <= 2; ++t) ASSERT_EQ(multi.SomWintFac(c, t), 0.0f) << c << ", " << t;
     EXPECT_EQ(multi.SharedRes().get() == before, !kept);
     EXPECT_EQ(multi.Res().CoolCh().Ene(1), 0.0f) << kept;
     EXPECT_EQ(multi.Res().CoolCh().Namn(), "Kylbatteri");

@@ -52,15 +52,6 @@ TEST_F(ResultBarStoreTest, StapelValueAddsSlotsSixToElevenAndFourteen) {
   EXPECT_EQ(res.StapelValue(Variant(2.0)), 61.5f);
 }
 
-TEST_F(ResultBarStoreTest, IdTextsReadAsNumbers) {
-  ResultBarStore& res = ResultBars();
-  res.SetStaplename(1, "Simulering 1");
-  res.SetStaplename(2, "2");
-  EXPECT_EQ(res.StoredDataId_Pub(2, 1), 2.0f);
-  EXPECT_EQ(ErrorNumberOf([&] { res.StoredDataId_Pub(1, 1); }), 13);
-  EXPECT_EQ(ErrorNumberOf([&] { res.StoredDataId_Pub(2, 0); }), 13);  // never filled: empty
-}
-
 TEST_F(ResultBarStoreTest, IndexesOutsideTheirRangesFailAndChangeNothing) {
   ResultBarStore& res = ResultBars();
   EXPECT_EQ(ErrorNumberOf([&] { res.GetStoredData(26, 0); }), 9);
@@ -69,7 +60,6 @@ TEST_F(ResultBarStoreTest, IndexesOutsideTheirRangesFailAndChangeNothing) {
   EXPECT_EQ(ErrorNumberOf([&] { res.SetStaplename(26, "x"); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { res.StoredDataMem_Pub(51, 0, 0); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { res.SetStoredDataMem(0, 0, 7, 1.0f); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { res.StoredDataId_Pub(0, 4); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { res.StapelValue(Variant(Integer{26})); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { res.SetStoredRowName(51, "x"); }), 9);
   res.SetStoredRowName(40, "Solceller");

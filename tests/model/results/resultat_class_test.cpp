@@ -126,40 +126,17 @@ TEST_F(ResultSet, AnUnknownNameShowsItsMessageAndGivesNoRecord) {
   EXPECT_EQ(boxes.Prompts()[0], "Cant understand Resultclass get unit call fanpart");
   // A caller that goes on with the missing record gets a run-time error.
   EXPECT_EQ(ErrorNumberOf([&] { none->SetEne(1, 5); }), 91);
-
-  FysikalClass* const fan = &set.FanPart();
-  set.SetUnit("Fan", 0, 0, std::make_shared<FysikalClass>());
-  ASSERT_EQ(boxes.Prompts().size(), 3u);
-  EXPECT_EQ(boxes.Prompts()[2], "Cant understand Resultclass set unit call Fan");
-  EXPECT_EQ(&set.FanPart(), fan);
 }
 
-TEST_F(ResultSet, PartsAreSharedNotCopied) {
+TEST_F(ResultSet, ArraysOutsideTheirRangesGiveNoRecordOrFail) {
   ResultatClass set;
-  auto mine = std::make_shared<FysikalClass>();
-  set.SetHeatRad(mine);
-  mine->SetEne(1, 12);
-  EXPECT_EQ(set.HeatRad().Ene(1), 12.0f);
-  set.SetUnit("Transmission", 1, 3, mine);
-  EXPECT_EQ(&set.Transmission(1, 3), mine.get());
-  // A record written into two slots is one record.
-  set.HeatRad().SetEne(2, 7);
-  EXPECT_EQ(set.Transmission(1, 3).Ene(2), 7.0f);
-
-  // User and Exch outside their ranges: no record, writes ignored; the other arrays fail.
+  // User and Exch outside their ranges: no record; the other arrays fail.
   EXPECT_FALSE(set.User(6, 0));
+  EXPECT_FALSE(set.User(1, 3));
   EXPECT_FALSE(set.Exch(0, -1));
-  FysikalClass* const user = set.User(1, 2).get();
-  set.SetUser(1, 3, mine);
-  EXPECT_EQ(set.User(1, 2).get(), user);
   EXPECT_EQ(ErrorNumberOf([&] { set.Transmission(0, 25); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { set.SetVent(6, mine); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { set.Vent(6); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { set.OfriVent(3); }), 9);
-
-  // An emptied HeatWaterWaist comes back as a new empty record.
-  set.SetHeatWaterWaist(nullptr);
-  EXPECT_TRUE(set.Unit("HeatWaterWaist", 0, 0));
-  EXPECT_EQ(set.HeatWaterWaist().Ene(0), 0.0f);
 }
 
 // Every whole-set and combination operation of the result set, on the parts that tell them apart:
@@ -191,9 +168,6 @@ TEST_F(ResultSet, WholeSetOperationsTable) {
       // Everything 10 + 2 × 100, powers 2 + 2 × 5.
       {"AddArea 2", [](ResultatClass& x, ResultatClass& y) { x.AddArea(x, y, 2.0f); },
        {210, 12, 15, "Y*", 20, 30, 0, 840}},
-      // Energies 10 + 3 × 2 × 100; powers the larger of 2 and 3 × 5.
-      {"Add 2, 3", [](ResultatClass& x, ResultatClass& y) { x.Add(x, y, 2.0f, 3.0f); },
-       {610, 15, 18, "Y*", 20, 30, 0, 2440}},
       // The whole-set operations run over the 147 ordinary records, Transmission included.
       {"AddOne", [](ResultatClass& x, ResultatClass& y) { x.AddOne(y); }, {110, 5, 3, "X", 220, 30, 0, 440}},
       {"AddOneTime 0.5", [](ResultatClass& x, ResultatClass& y) { x.AddOneTime(y, 0.5f); },
@@ -309,45 +283,42 @@ TEST_F(ResultSet, SetMinAndSumDayCoverTheFullListWithHeatWaterWaist) {
   EXPECT_EQ(x.HeatWaterWaist().Eff(0), 3.0f);
 }
 
-// What SetNew and SetNewX clear, part by part; 'p' power, 'e' energy, 'c' energy cost.
+// What SetNew clears, part by part; 'p' power, 'e' energy, 'c' energy cost.
 TEST_F(ResultSet, ResetsTable) {
   struct Row {
     const char* part;
     int i1, i2;
     const char* setNew;
-    const char* setNewX;
   } rows[] = {
-      {"CoolDistrict", 0, 0, "pe", "pe"},   {"FanPart", 0, 0, "pec", "pec"},
-      {"SolarPart", 0, 0, "pe", ""},        {"TotalHeat", 0, 0, "", ""},
-      {"CoolNeed", 0, 0, "", ""},           {"HeatRad", 0, 0, "", ""},
-      {"CoolMachEl", 0, 0, "pec", "pec"},   {"CoolMachWater", 0, 0, "pe", "pe"},
-      {"HotWater", 0, 0, "pe", ""},         {"ElTotal", 0, 0, "pe", ""},
-      {"ExtraEl", 0, 0, "pe", ""},          {"SolCell", 0, 0, "pe", "e"},
-      {"HeatWaterWaist", 0, 0, "pe", "e"},  {"User", 2, 1, "", ""},
-      {"Exch", 5, 2, "", ""},               {"Transmission", 2, 24, "pec", "pec"},
-      {"Vent", 0, 0, "pec", "pec"},         {"Vent", 1, 0, "pec", "pec"},
-      {"Vent", 2, 0, "pec", "pec"},         {"Transmission", 0, 0, "pec", "pec"},
-      {"OfriVent", 2, 0, "pec", "pec"},
-      {"BBR", 0, 0, "p", "p"},              {"PrimEnergy_Radiator", 0, 0, "p", "p"},
+      {"CoolDistrict", 0, 0, "pe"},       {"FanPart", 0, 0, "pec"},
+      {"SolarPart", 0, 0, "pe"},          {"TotalHeat", 0, 0, ""},
+      {"CoolNeed", 0, 0, ""},             {"HeatRad", 0, 0, ""},
+      {"CoolMachEl", 0, 0, "pec"},        {"CoolMachWater", 0, 0, "pe"},
+      {"HotWater", 0, 0, "pe"},           {"ElTotal", 0, 0, "pe"},
+      {"ExtraEl", 0, 0, "pe"},            {"SolCell", 0, 0, "pe"},
+      {"HeatWaterWaist", 0, 0, "pe"},     {"User", 2, 1, ""},
+      {"Exch", 5, 2, ""},                 {"Transmission", 2, 24, "pec"},
+      {"Vent", 0, 0, "pec"},              {"Vent", 1, 0, "pec"},
+      {"Vent", 2, 0, "pec"},              {"Transmission", 0, 0, "pec"},
+      {"OfriVent", 2, 0, "pec"},          {"BBR", 0, 0, "p"},
+      {"PrimEnergy_Radiator", 0, 0, "p"},
   };
-  for (bool x : {false, true}) {
-    ResultatClass set;
-    for (const Row& r : rows) Put(*set.Unit(r.part, r.i1, r.i2), 2, 10, "N");
-    x ? set.SetNewX() : set.SetNew();
-    if (!x) set.SetNew();  // twice gives the same as once
-    for (const Row& r : rows) {
-      const std::string cleared = x ? r.setNewX : r.setNew;
-      const FysikalClass& rec = *set.Unit(r.part, r.i1, r.i2);
-      const std::string what = std::string(x ? "SetNewX " : "SetNew ") + r.part + std::to_string(r.i1);
-      for (int p = 0; p < 3; ++p) {
-        EXPECT_EQ(rec.Eff(p) == 0.0f, cleared.find('p') != std::string::npos) << what << " p" << p;
-        EXPECT_EQ(rec.Ene(p) == 0.0f, cleared.find('e') != std::string::npos) << what << " p" << p;
-        EXPECT_EQ(rec.KostEne(p) == 0.0f, cleared.find('c') != std::string::npos) << what << " p" << p;
-        EXPECT_NE(rec.MaxEff(p), 0.0f) << what;
-        EXPECT_NE(rec.KostEff(p), 0.0f) << what;
-      }
-      EXPECT_EQ(rec.Namn(), "N") << what;
+  ResultatClass set;
+  for (const Row& r : rows) Put(*set.Unit(r.part, r.i1, r.i2), 2, 10, "N");
+  set.SetNew();
+  set.SetNew();  // twice gives the same as once
+  for (const Row& r : rows) {
+    const std::string cleared = r.setNew;
+    const FysikalClass& rec = *set.Unit(r.part, r.i1, r.i2);
+    const std::string what = std::string(r.part) + std::to_string(r.i1);
+    for (int p = 0; p < 3; ++p) {
+      EXPECT_EQ(rec.Eff(p) == 0.0f, cleared.find('p') != std::string::npos) << what << " p" << p;
+      EXPECT_EQ(rec.Ene(p) == 0.0f, cleared.find('e') != std::string::npos) << what << " p" << p;
+      EXPECT_EQ(rec.KostEne(p) == 0.0f, cleared.find('c') != std::string::npos) << what << " p" << p;
+      EXPECT_NE(rec.MaxEff(p), 0.0f) << what;
+      EXPECT_NE(rec.KostEff(p), 0.0f) << what;
     }
+    EXPECT_EQ(rec.Namn(), "N") << what;
   }
 }
 
@@ -447,7 +418,6 @@ TEST_F(ResultSet, Sum2ScalesToAFullYearOrClearsByTheSystemChoice) {
   }
   ResultatClass twice;
   twice.FanPart().SetEne(1, 10);
-  twice.SetHeatWaterWaist(nullptr);
   twice.Sum2(1);
   twice.Sum2(1);
   EXPECT_FLOAT_EQ(twice.FanPart().Ene(1), 14.4f);  // 10 × 1.2 × 1.2
@@ -468,7 +438,7 @@ TEST_F(ResultSet, ACloneSharesNoRecord) {
 
 // A set made with the names of another (a copied run's year result, a run's month sets) holds a
 // record, zeroed and named as the source's, in every slot the source fills and none elsewhere:
-// a ventilation slot beyond creation filled there, a part emptied there.
+// a ventilation slot beyond creation filled there.
 TEST_F(ResultSet, ASetMadeWithTheNamesOfAnotherHoldsZeroedRecordsWhereTheOtherHasThem) {
   ResultatClass source;
   source.FanPart().SetNamn("Fläktar i källan");
@@ -476,7 +446,6 @@ TEST_F(ResultSet, ASetMadeWithTheNamesOfAnotherHoldsZeroedRecordsWhereTheOtherHa
   source.FanPart().SetEne(1, 5);
   source.Transmission(2, 24).SetNamn("Fönster norr");
   source.Vent(4).SetNamn("Läckage");
-  source.SetHeatRad(nullptr);
   ResultatClass named(ResultatClass::NamesOf{}, source);
   EXPECT_EQ(named.FanPart().Namn(), "Fläktar i källan");
   EXPECT_EQ(named.FanPart().sNamn(), "Fläkt");
@@ -487,7 +456,6 @@ TEST_F(ResultSet, ASetMadeWithTheNamesOfAnotherHoldsZeroedRecordsWhereTheOtherHa
   EXPECT_TRUE(named.HasVent(4));
   EXPECT_EQ(named.Vent(4).Namn(), "Läckage");
   EXPECT_FALSE(named.HasVent(5));
-  EXPECT_FALSE(named.HasRecord(ResultPart::HeatRad));
 }
 
 // A set's records may be kept by another holder: such a record outlives the set, its figures and

@@ -116,17 +116,6 @@ TEST_F(Bbr25To28Test, PowerLimitAndAdditions) {
   }
 }
 
-TEST_F(Bbr25To28Test, FormerPowerRule) {
-  // f = 0.2: base 4.84; A = 0.029 × 70 = 2.03; B = 0.029 × 0.15 = 0.00435; C = 0.009 × 70 = 0.63.
-  EXPECT_NEAR(BBR25_28::oldMaxInstalleradEffekt(111, 1.2f, 200, 0.5f), 6.87f, 1e-5);
-  EXPECT_NEAR(BBR25_28::oldMaxInstalleradEffekt(210, 1.2f, 200, 0.5f), 6.87435f, 1e-5);
-  EXPECT_NEAR(BBR25_28::oldMaxInstalleradEffekt(310, 1.2f, 200, 0.5f), 5.47f, 1e-5);
-  EXPECT_EQ(BBR25_28::oldMaxInstalleradEffekt(100, 1.2f, 200, 0.5f), 9999.0f);
-  EXPECT_EQ(BBR25_28::oldMaxInstalleradEffekt(120, 1.2f, 200, 0.5f), 0.0f);
-  // A factor below 1 counts as 1: 4.5 + 0.025 × 10.
-  EXPECT_NEAR(BBR25_28::oldMaxInstalleradEffekt(110, 0.9f, 140, 0.2f), 4.75f, 1e-5);
-}
-
 // ---- Base limits and markers --------------------------------------------------------------------
 
 TEST_F(Bbr25To28Test, BaseLimitsPerBuildingCode) {
@@ -147,9 +136,9 @@ TEST_F(Bbr25To28Test, BaseLimitsPerBuildingCode) {
       EXPECT_EQ(v.U_medel(l.code, 3), l.meanU);
       EXPECT_EQ(v.Luftläckage(l.code, 3), l.leakage);
     }
-    // U_medel_X(31, zone, 1) is U_medel(311, zone).
-    EXPECT_EQ(v.U_medel_X(31, 2, 1), 0.6f);
-    EXPECT_EQ(v.U_medel_X(10, 2, 0), 0.33f);
+    // The mean U-value limits do not change with the zone.
+    EXPECT_EQ(v.U_medel(311, 2), 0.6f);
+    EXPECT_EQ(v.U_medel(100, 2), 0.33f);
   }
 }
 
@@ -219,22 +208,6 @@ TEST_F(Bbr25To28Test, VersionIdentityAndNames) {
   EXPECT_EQ(v28.ZonNr("MAX"), 0);
   EXPECT_EQ(BBR25_28(27).ZonNr("I"), 4);
   EXPECT_EQ(ErrorNumberOf([] { MakeBBR25_28(29); }), 5);
-}
-
-TEST_F(Bbr25To28Test, DescriptionOfACategory) {
-  EXPECT_EQ(BBR25_28::Desc(1, 0, 1), "Flerbostadshus smålägenheter Eluppvärmt ");
-  EXPECT_EQ(BBR25_28::Desc(0, 0, 0), "Småhus <50m² ");
-  EXPECT_EQ(BBR25_28::Desc(2, 1, 0), "Lokaler ");
-  EXPECT_EQ(BBR25_28::Desc(3, 2, 5), "Okänd byggnadstyp = 3 Okänd byggnadsstorlek = 2 Okänd elvärme = 5 ");
-  // Without arguments it describes its owner's category.
-  BBR25_28 v(28);
-  EXPECT_EQ(ErrorNumberOf([&] { v.Desc(); }), 91);
-  BBR_Class owner;
-  owner.Byggnads_Index = 2;
-  owner.NormalStorlek = 0;
-  owner.ElUppvärmt = 1;
-  v.Mother = &owner;
-  EXPECT_EQ(v.Desc(), "Lokaler <50m² Eluppvärmt ");
 }
 
 TEST_F(Bbr25To28Test, RequirementTable) {

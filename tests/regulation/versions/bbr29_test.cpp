@@ -139,8 +139,8 @@ TEST_F(BBR29Test, LimitsByBuildingCaseCode) {
     EXPECT_EQ(v_->U_medel(c.code, c.zone), c.u) << c.code;
     EXPECT_EQ(BBR29::Luftläckage(c.code, c.zone), c.leakage) << c.code;
   }
-  EXPECT_EQ(v_->U_medel_X(31, 0, 0), 0.5f);  // code 310
-  EXPECT_EQ(v_->U_medel_X(20, 1, 1), 0.4f);  // code 201
+  EXPECT_EQ(v_->U_medel(310, 0), 0.5f);
+  EXPECT_EQ(v_->U_medel(201, 1), 0.4f);
 }
 
 TEST_F(BBR29Test, MarkersAreFormedIn16BitsAndOverflowAtTheEdge) {
@@ -228,20 +228,15 @@ TEST_F(BBR29Test, CarrierNumbersOutsideTheNamedOnesGiveZero) {
 
 TEST_F(BBR29Test, WritesGoToTheVersionsTablesAndNoFuelWritesNothing) {
   v_->SetPrimärenergifaktor("gasol", 2.5f);
-  v_->SetViktningsfaktor("Gasol", 0.4f);
   EXPECT_EQ(v_->PrimärenergifaktorNr(7, 1), 2.5f);
-  EXPECT_EQ(v_->ViktningsfaktorNr(7, true), 0.4f);
 
   v_->SetPrimärenergifaktor("Inget bränsle", 9.0f);
-  v_->SetViktningsfaktor("INGET BRÄNSLE", 9.0f);
   EXPECT_EQ(v_->Primärenergifaktor("okänt", 1), 1.0f);
   EXPECT_EQ(v_->Viktningsfaktor("okänt", 1), 0.0f);
 
   // Any other unknown name writes carrier 0, which every unknown name reads.
   v_->SetPrimärenergifaktor("Torv", 3.0f);
-  v_->SetViktningsfaktor("Torv", 0.3f);
   EXPECT_EQ(v_->Primärenergifaktor("Halm", 1), 3.0f);
-  EXPECT_EQ(v_->Viktningsfaktor("Halm", 1), 0.3f);
   EXPECT_EQ(v_->Primärenergifaktor("Inget bränsle", 1), 3.0f);
 }
 

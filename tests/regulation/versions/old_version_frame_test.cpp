@@ -248,23 +248,15 @@ TEST_F(OldVersionFrame, ARowBeyondTheFrameOnlyResetsThePopUp) {
   EXPECT_TRUE(res.Visible("BBRShowHelp"));
 }
 
-TEST_F(OldVersionFrame, Version16sOtherValuePopUpGivesNoVerdictWithoutARequirement) {
+TEST_F(OldVersionFrame, Version16sValuePopUpJudgesAgainstANoneRequirementToo) {
   Use(16);
   check().SpecifikEnergi_Max = 9999.0f;
   check().SpecifikEnergi_ÄrVärde = 20000.0f;
-  auto* v16 = dynamic_cast<BBR16*>(check().VERSIONSDATA());
-  ASSERT_NE(v16, nullptr);
-  v16->MoveInForm(res, 0);
-  EXPECT_EQ(HelpText(), "Specifik energi = 20000.00 kWh / m²");
-  EXPECT_EQ(HelpColour(), kGreen);
-  v16->MoveInForm_Actual(res, 0);
+  check().VERSIONSDATA()->MoveInForm_Actual(res, 0);
   EXPECT_EQ(HelpText(), "Specifik energi = 20000.00 kWh / m²\rUPPFYLLER BBR KRAV!");
-  // Version 19's other pop-up judges like its first.
   Use(19);
   check().SpecifikEnergi_Max = 100.0f;
-  auto* v19 = dynamic_cast<BBR19*>(check().VERSIONSDATA());
-  ASSERT_NE(v19, nullptr);
-  v19->MoveInForm(res, 0);
+  check().VERSIONSDATA()->MoveInForm_Actual(res, 0);
   EXPECT_EQ(HelpText(), "Specifik energi = 20000.00 kWh / m²\rUPPFYLLER EJ BBR KRAV!");
 }
 

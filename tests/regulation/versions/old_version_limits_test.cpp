@@ -106,18 +106,10 @@ TEST(OldVersionLimits, Version22HelpersBuildTheCodeFromItsParts) {
   // Small one-family house: code 100.
   EXPECT_EQ(v.MaxSpecifikaEnergianvändning_X(0, 0, 1, 0), 9999.0f);
   EXPECT_EQ(test::ErrorNumberOf([&] { v.MaxSpecifikaEnergianvändning_X(400, 0, 1, 0); }), 6);
-  // Types 10..31 reach the table codes 100..311; type 1 makes code 10, which it lacks.
-  EXPECT_EQ(v.U_medel_X(31, 1, 1), 0.6f);
-  EXPECT_EQ(v.U_medel_X(10, 1, 0), 0.33f);
-  EXPECT_EQ(v.U_medel_X(1, 1, 0), -2101.0f);
-}
-
-TEST(OldVersionLimits, Version22DescribesACaseInWords) {
-  BBR22 v;
-  EXPECT_EQ(v.Desc(1, 0, 1, 2), "Flerbostadshus smålägenheter Eluppvärmt zon:II");
-  EXPECT_EQ(v.Desc(0, 0, 0, 3), "Småhus <50m2 zon:III");
-  EXPECT_EQ(v.Desc(2, 1, 0, 4), "Lokaler zon:IV");
-  EXPECT_EQ(v.Desc(5, 3, 2, 0), "Okänd byggnadstyp = 5 Okänd byggnadsstorlek = 3 Okänd elvärme = 2 Okänd zon = 0 ");
+  // The mean U-value limits of codes 311 and 100; code 10 is none of the table's.
+  EXPECT_EQ(v.U_medel(311, 1), 0.6f);
+  EXPECT_EQ(v.U_medel(100, 1), 0.33f);
+  EXPECT_EQ(v.U_medel(10, 1), -2101.0f);
 }
 
 TEST(OldVersionLimits, NamesListsAndConstants) {
