@@ -144,6 +144,61 @@ TEST_F(GuiLegendEditor, AStoredStyleIsDrawnOnTheChartsLegendAndCancelStoresNothi
   EXPECT_DOUBLE_EQ(w->mschart->LegendFont().size, 9.5);
 }
 
+TEST_F(GuiLegendEditor, NewAndDeletedStylesReachBothListsTheDefinitionAndTheChart) {
+  GraphOption* w = OpenWithLegend();
+  ASSERT_NE(w, nullptr);
+  LegendEditor* e = OpenEditor(w);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->Addlegend->text(), "Ny stil");
+  EXPECT_EQ(e->SubLegend->text(), "Ta bort stil");
+  EXPECT_TRUE(e->Addlegend->isVisible());
+  EXPECT_FALSE(e->SubLegend->isVisible());  // the only style cannot go
+  In<QLineEdit>(e, "LegendStyleName")->setText("Rubrik");
+  ChooseText(e, "LegendLocationType", "Placering uppe till höger");
+  e->Ok->click();
+  ASSERT_EQ(w->mschart->LegendLocationType(), legend_location::TopRight);
+
+  // A new style copies the one shown and is chosen in both lists; the chart still draws "Rubrik".
+  e = OpenEditor(w);
+  e->Addlegend->click();
+  const Legends& styles = w->Core().Legend();
+  ASSERT_EQ(styles.Count, 2);
+  EXPECT_EQ(styles.Change, 1);
+  EXPECT_EQ(e->EditedStyle(), 2);
+  EXPECT_EQ(In<QLineEdit>(e, "LegendStyleName")->text(), "Legend nr 2");
+  EXPECT_EQ(In<QComboBox>(e, "LegendLocationType")->currentText(), "Placering uppe till höger");
+  for (int list : {0, 1}) {
+    EXPECT_EQ(w->Form().ListCount(ControlId("LegentList", list)), 2) << list;
+    EXPECT_EQ(w->Form().ListIndex(ControlId("LegentList", list)), 1) << list;
+  }
+  EXPECT_TRUE(e->SubLegend->isVisible());
+  ChooseText(e, "LegendLocationType", "Placering nederkant");
+  e->Ok->click();
+  EXPECT_EQ(styles.Style(2).Name, "Legend nr 2");
+  EXPECT_EQ(w->Core().GraphDefinition().LegendName, "Rubrik");
+  EXPECT_EQ(w->mschart->LegendLocationType(), legend_location::TopRight);
+
+  // Deleting the style the chart draws: the next takes its place, and the chart draws it.
+  w->Form().SetListIndex(ControlId("LegentList", 0), 0);
+  e = OpenEditor(w);
+  ASSERT_EQ(In<QLineEdit>(e, "LegendStyleName")->text(), "Rubrik");
+  e->SubLegend->click();
+  ASSERT_EQ(styles.Count, 1);
+  EXPECT_EQ(styles.Style(1).Name, "Legend nr 2");
+  EXPECT_EQ(In<QLineEdit>(e, "LegendStyleName")->text(), "Legend nr 2");
+  EXPECT_EQ(w->Form().ListCount(ControlId("LegentList", 0)), 1);
+  EXPECT_EQ(w->Form().Text(ControlId("LegentList", 0)), "Legend nr 2");
+  EXPECT_EQ(w->Core().GraphDefinition().LegendName, "Legend nr 2");
+  EXPECT_EQ(w->mschart->LegendLocationType(), legend_location::Bottom);
+  EXPECT_FALSE(e->SubLegend->isVisible());
+
+  // The list holds 64 styles: at the last the button goes.
+  while (styles.Count < Legends::kMaxStyles && e->Addlegend->isVisible()) e->Addlegend->click();
+  EXPECT_EQ(styles.Count, Legends::kMaxStyles);
+  EXPECT_FALSE(e->Addlegend->isVisible());
+  EXPECT_EQ(In<QLineEdit>(e, "LegendStyleName")->text(), "Legend nr 64");
+}
+
 TEST_F(GuiLegendEditor, RefusedInputGetsAMessageStoresNothingAndKeepsTheEditorOpen) {
   GraphOption* w = OpenWithLegend();
   ASSERT_NE(w, nullptr);
@@ -208,6 +263,8 @@ TEST_F(GuiLegendEditor, TheEnglishProgramShowsTheSameEditor) {
   LegendEditor* e = OpenEditor(w);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->windowTitle(), "Legend style");
+  EXPECT_EQ(e->Addlegend->text(), "New style");
+  EXPECT_EQ(e->SubLegend->text(), "Delete style");
   ASSERT_TRUE(SaveShot(e->grab(), Shots().filePath("LegendEditor_en.png")));
 }
 

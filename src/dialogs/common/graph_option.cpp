@@ -309,6 +309,32 @@ void GraphOptionCore::LegendStyleEdited(int style, const std::string& oldName) {
   Redraw();
 }
 
+void GraphOptionCore::LegendStyleAdded(int style) {
+  // The copy is of the style the user has before him, not of the one the chart last drew.
+  if (style >= 1 && style <= legend_.Count) legend_.Present = static_cast<Integer>(style);
+  const Integer before = legend_.Count;
+  legend_.Additem(form_);
+  if (legend_.Count != before) legend_.Change = 1;
+  // The chart keeps drawing the style its definition names.
+  if (!graph_.LegendName.empty()) legend_.SetPresent(graph_.LegendName);
+}
+
+void GraphOptionCore::LegendStyleRemoved(int style) {
+  const Integer before = legend_.Count;
+  const std::string name = style >= 1 && style <= legend_.Count ? legend_.Style(style).Name : std::string();
+  legend_.SubItem(form_, style);
+  if (legend_.Count == before) return;
+  legend_.Change = 1;
+  // The definition names what its chart draws: a style no longer there falls back to the first.
+  if (!graph_.LegendName.empty() && graph_.LegendName == name) graph_.LegendName = legend_.Style(1).Name;
+  if (!graph_.LegendName.empty()) legend_.SetPresent(graph_.LegendName);
+  const ControlId list("LegentList", 0);
+  const int chosen = form_.ListIndex(list);
+  legend_.ListAll(form_, 0);
+  if (chosen >= 0 && chosen < form_.ListCount(list)) form_.SetListIndex(list, chosen);
+  Redraw();
+}
+
 void GraphOptionCore::SerieColorChosen(std::int32_t colour) {
   const int n = SerieUnderEdit();
   {

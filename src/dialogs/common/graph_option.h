@@ -93,6 +93,11 @@ class GraphOptionCore : public GraphOptionTarget {
   // Style `style` was stored by the editor (its name was `oldName`): the definition keeps
   // drawing it under its new name, the style list shows it, the chart is redrawn.
   void LegendStyleEdited(int style, const std::string& oldName);
+  // A copy of style `style` added as the last style; both style lists show it chosen.
+  void LegendStyleAdded(int style);
+  // Style `style` deleted (never the only one); a definition that drew it draws the first style,
+  // the window's list keeps its choice where it still can, the chart is redrawn.
+  void LegendStyleRemoved(int style);
   // The colour chosen for the series under edit ("..."): stored and shown, automatic colour off.
   void SerieColorChosen(std::int32_t colour);
   // The value of the chosen variable in the chosen file's column, for `presentValue`.

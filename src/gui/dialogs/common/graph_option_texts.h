@@ -62,6 +62,8 @@ inline constexpr CaptionPair kGraphOptionSwedish[] = {
     {"Avbryt", "Cancel"},
     // The legend editor.
     {"Namn", "Name"},
+    {"Ny stil", "New style"},
+    {"Ta bort stil", "Delete style"},
     {"Placering", "Location"},
     {"Vågrätt", "Horizontal"},
     {"Lodrätt", "Vertical"},

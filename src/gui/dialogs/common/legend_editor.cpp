@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -59,8 +60,16 @@ LegendEditor::LegendEditor(QWidget* owner, GraphOptionCore& core, const QComboBo
   setWindowTitle(QString::fromStdString(LegendEditorText(kLegendEditorTitle)));
   auto* whole = new QVBoxLayout(this);
 
+  auto* styleRow = new QHBoxLayout;
   QComboBox* own = LegendEditorList(this, "LegentList", 1);
-  whole->addWidget(own);
+  styleRow->addWidget(own, 1);
+  Addlegend = MakeButton(this, "Addlegend", "New style");
+  SubLegend = MakeButton(this, "SubLegend", "Delete style");
+  styleRow->addWidget(Addlegend);
+  styleRow->addWidget(SubLegend);
+  whole->addLayout(styleRow);
+  connect(Addlegend, &QPushButton::clicked, this, [this] { RunReported([this] { Addlegend_Click(); }); });
+  connect(SubLegend, &QPushButton::clicked, this, [this] { RunReported([this] { SubLegend_Click(); }); });
   connect(own, &QComboBox::currentIndexChanged, this, [this] { RunReported([this] { OwnListClicked(); }); });
 
   auto* def = NamedControl(new QGroupBox(QStringLiteral("Legend"), this), "Legent_def");
@@ -124,12 +133,38 @@ void LegendEditor::EditStyle(int style) {
     fontName->clear();
     if (fonts_ != nullptr)
       for (int i = 0; i < fonts_->count(); ++i) fontName->addItem(fonts_->itemText(i));
-    styles.ListAll(*form_, 1);
-    form_->SetListIndex(ControlId("LegentList", 1), style_ - 1);
     filling_ = false;
   }
-  styles.ViewToEdit(*form_, style_);
+  ShowStyle();
   ShowInFront(this);
+}
+
+void LegendEditor::ShowStyle() {
+  Legends& styles = core_.Legend();
+  filling_ = true;
+  styles.ListAll(*form_, 1);
+  form_->SetListIndex(ControlId("LegentList", 1), style_ - 1);
+  filling_ = false;
+  styles.ViewToEdit(*form_, style_);
+  styles.ViewData(*form_);
+}
+
+void LegendEditor::Addlegend_Click() {
+  filling_ = true;
+  core_.LegendStyleAdded(style_);
+  filling_ = false;
+  style_ = core_.Legend().Count;
+  ShowStyle();
+}
+
+void LegendEditor::SubLegend_Click() {
+  filling_ = true;
+  core_.LegendStyleRemoved(style_);
+  filling_ = false;
+  const Legends& styles = core_.Legend();
+  // The style that took the deleted one's place, or the new last one.
+  style_ = std::clamp(style_, 1, std::max(1, static_cast<int>(styles.Count)));
+  ShowStyle();
 }
 
 void LegendEditor::OwnListClicked() {

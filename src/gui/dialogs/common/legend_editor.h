@@ -32,11 +32,20 @@ class LegendEditor : public QDialog {
 
   QPushButton* Ok = nullptr;
   QPushButton* Cancel = nullptr;
+  QPushButton* Addlegend = nullptr;
+  QPushButton* SubLegend = nullptr;
 
   void Ok_Click();
+  // A new style, a copy of the one shown, after the others; the editor shows it.
+  void Addlegend_Click();
+  // The style shown goes; the editor shows the one that took its place.
+  void SubLegend_Click();
 
  private:
   void OwnListClicked();
+  // Both style lists on the style under edit, its settings in the boxes, the add and delete
+  // buttons as the number of styles allows.
+  void ShowStyle();
 
   GraphOptionCore& core_;
   const QComboBox* fonts_;
