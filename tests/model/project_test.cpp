@@ -180,7 +180,6 @@ void Fill() {
   hotWater().Consume = 25;
   QVV().Name = "flats";
   internalLoadStore().Data(3, 1, 1, 0, 0)->Name = "people";
-  internalLoadStore().SetTempHeat(internalLoadStore().Data(3, 1, 1, 0, 0));
   durationOfPowerSettings().color(1) = 60;
   BuildingHorizon().Part(0)->Name = "hill";
   CollectorHorizon().Name = "roof horizon";
@@ -259,7 +258,6 @@ TEST_F(ProjectCopyTest, TheCopysLinksLeadIntoTheCopy) {
   EXPECT_NE(elements.Element(0)->Construction(0), original.facades.get().Facade(1)->Element(0)->Construction(0));
   EXPECT_EQ(Graph_Menu().FasadeSlot(2), Graph_Menu().FasadeSlot(1));
   EXPECT_EQ(ProjectArchFile().FasadeDataAt(2), ProjectArchFile().FasadeDataAt(1));
-  EXPECT_EQ(internalLoadStore().TempHeatAt(0), internalLoadStore().Data(3, 1, 1, 0, 0));
 
   // Back-references refer to the copy's objects.
   W_Facade& facade = *FacadeModel().Facade(1);
