@@ -143,7 +143,7 @@ Single CAV_system::DD_IndoorTemp2011(Integer PartOfDay, Integer FtempI, Single F
   const double envelope = EnvelopeConductance();
   const double ground = runTables().Lv_BaseUA;
   const HotWater_Class& hw = hotWater();
-  const double hotWaterHeat = hw.HeatToHouse(UserDay(), PartOfDay, FtempI);
+  const double hotWaterHeat = hw.AveragePower(UserDay(), PartOfDay, FtempI);
   const double sum = leak + vent + envelope + ground + hotWaterHeat;
   if (std::fabs(sum) < 0.0001) return 1.0f;
   return CSng((vent * InairTemp + leak * OutDoorTemp + envelope * t + ground * BaseTemp(PartOfDay, FtempI) +
