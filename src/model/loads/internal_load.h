@@ -99,7 +99,7 @@ class InternalLoad_OneClass {
   std::array<Single, 3> powerAverage_{};
   std::array<Single, 3> sammanlagringEnergy_{};
   std::array<Single, 3> sammanlagringPower_{};
-  // The day (1) and night (2) averages the diagram prints; nothing sets them, so they stay 0.
+  // The day (1) and night (2) averages the diagram prints as they stand; copies carry them.
   std::array<Single, 3> avg_{};
   Single top_ = 0;
 };
