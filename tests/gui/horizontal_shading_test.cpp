@@ -85,7 +85,6 @@ class HorizonDialog : public test::StateTest {
       if (qobject_cast<HorizontalShading*>(w) != nullptr) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     horizonWindowLinks() = savedLinks_;
-    SetHorizontalShadingMaker(nullptr);
     runDriverHook() = nullptr;
     StateTest::TearDown();
   }
@@ -510,23 +509,6 @@ TEST_F(HorizonDialog, HelpPanelNearTheRightEdgeEndsAtTheFormsEdge) {
   EXPECT_EQ(w->PcPic->pos(), QPoint(0, 0));
   w->pc->click();
   EXPECT_FALSE(w->PcPic->isVisible());
-}
-
-TEST_F(HorizonDialog, OtherWindowsDrawOnASurfaceOfTheirOwn) {
-  QPointer<HorizontalShading> w = Open(1);
-  ASSERT_FALSE(w.isNull());
-  AddSouthWall(w);
-  const std::string grid = w->ShFak[1][1]->text().toStdString();
-  ShadingFactor other;
-  other.reset();
-  HorizonWindow& surface = HorizontalShadingInstance();
-  EXPECT_NE(&surface, static_cast<HorizonWindow*>(w.data()));
-  Canvas& picture = other.ImageOfDiagram(-1);
-  EXPECT_EQ(&picture, &surface.Picture("DRW"));
-  // The open dialog's grid and working copy are untouched.
-  EXPECT_EQ(w->ShFak[1][1]->text().toStdString(), grid);
-  EXPECT_EQ(HorizonWorkCopy().NrOfPart(), 1);
-  EXPECT_TRUE(w->isVisible());
 }
 
 // The main window's horizon command opens the dialog the building's horizon is edited with: the

@@ -266,7 +266,6 @@ TEST_F(HotWaterBenSplitWindow, EvenSplitBoxesFoldTheirFramesAndTheWeekIsTheRunsW
 TEST_F(HotWaterBenSplitWindow, EachYearProfileRedrawsThenRunsTheMonthlyInputAndThePeakEstimate) {
   OpenOnTheDwelling();
   for (int m = 0; m <= 13; ++m) Pv().Pv_HotWaterMonthProfile.at(m) = 1.05f;
-  const Single julyCold = QVV().Profile_Temp(7);
   Grunden main;
   test::ModalDriver<HotWater_BEN> driver([&](HotWater_BEN* w) {
     // The load chose the constant-flow profile (no monthly distribution) and ran the monthly input.
@@ -346,7 +345,6 @@ TEST_F(HotWaterBenSplitWindow, EachYearProfileRedrawsThenRunsTheMonthlyInputAndT
   // The pictures' temperatures stay in the dialog: neither the monthly use factors nor the
   // record's cold-water profile changed.
   for (int m = 0; m <= 13; ++m) EXPECT_EQ(Pv().Pv_HotWaterMonthProfile.at(m), 1.05f) << m;
-  EXPECT_EQ(QVV().Profile_Temp(7), julyCold);
 }
 
 TEST_F(HotWaterBenSplitWindow, TheWaterUsePanelAndTheMonthlyInputHandTheirFiguresToTheEnergyPanel) {

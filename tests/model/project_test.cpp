@@ -114,8 +114,8 @@ std::vector<ProjectValue> Values() {
        [] { internalLoadStore().Data(3, 1, 1, 0, 0)->Name = "changed"; }},
       {"internal load count", [] { return Text(internalLoadStore().NrOfZone); },
        [] { internalLoadStore().NrOfZone = 99; }},
-      {"power duration", [] { return Text(durationOfPowerSettings().PercentDay(3)); },
-       [] { durationOfPowerSettings().PercentDay(3) = 9; }},
+      {"power duration", [] { return Text(durationOfPowerSettings().color(1)); },
+       [] { durationOfPowerSettings().color(1) = 9; }},
       {"building horizon part", [] { return BuildingHorizon().Part(0)->Name; },
        [] { BuildingHorizon().Part(0)->Name = "changed"; }},
       {"collector horizon", [] { return CollectorHorizon().Name; }, [] { CollectorHorizon().Name = "changed"; }},
@@ -180,8 +180,7 @@ void Fill() {
   hotWater().Consume = 25;
   QVV().Name = "flats";
   internalLoadStore().Data(3, 1, 1, 0, 0)->Name = "people";
-  internalLoadStore().SetTempHeat(internalLoadStore().Data(3, 1, 1, 0, 0));
-  durationOfPowerSettings().PercentDay(3) = 60;
+  durationOfPowerSettings().color(1) = 60;
   BuildingHorizon().Part(0)->Name = "hill";
   CollectorHorizon().Name = "roof horizon";
   HorizonWorkCopy().ShadingFactors(1, 2, 0) = 0.7f;
@@ -259,7 +258,6 @@ TEST_F(ProjectCopyTest, TheCopysLinksLeadIntoTheCopy) {
   EXPECT_NE(elements.Element(0)->Construction(0), original.facades.get().Facade(1)->Element(0)->Construction(0));
   EXPECT_EQ(Graph_Menu().FasadeSlot(2), Graph_Menu().FasadeSlot(1));
   EXPECT_EQ(ProjectArchFile().FasadeDataAt(2), ProjectArchFile().FasadeDataAt(1));
-  EXPECT_EQ(internalLoadStore().TempHeatAt(0), internalLoadStore().Data(3, 1, 1, 0, 0));
 
   // Back-references refer to the copy's objects.
   W_Facade& facade = *FacadeModel().Facade(1);

@@ -5,7 +5,6 @@
 
 namespace qn7 {
 
-using envelope_detail::RequireWholeRecord;
 
 // ---- GroundSlab_Class --------------------------------------------------------------------------
 
@@ -25,13 +24,6 @@ void GroundSlab_Class::Save(int fileNr) const {
 
 void GroundSlab_Class::ReadFields(int fileNr) {
   for (Single* v : {&AirInfluence, &Area, &Uval, &UA, &GroundTemp}) Get(fileNr, *v);
-}
-
-void GroundSlab_Class::load(int fileNr) {
-  GroundSlab_Class read(*this);
-  read.ReadFields(fileNr);
-  RequireWholeRecord(fileNr);
-  *this = read;
 }
 
 // ---- BaseOfBuilding_Class ----------------------------------------------------------------------
@@ -59,13 +51,6 @@ void BaseOfBuilding_Class::ReadFields(int fileNr) {
   Basement.ReadFields(fileNr);
   FloorHeat.ReadFields(fileNr);
   GroundSlab.ReadFields(fileNr);
-}
-
-void BaseOfBuilding_Class::load(int fileNr) {
-  BaseOfBuilding_Class read(*this);
-  read.ReadFields(fileNr);
-  RequireWholeRecord(fileNr);
-  *this = read;
 }
 
 }  // namespace qn7

@@ -24,7 +24,6 @@ class GroundSlab_Class {
   void Zero();
 
   void Save(int fileNr) const;
-  void load(int fileNr);
   void ReadFields(int fileNr);
 };
 
@@ -59,9 +58,8 @@ class BaseOfBuilding_Class {
   // Basement, floor heating and ground slab by their own CopyOf.
   void CopyOf(const BaseOfBuilding_Class& source);
 
+  // The building shield's reader checks that the record was read whole.
   void Save(int fileNr) const;
-  // Raises 62 for a record cut short by the end of the file and then leaves the object as it was.
-  void load(int fileNr);
   void ReadFields(int fileNr);
 
  private:

@@ -22,7 +22,6 @@ void RequireWholeRecord(int fileNr) {
 
 }  // namespace envelope_detail
 
-using envelope_detail::RequireWholeRecord;
 
 // ---- Area_Class --------------------------------------------------------------------------------
 
@@ -170,13 +169,6 @@ void Basement_Class::ReadFields(int fileNr) {
   Get(fileNr, Different_Day);
   Get(fileNr, Different_Week);
   for (int slot : envelope_detail::kStoredSetOrder) sets_[static_cast<std::size_t>(slot)].ReadFields(fileNr);
-}
-
-void Basement_Class::load(int fileNr) {
-  Basement_Class read(*this);
-  read.ReadFields(fileNr);
-  RequireWholeRecord(fileNr);
-  *this = read;
 }
 
 }  // namespace qn7

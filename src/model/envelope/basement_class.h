@@ -112,7 +112,6 @@ class Basement_Class {
   void CopyOf(const Basement_Class& source);
 
   void Save(int fileNr) const;
-  void load(int fileNr);
   void ReadFields(int fileNr);
 
  private:

@@ -50,20 +50,6 @@ double ExternalBuildingPart::Mf_InterpolDel(double x, double a, double b) {
   return (x - b) / (a - b);
 }
 
-double ExternalBuildingPart::Mf_Interpol(double x, double a, double b, double A, double B) {
-  if (x <= a) return A;
-  if (x >= b) return B;
-  const double w = (x - b) / (a - b);
-  return w * A + (1.0 - w) * B;
-}
-
-double ExternalBuildingPart::ShadeOf(double ShadeWarm, double ShadeCold, double T) {
-  if (T < -10.0) return ShadeCold;
-  if (T > 20.0) return ShadeWarm;
-  const double w = (T + 10.0) / 30.0;
-  return w * ShadeWarm + (1.0 - w) * ShadeCold;
-}
-
 void ExternalBuildingPart::Fix1(Integer target, Integer winter, Integer summer, double w) {
   CheckSubscript(target, -2, 3);
   CheckSubscript(winter, -2, 3);

@@ -75,9 +75,6 @@ class ExternalBuildingPart {
   static double Mf_InterpolS(double w, double A, double B) { return w * A + (1.0 - w) * B; }
   // 1 at or below a, 0 at or above b, linear between.
   static double Mf_InterpolDel(double x, double a, double b);
-  static double Mf_Interpol(double x, double a, double b, double A, double B);
-  // Shading at an outdoor temperature: ShadeCold below -10 degC, ShadeWarm above 20, linear between.
-  static double ShadeOf(double ShadeWarm, double ShadeCold, double T);
 
   // Everything the window edits, through the read properties: parts 0..6, the three scalars and
   // periods 0..3. Not ShadeMix, SpareValue, Heat, Cool or periods -2 and -1.

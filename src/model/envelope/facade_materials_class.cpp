@@ -383,19 +383,7 @@ void CheckGrowable(Integer count) {
 
 }  // namespace facade_materials
 
-void Moisture_Coefficient_Point_Class::CopyOf(const Moisture_Coefficient_Point_Class& other) {
-  Fi_Proc = other.Fi_Proc;
-  W_des = other.W_des;
-  W_abs = other.W_abs;
-  Rå_v = other.Rå_v;
-}
-
 Moisture_Coefficient_Point_Class& Moisture_Coefficient_Class::Point(int Index) {
-  CheckSubscript(Index, 1, std::min<int>(Points_NrOf, static_cast<int>(points_.size())));
-  return points_[static_cast<std::size_t>(Index - 1)];
-}
-
-const Moisture_Coefficient_Point_Class& Moisture_Coefficient_Class::Point(int Index) const {
   CheckSubscript(Index, 1, std::min<int>(Points_NrOf, static_cast<int>(points_.size())));
   return points_[static_cast<std::size_t>(Index - 1)];
 }
@@ -406,23 +394,6 @@ void Moisture_Coefficient_Class::AddPoint(Single Fi_Proc, Single W_des, Single W
   if (points_.size() < static_cast<std::size_t>(count)) points_.resize(static_cast<std::size_t>(count));
   points_[static_cast<std::size_t>(count - 1)] = Moisture_Coefficient_Point_Class{Fi_Proc, W_des, W_abs, Rå_v};
   Points_NrOf = static_cast<Integer>(count);
-}
-
-void Moisture_Coefficient_Class::RemovePoint(Single Fi_Proc) {
-  const int count = std::min<int>(Points_NrOf, static_cast<int>(points_.size()));
-  if (Fi_Proc == -1.0f) {
-    CheckSubscript(count, 1, count);
-    points_[static_cast<std::size_t>(count - 1)] = {};
-    Points_NrOf = static_cast<Integer>(count - 1);
-    return;
-  }
-  for (int i = 0; i < count; ++i) {
-    if (points_[static_cast<std::size_t>(i)].Fi_Proc != Fi_Proc) continue;
-    for (int j = i; j + 1 < count; ++j) points_[static_cast<std::size_t>(j)] = points_[static_cast<std::size_t>(j + 1)];
-    points_[static_cast<std::size_t>(count - 1)] = {};
-    Points_NrOf = static_cast<Integer>(count - 1);
-    return;
-  }
 }
 
 FacadeMaterials_Class::FacadeMaterials_Class() {
@@ -442,29 +413,12 @@ FacadeMaterial_Class& FacadeMaterials_Class::Material(int Index) {
   return materials_[static_cast<std::size_t>(Index - 1)];
 }
 
-const FacadeMaterial_Class& FacadeMaterials_Class::Material(int Index) const {
-  facade_materials::CheckListIndex(materials_, Index);
-  return materials_[static_cast<std::size_t>(Index - 1)];
-}
-
-void FacadeMaterials_Class::Material(int Index, const FacadeMaterial_Class& value) { Material(Index) = value; }
-
 Emissivity_Coefficient_Class& FacadeMaterials_Class::Emissivity(int Index) {
   facade_materials::CheckListIndex(emissivity_, Index);
   return emissivity_[static_cast<std::size_t>(Index - 1)];
 }
 
-const Emissivity_Coefficient_Class& FacadeMaterials_Class::Emissivity(int Index) const {
-  facade_materials::CheckListIndex(emissivity_, Index);
-  return emissivity_[static_cast<std::size_t>(Index - 1)];
-}
-
 Moisture_Coefficient_Class& FacadeMaterials_Class::Moisture(int Index) {
-  facade_materials::CheckListIndex(moisture_, Index);
-  return moisture_[static_cast<std::size_t>(Index - 1)];
-}
-
-const Moisture_Coefficient_Class& FacadeMaterials_Class::Moisture(int Index) const {
   facade_materials::CheckListIndex(moisture_, Index);
   return moisture_[static_cast<std::size_t>(Index - 1)];
 }

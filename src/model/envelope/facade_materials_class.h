@@ -47,8 +47,6 @@ struct Moisture_Coefficient_Point_Class {
   Single W_des = 0.0f;    // moisture content on desorption
   Single W_abs = 0.0f;    // moisture content on absorption
   Single Rå_v = 0.0f;
-
-  void CopyOf(const Moisture_Coefficient_Point_Class& other);
 };
 
 // One named sorption series; its points stay in the order they were added.
@@ -61,13 +59,8 @@ class Moisture_Coefficient_Class {
 
   // Points 1..Points_NrOf.
   Moisture_Coefficient_Point_Class& Point(int Index);
-  const Moisture_Coefficient_Point_Class& Point(int Index) const;
 
   void AddPoint(Single Fi_Proc, Single W_des, Single W_abs, Single Rå_v);
-  // -1 releases the last point. Another value removes the first point with that humidity and
-  // closes the gap, keeping the order of the rest; a humidity no point has changes nothing.
-  // Releasing from a series without points is error 9.
-  void RemovePoint(Single Fi_Proc);
 
  private:
   // Slots beyond Points_NrOf are released points; the list keeps its length.
@@ -84,12 +77,8 @@ class FacadeMaterials_Class {
   Integer Moisture_Coefficients_NrOf = 0;
 
   FacadeMaterial_Class& Material(int Index);
-  const FacadeMaterial_Class& Material(int Index) const;
-  void Material(int Index, const FacadeMaterial_Class& value);
   Emissivity_Coefficient_Class& Emissivity(int Index);
-  const Emissivity_Coefficient_Class& Emissivity(int Index) const;
   Moisture_Coefficient_Class& Moisture(int Index);
-  const Moisture_Coefficient_Class& Moisture(int Index) const;
 
   // The numbers arrive at 32 bits and are kept widened.
   void SetMaterials_Index(int Index, const std::string& Name_Swe, const std::string& Name_Eng, Single HeatCapacity,

@@ -7,7 +7,6 @@
 
 namespace qn7 {
 
-using envelope_detail::RequireWholeRecord;
 
 // ---- Floorheat_Value_Class ---------------------------------------------------------------------
 
@@ -121,13 +120,6 @@ void FloorheatClass::ReadFields(int fileNr) {
   Get(fileNr, PartOfHeating);
   Get(fileNr, PartOfGround);
   for (int slot : envelope_detail::kStoredSetOrder) sets_[static_cast<std::size_t>(slot)].ReadFields(fileNr);
-}
-
-void FloorheatClass::load(int fileNr) {
-  FloorheatClass read(*this);
-  read.ReadFields(fileNr);
-  RequireWholeRecord(fileNr);
-  *this = read;
 }
 
 }  // namespace qn7

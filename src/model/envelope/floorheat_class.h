@@ -74,7 +74,6 @@ class FloorheatClass {
   void CopyOf(const FloorheatClass& source);
 
   void Save(int fileNr) const;
-  void load(int fileNr);
   void ReadFields(int fileNr);
 
  private:

@@ -54,8 +54,6 @@ void StdMaterialPart_Class::Interpretate(std::string& line) {
   if (HeatConductivity == 0) MsgBox("Lambda för " + Name + "är noll!", vbOKOnly);
 }
 
-void StdMaterialPart_Class::CopyOf(const StdMaterialPart_Class& source) { *this = source; }
-
 // ---- StdMaterial_Class ------------------------------------------------------------------------
 
 StdMaterialPart_Class& StdMaterial_Class::Material(int Index) {
@@ -63,16 +61,6 @@ StdMaterialPart_Class& StdMaterial_Class::Material(int Index) {
   auto& slot = list_[static_cast<std::size_t>(Index)];
   if (!slot) slot = std::make_unique<StdMaterialPart_Class>();
   return *slot;
-}
-
-void StdMaterial_Class::SetMaterial(int Index, const StdMaterialPart_Class& material) {
-  CheckIndex(Index);
-  list_[static_cast<std::size_t>(Index)] = std::make_unique<StdMaterialPart_Class>(material);
-}
-
-bool StdMaterial_Class::HasMaterial(int Index) const {
-  CheckIndex(Index);
-  return list_[static_cast<std::size_t>(Index)] != nullptr;
 }
 
 Integer StdMaterial_Class::LoadFromFile(int FileNr) {

@@ -34,7 +34,6 @@ class StdMaterialPart_Class {
   // of spaces become "¤"). A number beyond its field's range is error 6. A material without a
   // conductivity is reported in a message box and kept.
   void Interpretate(std::string& line);
-  void CopyOf(const StdMaterialPart_Class& source);
 };
 
 class StdMaterial_Class {
@@ -46,9 +45,6 @@ class StdMaterial_Class {
 
   // Entry 0..255 (error 9 outside); an entry never filled is made empty on first read.
   StdMaterialPart_Class& Material(int Index);
-  void SetMaterial(int Index, const StdMaterialPart_Class& material);
-  // Whether entry Index holds a material (error 9 outside the range).
-  bool HasMaterial(int Index) const;
 
   // Reads the list from a text file open for Input. 0 when done. An error (more than 256
   // materials, a number beyond its field) passes to the caller and leaves the list as it was.

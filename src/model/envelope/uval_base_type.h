@@ -7,12 +7,8 @@ namespace qn7 {
 
 class UvalBaseType {
  public:
-  // Bytes of the stored record: 5 Integers and 7 Singles, packed.
-  static constexpr int kRecordBytes = 38;
-
   UvalBaseType() { Initialize(); }
 
-  // Fields in stored order.
   Integer Mode = 0;          // bit set: where the calculator delivers its result (open dialogs)
   Integer Minne = 0;         // the calculator's memory value
   Single golvyta = 234;      // floor area, m²
@@ -27,16 +23,6 @@ class UvalBaseType {
   Single u = 1.0f;           // U-value of the base construction without the ground, W/m²K
 
   void Initialize();
-
-  // The 38-byte record at the current position of a file open for Binary. False when the file
-  // operation fails; the error goes no further. A record cut short by the end of the file is a
-  // failure too and leaves the fields as they were.
-  bool Save(int FileNr) const;
-  bool load(int FileNr);
-
-  // Twelve lines "name TAB value" (CR LF) to a file open for Output or Append, the numbers in
-  // the system's decimal sign. File errors reach the caller.
-  void PrintClass(int FileNr) const;
 };
 
 }  // namespace qn7

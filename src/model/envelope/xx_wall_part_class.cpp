@@ -8,26 +8,8 @@ namespace qn7 {
 
 void XX_WallPart_Class::Zero() { *this = XX_WallPart_Class(); }
 
-void XX_WallPart_Class::SetData(Single areaIn, Single uvalIn) {
-  Area = areaIn;
-  Uval = uvalIn;
-  UVal_In = 0.6f;
-  UA = Uval * Area;
-  UA_In = static_cast<Single>(Area * 0.6);
-}
-
 void XX_WallPart_Class::CopyOf(const XX_WallPart_Class& source) {
   if (&source != this) *this = source;
-}
-
-void XX_WallPart_Class::SetAverage(const XX_WallPart_Class& source) {
-  const Single s = source.Area + Area;
-  if (s > 0.1f)
-    Uval = (Uval * Area + source.Uval * source.Area) / (source.Area + Area);
-  else
-    Uval = (source.Uval + Uval) / 2.0f;
-  Area = Area + source.Area;
-  UA = Area * Uval;
 }
 
 void XX_WallPart_Class::Save(int fileNr) const {
@@ -60,13 +42,6 @@ void XX_WallPart_Class::ReadFields(int fileNr) {
   for (Integer* v : {&SolarAreaRev, &SolarShadeRev, &WallAreaRev, &WallHeavyRev, &WallUvalRev, &WindowAreaRev,
                      &WindowPropRev, &WindowSolarfactorRev, &WindowUvalRev})
     Get(fileNr, *v);
-}
-
-void XX_WallPart_Class::load(int fileNr) {
-  XX_WallPart_Class read(*this);
-  read.ReadFields(fileNr);
-  envelope_detail::RequireWholeRecord(fileNr);
-  *this = read;
 }
 
 }  // namespace qn7

@@ -51,19 +51,11 @@ class XX_WallPart_Class {
   Single WindowShadePropRev(Integer index) const { return WindowShadePropRev_.at(index); }
 
   void Zero();
-  // Area and U-value with the inner U-value 0.6 and both conductances.
-  void SetData(Single areaIn, Single uvalIn);
   void CopyOf(const XX_WallPart_Class& source);
-  // Merges source into this part: areas add, the U-value becomes the area-weighted mean (the
-  // plain mean when the two areas are 0.1 m² or less together).
-  void SetAverage(const XX_WallPart_Class& source);
 
   // The 150-byte record at the current position of a file open for Binary. File errors reach the
-  // caller. load raises 62 for a record cut short by the end of the file and then leaves the
-  // part as it was.
+  // caller. The enclosing record's reader checks that it was read whole.
   void Save(int fileNr) const;
-  void load(int fileNr);
-  // The record's fields without the end-of-file check, for the records that enclose it.
   void ReadFields(int fileNr);
 
  private:

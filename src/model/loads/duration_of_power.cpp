@@ -9,11 +9,6 @@ namespace qn7 {
 
 namespace {
 
-std::size_t MonthSlot(int month) {
-  if (month < 1 || month > 12) Raise(Err::SubscriptOutOfRange);
-  return static_cast<std::size_t>(month - 1);
-}
-
 std::size_t ColourSlot(int index) {
   if (index < 0 || index > 2) Raise(Err::SubscriptOutOfRange);
   return static_cast<std::size_t>(index);
@@ -21,12 +16,7 @@ std::size_t ColourSlot(int index) {
 
 }  // namespace
 
-Single& DurationOfPower_Class::PercentDay(int month) { return percentDay_[MonthSlot(month)]; }
-Single DurationOfPower_Class::PercentDay(int month) const { return percentDay_[MonthSlot(month)]; }
-Single& DurationOfPower_Class::PercentNight(int month) { return percentNight_[MonthSlot(month)]; }
-Single DurationOfPower_Class::PercentNight(int month) const { return percentNight_[MonthSlot(month)]; }
 Long& DurationOfPower_Class::color(int index) { return color_[ColourSlot(index)]; }
-Long DurationOfPower_Class::color(int index) const { return color_[ColourSlot(index)]; }
 
 DurationOfPower_Class& durationOfPowerSettings() {
   return CurrentProject().powerDuration.get();

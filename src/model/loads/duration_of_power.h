@@ -1,6 +1,6 @@
 #pragma once
-// Settings of the power-duration diagram dialog: which share of each month's day and night
-// hours the diagram counts, its colours, size, sorting, scales and print options. One instance
+// Settings of the power-duration diagram dialog: its colours, size, sorting, scales and print
+// options. One instance
 // lives while the program runs (durationOfPowerSettings()); it is stored in no file.
 #include <array>
 
@@ -33,19 +33,10 @@ class DurationOfPower_Class {
   Long Widths = 12195;
   Long Heights = 8325;
 
-  // ---- Indexed values: error 9 outside the bounds, nothing written then ----------------------
-  // Per cent of month m's (1..12) day and night hours that the diagram counts.
-  Single& PercentDay(int month);
-  Single PercentDay(int month) const;
-  Single& PercentNight(int month);
-  Single PercentNight(int month) const;
-  // Colours 0..2 of the diagram, red in the low byte.
+  // Colours 0..2 of the diagram, red in the low byte; error 9 outside, nothing written then.
   Long& color(int index);
-  Long color(int index) const;
 
  private:
-  std::array<Single, 12> percentDay_{100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
-  std::array<Single, 12> percentNight_{100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
   // Yellow, green, light orange.
   std::array<Long, 3> color_{0x00FFFF, 0x00C000, 0x80C0FF};
 };

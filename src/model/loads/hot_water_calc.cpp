@@ -600,46 +600,4 @@ void HotWater_Class::CalcAndUpdate(HotWaterDialog& dialog) {
   Draw_Distrub(dialog);
 }
 
-// ---- Pipe balance ----------------------------------------------------------------------------
-
-void HotWater_Class::SetBalans(Integer mode, Single target, Single& InloppsTemperatur, Single& UtloppsTemperatur,
-                               Single AmbientTemp1, Single U1, Single& AvgivenEnergi1, Single AmbientTemp2, Single U2,
-                               Single& AvgivenEnergi2, Single flow) {
-  const double F = flow / 60.0 * 4170;
-  if (U1 == 0 && U2 == 0) {
-    AvgivenEnergi1 = 0;
-    AvgivenEnergi2 = 0;
-    UtloppsTemperatur = InloppsTemperatur;
-    return;
-  }
-  const auto plainLosses = [&] {
-    const double mid = (static_cast<double>(UtloppsTemperatur) + InloppsTemperatur) * 0.5;
-    AvgivenEnergi1 = static_cast<Single>((mid - AmbientTemp1) * U1);
-    AvgivenEnergi2 = static_cast<Single>((mid - AmbientTemp2) * U2);
-  };
-  if (mode == 1) {
-    UtloppsTemperatur = static_cast<Single>(
-        Quotient(target * F - U1 * static_cast<double>(InloppsTemperatur) / 2 - U2 * static_cast<double>(target) / 2 +
-                     U1 * static_cast<double>(AmbientTemp1) + static_cast<double>(AmbientTemp2) * U2,
-                 U1 / 2.0 + U2 / 2.0 + F));
-    InloppsTemperatur = target;
-    const double Tm = (U1 * static_cast<double>(AmbientTemp1) + static_cast<double>(AmbientTemp2) * U2) / (U1 + static_cast<double>(U2));
-    if (UtloppsTemperatur >= Tm) {
-      plainLosses();
-    } else {
-      const double M = F * 2 / (U1 + static_cast<double>(U2));
-      const double out = UtloppsTemperatur;
-      const double mid = (out + InloppsTemperatur) / 2;
-      AvgivenEnergi1 = static_cast<Single>(((out - AmbientTemp1) * (1 - M) + M * (mid - AmbientTemp1)) * U1);
-      AvgivenEnergi2 = static_cast<Single>(((1 - M) * (out - AmbientTemp2) + M * (mid - AmbientTemp2)) * U2);
-    }
-  } else {
-    InloppsTemperatur = static_cast<Single>(
-        Quotient(U1 * static_cast<double>(AmbientTemp1) + static_cast<double>(AmbientTemp2) * U2 - target,
-                 U1 / 2.0 + U2 / 2.0 - F));
-    UtloppsTemperatur = target;
-    plainLosses();
-  }
-}
-
 }  // namespace qn7

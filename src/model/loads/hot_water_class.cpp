@@ -330,13 +330,6 @@ bool HotWater_Class::CopyOfCheck(const HotWater_Class& source) {
   return changed;
 }
 
-bool HotWater_Class::CopyOfCheck(std::unique_ptr<HotWater_Class>& source) {
-  if (!source) Raise(Err::ObjectNotSet);
-  const bool changed = CopyOfCheck(*source);
-  source.reset();
-  return changed;
-}
-
 // ---- The program-wide record -----------------------------------------------------------------
 
 namespace {

@@ -157,7 +157,6 @@ class HotWater_Class {
   Single PartWinterTime = 0;
 
   // ---- Indexed members ------------------------------------------------------------------------
-  Single HeatToHouse(int week, int day, int outdoorClass) const { return AveragePower(week, day, outdoorClass); }
   Single GetDistrubFactors(int year, int week, int day) const;
   Single GetDistrubFactorsC(int year, int week, int day) const;
   Single GetDistrubFactorsShow(int year, int week, int day) const;
@@ -191,10 +190,8 @@ class HotWater_Class {
   void load(int fileNumber, Single version);
   // The stored fields except the two inverses, read from the source.
   void CopyOf(const HotWater_Class& source);
-  // The same fields, each taken only when it differs; true when any did. The pointer form sets
-  // the caller's reference to nothing afterwards.
+  // The same fields, each taken only when it differs; true when any did.
   bool CopyOfCheck(const HotWater_Class& source);
-  bool CopyOfCheck(std::unique_ptr<HotWater_Class>& source);
 
   // ---- Calculation for the dialog --------------------------------------------------------------
   void GetSommerPart();
@@ -209,10 +206,6 @@ class HotWater_Class {
   // Takes the display state from the dialog, calculates, gives it back, writes the consumption
   // description and draws the three pictures.
   void CalcAndUpdate(HotWaterDialog& dialog);
-  // Steady balance of a water flow (l/min) between an inlet and an outlet with two ambient sides.
-  static void SetBalans(Integer mode, Single target, Single& InloppsTemperatur, Single& UtloppsTemperatur,
-                        Single AmbientTemp1, Single U1, Single& AvgivenEnergi1, Single AmbientTemp2, Single U2,
-                        Single& AvgivenEnergi2, Single flow);
 
   HotWaterDisplay& Display() { return display_; }
   const HotWaterDisplay& Display() const { return display_; }
@@ -236,10 +229,6 @@ class HotWater_Class {
   void SelTappStällen();
   Single GetLoss_1(Single waterTemp, Single outdoorTemp, Single conductance) const;
   Single GetLoss_2(Single waterTemp, Integer outdoorClass, Single conductance) const;
-  Single GetLoss_3(Single a, Single b, Single c, double d, Single conductance) const;
-  Single GetLoss_4(Single waterTemp, Integer outdoorClass, Single conductance) const;
-  static void GetBalans_2(Single inletTemp, Single& outletTemp, Single ambientTemp, Single conductance,
-                          Single flow);
   static void MinskaUA(Single value = 0);
   Single TapPoints() const { return tapPoints_; }
   Single DesignFlats() const { return designFlats_; }

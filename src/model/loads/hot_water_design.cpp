@@ -180,26 +180,6 @@ Single HotWater_Class::GetLoss_2(Single waterTemp, Integer outdoorClass, Single 
   return PerFloorArea(((waterTemp - day) * 10 / 24 + (waterTemp - night) * 14 / 24) * conductance);
 }
 
-Single HotWater_Class::GetLoss_3(Single a, Single b, Single c, double /*d*/, Single conductance) const {
-  // The four shares sum to 1.
-  return PerFloorArea((a * b * c + (1 - b) * a * c + a * b * (1 - c) + (1 - b) * a * (1 - c)) * conductance);
-}
-
-Single HotWater_Class::GetLoss_4(Single /*waterTemp*/, Integer /*outdoorClass*/, Single conductance) const {
-  return PerFloorArea(conductance);
-}
-
-void HotWater_Class::GetBalans_2(Single inletTemp, Single& outletTemp, Single ambientTemp, Single conductance,
-                                 Single flow) {
-  // 4170 J/(kg K): the specific heat of water, the flow in kg/s.
-  const Single capacity = flow * 4170;
-  const Single denominator = conductance / 2 + capacity;
-  if (denominator == 0) Raise(Err::DivisionByZero);
-  Single outlet = (capacity * inletTemp - conductance * inletTemp / 2 + conductance * ambientTemp) / denominator;
-  if (outlet < ambientTemp) outlet = ambientTemp;
-  outletTemp = outlet;
-}
-
 void HotWater_Class::MinskaUA(Single /*value*/) {
   MsgBox(CaptionByLanguage("Total UA för varmvatten kan inte vara större än förbrukning",
                            "The total UA of the hot water cannot be larger than its consumption"),

@@ -69,28 +69,14 @@ class InternalLoad_OneClass {
   Single Sammanlagring_Energy(int k) const;
   Single& Sammanlagring_Power(int k);
   Single Sammanlagring_Power(int k) const;
-  // Average, minimum and maximum of the schedule: 1 day part, 2 night part, 0 both.
-  Single& Avg(int k);
-  Single& max(int k);
-  Single& min(int k);
-  // Has no storage: both directions raise error 9.
-  Single Mat(int i, int j) const;
-  void SetMat(int i, int j, Single value);
-  // Keeps nothing: always false.
-  bool Exist() const { return false; }
-  void SetExist(bool) {}
 
   // ---- Copies and storage -------------------------------------------------------------------
   // Copies every field, option, case and schedule point (the diagram's scale excepted); a point
   // count beyond the table raises error 9 and copies nothing.
   void CopyOf(const InternalLoad_OneClass& source);
 
-  // ---- Averages -----------------------------------------------------------------------------
-  // Day (8-18 h) and night averages with their minima and maxima, from the schedule, or from
-  // Power_Average when the item has no schedule of its own. Ends silently on an error.
-  void x();
+  // The averages the diagram prints are not recalculated.
   void CalcAver() {}
-  void CalcAverFan();
 
   // ---- Diagram ------------------------------------------------------------------------------
   // The schedule over 24 hours: SetMax, then draw_kurva.
@@ -113,9 +99,8 @@ class InternalLoad_OneClass {
   std::array<Single, 3> powerAverage_{};
   std::array<Single, 3> sammanlagringEnergy_{};
   std::array<Single, 3> sammanlagringPower_{};
+  // The day (1) and night (2) averages the diagram prints as they stand; copies carry them.
   std::array<Single, 3> avg_{};
-  std::array<Single, 3> max_{};
-  std::array<Single, 3> min_{};
   Single top_ = 0;
 };
 
@@ -151,8 +136,6 @@ class InternalLoad_All_Class {
   // The item at the address, created when the slot is empty; its EnergyType becomes the kind
   // and NrOfZone is raised to the zone.
   Item Data(int kind, int yearPart, int weekPart, int zone, int item);
-  // Puts the item itself at the address, with the same effects. Error 91 for no item.
-  void SetData(int kind, int yearPart, int weekPart, int zone, int item, Item value);
   // The slot as it stands (nullptr when empty), without creating anything.
   Item Peek(int kind, int yearPart, int weekPart, int zone, int item) const;
   // Item count of a cell.
@@ -167,7 +150,6 @@ class InternalLoad_All_Class {
   void SetTempHeats(int kind, int yearPart, int weekPart, int zone);
   // The item at TempHeatsActiveNr (the item itself; nullptr when empty).
   Item TempHeat() const;
-  void SetTempHeat(Item value);
   // Copies working items 0..TempHeatsNr back into a cell; the count stays.
   void AtetchTempHeats(int kind, int yearPart, int weekPart, int zone);
   // One more working item; an item already in the new slot stays.

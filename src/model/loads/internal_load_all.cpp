@@ -60,14 +60,6 @@ InternalLoad_All_Class::Item InternalLoad_All_Class::Data(int kind, int yearPart
   return slot;
 }
 
-void InternalLoad_All_Class::SetData(int kind, int yearPart, int weekPart, int zone, int item, Item value) {
-  const std::size_t key = SlotKey(kind, yearPart, weekPart, zone, item);
-  if (!value) Raise(Err::ObjectNotSet);
-  value->EnergyType = static_cast<Integer>(kind);
-  items_[key] = std::move(value);
-  RaiseZone(zone);
-}
-
 InternalLoad_All_Class::Item InternalLoad_All_Class::Peek(int kind, int yearPart, int weekPart, int zone,
                                                           int item) const {
   const auto it = items_.find(SlotKey(kind, yearPart, weekPart, zone, item));
@@ -130,11 +122,6 @@ void InternalLoad_All_Class::SetTempHeats(int kind, int yearPart, int weekPart, 
 InternalLoad_All_Class::Item InternalLoad_All_Class::TempHeat() const {
   CheckWorkingSlot(TempHeatsActiveNr);
   return temp_[static_cast<std::size_t>(TempHeatsActiveNr)];
-}
-
-void InternalLoad_All_Class::SetTempHeat(Item value) {
-  CheckWorkingSlot(TempHeatsActiveNr);
-  temp_[static_cast<std::size_t>(TempHeatsActiveNr)] = std::move(value);
 }
 
 InternalLoad_All_Class::Item InternalLoad_All_Class::TempHeatAt(int i) const {

@@ -52,12 +52,6 @@ Single& InternalLoad_OneClass::Sammanlagring_Energy(int k) { return sammanlagrin
 Single InternalLoad_OneClass::Sammanlagring_Energy(int k) const { return sammanlagringEnergy_[Slot<3>(k)]; }
 Single& InternalLoad_OneClass::Sammanlagring_Power(int k) { return sammanlagringPower_[Slot<3>(k)]; }
 Single InternalLoad_OneClass::Sammanlagring_Power(int k) const { return sammanlagringPower_[Slot<3>(k)]; }
-Single& InternalLoad_OneClass::Avg(int k) { return avg_[Slot<3>(k)]; }
-Single& InternalLoad_OneClass::max(int k) { return max_[Slot<3>(k)]; }
-Single& InternalLoad_OneClass::min(int k) { return min_[Slot<3>(k)]; }
-
-Single InternalLoad_OneClass::Mat(int, int) const { Raise(Err::SubscriptOutOfRange); }
-void InternalLoad_OneClass::SetMat(int, int, Single) { Raise(Err::SubscriptOutOfRange); }
 
 void InternalLoad_OneClass::CopyOf(const InternalLoad_OneClass& source) {
   // The point count is checked before anything is copied, so a bad count copies nothing.
@@ -92,92 +86,6 @@ void InternalLoad_OneClass::CopyOf(const InternalLoad_OneClass& source) {
   Andelsomvärmzon = source.Andelsomvärmzon;
   PersonAntal = source.PersonAntal;
   avg_ = source.avg_;
-  max_ = source.max_;
-  min_ = source.min_;
-}
-
-void InternalLoad_OneClass::CalcAverFan() {
-  avg_[1] = 0;
-  avg_[2] = 0;
-}
-
-void InternalLoad_OneClass::x() {
-  for (std::size_t k = 0; k < 3; ++k) {
-    max_[k] = -9999;
-    min_[k] = 9999;
-  }
-  try {
-    if (NrOfTimes == 0 || Option_Type == 0) {
-      const Single day = powerAverage_[1];
-      const Single night = powerAverage_[2];
-      avg_[1] = day;
-      avg_[2] = night;
-      max_[0] = day > night ? day : night;
-      min_[0] = day < night ? day : night;
-      max_[1] = min_[1] = day;
-      max_[2] = min_[2] = night;
-      return;
-    }
-    const double last = static_cast<double>(NrOfTimes) + 1;
-    auto take = [this](int part, Single v) {
-      const std::size_t p = static_cast<std::size_t>(part);
-      if (v > max_[p]) max_[p] = v;
-      if (v < min_[p]) min_[p] = v;
-    };
-    Single daySum = 0;
-    Single nightSum = 0;
-    int i = 1;
-    Single t = 0;
-
-    // Night before 08:00.
-    while (i <= last && Klockslag(i) < 8) {
-      const Single v = MatrisValue(i - 1);
-      nightSum += (Klockslag(i) - t) * v;
-      take(2, v);
-      t = Klockslag(i);
-      ++i;
-    }
-    {
-      const Single v = i == 1 ? MatrisValue(0) : MatrisValue(i - 1);
-      if (i == 1)
-        nightSum = v * 8;
-      else
-        nightSum += (8 - t) * v;
-      take(2, v);
-      t = 8;
-    }
-    // Day, 08:00 to 18:00. A step that ends at 08:00 holds the night's value and adds nothing.
-    while (i <= last && Klockslag(i) < 18) {
-      const Single v = MatrisValue(i - 1);
-      daySum += (Klockslag(i) - t) * v;
-      if (Klockslag(i) > 8) take(1, v);
-      t = Klockslag(i);
-      ++i;
-    }
-    {
-      const Single v = i == 1 ? MatrisValue(0) : MatrisValue(i - 1);
-      if (i == 1)
-        daySum = v * 10;
-      else
-        daySum += (18 - t) * v;
-      take(1, v);
-      t = 18;
-    }
-    // Evening after 18:00.
-    while (i <= last) {
-      const Single v = MatrisValue(i - 1);
-      nightSum += (Klockslag(i) - t) * v;
-      if (Klockslag(i) > 18) take(2, v);
-      t = Klockslag(i);
-      ++i;
-    }
-    avg_[1] = daySum / 10;
-    avg_[2] = nightSum / 14;
-    max_[0] = max_[1] > max_[2] ? max_[1] : max_[2];
-    min_[0] = min_[1] < min_[2] ? min_[1] : min_[2];
-  } catch (const RuntimeError&) {
-    // The averages stay as far as they got.
-  }
 }
 
 void InternalLoad_OneClass::DrawShema(Canvas& picture) {

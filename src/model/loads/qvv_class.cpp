@@ -11,9 +11,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/project.h"
-#include "platform/form_access.h"
 #include "settings/binary_primitives.h"
-#include "settings/number_input.h"
 
 namespace qn7 {
 
@@ -59,10 +57,6 @@ Single QVV_Class::Profile_Flow(int month) const {
   CheckSubscript(month, 0, 13);
   return profileFlow_[static_cast<std::size_t>(month)];
 }
-Single QVV_Class::Profile_Temp(int month) const {
-  CheckSubscript(month, 0, 13);
-  return profileTemp_[static_cast<std::size_t>(month)];
-}
 Single QVV_Class::Profile_Energy_UnCalc(int month) const {
   CheckSubscript(month, 0, 13);
   return profileEnergy_[static_cast<std::size_t>(month)];
@@ -81,8 +75,8 @@ std::array<Single, 14> ColdWaterTempProfile(Single maxTemp, Single minTemp) {
 
 void QVV_Class::Calc_TempProfile(Single maxTemp, Single minTemp) {
   auto& profile = Pv().Pv_HotWaterMonthProfile;
-  profileTemp_ = ColdWaterTempProfile(maxTemp, minTemp);
-  for (int i = 0; i <= 13; ++i) profile.at(i) = profileTemp_[static_cast<std::size_t>(i)];
+  const std::array<Single, 14> temps = ColdWaterTempProfile(maxTemp, minTemp);
+  for (int i = 0; i <= 13; ++i) profile.at(i) = temps[static_cast<std::size_t>(i)];
 }
 
 void QVV_Class::PutToFile(int fileNr) const {
@@ -187,76 +181,6 @@ void QVV_Class::GetFromFile(int fileNr, Single fileVersion) {
   r.TempKallvatten_s = r.TempKallvatten;
   r.TempKallvatten_v = r.TempKallvatten;
   *this = std::move(r);
-}
-
-// ---- The older form ----------------------------------------------------------------------------
-
-Single QVVClass::Eff(int part) const {
-  CheckSubscript(part, 0, 2);
-  return eff_[static_cast<std::size_t>(part)];
-}
-Single QVVClass::Ene(int part) const {
-  CheckSubscript(part, 0, 2);
-  return ene_[static_cast<std::size_t>(part)];
-}
-Single QVVClass::SecV(int i) const {
-  CheckSubscript(i, 0, 3);
-  return secV_[static_cast<std::size_t>(i)];
-}
-
-void QVVClass::GetFromForm(FormAccess& form) {
-  const auto number = [&form](const char* name, int index) {
-    return NumValue(std::string_view(form.Text(ControlId(name, index)))).ToDouble();
-  };
-  const auto single = [&](const char* name, int index) { return static_cast<Single>(number(name, index)); };
-  const auto checked = [&form](const char* name, int index) {
-    return CInt(form.Value(ControlId(name, index)));
-  };
-
-  DimMode = static_cast<Integer>(form.ListIndex("DimMetod"));
-  sorv = CInt(form.Value(ControlId("sorv", 1)));
-  const double p = number("QtvvPow", 0);
-  const double e = number("Tvvenergi", 0);
-  const double A = Bv().Bv_Totalyta;
-  if (sorv != 0) {
-    // Whole-building values: per m2 without a floor area is nothing.
-    eff_[0] = A != 0 ? static_cast<Single>(p / A * 1000) : 0.0f;
-    ene_[0] = A != 0 ? static_cast<Single>(e / A * 1000) : 0.0f;
-  } else {
-    eff_[0] = static_cast<Single>(p);
-    ene_[0] = static_cast<Single>(e);
-  }
-  eff_[1] = eff_[0];
-  eff_[2] = eff_[0];
-  ene_[1] = static_cast<Single>(ene_[0] * 0.4166666666666667);
-  ene_[2] = static_cast<Single>(ene_[0] * 0.5833333333333334);
-  AreaC = -1;
-  Area = static_cast<Single>(A);
-  Lägenhc = checked("Lägenhc", 0);
-  Lägenh = single("Lägenh", 0);
-  Normfl = single("Normfl", 0);
-  NormflperC = checked("NormflperC", 0);
-  Normflper = single("Normflper", 0);
-  sannoflc = checked("sannoflc", 0);
-  sannofl = single("sannofl", 0);
-  Utnytjc = checked("Utnytjc", 0);
-  Utnytj = single("Utnytj", 0);
-  Tvvenergic = checked("Tvvenergic", 0);
-  for (int i = 0; i <= 2; ++i) secV_[static_cast<std::size_t>(i)] = single("SecV", i);
-  gm = static_cast<Single>(NumValue(std::string_view(form.Text("gm"))).ToDouble());
-  Qm = static_cast<Single>(NumValue(std::string_view(form.Text("Qm"))).ToDouble());
-  Fi = static_cast<Single>(NumValue(std::string_view(form.Text("Fi"))).ToDouble());
-  a = static_cast<Single>(NumValue(std::string_view(form.Text("a"))).ToDouble());
-  racp = static_cast<Single>(NumValue(std::string_view(form.Text("racp"))).ToDouble());
-  ford = single("ford", 0);
-  for (int i = 0; i <= 2; ++i)
-    if (checked("typval", i) != 0) Types = static_cast<Integer>(i);
-  DimType = static_cast<Integer>(form.ListIndex("DimMetod"));
-  if (form.Value(ControlId("Curv1", 1)) != 0) DimType = DimType == 0 ? Integer{-99} : static_cast<Integer>(-DimType);
-  Volume = 0;
-  Temp1 = 0;
-  Temp2 = 0;
-  POwer = 0;
 }
 
 // ---- The program-wide record -----------------------------------------------------------------

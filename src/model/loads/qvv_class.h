@@ -14,8 +14,6 @@
 
 namespace qn7 {
 
-class FormAccess;
-
 // The monthly cold-water temperature of Calc_TempProfile, 0..13, without touching any record:
 // the minimum in January, the maximum in July.
 std::array<Single, 14> ColdWaterTempProfile(Single maxTemp, Single minTemp);
@@ -68,10 +66,10 @@ class QVV_Class {
   void SetEne(int part, Single value);
   // Monthly profiles 0..13.
   Single Profile_Flow(int month) const;
-  Single Profile_Temp(int month) const;
   Single Profile_Energy_UnCalc(int month) const;
 
-  // The cold-water temperature through the year: the minimum in January, the maximum in July.
+  // The cold-water temperature through the year, the minimum in January, the maximum in July,
+  // into the program-wide monthly hot-water profile.
   void Calc_TempProfile(Single maxTemp, Single minTemp);
 
   // The record of the project file; older versions lack the day share (before 200201) and the
@@ -84,43 +82,7 @@ class QVV_Class {
   std::array<Single, 3> eff_{};
   std::array<Single, 3> ene_{};
   std::array<Single, 14> profileFlow_{};
-  std::array<Single, 14> profileTemp_{};
   std::array<Single, 14> profileEnergy_{};
-};
-
-// The older form of the record, whose reader takes every value from a hot-water dialog.
-class QVVClass {
- public:
-  Integer sorv = 0;
-  Integer Types = 1;
-  Integer DimMode = 0;
-  Integer DimType = 0;
-  Integer AreaC = 1;
-  Single Area = 600, Volume = 0, Temp1 = 0, Temp2 = 0, POwer = 0, PowerTot = 0, PowerType = 0,
-         PowerTotType = 0;
-  Integer Lägenhc = 1;
-  Single Lägenh = 8;
-  Integer NormflperC = 1;
-  Single Normflper = 0;
-  Integer Normflc = 1;
-  Single Normfl = 0;
-  Integer sannoflc = 1;
-  Single sannofl = 0;
-  Integer Utnytjc = 1;
-  Single Utnytj = 0;
-  Integer Tvvenergic = 1;
-  Single gm = 0.01f, Qm = 0.01f, Fi = 0.01f, a = 3.1f, racp = 4.18f, ford = 41.67f;
-
-  Single Eff(int part) const;
-  Single Ene(int part) const;
-  Single SecV(int i) const;
-
-  void GetFromForm(FormAccess& form);
-
- private:
-  std::array<Single, 3> eff_{129, 129, 129};
-  std::array<Single, 3> ene_{5.0f, static_cast<Single>(5 * 0.4166666666666667), static_cast<Single>(5 * 0.5833333333333334)};
-  std::array<Single, 4> secV_{80, 10, 55, 0};
 };
 
 // The program-wide hot-water use record, created on first use.

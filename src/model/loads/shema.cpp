@@ -332,39 +332,6 @@ void Shema::ShemaGet(int fileNumber) {
   *this = std::move(read);
 }
 
-bool Shema::Save(int fileNumber) const {
-  try {
-    if (!ValidNtal(Ntal)) return false;
-    WriteFileString(fileNumber, Namn);
-    Put(fileNumber, Ntal);
-    for (int i = 0; i <= Ntal + 1; ++i) {
-      Put(fileNumber, Mat(i, 0));
-      Put(fileNumber, Mat(i, 1));
-    }
-    return true;
-  } catch (const RuntimeError&) {
-    return false;
-  }
-}
-
-bool Shema::load(int fileNumber) {
-  try {
-    Shema read = *this;
-    read.Namn = ReadFileString(fileNumber);
-    Get(fileNumber, read.Ntal);
-    if (!ValidNtal(read.Ntal)) return false;
-    for (int i = 0; i <= read.Ntal + 1; ++i) {
-      Get(fileNumber, read.Mat(i, 0));
-      Get(fileNumber, read.Mat(i, 1));
-    }
-    if (Eof(fileNumber)) return false;
-    *this = std::move(read);
-    return true;
-  } catch (const RuntimeError&) {
-    return false;
-  }
-}
-
 bool Shema::SaveLoad_Shemagrupp(int fileNumber, bool save) {
   Shema read;
   if (!save) read = *this;

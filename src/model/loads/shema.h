@@ -95,10 +95,6 @@ class Shema {
   // reach the caller.
   void ShemaPut(int fileNumber) const;
   void ShemaGet(int fileNumber);
-  // The short binary record of group schedules: true when it was written or read whole; a
-  // failed read leaves the schedule as it was. Shows nothing.
-  bool Save(int fileNumber) const;
-  bool load(int fileNumber);
   // The checked record of climate-control system files: 233 values, each followed by the check
   // word. False at the first value that fails; a failed read changes nothing.
   bool SaveLoad_Shemagrupp(int fileNumber, bool save);

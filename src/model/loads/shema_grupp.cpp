@@ -22,7 +22,6 @@ namespace {
 
 constexpr Integer kNoFreeNumberText = 2953;
 constexpr Integer kNoLastNumberText = 2954;
-constexpr Integer kMarkerCount = 9999;
 
 void ShowText(Integer number) { MsgBox(popt().Language().Strings(number), vbOKOnly); }
 
@@ -141,10 +140,6 @@ void ShemaGrupp::SetLShema(int day, int type, int part, int room, std::shared_pt
   CheckIndex(number, 0, kLastNumber);
   list_[day - 1][number] = std::move(schedule);
   listMark_[day - 1][number] = 1;
-}
-
-void ShemaGrupp::Tilldela_PShema(int day, int type, int part, const Variant& room, const Shema& source) {
-  Tilldela_PShema(day, type, part, static_cast<int>(CInt(room.ToDouble())), source);
 }
 
 void ShemaGrupp::Tilldela_PShema(int day, int type, int part, int room, const Shema& source) {
@@ -355,47 +350,6 @@ void ShemaGrupp::Initialize() {
   group_[2] = s.Tilldela_shema();
 }
 
-// ---- Binary record ----------------------------------------------------------------------------
-
-Integer ShemaGrupp::Save(int fileNumber) const {
-  try {
-    if (G_Antal > kLastNumber) return 0;
-    Put(fileNumber, G_Antal);
-    const Shema blank;
-    for (int n = 1; n <= G_Antal; ++n) {
-      const Shema& s = group_[n] ? *group_[n] : blank;
-      if (!s.Save(fileNumber)) return 0;
-    }
-    return 1;
-  } catch (const RuntimeError&) {
-    return 0;
-  }
-}
-
-bool ShemaGrupp::load(int fileNumber) {
-  try {
-    Integer count = 0;
-    Get(fileNumber, count);
-    if (Eof(fileNumber) || count > kLastNumber) return false;
-    std::vector<Shema> read;
-    for (int n = 1; n <= count; ++n) {
-      Shema s = group_[n] ? *group_[n] : Shema();
-      if (!s.load(fileNumber)) return false;
-      read.push_back(std::move(s));
-    }
-    G_Antal = count;
-    for (int n = 1; n <= count; ++n) {
-      if (group_[n])
-        *group_[n] = std::move(read[n - 1]);
-      else
-        group_[n] = std::make_shared<Shema>(std::move(read[n - 1]));
-    }
-    return true;
-  } catch (const RuntimeError&) {
-    return false;
-  }
-}
-
 // ---- Named lines ------------------------------------------------------------------------------
 
 // Both forms of the named lines file into this working set, taken from the group first; a read
@@ -457,10 +411,10 @@ struct ShemaGruppFiling {
                    std::to_string(room) + ")");
   }
 
-  void ListMarks(bool withSchedules) {
+  void ListMarks() {
     for (int n = 1; n <= count && status == 1; ++n) {
       Line(listMark[n], "Integer", Numbered("mvarLShemaS(USERDAY_I,", n));
-      if (withSchedules) Schedule(group.list_[0][n], Numbered("mvarLShema(USERDAY_I,", n), lists);
+      Schedule(group.list_[0][n], Numbered("mvarLShema(USERDAY_I,", n), lists);
     }
   }
 
@@ -482,14 +436,12 @@ struct ShemaGruppFiling {
   }
 
   // Puts a complete read into the group.
-  void Commit(bool withAssignments) {
+  void Commit() {
     group.Exist = exist;
     group.lAntal_ = {count, count2};
     group.G_Antal = groupCount;
-    if (withAssignments) {
-      group.assign_[0] = assign;
-      group.listMark_[0] = listMark;
-    }
+    group.assign_[0] = assign;
+    group.listMark_[0] = listMark;
     group.groupMark_ = groupMark;
     Put(group.list_[0], lists);
     Put(group.group_, archive);
@@ -507,50 +459,9 @@ Integer ShemaGrupp::filing(int fileNumber, Integer direction, const std::string&
   f.CheckCounts();
   f.count2 = f.Reading() ? f.count : lAntal_[1];
   f.Assignments();
-  f.ListMarks(true);
+  f.ListMarks();
   f.Archive();
-  if (f.Reading() && f.status == 1) f.Commit(true);
-  return f.status;
-}
-
-// The older form announces itself by the count 9999 and then gives the archive count and the
-// two list counts; without the marker it holds the counts, the assignments and the list marks
-// of the form above, without the list schedules. Both end with the archive.
-Integer ShemaGrupp::filingx(int fileNumber, Integer direction, const std::string& description) {
-  runTables().USERDAY_I = 1;
-  ShemaGruppFiling f(*this, fileNumber, direction);
-  std::string header = description;
-  f.Line(header, "String", "ShemaGrupp:");
-  f.Line(f.exist, "Boolean", "Exist");
-  bool withAssignments = false;
-  if (!f.Reading()) {
-    Integer marker = kMarkerCount;
-    f.Line(marker, "Integer", "L_Antal");
-    f.Line(f.groupCount, "Integer", "G_Antal");
-    f.Line(f.count, "Integer", "L_Antal_1");
-    f.Line(f.count2, "Integer", "L_Antal_2");
-    f.CheckCounts();
-  } else {
-    Integer first = 0;
-    f.Line(first, "Integer", "L_Antal");
-    if (f.status == 1 && first == kMarkerCount) {
-      f.Line(f.groupCount, "Integer", "G_Antal");
-      f.Line(f.count, "Integer", "L_Antal_1");
-      f.Line(f.count2, "Integer", "L_Antal_2");
-      f.CheckCounts();
-      if (f.count2 > kLastNumber && f.status == 1) throw RuntimeError(Err::SubscriptOutOfRange);
-    } else {
-      f.count = first;
-      f.count2 = first;
-      f.Line(f.groupCount, "Integer", "G_Antal");
-      f.CheckCounts();
-      f.Assignments();
-      f.ListMarks(false);
-      withAssignments = true;
-    }
-  }
-  f.Archive();
-  if (f.Reading() && f.status == 1) f.Commit(withAssignments);
+  if (f.Reading() && f.status == 1) f.Commit();
   return f.status;
 }
 

@@ -85,9 +85,7 @@ class ShemaGrupp {
 
   // Copies the fields of the full binary record of `source` into the address's schedule, taking a
   // free number first when needed (a warning for every number above 90 the search passes). The
-  // object stays the same, so every address sharing the number sees the change. The room may be
-  // given as a text holding a number.
-  void Tilldela_PShema(int day, int type, int part, const Variant& room, const Shema& source);
+  // object stays the same, so every address sharing the number sees the change.
   void Tilldela_PShema(int day, int type, int part, int room, const Shema& source);
 
   // A schedule-valued property that keeps nothing: reading gives none.
@@ -110,17 +108,10 @@ class ShemaGrupp {
   void Initialize();
 
   // ---- Stored forms -------------------------------------------------------------------------
-  // The archive as a binary record: G_Antal, then each group schedule's short record. Save gives
-  // 1 when all was written, 0 on a file error; load true when all was read. A failed load leaves
-  // the group as it was. Neither shows anything.
-  Integer Save(int fileNumber) const;
-  bool load(int fileNumber);
   // Named lines of the settings file (direction 1 writes, 2 reads) for user day 1 and the
   // archive; sets USERDAY_I to 1. Returns the last status; a read whose status is not 1 changes
   // nothing. Counts that do not fit the tables raise error 9 and change nothing.
   Integer filing(int fileNumber, Integer direction, const std::string& description);
-  // An older form of the named lines, kept for reading files that hold it.
-  Integer filingx(int fileNumber, Integer direction, const std::string& description);
 
   // The list slot itself (tests and the stored forms); nullptr when empty.
   const std::shared_ptr<Shema>& ListSlot(int day, int n) const;

@@ -6,7 +6,6 @@
 
 #include "runtime/convert.h"
 #include "runtime/format.h"
-#include "runtime/runtime_error.h"
 #include "model/shading/horizon_form_table.h"
 #include "model/shading/horizon_shading.h"
 #include "model/shading/horizon_window.h"
@@ -180,48 +179,6 @@ Long HorizonShading::GColor(double value) {
   int g = CInt(256 * value);
   if (g > 255) g = 255;
   return MakeColour(g, g, g);
-}
-
-Long HorizonShading::SetColor(double RED, double BLUE, double GREEN) { return CLng(GREEN + 256 * BLUE + 65536 * RED); }
-
-Long HorizonShading::GetColor(double value, Single Nivå0, Single Nivå1, Single Nivå2, Single Nivå3, Single Nivå4,
-                              Single Nivå5, Single Nivå6, Single Nivå7) {
-  const Single level[8] = {Nivå0, Nivå1, Nivå2, Nivå3, Nivå4, Nivå5, Nivå6, Nivå7};
-  try {
-    // The ramp position within band k, 0..255.
-    auto t = [&](int k) {
-      const Single width = static_cast<Single>(level[k + 1] - level[k]);
-      if (width == 0) Raise(Err::DivisionByZero);
-      const double x = 255 * (value - level[k]) / width;
-      return static_cast<int>(CInt(x < 0 ? 0.0 : (x > 255 ? 255.0 : x)));
-    };
-    int r = 0, g = 0, b = 0;
-    if (value > level[7]) {
-      g = 255;
-    } else if (value > level[6]) {
-      g = 255;
-      b = t(6);
-    } else if (value > level[5]) {
-      g = t(5);
-    } else if (value > level[4]) {
-      b = 255 - t(4);
-    } else if (value > level[3]) {
-      r = g = 255 - t(3);
-      b = 255;
-    } else if (value > level[2]) {
-      r = g = 255;
-      b = t(2);
-    } else if (value > level[1]) {
-      r = 255;
-      g = t(1);
-    } else if (value > level[0]) {
-      r = t(0);
-    }
-    return r + 256 * g + 65536 * b;
-  } catch (const RuntimeError& e) {
-    MsgBox(e.Description());
-    return 0;
-  }
 }
 
 }  // namespace qn7

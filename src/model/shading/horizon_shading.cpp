@@ -157,13 +157,6 @@ void HorizonShading::TempDistrube_SFT() {
   qn7::TempDistrube_SFT(factors, SFTTable);
 }
 
-Single HorizonShading::HAngle(Single Direction) const {
-  return SunPosition::HAngle(Direction, NrOfPart(), [this](Long i) {
-    const ShadingFactorData& p = PartAt(static_cast<int>(i));
-    return HorizonSector{p.AngleLow, p.AngleHigh, p.TopAngleLow, p.TopAngleHigh};
-  });
-}
-
 // ---- Parts list --------------------------------------------------------------------------------
 
 void HorizonShading::AddPart(FormAccess& form) {

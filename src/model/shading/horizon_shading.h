@@ -16,9 +16,8 @@
 // The members: parts list, storage and copying (horizon_shading.cpp), the shading-factor
 // calculation (shading_calculation.cpp), the diagram (horizon_diagram.cpp), the dialog support
 // (horizon_form_support.cpp), the progress display (shading_progress.cpp). The sun-position
-// functions (SunPosition), the layer heat-conduction routines (LayerConduction) and the day
-// sun-course table and diagram (DaySunCourse) are the object's members by inheritance; the
-// factors by class come from class_shading_factors.h.
+// functions (SunPosition) are the object's members by inheritance; the factors by class come from
+// class_shading_factors.h.
 #include <array>
 #include <memory>
 #include <string>
@@ -26,8 +25,6 @@
 #include "runtime/types.h"
 #include "runtime/variant.h"
 #include "model/shading/class_shading_factors.h"
-#include "model/shading/day_sun_course.h"
-#include "model/shading/layer_conduction.h"
 #include "model/shading/shading_factor_data.h"
 #include "model/shading/sky_view_grid.h"
 #include "model/shading/sun_position.h"
@@ -39,7 +36,7 @@ class FormAccess;
 class HorizonWindow;
 struct ControlId;
 
-class HorizonShading : public SunPosition, public LayerConduction, public DaySunCourse {
+class HorizonShading : public SunPosition {
  public:
   static constexpr int kMaxPart = 256;
   static constexpr int kRadiationTypes = 3;  // 0..2
@@ -137,12 +134,6 @@ class HorizonShading : public SunPosition, public LayerConduction, public DaySun
   void DRAW_(HorizonWindow& window, Integer Coarse);
   // Grey level of a sky-view value: white 1, yellow above 1, black 0, red below 0.
   static Long GColor(double value);
-  static Long SetColor(double RED, double BLUE, double GREEN);
-  static Long GetColor(double value, Single Nivå0, Single Nivå1, Single Nivå2, Single Nivå3, Single Nivå4,
-                       Single Nivå5, Single Nivå6, Single Nivå7);
-
-  // ---- Horizon height in a direction (degrees) over the parts 1..NrOfPoint.
-  Single HAngle(Single Direction) const;
 
   // ---- Dialog support.
   // The parts as lines of the list box, the factors in ShFak1..ShFak4.
@@ -153,9 +144,6 @@ class HorizonShading : public SunPosition, public LayerConduction, public DaySun
   void SetFactor(FormAccess& window);
   // Integer 0 for an empty text or one that is no number in the system's format, else Double.
   static Variant NumValue(const std::string& Datas);
-  // Reads a text box with the system's decimal sign, offering once to correct the other sign.
-  static Variant NumValue_A(FormAccess& form, const ControlId& Ctnla);
-  static Single PartOB(double Xvalue, double XLow, double XInterval, double YLow, double YHigh);
 
   // ---- Progress: values <= 0 set the step count -value and show the panel; 256 hides it;
   // others show the value and a bar of value / step count.
@@ -178,9 +166,6 @@ class HorizonShading : public SunPosition, public LayerConduction, public DaySun
   void CopyOwnParts();
   // Copies the flags, parts and tables of the source through its public values.
   void CopyFrom(const HorizonShading& source);
-  std::string PointDescription(Integer n) const;
-  std::string BaseDescription() const;
-  Canvas& ImageOfDiagram(Integer index);
 
  private:
   void OwnCalculation(HorizonWindow& window, Integer Coarse, Single latitudeDeg);

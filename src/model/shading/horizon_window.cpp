@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "runtime/runtime_error.h"
 #include "platform/progress.h"
 #include "settings/main_window_services.h"
 
@@ -48,19 +47,5 @@ double HorizonWindow::LabelTop(const ControlId& label) const {
 }
 
 void HorizonWindow::DoEvents() { ProcessPendingEvents(); }
-
-namespace {
-HorizonDialogMaker& Maker() {
-  static HorizonDialogMaker maker;
-  return maker;
-}
-}  // namespace
-
-void SetHorizontalShadingMaker(HorizonDialogMaker maker) { Maker() = std::move(maker); }
-
-HorizonWindow& HorizontalShadingInstance() {
-  if (!Maker()) throw RuntimeError(Err::ObjectNotSet, kHorizontalShadingForm);
-  return Maker()();
-}
 
 }  // namespace qn7

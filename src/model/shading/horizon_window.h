@@ -12,7 +12,6 @@
 // - What a plain form lacks (the labels' Top inside their pictures, the mouse pointer, one pass
 //   over pending events, the public stop value RunV) are members here; the window layer
 //   overrides the virtual ones.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,12 +84,5 @@ class HorizonWindow {
   std::vector<LabelTopEntry> labelTops_;
   Integer mousePointer_ = 0;
 };
-
-// The program-wide detailed horizon dialog, made on its first use without being shown. The
-// window layer installs the maker; the horizon object draws on it to hand out its diagram.
-using HorizonDialogMaker = std::function<HorizonWindow&()>;
-void SetHorizontalShadingMaker(HorizonDialogMaker maker);
-// Error 91 while no maker is installed.
-HorizonWindow& HorizontalShadingInstance();
 
 }  // namespace qn7

@@ -1,9 +1,8 @@
 #pragma once
 // The two horizon shading classes. ShadingFactor is the one the program works with: the
 // building's and the solar collectors' horizons, the dialogs' working copy, the project file.
-// ShadingFactor_5 is a second class with the same state, the same record and the same members
-// less three (PointDescription, BaseDescription, ImageOfDiagram); it can be filled from a
-// ShadingFactor. The two are distinct types: neither derives from the other, and an object of
+// ShadingFactor_5 is a second class with the same state, the same record and the same members;
+// it can be filled from a ShadingFactor. The two are distinct types: neither derives from the other, and an object of
 // one is never taken where the other is expected.
 #include <memory>
 #include <string>
@@ -21,15 +20,6 @@ class ShadingFactor final : public HorizonShading {
   // Copies the flags, parts (as separate part objects), factors, counters, grid and
   // declinations of the source.
   void CopyOf(const ShadingFactor& source) { CopyFrom(source); }
-
-  // Part n described in words ("Del n: Från vädersträcksvinkel ..."); an empty entry gives
-  // "Del n är ej definierad!"; error 9 outside 0..256.
-  using HorizonShading::PointDescription;
-  // The shading towards all directions (part 0) described in words.
-  using HorizonShading::BaseDescription;
-  // Draws this horizon on the program-wide horizon dialog and hands out its DRW picture
-  // (index -1) or Result(index).
-  using HorizonShading::ImageOfDiagram;
 
  private:
   ShadingFactor(const ShadingFactor&) = default;

@@ -4,7 +4,6 @@
 
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
-#include "runtime/runtime_error.h"
 #include "runtime/variant.h"
 #include "model/shading/sky_view_grid.h"
 #include "platform/form_access.h"
@@ -110,13 +109,6 @@ ShadingFactorData ShadingFactorData::ReadRecord(int fileNumber, bool& complete) 
   // A Get that ran past the end reads zeros; the last one tells whether the record was whole.
   complete = !Eof(fileNumber);
   return record;
-}
-
-void ShadingFactorData::load(int fileNumber) {
-  bool complete = false;
-  const ShadingFactorData record = ReadRecord(fileNumber, complete);
-  if (!complete) Raise(Err::InputPastEndOfFile);
-  AssignRecord(record);
 }
 
 void ShadingFactorData::reset() {

@@ -52,11 +52,8 @@ class ShadingFactorData {
   // BottomAngleHigh, OpacBottomAngleLow, OpacBottomAngleHigh, OpacTopAngleLow,
   // OpacTopAngleHigh. 42 bytes plus the code string.
   void Save(int fileNumber) const;
-  // Reads a record. A record cut short by the end of the file raises 62 and leaves the part as
-  // it was.
-  void load(int fileNumber);
-  // The record's values as read, without touching a part: what load stores. Sets `complete` to
-  // false when the file ended inside the record.
+  // The record's values as read, without touching a part. Sets `complete` to false when the file
+  // ended inside the record.
   static ShadingFactorData ReadRecord(int fileNumber, bool& complete);
   // Stores the record fields of `record` (nr, name, the ten angle values).
   void AssignRecord(const ShadingFactorData& record);

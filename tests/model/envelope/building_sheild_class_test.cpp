@@ -73,8 +73,10 @@ TEST_F(BuildingShieldTest, CopyOfCopiesPartByPartWithoutSharing) {
   BuildingSheild_Class src;
   src.Base.FloorHeat.Enabled = 1;
   src.Base.Basement.Outdoor.SetValue(12.0f, 0.5f);
-  src.Wall(2)->SetData(30.0f, 0.2f);
-  src.ROOF.SetData(100.0f, 0.1f);
+  src.Wall(2)->Area = 30.0f;
+  src.Wall(2)->UA = 6.0f;
+  src.ROOF.Area = 100.0f;
+  src.ROOF.UA = 10.0f;
   src.NrOfWall(4);
 
   BuildingSheild_Class dst;
@@ -127,7 +129,8 @@ TEST_F(BuildingShieldTest, CopyOfFillsAnEmptySlotOfTheListWithAFreshPart) {
 
 TEST_F(BuildingShieldTest, AFreshShieldWrites1070BytesAndReadsThemBack) {
   BuildingSheild_Class s;
-  s.Wall(3)->SetData(14.0f, 0.18f);
+  s.Wall(3)->Area = 14.0f;
+  s.Wall(3)->UA_In = 8.4f;
   s.ROOF.WindowShadeProp(4) = 25.0f;
   s.Base.Basement.Value(1, 1).HeatFree = 1.5f;
   const std::string bytes = Written([&](int out) { s.Save(out); });

@@ -263,13 +263,13 @@ TEST_F(ConstructionEditing, EditsWithNoLayerShownDoNothing) {
 
 TEST_F(ConstructionEditing, AMaterialPickedFromTheListGivesTheLayerItsNameLambdaDensityAndCapacity) {
   for (int m = 0; m < 20; ++m) {
-    StdMaterialPart_Class material;
+    StdMaterialPart_Class& material = StdMaterial().Material(m);
+    material = StdMaterialPart_Class();
     material.Name = "Material " + std::to_string(m);
     material.HeatConductivity = static_cast<Single>(m + 1) / 100.0f;
     material.Dencity = 100.0f * static_cast<Single>(m);
     material.HeatCapacity = 800.0f + static_cast<Single>(m);
     material.color = m;
-    StdMaterial().SetMaterial(m, material);
   }
   StdMaterial().NrOf = 20;
   editor.Load();

@@ -185,13 +185,7 @@ TEST_F(ControlledAreaTest, MixingHelpersKeepTheirEnds) {
   EXPECT_EQ(ExternalBuildingPart::Mf_InterpolDel(20, 20, 70), 1.0);
   EXPECT_EQ(ExternalBuildingPart::Mf_InterpolDel(70, 20, 70), 0.0);
   EXPECT_DOUBLE_EQ(ExternalBuildingPart::Mf_InterpolDel(30, 20, 70), 0.8);
-  EXPECT_DOUBLE_EQ(ExternalBuildingPart::Mf_Interpol(30, 20, 70, 10, 60), 0.8 * 10 + 0.2 * 60);
-  EXPECT_EQ(ExternalBuildingPart::Mf_Interpol(10, 20, 70, 10, 60), 10.0);
-  EXPECT_EQ(ExternalBuildingPart::Mf_Interpol(80, 20, 70, 10, 60), 60.0);
   EXPECT_DOUBLE_EQ(ExternalBuildingPart::Mf_InterpolS(0.25, 4, 8), 7.0);
-  EXPECT_EQ(ExternalBuildingPart::ShadeOf(0.2, 0.8, -11), 0.8);
-  EXPECT_EQ(ExternalBuildingPart::ShadeOf(0.2, 0.8, 21), 0.2);
-  EXPECT_DOUBLE_EQ(ExternalBuildingPart::ShadeOf(0.2, 0.8, 5), 0.5 * 0.2 + 0.5 * 0.8);
 }
 
 // ---- Temperature and power ---------------------------------------------------------------------

@@ -14,7 +14,7 @@ namespace {
 using test::ErrorNumberOf;
 
 TEST(FacadeMaterialCatalogue, HoldsTwentyBaseMaterialsWithTheirSolarProperties) {
-  const FacadeMaterials_Class c;
+  FacadeMaterials_Class c;
   EXPECT_EQ(c.MaterialsNrOf(), 20);
   EXPECT_EQ(c.Emissivity_Coefficients_NrOf, 133);
   EXPECT_EQ(c.Moisture_Coefficients_NrOf, 1);
@@ -70,15 +70,12 @@ TEST(FacadeMaterialCatalogue, EntriesAreHandedOutNotCopied) {
   FacadeMaterials_Class c;
   c.Material(4).Reflection = 0.5;
   EXPECT_EQ(c.Material(4).Reflection, 0.5);
-  FacadeMaterial_Class glass = c.Material(1);
-  c.Material(2, glass);
-  EXPECT_EQ(c.Material(2).Name_Swe, "Klarglas");
   c.Emissivity(1).Emissivity_Coefficient = 0.5f;
   EXPECT_EQ(c.Emissivity(1).Emissivity_Coefficient, 0.5f);
 }
 
 TEST(FacadeMaterialCatalogue, EmissivityRowsKeepOneValueOrARange) {
-  const FacadeMaterials_Class c;
+  FacadeMaterials_Class c;
   struct Row {
     int index;
     const char* name;
@@ -123,7 +120,7 @@ TEST(FacadeMaterialCatalogue, EmissivityRowsKeepOneValueOrARange) {
 }
 
 TEST(FacadeMaterialCatalogue, SwedishNamesAreTranslatedWordByWord) {
-  const FacadeMaterials_Class c;
+  FacadeMaterials_Class c;
   struct Row {
     int index;
     const char* swe;
@@ -158,7 +155,7 @@ TEST(FacadeMaterialCatalogue, SwedishNamesAreTranslatedWordByWord) {
 
 TEST(FacadeMaterialCatalogue, MoisturePointsAreUpdatedByHumidityAndSeriesByName) {
   FacadeMaterials_Class c;
-  const Moisture_Coefficient_Class& spruce = c.Moisture(1);
+  Moisture_Coefficient_Class& spruce = c.Moisture(1);
   EXPECT_EQ(spruce.Name, "Spruce Tangential");
   EXPECT_EQ(spruce.Name_Eng, "Spruce Tangential");
   ASSERT_EQ(spruce.Points_NrOf, 1);
@@ -182,39 +179,6 @@ TEST(FacadeMaterialCatalogue, MoisturePointsAreUpdatedByHumidityAndSeriesByName)
   EXPECT_EQ(c.Moisture(2).Name_Swe, "spruce tangential");
   EXPECT_EQ(c.Moisture(2).Points_NrOf, 1);
   EXPECT_EQ(c.Moisture(1).Points_NrOf, 2);
-}
-
-TEST(FacadeMaterialCatalogue, PointsAreRemovedFromTheEndOrByHumidity) {
-  Moisture_Coefficient_Class s;
-  EXPECT_EQ(ErrorNumberOf([&] { s.RemovePoint(-1); }), 9);
-  s.AddPoint(10, 1, 1, 1);
-  s.AddPoint(20, 2, 2, 2);
-  s.AddPoint(30, 3, 3, 3);
-  s.AddPoint(40, 4, 4, 4);
-
-  s.RemovePoint(-1);
-  ASSERT_EQ(s.Points_NrOf, 3);
-  EXPECT_EQ(ErrorNumberOf([&] { s.Point(4); }), 9);  // the released slot is empty
-
-  // An earlier point closes up behind it, the rest keep their order.
-  s.RemovePoint(20);
-  ASSERT_EQ(s.Points_NrOf, 2);
-  EXPECT_EQ(s.Point(1).Fi_Proc, 10.0f);
-  EXPECT_EQ(s.Point(2).Fi_Proc, 30.0f);
-  EXPECT_EQ(s.Point(2).W_des, 3.0f);
-
-  s.RemovePoint(99);
-  EXPECT_EQ(s.Points_NrOf, 2);
-
-  // A point added after a removal takes the released slot.
-  s.AddPoint(70, 7, 7, 7);
-  ASSERT_EQ(s.Points_NrOf, 3);
-  EXPECT_EQ(s.Point(3).Fi_Proc, 70.0f);
-
-  Moisture_Coefficient_Point_Class copy;
-  copy.CopyOf(s.Point(3));
-  EXPECT_EQ(copy.Fi_Proc, 70.0f);
-  EXPECT_EQ(copy.Rå_v, 7.0f);
 }
 
 TEST(FacadeMaterialCatalogue, CountsStopAtTheSixteenBitLimit) {

@@ -103,7 +103,7 @@ TEST_F(StandardMaterialsTest, AFileIsReadPastItsHeadingAndItsShortLines) {
   EXPECT_EQ(list.Material(0).color, 12632256);
   EXPECT_EQ(list.Material(1).Name, "Trä barrträ");
   EXPECT_EQ(list.Material(1).Patterncolor, 3960480);
-  EXPECT_FALSE(list.HasMaterial(2));
+  EXPECT_EQ(list.Material(2).Name, "");  // an entry the file did not fill
   EXPECT_TRUE(boxes_.Records().empty());
 }
 
@@ -135,7 +135,7 @@ TEST_F(StandardMaterialsTest, AFailedReadLeavesTheListAsItWas) {
   EXPECT_EQ(ErrorNumberOf([&] { LoadText(list, "rubrik\r\nA  1  0  1  1  1  1  3000000000\r\n"); }), 6);
   EXPECT_EQ(list.NrOf, 1);
   EXPECT_EQ(list.Material(0).Name, "Betong");
-  EXPECT_FALSE(list.HasMaterial(1));
+  EXPECT_EQ(list.Material(1).Name, "");
   // 256 materials are fine.
   many = "rubrik\r\n";
   for (int k = 0; k < 256; ++k) many += "Material  " + std::to_string(k) + "  0  1  1  1\r\n";
@@ -144,23 +144,11 @@ TEST_F(StandardMaterialsTest, AFailedReadLeavesTheListAsItWas) {
   EXPECT_EQ(list.Material(255).nr, 255);
 }
 
-TEST_F(StandardMaterialsTest, EntriesAreCheckedAndCopied) {
+TEST_F(StandardMaterialsTest, EntriesAreChecked) {
   StdMaterial_Class list;
   EXPECT_EQ(ErrorNumberOf([&] { list.Material(256); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { list.Material(-1); }), 9);
   EXPECT_EQ(list.Material(10).Name, "");
-  StdMaterialPart_Class a;
-  a.Name = "Kork";
-  a.Dencity = 120;
-  a.color = 5;
-  a.Patterncolor = 6;
-  StdMaterialPart_Class b;
-  b.CopyOf(a);
-  EXPECT_EQ(b.Name, "Kork");
-  EXPECT_EQ(b.Dencity, 120.0f);
-  EXPECT_EQ(b.Patterncolor, 6);
-  list.SetMaterial(3, a);
-  EXPECT_EQ(list.Material(3).color, 5);
 }
 
 TEST_F(StandardMaterialsTest, TheShippedListsLoadAlike) {

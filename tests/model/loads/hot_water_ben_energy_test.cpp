@@ -97,9 +97,9 @@ TEST_F(HotWaterBenProfileTest, TheColdWaterYearLeavesTheMonthlyUseFactorsAlone) 
   EXPECT_NEAR(t[0], t[12], 1e-4);
   EXPECT_NEAR(t[13], t[1], 1e-4);
   for (int m = 0; m <= 13; ++m) EXPECT_EQ(Pv().Pv_HotWaterMonthProfile.at(m), 1.1f) << m;
-  // The record's own profile is the same curve.
+  // The record's own profile is the same curve, and it goes into the program-wide profile.
   QVV().Calc_TempProfile(15, 5);
-  for (int m = 0; m <= 13; ++m) EXPECT_EQ(QVV().Profile_Temp(m), t[static_cast<std::size_t>(m)]) << m;
+  for (int m = 0; m <= 13; ++m) EXPECT_EQ(Pv().Pv_HotWaterMonthProfile.at(m), t[static_cast<std::size_t>(m)]) << m;
 }
 
 std::vector<test::Drawn> HwBenBars(const RecordingCanvas& c) {

@@ -554,29 +554,5 @@ TEST_F(HotWaterCalcDialogTest, CalcAndUpdateReadsTheDialogsStateFirst) {
   EXPECT_EQ(form_.Text("VolumeOfAcumulator"), "från dialogen");
 }
 
-// ---- Pipe balance ----------------------------------------------------------------------------
-
-TEST_F(HotWaterCalcTest, ThePipeBalanceKeepsTheEnergyOfTheWater) {
-  Single in = 60, out = 0, e1 = 0, e2 = 0;
-  // Mode 1: the target is the inlet. 6 l/min = 417 W/K.
-  HotWater_Class::SetBalans(1, 60, in, out, 20, 10, e1, 5, 5, e2, 6);
-  EXPECT_FLOAT_EQ(in, 60);
-  const double F = 6 / 60.0 * 4170;
-  EXPECT_NEAR(F * (in - out), e1 + e2, 1e-2);
-  EXPECT_NEAR(e1, ((in + out) / 2.0 - 20) * 10, 1e-3);
-
-  // Any other mode: the target is the outlet.
-  HotWater_Class::SetBalans(2, 50, in, out, 20, 10, e1, 5, 5, e2, 6);
-  EXPECT_FLOAT_EQ(out, 50);
-  EXPECT_NEAR(in, (10 * 20 + 5 * 5 - 50) / (5 + 2.5 - F), 1e-3);
-
-  // No conductances: nothing is given off.
-  in = 55;
-  HotWater_Class::SetBalans(1, 60, in, out, 20, 0, e1, 5, 0, e2, 6);
-  EXPECT_FLOAT_EQ(out, 55);
-  EXPECT_FLOAT_EQ(e1, 0);
-  EXPECT_FLOAT_EQ(e2, 0);
-}
-
 }  // namespace
 }  // namespace qn7

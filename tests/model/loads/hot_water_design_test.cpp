@@ -195,39 +195,14 @@ TEST_F(HotWaterDesignLossTerms, LossToTheHeatedZoneWeighsDayAndNightIndoorTemper
   EXPECT_EQ(ErrorNumberOf([&] { w.GetLoss_2(55, 101, 40); }), 9);
 }
 
-TEST_F(HotWaterDesignLossTerms, SplitLossAndCirculationLossAreConductancePerArea) {
-  const HotWater_Class& w = hotWater();
-  EXPECT_NEAR(w.GetLoss_3(60, 0.3f, 0.7f, 0.5, 40), 12, 1e-5);
-  EXPECT_NEAR(w.GetLoss_3(60, 0.9f, 0.1f, 0.0, 40), 12, 1e-5);
-  for (Integer c : {-100, 0, 100}) EXPECT_FLOAT_EQ(w.GetLoss_4(55, c, 40), 0.2f);
-}
-
 TEST_F(HotWaterDesignLossTerms, NoFloorAreaGivesNoLossPerSquareMetreInsteadOfADivisionByZero) {
   Bv().Bv_Totalyta = 0;
   const HotWater_Class& w = hotWater();
   EXPECT_EQ(ErrorNumberOf([&] {
               EXPECT_EQ(w.GetLoss_1(55, 5, 40), 0.0f);
               EXPECT_EQ(w.GetLoss_2(55, 10, 40), 0.0f);
-              EXPECT_EQ(w.GetLoss_3(60, 0.5f, 0.5f, 0.5, 40), 0.0f);
-              EXPECT_EQ(w.GetLoss_4(55, 10, 40), 0.0f);
             }),
             0);
-}
-
-TEST_F(HotWaterDesign, OutletTemperatureBalancesTheHeatGivenOff) {
-  Single outlet = -1;
-  HotWater_Class::GetBalans_2(55, outlet, 20, 10, 0.01f);
-  EXPECT_NEAR(outlet, 2218.5 / 46.7, 1e-4);
-  // The water's heat loss equals the conductance times the mean excess temperature.
-  EXPECT_NEAR(0.01 * 4170 * (55 - outlet), 10 * ((55 + outlet) / 2 - 20), 1e-2);
-
-  // Never below the ambient temperature.
-  HotWater_Class::GetBalans_2(30, outlet, 20, 1000, 0.0001f);
-  EXPECT_EQ(outlet, 20);
-
-  outlet = 7;
-  EXPECT_EQ(ErrorNumberOf([&] { HotWater_Class::GetBalans_2(30, outlet, 20, 0, 0); }), 11);
-  EXPECT_EQ(outlet, 7);
 }
 
 TEST_F(HotWaterDesign, MinskaUAWarnsWithAnOkBox) {

@@ -144,22 +144,6 @@ TEST_F(HotWaterRecordTest, IndexedMembersCheckTheirBoundsAndWriteNothingOutsideT
   for (int m = 0; m <= 12; ++m) EXPECT_FLOAT_EQ(r.Qm(m, 1), 0);
 }
 
-TEST_F(HotWaterRecordTest, HeatToHouseIsTheAveragePower) {
-  HotWater_Class r;
-  runTables().Kv_EffectiveHours.at(1, 0) = 100;
-  r.ConsumeSort = 2;
-  r.Consume = 1000;
-  r.HotWatertemp = 50;
-  r.WinterTemp = 5;  // class 0 lies on the winter side
-  r.GetSommerPart();
-  r.GetDistrub();
-  r.Calc();
-  ASSERT_NE(r.AveragePower(1, 1, 0), 0);
-  for (int T : {-100, 0, 33, 100})
-    for (int w = 0; w <= 2; ++w)
-      for (int d = 0; d <= 2; ++d) EXPECT_EQ(r.HeatToHouse(w, d, T), r.AveragePower(w, d, T));
-}
-
 // ---- The stored record ------------------------------------------------------------------------
 
 TEST_F(HotWaterRecordTest, TheRecordIsWrittenFieldByFieldIn424Bytes) {
@@ -362,13 +346,12 @@ TEST_F(HotWaterRecordTest, CopyOfTakesTheStoredFieldsButKeepsItsOwnInverseShares
   EXPECT_FLOAT_EQ(source.Annly_Power, 77);
 }
 
-TEST_F(HotWaterRecordTest, CopyOfCheckReportsWhetherAnythingChangedAndLetsGoOfTheSource) {
-  auto working = std::make_unique<HotWater_Class>();
-  FillDistinct(*working);
+TEST_F(HotWaterRecordTest, CopyOfCheckReportsWhetherAnythingChanged) {
+  HotWater_Class working;
+  FillDistinct(working);
   HotWater_Class r;
   FillDistinct(r);
   EXPECT_FALSE(r.CopyOfCheck(working));
-  EXPECT_EQ(working, nullptr);
 
   struct Case {
     const char* what;
@@ -386,21 +369,20 @@ TEST_F(HotWaterRecordTest, CopyOfCheckReportsWhetherAnythingChangedAndLetsGoOfTh
     SCOPED_TRACE(c.what);
     HotWater_Class own;
     FillDistinct(own);
-    auto source = std::make_unique<HotWater_Class>();
-    FillDistinct(*source);
-    c.change(*source);
+    HotWater_Class source;
+    FillDistinct(source);
+    c.change(source);
     HotWater_Class expected;
     FillDistinct(expected);
     c.change(expected);
     EXPECT_TRUE(own.CopyOfCheck(source));
-    EXPECT_EQ(source, nullptr);
     EXPECT_EQ(Stored(own, "own.bin"), Stored(expected, "expected.bin"));
   }
 
   // The inverse shares are not compared.
-  auto inverse = std::make_unique<HotWater_Class>();
-  FillDistinct(*inverse);
-  inverse->SommerPartInv = 99;
+  HotWater_Class inverse;
+  FillDistinct(inverse);
+  inverse.SommerPartInv = 99;
   EXPECT_FALSE(r.CopyOfCheck(inverse));
   EXPECT_FLOAT_EQ(r.SommerPartInv, 2.5f);
 }

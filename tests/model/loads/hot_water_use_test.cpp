@@ -42,14 +42,17 @@ std::string Items1To34() {
 // ---- Creation -----------------------------------------------------------------------------------
 
 TEST_F(HotWaterUseTest, ANewRecordHasTheDefaultProfiles) {
+  for (int m = 0; m <= 13; ++m) Pv().Pv_HotWaterMonthProfile.at(m) = -1;
   QVV_Class r;
-  EXPECT_NEAR(r.Profile_Temp(1), 4, 1e-5);
-  EXPECT_NEAR(r.Profile_Temp(7), 16, 1e-5);
+  // Creation writes the program-wide monthly profile: the cold-water temperature 4..16 degC.
+  const auto& cold = Pv().Pv_HotWaterMonthProfile;
+  EXPECT_NEAR(cold.at(1), 4, 1e-5);
+  EXPECT_NEAR(cold.at(7), 16, 1e-5);
   // 3.1416 is a little short of pi: the padding months match their months to 1e-4 only.
-  EXPECT_NEAR(r.Profile_Temp(0), r.Profile_Temp(12), 1e-3);
-  EXPECT_NEAR(r.Profile_Temp(13), r.Profile_Temp(1), 1e-3);
+  EXPECT_NEAR(cold.at(0), cold.at(12), 1e-3);
+  EXPECT_NEAR(cold.at(13), cold.at(1), 1e-3);
   // The cosine with 3.1416: April lies a little above the middle.
-  EXPECT_FLOAT_EQ(r.Profile_Temp(4), static_cast<Single>(4 + 12 * (1 - std::cos(3 * 3.1416 / 12 * 2)) / 2));
+  EXPECT_FLOAT_EQ(cold.at(4), static_cast<Single>(4 + 12 * (1 - std::cos(3 * 3.1416 / 12 * 2)) / 2));
   EXPECT_FLOAT_EQ(r.Profile_Flow(7), 0.7643312f);
   EXPECT_FLOAT_EQ(r.Profile_Flow(0), 1.146497f);
   EXPECT_FLOAT_EQ(r.Profile_Energy_UnCalc(7), 0.6f);
@@ -60,22 +63,17 @@ TEST_F(HotWaterUseTest, ANewRecordHasTheDefaultProfiles) {
   }
   EXPECT_NEAR(flow / 12, 1, 1e-5);
   EXPECT_NEAR(energy / 12, 1, 1e-6);
-  // Creation writes the program-wide monthly profile.
-  for (int m = 0; m <= 13; ++m) EXPECT_EQ(Pv().Pv_HotWaterMonthProfile.at(m), r.Profile_Temp(m));
   EXPECT_EQ(r.Name, "");
   EXPECT_FLOAT_EQ(r.Eff(0), 0);
   EXPECT_EQ(ErrorNumberOf([&] { r.Eff(3); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { r.SetEne(-1, 1); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { r.Profile_Temp(14); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Profile_Flow(14); }), 9);
 }
 
 TEST_F(HotWaterUseTest, EqualLimitsGiveAFlatTemperatureProfile) {
   QVV_Class r;
   r.Calc_TempProfile(10, 10);
-  for (int m = 0; m <= 13; ++m) {
-    EXPECT_FLOAT_EQ(r.Profile_Temp(m), 10);
-    EXPECT_FLOAT_EQ(Pv().Pv_HotWaterMonthProfile.at(m), 10);
-  }
+  for (int m = 0; m <= 13; ++m) EXPECT_FLOAT_EQ(Pv().Pv_HotWaterMonthProfile.at(m), 10);
 }
 
 // ---- The stored record ------------------------------------------------------------------------
@@ -210,104 +208,6 @@ TEST_F(HotWaterUseTest, TheProgramWideRecordIsCreatedOnFirstUse) {
   QVV_Class& r = QVV();
   EXPECT_EQ(&QVV(), &r);
   EXPECT_NEAR(Pv().Pv_HotWaterMonthProfile.at(7), 16, 1e-5);
-}
-
-// ---- The older form ----------------------------------------------------------------------------
-
-TEST_F(HotWaterUseTest, TheOlderFormStartsWithItsDefaults) {
-  QVVClass r;
-  EXPECT_EQ(r.Types, 1);
-  EXPECT_EQ(r.AreaC, 1);
-  EXPECT_FLOAT_EQ(r.Area, 600);
-  EXPECT_FLOAT_EQ(r.Lägenh, 8);
-  EXPECT_FLOAT_EQ(r.SecV(0), 80);
-  EXPECT_FLOAT_EQ(r.SecV(1), 10);
-  EXPECT_FLOAT_EQ(r.SecV(2), 55);
-  EXPECT_FLOAT_EQ(r.a, 3.1f);
-  EXPECT_FLOAT_EQ(r.ford, 41.67f);
-  for (int p = 0; p <= 2; ++p) EXPECT_FLOAT_EQ(r.Eff(p), 129);
-  EXPECT_FLOAT_EQ(r.Ene(0), 5);
-  EXPECT_FLOAT_EQ(r.Ene(1), 5 * 0.4166666666666667f);
-  EXPECT_FLOAT_EQ(r.Ene(2), 5 * 0.5833333333333334f);
-  EXPECT_EQ(ErrorNumberOf([&] { r.SecV(4); }), 9);
-}
-
-class HotWaterUseFormTest : public HotWaterUseTest {
- protected:
-  void SetUp() override {
-    HotWaterUseTest::SetUp();
-    Bv().Bv_Totalyta = 2000;
-    auto& list = form_.Add("DimMetod", "ComboBox");
-    list.items = {"a", "b", "c"};
-    list.listIndex = 2;
-    form_.Add("sorv", "OptionButton", 0);
-    form_.Add("sorv", "OptionButton", 1).value = -1;
-    form_.Add("QtvvPow", "TextBox", 0).text = "40";
-    form_.Add("Tvvenergi", "TextBox", 0).text = "50000";
-    form_.Add("Lägenhc", "CheckBox", 0).value = 1;
-    form_.Add("Lägenh", "TextBox", 0).text = "24";
-    form_.Add("Normfl", "TextBox", 0).text = "0,3";
-    form_.Add("NormflperC", "CheckBox", 0).value = 0;
-    form_.Add("Normflper", "TextBox", 0).text = "0.2";
-    form_.Add("sannoflc", "CheckBox", 0).value = 1;
-    form_.Add("sannofl", "TextBox", 0).text = "1.5";
-    form_.Add("Utnytjc", "CheckBox", 0).value = 1;
-    form_.Add("Utnytj", "TextBox", 0).text = "0.8";
-    form_.Add("Tvvenergic", "CheckBox", 0).value = 0;
-    for (int i = 0; i <= 2; ++i) form_.Add("SecV", "TextBox", i).text = std::to_string(10 * (i + 1));
-    form_.Add("gm", "TextBox").text = "0.02";
-    form_.Add("Qm", "TextBox").text = "0.03";
-    form_.Add("Fi", "TextBox").text = "0.04";
-    form_.Add("a", "TextBox").text = "2.5";
-    form_.Add("racp", "TextBox").text = "4.19";
-    form_.Add("ford", "TextBox", 0).text = "45";
-    for (int i = 0; i <= 2; ++i) form_.Add("typval", "OptionButton", i);
-    form_.At(ControlId("typval", 2)).value = -1;
-    form_.Add("Curv1", "CheckBox", 0);
-    form_.Add("Curv1", "CheckBox", 1).value = 1;
-  }
-  MapFormAccess form_{"HotWaterForm"};
-};
-
-TEST_F(HotWaterUseFormTest, TheOlderFormReadsADialogWithValuesForTheWholeBuilding) {
-  QVVClass r;
-  r.Volume = 3;
-  r.GetFromForm(form_);
-  EXPECT_EQ(r.DimMode, 2);
-  EXPECT_EQ(r.sorv, -1);
-  EXPECT_FLOAT_EQ(r.Eff(0), 40.0f / 2000 * 1000);
-  EXPECT_FLOAT_EQ(r.Eff(2), 20);
-  EXPECT_FLOAT_EQ(r.Ene(0), 25000);
-  EXPECT_FLOAT_EQ(r.Ene(1), static_cast<Single>(25000 * 0.4166666666666667));
-  EXPECT_EQ(r.AreaC, -1);
-  EXPECT_FLOAT_EQ(r.Area, 2000);
-  EXPECT_EQ(r.Lägenhc, 1);
-  EXPECT_FLOAT_EQ(r.Lägenh, 24);
-  EXPECT_FLOAT_EQ(r.Normfl, 0.3f);
-  EXPECT_EQ(r.NormflperC, 0);
-  EXPECT_FLOAT_EQ(r.sannofl, 1.5f);
-  EXPECT_FLOAT_EQ(r.SecV(2), 30);
-  EXPECT_FLOAT_EQ(r.a, 2.5f);
-  EXPECT_FLOAT_EQ(r.racp, 4.19f);
-  EXPECT_FLOAT_EQ(r.ford, 45);
-  EXPECT_EQ(r.Types, 2);
-  EXPECT_EQ(r.DimType, -2);  // the curve option negates the method
-  EXPECT_FLOAT_EQ(r.Volume, 0);
-
-  // The first method with the curve option is -99; values per m2 are taken as they are.
-  form_.SetListIndex("DimMetod", 0);
-  form_.SetValue(ControlId("sorv", 1), 0);
-  r.GetFromForm(form_);
-  EXPECT_EQ(r.DimType, -99);
-  EXPECT_FLOAT_EQ(r.Eff(0), 40);
-  EXPECT_FLOAT_EQ(r.Ene(0), 50000);
-
-  // No floor area: nothing per m2 rather than a division by zero.
-  Bv().Bv_Totalyta = 0;
-  form_.SetValue(ControlId("sorv", 1), -1);
-  r.GetFromForm(form_);
-  EXPECT_FLOAT_EQ(r.Eff(0), 0);
-  EXPECT_FLOAT_EQ(r.Ene(0), 0);
 }
 
 }  // namespace

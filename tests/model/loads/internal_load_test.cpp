@@ -21,16 +21,6 @@ namespace {
 
 class InternalLoads : public LoadsTest {};
 
-// A schedule of points (hour, value); the value of point i holds from point i's hour to the next.
-void SetSchedule(InternalLoad_OneClass& item, const std::vector<std::pair<Single, Single>>& points) {
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    item.Klockslag(static_cast<int>(i)) = points[i].first;
-    item.MatrisValue(static_cast<int>(i)) = points[i].second;
-  }
-  item.NrOfTimes = static_cast<Single>(points.size() - 2);
-  item.Option_Type = 1;
-}
-
 // ---- The item ---------------------------------------------------------------------------------
 
 TEST_F(InternalLoads, NewItemHasTheStandardDaySchedule) {
@@ -49,7 +39,6 @@ TEST_F(InternalLoads, NewItemHasTheStandardDaySchedule) {
   EXPECT_EQ(item.Option_Type, 0);
   EXPECT_EQ(item.PersonAntal, 0);
   EXPECT_EQ(item.Name, "");
-  EXPECT_FALSE(item.Exist());
 }
 
 TEST_F(InternalLoads, IndexedValuesCheckTheirBoundsAndWriteNothingOutside) {
@@ -62,14 +51,10 @@ TEST_F(InternalLoads, IndexedValuesCheckTheirBoundsAndWriteNothingOutside) {
       [&] { item.Klockslag(256) = 1; },       [&] { item.Klockslag(-1) = 1; },
       [&] { item.MatrisValue(256) = 1; },     [&] { item.Options(7) = 1; },
       [&] { item.Power_Average(3) = 1; },     [&] { item.Sammanlagring_Energy(-1) = 1; },
-      [&] { item.Sammanlagring_Power(3) = 1; }, [&] { item.Avg(3) = 1; },
-      [&] { item.max(-1) = 1; },              [&] { item.min(3) = 1; },
-      [&] { (void)item.Mat(0, 0); },          [&] { item.SetMat(1, 1, 2); }};
+      [&] { item.Sammanlagring_Power(3) = 1; }};
   for (std::size_t k = 0; k < outside.size(); ++k) EXPECT_EQ(ErrorNumberOf(outside[k]), 9) << k;
   const InternalLoad_OneClass fresh;
   for (int i = 0; i < 255; ++i) EXPECT_EQ(item.Klockslag(i), fresh.Klockslag(i)) << i;
-  item.SetExist(true);
-  EXPECT_FALSE(item.Exist());
 }
 
 TEST_F(InternalLoads, ItemCopyTakesEveryFieldCaseAndPoint) {
@@ -97,7 +82,6 @@ TEST_F(InternalLoads, ItemCopyTakesEveryFieldCaseAndPoint) {
     source.Power_Average(k) = 10.0f + k;
     source.Sammanlagring_Energy(k) = 20.0f + k;
     source.Sammanlagring_Power(k) = 30.0f + k;
-    source.Avg(k) = 40.0f + k;
   }
   source.Klockslag(0) = 1;
   source.MatrisValue(0) = 9;
@@ -128,13 +112,12 @@ TEST_F(InternalLoads, ItemCopyTakesEveryFieldCaseAndPoint) {
   EXPECT_EQ(target.PersonANrOfTimes, 12);
   EXPECT_EQ(target.Andelsomvärmzon, 0.9f);
   for (int k = 0; k <= 6; ++k) EXPECT_EQ(target.Options(k), k + 1);
-  // Every case, the night (2) included, the whole schedule, the persons and the averages: what
+  // Every case, the night (2) included, the whole schedule and the persons: what
   // the heat-sources editor types into the working list reaches the store through copies.
   for (int k = 0; k <= 2; ++k) {
     EXPECT_EQ(target.Power_Average(k), 10.0f + k);
     EXPECT_EQ(target.Sammanlagring_Energy(k), 20.0f + k);
     EXPECT_EQ(target.Sammanlagring_Power(k), 30.0f + k);
-    EXPECT_EQ(target.Avg(k), 40.0f + k);
   }
   EXPECT_EQ(target.Klockslag(0), 1);
   EXPECT_EQ(target.MatrisValue(0), 9);
@@ -149,61 +132,6 @@ TEST_F(InternalLoads, ItemCopyTakesEveryFieldCaseAndPoint) {
   EXPECT_EQ(ErrorNumberOf([&] { target.CopyOf(source); }), 9);
   EXPECT_EQ(target.Name, "Kontor");
   EXPECT_EQ(target.NrOfTimes, 4);
-}
-
-struct AverageCase {
-  const char* name;
-  std::vector<std::pair<Single, Single>> points;
-  double day, night, dayMax, dayMin, nightMax, nightMin;
-};
-
-class InternalLoadsAverages : public InternalLoads, public ::testing::WithParamInterface<AverageCase> {};
-
-// Day 08-18 over 10 h, night over the other 14 h; a step that ends at a window edge adds nothing
-// and does not count in that window's minimum and maximum.
-TEST_P(InternalLoadsAverages, DayAndNightAveragesWithTheirExtremes) {
-  const AverageCase& c = GetParam();
-  InternalLoad_OneClass item;
-  SetSchedule(item, c.points);
-  item.x();
-  EXPECT_NEAR(item.Avg(1), c.day, 1e-5);
-  EXPECT_NEAR(item.Avg(2), c.night, 1e-5);
-  EXPECT_EQ(item.max(1), c.dayMax);
-  EXPECT_EQ(item.min(1), c.dayMin);
-  EXPECT_EQ(item.max(2), c.nightMax);
-  EXPECT_EQ(item.min(2), c.nightMin);
-  EXPECT_EQ(item.max(0), std::max(c.dayMax, c.nightMax));
-  EXPECT_EQ(item.min(0), std::min(c.dayMin, c.nightMin));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Schedules, InternalLoadsAverages,
-    ::testing::Values(
-        // 0-6 at 1, 6-12 at 3, 12-20 at 5, 20-24 at 2.
-        AverageCase{"inside", {{0, 1}, {6, 3}, {12, 5}, {20, 2}, {24, 0}}, 4.2, 30.0 / 14, 5, 3, 5, 1},
-        // 0-8 at 1, 8-18 at 4, 18-24 at 2: switch points on the window edges.
-        AverageCase{"edges", {{0, 1}, {8, 4}, {18, 2}, {24, 0}}, 4, 20.0 / 14, 4, 4, 2, 1},
-        // One level all day.
-        AverageCase{"flat", {{0, 3}, {12, 3}, {24, 0}}, 3, 3, 3, 3, 3, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(InternalLoads, AveragesOfAnItemWithoutItsOwnScheduleAreItsPowerAverages) {
-  InternalLoad_OneClass item;
-  item.Power_Average(1) = 6;
-  item.Power_Average(2) = 2.5f;
-  item.x();  // Option_Type 0
-  EXPECT_EQ(item.Avg(1), 6);
-  EXPECT_EQ(item.Avg(2), 2.5f);
-  EXPECT_EQ(item.max(0), 6);
-  EXPECT_EQ(item.min(0), 2.5f);
-  EXPECT_EQ(item.max(1), 6);
-  EXPECT_EQ(item.min(1), 6);
-  EXPECT_EQ(item.max(2), 2.5f);
-  EXPECT_EQ(item.min(2), 2.5f);
-  item.CalcAverFan();
-  EXPECT_EQ(item.Avg(1), 0);
-  EXPECT_EQ(item.Avg(2), 0);
-  EXPECT_EQ(item.max(1), 6);
 }
 
 // ---- The diagram ------------------------------------------------------------------------------
@@ -374,16 +302,6 @@ TEST_F(InternalLoads, ScheduleCurveAreaStepsAndAverageTexts) {
   EXPECT_NEAR(texts[2].x1, 13 - w / 2, 1e-9);
   EXPECT_NEAR(texts[0].y1, 0.3 * th, 1e-9);
   EXPECT_LT(texts[0].y1, 0);  // below the time axis
-
-  item.Option_Type = 1;
-  SetSchedule(item, {{0, 1}, {6, 3}, {12, 5}, {20, 2}, {24, 0}});
-  item.x();
-  c.Cls();
-  item.DrawShema(c);
-  std::vector<std::string> printed;
-  for (const Prim& p : Decoded(c))
-    if (p.kind == 'T') printed.push_back(p.text);
-  EXPECT_EQ(printed, (std::vector<std::string>{"4,20", "4,20", "2,14"}));
   EXPECT_TRUE(boxes_.Beeps().empty());
 }
 
@@ -451,24 +369,10 @@ TEST_F(InternalLoads, StoreIndexesAreCheckedAndAFailedReadCreatesNothing) {
                                                    {1, 0, 0, 0, 256}, {1, 0, 0, 0, -1}};
   for (const auto& i : outside) {
     EXPECT_EQ(ErrorNumberOf([&] { store.Data(i[0], i[1], i[2], i[3], i[4]); }), 9);
-    EXPECT_EQ(ErrorNumberOf([&] { store.SetData(i[0], i[1], i[2], i[3], i[4], std::make_shared<InternalLoad_OneClass>()); }), 9);
   }
   EXPECT_EQ(ErrorNumberOf([&] { store.DataNr(1, 0, 0, 256) = 3; }), 9);
   EXPECT_EQ(store.ItemCount(), items);
   EXPECT_EQ(store.NrOfZone, 1);
-}
-
-TEST_F(InternalLoads, SettingAnItemStoresItselfUnderTheKind) {
-  InternalLoad_All_Class store;
-  auto item = std::make_shared<InternalLoad_OneClass>();
-  item->Name = "Kyldiskar";
-  store.SetData(6, 1, 2, 9, 3, item);
-  EXPECT_EQ(store.Peek(6, 1, 2, 9, 3), item);
-  EXPECT_EQ(item->EnergyType, 6);
-  EXPECT_EQ(store.NrOfZone, 9);
-  EXPECT_EQ(store.DataNr(6, 1, 2, 9), 0);  // the count is the dialog's to keep
-  EXPECT_EQ(ErrorNumberOf([&] { store.SetData(6, 1, 2, 9, 3, nullptr); }), 91);
-  EXPECT_EQ(store.Peek(6, 1, 2, 9, 3), item);
 }
 
 TEST_F(InternalLoads, StoreCopyIsDeepAndCoversTheSourceZones) {
@@ -550,10 +454,6 @@ TEST_F(InternalLoads, WorkingListLoadsOneBeyondTheCountAndWritesBack) {
   EXPECT_EQ(store.Peek(1, 1, 2, 4, 3)->Name, "D");
   EXPECT_EQ(store.DataNr(1, 1, 2, 4), 0);  // the count stays the dialog's
   EXPECT_EQ(store.Peek(1, 1, 2, 1, 1)->Name, "B");  // the source cell is untouched
-
-  auto replacement = std::make_shared<InternalLoad_OneClass>();
-  store.SetTempHeat(replacement);
-  EXPECT_EQ(store.TempHeat(), replacement);
 }
 
 TEST_F(InternalLoads, RemovingAWorkingItemMovesTheRestDown) {

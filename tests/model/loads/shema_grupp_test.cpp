@@ -169,7 +169,7 @@ TEST_F(ShemaGruppTest, CopyingIntoAnAddressWarnsForEveryNumberAboveNinety) {
   for (int room = 92; room <= 95; ++room) g.LShema(1, 3, 1, room);
   EXPECT_TRUE(boxes_.Records().empty());
   for (int room = 92; room <= 95; ++room) EXPECT_EQ(g.ExistShema(1, 3, 1, room), room);
-  g.Tilldela_PShema(1, 2, 2, Variant("3"), source);
+  g.Tilldela_PShema(1, 2, 2, 3, source);
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>(6, kWarn90));
   EXPECT_EQ(g.ExistShema(1, 2, 2, 3), 96);
 }
@@ -420,47 +420,6 @@ TEST_F(ShemaGruppTest, ADeepCopySkipsAnAssignedNumberWithoutItsScheduleWithAMess
 
 // ---- Binary record of the archive -------------------------------------------------------------
 
-TEST_F(ShemaGruppTest, TheArchiveRecordRoundTripsAndReadsHandMadeBytes) {
-  ShemaGrupp g;
-  g.Initialize();
-  g.LShema(1, 1, 1, 1);  // lists are not part of the record
-  int fn = OpenBinary("g.bin");
-  EXPECT_EQ(g.Save(fn), 1);
-  Close(fn);
-  std::string expected = I16(2);
-  for (const char* name : {"Day", "Night"}) {
-    expected += Code(name) + I16(2);
-    const float times[4] = {0, 480, 1080, 1440};
-    const float levels[2][4] = {{0, 1, 0, 0}, {1, 0, 1, 1}};
-    for (int i = 0; i < 4; ++i) expected += F32(times[i]) + F32(levels[name[0] == 'N'][i]);
-  }
-  EXPECT_EQ(Bytes("g.bin"), expected);
-
-  fn = OpenBytes("hand.bin", expected);
-  ShemaGrupp r;
-  EXPECT_TRUE(r.load(fn));
-  Close(fn);
-  EXPECT_EQ(r.G_Antal, 2);
-  EXPECT_EQ(r.GShema(1).Namn, "Day");
-  EXPECT_EQ(r.GShema(2).Namn, "Night");
-  EXPECT_FLOAT_EQ(r.GShema(2).Mat(2, 1), 1);
-  EXPECT_EQ(r.L_Antal(1), 0);
-}
-
-TEST_F(ShemaGruppTest, AnArchiveRecordCutShortIsRefusedWithoutChange) {
-  const std::string bytes = I16(2) + Code("A") + I16(0) + F32(0) + F32(5) + F32(1440) + F32(5) + Code("B");
-  const int fn = OpenBytes("cut.bin", bytes);
-  ShemaGrupp g;
-  g.Initialize();
-  EXPECT_FALSE(g.load(fn));
-  Close(fn);
-  EXPECT_EQ(g.GShema(1).Namn, "Day");
-  EXPECT_EQ(g.G_Antal, 2);
-  EXPECT_TRUE(boxes_.Records().empty());
-}
-
-// ---- Named lines ------------------------------------------------------------------------------
-
 TEST_F(ShemaGruppTest, FilingWritesHeaderAssignmentsAndTheArchive) {
   ShemaGrupp g;
   g.Initialize();
@@ -551,51 +510,6 @@ TEST_F(ShemaGruppTest, AFilingReadWithACountBeyondTheTablesRaisesError9) {
   EXPECT_EQ(ErrorNumberOf([&] { r.filing(fn, kFileRead, ""); }), 9);
   Close(fn);
   EXPECT_EQ(r.G_Antal, 2);
-}
-
-TEST_F(ShemaGruppTest, TheOlderFormWithItsMarkerReadsBackItsCountsAndArchive) {
-  ShemaGrupp g;
-  g.Initialize();
-  Fill(g, 2);
-  g.LShema(2, 1, 1, 1);
-  int fn = OpenOutput("x.ini");
-  ASSERT_EQ(g.filingx(fn, kFileWrite, "LGS"), 1);
-  Close(fn);
-  const std::vector<std::string> lines = Lines("x.ini");
-  ASSERT_GE(lines.size(), 7u);
-  EXPECT_EQ(lines[2], "L_Antal\t9999");
-  EXPECT_EQ(lines[3], "G_Antal\t2");
-  EXPECT_EQ(lines[4], "L_Antal_1\t2");
-  EXPECT_EQ(lines[5], "L_Antal_2\t1");
-  EXPECT_EQ(lines[6], "mvarGShemaS(1)\t0");
-
-  fn = FreeFile();
-  Open(PathOf("x.ini"), OpenMode::Input, fn);
-  ShemaGrupp r;
-  EXPECT_EQ(r.filingx(fn, kFileRead, ""), 1);
-  EXPECT_TRUE(Eof(fn));
-  Close(fn);
-  EXPECT_EQ(r.L_Antal(1), 2);
-  EXPECT_EQ(r.L_Antal(2), 1);
-  EXPECT_EQ(r.G_Antal, 2);
-  EXPECT_EQ(r.GShema(2).Namn, "Night");
-
-  // Without the marker: counts, assignments and marks as in the newer form, no list schedules.
-  std::string text = "ShemaGrupp:\tLGS\r\nExist\tTrue\r\nL_Antal\t1\r\nG_Antal\t0\r\n";
-  for (int type = 0; type <= 3; ++type)
-    for (int part = 1; part <= 2; ++part)
-      for (int room = 0; room <= 1; ++room)
-        text += "mvarLShemaI(USERDAY_I," + std::to_string(type) + "," + std::to_string(part) + "," +
-                std::to_string(room) + ")\t" + (type == 2 && part == 1 && room == 1 ? "1" : "0") + "\r\n";
-  text += "mvarLShemaS(USERDAY_I,1)\t1\r\n";
-  fn = OpenInput("old.ini", text);
-  ShemaGrupp o;
-  EXPECT_EQ(o.filingx(fn, kFileRead, ""), 1);
-  Close(fn);
-  EXPECT_EQ(o.L_Antal(1), 1);
-  EXPECT_EQ(o.L_Antal(2), 1);
-  EXPECT_EQ(o.ExistShema(1, 2, 1, 1), 1);
-  EXPECT_EQ(o.ListMark(1, 1), 1);
 }
 
 }  // namespace

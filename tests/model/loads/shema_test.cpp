@@ -330,38 +330,6 @@ TEST_F(ShemaRecords, ShemaGetRejectsADamagedRecordAndKeepsTheSchedule) {
   EXPECT_FLOAT_EQ(s.VagHel, 1.8f);
 }
 
-TEST_F(ShemaRecords, TheShortRecordHoldsNameCountAndPoints) {
-  Shema s;
-  SetPoints(s, {{0, 2}, {600, 3}, {1440, 0}});
-  s.Namn = "Ab";
-  s.VagHel = 9;
-  int fn = OpenBinary("short.bin");
-  EXPECT_TRUE(s.Save(fn));
-  Close(fn);
-  const std::string expected = Code("Ab") + I16(1) + F32(0) + F32(2) + F32(600) + F32(3) + F32(1440) + F32(0);
-  EXPECT_EQ(Bytes("short.bin"), expected);
-
-  fn = OpenBytes("in.bin", expected);
-  Shema r;
-  EXPECT_TRUE(r.load(fn));
-  Close(fn);
-  EXPECT_EQ(r.Namn, "Ab");
-  EXPECT_EQ(r.Ntal, 1);
-  EXPECT_FLOAT_EQ(r.Mat(1, 0), 600);
-  EXPECT_FLOAT_EQ(r.Mat(1, 1), 3);
-  EXPECT_FLOAT_EQ(r.Mat(2, 0), 1440);
-  EXPECT_FLOAT_EQ(r.VagHel, 0);  // not part of the record
-
-  // Cut short: false, nothing taken, nothing shown.
-  fn = OpenBytes("cut.bin", expected.substr(0, expected.size() - 2));
-  Shema kept = Sample();
-  EXPECT_FALSE(kept.load(fn));
-  Close(fn);
-  EXPECT_EQ(kept.Namn, "Kontor");
-  EXPECT_EQ(kept.Ntal, 2);
-  EXPECT_TRUE(boxes_.Records().empty());
-}
-
 TEST_F(ShemaRecords, TheCheckedRecordHandles233ValuesEachWithItsCheckWord) {
   Shema s = Sample();
   s.Namn = "-";

@@ -250,18 +250,5 @@ TEST(HorizonDiagram, SkyValueColours) {
   for (const Case& c : cases) EXPECT_EQ(HorizonShading::GColor(c.value), c.colour) << c.value;
 }
 
-TEST(HorizonDiagram, ColourRampAndPacking) {
-  EXPECT_EQ(HorizonShading::SetColor(1, 2, 3), 3 + 256 * 2 + 65536 * 1);
-  auto ramp = [](double v) { return HorizonShading::GetColor(v, 0, 1, 2, 3, 4, 5, 6, 7); };
-  EXPECT_EQ(ramp(8), MakeColour(0, 255, 0));     // above the top: green
-  EXPECT_EQ(ramp(7), MakeColour(0, 255, 255));   // on the top level: cyan
-  EXPECT_EQ(ramp(0.5), MakeColour(128, 0, 0));   // 127.5 rounds to even
-  EXPECT_EQ(ramp(1.5), MakeColour(255, 128, 0));
-  EXPECT_EQ(ramp(2), MakeColour(255, 255, 0));    // on a level: the band below, at its end
-  EXPECT_EQ(ramp(3.5), MakeColour(127, 127, 255));
-  EXPECT_EQ(ramp(4.5), MakeColour(0, 0, 127));
-  EXPECT_EQ(ramp(0), MakeColour(0, 0, 0));
-}
-
 }  // namespace
 }  // namespace qn7

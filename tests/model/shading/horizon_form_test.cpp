@@ -1,5 +1,5 @@
 // The horizon dialogs' support: the part list, the table of typed-in factors, the preparation of
-// the grid, parts described in words, the diagram handed out, and the object's number readers.
+// the grid, and the object's number reader.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +9,6 @@
 #include "runtime/variant.h"
 #include "horizon_window_fixture.h"
 #include "model/shading/shading_factor.h"
-#include "platform/canvas.h"
-#include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 
@@ -87,33 +85,6 @@ TEST_F(HorizonFormTest, FactorTableRoundTripsAtFourDecimals) {
   EXPECT_EQ(h.ShadingFactors(2, 4, 1), 0);
 }
 
-TEST_F(HorizonFormTest, PartsAreDescribedInWords) {
-  ShadingFactorData& p = AddPart(-30, 45);
-  p.BottomAngleLow = 2;
-  p.TopAngleLow = 10.5f;
-  p.BottomAngleHigh = 0;
-  p.TopAngleHigh = 20;
-  p.OpacBottomAngleLow = 1;
-  p.OpacTopAngleLow = 0.8f;
-  p.OpacBottomAngleHigh = 0.255f;
-  p.OpacTopAngleHigh = 0;
-  EXPECT_EQ(h.PointDescription(1),
-            "Del 1: Från vädersträcksvinkel -30 skuggar delen från en höjdvinkel på 2 grader med en "
-            "skuggningseffekt på 100% till en höjdvinkel på 10.5 grader med en skuggningseffekt på 80%, till "
-            "vädersträcksvinkel 45 skuggar delen från en höjdvinkel på 0 grader med en skuggningseffekt på 26% "
-            "till en höjdvinkel på 20 grader med en skuggningseffekt på 0%.");
-  EXPECT_EQ(h.PointDescription(7), "Del 7 är ej definierad!");
-  EXPECT_EQ(ErrorNumberOf([&] { h.PointDescription(257); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { h.PointDescription(-1); }), 9);
-
-  EXPECT_EQ(h.BaseDescription(), "Ingen generell skuggning för alla väderstreck.");
-  h.Part(0)->TopAngleLow = 5;
-  h.Part(0)->OpacTopAngleLow = 0.5f;
-  EXPECT_EQ(h.BaseDescription(),
-            "Grundskuggning mot alla väderstreck skuggar delen från en höjvinkel på 0 grader med en "
-            "skuggningseffekt på 100% till en höjvinkel på 5 grader med en skuggningseffekt på 50%.");
-}
-
 TEST_F(HorizonFormTest, ZeroRebuildsTheGridUnlessTheFactorsAreTypedIn) {
   AddPart(-10, 10).TopAngleLow = 30;
   h.Part(1)->TopAngleHigh = 30;
@@ -163,17 +134,6 @@ TEST_F(HorizonFormTest, ZeroOnThePrintPageTouchesNoPanel) {
   EXPECT_EQ(ErrorNumberOf([&] { h.Zero_(page.window, 0); }), 0);  // no ManualMode to show
 }
 
-TEST_F(HorizonFormTest, DiagramIsHandedOutFromTheProgramWideDialog) {
-  EXPECT_EQ(ErrorNumberOf([&] { h.ImageOfDiagram(-1); }), 91);  // no dialog layer installed
-  SetHorizontalShadingMaker([this]() -> HorizonWindow& { return w.window; });
-  Canvas& drw = h.ImageOfDiagram(-1);
-  EXPECT_EQ(&drw, w.drw.get());
-  EXPECT_FALSE(w.drw->Ops().empty());
-  EXPECT_EQ(&h.ImageOfDiagram(9), w.result[9].get());
-  EXPECT_EQ(ErrorNumberOf([&] { h.ImageOfDiagram(10); }), 340);
-  SetHorizontalShadingMaker({});
-}
-
 TEST(HorizonForm, NumValueReadsOnlyNumbersOfTheSystemFormat) {
   ScopedLocaleSigns signs(swedishLocaleSigns());
   const Variant empty = HorizonShading::NumValue("");
@@ -184,100 +144,6 @@ TEST(HorizonForm, NumValueReadsOnlyNumbersOfTheSystemFormat) {
   const Variant half = HorizonShading::NumValue("0,5");
   EXPECT_EQ(half.Type(), VbVarType::Double);
   EXPECT_EQ(half.GetDouble(), 0.5);
-}
-
-TEST(HorizonForm, NumValueAReadsATextBoxByTheSystemsDecimalSign) {
-  ScopedLocaleSigns signs(swedishLocaleSigns());
-  ScriptedMessageBoxes boxes;
-  MapFormAccess form("HorizontalShading");
-  form.Add("Box", "TextBox");
-  form.Add("Label", "Label");
-  const std::int32_t red = 0xFF;
-  const auto background = static_cast<std::int32_t>(0x80000005u);
-
-  struct Case {
-    const char* text;
-    VbVarType type;
-    double value;
-    std::int32_t colour;
-  };
-  const Case cases[] = {
-      {"120", VbVarType::Integer, 120, background},
-      {"40000", VbVarType::Long, 40000, background},
-      {"3000000000", VbVarType::Double, 3e9, background},
-      {"2,5", VbVarType::Double, 2.5, background},
-      {"", VbVarType::Integer, 0, red},
-      {"2.5.1", VbVarType::Integer, 0, red},  // 2,5.1 is no number either: nothing asked
-      {"abc", VbVarType::Integer, 0, red},
-  };
-  for (const Case& c : cases) {
-    form.SetText("Box", c.text);
-    const Variant v = HorizonShading::NumValue_A(form, "Box");
-    EXPECT_EQ(v.Type(), c.type) << c.text;
-    EXPECT_EQ(v.ToDouble(), c.value) << c.text;
-    EXPECT_EQ(form.BackColor("Box"), c.colour) << c.text;
-  }
-  EXPECT_TRUE(boxes.Records().empty());
-
-  // The other decimal sign: asked once. Yes corrects the box.
-  boxes.QueueAnswer(vbYes);
-  form.SetText("Box", "2.5");
-  Variant v = HorizonShading::NumValue_A(form, "Box");
-  EXPECT_EQ(v.ToDouble(), 2.5);
-  EXPECT_EQ(form.Text("Box"), "2,5");
-  EXPECT_EQ(form.BackColor("Box"), background);
-  ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].title, "Decimaltecken");
-  EXPECT_EQ(boxes.Records()[0].prompt,
-            "Datorns nuvarande decimaltecken är ett kommatecken och här används en punkt vill du ändra det "
-            "till ett kommatecken?");
-  EXPECT_EQ(boxes.Records()[0].buttons, vbYesNo);
-
-  // No: the whole part as a Double, the box as typed and red.
-  boxes.QueueAnswer(vbNo);
-  form.SetText("Box", "2.5");
-  v = HorizonShading::NumValue_A(form, "Box");
-  EXPECT_EQ(v.Type(), VbVarType::Double);
-  EXPECT_EQ(v.ToDouble(), 2);
-  EXPECT_EQ(form.Text("Box"), "2.5");
-  EXPECT_EQ(form.BackColor("Box"), red);
-
-  // Not a text box: a message and 0, nothing coloured.
-  form.SetBackColor("Label", 7);
-  v = HorizonShading::NumValue_A(form, "Label");
-  EXPECT_EQ(v.ToDouble(), 0);
-  EXPECT_EQ(boxes.Records().back().prompt, "TypeName = Label is undefined in the routine NumValue_A");
-  EXPECT_EQ(form.BackColor("Label"), 7);
-}
-
-TEST(HorizonForm, NumValueAOnAPointSystemOffersThePoint) {
-  LocaleSigns point = defaultLocaleSigns();
-  point.thousands = " ";
-  ScopedLocaleSigns signs(point);
-  ScriptedMessageBoxes boxes;
-  MapFormAccess form("HorizontalShading");
-  form.Add("Box", "TextBox");
-  boxes.QueueAnswer(vbYes);
-  form.SetText("Box", "1,75");
-  const Variant v = HorizonShading::NumValue_A(form, "Box");
-  EXPECT_EQ(v.ToDouble(), 1.75);
-  EXPECT_EQ(form.Text("Box"), "1.75");
-  EXPECT_EQ(boxes.Records()[0].prompt,
-            "Datorns nuvarande decimaltecken är punkt och här används ett kommatecken vill du ändra det till en "
-            "punkt?");
-}
-
-TEST(HorizonForm, PartOBMirrorsAtTheLowerBound) {
-  struct Case {
-    double x, xLow, interval, yLow, yHigh, result;
-  };
-  const Case cases[] = {
-      {5, 0, 10, 1, 3, 2}, {-5, 0, 10, 1, 3, 2}, {0, 0, 10, 1, 3, 3}, {5, 0, 0, 1, 3, 1}, {5, 0, 10, 2, 2, 2},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(HorizonShading::PartOB(c.x, c.xLow, c.interval, c.yLow, c.yHigh), c.result) << c.x;
-  }
-  EXPECT_EQ(ErrorNumberOf([] { HorizonShading::PartOB(1, 0, 1e-19, 0, 1e30); }), 6);
 }
 
 }  // namespace

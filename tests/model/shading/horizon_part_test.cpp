@@ -204,8 +204,10 @@ TEST_F(HorizonPartRecord, RecordHasItsFieldsInStoredOrder) {
   ShadingFactorData back;
   back.ReflexStart = 5;
   Open(path, OpenMode::Binary, 1);
-  back.load(1);
+  bool complete = false;
+  back.AssignRecord(ShadingFactorData::ReadRecord(1, complete));
   Close(1);
+  EXPECT_TRUE(complete);
   EXPECT_EQ(back.nr, 3);
   EXPECT_EQ(back.Name, "Berg");
   EXPECT_EQ(back.AngleHigh, 2);
@@ -214,7 +216,8 @@ TEST_F(HorizonPartRecord, RecordHasItsFieldsInStoredOrder) {
   EXPECT_EQ(back.ReflexStart, 5);  // not stored
 }
 
-TEST_F(HorizonPartRecord, RecordCutShortLeavesThePartAsItWas) {
+// The horizon's reader stores no part unless every part record came whole.
+TEST_F(HorizonPartRecord, RecordCutShortIsToldApart) {
   ShadingFactorData p = MakePart(1, 2, 3, 4, 0.5f);
   p.Name = "Hus";
   const std::string path = Path("part.bin");
@@ -224,14 +227,12 @@ TEST_F(HorizonPartRecord, RecordCutShortLeavesThePartAsItWas) {
   std::string bytes = test::ReadFile(path);
   test::WriteFile(path, bytes.substr(0, bytes.size() - 3));
 
-  ShadingFactorData target = MakePart(-5, 5, 0, 7, 1);
-  target.Name = "Kvar";
   Open(path, OpenMode::Binary, 1);
-  EXPECT_EQ(ErrorNumberOf([&] { target.load(1); }), 62);
+  bool complete = true;
+  const ShadingFactorData read = ShadingFactorData::ReadRecord(1, complete);
   Close(1);
-  EXPECT_EQ(target.Name, "Kvar");
-  EXPECT_EQ(target.AngleLow, -5);
-  EXPECT_EQ(target.TopAngleHigh, 7);
+  EXPECT_FALSE(complete);
+  EXPECT_EQ(read.Name, "Hus");
 }
 
 TEST(HorizonPart, ResetGivesTheDefaultNameAndZeros) {

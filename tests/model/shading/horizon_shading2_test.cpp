@@ -20,16 +20,9 @@ static_assert(!std::is_base_of_v<ShadingFactor_5, ShadingFactor>);
 static_assert(!std::is_convertible_v<ShadingFactor_5&, ShadingFactor&>);
 static_assert(!std::is_convertible_v<ShadingFactor&, ShadingFactor_5&>);
 
-// The second class offers no part descriptions and no diagram pictures, and copies only from
-// the first class.
-template <class T>
-concept DescribesParts = requires(T t) { t.PointDescription(Integer{0}); };
-template <class T>
-concept HandsOutPictures = requires(T t) { t.ImageOfDiagram(Integer{0}); };
+// The second class copies only from the first class.
 template <class T, class Source>
 concept CopiesFrom = requires(T t, const Source& s) { t.CopyOf(s); };
-static_assert(DescribesParts<ShadingFactor> && !DescribesParts<ShadingFactor_5>);
-static_assert(HandsOutPictures<ShadingFactor> && !HandsOutPictures<ShadingFactor_5>);
 static_assert(CopiesFrom<ShadingFactor_5, ShadingFactor> && !CopiesFrom<ShadingFactor_5, ShadingFactor_5>);
 static_assert(!CopiesFrom<ShadingFactor, ShadingFactor_5>);
 

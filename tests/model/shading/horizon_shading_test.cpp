@@ -404,18 +404,6 @@ TEST_F(HorizonShadingTest, DamagedRecordLeavesTheObjectAsItWas) {
   }
 }
 
-TEST_F(HorizonShadingTest, HorizonHeightComesFromThePartsBeyondTheBase) {
-  ShadingFactor h;
-  h.reset();
-  h.Part(0)->TopAngleLow = h.Part(0)->TopAngleHigh = 40;  // the base part takes no part
-  EXPECT_EQ(h.HAngle(0), 0);
-  AddPart(h, "Hus", -10, 10, 20);
-  h.Part(1)->TopAngleHigh = 30;
-  EXPECT_EQ(h.HAngle(0), 25);
-  EXPECT_EQ(h.HAngle(-10), 20);  // a bound counts as covered
-  EXPECT_EQ(h.HAngle(11), 0);
-}
-
 TEST_F(HorizonShadingTest, FactorsByClassComeFromTheFactorsOfTheYear) {
   // Without a prepared climate no class can be ranked: every class takes the whole year.
   ShadingFactor h;

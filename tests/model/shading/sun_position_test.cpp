@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "runtime/runtime_error.h"
@@ -35,13 +34,7 @@ TEST(SunPositionDayOfYear, EquationOfTimeSeriesAndUnit) {
   EXPECT_EQ(static_cast<float>(SP::EquationOfTime(1) * 60), -198.96307f);
 }
 
-TEST(SunPositionConversions, DegreesAndRadiansWith314) {
-  EXPECT_DOUBLE_EQ(SP::Grader(3.14), 180);
-  EXPECT_DOUBLE_EQ(SP::Radianer(180), 3.14);
-  EXPECT_FLOAT_EQ(SP::Cosinus(60), 0.5004597f);
-  EXPECT_NEAR(SP::Tangus(90), 1255.766f, 0.01);
-  EXPECT_FLOAT_EQ(SP::Sinus(30), static_cast<float>(std::sin(30.0 / 180 * 3.14)));
-}
+TEST(SunPositionConversions, DegreesToRadiansWith314) { EXPECT_DOUBLE_EQ(SP::Radianer(180), 3.14); }
 
 TEST(SunPositionInverse, ArcSinSpecialCasesAndValues) {
   EXPECT_EQ(SP::ArcSin(1), 1.57f);
@@ -51,15 +44,11 @@ TEST(SunPositionInverse, ArcSinSpecialCasesAndValues) {
   EXPECT_EQ(ErrorNumberOf([] { SP::ArcSin(1.0001); }), 5);
 }
 
-TEST(SunPositionInverse, ArcCosAndArcSinusFailures) {
+TEST(SunPositionInverse, ArcCosValuesAndFailures) {
   EXPECT_FLOAT_EQ(SP::ArcCos(0.5), 1.0471976f);
   EXPECT_TRUE(std::isfinite(SP::ArcCos(1.2)));
   EXPECT_EQ(ErrorNumberOf([] { SP::ArcCos(1); }), 11);
   EXPECT_EQ(ErrorNumberOf([] { SP::ArcCos(-1); }), 11);
-  // arcsin(0.5) is pi / 6, turned into degrees by 3.14.
-  EXPECT_NEAR(SP::ArcSinus(0.5), kExactPi / 6 / 3.14 * 180, 1e-5);
-  EXPECT_EQ(ErrorNumberOf([] { SP::ArcSinus(1); }), 11);
-  EXPECT_EQ(ErrorNumberOf([] { SP::ArcSinus(-1.5); }), 5);
 }
 
 class SunPositionGothenburgMidsummer : public ::testing::Test {
@@ -71,24 +60,6 @@ class SunPositionGothenburgMidsummer : public ::testing::Test {
 TEST_F(SunPositionGothenburgMidsummer, NoonAltitudeBothWays) {
   EXPECT_FLOAT_EQ(SP::Altitude(delta, phi, 0), 0.9733099f);
   EXPECT_FLOAT_EQ(SP::SolarAltitude(12, 172, phi), SP::Altitude(delta, phi, 0));
-  // The light variant from its working values gives the same altitude.
-  const double T = std::sin(static_cast<double>(delta)) * std::sin(static_cast<double>(phi));
-  const double u = std::cos(static_cast<double>(delta)) * std::cos(static_cast<double>(phi));
-  EXPECT_NEAR(SP::SolarAltitude_Light(static_cast<Single>(T), static_cast<Single>(u), 1), 0.9733099f, 1e-6);
-  // Zenith and altitude add up to a right angle.
-  EXPECT_NEAR(SP::Zenith(delta, phi, 0) + SP::Altitude(delta, phi, 0), kExactPi / 2, 1e-5);
-}
-
-TEST_F(SunPositionGothenburgMidsummer, SunsetAndDayRadiation) {
-  EXPECT_NEAR(SP::SunsetAngle(delta, phi), 2.325364f, 2e-6);
-  EXPECT_NEAR(SP::SolarRad(172, 1367, delta, phi), 4.14527E7, 100);
-}
-
-TEST(SunPositionDayOfYear, NoSunsetAtHighLatitudeIsFinite) {
-  const Single delta = static_cast<Single>(SP::Declination(172));
-  const Single phi = static_cast<Single>(68.0 / 180 * 3.14);
-  EXPECT_NEAR(SP::CosSunsetAngle(delta, phi), -1.071124f, 2e-6);
-  EXPECT_NEAR(SP::SunsetAngle(delta, phi), 2.797525f, 2e-6);
 }
 
 TEST(SunPositionAzimuth, TanAzimuthZeroDenominatorAndAzimuthNeverNegative) {
@@ -118,76 +89,6 @@ TEST(SunPositionAzimuth, AfternoonAzimuthMatchesSpherical) {
     const double y = (sinAlt * std::sin(f) - std::sin(d)) / (std::cos(alt) * std::cos(f));
     EXPECT_NEAR(SP::Azimuth(delta, phi, w, 1), std::atan2(x, y), 3e-3) << hours;
   }
-}
-
-TEST(SunPositionAzimuth, SolarAzimuthQuadrants) {
-  const Single phi = static_cast<Single>(SP::Radianer(59.3));
-  // Noon: due south. Midsummer 15:00: south-west, 16:30 and later: beyond due west.
-  EXPECT_NEAR(SP::Solar_Azimuth(12, 172, phi), 0, 1e-6);
-  const Single at15 = SP::Solar_Azimuth(15, 172, phi);
-  EXPECT_GT(at15, 0.5f);
-  EXPECT_LT(at15, 1.57f);
-  EXPECT_GT(SP::Solar_Azimuth(19, 172, phi), 1.57f);
-  // Before 10 o'clock a negative (eastern) azimuth is mirrored.
-  EXPECT_GT(SP::Solar_Azimuth(8, 172, phi), 0);
-  // The light variant from the same working values gives the same azimuth.
-  const double w = (15.0 - 12) * 15 * 3.14 / 180;
-  const double d = SP::Declination(172);
-  const Single alt = SP::SolarAltitude(15, 172, phi);
-  const Single T = static_cast<Single>(std::sin(static_cast<double>(alt)) * std::sin(static_cast<double>(phi)));
-  const Single u = static_cast<Single>(std::sin(d));
-  const Single TS = static_cast<Single>(std::cos(d) * std::sin(static_cast<double>(static_cast<Single>(w))));
-  EXPECT_FLOAT_EQ(SP::Solar_Azimuth_Light(15, T, u, TS, alt), at15);
-}
-
-TEST(SunPositionIncidence, CosTataOnHorizontalSurfaceIsCosZenithAtNoon) {
-  const Single phi = static_cast<Single>(SP::Radianer(57.7));
-  const Single delta = static_cast<Single>(SP::Declination(172));
-  // Slope 0: T1 + T3 = sin d sin f + cos d cos f sin w; at w = pi/2 (sin 1) it is cos zenith of noon.
-  EXPECT_NEAR(SP::CosTata(delta, phi, 0, 0, static_cast<Single>(kExactPi / 2)),
-              std::cos(static_cast<double>(delta) - phi), 1e-6);
-  const Single c = SP::CosTata(delta, phi, 1.57f, 0.3f, 0.4f);
-  EXPECT_NEAR(SP::Tata(delta, phi, 1.57f, 0.3f, 0.4f), std::acos(static_cast<double>(c)), 1e-6);
-  // From the zenith angle in place of the declination: the same incidence.
-  const Single zenith = SP::Zenith(delta, phi, 0.4f);
-  EXPECT_NEAR(SP::CosTata2(zenith, phi, 1.57f, 0.3f, 0.4f), c, 1e-4);
-}
-
-TEST(SunPositionGeneral, VinkBringsIntoRangeByWholeTurns) {
-  struct Case {
-    Single in;
-    Single out;
-  };
-  for (const Case& c : std::vector<Case>{{370, 10}, {-30, 330}, {360, 360}, {-360, 0}, {1090, 10}, {0, 0}})
-    EXPECT_EQ(SP::vink(c.in, 0, 360), c.out) << c.in;
-  // A value so large that a turn no longer changes it is an overflow, not an endless loop.
-  EXPECT_EQ(ErrorNumberOf([] { SP::vink(1e30f, 0, 360); }), 6);
-}
-
-TEST(SunPositionGeneral, LineRegressionExtrapolatesAndGuardsEmptyIntervals) {
-  EXPECT_EQ(SP::LineRegression(5, 0, 10, 1, 3), 2.0f);
-  EXPECT_EQ(SP::LineRegression(15, 0, 10, 1, 3), 4.0f);
-  EXPECT_EQ(SP::LineRegression(5, 2, 2, 1, 3), 1.0f);
-  EXPECT_EQ(SP::LineRegression(5, 0, 10, 7, 7), 7.0f);
-}
-
-TEST(SunPositionGeneral, HAngleTakesTheHighestCoveringPart) {
-  const std::vector<HorizonSector> parts = {
-      {},                   // the base part takes no part
-      {-90, 0, 10, 20},     // east to south, rising from 10 to 20 degrees
-      {-45, 45, 12, 12},    // a flat ridge about south
-      {100, 120, 30, 30},   // a building to the west
-  };
-  const auto at = [&](Long i) { return parts.at(static_cast<std::size_t>(i)); };
-  EXPECT_EQ(SP::HAngle(-45, 0, at), 0.0f);  // no parts: nothing read
-  EXPECT_FLOAT_EQ(SP::HAngle(-90, 3, at), 10);  // on a bound: covered
-  EXPECT_FLOAT_EQ(SP::HAngle(-45, 3, at), 15);  // 15 from the first part beats 12
-  EXPECT_FLOAT_EQ(SP::HAngle(-60, 3, at), 10 + 10 * (30.0f / 90));
-  EXPECT_FLOAT_EQ(SP::HAngle(30, 3, at), 12);
-  EXPECT_FLOAT_EQ(SP::HAngle(120, 3, at), 30);
-  EXPECT_EQ(SP::HAngle(90, 3, at), 0.0f);
-  const std::vector<HorizonSector> degenerate = {{}, {10, 10, 5, 5}};
-  EXPECT_EQ(ErrorNumberOf([&] { SP::HAngle(10, 1, [&](Long i) { return degenerate.at(static_cast<std::size_t>(i)); }); }), 6);
 }
 
 // ---- Independent sun positions for Swedish sites.
@@ -270,24 +171,6 @@ TEST(SunPositionReference, EquationOfTimeAtKnownDates) {
   };
   for (const Case& c : std::vector<Case>{{42, -14.2}, {135, 3.7}, {207, -6.5}, {307, 16.4}, {1, -3.2}, {105, 0.0}})
     EXPECT_NEAR(SP::EquationOfTime(static_cast<Integer>(c.day)), c.minutes, 0.4) << c.day;
-}
-
-TEST(SunPositionReference, DayRadiationMatchesTheTextbookIntegral) {
-  // H0 = 24 * 3600 * Gsc / pi * (1 + 0.033 cos(2 pi n / 365)) * (cos f cos d sin ws + ws sin f sin d).
-  for (double lat : {55.6, 59.3, 65.6}) {
-    for (int day : {15, 80, 172, 266, 355}) {
-      const double d = ExactRad(23.45 * std::sin(ExactRad(360.0 * (284 + day) / 365)));
-      const double f = ExactRad(lat);
-      const double ws = std::acos(-std::tan(f) * std::tan(d));
-      const double H = 86400 * 1367 / kExactPi * (1 + 0.033 * std::cos(2 * kExactPi * day / 365)) *
-                       (std::cos(f) * std::cos(d) * std::sin(ws) + ws * std::sin(f) * std::sin(d));
-      const Single sd = static_cast<Single>(SP::Declination(day));
-      const Single sf = static_cast<Single>(SP::Radianer(lat));
-      // 3.14 in K alone makes the member 0.05 % higher; the shifted angles move it a little
-      // more in winter, when the day's radiation is small.
-      EXPECT_NEAR(SP::SolarRad(static_cast<Integer>(day), 1367, sd, sf), H, 0.02 * H + 2e5) << lat << " " << day;
-    }
-  }
 }
 
 }  // namespace

@@ -62,8 +62,6 @@ constexpr double kResultHeight = 1140;
 constexpr Integer kNewPartNameText = 7596;
 constexpr Integer kNewPartDescriptionText = 7595;
 
-HorizontalShading* shadingSurface = nullptr;
-
 void ShadingPlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)),
                  std::max(1, LayoutPixels(height)));
@@ -249,29 +247,23 @@ HorizontalShadingParts::~HorizontalShadingParts() = default;
 
 // ---- making and finding -----------------------------------------------------------------------
 
-HorizontalShading::HorizontalShading(Integer mode, QWidget* parent, bool surfaceOnly)
+HorizontalShading::HorizontalShading(Integer mode, QWidget* parent)
     : FormWindow(parent),
       HorizontalShadingParts(this),
       HorizonWindow(*formAccess, panelProgress),
-      Mode(mode),
-      surfaceOnly_(surfaceOnly) {
+      Mode(mode) {
   setObjectName(QString::fromUtf8(kHorizontalShadingForm));
   setWindowTitle(ShadingCaptionText("Horisontavskuggning"));
-  setAttribute(Qt::WA_DeleteOnClose, !surfaceOnly);
+  setAttribute(Qt::WA_DeleteOnClose, true);
   setFixedSize(LayoutPixels(kShadingWidth), LayoutPixels(kShadingHeight));
   Build();
   RegisterPictures();
   Connect();
-  if (surfaceOnly_) {
-    shadingSurface = this;
-    return;
-  }
   LoadForm();
 }
 
 HorizontalShading::~HorizontalShading() {
   ForgetInstance();
-  if (shadingSurface == this) shadingSurface = nullptr;
 }
 
 HorizontalShading* HorizontalShading::ShowFor(Integer mode, bool modal) {
@@ -295,11 +287,6 @@ HorizontalShading* HorizontalShading::ShowFor(Integer mode, bool modal) {
 
 void HorizontalShading::Unload() {
   if (HorizontalShading* window = Loaded()) window->UnloadForm();
-}
-
-HorizontalShading& HorizontalShading::Surface() {
-  if (shadingSurface == nullptr) new HorizontalShading(1, nullptr, true);
-  return *shadingSurface;
 }
 
 // ---- layout -----------------------------------------------------------------------------------
@@ -747,7 +734,7 @@ void HorizontalShading::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  if (!unloaded_ && !surfaceOnly_) {
+  if (!unloaded_) {
     // Closing the window stores nothing, as Cancel in the resting state.
     ReleaseHorizonWorkCopy();
     unloaded_ = true;
@@ -775,7 +762,7 @@ void HorizontalShading::Manual_Click() {
 void HorizontalShading::ShFak_GotFocus(int column) { FocusedBox = "ShFak" + std::to_string(column + 1); }
 
 void HorizontalShading::ShFak_Change(int column) {
-  if (surfaceOnly_ || FocusedBox != "ShFak" + std::to_string(column + 1)) return;
+  if (FocusedBox != "ShFak" + std::to_string(column + 1)) return;
   if (Manual->isChecked()) return;
   Manual->setChecked(true);
   Manual_Click();
@@ -955,7 +942,6 @@ void InstallHorizontalShading() {
   HorizonWindowLinks& links = horizonWindowLinks();
   links.ShowHorizontalShading = [](Integer mode, bool modal) { HorizontalShading::ShowFor(mode, modal); };
   links.UnloadHorizontalShading = [] { HorizontalShading::Unload(); };
-  SetHorizontalShadingMaker([]() -> HorizonWindow& { return HorizontalShading::Surface(); });
 }
 
 }  // namespace qn7::gui

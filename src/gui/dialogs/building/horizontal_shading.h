@@ -3,8 +3,8 @@
 // building's (Mode 1) or the solar collectors' (Mode 2) horizon as a list of parts, edited in a
 // working copy (HorizonWorkCopy) that OK stores; the calculation with its progress and stop,
 // the sun-curve diagram and the ten factor pictures, the typed-in factor grid, the horizon file,
-// the part editor's previews and the help panels. It is also the horizon object's drawing
-// surface (a HorizonWindow).
+// the part editor's previews and the help panels. The horizon object draws on it (a
+// HorizonWindow).
 #include <array>
 #include <memory>
 #include <string>
@@ -53,17 +53,13 @@ class HorizontalShading : public FormWindow<HorizontalShading>, private Horizont
   friend FormWindow;
 
  public:
-  // surfaceOnly: the controls without the start (no working copy is taken, the simple dialog
-  // stays): the drawing surface the horizon object borrows.
-  explicit HorizontalShading(Integer mode, QWidget* parent = nullptr, bool surfaceOnly = false);
+  explicit HorizontalShading(Integer mode, QWidget* parent = nullptr);
   ~HorizontalShading() override;
 
   // Unloads an open dialog and shows a new one for `mode`; modal or not. An open dialog of the
   // same mode is only brought to the front.
   static HorizontalShading* ShowFor(Integer mode, bool modal);
   static void Unload();
-  // The hidden drawing surface of ImageOfDiagram, made on first use.
-  static HorizontalShading& Surface();
 
   Integer Mode = 1;
   Integer ActuNr = 0;
@@ -171,12 +167,10 @@ class HorizontalShading : public FormWindow<HorizontalShading>, private Horizont
   std::vector<RangedBox> EditorBoxes() const;
   std::vector<RangedBox> FactorBoxes(int row) const;
 
-  bool surfaceOnly_ = false;
   bool running_ = false;
 };
 
-// Installs the horizon links ShowHorizontalShading / UnloadHorizontalShading and the maker of
-// the drawing surface.
+// Installs the horizon links ShowHorizontalShading / UnloadHorizontalShading.
 void InstallHorizontalShading();
 
 }  // namespace qn7::gui
