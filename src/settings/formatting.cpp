@@ -62,12 +62,6 @@ double EnergyUnit(std::optional<double> u) { return u ? *u : static_cast<double>
 
 // ---- Significant digits and cutting ------------------------------------------------------------
 
-Variant RoundToSignificantDigits(const Variant& x, const Variant& n) {
-  const double xv = CDbl(x);
-  if (xv == 0) return Variant(Integer{0});
-  return Variant(RoundToSignificantDigits(xv, CDbl(n)));
-}
-
 Variant CutToSignificantDigits(const Variant& x, const Variant& n) {
   const double xv = CDbl(x);
   const double nv = CDbl(n);

@@ -22,11 +22,6 @@ class Variant;
 
 // ---- Significant digits and cutting ------------------------------------------------------------
 
-// x rounded to n significant digits, halves up (toward plus infinity: -1.25 with 2 gives -1.2).
-// Integer 0 for x = 0, else a Double.
-// (The double form is in common/numeric_helpers.h.)
-Variant RoundToSignificantDigits(const Variant& x, const Variant& n);
-
 // x cut (toward minus infinity) to n significant digits; x itself when the cut value's general
 // text is longer than x's own (a cut that only adds binary noise); empty for |x| >= 1e25.
 Variant CutToSignificantDigits(const Variant& x, const Variant& n);

@@ -46,12 +46,7 @@ TEST(FormattingSignificant, RoundToSignificantDigitsRoundsHalvesUp) {
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(RoundToSignificantDigits(c.x, c.n), c.expected, 1e-12 * std::abs(c.expected)) << c.x << " " << c.n;
-    const Variant v = RoundToSignificantDigits(Variant(c.x), Variant(c.n));
-    EXPECT_EQ(v.Type(), VbVarType::Double);
   }
-  const Variant zero = RoundToSignificantDigits(Variant(0.0), Variant(Integer{3}));
-  EXPECT_EQ(zero.Type(), VbVarType::Integer);
-  EXPECT_EQ(zero.ToDouble(), 0);
 }
 
 TEST(FormattingSignificant, CutToSignificantDigitsCutsDownwardOrKeepsTheValue) {
