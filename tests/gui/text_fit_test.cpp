@@ -606,7 +606,7 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
 // measures, figures, and words both languages share. Every other entry must differ.
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
-      "DirSelect", "FileFetcher", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
+      "FileFetcher", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
       "TotalAnalysAddBrukstid"};
   return same.count(entry) > 0;
 }
@@ -693,7 +693,7 @@ QStringList CaptionsThatAreNames(QWidget* window) {
 // units, schedules and stored graph sizes. Their entries show as they stand in either language.
 bool ListsHoldNamesOnly(const char* entry) {
   static const std::set<std::string> names = {
-      "DirSelect", "FileFetcher", "Filesearch", "ManualSaveandStore", "SökProjekt", "AutoCalc settings panel",
+      "FileFetcher", "Filesearch", "ManualSaveandStore", "SökProjekt", "AutoCalc settings panel",
       "Restore_OldRuns_Form", "sel_ort", "sel_ort_int", "sel_ort_sveby", "EasyInput",
       "EasyInput edit mode", "Uval_calc", "Uval_calc_II material panel", "Edit_Uval", "Edit_Uval air gap",
       "Edit_Uval fixed resistance", "FasadeSpec", "FasadeSpec add panel", "FasadeSpec base slab",
@@ -2100,7 +2100,6 @@ const std::vector<FitWindow>& FitWindows() {
       {"CALCSHOW", [](FitRun& r) { r.Check(CALCSHOW::LoadedOrNew()); }},
       {"StartSelectFile", [](FitRun& r) { r.Check(MissingFileWindowAsFilled(r.English())); }},
       {"StartQN7", [](FitRun& r) { r.Check(Shown(new StartQN7)); }},
-      {"DirSelect", [](FitRun& r) { r.Check(Shown(new DirSelect)); }},
       {"Filesearch", [](FitRun& r) { r.Check(Shown(new Filesearch)); }},
       {"FileFetcher", [](FitRun& r) { r.Check(Shown(new FileFetcher)); }},
       {"SökProjekt", [](FitRun& r) { r.Check(SökProjekt::ShowModeless()); }},
