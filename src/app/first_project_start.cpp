@@ -66,7 +66,6 @@ void MakeTypeBuilding(const FirstProjectPlan& plan, const FirstProjectLinks& lin
   Bv().Bv_Byggnad_Typ.at(0) = plan.BuildingType;
   Bv().Bv_Byggnad_Typ.at(1) = plan.Flats;
   Bv().Bv_Byggnad_Typ.at(2) = plan.TypeFlag;
-  if (plan.MarkDwelling) Bv().BBR_Text.at(0) = 1;
   s.NewProjectTitle = plan.NewProjectTitle;
   bool fromFile = false;
   if (plan.action == FirstProjectAction::TypeBuildingFile) {

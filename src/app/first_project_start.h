@@ -28,9 +28,8 @@ struct FirstProjectLinks {
   FormAccess* startForm = nullptr;
 };
 
-// The calculation runs of a start: the start form runs two at each place; the older start form
-// four before the main window and after a command-line project, none after the activation (which
-// runs its own), and without the developer machine's test.
+// The calculation runs of a start: the start form runs two at each place, with the developer
+// machine's test.
 struct FirstRunCounts {
   int BeforeMainWindow = 2;
   int AfterCommandLineProject = 2;

@@ -72,14 +72,6 @@ ProgramContext Program::ContextFor(Project& project, RunState& run) const {
   return c;
 }
 
-std::unique_ptr<Project> Program::SwapProject(std::unique_ptr<Project> project) {
-  if (!project) project = std::make_unique<Project>();
-  std::swap(project_, project);
-  run_ = std::make_unique<RunState>();
-  Link();
-  return project;
-}
-
 Program& program() { return *CurrentContext().program; }
 
 namespace {

@@ -32,10 +32,6 @@ class Program {
   // analysis, a batch run, a project compared with the open one). Both must outlive its use.
   ProgramContext ContextFor(Project& project, RunState& run) const;
 
-  // Makes `project` the open project (a project read into a fresh Project is swapped in on
-  // success) and returns the one it replaced. The run's tables start afresh.
-  std::unique_ptr<Project> SwapProject(std::unique_ptr<Project> project);
-
  private:
   void Link();
 

@@ -133,7 +133,6 @@ void RunInCase(SideCase& sideCase, ScriptedMessageBoxProvider& boxes) {
 
 SideCase::SideCase() : SideCase(CurrentContext(), nullptr) {}
 
-SideCase::SideCase(std::unique_ptr<SideCase> earlier) : SideCase(CurrentContext(), std::move(earlier)) {}
 
 SideCase::SideCase(const SideCaseSource& source, std::unique_ptr<SideCase> earlier)
     : SideCase(source.copy_.Context(), std::move(earlier)) {}
@@ -279,12 +278,6 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
 void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads) {
   FanOut(cases.size(), threads, [&](std::size_t i, unsigned) { cases[i].reset(); });
   cases.clear();
-}
-
-void ShowSideRunMessages(const SideCase& sideCase) {
-  for (const ScriptedMessageBoxProvider::Record& box : sideCase.Messages()) {
-    if (box.kind == ScriptedMessageBoxProvider::Kind::MsgBox) MsgBox(box.prompt, box.buttons, box.title);
-  }
 }
 
 }  // namespace qn7

@@ -48,12 +48,11 @@ class SideCase {
   // with its own parts (ReadProjectIntoScratch of app/storage_link_services.h) is copied with the
   // file's schedules when its context, carrying those parts, is current.
   SideCase();
-  // The same copy made in the storage of `earlier`, a case done with (null: as above): its run
-  // tables are assigned rather than allocated, and the heat-unit tables, which the run zeroes
-  // where they hold figures before it reads them, are not copied at all.
-  explicit SideCase(std::unique_ptr<SideCase> earlier);
   // The same copy made of `source` rather than of the current context (which need not be its):
-  // the parts the source lends are borrowed, not copied (SideCaseSource).
+  // the parts the source lends are borrowed, not copied (SideCaseSource). Made in the storage of
+  // `earlier`, a case done with (null: afresh), its run tables are assigned rather than
+  // allocated, and the heat-unit tables, which the run zeroes where they hold figures before it
+  // reads them, are not copied at all.
   explicit SideCase(const SideCaseSource& source, std::unique_ptr<SideCase> earlier = nullptr);
   ~SideCase();
   SideCase(const SideCase&) = delete;
@@ -147,8 +146,5 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
                                                      unsigned threads = 0);
 // Frees the cases on the workers, side by side.
 void ReleaseSideCases(std::vector<std::unique_ptr<SideCase>>& cases, unsigned threads = 0);
-
-// Shows the boxes of a case's run through the program's provider, in the order they came.
-void ShowSideRunMessages(const SideCase& sideCase);
 
 }  // namespace qn7

@@ -31,7 +31,6 @@ constexpr char kUpdateNoCopyText[] = "Kan inte få kontakt med internet! Kan int
 constexpr char kUpdateStaleText[] = "Gammal fil";
 constexpr char kUpdateNewerText[] = "Det finns ny version att hämta";
 constexpr char kUpdateLatestText[] = "Programmet är den senaste utgåvan av version ";
-constexpr char kUpdateGoneText[] = "Denna version finns ej tillgänglig längre!";
 
 std::string ReadUpdateCopy(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -102,8 +101,6 @@ void CheckUpdateOnce(FormAccess& form, UpdateWindowData& data) {
 
 fs::path UpdateCheckFolder() { return UpdateDownloadFolder(); }
 
-fs::path UpdateLogWindowFolder() { return UpdateTempBase() / kUpdateOwnVersion; }
-
 bool IsPlainInstallerName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   if (name.find("..") != std::string::npos) return false;
@@ -156,15 +153,5 @@ void ListOfUpdate_Click(FormAccess& form, const std::vector<UpdateLogRecord>& lo
   if (k < 0 || static_cast<std::size_t>(k) >= log.size()) return;
   form.SetCaption("SelectedUnit", UpdateLogDetails(log[static_cast<std::size_t>(k)]));
 }
-
-void ShowUpdateLog_Form_Load(FormAccess& form, std::vector<UpdateLogRecord>& log) {
-  try {
-    LoadUpdateLog(form, log, PrepareUpdateCopy(UpdateLogWindowFolder(), kUpdateLogName));
-  } catch (const std::exception&) {
-    // The window shows what it had; the log is only information.
-  }
-}
-
-void ShowUpdateLog_reset_Click() { MsgBox(kUpdateGoneText, vbOKOnly); }
 
 }  // namespace qn7

@@ -2,12 +2,11 @@
 // The update window "CheckUpdate": this program's release against the latest one the maker's
 // site names, up to twenty releases offered for download (upgrade or downgrade), the download of
 // the chosen installer, which is started only once the maker's signature on it is verified, and
-// the update log. The log window "ShowUpdateLog" lists the same log on its own.
+// the update log.
 //
-// The windows own the controls: "CheckUpdate" the label grid "Label"(0..13), "INfolab",
-// "Command1"(0..19), "ListOfUpdate", "SelectedUnit" and the timer "Timer1" that closes it;
-// "ShowUpdateLog" "ListOfUpdate", "SelectedUnit" and "reset". The present moment comes from
-// versionCheckServices().Now.
+// The window owns the controls: the label grid "Label"(0..13), "INfolab", "Command1"(0..19),
+// "ListOfUpdate", "SelectedUnit" and the timer "Timer1" that closes it. The present moment comes
+// from versionCheckServices().Now.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,8 +28,6 @@ struct UpdateWindowData {
 
 // Where the update window keeps its copies: TMP followed by "QN7 2017".
 std::filesystem::path UpdateCheckFolder();
-// Where the log window keeps its copy: TMP followed by "2017".
-std::filesystem::path UpdateLogWindowFolder();
 
 // An installer name from the site names a file of the release folder: no folder, no "..", no
 // character that would change the address.
@@ -48,9 +45,5 @@ void CheckUpdate_Command1_Click(FormAccess& form, const UpdateWindowData& data, 
 bool LoadUpdateLog(FormAccess& form, std::vector<UpdateLogRecord>& log, const std::filesystem::path& copy);
 // The clicked record's details in "SelectedUnit"; no line chosen shows nothing new.
 void ListOfUpdate_Click(FormAccess& form, const std::vector<UpdateLogRecord>& log);
-
-// The log window's load: the log into its list; a fault leaves the list as it was.
-void ShowUpdateLog_Form_Load(FormAccess& form, std::vector<UpdateLogRecord>& log);
-void ShowUpdateLog_reset_Click();
 
 }  // namespace qn7

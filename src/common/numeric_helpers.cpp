@@ -25,27 +25,7 @@ double RoundToSignificantDigits(double x, double n) {
 
 std::string SignificantText(Single value, Integer digits) { return CStr(CSng(RoundToSignificantDigits(value, digits))); }
 
-namespace {
-
-// Present value of an amount y years ahead at the rate i (a fraction).
-Single Discount(Single value, Single years, Single i) {
-  return static_cast<Single>(static_cast<double>(value) / std::pow(1.0 + static_cast<double>(i), years));
-}
-
-}  // namespace
-
 // ---- Choices and limits ----------------------------------------------------------------------
-
-Variant Maximum(const Variant& a, const Variant& b) { return a < b ? b : a; }
-Variant Minimum(const Variant& a, const Variant& b) { return b < a ? b : a; }
-Variant MaxValue(const Variant& a, const Variant& b) { return a > b ? a : b; }
-Variant MinValue(const Variant& a, const Variant& b) { return a > b ? b : a; }
-
-Variant LimitValue(const Variant& lower, const Variant& value, const Variant& upper) {
-  if (value < lower) return lower;
-  if (value > upper) return upper;
-  return value;
-}
 
 Integer ClampInteger(Integer value, Integer lower, Integer upper) {
   if (value < lower) return lower;
@@ -59,12 +39,6 @@ Integer SizeClassOf(double v) {
   return 2;
 }
 
-void SwapSingle(Single& a, Single& b) {
-  const Single t = a;
-  a = b;
-  b = t;
-}
-
 // ---- Guarded arithmetic ----------------------------------------------------------------------
 
 double ModReal(double x, double d) {
@@ -73,8 +47,6 @@ double ModReal(double x, double d) {
   const Integer q = CInt(Fix(x / d));
   return x - d * q;
 }
-
-Integer TruncateToInteger(double x) { return CInt(Fix(x)); }
 
 void RaiseDivisionError(double a, bool zeroByZeroIsOverflow) {
   Raise(zeroByZeroIsOverflow && a == 0.0 ? Err::Overflow : Err::DivisionByZero);
@@ -94,15 +66,6 @@ double DivideUnlessTiny(double a, double b) {
   return q;
 }
 
-double SafeDivideNonNegative(double a, double b) {
-  const double fallback = SignOf(a) * 1e50 * SignOf(b);
-  if (b == 0) return fallback;
-  const double q = a / b;
-  if (!std::isfinite(q)) return fallback;
-  const Single s = static_cast<Single>(q);
-  if (std::isinf(s)) return fallback;  // too large for a Single
-  return s < 0 ? 0.0 : static_cast<double>(s);
-}
 
 // ---- Interpolation ---------------------------------------------------------------------------
 
@@ -136,44 +99,6 @@ void SortPairsByX(std::span<const Single> srcX, int from, int to, std::span<cons
 }
 
 // ---- Present values and the internal rate ----------------------------------------------------
-
-Single PresentValueOfSeries(Single n, Single amount, Single rate, Single escalation, Single deduction) {
-  if (n <= 0 || rate - deduction <= 0) return amount;
-  const Single i = (rate - deduction) / 100.0f;
-  if (escalation == 0) {
-    const double f = std::pow(1.0 + static_cast<double>(i), -static_cast<double>(n));
-    if (f > 1e50) return 1e20f;
-    return static_cast<Single>((1.0 - f) * amount / i);
-  }
-  const Single q = (escalation / 100.0f + 1.0f) / (i + 1.0f);
-  if (std::abs(q - 1.0f) < 1e-8f) return 1e20f;
-  return static_cast<Single>((std::pow(static_cast<double>(q), static_cast<double>(n)) - 1.0) * q / (q - 1.0f) *
-                             amount);
-}
-
-Single PresentValueOfInvestment(Single period, Single investment, Single life, Single rate, Integer residual,
-                                Single deduction) {
-  const Single i = (rate - deduction) / 100.0f;
-  if (life <= 0) {
-    // No reinvestment; the magnitude is the life time.
-    const Single L = std::abs(life);
-    if (period > 0 && L > period && residual == 1) {
-      return investment - Discount((L - period) / L * investment, period, i);
-    }
-    return investment;
-  }
-  if (period <= 0) return 0.0f;
-  const Single k = period / life - 1.0f;
-  if (k <= 0) {
-    if (life > period && residual == 1) return investment - Discount((life - period) / life * investment, period, i);
-    return investment;
-  }
-  const Single n = -Int(-k);  // the number of reinvestments: the smallest whole number not below k
-  Single sum = investment;
-  for (int s = 1; s <= static_cast<int>(n); ++s) sum += Discount(investment, static_cast<Single>(s) * life, i);
-  if (n != k && residual == 1) sum -= Discount((n - k) * investment, period, i);
-  return sum;
-}
 
 namespace {
 

@@ -25,8 +25,6 @@ double RoundToSignificantDigits(double x, double n);
 // The value rounded so, as a Single's general text (7 digits, the system's decimal sign).
 std::string SignificantText(Single value, Integer digits);
 
-class Variant;
-
 namespace numeric_detail {
 
 template <class T>
@@ -87,15 +85,6 @@ constexpr std::common_type_t<L, V, U> LimitValue(L lower, V value, U upper) {
   return static_cast<R>(value);
 }
 
-// The same choices on tagged values: the chosen argument itself, with its own type (so
-// Maximum(Integer 3, Double 3) is the Integer and MaxValue of the two the Double). Compared by the
-// classic rules of tagged values.
-Variant Maximum(const Variant& a, const Variant& b);
-Variant Minimum(const Variant& a, const Variant& b);
-Variant MaxValue(const Variant& a, const Variant& b);
-Variant MinValue(const Variant& a, const Variant& b);
-Variant LimitValue(const Variant& lower, const Variant& value, const Variant& upper);
-
 // The same rule on Integers; note the argument order.
 Integer ClampInteger(Integer value, Integer lower, Integer upper);
 
@@ -110,16 +99,11 @@ bool NearlyEqual(V v, Integer n) {
 // 1 below 300000, 3 above 1250000, otherwise 2.
 Integer SizeClassOf(double v);
 
-void SwapSingle(Single& a, Single& b);
-
 // ---- Guarded arithmetic ----------------------------------------------------------------------
 
 // x itself when x is not above d; otherwise x - d * Fix(x / d) with the quotient as an Integer
 // (error 6 when it does not fit). Brings angles into range: ModReal(725, 360) = 5.
 double ModReal(double x, double d);
-
-// Fix(x) as an Integer; error 6 outside the Integer range.
-Integer TruncateToInteger(double x);
 
 // a / b with the faults of the classic division: 0 / 0 is error 6 (overflow), any other zero
 // divisor error 11, so a degenerate input stops the caller instead of spreading infinities.
@@ -141,9 +125,6 @@ inline double DivideZeroDivisorError11(double a, double b) {
 double SafeDivide(double a, double b);
 // |b| < 1e-6 gives 0; a failing division gives the empty value, which reads as 0.
 double DivideUnlessTiny(double a, double b);
-// a / b as a Single, or 0 when negative. No test of b: a zero divisor, like any failure, gives
-// SignOf(a) * 1e50 * SignOf(b) (so (0, 0) gives +1e50 and (-1, 0) gives -1e50).
-double SafeDivideNonNegative(double a, double b);
 
 // ---- Interpolation ---------------------------------------------------------------------------
 // "The line" is the straight line through (x1, y1) and (x2, y2). The tests are made in the order
@@ -250,9 +231,6 @@ void SortPairsByX(std::span<const Single> srcX, int from, int to, std::span<cons
 
 // ---- Present values and the internal rate (rates in percent, all in Singles) ------------------
 
-Single PresentValueOfSeries(Single n, Single amount, Single rate, Single escalation, Single deduction);
-Single PresentValueOfInvestment(Single period, Single investment, Single life, Single rate, Integer residual,
-                                Single deduction);
 // The worth of a yearly saving over `period` years less that of an investment, at rate r (a
 // fraction above -1): the investment renewed every `life` years (life > 0; at or below 0 one
 // investment of life |life|), the unused rest of the last one taken off when `residual`, and

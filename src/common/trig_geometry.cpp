@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "runtime/runtime_error.h"
-
 namespace qn7 {
 
 namespace {
@@ -107,13 +105,5 @@ double DegToRad(double degrees) { return degrees / 180.0 * kPi; }
 Single CosDeg(double degrees) { return static_cast<Single>(std::cos(DegToRad(degrees))); }
 
 Single SinDeg(double degrees) { return static_cast<Single>(std::sin(DegToRad(degrees))); }
-
-Single ArcSin(double x) {
-  const double r = 1.0 - x * x;
-  if (r < 0) Raise(Err::InvalidCall);  // the square root of a negative number
-  const double root = std::sqrt(r);
-  if (root == 0) Raise(Err::DivisionByZero);
-  return static_cast<Single>(std::atan(x / root));
-}
 
 }  // namespace qn7

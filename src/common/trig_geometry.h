@@ -20,8 +20,6 @@ double RadToDeg(double radians);
 double DegToRad(double degrees);
 Single CosDeg(double degrees);
 Single SinDeg(double degrees);
-// arctan(x / sqrt(1 - x * x)) in radians; error 11 for x = 1 or -1, error 5 beyond them.
-Single ArcSin(double x);
 
 // The largest (MaxCoordOfFour) or smallest (MinCoordOfFour) x (mode 1) or Y (mode 2) of four plan
 // points, read in order, a later one replacing the current value only when strictly beyond it;

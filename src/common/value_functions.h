@@ -48,7 +48,6 @@ inline Single MinSingle(A a, B b) {
 // The same on tagged values, compared by the classic rules; error 13 when the chosen value is not a
 // number.
 Single MaxSingle(const Variant& a, const Variant& b);
-Single MinSingle(const Variant& a, const Variant& b);
 
 // True when a < x < b or b < x < a; x equal to a or b gives false.
 template <value_detail::Number X, value_detail::Number A, value_detail::Number B>

@@ -70,8 +70,6 @@ HttpResponse HttpGet(const HttpRequest& request) {
   return response;
 }
 
-std::string FetchText(const HttpRequest& request) { return SuccessfulAnswer(request).body; }
-
 void DownloadToFile(const HttpRequest& request, const std::filesystem::path& path) {
   const HttpResponse response = SuccessfulAnswer(request);
   const AtomicWriteResult written = WriteFileAtomically(path, response.body);

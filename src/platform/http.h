@@ -1,8 +1,8 @@
 #pragma once
 // Web requests over HTTP and HTTPS: one synchronous transfer on the calling thread, as the
 // program's callers expect, with certificates checked. A failure is always an HttpError: a
-// request that could not be made or answered, and, for FetchText and DownloadToFile, an answer
-// whose status is not a success. Nothing is ever cached.
+// request that could not be made or answered, and, for DownloadToFile, an answer whose status is
+// not a success. Nothing is ever cached.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -40,8 +40,6 @@ struct HttpResponse {
 
 // Any answer, whatever its status. HttpError when none arrives.
 HttpResponse HttpGet(const HttpRequest& request);
-// The body of an answer with a success status (200..299).
-std::string FetchText(const HttpRequest& request);
 // The body of a successful answer written to the file, which is replaced only once the whole
 // answer is in; on any failure the file stays as it was.
 void DownloadToFile(const HttpRequest& request, const std::filesystem::path& path);

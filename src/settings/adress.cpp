@@ -227,21 +227,9 @@ AdressSpec& Adress::Named(int slot) {
   return *member;
 }
 
-void Adress::SetTypeStart1(AdressSpecRef Adress_) {
-  if (Adress_) named_[kTypeStart1] = std::move(Adress_);
-}
-void Adress::SetTypeStart3(AdressSpecRef Adress_) {
-  if (Adress_) named_[kTypeStart3] = std::move(Adress_);
-}
-
 AdressSpecRef Adress::AressReg(Integer Index) const {
   CheckSlot(Index);
   return slots_[static_cast<std::size_t>(Index)];
-}
-
-void Adress::SetAressReg(Integer Index, AdressSpecRef entry) {
-  CheckSlot(Index);
-  if (entry) slots_[static_cast<std::size_t>(Index)] = std::move(entry);
 }
 
 AdressSpecRef Adress::NamedRef(Integer Index) const {

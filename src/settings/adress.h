@@ -58,18 +58,13 @@ class Adress {
   Adress& operator=(const Adress&) = delete;
 
   // ---- Public members, in this order -------------------------------------------------------
-  // Read gives the named entry, or nullptr (nothing is made); write stores a non-empty entry in
-  // the named member only.
+  // The named entry, or nullptr (nothing is made).
   AdressSpecRef TypeStart1() const { return named_[kTypeStart1]; }
-  void SetTypeStart1(AdressSpecRef Adress_);
   AdressSpecRef TypeStart2() const { return named_[kTypeStart2]; }
   AdressSpecRef TypeStart3() const { return named_[kTypeStart3]; }
-  void SetTypeStart3(AdressSpecRef Adress_);
 
-  // The entry in slot Index (nullptr for slot 3); write stores a non-empty entry in the slot
-  // only. Error 9 outside 0..22.
+  // The entry in slot Index (nullptr for slot 3). Error 9 outside 0..22.
   AdressSpecRef AressReg(Integer Index) const;
-  void SetAressReg(Integer Index, AdressSpecRef entry);
 
   // The owning settings object: the language name and text 3700 are read through it.
   ProgramSettings* Parent = nullptr;

@@ -106,21 +106,6 @@ bool BackupToRestoreExists(const std::string& backupFolder, Integer RestoreKind)
   return FileExists(RestoreCopyPath(backupFolder, RestoreKind)) || FileExists(RestoreCopyPath(backupFolder, 1));
 }
 
-FirstProjectPlan PlanOlderFirstProject(const FirstProjectInputs& in) {
-  FirstProjectPlan plan = PlanFirstProject(in);
-  if (in.SetMode == kStartResidence) {
-    plan.RegulationBuildingIndex = 1;
-    plan.MarkDwelling = true;
-  }
-  if (in.SetMode == kStartResidence || in.SetMode == kStartSchool) {
-    if (in.SelType == 3)
-      plan.ProjectNameText = 5260;
-    else if (in.SelType != 1 && in.SelType != 2)
-      plan.ProjectNameText = 0;
-  }
-  return plan;
-}
-
 Long StartPresentationMode(Integer WorkingMode, Long current) {
   switch (WorkingMode) {
     case 1:

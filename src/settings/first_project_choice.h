@@ -49,8 +49,6 @@ struct FirstProjectPlan {
   // The regulation category a type building without a climate site of its own starts in: 2
   // premises, 1 (a multi-dwelling building) for the residence.
   Integer RegulationBuildingIndex = 2;
-  // The older start form marks a residence in the old-format regulation record (BBR_Text(0) 1).
-  bool MarkDwelling = false;
   std::string NewProjectTitle;
   // The file the action reads (type building, backup copy; empty: none, the project made
   // before stays); the recent entry for LastSaved.
@@ -99,11 +97,6 @@ struct FirstProjectInputs {
 
 // The plan of the start's choice. A choice outside 0..6 opens a project as choice 4 does.
 FirstProjectPlan PlanFirstProject(const FirstProjectInputs& in);
-
-// The plan of the older start form's choice: as PlanFirstProject, but a residence starts as a
-// dwelling in the regulation check and in the old-format record, and a residence or school chosen
-// through SetChoiceOther (SelType 3) is captioned with language text 5260.
-FirstProjectPlan PlanOlderFirstProject(const FirstProjectInputs& in);
 
 // The backup copy a restore reads: copy 1 for RestoreKind 1, copy 2 for 2.
 std::string RestoreCopyPath(const std::string& backupFolder, Integer RestoreKind);

@@ -62,12 +62,6 @@ double EnergyUnit(std::optional<double> u) { return u ? *u : static_cast<double>
 
 // ---- Significant digits and cutting ------------------------------------------------------------
 
-Variant RoundToSignificantDigits(const Variant& x, const Variant& n) {
-  const double xv = CDbl(x);
-  if (xv == 0) return Variant(Integer{0});
-  return Variant(RoundToSignificantDigits(xv, CDbl(n)));
-}
-
 Variant CutToSignificantDigits(const Variant& x, const Variant& n) {
   const double xv = CDbl(x);
   const double nv = CDbl(n);
@@ -224,11 +218,6 @@ std::string FormatWithDigits(const Variant& v, Integer n) {
   const int q = n + static_cast<int>(std::trunc(shift));
   if (q > 0) return Format(v, DecimalsPattern(q));
   return Format(v, "0");
-}
-
-std::string Log10Text(double v) {
-  if (!(v > 0)) Raise(Err::InvalidCall);
-  return Format(std::nearbyint(Log10(v) + 0.5), "0.0000");
 }
 
 std::string LanguageDecimalSign() {
@@ -425,42 +414,8 @@ Integer DaysInMonth(Integer month) {
   }
 }
 
-Date DateFromYyyymmdd(Long n) {
-  const std::string s = CStr(n);
-  Date d = DateSerial(2000, 1, 1);
-  d = DateAdd("yyyy", LeadingNumber(Left(s, 4)) - 2000, d);
-  d = DateAdd("m", LeadingNumber(Mid(s, 5, 2)) - 1, d);
-  d = DateAdd("d", LeadingNumber(Mid(s, 7, 2)) - 1, d);
-  return d;
-}
-
 std::string NowStamp(const Date& at) { return Format(at, "YYYYMMDDHHmmss"); }
 
 std::string NowStamp() { return NowStamp(Now()); }
-
-// ---- Texts ----------------------------------------------------------------------------------------
-
-std::string TrimAtNull(std::string_view text) {
-  const std::size_t nul = text.find('\0');
-  if (nul == std::string_view::npos) return {};
-  return std::string(text.substr(0, nul));
-}
-
-std::string RemoveChar(std::string_view text, Integer code) { return Replace(text, Chr(code), ""); }
-
-Integer SplitText(std::string_view text, BoundedArray<std::string>& parts, std::string_view separator) {
-  Integer count = 0;
-  Long start = 1;
-  for (;;) {
-    const Long p = InStr(start, text, separator);
-    ++count;
-    if (p == 0) {
-      parts(count) = Mid(text, start);
-      return count;
-    }
-    parts(count) = Mid(text, start, p - start);
-    start = p + 1;
-  }
-}
 
 }  // namespace qn7

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "common/numeric_helpers.h"
-#include "runtime/bounded_array.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -21,11 +20,6 @@ class Date;
 class Variant;
 
 // ---- Significant digits and cutting ------------------------------------------------------------
-
-// x rounded to n significant digits, halves up (toward plus infinity: -1.25 with 2 gives -1.2).
-// Integer 0 for x = 0, else a Double.
-// (The double form is in common/numeric_helpers.h.)
-Variant RoundToSignificantDigits(const Variant& x, const Variant& n);
 
 // x cut (toward minus infinity) to n significant digits; x itself when the cut value's general
 // text is longer than x's own (a cut that only adds binary noise); empty for |x| >= 1e25.
@@ -69,10 +63,6 @@ std::string FormatNumberForPrint(const Variant& v, Integer k, std::optional<doub
 
 // v with as many decimals as n significant digits need (for most values from 0.1 up).
 std::string FormatWithDigits(const Variant& v, Integer n);
-
-// The nearest whole number (ties to even) to log10(v) + 0.5 as "0.0000". v must be above 0
-// (error 5 otherwise).
-std::string Log10Text(double v);
 
 // A figure of a printed diagram: its general text when that has no decimal sign, otherwise
 // "0.000E+" for a text with an exponent, else by magnitude "0.0000" below 1, "0.000" below 10,
@@ -132,21 +122,8 @@ std::string MonthAbbreviationShown(Integer month);
 const char* MonthNameIn(Integer month, bool english);
 // 365 for 0 (the year); no leap years.
 Integer DaysInMonth(Integer month);
-// The date of a number written yyyymmdd, by calendar arithmetic from 1 January 2000.
-Date DateFromYyyymmdd(Long n);
 // "YYYYMMDDHHmmss" of now, or of the moment given.
 std::string NowStamp();
 std::string NowStamp(const Date& at);
-
-// ---- Texts ----------------------------------------------------------------------------------------
-
-// The text before its first NUL character; empty when there is none.
-std::string TrimAtNull(std::string_view text);
-// The text without the character of that code (Windows-1252).
-std::string RemoveChar(std::string_view text, Integer code);
-// The parts between separators into parts(1), parts(2), ... (the array is not resized: error 9
-// when it is too short, the parts stored before it staying stored); returns their number. The
-// separator is one character.
-Integer SplitText(std::string_view text, BoundedArray<std::string>& parts, std::string_view separator);
 
 }  // namespace qn7

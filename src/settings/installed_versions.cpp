@@ -15,8 +15,6 @@ constexpr Long kCR = static_cast<Long>(HKEY_CLASSES_ROOT);
 constexpr Long kCU = static_cast<Long>(HKEY_CURRENT_USER);
 constexpr Long kLM = static_cast<Long>(HKEY_LOCAL_MACHINE);
 
-constexpr const char* kCrLf = "\r\n";
-
 // The table of locations, in its fixed order (rows 1..35).
 struct Row {
   Long key;
@@ -93,17 +91,6 @@ bool KeyOpens(HKEY root, const std::string& path) {
   if (RegOpenKeyEx(root, path, 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
   RegCloseKey(h);
   return true;
-}
-
-bool IsPlaceholderWord(const std::string& text) {
-  return text == "FETCH" || text == "ALL" || text == "DATE" || text == kMruListValue ||
-         text == "CHAR_FOR_EACH_VERSION" || text == "DIGIT_FOR_ALL_ITEM";
-}
-
-std::string TextUpToNul(const std::vector<Byte>& data) {
-  std::size_t n = 0;
-  while (n < data.size() && data[n] != 0) ++n;
-  return std::string(reinterpret_cast<const char*>(data.data()), n);
 }
 
 }  // namespace
@@ -227,23 +214,6 @@ void QN7_Enviroment::DeleteSubKeys(HKEY root, const std::string& path) {
   RegCloseKey(h);
 }
 
-void QN7_Enviroment::RecursiveDeleteKey(HKEY section, std::string key_name) {
-  if (!key_name.empty() && key_name.back() == '\\') key_name.pop_back();
-  DeleteSubKeys(section, key_name);
-  const std::size_t cut = key_name.rfind('\\');
-  if (cut == std::string::npos) {
-    RegDeleteKey(section, key_name);
-    return;
-  }
-  HKEY parent = 0;
-  if (RegOpenKeyEx(section, key_name.substr(0, cut), 0, KEY_ALL_ACCESS, &parent) != ERROR_SUCCESS) {
-    MsgBox("Error opening parent key", vbOKOnly);
-    return;
-  }
-  RegDeleteKey(parent, key_name.substr(cut + 1));
-  RegCloseKey(parent);
-}
-
 // ---- Association and icon ----------------------------------------------------------------------
 
 std::string QN7_Enviroment::AssociationYear() {
@@ -274,26 +244,6 @@ void QN7_Enviroment::SetStandard_Icon(const std::string& ValueIn) {
   RegSetValueEx(h, ValueNameOf(row.Name), 0, static_cast<std::uint32_t>(row.RegType),
                 reinterpret_cast<const Byte*>(ValueIn.c_str()), static_cast<std::uint32_t>(ValueIn.size() + 1));
   RegCloseKey(h);
-}
-
-void QN7_Enviroment::SetActQN7(const std::string& RootDir) {
-  const std::string longExe = std::string("C:\\Program Files\\QN7 ") + kYearPlaceholder + "\\Qn7_" + kYearPlaceholder + ".exe";
-  const std::string folder = std::string("C:\\Program Files\\QN7 ") + kYearPlaceholder;
-  const std::string newExe = RootDir + "\\Qn7_" + kYearPlaceholder + ".exe";
-  auto place = [&](const std::string& text) {
-    return WithYear(Replace(Replace(text, longExe, newExe), folder, RootDir), "2012");
-  };
-  for (const QN7_Enviroment_part& row : rows_) {
-    if (row.RegType != 1 || IsPlaceholderWord(row.Value) || IsPlaceholderWord(row.Name)) continue;
-    const std::string path = place(row.Path);
-    const std::string name = ValueNameOf(place(row.Name));
-    const std::string value = place(row.Value);
-    HKEY h = 0;
-    if (RegCreateKey(row.Root(), path, &h) != ERROR_SUCCESS) continue;
-    RegSetValueEx(h, name, 0, REG_SZ, reinterpret_cast<const Byte*>(value.c_str()),
-                  static_cast<std::uint32_t>(value.size() + 1));
-    RegCloseKey(h);
-  }
 }
 
 // ---- General registry operations ---------------------------------------------------------------
@@ -342,92 +292,6 @@ RegistryValue QN7_Enviroment::GetRegistryValue(HKEY hKey, const std::string& Key
   }
   RegCloseKey(h);
   return result;
-}
-
-std::string QN7_Enviroment::GetEnumValue(HKEY hRoot, const std::string& key_name) {
-  HKEY h = 0;
-  if (RegOpenKeyEx(hRoot, key_name, 0, KEY_ALL_ACCESS, &h) != ERROR_SUCCESS) return {};
-  std::string lines;
-  for (std::uint32_t i = 0;; ++i) {
-    std::string name;
-    std::uint32_t type = 0;
-    std::vector<Byte> data;
-    if (Registry().RegEnumValue(h, i, name, &type, &data) != ERROR_SUCCESS) break;
-    if (name.empty() && data.empty()) continue;
-    std::string typeName;
-    std::string shown;
-    switch (type) {
-      case 0:
-        typeName = "REG_NONE";
-        break;
-      case 1:
-        typeName = "REG_SZ";
-        shown = TextUpToNul(data);
-        break;
-      case 2:
-        typeName = "REG_EXPAND_SZ";
-        shown = TextUpToNul(data);
-        break;
-      case 7:
-        typeName = "REG_MULTI_SZ";
-        shown = TextUpToNul(data);
-        break;
-      case 8:
-        typeName = "REG_RESOURCE_LIST";
-        shown = TextUpToNul(data);
-        break;
-      case 10:
-        typeName = "REG_RESOURCE_REQUIREMENTS_LIST";
-        shown = TextUpToNul(data);
-        break;
-      case 3: {
-        typeName = "REG_BINARY";
-        std::string bytes;
-        for (std::size_t k = 0; k < data.size() && k < 19; ++k) bytes += data[k] < 32 ? '.' : static_cast<char>(data[k]);
-        shown = Cp1252ToUtf8(bytes);
-        break;
-      }
-      case 4: {
-        typeName = "DWORD";
-        std::uint32_t v = 0;
-        for (std::size_t k = 0; k < 4 && k < data.size(); ++k) v |= static_cast<std::uint32_t>(data[k]) << (8 * k);
-        shown = "0x" + Hex(static_cast<Long>(v));
-        break;
-      }
-      case 6:
-        typeName = "REG_LINK";
-        break;
-      default:
-        typeName = "UNKNOWN";
-        if (!data.empty()) shown.assign(reinterpret_cast<const char*>(data.data()), data.size() - 1);
-        break;
-    }
-    lines += "\t" + (name.empty() ? std::string("(Default)") : name) + ": \t" + shown + "\t [" + typeName + "]" + kCrLf;
-  }
-  RegCloseKey(h);
-  return lines;
-}
-
-void QN7_Enviroment::GetKeyAndSubKey(HKEY hRoot, std::string key_name) {
-  if (!key_name.empty() && key_name.back() == '\\') key_name.pop_back();
-  report_ = key_name + kCrLf;
-  const std::string values = GetEnumValue(hRoot, key_name);
-  if (!values.empty()) report_ += values + kCrLf;
-  GetRecursiveSubkeys(hRoot, key_name);
-}
-
-void QN7_Enviroment::GetRecursiveSubkeys(HKEY hRoot, const std::string& key_name) {
-  HKEY h = 0;
-  if (RegOpenKeyEx(hRoot, key_name, 0, KEY_ALL_ACCESS, &h) != ERROR_SUCCESS) return;
-  const std::vector<std::string> names = SubKeyNamesOf(h);
-  RegCloseKey(h);
-  for (const std::string& name : names) {
-    const std::string sub = key_name + "\\" + name;
-    report_ += sub + kCrLf;
-    const std::string values = GetEnumValue(hRoot, sub);
-    if (!values.empty()) report_ += values + kCrLf;
-    GetRecursiveSubkeys(hRoot, sub);
-  }
 }
 
 }  // namespace qn7

@@ -30,8 +30,6 @@ class QN7_Enviroment_part {
   Long RegType = 1;              // 0 none, 1 text, 3 bytes, 4 32-bit number
 
   HKEY Root() const { return static_cast<HKEY>(static_cast<std::uint32_t>(key)); }
-  std::string GetValue_from_REG(Long /*version*/) const { return "Cant read yet!"; }
-  bool Exist_This_REG(Long /*version*/) const { return false; }
 };
 
 // What GetRegistryValue read: a text, a 32-bit number, bytes, or nothing (the default).
@@ -72,27 +70,16 @@ class QN7_Enviroment {
 
   void CheckIfAllVesionExist();
   bool CheckIfOneVesionExist(Long myYear);
-  // Writes the association rows for the version of 2012 installed in RootDir.
-  void SetActQN7(const std::string& RootDir);
   // Deletes the maker's whole key of the current user.
   bool Tellvara_Delete();
   // Removes the traces of version YearText(YearIndex). ReplacementYearIndex changes nothing.
   bool ProgramVersionDelete(Integer YearIndex, Integer ReplacementYearIndex);
   bool DeleteAKeyAndSUBKeys(HKEY key, const std::string& Path);
-  std::string GETUSERID() const { return {}; }
 
   // A value of any type; the default (or nothing) when the key or value is missing or of a
   // type not handled.
   RegistryValue GetRegistryValue(HKEY hKey, const std::string& KeyName, const std::string& ValueName,
                                  const RegistryValue& DefaultValue = {});
-  // Report of a key and its whole subtree, kept in the object (ReportText()).
-  void GetRecursiveSubkeys(HKEY hRoot, const std::string& key_name);
-  void GetKeyAndSubKey(HKEY hRoot, std::string key_name);
-  // One line per value of the key: TAB name ": " TAB data TAB " [type]" CR LF.
-  std::string GetEnumValue(HKEY hRoot, const std::string& key_name);
-  void RecursiveDeleteKey(HKEY section, std::string key_name);
-
-  const std::string& ReportText() const { return report_; }
   // The current icon text (the last one read or written).
   const std::string& IconText() const { return icon_; }
 
@@ -105,7 +92,6 @@ class QN7_Enviroment {
 
   std::array<QN7_Enviroment_part, kRows> rows_;
   std::array<bool, 4> exists_{};  // 2007, 2010, 2012, 2013
-  std::string report_;
   std::string icon_;
 };
 

@@ -371,8 +371,6 @@ void ShowMessageAndEnd(Long mode, const std::string& text) {
   if (mode == 1) EndProgram("ShowMessageAndEnd");
 }
 
-Integer SignOf(const Variant& value) { return SignOf(CDbl(value)); }
-
 std::string DecimalSignQuestion(const std::string& sign) {
   if (sign == ",")
     return CaptionByLanguage(

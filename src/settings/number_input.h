@@ -107,7 +107,5 @@ Integer ReportFileIndex(Integer index, Integer lower, Integer upper, const std::
 // Shows the text with the program's title; mode 1 then ends the program at once.
 void ShowMessageAndEnd(Long mode, const std::string& text);
 
-// -1 below 0, else 1 (0 gives 1); SignOf(double) is in common/numeric_helpers.h.
-Integer SignOf(const Variant& value);
 
 }  // namespace qn7

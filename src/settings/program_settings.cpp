@@ -96,7 +96,6 @@ ProgramSettings::ProgramSettings() {
   prints_ = MakeWith(makers.prints);
   gs_ = MakeWith(makers.schedules);
   for (int i = kUvalMin; i <= kUvalMax; ++i) {
-    tUvalBase_[i - kUvalMin] = MakeWith(makers.uvalBase);
     lagerMaterial_[i - kUvalMin] = MakeWith(makers.layerList);
     lagerMaterialT_[i - kUvalMin] = MakeWith(makers.layerList);
   }
@@ -208,11 +207,6 @@ Long& ProgramSettings::LineColorStore(int line, int kind) {
   return lineColor_[line][kind];
 }
 
-std::string ProgramSettings::SortIndexExc(int index) const {
-  CheckSubscript(index, 0, kSortIndexExcMax);
-  return std::to_string(sortIndexExc_[index]);
-}
-
 void ProgramSettings::SetSortIndexExc(int index, const std::string& text) {
   CheckSubscript(index, 0, kSortIndexExcMax);
   sortIndexExc_[index] = CInt(text);
@@ -256,11 +250,6 @@ void ProgramSettings::SetStapleSizeData(int index, PartPtr<CopySizeClass> record
 }
 
 // ---- Sub-objects in tables ------------------------------------------------------------------
-
-UvalBaseType& ProgramSettings::TUvalBase(int index) {
-  CheckSubscript(index, kUvalMin, kUvalMax);
-  return Checked(tUvalBase_[index - kUvalMin].get());
-}
 
 LagerMaterialTyp& ProgramSettings::LagerMaterial(int index) {
   CheckSubscript(index, kUvalMin, kUvalMax);
@@ -341,32 +330,5 @@ void ProgramSettings::SetGS(PartPtr<ShemaGrupp> value) {
 UvalBaseType& ProgramSettings::UvalBase() { return Checked(uvalBase_.get()); }
 ClimateLibClass& ProgramSettings::Climate() { return Checked(climate_.get()); }
 ClimatInfoClass& ProgramSettings::ClimatInfo() { return Checked(climatInfo_.get()); }
-
-// ---- Recent-file menu text ------------------------------------------------------------------
-
-std::string ProgramSettings::sh_name(int i) const {
-  std::string text = "&" + std::to_string(i) + " " + ProjectFileMemory(i);
-  // Counted in characters, not bytes: paths hold Swedish letters.
-  auto charCount = [](const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-      if ((c & 0xC0) != 0x80) ++n;
-    return n;
-  };
-  // Byte offset of the character at position `chars`.
-  auto offsetOf = [](const std::string& s, std::size_t chars) {
-    std::size_t n = 0;
-    for (std::size_t b = 0; b < s.size(); ++b) {
-      if ((static_cast<unsigned char>(s[b]) & 0xC0) != 0x80) {
-        if (n == chars) return b;
-        ++n;
-      }
-    }
-    return s.size();
-  };
-  const std::size_t n = charCount(text);
-  if (n < 30) return text;
-  return text.substr(0, offsetOf(text, 10)) + "..." + text.substr(offsetOf(text, n - 17));
-}
 
 }  // namespace qn7

@@ -289,8 +289,7 @@ class ProgramSettings {
   Integer& StdPr3(int index);  // 0..40
   Long& StaplesprintX(int index);  // 0..2
   Long StaplesprintX(int index) const;
-  // 0..12; read as decimal text, written from text (a text that is no number: error 13).
-  std::string SortIndexExc(int index) const;
+  // 0..12; written from text (a text that is no number: error 13).
   void SetSortIndexExc(int index, const std::string& text);
   Integer& SortIndexExcValue(int index);  // the stored Integer itself
 
@@ -320,7 +319,6 @@ class ProgramSettings {
 
   Integer& Count_Form_Max(int index);  // 0..255
 
-  UvalBaseType& TUvalBase(int index);  // -1..12
   LagerMaterialTyp& LagerMaterial(int index);  // -1..12
   LagerMaterialTyp& LagerMaterial_T(int index);  // -1..12
 
@@ -376,11 +374,6 @@ class ProgramSettings {
   void Transfer_FromTo_Reg(const std::string& direction);
   // Falls back to the Swedish language file; the loader's result.
   Long WhereIsLanguagefiles();
-  Integer ProjectFileMemoryNrActSave(Long value);  // 1
-  Integer ProjectFileMemoryNrMaxSave(Long value);  // 0
-
-  // Short menu text of recent file i: "&i path", shortened to 30 characters.
-  std::string sh_name(int i) const;
 
   // ---- Recent project files (recent_files.cpp) ---------------------------------------------
   // Puts the path at the top of the list (no duplicates, compared without regard to case; the
@@ -457,7 +450,6 @@ class ProgramSettings {
   std::array<std::string, kBlanketOriginalMax + 1> blanketOriginal_{};
   std::array<Integer, kBlanketOriginalMax + 1> blanketOriginalLog_{};
   std::array<Integer, kCountFormMax + 1> countFormMax_{};
-  std::array<PartPtr<UvalBaseType>, kUvalMax - kUvalMin + 1> tUvalBase_;
   std::array<PartPtr<LagerMaterialTyp>, kUvalMax - kUvalMin + 1> lagerMaterial_;
   std::array<PartPtr<LagerMaterialTyp>, kUvalMax - kUvalMin + 1> lagerMaterialT_;
   std::array<Integer, kPartdeskMax + 1> partdesk_{};

@@ -347,10 +347,6 @@ void ProgramSettings::NewSets(const std::string& folder) {
   if (LAdress && links.AdressReset) links.AdressReset(*this, folder);
   if (prints_ && links.PrintsInitialize) links.PrintsInitialize(*this);
   if (gs_ && links.ScheduleInitializeI) links.ScheduleInitializeI(*this);
-  if (links.UvalBaseInitialize) {
-    for (auto& p : tUvalBase_)
-      if (p) links.UvalBaseInitialize(*p);
-  }
   if (links.LayerListInitialize) {
     for (auto& p : lagerMaterial_)
       if (p) links.LayerListInitialize(*p);
@@ -545,18 +541,6 @@ void ProgramSettings::SetDefinedLanguage(const std::string& name) {
   } else {
     MsgBox("Can't find the file " + file + " that holds the texts of QN7", vbOKOnly);
   }
-}
-
-Integer ProgramSettings::ProjectFileMemoryNrActSave(Long value) {
-  ProjectFileMemoryNrAct = value;
-  SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, "ProjectFileMemoryNrAct", value);
-  return 1;
-}
-
-Integer ProgramSettings::ProjectFileMemoryNrMaxSave(Long value) {
-  projectFileMemoryNrMax_ = value;
-  SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, "LProjectFileMemoryNrMax", value);
-  return 0;
 }
 
 }  // namespace qn7

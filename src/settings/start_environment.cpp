@@ -140,19 +140,6 @@ Integer PrepareBackupArea() {
   return CountProjectCopies(folder);
 }
 
-Integer CountKeptRunBackups() {
-  Integer count = 0;
-  const std::string& folder = settingsStartupState().BackupArea.Folder;
-  if (folder.empty()) return 0;
-  std::error_code ec;
-  const fs::path area = ToNativePath(folder);
-  for (fs::directory_iterator it(area, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeEc;
-    if (it->is_regular_file(typeEc) && IsBackupFileName(it->path().filename().string()) && count < 32767) ++count;
-  }
-  return count;
-}
-
 void PrepareTempFolder() {
   std::string& temp = settingsStartupState().Ps_TempFolder;
   temp.clear();

@@ -61,9 +61,6 @@ StartEnvironment PrepareStartEnvironment();
 // every backup, and a damaged BackUp.ini deletes nothing.
 Integer PrepareBackupArea();
 
-// The dated run backups (".qnb", exactly) left in the backup area after its pruning.
-Integer CountKeptRunBackups();
-
 // The temporary folder "QN7" in the system's one, made when missing, into Ps_TempFolder with a
 // closing separator; left empty (the system's folder serves) when it cannot be made.
 void PrepareTempFolder();

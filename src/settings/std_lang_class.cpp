@@ -326,36 +326,6 @@ std::string StdLang_Class::S_FirstLarge(const std::string& Cey, const std::strin
   return CapitalFirst(Replace(LCase(text), LCase(UCASE_TEXT), UCase(UCASE_TEXT)));
 }
 
-std::string StdLang_Class::S_FirstLarge_Adv(const std::string& Cey, const std::string& Menu,
-                                            const std::string& Gauge, const std::string& UCASE_TEXT) {
-  const std::string text = FirstCapital(S(Cey, Menu, Gauge, ""));
-  static constexpr std::string_view kSmall = "abcdefghijklmnopqrstuvwxyzåäö";
-  std::string out;
-  out.reserve(text.size());
-  bool capitalNext = false;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t start = pos;
-    Utf8Next(text, pos);
-    const std::string_view ch = std::string_view(text).substr(start, pos - start);
-    if (capitalNext && kSmall.find(ch) != std::string_view::npos) {
-      out += UCase(ch);
-      capitalNext = false;
-    } else {
-      out += ch;
-    }
-    if (ch == "." || ch == "?" || ch == "!" || ch == ":") capitalNext = true;
-  }
-  return out;
-}
-
-std::string StdLang_Class::S_AllLarge(const std::string& Cey, const std::string& Menu, const std::string& Gauge) {
-  return UCase(S(Cey, Menu, Gauge, ""));
-}
-
-std::string StdLang_Class::S_AllSmall(const std::string& Cey, const std::string& Menu, const std::string& Gauge) {
-  return LCase(S(Cey, Menu, Gauge, ""));
-}
-
 // ---- Windows -----------------------------------------------------------------------------------
 
 void StdLang_Class::SetForm(FormAccess& myForm, const std::string& ModeToWork, std::string& AltName,

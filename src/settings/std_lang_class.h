@@ -48,11 +48,6 @@ class StdLang_Class {
   // UCASE_TEXT in capitals. ModeToWork has no effect.
   std::string S_FirstLarge(const std::string& Cey, const std::string& Menu = {}, const std::string& Gauge = {},
                            const std::string& ModeToWork = {}, const std::string& UCASE_TEXT = {});
-  // S in sentence case: a capital first and after each ".", "?", "!" and ":".
-  std::string S_FirstLarge_Adv(const std::string& Cey, const std::string& Menu = {}, const std::string& Gauge = {},
-                               const std::string& UCASE_TEXT = {});
-  std::string S_AllLarge(const std::string& Cey, const std::string& Menu = {}, const std::string& Gauge = {});
-  std::string S_AllSmall(const std::string& Cey, const std::string& Menu = {}, const std::string& Gauge = {});
 
   // ---- The tables ------------------------------------------------------------------------------
   // Empties slots 0..255.

@@ -50,23 +50,6 @@ TEST_F(ProgramTest, TwoProjectsAreWorkedOnBySwitchingTheContext) {
   EXPECT_EQ(&Bv(), &program().OpenProject().input.get().bv);
 }
 
-TEST_F(ProgramTest, ASwappedInProjectBecomesTheOpenOneWithAFreshRun) {
-  Bv().Bv_Totalyta = 100.0f;
-  runTables().Bv_StorageArea = 3.0f;
-  auto loaded = std::make_unique<Project>();
-  {
-    RunState scratch;
-    const ProgramContext context = program().ContextFor(*loaded, scratch);
-    ContextScope scope(context);
-    Bv().Bv_Totalyta = 320.0f;
-  }
-  std::unique_ptr<Project> previous = program().SwapProject(std::move(loaded));
-  EXPECT_EQ(Bv().Bv_Totalyta, 320.0f);
-  EXPECT_EQ(runTables().Bv_StorageArea, 0.0f);
-  ASSERT_NE(previous, nullptr);
-  EXPECT_EQ(previous->input.get().bv.Bv_Totalyta, 100.0f);
-}
-
 TEST_F(ProgramTest, ResetAllStateGivesAFreshProgram) {
   Bv().Bv_Totalyta = 100.0f;
   ShowTextNumbers() = 1;

@@ -378,7 +378,8 @@ TEST_P(SideRunEarlierStorage, ACopyInTheStorageOfAVariantDumpsAsTheOpenRun) {
 
   const ResultatClass* variantCombination = variant->run().multiResult.get().SharedRes().get();
   // Made before the open run, whose year result's names a run marks once more.
-  SideCase copy(std::move(variant));
+  const SideCaseSource source;
+  SideCase copy(source, std::move(variant));
   ASSERT_EQ(&copy.run().tables.get(), storage);
   if (GetParam() == Zones::Two) {
     const MultiResultClass& combination = copy.run().multiResult.get();
@@ -729,7 +730,8 @@ TEST_P(SideRunSolarCells, ACaseInTheStorageOfOneWithOtherSolarCellsCalculatesAsT
     const ContextScope scope(earlier->Context());
     ASSERT_GT(SolarcellDetailed().YearSums(other, 96), 0.0f);
   }
-  SideCase copy(std::move(earlier));
+  const SideCaseSource source;
+  SideCase copy(source, std::move(earlier));
   {
     const ContextScope scope(copy.Context());
     SolarcellDetailed().SetClimate(&sky_);
@@ -1079,8 +1081,8 @@ TEST(SideRunScheduleEdit, AScheduleEditedThroughACaseChangesThatCaseAlone) {
 }
 
 // A box of a side run is recorded and answered with its default button; the program shows none
-// of them until the caller asks, and then shows them in case order.
-TEST(SideRunMessages, BoxesAreRecordedAndShownByTheCallerInCaseOrder) {
+// of them.
+TEST(SideRunMessages, BoxesAreRecordedAndNotShown) {
   test::StartedProgram program(kTypeBuildings[0]);
   ASSERT_TRUE(program.loaded());
   ScriptedMessageBoxes shown;
@@ -1114,12 +1116,6 @@ TEST(SideRunMessages, BoxesAreRecordedAndShownByTheCallerInCaseOrder) {
     const ContextScope scope(broken.Context());
     EXPECT_TRUE(runTables().Ps_RunErrorMet);
   }
-
-  ShowSideRunMessages(sound);
-  ShowSideRunMessages(broken);
-  ASSERT_EQ(shown.Records().size(), 1u);
-  EXPECT_EQ(shown.Records()[0].prompt, broken.Messages()[0].prompt);
-  EXPECT_EQ(shown.Records()[0].buttons, broken.Messages()[0].buttons);
 }
 
 // A worker thread never reaches the process-wide file table: it fails loudly instead of racing.

@@ -341,26 +341,5 @@ TEST(UpdateInstallerName, OnlyAPlainFileNameOfTheReleaseFolder) {
   for (const Case& c : cases) EXPECT_EQ(IsPlainInstallerName(c.name), c.plain) << c.name;
 }
 
-TEST_F(UpdateWindow, TheLogWindowFetchesIntoItsOwnFolderAndKeepsItsListOnAFailure) {
-  auto log = std::make_unique<MapFormAccess>("ShowUpdateLog");
-  log->Add("ListOfUpdate", "ListBox");
-  log->Add("SelectedUnit", "Label");
-  std::vector<UpdateLogRecord> records;
-  server_.Queue({200, kLog});
-  server_.Queue({500, "down"});
-  ShowUpdateLog_Form_Load(*log, records);
-  EXPECT_EQ(RequestLines(), std::vector<std::string>{"GET /Program/2017/ViewLogdata.php HTTP/1.1"});
-  EXPECT_TRUE(fs::exists(folder_ / "tmp" / "2017" / "ViewLogdata.php"));
-  EXPECT_EQ(log->ListCount("ListOfUpdate"), 2);
-  EXPECT_EQ(log->Caption("SelectedUnit"), "0 st uppdateringar");
-
-  ShowUpdateLog_Form_Load(*log, records);
-  EXPECT_EQ(log->ListCount("ListOfUpdate"), 2);
-  EXPECT_EQ(records.size(), 2u);
-
-  ShowUpdateLog_reset_Click();
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Denna version finns ej tillgänglig längre!"});
-}
-
 }  // namespace
 }  // namespace qn7

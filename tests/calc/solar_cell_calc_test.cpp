@@ -13,6 +13,7 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_normals.h"
 #include "model/climate/climate_year_generator.h"
+#include "model/climate/plane_sun.h"
 #include "model/input/bv_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
@@ -135,13 +136,6 @@ TEST_F(SolarCellCalc, SunGeometryAndGlazingFactor) {
   calc().SetDeclination();
   // a = 456 * 2 / 365 * 3.1416; 23.45 * sin(a) = 23.4498
   EXPECT_NEAR(calc().Declination(), 23.4498f, 1e-3);
-  // noon: 90 - 58 + 23.45; midnight: -(90 - 58 - 23.45) = -8.55 becomes 0
-  EXPECT_NEAR(calc().SolarAltitude(12.0f), 55.45f, 0.01);
-  EXPECT_FLOAT_EQ(calc().HourAngle(), 0.0f);
-  EXPECT_EQ(calc().SolarAltitude(0.0f), 0.0f);
-  EXPECT_FLOAT_EQ(calc().HourAngle(), -180.0f);
-  EXPECT_NEAR(calc().AngleSum_Deg(30.0f, 10.0f), 20.0f, 1e-3);
-  EXPECT_NEAR(calc().AngleSum_Deg(0.0f, 180.0f), 180.0f, 1e-3);
 
   struct Case {
     Single z, factor;
@@ -149,7 +143,7 @@ TEST_F(SolarCellCalc, SunGeometryAndGlazingFactor) {
   // F = 1 - 8 z^5.9 - 0.25 z^2 + 7.25 z^5.99; z = 84.9 / 90 = 0.94333: 1 - 5.6702 - 0.2225 + 5.1120
   for (const Case& k : {Case{0.0f, 1.0f}, Case{1.0f, 0.0f}, Case{-0.5f, 1.0f}, Case{0.94333f, 0.2193f}}) {
     Single z = k.z;
-    EXPECT_NEAR(SolarcellDetailedClass::GlazingAngleFactor(z, 0.0f, 1.0f), k.factor, 1e-3) << k.z;
+    EXPECT_NEAR(GlazingAngleFactor(z, 0.0f, 1.0f), k.factor, 1e-3) << k.z;
     EXPECT_GE(z, 0.0f);
   }
 }

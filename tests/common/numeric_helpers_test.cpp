@@ -47,18 +47,6 @@ TEST(NumericChoices, PickTheLargerOrSmallerAcrossTypes) {
   static_assert(std::is_same_v<decltype(MaxValue(Integer{3}, 3.0)), double>);
 }
 
-TEST(NumericChoices, TaggedChoicesReturnTheChosenArgumentWithItsType) {
-  const Variant three{Integer{3}}, threeDouble{3.0}, two{Single{2.0f}};
-  EXPECT_EQ(Maximum(three, threeDouble).Type(), VbVarType::Integer);
-  EXPECT_EQ(Minimum(three, threeDouble).Type(), VbVarType::Integer);
-  EXPECT_EQ(MaxValue(three, threeDouble).Type(), VbVarType::Double);
-  EXPECT_EQ(MinValue(three, threeDouble).Type(), VbVarType::Integer);
-  EXPECT_EQ(Maximum(two, three).Type(), VbVarType::Integer);
-  EXPECT_EQ(Minimum(two, three).Type(), VbVarType::Single);
-  EXPECT_EQ(LimitValue(Variant(Integer{0}), Variant(11.5), Variant(Long{10})).Type(), VbVarType::Long);
-  EXPECT_EQ(LimitValue(Variant(Integer{0}), Variant(5.5), Variant(Long{10})).GetDouble(), 5.5);
-}
-
 TEST(NumericChoices, LimitValueTestsTheLowerLimitFirst) {
   struct Case {
     double lower, value, upper, expected;
@@ -96,13 +84,6 @@ TEST(NumericChoices, SizeClassBoundsBelongToTheMiddleClass) {
   EXPECT_EQ(SizeClassOf(0), 1);
 }
 
-TEST(NumericChoices, SwapSingleExchanges) {
-  Single a = 1.5f, b = -2.0f;
-  SwapSingle(a, b);
-  EXPECT_EQ(a, -2.0f);
-  EXPECT_EQ(b, 1.5f);
-}
-
 // ---- Guarded arithmetic ----------------------------------------------------------------------
 
 TEST(NumericGuarded, ModRealLeavesValuesNotAboveTheDivisor) {
@@ -113,13 +94,6 @@ TEST(NumericGuarded, ModRealLeavesValuesNotAboveTheDivisor) {
   EXPECT_DOUBLE_EQ(ModReal(370.5, 360), 10.5);
   EXPECT_EQ(ErrorNumberOf([] { ModReal(1e10, 1); }), 6);  // the quotient does not fit an Integer
   EXPECT_EQ(ErrorNumberOf([] { ModReal(5, 0); }), 11);
-}
-
-TEST(NumericGuarded, TruncateToIntegerGoesTowardZero) {
-  EXPECT_EQ(TruncateToInteger(2.7), 2);
-  EXPECT_EQ(TruncateToInteger(-2.7), -2);
-  EXPECT_EQ(TruncateToInteger(32767.9), 32767);
-  EXPECT_EQ(ErrorNumberOf([] { TruncateToInteger(40000); }), 6);
 }
 
 // The checked divisions stop on a zero divisor; they differ only in the error 0 / 0 raises.
@@ -146,15 +120,6 @@ TEST(NumericGuarded, DivisionsReturnTheirFallbacks) {
   EXPECT_EQ(DivideUnlessTiny(1, -1e-7), 0);
   EXPECT_EQ(DivideUnlessTiny(1, 4), 0.25);
   EXPECT_EQ(DivideUnlessTiny(1e304, 1e-5), 0);  // a failed division gives the empty value
-
-  EXPECT_EQ(SafeDivideNonNegative(-1, 2), 0);
-  EXPECT_EQ(SafeDivideNonNegative(-1, 0), -1e50);
-  EXPECT_EQ(SafeDivideNonNegative(0, 0), 1e50);
-  EXPECT_EQ(SafeDivideNonNegative(1, 0), 1e50);
-  EXPECT_EQ(SafeDivideNonNegative(1, 3), static_cast<double>(1.0f / 3.0f));  // as a Single
-  EXPECT_EQ(SafeDivideNonNegative(1e300, 1), 1e50);   // too large for a Single
-  EXPECT_EQ(SafeDivideNonNegative(-1e300, -1), 1e50);
-  EXPECT_EQ(SafeDivideNonNegative(1e300, -1), -1e50);  // the fallback is not limited to 0 or more
 }
 
 // ---- Interpolation ---------------------------------------------------------------------------
@@ -229,29 +194,25 @@ TEST(NumericSort, ArraysThatDoNotCoverTheRangeAreAnIndexError) {
 
 // ---- Present values and the internal rate ----------------------------------------------------
 
-TEST(NumericPresentValue, SeriesDiscountsAndEscalates) {
-  EXPECT_NEAR(PresentValueOfSeries(10, 100, 5, 0, 0), 772.17, 0.01);
-  EXPECT_NEAR(PresentValueOfSeries(10, 100, 7, 0, 2), 772.17, 0.01);  // the deduction lowers the rate
-  EXPECT_EQ(PresentValueOfSeries(10, 100, 0, 0, 0), 100);
-  EXPECT_EQ(PresentValueOfSeries(0, 100, 5, 0, 0), 100);
-  EXPECT_EQ(PresentValueOfSeries(10, 100, 5, 0, 5), 100);
-  // Escalation equal to the rate: q = 1.
-  EXPECT_EQ(PresentValueOfSeries(2, 100, 5, 5, 0), 1e20f);
-  // q = 1.02 / 1.05: (q^2 - 1) q / (q - 1) * 100 = (q + 1) q * 100.
-  EXPECT_NEAR(PresentValueOfSeries(2, 100, 5, 2, 0), 191.51, 0.01);
-}
-
-TEST(NumericPresentValue, InvestmentCountsReinvestmentsAndTheResidualValue) {
-  EXPECT_NEAR(PresentValueOfInvestment(30, 1000, 20, 5, 1, 0), 1261.2, 0.05);
-  EXPECT_NEAR(PresentValueOfInvestment(30, 1000, 20, 5, 0, 0), 1376.89, 0.05);
-  EXPECT_NEAR(PresentValueOfInvestment(40, 1000, 20, 5, 1, 0), 1376.89, 0.05);  // whole number of lives
-  // Life time covering the period: the residual share discounted over the period.
-  EXPECT_NEAR(PresentValueOfInvestment(10, 1000, 20, 5, 1, 0), 693.04, 0.05);
-  EXPECT_EQ(PresentValueOfInvestment(20, 1000, 20, 5, 1, 0), 1000);
-  // No reinvestment (life taken negative).
-  EXPECT_NEAR(PresentValueOfInvestment(10, 1000, -20, 5, 1, 0), 693.04, 0.05);
-  EXPECT_EQ(PresentValueOfInvestment(10, 1000, -20, 5, 0, 0), 1000);
-  EXPECT_EQ(PresentValueOfInvestment(0, 1000, 20, 5, 1, 0), 0);
+// The two sides of the balance at 5 %, one at a time: 100 a year over 10 years is worth
+// 100 (1 - 1.05^-10) / 0.05 = 772.17; the investment's worth is its cost with the renewals and the
+// unused rest discounted (1000 renewed at 20 over 30, half of the renewal left: 1000 + 1000 / 1.05^20
+// - 500 / 1.05^30 = 1261.2; without the rest 1376.89, as over 40 years with two whole lives; a
+// 20-year life over 10, half left: 1000 - 500 / 1.05^10 = 693.04).
+TEST(NumericPresentValue, TheBalanceValuesTheSavingsAndTheInvestment) {
+  EXPECT_NEAR(EqualPointBalance(0.05, 0, 100, 10, 10, false), 772.17, 0.01);
+  struct Case {
+    double period, life;
+    bool residual;
+    double worth;
+  };
+  const Case cases[] = {
+      {30, 20, true, 1261.2}, {30, 20, false, 1376.89}, {40, 20, true, 1376.89}, {10, 20, true, 693.04},
+      {20, 20, true, 1000},   {10, -20, true, 693.04},  {10, -20, false, 1000},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(-EqualPointBalance(0.05, 1000, 0, c.period, c.life, c.residual), c.worth, 0.05)
+        << c.period << " " << c.life << " " << c.residual;
 }
 
 TEST(NumericPresentValue, SolveEqualPointFindsTheInternalRate) {

@@ -5,12 +5,9 @@
 #include <cmath>
 
 #include "runtime/runtime_error.h"
-#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
-
-using test::ErrorNumberOf;
 
 struct Seg {
   Single x1, y1, x2, y2;
@@ -60,15 +57,6 @@ TEST(TrigGeometryAngles, PiIsTakenAs3_1416) {
   EXPECT_NE(CosDeg(60), 0.5f);
   EXPECT_NEAR(SinDeg(90), 1.0f, 1e-6);
   EXPECT_NEAR(SinDeg(30), 0.5000011f, 2e-7);
-}
-
-TEST(TrigGeometryAngles, ArcSinFailsAtAndBeyondOne) {
-  EXPECT_NEAR(ArcSin(0.5), 0.5236f, 1e-4);
-  EXPECT_NEAR(ArcSin(-0.5), -0.5236f, 1e-4);
-  EXPECT_EQ(ArcSin(0), 0.0f);
-  EXPECT_EQ(ErrorNumberOf([] { ArcSin(1); }), 11);
-  EXPECT_EQ(ErrorNumberOf([] { ArcSin(-1); }), 11);
-  EXPECT_EQ(ErrorNumberOf([] { ArcSin(1.5); }), 5);
 }
 
 struct PlanPoint {

@@ -39,7 +39,7 @@ TEST(ValueFunctionsChoice, ComparesInTheValuesOwnTypesAndReturnsASingle) {
 
 TEST(ValueFunctionsChoice, TaggedValuesAreComparedAndTheChosenOneConverted) {
   EXPECT_EQ(MaxSingle(Variant(Integer{3}), Variant(2.5)), 3.0f);
-  EXPECT_EQ(MinSingle(Variant(Integer{3}), Variant(2.5)), 2.5f);
+  EXPECT_EQ(MinSingle(Integer{3}, 2.5), 2.5f);
   EXPECT_TRUE(std::signbit(MaxSingle(Variant(0.0), Variant(-0.0))));  // the second on a tie
   EXPECT_EQ(ErrorNumberOf([] { MaxSingle(Variant("abc"), Variant(1.0)); }), 13);
 }

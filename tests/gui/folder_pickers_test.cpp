@@ -1,14 +1,12 @@
-// The coupled drive, folder and file lists and the windows built on them: the three folder
-// pickers (DirSelect's waits as a table of its exits, Filesearch's mask and captions,
-// FileFetcher's mask) and the program folder window StartQN7, with screenshots.
+// The coupled drive, folder and file lists and the windows built on them: the two folder pickers
+// (Filesearch's mask and captions, FileFetcher's mask) and the program folder window StartQN7,
+// with screenshots.
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,45 +123,6 @@ TEST_F(GuiFolderLists, ADriveMovesTheFoldersWhichMoveTheFiles) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(popt().Adress().Climate().Dir, climate);
   EXPECT_EQ(window.OutPuts->text(), Q(b()));
-}
-
-// DirSelect's exits as a table: what the waiting opener gets and what its Anser holds.
-TEST_F(GuiFolderLists, DirSelectTellsItsOpenerTheFolderOrCancel) {
-  struct Exit {
-    const char* name;
-    std::function<void(DirSelect&)> act;
-    std::optional<std::string> answer;
-  } exits[] = {
-      {"ok as it stands", [](DirSelect& p) { p.ok->click(); }, (folder_ / "A" / "Klimat").string()},
-      {"ok after a drive", [this](DirSelect& p) { ChooseDrive(p.Drive1, b()), p.ok->click(); }, b().string()},
-      {"cancel", [](DirSelect& p) { p.cancel->click(); }, std::nullopt},
-      {"close box", [this](DirSelect& p) { ChooseDrive(p.Drive1, b()), p.close(); }, std::nullopt},
-  };
-  for (const Exit& exit : exits) {
-    SCOPED_TRACE(exit.name);
-    QObject opener;
-    opener.setProperty("Anser", "förut");
-    QTimer::singleShot(0, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* picker = qobject_cast<DirSelect*>(w); picker != nullptr && picker->isVisible()) {
-          EXPECT_EQ(picker->File1->Entries(), (QStringList{"anteckning.txt", "Lund.CLM", "Stockholm.clm"}));
-          if (std::string(exit.name) == "cancel") {
-            EXPECT_TRUE(SaveShot(picker->grab(), Shots().filePath("DirSelect.png")));
-          }
-          exit.act(*picker);
-          return;
-        }
-      ADD_FAILURE() << "no picker";
-    });
-    const std::optional<std::string> answer = DirSelect::Ask(&opener, (a() / "Klimat").string());
-    EXPECT_EQ(answer, exit.answer);
-    EXPECT_EQ(opener.property("Anser").toString().toStdString(), exit.answer.value_or("förut"));
-  }
-  // Without an opener OK keeps the answer in the picker.
-  DirSelect alone;
-  alone.show();
-  alone.ok->click();
-  EXPECT_EQ(alone.Anser, a().string());
 }
 
 TEST_F(GuiFolderLists, FilesearchTakesTheMaskAtAFolderChangeAndStoresTheClimateFolder) {

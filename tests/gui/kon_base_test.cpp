@@ -48,6 +48,7 @@
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/run_backups.h"
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
@@ -128,10 +129,14 @@ TEST_F(GroundWindows, StandardOkReachesThePendingSetAndTheSummarysOkTheProject) 
   ground->bvarde[8]->setText("0.4");
   ground->bvarde[6]->setText("30");  // row 2, against the ground
   ground->bvarde[5]->setText("0.25");
+  programBackup().LastAction_Aux_1.clear();
   ground->ok->click();
   EXPECT_TRUE(Gone(ground));
   EXPECT_TRUE(summary->isEnabled());
   EXPECT_EQ(appState().Ps_ActiveEnvelopeDialog, 1);
+  // The next run backup is labelled with the change: no language file has the key, which then
+  // stands for itself.
+  EXPECT_EQ(programBackup().LastAction_Aux_1, "Ground slab");
   // Area 321 + 30 + 12 = 363 m²; UA towards the ground 321 U + 30 × 0.25, outdoors 12 × 0.4 = 4.8.
   const double uaGround = 321.0 * slabU + 7.5;
   EXPECT_NEAR(Work().Bvtt_Base[0], 363.0, 1e-3);

@@ -98,7 +98,6 @@
 #include "gui/app/first_window.h"
 #include "gui/app/grunden.h"
 #include "gui/app/main_window_ref.h"
-#include "gui/app/present_2016.h"
 #include "gui/app/present_2017.h"
 #include "gui/app/present_about_2017.h"
 #include "gui/app/start_qn7.h"
@@ -607,7 +606,7 @@ QStringList ShownNumbersWithAPoint(QWidget* window) {
 // measures, figures, and words both languages share. Every other entry must differ.
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
-      "DirSelect", "FileFetcher", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
+      "FileFetcher", "Multiruns", "TotalAnalys_Reset", "TotalAnalys Livslängder", "TotalAnalys Sortera",
       "TotalAnalysAddBrukstid"};
   return same.count(entry) > 0;
 }
@@ -694,7 +693,7 @@ QStringList CaptionsThatAreNames(QWidget* window) {
 // units, schedules and stored graph sizes. Their entries show as they stand in either language.
 bool ListsHoldNamesOnly(const char* entry) {
   static const std::set<std::string> names = {
-      "DirSelect", "FileFetcher", "Filesearch", "ManualSaveandStore", "SökProjekt", "AutoCalc settings panel",
+      "FileFetcher", "Filesearch", "ManualSaveandStore", "SökProjekt", "AutoCalc settings panel",
       "Restore_OldRuns_Form", "sel_ort", "sel_ort_int", "sel_ort_sveby", "EasyInput",
       "EasyInput edit mode", "Uval_calc", "Uval_calc_II material panel", "Edit_Uval", "Edit_Uval air gap",
       "Edit_Uval fixed resistance", "FasadeSpec", "FasadeSpec add panel", "FasadeSpec base slab",
@@ -1304,19 +1303,6 @@ QWidget* ThermalBridgeTypesWithASizeKind() {
   return types;
 }
 
-// The older start form as its start menu shows it, translated.
-QWidget* OlderStartMenu() {
-  auto* form = new Present_2016;
-  start_form_parts::RegisterStartTexts();
-  TranslateForm(form, "en");
-  form->MyFront->setVisible(false);
-  form->Panel3D1->setVisible(false);
-  for (QLineEdit* box : form->TextIn) box->setVisible(true);
-  form->DERST[0]->setVisible(true);
-  form->DERSTCheck->setVisible(true);
-  return form;
-}
-
 // The update window as a check leaves it: every release button offered with the longest caption
 // the site's release texts give.
 CheckUpdate* OfferingCheckUpdate() {
@@ -1563,7 +1549,6 @@ const std::vector<FitWindow>& FitWindows() {
       {"Res energy supply alone", [](FitRun& r) { r.Check(ResultView(r, 6, 6, 0)); }},
       {"Welcome", [](FitRun& r) { r.Check(WelcomeInTheFirstMainWindow()); }},
       {"Present_about_2017", [](FitRun& r) { r.Check(Present_about_2017::LoadedOrNew()); }},
-      {"Present_2016", [](FitRun& r) { r.Check(OlderStartMenu()); }},
       {"DimEffekt", [](FitRun& r) { r.Start(), r.Check(PowerDimWindow::ShowModeless()); }},
       {"DurationOfPower", [](FitRun& r) { r.Start(), r.Check(PowerDurationWindow::ShowModeless()); }},
       {"EnergyCurves", [](FitRun& r) { r.Start(), r.Check(EnergyCurves::ShowModeless()); }},
@@ -2064,7 +2049,6 @@ const std::vector<FitWindow>& FitWindows() {
          }
        }},
       {"CheckUpdate", [](FitRun& r) { r.Check(OfferingCheckUpdate()); }},
-      {"ShowUpdateLog", [](FitRun& r) { r.Check(Shown(new ShowUpdateLog)); }},
       {"CleanReg", [](FitRun& r) { r.Check(CleanReg::ShowModeless()); }},
       {"Restore_OldRuns_Form", [](FitRun& r) { r.Check(Restore_OldRuns_Form::ShowModeless()); }},
       {"ReadFileWhithDate", [](FitRun& r) { r.Check(ReadFileWhithDate::ShowModeless()); }},
@@ -2116,7 +2100,6 @@ const std::vector<FitWindow>& FitWindows() {
       {"CALCSHOW", [](FitRun& r) { r.Check(CALCSHOW::LoadedOrNew()); }},
       {"StartSelectFile", [](FitRun& r) { r.Check(MissingFileWindowAsFilled(r.English())); }},
       {"StartQN7", [](FitRun& r) { r.Check(Shown(new StartQN7)); }},
-      {"DirSelect", [](FitRun& r) { r.Check(Shown(new DirSelect)); }},
       {"Filesearch", [](FitRun& r) { r.Check(Shown(new Filesearch)); }},
       {"FileFetcher", [](FitRun& r) { r.Check(Shown(new FileFetcher)); }},
       {"SökProjekt", [](FitRun& r) { r.Check(SökProjekt::ShowModeless()); }},

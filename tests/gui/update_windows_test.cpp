@@ -103,7 +103,7 @@ class GuiUpdateWindows : public test::StateTest {
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       const QString name = w->objectName();
-      if (name == "CheckUpdate" || name == "ShowUpdateLog" || name == "CleanReg" || name == "Restore_OldRuns_Form" ||
+      if (name == "CheckUpdate" || name == "CleanReg" || name == "Restore_OldRuns_Form" ||
           name == "ReadFileWhithDate")
         delete w;
     }
@@ -199,25 +199,6 @@ TEST_F(GuiUpdateWindows, WithoutAnAnswerTheUpdateWindowClosesItself) {
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Kan inte få kontakt med internet! Kan inte hämta fil"});
   ASSERT_TRUE(test::WaitUntilDestroyed(window.data()));
-}
-
-TEST_F(GuiUpdateWindows, TheLogWindowListsTheLogAndItsButtonSaysTheVersionIsGone) {
-  server_.Queue({200, kLog});
-  for (const char* language : kLanguages) {
-    SCOPED_TRACE(language);
-    LoadLanguage(language);
-    ShowUpdateLog* window = ShowUpdateLog::ShowModeless();
-    EXPECT_EQ(window->windowTitle().toStdString(), std::string(language) == "english" ? "Update log" : "Uppdateringslogg");
-    ASSERT_EQ(window->ListOfUpdate->count(), 2);
-    window->ListOfUpdate->setCurrentRow(0);
-    EXPECT_EQ(window->SelectedUnit->text().toStdString(),
-              "Version 2017.11.1\r\nDatum 2020-11-17\r\nÅtgärd: \r\nNy rutin för värmepumpar");
-    EXPECT_TRUE(SaveShot(window->grab(), Shots().filePath(QString("ShowUpdateLog_%1.png").arg(language))));
-    boxes_.Clear();
-    window->reset->click();
-    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Denna version finns ej tillgänglig längre!"});
-    delete window;
-  }
 }
 
 TEST_F(GuiUpdateWindows, TheCleanUpWindowRemovesAReleaseFromTheRegistryStore) {

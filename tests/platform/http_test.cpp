@@ -29,11 +29,14 @@ long FailureStatus(F&& f) {
 }
 
 TEST(Http, AnswersComeBackWithTheirStatusAndTheHeadersGoOut) {
+  test::ScratchFolder folder;
+  const std::filesystem::path file = folder / "answer.txt";
   LocalHttpServer server;
   server.Queue({200, "Hej \xC3\xA5"});
   server.Queue({500, "broken"});
   HttpRequest request{server.Base() + "/a/b?x=1", {{"User-Agent", "QN7 test"}}, 5};
-  EXPECT_EQ(FetchText(request), "Hej \xC3\xA5");
+  DownloadToFile(request, file);
+  EXPECT_EQ(test::ReadFile(file), "Hej \xC3\xA5");
   const HttpResponse failed = HttpGet(request);
   EXPECT_EQ(failed.status, 500);
   EXPECT_EQ(failed.body, "broken");
@@ -43,25 +46,30 @@ TEST(Http, AnswersComeBackWithTheirStatusAndTheHeadersGoOut) {
 }
 
 TEST(Http, FailuresAreErrorsNeverAnEmptySuccess) {
+  test::ScratchFolder folder;
+  const std::filesystem::path file = folder / "answer.txt";
   LocalHttpServer server;
   server.Queue({404, "not here"});
-  EXPECT_EQ(FailureStatus([&] { FetchText({server.Base() + "/missing", {}, 5}); }), 404);
+  EXPECT_EQ(FailureStatus([&] { DownloadToFile({server.Base() + "/missing", {}, 5}, file); }), 404);
 
   int closedPort = 0;
   {
     LocalHttpServer gone;
     closedPort = gone.Port();
   }
-  EXPECT_EQ(FailureStatus([&] { FetchText({"http://127.0.0.1:" + std::to_string(closedPort) + "/", {}, 5}); }), 0);
+  EXPECT_EQ(FailureStatus([&] { DownloadToFile({"http://127.0.0.1:" + std::to_string(closedPort) + "/", {}, 5}, file); }),
+            0);
   // Only web addresses are fetched.
-  EXPECT_EQ(FailureStatus([] { FetchText({"file:///etc/hostname", {}, 5}); }), 0);
+  EXPECT_EQ(FailureStatus([&] { DownloadToFile({"file:///etc/hostname", {}, 5}, file); }), 0);
   EXPECT_EQ(FailureStatus([] { HttpGet({"", {}, 5}); }), 0);
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(Http, ARequestThatGetsNoAnswerEndsAtItsTimeOut) {
+  test::ScratchFolder folder;
   LocalHttpServer server;
   server.Queue({200, "", true});
-  EXPECT_EQ(FailureStatus([&] { FetchText({server.Base() + "/slow", {}, 1}); }), 0);
+  EXPECT_EQ(FailureStatus([&] { DownloadToFile({server.Base() + "/slow", {}, 1}, folder / "slow.txt"); }), 0);
 }
 
 TEST(Http, DownloadsReplaceTheFileOnlyWhenTheySucceed) {

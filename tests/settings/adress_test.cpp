@@ -145,17 +145,6 @@ TEST_F(AdressTest, SlotAndNamedMemberPartWhenWrittenAlone) {
   AdressSpec& fresh = table.Project();
   EXPECT_NE(&fresh, table.AressReg(Adress::kProject).get());
   EXPECT_EQ(fresh.Update, 1);
-
-  // TypeStart and slot writes ignore an empty reference.
-  AdressSpecRef start = table.TypeStart1();
-  table.SetTypeStart1(nullptr);
-  EXPECT_EQ(table.TypeStart1(), start);
-  table.SetAressReg(Adress::kTypeStart1, nullptr);
-  EXPECT_EQ(table.AressReg(Adress::kTypeStart1), start);
-  auto slotOnly = std::make_shared<AdressSpec>();
-  table.SetAressReg(Adress::kTypeStart1, slotOnly);
-  EXPECT_EQ(table.AressReg(Adress::kTypeStart1), slotOnly);
-  EXPECT_EQ(table.TypeStart1(), start);
 }
 
 TEST_F(AdressTest, ACopyPutBackWithChangeTakesTheSlotAndTheNamedMember) {
@@ -192,7 +181,6 @@ TEST_F(AdressTest, IndexOutsideTheSlotsIsError9AndChangesNothing) {
       EXPECT_EQ(e.Number(), 9);
     }
     EXPECT_THROW(table.AressReg(bad), RuntimeError);
-    EXPECT_THROW(table.SetAressReg(bad, entry), RuntimeError);
   }
   for (Integer slot = 0; slot < Adress::kSlots; ++slot) EXPECT_NE(table.AressReg(slot), entry);
 }

@@ -92,42 +92,13 @@ TEST_F(FirstProjectChoice, TheTypeBuildingsOfTheStartPanel) {
   EXPECT_EQ(PlanFirstProject(In(1, fromFile)).MissingFile, P("Hyresfast.QN7"));
 }
 
-// The older start form: a residence starts as a dwelling (regulation category 1, the old-format
-// record marked); a residence or school is captioned with its own text (5258 "Ny bostad", 5260
-// "Ny skola", never 5259 "Nytt kontor"), with 5260 through SetChoiceOther (SelType 3), and with
-// nothing without a wait; none of them is the project's own file.
-TEST_F(FirstProjectChoice, TheOlderStartFormsTypeBuildings) {
-  struct Case {
-    Integer setMode, selType;
-    Integer nameText, buildingIndex;
-    bool dwelling;
-  };
-  const Case cases[] = {
-      {0, 2, 0, 2, false},    {0, 3, 0, 2, false},    {1, 2, 5258, 1, true}, {1, 3, 5260, 1, true},
-      {1, 0, 0, 1, true},     {2, 2, 5260, 2, false}, {2, 3, 5260, 2, false}, {2, 0, 0, 2, false},
-  };
-  for (const Case& c : cases) {
-    for (const TypeBuildingStart* types : {&fromFile, &builtIn}) {
-      const FirstProjectPlan p = PlanOlderFirstProject(In(c.setMode, *types, c.selType));
-      SCOPED_TRACE(testing::Message() << "SetMode " << c.setMode << " SelType " << c.selType
-                                      << (types == &fromFile ? " from file" : " built in"));
-      EXPECT_EQ(p.ProjectNameText, c.nameText);
-      EXPECT_EQ(p.RegulationBuildingIndex, c.buildingIndex);
-      EXPECT_EQ(p.MarkDwelling, c.dwelling);
-      EXPECT_EQ(p.Ps_AktuelProjectFile, "");
-    }
-  }
-  // The start form itself checks the residence as a dwelling too, the office and the school as
-  // premises; only the older form marks the old-format record.
+// A residence is checked as a dwelling, the office and the school as premises.
+TEST_F(FirstProjectChoice, TypeBuildingsAreCheckedByTheirKind) {
   for (const TypeBuildingStart* types : {&fromFile, &builtIn}) {
     EXPECT_EQ(PlanFirstProject(In(0, *types)).RegulationBuildingIndex, 2);
     EXPECT_EQ(PlanFirstProject(In(1, *types)).RegulationBuildingIndex, 1);
     EXPECT_EQ(PlanFirstProject(In(2, *types)).RegulationBuildingIndex, 2);
   }
-  EXPECT_FALSE(PlanFirstProject(In(1, fromFile)).MarkDwelling);
-  // The other choices are planned as the start form plans them.
-  EXPECT_EQ(PlanOlderFirstProject(In(3, fromFile)).action, A::LastSaved);
-  EXPECT_EQ(PlanOlderFirstProject(In(6, fromFile)).action, A::Restore);
 }
 
 TEST_F(FirstProjectChoice, LastSavedOpenResetAndOtherChoices) {

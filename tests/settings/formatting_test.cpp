@@ -46,12 +46,7 @@ TEST(FormattingSignificant, RoundToSignificantDigitsRoundsHalvesUp) {
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(RoundToSignificantDigits(c.x, c.n), c.expected, 1e-12 * std::abs(c.expected)) << c.x << " " << c.n;
-    const Variant v = RoundToSignificantDigits(Variant(c.x), Variant(c.n));
-    EXPECT_EQ(v.Type(), VbVarType::Double);
   }
-  const Variant zero = RoundToSignificantDigits(Variant(0.0), Variant(Integer{3}));
-  EXPECT_EQ(zero.Type(), VbVarType::Integer);
-  EXPECT_EQ(zero.ToDouble(), 0);
 }
 
 TEST(FormattingSignificant, CutToSignificantDigitsCutsDownwardOrKeepsTheValue) {
@@ -242,16 +237,6 @@ TEST(FormattingText, FormatWithDigits) {
       {-1.23456, 3, "-1.23"}, {10, 3, "10.00"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatWithDigits(Variant(c.v), c.n), c.expected) << c.v << " " << c.n;
-}
-
-TEST(FormattingText, Log10TextRoundsHalvesToEven) {
-  ScopedLocaleSigns signs(defaultLocaleSigns());
-  EXPECT_EQ(Log10Text(150), "3.0000");
-  EXPECT_EQ(Log10Text(100), "2.0000");
-  EXPECT_EQ(Log10Text(1000), "4.0000");
-  EXPECT_EQ(Log10Text(0.5), "0.0000");
-  EXPECT_EQ(ErrorNumberOf([] { Log10Text(0); }), 5);
-  EXPECT_EQ(ErrorNumberOf([] { Log10Text(-1); }), 5);
 }
 
 TEST_F(FormattingTest, ChoiceOrNumberText) {
@@ -451,21 +436,6 @@ TEST_F(FormattingTest, TheMonthNamesShownAreTheLanguageFilesOwn) {
   for (const Integer none : {0, 13, -1}) EXPECT_EQ(MonthAbbreviationShown(none), "") << none;
 }
 
-TEST(FormattingDates, DateFromYyyymmddUsesCalendarArithmetic) {
-  struct Case {
-    Long n;
-    int year, month, day;
-  };
-  for (const Case& c : {Case{20231117, 2023, 11, 17}, Case{19991231, 1999, 12, 31}, Case{20240229, 2024, 2, 29},
-                        Case{20230229, 2023, 3, 1}, Case{20000101, 2000, 1, 1}}) {
-    const Date d = DateFromYyyymmdd(c.n);
-    EXPECT_EQ(Year(d), c.year) << c.n;
-    EXPECT_EQ(Month(d), c.month) << c.n;
-    EXPECT_EQ(Day(d), c.day) << c.n;
-  }
-  EXPECT_EQ(ErrorNumberOf([] { DateFromYyyymmdd(99991232); }), 5);  // rolls past the last date
-}
-
 TEST(FormattingDates, NowStampHasFourteenDigits) {
   EXPECT_EQ(NowStamp(DateSerial(2024, 3, 5) + TimeSerial(7, 8, 9)), "20240305070809");
   EXPECT_EQ(NowStamp(DateSerial(1999, 12, 31) + TimeSerial(23, 59, 58)), "19991231235958");
@@ -473,37 +443,6 @@ TEST(FormattingDates, NowStampHasFourteenDigits) {
 }
 
 // ---- Texts ----------------------------------------------------------------------------------------
-
-TEST(FormattingTexts, TrimAtNullAndRemoveChar) {
-  EXPECT_EQ(TrimAtNull("abc"), "");
-  EXPECT_EQ(TrimAtNull(std::string("abc\0def\0", 8)), "abc");
-  EXPECT_EQ(TrimAtNull(std::string("\0x", 2)), "");
-  EXPECT_EQ(RemoveChar("a-b-c", 45), "abc");
-  EXPECT_EQ(RemoveChar("blåbär", 229), "blbär");
-  EXPECT_EQ(RemoveChar("ABC", 97), "ABC");  // exact comparison
-}
-
-TEST(FormattingTexts, SplitTextStoresThePartsFromIndexOne) {
-  BoundedArray<std::string> parts(0, 5);
-  EXPECT_EQ(SplitText("a\tb\t", parts, "\t"), 3);
-  EXPECT_EQ(parts(1), "a");
-  EXPECT_EQ(parts(2), "b");
-  EXPECT_EQ(parts(3), "");
-  EXPECT_EQ(parts(0), "");
-  EXPECT_EQ(SplitText("", parts, "\t"), 1);
-  EXPECT_EQ(parts(1), "");
-  EXPECT_EQ(SplitText("åäö", parts, "\t"), 1);
-  EXPECT_EQ(parts(1), "åäö");
-  EXPECT_EQ(SplitText("\t\tx", parts, "\t"), 3);
-  EXPECT_EQ(parts(3), "x");
-}
-
-TEST(FormattingTexts, SplitTextIntoATooShortArrayKeepsWhatWasStored) {
-  BoundedArray<std::string> parts(1, 2);
-  EXPECT_EQ(ErrorNumberOf([&] { SplitText("a\tb\tc", parts, "\t"); }), 9);
-  EXPECT_EQ(parts(1), "a");
-  EXPECT_EQ(parts(2), "b");
-}
 
 TEST(FormattingLanguageData, ShippedLanguagesHaveTheChoiceTexts) {
   for (const char* file : {"svenska.cod", "english.cod"}) {

@@ -19,7 +19,6 @@ namespace {
 const std::string kTellvara2017 = "Software\\Tellvara\\QN7_2017";
 const std::string kMuiCacheCU = "Software\\Classes\\Local Settings\\Software\\Microsoft\\Windows\\Shell\\MuiCache";
 const std::string kExtensions = "Software\\Microsoft\\Windows NT\\CurrentVersion\\EXTENSIONS";
-const std::string kOpenWithProgids = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.qn7\\OpenWithProgids";
 
 // A registry of its own in a scratch configuration folder.
 class InstalledVersionsTest : public ::testing::Test {
@@ -70,8 +69,6 @@ TEST_F(InstalledVersionsTest, TableAndYearsAreFixed) {
   EXPECT_EQ(fresh.Name, "STANDARD");
   EXPECT_EQ(fresh.Value, "FETCH");
   EXPECT_EQ(fresh.RegType, 1);
-  EXPECT_EQ(fresh.GetValue_from_REG(2012), "Cant read yet!");
-  EXPECT_FALSE(fresh.Exist_This_REG(2012));
 }
 
 TEST_F(InstalledVersionsTest, DetectsTheVersionsThatLeftTraces) {
@@ -179,25 +176,6 @@ TEST_F(InstalledVersionsTest, IconFollowsTheYearOfTheAssociation) {
   EXPECT_EQ(Reg().GetString(HKEY_CLASSES_ROOT, "QN7_2013\\DefaultIcon", ""), "/opt/qn7/project.png");
 }
 
-TEST_F(InstalledVersionsTest, AssociationIsRecordedForAFolder) {
-  QN7_Enviroment env;
-  env.SetActQN7("/opt/qn7");
-  EXPECT_EQ(Reg().GetString(HKEY_CLASSES_ROOT, ".QN7", ""), "QN7_2012");
-  EXPECT_EQ(Reg().GetString(HKEY_CLASSES_ROOT, "QN7_2012", ""), "QN7_2012 Program");
-  EXPECT_EQ(Reg().GetString(HKEY_CLASSES_ROOT, "QN7_2012\\shell\\open\\command", ""), "/opt/qn7\\QN7_2012.EXE %1");
-  EXPECT_EQ(Reg().GetString(HKEY_CURRENT_USER, kExtensions, "qn7"), "\"\"/opt/qn7\\Qn7_2012.exe\"   ^.qn7\"");
-  EXPECT_EQ(Reg().GetString(HKEY_CURRENT_USER, kMuiCacheCU, "/opt/qn7\\QN7_2012.EXE"), "QN7_2012.EXE");
-  EXPECT_EQ(Reg().GetString(HKEY_LOCAL_MACHINE, "Tellvara\\QN7_2012\\Savearea", ""), "/opt/qn7\\");
-  // Rows whose name or value is a placeholder word are not written; nor rows of other types.
-  EXPECT_FALSE(Reg().KeyExists(HKEY_LOCAL_MACHINE, "Tellvara\\QN7_2012\\FirstDate"));
-  EXPECT_FALSE(Reg().KeyExists(HKEY_CURRENT_USER, "Software\\Tellvara\\QN7_2012"));
-  EXPECT_FALSE(Reg().KeyExists(HKEY_CURRENT_USER, kOpenWithProgids));
-  EXPECT_FALSE(Reg().ValueExists(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Qn7_2012",
-                                 "EstimatedSize"));
-  EXPECT_EQ(env.Standard_Icon(), "C:\\Program Files\\QN7 2012\\QN7.ICO");
-  EXPECT_TRUE(env.CheckIfOneVesionExist(2012));
-}
-
 TEST_F(InstalledVersionsTest, MakersTreeIsDeletedWithEverythingUnderIt) {
   QN7_Enviroment env;
   Reg().SetString(HKEY_CURRENT_USER, kTellvara2017, "Ini_Dir", "/x");
@@ -207,18 +185,10 @@ TEST_F(InstalledVersionsTest, MakersTreeIsDeletedWithEverythingUnderIt) {
   EXPECT_FALSE(Reg().KeyExists(HKEY_CURRENT_USER, "Software\\Tellvara"));
   EXPECT_TRUE(Reg().KeyExists(HKEY_CURRENT_USER, "Software\\Other"));
 
-  // A key that is not there: the messages of the two deleters.
+  // A key that is not there: the deleter says so.
   EXPECT_TRUE(env.DeleteAKeyAndSUBKeys(HKEY_CURRENT_USER, "Software\\Tellvara"));
   ASSERT_EQ(boxes_.Prompts().size(), 1u);
   EXPECT_EQ(boxes_.Prompts()[0], "Error opening key 'Software\\Tellvara'");
-  boxes_.Clear();
-  env.RecursiveDeleteKey(HKEY_CURRENT_USER, "Software\\Nowhere\\Key\\");
-  EXPECT_EQ(boxes_.Prompts(), (std::vector<std::string>{"Error opening key 'Software\\Nowhere\\Key'",
-                                                        "Error opening parent key"}));
-  Reg().SetString(HKEY_CURRENT_USER, "Software\\Other\\Deep\\er", "v", "w");
-  env.RecursiveDeleteKey(HKEY_CURRENT_USER, "Software\\Other\\");
-  EXPECT_FALSE(Reg().KeyExists(HKEY_CURRENT_USER, "Software\\Other"));
-  EXPECT_TRUE(Reg().KeyExists(HKEY_CURRENT_USER, "Software"));
 }
 
 TEST_F(InstalledVersionsTest, ValuesAreReadByTheirTypes) {
@@ -245,20 +215,6 @@ TEST_F(InstalledVersionsTest, ValuesAreReadByTheirTypes) {
   EXPECT_EQ(env.GetRegistryValue(HKEY_CURRENT_USER, key, "missing", fallback).text, "none");
   EXPECT_EQ(env.GetRegistryValue(HKEY_CURRENT_USER, "Software\\Nowhere", "x", fallback).text, "none");
   EXPECT_EQ(env.GetRegistryValue(HKEY_CURRENT_USER, key, "missing").kind, RegistryValue::Kind::Empty);
-}
-
-TEST_F(InstalledVersionsTest, ReportListsAKeyWithItsValuesAndSubkeys) {
-  QN7_Enviroment env;
-  const std::string key = "Software\\Tellvara\\QN7_2012";
-  Reg().SetString(HKEY_CURRENT_USER, key, "", "default");
-  Reg().SetDword(HKEY_CURRENT_USER, key, "Count", 255);
-  Reg().SetBinary(HKEY_CURRENT_USER, key + "\\Sub", "Raw", {'a', 9, 'b'});
-  env.GetKeyAndSubKey(HKEY_CURRENT_USER, key + "\\");
-  const std::string expected = key + "\r\n" + "\t(Default): \tdefault\t [REG_SZ]\r\n" +
-                               "\tCount: \t0xFF\t [DWORD]\r\n" + "\r\n" + key + "\\Sub\r\n" +
-                               "\tRaw: \ta.b\t [REG_BINARY]\r\n" + "\r\n";
-  EXPECT_EQ(env.ReportText(), expected);
-  EXPECT_EQ(env.GetEnumValue(HKEY_CURRENT_USER, "Software\\Nowhere"), "");
 }
 
 }  // namespace

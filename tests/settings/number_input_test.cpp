@@ -230,8 +230,7 @@ TEST_F(NumberInputTest, SignOfCountsZeroAsPositive) {
   EXPECT_EQ(SignOf(0.0), 1);
   EXPECT_EQ(SignOf(-0.0), 1);
   EXPECT_EQ(SignOf(3.0), 1);
-  EXPECT_EQ(SignOf(Variant(Integer{-3})), -1);
-  EXPECT_EQ(SignOf(Variant()), 1);
+  EXPECT_EQ(SignOf(Integer{-3}), -1);
 }
 
 // ---- TextBoxNumber ----------------------------------------------------------------------------------

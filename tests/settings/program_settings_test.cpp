@@ -228,7 +228,6 @@ TEST_F(SettingsConstruction, SetsTheCurrentUserDayAndMakesItsParts) {
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(ps.StapleSizeDataIs(i)) << i;
   EXPECT_FALSE(ps.StapleSizeDataIs(0));
   EXPECT_FALSE(ps.StapleSizeDataIs(4));
-  EXPECT_NO_THROW(ps.TUvalBase(-1));
   EXPECT_NO_THROW(ps.LagerMaterial_T(12));
 }
 
@@ -236,8 +235,7 @@ TEST_F(SettingsConstruction, SubObjectsNeverMadeAreReportedAsNotSet) {
   ProgramSettings ps;
   EXPECT_EQ(ErrorNumberOf([&] { ps.GS(); }), 91);
   EXPECT_EQ(ErrorNumberOf([&] { ps.prints(); }), 91);
-  EXPECT_EQ(ErrorNumberOf([&] { ps.TUvalBase(-1); }), 91);
-  EXPECT_EQ(ErrorNumberOf([&] { ps.TUvalBase(13); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { ps.UvalBase(); }), 91);
 }
 
 TEST_F(SettingsConstruction, TheAutomaticBarNameFollowsTheUsersLanguage) {
@@ -327,7 +325,7 @@ TEST_F(SettingsTables, IndexOutsideATableIsASubscriptError) {
       {"StdPr2a(41)", [&] { ps.StdPr2a(41); }},
       {"StdPr3(41)", [&] { ps.StdPr3(41); }},
       {"StaplesprintX(3)", [&] { ps.StaplesprintX(3); }},
-      {"SortIndexExc(13)", [&] { ps.SortIndexExc(13); }},
+      {"SortIndexExcValue(13)", [&] { ps.SortIndexExcValue(13); }},
       {"SetSortIndexExc(-1)", [&] { ps.SetSortIndexExc(-1, "1"); }},
       {"StapleSizeDataNew(101)", [&] { ps.StapleSizeDataNew(101); }},
       {"StapleSizeDataIs(-1)", [&] { ps.StapleSizeDataIs(-1); }},
@@ -341,8 +339,6 @@ TEST_F(SettingsTables, IndexOutsideATableIsASubscriptError) {
       {"BlanketOriginal(22)", [&] { ps.BlanketOriginal(22); }},
       {"BlanketOriginalLog(22)", [&] { ps.BlanketOriginalLog(22); }},
       {"Count_Form_Max(256)", [&] { ps.Count_Form_Max(256) = 1; }},
-      {"TUvalBase(13)", [&] { ps.TUvalBase(13); }},
-      {"TUvalBase(-2)", [&] { ps.TUvalBase(-2); }},
       {"LagerMaterial(13)", [&] { ps.LagerMaterial(13); }},
       {"LagerMaterial_T(-2)", [&] { ps.LagerMaterial_T(-2); }},
       {"Partdesk(6)", [&] { ps.Partdesk(6); }},
@@ -367,10 +363,9 @@ TEST_F(SettingsTables, IndexOutsideATableIsASubscriptError) {
   EXPECT_NO_THROW(ps.DiagOption_m2(10));
 }
 
-TEST_F(SettingsTables, SortIndexExcIsReadAndWrittenAsText) {
+TEST_F(SettingsTables, SortIndexExcIsWrittenAsText) {
   ProgramSettings ps;
   ps.SetSortIndexExc(2, "7");
-  EXPECT_EQ(ps.SortIndexExc(2), "7");
   EXPECT_EQ(ps.SortIndexExcValue(2), 7);
   try {
     ps.SetSortIndexExc(2, "sju");
@@ -378,7 +373,7 @@ TEST_F(SettingsTables, SortIndexExcIsReadAndWrittenAsText) {
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number(), 13);
   }
-  EXPECT_EQ(ps.SortIndexExc(2), "7");
+  EXPECT_EQ(ps.SortIndexExcValue(2), 7);
 }
 
 TEST_F(SettingsTables, OutOfRangeLimitsColoursAndRecentFilesGiveZeroAndIgnoreWrites) {
@@ -439,24 +434,6 @@ TEST_F(SettingsTables, SavedGraphSizesAreMadeOnDemandAndClosedUpOnDelete) {
   ps.SetStapleSizeData(7, std::move(replacement));
   EXPECT_EQ(ps.stapleSizeDataNrOf, 7);
   EXPECT_EQ(ps.StapleSizeData(7), given);
-}
-
-TEST_F(SettingsTables, ShortRecentFileNames) {
-  ProgramSettings ps;
-  const std::string path20 = "/home/u/proj/a.qn7xx";  // 20 characters
-  const std::string path40 = "/home/user/projects/building/house7.qn7x";  // 40 characters
-  ASSERT_EQ(path20.size(), 20u);
-  ASSERT_EQ(path40.size(), 40u);
-  ps.SetProjectFileMemory(3, path20);
-  EXPECT_EQ(ps.sh_name(3), "&3 " + path20);
-  ps.SetProjectFileMemory(3, path40);
-  const std::string full = "&3 " + path40;
-  const std::string shortName = ps.sh_name(3);
-  EXPECT_EQ(shortName, full.substr(0, 10) + "..." + full.substr(full.size() - 17));
-  EXPECT_EQ(shortName.size(), 30u);
-  // Swedish letters count as one character each.
-  ps.SetProjectFileMemory(1, "/åäö/x.qn7");
-  EXPECT_EQ(ps.sh_name(1), "&1 /åäö/x.qn7");
 }
 
 }  // namespace

@@ -460,16 +460,6 @@ TEST_F(SettingsRegistry, KeptValuesAreSavedAndReadBack) {
   EXPECT_EQ(ps.DefinedLanguage(), "deutsch");
 }
 
-TEST_F(SettingsRegistry, RecentFileCountersAreWrittenAtOnce) {
-  ProgramSettings ps;
-  EXPECT_EQ(ps.ProjectFileMemoryNrActSave(4), 1);
-  EXPECT_EQ(ps.ProjectFileMemoryNrAct, 4);
-  EXPECT_EQ(RegNumber("ProjectFileMemoryNrAct"), 4);
-  EXPECT_EQ(ps.ProjectFileMemoryNrMaxSave(12), 0);
-  EXPECT_EQ(ps.ProjectFileMemoryNrMax(), 12);
-  EXPECT_EQ(RegNumber("LProjectFileMemoryNrMax"), 12);
-}
-
 TEST_F(SettingsRegistry, ChoosingALanguageLoadsItsFileAndRecordsIt) {
   ProgramSettings ps;
   test::WriteFileMakingFolders(std::filesystem::path(parts.languageDir) / "svenska.cod", "1\tText\r\n");

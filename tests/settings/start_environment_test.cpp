@@ -228,21 +228,17 @@ TEST_F(StartEnvironmentTest, BackupCountCountsLowerCaseProjectCopies) {
   EXPECT_EQ(PrepareBackupArea(), 2);
 }
 
-// The older start form also counts the run backups that the pruning keeps (7 days: the one of
-// 9 March stays, the one of 1 March, nine day boundaries back, goes); only ".qnb" in lower case
-// and only files count.
-TEST_F(StartEnvironmentTest, KeptRunBackupsAreCountedAfterThePruning) {
-  EXPECT_EQ(CountKeptRunBackups(), 0);
+// A pruning of 7 days keeps the run backup of 9 March and deletes the one of 1 March, nine day
+// boundaries back; the count is of the project copies only.
+TEST_F(StartEnvironmentTest, RunBackupsArePrunedByTheirDays) {
   fs::create_directories(Area());
   test::WriteFile(Area() / kBackupIniFile, "\"<NumberOfDaysToStore>7</>\"\r\n");
   Backup("QN7_20240309-120000&Kept.qnb", 9, 12);
   Backup("QN7_20240301-120000&Old.qnb", 1, 12);
-  Backup("QN7_20240309-120000&Upper.QNB", 9, 12);
   Backup("QN7_BackUp.qn7", 10, 7);
-  fs::create_directories(Area() / "folder.qnb");
   EXPECT_EQ(PrepareBackupArea(), 1);
   EXPECT_FALSE(InArea("QN7_20240301-120000&Old.qnb"));
-  EXPECT_EQ(CountKeptRunBackups(), 1);
+  EXPECT_TRUE(InArea("QN7_20240309-120000&Kept.qnb"));
 }
 
 TEST_F(StartEnvironmentTest, CommandLines) {

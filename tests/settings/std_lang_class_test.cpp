@@ -201,9 +201,6 @@ TEST_F(StdLangTest, CaseVariants) {
   StdLang_Class& lang = StdLang();
   EXPECT_EQ(lang.S_FirstLarge("a text"), "Värme i zon a. och så: åter! ja? öh");
   EXPECT_EQ(lang.S_FirstLarge("cop", "", "", "", "vp"), "Cop-värde för VP");
-  EXPECT_EQ(lang.S_FirstLarge_Adv("a text"), "Värme i zon a. Och så: Åter! Ja? Öh");
-  EXPECT_EQ(lang.S_AllLarge("a text"), "VÄRME I ZON A. OCH SÅ: ÅTER! JA? ÖH");
-  EXPECT_EQ(lang.S_AllSmall("COP"), "cop-värde för vp");
   // Without a file the key itself is shaped.
   EXPECT_EQ(lang.S_FirstLarge("HEATING power"), "Heating power");
 }

@@ -50,18 +50,6 @@ constexpr const char* kSolYearUndefined = "In Class:SolarcellDetailedClass:GetEn
 
 Single SolDegToRad(double x) { return static_cast<Single>(x * kSolPi / 180.0); }
 Single SolRadToDeg(double x) { return static_cast<Single>(x / kSolPi * 180.0); }
-double SolHalfPi() { return 2.0 * std::atan(1.0); }
-
-double SolArcCos(double x) {
-  if (std::fabs(x) < 0.999999) return std::atan(-x / std::sqrt(1.0 - x * x)) + SolHalfPi();
-  return x > 0 ? 0.0 : kSolPi;
-}
-
-double SolArcSin(double x) {
-  const double root = std::sqrt(std::max(0.0, 1.0 - x * x));
-  if (root > 1e-12) return std::atan(x / root);
-  return x > 0 ? 1.5708 : -1.5708;
-}
 
 void SolCheck(long v, long lo, long hi) {
   if (v < lo || v > hi) Raise(Err::SubscriptOutOfRange);
@@ -379,10 +367,6 @@ void SolarcellDetailedClass::Declination(Single v) {
   declination_ = v;
   declinationRad_ = SolDegToRad(v);
 }
-void SolarcellDetailedClass::HourAngle(Single v) {
-  hourAngle_ = v;
-  hourAngleRad_ = SolDegToRad(v);
-}
 
 Integer SolarcellDetailedClass::LevelMax(Integer Unit) const {
   SolCheck(Unit, 1, kMaxPlace);
@@ -561,25 +545,6 @@ void SolarcellDetailedClass::FillDemand() const {
 }
 
 // ---- Production ---------------------------------------------------------------------------
-
-Single SolarcellDetailedClass::AngleSum_Deg(Single Angle_1, Single Angle_2) const {
-  const double r1 = SolDegToRad(Angle_1);
-  const double r2 = SolDegToRad(Angle_2);
-  const Single x = static_cast<Single>(std::sin(r1) * std::sin(r2) + std::cos(r1) * std::cos(r2));
-  return SolRadToDeg(SolArcCos(x));
-}
-
-Single SolarcellDetailedClass::SolarAltitude(Single LocalTime) {
-  HourAngle((LocalTime - 12.0f) * 15.0f);
-  const Single s = static_cast<Single>(std::sin(latitudeRad_) * std::sin(declinationRad_) +
-                                       std::cos(declinationRad_) * std::cos(latitudeRad_) * std::cos(hourAngleRad_));
-  const Single altitude = SolRadToDeg(SolArcSin(s));
-  return altitude > 0.0f ? altitude : 0.0f;
-}
-
-Single SolarcellDetailedClass::GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori) {
-  return qn7::GlazingAngleFactor(RelAng, number_of_pane, categori);
-}
 
 void SolarcellDetailedClass::SetDeclination() {
   const Single a = static_cast<Single>((JulianDay + 284) * 2.0 / 365.0 * kSolPi);

@@ -181,8 +181,6 @@ class SolarcellDetailedClass {
   void Longitude(Single v);
   Single Declination() const { return declination_; }
   void Declination(Single v);
-  Single HourAngle() const { return hourAngle_; }
-  void HourAngle(Single v);
 
   // ---- Entry points ----------------------------------------------------------------------
   // Demand of the whole year, then production and distribution of every solar-cell unit.
@@ -198,9 +196,6 @@ class SolarcellDetailedClass {
 
   // ---- Production ------------------------------------------------------------------------
   void GetEnergy(Integer Unit, Integer Nr);
-  Single AngleSum_Deg(Single Angle_1, Single Angle_2) const;
-  Single SolarAltitude(Single LocalTime);
-  static Single GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori);
   void SetJulianDay(Integer ThisYear, Integer Month, Integer Day);
   void SetDeclination();
 
@@ -280,8 +275,8 @@ class SolarcellDetailedClass {
   void PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel);
 
   Integer thisYear_ = 2016;
-  Single lattitude_ = 0, longitude_ = 0, declination_ = 0, hourAngle_ = 0;
-  Single latitudeRad_ = 0, longitudeRad_ = 0, declinationRad_ = 0, hourAngleRad_ = 0;
+  Single lattitude_ = 0, longitude_ = 0, declination_ = 0;
+  Single latitudeRad_ = 0, longitudeRad_ = 0, declinationRad_ = 0;
   std::array<Single, 3> dayPartTempSum_{};
   std::array<Integer, 25> dayPartOfHour_{};
   std::array<Single, 3 * 12 * kDays> temp_{};

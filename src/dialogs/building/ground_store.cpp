@@ -16,6 +16,7 @@
 #include "settings/main_window_services.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
+#include "settings/run_backups.h"
 #include "settings/settings_state.h"
 
 namespace qn7 {
@@ -69,6 +70,8 @@ GroundOkResult Kon_base_ok_Click(const GroundDialogTexts& typed, BuildingSheild_
   GroundDialogTexts t = typed;
   // Without a cellar its walls have no area; their U-values stay.
   if (!t.extended && t.BasementEnabled == 0) t.bvarde[6] = t.bvarde[7] = "0";
+  // The next automatic backup of a run is labelled with this change.
+  programBackup().SetAux_One("Ground slab");
   const BusyPointer busy;
   ConstructionWorkSet& w = Work();
   const BaseOfBuilding_Class* held = w.LocalSheild ? &w.LocalSheild->Base : nullptr;

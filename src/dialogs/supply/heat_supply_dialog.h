@@ -312,11 +312,6 @@ class HeatSupplyDialog {
   void Read_HPtext_AllData(PrimärEnergiUnits& unit);
   void SetLimitUnitLabel(int index, const std::string& text);
   void HPtext_Change(int index);
-  // Box `index` with its caption HPtextLabel(index) (boxes 0 and 2 have one); the brine parts of
-  // the heating-factor page; both by the graph mode 0..2 (nothing in the dialog calls these).
-  void HPtextVisible(int index, bool show);
-  void BrineVisible(bool show);
-  void SetEffGraph(int mode);
   // The three catalogue menus; they run on the user's choice and when a unit is shown.
   void COPmenyLista_Click();
   void SysTempMenyLista_Click();

@@ -210,27 +210,6 @@ void HeatSupplyDialog::HPtext_Change(int index) {
   }
 }
 
-void HeatSupplyDialog::HPtextVisible(int index, bool show) {
-  Form().SetVisible(ControlId("HPtext", index), show);
-  HeatPumpShow(Form(), ControlId("HPtextLabel", index), show);
-}
-
-void HeatSupplyDialog::BrineVisible(bool show) {
-  FormAccess& f = Form();
-  for (int i = 0; i <= 14; ++i) HeatPumpShow(f, ControlId("brineline", i), show);
-  for (int i = 0; i <= 3; ++i) HeatPumpShow(f, ControlId("BrineLabel", i), show);
-  HeatPumpShowAll(f, "BrineShape", show);
-  for (const int i : {3, 4, 13, 18, 20, 22}) f.SetVisible(ControlId("HPtext", i), show);
-}
-
-void HeatSupplyDialog::SetEffGraph(int mode) {
-  if (mode < 0 || mode > 2) return;
-  const bool show = mode == 2;
-  HPtextVisible(2, show);
-  HPtextVisible(0, show);
-  BrineVisible(show);
-}
-
 // ---- The catalogue menus --------------------------------------------------------------------
 
 void HeatSupplyDialog::COPmenyLista_Click() {

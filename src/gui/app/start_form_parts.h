@@ -1,8 +1,8 @@
 #pragma once
-// What the two start forms (Present_2017 and the older Present_2016) build their controls with,
-// the controls, variables and handlers they share (StartFormBase), and the wait of a start
-// sequence that runs inside its form's load: nested event loops that a handler wakes, and a
-// program end asked for meanwhile that ends the start.
+// What the start form Present_2017 builds its controls with, its controls, variables and
+// handlers (StartFormBase), and the wait of a start sequence that runs inside its form's load:
+// nested event loops that a handler wakes, and a program end asked for meanwhile that ends the
+// start.
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -100,8 +100,8 @@ struct StartFormLook {
   std::array<int, 7> choiceTags{};
 };
 
-// The start form of both editions: the controls, variables and handlers they share. An edition
-// builds its controls with the Build groups, in its own order, and keeps its own start.
+// The start form's controls, variables and handlers. The form builds its controls with the Build
+// groups, in its own order, and keeps its own start.
 class StartFormBase : public QWidget, public DeferredUnload {
   Q_OBJECT
 
@@ -112,8 +112,7 @@ class StartFormBase : public QWidget, public DeferredUnload {
   bool DeferUnload() override;
 
   // ---- Public variables ----
-  // 0 while the menu waits; 2 after a choice or with a command-line project; 3 after the older
-  // form's SetChoiceOther.
+  // 0 while the menu waits; 2 after a choice or with a command-line project.
   Integer SelType = 0;
   Integer TimerBaseV = 0;
   Integer WxT = 0;

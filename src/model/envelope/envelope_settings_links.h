@@ -1,5 +1,5 @@
 #pragma once
-// The settings object's envelope sub-objects: the base U-value data (UvalBase, TUvalBase) and the
+// The settings object's envelope sub-objects: the base U-value data (UvalBase) and the
 // layer lists (LagerMaterial, LagerMaterial_T), made, reset and filed through the settings'
 // makers and links.
 

@@ -1,6 +1,6 @@
 #pragma once
 // Inputs of the ground-slab U-value calculator (slab on ground), kept by the settings object
-// (ProgramSettings::UvalBase, TUvalBase) between uses of the calculator dialog.
+// (ProgramSettings::UvalBase) between uses of the calculator dialog.
 #include "runtime/types.h"
 
 namespace qn7 {

@@ -32,9 +32,8 @@ struct FuelReader {
   void Price(PriceAdvanced& price) const { price.load(fn); }
 };
 
-// The short record leaves out the CO2 fields.
 template <class Fuel, class Io>
-void FuelFields(Fuel& f, const Io& io, bool withCo2) {
+void FuelFields(Fuel& f, const Io& io) {
   io(f.nr);
   io(f.Name);
   io(f.NameShort);
@@ -43,32 +42,26 @@ void FuelFields(Fuel& f, const Io& io, bool withCo2) {
   io(f.UseEnergy);
   io(f.Energi);
   io(f.TypeName);
-  if (withCo2) {
-    io(f.Co2);
-    io(f.CO2index);
-    io(f.CO2name);
-  }
+  io(f.Co2);
+  io(f.CO2index);
+  io(f.CO2name);
   io.Price(f.PriceA);
 }
 
 // Reads into a copy, so that a record cut short leaves the fuel as it was.
-void ReadFuel(PrimEnergyDataFuel& fuel, int fileNumber, bool withCo2) {
+void ReadFuel(PrimEnergyDataFuel& fuel, int fileNumber) {
   PrimEnergyDataFuel read(fuel);
-  FuelFields(read, FuelReader{fileNumber}, withCo2);
+  FuelFields(read, FuelReader{fileNumber});
   fuel = read;
 }
 
 }  // namespace
 
-void PrimEnergyDataFuel::Save(int fileNumber) const { FuelFields(*this, FuelWriter{fileNumber}, false); }
-
-void PrimEnergyDataFuel::load(int fileNumber) { ReadFuel(*this, fileNumber, false); }
-
 void PrimEnergyDataFuel::FileIt(int fileNumber, std::string_view mode) {
   if (mode != "Read") {
-    FuelFields(*this, FuelWriter{fileNumber}, true);
+    FuelFields(*this, FuelWriter{fileNumber});
   } else {
-    ReadFuel(*this, fileNumber, true);
+    ReadFuel(*this, fileNumber);
   }
 }
 
@@ -113,11 +106,6 @@ void PrimEnergyDataFuel::CopyOf(const PrimEnergyDataFuel& source) {
   Co2 = source.Co2;
   CO2index = source.CO2index;
   CO2name = source.CO2name;
-}
-
-void PrimEnergyDataHeater::SetNew() {
-  *this = PrimEnergyDataHeater();
-  Name = "-PrimEnergyDataHeater-name-";
 }
 
 void PrimEnergyDataHeater::SendValueTo(PrimärEnergiUnits& unit) const {

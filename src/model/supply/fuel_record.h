@@ -32,9 +32,6 @@ class PrimEnergyDataFuel {
   Single Price() const { return PriceA.Value(0); }
   void SetPrice(Single value) { PriceA.SetValue(0, value); }
 
-  // The short record (no CO2 fields, the price's Save/load record).
-  void Save(int fileNumber) const;
-  void load(int fileNumber);
   // Mode "Read" (exact) reads the full record, any other text writes it.
   void FileIt(int fileNumber, std::string_view mode);
   // Regulation energy-carrier category: 0 no fuel, 1 electricity, 2 district heating, 4 biofuel,
@@ -60,8 +57,6 @@ class PrimEnergyDataHeater {
   Integer DoWater = 1;
   Integer DoEl = 0;
 
-  // Every field back to its start value; the name becomes "-PrimEnergyDataHeater-name-".
-  void SetNew();
   // The heater's settings into a production unit.
   void SendValueTo(PrimärEnergiUnits& unit) const;
 };

@@ -4,7 +4,6 @@
 
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
-#include "runtime/variant.h"
 #include "model/program_libraries.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -43,15 +42,12 @@ int PrimEnergyDataUnitBlockUnit::Checked(int i) {
   return i;
 }
 
-std::string PrimEnergyDataUnitBlockUnit::NrOf() const { return CStr(FieldCount); }
 const std::string& PrimEnergyDataUnitBlockUnit::PreText(int i) const { return PreText_[Checked(i)]; }
 const std::string& PrimEnergyDataUnitBlockUnit::Sort(int i) const { return Sort_[Checked(i)]; }
 const std::string& PrimEnergyDataUnitBlockUnit::ShortPreText(int i) const { return ShortPreText_[Checked(i)]; }
-std::string PrimEnergyDataUnitBlockUnit::Data(int i) const { return CStr(Data_[Checked(i)]); }
 Single PrimEnergyDataUnitBlockUnit::DataValue(int i) const { return Data_[Checked(i)]; }
 Integer PrimEnergyDataUnitBlockUnit::Disabled(int i) const { return Disabled_[Checked(i)]; }
 
-Integer PrimEnergyDataUnitBlockUnit::FuelsId() const { return RawWhole(Sort_[0]); }
 const std::string& PrimEnergyDataUnitBlockUnit::FuelsName() const { return Sort_[1]; }
 const std::string& PrimEnergyDataUnitBlockUnit::FuelsShortName() const { return Sort_[2]; }
 Integer PrimEnergyDataUnitBlockUnit::FuelsMenyNr() const { return RawWhole(Sort_[3]); }
@@ -62,10 +58,8 @@ Single PrimEnergyDataUnitBlockUnit::FuelsCO2() const { return RawSingle(Sort_[8]
 const std::string& PrimEnergyDataUnitBlockUnit::HeatersName() const { return Sort_[1]; }
 Integer PrimEnergyDataUnitBlockUnit::HeatersFuelNr() const { return RawWhole(Sort_[2]); }
 Integer PrimEnergyDataUnitBlockUnit::HeatersChoise() const { return RawWhole(Sort_[3]); }
-Integer PrimEnergyDataUnitBlockUnit::HeatersMenyNr() const { return RawWhole(Sort_[3]); }
 Single PrimEnergyDataUnitBlockUnit::HeatersCOP() const { return RawSingle(Sort_[4]); }
 Single PrimEnergyDataUnitBlockUnit::HeatersSysTemp() const { return RawSingle(Sort_[5]); }
-Integer PrimEnergyDataUnitBlockUnit::HeatersOption() const { return RawWhole(Sort_[6]); }
 Single PrimEnergyDataUnitBlockUnit::HeatersEfficiency() const { return RawSingle(Sort_[7]); }
 Single PrimEnergyDataUnitBlockUnit::HeatersLimited() const { return RawSingle(Sort_[8]); }
 Single PrimEnergyDataUnitBlockUnit::HeatersPower() const { return RawSingle(Sort_[9]); }
@@ -97,12 +91,6 @@ bool PrimEnergyDataUnitBlockUnit::ReadParam(std::string_view PName, Integer& val
   if (!ReadParam(PName, v)) return false;
   value = CInt(static_cast<double>(v));
   return true;
-}
-
-void PrimEnergyDataUnitBlockUnit::ReadParam(std::string_view PName, Variant& value) const {
-  value = Variant();
-  Single v = 0.0f;
-  if (ReadParam(PName, v)) value = Variant(v);
 }
 
 // ---- a block ------------------------------------------------------------------------------

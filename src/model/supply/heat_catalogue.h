@@ -31,7 +31,6 @@
 namespace qn7 {
 
 class FormAccess;
-class Variant;
 struct ControlId;
 
 // Parameter and raw-field numbers of a row run 0..50.
@@ -70,21 +69,16 @@ class PrimEnergyDataUnitBlockUnit {
   Integer DoWater = 1;
   Integer FieldCount = 1;
 
-  // The field count as text.
-  std::string NrOf() const;
   // Field i of 0..50; error 9 outside.
   const std::string& PreText(int i) const;
   const std::string& Sort(int i) const;
   const std::string& ShortPreText(int i) const;
-  // The parameter's value as text.
-  std::string Data(int i) const;
   Single DataValue(int i) const;
   Integer Disabled(int i) const;
 
   // Typed getters of the raw fields. Texts that are no number read as 0; a whole-number getter
-  // raises 6 beyond 16 bits. The id getters read raw field 0, which the reader leaves empty:
-  // a row's number is its index in its block.
-  Integer FuelsId() const;
+  // raises 6 beyond 16 bits. A row's number is its index in its block (the reader leaves raw
+  // field 0 empty).
   const std::string& FuelsName() const;
   const std::string& FuelsShortName() const;
   Integer FuelsMenyNr() const;
@@ -95,10 +89,8 @@ class PrimEnergyDataUnitBlockUnit {
   const std::string& HeatersName() const;
   Integer HeatersFuelNr() const;
   Integer HeatersChoise() const;
-  Integer HeatersMenyNr() const;
   Single HeatersCOP() const;
   Single HeatersSysTemp() const;
-  Integer HeatersOption() const;
   Single HeatersEfficiency() const;
   Single HeatersLimited() const;
   Single HeatersPower() const;
@@ -108,8 +100,6 @@ class PrimEnergyDataUnitBlockUnit {
   // message listing the set's names, leaves `value` as it was and gives false.
   bool ReadParam(std::string_view PName, Single& value) const;
   bool ReadParam(std::string_view PName, Integer& value) const;
-  // The same into a variant, left empty when the name is missing.
-  void ReadParam(std::string_view PName, Variant& value) const;
 
   // Raw fields 1..Count of a fuel or heater line; field 1 is also the name.
   void ReadDataRaw(const CatalogueLine& TextParts, Integer Count);

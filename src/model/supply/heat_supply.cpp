@@ -318,41 +318,6 @@ Integer Primärenergi::SubItem(Integer) {
   return 1;
 }
 
-// ---- Fixed texts -------------------------------------------------------------------------------
-
-namespace {
-
-constexpr const char* kHeatSystemText[16] = {
-    "Bergvärmepump", "Elpanna",  "Fjärrvärme",   "Flispanna", "Luftvärmepump", "Oljepanna",
-    "Pelletspanna",  "Solceller", "Solfångare",  "Vedpanna",  "Pelletspanna",  "Flispanna",
-    "Solfångare",    "Vedpanna", "Vindkraft",    "Egen typ"};
-constexpr const char* kHeatSystemTextX[16] = {
-    "Egen typ",     "Bergvärmepump",          "Elpanna",    "Fjärrvärme", "Flispanna",          "Gaspanna",
-    "Uteluftvärmepump", "Oljepanna",         "Pelletspanna", "Solcellsdriven-elpanna", "Solfångare", "Vedpanna",
-    "Frånluftsvärmepump", "Luftluftsvärmepump", "-",         "-"};
-constexpr const char* kHeatSystemSortText[16] = {
-    "kWh/kWh", "kWh/kWh", "kWh/kWh", "m³/MWh", "kWh/kWh", "m³/MWh", "m³/MWh",  "kWh/kWh",
-    "kWh/kWh", "m³/MWh",  "m³/MWh",  "m³/MWh", "kWh/kWh", "m³/MWh", "kWh/kWh", "Egen typ"};
-
-std::string TextOf(const char* const (&texts)[16], Integer index, const char* caller) {
-  if (index == -1) return "15";
-  if (index >= 0 && index <= 15) return texts[index];
-  return std::string("<") + caller + ":" + CStr(index) + ">";
-}
-
-}  // namespace
-
-std::string Primärenergi::GetHeatSystemText(Integer index) {
-  return TextOf(kHeatSystemText, index, "GetHeatSystemText");
-}
-// The catalogue-ordered list keeps the plain list's marker text for numbers outside it.
-std::string Primärenergi::GetHeatSystemTextX(Integer index) {
-  return TextOf(kHeatSystemTextX, index, "GetHeatSystemText");
-}
-std::string Primärenergi::GetHeatSystemSortText(Integer index) {
-  return TextOf(kHeatSystemSortText, index, "GetHeatSystemSortText");
-}
-
 void Primärenergi::Zero() {
   for (Integer u = 0; u <= kMaxUnits; ++u)
     if (Units(u)) Units(u)->MaxPower_Electric_Zero();

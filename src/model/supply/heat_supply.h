@@ -174,13 +174,10 @@ class Primärenergi {
   Integer SubItem(Integer pos);
   Integer MoveUp(Integer) { return 1; }
   Integer MoveDown(Integer) { return 1; }
-  static std::string GetHeatSystemText(Integer index);
-  static std::string GetHeatSystemTextX(Integer index);
-  static std::string GetHeatSystemSortText(Integer index);
   // Clears the energy tables, ElecticHeat, SolarCellEnergy and the units' electric maxima.
   void Zero();
 
-  // ---- Storage and supply-temperature curves (heat_supply_file.cpp, supply_curves.cpp) --------
+  // ---- Storage and copies (heat_supply_file.cpp) ------------------------------------------------
   // The heat-supply record at the current position of an open binary file: Mode "Read" reads,
   // any other text writes (the units take only "Save"). Version selects the reading rules and is
   // written as the two markers; below 1000 it is the MaxType the caller has read, and the caller's
@@ -192,24 +189,6 @@ class Primärenergi {
   // The stored settings, units (each whole, CopyRecordOf), curves and the first zones of another
   // supply; a unit missing there is reported and made.
   void CopyOf(Primärenergi& Other);
-  // Supply and return temperature of the radiator and ventilation curves at an outdoor
-  // temperature; the hot-water circuit's fixed pair.
-  void FindFramRadTemp(Single OutTemp, Single& Supply, Single& Return) const;
-  void FindFramVentTemp(Single OutTemp, Single& Supply, Single& Return) const;
-  void FindFramWaterTemp(Single OutTemp, Single& Supply, Single& Return) const;
-  // The line through (X1, Y1) and (X2, Y2) at X, not clamped; -999 when X1 = X2.
-  static Single ExtraP(Single X, Single X1, Single X2, Single Y1, Single Y2);
-  // A unit's power and efficiency at a temperature of its curve's axis.
-  static void FindTemp(Single Temp, const PrimärEnergiUnits& unit, Single& Power, Single& Effi);
-  static Single FindEffekt(Single Temp, const PrimärEnergiUnits& unit);
-  // The same on the axis of the unit's PowerType: the outdoor temperature (0, 1) or the supply
-  // temperature of the circuit of Kind (2: 0 ventilation, 1 radiators, 2 hot water at 60 degC).
-  void FindTempP(Single OutTemp, Integer Kind, const PrimärEnergiUnits& unit, Single& Power, Single& Effi,
-                 Single& KeyTemp) const;
-  void LevEff(Single, Single, Single, Single, Single) const {}
-  // Column Index (1..3) of the radiator curve's end point where the curve is held constant
-  // beyond it; 0 elsewhere.
-  Single DrawFramledning(Single OutTemp, Integer Index) const;
 
  private:
   void SetStartValues();

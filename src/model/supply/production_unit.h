@@ -374,8 +374,6 @@ class PrimärEnergiUnits {
   // The record FileIt writes, with every field a version added, to tell whether two units would
   // be stored alike; nullopt when the scratch file cannot be written.
   std::optional<std::string> RecordBytes() const;
-  // The record of the older project-file format.
-  void Save(int FileNr) const;
   // The heat-plant text file: SaveLong writes its header line, the keys Id, Name and Nr and the
   // unit record (the lines of the file last read left out) in the line Unit; it gives 1, and the
   // file on disk stays as it was, when the file cannot be written. LoadName and LoadLong read the

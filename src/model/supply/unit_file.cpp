@@ -28,28 +28,19 @@ constexpr Long kSolarCellUseSince = 201606;
 constexpr Long kAdvancedCOPSince = 201619;
 constexpr Long kCompressorPowerSince = 201620;
 
-// One field of the record, both ways: FileIt goes through FileBinaryValue with its direction;
-// the older Save writes the same widths directly.
+// One field of the record, both ways, through FileBinaryValue with its direction.
 struct RecordIo {
   int fileNumber;
-  std::string_view direction;  // empty for the older Save
+  std::string_view direction;
   void operator()(Integer& v) const { Field(v); }
   void operator()(Single& v) const { Field(v); }
   void operator()(bool& v) const { Field(v); }
   void operator()(std::string& v) const { Field(v); }
-  void operator()(const Integer& v) const { Put(fileNumber, v); }
-  void operator()(const Single& v) const { Put(fileNumber, v); }
-  void operator()(const bool& v) const { Put(fileNumber, v); }
-  void operator()(const std::string& v) const { WriteFileString(fileNumber, v); }
 
  private:
   template <class T>
   void Field(T& v) const {
-    if (direction.empty()) {
-      (*this)(static_cast<const T&>(v));
-    } else {
-      FileBinaryValue(fileNumber, direction, ValueRef(v));
-    }
+    FileBinaryValue(fileNumber, direction, ValueRef(v));
   }
 };
 
@@ -58,8 +49,7 @@ void RecordRange(Table& table, Long first, Long last, const Io& io) {
   for (Long i = first; i <= last; ++i) io(table.at(i));
 }
 
-// Items 1 to 48 of the record, the price and fuel records through the callbacks. U is the unit,
-// const for the older Save.
+// Items 1 to 48 of the record, the price and fuel records through the callbacks.
 template <class U, class Io, class PriceRecord, class FuelRecord>
 void RecordHead(U& u, const Io& io, const PriceRecord& price, const FuelRecord& fuel) {
   io(u.Name);
@@ -244,16 +234,6 @@ std::optional<std::string> PrimärEnergiUnits::RecordBytes() const {
   PrimärEnergiUnits written(*this);
   return HeatPlantScratchWrite(
       [&](int fileNumber) { written.FileIt(fileNumber, "Save", static_cast<Single>(version), version); });
-}
-
-void PrimärEnergiUnits::Save(int FileNr) const {
-  const RecordIo io{FileNr, {}};
-  RecordHead(
-      *this, io, [&] { Price.Save(FileNr); }, [&] { Fuel.Save(FileNr); });
-  io(UseHorisont);
-  io(FuelCO2);
-  SourcePowerFields(*this, io);
-  RecordRange(AdvancedCOP, 1, 3, io);
 }
 
 namespace {

@@ -31,7 +31,7 @@ TEST_F(OptionFormPages, TheCopiesAreEditedAloneAndOkWritesBackOnlyTheListedEntri
   Adress& table = popt().Adress();
   table.HeatPlant().Dir = "/data/plants";
   table.HeatPlant().InfoFilename = "kept";
-  if (!table.TypeStart3()) table.SetTypeStart3(std::make_shared<AdressSpec>());
+  ASSERT_NE(table.TypeStart3(), nullptr);
   table.TypeStart3()->Dir = "/third/start";
   table.AverageYear().Dir = "/typical";
   DirectoryCopies copies = CopyDirectoryTable();

@@ -89,7 +89,7 @@ TEST_F(ClimateControlApply, AFailingApplyLeavesEveryStoredValueAsItWas) {
   ExtraLosses losses = LoadExtraLosses();
   losses.Box(1, 1, 0) = 9.0f;
   popt().SetSortIndexExc(4, "5");
-  const std::string sortIndex = popt().SortIndexExc(4);
+  const Integer sortIndex = popt().SortIndexExcValue(4);
   const bool twoDays = runTables().Bl_TwoUserDays;
 
   EXPECT_FALSE(ApplyClimateControlSystem(records_, 1 - workholi, &losses));
@@ -107,7 +107,7 @@ TEST_F(ClimateControlApply, AFailingApplyLeavesEveryStoredValueAsItWas) {
   EXPECT_EQ(runTables().Bl_TwoUserDays, twoDays);
   EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
   EXPECT_FALSE(appState().Pl_InputChanged);
-  EXPECT_EQ(popt().SortIndexExc(4), sortIndex);
+  EXPECT_EQ(popt().SortIndexExcValue(4), sortIndex);
   // The working set keeps the user's edits, so that a corrected apply can store them.
   EXPECT_EQ(w().Bvt_Verkningsgrad[1], editedEfficiency);
   EXPECT_EQ(w().Bvt_Systemval[2], 7);

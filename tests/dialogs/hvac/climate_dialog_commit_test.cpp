@@ -425,7 +425,7 @@ TEST_P(ClimateDialogCommitBoth, TheWorkingScheduleGroupAndFlowTexts) {
   EXPECT_EQ(Bv().Bv_FlowExcData.at(2, 3), "4,5");
   EXPECT_EQ(Bv().Bv_FlowExcData.at(2, 0) == "x", !older);
   EXPECT_EQ(Bv().Bv_FlowExcSort.at(2, 7), 2);
-  EXPECT_EQ(popt().SortIndexExc(7), "2");
+  EXPECT_EQ(popt().SortIndexExcValue(7), 2);
   EXPECT_EQ(Bv().Bv_FlowExcSort.at(2, 3) == 3, !older);
 }
 

@@ -230,25 +230,6 @@ TEST_F(HeatSupplyHeatPump, OlderWindowRedrawsTheMapOnceWhenTheBoxesAreRefilled) 
   EXPECT_FALSE(dialog_->EditsPending);
 }
 
-TEST_F(HeatSupplyHeatPump, GraphModesShowTheRunBoxesAndTheBrinePartsOnlyInModeTwo) {
-  Open(HeatSupplyRole::EnergiTillforsel);
-  struct Case {
-    int mode;
-    bool shown;
-  };
-  for (const Case& c : {Case{0, false}, Case{2, true}, Case{1, false}}) {
-    dialog_->SetEffGraph(c.mode);
-    for (const int i : {0, 2, 3, 4, 13, 18, 20, 22}) EXPECT_EQ(Shown(ControlId("HPtext", i)), c.shown) << c.mode << i;
-    EXPECT_EQ(Shown(ControlId("HPtextLabel", 0)), c.shown);
-    EXPECT_EQ(Shown(ControlId("brineline", 14)), c.shown);
-    EXPECT_EQ(Shown(ControlId("BrineLabel", 3)), c.shown);
-    EXPECT_TRUE(Shown(ControlId("brineline", 15))) << "beyond the brine parts";
-    EXPECT_TRUE(Shown(ControlId("HPtext", 14)));
-  }
-  dialog_->SetEffGraph(3);  // no such mode: nothing changes
-  EXPECT_FALSE(Shown(ControlId("HPtext", 0)));
-}
-
 // ---- Catalogue menus ---------------------------------------------------------------------
 
 TEST_F(HeatSupplyHeatPump, HeatingFactorKindsShowThePageAndTheirDetailRows) {

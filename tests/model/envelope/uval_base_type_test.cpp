@@ -51,20 +51,16 @@ TEST_F(UvalBaseSettings, TheSettingsHoldRealRecordsWithTheirDefaults) {
   ProgramSettings& ps = popt();
   EXPECT_EQ(ps.UvalBase().golvyta, 234.0f);
   EXPECT_EQ(ps.UvalBase().ri, 0.13f);
-  for (int i = -1; i <= 12; ++i) EXPECT_EQ(ps.TUvalBase(i).golvomkrets, 100.0f) << i;
-  EXPECT_NE(&ps.TUvalBase(0), &ps.TUvalBase(1));
-  EXPECT_NE(&ps.TUvalBase(-1), &ps.UvalBase());
+  EXPECT_EQ(ps.UvalBase().golvomkrets, 100.0f);
 }
 
 TEST_F(UvalBaseSettings, TheDefaultSettingsResetTheRecords) {
   ProgramSettings& ps = popt();
   ps.UvalBase().Mode = 1;
   ps.UvalBase().golvyta = 10;
-  ps.TUvalBase(5).u = 0.2f;
   ps.NewSets(ps.SROOTDIR);
   EXPECT_EQ(ps.UvalBase().Mode, 0);
   EXPECT_EQ(ps.UvalBase().golvyta, 234.0f);
-  EXPECT_EQ(ps.TUvalBase(5).u, 1.0f);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST(SunPositionInverse, ArcSinSpecialCasesAndValues) {
   EXPECT_EQ(SP::ArcSin(-1), -1.57f);
   EXPECT_FLOAT_EQ(SP::ArcSin(0.5), 0.5235988f);
   EXPECT_FLOAT_EQ(SP::ArcSin(-0.5), -0.5235988f);
+  EXPECT_EQ(SP::ArcSin(0), 0.0f);
   EXPECT_EQ(ErrorNumberOf([] { SP::ArcSin(1.0001); }), 5);
 }
 

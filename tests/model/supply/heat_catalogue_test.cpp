@@ -12,7 +12,6 @@
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/locale_signs.h"
-#include "runtime/variant.h"
 #include "common/program_end.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -77,7 +76,6 @@ TEST_F(HeatCatalogueTest, ReadsTheWorkedExampleAndReportsTheRowOutsideItsBlock) 
   EXPECT_EQ(oil.FuelsEnergy(), 10.0f);
   EXPECT_EQ(oil.FuelsPrice(), 0.5f);
   EXPECT_EQ(oil.FuelsCO2(), 0.3f);
-  EXPECT_EQ(oil.FuelsId(), 0);
   EXPECT_EQ(cat.Fuels.Unit(2).Name, "UNSET UnitBlockUnit NAME");
 
   EXPECT_EQ(cat.COPs.StandardNr, 1);
@@ -85,13 +83,13 @@ TEST_F(HeatCatalogueTest, ReadsTheWorkedExampleAndReportsTheRowOutsideItsBlock) 
   EXPECT_EQ(pump.Name, "Pump A");
   EXPECT_EQ(pump.VTypeNr, 1);
   EXPECT_EQ(pump.Version, "B");
-  EXPECT_EQ(pump.NrOf(), "2");
+  EXPECT_EQ(pump.FieldCount, 2);
   EXPECT_EQ(pump.IndexStart, 0);
   EXPECT_EQ(pump.IndexStop, 1);
   Single high = -1.0f;
   EXPECT_TRUE(pump.ReadParam("High", high));
   EXPECT_EQ(high, 3.2f);
-  EXPECT_EQ(pump.Data(0), "-5");
+  EXPECT_EQ(pump.DataValue(0), -5.0f);
   EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
 }
 
@@ -171,7 +169,7 @@ TEST_F(HeatCatalogueTest, ParsingRules) {
          EXPECT_EQ(h.DoVent, 2);
          EXPECT_EQ(h.DoWater, 1);
          EXPECT_EQ(h.DoEl, 0);
-         EXPECT_EQ(h.NrOf(), "14");
+         EXPECT_EQ(h.FieldCount, 14);
        }},
       {"an empty heater flag breaks the file", false, heaterHead + "HEATER*,1,Boiler,4,2,0,0,0,0.9,0,0,,1,1,0\r\n",
        {kLoadError}, untouched},
@@ -230,7 +228,7 @@ TEST_F(HeatCatalogueTest, ParsingRules) {
          EXPECT_EQ(s.Version, "y");
          EXPECT_EQ(s.IndexStart, 0);
          EXPECT_EQ(s.IndexStop, 3);
-         EXPECT_EQ(s.NrOf(), "2");
+         EXPECT_EQ(s.FieldCount, 2);
        }},
   };
   for (const ParseCase& pc : cases) {
@@ -340,10 +338,8 @@ TEST_F(HeatCatalogueTest, RowGettersReadTheirRawFields) {
   EXPECT_EQ(h.HeatersName(), "Pump");
   EXPECT_EQ(h.HeatersFuelNr(), 3);
   EXPECT_EQ(h.HeatersChoise(), 4);
-  EXPECT_EQ(h.HeatersMenyNr(), 4);
   EXPECT_EQ(h.HeatersCOP(), 3.5f);
   EXPECT_EQ(h.HeatersSysTemp(), 2.5f);
-  EXPECT_EQ(h.HeatersOption(), 7);
   EXPECT_EQ(h.HeatersEfficiency(), 2.8f);
   EXPECT_EQ(h.HeatersLimited(), 1.0f);
   EXPECT_EQ(h.HeatersPower(), 12.5f);
@@ -369,10 +365,9 @@ TEST_F(HeatCatalogueTest, ReadParamComparesNamesExactlyAndListsTheNamesInFives) 
   EXPECT_EQ(value, 7.0f);
   EXPECT_FALSE(set.ReadParam("G", value));
   EXPECT_EQ(value, 7.0f) << "a missing name leaves the target";
-  Variant v(1.0f);
-  set.ReadParam("G", v);
-  EXPECT_TRUE(v.IsEmpty());
-  Integer whole = 0;
+  Integer whole = 5;
+  EXPECT_FALSE(set.ReadParam("G", whole));
+  EXPECT_EQ(whole, 5);
   EXPECT_TRUE(set.ReadParam("c", whole));
   EXPECT_EQ(whole, 3);
   ASSERT_EQ(boxes_.MsgBoxCount(), 2u);

@@ -172,17 +172,6 @@ TEST_F(HeatSupplyTest, SolarCellAndElectricUnitsAreListed) {
   EXPECT_FALSE(hs.ElectricHeatExist());
 }
 
-TEST_F(HeatSupplyTest, TheFixedTexts) {
-  EXPECT_EQ(Primärenergi::GetHeatSystemTextX(9), "Solcellsdriven-elpanna");
-  EXPECT_EQ(Primärenergi::GetHeatSystemText(0), "Bergvärmepump");
-  EXPECT_EQ(Primärenergi::GetHeatSystemText(15), "Egen typ");
-  EXPECT_EQ(Primärenergi::GetHeatSystemText(-1), "15");
-  EXPECT_EQ(Primärenergi::GetHeatSystemText(16), "<GetHeatSystemText:16>");
-  EXPECT_EQ(Primärenergi::GetHeatSystemTextX(-2), "<GetHeatSystemText:-2>");
-  EXPECT_EQ(Primärenergi::GetHeatSystemSortText(3), "m³/MWh");
-  EXPECT_EQ(Primärenergi::GetHeatSystemSortText(16), "<GetHeatSystemSortText:16>");
-}
-
 TEST_F(HeatSupplyTest, EnergyKindsFourAndFiveAreComputed) {
   Primärenergi hs = WithUnits(1);
   hs.Unit(1).Price.SetValue(0, 0.5f);

@@ -353,24 +353,6 @@ TEST_F(UnitRecordTest, ADamagedOrCutRecordLeavesTheUnitAsItWas) {
   EXPECT_EQ(u.COPres(1), 2.0f);
 }
 
-TEST_F(UnitRecordTest, TheOlderSaveRecordEndsWithItsOwnTail) {
-  PrimärEnergiUnits u;
-  u.FuelCO2 = 0.3f;
-  u.LimetedSourcePower = 1;
-  u.LimetedSourcePowerValue_v = 4.0f;
-  u.EfficencyMode = 1;
-  const std::string full = Written(u, 201705);
-  OpenBinaryFile file(folder / "old.bin");
-  u.Save(file.number());
-  const std::string old = file.Bytes();
-  const std::string tail = SupplyBytes().F32(0.3f).I16(1).F32(4.0f).F32(0.0f).I16(1).F32(4).F32(55).F32(5).str();
-  ASSERT_GT(old.size(), tail.size());
-  EXPECT_EQ(old.substr(old.size() - tail.size()), tail);
-  // The fuel's short record lacks Co2, CO2index and the empty CO2name (8 bytes); items 49 to 53
-  // (8 + 12 + 180 + 32 + 2 bytes) give way to the tail.
-  EXPECT_EQ(old.size(), full.size() - 8 - (8 + 12 + 180 + 32 + 2) + tail.size());
-}
-
 // ---- The dialogs' unit file --------------------------------------------------------------------
 
 TEST_F(UnitRecordTest, TheUnitFileIsTheVersionAndOneRecord) {

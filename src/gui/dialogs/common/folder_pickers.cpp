@@ -1,9 +1,7 @@
 #include "gui/dialogs/common/folder_pickers.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QShowEvent>
@@ -43,75 +41,6 @@ void LayOutLists(QGridLayout* grid, QWidget* driveHeading, DriveListBox* drive, 
 }
 
 }  // namespace
-
-// ---- DirSelect ------------------------------------------------------------------------------
-
-DirSelect::DirSelect(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName("DirSelect");
-  Label1 = MakeLabel(this, "Label1", ByLanguage("Enhet", "Drive"));
-  Label2 = MakeLabel(this, "Label2", ByLanguage("Filer", "Files"));
-  Drive1 = NamedControl(new DriveListBox(this), "Drive1");
-  Dir1 = NamedControl(new DirListBox(this), "Dir1");
-  File1 = NamedControl(new FileListBox(this), "File1");
-  ok = MakeButton(this, "ok", ByLanguage("Ok", "OK"));
-  cancel = MakeButton(this, "cancel", ByLanguage("Avbryt", "Cancel"));
-  new CoupledLists(Drive1, Dir1, File1, this);
-  Dir1->SetPath(QDir::currentPath());
-
-  auto* layout = new QVBoxLayout(this);
-  auto* grid = new QGridLayout;
-  LayOutLists(grid, Label1, Drive1, nullptr, Dir1, Label2, File1);
-  layout->addLayout(grid, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, &DirSelect::ok_Click);
-  connect(cancel, &QPushButton::clicked, this, &DirSelect::cancel_Click);
-}
-
-DirSelect::~DirSelect() { Finish(false); }
-
-void DirSelect::ok_Click() {
-  Anser = Dir1->Path().toStdString();
-  // Without a caller the answer stays with the picker (Anser) and its Finished signal.
-  if (Caller) Caller->setProperty("Anser", QString::fromStdString(Anser));
-  Finish(true);
-  close();
-}
-
-void DirSelect::cancel_Click() { close(); }
-
-void DirSelect::closeEvent(QCloseEvent* event) {
-  Finish(false);
-  QWidget::closeEvent(event);
-}
-
-void DirSelect::Finish(bool chosen) {
-  if (finished_) return;
-  finished_ = true;
-  emit Finished(chosen);
-}
-
-std::optional<std::string> DirSelect::Ask(QObject* caller, const std::string& startFolder) {
-  DirSelect picker;
-  picker.Caller = caller;
-  if (!startFolder.empty()) picker.Dir1->SetPath(QString::fromStdString(startFolder));
-  bool chosen = false;
-  bool done = false;
-  QEventLoop wait;
-  connect(&picker, &DirSelect::Finished, &wait, [&](bool c) {
-    chosen = c;
-    done = true;
-    wait.quit();
-  });
-  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &wait, &QEventLoop::quit);
-  picker.show();
-  if (!done) wait.exec();
-  if (!chosen) return std::nullopt;
-  return picker.Anser;
-}
 
 // ---- Filesearch -----------------------------------------------------------------------------
 

@@ -27,8 +27,6 @@ constexpr CaptionPair kUpdateEnglish[] = {
     {"Programmet är den senaste utgåvan", "The program is the latest release"},
     {"Uppgradera eller nedgradera till nedanstående version", "Upgrade or downgrade to the version below"},
     {"Uppdateringar", "Updates"},
-    {"Uppdateringslogg", "Update log"},
-    {"Återställ till denna version", "Restore this version"},
     {"Avbryt", "Cancel"},
 };
 
@@ -125,50 +123,5 @@ void CheckUpdate::ListOfUpdate_Click() {
 }
 
 void CheckUpdate::Timer1_Timer() { close(); }
-
-ShowUpdateLog::ShowUpdateLog(QWidget* parent) : QDialog(parent) {
-  setObjectName("ShowUpdateLog");
-  setWindowTitle("Uppdateringslogg");
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  ListOfUpdate = NamedControl(new QListWidget(this), "ListOfUpdate");
-  SelectedUnit = NamedControl(new QLabel(this), "SelectedUnit");
-  SelectedUnit->setWordWrap(true);
-  SelectedUnit->setMinimumHeight(60);
-  SelectedUnit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  reset = MakeButton(this, "reset", "Återställ till denna version");
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(ListOfUpdate, 1);
-  layout->addWidget(SelectedUnit);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(reset);
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
-  resize(520, 420);
-  connect(reset, &QPushButton::clicked, this, [] { ShowUpdateLog_reset_Click(); });
-  connect(ListOfUpdate, &QListWidget::currentRowChanged, this, [this] {
-    QtFormAccess form(this);
-    ListOfUpdate_Click(form, log_);
-  });
-  ShowCaptionsInEnglish(this, kUpdateEnglish);
-  RegisterWindow(this);
-}
-
-ShowUpdateLog* ShowUpdateLog::ShowModeless() {
-  if (auto* open = qobject_cast<ShowUpdateLog*>(WindowRegistry::Instance().Find("ShowUpdateLog"))) {
-    open->show();
-    open->raise();
-    return open;
-  }
-  auto* window = new ShowUpdateLog(MainWindow());
-  window->Form_Load();
-  window->show();
-  return window;
-}
-
-void ShowUpdateLog::Form_Load() {
-  QtFormAccess form(this);
-  ShowUpdateLog_Form_Load(form, log_);
-}
 
 }  // namespace qn7::gui

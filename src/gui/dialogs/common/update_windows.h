@@ -1,7 +1,7 @@
 #pragma once
 // The update window "Kontroll av uppdateringar" (this release, the latest one, the releases on
-// offer and the update log) and the log window "Uppdateringslogg". Both are modeless; the update
-// window runs its whole check as it opens and, without a connection, closes itself.
+// offer and the update log). It is modeless, runs its whole check as it opens and, without a
+// connection, closes itself.
 #include <QDialog>
 
 #include <array>
@@ -43,25 +43,6 @@ class CheckUpdate : public QDialog {
   void Timer1_Timer();
 
   UpdateWindowData data_;
-};
-
-class ShowUpdateLog : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit ShowUpdateLog(QWidget* parent = nullptr);
-
-  // The open window brought to the front, or a new one shown with the log.
-  static ShowUpdateLog* ShowModeless();
-
-  QListWidget* ListOfUpdate = nullptr;
-  QLabel* SelectedUnit = nullptr;
-  QPushButton* reset = nullptr;
-
- private:
-  void Form_Load();
-
-  std::vector<UpdateLogRecord> log_;
 };
 
 }  // namespace qn7::gui
