@@ -10,19 +10,17 @@ using qn7::Integer;
 using qn7::Single;
 using qn7::SunPosition;
 
-// The sun's altitude and azimuth for every hour of a year at Stockholm's latitude: the inner
-// loop of a shading-factor calculation.
+// The sun's altitude for every hour of a year at Stockholm's latitude: the inner loop of a
+// shading-factor calculation.
 void BM_SunPositionYearOfHours(benchmark::State& state) {
-  const Single latitude = static_cast<Single>(SunPosition::Radianer(59.3));
+  const Single latitude = static_cast<Single>(59.3 / 180 * 3.14);
   for (auto _ : state) {
     double sum = 0;
     for (Integer day = 1; day <= 365; ++day) {
       const Single declination = static_cast<Single>(SunPosition::Declination(day));
       for (int hour = 0; hour < 24; ++hour) {
         const Single w = static_cast<Single>((hour + 0.5 - 12) * 15 * 3.14 / 180);
-        const Single altitude = SunPosition::Altitude(declination, latitude, w);
-        if (altitude > 0) sum += SunPosition::Azimuth(declination, latitude, w, 1);
-        sum += altitude;
+        sum += SunPosition::Altitude(declination, latitude, w);
       }
     }
     benchmark::DoNotOptimize(sum);
@@ -33,7 +31,7 @@ BENCHMARK(BM_SunPositionYearOfHours);
 
 // The same through local solar time, as the day routines use it.
 void BM_SolarAltitudeYearOfHours(benchmark::State& state) {
-  const Single latitude = static_cast<Single>(SunPosition::Radianer(59.3));
+  const Single latitude = static_cast<Single>(59.3 / 180 * 3.14);
   for (auto _ : state) {
     double sum = 0;
     for (Integer day = 1; day <= 365; ++day)

@@ -19,9 +19,6 @@ double Root(double x) {
   return std::sqrt(x);
 }
 
-// The larger of a and b, a when they are equal (or when b is no number).
-double Max(double a, double b) { return a >= b ? a : b; }
-
 // Hour angle of a local solar time, radians.
 Single HourAngleOf(Single LocalTime) { return S((static_cast<double>(LocalTime) - 12) * 15 * kPiSun / 180); }
 
@@ -38,32 +35,6 @@ Single SunPosition::CosZenith(Single Declination, Single Latittude, Single HourA
 
 Single SunPosition::Altitude(Single Declination, Single Latittude, Single HourAngle) {
   return ArcSin(CosZenith(Declination, Latittude, HourAngle));
-}
-
-double SunPosition::TanAzimuth(Single Declination, Single Latittude, Single HourAngle) {
-  const double d = Declination, f = Latittude, w = HourAngle;
-  const Single a = S(std::cos(w) * std::sin(f));
-  const Single b = S(std::tan(d) * std::cos(f));
-  double denominator = S(static_cast<double>(a) - b);
-  if (denominator == 0) denominator = 1E-20;
-  return std::sin(w) / denominator;
-}
-
-double SunPosition::Azimuth(Single Declination, Single Latittude, Single HourAngle, Integer Mode) {
-  const double d = Declination, f = Latittude;
-  // The hour angle at which the sun stands due east or west.
-  const Single H = ArcCos(S(Divide(std::tan(d), std::tan(f))));
-  // The principal azimuth, -pi/2..pi/2, with the sign of the hour angle: the arcsine of the
-  // azimuth's sine, which the quadrant rule mirrors about due east or west.
-  const double tangent = std::fabs(TanAzimuth(Declination, Latittude, HourAngle));
-  const double W = std::atan(std::sin(static_cast<double>(HourAngle)) < 0 ? -tangent : tangent);
-  const int C1 = std::fabs(HourAngle) < H ? 1 : -1;
-  const int C2 = S(f * (f - d)) >= 0 ? 1 : -1;
-  const int C3 = HourAngle >= 0 ? 1 : -1;
-  const Single A = S(C2 * C1 * W);
-  const Single B = S((1 - C2 * C1) * C3 * kPiSun / 2);
-  if (Mode == 1) return Max(S(static_cast<double>(B) + A), 0);
-  return Max(W, 0);
 }
 
 // ---- Sun position from the day of the year.
@@ -95,8 +66,6 @@ Single SunPosition::SolarAltitude(Single LocalTime, Integer JulianDay, Single La
 }
 
 // ---- Degrees to radians, inverse functions.
-
-double SunPosition::Radianer(double Grader) { return Grader / 180 * kPiSun; }
 
 Single SunPosition::ArcSin(double Value) {
   if (Value == 1) return S(kHalfPiSun);

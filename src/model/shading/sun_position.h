@@ -7,7 +7,7 @@
 // computed with it; only ArcCos adds the exact pi/2. Where a value is held in single precision
 // it is rounded there and the computation continues from the rounded value.
 //
-// Angles are radians; Radianer takes degrees. Hour angle 0 at solar noon, positive in the
+// Angles are radians. Hour angle 0 at solar noon, positive in the
 // afternoon. Day numbers are days of the year 1..365. Latitude positive to the north.
 //
 // Failures raise RuntimeError as the classic arithmetic did: a square root of a negative number
@@ -23,13 +23,6 @@ struct SunPosition {
   // ---- Sun position from declination, latitude and hour angle.
   // The sun's altitude above the horizon: ArcSin(CosZenith).
   static Single Altitude(Single Declination, Single Latittude, Single HourAngle);
-  // The sun's azimuth from south (west positive), never negative: Mode 1 by the quadrant rule on
-  // the principal azimuth arctan(|TanAzimuth|) with the sign of the hour angle, any other Mode
-  // the principal azimuth itself. Error 11 at latitude 0.
-  static double Azimuth(Single Declination, Single Latittude, Single HourAngle, Integer Mode);
-  // sin(HourAngle) / (cos(HourAngle) sin(lat) - tan(decl) cos(lat)); a zero denominator counts
-  // as 1E-20.
-  static double TanAzimuth(Single Declination, Single Latittude, Single HourAngle);
   static Single CosZenith(Single Declination, Single Latittude, Single HourAngle);
 
   // ---- Sun position from the day of the year.
@@ -41,8 +34,7 @@ struct SunPosition {
   // ---- Sun position from local solar time (hours).
   static Single SolarAltitude(Single LocalTime, Integer JulianDay, Single Latitude);
 
-  // ---- Degrees to radians, inverse functions.
-  static double Radianer(double Grader);
+  // ---- Inverse functions.
   // Radians; +-1 give +-1.57; error 5 beyond +-1.
   static Single ArcSin(double Value);
   // arctan(-x / sqrt|1 - x^2|) + pi/2: finite beyond +-1, error 11 at exactly +-1.

@@ -17,6 +17,8 @@ const double kExactPi = std::acos(-1.0);
 
 double ExactDeg(double radians) { return radians * 180 / kExactPi; }
 double ExactRad(double degrees) { return degrees * kExactPi / 180; }
+// Degrees as the horizon shading converts them, with 3.14 for pi.
+Single Rad314(double degrees) { return static_cast<Single>(degrees / 180 * 3.14); }
 
 using test::ErrorNumberOf;
 
@@ -33,8 +35,6 @@ TEST(SunPositionDayOfYear, EquationOfTimeSeriesAndUnit) {
   // The series of day 1 gives -198.96307 s, held in single precision; the member gives minutes.
   EXPECT_EQ(static_cast<float>(SP::EquationOfTime(1) * 60), -198.96307f);
 }
-
-TEST(SunPositionConversions, DegreesToRadiansWith314) { EXPECT_DOUBLE_EQ(SP::Radianer(180), 3.14); }
 
 TEST(SunPositionInverse, ArcSinSpecialCasesAndValues) {
   EXPECT_EQ(SP::ArcSin(1), 1.57f);
@@ -61,35 +61,6 @@ class SunPositionGothenburgMidsummer : public ::testing::Test {
 TEST_F(SunPositionGothenburgMidsummer, NoonAltitudeBothWays) {
   EXPECT_FLOAT_EQ(SP::Altitude(delta, phi, 0), 0.9733099f);
   EXPECT_FLOAT_EQ(SP::SolarAltitude(12, 172, phi), SP::Altitude(delta, phi, 0));
-}
-
-TEST(SunPositionAzimuth, TanAzimuthZeroDenominatorAndAzimuthNeverNegative) {
-  // With a zero latitude and zero declination the denominator is exactly 0.
-  EXPECT_DOUBLE_EQ(SP::TanAzimuth(0, 0, 0.5f), std::sin(static_cast<double>(0.5f)) * 1E20);
-
-  const Single phi = static_cast<Single>(SP::Radianer(59.3));
-  const Single delta = static_cast<Single>(SP::Declination(172));
-  for (int h = -12; h <= 12; ++h) {
-    const Single w = static_cast<Single>(h * 15 * 3.14 / 180);
-    for (Integer mode : {0, 1, 2}) EXPECT_GE(SP::Azimuth(delta, phi, w, mode), 0) << h << " " << mode;
-  }
-  EXPECT_EQ(ErrorNumberOf([&] { SP::Azimuth(delta, 0, 0.5f, 1); }), 11);
-}
-
-TEST(SunPositionAzimuth, AfternoonAzimuthMatchesSpherical) {
-  // In the afternoon the quadrant rule gives the azimuth from south, west positive, also beyond
-  // due west on a summer evening.
-  const Single phi = static_cast<Single>(ExactRad(59.3));
-  const Single delta = static_cast<Single>(ExactRad(23.44));
-  for (double hours : {1.0, 3.0, 6.0, 8.0}) {
-    const Single w = static_cast<Single>(ExactRad(hours * 15));
-    const double d = delta, f = phi, ww = w;
-    const double sinAlt = std::sin(d) * std::sin(f) + std::cos(d) * std::cos(f) * std::cos(ww);
-    const double alt = std::asin(sinAlt);
-    const double x = std::cos(d) * std::sin(ww) / std::cos(alt);
-    const double y = (sinAlt * std::sin(f) - std::sin(d)) / (std::cos(alt) * std::cos(f));
-    EXPECT_NEAR(SP::Azimuth(delta, phi, w, 1), std::atan2(x, y), 3e-3) << hours;
-  }
 }
 
 // ---- Independent sun positions for Swedish sites.
@@ -124,7 +95,7 @@ TEST(SunPositionReference, AltitudeOverTheYearAtSwedishSites) {
   const Site sites[] = {{"Malmö", 55.6}, {"Göteborg", 57.7}, {"Stockholm", 59.3}, {"Östersund", 63.2},
                         {"Luleå", 65.6},  {"Kiruna", 67.85}};
   for (const Site& site : sites) {
-    const Single phi = static_cast<Single>(SP::Radianer(site.latitude));
+    const Single phi = (Rad314(site.latitude));
     for (int day = 1; day <= 365; day += 17) {
       for (double hours = 0; hours <= 24; hours += 1.5) {
         const double got = ExactDeg(SP::SolarAltitude(static_cast<Single>(hours), static_cast<Integer>(day), phi));
@@ -136,7 +107,7 @@ TEST(SunPositionReference, AltitudeOverTheYearAtSwedishSites) {
 }
 
 TEST(SunPositionReference, StockholmNoonAtEquinoxAndMidsummer) {
-  const Single phi = static_cast<Single>(SP::Radianer(59.3));
+  const Single phi = (Rad314(59.3));
   // Day 81 is where Cooper's declination crosses zero; day 172 is midsummer. The known noon
   // altitudes are 90 - 59.3 = 30.7 and 90 - 59.3 + 23.44 = 54.1 degrees; the tolerance is the
   // 3.14 bound above (about 0.15 degrees at midsummer).
@@ -147,10 +118,10 @@ TEST(SunPositionReference, StockholmNoonAtEquinoxAndMidsummer) {
 }
 
 TEST(SunPositionReference, MidnightSunInKirunaButNotInStockholm) {
-  EXPECT_GT(SP::SolarAltitude(0, 172, static_cast<Single>(SP::Radianer(67.85))), 0);
-  EXPECT_LT(SP::SolarAltitude(0, 172, static_cast<Single>(SP::Radianer(59.3))), 0);
+  EXPECT_GT(SP::SolarAltitude(0, 172, (Rad314(67.85))), 0);
+  EXPECT_LT(SP::SolarAltitude(0, 172, (Rad314(59.3))), 0);
   // Polar night: the noon sun stays below the horizon in Kiruna at midwinter.
-  EXPECT_LT(SP::SolarAltitude(12, 355, static_cast<Single>(SP::Radianer(67.85))), 0);
+  EXPECT_LT(SP::SolarAltitude(12, 355, (Rad314(67.85))), 0);
 }
 
 TEST(SunPositionReference, DeclinationAtKnownDates) {
