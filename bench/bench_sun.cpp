@@ -29,20 +29,6 @@ void BM_SunPositionYearOfHours(benchmark::State& state) {
 }
 BENCHMARK(BM_SunPositionYearOfHours);
 
-// The same through local solar time, as the day routines use it.
-void BM_SolarAltitudeYearOfHours(benchmark::State& state) {
-  const Single latitude = static_cast<Single>(59.3 / 180 * 3.14);
-  for (auto _ : state) {
-    double sum = 0;
-    for (Integer day = 1; day <= 365; ++day)
-      for (int hour = 0; hour < 24; ++hour)
-        sum += SunPosition::SolarAltitude(static_cast<Single>(hour + 0.5), day, latitude);
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * 365 * 24);
-}
-BENCHMARK(BM_SolarAltitudeYearOfHours);
-
 // Shading factors of one orientation spread over the outdoor-temperature classes; it runs for
 // every orientation of a run.
 struct PeriodTable {

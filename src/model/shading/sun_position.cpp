@@ -19,9 +19,6 @@ double Root(double x) {
   return std::sqrt(x);
 }
 
-// Hour angle of a local solar time, radians.
-Single HourAngleOf(Single LocalTime) { return S((static_cast<double>(LocalTime) - 12) * 15 * kPiSun / 180); }
-
 }  // namespace
 
 // ---- Sun position from declination, latitude and hour angle.
@@ -55,15 +52,6 @@ double SunPosition::EquationOfTime(Integer JulianDay) {
 }
 
 // ---- Sun position from local solar time.
-
-Single SunPosition::SolarAltitude(Single LocalTime, Integer JulianDay, Single Latitude) {
-  const double w = HourAngleOf(LocalTime);
-  const double d = Declination(JulianDay);
-  const double f = Latitude;
-  const Single p1 = S(std::sin(d) * std::sin(f));
-  const Single p2 = S(std::cos(d) * std::cos(f) * std::cos(w));
-  return ArcSin(S(static_cast<double>(p2) + p1));
-}
 
 // ---- Degrees to radians, inverse functions.
 

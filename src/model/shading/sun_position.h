@@ -31,9 +31,6 @@ struct SunPosition {
   // The equation of time, minutes (apparent minus mean solar time).
   static double EquationOfTime(Integer JulianDay);
 
-  // ---- Sun position from local solar time (hours).
-  static Single SolarAltitude(Single LocalTime, Integer JulianDay, Single Latitude);
-
   // ---- Inverse functions.
   // Radians; +-1 give +-1.57; error 5 beyond +-1.
   static Single ArcSin(double Value);
