@@ -33,7 +33,7 @@ class RunsExportOrder : public test::StateTest {
  protected:
   // Main groups all unchecked at 0.
   ExportOrderBoxes NoMainGroup() {
-    for (int i = 0; i < 6; ++i) e.SetOrder(0, i, 0);
+    for (int i = 0; i < 6; ++i) e.SetGroup(0, i, 0);
     return FillExportOrderBoxes(e, 0);
   }
   void Click(ExportOrderBoxes& b, int i) {
@@ -153,7 +153,7 @@ TEST_F(RunsExportTemplates, SaveAsWritesTheWorkingFileAndAnIdenticalCopyThatLoad
   ExcelResults_Class working;
   working.TemplateName = "Två grupper";
   working.Orientation = "Landscape";
-  for (int i = 0; i < 6; ++i) working.SetOrder(0, i, i == 1 || i == 4 ? static_cast<Integer>(i) : Integer{0});
+  for (int i = 0; i < 6; ++i) working.SetGroup(0, i, i == 1 || i == 4 ? static_cast<Integer>(i) : Integer{0});
   working.Sub(5, 7) = 3;
   const auto chosen = folder / "mina" / "förlaga.txt";
   std::filesystem::create_directories(chosen.parent_path());

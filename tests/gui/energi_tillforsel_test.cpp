@@ -42,7 +42,6 @@
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/building/horizon_window_links.h"
 #include "gui/dialogs/hvac/tidstyrnins_form.h"
-#include "gui/dialogs/supply/energi_tillforsel_test.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/modal_driver.h"
 #include "model/supply/heat_catalogue.h"
@@ -968,7 +967,7 @@ TEST_F(GuiEnergiTillforsel, TheFileMenuSavesAndLoadsTheSetOfUnitsAndCancelKeepsT
 
 // ---- The host with the core ---------------------------------------------------------------------
 
-TEST_F(GuiEnergiTillforsel, TheCoreReachesTheTestCopyTheRedrawTimerTheMapReadOutAndTheHorizonLink) {
+TEST_F(GuiEnergiTillforsel, TheCoreReachesTheRedrawTimerTheMapReadOutAndTheHorizonLink) {
   GiveTheOfficeThreeUnits();
   EnergiTillforsel* w = OpenModeless(kOld);
   ASSERT_NE(w, nullptr);
@@ -1011,14 +1010,6 @@ TEST_F(GuiEnergiTillforsel, TheCoreReachesTheTestCopyTheRedrawTimerTheMapReadOut
   EXPECT_NE(tip.find("Köldbärar temp="), std::string::npos) << tip;
   EXPECT_NE(tip.find("Värmefaktor="), std::string::npos) << tip;
 
-  // The test copy of the heat-pump pages is its own window, shown in front.
-  w->Dialog().ShowTestCopy();
-  gui::EnergiTillforselTest* copy = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* t = qobject_cast<gui::EnergiTillforselTest*>(top)) copy = t;
-  ASSERT_NE(copy, nullptr);
-  EXPECT_TRUE(copy->isVisible());
-  copy->close();
   w->close();
   // With no dialog open the link reaches nothing.
   horizonWindowLinks().TestSolarcolectorkn_Click();

@@ -239,7 +239,6 @@
 #include "gui/dialogs/loads/user.h"
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/dialogs/loads/user_2017_edit.h"
-#include "gui/dialogs/supply/energi_tillforsel_test.h"
 #include "gui/dialogs/supply/power_dim_window.h"
 #include "gui/dialogs/supply/power_duration_window.h"
 #include "dialogs/supply/heat_system_dialog.h"
@@ -1616,7 +1615,6 @@ const std::vector<FitWindow>& FitWindows() {
          w->Command3->click();
          r.Check(w);
        }},
-      {"EnergiTillforsel_Test", [](FitRun& r) { r.Check(Shown(new EnergiTillforselTest)); }},
       {"HeatPump", [](FitRun& r) { r.Start(), r.Check(HeatPumpWindow::ShowModeless()); }},
       {"HeatPumpTest", [](FitRun& r) { r.Check(Shown(new HeatPumpTestDialog(HeatPumpTestOpening{}))); }},
       {"UnbalFlows", [](FitRun& r) { r.Check(UnbalFlows::ShowModeless()); }},

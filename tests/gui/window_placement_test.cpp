@@ -15,8 +15,10 @@
 
 #include "app/program.h"
 #include "common/app_state.h"
+#include "common/window_state.h"
 #include "gui/common/form_ref.h"
 #include "gui/platform/layout_scale.h"
+#include "gui/platform/qt_form_access.h"
 #include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "platform/form_access.h"
@@ -235,10 +237,10 @@ TEST_F(GuiWindowPlacement, FormHasControlLooksForTheExactName) {
   auto* label = new QLabel("x", dialog.get());
   label->setObjectName("Label1");
   layout->addWidget(label);
-  EXPECT_TRUE(FormHasControl(dialog.get(), "Label1"));
-  EXPECT_FALSE(FormHasControl(dialog.get(), "label1"));
-  EXPECT_FALSE(FormHasControl(main.get(), "Label1"));
-  EXPECT_FALSE(FormHasControl(nullptr, "Label1"));
+  // A Qt window read through the platform layer, as the core reads it.
+  EXPECT_TRUE(qn7::FormHasControl(QtFormAccess(dialog.get()), "Label1"));
+  EXPECT_FALSE(qn7::FormHasControl(QtFormAccess(dialog.get()), "label1"));
+  EXPECT_FALSE(qn7::FormHasControl(QtFormAccess(main.get()), "Label1"));
 }
 
 TEST_F(GuiWindowPlacement, ScreenSizeInTwipsComesFromThePrimaryScreen) {

@@ -70,8 +70,6 @@ class HeatSupplyHost {
   virtual Canvas* HeatPumpPicture(const std::string& /*name*/) { return nullptr; }
   // Starts (true) or stops the timer that hides the heat-pump test text (Test2Mark).
   virtual void EnableTestPanelTimer(bool /*on*/) {}
-  // Opens the test copy EnergiTillforsel_Test of the heat-pump pages.
-  virtual void ShowEnergiTillforselTest() {}
 
   // ---- Solar collectors and solar cells, charts and result sheet.
   // The picture box of that name (Picture2, Picture3, MontUsage_Picture); nullptr when the
@@ -341,8 +339,6 @@ class HeatSupplyDialog {
   // The heat-pump operation test on a copy of the edited unit, modal; nothing while the test
   // window is not installed.
   void Test2_Click();
-  // Opens the test copy of the heat-pump pages.
-  void ShowTestCopy();
   std::string Test2PanelText(PrimärEnergiUnits& unit) const;
   // State of the heat-pump pages (heating-factor map, system-temperature diagram, live test,
   // test text); made on first use.

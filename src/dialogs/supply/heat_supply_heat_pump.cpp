@@ -537,6 +537,4 @@ void HeatSupplyDialog::Test2_MouseMove() { TestPanelTicks = 0; }
 
 void HeatSupplyDialog::Test2_MouseUp() { Form().SetVisible("Test2Mark", false); }
 
-void HeatSupplyDialog::ShowTestCopy() { Host().ShowEnergiTillforselTest(); }
-
 }  // namespace qn7

@@ -40,12 +40,12 @@ void HeatPumpOutdoorTest::VPTest_Click(int index) {
   if (form_.Caption(ControlId("VPTest", index)) == kHeatPumpTestOff) {
     form_.SetCaption(ControlId("VPTest", 0), kHeatPumpTestOn);
     form_.SetCaption(ControlId("VPTest", 1), kHeatPumpTestOn);
-    if (computes_) ShowTest(true);
+    ShowTest(true);
     if (form_.Text(ControlId("Res", 5)) == "-") form_.SetText(ControlId("Res", 5), "-10");
   } else {
     form_.SetCaption(ControlId("VPTest", 0), kHeatPumpTestOff);
     form_.SetCaption(ControlId("VPTest", 1), kHeatPumpTestOff);
-    if (computes_) ShowTest(false);
+    ShowTest(false);
   }
 }
 
@@ -118,7 +118,6 @@ void HeatPumpOutdoorTest::Res_Change(int index) {
 }
 
 void HeatPumpOutdoorTest::SysTempForm(int target, int source, int x1, int x2, int upper, int lower, int y1, int y2) {
-  if (!computes_) return;
   if (HoldsNoValue(source)) {
     SetResult(target, OutdoorTestText(5349));
     return;
@@ -135,7 +134,6 @@ void HeatPumpOutdoorTest::SysTempForm(int target, int source, int x1, int x2, in
 
 void HeatPumpOutdoorTest::COPHeatTempForm(int target, int source, int x1, int x2, int lower, int upper, int y1,
                                           int y2) {
-  if (!computes_) return;
   if (HoldsNoValue(source)) {
     SetResult(target, OutdoorTestText(5349));
     return;
@@ -150,7 +148,6 @@ void HeatPumpOutdoorTest::COPHeatTempForm(int target, int source, int x1, int x2
 }
 
 void HeatPumpOutdoorTest::COPBrineTempForm(int target, int y1Box, int y2Box) {
-  if (!computes_) return;
   if (HoldsNoValue(6)) {
     SetResult(target, OutdoorTestText(5349));
     return;

@@ -4,8 +4,7 @@
 // typed outdoor temperature gives the heat-carrier and brine temperatures of the system
 // temperatures, and these the heating factors of the heating-factor table; every box that
 // changes recomputes the boxes that depend on it. It reads the data boxes HPtext only and
-// stores nothing. The test copy of the pages (EnergiTillforsel_Test) keeps boxes 0 and 5 equal
-// and switches the buttons but computes nothing.
+// stores nothing.
 #include <string>
 
 #include "runtime/types.h"
@@ -16,12 +15,10 @@ class FormAccess;
 
 inline constexpr char kHeatPumpTestOn[] = "Stop test";
 inline constexpr char kHeatPumpTestOff[] = "Test";
-inline constexpr char kEnergiTillforselTestFormName[] = "EnergiTillforsel_Test";
 
 class HeatPumpOutdoorTest {
  public:
-  // computes false: the test copy's behaviour.
-  HeatPumpOutdoorTest(FormAccess& form, bool computes) : form_(form), computes_(computes) {}
+  explicit HeatPumpOutdoorTest(FormAccess& form) : form_(form) {}
 
   // Switches the test on ("Test") or off ("Stop test"); "Avbryt" of either frame does the same.
   void VPTest_Click(int index);
@@ -46,7 +43,6 @@ class HeatPumpOutdoorTest {
   bool PageVisible() const;
 
   FormAccess& form_;
-  bool computes_;
 };
 
 }  // namespace qn7

@@ -10,7 +10,7 @@
 namespace qn7 {
 
 struct HeatSupplyDialog::HeatPumpParts {
-  explicit HeatPumpParts(FormAccess& form) : Outdoor(form, true) {}
+  explicit HeatPumpParts(FormAccess& form) : Outdoor(form) {}
   CopMapState COPMap;
   SysTempLayout SysTemp;
   // Per item (hot water, radiators, ventilation, brine) its left, right and sloping line.

@@ -267,8 +267,6 @@ void HeatSystemDialog::MaxEffiTempCH_Click() {
 
 void HeatSystemDialog::NrOfPointE_KeyUp() { HscRefresh(*this, kHscEffi, HscKind(*this, kHscEffi)); }
 void HeatSystemDialog::NrOfPointP_KeyUp() { HscRefresh(*this, kHscPower, HscKind(*this, kHscPower)); }
-void HeatSystemDialog::Help13(Integer row, bool show) { HscRow(*this, kHscEffi, row, show); }
-void HeatSystemDialog::Help12(Integer row, bool show) { HscRow(*this, kHscPower, row, show); }
 void HeatSystemDialog::EffiScroll_Change() { HscScroll(*this, kHscEffi); }
 void HeatSystemDialog::PowerScroll_Change() { HscScroll(*this, kHscPower); }
 void HeatSystemDialog::MTempE_KeyUp(Integer index) { HscStore(*this, kHscEffi, index, "MTempE", &SystemDialog::TempE); }

@@ -145,8 +145,6 @@ class HeatSystemDialog : public SystemDialog {
   // beyond 0..255 is written back as the nearest end.
   void NrOfPointE_KeyUp();
   void NrOfPointP_KeyUp();
-  void Help13(Integer row, bool show);
-  void Help12(Integer row, bool show);
   void EffiScroll_Change();
   void PowerScroll_Change();
   void MTempE_KeyUp(Integer index);

@@ -456,11 +456,6 @@ Single SVEBY16_ClimateClass::Temp(int M, int D, int H) const {
   return static_cast<Single>(t_->temp[M][D][H]);
 }
 
-Single SVEBY16_ClimateClass::DryTemp(int M, int D, int Kl) const {
-  CheckHourCell(M, D, Kl);
-  return static_cast<Single>(t_->temp[M][D][Kl]) / 10.0f;
-}
-
 Integer SVEBY16_ClimateClass::Humidity(int M, int D, int Kl) const {
   CheckHourCell(M, D, Kl);
   return t_->humidity[M][D][Kl];

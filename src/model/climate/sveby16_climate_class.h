@@ -47,8 +47,6 @@ class SVEBY16_ClimateClass {
   Single WindSpeed(int Month_, int Day_, int Hour_) const;  // 1..12, 1..31, 0..24
   // Stored tenths of a degree, not divided (month 0..12, day 0..31, hour 0..24).
   Single Temp(int M, int D, int H) const;
-  // Stored tenths / 10: degrees.
-  Single DryTemp(int M, int D, int Kl) const;
   // Rounded humidity, at most 100.
   Integer Humidity(int M, int D, int Kl) const;
   // Radiation of component typ 0..2 (0 the sum) in month 0..12, hour 0..23, day 1..31.

@@ -163,7 +163,6 @@ void HotWater_Class::GetDistrub(FormAccess* dialog) {
     for (int w = 0; w <= 2; ++w)
       for (int d = 0; d <= 2; ++d) distrubFactors_.at(y, w, d) = Y[y] * W[w] * D[d];
 
-  distrubMax_.fill(0);
   distrubMaxC_.fill(0);
   distrubShowMax_.fill(0);
   for (int y = 0; y <= 2; ++y)
@@ -198,7 +197,6 @@ void HotWater_Class::GetDistrub(FormAccess* dialog) {
         for (int g = 1; g <= 4; ++g) {
           if (!SelectPartCombination(g, y, w, d)) continue;
           const auto i = static_cast<std::size_t>(g - 1);
-          distrubMax_[i] = std::max(distrubMax_[i], factor);
           distrubMaxC_[i] = std::max(distrubMaxC_[i], distrubFactorsC_.at(y, w, d));
           distrubShowMax_[i] = std::max(distrubShowMax_[i], distrubFactorsShow_.at(y, w, d));
         }

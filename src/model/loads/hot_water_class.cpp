@@ -109,10 +109,6 @@ Single HotWater_Class::DistrubShowMax(int g) const {
   CheckSubscript(g, 1, 4);
   return distrubShowMax_[static_cast<std::size_t>(g - 1)];
 }
-Single HotWater_Class::DistrubMax(int g) const {
-  CheckSubscript(g, 1, 4);
-  return distrubMax_[static_cast<std::size_t>(g - 1)];
-}
 Single HotWater_Class::DistrubEnergyShowMax(int g) const {
   CheckSubscript(g, 1, 4);
   return distrubEnergyShowMax_[static_cast<std::size_t>(g - 1)];

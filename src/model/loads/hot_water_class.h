@@ -175,7 +175,6 @@ class HotWater_Class {
   Single LoadShare(int i, int j) const;
   // Group maxima 1..4.
   Single DistrubShowMax(int g) const;
-  Single DistrubMax(int g) const;
   Single DistrubEnergyShowMax(int g) const;
   void SetOldValues() {}
 
@@ -267,7 +266,6 @@ class HotWater_Class {
   void ShowRunTime();
 
   static double AccumulatorPowerSteps(double& value, Integer direction, Integer steps);
-  static double AccumulatorPowerByHours(Single power, Single hoursPerDay);
 
   // (a, b, c) with every index 0..2, first index fastest.
   struct Parts3 {
@@ -289,7 +287,7 @@ class HotWater_Class {
   ClassTable runTime_;
   std::array<Single, 6> partOfTime_{};  // (1..3, 1..2)
   Parts3 distrubFactors_, distrubFactorsC_, distrubFactorsShow_, partOfFactors_, distrubEnergyShow_;
-  std::array<Single, 4> distrubShowMax_{}, distrubMax_{}, distrubMaxC_{}, distrubEnergyShowMax_{};
+  std::array<Single, 4> distrubShowMax_{}, distrubMaxC_{}, distrubEnergyShowMax_{};
   std::array<Single, 6> loadShare_{};       // (1..3, 1..2); no input fills it
   std::array<Single, 9> hotWaterEnergy_{};  // (i, j) at i + 3 j
 

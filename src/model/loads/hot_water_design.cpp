@@ -59,15 +59,6 @@ double AccumulatorPowerSteps(double& value, Integer direction, Integer steps) {
   }
 }
 
-double AccumulatorPowerByHours(Single power, Single hoursPerDay) {
-  if (power < static_cast<Single>(kStepLimit)) {
-    const double p = power;
-    const double share = static_cast<double>(hoursPerDay) / 24;
-    return p * (share / (4.2538 - 0.0061 * p) + (1 - share));
-  }
-  return power;
-}
-
 }  // namespace hot_water_design
 
 // ---- Texts ----------------------------------------------------------------------------------

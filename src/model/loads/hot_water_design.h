@@ -1,6 +1,6 @@
 #pragma once
-// The accumulator conversions of the hot-water design power, as plain functions: the record's
-// private members AccumulatorPowerSteps and AccumulatorPowerByHours are these.
+// The accumulator conversion of the hot-water design power, as a plain function: the record's
+// private member AccumulatorPowerSteps is this.
 #include "runtime/types.h"
 
 namespace qn7::hot_water_design {
@@ -14,8 +14,5 @@ inline constexpr double kStepLimit = 4.2538 / 0.0061;
 // takes the intermediate results, so after 2 or 3 steps it holds the value before the last step.
 // Any other number of steps gives no value (0). A step factor of exactly 0 raises error 11.
 double AccumulatorPowerSteps(double& value, Integer direction, Integer steps);
-
-// The third step applied during `hoursPerDay` hours and no reduction for the rest of the day.
-double AccumulatorPowerByHours(Single power, Single hoursPerDay);
 
 }  // namespace qn7::hot_water_design

@@ -184,22 +184,6 @@ void ExcelResults_Class::SetGroup(int SubIndex, int Index, Integer value) {
   IndexMessage("Can't set Group(1-6) in Class ExcelResults_Class with subindex " + std::to_string(SubIndex));
 }
 
-void ExcelResults_Class::SetOrder(int SubIndex, int Index, Integer value) {
-  if (SubIndex == 0) {
-    if (Index >= 0 && Index < kGroups) {
-      *GroupFields(*this)[static_cast<std::size_t>(Index)] = value;
-      return;
-    }
-    IndexMessage("Can't set order(0) in Class ExcelResults_Class with index " + std::to_string(Index));
-    return;
-  }
-  if (SubIndex >= 1 && SubIndex <= kGroups) {
-    Sub(SubIndex, Index) = value;
-    return;
-  }
-  IndexMessage("Can't set order(1-6) in Class ExcelResults_Class with subindex " + std::to_string(SubIndex));
-}
-
 void ExcelResults_Class::reset() {
   Orientation = "Portrait";
   FastRun = 0;

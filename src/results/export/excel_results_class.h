@@ -83,7 +83,6 @@ class ExcelResults_Class {
   Single Group(int SubIndex, int Index);
   Single Order(int SubIndex, int Index);
   void SetGroup(int SubIndex, int Index, Integer value);
-  void SetOrder(int SubIndex, int Index, Integer value);
 
   // Every setting to its default; the abort flag and Test keep theirs.
   void reset();

@@ -2,7 +2,6 @@
 
 #include "common/app_state.h"
 #include "model/input/pv_input.h"
-#include "platform/canvas.h"
 #include "platform/chart_control.h"
 #include "results/window/result_window_links.h"
 #include "results/window/result_window_refresh.h"
@@ -29,17 +28,6 @@ void Wop_Click(FormAccess& res, Integer Index) {
   const double height = chart.Height();
   if (Index == 0) chart.Move(chart.Left(), chart.Top(), 2 * height, height);
   if (Index == 1) chart.Move(chart.Left(), chart.Top(), height, height);
-}
-
-void SetFontT(Canvas& surface, Single size) {
-  if (size > 7) {
-    surface.SetFontName("MS Sans Serif");
-    surface.SetFontBold(true);
-  } else {
-    surface.SetFontName("Small fonts");
-    surface.SetFontBold(false);
-  }
-  surface.SetFontSize(size);
 }
 
 }  // namespace qn7::res

@@ -1,12 +1,8 @@
 #pragma once
 // Small operations of the result window that other windows call: the rebuild after the bar
-// options, the shape of the graph-copy panel's chart, and the font of a drawing surface.
+// options and the shape of the graph-copy panel's chart.
 #include "runtime/types.h"
 #include "platform/form_access.h"
-
-namespace qn7 {
-class Canvas;
-}
 
 namespace qn7::res {
 
@@ -15,7 +11,5 @@ namespace qn7::res {
 void StoredataAreaCancel_Click();
 // The copy chart twice as wide as high ("Wide", 0) or square ("Square", 1).
 void Wop_Click(FormAccess& res, Integer Index);
-// Fonts above 7 points "MS Sans Serif" bold, else "Small fonts" regular; then the size.
-void SetFontT(Canvas& surface, Single size);
 
 }  // namespace qn7::res

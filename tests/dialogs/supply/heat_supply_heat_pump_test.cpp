@@ -52,12 +52,10 @@ class RecordingHeatPumpHost : public HeatSupplyHost {
     return nullptr;
   }
   void EnableTestPanelTimer(bool on) override { timerOn = on; }
-  void ShowEnergiTillforselTest() override { ++testCopyOpened; }
 
   RecordingCanvas copPicture{3000, 3000};
   RecordingCanvas sysTempPicture{9000, 4000};
   bool timerOn = false;
-  int testCopyOpened = 0;
 };
 
 class HeatSupplyHeatPump : public test::StateTest {
@@ -700,27 +698,6 @@ TEST_F(HeatSupplyOutdoorTest, LimitsGiveMessagesWhileTheFactorPageShowsAndClampO
   Type(ControlId("Res", 0), "-10");
   Type(ControlId("HPtext", 6), "65");
   EXPECT_EQ(Res(2), "57.50");  // 65 - 30 x 1/4
-}
-
-TEST_F(HeatSupplyOutdoorTest, TestCopySwitchesTheButtonsAndCopiesTheOutdoorBoxOnly) {
-  MapFormLayout copy(kEnergiTillforselTestFormName);
-  AddHeatPumpControls(copy);
-  HeatPumpOutdoorTest chain(copy, false);
-  copy.SetEventHandler([&chain](const std::string& name, int index, const std::string& event) {
-    if (name == "Res" && event == "Change") chain.Res_Change(index);
-  });
-  copy.SetText(ControlId("HPtext", 11), "-20");
-  chain.VPTest_Click(1);
-  EXPECT_EQ(copy.Caption(ControlId("VPTest", 0)), kHeatPumpTestOn);
-  EXPECT_EQ(copy.Text(ControlId("Res", 5)), "-10");
-  EXPECT_EQ(copy.Text(ControlId("Res", 0)), "-10");
-  EXPECT_EQ(copy.Text(ControlId("Res", 1)), "-");
-  EXPECT_TRUE(copy.Visible(ControlId("Res", 11))) << "the copy shows or hides nothing";
-  chain.StopTestX_Click(0);
-  EXPECT_EQ(copy.Caption(ControlId("VPTest", 1)), kHeatPumpTestOff);
-
-  dialog_->ShowTestCopy();
-  EXPECT_EQ(host_.testCopyOpened, 1);
 }
 
 // ---- Heating-factor map -------------------------------------------------------------------

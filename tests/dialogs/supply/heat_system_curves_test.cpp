@@ -135,14 +135,17 @@ TEST_F(HeatSystemCurvesTest, TheRowsShowThreePointsOfTheCount) {
   EXPECT_EQ(PowerRows(), (Rows{"3", "4", "5"}));
   EXPECT_EQ(form.Text({"MPower", 2}), "50");
   EXPECT_TRUE(form.Visible("PowerScroll"));
-  // One row by itself: hidden, or shown as the point after its index (row 2: point 3, x -7,
-  // power 30) whatever the scroll bar shows.
-  dialog->Help13(1, false);
-  EXPECT_EQ(EffiRows(), (Rows{"1", "", "3"}));
-  dialog->Help12(2, true);
-  EXPECT_EQ(PowerRows(), (Rows{"3", "4", "3"}));
+  // Below 4 points each row shows the point after its index (row 2: point 3, x -7, power 30)
+  // and the rows beyond the count are hidden.
+  form.SetText("NrOfPointP", "3");
+  dialog->NrOfPointP_KeyUp();
+  EXPECT_EQ(PowerRows(), (Rows{"1", "2", "3"}));
   EXPECT_EQ(form.Text({"MTempP", 2}), "-7");
   EXPECT_EQ(form.Text({"MPower", 2}), "30");
+  EXPECT_FALSE(form.Visible("PowerScroll"));
+  form.SetText("NrOfPointP", "2");
+  dialog->NrOfPointP_KeyUp();
+  EXPECT_EQ(PowerRows(), (Rows{"1", "2", ""}));
 }
 
 TEST_F(HeatSystemCurvesTest, TypingStoresIntoThePointTheRowShows) {

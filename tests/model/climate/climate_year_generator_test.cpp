@@ -408,7 +408,7 @@ TEST_F(ClimateGeneratorFiles, TheHourlyReaderReadsTheFileAsWritten) {
   for (int i = 0; i < kClimateYearHours; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     const int m = ClimateYearMonthOfHour(i), d = ClimateYearDayOfHour(i), h = i % 24;
-    ASSERT_FLOAT_EQ(read.DryTemp(m, d, h), year_.temperature[k]) << i;
+    ASSERT_FLOAT_EQ(read.Temp(m, d, h) / 10.0f, year_.temperature[k]) << i;
     ASSERT_EQ(read.Humidity(m, d, h), static_cast<Integer>(year_.humidity[k])) << i;
     ASSERT_FLOAT_EQ(read.WindSpeed(m, d, h), year_.windSpeed[k]) << i;
     ASSERT_FLOAT_EQ(read.Radiation_Clean(1, m, h, d), year_.direct[k]) << i;

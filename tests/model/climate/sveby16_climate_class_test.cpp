@@ -84,7 +84,7 @@ TEST_F(ClimateYearReading, StoresTheFieldsOfALineWithDecimalCommas) {
   SVEBY16_ClimateClass y;
   y.ReadHourFile(Write("comma.csv", body), ",");
   EXPECT_EQ(y.Temp(1, 1, 0), -35.0f);
-  EXPECT_FLOAT_EQ(y.DryTemp(1, 1, 0), -3.5f);
+  EXPECT_FLOAT_EQ(y.Temp(1, 1, 0) / 10.0f, -3.5f);
   EXPECT_EQ(y.Humidity(1, 1, 0), 85);
   EXPECT_FLOAT_EQ(y.WindSpeed(1, 1, 0), 4.2f);
   EXPECT_EQ(y.Radiation_Clean(1, 1, 0, 1), 120.0f);
@@ -150,13 +150,13 @@ TEST_F(ClimateYearReading, AFileRewrittenInPlaceIsReadAnew) {
   const std::string file = Write("year.csv", kHeader + Day(1, 1, Const(5.0)));
   SVEBY16_ClimateClass y;
   y.ReadHourFile(file, ",");
-  EXPECT_FLOAT_EQ(y.DryTemp(1, 1, 12), 5.0f);
+  EXPECT_FLOAT_EQ(y.Temp(1, 1, 12) / 10.0f, 5.0f);
   Write("year.csv", kHeader + Day(1, 1, Const(6.0)));
   y.ReadHourFile(file, ",");
-  EXPECT_FLOAT_EQ(y.DryTemp(1, 1, 12), 6.0f);
+  EXPECT_FLOAT_EQ(y.Temp(1, 1, 12) / 10.0f, 6.0f);
   SVEBY16_ClimateClass other;
   other.ReadHourFile(Write("copy.csv", kHeader + Day(1, 1, Const(6.0))), ",");
-  EXPECT_FLOAT_EQ(other.DryTemp(1, 1, 12), 6.0f);
+  EXPECT_FLOAT_EQ(other.Temp(1, 1, 12) / 10.0f, 6.0f);
   EXPECT_EQ(other.STRL(1), y.STRL(1));
 }
 
@@ -172,10 +172,10 @@ TEST_F(ClimateYearReading, TheSameFileReadOverAnotherYearKeepsThatYearsOtherDays
   over.ReadHourFile(february, ",");
   SVEBY16_ClimateClass freshAgain;
   freshAgain.ReadHourFile(february, ",");
-  for (const SVEBY16_ClimateClass* y : {&fresh, &over, &freshAgain}) EXPECT_FLOAT_EQ(y->DryTemp(2, 1, 12), 7.0f);
-  EXPECT_EQ(fresh.DryTemp(1, 1, 12), 0.0f);
-  EXPECT_EQ(freshAgain.DryTemp(1, 1, 12), 0.0f);
-  EXPECT_FLOAT_EQ(over.DryTemp(1, 1, 12), 5.0f);
+  for (const SVEBY16_ClimateClass* y : {&fresh, &over, &freshAgain}) EXPECT_FLOAT_EQ(y->Temp(2, 1, 12) / 10.0f, 7.0f);
+  EXPECT_EQ(fresh.Temp(1, 1, 12) / 10.0f, 0.0f);
+  EXPECT_EQ(freshAgain.Temp(1, 1, 12) / 10.0f, 0.0f);
+  EXPECT_FLOAT_EQ(over.Temp(1, 1, 12) / 10.0f, 5.0f);
   // The hour classes of January 1 are worked out anew from its kept hours: 100 in each hour.
   EXPECT_FLOAT_EQ(over.Rad_Simplified_Clean(1, 1, 4, 1), 100.0f);
   EXPECT_EQ(fresh.Rad_Simplified_Clean(1, 1, 4, 1), 0.0f);
@@ -220,8 +220,8 @@ TEST_F(ClimateYearReading, ABadLineStopsTheReadAndLeavesTheYearAsItWas) {
       EXPECT_EQ(e.Number(), c.error) << c.what;
     }
     EXPECT_EQ(y.STRL(1), strl) << c.what;
-    EXPECT_EQ(y.DryTemp(1, 3, 0), 0.0f) << c.what;  // the lines before the bad one are not kept
-    EXPECT_EQ(y.DryTemp(1, 1, 0), 5.0f) << c.what;
+    EXPECT_EQ(y.Temp(1, 3, 0) / 10.0f, 0.0f) << c.what;  // the lines before the bad one are not kept
+    EXPECT_EQ(y.Temp(1, 1, 0) / 10.0f, 5.0f) << c.what;
     EXPECT_EQ(MyClimate().MaxTempDag, maxDag) << c.what;
     EXPECT_EQ(climateTables().SolarDayNightShare.at(1, 10), 12345.0f) << c.what;
   }
@@ -254,14 +254,14 @@ TEST_F(ClimateYearReading, AMissingFileIsReportedOnceAndClearsTheDerivedTables) 
   EXPECT_EQ(y.STRL(1), 0.0f);
   EXPECT_EQ(y.Frequency(0, 1, 10), 0.0f);
   EXPECT_EQ(y.Radiation_FindIndex(10), "10");
-  EXPECT_EQ(y.DryTemp(1, 1, 0), 5.0f);  // hourly values are not cleared
+  EXPECT_EQ(y.Temp(1, 1, 0) / 10.0f, 5.0f);  // hourly values are not cleared
 }
 
 TEST_F(ClimateYearReading, FileNamesAreMatchedWithoutRegardToCase) {
   Write("Upper.CSV", kHeader + Day(1, 1, Const(2.0)));
   SVEBY16_ClimateClass y;
   y.ReadHourFile((folder_ / "upper.csv").string(), ",");
-  EXPECT_EQ(y.DryTemp(1, 1, 5), 2.0f);
+  EXPECT_EQ(y.Temp(1, 1, 5) / 10.0f, 2.0f);
   EXPECT_TRUE(boxes_.Prompts().empty());
 }
 

@@ -162,7 +162,6 @@ TEST_F(HotWaterCalcTest, TheDistributionFactorsNumberWinterAsPartOfYearOne) {
   EXPECT_NEAR(r.GetPartOfFactors(1, 0, 0), 0.5, 1e-6);
   EXPECT_NEAR(r.GetDistrubFactorsC(0, 0, 0), 0.5, 1e-6);
   EXPECT_NEAR(r.GetDistrubFactorsShow(1, 0, 0), 60, 1e-4);
-  EXPECT_NEAR(r.DistrubMax(1), 0.6, 1e-6);
   EXPECT_NEAR(r.DistrubShowMax(1), 60, 1e-4);
   EXPECT_NEAR(r.DistrubShowMax(4), 0.6 * 5 / 7 * 14 / 24 * 100, 1e-4);
 

@@ -157,13 +157,6 @@ TEST_F(HotWaterDesign, AccumulatorStepsPassLargePowersThrough) {
   EXPECT_NE(AccumulatorPowerSteps(value, 1, 1), 697);
 }
 
-TEST_F(HotWaterDesign, AccumulatorPowerByHoursAppliesTheThirdStepDuringTheHours) {
-  using hot_water_design::AccumulatorPowerByHours;
-  EXPECT_NEAR(AccumulatorPowerByHours(100, 12), 63.721938635490424, 1e-4);
-  EXPECT_NEAR(AccumulatorPowerByHours(100, 0), 100, 1e-9);
-  EXPECT_EQ(AccumulatorPowerByHours(800, 5), 800);
-}
-
 class HotWaterDesignLossTerms : public HotWaterDesign {
  protected:
   void SetUp() override {

@@ -57,7 +57,7 @@ class ExportFixture : public test::StateTest {
   }
   // Only group g (0..5) exported, with its natural item order.
   static void OnlyGroup(ExcelResults_Class& e, int g) {
-    for (int i = 0; i < 6; ++i) e.SetOrder(0, i, i == g ? 1 : 0);
+    for (int i = 0; i < 6; ++i) e.SetGroup(0, i, i == g ? 1 : 0);
   }
   ScopedLocaleSigns signs{defaultLocaleSigns()};
   test::ScratchFolder folder;
@@ -78,19 +78,19 @@ TEST_F(ExportSettings, GroupsAndItemsAreReachedByOnePairOfIndicesAndBadIndicesAr
   e.SetGroup(1, 3, 7);
   EXPECT_EQ(e.Group(1, 3), 1);  // a check box's value, not -1
   EXPECT_EQ(e.Order(1, 3), 7);
-  e.SetOrder(0, 5, 9);
+  e.SetGroup(0, 5, 9);
   EXPECT_EQ(e.BuildingParam, 9);
 
   boxes.QueueAnswers({vbOK, vbCancel});
   EXPECT_EQ(e.Group(0, 6), -9999);
   EXPECT_FALSE(e.Aborted());
-  e.SetOrder(7, 0, 3);  // stores nothing
+  e.SetGroup(7, 0, 3);  // stores nothing
   EXPECT_TRUE(e.Aborted());
   ASSERT_EQ(boxes.Records().size(), 2u);
   EXPECT_EQ(boxes.Records()[0].prompt, "Can't find Group(0) in Class ExcelResults_Class with index 6");
   EXPECT_EQ(boxes.Records()[0].title, "Ofullständigt");
   EXPECT_EQ(boxes.Records()[0].buttons, vbOKCancel);
-  EXPECT_EQ(boxes.Records()[1].prompt, "Can't set order(1-6) in Class ExcelResults_Class with subindex 7");
+  EXPECT_EQ(boxes.Records()[1].prompt, "Can't set Group(1-6) in Class ExcelResults_Class with subindex 7");
   EXPECT_EQ(e.Different(ExcelResults_Class()), "BuildingParam");
   e.BuildingParam = 6;
   EXPECT_EQ(e.Different(ExcelResults_Class()), "EnergyNeed_Sub_(3)");
@@ -450,9 +450,9 @@ TEST_F(ExportLayout, TheCollectorBoughtEnergyAndHeatBalanceRows) {
   R.Part(ResultPart::HeatWaterWaist).SetEne(0, 5000);
 
   ExcelResults_Class e;
-  e.SetOrder(0, 1, 0);
-  e.SetOrder(0, 4, 0);  // the regulation breakdown is checked with its run
-  e.SetOrder(0, 5, 0);
+  e.SetGroup(0, 1, 0);
+  e.SetGroup(0, 4, 0);  // the regulation breakdown is checked with its run
+  e.SetGroup(0, 5, 0);
   e.SetWorksheet(&sheet);
   e.Export("FILENAME", "SIMULATION ID", 1, 1);
   // Energy need at rows 3..23: the collector (item 3) 5000 kWh / 250 m² = 20 kWh/m².
@@ -532,7 +532,7 @@ TEST_F(ExportLayout, OrdersDecideGroupsAndItemsAndTheMeanUValueRow) {
   Bv().Bv_Base.at(2) = 0.2f;
   ExcelResults_Class e;
   OnlyGroup(e, 0);
-  e.SetOrder(0, 5, 1);  // same order as energy need: the lower group first
+  e.SetGroup(0, 5, 1);  // same order as energy need: the lower group first
   e.AddHeader = 0;
   for (int i = 0; i < 20; ++i) e.EnergyNeed_Sub(i) = 0;
   e.EnergyNeed_Sub(7) = 2;
@@ -557,7 +557,7 @@ TEST_F(ExportLayout, OrdersDecideGroupsAndItemsAndTheMeanUValueRow) {
 TEST_F(ExportLayout, ACancelledItemMessageEndsTheExportAfterItsGroup) {
   ExcelResults_Class e;
   OnlyGroup(e, 2);
-  e.SetOrder(0, 3, 2);
+  e.SetGroup(0, 3, 2);
   e.BoughtEnergy_Sub(-1) = 21;
   e.BoughtEnergy_Sub(19) = 20;  // past the default count of 19, written once ordered
   e.BoughtEnergy_Sub(20) = 50;
@@ -990,7 +990,7 @@ TEST(ResultWorkbookOfARun, TheOfficeRunsFiguresStandInTheWorkbookAsTheirEnergies
 
   MemoryWorksheet shares("Blad1");
   ExcelResults_Class p;
-  for (int g = 0; g < 6; ++g) p.SetOrder(0, g, g == 3 ? 1 : 0);
+  for (int g = 0; g < 6; ++g) p.SetGroup(0, g, g == 3 ? 1 : 0);
   p.HeatBalance_Option = 1;
   p.SetWorksheet(&shares);
   p.Export("FILENAME", "SIMULATION ID", 1, 1);

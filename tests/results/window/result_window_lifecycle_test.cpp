@@ -22,7 +22,6 @@
 #include "model/input/pv_input.h"
 #include "model/run/run_tables.h"
 #include "results/window/result_window_refresh.h"
-#include "platform/canvas.h"
 #include "platform/chart_control.h"
 #include "results/window/result_window_controls.h"
 #include "results/window/result_window_handlers.h"
@@ -354,18 +353,6 @@ TEST_F(ResultWindowLifecycleTest, CopyChartIsWideOrSquare) {
   EXPECT_DOUBLE_EQ(chart.Width(), 4500);
   Wop_Click(form, 0);
   EXPECT_DOUBLE_EQ(chart.Width(), 9000);
-}
-
-TEST_F(ResultWindowLifecycleTest, DrawingFontBySize) {
-  RecordingCanvas surface;
-  SetFontT(surface, 7);
-  EXPECT_EQ(surface.FontName(), "Small fonts");
-  EXPECT_FALSE(surface.FontBold());
-  EXPECT_DOUBLE_EQ(surface.FontSize(), 7);
-  SetFontT(surface, 8);
-  EXPECT_EQ(surface.FontName(), "MS Sans Serif");
-  EXPECT_TRUE(surface.FontBold());
-  EXPECT_DOUBLE_EQ(surface.FontSize(), 8);
 }
 
 TEST_F(ResultWindowLifecycleTest, RebuiltWindowOfANewProjectIsCalledNewProject) {

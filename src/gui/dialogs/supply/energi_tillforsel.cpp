@@ -39,7 +39,6 @@
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/hvac/tidstyrnins_form.h"
 #include "gui/dialogs/supply/energi_tillforsel_design.h"
-#include "gui/dialogs/supply/energi_tillforsel_test.h"
 #include "gui/dialogs/supply/source_power_window.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -554,7 +553,6 @@ void EnergiTillforsel::EnableTestPanelTimer(bool on) {
   else design_->timer1->stop();
 }
 
-void EnergiTillforsel::ShowEnergiTillforselTest() { EnergiTillforselTest::Show(this); }
 
 void EnergiTillforsel::ShowCollectorHorizon(bool simplified) {
   constexpr Integer kCollectorHorizon = 2;

@@ -70,7 +70,6 @@ class EnergiTillforsel : public QDialog, public HeatSupplyHost {
   Canvas* HeatPumpPicture(const std::string& name) override;
   Canvas* PictureCanvas(const std::string& name) override;
   void EnableTestPanelTimer(bool on) override;
-  void ShowEnergiTillforselTest() override;
   void ShowCollectorHorizon(bool simplified) override;
 
  protected:
