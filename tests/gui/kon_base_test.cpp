@@ -459,9 +459,9 @@ TEST_F(GroundWindows, TheExtendedZonePanelSplitsMergesAndWarns) {
   SwitchGroundOn(false, false);
   Basement_Class& pending = Work().LocalSheild->Base.Basement;
   pending.GroundSlabAuto = 1;
-  pending.GroundSlab.SetValue(0.0f, 0.0f);  // its own slab, empty
-  pending.Ground.SetValue(0.0f, 0.0f);
-  pending.Outdoor.SetValue(0.0f, 0.0f);
+  pending.GroundSlab.Area = 0.0f, pending.GroundSlab.Uval = 0.0f, pending.GroundSlab.UA = pending.GroundSlab.Area * pending.GroundSlab.Uval;  // its own slab, empty
+  pending.Ground.Area = 0.0f, pending.Ground.Uval = 0.0f, pending.Ground.UA = pending.Ground.Area * pending.Ground.Uval;
+  pending.Outdoor.Area = 0.0f, pending.Outdoor.Uval = 0.0f, pending.Outdoor.UA = pending.Outdoor.Area * pending.Outdoor.Uval;
   QPointer<Kon_base> ground = OpenGround(summary);
   ASSERT_FALSE(ground.isNull());
   ASSERT_TRUE(ground->Extended());
@@ -566,7 +566,7 @@ TEST_F(GroundWindows, CancellingAMergeKeepsTheSplitAndTheSlabFollowsTheMainSlab)
   pending.GroundSlab.Area = 150.0f;
   pending.GroundSlab.Uval = 0.2f;
   pending.Basement.GroundSlabAuto = 0;
-  pending.Basement.GroundSlab.SetValue(40.0f, 0.3f);
+  pending.Basement.GroundSlab.Area = 40.0f, pending.Basement.GroundSlab.Uval = 0.3f, pending.Basement.GroundSlab.UA = pending.Basement.GroundSlab.Area * pending.Basement.GroundSlab.Uval;
   pending.FloorHeat.Different_Day = 1;
   pending.FloorHeat.Value(1, 2).FloorTemp_High = 28.0f;
   QPointer<Kon_base> ground = OpenGround(summary);

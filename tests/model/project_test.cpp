@@ -93,8 +93,6 @@ std::vector<ProjectValue> Values() {
        [] { ProjectTotalAnalys().memory(1, 2, 3) = "changed"; }},
       {"surroundings", [] { return Text(Omgivning().ByggnadsVinkel); }, [] { Omgivning().ByggnadsVinkel = 99; }},
       {"document body", [] { return ProjectArchFile().Cube(1).Name; }, [] { ProjectArchFile().Cube(1).Name = "changed"; }},
-      {"document body side", [] { return Text(ProjectArchFile().Cube(1).Sides(2).Ref); },
-       [] { ProjectArchFile().Cube(1).Sides(2).Ref = 99; }},
       {"document construction", [] { return ProjectArchFile().Construct(1).Name; },
        [] { ProjectArchFile().Construct(1).Name = "changed"; }},
       {"document facade data", [] { return ProjectArchFile().FasadeData(1).Name; },
@@ -167,7 +165,6 @@ void Fill() {
   QN7ArchFile& document = ProjectArchFile();
   document.CubeNr = 1;
   document.Cube(1).Name = "house";
-  document.Cube(1).Sides(2).Ref = 4;
   document.Construct(1).Name = "timber";
   document.FasadeData(1).Name = "plaster";
   document.SetFasadeData(2, document.FasadeDataRef(1));

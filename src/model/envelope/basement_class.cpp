@@ -25,12 +25,6 @@ void RequireWholeRecord(int fileNr) {
 
 // ---- Area_Class --------------------------------------------------------------------------------
 
-void Area_Class::SetValue(Single area, Single u) {
-  Area = area;
-  Uval = u;
-  UA = area * u;
-}
-
 void Area_Class::CopyOf(const Area_Class& source) {
   Area = source.Area;
   Uval = source.Uval;
@@ -108,10 +102,6 @@ Basement_Value_Class& Basement_Class::Value(Integer week, Integer day) {
 
 const Basement_Value_Class& Basement_Class::Value(Integer week, Integer day) const {
   return sets_[static_cast<std::size_t>(envelope_detail::ValueSetSlot(Different_Week, Different_Day, week, day))];
-}
-
-void Basement_Class::SetValue(Integer week, Integer day, const Basement_Value_Class& invalue) {
-  Value(week, day) = invalue;
 }
 
 void Basement_Class::Zero() {

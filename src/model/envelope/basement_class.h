@@ -22,7 +22,6 @@ class Area_Class {
   Single Uval = 0.0f;
   Single UA = 0.0f;
 
-  void SetValue(Single area, Single u);
   void CopyOf(const Area_Class& source);
   void Zero();
 
@@ -103,8 +102,6 @@ class Basement_Class {
   // argument the flags use must be 1 or 2 (error 9).
   Basement_Value_Class& Value(Integer week, Integer day);
   const Basement_Value_Class& Value(Integer week, Integer day) const;
-  // Puts a copy of invalue (tables included) into the set chosen by the same rule.
-  void SetValue(Integer week, Integer day, const Basement_Value_Class& invalue);
 
   void Zero();
   // The flags and surfaces, then the four sets (1,1), (1,2), (2,1), (2,2) from the source's

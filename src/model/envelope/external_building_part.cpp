@@ -172,32 +172,6 @@ Single ExternalBuildingPart::GetATemp(Single TempInbuilding, Single GuessIndoorT
 
 // ---- Copy and record ---------------------------------------------------------------------------
 
-void ExternalBuildingPart::CopyOf(const ExternalBuildingPart& Source) {
-  if (&Source == this) return;
-  for (Integer i = 0; i <= 6; ++i) {
-    area_.at(i) = Source.Area(i);
-    uval_.at(i) = Source.Uval(i);
-    glasPart_.at(i) = Source.GlasPart(i);
-    shadeWarm_.at(i) = Source.ShadeWarm(i);
-    shadeCold_.at(i) = Source.ShadeCold(i);
-    temp_.at(i) = Source.Temp(i);
-  }
-  BuildingTemp = Source.BuildingTemp;
-  BuildingTempLogic = Source.BuildingTempLogic;
-  FlowTempLogic = Source.FlowTempLogic;
-  for (Integer p = 0; p <= 3; ++p) {
-    flow_.at(p) = Source.Flow(p);
-    flowTemp_.at(p) = Source.FlowTemp(p);
-    lowTemp_.at(p) = Source.LowTemp(p);
-    startAirCool_.at(p) = Source.StartAirtempcooltemp(p);
-    stopAirCool_.at(p) = Source.StopAirtempcooltemp(p);
-    maxTemp_.at(p) = Source.MaxTemp(p);
-    airCooling_.at(p) = Source.AirCooling(p);
-    internalload_.at(p) = Source.Internalload(p);
-    internalloadE_.at(p) = Source.InternalloadE(p);
-  }
-}
-
 void ExternalBuildingPart::Save(int Filnr) const {
   for (Integer i = 0; i <= 6; ++i) {
     // The area is stored twice; a reader keeps the second.

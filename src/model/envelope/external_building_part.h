@@ -76,10 +76,6 @@ class ExternalBuildingPart {
   // 1 at or below a, 0 at or above b, linear between.
   static double Mf_InterpolDel(double x, double a, double b);
 
-  // Everything the window edits, through the read properties: parts 0..6, the three scalars and
-  // periods 0..3. Not ShadeMix, SpareValue, Heat, Cool or periods -2 and -1.
-  void CopyOf(const ExternalBuildingPart& Source);
-
   // The 2108-byte record at the current position of a file open for Binary. File errors reach
   // the caller; load raises 62 for a record cut short by the end of the file and then leaves the
   // area as it was.

@@ -66,11 +66,6 @@ Integer BridgeGroupOfRow(Integer scrollValue, Integer row) {
   return static_cast<Integer>(std::max<Integer>(scrollValue, 0) + row + 1);
 }
 
-Integer BridgeRowOfGroup(Integer scrollValue, Integer group) {
-  const int row = static_cast<int>(group) - std::max<Integer>(scrollValue, 0) - 1;
-  return row >= 0 && row < kBridgeVisibleRows ? static_cast<Integer>(row) : Integer{-1};
-}
-
 std::string BridgeDirectionCell(UmClass& um, BridgeFamily family, Integer group, Integer direction) {
   const Single q = TgQuantity(um, family, group, direction);
   if (q <= 0) return " ";

@@ -53,8 +53,6 @@ std::string BridgeDirectionCell(UmClass& um, BridgeFamily family, Integer group,
 
 // The group a row stands for at scroll value v; 0 for no row (row -1).
 Integer BridgeGroupOfRow(Integer scrollValue, Integer row);
-// The row that shows `group` at scroll value v; -1 when it is not on the page.
-Integer BridgeRowOfGroup(Integer scrollValue, Integer group);
 
 // The editing panel of a family: the caption texts, fixed units and the group's values.
 struct BridgePanelLayout {

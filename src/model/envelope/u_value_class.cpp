@@ -25,18 +25,6 @@ void UValue_Class::SetStdWall(int i, int j) {
   LayerStdNr(i, j) = kNoLibraryMaterial;
 }
 
-void UValue_Class::SetMaterial(int i, int j, int nr) {
-  std::string& name = LayerName(i, j);
-  const MaterialSpec& m = Material().Lists(nr);
-  name = m.Name;
-  LayerPattern(i, j) = m.Pattern;
-  LayerBaseColor(i, j) = m.BaseColor;
-  LayerFrontColor(i, j) = m.FrontColor;
-  LayerThickness(i, j) = m.Thickness;
-  LayerLambda(i, j) = m.Lambda;
-  LayerStdNr(i, j) = static_cast<Integer>(nr);
-}
-
 void UValue_Class::CopyOf(const UValue_Class& source) {
   if (&source == this) return;
   NrOfPart = source.NrOfPart;

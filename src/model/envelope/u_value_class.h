@@ -44,8 +44,6 @@ class UValue_Class {
   // Layer j of part i: "Skickt j", pattern 3, yellow on black, thickness 100, conductivity 1,
   // no library material.
   void SetStdWall(int i, int j);
-  // Layer j of part i from entry nr of the material library (Material().Lists(nr)).
-  void SetMaterial(int i, int j, int nr);
   // The parts and layers in use of source; entries beyond its counts keep their values. A count
   // above 256 stops with error 9 at the first entry out of range, the entries before it copied.
   void CopyOf(const UValue_Class& source);

@@ -35,7 +35,6 @@
 
 namespace qn7 {
 
-class Variant;
 
 // Quantity modes of a group.
 inline constexpr Integer kBridgeCountPerPart = 0;    // the number per direction is items on that part
@@ -195,9 +194,6 @@ class UmClass {
   // in a message box ("Error in loading umclass! pos n") and give false; a failed read leaves the
   // model as it was.
   bool filing(std::string_view direction, int FileNr, Single version);
-  // One field by the value's type: Integer 2 bytes, Single 4 bytes, String a coded byte string;
-  // any other type is reported and neither written nor read.
-  void FilingVar(std::string_view direction, int FileNr, Variant& value);
 
   // The storage's last index of each list (tests and the record).
   int AreaStorageTop() const { return static_cast<int>(area_.size()) - 1; }

@@ -33,11 +33,9 @@
 #include <utility>
 
 #include "common/coded_byte_string.h"
-#include "common/file_message.h"
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
-#include "runtime/variant.h"
 #include "model/envelope/um_class.h"
 #include "platform/message_box.h"
 
@@ -129,28 +127,6 @@ class RecordReader {
   }
   int fn_;
 };
-
-const char* TypeNameOf(const Variant& v) {
-  switch (v.Type()) {
-    case VbVarType::Empty:
-      return "Empty";
-    case VbVarType::Integer:
-      return "Integer";
-    case VbVarType::Long:
-      return "Long";
-    case VbVarType::Single:
-      return "Single";
-    case VbVarType::Double:
-      return "Double";
-    case VbVarType::Date:
-      return "Date";
-    case VbVarType::String:
-      return "String";
-    case VbVarType::Boolean:
-      return "Boolean";
-  }
-  return "Unknown";
-}
 
 }  // namespace
 
@@ -337,44 +313,6 @@ void UmClass::LoadRecord(int FileNr, Single version) {
   sumArea_ = sumArea;
   um_ = um;
   legacy_ = legacy;
-}
-
-void UmClass::FilingVar(std::string_view direction, int FileNr, Variant& value) {
-  const bool save = IsSave(direction);
-  switch (value.Type()) {
-    case VbVarType::Integer:
-      if (save) {
-        Put(FileNr, value.GetInteger());
-      } else {
-        Integer v = 0;
-        Get(FileNr, v);
-        value = Variant(v);
-      }
-      return;
-    case VbVarType::Single:
-      if (save) {
-        Put(FileNr, value.GetSingle());
-      } else {
-        Single v = 0;
-        Get(FileNr, v);
-        value = Variant(v);
-      }
-      return;
-    case VbVarType::String:
-      if (save) {
-        PutCodedString(FileNr, value.GetString());
-      } else {
-        value = Variant(GetCodedString(FileNr));
-      }
-      return;
-    default:
-      break;
-  }
-  if (save) {
-    MsgBox(std::string("Error in UMClass.FilingVar(save) Type=") + TypeNameOf(value), vbOKOnly);
-  } else {
-    ShowFileMessage(std::string("Error in UMClass.FilingVar(load) Type=") + TypeNameOf(value));
-  }
 }
 
 }  // namespace qn7

@@ -13,7 +13,6 @@
 #include "model/geometry/plan_model.h"
 #include "model/geometry/point_class.h"
 #include "model/geometry/qn7_arch_file.h"
-#include "platform/form_access.h"
 #include "platform/message_box.h"
 
 namespace qn7 {
@@ -21,7 +20,6 @@ namespace qn7 {
 namespace {
 
 constexpr Integer kStoredItemLimit = 500;
-constexpr std::int32_t kWindowBackground = static_cast<std::int32_t>(0x80000005u);
 
 void CheckRef(Long i) {
   if (i < 1 || i > CubeClass::kMaxRefs) Raise(Err::SubscriptOutOfRange);
@@ -64,20 +62,11 @@ Single FloorToStep(Single v, Single step) { return std::floor(v / step) * step; 
 CubeClass::CubeClass() {
   const Integer defaults[6] = {1, 7, 8, 1, 2, 2};
   for (Long i = 0; i <= 5; ++i) fasadDataRef_.at(i) = defaults[i];
-  for (int i = 0; i < 4; ++i) {
-    sides_.side[i] = std::make_unique<Fasade>();
-    sides_.side[i]->MyNr = static_cast<Integer>(i + 1);
-  }
 }
 
 CubeClass::~CubeClass() = default;
 CubeClass::CubeClass(const CubeClass&) = default;
 
-CubeClass::SideSet::SideSet(const SideSet& other) {
-  for (int i = 0; i < 4; ++i)
-    if (other.side[i]) side[i] = std::make_unique<Fasade>(*other.side[i]);
-}
-CubeClass::SideSet::~SideSet() = default;
 
 std::shared_ptr<CubeClass> CubeClass::CopyFor(const QN7ArchFile* from, QN7ArchFile* to) const {
   std::shared_ptr<CubeClass> made(new CubeClass(*this));
@@ -107,11 +96,6 @@ Single CubeClass::MittPunkt(Long i) const {
     case 4: return static_cast<Single>(MittNr.at(1, 2));
     default: return 0;
   }
-}
-
-Fasade& CubeClass::Sides(Long i) {
-  if (i < 1 || i > 4) Raise(Err::SubscriptOutOfRange);
-  return *sides_.side[i - 1];
 }
 
 // ---- Face references and editing ----------------------------------------------------------------
@@ -170,20 +154,6 @@ bool CubeClass::SameAsMe(const std::string& NamnT, std::span<const Integer> Fasa
   return HeightsT == Height && BaselevelT == Baselevel && UndergroundLevelT == UndergroundLevel && XoT == Xo &&
          YoT == Yo && XlT == XL && YlT == YL && AngleT == Angle && NrFloorT == NrFloor && heavynessT == heavyness &&
          HeavynessValueT == HeavynessValue;
-}
-
-void CubeClass::SetDataToForm(FormAccess& Form, Integer ValdObject) const {
-  Form.SetCaption("", "Objekt nr " + std::to_string(ValdObject));
-  Form.SetText("Xo", CStr(Xo));
-  Form.SetText("XL", CStr(XL));
-  Form.SetText("Yo", CStr(Yo));
-  Form.SetText("YL", CStr(YL));
-  Form.SetText("Angle", CStr(Angle));
-  // The dialog keeps the number of the body it shows; a window holds it in a (hidden) control of
-  // that name.
-  if (Form.HasControl("ValdObject")) Form.SetText("ValdObject", std::to_string(ValdObject));
-  Form.SetText("MyName", Name);
-  for (const char* field : {"Xo", "XL", "Yo", "YL", "Angle", "MyName"}) Form.SetBackColor(field, kWindowBackground);
 }
 
 void CubeClass::CopyTo(Integer FromCubeNr) {

@@ -21,7 +21,6 @@ namespace qn7 {
 class Canvas;
 class Fasade;
 class FasadeData;
-class FormAccess;
 class LineClass;
 class PlanModel;
 class QN7ArchFile;
@@ -36,7 +35,7 @@ class CubeClass {
   CubeClass();
   ~CubeClass();
   CubeClass& operator=(const CubeClass&) = delete;
-  // A copy with sides of its own; a document reference to `from` becomes `to`.
+  // A copy; a document reference to `from` becomes `to`.
   std::shared_ptr<CubeClass> CopyFor(const QN7ArchFile* from, QN7ArchFile* to) const;
 
   // ---- Public data, in the order of the class --------------------------------------------------
@@ -85,8 +84,6 @@ class CubeClass {
   void TopLevel(Single v) { Height = v - GroundLevel; }
   // Point number of mid-point 1..4 as a Single; 0 for another index.
   Single MittPunkt(Long i) const;
-  // The body's own four side objects, numbered 1..4 (nothing reads them).
-  Fasade& Sides(Long i);
 
   // ---- Face references and editing -------------------------------------------------------------
   // The facade-data record of face Index by the side rule (entries 1..4 refer to sides); a circle
@@ -100,8 +97,6 @@ class CubeClass {
   bool SameAsMe(const std::string& NamnT, std::span<const Integer> FasadDataRefT, Single HeightsT,
                 Single BaselevelT, Single UndergroundLevelT, Single XoT, Single YoT, Single XlT, Single YlT,
                 Single AngleT, Integer NrFloorT, Integer heavynessT, Single HeavynessValueT) const;
-  // Fills a body dialog through form access (caption, Xo, XL, Yo, YL, Angle, MyName, ValdObject).
-  void SetDataToForm(FormAccess& Form, Integer ValdObject) const;
   // Copies this body into body FromCubeNr of the document, 1 m east and 1 m north.
   void CopyTo(Integer FromCubeNr);
   // Snaps the stored sizes to a resolution (0: thousandths) and the angle to tenths of a degree.
@@ -118,7 +113,6 @@ class CubeClass {
   void Set_myValuesChangeSquar() {}
 
   // ---- Geometry on the plan (cube_geometry.cpp) -------------------------------------------------
-  Integer Remove(Integer Owner);
   void DrawRecs(Canvas& Objekt, Long color, Integer vald);
   // Strictly inside the rectangle (cube_class.cpp).
   bool InSideMe(Single X, Single Yv) const;
@@ -143,15 +137,6 @@ class CubeClass {
   std::vector<Integer> lineRef_;
   FixedArray<Integer, 1, 4> corner_{};
   FixedArray<Integer, 0, 28> lows_{};
-  // The four sides, copied with the body.
-  struct SideSet {
-    SideSet() = default;
-    SideSet(const SideSet& other);
-    SideSet& operator=(const SideSet&) = delete;
-    ~SideSet();
-    std::unique_ptr<Fasade> side[4];
-  };
-  SideSet sides_;
 
   CubeClass(const CubeClass&);
 };

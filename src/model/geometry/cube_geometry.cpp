@@ -8,12 +8,10 @@
 #include "common/value_functions.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"
-#include "model/geometry/line_class.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/point_class.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "platform/canvas.h"
-#include "platform/message_box.h"
 #include "settings/formatting.h"
 
 namespace qn7 {
@@ -179,30 +177,6 @@ void CubeClass::DrawRecs(Canvas& Objekt, Long color, Integer vald) {
   plan.DrawCircleP(Objekt, MittNr.at(1, 2), HandleRadius, color);
   plan.DrawCircleP(Objekt, MittNr.at(2, 1), HandleRadius, color);
   plan.DrawCircleP(Objekt, MittNr.at(2, 2), HandleRadius, color);
-}
-
-Integer CubeClass::Remove(Integer Owner) {
-  PlanModel& plan = Plan();
-  if (!plan.Punkt(CenterPunkt).CubeRemove(Owner)) MsgBox("Cant remove centerpoint", vbOKOnly);
-  for (Long i = 1; i <= 4; ++i) {
-    if (!plan.Punkt(Corner(i)).CubeRemove(Owner)) MsgBox("Cant remove corner point nr " + std::to_string(i), vbOKOnly);
-  }
-  for (Long i = 1; i <= 4; ++i) {
-    const auto point = static_cast<Integer>(MittPunkt(i));
-    if (!plan.Punkt(point).CubeRemove(Owner)) MsgBox("Cant remove control point nr " + std::to_string(i), vbOKOnly);
-  }
-  // The plan lines belong to the body's sides (a line's owner is its side), so each side gives up
-  // its own lines.
-  for (Long f = 1; f <= LineRefNr; ++f) {
-    const Integer sideNr = LineRef(f);
-    const qn7::Fasade& side = plan.Fasade(sideNr);
-    bool removed = side.StreckNr > 0;
-    for (Long l = 1; l <= side.StreckNr; ++l) {
-      if (!plan.Streck(side.Streck(l)).Remove(sideNr)) removed = false;
-    }
-    if (!removed) MsgBox("Cant remove Line nr " + std::to_string(f), vbOKOnly);
-  }
-  return 0;
 }
 
 }  // namespace qn7

@@ -171,10 +171,6 @@ void GraphResultClass::ZeroRoof() {
   for (Integer i = 0; i <= 5; ++i) WindowOutshadeP_.at(0, i) = 0.0f;
 }
 
-bool GraphResultClass::Exist() const {
-  return WallArea >= kMin && RoofArea >= kMin && Volume >= kMin && BaseArea >= kMin;
-}
-
 void GraphResultClass::CalcAverageMe_Hor() {
   if (FloorArea < kMin) return;
   NrFloor /= FloorArea;

@@ -75,8 +75,6 @@ class GraphResultClass {
   void AddResult(const GraphResultClass& R);
   void ZeroBase();
   void ZeroRoof();
-  // True when wall area, roof area, volume and base area are each at least 0.05.
-  bool Exist() const;
   void CalcAverageMe_Hor();
   // The whole building's means. A base without area, or a roof that is all window, gets the
   // neutral values of a surface without area (heaviness 0.02, U-value 1).

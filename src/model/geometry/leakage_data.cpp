@@ -51,22 +51,6 @@ void LeakageData::Del(Integer Nr) {
   }
 }
 
-bool LeakageData::FormIsSameAsMe(std::string_view NameT, Single Data1T, Single Data2T) const {
-  return Name == NameT && Data1 == Data1T && Data2 == Data2T;
-}
-
-void LeakageData::SetData(Integer Mode, std::string& NameT, Single& Data1T, Single& Data2T) {
-  if (Mode == 1) {
-    Name = NameT;
-    Data1 = Data1T;
-    Data2 = Data2T;
-  } else {
-    NameT = Name;
-    Data1T = Data1;
-    Data2T = Data2;
-  }
-}
-
 Integer LeakageData::FileWork(int fileNumber, std::string_view direction) {
   if (arch_io::IsSave(direction)) {
     PutCodedString(fileNumber, CStr(MyNr));

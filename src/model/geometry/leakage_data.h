@@ -25,10 +25,6 @@ class LeakageData {
   // constructions' LeakageRef follow the move; a reference to the removed record becomes -1.
   void Del(Integer Nr);
 
-  bool FormIsSameAsMe(std::string_view NameT, Single Data1T, Single Data2T) const;
-  // Mode 1 stores the values; any other mode copies them out.
-  void SetData(Integer Mode, std::string& NameT, Single& Data1T, Single& Data2T);
-
   // Writes the tagged record when direction in lower case is "save", otherwise reads it.
   Integer FileWork(int fileNumber, std::string_view direction);
 };

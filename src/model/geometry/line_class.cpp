@@ -184,20 +184,6 @@ Integer LineClass::LineSherPoints(LineClass& TheOtherLine) {
   return 0;
 }
 
-bool LineClass::Remove(Integer owner) {
-  if (owner_ != owner) {
-    MsgBox("cant remove another Line myid=" + std::to_string(owner_) + " demand from " + std::to_string(owner),
-           vbOKOnly);
-    return false;
-  }
-  PlanModel& plan = Plan();
-  plan.Punkt(P1).RemoveLineOwner(MyNr);
-  plan.Punkt(P2).RemoveLineOwner(MyNr);
-  owner_ = 0;
-  free = true;
-  return true;
-}
-
 
 Integer LineClass::LineStyle() const {
   const Single dx = std::fabs(P1_X() - P2_X());

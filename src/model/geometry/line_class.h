@@ -107,8 +107,6 @@ class LineClass {
   Integer SplitMeInTwoLinePost(Integer point);
   // Cuts this line and the other where they cross or overlap; 1 when something was cut.
   Integer LineSherPoints(LineClass& TheOtherLine);
-  // Takes the line out of its owner's use: false (with a message) for a foreign owner.
-  bool Remove(Integer owner);
 
   // 0 sloped, 1 vertical, 2 horizontal, 3, 4, 10, 11, 12 for huge extents, -99 a point (with a
   // warning box).

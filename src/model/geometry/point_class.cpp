@@ -41,8 +41,7 @@ void Append(std::vector<Integer>& list, Integer& count, Integer value) {
   ++count;
 }
 
-// The shared procedure of RemoveLineOwner and CubeRemove, up to its last step. Returns whether
-// the first step applied (a single owner equal to `owner`) and whether anything was removed.
+// RemoveLineOwner up to its last step. Returns whether the first step applied (a single owner equal to `owner`) and whether anything was removed.
 struct RemoveOutcome {
   bool single = false;
   bool removed = false;
@@ -110,14 +109,6 @@ bool PointClass::RemoveLineOwner(Integer OwnerToDelete) {
   return out.removed && lineOwnerNr_ > 0;
 }
 
-bool PointClass::CubeRemove(Integer OwnerToDelete) {
-  const RemoveOutcome out = RemoveFrom(owner_, ownerNr_, OwnerToDelete);
-  if (out.single) {
-    if (lineOwnerNr_ == 0) free = true;
-    return true;
-  }
-  return ownerNr_ > 0;
-}
 
 Integer PointClass::AddNewPunktI(Integer /*setowner*/, Single X, Single Yv) {
   PlanModel& plan = Plan();

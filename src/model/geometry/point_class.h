@@ -43,7 +43,6 @@ class PointClass {
   // Appends a line owner unless it is listed: a listed one gets the "Warning" box (Retry/Cancel);
   // Cancel puts the plan into its error state (Katastrof = 1).
   void AddLineOwner(Integer line);
-  bool CubeRemove(Integer OwnerToDelete);
   bool RemoveLineOwner(Integer OwnerToDelete);
 
   // ---- Table-level operations on the plan's point table ----------------------------------------

@@ -139,16 +139,6 @@ LevelClass& QN7ArchFile::Levels() {
   return *levels_;
 }
 
-// ---- Life cycle ------------------------------------------------------------------------------
-
-void QN7ArchFile::Release() {
-  levels_.reset();
-  for (int i = 1; i <= CubeNr && i <= kCubeMax; ++i) cube_[static_cast<std::size_t>(i)].reset();
-  for (int i = 1; i <= constructNr_ && i <= kConstructMax; ++i) construct_[static_cast<std::size_t>(i)].reset();
-  for (int i = 1; i <= fasadeDataNr_ && i <= kFasadeDataMax; ++i) fasadeData_[static_cast<std::size_t>(i)].reset();
-  for (int i = 1; i <= leakageNr_ && i <= kLeakageMax; ++i) leakage_[static_cast<std::size_t>(i)].reset();
-}
-
 // The stored and in-memory values (everything but the lists and the level object), visited in
 // pairs of two documents.
 template <class A, class B, class F>

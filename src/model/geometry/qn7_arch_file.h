@@ -152,9 +152,6 @@ class QN7ArchFile {
                     Integer L2Connected) {}
   void Set_Line_Copy(Integer ToLine, Integer FromLine) {}
 
-  // Lets go of the level object, the bodies and the records; the counts keep their values.
-  void Release();
-
   // ---- Set-up from the typed-in envelope input ----------------------------------------------
   Integer NewSet();
 

@@ -90,12 +90,12 @@ TEST(BasementRecordsSets, AWeekOrDayOutsideOneToTwoIsAnIndexErrorWhereAFlagUsesI
   EXPECT_EQ(base.GroundTemp_FloorHeat(2, 2, 100), 0.0f);
 }
 
-TEST(BasementRecordsSets, SetValuePutsACopyIntoTheSetInForce) {
+TEST(BasementRecordsSets, WritingAValuePutsACopyIntoTheSetInForce) {
   Basement_Class b;
   b.Different_Day = 1;
   Basement_Value_Class v;
   v.HeatEl = 3.0f;
-  b.SetValue(2, 2, v);  // only the day counts: set (1, 2)
+  b.Value(2, 2) = v;  // only the day counts: set (1, 2)
   v.HeatEl = 4.0f;
   b.Different_Week = 1;
   EXPECT_EQ(b.Value(1, 2).HeatEl, 3.0f);
@@ -173,7 +173,7 @@ TEST(BasementRecordsCopies, ValueCopiesCarryTheInputsButNotTheTables) {
 TEST(BasementRecordsCopies, ASourceWithoutDifferencesGivesFourCopiesOfItsSharedSet) {
   Basement_Class src;
   MarkSets(src);
-  src.Outdoor.SetValue(20.0f, 0.5f);
+  src.Outdoor.Area = 20.0f, src.Outdoor.Uval = 0.5f, src.Outdoor.UA = src.Outdoor.Area * src.Outdoor.Uval;
   src.GroundSlabAuto = 0;
   Basement_Class dst;
   dst.CopyOf(src);
@@ -331,7 +331,7 @@ TEST_F(BasementRecordsFile, TheBaseRecordIs318BytesAndRoundTripsBitExactly) {
 
 TEST_F(BasementRecordsFile, SmallRecordsHaveTheirWidths) {
   Area_Class a;
-  a.SetValue(2.0f, 0.5f);
+  a.Area = 2.0f, a.Uval = 0.5f, a.UA = a.Area * a.Uval;
   EXPECT_EQ(Written([&](int out) { a.Save(out); }), RecordBytes().F(2.0f).F(0.5f).F(1.0f).str());
   GroundSlab_Class g;
   const int fn = OpenBytes(GroundSlabBytes());

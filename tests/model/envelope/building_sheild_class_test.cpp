@@ -72,7 +72,7 @@ TEST_F(BuildingShieldTest, SetWallPutsThatVeryPart) {
 TEST_F(BuildingShieldTest, CopyOfCopiesPartByPartWithoutSharing) {
   BuildingSheild_Class src;
   src.Base.FloorHeat.Enabled = 1;
-  src.Base.Basement.Outdoor.SetValue(12.0f, 0.5f);
+  src.Base.Basement.Outdoor.Area = 12.0f, src.Base.Basement.Outdoor.Uval = 0.5f, src.Base.Basement.Outdoor.UA = src.Base.Basement.Outdoor.Area * src.Base.Basement.Outdoor.Uval;
   src.Wall(2)->Area = 30.0f;
   src.Wall(2)->UA = 6.0f;
   src.ROOF.Area = 100.0f;
@@ -219,7 +219,7 @@ class BuildingShieldBasement : public ::testing::Test {
   BuildingSheild_Class Full() {
     BuildingSheild_Class s;
     Basement_Class& b = s.Base.Basement;
-    b.GroundSlab.SetValue(50.0f, 0.2f);
+    b.GroundSlab.Area = 50.0f, b.GroundSlab.Uval = 0.2f, b.GroundSlab.UA = b.GroundSlab.Area * b.GroundSlab.Uval;
     b.Ground.UA = 5.0f;
     b.Outdoor.UA = 20.0f;
     b.BuildingZon.UA = 40.0f;
@@ -270,7 +270,7 @@ TEST_F(BuildingShieldBasement, WithoutARunTheZoneIsAtTheProjectsLowestIndoorTemp
 
 TEST_F(BuildingShieldBasement, ASlabOnlyBasementSettlesAtTheGroundTemperature) {
   BuildingSheild_Class s;
-  s.Base.Basement.GroundSlab.SetValue(100.0f, 0.3f);
+  s.Base.Basement.GroundSlab.Area = 100.0f, s.Base.Basement.GroundSlab.Uval = 0.3f, s.Base.Basement.GroundSlab.UA = s.Base.Basement.GroundSlab.Area * s.Base.Basement.GroundSlab.Uval;
   s.Base.GroundTemp_NoFloorHeat_Fix = 6.5f;
   RunIndoorTemp(1, 1, -30, 22.0f);
   EXPECT_NEAR(s.TempOfBasement(1, 1, -30), 6.5f, 1e-5);
@@ -311,7 +311,7 @@ TEST_F(BuildingShieldBasement, FloorHeatingReturnsTheSetTemperatureAndClearsBoth
 // share 0.5, FloorTemp_Low 22: T = 22 × 5 / 47 / 0.5 + T0, medium = (22 - T) / 5 × 47 × 0.5 = 87.9.
 BuildingSheild_Class FloorHeated() {
   BuildingSheild_Class s;
-  s.Base.Basement.GroundSlab.SetValue(100.0f, 0.3f);
+  s.Base.Basement.GroundSlab.Area = 100.0f, s.Base.Basement.GroundSlab.Uval = 0.3f, s.Base.Basement.GroundSlab.UA = s.Base.Basement.GroundSlab.Area * s.Base.Basement.GroundSlab.Uval;
   s.Base.Basement.Outdoor.UA = 20.0f;
   s.Base.GroundTemp_NoFloorHeat_Fix = 5.0f;
   FloorheatClass& f = s.Base.FloorHeat;
@@ -379,7 +379,7 @@ TEST_F(BuildingShieldBasement, ASlabWithoutFloorHeatingSurfaceDoesNotDivideByZer
   const Case cases[] = {
       {"no part of the slab heated", [](BuildingSheild_Class& s) { s.Base.FloorHeat.PartOfGround = 0.0f; }},
       {"no upper U-value", [](BuildingSheild_Class& s) { s.Base.FloorHeat.UpperUVAL = 0.0f; }},
-      {"a slab of area 0", [](BuildingSheild_Class& s) { s.Base.Basement.GroundSlab.SetValue(0.0f, 0.3f); }},
+      {"a slab of area 0", [](BuildingSheild_Class& s) { s.Base.Basement.GroundSlab.Area = 0.0f, s.Base.Basement.GroundSlab.Uval = 0.3f, s.Base.Basement.GroundSlab.UA = s.Base.Basement.GroundSlab.Area * s.Base.Basement.GroundSlab.Uval; }},
   };
   for (const Case& c : cases) {
     BuildingSheild_Class s = FloorHeated();

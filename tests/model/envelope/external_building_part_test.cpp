@@ -417,33 +417,6 @@ TEST_F(ControlledAreaRecord, ADamagedRecordRaises62AndLeavesTheAreaAsItWas) {
   EXPECT_EQ(Written([&](int out) { a.Save(out); }, OpenMode::Binary, "a.bin"), fresh);
 }
 
-TEST_F(ControlledAreaRecord, CopyOfLeavesTheCalculatedAndSpareValuesOfTheTargetAlone) {
-  const int fn = OpenBytes(NumberedArea());
-  ExternalBuildingPart target;
-  target.load(fn);
-  Close(fn);
-  const ExternalBuildingPart source;
-  target.CopyOf(source);
-  for (Integer i = 0; i <= 6; ++i) {
-    EXPECT_EQ(target.Area(i), source.Area(i));
-    EXPECT_EQ(target.Uval(i), source.Uval(i));
-    EXPECT_EQ(target.Temp(i), source.Temp(i));
-    EXPECT_EQ(target.ShadeMix(i, 0), 1000.0f + 10 * i + 6);
-  }
-  EXPECT_EQ(target.BuildingTemp, 20.0f);
-  EXPECT_EQ(target.BuildingTempLogic, 1);
-  EXPECT_EQ(target.FlowTempLogic, 0);
-  for (Integer p = 0; p <= 3; ++p) {
-    EXPECT_EQ(target.MaxTemp(p), source.MaxTemp(p));
-    EXPECT_EQ(target.InternalloadE(p), 10.0f);
-    EXPECT_EQ(target.SpareValue(p), 2000.0f + 10 * (p + 2));
-  }
-  EXPECT_EQ(target.Flow(-1), 2000.0f + 10 + 2);
-  EXPECT_EQ(target.LowTemp(-2), 2000.0f + 3);
-  EXPECT_EQ(target.Heat(0), 0.25f);
-  EXPECT_EQ(target.Cool(0), -0.25f);
-}
-
 TEST_F(ControlledAreaRecord, TheProjectsAreaIsMadeWithTheDefaultsAndReplacedForANewProject) {
   const int fn = OpenBytes(NumberedArea());
   ControlledArea().load(fn);

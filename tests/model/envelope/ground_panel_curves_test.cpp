@@ -85,7 +85,7 @@ class GroundPanelCurves : public test::StateTest {
     Basement_Class& b = local.Base.Basement;
     b.Enabled = 1;
     b.GroundSlabAuto = 1;
-    b.GroundSlab.SetValue(100.0f, 0.2f);
+    b.GroundSlab.Area = 100.0f, b.GroundSlab.Uval = 0.2f, b.GroundSlab.UA = b.GroundSlab.Area * b.GroundSlab.Uval;
     b.Outdoor.UA = 10.0f;
     local.Base.FloorHeat.Enabled = 0;
     form.At("AutoTemp").value = 1;
@@ -394,7 +394,7 @@ TEST_F(GroundPanelCurves, AutomaticDesignTemperatureTakesTheHighestMediumTempera
   Basement_Class& b = local.Base.Basement;
   b.Enabled = 1;
   b.GroundSlabAuto = 1;
-  b.GroundSlab.SetValue(100.0f, 0.2f);
+  b.GroundSlab.Area = 100.0f, b.GroundSlab.Uval = 0.2f, b.GroundSlab.UA = b.GroundSlab.Area * b.GroundSlab.Uval;
   b.Outdoor.UA = 12.0f;
   b.Value(1, 1).BasementTemp_Low = 12;
   FloorheatClass& fh = local.Base.FloorHeat;

@@ -135,7 +135,7 @@ TEST_F(GroundPeriodValues, AStoreLandsInTheSetItsPeriodsShare) {
 
 TEST_F(GroundPeriodValues, TheBasementSlabFollowsTheBuildingsSlabWhenAutomatic) {
   Basement_Class b;
-  b.GroundSlab.SetValue(50.0f, 0.3f);
+  b.GroundSlab.Area = 50.0f, b.GroundSlab.Uval = 0.3f, b.GroundSlab.UA = b.GroundSlab.Area * b.GroundSlab.Uval;
   GroundSlab_Class main;
   main.Area = 120.0f;
   main.Uval = 0.15f;

@@ -138,12 +138,7 @@ TEST_F(ThermalBridgeGroupLists, AScrolledRowStandsForTheGroupItShows) {
   } map[] = {{0, -1, 0}, {5, -1, 0}, {0, 0, 1}, {0, 16, 17}, {3, 0, 4}, {3, 16, 20}, {983, 16, 1000}};
   for (const auto& m : map) {
     EXPECT_EQ(BridgeGroupOfRow(m.v, m.row), m.group) << m.v << " " << m.row;
-    if (m.row >= 0) {
-      EXPECT_EQ(BridgeRowOfGroup(m.v, m.group), m.row);
-    }
   }
-  EXPECT_EQ(BridgeRowOfGroup(3, 3), -1);
-  EXPECT_EQ(BridgeRowOfGroup(3, 21), -1);
 
   UmClass um;
   LinearGroups(um, 20);

@@ -103,11 +103,17 @@ TEST_F(UvalBaseLayerWall, ALibraryLayerKeepsItsNumberThroughTheWorkingCopy) {
   m.Pattern = 6;
   m.BaseColor = 16776960;
   m.FrontColor = 128;
-  Material().SetLists(12, m);
 
+  // The dialog fills the layer from library entry 12.
   UValue_Class working;
   working.CopyOf(UValue());
-  working.SetMaterial(0, 2, 12);
+  working.LayerName(0, 2) = m.Name;
+  working.LayerPattern(0, 2) = m.Pattern;
+  working.LayerBaseColor(0, 2) = m.BaseColor;
+  working.LayerFrontColor(0, 2) = m.FrontColor;
+  working.LayerThickness(0, 2) = m.Thickness;
+  working.LayerLambda(0, 2) = m.Lambda;
+  working.LayerStdNr(0, 2) = 12;
   UValue().CopyOf(working);  // OK of the dialog
 
   UValue_Class reopened;
@@ -129,10 +135,6 @@ TEST_F(UvalBaseLayerWall, IndexesOutsideTheTablesAreSubscriptErrorsThatChangeNot
   EXPECT_EQ(ErrorNumberOf([&] { w.PartName(-1); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { w.NrOfLayer(256); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { w.SetStdWall(0, 256); }), 9);
-  w.LayerName(0, 0) = "kept";
-  EXPECT_EQ(ErrorNumberOf([&] { w.SetMaterial(0, 0, 251); }), 9);
-  EXPECT_EQ(w.LayerName(0, 0), "kept");
-  EXPECT_EQ(w.LayerStdNr(0, 0), -99);
 }
 
 TEST_F(UvalBaseLayerWall, ACountBeyondTheTablesStopsTheCopyAtTheFirstEntryOutOfRange) {

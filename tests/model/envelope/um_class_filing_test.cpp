@@ -366,41 +366,5 @@ TEST_F(UmRecordTest, ARecordThatCannotBeWrittenIsReportedAndWritesNothing) {
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Error in loading umclass! pos -1"});
 }
 
-TEST_F(UmRecordTest, SingleFieldsByTheirType) {
-  UmClass um;
-  Variant i(Integer(-2));
-  Variant s(2.5f);
-  Variant t(std::string("Kö"));
-  const std::string bytes = Written([&](int fn) {
-    um.FilingVar("Save", fn, i);
-    um.FilingVar("save", fn, s);
-    um.FilingVar("save", fn, t);
-  });
-  EXPECT_EQ(bytes, I(-2) + F(2.5f) + T("Kö"));
-  const int fn = OpenBytes(bytes);
-  Variant ri(Integer(0));
-  Variant rs(0.0f);
-  Variant rt{std::string()};
-  um.FilingVar("load", fn, ri);
-  um.FilingVar("load", fn, rs);
-  um.FilingVar("load", fn, rt);
-  Close(fn);
-  EXPECT_EQ(ri.GetInteger(), -2);
-  EXPECT_EQ(rs.GetSingle(), 2.5f);
-  EXPECT_EQ(rt.GetString(), "Kö");
-
-  Variant d(1.5);
-  const std::string none = Written([&](int f) { um.FilingVar("save", f, d); });
-  EXPECT_EQ(none, "");
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Error in UMClass.FilingVar(save) Type=Double"});
-  const int f2 = OpenBytes("abcd");
-  Variant l(Long(1));
-  um.FilingVar("load", f2, l);
-  EXPECT_EQ(Seek(f2), 1);
-  Close(f2);
-  EXPECT_EQ(appState().Ps_LastFileMessage, "Error in UMClass.FilingVar(load) Type=Long");
-  EXPECT_EQ(boxes_.Prompts().size(), 2u);
-}
-
 }  // namespace
 }  // namespace qn7

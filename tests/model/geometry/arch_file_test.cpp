@@ -109,19 +109,6 @@ TEST_F(ArchFile, ABaseRecordMissingFromItsPositionIsPutThereUnnumbered) {
   EXPECT_EQ(doc.FasadeDataNr(), 0);
 }
 
-TEST_F(ArchFile, ReleaseLetsGoOfTheRecordsAndKeepsTheCounts) {
-  QN7ArchFile doc;
-  doc.CubeNr = 1;
-  std::weak_ptr<CubeClass> body = doc.CubeRef(1);
-  doc.ConstructNrInternt(1);
-  std::weak_ptr<ConstructData> construct = doc.ConstructRef(1);
-  doc.Release();
-  EXPECT_TRUE(body.expired());
-  EXPECT_TRUE(construct.expired());
-  EXPECT_EQ(doc.CubeNr, 1);
-  EXPECT_EQ(doc.ConstructNr(), 1);
-}
-
 TEST_F(ArchFile, TheCurrentDocumentCanBeReplaced) {
   auto other = std::make_shared<QN7ArchFile>();
   other->MallName = "annan";

@@ -215,22 +215,5 @@ TEST_F(BodyGeometry, DrawsTheSidesInTheirColoursAndTheHandlesWhenSelected) {
   EXPECT_EQ(circles, 1 + 1 + 4 + 4);  // ring, centre, corners (unturned), mid-points
 }
 
-TEST_F(BodyGeometry, RemoveWithdrawsPointsAndLinesWithoutComplaint) {
-  CubeClass& b = Registered();
-  b.Remove(1);
-  EXPECT_EQ(CountPrompts(""), 0);
-  EXPECT_EQ(plan().Punkt(b.CenterPunkt).OwnerNr(), 0);
-  EXPECT_EQ(plan().Punkt(b.Corner(2)).OwnerNr(), 0);
-  for (Long k = 1; k <= 4; ++k) {
-    const LineClass& line = plan().Streck(plan().Fasade(b.LineRef(k)).Streck(1));
-    EXPECT_TRUE(line.free) << k;
-    EXPECT_EQ(line.Owner(), 0) << k;
-  }
-  // A second withdrawal finds nothing left to remove and says so.
-  b.Remove(1);
-  EXPECT_EQ(CountPrompts("Cant remove centerpoint"), 1);
-  EXPECT_EQ(CountPrompts("Cant remove Line nr 4"), 1);
-}
-
 }  // namespace
 }  // namespace qn7::test

@@ -11,7 +11,6 @@
 #include "model/geometry/fasade.h"
 #include "model/geometry/fasade_data.h"
 #include "plan_test_support.h"
-#include "platform/form_access.h"
 
 namespace qn7 {
 namespace {
@@ -40,7 +39,6 @@ TEST_F(CubeTest, ANewBodyHasItsDefaults) {
   EXPECT_EQ(body.LineRefNr, 0);
   const std::array<Integer, 6> refs = {1, 7, 8, 1, 2, 2};
   for (Long i = 0; i <= 5; ++i) EXPECT_EQ(body.FasadDataRef(i), refs[static_cast<std::size_t>(i)]) << i;
-  for (Long i = 1; i <= 4; ++i) EXPECT_EQ(body.Sides(i).MyNr, i);
   EXPECT_EQ(body.HeightRef(999), 0);
   EXPECT_EQ(doc().Cube(7).Name, "Byggnadskropp 1") << "always 1, whatever the number";
   EXPECT_EQ(doc().Cube(7).MyNr, 7);
@@ -53,7 +51,6 @@ TEST_F(CubeTest, IndexedMembersCheckTheirRanges) {
   EXPECT_RUNTIME_ERROR(body.FasadDataRef(-1, 2), 9);
   EXPECT_RUNTIME_ERROR(body.Corner(5), 9);
   EXPECT_RUNTIME_ERROR(body.LineRef(1000), 9);
-  EXPECT_RUNTIME_ERROR(body.Sides(0), 9);
   body.Corner_Int(4, 12);
   EXPECT_EQ(body.Corner(4), 12);
   body.MittNr.at(1, 1) = 3;
@@ -224,27 +221,6 @@ TEST_F(CubeTest, CheckcubeSnapsSizesDownAndTheAngleToTenths) {
   onTenth.Angle = 33.3f;
   onTenth.Checkcube(0);
   EXPECT_FLOAT_EQ(onTenth.Angle, 33.3f);
-}
-
-TEST_F(CubeTest, SetDataToFormFillsTheBodyDialog) {
-  MapFormAccess form("BuildPart");
-  for (const char* name : {"Xo", "XL", "Yo", "YL", "Angle", "MyName"}) form.Add(name, "TextBox");
-  form.Add("ValdObject", "TextBox");
-  CubeClass body;
-  body.Name = "Hus A";
-  body.Xo = 21;
-  body.XL = 8;
-  body.Angle = 45;
-  body.SetDataToForm(form, 3);
-  EXPECT_EQ(form.Caption(""), "Objekt nr 3");
-  EXPECT_EQ(form.Text("Xo"), "21");
-  EXPECT_EQ(form.Text("XL"), "8");
-  EXPECT_EQ(form.Text("Yo"), "10");
-  EXPECT_EQ(form.Text("Angle"), "45");
-  EXPECT_EQ(form.Text("MyName"), "Hus A");
-  EXPECT_EQ(form.Text("ValdObject"), "3");
-  EXPECT_EQ(static_cast<std::uint32_t>(form.BackColor("MyName")), 0x80000005u);
-  EXPECT_EQ(static_cast<std::uint32_t>(form.BackColor("Xo")), 0x80000005u);
 }
 
 // ---- The stored record ---------------------------------------------------------------------------

@@ -211,14 +211,6 @@ TEST_F(EditorResultsAverage, AllWindowRoofAndMissingBaseGiveNeutralValues) {
   EXPECT_TRUE(std::isfinite(r.SheildHeavy));
 }
 
-TEST(EditorResults, ExistNeedsWallsRoofVolumeAndBase) {
-  GraphResultClass r;
-  r.WallArea = r.RoofArea = r.Volume = r.BaseArea = 0.05f;
-  EXPECT_TRUE(r.Exist());
-  r.Volume = 0.049f;
-  EXPECT_FALSE(r.Exist());
-}
-
 TEST(EditorResults, CopyFromLeavesIdentityRevisionsAndShading) {
   GraphResultClass from, to;
   from.Clear();

@@ -84,7 +84,9 @@ TEST_F(LeakageRecords, StoredRecordHasTheKnownLayoutAndReadsBack) {
 
   LeakageData back;
   WithBinaryFile(path, [&](int fn) { back.FileWork(fn, "Read"); }, OpenAccess::Read);
-  EXPECT_TRUE(back.FormIsSameAsMe("Tät stomme", 0.05f, 0.07f));
+  EXPECT_EQ(back.Name, "Tät stomme");
+  EXPECT_EQ(back.Data1, 0.05f);
+  EXPECT_EQ(back.Data2, 0.07f);
   EXPECT_EQ(back.MyNr, 4);
   EXPECT_TRUE(boxes_.Records().empty());
 }
@@ -99,20 +101,6 @@ TEST_F(LeakageRecords, AnUnknownTagIsReported) {
   ASSERT_EQ(boxes_.Prompts().size(), 1u);
   EXPECT_EQ(boxes_.Prompts()[0], "LeakageFileLoad unknown indata typeData3");
   EXPECT_FLOAT_EQ(r.Data1, 0.3f);
-}
-
-TEST_F(LeakageRecords, SetDataAndFormIsSameAsMe) {
-  LeakageData r;
-  std::string name = "X";
-  Single d1 = 0.3f, d2 = 0.4f;
-  r.SetData(1, name, d1, d2);
-  EXPECT_TRUE(r.FormIsSameAsMe("X", 0.3f, 0.4f));
-  EXPECT_FALSE(r.FormIsSameAsMe("x", 0.3f, 0.4f));
-  std::string outName;
-  Single o1 = 0, o2 = 0;
-  r.SetData(2, outName, o1, o2);
-  EXPECT_EQ(outName, "X");
-  EXPECT_FLOAT_EQ(o2, 0.4f);
 }
 
 }  // namespace

@@ -140,22 +140,6 @@ TEST_F(PlanPointTest, RemoveLineOwnerFollowsItsCountingRules) {
   EXPECT_EQ(packed.LineOwner(2), 30);
 }
 
-TEST_F(PlanPointTest, CubeRemoveReportsWhetherOwnersRemain) {
-  PointClass p;
-  p.OwnerInternt(1, 2);
-  p.OwnerInternt(2, 3);
-  p.OwnerNrInternt(2);
-  EXPECT_TRUE(p.CubeRemove(9)) << "not an owner, but owners remain";
-  EXPECT_EQ(p.OwnerNr(), 2);
-  EXPECT_TRUE(p.CubeRemove(2));
-  EXPECT_EQ(p.OwnerNr(), 1);
-  EXPECT_EQ(p.Owner(1), 3);
-  EXPECT_TRUE(p.CubeRemove(3)) << "the single owner";
-  EXPECT_EQ(p.OwnerNr(), 0);
-  EXPECT_TRUE(p.free);
-  EXPECT_FALSE(p.CubeRemove(3));
-}
-
 TEST_F(PlanPointTest, OwnerIndexesOutsideTheirRangeAndAFullListAreErrors) {
   PointClass p;
   EXPECT_RUNTIME_ERROR(p.Owner(0), 9);
