@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -228,17 +226,6 @@ TEST_F(GuiWindowPlacement, CountOpenFormsCountsVisibleThreeDimensionalWindowsByN
   EXPECT_EQ(CountOpenForms("Vent"), 0);
   second->hide();
   EXPECT_EQ(CountOpenForms("Bygg"), 1);
-}
-
-TEST_F(GuiWindowPlacement, FormHasControlLooksForTheExactName) {
-  auto* layout = new QVBoxLayout(dialog.get());
-  auto* label = new QLabel("x", dialog.get());
-  label->setObjectName("Label1");
-  layout->addWidget(label);
-  EXPECT_TRUE(FormHasControl(dialog.get(), "Label1"));
-  EXPECT_FALSE(FormHasControl(dialog.get(), "label1"));
-  EXPECT_FALSE(FormHasControl(main.get(), "Label1"));
-  EXPECT_FALSE(FormHasControl(nullptr, "Label1"));
 }
 
 TEST_F(GuiWindowPlacement, ScreenSizeInTwipsComesFromThePrimaryScreen) {

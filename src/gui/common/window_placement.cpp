@@ -18,7 +18,6 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/form_ref.h"
 #include "gui/platform/layout_scale.h"
-#include "gui/platform/qt_form_access.h"
 #include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "platform/system_values.h"
@@ -113,12 +112,6 @@ Long CountOpenForms(std::string_view name) {
     if (!appearance.isValid() || appearance.toInt() == 1) ++count;
   }
   return count;
-}
-
-bool FormHasControl(QWidget* window, std::string_view controlName) {
-  if (window == nullptr) return false;
-  const QtFormAccess access(window);
-  return qn7::FormHasControl(access, controlName);
 }
 
 void StoreScreenSizeTwips() {

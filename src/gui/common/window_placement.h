@@ -44,9 +44,6 @@ void SetActiveForm(QWidget* window);
 // (the property "Appearance", when set, is 1).
 Long CountOpenForms(std::string_view name);
 
-// Whether the window has a control of that name (exact comparison).
-bool FormHasControl(QWidget* window, std::string_view controlName);
-
 // Reads the primary screen's size and pixels per logical inch into the platform's screen metrics
 // and ScreenWidthTwips, ScreenHeightTwips. The start-up window calls it when it loads.
 void StoreScreenSizeTwips();
