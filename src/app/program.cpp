@@ -30,7 +30,6 @@
 #include "regulation/version_factory.h"
 #include "results/output/bar_charts.h"
 #include "results/window/result_window_refresh.h"
-#include "settings/file_identity.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -90,8 +89,6 @@ Program& StartMainProgram() {
     InstallFeby12Links();
     InstallRegulationVersions();
     InstallMeasureSideRuns();
-    fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
-    fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };
     InstallResultChartLinks();
     resultRefreshLinks().DrawResultDiagrams = [] { DrawResultDiagrams(); };

@@ -102,15 +102,4 @@ std::string GetCodedString(int fileNumber) {
   return Cp1252ToUtf8(cp);
 }
 
-std::string SkipCodedString(int fileNumber) {
-  for (;;) {
-    Byte b = 0;
-    Get(fileNumber, b);
-    if (Eof(fileNumber) || b == 0) break;
-  }
-  Byte extra = 0;
-  Get(fileNumber, extra);
-  return {};
-}
-
 }  // namespace qn7

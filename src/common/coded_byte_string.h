@@ -29,8 +29,4 @@ void PutCodedString(int fileNumber, std::string_view text);
 // read finds the end of the file; the end gives the characters read so far and no error.
 std::string GetCodedString(int fileNumber);
 
-// Skips a text of the older architecture layout: bytes up to and including the first 0 byte (or
-// until a read finds the end of the file), then one more byte. Returns the empty text.
-std::string SkipCodedString(int fileNumber);
-
 }  // namespace qn7

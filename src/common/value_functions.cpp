@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "runtime/convert.h"
-#include "runtime/variant.h"
 
 namespace qn7 {
 
 namespace value_detail {
 Single CheckedSingle(double v) { return CSng(v); }
 }  // namespace value_detail
-
-Single MaxSingle(const Variant& a, const Variant& b) { return a > b ? CSng(a) : CSng(b); }
 
 Single Distance(Single x1, Single y1, Single x2, Single y2) {
   // The differences in Singles, the squares and the root in Doubles.

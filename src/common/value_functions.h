@@ -10,8 +10,6 @@
 
 namespace qn7 {
 
-class Variant;
-
 namespace value_detail {
 
 template <class T>
@@ -44,10 +42,6 @@ template <value_detail::Number A, value_detail::Number B>
 inline Single MinSingle(A a, B b) {
   return static_cast<double>(a) < static_cast<double>(b) ? value_detail::ToSingle(a) : value_detail::ToSingle(b);
 }
-
-// The same on tagged values, compared by the classic rules; error 13 when the chosen value is not a
-// number.
-Single MaxSingle(const Variant& a, const Variant& b);
 
 // True when a < x < b or b < x < a; x equal to a or b gives false.
 template <value_detail::Number X, value_detail::Number A, value_detail::Number B>

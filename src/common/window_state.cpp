@@ -1,7 +1,5 @@
 #include "common/window_state.h"
 
-#include <exception>
-
 #include "common/app_state.h"
 #include "runtime/variant.h"
 #include "platform/form_access.h"
@@ -19,16 +17,6 @@ void SetIfChanged(ValueRef target, const Variant& newValue) {
   if (Compare(target.Get(), newValue) == 0) return;
   appState().Pl_InputChanged = true;
   target.Assign(newValue);
-}
-
-bool FormHasControl(const FormAccess& window, std::string_view controlName) {
-  try {
-    for (const ControlInfo& control : window.Controls())
-      if (control.name == controlName) return true;
-  } catch (const std::exception&) {
-    // A window whose controls cannot be walked has none that the caller could use.
-  }
-  return false;
 }
 
 void StoreScreenSizeTwips(const ScreenMetrics& screen) {

@@ -19,10 +19,6 @@ void SetActiveForm(FormAccess* window);
 // target with the conversion of an assignment to it. Equal values change nothing.
 void SetIfChanged(ValueRef target, const Variant& newValue);
 
-// True at the first control of that name (exact comparison); false for a window without
-// controls or when the controls cannot be walked.
-bool FormHasControl(const FormAccess& window, std::string_view controlName);
-
 // ScreenWidthTwips and ScreenHeightTwips from the screen's pixels and pixels per logical inch.
 void StoreScreenSizeTwips(const ScreenMetrics& screen);
 

@@ -93,21 +93,6 @@ Long CharIndexOfByte(std::string_view s, std::size_t byteOffset) {
   return static_cast<Long>(Utf8Length(s.substr(0, byteOffset)));
 }
 
-std::string RadixText(std::uint32_t v, int radix) {
-  if (v == 0) return "0";
-  char buf[16];
-  int n = 0;
-  static const char* kDigits = "0123456789ABCDEF";
-  while (v > 0) {
-    buf[n++] = kDigits[v % static_cast<unsigned>(radix)];
-    v /= static_cast<unsigned>(radix);
-  }
-  std::string out;
-  out.reserve(static_cast<std::size_t>(n));
-  while (n > 0) out += buf[--n];
-  return out;
-}
-
 std::string StrOf(std::string general, bool negative) {
   // Classic Str drops the zero before the point: " .5", "-.25".
   const std::size_t digitStart = negative ? 1 : 0;
@@ -405,8 +390,6 @@ double Val(std::string_view s) {
 
 double Val(const std::string& text) { return Val(std::string_view(text)); }
 double Val(const char* text) { return Val(std::string_view(text)); }
-
-std::string Hex(Long x) { return RadixText(static_cast<std::uint32_t>(x), 16); }
 
 // --- strings ---
 

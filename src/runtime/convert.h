@@ -105,9 +105,6 @@ double Val(std::string_view text);
 double Val(const std::string& text);
 double Val(const char* text);
 
-// Whole numbers in base 16; a negative one gives its 32-bit two's complement ("FFFFFFFF").
-std::string Hex(Long x);
-
 // --- strings ---
 
 Long Len(std::string_view s);

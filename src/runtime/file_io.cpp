@@ -723,13 +723,6 @@ void Get(int fileNumber, std::string& text) {
   text = Cp1252ToUtf8(bytes);
 }
 
-std::string GetFixedString(int fileNumber, int length) {
-  if (length < 0) Raise(Err::InvalidCall);
-  std::string bytes(static_cast<std::size_t>(length), '\0');
-  file_detail::GetBytes(fileNumber, reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
-  return Cp1252ToUtf8(bytes);
-}
-
 void HoldWritesInMemory(int fileNumber) { BinaryHandle(fileNumber).holdWrites = true; }
 
 void PutRawBytes(int fileNumber, std::span<const std::uint8_t> bytes) {
@@ -760,8 +753,6 @@ void Input(int fileNumber, std::string& value) {
   value = Decode(h, ReadField(h, false));
 }
 
-void Input(int fileNumber, double& value) { value = FieldNumber(ReadField(InputHandle(fileNumber), true)); }
-
 void Input(int fileNumber, float& value) {
   const double v = FieldNumber(ReadField(InputHandle(fileNumber), true));
   if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) Raise(Err::Overflow);
@@ -770,41 +761,6 @@ void Input(int fileNumber, float& value) {
 
 void Input(int fileNumber, Integer& value) {
   value = RoundToWhole<Integer>(FieldNumber(ReadField(InputHandle(fileNumber), true)));
-}
-
-void Input(int fileNumber, bool& value) {
-  const std::string f = ReadField(InputHandle(fileNumber), false);
-  if (f.empty() || EqualsNoCaseAscii(f, "#FALSE#") || EqualsNoCaseAscii(f, "False")) {
-    value = false;
-    return;
-  }
-  if (EqualsNoCaseAscii(f, "#TRUE#") || EqualsNoCaseAscii(f, "True")) {
-    value = true;
-    return;
-  }
-  const char c = f[0];
-  if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.')) Raise(Err::TypeMismatch);
-  value = FieldNumber(f) != 0.0;
-}
-
-void Input(int fileNumber, Date& value) {
-  std::string f = ReadField(InputHandle(fileNumber), false);
-  if (f.size() >= 2 && f.front() == '#' && f.back() == '#') f = f.substr(1, f.size() - 2);
-  Date d;
-  if (TryParseDate(f, d)) {
-    value = d;
-    return;
-  }
-  int hh = 0;
-  int mm = 0;
-  int ss = 0;
-  char tail = 0;
-  const int got = std::sscanf(f.c_str(), "%d:%d:%d%c", &hh, &mm, &ss, &tail);
-  if ((got == 2 || got == 3) && hh >= 0 && hh < 24 && mm >= 0 && mm < 60 && ss >= 0 && ss < 60) {
-    value = TimeSerial(hh, mm, ss);
-    return;
-  }
-  Raise(Err::TypeMismatch);
 }
 
 // ---- Text output ----------------------------------------------------------------------------

@@ -140,10 +140,6 @@ inline void Put(int fileNumber, const std::string& text) { Put(fileNumber, std::
 inline void Put(int fileNumber, const char* text) { Put(fileNumber, std::string_view(text)); }
 void Get(int fileNumber, std::string& text);
 
-// A fixed-length string: reads exactly `length` bytes (trailing blanks and NULs stay, as in the
-// classic fixed string).
-std::string GetFixedString(int fileNumber, int length);
-
 // Binary: the writes from here on are kept in memory and reach the file at Close (or before the
 // next Get), at the places they were written to; a failure to write them raises 61 there.
 void HoldWritesInMemory(int fileNumber);
@@ -182,15 +178,8 @@ void Input(int fileNumber, std::string& value);
 // Numbers are read with "." as decimal sign from the start of the field (trailing text ignored,
 // no number gives 0); "#TRUE#" / "#FALSE#" give -1 / 0. Integer rounds half to even and raises 6
 // when out of range.
-void Input(int fileNumber, double& value);
 void Input(int fileNumber, float& value);
 void Input(int fileNumber, Integer& value);
-// "#TRUE#", "True" and non-zero numbers are true; "#FALSE#", "False", 0 and empty false;
-// any other text raises 13.
-void Input(int fileNumber, bool& value);
-// "#yyyy-mm-dd hh:nn:ss#" (or a part of it); any other text raises 13.
-void Input(int fileNumber, Date& value);
-
 
 // ---- Text output ----------------------------------------------------------------------------
 

@@ -663,8 +663,6 @@ std::string Format(const std::string& text, std::string_view pattern) {
   return text;
 }
 
-std::string Format(const char* text, std::string_view pattern) { return Format(std::string(text), pattern); }
-
 std::string Format(const Variant& value, std::string_view pattern) {
   switch (value.Type()) {
     case VbVarType::Empty:

@@ -39,6 +39,7 @@ std::string Format(const Variant& value, std::string_view pattern = {});
 // A text holding a locale number (or a "yyyy-mm-dd" date for a date pattern) is formatted as
 // that value; any other text comes back unchanged.
 std::string Format(const std::string& text, std::string_view pattern = {});
-std::string Format(const char* text, std::string_view pattern = {});
+// A literal would otherwise be formatted as the bool it converts to.
+std::string Format(const char* text, std::string_view pattern = {}) = delete;
 
 }  // namespace qn7

@@ -59,7 +59,7 @@ long long WholeOf(const Variant& v) {
   }
 }
 
-enum class Op { Add, Sub, Mul };
+enum class Op { Add, Mul };
 
 Variant Arithmetic(const Variant& a, const Variant& b, Op op) {
   const Rank ra = RankOf(a);
@@ -70,17 +70,13 @@ Variant Arithmetic(const Variant& a, const Variant& b, Op op) {
   if (ra == Rank::String || rb == Rank::String) {
     const double x = CDbl(a), y = CDbl(b);
     const bool date = ra == Rank::Date || rb == Rank::Date;
-    double r = op == Op::Add ? x + y : op == Op::Sub ? x - y : x * y;
-    if (date && op != Op::Mul) return Variant(Date(r));
+    double r = op == Op::Add ? x + y : x * y;
+    if (date && op == Op::Add) return Variant(Date(r));
     return Variant(r);
   }
   if (ra == Rank::Date || rb == Rank::Date) {
     const double x = a.ToDouble(), y = b.ToDouble();
     if (op == Op::Add) return Variant(Date(x + y));
-    if (op == Op::Sub) {
-      if (ra == Rank::Date && rb == Rank::Date) return Variant(x - y);
-      return Variant(Date(x - y));
-    }
     return Variant(x * y);
   }
   Rank r = std::max(Arith(ra), Arith(rb));
@@ -89,16 +85,16 @@ Variant Arithmetic(const Variant& a, const Variant& b, Op op) {
     case Rank::Integer:
     case Rank::Long: {
       const long long x = WholeOf(a), y = WholeOf(b);
-      const long long res = op == Op::Add ? x + y : op == Op::Sub ? x - y : x * y;
+      const long long res = op == Op::Add ? x + y : x * y;
       return r == Rank::Integer ? FromWideInteger(res) : FromWideLong(res);
     }
     case Rank::Single: {
       const double x = a.ToDouble(), y = b.ToDouble();
-      return FromSingleResult(op == Op::Add ? x + y : op == Op::Sub ? x - y : x * y);
+      return FromSingleResult(op == Op::Add ? x + y : x * y);
     }
     default: {
       const double x = a.ToDouble(), y = b.ToDouble();
-      return Variant(op == Op::Add ? x + y : op == Op::Sub ? x - y : x * y);
+      return Variant(op == Op::Add ? x + y : x * y);
     }
   }
 }
@@ -231,7 +227,6 @@ Variant Fix(const Variant& v) {
 }
 
 Variant operator+(const Variant& a, const Variant& b) { return Arithmetic(a, b, Op::Add); }
-Variant operator-(const Variant& a, const Variant& b) { return Arithmetic(a, b, Op::Sub); }
 Variant operator*(const Variant& a, const Variant& b) { return Arithmetic(a, b, Op::Mul); }
 
 Variant operator/(const Variant& a, const Variant& b) {

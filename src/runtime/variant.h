@@ -81,7 +81,6 @@ Variant Int(const Variant& v);
 Variant Fix(const Variant& v);
 
 Variant operator+(const Variant& a, const Variant& b);
-Variant operator-(const Variant& a, const Variant& b);
 Variant operator*(const Variant& a, const Variant& b);
 Variant operator/(const Variant& a, const Variant& b);
 Variant operator-(const Variant& a);

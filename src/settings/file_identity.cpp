@@ -59,47 +59,4 @@ Integer FileLink_Class::LoadFile(int FileNr) {
   return recNr;
 }
 
-Integer FileId::Save(int FileNr) {
-  SaveDate = Now();
-  Put(FileNr, OldProgramType);
-  Put(FileNr, FileType);
-  Put(FileNr, FileDate);
-  Put(FileNr, SaveDate);
-  WriteFileString(FileNr, Language);
-  WriteFileString(FileNr, User);
-  WriteFileString(FileNr, ProgramVersion);
-  return 0;
-}
-
-Integer FileId::load(int FileNr, Long FileVersion) {
-  Get(FileNr, OldProgramType);
-  if (FileVersion > kFullRecordVersion) {
-    Get(FileNr, FileType);
-    Get(FileNr, FileDate);
-    Get(FileNr, SaveDate);
-    Language = ReadFileString(FileNr);
-    User = ReadFileString(FileNr);
-    ProgramVersion = ReadFileString(FileNr);
-  }
-  return 0;
-}
-
-FileInfoSources& fileInfoSources() {
-  static FileInfoSources sources;
-  return sources;
-}
-
-void FileInfoClass::Save(int /*FileNr*/) const {}
-
-void FileInfoClass::load(int /*FileNr*/, Long FileVersion) {
-  if (FileVersion >= 201603) return;
-  const FileInfoSources& s = fileInfoSources();
-  ViewVersion = s.ViewVersion ? s.ViewVersion() : Integer{2017};
-  HVAC_ViewVersion = s.HVAC_ViewVersion ? s.HVAC_ViewVersion() : Integer{2017};
-  VersionNr = 10;
-  GVersion = 2017;
-  GVersionT = "2017";
-  Version = 201705;
-}
-
 }  // namespace qn7

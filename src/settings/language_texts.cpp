@@ -20,7 +20,6 @@
 #include "runtime/file_lookup.h"
 #include "runtime/file_system.h"
 #include "runtime/runtime_error.h"
-#include "platform/atomic_file.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "settings/custom_names.h"
@@ -646,33 +645,6 @@ Long Language::SetLanguage(std::string& fileName) {
     keptLanguageReads().Keep(std::move(made));
   }
   return 2;
-}
-
-bool Language::SaveLanguage(const std::string& path) const {
-  std::string out;
-  for (Long n = 0; n <= NrOfStrings; ++n) {
-    std::string text = Slot(static_cast<int>(n));
-    if (text.empty()) continue;
-    // Line breaks would split the entry over lines; the marker reads back as the line break.
-    ReplaceAllInPlace(text, "\r\n", "#(CrLf)#");
-    ReplaceAllInPlace(text, "\r", "#(CrLf)#");
-    ReplaceAllInPlace(text, "\n", "#(CrLf)#");
-    out += std::to_string(n);
-    out += '\t';
-    out += Utf8ToCp1252(text);
-    out += "\r\n";
-  }
-  const std::filesystem::path target = ResolvePathNoCase(ToNativePath(path));
-  const AtomicWriteResult result = WriteFileAtomically(target, out);
-  if (!result) {
-    const std::error_code& ec = result.error;
-    const int number = ec == std::errc::permission_denied || ec == std::errc::read_only_file_system ? 70
-                       : ec == std::errc::no_such_file_or_directory                                 ? 76
-                       : ec == std::errc::no_space_on_device                                        ? 61
-                                                                                                    : 75;
-    throw RuntimeError(number, result.message, "SaveLanguage");
-  }
-  return true;
 }
 
 // ---- Settings file ---------------------------------------------------------------------------

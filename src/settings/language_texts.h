@@ -107,9 +107,6 @@ class Language {
   // that name the first "*.cod" file there is loaded and fileName becomes its name. 0 when no
   // file could be opened, else 2.
   Long SetLanguage(std::string& fileName);
-  // Writes the table as a language file. Line breaks are written back as "#(CrLf)#" so that the
-  // file reads back as it was.
-  bool SaveLanguage(const std::string& path) const;
   // Fills the start-up texts and SYearStr: "SVENSKA" Swedish, "EESTI" Estonian, else English.
   bool SetInitLanguage(const std::string& languageName);
   // DefinedLanguage from the system's language name, then SetInitLanguage(languageName).

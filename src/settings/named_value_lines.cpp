@@ -44,8 +44,10 @@ int AskRecreate() {
   return answer == vbYes ? vbYes : vbNo;
 }
 
-// GetInfoFromFile with the end of the file told apart from every line's text: `endAnswer` is the
-// user's answer when the file had ended, else 0. (A line whose name happened to hold the end
+// Reads one line and returns its name (the text before the first TAB); the segments after it go in
+// turn to the first `fieldCount` of `values`, the first through InfoOf, the later ones as text,
+// and the rest of the line to the next value. A line without a TAB gives "NoIndata". At the end of
+// the file: the recreate question; `endAnswer` is the user's answer then, else 0. (A line whose name happened to hold the end
 // marker text must not pass for the end of the file.)
 std::string ReadInfoLine(int fileNumber, int fieldCount, std::span<const ValueRef> values, int& endAnswer) {
   endAnswer = 0;
@@ -134,11 +136,6 @@ Integer FileNamedValue(int fileNumber, ValueRef value, Integer direction, std::s
     return static_cast<Integer>(endAnswer != 0 ? endAnswer : 1);
   }
   return 1;
-}
-
-std::string GetInfoFromFile(int fileNumber, int fieldCount, std::span<const ValueRef> values) {
-  int endAnswer = 0;
-  return ReadInfoLine(fileNumber, fieldCount, values, endAnswer);
 }
 
 void InfoOf(ValueRef target, std::string_view text) {

@@ -60,14 +60,6 @@ class NamedValueNameCheck {
   std::string expected_, found_;
 };
 
-// Reads one line and returns its name (the text before the first TAB). The TAB-separated segments
-// after the name go in turn to the first `fieldCount` of `values` (at most eight): the first
-// through InfoOf, the later ones as text. When the line holds more segments, the rest of the line
-// after the last segment taken, TABs included, goes as text to the next value. A line without a
-// TAB gives "NoIndata" and stores nothing. At the end of the file: the recreate question, and
-// the text "Corrupt inifile " followed by the answer (6 or 7).
-std::string GetInfoFromFile(int fileNumber, int fieldCount, std::span<const ValueRef> values);
-
 // Stores one value text into a field by the field's type: a number field takes the number at the
 // start of the text, read with "." (no number gives 0; Integer and Long round half to even), a
 // Boolean true only for exactly "True", a text field the text. A tagged value that holds nothing

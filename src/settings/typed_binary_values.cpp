@@ -11,8 +11,6 @@ namespace qn7 {
 
 namespace {
 
-constexpr std::string_view kMeasureType = "TotalAnalysÅtgärdClass";
-
 template <class T>
 void WriteAs(int fileNumber, const ValueRef& value);
 
@@ -21,20 +19,12 @@ void WriteAs<Integer>(int fileNumber, const ValueRef& value) {
   Put(fileNumber, CInt(value.Get()));
 }
 template <>
-void WriteAs<Long>(int fileNumber, const ValueRef& value) {
-  Put(fileNumber, CLng(value.Get()));
-}
-template <>
 void WriteAs<Single>(int fileNumber, const ValueRef& value) {
   Put(fileNumber, CSng(value.Get()));
 }
 template <>
 void WriteAs<bool>(int fileNumber, const ValueRef& value) {
   Put(fileNumber, static_cast<Integer>(CBool(value.Get()) ? kTrue16 : kFalse16));
-}
-template <>
-void WriteAs<Date>(int fileNumber, const ValueRef& value) {
-  Put(fileNumber, CDate(value.Get()));
 }
 
 template <class T>
@@ -69,34 +59,6 @@ void FileBinaryValue(int fileNumber, std::string_view direction, ValueRef value)
       WriteFileString(fileNumber, CStr(value.Get()));
   } else {
     MsgBox((read ? "Read value type " : "Save value type ") + type, vbOKOnly);
-  }
-}
-
-void FileAnalysisValue(Integer mode, int fileNumber, ValueRef value) {
-  if (mode != 0 && mode != 1) return;
-  const bool read = mode == 1;
-  const std::string type = value.TypeName();
-  if (type == "Integer") {
-    read ? ReadAs<Integer>(fileNumber, value) : WriteAs<Integer>(fileNumber, value);
-  } else if (type == "Long") {
-    read ? ReadAs<Long>(fileNumber, value) : WriteAs<Long>(fileNumber, value);
-  } else if (type == "Single") {
-    read ? ReadAs<Single>(fileNumber, value) : WriteAs<Single>(fileNumber, value);
-  } else if (type == "Boolean") {
-    read ? ReadBoolean(fileNumber, value) : WriteAs<bool>(fileNumber, value);
-  } else if (type == "Date") {
-    read ? ReadAs<Date>(fileNumber, value) : WriteAs<Date>(fileNumber, value);
-  } else if (type == "String") {
-    if (read)
-      value.Assign(Variant(ReadFileString(fileNumber)));
-    else
-      WriteFileString(fileNumber, CStr(value.Get()));
-  } else if (type == kMeasureType && value.AsObject() != nullptr) {
-    value.AsObject()->FileHandler(mode, static_cast<Integer>(fileNumber));
-  } else {
-    MsgBox((read ? "When loading, can't at the moment handel type " : "When saving, can't at the moment handel type ") +
-               type,
-           vbOKOnly);
   }
 }
 

@@ -2,17 +2,13 @@
 // Typed binary values: one field of a file open for Binary, written or read at the current
 // position in the layout its type asks for (little-endian, no padding):
 //
-//   type                     FileBinaryValue          FileAnalysisValue
-//   "Integer"                2 bytes                  2 bytes
-//   "Long"                   -                        4 bytes
-//   "Single"                 4 bytes                  4 bytes
-//   "Boolean"                2 bytes, -1 / 0          2 bytes, -1 / 0
-//   "Date"                   -                        8 bytes, the day serial as a Double
-//   "String"                 code string              code string
-//   "TotalAnalysÅtgärdClass" -                        the object's own FileHandler
+//   "Integer"   2 bytes
+//   "Single"    4 bytes
+//   "Boolean"   2 bytes, -1 / 0
+//   "String"    code string
 //
-// The type is the field's own (for a tagged value, the type of what it holds). A type a helper
-// does not handle shows a message and moves nothing. File errors reach the caller.
+// The type is the field's own (for a tagged value, the type of what it holds). A type it does not
+// handle shows a message and moves nothing. File errors reach the caller.
 #include <string_view>
 
 #include "runtime/types.h"
@@ -22,8 +18,5 @@ namespace qn7 {
 
 // Direction "Read" (exact case) reads the value into the field; any other text writes it.
 void FileBinaryValue(int fileNumber, std::string_view direction, ValueRef value);
-
-// Mode 0 writes, 1 reads, any other mode does nothing. Note the order: mode first.
-void FileAnalysisValue(Integer mode, int fileNumber, ValueRef value);
 
 }  // namespace qn7

@@ -1,5 +1,6 @@
 #pragma once
-// A plain-text listing of the open project's input variables, for comparing projects by eye.
+// A plain-text listing of the open project's input variables, for comparing projects: the tests
+// observe by it what a new or a loaded project gives the run.
 
 #include <string>
 

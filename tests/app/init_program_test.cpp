@@ -16,7 +16,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
-#include "settings/file_identity.h"
+#include "model/input/pv_input.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -70,7 +70,7 @@ TEST_F(StartupInitialisation, StartsWithSite37405LoadedAndADefaultProject) {
     EXPECT_EQ(MonthDistrub().DaysOnMonth.at(g, 2), 28);
   }
   EXPECT_FLOAT_EQ(runTables().PowerSetFactors[1], 0.27397260f);  // 1 / 3.65
-  EXPECT_EQ(fileInfoSources().HVAC_ViewVersion(), 2017);
+  EXPECT_EQ(Pv().Pv_HvacViewVersion, 2017);
 
   EXPECT_EQ(WindowLibrary().at(0).UValueText, "5.8");
   EXPECT_EQ(PeopleLibrary().at(0).Activity, "Sleeping");

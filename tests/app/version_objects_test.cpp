@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/app_state.h"
 #include "model/economy/total_analys_class.h"
 #include "model/hvac/qn7_2012_hvac.h"
 #include "model/input/hvac_view_input.h"
-#include "settings/file_identity.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -63,17 +61,6 @@ TEST_F(VersionObjects, TheFirstAnalysisHoldsTheCatalogueDefaultsAndStandardList)
     EXPECT_EQ(a.Åtgärd(m).nr, m) << m;
   }
   EXPECT_EQ(a.Åtgärd(5).Namn, "Byte av värmesystem");
-}
-
-TEST_F(VersionObjects, FileInformationCopiesTheProgramsModelVersion) {
-  // An old file's information takes the program's current values, whatever they are.
-  appState().ViewVersion = 2010;
-  FileInfoClass info;
-  info.load(0, 20171);
-  EXPECT_EQ(info.ViewVersion, 2010);
-  appState().ViewVersion = 2017;
-  info.load(0, 20171);
-  EXPECT_EQ(info.ViewVersion, 2017);
 }
 
 }  // namespace

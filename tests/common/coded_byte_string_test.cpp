@@ -132,16 +132,6 @@ TEST_F(CodedByteStringFile, TextWithoutItsZeroAtTheEndOfTheFileReadsComplete) {
   Close(1);
 }
 
-TEST_F(CodedByteStringFile, SkipReadsTheZeroAndOneMoreByte) {
-  test::WriteFile(At("old.bin"), EncodeCodedString("gammal") + std::string("\x2A", 1) + EncodeCodedString("ny"));
-  Open(PathText("old.bin"), OpenMode::Binary, 1);
-  EXPECT_EQ(SkipCodedString(1), "");
-  EXPECT_EQ(Seek(1), 9);  // 6 characters, the 0 and the extra byte
-  EXPECT_EQ(GetCodedString(1), "ny");
-  EXPECT_EQ(SkipCodedString(1), "");  // at the end: empty, no error
-  Close(1);
-}
-
 TEST_F(CodedByteStringFile, TooLongTextWritesNothing) {
   Open(PathText("long.bin"), OpenMode::Binary, 1);
   EXPECT_EQ(ErrorNumberOf([] { PutCodedString(1, std::string(40000, 'x')); }), 6);

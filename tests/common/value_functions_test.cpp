@@ -37,11 +37,10 @@ TEST(ValueFunctionsChoice, ComparesInTheValuesOwnTypesAndReturnsASingle) {
   EXPECT_EQ(ErrorNumberOf([] { MaxSingle(1.0, 1e300); }), 6);
 }
 
-TEST(ValueFunctionsChoice, TaggedValuesAreComparedAndTheChosenOneConverted) {
-  EXPECT_EQ(MaxSingle(Variant(Integer{3}), Variant(2.5)), 3.0f);
+TEST(ValueFunctionsChoice, ATieGivesTheSecondValue) {
   EXPECT_EQ(MinSingle(Integer{3}, 2.5), 2.5f);
-  EXPECT_TRUE(std::signbit(MaxSingle(Variant(0.0), Variant(-0.0))));  // the second on a tie
-  EXPECT_EQ(ErrorNumberOf([] { MaxSingle(Variant("abc"), Variant(1.0)); }), 13);
+  EXPECT_TRUE(std::signbit(MaxSingle(0.0, -0.0)));
+  EXPECT_FALSE(std::signbit(MaxSingle(-0.0, 0.0)));
 }
 
 TEST(ValueFunctionsChoice, IsBetweenIsStrictInEitherOrder) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 #include "platform/system_values.h"
 #include "support/state_fixture.h"
@@ -69,26 +68,6 @@ TEST_F(WindowStateTest, SetIfChangedLeavesAFlagSetEarlierAlone) {
   Long value = 7;
   SetIfChanged(value, Variant(Long{7}));
   EXPECT_TRUE(appState().Pl_InputChanged);
-}
-
-class ThrowingForm : public MapFormAccess {
- public:
-  using MapFormAccess::MapFormAccess;
-  std::vector<ControlInfo> Controls() const override { throw RuntimeError(364, "FormAccess"); }
-};
-
-TEST_F(WindowStateTest, FormHasControlComparesNamesExactly) {
-  MapFormAccess form("Bygg");
-  EXPECT_FALSE(FormHasControl(form, "cmdOK"));
-  form.Add("Label1", "Label");
-  form.Add("cmdOK", "CommandButton");
-  form.Add("Option1", "OptionButton", 2);
-  EXPECT_TRUE(FormHasControl(form, "cmdOK"));
-  EXPECT_TRUE(FormHasControl(form, "Option1"));
-  EXPECT_FALSE(FormHasControl(form, "cmdok"));
-  EXPECT_FALSE(FormHasControl(form, "cmdOK "));
-  ThrowingForm broken("Bygg");
-  EXPECT_FALSE(FormHasControl(broken, "cmdOK"));
 }
 
 TEST_F(WindowStateTest, ScreenSizeInTwipsComesFromPixelsAndTwipsPerPixel) {

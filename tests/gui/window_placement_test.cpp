@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -230,17 +228,6 @@ TEST_F(GuiWindowPlacement, CountOpenFormsCountsVisibleThreeDimensionalWindowsByN
   EXPECT_EQ(CountOpenForms("Vent"), 0);
   second->hide();
   EXPECT_EQ(CountOpenForms("Bygg"), 1);
-}
-
-TEST_F(GuiWindowPlacement, FormHasControlLooksForTheExactName) {
-  auto* layout = new QVBoxLayout(dialog.get());
-  auto* label = new QLabel("x", dialog.get());
-  label->setObjectName("Label1");
-  layout->addWidget(label);
-  // A Qt window read through the platform layer, as the core reads it.
-  EXPECT_TRUE(qn7::FormHasControl(QtFormAccess(dialog.get()), "Label1"));
-  EXPECT_FALSE(qn7::FormHasControl(QtFormAccess(dialog.get()), "label1"));
-  EXPECT_FALSE(qn7::FormHasControl(QtFormAccess(main.get()), "Label1"));
 }
 
 TEST_F(GuiWindowPlacement, ScreenSizeInTwipsComesFromThePrimaryScreen) {

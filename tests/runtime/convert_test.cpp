@@ -317,12 +317,6 @@ TEST(RuntimeConvert, CBool) {
   EXPECT_EQ(ErrorNumberOf([] { CBool(Variant("yes")); }), 13);
 }
 
-TEST(RuntimeConvert, Hex) {
-  EXPECT_EQ(Hex(255), "FF");
-  EXPECT_EQ(Hex(Long{-1}), "FFFFFFFF");
-  EXPECT_EQ(Hex(0), "0");
-}
-
 // ---------------------------------------------------------------- strings
 
 const std::string kSwedish = "\xC3\xA5\xC3\xA4\xC3\xB6";  // åäö

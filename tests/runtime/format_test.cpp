@@ -154,7 +154,7 @@ TEST(RuntimeFormat, VariantsAndTexts) {
   EXPECT_EQ(Format(Variant(), "0.00"), "0.00");
   EXPECT_EQ(Format(Variant(), ""), "");
   EXPECT_EQ(Format(std::string("3"), "0.0"), "3.0");
-  EXPECT_EQ(Format("2026-12-17", "dd"), "17");
+  EXPECT_EQ(Format(std::string("2026-12-17"), "dd"), "17");
 }
 
 TEST(RuntimeFormat, DatePatterns) {

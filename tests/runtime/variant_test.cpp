@@ -94,8 +94,6 @@ TEST(RuntimeVariant, DivisionModAndDates) {
   const Variant d(DateSerial(2026, 1, 1));
   EXPECT_EQ((d + Variant(1)).Type(), VbVarType::Date);
   EXPECT_EQ((d + Variant(1)).GetDate(), DateSerial(2026, 1, 2));
-  EXPECT_EQ((Variant(DateSerial(2026, 1, 3)) - d).Type(), VbVarType::Double);
-  EXPECT_DOUBLE_EQ(CDbl(Variant(DateSerial(2026, 1, 3)) - d), 2.0);
 }
 
 TEST(RuntimeVariant, Comparison) {

@@ -379,24 +379,7 @@ TEST_F(LanguageStartup, ALocaleWithoutALanguageStartsInSwedish) {
   SetHostLocaleOverride(std::nullopt);
 }
 
-// ---- Saving, settings-file lines, result names ------------------------------------------------------
-
-TEST_F(LanguageLoad, SavedFileReadsBackAsItWas) {
-  WriteCod("a.cod", {"1\tEtt \xE5", "2\ttwo#(CrLf)#lines", "3\tsee #(1)#", "736\tÅr"});
-  Load("a.cod");
-  const std::string saved = (root_ / "saved.cod").string();
-  EXPECT_TRUE(language.SaveLanguage(saved));
-  const std::string bytes = test::ReadFile(saved);
-  EXPECT_NE(bytes.find("1\tEtt \xE5\r\n"), std::string::npos);
-  EXPECT_NE(bytes.find("2\ttwo#(CrLf)#lines\r\n"), std::string::npos);
-
-  Language other;
-  other.Detached.LanguageDir = root_.string();
-  std::string name = "saved.cod";
-  ASSERT_EQ(other.SetLanguage(name), 2);
-  for (int n : {1, 2, 3, 736, 4}) EXPECT_EQ(other.Strings(n), language.Strings(n)) << n;
-  EXPECT_THROW(language.SaveLanguage((root_ / "missing" / "x.cod").string()), RuntimeError);
-}
+// ---- Settings-file lines, result names ------------------------------------------------------
 
 TEST_F(LanguageFiling, TwoLinesWrittenAndReadBack) {
   const std::string path = (root_ / "QN7.INI").string();

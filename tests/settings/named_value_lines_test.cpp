@@ -321,29 +321,6 @@ TEST_F(NamedValueLinesTest, InfoOfRefusesTypesItDoesNotHandle) {
                                                         "Error in InfoOf due to type=Double", "Error in InfoOf due to type=Byte"}));
 }
 
-// ---- The general line reader ------------------------------------------------------------------
-
-TEST_F(NamedValueLinesTest, GetInfoFromFileSpreadsTheSegmentsOverTheFields) {
-  const int fn = OpenForReading("name\t1.5\t2\t3\t4\r\nn2\t9\r\nno tab\r\n");
-  Integer first = 0;
-  std::string second, rest = "old";
-  const ValueRef three[] = {first, second, rest};
-  EXPECT_EQ(GetInfoFromFile(fn, 2, three), "name");
-  EXPECT_EQ(first, 2);          // through InfoOf: 1.5 rounds to 2
-  EXPECT_EQ(second, "2");       // later segments as text
-  EXPECT_EQ(rest, "3\t4");      // the remainder, TABs and all
-
-  rest = "kept";
-  EXPECT_EQ(GetInfoFromFile(fn, 2, three), "n2");
-  EXPECT_EQ(first, 9);
-  EXPECT_EQ(rest, "kept");      // no further segments: nothing more stored
-
-  EXPECT_EQ(GetInfoFromFile(fn, 1, three), "NoIndata");
-  boxes_.QueueAnswer(vbNo);
-  EXPECT_EQ(GetInfoFromFile(fn, 1, three), "Corrupt inifile 7");
-  EXPECT_EQ(first, 9);
-}
-
 // ---- Version-code line ------------------------------------------------------------------------
 
 TEST_F(NamedValueLinesTest, VersionCodeLineGivesTheCodeBackAsItsFirstTwoBytes) {

@@ -24,23 +24,6 @@ std::string Bytes(std::initializer_list<int> values) {
   return s;
 }
 
-// A measure that records how it was asked to file itself and writes one marker Integer.
-class FakeMeasure : public SelfFilingObject {
- public:
-  explicit FakeMeasure(std::string type = "TotalAnalysÅtgärdClass") : type_(std::move(type)) {}
-  std::string TypeName() const override { return type_; }
-  void FileHandler(Integer mode, Integer fileNumber) override {
-    calls.emplace_back(mode, fileNumber);
-    if (mode == 0) Put(fileNumber, Integer(777));
-    if (mode == 1) Get(fileNumber, marker);
-  }
-  std::vector<std::pair<Integer, Integer>> calls;
-  Integer marker = 0;
-
- private:
-  std::string type_;
-};
-
 class NamedValueLinesTypedBinaryTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetAllState(); }
@@ -109,7 +92,7 @@ TEST_F(NamedValueLinesTypedBinaryTest, ABooleanReadsAnyNonZeroAsTrue) {
   const int fn = OpenBytes(Bytes({0x01, 0x00, 0x00, 0x00}));
   bool a = false, b = true;
   FileBinaryValue(fn, "Read", a);
-  FileAnalysisValue(1, fn, b);
+  FileBinaryValue(fn, "Read", b);
   EXPECT_TRUE(a);
   EXPECT_FALSE(b);
 }
@@ -137,83 +120,6 @@ TEST_F(NamedValueLinesTypedBinaryTest, DirectionReadIsExact) {
   Integer v = 3;
   EXPECT_EQ(Written([&](int fn) { FileBinaryValue(fn, "read", v); }), Bytes({3, 0}));
   EXPECT_EQ(v, 3);
-}
-
-TEST_F(NamedValueLinesTypedBinaryTest, AnalysisValueLayoutsHaveKnownBytes) {
-  Integer i = 258;
-  Long l = -2;
-  Single s = 1.5f;
-  bool t = true;
-  Date date(2.5);  // 1 January 1900, noon
-  std::string text = "ö";
-  const std::string bytes = Written([&](int fn) {
-    for (ValueRef v : {ValueRef(i), ValueRef(l), ValueRef(s), ValueRef(t), ValueRef(date), ValueRef(text)})
-      FileAnalysisValue(0, fn, v);
-  });
-  EXPECT_EQ(bytes, Bytes({0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xC0, 0x3F, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0,
-                          0x04, 0x40, 28, 0, 0, 0}));
-  Integer i2 = 0;
-  Long l2 = 0;
-  Single s2 = 0;
-  bool t2 = false;
-  Date date2;
-  std::string text2;
-  const int fn = OpenBytes(bytes);
-  for (ValueRef v : {ValueRef(i2), ValueRef(l2), ValueRef(s2), ValueRef(t2), ValueRef(date2), ValueRef(text2)})
-    FileAnalysisValue(1, fn, v);
-  EXPECT_EQ(i2, 258);
-  EXPECT_EQ(l2, -2);
-  EXPECT_EQ(s2, 1.5f);
-  EXPECT_TRUE(t2);
-  EXPECT_EQ(date2, Date(2.5));
-  EXPECT_EQ(text2, "ö");
-}
-
-TEST_F(NamedValueLinesTypedBinaryTest, AMeasureFilesItselfWithTheSameModeAndFile) {
-  FakeMeasure measure;
-  Integer before = 1, after = 2;
-  int fileNumber = 0;
-  const std::string bytes = Written([&](int fn) {
-    fileNumber = fn;
-    FileAnalysisValue(0, fn, before);
-    FileAnalysisValue(0, fn, measure);
-    FileAnalysisValue(0, fn, after);
-  });
-  EXPECT_EQ(bytes, Bytes({1, 0, 0x09, 0x03, 2, 0}));
-  ASSERT_EQ(measure.calls.size(), 1u);
-  EXPECT_EQ(measure.calls[0], std::make_pair(Integer(0), static_cast<Integer>(fileNumber)));
-
-  FakeMeasure readBack;
-  Integer before2 = 0, after2 = 0;
-  const int fn = OpenBytes(bytes);
-  FileAnalysisValue(1, fn, before2);
-  FileAnalysisValue(1, fn, readBack);
-  FileAnalysisValue(1, fn, after2);
-  EXPECT_EQ(readBack.marker, 777);
-  EXPECT_EQ(after2, 2);
-  EXPECT_EQ(readBack.calls[0].first, 1);
-}
-
-TEST_F(NamedValueLinesTypedBinaryTest, AnalysisValueRefusesOtherTypesAndIgnoresOtherModes) {
-  double d = 1.0;
-  FakeMeasure other("SomeOtherClass");
-  Integer v = 5;
-  EXPECT_EQ(Written([&](int fn) {
-              FileAnalysisValue(0, fn, d);
-              FileAnalysisValue(0, fn, other);
-              FileAnalysisValue(2, fn, v);
-              FileAnalysisValue(-1, fn, d);
-            }),
-            "");
-  const int fn = OpenBytes(Bytes({9, 0}));
-  FileAnalysisValue(1, fn, d);
-  FileAnalysisValue(2, fn, v);
-  EXPECT_EQ(v, 5);
-  EXPECT_EQ(d, 1.0);
-  EXPECT_TRUE(other.calls.empty());
-  EXPECT_EQ(boxes_.Prompts(), (std::vector<std::string>{"When saving, can't at the moment handel type Double",
-                                                        "When saving, can't at the moment handel type SomeOtherClass",
-                                                        "When loading, can't at the moment handel type Double"}));
 }
 
 }  // namespace

@@ -110,29 +110,4 @@ ProjectPreview PreviewProjectFile(const std::string& path) {
   return preview;
 }
 
-void ReadData(int fileNumber, Variant& target, const Variant& sample) {
-  switch (sample.Type()) {
-    case VbVarType::Integer: {
-      Integer value = 0;
-      Get(fileNumber, value);
-      target = Variant(value);
-      break;
-    }
-    case VbVarType::Long: {
-      Long value = 0;
-      Get(fileNumber, value);
-      target = Variant(value);
-      break;
-    }
-    case VbVarType::Single: {
-      Single value = 0.0f;
-      Get(fileNumber, value);
-      target = Variant(value);
-      break;
-    }
-    default:
-      break;
-  }
-}
-
 }  // namespace qn7

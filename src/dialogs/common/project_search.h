@@ -36,9 +36,4 @@ ProjectPreview PreviewProjectFile(const std::string& path);
 // outside the table.
 std::optional<std::string> OldSiteName(Integer siteNumber);
 
-// Reads one value of the sample's type (Integer 2 bytes, Long 4, Single 4, little-endian) at the
-// file's position into `target`, which takes that type. A sample of any other type reads nothing
-// and leaves the target as it was.
-void ReadData(int fileNumber, Variant& target, const Variant& sample);
-
 }  // namespace qn7

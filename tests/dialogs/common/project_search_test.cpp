@@ -269,32 +269,5 @@ TEST_F(ProjectSearchPreview, APreviewLeavesTheMainMenusAndTheFilesOnDiskAsTheyWe
   EXPECT_EQ(Bs().Bs_Note, notes.string());
 }
 
-TEST(ProjectSearchReadData, ReadsOneValueOfTheSamplesType) {
-  test::ScratchFolder folder;
-  // -2 as Integer (FE FF), 70000 as Long (70 11 01 00), 2.5 as Single (00 00 20 40), then 4 bytes.
-  const fs::path path = folder / "fält.bin";
-  test::WriteFile(path, std::string("\xFE\xFF\x70\x11\x01\x00\x00\x00\x20\x40" "abcd", 14));
-  const int fn = FreeFile();
-  Open(path.string(), OpenMode::Binary, fn, OpenAccess::Read);
-  Variant target;
-  ReadData(fn, target, Variant(Integer{7}));
-  EXPECT_EQ(target.Type(), VbVarType::Integer);
-  EXPECT_EQ(target.GetInteger(), -2);
-  ReadData(fn, target, Variant(Long{0}));
-  EXPECT_EQ(target.Type(), VbVarType::Long);
-  EXPECT_EQ(target.GetLong(), 70000);
-  const Variant sample(Single{9.0f});
-  ReadData(fn, target, sample);
-  EXPECT_EQ(target.Type(), VbVarType::Single);
-  EXPECT_EQ(target.GetSingle(), 2.5f);
-  EXPECT_EQ(sample.GetSingle(), 9.0f);
-  // Any other type reads nothing: the position stays and the target keeps its value.
-  ReadData(fn, target, Variant(std::string("text")));
-  ReadData(fn, target, Variant(1.0));
-  EXPECT_EQ(target.GetSingle(), 2.5f);
-  EXPECT_EQ(Seek(fn), 11);
-  Close(fn);
-}
-
 }  // namespace
 }  // namespace qn7
