@@ -53,16 +53,12 @@ double SunPosition::EquationOfTime(Integer JulianDay) {
 
 // ---- Sun position from local solar time.
 
-// ---- Degrees to radians, inverse functions.
+// ---- Inverse functions.
 
 Single SunPosition::ArcSin(double Value) {
   if (Value == 1) return S(kHalfPiSun);
   if (Value == -1) return S(-kHalfPiSun);
   return S(std::atan(Value / Root(1 - Value * Value)));
-}
-
-Single SunPosition::ArcCos(double Angel) {
-  return S(std::atan(Divide(-Angel, std::sqrt(std::fabs(1 - Angel * Angel)))) + 2 * std::atan(1.0));
 }
 
 }  // namespace qn7

@@ -4,8 +4,8 @@
 // Every member is a pure function (static), so the horizon shading classes take them over by
 // public inheritance (`class ShadingFactor : public SunPosition`) and call them as their own
 // members. pi is written 3.14 here (2 pi 6.28, pi/2 1.57) as the stored shading factors were
-// computed with it; only ArcCos adds the exact pi/2. Where a value is held in single precision
-// it is rounded there and the computation continues from the rounded value.
+// computed with it. Where a value is held in single precision it is rounded there and the
+// computation continues from the rounded value.
 //
 // Angles are radians. Hour angle 0 at solar noon, positive in the
 // afternoon. Day numbers are days of the year 1..365. Latitude positive to the north.
@@ -34,8 +34,6 @@ struct SunPosition {
   // ---- Inverse functions.
   // Radians; +-1 give +-1.57; error 5 beyond +-1.
   static Single ArcSin(double Value);
-  // arctan(-x / sqrt|1 - x^2|) + pi/2: finite beyond +-1, error 11 at exactly +-1.
-  static Single ArcCos(double Angel);
 };
 
 }  // namespace qn7

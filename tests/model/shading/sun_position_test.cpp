@@ -51,13 +51,6 @@ TEST(SunPositionInverse, ArcSinSpecialCasesAndValues) {
   EXPECT_EQ(ErrorNumberOf([] { SP::ArcSin(1.0001); }), 5);
 }
 
-TEST(SunPositionInverse, ArcCosValuesAndFailures) {
-  EXPECT_FLOAT_EQ(SP::ArcCos(0.5), 1.0471976f);
-  EXPECT_TRUE(std::isfinite(SP::ArcCos(1.2)));
-  EXPECT_EQ(ErrorNumberOf([] { SP::ArcCos(1); }), 11);
-  EXPECT_EQ(ErrorNumberOf([] { SP::ArcCos(-1); }), 11);
-}
-
 class SunPositionGothenburgMidsummer : public ::testing::Test {
  protected:
   const Single phi = static_cast<Single>(57.7 / 180 * 3.14);
