@@ -2,7 +2,7 @@
 // The architecture document: the drawn building of a project (building bodies on a site plan,
 // construction, facade-data and air-leakage records, height levels, lot and grid settings,
 // rights and identity values that travel with templates, twelve description texts), its stored
-// form (the architecture block inside project, template and .qn7_graph shape files), its set-up
+// form (the architecture block inside project and template files), its set-up
 // from the typed-in envelope input and its text report.
 //
 // The program works on one current document (ProjectArchFile()); the record classes reach it

@@ -1,6 +1,6 @@
 // The architecture block: its bytes, readers that take sections in any order, a block that ends
 // with the file between sections, damaged blocks that leave the document as it was, the
-// password's stored form, and .qn7_graph shape files written and read back byte for byte.
+// password's stored form, and a drawing of several bodies written and read back byte for byte.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +10,6 @@
 #include "arch_test_support.h"
 #include "runtime/date.h"
 #include "runtime/runtime_error.h"
-#include "model/geometry/arch_graph_file.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade_data.h"
@@ -381,9 +380,9 @@ TEST_F(ArchBlockPassword, ALongerPasswordOrOneThatCannotBeStoredIsRefused) {
   EXPECT_NE(boxes_.Prompts().back().find("Lösenordet"), std::string::npos);
 }
 
-// ---- Shape files ----------------------------------------------------------------------------
+// ---- A drawing of several bodies ------------------------------------------------------------
 
-using ArchBlockGraphFile = ArchTest;
+using ArchBlockDrawing = ArchTest;
 
 void BuildMultiBodyDocument(QN7ArchFile& doc) {
   doc.MallName = "Kontor 3 kroppar";
@@ -465,15 +464,13 @@ void BuildMultiBodyDocument(QN7ArchFile& doc) {
   doc.CalcMyBuilding();
 }
 
-TEST_F(ArchBlockGraphFile, AMultiBodyDrawingRoundTripsByteForByte) {
+TEST_F(ArchBlockDrawing, AMultiBodyDrawingRoundTripsByteForByte) {
   BuildMultiBodyDocument(Doc());
   if (HasFatalFailure()) return;
-  const auto first = folder_ / "hus.qn7_graph";
-  const auto second = folder_ / "hus2.qn7_graph";
-  ASSERT_TRUE(SaveArchGraphFile(first));
-  const auto before = ProjectArchFilePtr();
-  ASSERT_TRUE(LoadArchGraphFile(first));
-  EXPECT_NE(ProjectArchFilePtr(), before);  // a new document became the current one
+  const std::string first = WriteBlockBytes(Doc(), "first.bin");
+  // Read back as a project is opened: into the current document of a fresh program.
+  ResetAll();
+  ASSERT_EQ(ReadBlockBytes(Doc(), first), 0);
 
   QN7ArchFile& doc = Doc();
   ASSERT_EQ(doc.CubeNr, 3);
@@ -488,47 +485,11 @@ TEST_F(ArchBlockGraphFile, AMultiBodyDrawingRoundTripsByteForByte) {
   EXPECT_EQ(doc.Leakage(2).Name, "Tät");
   EXPECT_EQ(doc.Password(), "Hemligt123");
   EXPECT_EQ(doc.Description(11), "Text 11");
+  ASSERT_NE(Graph_Menu().Rev, nullptr);
   EXPECT_FLOAT_EQ(Graph_Menu().Rev->WallArea, 456.5f);
 
-  ASSERT_TRUE(SaveArchGraphFile(second));
-  EXPECT_EQ(FirstDifference(ReadFile(first), ReadFile(second)), "");
+  EXPECT_EQ(FirstDifference(first, WriteBlockBytes(Doc(), "second.bin")), "");
   EXPECT_TRUE(boxes_.Records().empty());
-  // Only the two files: no temporary file is left behind.
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path())) ++files;
-  EXPECT_EQ(files, 2);
-}
-
-TEST_F(ArchBlockGraphFile, ADamagedFileKeepsTheCurrentDocumentAndSaysSo) {
-  BuildMultiBodyDocument(Doc());
-  if (HasFatalFailure()) return;
-  const auto path = folder_ / "hus.qn7_graph";
-  ASSERT_TRUE(SaveArchGraphFile(path));
-  std::string bytes = ReadFile(path);
-  WriteFile(path, bytes.substr(0, bytes.size() / 2));  // cut inside a section
-  const auto before = ProjectArchFilePtr();
-  boxes_.Clear();
-  EXPECT_FALSE(LoadArchGraphFile(path));
-  EXPECT_EQ(ProjectArchFilePtr(), before);
-  EXPECT_EQ(Doc().CubeNr, 3);
-  ASSERT_GE(boxes_.Prompts().size(), 1u);
-  EXPECT_NE(boxes_.Prompts().back().find("hus.qn7_graph"), std::string::npos);
-}
-
-TEST_F(ArchBlockGraphFile, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
-  // The target is a folder with something in it: the new file cannot take its place.
-  const auto target = folder_ / "hus.qn7_graph";
-  std::filesystem::create_directories(target / "inne");
-  EXPECT_FALSE(SaveArchGraphFile(target));
-  EXPECT_TRUE(std::filesystem::is_directory(target / "inne"));
-  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
-  int entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path())) ++entries;
-  EXPECT_EQ(entries, 1);
-
-  // A folder that does not exist.
-  EXPECT_FALSE(SaveArchGraphFile(folder_ / "saknas" / "hus.qn7_graph"));
-  EXPECT_EQ(boxes_.MsgBoxCount(), 2u);
 }
 
 }  // namespace
