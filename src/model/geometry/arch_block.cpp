@@ -8,7 +8,6 @@
 
 #include "common/coded_byte_string.h"
 #include "runtime/codepage.h"
-#include "runtime/convert.h"
 #include "runtime/date.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
@@ -111,25 +110,6 @@ enum ReadOutcome : Integer { kReadEndTag = 0, kReadBadIdentity = 1, kReadStopped
 }  // namespace
 
 // ---- Password ----------------------------------------------------------------------------
-
-bool QN7ArchFile::SetPassword(std::string_view text) {
-  const std::string bytes = Utf8ToCp1252(text);
-  bool carried = Cp1252ToUtf8(bytes) == text;
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b == 0 || b == kPasswordFill) carried = false;
-  }
-  if (!carried) {
-    MsgBox("Lösenordet innehåller tecken som inte kan sparas.", vbOKOnly);
-    return false;
-  }
-  if (bytes.size() > static_cast<std::size_t>(kPasswordMaxLength)) {
-    MsgBox("Lösenordet får vara högst " + CStr(static_cast<Integer>(kPasswordMaxLength)) + " tecken.", vbOKOnly);
-    return false;
-  }
-  password_ = std::string(text);
-  return true;
-}
 
 std::string QN7ArchFile::Chiff(std::string_view direction, std::string_view text) const {
   std::string out(kPasswordSlots, '\0');
