@@ -1,20 +1,16 @@
-// The architecture block: the stored form of the architecture document inside project, template
-// and .qn7_graph shape files. A header, then tagged sections that a reader takes in any order,
+// The architecture block: the stored form of the architecture document inside project and
+// template files. A header, then tagged sections that a reader takes in any order,
 // then an end tag. Reading goes into a scratch document that replaces the content of the
 // document only when the block was read without damage.
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <system_error>
 
 #include "common/coded_byte_string.h"
-#include "common/path_helpers.h"
 #include "runtime/codepage.h"
-#include "runtime/convert.h"
 #include "runtime/date.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
-#include "model/geometry/arch_graph_file.h"
 #include "model/geometry/arch_tagged_io.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/cube_class.h"
@@ -114,25 +110,6 @@ enum ReadOutcome : Integer { kReadEndTag = 0, kReadBadIdentity = 1, kReadStopped
 }  // namespace
 
 // ---- Password ----------------------------------------------------------------------------
-
-bool QN7ArchFile::SetPassword(std::string_view text) {
-  const std::string bytes = Utf8ToCp1252(text);
-  bool carried = Cp1252ToUtf8(bytes) == text;
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b == 0 || b == kPasswordFill) carried = false;
-  }
-  if (!carried) {
-    MsgBox("Lösenordet innehåller tecken som inte kan sparas.", vbOKOnly);
-    return false;
-  }
-  if (bytes.size() > static_cast<std::size_t>(kPasswordMaxLength)) {
-    MsgBox("Lösenordet får vara högst " + CStr(static_cast<Integer>(kPasswordMaxLength)) + " tecken.", vbOKOnly);
-    return false;
-  }
-  password_ = std::string(text);
-  return true;
-}
 
 std::string QN7ArchFile::Chiff(std::string_view direction, std::string_view text) const {
   std::string out(kPasswordSlots, '\0');
@@ -433,57 +410,6 @@ Integer QN7ArchFile::ReadBlock(int fileNumber, std::string_view direction, std::
     CheckNotCut(fileNumber);
     if (tags > bound) return kReadStopped;
   }
-}
-
-// ---- Shape files -------------------------------------------------------------------------
-
-namespace {
-
-std::string ErrorDetail(const std::exception& e) { return e.what(); }
-
-}  // namespace
-
-bool SaveArchGraphFile(const std::filesystem::path& path) {
-  const std::filesystem::path temp = TempPathBeside(path);
-  const int fileNumber = FreeFile();
-  try {
-    Open(temp.string(), OpenMode::Binary, fileNumber, OpenAccess::ReadWrite);
-    ProjectArchFile().Fileing(fileNumber, "save", 201800.0f);
-    Close(fileNumber);
-    std::filesystem::rename(temp, path);
-    return true;
-  } catch (const std::exception& e) {
-    try {
-      Close(fileNumber);
-    } catch (...) {
-    }
-    std::error_code ignore;
-    std::filesystem::remove(temp, ignore);
-    MsgBox("Filen kunde inte sparas: " + path.string() + " (" + ErrorDetail(e) + ")", vbOKOnly + vbExclamation);
-    return false;
-  }
-}
-
-bool LoadArchGraphFile(const std::filesystem::path& path) {
-  auto document = std::make_shared<QN7ArchFile>();
-  const int fileNumber = FreeFile();
-  Integer result = 1;
-  try {
-    Open(path.string(), OpenMode::Binary, fileNumber, OpenAccess::Read);
-    result = document->Fileing(fileNumber, "load", 201800.0f);
-    Close(fileNumber);
-  } catch (const std::exception& e) {
-    try {
-      Close(fileNumber);
-    } catch (...) {
-    }
-    MsgBox("Filen kan inte läsas som en QN7Arch fil: " + path.string() + " (" + ErrorDetail(e) + ")",
-           vbOKOnly + vbExclamation);
-    return false;
-  }
-  if (result != 0) return false;
-  SetProjectArchFile(std::move(document));
-  return true;
 }
 
 }  // namespace qn7

@@ -2,7 +2,7 @@
 // The architecture document: the drawn building of a project (building bodies on a site plan,
 // construction, facade-data and air-leakage records, height levels, lot and grid settings,
 // rights and identity values that travel with templates, twelve description texts), its stored
-// form (the architecture block inside project, template and .qn7_graph shape files), its set-up
+// form (the architecture block inside project and template files), its set-up
 // from the typed-in envelope input and its text report.
 //
 // The program works on one current document (ProjectArchFile()); the record classes reach it
@@ -35,8 +35,6 @@ class QN7ArchFile {
   static constexpr int kLeakageMax = 255;    // positions 1..255
   static constexpr int kDescriptionCount = 12;
   static constexpr int kCombiMax = 999;      // positions 1..999
-  // The longest password the block can hold (it stores 22 bytes).
-  static constexpr int kPasswordMaxLength = 22;
 
   QN7ArchFile();
   ~QN7ArchFile();
@@ -86,11 +84,9 @@ class QN7ArchFile {
   std::string Owner3;
   Integer CubeNr = 0;
 
-  // The password is held in the clear in memory and stored scrambled. SetPassword refuses (with
-  // a message, keeping the old one) a text longer than kPasswordMaxLength characters or one
-  // holding a character the stored form cannot carry, and returns false then.
+  // The password comes only from a stored block; it is held in the clear in memory and stored
+  // scrambled.
   const std::string& Password() const { return password_; }
-  bool SetPassword(std::string_view text);
 
   // ---- Lists (an index outside a list's positions raises 9 and changes nothing) ------------
   // Reading an empty position creates a record there and sets its MyNr to the position.

@@ -1,16 +1,16 @@
 // The architecture block: its bytes, readers that take sections in any order, a block that ends
 // with the file between sections, damaged blocks that leave the document as it was, the
-// password's stored form, and .qn7_graph shape files written and read back byte for byte.
+// password's stored form, and a drawing of several bodies written and read back byte for byte.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arch_test_support.h"
 #include "runtime/date.h"
 #include "runtime/runtime_error.h"
-#include "model/geometry/arch_graph_file.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade_data.h"
@@ -343,54 +343,82 @@ TEST_F(ArchBlockRead, OlderDateTextsAreTakenAndAnUnknownOneKeepsTheDate) {
 
 using ArchBlockPassword = ArchTest;
 
-TEST_F(ArchBlockPassword, StoredBytesAreTheFixedScrambling) {
-  QN7ArchFile& doc = Doc();
-  ASSERT_TRUE(doc.SetPassword("abc"));
-  const std::string bytes = WriteBlockBytes(doc);
-  // Identity "A1", empty template name, kundnr, limit, edit rights, empty owner: 2+1+1+4+2+2+1.
-  const std::string stored = bytes.substr(13, 22);
+// The 22 stored bytes of a password given in the Windows code page, worked out by the stored
+// form: filled with 0x7F to 24 characters, output position i taking input position kOrder[i],
+// each byte lowered by 7, the first 22 kept.
+std::string StoredPasswordBytes(std::string_view cp1252) {
+  static constexpr int kOrder[24] = {13, 2,  19, 7,  0, 16, 10, 21, 4,  12, 18, 1,
+                                     9,  15, 6,  20, 3, 11, 17, 8,  14, 5,  23, 22};
+  std::string in(cp1252);
+  in.resize(24, '\x7F');
+  std::string out;
+  for (int i = 0; i < 22; ++i) out.push_back(static_cast<char>(static_cast<unsigned char>(in[kOrder[i]]) - 7));
+  return out;
+}
+
+// Where a written block holds its password: behind identity, template name, kundnr, section
+// limit, edit rights and owner as a file read with Bytes::Header leaves them.
+std::size_t PasswordOffset() { return Bytes().Text("A1").Text("Mall").I32(42).I16(250).I16(0).Text("Ägare").size(); }
+
+TEST_F(ArchBlockPassword, AStoredPasswordIsReadAndWrittenBackInTheFixedScrambling) {
+  // "abc" by hand: fill 0x7F - 7 = 0x78 everywhere but the three places that take a, b and c.
   std::string expected(22, '\x78');
   expected[1] = '\x5C';   // "c" - 7
   expected[4] = '\x5A';   // "a" - 7
   expected[11] = '\x5B';  // "b" - 7
-  EXPECT_EQ(stored, expected);
-}
+  ASSERT_EQ(StoredPasswordBytes("abc"), expected);
 
-TEST_F(ArchBlockPassword, PasswordsOfUpTo22CharactersSurvive) {
-  for (const std::string pw : {"", "a", "Hemligt123", "ÅÄÖåäö€é", "1234567890123456789012", "    x"}) {
-    SCOPED_TRACE(pw);
-    ResetAll();
-    ASSERT_TRUE(Doc().SetPassword(pw));
-    QN7ArchFile other;
-    EXPECT_EQ(ReadBlockBytes(other, WriteBlockBytes(Doc())), 0);
-    EXPECT_EQ(other.Password(), pw);
-    EXPECT_EQ(other.Chiff("Read", Doc().Chiff("Save", pw)), pw);
-  }
-}
-
-TEST_F(ArchBlockPassword, ALongerPasswordOrOneThatCannotBeStoredIsRefused) {
+  Bytes b;
+  b.Header("A1", expected).Text("EndQN7ArchFile");
   QN7ArchFile& doc = Doc();
-  ASSERT_TRUE(doc.SetPassword("gammalt"));
-  for (const std::string& pw : {std::string("12345678901234567890123"), std::string("pil→"), std::string("a\x7f")}) {
-    SCOPED_TRACE(pw);
-    boxes_.Clear();
-    EXPECT_FALSE(doc.SetPassword(pw));
-    EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
-    EXPECT_EQ(doc.Password(), "gammalt");
-  }
-  EXPECT_NE(boxes_.Prompts().back().find("Lösenordet"), std::string::npos);
+  ASSERT_EQ(ReadBlockBytes(doc, b.str()), 0);
+  EXPECT_EQ(doc.Password(), "abc");
+  const std::string bytes = WriteBlockBytes(doc);
+  ASSERT_GE(bytes.size(), PasswordOffset() + 22);
+  EXPECT_EQ(bytes.substr(PasswordOffset(), 22), expected);
 }
 
-// ---- Shape files ----------------------------------------------------------------------------
+TEST_F(ArchBlockPassword, PasswordsOfUpTo22CharactersSurviveAReadAndAWrite) {
+  struct Case {
+    std::string text;    // as the document holds it
+    std::string cp1252;  // as the file holds it before scrambling
+  };
+  const std::vector<Case> cases = {
+      {"", ""},
+      {"a", "a"},
+      {"Hemligt123", "Hemligt123"},
+      {"ÅÄÖåäö€é", "\xC5\xC4\xD6\xE5\xE4\xF6\x80\xE9"},
+      {"1234567890123456789012", "1234567890123456789012"},
+      {"    x", "    x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ResetAll();
+    const std::string stored = StoredPasswordBytes(c.cp1252);
+    Bytes b;
+    b.Header("A1", stored).Text("EndQN7ArchFile");
+    ASSERT_EQ(ReadBlockBytes(Doc(), b.str()), 0);
+    EXPECT_EQ(Doc().Password(), c.text);
+    const std::string written = WriteBlockBytes(Doc());
+    ASSERT_GE(written.size(), PasswordOffset() + 22);
+    EXPECT_EQ(written.substr(PasswordOffset(), 22), stored);
+    QN7ArchFile other;
+    EXPECT_EQ(ReadBlockBytes(other, written), 0);
+    EXPECT_EQ(other.Password(), c.text);
+    EXPECT_EQ(other.Chiff("Read", Doc().Chiff("Save", c.text)), c.text);
+  }
+}
 
-using ArchBlockGraphFile = ArchTest;
+// ---- A drawing of several bodies ------------------------------------------------------------
 
+using ArchBlockDrawing = ArchTest;
+
+// The password is not set here: it reaches a document only from a stored block.
 void BuildMultiBodyDocument(QN7ArchFile& doc) {
   doc.MallName = "Kontor 3 kroppar";
   doc.kundnr = 1234;
   doc.Owner = "Ägaren";
   doc.Owner2 = "Två";
-  ASSERT_TRUE(doc.SetPassword("Hemligt123"));
   doc.EditRights = 1;
   doc.UserRights = 3;
   doc.HvacTempF2Rights = 7;
@@ -465,15 +493,21 @@ void BuildMultiBodyDocument(QN7ArchFile& doc) {
   doc.CalcMyBuilding();
 }
 
-TEST_F(ArchBlockGraphFile, AMultiBodyDrawingRoundTripsByteForByte) {
+TEST_F(ArchBlockDrawing, AMultiBodyDrawingRoundTripsByteForByte) {
+  Bytes held;
+  held.Header("A1", StoredPasswordBytes("Hemligt123")).Text("EndQN7ArchFile");
+  ASSERT_EQ(ReadBlockBytes(Doc(), held.str()), 0);
+  // The read leaves fresh unnumbered records at the first places; the drawing brings its own.
+  Doc().SetCube(1, nullptr);
+  Doc().SetConstruct(1, nullptr);
+  Doc().SetFasadeData(1, nullptr);
+  Doc().SetLeakage(1, nullptr);
   BuildMultiBodyDocument(Doc());
   if (HasFatalFailure()) return;
-  const auto first = folder_ / "hus.qn7_graph";
-  const auto second = folder_ / "hus2.qn7_graph";
-  ASSERT_TRUE(SaveArchGraphFile(first));
-  const auto before = ProjectArchFilePtr();
-  ASSERT_TRUE(LoadArchGraphFile(first));
-  EXPECT_NE(ProjectArchFilePtr(), before);  // a new document became the current one
+  const std::string first = WriteBlockBytes(Doc(), "first.bin");
+  // Read back as a project is opened: into the current document of a fresh program.
+  ResetAll();
+  ASSERT_EQ(ReadBlockBytes(Doc(), first), 0);
 
   QN7ArchFile& doc = Doc();
   ASSERT_EQ(doc.CubeNr, 3);
@@ -488,47 +522,11 @@ TEST_F(ArchBlockGraphFile, AMultiBodyDrawingRoundTripsByteForByte) {
   EXPECT_EQ(doc.Leakage(2).Name, "Tät");
   EXPECT_EQ(doc.Password(), "Hemligt123");
   EXPECT_EQ(doc.Description(11), "Text 11");
+  ASSERT_NE(Graph_Menu().Rev, nullptr);
   EXPECT_FLOAT_EQ(Graph_Menu().Rev->WallArea, 456.5f);
 
-  ASSERT_TRUE(SaveArchGraphFile(second));
-  EXPECT_EQ(FirstDifference(ReadFile(first), ReadFile(second)), "");
+  EXPECT_EQ(FirstDifference(first, WriteBlockBytes(Doc(), "second.bin")), "");
   EXPECT_TRUE(boxes_.Records().empty());
-  // Only the two files: no temporary file is left behind.
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path())) ++files;
-  EXPECT_EQ(files, 2);
-}
-
-TEST_F(ArchBlockGraphFile, ADamagedFileKeepsTheCurrentDocumentAndSaysSo) {
-  BuildMultiBodyDocument(Doc());
-  if (HasFatalFailure()) return;
-  const auto path = folder_ / "hus.qn7_graph";
-  ASSERT_TRUE(SaveArchGraphFile(path));
-  std::string bytes = ReadFile(path);
-  WriteFile(path, bytes.substr(0, bytes.size() / 2));  // cut inside a section
-  const auto before = ProjectArchFilePtr();
-  boxes_.Clear();
-  EXPECT_FALSE(LoadArchGraphFile(path));
-  EXPECT_EQ(ProjectArchFilePtr(), before);
-  EXPECT_EQ(Doc().CubeNr, 3);
-  ASSERT_GE(boxes_.Prompts().size(), 1u);
-  EXPECT_NE(boxes_.Prompts().back().find("hus.qn7_graph"), std::string::npos);
-}
-
-TEST_F(ArchBlockGraphFile, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
-  // The target is a folder with something in it: the new file cannot take its place.
-  const auto target = folder_ / "hus.qn7_graph";
-  std::filesystem::create_directories(target / "inne");
-  EXPECT_FALSE(SaveArchGraphFile(target));
-  EXPECT_TRUE(std::filesystem::is_directory(target / "inne"));
-  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
-  int entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path())) ++entries;
-  EXPECT_EQ(entries, 1);
-
-  // A folder that does not exist.
-  EXPECT_FALSE(SaveArchGraphFile(folder_ / "saknas" / "hus.qn7_graph"));
-  EXPECT_EQ(boxes_.MsgBoxCount(), 2u);
 }
 
 }  // namespace
