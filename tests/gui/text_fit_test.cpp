@@ -182,7 +182,6 @@
 #include "gui/dialogs/common/ini_fileselector_window.h"
 #include "gui/dialogs/common/last_file_edit_window.h"
 #include "gui/dialogs/common/manual_save_and_store_window.h"
-#include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/graph_option.h"
@@ -2021,7 +2020,6 @@ const std::vector<FitWindow>& FitWindows() {
          window->Option1[1]->click();
          r.Check(window);
        }},
-      {"Mes_form", [](FitRun& r) { r.Check(Shown(new Mes_form)); }},
       {"Ok_Form", [](FitRun& r) { r.Check(Shown(new Ok_Form)); }},
       {"Message", [](FitRun& r) { r.Check(new Message); }},
       {"Message_ok", [](FitRun& r) { r.Check(new Message_ok); }},
