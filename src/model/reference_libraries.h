@@ -31,8 +31,6 @@ struct ReferenceLibraries {
   FixedArray<PeopleLibraryEntry, 0, kLastActivity> PeopleLibrary;
   // (section 1..3, row)
   FixedArray2<std::string, 1, 3, 0, kLastAuthorityRow> AuthorityTexts;
-  // The section (1..3) the information text window lists; its opener sets it first.
-  Integer Ps_AuthorityTextSet = 1;
 };
 
 // The program's libraries (model/program_libraries.h).

@@ -21,7 +21,6 @@
 #include "gui/platform/window_registry.h"
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/main_window_link.h"
-#include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/nci_box.h"
@@ -231,32 +230,6 @@ TEST_F(GuiMessageBoxesTest, OkFormControlsCarryTheirNames) {
   EXPECT_EQ(form.Kind("Tangent1"), "CheckBox");
   EXPECT_EQ(form.Kind("Info"), "TextBox");
   EXPECT_EQ(form.Kind("Panel3D1"), "PictureBox");
-}
-
-// ---- Mes_form -------------------------------------------------------------------------------------
-
-TEST_F(GuiMessageBoxesTest, MesFormAnswersZeroWhateverWasAsked) {
-  QString heading, info, cancel;
-  ModalDriver<Mes_form> driver([&](Mes_form* box) {
-    heading = box->Rtext->text();
-    info = box->Info->toPlainText();
-    cancel = box->Command3D2->text();
-    box->Command3D2->click();
-  });
-  appState().Ps_OkAnswer = -1;
-  EXPECT_EQ(ShowMesForm("Menyval", "Kan inte ändras nu"), 0);
-  ASSERT_TRUE(driver.Acted());
-  EXPECT_EQ(heading, "Menyval");
-  EXPECT_EQ(info, "Kan inte ändras nu");
-  EXPECT_EQ(cancel, "&Cancel");
-
-  ModalDriver<Mes_form> escape([](Mes_form* box) {
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(box, &key);
-  });
-  appState().Ps_OkAnswer = 12;
-  EXPECT_EQ(ShowMesForm("a", "b"), 0);
-  EXPECT_FALSE(escape.TimedOut());
 }
 
 // ---- Message ----------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/run_driver.h"
 #include "model/project_input.h"
@@ -29,6 +30,7 @@
 #include "support/run_dump_writer.h"
 #include "common/app_state.h"
 #include "common/program_end.h"
+#include "common/registry_helpers.h"
 #include "runtime/runtime_error.h"
 #include "runtime/twips.h"
 #include "gui/app/grunden.h"
@@ -185,22 +187,25 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
   struct Language {
     const char* name;
     const char* shutDown;
+    const char* deleteReg;
     const char* instruction;
     const char* released;
     const char* restore;
   };
   for (const Language& language :
-       {Language{"Svenska", "Avsluta QN7", "Välj typhus att starta simuleringen med genom att klicka på något av valen nedan",
+       {Language{"Svenska", "Avsluta QN7", "Ta bort start för 2012", "Välj typhus att starta simuleringen med genom att klicka på något av valen nedan",
                  "Skapad 2020 nov 17", "ÅTERSTÄLL SENASTE"},
-        Language{"English", "Exit QN7",
+        Language{"English", "Exit QN7", "Remove the 2012 start",
                  "Choose a type building to start the simulation with by clicking one of the choices below",
                  "Created 2020 nov 17", "RESTORE LATEST"}}) {
     SCOPED_TRACE(language.name);
-    std::string shutDown, instruction, names[3], caption, released, restore;
+    std::string shutDown, deleteReg, instruction, names[3], caption, released, restore;
     Present_2017* form = Start(
         [&](Present_2017& f) {
           EXPECT_TRUE(SaveShot(f.grab(), shots.filePath(QString("Present_2017_%1.png").arg(language.name))));
           shutDown = f.ShutDown->text().toStdString();
+          deleteReg = f.DeleteReg->text().toStdString();
+          EXPECT_TRUE(f.DeleteReg->isVisible());
           instruction = f.DERST[0]->text().toStdString();
           for (int i = 0; i < 3; ++i) names[i] = f.TextIn[i]->text().toStdString();
           caption = f.NewVersionX[1]->text().toStdString();
@@ -215,6 +220,7 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
         },
         language.name);
     EXPECT_EQ(shutDown, language.shutDown);
+    EXPECT_EQ(deleteReg, language.deleteReg);
     EXPECT_EQ(instruction, language.instruction);
     // The names of the start file, whatever the language.
     EXPECT_EQ(names[0], "Kontorshus");
@@ -244,6 +250,7 @@ TEST_F(GuiStartForm, ControlsAtTheirPlaces) {
   }
   EXPECT_EQ(form.DERST[0]->geometry(), AtTwips(240, 1560, 5535, 855));
   EXPECT_EQ(form.ShutDown->geometry(), AtTwips(11160, 4800, 1575, 375));
+  EXPECT_EQ(form.DeleteReg->geometry(), AtTwips(8400, 4800, 2175, 375));
   EXPECT_EQ(form.EnergiPic[0]->geometry(), AtTwips(14640, 2160, 1455, 1695));
   EXPECT_EQ(form.EnergiPic[4]->geometry(), AtTwips(14640, 360, 1455, 1695));
   EXPECT_EQ(form.NewVersionSquar->geometry(), AtTwips(4440, 1320, 7815, 1815));
@@ -440,6 +447,35 @@ TEST_F(GuiStartForm, ShutDownEndsTheStartAndRemovesTheRunningFlag) {
   EXPECT_TRUE(flagDuringStart);
   EXPECT_FALSE(fs::exists(flag));
   EXPECT_EQ(LoadedGrunden(), nullptr);
+}
+
+// "Ta bort start för 2012" removes the App Paths keys of the five older program files, this
+// program's own and other keys left alone, says nothing whether the keys were there or not, and
+// the start goes on.
+TEST_F(GuiStartForm, DeleteRegRemovesTheOlderProgramsAppPathsKeysAndTheStartGoesOn) {
+  const std::string base = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
+  const char* older[] = {"Qn7.exe", "Qn7_.exe", "Qn7_2007.exe", "Qn7_2010.exe", "Qn7_2012.exe"};
+  const char* kept[] = {"Qn7_2017.exe", "Qn7_2011.exe", "Other.exe"};
+  for (const char* name : older) SetRegString(HKEY_LOCAL_MACHINE, base + name, "", "C:\\old\\" + std::string(name));
+  for (const char* name : kept) SetRegString(HKEY_LOCAL_MACHINE, base + name, "", "C:\\keep\\" + std::string(name));
+  std::vector<std::string> left, keptLeft;
+  bool waiting = false;
+  QPointer<Present_2017> form = Start([&](Present_2017& f) {
+    // Twice: the second press finds no key and is as quiet.
+    for (int press = 0; press < 2; ++press) f.DeleteReg->click();
+    for (const char* name : older)
+      if (Registry().KeyExists(HKEY_LOCAL_MACHINE, base + name)) left.push_back(name);
+    for (const char* name : kept)
+      if (Registry().KeyExists(HKEY_LOCAL_MACHINE, base + name)) keptLeft.push_back(name);
+    waiting = f.isVisible() && f.SelType == 0;
+    f.TextIn_Click(0);
+  });
+  EXPECT_TRUE(left.empty()) << testing::PrintToString(left);
+  EXPECT_EQ(keptLeft, (std::vector<std::string>{"Qn7_2017.exe", "Qn7_2011.exe", "Other.exe"}));
+  EXPECT_TRUE(waiting);
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+  ASSERT_FALSE(form.isNull());
+  EXPECT_NE(LoadedGrunden(), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The small tool windows on the office type building: the data-file identity and the special
-// characters from their menu items, the information text window from the main window's members,
-// the calculator, the command interpreter and the debug window; what reaches the project, the
-// switches, the clipboard and the dump file, with screenshots in Swedish and English.
+// characters from their menu items, the calculator, the command interpreter and the debug window;
+// what reaches the project, the switches, the clipboard and the dump file, with screenshots in
+// Swedish and English.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -32,18 +31,16 @@
 #include "gui/dialogs/common/calculator.h"
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/file_id_show.h"
-#include "gui/dialogs/common/info_text_windows.h"
+#include "gui/dialogs/common/spcialesign.h"
 #include "gui/modal_driver.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
-#include "model/reference_libraries.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
-#include "platform/shell.h"
 #include "runtime/locale_signs.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
@@ -227,70 +224,6 @@ TEST_F(GuiSmallTools, TheSpecialCharacterButtonsPutTheirCharacterOnTheClipboard)
   Save(window, "Spcialesign_svenska");
   window->Cancel->click();
   EXPECT_TRUE(Gone(window));
-}
-
-TEST_F(GuiSmallTools, TheInformationWindowListsTheChosenSectionAfreshAndOpensTheAgencysSite) {
-  LoadOffice();
-  Grunden main;
-  RecordingShell shell;
-  ScopedShellService scope(shell);
-  for (const char* language : {"svenska", "english"}) {
-    SCOPED_TRACE(language);
-    LoadLanguage(language);
-    std::vector<std::string> lines;
-    std::string heading, subHeading;
-    test::ModalDriver<showtext> second([&](showtext* window) {
-      for (int i = 0; i < window->List->count(); ++i) lines.push_back(window->List->item(i)->text().toStdString());
-      heading = window->beskruta[1]->text().toStdString();
-      subHeading = window->beskruta[0]->text().toStdString();
-      window->www->click();
-      Save(window, QString("showtext_%1").arg(language));
-      window->OK_knapp->click();
-    });
-    main.ShowInformation(1);
-    EXPECT_TRUE(second.Acted());
-    // Section 2 of the Swedish authority file: five regulations, then the end entry.
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "Boverkets byggregler, BFS 2011:6 (BBR), avsnitt 6 Hygien, hälsa och miljö");
-    EXPECT_EQ(lines[5], "-*-");
-    EXPECT_EQ(heading, std::string(language) == "svenska" ? "Boverkets föreskrifter" : "Boverket's regulations");
-    EXPECT_EQ(subHeading, std::string(language) == "svenska"
-                              ? "Gällande författningar för byggnadens energi och inneklimat"
-                              : "Regulations in force for the building's energy and indoor climate");
-  }
-  ASSERT_EQ(shell.Calls().size(), 2u);
-  EXPECT_TRUE(shell.Calls()[0].open);
-  EXPECT_EQ(shell.Calls()[0].target, "https://www.energimyndigheten.se/");
-
-  // The first section next: only its lines, under the authority heading without sub-heading.
-  LoadLanguage("svenska");
-  std::vector<std::string> lines;
-  std::string heading, subHeading;
-  test::ModalDriver<showtext> first([&](showtext* window) {
-    for (int i = 0; i < window->List->count(); ++i) lines.push_back(window->List->item(i)->text().toStdString());
-    heading = window->beskruta[1]->text().toStdString();
-    subHeading = window->beskruta[0]->text().toStdString();
-    window->OK_knapp->click();
-  });
-  main.ShowAuthorityInformation();
-  EXPECT_TRUE(first.Acted());
-  EXPECT_EQ(lines, (std::vector<std::string>{"Plan- och bygglag (2010:900)", "Plan- och byggförordning (2011:338)",
-                                             "Lag (2006:985) om energideklaration för byggnader",
-                                             "Förordning (2006:1592) om energideklaration för byggnader",
-                                             "Miljöbalken (1998:808)", "-*-"}));
-  EXPECT_EQ(heading, "Myndighetskrav");
-  EXPECT_EQ(subHeading, "");
-
-  // A desktop that cannot open the site says so.
-  shell.QueueFailure("no browser");
-  test::ModalDriver<showtext> failing([&](showtext* window) {
-    window->www->click();
-    window->OK_knapp->click();
-  });
-  main.ShowInformation(2);
-  EXPECT_TRUE(failing.Acted());
-  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_EQ(boxes.Prompts()[0], "https://www.energimyndigheten.se/\rno browser");
 }
 
 TEST_F(GuiSmallTools, TheCalculatorsTapeAndExpressionLine) {

@@ -175,14 +175,13 @@
 #include "gui/dialogs/common/easy_input.h"
 #include "gui/dialogs/common/file_id_show.h"
 #include "gui/dialogs/common/folder_pickers.h"
-#include "gui/dialogs/common/info_text_windows.h"
+#include "gui/dialogs/common/spcialesign.h"
 #include "gui/dialogs/common/fixit.h"
 #include "gui/dialogs/common/formhandler.h"
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/ini_fileselector_window.h"
 #include "gui/dialogs/common/last_file_edit_window.h"
 #include "gui/dialogs/common/manual_save_and_store_window.h"
-#include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/graph_option.h"
@@ -317,7 +316,6 @@
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/um_class.h"
 #include "model/geometry/qn7_arch_file.h"
-#include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -2022,7 +2020,6 @@ const std::vector<FitWindow>& FitWindows() {
          window->Option1[1]->click();
          r.Check(window);
        }},
-      {"Mes_form", [](FitRun& r) { r.Check(Shown(new Mes_form)); }},
       {"Ok_Form", [](FitRun& r) { r.Check(Shown(new Ok_Form)); }},
       {"Message", [](FitRun& r) { r.Check(new Message); }},
       {"Message_ok", [](FitRun& r) { r.Check(new Message_ok); }},
@@ -2062,13 +2059,6 @@ const std::vector<FitWindow>& FitWindows() {
       {"set_id help 1", [](FitRun& r) { r.Check(ProjectIdentificationOn("help 1")); }},
       {"set_id help 2", [](FitRun& r) { r.Check(ProjectIdentificationOn("help 2")); }},
       {"FileIDShow", [](FitRun& r) { r.Check(Shown(new FileIDShow)); }},
-      {"showtext", [](FitRun& r) {
-         referenceLibraries().Ps_AuthorityTextSet = 2;
-         auto* window = new showtext;
-         window->beskruta[1]->setText(QString::fromStdString(popt().Language().Strings(195)));
-         window->beskruta[0]->setText(QString::fromStdString(popt().Language().Strings(194)));
-         r.Check(Shown(window));
-       }},
       {"Spcialesign", [](FitRun& r) { r.Check(Spcialesign::ShowModeless()); }},
       {"ClimateData", [](FitRun& r) { r.Start(), r.Check(Shown(new ClimateData)); }},
       {"ClimateData2", [](FitRun& r) { r.Start(), r.Check(Shown(new ClimateData2)); }},

@@ -316,14 +316,5 @@ TEST_F(StartEnvironmentTest, TheResetEndsLikeANormalEndForTheRunningFlag) {
   EXPECT_FALSE(InArea(kRunningFlagFile));
 }
 
-TEST_F(StartEnvironmentTest, DeleteRegRemovesTheOldAppPathsKeys) {
-  const std::string base = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
-  for (const char* name : {"Qn7.exe", "Qn7_2012.exe", "Qn7_2017.exe"}) SetRegString(HKEY_LOCAL_MACHINE, base + name, "", "x");
-  DeleteReg_Click();
-  EXPECT_FALSE(Registry().KeyExists(HKEY_LOCAL_MACHINE, base + "Qn7.exe"));
-  EXPECT_FALSE(Registry().KeyExists(HKEY_LOCAL_MACHINE, base + "Qn7_2012.exe"));
-  EXPECT_TRUE(Registry().KeyExists(HKEY_LOCAL_MACHINE, base + "Qn7_2017.exe"));
-}
-
 }  // namespace
 }  // namespace qn7

@@ -57,11 +57,6 @@ void UnloadStatusMessage() { messageWindows().MessageUnload(); }
 void CloseStatusMessageLater() { messageWindows().MessageCloseLater(); }
 void ShowMessageOkAndWait(const std::string& text) { messageWindows().MessageOkWait(text); }
 
-Integer ShowMesForm(const std::string& heading, const std::string& info) {
-  messageWindows().MesFormShow(heading, info);
-  return appState().Ps_OkAnswer;
-}
-
 Integer AskOkForm(const OkFormQuestion& question) {
   messageWindows().OkFormAsk(question);
   return appState().Ps_OkAnswer;
@@ -126,17 +121,6 @@ void ScriptedMessageWindows::MessageOkWait(const std::string& text) {
   r.box = Box::Message_ok;
   r.action = "show";
   r.text = text;
-  records_.push_back(std::move(r));
-}
-
-void ScriptedMessageWindows::MesFormShow(const std::string& heading, const std::string& info) {
-  appState().Ps_OkAnswer = kOkAnswerNo;
-  Record r;
-  r.box = Box::Mes_form;
-  r.action = "show";
-  r.text = info;
-  r.heading = heading;
-  r.answer = kOkAnswerNo;
   records_.push_back(std::move(r));
 }
 

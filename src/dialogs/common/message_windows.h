@@ -2,7 +2,6 @@
 // The small status, message, information and question boxes the whole program opens:
 //   Message     status box: one large centred text, closed by its own timer or by the caller
 //   Message_ok  a message with OK that ends the caller's wait (or 20 s pass)
-//   Mes_form    information with a heading, a red text and Cancel (modal)
 //   Ok_Form     yes/no question, optionally with a third "no more checks" answer (modal)
 //   Infobox     help text inside the main window
 //   nci_box     the same help text as a modal box
@@ -22,7 +21,7 @@ namespace qn7 {
 
 // Answers left in Ps_OkAnswer.
 inline constexpr Integer kOkAnswerYes = -1;
-inline constexpr Integer kOkAnswerNo = 0;           // also Cancel of Mes_form
+inline constexpr Integer kOkAnswerNo = 0;
 inline constexpr Integer kOkAnswerNoMoreChecks = 12;  // skip the rest of the current series
 
 // ---- Geometry (twips) ------------------------------------------------------------------------
@@ -45,7 +44,6 @@ struct TwipsPlace {
 // Client areas of the windows.
 inline constexpr int kMessageWidth = 7830, kMessageHeight = 1965;
 inline constexpr int kMessageOkWidth = 6525, kMessageOkHeight = 4590;
-inline constexpr int kMesFormWidth = 5340, kMesFormHeight = 3045;
 inline constexpr int kOkFormWidth = 5340, kOkFormHeight = 3045;
 inline constexpr int kInfoboxWidth = 8190, kInfoboxHeight = 5085;
 
@@ -91,9 +89,6 @@ class MessageWindows {
   // Message_ok: shows the text and waits for OK or the main window's 20-second timer.
   virtual void MessageOkWait(const std::string& text) = 0;
 
-  // Mes_form: modal; its Cancel sets Ps_OkAnswer to 0.
-  virtual void MesFormShow(const std::string& heading, const std::string& info) = 0;
-
   // Ok_Form: modal; its buttons set Ps_OkAnswer to -1, 0 or 12.
   virtual void OkFormAsk(const OkFormQuestion& question) = 0;
 
@@ -116,8 +111,7 @@ void HideStatusMessage();
 void UnloadStatusMessage();
 void CloseStatusMessageLater();
 void ShowMessageOkAndWait(const std::string& text);
-// These two return Ps_OkAnswer after the box.
-Integer ShowMesForm(const std::string& heading, const std::string& info);
+// Returns Ps_OkAnswer after the box.
 Integer AskOkForm(const OkFormQuestion& question);
 Integer AskOkForm(const std::string& question);
 void ShowInfobox(const std::string& text, const std::string& windowCaption = {});
@@ -127,15 +121,15 @@ void ShowNciBox(const std::string& text);
 // queue Ok_Form gets Yes (its first button), recorded as answered by default.
 class ScriptedMessageWindows : public MessageWindows {
  public:
-  enum class Box { Message, Message_ok, Mes_form, Ok_Form, Infobox, nci_box };
+  enum class Box { Message, Message_ok, Ok_Form, Infobox, nci_box };
   struct Record {
     Box box = Box::Message;
     std::string action;   // "text", "hide", "unload", "closeLater", "show"
     std::string text;     // the text shown (Info for Ok_Form)
-    std::string heading;  // Mes_form's Rtext, Infobox's window caption
+    std::string heading;  // Infobox's window caption
     int fontSize = 0;
     OkFormQuestion question;
-    Integer answer = 0;   // Ok_Form, Mes_form: what the box left in Ps_OkAnswer
+    Integer answer = 0;   // Ok_Form: what the box left in Ps_OkAnswer
     bool answeredByDefault = false;
   };
 
@@ -148,7 +142,6 @@ class ScriptedMessageWindows : public MessageWindows {
   void MessageCloseLater() override;
   bool MessageLoaded() const override { return messageLoaded_; }
   void MessageOkWait(const std::string& text) override;
-  void MesFormShow(const std::string& heading, const std::string& info) override;
   void OkFormAsk(const OkFormQuestion& question) override;
   void InfoboxShow(const std::string& text, const std::string& windowCaption) override;
   void NciBoxShow(const std::string& text) override;

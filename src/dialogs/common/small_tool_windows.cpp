@@ -4,12 +4,10 @@
 
 #include "common/app_state.h"
 #include "common/path_helpers.h"
-#include "common/web_address.h"
 #include "runtime/date.h"
 #include "runtime/file_system.h"
 #include "runtime/format.h"
 #include "model/input/pv_input.h"
-#include "model/reference_libraries.h"
 #include "platform/form_access.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
@@ -60,21 +58,6 @@ void FileIDShow_Fill(FormAccess& form) {
   }
   form.SetVisible("FilDatumLabel", onDisk);
   form.SetVisible("FilDatumText", onDisk);
-}
-
-std::vector<std::string> AuthorityTextLines(Integer set) {
-  auto& table = AuthorityTexts();
-  std::vector<std::string> lines;
-  for (int line = 0; line <= ReferenceLibraries::kLastAuthorityRow; ++line) {
-    const std::string& entry = table.at(set, line);
-    if (entry == "§") break;
-    lines.push_back(entry);
-  }
-  return lines;
-}
-
-std::string EnergyAgencyAddress() {
-  return WebAddressOnHostSetting("EnergyAgencyHost", kEnergyAgencyDefaultHost, kEnergyAgencyPath);
 }
 
 }  // namespace qn7

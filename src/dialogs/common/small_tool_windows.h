@@ -1,11 +1,8 @@
 #pragma once
-// The logic of the small tool windows the main window opens: the data-file identity (FileIDShow),
-// the information text window of the authority texts (showtext) and the special characters
-// (Spcialesign).
+// The logic of the small tool windows the main window opens: the data-file identity (FileIDShow)
+// and the special characters (Spcialesign).
 #include <array>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "runtime/types.h"
 
@@ -20,15 +17,6 @@ void RegisterFileIDShowTexts();
 // Fills the translated window from the project in memory: SimuleringsidText, ProgVersionText,
 // FilNameText and FilDatumText (hidden with FilDatumLabel when the project has no file on disk).
 void FileIDShow_Fill(FormAccess& form);
-
-// ---- showtext --------------------------------------------------------------------------------
-// The lines set k (1..3) lists: up to its first entry "§", at most lines 0..100.
-std::vector<std::string> AuthorityTextLines(Integer set);
-// The energy agency's web site: the host that the registry value "EnergyAgencyHost" of the program
-// key names (as RegulationInfoAddress reads its own), else the agency's own.
-std::string EnergyAgencyAddress();
-inline constexpr char kEnergyAgencyDefaultHost[] = "www.energimyndigheten.se";
-inline constexpr char kEnergyAgencyPath[] = "/";
 
 // ---- Spcialesign -----------------------------------------------------------------------------
 // The characters of the buttons specsignz(0..4), UTF-8: degree, superscript two and three,

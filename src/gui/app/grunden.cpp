@@ -62,7 +62,7 @@
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/easy_input.h"
 #include "gui/dialogs/common/file_id_show.h"
-#include "gui/dialogs/common/info_text_windows.h"
+#include "gui/dialogs/common/spcialesign.h"
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/update_windows.h"
@@ -105,7 +105,6 @@
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
 #include "gui/results/welcome_window_ref.h"
-#include "model/reference_libraries.h"
 #include "platform/message_box.h"
 #include "printing/result_diagrams.h"
 #include "results/welcome/welcome_dialog.h"
@@ -127,8 +126,6 @@ constexpr Long kModeWindowWaits = 900;
 constexpr Long kStateNormal = 0;
 constexpr Long kStateMinimised = 1;
 constexpr Long kStateMaximised = 2;
-constexpr Integer kAuthorityHeadingText = 186;
-constexpr Integer kInformationSubHeadingText = 194;
 
 Long TwipsOf(int pixels, const QWidget* window) { return static_cast<Long>(std::lround(LayoutTwips(pixels, window))); }
 
@@ -546,26 +543,6 @@ void Grunden::GrunTimer_Timer() {
 void Grunden::MNUView_Click() {
   appState().RunModeValue = welcome::kReopenedFromMenu;
   LoadWelcomeWindow();
-}
-
-void Grunden::ShowAuthorityInformation() {
-  referenceLibraries().Ps_AuthorityTextSet = 1;
-  showtext window(this);
-  window.beskruta[1]->setText(QString::fromStdString(popt().Language().Strings(kAuthorityHeadingText)));
-  window.beskruta[0]->setText(QString());
-  window.exec();
-}
-
-void Grunden::ShowInformation(Integer index) {
-  // Indexes 3 to 5 belong to another information box, which has no content yet.
-  if (index < 0 || index > 2) return;
-  constexpr Integer kHeadings[] = {193, 195, 196};
-  referenceLibraries().Ps_AuthorityTextSet = static_cast<Integer>(index + 1);
-  showtext window(this);
-  qn7::Language& texts = popt().Language();
-  window.beskruta[1]->setText(QString::fromStdString(texts.Strings(kHeadings[index])));
-  window.beskruta[0]->setText(QString::fromStdString(texts.Strings(kInformationSubHeadingText)));
-  window.exec();
 }
 
 void Grunden::End_Program_Execute() { EndProgram("End_Program_Execute"); }

@@ -57,11 +57,6 @@ class Grunden : public QMainWindow {
   Q_INVOKABLE void Menu_SetLanguageTexts_Click();
   // Opens the welcome dialog again; its choice brings the result window back.
   Q_INVOKABLE void MNUView_Click();
-  // The information text window over the authority texts, shown modally: the first section
-  // under language text 186; or section index + 1 (index 0..2) under texts 193, 195, 196 with
-  // the sub-heading 194.
-  void ShowAuthorityInformation();
-  void ShowInformation(Integer index);
 
   // Starts the one-shot timer that unloads the start form.
   void EnableGrunTimer();

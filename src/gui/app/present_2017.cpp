@@ -44,6 +44,7 @@ namespace qn7::gui {
 namespace {
 
 using message_box_parts::Panel;
+using message_box_parts::SetTextNumber;
 using start_form_parts::NewButton;
 using start_form_parts::StartFormLook;
 using start_form_parts::StartLabel;
@@ -100,6 +101,8 @@ void Present_2017::BuildControls() {
     EnergiPicSel[i]->setVisible(false);
   }
   BuildShutDown();
+  DeleteReg = NewButton(this, "DeleteReg", QStringLiteral("Ta bort start för 2012"), {8400, 4800, 2175, 375});
+  SetTextNumber(DeleteReg, 9234);
 
   Label4 = BuildUpdateNotice();
   Mer_information_Command = NewButton(NewVersionSquar, "Mer_information_Command",
@@ -126,6 +129,7 @@ void Present_2017::BuildControls() {
     QtFormAccess form(this);
     NoInternetTimer_Timer(form);
   });
+  connect(DeleteReg, &QPushButton::clicked, this, [] { DeleteReg_Click(); });
   connect(UppdateDO, &QPushButton::clicked, this, [this] {
     QtFormAccess form(this);
     UppdateDO_Click(form);

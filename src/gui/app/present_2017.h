@@ -49,6 +49,8 @@ class Present_2017 : public start_form_parts::StartFormBase {
   QLabel* WhatWeDo = nullptr;
   std::array<QLabel*, 5> EnergiPicSel{};
   std::array<QLabel*, 2> Label4{};
+  // Removes the App Paths registrations the older program files left.
+  QPushButton* DeleteReg = nullptr;
   QPushButton* Mer_information_Command = nullptr;
   PictureBox* MerInfo_Panel = nullptr;
   QComboBox* MerInfo_Combo = nullptr;

@@ -80,6 +80,7 @@ const StartDefaultText kStartTexts[] = {
     {4365, "kontorstyp"},
     {4366, "öppna projekt"},
     {4367, kInstructionText},
+    {9234, "Ta bort start för 2012"},
     {9450, "Skapad"},
     {9494, "ÅTERSTÄLL SENASTE"},
     {9495, "Återuppta avbrutet projekt"},

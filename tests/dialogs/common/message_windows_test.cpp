@@ -85,8 +85,6 @@ TEST_F(MessageBoxesProtocol, TheAnswerOutlivesTheBoxesAndIsNeverReset) {
   ShowMessageOkAndWait("Äldre format");
   UnloadStatusMessage();
   EXPECT_EQ(appState().Ps_OkAnswer, -1);
-  EXPECT_EQ(ShowMesForm("Meny", "Går inte nu"), 0);  // whatever was asked
-  EXPECT_EQ(appState().Ps_OkAnswer, 0);
 }
 
 TEST_F(MessageBoxesProtocol, StatusBoxStates) {
@@ -111,7 +109,6 @@ class MessageBoxesDefault : public test::StateTest {};
 TEST_F(MessageBoxesDefault, WithoutAProviderNothingBlocks) {
   // The built-in scripted provider answers.
   EXPECT_EQ(AskOkForm("?"), kOkAnswerYes);
-  EXPECT_EQ(ShowMesForm("a", "b"), kOkAnswerNo);
 }
 
 TEST(MessageBoxesLanguageData, ShippedLanguagesHaveTheBoxCaptions) {

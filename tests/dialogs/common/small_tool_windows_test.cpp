@@ -1,5 +1,5 @@
-// The small tool windows' logic: the data-file identity of the project in memory, the lines of an
-// authority section, the energy agency's address and the special characters.
+// The small tool windows' logic: the data-file identity of the project in memory and the special
+// characters.
 #include "dialogs/common/small_tool_windows.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/registry_helpers.h"
 #include "model/input/pv_input.h"
-#include "model/reference_libraries.h"
 #include "platform/form_access.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
@@ -114,51 +112,10 @@ TEST_F(SmallToolWindows, TheLanguageFilesOwnTextsComeBeforeTheBuiltInOnes) {
   EXPECT_EQ(popt().Language().Strings(3603), "Dölj");
   for (const char* file : {"svenska.cod", "english.cod"}) {
     const std::set<int> numbers = test::ShippedTextNumbers(file);
-    for (int n : {121, 186, 193, 194, 195, 196, 237, 286, 287, 557, 558, 559, 560, 561, 3007, 3008, 3403, 3404, 3585,
-                  3586, 3590, 3591, 3592, 3593, 3602, 3603, 5068, 5227, 5562})
+    for (int n : {121, 237, 286, 287, 557, 558, 559, 560, 561, 3403, 3404, 3585, 3586, 3590, 3591, 3592, 3593, 3602,
+                  3603, 5068, 5227, 5562})
       EXPECT_TRUE(numbers.count(n)) << file << " lacks " << n;
   }
-}
-
-TEST_F(SmallToolWindows, AnAuthoritySectionListsUpToItsEndMark) {
-  auto& table = AuthorityTexts();
-  // Section 1: 99 lines, then the end entries as the reader puts them.
-  for (int line = 0; line < 99; ++line) table.at(1, line) = "Lag " + std::to_string(line);
-  table.at(1, 99) = "-*-";
-  table.at(1, 100) = "§";
-  table.at(2, 0) = "BBR";
-  table.at(2, 1) = "-*-";
-  table.at(2, 2) = "§";
-  table.at(2, 3) = "left from before";
-  const std::vector<std::string> first = AuthorityTextLines(1);
-  ASSERT_EQ(first.size(), 100u);
-  EXPECT_EQ(first[98], "Lag 98");
-  EXPECT_EQ(first[99], "-*-");
-  EXPECT_EQ(AuthorityTextLines(2), (std::vector<std::string>{"BBR", "-*-"}));
-  // A section the file did not fill has no end entry: all 101 lines, empty.
-  const std::vector<std::string> unfilled = AuthorityTextLines(3);
-  EXPECT_EQ(unfilled.size(), 101u);
-  EXPECT_EQ(unfilled[100], "");
-}
-
-TEST_F(SmallToolWindows, TheEnergyAgencysSiteIsOnTheHostSetOrItsOwn) {
-  struct Case {
-    const char* setting;
-    const char* address;
-  };
-  const Case cases[] = {
-      {"", "https://www.energimyndigheten.se/"},
-      {"mirror.example.org", "https://mirror.example.org/"},
-      {"http://127.0.0.1:8080", "http://127.0.0.1:8080/"},
-      // More than a host and port keeps the agency's own site.
-      {"evil.example/x?y=", "https://www.energimyndigheten.se/"},
-      {"user@evil.example", "https://www.energimyndigheten.se/"},
-  };
-  for (const Case& c : cases) {
-    SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "EnergyAgencyHost", c.setting);
-    EXPECT_EQ(EnergyAgencyAddress(), c.address) << c.setting;
-  }
-  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "EnergyAgencyHost", "");
 }
 
 TEST(SpecialSigns, AreTheFiveCharactersInButtonOrder) {

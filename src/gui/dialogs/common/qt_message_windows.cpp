@@ -10,7 +10,6 @@
 
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/main_window_link.h"
-#include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/nci_box.h"
@@ -90,14 +89,7 @@ void QtMessageWindows::MessageOkWait(const std::string& text) {
   if (Message_ok* shown = messageOk()) shown->Unload();
 }
 
-// ---- Mes_form and Ok_Form ----------------------------------------------------------------------------
-
-void QtMessageWindows::MesFormShow(const std::string& heading, const std::string& info) {
-  QPointer<Mes_form> box = new Mes_form(OwnerWindow());
-  box->Info->setPlainText(Q(info));
-  box->Rtext->setText(Q(heading));
-  box->exec();
-}
+// ---- Ok_Form ----------------------------------------------------------------------------------------
 
 void QtMessageWindows::OkFormAsk(const OkFormQuestion& question) {
   // The previous question's box may still wait for its 10 ms unload: unload it now, so that the

@@ -9,7 +9,6 @@ namespace qn7::gui {
 
 class Message;
 class Message_ok;
-class Mes_form;
 class Ok_Form;
 class Infobox;
 class nci_box;
@@ -22,7 +21,6 @@ class QtMessageWindows : public MessageWindows {
   void MessageCloseLater() override;
   bool MessageLoaded() const override;
   void MessageOkWait(const std::string& text) override;
-  void MesFormShow(const std::string& heading, const std::string& info) override;
   void OkFormAsk(const OkFormQuestion& question) override;
   void InfoboxShow(const std::string& text, const std::string& windowCaption) override;
   void NciBoxShow(const std::string& text) override;
