@@ -335,6 +335,37 @@ TEST_F(GuiGraphMenu, ThePartListAndTheBodyMenusCommands) {
   EXPECT_EQ(BodySides(w), 4 * bodies);
 }
 
+TEST_F(GuiGraphMenu, AChoiceInThePartListSelectsWithoutPickingAndOpensTheMenuAboveTheList) {
+  GraphMenuWindow* w = Editor();
+  w->NewSquar->click();  // a second body, standing at (10, 10)
+  ASSERT_GE(ProjectArchFile().CubeNr, 2);
+  w->PartProperty->adjustSize();
+  const int menuHeight = w->PartProperty->height();
+  const int roomy = w->Lot->height() / 2;
+  ASSERT_GT(roomy, menuHeight);
+  struct Case {
+    const char* what;
+    int index;
+    int listTop;
+    int menuTop;  // the menu's height above the list's top, and no higher than the plan's top
+  };
+  const Case cases[] = {{"the second body, room above the list", 1, roomy, roomy - menuHeight},
+                        {"the first body, the list near the top", 0, 5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Press(w, Qt::RightButton, 95, 5);
+    ASSERT_TRUE(w->PartSelection->isVisible());
+    w->PartSelection->move(40, c.listTop);
+    emit w->PartSelection->activated(c.index);
+    EXPECT_EQ(Graph_Menu().ValdFigur, c.index + 1);
+    EXPECT_EQ(Graph_Menu().GraphicMode, 0);  // selected, not picked
+    EXPECT_FALSE(w->PartSelection->isVisible());
+    ASSERT_TRUE(w->PartProperty->isVisible());
+    EXPECT_NEAR(w->PartProperty->y(), c.menuTop, 1);
+    EXPECT_NEAR(w->PartProperty->x(), 40, 1);
+  }
+}
+
 TEST_F(GuiGraphMenu, TheBodyMenuStaysOnThePlanAndLightsTheItemUnderThePointer) {
   GraphMenuWindow* w = Editor();
   Graph_Menu().ValdFigur = 1;
