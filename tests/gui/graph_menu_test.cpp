@@ -1,6 +1,6 @@
 // The shape editor on the office type building set up as drawn bodies: what the site plan shows,
-// its translation and screenshots in Swedish and English, Calculate through a stand-in approval
-// dialog into the input and the result window (and, when the run fails, the message, the editor
+// its translation and screenshots in Swedish and English, Calculate through the approval dialog
+// into the input and the result window (and, when the run fails, the message, the editor
 // kept and the input as it was), the part list, the body menu's commands and the new body.
 #include <QApplication>
 #include <QCheckBox>
@@ -27,9 +27,11 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "dialogs/building/graph_menu_commands.h"
+#include "gui/dialogs/building/accknow.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/event_wait.h"
+#include "gui/modal_driver.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/results/result_window_ref.h"
 #include "model/geometry/cube_class.h"
@@ -84,6 +86,9 @@ class GuiGraphMenu : public test::StateTest {
         for (const auto& e : square) picture->Line(e[0], e[1], e[2], e[3], kColourBlack);
         picture->SetDrawWidth(1);
       }
+      // The sketch the approval dialog shows: the square's extents.
+      const Single extent[4] = {0, 0, 20, 20};
+      for (Long j = 1; j <= 4; ++j) plan.StreckX(0, j) = extent[j - 1];
       return 0;
     };
     links_ = buildingWindowLinks();
@@ -92,11 +97,13 @@ class GuiGraphMenu : public test::StateTest {
     buildingWindowLinks().ShowBuildPart = nullptr;
     buildingWindowLinks().ShowBygg_kon = nullptr;
     buildingWindowLinks().ShowConstructSpecModal = nullptr;
+    // The approval dialog itself, answered on screen with OK (answer 1) or Cancel (2).
     buildingWindowLinks().ShowAccknowModal = [this] {
       ++approvals;
       if (GraphMenuWindow* w = GraphMenuWindow::Open()) outlineAtApproval = WideBlackLines(w);
-      Graph_Menu().Rev->CopyFrom(Graph_Menu().Results());
-      Graph_Menu().StatusFlag = answer;
+      test::ModalDriver<Accknow> driver([this](Accknow* d) { (answer == 1 ? d->Acnolige : d->Cancel)->click(); });
+      Accknow::ShowModal();
+      if (driver.Acted() && !driver.TimedOut()) ++answeredOnScreen;
     };
     LoadOffice();
   }
@@ -169,6 +176,7 @@ class GuiGraphMenu : public test::StateTest {
   BuildingWindowLinks links_;
   std::vector<std::string> runs;
   int approvals = 0;
+  int answeredOnScreen = 0;
   int outlineAtApproval = -1;
   int barWhileCalculating = -2;
   Integer answer = 1;
@@ -234,6 +242,8 @@ TEST_F(GuiGraphMenu, CalculateHandsTheAcceptedValuesOverAndGivesWayToTheResults)
   GraphMenuWindow* w = Editor();
   w->Calculate->click();
   EXPECT_EQ(approvals, 1);
+  EXPECT_EQ(answeredOnScreen, 1);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   EXPECT_EQ(barWhileCalculating, 70);  // the bar shows how far the calculation has come
   EXPECT_EQ(outlineAtApproval, 4);  // the approval sees the outline the calculation drew on the plan
   EXPECT_EQ(runs, (std::vector<std::string>{"Grafisk meny 1"}));
@@ -260,6 +270,7 @@ TEST_F(GuiGraphMenu, ACancelledOrFailedHandOverKeepsTheEditorAndTheInput) {
   runFails = true;
   w->Calculate->click();
   EXPECT_EQ(approvals, 2);
+  EXPECT_EQ(answeredOnScreen, 2);
   EXPECT_EQ(runs.size(), 1u);
   EXPECT_TRUE(w->isVisible());
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
@@ -322,6 +333,37 @@ TEST_F(GuiGraphMenu, ThePartListAndTheBodyMenusCommands) {
   ClickItem(w->PropL[3]);
   EXPECT_EQ(doc.CubeNr, bodies);
   EXPECT_EQ(BodySides(w), 4 * bodies);
+}
+
+TEST_F(GuiGraphMenu, AChoiceInThePartListSelectsWithoutPickingAndOpensTheMenuAboveTheList) {
+  GraphMenuWindow* w = Editor();
+  w->NewSquar->click();  // a second body, standing at (10, 10)
+  ASSERT_GE(ProjectArchFile().CubeNr, 2);
+  w->PartProperty->adjustSize();
+  const int menuHeight = w->PartProperty->height();
+  const int roomy = w->Lot->height() / 2;
+  ASSERT_GT(roomy, menuHeight);
+  struct Case {
+    const char* what;
+    int index;
+    int listTop;
+    int menuTop;  // the menu's height above the list's top, and no higher than the plan's top
+  };
+  const Case cases[] = {{"the second body, room above the list", 1, roomy, roomy - menuHeight},
+                        {"the first body, the list near the top", 0, 5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Press(w, Qt::RightButton, 95, 5);
+    ASSERT_TRUE(w->PartSelection->isVisible());
+    w->PartSelection->move(40, c.listTop);
+    emit w->PartSelection->activated(c.index);
+    EXPECT_EQ(Graph_Menu().ValdFigur, c.index + 1);
+    EXPECT_EQ(Graph_Menu().GraphicMode, 0);  // selected, not picked
+    EXPECT_FALSE(w->PartSelection->isVisible());
+    ASSERT_TRUE(w->PartProperty->isVisible());
+    EXPECT_NEAR(w->PartProperty->y(), c.menuTop, 1);
+    EXPECT_NEAR(w->PartProperty->x(), 40, 1);
+  }
 }
 
 TEST_F(GuiGraphMenu, TheBodyMenuStaysOnThePlanAndLightsTheItemUnderThePointer) {

@@ -105,23 +105,6 @@ void XX_WallSimple_Class::CalcAverageMe() {
   }
 }
 
-Integer XX_WallSimple_Class::CopyFrom(const XX_WallSimple_Class& W) {
-  if (this == &W) return 0;
-  SolarArea = W.SolarArea;
-  SolarShade = W.SolarShade;
-  WallArea = W.WallArea;
-  WallHeavy = W.WallHeavy;
-  WallUval = W.WallUval;
-  WindowArea = W.WindowArea;
-  WindowProp = W.WindowProp;
-  WindowSolarfactor = W.WindowSolarfactor;
-  WindowUval = W.WindowUval;
-  WindowShade = W.WindowShade;
-  WindowIndCur = W.WindowIndCur;
-  WindowShadeProp_ = W.WindowShadeProp_;
-  return 0;
-}
-
 Integer XX_WallSimple_Class::FileWork(int fileNumber, std::string_view direction, std::string& name) {
   if (IsSimpleWallSave(direction)) {
     PutCodedString(fileNumber, kNameTag);

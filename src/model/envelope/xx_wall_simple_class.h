@@ -76,8 +76,6 @@ class XX_WallSimple_Class {
   void AddResult(const XX_WallSimple_Class& W);
   // Turns the sums into means (4 significant digits); a part without area gets neutral values.
   void CalcAverageMe();
-  // Copies the 17 stored values; 0.
-  Integer CopyFrom(const XX_WallSimple_Class& W);
 
   // "save" (any letter case) writes the simple-wall record with `name`; anything else reads one
   // (tags in any order; "Name" into `name`). A record that ends early or holds an unknown tag is

@@ -9,7 +9,6 @@
 #include "runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/geometry/fasade.h"
-#include "model/geometry/fasade_data.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/point_class.h"
 #include "model/geometry/qn7_arch_file.h"
@@ -99,14 +98,6 @@ Single CubeClass::MittPunkt(Long i) const {
 }
 
 // ---- Face references and editing ----------------------------------------------------------------
-
-FasadeData& CubeClass::WallFasad(Integer Index) {
-  Integer r = FasadDataRef(Index);
-  for (int step = 0; step < 4 && r <= 4; ++step) r = FasadDataRef(r);
-  if (r > 4) return Document().FasadeData(r - 4);
-  MsgBox("There is a circel ref in Buildingpart " + std::to_string(Index), vbOKOnly);
-  return Document().FasadeData(1);
-}
 
 void CubeClass::SetData(Integer Mode, std::string& NamnT, std::span<Integer> FasadDataRefT, Single& HeightsT,
                         Single& BaselevelT, Single& UndergroundLevelT, Single& XoT, Single& YoT, Single& XlT,

@@ -20,7 +20,6 @@ namespace qn7 {
 
 class Canvas;
 class Fasade;
-class FasadeData;
 class LineClass;
 class PlanModel;
 class QN7ArchFile;
@@ -86,9 +85,6 @@ class CubeClass {
   Single MittPunkt(Long i) const;
 
   // ---- Face references and editing -------------------------------------------------------------
-  // The facade-data record of face Index by the side rule (entries 1..4 refer to sides); a circle
-  // of references is reported and gives record 1.
-  FasadeData& WallFasad(Integer Index);
   // Mode 1 takes the values from the arguments, any other mode copies them out. FasadDataRefT
   // needs at least six elements (its first six are faces 0..5), else error 9.
   void SetData(Integer Mode, std::string& NamnT, std::span<Integer> FasadDataRefT, Single& HeightsT,

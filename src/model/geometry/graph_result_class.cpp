@@ -85,52 +85,6 @@ void GraphResultClass::Clear() {
   }
 }
 
-namespace {
-
-template <class FacadeCopy>
-void CopyValues(GraphResultClass& to, const GraphResultClass& F, FacadeCopy&& copyFacade) {
-  for (Integer k = 0; k <= 5; ++k) copyFacade(to.Fasade(k), F.Fasade(k));
-  to.SheildArea = F.SheildArea;
-  to.SheildHeavy = F.SheildHeavy;
-  to.SheildUval = F.SheildUval;
-  to.WallArea = F.WallArea;
-  to.WallHeavy = F.WallHeavy;
-  to.WallUval = F.WallUval;
-  to.WallUvalF = F.WallUvalF;
-  to.WallUvalW = F.WallUvalW;
-  to.UserArea = F.UserArea;
-  to.Volume = F.Volume;
-  to.IndoorHeavy = F.IndoorHeavy;
-  to.BaseArea = F.BaseArea;
-  to.BaseUval = F.BaseUval;
-  to.BaseTemp = F.BaseTemp;
-  to.BaseHeavy = F.BaseHeavy;
-  to.FloorArea = F.FloorArea;
-  to.NrFloor = F.NrFloor;
-  to.RoofArea = F.RoofArea;
-  to.RoofHeavy = F.RoofHeavy;
-  to.RoofUVal = F.RoofUVal;
-  to.RoofSolarArea = F.RoofSolarArea;
-  to.RoofSolarShade = F.RoofSolarShade;
-  to.RoofWindowArea = F.RoofWindowArea;
-  to.RoofWindowProp = F.RoofWindowProp;
-  to.RoofWindowSolarfactor = F.RoofWindowSolarfactor;
-  to.RoofWindowUval = F.RoofWindowUval;
-  to.RoofWindowShade = F.RoofWindowShade;
-  to.WallLeakage1 = F.WallLeakage1;
-  to.WallLeakage2 = F.WallLeakage2;
-  to.CalcArea = F.CalcArea;
-  to.RoofWindowIndCur = F.RoofWindowIndCur;
-  for (Integer k = 0; k <= 3; ++k) to.RoofWindowOutshadeP(k) = F.RoofWindowOutshadeP(k);
-}
-
-}  // namespace
-
-void GraphResultClass::CopyFrom(const GraphResultClass& F) {
-  if (this == &F) return;
-  CopyValues(*this, F, [](XX_WallSimple_Class& to, const XX_WallSimple_Class& from) { to.CopyFrom(from); });
-}
-
 void GraphResultClass::AddResult(const GraphResultClass& R) {
   Fasade_.at(0).SolarArea += R.RoofArea * R.Fasade_.at(0).SolarArea;
   for (Integer k = 1; k <= 4; ++k) {
@@ -167,7 +121,6 @@ void GraphResultClass::ZeroRoof() {
   RoofArea = RoofHeavy = RoofUVal = RoofSolarArea = RoofSolarShade = 0.0f;
   RoofWindowArea = RoofWindowProp = RoofWindowSolarfactor = RoofWindowUval = RoofWindowShade = 0.0f;
   RoofWindowIndCur = 0.0f;
-  RoofWindowOutshadeP_.Fill(0.0f);
   for (Integer i = 0; i <= 5; ++i) WindowOutshadeP_.at(0, i) = 0.0f;
 }
 
@@ -185,7 +138,6 @@ void GraphResultClass::CalcAverageMe_Hor() {
   RoofWindowSolarfactor /= RoofArea;
   RoofWindowUval /= RoofArea;
   RoofWindowIndCur /= RoofArea;
-  for (Integer k = 0; k <= 3; ++k) RoofWindowOutshadeP_.at(k) /= RoofArea;
   RoofWindowShade /= RoofArea;
   if (BaseArea < kMin) return;
   Fasade_.at(5).SolarArea /= BaseArea;

@@ -66,11 +66,8 @@ class GraphResultClass {
   // 1 when the user revised value row Index (0..200) in the acknowledgement dialog.
   Integer& RevideratData(Integer Index) { return RevideratData_.at(Index); }
   Integer RevideratData(Integer Index) const { return RevideratData_.at(Index); }
-  Single& RoofWindowOutshadeP(Integer k) { return RoofWindowOutshadeP_.at(k); }
-  Single RoofWindowOutshadeP(Integer k) const { return RoofWindowOutshadeP_.at(k); }
 
   void Clear();
-  void CopyFrom(const GraphResultClass& F);
   // Adds a level's or a body's result into this one.
   void AddResult(const GraphResultClass& R);
   void ZeroBase();
@@ -93,7 +90,6 @@ class GraphResultClass {
   FixedArray<XX_WallSimple_Class, 0, kFasadeCount - 1> Fasade_{};
   FixedArray2<Single, 0, 4, 0, 5> WindowOutshadeP_{};
   FixedArray<Integer, 0, 200> RevideratData_{};
-  FixedArray<Single, 0, 5> RoofWindowOutshadeP_{};
 };
 
 }  // namespace qn7

@@ -57,18 +57,26 @@ FacadeAxes AxesOf(const PlanModel& plan, Integer direction) {
   return FacadeAxes{direction, plan.HouseCorner(2, 1), plan.HouseCorner(2, 2)};
 }
 
-Integer ShadingCode(const FacadeAxes& axes, const LineClass& M, const LineClass& T, Single& s1, Single& s2) {
-  s1 = 0;
-  s2 = 0;
+}  // namespace
+
+Integer GetShading(PlanModel& plan, const LineClass& MyLine, const LineClass& TestLine, Integer Direction,
+                   Single& MinValueShade, Single& MaxValueShade) {
+  const FacadeAxes axes = AxesOf(plan, Direction);
+  const LineClass& M = MyLine;
+  const LineClass& T = TestLine;
+  MinValueShade = 0;
+  MaxValueShade = 0;
   const Single A = axes.UMax(T), B = axes.UMin(T), C = axes.UMax(M), D = axes.UMin(M);
   const Single E = axes.VMax(T), F = axes.VMax(M), G = axes.VMin(M);
   if (E < G || B >= C || A <= D) return 0;
   const Single H = axes.VAt(T, C), I = axes.VAt(T, D);
   if (H <= F && I <= G) return 0;
-  s2 = A >= C ? C : A;
-  s1 = B > D ? B : D;
+  MaxValueShade = A >= C ? C : A;
+  MinValueShade = B > D ? B : D;
   return A >= C && B <= D ? -1 : 1;
 }
+
+namespace {
 
 // Takes [s1, s2] away from the stretches; -1 when nothing remains.
 Integer HideStretch(ExposedStretches& st, Single s1, Single s2) {
@@ -107,14 +115,14 @@ Integer HideStretch(ExposedStretches& st, Single s1, Single s2) {
   return 0;
 }
 
-Integer TestProj(const FacadeAxes& axes, LineClass& MyLine, LineClass& TestLine, ExposedStretches& st) {
+Integer TestProj(PlanModel& plan, Integer Direction, LineClass& MyLine, LineClass& TestLine, ExposedStretches& st) {
   if (MyLine.Used == 1) {
     st.count = 0;
     return -1;
   }
   if (MyLine.SameAs(TestLine)) TestLine.Used = 1;
   Single s1 = 0, s2 = 0;
-  const Integer code = ShadingCode(axes, MyLine, TestLine, s1, s2);
+  const Integer code = GetShading(plan, MyLine, TestLine, Direction, s1, s2);
   if (code == -1) {
     st.count = 0;
     return -1;
@@ -124,11 +132,6 @@ Integer TestProj(const FacadeAxes& axes, LineClass& MyLine, LineClass& TestLine,
 }
 
 }  // namespace
-
-Integer GetShading(PlanModel& plan, const LineClass& MyLine, const LineClass& TestLine, Integer Direction,
-                   Single& MinValueShade, Single& MaxValueShade) {
-  return ShadingCode(AxesOf(plan, Direction), MyLine, TestLine, MinValueShade, MaxValueShade);
-}
 
 void CalcProjcting(PlanModel& plan, Integer Direction, Integer Height) {
   const FacadeAxes axes = AxesOf(plan, Direction);
@@ -149,7 +152,7 @@ void CalcProjcting(PlanModel& plan, Integer Direction, Integer Height) {
       if (st.MaxValue[1] - st.MinValue[1] >= kShortStretch) {
         for (Integer f = 1; f <= plan.StreckNr; ++f) {
           if (f == j || !reaches[static_cast<std::size_t>(f)]) continue;
-          if (TestProj(axes, line, plan.Streck(f), st) == -1) break;
+          if (TestProj(plan, Direction, line, plan.Streck(f), st) == -1) break;
         }
       }
     }

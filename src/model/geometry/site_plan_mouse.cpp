@@ -270,18 +270,4 @@ std::vector<std::string> PartSelectionItems(const PlanModel& plan) {
 
 std::string PartSelectionText() { return popt().Language().Strings(site_plan_mouse::kPartSelectionText); }
 
-SitePlanReply PartSelection_Click(PlanModel& plan, Canvas& lot, Integer listIndex, Single listLeft, Single listTop,
-                                  Single menuHeight) {
-  SitePlanReply reply;
-  plan.ValdFigur = static_cast<Integer>(listIndex + 1);
-  reply.HidePartSelection = true;
-  DrawAll(plan, lot);
-  Single top = listTop - menuHeight;
-  if (top < 0) top = 0;
-  reply.ShowPartMenu = site_plan_mouse::IsBody(plan, plan.ValdFigur);
-  reply.MenuX = listLeft;
-  reply.MenuY = top;
-  return reply;
-}
-
 }  // namespace qn7

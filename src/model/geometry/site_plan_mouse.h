@@ -60,10 +60,6 @@ Integer GetPointedObject(PlanModel& plan, Integer shift, Single x, Single y);
 // The part list: one item per body ("number name"), and the text it shows until one is chosen.
 std::vector<std::string> PartSelectionItems(const PlanModel& plan);
 std::string PartSelectionText();
-// Item `listIndex` (0-based) chosen in the part list standing at (listLeft, listTop): selects the
-// body without picking it; the body menu goes above the list.
-SitePlanReply PartSelection_Click(PlanModel& plan, Canvas& lot, Integer listIndex, Single listLeft, Single listTop,
-                                  Single menuHeight);
 
 // One drag step of the picked body by its current handle code; redraws.
 SitePlanReply ModCube(PlanModel& plan, Canvas& lot, Single x, Single y);

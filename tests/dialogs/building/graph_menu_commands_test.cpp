@@ -23,6 +23,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/accknow_answer.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -69,12 +70,11 @@ class GraphMenuCommands : public test::StateTest {
     StateTest::TearDown();
   }
   static std::string T(Integer n) { return popt().Language().Strings(n); }
-  // The approval dialog's two answers, as Accknow gives them.
+  // The approval dialog's two answers on its window logic: 1 OK, 2 Cancel.
   std::function<void()> Answer(Integer status) {
     return [this, status] {
       ++approvals;
-      Graph_Menu().Rev->CopyFrom(Graph_Menu().Results());
-      Graph_Menu().StatusFlag = status;
+      test::AnswerAccknow(Graph_Menu(), status == 1 ? test::AccknowAnswer::Ok : test::AccknowAnswer::Cancel);
     };
   }
   static QN7ArchFile& doc() { return ProjectArchFile(); }

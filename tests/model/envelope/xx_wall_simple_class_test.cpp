@@ -1,4 +1,4 @@
-// The simple values of one facade: clearing, summing and averaging, copying, and the simple-wall
+// The simple values of one facade: clearing, summing and averaging, and the simple-wall
 // record of the graph file.
 #include "model/envelope/xx_wall_simple_class.h"
 
@@ -141,21 +141,6 @@ TEST(SimpleWall, SumsBeyondTheSingleRangeFail) {
   tiny.WallArea = 1.0e-38f;
   tiny.WallUval = 1.0e38f;
   EXPECT_EQ(ErrorNumberOf([&] { tiny.CalcAverageMe(); }), 6);
-}
-
-TEST(SimpleWall, CopyFromCopiesTheStoredValues) {
-  const XX_WallSimple_Class source = Filled();
-  XX_WallSimple_Class a;
-  a.PortArea = 3.0f;
-  a.SameAs_F = 1;
-  a.WindowGlasArea = 70.0f;
-  a.WallAreaRev = 5;
-  EXPECT_EQ(a.CopyFrom(source), 0);
-  ExpectSameStoredValues(a, source);
-  EXPECT_EQ(a.PortArea, 3.0f);
-  EXPECT_EQ(a.SameAs_F, 1);
-  EXPECT_EQ(a.WindowGlasArea, 70.0f);
-  EXPECT_EQ(a.WallAreaRev, 5);
 }
 
 TEST(SimpleWall, TheSixShadingValuesAreIndexedZeroToFive) {

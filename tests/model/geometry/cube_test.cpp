@@ -9,7 +9,6 @@
 #include "runtime/convert.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"
-#include "model/geometry/fasade_data.h"
 #include "plan_test_support.h"
 
 namespace qn7 {
@@ -71,26 +70,6 @@ TEST_F(CubeTest, TopLevelIsHeightAboveGroundLevel) {
   EXPECT_EQ(body.TopLevel(), 8.0f);
   body.TopLevel(13);
   EXPECT_EQ(body.Height, 11.0f);
-}
-
-TEST_F(CubeTest, SidesResolveThroughOtherSidesToFacadeRecords) {
-  CubeClass& body = doc().Cube(1);
-  EXPECT_EQ(&body.WallFasad(1), &doc().FasadeData(3));
-  EXPECT_EQ(&body.WallFasad(2), &doc().FasadeData(4));
-  EXPECT_EQ(&body.WallFasad(3), &doc().FasadeData(3));
-  EXPECT_EQ(&body.WallFasad(4), &doc().FasadeData(4));
-  EXPECT_EQ(boxes.Prompts().size(), 0u);
-}
-
-TEST_F(CubeTest, ACircleOfSideReferencesIsReportedAndGivesRecordOne) {
-  CubeClass& body = doc().Cube(1);
-  body.FasadDataRef(1, 2);
-  body.FasadDataRef(2, 1);
-  EXPECT_EQ(&body.WallFasad(1), &doc().FasadeData(1));
-  ASSERT_EQ(boxes.Prompts().size(), 1u);
-  EXPECT_EQ(boxes.Prompts()[0], "There is a circel ref in Buildingpart 1");
-  body.FasadDataRef(3, -1);
-  EXPECT_RUNTIME_ERROR(body.WallFasad(3), 9);
 }
 
 struct Editable {

@@ -368,8 +368,10 @@ TEST_F(FacadeDataListTest, AFaceKeepsTheRecordObjectItReferredTo) {
   for (Long f = 0; f <= 5; ++f) body.FasadDataRef(f, refs[f]);
   FasadeData* fifth = &d.FasadeData(5);
   FasadeData().Del(3);
-  EXPECT_EQ(&body.WallFasad(1), fifth);
-  EXPECT_EQ(&body.WallFasad(3), fifth);  // side 3 names side 1
+  // Side 1 now names record 4, the same object; side 3 still names side 1.
+  EXPECT_EQ(body.FasadDataRef(1), 8);
+  EXPECT_EQ(&d.FasadeData(body.FasadDataRef(1) - 4), fifth);
+  EXPECT_EQ(body.FasadDataRef(3), 1);
 }
 
 TEST_F(FacadeDataTest, RemovedConstructionsAreRenumberedInTheList) {

@@ -1,4 +1,4 @@
-// Shape-editor results: collecting, averaging, copying and the stored record; and the facade
+// Shape-editor results: collecting, averaging and the stored record; and the facade
 // results they hold.
 #include <gtest/gtest.h>
 
@@ -59,7 +59,6 @@ TEST(EditorResults, ClearResetsValuesAndShadingButNotTheRevisionFlags) {
   r.CalcArea = 3, r.WallArea = 5, r.RoofWindowIndCur = 2, r.NrFloor = 3;
   r.Fasade(2).WallArea = 8;
   r.RevideratData(3) = 1;
-  r.RoofWindowOutshadeP(1) = 5;
   r.Clear();
   EXPECT_FLOAT_EQ(r.CalcArea, 0.0f);
   EXPECT_FLOAT_EQ(r.WallArea, 0.0f);
@@ -69,7 +68,6 @@ TEST(EditorResults, ClearResetsValuesAndShadingButNotTheRevisionFlags) {
   for (Integer f = 0; f <= 4; ++f)
     for (Integer i = 0; i <= 5; ++i) EXPECT_FLOAT_EQ(r.WindowOutshadeP(f, i), kDefaultShading[i]);
   EXPECT_EQ(r.RevideratData(3), 1);
-  EXPECT_FLOAT_EQ(r.RoofWindowOutshadeP(1), 5.0f);
   EXPECT_EQ(r.MyNr, 4);
   EXPECT_EQ(r.Name, "Plan 2");
 }
@@ -209,28 +207,6 @@ TEST_F(EditorResultsAverage, AllWindowRoofAndMissingBaseGiveNeutralValues) {
   EXPECT_FLOAT_EQ(r.BaseTemp, 0.0f);
   EXPECT_TRUE(std::isfinite(r.SheildUval));
   EXPECT_TRUE(std::isfinite(r.SheildHeavy));
-}
-
-TEST(EditorResults, CopyFromLeavesIdentityRevisionsAndShading) {
-  GraphResultClass from, to;
-  from.Clear();
-  to.Clear();
-  from.Name = "A", from.MyNr = 2, from.WallUvalW = 0.7f, from.CalcArea = 9, from.RoofWindowIndCur = 3;
-  from.Fasade(4).WindowUval = 1.4f;
-  from.RevideratData(1) = 1;
-  from.WindowOutshadeP(2, 0) = 0.3f;
-  from.RoofWindowOutshadeP(3) = 6, from.RoofWindowOutshadeP(4) = 6;
-  to.CopyFrom(from);
-  EXPECT_FLOAT_EQ(to.WallUvalW, 0.7f);
-  EXPECT_FLOAT_EQ(to.CalcArea, 9.0f);
-  EXPECT_FLOAT_EQ(to.RoofWindowIndCur, 3.0f);
-  EXPECT_FLOAT_EQ(to.Fasade(4).WindowUval, 1.4f);
-  EXPECT_FLOAT_EQ(to.RoofWindowOutshadeP(3), 6.0f);
-  EXPECT_FLOAT_EQ(to.RoofWindowOutshadeP(4), 0.0f);
-  EXPECT_EQ(to.Name, "New GraphResultClass");
-  EXPECT_EQ(to.MyNr, 0);
-  EXPECT_EQ(to.RevideratData(1), 0);
-  EXPECT_FLOAT_EQ(to.WindowOutshadeP(2, 0), 1.0f);
 }
 
 // ---- Stored record -------------------------------------------------------------------------------

@@ -164,6 +164,54 @@ TEST_F(OutlinePolygonTest, GlazingValuesAreAveragedOverGlassArea) {
   EXPECT_FLOAT_EQ(s.area, 45.0f);
 }
 
+TEST_F(OutlinePolygonTest, EachSideSumsTheRecordItsReferencesLeadTo) {
+  // Record r holds one wall of U-value r / 10, so a side's U-value sum over 10 m x 3 m names it.
+  doc().CubeNr = 1;
+  for (Integer r = 1; r <= 5; ++r) {
+    ConstructData& wall = doc().Construct(r);
+    wall.Uval = 0.1f * static_cast<Single>(r);
+    wall.MenuType = 1;
+    wall.heavyness = 1;
+    wall.LeakageRef = 0;
+    FasadeData& record = doc().FasadeData(r);
+    record.ConstructRef(1) = r;
+    record.ConstructMeasureType(1) = 1;
+    record.ConstructPart(1) = 1;
+  }
+  plan().Heigth(1) = 3;
+  struct Case {
+    const char* what;
+    Integer refs[6];
+    Integer side;
+    Integer record;  // 0: the reference is out of range
+  };
+  // A new body's references: sides 1 and 2 name records 3 and 4, sides 3 and 4 sides 1 and 2.
+  const Case cases[] = {
+      {"a new body's side 1", {1, 7, 8, 1, 2, 2}, 1, 3},
+      {"a new body's side 2", {1, 7, 8, 1, 2, 2}, 2, 4},
+      {"a new body's side 3, as side 1", {1, 7, 8, 1, 2, 2}, 3, 3},
+      {"a new body's side 4, as side 2", {1, 7, 8, 1, 2, 2}, 4, 4},
+      {"three steps through sides 2, 3 and 4", {1, 2, 3, 4, 9, 2}, 1, 5},
+      {"a side naming a reference below 0", {1, 7, 8, -1, 2, 2}, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CubeClass& body = doc().Cube(1);
+    for (Long f = 0; f <= 5; ++f) body.FasadDataRef(f, c.refs[f]);
+    Polynomclass& p = plan().Polynom(1);
+    p.Streck(1, Wall(0, 0, 10, 0, c.side));
+    p.StreckNr(1);
+    if (c.record == 0) {
+      EXPECT_RUNTIME_ERROR(Surround(p, 1), 9);
+      continue;
+    }
+    const Sums s = Surround(p, 1);
+    EXPECT_FLOAT_EQ(s.area, 30.0f);
+    EXPECT_NEAR(s.u, 3.0f * static_cast<float>(c.record), 1e-4);  // r / 10 x 30 m2
+  }
+  EXPECT_EQ(boxes.Prompts().size(), 0u);
+}
+
 TEST_F(OutlinePolygonTest, ACircleOfSideReferencesEndsTheSumsEarly) {
   doc().CubeNr = 1;
   CubeClass& body = doc().Cube(1);

@@ -12,6 +12,7 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "support/accknow_answer.h"
 
 namespace qn7::test {
 namespace {
@@ -71,27 +72,26 @@ TEST_F(PlanHandoverApproval, TheApprovalSeesTheWallsSharedOverTheFacades) {
 TEST_F(PlanHandoverApproval, OnlyAnAcceptanceWritesTheInput) {
   struct Case {
     const char* what;
-    Integer answer;  // the StatusFlag the dialog leaves; -1: no dialog at all
+    bool dialog;  // false: no approval dialog at all
+    AccknowAnswer answer;
     Integer result;
     Single totalArea;
   };
   // Accepted: the revised user area 250 (3 significant digits) becomes the total area.
-  const Case cases[] = {{"cancelled", 2, 0, 123}, {"closed without an answer", 0, 0, 123},
-                        {"no approval dialog", -1, 0, 123}, {"accepted", 1, 1, 250}};
+  const Case cases[] = {{"cancelled", true, AccknowAnswer::Cancel, 0, 123},
+                        {"closed without an answer", true, AccknowAnswer::NoAnswer, 0, 123},
+                        {"no approval dialog", false, AccknowAnswer::NoAnswer, 0, 123},
+                        {"accepted", true, AccknowAnswer::Ok, 1, 250}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Bv().Bv_Totalyta = 123;
     Bl().Bl_Wall.at(0) = 1;
     std::function<void()> approve;
-    if (c.answer >= 0)
-      approve = [&] {
-        plan().Rev->CopyFrom(plan().Results());
-        plan().StatusFlag = c.answer;
-      };
+    if (c.dialog) approve = [&] { AnswerAccknow(plan(), c.answer); };
     EXPECT_EQ(SetQN7_Data(plan(), approve), c.result);
     EXPECT_FLOAT_EQ(Bv().Bv_Totalyta, c.totalArea);
     EXPECT_EQ(Bl().Bl_Wall.at(0), c.result == 1 ? 4 : 1);
-    EXPECT_EQ(plan().StatusFlag, c.answer == 1 ? 1 : 2);
+    EXPECT_EQ(plan().StatusFlag, c.result == 1 ? 1 : 2);
   }
   // The accepted hand-over writes the whole record: the building faces the main directions.
   EXPECT_FLOAT_EQ(Omgivning().ByggnadsVinkel, 0);

@@ -118,20 +118,9 @@ TEST_F(SitePlanEditTest, AModifierPressWithoutBodiesSelectsNothingAndShowsNoMenu
   EXPECT_FALSE(r.ShowPartSelection);
 }
 
-TEST_F(Selecting, PartListNamesEveryBodyAndItsChoiceSelectsWithoutPicking) {
+TEST_F(Selecting, PartListNamesEveryBody) {
   EXPECT_EQ(PartSelectionItems(plan()), (std::vector<std::string>{"1 Kropp 1", "2 Kropp 2"}));
   EXPECT_EQ(PartSelectionText(), popt().Language().Strings(4098));
-
-  // The menu goes its own height (8) above the list's top (50), and no higher than the top.
-  SitePlanReply r = PartSelection_Click(plan(), lot, 1, 40, 50, 8);
-  EXPECT_EQ(plan().ValdFigur, 2);
-  EXPECT_EQ(plan().GraphicMode, 0);
-  EXPECT_TRUE(r.ShowPartMenu && r.HidePartSelection);
-  EXPECT_EQ(r.MenuX, 40);
-  EXPECT_EQ(r.MenuY, 42);
-  r = PartSelection_Click(plan(), lot, 0, 40, 5, 8);
-  EXPECT_EQ(plan().ValdFigur, 1);
-  EXPECT_EQ(r.MenuY, 0);
 }
 
 // ---- Picking -------------------------------------------------------------------------------
