@@ -1,8 +1,7 @@
 // The heat supply window in its two roles, opened from the main window's items on the office type
-// building: which role each item opens and how (modal, the older one modeless for the
-// scenarios), the named controls of every page and panel with their kinds and design captions
-// in each role, the events the controls send to the core in the order the classic controls send
-// them, the host's pictures, timer, focus and time control, closing without a change, units
+// building: which role each item opens and how (modal), the named controls of every page and
+// panel with their kinds and design captions in each role, the events the controls send to the
+// core in the order the classic controls send them, the host's pictures, timer, focus and time control, closing without a change, units
 // edited, moved, removed and added up to OK, the file menu's sets, what the core reaches through
 // the host, and screenshots of every tab and panel in Swedish and English.
 #include "gui/dialogs/supply/energi_tillforsel.h"
@@ -112,14 +111,12 @@ class GuiEnergiTillforsel : public OfficeWindowTest {
     for (HeatSupplyRole role : {kOld, kNew}) delete EnergiTillforsel::Made(role);
     main_.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ScenarioSupplyNr() = 0;
     OfficeWindowTest::TearDown();
   }
   // The office's three units again, with no change marked, no run counted and no message seen.
   void AgainTheOfficeThreeUnits(bool collector = false);
-  static EnergiTillforsel* OpenModeless(HeatSupplyRole role) {
-    return Settled(EnergiTillforsel::ShowModeless(role));
-  }
+  // The window as the menu's item shows it, modal to the whole program, without the wait.
+  static EnergiTillforsel* Opened(HeatSupplyRole role) { return Settled(EnergiTillforsel::OpenModal(role)); }
   template <class W = QWidget>
   static W* Find(QWidget* window, const char* name, int index = kNoIndex) {
     gui::QtFormAccess form(window);
@@ -162,8 +159,6 @@ TEST_F(GuiEnergiTillforsel, EachMenuItemOpensItsRoleModallyAndTheCloseBoxStoresN
   ASSERT_NE(FindMenuCommand("MNU_HeatGeneration_old"), nullptr);  // no longer greyed
   ASSERT_NE(FindMenuCommand("MNU_HeatGeneration"), nullptr);
   const SupplyPrint before = PrintOfSupply();
-  // A scenario opening left its alternative chosen; the menu works on the project's own.
-  ScenarioSupplyNr() = 1;
   struct Case {
     const char* item;
     HeatSupplyRole role;
@@ -189,7 +184,6 @@ TEST_F(GuiEnergiTillforsel, EachMenuItemOpensItsRoleModallyAndTheCloseBoxStoresN
     ASSERT_TRUE(ChooseMenuItem(c.item));
     EXPECT_TRUE(driver.Acted());
     EXPECT_FALSE(driver.TimedOut());
-    EXPECT_EQ(ScenarioSupplyNr(), 0);
     EXPECT_EQ(EnergiTillforsel::Loaded(c.role), nullptr);
     ASSERT_NE(EnergiTillforsel::Made(c.role), nullptr);  // kept for the next showing
     EXPECT_FALSE(EnergiTillforsel::Made(c.role)->isVisible());
@@ -200,28 +194,41 @@ TEST_F(GuiEnergiTillforsel, EachMenuItemOpensItsRoleModallyAndTheCloseBoxStoresN
   EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
 }
 
-TEST_F(GuiEnergiTillforsel, TheScenarioOpenerShowsTheOlderWindowModeless) {
-  EnergiTillforsel* w = Settled(gui::ShowEnergiTillforselForScenario());
-  ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->Role(), kOld);
-  EXPECT_FALSE(w->isModal());
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(EnergiTillforsel::Loaded(kNew), nullptr);
-  // A second opening brings the same window to the front.
-  EXPECT_EQ(gui::ShowEnergiTillforselForScenario(), w);
-  // What a showing changes of the design does not outlive it.
-  auto* note = Find<QLabel>(w, "Label35");
-  ASSERT_NE(note, nullptr);
-  note->setText("ändrad");
-  note->hide();
-  Find<QPushButton>(w, "SetStd")->setToolTip("ändrad");
-  w->close();
+// The item chosen again while its window is open brings that window to the front; what a showing
+// changed of the design is back as designed at the next.
+TEST_F(GuiEnergiTillforsel, TheItemAgainBringsTheOpenWindowToTheFrontAndTheDesignComesBack) {
+  QPointer<QLabel> note;
+  {
+    ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+      ASSERT_TRUE(ChooseMenuItem("MNU_HeatGeneration_old"));
+      EXPECT_EQ(EnergiTillforsel::Loaded(kOld), w);
+      EXPECT_EQ(QApplication::activeModalWidget(), w);
+      EXPECT_EQ(EnergiTillforsel::Loaded(kNew), nullptr);
+      note = Find<QLabel>(w, "Label35");
+      ASSERT_NE(note, nullptr);
+      note->setText("ändrad");
+      note->hide();
+      Find<QPushButton>(w, "SetStd")->setToolTip("ändrad");
+      w->close();
+    });
+    ASSERT_TRUE(ChooseMenuItem("MNU_HeatGeneration_old"));
+    ASSERT_TRUE(driver.Acted());
+    EXPECT_FALSE(driver.TimedOut());
+  }
   EXPECT_EQ(EnergiTillforsel::Loaded(kOld), nullptr);
-  EnergiTillforsel* again = OpenModeless(kOld);
-  EXPECT_EQ(again, w);
-  EXPECT_EQ(Std(note->text()), TextOf(5351));
-  EXPECT_FALSE(note->isHidden());
-  EXPECT_NE(Std(Find<QPushButton>(w, "SetStd")->toolTip()), "ändrad");
+  ModalDriver<EnergiTillforsel> again([&](EnergiTillforsel* w) {
+    EXPECT_EQ(Find<QLabel>(w, "Label35"), note.data());
+    if (note != nullptr) {
+      EXPECT_EQ(Std(note->text()), TextOf(5351));
+      EXPECT_FALSE(note->isHidden());
+    }
+    EXPECT_NE(Std(Find<QPushButton>(w, "SetStd")->toolTip()), "ändrad");
+    w->close();
+  });
+  ASSERT_TRUE(ChooseMenuItem("MNU_HeatGeneration_old"));
+  EXPECT_TRUE(again.Acted());
+  EXPECT_FALSE(again.TimedOut());
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
 }
 
 // ---- The controls --------------------------------------------------------------------------------
@@ -325,7 +332,7 @@ TEST_F(GuiEnergiTillforsel, EveryControlStandsInItsRoleWithItsKind) {
       {"Månadsdrift", 0, "TextBox", 2}, {"MontUsage_Picture", -1, "PictureBox", 2},
   };
   for (HeatSupplyRole role : {kOld, kNew}) {
-    EnergiTillforsel* w = OpenModeless(role);
+    EnergiTillforsel* w = Opened(role);
     ASSERT_NE(w, nullptr);
     gui::QtFormAccess form(w);
     const int own = role == kOld ? 1 : 2;
@@ -361,7 +368,7 @@ TEST_F(GuiEnergiTillforsel, EveryControlStandsInItsRoleWithItsKind) {
 }
 
 TEST_F(GuiEnergiTillforsel, TabsAndControlsCarryTheirDesignCaptionsAndTextNumbers) {
-  EnergiTillforsel* w = OpenModeless(kNew);
+  EnergiTillforsel* w = Opened(kNew);
   ASSERT_NE(w, nullptr);
   // The tabs as designed hold their numbers for the translation; the two last are the newer
   // window's own and have none.
@@ -408,7 +415,7 @@ TEST_F(GuiEnergiTillforsel, TabsAndControlsCarryTheirDesignCaptionsAndTextNumber
   w->close();
   // Shown in English, the numbered tabs take their English texts.
   LoadLanguage("english");
-  OpenModeless(kNew);
+  Opened(kNew);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Std(bar->tabText(i)), TextOf(numbers[i])) << i;
   EXPECT_EQ(Std(bar->tabText(0)), "Power");
   w->close();
@@ -417,7 +424,7 @@ TEST_F(GuiEnergiTillforsel, TabsAndControlsCarryTheirDesignCaptionsAndTextNumber
 // ---- Events to the core --------------------------------------------------------------------------
 
 TEST_F(GuiEnergiTillforsel, ControlsSendTheirEventsAsTheClassicControlsDo) {
-  EnergiTillforsel* w = OpenModeless(kOld);
+  EnergiTillforsel* w = Opened(kOld);
   ASSERT_NE(w, nullptr);
   // The events are taken here: what the window sends, not what the core makes of it.
   std::vector<Event> seen;
@@ -928,7 +935,7 @@ TEST_F(GuiEnergiTillforsel, TheFileMenuSavesAndLoadsTheSetOfUnitsAndCancelKeepsT
   for (HeatSupplyRole role : {kOld, kNew}) {
     SCOPED_TRACE(role == kOld ? "older" : "newer");
     boxes.Clear();
-    EnergiTillforsel* w = OpenModeless(role);
+    EnergiTillforsel* w = Opened(role);
     ASSERT_NE(w, nullptr);
     gui::QtFormAccess form(w);
     auto menu = [&](const char* name) {
@@ -969,7 +976,7 @@ TEST_F(GuiEnergiTillforsel, TheFileMenuSavesAndLoadsTheSetOfUnitsAndCancelKeepsT
 
 TEST_F(GuiEnergiTillforsel, TheCoreReachesTheRedrawTimerTheMapReadOutAndTheHorizonLink) {
   GiveTheOfficeThreeUnits();
-  EnergiTillforsel* w = OpenModeless(kOld);
+  EnergiTillforsel* w = Opened(kOld);
   ASSERT_NE(w, nullptr);
   gui::QtFormAccess form(w);
   // The redraw timer answers the core's Enabled through the form; its tick turns it off again.
@@ -1018,7 +1025,7 @@ TEST_F(GuiEnergiTillforsel, TheCoreReachesTheRedrawTimerTheMapReadOutAndTheHoriz
 // ---- The host -----------------------------------------------------------------------------------
 
 TEST_F(GuiEnergiTillforsel, TheHostGivesThePicturesTheTimerTheFocusAndTheTimeControl) {
-  EnergiTillforsel* w = OpenModeless(kNew);
+  EnergiTillforsel* w = Opened(kNew);
   ASSERT_NE(w, nullptr);
   HeatSupplyHost& host = *w;
   // Each picture the parts draw on is its own canvas; a name without a picture has none.
@@ -1081,7 +1088,7 @@ TEST_F(GuiEnergiTillforsel, ScreenshotsOfEveryTabAndPanelInBothLanguages) {
   for (const char* language : {"svenska", "english"}) {
     LoadLanguage(language);
     for (HeatSupplyRole role : {kOld, kNew}) {
-      EnergiTillforsel* w = OpenModeless(role);
+      EnergiTillforsel* w = Opened(role);
       ASSERT_NE(w, nullptr);
       const QString stem = QString("%1_%2").arg(w->objectName(), language);
       QTabWidget* tabs = Tabs(w);

@@ -88,7 +88,7 @@ class GuiSourcePowerWindow : public OfficeWindowTest {
 
   // The newer heat supply window on its power page, the source power ticked: "calculation help" shows.
   EnergiTillforsel* OpenPowerPage() {
-    EnergiTillforsel* w = Settled(EnergiTillforsel::ShowModeless(kNew));
+    EnergiTillforsel* w = Settled(EnergiTillforsel::OpenModal(kNew));
     if (w == nullptr) return nullptr;
     Find<QTabWidget>(w, "SSTab2")->setCurrentIndex(0);
     auto* source = Find<QCheckBox>(w, "LimetedSourcePower");
@@ -276,7 +276,7 @@ TEST_F(GuiSourcePowerWindow, OkRefusesABoxThatHoldsNoNumberInItsRange) {
 
 // The older window keeps its button hidden, as designed; it is wired to the same window.
 TEST_F(GuiSourcePowerWindow, TheOlderWindowsButtonOpensItToo) {
-  EnergiTillforsel* w = Settled(EnergiTillforsel::ShowModeless(kOld));
+  EnergiTillforsel* w = Settled(EnergiTillforsel::OpenModal(kOld));
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(Find<QPushButton>(w, "CalcHeatFromSource")->isHidden());
   EXPECT_TRUE(PressHelp(w, "CalcHeatFromSource", [](SourcePowerWindow* s) { Find<QPushButton>(s, "Cancel")->click(); }));

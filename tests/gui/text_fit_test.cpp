@@ -1135,7 +1135,7 @@ void CheckHeatSystemPanel(FitRun& r, int button, const char* panel) {
 void CheckEnergiTillforsel(FitRun& r, HeatSupplyRole role, int tab, const char* panel = nullptr,
                            int index = kNoIndex) {
   r.Start();
-  EnergiTillforsel* window = EnergiTillforsel::ShowModeless(role);
+  EnergiTillforsel* window = EnergiTillforsel::OpenModal(role);
   if (auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab2"))) tabs->setCurrentIndex(tab);
   if (panel != nullptr) {
     if (auto* w = qobject_cast<QWidget*>(window->Form().FindControl(ControlId(panel, index)))) {
@@ -2485,7 +2485,7 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"EnergiTillforsel combined heating factors", [](FitRun& r) {
          r.Start();
-         EnergiTillforsel* window = EnergiTillforsel::ShowModeless(HeatSupplyRole::EnergiTillforsel);
+         EnergiTillforsel* window = EnergiTillforsel::OpenModal(HeatSupplyRole::EnergiTillforsel);
          window->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(1);
          window->Form().SetVisible(ControlId("Label31"), true);
          for (int box = 43; box <= 50; ++box) window->Form().SetVisible(ControlId("HPtext", box), true);
@@ -3855,7 +3855,7 @@ const std::vector<NamedBox>& NamedBoxes() {
   static const std::vector<NamedBox> rows = {
       {"the heat supply's efficiency",
        [] {
-         EnergiTillforsel* w = EnergiTillforsel::ShowModeless(HeatSupplyRole::EnergiTillforsel);
+         EnergiTillforsel* w = EnergiTillforsel::OpenModal(HeatSupplyRole::EnergiTillforsel);
          if (auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))) tabs->setCurrentIndex(1);
          return static_cast<QWidget*>(w);
        },

@@ -66,14 +66,6 @@ constexpr char kHeatSupplyObsText[] =
 
 }  // namespace
 
-Primärenergi& HeatSupplyDialog::EditedSupply() {
-  const Integer nr = ScenarioSupplyNr();
-  if (nr < 1) return *MyPrimEnergy();
-  std::unique_ptr<Primärenergi>& scenario = ScenarioHeatSupply(nr);
-  if (!scenario) scenario = std::make_unique<Primärenergi>();
-  return *scenario;
-}
-
 void HeatSupplyDialog::FillCatalogueList(const std::string& list, int block) {
   PrimEnergyData& catalogue = HeatCatalogue();
   const PrimEnergyDataUnitBlock* blocks[] = {&catalogue.Sorts, &catalogue.Heaters, &catalogue.Types,
@@ -161,7 +153,7 @@ void HeatSupplyDialog::Form_Load() {
   if (!WorkCopyMade) {
     if (!WorkSystem) WorkSystem = std::make_unique<Primärenergi>();
     if (!EditUnit) EditUnit = std::make_unique<PrimärEnergiUnits>();
-    WorkSystem->CopyOf(EditedSupply());
+    WorkSystem->CopyOf(*MyPrimEnergy());
     // Units an earlier showing added beyond the count do not come back as new units.
     for (Integer i = static_cast<Integer>(WorkSystem->UnitNr + 1); i <= 25; ++i) WorkSystem->Units(i).reset();
     WorkCopyMade = true;
@@ -187,7 +179,6 @@ void HeatSupplyDialog::Form_Load() {
 
 bool HeatSupplyDialog::HandOverChanges(const Primärenergi& target, Integer count) const {
   if (target.UnitNr != count || target.NrOfUnits != count) return true;
-  const bool scenario = ScenarioSupplyNr() >= 1;
   bool exportTaken = false;
   for (Integer d = 1; d <= count; ++d) {
     if (!WorkSystem->HasUnit(d) || !target.HasUnit(d)) return true;
@@ -195,7 +186,7 @@ bool HeatSupplyDialog::HandOverChanges(const Primärenergi& target, Integer coun
     const std::optional<std::string> work = HandedOverRecord(unit);
     const std::optional<std::string> stored = HandedOverRecord(target.Unit(d));
     if (!work || !stored || *work != *stored) return true;
-    if (!scenario && !exportTaken && unit.Heater_Nr == kSolarCellHeater) {
+    if (!exportTaken && unit.Heater_Nr == kSolarCellHeater) {
       if (target.Solceller_Export != unit.Solceller_Export) return true;
       exportTaken = true;
     }
@@ -213,8 +204,7 @@ void HeatSupplyDialog::ok_Click(int /*index*/) {
   // After a No only what was stored before goes out: the panel's values stay behind.
   if (ShownUnitEdited() && Check_HitchUnit()) SaveEdits_Click();
   const Integer n = CInt(NumValue(form_.Text("NrOfUnits")));
-  const bool scenario = ScenarioSupplyNr() >= 1;
-  Primärenergi& target = EditedSupply();
+  Primärenergi& target = *MyPrimEnergy();
   // Nothing changed is nothing to store: the project stays unstamped and is not calculated again.
   const bool handOver = HandOverChanges(target, n);
   if (handOver) {
@@ -225,7 +215,7 @@ void HeatSupplyDialog::ok_Click(int /*index*/) {
       auto unit = std::make_shared<PrimärEnergiUnits>();
       // Whole: what CopyOf leaves out (storage tank, heat-pump limits) would fall back to defaults.
       unit->CopyRecordOf(WorkSystem->Unit(d));
-      if (!scenario && !exportTaken && unit->Heater_Nr == kSolarCellHeater) {
+      if (!exportTaken && unit->Heater_Nr == kSolarCellHeater) {
         target.Solceller_Export = unit->Solceller_Export;
         exportTaken = true;
       }
@@ -236,7 +226,7 @@ void HeatSupplyDialog::ok_Click(int /*index*/) {
   }
   if (handOver || perM2Changed) appState().Ps_StoreResultPending = 1;
   // The per-m2 choice is the results' own setting: it is shown anew, but stores nothing.
-  if (scenario || (!handOver && !perM2Changed)) {
+  if (!handOver && !perM2Changed) {
     host_.Unload();
     return;
   }

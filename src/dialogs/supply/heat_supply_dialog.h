@@ -26,7 +26,7 @@ class Primärenergi;
 class PrimärEnergiUnits;
 
 enum class HeatSupplyRole {
-  EnergiTillforsel,    // the older window: modal from MNU_HeatGeneration_old, modeless for scenarios
+  EnergiTillforsel,    // the older window: modal from MNU_HeatGeneration_old
   EnergiTillforsel_2,  // modal from MNU_HeatGeneration
 };
 
@@ -204,8 +204,6 @@ class HeatSupplyDialog {
   // Whether handing the first `count` working units over would change the edited heat supply.
   bool HandOverChanges(const Primärenergi& target, Integer count) const;
   bool HasEditMark(const std::string& control) const;
-  // Source and target of the dialog: the project's heat supply or a scenario alternative.
-  Primärenergi& EditedSupply();
   void FillCatalogueList(const std::string& list, int block);
   // Sets a list's index and runs its Click handling once, also when the index stays.
   void SelectAndClick(const std::string& list, int index);
@@ -406,11 +404,5 @@ class HeatSupplyDialog {
   FormAccess& form_;
   HeatSupplyHost& host_;
 };
-
-// The scenario alternatives the dialog edits instead of the project's heat supply: 0 (or less)
-// the project's own, 1..5 ScenarioHeatSupply(n). Only the scenario runs set it.
-Integer& ScenarioSupplyNr();
-// ScenarioHeatSupply(n), n = 1..5; empty until a scenario run fills it.
-std::unique_ptr<Primärenergi>& ScenarioHeatSupply(Integer n);
 
 }  // namespace qn7

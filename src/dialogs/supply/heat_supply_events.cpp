@@ -17,14 +17,4 @@ void HeatSupplyDialog::OnEvent(const std::string& control, int index, const std:
   OnSolarEvent(control, index, event);
 }
 
-Integer& ScenarioSupplyNr() {
-  static Integer nr = 0;
-  return nr;
-}
-
-std::unique_ptr<Primärenergi>& ScenarioHeatSupply(Integer n) {
-  static std::array<std::unique_ptr<Primärenergi>, 5> supplies;
-  return supplies.at(static_cast<std::size_t>(n - 1));
-}
-
 }  // namespace qn7

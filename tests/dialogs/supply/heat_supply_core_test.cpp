@@ -107,8 +107,6 @@ class HeatSupplyCore : public RunDriverFixture, public ::testing::WithParamInter
   void TearDown() override {
     dialog_.reset();
     if (handBack_ && MyPrimEnergy() == handBack_.get()) MyPrimEnergy() = nullptr;
-    ScenarioSupplyNr() = 0;
-    for (Integer n = 1; n <= 5; ++n) ScenarioHeatSupply(n).reset();
     runDriverHook() = nullptr;
     resetSourcePowerTable();
     RunDriverFixture::TearDown();
@@ -253,7 +251,7 @@ TEST_P(HeatSupplyCore, ACatalogueWithoutHeatersOffersNoNewUnit) {
   EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{Text(5383)});
 }
 
-// ---- OK, Cancel and the scenario alternatives --------------------------------------------------
+// ---- OK and Cancel ------------------------------------------------------------------------------
 
 TEST_P(HeatSupplyCore, OkHandsCopiesOverStampsOnceAndRunsOnce) {
   auto& d = Open();
@@ -345,26 +343,6 @@ TEST_P(HeatSupplyCore, CancelAfterStoredEditsChangesNothing) {
   EXPECT_EQ(MyPrimEnergy()->UnitPtr(2).get(), unit2);
   EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
   EXPECT_EQ(runs_, 0);
-}
-
-TEST_P(HeatSupplyCore, AScenarioAlternativeIsStoredWithoutStampOrRun) {
-  ScenarioSupplyNr() = 2;
-  ScenarioHeatSupply(2) = std::make_unique<Primärenergi>();
-  SetSupplyUnits(*ScenarioHeatSupply(2), {CatalogueUnit(kPelletBoiler, "Alt panna"), CatalogueUnit(kGroundHeatPump, "Alt VP")});
-  auto& d = Open();
-  EXPECT_EQ(Rows("SelectSystem"), (std::vector<std::string>{"Alt panna", "Alt VP"}));
-  Type("HeaterName", "Alt VP 2");
-  boxes_.QueueAnswer(vbYes);
-  Click("ok", 0);
-  Primärenergi& alternative = *ScenarioHeatSupply(2);
-  ASSERT_EQ(alternative.UnitNr, 2);
-  EXPECT_EQ(alternative.Unit(2).Name, "Alt VP 2");
-  EXPECT_NE(alternative.UnitPtr(2), d.WorkSystem->UnitPtr(2));
-  EXPECT_EQ(ProjectNames(), (std::vector<std::string>{"Bergvärme", "Panna", "Solceller"}));
-  EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
-  EXPECT_EQ(runs_, 0);
-  EXPECT_EQ(host_.unloads, 1);
-  EXPECT_EQ(host_.pointers, std::vector<int>{});
 }
 
 // OK stores only what the user changed. Leaving without a change keeps the project's own unit
@@ -460,9 +438,8 @@ TEST_P(HeatSupplyCore, OkStoresOnlyWhatTheUserChanged) {
 }
 
 // Units whose records hold values in every field the settings copy leaves out go through the
-// window's working copy and back whole, in the project's heat supply and in a scenario's: after a
-// unit is moved or removed, each unit the supply holds at OK has, byte for byte, the record it
-// had before.
+// window's working copy and back whole: after a unit is moved or removed, each unit the project's
+// heat supply holds at OK has, byte for byte, the record it had before.
 TEST_P(HeatSupplyCore, UnitsMovedOrRemovedKeepTheirWholeRecordsAtOk) {
   struct Case {
     const char* what;
@@ -484,28 +461,24 @@ TEST_P(HeatSupplyCore, UnitsMovedOrRemovedKeepTheirWholeRecordsAtOk) {
        },
        {2, 3}},
   };
-  for (const int scenario : {0, 2}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << (scenario == 0 ? "project, " : "scenario, ") << c.what);
-      ScenarioSupplyNr() = scenario;
-      if (scenario != 0) ScenarioHeatSupply(scenario) = std::make_unique<Primärenergi>();
-      Primärenergi& supply = scenario == 0 ? *MyPrimEnergy() : *ScenarioHeatSupply(scenario);
-      SetSupplyUnits(supply, {CatalogueUnit(kGroundHeatPump, "Bergvärme"), CatalogueUnit(kPelletBoiler, "Panna"),
-                              CatalogueUnit(kSolarCells, "Solceller")});
-      supply.Solceller_Export = supply.Unit(3).Solceller_Export;
-      std::vector<std::string> before;
-      for (Integer i = 1; i <= 3; ++i) {
-        test::GiveTheFieldsOnlyTheRecordCarries(supply.Unit(i), static_cast<float>(i));
-        before.push_back(supply.Unit(i).RecordBytes().value());
-      }
-      Open();
-      c.act();
-      Click("ok", 0);
-      ASSERT_EQ(supply.UnitNr, static_cast<Integer>(c.placesBefore.size()));
-      for (Integer i = 1; i <= supply.UnitNr; ++i) {
-        const int from = c.placesBefore[static_cast<std::size_t>(i - 1)];
-        EXPECT_EQ(supply.Unit(i).RecordBytes().value(), before[static_cast<std::size_t>(from - 1)]) << "unit " << i;
-      }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Primärenergi& supply = *MyPrimEnergy();
+    SetSupplyUnits(supply, {CatalogueUnit(kGroundHeatPump, "Bergvärme"), CatalogueUnit(kPelletBoiler, "Panna"),
+                            CatalogueUnit(kSolarCells, "Solceller")});
+    supply.Solceller_Export = supply.Unit(3).Solceller_Export;
+    std::vector<std::string> before;
+    for (Integer i = 1; i <= 3; ++i) {
+      test::GiveTheFieldsOnlyTheRecordCarries(supply.Unit(i), static_cast<float>(i));
+      before.push_back(supply.Unit(i).RecordBytes().value());
+    }
+    Open();
+    c.act();
+    Click("ok", 0);
+    ASSERT_EQ(supply.UnitNr, static_cast<Integer>(c.placesBefore.size()));
+    for (Integer i = 1; i <= supply.UnitNr; ++i) {
+      const int from = c.placesBefore[static_cast<std::size_t>(i - 1)];
+      EXPECT_EQ(supply.Unit(i).RecordBytes().value(), before[static_cast<std::size_t>(from - 1)]) << "unit " << i;
     }
   }
 }

@@ -443,35 +443,30 @@ void EnergiTillforsel::Load() {
   RunReported([this] { CoreActivate(*dialog_); });
 }
 
-void EnergiTillforsel::ShowModal(HeatSupplyRole role) {
+EnergiTillforsel* EnergiTillforsel::OpenModal(HeatSupplyRole role) {
   using namespace energi_tillforsel_window;
   QPointer<EnergiTillforsel>& kept = Kept(role);
   if (kept.isNull()) kept = new EnergiTillforsel(role, MainWindow());
   QPointer<EnergiTillforsel> window = kept.data();
-  if (window->loaded_) {
-    ShowInFront(window);
-    return;
+  if (!window->loaded_) {
+    window->setWindowModality(Qt::ApplicationModal);
+    window->Load();
+    if (window.isNull() || !window->loaded_) return nullptr;
   }
-  window->setWindowModality(Qt::ApplicationModal);
-  window->Load();
-  if (window.isNull() || !window->loaded_) return;
-  window->exec();
-  if (!window.isNull()) window->setWindowModality(Qt::NonModal);
+  ShowInFront(window);
+  return window;
 }
 
-EnergiTillforsel* EnergiTillforsel::ShowModeless(HeatSupplyRole role) {
-  using namespace energi_tillforsel_window;
-  QPointer<EnergiTillforsel>& kept = Kept(role);
-  if (kept.isNull()) kept = new EnergiTillforsel(role, MainWindow());
-  EnergiTillforsel* window = kept.data();
-  if (window->loaded_) {
-    ShowInFront(window);
-    return window;
+void EnergiTillforsel::ShowModal(HeatSupplyRole role) {
+  // An open window is only brought to the front: the wait that showed it goes on.
+  if (Loaded(role) != nullptr) {
+    OpenModal(role);
+    return;
   }
-  window->setWindowModality(Qt::NonModal);
-  window->Load();
-  if (window->loaded_) ShowInFront(window);
-  return window;
+  QPointer<EnergiTillforsel> window = OpenModal(role);
+  if (window.isNull()) return;
+  window->exec();
+  if (!window.isNull()) window->setWindowModality(Qt::NonModal);
 }
 
 EnergiTillforsel* EnergiTillforsel::Loaded(HeatSupplyRole role) {
@@ -562,20 +557,9 @@ void EnergiTillforsel::ShowCollectorHorizon(bool simplified) {
 
 // ---- The main window's commands ----------------------------------------------------------------
 
-void MNU_HeatGeneration_old_Click() {
-  // The menu edits the project's own heat supply, whatever a scenario opening left selected.
-  ScenarioSupplyNr() = 0;
-  EnergiTillforsel::ShowModal(HeatSupplyRole::EnergiTillforsel);
-}
+void MNU_HeatGeneration_old_Click() { EnergiTillforsel::ShowModal(HeatSupplyRole::EnergiTillforsel); }
 
-void MNU_HeatGeneration_Click() {
-  ScenarioSupplyNr() = 0;
-  EnergiTillforsel::ShowModal(HeatSupplyRole::EnergiTillforsel_2);
-}
-
-EnergiTillforsel* ShowEnergiTillforselForScenario() {
-  return EnergiTillforsel::ShowModeless(HeatSupplyRole::EnergiTillforsel);
-}
+void MNU_HeatGeneration_Click() { EnergiTillforsel::ShowModal(HeatSupplyRole::EnergiTillforsel_2); }
 
 void RegisterHeatSupplyMenuCommands() {
   RegisterMenuCommand("MNU_HeatGeneration_old", [] { MNU_HeatGeneration_old_Click(); });

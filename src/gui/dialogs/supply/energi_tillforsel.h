@@ -1,8 +1,8 @@
 #pragma once
 // The heat supply window, one class in two roles: EnergiTillforsel (six tabs, Apply, the
 // heating-factor map and the system-temperature diagram; modal from the main menu's
-// MNU_HeatGeneration_old, modeless for the scenarios) and EnergiTillforsel_2 (eight tabs with
-// "Driftbegränsningar" and "Tidsstyrning"; modal from MNU_HeatGeneration). The window holds the
+// MNU_HeatGeneration_old) and EnergiTillforsel_2 (eight tabs with "Driftbegränsningar" and
+// "Tidsstyrning"; modal from MNU_HeatGeneration). The window holds the
 // named controls, sends their events to its core (dialogs/supply/heat_supply_dialog.h), which
 // works on them through form access over this window, and is the core's HeatSupplyHost.
 //
@@ -38,8 +38,9 @@ class EnergiTillforsel : public QDialog, public HeatSupplyHost {
   // Loads the role's window (made now on first use) and shows it modally: returns when it has
   // closed.
   static void ShowModal(HeatSupplyRole role);
-  // Loads and shows it modeless; an open one is brought to the front.
-  static EnergiTillforsel* ShowModeless(HeatSupplyRole role);
+  // ShowModal's opening: loads the window and shows it modal to the whole program, without the
+  // wait; an open one is brought to the front. nullptr when its load closed it again.
+  static EnergiTillforsel* OpenModal(HeatSupplyRole role);
   // The role's window while it is loaded; nullptr while it is closed.
   static EnergiTillforsel* Loaded(HeatSupplyRole role);
   // The role's window, loaded or not; nullptr before its first use.
@@ -107,11 +108,9 @@ class EnergiTillforsel : public QDialog, public HeatSupplyHost {
   double mouseY_ = 0;
 };
 
-// The main window's two menu commands: the project's own heat supply (ScenarioSupplyNr 0), modal.
+// The main window's two menu commands: the project's own heat supply, modal.
 void MNU_HeatGeneration_old_Click();
 void MNU_HeatGeneration_Click();
-// The scenario opener: the older window, modeless, on the alternative ScenarioSupplyNr() names.
-EnergiTillforsel* ShowEnergiTillforselForScenario();
 void RegisterHeatSupplyMenuCommands();
 
 }  // namespace qn7::gui
