@@ -1,10 +1,9 @@
 // The day-schedule editor PowerSche as its openers show it on the office type building: from the
 // constant-air-volume dialog's fan-schedule button (mode 9, modeless) and from the time control
 // of a heat production unit (mode 10, modal); typed clock times, adding and removing points, the
-// add panel's refusal and its one-shot error view, the raw store and its refusals, OK into the
-// slot it was opened on and Cancel leaving it; the schedule viewer's second editor PowerSche_2
-// without OK. Screenshots of each
-// mode in Swedish and English.
+// add panel's refusal and its one-shot error view, the raw store and its refusals, the graph
+// taking no input, OK into the slot it was opened on and Cancel leaving it; the schedule viewer's
+// second editor PowerSche_2 without OK. Screenshots of each mode in Swedish and English.
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -559,14 +558,6 @@ TEST_F(GuiPowerSche, TheRawStoreWritesOnePointOrRefusesItsBox) {
     EXPECT_EQ(Std(w->EffekttypText->text()), c.stored[4]);
     Shot(w, QString("PowerSche_raw_store_%1").arg(c.language));
 
-    // A press, a move and a release on the graph change nothing.
-    const QPointF at(w->Graf->width() / 3.0, w->Graf->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->Graf->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QMouseEvent move(QEvent::MouseMove, at + QPointF(20, 10), w->Graf->mapToGlobal(at + QPointF(20, 10)),
-                     Qt::NoButton, Qt::LeftButton, {});
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->Graf->mapToGlobal(at), Qt::LeftButton, {}, {});
-    for (QMouseEvent* e : {&press, &move, &release}) QApplication::sendEvent(w->Graf, e);
-    EXPECT_FLOAT_EQ(s.Mat(1, 0), 60);
     EXPECT_FLOAT_EQ(s.Mat(2, 0), time2);
 
     w->ok->click();
@@ -618,6 +609,42 @@ TEST_F(GuiPowerSche, TheSecondEditorsRawStoreOnALoadSchedule) {
   w->Cancel->click();
   ASSERT_TRUE(Closed(w));
   EXPECT_EQ(group.ExistShema(1, 1, 1, 2), 0);
+}
+
+// The graph shows the schedule and takes no input: a press, a drag and a release on it, in each
+// display mode, leave the points and the table as they were.
+TEST_F(GuiPowerSche, PressingDraggingAndReleasingOnTheGraphChangeNothing) {
+  ShemaGrupp group;
+  SecondEditorInputs o;
+  o.Show_Ok = false;
+  o.ID = "0";
+  o.User_Rumstypsnr = 2;
+  o.GStL = &group;
+  QPointer<PowerSche> w = PowerSche::ShowSecondEditor(o);
+  ASSERT_FALSE(w.isNull());
+  const auto points = [&] {
+    const Shema& s = w->Editor.Edit();
+    std::string shown = std::to_string(s.Ntal);
+    for (int i = 0; i <= s.Ntal + 1; ++i)
+      shown += " " + std::to_string(s.Mat(i, 0)) + "/" + std::to_string(s.Mat(i, 1));
+    for (QLineEdit* cell : w->time_l) shown += " " + Std(cell->text());
+    for (QLineEdit* cell : w->eff_l) shown += " " + Std(cell->text());
+    return shown;
+  };
+  const std::string before = points();
+  ASSERT_GT(w->Graf->width(), 0);
+  for (int mode = 0; mode < 3; ++mode) {
+    SCOPED_TRACE(mode);
+    w->Mode[mode]->click();
+    const QPointF at(w->Graf->width() / 3.0, w->Graf->height() / 2.0), to = at + QPointF(40, -20);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->Graf->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent drag(QEvent::MouseMove, to, w->Graf->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, to, w->Graf->mapToGlobal(to), Qt::LeftButton, {}, {});
+    for (QMouseEvent* e : {&press, &drag, &release}) QApplication::sendEvent(w->Graf, e);
+    EXPECT_EQ(points(), before);
+  }
+  w->Cancel->click();
+  ASSERT_TRUE(Closed(w));
 }
 
 }  // namespace power_sche_window_test
