@@ -1,9 +1,9 @@
 // The day-schedule editor PowerSche as its openers show it on the office type building: from the
 // constant-air-volume dialog's fan-schedule button (mode 9, modeless) and from the time control
 // of a heat production unit (mode 10, modal); typed clock times, adding and removing points, the
-// add panel's refusal and its one-shot error view, OK into the slot it was opened on and Cancel
-// leaving it; the schedule viewer's second editor PowerSche_2 without OK. Screenshots of each
-// mode in Swedish and English.
+// add panel's refusal and its one-shot error view, the raw store and its refusals, the graph
+// taking no input, OK into the slot it was opened on and Cancel leaving it; the schedule viewer's
+// second editor PowerSche_2 without OK. Screenshots of each mode in Swedish and English.
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -492,6 +494,155 @@ TEST_F(GuiPowerSche, TheCopyPanelTakesAnotherRoomsSchedule) {
   // Later edits leave the other room's schedule alone.
   Type(w->eff_l[0], "5");
   EXPECT_FLOAT_EQ(group.LShema(1, 1, 1, 2)->Mat(0, 1), 20);
+  w->Cancel->click();
+  ASSERT_TRUE(Closed(w));
+}
+
+// The raw store beside the commands, in each language: its five boxes captioned, a refused box
+// named with its range and nothing changed, a store that writes one point and the name box
+// without a redraw, and OK handing the stored point on. The fan editor takes fan states only.
+TEST_F(GuiPowerSche, TheRawStoreWritesOnePointOrRefusesItsBox) {
+  struct Case {
+    const char* language;
+    std::array<const char*, kRawStoreBoxes> captions;
+    std::array<const char*, kRawStoreBoxes> refused;  // the fan's full speed is 1
+    const char* allowed;
+    const char* unchanged;
+    std::array<const char*, kRawStoreBoxes> stored;
+    Single level;
+  };
+  const Case cases[] = {
+      {"svenska", {"Antal förändringar", "Förändring nr", "Tid [min]", "Värde", "Mallens namn"},
+       {"2", "1", "60", "2", "Natt"}, "Tillåtet: från 0 till 1.", "Inget har ändrats",
+       {"2", "1", "60", "0,5", "Natt"}, 0.5f},
+      {"english", {"Number of switch points", "Switch point no.", "Time [min]", "Value", "Template name"},
+       {"2", "1", "60", "1.5", "Night"}, "Allowed: from 0 to 1.", "Nothing has been changed",
+       {"2", "1", "60", "1", "Night"}, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    LoadLanguage(c.language);
+    QPointer<V_CAV> cav;
+    QPointer<PowerSche> w = OpenFromVentilation(cav);
+    ASSERT_FALSE(w.isNull());
+    for (int i = 0; i < kRawStoreBoxes; ++i) {
+      const auto* caption = w->findChildren<QLabel*>("wer5_l").at(i);
+      EXPECT_EQ(Std(caption->text()), c.captions[caption->property("Index").toInt()]);
+      EXPECT_TRUE(w->wer5[i]->isVisible());
+    }
+    EXPECT_TRUE(w->store->isVisible());
+    // The fan schedule as it opens: two switch points, the second at 18:00.
+    const Shema& s = w->Editor.Edit();
+    ASSERT_EQ(s.Ntal, 2);
+    const Single time1 = s.Mat(1, 0), level1 = s.Mat(1, 1), time2 = s.Mat(2, 0);
+    const QString nameBefore = w->EffekttypText->text();
+    for (int i = 0; i < kRawStoreBoxes; ++i) w->wer5[i]->setText(QString::fromUtf8(c.refused[i]));
+    boxes_.Clear();
+    w->store->click();
+    ASSERT_EQ(boxes_.Prompts().size(), 1u);
+    const std::string refusal = boxes_.Prompts().front();
+    EXPECT_EQ(refusal.rfind(std::string(c.captions[3]) + ":\n", 0), 0u) << refusal;
+    EXPECT_NE(refusal.find(c.allowed), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(c.unchanged), std::string::npos) << refusal;
+    EXPECT_EQ(s.Ntal, 2);
+    EXPECT_FLOAT_EQ(s.Mat(1, 0), time1);
+    EXPECT_FLOAT_EQ(s.Mat(1, 1), level1);
+    EXPECT_EQ(w->EffekttypText->text(), nameBefore);
+
+    for (int i = 0; i < kRawStoreBoxes; ++i) w->wer5[i]->setText(QString::fromUtf8(c.stored[i]));
+    boxes_.Clear();
+    w->store->click();
+    EXPECT_TRUE(boxes_.Prompts().empty());
+    EXPECT_FLOAT_EQ(s.Mat(1, 0), 60);
+    EXPECT_FLOAT_EQ(s.Mat(1, 1), c.level);
+    EXPECT_EQ(Std(w->EffekttypText->text()), c.stored[4]);
+    Shot(w, QString("PowerSche_raw_store_%1").arg(c.language));
+
+    EXPECT_FLOAT_EQ(s.Mat(2, 0), time2);
+
+    w->ok->click();
+    ASSERT_TRUE(Closed(w));
+    const Shema* slot = FanSlot();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ(slot->Ntal, 2);
+    EXPECT_FLOAT_EQ(time2, 1080);
+    const Single times[4] = {0, 60, 1080, 1440};
+    const Single levels[3] = {0, c.level, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(slot->Mat(i, 0), times[i]) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(slot->Mat(i, 1), levels[i]) << i;
+    EXPECT_TRUE(appState().Pl_InputChanged);
+    Close();
+    appState().Pl_InputChanged = false;
+  }
+}
+
+// The second editor's raw store on a load schedule: a count beyond the table refused, then the
+// end of the day's level written.
+TEST_F(GuiPowerSche, TheSecondEditorsRawStoreOnALoadSchedule) {
+  LoadLanguage("english");
+  ShemaGrupp group;
+  SecondEditorInputs o;
+  o.Show_Ok = false;
+  o.ID = "0";
+  o.User_Rumstypsnr = 2;
+  o.GStL = &group;
+  QPointer<PowerSche> w = PowerSche::ShowSecondEditor(o);
+  ASSERT_FALSE(w.isNull());
+  const std::array<const char*, kRawStoreBoxes> tooMany = {"120", "1", "600", "12.5", "Mine"};
+  for (int i = 0; i < kRawStoreBoxes; ++i) w->wer5[i]->setText(tooMany[i]);
+  const Integer ntal = w->Editor.Edit().Ntal;
+  boxes_.Clear();
+  w->store->click();
+  ASSERT_EQ(boxes_.Prompts().size(), 1u);
+  EXPECT_EQ(boxes_.Prompts().front().rfind("Number of switch points:\n", 0), 0u) << boxes_.Prompts().front();
+  EXPECT_NE(boxes_.Prompts().front().find("Allowed: from 0 to 99."), std::string::npos);
+  EXPECT_EQ(w->Editor.Edit().Ntal, ntal);
+  // Point Ntal + 1 is the end of the day; 12.5 W/m² lies in the load's range.
+  w->wer5[0]->setText(QString::number(ntal));
+  w->wer5[1]->setText(QString::number(ntal + 1));
+  w->wer5[2]->setText("1440");
+  boxes_.Clear();
+  w->store->click();
+  EXPECT_TRUE(boxes_.Prompts().empty());
+  EXPECT_FLOAT_EQ(w->Editor.Edit().Mat(ntal + 1, 1), 12.5f);
+  EXPECT_EQ(Std(w->EffekttypText->text()), "Mine");
+  w->Cancel->click();
+  ASSERT_TRUE(Closed(w));
+  EXPECT_EQ(group.ExistShema(1, 1, 1, 2), 0);
+}
+
+// The graph shows the schedule and takes no input: a press, a drag and a release on it, in each
+// display mode, leave the points and the table as they were.
+TEST_F(GuiPowerSche, PressingDraggingAndReleasingOnTheGraphChangeNothing) {
+  ShemaGrupp group;
+  SecondEditorInputs o;
+  o.Show_Ok = false;
+  o.ID = "0";
+  o.User_Rumstypsnr = 2;
+  o.GStL = &group;
+  QPointer<PowerSche> w = PowerSche::ShowSecondEditor(o);
+  ASSERT_FALSE(w.isNull());
+  const auto points = [&] {
+    const Shema& s = w->Editor.Edit();
+    std::string shown = std::to_string(s.Ntal);
+    for (int i = 0; i <= s.Ntal + 1; ++i)
+      shown += " " + std::to_string(s.Mat(i, 0)) + "/" + std::to_string(s.Mat(i, 1));
+    for (QLineEdit* cell : w->time_l) shown += " " + Std(cell->text());
+    for (QLineEdit* cell : w->eff_l) shown += " " + Std(cell->text());
+    return shown;
+  };
+  const std::string before = points();
+  ASSERT_GT(w->Graf->width(), 0);
+  for (int mode = 0; mode < 3; ++mode) {
+    SCOPED_TRACE(mode);
+    w->Mode[mode]->click();
+    const QPointF at(w->Graf->width() / 3.0, w->Graf->height() / 2.0), to = at + QPointF(40, -20);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->Graf->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent drag(QEvent::MouseMove, to, w->Graf->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, to, w->Graf->mapToGlobal(to), Qt::LeftButton, {}, {});
+    for (QMouseEvent* e : {&press, &drag, &release}) QApplication::sendEvent(w->Graf, e);
+    EXPECT_EQ(points(), before);
+  }
   w->Cancel->click();
   ASSERT_TRUE(Closed(w));
 }

@@ -3838,6 +3838,27 @@ std::string YearFigures() {
   return CStr(year.TotalHeat().Ene(0)) + " " + CStr(year.ElTotal().Ene(0)) + " " + CStr(year.CoolTotal().Ene(0));
 }
 
+// The lighting schedule's editor from the loads dialog, its raw store's first boxes filled.
+PowerSche* RawStoreEditor(const std::vector<const char*>& first) {
+  InstallUserWindow();
+  User* user = User::ShowModeless();
+  if (QAbstractButton* schedule = ButtonOf(user, "tid", 0)) schedule->click();
+  PowerSche* editor = PowerSche::Loaded();
+  if (editor != nullptr)
+    for (std::size_t i = 0; i < first.size(); ++i) editor->wer5[i]->setText(QString::fromLatin1(first[i]));
+  return editor;
+}
+
+// The points the open editor works on, which the raw store writes.
+std::string RawStorePoints() {
+  PowerSche* editor = PowerSche::Loaded();
+  if (editor == nullptr) return "none";
+  const Shema& s = editor->Editor.Edit();
+  std::string points = CStr(s.Ntal) + ":";
+  for (int i = 0; i <= s.Ntal + 1; ++i) points += " " + CStr(s.Mat(i, 0)) + "/" + CStr(s.Mat(i, 1));
+  return points;
+}
+
 struct NamedBox {
   const char* name;
   std::function<QWidget*()> open;                   // after the start, the window as the user reaches it
@@ -3888,6 +3909,18 @@ const std::vector<NamedBox>& NamedBoxes() {
          return levels;
        },
        "10001"},
+      // The raw store beside the editor's commands: the count and the level, each with the
+      // boxes before it holding what passes.
+      {"the raw store's point count",
+       [] { return static_cast<QWidget*>(RawStoreEditor({})); },
+       [](QWidget* w) { return static_cast<PowerSche*>(w)->wer5[0]; },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<PowerSche*>(w)->store); },
+       [](QWidget* w) { return CaptionOf(w, "wer5_l", 0); }, [] { return RawStorePoints(); }, "99,1"},
+      {"the raw store's level",
+       [] { return static_cast<QWidget*>(RawStoreEditor({"2", "1", "60"})); },
+       [](QWidget* w) { return static_cast<PowerSche*>(w)->wer5[3]; },
+       [](QWidget* w) { return static_cast<QAbstractButton*>(static_cast<PowerSche*>(w)->store); },
+       [](QWidget* w) { return CaptionOf(w, "wer5_l", 3); }, [] { return RawStorePoints(); }, "10000,1"},
       {"the result bars' axis maximum",
        [] {
          OptionRes* w = OptionRes::Show();

@@ -7,6 +7,7 @@
 #include "common/app_state.h"
 #include "dialogs/loads/schedules/clock_text.h"
 #include "dialogs/loads/schedules/schedule_graph.h"
+#include "model/input/field_ranges.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/run/run_tables.h"
@@ -538,22 +539,31 @@ bool PowerScheEditor::RPo_Ok_Click(int line) {
 
 void PowerScheEditor::Sort_Click() { SortPoints(*EditShema); }
 
-bool PowerScheEditor::store_Click(const std::array<std::string, 5>& wer5, std::string& effekttypText) {
+ScheduleRawStoreResult PowerScheEditor::store_Click(const std::array<std::string, kRawStoreBoxes>& wer5,
+                                                    std::string& effekttypText) {
+  const auto check = [&](int box, const FieldRange& range) {
+    return CheckRangeText(range, wer5[box], EditorText(kRawStoreCaptionTexts[box]));
+  };
+  // The count and the point address the table: outside it they would write beyond its rows.
+  const FieldCheck count = check(0, {0, static_cast<double>(Shema::kMaxNtal), true, true, "", 0});
+  if (!count.ok) return {0, count.message};
+  const Integer ntal = CInt(count.value);
+  const FieldCheck point = check(1, {0, static_cast<double>(ntal + 1), true, true, "", 0});
+  if (!point.ok) return {1, point.message};
+  const FieldCheck time = check(2, {0, Shema::kDayMinutes, true, true, "min", 0});
+  if (!time.ok) return {2, time.message};
+  // A fan's or a heat unit's level is a fan state, 0 to full speed 1.
+  const bool fanStates = TypNr == 0 || TypNr == schedule_mode::kHeatUnit;
+  const FieldRange fanRange{0, 1, true, true, "", 0};
+  const FieldCheck level = check(3, fanStates ? fanRange : RangeOf(RangedField::InternalLoadPower));
+  if (!level.ok) return {3, level.message};
   Shema& s = *EditShema;
-  try {
-    const Integer count = CInt(wer5[0]);
-    const Integer n = CInt(wer5[1]);
-    const Single time = CSng(wer5[2]);
-    const Single level = CSng(wer5[3]);
-    if (count < 0 || count > Shema::kMaxNtal || n < 0 || n > count + 1) return false;
-    s.Ntal = count;
-    s.Mat(n, 0) = time;
-    s.Mat(n, 1) = level;
-  } catch (const RuntimeError&) {
-    return false;
-  }
+  const Integer n = CInt(point.value);
+  s.Ntal = ntal;
+  s.Mat(n, 0) = static_cast<Single>(time.value);
+  s.Mat(n, 1) = static_cast<Single>(level.value);
   effekttypText = wer5[4];
-  return true;
+  return {};
 }
 
 std::string PowerScheEditor::Mode_Caption(int index, const std::string& current) const {

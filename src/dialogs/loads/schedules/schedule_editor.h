@@ -187,6 +187,16 @@ struct SchedulePointTable {
   bool Unsorted = false;  // the sort panel is red
 };
 
+// The raw store's boxes wer5(0..4), captioned by these texts: the point count, the point, its
+// time, its level and the name that goes into the archive's name box.
+inline constexpr int kRawStoreBoxes = 5;
+inline constexpr std::array<Integer, kRawStoreBoxes> kRawStoreCaptionTexts = {9608, 9609, 9610, 9611, 9612};
+struct ScheduleRawStoreResult {
+  int RefusedBox = -1;  // -1: stored
+  std::string Message;  // the refusal, naming the box by its caption
+  bool Stored() const { return RefusedBox < 0; }
+};
+
 // Where the window goes when the editor closes.
 enum class ScheduleEditorReturn { None, LoadsDialog, VentilationDialog };
 
@@ -323,9 +333,11 @@ class PowerScheEditor {
   // Removes the switch point of list line k (1..Ntal); false for line 0 or a line beyond.
   bool RPo_Ok_Click(int line);
   void Sort_Click();
-  // The raw store from wer5(0..4): point count, point, its time and level, the name box. A count
-  // outside 0..99, a point outside 0..Ntal + 1 or a text that is no number changes nothing.
-  bool store_Click(const std::array<std::string, 5>& wer5, std::string& effekttypText);
+  // The raw store from wer5(0..4): point count, point, its time in minutes and level, and the
+  // text for the archive's name box; no redraw. Every box is checked before anything is
+  // written: a count outside 0..99, a point outside 0..count + 1, a time outside the day, a level
+  // outside its range or a text that is no number is refused by its box and changes nothing.
+  ScheduleRawStoreResult store_Click(const std::array<std::string, kRawStoreBoxes>& wer5, std::string& effekttypText);
   // Graph_mode's caption for a display-mode button, and whether it shows.
   std::string Mode_Caption(int index, const std::string& current) const;
 

@@ -115,18 +115,4 @@ ScheduleGraphArea DrawGrafFolder(Canvas& grafFolder, Shema& schedule, Integer Ty
   return area;
 }
 
-Single Limit_X(Single& x, Single lo, Single hi, Single timeGrid) {
-  if (x > hi) x = hi;
-  if (x < lo) x = lo;
-  if (timeGrid == 0) return lo;
-  return static_cast<Single>(std::floor(x / timeGrid) * timeGrid);
-}
-
-Single Limit_Y(Single& y, Single valueGrid) {
-  if (y > 100) y = 100;
-  if (y < 0) y = 0;
-  if (valueGrid == 0) return 0;
-  return static_cast<Single>(std::floor(y / valueGrid) * valueGrid);
-}
-
 }  // namespace qn7

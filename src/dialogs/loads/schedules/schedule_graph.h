@@ -3,7 +3,7 @@
 // ticks and labels, drawn in the frame's own scale (x minutes of the day, y the level, growing
 // upwards), and the place of the plotting picture Graf inside it, into which the schedule then
 // draws its own curve (Shema::DrawShema). Also the number formatter of the axis labels and the
-// point table, the texts of the error views and the pointer limits of the graph.
+// point table and the texts of the error views.
 #include <array>
 #include <string>
 #include <string_view>
@@ -41,12 +41,5 @@ inline constexpr int kScheduleErrorViews = 7;
 inline constexpr std::array<Integer, kScheduleErrorViews> kScheduleErrorViewTexts = {2211, 2211, 2211, 2211,
                                                                                     2210, 2209, 2226};
 inline constexpr int kScheduleErrorViewMilliseconds = 1000;
-
-// A time picked on the graph: x limited to lo..hi in place, then snapped down to the time grid
-// (lo when the grid is 0).
-Single Limit_X(Single& x, Single lo, Single hi, Single timeGrid);
-// A level position picked on the graph: y limited to 0..100 in place, then snapped down to the
-// value grid (0 when the grid is 0).
-Single Limit_Y(Single& y, Single valueGrid);
 
 }  // namespace qn7

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -616,17 +617,61 @@ TEST_F(SchedulePointCommandTest, TheDisplayModeCaptionsFollowTheMenuLanguage) {
   EXPECT_EQ(editor.Mode_Caption(1, "x"), "Klicka där förändringen skall läggas till");
 }
 
-TEST_F(SchedulePointCommandTest, TheRawStoreRefusesCountsOutsideTheTable) {
+// Each box of the raw store refused on its own: the message names the box by its caption, its
+// range and that nothing changed; the schedule and the name box keep what they held.
+TEST_F(SchedulePointCommandTest, TheRawStoreRefusesEachBoxOutsideItsRange) {
+  SetPoints(editor.Edit(), {{0, 2}, {480, 10}, {1080, 2}, {1440, 2}});
+  struct Case {
+    std::array<std::string, kRawStoreBoxes> wer5;
+    int box;
+    const char* named;
+    const char* range;
+  };
+  const Case cases[] = {
+      {{"120", "1", "60", "2", "Nytt"}, 0, "Antal förändringar", "från 0 till 99"},
+      {{"x", "1", "60", "2", "Nytt"}, 0, "Antal förändringar", "\"x\" är inget tal"},
+      {{"-1", "1", "60", "2", "Nytt"}, 0, "Antal förändringar", "från 0 till 99"},
+      // With one switch point the end of the day is point 2.
+      {{"1", "5", "60", "2", "Nytt"}, 1, "Förändring nr", "från 0 till 2"},
+      {{"1", "", "60", "2", "Nytt"}, 1, "Förändring nr", "Rutan är tom"},
+      {{"1", "1", "1500", "2", "Nytt"}, 2, "Tid [min]", "från 0 till 1 440 min"},
+      {{"1", "1", "8:00", "2", "Nytt"}, 2, "Tid [min]", "\"8:00\" är inget tal"},
+      {{"1", "1", "60", "-2", "Nytt"}, 3, "Värde", "från 0 till 10 000"},
+      {{"1", "1", "60", "1e30", "Nytt"}, 3, "Värde", "från 0 till 10 000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wer5[0] + " " + c.wer5[1] + " " + c.wer5[2] + " " + c.wer5[3]);
+    std::string name = "Gammalt";
+    const ScheduleRawStoreResult r = editor.store_Click(c.wer5, name);
+    EXPECT_FALSE(r.Stored());
+    EXPECT_EQ(r.RefusedBox, c.box);
+    EXPECT_EQ(r.Message.rfind(std::string(c.named) + ":\n", 0), 0u) << r.Message;
+    EXPECT_NE(r.Message.find(c.range), std::string::npos) << r.Message;
+    EXPECT_NE(r.Message.find("Inget har ändrats"), std::string::npos) << r.Message;
+    EXPECT_EQ(name, "Gammalt");
+    ExpectPoints(editor.Edit(), {{0, 2}, {480, 10}, {1080, 2}, {1440, 2}});
+  }
   std::string name = "Gammalt";
-  EXPECT_FALSE(editor.store_Click({"120", "1", "60", "2", "Nytt"}, name));
-  EXPECT_FALSE(editor.store_Click({"x", "1", "60", "2", "Nytt"}, name));
-  EXPECT_FALSE(editor.store_Click({"1", "5", "60", "2", "Nytt"}, name));
-  EXPECT_EQ(name, "Gammalt");
-  EXPECT_TRUE(editor.store_Click({"1", "1", "60", "2", "Nytt"}, name));
+  EXPECT_TRUE(editor.store_Click({"1", "1", "60", "2", "Nytt"}, name).Stored());
   EXPECT_EQ(editor.Edit().Ntal, 1);
   EXPECT_FLOAT_EQ(editor.Edit().Mat(1, 0), 60);
   EXPECT_FLOAT_EQ(editor.Edit().Mat(1, 1), 2);
   EXPECT_EQ(name, "Nytt");
+  // The end point itself, with the decimal comma; point 2's old time stays until it is written.
+  EXPECT_TRUE(editor.store_Click({"1", "2", "1440", "2,5", "Nytt"}, name).Stored());
+  EXPECT_FLOAT_EQ(editor.Edit().Mat(2, 0), 1440);
+  EXPECT_FLOAT_EQ(editor.Edit().Mat(2, 1), 2.5f);
+}
+
+// A fan schedule's level is a fan state: 0 to full speed 1, so a load's 2 is refused there.
+TEST_F(SchedulePointCommandTest, TheRawStoreOfAFanScheduleTakesFanStates) {
+  editor.TypNr = 0;
+  std::string name;
+  const ScheduleRawStoreResult r = editor.store_Click({"1", "1", "60", "2", ""}, name);
+  EXPECT_EQ(r.RefusedBox, 3);
+  EXPECT_NE(r.Message.find("från 0 till 1"), std::string::npos) << r.Message;
+  EXPECT_TRUE(editor.store_Click({"1", "1", "60", "0.5", ""}, name).Stored());
+  EXPECT_FLOAT_EQ(editor.Edit().Mat(1, 1), 0.5f);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The schedule editor's graph frame on a recording canvas of the editor's size, 7800 by 4695
 // twips: the value axis by the automatic maximum's tick scheme, the fan axis, the time axis, the
-// place of the plotting picture; the number formatter and the pointer limits.
+// place of the plotting picture; the number formatter.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -214,23 +214,6 @@ TEST_F(ScheduleGraphTest, TheTableShowsItsLevelsThroughTheFormatter) {
   EXPECT_EQ(t.Rows[0].Level, "2");
   EXPECT_EQ(t.Rows[1].Level, "10");
   EXPECT_EQ(t.Rows[2].Level, "300E-04");
-}
-
-TEST_F(ScheduleGraphTest, ThePointerLimits) {
-  Single x = 70;
-  EXPECT_FLOAT_EQ(Limit_X(x, 0, 1440, 15), 60);  // 70 / 15 = 4.67, down to 4 * 15
-  x = 1500;
-  EXPECT_FLOAT_EQ(Limit_X(x, 0, 1440, 15), 1440);
-  EXPECT_FLOAT_EQ(x, 1440);
-  x = 70;
-  EXPECT_FLOAT_EQ(Limit_X(x, 30, 1440, 0), 30);  // no grid: the lower limit
-  Single y = -5;
-  EXPECT_FLOAT_EQ(Limit_Y(y, 10), 0);
-  EXPECT_FLOAT_EQ(y, 0);
-  y = 57;
-  EXPECT_FLOAT_EQ(Limit_Y(y, 10), 50);
-  y = 150;
-  EXPECT_FLOAT_EQ(Limit_Y(y, 10), 100);
 }
 
 }  // namespace

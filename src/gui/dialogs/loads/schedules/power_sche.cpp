@@ -44,6 +44,7 @@
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -211,6 +212,22 @@ void PowerSche::Build() {
     commands->addWidget(Mode[i]);
   }
   outer->addLayout(commands);
+
+  // The raw store: each box under its caption, the button after them.
+  auto* raw = new QGridLayout;
+  raw->setVerticalSpacing(0);
+  for (int i = 0; i < kRawStoreBoxes; ++i) {
+    QLabel* caption = MakeLabel(this, "wer5_l", "", kRawStoreCaptionTexts[i]);
+    NameControl(caption, "wer5_l", i, kRawStoreCaptionTexts[i]);
+    wer5[i] = Box(this, "wer5", i);
+    wer5[i]->setMinimumWidth(i == 4 ? 100 : 48);
+    raw->addWidget(caption, 0, i);
+    raw->addWidget(wer5[i], 1, i);
+  }
+  store = MakeButton(this, "store", "store");
+  raw->addWidget(store, 1, kRawStoreBoxes);
+  raw->setColumnStretch(kRawStoreBoxes + 1, 1);
+  outer->addLayout(raw);
 
   auto* closing = new QHBoxLayout;
   Picture2 = NamedControl(new QFrame(this), "Picture2");
@@ -767,6 +784,19 @@ void PowerSche::ok_Click() {
   CloseAndReturn(Editor.ReturnTo());
 }
 
+void PowerSche::store_Click() {
+  std::array<std::string, kRawStoreBoxes> texts;
+  for (int i = 0; i < kRawStoreBoxes; ++i) texts[i] = S(wer5[i]->text());
+  std::string name = S(EffekttypText->text());
+  const ScheduleRawStoreResult result = Editor.store_Click(texts, name);
+  if (!result.Stored()) {
+    MsgBox(result.Message, vbOKOnly + vbExclamation, S(windowTitle()));
+    SelectRefusedBox(this, wer5[result.RefusedBox]);
+    return;
+  }
+  SetText(EffekttypText, name);
+}
+
 void PowerSche::Cancel_Click() { CloseAndReturn(Editor.Cancel()); }
 
 void PowerSche::CloseAndReturn(ScheduleEditorReturn to) {
@@ -912,6 +942,7 @@ void PowerSche::Wire() {
           }));
   for (int i = 0; i < 3; ++i) connect(Mode[i], &QPushButton::clicked, this, on([this, i] { Mode_Click(i); }));
   connect(ok, &QPushButton::clicked, this, on([this] { ok_Click(); }));
+  connect(store, &QPushButton::clicked, this, on([this] { store_Click(); }));
   connect(Cancel, &QPushButton::clicked, this, on([this] { Cancel_Click(); }));
   connect(ErrorViewShTimer, &QTimer::timeout, this, [this] { ErrorViewShTimer_Timer(); });
 

@@ -1,9 +1,9 @@
 #pragma once
 // The day-schedule editor PowerSche and its twin PowerSche_2: one window class in two roles over
 // the editor's core (dialogs/loads/schedules/schedule_editor.h). The graph (GrafFolder with Graf
-// inside it) beside the point table, the point commands, the display-mode buttons, the archive
-// and tools menus and the pop-up panels of adding, removing, the regular pattern, scaling,
-// copying and the template archive laid over the window. While an editor is open the main window
+// inside it) beside the point table, the point commands with the raw store, the display-mode
+// buttons, the archive and tools menus and the pop-up panels of adding, removing, the regular
+// pattern, scaling, copying and the template archive laid over the window. While an editor is open the main window
 // is disabled. PowerSche is modeless from the ventilation dialog and modal from the time control
 // of a heat production unit; PowerSche_2 is the schedule viewer's, modeless.
 #include <QDialog>
@@ -106,6 +106,9 @@ class PowerSche : public QDialog {
   std::array<QPushButton*, 3> Mode{};
   QPushButton* ok = nullptr;
   QPushButton* Cancel = nullptr;
+  // The raw store: point count, point, its time and level, the archive's name.
+  std::array<QLineEdit*, kRawStoreBoxes> wer5{};
+  QPushButton* store = nullptr;
   // Menus.
   QMenu* MNU_Arch = nullptr;
   QAction* MNU_Arch_New = nullptr;
@@ -210,6 +213,7 @@ class PowerSche : public QDialog {
   void ShowPanel(QFrame* panel, bool visible);
   void Mode_Click(int index);
   void ok_Click();
+  void store_Click();
   void Cancel_Click();
   // Closes the window and re-activates the dialog the editor returns to.
   void CloseAndReturn(ScheduleEditorReturn to);
