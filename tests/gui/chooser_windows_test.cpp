@@ -236,20 +236,10 @@ TEST_F(GuiChooserWindows, TheMaximumTypedWithTheOtherDecimalSignIsAskedAbout) {
     SCOPED_TRACE(english ? "english" : "svenska");
     LoadLanguage(english ? "english" : "svenska");
     const test::LanguageNumberSigns signs(english);
-    const char sign = english ? '.' : ',';
-    const char other = english ? ',' : '.';
-    const std::string question =
-        english ? "The system's decimal sign is '.' but the number contains ',' \rDo you want to change to '.' ?"
-                : "Systemets decimaltecken är ',' men talet innehåller '.' \rVill du byta till ',' ?";
     for (const Case& c : cases) {
-      auto inLanguage = [&](std::string text) {
-        for (char& ch : text) ch = ch == ',' ? sign : ch == '.' ? other : ch;
-        return text;
-      };
-      const std::string typed = inLanguage(c.typed);
+      const std::string typed = signs.Written(c.typed);
       SCOPED_TRACE(typed);
-      boxes.Clear();
-      for (const int a : c.answers) boxes.QueueAnswer(a);
+      signs.Answer(boxes, c.answers);
       std::string shown;
       ASSERT_TRUE(EditRecentFiles([&](LastFileEdit* w) {
         w->M_ProjectFileMemoryNrMax->setText(QString::fromStdString(typed));
@@ -257,19 +247,15 @@ TEST_F(GuiChooserWindows, TheMaximumTypedWithTheOtherDecimalSignIsAskedAbout) {
         shown = w->M_ProjectFileMemoryNrMax->text().toStdString();
         w->cancel->click();
       }));
-      EXPECT_EQ(shown, inLanguage(c.shown));
-      EXPECT_EQ(boxes.PendingAnswers(), 0u);
-      ASSERT_EQ(boxes.MsgBoxCount(), c.answers.size());
-      if (!c.answers.empty()) {
-        EXPECT_EQ(boxes.Prompts()[0], question);
-      }
+      EXPECT_EQ(shown, signs.Written(c.shown));
+      signs.ExpectAsked(boxes, c.answers.size());
     }
     // Corrected, the maximum three and a half is stored as 4 (halves to even).
     SetRecentFiles(10, {"/p/a.QN7"});
     boxes.Clear();
     boxes.QueueAnswer(vbYes);
     ASSERT_TRUE(EditRecentFiles([&](LastFileEdit* w) {
-      w->M_ProjectFileMemoryNrMax->setText(QString::fromStdString(std::string("3") + other + "5"));
+      w->M_ProjectFileMemoryNrMax->setText(QString::fromStdString(signs.Written("3.5")));
       emit w->M_ProjectFileMemoryNrMax->editingFinished();
       w->ok->click();
     }));

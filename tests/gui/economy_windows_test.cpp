@@ -216,32 +216,17 @@ TEST_F(GuiEconomyWindows, APriceTypedWithTheOtherDecimalSignIsAskedAbout) {
     SCOPED_TRACE(english ? "english" : "svenska");
     LoadLanguage(english ? "english" : "svenska");
     const test::LanguageNumberSigns signs(english);
-    const char sign = english ? '.' : ',';
-    const char other = english ? ',' : '.';
-    auto inLanguage = [&](std::string text) {
-      for (char& ch : text) ch = ch == ',' ? sign : ch == '.' ? other : ch;
-      return text;
-    };
-    const std::string question =
-        english ? "The system's decimal sign is '.' but the number contains ',' \rDo you want to change to '.' ?"
-                : "Systemets decimaltecken är ',' men talet innehåller '.' \rVill du byta till ',' ?";
     TenMegawattHours();
     Ekonomi* w = OpenFromTheWelcomeWindow();
     ASSERT_NE(w, nullptr);
     for (const Case& c : cases) {
-      const std::string typed = inLanguage(c.typed);
+      const std::string typed = signs.Written(c.typed);
       SCOPED_TRACE(typed);
-      boxes.Clear();
-      for (const int a : c.answers) boxes.QueueAnswer(a);
+      signs.Answer(boxes, c.answers);
       Type(w->EnergyCost[0], QString::fromStdString(typed));
-      EXPECT_EQ(AsStd(w->EnergyCost[0]->text()), inLanguage(c.shown));
+      EXPECT_EQ(AsStd(w->EnergyCost[0]->text()), signs.Written(c.shown));
       EXPECT_EQ(AsStd(Cell(w->kostnad[0])), c.cost);
-      EXPECT_EQ(boxes.PendingAnswers(), 0u);
-      EXPECT_EQ(boxes.MsgBoxCount(), c.answers.size());
-      EXPECT_EQ(boxes.Beeps().size(), c.answers.size());
-      for (const std::string& prompt : boxes.Prompts()) {
-        EXPECT_EQ(prompt, question);
-      }
+      signs.ExpectAsked(boxes, c.answers.size());
     }
     delete Ekonomi::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -253,15 +253,7 @@ TEST_F(ExtraElWindow, ACountTypedWithTheOtherDecimalSignIsAskedAbout) {
   for (const bool english : {false, true}) {
     SCOPED_TRACE(english ? "english" : "svenska");
     Office(english ? "english" : "svenska", 3);
-    const test::LanguageNumberSigns languageSigns(english);
-    const std::string sign = english ? "." : ",";
-    const std::string other = english ? "," : ".";
-    // The cases' comma is the language's sign, their point the other one.
-    auto signs = [&](const std::string& text) {
-      std::string s;
-      for (const char c : text) s += c == ',' ? sign : c == '.' ? other : std::string(1, c);
-      return s;
-    };
+    const test::LanguageNumberSigns signs(english);
     const Case cases[] = {
         {"2,5", {}, "2,5", 2.5f},
         {"", {}, "", 2.5f},  // refused: the list keeps its number, OK names the box
@@ -270,33 +262,24 @@ TEST_F(ExtraElWindow, ACountTypedWithTheOtherDecimalSignIsAskedAbout) {
         {"2.5", {vbYes}, "2,5", 2.5f},
         {"4.5", {vbNo, vbNo}, "4.5", 4.5f},  // asked at "4." and again at "4.5"; the box reads 4.5
     };
-    const std::string question = english
-        ? "The system's decimal sign is '.' but the number contains ',' \rDo you want to change to '.' ?"
-        : "Systemets decimaltecken är ',' men talet innehåller '.' \rVill du byta till ',' ?";
     ExtraEl* w = OpenFromTheMenu();
     ASSERT_NE(w, nullptr);
     Enter(w->Text2[0]);
     for (const Case& c : cases) {
-      const std::string typed = signs(c.typed);
+      const std::string typed = signs.Written(c.typed);
       SCOPED_TRACE(typed);
-      boxes.Clear();
-      for (const int a : c.answers) boxes.QueueAnswer(a);
+      signs.Answer(boxes, c.answers);
       Type(w->Text2[0], QString::fromStdString(typed));
-      const std::string shown = signs(c.shown);
+      const std::string shown = signs.Written(c.shown);
       EXPECT_EQ(ElStd(w->Text2[0]->text()), shown);
       EXPECT_EQ(ExtraElWork().Bv_ExtraElEdit.at(0).Antal, c.count);
       EXPECT_EQ(ExtraElWork().Bv_ExtraElEdit.at(0).Effekt, c.count);
-      EXPECT_EQ(boxes.MsgBoxCount(), c.answers.size());
-      EXPECT_EQ(boxes.Beeps().size(), c.answers.size());
-      EXPECT_EQ(boxes.PendingAnswers(), 0u);
-      for (const std::string& prompt : boxes.Prompts()) {
-        EXPECT_EQ(prompt, question);
-      }
+      signs.ExpectAsked(boxes, c.answers.size());
     }
     // Corrected and stored: the list keeps two and a half units, and the project is changed.
     boxes.Clear();
     boxes.QueueAnswer(vbYes);
-    Type(w->Text2[0], QString::fromStdString("2" + other + "5"));
+    Type(w->Text2[0], QString::fromStdString(signs.Written("2.5")));
     Pv().Pv_ChangeTime = 0;
     QPointer<ExtraEl> window = w;
     w->ok->click();

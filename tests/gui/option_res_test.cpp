@@ -318,16 +318,11 @@ TEST_F(GuiOptionRes, TheAxisBoxesAreReadWithTheLanguagesDecimalSign) {
   };
   for (const bool english : {false, true}) {
     LoadLanguage(english ? "english" : "svenska");
-    const char sign = english ? '.' : ',';
     const char other = english ? ',' : '.';
-    auto signs = [&](std::string text) {
-      for (char& c : text) c = c == ',' ? sign : c == '.' ? other : c;
-      return text;
-    };
     for (const Case& c : cases) {
       // Where the locale groups with the other sign, the settings' own thousands sign does not.
-      const test::LanguageNumberSigns languageSigns(english, c.grouped ? std::string(1, other) : std::string());
-      const std::string typed = signs(c.typed);
+      const test::LanguageNumberSigns signs(english, c.grouped ? std::string(1, other) : std::string());
+      const std::string typed = signs.Written(c.typed);
       SCOPED_TRACE(std::string(english ? "english " : "svenska ") + c.box + " " + typed);
       popt().StaplesPropEMin = 7.0f;
       popt().StaplesPropPMin = 7;
@@ -341,8 +336,7 @@ TEST_F(GuiOptionRes, TheAxisBoxesAreReadWithTheLanguagesDecimalSign) {
       const std::string name = (energy ? w->Esopt : w->PowerRowLabel)->text().simplified().toStdString() + " " +
                                w->findChild<QLabel*>(QStringLiteral("Minopt"))->text().simplified().toStdString() +
                                " value";
-      boxes.Clear();
-      for (const int a : c.answers) boxes.QueueAnswer(a);
+      signs.Answer(boxes, c.answers);
       if (c.stored) {
         Ok(w);
         if (energy) {
@@ -361,7 +355,7 @@ TEST_F(GuiOptionRes, TheAxisBoxesAreReadWithTheLanguagesDecimalSign) {
       ASSERT_EQ(boxes.MsgBoxCount(), std::string(c.message).empty() ? 0u : 1u);
       if (boxes.MsgBoxCount() == 1) {
         const std::string prompt = boxes.Prompts()[0];
-        const std::string start = c.answers.empty() ? name + signs(c.message)
+        const std::string start = c.answers.empty() ? name + signs.Written(c.message)
                                                     : "You have used a " + std::string(1, other) +
                                                           " sign in the data of " + name + c.message;
         EXPECT_EQ(prompt.substr(0, start.size()), start) << prompt;

@@ -169,11 +169,9 @@ TEST_F(GuiOptionsGraf, TheGridAndPlotBoxesReadTheLanguagesDecimalSign) {
   for (const bool english : {false, true}) {
     Language(english ? "english" : "svenska");
     const test::LanguageNumberSigns signs(english);
-    const char sign = english ? '.' : ',';
-    const char other = english ? ',' : '.';
+    const char other = signs.Other();
     for (const Case& c : cases) {
-      std::string typed = c.typed;
-      for (char& ch : typed) ch = ch == ',' ? sign : ch == '.' ? other : ch;
+      const std::string typed = signs.Written(c.typed);
       SCOPED_TRACE(std::string(english ? "english " : "svenska ") + c.box + " '" + typed + "'");
       const QN7ArchFile& arch = ProjectArchFile();
       const Single grid = arch.Lot_Grid, length = arch.Lot_Length, draw = arch.Lot_GridDraw;

@@ -131,13 +131,11 @@ TEST_F(OptionsGrafLogic, TheGridAndPlotBoxesRefuseWhatIsNoLengthOrCount) {
     std::string file = english ? "english.cod" : "svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(file), 2);
     const test::LanguageNumberSigns signs(english);
-    const char sign = english ? '.' : ',';
-    const char other = english ? ',' : '.';
+    const char other = signs.Other();
     MapFormAccess form("OptionsGraf");
     form.Add("Grid", "TextBox");
     for (const Case& c : cases) {
-      std::string text = c.text;
-      for (char& ch : text) ch = ch == ',' ? sign : ch == '.' ? other : ch;
+      std::string text = signs.Written(c.text);
       // The group blank of the regional format.
       if (text == "1 000") text = "1" + popt().STHOUSAND + "000";
       form.At("Grid").text = text;
