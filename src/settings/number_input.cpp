@@ -317,13 +317,6 @@ Single TextBoxNumberInRange(FormAccess& form, const ControlId& box, Single lower
   return value;
 }
 
-Variant SetValue(const Variant& value, std::string_view kind) {
-  const std::string type = TypeNameOf(value);
-  if (type == "String") return ScaledByKind(CDbl(value), kind);
-  if (type == "Boolean" || type == "Long" || type == "Integer" || type == "Single") return value;
-  return UnknownKind(type);
-}
-
 Variant SetValue(FormAccess& form, const ControlId& control, std::string_view kind) {
   const std::string type = form.Kind(control);
   if (type == "TextBox") return ScaledByKind(CDbl(form.Text(control)), kind);

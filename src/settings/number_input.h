@@ -88,11 +88,10 @@ Variant NumValue_A(FormAccess& form, const ControlId& box);
 // the Single range is error 6 for the caller.
 Single TextBoxNumberInRange(FormAccess& form, const ControlId& box, Single lower, Single upper);
 
-// A value read as a Double by its kind: a text by locale reading, "Single<d>" (d 1 to 9)
-// multiplying it by 10^d; Boolean, Long, Integer and Single values come back unchanged; any
-// other kind gets the message "unknowen in Global.SetValue <kind>" and an empty result.
-Variant SetValue(const Variant& value, std::string_view kind = "Single");
-// The same for a control: a text box by its text, a check box by its value 0, 1 or 2.
+// A control's number as a Double: a text box's text by locale reading, a check box's value 0, 1 or
+// 2; a kind "Single<d>" (d 1 to 9) multiplies it by 10^d, another seventh character gives an empty
+// result. Any other control gets the message "unknowen in Global.SetValue <kind>" and an empty
+// result. A text that is no number is error 13 for the caller.
 Variant SetValue(FormAccess& form, const ControlId& control, std::string_view kind = "Single");
 
 // The first index from first to last whose option button is set; 0 when none is.

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "gui/shots.h"
@@ -29,6 +30,7 @@
 #include "settings/ini_fileselector.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "support/language_number_signs.h"
 #include "support/recent_file_list.h"
 
 namespace qn7::gui {
@@ -217,6 +219,48 @@ TEST_F(GuiChooserWindows, ARefusedMaximumKeepsTheEditorOpenAndTheListUnchanged) 
   EXPECT_NE(boxes.Prompts()[0].find("tolv"), std::string::npos);
   EXPECT_EQ(RecentFiles(), (std::vector<std::string>{"/p/a.QN7", "/p/b.QN7"}));
   EXPECT_EQ(popt().ProjectFileMemoryNrMax(), 10);
+}
+
+// Leaving the maximum's box asks about a number typed with the other decimal sign: Yes writes
+// the language's sign into the box, No leaves the text. A number above 14 then shows as 14.
+TEST_F(GuiChooserWindows, TheMaximumTypedWithTheOtherDecimalSignIsAskedAbout) {
+  struct Case {
+    const char* typed;  // its comma the language's sign, its point the other one
+    std::vector<int> answers;
+    const char* shown;  // the box after leaving it
+  };
+  const Case cases[] = {{"20", {}, "14"},           {"3,5", {}, "3,5"},  {"3.5", {vbYes}, "3,5"},
+                        {"3.5", {vbNo}, "3.5"},     {"20.5", {vbYes}, "14"}, {"", {}, ""},
+                        {"tolv", {}, "tolv"}};
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "english" : "svenska");
+    LoadLanguage(english ? "english" : "svenska");
+    const test::LanguageNumberSigns signs(english);
+    for (const Case& c : cases) {
+      const std::string typed = signs.Written(c.typed);
+      SCOPED_TRACE(typed);
+      signs.Answer(boxes, c.answers);
+      std::string shown;
+      ASSERT_TRUE(EditRecentFiles([&](LastFileEdit* w) {
+        w->M_ProjectFileMemoryNrMax->setText(QString::fromStdString(typed));
+        emit w->M_ProjectFileMemoryNrMax->editingFinished();
+        shown = w->M_ProjectFileMemoryNrMax->text().toStdString();
+        w->cancel->click();
+      }));
+      EXPECT_EQ(shown, signs.Written(c.shown));
+      signs.ExpectAsked(boxes, c.answers.size());
+    }
+    // Corrected, the maximum three and a half is stored as 4 (halves to even).
+    SetRecentFiles(10, {"/p/a.QN7"});
+    boxes.Clear();
+    boxes.QueueAnswer(vbYes);
+    ASSERT_TRUE(EditRecentFiles([&](LastFileEdit* w) {
+      w->M_ProjectFileMemoryNrMax->setText(QString::fromStdString(signs.Written("3.5")));
+      emit w->M_ProjectFileMemoryNrMax->editingFinished();
+      w->ok->click();
+    }));
+    EXPECT_EQ(popt().ProjectFileMemoryNrMax(), 4);
+  }
 }
 
 TEST_F(GuiChooserWindows, TheWindowsInBothLanguages) {

@@ -16,6 +16,7 @@
 #include <set>
 #include <variant>
 #include <string>
+#include <vector>
 
 #include "common/app_state.h"
 #include "gui/shots.h"
@@ -39,6 +40,7 @@
 #include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/language_number_signs.h"
 #include "support/supply_units.h"
 
 namespace qn7::gui {
@@ -195,6 +197,40 @@ TEST_F(GuiEconomyWindows, TheFiguresFollowTheEntriesAndTheReference) {
   EXPECT_EQ(AsStd(Cell(w->Refkostnad[10])), "3000");
   EXPECT_EQ(AsStd(Cell(w->PayOff)), "3");
   EXPECT_EQ(AsStd(Cell(w->Refkostnad[9])), "-9000");
+}
+
+// A price typed with the other decimal sign is asked about as it is typed: Yes writes the
+// language's sign into the entry, No leaves it; the figures follow the entry as it reads.
+// Hand figures: 10 MWh of heat at 0.8 kr/kWh cost 8000 kr a year, at 0.3 kr/kWh 3000 kr.
+TEST_F(GuiEconomyWindows, APriceTypedWithTheOtherDecimalSignIsAskedAbout) {
+  struct Case {
+    const char* typed;  // its comma the language's sign, its point the other one
+    std::vector<int> answers;
+    const char* shown;  // the entry after typing
+    const char* cost;   // the year's heating cost
+  };
+  const Case cases[] = {{"0,8", {}, "0,8", "8000"},        {"", {}, "", "0"},
+                        {"0.3", {vbYes}, "0,3", "3000"},   {"abc", {}, "abc", "0"},
+                        {"0.8", {vbNo, vbNo}, "0.8", "8000"}};  // asked at "0." and at "0.8"
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "english" : "svenska");
+    LoadLanguage(english ? "english" : "svenska");
+    const test::LanguageNumberSigns signs(english);
+    TenMegawattHours();
+    Ekonomi* w = OpenFromTheWelcomeWindow();
+    ASSERT_NE(w, nullptr);
+    for (const Case& c : cases) {
+      const std::string typed = signs.Written(c.typed);
+      SCOPED_TRACE(typed);
+      signs.Answer(boxes, c.answers);
+      Type(w->EnergyCost[0], QString::fromStdString(typed));
+      EXPECT_EQ(AsStd(w->EnergyCost[0]->text()), signs.Written(c.shown));
+      EXPECT_EQ(AsStd(Cell(w->kostnad[0])), c.cost);
+      signs.ExpectAsked(boxes, c.answers.size());
+    }
+    delete Ekonomi::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(GuiEconomyWindows, WithCoolingTheReferenceTakesTheWholeCoolingDemand) {

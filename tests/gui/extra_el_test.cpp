@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "gui/shots.h"
@@ -35,6 +36,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "runtime/locale_signs.h"
+#include "support/language_number_signs.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
 
@@ -237,6 +239,55 @@ TEST_F(ExtraElWindow, ScrollingRemovingAndEditDelete) {
   EXPECT_EQ(runs, 0);
 }
 
+
+// A count typed with the other decimal sign is asked about while it is typed; Yes changes the
+// box to the language's sign, No leaves the text as it is, and the list holds what the box
+// shows. Hand figures: user U0 draws 1 kW a unit, so its power is the count in kW.
+TEST_F(ExtraElWindow, ACountTypedWithTheOtherDecimalSignIsAskedAbout) {
+  struct Case {
+    const char* typed;
+    std::vector<int> answers;
+    const char* shown;  // the box after typing
+    Single count;
+  };
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "english" : "svenska");
+    Office(english ? "english" : "svenska", 3);
+    const test::LanguageNumberSigns signs(english);
+    const Case cases[] = {
+        {"2,5", {}, "2,5", 2.5f},
+        {"", {}, "", 2.5f},  // refused: the list keeps its number, OK names the box
+        {"7,5", {}, "7,5", 7.5f},
+        {"abc", {}, "abc", 7.5f},
+        {"2.5", {vbYes}, "2,5", 2.5f},
+        {"4.5", {vbNo, vbNo}, "4.5", 4.5f},  // asked at "4." and again at "4.5"; the box reads 4.5
+    };
+    ExtraEl* w = OpenFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    Enter(w->Text2[0]);
+    for (const Case& c : cases) {
+      const std::string typed = signs.Written(c.typed);
+      SCOPED_TRACE(typed);
+      signs.Answer(boxes, c.answers);
+      Type(w->Text2[0], QString::fromStdString(typed));
+      const std::string shown = signs.Written(c.shown);
+      EXPECT_EQ(ElStd(w->Text2[0]->text()), shown);
+      EXPECT_EQ(ExtraElWork().Bv_ExtraElEdit.at(0).Antal, c.count);
+      EXPECT_EQ(ExtraElWork().Bv_ExtraElEdit.at(0).Effekt, c.count);
+      signs.ExpectAsked(boxes, c.answers.size());
+    }
+    // Corrected and stored: the list keeps two and a half units, and the project is changed.
+    boxes.Clear();
+    boxes.QueueAnswer(vbYes);
+    Type(w->Text2[0], QString::fromStdString(signs.Written("2.5")));
+    Pv().Pv_ChangeTime = 0;
+    QPointer<ExtraEl> window = w;
+    w->ok->click();
+    EXPECT_TRUE(Gone(window));
+    EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Antal, 2.5f);
+    EXPECT_NE(Pv().Pv_ChangeTime, 0);
+  }
+}
 
 TEST_F(ExtraElWindow, ThePrintButtonPrintsTheWorkingListWithItsTotalsToThePdfPrinter) {
   InstallQtPrinting();

@@ -21,6 +21,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
+#include <string>
 
 #include "app/menu_commands.h"
 #include "calc/diagram_pane.h"
@@ -37,6 +39,7 @@
 #include "model/results/result_bar_store.h"
 #include "model/supply/heat_supply.h"
 #include "platform/chart_control.h"
+#include "support/language_number_signs.h"
 #include "results/system_view_refresh.h"
 #include "results/window/chart_interaction.h"
 #include "results/window/result_window_links.h"
@@ -285,6 +288,80 @@ TEST_F(GuiOptionRes, ARefusedBoxStoresNothingAndKeepsTheWindowOpen) {
   EXPECT_EQ(popt().StaplesPropStacking, !stacking);
   EXPECT_EQ(popt().StaplesPropNrOfCol, 3);
   EXPECT_FLOAT_EQ(popt().StaplesPropPMax, 250.0f);
+}
+
+// The axis boxes are read with the language's decimal sign. A number that also reads with the
+// other sign (where the locale groups digits with it) is asked about: Yes keeps the grouping, No
+// makes it the decimal sign, Cancel goes back to the window with nothing stored. A text the
+// language's sign cannot read is named and keeps the window open. Hand figures: "1.500" grouped
+// is 1500, as a decimal 1.5; a power minimum of 2.5 is stored as 2 and 3.5 as 4 (halves to even).
+TEST_F(GuiOptionRes, TheAxisBoxesAreReadWithTheLanguagesDecimalSign) {
+  struct Case {
+    const char* box;  // "EMin" or "PMin"
+    const char* typed;  // its comma the language's sign, its point the other one
+    bool grouped;       // the locale groups digits with the other sign
+    std::vector<int> answers;
+    bool stored;
+    double value;
+    const char* message;  // the start of the one message shown, after the box's name; "" none
+  };
+  const Case cases[] = {
+      {"EMin", "2,5", false, {}, true, 2.5, ""},
+      {"EMin", "", false, {}, true, 0.0, ""},
+      {"PMin", "2,5", false, {}, true, 2.0, ""},
+      {"PMin", "3,5", false, {}, true, 4.0, ""},
+      {"EMin", "2.5", false, {}, false, 0.0,
+       "=(2.5) Data must be numeric! Change it before you press ok! (your decimal sign is ,)"},
+      {"EMin", "1.500", true, {vbYes}, true, 1500.0, " is this right?"},
+      {"EMin", "1.500", true, {vbNo}, true, 1.5, " is this right?"},
+      {"EMin", "1.500", true, {vbCancel}, false, 0.0, " is this right?"},
+  };
+  for (const bool english : {false, true}) {
+    LoadLanguage(english ? "english" : "svenska");
+    const char other = english ? ',' : '.';
+    for (const Case& c : cases) {
+      // Where the locale groups with the other sign, the settings' own thousands sign does not.
+      const test::LanguageNumberSigns signs(english, c.grouped ? std::string(1, other) : std::string());
+      const std::string typed = signs.Written(c.typed);
+      SCOPED_TRACE(std::string(english ? "english " : "svenska ") + c.box + " " + typed);
+      popt().StaplesPropEMin = 7.0f;
+      popt().StaplesPropPMin = 7;
+      OptionRes* w = Open();
+      ASSERT_NE(w, nullptr);
+      if (w->StaplesPropEAutoT->isChecked()) w->StaplesPropEAutoT->click();
+      if (w->StaplesPropPAutoT->isChecked()) w->StaplesPropPAutoT->click();
+      const bool energy = std::string(c.box) == "EMin";
+      QLineEdit* box = energy ? w->StaplesPropEMinT : w->StaplesPropPMinT;
+      box->setText(QString::fromStdString(typed));
+      const std::string name = (energy ? w->Esopt : w->PowerRowLabel)->text().simplified().toStdString() + " " +
+                               w->findChild<QLabel*>(QStringLiteral("Minopt"))->text().simplified().toStdString() +
+                               " value";
+      signs.Answer(boxes, c.answers);
+      if (c.stored) {
+        Ok(w);
+        if (energy) {
+          EXPECT_FLOAT_EQ(popt().StaplesPropEMin, static_cast<float>(c.value));
+        } else {
+          EXPECT_EQ(popt().StaplesPropPMin, static_cast<Long>(c.value));
+        }
+      } else {
+        w->StaplesProbOk->click();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(popt().StaplesPropEMin, 7.0f);
+        EXPECT_EQ(box->text().toStdString(), typed);
+        delete OptionRes::Loaded();
+      }
+      EXPECT_EQ(boxes.PendingAnswers(), 0u);
+      ASSERT_EQ(boxes.MsgBoxCount(), std::string(c.message).empty() ? 0u : 1u);
+      if (boxes.MsgBoxCount() == 1) {
+        const std::string prompt = boxes.Prompts()[0];
+        const std::string start = c.answers.empty() ? name + signs.Written(c.message)
+                                                    : "You have used a " + std::string(1, other) +
+                                                          " sign in the data of " + name + c.message;
+        EXPECT_EQ(prompt.substr(0, start.size()), start) << prompt;
+      }
+    }
+  }
 }
 
 TEST_F(GuiOptionRes, TheBarCountAndNamesReachTheResultWindowAndMarkTheProjectChanged) {

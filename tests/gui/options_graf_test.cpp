@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +33,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/project_open.h"
+#include "support/language_number_signs.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
@@ -149,6 +151,64 @@ TEST_F(GuiOptionsGraf, OkStoresTheTypedValuesAndMarksTheProjectChanged) {
   EXPECT_EQ(ProjectArchFile().Lot_GridDrawThick, 4);
   EXPECT_NE(Pv().Pv_ChangeTime, stamp);
   EXPECT_EQ(Graph_Menu().OptionsGrafIsLoaded, 0);
+}
+
+// The grid and plot boxes read numbers as the language's regional format writes them: the
+// language's sign is taken, the other one is refused with the sign named, and so are an empty box
+// and letters. Hand figures: 2,5 m of grid; a thick line every 2,5 (halves to even) gives 2.
+TEST_F(GuiOptionsGraf, TheGridAndPlotBoxesReadTheLanguagesDecimalSign) {
+  struct Case {
+    const char* box;
+    const char* typed;  // its comma the language's sign, its point the other one
+    bool stored;
+    double value;
+  };
+  const Case cases[] = {{"Grid", "2,5", true, 2.5},       {"GridDrawThick", "2,5", true, 2},
+                        {"Lot_Width", "12,75", true, 12.75}, {"Grid", "2.5", false, 0},
+                        {"Lot_Length", "", false, 0},      {"GridDraw", "tio", false, 0}};
+  for (const bool english : {false, true}) {
+    Language(english ? "english" : "svenska");
+    const test::LanguageNumberSigns signs(english);
+    const char other = signs.Other();
+    for (const Case& c : cases) {
+      const std::string typed = signs.Written(c.typed);
+      SCOPED_TRACE(std::string(english ? "english " : "svenska ") + c.box + " '" + typed + "'");
+      const QN7ArchFile& arch = ProjectArchFile();
+      const Single grid = arch.Lot_Grid, length = arch.Lot_Length, draw = arch.Lot_GridDraw;
+      const double stamp = Pv().Pv_ChangeTime;
+      QPointer<OptionsGraf> w = FromTheEditor();
+      ASSERT_FALSE(w.isNull());
+      w->findChild<QLineEdit*>(c.box)->setText(QString::fromStdString(typed));
+      boxes.Clear();
+      w->ok->click();
+      Gone();
+      const std::string box = c.box;
+      if (c.stored) {
+        EXPECT_TRUE(w.isNull());
+        EXPECT_TRUE(boxes.Records().empty());
+        const double stored = box == "Grid" ? arch.Lot_Grid : box == "Lot_Width" ? arch.Lot_Width : arch.Lot_GridDrawThick;
+        EXPECT_FLOAT_EQ(static_cast<float>(stored), static_cast<float>(c.value));
+        continue;
+      }
+      ASSERT_FALSE(w.isNull());
+      EXPECT_TRUE(w->isVisible());
+      ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+      const std::string prompt = boxes.Prompts()[0];
+      const std::string label = w->findChild<QLabel*>(QString::fromStdString(box + "L"))->text().simplified().toStdString();
+      EXPECT_EQ(prompt.rfind(label + ": ", 0), 0u) << prompt;
+      EXPECT_NE(prompt.find(english ? "at most 1 000 000 m. Nothing was changed." : "högst 1 000 000 m. Ingenting ändrades."),
+                std::string::npos)
+          << prompt;
+      const std::string hint = english ? "The system's decimal sign is '.'." : "Systemets decimaltecken är ','.";
+      EXPECT_EQ(prompt.find(hint) != std::string::npos, typed.find(other) != std::string::npos) << prompt;
+      EXPECT_EQ(arch.Lot_Grid, grid);
+      EXPECT_EQ(arch.Lot_Length, length);
+      EXPECT_EQ(arch.Lot_GridDraw, draw);
+      EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+      w->close();
+      Gone();
+    }
+  }
 }
 
 TEST_F(GuiOptionsGraf, BadInputIsRefusedWithAMessageAndNothingIsStored) {

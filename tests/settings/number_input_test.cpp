@@ -484,28 +484,17 @@ TEST_F(NumberInputTextBox, SetValueScalesByTheKindDigit) {
   EXPECT_EQ(SetValue(form, "Text1", "Double").ToDouble(), 2);
   EXPECT_TRUE(SetValue(form, "Text1", "Single0").IsEmpty());
   EXPECT_TRUE(SetValue(form, "Text1", "Singlex").IsEmpty());
-  EXPECT_EQ(SetValue(Variant("1,5"), "Single3").ToDouble(), 1500);
+  Type("1,5");
+  EXPECT_EQ(SetValue(form, "Text1", "Single3").ToDouble(), 1500);
   form.Add("Check1", "CheckBox").value = 1;
   EXPECT_EQ(SetValue(form, "Check1", "Single1").ToDouble(), 10);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
-TEST_F(NumberInputTextBox, SetValueReturnsWholeNumbersAndSinglesUnchanged) {
-  const Variant integer = SetValue(Variant(Integer{5}), "Single2");
-  EXPECT_EQ(integer.Type(), VbVarType::Integer);
-  EXPECT_EQ(integer.ToDouble(), 5);
-  EXPECT_EQ(SetValue(Variant(Single{1.5f})).Type(), VbVarType::Single);
-  EXPECT_EQ(SetValue(Variant(true)).Type(), VbVarType::Boolean);
-  EXPECT_EQ(SetValue(Variant(Long{7})).Type(), VbVarType::Long);
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
-}
-
 TEST_F(NumberInputTextBox, SetValueNamesKindsItDoesNotKnow) {
-  EXPECT_TRUE(SetValue(Variant(2.5)).IsEmpty());
   form.Add("Label1", "Label");
   EXPECT_TRUE(SetValue(form, "Label1").IsEmpty());
-  EXPECT_EQ(boxes.Prompts(),
-            (std::vector<std::string>{"unknowen in Global.SetValue Double", "unknowen in Global.SetValue Label"}));
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"unknowen in Global.SetValue Label"}));
 }
 
 TEST_F(NumberInputTest, SelectedOptionIndexFindsTheFirstSetButtonInTheRange) {

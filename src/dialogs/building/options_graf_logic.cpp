@@ -9,6 +9,10 @@
 #include "model/hvac/climate_control_transfers.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "platform/form_access.h"
+#include "runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -22,8 +26,26 @@ namespace {
 constexpr Integer kOptionsGrafNoLengthText = 9114;  // "... must be a number above 0 (m)."
 constexpr Integer kOptionsGrafNoCountText = 9115;   // "... must be a whole number from 1 to 32767."
 
-std::string OptionsGrafMessage(Integer text, std::string_view boxName) {
-  return std::string(boxName) + ": " + popt().Language().Strings(text);
+constexpr Integer kOptionsGrafDecimalSignText = 9363;  // "The decimal sign is %1."
+
+std::string OptionsGrafMessage(Integer text, FormAccess& form, const ControlId& box, std::string_view boxName) {
+  std::string message = std::string(boxName) + ": " + popt().Language().Strings(text);
+  const std::string& inverse = popt().SDECIMALINV;
+  if (!inverse.empty() && form.Text(box).find(inverse) != std::string::npos)
+    message += " " + Replace(popt().Language().Strings(kOptionsGrafDecimalSignText), "%1", popt().SDECIMAL);
+  return message;
+}
+
+// The box's text as a decimal number in the user's regional format; none for a text that is no
+// number there (the conversion refuses it).
+std::optional<double> RegionalNumber(FormAccess& form, const ControlId& box) {
+  try {
+    const Variant read = SetValue(form, box);
+    if (read.IsEmpty() || !std::isfinite(read.ToDouble())) return std::nullopt;
+    return read.ToDouble();
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -78,16 +100,16 @@ bool StoreOptionsGrafValues(const OptionsGrafValues& v) {
   return changed;
 }
 
-FieldCheck CheckPlotLength(std::string_view text, std::string_view boxName) {
-  const std::optional<double> n = StrictNumber(text);
-  if (!n || !(*n > 0.0) || *n > 1e6) return {false, 0.0, OptionsGrafMessage(kOptionsGrafNoLengthText, boxName)};
+FieldCheck CheckPlotLength(FormAccess& form, const ControlId& box, std::string_view boxName) {
+  const std::optional<double> n = RegionalNumber(form, box);
+  if (!n || !(*n > 0.0) || *n > 1e6) return {false, 0.0, OptionsGrafMessage(kOptionsGrafNoLengthText, form, box, boxName)};
   return {true, *n, {}};
 }
 
-FieldCheck CheckThickLineCount(std::string_view text, std::string_view boxName) {
-  const std::optional<double> n = StrictNumber(text);
+FieldCheck CheckThickLineCount(FormAccess& form, const ControlId& box, std::string_view boxName) {
+  const std::optional<double> n = RegionalNumber(form, box);
   if (!n || std::nearbyint(*n) < 1.0 || std::nearbyint(*n) > 32767.0)
-    return {false, 0.0, OptionsGrafMessage(kOptionsGrafNoCountText, boxName)};
+    return {false, 0.0, OptionsGrafMessage(kOptionsGrafNoCountText, form, box, boxName)};
   return {true, std::nearbyint(*n), {}};
 }
 

@@ -11,7 +11,9 @@
 
 namespace qn7 {
 
+class FormAccess;
 class QN7ArchFile;
+struct ControlId;
 
 struct OptionsGrafValues {
   Single Grid = 0;           // Lot_Grid, m
@@ -36,10 +38,11 @@ bool StoreOptionsGrafValues(const OptionsGrafValues& values);
 // (Yo = length - YL); bodies inside are left. The number of bodies moved.
 int PullBodiesOntoPlot(QN7ArchFile& arch);
 
-// A grid or plot box's text as a length: a number above 0 up to 1 000 000 m (comma or point as
-// decimal sign), else the message that names the box and says why not.
-FieldCheck CheckPlotLength(std::string_view text, std::string_view boxName);
+// A grid or plot box's number, read as the user's regional format writes it: a number above 0 up
+// to 1 000 000 m, else the message that names the box and says why not (and which decimal sign
+// the system reads, when the text holds the other one).
+FieldCheck CheckPlotLength(FormAccess& form, const ControlId& box, std::string_view boxName);
 // The thick-line count: a whole number 1..32767 after rounding (halves to even).
-FieldCheck CheckThickLineCount(std::string_view text, std::string_view boxName);
+FieldCheck CheckThickLineCount(FormAccess& form, const ControlId& box, std::string_view boxName);
 
 }  // namespace qn7

@@ -343,9 +343,18 @@ void Ekonomi::Build() {
 }
 
 void Ekonomi::Connect() {
+  // A number typed with the other decimal sign is asked about, and the entry corrected, as it is
+  // typed; the figures then follow the entry as it reads.
   const auto changed = [this](QLineEdit* box) {
-    connect(box, &QLineEdit::textChanged, this, [this] {
-      if (!filling_) RunReported([this] { Calc(); });
+    connect(box, &QLineEdit::textChanged, this, [this, box] {
+      if (filling_) return;
+      RunReported([this, box] {
+        QtFormAccess form(this);
+        const std::string name = box->objectName().toStdString();
+        const QVariant index = box->property("Index");
+        TextBoxNumber(form, ControlId(name, index.isValid() ? index.toInt() : kNoIndex));
+        Calc();
+      });
     });
   };
   for (QLineEdit* box : EnergyCost) changed(box);

@@ -12,9 +12,11 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
+#include "platform/form_access.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/language_number_signs.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -110,25 +112,45 @@ TEST_F(OptionsGrafLogic, OnlyAStoredChangeMarksTheProjectChanged) {
   EXPECT_EQ(ProjectArchFile().Lot_GridDrawThick, v.GridDrawThick);
 }
 
+// The boxes are read as the regional format writes numbers: a text with the other decimal sign is
+// refused, and its message says which sign the system reads.
 TEST_F(OptionsGrafLogic, TheGridAndPlotBoxesRefuseWhatIsNoLengthOrCount) {
   struct Case {
-    const char* text;
-    bool length;  // CheckPlotLength, else CheckThickLineCount
+    const char* text;  // its comma the language's sign, its point the other one
+    bool length;       // CheckPlotLength, else CheckThickLineCount
     bool ok;
     double value;
   };
-  const Case cases[] = {{"12,5", true, true, 12.5}, {"0.1", true, true, 0.1}, {"0", true, false, 0},
-                        {"-3", true, false, 0},      {"abc", true, false, 0}, {"", true, false, 0},
-                        {"5 m", true, false, 0},     {"2.5", false, true, 2}, {"3.5", false, true, 4},
+  const Case cases[] = {{"12,5", true, true, 12.5}, {"0,1", true, true, 0.1},  {"1 000", true, true, 1000},
+                        {"0.1", true, false, 0},     {"0", true, false, 0},     {"-3", true, false, 0},
+                        {"abc", true, false, 0},     {"", true, false, 0},      {"5 m", true, false, 0},
+                        {"2,5", false, true, 2},     {"3,5", false, true, 4},   {"2.5", false, false, 0},
                         {"0", false, false, 0},      {"40000", false, false, 0}, {"x", false, false, 0}};
-  for (const Case& c : cases) {
-    const FieldCheck r = c.length ? CheckPlotLength(c.text, "Grid") : CheckThickLineCount(c.text, "Thick");
-    EXPECT_EQ(r.ok, c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_DOUBLE_EQ(r.value, c.value) << c.text;
-    } else {
-      EXPECT_NE(r.message.find(c.length ? "Grid: " : "Thick: "), std::string::npos) << r.message;
-      EXPECT_NE(r.message.find("Ingenting ändrades"), std::string::npos) << r.message;
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "english" : "svenska");
+    std::string file = english ? "english.cod" : "svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+    const test::LanguageNumberSigns signs(english);
+    const char other = signs.Other();
+    MapFormAccess form("OptionsGraf");
+    form.Add("Grid", "TextBox");
+    for (const Case& c : cases) {
+      std::string text = signs.Written(c.text);
+      // The group blank of the regional format.
+      if (text == "1 000") text = "1" + popt().STHOUSAND + "000";
+      form.At("Grid").text = text;
+      const FieldCheck r = c.length ? CheckPlotLength(form, "Grid", "Grid") : CheckThickLineCount(form, "Grid", "Thick");
+      EXPECT_EQ(r.ok, c.ok) << text;
+      if (c.ok) {
+        EXPECT_DOUBLE_EQ(r.value, c.value) << text;
+      } else {
+        EXPECT_EQ(r.message.rfind(c.length ? "Grid: " : "Thick: ", 0), 0u) << r.message;
+        EXPECT_NE(r.message.find(english ? "Nothing was changed." : "Ingenting ändrades."), std::string::npos)
+            << r.message;
+        const std::string hint = english ? "The system's decimal sign is '.'." : "Systemets decimaltecken är ','.";
+        const bool otherSign = text.find(other) != std::string::npos;
+        EXPECT_EQ(r.message.find(hint) != std::string::npos, otherSign) << r.message;
+      }
     }
   }
 }

@@ -22,6 +22,7 @@
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
+#include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/geometry/plan_model.h"
@@ -181,22 +182,27 @@ void OptionsGraf::ok_Click() {
     auto* leakfaktL = findChild<QLabel*>(QStringLiteral("leakfaktL"));
     const std::string gridName = caption(gridL), gridDrawName = caption(gridDrawL), thickName = caption(thickL),
                       lengthName = caption(lengthL), widthName = caption(widthL);
+    // The grid and plot boxes are read as the user's regional format writes numbers.
+    QtFormAccess form(this);
+    const auto length = [&form](const char* box, const std::string& name) {
+      return [&form, box, name](std::string_view) { return CheckPlotLength(form, box, name); };
+    };
     const std::vector<RangedBox> boxes{
-        {Grid, [&](std::string_view t) { return CheckPlotLength(t, gridName); }},
-        {GridDraw, [&](std::string_view t) { return CheckPlotLength(t, gridDrawName); }},
-        {GridDrawThick, [&](std::string_view t) { return CheckThickLineCount(t, thickName); }},
-        {Lot_Length, [&](std::string_view t) { return CheckPlotLength(t, lengthName); }},
-        {Lot_Width, [&](std::string_view t) { return CheckPlotLength(t, widthName); }},
+        {Grid, length("Grid", gridName)},
+        {GridDraw, length("GridDraw", gridDrawName)},
+        {GridDrawThick, [&](std::string_view) { return CheckThickLineCount(form, "GridDrawThick", thickName); }},
+        {Lot_Length, length("Lot_Length", lengthName)},
+        {Lot_Width, length("Lot_Width", widthName)},
         {leaking, RangedField::Leakage, caption(leakingL)},
         {leakfakt, RangedField::LeakageAt20K, caption(leakfaktL)}};
     if (!BoxesInRange(this, boxes)) return;
     const auto number = [](QLineEdit* box) { return StrictNumber(box->text().toStdString()).value_or(0.0); };
     OptionsGrafValues v;
-    v.GridDrawThick = static_cast<Integer>(std::nearbyint(number(GridDrawThick)));
-    v.GridDraw = static_cast<Single>(number(GridDraw));
-    v.Grid = static_cast<Single>(number(Grid));
-    v.LotLength = static_cast<Single>(number(Lot_Length));
-    v.LotWidth = static_cast<Single>(number(Lot_Width));
+    v.GridDrawThick = static_cast<Integer>(CheckThickLineCount(form, "GridDrawThick", thickName).value);
+    v.GridDraw = static_cast<Single>(CheckPlotLength(form, "GridDraw", gridDrawName).value);
+    v.Grid = static_cast<Single>(CheckPlotLength(form, "Grid", gridName).value);
+    v.LotLength = static_cast<Single>(CheckPlotLength(form, "Lot_Length", lengthName).value);
+    v.LotWidth = static_cast<Single>(CheckPlotLength(form, "Lot_Width", widthName).value);
     v.Leaking = static_cast<Single>(number(leaking));
     v.LeakingRef = static_cast<Single>(number(leakfakt));
     v.StoreValue = static_cast<Single>(number(fleffekt));

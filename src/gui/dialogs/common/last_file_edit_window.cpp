@@ -19,6 +19,7 @@
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
 #include "settings/main_window_services.h"
+#include "settings/number_input.h"
 #include "settings/program_settings.h"
 
 namespace qn7::gui {
@@ -143,6 +144,12 @@ void LastFileEdit::sub_Click() {
 void LastFileEdit::ShowCount() { M_ProjectFileMemoryNrAct->setText(QString::number(M_ProjectFileMemory->count())); }
 
 void LastFileEdit::M_ProjectFileMemoryNrMax_LostFocus() {
+  // The question's own window takes the focus from the box, which would end the editing again.
+  if (askingSign_) return;
+  askingSign_ = true;
+  QtFormAccess form(this);
+  TextBoxNumber(form, "M_ProjectFileMemoryNrMax");
+  askingSign_ = false;
   const std::string shown = LastFileEditMaxText(M_ProjectFileMemoryNrMax->text().toStdString());
   M_ProjectFileMemoryNrMax->setText(QString::fromStdString(shown));
 }

@@ -46,6 +46,7 @@ class LastFileEdit : public QDialog {
   void M_ProjectFileMemoryNrMax_LostFocus();
   void ok_Click();
   void ShowCount();
+  bool askingSign_ = false;  // the maximum's decimal-sign question is open
 };
 
 }  // namespace qn7::gui

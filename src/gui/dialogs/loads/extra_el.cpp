@@ -454,6 +454,10 @@ bool ExtraEl::TypedValuesInRange() {
 
 void ExtraEl::NumberChanged(int row, Integer column, QLineEdit* box) {
   if (grid_.EditColumn != column) return;
+  // The other decimal sign is asked about (and the box corrected) while it is typed. The number
+  // is then the box's text as the range check reads it: a No would otherwise store 0 beside a
+  // box that shows the number, and OK checks the box as it shows it.
+  if (column != extra_el_column::kData3) TextBoxNumber(*form_, ControlId(box->objectName().toStdString(), row));
   // Read as the check read it, so "1.5" under a decimal comma is one and a half.
   const std::optional<Single> typed = TypedNumber(row, column, box);
   if (!typed) return;

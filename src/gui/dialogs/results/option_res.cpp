@@ -13,6 +13,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "app/menu_commands.h"
@@ -37,9 +38,12 @@
 #include "results/window/headings.h"
 #include "results/window/result_window_handlers.h"
 #include "results/window/result_window_rows.h"
+#include "platform/message_box.h"
 #include "runtime/convert.h"
+#include "runtime/variant.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
+#include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -579,6 +583,8 @@ void OptionRes::StaplesProbOk_Click() {
   ranged(NrOfDecimal, OptionResField::Decimals, ResS(DigOption[1]->text()));
   ranged(NrOfDigit, OptionResField::Digits, ResS(DigOption[2]->text()));
   if (!BoxesInRange(this, boxes, {}, PassedText::AsTyped)) return;
+  std::array<std::string, 8> axis;
+  if (!ReadAxisBoxes(axis)) return;
   OptionResValues v;
   v.nrOfColItem = static_cast<Integer>(TotNrC->currentIndex());
   v.autoStoreInColItem = static_cast<Integer>(AutotNrC->currentIndex());
@@ -586,10 +592,8 @@ void OptionRes::StaplesProbOk_Click() {
   v.showInternalElec = intELc->isChecked();
   v.compare = Compare->isChecked();
   v.stacking = Stacked->isChecked();
-  v.energy = {ResS(StaplesPropEMaxT->text()), ResS(StaplesPropEMinT->text()), ResS(StaplesPropELabT->text()),
-              ResS(StaplesPropETicT->text()), StaplesPropEAutoT->isChecked()};
-  v.power = {ResS(StaplesPropPMaxT->text()), ResS(StaplesPropPMinT->text()), ResS(StaplesPropPLabT->text()),
-             ResS(StaplesPropPTicT->text()), StaplesPropPAutoT->isChecked()};
+  v.energy = {axis[1], axis[0], axis[5], axis[4], StaplesPropEAutoT->isChecked()};
+  v.power = {axis[3], axis[2], axis[7], axis[6], StaplesPropPAutoT->isChecked()};
   v.energySort = static_cast<Integer>(StaplesPropESortT->currentIndex());
   v.powerSort = static_cast<Integer>(StaplesPropPSortT->currentIndex());
   v.primEnergySort = static_cast<Integer>(StaplesPropESortPE->currentIndex());
@@ -619,6 +623,47 @@ void OptionRes::StaplesProbOk_Click() {
     throw;
   }
   accept();
+}
+
+bool OptionRes::ReadAxisBoxes(std::array<std::string, 8>& numbers) {
+  struct AxisBox {
+    QLineEdit* box;
+    const QLabel* row;
+    const char* column;
+    OptionResField field;
+  };
+  const AxisBox order[8] = {{StaplesPropEMinT, Esopt, "Minopt", OptionResField::AxisValue},
+                            {StaplesPropEMaxT, Esopt, "Maxopt", OptionResField::AxisMaximum},
+                            {StaplesPropPMinT, PowerRowLabel, "Minopt", OptionResField::AxisValue},
+                            {StaplesPropPMaxT, PowerRowLabel, "Maxopt", OptionResField::AxisMaximum},
+                            {StaplesPropETicT, Esopt, "Ticopt", OptionResField::Divisions},
+                            {StaplesPropELabT, Esopt, "Labopt", OptionResField::Divisions},
+                            {StaplesPropPTicT, PowerRowLabel, "Ticopt", OptionResField::Divisions},
+                            {StaplesPropPLabT, PowerRowLabel, "Labopt", OptionResField::Divisions}};
+  for (std::size_t i = 0; i < 8; ++i) {
+    const AxisBox& a = order[i];
+    const QLabel* head = findChild<QLabel*>(QString::fromLatin1(a.column));
+    const std::string rowName = ResS(a.row->text().simplified());
+    const std::string columnName = head != nullptr ? ResS(head->text().simplified()) : std::string(a.column);
+    const Variant read = CheckedNumber(ResS(a.box->text()), rowName + " " + columnName + " value");
+    // A text the system's sign cannot read was named by the reader; a zero in its place would
+    // wipe the stored axis, so the window stays open on it.
+    if (read.IsEmpty() || (read.Type() == VbVarType::Double && read.GetDouble() == kCheckedNumberCancelled)) {
+      a.box->setFocus();
+      return false;
+    }
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, read.ToDouble());
+    numbers[i].assign(buffer, written.ptr);
+    // The answer may make another number of the text than the range check read.
+    const FieldCheck check = CheckOptionResText(a.field, numbers[i], rowName + ", " + columnName);
+    if (!check.ok) {
+      MsgBox(check.message, vbOKOnly + vbExclamation);
+      a.box->setFocus();
+      return false;
+    }
+  }
+  return true;
 }
 
 void OptionRes::done(int result) {

@@ -125,6 +125,10 @@ class OptionRes : public QDialog {
   void CostUnit(bool energy);
   void ReloadCosts();
   ResNumberFormat ChosenFormat() const;
+  // The eight axis boxes read with the system's decimal sign, in the order energy min, max, power
+  // min, max, energy sub-ticks, label ticks, power sub-ticks, label ticks. False when the user
+  // cancelled a question or a box holds no number (the window then stays open on it).
+  bool ReadAxisBoxes(std::array<std::string, 8>& numbers);
   bool waitingForCosts_ = false;
 };
 
