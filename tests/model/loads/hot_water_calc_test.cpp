@@ -51,6 +51,18 @@ class HotWaterCalcTest : public test::HotWaterTest {
     r.MaxFlow = 30;
     r.DurationOfMaxflow = 10;
   }
+  // The typical project with both limits at 10 degC, which puts 60 % of the uniform year in
+  // winter classes and 40 % in summer ones, and the shares it would be typed with.
+  static void EvenLimits(HotWater_Class& r, Single summer, Single weekend, Single night) {
+    Typical(r);
+    r.WinterTemp = r.SommerTemp = 10;
+    r.PartSummerTime = summer;
+    r.PartWeekendTime = weekend;
+    r.PartNightTime = night;
+  }
+  static void AddShareBoxes(MapFormAccess& dialog) {
+    for (int i = 0; i <= 2; ++i) dialog.Add("DistributionOverTime", "TextBox", i);
+  }
 };
 
 // ---- Summer and winter shares of the year ---------------------------------------------------
@@ -142,7 +154,7 @@ TEST_F(HotWaterCalcTest, TheDistributionFactorsNumberWinterAsPartOfYearOne) {
   r.PartWeekendTimeAuto = 1;
   r.PartNightTimeAuto = 1;
   MapFormAccess dialog("HotWater_II_Form");
-  for (int i = 0; i <= 2; ++i) dialog.Add("DistributionOverTime", "TextBox", i);
+  AddShareBoxes(dialog);
   r.Calc(&dialog);
 
   EXPECT_FLOAT_EQ(r.PartOfTime(1, 1), 0.6f);  // winter
@@ -221,17 +233,12 @@ TEST_F(HotWaterCalcTest, TheYearsEnergyComesBackWholeInItsSharesOfYearWeekAndDay
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "equal use " << c.summerAuto << c.weekendAuto << c.nightAuto);
     HotWater_Class r;
-    Typical(r);
-    r.WinterTemp = 10;
-    r.SommerTemp = 10;
-    r.PartSummerTime = 35;
-    r.PartWeekendTime = 20;
-    r.PartNightTime = 45;
+    EvenLimits(r, 35, 20, 45);
     r.PartSummerTimeAuto = c.summerAuto;
     r.PartWeekendTimeAuto = c.weekendAuto;
     r.PartNightTimeAuto = c.nightAuto;
     MapFormAccess dialog("HotWater_II_Form");
-    for (int i = 0; i <= 2; ++i) dialog.Add("DistributionOverTime", "TextBox", i);
+    AddShareBoxes(dialog);
     r.Calc(&dialog);
     // kWh over the 1000 m2: power W/m2 x hours.
     double total = 0, summer = 0, weekend = 0, nightUse = 0;
@@ -272,12 +279,7 @@ TEST_F(HotWaterCalcTest, TheYearsEnergyComesBackWholeInItsSharesOfYearWeekAndDay
 TEST_F(HotWaterCalcTest, WithoutTheDialogTheStoredSharesStay) {
   UniformClassHours();
   HotWater_Class r;
-  Typical(r);
-  r.WinterTemp = 10;
-  r.SommerTemp = 10;
-  r.PartSummerTime = 50;
-  r.PartWeekendTime = 30;
-  r.PartNightTime = 60;
+  EvenLimits(r, 50, 30, 60);
   r.PartSummerTimeAuto = r.PartWeekendTimeAuto = r.PartNightTimeAuto = 1;
   r.Calc();
   EXPECT_FLOAT_EQ(r.PartSummerTime, 50);
@@ -296,10 +298,7 @@ TEST_F(HotWaterCalcTest, AWeekWithoutWeekendPutsTheWholeUseOnTheWorkingDays) {
   for (Integer equal : {Integer{0}, Integer{1}}) {
     SCOPED_TRACE(equal);
     HotWater_Class r;
-    Typical(r);
-    r.WinterTemp = 10;
-    r.SommerTemp = 10;
-    r.PartWeekendTime = 20;
+    EvenLimits(r, 0, 20, 0);
     r.PartWeekendTimeAuto = equal;
     EXPECT_EQ(ErrorNumberOf([&] { r.Calc(); }), 0);
     double total = 0;
