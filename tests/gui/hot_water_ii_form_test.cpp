@@ -21,6 +21,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "gui/modal_driver.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
@@ -596,6 +598,61 @@ TEST_F(GuiHotWaterII, DetailedResultFillsTheTableWindow) {
   EXPECT_EQ(table.cells, 7 + 27 * 8);  // seven single cells, eight per part of year, week and day
   EXPECT_EQ(table.lines[1].rfind("När utetemp är under 0", 0), 0u) << table.lines[1];
   EXPECT_EQ(table.lines[2].rfind("När utetemp är över 14", 0), 0u) << table.lines[2];
+  EXPECT_EQ(runs, 0);
+}
+
+// The typed shares reach the table and the power per class: 35 % of the use in summer and 45 %
+// at night, the weekend's share its 2 of 7 days. Winter working-day day hours get
+// 0.65 x 5/7 x 0.55 of the year's use, summer working-day nights 0.35 x 5/7 x 0.45, summer weekend
+// nights 0.35 x 2/7 x 0.45; the power per class gives back the year's 20 kWh/m2.
+class HwCellTable : public HwWindowTable {
+ public:
+  void SetData(int y, int w, int d, int row, int mode, std::optional<double> value) override {
+    HwWindowTable::SetData(y, w, d, row, mode, value);
+    if (value) values[{y, w, d, row}] = *value;
+  }
+  std::map<std::array<int, 4>, double> values;
+};
+
+TEST_F(GuiHotWaterII, TypedSharesShowInTheTableAndThePowerPerClass) {
+  HwCellTable table;
+  hotWaterIIWindowLinks().ShowHotwaterenergy = [&](const std::function<void(HotWaterEnergyTable&)>& fill) {
+    fill(table);
+  };
+  HotWater_Class& h = hotWater();
+  h.DetaledInputs = 1;
+  h.PartSummerTimeAuto = 0;
+  h.PartSummerTime = 35;
+  h.PartNightTimeAuto = 0;
+  h.PartNightTime = 45;
+  const double area = Bv().Bv_Totalyta;
+  ASSERT_GT(area, 0);
+  ASSERT_TRUE(Show([&](HotWater_II_Form* d) {
+    const HotWater_Class& w = d->Work();
+    EXPECT_EQ(Std(Child<QLineEdit>(d, "DistributionOverTime", 0)->text()), "35");
+    EXPECT_EQ(Std(Child<QLineEdit>(d, "DistributionOverTime", 2)->text()), "45");
+    double energy = 0;
+    for (int T = -100; T <= 100; ++T)
+      for (int wk = 1; wk <= 2; ++wk)
+        for (int dp = 1; dp <= 2; ++dp) energy += static_cast<double>(w.AveragePower(wk, dp, T)) * w.RunTime(wk, dp, T);
+    EXPECT_NEAR(energy / 1000, 20, 1e-3);  // kWh/m2
+    EXPECT_NEAR(w.Working().YearEnergy / area, 20, 1e-3);
+    Child<QPushButton>(d, "ShowCop")->click();
+    Child<QPushButton>(d, "Cancel")->click();
+  }));
+  const struct {
+    std::array<int, 4> cell;
+    double percent;
+  } shares[] = {{{1, 1, 1, 0}, 65 * 5 / 7.0 * 0.55}, {{2, 1, 2, 0}, 11.25}, {{2, 2, 2, 0}, 4.5}, {{0, 0, 0, 0}, 100}};
+  for (const auto& c : shares) {
+    SCOPED_TRACE(testing::Message() << c.cell[0] << c.cell[1] << c.cell[2]);
+    ASSERT_EQ(table.values.count(c.cell), 1u);
+    EXPECT_NEAR(table.values[c.cell], c.percent, 1e-3);
+  }
+  // The working days' power at the winter limit class, no longer 0.
+  const std::array<int, 4> power{1, 1, 1, 8};
+  ASSERT_EQ(table.values.count(power), 1u);
+  EXPECT_GT(table.values[power], 0);
   EXPECT_EQ(runs, 0);
 }
 

@@ -143,22 +143,27 @@ void HotWater_Class::GetDistrub(FormAccess* dialog) {
   time(3, 1) = static_cast<Single>(10.0 / 24);
   time(3, 2) = static_cast<Single>(14.0 / 24);
 
-  if (PartNightTimeAuto == 1) {
-    PartNightTime = static_cast<Single>(14.0 / 24);
-    if (dialog) dialog->SetText(ControlId("DistributionOverTime", 2), Str(PartNightTime));
-  }
-  if (PartWeekendTimeAuto == 1) {
-    PartWeekendTime = time(2, 2);
-    if (dialog) dialog->SetText(ControlId("DistributionOverTime", 1), Str(PartWeekendTime));
-  }
-  if (PartSummerTimeAuto == 1) {
-    PartSummerTime = SommerPart;
-    if (dialog) dialog->SetText(ControlId("DistributionOverTime", 0), Str(PartSummerTime));
-  }
+  // The three shares are per cent, as the dialog shows them and the project file keeps them. An
+  // equal-use share becomes the record's, and shows in its box in the locale's own form, only
+  // with the dialog: opening a project leaves the shares it stored as they were.
+  const auto share = [dialog](Integer equalUse, Single& kept, Single equal, int box) {
+    if (equalUse != 1) return kept;
+    if (dialog) {
+      kept = equal;
+      dialog->SetText(ControlId("DistributionOverTime", box), CStr(equal));
+    }
+    return equal;
+  };
+  const Single night = share(PartNightTimeAuto, PartNightTime, static_cast<Single>(1400.0 / 24), 2);
+  const Single weekend =
+      share(PartWeekendTimeAuto, PartWeekendTime, static_cast<Single>(Lv().Lv_DaysPerWeek[2] * 100.0 / 7), 1);
+  // Until the climate has given the year its two halves the summer share stays as it was.
+  const Single summer =
+      share(PartSummerTimeAuto, PartSummerTime, SommerPart + WinterPart > 0 ? SommerPart * 100 : PartSummerTime, 0);
 
-  const Single Y[3] = {1, 1 - PartSummerTime, PartSummerTime};
-  const Single W[3] = {1, 1 - PartWeekendTime, PartWeekendTime};
-  const Single D[3] = {1, 1 - PartNightTime, PartNightTime};
+  const Single Y[3] = {1, 1 - summer / 100, summer / 100};
+  const Single W[3] = {1, 1 - weekend / 100, weekend / 100};
+  const Single D[3] = {1, 1 - night / 100, night / 100};
   for (int y = 0; y <= 2; ++y)
     for (int w = 0; w <= 2; ++w)
       for (int d = 0; d <= 2; ++d) distrubFactors_.at(y, w, d) = Y[y] * W[w] * D[d];
@@ -190,7 +195,8 @@ void HotWater_Class::GetDistrub(FormAccess* dialog) {
           q *= time(3, d);
         }
         const Single factor = distrubFactors_.at(y, w, d);
-        const Single partOf = static_cast<Single>(Quotient(factor, q) * e * 2);
+        // A week without weekend days (or workdays) has no time to use water in on them.
+        const Single partOf = q > 0 ? static_cast<Single>(static_cast<double>(factor) / q * e * 2) : 0.0f;
         partOfFactors_.at(y, w, d) = partOf;
         distrubFactorsC_.at(y, w, d) = partOf * factor / 2;
         distrubFactorsShow_.at(y, w, d) = factor * 100;
@@ -224,8 +230,10 @@ Single HotWater_Class::PartOfFactorForTemp(Single x, Single Tw, Single Ts, int w
 
 // ---- The calculation -------------------------------------------------------------------------
 
-void HotWater_Class::Calc() {
+void HotWater_Class::Calc(FormAccess* dialog) {
   GetSommerPart();
+  // The shares per part of the year, week and day that the power per class is built from.
+  GetDistrub(dialog);
   Ready = 0;
   SelTappStällen();
 
@@ -565,7 +573,7 @@ void HotWater_Class::CalcAndUpdate(HotWaterDialog& dialog) {
   d.DurationOfMaxflow_Visible = f.Visible("DurationOfMaxflow");
   d.DurationOfMaxflowSort_Visible = f.Visible("DurationOfMaxflowSort");
 
-  Calc();
+  Calc(&f);
 
   f.SetCaption("ShowDimPw", d.ShowDimPw_Caption);
   f.SetText("MaxFlow", d.MaxFlow_Text);

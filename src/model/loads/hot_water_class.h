@@ -195,13 +195,14 @@ class HotWater_Class {
   // ---- Calculation for the dialog --------------------------------------------------------------
   void GetSommerPart();
   void GetConsume();
-  // Distribution factors; writes DistributionOverTime(0..2) of the dialog when given and an Auto
-  // flag is set.
+  // Distribution factors from the summer, weekend and night shares (per cent); with a dialog, an
+  // equal-use share is also stored and written into its box DistributionOverTime(0..2).
   void GetDistrub(FormAccess* dialog = nullptr);
   static bool SelectPartCombination(int group, int year, int week, int day);
   Single PartOfFactorForTemp(Single outdoorTemp, Single Tw, Single Ts, int week, int day) const;
-  // The whole calculation; writes the record and the display state, never the dialog.
-  void Calc();
+  // The whole calculation; writes the record and the display state, and of a dialog given only
+  // its three share boxes.
+  void Calc(FormAccess* dialog = nullptr);
   // Takes the display state from the dialog, calculates, gives it back, writes the consumption
   // description and draws the three pictures.
   void CalcAndUpdate(HotWaterDialog& dialog);

@@ -71,9 +71,9 @@ TEST_F(HotWaterEnergyTableTest, DescriptionLinesHeadingsAndCells) {
   model.WinterTempAndel = 0.25f;
   model.SommerTempAndel = 0.2f;
   model.BetweenTempAndel = 0.55f;
-  model.PartSummerTime = 0.5f;
-  model.PartWeekendTime = static_cast<Single>(2.0 / 7);
-  model.PartNightTime = static_cast<Single>(14.0 / 24);
+  model.PartSummerTime = 50;
+  model.PartWeekendTime = static_cast<Single>(200.0 / 7);
+  model.PartNightTime = static_cast<Single>(1400.0 / 24);
   model.GetDistrub();
   HwTableRecorder table;
   FillHotWaterEnergyTable(table, model, 1000);

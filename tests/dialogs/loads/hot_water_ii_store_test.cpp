@@ -13,6 +13,8 @@
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/run/run_tables.h"
+#include "platform/form_access.h"
+#include "runtime/locale_signs.h"
 #include "support/state_fixture.h"
 
 namespace qn7::test {
@@ -157,13 +159,27 @@ TEST_F(HotWaterIIStoreTest, SizingTipGivesTheDesignFlowInLitresPerMinute) {
 
 TEST_F(HotWaterIIStoreTest, ModelWeekSharesFollowTheWorkingWeek) {
   Week(6, 1);
-  HotWater_Class model;
-  model.PartWeekendTimeAuto = 1;
-  model.GetDistrub();
-  // 6 and 1 of 7 days.
-  EXPECT_NEAR(model.PartOfTime(2, 1), 6.0 / 7, 1e-6);
-  EXPECT_NEAR(model.PartOfTime(2, 2), 1.0 / 7, 1e-6);
-  EXPECT_NEAR(model.PartWeekendTime, 1.0 / 7, 1e-6);
+  const LocaleSigns before = currentLocaleSigns();
+  // The weekend's share in per cent, in its box in the locale's own form, which the box reads back.
+  const struct {
+    LocaleSigns signs;
+    const char* shown;
+  } locales[] = {{defaultLocaleSigns(), "14.28571"}, {swedishLocaleSigns(), "14,28571"}};
+  for (const auto& l : locales) {
+    SCOPED_TRACE(l.shown);
+    setLocaleSigns(l.signs);
+    HotWater_Class model;
+    model.PartWeekendTimeAuto = 1;
+    MapFormAccess dialog("HotWater_II_Form");
+    for (int i = 0; i <= 2; ++i) dialog.Add("DistributionOverTime", "TextBox", i);
+    model.GetDistrub(&dialog);
+    // 6 and 1 of 7 days.
+    EXPECT_NEAR(model.PartOfTime(2, 1), 6.0 / 7, 1e-6);
+    EXPECT_NEAR(model.PartOfTime(2, 2), 1.0 / 7, 1e-6);
+    EXPECT_NEAR(model.PartWeekendTime, 100.0 / 7, 1e-4);
+    EXPECT_EQ(dialog.Text(ControlId("DistributionOverTime", 1)), l.shown);
+  }
+  setLocaleSigns(before);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "runtime/format.h"
 #include "runtime/variant.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_test_support.h"
 #include "model/run/run_tables.h"
@@ -34,6 +35,8 @@ class HotWaterCalcTest : public test::HotWaterTest {
   void SetUp() override {
     HotWaterTest::SetUp();
     Bv().Bv_Totalyta = 1000;
+    Lv().Lv_DaysPerWeek[1] = 5;
+    Lv().Lv_DaysPerWeek[2] = 2;
     UniformClimate();
   }
   // A project of 1000 m2 using 20 kWh/m2 a year of water heated from 10 to 55 degC, drawn at
@@ -47,6 +50,18 @@ class HotWaterCalcTest : public test::HotWaterTest {
     r.HeatBalance_i = 20;
     r.MaxFlow = 30;
     r.DurationOfMaxflow = 10;
+  }
+  // The typical project with both limits at 10 degC, which puts 60 % of the uniform year in
+  // winter classes and 40 % in summer ones, and the shares it would be typed with.
+  static void EvenLimits(HotWater_Class& r, Single summer, Single weekend, Single night) {
+    Typical(r);
+    r.WinterTemp = r.SommerTemp = 10;
+    r.PartSummerTime = summer;
+    r.PartWeekendTime = weekend;
+    r.PartNightTime = night;
+  }
+  static void AddShareBoxes(MapFormAccess& dialog) {
+    for (int i = 0; i <= 2; ++i) dialog.Add("DistributionOverTime", "TextBox", i);
   }
 };
 
@@ -130,27 +145,29 @@ TEST_F(HotWaterCalcTest, AnEmptySeasonHasALargeInverse) {
 
 TEST_F(HotWaterCalcTest, TheDistributionFactorsNumberWinterAsPartOfYearOne) {
   HotWater_Class r;
-  r.SommerTemp = 14;
-  r.WinterTemp = -999;
+  Typical(r);
+  // Limits 5 and 15 degC on the uniform climate: half the year below 5, 30 % above 15 and the
+  // 20 % between shared evenly, so winter 0.6 and summer 0.4.
+  r.WinterTemp = 5;
+  r.SommerTemp = 15;
   r.PartSummerTimeAuto = 1;
   r.PartWeekendTimeAuto = 1;
   r.PartNightTimeAuto = 1;
-  r.GetSommerPart();
-  // Shares of 0.6 winter and 0.4 summer.
-  r.WinterPart = 0.6f;
-  r.SommerPart = 0.4f;
   MapFormAccess dialog("HotWater_II_Form");
-  for (int i = 0; i <= 2; ++i) dialog.Add("DistributionOverTime", "TextBox", i);
-  r.GetDistrub(&dialog);
+  AddShareBoxes(dialog);
+  r.Calc(&dialog);
 
   EXPECT_FLOAT_EQ(r.PartOfTime(1, 1), 0.6f);  // winter
   EXPECT_FLOAT_EQ(r.PartOfTime(1, 2), 0.4f);  // summer
   EXPECT_FLOAT_EQ(r.PartOfTime(2, 1), 5.0f / 7);
   EXPECT_FLOAT_EQ(r.PartOfTime(3, 2), 14.0f / 24);
-  EXPECT_FLOAT_EQ(r.PartSummerTime, 0.4f);
-  EXPECT_EQ(dialog.Text(ControlId("DistributionOverTime", 0)), Str(0.4f));
-  EXPECT_EQ(dialog.Text(ControlId("DistributionOverTime", 1)), Str(static_cast<Single>(2.0 / 7)));
-  EXPECT_EQ(dialog.Text(ControlId("DistributionOverTime", 2)), Str(static_cast<Single>(14.0 / 24)));
+  // Equal use, in per cent as the boxes show them: 40, 2/7 and 14/24 of the time.
+  EXPECT_FLOAT_EQ(r.PartSummerTime, 40);
+  EXPECT_FLOAT_EQ(r.PartWeekendTime, 200.0f / 7);
+  EXPECT_FLOAT_EQ(r.PartNightTime, 1400.0f / 24);
+  EXPECT_EQ(dialog.Text(ControlId("DistributionOverTime", 0)), "40");
+  EXPECT_EQ(dialog.Text(ControlId("DistributionOverTime", 1)), "28,57143");
+  EXPECT_EQ(dialog.Text(ControlId("DistributionOverTime", 2)), "58,33333");
 
   EXPECT_NEAR(r.GetDistrubFactors(1, 1, 1), 0.6 * 5 / 7 * 10 / 24, 1e-6);
   EXPECT_NEAR(r.GetDistrubFactors(2, 2, 2), 0.4 * 2 / 7 * 14 / 24, 1e-6);
@@ -164,14 +181,134 @@ TEST_F(HotWaterCalcTest, TheDistributionFactorsNumberWinterAsPartOfYearOne) {
   EXPECT_NEAR(r.GetDistrubFactorsShow(1, 0, 0), 60, 1e-4);
   EXPECT_NEAR(r.DistrubShowMax(1), 60, 1e-4);
   EXPECT_NEAR(r.DistrubShowMax(4), 0.6 * 5 / 7 * 14 / 24 * 100, 1e-4);
+}
 
-  // Cold outdoor temperatures take the winter factor, warm ones the summer factor.
-  const Single winter = r.GetPartOfFactors(1, 1, 2);
-  const Single summer = r.GetPartOfFactors(2, 1, 2);
-  EXPECT_FLOAT_EQ(r.PartOfFactorForTemp(-20, 0, 14, 1, 2), winter);
-  EXPECT_FLOAT_EQ(r.PartOfFactorForTemp(20, 0, 14, 1, 2), summer);
-  EXPECT_FLOAT_EQ(r.PartOfFactorForTemp(3.5f, 0, 14, 1, 2), 0.25f * summer + 0.75f * winter);
+TEST_F(HotWaterCalcTest, TheUseFactorGoesOverFromWinterToSummerBetweenTheLimits) {
+  HotWater_Class r;
+  Typical(r);
+  // Equal halves of the year (no limits) with 35 % of the use in summer: the winter's use factor
+  // 0.65 / 0.5 = 1.3, the summer's 0.35 / 0.5 = 0.7, whatever the week and day shares.
+  r.WinterTemp = -999;
+  r.SommerTemp = -999;
+  r.PartSummerTime = 35;
+  r.PartWeekendTimeAuto = 1;
+  r.PartNightTimeAuto = 1;
+  r.Calc();
+  // Limits 0 and 14 degC: cold outdoor temperatures take the winter factor, warm ones the summer
+  // factor, and 3.5 degC lies a quarter of the way: 0.25 x 0.7 + 0.75 x 1.3 = 1.15.
+  struct Case {
+    Single outdoor, factor;
+  } cases[] = {{-20, 1.3f}, {0, 1.3f}, {3.5f, 1.15f}, {14, 0.7f}, {20, 0.7f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outdoor);
+    EXPECT_NEAR(r.PartOfFactorForTemp(c.outdoor, 0, 14, 1, 2), c.factor, 1e-5);
+  }
   EXPECT_EQ(ErrorNumberOf([&] { r.PartOfFactorForTemp(0, 0, 14, 3, 0); }), 9);
+}
+
+// A year of 8760 hours, each class 1 % of it, split 10/24 day and 14/24 night.
+void UniformClassHours() {
+  RunTables& run = runTables();
+  for (int T = -39; T <= 60; ++T) {
+    run.Kv_EffectiveHours.at(0, T) = 87.6f;
+    run.Kv_EffectiveHours.at(1, T) = 36.5f;
+    run.Kv_EffectiveHours.at(2, T) = 51.1f;
+  }
+}
+
+// The year's hot-water energy, shared out over the classes, the week and the day, comes back
+// whole, and each part gets its share of it: the one typed, or the part's share of the time when
+// its share follows equal use. The limits both at 10 degC put 60 % of the year in winter classes
+// and 40 % in summer ones.
+TEST_F(HotWaterCalcTest, TheYearsEnergyComesBackWholeInItsSharesOfYearWeekAndDay) {
+  UniformClassHours();
+  struct Case {
+    Integer summerAuto, weekendAuto, nightAuto;
+    double summer, weekend, night;  // expected shares of the energy
+  };
+  const double week = 2.0 / 7, night = 14.0 / 24;
+  const Case cases[] = {{0, 0, 0, 0.35, 0.2, 0.45},  {1, 0, 0, 0.4, 0.2, 0.45},  {0, 1, 0, 0.35, week, 0.45},
+                        {0, 0, 1, 0.35, 0.2, night}, {1, 1, 0, 0.4, week, 0.45}, {1, 0, 1, 0.4, 0.2, night},
+                        {0, 1, 1, 0.35, week, night}, {1, 1, 1, 0.4, week, night}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "equal use " << c.summerAuto << c.weekendAuto << c.nightAuto);
+    HotWater_Class r;
+    EvenLimits(r, 35, 20, 45);
+    r.PartSummerTimeAuto = c.summerAuto;
+    r.PartWeekendTimeAuto = c.weekendAuto;
+    r.PartNightTimeAuto = c.nightAuto;
+    MapFormAccess dialog("HotWater_II_Form");
+    AddShareBoxes(dialog);
+    r.Calc(&dialog);
+    // kWh over the 1000 m2: power W/m2 x hours.
+    double total = 0, summer = 0, weekend = 0, nightUse = 0;
+    for (int T = -100; T <= 100; ++T)
+      for (int w = 1; w <= 2; ++w)
+        for (int d = 1; d <= 2; ++d) {
+          const double e = static_cast<double>(r.AveragePower(w, d, T)) * r.RunTime(w, d, T) * 1000 / 1000;
+          total += e;
+          if (T > 20) summer += e;
+          if (w == 2) weekend += e;
+          if (d == 2) nightUse += e;
+        }
+    EXPECT_NEAR(total, 20000, 0.5);
+    EXPECT_NEAR(r.Working().YearEnergy, 20000, 0.01);
+    EXPECT_NEAR(summer / total, c.summer, 1e-4);
+    EXPECT_NEAR(weekend / total, c.weekend, 1e-4);
+    EXPECT_NEAR(nightUse / total, c.night, 1e-4);
+    // The share of the summer weekend nights, in per cent: the product of the three.
+    EXPECT_NEAR(r.GetDistrubFactorsShow(2, 2, 2), c.summer * c.weekend * c.night * 100, 1e-4);
+    // A typed share stays as typed; an equal-use one is stored and shown in its box.
+    const struct {
+      Integer equal;
+      Single share;
+      double expected;
+      int box;
+    } shares[] = {{c.summerAuto, r.PartSummerTime, c.summer, 0},
+                  {c.weekendAuto, r.PartWeekendTime, c.weekend, 1},
+                  {c.nightAuto, r.PartNightTime, c.night, 2}};
+    for (const auto& s : shares) {
+      EXPECT_NEAR(s.share, s.expected * 100, 1e-4);
+      EXPECT_EQ(dialog.Text(ControlId("DistributionOverTime", s.box)).empty(), s.equal == 0);
+    }
+  }
+}
+
+// Opening a project calculates without the dialog: its stored shares stay as they were, even
+// where equal use gives others for the calculation.
+TEST_F(HotWaterCalcTest, WithoutTheDialogTheStoredSharesStay) {
+  UniformClassHours();
+  HotWater_Class r;
+  EvenLimits(r, 50, 30, 60);
+  r.PartSummerTimeAuto = r.PartWeekendTimeAuto = r.PartNightTimeAuto = 1;
+  r.Calc();
+  EXPECT_FLOAT_EQ(r.PartSummerTime, 50);
+  EXPECT_FLOAT_EQ(r.PartWeekendTime, 30);
+  EXPECT_FLOAT_EQ(r.PartNightTime, 60);
+  // The calculation takes 40 %, 2/7 and 14/24.
+  EXPECT_NEAR(r.GetDistrubFactorsShow(2, 2, 2), 40.0 * 2 / 7 * 14 / 24, 1e-4);
+}
+
+// A week of seven working days has no weekend to use water in: its factors are 0 and the year's
+// energy falls on the working days, whether the weekend's share is typed or follows equal use.
+TEST_F(HotWaterCalcTest, AWeekWithoutWeekendPutsTheWholeUseOnTheWorkingDays) {
+  Lv().Lv_DaysPerWeek[1] = 7;
+  Lv().Lv_DaysPerWeek[2] = 0;
+  UniformClassHours();
+  for (Integer equal : {Integer{0}, Integer{1}}) {
+    SCOPED_TRACE(equal);
+    HotWater_Class r;
+    EvenLimits(r, 0, 20, 0);
+    r.PartWeekendTimeAuto = equal;
+    EXPECT_EQ(ErrorNumberOf([&] { r.Calc(); }), 0);
+    double total = 0;
+    for (int T = -100; T <= 100; ++T)
+      for (int d = 1; d <= 2; ++d) {
+        EXPECT_FLOAT_EQ(r.GetPartOfFactors(1, 2, d), 0);
+        total += static_cast<double>(r.AveragePower(1, d, T)) * r.RunTime(1, d, T);
+      }
+    EXPECT_NEAR(total, 20000, 0.5);
+  }
 }
 
 TEST_F(HotWaterCalcTest, TheGroupsPickTheirPartCombinations) {
@@ -262,11 +399,10 @@ TEST_F(HotWaterCalcTest, TheTypicalProjectWithoutATank) {
   EXPECT_EQ(d.HeatBalanceRes_Caption, "Varmvattnet ger 0,90 kW värme till byggnaden.");
   EXPECT_FLOAT_EQ(r.Annly_Power, 20000);
   EXPECT_FLOAT_EQ(r.Annly_AveragePower, 20 / 8.76f);
-  // Without the distribution factors the per-class power is 0; the run times are the hours.
-  EXPECT_FLOAT_EQ(r.AveragePower(1, 1, 4), 0);
+  // The run times are the hours, the working days' 5/7 of them.
   EXPECT_FLOAT_EQ(r.RunTime(0, 1, 4), 200);
   EXPECT_FLOAT_EQ(r.RunTime(0, 2, 4), 300);
-  EXPECT_FLOAT_EQ(r.RunTime(1, 0, 4), 0);
+  EXPECT_FLOAT_EQ(r.RunTime(1, 0, 4), 500 * 5.0f / 7);
 
   // 30 l/min = 0.5 l/s at 188.145 kJ per litre.
   EXPECT_FLOAT_EQ(w.MaxFlowPerSecond, 0.5f);
@@ -359,8 +495,6 @@ TEST_F(HotWaterCalcTest, AProjectWithoutFloorAreaHasNothingPerSquareMetre) {
   r.Consume = 5000;
   r.SommerTemp = 14;
   r.WinterTemp = 0;
-  r.GetSommerPart();
-  r.GetDistrub();
   EXPECT_EQ(ErrorNumberOf([&] { r.Calc(); }), 0);
   EXPECT_FLOAT_EQ(r.Annly_Power, 5000);
   EXPECT_FLOAT_EQ(r.Annly_AveragePower, 0);
@@ -381,8 +515,6 @@ TEST_F(HotWaterCalcTest, TheAveragePowerPerClassAddsUpToTheYearsEnergy) {
   Typical(r);
   r.SommerTemp = 14;
   r.WinterTemp = 0;
-  r.GetSommerPart();
-  r.GetDistrub();
   r.Calc();
   // Sum over classes, week parts and day parts of power (W/m2) x hours x area = the energy.
   double sum = 0;

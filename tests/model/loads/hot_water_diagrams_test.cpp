@@ -158,18 +158,18 @@ struct SplitCase {
 
 class HotWaterDiagramsDistribution : public HotWaterDiagrams, public ::testing::WithParamInterface<SplitCase> {};
 
-// Summer share 0.35; with its Auto flag off the weekend share is 0.2 and the night share 0.45,
-// with it on 2/7 and 14/24.
+// Summer share 35 %; with its Auto flag off the weekend share is 20 % and the night share 45 %,
+// with it on 2/7 and 14/24 of the time.
 TEST_P(HotWaterDiagramsDistribution, SeasonCurvesPerSplitCase) {
   const SplitCase& c = GetParam();
   HotWater_Class& w = hotWater();
   w.PartSummerTimeAuto = 0;
-  w.PartSummerTime = 0.35f;
+  w.PartSummerTime = 35;
   w.PartWeekendTimeAuto = c.weekendAuto;
-  w.PartWeekendTime = 0.2f;
+  w.PartWeekendTime = 20;
   w.PartNightTimeAuto = c.nightAuto;
-  w.PartNightTime = 0.45f;
-  w.GetDistrub();
+  w.PartNightTime = 45;
+  w.Calc();
   HotWaterDialog dialog = Dialog();
   w.Draw_Distrub(dialog);
   const auto d = Decode(distribution_);
@@ -266,11 +266,10 @@ TEST_F(HotWaterDiagrams, EnergyViewDrawsTheEnergyPerSquareMetre) {
   w.PartWeekendTimeAuto = 1;
   w.PartNightTimeAuto = 1;
   w.PartSummerTimeAuto = 0;
-  w.PartSummerTime = 0.35f;
+  w.PartSummerTime = 35;
   // Equal summer and winter parts of the year for the factors.
   w.SommerTemp = -999;
   w.GetSommerPart();
-  w.GetDistrub();
   w.SommerTemp = 14;
   w.Calc();
   w.Distrub_Sort = 1;
@@ -287,7 +286,8 @@ TEST_F(HotWaterDiagrams, EnergyViewDrawsTheEnergyPerSquareMetre) {
   EXPECT_EQ(texts[texts.size() - 2], "Förbrukningen [kWh/m²]");
   const double winter = w.GetDistrubEnergyShow(1, 0, 0);
   const double summer = w.GetDistrubEnergyShow(2, 0, 0);
-  EXPECT_GT(winter, summer);
+  // Each side's energy goes with its compensated share: 0.65 x 0.65 / 2 against 0.35 x 0.35 / 2.
+  EXPECT_NEAR(winter / summer, 0.4225 / 0.1225, 1e-4);
   ExpectLines(Only(d, Drawn::Line, kRed, 3), {{-50, winter, 0, winter}, {0, winter, 14, summer}, {14, summer, 50, summer}}, 1e-4);
 }
 
