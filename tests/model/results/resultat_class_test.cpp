@@ -87,47 +87,6 @@ TEST_F(ResultSet, ANewSetHoldsItsOwn153ZeroedAndNamedRecords) {
   EXPECT_EQ(set.SolCellPart().Namn(), "SolCeller");
 }
 
-TEST_F(ResultSet, UnitFindsPartsByTheirExactNames) {
-  ResultatClass set;
-  struct Case {
-    const char* typ;
-    int i1, i2;
-    const FysikalClass* want;
-  } cases[] = {
-      {"FanPart", 7, -3, &set.FanPart()},
-      {"SolCell", 1, 0, &set.SolCellPart()},
-      {"SolarCollector", 0, 0, &set.PrimEnergy_SolarCollector()},
-      {"Transmission", 2, 24, &set.Transmission(2, 24)},
-      {"Vent", 2, 0, &set.Vent(2)},
-      {"OfriVent", 1, 9, &set.OfriVent(1)},
-      {"User", 5, 2, set.User(5, 2).get()},
-      {"Exch", 0, 0, set.Exch(0, 0).get()},
-      {"Vent", 4, 0, nullptr},  // empty on a new set; Unit does not fill it
-  };
-  for (const Case& c : cases) EXPECT_EQ(set.Unit(c.typ, c.i1, c.i2).get(), c.want) << c.typ;
-  EXPECT_TRUE(boxes.Prompts().empty());
-
-  // The member read fills Vent 4; Unit then finds that record.
-  FysikalClass& vent4 = set.Vent(4);
-  EXPECT_EQ(set.Unit("Vent", 4, 0).get(), &vent4);
-
-  const std::tuple<const char*, int, int> outside[] = {
-      {"Vent", 6, 0}, {"User", 6, 0}, {"Exch", 0, 3}, {"Transmission", 3, 0}, {"OfriVent", -1, 0}};
-  for (auto [typ, i1, i2] : outside)
-    EXPECT_EQ(ErrorNumberOf([&, typ = typ, i1 = i1, i2 = i2] { set.Unit(typ, i1, i2); }), 9) << typ;
-}
-
-TEST_F(ResultSet, AnUnknownNameShowsItsMessageAndGivesNoRecord) {
-  ResultatClass set;
-  FysikalRef none = set.Unit("fanpart", 0, 0);
-  EXPECT_FALSE(none);
-  EXPECT_EQ(set.Unit("PrimEnergy_SolarCollector", 0, 0).get(), nullptr);
-  ASSERT_EQ(boxes.Prompts().size(), 2u);
-  EXPECT_EQ(boxes.Prompts()[0], "Cant understand Resultclass get unit call fanpart");
-  // A caller that goes on with the missing record gets a run-time error.
-  EXPECT_EQ(ErrorNumberOf([&] { none->SetEne(1, 5); }), 91);
-}
-
 TEST_F(ResultSet, ArraysOutsideTheirRangesGiveNoRecordOrFail) {
   ResultatClass set;
   // User and Exch outside their ranges: no record; the other arrays fail.
@@ -285,32 +244,44 @@ TEST_F(ResultSet, SetMinAndSumDayCoverTheFullListWithHeatWaterWaist) {
 
 // What SetNew clears, part by part; 'p' power, 'e' energy, 'c' energy cost.
 TEST_F(ResultSet, ResetsTable) {
+  using Get = FysikalClass& (*)(ResultatClass&);
   struct Row {
     const char* part;
-    int i1, i2;
+    Get get;
     const char* setNew;
   } rows[] = {
-      {"CoolDistrict", 0, 0, "pe"},       {"FanPart", 0, 0, "pec"},
-      {"SolarPart", 0, 0, "pe"},          {"TotalHeat", 0, 0, ""},
-      {"CoolNeed", 0, 0, ""},             {"HeatRad", 0, 0, ""},
-      {"CoolMachEl", 0, 0, "pec"},        {"CoolMachWater", 0, 0, "pe"},
-      {"HotWater", 0, 0, "pe"},           {"ElTotal", 0, 0, "pe"},
-      {"ExtraEl", 0, 0, "pe"},            {"SolCell", 0, 0, "pe"},
-      {"HeatWaterWaist", 0, 0, "pe"},     {"User", 2, 1, ""},
-      {"Exch", 5, 2, ""},                 {"Transmission", 2, 24, "pec"},
-      {"Vent", 0, 0, "pec"},              {"Vent", 1, 0, "pec"},
-      {"Vent", 2, 0, "pec"},              {"Transmission", 0, 0, "pec"},
-      {"OfriVent", 2, 0, "pec"},          {"BBR", 0, 0, "p"},
-      {"PrimEnergy_Radiator", 0, 0, "p"},
+      {"CoolDistrict", [](ResultatClass& s) -> FysikalClass& { return s.CoolDistrict(); }, "pe"},
+      {"FanPart", [](ResultatClass& s) -> FysikalClass& { return s.FanPart(); }, "pec"},
+      {"SolarPart", [](ResultatClass& s) -> FysikalClass& { return s.SolarPart(); }, "pe"},
+      {"TotalHeat", [](ResultatClass& s) -> FysikalClass& { return s.TotalHeat(); }, ""},
+      {"CoolNeed", [](ResultatClass& s) -> FysikalClass& { return s.CoolNeed(); }, ""},
+      {"HeatRad", [](ResultatClass& s) -> FysikalClass& { return s.HeatRad(); }, ""},
+      {"CoolMachEl", [](ResultatClass& s) -> FysikalClass& { return s.CoolMachEl(); }, "pec"},
+      {"CoolMachWater", [](ResultatClass& s) -> FysikalClass& { return s.CoolMachWater(); }, "pe"},
+      {"HotWater", [](ResultatClass& s) -> FysikalClass& { return s.HotWater(); }, "pe"},
+      {"ElTotal", [](ResultatClass& s) -> FysikalClass& { return s.ElTotal(); }, "pe"},
+      {"ExtraEl", [](ResultatClass& s) -> FysikalClass& { return s.ExtraEl(); }, "pe"},
+      {"SolCell", [](ResultatClass& s) -> FysikalClass& { return s.SolCellPart(); }, "pe"},
+      {"HeatWaterWaist", [](ResultatClass& s) -> FysikalClass& { return s.HeatWaterWaist(); }, "pe"},
+      {"User 2 1", [](ResultatClass& s) -> FysikalClass& { return *s.User(2, 1); }, ""},
+      {"Exch 5 2", [](ResultatClass& s) -> FysikalClass& { return *s.Exch(5, 2); }, ""},
+      {"Transmission 2 24", [](ResultatClass& s) -> FysikalClass& { return s.Transmission(2, 24); }, "pec"},
+      {"Vent 0", [](ResultatClass& s) -> FysikalClass& { return s.Vent(0); }, "pec"},
+      {"Vent 1", [](ResultatClass& s) -> FysikalClass& { return s.Vent(1); }, "pec"},
+      {"Vent 2", [](ResultatClass& s) -> FysikalClass& { return s.Vent(2); }, "pec"},
+      {"Transmission 0 0", [](ResultatClass& s) -> FysikalClass& { return s.Transmission(0, 0); }, "pec"},
+      {"OfriVent 2", [](ResultatClass& s) -> FysikalClass& { return s.OfriVent(2); }, "pec"},
+      {"BBR", [](ResultatClass& s) -> FysikalClass& { return s.BBR(); }, "p"},
+      {"PrimEnergy_Radiator", [](ResultatClass& s) -> FysikalClass& { return s.PrimEnergy_Radiator(); }, "p"},
   };
   ResultatClass set;
-  for (const Row& r : rows) Put(*set.Unit(r.part, r.i1, r.i2), 2, 10, "N");
+  for (const Row& r : rows) Put(r.get(set), 2, 10, "N");
   set.SetNew();
   set.SetNew();  // twice gives the same as once
   for (const Row& r : rows) {
     const std::string cleared = r.setNew;
-    const FysikalClass& rec = *set.Unit(r.part, r.i1, r.i2);
-    const std::string what = std::string(r.part) + std::to_string(r.i1);
+    const FysikalClass& rec = r.get(set);
+    const std::string what = r.part;
     for (int p = 0; p < 3; ++p) {
       EXPECT_EQ(rec.Eff(p) == 0.0f, cleared.find('p') != std::string::npos) << what << " p" << p;
       EXPECT_EQ(rec.Ene(p) == 0.0f, cleared.find('e') != std::string::npos) << what << " p" << p;
@@ -469,9 +440,9 @@ TEST_F(ResultSet, ARecordAnotherHolderKeepsOutlivesItsSetAndItsRenewal) {
   for (const auto& make : makers) {
     std::unique_ptr<ResultatClass> set = make();
     const std::shared_ptr<FysikalClass> fan = set->Shared(ResultPart::FanPart);
-    const std::shared_ptr<FysikalClass> wall = set->Unit("Transmission", 1, 3).shared();
+    const std::shared_ptr<FysikalClass> load = set->User(1, 2).shared();
     Put(*fan, 2, 10, "kept fan");
-    Put(*wall, 3, 20, "kept wall");
+    Put(*load, 3, 20, "kept load");
     set->Part(ResultPart::SecHeat).SetEne(1, 4);
     set->RenewNamedAs(names);
     EXPECT_NE(&set->FanPart(), fan.get());
@@ -484,7 +455,7 @@ TEST_F(ResultSet, ARecordAnotherHolderKeepsOutlivesItsSetAndItsRenewal) {
     std::vector<std::unique_ptr<ResultatClass>> later;
     for (int i = 0; i < 4; ++i) later.push_back(make());
     for (const auto& [record, eff, ene, name] :
-         {std::tuple{fan, 2.0f, 10.0f, "kept fan"}, std::tuple{wall, 3.0f, 20.0f, "kept wall"}}) {
+         {std::tuple{fan, 2.0f, 10.0f, "kept fan"}, std::tuple{load, 3.0f, 20.0f, "kept load"}}) {
       EXPECT_EQ(record->Eff(2), eff * 2) << name;
       EXPECT_EQ(record->MaxEff(0), eff * 2 + 1) << name;
       EXPECT_EQ(record->Ene(0), ene * 3) << name;
