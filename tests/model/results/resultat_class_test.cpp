@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "calc/monthly_class_booking.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
@@ -244,43 +245,33 @@ TEST_F(ResultSet, SetMinAndSumDayCoverTheFullListWithHeatWaterWaist) {
 
 // What SetNew clears, part by part; 'p' power, 'e' energy, 'c' energy cost.
 TEST_F(ResultSet, ResetsTable) {
-  using Get = FysikalClass& (*)(ResultatClass&);
+  using P = ResultPart;
+  using U = ResultUnit;
   struct Row {
     const char* part;
-    Get get;
+    ResultUnit unit;
     const char* setNew;
-  } rows[] = {
-      {"CoolDistrict", [](ResultatClass& s) -> FysikalClass& { return s.CoolDistrict(); }, "pe"},
-      {"FanPart", [](ResultatClass& s) -> FysikalClass& { return s.FanPart(); }, "pec"},
-      {"SolarPart", [](ResultatClass& s) -> FysikalClass& { return s.SolarPart(); }, "pe"},
-      {"TotalHeat", [](ResultatClass& s) -> FysikalClass& { return s.TotalHeat(); }, ""},
-      {"CoolNeed", [](ResultatClass& s) -> FysikalClass& { return s.CoolNeed(); }, ""},
-      {"HeatRad", [](ResultatClass& s) -> FysikalClass& { return s.HeatRad(); }, ""},
-      {"CoolMachEl", [](ResultatClass& s) -> FysikalClass& { return s.CoolMachEl(); }, "pec"},
-      {"CoolMachWater", [](ResultatClass& s) -> FysikalClass& { return s.CoolMachWater(); }, "pe"},
-      {"HotWater", [](ResultatClass& s) -> FysikalClass& { return s.HotWater(); }, "pe"},
-      {"ElTotal", [](ResultatClass& s) -> FysikalClass& { return s.ElTotal(); }, "pe"},
-      {"ExtraEl", [](ResultatClass& s) -> FysikalClass& { return s.ExtraEl(); }, "pe"},
-      {"SolCell", [](ResultatClass& s) -> FysikalClass& { return s.SolCellPart(); }, "pe"},
-      {"HeatWaterWaist", [](ResultatClass& s) -> FysikalClass& { return s.HeatWaterWaist(); }, "pe"},
-      {"User 2 1", [](ResultatClass& s) -> FysikalClass& { return *s.User(2, 1); }, ""},
-      {"Exch 5 2", [](ResultatClass& s) -> FysikalClass& { return *s.Exch(5, 2); }, ""},
-      {"Transmission 2 24", [](ResultatClass& s) -> FysikalClass& { return s.Transmission(2, 24); }, "pec"},
-      {"Vent 0", [](ResultatClass& s) -> FysikalClass& { return s.Vent(0); }, "pec"},
-      {"Vent 1", [](ResultatClass& s) -> FysikalClass& { return s.Vent(1); }, "pec"},
-      {"Vent 2", [](ResultatClass& s) -> FysikalClass& { return s.Vent(2); }, "pec"},
-      {"Transmission 0 0", [](ResultatClass& s) -> FysikalClass& { return s.Transmission(0, 0); }, "pec"},
-      {"OfriVent 2", [](ResultatClass& s) -> FysikalClass& { return s.OfriVent(2); }, "pec"},
-      {"BBR", [](ResultatClass& s) -> FysikalClass& { return s.BBR(); }, "p"},
-      {"PrimEnergy_Radiator", [](ResultatClass& s) -> FysikalClass& { return s.PrimEnergy_Radiator(); }, "p"},
+  } const rows[] = {
+      {"CoolDistrict", U::Of(P::CoolDistrict), "pe"},   {"FanPart", U::Of(P::FanPart), "pec"},
+      {"SolarPart", U::Of(P::SolarPart), "pe"},         {"TotalHeat", U::Of(P::TotalHeat), ""},
+      {"CoolNeed", U::Of(P::CoolNeed), ""},             {"HeatRad", U::Of(P::HeatRad), ""},
+      {"CoolMachEl", U::Of(P::CoolMachEl), "pec"},      {"CoolMachWater", U::Of(P::CoolMachWater), "pe"},
+      {"HotWater", U::Of(P::HotWater), "pe"},           {"ElTotal", U::Of(P::ElTotal), "pe"},
+      {"ExtraEl", U::Of(P::ExtraEl), "pe"},             {"SolCell", U::Of(P::SolCellPart), "pe"},
+      {"HeatWaterWaist", U::Of(P::HeatWaterWaist), "pe"}, {"User 2 1", U::User(2, 1), ""},
+      {"Exch 5 2", U::Exch(5, 2), ""},                  {"Transmission 2 24", U::Transmission(2, 24), "pec"},
+      {"Vent 0", U::Vent(0), "pec"},                    {"Vent 1", U::Vent(1), "pec"},
+      {"Vent 2", U::Vent(2), "pec"},                    {"Transmission 0 0", U::Transmission(0, 0), "pec"},
+      {"OfriVent 2", U::OfriVent(2), "pec"},            {"BBR", U::Of(P::BBR), "p"},
+      {"PrimEnergy_Radiator", U::Of(P::PrimEnergy_Radiator), "p"},
   };
   ResultatClass set;
-  for (const Row& r : rows) Put(r.get(set), 2, 10, "N");
+  for (const Row& r : rows) Put(r.unit.In(set), 2, 10, "N");
   set.SetNew();
   set.SetNew();  // twice gives the same as once
   for (const Row& r : rows) {
     const std::string cleared = r.setNew;
-    const FysikalClass& rec = r.get(set);
+    const FysikalClass& rec = r.unit.In(set);
     const std::string what = r.part;
     for (int p = 0; p < 3; ++p) {
       EXPECT_EQ(rec.Eff(p) == 0.0f, cleared.find('p') != std::string::npos) << what << " p" << p;
