@@ -59,7 +59,7 @@ void BM_ReadAnalysisRecord(benchmark::State& state) {
     r.FileHandler(1, fn);
     qn7::Close(fn);
   }
-  if (r.Åtgärd(20).DataSgn(3) != 1.5f) state.SkipWithError("record not read");
+  if (r.Åtgärd(20).Data(3) != "1,5") state.SkipWithError("record not read");
   qn7::ResetAllState();
 }
 BENCHMARK(BM_ReadAnalysisRecord)->Unit(benchmark::kMicrosecond);

@@ -54,7 +54,8 @@ void BM_ClassSystemTempsAllClasses(benchmark::State& state) {
     for (int c = qn7::kClassMin; c <= qn7::kClassMax; ++c) {
       const qn7::RunTables& rt = qn7::runTables();
       const float mean = (10.f * rt.Kv_DayPartTemp.at(1, c) + 14.f * rt.Kv_DayPartTemp.at(2, c)) / 24.f;
-      qn7::CalcClassSystemTemps(24.f, static_cast<qn7::Integer>(c), mean);
+      qn7::ClassFlowLimitStore limits;
+      qn7::CalcClassSystemTemps(24.f, static_cast<qn7::Integer>(c), mean, limits);
     }
     benchmark::DoNotOptimize(qn7::runTables().Lv_ClassIndoorTemp.at(1, 1, 0));
   }

@@ -39,17 +39,6 @@ void BM_BookClassesByUnit(benchmark::State& state) {
 }
 BENCHMARK(BM_BookClassesByUnit)->Arg(0)->Arg(1);
 
-void BM_BookClassesByName(benchmark::State& state) {
-  FourMonthsPerClass();
-  qn7::MonthDistrub().MonthDistrub_Control.at(1) = 0;
-  for (auto _ : state)
-    for (int p = 1; p <= 2; ++p)
-      for (int c = qn7::kClassMin; c <= qn7::kClassMax; ++c)
-        qn7::AddMonthlyEnergyForTempClass("LightPart", 1.0f, 10.0f, c, p, 0, 0);
-  benchmark::DoNotOptimize(&qn7::MonthResults(1, 1));
-}
-BENCHMARK(BM_BookClassesByName);
-
 // A class's envelope, leakage and ventilation flows of both sides and day parts, as the balance
 // books them: the loss side carries 19 of its 25 components, the gain side none (a building
 // warmer than the outdoor air in every class). Arg 1 passes over the quiet flows' +0.

@@ -45,7 +45,6 @@ void AddRecord(qn7::QN7ArchFile& d, qn7::Integer menuType, qn7::Integer construc
 // four 2x3 bodies against the shared edges; walls with 20 % and 5 % windows, roof and slab.
 void PrepareLargestHandPlan() {
   qn7::ResetAllState();
-  qn7::ResetGraphMenu();
   qn7::ResetProjectArchFile();
   qn7::QN7ArchFile& d = qn7::ProjectArchFile();
   AddConstruct(d, 0.2f, 1).LeakageRef = -1;

@@ -36,7 +36,7 @@ static void BM_DetailedDataSetValue(benchmark::State& state) {
   table.Types = 2;
   for (auto _ : state) {
     table.SetValue(0);
-    benchmark::DoNotOptimize(table.Value(0, 1));
+    benchmark::DoNotOptimize(table.CellText(0, 1).data());
   }
 }
 BENCHMARK(BM_DetailedDataSetValue);

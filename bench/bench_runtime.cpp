@@ -25,7 +25,7 @@ static void BM_CStrSingle(benchmark::State& state) {
 BENCHMARK(BM_CStrSingle);
 
 static void BM_Val(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(qn7::Val("  -1234.5678e-2 kW"));
+  for (auto _ : state) benchmark::DoNotOptimize(qn7::Val(std::string_view("  -1234.5678e-2 kW")));
 }
 BENCHMARK(BM_Val);
 

@@ -1,7 +1,7 @@
 // qn7_side_run_bench: copies of the office type building as a user opens it from the start panel
 // (a standard site), each copied and run as a side run, on
 // 1, 2, 4 and all cores: the runs per second and the speed-up against one core; and the cost of
-// one project copy (of a source, as RunSideCopies makes them) against one run. Wall times, so read them on an idle machine (or say how busy
+// one project copy (of a source, as MakeSideCases makes them) against one run. Wall times, so read them on an idle machine (or say how busy
 // it was).
 //
 //   qn7_side_run_bench [copies per core] [repeats]     (default 8 and 3)
@@ -63,8 +63,8 @@ void PrintLoad(const char* when) {
   std::printf("load average %s: %.1f on %u usable cores\n", when, qn7::bench::LoadAverage(), qn7::UsableCores());
 }
 
-// Copies of a source made of the current context, as RunSideCopies makes them, in fresh storage
-// (the cases before dropped) and in the storage of a case done with (which drops the rest of it),
+// Copies of a source made of the current context, as MakeSideCases makes them, in fresh storage
+// (the cases before dropped) and in the storage of a case done with (a spare) (which drops the rest of it),
 // each a function of its own so that callgrind can collect inside it alone (--toggle-collect);
 // and copies straight of the current context.
 [[gnu::noinline]] void FreshCopies(const qn7::SideCaseSource& source, std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
@@ -80,7 +80,7 @@ void PrintLoad(const char* when) {
                                             std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
   for (auto& c : cases) c = std::make_unique<qn7::SideCase>(source, std::move(c));
 }
-// The first run of each case (what a case of RunSideCopies pays) and a run of cases run before.
+// The first run of each case (what a case of MakeSideCases pays) and a run of cases run before.
 [[gnu::noinline]] void FirstRuns(std::vector<std::unique_ptr<qn7::SideCase>>& cases) {
   for (auto& c : cases) qn7::RunSideCase(*c);
 }
@@ -146,8 +146,8 @@ int main(int argc, char** argv) {
       CopiesIntoEarlierCases(*source, singles);
       const double reusedCopy = Seconds(intoEarlier) / kSingles;
       // One case after another copied and run, each in fresh storage once the one before is
-      // dropped, and each in the storage of the one before, as a worker of RunSideCopies makes
-      // them. A copy's first run does what a first run does once, so these two stand beside each
+      // dropped, and each in the storage of the one before, as MakeSideCases makes them of
+      // the spares of a batch before. A copy's first run does what a first run does once, so these two stand beside each
       // other, not beside `run`.
       std::unique_ptr<qn7::SideCase> one;
       const double freshCase = Best(repeats, [&] {
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
                                 }) / kSingles;
       one.reset();
       // Run, so that what is dropped is what a worker drops: the first runs of cases in the
-      // storage of earlier ones, as a worker of RunSideCopies runs them.
+      // storage of earlier ones, as MakeSideCases runs them in its spares.
       const Clock::time_point intoEarlierRuns = Clock::now();
       FirstRunsInEarlierStorage(singles);
       const double reusedFirstRun = Seconds(intoEarlierRuns) / kSingles;
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
       std::printf("the source the copies are made of %.3f ms once; a copy straight of the open project %.3f ms (%.3f of a run)\n",
                   sourceMade * 1e3, openCopy * 1e3, openCopy / run);
       std::printf("the first run of a fresh copy %.3f ms (%.2f of a run)\n", firstRun * 1e3, firstRun / run);
-      // What RunSideCopies pays for every case but each worker's first.
+      // What MakeSideCases pays for every case made in a spare's storage.
       std::printf("one copy into the storage of a case run before, the rest of it dropped, %.3f ms (%.3f of a run)\n",
                   reusedCopy * 1e3, reusedCopy / run);
       std::printf("the first run of a copy in an earlier case's storage %.3f ms (%.2f of a run)\n",
@@ -247,13 +247,17 @@ int main(int argc, char** argv) {
         if (t > cores) continue;
         std::vector<double> heat(count);
         const double took = Best(repeats, [&] {
-          qn7::RunSideCopies(
-              count, {},
-              [&](std::size_t i, const qn7::SideCase& c) {
-                heat[i] = qn7::YearResult().Part(qn7::ResultPart::TotalHeat).Ene(0);
-                failed += c.Failure() ? 1 : 0;
-              },
-              t);
+          // As the measures' side runs: the cases made and run on the workers, collected here,
+          // then freed on the workers.
+          std::vector<std::unique_ptr<qn7::SideCase>> spares;
+          std::vector<std::unique_ptr<qn7::SideCase>> cases =
+              qn7::MakeSideCases(std::make_unique<qn7::SideCaseSource>(), count, {}, 1, spares, t);
+          for (std::size_t i = 0; i < count; ++i) {
+            const qn7::ContextScope scope(cases[i]->Context());
+            heat[i] = qn7::YearResult().Part(qn7::ResultPart::TotalHeat).Ene(0);
+            failed += cases[i]->Failure() ? 1 : 0;
+          }
+          qn7::ReleaseSideCases(cases, t);
         });
         const double rate = static_cast<double>(count) / took;
         if (t == 1) oneThread = rate;

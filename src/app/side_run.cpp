@@ -215,32 +215,6 @@ void RunSideCases(std::span<SideCase* const> cases, unsigned threads) {
   });
 }
 
-void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
-                   unsigned threads) {
-  if (count == 0) return;
-  // Only read from here on: copies are made of it side by side.
-  const SideCaseSource source;
-  // The case each worker finished last: the next copy on that worker goes into its storage.
-  std::vector<std::unique_ptr<SideCase>> done(WorkerCount(count, threads));
-  FanOut(count, threads, [&](std::size_t i, unsigned w) {
-    std::unique_ptr<SideCase> sideCase = std::make_unique<SideCase>(source, std::move(done[w]));
-    try {
-      if (change) {
-        const ContextScope scope(sideCase->Context());
-        change(i);
-      }
-      RunInCase(*sideCase, sideCase->boxes_);
-    } catch (...) {
-      sideCase->failure_ = std::current_exception();
-    }
-    if (collect) {
-      const ContextScope scope(sideCase->Context());
-      collect(i, *sideCase);
-    }
-    done[w] = std::move(sideCase);
-  });
-}
-
 std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count,
                                                      const SideCaseMake& make, int runs,
                                                      std::vector<std::unique_ptr<SideCase>>& spares,

@@ -35,8 +35,6 @@ class RunState;
 class SideCase;
 class SideCaseSource;
 
-using SideCaseChange = std::function<void(std::size_t index)>;
-using SideCaseCollect = std::function<void(std::size_t index, const SideCase& sideCase)>;
 // Prepares case `index` with its context current; false leaves it unrun.
 using SideCaseMake = std::function<bool(std::size_t index)>;
 
@@ -87,8 +85,6 @@ class SideCase {
                                                               std::vector<std::unique_ptr<SideCase>>& spares,
                                                               unsigned threads);
   friend void RunSideCases(std::span<SideCase* const> cases, unsigned threads);
-  friend void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
-                            unsigned threads);
 };
 
 // What the cases of a batch are copied from: a case made once of the current context, on the
@@ -117,20 +113,6 @@ void RunSideCase(SideCase& sideCase);
 // is barred from the file table while it works. A failure that escaped a run is kept with its
 // case (Failure()) and the others run on.
 void RunSideCases(std::span<SideCase* const> cases, unsigned threads = 0);
-
-// For every i below count, on the workers: copies the current context's project, applies
-// `change(i)` (when given) with the copy's context current (a measure, a batch row's values), runs
-// the copy and hands it to `collect(i, copy)` with its context still current, so that the caller
-// takes what it needs of the results (and its boxes); then the copy is dropped. The copies are
-// made of one SideCaseSource, made first on the calling thread; the copying is shared out with the
-// runs, and the memory in use stays that of the source and one case a worker (a copy is made in
-// the storage of the case its worker finished last). The current context must not change until
-// it returns; `change` and `collect` run on the workers, side by
-// side, so what they write outside the case is theirs to keep apart (per index, as a rule).
-// What escapes `change` or a run is kept with the case (Failure()) for `collect`; the first thing
-// that escapes `collect` reaches the caller once every index is done.
-void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
-                   unsigned threads = 0);
 
 // For every i below count, on `threads` workers (0: one per core): a case copied of `source`,
 // made in the storage of one of `spares` while any is left (the spare itself is freed on the

@@ -480,11 +480,6 @@ double StorageCourseRate(double flow, double floorArea, double storageArea, doub
   return Divide(Divide(flow * floorArea * kSysTempsAirHeat / 1000.0, storageArea) + exchange, storage);
 }
 
-void CalcClassSystemTemps(Single S, Integer c, Single tMean) {
-  ClassFlowLimitStore limits;
-  CalcClassSystemTemps(S, c, tMean, limits);
-}
-
 void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore& limits, ClassCurveRow* curves) {
   if (limits.cls != c) {
     limits = ClassFlowLimitStore{};

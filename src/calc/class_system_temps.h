@@ -13,18 +13,6 @@ namespace qn7 {
 
 class ClassCurveRow;
 
-// Class c (-100..100, outdoor temperature c / 2) with set point S (Lv_InDoorTemp_Set(u, c, 1))
-// and the class's 24-hour mean outdoor temperature tMean, degC. Writes Lv_ClassIndoorTemp(u,
-// slots -2..2, c), Lv_ClassPartHours, Lv_ClassLimitHours, the step records of the day cycle,
-// ClassCurveTable columns 7..10 (and 16..20 through the cycle), the decision trace, and the
-// balance terms of CavBalanceTerms. A storage below 100000 that was chosen (not typed,
-// Bv_HeavySelect < 3) is raised to 100000 in the input itself.
-//
-// A run-time error ends the class with a message box (language texts 449, 450) and returns;
-// what was written up to the error stays. A failed temperature course has shown its own warning
-// already: it ends the run instead (CalculationAbandoned).
-void CalcClassSystemTemps(Single S, Integer c, Single tMean);
-
 // The supply-air flow limits of one class as its calculations asked them, each once. A caller
 // that repeats a class whose limits cannot change between the repeats (no forced night cooling:
 // then they read only the input and the class's outdoor air) keeps them for all of them; another
@@ -54,8 +42,18 @@ struct ClassFlowLimitStore {
   double baseShare = 0.0;
 };
 
-// As above, with the limits taken from and added to `limits` (emptied first when it holds another
-// class's), and with `curves` the curve columns kept in that row of the class's passes.
+// Class c (-100..100, outdoor temperature c / 2) with set point S (Lv_InDoorTemp_Set(u, c, 1))
+// and the class's 24-hour mean outdoor temperature tMean, degC. Writes Lv_ClassIndoorTemp(u,
+// slots -2..2, c), Lv_ClassPartHours, Lv_ClassLimitHours, the step records of the day cycle,
+// ClassCurveTable columns 7..10 (and 16..20 through the cycle), the decision trace, and the
+// balance terms of CavBalanceTerms. A storage below 100000 that was chosen (not typed,
+// Bv_HeavySelect < 3) is raised to 100000 in the input itself.
+//
+// A run-time error ends the class with a message box (language texts 449, 450) and returns;
+// what was written up to the error stays. A failed temperature course has shown its own warning
+// already: it ends the run instead (CalculationAbandoned).
+// The limits are taken from and added to `limits` (emptied first when it holds another class's),
+// and `curves` is the curve columns kept in that row of the class's passes.
 void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore& limits,
                           ClassCurveRow* curves = nullptr);
 

@@ -28,16 +28,6 @@ constexpr int kNoMonthGroup = -1;
 constexpr int kBuildingOperationGroup = 0;
 
 // The load group whose monthly operating share scales a component's monthly hours.
-int MonthGroupOfName(std::string_view name) {
-  if (name == "AuxPart") return 3;
-  if (name == "ExtraEl") return 6;
-  if (name == "HotWater") return 5;
-  if (name == "LightPart") return 1;
-  if (name == "PersonPart") return 2;
-  if (name == "SolarPart") return 4;
-  return kNoMonthGroup;
-}
-
 int MonthGroupOfUnit(const ResultUnit& unit) {
   if (unit.family != ResultatClass::Family::Single) return kNoMonthGroup;
   switch (unit.part) {
@@ -114,12 +104,6 @@ void AddMonthlyEnergy(UnitOf&& unitOf, int group, Single Power, Single Hours, In
   }
 }
 
-// The component a name gives in a set; Unit shows its own message for an unknown name, and the
-// empty reference then raises error 91.
-auto ByName(std::string_view Name, Integer Index1, Integer Index2) {
-  return [=](ResultatClass& set) -> FysikalClass& { return *set.Unit(Name, Index1, Index2); };
-}
-
 auto ByUnit(const ResultUnit& unit) {
   return [&unit](ResultatClass& set) -> FysikalClass& { return unit.In(set); };
 }
@@ -169,11 +153,6 @@ void SetMonthlyMaxForTempClass(const ResultUnit& unit, Single Power, Integer Cla
 
 void ScaleMonthlyCostForTempClass(const ResultUnit& unit, Single Factor, Integer ClassIndex, Integer DayPart) {
   ForMonthsOfClass(ByUnit(unit), ClassIndex, DayPart, CalcCostOf(Factor, DayPart));
-}
-
-void AddMonthlyEnergyForTempClass(std::string_view Name, Single Power, Single Hours, Integer ClassIndex,
-                                  Integer DayPart, Integer Index1, Integer Index2) {
-  AddMonthlyEnergy(ByName(Name, Index1, Index2), MonthGroupOfName(Name), Power, Hours, ClassIndex, DayPart);
 }
 
 void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex,

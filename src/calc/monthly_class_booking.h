@@ -70,8 +70,6 @@ void ScaleMonthlyCostForTempClass(const ResultUnit& unit, Single Factor, Integer
 // component's load group (lighting, persons, appliances, solar, hot water, extra electricity;
 // any other component 1), and when the building is not in operation all year they are taken
 // from the effective hours and the building's monthly operation instead of Hours.
-void AddMonthlyEnergyForTempClass(std::string_view Name, Single Power, Single Hours, Integer ClassIndex,
-                                  Integer DayPart, Integer Index1, Integer Index2);
 void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex,
                                   Integer DayPart);
 

@@ -120,11 +120,4 @@ void StartOperativTempPass(OperativTempCalcState& state, Integer d, double refle
   calcangle(state, d, lowest, 500.0, 500.0, reflectance);
 }
 
-void OperativTempPass(OperativTempCalcState& state, Integer d, double x, double y, double reflectance) {
-  StartOperativTempPass(state, d, reflectance);
-  const BalanceTables& balance = balanceTables();
-  const Integer highest = balance.Kv_HighestUsedClass.at(0);
-  for (Integer c = balance.Kv_LowestUsedClass.at(0); c <= highest; ++c) calcangle(state, d, c, x, y, reflectance);
-}
-
 }  // namespace qn7

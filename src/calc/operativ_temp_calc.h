@@ -95,9 +95,4 @@ void calcangle(OperativTempCalcState& state, Integer d, Integer c, double x, dou
 // twice at the room's centre, so that PrevOutdoorTemp is that class's own outdoor temperature.
 void StartOperativTempPass(OperativTempCalcState& state, Integer d, double reflectance);
 
-// The window's pass without its drawing: the start above, then every class in use over the whole
-// day (Kv_LowestUsedClass(0)..Kv_HighestUsedClass(0)) from the lowest up with the observer at
-// (x, y).
-void OperativTempPass(OperativTempCalcState& state, Integer d, double x, double y, double reflectance);
-
 }  // namespace qn7

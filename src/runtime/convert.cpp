@@ -389,7 +389,6 @@ double Val(std::string_view s) {
 }
 
 double Val(const std::string& text) { return Val(std::string_view(text)); }
-double Val(const char* text) { return Val(std::string_view(text)); }
 
 // --- strings ---
 

@@ -103,7 +103,6 @@ std::string Str(Integer x);
 // the number; nothing readable gives 0. Error 6 when the number is too large for a Double.
 double Val(std::string_view text);
 double Val(const std::string& text);
-double Val(const char* text);
 
 // --- strings ---
 

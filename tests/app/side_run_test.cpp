@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(SideRun, SideRunEarlierStorage, ::testing::Values(Zones
 
 class SideRunSource : public ::testing::TestWithParam<Zones> {};
 
-// Cases made of a source, as RunSideCopies makes them, in fresh storage and in the storage of a
+// Cases made of a source, as MakeSideCases makes them, in fresh storage and in the storage of a
 // case run before, dump as the open run; the source is made before that run, so what the run
 // leaves behind where a source cannot see it shows.
 TEST_P(SideRunSource, CasesMadeOfASourceDumpAsTheOpenRun) {
@@ -821,23 +821,6 @@ TEST_P(SideRunSolarCells, ACaseWhoseSolarCheckTablesStartAsGarbageCalculatesAsTh
   EXPECT_TRUE(SolarCheckFiguresOfCurrent() == openCheck);
 }
 
-// What escapes the caller's collecting on a worker stops no other case and reaches the caller
-// once every case is done.
-TEST(SideRunFanOut, AFailureWhileCollectingReachesTheCallerAfterEveryCase) {
-  test::StartedProgram program(kTypeBuildings[0]);
-  ASSERT_TRUE(program.loaded());
-  std::vector<int> collected(5, 0);
-  EXPECT_THROW(RunSideCopies(
-                   collected.size(), {},
-                   [&](std::size_t i, const SideCase&) {
-                     collected[i] = 1;
-                     if (i == 1) throw std::runtime_error("collector failed");
-                   },
-                   2),
-               std::runtime_error);
-  EXPECT_EQ(collected, std::vector<int>(5, 1));
-}
-
 // A variant differs from the open project in its copy only: doubling the U-value of every facade
 // wall doubles each facade's net wall conductance (UA = U A, and doubling is exact in binary
 // floating point), the copy needs more heat, and the open project's results stay as they were.
@@ -860,18 +843,23 @@ TEST(SideRunVariant, AWallUValueDoubledInTheCopyChangesTheCopyAlone) {
     bool failed = true;
   };
   std::vector<Collected> got(kCopies);
-  RunSideCopies(
-      kCopies,
+  std::vector<std::unique_ptr<SideCase>> spares;
+  std::vector<std::unique_ptr<SideCase>> cases = MakeSideCases(
+      std::make_unique<SideCaseSource>(), kCopies,
       [](std::size_t i) {
         if (i % 2 == 1)
           for (int f = 0; f <= 3; ++f) Bv().Bv_Wall(f, 2) *= 2.0f;
+        return true;
       },
-      [&](std::size_t i, const SideCase& c) {
-        for (int d = 1; d <= 4; ++d) got[i].wallUA[d - 1] = Um().NetArea_UA(d);
-        got[i].heat = YearResult().Part(ResultPart::TotalHeat).Ene(0);
-        got[i].failed = c.Failure() != nullptr || runTables().Ps_RunErrorMet;
-      },
-      3);
+      1, spares, 3);
+  ASSERT_EQ(cases.size(), kCopies);
+  for (std::size_t i = 0; i < kCopies; ++i) {
+    const ContextScope scope(cases[i]->Context());
+    for (int d = 1; d <= 4; ++d) got[i].wallUA[d - 1] = Um().NetArea_UA(d);
+    got[i].heat = YearResult().Part(ResultPart::TotalHeat).Ene(0);
+    got[i].failed = cases[i]->Failure() != nullptr || runTables().Ps_RunErrorMet;
+  }
+  ReleaseSideCases(cases, 3);
 
   EXPECT_TRUE(ResultsOfCurrent() == openBefore);
   EXPECT_EQ(shown.Records().size(), 0u);

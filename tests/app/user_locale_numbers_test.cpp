@@ -122,7 +122,7 @@ TEST_P(UserLocaleNumbers, ReportFiguresAndRuntimeTextsKeepTheirDigits) {
   }
   EXPECT_EQ(Format(1234.5678, "0.00"), "1234.57");
   EXPECT_EQ(CStr(0.235f), "0.235");
-  EXPECT_DOUBLE_EQ(Val("12.218228"), 12.218228);
+  EXPECT_DOUBLE_EQ(Val(std::string_view("12.218228")), 12.218228);
   // A drawing's description, which test failures print.
   EXPECT_EQ(Dump(CanvasOp{LineOp{{0.5, 1.25}, {2, 3}, CanvasPen{}}}).substr(0, 22), "line (0.5,1.25)-(2,3) ");
 }

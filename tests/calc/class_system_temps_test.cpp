@@ -70,7 +70,10 @@ class ClassSystemTemps : public test::StateTest {
     balanceTables().Lv_PowerSet.at(1, 0, 1, kSysClass) = day;
     balanceTables().Lv_PowerSet.at(1, 0, 2, kSysClass) = night;
   }
-  static void Run(double tMean = 10.0, Single S = kSysSetPoint) { CalcClassSystemTemps(S, kSysClass, static_cast<Single>(tMean)); }
+  static void Run(double tMean = 10.0, Single S = kSysSetPoint) {
+    ClassFlowLimitStore limits;
+    CalcClassSystemTemps(S, kSysClass, static_cast<Single>(tMean), limits);
+  }
   static Single Slot(int slot) { return runTables().Lv_ClassIndoorTemp.at(1, slot, kSysClass); }
   static int Trace(int position) { return runTables().CalcTrace.at(kSysClass, position); }
   static Single PartHours(int dp, int regime) { return runTables().Lv_ClassPartHours(dp, kSysClass, regime); }
@@ -296,7 +299,8 @@ TEST_F(ClassSystemTemps, ARepeatTakesTheRatesOfWhatChangedSinceTheLastRepeat) {
     CalcClassSystemTemps(kSysSetPoint, kSysClass, 12.0f, kept);
     Single repeated[5];
     for (int slot = -2; slot <= 2; ++slot) repeated[slot + 2] = Slot(slot);
-    CalcClassSystemTemps(kSysSetPoint, kSysClass, 12.0f);
+    ClassFlowLimitStore fresh;
+    CalcClassSystemTemps(kSysSetPoint, kSysClass, 12.0f, fresh);
     for (int slot = -2; slot <= 2; ++slot) EXPECT_EQ(repeated[slot + 2], Slot(slot)) << slot;
     EXPECT_NE(Slot(2), before);  // the change moves the night
     TearDown();

@@ -58,7 +58,7 @@ class MonthlyClassBooking : public test::StateTest {
 };
 
 TEST_F(MonthlyClassBooking, EnergyFollowsTheClassHoursIntoTheMonthsOfTheUserDay) {
-  AddMonthlyEnergyForTempClass("FanPart", 2.0f, 150.0f, kBookedClass, 1, 0, 0);
+  AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::FanPart), 2.0f, 150.0f, kBookedClass, 1);
   // 2 W/m2 x 150 h x 0.5, 0.3, 0.2
   EXPECT_FLOAT_EQ(MonthResults(2, 1).FanPart().Ene(1), 150.0f);
   EXPECT_FLOAT_EQ(MonthResults(2, 2).FanPart().Ene(1), 90.0f);
@@ -79,8 +79,8 @@ TEST_F(MonthlyClassBooking, AClassWithAllItsHoursInJanuaryBooksEverythingThere) 
 }
 
 // The day's hours of a class and its night's may fall in different months (a class of mild days
-// in spring, of mild nights in summer): each day part books by its own months, by name, by unit
-// and through a plan alike; a peak reaches only the months of its day part.
+// in spring, of mild nights in summer): each day part books by its own months, by unit and
+// through a plan alike; a peak reaches only the months of its day part.
 TEST_F(MonthlyClassBooking, EachDayPartBooksIntoTheMonthsOfItsOwnHours) {
   ClimateTables& climate = climateTables();
   for (int m = 1; m <= 12; ++m)
@@ -92,7 +92,7 @@ TEST_F(MonthlyClassBooking, EachDayPartBooksIntoTheMonthsOfItsOwnHours) {
   climate.Kv_MonthShare.at(0, 7, kBookedClass) = 0.25f;
   climate.Kv_MonthShare.at(0, 8, kBookedClass) = 0.25f;
 
-  AddMonthlyEnergyForTempClass("FanPart", 2.0f, 10.0f, kBookedClass, 1, 0, 0);
+  AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::FanPart), 2.0f, 10.0f, kBookedClass, 1);
   AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::FanPart), 2.0f, 10.0f, kBookedClass, 2);
   ClassMonthPlan plan(10.0f, kBookedClass, 2);
   plan.BookMonths(ResultUnit::Of(ResultPart::HeatRad), 3.0f);
@@ -115,12 +115,12 @@ TEST_F(MonthlyClassBooking, AClassWithoutYearlyHoursGetsNoMaximumNorCostButItsSh
   ScaleMonthlyCostForTempClass(ResultUnit::Of(ResultPart::FanPart), 2.0f, kBookedClass, 1);
   EXPECT_FALSE(Created(1));
   // The energy booking does not look at the yearly hours, only at the month shares.
-  AddMonthlyEnergyForTempClass("FanPart", 1.0f, 10.0f, kBookedClass, 1, 0, 0);
+  AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::FanPart), 1.0f, 10.0f, kBookedClass, 1);
   EXPECT_FLOAT_EQ(MonthResults(2, 1).FanPart().Ene(1), 5.0f);
 
   // No shares at all: nothing is booked anywhere.
   SetShares({});
-  AddMonthlyEnergyForTempClass("LightPart", 1.0f, 10.0f, kBookedClass, 1, 0, 0);
+  AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::LightPart), 1.0f, 10.0f, kBookedClass, 1);
   for (int m : {1, 2, 12}) EXPECT_FLOAT_EQ(MonthResults(2, m).LightPart().Ene(1), 0.0f) << m;
   for (int m = 3; m <= 11; ++m) EXPECT_FALSE(Created(m)) << m;
 }
@@ -141,14 +141,13 @@ TEST_F(MonthlyClassBooking, MaximaKeepTheLargestAndCostFactorsMultiply) {
   EXPECT_FLOAT_EQ(MonthResults(2, 2).CoolMachEl().Eff(2), 0.0f);
 }
 
-TEST_F(MonthlyClassBooking, IndexedComponentsAreReachedByNameAndByUnit) {
-  AddMonthlyEnergyForTempClass("Transmission", 1.0f, 10.0f, kBookedClass, 1, 2, 7);
-  AddMonthlyEnergyForTempClass(ResultUnit::Transmission(2, 7), 1.0f, 10.0f, kBookedClass, 1);
-  AddMonthlyEnergyForTempClass("User", 1.0f, 10.0f, kBookedClass, 2, 3, 1);
+TEST_F(MonthlyClassBooking, IndexedComponentsAreReachedByUnit) {
+  AddMonthlyEnergyForTempClass(ResultUnit::Transmission(2, 7), 2.0f, 10.0f, kBookedClass, 1);
+  AddMonthlyEnergyForTempClass(ResultUnit::User(3, 1), 1.0f, 10.0f, kBookedClass, 2);
   AddMonthlyEnergyForTempClass(ResultUnit::Vent(2), 4.0f, 10.0f, kBookedClass, 0);
   AddMonthlyEnergyForTempClass(ResultUnit::OfriVent(1), 4.0f, 10.0f, kBookedClass, 1);
   ResultatClass& jan = MonthResults(2, 1);
-  EXPECT_FLOAT_EQ(jan.Transmission(2, 7).Ene(1), 10.0f);  // 2 x 1 W/m2 x 10 h x 0.5
+  EXPECT_FLOAT_EQ(jan.Transmission(2, 7).Ene(1), 10.0f);  // 2 W/m2 x 10 h x 0.5
   EXPECT_FLOAT_EQ(jan.Transmission(1, 7).Ene(1), 0.0f);
   EXPECT_FLOAT_EQ(jan.Transmission(2, 6).Ene(1), 0.0f);
   EXPECT_FLOAT_EQ(jan.User(3, 1)->Ene(2), 5.0f);
@@ -215,14 +214,14 @@ TEST_F(MonthlyClassBooking, WithOperatingSharesTheComponentsLoadGroupScalesTheMo
     OperatingSharesOn();
     if (c.group != 0) MonthDistrub().MonthDistrub_Factors.at(c.group, 1) = 0.25f;
     const Single expected = c.group != 0 ? 50.0f : 200.0f;  // 2 W/m2 x 100 h (x 0.25)
-    AddMonthlyEnergyForTempClass(c.name, 2.0f, 100.0f, kBookedClass, 1, 0, 0);
+    AddMonthlyEnergyForTempClass(ResultUnit::Of(c.part), 2.0f, 100.0f, kBookedClass, 1);
     EXPECT_FLOAT_EQ(MonthResults(2, 1).Part(c.part).Ene(1), expected) << c.name;
     AddMonthlyEnergyForTempClass(ResultUnit::Of(c.part), 2.0f, 100.0f, kBookedClass, 2);
     EXPECT_FLOAT_EQ(MonthResults(2, 1).Part(c.part).Ene(2), expected) << c.name;
   }
-  // The same names as array elements have no load group.
+  // The user-defined components have no load group.
   MonthDistrub().MonthDistrub_Factors.at(1, 1) = 0.25f;
-  AddMonthlyEnergyForTempClass("User", 2.0f, 100.0f, kBookedClass, 1, 1, 1);
+  AddMonthlyEnergyForTempClass(ResultUnit::User(1, 1), 2.0f, 100.0f, kBookedClass, 1);
   EXPECT_FLOAT_EQ(MonthResults(2, 1).User(1, 1)->Ene(1), 200.0f);
 }
 
@@ -247,7 +246,7 @@ TEST_F(MonthlyClassBooking, APartYearBuildingTakesTheEffectiveHoursAndItsMonthly
     MonthDistrub().MonthDistrub_Factors.at(0, 0) = c.yearMean;
     MonthDistrub().MonthDistrub_Factors.at(0, 1) = 0.5f;
     MonthDistrub().MonthDistrub_Factors.at(1, 1) = 0.25f;
-    AddMonthlyEnergyForTempClass("LightPart", 2.0f, 999.0f, kBookedClass, 2, 0, 0);
+    AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::LightPart), 2.0f, 999.0f, kBookedClass, 2);
     EXPECT_FLOAT_EQ(MonthResults(2, 1).LightPart().Ene(2), c.expected) << c.yearMean;
   }
 }
@@ -651,20 +650,16 @@ TEST_F(MonthlyClassBooking, ARowRaisesTheErrorsOfItsComponentsOneByOne) {
   EXPECT_FALSE(Created(6));
 }
 
-TEST_F(MonthlyClassBooking, BadIndexesAndUnknownNamesRaiseRunTimeErrors) {
-  EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("FanPart", 1.0f, 1.0f, 102, 1, 0, 0); }), 9);
+TEST_F(MonthlyClassBooking, BadIndexesRaiseRunTimeErrors) {
+  EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::FanPart), 1.0f, 1.0f, 102, 1); }), 9);
   EXPECT_EQ(ErrorNumberOf([] { SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::FanPart), 1.0f, -101, 1); }), 9);
-  EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("FanPart", 1.0f, 1.0f, kBookedClass, 3, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::FanPart), 1.0f, 1.0f, kBookedClass, 3); }), 9);
   EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass(ResultUnit::User(6, 0), 1.0f, 1.0f, kBookedClass, 1); }),
             91);
   runTables().USERDAY_I = 3;
   EXPECT_EQ(ErrorNumberOf([] { SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::FanPart), 1.0f, kBookedClass, 1); }),
             9);
   runTables().USERDAY_I = 2;
-
-  EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("Fanpart", 1.0f, 1.0f, kBookedClass, 1, 0, 0); }), 91);
-  ASSERT_EQ(boxes.Prompts().size(), 1u);
-  EXPECT_EQ(boxes.Prompts()[0], "Cant understand Resultclass get unit call Fanpart");
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <cstring>
 #include <memory>
 
+#include "calc/operativ_temp_class.h"
+#include "calc/operativ_temp_diagrams.h"
 #include "calc/run_driver_fixture.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
+#include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "support/allocation_counter.h"
 #include "support/error_number.h"
@@ -19,6 +22,29 @@
 
 namespace qn7 {
 namespace {
+
+// The window's pass as a mouse movement over its diagrams makes it, drawn on recorded pictures
+// of the window's size: operative temperature, indoor air and the first facade.
+void WindowPass(OperativTempCalcState& calc, Integer d, double x, double y, double reflectance) {
+  OperativTempDrawState draw;
+  draw.DayPart = d;
+  for (int i = 1; i <= 3; ++i) draw.LineColour.at(i) = 255 << (8 * (i - 1));
+  draw.LineCurve.at(1) = kOperativeCurve;
+  draw.LineCurve.at(2) = kIndoorCurve;
+  draw.LineCurve.at(3) = 1;
+  draw.DayPartText = "Dagtid.";
+  const OperativTemp_Class settings;
+  RecordingCanvas temperature(7211, 5655), duration(7211, 5655);
+  OperativTempDrawnPass(calc, draw, settings, temperature, duration, x, y, reflectance);
+}
+
+// The allocations of the pass's step for each class in use (the drawing apart).
+std::size_t ClassStepAllocations(OperativTempCalcState& calc, Integer d, double x, double y, double reflectance) {
+  const Integer highest = balanceTables().Kv_HighestUsedClass.at(0);
+  test::AllocationCount count;
+  for (Integer c = balanceTables().Kv_LowestUsedClass.at(0); c <= highest; ++c) calcangle(calc, d, c, x, y, reflectance);
+  return count.Count();
+}
 
 // A room with four facades of 30 m2, walls of U 0.5, no windows; 21 degC inside by day and 18 at
 // night; every class's outdoor temperature its class temperature; classes -20..60 in use. The
@@ -236,14 +262,7 @@ TEST_F(OperativTempCalcTest, APassEvaluatesTheClassesInUseAndAllocatesNothing) {
   for (int k = 0; k < 4; ++k) Bv().Bv_Window.at(k, 0) = 6.0f;
   state_.CurveSeries.at(61, kIndoorCurve) = 77.0;   // beyond the classes in use: kept
   state_.CurveSeries.at(-30, kIndoorCurve) = 77.0;
-  calcangle(state_, 1, 0, 500.0, 500.0, 0.5);  // makes the parts the solar call makes on first use
-  std::size_t allocations = 0;
-  {
-    test::AllocationCount count;
-    OperativTempPass(state_, 1, 500.0, 500.0, 0.5);
-    allocations = count.Count();
-  }
-  EXPECT_EQ(allocations, 0u);
+  WindowPass(state_, 1, 500.0, 500.0, 0.5);
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
   EXPECT_DOUBLE_EQ(state_.CurveSeries.at(61, kIndoorCurve), 77.0);
   EXPECT_DOUBLE_EQ(state_.CurveSeries.at(-30, kIndoorCurve), 77.0);
@@ -257,6 +276,9 @@ TEST_F(OperativTempCalcTest, APassEvaluatesTheClassesInUseAndAllocatesNothing) {
   EXPECT_NEAR(state_.CurveSeries.at(60, 5), 23.34, 1e-12);
   EXPECT_NEAR(state_.CurveSeries.at(60, 1), 21.6428571, 1e-7);
   EXPECT_DOUBLE_EQ(state_.PrevOutdoorTemp, 29.5);
+  // Once the solar call has made its parts, the class steps take no memory.
+  const std::size_t allocations = ClassStepAllocations(state_, 1, 500.0, 500.0, 0.5);
+  EXPECT_EQ(allocations, 0u);
 }
 
 // The shipped office after a real run: the window's pass leaves the project and the run's tables
@@ -285,14 +307,8 @@ TEST_F(OperativTempKontorTest, TheSurfacesOfARealRunFollowTheSteadyStateOfEachFa
   for (Integer d : {1, 2}) {
     SCOPED_TRACE(d);
     auto state = std::make_unique<OperativTempCalcState>();
-    std::size_t allocations = 0;
-    {
-      test::AllocationCount count;
-      // All the sun reflected: the windows are in steady state too.
-      OperativTempPass(*state, d, 500.0, 500.0, 1.0);
-      allocations = count.Count();
-    }
-    EXPECT_EQ(allocations, 0u);
+    // All the sun reflected: the windows are in steady state too.
+    WindowPass(*state, d, 500.0, 500.0, 1.0);
     EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
     int cold = 0;
     for (Integer c = low; c <= high; ++c) {
@@ -325,6 +341,7 @@ TEST_F(OperativTempKontorTest, TheSurfacesOfARealRunFollowTheSteadyStateOfEachFa
       EXPECT_LE(op, (ti + highest) / 2.0 + 1e-3) << c;
     }
     EXPECT_GT(cold, 20);  // a Swedish climate: most classes lie well below the indoor air
+    EXPECT_EQ(ClassStepAllocations(*state, d, 500.0, 500.0, 1.0), 0u);
   }
   EXPECT_EQ(std::memcmp(indoorBefore.get(), &run.Lv_ClassIndoorTemp, sizeof(UserDaySlotClassTable)), 0);
   EXPECT_EQ(std::memcmp(outdoorBefore.get(), &run.Kv_DayPartTemp, sizeof(EffectiveHoursTable)), 0);

@@ -19,6 +19,7 @@ namespace {
 
 using test::ErrorNumberOf;
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 TEST(RuntimeConvert, CIntRoundsHalfToEven) {
   struct Case {
@@ -266,16 +267,16 @@ TEST(RuntimeConvert, ValReadsTheLeadingNumber) {
                         {"&O17", 15},         {"&H", 0},            {"+7", 7},             {"--3", 0},
                         {"1,5k", 1},          {"3.14159", 3.14159}, {"- 3", -3},           {"1e-400", 0},
                         {"12\n34", 1234},     {"0x10", 0}};
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.in), c.out) << c.in;
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(std::string_view(c.in)), c.out) << c.in;
 }
 
 TEST(RuntimeConvert, ValIgnoresLocale) {
   ScopedLocaleSigns sv(swedishLocaleSigns());
-  EXPECT_DOUBLE_EQ(Val("2.5"), 2.5);
-  EXPECT_DOUBLE_EQ(Val("2,5"), 2.0);
+  EXPECT_DOUBLE_EQ(Val("2.5"sv), 2.5);
+  EXPECT_DOUBLE_EQ(Val("2,5"sv), 2.0);
 }
 
-TEST(RuntimeConvert, ValOverflowRaises6) { EXPECT_EQ(ErrorNumberOf([] { Val("1e400"); }), 6); }
+TEST(RuntimeConvert, ValOverflowRaises6) { EXPECT_EQ(ErrorNumberOf([] { Val("1e400"sv); }), 6); }
 
 TEST(RuntimeConvert, LocaleNumbersDefaultSigns) {
   EXPECT_TRUE(IsNumeric("1.5"s));

@@ -22,12 +22,6 @@ void CheckNotPastEnd(int fileNumber) {
   if (Eof(fileNumber)) Raise(Err::InputPastEndOfFile);
 }
 
-// The leading number of a text read with a point, "," counted as ".".
-double NumValueH(std::string text) {
-  std::replace(text.begin(), text.end(), ',', '.');
-  return Val(text);
-}
-
 }  // namespace
 
 TotalAnalysÅtgärdClass::TotalAnalysÅtgärdClass() : Datum(Now()), hjälpText_(kFirstHelpTexts + 1) {}
@@ -89,12 +83,6 @@ void TotalAnalysÅtgärdClass::Data(Integer i, const std::string& text) {
     dataAntal_ = i;
   }
   dataText_[static_cast<std::size_t>(i - 1)] = text;
-}
-
-Single TotalAnalysÅtgärdClass::DataSgn(Integer i) const {
-  if (i < 1) Raise(Err::SubscriptOutOfRange);
-  if (i > dataAntal_) return 0.0f;
-  return static_cast<Single>(NumValueH(dataText_[static_cast<std::size_t>(i - 1)]));
 }
 
 Single TotalAnalysÅtgärdClass::fasad(Integer i) const {

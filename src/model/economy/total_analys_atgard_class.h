@@ -78,7 +78,6 @@ class TotalAnalysÅtgärdClass {
   // Reading beyond the count extends the list with "0" texts up to i.
   std::string Data(Integer i);
   void Data(Integer i, const std::string& text);
-  Single DataSgn(Integer i) const;
   // 1..4 the facade directions (south, east, west, north); below 1 the ground slab, above 4 the roof.
   Single fasad(Integer i) const;
   void fasad(Integer i, Single value);

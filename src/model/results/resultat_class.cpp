@@ -10,7 +10,6 @@
 #include "runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/run/run_tables.h"
-#include "platform/message_box.h"
 
 namespace qn7 {
 
@@ -123,20 +122,6 @@ void Cleared(FysikalClass& record, Clear clear) {
 }
 
 // ---- Names -------------------------------------------------------------------------------------
-
-// The name Unit knows a single part by, in the order of ResultPart.
-constexpr const char* kSingleUnitNames[ResultatClass::kSingleParts] = {
-#define QN7_RESULT_UNIT_NAME(name) #name,
-    QN7_RESULT_SINGLE_PARTS(QN7_RESULT_UNIT_NAME)
-#undef QN7_RESULT_UNIT_NAME
-};
-std::string_view UnitNameOf(P part) {
-  switch (part) {
-    case P::SolCellPart: return "SolCell";
-    case P::PrimEnergy_SolarCollector: return "SolarCollector";
-    default: return kSingleUnitNames[static_cast<int>(part)];
-  }
-}
 
 // The long and short text numbers of the named parts, in the order Rename gives them.
 struct PartTexts {
@@ -338,42 +323,6 @@ FysikalRef ResultatClass::Exch(int Index1, int Index2) {
 bool ResultatClass::HasVent(int Index) const {
   CheckSubscript(Index, 0, kVentSlots - 1);
   return vent_[Index] != nullptr;
-}
-
-// ---- By name -----------------------------------------------------------------------------------
-
-std::shared_ptr<FysikalClass>* ResultatClass::UnitSlot(std::string_view typ, int Index1, int Index2) {
-  for (int i = 0; i < kSingleParts; ++i)
-    if (typ == UnitNameOf(static_cast<ResultPart>(i))) return &singles_[i];
-  if (typ == "User" || typ == "Exch") {
-    CheckSubscript(Index1, 0, kUserCategories - 1);
-    CheckSubscript(Index2, 0, kUserSubIndexes - 1);
-    return typ == "User" ? &user_[Index1][Index2] : &exch_[Index1][Index2];
-  }
-  if (typ == "Transmission") {
-    CheckSubscript(Index1, 0, kTransmissionSets - 1);
-    CheckSubscript(Index2, 0, kTransmissionParts - 1);
-    return &transmission_[Index1][Index2];
-  }
-  if (typ == "Vent") {
-    CheckSubscript(Index1, 0, kVentSlots - 1);
-    return &vent_[Index1];
-  }
-  if (typ == "OfriVent") {
-    CheckSubscript(Index1, 0, kOfriVentSlots - 1);
-    return &ofriVent_[Index1];
-  }
-  return nullptr;
-}
-
-FysikalRef ResultatClass::Unit(std::string_view typ, int Index1, int Index2) {
-  std::shared_ptr<FysikalClass>* slot = UnitSlot(typ, Index1, Index2);
-  if (!slot) {
-    MsgBox("Cant understand Resultclass get unit call " + std::string(typ), vbOKOnly);
-    return {};
-  }
-  if (slot == &singles_[static_cast<int>(ResultPart::HeatWaterWaist)]) Shared(ResultPart::HeatWaterWaist);
-  return FysikalRef(*slot);
 }
 
 // ---- Names and reset ---------------------------------------------------------------------------

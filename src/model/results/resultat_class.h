@@ -8,7 +8,6 @@
 // part depends only on the same part of the sources, so a set may be combined into itself.
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 #include "runtime/bounded_array.h"
 #include "runtime/hot_inline.h"
@@ -105,13 +104,6 @@ class ResultatClass {
     return OfriVentAt(Index);
   }
   bool HasVent(int Index) const;
-
-  // ---- By name ("FanPart", "SolCell", "Transmission", ...; exact, case-sensitive) ---------------
-  // The stored record, empty slots not filled except "HeatWaterWaist". Arrays take their indexes
-  // as their members do (Transmission: Index1 = Tindex, Index2 = Index; Vent, OfriVent: Index1)
-  // and report error 9 outside their full ranges, User and Exch included. An unknown name shows
-  // "Cant understand Resultclass get unit call <typ>" and gives no record.
-  FysikalRef Unit(std::string_view typ, int Index1, int Index2);
 
   // ---- Names and reset ---------------------------------------------------------------------------
   // Display names from the chosen language (SolCellPart and HeatWaterWaist get fixed texts).
@@ -219,8 +211,6 @@ class ResultatClass {
   template <class Op>
   void ForOrdinaryRecords(ResultatClass& source, Op&& op);
   void ZeroPrimaryEffect();
-  // The slot Unit names, nullptr for an unknown name; error 9 for an array index outside.
-  std::shared_ptr<FysikalClass>* UnitSlot(std::string_view typ, int Index1, int Index2);
 
   std::shared_ptr<FysikalClass> singles_[kSingleParts];
   std::shared_ptr<FysikalClass> user_[kUserCategories][kUserSubIndexes];

@@ -2,6 +2,7 @@
 // record inside the analysis record.
 #include <gtest/gtest.h>
 
+#include "economy/measures/cost_groups.h"
 #include "model/economy/total_analys_atgard_class.h"
 #include "model/economy/total_analys_class.h"
 #include "model/envelope/shield_test_support.h"
@@ -65,10 +66,9 @@ TEST_F(MeasureRecordTest, DataAndHelpTextsGrowAsTheyAreUsed) {
   EXPECT_EQ(m.Data(3), "0");
   EXPECT_EQ(m.DataAntal(), 3);
   EXPECT_EQ(m.Data(1), "0");
-  EXPECT_EQ(m.DataSgn(5), 0.0f);
-  EXPECT_EQ(m.DataAntal(), 3);
   m.Data(2, "1,5");
-  EXPECT_EQ(m.DataSgn(2), 1.5f);
+  EXPECT_EQ(static_cast<Single>(NumValueH(m.Data(2))), 1.5f);
+  EXPECT_EQ(m.DataAntal(), 3);
 
   m.Help(3, "x");
   EXPECT_EQ(m.HelpAntal(), 3);
@@ -148,7 +148,7 @@ TEST_F(MeasureRecordTest, AHandMadeRecordIsReadFieldByField) {
   EXPECT_EQ(m.PartOfRoom, 1);
   EXPECT_EQ(m.ÅtgärdadArea, 120.0f);
   EXPECT_EQ(m.DataAntal(), 2);
-  EXPECT_EQ(m.DataSgn(1), 1.5f);
+  EXPECT_EQ(static_cast<Single>(NumValueH(m.Data(1))), 1.5f);
   EXPECT_EQ(m.Data(2), "x");
   EXPECT_EQ(m.RumVal(255), 8.0f);
   EXPECT_EQ(m.HelpAntal(), 1);
@@ -309,7 +309,7 @@ TEST_F(MeasureRecordTest, AHandMadeOlderRecordIsReadFieldByField) {
   EXPECT_EQ(m.kostnad, 320.0f);
   EXPECT_EQ(m.KostnadSort, 5);
   EXPECT_EQ(m.DataAntal(), 2);
-  EXPECT_EQ(m.DataSgn(1), 0.2f);
+  EXPECT_EQ(static_cast<Single>(NumValueH(m.Data(1))), 0.2f);
   EXPECT_EQ(m.Data(2), "x");
   EXPECT_EQ(m.Brukstid, 3);
   EXPECT_EQ(m.SkallGrupp, 1);

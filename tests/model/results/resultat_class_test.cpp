@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "calc/monthly_class_booking.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
@@ -85,47 +86,6 @@ TEST_F(ResultSet, ANewSetHoldsItsOwn153ZeroedAndNamedRecords) {
   set.Rename();
   EXPECT_EQ(set.FanPart().Namn(), "Fans");
   EXPECT_EQ(set.SolCellPart().Namn(), "SolCeller");
-}
-
-TEST_F(ResultSet, UnitFindsPartsByTheirExactNames) {
-  ResultatClass set;
-  struct Case {
-    const char* typ;
-    int i1, i2;
-    const FysikalClass* want;
-  } cases[] = {
-      {"FanPart", 7, -3, &set.FanPart()},
-      {"SolCell", 1, 0, &set.SolCellPart()},
-      {"SolarCollector", 0, 0, &set.PrimEnergy_SolarCollector()},
-      {"Transmission", 2, 24, &set.Transmission(2, 24)},
-      {"Vent", 2, 0, &set.Vent(2)},
-      {"OfriVent", 1, 9, &set.OfriVent(1)},
-      {"User", 5, 2, set.User(5, 2).get()},
-      {"Exch", 0, 0, set.Exch(0, 0).get()},
-      {"Vent", 4, 0, nullptr},  // empty on a new set; Unit does not fill it
-  };
-  for (const Case& c : cases) EXPECT_EQ(set.Unit(c.typ, c.i1, c.i2).get(), c.want) << c.typ;
-  EXPECT_TRUE(boxes.Prompts().empty());
-
-  // The member read fills Vent 4; Unit then finds that record.
-  FysikalClass& vent4 = set.Vent(4);
-  EXPECT_EQ(set.Unit("Vent", 4, 0).get(), &vent4);
-
-  const std::tuple<const char*, int, int> outside[] = {
-      {"Vent", 6, 0}, {"User", 6, 0}, {"Exch", 0, 3}, {"Transmission", 3, 0}, {"OfriVent", -1, 0}};
-  for (auto [typ, i1, i2] : outside)
-    EXPECT_EQ(ErrorNumberOf([&, typ = typ, i1 = i1, i2 = i2] { set.Unit(typ, i1, i2); }), 9) << typ;
-}
-
-TEST_F(ResultSet, AnUnknownNameShowsItsMessageAndGivesNoRecord) {
-  ResultatClass set;
-  FysikalRef none = set.Unit("fanpart", 0, 0);
-  EXPECT_FALSE(none);
-  EXPECT_EQ(set.Unit("PrimEnergy_SolarCollector", 0, 0).get(), nullptr);
-  ASSERT_EQ(boxes.Prompts().size(), 2u);
-  EXPECT_EQ(boxes.Prompts()[0], "Cant understand Resultclass get unit call fanpart");
-  // A caller that goes on with the missing record gets a run-time error.
-  EXPECT_EQ(ErrorNumberOf([&] { none->SetEne(1, 5); }), 91);
 }
 
 TEST_F(ResultSet, ArraysOutsideTheirRangesGiveNoRecordOrFail) {
@@ -285,32 +245,34 @@ TEST_F(ResultSet, SetMinAndSumDayCoverTheFullListWithHeatWaterWaist) {
 
 // What SetNew clears, part by part; 'p' power, 'e' energy, 'c' energy cost.
 TEST_F(ResultSet, ResetsTable) {
+  using P = ResultPart;
+  using U = ResultUnit;
   struct Row {
     const char* part;
-    int i1, i2;
+    ResultUnit unit;
     const char* setNew;
-  } rows[] = {
-      {"CoolDistrict", 0, 0, "pe"},       {"FanPart", 0, 0, "pec"},
-      {"SolarPart", 0, 0, "pe"},          {"TotalHeat", 0, 0, ""},
-      {"CoolNeed", 0, 0, ""},             {"HeatRad", 0, 0, ""},
-      {"CoolMachEl", 0, 0, "pec"},        {"CoolMachWater", 0, 0, "pe"},
-      {"HotWater", 0, 0, "pe"},           {"ElTotal", 0, 0, "pe"},
-      {"ExtraEl", 0, 0, "pe"},            {"SolCell", 0, 0, "pe"},
-      {"HeatWaterWaist", 0, 0, "pe"},     {"User", 2, 1, ""},
-      {"Exch", 5, 2, ""},                 {"Transmission", 2, 24, "pec"},
-      {"Vent", 0, 0, "pec"},              {"Vent", 1, 0, "pec"},
-      {"Vent", 2, 0, "pec"},              {"Transmission", 0, 0, "pec"},
-      {"OfriVent", 2, 0, "pec"},          {"BBR", 0, 0, "p"},
-      {"PrimEnergy_Radiator", 0, 0, "p"},
+  } const rows[] = {
+      {"CoolDistrict", U::Of(P::CoolDistrict), "pe"},   {"FanPart", U::Of(P::FanPart), "pec"},
+      {"SolarPart", U::Of(P::SolarPart), "pe"},         {"TotalHeat", U::Of(P::TotalHeat), ""},
+      {"CoolNeed", U::Of(P::CoolNeed), ""},             {"HeatRad", U::Of(P::HeatRad), ""},
+      {"CoolMachEl", U::Of(P::CoolMachEl), "pec"},      {"CoolMachWater", U::Of(P::CoolMachWater), "pe"},
+      {"HotWater", U::Of(P::HotWater), "pe"},           {"ElTotal", U::Of(P::ElTotal), "pe"},
+      {"ExtraEl", U::Of(P::ExtraEl), "pe"},             {"SolCell", U::Of(P::SolCellPart), "pe"},
+      {"HeatWaterWaist", U::Of(P::HeatWaterWaist), "pe"}, {"User 2 1", U::User(2, 1), ""},
+      {"Exch 5 2", U::Exch(5, 2), ""},                  {"Transmission 2 24", U::Transmission(2, 24), "pec"},
+      {"Vent 0", U::Vent(0), "pec"},                    {"Vent 1", U::Vent(1), "pec"},
+      {"Vent 2", U::Vent(2), "pec"},                    {"Transmission 0 0", U::Transmission(0, 0), "pec"},
+      {"OfriVent 2", U::OfriVent(2), "pec"},            {"BBR", U::Of(P::BBR), "p"},
+      {"PrimEnergy_Radiator", U::Of(P::PrimEnergy_Radiator), "p"},
   };
   ResultatClass set;
-  for (const Row& r : rows) Put(*set.Unit(r.part, r.i1, r.i2), 2, 10, "N");
+  for (const Row& r : rows) Put(r.unit.In(set), 2, 10, "N");
   set.SetNew();
   set.SetNew();  // twice gives the same as once
   for (const Row& r : rows) {
     const std::string cleared = r.setNew;
-    const FysikalClass& rec = *set.Unit(r.part, r.i1, r.i2);
-    const std::string what = std::string(r.part) + std::to_string(r.i1);
+    const FysikalClass& rec = r.unit.In(set);
+    const std::string what = r.part;
     for (int p = 0; p < 3; ++p) {
       EXPECT_EQ(rec.Eff(p) == 0.0f, cleared.find('p') != std::string::npos) << what << " p" << p;
       EXPECT_EQ(rec.Ene(p) == 0.0f, cleared.find('e') != std::string::npos) << what << " p" << p;
@@ -469,9 +431,9 @@ TEST_F(ResultSet, ARecordAnotherHolderKeepsOutlivesItsSetAndItsRenewal) {
   for (const auto& make : makers) {
     std::unique_ptr<ResultatClass> set = make();
     const std::shared_ptr<FysikalClass> fan = set->Shared(ResultPart::FanPart);
-    const std::shared_ptr<FysikalClass> wall = set->Unit("Transmission", 1, 3).shared();
+    const std::shared_ptr<FysikalClass> load = set->User(1, 2).shared();
     Put(*fan, 2, 10, "kept fan");
-    Put(*wall, 3, 20, "kept wall");
+    Put(*load, 3, 20, "kept load");
     set->Part(ResultPart::SecHeat).SetEne(1, 4);
     set->RenewNamedAs(names);
     EXPECT_NE(&set->FanPart(), fan.get());
@@ -484,7 +446,7 @@ TEST_F(ResultSet, ARecordAnotherHolderKeepsOutlivesItsSetAndItsRenewal) {
     std::vector<std::unique_ptr<ResultatClass>> later;
     for (int i = 0; i < 4; ++i) later.push_back(make());
     for (const auto& [record, eff, ene, name] :
-         {std::tuple{fan, 2.0f, 10.0f, "kept fan"}, std::tuple{wall, 3.0f, 20.0f, "kept wall"}}) {
+         {std::tuple{fan, 2.0f, 10.0f, "kept fan"}, std::tuple{load, 3.0f, 20.0f, "kept load"}}) {
       EXPECT_EQ(record->Eff(2), eff * 2) << name;
       EXPECT_EQ(record->MaxEff(0), eff * 2 + 1) << name;
       EXPECT_EQ(record->Ene(0), ene * 3) << name;
