@@ -462,6 +462,7 @@ Single SolarRadiationOnSurface(Integer dayPart, Integer direction, Single T) {
 
 void CalcSolarGains() {
   SetFacadeDirectionWeights();
+  SetSolarStorageScales();
   try {
     RunTables& run = runTables();
     // The surfaces' gains are the same for every user day of a run: the first works them out

@@ -17,6 +17,7 @@
 #include "model/loads/qvv_class.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
+#include "support/envelope_heaviness.h"
 
 namespace qn7::test {
 
@@ -190,19 +191,7 @@ class SteadyClimateCases : public SteadyClimate, public ::testing::WithParamInte
     const std::string& prompt = records.front().prompt;
     EXPECT_TRUE(prompt.size() >= 2 && prompt.compare(prompt.size() - 2, 2, ".2") == 0) << prompt;
   }
-  // Every wall and the roof given one heaviness value, chosen so that the envelope's mean (windows
-  // and doors counted as glass) is the given one.
-  static void SetMeanHeaviness(double mean) {
-    auto setAll = [](Single value) {
-      for (int d = 0; d <= 3; ++d) Bv().Bv_Wall.at(d, 1) = value;
-      Bv().Bv_Roof.at(1) = value;
-    };
-    setAll(0.0f);
-    const double without = MeanEnvelopeHeaviness();
-    setAll(1.0f);
-    const double slope = MeanEnvelopeHeaviness() - without;
-    setAll(static_cast<Single>((mean - without) / slope));
-  }
+  static void SetMeanHeaviness(double mean) { test::SetMeanHeaviness(mean); }
   static constexpr float kLightEnvelope = 0.5f;
   // The supply-air systems' supply air reaches the room this much below it, K.
   static constexpr float kSupplyBelowRoom = 2.0f;

@@ -11,7 +11,9 @@
 #include "runtime/file_system.h"  // CurDir
 #include "runtime/file_thread_rule.h"
 #include "runtime/runtime_error.h"
+#include "model/climate/climate_class.h"
 #include "model/climate/sveby16_climate_class.h"
+#include "model/run/climate_tables.h"
 #include "model/climate/sveby16_site_rows.h"
 #include "model/program_libraries.h"
 #include "platform/message_box.h"
@@ -320,6 +322,42 @@ Integer SVEBY16_DataClass::SelSiteFromLatAndLong(Single TestLatitud, Single Test
   return best;
 }
 
+namespace {
+
+// What reading an hourly year leaves in the climate in force: the year's temperature statistics
+// and the day/night split of its radiation.
+struct YearStatisticsInForce {
+  Single max[3], min[3], mean[3];
+  bool splitSet;
+  SolarDayNightShareTable split;
+  static YearStatisticsInForce Take() {
+    const ClimateClass& c = MyClimate();
+    const ClimateTables& t = climateTables();
+    return {{c.MaxTempDag, c.MaxTempNatt, c.MaxTempDygn},
+            {c.MinTempDag, c.MinTempNatt, c.MinTempDygn},
+            {c.AverageTempDag, c.AverageTempNatt, c.AverageTempDygn},
+            t.SolarDayNightShareSet,
+            t.SolarDayNightShare};
+  }
+  void Restore() const {
+    ClimateClass& c = MyClimate();
+    c.MaxTempDag = max[0];
+    c.MaxTempNatt = max[1];
+    c.MaxTempDygn = max[2];
+    c.MinTempDag = min[0];
+    c.MinTempNatt = min[1];
+    c.MinTempDygn = min[2];
+    c.AverageTempDag = mean[0];
+    c.AverageTempNatt = mean[1];
+    c.AverageTempDygn = mean[2];
+    ClimateTables& t = climateTables();
+    t.SolarDayNightShareSet = splitSet;
+    t.SolarDayNightShare = split;
+  }
+};
+
+}  // namespace
+
 bool SVEBY16_DataClass::CalcCorr(int nr) {
   const bool hasTestYears = Generation >= 0 && Generation < kFolderCount;
   SVEBY16_ClimateClass T;
@@ -331,6 +369,9 @@ bool SVEBY16_DataClass::CalcCorr(int nr) {
     }
     if (!T.SetTempDuration_FromFile(fileplace_.at(Generation) + fileName)) return false;
   }
+  // The reference station's year below gives the radiation's scale and the hourly sun; the
+  // climate's statistics and its day/night split stay the site's own test year's.
+  const YearStatisticsInForce site = YearStatisticsInForce::Take();
 
   if (R != nullptr && R.use_count() > 1) {
     // A year a copy shares is read into one of this table's own, so that the other keeps its.
@@ -340,6 +381,8 @@ bool SVEBY16_DataClass::CalcCorr(int nr) {
   } else {
     SVEBYFIL().ReadHourFile(fileplace_.at(0) + svebyName_.at(nr), ",");
   }
+
+  if (hasTestYears) site.Restore();
 
   for (int k = 1; k <= 2; ++k) {
     const Single reference = R->STRL(k);

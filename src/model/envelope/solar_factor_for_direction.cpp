@@ -43,7 +43,9 @@ StorageMove StorageMoveAt(Integer direction, Single outdoorTemp) {
   if (f > 0.0001f) {
     const double dt = static_cast<double>(outdoorTemp) - static_cast<double>(run.Kv_SolarTempRange.at(0));
     m.on = true;
-    m.factor = static_cast<Single>(1.0 - dt * dt * static_cast<double>(f) / 1000.0);
+    const Single scale = run.Kv_SolarStorageScale.at(direction);
+    m.factor = static_cast<Single>((1.0 - dt * dt * static_cast<double>(f) / 1000.0) *
+                                   (scale > 0.0f ? static_cast<double>(scale) : 1.0));
   }
   return m;
 }
@@ -92,6 +94,36 @@ Single GetSolarFactorForDirectionOfSet(Integer set, Integer direction, Integer k
 Single SolarStorageMoveFactor(Integer direction, Single outdoorTemp) {
   const StorageMove m = StorageMoveAt(direction, outdoorTemp);
   return m.on ? m.factor : 1.0f;
+}
+
+void SetSolarStorageScales() {
+  RunTables& run = runTables();
+  for (int d = 0; d < SolarStorageFactorTable::kDirections; ++d) run.Kv_SolarStorageScale.at(d) = 1.0f;
+  if (solarFactorForDirectionHook()) return;
+  const ClimateTables& climate = climateTables();
+  const int set = climate.Kv_SolarCoefSet;
+  const Single centre = run.Kv_SolarTempRange.at(0);
+  for (int d = 0; d <= 4; ++d) {
+    const double f = run.Pv_SolStorageFac.at(run.Kv_SizeGroup, d);
+    if (!(f > 0.0001)) continue;
+    double bare = 0.0;
+    double moved = 0.0;
+    try {
+      for (int c = kClassMin; c <= kClassMax; ++c) {
+        const double hours = static_cast<double>(run.Kv_ClimateHours.at(1, 1, c)) + run.Kv_ClimateHours.at(2, 1, c);
+        if (!(hours > 0.0)) continue;
+        const Single T = static_cast<Single>(c) / 2.0f;
+        const double t = CurveTemperature(climate, T);
+        const double sun = hours * (CurvePolynomial(climate, d, 1, t, set) + CurvePolynomial(climate, d, 2, t, set));
+        const double dt = static_cast<double>(T) - static_cast<double>(centre);
+        bare += sun;
+        moved += sun * (1.0 - dt * dt * f / 1000.0);
+      }
+    } catch (const RuntimeError&) {
+      continue;  // the curves report their own error where the run reads them
+    }
+    if (bare > 0.0 && moved > 0.0) run.Kv_SolarStorageScale.at(d) = static_cast<Single>(bare / moved);
+  }
 }
 
 Single BareSolarCurve(Integer direction, Single outdoorTemp) {

@@ -35,6 +35,10 @@ Single BareSolarCurve(Integer direction, Single outdoorTemp);
 // where the building has no storage.
 Single SolarStorageMoveFactor(Integer direction, Single outdoorTemp);
 
+// Sets the storage's scale of every direction (Kv_SolarStorageScale) from the climate's hours of
+// the outdoor air's classes and the curves in use: with it the move keeps each direction's year.
+void SetSolarStorageScales();
+
 using SolarFactorForDirectionHook = std::function<Single(Integer direction, Integer kind, Single outdoorTemp)>;
 // When set, it answers every call instead of the curves.
 SolarFactorForDirectionHook& solarFactorForDirectionHook();

@@ -169,6 +169,10 @@ struct RunTablesBesideHeatUnits {
   // Element 0: the outdoor temperature (degC) towards which the storage factors move solar
   // radiation; elements 1 and 2 the temperatures it is the mean of.
   FixedArray<Single, 0, 2> Kv_SolarTempRange{};
+  // Per direction 0..5: the scale that keeps the year's sun of the storage's move what the
+  // curves give without it, over the climate's hours (the move takes sun from the classes far
+  // from the centre and gives it to those near it; it makes none). 0 until a run sets it: 1.
+  FixedArray<Single, 0, 5> Kv_SolarStorageScale{};
   // Weight of the no-storage column of the solar-load table per direction 0..5: the windows'
   // internal-shade share, copied in at the start of every run.
   FixedArray<Single, 0, 5> Pv_SolarShadeWeight{};
