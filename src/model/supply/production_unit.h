@@ -219,8 +219,9 @@ class PrimärEnergiUnits {
   Single DirectionWork = 0.0f;
   // The sun on the unit's plane from the site's hourly year, W/m2: by day part 1..2 the mean
   // over the part's hours whose own temperature falls in class -100..100, the direct through
-  // the cover, the diffuse of the sky and the ground. Set by Right for a solar unit when the
-  // climate has an hourly year; PlaneSunSet false otherwise.
+  // the cover, the diffuse of the sky and the ground. Set by Right for a solar unit: from the
+  // climate's hourly year, or, without one, from the program's synthetic year of the site;
+  // PlaneSunSet false when the year brings no sun.
   std::array<Single, 2 * 201> PlaneDirectSun{};
   std::array<Single, 2 * 201> PlaneDiffuseSun{};
   bool PlaneSunSet = false;

@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "runtime/runtime_error.h"
 #include "common/numeric_helpers.h"
 #include "common/trig_geometry.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_normals.h"
+#include "model/climate/climate_year_generator.h"
 #include "model/climate/compass_interpolation.h"
 #include "model/climate/plane_sun.h"
 #include "model/climate/sveby16_climate_class.h"
@@ -114,30 +121,92 @@ Integer PrimärEnergiUnits::Right() {
   return 0;
 }
 
+namespace {
+
+// One hour of a climate year as the plane's sun takes it: the temperature, degC, and the direct
+// and diffuse radiation on the horizontal, W/m2.
+struct PlaneHour {
+  double temperature, direct, diffuse;
+};
+
+// The program's own synthetic year of a site without an hourly year of its own, made from the
+// site's normals as its climate file's curves were: the last few sites' years are kept, shared by
+// all threads and never changed once kept.
+std::shared_ptr<const SyntheticClimateYear> SyntheticYearOfSite(double latitude, double longitude) {
+  static std::mutex mutex;
+  static std::vector<std::pair<std::array<double, 2>, std::shared_ptr<const SyntheticClimateYear>>> kept;
+  const std::array<double, 2> key{latitude, longitude};
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (const auto& [k, year] : kept)
+      if (k == key) return year;
+  }
+  auto year = std::make_shared<const SyntheticClimateYear>(
+      GenerateClimateYear(BlendClimateNormals(latitude, longitude).normals, latitude, longitude, kSyntheticSiteSeed));
+  const std::lock_guard<std::mutex> lock(mutex);
+  constexpr std::size_t kKept = 8;
+  if (kept.size() == kKept) kept.erase(kept.begin());
+  kept.emplace_back(key, year);
+  return year;
+}
+
+// Where the program made the climate in force from its synthetic year (the older sites and the
+// six built-in ones, their curves made from it): the site's position as that year was made for
+// it. None for any other climate, for one not read, and while a tool answers for the curves.
+std::optional<std::array<double, 2>> SyntheticSitePosition() {
+  if (solarFactorForDirectionHook() || !climateTables().SOLBELASTNING) return std::nullopt;
+  const Long nr = MyClimate().SiteNr;
+  const std::vector<KlmClimateSite>& builtIn = KlmClimateSites();
+  if (nr >= 0 && nr < static_cast<Long>(builtIn.size()))
+    return std::array<double, 2>{builtIn[static_cast<std::size_t>(nr)].latitude,
+                                 builtIn[static_cast<std::size_t>(nr)].longitude};
+  for (const OlderClimateSite& older : OlderClimateSites())
+    if (older.number == nr) return std::array<double, 2>{older.latitude, older.longitude};
+  return std::nullopt;
+}
+
+}  // namespace
+
 // The surfaces' curves hold each one's sun only while the sun is in front of it, so their sum
 // by the tilt gives a tilted plane sun from behind it, and a cover's angle loss follows each
-// hour's incidence: a plane's own sun comes from the hours, where the climate has them.
+// hour's incidence: a plane's own sun comes from the hours of the climate's year, or, for a
+// climate without one, of the synthetic year its curves were made from.
 void PrimärEnergiUnits::SetPlaneSun() {
-  if (projectInput().SVEBY16 <= 0) {
-    PlaneSunSet = false;
-    return;
-  }
   ClimateClass& site = MyClimate();
-  const SVEBY16_ClimateClass& year = site.D().SVEBYFIL();
-  if (!(year.STRL(1) > 0.0f)) {
+  const SVEBY16_ClimateClass* hourly = nullptr;
+  std::shared_ptr<const SyntheticClimateYear> synthetic;
+  std::array<double, 2> sums{};
+  if (projectInput().SVEBY16 > 0) {
+    hourly = &site.D().SVEBYFIL();
+    sums = {hourly->STRL(1), hourly->STRL(2)};
+  } else if (const std::optional<std::array<double, 2>> position = SyntheticSitePosition()) {
+    synthetic = SyntheticYearOfSite((*position)[0], (*position)[1]);
+    for (int i = 0; i < kClimateYearHours; ++i) {
+      sums[0] += synthetic->direct[static_cast<std::size_t>(i)];
+      sums[1] += synthetic->diffuse[static_cast<std::size_t>(i)];
+    }
+  }
+  if (!(sums[0] > 0.0)) {
     PlaneSunSet = false;
     return;
   }
+  const void* year = hourly != nullptr ? static_cast<const void*>(hourly) : static_cast<const void*>(synthetic.get());
+  auto hourOf = [&](int m, int d, int h, Integer julianDay) -> PlaneHour {
+    if (hourly != nullptr)
+      return {hourly->Temp(m, d, h) / 10.0, hourly->Radiation_Clean(1, m, h, d), hourly->Radiation_Clean(2, m, h, d)};
+    const std::size_t i = static_cast<std::size_t>((julianDay - 1) * 24 + h);
+    return {synthetic->temperature[i], synthetic->direct[i], synthetic->diffuse[i]};
+  };
   const double ground = projectInput().Kv_MarkReflektion;
   const std::array<double, 7> from = {InclinationWork, DirectionWork, site.Latitude, site.Longitude, ground,
-                                      year.STRL(1),    year.STRL(2)};
-  if (PlaneSunSet && from == PlaneSunFrom && PlaneSunYear == &year) {
+                                      sums[0],         sums[1]};
+  if (PlaneSunSet && from == PlaneSunFrom && PlaneSunYear == year) {
     FitPlaneSunToClasses();
     return;
   }
   PlaneSunSet = false;
   PlaneSunFrom = from;
-  PlaneSunYear = &year;
+  PlaneSunYear = year;
   const PlaneNormal plane(InclinationWork, DirectionWork);
   // By day part and class: hours, and the plane's direct and diffuse sun, Wh/m2.
   std::array<double, 2 * kFieldClasses> hours{};
@@ -151,14 +220,14 @@ void PrimärEnergiUnits::SetPlaneSun() {
     for (int d = 1; d <= kFieldMonthDays[m]; ++d) {
       const SunOfDay sun = SunOfDayAt(site.Latitude, site.Longitude, ++julianDay);
       for (int h = 0; h <= 23; ++h) {
-        // The class of the hour's own temperature (tenths of a degree), as the curves take it.
-        const int c = std::clamp(static_cast<int>(std::floor(2.0 * (year.Temp(m, d, h) / 10.0) + 0.5)), kClassMin,
-                                 kClassMax);
+        const PlaneHour weather = hourOf(m, d, h, julianDay);
+        // The class of the hour's own temperature, as the curves take it.
+        const int c = std::clamp(static_cast<int>(std::floor(2.0 * weather.temperature + 0.5)), kClassMin, kClassMax);
         const int part = h >= 8 && h <= 17 ? 0 : 1;
         const std::size_t at = static_cast<std::size_t>(part * kFieldClasses + (c - kClassMin));
         hours[at] += 1.0;
-        const double Ib = year.Radiation_Clean(1, m, h, d);
-        const double Id = year.Radiation_Clean(2, m, h, d);
+        const double Ib = weather.direct;
+        const double Id = weather.diffuse;
         const std::size_t hour = static_cast<std::size_t>((julianDay - 1) * 24 + h);
         const HourBeamShares beamShares = shares.At(hour, sun, plane, h);
         if (Ib > 0.0) direct[at] += BeamFromShares(Ib, beamShares);

@@ -1,0 +1,592 @@
+// The program's invariants on every project of the corpus: each checked against a law (energy
+// in equals energy out, months make the year, the sun does not care how heavy the walls are) or
+// against a second path to the same figure (an hourly sum of the climate's year, a second
+// window's figure, the value the user typed), never against the code's own earlier output.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "calc/run_driver.h"
+#include "invariants/project_corpus.h"
+#include "model/loads/hot_water_design_power.h"
+#include "model/loads/qvv_class.h"
+#include "model/run/class_tables.h"
+#include "platform/form_layout.h"
+#include "regulation/verdict.h"
+#include "regulation/versions/bbr29.h"
+#include "regulation/versions/bbr29_frame.h"
+#include "results/monthly/month_data.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "settings/storage_state.h"
+#include "storage/project_open.h"
+#include "support/caption_number.h"
+#include "support/envelope_heaviness.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_normals.h"
+#include "model/climate/climate_year_generator.h"
+#include "model/climate/plane_sun.h"
+#include "model/climate/sveby16_data_class.h"
+#include "model/project_input.h"
+#include "model/run/climate_tables.h"
+#include "model/shading/shading_factor.h"
+#include "support/facade_beam.h"
+#include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
+#include "model/results/fysikal_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "calc/class_hours.h"
+#include "platform/message_box.h"
+#include "runtime/variant.h"
+
+namespace qn7 {
+namespace {
+
+using test::CorpusProject;
+using test::ProjectCorpus;
+
+// Every record a result set holds, in one order for every set, with a name to report it by (an
+// empty User or Exch slot as none).
+struct Record {
+  std::string name;
+  FysikalClass* record;
+};
+std::vector<Record> RecordsOf(ResultatClass& set) {
+  static const char* const kPartNames[] = {
+#define QN7_PART_NAME(name) #name,
+      QN7_RESULT_SINGLE_PARTS(QN7_PART_NAME)
+#undef QN7_PART_NAME
+  };
+  std::vector<Record> out;
+  for (int i = 0; i < ResultatClass::kSingleParts; ++i)
+    out.push_back({kPartNames[i], &set.Part(static_cast<ResultPart>(i))});
+  for (int a = 0; a < ResultatClass::kUserCategories; ++a)
+    for (int b = 0; b < ResultatClass::kUserSubIndexes; ++b) {
+      const std::string at = "(" + std::to_string(a) + "," + std::to_string(b) + ")";
+      out.push_back({"User" + at, set.User(a, b).get()});
+      out.push_back({"Exch" + at, set.Exch(a, b).get()});
+    }
+  for (int t = 0; t < ResultatClass::kTransmissionSets; ++t)
+    for (int i = 0; i < ResultatClass::kTransmissionParts; ++i)
+      out.push_back({"Transmission(" + std::to_string(t) + "," + std::to_string(i) + ")", &set.Transmission(t, i)});
+  for (int i = 0; i < 3; ++i) out.push_back({"Vent(" + std::to_string(i) + ")", &set.Vent(i)});
+  for (int i = 0; i < ResultatClass::kOfriVentSlots; ++i)
+    out.push_back({"OfriVent(" + std::to_string(i) + ")", &set.OfriVent(i)});
+  for (Record& r : out)
+    if (r.record != nullptr && !r.record->Namn().empty()) r.name += " " + std::string(r.record->Namn());
+  return out;
+}
+
+// What a run left, read once and checked by every invariant.
+struct RunOutcome {
+  bool ran = false;
+  std::vector<std::string> boxes;
+};
+
+RunOutcome RunCurrentProject() {
+  ScriptedMessageBoxes boxes;
+  RunOutcome out;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  out.ran = !runTables().Ps_RunErrorMet;
+  out.boxes = boxes.Prompts();
+  return out;
+}
+
+class ProgramInvariants : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  const CorpusProject& Project() const { return ProjectCorpus()[GetParam()]; }
+  // Starts the program and makes the project; false (with a failure) when a shipped file would
+  // not load.
+  bool Make() {
+    test::StartCorpusProgram();
+    ScriptedMessageBoxes boxes;
+    const bool made = Project().make();
+    EXPECT_TRUE(made) << Project().name << " could not be made: " << testing::PrintToString(boxes.Prompts());
+    return made;
+  }
+  void TearDown() override { ResetAllState(); }
+};
+
+// ---- Months and signs ---------------------------------------------------------------------------
+
+// The figures an invariant found wrong, one line each, reported together.
+struct Findings {
+  std::vector<std::string> lines;
+  void Add(const std::string& line) { lines.push_back(line); }
+  std::string Text() const {
+    std::string t;
+    for (const std::string& l : lines) t += "\n  " + l;
+    return t;
+  }
+};
+std::string Figure(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", v);
+  return text;
+}
+
+// Figures of the whole run that no month carries: the primary energy and the regulation's
+// figures are worked out on the year, and the internal loads' User and Exch records hold the
+// loads' levels, not energies booked by month.
+bool YearOnly(const std::string& name) {
+  return name.rfind("PrimEnergy_", 0) == 0 || name == "BBR" || name.rfind("User(", 0) == 0 ||
+         name.rfind("Exch(", 0) == 0;
+}
+// The chillers' cooling is booked as heat taken out of the building: the signed twin of the
+// building's cooling.
+bool TakenOut(const std::string& name) { return name.rfind("CoolCh", 0) == 0; }
+
+// Every record's months, each user day's part added (the week's month), make its year, by day,
+// by night and in all; no record holds a negative energy in the year or in a month.
+void ExpectMonthsMakeTheYearAndNoEnergyIsNegative() {
+  const bool two = runTables().Bl_TwoUserDays;
+  const std::vector<Record> year = RecordsOf(YearResult());
+  std::vector<std::vector<Record>> months[3];
+  for (int u = 1; u <= (two ? 2 : 1); ++u)
+    for (int m = 1; m <= 12; ++m) months[u].push_back(RecordsOf(MonthResults(u, m)));
+  Findings sums;
+  Findings signs;
+  for (std::size_t i = 0; i < year.size(); ++i) {
+    if (year[i].record == nullptr) continue;
+    const std::string& name = year[i].name;
+    const double sign = TakenOut(name) ? -1.0 : 1.0;
+    for (int p = 0; p <= 2; ++p) {
+      const double y = year[i].record->Ene(p);
+      double sum = 0.0;
+      int negativeMonth = 0;
+      for (int u = 1; u <= (two ? 2 : 1); ++u)
+        for (int m = 0; m < 12; ++m) {
+          const FysikalClass* r = months[u][static_cast<std::size_t>(m)][i].record;
+          if (r == nullptr) continue;
+          sum += r->Ene(p);
+          if (sign * r->Ene(p) < -1e-3 && negativeMonth == 0) negativeMonth = m + 1;
+        }
+      const std::string at = name + " (day part " + std::to_string(p) + ")";
+      if (!YearOnly(name) && std::abs(sum - y) > 2e-3 * std::abs(y) + 1e-2)
+        sums.Add(at + ": months " + Figure(sum) + ", year " + Figure(y));
+      if (sign * y < -1e-3) signs.Add(at + ": year " + Figure(y));
+      if (negativeMonth > 0) signs.Add(at + ": month " + std::to_string(negativeMonth) + " below 0");
+    }
+  }
+  EXPECT_TRUE(sums.lines.empty()) << "months that do not make the year:" << sums.Text();
+  EXPECT_TRUE(signs.lines.empty()) << "negative energies:" << signs.Text();
+}
+
+// ---- The heat supply ---------------------------------------------------------------------------
+
+constexpr Integer kSolarCellType = 14;
+constexpr Integer kCollectorType = 3;
+constexpr Integer kSolarCellHeater = 14;
+
+// kWh over the whole floor from a result record's Wh/m2.
+double KWh(const FysikalClass& r, int p = 0) { return r.Ene(p) * Bv().Bv_Totalyta / 1000.0; }
+
+// For each use the units' deliveries and what none delivered add up to the building's need, and
+// no unit delivers more than the need: the heat is counted once.
+void ExpectDeliveriesMakeTheNeed() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  ResultatClass& year = YearResult();
+  const struct {
+    Integer consumer;
+    const char* use;
+    double need;
+  } uses[] = {{1, "heating", KWh(year.HeatRad())}, {2, "supply air", KWh(year.HeatBatt())}, {3, "hot water", KWh(year.HotWater())}};
+  for (const auto& u : uses) {
+    double delivered = supply.UncoveredHeatEnergy.at(0, u.consumer);
+    std::string byUnit;
+    for (Integer b = 1; b <= supply.UnitNr; ++b) {
+      if (!supply.HasUnit(b) || supply.Unit(b).Heater_TypeNr == kSolarCellType) continue;
+      const double d = supply.Energy(0, u.consumer, 2, b);
+      delivered += d;
+      byUnit += " unit " + std::to_string(b) + " " + std::to_string(d);
+      EXPECT_GE(d, -1e-3) << u.use << ", unit " << b;
+      EXPECT_LE(d, u.need * 1.005 + 1.0) << u.use << ", unit " << b << " delivers more than the need";
+    }
+    EXPECT_NEAR(delivered, u.need, 5e-3 * u.need + 1.0)
+        << u.use << ": need " << u.need << " kWh, delivered" << byUnit << ", uncovered "
+        << supply.UncoveredHeatEnergy.at(0, u.consumer);
+  }
+}
+
+// The sun a run took in, kWh: through the windows over the year and by month, and on the solar
+// cells' and the collectors' planes over the year (what their efficiencies make of it).
+struct SunTaken {
+  double windows = 0.0;
+  double windowMonths[13] = {};
+  double cells = 0.0;
+  double collectors = 0.0;
+};
+SunTaken SunOfTheRun() {
+  SunTaken s;
+  s.windows = KWh(YearResult().SolarPart());
+  const bool two = runTables().Bl_TwoUserDays;
+  for (int m = 1; m <= 12; ++m) {
+    s.windowMonths[m] = KWh(MonthResults(1, m).SolarPart());
+    if (two) s.windowMonths[m] += KWh(MonthResults(2, m).SolarPart());
+  }
+  // A plane's sun over the year: what it gives each class (W) times the class's hours.
+  const Primärenergi& supply = *MyPrimEnergy();
+  const EffectiveHoursTable& hours = runTables().Kv_EffectiveHours;
+  for (Integer b = 1; b <= supply.UnitNr; ++b) {
+    if (!supply.HasUnit(b)) continue;
+    // The plane's sun without what a collector loses to the air and its own warming.
+    PrimärEnergiUnits unit = supply.Unit(b);
+    const bool cells = unit.Heater_Nr == kSolarCellHeater;
+    if (!cells && unit.Heater_TypeNr != kCollectorType) continue;
+    unit.SolarUValue = 0.0f;
+    unit.SolarMediaMass = 0.0f;
+    double year = 0.0;
+    for (Integer c = kClassMin; c <= kClassMax; ++c)
+      year += unit.SolarProdFast(c) * (static_cast<double>(hours.at(1, c)) + hours.at(2, c)) / 1000.0;
+    (cells ? s.cells : s.collectors) += year;
+  }
+  return s;
+}
+
+// ---- The windows' sun against the hourly year ------------------------------------------------
+
+// A site's hourly test year as its file holds it: per hour of the year its month, temperature
+// (degC) and the direct and diffuse radiation on the horizontal, W/m2 (fields 2, 7, 11 and 12 of a
+// line; decimal commas).
+struct HourlyYear {
+  std::vector<int> month;
+  std::vector<double> temperature, direct, diffuse;
+};
+HourlyYear ReadHourlyYear(const std::string& path) {
+  HourlyYear y;
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  for (int header = 0; header < 3; ++header) std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::vector<std::string> field;
+    std::string f;
+    for (const char ch : line) {
+      if (ch == ';') {
+        field.push_back(f);
+        f.clear();
+      } else if (ch != '\r') {
+        f += ch == ',' ? '.' : ch;
+      }
+    }
+    field.push_back(f);
+    if (field.size() < 12) continue;
+    y.month.push_back(std::stoi(field[1]));
+    y.temperature.push_back(std::stod(field[6]));
+    y.direct.push_back(std::stod(field[10]));
+    y.diffuse.push_back(std::stod(field[11]));
+  }
+  return y;
+}
+
+// The sun through the windows by month (0 the year), kWh: each hour's beam by the sun's angle to
+// each facade and half the isotropic sky on it, times the facade's solar factor x glass area x
+// glass share, the facades turned with the building; the roof windows take the horizontal's
+// whole radiation. No glass loss, no shade, no ground.
+std::array<double, 13> WindowSunOfTheHours(const HourlyYear& year, double latitude, double longitude) {
+  const BvInput& bv = Bv();
+  double aperture[5] = {};  // by main direction 1..4
+  for (int f = 1; f <= 4; ++f) {
+    const double a = bv.Bv_Window.at(f - 1, 1) * bv.Bv_Window.at(f - 1, 0) * bv.Bv_Window.at(f - 1, 3) / 100.0;
+    for (int d = 1; d <= 4; ++d) aperture[d] += runTables().Kv_FacadeDirWeight.at(d, f) * a;
+  }
+  const double roof = bv.Bv_Roof.at(3) * bv.Bv_Roof.at(4) * bv.Bv_Roof.at(5) / 100.0;
+  std::array<double, 13> sun{};
+  for (std::size_t i = 0; i < year.month.size() && i < 8760; ++i) {
+    const std::array<double, 5> facing = test::BeamOnFacades(static_cast<int>(i), latitude, longitude);
+    double on = roof * (year.direct[i] + year.diffuse[i]);
+    for (int d = 1; d <= 4; ++d)
+      on += aperture[d] * (year.direct[i] * facing[static_cast<std::size_t>(d)] + 0.5 * year.diffuse[i]);
+    sun[static_cast<std::size_t>(year.month[i])] += on / 1000.0;
+    sun[0] += on / 1000.0;
+  }
+  return sun;
+}
+
+// The sun a solar unit's plane takes over the year, kWh: each hour's beam on it through the
+// cover (the program's sun position and cover loss as inputs), the isotropic sky and the ground
+// (the project's reflectance) it sees, times area and efficiency.
+double PlaneSunOfTheHours(const HourlyYear& year, const PrimärEnergiUnits& unit, double latitude, double longitude) {
+  const PlaneNormal plane(unit.SolarInClin, unit.SolarDirection);
+  const double ground = projectInput().Kv_MarkReflektion;
+  double sum = 0.0;
+  for (std::size_t i = 0; i < year.month.size() && i < 8760; ++i) {
+    const Integer day = static_cast<Integer>(i / 24 + 1);
+    const int h = static_cast<int>(i % 24);
+    const SunOfDay sun = SunOfDayAt(latitude, longitude, day);
+    const double Ib = year.direct[i], Id = year.diffuse[i];
+    const double beam = BeamFromShares(Ib, BeamSharesOnPlane(sun, plane, h));
+    const double sky = Id * plane.skyView + (Ib + Id) * ground * plane.groundView;
+    sum += unit.SolarArea * (unit.SolarEfficiencyDirect * beam + unit.SolarEfficiencyDiffuse * sky);
+  }
+  return sum / 1000.0;
+}
+
+// The solar cells' plane: each hour's beam through the cover by the program's sun position, the
+// sky and the ground it sees, times area and efficiency, within 3 % over the year.
+void ExpectCellsTakeTheSunOfTheHours(const HourlyYear& hours, const SunTaken& run) {
+  const Primärenergi& supply = *MyPrimEnergy();
+  double expected = 0.0;
+  for (Integer b = 1; b <= supply.UnitNr; ++b)
+    if (supply.HasUnit(b) && supply.Unit(b).Heater_Nr == kSolarCellHeater)
+      expected += PlaneSunOfTheHours(hours, supply.Unit(b), MyClimate().Latitude, MyClimate().Longitude);
+  EXPECT_NEAR(run.cells, expected, 0.03 * expected) << "the solar cells' sun against the hourly year";
+}
+
+// The synthetic year the program made the climate in force from: an older site's or a built-in
+// site's, by the position the site's files were made for.
+std::optional<SyntheticClimateYear> SyntheticYearOfTheClimate() {
+  const Long nr = MyClimate().SiteNr;
+  auto yearAt = [](double latitude, double longitude) {
+    return GenerateClimateYear(BlendClimateNormals(latitude, longitude).normals, latitude, longitude, kSyntheticSiteSeed);
+  };
+  if (nr >= 0 && nr < static_cast<Long>(KlmClimateSites().size()))
+    return yearAt(KlmClimateSites()[static_cast<std::size_t>(nr)].latitude, KlmClimateSites()[static_cast<std::size_t>(nr)].longitude);
+  for (const OlderClimateSite& site : OlderClimateSites())
+    if (site.number == nr) return yearAt(site.latitude, site.longitude);
+  return std::nullopt;
+}
+
+// The project's windows without what the hourly sum leaves out: no shade, no horizon, no ground
+// reflection, glass without angle loss.
+void WindowsInTheOpen() {
+  for (int f = 0; f <= 4; ++f) Bl().Bl_Avskuggning.at(f) = 0;
+  BuildingHorizon().EditData = 0;
+  projectInput().Kv_MarkReflektion = 0.0f;
+  climateTables().Kv_SolarCoefSet = 1;
+}
+
+// ---- Peaks -----------------------------------------------------------------------------------
+
+// A peak comes from a class that has hours: a record that books its energy by class holds none
+// in a class without hours of its day part, and its peak is no larger than the largest power of
+// a class with hours (its energy over its hours).
+void ExpectPeaksFromClassesWithHours() {
+  const EffectiveHoursTable& hours = runTables().Kv_UserDayHours;
+  Findings found;
+  for (const Record& r : RecordsOf(YearResult())) {
+    if (r.record == nullptr || !r.record->HasClassEnergies()) continue;
+    for (int d = 1; d <= 2; ++d) {
+      double largest = 0.0;
+      for (int c = kClassMin; c <= kClassMax; ++c) {
+        const double e = std::abs(r.record->Energy(d, c));
+        const double h = hours.at(d, c);
+        if (h > 0.0)
+          largest = std::max(largest, e / h);
+        else if (e > 1e-3)
+          found.Add(r.name + " (day part " + std::to_string(d) + "): energy " + Figure(e) + " in class " +
+                    std::to_string(c) + ", which has no hours");
+      }
+      const double peak = std::abs(r.record->MaxEff(d));
+      if (largest > 0.0 && peak > 1.01 * largest + 1e-3)
+        found.Add(r.name + " (day part " + std::to_string(d) + "): peak " + Figure(peak) +
+                  ", largest power of a class with hours " + Figure(largest));
+    }
+  }
+  EXPECT_TRUE(found.lines.empty()) << "peaks from classes without hours:" << found.Text();
+}
+
+// ---- Values typed and defaults -------------------------------------------------------------------
+
+// A unit's typed efficiency is the one its bought energy carries: bought x efficiency = delivered.
+void ExpectTypedEfficienciesCarried() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  for (Integer b = 1; b <= supply.UnitNr; ++b) {
+    if (!supply.HasUnit(b)) continue;
+    const PrimärEnergiUnits& unit = supply.Unit(b);
+    if (unit.Heater_TypeNr != 1) continue;  // boilers and bought heat
+    const double delivered = supply.Energy(0, 0, 2, b);
+    const double bought = supply.Energy(0, 0, 3, b);
+    if (delivered <= 0.0) continue;
+    EXPECT_NEAR(bought * unit.Efficiency, delivered, 2e-3 * delivered)
+        << "unit " << b << " (" << unit.Name << "), efficiency " << unit.Efficiency;
+  }
+}
+
+// ---- One figure in two places ----------------------------------------------------------------------
+
+// The month table shows each row's year as the run's year result holds it (kWh/m2), and its
+// months add up to the year it shows.
+void ExpectTheMonthTableShowsTheResults() {
+  popt().ResDecimals = 2;
+  popt().StaplesPropESort = 1;  // kWh/m2
+  popt().UseEnergyCost = 0;
+  MonthTableChoice() = {};
+  std::unique_ptr<MapFormLayout> form = MakeMonthForm(MonthWindowKind::Screen);
+  MonthDataState state;
+  ScriptedMessageBoxes boxes;
+  MonthData_Form_Load(*form, state);
+  struct Row {
+    Integer row;
+    FysikalClass& (ResultatClass::*part)();
+    const char* name;
+  };
+  const Row rows[] = {{0, &ResultatClass::HeatRad, "heating"},    {2, &ResultatClass::HotWater, "hot water"},
+                      {7, &ResultatClass::LightPart, "lighting"}, {9, &ResultatClass::FanPart, "fans"},
+                      {36, &ResultatClass::PersonPart, "persons"}, {37, &ResultatClass::SolarPart, "sun"}};
+  constexpr double kShownStep = 0.005;
+  for (const Row& r : rows) {
+    auto shown = [&](int m) { return test::CaptionNumber(form->Caption(ControlId(MonthRowArray(r.row), m))); };
+    const double year = (YearResult().*r.part)().Ene(0) / 1000.0;
+    EXPECT_NEAR(shown(0), year, kShownStep + 1e-4 * year) << "the month table's " << r.name;
+    double months = 0.0;
+    for (int m = 1; m <= 12; ++m) months += shown(m);
+    EXPECT_NEAR(months, shown(0), 12 * kShownStep + 1e-4 * year) << "the month table's " << r.name << " by month";
+  }
+  MonthTableChoice() = {};
+}
+
+TEST_P(ProgramInvariants, HoldOnTheProject) {
+  if (!Make()) return;
+  const RunOutcome run = RunCurrentProject();
+  ASSERT_TRUE(run.ran) << Project().name << ": " << testing::PrintToString(run.boxes);
+  {
+    SCOPED_TRACE("months make the year, no energy below 0");
+    ExpectMonthsMakeTheYearAndNoEnergyIsNegative();
+  }
+  {
+    SCOPED_TRACE("the units deliver the need");
+    ExpectDeliveriesMakeTheNeed();
+  }
+  {
+    SCOPED_TRACE("peaks");
+    ExpectPeaksFromClassesWithHours();
+  }
+  {
+    SCOPED_TRACE("typed values");
+    ExpectTypedEfficienciesCarried();
+  }
+  {
+    SCOPED_TRACE("figures in two places");
+    ExpectTheMonthTableShowsTheResults();
+  }
+  const SunTaken sun = SunOfTheRun();
+  const bool heavy = MeanEnvelopeHeaviness() < 0.069f;
+
+  // The same project of the other heaviness: the sun through its windows and on its planes over
+  // the year is the same (storage moves heat between hours, it makes no sun).
+  if (!Make()) return;
+  test::SetMeanHeaviness(heavy ? 0.3 : 0.02);
+  ASSERT_TRUE(RunCurrentProject().ran);
+  const SunTaken other = SunOfTheRun();
+  SCOPED_TRACE(heavy ? "heavy against light" : "light against heavy");
+  EXPECT_NEAR(sun.windows, other.windows, 0.01 * other.windows) << "the windows' sun";
+  EXPECT_NEAR(sun.cells, other.cells, 0.01 * other.cells) << "the solar cells' sun";
+  EXPECT_NEAR(sun.collectors, other.collectors, 0.01 * other.collectors) << "the collectors' sun";
+
+  // A climate the program made from its own synthetic year (an older site, a built-in one) has
+  // that year's hours: the solar cells' plane takes their sun.
+  if (!Project().hourlyYear) {
+    if (sun.cells <= 0.0) return;
+    const std::optional<SyntheticClimateYear> synthetic = SyntheticYearOfTheClimate();
+    ASSERT_TRUE(synthetic.has_value()) << "site " << MyClimate().SiteNr << " is none the program makes a year of";
+    HourlyYear hours;
+    for (int i = 0; i < kClimateYearHours; ++i) {
+      hours.month.push_back(ClimateYearMonthOfHour(i));
+      hours.temperature.push_back(synthetic->temperature[static_cast<std::size_t>(i)]);
+      hours.direct.push_back(synthetic->direct[static_cast<std::size_t>(i)]);
+      hours.diffuse.push_back(synthetic->diffuse[static_cast<std::size_t>(i)]);
+    }
+    ExpectCellsTakeTheSunOfTheHours(hours, sun);
+    return;
+  }
+  // On a climate with an hourly year, the windows' sun of the year within 3 % of the hours' sum
+  // and each month's within 5 %.
+  if (!Make()) return;
+  WindowsInTheOpen();
+  ASSERT_TRUE(RunCurrentProject().ran);
+  const SVEBY16_DataClass& sites = MyClimate().D();
+  const Integer gen = projectInput().SVEBY16_Generation;
+  const HourlyYear hourly =
+      ReadHourlyYear(sites.Fileplace(gen) + sites.FileName(projectInput().SVEBY16, gen));
+  ASSERT_GE(hourly.month.size(), 8760u) << "the site's hourly year";
+  // The climate's statistics are those of its own hourly year.
+  const auto [coldest, warmest] = std::minmax_element(hourly.temperature.begin(), hourly.temperature.end());
+  EXPECT_NEAR(MyClimate().MaxTempDygn, *warmest, 0.051) << "the climate's highest temperature";
+  EXPECT_NEAR(MyClimate().MinTempDygn, *coldest, 0.051) << "the climate's lowest temperature";
+  const std::array<double, 13> expected = WindowSunOfTheHours(hourly, MyClimate().Latitude, MyClimate().Longitude);
+  const SunTaken open = SunOfTheRun();
+  Findings misses;
+  if (std::abs(open.windows - expected[0]) > 0.03 * expected[0])
+    misses.Add("year: run " + Figure(open.windows) + " kWh, hours " + Figure(expected[0]));
+  for (int m = 1; m <= 12; ++m)
+    if (std::abs(open.windowMonths[m] - expected[static_cast<std::size_t>(m)]) > 0.05 * expected[static_cast<std::size_t>(m)])
+      misses.Add("month " + std::to_string(m) + ": run " + Figure(open.windowMonths[m]) + " kWh, hours " +
+                 Figure(expected[static_cast<std::size_t>(m)]));
+  EXPECT_TRUE(misses.lines.empty()) << "the windows' sun against the hourly year:" << misses.Text();
+
+  ExpectCellsTakeTheSunOfTheHours(hourly, open);
+}
+
+// An untouched shipped default is sized as a new project's is: the hot-water power of every
+// shipped project file is the one a new building of its use gets.
+TEST(ShippedDefaults, AreSizedAsANewProjectsAre) {
+  for (const char* file : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7", "TypicalBuildings/Kontor/Typkontor.qn7",
+                           "TypicalBuildings/Skola/Typskola.qn7", "TypicalBuildings/Bostad/Hyresfastighet.qn7"}) {
+    SCOPED_TRACE(file);
+    test::StartCorpusProgram();
+    ScriptedMessageBoxes boxes;
+    storageState().Ps_QuietLoad = 1;
+    OpenProjectFile((std::filesystem::path(QN7_SOURCE_DIR) / "data" / file).string(), 0);
+    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    const QVV_Class& use = QVV();
+    for (int part = 0; part <= 2; ++part)
+      EXPECT_NEAR(use.Eff(part), HotWaterDesignPower(use), 0.01) << "the hot-water power, day part " << part;
+  }
+  ResetAllState();
+}
+
+// Every requirement text of the regulation frame shows the limit its check applies: a number
+// where the check applies one (the first number of the text), "Inget krav" where it applies none.
+// The rows are the building kinds: small houses, small houses under 50 m2, blocks of flats,
+// premises, premises under 50 m2, each with its regulation codes (with and without electric
+// heating); the columns the primary energy, the mean U-value and the air leakage.
+TEST(RequirementTexts, ShowTheLimitsTheirChecksApply) {
+  const struct {
+    int row;
+    Integer codes[2];
+  } kinds[] = {{3, {110, 111}}, {4, {100, 101}}, {5, {210, 211}}, {6, {310, 311}}, {7, {300, 301}}};
+  BBR29 check;
+  const struct {
+    int column;
+    const char* name;
+    std::function<Single(Integer)> limit;
+  } columns[] = {{1, "primary energy", [](Integer code) { return BBR29::GetMaxPrimärenergital(code); }},
+                 {3, "mean U-value", [&check](Integer code) { return check.U_medel(code, 1); }},
+                 {4, "air leakage", [](Integer code) { return BBR29::Luftläckage(code, 1); }}};
+  for (const auto& k : kinds)
+    for (const auto& col : columns) {
+      const std::string text = BBR29RequirementText(k.row, col.column);
+      const bool none = text.rfind("Inget krav", 0) == 0;
+      const bool number = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
+      if (!none && !number) continue;  // a requirement in words
+      for (const Integer code : k.codes) {
+        const Single limit = col.limit(code);
+        if (none)
+          EXPECT_EQ(limit, kNoRequirement) << "row " << k.row << ", " << col.name << ", code " << code;
+        else
+          EXPECT_NEAR(limit, test::CaptionNumber(text), 1e-4)
+              << "row " << k.row << ", " << col.name << ", code " << code << ": the text shows \"" << text << "\"";
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, ProgramInvariants, ::testing::Range<std::size_t>(0, ProjectCorpus().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return ProjectCorpus()[info.param].name; });
+
+}  // namespace
+}  // namespace qn7

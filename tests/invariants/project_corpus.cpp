@@ -1,0 +1,328 @@
+#include "invariants/project_corpus.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/file_commands.h"
+#include "app/init_program.h"
+#include "app/program.h"
+#include "calc/class_hours.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
+#include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/input/project_start_defaults.h"
+#include "model/project_input.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "settings/settings_state.h"
+#include "settings/storage_state.h"
+#include "storage/new_project.h"
+#include "storage/project_open.h"
+#include "support/envelope_heaviness.h"
+#include "support/solar_cell_unit.h"
+#include "support/start_panel_project.h"
+#include "support/supply_units.h"
+#include "support/two_zone_project.h"
+
+namespace qn7::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The data folder of the test program, removed when it ends.
+class CorpusFolder {
+ public:
+  CorpusFolder() {
+    root_ = fs::temp_directory_path() /
+            ("qn7_corpus_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(root_ / "Climate");
+    const fs::path data = QN7_BUILD_DATA_DIR;
+    for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript",
+                              "HeatPlants"})
+      fs::copy(data / entry, root_ / entry, fs::copy_options::recursive);
+    for (const auto& e : fs::directory_iterator(data / "Climate"))
+      if (e.path().filename() != "Sveby16")
+        fs::copy(e.path(), root_ / "Climate" / e.path().filename(), fs::copy_options::recursive);
+    fs::create_directory_symlink(data / "Climate" / "Sveby16", root_ / "Climate" / "Sveby16");
+  }
+  ~CorpusFolder() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  const fs::path& root() const { return root_; }
+
+ private:
+  fs::path root_;
+};
+
+const fs::path& CorpusRoot() {
+  static const CorpusFolder folder;
+  return folder.root();
+}
+
+fs::path Shipped(const char* file) { return fs::path(QN7_SOURCE_DIR) / "data" / file; }
+
+bool Open(const fs::path& file) {
+  storageState().Ps_QuietLoad = 1;
+  OpenProjectFile(file.string(), 0);
+  return storageState().Pl_LoadAborted == 0;
+}
+
+// The three type buildings: the start file's, the catalogue's and the regulation category.
+struct TypeBuilding {
+  const char* tag;
+  const char* start;
+  const char* catalogue;
+  Integer category;
+};
+constexpr TypeBuilding kTypes[] = {{"Office", "Kontor.QN7", "TypicalBuildings/Kontor/Typkontor.qn7", kPremisesBuilding},
+                                   {"School", "Skola.QN7", "TypicalBuildings/Skola/Typskola.qn7", kPremisesBuilding},
+                                   {"Flats", "Hyresfast.QN7", "TypicalBuildings/Bostad/Hyresfastighet.qn7",
+                                    kDwellingBuilding}};
+
+// ---- Heat supplies -------------------------------------------------------------------------------
+
+constexpr Integer kGroundHeatPump = 1;
+constexpr Integer kDistrictHeating = 2;
+constexpr Integer kElectricBoiler = 3;
+constexpr Integer kSolarCollector = 10;
+
+// The supply emptied and given catalogue units in this order of priority.
+void SupplyOf(std::initializer_list<Integer> heaters) {
+  Primärenergi& supply = *MyPrimEnergy();
+  for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+  supply.UnitNr = 0;
+  for (const Integer h : heaters) {
+    PrimärEnergiUnits& unit = AddSupplyUnit(supply, h);
+    unit.SetStandardValues(HeatCatalogue(), h);
+  }
+  supply.NrOfUnits = supply.UnitNr;
+}
+
+enum class Supply { DistrictFixedPrice, DistrictTariff, Boiler085, HeatPumpThenDistrict, CollectorThenDistrict, SolarCells };
+
+void GiveSupply(Supply s) {
+  switch (s) {
+    case Supply::DistrictFixedPrice: SupplyOf({kDistrictHeating}); break;
+    case Supply::DistrictTariff:
+      SupplyOf({kDistrictHeating});
+      MyPrimEnergy()->Unit(1).Price.SetTaxesystem();
+      MyPrimEnergy()->Unit(1).Price.TaxeSystem = 1;
+      break;
+    case Supply::Boiler085:
+      SupplyOf({kElectricBoiler});
+      MyPrimEnergy()->Unit(1).Efficiency = 0.85f;
+      break;
+    case Supply::HeatPumpThenDistrict:
+      SupplyOf({kGroundHeatPump, kDistrictHeating});
+      MyPrimEnergy()->Unit(1).LimitedPower = 10.0f;
+      break;
+    case Supply::CollectorThenDistrict: SupplyOf({kSolarCollector, kDistrictHeating}); break;
+    case Supply::SolarCells:
+      SupplyOf({kDistrictHeating});
+      AddSouthFacingSolarCells(*MyPrimEnergy());
+      MyPrimEnergy()->NrOfUnits = MyPrimEnergy()->UnitNr;
+      break;
+  }
+}
+
+// ---- Ventilation --------------------------------------------------------------------------------
+
+constexpr Single kNoLimit = 999.0f;
+
+// The climate system of both user days as its option in the climate-control window sets it: the
+// system's standard losses, and no cooling limit for the systems without an air unit's cooling.
+void GiveSystem(Integer system) {
+  BvInput& bv = Bv();
+  const ProjectStartDefaults& defaults = StartDefaults();
+  for (int u = 1; u <= 2; ++u) {
+    bv.Bv_Systemval.at(u) = system;
+    const Integer losses = system == 5 ? 0 : system;
+    for (int v = 0; v <= 6; ++v)
+      for (int j = 1; j <= 6; ++j) bv.Bv_Details(u, j, v) = defaults.Bv_DetailsDefault(losses, j, v);
+    if (system == 0 || system >= 4) {
+      for (int p = 1; p <= 2; ++p) {
+        Lv().Lv_MaxTillatenTemp.at(u, p) = kNoLimit;
+        Lv().Lv_BörTemp.at(u, p) = kNoLimit;
+      }
+      Bl().Bl_AC.at(u) = 0;
+      bv.Bv_CoolRegen.at(u) = 0;
+      bv.Bv_Verkningsgrad.at(u) = 0.0f;
+    }
+    if (system == 5) {
+      for (int row = 3; row <= 4; ++row) {
+        bv.Bv_Details(u, row, 1) = 90.0f;
+        bv.Bv_Details(u, row, 2) = 90.0f;
+        bv.Bv_Details(u, row, 3) = 1.0f;
+      }
+      bv.Bv_InAirProtected.at(u) = -99.0f;
+      bv.Bv_HygExist.at(u) = 0;
+      bv.Bv_HygienFlow.at(u, 1) = 0.0f;
+      bv.Bv_HygienFlow.at(u, 2) = 0.0f;
+    }
+  }
+}
+
+// A constant-flow system of the user's own: heat recovery, supply temperature and fans typed.
+void GiveOwnSystem() {
+  GiveSystem(1);
+  BvInput& bv = Bv();
+  for (int u = 1; u <= 2; ++u) {
+    bv.Bv_Verkningsgrad.at(u) = 65.0f;
+    bv.Bv_SupplyAirTemp_low.at(u) = 17.0f;
+    bv.Bv_SupplyAirTemp_high.at(u) = 19.0f;
+    for (int fan = 3; fan <= 4; ++fan) bv.Bv_Details(u, fan, 1) = 70.0f;
+  }
+}
+
+// ---- Climates -----------------------------------------------------------------------------------
+
+// The older site the project names, as it stands: a type file opened directly.
+// The standard site with an hourly year: the start panel's (Göteborg's test year).
+bool OnStandardSite(const TypeBuilding& t) { return OpenFromStartPanel(t.start); }
+
+// One of the six built-in sites.
+bool OnBuiltInSite(const TypeBuilding& t) {
+  if (!Open(Shipped(t.start))) return false;
+  projectInput().SVEBY16 = 0;
+  LoadClimateFile(3);
+  return MyClimate().SiteNr == 3;
+}
+
+void Add(std::vector<CorpusProject>& corpus, std::string name, std::function<bool()> make, bool hourly) {
+  corpus.push_back({std::move(name), std::move(make), hourly});
+}
+
+std::vector<CorpusProject> MakeCorpus() {
+  std::vector<CorpusProject> c;
+  for (const TypeBuilding& t : kTypes) {
+    const std::string tag = t.tag;
+    // The shipped files as a user opens them.
+    Add(c, tag + "StartFileOpened", [t] { return Open(Shipped(t.start)); }, false);
+    Add(c, tag + "CatalogueFileOpened", [t] { return Open(Shipped(t.catalogue)); }, false);
+    Add(c, tag + "FromStartPanel", [t] { return OnStandardSite(t); }, true);
+    Add(c, tag + "FromCatalogueOnStandardSite",
+        [t] {
+          if (!Open(Shipped(t.catalogue))) return false;
+          SetTypeBuildingRegulationDefaults(t.category);
+          return projectInput().SVEBY16 > 0;
+        },
+        true);
+    // Heating units alone and in pairs.
+    const std::pair<const char*, Supply> supplies[] = {{"DistrictHeating", Supply::DistrictFixedPrice},
+                                                       {"DistrictHeatingTariff", Supply::DistrictTariff},
+                                                       {"Boiler085", Supply::Boiler085},
+                                                       {"HeatPumpThenDistrictHeating", Supply::HeatPumpThenDistrict},
+                                                       {"CollectorThenDistrictHeating", Supply::CollectorThenDistrict},
+                                                       {"SolarCells", Supply::SolarCells}};
+    for (const auto& [name, supply] : supplies)
+      Add(c, tag + name,
+          [t, s = supply] {
+            if (!OnStandardSite(t)) return false;
+            GiveSupply(s);
+            return true;
+          },
+          true);
+    // The ventilation systems, on the older site.
+    for (Integer system = 0; system <= 5; ++system)
+      Add(c, tag + "System" + std::to_string(system),
+          [t, system] {
+            if (!Open(Shipped(t.start))) return false;
+            GiveSystem(system);
+            return true;
+          },
+          false);
+    Add(c, tag + "OwnSystem",
+        [t] {
+          if (!Open(Shipped(t.start))) return false;
+          GiveOwnSystem();
+          return true;
+        },
+        false);
+    Add(c, tag + "BuiltInSite", [t] { return OnBuiltInSite(t); }, false);
+    // The solar units on the climates without an hourly year of their own.
+    Add(c, tag + "SolarCellsOnOlderSite",
+        [t] {
+          if (!Open(Shipped(t.start))) return false;
+          GiveSupply(Supply::SolarCells);
+          return true;
+        },
+        false);
+    Add(c, tag + "CollectorOnBuiltInSite",
+        [t] {
+          if (!OnBuiltInSite(t)) return false;
+          GiveSupply(Supply::CollectorThenDistrict);
+          return true;
+        },
+        false);
+    Add(c, tag + "Heavy",
+        [t] {
+          if (!OnStandardSite(t)) return false;
+          SetMeanHeaviness(0.02);
+          return true;
+        },
+        true);
+    Add(c, tag + "HeavyOnOlderSite",
+        [t] {
+          if (!Open(Shipped(t.start))) return false;
+          SetMeanHeaviness(0.005);
+          return true;
+        },
+        false);
+    Add(c, tag + "TwoZones",
+        [t] {
+          if (!OnStandardSite(t)) return false;
+          SwitchToTwoZones();
+          return true;
+        },
+        true);
+  }
+  Add(c, "NewProjectBeforeASiteWithSolarCells",
+      [] {
+        FormAccess* window = nullptr;
+        if (!NewProject(window, 0)) return false;
+        GiveSupply(Supply::SolarCells);
+        return true;
+      },
+      false);
+  // File > New before a site is chosen: the general project and the three templates.
+  for (Integer type = 0; type <= 3; ++type)
+    Add(c, "NewProjectBeforeASite" + std::to_string(type),
+        [type] {
+          FormAccess* window = nullptr;
+          return NewProject(window, type);
+        },
+        false);
+  return c;
+}
+
+}  // namespace
+
+const std::vector<CorpusProject>& ProjectCorpus() {
+  static const std::vector<CorpusProject> corpus = MakeCorpus();
+  return corpus;
+}
+
+void StartCorpusProgram() {
+  const fs::path& root = CorpusRoot();
+  ResetAllState();
+  popt().Adress().reset(root.string());
+  popt().SROOTDIR = root.string();
+  popt().Language().DefinedLanguage = "English";
+  popt().DontUseReg = -1;
+  InitProgram();
+  popt().NewStart = 0;
+  settingsStartupState().Ps_TempFolder = root.string();
+}
+
+}  // namespace qn7::test

@@ -1,0 +1,29 @@
+#pragma once
+// Every kind of project a user can have, made by code from the shipped files: the shipped project
+// files as they stand (start panel, catalogue), each type building with each kind of heating unit
+// alone and in pairs, each ventilation system, each kind of climate, light and heavy, one and two
+// zones. A project is made in a started program on a folder of the shipped data (the standard
+// sites' hourly years included), one folder for the whole test program.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qn7::test {
+
+struct CorpusProject {
+  std::string name;
+  // Makes the project current in a freshly started program; false when a shipped file would not
+  // load.
+  std::function<bool()> make;
+  // The climate the project runs on has an hourly year of the site (a standard site's test year).
+  bool hourlyYear = false;
+};
+
+const std::vector<CorpusProject>& ProjectCorpus();
+
+// Starts the program afresh on the shared data folder (made on first use): the shipped
+// libraries and climates, the standard sites' test years linked in. Message boxes are the
+// caller's to script.
+void StartCorpusProgram();
+
+}  // namespace qn7::test
