@@ -203,6 +203,35 @@ TEST_F(SolarCellRuns, TheClassYieldIsTheHourlyYieldOfTheField) {
   }
 }
 
+// Behind a horizon the field's own hour-by-hour year (its window's figure) is the year the
+// results book: with every surface's direct sun shaded to 0.5 and its diffuse to 0.25, the two
+// within 3 % of each other, and each about half the unshaded year (the window once showed the
+// unshaded year).
+TEST_F(SolarCellRuns, BehindAHorizonTheFieldsHourlyYearIsTheYearTheResultsBook) {
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund());
+  const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+  PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+  MyPrimEnergy()->Solceller_Export = 1;
+  InstallSolarCellRun();
+  RunFigures();
+  const double open = SolarcellDetailed().YearSums(place, 96);
+  ShadingFactor& horizon = BuildingHorizon();
+  horizon.Actual = 1;
+  for (Integer g = 0; g <= 4; ++g)
+    for (int period = 1; period <= 2; ++period) {
+      horizon.ShadingFactors(1, g, period) = 0.5f;
+      horizon.ShadingFactors(2, g, period) = 0.25f;
+    }
+  cells.UseHorisont = 1;
+  RunFigures();
+  const double hourly = SolarcellDetailed().YearSums(place, 96);
+  const double booked = YearResult().SolCellPart().Ene(0) / 1000.0 * Bv().Bv_Totalyta;
+  EXPECT_NEAR(hourly, booked, 0.03 * booked);
+  EXPECT_GT(hourly, 0.25 * open);
+  EXPECT_LT(hourly, 0.5 * open);
+  horizon.Actual = 0;
+}
+
 // A solar collector takes the same sun: with no heat loss and no medium to warm, its heat over
 // the classes of a run (each class's mean power times its hours) is its efficiency times the
 // sun on its plane, the hand sum above; 10 m2 at 0.8 of the direct and 0.7 of the diffuse.

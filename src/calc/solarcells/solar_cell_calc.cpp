@@ -590,9 +590,12 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
         const double Id = climate.Radiation_Clean(2, m, h, d);
         const std::size_t at = HourAt(m, d, h);
         const HourBeamShares beamShares = shares.At(at, sun, panel, h);
-        const double beam = Ib > 0.0 ? BeamFromShares(Ib, beamShares) : 0.0;
+        // The horizon shades the panel as it shades it in the run, by the hour's temperature.
+        const Single T = climate.Temp(m, d, h) / 10.0f;
+        const double beam = Ib > 0.0 ? BeamFromShares(Ib, beamShares) * unit.HorizonShareOfPlane(1, T) : 0.0;
         // Isotropic sky and ground: the panel sees the share of each that lies before it.
-        const double diffuse = Id * panel.skyView + (Ib + Id) * ground * panel.groundView;
+        const double diffuse =
+            (Id * panel.skyView + (Ib + Id) * ground * panel.groundView) * unit.HorizonShareOfPlane(2, T);
         const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * kSolarCellSystemShare);
         collected_[at] = P > MinSol ? P : 0.0f;
       }

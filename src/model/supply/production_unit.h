@@ -413,6 +413,9 @@ class PrimärEnergiUnits {
   // surfaces), the horizon shading and the losses. Reads the working angles and the plane's sun
   // Right left. Error 9 for a class outside -100..100.
   Single SolarProdFast(Integer classIndex) const;
+  // The share of the plane's sun (kind 1 direct, 2 diffuse) its horizon lets through at an
+  // outdoor temperature, as the run's classes take it; 1 without a horizon. Needs Right.
+  Single HorizonShareOfPlane(Integer kind, Single outdoorTemp) const;
   // Sets the plane's sun from the hourly year for the working angles (part of Right).
   void SetPlaneSun();
   // Sets PlaneSunFit for the run's class hours and temperatures as they stand.

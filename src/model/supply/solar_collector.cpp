@@ -307,14 +307,49 @@ void PrimärEnergiUnits::FitPlaneSunToClasses() {
   }
 }
 
+namespace {
+
+// The horizon the unit's plane sees, none when it sees none.
+const ShadingFactor* HorizonOf(const PrimärEnergiUnits& u) {
+  if (u.UseHorisont > 0 && BuildingHorizonToRead().Actual == 1)
+    return u.UseHorisont == 1 ? &BuildingHorizonToRead() : &CollectorHorizonToRead();
+  return nullptr;
+}
+
+// The horizon's shading of each surface at an outdoor temperature, direct (fB) and diffuse (fD):
+// the winter value in cold weather, the summer value in warm.
+void HorizonFactors(const ShadingFactor* shading, Single Tout, Single (&fB)[5], Single (&fD)[5]) {
+  for (int g = 0; g < 5; ++g) fB[g] = fD[g] = 1.0f;
+  if (shading == nullptr) return;
+  for (int g = 0; g < 5; ++g) {
+    fD[g] = InterpolateBetweenLimits(Tout, shading->ShadingFactors(2, g, 2), shading->ShadingFactors(2, g, 1));
+    fB[g] = InterpolateBetweenLimits(Tout, shading->ShadingFactors(1, g, 2), shading->ShadingFactors(1, g, 1));
+  }
+}
+
+}  // namespace
+
+Single PrimärEnergiUnits::HorizonShareOfPlane(Integer kind, Single outdoorTemp) const {
+  const ShadingFactor* shading = HorizonOf(*this);
+  if (shading == nullptr) return 1.0f;
+  Single fB[5];
+  Single fD[5];
+  HorizonFactors(shading, outdoorTemp, fB, fD);
+  // From the unit's own angles: a window may ask before a run has worked them.
+  const Single I = IntoFullCircle(static_cast<Single>(SolarInClin));
+  const Single direction = IntoFullCircle(static_cast<Single>(SolarDirection));
+  Single opposite = direction + 180.0f;
+  if (opposite > 360.0f) opposite -= 360.0f;
+  const PlaneOfSurfaces plane{I, CosDeg(I), SinDeg(I), direction, opposite};
+  return plane.Across(kind == 1 ? fB : fD);
+}
+
 Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   const int t = classIndex;
   const Single Ad = SolarEfficiencyDiffuse * SolarArea;
   const Single Ab = SolarEfficiencyDirect * SolarArea;
   const RunTables& run = runTables();
-  const ShadingFactor* shading = nullptr;
-  if (UseHorisont > 0 && BuildingHorizonToRead().Actual == 1)
-    shading = UseHorisont == 1 ? &BuildingHorizonToRead() : &CollectorHorizonToRead();
+  const ShadingFactor* shading = HorizonOf(*this);
 
   const Single I = InclinationWork;
   const Single c = InclinationPart2;
@@ -322,14 +357,9 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   Single S[3] = {0.0f, 0.0f, 0.0f};
   for (int p = 1; p <= 2; ++p) {
     const Single Tout = run.Kv_DayPartTemp.at(p, t);
-    // The horizon's shading of each surface, direct (B) and diffuse (D).
-    Single fB[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-    Single fD[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-    if (shading != nullptr)
-      for (int g = 0; g < 5; ++g) {
-        fD[g] = InterpolateBetweenLimits(Tout, shading->ShadingFactors(2, g, 2), shading->ShadingFactors(2, g, 1));
-        fB[g] = InterpolateBetweenLimits(Tout, shading->ShadingFactors(1, g, 2), shading->ShadingFactors(1, g, 1));
-      }
+    Single fB[5];
+    Single fD[5];
+    HorizonFactors(shading, Tout, fB, fD);
 
     // With an hourly year the plane takes its own sun of the day part's hours at the part's
     // temperature, between the classes either side of it, and the horizon's shading of its
