@@ -44,6 +44,7 @@
 #include "support/facade_beam.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
@@ -475,12 +476,12 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
     ExpectTheMonthTableShowsTheResults();
   }
   const SunTaken sun = SunOfTheRun();
-  const bool heavy = MeanEnvelopeHeaviness() < 0.069f;
+  const bool heavy = MeanEnvelopeHeaviness() < 0.069f || Lv().Lv_MaxStoreEffekt > 1250000.0f;
 
   // The same project of the other heaviness: the sun through its windows and on its planes over
   // the year is the same (storage moves heat between hours, it makes no sun).
   if (!Make()) return;
-  test::SetMeanHeaviness(heavy ? 0.3 : 0.02);
+  test::MakeEnvelope(!heavy);
   ASSERT_TRUE(RunCurrentProject().ran);
   const SunTaken other = SunOfTheRun();
   SCOPED_TRACE(heavy ? "heavy against light" : "light against heavy");

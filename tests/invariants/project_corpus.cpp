@@ -268,14 +268,14 @@ std::vector<CorpusProject> MakeCorpus() {
     Add(c, tag + "Heavy",
         [t] {
           if (!OnStandardSite(t)) return false;
-          SetMeanHeaviness(0.02);
+          MakeEnvelope(true);
           return true;
         },
         true);
     Add(c, tag + "HeavyOnOlderSite",
         [t] {
           if (!Open(Shipped(t.start))) return false;
-          SetMeanHeaviness(0.005);
+          MakeEnvelope(true);
           return true;
         },
         false);
@@ -323,6 +323,13 @@ void StartCorpusProgram() {
   InitProgram();
   popt().NewStart = 0;
   settingsStartupState().Ps_TempFolder = root.string();
+}
+
+void MakeEnvelope(bool heavy) {
+  SetMeanHeaviness(heavy ? 0.02 : 0.3);
+  // Below the storage classes' lower limit (300000) a light building, above the upper
+  // (1250000) a heavy one.
+  Lv().Lv_MaxStoreEffekt = heavy ? 2000000.0f : 100000.0f;
 }
 
 }  // namespace qn7::test

@@ -26,4 +26,8 @@ const std::vector<CorpusProject>& ProjectCorpus();
 // caller's to script.
 void StartCorpusProgram();
 
+// The building made light or heavy as a user makes it: every wall and the roof of one heaviness
+// (mean 0.3 light, 0.02 heavy) and the rooms' heat storage of a light or a heavy building.
+void MakeEnvelope(bool heavy);
+
 }  // namespace qn7::test
