@@ -340,6 +340,28 @@ TEST_F(SolarCellRuns, TheRegulationCheckReadsTheCellsElectricityTheTotalElectric
     }
 }
 
+// The cells' yield and the total electricity less it, month by month: the months of every user
+// day add up to the year (within rounding of Single sums), for an office and for flats.
+TEST_F(SolarCellRuns, TheMonthsOfTheCellsAndOfTheElectricityAddUpToTheYear) {
+  for (const char* building : {"Kontor.QN7", "Hyresfast.QN7"}) {
+    SCOPED_TRACE(building);
+    ASSERT_NO_FATAL_FAILURE(OfficeInLund(building));
+    const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+    MyPrimEnergy()->Unit(place).SolarArea = 60.0f;
+    RunFigures();
+    for (ResultPart part : {ResultPart::SolCellPart, ResultPart::ElTotal}) {
+      const double year = YearResult().Part(part).Ene(0);
+      double months = 0.0;
+      for (int u = 1; u <= 2; ++u)
+        for (int m = 1; m <= 12; ++m) months += MonthResults(u, m).Part(part).Ene(0);
+      ASSERT_GT(year, 1000.0);
+      EXPECT_NEAR(months, year, 1e-3 * year) << static_cast<int>(part);
+    }
+    // No sun in a Swedish December is as much as a June's.
+    EXPECT_GT(MonthResults(1, 6).SolCellPart().Ene(0), 3.0 * MonthResults(1, 12).SolCellPart().Ene(0));
+  }
+}
+
 // A solar collector for hot water first and the district heating after it, in the flats: each
 // kWh of hot water is delivered once. The units' hot-water deliveries and what none of them
 // delivered add up to the hot-water need offered to the first unit, over the year and in each
