@@ -41,6 +41,28 @@ constexpr PrimaryEnergySource kSources[] = {
     {ResultPart::PrimEnergy_SolarCollector, kSolarCollectors, kAllUses, kHeatProduced},
 };
 constexpr int kSourceCount = static_cast<int>(std::size(kSources));
+// The catalogue's solar collector, as the combined rows count it.
+constexpr Integer kSolarCollectorHeater = 10;
+
+// The collectors' heat by month, in the first user day's month records (they hold the week's, as
+// the heat supply's month tables do) and none in the second's: the months add up to the year.
+void StoreCollectorMonths(const Primärenergi* heatSupply, Single area) {
+  for (int m = 1; m <= 12; ++m) {
+    double heat[kPeriods] = {};
+    if (heatSupply)
+      for (Integer u = 1; u <= heatSupply->UnitNr; ++u) {
+        if (!heatSupply->HasUnit(u) || heatSupply->Unit(u).Heater_Nr != kSolarCollectorHeater ||
+            heatSupply->Unit(u).SortNr == -1)
+          continue;
+        for (int p = 1; p <= 2; ++p) heat[p] += heatSupply->EnergyMonthTable.at(p, 0, 2, u, m);
+      }
+    heat[0] = heat[1] + heat[2];
+    for (int p = 0; p < kPeriods; ++p) {
+      MonthResults(1, m).PrimEnergy_SolarCollector().SetEne(p, static_cast<Single>(Divide(heat[p], area)) * 1000.0f);
+      MonthResults(2, m).PrimEnergy_SolarCollector().SetEne(p, 0.0);
+    }
+  }
+}
 
 }  // namespace regulation_result
 
@@ -80,6 +102,7 @@ void StoreYearRegulationFigures(const Primärenergi* heatSupply) {
   if (link) {
     for (int p = 0; p < kPeriods; ++p) year.BBR().SetEne(p, regulation[p]);
   }
+  StoreCollectorMonths(heatSupply, area);
 }
 
 }  // namespace qn7

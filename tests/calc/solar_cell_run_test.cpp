@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -366,6 +367,84 @@ TEST_F(SolarCellRuns, TheRegulationCheckReadsTheCellsElectricityTheTotalElectric
       for (Integer p = 1; p <= 2; ++p)
         EXPECT_NEAR(check.Solceller_Produktion(p, 0), part.Ene(p) / 1000.0, 1e-5 * part.Ene(0) / 1000.0) << p;
     }
+}
+
+// The cells' yield and the total electricity less it, month by month: the months of every user
+// day add up to the year (within rounding of Single sums), for an office and for flats.
+TEST_F(SolarCellRuns, TheMonthsOfTheCellsAndOfTheElectricityAddUpToTheYear) {
+  for (const char* building : {"Kontor.QN7", "Hyresfast.QN7"}) {
+    SCOPED_TRACE(building);
+    ASSERT_NO_FATAL_FAILURE(OfficeInLund(building));
+    const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+    MyPrimEnergy()->Unit(place).SolarArea = 60.0f;
+    RunFigures();
+    for (ResultPart part : {ResultPart::SolCellPart, ResultPart::ElTotal}) {
+      const double year = YearResult().Part(part).Ene(0);
+      double months = 0.0;
+      for (int u = 1; u <= 2; ++u)
+        for (int m = 1; m <= 12; ++m) months += MonthResults(u, m).Part(part).Ene(0);
+      ASSERT_GT(year, 1000.0);
+      EXPECT_NEAR(months, year, 1e-3 * year) << static_cast<int>(part);
+    }
+    // No sun in a Swedish December is as much as a June's.
+    EXPECT_GT(MonthResults(1, 6).SolCellPart().Ene(0), 3.0 * MonthResults(1, 12).SolCellPart().Ene(0));
+  }
+}
+
+// A solar collector for hot water first and the district heating after it, in the flats: each
+// kWh of hot water is delivered once. The units' hot-water deliveries and what none of them
+// delivered add up to the hot-water need offered to the first unit, over the year and in each
+// month, and the collector delivers no more than that need. The collectors' month records add up
+// to their year.
+TEST_F(SolarCellRuns, ACollectorBeforeTheDistrictHeatingSharesTheHotWaterWithIt) {
+  ASSERT_NO_FATAL_FAILURE(OfficeInLund("Hyresfast.QN7"));
+  Primärenergi& supply = *MyPrimEnergy();
+  ASSERT_EQ(supply.UnitNr, 1);
+  supply.CheckAndSetDim_Units(2);
+  supply.UnitNr = 2;
+  supply.Units(2) = std::make_shared<PrimärEnergiUnits>(supply.Unit(1));
+  supply.Units(1) = std::make_shared<PrimärEnergiUnits>(supply.Unit(1));
+  PrimärEnergiUnits& collector = supply.Unit(1);
+  collector.Name = "Solfångare";
+  collector.Heater_Nr = 10;
+  collector.Heater_TypeNr = 3;
+  collector.DoRad = collector.DoVent = 0;
+  collector.DoWater = 1;
+  collector.SolarOptimation = 1.0f;
+  collector.SolarArea = 40.0f;
+  collector.SolarDirection = 0;
+  collector.SolarInClin = 45;
+  collector.SolarEfficiencyDirect = 0.75f;
+  collector.SolarEfficiencyDiffuse = 0.6f;
+  collector.SolarUValue = 3.5f;
+  collector.SolarMediaTemp = 45.0f;
+  collector.SolarMediaMass = 20.0f;
+  collector.SolarCirkPumpCap = 0.04f;
+  collector.SolarCirkPumpEff = 0.5f;
+  collector.OutdoorTempMin = -31.0f;
+  collector.OutdoorTempMax = 31.0f;
+  RunFigures();
+
+  const double need = supply.EnergyTable(0, 3, 1, 1);
+  ASSERT_GT(need, 10000.0);  // kWh: 25 kWh/m2 on 600 m2 and the circulation's losses
+  const double byCollector = supply.EnergyTable(0, 3, 2, 1);
+  const double byDistrictHeating = supply.EnergyTable(0, 3, 2, 2);
+  EXPECT_GT(byCollector, 0.1 * need);
+  EXPECT_GT(byDistrictHeating, 0.1 * need);
+  EXPECT_NEAR(byCollector + byDistrictHeating + supply.UncoveredHeatEnergy(0, 3), need, 0.01 * need);
+  for (int m = 1; m <= 12; ++m) {
+    const double monthNeed = supply.EnergyMonthTable(0, 3, 1, 1, m);
+    EXPECT_LE(supply.EnergyMonthTable(0, 3, 2, 1, m), monthNeed * 1.01) << m;
+    EXPECT_NEAR(supply.EnergyMonthTable(0, 3, 2, 1, m) + supply.EnergyMonthTable(0, 3, 2, 2, m), monthNeed,
+                0.02 * monthNeed + 1.0)
+        << m;
+  }
+  const double year = YearResult().PrimEnergy_SolarCollector().Ene(0);
+  EXPECT_NEAR(year, byCollector / 600.0 * 1000.0, 1e-3 * year);
+  double months = 0.0;
+  for (int u = 1; u <= 2; ++u)
+    for (int m = 1; m <= 12; ++m) months += MonthResults(u, m).PrimEnergy_SolarCollector().Ene(0);
+  EXPECT_NEAR(months, year, 1e-3 * year);
 }
 
 }  // namespace
