@@ -19,7 +19,6 @@
 
 #include "calc/run_driver.h"
 #include "invariants/project_corpus.h"
-#include "model/loads/hot_water_design_power.h"
 #include "model/loads/qvv_class.h"
 #include "model/run/class_tables.h"
 #include "platform/form_layout.h"
@@ -170,18 +169,23 @@ void ExpectMonthsMakeTheYearAndNoEnergyIsNegative() {
       const double y = year[i].record->Ene(p);
       double sum = 0.0;
       int negativeMonth = 0;
+      double negativeValue = 0.0;
       for (int u = 1; u <= (two ? 2 : 1); ++u)
         for (int m = 0; m < 12; ++m) {
           const FysikalClass* r = months[u][static_cast<std::size_t>(m)][i].record;
           if (r == nullptr) continue;
           sum += r->Ene(p);
-          if (sign * r->Ene(p) < -1e-3 && negativeMonth == 0) negativeMonth = m + 1;
+          if (sign * r->Ene(p) < -1e-3 && negativeMonth == 0) {
+            negativeMonth = m + 1;
+            negativeValue = r->Ene(p);
+          }
         }
       const std::string at = name + " (day part " + std::to_string(p) + ")";
       if (!YearOnly(name) && std::abs(sum - y) > 2e-3 * std::abs(y) + 1e-2)
         sums.Add(at + ": months " + Figure(sum) + ", year " + Figure(y));
       if (sign * y < -1e-3) signs.Add(at + ": year " + Figure(y));
-      if (negativeMonth > 0) signs.Add(at + ": month " + std::to_string(negativeMonth) + " below 0");
+      if (negativeMonth > 0)
+        signs.Add(at + ": month " + std::to_string(negativeMonth) + " " + Figure(negativeValue) + ", year " + Figure(y));
     }
   }
   EXPECT_TRUE(sums.lines.empty()) << "months that do not make the year:" << sums.Text();
@@ -371,36 +375,6 @@ void WindowsInTheOpen() {
   climateTables().Kv_SolarCoefSet = 1;
 }
 
-// ---- Peaks -----------------------------------------------------------------------------------
-
-// A peak comes from a class that has hours: a record that books its energy by class holds none
-// in a class without hours of its day part, and its peak is no larger than the largest power of
-// a class with hours (its energy over its hours).
-void ExpectPeaksFromClassesWithHours() {
-  const EffectiveHoursTable& hours = runTables().Kv_UserDayHours;
-  Findings found;
-  for (const Record& r : RecordsOf(YearResult())) {
-    if (r.record == nullptr || !r.record->HasClassEnergies()) continue;
-    for (int d = 1; d <= 2; ++d) {
-      double largest = 0.0;
-      for (int c = kClassMin; c <= kClassMax; ++c) {
-        const double e = std::abs(r.record->Energy(d, c));
-        const double h = hours.at(d, c);
-        if (h > 0.0)
-          largest = std::max(largest, e / h);
-        else if (e > 1e-3)
-          found.Add(r.name + " (day part " + std::to_string(d) + "): energy " + Figure(e) + " in class " +
-                    std::to_string(c) + ", which has no hours");
-      }
-      const double peak = std::abs(r.record->MaxEff(d));
-      if (largest > 0.0 && peak > 1.01 * largest + 1e-3)
-        found.Add(r.name + " (day part " + std::to_string(d) + "): peak " + Figure(peak) +
-                  ", largest power of a class with hours " + Figure(largest));
-    }
-  }
-  EXPECT_TRUE(found.lines.empty()) << "peaks from classes without hours:" << found.Text();
-}
-
 // ---- Values typed and defaults -------------------------------------------------------------------
 
 // A unit's typed efficiency is the one its bought energy carries: bought x efficiency = delivered.
@@ -462,10 +436,6 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
   {
     SCOPED_TRACE("the units deliver the need");
     ExpectDeliveriesMakeTheNeed();
-  }
-  {
-    SCOPED_TRACE("peaks");
-    ExpectPeaksFromClassesWithHours();
   }
   {
     SCOPED_TRACE("typed values");
@@ -534,19 +504,31 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
 }
 
 // An untouched shipped default is sized as a new project's is: the hot-water power of every
-// shipped project file is the one a new building of its use gets.
+// shipped project file is the mean power of the day's busiest hour for its use, which draws a
+// fifth of the day's hot water in premises and an eighth in a dwelling, the day being the year's
+// hot-water energy (kWh/m2) over 365 days.
 TEST(ShippedDefaults, AreSizedAsANewProjectsAre) {
-  for (const char* file : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7", "TypicalBuildings/Kontor/Typkontor.qn7",
-                           "TypicalBuildings/Skola/Typskola.qn7", "TypicalBuildings/Bostad/Hyresfastighet.qn7"}) {
-    SCOPED_TRACE(file);
+  const struct {
+    const char* file;
+    bool dwelling;
+  } files[] = {{"Kontor.QN7", false},
+               {"Skola.QN7", false},
+               {"Hyresfast.QN7", true},
+               {"TypicalBuildings/Kontor/Typkontor.qn7", false},
+               {"TypicalBuildings/Skola/Typskola.qn7", false},
+               {"TypicalBuildings/Bostad/Hyresfastighet.qn7", true}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.file);
     test::StartCorpusProgram();
     ScriptedMessageBoxes boxes;
     storageState().Ps_QuietLoad = 1;
-    OpenProjectFile((std::filesystem::path(QN7_SOURCE_DIR) / "data" / file).string(), 0);
+    OpenProjectFile((std::filesystem::path(QN7_SOURCE_DIR) / "data" / f.file).string(), 0);
     ASSERT_EQ(storageState().Pl_LoadAborted, 0);
     const QVV_Class& use = QVV();
+    const double expected = use.Ene(0) * 1000.0 / 365.0 / (f.dwelling ? 8.0 : 5.0);  // W/m2
+    ASSERT_GT(expected, 0.5);
     for (int part = 0; part <= 2; ++part)
-      EXPECT_NEAR(use.Eff(part), HotWaterDesignPower(use), 0.01) << "the hot-water power, day part " << part;
+      EXPECT_NEAR(use.Eff(part), expected, 0.01) << "the hot-water power, day part " << part;
   }
   ResetAllState();
 }

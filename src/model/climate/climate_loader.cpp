@@ -317,6 +317,12 @@ ClimateZoneQuestion setClimateZoneQuestion(ClimateZoneQuestion question) {
   return std::exchange(currentZoneQuestion(), std::move(question));
 }
 
+std::string OldSiteStatisticsPath(const std::string& klmFile) {
+  const Long at = InStrRev(UCase(klmFile), ".KLM");
+  if (at == 0) return {};
+  return Left(klmFile, at - 1) + ".sta" + Mid(klmFile, at + 4);
+}
+
 std::string ClimateCompanionPath(const std::string& climateFile, const std::string& extension) {
   const Long at = InStrRev(UCase(climateFile), ".CLM");
   if (at == 0) return {};
@@ -489,7 +495,9 @@ void LoadClimateFile(Long SiteNr) {
     AfterRead(st, check1, check2);
 
     const std::string& full = toLoad.FileNameFull;
-    ReadStatistics(st, ClimateCompanionPath(full, ".sta"), !oldSite);
+    // An old site's month statistics lie beside its ".klm" file: without them its months would
+    // take nothing of the year.
+    ReadStatistics(st, oldSite ? OldSiteStatisticsPath(full) : ClimateCompanionPath(full, ".sta"), true);
     st.step = "8100";
     ReadHumidity(st, ClimateCompanionPath(full, ".hum"));
     ReadDetailedTemperatures(st, ClimateCompanionPath(full, ".stf"));

@@ -50,5 +50,8 @@ void ReadClimateTablePart(int fileNumber, ClimateTables& tables, std::string& st
 // The companion file of a climate file: its ".clm" (any case) replaced by `extension`; empty
 // when the path holds no ".clm".
 std::string ClimateCompanionPath(const std::string& climateFile, const std::string& extension);
+// The month statistics of an old built-in site: its ".klm" file's name with ".sta" (any case of
+// the extension); empty when the path holds no ".klm".
+std::string OldSiteStatisticsPath(const std::string& klmFile);
 
 }  // namespace qn7

@@ -1166,6 +1166,8 @@ int WriteOlderClimateFiles(const std::filesystem::path& climateFolder, int threa
         if (isKlm) {
           const std::string file = klm[k - older.size()].fileName;
           WriteOrThrow(klmFolder / file, ClassicClimateTablePartBytes(year, {name, {}, latitude, longitude, 0}));
+          WriteOrThrow(fs::path(klmFolder / file).replace_extension(".sta"),
+                       DurationFileText(year, latitude, longitude) + SmoothedMonthsText(year));
           continue;
         }
         const std::string file = std::to_string(older[k].number) + " " + name + ".clm";

@@ -188,9 +188,10 @@ struct KlmClimateSite {
 const std::vector<KlmClimateSite>& KlmClimateSites();
 
 // Writes the older sites' climate and statistics files into `climateFolder` and the old sites'
-// ".klm" files into its "klm" folder, from the same synthetic years as the test years (the
-// standard sites' weather sequence at the sites' positions). Returns the number of years
-// written; throws std::runtime_error naming a file that cannot be written.
+// ".klm" files and their month statistics (".sta") into its "klm" folder, from the same synthetic
+// years as the test years (the standard sites' weather sequence at the sites' positions).
+// Returns the number of years written; throws std::runtime_error naming a file that cannot be
+// written.
 int WriteOlderClimateFiles(const std::filesystem::path& climateFolder, int threads = 1);
 
 }  // namespace qn7

@@ -405,9 +405,12 @@ TEST_F(ClimateLoad, ASiteWithItsCompanionsAndThenOneWithout) {
   EXPECT_FALSE(MenuVisible("mnuclimate_sep"));
 }
 
-TEST_F(ClimateLoad, AnOldSiteReadsItsKlmFileWithoutCompanions) {
+// An old site's month statistics lie beside its ".klm" file; one without them has none (its
+// months took nothing of the year when the statistics beside it were passed over).
+TEST_F(ClimateLoad, AnOldSiteReadsItsKlmFileAndTheStatisticsBesideIt) {
   Write("klm/Stokholm.klm", BasicTablePart());
   Write("klm/Stokholm.sta", StatisticsText(240));
+  Write("klm/Malmo.klm", BasicTablePart());
   climateTables().Kv_HasTempStatistics = 1;
   LoadClimateFile(3);
   EXPECT_TRUE(boxes_.Prompts().empty());
@@ -416,6 +419,9 @@ TEST_F(ClimateLoad, AnOldSiteReadsItsKlmFileWithoutCompanions) {
   EXPECT_EQ(MyClimate().Name, "Stockholm version 2000");
   EXPECT_FLOAT_EQ(MyClimate().Longitude, 18.07f);
   EXPECT_EQ(climateTables().Kv_SolarTableVersion, 10);
+  EXPECT_EQ(climateTables().Kv_HasTempStatistics, 1);
+  LoadClimateFile(0);
+  EXPECT_EQ(MyClimate().SiteNr, 0);
   EXPECT_EQ(climateTables().Kv_HasTempStatistics, 0);
 }
 
@@ -516,7 +522,8 @@ TEST_F(ClimateLoad, EveryShippedSiteLoadsWithItsStatistics) {
     EXPECT_TRUE(boxes_.Prompts().empty()) << n;
     EXPECT_EQ(MyClimate().SiteNr, n);
     EXPECT_EQ(climateTables().Kv_SolarTableVersion, 10) << n;
-    EXPECT_EQ(climateTables().Kv_HasTempStatistics, 0) << n;
+    EXPECT_EQ(climateTables().Kv_HasTempStatistics, 1) << n;
+    EXPECT_EQ(climateTables().Kv_MonthClassHours.at(0, 101), 8760) << n;
   }
   // The reference stations' climate files carry their statistics beside them.
   popt().Adress().Climate().Dir = climate + "/Sveby16";
