@@ -410,6 +410,10 @@ TEST_F(SolarCellRuns, ACollectorBeforeTheDistrictHeatingSharesTheHotWaterWithIt)
                 0.02 * monthNeed + 1.0)
         << m;
   }
+  // District heating at efficiency 1 buys what it delivers, no more.
+  EXPECT_NEAR(supply.EnergyTable(0, 3, 3, 2), byDistrictHeating, 1e-3 * byDistrictHeating);
+  // The regulation sheet's collector column and the result window's row are the same figure.
+  EXPECT_NEAR(RegulationCheck().Solfångare_ÄrVärde, byCollector / 600.0, 1e-3 * byCollector / 600.0);
   const double year = YearResult().PrimEnergy_SolarCollector().Ene(0);
   EXPECT_NEAR(year, byCollector / 600.0 * 1000.0, 1e-3 * year);
   double months = 0.0;
