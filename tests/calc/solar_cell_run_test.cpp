@@ -404,12 +404,12 @@ TEST_F(SolarCellRuns, ACollectorBeforeTheDistrictHeatingSharesTheHotWaterWithIt)
   const double byDistrictHeating = supply.EnergyTable(0, 3, 2, 2);
   EXPECT_GT(byCollector, 0.1 * need);
   EXPECT_GT(byDistrictHeating, 0.1 * need);
-  EXPECT_NEAR(byCollector + byDistrictHeating + supply.UncoveredHeatEnergy(0, 3), need, 0.01 * need);
+  EXPECT_NEAR(byCollector + byDistrictHeating + supply.UncoveredHeatEnergy(0, 3), need, 1e-3 * need);
   for (int m = 1; m <= 12; ++m) {
     const double monthNeed = supply.EnergyMonthTable(0, 3, 1, 1, m);
-    EXPECT_LE(supply.EnergyMonthTable(0, 3, 2, 1, m), monthNeed * 1.01) << m;
+    EXPECT_LE(supply.EnergyMonthTable(0, 3, 2, 1, m), monthNeed * 1.001) << m;
     EXPECT_NEAR(supply.EnergyMonthTable(0, 3, 2, 1, m) + supply.EnergyMonthTable(0, 3, 2, 2, m), monthNeed,
-                0.02 * monthNeed + 1.0)
+                1e-3 * monthNeed + 0.1)
         << m;
   }
   // District heating at efficiency 1 buys what it delivers, no more.
