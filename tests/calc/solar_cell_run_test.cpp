@@ -369,8 +369,9 @@ TEST_F(SolarCellRuns, TheRegulationCheckReadsTheCellsElectricityTheTotalElectric
     }
 }
 
-// The cells' yield and the total electricity less it, month by month: the months of every user
-// day add up to the year (within rounding of Single sums), for an office and for flats.
+// The cells' yield, the total electricity less it and the bought heat's primary-energy records,
+// month by month: the months of every user day add up to the year (within rounding of Single
+// sums), for an office of two user days and for flats.
 TEST_F(SolarCellRuns, TheMonthsOfTheCellsAndOfTheElectricityAddUpToTheYear) {
   for (const char* building : {"Kontor.QN7", "Hyresfast.QN7"}) {
     SCOPED_TRACE(building);
@@ -378,7 +379,8 @@ TEST_F(SolarCellRuns, TheMonthsOfTheCellsAndOfTheElectricityAddUpToTheYear) {
     const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
     MyPrimEnergy()->Unit(place).SolarArea = 60.0f;
     RunFigures();
-    for (ResultPart part : {ResultPart::SolCellPart, ResultPart::ElTotal}) {
+    for (ResultPart part : {ResultPart::SolCellPart, ResultPart::ElTotal, ResultPart::PrimEnergy_Total,
+                            ResultPart::PrimEnergy_Hotwater}) {
       const double year = YearResult().Part(part).Ene(0);
       double months = 0.0;
       for (int u = 1; u <= 2; ++u)
@@ -431,20 +433,31 @@ TEST_F(SolarCellRuns, ACollectorBeforeTheDistrictHeatingSharesTheHotWaterWithIt)
   const double byDistrictHeating = supply.EnergyTable(0, 3, 2, 2);
   EXPECT_GT(byCollector, 0.1 * need);
   EXPECT_GT(byDistrictHeating, 0.1 * need);
-  EXPECT_NEAR(byCollector + byDistrictHeating + supply.UncoveredHeatEnergy(0, 3), need, 0.01 * need);
+  EXPECT_NEAR(byCollector + byDistrictHeating + supply.UncoveredHeatEnergy(0, 3), need, 1e-3 * need);
   for (int m = 1; m <= 12; ++m) {
     const double monthNeed = supply.EnergyMonthTable(0, 3, 1, 1, m);
-    EXPECT_LE(supply.EnergyMonthTable(0, 3, 2, 1, m), monthNeed * 1.01) << m;
+    EXPECT_LE(supply.EnergyMonthTable(0, 3, 2, 1, m), monthNeed * 1.001) << m;
     EXPECT_NEAR(supply.EnergyMonthTable(0, 3, 2, 1, m) + supply.EnergyMonthTable(0, 3, 2, 2, m), monthNeed,
-                0.02 * monthNeed + 1.0)
+                1e-3 * monthNeed + 0.1)
         << m;
   }
-  const double year = YearResult().PrimEnergy_SolarCollector().Ene(0);
-  EXPECT_NEAR(year, byCollector / 600.0 * 1000.0, 1e-3 * year);
-  double months = 0.0;
-  for (int u = 1; u <= 2; ++u)
-    for (int m = 1; m <= 12; ++m) months += MonthResults(u, m).PrimEnergy_SolarCollector().Ene(0);
-  EXPECT_NEAR(months, year, 1e-3 * year);
+  // District heating at efficiency 1 buys what it delivers, no more.
+  EXPECT_NEAR(supply.EnergyTable(0, 3, 3, 2), byDistrictHeating, 1e-3 * byDistrictHeating);
+  // The regulation sheet's collector column and the result window's row are the same figure.
+  EXPECT_NEAR(RegulationCheck().Solfångare_ÄrVärde, byCollector / 600.0, 1e-3 * byCollector / 600.0);
+  EXPECT_NEAR(YearResult().PrimEnergy_SolarCollector().Ene(0), byCollector / 600.0 * 1000.0, byCollector * 1e-3);
+  // Each primary-energy record's months, the collectors' among them, add up to its year.
+  for (ResultPart part : {ResultPart::PrimEnergy_Radiator, ResultPart::PrimEnergy_Ventilation,
+                          ResultPart::PrimEnergy_Hotwater, ResultPart::PrimEnergy_Total,
+                          ResultPart::PrimEnergy_SolarCollector}) {
+    for (int d = 0; d <= 2; ++d) {
+      const double year = YearResult().Part(part).Ene(d);
+      double months = 0.0;
+      for (int u = 1; u <= 2; ++u)
+        for (int m = 1; m <= 12; ++m) months += MonthResults(u, m).Part(part).Ene(d);
+      EXPECT_NEAR(months, year, 1e-3 * std::abs(year) + 1e-3) << static_cast<int>(part) << " part " << d;
+    }
+  }
 }
 
 }  // namespace
