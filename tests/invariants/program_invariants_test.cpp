@@ -459,36 +459,36 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
   EXPECT_NEAR(sun.cells, other.cells, 0.01 * other.cells) << "the solar cells' sun";
   EXPECT_NEAR(sun.collectors, other.collectors, 0.01 * other.collectors) << "the collectors' sun";
 
-  // A climate the program made from its own synthetic year (an older site, a built-in one) has
-  // that year's hours: the solar cells' plane takes their sun.
-  if (!Project().hourlyYear) {
-    if (sun.cells <= 0.0) return;
+  // On a climate with an hourly year (a standard site's test year, or the synthetic year the
+  // program made an older or a built-in site from), the windows' sun of the year within 3 % of the
+  // hours' sum and each month's within 5 %, the solar cells' within 3 % over the year.
+  HourlyYear hourly;
+  if (Project().hourlyYear) {
+    const SVEBY16_DataClass& sites = MyClimate().D();
+    const Integer gen = projectInput().SVEBY16_Generation;
+    hourly = ReadHourlyYear(sites.Fileplace(gen) + sites.FileName(projectInput().SVEBY16, gen));
+    ASSERT_GE(hourly.month.size(), 8760u) << "the site's hourly year";
+    // The climate's statistics are those of its own hourly year.
+    const auto [coldest, warmest] = std::minmax_element(hourly.temperature.begin(), hourly.temperature.end());
+    EXPECT_NEAR(MyClimate().MaxTempDygn, *warmest, 0.051) << "the climate's highest temperature";
+    EXPECT_NEAR(MyClimate().MinTempDygn, *coldest, 0.051) << "the climate's lowest temperature";
+  } else {
     const std::optional<SyntheticClimateYear> synthetic = SyntheticYearOfTheClimate();
-    ASSERT_TRUE(synthetic.has_value()) << "site " << MyClimate().SiteNr << " is none the program makes a year of";
-    HourlyYear hours;
+    if (!synthetic) return;  // a climate of the user's own: no year of hours to sum
     for (int i = 0; i < kClimateYearHours; ++i) {
-      hours.month.push_back(ClimateYearMonthOfHour(i));
-      hours.temperature.push_back(synthetic->temperature[static_cast<std::size_t>(i)]);
-      hours.direct.push_back(synthetic->direct[static_cast<std::size_t>(i)]);
-      hours.diffuse.push_back(synthetic->diffuse[static_cast<std::size_t>(i)]);
+      hourly.month.push_back(ClimateYearMonthOfHour(i));
+      hourly.temperature.push_back(synthetic->temperature[static_cast<std::size_t>(i)]);
+      hourly.direct.push_back(synthetic->direct[static_cast<std::size_t>(i)]);
+      hourly.diffuse.push_back(synthetic->diffuse[static_cast<std::size_t>(i)]);
     }
-    ExpectCellsTakeTheSunOfTheHours(hours, sun);
-    return;
   }
-  // On a climate with an hourly year, the windows' sun of the year within 3 % of the hours' sum
-  // and each month's within 5 %.
   if (!Make()) return;
   WindowsInTheOpen();
   ASSERT_TRUE(RunCurrentProject().ran);
-  const SVEBY16_DataClass& sites = MyClimate().D();
-  const Integer gen = projectInput().SVEBY16_Generation;
-  const HourlyYear hourly =
-      ReadHourlyYear(sites.Fileplace(gen) + sites.FileName(projectInput().SVEBY16, gen));
-  ASSERT_GE(hourly.month.size(), 8760u) << "the site's hourly year";
-  // The climate's statistics are those of its own hourly year.
-  const auto [coldest, warmest] = std::minmax_element(hourly.temperature.begin(), hourly.temperature.end());
-  EXPECT_NEAR(MyClimate().MaxTempDygn, *warmest, 0.051) << "the climate's highest temperature";
-  EXPECT_NEAR(MyClimate().MinTempDygn, *coldest, 0.051) << "the climate's lowest temperature";
+  ExpectCellsTakeTheSunOfTheHours(hourly, SunOfTheRun());
+  // The built-in sites' files hold the curves behind ordinary glass alone (set 2): their loss at
+  // slanting sun is no part of the hours' sum.
+  if (climateTables().Kv_SolarTableVersion < 11) return;
   const std::array<double, 13> expected = WindowSunOfTheHours(hourly, MyClimate().Latitude, MyClimate().Longitude);
   const SunTaken open = SunOfTheRun();
   Findings misses;
@@ -499,8 +499,6 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
       misses.Add("month " + std::to_string(m) + ": run " + Figure(open.windowMonths[m]) + " kWh, hours " +
                  Figure(expected[static_cast<std::size_t>(m)]));
   EXPECT_TRUE(misses.lines.empty()) << "the windows' sun against the hourly year:" << misses.Text();
-
-  ExpectCellsTakeTheSunOfTheHours(hourly, open);
 }
 
 // An untouched shipped default is sized as a new project's is: the hot-water power of every
