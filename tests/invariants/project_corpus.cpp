@@ -187,7 +187,6 @@ void GiveOwnSystem() {
 
 // ---- Climates -----------------------------------------------------------------------------------
 
-// The older site the project names, as it stands: a type file opened directly.
 // The standard site with an hourly year: the start panel's (Göteborg's test year).
 bool OnStandardSite(const TypeBuilding& t) { return OpenFromStartPanel(t.start); }
 
