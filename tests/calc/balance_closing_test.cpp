@@ -270,7 +270,7 @@ TEST_F(MonthClosing, TheDayAndNightPartsOfEveryMonthStillAddUpToItsWhole) {
   CloseMonthlyEnergyBalances();
   double wallParts[3] = {};
   for (int m = 1; m <= 12; ++m) {
-    for (const auto [row, sub] : {std::pair<Integer, Integer>{kWalls, 1}, {kVentilation, 2}}) {
+    for (const auto& [row, sub] : {std::pair<Integer, Integer>{kWalls, 1}, {kVentilation, 2}}) {
       const FysikalClass& r = Month(m, row, sub);
       EXPECT_NEAR(static_cast<double>(r.Ene(1)) + r.Ene(2), r.Ene(0), 1e-3 * std::abs(r.Ene(0)) + 1e-4)
           << m << " row " << row;
