@@ -32,6 +32,7 @@
 #include "platform/xlsx_workbook.h"
 #include "runtime/format.h"
 #include "settings/settings_startup.h"
+#include "support/measure_rows.h"
 #include "support/two_roof_measures.h"
 
 namespace qn7::gui {
@@ -194,29 +195,12 @@ TotalAnalysClass OfficeCandidates() {
   TotalAnalysClass a;
   a.SetCatalogueAndDefaults();
   for (int m = a.AntalÅtgärder; m >= 1; --m) a.Deldata(m);
-  struct Row {
-    const char* name;
-    Integer typ, sub;
-    std::vector<std::string> data;
-    Single cost;
-    Integer life;
-  };
-  const Row rows[] = {
+  const test::MeasureRow rows[] = {
       {"Fasad", 2, 3, {"0.13", "10"}, 100000.0f, 3}, {"Tak", 4, 3, {"0.09", "10"}, 4650.0f, 3},
       {"Fönster", 3, 1, {"1", "0.3", "100"}, 90000.0f, 3}, {"FTX 85%", 6, 2, {"85", "*"}, 4150.0f, 2},
       {"Belysning", 7, 4, {"1", "50"}, 6600.0f, 1},
   };
-  for (int m = 1; m <= 5; ++m) {
-    const Row& r = rows[m - 1];
-    TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
-    x.Namn = r.name;
-    x.typ = r.typ;
-    x.UnderTyp = r.sub;
-    for (std::size_t k = 0; k < r.data.size(); ++k) x.Data(static_cast<Integer>(k + 1), r.data[k]);
-    x.kostnad = r.cost;
-    x.KostnadSort = 0;
-    x.Brukstid = r.life;
-  }
+  for (int m = 1; m <= 5; ++m) test::PutMeasure(a, m, rows[m - 1]);
   a.AntalÅtgärder = 5;
   return a;
 }

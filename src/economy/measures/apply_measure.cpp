@@ -72,10 +72,15 @@ bool HasExtension(const std::string& path, const char* extension) {
   return LCase(std::filesystem::path(path).extension().string()) == extension;
 }
 
-// A unit file of the supply dialog (".huu", stamped with its version) or a heating-system part
-// file (".qhp", the bare unit record).
+// A unit file of the supply dialog (".huu", stamped with its version), a heat-plant file of the
+// supply window and the shipped plants (".qn7heatp") or a heating-system part file (".qhp", the
+// bare unit record).
 std::shared_ptr<PrimärEnergiUnits> ReadUnitFile(const std::string& path) {
   auto unit = std::make_shared<PrimärEnergiUnits>();
+  if (HasExtension(path, ".qn7heatp")) {
+    if (!unit->LoadHeatPlant(path)) throw NotApplied{"Kan inte läsa filen '" + path + "'"};
+    return unit;
+  }
   if (HasExtension(path, ".huu")) {
     if (!LoadUnitFile(path, *unit)) throw NotApplied{"Kan inte läsa filen '" + path + "'"};
     return unit;

@@ -94,8 +94,8 @@ TEST(MeasureRate, AMeasureThatNeverPaysBackIsMarkedSo) {
     EXPECT_EQ(GetRent(c.x, c.n), kNeverRepaysRate);
   }
   EXPECT_LT(kNeverRepaysRate, GetRent(0.0001f, 20));
-  // 0.3 % back in the single year: 1 + r = 0.003 lies below the lowest rate searched, -99 %.
-  EXPECT_NEAR(GetRent(0.003f, 1), -99.0, 1e-4);
+  // 0.3 % back in the single year: 1 + r = 0.003, a rate of -99.7 %, not a bound at -99 %.
+  EXPECT_NEAR(GetRent(0.003f, 1), -99.7, 1e-4);
 }
 
 TEST(PresentValueFactor, ThePackageSearchesFactorIsTheAnnuityFactor) {
@@ -167,16 +167,17 @@ TEST(PackageRate, CalculateRentAccTvIsExactToAThousandthOfAPoint) {
 // A loss that outlasts the savings: 100 kr a year for 15 years and -30 kr a year for 40, 2000 kr.
 // Undiscounted it saves 1500 - 1200 = 300 kr, less than its cost, and the deeper the rate below
 // 0 the more the 40-year loss weighs ((1 + r)^-40 grows fastest): (100 PVF(r, 15) - 30 PVF(r,
-// 40)) / 70 is at most 300 / 70 = 4.3 (near 0) against 2000 / 70 = 28.6, so no rate repays it.
-// The search ends at the bottom of its range, -99.9 %, where (1 - 0.999)^-40 = 1e120 is far
-// beyond a Single.
-TEST(PackageRate, ALossOutlastingTheSavingsEndsAtTheBottomOfTheRange) {
+// 40)) / 70 is at most 300 / 70 = 4.3 (near 0) against 2000 / 70 = 28.6, so no rate repays it:
+// it never repays, rather than ending at a bound of the search.
+TEST(PackageRate, ALossOutlastingTheSavingsNeverRepays) {
   TA a;
   Fill(a, {{1000, 100, 15}, {1000, -30, 40}});
   Single rate = 0.0f;
   ASSERT_NO_THROW(rate = CalculateRent_Acc_TV(a, 2));
-  EXPECT_LT(rate, -99.0f);
-  EXPECT_GE(rate, -99.9f);
+  EXPECT_EQ(rate, kNeverRepaysRate);
+  // A package repaid only below -99 %: 1 kr back in one year for 1000 is -99.9 %.
+  Fill(a, {{1000, 1, 1}});
+  EXPECT_NEAR(CalculateRent_Acc_TV(a, 1), -99.9f, 1e-4f);
 }
 
 TEST(PackageRate, CalculateRentAccTvMarkers) {
