@@ -142,15 +142,15 @@ void SetUpSystem(System s) {
 }
 
 // What the run's units cost by hand (kr a year): the heat the analysis books (every unit but the
-// heat pump's electricity, the collector's sun and fuel 15), and every unit as the comparison
-// fetches the supply's production.
+// heat pump's electricity, the collector's sun and fuel 15), `share` of it where a manual measure
+// lowered it, and every unit as the comparison fetches the run's production.
 struct Hand {
   double heatBought = 0.0;  // kWh
   double heat = 0.0;        // kr
   double all = 0.0;         // kr
   int buying = 0;           // units that bought heat
 };
-Hand HandPrices() {
+Hand HandPrices(double share = 1.0) {
   const Primärenergi& supply = *MyPrimEnergy();
   Hand h;
   for (Integer u = 1; u <= supply.UnitNr; ++u) {
@@ -158,16 +158,16 @@ Hand HandPrices() {
     // The analysis books the fuels other than district heat and waste heat in whole kWh.
     const bool whole = unit.FuelNr != 1 && unit.FuelNr != kDistrictHeat;
     const double bought = whole ? std::round(supply.Energy(0, 0, 3, u)) : supply.Energy(0, 0, 3, u);
-    double cost = unit.Price.Value() * bought;
-    if (unit.Price.TaxeSystem == 1) {
+    const auto cost = [&](double energy) {
+      if (unit.Price.TaxeSystem != 1) return unit.Price.Value() * energy;
       double months[13] = {};
       for (int m = 1; m <= 12; ++m) months[m] = unit.Price.Taxa.MånadsEnergi(m);
-      cost = StandardTariff(unit.Price.Taxa.MaxEffekt_Resultat, months, bought);
-    }
-    h.all += cost;
+      return StandardTariff(unit.Price.Taxa.MaxEffekt_Resultat, months, energy);
+    };
+    h.all += cost(bought);
     if (unit.FuelNr == kElectricity || unit.FuelNr == 15 || unit.FuelNr == -1) continue;
-    h.heatBought += bought;
-    h.heat += cost;
+    h.heatBought += share * bought;
+    h.heat += cost(share * bought);
     if (bought > 1.0) ++h.buying;
   }
   return h;
@@ -230,9 +230,12 @@ TEST_F(HeatingSystemPrices, EachUnitIsPricedByItsOwnPriceOnWhatItBought) {
         // The shipped heat pump put in first, read as the supply window reads it.
         {"Värmepump", 8, 4, {ShippedPlant("Luft-vatten-varmepump.qn7heatp"), "", "", "", "1", "0"}, 120000.0f, 1},
         {"Solceller", 8, 4, {SolarCellFile(), "", "", "", "1", "0"}, 80000.0f, 2},
+        // A tenth of the heat less, typed in: priced on the units' tariffs as a changed year.
+        {"Manuell", 1, 1, {"10", "", "", "", "0", "", ""}, 5000.0f, 1},
     };
     // Each measure's life in years, as the analysis takes it for the rate.
-    const Single lives[] = {40.0f, 30.0f, 15.0f, 25.0f};
+    const Single lives[] = {40.0f, 30.0f, 15.0f, 25.0f, 10.0f};
+    constexpr int kManual = 5;
     for (System system : kSystems) {
       SCOPED_TRACE(Name(system));
       std::unique_ptr<TotalAnalysClass> a[kSources];
@@ -249,15 +252,15 @@ TEST_F(HeatingSystemPrices, EachUnitIsPricedByItsOwnPriceOnWhatItBought) {
         x.PrisEl = 1.5f;
         x.PrisElTaxeUseSystem = 0;
       }
-      Hand hand[5];
+      Hand hand[6];
       for (int k = 0; k <= static_cast<int>(measures.size()); ++k) {
         SCOPED_TRACE(k == 0 ? "base case" : measures[k - 1].name);
         SideCase side;
         const ContextScope scope(side.Context());
         SetUpSystem(system);
-        if (k > 0) ASSERT_TRUE(SetTotalAnalysFaktorer(*a[0], static_cast<Integer>(k)));
+        if (k > 0 && k != kManual) ASSERT_TRUE(SetTotalAnalysFaktorer(*a[0], static_cast<Integer>(k)));
         D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-        hand[k] = HandPrices();
+        hand[k] = HandPrices(k == kManual ? 0.9 : 1.0);
         for (int s = 0; s < kSources; ++s) {
           TotalAnalysClass& x = *a[s];
           SetEnergiResultat(x, k, k);
