@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "common/numeric_helpers.h"
+#include "economy/investment/total_analys_calcyl_class.h"
 #include "economy/measures/measure_apply.h"
 #include "model/economy/total_analys_class.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 namespace {
@@ -80,6 +82,49 @@ TEST(MeasureRate, GetRentFindsTheRatesWorkedByHand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "F=" << c.F << " n=" << c.n);
     EXPECT_NEAR(GetRent(1.0f / c.F, c.n), c.rate, c.tolerance);
+  }
+}
+
+// The rate (percent) at which `saving` a year over `life` years is worth `cost`: a plain bisection
+// of the present value between -100 % and 1000 %, here and not in the code under test.
+double RootOfPresentValue(double cost, double saving, double life) {
+  double lo = -1.0 + 1e-12, hi = 10.0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    double worth = 0.0;
+    for (int t = 1; t <= static_cast<int>(life); ++t) worth += saving / std::pow(1.0 + mid, t);
+    (worth > cost ? lo : hi) = mid;
+  }
+  return 50.0 * (lo + hi);
+}
+
+// Every rate search finds the root, also below -99 %, where a search that stopped there read a
+// loss as break-even (0) or as its bound (-99, -99.9): a measure's own rate, a package of one
+// position, the simple analysis's and the investment window's.
+TEST(MeasureRate, EverySearchFindsTheRootDownToMinusAHundredPercent) {
+  struct Case {
+    Single cost, saving, life;
+  };
+  const Case cases[] = {
+      {1000, 120, 10},  // 3.46 %
+      {1000, 50, 10},   // a loss of some 11 % a year
+      {1000, 5, 2},     // -92.9 %
+      {1000, 8, 1},     // -99.2 %
+      {1000, 3, 1},     // -99.7 %
+      {1000, 0.5, 1},   // -99.95 %
+      {1000, 1, 3},     // -89.9 %
+      {5000, 2, 2},     // -97.97 %
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cost << " for " << c.saving << " x " << c.life);
+    const double root = RootOfPresentValue(c.cost, c.saving, c.life);
+    EXPECT_NEAR(GetRent(c.saving / c.cost, c.life), root, 1e-4);
+    TA a;
+    Fill(a, {{c.cost, c.saving, c.life}});
+    EXPECT_NEAR(CalculateRent_Acc_TV(a, 1), root, 1e-4);
+    EXPECT_NEAR(SolveEqualPoint(c.cost, c.saving, c.life, c.life, 0, 0, 1, 0), root, 1e-4);
+    EXPECT_NEAR(TotalAnalysCalcylClass::Itteration_1(c.cost, c.saving, c.life, c.life, 0, 0, 1, 0).ToDouble(), root,
+                1e-4);
   }
 }
 
