@@ -1,6 +1,7 @@
 // The measures window after real runs of the office: the run panel's columns as the program fills
 // them (the forms collection the program uses is installed), the rows shown again, the stepping
 // order, the rate limits, fixed places and the heating measure a combination may not hold.
+#include <QAction>
 #include <QApplication>
 #include <filesystem>
 #include <QListWidget>
@@ -252,6 +253,79 @@ TEST_F(GuiTotalAnalysRun, ANewAnalysisRanksByRateAndEachOptionByItsOwnCriterion)
   window_->ValKod[1]->click();
   window_->ok->click();
   EXPECT_EQ(ProjectTotalAnalys().ValKod, 1);
+}
+
+// A package saved with each criterion, and one with each rate limit, loaded into the open window
+// whose options show something else: the window shows what the package holds, and the run ranks
+// and limits by it, not by what the window showed before. The office's candidates' first choices
+// by criterion (by hand, above): the heat recovery by energy per krona, the lighting by money per
+// krona, the roof by rate; no candidate reaches 100 %.
+TEST_F(GuiTotalAnalysRun, ALoadedPackageRanksTheRunByItsOwnCriterionAndLimits) {
+  ASSERT_NE(Open(OfficeCandidates()), nullptr);
+  window_->Combine[0]->setChecked(true);
+  QAction* load = window_->findChild<QAction*>("mnuLoad");
+  QAction* saveAs = window_->findChild<QAction*>("MnusaveAs");
+  ASSERT_NE(load, nullptr);
+  ASSERT_NE(saveAs, nullptr);
+  const auto untick = [this] {
+    for (int i = 0; i < 4; ++i) window_->LowestRentAct[i]->setChecked(false);
+  };
+  const auto save = [&](const std::string& name) {
+    window_->OptionOk->click();
+    const std::string path = (folder_.path() / name).string();
+    dialogs_.QueueSave(path);
+    saveAs->trigger();
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    return path;
+  };
+  const auto loadAndRun = [&](const std::string& path, Integer otherCriterion) {
+    // The window shows another criterion and no limits, stored, before the package comes in.
+    untick();
+    window_->ValKod[otherCriterion]->click();
+    window_->OptionOk->click();
+    dialogs_.QueueOpen(path);
+    load->trigger();
+    Run();
+  };
+
+  const Integer best[3] = {4, 5, 2};
+  for (Integer k = 0; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    untick();
+    window_->ValKod[k]->click();
+    const std::string path = save("kriterium" + std::to_string(k) + ".tot");
+    loadAndRun(path, static_cast<Integer>((k + 1) % 3));
+    EXPECT_TRUE(window_->ValKod[k]->isChecked());
+    EXPECT_EQ(Work().ValKod, k);
+    ASSERT_GE(Work().AntalImplementeringar, 1);
+    EXPECT_EQ(Work().ValdÅtgärd(1), best[k]) << Work().Åtgärd(best[k]).Namn;
+    TotalAnalysResultat::Unload();
+  }
+
+  // Each limit at 100 %: the measure's own rate and the package's refuse every candidate; the
+  // heat measures' limits, shown with the heat measures last, stay as saved through the run.
+  window_->SplitHeat->setChecked(true);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    untick();
+    window_->ValKod[2]->click();
+    Limit(i, 100.0);
+    const std::string path = save("grans" + std::to_string(i) + ".tot");
+    loadAndRun(path, 0);
+    EXPECT_TRUE(window_->LowestRentAct[i]->isChecked());
+    EXPECT_EQ(window_->LowestRent[i]->text(), QStringLiteral("100"));
+    EXPECT_EQ(Work().ValKod, 2);
+    EXPECT_EQ(window_->Session().Limit(i), 100.0f);
+    for (int j = 0; j < 4; ++j)
+      if (j != i) EXPECT_EQ(window_->Session().Limit(j), 0.0f) << j;
+    if (i < 2) {
+      EXPECT_EQ(Work().AntalImplementeringar, 0);
+    } else {
+      ASSERT_GE(Work().AntalImplementeringar, 1);
+      EXPECT_EQ(Work().ValdÅtgärd(1), best[2]);
+    }
+    TotalAnalysResultat::Unload();
+  }
 }
 
 // Criteria as older analyses hold them: each shows as its own option, and storing the options
