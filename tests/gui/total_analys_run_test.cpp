@@ -3,7 +3,9 @@
 // order, the rate limits, fixed places and the heating measure a combination may not hold.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <filesystem>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -316,8 +318,11 @@ TEST_F(GuiTotalAnalysRun, ALoadedPackageRanksTheRunByItsOwnCriterionAndLimits) {
     EXPECT_EQ(window_->LowestRent[i]->text(), QStringLiteral("100"));
     EXPECT_EQ(Work().ValKod, 2);
     EXPECT_EQ(window_->Session().Limit(i), 100.0f);
-    for (int j = 0; j < 4; ++j)
-      if (j != i) EXPECT_EQ(window_->Session().Limit(j), 0.0f) << j;
+    for (int j = 0; j < 4; ++j) {
+      if (j != i) {
+        EXPECT_EQ(window_->Session().Limit(j), 0.0f) << j;
+      }
+    }
     if (i < 2) {
       EXPECT_EQ(Work().AntalImplementeringar, 0);
     } else {

@@ -257,8 +257,10 @@ TEST_F(HeatingSystemPrices, EachUnitIsPricedByItsOwnPriceOnWhatItBought) {
         SCOPED_TRACE(k == 0 ? "base case" : measures[k - 1].name);
         SideCase side;
         const ContextScope scope(side.Context());
-        SetUpSystem(system);
-        if (k > 0 && k != kManual) ASSERT_TRUE(SetTotalAnalysFaktorer(*a[0], static_cast<Integer>(k)));
+        ASSERT_NO_FATAL_FAILURE(SetUpSystem(system));
+        if (k > 0 && k != kManual) {
+          ASSERT_TRUE(SetTotalAnalysFaktorer(*a[0], static_cast<Integer>(k)));
+        }
         D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
         hand[k] = HandPrices(k == kManual ? 0.9 : 1.0);
         for (int s = 0; s < kSources; ++s) {
@@ -273,7 +275,9 @@ TEST_F(HeatingSystemPrices, EachUnitIsPricedByItsOwnPriceOnWhatItBought) {
         EXPECT_NEAR(ComparisonHeatCost(), hand[k].all, 1.0 + 1e-5 * hand[k].all);
       }
       // The system's units all buy in the base case (the limited first unit leaves the rest).
-      if (system == System::TwoDistrict) EXPECT_EQ(hand[0].buying, 2);
+      if (system == System::TwoDistrict) {
+        EXPECT_EQ(hand[0].buying, 2);
+      }
       for (int k = 0; k <= static_cast<int>(measures.size()); ++k) {
         SCOPED_TRACE(k == 0 ? "base case" : measures[k - 1].name);
         const double expected[kSources] = {hand[k].heat, 0.8 * EnergiResult(*a[kOwnPrice], kCarrierHeat, k),
