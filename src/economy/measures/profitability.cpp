@@ -2,8 +2,9 @@
 // the present value of the yearly savings equals the investment, and the ranking of the selected
 // measures.
 //
-// Rates are fractions inside (0.05 = 5 % a year) and percent outside. Searches that cannot run
-// return marker values (0, 99999, -9999) that callers store and show as rates.
+// Rates are fractions inside (0.05 = 5 % a year) and percent outside. A rate is the root, found
+// down to -100 %, or kNeverRepaysRate where no rate repays the investment; searches that cannot
+// run return marker values (99999, -9999) that callers store and show as rates.
 #include <algorithm>
 #include <cmath>
 #include <optional>
