@@ -170,7 +170,12 @@ void ReportFillFailure(const std::string& description) {
 void FillTable(FormAccess& Res, bool supplyVariant) {
   try {
     Res.SetVisible("Lockp", appState().Ps_PowerDimFixed != 0);
-    Res.SetCaption("Description", ResText(2884));
+    // The rows' energies are per m² of floor area in the specific units (0 to 3), the whole
+    // building's in the others and whenever they are costs.
+    Integer energyUnit = 0;
+    Single energyFactor = 1.0f;
+    SetSide(kEnergySide, 0, energyUnit, energyFactor);
+    Res.SetCaption("Description", ResText(energyUnit <= 3 ? 2881 : 2884));
     const Integer colom = SelectedBar(Res);
     if (popt().Precentation_Mode_G == 6) {
       SetPrimenergySiff(Res);
