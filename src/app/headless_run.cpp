@@ -79,7 +79,7 @@ bool NeedsValue(const std::string& option) {
 class PrivateFolders {
  public:
   PrivateFolders() {
-    root_ = MakePrivateRunFolder();
+    root_ = MakePrivateSystemTempFolder();
     if (root_.empty()) return;
     SystemFolders f;
     f.home = root_ / "home";
