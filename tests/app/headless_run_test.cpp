@@ -13,7 +13,15 @@
 
 #include "app/headless_run.h"
 #include "app/program.h"
+#include "economy/batch/multirun_input_sheet.h"
+#include "model/input/bv_input.h"
+#include "platform/spreadsheet_xlsx.h"
+#include "platform/xlsx_workbook.h"
+#include "runtime/file_io.h"
+#include "storage/batch_list_file.h"
+#include "storage/system_file_io.h"
 #include "support/scratch_folder.h"
+#include "support/started_program.h"
 
 namespace qn7 {
 namespace {
@@ -155,6 +163,84 @@ TEST_F(HeadlessRunProjects, SideBySideTheRecordsAreTheSameAndInOrder) {
   EXPECT_FALSE(one[2]["ok"].get<bool>());
   // The office read again after another project gives its own figures again.
   EXPECT_EQ(one[0], one[3]);
+}
+
+// The multi-run workbook as the multi-run window makes it from the office, column B copied into C
+// and D, and D's walls given twice their U-value: one record a column, read over the office
+// given, C the same building as B, D losing more heat through its walls.
+TEST_F(HeadlessRunProjects, AMultiRunWorkbookGivesARecordForEachColumn) {
+  const fs::path book = scratch_.path() / "multi.xlsx";
+  {
+    test::StartedProgram office("Kontor.QN7");
+    ASSERT_TRUE(office.loaded());
+    Workbook empty;
+    empty.AddSheet(kMultirunInputSheet);
+    SaveWorkbookAsXlsx(empty, book);
+    WriteMultirunTemplate(book);
+  }
+  ResetAllState();
+  Workbook filled = ReadWorkbookFromXlsx(book);
+  MemoryWorksheet* input = filled.FindSheet(kMultirunInputSheet);
+  ASSERT_NE(input, nullptr);
+  for (Long row = kMultirunFirstRow; row <= kMultirunEndRow; ++row) {
+    const Variant b = input->Value(row, 2);
+    if (b.IsEmpty()) continue;
+    input->SetFormula(row, 3, b);
+    // Rows 8 to 11: the four walls' U-values.
+    input->SetFormula(row, 4, row >= 8 && row <= 11 ? Variant(2.0 * b.ToDouble()) : b);
+  }
+  SaveWorkbookAsXlsx(filled, book);
+
+  const std::string officeFile = (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string();
+  std::vector<nlohmann::json> records;
+  EXPECT_EQ(Run({"--batch", book.string(), officeFile}, records), 0);
+  ASSERT_EQ(records.size(), 3u);
+  const char* columns[] = {"B", "C", "D"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(records[i]["file"], book.string());
+    EXPECT_EQ(records[i]["case"], columns[i]);
+    EXPECT_EQ(records[i]["project"], officeFile);
+    ASSERT_TRUE(records[i]["ok"].get<bool>()) << records[i].dump();
+  }
+  const auto heat = [](const nlohmann::json& r) {
+    return r["energy_by_use"]["radiator_heat"]["energy_kwh_per_m2"]["total"].get<double>();
+  };
+  EXPECT_EQ(records[0]["energy_by_use"], records[1]["energy_by_use"]);
+  EXPECT_GT(heat(records[2]), heat(records[0]) + 1.0) << heat(records[0]);
+}
+
+// A co-run's batch list as its window saves it: each cell's project file a case, calculated as
+// the file runs on its own; a cell without a file gets the window's message and the rest run.
+TEST_F(HeadlessRunProjects, ACoRunBatchListGivesARecordForEachCell) {
+  const std::string office = (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string();
+  const std::string flats = (fs::path(QN7_BUILD_DATA_DIR) / "Hyresfast.QN7").string();
+  const fs::path list = scratch_.path() / "corun.qns";
+  Bv().Bv_ZonAntalArea = 3;
+  Bv().Bv_ZonAntalTime = 1;
+  Bv().Bv_BatchFiler(1, 1).Filname = office;
+  Bv().Bv_BatchFiler(1, 2).Filname = flats;
+  WriteSystemFile(list.string(), [](int fileNumber) { BatchListFileIO(fileNumber, 1); }, OpenMode::Output);
+  ResetAllState();
+
+  std::vector<nlohmann::json> cells, alone;
+  EXPECT_EQ(Run({"--lang", "en", "--batch", list.string()}, cells), 1);
+  ResetAllState();
+  EXPECT_EQ(Run({office, flats}, alone), 0);
+  ASSERT_EQ(cells.size(), 3u);
+  ASSERT_EQ(alone.size(), 2u);
+  const char* names[] = {"t1a1", "t1a2", "t1a3"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(cells[i]["file"], list.string());
+    EXPECT_EQ(cells[i]["case"], names[i]);
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(cells[i]["ok"].get<bool>()) << cells[i].dump();
+    EXPECT_EQ(cells[i]["project"], alone[i]["file"]);
+    EXPECT_EQ(cells[i]["primary_energy_number"], alone[i]["primary_energy_number"]);
+    EXPECT_EQ(cells[i]["months"], alone[i]["months"]);
+  }
+  EXPECT_FALSE(cells[2]["ok"].get<bool>());
+  EXPECT_FALSE(cells[2]["error"].get<std::string>().empty());
 }
 
 }  // namespace
