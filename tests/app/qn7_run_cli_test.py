@@ -129,6 +129,29 @@ try:
     check(rows[3]["ok"] == "false" and "The project file could not be read." in rows[3]["error"],
           f"CSV damaged row {rows[3]['ok']} {rows[3]['error']}")
 
+    # A co-run batch list as the co-run window saves it (head lines, then eight lines an entry of
+    # the table, area zones outermost): a record for each cell, the office's the type building's.
+    corun = os.path.join(scratch, "corun.qns")
+    lines = ["FileType\tQNS0701", "FileDate\t00:00:00", "ProgramVersion\tQN70701", "ProgramVersionSub\t0",
+             "LSumArea.value\t0", "SumArea.Text\t0", "Bv_ZonAntalArea\t2", "Bv_ZonAntalTime\t1"]
+    cells = {(1, 1): type_buildings[0], (1, 2): damaged}
+    for i in range(3):
+        for j in range(2):
+            key = f"Bv_BatchFiler({j},{i})"
+            lines += [f"{key}.Filname\t{cells.get((j, i), '')}", f"{key}.AreaSort\t0", f"{key}.Area\t0",
+                      f"{key}.TimeSort\t0", f"{key}.Time\t0", f"{key}.Satt\t0", f"{key}.FileId\t", f"{key}.TotArea\t0"]
+    with open(corun, "w", encoding="cp1252", newline="") as f:
+        f.write("\r\n".join(lines) + "\r\n")
+    code, out, err = run(["--lang", "en", "--batch", corun])
+    got = records(out)
+    check(code == 1 and [(r["case"], r["ok"]) for r in got] == [("t1a1", True), ("t1a2", False)],
+          f"co-run list: exit {code}, {[(r.get('case'), r['ok']) for r in got]} {err}")
+    for r in got:
+        check(r["file"] == corun and not list(validator.iter_errors(r)), f"co-run record {r.get('case')} {r['file']}")
+    if got and got[0]["ok"]:
+        check(f"{got[0]['primary_energy_number']:.1f}" == table[0]["primary_energy_number"] and
+              got[0]["project"] == type_buildings[0], f"co-run cell t1a1: {got[0]['primary_energy_number']}")
+
     # Help and usage errors.
     code, out, err = run(["--help", "--lang", "en"])
     check(code == 0 and out.startswith("Usage: qn7-run"), f"--help: {code} {out[:60]}")
