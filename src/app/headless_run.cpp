@@ -491,7 +491,7 @@ std::string Dumped(const json& j) { return j.dump(-1, ' ', false, json::error_ha
 // The CSV columns: a JSON pointer each, named by the pointer without its first slash.
 const std::vector<std::string>& CsvColumns() {
   static const std::vector<std::string> columns = [] {
-    std::vector<std::string> c = {"/file", "/ok", "/error", "/name", "/type_building", "/site/number",
+    std::vector<std::string> c = {"/file", "/case", "/project", "/ok", "/error", "/name", "/type_building", "/site/number",
                                   "/site/test_year_site", "/site/test_year_site_name", "/site/climate_site_name",
                                   "/regulation/version", "/regulation/version_name", "/regulation/building_category",
                                   "/regulation/geographic_factor", "/atemp", "/specific_energy",
@@ -645,7 +645,7 @@ void AddCoRunCells(const std::string& path, std::vector<ProjectWork>& jobs) {
 
 bool RunMetError(const SideCase& c) {
   const ContextScope scope(c.Context());
-  return runTables().Ps_RunErrorMet;
+  return RunMetAnError(runTables());
 }
 
 // The cases side by side, at most this many at a time for each worker: enough to keep the
