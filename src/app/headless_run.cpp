@@ -130,16 +130,15 @@ bool LoadLanguage(const fs::path& data, bool english) {
 
 // The start the program makes before the first project, without the start panel: the program
 // folder's libraries, the registry-kept settings from the private store, the first default project.
-void StartProgram(const fs::path& data, bool english) {
+// The language texts are loaded already (LoadLanguage): once a process, not once a project.
+void StartProgram(const fs::path& data) {
   ProgramSettings& ps = popt();
   ps.Adress().reset(data.string());
+  ps.Adress().Language().Dir = ps.Language().Detached.LanguageDir;
   ps.SROOTDIR = data.string();
   ps.DontUseReg = -1;
-  LoadLanguage(data, english);
   InitProgram();
   ps.NewStart = 0;
-  // The libraries' start may name the language anew: the texts stay the chosen ones.
-  LoadLanguage(data, english);
   storageState().Ps_QuietLoad = 1;
   BackupsSuppressed() = true;
   appState().RunModeValue = 1;
@@ -733,7 +732,7 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
     return 0;
   }
 
-  StartProgram(data, o.english);
+  StartProgram(data);
   const std::string builtIn[3] = {Text(4361), Text(4362), Text(4363)};
   const TypeBuildingStart types = ReadStartFile(data.string(), "", builtIn);
 
