@@ -160,7 +160,7 @@ TEST_F(GuiTotalAnalysRun, TheWorkbookHoldsTheBaseCaseAndEveryStepInItsOwnColumn)
   const Workbook read = ReadWorkbookFromXlsx(std::filesystem::path(shell.Calls()[0].target));
   ASSERT_EQ(read.SheetCount(), 4u);
   const MemoryWorksheet& sheet = read.Sheet(1);
-  EXPECT_EQ(sheet.Value(2, 4), Variant("ORGINAL"));
+  EXPECT_EQ(sheet.Value(2, 4), Variant("ORIGINAL"));
   EXPECT_EQ(sheet.Value(2, 5), Variant("Tak billig"));
   EXPECT_EQ(sheet.Value(2, 6), Variant("Tak dyr"));
   const double d = sheet.Value(5, 4).ToDouble(), e = sheet.Value(5, 5).ToDouble(), f = sheet.Value(5, 6).ToDouble();
