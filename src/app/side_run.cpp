@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -172,17 +174,87 @@ unsigned WorkerCount(std::size_t count, unsigned threads) {
   return static_cast<unsigned>(std::min<std::size_t>(threads, count));
 }
 
+// The workers of the side runs, kept from one call to the next: a thread started afresh for each
+// batch starts with an allocator arena of its own that has none of the pages the cases of the
+// batch before were made in, and faults every case's tables in anew (a case then cost three runs).
+// Worker w runs body(w) of one call at a time; one caller at a time has them.
+class KeptWorkers {
+ public:
+  KeptWorkers() = default;
+  KeptWorkers(const KeptWorkers&) = delete;
+  KeptWorkers& operator=(const KeptWorkers&) = delete;
+  ~KeptWorkers() {
+    {
+      const std::lock_guard<std::mutex> lock(lock_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
+  // Runs body(w) on workers 0 .. threads - 1 and returns when all are done; false, having run
+  // nothing, while another caller has the workers (a call from one of them among those).
+  bool TryRun(unsigned threads, const std::function<void(unsigned)>& body) {
+    const std::unique_lock<std::mutex> call(callLock_, std::try_to_lock);
+    if (!call.owns_lock()) return false;
+    {
+      const std::lock_guard<std::mutex> lock(lock_);
+      while (threads_.size() < threads) threads_.emplace_back(&KeptWorkers::Loop, this, static_cast<unsigned>(threads_.size()));
+      body_ = &body;
+      wanted_ = threads;
+      running_ = threads;
+      ++call_;
+    }
+    wake_.notify_all();
+    std::unique_lock<std::mutex> lock(lock_);
+    done_.wait(lock, [this] { return running_ == 0; });
+    body_ = nullptr;
+    return true;
+  }
+
+ private:
+  void Loop(unsigned w) {
+    std::uint64_t seen = 0;
+    std::unique_lock<std::mutex> lock(lock_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || (call_ != seen && w < wanted_); });
+      if (stop_) return;
+      seen = call_;
+      const std::function<void(unsigned)>* body = body_;
+      lock.unlock();
+      (*body)(w);
+      lock.lock();
+      if (--running_ == 0) done_.notify_all();
+    }
+  }
+
+  std::mutex callLock_;
+  std::mutex lock_;
+  std::condition_variable wake_, done_;
+  std::vector<std::thread> threads_;
+  const std::function<void(unsigned)>* body_ = nullptr;
+  unsigned wanted_ = 0, running_ = 0;
+  std::uint64_t call_ = 0;
+  bool stop_ = false;
+};
+
+KeptWorkers& SideWorkers() {
+  static KeptWorkers workers;
+  return workers;
+}
+
 // Calls work(i) for every i below count on `threads` workers (0: one per core, never more than
 // count), each taking the next index not yet taken, and returns when all are done. The workers
 // are barred from the file table. What escapes work(i) stops no other index; the first of it
 // reaches the caller once all are done. work(i, w) runs on worker w, below WorkerCount(count, threads).
+// The kept workers do it, or, while another caller has them, workers started for the call.
 void FanOut(std::size_t count, unsigned threads, const std::function<void(std::size_t, unsigned)>& work) {
   if (count == 0) return;
   threads = WorkerCount(count, threads);
   std::atomic<std::size_t> next{0};
   std::mutex failureLock;
   std::exception_ptr failure;
-  const auto worker = [&](unsigned w) {
+  const std::function<void(unsigned)> worker = [&](unsigned w) {
     const FileAccessBarredScope noFiles;
     for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
       try {
@@ -193,7 +265,7 @@ void FanOut(std::size_t count, unsigned threads, const std::function<void(std::s
       }
     }
   };
-  {
+  if (!SideWorkers().TryRun(threads, worker)) {
     std::vector<std::jthread> workers;
     workers.reserve(threads);
     for (unsigned t = 0; t < threads; ++t) workers.emplace_back(worker, t);

@@ -878,6 +878,52 @@ TEST(SideRunVariant, AWallUValueDoubledInTheCopyChangesTheCopyAlone) {
   }
 }
 
+// The workers of one batch make the next: a worker started afresh for each batch would have to
+// fault in anew what the cases before it left. A counter of the worker's own counts the cases it
+// made: three batches of four on one worker, twelve. A batch handed out from a case being made on
+// a worker (the kept workers busy with the batch around it) runs on workers of its own and ends.
+TEST(SideRunWorkers, OneBatchsWorkersMakeTheNextAndABatchStartedOnAWorkerRunsToo) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  RunOpenProject();
+  static thread_local int madeOnThisThread = 0;
+  int lastCount = 0;
+  const std::thread::id caller = std::this_thread::get_id();
+  bool madeOnTheCaller = false;
+  for (int batch = 0; batch < 3; ++batch) {
+    std::vector<std::unique_ptr<SideCase>> spares;
+    std::vector<std::unique_ptr<SideCase>> cases = MakeSideCases(
+        std::make_unique<SideCaseSource>(), 4,
+        [&](std::size_t) {
+          lastCount = ++madeOnThisThread;
+          madeOnTheCaller = madeOnTheCaller || std::this_thread::get_id() == caller;
+          return false;
+        },
+        1, spares, 1);
+    ReleaseSideCases(cases, 1);
+  }
+  EXPECT_EQ(lastCount, 12);
+  EXPECT_FALSE(madeOnTheCaller);
+
+  SideCase inner;
+  std::vector<SideCase*> innerCases = {&inner};
+  std::vector<std::unique_ptr<SideCase>> spares;
+  std::vector<std::unique_ptr<SideCase>> outer = MakeSideCases(
+      std::make_unique<SideCaseSource>(), 2,
+      [&](std::size_t i) {
+        if (i == 0) RunSideCases(innerCases, 1);
+        return false;
+      },
+      1, spares, 2);
+  ReleaseSideCases(outer, 2);
+  EXPECT_EQ(inner.Failure(), nullptr);
+  const double openHeat = YearResult().Part(ResultPart::TotalHeat).Ene(0);
+  const ContextScope scope(inner.Context());
+  EXPECT_EQ(YearResult().Part(ResultPart::TotalHeat).Ene(0), openHeat);
+  EXPECT_EQ(shown.Records().size(), 0u);
+}
+
 // The horizon's factors follow a new latitude on the run's progress window; a side run works them
 // out on a window nobody sees and comes out as the open project's run on its shown window does.
 TEST(SideRunHorizon, AStaleHorizonIsWorkedOutInTheCopyAsInTheOpenProject) {
