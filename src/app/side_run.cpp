@@ -313,6 +313,10 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
         run = make(i);
       }
       for (int k = 0; run && k < runs; ++k) RunInCase(*sideCase, sideCase->boxes_);
+      // A batch's cases are all kept until they are collected, and nothing collects the hours of
+      // a year of solar cells (megabytes a case): they go, and the worker's next case is made in
+      // their storage.
+      if (SolarcellDetailedClass* cells = sideCase->run_->solarCells.made()) cells->FreeHours();
     } catch (...) {
       sideCase->failure_ = std::current_exception();
     }

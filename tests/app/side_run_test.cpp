@@ -712,6 +712,37 @@ TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpen
   EXPECT_GT(calc.YearSums(place_, 95), 0.0f);
 }
 
+// A case of a batch is kept until it is collected, and what the collection reads of its solar
+// cells are the sums: the hours of its year (two tables of megabytes) go once its runs are done.
+// The sums are the open project's to the bit; the hours, gone, read 0.
+TEST_P(SideRunSolarCells, ACaseOfABatchKeepsTheSumsOfItsSolarCellsAndNotTheirHours) {
+  const SolarcellDetailedClass& open = SolarcellDetailed();
+  const Single openYear = open.YearSums(place_, 95);
+  const Single openJuneSum = open.MonthSums(place_, 6, 96);
+  ASSERT_GT(open.EnergiDemand(0, 6, 15, 12, 93), 0.0f);
+  ASSERT_GT(openYear, 0.0f);
+  ASSERT_GT(open.EnergiDemand(place_, 6, 15, 12, 96), 0.0f);
+  std::vector<std::unique_ptr<SideCase>> spares;
+  std::vector<std::unique_ptr<SideCase>> cases = MakeSideCases(
+      std::make_unique<SideCaseSource>(), 1,
+      [&](std::size_t) {
+        SolarcellDetailed().SetClimate(&sky_);
+        return true;
+      },
+      2, spares, 1);
+  ASSERT_EQ(cases.size(), 1u);
+  EXPECT_FALSE(cases[0]->Failure());
+  {
+    const ContextScope scope(cases[0]->Context());
+    const SolarcellDetailedClass& side = SolarcellDetailed();
+    EXPECT_EQ(side.YearSums(place_, 95), openYear);
+    EXPECT_EQ(side.MonthSums(place_, 6, 96), openJuneSum);
+    EXPECT_EQ(side.EnergiDemand(0, 6, 15, 12, 93), 0.0f);
+    EXPECT_EQ(side.EnergiDemand(place_, 6, 15, 12, 96), 0.0f);
+  }
+  ReleaseSideCases(cases, 1);
+}
+
 // A case made in the storage of one whose solar cells were another: its own unit twice as large
 // and a second unit at the next place. The case's run gives the open project's figures to the
 // bit, at the unit's place and at the place the earlier case used, which reads 0 as it never was.
