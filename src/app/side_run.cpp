@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/program.h"
 #include "calc/run_driver.h"
 #include "calc/solarcells/solar_cell_calc.h"
@@ -177,24 +179,20 @@ unsigned WorkerCount(std::size_t count, unsigned threads) {
 // The workers of the side runs, kept from one call to the next: a thread started afresh for each
 // batch starts with an allocator arena of its own that has none of the pages the cases of the
 // batch before were made in, and faults every case's tables in anew (a case then cost three runs).
-// Worker w runs body(w) of one call at a time; one caller at a time has them.
+// Worker w runs body(w) of one call at a time; one caller at a time has them. They wait for work
+// to the end of the process and are never joined: an exit would otherwise wait on a worker in
+// the middle of a case, and a child process (fork) has none of its parent's threads to join.
 class KeptWorkers {
  public:
   KeptWorkers() = default;
   KeptWorkers(const KeptWorkers&) = delete;
   KeptWorkers& operator=(const KeptWorkers&) = delete;
-  ~KeptWorkers() {
-    {
-      const std::lock_guard<std::mutex> lock(lock_);
-      stop_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
 
   // Runs body(w) on workers 0 .. threads - 1 and returns when all are done; false, having run
-  // nothing, while another caller has the workers (a call from one of them among those).
+  // nothing, while another caller has the workers (a call from one of them among those), and in
+  // a child process, where the workers of its parent do not run.
   bool TryRun(unsigned threads, const std::function<void(unsigned)>& body) {
+    if (::getpid() != process_) return false;
     const std::unique_lock<std::mutex> call(callLock_, std::try_to_lock);
     if (!call.owns_lock()) return false;
     {
@@ -217,8 +215,7 @@ class KeptWorkers {
     std::uint64_t seen = 0;
     std::unique_lock<std::mutex> lock(lock_);
     for (;;) {
-      wake_.wait(lock, [&] { return stop_ || (call_ != seen && w < wanted_); });
-      if (stop_) return;
+      wake_.wait(lock, [&] { return call_ != seen && w < wanted_; });
       seen = call_;
       const std::function<void(unsigned)>* body = body_;
       lock.unlock();
@@ -228,6 +225,7 @@ class KeptWorkers {
     }
   }
 
+  const pid_t process_ = ::getpid();
   std::mutex callLock_;
   std::mutex lock_;
   std::condition_variable wake_, done_;
@@ -235,12 +233,11 @@ class KeptWorkers {
   const std::function<void(unsigned)>* body_ = nullptr;
   unsigned wanted_ = 0, running_ = 0;
   std::uint64_t call_ = 0;
-  bool stop_ = false;
 };
 
 KeptWorkers& SideWorkers() {
-  static KeptWorkers workers;
-  return workers;
+  static KeptWorkers* const workers = new KeptWorkers;
+  return *workers;
 }
 
 // Calls work(i) for every i below count on `threads` workers (0: one per core, never more than

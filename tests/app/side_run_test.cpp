@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <system_error>
 #include <thread>
 #include <tuple>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -912,7 +914,8 @@ TEST(SideRunVariant, AWallUValueDoubledInTheCopyChangesTheCopyAlone) {
 // The workers of one batch make the next: a worker started afresh for each batch would have to
 // fault in anew what the cases before it left. A counter of the worker's own counts the cases it
 // made: three batches of four on one worker, twelve. A batch handed out from a case being made on
-// a worker (the kept workers busy with the batch around it) runs on workers of its own and ends.
+// a worker (the kept workers busy with the batch around it) runs on workers of its own and ends,
+// as does one in a child process.
 TEST(SideRunWorkers, OneBatchsWorkersMakeTheNextAndABatchStartedOnAWorkerRunsToo) {
   test::StartedProgram program(kTypeBuildings[0]);
   ASSERT_TRUE(program.loaded());
@@ -936,6 +939,23 @@ TEST(SideRunWorkers, OneBatchsWorkersMakeTheNextAndABatchStartedOnAWorkerRunsToo
   }
   EXPECT_EQ(lastCount, 12);
   EXPECT_FALSE(madeOnTheCaller);
+
+  // A child process has none of its parent's workers: its batch runs on workers of its own, and
+  // it ends without waiting on any.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::atomic<int> made{0};
+    std::vector<std::unique_ptr<SideCase>> childSpares;
+    std::vector<std::unique_ptr<SideCase>> childCases = MakeSideCases(
+        std::make_unique<SideCaseSource>(), 2, [&](std::size_t) { return ++made, false; }, 1, childSpares, 2);
+    ReleaseSideCases(childCases, 2);
+    std::exit(made == 2 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 
   SideCase inner;
   std::vector<SideCase*> innerCases = {&inner};
