@@ -71,7 +71,7 @@ foreach(_target qn7_core_tests qn7_gui_tests)
   endif()
 endforeach()
 foreach(_target qn7_bench qn7_run_cost qn7_run_dump qn7_run_figures qn7_side_run_bench qn7_measures_bench
-                qn7_study_bench)
+                qn7_study_bench qn7_study_window_bench)
   if(TARGET ${_target})
     add_dependencies(${_target} qn7_climate_data)
     target_compile_definitions(${_target} PRIVATE QN7_BUILD_DATA_DIR="${QN7_BUILD_DATA_DIR}")
