@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "common/app_state.h"
 #include "common/file_message.h"
@@ -222,6 +223,7 @@ using namespace project_file;
 struct CutShort {};
 
 constexpr Integer kExtensionDamagedText = 9120;
+constexpr Integer kBroughtIntoRangeText = 9776;
 
 struct FieldReader : FieldGets {
   Single& V;
@@ -380,7 +382,14 @@ struct FieldReader : FieldGets {
   static void StoreNotesAsFile() {}
   // A damaged section fails the whole read: its records would be half of what the file holds.
   void ExtensionSection() const {
-    if (ReadExtensionSection(fileNumber, V)) return;
+    if (ReadExtensionSection(fileNumber, V)) {
+      const std::vector<std::string> lines = TakeBroughtIntoRange();
+      if (lines.empty()) return;
+      std::string text = reading::LanguageText(kBroughtIntoRangeText);
+      for (const std::string& line : lines) text += "\n" + line;
+      ShowFileMessage(text);
+      return;
+    }
     ShowFileMessage(reading::LanguageText(kExtensionDamagedText));
     throw MarkerMismatch{};
   }
