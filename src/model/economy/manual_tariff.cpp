@@ -218,7 +218,8 @@ bool Taxesystem_man_Class::LoadExtension(int fn) {
 
 namespace {
 
-std::string Shown(double value) { return std::isfinite(value) ? CStr(value) : std::string("?"); }
+// As the tariff holds it, a Single.
+std::string Shown(double value) { return std::isfinite(value) ? CStr(static_cast<Single>(value)) : std::string("?"); }
 
 bool InRange(RangedField field, double value) { return CheckFieldValue(field, value).ok; }
 
