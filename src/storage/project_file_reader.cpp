@@ -411,6 +411,9 @@ ProjectFileHead*& projectFileHeadNote() {
 Integer ReadProjectFields(int fileNumber, Single& V) {
   // A failed read leaves even the program's parts the file carries as they were.
   ProgramPartsInFile kept;
+  // No writer stores a Single or Double that is no number, in a field or inside a record: a file
+  // that holds one is damaged, and opened it would price and check on NaN without a word.
+  const FiniteReadsOnly finite(fileNumber);
   const Integer result = ReadFieldsOnce(fileNumber, V);
   if (result != 0) kept.Restore();
   // Files of that age came before the distribution view's choices and bring back their defaults.

@@ -1211,8 +1211,8 @@ TEST_F(ManualTariffDoor, AValueOutsideTheWindowsListsIsBroughtIntoRangeAndSaid) 
        [](const T& t) { return t.Energiavgift_Extra(2) == 0; }, "Energiavgift_Extra(2): 65536 -> 0"},
       {"extra subject 1e10", [](T& t) { t.ExtraEnergi(1, 2) = 1e10f; }, [](const T& t) { return t.ExtraEnergi(1, 2) == 0.0f; },
        "ExtraEnergi(1, 2): 1E+10 -> 0"},
-      {"extra amount NaN", [](T& t) { t.ExtraEnergi(6, 1) = std::nanf(""); },
-       [](const T& t) { return t.ExtraEnergi(6, 1) == 0.0f; }, "ExtraEnergi(6, 1): ? -> 0"},
+      {"extra amount 1e30", [](T& t) { t.ExtraEnergi(6, 1) = 1e30f; },
+       [](const T& t) { return t.ExtraEnergi(6, 1) == 0.0f; }, "ExtraEnergi(6, 1): 1E+30 -> 0"},
       // The return temperature divides by the flow: 0 priced every run at infinity.
       {"flow 0", [](T& t) { t.FlowDim = 0.0f; }, [](const T& t) { return t.FlowDim == 0.18f; }, "FlowDim: 0 -> 0.18"},
       {"return temperature 1e30", [](T& t) { t.ReturnTempDim = 1e30f; }, [](const T& t) { return t.ReturnTempDim == 43.0f; },
@@ -1278,18 +1278,50 @@ TEST_F(ManualTariffDoor, EveryValueTheWindowCanShowIsSavedAndOpenedAgain) {
   }
 }
 
-// A fee or limit of the tariff's record that is no number is no tariff: the project is refused
-// and the project open before stays as it was.
-TEST_F(ManualTariffDoor, AFeeThatIsNoNumberRefusesTheProject) {
-  for (const Single bad : {std::numeric_limits<Single>::quiet_NaN(), std::numeric_limits<Single>::infinity()}) {
-    Sound();
-    Tariff().Fastavgift(3) = bad;
-    const std::string damaged = Written();
-    Tariff().Fastavgift(3) = 59000.0f;
-    Bv().Bv_Totalyta = 111.0f;
-    EXPECT_FALSE(Open(damaged));
-    EXPECT_EQ(Bv().Bv_Totalyta, 111.0f);
-    EXPECT_EQ(Tariff().Fastavgift(3), 59000.0f);
+// No writer stores a Single or Double that is no number: one anywhere in the file, in a field
+// or inside a record the field list hands on, refuses the project. The project open before stays
+// as it was, the file is not put in the recent list, and the file stays as it is. A project with
+// 25 of them once opened without a word.
+TEST_F(ManualTariffDoor, AValueThatIsNoNumberAnywhereRefusesTheProject) {
+  // Each place holds a mark no other value of the file holds, whose bytes (at each place the
+  // file keeps the value) are then made NaN or an infinity: the writer itself refuses to write one.
+  constexpr Single kMark = 1234.5677f;
+  const struct {
+    const char* what;
+    void (*mark)();
+  } cases[] = {
+      {"a field", [] { Bv().Bv_Leaking = kMark; }},
+      {"the manual tariff's record", [] { MyPrimEnergy()->Unit(1).Price.Taxa_man.Fastavgift(3) = kMark; }},
+      {"the seasonal tariff's record", [] { MyPrimEnergy()->Unit(1).Price.Taxa.EnergiPris(2, 1) = kMark; }},
+      {"the manual tariff's extension", [] { MyPrimEnergy()->Unit(1).Price.Taxa_man.ExtraEnergi(6, 1) = kMark; }},
+      {"the simple hot water's record", [] { QVV().TempKallvatten = kMark; }},
+      {"the hot water's record", [] { hotWater().SommerCorr = kMark; }},
+  };
+  const std::string mark = test::LeBytes().F32(kMark).str();
+  for (const auto& c : cases) {
+    // A fresh project each: the mark must be in one place alone.
+    TearDown();
+    SetUp();
+    popt().SetProjectFileMemoryNrMax(5);
+    c.mark();
+    const std::string marked = Written();
+    ASSERT_NE(marked.find(mark), std::string::npos) << c.what;
+    // The mark itself reads.
+    ASSERT_TRUE(Open(marked)) << c.what;
+    for (const Single bad : {std::numeric_limits<Single>::quiet_NaN(), -std::numeric_limits<Single>::infinity()}) {
+      SCOPED_TRACE(std::string(c.what) + (std::isnan(bad) ? " NaN" : " -inf"));
+      std::string damaged = marked;
+      for (std::size_t at = damaged.find(mark); at != std::string::npos; at = damaged.find(mark, at + 4))
+        damaged.replace(at, 4, test::LeBytes().F32(bad).str());
+      Sound();
+      popt().SetProjectFileMemory(1, "/förra/projekt.QN7");
+      Bv().Bv_Totalyta = 111.0f;
+      EXPECT_FALSE(Open(damaged));
+      EXPECT_EQ(Bv().Bv_Totalyta, 111.0f);
+      EXPECT_EQ(popt().ProjectFileMemory(1), "/förra/projekt.QN7");
+      // The open's failure, after the damaged section's own message where the section holds it.
+      EXPECT_EQ(boxes_.MsgBoxCount(), std::string(c.what) == "the manual tariff's extension" ? 2u : 1u);
+    }
   }
 }
 
