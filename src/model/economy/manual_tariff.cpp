@@ -239,7 +239,6 @@ std::vector<std::string> Taxesystem_man_Class::TakeListsAndRanges() {
   ordered("EnergiValP", EnergiValP, kMaxEnergiValP);
   ordered("EffektValP", EffektValP, kMaxEffektValP);
   ordered("Framledningstemp_scale", Framledningstemp_scale, kMaxFramledningstemp_scale);
-  ordered("EffektberäkningsTyp", EffektberäkningsTyp, kMaxEffektberäkningsTyp);
   const auto whole = [](Single v, double lowest, double highest) {
     return std::isfinite(v) && v == std::floor(v) && v >= lowest && v <= highest;
   };
