@@ -67,11 +67,13 @@ build: configure
 # The tests write and remove gigabytes of scratch files: on the memory file system, where the
 # machine has one, the core tests take a fifth less time than on a disk's (its journal, and the
 # waits for fsync). In a folder of the run's own (mktemp makes it private), removed afterwards.
+# TEST_EXCLUDE leaves out the tests whose names it matches (a ctest regular expression):
+# `TEST_EXCLUDE='text_fit|shown_text_spelling'` the text fit's parts and the checks of what they showed.
 TEST_SCRATCH_ROOT = $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo $${TMPDIR:-/tmp})
 
 test: build
 	@scratch=$$(mktemp -d "$(TEST_SCRATCH_ROOT)/qn7-tests.XXXXXX") && trap 'rm -rf "$$scratch"' EXIT && \
-	cd $(BUILD) && TMPDIR="$$scratch" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE bench
+	cd $(BUILD) && TMPDIR="$$scratch" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE bench $(if $(TEST_EXCLUDE),-E '$(TEST_EXCLUDE)')
 
 # The benchmarks build apart from the tests (they are optimised, and no test needs them); this
 # builds them and runs their smoke tests.

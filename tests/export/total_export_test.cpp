@@ -237,7 +237,7 @@ TEST(PositionsWorkbook, EveryNumberIsAFileNumberUnderEveryUserLocale) {
   for (const char* name : test::kUserLocales) {
     SCOPED_TRACE(name);
     test::ScopedUserLocale locale(name);
-    if (!locale.Active()) continue;
+    if (!locale.Active()) GTEST_SKIP() << name << " cannot be made here";
     ScratchFolder dir;
     const std::string savedTemp = settingsStartupState().Ps_TempFolder;
     settingsStartupState().Ps_TempFolder = dir.path().string();

@@ -266,7 +266,7 @@ TEST_F(GuiHeatdiffracton, TheWorkbooksNumbersAreFileNumbersUnderEveryUserLocale)
   for (const char* name : test::kUserLocales) {
     SCOPED_TRACE(name);
     test::ScopedUserLocale locale(name);
-    if (!locale.Active()) continue;
+    if (!locale.Active()) GTEST_SKIP() << name << " cannot be made here";
     RecordingShell shell;
     ScopedShellService scoped(shell);
     ASSERT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));
