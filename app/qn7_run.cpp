@@ -1,4 +1,6 @@
 // The program qn7-run: projects calculated without windows (app/headless_run.h).
+#include <malloc.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -26,6 +28,12 @@ std::filesystem::path DefaultDataFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Each project's copies and run tables take and give back tens of megabytes: glibc would hand
+  // each back to the system and fault the next one in afresh, a third of the time in the kernel.
+  // Kept in the process instead.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_TOP_PAD, 64 << 20);
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   qn7::StartMainProgram();

@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <exception>
 #include <fstream>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <system_error>
@@ -18,6 +20,9 @@
 #include "app/project_activation.h"
 #include "app/side_run.h"
 #include "calc/mean_u_value.h"
+#include "economy/batch/co_run_setup.h"
+#include "economy/batch/multirun_input_sheet.h"
+#include "economy/batch/multirun_output_sheet.h"
 #include "common/app_state.h"
 #include "common/program_context.h"
 #include "model/climate/climate_class.h"
@@ -32,7 +37,9 @@
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
+#include "platform/spreadsheet.h"
 #include "platform/system_values.h"
+#include "platform/xlsx_workbook.h"
 #include "regulation/verdict.h"
 #include "regulation/verdict_basis.h"
 #include "results/window/result_window_rows.h"
@@ -45,6 +52,7 @@
 #include "settings/settings_state.h"
 #include "settings/start_file.h"
 #include "settings/storage_state.h"
+#include "storage/batch_list_file.h"
 #include "storage/project_open.h"
 
 namespace qn7 {
@@ -62,6 +70,7 @@ constexpr Integer kUsageErrorText = 9867;
 constexpr Integer kNoProjectText = 9868;
 // The program's own messages where no box said why.
 constexpr Integer kFileUnreadableText = 1447;
+constexpr Integer kColumnNotRunText = 9136;
 
 constexpr unsigned kMostJobs = 1024;
 
@@ -79,7 +88,7 @@ bool NeedsValue(const std::string& option) {
 class PrivateFolders {
  public:
   PrivateFolders() {
-    root_ = MakePrivateRunFolder();
+    root_ = MakePrivateSystemTempFolder();
     if (root_.empty()) return;
     SystemFolders f;
     f.home = root_ / "home";
@@ -121,16 +130,15 @@ bool LoadLanguage(const fs::path& data, bool english) {
 
 // The start the program makes before the first project, without the start panel: the program
 // folder's libraries, the registry-kept settings from the private store, the first default project.
-void StartProgram(const fs::path& data, bool english) {
+// The language texts are loaded already (LoadLanguage): once a process, not once a project.
+void StartProgram(const fs::path& data) {
   ProgramSettings& ps = popt();
   ps.Adress().reset(data.string());
+  ps.Adress().Language().Dir = ps.Language().Detached.LanguageDir;
   ps.SROOTDIR = data.string();
   ps.DontUseReg = -1;
-  LoadLanguage(data, english);
   InitProgram();
   ps.NewStart = 0;
-  // The libraries' start may name the language anew: the texts stay the chosen ones.
-  LoadLanguage(data, english);
   storageState().Ps_QuietLoad = 1;
   BackupsSuppressed() = true;
   appState().RunModeValue = 1;
@@ -159,42 +167,97 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 struct ProjectWork {
-  std::string file;
+  std::string file;      // as given: the project, or the batch file of a batch's case
+  std::string caseName;  // the batch's case; empty for a project of its own
+  std::string project;   // the project file read; empty for the program's first project
+  std::string column;    // a multi-run case: the column of the workbook's input sheet
   std::vector<std::string> openMessages;
-  std::string error;  // the project was not run
+  std::string error;  // not run
   Integer typeBuilding = 0;
   std::unique_ptr<SideCase> run;
 };
 
-// Opens the file as the program opens one named on its command line and makes the case that
-// runs it. The open project afterwards is the file's, or the one before when it failed.
-void OpenProject(ProjectWork& w, const TypeBuildingStart& types) {
+// Opens the project file as the program opens one named on its command line (a type building
+// of the program folder with the start's site and regulation defaults) and checks that it can be
+// calculated. False, with the program's messages in `w.error`, when it cannot; the open project
+// is then the one before.
+bool OpenAsProgram(const std::string& path, const TypeBuildingStart& types, ProjectWork& w) {
   ScriptedMessageBoxes boxes;
   AppState& s = appState();
   try {
-    s.Ps_AktuelProjectFile = w.file;
-    s.Ps_ProjectFileName = w.file;
+    s.Ps_AktuelProjectFile = path;
+    s.Ps_ProjectFileName = path;
     s.Ps_SaveFile.clear();
     LoadCurrentProject(0);
     if (storageState().Pl_LoadAborted != 0) {
-      w.error = boxes.Prompts().empty() ? Text(kFileUnreadableText) + w.file : Joined(boxes.Prompts());
-      return;
+      w.error = boxes.Prompts().empty() ? Text(kFileUnreadableText) + path : Joined(boxes.Prompts());
+      return false;
     }
-    w.typeBuilding = TypeBuildingOf(w.file, types);
+    w.typeBuilding = TypeBuildingOf(path, types);
     if (w.typeBuilding != 0) {
       Bv().Bv_Byggnad_Typ.at(0) = w.typeBuilding;
       SetTypeBuildingRegulationDefaults(w.typeBuilding == 2 ? kDwellingBuilding : kPremisesBuilding);
     }
     if (!ReadyForCalculation()) {
       w.error = Joined(boxes.Prompts());
-      return;
+      return false;
     }
     w.openMessages = boxes.Prompts();
-    w.run = std::make_unique<SideCase>();
+    return true;
   } catch (const RuntimeError& e) {
     w.error = e.Description();
   } catch (const std::exception& e) {
     w.error = e.what();
+  }
+  return false;
+}
+
+// The project a workbook's columns are read over, opened once for all of them.
+struct OpenBase {
+  bool opened = false;
+  std::string path;
+  ProjectWork state;
+  bool ok = false;
+};
+
+// A multi-run column as the multi-run window runs it: read over a copy of the open project.
+void PrepareColumn(ProjectWork& w, const MemoryWorksheet& sheet, OpenBase& base, const TypeBuildingStart& types) {
+  if (!base.opened || base.path != w.project) {
+    base = OpenBase{};
+    base.opened = true;
+    base.path = w.project;
+    if (w.project.empty()) {
+      // The program's first project, as the window finds it at a start.
+      ScriptedMessageBoxes boxes;
+      base.ok = ReadyForCalculation();
+      base.state.openMessages = boxes.Prompts();
+      if (!base.ok) base.state.error = Joined(boxes.Prompts());
+    } else {
+      base.ok = OpenAsProgram(w.project, types, base.state);
+    }
+  }
+  w.typeBuilding = base.state.typeBuilding;
+  w.openMessages = base.state.openMessages;
+  if (!base.ok) {
+    w.error = base.state.error;
+    return;
+  }
+  ScriptedMessageBoxes boxes;
+  auto copy = std::make_unique<SideCase>();
+  MultirunColumnRead read;
+  try {
+    const ContextScope scope(copy->Context());
+    read = ReadMultirunColumn(sheet, w.column);
+  } catch (const RuntimeError& e) {
+    read.refusal = e.Description();
+  }
+  for (const std::string& p : boxes.Prompts()) w.openMessages.push_back(p);
+  if (!read.refusal.empty()) {
+    w.error = read.refusal;
+  } else if (read.failedRow != 0) {
+    w.error = Text(kColumnNotRunText) + " " + w.column;
+  } else {
+    w.run = std::move(copy);
   }
 }
 
@@ -350,6 +413,16 @@ json Costs() {
   return costs;
 }
 
+// What names the record: the path as given, and a batch's case with its project.
+json Head(const ProjectWork& w, bool ok) {
+  json head{{"file", w.file}, {"ok", ok}};
+  if (!w.caseName.empty()) {
+    head["case"] = w.caseName;
+    head["project"] = w.project;
+  }
+  return head;
+}
+
 json Figures(const ProjectWork& w) {
   BBR_Class& c = RegulationCheck();
   c.Calc();
@@ -374,8 +447,8 @@ json Figures(const ProjectWork& w) {
   }
   const ProjectInput& p = projectInput();
   const ClimateClass& climate = MyClimate();
-  json record{{"file", w.file}, {"ok", true}};
-  record["name"] = fs::path(w.file).stem().string();
+  json record = Head(w, true);
+  record["name"] = fs::path(w.project.empty() ? w.file : w.project).stem().string();
   record["type_building"] = w.typeBuilding != 0;
   record["change_stamp"] = Pv().Pv_ChangeTime;
   record["site"] = json{{"number", p.Kv_ProjectSiteNr},
@@ -404,8 +477,10 @@ json Figures(const ProjectWork& w) {
   return record;
 }
 
-json FailureRecord(const std::string& file, const std::string& error) {
-  return json{{"file", file}, {"ok", false}, {"error", error}};
+json FailureRecord(const ProjectWork& w, const std::string& error) {
+  json record = Head(w, false);
+  record["error"] = error;
+  return record;
 }
 
 // ---- Output -----------------------------------------------------------------------------------
@@ -415,7 +490,7 @@ std::string Dumped(const json& j) { return j.dump(-1, ' ', false, json::error_ha
 // The CSV columns: a JSON pointer each, named by the pointer without its first slash.
 const std::vector<std::string>& CsvColumns() {
   static const std::vector<std::string> columns = [] {
-    std::vector<std::string> c = {"/file", "/ok", "/error", "/name", "/type_building", "/site/number",
+    std::vector<std::string> c = {"/file", "/case", "/project", "/ok", "/error", "/name", "/type_building", "/site/number",
                                   "/site/test_year_site", "/site/test_year_site_name", "/site/climate_site_name",
                                   "/regulation/version", "/regulation/version_name", "/regulation/building_category",
                                   "/regulation/geographic_factor", "/atemp", "/specific_energy",
@@ -511,9 +586,65 @@ void PrintHelp(std::ostream& err) {
   for (Integer n : kHelpTexts) err << Text(n) << '\n';
 }
 
+bool IsWorkbook(const std::string& path) {
+  std::string extension = fs::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  return extension == ".xlsx";
+}
+
+// The multi-run workbook's input sheet, or null after a record of why it cannot be read.
+const MemoryWorksheet* ReadMultirunWorkbook(const std::string& path, std::optional<Workbook>& book,
+                                            std::vector<ProjectWork>& jobs) {
+  ProjectWork failed;
+  failed.file = path;
+  try {
+    book = ReadWorkbookFromXlsx(path);
+    if (const MemoryWorksheet* sheet = book->FindSheet(kMultirunInputSheet)) return sheet;
+    failed.error = std::string("The workbook has no sheet \"") + kMultirunInputSheet + "\"";
+  } catch (const RuntimeError& e) {
+    failed.error = e.Description();
+  } catch (const std::exception& e) {
+    failed.error = e.what();
+  }
+  jobs.push_back(std::move(failed));
+  return nullptr;
+}
+
+// The columns of the input sheet that hold a case, from B (the project's own values when the
+// workbook was made) to the last filled one.
+std::vector<std::string> MultirunColumns(const MemoryWorksheet& sheet) {
+  Long lastColumn = 0;
+  for (const auto& [at, cell] : sheet.Cells())
+    if (at.first >= kMultirunFirstRow && at.first <= kMultirunEndRow) lastColumn = std::max(lastColumn, at.second);
+  std::vector<std::string> columns;
+  for (Long c = 2; c <= lastColumn; ++c) columns.push_back(MultirunColumnLetters(static_cast<Integer>(c)));
+  return columns;
+}
+
+// The cells of a co-run's batch list, time zones within area zones, each cell's project file a
+// case of its own, calculated as the co-run window calculates a cell.
+void AddCoRunCells(const std::string& path, std::vector<ProjectWork>& jobs) {
+  ScriptedMessageBoxes boxes;
+  const std::optional<BatchListLayout> layout = ReadBatchListLayout(path);
+  if (!layout) {
+    ProjectWork& w = jobs.emplace_back();
+    w.file = path;
+    w.error = Joined(boxes.Prompts());
+    return;
+  }
+  for (Integer a = 1; a <= static_cast<Integer>(layout->areas) && a <= kBatchAreaMax; ++a)
+    for (Integer t = 1; t <= static_cast<Integer>(layout->times) && t <= kBatchTimeMax; ++t) {
+      ProjectWork& w = jobs.emplace_back();
+      w.file = path;
+      w.caseName = "t" + std::to_string(t) + "a" + std::to_string(a);
+      w.project = layout->table(t, a).Filname;
+      if (w.project.empty()) w.error = CoRunMissingFileMessage(CoRunCell{t, a});
+    }
+}
+
 bool RunMetError(const SideCase& c) {
   const ContextScope scope(c.Context());
-  return runTables().Ps_RunErrorMet;
+  return RunMetAnError(runTables());
 }
 
 // The cases side by side, at most this many at a time for each worker: enough to keep the
@@ -601,37 +732,62 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
     return 0;
   }
 
-  StartProgram(data, o.english);
+  StartProgram(data);
   const std::string builtIn[3] = {Text(4361), Text(4362), Text(4363)};
   const TypeBuildingStart types = ReadStartFile(data.string(), "", builtIn);
 
   std::vector<std::pair<std::size_t, std::string>> unreadableLists;
   const std::vector<std::string> paths = ProjectPaths(o, in, unreadableLists);
+  std::vector<ProjectWork> jobs;
+  std::optional<Workbook> book;
+  const MemoryWorksheet* sheet = nullptr;
+  if (!o.batchFile.empty() && IsWorkbook(o.batchFile)) {
+    // The projects given are the ones the columns are read over.
+    sheet = ReadMultirunWorkbook(o.batchFile, book, jobs);
+    if (sheet != nullptr) {
+      std::vector<std::string> bases = paths.empty() ? std::vector<std::string>{""} : paths;
+      for (const std::string& base : bases)
+        for (const std::string& column : MultirunColumns(*sheet)) {
+          ProjectWork& w = jobs.emplace_back();
+          w.file = o.batchFile;
+          w.caseName = column;
+          w.project = base;
+          w.column = column;
+        }
+    }
+  } else {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      ProjectWork& w = jobs.emplace_back();
+      w.file = w.project = paths[i];
+      for (const auto& [at, list] : unreadableLists)
+        if (at == i) w.error = Text(kFileUnreadableText) + list;
+    }
+    if (!o.batchFile.empty()) AddCoRunCells(o.batchFile, jobs);
+  }
   if (o.csv) out << CsvHeader() << '\n';
 
   bool allRan = true;
   const std::size_t chunk = std::max<std::size_t>(1, kCasesPerWorker * o.jobs);
-  for (std::size_t first = 0; first < paths.size(); first += chunk) {
-    const std::size_t last = std::min(paths.size(), first + chunk);
-    std::vector<ProjectWork> work(last - first);
+  OpenBase base;
+  for (std::size_t first = 0; first < jobs.size(); first += chunk) {
+    const std::size_t last = std::min(jobs.size(), first + chunk);
+    std::span<ProjectWork> work(jobs.data() + first, last - first);
     std::vector<SideCase*> cases;
-    for (std::size_t i = first; i < last; ++i) {
-      ProjectWork& w = work[i - first];
-      w.file = paths[i];
-      const auto list = std::find_if(unreadableLists.begin(), unreadableLists.end(),
-                                     [&](const auto& l) { return l.first == i; });
-      if (list != unreadableLists.end()) {
-        w.error = Text(kFileUnreadableText) + list->second;
-        continue;
+    for (ProjectWork& w : work) {
+      if (!w.error.empty()) continue;
+      if (!w.column.empty()) {
+        PrepareColumn(w, *sheet, base, types);
+      } else {
+        base.opened = false;
+        if (OpenAsProgram(w.project, types, w)) w.run = std::make_unique<SideCase>();
       }
-      OpenProject(w, types);
       if (w.run) cases.push_back(w.run.get());
     }
     RunSideCases(cases, o.jobs);
     for (ProjectWork& w : work) {
       json record;
       if (!w.run) {
-        record = FailureRecord(w.file, w.error);
+        record = FailureRecord(w, w.error);
       } else if (w.run->Failure() || RunMetError(*w.run)) {
         std::vector<std::string> said = w.openMessages;
         for (const auto& m : w.run->Messages()) said.push_back(m.prompt);
@@ -644,7 +800,7 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
             said.push_back(e.what());
           }
         }
-        record = FailureRecord(w.file, Joined(said));
+        record = FailureRecord(w, Joined(said));
       } else {
         const ContextScope scope(w.run->Context());
         ScriptedMessageBoxes boxes;
@@ -655,13 +811,14 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
           for (const std::string& p : boxes.Prompts()) said.push_back(p);
           record["messages"] = said;
         } catch (const RuntimeError& e) {
-          record = FailureRecord(w.file, e.Description());
+          record = FailureRecord(w, e.Description());
         } catch (const std::exception& e) {
-          record = FailureRecord(w.file, e.what());
+          record = FailureRecord(w, e.what());
         }
       }
       if (!record["ok"].get<bool>()) allRan = false;
       Write(out, record, o.csv);
+      w.openMessages.clear();
     }
     std::vector<std::unique_ptr<SideCase>> done;
     for (ProjectWork& w : work)
