@@ -1,7 +1,8 @@
 // qn7_stock: a building stock to run, made as a user's batch makes one (app/building_stock.h):
 // variants of the type buildings and the catalogue's typical buildings in their site, envelope
 // U-values, ventilation and heating system, each written by the program's project writer, with a
-// list of their paths (one a line) and a table of what each variant was given. A variant depends
+// list of their paths (one a line, the variants of a site together) and a table of what each
+// variant was given (in the variants' order). A variant depends
 // only on the seed and its number: variants 0..59 of a stock of 10 000 are the stock of 60 of the
 // same seed, and --first K makes the variants from K on.
 //
@@ -143,7 +144,16 @@ int main(int argc, char** argv) {
       names[k] = name;
     }
 
+    // The list takes the variants of a site together: a program that opens a project of the site
+    // it opened last keeps that site's climate, and loading a site's test year is three quarters
+    // of opening a project of another site.
+    std::vector<std::size_t> bySite(variants.size());
+    for (std::size_t k = 0; k < bySite.size(); ++k) bySite[k] = k;
+    std::stable_sort(bySite.begin(), bySite.end(),
+                     [&](std::size_t a, std::size_t b) { return variants[a].site < variants[b].site; });
     std::ofstream list(folder / "stock.list");
+    for (const std::size_t k : bySite)
+      if (!names[k].empty()) list << (folder / names[k]).string() << '\n';
     std::ofstream table(folder / "stock.tsv");
     table << "variant\tfile\tbuilding\tsite\tsite name\twall U factor\twindow U factor\troof U factor\t"
              "slab U factor\tdoor U factor\theat recovery %\tSFP kW/(m3/s)\theating unit\n";
@@ -152,7 +162,6 @@ int main(int argc, char** argv) {
       if (names[k].empty()) continue;
       const StockVariant& v = variants[k];
       ++written;
-      list << (folder / names[k]).string() << '\n';
       table << v.index << '\t' << names[k] << '\t' << bases[v.base].name << '\t' << v.site << '\t'
             << MyClimate().D().SiteName(v.site, 0) << '\t' << Fixed(v.wallFactor, 2) << '\t'
             << Fixed(v.windowFactor, 2) << '\t' << Fixed(v.roofFactor, 2) << '\t' << Fixed(v.slabFactor, 2) << '\t'
