@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A building stock through GNU parallel on this machine's cores, as docs/batch.md runs one:
-# projects a second, and a second per core, against the goal of 100 a second per core. Every
-# record is checked as valid JSON (Python's json module) and, for a sample of the projects run
-# one at a time, equal to the record of that run.
+# projects a second, and a second per core, against the goal of 100 a second per core; and a
+# second of processor time, which the machine's other work does not change. Every record is
+# checked as valid JSON (Python's json module) and, for a sample of the projects run one at a
+# time, equal to the record of that run; the same stock is run again with its list in the
+# variants' order (the sites at random) and must give the same records.
 #
 #   stock_bench.sh BUILD_FOLDER SOURCE_FOLDER [PROJECTS (10000)] [SAMPLE (500)] [CORES (all)]
 set -euo pipefail
@@ -32,11 +34,20 @@ made=$(now)
 [ "$(wc -l < "$work/stock.list")" -eq "$count" ] || { echo "the stock holds $(wc -l < "$work/stock.list") projects, not $count"; exit 1; }
 echo "stock: $count projects made in $(python3 -c "print('%.1f' % ($made - $start))") s ($(du -sh "$work/stock" | cut -f1))"
 
-# The whole stock through GNU parallel, a hundred projects a call, one call a core.
-start=$(now)
-parallel -j "$cores" -n 100 "$run" --data "$data" :::: "$work/stock.list" > "$work/parallel.jsonl"
-end=$(now)
-seconds=$(python3 -c "print('%.3f' % ($end - $start))")
+# The whole stock through GNU parallel, a hundred projects a call, one call a core: the wall time,
+# and the processor time of all calls (user and system), which the machine's other work does not
+# lengthen as it lengthens the wall time.
+TIMEFORMAT='%R %U %S'
+through_parallel() {
+  local list=$1 out=$2 times
+  times=$( { time parallel -j "$cores" -n 100 "$run" --data "$data" :::: "$list" > "$out"; } 2>&1 )
+  read -r wall user system <<< "$times"
+  echo "$wall $(python3 -c "print('%.3f' % ($user + $system))")"
+}
+read -r seconds cpuSeconds <<< "$(through_parallel "$work/stock.list" "$work/parallel.jsonl")"
+# The same stock in the variants' order, the sites at random.
+sort "$work/stock.list" > "$work/variant-order.list"
+read -r randomSeconds randomCpuSeconds <<< "$(through_parallel "$work/variant-order.list" "$work/variant-order.jsonl")"
 
 # The sample, each project alone, one after the other; evenly spread over the stock.
 awk -v n="$count" -v s="$sample" 'NR % int(n / s) == 0' "$work/stock.list" | head -n "$sample" > "$work/sample.list"
@@ -53,6 +64,9 @@ start=$(now)
 oneCoreSeconds=$(python3 -c "print('%.3f' % ($(now) - $start))")
 
 python3 "$source/scripts/stock-records-check" --expect-ok --list "$work/stock.list" "$work/alone.jsonl" "$work/parallel.jsonl"
+python3 "$source/scripts/stock-records-check" --expect-ok --list "$work/stock.list" "$work/parallel.jsonl" "$work/variant-order.jsonl"
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) (the other work on it shares the cores)"
 echo "one at a time: $(wc -l < "$work/sample.list") projects, a process each, in $aloneSeconds s: $(rate "$(wc -l < "$work/sample.list")" "$aloneSeconds" 1) projects/s"
 echo "one process on one core: $(wc -l < "$work/one-core.list") projects in $oneCoreSeconds s: $(rate "$(wc -l < "$work/one-core.list")" "$oneCoreSeconds" 1) projects/s"
-echo "GNU parallel: $count projects on $cores cores in $seconds s: $(rate "$count" "$seconds" 1) projects/s, $(rate "$count" "$seconds" "$cores") projects/s per core (goal 100)"
+echo "GNU parallel, the sites in the variants' order: $count projects in $randomSeconds s: $(rate "$count" "$randomSeconds" 1) projects/s, $(rate "$count" "$randomSeconds" "$cores") per core; $(rate "$count" "$randomCpuSeconds" 1) per processor second"
+echo "GNU parallel: $count projects on $cores cores in $seconds s: $(rate "$count" "$seconds" 1) projects/s, $(rate "$count" "$seconds" "$cores") projects/s per core (goal 100); $(rate "$count" "$cpuSeconds" 1) per processor second"
