@@ -7,11 +7,12 @@
 #include <charconv>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <span>
+#include <string_view>
 #include <system_error>
 
 #include "app/file_commands.h"
@@ -36,6 +37,7 @@
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/child_processes.h"
 #include "platform/message_box.h"
 #include "platform/spreadsheet.h"
 #include "platform/system_values.h"
@@ -647,10 +649,80 @@ bool RunMetError(const SideCase& c) {
   return RunMetAnError(runTables());
 }
 
-// The cases side by side, at most this many at a time for each worker: enough to keep the
-// workers busy while the calling thread reads the next files, few enough to keep the copies'
-// memory small.
-constexpr std::size_t kCasesPerWorker = 4;
+// The cases made before they run: few, to keep the copies' memory small.
+constexpr std::size_t kCasesAtATime = 4;
+
+// Opens the job's project, or reads its column over the project it names, and makes its case.
+void Prepare(ProjectWork& w, const MemoryWorksheet* sheet, OpenBase& base, const TypeBuildingStart& types) {
+  if (!w.error.empty()) return;
+  if (!w.column.empty()) {
+    PrepareColumn(w, *sheet, base, types);
+  } else {
+    base.opened = false;
+    if (OpenAsProgram(w.project, types, w)) w.run = std::make_unique<SideCase>();
+  }
+}
+
+// The record of a job whose case ran (or that could not run).
+json RecordOf(const ProjectWork& w) {
+  if (!w.run) return FailureRecord(w, w.error);
+  if (w.run->Failure() || RunMetError(*w.run)) {
+    std::vector<std::string> said = w.openMessages;
+    for (const auto& m : w.run->Messages()) said.push_back(m.prompt);
+    if (w.run->Failure()) {
+      try {
+        std::rethrow_exception(w.run->Failure());
+      } catch (const RuntimeError& e) {
+        said.push_back(e.Description());
+      } catch (const std::exception& e) {
+        said.push_back(e.what());
+      }
+    }
+    return FailureRecord(w, Joined(said));
+  }
+  const ContextScope scope(w.run->Context());
+  ScriptedMessageBoxes boxes;
+  try {
+    json record = Figures(w);
+    std::vector<std::string> said = w.openMessages;
+    for (const auto& m : w.run->Messages()) said.push_back(m.prompt);
+    for (const std::string& p : boxes.Prompts()) said.push_back(p);
+    record["messages"] = said;
+    return record;
+  } catch (const RuntimeError& e) {
+    return FailureRecord(w, e.Description());
+  } catch (const std::exception& e) {
+    return FailureRecord(w, e.what());
+  }
+}
+
+// The jobs first, first + step, ... in turn, a few cases at a time run on a side-run worker, each
+// record handed to `emit` in the jobs' order.
+void RunJobs(std::vector<ProjectWork>& jobs, std::size_t first, std::size_t step, const MemoryWorksheet* sheet,
+             const TypeBuildingStart& types, const std::function<void(const json&)>& emit) {
+  OpenBase base;
+  std::vector<ProjectWork*> work;
+  const auto runWork = [&] {
+    std::vector<SideCase*> cases;
+    for (ProjectWork* w : work)
+      if (w->run) cases.push_back(w->run.get());
+    RunSideCases(cases, 1);
+    std::vector<std::unique_ptr<SideCase>> done;
+    for (ProjectWork* w : work) {
+      emit(RecordOf(*w));
+      w->openMessages.clear();
+      if (w->run) done.push_back(std::move(w->run));
+    }
+    ReleaseSideCases(done, 1);
+    work.clear();
+  };
+  for (std::size_t i = first; i < jobs.size(); i += step) {
+    Prepare(jobs[i], sheet, base, types);
+    work.push_back(&jobs[i]);
+    if (work.size() == kCasesAtATime) runWork();
+  }
+  runWork();
+}
 
 HeadlessRunOptions ParseArguments(const std::vector<std::string>& args, HeadlessUsageError& error) {
   HeadlessRunOptions o;
@@ -767,64 +839,46 @@ int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::
   if (o.csv) out << CsvHeader() << '\n';
 
   bool allRan = true;
-  const std::size_t chunk = std::max<std::size_t>(1, kCasesPerWorker * o.jobs);
-  OpenBase base;
-  for (std::size_t first = 0; first < jobs.size(); first += chunk) {
-    const std::size_t last = std::min(jobs.size(), first + chunk);
-    std::span<ProjectWork> work(jobs.data() + first, last - first);
-    std::vector<SideCase*> cases;
-    for (ProjectWork& w : work) {
-      if (!w.error.empty()) continue;
-      if (!w.column.empty()) {
-        PrepareColumn(w, *sheet, base, types);
-      } else {
-        base.opened = false;
-        if (OpenAsProgram(w.project, types, w)) w.run = std::make_unique<SideCase>();
-      }
-      if (w.run) cases.push_back(w.run.get());
-    }
-    RunSideCases(cases, o.jobs);
-    for (ProjectWork& w : work) {
-      json record;
-      if (!w.run) {
-        record = FailureRecord(w, w.error);
-      } else if (w.run->Failure() || RunMetError(*w.run)) {
-        std::vector<std::string> said = w.openMessages;
-        for (const auto& m : w.run->Messages()) said.push_back(m.prompt);
-        if (w.run->Failure()) {
-          try {
-            std::rethrow_exception(w.run->Failure());
-          } catch (const RuntimeError& e) {
-            said.push_back(e.Description());
-          } catch (const std::exception& e) {
-            said.push_back(e.what());
-          }
-        }
-        record = FailureRecord(w, Joined(said));
-      } else {
-        const ContextScope scope(w.run->Context());
-        ScriptedMessageBoxes boxes;
-        try {
-          record = Figures(w);
-          std::vector<std::string> said = w.openMessages;
-          for (const auto& m : w.run->Messages()) said.push_back(m.prompt);
-          for (const std::string& p : boxes.Prompts()) said.push_back(p);
-          record["messages"] = said;
-        } catch (const RuntimeError& e) {
-          record = FailureRecord(w, e.Description());
-        } catch (const std::exception& e) {
-          record = FailureRecord(w, e.what());
-        }
-      }
-      if (!record["ok"].get<bool>()) allRan = false;
-      Write(out, record, o.csv);
-      w.openMessages.clear();
-    }
-    std::vector<std::unique_ptr<SideCase>> done;
-    for (ProjectWork& w : work)
-      if (w.run) done.push_back(std::move(w.run));
-    ReleaseSideCases(done, o.jobs);
+  const auto emit = [&](const json& record) {
+    if (!record["ok"].get<bool>()) allRan = false;
+    Write(out, record, o.csv);
+  };
+  const unsigned processes = static_cast<unsigned>(std::min<std::size_t>(o.jobs, jobs.size()));
+  if (processes <= 1) {
+    RunJobs(jobs, 0, 1, sheet, types, emit);
+    return allRan ? 0 : 1;
   }
+  // Each process reads and runs every processes-th job; the records are put back in order here,
+  // each line behind a mark of whether its job ran. The processes are copies of this one as it
+  // stands: the program is started once.
+  out.flush();
+  ChildProcesses children;
+  const bool started = children.Start(processes, [&](unsigned k, const ChildProcesses::Write& write) {
+    RunJobs(jobs, k, processes, sheet, types, [&](const json& record) {
+      write((record["ok"].get<bool>() ? "1" : "0") + Dumped(record));
+    });
+  });
+  if (!started) {
+    RunJobs(jobs, 0, 1, sheet, types, emit);
+    return allRan ? 0 : 1;
+  }
+  std::string line;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (children.NextLine(static_cast<unsigned>(i % processes), line) && !line.empty()) {
+      if (line[0] != '1') allRan = false;
+      // A CSV row may hold line breaks in its quoted fields, a JSON line none: the processes
+      // hand over JSON.
+      if (o.csv) {
+        out << CsvRow(json::parse(std::string_view(line).substr(1))) << '\n';
+      } else {
+        out << std::string_view(line).substr(1) << '\n';
+      }
+    } else {
+      // A process that ended before its record (killed, or out of memory) fails the job.
+      emit(FailureRecord(jobs[i], Text(kFileUnreadableText) + jobs[i].project));
+    }
+  }
+  out.flush();
   return allRan ? 0 : 1;
 }
 

@@ -6,8 +6,9 @@
 // the program would have shown, and the others go on.
 //
 // The program starts once for all projects (settings, language texts, libraries); each project
-// then costs its read and one run. The runs go side by side on `--jobs` side-run workers; every
-// file is read on the calling thread. The user's settings, registry store and backups are never
+// then costs its read and one run, as a side run. With `--jobs N` the started program is copied
+// into N processes (platform/child_processes.h), each reading and running every Nth project; the
+// records come out in the order given. The user's settings, registry store and backups are never
 // touched: the run's home, configuration and temporary folders are a private folder of its own,
 // removed at the end.
 #include <filesystem>

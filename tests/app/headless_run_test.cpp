@@ -13,6 +13,14 @@
 
 #include "app/headless_run.h"
 #include "app/program.h"
+#include "calc/run_driver.h"
+#include "model/supply/heat_supply.h"
+#include "platform/form_layout.h"
+#include "platform/message_box.h"
+#include "results/window/result_window_controls.h"
+#include "results/window/result_window_regulation.h"
+#include "results/window/result_window_rows.h"
+#include "support/start_panel_project.h"
 #include "economy/batch/multirun_input_sheet.h"
 #include "model/input/bv_input.h"
 #include "platform/spreadsheet_xlsx.h"
@@ -143,6 +151,53 @@ TEST_F(HeadlessRunProjects, TypeBuildingsGiveTheTableFiguresAndADamagedOneItsMes
     EXPECT_EQ(OneDecimal(r["primary_energy_number"].get<double>()), table[i][2]);
     EXPECT_EQ(OneDecimal(r["primary_energy_limit"].get<double>()), table[i][3]);
     EXPECT_EQ(r["verdict"], table[i][4]);
+  }
+}
+
+// What the result window prints for a type building opened from the start panel: the regulation
+// frame's primary-energy number, its limit and colour, and the energy table's regulation row.
+struct PrintedFigures {
+  std::string primaryEnergy, limit, specificEnergy;
+  bool green = false;
+};
+
+PrintedFigures PrintedByResultWindow(const std::string& building) {
+  test::StartedProgram program(building.c_str(), true);
+  PrintedFigures printed;
+  if (!program.loaded()) return printed;
+  ScriptedMessageBoxes boxes;
+  if (!test::OpenFromStartPanel(building)) return printed;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  MapFormLayout res{"Res"};
+  res::AddResultWindowControls(res);
+  res::BBR_Calc(res);
+  Dataval_Click(res, 0);
+  const auto point = [](std::string text) {
+    for (char& c : text)
+      if (c == ',') c = '.';
+    return text;
+  };
+  printed.primaryEnergy = point(res.Caption(ControlId("BBR_Simulated", 0)));
+  printed.limit = point(res.Caption(ControlId("BBR_Demand", 0)));
+  printed.specificEnergy = point(res.Caption(ControlId("Restot_E", kRegulationRow)));
+  printed.green = res.BackColor("BBR_Frame") == 0x80FF80;
+  return printed;
+}
+
+TEST_F(HeadlessRunProjects, TheRecordsHoldWhatTheResultWindowPrints) {
+  for (const auto& row : TypeBuildingTable()) {
+    SCOPED_TRACE(row[0]);
+    const PrintedFigures printed = PrintedByResultWindow(row[0]);
+    ResetAllState();
+    std::vector<nlohmann::json> records;
+    ASSERT_EQ(Run({(fs::path(QN7_BUILD_DATA_DIR) / row[0]).string()}, records), 0);
+    ASSERT_EQ(records.size(), 1u);
+    const nlohmann::json& r = records[0];
+    EXPECT_EQ(OneDecimal(r["primary_energy_number"].get<double>()), printed.primaryEnergy);
+    EXPECT_EQ(OneDecimal(r["primary_energy_limit"].get<double>()), printed.limit);
+    EXPECT_EQ(OneDecimal(r["specific_energy"].get<double>()), printed.specificEnergy);
+    EXPECT_EQ(r["verdict"] == "pass", printed.green);
+    ResetAllState();
   }
 }
 

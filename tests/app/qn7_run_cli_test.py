@@ -6,6 +6,7 @@ the jsonschema validator against docs/qn7-run.schema.json).
 """
 import csv
 import hashlib
+import io
 import json
 import os
 import shutil
@@ -119,7 +120,9 @@ try:
 
     # CSV: one header row and one row a project, the same figures as the JSON.
     code, out, _ = run(["--csv", "--lang", "en"] + type_buildings + [damaged])
-    rows = list(csv.DictReader(out.splitlines()))
+    _, out3, _ = run(["--jobs", "3", "--csv", "--lang", "en"] + type_buildings + [damaged])
+    check(out3 == out, "--jobs 3 wrote another CSV table than one job")
+    rows = list(csv.DictReader(io.StringIO(out, newline="")))
     check(code == 1 and len(rows) == 4, f"CSV: exit {code}, {len(rows)} rows")
     for row, r in zip(rows, by_language["en"][0::2]):
         check(row["file"] == r["file"] and row["ok"] == "true", f"CSV row {row['file']}")
