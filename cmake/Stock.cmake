@@ -23,7 +23,7 @@ if(QN7_BUILD_BENCH)
   # record checked. Not a test: it takes minutes and the whole machine.
   add_custom_target(qn7_stock_bench_report
     COMMAND bash "${CMAKE_SOURCE_DIR}/bench/stock/stock_bench.sh" "${CMAKE_BINARY_DIR}" "${CMAKE_SOURCE_DIR}"
-    DEPENDS qn7_stock
+    DEPENDS qn7_stock qn7-run
     USES_TERMINAL)
   # A stock of 30 through the same script proves it still works.
   add_test(NAME qn7_stock_bench_smoke
