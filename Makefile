@@ -1,4 +1,4 @@
-# `make test`, `make run`, `make bench`, `make bench-check`, `make tools`, `make run-cost`, `make sanitize` and `make tsan`; see README.md.
+# `make test`, `make run`, `make bench`, `make stock-bench`, `make bench-check`, `make tools`, `make run-cost`, `make sanitize` and `make tsan`; see README.md.
 # The tests need no debug information, and it costs a third of the compile time: `DEBUG=1` asks for
 # it. CI refuses a warning; a developer's build shows it and goes on. Each kind of build has a
 # folder of its own, so that none undoes another and each stays incremental.
@@ -37,7 +37,7 @@ TSAN_FLAGS = -fsanitize=thread -fno-omit-frame-pointer
 # The tests that run projects on several threads at once.
 TSAN_TESTS ?= SideRun*
 
-.PHONY: deps configure build test bench-check tools run bench run-cost sanitize sanitize-gui tsan clean
+.PHONY: deps configure build test bench-check tools run bench stock-bench run-cost sanitize sanitize-gui tsan clean
 
 deps:
 	@scripts/install-deps
@@ -93,6 +93,10 @@ run: configure
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target qn7_bench
 	@$(BUILD)/qn7_bench
+
+# A stock of 10 000 variants through GNU parallel on all cores: projects a second per core.
+stock-bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target qn7_stock_bench_report
 
 # One whole run of each type building: the time, and the instructions under callgrind.
 run-cost: configure
