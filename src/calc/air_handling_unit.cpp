@@ -356,6 +356,18 @@ void HeatRecovery(BalanceWork& w) {
       if (LowerUnitEfficiency(w, efficiency, p.ret3, p.ret3, false)) continue;
       break;
     }
+    if (rise < 0.0f) {
+      // Supply air that the fans alone make warmer than it is to be: the exchanger, which can
+      // only warm it, stands still, and the air reaches the room with the fans' heat.
+      rise = 0.0f;
+      power = 0.0f;
+      effUsed = 0.0f;
+      recovered = 0.0f;
+      p.in2 = CSng(p.in1 + s2);
+      p.in3 = p.in2;
+      p.room = CSng(p.in3 + s3);
+      p.ret2 = CSng(static_cast<double>(p.ret1) + w.RetFanRise2.at(d));
+    }
     BookUnitPower(ResultPart::HeatHX, recovered, w);
   }
   p.ret3 = CSng(static_cast<double>(p.ret2) + w.RetFanRise3.at(d));

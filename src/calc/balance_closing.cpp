@@ -58,6 +58,13 @@ Single EvenShare(Integer u) {
   return week > 0 ? own / week : 0.5f;
 }
 
+// A month record's energy times (1 + k), its day and night parts with it, so that they still add
+// up to it.
+void ScaleMonthEnergy(FysikalClass& record, Single k) {
+  record.EneK(0, k);
+  for (int p = 1; p <= 2; ++p) record.SetEne(p, static_cast<double>(record.Ene(p)) * (1.0 + k));
+}
+
 void FitMonthsToYear(Integer row, Integer subPart) {
   const Integer last = LastWeekUserDay();
   Single months = 0;
@@ -67,13 +74,53 @@ void FitMonthsToYear(Integer row, Integer subPart) {
   const Single d = months - year;
   if (!(std::abs(d) > kMonthSumTolerance)) return;
   if (months <= kMonthSumTolerance) {
+    // Spread evenly, each month's day and night parts in the year's proportion.
+    const FysikalClass& yearRecord = BalanceRowRecord(YearResult(), row, subPart);
+    const double y1 = yearRecord.Ene(1), y2 = yearRecord.Ene(2);
+    const double parts = y1 + y2;
+    const double dayShare = parts != 0.0 ? y1 / parts : 10.0 / 24.0;
     for (Integer u = 1; u <= last; ++u)
-      for (int m = 1; m <= 12; ++m) MonthRecord(u, m, row, subPart).SetEne(0, year / 12 * EvenShare(u));
+      for (int m = 1; m <= 12; ++m) {
+        FysikalClass& record = MonthRecord(u, m, row, subPart);
+        const Single v = year / 12 * EvenShare(u);
+        record.SetEne(0, v);
+        record.SetEne(1, v * dayShare);
+        record.SetEne(2, v * (1.0 - dayShare));
+      }
   } else {
     const Single correction = -d / months;
     for (Integer u = 1; u <= last; ++u)
-      for (int m = 1; m <= 12; ++m) MonthRecord(u, m, row, subPart).EneK(0, correction);
+      for (int m = 1; m <= 12; ++m) ScaleMonthEnergy(MonthRecord(u, m, row, subPart), correction);
   }
+}
+
+// The months of a row keep their closed totals; their day and night parts, which the closing
+// scaled with them, are moved between day and night so that they add up, over the months, to
+// the year's day and night parts, the larger months taking the larger share of the move. The
+// months' totals add up to the year's, so what the day parts gain the night parts give.
+void MatchMonthPartsToYear(Integer row, Integer subPart) {
+  const Integer last = LastWeekUserDay();
+  double parts[3] = {};
+  double size = 0.0;
+  for (Integer u = 1; u <= last; ++u)
+    for (int m = 1; m <= 12; ++m) {
+      const FysikalClass& r = MonthRecord(u, m, row, subPart);
+      parts[1] += r.Ene(1);
+      parts[2] += r.Ene(2);
+      size += std::abs(static_cast<double>(r.Ene(0)));
+    }
+  if (!(size > 0.0)) return;
+  const FysikalClass& year = BalanceRowRecord(YearResult(), row, subPart);
+  // A year whose own parts do not add up to it gives no split to follow.
+  const double yearParts = static_cast<double>(year.Ene(1)) + year.Ene(2);
+  if (std::abs(yearParts - year.Ene(0)) > kYearTolerance * (1.0 + std::abs(static_cast<double>(year.Ene(0))))) return;
+  const double move[3] = {0.0, year.Ene(1) - parts[1], year.Ene(2) - parts[2]};
+  for (Integer u = 1; u <= last; ++u)
+    for (int m = 1; m <= 12; ++m) {
+      FysikalClass& r = MonthRecord(u, m, row, subPart);
+      const double share = std::abs(static_cast<double>(r.Ene(0))) / size;
+      for (int d = 1; d <= 2; ++d) r.SetEne(d, r.Ene(d) + move[d] * share);
+    }
 }
 
 // Whether the month was off by more than its tolerance (and so was closed).
@@ -89,7 +136,7 @@ bool CloseMonth(Integer month) {
     for (const Integer row : kMonthLossRows) lost += MonthRecord(u, month, row, 1).Ene(0);
   const Single k = lost != 0 ? b / lost : 0.0f;
   for (Integer u = 1; u <= last; ++u)
-    for (const Integer row : kMonthLossRows) MonthRecord(u, month, row, 1).EneK(0, k);
+    for (const Integer row : kMonthLossRows) ScaleMonthEnergy(MonthRecord(u, month, row, 1), k);
   return true;
 }
 
@@ -163,6 +210,8 @@ void CloseMonthlyEnergyBalancesStep() {
     if (!closed) break;
     for (const Integer row : kMonthLossRows) FitMonthsToYear(row, 1);
   }
+  for (const MonthEntry& e : kMonthEntries)
+    for (Integer c = 1; c <= e.subParts; ++c) MatchMonthPartsToYear(e.row, c);
 }
 
 }  // namespace qn7

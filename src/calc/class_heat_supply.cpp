@@ -8,6 +8,7 @@
 #include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -17,6 +18,8 @@ namespace qn7 {
 namespace {
 
 constexpr Integer kSolarCellHeater = 14;
+// The climate's sun by month of the horizontal surface.
+constexpr int kHorizontalSurface = 0;
 
 }  // namespace
 
@@ -55,6 +58,29 @@ void ClassSolarCells(BalanceWork& w) {
     part.Ene_Add(0, P0);
     part.Ene_Add(1, P1);
     part.Ene_Add(2, P2);
+    // Each month takes its share of the class's yield, so that the months add up to the year:
+    // the share of the class's sun where the climate gave the sun's months (the class's hours
+    // of a December and of a March have different sun), else its share of the class's hours.
+    const ClimateTables& ct = climateTables();
+    double monthShare[2][12];
+    for (int p = 1; p <= 2; ++p) {
+      double sun = 0.0;
+      if (ct.Kv_HasSolarMonths)
+        for (int m = 1; m <= 12; ++m) sun += ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c);
+      for (int m = 1; m <= 12; ++m)
+        monthShare[p - 1][m - 1] = sun > 0.0 ? ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c) / sun
+                                             : ct.Kv_MonthShare.at(p, m, c);
+    }
+    MonthResultTable& months = MonthResultsTable();
+    for (int m = 1; m <= 12; ++m) {
+      const Single m1 = CSng(static_cast<double>(P1) * monthShare[0][m - 1]);
+      const Single m2 = CSng(static_cast<double>(P2) * monthShare[1][m - 1]);
+      if (m1 == 0.0f && m2 == 0.0f) continue;
+      FysikalClass& month = months.at(rt.USERDAY_I, m).SolCellPart();
+      month.Ene_Add(1, m1);
+      month.Ene_Add(2, m2);
+      month.Ene_Add(0, m1 + m2);
+    }
     const Single P[3] = {P0, P1, P2};
     const Single Used[3] = {U0, U1, U2};
     if (!w.SupplyWeekShareRead) {

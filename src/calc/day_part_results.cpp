@@ -148,7 +148,7 @@ void DayPartPowers(BalanceWork& w) {
   const double outdoor = static_cast<Single>(c / 2.0);
   const Single need = static_cast<Single>((bt.Lv_BalansTemp.at(U, d, c) - outdoor) * bt.Lv_ClassLossFactor.at(d - 1, c));
   FysikalClass& roomCooling = year.CoolCh();
-  if (roomCooling.Eff(d) > need) roomCooling.SetEff(d, need);
+  if (roomCooling.Eff(d) > need && ClassHasHours(c, d)) roomCooling.SetEff(d, need);
   if (books) year.FanPart().InitMax(d, c, fan, 0);
   rt.Lv_FanPowerTable.at(U, d, c) = fan;
   rt.Lv_CoolNeed = std::max(0.0f, -need);

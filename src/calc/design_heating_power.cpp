@@ -158,11 +158,15 @@ void CalcDesignHeatingPower(DimEffektRecord& r) {
       case 4: case 5: Tsup = Te; break;
       default: break;
     }
+    // Exhaust and natural-draught systems bring the outdoor air in as it is: no unit before the
+    // room warms it, so it has no preheating, fan heat, heat recovery or coil.
+    const Integer system = bv.Bv_Systemval.at(u);
+    const bool outdoorAirAsIs = system == 4 || system == 5;
 
     // Preheating to the lowest intake temperature, W/m2.
     Single pre = 0;
     const Single minIntake = bv.Bv_InAirProtected.at(u);
-    if (!(Te > minIntake)) {
+    if (!outdoorAirAsIs && !(Te > minIntake)) {
       pre = static_cast<Single>((minIntake - Te) * q * kAirHeatCapacity / 1000);
       Te = minIntake;
     }
@@ -170,7 +174,7 @@ void CalcDesignHeatingPower(DimEffektRecord& r) {
     // Fan heat, K, at the fans' part load.
     const Single dim = bv.Bv_SupplyAirFlow_Dim.at(u);
     Single f = 1;
-    if (q <= 1e-10f) f = 0;
+    if (q <= 1e-10f || outdoorAirAsIs) f = 0;
     else if (dim > q) f = static_cast<Single>(0.7 * std::pow(static_cast<double>(q / dim), 2.5) + 0.3);
     const Single dT = static_cast<Single>((X(4, 2) * X(4, 1) + X(3, 2) * X(3, 1)) / 20000 *
                                           (1000 * bv.Bv_Fantal.at(u) * f / kAirHeatCapacity));
@@ -186,7 +190,7 @@ void CalcDesignHeatingPower(DimEffektRecord& r) {
     if (fanRise) Te += a;
     const Single Tx = fanRise ? r.I_Temp + dx : r.I_Temp;
     r.FanRise[g] = static_cast<Single>(rt.Lv_HxEfficiency.at(u, 0)) * dx / 100 + b;  // the 0 degC class
-    const Single h = (Tx - Te) * bv.Bv_Verkningsgrad.at(u) / 100;
+    const Single h = outdoorAirAsIs ? 0.0f : (Tx - Te) * bv.Bv_Verkningsgrad.at(u) / 100;
     r.HxRise[g] = h;
     if (hxRise) Te += h;
     if (fanRise) Te += b;

@@ -146,7 +146,8 @@ void SumMonth(Integer u, Integer m) {
   SetTotalFromParts(r.AuxPart());
   SetTotalFromParts(r.SecHeat());
 
-  SetElectricityTotal(r, fl, false);
+  // The cells' yield of the month is in its record (none without cells), as the year's is.
+  SetElectricityTotal(r, fl, true);
 
   if (bv.Bv_CoolFactor.at(1) != bv.Bv_CoolFactor.at(2)) {
     // Each user day's months turn their chiller electricity back with their own factor.

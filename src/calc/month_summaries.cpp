@@ -106,6 +106,11 @@ void StoreCaseEnergiesStep() {
       for (int m = 1; m <= 12; ++m) {
         ResultatClass& month = MonthResults(d, m);
         RebuildMonthTotal(month, year, ResultPart::ElTotal, kElectricityParts, k);
+        // Less the cells' yield of the month, as the year's total is less the year's.
+        if (const Single cells = month.SolCellPart().Ene(k); cells != 0.0f) {
+          month.ElTotal().SetEne(k, static_cast<double>(month.ElTotal().Ene(k)) - cells);
+          year.ElTotal().SetEne(k, static_cast<double>(year.ElTotal().Ene(k)) - cells);
+        }
         RebuildMonthTotal(month, year, ResultPart::TotalHeat, kHeatParts, k);
         RebuildMonthTotal(month, year, ResultPart::CoolTotal, kCoolParts, k);
       }

@@ -585,6 +585,7 @@ ClassPeakPlan::ClassPeakPlan(Integer ClassIndex, Integer DayPart) : classIndex_(
   year_ = &YearResult();
   const Single* share = MonthSharesOfClass(climateTables(), ClassIndex, DayPart);
   if (!(share[0] > 0.0f)) return;
+  hasHours_ = true;
   userDay_ = runTables().USERDAY_I;
   sets_ = &MonthResultsTable();
   for (int m = 1; m <= 12; ++m)
@@ -593,7 +594,7 @@ ClassPeakPlan::ClassPeakPlan(Integer ClassIndex, Integer DayPart) : classIndex_(
 
 void ClassPeakPlan::BookPeak(const ResultUnit& unit, Single Power, Integer Zero) {
   BookMonthlyMax(unit, Power);
-  unit.In(*year_).InitMax(dayPart_, classIndex_, Power, Zero);
+  if (hasHours_) unit.In(*year_).InitMax(dayPart_, classIndex_, Power, Zero);
 }
 
 void ClassPeakPlan::BookMonthlyMax(const ResultUnit& unit, Single Power) {
@@ -653,9 +654,14 @@ void ClassPeakPlan::BookTransmissionPeaks(int LossOrGain, const Single* Powers, 
   }
 }
 
+bool ClassHasHours(Integer ClassIndex, Integer DayPart) {
+  return MonthSharesOfClass(climateTables(), ClassIndex, DayPart)[0] > 0.0f;
+}
+
 void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart, Integer Zero) {
   SetMonthlyMaxForTempClass(unit, Power, ClassIndex, DayPart);
-  unit.In(YearResult()).InitMax(DayPart, ClassIndex, Power, Zero);
+  // A class the climate never reaches in the day part sets no peak.
+  if (ClassHasHours(ClassIndex, DayPart)) unit.In(YearResult()).InitMax(DayPart, ClassIndex, Power, Zero);
 }
 
 }  // namespace qn7

@@ -146,6 +146,7 @@ class ClassPeakPlan {
   static constexpr int kMonths = 12;
   Integer classIndex_;
   Integer dayPart_;
+  bool hasHours_ = false;
   int userDay_ = 0;
   MonthResultTable* sets_ = nullptr;
   ResultatClass* year_ = nullptr;
@@ -154,6 +155,10 @@ class ClassPeakPlan {
   // Each month's set, reached when the first component is booked into it.
   ResultatClass* set_[kMonths] = {};
 };
+
+// Whether the climate has hours of the class in the day part (1, 2; any other both): a class
+// without them sets no peak.
+bool ClassHasHours(Integer ClassIndex, Integer DayPart);
 
 // A class peak of the balance: into the months in which the class occurs, then the year result's
 // per-class maximum (InitMax with its Zero flag).

@@ -41,6 +41,54 @@ constexpr PrimaryEnergySource kSources[] = {
     {ResultPart::PrimEnergy_SolarCollector, kSolarCollectors, kAllUses, kHeatProduced},
 };
 constexpr int kSourceCount = static_cast<int>(std::size(kSources));
+// The catalogue's solar collector, as the combined rows count it.
+constexpr Integer kSolarCollectorHeater = 10;
+// The heat supply's energy kind of the need offered to a unit.
+constexpr int kNeedOffered = 1;
+
+// A source's energy of the month's part of day (kWh): what the units it counts booked that month.
+double SourceMonthEnergy(const Primärenergi& supply, const PrimaryEnergySource& s, int part, int month) {
+  double sum = 0.0;
+  for (Integer u = 1; u <= supply.UnitNr; ++u) {
+    if (!supply.HasUnit(u) || supply.Unit(u).SortNr == -1) continue;
+    if (s.first == kSolarCollectors && supply.Unit(u).Heater_Nr != kSolarCollectorHeater) continue;
+    sum += supply.EnergyMonthTable.at(part, s.use, s.kind, u, month);
+  }
+  return sum;
+}
+
+// The primary-energy records by month, in the first user day's month records (they hold the
+// week's, as the heat supply's month tables do) and none in the second's, so that the months
+// add up to the year. The heat no unit delivered has no months of its own: it falls into the
+// months by their share of the use's need.
+void StorePrimaryEnergyMonths(const Primärenergi* heatSupply, Single area) {
+  double energy[13][kPeriods][kSourceCount] = {};
+  if (heatSupply) {
+    const Primärenergi& supply = *heatSupply;
+    for (int i = 0; i < kSourceCount; ++i) {
+      const PrimaryEnergySource& s = kSources[i];
+      for (int p = 1; p <= 2; ++p) {
+        double need[13] = {};
+        double needYear = 0.0;
+        if (supply.HasUnit(1))
+          for (int m = 1; m <= 12; ++m) needYear += need[m] = supply.EnergyMonthTable.at(p, s.use, kNeedOffered, 1, m);
+        const double uncovered = s.first == kAllUnits && s.kind == kFuelBought ? supply.UncoveredHeatEnergy.at(p, s.use) : 0.0;
+        for (int m = 1; m <= 12; ++m) {
+          const double share = needYear > 0.0 ? need[m] / needYear : 1.0 / 12.0;
+          energy[m][p][i] = SourceMonthEnergy(supply, s, p, m) + uncovered * share;
+        }
+      }
+    }
+  }
+  for (int m = 1; m <= 12; ++m)
+    for (int i = 0; i < kSourceCount; ++i) {
+      energy[m][0][i] = energy[m][1][i] + energy[m][2][i];
+      for (int p = 0; p < kPeriods; ++p) {
+        MonthResults(1, m).Part(kSources[i].part).SetEne(p, static_cast<Single>(Divide(energy[m][p][i], area)) * 1000.0f);
+        MonthResults(2, m).Part(kSources[i].part).SetEne(p, 0.0);
+      }
+    }
+}
 
 }  // namespace regulation_result
 
@@ -80,6 +128,7 @@ void StoreYearRegulationFigures(const Primärenergi* heatSupply) {
   if (link) {
     for (int p = 0; p < kPeriods; ++p) year.BBR().SetEne(p, regulation[p]);
   }
+  StorePrimaryEnergyMonths(heatSupply, area);
 }
 
 }  // namespace qn7

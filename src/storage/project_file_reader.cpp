@@ -24,6 +24,8 @@
 #include "settings/number_input.h"
 #include "settings/storage_state.h"
 #include "settings/settings_part.h"
+#include "model/loads/hot_water_design_power.h"
+#include "model/loads/qvv_class.h"
 #include "model/loads/shema_grupp.h"
 #include "model/run/solar_load_rules.h"
 #include "storage/economy_defaults.h"
@@ -419,6 +421,7 @@ Integer ReadProjectFields(int fileNumber, Single& V) {
   // Files of that age came before the distribution view's choices and bring back their defaults.
   if (result == 0 && V <= 201610.0f) ResetHeatDistChoices(appState());
   if (result == 0) ClearLabelsReadAsTexts();
+  if (result == 0) SizeUntouchedHotWaterPower(QVV());
   return result;
 }
 

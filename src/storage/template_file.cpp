@@ -19,6 +19,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
+#include "model/loads/hot_water_design_power.h"
 #include "model/loads/qvv_class.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
@@ -521,6 +522,8 @@ Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& 
     MsgBox(Text(1263) + CStr(version) + " - " + CStr(endMarker) + "\n", vbInformation, Text(1260));
     return 2;
   }
+  // A template saved with the old fixed hot-water power brings the sized one, as a project does.
+  SizeUntouchedHotWaterPower(QVV());
   return 0;
 }
 

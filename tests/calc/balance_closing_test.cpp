@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "calc/balance_rows.h"
 #include "calc/result_summing.h"
@@ -192,10 +193,10 @@ TEST_F(MonthClosing, MonthsAreScaledToTheYearOrGivenATwelfthOfIt) {
 
   for (int m = 1; m <= 12; ++m) {
     SCOPED_TRACE(m);
-    // Energy and power times Y / M = 2; the day part untouched.
+    // Energy and power times Y / M = 2, the day part's energy with it.
     EXPECT_EQ(Month(m, kRadiators).Ene(0), 100.0f);
     EXPECT_EQ(Month(m, kRadiators).Eff(0), 4.0f);
-    EXPECT_EQ(Month(m, kRadiators).Ene(1), 7.0f);
+    EXPECT_EQ(Month(m, kRadiators).Ene(1), 14.0f);
     EXPECT_EQ(Month(m, kWalls).Ene(0), 100.0f);
     EXPECT_EQ(Month(m, kVentilation, 1).Ene(0), 2.0f);
     EXPECT_EQ(Month(m, kVentilation, 2).Ene(0), 2.0f);
@@ -237,13 +238,47 @@ TEST_F(MonthClosing, EachMonthIsClosedAndItsHeatLossRowsStillAddUpToTheYear) {
   EXPECT_NEAR(Month(2, kWalls).Ene(0), 60.0, 1e-3);
   EXPECT_NEAR(Month(2, kVentilation).Ene(0), 30.0, 1e-3);
   EXPECT_NEAR(Month(7, kWalls).Ene(0), 66.66667, 1e-3);
-  EXPECT_EQ(Month(1, kWalls).Ene(2), 5.0f);  // only the whole day
+  EXPECT_NEAR(Month(1, kWalls).Ene(2), 5.0 * 800.0 / 720.0 * 1.1, 1e-3);  // the night part with the whole day
   for (int m = 1; m <= 12; ++m) EXPECT_NEAR(MonthBalance(m), 0, 1e-3) << m;
   for (const Integer row : {kRadiators, kWalls, kVentilation}) {
     Single months = 0;
     for (int m = 1; m <= 12; ++m) months += Month(m, row).Ene(0);
     EXPECT_NEAR(months, Year(row).Ene(0), 1e-3) << row;
   }
+}
+
+// A month's day and night parts still add up to its whole day once the months are fitted to the
+// year and each month is closed: walls lose 20 by day and 40 by night each month, ventilation
+// gains 30 by day and loses 20 by night (a net loss of -10 taken as it is), against a year
+// of 900 and 60.
+TEST_F(MonthClosing, TheDayAndNightPartsOfEveryMonthStillAddUpToItsWhole) {
+  for (int m = 1; m <= 12; ++m) {
+    Month(m, kRadiators).SetEne(0, m == 1 ? 110 : 80);
+    Month(m, kWalls).SetEne(1, 20);
+    Month(m, kWalls).SetEne(2, 40);
+    Month(m, kWalls).SetEne(0, 60);
+    Month(m, kVentilation, 2).SetEne(1, 30);
+    Month(m, kVentilation, 2).SetEne(2, -20);
+    Month(m, kVentilation, 2).SetEne(0, 10);
+  }
+  Year(kRadiators).SetEne(0, 990);
+  // The year's walls lose 350 by day and 550 by night: the months' parts follow that split.
+  Year(kWalls).SetEne(0, 900);
+  Year(kWalls).SetEne(1, 350);
+  Year(kWalls).SetEne(2, 550);
+  Year(kVentilation, 2).SetEne(0, 60);
+  CloseMonthlyEnergyBalances();
+  double wallParts[3] = {};
+  for (int m = 1; m <= 12; ++m) {
+    for (const auto& [row, sub] : {std::pair<Integer, Integer>{kWalls, 1}, {kVentilation, 2}}) {
+      const FysikalClass& r = Month(m, row, sub);
+      EXPECT_NEAR(static_cast<double>(r.Ene(1)) + r.Ene(2), r.Ene(0), 1e-3 * std::abs(r.Ene(0)) + 1e-4)
+          << m << " row " << row;
+    }
+    for (int d = 1; d <= 2; ++d) wallParts[d] += Month(m, kWalls).Ene(d);
+  }
+  EXPECT_NEAR(wallParts[1], 350.0, 0.01);
+  EXPECT_NEAR(wallParts[2], 550.0, 0.01);
 }
 
 TEST_F(MonthClosing, AMonthOffByAHundredthOrLessIsLeft) {

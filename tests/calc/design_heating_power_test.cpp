@@ -155,6 +155,29 @@ TEST_F(DesignHeatingPower, FanHeatFollowsThePartLoad) {
   }
 }
 
+// Exhaust (4) and natural-draught (5) systems take the outdoor air in as it is: with fans, heat
+// recovery and intake protection set as for a supply unit, no fan rise, no recovery, no coil.
+// The air's loss is counted in the ventilation: (-20 - 20) x 1 x 1.2156 = -48.624 W/m2.
+TEST_F(DesignHeatingPower, ExhaustAndNaturalDraughtHaveNoFanRiseNorCoil) {
+  BvInput& bv = Bv();
+  bv.Bv_Details(1, 3, 1) = 100.0f;
+  bv.Bv_Details(1, 3, 2) = 100.0f;
+  bv.Bv_Details(1, 1, 3) = 100.0f;
+  bv.Bv_Fantal.at(1) = 2.4312f;
+  bv.Bv_InAirProtected.at(1) = -10.0f;
+  rec.Flags = 4 | 32 | 64;
+  for (const Integer system : {4, 5}) {
+    SCOPED_TRACE(system);
+    bv.Bv_Systemval.at(1) = system;
+    CalcDesignHeatingPower(rec);
+    EXPECT_FLOAT_EQ(rec.FanRise[0], 0.0f);
+    EXPECT_FLOAT_EQ(rec.HxRise[0], 0.0f);
+    EXPECT_FLOAT_EQ(rec.CoilPower[0], 0.0f);
+    EXPECT_FLOAT_EQ(rec.CoilInletTemp[0], -20.0f);
+    EXPECT_NEAR(rec.GainVent[0], -48.624f, 1e-3);
+  }
+}
+
 TEST_F(DesignHeatingPower, SmallGapToTheRunsCoilIsMatched) {
   rec.Flags = 32 | 64;
   rec.EUT_Choice[0] = -1;

@@ -125,6 +125,26 @@ TEST_F(MonthlyClassBooking, AClassWithoutYearlyHoursGetsNoMaximumNorCostButItsSh
   for (int m = 3; m <= 11; ++m) EXPECT_FALSE(Created(m)) << m;
 }
 
+// A peak comes from a class the climate has hours of: a colder class the loop passes over
+// without hours (class -30, no hours) sets no year peak, directly or through a plan; the class
+// with hours sets its own.
+TEST_F(MonthlyClassBooking, OnlyAClassWithHoursSetsTheYearsPeak) {
+  constexpr int kEmptyClass = -30;
+  for (int p = 0; p <= 2; ++p)
+    for (int m = 0; m <= 12; ++m) climateTables().Kv_MonthShare.at(p, m, kEmptyClass) = 0.0f;
+  const ResultUnit heat = ResultUnit::Of(ResultPart::BuildingHeat);
+  BookClassPeak(heat, 24.9f, kEmptyClass, 1, 0);
+  ClassPeakPlan(kEmptyClass, 2).BookPeak(heat, 24.9f, 0);
+  EXPECT_FLOAT_EQ(YearResult().BuildingHeat().Eff(1), 0.0f);
+  EXPECT_FLOAT_EQ(YearResult().BuildingHeat().Eff(2), 0.0f);
+  BookClassPeak(heat, 3.1f, kBookedClass, 1, 0);
+  ClassPeakPlan(kBookedClass, 2).BookPeak(heat, 3.7f, 0);
+  EXPECT_FLOAT_EQ(YearResult().BuildingHeat().Eff(1), 3.1f);
+  EXPECT_FLOAT_EQ(YearResult().BuildingHeat().Eff(2), 3.7f);
+  EXPECT_FALSE(ClassHasHours(kEmptyClass, 1));
+  EXPECT_TRUE(ClassHasHours(kBookedClass, 2));
+}
+
 TEST_F(MonthlyClassBooking, MaximaKeepTheLargestAndCostFactorsMultiply) {
   MonthResults(2, 2).CoolMachEl().SetKostEff(1, 1.5f);
   MonthResults(2, 2).CoolMachEl().SetKostEne(1, 10.0f);
@@ -293,12 +313,12 @@ TEST_F(MonthlyClassBooking, APlanBooksEachComponentIntoTheMonthsAndTheYear) {
   EXPECT_FLOAT_EQ(YearResult().FanPart().Eff(2), 0.0f);
   for (int m = 3; m <= 11; ++m) EXPECT_FALSE(Created(m)) << m;
 
-  // A class without yearly hours: no month peak, the year's still.
+  // A class without yearly hours: no month peak, and none for the year either.
   YearHours(0.0f);
   ClassPeakPlan none(kBookedClass, 1);
   none.BookPeak(ResultUnit::Transmission(2, 5), 7.0f, 1);
   EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 5).Eff(1), 0.0f);
-  EXPECT_FLOAT_EQ(YearResult().Transmission(2, 5).Eff(1), 7.0f);
+  EXPECT_FLOAT_EQ(YearResult().Transmission(2, 5).Eff(1), 0.0f);
 }
 
 TEST_F(MonthlyClassBooking, APlanFollowsTheOperatingSharesAndThePartYear) {

@@ -18,6 +18,9 @@
 #include "model/run/run_tables.h"
 #include "results/detailed_data_class.h"
 #include "results/result_rows.h"
+#include "platform/message_box.h"
+#include "support/start_panel_project.h"
+#include "support/started_program.h"
 #include "support/working_day_all_week.h"
 
 namespace qn7 {
@@ -218,6 +221,25 @@ TEST_F(TypeBuildingBalance, AWeekOfTwoEqualUserDaysHasTheMonthsAndTheYearOfOne) 
     double months = 0.0;
     for (Integer m = 1; m <= 12; ++m) months += table.Value(row, m);
     EXPECT_NEAR(months, year, 1e-5 * std::abs(year) + 0.01) << "view row " << row;
+  }
+}
+
+// A heat exchanger for heating only gives the supply air heat: its heat is never below 0, in
+// any month or day part of any user day, in the office, the school and the flats opened from
+// the start panel on their site's hourly year (the school's July and August once held -0.016
+// Wh/m2).
+TEST(TypeBuildingHeatRecovery, TheHeatRecoveryNeverTakesHeatAway) {
+  for (const char* file : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"}) {
+    SCOPED_TRACE(file);
+    test::StartedProgram program(file, true);
+    ASSERT_TRUE(program.loaded());
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(test::OpenFromStartPanel(file));
+    for (int d = 0; d <= 2; ++d) EXPECT_GE(YearResult().HeatHX().Ene(d), 0.0) << d;
+    for (int u = 1; u <= 2; ++u)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 0; d <= 2; ++d)
+          EXPECT_GE(MonthResults(u, m).HeatHX().Ene(d), 0.0) << "user day " << u << ", month " << m << ", part " << d;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "model/economy/total_analys_atgard_class.h"
 #include "model/economy/total_analys_class.h"
 #include "model/loads/shema_grupp.h"
+#include "model/loads/qvv_class.h"
 #include "model/project_input.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
@@ -33,6 +34,7 @@
 #include "storage/system_file_io.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/started_program.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -244,6 +246,79 @@ TEST_F(StartFiles, ANewProjectAndEachShippedFileHoldTheStandardAnalysis) {
     EXPECT_EQ(ReadProjectFields(fn, version), 0);
     Close(fn);
     expectStandard(ProjectTotalAnalys(), false);
+  }
+}
+
+// The catalogue's standard buildings (Arkiv > Standardbyggnad) carry the hot-water power sized
+// from their own use, as a new project does, and are what the writer writes of them. An older
+// file that holds the fixed power every new project once started with is sized when read; a power
+// typed stays. After a change of the format, write them again:
+//   QN7_WRITE_START_FILES=1 build/qn7_core_tests --gtest_filter='StartFiles.TheCatalogue*'
+struct CatalogueFile {
+  const char* path;
+  double power;  // W/m2 by hand: the year's hot water / 365 days x the busiest hour's share
+};
+const CatalogueFile kCatalogueFiles[] = {
+    {"Kontor/Typkontor.qn7", 5000.0 / 365.0 / 5.0},        // premises: 5 kWh/m2, a fifth  = 2.740
+    {"Skola/Typskola.qn7", 5000.0 / 365.0 / 5.0},          // premises: 5 kWh/m2          = 2.740
+    {"Bostad/Hyresfastighet.qn7", 30000.0 / 365.0 / 8.0},  // a dwelling: 30 kWh/m2, an eighth = 10.274
+};
+
+TEST_F(StartFiles, TheCatalogueBuildingsCarryTheirSizedHotWaterPower) {
+  const bool rewrite = std::getenv("QN7_WRITE_START_FILES") != nullptr;
+  for (const CatalogueFile& f : kCatalogueFiles) {
+    SCOPED_TRACE(f.path);
+    const fs::path shipped = fs::path(QN7_DATA_DIR) / "TypicalBuildings" / f.path;
+    const std::string shippedBytes = test::ReadFile(shipped);
+    // The path the file names as its own: after the version, up to the first UTF-16 zero.
+    std::string stored;
+    for (std::size_t i = 6; i + 1 < shippedBytes.size() && (shippedBytes[i] != 0 || shippedBytes[i + 1] != 0); i += 2)
+      stored += shippedBytes[i];
+    std::string written;
+    {
+      // Opened as the program opens a project, and written as it saves one.
+      test::StartedProgram program((fs::path("TypicalBuildings") / f.path).string().c_str());
+      ASSERT_TRUE(program.loaded());
+      for (int p = 0; p <= 2; ++p) EXPECT_NEAR(QVV().Eff(p), f.power, 0.001) << p;
+      appState().Ps_AktuelProjectFile = stored;
+      test::ScratchFolder folder;
+      const std::string out = (folder.path() / "out.qn7").string();
+      WriteSystemFile(out, [](int n) { WriteProjectFields(n); });
+      written = test::ReadFile(out);
+    }
+    if (rewrite) test::WriteFile(shipped, written);
+    EXPECT_EQ(FirstDifference(test::ReadFile(shipped), written), std::string::npos);
+  }
+}
+
+// A file saved with the old fixed power gets the sized one; the same file with a power the user
+// typed (130 W/m2 in the day, 129 at night) keeps it.
+TEST_F(StartFiles, AnOlderFileWithTheOldFixedHotWaterPowerIsSizedWhenRead) {
+  struct Case {
+    Single day, night;
+    double expected;  // W/m2
+  };
+  // The office: 2 kWh/m2 a year, 2000 / 365 / 5 = 1.096 W/m2.
+  const Case cases[] = {{129.0f, 129.0f, 2000.0 / 365.0 / 5.0}, {130.0f, 129.0f, -1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    StartProgram();
+    FormAccess* window = nullptr;
+    ASSERT_TRUE(NewProject(window, 1));
+    QVV().SetEff(0, std::max(c.day, c.night));
+    QVV().SetEff(1, c.day);
+    QVV().SetEff(2, c.night);
+    const std::string path = (folder_ / "older.qn7").string();
+    WriteSystemFile(path, [](int fn) { WriteProjectFields(fn); });
+    StartProgram();
+    const int fn = FreeFile();
+    Open(path, OpenMode::Binary, fn, OpenAccess::Read);
+    Single version = 0;
+    Get(fn, version);
+    EXPECT_EQ(ReadProjectFields(fn, version), 0);
+    Close(fn);
+    EXPECT_NEAR(QVV().Eff(1), c.expected > 0 ? c.expected : c.day, 0.001);
+    EXPECT_NEAR(QVV().Eff(2), c.expected > 0 ? c.expected : c.night, 0.001);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -292,6 +293,30 @@ TEST_F(TemplateFileTest, LoadPutsTheValuesIntoTheCurrentUserDay) {
   EXPECT_EQ(appState().Pv_SavedChangeTime, 70102090503.0);
   EXPECT_FALSE(appState().Pl_InputChanged);
   EXPECT_EQ(storageState().Pl_LoadAborted, 0);
+}
+
+// A template saved with the old fixed hot-water power of premises (129 W/m² in every day part)
+// brings the power sized from its use: 5 kWh/m² a year, 5000 / 365 / 5 = 2.740 W/m²; a power
+// of 129 by day and 7.5 at night is the user's and stays.
+TEST_F(TemplateFileTest, AnOldFixedHotWaterPowerIsSizedWhenLoaded) {
+  struct Case {
+    Single day, night;
+    Single expectedDay, expectedNight;
+  };
+  for (const Case& c : {Case{129.0f, 129.0f, 5000.0f / 365.0f / 5.0f, 5000.0f / 365.0f / 5.0f},
+                        Case{129.0f, 7.5f, 129.0f, 7.5f}}) {
+    SCOPED_TRACE(c.night);
+    QVV().QVV_Type = 1;
+    QVV().SetEne(0, 5.0f);
+    QVV().SetEff(0, std::max(c.day, c.night));
+    QVV().SetEff(1, c.day);
+    QVV().SetEff(2, c.night);
+    ASSERT_TRUE(Save());
+    QVV().SetEff(1, 0.0f);
+    ASSERT_TRUE(LoadIntoDay1());
+    EXPECT_NEAR(QVV().Eff(1), c.expectedDay, 1e-3);
+    EXPECT_NEAR(QVV().Eff(2), c.expectedNight, 1e-3);
+  }
 }
 
 // Values the reader corrects, each with its message.

@@ -1,8 +1,11 @@
 #include "dialogs/results/energy_distribution_export.h"
 
+#include "calc/balance_rows.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "model/input/pv_input.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -69,6 +72,45 @@ class ClassRowsToSheet {
   ClassRowsToSheet& operator=(const ClassRowsToSheet&) = delete;
 };
 
+// The result record of each loss path's day column (the night's follows it), as the class rows
+// are written: transmission components 2..16 from column 2 on, the ground slab, the roof's
+// three and the whole transmission after them, then leakage and ventilation.
+FysikalClass* LossPathRecord(ResultatClass& r, Long column) {
+  if (column >= 2 && column <= 30) return &r.Transmission(1, static_cast<int>(column / 2 + 1));
+  switch (column) {
+    case 32: return &r.Transmission(1, 1);
+    case 34: return &r.Transmission(1, 22);
+    case 36: return &r.Transmission(1, 23);
+    case 38: return &r.Transmission(1, 24);
+    case 40: return &r.Transmission(1, 0);
+    case 42: return &r.OfriVent(1);
+    case 44: return &r.Vent(1);
+    default: return nullptr;
+  }
+}
+
+// The run closes each month's balance after the classes were written: each loss path's class
+// rows of a day part are scaled to what the months of the week hold after the closing, so that
+// the workbook's figures are the ones the month table shows.
+void ScaleClassRowsToTheClosedMonths(MemoryWorksheet& sheet, Long firstRow, Long lastRow) {
+  const Integer userDays = LastWeekUserDay();
+  for (Long column = 2; column <= 44; column += 2) {
+    for (Long d = 0; d <= 1; ++d) {
+      double months = 0.0;
+      for (Integer u = 1; u <= userDays; ++u)
+        for (Integer m = 1; m <= 12; ++m) months += LossPathRecord(MonthResults(u, m), column)->Ene(static_cast<int>(d + 1));
+      double rows = 0.0;
+      for (Long row = firstRow; row <= lastRow; ++row)
+        if (const Variant v = sheet.Formula(row, column + d); !v.IsEmpty()) rows += v.GetDouble();
+      if (rows == 0.0) continue;
+      const double factor = months / rows;
+      for (Long row = firstRow; row <= lastRow; ++row)
+        if (const Variant v = sheet.Formula(row, column + d); !v.IsEmpty())
+          sheet.SetFormula(row, column + d, Variant(CSng(v.GetDouble() * factor)));
+    }
+  }
+}
+
 }  // namespace
 
 void WriteEnergyDistributionHeadings(Worksheet& sheet) {
@@ -104,6 +146,7 @@ std::filesystem::path ExportEnergyDistributionSheet() {
     const Long row = c - b.Kv_LowestUsedClass.at(0) + 4;
     if (!sheet.Formula(row, 2).IsEmpty()) sheet.SetFormula(row, 1, Variant(static_cast<double>(c) / 2.0));
   }
+  ScaleClassRowsToTheClosedMonths(sheet, 4, b.Kv_HighestUsedClass.at(0) - b.Kv_LowestUsedClass.at(0) + 4);
   const std::filesystem::path file =
       OpenWorkbookForUser(book, CaptionByLanguage("Energifördelning", "Energy distribution"));
   appState().Ps_ExcelApplication = file.string();

@@ -11,14 +11,38 @@ namespace {
 constexpr Integer kLastDwellingCategory = 1;
 constexpr double kDwellingPeakHourShare = 1.0 / 8.0;
 constexpr double kPremisesPeakHourShare = 1.0 / 5.0;
+// The hot-water use record's kinds and the power each started with before sizing.
+constexpr Integer kDwellingHotWaterType = 0;
+constexpr Integer kPremisesHotWaterType = 1;
+constexpr Single kOldDwellingDefaultPower = 109.35f;
+constexpr Single kOldPremisesDefaultPower = 129.0f;
 
 }  // namespace
 
 Single HotWaterDesignPower(const QVV_Class& use) {
-  const bool dwelling = RegulationCheck().Byggnads_Index <= kLastDwellingCategory;
+  return HotWaterDesignPowerOfKind(use, RegulationCheck().Byggnads_Index <= kLastDwellingCategory);
+}
+
+Single HotWaterDesignPowerOfKind(const QVV_Class& use, bool dwelling) {
   const double share = dwelling ? kDwellingPeakHourShare : kPremisesPeakHourShare;
   const double dayWh = static_cast<double>(use.Ene(0)) * 1000.0 / 365.0;
   return dayWh > 0.0 ? static_cast<Single>(dayWh * share) : 0.0f;
+}
+
+bool SizeUntouchedHotWaterPower(QVV_Class& use) {
+  Single old;
+  if (use.QVV_Type == kDwellingHotWaterType)
+    old = kOldDwellingDefaultPower;
+  else if (use.QVV_Type == kPremisesHotWaterType)
+    old = kOldPremisesDefaultPower;
+  else
+    return false;
+  for (int n = 0; n <= 2; ++n)
+    if (use.Eff(n) != old) return false;
+  // The old power went with the hot water's kind, and so does the busiest hour's share.
+  const Single power = HotWaterDesignPowerOfKind(use, use.QVV_Type == kDwellingHotWaterType);
+  for (int n = 0; n <= 2; ++n) use.SetEff(n, power);
+  return true;
 }
 
 }  // namespace qn7

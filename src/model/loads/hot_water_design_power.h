@@ -12,5 +12,12 @@ class QVV_Class;
 // year's hot-water energy over 365 days. The kind is the regulation check's building category.
 // The use record's year energy is in kWh per m².
 Single HotWaterDesignPower(const QVV_Class& use);
+// The same for a dwelling's or premises' use, whatever the regulation category.
+Single HotWaterDesignPowerOfKind(const QVV_Class& use, bool dwelling);
+
+// A project saved before new projects were sized holds the fixed power every new project then
+// started with (129 W/m² in premises, 109.35 in a dwelling, in all three day parts): that power
+// is sized as a new project's is, by the kind of hot-water use. Any other power is the user's and stays. True when it sized.
+bool SizeUntouchedHotWaterPower(QVV_Class& use);
 
 }  // namespace qn7

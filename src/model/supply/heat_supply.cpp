@@ -17,7 +17,8 @@ Primärenergi::Primärenergi() { SetStartValues(); }
 // the heat supply of the open project for every case).
 Primärenergi::Primärenergi(const Primärenergi& o)
     : FrRadCurv(o.FrRadCurv), FrVentCurv(o.FrVentCurv), EnergyTable(o.EnergyTable),
-      EnergyMonthTable(o.EnergyMonthTable), UnitSolarSurplus(o.UnitSolarSurplus), Combined(o.Combined) {
+      EnergyMonthTable(o.EnergyMonthTable), UnitSolarSurplus(o.UnitSolarSurplus),
+      SolarSurplusEnergy(o.SolarSurplusEnergy), Combined(o.Combined) {
   CopyFrom(o, false);
 }
 
@@ -105,6 +106,7 @@ void Primärenergi::CopyFrom(const Primärenergi& o, bool largeTables) {
     EnergyTable = o.EnergyTable;
     EnergyMonthTable = o.EnergyMonthTable;
     UnitSolarSurplus = o.UnitSolarSurplus;
+    SolarSurplusEnergy = o.SolarSurplusEnergy;
     Combined = o.Combined;
   }
   UncoveredHeatDemand = o.UncoveredHeatDemand;

@@ -110,6 +110,10 @@ class Primärenergi {
   FixedTable<Single, PartOfDay, Consumer, EnergyMonthKind, UnitPlace, MonthOfYear> EnergyMonthTable{};
   // Element (0, 3, unit): hot-water heat a unit reports as surplus.
   FixedTable<Single, PartOfDay, Consumer, Bounds<0, 66>> UnitSolarSurplus{};
+  // A solar collector's hot-water heat above its classes' day-mean need that its store has not
+  // yet handed on to the hot water of the units after it (kWh, weighted with the classes' hours
+  // like the energy tables; month 0 the year).
+  FixedTable<Single, MonthOfYear, UnitPlace> SolarSurplusEnergy{};
   FixedTable<Single, PartOfDay, Consumer> UncoveredHeatDemand{};
   // The heat no unit delivered over the run (kWh, weighted with the classes' hours like the energy
   // tables), and the largest such demand of a class (kW). The regulation check buys it as

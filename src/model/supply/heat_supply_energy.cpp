@@ -139,8 +139,15 @@ void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, 
   DemandMatrix delivered{};
   DemandMatrix bought{};
   if (book) BookIntoEnergy(u, 1, need, w);
+  const Single surplusBefore = UnitSolarSurplus(0, 3, u);
   unit.CalcForTemp(this, T, need, delivered, bought, 0.0f, UnitSolarSurplus(0, 3, u));
   if (!book) return;
+  // The surplus is a power over all the class's hours: its heat is weighted as the bookings are.
+  if (const Single surplus = UnitSolarSurplus(0, 3, u) - surplusBefore; surplus > 0.0f) {
+    SolarSurplusEnergy(0, u) += surplus * (w.time(1) + w.time(2));
+    for (int m = 1; m <= 12; ++m)
+      SolarSurplusEnergy(m, u) += surplus * (w.month(1, m) + w.month(2, m)) * w.monthShare(m);
+  }
 
   // Added, not set: with zones a unit is offered the demand of every zone it serves.
   RunTables& run = runTables();
@@ -269,6 +276,8 @@ void Primärenergi::ClearEnergy() {
     for (int p = 0; p <= 2; ++p) {
       for (int c = 0; c <= 3; ++c) {
         UnitSolarSurplus(p, c, u) = 0.0f;
+        if (p == 0 && c == 0)
+          for (int m = 0; m <= 12; ++m) SolarSurplusEnergy(m, u) = 0.0f;
         for (int k = 0; k <= 3; ++k) {
           EnergyTable(p, c, k, u) = 0.0f;
           for (int m = 0; m <= 12; ++m) EnergyMonthTable(p, c, k, u, m) = 0.0f;

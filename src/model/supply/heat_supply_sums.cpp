@@ -1,5 +1,7 @@
 // Small operations on demand-shaped matrices, the writes of the heat-generation table, the
 // end-of-run sums and the solar-cell, electric-heat and power members of the heat supply.
+#include <algorithm>
+
 #include "runtime/convert.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
@@ -185,40 +187,68 @@ std::function<EnergyDemandSettings()>& energyDemandSettingsHook() {
 
 // ---- End-of-run sums ---------------------------------------------------------------------------
 
+namespace {
+
+// Part 0 and consumer 0 of a (part, consumer) block of kinds 1..3 formed again from parts 1, 2 and
+// consumers 1..3.
+template <class Cell>
+void SumPartsAndConsumers(Cell&& cell) {
+  for (int k = 1; k <= 3; ++k) {
+    for (int p = 1; p <= 2; ++p) cell(p, 0, k) = cell(p, 1, k) + cell(p, 2, k) + cell(p, 3, k);
+    for (int c = 0; c <= 3; ++c) cell(0, c, k) = cell(1, c, k) + cell(2, c, k);
+  }
+}
+
+}  // namespace
+
 void Primärenergi::SumEnergy() {
   for (Integer b = 1; b <= UnitNr; ++b) {
     const PrimärEnergiUnits& collector = Unit(b);
-    Single& surplus = UnitSolarSurplus.at(0, 3, b);
-    if (collector.Heater_TypeNr != kSumsSolarCollectorType || collector.SolarOptimation != 1.0f || !(surplus > 0.0f))
+    if (collector.Heater_TypeNr != kSumsSolarCollectorType || collector.SolarOptimation != 1.0f ||
+        !(SolarSurplusEnergy(0, b) > 0.0f))
       continue;
-    // The collector's store covered all the hot water offered to it, without bought energy.
-    EnergyTable(0, 3, 2, b) = EnergyTable(0, 3, 1, b);
-    EnergyTable(0, 3, 3, b) = 0.0f;
-    for (int k = 1; k <= 3; ++k) {
-      for (int p = 1; p <= 2; ++p) {
-        EnergyTable(p, 1, k, b) = 0.0f;
-        EnergyTable(p, 2, k, b) = 0.0f;
-      }
-      EnergyTable(1, 3, k, b) = EnergyTable(0, 3, k, b) * 10.0f / 24.0f;
-      EnergyTable(2, 3, k, b) = EnergyTable(0, 3, k, b) * 14.0f / 24.0f;
-    }
-    // The surplus replaces the hot water of the units after it, the last one first.
-    for (Integer g = UnitNr; surplus != 0.0f && g > b; --g) {
-      const Single water = EnergyTable(0, 3, 2, g);
-      if (!(water > 0.0f)) continue;
-      if (water > surplus) {
-        for (int k = 1; k <= 3; ++k) {
-          EnergyTable(0, 3, k, g) -= surplus;
-          EnergyTable(1, 3, k, g) = EnergyTable(0, 3, k, g) * 10.0f / 24.0f;
-          EnergyTable(2, 3, k, g) = EnergyTable(0, 3, k, g) * 14.0f / 24.0f;
+    // A collector for hot water alone: what it was offered for the radiators and the air is none
+    // of its use.
+    for (int k = 1; k <= 3; ++k)
+      for (int p = 0; p <= 2; ++p)
+        for (int c = 1; c <= 2; ++c) {
+          EnergyTable(p, c, k, b) = 0.0f;
+          for (int m = 1; m <= 12; ++m) EnergyMonthTable(p, c, k, b, m) = 0.0f;
         }
-        surplus = 0.0f;
-      } else {
-        surplus -= water;
-        for (int k = 1; k <= 3; ++k)
-          for (int p = 0; p <= 2; ++p) EnergyTable(p, 3, k, g) = 0.0f;
+    // The store carries the sun a class could not use to the month's other classes: the month's
+    // surplus takes over hot water the units after the collector delivered that month, the last
+    // unit first. Their delivered heat, bought energy and offered need shrink by the same share
+    // in each part of day, and what they no longer deliver the collector does: each kWh of hot
+    // water is delivered once.
+    Single handed = 0.0f;
+    for (int m = 1; m <= 12; ++m) {
+      Single& surplus = SolarSurplusEnergy(m, b);
+      for (Integer g = UnitNr; surplus > 0.0f && g > b; --g) {
+        const Single water = EnergyMonthTable(0, 3, 2, g, m);
+        if (!(water > 0.0f)) continue;
+        const Single taken = std::min(surplus, water);
+        const Single share = taken / water;
+        for (int p = 1; p <= 2; ++p) {
+          for (int k = 1; k <= 3; ++k) {
+            Single& month = EnergyMonthTable(p, 3, k, g, m);
+            const Single less = month * share;
+            month -= less;
+            Single& year = EnergyTable(p, 3, k, g);
+            year = std::max(0.0f, year - less);
+            if (k == 2) {
+              EnergyMonthTable(p, 3, 2, b, m) += less;
+              EnergyTable(p, 3, 2, b) += less;
+            }
+          }
+        }
+        surplus -= taken;
+        handed += taken;
+        SumPartsAndConsumers([&](int p, int c, int k) -> Single& { return EnergyMonthTable(p, c, k, g, m); });
       }
+      SumPartsAndConsumers([&](int p, int c, int k) -> Single& { return EnergyMonthTable(p, c, k, b, m); });
     }
+    // What no later unit's hot water could take stays with the store for the next user day.
+    SolarSurplusEnergy(0, b) = std::max(0.0f, SolarSurplusEnergy(0, b) - handed);
   }
   SumEnergySum();
 }

@@ -110,13 +110,15 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single NeedTotal, Si
       if (NeedTotal > kCalcSmallestDivisor && production > kCalcSmallestDivisor)
         Distrub(1, production, NeedTotal, EnergyDivisor, production / NeedTotal, Prior, NeedLeft, HeatGiven, FuelAmount);
     } else {
-      // Hot water only, against the day-mean demand: the store evens out the day.
+      // Hot water only, against the day-mean demand: the store evens out the day. The pump's
+      // heat joins the sun's in the store; what the store gives the hot water is what the hot
+      // water no longer needs, and what it cannot give stays in it as surplus.
       const Single dayMean = (10.0f * NeedLeft(1, 3) + 14.0f * NeedLeft(2, 3)) / 24.0f;
       const Single pumpHeat = SolarCirkPumpEff * SolarCirkPumpCap;
       if (production > dayMean) {
-        SolarSurplus += production - dayMean;
+        SolarSurplus += production + pumpHeat * dayMean / production - dayMean;
         for (int p = 1; p <= 2; ++p) {
-          HeatGiven(p, 3) = pumpHeat * dayMean / production + dayMean;
+          HeatGiven(p, 3) = dayMean;
           NeedLeft(p, 3) = 0.0f;
         }
         const Integer hours = CInt(static_cast<double>(dayMean * 24.0f / production));
@@ -124,9 +126,10 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single NeedTotal, Si
         UseTime(1, 3) = CInt(static_cast<double>(hours) * 10.0 / 24.0);
         UseTime(2, 3) = CInt(static_cast<double>(hours) * 14.0 / 24.0);
       } else {
+        const Single given = std::min(pumpHeat + production, dayMean);
         for (int p = 1; p <= 2; ++p) {
-          HeatGiven(p, 3) = pumpHeat + production;
-          NeedLeft(p, 3) = dayMean - production;
+          HeatGiven(p, 3) = given;
+          NeedLeft(p, 3) = dayMean - given;
         }
         UseTime(0, 3) = 24;
         UseTime(1, 3) = 10;

@@ -205,8 +205,9 @@ Single BBR25_28::U_medel(Integer code, Integer zone) {
 Single BBR25_28::Luftläckage(Integer code, Integer zone) {
   if (TraitsOf(Version).leakageZoneForced) zone = 1;
   switch (code) {
-    case 100: case 101: case 110: case 111: case 200: return 0.6f;
-    case 201: case 210: case 211: case 300: case 301: case 310: case 311: return 9.25f;
+    // Premises of 50 m² Atemp or less (300, 301) as the requirement text says.
+    case 100: case 101: case 110: case 111: case 200: case 300: case 301: return 0.6f;
+    case 201: case 210: case 211: case 310: case 311: return 9.25f;
     default: return CodeZoneMarker(code, zone);
   }
 }

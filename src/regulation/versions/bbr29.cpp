@@ -220,12 +220,13 @@ Single BBR29::Luftläckage(Integer code, Integer zone) {
     case 101:
     case 110:
     case 111:
-    case 200: return 0.6f;
+    case 200:
+    // Premises of 50 m² Atemp or less, as the requirement text says.
+    case 300:
+    case 301: return 0.6f;
     case 201:
     case 210:
     case 211:
-    case 300:
-    case 301:
     case 310:
     case 311: return 9.25f;
     default: return b29::TableMarker(code, zone);

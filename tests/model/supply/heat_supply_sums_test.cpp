@@ -93,36 +93,56 @@ TEST_F(SupplySumsTest, SumEnergySumFormsThePartAndConsumerSums) {
   EXPECT_FLOAT_EQ(supply.Energy(0, 0, 2, 1), 15.0f);
 }
 
-// A collector in hot-water mode with a surplus of 5: unit 3 delivered 4 of hot water and gives it
-// all up (1 left), unit 2 delivered 24 and keeps 23.
-TEST_F(SupplySumsTest, ACollectorsSurplusReplacesTheHotWaterOfLaterUnits) {
+// A collector in hot-water mode first, offered the whole hot-water need of 12 kWh (day 5, night
+// 7) in January and 12 in February; it delivered 5 (2 + 3) in each, a boiler of efficiency 0.5
+// after it the other 7 (3 + 4, buying twice that), a third unit none. The store's surplus of the
+// month takes over the boiler's hot water: 3.5 of January's 7 (half of each part of day), all of
+// February's with 3 of a surplus of 10 left over. Each month and the year the deliveries add up
+// to the need, and the collector is credited with what it took over.
+TEST_F(SupplySumsTest, ACollectorsSurplusTakesOverTheHotWaterOfLaterUnitsOnce) {
   PrimärEnergiUnits& collector = Add(10, 0);
   collector.Heater_TypeNr = 3;
   collector.SolarOptimation = 1.0f;
   Add(1, 1);
   Add(2, 3);
-  supply.UnitSolarSurplus(0, 3, 1) = 5.0f;
-  supply.EnergyTable(0, 3, 1, 1) = 12.0f;
-  supply.EnergyTable(0, 3, 3, 1) = 2.0f;
-  supply.EnergyTable(1, 1, 2, 1) = 9.0f;
-  for (int k = 1; k <= 3; ++k) supply.EnergyTable(0, 3, k, 2) = 24.0f;
-  for (int k = 1; k <= 3; ++k) supply.EnergyTable(0, 3, k, 3) = 4.0f;
+  struct Booking {
+    int unit, kind;
+    Single day, night;
+  };
+  const Booking bookings[] = {{1, 1, 5, 7}, {1, 2, 2, 3}, {2, 1, 3, 4}, {2, 2, 3, 4}, {2, 3, 6, 8}};
+  for (int m = 1; m <= 2; ++m)
+    for (const Booking& b : bookings) {
+      supply.EnergyMonthTable(1, 3, b.kind, b.unit, m) = b.day;
+      supply.EnergyMonthTable(2, 3, b.kind, b.unit, m) = b.night;
+      supply.EnergyMonthTable(0, 3, b.kind, b.unit, m) = b.day + b.night;
+      supply.EnergyTable(1, 3, b.kind, b.unit) += b.day;
+      supply.EnergyTable(2, 3, b.kind, b.unit) += b.night;
+    }
+  supply.EnergyTable(1, 1, 1, 1) = 9.0f;  // radiator need offered to the collector
+  supply.SolarSurplusEnergy(1, 1) = 3.5f;
+  supply.SolarSurplusEnergy(2, 1) = 10.0f;
+  supply.SolarSurplusEnergy(0, 1) = 13.5f;
   supply.SumEnergy();
 
-  EXPECT_FLOAT_EQ(supply.Energy(0, 3, 2, 1), 12.0f);
-  EXPECT_FLOAT_EQ(supply.Energy(1, 3, 2, 1), 5.0f);  // 12 x 10 / 24
-  EXPECT_FLOAT_EQ(supply.Energy(0, 3, 3, 1), 0.0f);
-  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 1), 0.0f);
-  EXPECT_FLOAT_EQ(supply.Energy(0, 3, 2, 3), 0.0f);
-  EXPECT_FLOAT_EQ(supply.Energy(0, 3, 2, 2), 23.0f);
-  EXPECT_FLOAT_EQ(supply.Energy(2, 3, 3, 2), 23.0f * 14.0f / 24.0f);
-  EXPECT_FLOAT_EQ(supply.UnitSolarSurplus(0, 3, 1), 0.0f);
-
-  // More surplus than all later hot water: the rest stays with the collector.
-  supply.UnitSolarSurplus(0, 3, 1) = 30.0f;
-  supply.SumEnergy();
-  EXPECT_FLOAT_EQ(supply.Energy(0, 3, 2, 2), 0.0f);
-  EXPECT_FLOAT_EQ(supply.UnitSolarSurplus(0, 3, 1), 7.0f);
+  // January: collector 5 + 3.5, boiler 3.5 (1.5 + 2) buying 7 (3 + 4).
+  EXPECT_FLOAT_EQ(supply.EnergyMonthTable(1, 3, 2, 1, 1), 3.5f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonthTable(2, 3, 2, 1, 1), 5.0f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonthTable(0, 3, 2, 2, 1), 3.5f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonthTable(1, 3, 3, 2, 1), 3.0f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonthTable(2, 3, 3, 2, 1), 4.0f);
+  // February: the collector delivers all 12, the boiler nothing and buys nothing.
+  EXPECT_FLOAT_EQ(supply.EnergyMonthTable(0, 3, 2, 1, 2), 12.0f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonthTable(0, 3, 2, 2, 2), 0.0f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonthTable(0, 3, 3, 2, 2), 0.0f);
+  EXPECT_FLOAT_EQ(supply.SolarSurplusEnergy(2, 1), 3.0f);
+  EXPECT_FLOAT_EQ(supply.SolarSurplusEnergy(0, 1), 3.0f);
+  // The year: 24 kWh of need, 8.5 + 12 by the collector and 3.5 by the boiler, which buys 7.
+  EXPECT_FLOAT_EQ(supply.Energy(0, 3, 2, 1), 20.5f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 3, 2, 2), 3.5f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 3, 2, 1) + supply.Energy(0, 3, 2, 2) + supply.Energy(0, 3, 2, 3), 24.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 3, 3, 2), 7.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 3, 1, 1), 24.0f);  // the collector's need stays what it was offered
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 1, 1), 0.0f);
 }
 
 TEST_F(SupplySumsTest, CombinedAddsEachUnitIntoItsRows) {

@@ -260,10 +260,11 @@ class UnitCalcCollectorTest : public UnitCalcBase {
 TEST_F(UnitCalcCollectorTest, HotWaterModeCoversTheDayMeanAndKeepsTheSurplus) {
   unit.SolarOptimation = 1.0f;
   Run(1.0f, 2.4f, 2.4f);
-  // 3 kW against 2.4: the surplus grows by 0.6; the pump adds 1 x 0.5 x 2.4 / 3 = 0.4.
-  EXPECT_FLOAT_EQ(surplus, 0.6f);
-  EXPECT_FLOAT_EQ(given(1, 3), 2.8f);
-  EXPECT_FLOAT_EQ(given(2, 3), 2.8f);
+  // 3 kW against 2.4: the store gives the 2.4 the hot water needs, no more; the surplus grows
+  // by 0.6 and by the pump's 1 x 0.5 x 2.4 / 3 = 0.4.
+  EXPECT_FLOAT_EQ(surplus, 1.0f);
+  EXPECT_FLOAT_EQ(given(1, 3), 2.4f);
+  EXPECT_FLOAT_EQ(given(2, 3), 2.4f);
   EXPECT_FLOAT_EQ(need(2, 3), 0.0f);
   EXPECT_FLOAT_EQ(need(1, 1), 1.0f);  // radiators get nothing in this mode
   EXPECT_FLOAT_EQ(fuel(1, 3), 0.0f);
@@ -273,13 +274,18 @@ TEST_F(UnitCalcCollectorTest, HotWaterModeCoversTheDayMeanAndKeepsTheSurplus) {
   EXPECT_EQ(unit.UseTime(1, 3), 8);
   EXPECT_EQ(unit.UseTime(2, 3), 11);
 
-  // Day mean (10 x 6 + 14 x 1.2) / 24 = 3.2 above 3: both parts keep 0.2 and run all day.
+  // Day mean (10 x 6 + 14 x 1.2) / 24 = 3.2 above the sun's 3: with the pump's 0.5 the store
+  // gives the whole 3.2, which is what leaves the need, and runs all day.
   Run(0.0f, 6.0f, 1.2f);
-  EXPECT_FLOAT_EQ(given(1, 3), 3.5f);
-  EXPECT_NEAR(need(1, 3), 0.2f, 1e-5);
-  EXPECT_NEAR(need(2, 3), 0.2f, 1e-5);
+  EXPECT_FLOAT_EQ(given(1, 3), 3.2f);
+  EXPECT_NEAR(need(1, 3), 0.0f, 1e-5);
+  EXPECT_NEAR(need(2, 3), 0.0f, 1e-5);
   EXPECT_EQ(unit.UseTime(0, 3), 24);
-  EXPECT_FLOAT_EQ(surplus, 0.6f);
+  EXPECT_FLOAT_EQ(surplus, 1.0f);
+  // Day mean 4.2 (10 x 6 + 14 x 2.914) / 24: the store gives sun and pump, 3.5, and 0.7 is left.
+  Run(0.0f, 6.0f, 2.9142857f);
+  EXPECT_FLOAT_EQ(given(1, 3), 3.5f);
+  EXPECT_NEAR(need(2, 3), 0.7f, 1e-4);
 }
 
 TEST_F(UnitCalcCollectorTest, PriorityModeSharesLikeAnyUnitWithoutFuel) {

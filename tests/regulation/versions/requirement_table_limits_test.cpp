@@ -63,6 +63,30 @@ TEST_F(RequirementTableLimitsTest, EveryVersionShowsTheLimitsItsCheckApplies) {
   }
 }
 
+// The air leakage: a figure the text shows is the check's limit for each code of the kind (a
+// text without one asks the envelope to be tight enough for the other requirements).
+TEST_F(RequirementTableLimitsTest, EveryVersionShowsTheAirLeakageItsCheckApplies) {
+  int figures = 0;
+  for (Integer version = 25; version <= 33; ++version) {
+    std::unique_ptr<BBRVersionData> v = version <= 28 ? MakeBBR25_28(version) : MakeBBR29(version);
+    ASSERT_NE(v, nullptr) << version;
+    for (const Kind& kind : kKinds) {
+      SCOPED_TRACE(testing::Message() << "version " << version << ", " << kind.name);
+      const std::string cell = v->BBRTEXT(static_cast<Integer>(kind.row), 4);
+      if (cell.empty() || cell[0] < '0' || cell[0] > '9') continue;
+      ++figures;
+      const Single shown = LeadingFigure(cell);
+      for (const Integer code : kind.codes)
+        for (const Integer zone : {1, 2, 3, 4}) {
+          const Single limit = version <= 28 ? static_cast<BBR25_28&>(*v).Luftläckage(code, zone)
+                                             : BBR29::Luftläckage(code, zone);
+          EXPECT_EQ(shown, limit) << "code " << code;
+        }
+    }
+  }
+  EXPECT_GE(figures, 9 * 2);  // each version's two small kinds at least
+}
+
 // The figures of the 2020 regulation (BFS 2020:4) for houses, flats and premises.
 TEST_F(RequirementTableLimitsTest, Version29ShowsTheFiguresOf2020) {
   std::unique_ptr<BBRVersionData> v = MakeBBR29(29);
