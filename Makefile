@@ -1,4 +1,4 @@
-# `make test`, `make run`, `make bench`, `make bench-check`, `make tools`, `make run-cost`, `make sanitize` and `make tsan`; see README.md.
+# `make test`, `make run`, `make bench`, `make stock-bench`, `make bench-check`, `make tools`, `make run-cost`, `make sanitize` and `make tsan`; see README.md.
 # The tests need no debug information, and it costs a third of the compile time: `DEBUG=1` asks for
 # it. CI refuses a warning; a developer's build shows it and goes on. Each kind of build has a
 # folder of its own, so that none undoes another and each stays incremental.
@@ -37,7 +37,7 @@ TSAN_FLAGS = -fsanitize=thread -fno-omit-frame-pointer
 # The tests that run projects on several threads at once.
 TSAN_TESTS ?= SideRun*
 
-.PHONY: deps configure build test bench-check tools run bench run-cost sanitize sanitize-gui tsan clean
+.PHONY: deps configure build test bench-check tools run bench stock-bench run-cost sanitize sanitize-gui tsan clean
 
 deps:
 	@scripts/install-deps
@@ -67,11 +67,13 @@ build: configure
 # The tests write and remove gigabytes of scratch files: on the memory file system, where the
 # machine has one, the core tests take a fifth less time than on a disk's (its journal, and the
 # waits for fsync). In a folder of the run's own (mktemp makes it private), removed afterwards.
+# TEST_EXCLUDE leaves out the tests whose names it matches (a ctest regular expression):
+# `TEST_EXCLUDE='text_fit|shown_text_spelling'` the text fit's parts and the checks of what they showed.
 TEST_SCRATCH_ROOT = $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo $${TMPDIR:-/tmp})
 
 test: build
 	@scratch=$$(mktemp -d "$(TEST_SCRATCH_ROOT)/qn7-tests.XXXXXX") && trap 'rm -rf "$$scratch"' EXIT && \
-	cd $(BUILD) && TMPDIR="$$scratch" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE bench
+	cd $(BUILD) && TMPDIR="$$scratch" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE bench $(if $(TEST_EXCLUDE),-E '$(TEST_EXCLUDE)')
 
 # The benchmarks build apart from the tests (they are optimised, and no test needs them); this
 # builds them and runs their smoke tests.
@@ -91,6 +93,10 @@ run: configure
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target qn7_bench
 	@$(BUILD)/qn7_bench
+
+# A stock of 10 000 variants through GNU parallel on all cores: projects a second per core.
+stock-bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target qn7_stock_bench_report
 
 # One whole run of each type building: the time, and the instructions under callgrind.
 run-cost: configure

@@ -60,7 +60,7 @@ add_custom_command(
 add_custom_target(qn7_link_data ALL DEPENDS "${_qn7_link_file}")
 
 # The program and the tests that read the shipped data find it in build/data.
-foreach(_target qn7 qn7_core_tests qn7_gui_tests)
+foreach(_target qn7 qn7-run qn7_core_tests qn7_gui_tests)
   if(TARGET ${_target})
     add_dependencies(${_target} qn7_climate_data qn7_link_data)
   endif()
@@ -71,7 +71,7 @@ foreach(_target qn7_core_tests qn7_gui_tests)
   endif()
 endforeach()
 foreach(_target qn7_bench qn7_run_cost qn7_run_dump qn7_run_figures qn7_side_run_bench qn7_measures_bench
-                qn7_study_bench)
+                qn7_study_bench qn7_study_window_bench)
   if(TARGET ${_target})
     add_dependencies(${_target} qn7_climate_data)
     target_compile_definitions(${_target} PRIVATE QN7_BUILD_DATA_DIR="${QN7_BUILD_DATA_DIR}")
@@ -90,3 +90,13 @@ install(FILES "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni" "${QN7_BUILD_DATA
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/TypicalBuildings" DESTINATION share/qn7)
 # The heat-production catalogues and the heat-plant unit files the systems dialog offers.
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/HeatPlants" DESTINATION share/qn7)
+# The language files, the libraries, the report templates and the type buildings with their
+# start file: what the program and qn7-run read from the program folder.
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/Language" "${CMAKE_SOURCE_DIR}/data/Authority_Descript"
+                  "${CMAKE_SOURCE_DIR}/data/Material_Descript" "${CMAKE_SOURCE_DIR}/data/People_Descript"
+                  "${CMAKE_SOURCE_DIR}/data/Window_Descript" "${CMAKE_SOURCE_DIR}/data/Rapport"
+        DESTINATION share/qn7)
+install(FILES "${CMAKE_SOURCE_DIR}/data/Kontor.QN7" "${CMAKE_SOURCE_DIR}/data/Skola.QN7"
+              "${CMAKE_SOURCE_DIR}/data/Hyresfast.QN7" "${CMAKE_SOURCE_DIR}/data/QN7start.ini"
+              "${CMAKE_SOURCE_DIR}/data/QN7update.pem"
+        DESTINATION share/qn7)

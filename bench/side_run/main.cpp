@@ -1,6 +1,6 @@
 // qn7_side_run_bench: copies of the office type building as a user opens it from the start panel
 // (a standard site), each copied and run as a side run, on
-// 1, 2, 4 and all cores: the runs per second and the speed-up against one core; and the cost of
+// 1, 2, 4, 8 and all cores: the runs per second and the speed-up against one core; and the cost of
 // one project copy (of a source, as MakeSideCases makes them) against one run. Wall times, so read them on an idle machine (or say how busy
 // it was).
 //
@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
                   reusedCase * 1e3);
 
       const std::size_t count = static_cast<std::size_t>(perCore) * cores;
-      std::vector<unsigned> threadCounts = {1, 2, 4, cores};
+      std::vector<unsigned> threadCounts = {1, 2, 4, 8, cores};
       std::sort(threadCounts.begin(), threadCounts.end());
       threadCounts.erase(std::unique(threadCounts.begin(), threadCounts.end()), threadCounts.end());
       std::printf("%zu copies of the office, each copied and run:\n", count);

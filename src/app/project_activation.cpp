@@ -182,12 +182,17 @@ void AktivateProj(Integer mode, bool show) {
 
 void AktivateProjDefault(bool show) { AktivateProj(1, show); }
 
+bool ReadyForCalculation() {
+  if (!EnvelopeOk(false)) return false;
+  if (!FloorAreaOk(false)) return false;
+  SetSolarFactorsForLatitude();
+  return true;
+}
+
 void AktivateProjPresent(Integer mode, bool show) {
   AppState& s = appState();
   try {
-    if (!EnvelopeOk(false)) return;
-    if (!FloorAreaOk(false)) return;
-    SetSolarFactorsForLatitude();
+    if (!ReadyForCalculation()) return;
     s.Ps_ProjectFileName = mode == -1 ? NameOfProjectFile() : ActivationText(kUnnamedProjectText);
     SetResultCaption();
 

@@ -24,6 +24,9 @@ inline constexpr char kProductCaption[] = "QN7 2017";
 // -1 (true) says the project has a file: its name is taken from Ps_AktuelProjectFile even when
 // the settings' start text is empty. Errors are shown (with the step reached), not passed on.
 void AktivateProj(Integer mode, bool show = true);
+// The checks of an activation without windows: an envelope and a floor area (each refusal shown
+// as a box), then the solar factors set for the site. True when the project can be calculated.
+bool ReadyForCalculation();
 // AktivateProj with mode 1.
 void AktivateProjDefault(bool show = true);
 // The variant used after save-as: the same checks and run, no pointer changes, the name from the

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include <unistd.h>
 
 #include "app/program.h"
 #include "calc/run_driver.h"
@@ -172,17 +176,82 @@ unsigned WorkerCount(std::size_t count, unsigned threads) {
   return static_cast<unsigned>(std::min<std::size_t>(threads, count));
 }
 
+// The workers of the side runs, kept from one call to the next: a thread started afresh for each
+// batch starts with an allocator arena of its own that has none of the pages the cases of the
+// batch before were made in, and faults every case's tables in anew (a case then cost three runs).
+// Worker w runs body(w) of one call at a time; one caller at a time has them. They wait for work
+// to the end of the process and are never joined: an exit would otherwise wait on a worker in
+// the middle of a case, and a child process (fork) has none of its parent's threads to join.
+class KeptWorkers {
+ public:
+  KeptWorkers() = default;
+  KeptWorkers(const KeptWorkers&) = delete;
+  KeptWorkers& operator=(const KeptWorkers&) = delete;
+
+  // Runs body(w) on workers 0 .. threads - 1 and returns when all are done; false, having run
+  // nothing, while another caller has the workers (a call from one of them among those), and in
+  // a child process, where the workers of its parent do not run.
+  bool TryRun(unsigned threads, const std::function<void(unsigned)>& body) {
+    if (::getpid() != process_) return false;
+    const std::unique_lock<std::mutex> call(callLock_, std::try_to_lock);
+    if (!call.owns_lock()) return false;
+    {
+      const std::lock_guard<std::mutex> lock(lock_);
+      while (threads_.size() < threads) threads_.emplace_back(&KeptWorkers::Loop, this, static_cast<unsigned>(threads_.size()));
+      body_ = &body;
+      wanted_ = threads;
+      running_ = threads;
+      ++call_;
+    }
+    wake_.notify_all();
+    std::unique_lock<std::mutex> lock(lock_);
+    done_.wait(lock, [this] { return running_ == 0; });
+    body_ = nullptr;
+    return true;
+  }
+
+ private:
+  void Loop(unsigned w) {
+    std::uint64_t seen = 0;
+    std::unique_lock<std::mutex> lock(lock_);
+    for (;;) {
+      wake_.wait(lock, [&] { return call_ != seen && w < wanted_; });
+      seen = call_;
+      const std::function<void(unsigned)>* body = body_;
+      lock.unlock();
+      (*body)(w);
+      lock.lock();
+      if (--running_ == 0) done_.notify_all();
+    }
+  }
+
+  const pid_t process_ = ::getpid();
+  std::mutex callLock_;
+  std::mutex lock_;
+  std::condition_variable wake_, done_;
+  std::vector<std::thread> threads_;
+  const std::function<void(unsigned)>* body_ = nullptr;
+  unsigned wanted_ = 0, running_ = 0;
+  std::uint64_t call_ = 0;
+};
+
+KeptWorkers& SideWorkers() {
+  static KeptWorkers* const workers = new KeptWorkers;
+  return *workers;
+}
+
 // Calls work(i) for every i below count on `threads` workers (0: one per core, never more than
 // count), each taking the next index not yet taken, and returns when all are done. The workers
 // are barred from the file table. What escapes work(i) stops no other index; the first of it
 // reaches the caller once all are done. work(i, w) runs on worker w, below WorkerCount(count, threads).
+// The kept workers do it, or, while another caller has them, workers started for the call.
 void FanOut(std::size_t count, unsigned threads, const std::function<void(std::size_t, unsigned)>& work) {
   if (count == 0) return;
   threads = WorkerCount(count, threads);
   std::atomic<std::size_t> next{0};
   std::mutex failureLock;
   std::exception_ptr failure;
-  const auto worker = [&](unsigned w) {
+  const std::function<void(unsigned)> worker = [&](unsigned w) {
     const FileAccessBarredScope noFiles;
     for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
       try {
@@ -193,7 +262,7 @@ void FanOut(std::size_t count, unsigned threads, const std::function<void(std::s
       }
     }
   };
-  {
+  if (!SideWorkers().TryRun(threads, worker)) {
     std::vector<std::jthread> workers;
     workers.reserve(threads);
     for (unsigned t = 0; t < threads; ++t) workers.emplace_back(worker, t);
@@ -241,6 +310,10 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
         run = make(i);
       }
       for (int k = 0; run && k < runs; ++k) RunInCase(*sideCase, sideCase->boxes_);
+      // A batch's cases are all kept until they are collected, and nothing collects the hours of
+      // a year of solar cells (megabytes a case): they go, and the worker's next case is made in
+      // their storage.
+      if (SolarcellDetailedClass* cells = sideCase->run_->solarCells.made()) cells->FreeHours();
     } catch (...) {
       sideCase->failure_ = std::current_exception();
     }

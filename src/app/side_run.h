@@ -109,7 +109,8 @@ class SideCaseSource {
 void RunSideCase(SideCase& sideCase);
 
 // Runs the cases side by side on `threads` worker threads (0: one per core; never more than
-// cases) and returns when every case is done. Each worker takes the next case not yet taken and
+// cases) and returns when every case is done. The workers are kept from one call to the next (as
+// they are for the calls below), so that a batch finds the storage the batch before it freed. Each worker takes the next case not yet taken and
 // is barred from the file table while it works. A failure that escaped a run is kept with its
 // case (Failure()) and the others run on.
 void RunSideCases(std::span<SideCase* const> cases, unsigned threads = 0);

@@ -77,7 +77,11 @@ void WriteShortResultSheet(Worksheet& sheet, const ShortResultSummary& s, const 
   SummaryPage page(sheet);
   const std::string& projectFile = appState().Ps_AktuelProjectFile;
   page.Put(1, kColA, SheetText(kProjectText) + (projectFile.empty() ? SheetText(kNoProjectFileText) : projectFile));
-  page.Put(2, kColA, SheetText(kPowersText) + " [" + unitText + "]");
+  // The sheet holds the year's energies in kWh and the powers in kW: the heading names both, in the
+  // language of the sheet (the unit text is the Swedish "kWh/År").
+  page.Put(2, kColA,
+           SheetLabel("Energi", "Energy") + " [" + (IsEnglishLanguage() ? std::string("kWh/year") : unitText) + "], " +
+               SheetText(kPowersText) + " [kW]");
   page.Put(3, kColA, SheetLabel("Resultat från QN7", "Result from QN7"));
   sheet.SetBold(ParseCellRange("A3"), true);
 
@@ -87,13 +91,13 @@ void WriteShortResultSheet(Worksheet& sheet, const ShortResultSummary& s, const 
   page.Put(4, kColD, " kW");
   page.Line(5, SheetLabel("Radiatorssystem", "Radiator system"), s.HeatNeedRadiators);
   page.Line(6, "Ventilation", s.HeatNeedVentilation);
-  page.Line(7, SheetLabel("Tappvarmvatten", "Hotwater"), s.HeatNeedHotWater);
+  page.Line(7, SheetLabel("Tappvarmvatten", "Hot water"), s.HeatNeedHotWater);
   page.Line(8, SheetLabel("VÄRMEENERGIBEHOV TOTALT", "HEAT ENERGY NEED TOTAL"), s.HeatNeedTotal);
 
   page.Put(kHeatingHeaderRow, kColA,
            SheetLabel("Köpt energi till uppvärmning och ventilation", "Bought energy for heat and ventilation"));
   page.Headers(kHeatingHeaderRow, true);
-  page.Put(kHotWaterHeaderRow, kColA, "Köpt energi till VV");
+  page.Put(kHotWaterHeaderRow, kColA, SheetLabel("Köpt energi till VV", "Bought energy for hot water"));
   page.Headers(kHotWaterHeaderRow, true);
   // A unit row only for a unit the supply has; the all-units row always.
   for (int i = 1; i <= kSheetAllUnitsRow; ++i) {
@@ -106,24 +110,24 @@ void WriteShortResultSheet(Worksheet& sheet, const ShortResultSummary& s, const 
 
   page.Put(21, kColA, SheetLabel("Producerad energi med sol", "Produced energy with solar"));
   page.Line(22, SheetLabel("Uppvärmning och ventilation", "Heat and ventilation"), s.SolarHeatingVentilation);
-  page.Line(23, SheetLabel("Tappvarmvatten", "Hotwater"), s.SolarHotWater);
-  page.Line(24, SheetLabel("PRODUCERAD ENERGI MED SOL TOTALT", "PRODUCED ENERGY WITH SOLAR TOTALY"), s.SolarTotal);
+  page.Line(23, SheetLabel("Tappvarmvatten", "Hot water"), s.SolarHotWater);
+  page.Line(24, SheetLabel("PRODUCERAD ENERGI MED SOL TOTALT", "PRODUCED ENERGY WITH SOLAR TOTAL"), s.SolarTotal);
   page.Line(26, SheetLabel("Köpt Fjärrkyla", "Bought district cool"), s.DistrictCooling);
 
   page.Put(28, kColA, SheetLabel("Elenergi", "Elec.energy"));
-  page.Line(29, SheetLabel("Kylmaskiner (vätskekrets)", "Coolmashine (water circut)"), s.CoolingMachinesLiquid);
-  page.Line(30, SheetLabel("Kylmaskiner (luft)", "Coolmashine (air cool)"), s.CoolingMachinesAir);
-  page.Line(31, SheetLabel("Belysning och apparater", "Lightning and mashine"), s.LightingAndAppliances);
+  page.Line(29, SheetLabel("Kylmaskiner (vätskekrets)", "Cooling machines (liquid circuit)"), s.CoolingMachinesLiquid);
+  page.Line(30, SheetLabel("Kylmaskiner (luft)", "Cooling machines (air-cooled)"), s.CoolingMachinesAir);
+  page.Line(31, SheetLabel("Belysning och apparater", "Lighting and appliances"), s.LightingAndAppliances);
   page.Line(32, SheetLabel("Fläktar", "Fans"), s.Fans);
   page.Line(33, SheetLabel("Extra elförbrukare fastighetsel", "Additional electric building"), s.ExtraBuilding);
-  page.Line(34, SheetLabel("Extra elförbrukare verksamhetsel", "Additional electric tenent"), s.ExtraTenant);
+  page.Line(34, SheetLabel("Extra elförbrukare verksamhetsel", "Additional electric tenant"), s.ExtraTenant);
   // The total of the electricity rows above it: building and tenant electricity together.
   page.Line(35, SheetLabel("TOTALT", "TOTAL"), s.BuildingElectricity + s.TenantElectricity);
   page.Line(36, SheetLabel("FASTIGHETSEL TOTALT", "BUILDING ELECTRIC TOTAL"), s.BuildingElectricity);
   page.Line(37, SheetLabel("VERKSAMHETSEL TOTALT", "TENANT ELECTRIC TOTAL"), s.TenantElectricity);
   page.Headers(38, false);
   page.Put(38, kColE, SheetLabel("Sol", "Solar") + " [kWh]");
-  page.Put(39, kColA, SheetLabel("UPPVÄRMNINGSEL", "ELECTRIOCAL HEAT"));
+  page.Put(39, kColA, SheetLabel("UPPVÄRMNINGSEL", "ELECTRICAL HEAT"));
   page.Put(39, kColB, s.ElectricHeatingEnergy);
   page.Put(39, kColC, s.ElectricHeatingCost);
   page.Put(39, kColD, s.ElectricHeatingPower);

@@ -9,6 +9,7 @@
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/supply_tables.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -141,7 +142,7 @@ ShortResultSummary GatherShortResultSummary() {
 
     if (!merged || d <= kSingleRows) {
       ShortResultUnitRow& row = s.UnitRows.at(d);
-      row.Name = "Enhet " + CStr(u) + " " + unit.Name;
+      row.Name = CaptionByLanguage("Enhet ", "Unit ") + CStr(u) + " " + unit.Name;
       row.FuelName = fuel.row->FuelsName();
       row.SortName = *fuel.sortName;
       row.HeatingAmount = hA;
@@ -159,7 +160,7 @@ ShortResultSummary GatherShortResultSummary() {
         fuelCount = 0;
       }
       // The count of every unit of the supply, collectors and solar cells included.
-      row.Name = "Enhet 3 till " + CStr(unitCount);
+      row.Name = CaptionByLanguage("Enhet 3 till ", "Units 3 to ") + CStr(unitCount);
       int f = 0;
       while (f < fuelCount && fuels[f].FuelNumber != unit.FuelNr) ++f;
       if (f == fuelCount) fuels[fuelCount++] = FuelTotal{unit.FuelNr};
@@ -183,7 +184,7 @@ ShortResultSummary GatherShortResultSummary() {
   }
 
   ShortResultUnitRow& all = s.UnitRows.at(kAllUnitsRow);
-  all.Name = "Alla enheter";
+  all.Name = CaptionByLanguage("Alla enheter", "All units");
   for (int r = 1; r < kAllUnitsRow; ++r) {
     const ShortResultUnitRow& row = s.UnitRows.at(r);
     all.HeatingEnergy += row.HeatingEnergy;

@@ -147,7 +147,7 @@ Single SolveEqualPoint(Single investment, Single saving, Single period, Single l
                        Integer useReinvestRate, Integer reinvest, Integer residual) {
   if (reinvest == 0) life = -std::abs(life);
   // Nothing saved: no rate makes the savings worth the investment.
-  if (!(saving > 0)) return 0.0f;
+  if (!(saving > 0)) return kNeverRepaysRate;
   const std::optional<double> fixedRate =
       useReinvestRate == 1 ? std::optional<double>(reinvestRate / 100.0) : std::nullopt;
   const auto balance = [&](double r) {
@@ -156,7 +156,7 @@ Single SolveEqualPoint(Single investment, Single saving, Single period, Single l
   const std::optional<double> r = RateOfReturn(balance);
   if (r) return static_cast<Single>(*r * 100.0);
   // Still gaining at the top of the search: nothing to pay back, no rate settles.
-  return balance(-0.99) > 0.0 ? -999.0f : 0.0f;
+  return balance(kLowestRateSearched) > 0.0 ? -999.0f : kNeverRepaysRate;
 }
 
 // ---- Diagram axes ----------------------------------------------------------------------------

@@ -238,9 +238,16 @@ void SortPairsByX(std::span<const Single> srcX, int from, int to, std::span<cons
 // valued at the period's end, where neither outgrows the numbers; the sign is the balance's.
 double EqualPointBalance(double r, double investment, double saving, double period, double life, bool residual,
                          std::optional<double> investmentRate = std::nullopt);
+// The internal rate (percent) of an investment that the savings never repay: nothing saved, or
+// not repaid at any rate above -100 %. Ranks below every rate found; shown as "never repays".
+inline constexpr Single kNeverRepaysRate = -100.0f;
+// The lowest rate (a fraction) the rate searches look at: so close to -100 % that every root
+// above it is found, and what lies below it reads as never repaid.
+inline constexpr double kLowestRateSearched = -1.0 + 1e-10;
+
 // The rate at which the present value of the investment equals that of the savings, negative
-// for a loss (searched from -99 % up, to 1e-7 points); 0 when nothing is saved or not even -99 %
-// repays it, -999 when every rate repays it (nothing invested).
+// for a loss (searched from just above -100 % up, to 1e-7 points); kNeverRepaysRate when
+// nothing is saved or no rate repays it, -999 when every rate repays it (nothing invested).
 Single SolveEqualPoint(Single investment, Single saving, Single period, Single life, Single reinvestRate,
                        Integer useReinvestRate, Integer reinvest, Integer residual);
 
@@ -250,7 +257,7 @@ Single SolveEqualPoint(Single investment, Single saving, Single period, Single l
 // Empty when the balance is not positive at `lowest` (it never pays back) or still positive at
 // 1e7 (a billion percent); a balance of exactly 0 at `lowest` gives `lowest`.
 template <class Balance>
-std::optional<double> RateOfReturn(Balance balance, double lowest = -0.99) {
+std::optional<double> RateOfReturn(Balance balance, double lowest = kLowestRateSearched) {
   const double atLowest = balance(lowest);
   if (atLowest == 0.0) return lowest;
   if (!(atLowest > 0.0)) return std::nullopt;
@@ -282,6 +289,26 @@ std::optional<double> RateOfReturn(Balance balance, double lowest = -0.99) {
 inline double AnnuityPresentValueFactor(double r, double n) {
   if (r == 0.0) return n;
   return -std::expm1(-n * std::log1p(r)) / r;
+}
+
+// The same factor valued `at` years on, PVF(r, n) (1 + r)^at: what the rate searches weigh a
+// saving by below 0 %, valued at the end of the longest life, where nothing outgrows the numbers
+// down to -100 %.
+inline double AnnuityWorthAt(double r, double n, double at) {
+  if (r == 0.0) return n;
+  const double l = std::log1p(r);
+  return (std::exp(at * l) - std::exp((at - n) * l)) / r;
+}
+
+// The worth of yearly savings over their own lives less an investment at rate r, its sign alone
+// counting (what a rate search bisects): below 0 % valued at the end of the longest life, so that
+// it stays within the numbers down to -100 %. `savings(add)` calls add(saving, life) for each.
+template <class Savings>
+double SavingsBalance(double r, double investment, double longest, const Savings& savings) {
+  const double at = r < 0.0 ? longest : 0.0;
+  double worth = 0.0;
+  savings([&](double saving, double life) { worth += saving * AnnuityWorthAt(r, life, at); });
+  return worth - investment * std::exp(at * std::log1p(r));
 }
 
 // ---- Diagram axes ----------------------------------------------------------------------------

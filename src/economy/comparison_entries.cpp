@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "model/economy/tariff_cost.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/energy_price.h"
 #include "model/supply/heat_supply_cost.h"
 #include "model/supply/production_unit.h"
 #include "runtime/convert.h"
@@ -149,7 +151,8 @@ ComparisonFetchOutcome FetchAlternative(MultiCalkyl& calk, int i, const Comparis
   } else if (calk.FetchOption == 1) {
     if (sources.units.size() > 1) {
       double sum = 0;
-      for (const ComparisonFetchUnit& u : sources.units) sum += static_cast<double>(u.energy) * u.price;
+      // Each unit at what it costs, a tariff's fees with its energy.
+      for (const ComparisonFetchUnit& u : sources.units) sum += u.cost;
       calk.energivh(i) = static_cast<Single>(std::round(sum));
       calk.EnergyCostH(i) = 1.0f;
       calk.EnergyCostHPrim(i) = -1.0f;
@@ -203,7 +206,14 @@ ComparisonFetchSources CurrentFetchSources() {
     for (Integer u = 1; u <= supply->UnitNr; ++u) {
       if (!supply->HasUnit(u)) continue;
       const PrimärEnergiUnits& unit = supply->Unit(u);
-      s.units.push_back({supply->Energy(0, 0, 3, u), unit.Sort, unit.Price.Value()});
+      const Single bought = supply->Energy(0, 0, 3, u);
+      // A unit on a tariff costs what its tariff billed the run: that over what it bought is its
+      // price, not the plain value the tariff replaces.
+      const bool tariff = PricedByTariff(unit.Price);
+      const Single cost = tariff ? TariffTotalCost(unit.Price) : CSng(static_cast<double>(unit.Price.Value()) * bought);
+      const Single price =
+          tariff && bought > 0.0f ? CSng(static_cast<double>(cost) / bought) : unit.Price.Value();
+      s.units.push_back({bought, unit.Sort, price, cost});
     }
   }
   return s;

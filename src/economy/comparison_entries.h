@@ -51,6 +51,7 @@ struct ComparisonFetchUnit {
   Single energy = 0;   // bought energy of the unit's priced kind, in the unit's own unit
   std::string unit;    // the unit's energy unit text
   Single price = 0;    // price per unit of `unit`
+  Single cost = 0;     // kr a year: energy at price, or what the unit's tariff billed
 };
 struct ComparisonFetchSources {
   // Day plus night energy of the latest calculation, Wh per m² and year.

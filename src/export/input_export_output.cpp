@@ -11,6 +11,7 @@
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/user_files.h"
 #include "settings/settings_state.h"
 
 namespace qn7 {
@@ -51,6 +52,8 @@ std::optional<std::filesystem::path> AskInputExportFile() {
   request.cancelError = true;
   request.title = popt().Language().Strings(831);
   request.flags = cdlOFNOverwritePrompt;
+  // Where the user's own exports go, never the program's data folder the process happens to stand in.
+  request.initialFolder = ExportsFolder();
   try {
     const FileDialogResult chosen = ShowSave(request);
     if (chosen.cancelled || chosen.fileName.empty() || chosen.fileName.filename() == "*.txt") return std::nullopt;

@@ -307,6 +307,9 @@ namespace total_export_text {
 Single PositionValue(TA& analysis, Integer measure, int p, int row, bool cost) {
   const TA::CarrierValue used = cost ? TA::DriftKostnad : TA::EnergiResult;
   const TA::CarrierValue saved = cost ? TA::Besparing : TA::EnergiBesparing;
+  // The building before any measure saves nothing: the analysis keeps the package's savings in
+  // its slot, which are no figure of this column.
+  if (p == 0 && row >= 6 && row <= 14 && row % 2 == 0) return 0.0f;
   switch (row) {
     case 3:
       return p == 0 ? 0.0f : LifeTimeOf(analysis, measure);  // the base case has no measure
@@ -356,7 +359,7 @@ constexpr std::array<const char*, 22> kEnergy = {
     "Investering [kr]",
     "Köpt fjärrvärme [kWh]",
     "Besparing fjärrvärme [kWh]",
-    "Köpt el till uppvärming [kWh]",
+    "Köpt el till uppvärmning [kWh]",
     "Besparing el till uppvärmning [kWh]",
     "Köpt el till kylkompressor [kWh]",
     "Besparing el till kylkompressor [kWh]",
@@ -364,13 +367,13 @@ constexpr std::array<const char*, 22> kEnergy = {
     "Besparing el till övrigt [kWh]",
     "Köpt annat bränsle [kWh]",
     "Besparing annat bränsle [kWh]",
-    "",
+    "Annat bränsle nr (-999 flera)",
     "Köpt fjärrkyla [kWh]",
     "Internränta för åtgärd [%]",
     "Internränta för paket [%]",
     "Um [W/m²°C]",
-    "Solfångare [W/m²°C]",
-    "Solceller[W/m²°C]"};
+    "Solceller [kWh]",
+    "Köpt bränsle 15 [kWh]"};
 constexpr std::array<const char*, 22> kEnergyEnglish = {
     "",
     "No.",
@@ -387,14 +390,14 @@ constexpr std::array<const char*, 22> kEnergyEnglish = {
     "Saving of electricity for other uses [kWh]",
     "Bought other fuel [kWh]",
     "Saving of other fuel [kWh]",
-    "",
+    "Other fuel no. (-999 several)",
     "Bought district cooling [kWh]",
     "Internal rate of the measure [%]",
     "Internal rate of the package [%]",
     "Um [W/m²°C]",
-    "Solar collectors [W/m²°C]",
-    "Solar cells [W/m²°C]"};
-constexpr const char* kOriginal = "ORGINAL";
+    "Solar cells [kWh]",
+    "Bought fuel 15 [kWh]"};
+constexpr const char* kOriginal = "ORIGINAL";
 
 }  // namespace
 
@@ -469,7 +472,7 @@ void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysCla
 }
 
 void Total_Export_Class::WriteEXCEL(Workbook& workbook) {
-  static constexpr std::array<const char*, 4> kSheetNames = {"Lönsamhetsordning", "Orginalordning", "Kostnad lönsam.ord",
+  static constexpr std::array<const char*, 4> kSheetNames = {"Lönsamhetsordning", "Originalordning", "Kostnad lönsam.ord",
                                                              "Kostnad org.ord"};
   static constexpr std::array<const char*, 4> kSheetNamesEnglish = {"Profitability order", "Original order",
                                                                     "Cost profit.order", "Cost orig.order"};

@@ -324,6 +324,10 @@ fs::path MakePrivateRunFolder() {
     fs::path made = MakeRunFolderUnder(cache / "qn7");
     if (!made.empty()) return made;
   }
+  return MakePrivateSystemTempFolder();
+}
+
+fs::path MakePrivateSystemTempFolder() {
   const std::string system = Env("TMPDIR");
   fs::path made = MakeRunFolderUnder(system.empty() ? fs::path("/tmp") : fs::path(system));
   return made.empty() ? MakeRunFolderUnder("/tmp") : made;

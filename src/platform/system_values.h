@@ -96,6 +96,9 @@ std::filesystem::path HomeFolder();       // HOME, else the password database
 std::filesystem::path TempFolder();
 std::filesystem::path RunTempFolderPath();  // the run's folder itself, whatever the overrides say
 std::filesystem::path MakePrivateRunFolder();  // a new such folder (what the run's is made by)
+// A new folder of mode 0700 in the system's temporary folder (TMPDIR, else /tmp), outside every
+// folder of the user's; empty when none could be made.
+std::filesystem::path MakePrivateSystemTempFolder();
 // The developer switch for trace files nobody asked for through a menu: QN7_DEVELOPER_TRACES=1.
 bool DeveloperTracesWanted();
 std::string TempFolderWithSeparator();    // TempFolder() ending in exactly one "/"

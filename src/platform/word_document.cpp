@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/atomic_file.h"
+#include "platform/xml_size.h"
 #include "runtime/runtime_error.h"
 
 namespace qn7 {
@@ -28,6 +29,10 @@ constexpr const char* kContentTypesPart = "[Content_Types].xml";
 constexpr const char* kImageRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 // A document larger than this once unpacked is refused rather than filling the memory.
 constexpr std::uint64_t kMaxUnpackedBytes = 512ull * 1024 * 1024;
+// And one of more elements in its parsed parts: a tree takes about a hundred bytes an element, so
+// 17 million empty paragraphs packed in 151 KB once took 1.6 GB. Two million is ten times the
+// largest report template.
+constexpr std::size_t kMaxElements = 2'000'000;
 
 [[noreturn]] void RaiseDocumentError(Err number, const std::string& what, const std::filesystem::path& path,
                                      const char* source) {
@@ -119,14 +124,25 @@ std::vector<pugi::xml_node> TextNodes(pugi::xml_node paragraph) {
   return nodes;
 }
 
+// The whole text of a w:t: a processing instruction or a comment may split it into pieces, and
+// the first piece alone lost the text after one.
+std::string TextOf(pugi::xml_node t) {
+  std::string text;
+  for (pugi::xml_node c = t.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
+  return text;
+}
+
 std::string ParagraphTextOf(pugi::xml_node paragraph) {
   std::string text;
-  for (pugi::xml_node t : TextNodes(paragraph)) text += t.child_value();
+  for (pugi::xml_node t : TextNodes(paragraph)) text += TextOf(t);
   return text;
 }
 
 void SetText(pugi::xml_node t, const std::string& text) {
-  t.text().set(text.c_str());
+  // The pieces go with the text they held, so the new text is the whole text.
+  while (pugi::xml_node c = t.first_child()) t.remove_child(c);
+  t.append_child(pugi::node_pcdata).set_value(text.c_str());
   if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
 }
 
@@ -139,7 +155,7 @@ bool ReplaceSpan(const std::vector<pugi::xml_node>& nodes, std::size_t at, std::
   std::vector<std::size_t> starts;
   for (pugi::xml_node t : nodes) {
     starts.push_back(whole.size());
-    whole += t.child_value();
+    whole += TextOf(t);
   }
   if (at + length > whole.size()) return false;
   const std::size_t end = at + length;  // one past the span
@@ -152,7 +168,7 @@ bool ReplaceSpan(const std::vector<pugi::xml_node>& nodes, std::size_t at, std::
   // An empty piece at the start shares its offset with the next: begin where the text is.
   while (first + 1 < nodes.size() && starts[first + 1] <= at) ++first;
   const std::size_t last = nodeOf(end - 1);
-  const std::string firstText = nodes[first].child_value();
+  const std::string firstText = TextOf(nodes[first]);
   std::string head = firstText.substr(0, at - starts[first]);
   head += replacement;
   if (first == last) {
@@ -161,7 +177,7 @@ bool ReplaceSpan(const std::vector<pugi::xml_node>& nodes, std::size_t at, std::
   } else {
     SetText(nodes[first], head);
     for (std::size_t k = first + 1; k < last; ++k) SetText(nodes[k], std::string());
-    const std::string lastText = nodes[last].child_value();
+    const std::string lastText = TextOf(nodes[last]);
     SetText(nodes[last], lastText.substr(end - starts[last]));
   }
   return true;
@@ -319,7 +335,16 @@ bool PngSize(std::string_view png, int& width, int& height) {
 
 // ---- The document ------------------------------------------------------------------------------
 
+struct WordSection;
+
+namespace word_document_parts {
+
+struct TooManyElements {};
+
+}  // namespace word_document_parts
+
 struct WordDocument::State {
+  std::size_t elements = 0;  // of the parts parsed so far
   std::vector<std::pair<std::string, std::string>> parts;  // members not held as XML
   std::map<std::string, std::unique_ptr<pugi::xml_document>> xml;  // parsed members, by name
 
@@ -336,6 +361,8 @@ struct WordDocument::State {
   bool Parse(const std::string& name) {
     std::string* bytes = Part(name);
     if (bytes == nullptr) return false;
+    elements += XmlElementCount(*bytes);
+    if (elements > kMaxElements) throw TooManyElements{};
     auto doc = std::make_unique<pugi::xml_document>();
     if (!doc->load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
       return false;
@@ -343,7 +370,25 @@ struct WordDocument::State {
     return true;
   }
 
-  std::vector<pugi::xml_node> BodyParagraphs() const { return ParagraphsOutsideTextBoxes(Body()); }
+  // The paragraph lists by part ("" the body's) and the body's sections, built once until the
+  // structure changes: the reports ask for paragraph n of thousands in turn, and rebuilding the
+  // list each time took time with the square of the count. Text replaced in place keeps them.
+  mutable std::map<std::string, std::vector<pugi::xml_node>> paragraphLists;
+  mutable std::shared_ptr<const std::vector<WordSection>> sections;
+  void StructureChanged() {
+    paragraphLists.clear();
+    sections.reset();
+  }
+  const std::vector<pugi::xml_node>& BodyParagraphs() const {
+    auto found = paragraphLists.find(std::string());
+    if (found == paragraphLists.end()) found = paragraphLists.emplace(std::string(), ParagraphsOutsideTextBoxes(Body())).first;
+    return found->second;
+  }
+  const std::vector<pugi::xml_node>& PartParagraphs(const std::string& part) const {
+    auto found = paragraphLists.find(part);
+    if (found == paragraphLists.end()) found = paragraphLists.emplace(part, ParagraphsOutsideTextBoxes(Xml(part))).first;
+    return found->second;
+  }
 
   std::vector<pugi::xml_node> Inlines() const {
     std::vector<pugi::xml_node> inlines;
@@ -412,14 +457,20 @@ WordDocument WordDocument::Open(const std::filesystem::path& path) {
   if (!std::filesystem::is_regular_file(path, error))
     RaiseDocumentError(Err::FileNotFound, "File not found", path, "WordDocument.Open");
   auto state = std::make_unique<State>();
-  if (!ReadArchive(path, state->parts) || !state->Parse(kDocumentPart) || !state->Body())
-    RaiseDocumentError(Err::PathFileAccessError, "Not a readable document", path, "WordDocument.Open");
-  std::vector<std::string> names;
-  for (const auto& part : state->parts) names.push_back(part.first);
-  for (const std::string& name : names)
-    if (IsHeaderOrFooterPart(name) || name == kDocumentRelsPart || name == kContentTypesPart || name == "word/settings.xml")
-      if (!state->Parse(name))
-        RaiseDocumentError(Err::PathFileAccessError, "Not a readable document", path, "WordDocument.Open");
+  try {
+    if (!ReadArchive(path, state->parts) || !state->Parse(kDocumentPart) || !state->Body())
+      RaiseDocumentError(Err::PathFileAccessError, "Not a readable document", path, "WordDocument.Open");
+    std::vector<std::string> names;
+    for (const auto& part : state->parts) names.push_back(part.first);
+    for (const std::string& name : names)
+      if (IsHeaderOrFooterPart(name) || name == kDocumentRelsPart || name == kContentTypesPart || name == "word/settings.xml")
+        if (!state->Parse(name))
+          RaiseDocumentError(Err::PathFileAccessError, "Not a readable document", path, "WordDocument.Open");
+  } catch (const TooManyElements&) {
+    RaiseDocumentError(Err::PathFileAccessError,
+                       "Too large a document (more than " + std::to_string(kMaxElements) + " elements)", path,
+                       "WordDocument.Open");
+  }
   return WordDocument(std::move(state));
 }
 
@@ -437,7 +488,7 @@ int WordDocument::Replace(std::string_view find, std::string_view replacement) {
 int WordDocument::ParagraphCount() const { return static_cast<int>(state_->BodyParagraphs().size()); }
 
 std::string WordDocument::ParagraphText(int n) const {
-  const std::vector<pugi::xml_node> paragraphs = state_->BodyParagraphs();
+  const std::vector<pugi::xml_node>& paragraphs = state_->BodyParagraphs();
   if (n < 1 || n > static_cast<int>(paragraphs.size())) Raise(Err::SubscriptOutOfRange);
   return ParagraphTextOf(paragraphs[static_cast<std::size_t>(n - 1)]);
 }
@@ -458,7 +509,10 @@ void AddRunText(pugi::xml_node paragraph, std::string_view text) {
 
 }  // namespace word_document_parts
 
-void WordDocument::AppendParagraph(std::string_view text) { AddRunText(state_->AppendToBody("w:p"), text); }
+void WordDocument::AppendParagraph(std::string_view text) {
+  state_->StructureChanged();
+  AddRunText(state_->AppendToBody("w:p"), text);
+}
 
 pugi::xml_node WordDocument::State::PlacePictureRun(const std::string& png, std::int64_t widthEmu, std::int64_t heightEmu,
                                                    pugi::xml_node paragraph, pugi::xml_node after) {
@@ -517,10 +571,11 @@ int WordDocument::State::InlineNumber(pugi::xml_node run) const {
 }
 
 int WordDocument::InsertPicture(int paragraph, const std::string& png, std::int64_t widthEmu, std::int64_t heightEmu) {
-  std::vector<pugi::xml_node> paragraphs = state_->BodyParagraphs();
+  const std::vector<pugi::xml_node>& paragraphs = state_->BodyParagraphs();
   if (paragraph < 1 || paragraph > static_cast<int>(paragraphs.size())) Raise(Err::SubscriptOutOfRange);
-  const pugi::xml_node placed =
-      state_->PlacePictureRun(png, widthEmu, heightEmu, paragraphs[static_cast<std::size_t>(paragraph - 1)], {});
+  const pugi::xml_node target = paragraphs[static_cast<std::size_t>(paragraph - 1)];
+  state_->StructureChanged();
+  const pugi::xml_node placed = state_->PlacePictureRun(png, widthEmu, heightEmu, target, {});
   return state_->InlineNumber(placed);
 }
 
@@ -704,8 +759,9 @@ std::vector<WordSection> SectionsOf(const std::vector<pugi::xml_node>& paragraph
 
 namespace {
 
-std::vector<WordSection> DocumentSections(const WordDocument::State& state) {
-  return SectionsOf(state.BodyParagraphs(), state.Body());
+const std::vector<WordSection>& DocumentSections(const WordDocument::State& state) {
+  if (!state.sections) state.sections = std::make_shared<const std::vector<WordSection>>(SectionsOf(state.BodyParagraphs(), state.Body()));
+  return *state.sections;
 }
 
 }  // namespace
@@ -713,7 +769,7 @@ std::vector<WordSection> DocumentSections(const WordDocument::State& state) {
 int WordDocument::SectionCount() const { return static_cast<int>(DocumentSections(*state_).size()); }
 
 std::string WordDocument::RangePart(WordRange range) const {
-  const std::vector<WordSection> sections = DocumentSections(*state_);
+  const std::vector<WordSection>& sections = DocumentSections(*state_);
   if (range.section < 1 || range.section > static_cast<int>(sections.size())) Raise(Err::SubscriptOutOfRange);
   if (range.story == WordStory::Body) return kDocumentPart;
   const char* reference = range.story == WordStory::FirstPageHeader ? "w:headerReference" : "w:footerReference";
@@ -737,17 +793,17 @@ std::string WordDocument::RangePart(WordRange range) const {
 
 namespace word_document_parts {
 
-std::vector<pugi::xml_node> PartParagraphs(const pugi::xml_document& part) { return ParagraphsOutsideTextBoxes(part); }
-
 }  // namespace word_document_parts
 
 namespace {
 
-std::vector<pugi::xml_node> RangeParagraphs(const WordDocument& doc, const WordDocument::State& state, WordRange range) {
+const std::vector<pugi::xml_node>& RangeParagraphs(const WordDocument& doc, const WordDocument::State& state,
+                                                   WordRange range) {
+  static const std::vector<pugi::xml_node> kNone;
   const std::string part = doc.RangePart(range);
-  if (part.empty()) return {};
+  if (part.empty()) return kNone;
   if (range.story == WordStory::Body) return DocumentSections(state)[static_cast<std::size_t>(range.section - 1)].paragraphs;
-  return PartParagraphs(state.Xml(part));
+  return state.PartParagraphs(part);
 }
 
 }  // namespace
@@ -757,14 +813,14 @@ int WordDocument::RangeParagraphCount(WordRange range) const {
 }
 
 std::string WordDocument::RangeParagraphText(WordRange range, int paragraph) const {
-  const std::vector<pugi::xml_node> paragraphs = RangeParagraphs(*this, *state_, range);
+  const std::vector<pugi::xml_node>& paragraphs = RangeParagraphs(*this, *state_, range);
   if (paragraph < 1 || paragraph > static_cast<int>(paragraphs.size())) Raise(Err::SubscriptOutOfRange);
   return ParagraphTextOf(paragraphs[static_cast<std::size_t>(paragraph - 1)]);
 }
 
 void WordDocument::ReplaceInRangeParagraph(WordRange range, int paragraph, std::size_t at, std::size_t length,
                                            std::string_view replacement) {
-  const std::vector<pugi::xml_node> paragraphs = RangeParagraphs(*this, *state_, range);
+  const std::vector<pugi::xml_node>& paragraphs = RangeParagraphs(*this, *state_, range);
   if (paragraph < 1 || paragraph > static_cast<int>(paragraphs.size())) Raise(Err::SubscriptOutOfRange);
   if (!ReplaceSpan(TextNodes(paragraphs[static_cast<std::size_t>(paragraph - 1)]), at, length, replacement))
     Raise(Err::InvalidCall);
@@ -810,6 +866,7 @@ int WordDocument::InsertPictureAfterShape(int shape, const std::string& png, std
   pugi::xml_node run;
   DrawingHolder(AnchorAt(*state_, shape), run);
   if (!run) Raise(Err::SubscriptOutOfRange);
+  state_->StructureChanged();
   const pugi::xml_node placed = state_->PlacePictureRun(png, widthEmu, heightEmu, run.parent(), run);
   return state_->InlineNumber(placed);
 }
@@ -931,6 +988,7 @@ void WordDocument::AddDrawingAtShape(int shape, const DrawingShape& drawing, boo
   pugi::xml_node run;
   const pugi::xml_node holder = DrawingHolder(anchor, run);
   if (!run) Raise(Err::SubscriptOutOfRange);
+  state_->StructureChanged();
   pugi::xml_node root = state_->Xml(kDocumentPart).document_element();
   State::DeclareDrawingNamespaces(root);
 

@@ -18,6 +18,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/xml_size.h"
 #include "runtime/runtime_error.h"
 
 namespace qn7 {
@@ -28,6 +29,10 @@ constexpr int kXlsxCellError = 1004;
 // A part, or all parts together, larger than this is refused rather than read into memory (a
 // packed bomb): far beyond any workbook the program reads.
 constexpr zip_uint64_t kXlsxMaxPartSize = 512ull * 1024 * 1024;
+// And one whose parts hold more elements than this: a parsed tree takes about a hundred bytes an
+// element, so a sheet of 200 MB of empty rows packed in 409 KB once took 2.2 GB before it was
+// refused. Two million is a sheet of some 600,000 filled cells.
+constexpr std::size_t kXlsxMaxElements = 2'000'000;
 
 constexpr const char* kXlsxRelationshipsNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr const char* kXlsxWorksheetType =
@@ -60,6 +65,7 @@ class XlsxPackage {
     // The whole is limited as each part is, from the sizes the archive declares, before anything
     // is unpacked: small parts of a huge whole would otherwise take seconds and gigabytes.
     std::uint64_t total = 0;
+    std::size_t elements = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
       zip_stat_t st;
       zip_stat_init(&st);
@@ -88,6 +94,9 @@ class XlsxPackage {
       }
       char probe = 0;
       if (zip_fread(file.get(), &probe, 1) != 0) RaiseXlsxNotReadable(path, "part " + name + " is damaged");
+      elements += XmlElementCount(bytes);
+      if (elements > kXlsxMaxElements)
+        RaiseXlsxNotReadable(path, "it holds more than " + std::to_string(kXlsxMaxElements) + " cells, rows and other elements");
       parts_[name] = std::move(bytes);
     }
   }

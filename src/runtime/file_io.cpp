@@ -702,7 +702,22 @@ void Decode(const std::uint8_t* in, double& v) { v = std::bit_cast<double>(LoadL
 void Decode(const std::uint8_t* in, Byte& v) { v = in[0]; }
 void Decode(const std::uint8_t* in, bool& v) { v = LoadLE<std::uint16_t>(in) != 0; }
 
+// The file number whose Single and Double reads must be finite; 0 for none.
+int& FiniteOnlyFile() {
+  static thread_local int file = 0;
+  return file;
+}
+
+void NonFiniteRead(int fileNumber) {
+  if (fileNumber != 0 && fileNumber == FiniteOnlyFile()) Raise(Err::Overflow);
+}
+
 }  // namespace file_detail
+
+FiniteReadsOnly::FiniteReadsOnly(int fileNumber) : previous_(file_detail::FiniteOnlyFile()) {
+  file_detail::FiniteOnlyFile() = fileNumber;
+}
+FiniteReadsOnly::~FiniteReadsOnly() { file_detail::FiniteOnlyFile() = previous_; }
 
 void Put(int fileNumber, Date value) { Put(fileNumber, value.Serial()); }
 

@@ -22,6 +22,7 @@
 // - Paths accept "\" and "/" and are looked up without regard to case (runtime/file_lookup.h).
 #include "runtime/print_end.h"
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -103,7 +104,23 @@ void Decode(const std::uint8_t* in, float& v);
 void Decode(const std::uint8_t* in, double& v);
 void Decode(const std::uint8_t* in, Byte& v);
 void Decode(const std::uint8_t* in, bool& v);
+// A Single or Double read that is no number: raises 6 while the file reads finite values only.
+void NonFiniteRead(int fileNumber);
 }  // namespace file_detail
+
+// While one lives, a Single or Double that is no number (NaN, an infinity) read from `fileNumber`
+// raises 6 (Overflow): a reader of files that no writer stores such a value in refuses a damaged
+// one whole, wherever in its records the value lies. Scopes nest.
+class FiniteReadsOnly {
+ public:
+  explicit FiniteReadsOnly(int fileNumber);
+  ~FiniteReadsOnly();
+  FiniteReadsOnly(const FiniteReadsOnly&) = delete;
+  FiniteReadsOnly& operator=(const FiniteReadsOnly&) = delete;
+
+ private:
+  int previous_;
+};
 
 template <BinaryValue T>
 void Put(int fileNumber, T value) {
@@ -117,6 +134,8 @@ void Get(int fileNumber, T& value) {
   std::uint8_t b[8];
   file_detail::GetBytes(fileNumber, b, file_detail::WidthOf<T>());
   file_detail::Decode(b, value);
+  if constexpr (std::same_as<T, float> || std::same_as<T, double>)
+    if (!std::isfinite(value)) file_detail::NonFiniteRead(fileNumber);
 }
 
 // Arrays: the elements one after the other, as a whole-array Get/Put wrote them.

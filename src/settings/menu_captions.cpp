@@ -97,6 +97,7 @@ constexpr auto kLanguageCaptions = std::to_array<MenuLanguageCaption>({
     {"MNU_CalcWind", "Beräkna variation", "Calculate variation"},
     {"MNUWindPressur", "Vindtrycksberäkning", "Wind pressure"},
     {"MNUprov", "Provtryckning", "Pressure test"},
+    {"mnusveby16", "ORT", "Site"},
     {"mnu_dvut", "DVUT", "Peak cold temp"},
     {"Mnudetal", "Detaljer", "Details"},
     {"MNUClimateChange", "Skapa/Ändra klimat", "Edit climate"},

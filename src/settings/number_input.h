@@ -82,7 +82,9 @@ std::string DecimalSignTitle();
 // Reads a text box with the system's decimal sign: a whole number as an Integer or a Long (by
 // range, halves to even), else a Double. A text written with the other sign is offered for
 // correction ("Decimaltecken"). A text that stays no number gives Integer 0 and a red box.
-Variant NumValue_A(FormAccess& form, const ControlId& box);
+// While the user is still typing (`ask` false) the other sign is read as the system's without a
+// question, which comes once, when the box is left.
+Variant NumValue_A(FormAccess& form, const ControlId& box, bool ask = true);
 
 // NumValue of the box as a Single, raised to lower and then lowered to upper. A value beyond
 // the Single range is error 6 for the caller.

@@ -40,8 +40,10 @@ std::filesystem::path ExportsFolder() {
   std::error_code ec;
   const std::filesystem::path project = ProjectDialogFolder(popt().Adress());
   const std::string& program = popt().SROOTDIR;
+  // The project folder a new user starts with lies in the hidden application-data folder, where no
+  // one looks for a workbook: such a folder gives way to Documents as the program's own do.
   if (!project.empty() && std::filesystem::is_directory(project, ec) && !LiesInTemporaryFolder(project) &&
-      !(!program.empty() && PathLiesWithin(project, program)))
+      !(!program.empty() && PathLiesWithin(project, program)) && !PathLiesWithin(project, AppDataFolder()))
     return project;
   const std::filesystem::path documents = DocumentsFolder();
   if (!documents.empty() && !std::filesystem::is_directory(documents, ec)) std::filesystem::create_directories(documents, ec);

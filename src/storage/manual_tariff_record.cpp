@@ -1,11 +1,13 @@
 #include "storage/manual_tariff_record.h"
 
+#include <string>
 #include <vector>
 
 #include "model/economy/manual_tariff.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "runtime/file_io.h"
+#include "storage/project_file_extension.h"
 
 namespace qn7::project_file {
 namespace {
@@ -48,8 +50,15 @@ ExtensionRecord ManualTariffRecord() {
             std::vector<Taxesystem_man_Class> read(static_cast<std::size_t>(n));
             for (Taxesystem_man_Class& t : read)
               if (!t.LoadExtension(fn)) return false;
-            for (Integer u = 1; u <= n && u <= UnitCount(); ++u)
-              if (MyPrimEnergy()->HasUnit(u)) UnitTariff(u).CopyExtensionOf(read[static_cast<std::size_t>(u - 1)]);
+            for (Integer u = 1; u <= n && u <= UnitCount(); ++u) {
+              if (!MyPrimEnergy()->HasUnit(u)) continue;
+              // A value no list or box of the window holds would fail every pricing: it is
+              // brought into range and said, and the project opens.
+              Taxesystem_man_Class& t = read[static_cast<std::size_t>(u - 1)];
+              for (const std::string& line : t.TakeListsAndRanges())
+                NoteBroughtIntoRange(MyPrimEnergy()->Unit(u).Name + " (" + std::to_string(u) + "), " + line);
+              UnitTariff(u).CopyExtensionOf(t);
+            }
             return true;
           },
       .absent =

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
@@ -95,6 +96,11 @@ ExtensionRecord ReferenceEconomyRecord() {
   };
 }
 
+std::vector<std::string>& BroughtIntoRange() {
+  static thread_local std::vector<std::string> lines;
+  return lines;
+}
+
 // The 1-based position one past the last byte of the file.
 Long EndOfFile(int fn) { return Lof(fn) + 1; }
 
@@ -143,7 +149,12 @@ void WriteExtensionSection(int fileNumber, Single version) {
   Seek(fileNumber, end);
 }
 
+void NoteBroughtIntoRange(std::string line) { BroughtIntoRange().push_back(std::move(line)); }
+
+std::vector<std::string> TakeBroughtIntoRange() { return std::exchange(BroughtIntoRange(), {}); }
+
 bool ReadExtensionSection(int fileNumber, Single version) {
+  BroughtIntoRange().clear();
   for (const ExtensionRecord& r : ExtensionRecords()) r.absent();
   // Positions in 64 bits, and every count and length checked against the bytes left before it
   // is added to one: a count near the top of its 32 bits would otherwise wrap past the check.

@@ -56,4 +56,9 @@ void WriteExtensionSection(int fileNumber, Single version);
 // version.
 bool ReadExtensionSection(int fileNumber, Single version);
 
+// A record that brought a value into its list or range notes it here, a line each; the reader
+// shows them in one message once the section is read. ReadExtensionSection starts afresh.
+void NoteBroughtIntoRange(std::string line);
+std::vector<std::string> TakeBroughtIntoRange();
+
 }  // namespace qn7::project_file

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "common/app_state.h"
 #include "common/file_message.h"
@@ -224,6 +225,7 @@ using namespace project_file;
 struct CutShort {};
 
 constexpr Integer kExtensionDamagedText = 9120;
+constexpr Integer kBroughtIntoRangeText = 9776;
 
 struct FieldReader : FieldGets {
   Single& V;
@@ -382,7 +384,14 @@ struct FieldReader : FieldGets {
   static void StoreNotesAsFile() {}
   // A damaged section fails the whole read: its records would be half of what the file holds.
   void ExtensionSection() const {
-    if (ReadExtensionSection(fileNumber, V)) return;
+    if (ReadExtensionSection(fileNumber, V)) {
+      const std::vector<std::string> lines = TakeBroughtIntoRange();
+      if (lines.empty()) return;
+      std::string text = reading::LanguageText(kBroughtIntoRangeText);
+      for (const std::string& line : lines) text += "\n" + line;
+      ShowFileMessage(text);
+      return;
+    }
     ShowFileMessage(reading::LanguageText(kExtensionDamagedText));
     throw MarkerMismatch{};
   }
@@ -404,6 +413,9 @@ ProjectFileHead*& projectFileHeadNote() {
 Integer ReadProjectFields(int fileNumber, Single& V) {
   // A failed read leaves even the program's parts the file carries as they were.
   ProgramPartsInFile kept;
+  // No writer stores a Single or Double that is no number, in a field or inside a record: a file
+  // that holds one is damaged, and opened it would price and check on NaN without a word.
+  const FiniteReadsOnly finite(fileNumber);
   const Integer result = ReadFieldsOnce(fileNumber, V);
   if (result != 0) kept.Restore();
   // Files of that age came before the distribution view's choices and bring back their defaults.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <system_error>
 #include <thread>
 #include <tuple>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -712,6 +714,37 @@ TEST_P(SideRunSolarCells, AFreshCopyOfABuildingWithSolarCellsCalculatesAsTheOpen
   EXPECT_GT(calc.YearSums(place_, 95), 0.0f);
 }
 
+// A case of a batch is kept until it is collected, and what the collection reads of its solar
+// cells are the sums: the hours of its year (two tables of megabytes) go once its runs are done.
+// The sums are the open project's to the bit; the hours, gone, read 0.
+TEST_P(SideRunSolarCells, ACaseOfABatchKeepsTheSumsOfItsSolarCellsAndNotTheirHours) {
+  const SolarcellDetailedClass& open = SolarcellDetailed();
+  const Single openYear = open.YearSums(place_, 95);
+  const Single openJuneSum = open.MonthSums(place_, 6, 96);
+  ASSERT_GT(open.EnergiDemand(0, 6, 15, 12, 93), 0.0f);
+  ASSERT_GT(openYear, 0.0f);
+  ASSERT_GT(open.EnergiDemand(place_, 6, 15, 12, 96), 0.0f);
+  std::vector<std::unique_ptr<SideCase>> spares;
+  std::vector<std::unique_ptr<SideCase>> cases = MakeSideCases(
+      std::make_unique<SideCaseSource>(), 1,
+      [&](std::size_t) {
+        SolarcellDetailed().SetClimate(&sky_);
+        return true;
+      },
+      2, spares, 1);
+  ASSERT_EQ(cases.size(), 1u);
+  EXPECT_FALSE(cases[0]->Failure());
+  {
+    const ContextScope scope(cases[0]->Context());
+    const SolarcellDetailedClass& side = SolarcellDetailed();
+    EXPECT_EQ(side.YearSums(place_, 95), openYear);
+    EXPECT_EQ(side.MonthSums(place_, 6, 96), openJuneSum);
+    EXPECT_EQ(side.EnergiDemand(0, 6, 15, 12, 93), 0.0f);
+    EXPECT_EQ(side.EnergiDemand(place_, 6, 15, 12, 96), 0.0f);
+  }
+  ReleaseSideCases(cases, 1);
+}
+
 // A case made in the storage of one whose solar cells were another: its own unit twice as large
 // and a second unit at the next place. The case's run gives the open project's figures to the
 // bit, at the unit's place and at the place the earlier case used, which reads 0 as it never was.
@@ -876,6 +909,86 @@ TEST(SideRunVariant, AWallUValueDoubledInTheCopyChangesTheCopyAlone) {
     else
       EXPECT_EQ(got[i].heat, openHeat);
   }
+}
+
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool kThreadSanitizer = true;
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+
+// The workers of one batch make the next: a worker started afresh for each batch would have to
+// fault in anew what the cases before it left. A counter of the worker's own counts the cases it
+// made: three batches of four on one worker, twelve. A batch handed out from a case being made on
+// a worker (the kept workers busy with the batch around it) runs on workers of its own and ends,
+// as does one in a child process.
+TEST(SideRunWorkers, OneBatchsWorkersMakeTheNextAndABatchStartedOnAWorkerRunsToo) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  RunOpenProject();
+  static thread_local int madeOnThisThread = 0;
+  int lastCount = 0;
+  const std::thread::id caller = std::this_thread::get_id();
+  bool madeOnTheCaller = false;
+  for (int batch = 0; batch < 3; ++batch) {
+    std::vector<std::unique_ptr<SideCase>> spares;
+    std::vector<std::unique_ptr<SideCase>> cases = MakeSideCases(
+        std::make_unique<SideCaseSource>(), 4,
+        [&](std::size_t) {
+          lastCount = ++madeOnThisThread;
+          madeOnTheCaller = madeOnTheCaller || std::this_thread::get_id() == caller;
+          return false;
+        },
+        1, spares, 1);
+    ReleaseSideCases(cases, 1);
+  }
+  EXPECT_EQ(lastCount, 12);
+  EXPECT_FALSE(madeOnTheCaller);
+
+  // A child process has none of its parent's workers: its batch runs on workers of its own, and
+  // it ends without waiting on any.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::atomic<int> made{2};
+    // The thread sanitizer starts no thread in a child of a process with threads.
+    if (!kThreadSanitizer) {
+      made = 0;
+      std::vector<std::unique_ptr<SideCase>> childSpares;
+      std::vector<std::unique_ptr<SideCase>> childCases = MakeSideCases(
+          std::make_unique<SideCaseSource>(), 2, [&](std::size_t) { return ++made, false; }, 1, childSpares, 2);
+      ReleaseSideCases(childCases, 2);
+    }
+    std::exit(made == 2 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  SideCase inner;
+  std::vector<SideCase*> innerCases = {&inner};
+  std::vector<std::unique_ptr<SideCase>> spares;
+  std::vector<std::unique_ptr<SideCase>> outer = MakeSideCases(
+      std::make_unique<SideCaseSource>(), 2,
+      [&](std::size_t i) {
+        if (i == 0) RunSideCases(innerCases, 1);
+        return false;
+      },
+      1, spares, 2);
+  ReleaseSideCases(outer, 2);
+  EXPECT_EQ(inner.Failure(), nullptr);
+  const double openHeat = YearResult().Part(ResultPart::TotalHeat).Ene(0);
+  const ContextScope scope(inner.Context());
+  EXPECT_EQ(YearResult().Part(ResultPart::TotalHeat).Ene(0), openHeat);
+  EXPECT_EQ(shown.Records().size(), 0u);
 }
 
 // The horizon's factors follow a new latitude on the run's progress window; a side run works them

@@ -203,7 +203,7 @@ TEST(UserLocaleFiles, TheProgramsFilesAreTheSameBytesUnderEveryUserLocale) {
   for (const char* name : {"sv_SE.UTF-8", "en_US.UTF-8"}) {
     SCOPED_TRACE(name);
     ScopedUserLocale user(name);
-    if (!user.Active()) continue;
+    if (!user.Active()) GTEST_SKIP() << name << " cannot be made here";
     const std::vector<std::string> there = files();
     const char* what[] = {"project file", "input export", "variable list", "report definition"};
     for (std::size_t i = 0; i < inC.size(); ++i) EXPECT_TRUE(there[i] == inC[i]) << what[i];

@@ -102,7 +102,7 @@ TEST_F(ShortSheet, ThePageHoldsTheLabelsAndFiguresInTheirCells) {
     const char* content;
   } cells[] = {
       {"A1", "<2913>/home/anna/kontor.qn7"},
-      {"A2", "<2875> [kWh/År]"},
+      {"A2", "Energi [kWh/År], <2875> [kW]"},
       {"A3", "Resultat från QN7"},
       {"A4", "VÄRMEENERGIBEHOV"},
       {"B4", " kWh / År"},
@@ -212,7 +212,7 @@ TEST_F(ShortSheet, ThePageEndsWithItsWidthsFormatsAndWrappedHeaderRow) {
   EXPECT_EQ(At(sheet, "A12"), "Enhet 3 Panna") << "three units: row 12 is written";
 }
 
-TEST_F(ShortSheet, EnglishLabelsLeaveTheTextsThatHaveNoTranslation) {
+TEST_F(ShortSheet, EnglishLabelsAreEnglishThroughout) {
   popt().Language().LanguageName = "English";
   MemoryWorksheet sheet("Sheet1");
   WriteShortResultSheet(sheet, Figures(), "kWh/År", 1);
@@ -222,12 +222,13 @@ TEST_F(ShortSheet, EnglishLabelsLeaveTheTextsThatHaveNoTranslation) {
   } cells[] = {
       {"A3", "Result from QN7"},       {"A4", "HEAT ENERGY NEED"},      {"B4", " kWh / Year"},
       {"C4", " kkr / Year"},           {"D4", " kW"},                   {"A5", "Radiator system"},
-      {"A6", "Ventilation"},           {"A7", "Hotwater"},              {"B9", "Energy [kWh]"},
+      {"A6", "Ventilation"},           {"A7", "Hot water"},             {"B9", "Energy [kWh]"},
       {"C9", "Cost [kkr]"},            {"D9", "Power [kW]"},            {"F9", "Real bought fuel"},
       {"A10", "Enhet 1 Panna"},        {"A11", ""},                     {"A13", "Alla enheter"},
-      {"A15", "Köpt energi till VV"},  {"A24", "PRODUCED ENERGY WITH SOLAR TOTALY"},
-      {"A29", "Coolmashine (water circut)"}, {"A34", "Additional electric tenent"},
-      {"A37", "TENANT ELECTRIC TOTAL"}, {"E38", "Solar [kWh]"},         {"A39", "ELECTRIOCAL HEAT"},
+      {"A15", "Bought energy for hot water"}, {"A24", "PRODUCED ENERGY WITH SOLAR TOTAL"},
+      {"A29", "Cooling machines (liquid circuit)"}, {"A34", "Additional electric tenant"},
+      {"A37", "TENANT ELECTRIC TOTAL"}, {"E38", "Solar [kWh]"},         {"A39", "ELECTRICAL HEAT"},
+      {"A2", "Energy [kWh/year], <2875> [kW]"}, {"A30", "Cooling machines (air-cooled)"}, {"A31", "Lighting and appliances"},
   };
   for (const auto& c : cells) EXPECT_EQ(At(sheet, c.cell), c.content) << c.cell;
 }

@@ -234,6 +234,16 @@ TEST_F(ShortSummary, FromFourListedUnitsOnRowThreeMergesTheRestWithItsFuelsTotal
   EXPECT_EQ(s.UnitRows.at(2).Name, "Enhet 2 Panna B");
   const ShortResultUnitRow& merged = s.UnitRows.at(3);
   EXPECT_EQ(merged.Name, "Enhet 3 till 6");  // the supply's unit count, the collector included
+  {
+    // The English sheet names its rows in English; a unit's own name stays as the user gave it.
+    const std::string before = popt().Language().LanguageName;
+    popt().Language().LanguageName = "English";
+    const ShortResultSummary english = GatherShortResultSummary();
+    popt().Language().LanguageName = before;
+    EXPECT_EQ(english.UnitRows.at(1).Name, "Unit 1 Panna A");
+    EXPECT_EQ(english.UnitRows.at(3).Name, "Units 3 to 6");
+    EXPECT_EQ(english.UnitRows.at(4).Name, "All units");
+  }
   EXPECT_EQ(merged.FuelName, "");
   EXPECT_EQ(merged.SortName, "");
   EXPECT_EQ(merged.HeatingAmount, 0.0f);

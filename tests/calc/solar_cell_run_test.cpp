@@ -393,69 +393,72 @@ TEST_F(SolarCellRuns, TheMonthsOfTheCellsAndOfTheElectricityAddUpToTheYear) {
   }
 }
 
-// A solar collector for hot water first and the district heating after it, in the flats: each
-// kWh of hot water is delivered once. The units' hot-water deliveries and what none of them
-// delivered add up to the hot-water need offered to the first unit, over the year and in each
-// month, and the collector delivers no more than that need. The collectors' month records add up
-// to their year.
+// A solar collector for hot water first and the district heating after it, in the flats and in
+// the office of two user days: each kWh of hot water is delivered once. The units' hot-water
+// deliveries and what none of them delivered add up to the hot-water need offered to the first
+// unit, over the year and in each month, and the collector delivers no more than that need. The
+// primary-energy records' months, the collectors' among them, add up to their year.
 TEST_F(SolarCellRuns, ACollectorBeforeTheDistrictHeatingSharesTheHotWaterWithIt) {
-  ASSERT_NO_FATAL_FAILURE(OfficeInLund("Hyresfast.QN7"));
-  Primärenergi& supply = *MyPrimEnergy();
-  ASSERT_EQ(supply.UnitNr, 1);
-  supply.CheckAndSetDim_Units(2);
-  supply.UnitNr = 2;
-  supply.Units(2) = std::make_shared<PrimärEnergiUnits>(supply.Unit(1));
-  supply.Units(1) = std::make_shared<PrimärEnergiUnits>(supply.Unit(1));
-  PrimärEnergiUnits& collector = supply.Unit(1);
-  collector.Name = "Solfångare";
-  collector.Heater_Nr = 10;
-  collector.Heater_TypeNr = 3;
-  collector.DoRad = collector.DoVent = 0;
-  collector.DoWater = 1;
-  collector.SolarOptimation = 1.0f;
-  collector.SolarArea = 40.0f;
-  collector.SolarDirection = 0;
-  collector.SolarInClin = 45;
-  collector.SolarEfficiencyDirect = 0.75f;
-  collector.SolarEfficiencyDiffuse = 0.6f;
-  collector.SolarUValue = 3.5f;
-  collector.SolarMediaTemp = 45.0f;
-  collector.SolarMediaMass = 20.0f;
-  collector.SolarCirkPumpCap = 0.04f;
-  collector.SolarCirkPumpEff = 0.5f;
-  collector.OutdoorTempMin = -31.0f;
-  collector.OutdoorTempMax = 31.0f;
-  RunFigures();
+  for (const char* building : {"Hyresfast.QN7", "Kontor.QN7"}) {
+    SCOPED_TRACE(building);
+    ASSERT_NO_FATAL_FAILURE(OfficeInLund(building));
+    Primärenergi& supply = *MyPrimEnergy();
+    ASSERT_EQ(supply.UnitNr, 1);
+    supply.CheckAndSetDim_Units(2);
+    supply.UnitNr = 2;
+    supply.Units(2) = std::make_shared<PrimärEnergiUnits>(supply.Unit(1));
+    supply.Units(1) = std::make_shared<PrimärEnergiUnits>(supply.Unit(1));
+    PrimärEnergiUnits& collector = supply.Unit(1);
+    collector.Name = "Solfångare";
+    collector.Heater_Nr = 10;
+    collector.Heater_TypeNr = 3;
+    collector.DoRad = collector.DoVent = 0;
+    collector.DoWater = 1;
+    collector.SolarOptimation = 1.0f;
+    collector.SolarArea = 40.0f;
+    collector.SolarDirection = 0;
+    collector.SolarInClin = 45;
+    collector.SolarEfficiencyDirect = 0.75f;
+    collector.SolarEfficiencyDiffuse = 0.6f;
+    collector.SolarUValue = 3.5f;
+    collector.SolarMediaTemp = 45.0f;
+    collector.SolarMediaMass = 20.0f;
+    collector.SolarCirkPumpCap = 0.04f;
+    collector.SolarCirkPumpEff = 0.5f;
+    collector.OutdoorTempMin = -31.0f;
+    collector.OutdoorTempMax = 31.0f;
+    RunFigures();
 
-  const double need = supply.EnergyTable(0, 3, 1, 1);
-  ASSERT_GT(need, 10000.0);  // kWh: 25 kWh/m2 on 600 m2 and the circulation's losses
-  const double byCollector = supply.EnergyTable(0, 3, 2, 1);
-  const double byDistrictHeating = supply.EnergyTable(0, 3, 2, 2);
-  EXPECT_GT(byCollector, 0.1 * need);
-  EXPECT_GT(byDistrictHeating, 0.1 * need);
-  EXPECT_NEAR(byCollector + byDistrictHeating + supply.UncoveredHeatEnergy(0, 3), need, 1e-3 * need);
-  for (int m = 1; m <= 12; ++m) {
-    const double monthNeed = supply.EnergyMonthTable(0, 3, 1, 1, m);
-    EXPECT_LE(supply.EnergyMonthTable(0, 3, 2, 1, m), monthNeed * 1.001) << m;
-    EXPECT_NEAR(supply.EnergyMonthTable(0, 3, 2, 1, m) + supply.EnergyMonthTable(0, 3, 2, 2, m), monthNeed,
-                1e-3 * monthNeed + 0.1)
-        << m;
-  }
-  // District heating at efficiency 1 buys what it delivers, no more.
-  EXPECT_NEAR(supply.EnergyTable(0, 3, 3, 2), byDistrictHeating, 1e-3 * byDistrictHeating);
-  // The regulation sheet's collector column and the result window's row are the same figure.
-  EXPECT_NEAR(RegulationCheck().Solfångare_ÄrVärde, byCollector / 600.0, 1e-3 * byCollector / 600.0);
-  EXPECT_NEAR(YearResult().PrimEnergy_SolarCollector().Ene(0), byCollector / 600.0 * 1000.0, byCollector * 1e-3);
-  // Each primary-energy record's months, the collectors' among them, add up to its year.
-  for (ResultPart part : {ResultPart::PrimEnergy_Radiator, ResultPart::PrimEnergy_Ventilation,
-                          ResultPart::PrimEnergy_Hotwater, ResultPart::PrimEnergy_Total,
-                          ResultPart::PrimEnergy_SolarCollector}) {
-    for (int d = 0; d <= 2; ++d) {
-      const double year = YearResult().Part(part).Ene(d);
-      double months = 0.0;
-      for (int u = 1; u <= 2; ++u)
-        for (int m = 1; m <= 12; ++m) months += MonthResults(u, m).Part(part).Ene(d);
-      EXPECT_NEAR(months, year, 1e-3 * std::abs(year) + 1e-3) << static_cast<int>(part) << " part " << d;
+    const double need = supply.EnergyTable(0, 3, 1, 1);
+    ASSERT_GT(need, 1000.0);  // kWh: 25 kWh/m2 on 600 m2 in the flats, 2 in the office
+    const double byCollector = supply.EnergyTable(0, 3, 2, 1);
+    const double byDistrictHeating = supply.EnergyTable(0, 3, 2, 2);
+    EXPECT_GT(byCollector, 0.1 * need);
+    EXPECT_GT(byDistrictHeating, 0.1 * need);
+    EXPECT_NEAR(byCollector + byDistrictHeating + supply.UncoveredHeatEnergy(0, 3), need, 1e-3 * need);
+    for (int m = 1; m <= 12; ++m) {
+      const double monthNeed = supply.EnergyMonthTable(0, 3, 1, 1, m);
+      EXPECT_LE(supply.EnergyMonthTable(0, 3, 2, 1, m), monthNeed * 1.001) << m;
+      EXPECT_NEAR(supply.EnergyMonthTable(0, 3, 2, 1, m) + supply.EnergyMonthTable(0, 3, 2, 2, m), monthNeed,
+                  1e-3 * monthNeed + 0.1)
+          << m;
+    }
+    // District heating at efficiency 1 buys what it delivers, no more.
+    EXPECT_NEAR(supply.EnergyTable(0, 3, 3, 2), byDistrictHeating, 1e-3 * byDistrictHeating);
+    // The regulation sheet's collector column and the result window's row are the same figure.
+    EXPECT_NEAR(RegulationCheck().Solfångare_ÄrVärde, byCollector / 600.0, 1e-3 * byCollector / 600.0);
+    EXPECT_NEAR(YearResult().PrimEnergy_SolarCollector().Ene(0), byCollector / 600.0 * 1000.0, byCollector * 1e-3);
+    // Each primary-energy record's months, the collectors' among them, add up to its year.
+    for (ResultPart part : {ResultPart::PrimEnergy_Radiator, ResultPart::PrimEnergy_Ventilation,
+                            ResultPart::PrimEnergy_Hotwater, ResultPart::PrimEnergy_Total,
+                            ResultPart::PrimEnergy_SolarCollector}) {
+      for (int d = 0; d <= 2; ++d) {
+        const double year = YearResult().Part(part).Ene(d);
+        double months = 0.0;
+        for (int u = 1; u <= 2; ++u)
+          for (int m = 1; m <= 12; ++m) months += MonthResults(u, m).Part(part).Ene(d);
+        EXPECT_NEAR(months, year, 1e-3 * std::abs(year) + 1e-3) << static_cast<int>(part) << " part " << d;
+      }
     }
   }
 }

@@ -221,8 +221,12 @@ TEST(NumericPresentValue, SolveEqualPointFindsTheInternalRate) {
   EXPECT_NEAR(SolveEqualPoint(1000, 200, 10, 10, 0, 0, 1, 0), 15.0984, 0.001);
   EXPECT_NEAR(SolveEqualPoint(1000, 50, 10, 10, 0, 0, 1, 0), -10.9560, 0.001);
   EXPECT_NEAR(SolveEqualPoint(1000, 100, 10, 10, 0, 0, 1, 0), 0.0, 0.0001);
-  // Nothing saved: no rate.
-  EXPECT_EQ(SolveEqualPoint(1000, 0, 10, 10, 0, 0, 1, 0), 0);
+  // Nothing saved: never repaid, not a rate of 0.
+  EXPECT_EQ(SolveEqualPoint(1000, 0, 10, 10, 0, 0, 1, 0), kNeverRepaysRate);
+  // Below -99 %: 1000 back as 1 kr over a year, 1 / (1 + r) = 1000 at r = -99.9 %; 1 kr a year
+  // over 2 years: 1 / (1 + r) + 1 / (1 + r)^2 = 1000 at 1 + r = (1 + sqrt(4001)) / 2000, r = -96.79 %.
+  EXPECT_NEAR(SolveEqualPoint(1000, 1, 1, 1, 0, 0, 1, 0), -99.9, 1e-4);
+  EXPECT_NEAR(SolveEqualPoint(1000, 1, 2, 2, 0, 0, 1, 0), -96.7873, 1e-3);
   // Nothing invested: the savings never come down to it and the search does not settle.
   EXPECT_EQ(SolveEqualPoint(0, 1, 10, 10, 0, 0, 1, 0), -999);
 }

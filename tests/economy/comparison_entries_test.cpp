@@ -183,7 +183,7 @@ TEST_F(ComparisonEntriesTest, FetchingFromTheNetUseAndFromTheHeatProduction) {
     m.FetchOption = 1;
     m.EqualEnergyprice = 1;
     ComparisonFetchSources two = net;
-    two.units = {{10000.0f, "kWh", 0.8f}, {500.0f, "kg", 3.25f}};  // 8000 + 1625 kr
+    two.units = {{10000.0f, "kWh", 0.8f, 8000.0f}, {500.0f, "kg", 3.25f, 1625.0f}};  // 8000 + 1625 kr
     ComparisonFetchSettings s{1, 0.9f};
     FetchAlternative(m, 2, two, s);
     EXPECT_EQ(m.energivh(2), 9625.0f);

@@ -30,6 +30,7 @@
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/user_files.h"
 #include "settings/settings_part.h"
 #include "settings/settings_state.h"
 #include "storage/project_file_reader.h"
@@ -653,6 +654,7 @@ TEST_F(InputExport, FileIsClipboardWithOneMoreLineEndInTheCodePage) {
   const std::string clip = clip_.GetText();
   ASSERT_EQ(clip.rfind("Uppdrag nr \tVärme°\r\n#833", 0), 0u);
   const fs::path file = folder.path() / "ut.txt";
+  const fs::path exports = ExportsFolder();
   dialogs_.QueueSave(file);
   ASSERT_TRUE(ExportInputDataToFile(all));
   ASSERT_EQ(dialogs_.Records().size(), 1u);
@@ -661,6 +663,8 @@ TEST_F(InputExport, FileIsClipboardWithOneMoreLineEndInTheCodePage) {
   EXPECT_EQ(asked.filter, "#829");
   EXPECT_EQ(asked.defaultExt, "txt");
   EXPECT_EQ(asked.flags, cdlOFNOverwritePrompt);
+  EXPECT_EQ(asked.initialFolder, exports) << "the dialog starts where the user's exports go";
+  EXPECT_FALSE(asked.initialFolder.empty());
   const std::string bytes = test::ReadFile(file);
   // "ä" and "°" are single bytes E4 and B0 in the file.
   EXPECT_EQ(bytes.substr(0, 20), std::string("Uppdrag nr \tV\xE4rme\xB0\r\n", 20));

@@ -121,6 +121,9 @@ void FillPositions(TA& a, const std::vector<Integer>& measures) {
   // The building before any measure, entry 0.
   a.Carrier(TA::EnergiResult, 11, 0) = 5.0f;
   a.Carrier(TA::DriftKostnad, 11, 0) = 4.0f;
+  // The analysis keeps the package's saving in entry 0; the base column shows none of it.
+  a.Carrier(TA::EnergiBesparing, 11, 0) = 25.0f;
+  a.Carrier(TA::Besparing, 11, 0) = 17.0f;
   for (std::size_t i = 0; i < measures.size(); ++i) {
     const int p = static_cast<int>(i + 1);
     a.ValdÅtgärd(p) = measures[i];
@@ -177,7 +180,7 @@ TEST(PositionsWorkbook, FourSheetsInBothOrdersSavedAndReadBack) {
   workbook.load_string(ReadFile(dir / "wb.xml").c_str());
   std::vector<std::string> names;
   for (pugi::xpath_node s : workbook.select_nodes("//sheets/sheet")) names.push_back(s.node().attribute("name").value());
-  EXPECT_EQ(names, (std::vector<std::string>{"Lönsamhetsordning", "Orginalordning", "Kostnad lönsam.ord", "Kostnad org.ord"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Lönsamhetsordning", "Originalordning", "Kostnad lönsam.ord", "Kostnad org.ord"}));
 
   struct Column {
     int sheet;
@@ -207,19 +210,23 @@ TEST(PositionsWorkbook, FourSheetsInBothOrdersSavedAndReadBack) {
   const std::map<std::string, std::string> cost = SheetCells(book, 3, dir);
   EXPECT_EQ(energy.at("C5"), "Köpt fjärrvärme [kWh]");
   EXPECT_EQ(cost.at("C5"), "Köpt fjärrvärme [kr]");
-  EXPECT_EQ(cost.at("C21"), "Solceller[W/m²°C]");
-  // Row 15 has values but no title.
-  EXPECT_EQ(energy.count("C15"), 0u);
+  // The rows name what they hold: the solar cells' yield and fuel 15 in kWh (in kr on the cost
+  // sheets), and row 15 the other fuel's number, -999 where the units burn several.
+  EXPECT_EQ(energy.at("C20"), "Solceller [kWh]");
+  EXPECT_EQ(cost.at("C20"), "Solceller [kr]");
+  EXPECT_EQ(cost.at("C21"), "Köpt bränsle 15 [kr]");
+  EXPECT_EQ(energy.at("C15"), "Annat bränsle nr (-999 flera)");
   EXPECT_EQ(energy.at("F15"), "6");
   // Column D is position 0, the building before any measure, in every sheet: its own bought
   // energy (5 kWh of district heat, 4 kr), no life time and no investment.
   for (int sheet = 1; sheet <= 4; ++sheet) {
     const std::map<std::string, std::string> cells = SheetCells(book, sheet, dir);
     EXPECT_EQ(cells.at("D1"), "-") << sheet;
-    EXPECT_EQ(cells.at("D2"), "ORGINAL") << sheet;
+    EXPECT_EQ(cells.at("D2"), "ORIGINAL") << sheet;
     EXPECT_EQ(cells.at("D3"), "0") << sheet;
     EXPECT_EQ(cells.at("D4"), "0") << sheet;
     EXPECT_EQ(cells.at("D5"), sheet <= 2 ? "5" : "4") << sheet;
+    EXPECT_EQ(cells.at("D6"), "0") << sheet << ": the building before any measure saves nothing";
   }
 }
 
@@ -230,7 +237,7 @@ TEST(PositionsWorkbook, EveryNumberIsAFileNumberUnderEveryUserLocale) {
   for (const char* name : test::kUserLocales) {
     SCOPED_TRACE(name);
     test::ScopedUserLocale locale(name);
-    if (!locale.Active()) continue;
+    if (!locale.Active()) GTEST_SKIP() << name << " cannot be made here";
     ScratchFolder dir;
     const std::string savedTemp = settingsStartupState().Ps_TempFolder;
     settingsStartupState().Ps_TempFolder = dir.path().string();
@@ -268,7 +275,7 @@ TEST(PositionsWorkbook, FormatsOnlyTheValueRangeAndKeepsEmptyPositionsInPlace) {
     const MemoryWorksheet& sheet = book.Sheet(s);
     EXPECT_EQ(sheet.Formula(1, 5), Variant(5.0)) << s;
     EXPECT_EQ(sheet.Formula(1, 6), Variant("-")) << s;
-    EXPECT_EQ(sheet.Formula(2, 6), Variant("ORGINAL")) << s;
+    EXPECT_EQ(sheet.Formula(2, 6), Variant("ORIGINAL")) << s;
     EXPECT_EQ(sheet.Formula(1, 7), Variant(2.0)) << s;
   }
   const MemoryWorksheet& first = book.Sheet(1);
@@ -313,7 +320,7 @@ TEST(PositionsPreview, TenRowsOfEnergiesUnroundedInBothOrders) {
   EXPECT_EQ(at(2, 0, 5).caption, "Köpt fjärrvärme [kWh]");  // energies in both grids
   // Position 0, the building before any measure, with its own 5 kWh of district heat.
   EXPECT_EQ(at(1, 1, 1).caption, "-");
-  EXPECT_EQ(at(1, 1, 2).caption, "ORGINAL");
+  EXPECT_EQ(at(1, 1, 2).caption, "ORIGINAL");
   EXPECT_EQ(at(1, 1, 4).caption, "0");
   EXPECT_EQ(at(1, 1, 5).caption, "5");
   EXPECT_EQ(at(2, 1, 5).caption, "5");

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -315,6 +316,36 @@ TEST_F(ByggKonWindow, TheAreasPanelKeepsVolumeAndRoomHeightInStep) {
   w->OK_AREAS->click();
   EXPECT_FALSE(w->AREAS->isVisible());
   EXPECT_TRUE(w->AreasConfirmed);
+}
+
+// A room height typed with a decimal point on a Swedish machine: no question while the keys come,
+// which would take the next keys ("0.05" became "0,"); the value is read as typed, and the
+// question comes once, when the box is left.
+TEST_F(ByggKonWindow, TheOtherDecimalSignIsAskedAboutOnceWhenTheBoxIsLeft) {
+  ScopedLocaleSigns signs(swedishLocaleSigns());
+  Bl().Bl_AreaPerPlane = 0;
+  Bl().Bl_VolChange = 0;
+  Bygg_kon* w = OpenFromMenu();
+  ASSERT_NE(w, nullptr);
+  w->FLOOR->click();
+  w->totyta->setText("100");
+  QApplication::setActiveWindow(w);
+  w->hpp->setFocus(Qt::OtherFocusReason);
+  if (!w->hpp->hasFocus()) GTEST_SKIP() << "the platform gives the box no focus";
+  w->hpp->clear();
+  const std::size_t before = boxes.MsgBoxCount();
+  for (const char key : std::string("2.75")) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
+    QApplication::sendEvent(w->hpp, &press);
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), before) << "no question while typing";
+  EXPECT_EQ(w->hpp->text(), "2.75");
+  EXPECT_EQ(w->voltext->text(), "275") << "read as typed: 100 m² x 2.75 m";
+  boxes.QueueAnswer(vbYes);
+  w->totyta->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(boxes.MsgBoxCount(), before + 1) << "one question as the box is left";
+  EXPECT_EQ(w->hpp->text(), "2,75");
+  EXPECT_EQ(w->voltext->text(), "275");
 }
 
 TEST_F(ByggKonWindow, TheOrientationBoxRefusesOnceThenGivesZero) {

@@ -205,7 +205,7 @@ TEST_F(GuiEnergyDistribution, TheWorkbooksNumbersAreFileNumbersUnderEveryUserLoc
   for (const char* name : test::kUserLocales) {
     SCOPED_TRACE(name);
     test::ScopedUserLocale locale(name);
-    if (!locale.Active()) continue;
+    if (!locale.Active()) GTEST_SKIP() << name << " cannot be made here";
     RecordingShell shell;
     ScopedShellService scoped(shell);
     ASSERT_TRUE(RunMenuCommand("MNUEnergyDistribution"));

@@ -1,18 +1,24 @@
 // How soon the result window shows the figures of an edit: the office type building in the real
-// result window, the construction summary's OK after a changed wall U-value (0,2 and 0,4 in
-// turn, as the facade window leaves it), and the time from the OK to the first painting of the
-// new figures. The result window lives in the main window, and the activations a window manager
-// gives (the summary when it opens, the main window again when it goes) arrive as they would on
-// a desktop, through the window system at the next turn of the events. The times are reported,
-// not judged: a loaded machine makes them longer, never wrong. What is judged is that the window
-// paints the figures of the run, and between the OK and them no frame of a changed figure's old
-// value.
+// result window, the construction summary's OK clicked (pressed and released) after a changed
+// wall U-value (0,2 and 0,4 in turn, as the facade window leaves it), and the time from the press
+// to the first painting of the new figures and of the bar chart beside them. The result window
+// lives in the main window, and the activations a window manager gives (the summary when it
+// opens, the main window again when it goes) arrive as they would on a desktop, through the
+// window system at the next turn of the events. The times are reported, not judged: a loaded
+// machine makes them longer, never wrong. What is judged is that the window paints the figures
+// of the run, the new bars in the same frame as the new figures, and between the OK and them no
+// frame of a changed figure's old value.
+#include <QAbstractBarSeries>
 #include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -34,6 +40,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/event_wait.h"
+#include "gui/platform/qt_chart_control.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome_window_ref.h"
@@ -61,20 +68,48 @@ std::map<int, QString> Figures(const QWidget* res) {
   return figures;
 }
 
-// Ends a wait at the first painting of a figure that differs from the ones before the OK, notes
-// the end of the refresh on the way, and counts the paintings of a changed figure as it was.
+// The bars the chart control's Qt chart holds as built, read without building it anew.
+std::vector<double> BuiltBars(QtChartControl* chart) {
+  std::vector<double> bars;
+  for (QAbstractSeries* series : chart->findChild<QChartView*>()->chart()->series())
+    if (auto* barSeries = qobject_cast<QAbstractBarSeries*>(series))
+      for (const QBarSet* set : barSeries->barSets())
+        for (qsizetype i = 0; i < set->count(); ++i) bars.push_back(set->at(i));
+  return bars;
+}
+
+// Ends a wait once a figure that differs from the ones before the OK and the chart's new bars are
+// painted, notes the end of the refresh and the frame of each painting on the way (a frame: the
+// window's repaint of what changed, at its update request), and counts the paintings of a changed
+// figure as it was.
 class NewFigurePainted : public QObject {
  public:
   NewFigurePainted(QWidget* res, QTimer* refresh, std::map<int, QString> before)
-      : res_(res), before_(std::move(before)) {
+      : res_(res), chart_(res->findChild<QtChartControl*>(QStringLiteral("ChartEP"))), before_(std::move(before)) {
     for (QLabel* label : res->findChildren<QLabel*>(QStringLiteral("Restot_E"))) label->installEventFilter(this);
+    barsBefore_ = BuiltBars(chart_);
+    chart_->findChild<QChartView*>()->viewport()->installEventFilter(this);
+    res->window()->installEventFilter(this);
     // After the window's own handler, which was connected first.
     connection_ = QObject::connect(refresh, &QTimer::timeout, this, [this] { refreshed = Now(); });
     clock_.start();
   }
   ~NewFigurePainted() override { QObject::disconnect(connection_); }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || painted >= 0) return false;
+    if (watched == res_->window()) {
+      if (event->type() == QEvent::UpdateRequest) ++frame_;
+      return false;
+    }
+    if (event->type() != QEvent::Paint) return false;
+    if (qobject_cast<QLabel*>(watched) == nullptr) {
+      if (barsPainted < 0 && BuiltBars(chart_) != barsBefore_) {
+        barsPainted = Now();
+        barsFrame = frame_;
+        EndOnceBothPainted();
+      }
+      return false;
+    }
+    if (painted >= 0) return false;
     auto* label = static_cast<QLabel*>(watched);
     if (label->text() == before_[label->property("Index").toInt()]) {
       // A figure the edit changes, painted as it was before the OK: a frame of old figures.
@@ -82,11 +117,14 @@ class NewFigurePainted : public QObject {
       return false;
     }
     painted = Now();
+    figuresFrame = frame_;
     atPainting = Figures(res_);
-    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    EndOnceBothPainted();
     return false;
   }
   double Now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+  void StartClock() { clock_.start(); }
+  bool BothPainted() const { return painted >= 0 && barsPainted >= 0; }
   // The figures the edit changes: `after` holds them as the same edit left them before.
   void FiguresThatChange(const std::map<int, QString>& after) {
     for (const auto& [index, text] : after)
@@ -96,12 +134,21 @@ class NewFigurePainted : public QObject {
   QEventLoop loop;
   // Paintings of a changed figure with its text from before the OK.
   int oldFramesPainted = 0;
-  // Milliseconds from the construction (just before the OK); -1 until they come.
-  double refreshed = -1, painted = -1;
+  // Milliseconds from the press of the OK; -1 until they come.
+  double refreshed = -1, painted = -1, barsPainted = -1;
+  // The frames the new figures and the new bars were painted in.
+  int figuresFrame = -1, barsFrame = -1;
   std::map<int, QString> atPainting;
 
  private:
+  void EndOnceBothPainted() {
+    if (BothPainted()) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  }
+
   QWidget* res_;
+  QtChartControl* chart_;
+  int frame_ = 0;
+  std::vector<double> barsBefore_;
   std::map<int, QString> before_;
   std::set<int> changes_;
   QMetaObject::Connection connection_;
@@ -221,7 +268,7 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
   }
   QApplication::processEvents();
 
-  std::vector<double> toPainted, okHandler, toRefreshed;
+  std::vector<double> toPainted, toBars, okHandler, toRefreshed;
   // The figures each of the two U-values gives, known once each was set.
   std::map<int, QString> figuresOf[2];
   int oldFrames = 0;
@@ -242,10 +289,21 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     NewFigurePainted waiter(res, timer, before);
     if (edit >= 2) waiter.FiguresThatChange(figuresOf[edit % 2]);
     QTimer::singleShot(test::kHangGuardMs, &waiter.loop, &QEventLoop::quit);
-    summary->OK->click();
+    // The user's click: the press (the clock starts with it) and the release, which clicks.
+    const QPointF centre = QRectF(summary->OK->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, summary->OK->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, summary->OK->mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    waiter.StartClock();
+    QApplication::sendEvent(summary->OK, &press);
+    QApplication::sendEvent(summary->OK, &release);
     const double handler = waiter.Now();
-    if (waiter.painted < 0) waiter.loop.exec();
+    if (!waiter.BothPainted()) waiter.loop.exec();
     ASSERT_GE(waiter.painted, 0) << "edit " << edit << ": the new figures were never painted";
+    ASSERT_GE(waiter.barsPainted, 0) << "edit " << edit << ": the new bars were never painted";
+    // The new bars beside the new figures from the first frame that shows them.
+    EXPECT_EQ(waiter.barsFrame, waiter.figuresFrame) << "edit " << edit;
     EXPECT_EQ(Bv().Bv_Wall(0, 2), u);
     // The figures first painted are the run's: nothing changes them afterwards.
     QApplication::processEvents();
@@ -260,16 +318,22 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
     okHandler.push_back(handler);
     toRefreshed.push_back(waiter.refreshed);
     toPainted.push_back(waiter.painted);
+    toBars.push_back(waiter.barsPainted);
   }
   const auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
   };
-  std::printf("OK to the new figures painted: median %.1f ms (%.1f .. %.1f ms of %zu edits)\n"
-              "  the OK itself (store, two runs) %.1f ms; the refresh done at %.1f ms\n",
+  const auto over35 = std::count_if(toBars.begin(), toBars.end(), [](double ms) { return ms > 35.0; });
+  std::printf("press of OK to the new figures painted: median %.1f ms (%.1f .. %.1f ms of %zu edits)\n"
+              "  to the new bars painted: median %.1f ms (%.1f .. %.1f ms; %zu over 35 ms)\n"
+              "  the click itself (store, two runs) %.1f ms; the refresh done at %.1f ms\n",
               median(toPainted), *std::min_element(toPainted.begin(), toPainted.end()),
-              *std::max_element(toPainted.begin(), toPainted.end()), toPainted.size(), median(okHandler), median(toRefreshed));
+              *std::max_element(toPainted.begin(), toPainted.end()), toPainted.size(), median(toBars),
+              *std::min_element(toBars.begin(), toBars.end()), *std::max_element(toBars.begin(), toBars.end()),
+              static_cast<std::size_t>(over35), median(okHandler), median(toRefreshed));
   RecordProperty("ok_to_painted_ms", static_cast<int>(median(toPainted) + 0.5));
+  RecordProperty("ok_to_bars_painted_ms", static_cast<int>(median(toBars) + 0.5));
   // Between the OK and the new figures the window paints none of the figures the edit changes.
   EXPECT_EQ(oldFrames, 0) << "paintings of a changed figure with its value from before the OK";
   EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());

@@ -27,6 +27,7 @@
 #include "support/user_locale.h"
 #include "support/zip_entry.h"
 #include "results/heatproduction/distribution_export.h"
+#include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -166,6 +167,28 @@ TEST_F(GuiHeatdiffracton, TheFileExportMakesAMissingDocumentsFolder) {
   EXPECT_NE(bytes.find("\r\n\xC5ret;"), std::string::npos);
 }
 
+// The file has a fixed name: an earlier one is replaced only when the user says so.
+TEST_F(GuiHeatdiffracton, TheFileExportAsksBeforeItReplacesAnEarlierFile) {
+  const std::filesystem::path documents = folder_.path() / "home" / "Dokument";
+  std::filesystem::create_directories(documents);
+  const std::filesystem::path file = documents / "Värmeproduktion.csv";
+  test::WriteFile(file, "the user's own figures");
+  ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+  ASSERT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));
+  auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
+  ASSERT_NE(w, nullptr);
+  boxes.QueueAnswer(vbYes);
+  boxes.QueueAnswer(vbNo);
+  w->File_Command->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u) << "the question, then whether to replace";
+  EXPECT_EQ(test::ReadFile(file), "the user's own figures");
+  boxes.QueueAnswer(vbYes);
+  boxes.QueueAnswer(vbYes);
+  w->File_Command->click();
+  ::unsetenv("XDG_DOCUMENTS_DIR");
+  EXPECT_NE(test::ReadFile(file).find("\r\n\xC5ret;"), std::string::npos) << "replaced when the user says yes";
+}
+
 // The office keeps workdays and holidays apart: the list has every part of the week, 4 consumers at
 // most x 3 x 3 x 13 rows, and the workbook the window's year figure as a number in its row 17.
 TEST_F(GuiHeatdiffracton, TheWorkbookExportHoldsTheListAsNumbers) {
@@ -194,6 +217,47 @@ TEST_F(GuiHeatdiffracton, TheWorkbookExportHoldsTheListAsNumbers) {
   EXPECT_NEAR(year, MyPrimEnergy()->Energy(0, 0, 2, 1), 1e-3 * year);
 }
 
+// The Swedish window shows a month below 100 kWh as "98,6": the workbook's table holds every month
+// of every consumer as the figure behind it, so a sum over the months in the workbook gives the
+// year row.
+TEST_F(GuiHeatdiffracton, TheWorkbooksTableHoldsTheFiguresBehindTheShownMonths) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  ScopedLocaleSigns signs(swedishLocaleSigns());
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  ASSERT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));
+  auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
+  ASSERT_NE(w, nullptr);
+  int withComma = 0;
+  for (int kind = 0; kind < w->EnergyType->count() * w->SelectConsumer->count(); ++kind) {
+    SCOPED_TRACE(kind);
+    w->EnergyType->setCurrentIndex(kind / w->SelectConsumer->count());
+    w->SelectConsumer->setCurrentIndex(kind % w->SelectConsumer->count());
+    Settle(w);
+    for (int m = 1; m <= 12; ++m) withComma += w->TableValue[0][0][static_cast<std::size_t>(m)]->text().contains(',');
+    RecordingShell shell;
+    ScopedShellService scoped(shell);
+    w->EXCEL_Command->click();
+    ASSERT_EQ(shell.Calls().size(), 1u);
+    const auto sheet = test::ZipMember(shell.Calls()[0].target, "xl/worksheets/sheet1.xml");
+    ASSERT_TRUE(sheet);
+    std::filesystem::remove(shell.Calls()[0].target);
+    const test::SheetNumbers numbers = test::NumberCells(*sheet);
+    double months = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+      const std::string cell = "B" + std::to_string(3 + m);
+      ASSERT_EQ(numbers.cells.count(cell), 1u) << cell << " is not a number";
+      const double shown = Shown(w->TableValue[0][0][static_cast<std::size_t>(m)]);
+      // The label rounds to at most two decimals (whole kWh above 99).
+      EXPECT_NEAR(numbers.cells.at(cell), shown, shown > 99.0 ? 0.5 : 0.05) << cell;
+      months += numbers.cells.at(cell);
+    }
+    ASSERT_EQ(numbers.cells.count("B17"), 1u);
+    EXPECT_NEAR(months, numbers.cells.at("B17"), 1e-4 * std::max(1.0, numbers.cells.at("B17")));
+  }
+  EXPECT_GT(withComma, 0) << "no month showed a decimal comma: the case did not arise";
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
 // Värmeproduktion.xlsx written on a Swedish or an English machine: every number cell is a number
 // of the file format, the year's heat of all consumers (F37) the heat the unit delivered.
 TEST_F(GuiHeatdiffracton, TheWorkbooksNumbersAreFileNumbersUnderEveryUserLocale) {
@@ -202,7 +266,7 @@ TEST_F(GuiHeatdiffracton, TheWorkbooksNumbersAreFileNumbersUnderEveryUserLocale)
   for (const char* name : test::kUserLocales) {
     SCOPED_TRACE(name);
     test::ScopedUserLocale locale(name);
-    if (!locale.Active()) continue;
+    if (!locale.Active()) GTEST_SKIP() << name << " cannot be made here";
     RecordingShell shell;
     ScopedShellService scoped(shell);
     ASSERT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));

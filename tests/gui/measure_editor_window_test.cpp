@@ -440,12 +440,16 @@ TEST_F(GuiMeasureEditor, SystemAndHorizonFilesAreChosenFromTheProjectFolder) {
   EXPECT_EQ(w->Namn->text(), QString::fromUtf8("Åtgärder på klimathållningssystem Byte av ventilationssystem FTX ny"));
   EXPECT_EQ(std::filesystem::path(popt().Adress().Project().Dir), system.parent_path());
 
-  // A heating-system part offers the part files.
+  // A heating-system part offers the heat plants the supply window reads, the shipped ones in
+  // their folder, and the part files.
   w->TypAvÅtgärdList_Click(7);
   w->SubTypeCombo_Click(7, 1);
   dialogs.QueueOpen(folder_.path() / "del.qhp");
   w->FilFetch_Click(7);
   EXPECT_EQ(dialogs.Records().back().file.title, "Välj uppvärmningssystemsdel");
+  EXPECT_EQ(dialogs.Records().back().file.filter,
+            "QN7 värmeproduktionsenheter (*.qn7heatp)|*.qn7heatp|uppvärmningsenhetsdel (*.qhp)|*.qhp|Alla filer (*.*)|*.*");
+  EXPECT_EQ(dialogs.Records().back().file.initialFolder, std::filesystem::path(popt().Adress().HeatPlant().Dir));
   EXPECT_EQ(w->Editor().Working().Data(1), (folder_.path() / "del.qhp").string());
 
   w->TypAvÅtgärdList_Click(13);  // the losses use horizon shading

@@ -171,7 +171,7 @@ TEST_F(GuiMonthData, TheWorkbookHoldsTheWindowsFiguresAsNumbersUnderEveryUserLoc
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   for (const char* localeName : test::kUserLocales) {
     test::ScopedUserLocale locale(localeName);
-    if (!locale.Active()) continue;
+    if (!locale.Active()) GTEST_SKIP() << localeName << " cannot be made here";
     for (const char* language : {"svenska", "english"}) {
       SCOPED_TRACE(std::string(localeName) + " " + language);
       UseLanguage(language);

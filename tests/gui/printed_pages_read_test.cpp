@@ -401,11 +401,12 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
           EXPECT_NE(text.find(row), std::string::npos) << row;
       }
       // The collectors' figure stands apart from its caption ("produce0.00" read as one word).
-      if (name == "specific_energy")
+      if (name == "specific_energy") {
         for (const test::PdfWord& w : layout.words)
           EXPECT_FALSE(w.text.size() > 1 && std::isdigit(static_cast<unsigned char>(w.text.back())) &&
                        std::isalpha(static_cast<unsigned char>(w.text.front())) && w.text.find_first_of(".,") != std::string::npos)
               << w.text;
+      }
       // Each window opens anew, in the language of the round.
       for (QWidget* w : QApplication::topLevelWidgets())
         if (WindowRegistry::CountsAsForm(w) && w->objectName() != "Grunden") w->deleteLater();

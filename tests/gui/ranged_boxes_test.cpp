@@ -249,9 +249,10 @@ void ExpectRefusal(const std::string& prompt, RangedField field, bool namedByCap
   if (window != nullptr) {
     // The name as a whole, or each of its parts (a frame's title, then the row's caption).
     const QString whole = QString::fromStdString(name).simplified();
-    if (!ShownIn(window, whole))
+    if (!ShownIn(window, whole)) {
       for (const QString& part : whole.split(QRegularExpression(QStringLiteral("(, |: )"))))
         EXPECT_TRUE(ShownIn(window, part.simplified())) << part.toStdString() << " in " << prompt;
+    }
   } else if (nameText != 0 && !namedByCaption) {
     EXPECT_EQ(prompt.rfind(popt().Language().Strings(nameText), 0), 0u) << prompt;
   }

@@ -203,6 +203,15 @@ TEST_F(GuiTariffWindows, TheManualWindowWithItsExtraCostsAndSupplyTemperaturesRe
       ShotsOf(t, "tariff_supply_temperatures_panel");
       t->Framledning_Ok->click();
       t->PowerDim_Text->setText(QStringLiteral("70"));
+      // The return temperature divides by the flow: 0 is refused (it priced runs at infinity),
+      // the window stays and the tariff keeps its flow.
+      t->FlowDim_Text->setText(QStringLiteral("0"));
+      const std::size_t before = boxes.MsgBoxCount();
+      t->ok->click();
+      ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+      EXPECT_NE(boxes.Prompts().back().find("l/s"), std::string::npos) << boxes.Prompts().back();
+      EXPECT_TRUE(t->isVisible());
+      t->FlowDim_Text->setText(QStringLiteral("0.25"));
       t->ok->click();
     });
     w->FramledningsTemp_Command->click();
@@ -216,6 +225,7 @@ TEST_F(GuiTariffWindows, TheManualWindowWithItsExtraCostsAndSupplyTemperaturesRe
   EXPECT_EQ(snapshot_.Taxa_man.ExtraEnergiAntal, 3);
   EXPECT_EQ(snapshot_.Taxa_man.ExtraEnergiNamn(3), "Ny extra kostnad");
   EXPECT_EQ(snapshot_.Taxa_man.PowerDim, 70.0f);
+  EXPECT_EQ(snapshot_.Taxa_man.FlowDim, 0.25f);
   EXPECT_EQ(snapshot_.Taxa_man.Framledningstemp_scale, 1);
   EXPECT_EQ(snapshot_.Taxa_man.Framledningstemp(1), 70.0f);
 }

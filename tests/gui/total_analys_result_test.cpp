@@ -144,7 +144,7 @@ void GuiTotalAnalysResult::CheckTheWorkbookIn(const char* language) {
     }
     // Three positions (as it was and two roofs) of 18 figures each.
     EXPECT_GE(figures, 3 * 18);
-    EXPECT_EQ(text("D2"), english ? "ORIGINAL" : "ORGINAL");
+    EXPECT_EQ(text("D2"), "ORIGINAL");
     const std::string checked =
         test::CheckSheetTexts(cells, english, fs::path(dir_.path().toStdString()) / "analysis.lines", {"Tak billig", "Tak dyr"});
     EXPECT_NE(checked.find("exit 0"), std::string::npos) << checked;

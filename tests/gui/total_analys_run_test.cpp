@@ -1,8 +1,11 @@
 // The measures window after real runs of the office: the run panel's columns as the program fills
 // them (the forms collection the program uses is installed), the rows shown again, the stepping
 // order, the rate limits, fixed places and the heating measure a combination may not hold.
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <filesystem>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +35,7 @@
 #include "platform/xlsx_workbook.h"
 #include "runtime/format.h"
 #include "settings/settings_startup.h"
+#include "support/measure_rows.h"
 #include "support/two_roof_measures.h"
 
 namespace qn7::gui {
@@ -156,7 +160,7 @@ TEST_F(GuiTotalAnalysRun, TheWorkbookHoldsTheBaseCaseAndEveryStepInItsOwnColumn)
   const Workbook read = ReadWorkbookFromXlsx(std::filesystem::path(shell.Calls()[0].target));
   ASSERT_EQ(read.SheetCount(), 4u);
   const MemoryWorksheet& sheet = read.Sheet(1);
-  EXPECT_EQ(sheet.Value(2, 4), Variant("ORGINAL"));
+  EXPECT_EQ(sheet.Value(2, 4), Variant("ORIGINAL"));
   EXPECT_EQ(sheet.Value(2, 5), Variant("Tak billig"));
   EXPECT_EQ(sheet.Value(2, 6), Variant("Tak dyr"));
   const double d = sheet.Value(5, 4).ToDouble(), e = sheet.Value(5, 5).ToDouble(), f = sheet.Value(5, 6).ToDouble();
@@ -194,29 +198,12 @@ TotalAnalysClass OfficeCandidates() {
   TotalAnalysClass a;
   a.SetCatalogueAndDefaults();
   for (int m = a.AntalÅtgärder; m >= 1; --m) a.Deldata(m);
-  struct Row {
-    const char* name;
-    Integer typ, sub;
-    std::vector<std::string> data;
-    Single cost;
-    Integer life;
-  };
-  const Row rows[] = {
+  const test::MeasureRow rows[] = {
       {"Fasad", 2, 3, {"0.13", "10"}, 100000.0f, 3}, {"Tak", 4, 3, {"0.09", "10"}, 4650.0f, 3},
       {"Fönster", 3, 1, {"1", "0.3", "100"}, 90000.0f, 3}, {"FTX 85%", 6, 2, {"85", "*"}, 4150.0f, 2},
       {"Belysning", 7, 4, {"1", "50"}, 6600.0f, 1},
   };
-  for (int m = 1; m <= 5; ++m) {
-    const Row& r = rows[m - 1];
-    TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
-    x.Namn = r.name;
-    x.typ = r.typ;
-    x.UnderTyp = r.sub;
-    for (std::size_t k = 0; k < r.data.size(); ++k) x.Data(static_cast<Integer>(k + 1), r.data[k]);
-    x.kostnad = r.cost;
-    x.KostnadSort = 0;
-    x.Brukstid = r.life;
-  }
+  for (int m = 1; m <= 5; ++m) test::PutMeasure(a, m, rows[m - 1]);
   a.AntalÅtgärder = 5;
   return a;
 }
@@ -268,6 +255,82 @@ TEST_F(GuiTotalAnalysRun, ANewAnalysisRanksByRateAndEachOptionByItsOwnCriterion)
   window_->ValKod[1]->click();
   window_->ok->click();
   EXPECT_EQ(ProjectTotalAnalys().ValKod, 1);
+}
+
+// A package saved with each criterion, and one with each rate limit, loaded into the open window
+// whose options show something else: the window shows what the package holds, and the run ranks
+// and limits by it, not by what the window showed before. The office's candidates' first choices
+// by criterion (by hand, above): the heat recovery by energy per krona, the lighting by money per
+// krona, the roof by rate; no candidate reaches 100 %.
+TEST_F(GuiTotalAnalysRun, ALoadedPackageRanksTheRunByItsOwnCriterionAndLimits) {
+  ASSERT_NE(Open(OfficeCandidates()), nullptr);
+  window_->Combine[0]->setChecked(true);
+  QAction* load = window_->findChild<QAction*>("mnuLoad");
+  QAction* saveAs = window_->findChild<QAction*>("MnusaveAs");
+  ASSERT_NE(load, nullptr);
+  ASSERT_NE(saveAs, nullptr);
+  const auto untick = [this] {
+    for (int i = 0; i < 4; ++i) window_->LowestRentAct[i]->setChecked(false);
+  };
+  const auto save = [&](const std::string& name) {
+    window_->OptionOk->click();
+    const std::string path = (folder_.path() / name).string();
+    dialogs_.QueueSave(path);
+    saveAs->trigger();
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    return path;
+  };
+  const auto loadAndRun = [&](const std::string& path, Integer otherCriterion) {
+    // The window shows another criterion and no limits, stored, before the package comes in.
+    untick();
+    window_->ValKod[otherCriterion]->click();
+    window_->OptionOk->click();
+    dialogs_.QueueOpen(path);
+    load->trigger();
+    Run();
+  };
+
+  const Integer best[3] = {4, 5, 2};
+  for (Integer k = 0; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    untick();
+    window_->ValKod[k]->click();
+    const std::string path = save("kriterium" + std::to_string(k) + ".tot");
+    loadAndRun(path, static_cast<Integer>((k + 1) % 3));
+    EXPECT_TRUE(window_->ValKod[k]->isChecked());
+    EXPECT_EQ(Work().ValKod, k);
+    ASSERT_GE(Work().AntalImplementeringar, 1);
+    EXPECT_EQ(Work().ValdÅtgärd(1), best[k]) << Work().Åtgärd(best[k]).Namn;
+    TotalAnalysResultat::Unload();
+  }
+
+  // Each limit at 100 %: the measure's own rate and the package's refuse every candidate; the
+  // heat measures' limits, shown with the heat measures last, stay as saved through the run.
+  window_->SplitHeat->setChecked(true);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    untick();
+    window_->ValKod[2]->click();
+    Limit(i, 100.0);
+    const std::string path = save("grans" + std::to_string(i) + ".tot");
+    loadAndRun(path, 0);
+    EXPECT_TRUE(window_->LowestRentAct[i]->isChecked());
+    EXPECT_EQ(window_->LowestRent[i]->text(), QStringLiteral("100"));
+    EXPECT_EQ(Work().ValKod, 2);
+    EXPECT_EQ(window_->Session().Limit(i), 100.0f);
+    for (int j = 0; j < 4; ++j) {
+      if (j != i) {
+        EXPECT_EQ(window_->Session().Limit(j), 0.0f) << j;
+      }
+    }
+    if (i < 2) {
+      EXPECT_EQ(Work().AntalImplementeringar, 0);
+    } else {
+      ASSERT_GE(Work().AntalImplementeringar, 1);
+      EXPECT_EQ(Work().ValdÅtgärd(1), best[2]);
+    }
+    TotalAnalysResultat::Unload();
+  }
 }
 
 // Criteria as older analyses hold them: each shows as its own option, and storing the options

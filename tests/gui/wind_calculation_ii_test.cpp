@@ -136,7 +136,7 @@ TEST_F(LeakTestWindow, OpensFromTheMenuWithTheRegulationStartValues) {
   EXPECT_EQ(w->Label11[3]->text(), QString::fromUtf8("Norr Fasad"));
   EXPECT_EQ(w->Label11[5]->text(), QString::fromUtf8("Platta mot mark"));
   EXPECT_NE(w->Result[1]->text(), QStringLiteral("?"));
-  EXPECT_EQ(w->ok->text(), QString::fromUtf8("&Avbryt"));
+  EXPECT_EQ(w->ok->text(), QStringLiteral("Ok")) << "it remembers the inputs: no Cancel";
   EXPECT_EQ(Pv().Pv_ChangeTime, 0.0);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
@@ -220,6 +220,9 @@ TEST_F(LeakTestWindow, OkRemembersTheInputsForTheNextOpeningAndTheCloseBoxDoesNo
   Type(w->Höjd, "12.5");
   Type(w->Temp, "5");
   alive = w;
+  // The button that remembers says so: "Ok", never the "Avbryt" a user takes for "nothing stored".
+  EXPECT_EQ(w->ok->text().toStdString(), popt().Language().Strings(286));
+  EXPECT_NE(w->ok->text().toStdString(), popt().Language().Strings(287));
   w->ok->click();
   EXPECT_TRUE(Gone(alive));
   const LeakTestInputRecord& r = Bv().LeakTestInput;

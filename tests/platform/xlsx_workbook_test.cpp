@@ -289,6 +289,55 @@ TEST(XlsxWorkbookWriting, WritesIntoACopyAndLeavesTheChosenFileAlone) {
   EXPECT_EQ(ReadWorkbookFromXlsx(copy).Sheet(2).Value(3, 2).GetDouble(), 0.1);
 }
 
+// A workbook of one sheet, its cells part `rows` empty rows.
+std::string WorkbookOfEmptyRows(int rows) {
+  const std::string ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+  std::string cells;
+  cells.reserve(static_cast<std::size_t>(rows) * 6 + 200);
+  cells = "<worksheet xmlns=\"" + ns + "\"><sheetData>";
+  for (int i = 0; i < rows; ++i) cells += "<row/>";
+  cells += "</sheetData></worksheet>";
+  return test::StoredZip({
+      {"xl/workbook.xml", "<workbook xmlns=\"" + ns + "\" xmlns:r=\"" + rel + "\"><sheets>"
+                          "<sheet name=\"Tom\" sheetId=\"1\" r:id=\"s1\"/></sheets></workbook>"},
+      {"xl/_rels/workbook.xml.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                     "<Relationship Id=\"s1\" Type=\"" + rel + "/worksheet\" Target=\"one.xml\"/>"
+                                     "</Relationships>"},
+      {"xl/one.xml", cells},
+  });
+}
+
+// The parsed workbook is bounded as the unpacked bytes are: past two million elements in its
+// parts (a sheet of empty rows packed in 409 KB once took 2.2 GB before it was refused) the
+// reader and the writer refuse it before parsing, naming why; the file stays as it was.
+TEST(XlsxWorkbookFailures, AWorkbookOfMoreThanTwoMillionElementsIsRefusedBeforeItIsParsed) {
+  test::ScratchFolder folder;
+  // The parts' other elements: workbook, sheets, sheet; Relationships, Relationship; worksheet,
+  // sheetData.
+  constexpr int kOthers = 7;
+  const auto enough = folder / "nog.xlsx";
+  const auto tooMany = folder / "for_stor.xlsx";
+  test::WriteFile(enough, WorkbookOfEmptyRows(2'000'000 - kOthers));
+  test::WriteFile(tooMany, WorkbookOfEmptyRows(2'000'000 - kOthers + 1));
+  EXPECT_EQ(ReadWorkbookFromXlsx(enough).SheetCount(), 1u);
+  const std::string bytes = test::ReadFile(tooMany);
+  for (const bool writing : {false, true}) {
+    try {
+      if (writing)
+        WriteCellsIntoXlsx(tooMany, tooMany, {{"Tom", 1, 1, Variant(1.0)}});
+      else
+        ReadWorkbookFromXlsx(tooMany);
+      ADD_FAILURE() << "read " << writing;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), kXlsxNotReadable);
+      EXPECT_NE(e.Description().find("more than 2000000 cells, rows and other elements"), std::string::npos)
+          << e.Description();
+    }
+  }
+  EXPECT_TRUE(test::ReadFile(tooMany) == bytes);
+}
+
 TEST(XlsxWorkbookFailures, ABadFileOrWriteIsRefusedAndTheFileStaysAsItWas) {
   test::ScratchFolder folder;
   const auto good = folder / "indata.xlsx";

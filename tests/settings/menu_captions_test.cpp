@@ -35,7 +35,7 @@ class MenuCaptions : public test::StateTest {
 };
 
 TEST_F(MenuCaptions, TheLanguageTableNamesTreeItemsWithTheirDesignCaptions) {
-  ASSERT_EQ(MenuLanguageCaptions().size(), 107u);
+  ASSERT_EQ(MenuLanguageCaptions().size(), 108u);
   std::set<std::string_view> items;
   for (const MenuLanguageCaption& row : MenuLanguageCaptions()) {
     EXPECT_TRUE(items.insert(row.item).second) << row.item;
@@ -55,7 +55,7 @@ TEST_F(MenuCaptions, TheLanguageTableNamesTreeItemsWithTheirDesignCaptions) {
 TEST_F(MenuCaptions, EnglishItGivesEnglishOnlyForEnglish) {
   const std::map<std::string, std::string> english = {
       {"MNUFile_new2", "Residence"}, {"MNUBatchLoad", "fetch batch-layout"}, {"MNUBackUp_Free", "Reset to earlier run"},
-      {"mnu_dvut", "Peak cold temp"}, {"MNUMaxHeatPower", "Max heat-power"}, {"MNU_IndoorTempAverageShow", "Average indoor temperature"},
+      {"mnu_dvut", "Peak cold temp"}, {"mnusveby16", "Site"}, {"MNUMaxHeatPower", "Max heat-power"}, {"MNU_IndoorTempAverageShow", "Average indoor temperature"},
       {"MNU_Main_Indoortemp", "Indoor temperature"}, {"MNU_TESTNEW", "Testing version 12"}, {"MNU_ShowAllMenu", "Show all menus"}};
   const std::map<std::string, std::string> swedish = {
       {"MNUFile_new2", "Bostad"}, {"MNUClimateChange", "Skapa/Ändra klimat"}, {"MNU_TESTNEW", "Test av nya menyer"},

@@ -61,7 +61,7 @@ TEST_F(UserFiles, ExportsGoWhereTheExportsSaveDialogsStart) {
   EXPECT_EQ(ExportsFolder(), exports_ / "Projekt");
 }
 
-TEST_F(UserFiles, AProjectFolderInTheTemporaryOrTheProgramFolderOrMissingGivesTheDocumentsFolder) {
+TEST_F(UserFiles, AProjectFolderInTheTemporaryProgramOrHiddenDataFolderOrMissingGivesTheDocumentsFolder) {
   fs::remove_all(DocumentsFolder());
   popt().Adress().Project().Dir = (temp_ / "QN7").string();
   EXPECT_EQ(ExportsFolder(), DocumentsFolder());
@@ -74,6 +74,11 @@ TEST_F(UserFiles, AProjectFolderInTheTemporaryOrTheProgramFolderOrMissingGivesTh
   popt().SROOTDIR.clear();
   popt().Adress().Project().Dir = (exports_ / "gone").string();
   EXPECT_EQ(ExportsFolder(), DocumentsFolder());
+  // A new user's project folder, hidden in the application-data folder.
+  const fs::path hidden = AppDataFolder() / "QN7" / "Project";
+  fs::create_directories(hidden);
+  popt().Adress().Project().Dir = hidden.string();
+  EXPECT_EQ(ExportsFolder(), DocumentsFolder()) << "the hidden data folder";
 }
 
 TEST_F(UserFiles, AFreeNameNeverMeetsAnExistingFile) {

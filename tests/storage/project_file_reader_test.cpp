@@ -9,6 +9,8 @@
 #include <utility>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -60,6 +62,7 @@
 #include "storage/new_project.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_fields.h"
+#include "storage/project_open.h"
 #include "storage/project_file_writer.h"
 #include "hand_made_project_file.h"
 #include "model/run/climate_tables.h"
@@ -1158,6 +1161,168 @@ TEST_F(ProjectFileExtension, TheManualTariffsOwnFieldsAreKeptPerUnit) {
   ASSERT_EQ(Read(twoUnits), 0);
   EXPECT_TRUE(MyPrimEnergy()->Unit(2).Price.Taxa_man.SameExtensionAs(Taxesystem_man_Class()));
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+// The manual tariff's door in the project: a value no list or box of the tariff window holds,
+// in a project saved before the tariff's other doors checked it, was refused with the whole open
+// (a supply temperature split of 4, text 9120) or opened without a word and failed every pricing
+// (an extra fee row of 65536: Overflow). Now the project opens through the user's open with the
+// value brought into range and one message naming the unit and the value; the file stays as it is.
+class ManualTariffDoor : public ProjectFileExtension {
+ protected:
+  void SetUp() override {
+    ProjectFileExtension::SetUp();
+    popt().Language().SetStrings(9776, "<brought into range>");
+    Sound();
+  }
+  // The unit's own name, and a fuel it can buy: the run after the open then shows no message.
+  void Sound() {
+    PlainFile();
+    MyPrimEnergy()->Unit(1).Name = "Nätet";
+    MyPrimEnergy()->Unit(1).Efficiency = 1.0f;
+    MyPrimEnergy()->Unit(1).Energy = 1.0f;
+  }
+  Taxesystem_man_Class& Tariff() { return MyPrimEnergy()->Unit(1).Price.Taxa_man; }
+  // The bytes written, opened as the user opens a project; the reader's message boxes.
+  bool Open(const std::string& bytes) {
+    CloseAll();
+    const fs::path path = folder_.path() / "projekt.QN7";
+    test::WriteFile(path, bytes);
+    boxes_.Clear();
+    OpenFileByPath(path.string(), 0, 1);
+    EXPECT_TRUE(test::ReadFile(path) == bytes);
+    return storageState().Pl_FileOpened == 1;
+  }
+};
+
+TEST_F(ManualTariffDoor, AValueOutsideTheWindowsListsIsBroughtIntoRangeAndSaid) {
+  using T = Taxesystem_man_Class;
+  const struct {
+    const char* what;
+    void (*damage)(T&);
+    bool (*mended)(const T&);
+    const char* line;
+  } cases[] = {
+      {"split 4", [](T& t) { t.Framledningstemp_scale = 4; }, [](const T& t) { return t.Framledningstemp_scale == 3; },
+       "Framledningstemp_scale: 4 -> 3"},
+      {"13 levels", [](T& t) { t.EffektValP = 13; }, [](const T& t) { return t.EffektValP == 12; }, "EffektValP: 13 -> 12"},
+      {"resolution -2", [](T& t) { t.EnergiValP = -2; }, [](const T& t) { return t.EnergiValP == 0; }, "EnergiValP: -2 -> 0"},
+      {"extra fee row 65536", [](T& t) { t.Energiavgift_ExtraTabell(2) = 65536.0f; },
+       [](const T& t) { return t.Energiavgift_Extra(2) == 0; }, "Energiavgift_Extra(2): 65536 -> 0"},
+      {"extra subject 1e10", [](T& t) { t.ExtraEnergi(1, 2) = 1e10f; }, [](const T& t) { return t.ExtraEnergi(1, 2) == 0.0f; },
+       "ExtraEnergi(1, 2): 1E+10 -> 0"},
+      {"extra amount 1e30", [](T& t) { t.ExtraEnergi(6, 1) = 1e30f; },
+       [](const T& t) { return t.ExtraEnergi(6, 1) == 0.0f; }, "ExtraEnergi(6, 1): 1E+30 -> 0"},
+      // The return temperature divides by the flow: 0 priced every run at infinity.
+      {"flow 0", [](T& t) { t.FlowDim = 0.0f; }, [](const T& t) { return t.FlowDim == 0.18f; }, "FlowDim: 0 -> 0.18"},
+      {"return temperature 1e30", [](T& t) { t.ReturnTempDim = 1e30f; }, [](const T& t) { return t.ReturnTempDim == 43.0f; },
+       "ReturnTempDim: 1E+30 -> 43"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sound();
+    c.damage(Tariff());
+    const std::string damaged = Written();
+    Bv().Bv_Totalyta = 111.0f;
+    ASSERT_TRUE(Open(damaged));
+    EXPECT_EQ(Bv().Bv_Totalyta, 240.0f);
+    EXPECT_TRUE(c.mended(Tariff()));
+    ASSERT_EQ(boxes_.MsgBoxCount(), 1u) << boxes_.Prompts()[0] << "|" << boxes_.Prompts().back();
+    EXPECT_EQ(boxes_.Prompts()[0], std::string("<brought into range>\nNätet (1), ") + c.line);
+    // Priced without Overflow: 1000 kWh in July is 1000 / 744 = 1.34 kW, a return temperature of
+    // trunc(100 - 1344 / (0.18 * 4171) * 0.9317) = 98 degC, not below the summer bonus's 50: the
+    // summer row's 0.25 kr/kWh.
+    EXPECT_EQ(Tariff().MonthFee(7, 1000.0f), 0.25f);
+    // Saved again, the project opens without a word.
+    const std::string mended = Written();
+    ASSERT_TRUE(Open(mended));
+    EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+    EXPECT_TRUE(c.mended(Tariff()));
+  }
+}
+
+// Every value the tariff window's lists can show, and the ends of its boxes' ranges, written into a
+// project, saved and opened again: the same tariff, and no message.
+TEST_F(ManualTariffDoor, EveryValueTheWindowCanShowIsSavedAndOpenedAgain) {
+  for (Integer i = 0; i <= Taxesystem_man_Class::kMaxEffektValP; ++i) {
+    SCOPED_TRACE(i);
+    Sound();
+    Taxesystem_man_Class& t = Tariff();
+    t.EffektValP = i;
+    t.EnergiValP = static_cast<Integer>(i % 5);
+    t.Framledningstemp_scale = static_cast<Integer>(i % 4);
+    t.EffektberäkningsTyp = static_cast<Integer>(i % 2);
+    t.ExtraEnergiAntal = 3;
+    for (Integer r = 1; r <= 12; ++r) t.Energiavgift_ExtraTabell(r) = static_cast<Single>((r + i) % 4);
+    t.Energiavgift_ExtraTabell(12) = i == 0 ? 255.0f : t.Energiavgift_ExtraTabell(12);
+    for (Integer j = 1; j <= 3; ++j)
+      for (Integer k : {1, 2, 4, 5, 7})
+        t.ExtraEnergi(k, j) = static_cast<Single>((i + j + k) % (Taxesystem_man_Class::ExtraListHighest(k) + 2) - 1);
+    t.ExtraEnergi(3, 1) = i % 2 == 0 ? -100.0f : 200.0f;
+    t.ExtraEnergi(6, 1) = i % 2 == 0 ? -1.0e5f : 1.0e5f;
+    t.FlowDim = i % 2 == 0 ? 0.001f : 1.0e4f;
+    t.PowerDim = i % 2 == 0 ? 0.0f : 1.0e6f;
+    t.ReturnTempDim = i % 2 == 0 ? 0.0f : 200.0f;
+    t.Framledningstemp(i) = 200.0f;
+    const Taxesystem_man_Class kept = t;
+    const std::string written = Written();
+    ASSERT_TRUE(Open(written));
+    for (const std::string& p : boxes_.Prompts()) ADD_FAILURE() << p;
+    EXPECT_TRUE(Tariff().SameExtensionAs(kept));
+    EXPECT_EQ(Tariff().EffektberäkningsTyp, kept.EffektberäkningsTyp);
+    // Saved again, the extension section is the same bytes (the rest names the file's path).
+    const auto section = [](const std::string& bytes) {
+      return bytes.substr(bytes.rfind(test::LeBytes().F32(project_file::kExtensionMark).str()));
+    };
+    EXPECT_TRUE(section(Written()) == section(written));
+  }
+}
+
+// No writer stores a Single or Double that is no number: one anywhere in the file, in a field
+// or inside a record the field list hands on, refuses the project. The project open before stays
+// as it was, the file is not put in the recent list, and the file stays as it is. A project with
+// 25 of them once opened without a word.
+TEST_F(ManualTariffDoor, AValueThatIsNoNumberAnywhereRefusesTheProject) {
+  // Each place holds a mark no other value of the file holds, whose bytes (at each place the
+  // file keeps the value) are then made NaN or an infinity: the writer itself refuses to write one.
+  constexpr Single kMark = 1234.5677f;
+  const struct {
+    const char* what;
+    void (*mark)();
+  } cases[] = {
+      {"a field", [] { Bv().Bv_Leaking = kMark; }},
+      {"the manual tariff's record", [] { MyPrimEnergy()->Unit(1).Price.Taxa_man.Fastavgift(3) = kMark; }},
+      {"the seasonal tariff's record", [] { MyPrimEnergy()->Unit(1).Price.Taxa.EnergiPris(2, 1) = kMark; }},
+      {"the manual tariff's extension", [] { MyPrimEnergy()->Unit(1).Price.Taxa_man.ExtraEnergi(6, 1) = kMark; }},
+      {"the simple hot water's record", [] { QVV().TempKallvatten = kMark; }},
+      {"the hot water's record", [] { hotWater().SommerCorr = kMark; }},
+  };
+  const std::string mark = test::LeBytes().F32(kMark).str();
+  for (const auto& c : cases) {
+    // A fresh project each: the mark must be in one place alone.
+    TearDown();
+    SetUp();
+    popt().SetProjectFileMemoryNrMax(5);
+    c.mark();
+    const std::string marked = Written();
+    ASSERT_NE(marked.find(mark), std::string::npos) << c.what;
+    // The mark itself reads.
+    ASSERT_TRUE(Open(marked)) << c.what;
+    for (const Single bad : {std::numeric_limits<Single>::quiet_NaN(), -std::numeric_limits<Single>::infinity()}) {
+      SCOPED_TRACE(std::string(c.what) + (std::isnan(bad) ? " NaN" : " -inf"));
+      std::string damaged = marked;
+      for (std::size_t at = damaged.find(mark); at != std::string::npos; at = damaged.find(mark, at + 4))
+        damaged.replace(at, 4, test::LeBytes().F32(bad).str());
+      Sound();
+      popt().SetProjectFileMemory(1, "/förra/projekt.QN7");
+      Bv().Bv_Totalyta = 111.0f;
+      EXPECT_FALSE(Open(damaged));
+      EXPECT_EQ(Bv().Bv_Totalyta, 111.0f);
+      EXPECT_EQ(popt().ProjectFileMemory(1), "/förra/projekt.QN7");
+      // The open's failure, after the damaged section's own message where the section holds it.
+      EXPECT_EQ(boxes_.MsgBoxCount(), std::string(c.what) == "the manual tariff's extension" ? 2u : 1u);
+    }
+  }
 }
 
 }  // namespace

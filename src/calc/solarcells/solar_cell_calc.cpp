@@ -249,6 +249,11 @@ void SolarcellDetailedClass::StartAfresh() {
   sums_.SpareAll();
 }
 
+void SolarcellDetailedClass::FreeHours() {
+  demand_ = {};
+  demandDue_ = false;
+}
+
 Primärenergi& SolarcellDetailedClass::Supply() const {
   Primärenergi* supply = supply_ != nullptr ? supply_ : MyPrimEnergy();
   if (supply == nullptr) Raise(Err::ObjectNotSet);

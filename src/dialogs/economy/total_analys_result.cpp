@@ -268,8 +268,9 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
     ResultText(8, r) = GetRough(EnergiResult(a, 0, N));
     ResultText(9, r) = GetRough(EnergiResult(a, 0, 0) - EnergiResult(a, 0, N));
     ResultText(10, r) = ResultF2(DriftKostnad(a, 0, N) / 1000.0f);
-    ResultText(11, r) = page ? ResultF2((DriftKostnad(a, 0, 0) - DriftKostnad(a, 0, N)) / 1000.0f)
-                             : ResultF2(Besparing(a, 0, N) / 1000.0f);
+    // The package's saving: the base's running cost less the cost with every measure, on screen
+    // as on the page (the last step's own saving is its row's).
+    ResultText(11, r) = ResultF2((DriftKostnad(a, 0, 0) - DriftKostnad(a, 0, N)) / 1000.0f);
     ResultText(12, r) = "-";
     if (!page) ResultText(13, r) = ResultF2(IntRäntaTot(a, N));
     MainLast += 2;

@@ -297,6 +297,12 @@ std::vector<ControlDesign> BuildDesign() {
 // A factor, or "-" where it is 999 or the data object lacks it.
 std::string Factor(const RequirementSheetValues::Number& value) {
   if (!value || *value == kNotApplicable) return kMissing;
+  return SheetFactor(value);
+}
+
+// The geographical factor of the site's table, two decimals.
+std::string GeoFactor(const RequirementSheetValues::Number& value) {
+  if (!value || *value == kNotApplicable) return kMissing;
   return Format(*value, "0.00");
 }
 
@@ -356,7 +362,7 @@ void FillPrimaryEnergySheet(FormAccess& sheet, RequirementSheetSource& source) {
 
   sheet.SetCaption(SheetText(19), RegulationText("sammanvägt korrektion\rVikt.vägt = ") +
                                       Factor(v.Viktningsfaktor_Värme_PE) +
-                                 "\rFgeo = " + Factor(v.Primärenergifaktor_Ort));
+                                 "\rFgeo = " + GeoFactor(v.Primärenergifaktor_Ort));
   sheet.SetCaption("VägtPE_Värme", Factor(v.Viktningsfaktor_Värme_TOT));
 
 

@@ -269,7 +269,7 @@ std::string Shown(const RequirementSheetValues::Text& text) { return text ? *tex
 // A factor, or "-" where it does not apply (`marker` 999) or the object lacks it.
 std::string Factor(const RequirementSheetValues::Number& marker, const RequirementSheetValues::Number& value) {
   if (!marker || *marker == kNotApplicable) return kMissing;
-  return Shown(value);
+  return SheetFactor(value);
 }
 
 bool Positive(const RequirementSheetValues::Number& value) { return value && *value > 0.0f; }
@@ -332,6 +332,16 @@ void ShowAvailability(FormAccess& sheet, const char* button, bool available) {
 
 std::string SheetNumber(const RequirementSheetValues::Number& value, std::string_view pattern) {
   return sheet25::Shown(value, pattern);
+}
+
+std::string SheetFactor(const RequirementSheetValues::Number& value) {
+  if (!value) return std::string(sheet25::kMissing);
+  std::string text = Format(*value, "0.0000");
+  // Trailing zeros go, down to two decimals after the locale's decimal sign.
+  const std::size_t sign = text.find_last_not_of("0123456789");
+  if (sign != std::string::npos)
+    while (text.size() > sign + 3 && text.back() == '0') text.pop_back();
+  return text;
 }
 
 void SetSheetLine(FormAccess& sheet, const ControlId& label, const std::string& text, std::int32_t color) {

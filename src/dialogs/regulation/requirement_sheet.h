@@ -117,6 +117,10 @@ struct RequirementRow {
 void FillSheetFigures(FormAccess& sheet, const RequirementSheetValues& v);
 // A value as "0.00" (or the pattern), "-" when the data object lacks it.
 std::string SheetNumber(const RequirementSheetValues::Number& value, std::string_view pattern = "0.00");
+// A weighting factor as "0.00", with up to four decimals where it has them: a sum shown times the
+// factor shown gives the product shown ("15.02 * 0.7676 => 11.53", not "* 0.77"). "-" when the
+// data object lacks it.
+std::string SheetFactor(const RequirementSheetValues::Number& value);
 // A caption in the colour, not bold.
 void SetSheetLine(FormAccess& sheet, const ControlId& label, const std::string& text, std::int32_t color);
 // Shows the limit and the verdict of one requirement by the program's verdict rule (met black,

@@ -459,18 +459,11 @@ void HeatSystemDialog::LoadPrimSource_Click() {
     MsgBox(HeatSystemTextShown(kHsNoFileLoaded), vbOKOnly);
     return;
   }
-  // Read into a spare unit: a file that is no heat-plant file leaves the open unit as it was.
-  PrimärEnergiUnits read(OpenUnit());
-  if (read.LoadName(chosen.fileName.string()).empty()) {
+  // A file that is no heat-plant file, or holds a damaged record, leaves the open unit as it was.
+  if (!OpenUnit().LoadHeatPlant(chosen.fileName.string())) {
     MsgBox(HeatSystemTextShown(kHsNoFileLoaded), vbOKOnly);
     return;
   }
-  // A damaged unit record loads nothing.
-  if (read.LoadLong(chosen.fileName.string()) != 0) {
-    MsgBox(HeatSystemTextShown(kHsNoFileLoaded), vbOKOnly);
-    return;
-  }
-  OpenUnit() = std::move(read);
   UnitOptionSets_Click();
 }
 

@@ -38,7 +38,7 @@ constexpr FieldRange kBatchRanges[] = {
     {1.0, 1.0e5, true, true, ""},           // ScenarioCount
     {0.0, 2000.0, true, true, ""},          // ImportDataCount: the catalogue holds at most 2000
     {0.0, 1.0e9, true, true, "", 0, true},  // ScenarioCellValue: an empty cell holds nothing
-    {-100.0, 1.0e5, true, true, "", 0, true},  // ImportIndex: empty is 0
+    {-100.0, 32767.0, true, true, "", 0, true},  // ImportIndex: empty is 0; held as an Integer
     {0.0, 1048576.0, true, true, "", 0, true},  // ImportSheetSize: a sheet's rows; empty is 0
 };
 

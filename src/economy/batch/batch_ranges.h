@@ -34,7 +34,7 @@ enum class BatchField {
   ScenarioCount,       // the other counts
   ImportDataCount,     // the spreadsheet import's number of data rows
   ScenarioCellValue,   // a figure typed into the scenario's split table (digits and a point)
-  ImportIndex,         // an index of a variable in the import's template (-100 is the lowest any takes)
+  ImportIndex,         // an index of a variable in the import's template (-100 is the lowest any takes, an Integer the highest)
   ImportSheetSize,     // a number of rows or columns of a sheet
 };
 

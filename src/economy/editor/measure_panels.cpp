@@ -22,6 +22,14 @@ namespace qn7 {
 
 namespace {
 
+// A new measure's name: the type and the subtype, the type once where the subtype already begins
+// with it ("Manuell" and "Manuell indata").
+std::string TypeAndSubtype(const std::string& type, const std::string& sub) {
+  if (sub.empty()) return type;
+  if (!type.empty() && sub.compare(0, type.size(), type) == 0) return sub;
+  return type + " " + sub;
+}
+
 const char* const kPanelTitles[kMeasurePanelTypes] = {
     "Manuell inmatning", "Fasadåtgärder", "Fönsteråtgärder", "Takåtgärder", "Bottenplatta och källaråtgärder",
     "Klimathållningssystem", "Belysningsåtgärder", "Värmeproduktionsåtgärder", "Apparater",
@@ -327,7 +335,7 @@ bool MeasurePanels::ChooseSubtype(Integer index, Integer position) {
   if (screen_.newItem || screen_.autoName) {
     const std::string sub =
         position >= 0 && position < static_cast<Integer>(p.subtypes.entries.size()) ? p.subtypes.entries[static_cast<std::size_t>(position)] : "";
-    editor_.SetName(TypeText(screen_.selIndex) + " " + sub);
+    editor_.SetName(TypeAndSubtype(TypeText(screen_.selIndex), sub));
   }
   SetÅtgärdadArea(M());
   if (!BuildPanel(index)) return false;
@@ -724,7 +732,7 @@ void MeasurePanels::SetFileText(Integer index, std::string_view text) {
     const Integer s = p.subtypes.index;
     const std::string sub =
         s >= 0 && s < static_cast<Integer>(p.subtypes.entries.size()) ? p.subtypes.entries[static_cast<std::size_t>(s)] : "";
-    editor_.SetName(TypeText(screen_.selIndex) + " " + sub + " " + BaseFileName(text));
+    editor_.SetName(TypeAndSubtype(TypeText(screen_.selIndex), sub) + " " + BaseFileName(text));
   }
 }
 

@@ -217,7 +217,7 @@ void TotalAnalysCalcylClass::DrawInvestDiagram(FormAccess& Frm) {
     std::string suffix;
     if (showRate) {
       const Variant p = Itteration_1(CSng(C + cost), CSng(B + saving), CSng(n), CSng(n), 0.0f, 0, 0, 0);
-      suffix = " (" + Format(p.ToDouble(), "0.000") + "%)";
+      suffix = " (" + RateShown(p.ToDouble(), "0.000") + ")";
     }
     if (names) {
       const double half = (WindowNumber(Frm, {"My_VBesp", i}) + WindowNumber(Frm, {"My_EBesp", i})) / 2.0;
@@ -342,7 +342,7 @@ void TotalAnalysCalcylClass::DrawChainDiagram(FormAccess& Frm, bool quoted) {
       const Variant p = quoted ? Itteration_1(CSng(x + dx), CSng(y + dy), T, T, 0.0f,
                                               static_cast<Integer>(WindowNumber(Frm, "OptionVALUE.UseKalkylRenta")), 0, 0)
                                : Itteration_1(CSng(x + dx), CSng(y + dy), T, T, 0.0f, 0, 0, 0);
-      suffix = " (" + Format(p.ToDouble(), "0.000") + "%)";
+      suffix = " (" + RateShown(p.ToDouble(), "0.000") + ")";
     }
     if (names) {
       const double h = quoted ? dx : WindowNumber(Frm, {"MyNuKost", i});

@@ -41,7 +41,10 @@ AxisScale ScaleFor(double sum) {
 // N, the text of `Nro` read as a typed number.
 double MeasureCount(FormAccess& W) { return TextToDouble(W.Text("Nro")); }
 
-std::string RateText(double v) { return Format(v, v > 99.99999 ? "0" : "0.00"); }
+// A losing set of steps reads as the analysis's rows read it, not as a rate of 0 or a bound.
+std::string RateText(double v) {
+  return TotalAnalysCalcylClass::RateShown(v, v > 99.99999 ? "0" : "0.00", false);
+}
 
 }  // namespace
 
@@ -144,8 +147,12 @@ void TotalAnalysCalcylClass::Autos_Click() {
   }
   for (int k = 1; k <= 7; ++k) W.SetCaption({"Totals", k}, NStr(CSng(T[k])));
   W.SetCaption({"Totals", 8}, "-");
-  if (optionMode == 3.0) W.SetCaption({"Totals", 9}, NStr(WindowNumber(W, {"MyProcAccA", count - 1})));
-  if (optionMode == 4.0) W.SetCaption({"Totals", 9}, NStr(WindowNumber(W, {"MyProcAccN", count - 1})));
+  const auto totalRate = [&](const char* list) {
+    const double r = WindowNumber(W, {list, count - 1});
+    return r <= kNeverRepaysRate ? RateText(r) : NStr(r);
+  };
+  if (optionMode == 3.0) W.SetCaption({"Totals", 9}, totalRate("MyProcAccA"));
+  if (optionMode == 4.0) W.SetCaption({"Totals", 9}, totalRate("MyProcAccN"));
   const bool energyFirst = WindowSwitch(W, {"VPrim", 0});
   const int a = energyFirst ? kAlignLeft : kAlignCenter, b = energyFirst ? kAlignCenter : kAlignLeft;
   layout.SetAlignment({"Totals", 2}, a);

@@ -100,7 +100,7 @@ void TotalAnalysCalcylClass::DrawProfitChain(FormAccess& Frm, ChainKind kind, in
     if (Option(Frm, "OptionVALUE.ShowNrInGraph") == 1.0) label += Format(static_cast<double>(i), "0 ");
     if (Option(Frm, "OptionVALUE.ShowNameInGraph") == 1.0) label += Frm.Text({"MyName", i}) + " ";
     if (Option(Frm, "OptionVALUE.ShowPercentInGraph") == 1.0 && !list)
-      label += " (" + Format(rate(i), pattern) + "%)";
+      label += " (" + RateShown(rate(i), pattern.c_str()) + ")";
     const Long colour = MeasureColour(Frm, i);
     const auto segment = [&] {
       if (segments) c.Line(X * CFC, Y * CFB, (X + cost) * CFC, (Y + saving) * CFB, colour);
@@ -164,7 +164,7 @@ void TotalAnalysCalcylClass::DrawProfitChain(FormAccess& Frm, ChainKind kind, in
     c.SetCurrentX(Option(Frm, "OptionVALUE.XPos"));
     c.SetCurrentY(Option(Frm, "OptionVALUE.YPos") + i * H);
     std::string row = Format(static_cast<double>(i), "0") + " " + Frm.Text({"MyName", i});
-    if (Option(Frm, "OptionVALUE.ShowPercentage") == 1.0) row += " (" + Format(rate(i), pattern) + "%)";
+    if (Option(Frm, "OptionVALUE.ShowPercentage") == 1.0) row += " (" + RateShown(rate(i), pattern.c_str()) + ")";
     PrintHere(c, row);
   }
 }

@@ -9,6 +9,7 @@
 #include "common/numeric_helpers.h"
 #include "economy/investment/checked_math.h"
 #include "economy/investment/window_numbers.h"
+#include "economy/measures/result_rows.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
@@ -17,15 +18,13 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
+#include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
 
 namespace im = investment_math;
-
-// The lowest accumulated rate searched (-99 %): a package not repaid even there shows it.
-constexpr double kLowestAccumulatedRate = -0.99;
 
 TotalAnalysCalcylClass::TotalAnalysCalcylClass() = default;
 TotalAnalysCalcylClass::~TotalAnalysCalcylClass() = default;
@@ -77,17 +76,19 @@ Single TotalAnalysCalcylClass::NuValueInvest(Single T, Single I, Single L, Singl
 Variant TotalAnalysCalcylClass::Itteration_1(Single I, Single E, Single T, Single L, Single iFix, Integer fixMode,
                                              Integer reinvest, Integer restFlag) {
   const Single life = reinvest != 0 ? L : -L;
-  // Nothing saved: no rate exists.
-  if (!(E > 0.0f)) return Variant(Integer{0});
+  // Nothing saved: the investment never comes back.
+  if (!(E > 0.0f)) return Variant(kNeverRepaysRate);
   const std::optional<double> investRate =
       fixMode == 0 ? std::nullopt : std::optional<double>(fixMode == 1 ? iFix / 100.0 : 0.0);
-  // Valued so that a renewal or a residual value stays within the numbers at -99 %, where their
-  // present values are 100^years.
+  // Valued so that a renewal or a residual value stays within the numbers down to -100 %, where
+  // their present values grow without bound.
   const auto balance = [&](double r) { return EqualPointBalance(r, I, E, T, life, restFlag == 1, investRate); };
   const std::optional<double> r = RateOfReturn(balance);
   if (r) return Variant(static_cast<Single>(*r * 100.0));
-  // Still gaining at the top of the search (nothing to pay back): no rate settles.
-  return Variant(Integer{balance(-0.99) > 0.0 ? Integer{-999} : Integer{0}});
+  // Still gaining at the top of the search (nothing to pay back): no rate settles; else no rate
+  // repays it.
+  if (balance(kLowestRateSearched) > 0.0) return Variant(Integer{-999});
+  return Variant(kNeverRepaysRate);
 }
 
 Single TotalAnalysCalcylClass::KalcylRäntaAccN(Integer n) { return AccumulatedRate(Window(), n); }
@@ -103,17 +104,21 @@ Single TotalAnalysCalcylClass::AccumulatedRate(FormAccess& W, Integer n) {
     S += savings.back();
     K += WindowNumber(W, {"My_Kost", i});
   }
-  if (S < 0.001 || K < 0.001) return 99999.0f;
+  // Nothing saved never repays; savings without an investment repay at any rate.
+  if (S < 0.001) return kNeverRepaysRate;
+  if (K < 0.001) return 99999.0f;
   // The rate at which the savings, each over its own life, are worth the investments; a loss
   // gives its negative rate, so that a demand line never counts a losing package as meeting 0 %.
+  double longest = 0.0;
+  for (double life : lives) longest = std::max(longest, life);
   const auto balance = [&](double rate) {
-    double worth = 0.0;
-    for (std::size_t i = 0; i < savings.size(); ++i) worth += savings[i] * AnnuityPresentValueFactor(rate, lives[i]);
-    return worth - K;
+    return SavingsBalance(rate, K, longest, [&](auto add) {
+      for (std::size_t i = 0; i < savings.size(); ++i) add(savings[i], lives[i]);
+    });
   };
-  const std::optional<double> rate = RateOfReturn(balance, kLowestAccumulatedRate);
+  const std::optional<double> rate = RateOfReturn(balance);
   if (rate) return CSng(*rate * 100.0);
-  return balance(kLowestAccumulatedRate) > 0.0 ? 99999.0f : CSng(kLowestAccumulatedRate * 100.0);
+  return balance(kLowestRateSearched) > 0.0 ? 99999.0f : kNeverRepaysRate;
 }
 
 double TotalAnalysCalcylClass::Calc(double q, double p) {
@@ -155,6 +160,11 @@ std::string TotalAnalysCalcylClass::NStr(double v) {
   // Thousands of millions, so the figure stays below a thousand as in the rows above.
   if (a < 1e12) return Format(v / 1e9, "0") + "E+9";
   return Format(v, "0.00E+0");
+}
+
+std::string TotalAnalysCalcylClass::RateShown(double v, const char* pattern, bool percentSign) {
+  if (v <= kNeverRepaysRate) return popt().Language().Strings(kNeverRepaysText);
+  return Format(v, pattern) + (percentSign ? "%" : "");
 }
 
 double TotalAnalysCalcylClass::Log10(double x) { return investment_math::Log10Checked(x); }

@@ -76,6 +76,9 @@ class TotalAnalysCalcylClass {
 
   // ---- Number functions.
   static std::string NStr(double v);
+  // A rate (percent) as the window shows it, by `pattern` with "%" after it, or the analysis's
+  // "never repays" where no rate repays the investment.
+  static std::string RateShown(double v, const char* pattern, bool percentSign = true);
   static double Log10(double x);
 
   // ---- Unit scales (thousands).

@@ -72,10 +72,15 @@ bool HasExtension(const std::string& path, const char* extension) {
   return LCase(std::filesystem::path(path).extension().string()) == extension;
 }
 
-// A unit file of the supply dialog (".huu", stamped with its version) or a heating-system part
-// file (".qhp", the bare unit record).
+// A unit file of the supply dialog (".huu", stamped with its version), a heat-plant file of the
+// supply window and the shipped plants (".qn7heatp") or a heating-system part file (".qhp", the
+// bare unit record).
 std::shared_ptr<PrimärEnergiUnits> ReadUnitFile(const std::string& path) {
   auto unit = std::make_shared<PrimärEnergiUnits>();
+  if (HasExtension(path, ".qn7heatp")) {
+    if (!unit->LoadHeatPlant(path)) throw NotApplied{"Kan inte läsa filen '" + path + "'"};
+    return unit;
+  }
   if (HasExtension(path, ".huu")) {
     if (!LoadUnitFile(path, *unit)) throw NotApplied{"Kan inte läsa filen '" + path + "'"};
     return unit;
@@ -355,8 +360,13 @@ class Applier {
       }
       case 2: {
         const std::string f = m_.Data(1);
+        // Two deliberate departures. No input box asks for another name when the unit file is
+        // missing: the measure's cases are applied in batches on worker threads, where no question
+        // can wait for the user, and the same measure would ask once per case. And a missing unit
+        // file leaves the system as it is, the measure not applied, rather than removing the old
+        // unit and adding none: that would price and rank a system short of a unit as though the
+        // measure had been carried out.
         if (f.empty()) InputError(1, ": Ingen information om indatafil för enhet!");
-        // A unit file that is missing leaves the system as it is rather than removing the old unit.
         if (!UnitFileExists(f)) throw NotApplied{"Kan inte hitta filen '" + f + "'"};
         auto unit = ReadUnit(f);
         if (pOld == pNew) {

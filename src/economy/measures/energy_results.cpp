@@ -61,6 +61,12 @@ Single Scaled(double value, Single area) { return static_cast<Single>(static_cas
 
 }  // namespace
 
+bool HeatCarrierBooks(Integer carrier, Integer fuelNr) {
+  if (fuelNr == -1) return false;
+  if (carrier == kCarrierHeatFuel12) return fuelNr == 1 || fuelNr == 2;
+  return fuelNr != 3 && fuelNr != 15;
+}
+
 bool ElectricCooling() {
   const BvInput& bv = Bv();
   const bool bought = bv.Bv_CoolFactor[1] == 1.0f || (Bl().HVACDAY == 1 && bv.Bv_CoolFactor[2] == 1.0f);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/numeric_helpers.h"
 #include "model/economy/total_analys_atgard_class.h"
 #include "model/economy/total_analys_class.h"
 #include "runtime/types.h"
@@ -57,13 +58,10 @@ Single NormDriftKostnad(TotalAnalysÅtgärdClass& measure);
 
 // ---- Profitability ----------------------------------------------------------------------------
 
-// The internal rate of a measure whose savings never repay it (no saving, or no life time): the
-// bottom of the scale, every krona lost. Ranks below every rate found and marks "no gain".
-inline constexpr Single kNeverRepaysRate = -100.0f;
 // Internal rate in percent of one measure: x the yearly saving per unit of investment, n the life
 // in years; the rate r at which x equals the capital-recovery factor r / (1 - (1 + r)^-n), found
-// to 1e-7 percent points from -99 % up (a loss gives a negative rate), kNeverRepaysRate when
-// x <= 0 or n <= 0.
+// to 1e-7 percent points from just above -100 % up (a loss gives a negative rate),
+// kNeverRepaysRate (numeric helpers) when x <= 0 or n <= 0 or no rate repays it.
 Single GetRent(Single x, Single n);
 // The package's rate over analysis positions 1..n, in percent or a reserved value.
 Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n);

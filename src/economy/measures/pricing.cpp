@@ -11,6 +11,7 @@
 #include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/heat_supply_cost.h"
+#include "model/supply/energy_price.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -37,25 +38,56 @@ std::string Upper(const std::string& text) {
   return u;
 }
 
-// The heat supply's own prices, shared out by the uses H, V, W.
-Single HeatSupplyPrice(TotalAnalysClass& a, Single Energy, Integer Unit, Integer H, Integer V, Integer W) {
+// Heat priced by the production units that bought it, each by its own price or tariff on its
+// own bought energy (a heat pump's electricity, a collector's sun and a unit without fuel are
+// not heat bought). A year that differs from the run's (a manual measure, a package priced on the
+// base case's supply) shares its energy and power among the units as the run shares them.
+Single HeatSupplyPrice(TotalAnalysClass& a, Single POwer, Single Energy, Integer Unit, Integer carrier) {
   Primärenergi* supply = MyPrimEnergy();
   if (!supply) return a.PrisVärme * Energy;
-  const HeatUses uses = {H == 1, V == 1, W == 1};
-  const Single S = static_cast<Single>(HeatSupplyDelivered(*supply, uses));
-  if (!(S > 0.000001f)) return a.PrisVärme * Energy;
-  const double q = static_cast<double>(Energy) / S;
-  return static_cast<Single>(q * HeatSupplyCost(*supply, uses, Unit));
+  const auto taken = [&](Integer u) -> const PrimärEnergiUnits* {
+    if (Unit != 0 && u != Unit) return nullptr;
+    const PrimärEnergiUnits* unit = supply->UnitPtr(u).get();
+    return unit && HeatCarrierBooks(carrier, unit->FuelNr) ? unit : nullptr;
+  };
+  double bought = 0.0, billed = 0.0;
+  for (Integer u = 1; u <= supply->UnitNr; ++u) {
+    if (const PrimärEnergiUnits* unit = taken(u)) {
+      bought += GetEne(u, 3);
+      billed += TariffBilledPower(unit->Price);
+    }
+  }
+  // No heat bought by the units and none to price (a tariff's fees fall due all the same); heat
+  // without a unit that bought it has no price of the supply's.
+  const bool none = !(bought > 0.000001);
+  if (none && Energy > 0.000001f) return a.PrisVärme * Energy;
+  const double f = none ? 1.0 : Energy / bought;
+  const double g = billed > 0.0 ? POwer / billed : 1.0;
+  const bool asRun = std::fabs(f - 1.0) < 1e-6 && std::fabs(g - 1.0) < 1e-6;
+  double cost = 0.0;
+  for (Integer u = 1; u <= supply->UnitNr; ++u) {
+    const PrimärEnergiUnits* unit = taken(u);
+    if (!unit) continue;
+    const PriceAdvanced& price = unit->Price;
+    if (!PricedByTariff(price)) {
+      cost += static_cast<double>(price.Value()) * supply->Energy(0, 0, 3, u) * f;
+    } else if (asRun) {
+      cost += TariffTotalCost(price);
+    } else {
+      cost += TariffCostOf(price, static_cast<Single>(TariffBilledPower(price) * g), static_cast<Single>(GetEne(u, 3) * f));
+    }
+  }
+  return static_cast<Single>(cost);
 }
 
 }  // namespace
 
-Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer, Single Energy, Integer Unit, Integer H,
-                Integer V, Integer W, Single, Integer Entry) {
+Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer, Single Energy, Integer Unit, Integer,
+                Integer, Integer, Single, Integer Entry, Integer HeatCarrier) {
   const std::string kind = Upper(EnergyType);
   // The tariffs write their result members, so the caller's thread alone prices.
   if (kind == "VÄRME") {
-    if (a.PrisVärmeVal == 1) return HeatSupplyPrice(a, Energy, Unit, H, V, W);
+    if (a.PrisVärmeVal == 1) return HeatSupplyPrice(a, POwer, Energy, Unit, HeatCarrier);
     if (a.PrisVärmeTaxeUseSystem == 1) {
       FixedTable<Single, Bounds<0, 12>> months{};
       if (Entry >= 0 && Entry < TotalAnalysClass::kEntries) {
@@ -87,11 +119,12 @@ Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer
 
 Single GetPriceOfSaving(TotalAnalysClass& a, const std::string& EnergyType, Single Power_Before, Single Power_After,
                         Single Energy_Before, Single Energy_After, Integer Unit, Integer H, Integer V, Integer W,
-                        Single OldPrice, Integer EntryBefore, Integer EntryAfter) {
-  const Single before = (Upper(EnergyType) == "VÄRME" && a.PrisVärmeVal == 1)
-                            ? OldPrice
-                            : GetPrice(a, EnergyType, Power_Before, Energy_Before, Unit, H, V, W, OldPrice, EntryBefore);
-  const Single after = GetPrice(a, EnergyType, Power_After, Energy_After, Unit, H, V, W, OldPrice, EntryAfter);
+                        Single OldPrice, Integer EntryBefore, Integer EntryAfter, Integer HeatCarrier) {
+  const Single before =
+      (Upper(EnergyType) == "VÄRME" && a.PrisVärmeVal == 1)
+          ? OldPrice
+          : GetPrice(a, EnergyType, Power_Before, Energy_Before, Unit, H, V, W, OldPrice, EntryBefore, HeatCarrier);
+  const Single after = GetPrice(a, EnergyType, Power_After, Energy_After, Unit, H, V, W, OldPrice, EntryAfter, HeatCarrier);
   return before - after;
 }
 
@@ -191,7 +224,7 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   EnergiResult(a, 0, i) = EnergiResult(a, 2, i) + EnergiResult(a, 1, i) + EnergiResult(a, 3, i) + EnergiResult(a, 4, i);
 
   auto running = [&](int c, const char* kind, Integer h) {
-    DriftKostnad(a, c, i) = GetPrice(a, kind, a.EffektResult(c, i), EnergiResult(a, c, i), 0, h, h, h, 0.0f, i);
+    DriftKostnad(a, c, i) = GetPrice(a, kind, a.EffektResult(c, i), EnergiResult(a, c, i), 0, h, h, h, 0.0f, i, c);
   };
   running(5, "El", 0);
   running(1, "El", 0);
@@ -210,7 +243,7 @@ void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer 
   }
   auto saving = [&](int c, const char* kind, Integer h, Single oldPrice) {
     Besparing(a, c, i) = GetPriceOfSaving(a, kind, a.EffektResult(c, r), a.EffektResult(c, i), EnergiResult(a, c, r),
-                                          EnergiResult(a, c, i), 0, h, h, h, oldPrice, r, i);
+                                          EnergiResult(a, c, i), 0, h, h, h, oldPrice, r, i, c);
   };
   saving(1, "El", 0, 0.0f);
   saving(2, "Värme", 1, DriftKostnad(a, 2, r));

@@ -2,8 +2,9 @@
 // the present value of the yearly savings equals the investment, and the ranking of the selected
 // measures.
 //
-// Rates are fractions inside (0.05 = 5 % a year) and percent outside. Searches that cannot run
-// return marker values (0, 99999, -9999) that callers store and show as rates.
+// Rates are fractions inside (0.05 = 5 % a year) and percent outside. A rate is the root, found
+// down to -100 %, or kNeverRepaysRate where no rate repays the investment; searches that cannot
+// run return marker values (99999, -9999) that callers store and show as rates.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -25,11 +26,6 @@ Single PositionSaving(TA& a, int i) { return a.Carrier(TA::Besparing, 0, i); }
 Single PositionCost(TA& a, int i) { return a.Entry(TA::kostnad, i); }
 Single PositionLife(TA& a, int i) { return a.Entry(TA::Brukstid, i); }
 
-// The lowest rate a package's search looks at (-99.9 %).
-constexpr double kLowestPackageRate = -0.999;
-// The lowest rate a measure's own search looks at (-99 %).
-constexpr double kLowestSearchedRate = -0.99;
-
 }  // namespace
 
 Single GetRent(Single x, Single n) {
@@ -37,14 +33,13 @@ Single GetRent(Single x, Single n) {
   if (!(x > 0.0f) || !(n > 0.0f)) return kNeverRepaysRate;
   try {
     const double life = n;
-    const auto r = RateOfReturn([&](double rate) { return x * AnnuityPresentValueFactor(rate, life) - 1.0; },
-                                kLowestSearchedRate);
-    // Not repaid at the lowest rate searched: that rate is the honest bound. Still gaining at a
-    // billion percent: the recovery factor there is the rate itself.
-    if (!r) return x * AnnuityPresentValueFactor(kLowestSearchedRate, life) < 1.0
-                       ? CSng(kLowestSearchedRate * 100.0)
-                       : CSng(static_cast<double>(x) * 100.0);
-    return CSng(*r * 100.0);
+    const auto balance = [&](double rate) {
+      return SavingsBalance(rate, 1.0, life, [&](auto add) { add(x, life); });
+    };
+    if (const std::optional<double> r = RateOfReturn(balance)) return CSng(*r * 100.0);
+    // Not repaid above -100 %: never; still gaining at a billion percent: the recovery factor
+    // there is the rate itself.
+    return balance(kLowestRateSearched) > 0.0 ? CSng(static_cast<double>(x) * 100.0) : kNeverRepaysRate;
   } catch (const RuntimeError&) {
     MsgBox("Fel i Ränteberäkning", vbOKOnly);
     return 0.0f;
@@ -76,19 +71,21 @@ Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n) {
   if (Q == 1.0f) return 0.0f;
   // The rate at which the savings, each over its own life, are worth the investment, found to
   // 1e-7 points as a measure's own rate is, so that a package and its measures meet a limit alike.
+  double longest = 0.0;
+  for (int i = 1; i <= n; ++i) longest = std::max<double>(longest, PositionLife(analys, i));
   const auto balance = [&](double r) {
-    double worth = 0.0;
-    for (int i = 1; i <= n; ++i) worth += PositionSaving(analys, i) * AnnuityPresentValueFactor(r, PositionLife(analys, i));
-    return worth - I;
+    return SavingsBalance(r, I, longest, [&](auto add) {
+      for (int i = 1; i <= n; ++i) add(PositionSaving(analys, i), PositionLife(analys, i));
+    });
   };
   if (balance(0.0) > 0.0) {
     const std::optional<double> r = RateOfReturn(balance, 0.0);
     return r ? CSng(*r * 100.0) : 99999.0f;
   }
-  // Not repaid undiscounted: the rate lies below 0, down to -99.9 %; a package whose losses
-  // outlast its savings is not repaid even there and ends at the bottom.
-  const std::optional<double> r = RateOfReturn(balance, kLowestPackageRate);
-  return CSng((r ? *r : kLowestPackageRate) * 100.0);
+  // Not repaid undiscounted: the rate lies below 0; a package whose losses outlast its savings is
+  // repaid at no rate.
+  const std::optional<double> r = RateOfReturn(balance);
+  return r ? CSng(*r * 100.0) : kNeverRepaysRate;
 }
 
 void Sortera(TotalAnalysClass& analys, Integer Storleksordning) {

@@ -1,7 +1,8 @@
 #pragma once
 // The ranges of the tariff windows' boxes, checked as every input window checks its boxes before
 // OK stores anything: a text that is no number, or a number outside what a real tariff can hold,
-// is refused with a message naming the box, its unit and the allowed range.
+// is refused with a message naming the box, its unit and the allowed range. The ranges are the
+// input table's (src/model/input), which the tariff files and the project's record check too.
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,13 @@ enum class TariffField {
   FixedFee,           // kr per year
   PowerLimit,         // kW, a class limit or a level's upper power
   DimensioningPower,  // kW
-  DimensioningFlow,   // l/s
+  DimensioningFlow,   // l/s, never 0: the return temperature divides by it
   Temperature,        // degC, supply and return temperatures
   ExtraCostValue,     // the value an extra cost's condition compares with
   ExtraCostAmount,    // the amount an extra cost changes the cost by
 };
 
+RangedField RangedFieldOf(TariffField field);
 const FieldRange& RangeOf(TariffField field);
 // The same message and reading as CheckFieldText of the input windows.
 FieldCheck CheckTariffText(TariffField field, std::string_view text, const std::string& boxName);

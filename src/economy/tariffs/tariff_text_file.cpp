@@ -68,6 +68,14 @@ std::vector<TaggedLine> ReadLines(int fileNumber) {
   return lines;
 }
 
+// A name as the project file stores it: a control character (a NUL too) is written as '~', so it
+// reads as one here and a saved project keeps the name the window showed.
+std::string StoredName(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20) c = '~';
+  return text;
+}
+
 Single NumberOf(const std::string& text) { return CSng(NumValue(std::string_view(text))); }
 
 // A price as the tariff windows take it: a number in its range, or the line is refused with the
@@ -148,7 +156,7 @@ void LoadTextFile(Taxesystem_Class& taxa, int fileNumber) {
   for (const TaggedLine& line : lines) {
     const std::string& t = line.tag;
     if (t == "Namn") {
-      read.Namn = line.values.front();
+      read.Namn = StoredName(line.values.front());
     } else if (t == "Energiavgift_1" || t == "Energiavgift_2" || t == "Energiavgift_3") {
       Need(line, 5);
       const Integer s = static_cast<Integer>(t.back() - '0');
@@ -163,7 +171,7 @@ void LoadTextFile(Taxesystem_Class& taxa, int fileNumber) {
       Need(line, 6);
       for (int n = 0; n <= 5; ++n) read.EffektGräns(n) = PriceOf(line, n, TariffField::PowerLimit);
     } else if (t == "EffektberäkningsTyp") {
-      read.EffektberäkningsTyp = CInt(NumValue(std::string_view(line.values.front())));
+      read.EffektberäkningsTyp = ChoiceOf(line, 0, 0, Taxesystem_man_Class::kMaxEffektberäkningsTyp);
     }
   }
   taxa = read;
@@ -198,13 +206,15 @@ void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
   auto prices = [](const TaggedLine& line, TariffField field, auto set) {
     for (std::size_t r = 0; r < line.values.size() && r < 12; ++r) set(static_cast<Integer>(r + 1), PriceOf(line, r, field));
   };
-  auto whole = [](const TaggedLine& line) { return CInt(NumValue(std::string_view(line.values.front()))); };
+  using T = Taxesystem_man_Class;
+  // The window's lists: a file with a code it cannot show is refused before the tariff changes.
+  auto choice = [](const TaggedLine& line, Integer highest) { return ChoiceOf(line, 0, 0, highest); };
   constexpr std::string_view kExtraName = "ExtraEnergiNamn_";
   constexpr std::string_view kExtra = "ExtraEnergi_";
   for (const TaggedLine& line : lines) {
     const std::string& t = line.tag;
     if (t == "Namn") {
-      read.Namn = line.values.front();
+      read.Namn = StoredName(line.values.front());
     } else if (t == "Energiavgift_1") {
       prices(line, TariffField::EnergyPrice, [&](Integer r, Single v) { read.SetEnergiavgift(r, v); });
     } else if (t == "Effektavgift") {
@@ -215,25 +225,23 @@ void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
       for (std::size_t r = 0; r < line.values.size() && r < 12; ++r)
         read.MaxEffekt(static_cast<Integer>(r + 1)) = LevelPowerOf(line, r);
     } else if (t == "EffektberäkningsTyp") {
-      read.EffektberäkningsTyp = whole(line);
+      read.EffektberäkningsTyp = choice(line, T::kMaxEffektberäkningsTyp);
     } else if (t == "EnergiValP") {
-      read.EnergiValP = whole(line);
+      read.EnergiValP = choice(line, T::kMaxEnergiValP);
     } else if (t == "EffektValP") {
-      read.EffektValP = whole(line);
+      read.EffektValP = choice(line, T::kMaxEffektValP);
     } else if (t == "Energiavgift_Extra") {
       for (std::size_t r = 0; r < line.values.size() && r < 12; ++r)
-        read.Energiavgift_ExtraTabell(static_cast<Integer>(r + 1)) = ChoiceOf(line, r, 0, Taxesystem_man_Class::kMaxExtraEnergi);
+        read.Energiavgift_ExtraTabell(static_cast<Integer>(r + 1)) = ChoiceOf(line, r, 0, T::kMaxExtraEnergi);
     } else if (t == "ExtraEnergiAntal") {
-      const Integer n = whole(line);
-      if (n < 0 || n > Taxesystem_man_Class::kMaxExtraEnergi) RaiseBadLine(line, "fel antal extra kostnader");
-      read.ExtraEnergiAntal = n;
+      read.ExtraEnergiAntal = choice(line, T::kMaxExtraEnergi);
     } else if (t.starts_with(kExtraName) || t.starts_with(kExtra)) {
       const bool isName = t.starts_with(kExtraName);
       const std::string number = t.substr(isName ? kExtraName.size() : kExtra.size());
       const Integer j = CInt(NumValue(std::string_view(number)));
       if (j < 1 || j > Taxesystem_man_Class::kMaxExtraEnergi) RaiseBadLine(line, "fel nummer på extra kostnad");
       if (isName) {
-        read.ExtraEnergiNamn(j) = line.valueText;
+        read.ExtraEnergiNamn(j) = StoredName(line.valueText);
       } else {
         for (std::size_t k = 0; k < line.values.size() && k <= 12; ++k)
           read.ExtraEnergi(static_cast<Integer>(k), j) = ExtraCostFieldOf(line, k);
@@ -245,7 +253,7 @@ void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
     } else if (t == "ReturnTempDim") {
       read.ReturnTempDim = PriceOf(line, 0, TariffField::Temperature);
     } else if (t == "Framledningstemp_scale") {
-      read.Framledningstemp_scale = whole(line);
+      read.Framledningstemp_scale = choice(line, T::kMaxFramledningstemp_scale);
     } else if (t == "Framledningstemp") {
       for (std::size_t i = 0; i < line.values.size() && i <= 12; ++i)
         read.Framledningstemp(static_cast<Integer>(i)) = PriceOf(line, i, TariffField::Temperature);

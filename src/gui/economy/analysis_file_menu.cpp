@@ -45,7 +45,12 @@ void AddTotalAnalysFileCommands(TotalAnalys& w, QMenu* arkiv) {
       if (FileCommandsWait(*window)) return;
       const bool loaded = LoadAnalysisTemplate(window->Session());
       window->HideOverlayPanels();
-      if (loaded) window->SetData();
+      // The package's criterion and limits take part in the next run: the options store what
+      // they show before every run.
+      if (loaded) {
+        window->ShowOptionsData();
+        window->SetData();
+      }
     });
   });
   QObject::connect(FileMenuItem(arkiv, "MnusaveAs", "Spara Åtgärdspaket som ...", "Save measure package as ..."), &QAction::triggered, window,

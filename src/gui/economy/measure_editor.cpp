@@ -1193,9 +1193,12 @@ void MeasureEditorWindow::FilFetch_Click(int index) {
     request.defaultExt = "qnh";
     request.title = "Välj uppvärmningssystem";
   } else {
-    request.fileName = "*.qhp";
-    request.filter = "uppvärmningsenhetsdel (*.qhp)|*.qhp|Alla filer (*.*)|*.*";
-    request.defaultExt = "qhp";
+    // The supply window's heat plants, the shipped ones among them, as well as part files.
+    request.fileName = "*.qn7heatp";
+    request.filter =
+        "QN7 värmeproduktionsenheter (*.qn7heatp)|*.qn7heatp|uppvärmningsenhetsdel (*.qhp)|*.qhp|Alla filer (*.*)|*.*";
+    request.defaultExt = "qn7heatp";
+    request.initialFolder = popt().Adress().HeatPlant().Dir;
     request.title = "Välj uppvärmningssystemsdel";
   }
   const FileDialogResult chosen = ShowOpen(request);

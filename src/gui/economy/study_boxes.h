@@ -1,6 +1,7 @@
 #pragma once
 // The minimum, maximum and step boxes of the two study windows, read strictly with the labels
 // beside them naming the boxes in a refusal.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -28,5 +29,22 @@ inline void TellStudyBoxRefusal(const StudyBoxesCheck& check, const std::array<Q
   box->setFocus();
   box->selectAll();
 }
+
+// When a study window hands the rows finished so far to its chart. A chart of a hundred values
+// takes longer to build than a round of runs on one core: the chart follows the sweep a few times
+// a second, and takes the last rows when the sweep ends.
+class StudyChartPacing {
+ public:
+  StudyChartPacing() { since_.start(); }
+  bool Due() {
+    if (since_.elapsed() < kIntervalMs) return false;
+    since_.restart();
+    return true;
+  }
+
+ private:
+  static constexpr qint64 kIntervalMs = 250;
+  QElapsedTimer since_;
+};
 
 }  // namespace qn7::gui

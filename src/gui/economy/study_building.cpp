@@ -189,7 +189,7 @@ void ParametricstudiesGenerell::RitaRutor() {
   ShowRows();
 }
 
-void ParametricstudiesGenerell::ShowRows() {
+void ParametricstudiesGenerell::ShowRows(bool chart) {
   // Every choice charts the table with the series headers, so that no choice shows nameless
   // series of zeros.
   for (std::size_t n = 0; n < values_.size(); ++n) {
@@ -199,6 +199,7 @@ void ParametricstudiesGenerell::ShowRows() {
       chartTable_.At(row, k + 1) = has ? Variant((*rows_[n])[static_cast<std::size_t>(k)]) : Variant(0.0);
     }
   }
+  if (!chart) return;
   ParamChart->SetChartData(chartTable_);
   // Each energy in a colour of its own (red in the lowest byte): the bars were all white.
   static constexpr std::array<Long, 5> kCoilColours = {255 + 256 * 64 + 65536 * 64, 255 + 256 * 160,
@@ -236,10 +237,11 @@ void ParametricstudiesGenerell::Draw_Click() {
   drawing_ = true;
   Draw->setEnabled(false);
   appState().CurrentOperation = "Parametric studie 1";
+  StudyChartPacing pacing;
   try {
-    rows_ = RunStudySweep(sweep, &stopRequested_, [this](const std::vector<StudyRow>& rows) {
+    rows_ = RunStudySweep(sweep, &stopRequested_, [this, &pacing](const std::vector<StudyRow>& rows) {
       rows_ = rows;
-      ShowRows();
+      ShowRows(pacing.Due());
       emit RowsFinished(static_cast<int>(rows.size()));
       // "Stopp" is pressed between two rounds.
       PumpEvents();

@@ -71,7 +71,8 @@ class ParametricstudiesGenerell : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void ShowRows();
+  // The rows into the table, and the table to the chart unless `chart` is false.
+  void ShowRows(bool chart = true);
   StudyBoxesCheck CheckBoxes() const;
 
   std::vector<Single> values_;

@@ -192,7 +192,7 @@ void ParametricstudiesPrimHeat::RitaRutor() {
   Sortdescr->setText(StudyText(UnitStudyCountText(values_.size())));
 }
 
-void ParametricstudiesPrimHeat::ShowRows() {
+void ParametricstudiesPrimHeat::ShowRows(bool chart) {
   const int columns = static_cast<int>(outputs_.size());
   for (std::size_t n = 0; n < values_.size(); ++n) {
     const int r = static_cast<int>(n) + 1;
@@ -202,7 +202,7 @@ void ParametricstudiesPrimHeat::ShowRows() {
       chartTable_.At(r, k + 1) = has ? Variant((*rows_[n])[static_cast<std::size_t>(k)]) : Variant(0.0);
     }
   }
-  ParamChart->SetChartData(chartTable_);
+  if (chart) ParamChart->SetChartData(chartTable_);
 }
 
 void ParametricstudiesPrimHeat::Draw_Click() {
@@ -249,9 +249,10 @@ void ParametricstudiesPrimHeat::Draw_Click() {
       w->Draw->setEnabled(true);
     }
   } ends{this};
-  rows_ = RunUnitStudySweep(sweep, &stopRequested_, [this](const std::vector<StudyRow>& rows) {
+  StudyChartPacing pacing;
+  rows_ = RunUnitStudySweep(sweep, &stopRequested_, [this, &pacing](const std::vector<StudyRow>& rows) {
     rows_ = rows;
-    ShowRows();
+    ShowRows(pacing.Due());
     emit RowsFinished(static_cast<int>(rows.size()));
     PumpEvents();
   });

@@ -74,7 +74,8 @@ class ParametricstudiesPrimHeat : public QDialog {
 
  private:
   void FillUnitParameterLists();
-  void ShowRows();
+  // The rows into the table, and the table to the chart unless `chart` is false.
+  void ShowRows(bool chart = true);
   StudyBoxesCheck CheckBoxes() const;
 
   std::vector<Single> values_;

@@ -539,24 +539,11 @@ void TotalAnalys::Form_Load() {
   TotalAnalysSession& s = session_;
   s.Load();
   TotalAnalysClass& w = s.Work();
-  for (int i = 0; i < 4; ++i) {
-    const Single limit = s.Limit(i);
-    if (limit != 0.0f) LowestRent[i]->setText(TaQ(CStr(limit)));
-    LowestRentAct[i]->setChecked(limit != 0.0f);
-    LowestRentAct_Click(i);
-  }
-  SplitHeat->setChecked(w.TaVärmeSist != 0);
-  SplitHeat_Click();
+  ShowOptionsData();
   ExitIfError_Auto_Click(true);
   BuildFavouriteMenu();
   SetData();
   if (!w.SparaMall_filnamn.empty()) setWindowTitle(TaQ("Totalanalys") + TaQ(" : " + w.SparaMall_filnamn));
-  SolfångarArea->setText(TaQ(CStr(w.SolarArea)));
-  SolfångarAreaRoof->setChecked(w.SolarAreaRoof != 0);
-  SolfångarArea->setEnabled(w.SolarAreaRoof == 0);
-  // Each criterion shows as its own option (2, a new analysis's, ranks by internal rate); one
-  // without an option checks none, so storing the window leaves it as it was.
-  if (w.ValKod >= 0 && w.ValKod <= 2) ValKod[w.ValKod]->setChecked(true);
   s.KeepBuildingCopies();
   PlaceOverlays();
 }
@@ -636,6 +623,27 @@ void TotalAnalys::SetData() {
   // The rows of the last run in this window, shown again; none yet, nothing to show.
   ShowLatest->setEnabled(Resultatlista[0]->count() > 0);
   CheckAnalyseTime();
+}
+
+void TotalAnalys::ShowOptionsData() {
+  TotalAnalysSession& s = session_;
+  TotalAnalysClass& w = s.Work();
+  for (int i = 0; i < 4; ++i) {
+    const Single limit = s.Limit(i);
+    if (limit != 0.0f) LowestRent[i]->setText(TaQ(CStr(limit)));
+    LowestRentAct[i]->setChecked(limit != 0.0f);
+    LowestRentAct_Click(i);
+  }
+  SplitHeat->setChecked(w.TaVärmeSist != 0);
+  SplitHeat_Click();
+  SolfångarArea->setText(TaQ(CStr(w.SolarArea)));
+  SolfångarAreaRoof->setChecked(w.SolarAreaRoof != 0);
+  SolfångarArea->setEnabled(w.SolarAreaRoof == 0);
+  // Each criterion shows as its own option (2, a new analysis's, ranks by internal rate); one
+  // without an option checks none, so storing the window leaves it as it was.
+  for (QRadioButton* option : ValKod) option->setAutoExclusive(false);
+  for (Integer k = 0; k <= 2; ++k) ValKod[k]->setChecked(w.ValKod == k);
+  for (QRadioButton* option : ValKod) option->setAutoExclusive(true);
 }
 
 void TotalAnalys::CheckAnalyseTime() {

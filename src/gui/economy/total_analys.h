@@ -45,6 +45,9 @@ class TotalAnalys : public QDialog {
   TotalAnalysClass& My_TotalAnalysVärde() { return session_.Work(); }
 
   void SetData();
+  // The options panel shows the working analysis's criterion, rate limits, heat order and
+  // collector area: at the load and when a package replaces the analysis.
+  void ShowOptionsData();
   void CheckAnalyseTime();
 
   void Add_Click();

@@ -139,6 +139,15 @@ QChart* QtChartControl::chart() {
 
 void QtChartControl::Changed() {
   dirty_ = true;
+  // A window may paint at once, ahead of the queued rebuild (the result window paints the figures
+  // of a run so): the frame that shows the new figures beside the chart builds the chart first,
+  // so that no frame shows new figures beside old bars.
+  view_->viewport()->update();
+  if (QWidget* top = window(); top != frameWindow_) {
+    if (frameWindow_ != nullptr) frameWindow_->removeEventFilter(this);
+    frameWindow_ = top;
+    top->installEventFilter(this);
+  }
   if (rebuildPosted_) return;
   rebuildPosted_ = true;
   QMetaObject::invokeMethod(
@@ -944,6 +953,14 @@ void QtChartControl::focusOutEvent(QFocusEvent* event) {
 }
 
 bool QtChartControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frameWindow_ && watched != view_->viewport()) {
+    if (event->type() == QEvent::UpdateRequest) {
+      frameWindow_->removeEventFilter(this);
+      frameWindow_ = nullptr;
+      if (dirty_) EnsureBuilt();
+    }
+    return false;
+  }
   if (watched != view_->viewport()) return QWidget::eventFilter(watched, event);
   const auto type = event->type();
   if (type == QEvent::MouseButtonDblClick) {

@@ -1,10 +1,12 @@
 #pragma once
 // The chart control drawn with Qt Charts. Its state is held in a recording chart, so that it
 // reads back exactly what was set; the Qt chart is rebuilt from that state once the calls of one
-// drawing are over (or at once when a picture or a hit test needs it). Form access finds it by
+// drawing are over, and at the latest when its window paints its next frame (or at once when a
+// picture or a hit test needs it). Form access finds it by
 // its object name (kind "MSChart"). Bars by default; type 3 draws lines over the bar groups and
 // type 16 x-y lines on two value axes.
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -118,6 +120,8 @@ class QtChartControl : public QWidget, public ChartControl {
   QChartView* view_ = nullptr;
   mutable bool dirty_ = true;
   bool rebuildPosted_ = false;
+  // The window whose next frame builds the changed chart first, watched until that frame.
+  QPointer<QWidget> frameWindow_;
 };
 
 }  // namespace qn7::gui

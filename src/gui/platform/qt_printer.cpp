@@ -18,6 +18,7 @@
 #include "platform/system_values.h"
 #include "printing/energy_distribution_pages.h"
 #include "runtime/runtime_error.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -113,7 +114,7 @@ void QtPrinter::Deliver(const CanvasDocument& document) {
       request.title = popt().Language().Strings(kPdfSaveTitleText);
       request.filter = "PDF (*.pdf)|*.pdf";
       request.defaultExt = "pdf";
-      request.fileName = document.name.empty() ? std::filesystem::path("utskrift.pdf")
+      request.fileName = document.name.empty() ? std::filesystem::path(CaptionByLanguage("utskrift", "printout") + ".pdf")
                                                : std::filesystem::path(document.name + ".pdf");
       request.initialFolder = PdfStartFolder();
       const FileDialogResult chosen = ShowSave(request);

@@ -169,7 +169,11 @@ void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
     hours.at(m, 101) = static_cast<Integer>(sum);
   }
   for (int c = kClassMin; c <= kClassMax; ++c) {
-    if (hours.at(0, c) <= 0) continue;  // such classes keep their shares
+    // A class without hours has no share of any month, whichever site was read before.
+    if (hours.at(0, c) <= 0) {
+      for (int m = 1; m <= 12; ++m) into.share.at(0, m, c) = 0.0f;
+      continue;
+    }
     for (int m = 1; m <= 12; ++m) {
       if (hours.at(m, 101) == 0) Raise(Err::DivisionByZero);
       const double share = static_cast<double>(hours.at(m, c)) / hours.at(0, c) * kStatisticsDays[m] / 365.0 *

@@ -64,6 +64,14 @@ void Taxesystem_Class::LoadBin(int fileNumber) {
   }
   for (int n = 0; n <= 5; ++n) Get(fileNumber, EffektGräns(n));
   Get(fileNumber, EffektberäkningsTyp);
+  // No writer stores a fee or a limit that is no number; every pricing on one would be NaN.
+  for (int k = 0; k <= 4; ++k) {
+    if (!std::isfinite(EffektPris(k)) || !std::isfinite(FastPris(k))) Raise(Err::Overflow);
+    for (int s = 1; s <= 3; ++s)
+      if (!std::isfinite(EnergiPris(s, k))) Raise(Err::Overflow);
+  }
+  for (int n = 0; n <= 5; ++n)
+    if (!std::isfinite(EffektGräns(n))) Raise(Err::Overflow);
 }
 
 }  // namespace qn7

@@ -1,11 +1,14 @@
 #include "model/economy/manual_tariff.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/economy/tariff_cost.h"
+#include "model/input/field_ranges.h"
 #include "platform/clipboard.h"
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "settings/binary_primitives.h"
 #include "settings/formatting.h"
 
@@ -28,6 +31,17 @@ std::string Taxesystem_man_Class::Åtgärd(Integer n) {
   return ListText(n, {"Inget!", "Minskas kostnaden med", "Ökar kostnaden med"});
 }
 std::string Taxesystem_man_Class::ÅtgärdSort(Integer n) { return ListText(n, {"Inget!", "kr/MWh.°C"}); }
+
+Integer Taxesystem_man_Class::ExtraListHighest(Integer k) {
+  switch (k) {
+    case 1: return VillkårsEnhetAntal();
+    case 2: return VillkårJämförelseAntal();
+    case 4: return VillkårSortAntal();
+    case 5: return ÅtgärdAntal();
+    case 7: return ÅtgärdSortAntal();
+    default: return 0;
+  }
+}
 
 Integer Taxesystem_man_Class::EnergiVal() const {
   switch (EnergiValP) {
@@ -83,6 +97,8 @@ void Taxesystem_man_Class::SetStandard() {
 }
 
 Single Taxesystem_man_Class::Returtemperatur(Single power) const {
+  // Without a flow there is no return temperature to estimate: the supply temperature stands.
+  if (!(FlowDim > 0.0f)) return std::trunc(Framledningstemp(0));
   const Single t = Framledningstemp(0) - power * 1000.0f / (FlowDim * racp) * Fi;
   return std::trunc(t);
 }
@@ -118,6 +134,11 @@ void Taxesystem_man_Class::LoadBin(int fileNumber) {
     Get(fileNumber, MaxEffekt(m));
   }
   Get(fileNumber, EffektberäkningsTyp);
+  // No writer stores a fee or a limit that is no number; every pricing on one would be NaN.
+  for (int m = 1; m <= 12; ++m)
+    if (!std::isfinite(Energiavgift_Tabell(1, m)) || !std::isfinite(Effektavgift(m)) || !std::isfinite(Fastavgift(m)) ||
+        !std::isfinite(MaxEffekt(m)))
+      Raise(Err::Overflow);
 }
 
 void Taxesystem_man_Class::CopyExtensionOf(const Taxesystem_man_Class& o) {
@@ -179,9 +200,8 @@ bool Taxesystem_man_Class::LoadExtension(int fn) {
   Get(fn, read.EffektValP);
   for (Integer r = 1; r <= 12; ++r) Get(fn, read.Energiavgift_ExtraTabell(r));
   Get(fn, read.ExtraEnergiAntal);
-  if (read.EnergiValP < 0 || read.EnergiValP > 4 || read.EffektValP < 0 || read.EffektValP > 12 ||
-      read.ExtraEnergiAntal < 0 || read.ExtraEnergiAntal > kMaxExtraEnergi)
-    return false;
+  // The count decides how many entries follow: beyond it the entry cannot be read at all.
+  if (read.ExtraEnergiAntal < 0 || read.ExtraEnergiAntal > kMaxExtraEnergi) return false;
   for (Integer j = 1; j <= read.ExtraEnergiAntal; ++j) {
     read.ExtraEnergiNamn(j) = ReadFileString(fn);
     for (Integer k = 0; k <= 12; ++k) Get(fn, read.ExtraEnergi(k, j));
@@ -191,9 +211,66 @@ bool Taxesystem_man_Class::LoadExtension(int fn) {
   Get(fn, read.ReturnTempDim);
   Get(fn, read.Framledningstemp_scale);
   for (Integer i = 0; i <= 12; ++i) Get(fn, read.Framledningstemp(i));
-  if (Eof(fn) || read.Framledningstemp_scale < 0 || read.Framledningstemp_scale > 3) return false;
+  if (Eof(fn)) return false;
   CopyExtensionOf(read);
   return true;
+}
+
+namespace {
+
+// As the tariff holds it, a Single.
+std::string Shown(double value) { return std::isfinite(value) ? CStr(static_cast<Single>(value)) : std::string("?"); }
+
+bool InRange(RangedField field, double value) { return CheckFieldValue(field, value).ok; }
+
+}  // namespace
+
+std::vector<std::string> Taxesystem_man_Class::TakeListsAndRanges() {
+  const Taxesystem_man_Class standard;
+  std::vector<std::string> changed;
+  const auto note = [&](const std::string& what, double from, double to) {
+    changed.push_back(what + ": " + Shown(from) + " -> " + Shown(to));
+  };
+  // A resolution, a level count or a split: ordered, so its nearest end says most of what it meant.
+  const auto ordered = [&](const char* what, Integer& v, Integer highest) {
+    const Integer to = std::clamp<Integer>(v, 0, highest);
+    if (to != v) note(what, v, to), v = to;
+  };
+  ordered("EnergiValP", EnergiValP, kMaxEnergiValP);
+  ordered("EffektValP", EffektValP, kMaxEffektValP);
+  ordered("Framledningstemp_scale", Framledningstemp_scale, kMaxFramledningstemp_scale);
+  const auto whole = [](Single v, double lowest, double highest) {
+    return std::isfinite(v) && v == std::floor(v) && v >= lowest && v <= highest;
+  };
+  // A code outside its list turns the choice off: none applies rather than a guess.
+  for (Integer r = 1; r <= 12; ++r) {
+    Single& v = Energiavgift_ExtraTabell(r);
+    if (!whole(v, 0, kMaxExtraEnergi)) note("Energiavgift_Extra(" + std::to_string(r) + ")", v, 0), v = 0.0f;
+  }
+  for (Integer j = 1; j <= ExtraEnergiAntal; ++j) {
+    for (Integer k = 0; k <= 12; ++k) {
+      const Single v = ExtraEnergi(k, j);
+      const Integer highest = ExtraListHighest(k);
+      bool fits = std::isfinite(v);
+      if (highest > 0) fits = whole(v, -1, highest);
+      if (k == 3) fits = InRange(RangedField::TariffExtraCostValue, v);
+      if (k == 6) fits = InRange(RangedField::TariffExtraCostAmount, v);
+      if (!fits) {
+        note("ExtraEnergi(" + std::to_string(k) + ", " + std::to_string(j) + ")", v, 0);
+        ExtraEnergi(k, j) = 0.0f;
+      }
+    }
+  }
+  const auto number = [&](const std::string& what, Single& v, RangedField field, Single fallback) {
+    if (!InRange(field, v)) note(what, v, fallback), v = fallback;
+  };
+  number("PowerDim", PowerDim, RangedField::TariffDimensioningPower, standard.PowerDim);
+  number("FlowDim", FlowDim, RangedField::TariffDimensioningFlow, standard.FlowDim);
+  number("ReturnTempDim", ReturnTempDim, RangedField::TariffTemperature, standard.ReturnTempDim);
+  for (Integer i = 0; i <= 12; ++i)
+    number("Framledningstemp(" + std::to_string(i) + ")", Framledningstemp(i), RangedField::TariffTemperature,
+           standard.Framledningstemp(i));
+  return changed;
 }
 
 }  // namespace qn7

@@ -4,6 +4,7 @@
 // estimated from. The price record stores only the fees, limits and EffektberäkningsTyp
 // (StoreBin/LoadBin, 194 bytes); the rest lives with the tariff window and its favourites.
 #include <string>
+#include <vector>
 
 #include "runtime/types.h"
 #include "model/economy/tariff_cost.h"
@@ -19,6 +20,14 @@ class Taxesystem_man_Class {
   static constexpr int kRecordBytes = 194;
   static constexpr Integer kMaxExtraEnergi = 255;
   static constexpr Integer kMaxFavorits = 15;
+  // The lists the tariff window chooses from, and so the range of every door a tariff comes in
+  // by (its text file, the project's record): the energy resolution's four entries, the twelve
+  // power levels, the supply temperature's four splits (from 0), the power calculation's two
+  // buttons. 0 of the first two is a list with nothing chosen, as the window reads it back.
+  static constexpr Integer kMaxEnergiValP = 4;
+  static constexpr Integer kMaxEffektValP = 12;
+  static constexpr Integer kMaxFramledningstemp_scale = 3;
+  static constexpr Integer kMaxEffektberäkningsTyp = 1;
 
   Taxesystem_man_Class() { SetStandard(); }
 
@@ -78,6 +87,9 @@ class Taxesystem_man_Class {
   static std::string Åtgärd(Integer n);
   static Integer ÅtgärdSortAntal() { return 1; }
   static std::string ÅtgärdSort(Integer n);
+  // Field k 1..12 of an extra energy cost whose panel chooses it from a list: its highest entry
+  // (-1 is a list with nothing chosen); 0 for a field that holds a number.
+  static Integer ExtraListHighest(Integer k);
 
   // Period count of the energy fee: 1, 2, 3 or 12 (0 for any other code).
   Integer EnergiVal() const;
@@ -124,7 +136,8 @@ class Taxesystem_man_Class {
   // The whole tariff of the other: the four values of every row and EffektberäkningsTyp (the
   // record), then what the project keeps beside it (CopyExtensionOf).
   void CopyOf(const Taxesystem_man_Class& other);
-  // The 194-byte record at the current position of an open binary file.
+  // The 194-byte record at the current position of an open binary file. A fee or limit read
+  // that is no number (NaN, an infinity) raises 6: no writer stores one.
   void StoreBin(int fileNumber) const;
   void LoadBin(int fileNumber);
 
@@ -137,6 +150,11 @@ class Taxesystem_man_Class {
   // lies in its range; false (nothing changed) for a damaged entry.
   void StoreExtension(int fileNumber) const;
   bool LoadExtension(int fileNumber);
+  // Every value the windows choose from a list or type into a ranged box, brought into its list
+  // or range: a code outside a list takes the list's nearest end, a row's extra cost that is not
+  // there takes none, a number outside its range or no number the standard tariff's. One line
+  // for each value changed ("Framledningstemp_scale: 4 -> 3"); none for a tariff in range.
+  std::vector<std::string> TakeListsAndRanges();
 };
 
 }  // namespace qn7

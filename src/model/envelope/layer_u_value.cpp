@@ -108,11 +108,17 @@ double LayerListResistance(Single airConductivity) {
   return r;
 }
 
+bool LayerResistanceShowsUValue(double resistance) {
+  const Single u = static_cast<Single>(1.0 / resistance);
+  return std::isfinite(u) && std::isfinite(u * 10.0f);
+}
+
 std::string LayerUValueText(double resistance) {
   if (resistance == 0) return kLayerNoValueText;
   const Single u = static_cast<Single>(1.0 / resistance);
-  // A resistance too small for its U-value to be a number (1e-39 m²K/W) has none to show.
-  if (!std::isfinite(u)) return kLayerNoValueText;
+  // A resistance too small for its U-value to be shown (1e-38 m²K/W: a U of 1e38 has no room for
+  // its decimal) has none to show.
+  if (!LayerResistanceShowsUValue(resistance)) return kLayerNoValueText;
   return CStr(CutDecimals(u, u < 1.0f ? 3 : u < 10.0f ? 2 : 1));
 }
 
@@ -205,10 +211,10 @@ bool ParseLayerFile(const std::string& bytes, LayerFileContent& content) {
     row.Editerad = in.Int16() != 0;
     row.Tjocklek = in.Float();
   }
-  // The surface resistances in their boxes' range, and none so small that its U-value is infinite.
+  // The surface resistances in their boxes' range, and none so small that its U-value cannot be shown.
   for (const auto& [field, value] : {std::pair{RangedField::OuterSurfaceResistance, read.outerValue},
                                      std::pair{RangedField::InnerSurfaceResistance, read.innerValue}})
-    if (!CheckFieldValue(field, value).ok || (value > 0.0f && !std::isfinite(1.0f / value))) return false;
+    if (!CheckFieldValue(field, value).ok || (value > 0.0f && !LayerResistanceShowsUValue(value))) return false;
   if (!in.ok) return false;
   content = std::move(read);
   return true;

@@ -33,6 +33,8 @@ double LayerListResistance(Single airConductivity);
 // The result as the calculator shows it: "-*-" for R 0; else U = 1/R cut down to three
 // decimals below 1, two below 10, one above, in the system's number format.
 std::string LayerUValueText(double resistance);
+// Whether U = 1/R of a resistance above 0 is a number the U-value text can show.
+bool LayerResistanceShowsUValue(double resistance);
 
 // One row of a construction-layer file.
 struct LayerFileRow {

@@ -299,6 +299,15 @@ constexpr Row kRows[] = {
     // A row no panel shows: a finite number of a sensible size.
     {RangedField::MeasureAnyNumber, {-1.0e9, 1.0e9, true, true, "", 0}},
     {RangedField::MeasureLifeClass, {1.0, 100.0, true, true, "", 0}},
+    {RangedField::TariffEnergyPrice, {0.0, 100.0, true, true, "kr/kWh", 0}},
+    {RangedField::TariffPowerPrice, {0.0, 1.0e5, true, true, "kr/kW", 0}},
+    {RangedField::TariffFixedFee, {0.0, 1.0e8, true, true, "kr/år", 0}},
+    {RangedField::TariffPowerLimit, {0.0, 1.0e6, true, true, "kW", 0}},
+    {RangedField::TariffDimensioningPower, {0.0, 1.0e6, true, true, "kW", 0}},
+    {RangedField::TariffDimensioningFlow, {0.001, 1.0e4, true, true, "l/s", 0}},
+    {RangedField::TariffTemperature, {0.0, 200.0, true, true, "°C", 0}},
+    {RangedField::TariffExtraCostValue, {-100.0, 200.0, true, true, "", 0}},
+    {RangedField::TariffExtraCostAmount, {-1.0e5, 1.0e5, true, true, "", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

@@ -256,6 +256,16 @@ enum class RangedField {
   MeasureThermalMass,
   MeasureAnyNumber,
   MeasureLifeClass,          // a life-time class of the analysis, years
+  // ---- the district-heating tariffs: their windows, their files and the project's record
+  TariffEnergyPrice,         // kr/kWh per season, period or class
+  TariffPowerPrice,          // kr/kW and year
+  TariffFixedFee,            // kr per year
+  TariffPowerLimit,          // kW, a class limit or a level's upper power
+  TariffDimensioningPower,   // PowerDim, kW
+  TariffDimensioningFlow,    // FlowDim, l/s; the return temperature divides by it, so 0 is no flow
+  TariffTemperature,         // supply and return temperatures, °C
+  TariffExtraCostValue,      // the value an extra cost's condition compares with
+  TariffExtraCostAmount,     // the amount an extra cost changes the cost by
   // the end of the table
   Count
 };

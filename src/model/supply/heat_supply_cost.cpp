@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/economy/tariff_cost.h"
+#include "model/supply/energy_price.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "settings/program_settings.h"
@@ -51,6 +52,27 @@ double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer
     }
   }
   return cost;
+}
+
+Single TariffCostOf(const PriceAdvanced& price, Single power, Single yearEnergy) {
+  if (!PricedByTariff(price)) return 0.0f;
+  const FixedTable<Single, Bounds<0, 12>>& run = TariffMonths(price);
+  if (price.TaxeSystem == 1) {
+    // The tariff keeps what it last billed: a copy prices the changed year.
+    Taxesystem_Class tariff;
+    tariff.CopyOf(price.Taxa);
+    return tariff.CostOf(power, yearEnergy, run);
+  }
+  const Taxesystem_man_Class& tariff = price.Taxa_man;
+  double share = 0.0;
+  for (Integer m = 1; m <= 12; ++m) share += run(m);
+  const Integer k = tariff.PowerLevel(power);
+  double cost = static_cast<double>(tariff.Fastavgift(k)) + static_cast<double>(tariff.Effektavgift(k)) * power;
+  for (Integer m = 1; m <= 12; ++m) {
+    const double e = share > 0.0 ? yearEnergy * run(m) / share : yearEnergy / 12.0;
+    cost += static_cast<double>(tariff.MonthFee(m, static_cast<Single>(e))) * e;
+  }
+  return static_cast<Single>(cost);
 }
 
 std::optional<Single> HeatSupplyPricePerKWh(const Primärenergi& supply) {

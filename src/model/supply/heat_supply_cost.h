@@ -10,6 +10,7 @@
 namespace qn7 {
 
 class Primärenergi;
+class PriceAdvanced;
 
 // The uses of heat: radiators, ventilation, hot water.
 using HeatUses = std::array<bool, 3>;
@@ -21,6 +22,10 @@ double HeatSupplyDelivered(const Primärenergi& supply, const HeatUses& uses);
 // unit its tariff's year cost shared by what each use buys, any other unit its bought energy at
 // its price.
 double HeatSupplyCost(const Primärenergi& supply, const HeatUses& uses, Integer unit);
+// What the tariff a price names bills a year of `yearEnergy` kWh at the billed power `power` (kW),
+// the energy shared over the months as the unit's last run shared its own (evenly when it bought
+// nothing): the run's own pricing of a changed year. 0 for a price without a tariff.
+Single TariffCostOf(const PriceAdvanced& price, Single power, Single yearEnergy);
 // The price of a kWh of the supply's heat (kr/kWh): the cost of every use over the heat
 // delivered; without delivered heat (no run yet) the plain price of the first unit that burns a
 // fuel; nothing without such a unit.

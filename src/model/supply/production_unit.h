@@ -385,6 +385,10 @@ class PrimärEnergiUnits {
   Integer SaveLong(const std::string& FileName);
   std::string LoadName(const std::string& FileName);
   Integer LoadLong(const std::string& FileName);
+  // The unit of a heat-plant file (".qn7heatp", the supply window's and the shipped plants'):
+  // its name and its whole record, or false and this unit as it was when the file is none, cannot
+  // be read or holds a damaged record.
+  bool LoadHeatPlant(const std::string& FileName);
   // Parameters 1..6 by number (TypeNr 0..2): LimitedPower, CapitalCost, LifeTime, Efficiency,
   // Energy, the price's Value; empty for any other number or type. A value that is no number is
   // error 13 and stores nothing.

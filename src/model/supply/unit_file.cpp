@@ -376,4 +376,13 @@ Integer PrimärEnergiUnits::LoadLong(const std::string& FileName) {
   return 0;
 }
 
+bool PrimärEnergiUnits::LoadHeatPlant(const std::string& FileName) {
+  // Read into a spare unit: a file that is no heat-plant file leaves this one as it was.
+  PrimärEnergiUnits read(*this);
+  if (read.LoadName(FileName).empty()) return false;
+  if (read.LoadLong(FileName) != 0) return false;
+  *this = std::move(read);
+  return true;
+}
+
 }  // namespace qn7

@@ -7,6 +7,7 @@
 #include "model/regulation/bbr_class.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
+#include "regulation/regulation_texts.h"
 #include "regulation/verdict.h"
 #include "regulation/versions/bbr25_28.h"
 #include "settings/form_translation.h"
@@ -157,7 +158,7 @@ void FillForm25_28(BBR_Class& c, FormAccess& w) {
 
   w.SetCaption("BBR_Version", c.VersionsNamn());
   w.SetVisible("BBR_StorCheck", c.NormalStorlek == 1);
-  w.SetCaption("BBR_Byggnad", c.ByggnadsNamnet());
+  w.SetCaption("BBR_Byggnad", RegulationText(c.ByggnadsNamnet()));
   w.SetCaption("BBR_ZON", CStr(c.Primärenergifaktor_Ort));
 
   bool someNotMet = false;

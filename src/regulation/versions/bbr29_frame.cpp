@@ -11,6 +11,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
+#include "regulation/regulation_texts.h"
 #include "regulation/verdict.h"
 #include "regulation/versions/bbr29.h"
 #include "settings/form_translation.h"
@@ -188,7 +189,7 @@ void BBR29::FillForm(FormAccess& res) {
   // The requirements no longer depend on electric heating: its mark stays hidden.
   res.SetVisible("BBR_ElCheck", false);
   res.SetVisible("BBR_StorCheck", m.NormalStorlek == 1);
-  res.SetCaption("BBR_Byggnad", m.ByggnadsNamnet());
+  res.SetCaption("BBR_Byggnad", RegulationText(m.ByggnadsNamnet()));
   res.SetCaption("BBR_ZON", CStr(m.Primärenergifaktor_Ort));
   bool failed = false;
 

@@ -10,6 +10,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
+#include "regulation/regulation_texts.h"
 #include "regulation/verdict.h"
 #include "settings/form_translation.h"
 
@@ -83,7 +84,7 @@ void FillForm(FormAccess& window, BBR_Class& owner, NoRequirement rule) {
   window.SetVisible("BBR_ElCheck", m.ElUppvärmt == 1);
   window.SetCaption("BBR_Version", m.VersionsNamn());
   window.SetVisible("BBR_StorCheck", m.NormalStorlek == 1);
-  window.SetCaption("BBR_Byggnad", owner.ByggnadsNamnet());
+  window.SetCaption("BBR_Byggnad", RegulationText(owner.ByggnadsNamnet()));
   window.SetCaption("BBR_ZON", owner.ZonNamnet());
 
   const BuildingFigures b = Figures();

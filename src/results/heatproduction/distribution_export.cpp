@@ -1,6 +1,8 @@
 #include "results/heatproduction/distribution_export.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "platform/atomic_file.h"
@@ -33,6 +35,12 @@ std::string PeriodText(int m) {
 }
 
 }  // namespace
+
+std::array<std::array<double, 9>, 13> DistributionExportView::NoFigures() {
+  std::array<std::array<double, 9>, 13> none;
+  for (auto& row : none) row.fill(std::numeric_limits<double>::quiet_NaN());
+  return none;
+}
 
 int DistributionTableColumns(const DistributionExportView& view) {
   const bool test = view.role == DistributionRole::TestWindow;
@@ -74,7 +82,11 @@ void WriteDistributionExport(const DistributionExportView& view, HeatDistributio
   for (int r = 0; r <= 12; ++r) {
     const Long row = r == 0 ? 17 : 3 + r;
     text(row, 1, PeriodText(r));
-    for (int i = 0; i < 9; ++i) text(row, 2 + i, view.values[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 9; ++i) {
+      const std::string& shown = view.values[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)];
+      const double figure = view.figures[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)];
+      if (!shown.empty()) sink.Shown(row, 2 + i, shown, figure);
+    }
     const std::string& unit = view.unitText[static_cast<std::size_t>(r)];
     if (one)
       text(row, 3, unit);
@@ -138,6 +150,17 @@ void WriteDistributionExport(const DistributionExportView& view, HeatDistributio
             ++row;
           }
   }
+}
+
+void DistributionCellSink::Shown(Long row, Long column, const std::string& text, double figure) {
+  if (std::isfinite(figure))
+    Number(row, column, figure);
+  else
+    Text(row, column, text);
+}
+
+void DistributionTextGrid::Shown(Long row, Long column, const std::string& text, double /*figure*/) {
+  Text(row, column, text);
 }
 
 void DistributionTextGrid::Text(Long row, Long column, const std::string& text) {

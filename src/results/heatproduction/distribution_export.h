@@ -27,7 +27,12 @@ constexpr int kTestNineColumnLayout = 9840;
 // What the export reads of the window: every label as CellValue gives it (empty for a hidden label
 // or a "-"), the layout and the selection.
 struct DistributionExportView {
+  static std::array<std::array<double, 9>, 13> NoFigures();
+
   std::array<std::array<std::string, 9>, 13> values;  // row 0..12 (0 the year); 1.1, 1.2, …, 3.3
+  // The figure behind each shown value (NaN where the label shows none): a workbook's cell and the
+  // file's field are written from it, never from the rounded text in the locale's decimal sign.
+  std::array<std::array<double, 9>, 13> figures = NoFigures();
   std::array<std::string, 13> unitText{};               // TableSort
   std::array<std::string, 3> groupHead{};               // TableHead_1
   std::array<std::array<std::string, 3>, 3> columnHead;  // [group][TableHead_21, _22, _23]
@@ -50,6 +55,8 @@ class DistributionCellSink {
   virtual ~DistributionCellSink() = default;
   virtual void Text(Long row, Long column, const std::string& text) = 0;
   virtual void Number(Long row, Long column, double value) = 0;
+  // A value of the window's table: its figure where it has one (a workbook's number), else its text.
+  virtual void Shown(Long row, Long column, const std::string& text, double figure);
 };
 
 // Value columns of the view's table (1, 3 or 9), told from the unit column's left edge.
@@ -64,6 +71,8 @@ class DistributionTextGrid : public DistributionCellSink {
  public:
   void Text(Long row, Long column, const std::string& text) override;
   void Number(Long row, Long column, double value) override;
+  // The file shows the table as the window does.
+  void Shown(Long row, Long column, const std::string& text, double figure) override;
   const std::string& At(Long row, Long column) const;
   Long Rows() const { return static_cast<Long>(cells_.size()) - 1; }
   // The file's bytes: row by row from 1 to the last with text, fields to the last with text, ";"

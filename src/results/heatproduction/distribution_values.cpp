@@ -254,6 +254,7 @@ void HeatDistribution::GetValue(const DistributionSource& s, Integer U, Integer 
   Single sums[3][3] = {};
   const auto write = [&](int row, int d, int w, double v) {
     cells_.at(row, Codex(w), Codex(d)) = FourDigit(v);
+    cells_.figureAt(row, Codex(w), Codex(d)) = v;
     if (row != 0) sums[d][w] = static_cast<Single>(sums[d][w] + static_cast<Single>(v));
   };
   const auto writeRow = [&](int row, auto&& value) {

@@ -61,6 +61,12 @@ DistributionSource CurrentDistributionSource();
 // 1..3 (3 the whole); an empty text for a cell not written.
 struct DistributionCells {
   std::array<std::string, 13 * 16> text{};
+  // The figure behind each text, for the exports: a workbook's cell is written from the figure.
+  std::array<double, 13 * 16> figure{};
+  double& figureAt(int row, int weekCode, int dayCode) { return figure[static_cast<std::size_t>(row * 16 + weekCode * 4 + dayCode)]; }
+  double figureAt(int row, int weekCode, int dayCode) const {
+    return figure[static_cast<std::size_t>(row * 16 + weekCode * 4 + dayCode)];
+  }
   std::string& at(int row, int weekCode, int dayCode) { return text[static_cast<std::size_t>(row * 16 + weekCode * 4 + dayCode)]; }
   const std::string& at(int row, int weekCode, int dayCode) const {
     return text[static_cast<std::size_t>(row * 16 + weekCode * 4 + dayCode)];

@@ -136,7 +136,8 @@ void BuildRegulationFrame(Designer& d) {
   d.Add("CommandButton", f, "BBR_Options_Button", kNoIndex, 3900, 30, 1500, 300, "Egenskaper", 9715);
   d.Add("Label", f, "BBR_Version", kNoIndex, 60, 330, 1800, 225, "BBR_Version");
   d.Add("Label", f, "BBR_Byggnad_L", kNoIndex, 1900, 330, 500, 225, "Typ:");
-  d.Add("Label", f, "BBR_Byggnad", kNoIndex, 2400, 330, 1500, 225, "BBR_Byggnad");
+  // Wide enough for the English building types ("Non-residential premises").
+  d.Add("Label", f, "BBR_Byggnad", kNoIndex, 2400, 330, 3200, 225, "BBR_Byggnad");
   d.Add("Label", f, "BBR_ZON_Head", kNoIndex, 60, 600, 1000, 225, "Klimatzon:");
   d.Add("Label", f, "BBR_ZON", kNoIndex, 1100, 600, 700, 225, "ZON");
   d.Add("Label", f, "BBR_StorCheck", kNoIndex, 1900, 600, 900, 225, "> 50 m²");

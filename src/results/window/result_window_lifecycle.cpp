@@ -79,6 +79,7 @@ struct Caption {
 constexpr Caption kCaptions[] = {
     {"BBRLabel", kNoIndex, "BBR", "BBR"},
     {"BBR_Byggnad", kNoIndex, "BBR_Byggnad", "BBR_Building"},
+    {"BBR_Byggnad_L", kNoIndex, "Typ:", "Type:"},
     {"BBR_ElCheck", kNoIndex, "Elupvärmd", "Electrical heat"},
     {"BBR_ShowHelp_Text", kNoIndex, "BBR_ShowHelp_Text", "BBR_ShowHelp_Text"},
     {"BBR_Simulated", 0, "Simulated", "Simulated"},

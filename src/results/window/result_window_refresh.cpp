@@ -23,6 +23,7 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "storage/change_stamp.h"
 
 namespace qn7 {
 
@@ -146,8 +147,9 @@ void ProjectLabels(FormAccess& Res) {
   // opened later may carry the same unedited stamp and is no "office" of the start.
   const bool startsOwn = app.StartOriginStamp == changed && app.Ps_ProjectFileName == app.Ps_StartProjectFileName;
   if (!startsOwn) {
-    // The label names the project; the time of its last edit is no name a user knows it by.
-    Res.SetCaption({"Text2", 0}, !app.Ps_ProjectFileTitle.empty() ? app.Ps_ProjectFileTitle : ResText(4357));
+    // The label stands beside "Ändrad:" in the window's copy, as in the heat-production window and
+    // the results workbook: the time of the last edit, or the new project's text before the first.
+    Res.SetCaption({"Text2", 0}, changed == kUneditedChangeTime ? ResText(4357) : CStr(changed));
     return;
   }
   switch (app.StartOrigin) {

@@ -113,9 +113,9 @@ constexpr CostSide kPowerSide = {&ProgramSettings::UsePowerCost, 3, &ProgramSett
                                  {&ProgramSettings::PowerCostHeat, &ProgramSettings::PowerCostElectr,
                                   &ProgramSettings::PowerCostCool}};
 
-void SetSide(const CostSide& side, Integer priceKind, Integer& unit, Single& factor) {
+void SetSide(const CostSide& side, Integer priceKind, Integer& unit, Single& factor, bool costs = false) {
   const ProgramSettings& s = popt();
-  if (s.*side.useCost != 0) {
+  if (costs || s.*side.useCost != 0) {
     unit = side.costUnit;
     if (priceKind >= 1 && priceKind <= 3) factor = s.*side.price[priceKind - 1];
     // Energy of heat costs the heating units' price unless the user set an own one.
@@ -170,7 +170,12 @@ void ReportFillFailure(const std::string& description) {
 void FillTable(FormAccess& Res, bool supplyVariant) {
   try {
     Res.SetVisible("Lockp", appState().Ps_PowerDimFixed != 0);
-    Res.SetCaption("Description", ResText(2884));
+    // The rows' energies are per m² of floor area in the specific units (0 to 3), the whole
+    // building's in the others and whenever they are costs.
+    Integer energyUnit = 0;
+    Single energyFactor = 1.0f;
+    SetSide(kEnergySide, 0, energyUnit, energyFactor);
+    Res.SetCaption("Description", ResText(energyUnit <= 3 ? 2881 : 2884));
     const Integer colom = SelectedBar(Res);
     if (popt().Precentation_Mode_G == 6) {
       SetPrimenergySiff(Res);
@@ -201,6 +206,20 @@ void SetRowCostFactors() {
   ResultWindowVars& vars = ResVars();
   SetSide(kEnergySide, vars.PriceKind, vars.EnergyUnitIndex, vars.EnergyCostFactor);
   SetSide(kPowerSide, vars.PriceKind, vars.PowerUnitIndex, vars.PowerCostFactor);
+}
+
+ResultRowCost ResultRowCostOf(Integer row) {
+  ResultRowCost cost;
+  FysikalClass* part = GetObject(row);
+  if (part == nullptr) return cost;
+  const Integer kind = ResVars().PriceKind;
+  Integer energyUnit = 0, powerUnit = 0;
+  Single energyFactor = 1.0f, powerFactor = 1.0f;
+  SetSide(kEnergySide, kind, energyUnit, energyFactor, true);
+  SetSide(kPowerSide, kind, powerUnit, powerFactor, true);
+  cost.energy = ToEnergyUnit(part->Ene(0), energyUnit) * energyFactor;
+  cost.power = ToPowerUnit(part->MaxEff(0), powerUnit) * powerFactor;
+  return cost;
 }
 
 std::string RowHelpText(Integer row) {

@@ -25,6 +25,14 @@ FysikalClass* GetObject(Integer row);
 // steps): with costs on kWh and kW of the whole building times the kind's price, else the chosen
 // units.
 void SetRowCostFactors();
+// The cost of a row of the latest run as the window shows it with costs chosen: the year's
+// energy (kWh of the whole building) and the peak power (kW of the whole building), each at the
+// price of the row's kind. Changes the window's price kind, as GetObject does.
+struct ResultRowCost {
+  Single energy = 0.0f;
+  Single power = 0.0f;
+};
+ResultRowCost ResultRowCostOf(Integer row);
 // The help text of a row's "?" button: its language text, with text 3230 after a carriage
 // return where the row has it; text 302 for rows without one of their own.
 std::string RowHelpText(Integer row);

@@ -70,6 +70,10 @@ TEST_F(ExcelImportTemplate, EachLineIsAGridRowInTheGridsColumnOrder) {
   const ImportTemplate u = ReadText("\xEF\xBB\xBF" "Bv_Wall\t0\t0\t0\t0\t0\t0\tfil\tBredd \xC3\xB6\r\n");
   ASSERT_TRUE(u.error.empty()) << u.error;
   EXPECT_EQ(u.rows[0].sheet, "Bredd ö");
+  // The highest index an Integer holds, and the lowest any variable takes, as they stand.
+  const ImportTemplate edge = ReadText("Bv_Wall;32767;-100\r\n");
+  ASSERT_TRUE(edge.error.empty()) << edge.error;
+  EXPECT_EQ(edge.rows[0].indices, (std::array<Integer, 6>{32767, -100, 0, 0, 0, 0}));
 }
 
 TEST_F(ExcelImportTemplate, AFaultAnywhereGivesNoRowsAndNamesItsLineAndField) {
@@ -82,6 +86,9 @@ TEST_F(ExcelImportTemplate, AFaultAnywhereGivesNoRowsAndNamesItsLineAndField) {
       {"Bv_Wall;abc", "Index"},
       {"Bv_Wall;1,5", "Index"},
       {"Bv_Wall;-101", "Index"},
+      // An index is held as an Integer: 65537 once wrapped to 1 and imported there.
+      {"Bv_Wall;65537", "Index"},
+      {"Bv_Wall;;;;;;32768", "Index"},
       {"Bv_Wall;;;;;;;f;s;7C", "Cell"},
       {"Bv_Wall;;;;;;;f;s;A1;t;-1", "Antal rader"},
       {"Bv_Wall;;;;;;;f;s;A1;t;1;1e30", "Antal kol."},

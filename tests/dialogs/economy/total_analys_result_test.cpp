@@ -108,7 +108,8 @@ TEST_F(ResultTables, StepRowsListTheGroupAndTheSummaryNamesTheIncludedMeasures) 
   EXPECT_EQ(t.Cell(5, 4), "15000");
   EXPECT_EQ(t.Cell(9, 4), "15000");
   EXPECT_EQ(t.Cell(1, 4), "60.0");
-  EXPECT_EQ(t.Cell(11, 4), "2.50");
+  // The package saves 45 000 - 37 500 kr a year, not the last step's 2 500.
+  EXPECT_EQ(t.Cell(11, 4), "7.50");
   EXPECT_EQ(t.Cell(13, 4), "9.87");
   // Measure 4 was placed but its group partner 2 was taken.
   ASSERT_EQ(t.SecondCount, 1);

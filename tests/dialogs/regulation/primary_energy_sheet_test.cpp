@@ -117,6 +117,18 @@ TEST_F(PrimaryEnergySheet, FillRunsTheCalculationAndShowsTheWeightedTerms) {
   for (const auto& [name, text] : shown) EXPECT_EQ(Caption(name), text) << name;
 }
 
+// A weighting mixed of two carriers has more than two decimals: the row shows enough of them for
+// the product beside it, 15.02 x 0.7676 = 11.529 => "11.53" (with "0.77" it would read 11.57).
+TEST_F(PrimaryEnergySheet, AMixedWeightingShowsTheDecimalsItsProductNeeds) {
+  check.Värme_ÄrVärde = 15.02f;
+  check.Viktningsfaktor_Värme_TOT(0) = 0.7676f;
+  check.Värme_ÄrVärde_Korr = 15.02f * 0.7676f;
+  Fill();
+  EXPECT_EQ(Caption("SummaVärmenergi"), "15.02");
+  EXPECT_EQ(Caption("VägtPE_Värme"), "0.7676");
+  EXPECT_EQ(Caption("Värmeenergi"), "11.53");
+}
+
 // Each requirement row by the program's verdict rule: equality meets the limit, 9999 is no
 // requirement, a negative marker no verdict; the explaining lines stand only under a limit.
 TEST_F(PrimaryEnergySheet, RequirementRowsFollowTheVerdictRule) {

@@ -547,6 +547,18 @@ TEST_F(MeasurePanelsTest, SharesListsAndTheBuildingsValuesStoreAsTyped) {
   EXPECT_EQ(dp.Panel(16).doorTexts[1], "Uvärde=" + N("1.00"));  // share 1: all new doors
 }
 
+// A new manual measure: its subtype "Manuell indata" already names the type "Manuell", which the
+// name then holds once.
+TEST_F(MeasurePanelsTest, ANewManualMeasureNamesItsTypeOnce) {
+  MeasureEditor editor(a, static_cast<Integer>(a.AntalÅtgärder + 1));
+  MeasurePanels panels(editor, false, true);
+  ASSERT_TRUE(panels.ChooseType(0));
+  ASSERT_TRUE(panels.ChooseSubtype(0, 0));
+  EXPECT_EQ(editor.Working().Namn, "Manuell indata");
+  ASSERT_TRUE(panels.ChooseSubtype(0, 1));
+  EXPECT_EQ(editor.Working().Namn, "Manuell indata (specifierat för olika delar)");
+}
+
 TEST_F(MeasurePanelsTest, NamesDayTypesAndDetailFollowTheUsersChoices) {
   const Integer n = a.AntalÅtgärder;
   MeasureEditor editor(a, static_cast<Integer>(n + 1));

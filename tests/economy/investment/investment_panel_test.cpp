@@ -163,6 +163,27 @@ TEST_F(InvestmentPanelTest, AxisScalesAndMeanLife) {
   EXPECT_EQ(w.At("MeanLifeTime").text, "0");
 }
 
+// A step that saves nothing and a set of steps that saves nothing never repay: the rows and the
+// totals say so, as the analysis's rows do, in the window's language; a loss keeps its negative
+// rate.
+TEST_F(InvestmentPanelTest, AStepThatNeverRepaysSaysSo) {
+  Measures({10, 10});
+  w.At({"MyProc", 0}).value = TotalAnalysCalcylClass::Itteration_1(1000.0f, 0.0f, 10, 10, 0, 0, 1, 0).ToDouble();
+  w.At({"MyProc", 1}).value = TotalAnalysCalcylClass::Itteration_1(1000.0f, 80.0f, 10, 10, 0, 0, 1, 0).ToDouble();
+  for (int i = 0; i < 2; ++i) w.Add("My_Kost", "Number", i).value = 1000;
+  w.At({"MyProcAccN", 1}).value = calc.KalcylRäntaAccN(1);
+  w.At("OptionVALUE.TotalMode").text = "4";
+  calc.Autos_Click();
+  EXPECT_EQ(w.At({"LV", 0}).caption, "Betalar sig aldrig");
+  EXPECT_EQ(w.At({"LV", 1}).caption, "-3,86");  // 80 x PVF(-3.8642 %, 10) = 1000
+  EXPECT_EQ(w.At({"LVX", 1}).caption, "Betalar sig aldrig");
+  EXPECT_EQ(w.At({"Totals", 9}).caption, "Betalar sig aldrig");
+  ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  calc.Autos_Click();
+  EXPECT_EQ(w.At({"LV", 0}).caption, "Never repays");
+  EXPECT_EQ(w.At({"Totals", 9}).caption, "Never repays");
+}
+
 TEST_F(InvestmentPanelTest, RowsAndTotals) {
   Measures({10, 10, 10, 10});
   w.At({"MyProc", 0}).value = 100;

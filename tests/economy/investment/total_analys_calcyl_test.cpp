@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/step_table.h"
+#include "common/numeric_helpers.h"
 #include "economy/investment/total_analys_calcyl_class.h"
 #include "platform/form_access.h"
 #include "runtime/locale_signs.h"
@@ -48,10 +49,11 @@ TEST(InvestmentRateTest, ProfitabilityRateOfOneMeasure) {
   const Variant loss = C::Itteration_1(1000.0f, 80.0f, 10, 10, 0, 0, 1, 0);
   ASSERT_EQ(loss.Type(), VbVarType::Single);
   EXPECT_NEAR(loss.ToDouble(), -3.8642, 0.0005);
-  // Nothing saved: no rate, the integer 0.
+  // Nothing saved: never repaid, not a rate of 0.
   const Variant none = C::Itteration_1(1000.0f, 0.0f, 10, 10, 0, 0, 1, 0);
-  EXPECT_EQ(none.Type(), VbVarType::Integer);
-  EXPECT_EQ(none.ToDouble(), 0.0);
+  EXPECT_EQ(none.ToDouble(), kNeverRepaysRate);
+  // Repaid only below -99 %: 2 kr back in one year for 1000 is 2 / (1 + r) = 1000, -99.8 %.
+  EXPECT_NEAR(C::Itteration_1(1000.0f, 2.0f, 1, 1, 0, 0, 1, 0).ToDouble(), -99.8, 1e-4);
   // Nothing invested: every rate pays, no rate settles: -999.
   const Variant endless = C::Itteration_1(0.0f, 1e6f, 10, 10, 0, 0, 1, 0);
   EXPECT_EQ(endless.Type(), VbVarType::Integer);
@@ -165,8 +167,13 @@ TEST_F(InvestmentWindowTest, AccumulatedRateOfTheWindowsMeasures) {
   // 10000 back over 10 years of 1000: no interest at all.
   w.At({"My_Kost", 0}).text = "10000";
   EXPECT_NEAR(calc.KalcylRäntaAccN(0), 0.0f, 0.01f);
+  // Nothing saved never repays; savings with nothing invested repay at any rate.
   w.At({"MyTBesp", 0}).text = "0";
   w.At({"MyTBesp", 1}).text = "0";
+  EXPECT_EQ(calc.KalcylRäntaAccN(1), kNeverRepaysRate);
+  w.At({"MyTBesp", 0}).text = "1000";
+  w.At({"My_Kost", 0}).text = "0";
+  w.At({"My_Kost", 1}).text = "0";
   EXPECT_EQ(calc.KalcylRäntaAccN(1), 99999.0f);
 }
 
@@ -184,12 +191,12 @@ TEST_F(InvestmentWindowTest, AccumulatedRateOfALoss) {
   EXPECT_NEAR(calc.KalcylRäntaAccN(1), -2.0f, 0.001f);
   w.At({"My_Kost", 1}).text = "500";
   EXPECT_NEAR(calc.KalcylRäntaAccN(1), -0.6439f, 0.001f);
-  // One year of 80 + 50 is worth 130 / (1 - 0.99) = 13000 at -99 %, short of 1e6: not repaid
-  // at any rate searched, the bottom of the search.
+  // One year of 80 + 50 for 1,001,400: 130 / (1 + r) = 1001400 at 1 + r = 0.000129818, a rate of
+  // -99.98702 %, not the -99 % a search stopping there gave.
   w.At({"MyBruk", 0}).text = "1";
   w.At({"MyBruk", 1}).text = "1";
   w.At({"My_Kost", 1}).text = "1000000";
-  EXPECT_NEAR(calc.KalcylRäntaAccN(1), -99.0f, 1e-4f);
+  EXPECT_NEAR(calc.KalcylRäntaAccN(1), -99.98702f, 2e-4f);
 }
 
 TEST_F(InvestmentWindowTest, UnitScales) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -467,6 +468,39 @@ TEST_F(ApplyMeasures, SystemAndUnitFilesReplaceWhatTheyHold) {
   EXPECT_EQ(MyPrimEnergy()->Unit(2).Name, "ur uppsättningen");
   EXPECT_EQ(MyPrimEnergy()->Unit(1).Name, name);
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+
+  // The heat plants the program ships, as the supply window reads them: each put in first.
+  const Integer before = MyPrimEnergy()->UnitNr;
+  struct Plant {
+    const char* file;
+    const char* name;
+    Integer fuel;
+  };
+  const Plant plants[] = {{"Fjarrvarme.qn7heatp", "Fjärrvärme", 2},
+                          {"Luft-vatten-varmepump.qn7heatp", "Luft/vatten-värmepump", 3},
+                          {"Oljepanna.qn7heatp", "Oljepanna", 4},
+                          {"Elpanna.qn7heatp", "Elpanna", 3},
+                          {"Pelletspanna.qn7heatp", "Pelletspanna", 6}};
+  for (const Plant& p : plants) {
+    SCOPED_TRACE(p.file);
+    Measure(8, 4, {(fs::path(QN7_BUILD_DATA_DIR) / "HeatPlants" / p.file).string(), "", "", "", "1", "0"});
+    ASSERT_TRUE(Apply()) << analys_->ÅtgärdFelText(1);
+    EXPECT_EQ(MyPrimEnergy()->Unit(1).Name, p.name);
+    EXPECT_EQ(MyPrimEnergy()->Unit(1).FuelNr, p.fuel);
+    Measure(8, 3, {"", "", "", "", "1", "1"});
+    ASSERT_TRUE(Apply());
+  }
+  EXPECT_EQ(MyPrimEnergy()->UnitNr, before);
+  // A heat-plant file whose record is damaged adds nothing and says it cannot be read.
+  {
+    std::ofstream damaged(Path("trasig.qn7heatp"), std::ios::binary);
+    damaged << "QN7 HEATPLANT FILE\r\nId=0\r\nName=Trasig\r\nNr=0\r\nUnit=E91303ZZ\r\n";
+  }
+  Measure(8, 4, {Path("trasig.qn7heatp"), "", "", "", "1", "0"});
+  EXPECT_FALSE(Apply());
+  EXPECT_EQ(analys_->ÅtgärdFelText(1).rfind("Kan inte läsa filen", 0), 0u) << analys_->ÅtgärdFelText(1);
+  EXPECT_EQ(MyPrimEnergy()->UnitNr, before);
+  EXPECT_EQ(MyPrimEnergy()->Unit(1).Name, name);
 }
 
 // A measure that fails leaves the building exactly as it was and says why.

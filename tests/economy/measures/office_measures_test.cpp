@@ -32,6 +32,7 @@
 #include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "settings/settings_startup.h"
+#include "support/measure_rows.h"
 #include "support/started_program.h"
 
 namespace qn7 {
@@ -52,13 +53,7 @@ double RateByBisection(double cost, double saving, double life) {
   return 50.0 * (lo + hi);
 }
 
-struct MeasureRow {
-  const char* name;
-  Integer typ, sub;
-  std::vector<std::string> data;
-  Single cost;  // kr
-  Integer life;  // life class: 1 15 years, 2 30, 3 40
-};
+using test::MeasureRow;
 
 // The analysis' own defaults (prices, life classes, catalogue) without its standard list.
 void Defaults(TotalAnalysClass& a) {
@@ -66,16 +61,7 @@ void Defaults(TotalAnalysClass& a) {
   for (int m = a.AntalÅtgärder; m >= 1; --m) a.Deldata(m);
 }
 
-void Put(TotalAnalysClass& a, int slot, const MeasureRow& r) {
-  TotalAnalysÅtgärdClass& m = a.Åtgärd(slot);
-  m.Namn = r.name;
-  m.typ = r.typ;
-  m.UnderTyp = r.sub;
-  for (std::size_t k = 0; k < r.data.size(); ++k) m.Data(static_cast<Integer>(k + 1), r.data[k]);
-  m.kostnad = r.cost;
-  m.KostnadSort = 0;
-  m.Brukstid = r.life;
-}
+void Put(TotalAnalysClass& a, int slot, const MeasureRow& r) { test::PutMeasure(a, slot, r); }
 
 // What the open project's run bought, kWh: the heat its units bought of fuels other than
 // electricity, and heat, electricity and cooling together as the analysis files a case.

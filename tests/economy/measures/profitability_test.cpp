@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "common/numeric_helpers.h"
+#include "economy/investment/total_analys_calcyl_class.h"
 #include "economy/measures/measure_apply.h"
 #include "model/economy/total_analys_class.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 namespace {
@@ -83,6 +85,49 @@ TEST(MeasureRate, GetRentFindsTheRatesWorkedByHand) {
   }
 }
 
+// The rate (percent) at which `saving` a year over `life` years is worth `cost`: a plain bisection
+// of the present value between -100 % and 1000 %, here and not in the code under test.
+double RootOfPresentValue(double cost, double saving, double life) {
+  double lo = -1.0 + 1e-12, hi = 10.0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    double worth = 0.0;
+    for (int t = 1; t <= static_cast<int>(life); ++t) worth += saving / std::pow(1.0 + mid, t);
+    (worth > cost ? lo : hi) = mid;
+  }
+  return 50.0 * (lo + hi);
+}
+
+// Every rate search finds the root, also below -99 %, where a search that stopped there read a
+// loss as break-even (0) or as its bound (-99, -99.9): a measure's own rate, a package of one
+// position, the simple analysis's and the investment window's.
+TEST(MeasureRate, EverySearchFindsTheRootDownToMinusAHundredPercent) {
+  struct Case {
+    Single cost, saving, life;
+  };
+  const Case cases[] = {
+      {1000, 120, 10},  // 3.46 %
+      {1000, 50, 10},   // a loss of some 11 % a year
+      {1000, 5, 2},     // -92.9 %
+      {1000, 8, 1},     // -99.2 %
+      {1000, 3, 1},     // -99.7 %
+      {1000, 0.5, 1},   // -99.95 %
+      {1000, 1, 3},     // -89.9 %
+      {5000, 2, 2},     // -97.97 %
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cost << " for " << c.saving << " x " << c.life);
+    const double root = RootOfPresentValue(c.cost, c.saving, c.life);
+    EXPECT_NEAR(GetRent(c.saving / c.cost, c.life), root, 1e-4);
+    TA a;
+    Fill(a, {{c.cost, c.saving, c.life}});
+    EXPECT_NEAR(CalculateRent_Acc_TV(a, 1), root, 1e-4);
+    EXPECT_NEAR(SolveEqualPoint(c.cost, c.saving, c.life, c.life, 0, 0, 1, 0), root, 1e-4);
+    EXPECT_NEAR(TotalAnalysCalcylClass::Itteration_1(c.cost, c.saving, c.life, c.life, 0, 0, 1, 0).ToDouble(), root,
+                1e-4);
+  }
+}
+
 TEST(MeasureRate, AMeasureThatNeverPaysBackIsMarkedSo) {
   // No saving, a loss, or no life time: no rate exists; the marker ranks below every real rate.
   struct Case {
@@ -94,8 +139,8 @@ TEST(MeasureRate, AMeasureThatNeverPaysBackIsMarkedSo) {
     EXPECT_EQ(GetRent(c.x, c.n), kNeverRepaysRate);
   }
   EXPECT_LT(kNeverRepaysRate, GetRent(0.0001f, 20));
-  // 0.3 % back in the single year: 1 + r = 0.003 lies below the lowest rate searched, -99 %.
-  EXPECT_NEAR(GetRent(0.003f, 1), -99.0, 1e-4);
+  // 0.3 % back in the single year: 1 + r = 0.003, a rate of -99.7 %, not a bound at -99 %.
+  EXPECT_NEAR(GetRent(0.003f, 1), -99.7, 1e-4);
 }
 
 TEST(PresentValueFactor, ThePackageSearchesFactorIsTheAnnuityFactor) {
@@ -167,16 +212,17 @@ TEST(PackageRate, CalculateRentAccTvIsExactToAThousandthOfAPoint) {
 // A loss that outlasts the savings: 100 kr a year for 15 years and -30 kr a year for 40, 2000 kr.
 // Undiscounted it saves 1500 - 1200 = 300 kr, less than its cost, and the deeper the rate below
 // 0 the more the 40-year loss weighs ((1 + r)^-40 grows fastest): (100 PVF(r, 15) - 30 PVF(r,
-// 40)) / 70 is at most 300 / 70 = 4.3 (near 0) against 2000 / 70 = 28.6, so no rate repays it.
-// The search ends at the bottom of its range, -99.9 %, where (1 - 0.999)^-40 = 1e120 is far
-// beyond a Single.
-TEST(PackageRate, ALossOutlastingTheSavingsEndsAtTheBottomOfTheRange) {
+// 40)) / 70 is at most 300 / 70 = 4.3 (near 0) against 2000 / 70 = 28.6, so no rate repays it:
+// it never repays, rather than ending at a bound of the search.
+TEST(PackageRate, ALossOutlastingTheSavingsNeverRepays) {
   TA a;
   Fill(a, {{1000, 100, 15}, {1000, -30, 40}});
   Single rate = 0.0f;
   ASSERT_NO_THROW(rate = CalculateRent_Acc_TV(a, 2));
-  EXPECT_LT(rate, -99.0f);
-  EXPECT_GE(rate, -99.9f);
+  EXPECT_EQ(rate, kNeverRepaysRate);
+  // A package repaid only below -99 %: 1 kr back in one year for 1000 is -99.9 %.
+  Fill(a, {{1000, 1, 1}});
+  EXPECT_NEAR(CalculateRent_Acc_TV(a, 1), -99.9f, 1e-4f);
 }
 
 TEST(PackageRate, CalculateRentAccTvMarkers) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/numeric_helpers.h"
 #include "economy/simple/total_analyse_simple.h"
 #include "economy/simple/total_status.h"
 #include "model/input/bv_input.h"
@@ -328,7 +329,8 @@ TEST_F(SimpleStatusTest, EnergyTotalsLeaveCoolingOut) {
 
 // The rate of a measure that costs 1000 and lowers the energy cost by S a year over 2 years:
 // 1000 = S / 1.1 + S / 1.21 gives S = 1000 / 1.735537 = 576.19 at 10 %; S = 1100 over one year
-// is 10 % too; S = 500 over 2 years pays back nothing and has no positive rate.
+// is 10 % too; S = 500 over 2 years pays back just what it cost, 0 %; a dearer case saves nothing
+// and never repays.
 TEST_F(SimpleStatusTest, DifferenceRateTakesTheSavingAsReferenceMinusOwn) {
   struct Case {
     float referenceCost, ownCost, years, rate;
@@ -337,7 +339,7 @@ TEST_F(SimpleStatusTest, DifferenceRateTakesTheSavingAsReferenceMinusOwn) {
   const Case cases[] = {
       {676.19f, 100.0f, 2, 10.0f, "saving 576.19 over 2 years"},
       {1300.0f, 200.0f, 1, 10.0f, "saving 1100 over 1 year"},
-      {100.0f, 676.19f, 2, 0.0f, "dearer than the reference"},
+      {100.0f, 676.19f, 2, kNeverRepaysRate, "dearer than the reference"},
       {600.0f, 100.0f, 2, 0.0f, "saving 500 over 2 years pays nothing back"},
   };
   for (const Case& c : cases) {

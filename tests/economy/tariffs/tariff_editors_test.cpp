@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "calc/run_driver.h"
 #include "common/app_state.h"
@@ -180,6 +182,68 @@ TEST_F(TariffEditorsTest, ADamagedTariffFileIsShownAndTheWindowKeepsItsTariff) {
   EXPECT_EQ(editor.FileName, "");
   ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
   EXPECT_NE(boxes_.Prompts().front().find(file.string()), std::string::npos);
+}
+
+// Hämta taxa checks the whole file before anything changes: a file of 13 power levels once
+// replaced the window's tariff and then raised 380 showing it, and OK gave the unit the file's
+// prices under the old name and levels.
+TEST_F(TariffEditorsTest, AManualFileTheWindowCannotShowChangesNeitherTheWindowNorTheUnit) {
+  PriceAdvanced price;
+  price.Taxa_man.Namn = "Enhetens";
+  price.Taxa_man.Fastavgift(1) = 10.0f;
+  const fs::path file = folder_ / "tretton.xml";
+  test::WriteFile(file, "<Namn>Filens</>\r\n<Fastavgift>999;999</>\r\n<EffektValP>13</>\r\n");
+  const std::string onDisk = test::ReadFile(file);
+  MapFormAccess f = ManualWindow();
+  ManualTariffEditor editor({.Mother = &price, .Master = "EnergiTillforsel"});
+  editor.Form_Load(f);
+  dialogs_.QueueOpen(file);
+  editor.mnuLoad_Click(f);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes_.Prompts().front().find("<EffektValP> 1: 13 (0 - 12)"), std::string::npos) << boxes_.Prompts().front();
+  EXPECT_EQ(editor.Taxa_man.Namn, "Enhetens");
+  EXPECT_EQ(editor.Taxa_man.Fastavgift(1), 10.0f);
+  EXPECT_EQ(f.Text(ControlId("ENERGI_01_AVGIFT", 3)), "10");
+  editor.ok_Click(f);
+  EXPECT_EQ(price.Taxa_man.Namn, "Enhetens");
+  EXPECT_EQ(price.Taxa_man.Fastavgift(1), 10.0f);
+  EXPECT_EQ(price.Taxa_man.EffektValP, 5);
+  EXPECT_EQ(test::ReadFile(file), onDisk);
+}
+
+// Every entry the window's lists show goes through a file and the window to the unit unchanged.
+TEST_F(TariffEditorsTest, EveryListEntryOfTheManualWindowComesThroughAFileToTheUnit) {
+  struct Entry {
+    Integer energy, levels, split, calculation;
+  };
+  std::vector<Entry> entries;
+  for (Integer e = 1; e <= 4; ++e) entries.push_back({e, 5, 0, 0});
+  for (Integer l = 1; l <= 12; ++l) entries.push_back({2, l, 1, 1});
+  for (Integer s = 0; s <= 3; ++s) entries.push_back({3, 2, s, 0});
+  const fs::path file = folder_ / "lista.xml";
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(std::to_string(e.energy) + " " + std::to_string(e.levels) + " " + std::to_string(e.split));
+    Taxesystem_man_Class written;
+    written.EnergiValP = e.energy;
+    written.EffektValP = e.levels;
+    written.Framledningstemp_scale = e.split;
+    written.EffektberäkningsTyp = e.calculation;
+    SaveTariffFile(written, file);
+    PriceAdvanced price;
+    MapFormAccess f = ManualWindow();
+    ManualTariffEditor editor({.Mother = &price, .Master = "EnergiTillforsel"});
+    editor.Form_Load(f);
+    dialogs_.QueueOpen(file);
+    editor.mnuLoad_Click(f);
+    EXPECT_EQ(f.ListIndex(ControlId("ValAvupplösning", 0)), e.energy - 1);
+    EXPECT_EQ(f.ListIndex(ControlId("ValAvupplösning", 1)), e.levels - 1);
+    editor.ok_Click(f);
+    EXPECT_EQ(price.Taxa_man.EnergiValP, e.energy);
+    EXPECT_EQ(price.Taxa_man.EffektValP, e.levels);
+    EXPECT_EQ(price.Taxa_man.Framledningstemp_scale, e.split);
+    EXPECT_EQ(price.Taxa_man.EffektberäkningsTyp, e.calculation);
+  }
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
 TEST_F(TariffEditorsTest, TheManualWindowsHeightFollowsItsPeriodsAndLevels) {

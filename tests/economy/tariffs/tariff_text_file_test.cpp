@@ -183,10 +183,23 @@ TEST_F(TariffTextFileTest, AFileValueTheWindowRefusesRefusesTheFile) {
       {"dimensioning flow 1e30", "<FlowDim>1e30</>\r\n"},
       {"return temperature 500", "<ReturnTempDim>500</>\r\n"},
       {"supply temperature -300", "<Framledningstemp>100;-300</>\r\n"},
+      // The window's lists: a code beyond them once passed Hämta taxa, and the project saved
+      // afterwards could not be opened (a split of 4), or the window raised 380 (13 levels).
+      {"supply temperature split 4", "<Framledningstemp_scale>4</>\r\n"},
+      {"supply temperature split -1", "<Framledningstemp_scale>-1</>\r\n"},
+      {"power levels 13", "<EffektValP>13</>\r\n"},
+      {"energy resolution 5", "<EnergiValP>5</>\r\n"},
+      {"energy resolution 1e10", "<EnergiValP>1e10</>\r\n"},
+      {"power calculation 2", "<Effektber\xE4kningsTyp>2</>\r\n"},
+      {"extra cost count 256", "<ExtraEnergiAntal>256</>\r\n"},
+      // The return temperature divides by the flow: 0 once priced every run at infinity.
+      {"dimensioning flow 0", "<FlowDim>0</>\r\n"},
+      {"dimensioning flow 0.0009", "<FlowDim>0.0009</>\r\n"},
   };
   for (const auto& c : manualCases) {
     SCOPED_TRACE(c.what);
     test::WriteFile(File("man.xml"), seasonalHead + c.line);
+    const std::string onDisk = test::ReadFile(File("man.xml"));
     Taxesystem_man_Class man;
     man.Namn = "Före";
     const Taxesystem_man_Class before = man;
@@ -197,6 +210,8 @@ TEST_F(TariffTextFileTest, AFileValueTheWindowRefusesRefusesTheFile) {
     EXPECT_EQ(man.Namn, "Före");
     EXPECT_TRUE(man.SameExtensionAs(before));
     EXPECT_EQ(man.MaxEffekt(2), before.MaxEffekt(2));
+    EXPECT_EQ(man.EffektberäkningsTyp, before.EffektberäkningsTyp);
+    EXPECT_EQ(test::ReadFile(File("man.xml")), onDisk);
   }
   for (const char* limits : {"-1e30;0;40;60;80;100", "0;NaN;40;60;80;100", "0;20;40;60;80;1e38", "0;20;-40;60;80;100"}) {
     SCOPED_TRACE(limits);
@@ -218,6 +233,28 @@ TEST_F(TariffTextFileTest, AFileValueTheWindowRefusesRefusesTheFile) {
   EXPECT_EQ(man.MaxEffekt(4), -9999.0f);
   EXPECT_EQ(man.Energiavgift_Extra(3), 2);
   EXPECT_EQ(man.ExtraEnergi(6, 1), -20.5f);
+  // The ends of the lists and of the flow's range pass as they stand.
+  test::WriteFile(File("ends.xml"), seasonalHead +
+                                        "<EnergiValP>4</>\r\n<EffektValP>12</>\r\n<Framledningstemp_scale>3</>\r\n"
+                                        "<Effektber\xE4kningsTyp>1</>\r\n<FlowDim>0.001</>\r\n<ExtraEnergiAntal>255</>\r\n");
+  Taxesystem_man_Class ends;
+  EXPECT_TRUE(LoadChosenTariffFile(ends, File("ends.xml")));
+  EXPECT_EQ(ends.EnergiValP, 4);
+  EXPECT_EQ(ends.EffektValP, 12);
+  EXPECT_EQ(ends.Framledningstemp_scale, 3);
+  EXPECT_EQ(ends.EffektberäkningsTyp, 1);
+  EXPECT_EQ(ends.FlowDim, 0.001f);
+  EXPECT_EQ(ends.ExtraEnergiAntal, 255);
+}
+
+// A name with a control character is read as the project file stores it ('~' for each), so the
+// name the window shows is the one a saved project keeps.
+TEST_F(TariffTextFileTest, ANamesControlCharactersReadAsTheStoredTilde) {
+  test::WriteFile(File("nul.xml"), std::string("<Namn>N\0t\x01" "A</>\r\n<ExtraEnergiAntal>1</>\r\n<ExtraEnergiNamn_1>S\0B</>\r\n", 67));
+  Taxesystem_man_Class man;
+  ASSERT_TRUE(LoadChosenTariffFile(man, File("nul.xml")));
+  EXPECT_EQ(man.Namn, "N~t~A");
+  EXPECT_EQ(man.ExtraEnergiNamn(1), "S~B");
 }
 
 // The manual tariff keeps the whole tariff in its file; the seasonal reader takes the first five

@@ -122,6 +122,23 @@ TEST(TempStatisticsFile, EachReadGoesOverTheTablesItIsGiven) {
   EXPECT_EQ(s.block[1].at(3, -100), 0);
 }
 
+// The month shares of block 1: a class with hours takes its months' share of the year, one
+// without hours has none, whatever the tables held from the site read before.
+TEST(TempStatisticsFile, AClassWithoutHoursHasNoMonthSharesWhateverWasReadBefore) {
+  ScratchFolder folder;
+  const std::string path = (folder / "shares.sta").string();
+  // Class 10: 12 hours in the year, one in each month.
+  test::WriteFile(path, BlocksWith(0, 10, "5.0\t12\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1"));
+  for (const Single before : {0.0f, 0.7f}) {
+    TempStatistics s;
+    for (int m = 1; m <= 12; ++m) s.share.at(0, m, -3) = before;
+    ReadTempStatisticsFile(path, s);
+    // 1/12 of the class's hours in January, which holds 1 of the year's 12: 1/12 * 31/365 * 12/1.
+    EXPECT_NEAR(s.share.at(0, 1, 10), 31.0 / 365.0, 1e-6);
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(s.share.at(0, m, -3), 0.0f) << before << " " << m;
+  }
+}
+
 // Side runs read statistics on their own threads: each read gives its own file's counts over its
 // own tables (the line gives months 0 and 1, month 5 keeps what the thread put there).
 TEST(TempStatisticsFile, ReadsOnSeveralThreadsEachGetTheirFilesCounts) {

@@ -143,6 +143,19 @@ TEST_F(ManualTariffCalcTest, TheExtraCostOfARowChangesTheFeeByTheReturnTemperatu
   EXPECT_EQ(standard.Returtemperatur(45.0f), 44.0f);
 }
 
+// A tariff without a dimensioning flow (every door refuses one now, but a tariff set by the
+// program may hold it) estimates no cooling: the return temperature is the supply's, 100 degC at
+// any power, and a fee stays a number. Flow 0 once priced every run at infinity.
+TEST_F(ManualTariffCalcTest, WithoutAFlowTheReturnTemperatureIsTheSupplyTemperature) {
+  Taxesystem_man_Class noFlow;
+  noFlow.FlowDim = 0.0f;
+  EXPECT_EQ(noFlow.Returtemperatur(45.0f), 100.0f);
+  EXPECT_EQ(noFlow.Returtemperatur(1.0e6f), 100.0f);
+  // 53.76 kW in July: 100 degC, not colder than 50; in January 50 degrees too warm.
+  EXPECT_NEAR(noFlow.MonthFee(7, 40000.0f), 0.25f, 1e-6);
+  EXPECT_NEAR(noFlow.MonthFee(1, 40000.0f), 0.64f + 20.5f * 50 / 1000, 1e-6);
+}
+
 // The account after pricing 40 kW by day and 20 kW by night by the highest power (level 2): the
 // text exactly, fields by TAB, lines by a CR alone, the system's decimal sign in the numbers.
 TEST_F(ManualTariffCalcTest, TheAccountOnTheClipboardIsTabAndCarriageReturnText) {

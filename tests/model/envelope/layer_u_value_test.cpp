@@ -255,8 +255,9 @@ TEST_F(LayerUValue, AFileRoundTripsAndACutFileChangesNothing) {
   }
   // A surface resistance outside its box's range, or so small that U = 1/R is no number (the
   // 14 bytes of a header whose outer resistance is 1e-39 once passed, and the U-value text then
-  // raised Overflow), is refused the same way.
-  for (const Single bad : {1e-39f, -0.04f, 11.0f}) {
+  // raised Overflow), is refused the same way; so is 1e-38, whose U of 1e38 has no room for the
+  // decimal its text shows (1e38 * 10 is beyond a Single's 3.4e38).
+  for (const Single bad : {1e-39f, 1e-38f, -0.04f, 11.0f}) {
     for (const bool outer : {true, false}) {
       LayerFileContent damaged = LayerFileTestContent();
       (outer ? damaged.outerValue : damaged.innerValue) = bad;
@@ -271,6 +272,10 @@ TEST_F(LayerUValue, AFileRoundTripsAndACutFileChangesNothing) {
   LayerFileContent sound;
   EXPECT_TRUE(ParseLayerFile(LayerFileBytes(LayerFileTestContent()).substr(0, 12) + std::string("\0\0", 2), sound));
   EXPECT_EQ(LayerUValueText(1e-39), "-*-");
+  EXPECT_EQ(LayerUValueText(1e-38), "-*-");
+  // 1e-37 is the smallest tenth power still shown: U = 1e37, one decimal.
+  EXPECT_NE(LayerUValueText(1e-37), "-*-");
+  EXPECT_EQ(LayerUValueText(0.25), "4");
   LayerFileContent none;
   EXPECT_FALSE(LoadLayerFile(folder.path() / "saknas.qnm", none));
   // A failed write reports why and leaves no file.

@@ -174,6 +174,84 @@ TEST(WordDocument, DeeplyNestedParagraphsAreReadEachWithItsOwnText) {
   EXPECT_EQ(doc.ParagraphText(kDepth), "b");
 }
 
+// A report asks for paragraph n of a template's thousands in turn, in the body and in a range,
+// and changes the document between: every answer is the paragraph's text as it stands. The list
+// was once rebuilt for each n (16,000 paragraphs: a minute).
+TEST(WordDocument, EachParagraphOfALongTemplateIsReadAsItStandsBetweenChanges) {
+  constexpr int kCount = 30000;
+  std::string body;
+  for (int i = 1; i <= kCount; ++i) body += "<w:p><w:r><w:t>p" + std::to_string(i) + "</w:t></w:r></w:p>";
+  const std::string document = std::string("<w:document ") + kW + "><w:body>" + body + "<w:sectPr/></w:body></w:document>";
+  ScratchFolder dir;
+  test::WriteFile(dir / "lang.docx", test::StoredZip({{"word/document.xml", document}}));
+  WordDocument doc = WordDocument::Open(dir / "lang.docx");
+  const WordRange range{WordStory::Body, 1};
+  ASSERT_EQ(doc.ParagraphCount(), kCount);
+  ASSERT_EQ(doc.RangeParagraphCount(range), kCount);
+  int wrong = 0;
+  for (int n = 1; n <= kCount; ++n) {
+    const std::string expected = "p" + std::to_string(n);
+    if (doc.ParagraphText(n) != expected || doc.RangeParagraphText(range, n) != expected) ++wrong;
+    // "p" of every paragraph becomes "q" in place: the list stays the paragraphs it was.
+    doc.ReplaceInRangeParagraph(range, n, 0, 1, "q");
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(doc.ParagraphText(kCount), "q" + std::to_string(kCount));
+  // A paragraph added, and a picture put in the first: counted and read where they are.
+  doc.AppendParagraph("sist");
+  EXPECT_EQ(doc.ParagraphCount(), kCount + 1);
+  EXPECT_EQ(doc.RangeParagraphCount(range), kCount + 1);
+  EXPECT_EQ(doc.ParagraphText(kCount + 1), "sist");
+  EXPECT_EQ(doc.InsertPicture(1, EncodePng(ImageData::Blank(2, 2)), 19050, 19050), 1);
+  EXPECT_EQ(doc.ParagraphCount(), kCount + 1);
+  EXPECT_EQ(doc.ParagraphText(1), "q1");
+  EXPECT_EQ(doc.RangeParagraphText(range, kCount + 1), "sist");
+}
+
+// A processing instruction or a comment inside a w:t splits its text: the whole is read, found
+// and replaced, and nothing after it is left behind. Only the text before one was read once.
+TEST(WordDocument, TextAfterAProcessingInstructionInsideATextIsPartOfIt) {
+  const std::string document = std::string("<w:document ") + kW +
+                               "><w:body><w:p><w:r><w:t>Rapp<?qn7 x?>ort f<!-- c -->\xC3\xB6r</w:t></w:r></w:p>"
+                               "</w:body></w:document>";
+  ScratchFolder dir;
+  test::WriteFile(dir / "pi.docx", test::StoredZip({{"word/document.xml", document}}));
+  WordDocument doc = WordDocument::Open(dir / "pi.docx");
+  EXPECT_EQ(doc.ParagraphText(1), "Rapport för");
+  EXPECT_EQ(doc.Replace("port f", "-"), 1);
+  EXPECT_EQ(doc.ParagraphText(1), "Rap-ör");
+  doc.SaveAs(dir / "ut.docx");
+  const pugi::xml_document saved = UnpackedXml(dir / "ut.docx", "word/document.xml", dir);
+  EXPECT_EQ(TextOf(saved.document_element()), "Rap-ör");
+}
+
+// The parsed document is bounded as the unpacked bytes are: a template of more elements than
+// two million (17 million empty paragraphs in 151 KB once took 1.6 GB) is refused with error 75
+// naming the file and why, before it is parsed; one of two million is read.
+TEST(WordDocument, ATemplateOfMoreThanTwoMillionElementsIsRefusedBeforeItIsParsed) {
+  ScratchFolder dir;
+  const auto write = [&](const char* name, int paragraphs) {
+    std::string body;
+    body.reserve(static_cast<std::size_t>(paragraphs) * 6 + 200);
+    body = std::string("<w:document ") + kW + "><w:body>";
+    for (int i = 0; i < paragraphs; ++i) body += "<w:p/>";
+    body += "</w:body></w:document>";
+    test::WriteFile(dir / name, test::StoredZip({{"word/document.xml", body}}));
+  };
+  // w:document and w:body are two of the elements.
+  write("nog.docx", 2'000'000 - 2);
+  write("for_stor.docx", 2'000'000 - 1);
+  EXPECT_EQ(WordDocument::Open(dir / "nog.docx").ParagraphCount(), 2'000'000 - 2);
+  try {
+    WordDocument::Open(dir / "for_stor.docx");
+    ADD_FAILURE() << "read";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 75);
+    EXPECT_NE(e.Description().find("more than 2000000 elements"), std::string::npos) << e.Description();
+    EXPECT_NE(e.Description().find("for_stor.docx"), std::string::npos) << e.Description();
+  }
+}
+
 // The text width between the margins in EMU (635 a twip); a page Word cannot have (wider than 22
 // inches, 31,680 twips) or margins outside the page give the A4 text width, 11906 - 2 x 1417 =
 // 9072 twips. A page width of 1e17 twips once overflowed the picture's width.

@@ -14,6 +14,8 @@
 #include "regulation/versions/bbr29_frame.h"
 #include "results/window/result_window_controls.h"
 #include "results/window/result_window_regulation.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
 
@@ -200,6 +202,22 @@ TEST_F(BBR29FrameTest, NoRequirementShowsIngetKravAndPasses) {
   EXPECT_EQ(ValueColour(1), kGreen);
   EXPECT_EQ(res_.BackColor("BBR_Frame"), kPassFrame);
   EXPECT_EQ(res_.Caption("BBR_Byggnad"), "Småhus");
+}
+
+// The English window names the building type in English, as the printed sheets do.
+TEST_F(BBR29FrameTest, TheBuildingTypeIsShownInTheProgramsLanguage) {
+  const std::string before = popt().Language().LanguageName;
+  popt().Language().LanguageName = "english";
+  const struct {
+    Integer index;
+    const char* english;
+  } cases[] = {{0, "One- or two-dwelling building"}, {1, "Multi-dwelling building"}, {2, "Non-residential premises"}};
+  for (const auto& c : cases) {
+    check_->Byggnads_Index = c.index;
+    v_->FillForm(res_);
+    EXPECT_EQ(res_.Caption("BBR_Byggnad"), c.english) << c.index;
+  }
+  popt().Language().LanguageName = before;
 }
 
 // A limit the tables do not hold (a negative marker) gets no verdict: neither colour, no failure.

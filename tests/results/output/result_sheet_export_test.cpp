@@ -220,7 +220,7 @@ TEST_F(ExportCommandTest, EveryNumberOfTheWorkbookIsAFileNumberUnderEveryUserLoc
   for (const char* name : test::kUserLocales) {
     SCOPED_TRACE(name);
     test::ScopedUserLocale locale(name);
-    if (!locale.Active()) continue;
+    if (!locale.Active()) GTEST_SKIP() << name << " cannot be made here";
     const std::size_t calls = shell.Calls().size();
     CopyToExcel_Click();
     ASSERT_EQ(shell.Calls().size(), calls + 1);

@@ -213,12 +213,26 @@ TEST_F(ResultRowsTest, AFailingFillIsReportedAndKeepsTheRowsBefore) {
 }
 
 TEST_F(ResultRowsTest, LockMarkerAndDescription) {
-  test::SetTexts({2884});
+  test::SetTexts({2881, 2884});
   popt().Precentation_Mode_G = 1;
   appState().Ps_PowerDimFixed = 1;
+  // The description names what the energies are: per m² in kWh/m², the whole building's in kWh and
+  // as costs.
+  const struct {
+    Long unit;
+    Long useCost;
+    const char* description;
+  } cases[] = {{1, 0, "T2881"}, {0, 0, "T2881"}, {3, 0, "T2881"}, {4, 0, "T2884"}, {5, 0, "T2884"}, {1, 1, "T2884"}};
+  for (const auto& c : cases) {
+    popt().StaplesPropESort = c.unit;
+    popt().UseEnergyCost = c.useCost;
+    Dataval_Click(res, 0);
+    EXPECT_EQ(res.Caption("Description"), c.description) << c.unit << " " << c.useCost;
+  }
+  popt().StaplesPropESort = 1;
+  popt().UseEnergyCost = 0;
   Dataval_Click(res, 0);
   EXPECT_TRUE(res.Visible("Lockp"));
-  EXPECT_EQ(res.Caption("Description"), "T2884");
   appState().Ps_PowerDimFixed = 0;
   dataval21_Click(res, 0);
   EXPECT_FALSE(res.Visible("Lockp"));

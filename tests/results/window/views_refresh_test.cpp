@@ -317,10 +317,11 @@ TEST_F(RefreshTest, ProjectLabels) {
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(res.Caption({"Text1", 0}), "Kontor");
   EXPECT_EQ(res.Caption({"Text2", 0}), "T4352Kontor.qn7");
-  // Edited since the start: the label names the project, not the time of the edit.
+  // Edited since the start: the label beside "Ändrad:" is the time of the edit, 2 January 2023
+  // 08:30:00, as yymmddhhmmss.
   Pv().Pv_ChangeTime = 230102083000;
   SetDataTo_Screen_Click(res);
-  EXPECT_EQ(res.Caption({"Text2", 0}), "Kontor");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "230102083000");
   // A new project without a name yet.
   appState().Ps_AktuelProjectFile.clear();
   appState().Ps_ProjectFileTitle.clear();
@@ -330,8 +331,8 @@ TEST_F(RefreshTest, ProjectLabels) {
 }
 
 // The start's office from an unedited type file carries the same stamp as any type building
-// opened after it: File > New > Residence and School are named as themselves, not "Kontorshus".
-TEST_F(RefreshTest, ATypeBuildingOpenedAfterTheStartIsNamedAsItself) {
+// opened after it: File > New > Residence and School are new projects, not "Kontorshus".
+TEST_F(RefreshTest, ATypeBuildingOpenedAfterTheStartIsANewProjectNotTheStartsOffice) {
   test::SetTexts({2893, 5258, 5259, 5260, 4357});
   appState().StartOriginStamp = 999999999999;
   appState().StartOrigin = 1;
@@ -345,14 +346,14 @@ TEST_F(RefreshTest, ATypeBuildingOpenedAfterTheStartIsNamedAsItself) {
   for (const char* name : {"Ny bostad", "Ny skola", "Nytt kontor"}) {
     appState().Ps_ProjectFileName = appState().Ps_ProjectFileTitle = name;
     SetDataTo_Screen_Click(res);
-    EXPECT_EQ(res.Caption({"Text2", 0}), name);
+    EXPECT_EQ(res.Caption({"Text2", 0}), "T4357") << name;
     EXPECT_EQ(res.Caption({"Text1", 0}), "T2893");
   }
 }
 
-// A type building the start made has no file: its name is in the origin label alone, and an edit
-// with its run keeps it there. A project with a file shows its name in both.
-TEST_F(RefreshTest, AnEditedProjectWithoutAFileKeepsItsNameInTheOriginLabel) {
+// A type building the start made has no file: its origin label names it until the first edit,
+// then carries the edit's time; a project with a file shows its name beside that time.
+TEST_F(RefreshTest, AnEditedProjectWithoutAFileShowsTheTimeOfItsEdit) {
   test::SetTexts({2893, 5258, 4357});
   appState().StartOriginStamp = 230101120000;
   appState().StartOrigin = 4;
@@ -365,15 +366,15 @@ TEST_F(RefreshTest, AnEditedProjectWithoutAFileKeepsItsNameInTheOriginLabel) {
   Pv().Pv_ChangeTime = 230102083000;  // edited, and the run refreshes the window
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(res.Caption({"Text1", 0}), "T2893");
-  EXPECT_EQ(res.Caption({"Text2", 0}), "Ny bostad");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "230102083000");
   SetDataTo_Screen_Click(res);  // a second run changes nothing
-  EXPECT_EQ(res.Caption({"Text2", 0}), "Ny bostad");
-  // Saved under a file: the name moves to the project label, the time of the edit beside it.
+  EXPECT_EQ(res.Caption({"Text2", 0}), "230102083000");
+  // Saved under a file: the name in the project label, the time of the edit beside it.
   appState().Ps_AktuelProjectFile = "/p/Villa.qn7";
   appState().Ps_ProjectFileTitle = "Villa";
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(res.Caption({"Text1", 0}), "Villa");
-  EXPECT_EQ(res.Caption({"Text2", 0}), "Villa");
+  EXPECT_EQ(res.Caption({"Text2", 0}), "230102083000");
   // File-new: the new project's text, as before.
   appState().Ps_AktuelProjectFile.clear();
   appState().Ps_ProjectFileTitle.clear();

@@ -316,6 +316,16 @@ ScheduleEditorReturn PowerScheEditor::Cancel() {
 
 ScheduleOkResult PowerScheEditor::ok_Click() {
   Shema& s = *EditShema;
+  // A typed time past the day ("25:00") would be clamped to midnight and then dropped with its
+  // level: it is refused, and the schedule is stored only as the user sees it.
+  for (int i = 1; i <= s.Ntal && typedInto_ == &s; ++i) {
+    if (typedOutsideDay_.test(static_cast<std::size_t>(i)) && (s.Mat(i, 0) < 0 || s.Mat(i, 0) > Shema::kDayMinutes)) {
+      MsgBox(EditorText(kScheduleTimeOutsideDayText) + " (" + Klockslag(s.Mat(i, 0)) + ").\n" +
+                 EditorText(kScheduleNothingChangedText),
+             vbOKOnly | vbExclamation);
+      return ScheduleOkResult::StayOpen;
+    }
+  }
   for (int i = 1; i <= s.Ntal; ++i) {
     ClampPoint(s, i);
     if (i > 1 && s.Mat(i, 0) < s.Mat(i - 1, 0)) {
@@ -394,11 +404,19 @@ SchedulePointTable PowerScheEditor::Table() {
   return t;
 }
 
+static_assert(Shema::kLastRow + 2 <= 102, "a typed time's mark for every point");
+
 bool PowerScheEditor::time_l_Change(int row, std::string_view text) {
   if (ActiveField != schedule_field::kTimeCell) return false;
   const int p = row + VScrol_l;
   if (p < 0 || p > EditShema->Ntal + 1) return false;
-  EditShema->Mat(p, 0) = Klockslag_till_minuter(text);
+  const Integer minutes = Klockslag_till_minuter(text);
+  EditShema->Mat(p, 0) = minutes;
+  if (typedInto_ != EditShema.get()) {
+    ForgetTypedTimes();
+    typedInto_ = EditShema.get();
+  }
+  typedOutsideDay_.set(static_cast<std::size_t>(p), minutes < 0 || minutes > Shema::kDayMinutes);
   return true;
 }
 
@@ -446,6 +464,7 @@ bool PowerScheEditor::Add_l_Click() {
 }
 
 bool PowerScheEditor::Sub_l_Click() {
+  ForgetTypedTimes();
   Shema& s = *EditShema;
   if (s.Ntal <= 0) return false;
   --s.Ntal;
@@ -475,6 +494,7 @@ void PowerScheEditor::AdFoEff_Change() {
 }
 
 int PowerScheEditor::AdFoOk_Click() {
+  ForgetTypedTimes();
   Shema& s = *EditShema;
   Single v = 0;
   Single afterMidnight = s.Mat(0, 1);
@@ -529,6 +549,7 @@ std::vector<std::string> PowerScheEditor::Rem_po_Click() {
 }
 
 bool PowerScheEditor::RPo_Ok_Click(int line) {
+  ForgetTypedTimes();
   Shema& s = *EditShema;
   if (line < 1 || line > s.Ntal) return false;
   // Up to the end point only: the table may be full, and row Ntal + 2 lies beyond it then.
@@ -537,7 +558,10 @@ bool PowerScheEditor::RPo_Ok_Click(int line) {
   return true;
 }
 
-void PowerScheEditor::Sort_Click() { SortPoints(*EditShema); }
+void PowerScheEditor::Sort_Click() {
+  ForgetTypedTimes();
+  SortPoints(*EditShema);
+}
 
 ScheduleRawStoreResult PowerScheEditor::store_Click(const std::array<std::string, kRawStoreBoxes>& wer5,
                                                     std::string& effekttypText) {

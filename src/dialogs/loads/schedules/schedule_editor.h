@@ -11,6 +11,7 @@
 // refuse an input return the index of the error view (ErrorViewSh) to show, kNoErrorView when
 // they did their work.
 #include <array>
+#include <bitset>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -92,6 +93,8 @@ inline constexpr Integer kScheduleFileShortText = 9767;    // a .qsm file that e
 inline constexpr Integer kScheduleFileWriteText = 9768;    // a .qsm file that could not be written
 inline constexpr Integer kScheduleFileReadText = 9769;     // a .qsm file that could not be read
 
+inline constexpr Integer kScheduleTimeOutsideDayText = 2226;  // "Tiden måste vara mellan 0 och 24"
+inline constexpr Integer kScheduleNothingChangedText = 9377;
 inline constexpr char kScheduleOrderQuestion[] = "Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?";
 inline constexpr char kScheduleOrderTitle[] = "Fel ordingsföljd";
 inline constexpr char kScheduleNoFanFlowMessage[] = "#erreo";
@@ -432,6 +435,14 @@ class PowerScheEditor {
   // False, after the message, when a command that shifts points has no room left.
   bool RoomForAnotherPoint() const;
   void ShowCopyPreview();
+
+  // Points whose time the user typed outside the day: OK refuses them rather than clamp the time
+  // to midnight and drop the point with its level. Kept for the schedule they were typed into;
+  // a command that moves points forgets them.
+  static constexpr std::size_t kPointSlots = 102;  // points 0..Shema::kLastRow + 1
+  std::bitset<kPointSlots> typedOutsideDay_;
+  const Shema* typedInto_ = nullptr;
+  void ForgetTypedTimes() { typedOutsideDay_.reset(); }
 
   ScheduleEditorRole role_;
   ShemaGrupp* group_ = nullptr;

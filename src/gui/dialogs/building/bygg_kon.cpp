@@ -411,6 +411,9 @@ void Bygg_kon::Connect() {
   on(vink, &QLineEdit::textChanged, &Bygg_kon::vink_Change);
   on(leaking, &QLineEdit::textChanged, &Bygg_kon::leaking_Change);
   on(leakfakt, &QLineEdit::textChanged, &Bygg_kon::leaking_Change);
+  // Left, a box read while it was typed in asks about the other decimal sign once.
+  for (QLineEdit* box : {voltext, hpp, vink, leaking, leakfakt})
+    connect(box, &QLineEdit::editingFinished, this, [this, box] { Run([&] { NumberA(box); }); });
   on(vind, &QCheckBox::toggled, &Bygg_kon::vind_Click);
   on(FlAsSurr, &QCheckBox::toggled, &Bygg_kon::FlAsSurr_Click);
   on(Defval_fon, &QCheckBox::pressed, &Bygg_kon::Defval_fon_MouseDown);
@@ -448,7 +451,9 @@ void Bygg_kon::SetCaption(QLabel* label, const std::string& text) { label->setTe
 std::string Bygg_kon::Text(const QLineEdit* box) const { return box->text().toStdString(); }
 double Bygg_kon::Number(const QLineEdit* box) const { return CDbl(NumValue(std::string_view(Text(box)))); }
 double Bygg_kon::NumberA(QLineEdit* box) {
-  return CDbl(NumValue_A(*form_, ControlId(box->objectName().toStdString())));
+  // A box being typed in is read as it stands; the decimal-sign question waits until it is left, or
+  // the next keys would go to the question ("0.05" became "0,").
+  return CDbl(NumValue_A(*form_, ControlId(box->objectName().toStdString()), !box->hasFocus()));
 }
 
 // ---- load, activation, unload ----

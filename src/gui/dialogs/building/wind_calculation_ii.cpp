@@ -222,7 +222,9 @@ void WindCalculation_II::Build() {
 
   Command1 = MakeButton(this, "Command1", "?");
   Command2 = MakeButton(this, "Command2", ByLanguage("Lägg in dessa data i byggnaden", "Put these data into the building"));
-  ok = MakeButton(this, "ok", "Avbryt", -1, 287);
+  // It remembers the inputs with the project: a button that stores is no Cancel ("Avbryt"), which
+  // is what the close box is here.
+  ok = MakeButton(this, "ok", "Ok", -1, 286);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Command1);
   buttons->addStretch();

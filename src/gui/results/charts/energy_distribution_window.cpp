@@ -193,7 +193,7 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
     values(r, simple, gridRow, this, r);
     ++gridRow;
   }
-  EnergySort[0] = NamedControl(new QLabel(QString::fromUtf8("* = Wh/m²,year"), this), "EnergySort", 0);
+  EnergySort[0] = NamedControl(new QLabel(QString::fromStdString(CaptionByLanguage("* = Wh/m²,år", "* = Wh/m²,year")), this), "EnergySort", 0);
   simple->addWidget(EnergySort[0], gridRow, 1, 1, 4);
   auto* simpleBox = new QWidget(this);
   simpleBox->setObjectName(QStringLiteral("SimpleTable"));
@@ -226,7 +226,7 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
     values(d.value, detail, gridRow, Showdetal, d.value);
     ++gridRow;
   }
-  EnergySort[1] = NamedControl(new QLabel(QString::fromUtf8("* = Wh/m²,year"), Showdetal), "EnergySort", 1);
+  EnergySort[1] = NamedControl(new QLabel(QString::fromStdString(CaptionByLanguage("* = Wh/m²,år", "* = Wh/m²,year")), Showdetal), "EnergySort", 1);
   detail->addWidget(EnergySort[1], gridRow, 1, 1, 4);
   Showdetal->hide();
   Showdetal->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -235,7 +235,7 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QHBoxLayout;
   Ok = MakeButton(this, "Ok", ByLanguage("Ok", "OK"));
-  excel = MakeButton(this, "excel", ByLanguage("> Excel (engelska)", "> Excel (English)"));
+  excel = MakeButton(this, "excel", ByLanguage("> Excel", "> Excel"));
   Printme = MakeButton(this, "Printme", "Skrivut", -1, 7284);
   copytext = MakeButton(this, "copytext", "copytext", -1, 7317);
   CopyGraph = MakeButton(this, "CopyGraph", "Kopiera", -1, 48);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <system_error>
 #include <functional>
 #include <utility>
 
@@ -49,6 +50,8 @@ namespace qn7::gui {
 namespace heatdiffracton {
 
 constexpr char kMainName[] = "Heatdiffracton";
+// The figure behind a table label's rounded text, for the exports.
+constexpr char kFigureProperty[] = "qn7Figure";
 constexpr int kRowTop[13] = {5520, 2400, 2640, 2880, 3120, 3360, 3600, 3960, 4200, 4440, 4680, 4920, 5160};
 constexpr int kWideWidth = 14565;
 constexpr int kNarrowWidth = 10185;
@@ -477,7 +480,11 @@ void Heatdiffracton::GetValue(Integer unit, Integer consumer, Integer energyType
   for (int row = 0; row <= 12; ++row)
     for (int w = 1; w <= 3; ++w)
       for (int d = 1; d <= 3; ++d)
-        if (const std::string& t = cells.at(row, w, d); !t.empty()) GetTable(row, w, d)->setText(QString::fromStdString(t));
+        if (const std::string& t = cells.at(row, w, d); !t.empty()) {
+          QLabel* label = GetTable(row, w, d);
+          label->setText(QString::fromStdString(t));
+          label->setProperty(heatdiffracton::kFigureProperty, cells.figureAt(row, w, d));
+        }
   Slach->setText(QString::fromStdString(distribution_->check().text));
   DrawPicture();
 }
@@ -569,9 +576,12 @@ DistributionExportView Heatdiffracton::ExportView() const {
   DistributionExportView view;
   for (int r = 0; r <= 12; ++r) {
     const auto idx = static_cast<std::size_t>(r);
-    for (int i = 0; i < 9; ++i)
-      view.values[idx][static_cast<std::size_t>(i)] =
-          CellValue(TableValue[static_cast<std::size_t>(i / 3)][static_cast<std::size_t>(i % 3)][idx]);
+    for (int i = 0; i < 9; ++i) {
+      const QLabel* label = TableValue[static_cast<std::size_t>(i / 3)][static_cast<std::size_t>(i % 3)][idx];
+      view.values[idx][static_cast<std::size_t>(i)] = CellValue(label);
+      const QVariant figure = label->property(heatdiffracton::kFigureProperty);
+      if (figure.isValid()) view.figures[idx][static_cast<std::size_t>(i)] = figure.toDouble();
+    }
     view.unitText[idx] = CellValue(TableSort[idx]);
   }
   for (int g = 0; g < 3; ++g) {
@@ -596,6 +606,13 @@ void Heatdiffracton::File_Command_Click() {
   if (MsgBox(CaptionByLanguage("Vill du spara i fil Värmeproduktion.csv i Mina dokument?",
                                "Do you want to save to the file Heat production.csv in My Documents?"),
              vbYesNo, CaptionByLanguage("Filexport", "File export")) != vbYes)
+    return;
+  // The file has a fixed name: one written earlier is replaced only when the user says so.
+  std::error_code ec;
+  if (const std::filesystem::path path = DistributionCsvPath(); std::filesystem::exists(path, ec) &&
+      MsgBox(CaptionByLanguage("Filen finns redan:", "The file already exists:") + "\n" + path.string() + "\n" +
+                 CaptionByLanguage("Vill du ersätta den?", "Do you want to replace it?"),
+             vbYesNo | vbQuestion, CaptionByLanguage("Filexport", "File export")) != vbYes)
     return;
   std::string why;
   try {

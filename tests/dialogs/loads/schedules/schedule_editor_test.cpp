@@ -334,14 +334,49 @@ TEST_F(ScheduleOkTest, AnswerNoKeepsTheWindowOpenAndStoresNothing) {
 
 TEST_F(ScheduleOkTest, SwitchPointsAtMidnightAreDropped) {
   OpenMode("0", 4);
-  // 1500 is clamped to 1440; both trailing midnight points go, the first staying as the end.
-  SetPoints(editor.Edit(), {{0, 0}, {480, 5}, {1440, 7}, {1500, 8}, {1440, 0}});
+  // Both trailing midnight points go, the first staying as the end.
+  SetPoints(editor.Edit(), {{0, 0}, {480, 5}, {1440, 7}, {1440, 8}, {1440, 0}});
   EXPECT_EQ(editor.ok_Click(), ScheduleOkResult::Stored);
   const Shema& s = *group.LShema(1, 1, 1, 4);
   ExpectPoints(s, {{0, 0}, {480, 5}, {1440, 7}});
   // Night: 480 minutes at 0 and 360 at 5 over 840 = 2.142857.
   EXPECT_NEAR(s.Avg(2), 1800.0 / 840.0, 1e-5);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// A time typed past the day ("25:00" is 1500 minutes) or before it is refused with the time's range
+// and "nothing changed": clamped to midnight and dropped, the office's lighting from 08 to 18 went
+// without a word.
+TEST_F(ScheduleOkTest, ATimeOutsideTheDayIsRefusedAndNothingIsStored) {
+  popt().Language().SetStrings(2226, "<2226>");
+  popt().Language().SetStrings(9377, "<9377>");
+  const struct {
+    const char* typed;
+    Single time;
+  } cases[] = {{"25:00", 1500.0f}, {"24:01", 1441.0f}, {"-1", -60.0f}};
+  for (const auto& c : cases) {
+    const Single time = c.time;
+    SCOPED_TRACE(c.typed);
+    OpenMode("0", 4);
+    SetPoints(editor.Edit(), {{0, 0}, {480, 5}, {1080, 0}, {1440, 0}});
+    editor.ActiveField = schedule_field::kTimeCell;
+    editor.VScrol_l = 0;
+    ASSERT_TRUE(editor.time_l_Change(2, c.typed));
+    ASSERT_FLOAT_EQ(editor.Edit().Mat(2, 0), time);
+    const std::size_t before = boxes.MsgBoxCount();
+    EXPECT_EQ(editor.ok_Click(), ScheduleOkResult::StayOpen);
+    ASSERT_EQ(boxes.MsgBoxCount(), before + 1);
+    const std::string prompt = boxes.Prompts().back();
+    EXPECT_NE(prompt.find("<2226>"), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find("<9377>"), std::string::npos) << prompt;
+    if (time == 1500.0f) EXPECT_NE(prompt.find("(25:00)"), std::string::npos) << "the time as typed: " << prompt;
+    EXPECT_EQ(group.ExistShema(1, 1, 1, 4), 0);
+    ExpectPoints(editor.Edit(), {{0, 0}, {480, 5}, {time, 0}, {1440, 0}});
+    EXPECT_FALSE(appState().Pl_InputChanged);
+  }
+  // Typed again inside the day, the point is taken.
+  ASSERT_TRUE(editor.time_l_Change(2, "24:00"));
+  EXPECT_EQ(editor.ok_Click(), ScheduleOkResult::Stored);
 }
 
 TEST_F(ScheduleOkTest, TheFanScheduleGoesToRoomOneWithFanAverages) {

@@ -1,0 +1,896 @@
+#include "app/headless_run.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <exception>
+#include <fstream>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <system_error>
+
+#include "app/file_commands.h"
+#include "app/init_program.h"
+#include "app/program.h"
+#include "app/project_activation.h"
+#include "app/side_run.h"
+#include "calc/mean_u_value.h"
+#include "economy/batch/co_run_setup.h"
+#include "economy/batch/multirun_input_sheet.h"
+#include "economy/batch/multirun_output_sheet.h"
+#include "common/app_state.h"
+#include "common/program_context.h"
+#include "model/climate/climate_class.h"
+#include "model/economy/tariff_cost.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+#include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
+#include "model/regulation/bbr_version_data.h"
+#include "model/results/run_results.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/child_processes.h"
+#include "platform/message_box.h"
+#include "platform/spreadsheet.h"
+#include "platform/system_values.h"
+#include "platform/xlsx_workbook.h"
+#include "regulation/verdict.h"
+#include "regulation/verdict_basis.h"
+#include "results/window/result_window_rows.h"
+#include "runtime/runtime_error.h"
+#include "settings/adress.h"
+#include "settings/formatting.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/run_backups.h"
+#include "settings/settings_state.h"
+#include "settings/start_file.h"
+#include "settings/storage_state.h"
+#include "storage/batch_list_file.h"
+#include "storage/project_open.h"
+
+namespace qn7 {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+// A namespace of its own rather than an anonymous one: the unity build compiles this file with
+// others of the folder, whose helpers have the same short names.
+namespace headless_run_detail {
+
+// The help's lines and the usage error's words.
+constexpr Integer kHelpTexts[] = {9854, 9855, 9856, 9857, 9858, 9859, 9864, 9865, 9869, 9866};
+constexpr Integer kUsageErrorText = 9867;
+constexpr Integer kNoProjectText = 9868;
+// The program's own messages where no box said why.
+constexpr Integer kFileUnreadableText = 1447;
+constexpr Integer kColumnNotRunText = 9136;
+
+constexpr unsigned kMostJobs = 1024;
+
+std::string Text(Integer n) { return popt().Language().Strings(n); }
+
+bool NeedsValue(const std::string& option) {
+  return option == "--list" || option == "--jobs" || option == "--lang" || option == "--data" || option == "--batch";
+}
+
+// ---- The program started once -----------------------------------------------------------------
+
+// Home, configuration, data, documents and temporary folders of the run's own, so that nothing
+// the program writes on its way (registry store, settings, backups, temporary files) reaches the
+// user's.
+class PrivateFolders {
+ public:
+  PrivateFolders() {
+    root_ = MakePrivateSystemTempFolder();
+    if (root_.empty()) return;
+    SystemFolders f;
+    f.home = root_ / "home";
+    f.temp = root_ / "tmp";
+    f.documents = f.home / "Documents";
+    f.appData = f.home / ".local" / "share";
+    f.config = f.home / ".config" / "QN7";
+    std::error_code ec;
+    for (const fs::path& p : {f.temp, f.documents, f.appData, f.config}) fs::create_directories(p, ec);
+    folders_ = f;
+  }
+  ~PrivateFolders() {
+    ResetSystemFolders();
+    std::error_code ec;
+    if (!root_.empty()) fs::remove_all(root_, ec);
+  }
+  PrivateFolders(const PrivateFolders&) = delete;
+  PrivateFolders& operator=(const PrivateFolders&) = delete;
+  bool Made() const { return !root_.empty(); }
+  void Use(const fs::path& programFolder) {
+    folders_.program = programFolder;
+    SetSystemFolders(folders_);
+  }
+
+ private:
+  fs::path root_;
+  SystemFolders folders_;
+};
+
+// The language texts from the data folder's language file; false when there is none.
+bool LoadLanguage(const fs::path& data, bool english) {
+  ProgramSettings& ps = popt();
+  ps.Language().DefinedLanguage = english ? "English" : "Svenska";
+  ps.Language().Detached.LanguageDir = (data / "Language").string();
+  ps.Adress().Language().Dir = ps.Language().Detached.LanguageDir;
+  std::string file = english ? "english.cod" : "svenska.cod";
+  return ps.Language().SetLanguage(file) != 0 && !Text(kHelpTexts[0]).empty();
+}
+
+// The start the program makes before the first project, without the start panel: the program
+// folder's libraries, the registry-kept settings from the private store, the first default project.
+// The language texts are loaded already (LoadLanguage): once a process, not once a project.
+void StartProgram(const fs::path& data) {
+  ProgramSettings& ps = popt();
+  ps.Adress().reset(data.string());
+  ps.Adress().Language().Dir = ps.Language().Detached.LanguageDir;
+  ps.SROOTDIR = data.string();
+  ps.DontUseReg = -1;
+  InitProgram();
+  ps.NewStart = 0;
+  storageState().Ps_QuietLoad = 1;
+  BackupsSuppressed() = true;
+  appState().RunModeValue = 1;
+}
+
+// The start file's type building (1 office, 2 residence, 3 school) that `path` is, or 0. A type
+// building opened by the program gets the start's site and regulation defaults.
+Integer TypeBuildingOf(const fs::path& path, const TypeBuildingStart& types) {
+  const std::string* files[] = {&types.File1F, &types.File2F, &types.File3F};
+  for (Integer k = 1; k <= 3; ++k) {
+    std::error_code ec;
+    if (!files[k - 1]->empty() && fs::equivalent(path, *files[k - 1], ec)) return k;
+  }
+  return 0;
+}
+
+// ---- One project ------------------------------------------------------------------------------
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) {
+    if (!s.empty()) s += "\n";
+    s += l;
+  }
+  return s;
+}
+
+struct ProjectWork {
+  std::string file;      // as given: the project, or the batch file of a batch's case
+  std::string caseName;  // the batch's case; empty for a project of its own
+  std::string project;   // the project file read; empty for the program's first project
+  std::string column;    // a multi-run case: the column of the workbook's input sheet
+  std::vector<std::string> openMessages;
+  std::string error;  // not run
+  Integer typeBuilding = 0;
+  std::unique_ptr<SideCase> run;
+};
+
+// Opens the project file as the program opens one named on its command line (a type building
+// of the program folder with the start's site and regulation defaults) and checks that it can be
+// calculated. False, with the program's messages in `w.error`, when it cannot; the open project
+// is then the one before.
+bool OpenAsProgram(const std::string& path, const TypeBuildingStart& types, ProjectWork& w) {
+  ScriptedMessageBoxes boxes;
+  AppState& s = appState();
+  try {
+    s.Ps_AktuelProjectFile = path;
+    s.Ps_ProjectFileName = path;
+    s.Ps_SaveFile.clear();
+    LoadCurrentProject(0);
+    if (storageState().Pl_LoadAborted != 0) {
+      w.error = boxes.Prompts().empty() ? Text(kFileUnreadableText) + path : Joined(boxes.Prompts());
+      return false;
+    }
+    w.typeBuilding = TypeBuildingOf(path, types);
+    if (w.typeBuilding != 0) {
+      Bv().Bv_Byggnad_Typ.at(0) = w.typeBuilding;
+      SetTypeBuildingRegulationDefaults(w.typeBuilding == 2 ? kDwellingBuilding : kPremisesBuilding);
+    }
+    if (!ReadyForCalculation()) {
+      w.error = Joined(boxes.Prompts());
+      return false;
+    }
+    w.openMessages = boxes.Prompts();
+    return true;
+  } catch (const RuntimeError& e) {
+    w.error = e.Description();
+  } catch (const std::exception& e) {
+    w.error = e.what();
+  }
+  return false;
+}
+
+// The project a workbook's columns are read over, opened once for all of them.
+struct OpenBase {
+  bool opened = false;
+  std::string path;
+  ProjectWork state;
+  bool ok = false;
+};
+
+// A multi-run column as the multi-run window runs it: read over a copy of the open project.
+void PrepareColumn(ProjectWork& w, const MemoryWorksheet& sheet, OpenBase& base, const TypeBuildingStart& types) {
+  if (!base.opened || base.path != w.project) {
+    base = OpenBase{};
+    base.opened = true;
+    base.path = w.project;
+    if (w.project.empty()) {
+      // The program's first project, as the window finds it at a start.
+      ScriptedMessageBoxes boxes;
+      base.ok = ReadyForCalculation();
+      base.state.openMessages = boxes.Prompts();
+      if (!base.ok) base.state.error = Joined(boxes.Prompts());
+    } else {
+      base.ok = OpenAsProgram(w.project, types, base.state);
+    }
+  }
+  w.typeBuilding = base.state.typeBuilding;
+  w.openMessages = base.state.openMessages;
+  if (!base.ok) {
+    w.error = base.state.error;
+    return;
+  }
+  ScriptedMessageBoxes boxes;
+  auto copy = std::make_unique<SideCase>();
+  MultirunColumnRead read;
+  try {
+    const ContextScope scope(copy->Context());
+    read = ReadMultirunColumn(sheet, w.column);
+  } catch (const RuntimeError& e) {
+    read.refusal = e.Description();
+  }
+  for (const std::string& p : boxes.Prompts()) w.openMessages.push_back(p);
+  if (!read.refusal.empty()) {
+    w.error = read.refusal;
+  } else if (read.failedRow != 0) {
+    w.error = Text(kColumnNotRunText) + " " + w.column;
+  } else {
+    w.run = std::move(copy);
+  }
+}
+
+// ---- The record -------------------------------------------------------------------------------
+
+// Energies in kWh/m² Atemp, as the result window shows them in that unit.
+double KWhPerM2(double whPerM2) { return ToEnergyUnit(whPerM2, 1, Bv().Bv_Totalyta); }
+
+const char* VerdictName(Verdict v) {
+  switch (v) {
+    case Verdict::Met: return "pass";
+    case Verdict::NotMet: return "fail";
+    case Verdict::NoVerdict: break;
+  }
+  return "none";
+}
+
+struct UseRow {
+  const char* key;
+  ResultPart part;
+  Integer windowRow;
+};
+// The rows of the result window's energy table, in its order.
+constexpr UseRow kUseRows[] = {
+    {"radiator_heat", ResultPart::HeatRad, 0},
+    {"heating_coil", ResultPart::HeatBatt, 1},
+    {"hot_water", ResultPart::HotWater, 2},
+    {"heat_total", ResultPart::TotalHeat, 3},
+    {"heat_recovery", ResultPart::HeatHX, 4},
+    {"chiller_water_circuit_electricity", ResultPart::CoolMachWaterEl, 5},
+    {"chiller_air_cooling_electricity", ResultPart::CoolMachEl, 6},
+    {"lighting", ResultPart::LightPart, 7},
+    {"equipment", ResultPart::AuxPart, 8},
+    {"fans", ResultPart::FanPart, 9},
+    {"extra_electricity", ResultPart::ExtraEl, 10},
+    {"electricity_total", ResultPart::ElTotal, 11},
+    {"cooling_water_circuit", ResultPart::CoolMachWater, 12},
+    {"cooling_coil", ResultPart::CoolBatt, 13},
+    {"cooling_total", ResultPart::CoolTotal, 14},
+    {"cooling_recovery", ResultPart::CoolHX, 15},
+    {"solar_cells", ResultPart::SolCellPart, 40},
+    {"persons", ResultPart::PersonPart, 36},
+    {"solar_radiation", ResultPart::SolarPart, 37},
+    {"district_cooling", ResultPart::CoolDistrict, 38},
+    {"primary_energy_radiator_heat", ResultPart::PrimEnergy_Radiator, 16},
+    {"primary_energy_ventilation_heat", ResultPart::PrimEnergy_Ventilation, 17},
+    {"primary_energy_hot_water", ResultPart::PrimEnergy_Hotwater, 18},
+    {"primary_energy_heat_total", ResultPart::PrimEnergy_Total, 19},
+    {"primary_energy_solar_collector", ResultPart::PrimEnergy_SolarCollector, 20},
+};
+
+json Periods(double day, double night, double total) { return json{{"day", day}, {"night", night}, {"total", total}}; }
+
+json EnergyByUse() {
+  json uses = json::object();
+  ResultatClass& year = YearResult();
+  const Primärenergi* supply = MyPrimEnergy();
+  for (const UseRow& r : kUseRows) {
+    FysikalClass& f = year.Part(r.part);
+    json peak;
+    if (r.windowRow >= 16 && r.windowRow <= 19 && supply != nullptr) {
+      // The heat supply's maximum powers by use, as the window's power rows show them.
+      const Integer use = r.windowRow == 19 ? 0 : r.windowRow - 15;
+      peak = Periods(supply->MaxPower_Tot.at(1, use), supply->MaxPower_Tot.at(2, use), supply->MaxPower_Tot.at(0, use));
+    } else {
+      peak = Periods(f.MaxEff(1), f.MaxEff(2), f.MaxEff(0));
+    }
+    uses[r.key] = json{{"energy_kwh_per_m2", Periods(KWhPerM2(f.Ene(1)), KWhPerM2(f.Ene(2)), KWhPerM2(f.Ene(0)))},
+                       {"peak_w_per_m2", peak}};
+  }
+  return uses;
+}
+
+// The months of the user days (each already weighed by its days), kWh/m²; the peaks the highest
+// of the user days, W/m².
+json Months() {
+  const int lastDay = runTables().Bl_TwoUserDays ? 2 : 1;
+  const struct {
+    const char* key;
+    ResultPart part;
+  } parts[] = {{"heat_total", ResultPart::TotalHeat},         {"radiator_heat", ResultPart::HeatRad},
+               {"heating_coil", ResultPart::HeatBatt},        {"hot_water", ResultPart::HotWater},
+               {"electricity_total", ResultPart::ElTotal},    {"cooling_total", ResultPart::CoolTotal}};
+  json months = json::array();
+  for (int m = 1; m <= 12; ++m) {
+    json month{{"month", m}};
+    json energy = json::object();
+    json peak = json::object();
+    for (const auto& p : parts) {
+      double sum = 0.0;
+      Single highest = 0.0f;
+      for (int u = 1; u <= lastDay; ++u) {
+        FysikalClass& f = MonthResults(u, m).Part(p.part);
+        sum += f.Ene(0);
+        highest = std::max(highest, f.MaxEff(0));
+      }
+      energy[p.key] = KWhPerM2(sum);
+      peak[p.key] = highest;
+    }
+    month["energy_kwh_per_m2"] = energy;
+    month["peak_w_per_m2"] = peak;
+    months.push_back(month);
+  }
+  return months;
+}
+
+// What the production units delivered and bought, and the cost the supply panel gives them.
+json Carriers() {
+  json carriers = json::array();
+  const Primärenergi* supply = MyPrimEnergy();
+  if (supply == nullptr) return carriers;
+  for (Integer u = 1; u <= supply->UnitNr; ++u) {
+    const PrimärEnergiUnits& unit = supply->Unit(u);
+    const Single bought = supply->Energy(0, 0, 3, u);
+    const bool tariff = PricedByTariff(unit.Price);
+    const double cost = tariff ? TariffTotalCost(unit.Price) : bought * unit.Price.Value();
+    carriers.push_back(json{{"unit", unit.Name},
+                            {"fuel_unit", unit.Sort},
+                            {"heat_delivered_kwh", supply->Energy(0, 0, 2, u)},
+                            {"bought", bought},
+                            {"bought_radiators", supply->Energy(0, 1, 3, u)},
+                            {"bought_ventilation", supply->Energy(0, 2, 3, u)},
+                            {"bought_hot_water", supply->Energy(0, 3, 3, u)},
+                            {"priced_by_tariff", tariff},
+                            {"cost_kr", cost}});
+  }
+  return carriers;
+}
+
+// The regulation's account by carrier and use, kWh/m² Atemp a year.
+json RegulationAccount(const BBR_Class& c) {
+  return json{{"heat", c.Värme_ÄrVärde},
+              {"heat_radiators", c.Värme_Radiator_ÄrVärde},
+              {"heat_ventilation", c.Värme_Ventilation_ÄrVärde},
+              {"heat_hot_water", c.Värme_Varmvatten_ÄrVärde},
+              {"property_electricity", c.Fastighetsel_ÄrVärde},
+              {"property_electricity_fans", c.Fastighetsel_Fläktar_ÄrVärde},
+              {"cooling", c.Kylenergi_ÄrVärde},
+              {"district_cooling", c.Fjärrkyla_ÄrVärde},
+              {"user_electricity", c.Brukarel_ÄrVärde},
+              {"solar_cells", c.Solceller_ÄrVärde}};
+}
+
+// The costs of the result window's total rows (heat, electricity, cooling) with costs chosen:
+// the year's energy and the peak power of the whole building at the prices set.
+json Costs() {
+  json costs = json::object();
+  for (const auto& [key, row] : {std::pair{"heat", Integer{3}}, std::pair{"electricity", Integer{11}},
+                                 std::pair{"cooling", Integer{14}}}) {
+    const ResultRowCost c = ResultRowCostOf(row);
+    costs[key] = json{{"energy_kr", c.energy}, {"power_kr", c.power}};
+  }
+  return costs;
+}
+
+// What names the record: the path as given, and a batch's case with its project.
+json Head(const ProjectWork& w, bool ok) {
+  json head{{"file", w.file}, {"ok", ok}};
+  if (!w.caseName.empty()) {
+    head["case"] = w.caseName;
+    head["project"] = w.project;
+  }
+  return head;
+}
+
+json Figures(const ProjectWork& w) {
+  BBR_Class& c = RegulationCheck();
+  c.Calc();
+  BBRVersionData* version = c.VERSIONSDATA();
+  const std::optional<std::string> noVerdict = version != nullptr ? NoVerdictReason(c) : std::optional<std::string>("");
+  const Single power = MyPrimEnergy() != nullptr ? MyPrimEnergy()->ElectricHeatingPower() : 0.0f;
+  const Single meanU = CalcMeanUValue();
+  struct Requirement {
+    const char* key;
+    Single value, limit;
+  };
+  const Requirement requirements[] = {{"primary_energy_number", c.SpecifikEnergi_ÄrVärde, c.SpecifikEnergi_Max},
+                                      {"installed_electric_heating_power_kw", power, c.Effekt_MaxInstallerad},
+                                      {"mean_u_value", meanU, c.UM_Max}};
+  json checks = json::array();
+  Verdict whole = Verdict::Met;
+  for (const Requirement& r : requirements) {
+    const Verdict v = noVerdict ? Verdict::NoVerdict : Judge(r.value, r.limit);
+    if (v == Verdict::NotMet && whole != Verdict::NoVerdict) whole = Verdict::NotMet;
+    if (v == Verdict::NoVerdict) whole = Verdict::NoVerdict;
+    checks.push_back(json{{"key", r.key}, {"value", r.value}, {"limit", r.limit}, {"verdict", VerdictName(v)}});
+  }
+  const ProjectInput& p = projectInput();
+  const ClimateClass& climate = MyClimate();
+  json record = Head(w, true);
+  record["name"] = fs::path(w.project.empty() ? w.file : w.project).stem().string();
+  record["type_building"] = w.typeBuilding != 0;
+  record["change_stamp"] = Pv().Pv_ChangeTime;
+  record["site"] = json{{"number", p.Kv_ProjectSiteNr},
+                        {"test_year_site", p.SVEBY16},
+                        {"test_year_site_name", p.SVEBY16_SiteName},
+                        {"climate_site_name", climate.mvarSiteName},
+                        {"latitude", climate.Latitude}};
+  record["regulation"] = json{{"version", c.Version},
+                              {"version_name", c.VersionsNamn()},
+                              {"building_category", c.Byggnads_Index},
+                              {"building_category_name", c.ByggnadsNamnet()},
+                              {"geographic_factor", c.Primärenergifaktor_Ort},
+                              {"requirements", checks},
+                              {"account_kwh_per_m2", RegulationAccount(c)}};
+  if (noVerdict && !noVerdict->empty()) record["regulation"]["no_verdict_reason"] = *noVerdict;
+  record["atemp"] = Bv().Bv_Totalyta;
+  record["specific_energy"] = YearResult().BBR().Ene(0);
+  record["primary_energy_number"] = c.SpecifikEnergi_ÄrVärde;
+  record["primary_energy_limit"] = c.SpecifikEnergi_Max;
+  record["verdict"] = VerdictName(whole);
+  record["energy_by_use"] = EnergyByUse();
+  record["energy_by_carrier"] = Carriers();
+  record["months"] = Months();
+  record["costs"] = Costs();
+  c.PutToLegacy();
+  return record;
+}
+
+json FailureRecord(const ProjectWork& w, const std::string& error) {
+  json record = Head(w, false);
+  record["error"] = error;
+  return record;
+}
+
+// ---- Output -----------------------------------------------------------------------------------
+
+std::string Dumped(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+// The CSV columns: a JSON pointer each, named by the pointer without its first slash.
+const std::vector<std::string>& CsvColumns() {
+  static const std::vector<std::string> columns = [] {
+    std::vector<std::string> c = {"/file", "/case", "/project", "/ok", "/error", "/name", "/type_building", "/site/number",
+                                  "/site/test_year_site", "/site/test_year_site_name", "/site/climate_site_name",
+                                  "/regulation/version", "/regulation/version_name", "/regulation/building_category",
+                                  "/regulation/geographic_factor", "/atemp", "/specific_energy",
+                                  "/primary_energy_number", "/primary_energy_limit", "/verdict"};
+    for (int i = 0; i < 3; ++i)
+      for (const char* f : {"key", "value", "limit", "verdict"})
+        c.push_back("/regulation/requirements/" + std::to_string(i) + "/" + f);
+    for (const UseRow& r : kUseRows) {
+      c.push_back(std::string("/energy_by_use/") + r.key + "/energy_kwh_per_m2/total");
+      c.push_back(std::string("/energy_by_use/") + r.key + "/peak_w_per_m2/total");
+    }
+    for (int m = 0; m < 12; ++m)
+      for (const char* k : {"heat_total", "electricity_total", "cooling_total"})
+        c.push_back("/months/" + std::to_string(m) + "/energy_kwh_per_m2/" + k);
+    for (const char* k : {"heat", "electricity", "cooling"})
+      for (const char* f : {"energy_kr", "power_kr"}) c.push_back(std::string("/costs/") + k + "/" + f);
+    return c;
+  }();
+  return columns;
+}
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string q = "\"";
+  for (char ch : text) {
+    if (ch == '"') q += '"';
+    q += ch;
+  }
+  return q + "\"";
+}
+
+std::string CsvHeader() {
+  std::string line;
+  for (const std::string& c : CsvColumns()) {
+    if (!line.empty()) line += ",";
+    line += CsvField(c.substr(1));
+  }
+  return line;
+}
+
+std::string CsvRow(const json& record) {
+  std::string line;
+  bool first = true;
+  for (const std::string& c : CsvColumns()) {
+    if (!first) line += ",";
+    first = false;
+    const json::json_pointer pointer(c);
+    if (!record.contains(pointer)) continue;
+    const json& v = record.at(pointer);
+    line += CsvField(v.is_string() ? v.get<std::string>() : Dumped(v));
+  }
+  return line;
+}
+
+void Write(std::ostream& out, const json& record, bool csv) {
+  out << (csv ? CsvRow(record) : Dumped(record)) << '\n';
+  out.flush();
+}
+
+// ---- The projects -----------------------------------------------------------------------------
+
+// The project paths of the sources in order; a list that cannot be read is a failed project of
+// its own name.
+std::vector<std::string> ProjectPaths(const HeadlessRunOptions& o, std::istream& in,
+                                      std::vector<std::pair<std::size_t, std::string>>& unreadableLists) {
+  std::vector<std::string> paths;
+  for (const HeadlessRunOptions::Source& s : o.sources) {
+    if (!s.list) {
+      paths.push_back(s.path);
+      continue;
+    }
+    std::ifstream file;
+    std::istream* lines = &in;
+    if (s.path != "-") {
+      file.open(s.path);
+      if (!file) {
+        unreadableLists.emplace_back(paths.size(), s.path);
+        paths.push_back(s.path);
+        continue;
+      }
+      lines = &file;
+    }
+    std::string line;
+    while (std::getline(*lines, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) paths.push_back(line);
+    }
+  }
+  return paths;
+}
+
+void PrintHelp(std::ostream& err) {
+  for (Integer n : kHelpTexts) err << Text(n) << '\n';
+}
+
+bool IsWorkbook(const std::string& path) {
+  std::string extension = fs::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  return extension == ".xlsx";
+}
+
+// The multi-run workbook's input sheet, or null after a record of why it cannot be read.
+const MemoryWorksheet* ReadMultirunWorkbook(const std::string& path, std::optional<Workbook>& book,
+                                            std::vector<ProjectWork>& jobs) {
+  ProjectWork failed;
+  failed.file = path;
+  try {
+    book = ReadWorkbookFromXlsx(path);
+    if (const MemoryWorksheet* sheet = book->FindSheet(kMultirunInputSheet)) return sheet;
+    failed.error = std::string("The workbook has no sheet \"") + kMultirunInputSheet + "\"";
+  } catch (const RuntimeError& e) {
+    failed.error = e.Description();
+  } catch (const std::exception& e) {
+    failed.error = e.what();
+  }
+  jobs.push_back(std::move(failed));
+  return nullptr;
+}
+
+// The columns of the input sheet that hold a case, from B (the project's own values when the
+// workbook was made) to the last filled one.
+std::vector<std::string> MultirunColumns(const MemoryWorksheet& sheet) {
+  Long lastColumn = 0;
+  for (const auto& [at, cell] : sheet.Cells())
+    if (at.first >= kMultirunFirstRow && at.first <= kMultirunEndRow) lastColumn = std::max(lastColumn, at.second);
+  std::vector<std::string> columns;
+  for (Long c = 2; c <= lastColumn; ++c) columns.push_back(MultirunColumnLetters(static_cast<Integer>(c)));
+  return columns;
+}
+
+// The cells of a co-run's batch list, time zones within area zones, each cell's project file a
+// case of its own, calculated as the co-run window calculates a cell.
+void AddCoRunCells(const std::string& path, std::vector<ProjectWork>& jobs) {
+  ScriptedMessageBoxes boxes;
+  const std::optional<BatchListLayout> layout = ReadBatchListLayout(path);
+  if (!layout) {
+    ProjectWork& w = jobs.emplace_back();
+    w.file = path;
+    w.error = Joined(boxes.Prompts());
+    return;
+  }
+  for (Integer a = 1; a <= static_cast<Integer>(layout->areas) && a <= kBatchAreaMax; ++a)
+    for (Integer t = 1; t <= static_cast<Integer>(layout->times) && t <= kBatchTimeMax; ++t) {
+      ProjectWork& w = jobs.emplace_back();
+      w.file = path;
+      w.caseName = "t" + std::to_string(t) + "a" + std::to_string(a);
+      w.project = layout->table(t, a).Filname;
+      if (w.project.empty()) w.error = CoRunMissingFileMessage(CoRunCell{t, a});
+    }
+}
+
+bool RunMetError(const SideCase& c) {
+  const ContextScope scope(c.Context());
+  return RunMetAnError(runTables());
+}
+
+// The cases made before they run: few, to keep the copies' memory small.
+constexpr std::size_t kCasesAtATime = 4;
+
+// Opens the job's project, or reads its column over the project it names, and makes its case.
+void Prepare(ProjectWork& w, const MemoryWorksheet* sheet, OpenBase& base, const TypeBuildingStart& types) {
+  if (!w.error.empty()) return;
+  if (!w.column.empty()) {
+    PrepareColumn(w, *sheet, base, types);
+  } else {
+    base.opened = false;
+    if (OpenAsProgram(w.project, types, w)) w.run = std::make_unique<SideCase>();
+  }
+}
+
+// The record of a job whose case ran (or that could not run).
+json RecordOf(const ProjectWork& w) {
+  if (!w.run) return FailureRecord(w, w.error);
+  if (w.run->Failure() || RunMetError(*w.run)) {
+    std::vector<std::string> said = w.openMessages;
+    for (const auto& m : w.run->Messages()) said.push_back(m.prompt);
+    if (w.run->Failure()) {
+      try {
+        std::rethrow_exception(w.run->Failure());
+      } catch (const RuntimeError& e) {
+        said.push_back(e.Description());
+      } catch (const std::exception& e) {
+        said.push_back(e.what());
+      }
+    }
+    return FailureRecord(w, Joined(said));
+  }
+  const ContextScope scope(w.run->Context());
+  ScriptedMessageBoxes boxes;
+  try {
+    json record = Figures(w);
+    std::vector<std::string> said = w.openMessages;
+    for (const auto& m : w.run->Messages()) said.push_back(m.prompt);
+    for (const std::string& p : boxes.Prompts()) said.push_back(p);
+    record["messages"] = said;
+    return record;
+  } catch (const RuntimeError& e) {
+    return FailureRecord(w, e.Description());
+  } catch (const std::exception& e) {
+    return FailureRecord(w, e.what());
+  }
+}
+
+// The jobs first, first + step, ... in turn, a few cases at a time run on a side-run worker, each
+// record handed to `emit` in the jobs' order.
+void RunJobs(std::vector<ProjectWork>& jobs, std::size_t first, std::size_t step, const MemoryWorksheet* sheet,
+             const TypeBuildingStart& types, const std::function<void(const json&)>& emit) {
+  OpenBase base;
+  std::vector<ProjectWork*> work;
+  const auto runWork = [&] {
+    std::vector<SideCase*> cases;
+    for (ProjectWork* w : work)
+      if (w->run) cases.push_back(w->run.get());
+    RunSideCases(cases, 1);
+    std::vector<std::unique_ptr<SideCase>> done;
+    for (ProjectWork* w : work) {
+      emit(RecordOf(*w));
+      w->openMessages.clear();
+      if (w->run) done.push_back(std::move(w->run));
+    }
+    ReleaseSideCases(done, 1);
+    work.clear();
+  };
+  for (std::size_t i = first; i < jobs.size(); i += step) {
+    Prepare(jobs[i], sheet, base, types);
+    work.push_back(&jobs[i]);
+    if (work.size() == kCasesAtATime) runWork();
+  }
+  runWork();
+}
+
+HeadlessRunOptions ParseArguments(const std::vector<std::string>& args, HeadlessUsageError& error) {
+  HeadlessRunOptions o;
+  error = {};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (a == "--csv") {
+      o.csv = true;
+      continue;
+    }
+    if (NeedsValue(a)) {
+      if (i + 1 >= args.size()) {
+        error.what = a;
+        return o;
+      }
+      const std::string& v = args[++i];
+      if (a == "--list") {
+        o.sources.push_back({v, true});
+      } else if (a == "--data") {
+        o.dataFolder = v;
+      } else if (a == "--batch") {
+        o.batchFile = v;
+      } else if (a == "--lang") {
+        if (v != "sv" && v != "en") {
+          error.what = a + " " + v;
+          return o;
+        }
+        o.english = v == "en";
+      } else {
+        unsigned jobs = 0;
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), jobs);
+        if (ec != std::errc() || end != v.data() + v.size() || jobs < 1 || jobs > kMostJobs) {
+          error.what = a + " " + v;
+          return o;
+        }
+        o.jobs = jobs;
+      }
+      continue;
+    }
+    if (a.size() > 1 && a[0] == '-' && a != "-") {
+      error.what = a;
+      return o;
+    }
+    o.sources.push_back({a, false});
+  }
+  if (!o.help && o.sources.empty() && o.batchFile.empty()) error.what = "-";
+  return o;
+}
+
+int Run(const std::vector<std::string>& args, const fs::path& defaultData, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+  HeadlessUsageError usage;
+  const HeadlessRunOptions o = ParseArguments(args, usage);
+  const fs::path data = o.dataFolder.empty() ? defaultData : o.dataFolder;
+
+  PrivateFolders folders;
+  if (!folders.Made()) {
+    err << "qn7-run: " << Text(kFileUnreadableText) << fs::temp_directory_path().string() << '\n';
+    return 2;
+  }
+  folders.Use(data);
+  if (!LoadLanguage(data, o.english)) {
+    // Without a language file there are no texts to say it with but the path.
+    err << "qn7-run: " << (data / "Language").string() << '\n';
+    return 2;
+  }
+  if (!usage.what.empty()) {
+    err << "qn7-run: " << (usage.what == "-" ? Text(kNoProjectText) : Text(kUsageErrorText) + " " + usage.what)
+        << "\n\n";
+    PrintHelp(err);
+    return 2;
+  }
+  if (o.help) {
+    PrintHelp(out);
+    return 0;
+  }
+
+  StartProgram(data);
+  const std::string builtIn[3] = {Text(4361), Text(4362), Text(4363)};
+  const TypeBuildingStart types = ReadStartFile(data.string(), "", builtIn);
+
+  std::vector<std::pair<std::size_t, std::string>> unreadableLists;
+  const std::vector<std::string> paths = ProjectPaths(o, in, unreadableLists);
+  std::vector<ProjectWork> jobs;
+  std::optional<Workbook> book;
+  const MemoryWorksheet* sheet = nullptr;
+  if (!o.batchFile.empty() && IsWorkbook(o.batchFile)) {
+    // The projects given are the ones the columns are read over.
+    sheet = ReadMultirunWorkbook(o.batchFile, book, jobs);
+    if (sheet != nullptr) {
+      std::vector<std::string> bases = paths.empty() ? std::vector<std::string>{""} : paths;
+      for (const std::string& base : bases)
+        for (const std::string& column : MultirunColumns(*sheet)) {
+          ProjectWork& w = jobs.emplace_back();
+          w.file = o.batchFile;
+          w.caseName = column;
+          w.project = base;
+          w.column = column;
+        }
+    }
+  } else {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      ProjectWork& w = jobs.emplace_back();
+      w.file = w.project = paths[i];
+      for (const auto& [at, list] : unreadableLists)
+        if (at == i) w.error = Text(kFileUnreadableText) + list;
+    }
+    if (!o.batchFile.empty()) AddCoRunCells(o.batchFile, jobs);
+  }
+  if (o.csv) out << CsvHeader() << '\n';
+
+  bool allRan = true;
+  const auto emit = [&](const json& record) {
+    if (!record["ok"].get<bool>()) allRan = false;
+    Write(out, record, o.csv);
+  };
+  const unsigned processes = static_cast<unsigned>(std::min<std::size_t>(o.jobs, jobs.size()));
+  if (processes <= 1) {
+    RunJobs(jobs, 0, 1, sheet, types, emit);
+    return allRan ? 0 : 1;
+  }
+  // Each process reads and runs every processes-th job; the records are put back in order here,
+  // each line behind a mark of whether its job ran. The processes are copies of this one as it
+  // stands: the program is started once.
+  out.flush();
+  ChildProcesses children;
+  const bool started = children.Start(processes, [&](unsigned k, const ChildProcesses::Write& write) {
+    RunJobs(jobs, k, processes, sheet, types, [&](const json& record) {
+      write((record["ok"].get<bool>() ? "1" : "0") + Dumped(record));
+    });
+  });
+  if (!started) {
+    RunJobs(jobs, 0, 1, sheet, types, emit);
+    return allRan ? 0 : 1;
+  }
+  std::string line;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (children.NextLine(static_cast<unsigned>(i % processes), line) && !line.empty()) {
+      if (line[0] != '1') allRan = false;
+      // A CSV row may hold line breaks in its quoted fields, a JSON line none: the processes
+      // hand over JSON.
+      if (o.csv) {
+        out << CsvRow(json::parse(std::string_view(line).substr(1))) << '\n';
+      } else {
+        out << std::string_view(line).substr(1) << '\n';
+      }
+    } else {
+      // A process that ended before its record (killed, or out of memory) fails the job.
+      emit(FailureRecord(jobs[i], Text(kFileUnreadableText) + jobs[i].project));
+    }
+  }
+  out.flush();
+  return allRan ? 0 : 1;
+}
+
+}  // namespace headless_run_detail
+
+HeadlessRunOptions ParseHeadlessRunArguments(const std::vector<std::string>& args, HeadlessUsageError& error) {
+  return headless_run_detail::ParseArguments(args, error);
+}
+
+int RunHeadless(const std::vector<std::string>& args, const fs::path& defaultData, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+  return headless_run_detail::Run(args, defaultData, in, out, err);
+}
+
+}  // namespace qn7

@@ -1,0 +1,302 @@
+// The run without windows in the test process: its command line, and projects run one after the
+// other and side by side. (tests/app/qn7_run_cli_test.py runs the program itself.)
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless_run.h"
+#include "app/program.h"
+#include "calc/run_driver.h"
+#include "model/supply/heat_supply.h"
+#include "platform/form_layout.h"
+#include "platform/message_box.h"
+#include "results/window/result_window_controls.h"
+#include "results/window/result_window_regulation.h"
+#include "results/window/result_window_rows.h"
+#include "support/start_panel_project.h"
+#include "economy/batch/multirun_input_sheet.h"
+#include "model/input/bv_input.h"
+#include "platform/spreadsheet_xlsx.h"
+#include "platform/xlsx_workbook.h"
+#include "runtime/file_io.h"
+#include "storage/batch_list_file.h"
+#include "storage/system_file_io.h"
+#include "support/scratch_folder.h"
+#include "support/started_program.h"
+
+namespace qn7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HeadlessRunArguments, OptionsAndProjectsKeepTheirOrder) {
+  HeadlessUsageError error;
+  const HeadlessRunOptions o = ParseHeadlessRunArguments(
+      {"a.qn7", "--list", "-", "--csv", "--jobs", "12", "--lang", "en", "--data", "/d", "b.qn7", "--list", "l.txt"}, error);
+  EXPECT_EQ(error.what, "");
+  ASSERT_EQ(o.sources.size(), 4u);
+  EXPECT_EQ(o.sources[0].path, "a.qn7");
+  EXPECT_FALSE(o.sources[0].list);
+  EXPECT_EQ(o.sources[1].path, "-");
+  EXPECT_TRUE(o.sources[1].list);
+  EXPECT_EQ(o.sources[2].path, "b.qn7");
+  EXPECT_EQ(o.sources[3].path, "l.txt");
+  EXPECT_TRUE(o.csv);
+  EXPECT_EQ(o.jobs, 12u);
+  EXPECT_TRUE(o.english);
+  EXPECT_EQ(o.dataFolder, fs::path("/d"));
+  // The defaults: one job, Swedish.
+  const HeadlessRunOptions d = ParseHeadlessRunArguments({"a.qn7"}, error);
+  EXPECT_EQ(d.jobs, 1u);
+  EXPECT_FALSE(d.english);
+  EXPECT_FALSE(d.csv);
+}
+
+TEST(HeadlessRunArguments, UsageErrorsNameWhatIsWrong) {
+  const struct {
+    std::vector<std::string> args;
+    const char* what;
+  } cases[] = {
+      {{"--bogus", "a.qn7"}, "--bogus"},    {{"a.qn7", "--jobs"}, "--jobs"},  {{"--jobs", "0", "a.qn7"}, "--jobs 0"},
+      {{"--jobs", "1025", "a"}, "--jobs 1025"}, {{"--jobs", "2x", "a"}, "--jobs 2x"}, {{"--lang", "de", "a"}, "--lang de"},
+      {{"--csv"}, "-"},                      {{}, "-"},
+  };
+  for (const auto& c : cases) {
+    HeadlessUsageError error;
+    ParseHeadlessRunArguments(c.args, error);
+    EXPECT_EQ(error.what, c.what) << (c.args.empty() ? std::string("(nothing)") : c.args[0]);
+  }
+  // The edges of --jobs, and --help alone, are no error.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--jobs", "1", "a"},
+                                               std::vector<std::string>{"--jobs", "1024", "a"},
+                                               std::vector<std::string>{"--help"}}) {
+    HeadlessUsageError error;
+    ParseHeadlessRunArguments(args, error);
+    EXPECT_EQ(error.what, "") << args[0] << " " << args.back();
+  }
+}
+
+// The figures of the README's table (tests/fixtures/qn7_run/type_buildings.csv): file, specific
+// energy, primary-energy number, its limit, verdict.
+std::vector<std::vector<std::string>> TypeBuildingTable() {
+  std::ifstream in(std::string(QN7_FIXTURES_DIR) + "/qn7_run/type_buildings.csv");
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  bool header = true;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    std::vector<std::string> cells;
+    std::stringstream fields(line);
+    for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+std::string OneDecimal(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
+}
+
+class HeadlessRunProjects : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetAllState(); }
+  void TearDown() override { ResetAllState(); }
+
+  int Run(const std::vector<std::string>& args, std::vector<nlohmann::json>& records, const std::string& in = "") {
+    std::istringstream input(in);
+    std::ostringstream out, err;
+    const int status = RunHeadless(args, QN7_BUILD_DATA_DIR, input, out, err);
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line));
+    return status;
+  }
+  test::ScratchFolder scratch_;
+};
+
+TEST_F(HeadlessRunProjects, TypeBuildingsGiveTheTableFiguresAndADamagedOneItsMessage) {
+  const fs::path damaged = scratch_.path() / "damaged.QN7";
+  {
+    std::ofstream out(damaged, std::ios::binary);
+    out << "no project file";
+  }
+  const auto table = TypeBuildingTable();
+  ASSERT_EQ(table.size(), 3u);
+  std::vector<std::string> args = {"--lang", "en", damaged.string()};
+  for (const auto& row : table) args.push_back((fs::path(QN7_BUILD_DATA_DIR) / row[0]).string());
+  std::vector<nlohmann::json> records;
+  EXPECT_EQ(Run(args, records), 1);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0]["file"], damaged.string());
+  EXPECT_FALSE(records[0]["ok"].get<bool>());
+  EXPECT_NE(records[0]["error"].get<std::string>().find("The project file could not be read."), std::string::npos)
+      << records[0]["error"];
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const nlohmann::json& r = records[i + 1];
+    SCOPED_TRACE(table[i][0]);
+    ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
+    EXPECT_EQ(OneDecimal(r["specific_energy"].get<double>()), table[i][1]);
+    EXPECT_EQ(OneDecimal(r["primary_energy_number"].get<double>()), table[i][2]);
+    EXPECT_EQ(OneDecimal(r["primary_energy_limit"].get<double>()), table[i][3]);
+    EXPECT_EQ(r["verdict"], table[i][4]);
+  }
+}
+
+// What the result window prints for a type building opened from the start panel: the regulation
+// frame's primary-energy number, its limit and colour, and the energy table's regulation row.
+struct PrintedFigures {
+  std::string primaryEnergy, limit, specificEnergy;
+  bool green = false;
+};
+
+PrintedFigures PrintedByResultWindow(const std::string& building) {
+  test::StartedProgram program(building.c_str(), true);
+  PrintedFigures printed;
+  if (!program.loaded()) return printed;
+  ScriptedMessageBoxes boxes;
+  if (!test::OpenFromStartPanel(building)) return printed;
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  MapFormLayout res{"Res"};
+  res::AddResultWindowControls(res);
+  res::BBR_Calc(res);
+  Dataval_Click(res, 0);
+  const auto point = [](std::string text) {
+    for (char& c : text)
+      if (c == ',') c = '.';
+    return text;
+  };
+  printed.primaryEnergy = point(res.Caption(ControlId("BBR_Simulated", 0)));
+  printed.limit = point(res.Caption(ControlId("BBR_Demand", 0)));
+  printed.specificEnergy = point(res.Caption(ControlId("Restot_E", kRegulationRow)));
+  printed.green = res.BackColor("BBR_Frame") == 0x80FF80;
+  return printed;
+}
+
+TEST_F(HeadlessRunProjects, TheRecordsHoldWhatTheResultWindowPrints) {
+  for (const auto& row : TypeBuildingTable()) {
+    SCOPED_TRACE(row[0]);
+    const PrintedFigures printed = PrintedByResultWindow(row[0]);
+    ResetAllState();
+    std::vector<nlohmann::json> records;
+    ASSERT_EQ(Run({(fs::path(QN7_BUILD_DATA_DIR) / row[0]).string()}, records), 0);
+    ASSERT_EQ(records.size(), 1u);
+    const nlohmann::json& r = records[0];
+    EXPECT_EQ(OneDecimal(r["primary_energy_number"].get<double>()), printed.primaryEnergy);
+    EXPECT_EQ(OneDecimal(r["primary_energy_limit"].get<double>()), printed.limit);
+    EXPECT_EQ(OneDecimal(r["specific_energy"].get<double>()), printed.specificEnergy);
+    EXPECT_EQ(r["verdict"] == "pass", printed.green);
+    ResetAllState();
+  }
+}
+
+TEST_F(HeadlessRunProjects, SideBySideTheRecordsAreTheSameAndInOrder) {
+  const std::string office = (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string();
+  const std::string flats = (fs::path(QN7_BUILD_DATA_DIR) / "Hyresfast.QN7").string();
+  const std::string missing = (scratch_.path() / "missing.QN7").string();
+  const std::string list = flats + "\n" + missing + "\r\n\n" + office + "\n";
+  std::vector<nlohmann::json> one, three;
+  EXPECT_EQ(Run({office, "--list", "-"}, one, list), 1);
+  ResetAllState();
+  EXPECT_EQ(Run({"--jobs", "3", office, "--list", "-"}, three, list), 1);
+  ASSERT_EQ(one.size(), 4u);
+  ASSERT_EQ(three.size(), 4u);
+  for (std::size_t i = 0; i < one.size(); ++i) EXPECT_EQ(one[i], three[i]) << i;
+  EXPECT_EQ(one[1]["file"], flats);
+  EXPECT_EQ(one[2]["file"], missing);
+  EXPECT_FALSE(one[2]["ok"].get<bool>());
+  // The office read again after another project gives its own figures again.
+  EXPECT_EQ(one[0], one[3]);
+}
+
+// The multi-run workbook as the multi-run window makes it from the office, column B copied into C
+// and D, and D's walls given twice their U-value: one record a column, read over the office
+// given, C the same building as B, D losing more heat through its walls.
+TEST_F(HeadlessRunProjects, AMultiRunWorkbookGivesARecordForEachColumn) {
+  const fs::path book = scratch_.path() / "multi.xlsx";
+  {
+    test::StartedProgram office("Kontor.QN7");
+    ASSERT_TRUE(office.loaded());
+    Workbook empty;
+    empty.AddSheet(kMultirunInputSheet);
+    SaveWorkbookAsXlsx(empty, book);
+    WriteMultirunTemplate(book);
+  }
+  ResetAllState();
+  Workbook filled = ReadWorkbookFromXlsx(book);
+  MemoryWorksheet* input = filled.FindSheet(kMultirunInputSheet);
+  ASSERT_NE(input, nullptr);
+  for (Long row = kMultirunFirstRow; row <= kMultirunEndRow; ++row) {
+    const Variant b = input->Value(row, 2);
+    if (b.IsEmpty()) continue;
+    input->SetFormula(row, 3, b);
+    // Rows 8 to 11: the four walls' U-values.
+    input->SetFormula(row, 4, row >= 8 && row <= 11 ? Variant(2.0 * b.ToDouble()) : b);
+  }
+  SaveWorkbookAsXlsx(filled, book);
+
+  const std::string officeFile = (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string();
+  std::vector<nlohmann::json> records;
+  EXPECT_EQ(Run({"--batch", book.string(), officeFile}, records), 0);
+  ASSERT_EQ(records.size(), 3u);
+  const char* columns[] = {"B", "C", "D"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(records[i]["file"], book.string());
+    EXPECT_EQ(records[i]["case"], columns[i]);
+    EXPECT_EQ(records[i]["project"], officeFile);
+    ASSERT_TRUE(records[i]["ok"].get<bool>()) << records[i].dump();
+  }
+  const auto heat = [](const nlohmann::json& r) {
+    return r["energy_by_use"]["radiator_heat"]["energy_kwh_per_m2"]["total"].get<double>();
+  };
+  EXPECT_EQ(records[0]["energy_by_use"], records[1]["energy_by_use"]);
+  EXPECT_GT(heat(records[2]), heat(records[0]) + 1.0) << heat(records[0]);
+}
+
+// A co-run's batch list as its window saves it: each cell's project file a case, calculated as
+// the file runs on its own; a cell without a file gets the window's message and the rest run.
+TEST_F(HeadlessRunProjects, ACoRunBatchListGivesARecordForEachCell) {
+  const std::string office = (fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7").string();
+  const std::string flats = (fs::path(QN7_BUILD_DATA_DIR) / "Hyresfast.QN7").string();
+  const fs::path list = scratch_.path() / "corun.qns";
+  Bv().Bv_ZonAntalArea = 3;
+  Bv().Bv_ZonAntalTime = 1;
+  Bv().Bv_BatchFiler(1, 1).Filname = office;
+  Bv().Bv_BatchFiler(1, 2).Filname = flats;
+  WriteSystemFile(list.string(), [](int fileNumber) { BatchListFileIO(fileNumber, 1); }, OpenMode::Output);
+  ResetAllState();
+
+  std::vector<nlohmann::json> cells, alone;
+  EXPECT_EQ(Run({"--lang", "en", "--batch", list.string()}, cells), 1);
+  ResetAllState();
+  EXPECT_EQ(Run({office, flats}, alone), 0);
+  ASSERT_EQ(cells.size(), 3u);
+  ASSERT_EQ(alone.size(), 2u);
+  const char* names[] = {"t1a1", "t1a2", "t1a3"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(cells[i]["file"], list.string());
+    EXPECT_EQ(cells[i]["case"], names[i]);
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(cells[i]["ok"].get<bool>()) << cells[i].dump();
+    EXPECT_EQ(cells[i]["project"], alone[i]["file"]);
+    EXPECT_EQ(cells[i]["primary_energy_number"], alone[i]["primary_energy_number"]);
+    EXPECT_EQ(cells[i]["months"], alone[i]["months"]);
+  }
+  EXPECT_FALSE(cells[2]["ok"].get<bool>());
+  EXPECT_FALSE(cells[2]["error"].get<std::string>().empty());
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,313 @@
+// Heat priced by every source on every kind of heating system of the three type buildings: each
+// production unit by its own price or tariff on what it bought itself, worked out here from the
+// tariff's text, against the analysis's running costs and savings, the comparison's fetched cost,
+// and the measures' rates against a bisection of their present values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/side_run.h"
+#include "calc/run_driver.h"
+#include "economy/comparison_entries.h"
+#include "economy/measures/analysis_results.h"
+#include "economy/measures/energy_results.h"
+#include "economy/measures/measure_apply.h"
+#include "economy/measures/pricing.h"
+#include "economy/multi_calkyl.h"
+#include "model/economy/total_analys_class.h"
+#include "model/supply/energy_price.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_file.h"
+#include "model/supply/production_unit.h"
+#include "platform/message_box.h"
+#include "runtime/variant.h"
+#include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "settings/settings_state.h"
+#include "support/measure_rows.h"
+#include "support/started_program.h"
+
+namespace qn7 {
+namespace heating_system_prices {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace analysis;
+
+// The standard district-heating tariff as its text gives it: the power class is the highest whose
+// lower limit (0, 31, 111, 251, 421 kW) the billed power reaches; each class a fixed fee a year and
+// a fee per billed kW; every month's heat at 0.734 kr/kWh in winter (December to February), 0.141
+// in summer (June to August) and 0.394 in between, the months scaled to the year's heat.
+double StandardTariff(double power, const double (&months)[13], double year) {
+  const double limits[5] = {0.0, 31.0, 111.0, 251.0, 421.0};
+  const double fixed[5] = {9060.0, 9060.0, 24984.0, 44628.0, 64704.0};
+  const double perKw[5] = {1100.0, 960.0, 810.0, 708.0, 648.0};
+  int k = 0;
+  while (k < 4 && power >= limits[k + 1]) ++k;
+  double sum = 0.0, fee = 0.0;
+  for (int m = 1; m <= 12; ++m) sum += months[m];
+  for (int m = 1; m <= 12; ++m) {
+    const double price = (m == 12 || m <= 2) ? 0.734 : (m >= 6 && m <= 8) ? 0.141 : 0.394;
+    fee += price * (sum > 0.0 ? months[m] * year / sum : year / 12.0);
+  }
+  return fixed[k] + perKw[k] * power + fee;
+}
+
+// The present-value factor and the rate (percent) at which `saving` a year for `life` years is
+// worth `cost`: a plain bisection between -100 % and 10,000 %.
+double Pvf(double r, double n) { return r == 0.0 ? n : (1.0 - std::pow(1.0 + r, -n)) / r; }
+double RateByBisection(double cost, double saving, double life) {
+  double lo = -1.0 + 1e-12, hi = 100.0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (saving * Pvf(mid, life) > cost ? lo : hi) = mid;
+  }
+  return 50.0 * (lo + hi);
+}
+
+enum class System { DistrictFixed, DistrictTariff, Boiler, HeatPumpFirst, CollectorFirst, TwoDistrict };
+constexpr System kSystems[] = {System::DistrictFixed, System::DistrictTariff, System::Boiler,
+                               System::HeatPumpFirst, System::CollectorFirst, System::TwoDistrict};
+const char* Name(System s) {
+  switch (s) {
+    case System::DistrictFixed: return "district heat at 0.95 kr/kWh";
+    case System::DistrictTariff: return "district heat on its tariff";
+    case System::Boiler: return "oil boiler of 0.85 at 1.10 kr/kWh";
+    case System::HeatPumpFirst: return "heat pump before district heat on its tariff";
+    case System::CollectorFirst: return "collector before district heat at 0.95 kr/kWh";
+    case System::TwoDistrict: return "district heat at 0.95 up to 10 kW, then on its tariff";
+  }
+  return "";
+}
+
+// The sources of the analysis's price of heat shared by one run of each case.
+enum PriceFrom { kUnits, kOwnPrice, kOwnTariff, kSources };
+
+constexpr Integer kDistrictHeat = 2, kOil = 4, kElectricity = 3, kCollector = 10;
+const std::string kHeatPlants = "HeatPlants";
+
+std::string ShippedPlant(const char* file) { return (fs::path(popt().SROOTDIR) / kHeatPlants / file).string(); }
+
+// The building's own district-heating unit made into the system's units.
+void SetUpSystem(System s) {
+  Primärenergi& supply = *MyPrimEnergy();
+  ASSERT_EQ(supply.UnitNr, 1);
+  PrimärEnergiUnits& district = *supply.UnitPtr(1);
+  ASSERT_EQ(district.FuelNr, kDistrictHeat);
+  ASSERT_EQ(district.Price.Value(), 0.95f);
+  district.Price.TaxeSystem = 0;
+  switch (s) {
+    case System::DistrictFixed: break;
+    case System::DistrictTariff: district.Price.TaxeSystem = 1; break;
+    case System::Boiler:
+      district.FuelNr = kOil;
+      district.Efficiency = 0.85f;
+      district.Sort = "kWh";
+      district.Price.SetValue(0, 1.10f);
+      break;
+    case System::HeatPumpFirst: {
+      district.Price.TaxeSystem = 1;
+      auto pump = std::make_shared<PrimärEnergiUnits>();
+      // The supply window's reader of the shipped plants.
+      ASSERT_TRUE(pump->LoadHeatPlant(ShippedPlant("Luft-vatten-varmepump.qn7heatp")));
+      ASSERT_EQ(pump->FuelNr, kElectricity);
+      ASSERT_TRUE(supply.Add_SpecItem(pump, 1));
+      break;
+    }
+    case System::CollectorFirst: {
+      auto collector = std::make_shared<PrimärEnergiUnits>();
+      collector->Heater_Nr = kCollector;
+      ASSERT_EQ(collector->SetStandardValues(HeatCatalogue(), kCollector), 0);
+      collector->FuelNr = HeatCatalogue().Heaters.Unit(kCollector).HeatersFuelNr();
+      collector->Name = "Solfångare";
+      collector->SolarArea = 30.0f;
+      ASSERT_TRUE(supply.Add_SpecItem(collector, 1));
+      break;
+    }
+    case System::TwoDistrict: {
+      auto second = std::make_shared<PrimärEnergiUnits>(district);
+      second->Name = "Fjärrvärme 2";
+      second->Price.TaxeSystem = 1;
+      district.Limited = 1;
+      district.LimitedPower = 10.0f;
+      ASSERT_TRUE(supply.Add_SpecItem(second, 2));
+      break;
+    }
+  }
+}
+
+// What the run's units cost by hand (kr a year): the heat the analysis books (every unit but the
+// heat pump's electricity, the collector's sun and fuel 15), `share` of it where a manual measure
+// lowered it, and every unit as the comparison fetches the run's production.
+struct Hand {
+  double heatBought = 0.0;  // kWh
+  double heat = 0.0;        // kr
+  double all = 0.0;         // kr
+  int buying = 0;           // units that bought heat
+};
+Hand HandPrices(double share = 1.0) {
+  const Primärenergi& supply = *MyPrimEnergy();
+  Hand h;
+  for (Integer u = 1; u <= supply.UnitNr; ++u) {
+    const PrimärEnergiUnits& unit = *supply.UnitPtr(u);
+    // The analysis books the fuels other than district heat and waste heat in whole kWh.
+    const bool whole = unit.FuelNr != 1 && unit.FuelNr != kDistrictHeat;
+    const double bought = whole ? std::round(supply.Energy(0, 0, 3, u)) : supply.Energy(0, 0, 3, u);
+    const auto cost = [&](double energy) {
+      if (unit.Price.TaxeSystem != 1) return unit.Price.Value() * energy;
+      double months[13] = {};
+      for (int m = 1; m <= 12; ++m) months[m] = unit.Price.Taxa.MånadsEnergi(m);
+      return StandardTariff(unit.Price.Taxa.MaxEffekt_Resultat, months, energy);
+    };
+    h.all += cost(bought);
+    if (unit.FuelNr == kElectricity || unit.FuelNr == 15 || unit.FuelNr == -1) continue;
+    h.heatBought += share * bought;
+    h.heat += cost(share * bought);
+    if (bought > 1.0) ++h.buying;
+  }
+  return h;
+}
+
+// The analysis's own tariff (the standard one, billing the highest daily mean power as the units
+// do) on what entry i books.
+double OwnTariffOf(TotalAnalysClass& a, int i) {
+  double months[13] = {};
+  for (int m = 1; m <= 12; ++m) months[m] = a.VärmeMånad(m, i);
+  return StandardTariff(a.EffektResult(kCarrierHeat, i), months, EnergiResult(a, kCarrierHeat, i));
+}
+
+// What the comparison's fetch of the heat production makes the alternative's yearly heat cost.
+double ComparisonHeatCost() {
+  MultiCalkyl calk;
+  calk.FetchOption = 1;
+  calk.EqualEnergyprice = 0;
+  ComparisonFetchSettings settings;
+  const ComparisonFetchSources sources = CurrentFetchSources();
+  FetchAlternative(calk, 0, sources, settings);
+  // Several units: their cost in kr at 1 kr; one: its MWh at the fetched kr/kWh.
+  return sources.units.size() > 1 ? calk.energivh(0) * calk.EnergyCostH(0) : calk.energivh(0) * 1000.0 * calk.EnergyCostH(0);
+}
+
+using test::MeasureRow;
+
+// 40 m² of solar cells facing south at 45 degrees, 14 % of the sun's radiation made electricity.
+std::string SolarCellFile() {
+  PrimärEnergiUnits unit;
+  unit.Heater_Nr = 14;
+  EXPECT_EQ(unit.SetStandardValues(HeatCatalogue(), 14), 0);
+  unit.Name = "Solceller";
+  unit.SolarArea = 40.0f;
+  unit.SolarDirection = 0;
+  unit.SolarInClin = 45;
+  unit.SolarEfficiencyDiffuse = unit.SolarEfficiencyDirect = 0.14f;
+  const fs::path file = fs::temp_directory_path() / "qn7_heating_system_prices_cells.huu";
+  EXPECT_TRUE(SaveUnitFile(file.string(), unit));
+  return file.string();
+}
+
+class HeatingSystemPrices : public ::testing::Test {
+ protected:
+  void SetUp() override { settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string(); }
+};
+
+TEST_F(HeatingSystemPrices, EachUnitIsPricedByItsOwnPriceOnWhatItBought) {
+  for (const char* building : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"}) {
+    SCOPED_TRACE(building);
+    test::StartedProgram program{building};
+    ASSERT_TRUE(program.loaded());
+    ScriptedMessageBoxes boxes;
+    popt().EnergyCostHeatOwn = 0;
+    // Objects a run makes on first use are made by the open project's own run.
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    const std::vector<MeasureRow> measures = {
+        {"Fasad", 2, 3, {"0.13", "10"}, 60000.0f, 3},
+        {"Fönster", 3, 1, {"1", "0.3", "100"}, 90000.0f, 2},
+        // The shipped heat pump put in first, read as the supply window reads it.
+        {"Värmepump", 8, 4, {ShippedPlant("Luft-vatten-varmepump.qn7heatp"), "", "", "", "1", "0"}, 120000.0f, 1},
+        {"Solceller", 8, 4, {SolarCellFile(), "", "", "", "1", "0"}, 80000.0f, 2},
+        // A tenth of the heat less, typed in: priced on the units' tariffs as a changed year.
+        {"Manuell", 1, 1, {"10", "", "", "", "0", "", ""}, 5000.0f, 1},
+    };
+    // Each measure's life in years, as the analysis takes it for the rate.
+    const Single lives[] = {40.0f, 30.0f, 15.0f, 25.0f, 10.0f};
+    constexpr int kManual = 5;
+    for (System system : kSystems) {
+      SCOPED_TRACE(Name(system));
+      std::unique_ptr<TotalAnalysClass> a[kSources];
+      for (int s = 0; s < kSources; ++s) {
+        a[s] = std::make_unique<TotalAnalysClass>();
+        TotalAnalysClass& x = *a[s];
+        x.SetCatalogueAndDefaults();
+        for (int m = x.AntalÅtgärder; m >= 1; --m) x.Deldata(m);
+        for (std::size_t m = 0; m < measures.size(); ++m) test::PutMeasure(x, static_cast<int>(m + 1), measures[m]);
+        x.PrisVärmeVal = s == kUnits ? 1 : 0;
+        x.PrisVärmeTaxeUseSystem = s == kOwnTariff ? 1 : 0;
+        x.PrisVärmeTaxeSystem().EffektberäkningsTyp = 0;
+        x.PrisVärme = 0.8f;
+        x.PrisEl = 1.5f;
+        x.PrisElTaxeUseSystem = 0;
+      }
+      Hand hand[6];
+      for (int k = 0; k <= static_cast<int>(measures.size()); ++k) {
+        SCOPED_TRACE(k == 0 ? "base case" : measures[k - 1].name);
+        SideCase side;
+        const ContextScope scope(side.Context());
+        ASSERT_NO_FATAL_FAILURE(SetUpSystem(system));
+        if (k > 0 && k != kManual) {
+          ASSERT_TRUE(SetTotalAnalysFaktorer(*a[0], static_cast<Integer>(k)));
+        }
+        D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+        hand[k] = HandPrices(k == kManual ? 0.9 : 1.0);
+        for (int s = 0; s < kSources; ++s) {
+          TotalAnalysClass& x = *a[s];
+          SetEnergiResultat(x, k, k);
+          Brukstid(x, k) = k > 0 ? lives[k - 1] : 0.0f;
+          PriceEntry(x, k, 0, k > 0 ? measures[k - 1].cost : 0.0f, k);
+        }
+        // The heat the analysis books is what the heat units bought.
+        EXPECT_NEAR(EnergiResult(*a[kUnits], kCarrierHeat, k), hand[k].heatBought, 0.5 + 1e-5 * hand[k].heatBought);
+        // The comparison fetches every unit at its own price or tariff.
+        EXPECT_NEAR(ComparisonHeatCost(), hand[k].all, 1.0 + 1e-5 * hand[k].all);
+      }
+      // The system's units all buy in the base case (the limited first unit leaves the rest).
+      if (system == System::TwoDistrict) {
+        EXPECT_EQ(hand[0].buying, 2);
+      }
+      for (int k = 0; k <= static_cast<int>(measures.size()); ++k) {
+        SCOPED_TRACE(k == 0 ? "base case" : measures[k - 1].name);
+        const double expected[kSources] = {hand[k].heat, 0.8 * EnergiResult(*a[kOwnPrice], kCarrierHeat, k),
+                                           OwnTariffOf(*a[kOwnTariff], k)};
+        const double before[kSources] = {hand[0].heat, 0.8 * EnergiResult(*a[kOwnPrice], kCarrierHeat, 0),
+                                         OwnTariffOf(*a[kOwnTariff], 0)};
+        for (int s = 0; s < kSources; ++s) {
+          SCOPED_TRACE(s);
+          TotalAnalysClass& x = *a[s];
+          const double tolerance = 0.1 + 2e-6 * expected[s];
+          EXPECT_NEAR(DriftKostnad(x, kCarrierHeat, k), expected[s], tolerance);
+          if (k == 0) continue;
+          EXPECT_NEAR(Besparing(x, kCarrierHeat, k), before[s] - expected[s], 2.0 * tolerance);
+          // Electricity at 1.5 kr/kWh: what the heat pump and the cells change.
+          const double el = 1.5 * (EnergiResult(x, kCarrierEl, 0) - EnergiResult(x, kCarrierEl, k));
+          EXPECT_NEAR(Besparing(x, kCarrierEl, k), el, 0.1 + 2e-6 * std::fabs(el));
+          const double saving = Besparing(x, 0, k);
+          const MeasureRow& m = measures[k - 1];
+          if (saving > 0.0) {
+            EXPECT_NEAR(IntRänta(x, k), RateByBisection(m.cost, saving, lives[k - 1]), 1e-4);
+          } else {
+            EXPECT_EQ(IntRänta(x, k), kNeverRepaysRate);
+          }
+        }
+      }
+    }
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace heating_system_prices
+}  // namespace qn7
