@@ -107,11 +107,8 @@ void RoomHeatAfterGains(BalanceWork& w) {
       // No room heat, but a radiator loss spread over every hour is lost in this hour as well.
       roomHeat = AbsoluteLossForClass(kRoomHeatingLoss, kRoomRadiatorLoss, c, u, d);
       if (roomHeat != 0.0f) BookRoomEnergy(w, ResultPart::BuildingHeat, roomHeat, hours, c, d);
-      // The year result only; the months get nothing of it.
-      if (coolSide) {
-        FysikalClass& cool = year.CoolCh();
-        cool.SetEne(d, cool.Ene(d) + toBalance * lossFactor * hours);
-      }
+      // The heat the chillers take out, into the class's months as into the year.
+      if (coolSide) BookRoomEnergy(w, ResultPart::CoolCh, static_cast<Single>(toBalance * lossFactor), hours, c, d);
     }
   }
   if (!noRoomHeat) {

@@ -119,14 +119,14 @@ TEST_F(RoomHeatDemand, BalanceBelowTheClassBooksTheRoomsCoolingNeedInTheMonthsTo
 struct WarmCase {
   const char* name;
   float baseZoneTemp, baseU, baseArea;
-  bool monthsBooked;
 };
 
 class WarmClass : public RoomHeatDemand, public ::testing::WithParamInterface<WarmCase> {};
 
 // Class 50 (25 degC) over a set point of 20 degC: the outdoor side brings (25 - 20) x 2 = 10 W/m2
-// at the set point. Balance temperature 22 degC: the room needs (22 - 25) x 2 = -6 W/m2.
-TEST_P(WarmClass, GroundSideBelowTheOutdoorSideLeavesNoRoomHeatAndBooksTheYearOnly) {
+// at the set point. Balance temperature 22 degC: the room needs (22 - 25) x 2 = -6 W/m2, 100 h of
+// it -600 Wh/m2 taken out, in the class's month as in the year, whichever side the ground is on.
+TEST_P(WarmClass, NoRoomHeatAndTheCoolingBookedInTheMonthAsInTheYear) {
   const WarmCase& k = GetParam();
   constexpr int c = 50;
   w.FtempI = c;
@@ -145,7 +145,7 @@ TEST_P(WarmClass, GroundSideBelowTheOutdoorSideLeavesNoRoomHeatAndBooksTheYearOn
   RoomHeatAfterGains(w);
   EXPECT_FLOAT_EQ(balanceTables().Lv_HeatPowers.at(3, 1, c), 0.0f);
   EXPECT_FLOAT_EQ(YearResult().CoolCh().Ene(1), -600.0f);
-  EXPECT_FLOAT_EQ(January().CoolCh().Ene(1), k.monthsBooked ? -600.0f : 0.0f);
+  EXPECT_FLOAT_EQ(January().CoolCh().Ene(1), -600.0f);
 }
 
 // A radiator loss spread by hours is lost in a warm hour too: the 2 kWh/m2 a year over the base's
@@ -172,18 +172,19 @@ TEST_F(RoomHeatDemand, AWarmClassStillBooksTheRadiatorLossSpreadByHours) {
   EXPECT_FLOAT_EQ(January().BuildingHeat().Ene(1), 100.0f);
   // (22 - 25) x 2 W/m2 x 100 h of the room's own cooling need, as without the loss.
   EXPECT_FLOAT_EQ(YearResult().CoolCh().Ene(1), -600.0f);
+  EXPECT_FLOAT_EQ(January().CoolCh().Ene(1), -600.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WarmClass,
     ::testing::Values(
         // Ground colder than the set point: a negative ground side.
-        WarmCase{"ColdGround", 10.0f, 0.5f, 100.0f, false},
+        WarmCase{"ColdGround", 10.0f, 0.5f, 100.0f},
         // (30 - 20) x 0.5 x 100 = 500 W for the building, 5 W/m2 of its 100 m2 floor: below 10.
         // Weighed without the floor area the 500 would wrongly exceed the 10 W/m2.
-        WarmCase{"WarmGroundPerFloorArea", 30.0f, 0.5f, 100.0f, false},
+        WarmCase{"WarmGroundPerFloorArea", 30.0f, 0.5f, 100.0f},
         // (30 - 20) x 2 x 100 / 100 = 20 W/m2, above 10: the radiator path books the cooling.
-        WarmCase{"GroundSideAbove", 30.0f, 2.0f, 100.0f, true}),
+        WarmCase{"GroundSideAbove", 30.0f, 2.0f, 100.0f}),
     [](const ::testing::TestParamInfo<WarmCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
