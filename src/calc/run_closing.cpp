@@ -48,11 +48,16 @@ void SumYearAndBalances() {
   SumTransmissionDirections();
 }
 
-// The closing changed the group totals of every user day's months.
+// The closing changed the group totals of every user day's months, and the heat lost and gained
+// by ventilation and leakage that the totals of those are made of.
 void SumTransmissionGroupsOfTheRun() {
   SumTransmissionGroupsAndFacades(YearResult());
+  YearResult().SumVentAndLeakageTotals();
   for (Integer u = 1; u <= LastWeekUserDay(); ++u)
-    for (int m = 0; m <= 12; ++m) SumTransmissionGroupsAndFacades(MonthResults(u, m));
+    for (int m = 0; m <= 12; ++m) {
+      SumTransmissionGroupsAndFacades(MonthResults(u, m));
+      MonthResults(u, m).SumVentAndLeakageTotals();
+    }
 }
 
 void TakeAsReference(FixedArray2<Single, 0, 40, 0, 5>& s, int lastQuantity) {

@@ -252,6 +252,39 @@ TEST_F(RunClosingTest, TheCaseEnergiesStartFromTheHotWaterUse) {
   EXPECT_EQ(MonthResults(1, 0).HotWater().Ene(2), 9000.0f);
 }
 
+// The ventilation's and the leakage's totals are the heat they lose plus the heat they bring in,
+// as those stand after the closing moved the heat lost: year and month alike, day, night and all.
+TEST_F(RunClosingTest, TheVentilationAndLeakageTotalsAreTheirLostPlusTheirGainedHeatAfterTheClosing) {
+  for (ResultatClass* set : {&YearResult(), &MonthResults(1, 3)}) {
+    // Formed before the closing: 300 + 20 by day, 100 + 5 by night.
+    set->Vent(1).SetEne(1, 300.0);
+    set->Vent(1).SetEne(2, 100.0);
+    set->Vent(2).SetEne(1, 20.0);
+    set->Vent(2).SetEne(2, 5.0);
+    set->OfriVent(1).SetEne(1, 40.0);
+    set->OfriVent(1).SetEne(2, 60.0);
+    set->SetSumEne_Transmission();
+  }
+  // The closing scales the heat lost by a tenth.
+  resultSummingHooks().closeMonthlyEnergyBalances = [] {
+    for (ResultatClass* set : {&YearResult(), &MonthResults(1, 3)})
+      for (int p = 0; p <= 2; ++p) {
+        set->Vent(1).SetEne(p, set->Vent(1).Ene(p) * 1.1);
+        set->OfriVent(1).SetEne(p, set->OfriVent(1).Ene(p) * 1.1);
+      }
+  };
+  CloseRun(1, nullptr);
+  for (ResultatClass* set : {&YearResult(), &MonthResults(1, 3)}) {
+    // Day 330 + 20, night 110 + 5; leakage 44 and 66, it brings no heat in.
+    const Single vent[] = {465.0f, 350.0f, 115.0f};
+    const Single leak[] = {110.0f, 44.0f, 66.0f};
+    for (int p = 0; p <= 2; ++p) {
+      EXPECT_FLOAT_EQ(set->Vent(0).Ene(p), vent[p]) << "period " << p;
+      EXPECT_FLOAT_EQ(set->OfriVent(0).Ene(p), leak[p]) << "period " << p;
+    }
+  }
+}
+
 // Without a hook the closing's own regulation step runs: the run's heat supply (here without
 // units) gives no primary energy, and the regulation figure of the link reaches the summary.
 TEST_F(RunClosingTest, TheRegulationStepStoresTheRegulationFiguresOfTheLink) {

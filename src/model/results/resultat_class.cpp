@@ -504,6 +504,13 @@ void ResultatClass::SetSumEne_Transmission() {
   SumFamily(Vent(0), Vent(1), Vent(2));
 }
 
+void ResultatClass::SumVentAndLeakageTotals() {
+  for (int p = 0; p < FysikalClass::kPeriods; ++p) {
+    OfriVent(0).SetEne(p, static_cast<double>(OfriVent(1).Ene(p)) + OfriVent(2).Ene(p));
+    Vent(0).SetEne(p, static_cast<double>(Vent(1).Ene(p)) + Vent(2).Ene(p));
+  }
+}
+
 void ResultatClass::SetSumSolar() {
   FysikalClass& solar = SolarPart();
   solar.SetEne(0, static_cast<double>(solar.Ene(1)) + solar.Ene(2));

@@ -148,6 +148,9 @@ class ResultatClass {
   // ---- Summing passes after a user day ----------------------------------------------------------
   // Index 0 of Transmission, OfriVent and Vent (0..2) from indexes 1 and 2, and period 0 of each.
   void SetSumEne_Transmission();
+  // Index 0 of OfriVent and Vent, every period, from indexes 1 and 2 as they stand: after the
+  // week's combination and the balance's closing, which change indexes 1 and 2 alone.
+  void SumVentAndLeakageTotals();
   // Period 0 of SolarPart: the energy sum and the larger power.
   void SetSumSolar();
   // Maximum powers of the peak-tracked parts from their powers; the cooling machines' costs of
