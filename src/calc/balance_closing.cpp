@@ -115,10 +115,17 @@ void MatchMonthPartsToYear(Integer row, Integer subPart) {
   const double yearParts = static_cast<double>(year.Ene(1)) + year.Ene(2);
   if (std::abs(yearParts - year.Ene(0)) > kYearTolerance * (1.0 + std::abs(static_cast<double>(year.Ene(0))))) return;
   const double move[3] = {0.0, year.Ene(1) - parts[1], year.Ene(2) - parts[2]};
+  // The part that gives, where no month holds a negative part of it, gives in proportion to what
+  // each month holds of it, so that no month is left with less than nothing.
+  const int giver = move[1] < 0.0 ? 1 : 2;
+  bool noneNegative = parts[giver] > 0.0;
+  for (Integer u = 1; u <= last && noneNegative; ++u)
+    for (int m = 1; m <= 12; ++m)
+      if (MonthRecord(u, m, row, subPart).Ene(giver) < 0.0f) noneNegative = false;
   for (Integer u = 1; u <= last; ++u)
     for (int m = 1; m <= 12; ++m) {
       FysikalClass& r = MonthRecord(u, m, row, subPart);
-      const double share = std::abs(static_cast<double>(r.Ene(0))) / size;
+      const double share = noneNegative ? r.Ene(giver) / parts[giver] : std::abs(static_cast<double>(r.Ene(0))) / size;
       for (int d = 1; d <= 2; ++d) r.SetEne(d, r.Ene(d) + move[d] * share);
     }
 }

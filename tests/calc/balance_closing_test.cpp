@@ -281,6 +281,31 @@ TEST_F(MonthClosing, TheDayAndNightPartsOfEveryMonthStillAddUpToItsWhole) {
   EXPECT_NEAR(wallParts[2], 550.0, 0.01);
 }
 
+// The night parts give what the year's night lacks in proportion to what each month holds of it,
+// so a small one is not driven below nothing: walls lose 100 a month, 90 by day and 10 by night
+// (May 99 and 1), against a year of 1200 of which 50 by night. The nights' 111 become 50, each
+// times 50 / 111: May's night 0.4505, the others' 4.5045; the days take the 61 the nights give.
+TEST_F(MonthClosing, ASmallNightPartGivesInProportionAndStaysAboveNothing) {
+  for (int m = 1; m <= 12; ++m) {
+    Month(m, kRadiators).SetEne(0, 100);
+    Month(m, kWalls).SetEne(0, 100);
+    Month(m, kWalls).SetEne(1, m == 5 ? 99 : 90);
+    Month(m, kWalls).SetEne(2, m == 5 ? 1 : 10);
+  }
+  YearFromMonths(kRadiators);
+  Year(kWalls).SetEne(0, 1200);
+  Year(kWalls).SetEne(1, 1150);
+  Year(kWalls).SetEne(2, 50);
+  CloseMonthlyEnergyBalances();
+  EXPECT_NEAR(Month(5, kWalls).Ene(2), 50.0 / 111.0, 1e-4);
+  EXPECT_NEAR(Month(5, kWalls).Ene(1), 100.0 - 50.0 / 111.0, 1e-4);
+  EXPECT_NEAR(Month(6, kWalls).Ene(2), 500.0 / 111.0, 1e-4);
+  EXPECT_NEAR(Month(6, kWalls).Ene(1), 100.0 - 500.0 / 111.0, 1e-4);
+  double nights = 0.0;
+  for (int m = 1; m <= 12; ++m) nights += Month(m, kWalls).Ene(2);
+  EXPECT_NEAR(nights, 50.0, 1e-3);
+}
+
 TEST_F(MonthClosing, AMonthOffByAHundredthOrLessIsLeft) {
   for (int m = 1; m <= 12; ++m) {
     Month(m, kRadiators).SetEne(0, 100);
