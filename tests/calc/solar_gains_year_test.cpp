@@ -304,7 +304,7 @@ class SunByMonth : public test::SteadyClimateCases {
     header.station = kStation;
     const std::string file = std::to_string(kStation) + " Site";
     std::ofstream(folder_.path() / "Climate" / (file + ".clm"), std::ios::binary) << ClassicClimateFileBytes(year, header);
-    std::ofstream(folder_.path() / "Climate" / (file + ".sta"), std::ios::binary) << DurationFileText(year, kLatitude, kLongitude);
+    std::ofstream(folder_.path() / "Climate" / (file + ".sta"), std::ios::binary) << DurationFileText(year, kLatitude, kLongitude) + SmoothedMonthsText(year);
     projectInput().SVEBY16 = 0;
     LoadClimateFile(kStation);
     climateTables().Kv_SolarCoefSet = 1;  // no angle loss of the glass
@@ -326,7 +326,9 @@ class SunByMonth : public test::SteadyClimateCases {
 // 2 to 8 times theirs, the curves' miss at a class went into that class's months, the night's
 // share of a class's sun fell into the summer months alone, and a heavy envelope's smoothed
 // classes took the sun and the months of the air's class at their mean temperature: July 1.4
-// times its sun, February two thirds).
+// times its sun, February two thirds; placed in the months their own hours lie in, they kept the
+// sun of the air's class of the same rank: June 0.86 times its sun, July 1.12).
+// The climate carries the smoothed temperatures' months, as the program's own climates do.
 TEST_F(SunByMonth, EachFacadesGainFollowsTheSunOverTheYearAndTheMonths) {
   for (const double heaviness : {0.0, 0.025}) {  // 0: the stripped office's light envelope
     double single = 0.0;
