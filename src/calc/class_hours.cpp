@@ -195,13 +195,18 @@ const MonthClassHoursTable* TimedMonthHours(const ClimateTables& climate, int co
   return YearTotal(block) > 0.0 ? &block : nullptr;
 }
 
-// The sun on surface s that the real hours of the same rank bring each class, by month.
-void SplitSunByMonth(const MonthClassHoursTable& real, const SolarMonthShareTable& sun, int p, int s,
-                     const DayPartHours& d, DayPartHours& into) {
+// `into` emptied over the classes of d.
+void ClearOver(const DayPartHours& d, DayPartHours& into) {
   into.first = d.first;
   into.last = d.last;
   for (auto& row : into.hours)
     for (int i = d.first; i <= d.last; ++i) row[i] = 0.0;
+}
+
+// The sun on surface s that the real hours of the same rank bring each class, by month.
+void SplitSunByMonth(const MonthClassHoursTable& real, const SolarMonthShareTable& sun, int p, int s,
+                     const DayPartHours& d, DayPartHours& into) {
+  ClearOver(d, into);
   const double total = YearHoursOf(d);
   if (total <= 0.0) return;
   WalkByRank(real, d, total, [&](int i, int j, double w) {
@@ -214,6 +219,31 @@ void SplitSunByMonth(const MonthClassHoursTable& real, const SolarMonthShareTabl
       into.hours[kYear][i] += part;
     }
   });
+}
+
+// The sun on surface s that a smoothed class's own hours bring, by month: its hours of each month
+// (d, as SplitByTime placed them) at that month's mean sun per hour of the day part. The classes'
+// sun then adds up to each month's sun of the climate, whatever the smoothing did to the classes.
+void SplitSunByOwnMonths(const MonthClassHoursTable& real, const SolarMonthShareTable& sun, int p, int s,
+                         const DayPartHours& d, DayPartHours& into) {
+  ClearOver(d, into);
+  double perHour[13] = {};
+  for (int m = 1; m <= 12; ++m) {
+    double radiation = 0.0;
+    double hours = 0.0;
+    for (int j = 0; j < kClassCount; ++j) {
+      hours += real.cells[static_cast<std::size_t>(m * kMonthStride + j)];
+      const double year = sun.Year(p, s, j + kClassMin);
+      if (year > 0.0) radiation += year * sun.Months(p, s, j + kClassMin)[m - 1] / SolarMonthShareTable::kUnit;
+    }
+    perHour[m] = hours > 0.0 ? radiation / hours : 0.0;
+  }
+  for (int i = d.first; i <= d.last; ++i)
+    for (int m = 1; m <= 12; ++m) {
+      const double part = d.hours[m][i] * perHour[m];
+      into.hours[m][i] = part;
+      into.hours[kYear][i] += part;
+    }
 }
 
 // Compresses (f < 1) or stretches the class axis of each month around that month's mean class,
@@ -285,13 +315,18 @@ double SpanRatio(const TemperatureRows& rows, int b, int r, int p) {
 
 // The sun each effective class's hours bring, by month and surface: the real hours of the same
 // rank's sun, moved with the hours wherever the mapping moves them.
-void CarrySunAlong(RunTables& rt, const ClimateTables& climate, int p, double f, const DayPartHours& source,
-                   const DayPartHours& effective) {
+// A smoothed column's class (timed: its hours placed in the months they occur) takes the sun of
+// those months; column 1's classes are the air's and take their own sun as the climate gives it.
+void CarrySunAlong(RunTables& rt, const ClimateTables& climate, int p, double f, bool timed,
+                   const DayPartHours& source, const DayPartHours& effective) {
   const MonthClassHoursTable& real = p == 1 ? climate.Kv_MonthClassHours2 : climate.Kv_MonthClassHours3;
   static thread_local DayPartHours sunSource;
   static thread_local DayPartHours sunMapped;
   for (int s = 0; s < EffectiveSunTable::kSurfaces; ++s) {
-    SplitSunByMonth(real, climate.Kv_SolarMonthShare, p, s, source, sunSource);
+    if (timed)
+      SplitSunByOwnMonths(real, climate.Kv_SolarMonthShare, p, s, source, sunSource);
+    else
+      SplitSunByMonth(real, climate.Kv_SolarMonthShare, p, s, source, sunSource);
     const DayPartHours* sun = &sunSource;
     if (&effective != &source) {
       static thread_local DayPartHours hoursMapped;
@@ -333,12 +368,11 @@ bool EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaC
         source.last = i;
       }
     }
-    if (months) {
-      if (const MonthClassHoursTable* timed = TimedMonthHours(climate, col.column, p))
-        SplitByTime(*timed, source);
-      else
-        SplitByMonth(RealMonthHours(climate, p), source);
-    }
+    const MonthClassHoursTable* timed = months ? TimedMonthHours(climate, col.column, p) : nullptr;
+    if (timed)
+      SplitByTime(*timed, source);
+    else if (months)
+      SplitByMonth(RealMonthHours(climate, p), source);
     const DayPartHours* effective = &source;
     double f = 1.0;
     if (col.interpolate) {
@@ -351,7 +385,7 @@ bool EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaC
       CompressAroundMeans(source, f, months, mapped);
       effective = &mapped;
     }
-    if (sun) CarrySunAlong(rt, climate, p, f, source, *effective);
+    if (sun) CarrySunAlong(rt, climate, p, f, timed != nullptr, source, *effective);
     Single* share = &climate.Kv_MonthShare.cells[MonthShareTable::Index(p, 0, kClassMin)];
     for (int i = 0; i < kClassCount; ++i) {
       const bool inside = i >= effective->first && i <= effective->last;

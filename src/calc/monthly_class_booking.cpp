@@ -10,6 +10,7 @@
 #include "calc/class_hours.h"
 #include "calc/quiet_flow_components.h"
 #include "runtime/convert.h"
+#include "model/envelope/solar_factor_for_direction.h"
 #include "model/input/bv_input.h"
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"
@@ -161,6 +162,69 @@ void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single H
   WithUnitOf(unit, [&](auto&& unitOf) { AddMonthlyEnergy(unitOf, group, Power, Hours, ClassIndex, DayPart); });
 }
 
+namespace {
+
+// How a class's sun on a surface falls over both day parts' months (the day part's gain is its
+// share of the whole class's sun): the parts' years as the hours carried them (0 each without).
+struct OwnSunParts {
+  double share[2];
+  double year[2];
+  double Both() const { return year[0] + year[1]; }
+};
+OwnSunParts OwnSunPartsOf(const EffectiveSunTable& carried, int d, int c) {
+  OwnSunParts s{{CarriedSunShare(1, c), CarriedSunShare(2, c)}, {}};
+  for (int part = 1; part <= 2; ++part) s.year[part - 1] = carried.at(part, d, 0, c) * s.share[part - 1];
+  return s;
+}
+
+// The share of a class's gain on surface d that is its own sun: the storage's factor above 1
+// adds sun the other classes lost.
+double OwnShareOfGain(int d, int c, int dayPart) {
+  const double f = SolarStorageMoveFactor(d, runTables().Kv_DayPartTemp.at(dayPart, c));
+  return f > 1.0 ? 1.0 / f : 1.0;
+}
+
+}  // namespace
+
+void FormMovedSunMonths() {
+  RunTables& rt = runTables();
+  const int u = rt.USERDAY_I;
+  ClassSolarTable& table = rt.Lv_ClassSolar;
+  auto& moved = table.movedMonths[u - 1];
+  for (auto& surface : moved)
+    for (auto& part : surface)
+      for (Single& m : part) m = 0.0f;
+  const EffectiveSunTable& carried = rt.Kv_EffectiveSun;
+  if (!table.valid[u - 1] || !carried.valid) return;
+  constexpr int kSurfaces = SolarMonthShareTable::kSurfaces;
+  for (int d = 0; d < kSurfaces; ++d) {
+    double pool[2][12] = {};
+    double total = 0.0;
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      const OwnSunParts own = OwnSunPartsOf(carried, d, c);
+      const double both = own.Both();
+      if (!(both > 0.0)) continue;
+      double lost = 0.0;  // Wh: the class's sun the storage took away, both parts
+      for (int dayPart = 1; dayPart <= 2; ++dayPart) {
+        const double f = SolarStorageMoveFactor(d, rt.Kv_DayPartTemp.at(dayPart, c));
+        const double g = table.at(u, dayPart, d, c);
+        if (f > 0.0 && f < 1.0 && g > 0.0) lost += (g / f - g) * rt.Kv_UserDayHours.at(dayPart, c);
+      }
+      if (!(lost > 0.0)) continue;
+      for (int part = 1; part <= 2; ++part)
+        for (int m = 0; m < 12; ++m)
+          pool[part - 1][m] += lost * own.share[part - 1] * carried.at(part, d, m + 1, c) / both;
+      total += lost;
+    }
+    double sum = 0.0;
+    for (const auto& part : pool)
+      for (const double v : part) sum += v;
+    if (!(total > 0.0) || !(sum > 0.0)) continue;
+    for (int part = 0; part < 2; ++part)
+      for (int m = 0; m < 12; ++m) moved[d][part][m] = static_cast<Single>(pool[part][m] / sum);
+  }
+}
+
 bool BookSolarMonths(Single Power, Single Hours, Integer ClassIndex, Integer DayPart) {
   const ClimateTables& ct = climateTables();
   if (!ct.Kv_HasSolarMonths || MonthDistrub().MonthDistrub_Control.at(1) >= 1) return false;
@@ -191,16 +255,25 @@ bool BookSolarMonths(Single Power, Single Hours, Integer ClassIndex, Integer Day
     const double g = rt.Lv_ClassSolar.valid[rt.USERDAY_I - 1] ? rt.Lv_ClassSolar.at(rt.USERDAY_I, DayPart, d, ClassIndex)
                                                             : rt.Kv_SolarClass.at(kRowsPerDayPart * (DayPart - 1) + d, real);
     if (!(g > 0.0)) continue;
-    const double share[2] = {own ? CarriedSunShare(1, ClassIndex) : 1.0, own ? CarriedSunShare(2, ClassIndex) : 1.0};
-    const double year[2] = {own ? carried.at(1, d, 0, ClassIndex) * share[0] : sun.Year(1, d, real),
-                            own ? carried.at(2, d, 0, ClassIndex) * share[1] : sun.Year(2, d, real)};
-    const double both = year[0] + year[1];
+    const OwnSunParts parts = own ? OwnSunPartsOf(carried, d, ClassIndex)
+                                  : OwnSunParts{{1.0, 1.0}, {sun.Year(1, d, real), sun.Year(2, d, real)}};
+    const double* share = parts.share;
+    const double* year = parts.year;
+    const double both = parts.Both();
     if (!(both > 0.0)) continue;
+    // What the storage brought the class from the others goes into the months they lost it in.
+    const Single* moved = &rt.Lv_ClassSolar.movedMonths[rt.USERDAY_I - 1][d][0][0];
+    const bool pooled = own && rt.Lv_ClassSolar.valid[rt.USERDAY_I - 1] && std::any_of(moved, moved + 2 * kMonths, [](Single v) { return v > 0.0f; });
+    const double kept = pooled ? OwnShareOfGain(d, ClassIndex, DayPart) : 1.0;
+    if (kept < 1.0)
+      for (int part = 0; part < 2; ++part)
+        for (int m = 0; m < kMonths; ++m)
+          w[part][m] += g * (1.0 - kept) * SolarMonthShareTable::kUnit * moved[part * kMonths + m];
     for (int part = 1; part <= 2; ++part) {
       if (!(year[part - 1] > 0.0)) continue;
       if (own) {
         // Shares of the part's year, in the stored shares' unit.
-        const double weight = g / both * SolarMonthShareTable::kUnit;
+        const double weight = g * kept / both * SolarMonthShareTable::kUnit;
         for (int m = 0; m < kMonths; ++m)
           w[part - 1][m] += weight * share[part - 1] * carried.at(part, d, m + 1, ClassIndex);
         continue;

@@ -81,6 +81,12 @@ void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single H
 // hours then spread it (AddMonthlyEnergyForTempClass).
 bool BookSolarMonths(Single Power, Single Hours, Integer ClassIndex, Integer DayPart);
 
+// The months of the sun the storage moves between classes, for the current user day, once its
+// classes' sun (Lv_ClassSolar) is levelled to their own hours': the storage moves heat by hours
+// and days, so what a class gains by the move is booked in the months of the sun the other
+// classes lost, and every month keeps the sun that shone in it.
+void FormMovedSunMonths();
+
 // A class power of the balance booked as energy: into the months by AddMonthlyEnergyForTempClass
 // and Hours x Power into Ene(DayPart) of the run's year result.
 void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex, Integer DayPart);

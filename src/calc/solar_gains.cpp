@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/class_hours.h"
+#include "calc/monthly_class_booking.h"
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
 #include "runtime/convert.h"
@@ -417,6 +418,7 @@ void LevelToOwnSun(RunTables& run, const BvInput& bv, Single studyFactor) {
           static_cast<Single>(Divide(sum, static_cast<double>(bv.Bv_Totalyta)) * studyFactor);
     }
   out.valid[u - 1] = true;
+  FormMovedSunMonths();
 }
 
 }  // namespace

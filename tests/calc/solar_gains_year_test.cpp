@@ -304,7 +304,7 @@ class SunByMonth : public test::SteadyClimateCases {
     header.station = kStation;
     const std::string file = std::to_string(kStation) + " Site";
     std::ofstream(folder_.path() / "Climate" / (file + ".clm"), std::ios::binary) << ClassicClimateFileBytes(year, header);
-    std::ofstream(folder_.path() / "Climate" / (file + ".sta"), std::ios::binary) << DurationFileText(year, kLatitude, kLongitude);
+    std::ofstream(folder_.path() / "Climate" / (file + ".sta"), std::ios::binary) << DurationFileText(year, kLatitude, kLongitude) + SmoothedMonthsText(year);
     projectInput().SVEBY16 = 0;
     LoadClimateFile(kStation);
     climateTables().Kv_SolarCoefSet = 1;  // no angle loss of the glass
@@ -326,19 +326,31 @@ class SunByMonth : public test::SteadyClimateCases {
 // 2 to 8 times theirs, the curves' miss at a class went into that class's months, the night's
 // share of a class's sun fell into the summer months alone, and a heavy envelope's smoothed
 // classes took the sun and the months of the air's class at their mean temperature: July 1.4
-// times its sun, February two thirds).
+// times its sun, February two thirds; placed in the months their own hours lie in, they kept the
+// sun of the air's class of the same rank: June 0.86 times its sun, July 1.12; the storage's
+// move of sun from the warm and the cold classes to the middle ones took it into the middle
+// classes' months: July 0.94, December 1.07).
+// The climate carries the smoothed temperatures' months, as the program's own climates do.
 TEST_F(SunByMonth, EachFacadesGainFollowsTheSunOverTheYearAndTheMonths) {
-  for (const double heaviness : {0.0, 0.025}) {  // 0: the stripped office's light envelope
+  // 0: the stripped office's light envelope; the heaviest with the rooms' storage of a heavy
+  // building, whose storage moves the most sun between the classes.
+  struct Envelope {
+    double heaviness;
+    float storage;  // Lv_MaxStoreEffekt; 0 as the office has it
+  };
+  for (const auto [heaviness, storage] : {Envelope{0.0, 0.0f}, Envelope{0.025, 0.0f}, Envelope{0.02, 2000000.0f}}) {
     double single = 0.0;
     double together = 0.0;
     FacadeMonths radiation;
     for (int f = 0; f <= 4; ++f) {  // 0: all four facades
-      SCOPED_TRACE("heaviness " + std::to_string(heaviness) + " facade " + std::to_string(f));
+      SCOPED_TRACE("heaviness " + std::to_string(heaviness) + " storage " + std::to_string(storage) + " facade " +
+                   std::to_string(f));
       PrepareOnOwnClimate({"Site", 0.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f});
       const SyntheticClimateYear year = UseSiteYear();
       if (f == 0) radiation = RadiationOnFacadesByMonth(year, kLatitude, kLongitude);
       WithoutWindows();
       if (heaviness > 0.0) SetMeanHeaviness(heaviness);
+      if (storage > 0.0f) Lv().Lv_MaxStoreEffekt = storage;
       BvInput& bv = Bv();
       for (int w = 1; w <= 4; ++w) {
         if (f != 0 && w != f) continue;

@@ -173,6 +173,9 @@ struct SVEBY16_ClimateClass::Tables {
   // and their extremes.
   HeavinessRowExtremes rows;
   Long frequency[3][6][kSveby16Classes] = {};
+  // The hours of the smoothed temperatures of heaviness classes 2..5 by month 1..12, per day
+  // part 1..2: [part - 1][class - 2][month - 1][temperature class].
+  Integer smoothedMonths[2][4][12][kSveby16Classes] = {};
   Integer dayListCount[kSveby16Classes] = {};
   Integer dayList[kSveby16Classes][kListDays + 1][2] = {};
   std::string findIndex[kSveby16Classes];
@@ -189,7 +192,7 @@ struct SVEBY16_ClimateClass::Tables {
     return SameBytes(temp, o.temp) && SameBytes(humidity, o.humidity) && SameBytes(windSpeed, o.windSpeed) &&
            SameBytes(radClean, o.radClean) &&
            SameBytes(hourCount, o.hourCount) && SameBytes(averageTemp, o.averageTemp) && SameBytes(strl, o.strl) &&
-           SameBytes(tempExtremes, o.tempExtremes) && rows.SameAs(o.rows) && SameBytes(frequency, o.frequency) &&
+           SameBytes(tempExtremes, o.tempExtremes) && rows.SameAs(o.rows) && SameBytes(frequency, o.frequency) && SameBytes(smoothedMonths, o.smoothedMonths) &&
            SameBytes(dayListCount, o.dayListCount) && SameBytes(dayList, o.dayList) &&
            std::equal(std::begin(findIndex), std::end(findIndex), std::begin(o.findIndex)) &&
            SameBytes(radiation, o.radiation) && SameBytes(humidityFreq, o.humidityFreq) &&
@@ -221,6 +224,7 @@ void StartOfRead(Tables& t) {
   // end), so that a file gives the same counts whatever was read before it.
   t.rows.Restart();
   std::fill(&t.frequency[0][0][0], &t.frequency[0][0][0] + 3 * 6 * kSveby16Classes, 0);
+  std::fill(&t.smoothedMonths[0][0][0][0], &t.smoothedMonths[0][0][0][0] + 2 * 4 * 12 * kSveby16Classes, Integer{0});
   std::fill(std::begin(t.dayListCount), std::end(t.dayListCount), Integer{0});
   for (int c = -100; c <= 100; ++c) t.findIndex[Ci(c)] = std::to_string(c);
   std::fill(&t.radiation[0][0][0][0], &t.radiation[0][0][0][0] + 3 * 13 * 25 * kSveby16Classes, 0.0f);
@@ -231,7 +235,7 @@ void StartOfRead(Tables& t) {
 }
 
 // B. Per-hour step, of the file's line `line`.
-void HourStep(Tables& t, Single T, Single R1, Single R2, int hour, std::size_t line) {
+void HourStep(Tables& t, Single T, Single R1, Single R2, int month, int hour, std::size_t line) {
   const auto beyond = [line] { return LineWords(line, kTemperatureText); };
   const int c = CInt(static_cast<double>(2.0f * T));
   RequireInYear(IsClass(c), Err::SubscriptOutOfRange, beyond);
@@ -251,6 +255,7 @@ void HourStep(Tables& t, Single T, Single R1, Single R2, int hour, std::size_t l
     const double index = std::floor(static_cast<double>(2.0f * s) + 0.5);
     RequireInYear(index >= -100 && index <= 100, Err::SubscriptOutOfRange, beyond);
     t.frequency[p][k][Ci(static_cast<int>(index))] += 1;
+    if (k > 1) ++t.smoothedMonths[p - 1][k - 2][month - 1][Ci(static_cast<int>(index))];
   }
   t.strl[1] += R1;
   t.strl[2] += R2;
@@ -625,7 +630,7 @@ void ReadYearLines(const std::vector<HourLine>& hours, Tables& t, YearStatistics
     daySum += h.T;
     t.temp[month][day][hour] = h.tenths;
     t.humidity[month][day][hour] = h.humidity > 100 ? Integer{100} : h.humidity;
-    HourStep(t, h.T, h.R1, h.R2, hour, line);
+    HourStep(t, h.T, h.R1, h.R2, month, hour, line);
     if (hour == 23) EndOfDay(t, daySum, month, day, scratch, line);
   }
   EndOfFile(t, stats);
@@ -756,6 +761,20 @@ bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const std::string& FullFileN
         ReadTempStatisticsFile(durationName, *duration);
       } catch (const RuntimeError& e) {
         Refuse(static_cast<Err>(e.Number()), YearText(kDurationFileText) + e.Description());
+      }
+      // A file written before the smoothed temperatures' months were: the year's own hours give
+      // them, so that a heavy envelope's classes keep the months their hours lie in.
+      if (!duration->hasSmoothedMonths) {
+        duration->hasSmoothedMonths = true;
+        for (int p = 1; p <= 2; ++p)
+          for (int k = 2; k <= 5; ++k) {
+            MonthClassHoursTable& block = duration->smoothedMonths[static_cast<std::size_t>((p - 1) * 4 + k - 2)];
+            block = MonthClassHoursTable{};
+            for (int c = -100; c <= 100; ++c) {
+              block.at(0, c) = static_cast<Integer>(read.frequency[p][k][Ci(c)]);
+              for (int m = 1; m <= 12; ++m) block.at(m, c) = read.smoothedMonths[p - 1][k - 2][m - 1][Ci(c)];
+            }
+          }
       }
     }
   });

@@ -86,6 +86,9 @@ struct ClassSolarTable {
   static constexpr int kSumSlot = 5;
   Single cells[2][2][kSumSlot + 1][kClassCount] = {};
   bool valid[2] = {};
+  // Per user day 1..2 and surface 0..4, the months (by day part 1..2, months 1..12, together 1)
+  // of the sun the storage took out of the classes it lowers; all 0 where it took none.
+  Single movedMonths[2][kSumSlot][2][12] = {};
   QN7_HOT Single& at(int userDay, int dayPart, int slot, int outdoorClass) {
     CheckSubscript(userDay, 1, 2);
     CheckSubscript(dayPart, 1, 2);

@@ -453,6 +453,34 @@ TEST_F(ClimateGeneratorFiles, LoadingFillsTheBinAndMonthTablesWithEveryHour) {
   EXPECT_EQ(binned, 8760);
 }
 
+// A statistics file of the older kind (no months of the smoothed temperatures) beside an hourly
+// year: the year's own hours give each heaviness class's months. Every smoothed class's months
+// make its year, which is the class's hours as the reader binned them, and each month holds all
+// its hours of the day part: 10 a day by day (8..17), 14 by night.
+TEST_F(ClimateGeneratorFiles, AStatisticsFileWithoutTheSmoothedMonthsTakesThemFromTheHours) {
+  const std::filesystem::path csv = WriteYear("Goteborg Sveby16.csv");
+  SVEBY16_ClimateClass loaded;
+  ASSERT_TRUE(loaded.SetTempDuration_FromFile(csv.string()));
+  const ClimateTables& t = climateTables();
+  ASSERT_TRUE(t.Kv_HasSmoothedMonths);
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 2; k <= 5; ++k) {
+      SCOPED_TRACE("day part " + std::to_string(p) + ", heaviness " + std::to_string(k));
+      const MonthClassHoursTable& block = t.Kv_SmoothedMonthHours[static_cast<std::size_t>((p - 1) * 4 + k - 2)];
+      int monthHours[13] = {};
+      for (int c = -100; c <= 100; ++c) {
+        int months = 0;
+        for (int m = 1; m <= 12; ++m) {
+          months += block.at(m, c);
+          monthHours[m] += block.at(m, c);
+        }
+        ASSERT_EQ(block.at(0, c), t.Kv_TempHours.at(p, k, c)) << c;
+        ASSERT_EQ(months, block.at(0, c)) << c;
+      }
+      for (int m = 1; m <= 12; ++m) EXPECT_EQ(monthHours[m], kDaysInMonth[m - 1] * (p == 1 ? 10 : 14)) << m;
+    }
+}
+
 // ---- The shipped data set ------------------------------------------------------------------
 
 class ClimateGeneratorDataSet : public test::StateTest {
