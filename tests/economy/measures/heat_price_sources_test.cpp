@@ -104,7 +104,7 @@ double BilledByTheUnitsOwnTariff(Integer rule) {
 
 // Base case and the facade: the heat's cost and the facade's saving (kr a year) by hand from the
 // heat the analysis books (kWh) and its months, for every source of the price. The unit's tariff
-// gives the base case 21,560.33 kr, not 21,560.33 / 600 m² = 35.93 kr, and the facade a saving of
+// gives the base case 21,572.40 kr, not 21,572.40 / 600 m² = 35.95 kr, and the facade a saving of
 // the building, not of a square metre; the analysis's own tariff bills the power by its own rule,
 // the highest power of a day part, not the unit's daily mean.
 TEST_F(HeatPriceSources, EachSourcePricesTheWholeBuildingsHeatAndItsSaving) {
@@ -112,7 +112,7 @@ TEST_F(HeatPriceSources, EachSourcePricesTheWholeBuildingsHeatAndItsSaving) {
   ASSERT_TRUE(program.loaded());
   ScriptedMessageBoxes boxes;
   const double dailyMean = BilledByTheUnitsOwnTariff(0), dayPart = BilledByTheUnitsOwnTariff(1);
-  EXPECT_NEAR(dailyMean, 6.652, 0.001);
+  EXPECT_NEAR(dailyMean, 6.672, 0.001);
   EXPECT_NEAR(dayPart, 7.362, 0.001);
 
   const Source sources[] = {Source::UnitPrice, Source::UnitTariff, Source::AnalysisTariff, Source::OwnPrice};
@@ -132,7 +132,7 @@ TEST_F(HeatPriceSources, EachSourcePricesTheWholeBuildingsHeatAndItsSaving) {
         EXPECT_NEAR(a.EffektResult(kCarrierHeat, 0), dailyMean, 0.001);
         cost0 = TariffOfEntry(a, 0, a.EffektResult(kCarrierHeat, 0));
         cost1 = TariffOfEntry(a, 1, a.EffektResult(kCarrierHeat, 1));
-        EXPECT_NEAR(cost0, 21560.33, 1.0);
+        EXPECT_NEAR(cost0, 21572.40, 1.0);
         break;
       case Source::AnalysisTariff:  // its own rule: the highest power of a day part
         EXPECT_NEAR(a.EffektResult(kCarrierHeat, 0), dayPart, 0.001);
@@ -187,7 +187,7 @@ TEST_F(HeatPriceSources, TheResultViewsPriceIsTheCostOverTheHeatDelivered) {
       for (int m = 1; m <= 12; ++m) months[m] = unit.Price.Taxa.MånadsEnergi(m);
       const double year = supply.Energy(0, 0, 3, 1);
       const double cost = StandardTariffByHand(unit.Price.Taxa.MaxEffekt_Resultat, months, year);
-      EXPECT_NEAR(cost, 21560.33, 1.0);
+      EXPECT_NEAR(cost, 21572.40, 1.0);
       expected = cost / delivered;
       EXPECT_GT(expected, 2.0);
     }

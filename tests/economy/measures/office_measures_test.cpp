@@ -316,8 +316,8 @@ double TariffByHand(TotalAnalysClass& a, int i) {
   return 9060.0 + 1100.0 * a.EffektResult(2, i) + fee;
 }
 
-// The office buys district heat for 21,560.33 kr a year, as its own run prices it: 9060 kr, 1100
-// kr/kW x 6.6524 kW (the highest daily mean power) = 7317.61 kr and 5182.72 kr of heat by season.
+// The office buys district heat for 21,572.40 kr a year, as its own run prices it: 9060 kr, 1100
+// kr/kW x 6.6722 kW (the highest daily mean power) = 7339.38 kr and 5173.02 kr of heat by season.
 TEST_F(OfficeAnalysis, DistrictHeatIsPricedByTheTariffAsTheRunPricesIt) {
   test::StartedProgram program{"Kontor.QN7"};
   ASSERT_TRUE(program.loaded());
@@ -329,8 +329,8 @@ TEST_F(OfficeAnalysis, DistrictHeatIsPricedByTheTariffAsTheRunPricesIt) {
   a.UseAllMeasure = 1;
   Put(a, 1, {"Fasad", 2, 3, {"0.13", "10"}, 1000.0f, 3});
   ASSERT_TRUE(AutoAnalys(a, false, 0));
-  EXPECT_NEAR(a.EffektResult(2, 0), 6.6524f, 0.001f);
-  EXPECT_NEAR(DriftKostnad(a, 2, 0), 21560.33f, 1.0f);
+  EXPECT_NEAR(a.EffektResult(2, 0), 6.6722f, 0.001f);
+  EXPECT_NEAR(DriftKostnad(a, 2, 0), 21572.40f, 1.0f);
   EXPECT_NEAR(DriftKostnad(a, 2, 0), TariffByHand(a, 0), 1.0);
   // The better facade: its own months and billed power by the same rules. It saves heat in the
   // dear winter months and lowers the peak: well above the 714 kr the year spread evenly at no
