@@ -348,7 +348,7 @@ void DrawTotalDiagram(ChartSurface& c, TotalAnalysClass& a, bool showText, Singl
       c.LineIt(r.x0, r.y0, r.x1, r.y1, own ? col::DarkRed : col::Silver);
       if (showText && cpos == nP) {
         const std::string label = own ? ChartText(kChartRequiredText) + " " + Format(rate, "0.0") + "%"
-                                       : Format(rate, k == 0 ? "0.0" : "0") + "%";
+                                       : Format(rate, "0.0") + "%";
         c.PrintAt(r.x1, r.y1, label);
       }
     }
