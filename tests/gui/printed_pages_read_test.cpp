@@ -464,7 +464,7 @@ TEST_F(GuiPrintedPagesRead, TheMonthPageNamesTheSupplyRowsInTheLanguageTheWindow
   std::vector<std::string> shown;
   for (Integer row = 16; row <= 19; ++row)
     if (w->Form().Visible(ControlId("Desc_E", row))) shown.push_back(w->Form().Caption(ControlId("Desc_E", row)));
-  ASSERT_EQ(shown, (std::vector<std::string>{unit + " Radiators", unit + " Ventilation", unit + " Hotwater", unit + " Total"}));
+  ASSERT_EQ(shown, (std::vector<std::string>{unit + " Radiators", unit + " Ventilation", unit + " Hot water", unit + " Total"}));
   PrintAndRead("month_data_supply", "english", [w] { w->Print->click(); });
   const std::string text = test::PdfTextOf(Pdf("month_data_supply_english.pdf"), 0, 0, true);
   for (const std::string& row : shown) EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;

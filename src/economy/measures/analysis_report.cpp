@@ -17,6 +17,9 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "settings/form_translation.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -32,8 +35,9 @@ std::string ReportRate(Single r) {
 }
 
 // A saving as the word a reader expects: a negative saving is an increase, printed without its sign.
+constexpr Integer kIncreaseText = 9613, kIncreaseLowerText = 9614;
 std::string SavingWord(Single value, bool first) {
-  if (value < 0.0f) return first ? ReportL("Ökning ", "Increase ") : ReportL("ökning ", "increase ");
+  if (value < 0.0f) return popt().Language().Strings(first ? kIncreaseText : kIncreaseLowerText) + " ";
   return first ? ReportL("Besparing ", "Saving ") : ReportL("besparing ", "saving ");
 }
 

@@ -147,6 +147,9 @@ TEST_F(AnalysisReport, ALossIsAnIncreaseAndACombinationLeftOutIsOneLine) {
     SCOPED_TRACE(english);
     popt().Language().LanguageName = english ? "english" : "svenska";
     const ScopedLocaleSigns signs(english ? defaultLocaleSigns() : swedishLocaleSigns());
+    // The increase's words as each language file has them.
+    popt().Language().SetStrings(9613, english ? "Increase" : "Ökning");
+    popt().Language().SetStrings(9614, english ? "increase" : "ökning");
     TotalAnalysClass a;
     a.AntalÅtgärder = 3;
     a.Combine = 1;
