@@ -369,7 +369,9 @@ TEST_F(ScheduleOkTest, ATimeOutsideTheDayIsRefusedAndNothingIsStored) {
     const std::string prompt = boxes.Prompts().back();
     EXPECT_NE(prompt.find("<2226>"), std::string::npos) << prompt;
     EXPECT_NE(prompt.find("<9377>"), std::string::npos) << prompt;
-    if (time == 1500.0f) EXPECT_NE(prompt.find("(25:00)"), std::string::npos) << "the time as typed: " << prompt;
+    if (time == 1500.0f) {
+      EXPECT_NE(prompt.find("(25:00)"), std::string::npos) << "the time as typed: " << prompt;
+    }
     EXPECT_EQ(group.ExistShema(1, 1, 1, 4), 0);
     ExpectPoints(editor.Edit(), {{0, 0}, {480, 5}, {time, 0}, {1440, 0}});
     EXPECT_FALSE(appState().Pl_InputChanged);
