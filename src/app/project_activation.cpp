@@ -25,6 +25,7 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "settings/storage_state.h"
 #include "storage/project_save.h"
 
 namespace qn7 {
@@ -218,7 +219,9 @@ void AktivateProjPresent(Integer mode, bool show) {
 // ---- Save question and save-as ------------------------------------------------------------------
 
 
-bool ProjectHasUnsavedChanges() { return Pv().Pv_ChangeTime != appState().Pv_SavedChangeTime; }
+bool ProjectHasUnsavedChanges() {
+  return Pv().Pv_ChangeTime != appState().Pv_SavedChangeTime || storageState().Pl_OpenBroughtIntoRange;
+}
 
 ProjectFileNames ProjectFileNames::Current() {
   const AppState& s = appState();

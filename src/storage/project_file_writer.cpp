@@ -197,6 +197,7 @@ bool WriteProjectFile() {
     return false;
   }
   st.Pl_LoadAborted = 0;
+  if (st.Pl_BackupSave == 0 && st.Pv_SaveElsewhere != 1) st.Pl_OpenBroughtIntoRange = false;
   return true;
 }
 

@@ -46,7 +46,7 @@ enum class RangedField {
   DoorUValue,           // Bv_PortUVal[d]
   // the ground
   SlabArea,             // Bv_Base[0]
-  SlabUValue,           // Bv_Base[1]
+  SlabUValue,           // Bv_Base[2]
   GroundTemperature,    // Bv_Base[3]
   SlabOutdoorShare,     // Bv_BaseFloor_AirInfluence
   BasementWallArea,     // the cellar walls' areas against the ground and outdoor air
