@@ -77,12 +77,17 @@ QAbstractButton* OkOf(QWidget* window) {
 }
 
 // The windows whose buttons named OK are choices that store ("Använd dessa månadsdrifttider",
-// "Använd EJ månadsdrifttider"): a user who wants nothing changed closes them without choosing.
-bool OkIsAChoice(const QWidget* window) { return window->objectName() == QLatin1String("MonthCutOffs"); }
+// "Använd EJ månadsdrifttider", "Lås till ovanstående värden"): a user who wants nothing changed
+// closes them without choosing.
+bool OkIsAChoice(const QWidget* window) {
+  return window->objectName() == QLatin1String("MonthCutOffs") || window->objectName() == QLatin1String("DimEffekt") ||
+         window->objectName() == QLatin1String("BBRText12");
+}
 
-// Leaves the window by its OK, or closes it when it has none or its OK is a choice.
-void Leave(QWidget* window) {
-  if (QAbstractButton* ok = OkIsAChoice(window) ? nullptr : OkOf(window)) {
+// Leaves the window by its OK, or closes it when it has none, its OK is a choice or the user
+// closes it.
+void Leave(QWidget* window, bool byOk) {
+  if (QAbstractButton* ok = !byOk || OkIsAChoice(window) ? nullptr : OkOf(window)) {
     ok->click();
   } else {
     window->close();
@@ -129,14 +134,14 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
 
   // Opens the menu's item, leaves every window it opened (a modal one while it waits) by its OK,
   // closes what that OK opened in turn, and answers whether a window came.
-  bool OpenAndLeave(const char* item) {
+  bool OpenAndLeave(const char* item, bool byOk) {
     QSet<QWidget*> before;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) before.insert(w);
     bool opened = false;
     test::ModalDriver<QWidget> modal([&](QWidget* w) {
       opened = true;
-      Leave(w);
+      Leave(w, byOk);
     });
     EXPECT_TRUE(RunMenuCommand(item));
     QApplication::processEvents();
@@ -149,7 +154,7 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
       for (const QPointer<QWidget>& w : shown) {
         if (!w || !w->isVisible()) continue;
         if (round == 0) {
-          Leave(w);
+          Leave(w, byOk);
         } else {
           w->close();
         }
@@ -172,7 +177,7 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
   const char* items[] = {
       // The building.
       "MNU_buildingadministation", "MNU_tyngd", "MNUBuilding_kon", "MNUBuilding_user", "MNUVkv", "MNU_EnergyLossis",
-      "MNU_INdoortemp_2", "MNU_Extrael", "MNUMonthLimit",
+      "MNU_INdoortemp_2", "MNU_Extrael", "MNUMonthLimit", "MNU_DimEff",
       // The heat supply: the user's window and the developers' newer one.
       "mnu_DistrubHeatgeneration", "MNU_HeatGeneration_old", "MNU_HeatGeneration",
       // The calculations of parts.
@@ -184,18 +189,27 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       "MNUCosts", "MNUFile_id0", "MNUFile_ide", "MNUNotes", "MNUOptionB", "MNUExportSetting", "MNUScreenOptions",
       "MNUbename",
       // Results.
-      "MNUEnergyDistribution", "MNUHelp_ShowExtremTemp", "MNUSpecEnergy"};
+      "MNUEnergyDistribution", "MNUHelp_ShowExtremTemp", "MNUSpecEnergy", "MNUMaxHeatPower", "MNU_DurationOfPower",
+      "MNU_HeatProdDistrubition", "MNUHeatProduceGraf", "MNUData_sun", "mnuMonthValues", "MNU_FlowSun",
+      "MNU_IndoorTempAverageShow", "MNU_INdoortemp", "MNU_FlowProfil", "MNUAverageflow", "mnutemsurf", "MNUEnergyBalance",
+      "MNUData_dim", "MNUParamStudyBuilding", "MNUParamStudyUnits", "MNU_OldSpecEn",
+      // The windows a new user's walk met besides: hot water, the drawn building's parts, the
+      // calculators and the measures.
+      "MNUQtvv", "MNU_Construc_Fasad", "MNU_Construc_Fasaddelar", "MNU_Construc_FasaddelarMaterial", "MNUEdit_wincalc",
+      "MNUEdit_ucalc", "MNUMMcalc"};
   const fs::path file = folder_.path() / "snapshot.qn7";
-  for (const char* item : items) {
-    SCOPED_TRACE(item);
-    // Each window starts from the project as the one before left it.
-    const std::string before = ProjectBytes(file);
-    ASSERT_FALSE(before.empty());
-    const bool opened = OpenAndLeave(item);
-    EXPECT_TRUE(opened) << "no window";
-    EXPECT_FALSE(ProjectHasUnsavedChanges());
-    EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
-    MarkProjectUnchanged();
+  for (const bool byOk : {true, false}) {
+    for (const char* item : items) {
+      SCOPED_TRACE(std::string(item) + (byOk ? " left by its OK" : " closed"));
+      // Each window starts from the project as the one before left it.
+      const std::string before = ProjectBytes(file);
+      ASSERT_FALSE(before.empty());
+      const bool opened = OpenAndLeave(item, byOk);
+      EXPECT_TRUE(opened) << "no window";
+      EXPECT_FALSE(ProjectHasUnsavedChanges());
+      EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+      MarkProjectUnchanged();
+    }
   }
 }
 
