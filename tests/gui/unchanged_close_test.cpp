@@ -214,7 +214,9 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
 }
 
 // Both heat-supply windows store a real edit: a unit renamed and the rename stored at OK reaches
-// the project file, and the project asks to be saved.
+// the project file, and the project asks to be saved. The rename is all that changes: the unit's
+// fuel record keeps a price of its own beside the price the run buys at, and a unit that is no
+// collector keeps its collector's area and angles.
 TEST_P(GuiUnchangedClose, TheHeatSupplyWindowsStoreARealEditAndMarkTheProject) {
   const fs::path file = folder_.path() / "snapshot.qn7";
   for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
@@ -224,6 +226,15 @@ TEST_P(GuiUnchangedClose, TheHeatSupplyWindowsStoreARealEditAndMarkTheProject) {
     std::string stored;
     for (const char c : name) stored += {c, '\0'};
     stored += {'\0', '\0'};
+    PrimärEnergiUnits& unit = MyPrimEnergy()->Unit(1);
+    unit.Fuel.SetPrice(2.0f);
+    unit.Price.SetValue(0, 3.0f);
+    unit.SolarArea = 7.0f;
+    unit.SolarDirection = 15;
+    unit.SolarInClin = 45;
+    ASSERT_NE(unit.TypeNr, 3);
+    PrimärEnergiUnits expected(unit);
+    expected.Name = name;
     // A stamp of its own second: the edit's stamp cannot fall on it.
     Pv().Pv_ChangeTime = 100.0;
     MarkProjectUnchanged();
@@ -246,6 +257,14 @@ TEST_P(GuiUnchangedClose, TheHeatSupplyWindowsStoreARealEditAndMarkTheProject) {
     EXPECT_TRUE(ProjectHasUnsavedChanges());
     const std::string after = ProjectBytes(file);
     EXPECT_NE(after.find(stored), std::string::npos) << "the new name is not in the project file";
+    const PrimärEnergiUnits& renamed = MyPrimEnergy()->Unit(1);
+    EXPECT_EQ(renamed.Name, name);
+    EXPECT_EQ(renamed.Fuel.Price(), 2.0f);
+    EXPECT_EQ(renamed.Price.Value(), 3.0f);
+    EXPECT_EQ(renamed.SolarArea, 7.0f);
+    EXPECT_EQ(renamed.SolarDirection, 15);
+    EXPECT_EQ(renamed.SolarInClin, 45);
+    EXPECT_TRUE(renamed.RecordBytes() == expected.RecordBytes()) << "more than the name changed";
   }
 }
 
@@ -328,6 +347,7 @@ TEST_P(GuiUnchangedClose, TheOlderEditionsSheetShowsTheProjectsOwnCountryAndKind
   for (int k = 1; k <= 15; ++k) EXPECT_EQ(Bv().BBRMinne.at(k), minne.at(k)) << k;
   for (int k = 0; k <= 2; ++k) EXPECT_EQ(Bv().BBR_Text.at(k), text.at(k)) << k;
 }
+
 
 INSTANTIATE_TEST_SUITE_P(TypeBuildings, GuiUnchangedClose, ::testing::Values("Kontor.QN7", "Hyresfast.QN7", "Skola.QN7"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
