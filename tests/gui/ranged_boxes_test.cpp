@@ -257,7 +257,10 @@ void ExpectRefusal(const std::string& prompt, RangedField field, bool namedByCap
   }
   const std::size_t firstLineEnd = prompt.find('\n');
   EXPECT_TRUE(firstLineEnd != std::string::npos && prompt[firstLineEnd - 1] == ':') << prompt;
-  EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(field))), std::string::npos) << prompt;
+  // A part's U-value beside its area excludes 0 while the part is there.
+  EXPECT_TRUE(prompt.find(AllowedRangeText(RangeOf(field))) != std::string::npos ||
+              prompt.find(AllowedRangeText(PartRangeOf(field, true))) != std::string::npos)
+      << prompt;
 }
 
 class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamInterface<BoxLanguage> {

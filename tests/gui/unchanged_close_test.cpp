@@ -42,8 +42,11 @@
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "runtime/date.h"
+#include "settings/language_texts.h"
 #include "settings/main_menu_tree.h"
 #include "settings/main_window_services.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "storage/change_stamp.h"
 #include "storage/project_file_writer.h"
 #include "storage/system_file_io.h"
@@ -204,8 +207,12 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       // Each window starts from the project as the one before left it.
       const std::string before = ProjectBytes(file);
       ASSERT_FALSE(before.empty());
+      boxes.Clear();
       const bool opened = OpenAndLeave(item, byOk);
       EXPECT_TRUE(opened) << "no window";
+      // No window refuses what it showed itself.
+      for (const std::string& prompt : boxes.Prompts())
+        EXPECT_EQ(prompt.find(popt().Language().Strings(9377)), std::string::npos) << prompt;
       EXPECT_FALSE(ProjectHasUnsavedChanges());
       EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
       MarkProjectUnchanged();

@@ -174,7 +174,7 @@ void HeatSupplyDialog::StoreTypedPower(const std::string& control) {
   const bool cop = control == "LimetedPowerInputTypeData";
   const bool refused =
       FocusName == control &&
-      !(cop ? TypedNumber(control, kNoIndex, RangedField::HeatPumpCOP, typed,
+      !(cop ? TypedNumber(control, kNoIndex, RangedField::HeatPumpPointCOP, typed,
                           Form().Caption(ControlId("LimetedPowerInputType", 1)))
             : TypedNumber(control, kNoIndex, RangedField::SupplyPower, typed));
   if (refused) SetEdit(control);

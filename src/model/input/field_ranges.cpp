@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "settings/language_texts.h"
@@ -26,7 +27,8 @@ constexpr Integer kUnchangedText = 9377;
 
 // The quantities; the largest figures a building has with a wide margin.
 constexpr FieldRange Area(Integer name) { return {0.0, 1.0e6, true, true, "m²", name}; }
-constexpr FieldRange UValue(Integer name) { return {0.0, 10.0, true, true, "W/m²K", name}; }
+// No part that is there lets all heat through unhindered, nor none at all.
+constexpr FieldRange UValue(Integer name) { return {0.0, 10.0, true, true, "W/m²K", name, false, true}; }
 constexpr FieldRange Factor(Integer name) { return {0.0, 1.0, true, true, "", name}; }
 constexpr FieldRange Percent(Integer name) { return {0.0, 100.0, true, true, "%", name}; }
 constexpr FieldRange Temperature(Integer name) { return {-60.0, 60.0, true, true, "°C", name}; }
@@ -92,7 +94,8 @@ constexpr Row kRows[] = {
     {RangedField::FlowExceedanceFactor, {0.0, 100.0, true, true, "", 2778}},
     {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "kJ/m³K", 2777}},
     {RangedField::IndoorTemperature, Temperature(1046)},
-    {RangedField::IndoorTemperatureLimit, {-60.0, 60.0, true, true, "°C", 1046, true}},
+    // A highest temperature far above any room's (the flats' 99 °C) is no limit at all.
+    {RangedField::IndoorTemperatureLimit, {-60.0, 100.0, true, true, "°C", 1046, true}},
     {RangedField::SupplyAirTemperature, Temperature(2591)},
     {RangedField::OutdoorTemperatureLimit, Temperature(5466)},
     {RangedField::HeatRecoveryEfficiency, Percent(5472)},
@@ -240,7 +243,7 @@ constexpr Row kRows[] = {
     {RangedField::BridgeQuantity, {0.0, 1.0e6, true, true, "", 0}},
     {RangedField::CoolingPower, {0.0, 1.0e5, true, true, "kW", 0}},
     // Electricity in, heat out: a pump that gives nothing has no point.
-    {RangedField::HeatPumpPointCOP, {0.0, 20.0, false, true, "", 0}},
+    {RangedField::HeatPumpPointCOP, {0.0, 20.0, false, true, "", 7504}},
     // ---- the leakage test's calculator; named by the labels beside the boxes
     {RangedField::LeakTestFlow, {0.0, 1.0e6, true, true, "", 0}},
     {RangedField::LeakTestPressure, {0.0, 1.0e4, false, true, "Pa", 0}},
@@ -404,6 +407,23 @@ FieldCheck CheckRangeValue(const FieldRange& r, double value, const std::string&
 
 FieldCheck CheckFieldText(RangedField field, std::string_view text, const std::string& boxName) {
   return CheckRangeText(RangeOf(field), text, boxName);
+}
+
+FieldCheck CheckPartFieldText(RangedField field, std::string_view text, std::string_view areaText,
+                              const std::string& boxName) {
+  const std::optional<double> area = StrictNumber(areaText);
+  bool blankArea = true;
+  for (const char c : areaText)
+    if (c != ' ' && c != '\t') blankArea = false;
+  // An area that is no number is the area box's own refusal; the part counts as there.
+  const bool partThere = !blankArea && (!area || *area != 0.0);
+  return CheckRangeText(PartRangeOf(field, partThere), text, boxName);
+}
+
+FieldRange PartRangeOf(RangedField field, bool partThere) {
+  FieldRange r = RangeOf(field);
+  if (r.zeroOnlyWithoutArea && partThere && r.min == 0.0) r.minIncluded = false;
+  return r;
 }
 
 FieldCheck CheckRangeText(const FieldRange& r, std::string_view text, const std::string& boxName) {
