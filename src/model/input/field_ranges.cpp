@@ -92,7 +92,8 @@ constexpr Row kRows[] = {
     {RangedField::MaxFlowPerFlat, {0.0, 10.0, true, true, "l/s", 2779}},
     {RangedField::ExceedanceFactor, Factor(2776)},
     {RangedField::FlowExceedanceFactor, {0.0, 100.0, true, true, "", 2778}},
-    {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "kJ/m³K", 2777}},
+    // Water's 4,18 is kJ a litre and kelvin: MJ/m³K.
+    {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "MJ/m³K", 2777}},
     {RangedField::IndoorTemperature, Temperature(1046)},
     // A highest temperature far above any room's (the flats' 99 °C) is no limit at all.
     {RangedField::IndoorTemperatureLimit, {-60.0, 100.0, true, true, "°C", 1046, true}},

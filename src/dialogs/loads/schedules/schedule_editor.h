@@ -93,7 +93,7 @@ inline constexpr Integer kScheduleFileWriteText = 9768;    // a .qsm file that c
 inline constexpr Integer kScheduleFileReadText = 9769;     // a .qsm file that could not be read
 
 inline constexpr char kScheduleOrderQuestion[] = "Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?";
-inline constexpr char kScheduleOrderTitle[] = "Fel ordingsföljd";
+inline constexpr char kScheduleOrderTitle[] = "Fel ordningsföljd";
 inline constexpr char kScheduleNoFanFlowMessage[] = "#erreo";
 inline constexpr char kScheduleHeatUnitCaption[] = "Schema för värmeenhet ";
 inline constexpr char kScheduleHeatUnitDescription[] = "Tidstyrning för värmesystem";

@@ -356,7 +356,7 @@ void HotWater::BuildDetail() {
       {&Qm, "Qm", &Label1[1], "Label1", 1, "Qm (summerat maxflöde per lägenhet)", 2779, &Spec[5], 5, "l/s", 0},
       {&Fi, "Fi", &Label1[5], "Label1", 5, "faktor (sannolikhet för överskridande av Qm*n)", 2776, nullptr, 0, "", 0},
       {&a, "a", &Label1[3], "Label1", 3, "faktor (sannolikhet för överskridande av qm)", 2778, nullptr, 0, "", 0},
-      {&racp, "racp", &Label1[4], "Label1", 4, "densitet och spec. värmekapacitet", 2777, &Spec[4], 4, "kJ/m³°C", 0},
+      {&racp, "racp", &Label1[4], "Label1", 4, "densitet och spec. värmekapacitet", 2777, &Spec[4], 4, "MJ/m³K", 0},
   };
   int r = 1;
   for (const Row& row : rows) {
