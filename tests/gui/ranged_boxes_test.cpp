@@ -318,7 +318,8 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
       if (summary != nullptr) summary->OK_AREAS->click();
       row.ok(w)->click();
 
-      if (t.stored) {
+      // One and a half of a count of units is refused as any figure outside the range.
+      if (t.stored && !RangeOf(row.field).whole) {
         EXPECT_TRUE(Gone(w) || !w->isVisible());
         EXPECT_FLOAT_EQ(static_cast<float>(row.stored()), static_cast<float>(row.accepted));
         continue;

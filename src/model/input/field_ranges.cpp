@@ -24,6 +24,7 @@ constexpr Integer kAboveAtMostText = 9374;
 constexpr Integer kFromBelowText = 9375;
 constexpr Integer kAboveBelowText = 9376;
 constexpr Integer kUnchangedText = 9377;
+constexpr Integer kWholeText = 9562;
 
 // The quantities; the largest figures a building has with a wide margin.
 constexpr FieldRange Area(Integer name) { return {0.0, 1.0e6, true, true, "m²", name}; }
@@ -114,7 +115,7 @@ constexpr Row kRows[] = {
     // The climate-control system of the input version 2017 and the extra electricity users; a
     // name of 0 is the caption the window shows beside the box.
     {RangedField::CoilPowerLimit, {0.0, 1.0e5, true, true, "kW", 0}},
-    {RangedField::ExtraElCount, {0.0, 1.0e5, true, true, "", 984}},
+    {RangedField::ExtraElCount, {0.0, 1.0e5, true, true, "", 984, false, false, true}},
     {RangedField::ExtraElHours, {0.0, 8760.0, true, true, "h", 1094}},
     {RangedField::ExtraElUnitPower, {0.0, 1.0e5, true, true, "kW", 1100}},
     {RangedField::ExtraElFactor, {0.0, 1.0e3, true, true, "", 1101}},
@@ -331,7 +332,7 @@ bool InRange(const FieldRange& r, double value) {
   if (!std::isfinite(value)) return false;
   const bool aboveMin = r.minIncluded ? value >= r.min : value > r.min;
   const bool belowMax = r.maxIncluded ? value <= r.max : value < r.max;
-  return aboveMin && belowMax;
+  return aboveMin && belowMax && (!r.whole || value == std::floor(value));
 }
 
 std::string NameOf(const FieldRange& r, const std::string& boxName) {
@@ -393,6 +394,7 @@ std::string AllowedRangeText(const FieldRange& r) {
                                         : (r.maxIncluded ? kAboveAtMostText : kAboveBelowText);
   std::string text = Replaced(Replaced(Text(pattern), "%1", RangeBoundText(r.min)), "%2", RangeBoundText(r.max));
   if (r.unit[0] != '\0') text += std::string(" ") + r.unit;
+  if (r.whole) text += " " + Text(kWholeText);
   return text + ".";
 }
 

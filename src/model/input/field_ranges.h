@@ -270,6 +270,7 @@ struct FieldRange {
   bool blankIsZero = false;  // a box left blank means none (a facade without doors)
   // 0 only for a part that is not there: its area is 0 (a facade direction without a wall).
   bool zeroOnlyWithoutArea = false;
+  bool whole = false;  // a count of things: no fraction of one (2,5 lifts)
 };
 
 const FieldRange& RangeOf(RangedField field);

@@ -114,6 +114,18 @@ TEST_F(FieldRanges, ZeroIsRefusedWhereThePartIsThere) {
   EXPECT_TRUE(CheckFieldText(RangedField::HeatPumpCOP, "0").ok);  // an unused point
 }
 
+// A count of units is whole: 2,5 lifts is a typing slip, and the range says so.
+TEST_F(FieldRanges, ACountOfUnitsIsWhole) {
+  EXPECT_TRUE(CheckFieldText(RangedField::ExtraElCount, "3").ok);
+  EXPECT_TRUE(CheckFieldText(RangedField::ExtraElCount, "0").ok);
+  const FieldCheck half = CheckFieldText(RangedField::ExtraElCount, "2,5");
+  EXPECT_FALSE(half.ok);
+  EXPECT_TRUE(Contains(half.message, "Antal enheter:\n")) << half.message;
+  EXPECT_TRUE(Contains(half.message, "från 0 till 100 000 (heltal).")) << half.message;
+  // A share stays a share.
+  EXPECT_TRUE(CheckFieldText(RangedField::ExtraElFactor, "2,5").ok);
+}
+
 struct TextCase {
   RangedField field;
   const char* text;
