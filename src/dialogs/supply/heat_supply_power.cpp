@@ -176,7 +176,11 @@ void HeatSupplyDialog::StoreTypedPower(const std::string& control) {
       FocusName == control &&
       !(cop ? TypedNumber(control, kNoIndex, RangedField::HeatPumpPointCOP, typed,
                           Form().Caption(ControlId("LimetedPowerInputType", 1)))
-            : TypedNumber(control, kNoIndex, RangedField::SupplyPower, typed));
+            : TypedNumber(control, kNoIndex, RangedField::SupplyPower, typed,
+                          // The limit is named as its caption shows it ("Max effekt").
+                          control == "LimetedPower" && Form().HasControl("LimetedPowerCap")
+                              ? Form().Caption("LimetedPowerCap")
+                              : std::string()));
   if (refused) SetEdit(control);
   if (FocusName == control && !refused) {
     SetEdit(control);
