@@ -43,7 +43,7 @@ constexpr Integer kProjectFilterText = 215;
 constexpr Integer kSaveAsTitleText = 216;
 
 constexpr char kActivationErrorTitle[] = "Module:GLOBAL-AktivateProj";
-constexpr char kSaveQuestionTitle[] = "- * QN7 * -";
+constexpr char kSaveQuestionTitle[] = "QN7";
 constexpr char kRtfFilter[] = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
 
 std::string ActivationText(Integer n) { return popt().Language().Strings(n); }
