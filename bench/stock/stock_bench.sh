@@ -8,16 +8,16 @@
 #
 #   stock_bench.sh BUILD_FOLDER SOURCE_FOLDER [PROJECTS (10000)] [SAMPLE (500)] [CORES (all)] [PER_CALL]
 #
-# PER_CALL is the projects a call of qn7-run takes (parallel -n): by default the list in four
-# slices a core, so that a core that other work slows is made up for by the others near the end,
-# and each call's start-up and first site are shared by some 170 projects of 10 000 on 15 cores.
+# PER_CALL is the projects a call of qn7-run takes (parallel -n): by default one slice a core,
+# each call's start-up and first site shared by the most projects (on a stock of 2 000 on 15
+# cores, load 13-15: 1.68-1.72 s one slice a core, 1.79 s two, 1.90-2.44 s four).
 set -euo pipefail
 build=$1
 source=$2
 count=${3:-10000}
 sample=${4:-500}
 cores=${5:-$(nproc)}
-perCall=${6:-$(( (count + 4 * cores - 1) / (4 * cores) ))}
+perCall=${6:-$(( (count + cores - 1) / cores ))}
 run="$build/qn7-run"
 data="$build/data"
 command -v parallel >/dev/null || { echo "GNU parallel is not installed (scripts/install-deps installs it)"; exit 1; }

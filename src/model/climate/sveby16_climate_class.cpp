@@ -587,7 +587,9 @@ void SplitFields(std::string_view line, char sep, LineFields& f) {
 
 // `text` is the line's own buffer, reused from line to line.
 HourLine ParseHourLine(std::string& text, const std::string& NSP, std::size_t line) {
-  ReplaceAll(text, NSP, ".");
+  // A separator of one letter (the decimal comma) is replaced letter for letter.
+  if (NSP.size() == 1) std::replace(text.begin(), text.end(), NSP[0], '.');
+  else ReplaceAll(text, NSP, ".");
   LineFields fields;
   SplitFields(text, ';', fields);
   RequireInYear(fields.count >= 12, Err::SubscriptOutOfRange, [line] { return LineWords(line, kFewFieldsText); });
