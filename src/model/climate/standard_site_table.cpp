@@ -69,7 +69,7 @@ bool RecentlyChanged(const std::vector<FolderStamp>& stamps) {
 
 struct KeptTable {
   std::mutex guard;
-  std::string base;
+  std::string base;  // the program folder, made absolute
   std::unique_ptr<const SVEBY16_DataClass> table;
   std::vector<FolderStamp> stamps;
   bool sure = false;
@@ -87,9 +87,12 @@ std::unique_ptr<SVEBY16_DataClass> StandardSiteTable() {
   RequireFileAccess("A climate folder listed");
   const std::string& root = popt().SROOTDIR;
   const std::string base = root.empty() ? CurDir() : root;
+  // A relative program folder names another folder after a change of the current one.
+  std::error_code ec;
+  const std::string key = fs::absolute(ToNativePath(base), ec).string();
   KeptTable& k = Kept();
   const std::lock_guard<std::mutex> lock(k.guard);
-  if (k.table && k.sure && k.base == base && Unchanged(k.stamps)) {
+  if (k.table && k.sure && k.base == key && Unchanged(k.stamps)) {
     auto copy = std::make_unique<SVEBY16_DataClass>(*k.table);
     copy->ReportMissingTestYears();
     return copy;
@@ -99,7 +102,7 @@ std::unique_ptr<SVEBY16_DataClass> StandardSiteTable() {
   // Stamped after the listing: a change made since it is recent, and the table is listed again.
   k.stamps = StampsOf(base, *built);
   k.sure = !RecentlyChanged(k.stamps);
-  k.base = base;
+  k.base = key;
   k.table = std::make_unique<const SVEBY16_DataClass>(*built);
   return built;
 }
