@@ -29,7 +29,12 @@ namespace project_file {
 ProjectFileRecords ConnectedProjectFileRecords() {
   return {
       .MeasuresAnalysis =
-          [](int fn, bool writing, Single) { ProjectTotalAnalys().FileHandler(writing ? 0 : 1, fn); },
+          [](int fn, bool writing, Single) {
+            if (writing)
+              ProjectTotalAnalys().FileHandler(0, fn);
+            else
+              ReadProjectTotalAnalys(fn);
+          },
       .PassiveHouse =
           [](int fn, bool writing, Single) {
             if (writing)
