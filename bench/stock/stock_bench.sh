@@ -6,13 +6,18 @@
 # time, equal to the record of that run; the same stock is run again with its list in the
 # variants' order (the sites at random) and must give the same records.
 #
-#   stock_bench.sh BUILD_FOLDER SOURCE_FOLDER [PROJECTS (10000)] [SAMPLE (500)] [CORES (all)]
+#   stock_bench.sh BUILD_FOLDER SOURCE_FOLDER [PROJECTS (10000)] [SAMPLE (500)] [CORES (all)] [PER_CALL]
+#
+# PER_CALL is the projects a call of qn7-run takes (parallel -n): by default one slice a core,
+# each call's start-up and first site shared by the most projects (on a stock of 2 000 on 15
+# cores, load 13-15: 1.68-1.72 s one slice a core, 1.79 s two, 1.90-2.44 s four).
 set -euo pipefail
 build=$1
 source=$2
 count=${3:-10000}
 sample=${4:-500}
 cores=${5:-$(nproc)}
+perCall=${6:-$(( (count + cores - 1) / cores ))}
 run="$build/qn7-run"
 data="$build/data"
 command -v parallel >/dev/null || { echo "GNU parallel is not installed (scripts/install-deps installs it)"; exit 1; }
@@ -34,17 +39,19 @@ made=$(now)
 [ "$(wc -l < "$work/stock.list")" -eq "$count" ] || { echo "the stock holds $(wc -l < "$work/stock.list") projects, not $count"; exit 1; }
 echo "stock: $count projects made in $(python3 -c "print('%.1f' % ($made - $start))") s ($(du -sh "$work/stock" | cut -f1))"
 
-# The whole stock through GNU parallel, a hundred projects a call, one call a core: the wall time,
-# and the processor time of all calls (user and system), which the machine's other work does not
-# lengthen as it lengthens the wall time.
+# The whole stock through GNU parallel, PER_CALL projects a call, one call a core at a time: the
+# wall time, and the processor time of all calls (user and system), which the machine's other
+# work does not lengthen as it lengthens the wall time.
 TIMEFORMAT='%R %U %S'
 through_parallel() {
   local list=$1 out=$2 times
-  times=$( { time parallel -j "$cores" -n 100 "$run" --data "$data" :::: "$list" > "$out"; } 2>&1 )
+  times=$( { time parallel -j "$cores" -n "$perCall" "$run" --data "$data" :::: "$list" > "$out"; } 2>&1 )
   read -r wall user system <<< "$times"
   echo "$wall $(python3 -c "print('%.3f' % ($user + $system))")"
 }
+loadBefore=$(cut -d' ' -f1 /proc/loadavg)
 read -r seconds cpuSeconds <<< "$(through_parallel "$work/stock.list" "$work/parallel.jsonl")"
+loadAfter=$(cut -d' ' -f1 /proc/loadavg)
 # The same stock in the variants' order, the sites at random.
 sort "$work/stock.list" > "$work/variant-order.list"
 read -r randomSeconds randomCpuSeconds <<< "$(through_parallel "$work/variant-order.list" "$work/variant-order.jsonl")"
@@ -65,8 +72,8 @@ oneCoreSeconds=$(python3 -c "print('%.3f' % ($(now) - $start))")
 
 python3 "$source/scripts/stock-records-check" --expect-ok --list "$work/stock.list" "$work/alone.jsonl" "$work/parallel.jsonl"
 python3 "$source/scripts/stock-records-check" --expect-ok --list "$work/stock.list" "$work/parallel.jsonl" "$work/variant-order.jsonl"
-echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) (the other work on it shares the cores)"
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) (the other work on it shares the cores); $loadBefore before the run by site, $loadAfter after it (its own $cores calls included)"
 echo "one at a time: $(wc -l < "$work/sample.list") projects, a process each, in $aloneSeconds s: $(rate "$(wc -l < "$work/sample.list")" "$aloneSeconds" 1) projects/s"
 echo "one process on one core: $(wc -l < "$work/one-core.list") projects in $oneCoreSeconds s: $(rate "$(wc -l < "$work/one-core.list")" "$oneCoreSeconds" 1) projects/s"
 echo "GNU parallel, the sites in the variants' order: $count projects in $randomSeconds s: $(rate "$count" "$randomSeconds" 1) projects/s, $(rate "$count" "$randomSeconds" "$cores") per core; $(rate "$count" "$randomCpuSeconds" 1) per processor second"
-echo "GNU parallel: $count projects on $cores cores in $seconds s: $(rate "$count" "$seconds" 1) projects/s, $(rate "$count" "$seconds" "$cores") projects/s per core (goal 100); $(rate "$count" "$cpuSeconds" 1) per processor second"
+echo "GNU parallel, $perCall projects a call: $count projects on $cores cores in $seconds s: $(rate "$count" "$seconds" 1) projects/s, $(rate "$count" "$seconds" "$cores") projects/s per core (goal 100); $(rate "$count" "$cpuSeconds" 1) per processor second"

@@ -56,7 +56,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kQuestionTitle[] = "- * QN7 * -";
+constexpr char kQuestionTitle[] = "QN7";
 constexpr char kSavedAtMark[] = " Uppdaterad kl:";
 constexpr Integer kUnnamedText = 222;
 constexpr Integer kNewProjectQuestionText = 221;

@@ -25,6 +25,7 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "settings/storage_state.h"
 #include "storage/project_save.h"
 
 namespace qn7 {
@@ -42,7 +43,7 @@ constexpr Integer kProjectFilterText = 215;
 constexpr Integer kSaveAsTitleText = 216;
 
 constexpr char kActivationErrorTitle[] = "Module:GLOBAL-AktivateProj";
-constexpr char kSaveQuestionTitle[] = "- * QN7 * -";
+constexpr char kSaveQuestionTitle[] = "QN7";
 constexpr char kRtfFilter[] = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
 
 std::string ActivationText(Integer n) { return popt().Language().Strings(n); }
@@ -218,7 +219,9 @@ void AktivateProjPresent(Integer mode, bool show) {
 // ---- Save question and save-as ------------------------------------------------------------------
 
 
-bool ProjectHasUnsavedChanges() { return Pv().Pv_ChangeTime != appState().Pv_SavedChangeTime; }
+bool ProjectHasUnsavedChanges() {
+  return Pv().Pv_ChangeTime != appState().Pv_SavedChangeTime || storageState().Pl_OpenBroughtIntoRange;
+}
 
 ProjectFileNames ProjectFileNames::Current() {
   const AppState& s = appState();

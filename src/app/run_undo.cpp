@@ -26,7 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kUndoItem[] = "MnuBackUp_1";
-constexpr char kUndoRestoreOperation[] = "Återställning";
 
 void MakeBackupFolder() {
   std::error_code ec;
@@ -63,9 +62,10 @@ void RestoreBackUp(Integer copy) {
     MsgBox(CaptionByLanguage("Hittar ej filen ", "Cannot find the file ") + file.string(), vbOKOnly);
     return;
   }
-  // The copy holds the project as it stands: restoring it and running would rotate the copies
-  // and mark the project changed with nothing undone.
-  if (RunBackupHoldsTheProjectAsItIs(copy)) {
+  // The copy holds the project as it stands, or is none of the open project's (another project's,
+  // an earlier session's): restoring it would rotate the copies and mark the project changed with
+  // nothing of it undone, or put another project's figures under this one's name.
+  if (!RunBackupIsOfTheOpenProject(copy) || RunBackupHoldsTheProjectAsItIs(copy)) {
     MsgBox(CaptionByLanguage("Det finns inget att ångra.", "There is nothing to undo."), vbOKOnly);
     return;
   }
@@ -77,7 +77,8 @@ void RestoreBackUp(Integer copy) {
   // The first of the runs must pass the run driver's pause between backups, so that the state
   // just left becomes copy 2 and a second undo returns to it.
   runTables().Ps_LastRunTime = DateAdd("s", -3, RunClock());
-  appState().CurrentOperation = kUndoRestoreOperation;
+  // The operation names the dated copy, which the restore window lists in the user's language.
+  appState().CurrentOperation = CaptionByLanguage("Återställning", "Restore");
   for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
   SetMainWindowPointer(kPointerDefault);
   BackupsSuppressed() = false;

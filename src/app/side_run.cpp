@@ -9,6 +9,9 @@
 #include <thread>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/program.h"
 #include "calc/run_driver.h"
@@ -235,8 +238,23 @@ class KeptWorkers {
   std::uint64_t call_ = 0;
 };
 
+// A case's tables are blocks of hundreds of kilobytes: glibc maps each such block on its own and
+// unmaps it when freed, or gives a worker's freed storage back to the system, so that the next
+// case faults every page of its tables in again (a case on a worker then cost 1.5-1.8 runs).
+// Kept in the process instead, from the first side run on, as qn7-run keeps them from its start.
+void KeepFreedStorageInProcess() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, kSideRunMapThreshold);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_TOP_PAD, 64 << 20);
+#endif
+}
+
 KeptWorkers& SideWorkers() {
-  static KeptWorkers* const workers = new KeptWorkers;
+  static KeptWorkers* const workers = [] {
+    KeepFreedStorageInProcess();
+    return new KeptWorkers;
+  }();
   return *workers;
 }
 

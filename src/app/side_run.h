@@ -35,6 +35,10 @@ class RunState;
 class SideCase;
 class SideCaseSource;
 
+// From the first side run on, blocks below this size are taken from and given back to the
+// process's own free storage, not mapped from the system one by one (a case's tables among them).
+inline constexpr int kSideRunMapThreshold = 32 << 20;
+
 // Prepares case `index` with its context current; false leaves it unrun.
 using SideCaseMake = std::function<bool(std::size_t index)>;
 

@@ -43,7 +43,8 @@ constexpr Single kFullYear = 0.9999f;
 // lowers the night by that much less per hour.
 constexpr double kNightOverDayLength = 1.4;
 // Captions of the variable list's columns.
-constexpr int kOutdoorTempText = 1176;
+constexpr int kDayOutdoorTempText = 9682;
+constexpr int kNightOutdoorTempText = 9688;
 constexpr int kDayGainText = 1177;
 constexpr int kNightGainText = 1178;
 
@@ -307,7 +308,10 @@ void DistributeFreeGains() {
       totals.at(u, entry, k) = CSng(static_cast<double>(totals.at(u, entry, k)) * factor[k]);
 
   const auto text = [](int n) { return popt().Language().Strings(n); };
-  rt.ClassCurveCaptions.at(1) = rt.ClassCurveCaptions.at(2) = text(kOutdoorTempText);
+  // The day part's and the night part's temperatures, named apart: two columns of one name
+  // left a reader of the variable list to guess which was which.
+  rt.ClassCurveCaptions.at(1) = text(kDayOutdoorTempText);
+  rt.ClassCurveCaptions.at(2) = text(kNightOutdoorTempText);
   rt.ClassCurveCaptions.at(5) = text(kDayGainText);
   rt.ClassCurveCaptions.at(6) = text(kNightGainText);
 }

@@ -140,11 +140,16 @@ fs::path RunBackupCopy(int copy) {
   }
 }
 
-bool RunBackupHoldsTheProjectAsItIs(int copy) {
+bool RunBackupIsOfTheOpenProject(int copy) {
   if (copy < 1 || copy > 3) return false;
   const std::optional<CopyOrigin>& origin = copyOrigins[static_cast<std::size_t>(copy)];
   return origin && origin->folder == RunBackupFolder() && FileThere(RunBackupCopy(copy)) &&
-         origin->project == appState().Ps_AktuelProjectFile && origin->changeTime == Pv().Pv_ChangeTime;
+         origin->project == appState().Ps_AktuelProjectFile;
+}
+
+bool RunBackupHoldsTheProjectAsItIs(int copy) {
+  return RunBackupIsOfTheOpenProject(copy) &&
+         copyOrigins[static_cast<std::size_t>(copy)]->changeTime == Pv().Pv_ChangeTime;
 }
 
 void BackupRun() {

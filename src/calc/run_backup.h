@@ -17,6 +17,10 @@ std::filesystem::path RunBackupCopy(int copy);
 
 // Writes the backup (nothing while backups are suppressed); any failure ends it silently.
 void BackupRun();
+// True when copy `copy` was written in this session from the project now open (the same project
+// file, whatever was edited since): a copy of another project, or one an earlier session left,
+// holds nothing of it to go back to.
+bool RunBackupIsOfTheOpenProject(int copy);
 // True when copy `copy` was written in this session from the project as it now stands: the same
 // project file, not edited since. Restoring it would give back what is already there.
 bool RunBackupHoldsTheProjectAsItIs(int copy);

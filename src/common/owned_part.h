@@ -187,6 +187,8 @@ class CopiedOnWritePart {
   bool has() const { return p_ != nullptr; }
   // Drops the part; the next get() makes a fresh one.
   void reset() { p_.reset(); }
+  // Puts `value` in the part's place; a copy that shared the part keeps the one it had.
+  void put(T&& value) { p_ = std::make_shared<T>(std::move(value)); }
 
  private:
   static std::shared_ptr<T> CopyOf(const T& t) {

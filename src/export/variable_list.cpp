@@ -65,8 +65,10 @@ std::string VariableListText(const RunTables& rt, int lowClass, int highClass) {
   std::string text = popt().Language().Strings(kVariableListHeadText);
   for (int j = 1; j <= kVariableListColumns; ++j) text += "\t" + VariableListName(rt, j);
   text += "\t\r\n";
-  const int first = std::max(lowClass - 1, kClassMin);
-  const int last = std::min(highClass + 1, kClassMax);
+  // The classes in use only: the run writes nothing beside them, and a line of zeros there read
+  // as a class of the climate without a single hour.
+  const int first = std::max(lowClass, kClassMin);
+  const int last = std::min(highClass, kClassMax);
   for (int v = first; v <= last; ++v) {
     text += VariableListNumber(VariableListTemperature(v));
     for (int j = 1; j <= kVariableListColumns; ++j) text += "\t" + VariableListNumber(VariableListValue(rt, v, j));

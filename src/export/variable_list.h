@@ -20,8 +20,8 @@ inline constexpr char kVariableListFileName[] = "QN7_VAR.TXT";
 Single VariableListValue(const RunTables& rt, int outdoorClass, int column);
 const std::string& VariableListName(const RunTables& rt, int column);
 
-// The file's text (UTF-8, CR LF): the heading line, then one line per class from lowClass - 1 to
-// highClass + 1 (held to -100..100), each number followed by a blank, each field by a TAB.
+// The file's text (UTF-8, CR LF): the heading line, then one line per class from lowClass to
+// highClass (held to -100..100), each number followed by a blank, each field by a TAB.
 std::string VariableListText(const RunTables& rt, int lowClass, int highClass);
 
 // Writes the file in Windows-1252 for the classes in use of the last run, replacing an old one.

@@ -15,6 +15,7 @@
 #include "platform/atomic_file.h"
 #include "platform/shell.h"
 #include "platform/system_values.h"
+#include "platform/xlsx_workbook.h"
 
 namespace qn7 {
 
@@ -166,6 +167,18 @@ bool WriteSheet(lxw_worksheet* sheet, const MemoryWorksheet& source, FormatCache
   return true;
 }
 
+// The writer takes an empty text for no cell at all; these go in after it, into its file.
+std::vector<XlsxCellWrite> EmptyTextCells(const Workbook& source) {
+  std::vector<XlsxCellWrite> writes;
+  for (std::size_t i = 1; i <= source.SheetCount(); ++i) {
+    const MemoryWorksheet& sheet = source.Sheet(i);
+    for (const auto& [at, cell] : sheet.Cells())
+      if (cell.kind == SheetCell::Kind::Text && cell.text.empty())
+        writes.push_back({sheet.Name(), at.first, at.second, Variant(std::string()), true});
+  }
+  return writes;
+}
+
 // False when any sheet or cell was refused; the workbook is closed (and freed) either way.
 bool WriteWorkbook(const Workbook& source, const std::filesystem::path& file) {
   // The writer prints numbers by the C library's locale; a cell's value is a C number whatever the user's.
@@ -194,6 +207,8 @@ void SaveWorkbookAsXlsx(const Workbook& workbook, const std::filesystem::path& p
 
   const ScratchFile scratch;
   if (!WriteWorkbook(workbook, scratch.path())) RaiseSaveError(Err::PathFileAccessError, "The workbook could not be written", path);
+  if (const std::vector<XlsxCellWrite> emptyTexts = EmptyTextCells(workbook); !emptyTexts.empty())
+    WriteCellsIntoXlsx(scratch.path(), scratch.path(), emptyTexts);
   std::ifstream in(scratch.path(), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (!in.good() && !in.eof()) RaiseSaveError(Err::PathFileAccessError, "The workbook could not be written", path);

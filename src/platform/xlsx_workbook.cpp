@@ -466,6 +466,12 @@ SheetCell XlsxCellOfWrite(const XlsxCellWrite& write) {
     cell.number = write.value.GetBoolean() ? 1.0 : 0.0;
     return cell;
   }
+  // The empty text stays a text cell: the memory sheet would take it as a clearing.
+  if (write.asText && write.value.Type() == VbVarType::String && write.value.GetString().empty()) {
+    SheetCell cell;
+    cell.kind = SheetCell::Kind::Text;
+    return cell;
+  }
   MemoryWorksheet scratch("scratch");
   if (write.asText && write.value.Type() == VbVarType::String)
     scratch.SetText(write.row, write.column, write.value.GetString());
@@ -612,7 +618,7 @@ void XlsxWriteCell(XlsxSheetChange& sheet, const XlsxCellWrite& write, const She
       c.append_attribute("t") = "inlineStr";
       pugi::xml_node t = c.append_child((p + "is").c_str()).append_child((p + "t").c_str());
       const std::string& text = value.text;
-      if (text.front() == ' ' || text.back() == ' ' || text.find('\n') != std::string::npos)
+      if (!text.empty() && (text.front() == ' ' || text.back() == ' ' || text.find('\n') != std::string::npos))
         t.append_attribute("xml:space") = "preserve";
       t.text() = XlsxEncodeEscapes(text).c_str();
       break;

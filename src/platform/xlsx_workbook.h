@@ -28,7 +28,7 @@ struct XlsxCellWrite {
   Long row = 1;
   Long column = 1;
   Variant value;
-  // A String written as text as it stands, also one beginning with "=".
+  // A String written as text as it stands, also one beginning with "=" and the empty text.
   bool asText = false;
 };
 

@@ -15,6 +15,7 @@
 #include "printing/print_target.h"
 #include "regulation/regulation_texts.h"
 #include "results/data_container.h"
+#include "storage/change_stamp.h"
 #include "runtime/convert.h"
 #include "runtime/date.h"
 #include "runtime/format.h"
@@ -254,9 +255,13 @@ void PrintBlankett(const std::string& title, std::optional<Integer> sheetKind, s
 std::string BlankettFieldText(Integer fieldNr, Integer dataNr, Integer options) {
   switch (fieldNr) {
     case 0: return appState().Ps_AktuelProjectFile;
-    case 1:
-      if (Pv().Pv_ChangeTime == 999999999999.0) return SheetText(2470);
-      return PrintedNumberText(Variant(Pv().Pv_ChangeTime));
+    case 1: {
+      // One rule on every page: the stamp names the saved project the figures come from; a
+      // project never edited, or edited since it was saved, has no such stamp.
+      const double stamp = Pv().Pv_ChangeTime;
+      if (stamp == kUneditedChangeTime || stamp != appState().Pv_SavedChangeTime) return SheetText(2470);
+      return PrintedNumberText(Variant(stamp));
+    }
     case 2: {
       // The building type the regulation check is set to; the header showed its caption empty.
       try {

@@ -81,14 +81,11 @@ Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox, double m
       canvas.Line(x, y + 90, x + w, y + h, Long{0x808080}, LineForm::Box);
       text(x + 90, y, printForm.Caption(id));
     } else if (s.kind == "OptionButton") {
-      canvas.Circle(x + 90, y + 120, 75, Long{0});
-      if (printForm.Value(id) != 0) {
-        canvas.SetFillColor(0);
-        canvas.SetFillStyle(0);
-        canvas.Circle(x + 90, y + 120, 35, Long{0});
-        canvas.SetFillStyle(1);
-      }
-      text(x + 240, y + 15, printForm.Caption(id));
+      // Paper shows what the figures are for, not the window's buttons: the chosen item alone,
+      // as text in its frame's first row.
+      if (printForm.Value(id) == 0) continue;
+      const ControlId first(s.name, 0);
+      text(x, parent->second.y + layout.Top(first) + 15, printForm.Caption(id));
     } else if (s.kind == "CheckBox") {
       canvas.Line(x, y + 30, x + 165, y + 195, Long{0}, LineForm::Box);
       if (printForm.Value(id) == 1) {

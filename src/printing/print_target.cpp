@@ -1,5 +1,6 @@
 #include "printing/print_target.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "runtime/runtime_error.h"
@@ -46,6 +47,22 @@ bool FitSpanInArea(double& start, double& end, double lo, double hi, double scal
 PrintState& printState() {
   static PrintState state;
   return state;
+}
+
+NumberedPrintout::NumberedPrintout(Integer pages) : active_(printState().PrintPageTotal <= 0 && pages > 0) {
+  if (!active_) return;
+  printState().PrintPageTotal = std::min<Integer>(pages, 999);
+  printState().PrintPageNr = 0;
+}
+
+NumberedPrintout::~NumberedPrintout() {
+  if (!active_) return;
+  printState().PrintPageNr = 0;
+  printState().PrintPageTotal = 0;
+}
+
+void NumberedPrintout::NextPage() {
+  if (active_) printState().PrintPageNr = ++page_;
 }
 
 RecordingPrinter& PreviewPage() {

@@ -79,4 +79,20 @@ void GuardZeroScales();
 // Clears the module state, the preview page and the progress bar (tests, a fresh program).
 void ResetPrintState();
 
+// A window's printout of several pages numbered as a print job numbers its own ("page 2 (6)")
+// while it lives. Inside a job that numbers its pages already it changes nothing.
+class NumberedPrintout {
+ public:
+  explicit NumberedPrintout(Integer pages);
+  ~NumberedPrintout();
+  NumberedPrintout(const NumberedPrintout&) = delete;
+  NumberedPrintout& operator=(const NumberedPrintout&) = delete;
+  // The next page's frame carries the next number; call before each page's frame.
+  void NextPage();
+
+ private:
+  bool active_ = false;
+  Integer page_ = 0;
+};
+
 }  // namespace qn7

@@ -42,6 +42,11 @@ struct StorageState {
   // preview, an import of parts, another project's climate system): the open project's menus and
   // the notes' working file are not the read project's to set.
   bool ScratchRead = false;
+  // True once a project read replaced values of the file that the windows cannot show.
+  bool Pl_ReadBroughtIntoRange = false;
+  // The open project's file held such values: the project differs from that file, whatever the
+  // edit stamps say, until it is written to its own path again.
+  bool Pl_OpenBroughtIntoRange = false;
   // Above 0: the version the next read takes instead of the file's; cleared by that read.
   long Pv_ForcedFileVersion = 0;
   // 2 while a scenario run loads its files: the run keeps its own climate site.

@@ -102,6 +102,7 @@ void StartBlocks(const TypeValues& v, BuildingType type) {
   appState().Pl_InputChanged = false;
   Pv().Pv_ChangeTime = kUneditedChangeTime;
   appState().Pv_SavedChangeTime = kUneditedChangeTime;
+  storageState().Pl_OpenBroughtIntoRange = false;
   projectInput().Kv_SunEdited = 2;
   bv.Bv_NUTEK = 1;
   SetDefaultIdentityLabels();

@@ -387,6 +387,7 @@ struct FieldReader : FieldGets {
     if (ReadExtensionSection(fileNumber, V)) {
       const std::vector<std::string> lines = TakeBroughtIntoRange();
       if (lines.empty()) return;
+      storageState().Pl_ReadBroughtIntoRange = true;
       std::string text = reading::LanguageText(kBroughtIntoRangeText);
       for (const std::string& line : lines) text += "\n" + line;
       ShowFileMessage(text);

@@ -29,7 +29,12 @@ namespace project_file {
 ProjectFileRecords ConnectedProjectFileRecords() {
   return {
       .MeasuresAnalysis =
-          [](int fn, bool writing, Single) { ProjectTotalAnalys().FileHandler(writing ? 0 : 1, fn); },
+          [](int fn, bool writing, Single) {
+            if (writing)
+              ProjectTotalAnalys().FileHandler(0, fn);
+            else
+              ReadProjectTotalAnalys(fn);
+          },
       .PassiveHouse =
           [](int fn, bool writing, Single) {
             if (writing)
@@ -197,6 +202,7 @@ bool WriteProjectFile() {
     return false;
   }
   st.Pl_LoadAborted = 0;
+  if (st.Pl_BackupSave == 0 && st.Pv_SaveElsewhere != 1) st.Pl_OpenBroughtIntoRange = false;
   return true;
 }
 

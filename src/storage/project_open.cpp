@@ -243,6 +243,7 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
       Beep();
     }
 
+    st.Pl_ReadBroughtIntoRange = false;
     const bool read = OnProjectCopy([&] {
       MyClimate().NrOfRead = 1;
       const Integer result = dispatch.generation == Generation::Old1996 ? ReadOldProjectFile(kFile, version)
@@ -259,6 +260,7 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
     }
     st.Pl_LoadAborted = 0;
     MarkLoadedProjectUnchanged();
+    st.Pl_OpenBroughtIntoRange = st.Pl_ReadBroughtIntoRange;
     if (!Quiet()) CloseInformation();
     return 1;
   } catch (const std::exception&) {

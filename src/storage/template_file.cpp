@@ -627,6 +627,7 @@ bool LoadTemplateFile() {
   st.Ps_LoadedFilePath = program.loadedFilePath;
   MarkProjectUnchanged();
   appState().Pl_InputChanged = false;
+  st.Pl_OpenBroughtIntoRange = false;
   st.Pl_LoadAborted = 0;
   if (version >= kSiteTextVersion) {
     if (const auto& closeLater = storageLinks().CloseStatusMessageLater) closeLater();

@@ -466,7 +466,7 @@ TEST_F(FileCommands, TheExitQuestionAndItsAnswers) {
   const auto& box = boxes.Records()[0];
   EXPECT_EQ(box.prompt, "Projektet är ändrat.\n\nSpara?\n\nAvbryt stannar kvar.");
   EXPECT_EQ(box.buttons, 291);
-  EXPECT_EQ(box.title, "- * QN7 * -");
+  EXPECT_EQ(box.title, "QN7");
   EXPECT_TRUE(appState().quiting_face);
   EXPECT_FALSE(fs::exists(Ini()));
 

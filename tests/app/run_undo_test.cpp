@@ -155,7 +155,9 @@ TEST_F(RunUndo, NothingToUndoWhenCopyTwoHoldsTheProjectAsItStands) {
     EXPECT_EQ(after, listing);  // no dated copy either
   }
 
-  // The same copies with another project open, or the project edited since: the copy is restored.
+  // The same copies with another project open hold nothing of it: restoring one would put the
+  // first project's figures under the second one's name. The project edited since: the copy is
+  // restored.
   for (const bool otherProject : {true, false}) {
     SCOPED_TRACE(otherProject ? "another project" : "an edit");
     EditAndRun(100.0f);
@@ -168,12 +170,48 @@ TEST_F(RunUndo, NothingToUndoWhenCopyTwoHoldsTheProjectAsItStands) {
     }
     Bv().Bv_Totalyta = 300.0f;
     runs.clear();
+    boxes.Clear();
     clock = DateAdd("s", 10, clock);
     RestoreBackUp(2);
-    EXPECT_EQ(Bv().Bv_Totalyta, 100.0f);
-    EXPECT_EQ(runs.size(), 2u);
+    EXPECT_EQ(Bv().Bv_Totalyta, otherProject ? 300.0f : 100.0f);
+    EXPECT_EQ(runs.size(), otherProject ? 0u : 2u);
+    EXPECT_EQ(boxes.Prompts().size(), otherProject ? 1u : 0u);
     appState().Ps_AktuelProjectFile = Path("Eget.qn7");
   }
+}
+
+// A copy 2 that an earlier session left (the program started again and the project opened and
+// run once) holds nothing of this session to undo: the undo says so and reads, runs and writes
+// nothing.
+TEST_F(RunUndo, NothingToUndoFromACopyAnEarlierSessionLeft) {
+  appState().Ps_AktuelProjectFile = Path("Eget.qn7");
+  popt().Language().LanguageName = "english";
+  EditAndRun(100.0f);
+  fs::copy_file(RunBackupCopy(1), RunBackupCopy(2));
+  Bv().Bv_Totalyta = 300.0f;
+  appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;
+  const std::string second = test::ReadFile(RunBackupCopy(2));
+  runs.clear();
+  clock = DateAdd("s", 10, clock);
+  RestoreBackUp(2);
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"There is nothing to undo."}));
+  EXPECT_TRUE(runs.empty());
+  EXPECT_EQ(Bv().Bv_Totalyta, 300.0f);
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+  EXPECT_TRUE(test::ReadFile(RunBackupCopy(2)) == second);
+}
+
+// The undo's runs name the dated copy in the user's language.
+TEST_F(RunUndo, TheUndoNamesItsRunsInTheUsersLanguage) {
+  appState().Ps_AktuelProjectFile = Path("Eget.qn7");
+  popt().Language().LanguageName = "english";
+  EditAndRun(100.0f);
+  EditAndRun(200.0f);
+  runs.clear();
+  clock = DateAdd("s", 10, clock);
+  RestoreBackUp(2);
+  EXPECT_EQ(Bv().Bv_Totalyta, 100.0f);
+  EXPECT_EQ(runs, (std::vector<std::string>{"Restore", "Restore"}));
 }
 
 TEST_F(RunUndo, TheUndoItemRestoresCopyTwo) {

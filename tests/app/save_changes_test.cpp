@@ -41,7 +41,7 @@ class SaveChanges : public test::ProjectFixture {
 };
 
 TEST_F(SaveChanges, AnUnchangedProjectGoesOnWithoutAQuestion) {
-  EXPECT_TRUE(AskSaveChanges("- * QN7 * -", 1));
+  EXPECT_TRUE(AskSaveChanges("QN7", 1));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   EXPECT_TRUE(saves.empty());
 }
@@ -61,7 +61,7 @@ TEST_F(SaveChanges, TheQuestionAndTheThreeAnswers) {
     ASSERT_EQ(boxes.MsgBoxCount(), 1u);
     const auto& box = boxes.Records()[0];
     EXPECT_EQ(box.prompt, "Projektet har ändrats. Vill du spara?");
-    EXPECT_EQ(box.title, "- * QN7 * -");
+    EXPECT_EQ(box.title, "QN7");
     EXPECT_EQ(box.buttons, vbYesNoCancel | vbQuestion | vbDefaultButton2);
     EXPECT_EQ(saves, c.saved ? std::vector<std::string>{"project " + Path("Villa.qn7")} : std::vector<std::string>{})
         << c.reply;

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +24,9 @@
 #include <tuple>
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <vector>
 
 #include "app/program.h"
@@ -989,6 +993,33 @@ TEST(SideRunWorkers, OneBatchsWorkersMakeTheNextAndABatchStartedOnAWorkerRunsToo
   const ContextScope scope(inner.Context());
   EXPECT_EQ(YearResult().Part(ResultPart::TotalHeat).Ene(0), openHeat);
   EXPECT_EQ(shown.Records().size(), 0u);
+}
+
+// Once side runs have run, a block of megabytes, as a case's tables are, comes from the process's
+// own storage and goes back to it: glibc by default maps a block above 128 kB from the system on
+// its own (the mapped bytes grow by its size) and a case freed and made again faults its pages in
+// anew. 16 MB lies below the threshold the side runs set and far above glibc's own.
+TEST(SideRunWorkers, ABlockOfACasesSizeIsNotMappedOnItsOwnOnceSideRunsRan) {
+#if defined(__GLIBC__)
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  std::vector<std::unique_ptr<SideCase>> spares;
+  std::vector<std::unique_ptr<SideCase>> cases =
+      MakeSideCases(std::make_unique<SideCaseSource>(), 2, [](std::size_t) { return false; }, 1, spares, 2);
+  ReleaseSideCases(cases, 2);
+  constexpr std::size_t kBlock = 16u << 20;
+  static_assert(kBlock < static_cast<std::size_t>(kSideRunMapThreshold));
+  const std::size_t mappedBefore = mallinfo2().hblkhd;
+  auto* block = static_cast<volatile unsigned char*>(std::malloc(kBlock));
+  ASSERT_NE(block, nullptr);
+  block[kBlock - 1] = 1;
+  const std::size_t mappedWith = mallinfo2().hblkhd;
+  std::free(const_cast<unsigned char*>(block));
+  EXPECT_LT(mappedWith, mappedBefore + kBlock);
+#else
+  GTEST_SKIP() << "the allocator's thresholds are glibc's";
+#endif
 }
 
 // The horizon's factors follow a new latitude on the run's progress window; a side run works them

@@ -58,6 +58,8 @@ class VariableList : public test::StateTest {
     StateTest::SetUp();
     popt().Language().SetStrings(810, "Utetemp °C");
     popt().Language().SetStrings(811, "Utetemp \\ Variabel");
+    popt().Language().SetStrings(9682, "Utetemperatur, dag");
+    popt().Language().SetStrings(9688, "Utetemperatur, natt");
   }
 };
 
@@ -79,8 +81,8 @@ TEST_F(VariableList, TheClassLineOfTheWorkedExampleUnderBothDecimalSigns) {
     LocaleSigns signs;
     signs.decimal = c.decimal;
     ScopedLocaleSigns scope(signs);
-    const std::vector<std::string> lines = VariableListLines(VariableListText(rt, -20, -20));
-    ASSERT_EQ(lines.size(), 4u);  // the heading and classes -21, -20, -19
+    const std::vector<std::string> lines = VariableListLines(VariableListText(rt, -21, -19));
+    ASSERT_EQ(lines.size(), 4u);  // the heading and the classes in use -21, -20, -19
     const std::vector<std::string> head = VariableListFields(lines[0]);
     ASSERT_EQ(head.size(), 42u);  // heading, 40 names, the empty field after the closing TAB
     EXPECT_EQ(head[0], "Utetemp °C");
@@ -97,7 +99,9 @@ TEST_F(VariableList, TheClassLineOfTheWorkedExampleUnderBothDecimalSigns) {
   }
 }
 
-TEST_F(VariableList, TheFileSpansTheClassesInUseWithOneMoreOnEachSideWithinTheTable) {
+// Only the classes in use: a class beside them holds nothing the run wrote, and its line of
+// zeros read as data.
+TEST_F(VariableList, TheFileSpansTheClassesInUseWithinTheTable) {
   struct Case {
     int low, high;
     std::size_t lines;
@@ -105,9 +109,9 @@ TEST_F(VariableList, TheFileSpansTheClassesInUseWithOneMoreOnEachSideWithinTheTa
     const char* last;
   };
   const Case cases[] = {
-      {-40, 40, 83, "-20.5 ", " 20.5 "},  // 40 - (-40) + 3
-      {-100, 100, 201, "-50 ", " 50 "},   // held to the table's -100..100
-      {0, 0, 3, "-.5 ", " .5 "},          // the empty table before any run
+      {-40, 40, 81, "-20 ", " 20 "},      // 40 - (-40) + 1
+      {-100, 100, 201, "-50 ", " 50 "},   // the whole table -100..100
+      {0, 0, 1, " 0 ", " 0 "},            // the empty table before any run
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.low);
@@ -182,6 +186,9 @@ TEST_F(VariableList, TheGridShowsSixColumnsByFourClassesFromTheBars) {
 TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
   test::StartedProgram program("Kontor.QN7");
   ASSERT_TRUE(program.loaded());
+  // The two temperatures' names as the Swedish language file has them.
+  popt().Language().SetStrings(9682, "Utetemperatur, dag");
+  popt().Language().SetStrings(9688, "Utetemperatur, natt");
   ScriptedMessageBoxes boxes;
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
   test::ScratchFolder folder;
@@ -194,10 +201,13 @@ TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
   const int low = balanceTables().Kv_LowestUsedClass.at(0);
   const int high = balanceTables().Kv_HighestUsedClass.at(0);
   ASSERT_LT(low, high);
-  ASSERT_EQ(lines.size(), static_cast<std::size_t>(high - low + 3 + 1));
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(high - low + 1 + 1));
   const std::vector<std::string> head = VariableListFields(lines[0]);
   ASSERT_EQ(head.size(), 42u);
-  EXPECT_EQ(head[1], popt().Language().Strings(1176));
+  // The day part's and the night part's outdoor temperatures, each under a name of its own.
+  EXPECT_EQ(head[1], popt().Language().Strings(9682));
+  EXPECT_EQ(head[2], popt().Language().Strings(9688));
+  EXPECT_NE(head[1], head[2]);
   EXPECT_EQ(head[5], popt().Language().Strings(1177));
   EXPECT_EQ(head[6], popt().Language().Strings(1178));
   EXPECT_EQ(head[3], popt().Language().Strings(1309));
@@ -207,7 +217,7 @@ TEST(VariableListAfterARun, TheFileReadBackHoldsTheRunsClassFigures) {
   for (std::size_t n = 1; n < lines.size(); ++n) {
     const std::vector<std::string> f = VariableListFields(lines[n]);
     ASSERT_EQ(f.size(), 42u);
-    const int v = low - 1 + static_cast<int>(n) - 1;
+    const int v = low + static_cast<int>(n) - 1;
     EXPECT_DOUBLE_EQ(std::stod(f[0]), v / 2.0);
     const double dayHours = std::stod(f[3]);
     const double nightHours = std::stod(f[4]);
@@ -265,7 +275,7 @@ TEST(VariableListAfterARun, NoColumnOfTheWeekdaysStandsInTheHolidaysFile) {
   const int low = bt.Kv_LowestUsedClass.at(0), high = bt.Kv_HighestUsedClass.at(0);
   int apart = 0;
   for (int v = low; v <= high; ++v) {
-    const std::vector<std::string>& f = rows[static_cast<std::size_t>(v - low + 2)];
+    const std::vector<std::string>& f = rows[static_cast<std::size_t>(v - low + 1)];
     ASSERT_DOUBLE_EQ(std::stod(f[0]), v / 2.0);
     for (int p = 1; p <= 2; ++p) {
       const double holidays = bt.Lv_SupplyAirFlow.at(2, p, v);

@@ -830,7 +830,8 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
       // A boiler gives at most the energy it burns: 5 (500 %) is refused.
       {"boiler efficiency", 1, "DetailDataText", 1, RangedField::SupplyEfficiency, "0",
        [](const PrimärEnergiUnits& u) { return double{u.Efficiency}; }, "1,01"},
-      {"heating factor", 0, "HPtext", 17, RangedField::HeatPumpCOP, "-1",
+      // A corner of the heat pump's COP: a pump that gives no heat for its electricity has none.
+      {"heating factor", 0, "HPtext", 17, RangedField::HeatPumpPointCOP, "0",
        [](const PrimärEnergiUnits& u) { return double{u.COPBrineLowHeatCircHigh}; }},
       {"heating-circuit temperature", 0, "HPtext", 15, RangedField::SupplyWaterTemperature, "-61",
        [](const PrimärEnergiUnits& u) { return double{u.HeatCircHigh}; }},

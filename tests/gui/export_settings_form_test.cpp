@@ -300,8 +300,9 @@ TEST_F(GuiVariableList, TheEntryOpensTheGridAndTillFilWritesTheFileWhereTheUserC
     std::ifstream in(chosen, std::ios::binary);
     std::string first;
     std::getline(in, first);
-    std::getline(in, first);  // class -31, one below the lowest in use
-    EXPECT_EQ(first.rfind("-15.5 \t 0 \t", 0), 0u) << first;
+    std::getline(in, first);  // class -30, the lowest in use: its figures, not a line of zeros
+    EXPECT_EQ(first.rfind("-15 \t", 0), 0u) << first;
+    EXPECT_EQ(first.rfind("-15 \t 0 \t", 0), std::string::npos) << first;
     // The user is told where the file went; nothing went into the temporary folder.
     ASSERT_EQ(boxes.Prompts().size(), 1u);
     EXPECT_EQ(boxes.Prompts()[0], popt().Language().Strings(9432) + "\n" + chosen.string());

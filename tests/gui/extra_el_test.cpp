@@ -255,12 +255,13 @@ TEST_F(ExtraElWindow, ACountTypedWithTheOtherDecimalSignIsAskedAbout) {
     Office(english ? "english" : "svenska", 3);
     const test::LanguageNumberSigns signs(english);
     const Case cases[] = {
-        {"2,5", {}, "2,5", 2.5f},
-        {"", {}, "", 2.5f},  // refused: the list keeps its number, OK names the box
-        {"7,5", {}, "7,5", 7.5f},
-        {"abc", {}, "abc", 7.5f},
-        {"2.5", {vbYes}, "2,5", 2.5f},
-        {"4.5", {vbNo, vbNo}, "4.5", 4.5f},  // asked at "4." and again at "4.5"; the box reads 4.5
+        {"2,0", {}, "2,0", 2.0f},
+        {"", {}, "", 2.0f},  // refused: the list keeps its number, OK names the box
+        {"7,0", {}, "7,0", 7.0f},
+        {"abc", {}, "abc", 7.0f},
+        {"2,5", {}, "2,5", 2.0f},  // no half a unit: the "2" typed on the way stays
+        {"2.0", {vbYes}, "2,0", 2.0f},
+        {"4.0", {vbNo, vbNo}, "4.0", 4.0f},  // asked at "4." and again at "4.0"; the box reads 4.0
     };
     ExtraEl* w = OpenFromTheMenu();
     ASSERT_NE(w, nullptr);
@@ -276,15 +277,15 @@ TEST_F(ExtraElWindow, ACountTypedWithTheOtherDecimalSignIsAskedAbout) {
       EXPECT_EQ(ExtraElWork().Bv_ExtraElEdit.at(0).Effekt, c.count);
       signs.ExpectAsked(boxes, c.answers.size());
     }
-    // Corrected and stored: the list keeps two and a half units, and the project is changed.
+    // Corrected and stored: the list keeps three units, and the project is changed.
     boxes.Clear();
     boxes.QueueAnswer(vbYes);
-    Type(w->Text2[0], QString::fromStdString(signs.Written("2.5")));
+    Type(w->Text2[0], QString::fromStdString(signs.Written("3.0")));
     Pv().Pv_ChangeTime = 0;
     QPointer<ExtraEl> window = w;
     w->ok->click();
     EXPECT_TRUE(Gone(window));
-    EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Antal, 2.5f);
+    EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Antal, 3.0f);
     EXPECT_NE(Pv().Pv_ChangeTime, 0);
   }
 }

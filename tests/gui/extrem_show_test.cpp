@@ -105,7 +105,11 @@ TEST_F(GuiExtremShow, TheMenuItemShowsTheHoursAtOrAboveEachLevel) {
     boxes.Clear();
     w->inputv[2]->setText(QStringLiteral("varmt"));
     QMetaObject::invokeMethod(w->inputv[2], "editingFinished");
-    EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+    // Named by its row, the third level, in the frame it stands in.
+    EXPECT_EQ(boxes.Prompts()[0].rfind(popt().Language().Strings(9567) + " 3 (" + w->timframe->title().toStdString() + "):\n", 0),
+              0u)
+        << boxes.Prompts()[0];
     EXPECT_EQ(popt().LimitValue(3, 1), 12.5F);
     EXPECT_EQ(NumValue(std::string_view(w->inputv[2]->text().toStdString())).ToDouble(), 12.5);
     boxes.Clear();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -100,7 +101,18 @@ TEST_F(GuiHeatdiffracton, TheMenuItemShowsTheYearsHeatAsTheSupplyStoredIt) {
       w->DayAndNightSplit->setChecked(l.day);
       EXPECT_EQ(w->UnitColumnLeft(), l.unitColumn) << l.week << l.day;
       EXPECT_EQ(w->TableValue[2][2][0]->isHidden(), !(l.week && l.day));
+      // A head stands over figures only: "Night" and the day's sum over the day split's columns.
+      EXPECT_EQ(w->TableHead_22[0]->isHidden(), !l.day) << l.week << l.day;
+      EXPECT_EQ(w->TableHead_23[0]->isHidden(), !l.day) << l.week << l.day;
+      EXPECT_EQ(w->TableValue[0][1][1]->isHidden(), !(l.week || l.day));
     }
+    // The unit's name stands beside a swatch of its bars' red, as the window paints it.
+    w->WeekDaySplit->setChecked(false);
+    w->DayAndNightSplit->setChecked(false);
+    Settle(w);
+    ASSERT_TRUE(w->UnitShape[0]->isVisible());
+    const QImage swatch = w->UnitShape[0]->grab().toImage();
+    EXPECT_EQ(QColor(swatch.pixel(swatch.width() / 2, swatch.height() / 2)), QColor(0xFF, 0, 0));
     // Only the day split: the week part is not read.
     w->DayAndNightSplit->setChecked(true);
     EXPECT_EQ(w->GetTable(3, 1, 2), w->GetTable(3, 2, 2));

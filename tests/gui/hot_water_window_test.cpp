@@ -519,5 +519,45 @@ TEST_F(HotWaterDialogWindow, TheItemOpensTheDetailedDialogThroughItsLinkOnly) {
   EXPECT_EQ(detailed, 1);
 }
 
+
+// The office counts 0.010 l/s per tap point (its stored Qm) while its locked method shows the
+// dwellings' 0.2 in the greyed box: the detailed panel's OK with nothing typed changes no figure,
+// and a figure typed in the panel stores the office's own flow, not the greyed box's.
+TEST_F(HotWaterDialogWindow, TheDetailPanelNeverReadsAGreyedBoxAsTyped) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    Open("Kontor.QN7", language);
+    ASSERT_EQ(QVV().QVV_Type, 1);
+    ASSERT_FLOAT_EQ(QVV().Qm, 0.01f);
+    runs = 0;
+    Grunden main;
+    QString flow, power;
+    test::ModalDriver<HotWater> driver([&](HotWater* w) {
+      flow = w->Normflper.L->text();
+      power = w->QtvvPow.L->text();
+      EXPECT_EQ(CSng(NumValue(HwStd(flow))), 0.01f);
+      EXPECT_FALSE(w->Qm->isEnabled());
+      EXPECT_FLOAT_EQ(CSng(NumValue(HwStd(w->Qm->text()))), 0.01f) << "the greyed box shows the project's figure";
+      w->Command1->click();
+      w->ok_p->click();
+      EXPECT_EQ(w->Normflper.L->text(), flow);
+      EXPECT_EQ(w->QtvvPow.L->text(), power);
+      // The cold water typed as it stands, then the window's OK.
+      w->Command1->click();
+      Type(w->TempKallvatten, w->TempKallvatten->text());
+      w->ok_p->click();
+      EXPECT_EQ(w->Normflper.L->text(), flow);
+      EXPECT_EQ(w->QtvvPow.L->text(), power);
+      w->ok[0]->click();
+    });
+    Item(main)->trigger();
+    ASSERT_FALSE(driver.TimedOut());
+    EXPECT_EQ(runs, 2);
+    EXPECT_FLOAT_EQ(QVV().Qm, 0.01f);
+    EXPECT_FLOAT_EQ(QVV().gm, 0.01f);
+    EXPECT_NEAR(QVV().Eff(0), CSng(NumValue(HwStd(power))), 0.005);
+    EXPECT_TRUE(boxes.Prompts().empty());
+  }
+}
 }  // namespace
 }  // namespace qn7::gui

@@ -488,7 +488,7 @@ TEST_F(GuiIndoorTempLimits, ATextThatIsNoNumberKeepsTheWindowAndTheProjectAndCan
   window->ok->click();
   // The box named by its row, its day and its part of the day; the range of an indoor temperature.
   EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Lägsta tillåtna temperatur, Vardag, Dag:\n\"varm\" är inget tal.\n"
-                                                      "Tillåtet: från -60 till 60 °C.\nInget har ändrats i projektet."});
+                                                      "Tillåtet: från -60 till 100 °C.\nInget har ändrats i projektet."});
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(window.isNull());
   EXPECT_TRUE(window->isVisible());
@@ -529,7 +529,7 @@ TEST_F(GuiIndoorTempLimits, WithoutTheWeekdayHolidaySplitOnlyTheWeekdayColumnsSh
     Type(window->Value[box], "warm");
     window->ok->click();
     EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{std::string(name) +
-                                                        ":\n\"warm\" is not a number.\nAllowed: from -60 to 60 °C.\n"
+                                                        ":\n\"warm\" is not a number.\nAllowed: from -60 to 100 °C.\n"
                                                         "Nothing has been changed in the project."});
     ASSERT_FALSE(window.isNull());
     Type(window->Value[box], before);

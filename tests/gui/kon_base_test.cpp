@@ -186,7 +186,7 @@ TEST_F(GroundWindows, CancelAndARefusedOkKeepThePendingSet) {
   ground->ok->click();
   ASSERT_EQ(boxes.Records().size(), before + 1);
   EXPECT_EQ(boxes.Records().back().prompt, (Text(358) + ":\n" + Text(9371)).toStdString() + "\n" +
-                                               AllowedRangeText(RangeOf(RangedField::SlabUValue)) + "\n" +
+                                               AllowedRangeText(PartRangeOf(RangedField::SlabUValue, true)) + "\n" +
                                                Text(9377).toStdString());
   EXPECT_EQ(boxes.Records().back().title, ground->windowTitle().toStdString());
   EXPECT_FALSE(Gone(ground));

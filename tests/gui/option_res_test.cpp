@@ -282,8 +282,22 @@ TEST_F(GuiOptionRes, ARefusedBoxStoresNothingAndKeepsTheWindowOpen) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(popt().StaplesPropStacking, stacking);
   EXPECT_EQ(popt().StaplesPropNrOfCol, bars);
-  // Corrected, OK stores the count and the stacking.
+  // A minimum above the maximum draws no bar: refused by the minimum's name, nothing stored.
+  const Single storedMax = popt().StaplesPropPMax;
+  boxes.Clear();
   w->StaplesPropPMaxT->setText("250");
+  w->StaplesPropPMinT->setText("300");
+  w->StaplesProbOk->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  const std::string minName = w->PowerRowLabel->text().toStdString() + ", " +
+                              w->findChild<QLabel*>(QStringLiteral("Minopt"))->text().toStdString();
+  EXPECT_EQ(boxes.Prompts()[0].rfind(minName + ":\n", 0), 0u) << boxes.Prompts()[0];
+  EXPECT_NE(boxes.Prompts()[0].find(popt().Language().Strings(9377)), std::string::npos) << boxes.Prompts()[0];
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->focusWidget(), w->StaplesPropPMinT);
+  EXPECT_EQ(popt().StaplesPropPMax, storedMax);
+  // Corrected, OK stores the count and the stacking.
+  w->StaplesPropPMinT->setText("0");
   Ok(w);
   EXPECT_EQ(popt().StaplesPropStacking, !stacking);
   EXPECT_EQ(popt().StaplesPropNrOfCol, 3);
@@ -333,6 +347,8 @@ TEST_F(GuiOptionRes, TheAxisBoxesAreReadWithTheLanguagesDecimalSign) {
       const bool energy = std::string(c.box) == "EMin";
       QLineEdit* box = energy ? w->StaplesPropEMinT : w->StaplesPropPMinT;
       box->setText(QString::fromStdString(typed));
+      // A maximum above every minimum here: the axis runs upwards.
+      (energy ? w->StaplesPropEMaxT : w->StaplesPropPMaxT)->setText(QStringLiteral("5000"));
       const std::string name = (energy ? w->Esopt : w->PowerRowLabel)->text().simplified().toStdString() + " " +
                                w->findChild<QLabel*>(QStringLiteral("Minopt"))->text().simplified().toStdString() +
                                " value";

@@ -400,6 +400,24 @@ TEST_F(GuiPrintedPagesRead, TheResultWindowsPrintPagesThatRead) {
         for (const char* row : {"Radiator heat", "Transmission Ground slab", "Heat from the building", "Storage"})
           EXPECT_NE(text.find(row), std::string::npos) << row;
       }
+      // The solar printout's six pages are numbered as a print job's pages are.
+      if (name == "solar_chart") {
+        EXPECT_EQ(layout.pages.size(), 6u);
+        EXPECT_EQ(test::MisnumberedPages(layout, 6), std::vector<std::string>{});
+      }
+      // The month page says what its figures are for, not which buttons the window has: the
+      // chosen table kind and day part, not the others.
+      if (name == "month_data") {
+        const bool sv = std::string(language) == "svenska";
+        std::vector<std::string> words;
+        for (const test::PdfWord& w : layout.words) words.push_back(w.text);
+        const auto has = [&words](const char* word) { return std::find(words.begin(), words.end(), word) != words.end(); };
+        EXPECT_TRUE(has(sv ? "Månadsdata" : "Monthly")) << Listed(words);
+        EXPECT_TRUE(has(sv ? "Totalt" : "Total")) << Listed(words);
+        for (const char* other : sv ? std::vector<const char*>{"Årsdata", "Natt", "Effekt"}
+                                    : std::vector<const char*>{"Yearly", "Night", "Power"})
+          EXPECT_FALSE(has(other)) << other;
+      }
       // The collectors' figure stands apart from its caption ("produce0.00" read as one word).
       if (name == "specific_energy") {
         for (const test::PdfWord& w : layout.words)
@@ -447,7 +465,7 @@ TEST_F(GuiPrintedPagesRead, TheMonthPageNamesTheSupplyRowsInTheLanguageTheWindow
   std::vector<std::string> shown;
   for (Integer row = 16; row <= 19; ++row)
     if (w->Form().Visible(ControlId("Desc_E", row))) shown.push_back(w->Form().Caption(ControlId("Desc_E", row)));
-  ASSERT_EQ(shown, (std::vector<std::string>{unit + " Radiators", unit + " Ventilation", unit + " Hotwater", unit + " Total"}));
+  ASSERT_EQ(shown, (std::vector<std::string>{unit + " Radiators", unit + " Ventilation", unit + " Hot water", unit + " Total"}));
   PrintAndRead("month_data_supply", "english", [w] { w->Print->click(); });
   const std::string text = test::PdfTextOf(Pdf("month_data_supply_english.pdf"), 0, 0, true);
   for (const std::string& row : shown) EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;

@@ -247,18 +247,29 @@ void ExpectRefusal(const std::string& prompt, RangedField field, bool namedByCap
   const Integer nameText = RangeOf(field).nameText;
   const std::string name = prompt.substr(0, prompt.find(":\n"));
   if (window != nullptr) {
-    // The name as a whole, or each of its parts (a frame's title, then the row's caption).
+    // The name as a whole, or as captions in sight joined by ", " or ": " (a frame's title, then
+    // the row's caption, which may hold a comma of its own).
     const QString whole = QString::fromStdString(name).simplified();
-    if (!ShownIn(window, whole)) {
-      for (const QString& part : whole.split(QRegularExpression(QStringLiteral("(, |: )"))))
-        EXPECT_TRUE(ShownIn(window, part.simplified())) << part.toStdString() << " in " << prompt;
-    }
+    const QRegularExpression joint(QStringLiteral("(, |: )"));
+    const std::function<bool(const QString&)> shownParts = [&](const QString& rest) {
+      if (ShownIn(window, rest.simplified())) return true;
+      for (QRegularExpressionMatchIterator it = joint.globalMatch(rest); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (ShownIn(window, rest.left(m.capturedStart()).simplified()) && shownParts(rest.mid(m.capturedEnd())))
+          return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(shownParts(whole)) << prompt;
   } else if (nameText != 0 && !namedByCaption) {
     EXPECT_EQ(prompt.rfind(popt().Language().Strings(nameText), 0), 0u) << prompt;
   }
   const std::size_t firstLineEnd = prompt.find('\n');
   EXPECT_TRUE(firstLineEnd != std::string::npos && prompt[firstLineEnd - 1] == ':') << prompt;
-  EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(field))), std::string::npos) << prompt;
+  // A part's U-value beside its area excludes 0 while the part is there.
+  EXPECT_TRUE(prompt.find(AllowedRangeText(RangeOf(field))) != std::string::npos ||
+              prompt.find(AllowedRangeText(PartRangeOf(field, true))) != std::string::npos)
+      << prompt;
 }
 
 class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamInterface<BoxLanguage> {
@@ -296,6 +307,29 @@ class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamI
   ScopedMessageWindows windows;
 };
 
+// The losses' lower block holds the cooling's ventilation rows under "KYLA", worded as the
+// heating's: a refusal names the heading too.
+TEST_P(RangedBoxes, TheCoolingsLossesAreNamedByTheirHeading) {
+  WindowBox row{"cooling's absolute loss", RangedField::ExtraLossEnergy,
+                [](Bygg_kon*) -> QWidget* {
+                  LossisForm* w = LossisForm::ShowModeless();
+                  if (!w->ExtraEnergy_Picture->Lossis_Aktivated->isChecked()) w->ExtraEnergy_Picture->Lossis_Aktivated->click();
+                  return w;
+                },
+                {}, {}, {}, "-1"};
+  QPointer<QWidget> w = Open(row);
+  ASSERT_FALSE(w.isNull());
+  ExtraLossesPanel* panel = As<LossisForm>(w)->ExtraEnergy_Picture;
+  const std::size_t prompts = boxes.Prompts().size();
+  Type(panel->Forlost[0][2], QStringLiteral("-600"));
+  As<LossisForm>(w)->ok->click();
+  ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+  const std::string prompt = boxes.Prompts().back();
+  const std::string start = panel->HLab[1]->text().toStdString() + ", " + panel->Label_F[0][1]->text().toStdString();
+  EXPECT_EQ(prompt.rfind(start, 0), 0u) << prompt;
+  ExpectRefusal(prompt, RangedField::ExtraLossEnergy, false, w);
+}
+
 TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
   const bool swedish = std::string(GetParam().file) == "svenska";
   const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
@@ -316,7 +350,8 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
       if (summary != nullptr) summary->OK_AREAS->click();
       row.ok(w)->click();
 
-      if (t.stored) {
+      // One and a half of a count of units is refused as any figure outside the range.
+      if (t.stored && !RangeOf(row.field).whole) {
         EXPECT_TRUE(Gone(w) || !w->isVisible());
         EXPECT_FLOAT_EQ(static_cast<float>(row.stored()), static_cast<float>(row.accepted));
         continue;

@@ -333,7 +333,7 @@ TEST_F(GuiSetIndata, ThePipeTabShowsTheWaterHeatAndThePipesLossAndKeepsThePipesF
   w->TabMenu->setCurrentIndex(6);
   // 1 l/min from 5 to 60 °C: 55 × 4190 × 1 / 60 = 3840.83 W; no pipes, no further lines.
   const auto line = [&w](int k) { return w->VVC_Label[k]->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString(); };
-  EXPECT_EQ(line(11), "Värmeeffekt för uppvärming av vatten = 3840.8W");
+  EXPECT_EQ(line(11), "Värmeeffekt för uppvärmning av vatten = 3840.8W");
   EXPECT_EQ(line(13), "");
   // Without a pipe chosen, change and remove do nothing.
   w->vvc_Command_add[1]->click();

@@ -4007,7 +4007,10 @@ const std::vector<NamedBox>& NamedBoxes() {
        [] { return CStr(popt().LagerMaterial_T(0).Tjocklek) + " " + CStr(Bv().Bv_Roof[2]); }, "10001"},
       {"an extreme temperature's level", [] { return static_cast<QWidget*>(Extrem_Show::ShowModal()); },
        [](QWidget* w) { return static_cast<Extrem_Show*>(w)->inputv[0]; }, nullptr,
-       [](QWidget* w) { return static_cast<Extrem_Show*>(w)->timframe->title().toStdString(); },
+       // By its row among the levels, in the frame it stands in.
+       [](QWidget* w) {
+         return popt().Language().Strings(9567) + " 1 (" + static_cast<Extrem_Show*>(w)->timframe->title().toStdString() + ")";
+       },
        [] { return CStr(popt().LimitValue(1, 1)); }, "61"},
       {"the wind pressure's wind speed", [] { return static_cast<QWidget*>(WindPressure::ShowModeless()); },
        [](QWidget* w) { return static_cast<WindPressure*>(w)->Indata[wind_box::Speed]; }, nullptr,

@@ -433,6 +433,50 @@ TEST_F(GuiTotalAnalysResult, ThePagesAndTheReportPrintedInEnglishHoldNoSwedishWo
   EXPECT_NE(check.find("exit 0"), std::string::npos) << check;
 }
 
+// A measure's name longer than its column ends at the column's edge on the printed page, clear of
+// the cost beside it; the report's pages carry "page n (N)" as the print selection's do. Both
+// languages, read back word by word.
+TEST_F(GuiTotalAnalysResult, ALongNameEndsAtItsColumnAndTheReportsPagesAreNumbered) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    ProjectTotalAnalys().Åtgärd(1).Namn = "Tak billig med tilläggsisolering av hela vindsbjälklaget i tre lager";
+    TotalAnalysResultat* r = RunFromTheMeasuresWindow();
+    ASSERT_NE(r, nullptr);
+    r->SSTab->setCurrentIndex(0);
+    const fs::path page = Pdf(std::string("long_name_") + language + ".pdf");
+    r->Print->click();
+    ASSERT_TRUE(fs::exists(page));
+    const test::PdfLayout printed = test::ReadPdfLayout(page);
+    EXPECT_EQ(test::OverlappingWords(printed), std::vector<std::string>{});
+    // The table's row has the name's start, its end cut with an ellipsis (the diagram's label
+    // beside its line keeps the whole name).
+    const std::string text = PdfText(page);
+    const std::string row = std::string(language[0] == 's' ? "Åtgärd nr 1 " : "Measure no. 1 ") + "Tak billig med";
+    const std::size_t at = text.find(row);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    EXPECT_TRUE(line.ends_with("\u2026")) << line;
+    EXPECT_EQ(line.find("tre lager"), std::string::npos) << line;
+    Pictures(page, std::string("totalanalys_long_name_") + language);
+    TotalAnalysResultat::Unload();
+    const fs::path report = Pdf(std::string("report_numbered_") + language + ".pdf");
+    const Integer allPages = printState().AllsidesValue;
+    printState().AllsidesValue = 1;
+    Item("MNU_Print_Report")->trigger();
+    printState().AllsidesValue = allPages;
+    ASSERT_TRUE(fs::exists(report));
+    const test::PdfLayout pages = test::ReadPdfLayout(report);
+    ASSERT_GE(pages.pages.size(), 2u);
+    EXPECT_EQ(test::MisnumberedPages(pages, static_cast<int>(pages.pages.size())), std::vector<std::string>{});
+    EXPECT_EQ(test::OverlappingWords(pages), std::vector<std::string>{});
+    Pictures(report, std::string("totalanalys_report_numbered_") + language);
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
 TEST_F(GuiTotalAnalysResult, WithoutPrintingTheReportAndThePrintCommandWaitAndSaySo) {
   resultOutputLinks().PreparePrinter = nullptr;
   ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);

@@ -42,8 +42,11 @@
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "runtime/date.h"
+#include "settings/language_texts.h"
 #include "settings/main_menu_tree.h"
 #include "settings/main_window_services.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "storage/change_stamp.h"
 #include "storage/project_file_writer.h"
 #include "storage/system_file_io.h"
@@ -77,12 +80,17 @@ QAbstractButton* OkOf(QWidget* window) {
 }
 
 // The windows whose buttons named OK are choices that store ("Använd dessa månadsdrifttider",
-// "Använd EJ månadsdrifttider"): a user who wants nothing changed closes them without choosing.
-bool OkIsAChoice(const QWidget* window) { return window->objectName() == QLatin1String("MonthCutOffs"); }
+// "Använd EJ månadsdrifttider", "Lås till ovanstående värden"): a user who wants nothing changed
+// closes them without choosing.
+bool OkIsAChoice(const QWidget* window) {
+  return window->objectName() == QLatin1String("MonthCutOffs") || window->objectName() == QLatin1String("DimEffekt") ||
+         window->objectName() == QLatin1String("BBRText12");
+}
 
-// Leaves the window by its OK, or closes it when it has none or its OK is a choice.
-void Leave(QWidget* window) {
-  if (QAbstractButton* ok = OkIsAChoice(window) ? nullptr : OkOf(window)) {
+// Leaves the window by its OK, or closes it when it has none, its OK is a choice or the user
+// closes it.
+void Leave(QWidget* window, bool byOk) {
+  if (QAbstractButton* ok = !byOk || OkIsAChoice(window) ? nullptr : OkOf(window)) {
     ok->click();
   } else {
     window->close();
@@ -129,14 +137,14 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
 
   // Opens the menu's item, leaves every window it opened (a modal one while it waits) by its OK,
   // closes what that OK opened in turn, and answers whether a window came.
-  bool OpenAndLeave(const char* item) {
+  bool OpenAndLeave(const char* item, bool byOk) {
     QSet<QWidget*> before;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) before.insert(w);
     bool opened = false;
     test::ModalDriver<QWidget> modal([&](QWidget* w) {
       opened = true;
-      Leave(w);
+      Leave(w, byOk);
     });
     EXPECT_TRUE(RunMenuCommand(item));
     QApplication::processEvents();
@@ -149,7 +157,7 @@ class GuiUnchangedClose : public test::EnvelopeWindowTest, public ::testing::Wit
       for (const QPointer<QWidget>& w : shown) {
         if (!w || !w->isVisible()) continue;
         if (round == 0) {
-          Leave(w);
+          Leave(w, byOk);
         } else {
           w->close();
         }
@@ -172,7 +180,7 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
   const char* items[] = {
       // The building.
       "MNU_buildingadministation", "MNU_tyngd", "MNUBuilding_kon", "MNUBuilding_user", "MNUVkv", "MNU_EnergyLossis",
-      "MNU_INdoortemp_2", "MNU_Extrael", "MNUMonthLimit",
+      "MNU_INdoortemp_2", "MNU_Extrael", "MNUMonthLimit", "MNU_DimEff",
       // The heat supply: the user's window and the developers' newer one.
       "mnu_DistrubHeatgeneration", "MNU_HeatGeneration_old", "MNU_HeatGeneration",
       // The calculations of parts.
@@ -184,23 +192,38 @@ TEST_P(GuiUnchangedClose, EveryWindowLeftWithoutTypingLeavesTheProjectAsItWas) {
       "MNUCosts", "MNUFile_id0", "MNUFile_ide", "MNUNotes", "MNUOptionB", "MNUExportSetting", "MNUScreenOptions",
       "MNUbename",
       // Results.
-      "MNUEnergyDistribution", "MNUHelp_ShowExtremTemp", "MNUSpecEnergy"};
+      "MNUEnergyDistribution", "MNUHelp_ShowExtremTemp", "MNUSpecEnergy", "MNUMaxHeatPower", "MNU_DurationOfPower",
+      "MNU_HeatProdDistrubition", "MNUHeatProduceGraf", "MNUData_sun", "mnuMonthValues", "MNU_FlowSun",
+      "MNU_IndoorTempAverageShow", "MNU_INdoortemp", "MNU_FlowProfil", "MNUAverageflow", "mnutemsurf", "MNUEnergyBalance",
+      "MNUData_dim", "MNUParamStudyBuilding", "MNUParamStudyUnits", "MNU_OldSpecEn",
+      // The windows a new user's walk met besides: hot water, the drawn building's parts, the
+      // calculators and the measures.
+      "MNUQtvv", "MNU_Construc_Fasad", "MNU_Construc_Fasaddelar", "MNU_Construc_FasaddelarMaterial", "MNUEdit_wincalc",
+      "MNUEdit_ucalc", "MNUMMcalc"};
   const fs::path file = folder_.path() / "snapshot.qn7";
-  for (const char* item : items) {
-    SCOPED_TRACE(item);
-    // Each window starts from the project as the one before left it.
-    const std::string before = ProjectBytes(file);
-    ASSERT_FALSE(before.empty());
-    const bool opened = OpenAndLeave(item);
-    EXPECT_TRUE(opened) << "no window";
-    EXPECT_FALSE(ProjectHasUnsavedChanges());
-    EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
-    MarkProjectUnchanged();
+  for (const bool byOk : {true, false}) {
+    for (const char* item : items) {
+      SCOPED_TRACE(std::string(item) + (byOk ? " left by its OK" : " closed"));
+      // Each window starts from the project as the one before left it.
+      const std::string before = ProjectBytes(file);
+      ASSERT_FALSE(before.empty());
+      boxes.Clear();
+      const bool opened = OpenAndLeave(item, byOk);
+      EXPECT_TRUE(opened) << "no window";
+      // No window refuses what it showed itself.
+      for (const std::string& prompt : boxes.Prompts())
+        EXPECT_EQ(prompt.find(popt().Language().Strings(9377)), std::string::npos) << prompt;
+      EXPECT_FALSE(ProjectHasUnsavedChanges());
+      EXPECT_TRUE(ProjectBytes(file) == before) << "the project changed";
+      MarkProjectUnchanged();
+    }
   }
 }
 
 // Both heat-supply windows store a real edit: a unit renamed and the rename stored at OK reaches
-// the project file, and the project asks to be saved.
+// the project file, and the project asks to be saved. The rename is all that changes: the unit's
+// fuel record keeps a price of its own beside the price the run buys at, and a unit that is no
+// collector keeps its collector's area and angles.
 TEST_P(GuiUnchangedClose, TheHeatSupplyWindowsStoreARealEditAndMarkTheProject) {
   const fs::path file = folder_.path() / "snapshot.qn7";
   for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
@@ -210,6 +233,15 @@ TEST_P(GuiUnchangedClose, TheHeatSupplyWindowsStoreARealEditAndMarkTheProject) {
     std::string stored;
     for (const char c : name) stored += {c, '\0'};
     stored += {'\0', '\0'};
+    PrimärEnergiUnits& unit = MyPrimEnergy()->Unit(1);
+    unit.Fuel.SetPrice(2.0f);
+    unit.Price.SetValue(0, 3.0f);
+    unit.SolarArea = 7.0f;
+    unit.SolarDirection = 15;
+    unit.SolarInClin = 45;
+    ASSERT_NE(unit.TypeNr, 3);
+    PrimärEnergiUnits expected(unit);
+    expected.Name = name;
     // A stamp of its own second: the edit's stamp cannot fall on it.
     Pv().Pv_ChangeTime = 100.0;
     MarkProjectUnchanged();
@@ -232,6 +264,14 @@ TEST_P(GuiUnchangedClose, TheHeatSupplyWindowsStoreARealEditAndMarkTheProject) {
     EXPECT_TRUE(ProjectHasUnsavedChanges());
     const std::string after = ProjectBytes(file);
     EXPECT_NE(after.find(stored), std::string::npos) << "the new name is not in the project file";
+    const PrimärEnergiUnits& renamed = MyPrimEnergy()->Unit(1);
+    EXPECT_EQ(renamed.Name, name);
+    EXPECT_EQ(renamed.Fuel.Price(), 2.0f);
+    EXPECT_EQ(renamed.Price.Value(), 3.0f);
+    EXPECT_EQ(renamed.SolarArea, 7.0f);
+    EXPECT_EQ(renamed.SolarDirection, 15);
+    EXPECT_EQ(renamed.SolarInClin, 45);
+    EXPECT_TRUE(renamed.RecordBytes() == expected.RecordBytes()) << "more than the name changed";
   }
 }
 
@@ -314,6 +354,7 @@ TEST_P(GuiUnchangedClose, TheOlderEditionsSheetShowsTheProjectsOwnCountryAndKind
   for (int k = 1; k <= 15; ++k) EXPECT_EQ(Bv().BBRMinne.at(k), minne.at(k)) << k;
   for (int k = 0; k <= 2; ++k) EXPECT_EQ(Bv().BBR_Text.at(k), text.at(k)) << k;
 }
+
 
 INSTANTIATE_TEST_SUITE_P(TypeBuildings, GuiUnchangedClose, ::testing::Values("Kontor.QN7", "Hyresfast.QN7", "Skola.QN7"),
                          [](const ::testing::TestParamInfo<const char*>& info) {

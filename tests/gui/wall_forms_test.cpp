@@ -585,7 +585,8 @@ TEST_F(WallWindows, TheFacadeUValueBoxRefusesWhatIsNoNumberInRange) {
     ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
     const std::string prompt = boxes.Prompts().back();
     EXPECT_EQ(prompt.rfind(w->UVal_Label->text().trimmed().toStdString() + ":\n", 0), 0u) << prompt;
-    EXPECT_NE(prompt.find(AllowedRangeText(RangeOf(RangedField::WallUValue))), std::string::npos) << prompt;
+    // The facade has an area: its U-value is above 0.
+    EXPECT_NE(prompt.find(AllowedRangeText(PartRangeOf(RangedField::WallUValue, true))), std::string::npos) << prompt;
     w->Cancel->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -309,6 +309,9 @@ TEST_F(LeakTestWindow, BothLanguagesStartFromTheWholeEnvelopeAtTheTestFiguresAnd
     if (!swedish) {
       EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Air leakage from pressure test"));
       EXPECT_EQ(w->Label11[2]->text(), QString::fromUtf8("West facade"));
+      // The flow's units joined by the language's word, not the Swedish "och".
+      EXPECT_TRUE(w->MyFlowSort->itemText(0).startsWith(QString::fromUtf8("l/s and m² "))) << w->MyFlowSort->itemText(0).toStdString();
+      EXPECT_TRUE(w->MyFlowSort->itemText(1).startsWith(QString::fromUtf8("m³/h and m² "))) << w->MyFlowSort->itemText(1).toStdString();
     }
     EXPECT_TRUE(SaveShot(w->grab(), Shots().filePath(QString("WindCalculation_II_%1.png").arg(file))));
     w->Command1->click();

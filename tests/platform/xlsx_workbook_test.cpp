@@ -243,6 +243,87 @@ TEST(XlsxWorkbookWriting, APlainTextCellBeginningWithAnEqualsSignIsNoFormula) {
   EXPECT_EQ(back.Sheet(1).Cell(4, 1).kind, Kind::Formula);
 }
 
+// The cells of the first sheet as an independent reader sees them: one line "A1 s|inlineStr|n:<text>"
+// per cell, shared texts looked up; "?" when python3 or the file fails.
+std::string CellsByPython(const std::filesystem::path& path) {
+  const std::string script = R"PY(
+import sys, zipfile, xml.etree.ElementTree as ET
+ns = {'m': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'}
+z = zipfile.ZipFile(sys.argv[1])
+shared = []
+if 'xl/sharedStrings.xml' in z.namelist():
+    for si in ET.fromstring(z.read('xl/sharedStrings.xml')).findall('m:si', ns):
+        shared.append(''.join(t.text or '' for t in si.iter('{%s}t' % ns['m'])))
+for c in ET.fromstring(z.read('xl/worksheets/sheet1.xml')).iter('{%s}c' % ns['m']):
+    t = c.get('t', 'n')
+    v = c.find('m:v', ns)
+    if t == 's':
+        text = shared[int(v.text)]
+    elif t == 'inlineStr':
+        text = ''.join(x.text or '' for x in c.iter('{%s}t' % ns['m']))
+    else:
+        text = v.text if v is not None and v.text else ''
+    print('%s %s:%s' % (c.get('r'), 'text' if t in ('s', 'inlineStr') else t, text))
+)PY";
+  const auto scriptPath = path.parent_path() / "cells.py";
+  test::WriteFile(scriptPath, script);
+  FILE* pipe = ::popen(("python3 " + test::ShellQuoted(scriptPath.string()) + " " + test::ShellQuoted(path.string())).c_str(), "r");
+  if (pipe == nullptr) return "?";
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  return ::pclose(pipe) == 0 ? out : "?";
+}
+
+// A cell holding the empty text, shared or inline in the file read, is the empty text again
+// after the workbook is saved: the writer library leaves an empty text out, so it went missing
+// (or came back as a blank styled cell).
+TEST(XlsxWorkbookRoundTrip, AnEmptyTextCellComesBackAsTheEmptyText) {
+  if (std::system("python3 -c 'import zipfile' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+  test::ScratchFolder folder;
+  const auto read = folder / "read.xlsx";
+  const std::string ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+  const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+  test::WriteFile(
+      read,
+      test::StoredZip({
+          {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                          "<Relationship Id=\"r1\" Type=\"" + rel + "/officeDocument\" Target=\"xl/workbook.xml\"/>"
+                          "</Relationships>"},
+          {"xl/workbook.xml", "<workbook xmlns=\"" + ns + "\" xmlns:r=\"" + rel + "\"><sheets>"
+                              "<sheet name=\"Indata\" sheetId=\"1\" r:id=\"s1\"/></sheets></workbook>"},
+          {"xl/_rels/workbook.xml.rels",
+           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"s1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+           "<Relationship Id=\"t1\" Type=\"" + rel + "/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
+          {"xl/sharedStrings.xml", "<sst xmlns=\"" + ns + "\"><si><t/></si><si><t>kvar</t></si></sst>"},
+          {"xl/worksheets/sheet1.xml", "<worksheet xmlns=\"" + ns + "\"><sheetData>"
+                                       "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
+                                       "<row r=\"3\"><c r=\"C3\" t=\"inlineStr\"><is><t></t></is></c>"
+                                       "<c r=\"D3\"><v>2.5</v></c></row></sheetData></worksheet>"},
+      }));
+  Workbook book = ReadWorkbookFromXlsx(read);
+  MemoryWorksheet& sheet = book.Sheet(1);
+  ASSERT_EQ(sheet.Cell(1, 1).kind, Kind::Text);
+  ASSERT_EQ(sheet.Cell(3, 3).kind, Kind::Text);
+  sheet.SetBold({3, 3, 3, 3}, true);  // a styled one too: the library writes it as a blank cell
+
+  const auto saved = folder / "saved.xlsx";
+  SaveWorkbookAsXlsx(book, saved);
+  const Workbook back = ReadWorkbookFromXlsx(saved);
+  const MemoryWorksheet& again = back.Sheet(1);
+  EXPECT_EQ(again.Cells(), sheet.Cells());
+  EXPECT_EQ(again.Cell(1, 1).kind, Kind::Text);
+  EXPECT_EQ(again.Cell(1, 1).text, "");
+  EXPECT_EQ(again.Cell(3, 3).kind, Kind::Text);
+  EXPECT_EQ(again.Value(3, 3).Type(), VbVarType::String);
+  EXPECT_EQ(CellsByPython(saved), "A1 text:\nB1 text:kvar\nC3 text:\nD3 n:2.5\n");
+  const std::string xml = test::ZipMember(saved, "xl/worksheets/sheet1.xml").value_or("");
+  const std::size_t c3 = xml.find("<c r=\"C3\"");
+  ASSERT_NE(c3, std::string::npos);
+  EXPECT_NE(xml.substr(c3, xml.find("</c>", c3) - c3).find(" s=\""), std::string::npos) << "the bold style went";
+}
+
 // A new sheet's id follows the largest in use where the format's unsigned 32 bits hold it, else
 // takes the smallest free one: an id at the top of the range once overflowed to a negative one.
 TEST(XlsxWorkbookWriting, ANewSheetsIdIsOneTheFormatHolds) {

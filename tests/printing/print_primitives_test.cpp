@@ -532,6 +532,27 @@ TEST_F(PrintPrimitivesTest, FormSheetHeaderFieldsReachOverEmptyColumns) {
   }
 }
 
+// The project-number field names the saved project the page's figures come from, by one rule on
+// every page: a never-edited project, and one edited since its save, print "Ej sparad"; a saved
+// project its stamp.
+TEST_F(PrintPrimitivesTest, TheProjectNumberIsTheSavedStampOrNotSaved) {
+  popt().Language().SetStrings(2470, "Ej sparad");
+  struct Case {
+    double stamp, saved;
+    const char* printed;
+  };
+  const Case cases[] = {{999999999999.0, 999999999999.0, "Ej sparad"},
+                        {261215142305.0, 999999999999.0, "Ej sparad"},  // edited, never saved
+                        {261215142305.0, 261214090000.0, "Ej sparad"},  // edited since its save
+                        {261215142305.0, 261215142305.0, "261215142305"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stamp);
+    Pv().Pv_ChangeTime = c.stamp;
+    appState().Pv_SavedChangeTime = c.saved;
+    EXPECT_EQ(BlankettFieldText(1, 0, 0), c.printed);
+  }
+}
+
 TEST_F(PrintPrimitivesTest, FormSheetFieldTextsAndABrokenSlotEndTheFrameWithAMessage) {
   popt().Language().SetStrings(2470, "Ej sparad");
   Pv().Pv_ChangeTime = 999999999999.0;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/project_activation.h"
 #include "common/app_state.h"
 #include "runtime/file_io.h"
 #include "model/climate/climate_class.h"
@@ -49,6 +50,7 @@
 #include "model/shading/shading_factor.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "platform/system_values.h"
 #include "regulation/swedish_rules.h"
 #include "settings/adress.h"
 #include "settings/binary_primitives.h"
@@ -63,6 +65,7 @@
 #include "storage/project_copy.h"
 #include "storage/project_file_fields.h"
 #include "storage/project_open.h"
+#include "storage/project_save.h"
 #include "storage/project_file_writer.h"
 #include "hand_made_project_file.h"
 #include "model/run/climate_tables.h"
@@ -1239,6 +1242,50 @@ TEST_F(ManualTariffDoor, AValueOutsideTheWindowsListsIsBroughtIntoRangeAndSaid) 
     EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
     EXPECT_TRUE(c.mended(Tariff()));
   }
+}
+
+// The project a damaged file opened as differs from that file: it opens changed, so that an exit
+// asks to save it, and saved it is the file, which then opens unchanged and without a word. A
+// sound project opens unchanged, as does one opened after the damaged one.
+TEST_F(ManualTariffDoor, AProjectWhoseValuesWereBroughtIntoRangeOpensChangedUntilSaved) {
+  SystemFolders folders;
+  folders.appData = folder_.path() / "appdata";
+  SetSystemFolders(folders);
+  struct Reset {
+    ~Reset() { ResetSystemFolders(); }
+  } reset;
+  const std::string sound = Written();
+  Tariff().Framledningstemp_scale = 4;
+  Tariff().EffektValP = 13;
+  const std::string damaged = Written();
+
+  ASSERT_TRUE(Open(sound));
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+  ASSERT_TRUE(Open(damaged));
+  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
+  EXPECT_EQ(Tariff().Framledningstemp_scale, 3);
+
+  const fs::path path = folder_.path() / "projekt.QN7";
+  ASSERT_EQ(appState().Ps_AktuelProjectFile, path.string());
+  ASSERT_TRUE(Lp_Save_exp());
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+  EXPECT_FALSE(test::ReadFile(path) == damaged);
+  Tariff().Framledningstemp_scale = 0;
+  Tariff().EffektValP = 0;
+  boxes_.Clear();
+  OpenFileByPath(path.string(), 0, 1);
+  ASSERT_EQ(storageState().Pl_FileOpened, 1);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  EXPECT_EQ(Tariff().Framledningstemp_scale, 3);
+  EXPECT_EQ(Tariff().EffektValP, 12);
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+
+  // Opened again from the damaged bytes, then another project over it: that one is its file.
+  ASSERT_TRUE(Open(damaged));
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
+  ASSERT_TRUE(Open(sound));
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
 }
 
 // Every value the tariff window's lists can show, and the ends of its boxes' ranges, written into a

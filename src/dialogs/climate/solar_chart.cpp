@@ -7,6 +7,7 @@
 #include "model/run/run_tables.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
+#include "printing/print_target.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
 #include "settings/form_translation.h"
@@ -216,8 +217,10 @@ bool PrintSolarPages(const std::array<bool, 6>& pages) {
   if (remaining < 1) return false;
   ResultOutputLinks& links = resultOutputLinks();
   if (links.PreparePrinter) links.PreparePrinter(0, 0, 0, 0);
+  NumberedPrintout numbers(remaining);
   for (int i = 0; i < 6; ++i) {
     if (!pages[static_cast<size_t>(i)]) continue;
+    numbers.NextPage();
     if (links.PrintBlankett) links.PrintBlankett(CaptionByLanguage("Solinstrålning", "Solar radiation"), 1, "", 0);
     if (i == 0) {
       for (int dir = 0; dir <= 4; ++dir)

@@ -112,13 +112,15 @@ void Indoortempcalc_Dialog::LowerSetPoints() {
   if (lv.Lv_MinTillatenTemp.at(userDay_, 1) > t) lv.Lv_MinTillatenTemp.at(userDay_, 1) = t;
 }
 
-// A search that found nothing leaves the project as it was: its last step's temperature (51 °C
-// past the top) was kept for OK to store.
+// A search that found nothing leaves the project as it was, and the window's boxes as they were
+// when it opened: the temperature box shows the highest allowed temperature again, not the set
+// point or the last step's temperature.
 Indoortempcalc_Dialog::Step Indoortempcalc_Dialog::Stop() {
   MsgBox(SearchText(kIndoorTempSearchStopText) + ".\n" + SearchText(kNothingChangedText));
   Cancel();
-  ShowMaxTemp();
-  view_.aktuell_coolm = Format(MaxKylaskin(), "0.0");
+  setPointSearch_ = false;
+  view_.indoortemp = Format(savedMax_, "0.00");
+  view_.aktuell_coolm = Format(MaxKylaskin(), "0.00");
   Changed();
   return Step::Limit;
 }
@@ -170,6 +172,7 @@ Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::Search(double target) {
   setPointSearch_ = false;
   if (power_ > target) {
     bool first = true;
+    int standing = 0;
     while (power_ > target) {
       const Single before = power_;
       const bool setPointBelow = Lv().Lv_BörTemp.at(userDay_, 1) < MaxTemp();
@@ -185,8 +188,15 @@ Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::Search(double target) {
         MaxTemp() -= 1.0f;
         setPointSearch_ = true;
         ShowMaxTemp();
+        first = false;
+        continue;
       }
       first = false;
+      // Where a warmer room needs more cooling (an air-handling coil cooling warmer air), or the
+      // same over three degrees, no higher temperature brings the power down to the target:
+      // walking on to 50 degC would only run the building another thirty times.
+      standing = power_ == before ? standing + 1 : 0;
+      if (power_ > before || standing >= 3) return Stop(), SearchEnd::Stopped;
     }
   } else {
     while (power_ < target) {
@@ -275,9 +285,9 @@ Indoortempcalc_Dialog::SearchEnd Indoortempcalc_Dialog::opt1_Click(const std::st
       view_.opt1Enabled = true;
       break;
     case SearchEnd::Stopped:
-      // The message has told where it stopped; the user may keep the temperature reached or try
-      // another power.
-      view_.okEnabled = true;
+      // Nothing was found and nothing changed: OK has nothing to store; Bestäm may try another
+      // power, Cancel closes.
+      view_.okEnabled = false;
       view_.opt1Enabled = true;
       break;
     case SearchEnd::Cancelled:

@@ -198,14 +198,11 @@ void HeatSupplyDialog::ReadShownBoxes(PrimärEnergiUnits& u) {
     if (!HeatSupplyAngleOf(CDbl(NumValue(inclinationText)), inclination))
       MsgBox(HeatSupplyEditsText(9602) + " " + inclinationText, vbOKOnly | vbExclamation);
   }
+  // A collector's boxes are hidden for another kind of unit: the unit keeps what it holds there.
   u.Limited = 0;
   u.LimitedPower = kNoPowerLimitMark;
   u.CapitalCost = number("CapitalCost");
   u.LifeTime = number("LifeTime");
-  u.SolarDirection = 0;
-  u.SolarInClin = 0;
-  u.SolarArea = 0.0f;
-  u.UseHorisont = 0;
   switch (u.TypeNr) {
     case 2:
       u.Limited = 1;
@@ -250,12 +247,14 @@ void HeatSupplyDialog::ReadShownBoxes(PrimärEnergiUnits& u) {
   // The fuel's figures are read as every other typed number is.
   u.FuelCO2 = number("PropertySimple_FuelCO2");
   u.Energy = number("PropertySimple_FuelEnergy");
-  const Single price = number("PropertySimple_FuelPrice");
-  u.Fuel.SetPrice(price);
-  // The box edits the price the run and the economy buy the energy at: a price put into it
-  // without typing (a catalogue fuel taken) is that price too. A box not edited since the unit
-  // was shown leaves the price exact.
-  if (HasEditMark("PropertySimple_FuelPrice")) u.Price.SetValue(0, price);
+  // The box edits the price the run and the economy buy the energy at, and the fuel record's
+  // copy of it: a price put into it without typing (a catalogue fuel taken) is that price too. A
+  // box not edited since the unit was shown leaves both prices as the project holds them.
+  if (HasEditMark("PropertySimple_FuelPrice")) {
+    const Single price = number("PropertySimple_FuelPrice");
+    u.Fuel.SetPrice(price);
+    u.Price.SetValue(0, price);
+  }
   if (form_.Value(ControlId("TaxeOption", 0)) != 0) {
     u.Price.TaxeSystem = 0;
   } else if (form_.Value(ControlId("TaxeOption", 1)) != 0 && u.Price.TaxeSystem != 2) {

@@ -106,15 +106,22 @@ RangedField HeatPumpBoxRange(int index) {
     case 12:
     case 23:
       return RangedField::SupplyOutdoorTemperature;
+    // The four corners the COP is interpolated between, and the power steps' points 1, 3, 4
+    // and 6: every one of them is reckoned with, so none is 0.
     case 17:
     case 18:
     case 19:
     case 20:
-      return RangedField::HeatPumpCOP;
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+      return RangedField::HeatPumpPointCOP;
     default:
       break;
   }
-  if (index >= 43 && index <= 50) return RangedField::HeatPumpCOP;
+  // Points 2, 5, 7 and 8, which no calculation reads yet.
+  if (index >= 47 && index <= 50) return RangedField::HeatPumpCOP;
   if (index == 0 || (index >= 3 && index <= 25)) return RangedField::SupplyWaterTemperature;
   return RangedField::Count;
 }

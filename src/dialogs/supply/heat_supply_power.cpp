@@ -174,9 +174,13 @@ void HeatSupplyDialog::StoreTypedPower(const std::string& control) {
   const bool cop = control == "LimetedPowerInputTypeData";
   const bool refused =
       FocusName == control &&
-      !(cop ? TypedNumber(control, kNoIndex, RangedField::HeatPumpCOP, typed,
+      !(cop ? TypedNumber(control, kNoIndex, RangedField::HeatPumpPointCOP, typed,
                           Form().Caption(ControlId("LimetedPowerInputType", 1)))
-            : TypedNumber(control, kNoIndex, RangedField::SupplyPower, typed));
+            : TypedNumber(control, kNoIndex, RangedField::SupplyPower, typed,
+                          // The limit is named as its caption shows it ("Max effekt").
+                          control == "LimetedPower" && Form().HasControl("LimetedPowerCap")
+                              ? Form().Caption("LimetedPowerCap")
+                              : std::string()));
   if (refused) SetEdit(control);
   if (FocusName == control && !refused) {
     SetEdit(control);

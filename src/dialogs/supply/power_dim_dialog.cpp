@@ -153,7 +153,7 @@ PowerDimDialog& DimEffekt() {
 void PowerDimDialog::Form_Load(FormAccess& f) {
   for (int i = 0; i <= 12; ++i)
     SetDefaultText(kPowerDimFirstHelpText + i, kPowerDimHelpTexts[i].swedish, kPowerDimHelpTexts[i].english);
-  EffDimRecord& e = Bv().EffDim;
+  const EffDimRecord& e = Bv().EffDim;
   LoadState = 0;
   ActiveInput = 0;
   f.SetValue("DiffDay", e.DiffDay != 0 ? 1 : 0);
@@ -178,25 +178,27 @@ void PowerDimDialog::Form_Load(FormAccess& f) {
   const Single ua = (rt.Lv_EnvelopeUA.at(6) + rt.Lv_EnvelopeUA.at(8)) / 1000;
   f.SetText("UA", e.UA_Bv == 1 ? CStr(ua) : CStr(e.UA));
 
+  // Opening shows the project's choices without storing a thing: the program's own temperatures
+  // stand in the own-temperature boxes, and no choice of gains yet counts every kind but the own.
+  Single ownDut[2] = {e.DUT_Eg.at(0, s), e.DUT_Eg.at(1, s)};
   if (e.DUT_Choise == 1) {
     PowerDimSelect(f, "DUT", 1, 3);
   } else if (e.DUT_Choise == 2) {
     PowerDimSelect(f, "DUT", 2, 3);
   } else if (e.DUT_Choise == 0) {
     PowerDimSelect(f, "DUT", 0, 3);
-    e.DUT_Eg.at(0, s) = 0;
-    e.DUT_Eg.at(1, s) = 0;
+    ownDut[0] = ownDut[1] = 0;
   }
 
-  if (e.DUTEff_Choise == 0) e.DUTEff_Choise = 126;
-  f.SetValue("FreeEff", (e.DUTEff_Choise & 1) != 0 ? 1 : 0);
-  for (int k = 0; k <= 5; ++k) f.SetValue(ControlId("FreeEff_EGS", k), (e.DUTEff_Choise & (2 << k)) != 0 ? 1 : 0);
+  const Integer gains = e.DUTEff_Choise == 0 ? Integer{126} : e.DUTEff_Choise;
+  f.SetValue("FreeEff", (gains & 1) != 0 ? 1 : 0);
+  for (int k = 0; k <= 5; ++k) f.SetValue(ControlId("FreeEff_EGS", k), (gains & (2 << k)) != 0 ? 1 : 0);
 
   if (e.EUT_Choise == 0) PowerDimSelect(f, "EUT", 0, 2);
   if (e.EUT_Choise == 1) PowerDimSelect(f, "EUT", 1, 2);
 
   for (int i = 0; i <= 1; ++i) {
-    f.SetText(ControlId("TempDUT_Eg", i), CStr(e.DUT_Eg.at(i, s)));
+    f.SetText(ControlId("TempDUT_Eg", i), CStr(ownDut[i]));
     f.SetText(ControlId("TempEUT_Eg", i), CStr(e.EUT_Eg.at(i, s)));
     f.SetText(ControlId("FreeEff_Eg", i), CStr(e.DUT_EgA.at(i, s)));
   }

@@ -1,6 +1,8 @@
 #include "dialogs/supply/power_duration_chart.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
@@ -113,28 +115,37 @@ DurationChartResult DrawDurationChart(Canvas& g, const PowerDurationSeries& s, c
   g.Line(0, 0, T, 0, kDurationBlack);
   g.Line(0, 0, 0, V, kDurationBlack);
 
+  // The curve and its bands stay inside the plot: a fixed scale shorter than the curve, or the
+  // last step past the time axis' end, is cut at the plot's edge. Every piece runs along an axis
+  // or is a box on them, so cutting is clamping.
+  const auto plotLine = [&](double x1, double y1, double x2, double y2, std::optional<Long> colour = {},
+                            LineForm form = LineForm::Line) {
+    const double t = T, v = V;
+    if ((x1 > t && x2 > t) || (x1 < 0 && x2 < 0) || (y1 > v && y2 > v) || (y1 < 0 && y2 < 0)) return;
+    g.Line(std::clamp(x1, 0.0, t), std::clamp(y1, 0.0, v), std::clamp(x2, 0.0, t), std::clamp(y2, 0.0, v), colour, form);
+  };
   const bool specified = in.typeOfPower == 1 || in.typeOfPower == 3;
   if (!specified) {
     if (in.showEndPart) {
       for (int k = n; k >= 1; --k)
         if (Hn - H(k) < T) {
-          g.Line(Hn - H(k), P(k), Hn - H(k - 1), P(k));
-          g.Line(Hn - H(k - 1), P(k), Hn - H(k - 1), P(k - 1));
+          plotLine(Hn - H(k), P(k), Hn - H(k - 1), P(k));
+          plotLine(Hn - H(k - 1), P(k), Hn - H(k - 1), P(k - 1));
         }
-      if (Hn - H(1) < T) g.Line(Hn - H(1), P(1), Hn - H(1), 0);
+      if (Hn - H(1) < T) plotLine(Hn - H(1), P(1), Hn - H(1), 0);
     } else {
       for (int k = 1; k <= n; ++k)
         if (H(k - 1) < T) {
-          g.Line(H(k - 1), P(k - 1), H(k - 1), P(k));
-          g.Line(H(k - 1), P(k), H(k), P(k));
+          plotLine(H(k - 1), P(k - 1), H(k - 1), P(k));
+          plotLine(H(k - 1), P(k), H(k), P(k));
         }
-      if (Hn < T) g.Line(Hn, P(n), Hn, 0);
+      if (Hn < T) plotLine(Hn, P(n), Hn, 0);
     }
   } else {
     auto bands = [&](int k, double x1, double x2, bool outline) {
       const int cls = static_cast<int>(c.points[static_cast<std::size_t>(k)].outdoorClass);
       for (int b = 1; b <= 3; ++b)
-        g.Line(x1, s.Stacked(b, cls), x2, s.Stacked(b + 1, cls), outline ? kDurationBlack : in.colours[static_cast<std::size_t>(b - 1)],
+        plotLine(x1, s.Stacked(b, cls), x2, s.Stacked(b + 1, cls), outline ? kDurationBlack : in.colours[static_cast<std::size_t>(b - 1)],
                outline ? LineForm::Box : LineForm::FilledBox);
     };
     auto skipped = [&](int k) { return c.points[static_cast<std::size_t>(k)].outdoorClass <= -100; };

@@ -110,7 +110,7 @@ std::vector<MultirunRowRef> MultirunRows(Long roomType) {
   row = 36;
   for (const auto& r : roofRows) t.Real(row++, MultirunLabel({1858, r.text}), r.unit, bv.Bv_Roof[r.item], r.field);
   t.Real(45, MultirunLabel({1904, 363}), "m²", bv.Bv_Base[0], RangedField::SlabArea);
-  t.Real(46, MultirunLabel({1904, 358}), "W/m²°C", bv.Bv_Base[1], RangedField::SlabUValue);
+  t.Real(46, MultirunLabel({1904, 358}), "W/m²°C", bv.Bv_Base[2], RangedField::SlabUValue);
   t.Real(47, MultirunLabel({1904, 361}), "°C", bv.Bv_Base[3], RangedField::GroundTemperature);
   for (Long d = 0; d < 4; ++d) t.Real(48 + d, MultirunLabel({1885, 1888, direction[d]}), "m²", bv.Bv_PortArea[d], RangedField::DoorArea);
   for (Long d = 0; d < 4; ++d) t.Real(52 + d, MultirunLabel({1885, 1889, direction[d]}), "W/m²°C", bv.Bv_PortUVal[d], RangedField::DoorUValue);

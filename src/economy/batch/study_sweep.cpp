@@ -215,7 +215,8 @@ void ResetStudyCorrections() {
 std::string StudySheetName() { return IsEnglishLanguage() ? "Sheet1" : "Blad1"; }
 
 void WriteStudyExport(Workbook& workbook, const std::string& parameterName, const std::string& unit,
-                      const std::vector<Single>& values, const std::vector<StudyRow>& rows, std::size_t producedColumn) {
+                      const std::vector<Single>& values, const std::vector<StudyRow>& rows, std::size_t producedColumn,
+                      const std::vector<std::string>& seriesNames) {
   MemoryWorksheet& sheet = workbook.SheetCount() > 0 ? workbook.Sheet(1) : workbook.AddSheet(StudySheetName());
   sheet.SetFormula(1, 1, Variant(parameterName));
   sheet.SetFormula(1, 2, Variant(unit));
@@ -232,16 +233,28 @@ void WriteStudyExport(Workbook& workbook, const std::string& parameterName, cons
       sheet.SetNumberFormat(CellRange{2, column, 2, column}, "0");
     }
   }
+  // The energies the chart shows, one row each under the produced energy, as the chart has them.
+  constexpr Integer kSeriesUnitText = 9680;
+  for (std::size_t k = 0; k < seriesNames.size(); ++k) {
+    const Long row = static_cast<Long>(k + 3);
+    sheet.SetFormula(row, 1, Variant(seriesNames[k]));
+    sheet.SetFormula(row, 2, Variant(popt().Language().Strings(kSeriesUnitText)));
+    for (std::size_t n = 0; n < values.size(); ++n) {
+      if (n < rows.size() && rows[n] && k < rows[n]->size() && k != producedColumn)
+        sheet.SetFormula(row, static_cast<Long>(n + 4), Variant((*rows[n])[k]));
+    }
+  }
   sheet.SetColumnWidth(1, 1, 15.0);
 }
 
 void OpenStudyExport(const std::string& parameterName, const std::string& unit, const std::vector<Single>& values,
-                     const std::vector<StudyRow>& rows, std::size_t producedColumn) {
+                     const std::vector<StudyRow>& rows, std::size_t producedColumn,
+                     const std::vector<std::string>& seriesNames) {
   constexpr Integer kExportFailedText = 9541;
   constexpr Integer kExportTitleText = 3524;
   Workbook book;
   book.AddSheet(StudySheetName());
-  WriteStudyExport(book, parameterName, unit, values, rows, producedColumn);
+  WriteStudyExport(book, parameterName, unit, values, rows, producedColumn, seriesNames);
   try {
     appState().Ps_ExcelApplication =
         OpenWorkbookForUser(book, CaptionByLanguage("Parameterstudie", "Parametric study"))

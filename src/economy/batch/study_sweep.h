@@ -91,13 +91,17 @@ class Workbook;
 // The export of a study into a new workbook's one sheet ("Blad1", "Sheet1" in English): A1 (bold)
 // the parameter's name, B1 its unit, A2 (bold) "Producerad energi", B2 "[kWh/år]"; from column D
 // the value of each step as a number (row 1) and its row's result `producedColumn` (row 2) shown
-// as a whole number, empty for a step without a result. Column A is 15 wide.
+// as a whole number, empty for a step without a result. Under them, from row 3, each of
+// `seriesNames` (the chart's series, result k of each row) with its unit (text 9680) and its
+// figures as numbers. Column A is 15 wide.
 void WriteStudyExport(Workbook& workbook, const std::string& parameterName, const std::string& unit,
-                      const std::vector<Single>& values, const std::vector<StudyRow>& rows, std::size_t producedColumn);
+                      const std::vector<Single>& values, const std::vector<StudyRow>& rows, std::size_t producedColumn,
+                      const std::vector<std::string>& seriesNames = {});
 
 // The study's table as a new workbook in the temporary folder, opened with the user's spreadsheet
 // program (remembered as `Ps_ExcelApplication`); a failure is told (texts 9541, 3524).
 void OpenStudyExport(const std::string& parameterName, const std::string& unit, const std::vector<Single>& values,
-                     const std::vector<StudyRow>& rows, std::size_t producedColumn);
+                     const std::vector<StudyRow>& rows, std::size_t producedColumn,
+                     const std::vector<std::string>& seriesNames = {});
 
 }  // namespace qn7

@@ -133,7 +133,7 @@ std::string NicePrint(TotalAnalysÅtgärdClass& m) {
   if (m.KostnadSort >= 3) {
     g += TextL("Totalt ", "Total ") +
          Format(CSng(static_cast<double>(NormKostnadI(m, m.typ, m.KostnadSort)) / 1000.0), "0.0") +
-         TextL(" Kkr", " kkr") + " (" + Format(NormAreaI(m, m.typ, m.KostnadSort), "0") + "m²)" + kTextLF;
+         " kkr" + " (" + Format(NormAreaI(m, m.typ, m.KostnadSort), "0") + "m²)" + kTextLF;
   }
   const std::string Dl = DriftKostnadsLabelI(m.typ, m.DriftKostnadSort);
   if (m.DriftKostnad == 0.0f) {
@@ -156,7 +156,7 @@ std::string NicePrint(TotalAnalysÅtgärdClass& m) {
     }
     if (m.DriftKostnadSort >= 5) {
       const double total = (more ? C : -static_cast<double>(C)) / 1000.0;
-      g += kTextLF + TextL("Totalt ", "Total ") + Format(CSng(total), "0.0") + TextL(" Kkr/år", " kkr/year") + " (" +
+      g += kTextLF + TextL("Totalt ", "Total ") + Format(CSng(total), "0.0") + TextL(" kkr/år", " kkr/year") + " (" +
            Format(A, "0") + "m²)" + kTextLF;
     }
   }

@@ -1,5 +1,8 @@
 #include "economy/measures/analysis_report.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/app_state.h"
 #include "common/path_helpers.h"
 #include "economy/measure/measure_texts.h"
@@ -14,6 +17,9 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "settings/form_translation.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -28,10 +34,21 @@ std::string ReportRate(Single r) {
   return r <= kNeverRepaysRate ? ReportL("betalar sig aldrig", "never repays") : Format(r, "0.00") + " %";
 }
 
+// A saving as the word a reader expects: a negative saving is an increase, printed without its sign.
+constexpr Integer kIncreaseText = 9613, kIncreaseLowerText = 9614;
+std::string SavingWord(Single value, bool first) {
+  if (value < 0.0f) return popt().Language().Strings(first ? kIncreaseText : kIncreaseLowerText) + " ";
+  return first ? ReportL("Besparing ", "Saving ") : ReportL("besparing ", "saving ");
+}
+
 // The figures of a measure or a package: what it saves, what it costs, the rate that cost earns.
 std::string ReportFigures(Single energy, Single money, Single cost, Single rate) {
-  return "    " + ReportL("Besparing ", "Saving ") + ReportKwh(energy) + ", " + ReportKkrYear(money) + "; " +
-         ReportL("kostnad ", "cost ") + ReportKkr(cost) + "; " + ReportL("internränta ", "internal rate ") + ReportRate(rate);
+  std::string saved = SavingWord(energy, true) + ReportKwh(std::fabs(energy)) + ", ";
+  // One word when both go the same way; the money its own word when it goes the other way.
+  if ((money < 0.0f) != (energy < 0.0f)) saved += SavingWord(money, false);
+  saved += ReportKkrYear(std::fabs(money));
+  return "    " + saved + "; " + ReportL("kostnad ", "cost ") + ReportKkr(cost) + "; " +
+         ReportL("internränta ", "internal rate ") + ReportRate(rate);
 }
 
 }  // namespace
@@ -66,8 +83,15 @@ std::vector<std::string> AnalysisResultLines(TotalAnalysClass& a) {
                     ReportL("paketets internränta ", "the package's internal rate ") + ReportRate(IntRäntaTot(a, o)));
   }
   bool heading = false;
+  // A combination left out is one line under its group's name, not one per member.
+  std::vector<Integer> groupsListed;
   for (Integer i = 1; i <= a.AntalÅtgärder && i < TotalAnalysClass::kSlots; ++i) {
     if (chosen[static_cast<std::size_t>(i)]) continue;
+    const Integer group = a.Combine != 0 ? a.Åtgärd(i).KombinationsIndex : 0;
+    if (group > 0 && group < TotalAnalysClass::kGroups) {
+      if (std::find(groupsListed.begin(), groupsListed.end(), group) != groupsListed.end()) continue;
+      groupsListed.push_back(group);
+    }
     if (!heading) lines.push_back(ReportL("Åtgärder som inte valdes", "Measures not chosen"));
     heading = true;
     lines.push_back(named(i));
@@ -102,8 +126,14 @@ Integer PrintAnalysisReport(TotalAnalysClass& a, RecordingCanvas& box, ChartSurf
   Printer& paper = *out.paper;
   Integer pages = 1;
   const std::string title = AnalysisReportTitle();
+  // Every page's rows in the report's own font, whatever the frame leaves: the rows then break
+  // alike on every page and in a count of the pages.
+  const std::string fontName = paper.FontName();
+  const double fontSize = paper.FontSize();
   const auto frame = [&] {
     if (out.frame) out.frame(title);
+    paper.SetFontName(fontName);
+    paper.SetFontSize(fontSize);
   };
   const auto nextPage = [&] {
     if (out.keepAllPagesInOneDocument) {
@@ -162,6 +192,18 @@ Integer PrintAnalysisReport(TotalAnalysClass& a, RecordingCanvas& box, ChartSurf
   }
   if (out.endDocument) paper.EndDoc();
   return pages;
+}
+
+Integer AnalysisReportPageCount(TotalAnalysClass& a, RecordingCanvas& chartBox, ChartSurface& boxSurface,
+                                const Printer& like) {
+  RecordingPrinter scratch;
+  scratch.SetScaleMode(like.ScaleMode() == scale_mode::User ? scale_mode::Centimetres : like.ScaleMode());
+  scratch.SetFontName(like.FontName());
+  scratch.SetFontSize(like.FontSize());
+  AnalysisReportOutput count;
+  count.paper = &scratch;
+  count.endDocument = false;
+  return PrintAnalysisReport(a, chartBox, boxSurface, count);
 }
 
 }  // namespace qn7

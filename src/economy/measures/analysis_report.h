@@ -57,4 +57,9 @@ std::vector<std::string> AnalysisResultLines(TotalAnalysClass& analysis);
 Integer PrintAnalysisReport(TotalAnalysClass& analysis, RecordingCanvas& chartBox, ChartSurface& boxSurface,
                             const AnalysisReportOutput& out);
 
+// The pages the report takes on a paper set up as `like` (its units and font), drawn on a
+// scratch page: the number the report's pages are numbered against.
+Integer AnalysisReportPageCount(TotalAnalysClass& analysis, RecordingCanvas& chartBox, ChartSurface& boxSurface,
+                                const Printer& like);
+
 }  // namespace qn7

@@ -127,7 +127,7 @@ std::string KostnadsLabelI(Integer, Integer kind) {
 
 std::string DriftKostnadsLabelI(Integer type, Integer kind) {
   static const char* const kLabels[2][10] = {
-      {"Kr/År", "Kkr/År", "Mkr/År", "Kr/Månad", "Kkr/Månad", "kr/år·m² BTA", "kr/månad·m² BTA", "kr/år·m² arbetad area",
+      {"kr/år", "kkr/år", "Mkr/år", "kr/månad", "kkr/månad", "kr/år·m² BTA", "kr/månad·m² BTA", "kr/år·m² arbetad area",
        "kkr/år·m² arbetad area", "kr/månad·m² arbetad area"},
       {"kr/year", "kkr/year", "Mkr/year", "kr/month", "kkr/month", "kr/year·m² floor area (gross)",
        "kr/month·m² floor area (gross)", "kr/year·m² treated area", "kkr/year·m² treated area",

@@ -220,6 +220,9 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
     }
     lines.Count(lines.Count() + n + 1);
   }
+  // Only the measures that work on the facades have shares of them to tell.
+  const bool onFacades = m.typ == 2 || m.typ == 3 || m.typ == 12 || m.typ == 17;
+  if (!onFacades) return;
   lines.Set(lines.Count() + 1, DescL("Andel av fasad som ska åtgärdas. Söder:", "Share of the facades to treat. South:") +
                                    CStr(m.fasad(1)) + DescL(" Öster:", " East:") + CStr(m.fasad(2)) +
                                    DescL(" Väster:", " West:") + CStr(m.fasad(3)) + DescL(" Norr:", " North:") +

@@ -44,10 +44,15 @@ std::string F0(double v) { return Format(v, "0"); }
 std::string F2(double v) { return Format(v, "0.00"); }
 std::string F3(double v) { return Format(v, "0.000"); }
 
+// The outcomes of a tried measure in the language in use.
+constexpr Integer kNoGainText = 9603, kRateBelowDemandText = 9604;
+std::string NoGainText() { return popt().Language().Strings(kNoGainText); }
+std::string RateBelowDemandText() { return popt().Language().Strings(kRateBelowDemandText); }
+
 std::string KindText(Integer p, Integer kind) {
   std::string text = std::to_string(p) + " - ";
-  if (kind == 2) return text + "Ingen vinst";
-  if (kind == 3 || kind == 4) return text + "Internränta är mindre än kravet";
+  if (kind == 2) return text + NoGainText();
+  if (kind == 3 || kind == 4) return text + RateBelowDemandText();
   return text + "S" + std::to_string(kind);
 }
 
@@ -58,12 +63,12 @@ std::string CandidateText(TotalAnalysClass& a, Integer p, Integer k) {
   std::string text = std::to_string(p) + " - ";
   if (k <= 0) return text + "S" + std::to_string(k);
   const Single own = IntRänta(a, k);
-  if (own <= 0.0f) return text + "Ingen vinst";
+  if (own <= 0.0f) return text + NoGainText();
   const bool heatPhase = a.Calcmode == 2;
   const Single ownLimit = heatPhase ? a.LägstaLönsamhetIndVärme : a.LägstaLönsamhetInd;
   const Single packageLimit = heatPhase ? a.LägstaLönsamhetVärme : a.LägstaLönsamhet;
   if (a.UseAllMeasure == 0 && (own < ownLimit || IntRäntaTot(a, k) < packageLimit)) {
-    return text + "Internränta är mindre än kravet";
+    return text + RateBelowDemandText();
   }
   return text + "S" + std::to_string(k);
 }

@@ -26,6 +26,13 @@ namespace col = analysis_chart_colour;
 
 namespace {
 
+// A rate as the chart writes it everywhere: a whole rate without decimals ("2%"), another with
+// one ("7.5%"), so that one rate never stands as "1%" at one place and "1.0%" at another.
+std::string RateLabel(double rate) {
+  const double tenths = std::round(rate * 10.0);
+  return Format(rate, std::fmod(tenths, 10.0) == 0.0 ? "0" : "0.0") + "%";
+}
+
 std::string ChartText(Integer n) { return popt().Language().Strings(n); }
 
 // A whole number (or two decimals) with its digits in groups of three separated by spaces.
@@ -347,8 +354,7 @@ void DrawTotalDiagram(ChartSurface& c, TotalAnalysClass& a, bool showText, Singl
       c.SetDrawWidth(own ? 4 : 2);
       c.LineIt(r.x0, r.y0, r.x1, r.y1, own ? col::DarkRed : col::Silver);
       if (showText && cpos == nP) {
-        const std::string label = own ? ChartText(kChartRequiredText) + " " + Format(rate, "0.0") + "%"
-                                       : Format(rate, k == 0 ? "0.0" : "0") + "%";
+        const std::string label = own ? ChartText(kChartRequiredText) + " " + RateLabel(rate) : RateLabel(rate);
         c.PrintAt(r.x1, r.y1, label);
       }
     }
@@ -366,8 +372,7 @@ void DrawTotalDiagram(ChartSurface& c, TotalAnalysClass& a, bool showText, Singl
     if (showText) {
       const Integer m = a.ValdÅtgärd(i);
       const std::string name = m > 0 && m < TotalAnalysClass::kSlots ? NamnCmx(a, a.Åtgärd(m)) : std::string();
-      const std::string label = Format(m, "0 ") + name + " " + " (" +
-                                Format(a.Entry(TotalAnalysClass::IntRäntaTot, i), "0.0") + "%)";
+      const std::string label = Format(m, "0 ") + name + " " + " (" + RateLabel(a.Entry(TotalAnalysClass::IntRäntaTot, i)) + ")";
       // At the middle of the measure's own segment, on an opaque box over the lines: half a
       // segment past its end point the last label would leave the chart.
       c.PrintItW(q.x + kostnad(a, i) / 2 + XMAX / 100, q.y + Besparing(a, 0, i) / 2, label);

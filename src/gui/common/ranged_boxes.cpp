@@ -48,6 +48,15 @@ void SelectRefusedBox(QWidget* window, QLineEdit* box, const std::function<void(
   box->selectAll();
 }
 
+RangedBox PartBox(QLineEdit* box, RangedField field, const QLineEdit* area, std::string name) {
+  RangedBox b(box, [field, area, name](std::string_view text) {
+    return CheckPartFieldText(field, text, area != nullptr ? area->text().toStdString() : std::string(), name);
+  });
+  b.field = field;
+  b.name = name;
+  return b;
+}
+
 bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
                   const std::function<void(QLineEdit*)>& reveal, PassedText passedText) {
   std::vector<CheckedBox> checked;

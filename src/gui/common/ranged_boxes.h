@@ -27,6 +27,10 @@ struct RangedBox {
   std::function<FieldCheck(std::string_view)> check;  // set: used in place of the table's range
 };
 
+// The box of a part beside the box of its area (a facade's U-value beside its area): a field that
+// is 0 only without the part refuses 0 while the area box holds an area.
+RangedBox PartBox(QLineEdit* box, RangedField field, const QLineEdit* area, std::string name = {});
+
 // How a passing box's text goes on to the OK: in the system's form where a reader behind the OK
 // reads with the system's decimal sign, as typed where the OK keeps the typed text itself.
 enum class PassedText { SystemForm, AsTyped };

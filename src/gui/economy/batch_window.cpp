@@ -894,7 +894,7 @@ template class CoRunDialogWindow<CoRunDialogKind::Older>;
 template class CoRunDialogWindow<CoRunDialogKind::Newer>;
 
 void OpenBatchAfterSaveQuestion() {
-  if (!AskSaveChanges("- * QN7 * -", 0)) return;
+  if (!AskSaveChanges("QN7", 0)) return;
   Batch::ShowModeless();
 }
 

@@ -263,8 +263,10 @@ void ParametricstudiesGenerell::Stop_Click() { stopRequested_ = true; }
 void ParametricstudiesGenerell::EXCEL_Click() {
   const std::string name = Variablelista->currentItem() ? Variablelista->currentItem()->text().toStdString() : "";
   const std::vector<Single> none;
+  // The workbook holds what the chart shows: its five energies besides the produced energy.
+  const auto headers = StudyHeaders(static_cast<Integer>(Diagrphsel->currentIndex()));
   OpenStudyExport(name, Sortdescr->text().toStdString(), studyStep_ > 0.0f ? values_ : none, rows_,
-                  kStudyProducedColumn);
+                  kStudyProducedColumn, std::vector<std::string>(headers.begin(), headers.end()));
 }
 
 void ParametricstudiesGenerell::closeEvent(QCloseEvent* event) {

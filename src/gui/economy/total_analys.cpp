@@ -155,7 +155,7 @@ constexpr CaptionPair kTotalAnalysEnglish[] = {
     {"Skapa indatafil till BELOK program", "Make an input file for the BELOK program"},
     {"Antal möjliga livslängder", "Number of possible service lives"},
     {"Använd livslängdsfärger i diagram", "Use the service-life colours in charts"},
-    {"Använd priser som finns i under varje uppvärmingsdel", "Use the prices of each heating part"},
+    {"Använd priser som finns i under varje uppvärmningsdel", "Use the prices of each heating part"},
     {"Använd taxemodell", "Use the tariff model"},
     {"Färg", "Colour"},
     {"Livslängd", "Service life"},

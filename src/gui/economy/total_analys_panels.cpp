@@ -351,7 +351,7 @@ void TotalAnalys::BuildPricePanel() {
     int next = 1;
     if (c == 0) {
       ManuellIndata_Label = MakeLabel(frame, "ManuellIndata_Label", "-");
-      UsePrice_OffHeat = PanelCheck(frame, "UsePrice_OffHeat", "Använd priser som finns i under varje uppvärmingsdel");
+      UsePrice_OffHeat = PanelCheck(frame, "UsePrice_OffHeat", "Använd priser som finns i under varje uppvärmningsdel");
       rows->addWidget(ManuellIndata_Label, next++, 0, 1, 3);
       rows->addWidget(UsePrice_OffHeat, next++, 0, 1, 3);
       OwnHeatPriceNote = MakeLabel(frame, "OwnHeatPriceNote", LanguageText(kOwnHeatPriceText).c_str(), kOwnHeatPriceText);

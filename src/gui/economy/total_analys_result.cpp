@@ -387,7 +387,8 @@ Picture ResultPagePicture(TotalAnalysResultatPrint& page) {
     const QPoint p = w->mapTo(&page, inside);
     return QPointF(LayoutTwips(p.x(), &page), LayoutTwips(p.y(), &page));
   };
-  const auto text = [&](QWidget* w, QPoint inside, const QString& t, const QFont& f) {
+  // room: the twips the text may take before the next column; 0 for no limit.
+  const auto text = [&](QWidget* w, QPoint inside, const QString& t, const QFont& f, double room = 0) {
     if (t.isEmpty()) return;
     const QPointF p = at(w, inside);
     // A little smaller than on screen, so that a row's letters keep clear of the next row's.
@@ -396,7 +397,14 @@ Picture ResultPagePicture(TotalAnalysResultatPrint& page) {
     sheet.SetForeColor(kColourBlack);
     sheet.SetCurrentX(p.x());
     sheet.SetCurrentY(p.y());
-    sheet.Print(t.toStdString(), PrintEnd::None);
+    std::string shown = t.toStdString();
+    // A long measure name ends in an ellipsis at its column's edge, clear of the cost beside it.
+    if (room > 0 && sheet.TextWidth(shown) > room) {
+      QString cut = t;
+      while (cut.size() > 1 && sheet.TextWidth((cut + QStringLiteral("\u2026")).toStdString()) > room) cut.chop(1);
+      shown = (cut.trimmed() + QStringLiteral("\u2026")).toStdString();
+    }
+    sheet.Print(shown, PrintEnd::None);
   };
   for (QLabel* l : page.findChildren<QLabel*>()) {
     if (!l->isVisibleTo(&page)) continue;
@@ -417,7 +425,8 @@ Picture ResultPagePicture(TotalAnalysResultatPrint& page) {
       const QString row = list->item(i)->text();
       QPoint from = r.topLeft();
       if (figures) from.rx() = std::max(0, (list->viewport()->width() - list->fontMetrics().horizontalAdvance(row)) / 2);
-      text(list->viewport(), from, row, list->font());
+      const double room = figures ? 0 : std::max(1.0, LayoutTwips(list->viewport()->width() - from.x(), &page) - 30);
+      text(list->viewport(), from, row, list->font(), room);
     }
   }
   // The sheet's frame, and its header: the title on the left, the project's name, the day of the
@@ -495,7 +504,11 @@ bool PrintTotalAnalysReport(TotalAnalysClass& analysis) {
   out.paper = &PrintTarget();
   out.keepAllPagesInOneDocument = preview || printState().AllsidesValue != 0;
   out.endDocument = !preview;
-  out.frame = [](const std::string& title) { PrintBlankett(title, 0, std::string(), false); };
+  NumberedPrintout numbers(AnalysisReportPageCount(analysis, box, surface.surface, PrintTarget()));
+  out.frame = [&numbers](const std::string& title) {
+    numbers.NextPage();
+    PrintBlankett(title, 0, std::string(), false);
+  };
   out.picture = [](const Picture& picture, double x, double y, double w, double h) {
     PrintPictureBox(picture, x, y, 1, w, h);
   };

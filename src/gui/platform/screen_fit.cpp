@@ -1,6 +1,7 @@
 #include "gui/platform/screen_fit.h"
 
 #include <QFrame>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMargins>
@@ -28,6 +29,14 @@ std::optional<QRect>& Override() {
   return area;
 }
 
+std::optional<QMargins>& GuessOverride() {
+  static std::optional<QMargins> frame;
+  return frame;
+}
+
+// Whether the window manager has framed the window: its frame then stands around its inside.
+bool Framed(const QWidget* window) { return window->frameGeometry() != window->geometry(); }
+
 QMargins FrameOf(const QWidget* window) {
   const QRect frame = window->frameGeometry(), inner = window->geometry();
   if (frame != inner)
@@ -35,8 +44,34 @@ QMargins FrameOf(const QWidget* window) {
             frame.bottom() - inner.bottom()};
   // No window manager frames a window that asked for none: the corner box stays in its corner.
   if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+  if (GuessOverride()) return *GuessOverride();
   return {kFrameSide, kFrameTop, kFrameSide, kFrameSide};
 }
+
+constexpr char kReplaceName[] = "ScreenFitReplaceWhenFramed";
+
+// Placed by a guessed frame, a window is placed again by its real one at the first show, move or
+// resize after the window manager has framed it: a title bar taller than the guess pushed the
+// window's foot below the screen's edge. Once done, it goes.
+class ReplaceWhenFramed : public QObject {
+ public:
+  explicit ReplaceWhenFramed(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QString::fromLatin1(kReplaceName));
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if (watched == window_ && (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize) && Framed(window_)) {
+      window_->removeEventFilter(this);
+      deleteLater();
+      KeepOnScreen(window_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
 
 bool FixedSize(const QWidget* window) {
   if (window->minimumSize() == window->maximumSize()) return true;
@@ -189,6 +224,8 @@ QRect ScreenAreaFor(const QWidget* window) {
 
 void SetScreenAreaOverride(std::optional<QRect> area) { Override() = area; }
 
+void SetGuessedFrameOverride(std::optional<QMargins> frame) { GuessOverride() = frame; }
+
 QWidget* ScreenFitScrollArea(const QWidget* window) {
   return window != nullptr ? window->findChild<QScrollArea*>(QString::fromLatin1(kScrollName), Qt::FindDirectChildrenOnly)
                            : nullptr;
@@ -247,7 +284,12 @@ void KeepOnScreen(QWidget* window) {
     area = ScreenAreaFor(window);
     const QMargins frame = FrameOf(window);
     outer += QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    if (window->frameGeometry() == window->geometry()) inside = QPoint(frame.left(), frame.top());
+    if (!Framed(window)) {
+      inside = QPoint(frame.left(), frame.top());
+      if (!window->windowFlags().testFlag(Qt::FramelessWindowHint) &&
+          window->findChild<ReplaceWhenFramed*>(QString::fromLatin1(kReplaceName), Qt::FindDirectChildrenOnly) == nullptr)
+        new ReplaceWhenFramed(window);
+    }
   } else if (window->parentWidget() != nullptr) {
     area = window->parentWidget()->rect();
   }

@@ -21,6 +21,10 @@ QRect ScreenAreaFor(const QWidget* window);
 // A screen area that ScreenAreaFor gives in place of the real one, for a program that runs on a
 // virtual screen of arbitrary size; nullopt gives the real one again.
 void SetScreenAreaOverride(std::optional<QRect> area);
+// The frame KeepOnScreen takes for a window not yet framed, in place of its guess of borders and a
+// title bar (a window manager whose frame is known, or a test's); nullopt gives the guess again.
+// A window placed by the guess is placed again once its real frame is known.
+void SetGuessedFrameOverride(std::optional<QMargins> frame);
 
 // Fits the top-level window `window` to ScreenAreaFor(window), as the header says. Called as a
 // window is shown; a window fitted once keeps its scroll area.

@@ -11,6 +11,7 @@
 #include "runtime/file_lookup.h"
 #include "runtime/file_system.h"
 #include "runtime/runtime_error.h"
+#include "model/climate/standard_site_table.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/project.h"
 #include "platform/message_box.h"
@@ -139,7 +140,7 @@ void ClimateClass::TakeSiteTableOf(const ClimateClass& from) {
 
 SVEBY16_DataClass& ClimateClass::D() {
   if (!tables_.sites) {
-    tables_.sites = std::make_unique<SVEBY16_DataClass>();
+    tables_.sites = StandardSiteTable();
     if (tables_.loaded) tables_.sites->Restore(*tables_.loaded);
   }
   return *tables_.sites;

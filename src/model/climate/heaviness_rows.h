@@ -65,24 +65,26 @@ class HeavinessRowExtremes {
     Restart();
     const std::size_t n = std::size(hours);
     if (n == 0) return;
+    const std::array<double, kHeavinessRowCount>& factor = Factors();
     for (std::size_t done = 0; done < kYearHours; done += n)
       for (const auto& hour : hours) {
         const float T = temperatureOf(hour);
-        for (int r = 1; r < kHeavinessRowCount; ++r) smoothed_[r] = Step(smoothed_[r], T, r);
+        for (int r = 1; r < kHeavinessRowCount; ++r) smoothed_[r] = Step(smoothed_[r], T, factor[r]);
       }
   }
 
   // One hour of temperature T (degC) in day part 1 (hours 8..17) or 2 (the others).
   void Add(float T, int dayPart) {
-    for (int r = 0; r < kHeavinessRowCount; ++r) {
-      float s = T;
-      if (r > 0) {
-        smoothed_[r] = Step(smoothed_[r], T, r);
-        s = smoothed_[r];
-      }
+    const int high = dayPart - 1, low = dayPart + 1;
+    range_[0][high] = std::max(range_[0][high], static_cast<double>(T));
+    range_[0][low] = std::min(range_[0][low], static_cast<double>(T));
+    const std::array<double, kHeavinessRowCount>& factor = Factors();
+    for (int r = 1; r < kHeavinessRowCount; ++r) {
+      const float s = Step(smoothed_[r], T, factor[r]);
+      smoothed_[r] = s;
       Range& range = range_[r];
-      range[dayPart - 1] = std::max(range[dayPart - 1], static_cast<double>(s));
-      range[dayPart + 1] = std::min(range[dayPart + 1], static_cast<double>(s));
+      range[high] = std::max(range[high], static_cast<double>(s));
+      range[low] = std::min(range[low], static_cast<double>(s));
     }
   }
 
@@ -99,10 +101,12 @@ class HeavinessRowExtremes {
  private:
   static constexpr std::size_t kYearHours = 8760;
 
-  static float Step(float s, float T, int r) {
+  // Fetched once an hour, not once a row: a local static's guard stood in every step.
+  static const std::array<double, kHeavinessRowCount>& Factors() {
     static const std::array<double, kHeavinessRowCount> factor = HeavinessRowFactors();
-    return static_cast<float>((s - T) * factor[r] + T);
+    return factor;
   }
+  static float Step(float s, float T, double factor) { return static_cast<float>((s - T) * factor + T); }
 
   std::array<float, kHeavinessRowCount> smoothed_{};
   std::array<Range, kHeavinessRowCount> range_{};

@@ -1,7 +1,9 @@
 #include "model/climate/sveby16_climate_class.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -78,33 +80,19 @@ std::string ReadBytes(const std::filesystem::path& p) {
 
 // Lines of a text, without their line ends (CR LF, LF or CR). Blank lines at the very end are
 // dropped.
-std::vector<std::string> SplitLines(const std::string& all) {
-  std::vector<std::string> lines;
+std::vector<std::string_view> SplitLines(std::string_view all) {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (all[i] == '\r' || all[i] == '\n') {
-      lines.emplace_back(all, start, i - start);
+      lines.push_back(all.substr(start, i - start));
       if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
       start = i + 1;
     }
   }
-  if (start < all.size()) lines.emplace_back(all, start, all.size() - start);
-  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
+  if (start < all.size()) lines.push_back(all.substr(start));
+  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos) lines.pop_back();
   return lines;
-}
-
-std::vector<std::string_view> Split(std::string_view line, char sep) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = line.find(sep, start);
-    if (at == std::string_view::npos) {
-      parts.push_back(line.substr(start));
-      return parts;
-    }
-    parts.push_back(line.substr(start, at - start));
-    start = at + 1;
-  }
 }
 
 void ReplaceAll(std::string& s, const std::string& what, std::string_view with) {
@@ -112,8 +100,6 @@ void ReplaceAll(std::string& s, const std::string& what, std::string_view with) 
   for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
     s.replace(at, what.size(), with);
 }
-
-Single Number(std::string_view field) { return CSng(Val(field)); }
 
 std::set<std::string>& reportedFiles() { return CurrentLibraries().reportedClimateFiles; }
 
@@ -555,15 +541,69 @@ struct HourLine {
   Integer tenths = 0, humidity = 0;
 };
 
-HourLine ParseHourLine(std::string text, const std::string& NSP, std::size_t line) {
-  ReplaceAll(text, NSP, ".");
-  const std::vector<std::string_view> f = Split(text, ';');
-  RequireInYear(f.size() >= 12, Err::SubscriptOutOfRange, [line] { return LineWords(line, kFewFieldsText); });
+// Val of a field; a plain decimal number ([+-]digits[.digits], at most 15 digits, as the hourly
+// files hold them) is worked out directly: the digits as a whole number, exact in a double, over
+// an exact power of ten, which rounds once as Val's own conversion does.
+double FieldValue(std::string_view f) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  const bool negative = !f.empty() && f[0] == '-';
+  if (!f.empty() && (f[0] == '-' || f[0] == '+')) ++i;
+  std::uint64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (; i < f.size(); ++i) {
+    const char c = f[i];
+    if (c >= '0' && c <= '9') {
+      if (++count > 15) return Val(f);
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return Val(f);
+    }
+  }
+  if (count == 0) return Val(f);
+  const double v = static_cast<double>(digits) / kPowers[decimals];
+  return negative ? -v : v;
+}
+
+Single Number(std::string_view field) { return CSng(FieldValue(field)); }
+
+// The fields of one line; only the first 12 are kept, the count is of all.
+struct LineFields {
+  std::array<std::string_view, 12> at;
+  std::size_t count = 0;
+};
+
+void SplitFields(std::string_view line, char sep, LineFields& f) {
+  f.count = 0;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = line.find(sep, start);
+    const std::string_view field = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (f.count < f.at.size()) f.at[f.count] = field;
+    ++f.count;
+    if (end == std::string_view::npos) return;
+    start = end + 1;
+  }
+}
+
+// `text` is the line's own buffer, reused from line to line.
+HourLine ParseHourLine(std::string& text, const std::string& NSP, std::size_t line) {
+  // A separator of one letter (the decimal comma) is replaced letter for letter.
+  if (NSP.size() == 1) std::replace(text.begin(), text.end(), NSP[0], '.');
+  else ReplaceAll(text, NSP, ".");
+  LineFields fields;
+  SplitFields(text, ';', fields);
+  RequireInYear(fields.count >= 12, Err::SubscriptOutOfRange, [line] { return LineWords(line, kFewFieldsText); });
+  const auto& f = fields.at;
   HourLine h;
   try {
-    h.month = CInt(Val(f[1]));
-    h.day = CInt(Val(f[2]));
-    h.hour = CInt(Val(f[3]));
+    h.month = CInt(FieldValue(f[1]));
+    h.day = CInt(FieldValue(f[2]));
+    h.hour = CInt(FieldValue(f[3]));
     h.T = Number(f[6]);
     h.rh = Number(f[7]);
     h.wind = Number(f[8]);
@@ -582,24 +622,29 @@ HourLine ParseHourLine(std::string text, const std::string& NSP, std::size_t lin
 
 // The hours of an hourly file (three header lines, then the hours), parsed.
 std::vector<HourLine> ParseYear(const std::string& bytes, const std::string& NSP) {
-  const std::vector<std::string> lines = SplitLines(bytes);
+  const std::vector<std::string_view> lines = SplitLines(bytes);
   if (lines.size() < 3) Refuse(Err::InputPastEndOfFile, YearText(kNoHourText));
   std::vector<HourLine> hours;
   hours.reserve(lines.size() - 3);
-  for (std::size_t i = 3; i < lines.size(); ++i) hours.push_back(ParseHourLine(lines[i], NSP, i + 1));
+  std::string text;
+  for (std::size_t i = 3; i < lines.size(); ++i) {
+    text.assign(lines[i]);
+    hours.push_back(ParseHourLine(text, NSP, i + 1));
+  }
   return hours;
 }
 
 // The parsed hours of the last few files, by their bytes (the parse reads nothing else): every
 // start of the program reads the same years (the site's and the reference's), and their parse
 // was a sixth of a start. Bytes that differ in any way are parsed anew; a file that fails to
-// parse is never kept.
+// parse is never kept. Sixteen years (some 12 MB): the eleven reference stations' stay kept
+// while a run without windows opens projects of many sites.
 std::shared_ptr<const std::vector<HourLine>> ParsedYear(const std::filesystem::path& path, const std::string& NSP) {
   struct Parsed {
     std::string separator, bytes;
     std::shared_ptr<const std::vector<HourLine>> hours;
   };
-  static KeptReads<Parsed> kept;
+  static KeptReads<Parsed, 16> kept;
   std::string bytes = ReadBytes(path);
   if (const auto found = kept.Find([&](const Parsed& k) { return k.separator == NSP && k.bytes == bytes; }))
     return found->hours;

@@ -94,13 +94,14 @@ class SVEBY16_DataClass {
   Integer RefFlag(int nr) const;
   // True when site nr has a test-year file in data set generation (0..10).
   bool HasTestYear(int nr, int generation) const { return !FileName(nr, generation).empty(); }
+  // Reports the sites without a test year in data set 0 not reported before (as a build does).
+  void ReportMissingTestYears() const;
 
  private:
   void Build(const std::string& baseFolder);
   void FindTestYearFiles();
   void SetNearestFactorSites();
   void SetReferenceStations();
-  void ReportMissingTestYears() const;
 
   FixedArray<std::string, kLow, kHigh> siteName_;
   FixedArray<Single, kLow, kHigh> latitude_;

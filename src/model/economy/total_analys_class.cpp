@@ -519,6 +519,13 @@ void TotalAnalysClass::ResetMemory() {
 
 TotalAnalysClass& ProjectTotalAnalys() { return CurrentProject().totalAnalys.get(); }
 
+void ReadProjectTotalAnalys(int fileNumber) {
+  CopiedOnWritePart<TotalAnalysClass>& part = CurrentProject().totalAnalys;
+  TotalAnalysClass r = part.read();
+  FileAnalysis(r, true, fileNumber);
+  part.put(std::move(r));
+}
+
 void NewProjectTotalAnalys() {
   TotalAnalysClass& analysis = ProjectTotalAnalys();
   analysis = TotalAnalysClass();

@@ -306,6 +306,10 @@ class TotalAnalysClass {
 
 // The project's measures analysis.
 TotalAnalysClass& ProjectTotalAnalys();
+// Reads the open project's analysis from its record in file `fileNumber`, as FileHandler(1, ...)
+// reads it: into a copy, which replaces the analysis only when the record was read whole. A part
+// a side case still shares is copied once for it, not first made the project's own.
+void ReadProjectTotalAnalys(int fileNumber);
 // Replaces the project's analysis by a new one with the catalogue, the defaults and the standard
 // list: the program's first, and a new project's, which must not carry the previous project's.
 void NewProjectTotalAnalys();

@@ -57,7 +57,7 @@ void VVC_PIPES_Class::Calc(FormAccess& form) {
 
   const double heating = (static_cast<double>(Watertemp) - WatertempCold) * kWaterHeatCapacity * Waterflow / 60.0;
   form.SetCaption(ControlId(kLabel, 11),
-                  CaptionByLanguage("Värmeeffekt för uppvärming av vatten = ", "Power for heating the water = ") +
+                  CaptionByLanguage("Värmeeffekt för uppvärmning av vatten = ", "Power for heating the water = ") +
                       Watts(heating));
   if (Antal < 1) {
     form.SetCaption(ControlId(kLabel, 13), "");

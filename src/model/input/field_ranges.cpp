@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "settings/language_texts.h"
@@ -23,10 +24,12 @@ constexpr Integer kAboveAtMostText = 9374;
 constexpr Integer kFromBelowText = 9375;
 constexpr Integer kAboveBelowText = 9376;
 constexpr Integer kUnchangedText = 9377;
+constexpr Integer kWholeText = 9562;
 
 // The quantities; the largest figures a building has with a wide margin.
 constexpr FieldRange Area(Integer name) { return {0.0, 1.0e6, true, true, "m²", name}; }
-constexpr FieldRange UValue(Integer name) { return {0.0, 10.0, true, true, "W/m²K", name}; }
+// No part that is there lets all heat through unhindered, nor none at all.
+constexpr FieldRange UValue(Integer name) { return {0.0, 10.0, true, true, "W/m²K", name, false, true}; }
 constexpr FieldRange Factor(Integer name) { return {0.0, 1.0, true, true, "", name}; }
 constexpr FieldRange Percent(Integer name) { return {0.0, 100.0, true, true, "%", name}; }
 constexpr FieldRange Temperature(Integer name) { return {-60.0, 60.0, true, true, "°C", name}; }
@@ -90,9 +93,11 @@ constexpr Row kRows[] = {
     {RangedField::MaxFlowPerFlat, {0.0, 10.0, true, true, "l/s", 2779}},
     {RangedField::ExceedanceFactor, Factor(2776)},
     {RangedField::FlowExceedanceFactor, {0.0, 100.0, true, true, "", 2778}},
-    {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "kJ/m³K", 2777}},
+    // Water's 4,18 is kJ a litre and kelvin: MJ/m³K.
+    {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "MJ/m³K", 2777}},
     {RangedField::IndoorTemperature, Temperature(1046)},
-    {RangedField::IndoorTemperatureLimit, {-60.0, 60.0, true, true, "°C", 1046, true}},
+    // A highest temperature far above any room's (the flats' 99 °C) is no limit at all.
+    {RangedField::IndoorTemperatureLimit, {-60.0, 100.0, true, true, "°C", 1046, true}},
     {RangedField::SupplyAirTemperature, Temperature(2591)},
     {RangedField::OutdoorTemperatureLimit, Temperature(5466)},
     {RangedField::HeatRecoveryEfficiency, Percent(5472)},
@@ -110,7 +115,7 @@ constexpr Row kRows[] = {
     // The climate-control system of the input version 2017 and the extra electricity users; a
     // name of 0 is the caption the window shows beside the box.
     {RangedField::CoilPowerLimit, {0.0, 1.0e5, true, true, "kW", 0}},
-    {RangedField::ExtraElCount, {0.0, 1.0e5, true, true, "", 984}},
+    {RangedField::ExtraElCount, {0.0, 1.0e5, true, true, "", 984, false, false, true}},
     {RangedField::ExtraElHours, {0.0, 8760.0, true, true, "h", 1094}},
     {RangedField::ExtraElUnitPower, {0.0, 1.0e5, true, true, "kW", 1100}},
     {RangedField::ExtraElFactor, {0.0, 1.0e3, true, true, "", 1101}},
@@ -240,7 +245,7 @@ constexpr Row kRows[] = {
     {RangedField::BridgeQuantity, {0.0, 1.0e6, true, true, "", 0}},
     {RangedField::CoolingPower, {0.0, 1.0e5, true, true, "kW", 0}},
     // Electricity in, heat out: a pump that gives nothing has no point.
-    {RangedField::HeatPumpPointCOP, {0.0, 20.0, false, true, "", 0}},
+    {RangedField::HeatPumpPointCOP, {0.0, 20.0, false, true, "", 7504}},
     // ---- the leakage test's calculator; named by the labels beside the boxes
     {RangedField::LeakTestFlow, {0.0, 1.0e6, true, true, "", 0}},
     {RangedField::LeakTestPressure, {0.0, 1.0e4, false, true, "Pa", 0}},
@@ -336,7 +341,7 @@ bool InRange(const FieldRange& r, double value) {
   if (!std::isfinite(value)) return false;
   const bool aboveMin = r.minIncluded ? value >= r.min : value > r.min;
   const bool belowMax = r.maxIncluded ? value <= r.max : value < r.max;
-  return aboveMin && belowMax;
+  return aboveMin && belowMax && (!r.whole || value == std::floor(value));
 }
 
 std::string NameOf(const FieldRange& r, const std::string& boxName) {
@@ -398,6 +403,7 @@ std::string AllowedRangeText(const FieldRange& r) {
                                         : (r.maxIncluded ? kAboveAtMostText : kAboveBelowText);
   std::string text = Replaced(Replaced(Text(pattern), "%1", RangeBoundText(r.min)), "%2", RangeBoundText(r.max));
   if (r.unit[0] != '\0') text += std::string(" ") + r.unit;
+  if (r.whole) text += " " + Text(kWholeText);
   return text + ".";
 }
 
@@ -413,6 +419,23 @@ FieldCheck CheckRangeValue(const FieldRange& r, double value, const std::string&
 
 FieldCheck CheckFieldText(RangedField field, std::string_view text, const std::string& boxName) {
   return CheckRangeText(RangeOf(field), text, boxName);
+}
+
+FieldCheck CheckPartFieldText(RangedField field, std::string_view text, std::string_view areaText,
+                              const std::string& boxName) {
+  const std::optional<double> area = StrictNumber(areaText);
+  bool blankArea = true;
+  for (const char c : areaText)
+    if (c != ' ' && c != '\t') blankArea = false;
+  // An area that is no number is the area box's own refusal; the part counts as there.
+  const bool partThere = !blankArea && (!area || *area != 0.0);
+  return CheckRangeText(PartRangeOf(field, partThere), text, boxName);
+}
+
+FieldRange PartRangeOf(RangedField field, bool partThere) {
+  FieldRange r = RangeOf(field);
+  if (r.zeroOnlyWithoutArea && partThere && r.min == 0.0) r.minIncluded = false;
+  return r;
 }
 
 FieldCheck CheckRangeText(const FieldRange& r, std::string_view text, const std::string& boxName) {

@@ -46,7 +46,7 @@ enum class RangedField {
   DoorUValue,           // Bv_PortUVal[d]
   // the ground
   SlabArea,             // Bv_Base[0]
-  SlabUValue,           // Bv_Base[1]
+  SlabUValue,           // Bv_Base[2]
   GroundTemperature,    // Bv_Base[3]
   SlabOutdoorShare,     // Bv_BaseFloor_AirInfluence
   BasementWallArea,     // the cellar walls' areas against the ground and outdoor air
@@ -278,6 +278,9 @@ struct FieldRange {
   const char* unit = "";  // as the messages write it after the bounds; may be empty
   Integer nameText = 0;   // the language text that names the box; 0: its window names it
   bool blankIsZero = false;  // a box left blank means none (a facade without doors)
+  // 0 only for a part that is not there: its area is 0 (a facade direction without a wall).
+  bool zeroOnlyWithoutArea = false;
+  bool whole = false;  // a count of things: no fraction of one (2,5 lifts)
 };
 
 const FieldRange& RangeOf(RangedField field);
@@ -294,6 +297,13 @@ struct FieldCheck {
 // box where the window knows a better name than the table's (an indexed row, say); empty takes
 // the table's text.
 FieldCheck CheckFieldText(RangedField field, std::string_view text, const std::string& boxName = {});
+// The range of a field of a part that is there (`partThere`) or not: a field that is 0 only
+// without the part excludes 0 for a part that is there; any other field's range as it stands.
+FieldRange PartRangeOf(RangedField field, bool partThere);
+// The same check for a box of a part whose area box holds `areaText`: a field that is 0 only without
+// the part refuses 0 where the area is not 0 (or is no number).
+FieldCheck CheckPartFieldText(RangedField field, std::string_view text, std::string_view areaText,
+                              const std::string& boxName = {});
 // The same check against a range that a window's own table holds (one outside this table).
 FieldCheck CheckRangeText(const FieldRange& range, std::string_view text, const std::string& boxName);
 // The same for a value the program holds (an area read from the project, say).

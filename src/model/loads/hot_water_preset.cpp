@@ -11,12 +11,16 @@
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
 namespace {
 
 // kWh per m3 of water and K.
+constexpr Integer kUnknownHotWaterKindText = 9615;
 constexpr Single kWaterHeatPerVolume = static_cast<Single>(4177.43 / 3.6 / 1000);
 
 double PresetQuotient(double a, double b) {
@@ -105,7 +109,7 @@ void HotWater_Class::PreSet() {
       w.UseVolume = Consume * 0.3f + w.LossVolume;
       break;
     default:
-      MsgBox("Cant reqognite Hotwatertype", vbOKOnly);
+      MsgBox(popt().Language().Strings(kUnknownHotWaterKindText), vbOKOnly);
       return;
   }
 

@@ -68,7 +68,10 @@ bool DrawDistributionChart(Canvas& picture, const DistributionValues& v, Integer
   const auto name = [&](Integer u) { return u >= 1 && u <= n ? unitNames[static_cast<std::size_t>(u - 1)] : std::string(); };
   legend.names[0] = name(U == 0 ? 1 : U);
   legend.nameVisible[0] = n >= 1;
-  legend.swatchVisible[0] = legend.swatchVisible[1] = stacked;
+  // The first name always stands beside its colour: the red of a single unit's bars, or the
+  // first unit's in a stack.
+  legend.swatchVisible[0] = n >= 1;
+  legend.swatchVisible[1] = stacked;
   legend.nameVisible[1] = stacked;
   if (n > 1) legend.names[1] = name(2);
   legend.swatchVisible[2] = legend.nameVisible[2] = U == 0 && n > 2;

@@ -283,7 +283,7 @@ const std::string& UnitName(Integer unit) { return MyPrimEnergy()->Unit(unit).Na
 // with its leading space, in the language in use: the window and its page name the rows alike.
 std::string SupplyUseWord(std::size_t use) {
   static constexpr std::array<const char*, 4> swedish = {" Radiatorer", " Ventilation", " Tappvarmvatten", " Totalt"};
-  static constexpr std::array<const char*, 4> english = {" Radiators", " Ventilation", " Hotwater", " Total"};
+  static constexpr std::array<const char*, 4> english = {" Radiators", " Ventilation", " Hot water", " Total"};
   return IsEnglishLanguage() ? english.at(use) : swedish.at(use);
 }
 
@@ -323,7 +323,7 @@ void ScreenSupplyRows(FormAccess& form, MonthDataState& state, Integer heatKind,
                        units[0], kSupplyUses[i], heatKind, day);
   }
   const std::array<const char*, 4> totalSwedish = {"Totalt Radiatorer", "Totalt Ventilation", "Totalt Tappvarmvatten", "Totalt"};
-  const std::array<const char*, 4> totalEnglish = {"Total Radiators", "Total Ventilation", "Total Hotwater", "Total"};
+  const std::array<const char*, 4> totalEnglish = {"Total Radiators", "Total Ventilation", "Total Hot water", "Total"};
   for (std::size_t i = 0; i < 4; ++i)
     WriteSupplyRow(form, state, static_cast<Integer>(20 + i), english ? totalEnglish[i] : totalSwedish[i], 0,
                    kSupplyUses[i], heatKind, day);

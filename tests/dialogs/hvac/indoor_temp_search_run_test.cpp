@@ -48,9 +48,11 @@ TEST_F(IndoorTempSearchRun, OfficeNeedsMoreThanTwoKilowattsAtAnyTemperatureAndCa
   EXPECT_FLOAT_EQ(Lv().Lv_BörTemp.at(1, 1), 23.0f);
   EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(1, 1), 21.0f);
   EXPECT_FLOAT_EQ(MaxKylaskin(), before);
-  // The search is over once the message is shown: Bestäm and OK are offered again.
-  EXPECT_TRUE(dialog.View().okEnabled);
+  // The search is over once the message is shown: Bestäm is offered again, OK has nothing to
+  // store, and the boxes read as the window opened.
+  EXPECT_FALSE(dialog.View().okEnabled);
   EXPECT_TRUE(dialog.View().opt1Enabled);
+  EXPECT_EQ(dialog.View().indoortemp, "25.00");
   EXPECT_FALSE(runTables().Ps_RunErrorMet);
 
   EXPECT_TRUE(dialog.cancel_Click());

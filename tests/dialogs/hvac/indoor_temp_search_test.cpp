@@ -21,6 +21,7 @@
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "runtime/format.h"
 #include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
@@ -222,6 +223,14 @@ TEST_F(IndoorTempSearch, ASearchThatFindsNothingPutsEverythingBackAndOkStoresNot
       // 17 kW: 23 -> 14; at 22 the supply air of 22.2 degC is not below: 22.7 is set and run.
       {"supply air", 24.0f, 22.2f, [](Single t) { return t < 30.0f ? 2.0f * (30.0f - t) : 0.0f; }, "17",
        {"Inomhustempertur 5", "Inomhustempertur 4", "Inomhustemperatur 1"}},
+      // A warmer room needs more: 24 + t/2 kW, 36 at 24 degC, 36.5 at 25; 30 available. The one
+      // step up moves away from 30: no temperature reaches it, said after that step.
+      {"warmer needs more", 24.0f, 18.0f, [](Single t) { return 24.0f + t / 2; }, "30",
+       {"Inomhustempertur 10", "Inomhustemperatur 1"}},
+      // 41 kW at 24 degC, 40 at every temperature from 25 on: 25 lowers it, then three degrees
+      // without a change (26, 27, 28) end the search.
+      {"no change", 24.0f, 18.0f, [](Single t) { return t < 25.0f ? 41.0f : 40.0f; }, "10",
+       Join(Repeat("Inomhustempertur 10", 4), Repeat("Inomhustemperatur 1", 1))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,8 +253,10 @@ TEST_F(IndoorTempSearch, ASearchThatFindsNothingPutsEverythingBackAndOkStoresNot
     EXPECT_FLOAT_EQ(Lv().Lv_BörTemp.at(1, 1), 23.5f);
     EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(1, 1), 22.0f);
     EXPECT_EQ(Bl().Bl_UserFlowSel.at(1), 1);
-    // Bestäm may try another power; OK stores nothing and runs nothing.
-    EXPECT_TRUE(dialog.View().okEnabled);
+    // The boxes as the window opened; Bestäm may try another power; OK is not offered, and
+    // stores nothing and runs nothing.
+    EXPECT_EQ(dialog.View().indoortemp, Format(c.maxTemp, "0.00"));
+    EXPECT_FALSE(dialog.View().okEnabled);
     EXPECT_TRUE(dialog.View().opt1Enabled);
     runs.clear();
     dialog.ok_Click();
@@ -266,7 +277,7 @@ TEST_F(IndoorTempSearch, NoCoolingLeftWhileLoweringStopsAndPutsBack) {
   EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Stopp.\nInget har ändrats"});
   EXPECT_EQ(Operations(), std::vector<std::string>{"Inomhustemperatur 1"});
   EXPECT_FLOAT_EQ(Lv().Lv_MaxTillatenTemp.at(1, 1), 24.0f);
-  EXPECT_TRUE(dialog.View().okEnabled);
+  EXPECT_FALSE(dialog.View().okEnabled);
   EXPECT_TRUE(dialog.View().opt1Enabled);
 }
 

@@ -790,8 +790,9 @@ TEST_P(HeatSupplyCore, StoringReadsThePowerChoice) {
   d.SaveEdits_Click();
   EXPECT_EQ(d.WorkSystem->Unit(2).Limited, 0);
   EXPECT_EQ(d.WorkSystem->Unit(2).LimitedPower, 1e20f);
-  EXPECT_EQ(d.WorkSystem->Unit(2).SolarArea, 0.0f);
-  EXPECT_EQ(d.WorkSystem->Unit(2).SolarDirection, 0);
+  // No collector: its hidden boxes leave the unit's own area and angle (a new unit's 1 m² and 15°).
+  EXPECT_EQ(d.WorkSystem->Unit(2).SolarArea, 1.0f);
+  EXPECT_EQ(d.WorkSystem->Unit(2).SolarDirection, 15);
   // A collector's angles beyond 16 bits are refused: the unit keeps its own.
   form_.SetListIndex("PowerMenyLista", 3);
   d.EditUnit->SolarDirection = 15;

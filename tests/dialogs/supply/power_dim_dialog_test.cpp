@@ -162,10 +162,13 @@ TEST_F(PowerDimWindow, LoadingShowsDayAndNightAndPrimesTheOwnTemperatures) {
   EXPECT_EQ(Text("UA", kNoIndex), "0.500");
   EXPECT_EQ(Caption("EffL", 0), "[W/m²]");
   EXPECT_EQ(Caption("EffL", 10), "[l/s.m²]");
-  // 126: the six kinds counted, own free heat not; (20 - -18) x 0.5 kW/K / 100 m2 = 190 W/m2
+  // No choice stored: the window shows the six kinds counted, own free heat not (126), and the
+  // project keeps its 0 until the lock stores a choice. (20 - -18) x 0.5 kW/K / 100 m2 = 190 W/m2
   // less the internal heat 2 W/m2 and the ventilation's (18 - 20) x 1 l/(s m2) x 1.2156 =
   // -2.4312 W/m2 (ground slab and sun give 0): 190 - 2 + 2.4312 = 190.43.
-  EXPECT_EQ(Bv().EffDim.DUTEff_Choise, 126);
+  EXPECT_EQ(form.Value("FreeEff"), 0);
+  for (int k = 0; k <= 5; ++k) EXPECT_NE(form.Value(ControlId("FreeEff_EGS", k)), 0) << k;
+  EXPECT_EQ(Bv().EffDim.DUTEff_Choise, 0);
   EXPECT_EQ(Caption("DUT_Eff", 2), "190.00");
   EXPECT_EQ(Caption("FreeEff_QnU", 0), "2.00");
   EXPECT_EQ(Caption("FreeEff_QnL", 0), "-2.43");

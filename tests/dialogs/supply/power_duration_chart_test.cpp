@@ -113,6 +113,39 @@ TEST_F(PowerDurationChart, AFixedTimeSpanCutsTheStepsAndANonPositiveOneGoesAutom
   }
 }
 
+// Fixed scales shorter than the curve: 1000 h and 20 W/m2 against 10 W/m2 for 5000 h and 37.3
+// W/m2 after it. The curve is cut at the plot's edge, never drawn past it. The plot spans
+// -0.1..1.1 of each scale over the canvas' 11655 x 4335 twips, so its edges stand at
+// x = 0.1/1.2 and 1.1/1.2 of the width and y = 0.1/1.2 and 1.1/1.2 of the height (y downwards).
+TEST_F(PowerDurationChart, FixedScalesShorterThanTheCurveCutItAtThePlotsEdge) {
+  for (const bool atTheRight : {false, true}) {
+    SCOPED_TRACE(atTheRight);
+    in.showEndPart = atTheRight;
+    in.fixTimescale = true;
+    in.timescaleText = "1000";
+    in.fixValuescale = true;
+    in.valuescaleText = "20";
+    Draw();
+    const double left = 11655 * 0.1 / 1.2, right = 11655 * 1.1 / 1.2;
+    const double top = 4335 * 0.1 / 1.2, bottom = 4335 * 1.1 / 1.2;
+    int curve = 0;
+    for (const CanvasOp& op : canvas->Ops()) {
+      const auto* line = std::get_if<LineOp>(&op);
+      if (line == nullptr || line->pen.colour != 0) continue;
+      ++curve;
+      for (const CanvasPoint& p : {line->from, line->to}) {
+        EXPECT_GE(p.x, left - 1);
+        EXPECT_LE(p.x, right + 1);
+        EXPECT_GE(p.y, top - 1);
+        EXPECT_LE(p.y, bottom + 1);
+      }
+    }
+    // From the left the 10 W/m2 step stands in the plot; from the right the 37.3 W/m2 step lies
+    // above the plot's top and only the axes are drawn.
+    EXPECT_EQ(curve > 2, !atTheRight) << curve;
+  }
+}
+
 TEST_F(PowerDurationChart, SpecifiedKindsStackTheBandsAndNoPointDrawsNothing) {
   in.typeOfPower = 1;
   in.colours = {0x00FFFF, 0x00C000, 0x80C0FF};

@@ -77,11 +77,11 @@ const char* const kRichLines[] = {
     "Åtgärden ingår i en grupp av åtgärder som ej går att kombinera (se ejkombinationsgrupp 4 (2,5 och 7))",
     "Åtgärden kan ej utföras om inte åtgärd 2(Fönster) är utförd",
     "Kostnaden för åtgärden = 300 kr/m² fasadarea",
-    "Totalt 154,6 Kkr (515m²)",  // 300 x 515.32 m² of facade = 154 596 kr
+    "Totalt 154,6 kkr (515m²)",  // 300 x 515.32 m² of facade = 154 596 kr
     "",
     "Minskning av driftkostnad utanför energikostnaden pga åtgärden = 1500 kr/år·m² BTA",
     "",
-    "Totalt 900,0 Kkr/år (600m²)",  // 1500 x 600 m² of floor
+    "Totalt 900,0 kkr/år (600m²)",  // 1500 x 600 m² of floor
     "",
     "Fasadernas u-värdet på hela byggnaden ändras med en faktor 0,5",
     "Fasaderna på hela byggnaden tätas så läckaget blir 10 % mindre ",
@@ -149,12 +149,12 @@ TEST_F(MeasureTexts, TheOptionalLines) {
       {"alone in its group", [this](TotalAnalysÅtgärdClass& m) { a_.Åtgärd(2).EjKombinationsIndex = 0, a_.Åtgärd(7).EjKombinationsIndex = 1, m.EjKombinationsIndex = 4; },
        {"(se ejkombinationsgrupp 4 (Endast denna åtgärd ingår i gruppen))\n"}, {}},
       {"investment as a sum", [](TotalAnalysÅtgärdClass& m) { m.KostnadSort = 2; },
-       {"Kostnaden för åtgärden = 300 Mkr\n\nMinskning"}, {" Kkr ("}},
+       {"Kostnaden för åtgärden = 300 Mkr\n\nMinskning"}, {" kkr ("}},
       {"more running cost", [](TotalAnalysÅtgärdClass& m) { m.DriftKostnad = 2.5f, m.DriftKostnadSort = 0; },
-       {"(515m²)\nÅtgärden medför en ökad driftkostnad utanför energikostnaden på = 2,5 Kr/År\n\nFasadernas"},
-       {"Kkr/år"}},
+       {"(515m²)\nÅtgärden medför en ökad driftkostnad utanför energikostnaden på = 2,5 kr/år\n\nFasadernas"},
+       {"kkr/år"}},
       {"more running cost per m²", [](TotalAnalysÅtgärdClass& m) { m.DriftKostnad = 2; },  // 2 x 600 m²
-       {"på = 2 kr/år·m² BTA\n\nTotalt 1,2 Kkr/år (600m²)\n\n"}, {}},
+       {"på = 2 kr/år·m² BTA\n\nTotalt 1,2 kkr/år (600m²)\n\n"}, {}},
       {"no running cost", [](TotalAnalysÅtgärdClass& m) { m.DriftKostnad = 0; },
        {"Åtgärden medför ingen förändrad driftkostnad mer än energikostnaden 0 kr/år·m² BTA\n"}, {}},
       {"no fixed place", [](TotalAnalysÅtgärdClass& m) { m.prioritet = 0; }, {"Åtgärden har ingen styrd plats\n"}, {}},

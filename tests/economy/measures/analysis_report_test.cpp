@@ -14,6 +14,9 @@
 #include "model/input/bs_input.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
+#include "runtime/locale_signs.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -110,6 +113,67 @@ TEST_F(AnalysisReport, ALongMeasureListGoesOnOverFramedPagesAndTheChartsStartANe
     EXPECT_EQ(text.find("Åtgärd 40"), std::string::npos);
   }
   EXPECT_EQ(captions, 3);
+}
+
+
+// The report's pages are counted on a scratch page before they are printed, so that each frame
+// can say "page n (N)". A frame that leaves its own font behind must not change where the rows
+// break: the count and the printout agree, page for page.
+TEST_F(AnalysisReport, TheCountedPagesAreThePrintedPagesWhateverFontTheFrameLeaves) {
+  TotalAnalysClass a;
+  for (int m = 1; m <= 40; ++m) a.Åtgärd(m).Namn = "Åtgärd " + std::to_string(m) + std::string(60, 'x');
+  a.AntalÅtgärder = 40;
+  printer.SetScaleMode(scale_mode::Centimetres);
+  printer.SetFontSize(9);
+  RecordingCanvas box(kAnalysisChartBoxWidthTwips, kAnalysisChartBoxHeightTwips);
+  CanvasChartSurface surface(box);
+  const Integer counted = AnalysisReportPageCount(a, box, surface, printer);
+  AnalysisReportOutput out;
+  out.paper = &printer;
+  out.frame = [this](const std::string& title) {
+    printer.SetFontSize(20);  // as the sheet header's title cell leaves it
+    printer.Print(title);
+  };
+  EXPECT_EQ(PrintAnalysisReport(a, box, surface, out), counted);
+  ASSERT_EQ(printer.Documents().size(), 1u);
+  EXPECT_EQ(static_cast<Integer>(printer.Documents()[0].pages.size()), counted);
+  EXPECT_GE(counted, 4);
+}
+
+// A measure that costs energy is an increase, not a negative saving; a combination left out is
+// one line under its group's name, not one per member. In both languages.
+TEST_F(AnalysisReport, ALossIsAnIncreaseAndACombinationLeftOutIsOneLine) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english);
+    popt().Language().LanguageName = english ? "english" : "svenska";
+    const ScopedLocaleSigns signs(english ? defaultLocaleSigns() : swedishLocaleSigns());
+    // The increase's words as each language file has them.
+    popt().Language().SetStrings(9613, english ? "Increase" : "Ökning");
+    popt().Language().SetStrings(9614, english ? "increase" : "ökning");
+    TotalAnalysClass a;
+    a.AntalÅtgärder = 3;
+    a.Combine = 1;
+    a.Åtgärd(1).Namn = "Tätning";
+    a.Åtgärd(2).Namn = "Fönster A";
+    a.Åtgärd(3).Namn = "Fönster B";
+    a.Åtgärd(2).KombinationsIndex = 4;
+    a.Åtgärd(3).KombinationsIndex = 4;
+    a.Gruppnamn(2, 4) = "Fönsterpaket";
+    // Measure 1 tried: it uses 1955 kWh more and costs 2 300 kr a year more.
+    a.Försök(1) = {true, {-1955.0f, 0, 0, 0}, -2300.0f, 0.0f, 10000.0f};
+    for (const int m : {2, 3}) a.Försök(m) = {true, {3000.0f, 0, 0, 0}, 4000.0f, 0.0f, 50000.0f};
+    const std::vector<std::string> lines = AnalysisResultLines(a);
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    const std::string loss = english ? "    Increase 1955 kWh a year, 2.3 kkr a year; cost 10.0 kkr;"
+                                     : "    Ökning 1955 kWh/år, 2,3 kkr/år; kostnad 10,0 kkr;";
+    EXPECT_NE(all.find(loss), std::string::npos) << all;
+    EXPECT_EQ(all.find("-1955"), std::string::npos) << all;
+    std::size_t groups = 0;
+    for (std::size_t at = all.find("Fönsterpaket"); at != std::string::npos; at = all.find("Fönsterpaket", at + 1)) ++groups;
+    EXPECT_EQ(groups, 1u) << all;
+    EXPECT_EQ(all.find("Fönster A"), std::string::npos) << all;
+  }
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include "platform/progress.h"
 #include "platform/spreadsheet.h"
 #include "settings/program_settings.h"
+#include "settings/language_texts.h"
+#include "settings/settings_state.h"
 #include "settings/settings_startup.h"
 #include "settings/storage_state.h"
 #include "support/run_dump_writer.h"
@@ -105,6 +107,8 @@ class AutomaticAnalysisTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(program.loaded());
     settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string();
+    // A tried measure's outcome as the Swedish language file words it.
+    popt().Language().SetStrings(9603, "Ingen vinst");
   }
 };
 

@@ -35,7 +35,7 @@ class Descriptions : public ::testing::Test {
 TEST_F(Descriptions, TheShareOfTheBuildingIsNamedInTheLine) {
   TotalAnalysÅtgärdClass roof = Measure(4, 1, {"0,8"});
   EXPECT_EQ(Lines(roof), (std::vector<std::string>{
-                             "Takets u-värdet på hela byggnaden ändras med en faktor 0,8", kShares}));
+                             "Takets u-värdet på hela byggnaden ändras med en faktor 0,8"}));
   roof.Andel = 0.25f;
   EXPECT_EQ(Lines(roof)[0], "Takets u-värdet på 25% av byggnaden ändras med en faktor 0,8");
   // A facade measure's share is the mean of its four facades: 1, 1, 0, 0 make 50 %.
@@ -48,12 +48,13 @@ TEST_F(Descriptions, TheShareOfTheBuildingIsNamedInTheLine) {
                                "Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:0 Norr:0"}));
 }
 
+// A manual measure works on no facade: it tells no facade shares.
 TEST_F(Descriptions, AManualMeasureHasAnEnergyLinePerCarrier) {
   TotalAnalysÅtgärdClass m = Measure(1, 1, {"5", "-3", "0", "", "1", "7"});
   EXPECT_EQ(Lines(m), (std::vector<std::string>{"VärmeEnergin på hela byggnaden ändras med 5 MWh/år",
-                                                "ElEnergin på hela byggnaden ändras med -3 ", kShares}));
+                                                "ElEnergin på hela byggnaden ändras med -3 "}));
   m.Data(3, "2");
-  EXPECT_EQ(a_.UTempAntal, 3);
+  EXPECT_EQ(a_.UTempAntal, 2);
   EXPECT_EQ(Lines(m)[2], "FjärrkyleEnergin på hela byggnaden ändras med 2 %");
 }
 
@@ -62,7 +63,7 @@ TEST_F(Descriptions, TypesWithoutTextsKeepTheFallbackOrTheUnknownLine) {
   EXPECT_EQ(Lines(shade)[0],
             "Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutin för åtgärd 12:2");
   TotalAnalysÅtgärdClass sfp = Measure(6, 4, {"0.5"});
-  EXPECT_EQ(Lines(sfp), (std::vector<std::string>{"Odefinierad index i Totalanalysclass:SetStrins 6:4", kShares}));
+  EXPECT_EQ(Lines(sfp), (std::vector<std::string>{"Odefinierad index i Totalanalysclass:SetStrins 6:4"}));
   TotalAnalysÅtgärdClass windows = Measure(3, 1, {"0,3", "1", "80"});
   EXPECT_EQ(Lines(windows), (std::vector<std::string>{"Fönster på hela byggnaden byts till fönster med följande egenskaper",
                                                       "Uvärde = 1 W/m²·°C ", "Solfaktor = 0,3 -",
@@ -99,7 +100,9 @@ TEST_F(Descriptions, EachTypeAndSubtypeHasItsLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     TotalAnalysÅtgärdClass m = Measure(c.typ, c.sub, {c.data1});
-    EXPECT_EQ(Lines(m), (std::vector<std::string>{c.line, kShares}));
+    // Only the measures on the facades (doors here) tell their facade shares.
+    if (c.typ == 17) EXPECT_EQ(Lines(m), (std::vector<std::string>{c.line, kShares}));
+    else EXPECT_EQ(Lines(m), (std::vector<std::string>{c.line}));
   }
 }
 
@@ -114,13 +117,13 @@ TEST_F(Descriptions, DetailedInputListsTheDetails) {
                           "Lägsta utetemperatur för drift -99 °C ",
                           "Optisk verkningsgrad för diffus solstrålning 0,14 (0 till 1) ",
                           "Optisk verkningsgrad för direkt solstrålning 0,14 (0 till 1) ",
-                          "Horisontavskärmning 0  ingen", kShares}));
+                          "Horisontavskärmning 0  ingen"}));
   // A measure without details has the heading alone.
   TotalAnalysÅtgärdClass heat = Measure(10, 1, {"1"});
   heat.Detajed_indata = 1;
-  EXPECT_EQ(a_.UTempAntal, 9);
+  EXPECT_EQ(a_.UTempAntal, 8);
   EXPECT_EQ(Lines(heat), (std::vector<std::string>{"Innetemperaturen på hela byggnaden ändras med 1°C",
-                                                   "Detaljerade indata för åtgärden", kShares}));
+                                                   "Detaljerade indata för åtgärden"}));
 }
 
 TEST(MeasureDetails, TheSolarMeasuresStandardDetails) {

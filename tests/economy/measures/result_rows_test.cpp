@@ -37,6 +37,9 @@ class ResultRows : public test::StateTest {
       window->Add("Resultatlistap", "ListBox", k);
     }
     for (int m = 1; m <= 12; ++m) a.Åtgärd(m).Namn = "Åtgärd " + std::to_string(m);
+    // The outcomes' texts as the Swedish language file has them.
+    popt().Language().SetStrings(9603, "Ingen vinst");
+    popt().Language().SetStrings(9604, "Internränta är mindre än kravet");
   }
   void TearDown() override {
     scoped.reset();
@@ -89,6 +92,29 @@ TEST_F(ResultRows, TheFirstCellNamesTheEntryAndItsKind) {
   EXPECT_EQ(Cell("Resultatlista", 12, 0), "4.5");     // the electricity's 4499 kr in an accepted row
   EXPECT_EQ(Cell("Resultatlista", 18, 0), "7.13");
   EXPECT_EQ(a.KolumnText(0), "4 - Ingen vinst");
+}
+
+// The English program names a tried measure's outcome in English, in the trial rows and in an
+// accepted step's row.
+TEST_F(ResultRows, TheEnglishProgramNamesTheOutcomesInEnglish) {
+  const std::string kept = popt().Language().LanguageName;
+  popt().Language().LanguageName = "english";
+  // As the English language file has them.
+  popt().Language().SetStrings(9603, "No gain");
+  popt().Language().SetStrings(9604, "Internal rate below the requirement");
+  a.LägstaLönsamhetInd = 6.0f;
+  a.LägstaLönsamhet = 4.0f;
+  IntRänta(a, 7) = 0.0f;
+  WriteResult(a, 12, 7);
+  EXPECT_EQ(Cell("Resultatlistap", 0, 0), "12 - No gain");
+  IntRänta(a, 7) = 5.9f;
+  IntRäntaTot(a, 7) = 5.0f;
+  WriteResult(a, 12, 7);
+  EXPECT_EQ(Cell("Resultatlistap", 0, 1), "12 - Internal rate below the requirement");
+  a.ValdÅtgärd(4) = 9;
+  WriteResultFin(a, 4, 3);
+  EXPECT_EQ(Cell("Resultatlista", 0, 0), "4 - Internal rate below the requirement");
+  popt().Language().LanguageName = kept;
 }
 
 TEST_F(ResultRows, TheBaseCaseRowShowsItsEnergiesAndCostsAndDashes) {

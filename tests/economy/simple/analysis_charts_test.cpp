@@ -125,7 +125,7 @@ TEST_F(AnalysisChartsTest, BeforeAfterBarsStackTheirPartsAndLabelTheSteps) {
     bool energy;
     const char* title;
   };
-  for (const Case& k : {Case{true, "Energiförbrukning [MWh/år]"}, Case{false, "Driftkostnad [Kkr/år]"}}) {
+  for (const Case& k : {Case{true, "Energiförbrukning [MWh/år]"}, Case{false, "Driftkostnad [kkr/år]"}}) {
     TotalAnalysClass a;
     FillSteps(a, k.energy ? TotalAnalysClass::EnergiResult : TotalAnalysClass::DriftKostnad);
     RecordingCanvas c(9000, 6000);
@@ -239,7 +239,9 @@ TEST_F(AnalysisChartsTest, TotalDiagramDrawsRequirementLinesCurveAndPoints) {
     // before the last measure and carry no label; at 2 % (f = 16.35) 49050 kr stays inside.
     EXPECT_FALSE(HasText(c, "1,0%") || HasText(c, "1.0%")) << k.lowest;
     EXPECT_FALSE(HasText(c, "1%")) << k.lowest;
+    // A whole rate without decimals wherever it is written, a line's, the requirement's or a step's.
     EXPECT_TRUE(HasText(c, "2%")) << k.lowest;
+    EXPECT_FALSE(HasText(c, "2,0%") || HasText(c, "2.0%")) << k.lowest;
     EXPECT_TRUE(HasText(c, "50 000")) << k.lowest;
     EXPECT_EQ(Lines(c, col::DarkRed, 30), 3) << k.lowest;  // the curve's three segments
     EXPECT_EQ(Circles(c), 4) << k.lowest;                  // origin and three points
@@ -247,7 +249,7 @@ TEST_F(AnalysisChartsTest, TotalDiagramDrawsRequirementLinesCurveAndPoints) {
     EXPECT_EQ(Lines(c, col::LightBlue), 2);
     EXPECT_TRUE(HasText(c, "Investering [kr]"));
     EXPECT_TRUE(HasText(c, "Besparing [kr/år]"));
-    EXPECT_TRUE(HasText(c, "2 Åtgärd 2  (8,0%)") || HasText(c, "2 Åtgärd 2  (8.0%)"));
+    EXPECT_TRUE(HasText(c, "2 Åtgärd 2  (8%)"));  // a whole rate as the lines write it
     EXPECT_TRUE(HasText(c, "30 000")) << "axis numbers grouped by three";
     // Each measure's label stands beside its own segment (10000 kr wide, from 10000 × (i − 1)),
     // whole inside the chart: the third one's too, at the curve's end.

@@ -98,6 +98,28 @@ TEST_F(ClimateYearReading, StoresTheFieldsOfALineWithDecimalCommas) {
   EXPECT_EQ(raw.Temp(1, 1, 0), -30.0f);
 }
 
+TEST_F(ClimateYearReading, ReadsEveryFormOfNumberAsValReadsIt) {
+  // The first component's radiation of hour h of 1 January, as written and as Val reads it.
+  const struct {
+    const char* text;
+    float value;
+  } cases[] = {
+      {"0012,50", 12.5f},        {"+7,25", 7.25f},   {"0,1", 0.1f},     {"1,", 1.0f},
+      {" 3 4", 34.0f},           {"2,5e1", 25.0f},   {"5x", 5.0f},      {"", 0.0f},
+      {"123456789012345", 123456789012345.0f},       {"1234567890123456", 1234567890123456.0f},
+      {"0,000000000000001", 1e-15f},                 {"-", 0.0f},
+  };
+  std::string body = kHeader;
+  int h = 0;
+  for (const auto& c : cases)
+    body += "Stn;1;1;" + std::to_string(h++) + ";x;x;1;80;3;x;" + c.text + ";0\r\n";
+  for (; h < 24; ++h) body += Line(1, 1, h, 1.0);
+  SVEBY16_ClimateClass y;
+  y.ReadHourFile(Write("numbers.csv", body), ",");
+  h = 0;
+  for (const auto& c : cases) EXPECT_EQ(y.Radiation_Clean(1, 1, h++, 1), c.value) << c.text;
+}
+
 TEST_F(ClimateYearReading, RoundsHalvesToEvenAndLimitsTheHumidity) {
   std::string body = kHeader + Line(1, 1, 0, 0.25, 104) + Line(1, 1, 1, 0.75, 100.5) + Line(1, 1, 2, -0.25, 99.5);
   for (int h = 3; h < 24; ++h) body += Line(1, 1, h, 1.0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/economy/total_analys_class.h"
+#include "model/project.h"
 #include "model/envelope/shield_test_support.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -172,6 +173,27 @@ TEST_F(AnalysisRecordTest, ADamagedRecordIsRefusedAndChangesNothing) {
   TotalAnalysClass big;
   big.AntalÅtgärder = 255;
   EXPECT_EQ(test::ErrorNumberOf([&] { Record(big); }), 9);
+}
+
+TEST_F(AnalysisRecordTest, TheProjectsAnalysisIsReadInPlaceOfOneASideCaseShares) {
+  TotalAnalysClass other;
+  Fill(other);
+  const std::string bytes = Record(other);
+  ProjectTotalAnalys().Namn = "före";
+  const CopiedOnWritePart<TotalAnalysClass> shared = CurrentProject().totalAnalys;  // as a side case holds it
+  const int fn = OpenBytes(bytes);
+  ReadProjectTotalAnalys(fn);
+  EXPECT_EQ(Seek(fn), static_cast<Long>(bytes.size()) + 1);
+  Close(fn);
+  EXPECT_EQ(ProjectTotalAnalys().Namn, "Kontor åtgärder");
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).Namn, "Tilläggsisolering");
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).Parent, &ProjectTotalAnalys());
+  EXPECT_EQ(shared.peek()->Namn, "före");
+  // A damaged record leaves the project's as it was.
+  const int cut = OpenBytes(bytes.substr(0, 600));
+  EXPECT_EQ(test::ErrorNumberOf([&] { ReadProjectTotalAnalys(cut); }), 62);
+  Close(cut);
+  EXPECT_EQ(ProjectTotalAnalys().Namn, "Kontor åtgärder");
 }
 
 TEST_F(AnalysisRecordTest, DeletingAndCloningMeasures) {

@@ -99,7 +99,7 @@ TEST_F(CirculationPipes, HeatingPowerAndNoPipes) {
   Water("1", "60", "5");
   pipes.Calc(form_);
   // (60 − 5) × 4190 × 1 / 60 = 3840.83 W.
-  EXPECT_EQ(Label(11), "Värmeeffekt för uppvärming av vatten = 3840.8W");
+  EXPECT_EQ(Label(11), "Värmeeffekt för uppvärmning av vatten = 3840.8W");
   EXPECT_EQ(Label(13), "");
   EXPECT_EQ(Label(14), "");
   EXPECT_EQ(Label(15), "");
@@ -107,7 +107,7 @@ TEST_F(CirculationPipes, HeatingPowerAndNoPipes) {
   ScopedLocaleSigns swedish(swedishLocaleSigns());
   form_.SetCaption(ControlId("VVC_Label", 13), "old");
   pipes.Calc(form_);
-  EXPECT_EQ(Label(11), "Värmeeffekt för uppvärming av vatten = 3840,8W");
+  EXPECT_EQ(Label(11), "Värmeeffekt för uppvärmning av vatten = 3840,8W");
   EXPECT_EQ(Label(13), "");
 }
 

@@ -73,6 +73,59 @@ TEST_F(FieldRanges, TheQuantitiesKeepTheirPhysicalBounds) {
   }
 }
 
+// A part that is there lets some heat through and holds some back: its U-value is above 0. A
+// facade direction without a wall (area 0 or blank) keeps its 0. A heat pump's rated point gives
+// more heat than the electricity it takes in: its COP is above 0 (a COP of 0 gave "El ca 80000 kW").
+TEST_F(FieldRanges, ZeroIsRefusedWhereThePartIsThere) {
+  struct Case {
+    RangedField field;
+    const char* text;
+    const char* area;
+    bool ok;
+  };
+  const Case cases[] = {
+      {RangedField::WallUValue, "0", "120", false},     {RangedField::WallUValue, "0", "0", true},
+      {RangedField::WallUValue, "0", "", true},         {RangedField::WallUValue, "0", "abc", false},
+      {RangedField::WallUValue, "0,001", "120", true},  {RangedField::WallUValue, "10", "120", true},
+      {RangedField::WallUValue, "10,001", "0", false},  {RangedField::WindowUValue, "0", "12,5", false},
+      {RangedField::RoofUValue, "0", "400", false},     {RangedField::RoofWindowUValue, "0", "0", true},
+      {RangedField::DoorUValue, "0", "2", false},       {RangedField::SlabUValue, "0", "300", false},
+      // A field without the rule keeps its 0 beside any area.
+      {RangedField::WallHeaviness, "0", "120", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " beside area '" + c.area + "'");
+    const FieldCheck check = CheckPartFieldText(c.field, c.text, c.area);
+    EXPECT_EQ(check.ok, c.ok);
+    if (!c.ok && std::string(c.text) == "0") {
+      EXPECT_TRUE(Contains(check.message, "över 0 och högst 10 W/m²K.")) << check.message;
+      EXPECT_TRUE(Contains(check.message, "Inget har ändrats")) << check.message;
+    }
+  }
+  // Without an area to go by, the table's range as it stands: an imported sheet's facade without
+  // a wall keeps its 0.
+  EXPECT_TRUE(CheckFieldText(RangedField::WallUValue, "0").ok);
+  EXPECT_FALSE(PartRangeOf(RangedField::WallUValue, true).minIncluded);
+  EXPECT_TRUE(PartRangeOf(RangedField::WallUValue, false).minIncluded);
+  const FieldCheck cop = CheckFieldText(RangedField::HeatPumpPointCOP, "0");
+  EXPECT_FALSE(cop.ok);
+  EXPECT_EQ(cop.message.rfind("Värmefaktor:\n", 0), 0u) << cop.message;
+  EXPECT_TRUE(CheckFieldText(RangedField::HeatPumpPointCOP, "3,2").ok);
+  EXPECT_TRUE(CheckFieldText(RangedField::HeatPumpCOP, "0").ok);  // an unused point
+}
+
+// A count of units is whole: 2,5 lifts is a typing slip, and the range says so.
+TEST_F(FieldRanges, ACountOfUnitsIsWhole) {
+  EXPECT_TRUE(CheckFieldText(RangedField::ExtraElCount, "3").ok);
+  EXPECT_TRUE(CheckFieldText(RangedField::ExtraElCount, "0").ok);
+  const FieldCheck half = CheckFieldText(RangedField::ExtraElCount, "2,5");
+  EXPECT_FALSE(half.ok);
+  EXPECT_TRUE(Contains(half.message, "Antal enheter:\n")) << half.message;
+  EXPECT_TRUE(Contains(half.message, "från 0 till 100 000 (heltal).")) << half.message;
+  // A share stays a share.
+  EXPECT_TRUE(CheckFieldText(RangedField::ExtraElFactor, "2,5").ok);
+}
+
 struct TextCase {
   RangedField field;
   const char* text;

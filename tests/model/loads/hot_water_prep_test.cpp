@@ -193,11 +193,12 @@ TEST_F(HotWaterPrepTest, TheSeasonalCaseKeepsTheSumsAndRunValuesItHad) {
 }
 
 TEST_F(HotWaterPrepTest, AnUnknownConsumptionKindIsReportedAfterTheLosses) {
+  popt().Language().SetStrings(9615, "Okänd typ av varmvattenanvändning");
   r.ConsumeSort = 7;
   r.Setq(3, 7);
   runTables().HotWaterHeatTable.at(1, 0, 1, 0) = 5;
   r.PreSet();
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Cant reqognite Hotwatertype"});
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Okänd typ av varmvattenanvändning"});
   EXPECT_FLOAT_EQ(r.q(3), 7);
   EXPECT_FLOAT_EQ(H(0, 1, 0), 5);
   EXPECT_GT(H(1, 1, 0), 0);

@@ -568,9 +568,10 @@ TEST(HeatDistributionChart, TheUnitLegendFollowsTheSelection) {
     const char* first;
   };
   const Case cases[] = {
-      {"one unit", 1, 0, {false, false, false, false}, {true, false, false, false}, "P1"},
+      // A name stands beside the colour of its bars (red), never beside an empty place.
+      {"one unit", 1, 0, {true, false, false, false}, {true, false, false, false}, "P1"},
       {"three units stacked", 3, 0, {true, true, true, false}, {true, true, true, false}, "P1"},
-      {"the second of three", 3, 2, {false, false, false, false}, {true, false, false, false}, "P2"},
+      {"the second of three", 3, 2, {true, false, false, false}, {true, false, false, false}, "P2"},
   };
   const std::vector<std::string> all = {"P1", "P2", "P3"};
   for (const Case& c : cases) {

@@ -604,7 +604,8 @@ void Kon_base::ask_Click(int index) {
 void Kon_base::ok_Click() {
   // Each box named by the caption beside it, the basement's by its group too.
   const auto box = [this](std::size_t i, RangedField field) { return RangedBox{bvarde[i], field, ShownBoxName(bvarde[i])}; };
-  std::vector<RangedBox> boxes{box(0, RangedField::SlabArea), box(2, RangedField::SlabUValue),
+  std::vector<RangedBox> boxes{box(0, RangedField::SlabArea),
+                               PartBox(bvarde[2], RangedField::SlabUValue, bvarde[0], ShownBoxName(bvarde[2])),
                                box(3, RangedField::GroundTemperature), box(4, RangedField::SlabOutdoorShare)};
   // Without a basement its walls are cleared below, whatever they hold.
   if (extended_ || (BasementEnabled != nullptr && BasementEnabled->isChecked())) {

@@ -252,7 +252,9 @@ void Kon_Port::ok_Click() {
   };
   std::vector<RangedBox> boxes;
   for (std::size_t i = 0; i < Area.size(); ++i) boxes.push_back({Area[i], RangedField::DoorArea, named(i, Ytlab, Area)});
-  for (std::size_t i = 0; i < Uval.size(); ++i) boxes.push_back({Uval[i], RangedField::DoorUValue, named(i, Uvlab, Uval)});
+  // 0 only for a facade without doors.
+  for (std::size_t i = 0; i < Uval.size(); ++i)
+    boxes.push_back(PartBox(Uval[i], RangedField::DoorUValue, Area[i], named(i, Uvlab, Uval)));
   if (!BoxesInRange(this, boxes)) return;
   DoorDialogTexts t;
   for (std::size_t i = 0; i < 4; ++i) {

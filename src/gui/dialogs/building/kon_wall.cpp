@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <array>
 #include <exception>
 #include <vector>
 
@@ -463,9 +464,14 @@ void Kon_wall::ok_Click() {
     Box_LostFocus(focused);
   const RangedField fields[kRows] = {RangedField::WallArea, RangedField::WallHeaviness, RangedField::WallUValue};
   std::vector<RangedBox> boxes;
-  for (int r = 0; r < kRows; ++r)
-    for (QLineEdit* box : {v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]})
-      boxes.push_back({box, fields[r], ShownBoxName(box, Frame[r])});
+  for (int r = 0; r < kRows; ++r) {
+    const std::array<QLineEdit*, 7> row{v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]};
+    const std::array<QLineEdit*, 7> areas{v0[0], vns0[0], vov0[0], vs0[0], vo0[0], vv0[0], vn0[0]};
+    // A U-value beside the area of its own column: 0 only where the facade has no wall.
+    for (std::size_t c = 0; c < row.size(); ++c)
+      boxes.push_back(PartBox(row[c], fields[r], fields[r] == RangedField::WallUValue ? areas[c] : nullptr,
+                              ShownBoxName(row[c], Frame[r])));
+  }
   ++ownMessages_;
   const bool inRange = BoxesInRange(this, boxes);
   --ownMessages_;

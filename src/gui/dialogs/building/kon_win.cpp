@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <iterator>
 #include <vector>
 
 #include "app/main_window_rules.h"
@@ -688,12 +689,18 @@ void Kon_win::ok_Click() {
   std::vector<RangedBox> boxes;
   for (int r = 0; r < kBoxRows; ++r)
     for (QLineEdit* box : {v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]}) {
+      const QLineEdit* areas[] = {v0[0], vns0[0], vov0[0], vs0[0], vo0[0], vv0[0], vn0[0]};
+      const QLineEdit* row[] = {v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]};
+      const QLineEdit* area = nullptr;
+      for (std::size_t c = 0; c < std::size(row); ++c)
+        if (row[c] == box && fields[r] == RangedField::WindowUValue) area = areas[c];
       // The glass shares stand beside the areas under their own column caption.
       std::string name = ShownBoxName(box, Frame[r == 3 ? 0 : r]);
       if (r == 3)
         for (const QLabel* l : box->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
           if (l->objectName().startsWith(QLatin1String("ShareText"))) name += ", " + l->text().simplified().toStdString();
-      boxes.push_back({box, fields[r], name});
+      // A U-value beside the area of its own column: 0 only where the facade has no window.
+      boxes.push_back(PartBox(box, fields[r], area, name));
     }
   boxes.push_back({intshade, RangedField::CurtainSolarFactor, ShownBoxName(intshade)});
   ++ownMessages_;

@@ -506,7 +506,10 @@ void Wall_Simple::Ok_Click() {
     if (!box->isVisibleTo(this)) continue;
     const auto* label = findChild<QLabel*>(box->objectName().replace("_Text", "_Label"));
     const QString name = label != nullptr ? label->text().trimmed() : QString();
-    boxes.push_back({box, field, name.toStdString()});
+    // A U-value beside its part's area: 0 only without the part.
+    const QLineEdit* area = box == UVal_Text ? Area_Text : box == PortUVal_Text ? PortArea_Text
+                            : box == WindowUVal_Text ? WindowArea_Text : nullptr;
+    boxes.push_back(PartBox(box, field, area, name.toStdString()));
   }
   if (!BoxesInRange(this, boxes)) return;
   XX_Wall_Class& wall = XX_Walls().Wall(WallIndex);

@@ -323,7 +323,9 @@ void WindCalculation_II::Form_Load() {
   MyFlowSort->clear();
   const std::string envelope = WindCalcText(7511);
   const std::string total = WindCalcText(4349);
-  for (const std::string& item : {"l/s och m² " + envelope, "m³/h och m² " + envelope, "l/s " + total, "m³/h " + total})
+  // "l/s och m²", "m³/h och m²": the joining word in the user's language.
+  for (const std::string& item : {WindCalcText(9540) + " " + envelope, WindCalcText(9559) + " " + envelope,
+                                  "l/s " + total, "m³/h " + total})
     MyFlowSort->addItem(WindCalcQ(item));
   MyFlowSort->setCurrentIndex(0);
   Startvalue_Click();

@@ -143,7 +143,10 @@ std::vector<RangedBox> ExtraLossesPanel::RangedBoxes() const {
   std::vector<RangedBox> boxes;
   for (int r = 1; r <= 4; ++r)
     for (int j = 0; j <= 3; ++j) {
-      QString name = Label_F[r - 1][j / 2]->text().trimmed();
+      // By the heading over its rows too: the cooling's ventilation rows read as the heating's.
+      const int block = j / 2;
+      const int heading = block == 0 ? 0 : r <= 2 ? 1 : 2;
+      QString name = HLab[heading]->text().trimmed() + ", " + Label_F[r - 1][block]->text().trimmed();
       if (!Head_1[j % 2]->text().isEmpty()) name += ", " + Head_1[j % 2]->text();
       boxes.emplace_back(Forlost[r - 1][j], ExtraLossField(r), name.toStdString());
     }

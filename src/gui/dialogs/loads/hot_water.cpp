@@ -356,7 +356,7 @@ void HotWater::BuildDetail() {
       {&Qm, "Qm", &Label1[1], "Label1", 1, "Qm (summerat maxflöde per lägenhet)", 2779, &Spec[5], 5, "l/s", 0},
       {&Fi, "Fi", &Label1[5], "Label1", 5, "faktor (sannolikhet för överskridande av Qm*n)", 2776, nullptr, 0, "", 0},
       {&a, "a", &Label1[3], "Label1", 3, "faktor (sannolikhet för överskridande av qm)", 2778, nullptr, 0, "", 0},
-      {&racp, "racp", &Label1[4], "Label1", 4, "densitet och spec. värmekapacitet", 2777, &Spec[4], 4, "kJ/m³°C", 0},
+      {&racp, "racp", &Label1[4], "Label1", 4, "densitet och spec. värmekapacitet", 2777, &Spec[4], 4, "MJ/m³K", 0},
   };
   int r = 1;
   for (const Row& row : rows) {
@@ -666,10 +666,11 @@ void HotWater::BestämKost() {
   YtaPerlagenhValue = Number(YtaPerlagenh->text());
   TempKallvattenValue = Number(TempKallvatten->text());
   TempVarmvattenValue = Number(TempVarmvatten->text());
-  QmValue = Number(Qm->text());
-  gmValue = Number(gm->text());
-  FiValue = Number(Fi->text());
-  aValue = Number(a->text());
+  // A greyed box shows the method's figure, which the method's choice put into the values; only
+  // a box the user may type in is read.
+  for (const auto& [box, value] : {std::pair{Qm, &QmValue}, std::pair{gm, &gmValue}, std::pair{Fi, &FiValue},
+                                   std::pair{a, &aValue}})
+    if (box->isEnabled()) *value = Number(box->text());
   racpValue = Number(racp->text());
   TempDiffValue = TempVarmvattenValue - TempKallvattenValue;
 }
@@ -862,7 +863,14 @@ void HotWater::DimMetod_Click() {
   }
   DimMetodCurrent = k;
   if (type == 0) DimMetodBostad = k;
-  ShowMethodFlowConstants(k, type >= 0, YtaPerlagenh, gm, Qm, Fi, a);
+  // Opening shows the project's own figures; a method the user chooses brings its constants.
+  ShowMethodFlowConstants(k, type >= 0 && loadDone_, YtaPerlagenh, gm, Qm, Fi, a);
+  if (loadDone_) {
+    QmValue = Number(Qm->text());
+    gmValue = Number(gm->text());
+    FiValue = Number(Fi->text());
+    aValue = Number(a->text());
+  }
 }
 
 void HotWater::typval_Click(int index) {
@@ -1078,7 +1086,8 @@ void HotWater::ok_Click() {
   in.tempKallvatten = Number(TempKallvatten->text());
   in.tempVarmvatten = Number(TempVarmvatten->text());
   in.helper = {WaterPerFlat, HotWaterShare};
-  in.flow = {Number(gm->text()), Number(Qm->text()), Number(a->text()), Number(Fi->text())};
+  BestämKost();
+  in.flow = {gmValue, QmValue, aValue, FiValue};
   in.racp = Number(racp->text());
   in.dayShare = static_cast<Single>(day);
   const int type = SelectedType();

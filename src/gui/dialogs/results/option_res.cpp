@@ -136,7 +136,7 @@ std::string ResShortest(Single v) { return CStr(v); }
 
 OptionRes::OptionRes(QWidget* parent) : QDialog(parent) {
   setObjectName(kOptionResName);
-  setWindowTitle(QStringLiteral("OPTION RES"));
+  setWindowTitle(QString::fromStdString(popt().Language().Strings(9539)));
   setAttribute(Qt::WA_DeleteOnClose);
   PlaceTwips(this, 0, 0, 12240, 6720);
   setFixedSize(size());
@@ -585,6 +585,24 @@ void OptionRes::StaplesProbOk_Click() {
   if (!BoxesInRange(this, boxes, {}, PassedText::AsTyped)) return;
   std::array<std::string, 8> axis;
   if (!ReadAxisBoxes(axis)) return;
+  // An axis the user scales runs from its minimum up: a minimum at or above the maximum draws no
+  // bar at all.
+  const struct {
+    QLineEdit* min;
+    std::size_t at;
+    const QLabel* row;
+  } scaled[] = {{StaplesPropEMinT, 0, Esopt}, {StaplesPropPMinT, 2, PowerRowLabel}};
+  for (const auto& s : scaled) {
+    if (!s.min->isEnabled()) continue;
+    double low = 0.0, high = 0.0;
+    std::from_chars(axis[s.at].data(), axis[s.at].data() + axis[s.at].size(), low);
+    std::from_chars(axis[s.at + 1].data(), axis[s.at + 1].data() + axis[s.at + 1].size(), high);
+    if (low < high) continue;
+    MsgBox(boxName(s.row, "Minopt") + ":\n" + popt().Language().Strings(9560) + "\n" + popt().Language().Strings(9377),
+           vbOKOnly + vbExclamation, ResS(windowTitle()));
+    SelectRefusedBox(this, s.min);
+    return;
+  }
   OptionResValues v;
   v.nrOfColItem = static_cast<Integer>(TotNrC->currentIndex());
   v.autoStoreInColItem = static_cast<Integer>(AutotNrC->currentIndex());

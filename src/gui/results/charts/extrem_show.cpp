@@ -264,8 +264,10 @@ void Extrem_Show::inputv_Change(int index) {
 void Extrem_Show::LevelBoxDone(int index) {
   using namespace extrem_show;
   QLineEdit* box = inputv[static_cast<std::size_t>(index)];
-  if (BoxesInRange(this, {RangedBox(box, RangedField::IndoorTemperature, timframe->title().toStdString())}, {},
-                   PassedText::AsTyped))
+  // The row by its place among the levels, beside the frame it stands in.
+  const std::string name = popt().Language().Strings(9567) + " " + std::to_string(index + 1) + " (" +
+                           timframe->title().toStdString() + ")";
+  if (BoxesInRange(this, {RangedBox(box, RangedField::IndoorTemperature, name)}, {}, PassedText::AsTyped))
     return;
   filling_ = true;
   box->setText(LevelText(popt().LimitValue(index + 1, 1)));

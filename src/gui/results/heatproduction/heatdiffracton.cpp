@@ -56,7 +56,8 @@ constexpr int kRowTop[13] = {5520, 2400, 2640, 2880, 3120, 3360, 3600, 3960, 420
 constexpr int kWideWidth = 14565;
 constexpr int kNarrowWidth = 10185;
 constexpr int kClientHeight = 6510;
-constexpr QRgb kShapeColour[4] = {qRgb(0xFF, 0, 0), qRgb(0xFF, 0xFF, 0), qRgb(0xFF, 0x80, 0), qRgb(0x80, 0x40, 0)};
+// The bars' own colours (the chart's 0x0000FF, 0x00FFFF, 0x0040C0 and 0x404080 as blue-green-red).
+constexpr QRgb kShapeColour[4] = {qRgb(0xFF, 0, 0), qRgb(0xFF, 0xFF, 0), qRgb(0xC0, 0x40, 0), qRgb(0x80, 0x40, 0x40)};
 
 constexpr char kTestName[] = "Heatdiffracton_17";
 constexpr int kTestRowTop[13] = {4320, 1200, 1440, 1680, 1920, 2160, 2400, 2760, 3000, 3240, 3480, 3720, 3960};
@@ -427,9 +428,10 @@ void Heatdiffracton::SetVisible_Head_1(bool week, bool day) {
   const bool test = role_ == DistributionRole::TestWindow;
   for (QLabel* l : TableHead_1) l->setVisible(week);
   TableHead_21[0]->setVisible(H);
-  // The test window shows the night and whole-day heads only over their columns.
-  TableHead_22[0]->setVisible(test ? day : H);
-  TableHead_23[0]->setVisible(test ? day : A);
+  // The night and whole-day heads stand only over their columns: without the day split there
+  // are none (the week split heads its own three).
+  TableHead_22[0]->setVisible(day);
+  TableHead_23[0]->setVisible(day);
   for (int g = 1; g <= 2; ++g) {
     TableHead_21[static_cast<std::size_t>(g)]->setVisible(B);
     TableHead_22[static_cast<std::size_t>(g)]->setVisible(B);

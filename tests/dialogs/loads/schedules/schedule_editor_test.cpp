@@ -315,7 +315,7 @@ TEST_F(ScheduleOkTest, AnswerYesPutsTheTimesInOrderKeepingTheirLevels) {
   SetPoints(editor.Edit(), {{0, 0}, {480, 1}, {300, 2}, {600, 3}, {1440, 0}});
   boxes.QueueAnswer(vbYes);
   EXPECT_EQ(editor.ok_Click(), ScheduleOkResult::Stored);
-  EXPECT_EQ(boxes.Records().at(0).title, "Fel ordingsföljd");
+  EXPECT_EQ(boxes.Records().at(0).title, "Fel ordningsföljd");
   EXPECT_EQ(boxes.Records().at(0).prompt, "Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?");
   // Sorted, not 0, 480, 481, 482.
   ExpectPoints(*group.LShema(1, 2, 1, 4), {{0, 0}, {300, 2}, {480, 1}, {600, 3}, {1440, 0}});
@@ -369,7 +369,9 @@ TEST_F(ScheduleOkTest, ATimeOutsideTheDayIsRefusedAndNothingIsStored) {
     const std::string prompt = boxes.Prompts().back();
     EXPECT_NE(prompt.find("<2226>"), std::string::npos) << prompt;
     EXPECT_NE(prompt.find("<9377>"), std::string::npos) << prompt;
-    if (time == 1500.0f) EXPECT_NE(prompt.find("(25:00)"), std::string::npos) << "the time as typed: " << prompt;
+    if (time == 1500.0f) {
+      EXPECT_NE(prompt.find("(25:00)"), std::string::npos) << "the time as typed: " << prompt;
+    }
     EXPECT_EQ(group.ExistShema(1, 1, 1, 4), 0);
     ExpectPoints(editor.Edit(), {{0, 0}, {480, 5}, {time, 0}, {1440, 0}});
     EXPECT_FALSE(appState().Pl_InputChanged);
