@@ -157,14 +157,17 @@ Hand HandPrices(double share = 1.0) {
     const PrimärEnergiUnits& unit = *supply.UnitPtr(u);
     // The analysis books the fuels other than district heat and waste heat in whole kWh.
     const bool whole = unit.FuelNr != 1 && unit.FuelNr != kDistrictHeat;
-    const double bought = whole ? std::round(supply.Energy(0, 0, 3, u)) : supply.Energy(0, 0, 3, u);
+    const double raw = supply.Energy(0, 0, 3, u);
+    const double bought = whole ? std::round(raw) : raw;
     const auto cost = [&](double energy) {
       if (unit.Price.TaxeSystem != 1) return unit.Price.Value() * energy;
       double months[13] = {};
       for (int m = 1; m <= 12; ++m) months[m] = unit.Price.Taxa.MånadsEnergi(m);
       return StandardTariff(unit.Price.Taxa.MaxEffekt_Resultat, months, energy);
     };
-    h.all += cost(bought);
+    // The comparison fetches what each unit bought as the run gave it, not in whole kWh, and
+    // rounds only the sum of the costs to whole kr.
+    h.all += cost(raw);
     if (unit.FuelNr == kElectricity || unit.FuelNr == 15 || unit.FuelNr == -1) continue;
     h.heatBought += share * bought;
     h.heat += cost(share * bought);
@@ -271,7 +274,7 @@ TEST_F(HeatingSystemPrices, EachUnitIsPricedByItsOwnPriceOnWhatItBought) {
         }
         // The heat the analysis books is what the heat units bought.
         EXPECT_NEAR(EnergiResult(*a[kUnits], kCarrierHeat, k), hand[k].heatBought, 0.5 + 1e-5 * hand[k].heatBought);
-        // The comparison fetches every unit at its own price or tariff.
+        // The comparison fetches every unit at its own price or tariff, the sum in whole kr (0.5).
         EXPECT_NEAR(ComparisonHeatCost(), hand[k].all, 1.0 + 1e-5 * hand[k].all);
       }
       // The system's units all buy in the base case (the limited first unit leaves the rest).
