@@ -67,8 +67,10 @@ void DrawTemperatures(bool natural) {
   DiagramLine(100, room(hi), 103, room(hi) + 0.5, kTempBlack);
   DiagramLine(100, room(hi), 103, room(hi) - 0.5, kTempBlack);
   // Ending well inside the grid's right edge: on a pane of half the page's width a figure centred
-  // this close to the edge runs over the axis line.
-  DiagramText(4, 95, room(hi) + 2, CStr(std::floor(10 * room(hi) + 0.5) / 10));
+  // this close to the edge runs over the axis line. Its top just over a whole degree, 2 to 3
+  // degrees above the curve, so that the figure stands between two of the grid's degree lines
+  // whatever the warmest class's temperature.
+  DiagramText(4, 95, std::floor(room(hi) + 2.5) + 0.05, CStr(std::floor(10 * room(hi) + 0.5) / 10));
 
   // 3: the curve table of the pane (the twin leaves it alone).
   CurveTable& t = Curves();
