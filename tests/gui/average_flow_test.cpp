@@ -163,7 +163,9 @@ TEST_F(GuiAverageFlow, AfterARunEveryKindShowsTheRunsMeansByRowAndColumn) {
       // night's, 0.10, and the week's day the holidays' day, to the rounding.
       w->TypeOfFlowS->setCurrentIndex(2);
       std::array<QString, 9> heated = Texts(w);
-      if (heated[0] != "-") EXPECT_EQ(heated[0], year[0]);
+      if (heated[0] != "-") {
+        EXPECT_EQ(heated[0], year[0]);
+      }
       EXPECT_EQ(heated[2], heated[1]);
       EXPECT_EQ(heated[6], heated[3]);
       // A day part without hours of the kind has no mean.

@@ -101,8 +101,11 @@ TEST_F(Descriptions, EachTypeAndSubtypeHasItsLine) {
     SCOPED_TRACE(c.line);
     TotalAnalysÅtgärdClass m = Measure(c.typ, c.sub, {c.data1});
     // Only the measures on the facades (doors here) tell their facade shares.
-    if (c.typ == 17) EXPECT_EQ(Lines(m), (std::vector<std::string>{c.line, kShares}));
-    else EXPECT_EQ(Lines(m), (std::vector<std::string>{c.line}));
+    if (c.typ == 17) {
+      EXPECT_EQ(Lines(m), (std::vector<std::string>{c.line, kShares}));
+    } else {
+      EXPECT_EQ(Lines(m), (std::vector<std::string>{c.line}));
+    }
   }
 }
 
