@@ -122,6 +122,9 @@ class ProgramInvariants : public ::testing::TestWithParam<std::size_t> {
   void TearDown() override { ResetAllState(); }
   // Every invariant but the months' and signs'.
   void HoldBeyondTheMonths();
+  // The collectors' credit against what they made, and with heating zones against the same
+  // supply without zones; leaves the project run as it was made.
+  void HoldOnTheCollectorsOverTheZones();
 };
 
 // ---- Months and signs ---------------------------------------------------------------------------
@@ -233,6 +236,45 @@ void ExpectDeliveriesMakeTheNeed() {
         << u.use << ": need " << u.need << " kWh, delivered" << byUnit << ", uncovered "
         << supply.UncoveredHeatEnergy.at(0, u.consumer);
   }
+}
+
+// A collector credits no more than it made: its plane's sun in each class it ran in and its
+// pump's heat in the store, times the class's hours, however many heating zones it serves.
+void ExpectCollectorsCreditNoMoreThanTheyMake() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  const EffectiveHoursTable& hours = runTables().Kv_EffectiveHours;
+  for (Integer b = 1; b <= supply.UnitNr; ++b) {
+    if (!supply.HasUnit(b) || supply.Unit(b).Heater_TypeNr != kCollectorType) continue;
+    const PrimärEnergiUnits& unit = supply.Unit(b);
+    const double pump = static_cast<double>(unit.SolarCirkPumpEff) * unit.SolarCirkPumpCap;
+    double made = 0.0;
+    for (Integer c = kClassMin; c <= kClassMax; ++c) {
+      const double sun = unit.SolarProdFast(c) / 1000.0;
+      if (sun > 0.0) made += (sun + pump) * (static_cast<double>(hours.at(1, c)) + hours.at(2, c));
+    }
+    EXPECT_LE(supply.Energy(0, 0, 2, b), made * 1.005 + 1.0) << "collector " << b << " credits more than it made";
+  }
+}
+
+// Each collector's heat delivered to each use, kWh.
+std::vector<double> CollectorDeliveries() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  std::vector<double> out;
+  for (Integer b = 1; b <= supply.UnitNr; ++b)
+    if (supply.HasUnit(b) && supply.Unit(b).Heater_TypeNr == kCollectorType)
+      for (Integer c = 1; c <= 3; ++c) out.push_back(supply.Energy(0, c, 2, b));
+  return out;
+}
+
+// Heating zones in which every unit serves every use.
+bool ZonesEveryUnitServes() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  if (supply.UseZone != 1 || supply.ZoneNrOf < 2) return false;
+  for (Integer z = 1; z <= supply.ZoneNrOf; ++z)
+    for (Integer c = 1; c <= 3; ++c)
+      for (Integer u = 1; u <= supply.UnitNr; ++u)
+        if (supply.ZoneCrossValue(z, c, u) != 1) return false;
+  return true;
 }
 
 // The sun a run took in, kWh: through the windows over the year and by month, and on the solar
@@ -459,10 +501,33 @@ TEST_P(ProgramInvariants, HoldOnTheProject) {
                  << open.Text();
 }
 
+void ProgramInvariants::HoldOnTheCollectorsOverTheZones() {
+  ExpectCollectorsCreditNoMoreThanTheyMake();
+  if (!ZonesEveryUnitServes()) return;
+  // Shared by the zones' need, a collector first in the list gives the zones together what it
+  // gives the need of the whole building without zones: the lesser of its production and the need.
+  const std::vector<double> zoned = CollectorDeliveries();
+  if (!Make()) return;
+  MyPrimEnergy()->UseZone = 0;
+  ASSERT_TRUE(RunCurrentProject().ran);
+  const std::vector<double> whole = CollectorDeliveries();
+  ASSERT_EQ(zoned.size(), whole.size());
+  for (std::size_t i = 0; i < whole.size(); ++i)
+    EXPECT_NEAR(zoned[i], whole[i], 5e-3 * whole[i] + 1.0)
+        << "collector's delivery " << i << " (use " << i % 3 + 1 << ") in the zones and without them";
+  ASSERT_TRUE(Make());
+  ASSERT_TRUE(RunCurrentProject().ran);
+}
+
 void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("the units deliver the need");
     ExpectDeliveriesMakeTheNeed();
+  }
+  {
+    SCOPED_TRACE("a collector credited once over the heating zones");
+    HoldOnTheCollectorsOverTheZones();
+    if (HasFatalFailure()) return;
   }
   {
     SCOPED_TRACE("typed values");

@@ -136,6 +136,21 @@ void GiveSupply(Supply s) {
   }
 }
 
+// The heat supply split over two heating zones, every unit serving every use in both: the
+// radiators 40 and 60 %, the supply air and the hot water half each.
+void GiveTwoHeatingZones() {
+  Primärenergi& supply = *MyPrimEnergy();
+  supply.UseZone = 1;
+  supply.ZoneNrOf = 2;
+  constexpr Single kFirstZoneShare[3] = {0.4f, 0.5f, 0.5f};
+  for (Integer c = 1; c <= 3; ++c) {
+    supply.ZoneSize(1, c) = kFirstZoneShare[c - 1];
+    supply.ZoneSize(2, c) = 1.0f - kFirstZoneShare[c - 1];
+    for (Integer z = 1; z <= 2; ++z)
+      for (Integer u = 1; u <= supply.UnitNr; ++u) supply.ZoneCrossValue(z, c, u) = 1;
+  }
+}
+
 // ---- Ventilation --------------------------------------------------------------------------------
 
 constexpr Single kNoLimit = 999.0f;
@@ -286,6 +301,15 @@ std::vector<CorpusProject> MakeCorpus() {
         },
         true);
   }
+  // A collector before district heating, both serving two heating zones.
+  Add(c, "FlatsCollectorInTwoHeatingZones",
+      [] {
+        if (!OnStandardSite(kTypes[2])) return false;
+        GiveSupply(Supply::CollectorThenDistrict);
+        GiveTwoHeatingZones();
+        return true;
+      },
+      true);
   Add(c, "NewProjectBeforeASiteWithSolarCells",
       [] {
         FormAccess* window = nullptr;

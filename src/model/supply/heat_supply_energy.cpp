@@ -224,38 +224,59 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
   ClassWeights w;
   StartClass(T, Fact, w, Book);
 
-  // A solar-cell unit's electricity joins the class's pool once, however many zones reach it.
-  bool pooled[kMaxUnits + 1] = {};
+  const Integer zones = std::clamp<Integer>(ZoneNrOf, 0, kMaxZones);
+  // Each zone's demand as the units before the current one left it. The units are visited in
+  // priority order, each for every zone, so that a unit with a production of its own (a
+  // collector) sees every zone's need before it gives any of it away.
+  DemandMatrix carried[kMaxZones + 1];
+  for (Integer z = 1; z <= zones; ++z) {
+    carried[z] = ZeroMatrix;
+    ZonPart_Mat(carried[z], carried[z], Demand, z);
+  }
+  DemandMatrix enabled[kMaxZones + 1];
+  DemandMatrix notEnabled[kMaxZones + 1];
+  for (Integer u = 1; u <= UnitNr; ++u) {
+    PrimärEnergiUnits& unit = Unit(u);
+    const bool offered = unit.Use != 0 && unit.Heater_Nr != kAccSolarCellHeater;
+    // A collector's production is one for all the zones it serves: each zone may use the part
+    // its need is of the zones' need together, so that none gets more than it needs and all of
+    // them together no more than the sun gave.
+    Single collectorNeed = 0.0f;
+    Integer firstServed = 0;
+    for (Integer z = 1; z <= zones; ++z) {
+      ZonEnabled_Mat(enabled[z], notEnabled[z], carried[z], u, z);
+      if (!offered || unit.Heater_TypeNr != kAccSolarCollectorType || !(AccSumOf(carried[z]) > 0.0f)) continue;
+      collectorNeed += unit.CollectorNeed(enabled[z]);
+      if (firstServed == 0 && AccSumOf(enabled[z]) > 0.0f) firstServed = z;
+    }
+    if (unit.Use != 0 && unit.Heater_Nr == kAccSolarCellHeater)
+      // A solar-cell unit's electricity joins the class's pool once, however many zones reach it.
+      for (int p = 0; p <= 2; ++p) MaxPower_Electric_Acc(p) += unit.SolCellEnergy.at(p, T);
+    for (Integer z = 1; z <= zones; ++z) {
+      // What a unit leaves of the demand it is enabled for goes on to the next unit with what it
+      // was not enabled for; only what the zone's last unit leaves is uncovered.
+      if (!(AccSumOf(carried[z]) > 0.0f)) continue;
+      if (offered) {
+        if (unit.Heater_TypeNr == kAccSolarCollectorType)
+          unit.CollectorProductionShare = collectorNeed > 0.0f ? unit.CollectorNeed(enabled[z]) / collectorNeed
+                                          : z == firstServed    ? 1.0f
+                                                                : 0.0f;
+        OfferToUnit(u, unit, T, enabled[z], w, Book);
+      }
+      ZonAdd_Mat(carried[z], enabled[z], notEnabled[z]);
+    }
+    unit.CollectorProductionShare = 1.0f;
+  }
+
   Single left = 0.0f;
   DemandMatrix uncovered = ZeroMatrix;
-  for (Integer z = 1; z <= ZoneNrOf; ++z) {
-    DemandMatrix carried = ZeroMatrix;
-    ZonPart_Mat(carried, carried, Demand, z);
-    // What a unit leaves of the demand it is enabled for goes on to the next unit with what it was
-    // not enabled for; only what the zone's last unit leaves is uncovered.
-    for (Integer u = 1; u <= UnitNr; ++u) {
-      if (!(AccSumOf(carried) > 0.0f)) break;
-      DemandMatrix enabled;
-      DemandMatrix notEnabled;
-      ZonEnabled_Mat(enabled, notEnabled, carried, u, z);
-      PrimärEnergiUnits& unit = Unit(u);
-      if (unit.Use != 0) {
-        if (unit.Heater_Nr == kAccSolarCellHeater) {
-          if (!pooled[u])
-            for (int p = 0; p <= 2; ++p) MaxPower_Electric_Acc(p) += unit.SolCellEnergy.at(p, T);
-          pooled[u] = true;
-        } else {
-          OfferToUnit(u, unit, T, enabled, w, Book);
-        }
-      }
-      ZonAdd_Mat(carried, enabled, notEnabled);
-    }
+  for (Integer z = 1; z <= zones; ++z) {
     for (int p = 1; p <= 2 && Book; ++p)
       for (int c = 1; c <= 3; ++c) {
-        UncoveredHeatDemand(p, c) += carried(p, c);
-        uncovered(p, c) += AccUncovered(carried(p, c));
+        UncoveredHeatDemand(p, c) += carried[z](p, c);
+        uncovered(p, c) += AccUncovered(carried[z](p, c));
       }
-    left += AccSumOf(carried);
+    left += AccSumOf(carried[z]);
   }
   Remaining = left > 0.0f ? left : 0.0f;
   if (Book) BookUncovered(uncovered, w);

@@ -161,6 +161,10 @@ class PrimärEnergiUnits {
   Single SolarVariation = 0.0f;
   Integer SolarModes = 0;
   Single SolarOutTempLowLimit = 0.0f;
+  // The part of the class's production a collector may give in this call: with heating zones the
+  // zones it serves share its production, each by its part of the need (the heat supply sets it
+  // for each zone's call and puts it back to 1).
+  Single CollectorProductionShare = 1.0f;
   Integer UseOwnHeater = 0;
   Integer UseOwnFuel = 0;
   Integer UseOwnSort = 0;
@@ -488,6 +492,9 @@ class PrimärEnergiUnits {
   // LimetedSourceHeatPowerValue_n(1..2, K) at K / 2 degC on the line of the Def_n entries, or
   // +infinity without a source limit. Error 9 for K outside 0..4.
   void start(Integer K);
+  // The need a collector measures its production against in NeedLeft: the day-mean hot water in
+  // hot-water mode, else the demand of the kinds it serves.
+  Single CollectorNeed(const DemandMatrix& NeedLeft) const;
   // Takes this unit's share of NeedLeft within PowerAvailable (when PowerLimited is not 0) by its
   // work mode and priority levels; FuelAmount = HeatGiven / EnergyDivisor, 0 for a collector.
   // NeedTotal is the demand of the kinds the unit serves, never 0; PowerShare is

@@ -103,7 +103,7 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
 void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single NeedTotal, Single EnergyDivisor,
                                                 DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                                                 DemandMatrix& FuelAmount, Single& SolarSurplus) {
-  const Single production = SolarProdFast(T) / 1000.0f;  // W to kW
+  const Single production = CollectorProductionShare * SolarProdFast(T) / 1000.0f;  // W to kW
   const bool runs = !(runTables().Kv_DayPartTemp.at(2, T) < OutdoorTempMin) && production > 0.0f;
   if (runs) {
     if (SolarOptimation != 1.0f) {
@@ -113,8 +113,8 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single NeedTotal, Si
       // Hot water only, against the day-mean demand: the store evens out the day. The pump's
       // heat joins the sun's in the store; what the store gives the hot water is what the hot
       // water no longer needs, and what it cannot give stays in it as surplus.
-      const Single dayMean = (10.0f * NeedLeft(1, 3) + 14.0f * NeedLeft(2, 3)) / 24.0f;
-      const Single pumpHeat = SolarCirkPumpEff * SolarCirkPumpCap;
+      const Single dayMean = CollectorNeed(NeedLeft);
+      const Single pumpHeat = CollectorProductionShare * SolarCirkPumpEff * SolarCirkPumpCap;
       if (production > dayMean) {
         SolarSurplus += production + pumpHeat * dayMean / production - dayMean;
         for (int p = 1; p <= 2; ++p) {
@@ -139,6 +139,16 @@ void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single NeedTotal, Si
   }
   for (int p = 1; p <= 2; ++p)
     for (int k = 1; k <= 3; ++k) FuelAmount(p, k) = 0.0f;
+}
+
+Single PrimärEnergiUnits::CollectorNeed(const DemandMatrix& NeedLeft) const {
+  if (SolarOptimation == 1.0f) return (10.0f * NeedLeft(1, 3) + 14.0f * NeedLeft(2, 3)) / 24.0f;
+  const bool served[4] = {false, DoRad != 0, DoVent != 0, DoWater != 0};
+  Single need = 0.0f;
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 1; k <= 3; ++k)
+      if (served[k]) need += NeedLeft(p, k);
+  return need;
 }
 
 void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,

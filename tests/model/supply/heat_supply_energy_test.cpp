@@ -9,6 +9,7 @@
 
 #include "heat_pump_test_unit.h"
 #include "model/input/month_distrub_input.h"
+#include "model/envelope/solar_factor_for_direction.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_catalogue.h"
@@ -317,6 +318,60 @@ TEST_F(SupplyEnergyTest, ZonesSendEachShareToTheUnitsThatServeIt) {
   EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 3), 1.0f);
   EXPECT_FLOAT_EQ(runTables().KVI_HEATGEN(1, 1, kAccClass), 4.0f);
   EXPECT_FLOAT_EQ(runTables().KVI_HEATGEN(2, 1, kAccClass), 6.0f);
+}
+
+// A horizontal collector of 1 m2 whose class's sun is 3 kW (a diffuse value of 3000 W on the
+// horizontal, no losses, no pump), first in two heating zones, a boiler after it; the zones take
+// 40 and 60 % of the radiators and half of the hot water each, both units serve both zones. The
+// zones share the 3 kW by their need: never more than the sun gave over the two together (the
+// class has 10 + 14 hours), never more than a zone needs.
+TEST_F(SupplyEnergyTest, ACollectorInTwoZonesSharesItsProductionByTheZonesNeed) {
+  solarFactorForDirectionHook() = [](Integer direction, Integer kind, Single) {
+    return direction == 0 && kind == 2 ? 3000.0f : 0.0f;
+  };
+  const struct {
+    const char* what;
+    Single optimation;
+    DemandMatrix demand;
+    Single collector, boiler, surplus;  // kWh of the class
+  } cases[] = {
+      // 10 kW of radiators by day: zone 1 needs 4, zone 2 6; the collector gives them 1.2 and 1.8,
+      // 3 kW x 10 h = 30 kWh in all, the boiler the other 7 kW x 10 h.
+      {"the sun below the need", 0.0f, AccDemand(10, 0, 0, 0, 0, 0), 30.0f, 70.0f, 0.0f},
+      // 2 kW by day: each zone's 0.8 and 1.2 within its 1.2 and 1.8 kW of the sun.
+      {"the need below the sun", 0.0f, AccDemand(2, 0, 0, 0, 0, 0), 20.0f, 0.0f, 0.0f},
+      // Hot-water mode, 2 kW day and night: each zone's day mean of 1 kW within its 1.5 kW; the
+      // store keeps 0.5 + 0.5 kW over 24 h. Delivered 2 kW x 24 h plus 24 kWh kept = 3 x 24.
+      {"hot water through the store", 1.0f, AccDemand(0, 0, 2, 0, 0, 2), 48.0f, 0.0f, 24.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    supply = Primärenergi{};
+    supply.UnitNr = 0;
+    PrimärEnergiUnits& collector = AddBoiler(1.0f);
+    collector.Heater_TypeNr = 3;
+    collector.SolarInClin = 0;
+    collector.SolarEfficiencyDiffuse = 1.0f;
+    collector.SolarCirkPumpCap = 0.0f;
+    collector.SolarOptimation = c.optimation;
+    collector.Right();
+    AddBoiler(1.0f);
+    supply.UseZone = 1;
+    supply.ZoneNrOf = 2;
+    for (int z = 1; z <= 2; ++z) {
+      supply.ZoneSize(z, 1) = z == 1 ? 0.4f : 0.6f;
+      supply.ZoneSize(z, 2) = z == 1 ? 1.0f : 0.0f;
+      supply.ZoneSize(z, 3) = 0.5f;
+      for (int k = 1; k <= 3; ++k)
+        for (int u = 1; u <= 2; ++u) supply.ZoneCrossValue(z, k, u) = 1;
+    }
+    const Single remaining = Add(c.demand);
+    EXPECT_NEAR(supply.Energy(0, 0, 2, 1), c.collector, 1e-3f);
+    EXPECT_NEAR(supply.Energy(0, 0, 2, 2), c.boiler, 1e-3f);
+    EXPECT_NEAR(supply.SolarSurplusEnergy(0, 1), c.surplus, 1e-3f);
+    EXPECT_NEAR(remaining, 0.0f, 1e-5f);
+  }
+  solarFactorForDirectionHook() = nullptr;
 }
 
 // A pass that another follows offers its demand without booking it: the units' maxima still see
