@@ -4,6 +4,7 @@
 
 #include "calc/cooling_classification.h"
 #include "calc/month_summaries.h"
+#include "calc/monthly_class_booking.h"
 #include "common/app_state.h"
 #include "common/program_context.h"
 #include "runtime/runtime_error.h"
@@ -35,8 +36,10 @@ constexpr int kBuildingHeatKind = 3;
 constexpr int kCoolingCoilKind = 0;
 constexpr int kWaterCoolingKind = 1;
 
-// The signed power of the largest magnitude over the classes in use; on equal magnitudes the one
-// met first stays (the lower class, user day 1 before user day 2).
+// The signed power of the largest magnitude over the classes in use that the climate has hours
+// of in the day part (the range in use is the whole day's: a class of the day alone sets no
+// night peak); on equal magnitudes the one met first stays (the lower class, user day 1 before
+// user day 2).
 template <int Kinds>
 double PeakPower(const UserDayPowerTable<Kinds>& table, int kind, int dayPart) {
   const BalanceTables& bt = balanceTables();
@@ -44,6 +47,7 @@ double PeakPower(const UserDayPowerTable<Kinds>& table, int kind, int dayPart) {
   double peak = 0.0;
   for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c) {
     const double first = table.at(1, kind, dayPart, c);
+    if (!ClassHasHours(c, dayPart)) continue;
     if (std::fabs(first) > std::fabs(peak)) peak = first;
     if (secondDay) {
       const double second = table.at(2, kind, dayPart, c);
@@ -63,6 +67,7 @@ double RadiatorPeakPower(int dayPart) {
     for (int u = 1; u <= (secondDay ? 2 : 1); ++u) {
       const double both = static_cast<double>(bt.HeatPowerByClass.at(u, kBuildingHeatKind, dayPart, c)) +
                           bt.HeatPowerByClass.at(u, kSecondaryHeatKind, dayPart, c);
+      if (!ClassHasHours(c, dayPart)) break;
       if (std::fabs(both) > std::fabs(peak)) peak = both;
     }
   }

@@ -20,6 +20,7 @@
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
@@ -46,6 +47,9 @@ class YearSummary : public test::StateTest {
     bt.Kv_LowestUsedClass.at(0) = -4;
     bt.Kv_HighestUsedClass.at(0) = 6;
     runTables().Bl_TwoUserDays = false;
+    // The climate has hours of every class in both day parts.
+    for (int c = kClassMin; c <= kClassMax; ++c)
+      for (int p = 1; p <= 2; ++p) climateTables().Kv_MonthShare.at(p, 0, c) = 1.0f;
     BvInput& bv = Bv();
     bv.Bv_Totalyta = 100.0f;
     for (int u = 1; u <= 2; ++u) {
@@ -134,6 +138,23 @@ TEST_F(YearSummary, PeakKeepsTheSignOfTheLargestMagnitudeFirstMet) {
       EXPECT_EQ(Y().Part(part).Eff(1), 0.0f) << k.name;
     }
   }
+}
+
+// The range in use is the whole day's: a class of the day alone (-4, no night hours) sets no
+// night peak, nor for the radiators; the next colder class with night hours (-3) does.
+TEST_F(YearSummary, AClassWithoutHoursInTheDayPartSetsNoPeakOfIt) {
+  climateTables().Kv_MonthShare.at(2, 0, -4) = 0.0f;
+  Heat(1, 3, 2, -4) = 7.73f;
+  Heat(1, 3, 2, -3) = 7.53f;
+  Heat(1, 3, 1, -4) = 5.0f;
+  Cool(1, 0, 2, -4) = -20.0f;
+  Cool(1, 0, 2, 6) = -3.0f;
+  Bv().Bv_Systemval.at(1) = 3;
+  SumYearComponentResultsStep();
+  EXPECT_EQ(Y().BuildingHeat().Eff(2), 7.53f);
+  EXPECT_EQ(Y().HeatRad().Eff(2), 7.53f);
+  EXPECT_EQ(Y().BuildingHeat().Eff(1), 5.0f);
+  EXPECT_EQ(Y().CoolBatt().Eff(2), -3.0f);
 }
 
 TEST_F(YearSummary, EmptyClassRangeGivesNoPeaks) {

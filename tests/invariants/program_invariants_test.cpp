@@ -20,6 +20,7 @@
 #include "calc/run_driver.h"
 #include "invariants/project_corpus.h"
 #include "model/loads/qvv_class.h"
+#include "model/run/balance_tables.h"
 #include "model/run/class_tables.h"
 #include "platform/form_layout.h"
 #include "regulation/verdict.h"
@@ -277,6 +278,52 @@ bool ZonesEveryUnitServes() {
   return true;
 }
 
+// ---- Peaks ------------------------------------------------------------------------------------
+
+// The run's heating and cooling peaks against each class's own need worked out again from the
+// class's balance temperature, outdoor temperature and loss factor, (balance - outdoor) x loss
+// factor, over the classes the climate has hours of: the heating peak is the largest need, the
+// cooling peak the deepest, so each comes from a class with hours and no class with hours needs
+// more. Where the room heat is that need alone: the powers not locked, no losses of the climate
+// system added on. The run keeps the loss factors of its last user day only: with two user days
+// no class of the last one needs more than the peak, and the peak lies within 2 % of the need
+// worked out for both with those factors (the first user day's differ by its indoor temperatures
+// and leakage, in the corpus by up to 1.3 %).
+void ExpectPeaksComeFromClassesWithHours() {
+  const RunTables& rt = runTables();
+  const BalanceTables& bt = balanceTables();
+  if (Bv().EffDim.Fixed != 0 || Bv().Bv_LossisSet != 0) return;
+  const int days = rt.Bl_TwoUserDays ? 2 : 1;
+  ResultatClass& year = YearResult();
+  const FysikalClass& cooling = year.CoolCh();
+  const bool cooled = cooling.Eff(1) != 0.0 || cooling.Eff(2) != 0.0 || cooling.Ene(0) != 0.0;
+  for (int d = 1; d <= 2; ++d) {
+    // The extremes over both user days, and over the last alone.
+    double heat = 0.0, cool = 0.0, lastHeat = 0.0, lastCool = 0.0;
+    for (Integer c = kClassMin; c <= kClassMax; ++c) {
+      if (!(rt.Kv_EffectiveHours.at(d, c) > 0.0f)) continue;
+      for (int u = 1; u <= days; ++u) {
+        const double need =
+            (static_cast<double>(bt.Lv_BalansTemp.at(u, d, c)) - c / 2.0) * bt.Lv_ClassLossFactor.at(d - 1, c);
+        heat = std::max(heat, need);
+        cool = std::min(cool, need);
+        if (u == days) {
+          lastHeat = std::max(lastHeat, need);
+          lastCool = std::min(lastCool, need);
+        }
+      }
+    }
+    const double near = days == 1 ? 2e-3 : 2e-2;
+    const std::string at = ", day part " + std::to_string(d);
+    EXPECT_NEAR(year.BuildingHeat().Eff(d), heat, near * heat + 1e-3) << "the heating peak" << at;
+    EXPECT_GE(year.BuildingHeat().Eff(d), lastHeat * (1.0 - 2e-3) - 1e-3) << "a class needs more heat" << at;
+    // A building without cooling reports none.
+    if (!cooled) continue;
+    EXPECT_NEAR(year.CoolCh().Eff(d), cool, near * std::abs(cool) + 1e-3) << "the cooling peak" << at;
+    EXPECT_LE(year.CoolCh().Eff(d), lastCool * (1.0 - 2e-3) + 1e-3) << "a class needs more cooling" << at;
+  }
+}
+
 // The sun a run took in, kWh: through the windows over the year and by month, and on the solar
 // cells' and the collectors' planes over the year (what their efficiencies make of it).
 struct SunTaken {
@@ -523,6 +570,10 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("the units deliver the need");
     ExpectDeliveriesMakeTheNeed();
+  }
+  {
+    SCOPED_TRACE("peaks from classes with hours");
+    ExpectPeaksComeFromClassesWithHours();
   }
   {
     SCOPED_TRACE("a collector credited once over the heating zones");

@@ -1,5 +1,6 @@
 #include "model/results/resultat_class.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -427,8 +428,15 @@ void ResultatClass::SET_ALL(ResultatClass& InData_2) {
 }
 
 void ResultatClass::AddTime(ResultatClass& InData_2, ResultatClass& InData_3, Single TimeMulti) {
+  // The building's cooling is booked as heat taken out, its powers below 0: the peak of two times
+  // is the deeper power, which the larger of the two would lose to the 0 a sum starts from.
+  constexpr int kPeriods = 3;
+  Single deeper[kPeriods] = {};
+  for (int p = 0; p < kPeriods; ++p) deeper[p] = std::min(InData_2.CoolCh().Eff(p), InData_3.CoolCh().Eff(p));
   Combine(InData_2, InData_3,
           [=](FysikalClass& to, const FysikalClass& a, const FysikalClass& b) { to.AddTime(a, b, TimeMulti); });
+  if (TimeMulti == 0.0f) return;
+  for (int p = 0; p < kPeriods; ++p) CoolCh().SetEff(p, deeper[p]);
 }
 
 void ResultatClass::AddArea(ResultatClass& InData_2, ResultatClass& InData_3, Single AreaMulti) {

@@ -219,6 +219,29 @@ TEST_F(ResultSet, CombiningAddsOneStarPerCombination) {
   EXPECT_EQ(zone.HeatWaterWaist().Namn(), "Avloppsförluster**");
 }
 
+// The week of two user days, as the run forms it from a new set: the building's cooling, booked
+// as heat taken out (below 0), keeps the deeper user day's power, -15 by day and -6 by night, and
+// the days' energies weighed by their days (5/7 x -700 + 2/7 x -350 = -600); a power above 0
+// keeps the larger.
+TEST_F(ResultSet, TheWeeksCoolingPeakIsTheDeeperUserDays) {
+  ResultatClass week, weekday, holiday;
+  week.SetNew();
+  weekday.CoolCh().SetEff(1, -15.0);
+  weekday.CoolCh().SetEff(2, -4.0);
+  weekday.CoolCh().SetEne(1, -700.0);
+  holiday.CoolCh().SetEff(1, -9.0);
+  holiday.CoolCh().SetEff(2, -6.0);
+  holiday.CoolCh().SetEne(1, -350.0);
+  weekday.FanPart().SetEff(1, 3.0);
+  holiday.FanPart().SetEff(1, 1.0);
+  week.AddTime(week, weekday, 5.0f / 7.0f);
+  week.AddTime(week, holiday, 2.0f / 7.0f);
+  EXPECT_EQ(week.CoolCh().Eff(1), -15.0f);
+  EXPECT_EQ(week.CoolCh().Eff(2), -6.0f);
+  EXPECT_NEAR(week.CoolCh().Ene(1), -600.0f, 1e-3f);
+  EXPECT_EQ(week.FanPart().Eff(1), 3.0f);
+}
+
 TEST_F(ResultSet, SetMinAndSumDayCoverTheFullListWithHeatWaterWaist) {
   ResultatClass x, y;
   Put(y.HeatWaterWaist(), 3, 50, "W");
