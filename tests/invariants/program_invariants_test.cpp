@@ -27,6 +27,7 @@
 #include "regulation/versions/bbr29.h"
 #include "regulation/versions/bbr29_frame.h"
 #include "results/monthly/month_data.h"
+#include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
@@ -642,6 +643,41 @@ void ProgramInvariants::HoldBeyondTheMonths() {
       misses.Add("month " + std::to_string(m) + ": run " + Figure(open.windowMonths[m]) + " kWh, hours " +
                  Figure(expected[static_cast<std::size_t>(m)]));
   EXPECT_TRUE(misses.lines.empty()) << "the windows' sun against the hourly year:" << misses.Text();
+}
+
+// A heavy office on an older site whose statistics file is of the older kind (the corpus holds one,
+// without the smoothed temperatures' months) gets the months of heat and sun it gets on the site's
+// shipped files: the months come from the year the site was made from, not from the classes'
+// rank.
+TEST(OlderStatisticsFile, GivesAHeavyBuildingTheMonthsOfTheShippedFile) {
+  const auto months = [](bool shipped) {
+    test::StartCorpusProgram();
+    ScriptedMessageBoxes boxes;
+    if (shipped) popt().Adress().Climate().Dir = std::string(QN7_BUILD_DATA_DIR) + "/Climate";
+    const auto& corpus = ProjectCorpus();
+    const auto project = std::find_if(corpus.begin(), corpus.end(), [](const CorpusProject& p) {
+      return p.name == "OfficeHeavyOnAnOlderStatisticsFile";
+    });
+    EXPECT_TRUE(project != corpus.end() && project->make());
+    EXPECT_TRUE(RunCurrentProject().ran);
+    EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+    std::array<std::array<double, 13>, 2> out{};
+    for (int u = 1; u <= (runTables().Bl_TwoUserDays ? 2 : 1); ++u)
+      for (int m = 1; m <= 12; ++m) {
+        out[0][static_cast<std::size_t>(m)] += KWh(MonthResults(u, m).HeatRad());
+        out[1][static_cast<std::size_t>(m)] += KWh(MonthResults(u, m).SolarPart());
+      }
+    return out;
+  };
+  const auto older = months(false);
+  const auto shipped = months(true);
+  for (int m = 1; m <= 12; ++m)
+    for (int k = 0; k < 2; ++k) {
+      const double want = shipped[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)];
+      EXPECT_NEAR(older[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)], want, 1e-3 * want + 0.1)
+          << (k == 0 ? "heating" : "sun") << ", month " << m;
+    }
+  ResetAllState();
 }
 
 // An untouched shipped default is sized as a new project's is: the hot-water power of every

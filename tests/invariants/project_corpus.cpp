@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -11,6 +13,7 @@
 #include "calc/class_hours.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
+#include "model/climate/temp_statistics_file.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
@@ -39,6 +42,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The older site whose statistics file the corpus holds in the older kind; no other project
+// uses it.
+constexpr Long kOlderStatisticsSite = 37449;
+constexpr const char* kOlderStatisticsSiteFile = "37449 Eskilstuna.sta";
+
 // The data folder of the test program, removed when it ends.
 class CorpusFolder {
  public:
@@ -54,6 +62,15 @@ class CorpusFolder {
       if (e.path().filename() != "Sveby16")
         fs::copy(e.path(), root_ / "Climate" / e.path().filename(), fs::copy_options::recursive);
     fs::create_directory_symlink(data / "Climate" / "Sveby16", root_ / "Climate" / "Sveby16");
+    // One older site's statistics file of the older kind, without the smoothed temperatures'
+    // months, as an earlier version of the program wrote it.
+    const fs::path older = root_ / "Climate" / kOlderStatisticsSiteFile;
+    std::string text;
+    {
+      std::ifstream in(older, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(older, std::ios::binary | std::ios::trunc) << text.substr(0, text.find(kSmoothedMonthsMarker));
   }
   ~CorpusFolder() {
     std::error_code ec;
@@ -286,6 +303,16 @@ std::vector<CorpusProject> MakeCorpus() {
           return true;
         },
         true);
+    Add(c, tag + "HeavyOnAnOlderStatisticsFile",
+        [t] {
+          if (!Open(Shipped(t.start))) return false;
+          projectInput().SVEBY16 = 0;
+          LoadClimateFile(kOlderStatisticsSite);
+          if (MyClimate().SiteNr != kOlderStatisticsSite) return false;
+          MakeEnvelope(true);
+          return true;
+        },
+        false);
     Add(c, tag + "HeavyOnOlderSite",
         [t] {
           if (!Open(Shipped(t.start))) return false;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "common/app_state.h"
@@ -14,6 +15,7 @@
 #include "common/tab_fields.h"
 #include "model/climate/climat_info_class.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_year_generator.h"
 #include "model/climate/open_file_at_near.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_data_class.h"
@@ -188,9 +190,32 @@ void ClearTempStatistics(ClimateTables& t) {
   t.Kv_SmoothedMonthHours = {};
 }
 
-// Month statistics from `path` (empty: none). A climate without them keeps none of the previous
+constexpr Integer kOlderStatisticsText = 9360;
+
+// A statistics file of the older kind has no months of the smoothed temperatures: a heavy
+// envelope's classes would take their months by the rank of their temperatures. The shipped sites'
+// files were made from the synthetic year the program makes of the site's normals; when the file's
+// hours are that year's, the year gives the months. Otherwise the user is told, once a file.
+void CompleteSmoothedMonths(TempStatistics& statistics, Long site, const std::string& path) {
+  if (statistics.hasSmoothedMonths) return;
+  if (const std::optional<SyntheticClimateYear> year = OlderSiteYear(static_cast<long>(site))) {
+    const ClimateClassHours hours = CountClassHours(*year, 0);
+    bool same = true;
+    for (int c = kClassMin; c <= kClassMax && same; ++c)
+      same = hours[static_cast<std::size_t>(c - kClassMin)][0] == statistics.block[0].at(0, c);
+    if (same) {
+      statistics.smoothedMonths = SmoothedMonthHoursOf(*year);
+      statistics.hasSmoothedMonths = true;
+      return;
+    }
+  }
+  ReportClimateFileUnavailable(path, Replace(LoaderText(kOlderStatisticsText), "%1", path));
+}
+
+// Month statistics from `path` (empty: none), completed for site `site` (none: the hourly year
+// read after them gives what they lack). A climate without them keeps none of the previous
 // climate's.
-void ReadStatistics(StagedClimate& s, const std::string& path, bool read) {
+void ReadStatistics(StagedClimate& s, const std::string& path, std::optional<Long> site, bool read) {
   ClimateTables& t = *s.tables;
   const bool present = !path.empty() && FileExists(path);
   t.Kv_HasTempStatistics = present ? 1 : 0;
@@ -206,6 +231,7 @@ void ReadStatistics(StagedClimate& s, const std::string& path, bool read) {
     static constexpr const char* kSteps[] = {"", "82", "83", "85"};
     s.step = kSteps[block];
   });
+  if (site) CompleteSmoothedMonths(statistics, *site, path);
   StoreTempStatistics(statistics, t);
   s.step = "87";
 }
@@ -497,7 +523,7 @@ void LoadClimateFile(Long SiteNr) {
     const std::string& full = toLoad.FileNameFull;
     // An old site's month statistics lie beside its ".klm" file: without them its months would
     // take nothing of the year.
-    ReadStatistics(st, oldSite ? OldSiteStatisticsPath(full) : ClimateCompanionPath(full, ".sta"), true);
+    ReadStatistics(st, oldSite ? OldSiteStatisticsPath(full) : ClimateCompanionPath(full, ".sta"), s, true);
     st.step = "8100";
     ReadHumidity(st, ClimateCompanionPath(full, ".hum"));
     ReadDetailedTemperatures(st, ClimateCompanionPath(full, ".stf"));
@@ -603,7 +629,7 @@ void LoadSvebyClimate() {
       } else {
         statistics = ClimateCompanionPath(UCase(toLoad.FileNameFull), ".sta");
       }
-      ReadStatistics(st, statistics, true);
+      ReadStatistics(st, statistics, std::nullopt, true);
       st.step = "8100";
       const std::string lower = LCase(toLoad.FileNameFull);
       ReadHumidity(st, ClimateCompanionPath(lower, ".hum"));

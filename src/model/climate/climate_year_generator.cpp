@@ -845,6 +845,17 @@ std::string DurationFileText(const SyntheticClimateYear& year, double latitude, 
   return text;
 }
 
+std::array<MonthClassHoursTable, kSmoothedMonthBlocks> SmoothedMonthHoursOf(const SyntheticClimateYear& year) {
+  SmoothedMonthHours months;
+  CountHeaviness(year, &months);
+  std::array<MonthClassHoursTable, kSmoothedMonthBlocks> tables{};
+  for (std::size_t b = 0; b < tables.size(); ++b)
+    for (int c = -100; c <= 100; ++c)
+      for (int m = 0; m <= 12; ++m)
+        tables[b].at(m, c) = static_cast<Integer>(months[b][static_cast<std::size_t>(c + 100)][static_cast<std::size_t>(m)]);
+  return tables;
+}
+
 std::string SmoothedMonthsText(const SyntheticClimateYear& year) {
   SmoothedMonthHours months;
   CountHeaviness(year, &months);
@@ -1138,6 +1149,18 @@ const std::vector<KlmClimateSite>& KlmClimateSites() {
       {"Borlange.klm", "Borlänge", 60.48, 15.3},   {"Ostersnd.klm", "Östersund", 63.20, 14.64},
   };
   return kSites;
+}
+
+std::optional<SyntheticClimateYear> OlderSiteYear(long number) {
+  const auto yearAt = [](double latitude, double longitude) {
+    return GenerateClimateYear(BlendClimateNormals(latitude, longitude).normals, latitude, longitude, kSyntheticSiteSeed);
+  };
+  const std::vector<KlmClimateSite>& klm = KlmClimateSites();
+  if (number >= 0 && number < static_cast<long>(klm.size()))
+    return yearAt(klm[static_cast<std::size_t>(number)].latitude, klm[static_cast<std::size_t>(number)].longitude);
+  for (const OlderClimateSite& site : OlderClimateSites())
+    if (site.number == number) return yearAt(site.latitude, site.longitude);
+  return std::nullopt;
 }
 
 int WriteOlderClimateFiles(const std::filesystem::path& climateFolder, int threads) {

@@ -16,12 +16,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/climate/climate_normals.h"
 #include "model/climate/solar_curve_unit.h"
+#include "model/run/climate_tables.h"
 
 namespace qn7 {
 
@@ -77,6 +79,8 @@ std::string DurationFileText(const SyntheticClimateYear& year, double latitude, 
 // levels 2..5 as the classic climate file counts their year; a line holds the temperature, then
 // the hours of the year and of months 1..12. CR LF line ends.
 std::string SmoothedMonthsText(const SyntheticClimateYear& year);
+// The same month hours as the climate tables hold them (Kv_SmoothedMonthHours).
+std::array<MonthClassHoursTable, kSmoothedMonthBlocks> SmoothedMonthHoursOf(const SyntheticClimateYear& year);
 // Hours of the year per month (0 = year) and class, as block 1 of the duration file counts them.
 using ClimateClassHours = std::vector<std::array<int, 13>>;  // index class + 100
 ClimateClassHours CountClassHours(const SyntheticClimateYear& year, int dayPart);  // 0 all, 1 day, 2 night
@@ -186,6 +190,10 @@ struct KlmClimateSite {
   double longitude = 0.0;
 };
 const std::vector<KlmClimateSite>& KlmClimateSites();
+
+// The synthetic year the files of older site `number` or of old built-in site 0..5 were made
+// from; none for any other number.
+std::optional<SyntheticClimateYear> OlderSiteYear(long number);
 
 // Writes the older sites' climate and statistics files into `climateFolder` and the old sites'
 // ".klm" files and their month statistics (".sta") into its "klm" folder, from the same synthetic

@@ -115,8 +115,9 @@ class SVEBY16_ClimateClass {
   std::unique_ptr<Tables> t_;
 };
 
-// Reports a climate file that cannot be used (missing test year) with `message`, once per
-// file name for the life of the program; later calls for the same file are silent. Returns true
+// Reports a climate file that cannot be used (missing test year) or not as a file of its kind
+// should be (a statistics file of the older kind) with `message`, once per file name for the life
+// of the program; later calls for the same file are silent. Returns true
 // when the message was shown now.
 bool ReportClimateFileUnavailable(const std::string& fileName, const std::string& message);
 // Forgets the files reported so far (part of the program-wide reset).

@@ -15,6 +15,7 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/solar_curve_file.h"
+#include "model/climate/temp_statistics_file.h"
 #include "model/project_input.h"
 #include "model/run/climate_tables.h"
 #include "platform/form_access.h"
@@ -296,17 +297,25 @@ TEST(TabFields, FieldsEndInATab) {
 
 // ---- Loading by site number ---------------------------------------------------------------
 
-// A month-statistics file: every class gets `hours` in the year and hours/12 in each month,
-// except the classes of `without`, which have none.
-std::string StatisticsText(int hours) {
+// One class's line of a month-statistics block: `hours` in the year and hours/12 in each month
+// for the classes -10..10, none for the others.
+std::string StatisticsLine(int c, int hours) {
+  const bool used = c >= -10 && c <= 10;
+  std::string s = std::to_string(c / 2.0) + "\t" + std::to_string(used ? hours : 0);
+  for (int m = 1; m <= 12; ++m) s += "\t" + std::to_string(used ? hours / 12 : 0);
+  return s + "\r\n";
+}
+
+// A month-statistics file: its three blocks, and in a file of the current kind the smoothed
+// temperatures' months after them.
+std::string StatisticsText(int hours, bool currentKind = true) {
   std::string s;
   for (int b = 0; b < 3; ++b)
-    for (int c = -100; c <= 100; ++c) {
-      const bool used = c >= -10 && c <= 10;
-      s += std::to_string(c / 2.0) + "\t" + std::to_string(used ? hours : 0);
-      for (int m = 1; m <= 12; ++m) s += "\t" + std::to_string(used ? hours / 12 : 0);
-      s += "\r\n";
-    }
+    for (int c = -100; c <= 100; ++c) s += StatisticsLine(c, hours);
+  if (!currentKind) return s;
+  s += std::string(kSmoothedMonthsMarker) + "\r\n";
+  for (int b = 0; b < kSmoothedMonthBlocks; ++b)
+    for (int c = -100; c <= 100; ++c) s += StatisticsLine(c, hours);
   return s;
 }
 
@@ -433,7 +442,7 @@ TEST_F(ClimateLoad, AClimateThatCannotBeLoadedLeavesTheLoadedOneWhole) {
   ASSERT_EQ(MyClimate().SiteNr, 37416);
   const ClimateTables loaded = climateTables();
 
-  std::string badSta = StatisticsText(240);
+  std::string badSta = StatisticsText(240, false);
   badSta.resize(badSta.size() / 2);
   WriteClm("37420 Uppsala.clm", BasicTablePart());
   Write("37420 Uppsala.sta", badSta);
@@ -531,6 +540,66 @@ TEST_F(ClimateLoad, EveryShippedSiteLoadsWithItsStatistics) {
     LoadClimateFile(n);
     EXPECT_EQ(MyClimate().SiteNr, n);
     EXPECT_EQ(climateTables().Kv_MonthClassHours.at(0, 101), 8760) << n;
+  }
+}
+
+// A shipped site's statistics file of the older kind, without the smoothed temperatures' months:
+// the synthetic year the site's files were made from gives them, the months of the section the
+// program ships for the site. Each level's months add up to the hours the climate file holds for
+// that heaviness level in the day part. A climate file of the user's own (37499) or a site's file
+// whose hours are not the site's year has none to give: the user is told once a file, and the
+// heavy envelope's months go by rank.
+TEST_F(ClimateLoad, AnOlderStatisticsFileTakesTheSmoothedMonthsOfTheSitesYear) {
+  namespace fs = std::filesystem;
+  const fs::path shipped = fs::path(QN7_BUILD_DATA_DIR) / "Climate";
+  std::ifstream in(shipped / "37449 Eskilstuna.sta", std::ios::binary);
+  const std::string current((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t marker = current.find(kSmoothedMonthsMarker);
+  ASSERT_NE(marker, std::string::npos);
+  const std::string older = current.substr(0, marker);
+  fs::copy_file(shipped / "37449 Eskilstuna.clm", folder_ / "37449 Eskilstuna.clm");
+  Write("37449 Eskilstuna.sta", older);
+  fs::copy_file(shipped / "37449 Eskilstuna.clm", folder_ / "37499 Egen.clm");
+  Write("37499 Egen.sta", older);
+  fs::create_directories(folder_ / "klm");
+  fs::copy_file(shipped / "klm" / "Stokholm.klm", folder_ / "klm" / "Stokholm.klm");
+  Write("klm/Stokholm.sta", StatisticsText(240, false));
+  popt().Language().SetStrings(9360, "older <%1>");
+
+  TempStatistics expected = TempStatisticsOf(climateTables());
+  ReadTempStatisticsFile((shipped / "37449 Eskilstuna.sta").string(), expected);
+  ASSERT_TRUE(expected.hasSmoothedMonths);
+  LoadClimateFile(37449);
+  EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
+  const ClimateTables& t = climateTables();
+  ASSERT_TRUE(t.Kv_HasSmoothedMonths);
+  for (int b = 0; b < kSmoothedMonthBlocks; ++b) {
+    EXPECT_EQ(t.Kv_SmoothedMonthHours[static_cast<std::size_t>(b)].cells, expected.smoothedMonths[static_cast<std::size_t>(b)].cells)
+        << "block " << b;
+    const int p = b / 4 + 1, level = b % 4 + 2;
+    for (int c = -100; c <= 100; ++c) {
+      const MonthClassHoursTable& block = t.Kv_SmoothedMonthHours[static_cast<std::size_t>(b)];
+      int months = 0;
+      for (int m = 1; m <= 12; ++m) months += block.at(m, c);
+      ASSERT_EQ(block.at(0, c), t.Kv_TempHours.at(p, level, c)) << "day part " << p << ", level " << level << ", class " << c;
+      ASSERT_EQ(months, block.at(0, c)) << "day part " << p << ", level " << level << ", class " << c;
+    }
+  }
+
+  const std::string own = (folder_ / "37499 Egen.sta").string();
+  const std::string stockholm = (folder_ / "klm" / "Stokholm.sta").string();
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (const Long site : {Long{37499}, Long{3}}) {
+      boxes_.Clear();
+      LoadClimateFile(site);
+      ASSERT_EQ(MyClimate().SiteNr, site);
+      EXPECT_FALSE(climateTables().Kv_HasSmoothedMonths) << site;
+      const std::string told = "older <" + (site == 3 ? stockholm : own) + ">";
+      if (pass == 1)
+        EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{told}) << site;
+      else
+        EXPECT_TRUE(boxes_.Prompts().empty()) << site << ": told once";
+    }
   }
 }
 #endif
