@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "calc/run_driver.h"
 #include "invariants/project_corpus.h"
 #include "model/loads/qvv_class.h"

@@ -23,6 +23,7 @@
 #include "platform/platform_test_folder.h"
 #include "settings/adress.h"
 #include "settings/binary_primitives.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/error_number.h"
