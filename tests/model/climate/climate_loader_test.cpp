@@ -547,9 +547,9 @@ TEST_F(ClimateLoad, EveryShippedSiteLoadsWithItsStatistics) {
 // A shipped site's statistics file of the older kind, without the smoothed temperatures' months:
 // the synthetic year the site's files were made from gives them, the months of the section the
 // program ships for the site. Each level's months add up to the hours the climate file holds for
-// that heaviness level in the day part. A climate file of the user's own (37499) or a site's file
-// whose hours are not the site's year has none to give: the user is told once a file, and the
-// heavy envelope's months go by rank.
+// that heaviness level in the day part; so for an old built-in site (3). A climate file of the
+// user's own (37499) or a site's file whose hours are not the site's year (0) has none to give:
+// the user is told once a file, and the heavy envelope's months go by rank.
 TEST_F(ClimateLoad, AnOlderStatisticsFileTakesTheSmoothedMonthsOfTheSitesYear) {
   namespace fs = std::filesystem;
   const fs::path shipped = fs::path(QN7_BUILD_DATA_DIR) / "Climate";
@@ -563,8 +563,11 @@ TEST_F(ClimateLoad, AnOlderStatisticsFileTakesTheSmoothedMonthsOfTheSitesYear) {
   fs::copy_file(shipped / "37449 Eskilstuna.clm", folder_ / "37499 Egen.clm");
   Write("37499 Egen.sta", older);
   fs::create_directories(folder_ / "klm");
-  fs::copy_file(shipped / "klm" / "Stokholm.klm", folder_ / "klm" / "Stokholm.klm");
-  Write("klm/Stokholm.sta", StatisticsText(240, false));
+  for (const char* klm : {"Stokholm.klm", "Malmo.klm"}) fs::copy_file(shipped / "klm" / klm, folder_ / "klm" / klm);
+  std::ifstream inKlm(shipped / "klm" / "Stokholm.sta", std::ios::binary);
+  const std::string klmCurrent((std::istreambuf_iterator<char>(inKlm)), std::istreambuf_iterator<char>());
+  Write("klm/Stokholm.sta", klmCurrent.substr(0, klmCurrent.find(kSmoothedMonthsMarker)));
+  Write("klm/Malmo.sta", StatisticsText(240, false));
   popt().Language().SetStrings(9360, "older <%1>");
 
   TempStatistics expected = TempStatisticsOf(climateTables());
@@ -587,15 +590,20 @@ TEST_F(ClimateLoad, AnOlderStatisticsFileTakesTheSmoothedMonthsOfTheSitesYear) {
     }
   }
 
+  // An old built-in site's statistics beside its ".klm" file as well.
+  LoadClimateFile(3);
+  EXPECT_TRUE(boxes_.Prompts().empty()) << testing::PrintToString(boxes_.Prompts());
+  EXPECT_TRUE(climateTables().Kv_HasSmoothedMonths);
+
   const std::string own = (folder_ / "37499 Egen.sta").string();
-  const std::string stockholm = (folder_ / "klm" / "Stokholm.sta").string();
+  const std::string malmo = (folder_ / "klm" / "Malmo.sta").string();
   for (int pass = 1; pass <= 2; ++pass) {
-    for (const Long site : {Long{37499}, Long{3}}) {
+    for (const Long site : {Long{37499}, Long{0}}) {
       boxes_.Clear();
       LoadClimateFile(site);
       ASSERT_EQ(MyClimate().SiteNr, site);
       EXPECT_FALSE(climateTables().Kv_HasSmoothedMonths) << site;
-      const std::string told = "older <" + (site == 3 ? stockholm : own) + ">";
+      const std::string told = "older <" + (site == 0 ? malmo : own) + ">";
       if (pass == 1)
         EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{told}) << site;
       else
