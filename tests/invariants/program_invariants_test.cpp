@@ -155,10 +155,7 @@ bool TakenOut(const std::string& name) { return name.rfind("CoolCh", 0) == 0; }
 
 // Every record's months, each user day's part added (the week's month), make its year, by day,
 // by night and in all; no record holds a negative energy in the year or in a month.
-// `cellsCreditOpen`: total electricity's negative months are the open fault of the solar cells'
-// month credit (a month credits more of the cells' yield than its use) and are returned apart.
-Findings ExpectMonthsMakeTheYearAndNoEnergyIsNegative(bool cellsCreditOpen) {
-  Findings open;
+void ExpectMonthsMakeTheYearAndNoEnergyIsNegative() {
   const bool two = runTables().Bl_TwoUserDays;
   const std::vector<Record> year = RecordsOf(YearResult());
   std::vector<std::vector<Record>> months[3];
@@ -190,13 +187,11 @@ Findings ExpectMonthsMakeTheYearAndNoEnergyIsNegative(bool cellsCreditOpen) {
         sums.Add(at + ": months " + Figure(sum) + ", year " + Figure(y));
       if (sign * y < -1e-3) signs.Add(at + ": year " + Figure(y));
       if (negativeMonth > 0)
-        (cellsCreditOpen && name.rfind("ElTotal", 0) == 0 ? open : signs)
-            .Add(at + ": month " + std::to_string(negativeMonth) + " " + Figure(negativeValue) + ", year " + Figure(y));
+        signs.Add(at + ": month " + std::to_string(negativeMonth) + " " + Figure(negativeValue) + ", year " + Figure(y));
     }
   }
   EXPECT_TRUE(sums.lines.empty()) << "months that do not make the year:" << sums.Text();
   EXPECT_TRUE(signs.lines.empty()) << "negative energies:" << signs.Text();
-  return open;
 }
 
 // ---- The heat supply ---------------------------------------------------------------------------
@@ -419,7 +414,8 @@ void ExpectTheMonthTableShowsTheResults() {
   };
   const Row rows[] = {{0, &ResultatClass::HeatRad, "heating"},    {2, &ResultatClass::HotWater, "hot water"},
                       {7, &ResultatClass::LightPart, "lighting"}, {9, &ResultatClass::FanPart, "fans"},
-                      {36, &ResultatClass::PersonPart, "persons"}, {37, &ResultatClass::SolarPart, "sun"}};
+                      {36, &ResultatClass::PersonPart, "persons"}, {37, &ResultatClass::SolarPart, "sun"},
+                      {24, &ResultatClass::ElTotal, "total electricity less the cells' yield used"}};
   constexpr double kShownStep = 0.005;
   for (const Row& r : rows) {
     auto shown = [&](int m) { return test::CaptionNumber(form->Caption(ControlId(MonthRowArray(r.row), m))); };
@@ -432,31 +428,15 @@ void ExpectTheMonthTableShowsTheResults() {
   MonthTableChoice() = {};
 }
 
-// The type buildings with solar cells on a standard and on an older site, whose months of total
-// electricity still go below nothing.
-bool CellsMonthCreditOpen(const std::string& name) {
-  for (const char* building : {"Office", "School", "Flats"})
-    for (const char* site : {"SolarCells", "SolarCellsOnOlderSite"})
-      if (name == std::string(building) + site) return true;
-  return false;
-}
-
 TEST_P(ProgramInvariants, HoldOnTheProject) {
   if (!Make()) return;
   const RunOutcome run = RunCurrentProject();
   ASSERT_TRUE(run.ran) << Project().name << ": " << testing::PrintToString(run.boxes);
-  Findings open;
   {
     SCOPED_TRACE("months make the year, no energy below 0");
-    open = ExpectMonthsMakeTheYearAndNoEnergyIsNegative(CellsMonthCreditOpen(Project().name));
+    ExpectMonthsMakeTheYearAndNoEnergyIsNegative();
   }
   HoldBeyondTheMonths();
-  // Every other invariant has been checked on the project; this one fault is open.
-  if (!open.lines.empty())
-    GTEST_SKIP() << "open fault: the solar cells' month credit is above the month's use (a month "
-                    "credits more cell yield than the electricity it uses, while the year counts per "
-                    "class only the yield used), so total electricity goes below nothing in:"
-                 << open.Text();
 }
 
 void ProgramInvariants::HoldBeyondTheMonths() {
