@@ -34,13 +34,21 @@ YieldByMonth CellsDayPartByMonth(Single G, Integer p, Integer c) {
     for (int m = 1; m <= 12; ++m) sun += ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c);
   double hours = 0.0;
   for (int m = 1; m <= 12; ++m) hours += ct.Kv_MonthShare.at(p, m, c);
+  const double share = y.demand > 0.0 ? static_cast<double>(y.share) : 0.0;
+  if (!(hours > 0.0) && !(sun > 0.0)) {
+    // No month holds the class: its year alone, the use at most the year's demand.
+    YieldByMonth year;
+    year.producedYear = share;
+    year.usedYear = std::min(share, y.demand);
+    return year;
+  }
   double hourShare[12];
   double sunShare[12];
   for (int m = 1; m <= 12; ++m) {
     hourShare[m - 1] = hours > 0.0 ? ct.Kv_MonthShare.at(p, m, c) / hours : 0.0;
     sunShare[m - 1] = sun > 0.0 ? ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c) / sun : hourShare[m - 1];
   }
-  return SplitYieldByMonth(y.demand > 0.0 ? static_cast<double>(y.share) : 0.0, y.demand, sunShare, hourShare);
+  return SplitYieldByMonth(share, y.demand, sunShare, hourShare);
 }
 
 }  // namespace
@@ -85,6 +93,13 @@ void ClassSolarCells(BalanceWork& w) {
     part.Ene_Add(0, P0);
     part.Ene_Add(1, P1);
     part.Ene_Add(2, P2);
+    const Single P[3] = {P0, P1, P2};
+    const Single Used[3] = {U0, U1, U2};
+    if (!w.SupplyWeekShareRead) {
+      w.SupplyWeekShare = SupplyWeekShare();
+      w.SupplyWeekShareRead = true;
+    }
+    // The user day's months, and the unit's months weighed as its year is below.
     MonthResultTable& months = MonthResultsTable();
     for (int m = 1; m <= 12; ++m) {
       const Single m1 = CSng(counted1[m - 1]);
@@ -94,17 +109,15 @@ void ClassSolarCells(BalanceWork& w) {
       month.Ene_Add(1, m1);
       month.Ene_Add(2, m2);
       month.Ene_Add(0, m1 + m2);
-    }
-    const Single P[3] = {P0, P1, P2};
-    const Single Used[3] = {U0, U1, U2};
-    if (!w.SupplyWeekShareRead) {
-      w.SupplyWeekShare = SupplyWeekShare();
-      w.SupplyWeekShareRead = true;
+      unit.SolCellMonthCounted.at(1, m) += m1 * w.SupplyWeekShare;
+      unit.SolCellMonthCounted.at(2, m) += m2 * w.SupplyWeekShare;
+      unit.SolCellMonthCounted.at(0, m) += (m1 + m2) * w.SupplyWeekShare;
     }
     for (Integer k = 0; k <= 2; ++k) {
       // The unit's year is the week's, weighed by user day as the result's is, so that the
       // regulation check and the total electricity read one figure.
       unit.SolarCellEnergy_Add(k, P[k] * w.SupplyWeekShare);
+      unit.SolCellMonthCounted.at(k, 0) += P[k] * w.SupplyWeekShare;
       unit.SolCellEnergy.at(k, c) = P[k];
       unit.SolCellEnergysVärme.at(k, c) = Used[k];
       supply.SolarCellEnergy_Add(k, P[k]);

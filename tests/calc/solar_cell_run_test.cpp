@@ -390,6 +390,20 @@ TEST_F(SolarCellRuns, TheMonthsOfTheCellsAndOfTheElectricityAddUpToTheYear) {
     }
     // No sun in a Swedish December is as much as a June's.
     EXPECT_GT(MonthResults(1, 6).SolCellPart().Ene(0), 3.0 * MonthResults(1, 12).SolCellPart().Ene(0));
+    // The unit's months, which its production window shows, are the results' months, by day
+    // part, and add up to the year the regulation check reads.
+    const PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+    for (int k = 0; k <= 2; ++k) {
+      double unitMonths = 0.0;
+      for (int m = 1; m <= 12; ++m) {
+        double results = 0.0;
+        for (int u = 1; u <= 2; ++u) results += MonthResults(u, m).SolCellPart().Ene(k);
+        EXPECT_NEAR(cells.SolCellMonthEnergy(k, m), results, 1e-3 * results + 1e-3) << "month " << m << ", part " << k;
+        unitMonths += cells.SolCellMonthEnergy(k, m);
+      }
+      EXPECT_NEAR(unitMonths, cells.SolarCellEnergy.at(k), 1e-3 * cells.SolarCellEnergy.at(k)) << "part " << k;
+      EXPECT_NEAR(cells.SolCellMonthEnergy(k, 0), cells.SolarCellEnergy.at(k), 1e-3 * cells.SolarCellEnergy.at(k));
+    }
   }
 }
 
