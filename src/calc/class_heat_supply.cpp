@@ -7,6 +7,7 @@
 #include "calc/produced_electricity_share.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/climate_tables.h"

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "calc/run_driver.h"
+#include "dialogs/supply/solar_cell_production.h"
+#include "model/regulation/bbr_class.h"
 #include "invariants/project_corpus.h"
 #include "model/loads/qvv_class.h"
 #include "model/run/class_tables.h"
@@ -428,6 +430,34 @@ void ExpectTheMonthTableShowsTheResults() {
   MonthTableChoice() = {};
 }
 
+// The solar cells' electricity that the total electricity takes off: the solar-cell window shows
+// each unit's months as the month results hold them (Wh/m2), its months add up to the year, and
+// the regulation check's collected solar electricity (kWh/m2) is that year.
+void ExpectTheCellsFigureIsOneFigure() {
+  Primärenergi& supply = *MyPrimEnergy();
+  SolarCellProductionView window(supply);
+  if (window.Load() == 0) return;
+  window.SortChoice = SolarCellProductionView::kWhPerSquareMetre;
+  window.DayPart = 0;
+  const bool two = runTables().Bl_TwoUserDays;
+  double shownYear = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    double shown = 0.0;
+    for (Integer i = 1; i <= window.SolarUnitCount(); ++i) {
+      window.ShownSolarUnit = i;
+      shown += window.GetTempValue(m);
+    }
+    const double booked = MonthResults(1, m).SolCellPart().Ene(0) + (two ? MonthResults(2, m).SolCellPart().Ene(0) : 0.0);
+    EXPECT_NEAR(shown, booked, 1e-3 * booked + 1e-2) << "the solar-cell window's month " << m;
+    shownYear += shown;
+  }
+  const double year = YearResult().SolCellPart().Ene(0);
+  EXPECT_NEAR(shownYear, year, 1e-3 * year + 1e-2) << "the solar-cell window's months against the year";
+  BBR_Class& check = RegulationCheck();
+  check.Calc();
+  EXPECT_NEAR(check.Solceller_Tot_ÄrVärde * 1000.0, year, 1e-3 * year + 1e-2) << "the regulation check's solar electricity";
+}
+
 TEST_P(ProgramInvariants, HoldOnTheProject) {
   if (!Make()) return;
   const RunOutcome run = RunCurrentProject();
@@ -451,6 +481,7 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("figures in two places");
     ExpectTheMonthTableShowsTheResults();
+    ExpectTheCellsFigureIsOneFigure();
   }
   const SunTaken sun = SunOfTheRun();
   const bool heavy = MeanEnvelopeHeaviness() < 0.069f || Lv().Lv_MaxStoreEffekt > 1250000.0f;

@@ -2,8 +2,6 @@
 
 #include "common/program_context.h"
 #include "runtime/convert.h"
-#include "model/input/month_distrub_input.h"
-#include "model/run/climate_tables.h"
 
 namespace qn7 {
 
