@@ -5,8 +5,9 @@
 // best wall time of the measured runs; under callgrind, run_cost.sh collects only inside
 // MeasuredRuns and reads the instruction count, which is the same on every machine.
 //
-//   qn7_run_cost <building> [runs] [two-zones] [first] [file]   (default 1 run; two-zones: the
-//                                     building with a second zone at half the loads)
+//   qn7_run_cost <building> [runs] [two-zones] [first] [file] [solar-cells]   (default 1 run;
+//                                     two-zones: the building with a second zone at half the
+//                                     loads; solar-cells: with 50 m2 of cells facing south)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "started_program.h"
 #include "platform/message_box.h"
 #include "support/isolated_user_folders.h"
+#include "support/solar_cell_unit.h"
 #include "support/start_panel_project.h"
 #include "support/two_zone_project.h"
 
@@ -40,15 +42,16 @@ namespace qn7::bench {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: qn7_run_cost <building> [runs] [two-zones] [first] [file]\n");
+    std::fprintf(stderr, "usage: qn7_run_cost <building> [runs] [two-zones] [first] [file] [solar-cells]\n");
     return 2;
   }
-  bool twoZones = false, first = false, asFile = false;
+  bool twoZones = false, first = false, asFile = false, cells = false;
   for (int k = 3; k < argc; ++k) {
     const std::string_view a = argv[k];
     twoZones = twoZones || a == "two-zones";
     first = first || a == "first";
     asFile = asFile || a == "file";
+    cells = cells || a == "solar-cells";
   }
   // There is one first run after opening.
   const int runs = first ? 1 : argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
@@ -64,6 +67,10 @@ int main(int argc, char** argv) {
       rc = 1;
     } else {
       if (twoZones) qn7::test::SwitchToTwoZones();
+      if (cells) {
+        qn7::test::AddSouthFacingSolarCells(*qn7::MyPrimEnergy());
+        qn7::MyPrimEnergy()->NrOfUnits = qn7::MyPrimEnergy()->UnitNr;
+      }
       if (!first) qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
       const double best = qn7::bench::MeasuredRuns(runs);
       std::printf("%s: best of %d runs %.3f ms\n", argv[1], runs, best);

@@ -6,7 +6,7 @@
 #   bench/run_cost/run_cost.sh <path of qn7_run_cost> [building ...]
 #
 # QN7_RUN_COST_ARGS passes more words to each run: "first" (the first run after opening), "file"
-# (the building as its file stands rather than from the start panel), "two-zones".
+# (the building as its file stands rather than from the start panel), "two-zones", "solar-cells".
 set -euo pipefail
 program=${1:?usage: run_cost.sh <qn7_run_cost> [building ...]}
 shift

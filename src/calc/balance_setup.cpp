@@ -232,6 +232,8 @@ void SetUpHeatSupplyForUserDay(BalanceWork& w) {
       solarCells.SetEne(i, 0.0);
       // A unit's electricity is the week's, as the result's: user day 2 adds to user day 1's.
       supply.Unit(unit).SolarCellEnergy.at(i) = u == 1 ? 0.0f : rt.Pv_SolarCellEnergySnapshot.at(i, unit);
+      for (int m = 0; m <= 12; ++m)
+        supply.Unit(unit).SolCellMonthCounted.at(i, m) = u == 1 ? 0.0f : rt.Pv_SolarCellMonthSnapshot.at(i, m, unit);
     }
   // A solar unit's sun follows the user day's classes.
   for (Integer unit = 1; unit <= n; ++unit)
@@ -243,8 +245,12 @@ void KeepHeatSupplyEnergies(const Primärenergi& supply) {
   RunTables& rt = runTables();
   const Integer n = KeptUnitCount(supply);
   for (Integer unit = 1; unit <= n; ++unit)
-    for (int i = 0; i <= 2; ++i)
+    for (int i = 0; i <= 2; ++i) {
       rt.Pv_SolarCellEnergySnapshot.at(i, unit) = supply.HasUnit(unit) ? supply.Unit(unit).SolarCellEnergy.at(i) : 0.0f;
+      for (int m = 0; m <= 12; ++m)
+        rt.Pv_SolarCellMonthSnapshot.at(i, m, unit) =
+            supply.HasUnit(unit) ? supply.Unit(unit).SolCellMonthCounted.at(i, m) : 0.0f;
+    }
 }
 
 }  // namespace qn7

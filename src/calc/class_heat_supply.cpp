@@ -1,11 +1,13 @@
 #include "calc/class_heat_supply.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/free_gains.h"
 #include "calc/produced_electricity_share.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/climate_tables.h"
@@ -20,6 +22,35 @@ namespace {
 constexpr Integer kSolarCellHeater = 14;
 // The climate's sun by month of the horizontal surface.
 constexpr int kHorizontalSurface = 0;
+
+// A solar-cell unit's yield of one day part of a class over the months. The yield goes to the
+// months by the class's sun in them where the climate gave the sun's months (the class's hours of
+// a December and of a March have different sun), else by the class's hours; the building's demand
+// by the class's hours, as its electricity is booked. Without demand nothing counts.
+YieldByMonth CellsDayPartByMonth(Single G, Integer p, Integer c) {
+  const DayPartYield y = DayPartYieldAndDemand(G, p, c, &InterpolateAtClassTemp);
+  const ClimateTables& ct = climateTables();
+  double sun = 0.0;
+  if (ct.Kv_HasSolarMonths)
+    for (int m = 1; m <= 12; ++m) sun += ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c);
+  double hours = 0.0;
+  for (int m = 1; m <= 12; ++m) hours += ct.Kv_MonthShare.at(p, m, c);
+  const double share = y.demand > 0.0 ? static_cast<double>(y.share) : 0.0;
+  if (!(hours > 0.0) && !(sun > 0.0)) {
+    // No month holds the class: its year alone, the use at most the year's demand.
+    YieldByMonth year;
+    year.producedYear = share;
+    year.usedYear = std::min(share, y.demand);
+    return year;
+  }
+  double hourShare[12];
+  double sunShare[12];
+  for (int m = 1; m <= 12; ++m) {
+    hourShare[m - 1] = hours > 0.0 ? ct.Kv_MonthShare.at(p, m, c) / hours : 0.0;
+    sunShare[m - 1] = sun > 0.0 ? ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c) / sun : hourShare[m - 1];
+  }
+  return SplitYieldByMonth(share, y.demand, sunShare, hourShare);
+}
 
 }  // namespace
 
@@ -46,11 +77,16 @@ void ClassSolarCells(BalanceWork& w) {
     // the field's hour-by-hour yield.
     const Single G = CSng(static_cast<double>(unit.SolarProdFast(c)) * kSolarCellSystemShare / Bv().Bv_Totalyta *
                           (static_cast<double>(rt.Kv_EffectiveHours.at(2, c)) + rt.Kv_EffectiveHours.at(1, c)));
-    Single U1 = 0.0f;
-    Single U2 = 0.0f;
-    // Without export only what the building uses itself counts.
-    const Single P1 = DistributeHeatToUnits(G, 1, c, supply.Solceller_Export == 0, U1, &InterpolateAtClassTemp);
-    const Single P2 = DistributeHeatToUnits(G, 2, c, supply.Solceller_Export == 0, U2, &InterpolateAtClassTemp);
+    // Without export only what the building uses itself counts, month by month.
+    const bool exported = supply.Solceller_Export != 0;
+    const YieldByMonth day = CellsDayPartByMonth(G, 1, c);
+    const YieldByMonth night = CellsDayPartByMonth(G, 2, c);
+    const double(&counted1)[12] = exported ? day.produced : day.used;
+    const double(&counted2)[12] = exported ? night.produced : night.used;
+    const Single P1 = CSng(exported ? day.producedYear : day.usedYear);
+    const Single P2 = CSng(exported ? night.producedYear : night.usedYear);
+    const Single U1 = CSng(day.usedYear);
+    const Single U2 = CSng(night.usedYear);
     const Single P0 = P2 + P1;
     const Single U0 = U2 + U1;
 
@@ -58,39 +94,31 @@ void ClassSolarCells(BalanceWork& w) {
     part.Ene_Add(0, P0);
     part.Ene_Add(1, P1);
     part.Ene_Add(2, P2);
-    // Each month takes its share of the class's yield, so that the months add up to the year:
-    // the share of the class's sun where the climate gave the sun's months (the class's hours
-    // of a December and of a March have different sun), else its share of the class's hours.
-    const ClimateTables& ct = climateTables();
-    double monthShare[2][12];
-    for (int p = 1; p <= 2; ++p) {
-      double sun = 0.0;
-      if (ct.Kv_HasSolarMonths)
-        for (int m = 1; m <= 12; ++m) sun += ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c);
-      for (int m = 1; m <= 12; ++m)
-        monthShare[p - 1][m - 1] = sun > 0.0 ? ct.Kv_SolarMonthShare.Share(p, kHorizontalSurface, m, c) / sun
-                                             : ct.Kv_MonthShare.at(p, m, c);
-    }
-    MonthResultTable& months = MonthResultsTable();
-    for (int m = 1; m <= 12; ++m) {
-      const Single m1 = CSng(static_cast<double>(P1) * monthShare[0][m - 1]);
-      const Single m2 = CSng(static_cast<double>(P2) * monthShare[1][m - 1]);
-      if (m1 == 0.0f && m2 == 0.0f) continue;
-      FysikalClass& month = months.at(rt.USERDAY_I, m).SolCellPart();
-      month.Ene_Add(1, m1);
-      month.Ene_Add(2, m2);
-      month.Ene_Add(0, m1 + m2);
-    }
     const Single P[3] = {P0, P1, P2};
     const Single Used[3] = {U0, U1, U2};
     if (!w.SupplyWeekShareRead) {
       w.SupplyWeekShare = SupplyWeekShare();
       w.SupplyWeekShareRead = true;
     }
+    // The user day's months, and the unit's months weighed as its year is below.
+    MonthResultTable& months = MonthResultsTable();
+    for (int m = 1; m <= 12; ++m) {
+      const Single m1 = CSng(counted1[m - 1]);
+      const Single m2 = CSng(counted2[m - 1]);
+      if (m1 == 0.0f && m2 == 0.0f) continue;
+      FysikalClass& month = months.at(rt.USERDAY_I, m).SolCellPart();
+      month.Ene_Add(1, m1);
+      month.Ene_Add(2, m2);
+      month.Ene_Add(0, m1 + m2);
+      unit.SolCellMonthCounted.at(1, m) += m1 * w.SupplyWeekShare;
+      unit.SolCellMonthCounted.at(2, m) += m2 * w.SupplyWeekShare;
+      unit.SolCellMonthCounted.at(0, m) += (m1 + m2) * w.SupplyWeekShare;
+    }
     for (Integer k = 0; k <= 2; ++k) {
       // The unit's year is the week's, weighed by user day as the result's is, so that the
       // regulation check and the total electricity read one figure.
       unit.SolarCellEnergy_Add(k, P[k] * w.SupplyWeekShare);
+      unit.SolCellMonthCounted.at(k, 0) += P[k] * w.SupplyWeekShare;
       unit.SolCellEnergy.at(k, c) = P[k];
       unit.SolCellEnergysVärme.at(k, c) = Used[k];
       supply.SolarCellEnergy_Add(k, P[k]);

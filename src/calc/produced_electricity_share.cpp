@@ -1,5 +1,7 @@
 #include "calc/produced_electricity_share.h"
 
+#include <algorithm>
+
 #include "runtime/convert.h"
 #include "model/results/run_results.h"
 #include "model/run/climate_tables.h"
@@ -51,17 +53,35 @@ double ElectricityDemand(Integer dayPart, Integer c) {
 
 }  // namespace
 
+DayPartYield DayPartYieldAndDemand(Single amount, Integer dayPart, Integer outdoorClass, SolarGainAtClass solarGain) {
+  DayPartYield y;
+  y.share = DayPartShare(amount, dayPart, outdoorClass, solarGain);
+  const double demand = ElectricityDemand(dayPart, outdoorClass);
+  y.demand = demand < kNoDemand ? 0.0 : demand;
+  return y;
+}
+
+YieldByMonth SplitYieldByMonth(double yield, double demand, const double (&sunShare)[12], const double (&hourShare)[12]) {
+  YieldByMonth y;
+  for (int m = 0; m < 12; ++m) {
+    y.produced[m] = yield * sunShare[m];
+    y.used[m] = std::min(y.produced[m], demand * hourShare[m]);
+    y.producedYear += y.produced[m];
+    y.usedYear += y.used[m];
+  }
+  return y;
+}
+
 Single DistributeHeatToUnits(Single amount, Integer dayPart, Integer outdoorClass, bool useOwnPart, Single& ownUse,
                              SolarGainAtClass solarGain) {
-  const Single share = DayPartShare(amount, dayPart, outdoorClass, solarGain);
-  const double demand = ElectricityDemand(dayPart, outdoorClass);
-  if (demand < kNoDemand) {
+  const DayPartYield y = DayPartYieldAndDemand(amount, dayPart, outdoorClass, solarGain);
+  if (y.demand == 0.0) {
     ownUse = 0.0f;
     return 0.0f;
   }
-  const Single ratio = CSng(share / demand);
-  ownUse = ratio > 1.0f ? CSng(demand) : share;
-  return useOwnPart ? ownUse : share;
+  const Single ratio = CSng(y.share / y.demand);
+  ownUse = ratio > 1.0f ? CSng(y.demand) : y.share;
+  return useOwnPart ? ownUse : y.share;
 }
 
 }  // namespace qn7

@@ -19,4 +19,28 @@ using SolarGainAtClass = Single (*)(Integer dayPart, Integer outdoorClass);
 Single DistributeHeatToUnits(Single amount, Integer dayPart, Integer outdoorClass, bool useOwnPart, Single& ownUse,
                              SolarGainAtClass solarGain);
 
+// The two figures DistributeHeatToUnits weighs against each other: the share of amount that falls
+// in dayPart of the class, and the building's electricity demand of the current user day there
+// (0 below the least demand that counts), for a caller that weighs them month by month.
+struct DayPartYield {
+  Single share = 0.0f;
+  double demand = 0.0;
+};
+DayPartYield DayPartYieldAndDemand(Single amount, Integer dayPart, Integer outdoorClass, SolarGainAtClass solarGain);
+
+// One day part's yield of a class over the months: what the cells produce, what the building
+// uses of it and what is left over, month by month (index 0 January) and over the year.
+struct YieldByMonth {
+  double produced[12] = {};
+  double used[12] = {};
+  double producedYear = 0.0;
+  double usedYear = 0.0;
+  double Surplus(int month) const { return produced[month] - used[month]; }
+  double SurplusYear() const { return producedYear - usedYear; }
+};
+// The yield goes to the months by sunShare, the demand by hourShare (each adding up to 1 over the
+// year, or all 0); a month uses at most its own demand, so a sunny month's yield cannot cover a
+// dark month's use of the same class, and the rest of it is surplus.
+YieldByMonth SplitYieldByMonth(double yield, double demand, const double (&sunShare)[12], const double (&hourShare)[12]);
+
 }  // namespace qn7

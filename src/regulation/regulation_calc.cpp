@@ -484,7 +484,9 @@ void BBR_Class::DistributeSolarCells() {
       if (unit.Heater_Nr != kSolarCells) continue;
       for (int t = kClassMin; t <= kClassMax; ++t) {
         if (rt.Kv_EffectiveHours.at(p, t) <= 0.0f) continue;
-        Solceller_Tillgång(p, t) = unit.SolCellEnergy.at(p, t) / 1000.0f;
+        // What the building uses of the class's yield, month by month as the run booked it: an
+        // exported surplus covers no use.
+        Solceller_Tillgång(p, t) = unit.SolCellEnergysVärme.at(p, t) / 1000.0f;
         for (Integer priority = 1; priority <= kSolarConsumers; ++priority)
           CheckPrior(n, priority, 0, p, static_cast<Integer>(t));
       }

@@ -90,6 +90,51 @@ TEST_F(ClassSolarCellsTest, WithoutSolarCellsNothingIsBooked) {
   EXPECT_EQ(supply->SolarCellEnergy.at(0), 0.0f);
 }
 
+// One unit whose class has a sunny March (3/4 of its sun, 1/4 of its hours) and a dark November
+// (the rest), with a day-part use as large as the day part's yield D over the year and none at
+// night. Kept, March uses only its own quarter of the use: 0.25 D of its 0.75 D, the surplus
+// 0.5 D; November uses all of its 0.25 D; the year is the months' 0.5 D (a booking of the year
+// alone counts D, a March credit of 0.75 D against a use of 0.25 D). Exported, each month counts
+// what it produces, and the year D. The night, without use, counts nothing.
+TEST_F(ClassSolarCellsTest, AMonthCountsAtMostItsOwnUseAndTheYearIsItsMonths) {
+  constexpr int kMarch = 3, kNovember = 11;
+  for (const Integer exportOn : {0, 1}) {
+    SCOPED_TRACE(exportOn);
+    ResetAllState();
+    SetUp();
+    PrimärEnergiUnits& cells = AddCells(2.0f);
+    supply->Solceller_Export = exportOn;
+    ClimateTables& ct = climateTables();
+    ct.Kv_HasSolarMonths = true;
+    for (int p = 1; p <= 2; ++p) {
+      ct.Kv_MonthShare.at(p, kMarch, kCellClass) = 0.25f;
+      ct.Kv_MonthShare.at(p, kNovember, kCellClass) = 0.75f;
+      // 49151 + 16384 = 65535: 3/4 and 1/4 of the sun.
+      ct.Kv_SolarMonthShare.cells[SolarMonthShareTable::Index(p, 0, kMarch, kCellClass)] = 49151;
+      ct.Kv_SolarMonthShare.cells[SolarMonthShareTable::Index(p, 0, kNovember, kCellClass)] = 16384;
+    }
+    const Single D = Yield(cells) * 0.75f;
+    ASSERT_GT(D, 0.0f);
+    runTables().Lv_UserElEnergy.at(1, 1, kCellClass) = D;
+
+    ClassSolarCells(w);
+
+    const double march = exportOn != 0 ? 0.75 * D : 0.25 * D;
+    const double november = 0.25 * D;
+    const double tol = 1e-4 * D;
+    EXPECT_NEAR(MonthResults(1, kMarch).SolCellPart().Ene(1), march, tol);
+    EXPECT_NEAR(MonthResults(1, kNovember).SolCellPart().Ene(1), november, tol);
+    EXPECT_NEAR(YearResult().SolCellPart().Ene(1), march + november, tol);
+    EXPECT_NEAR(YearResult().SolCellPart().Ene(0), march + november, tol);
+    EXPECT_EQ(YearResult().SolCellPart().Ene(2), 0.0f);
+    EXPECT_NEAR(cells.SolCellMonthEnergy(1, kMarch), march, tol);
+    EXPECT_NEAR(cells.SolCellMonthEnergy(0, kNovember), november, tol);
+    EXPECT_NEAR(cells.SolCellMonthEnergy(0, 0), march + november, tol);
+    // What the building uses, exported or not: 0.25 D in each month.
+    EXPECT_NEAR(cells.SolCellEnergysVärme.at(1, kCellClass), 0.5 * D, tol);
+  }
+}
+
 // Two solar-cell units between a collector. The day part takes 3/4 of a unit's yield and the
 // building uses all of it; the night takes 1/4, of which the building uses only `nightUse`.
 // Exported, the night counts its whole share; kept, only what the building uses.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 #include "model/results/run_results.h"
 #include "model/run/climate_tables.h"
@@ -122,6 +124,44 @@ TEST_F(ProducedElectricityShare, UserDayOrClassOutOfRangeIsError9) {
   EXPECT_EQ(test::ErrorNumberOf([&] { DistributeHeatToUnits(1.0f, 1, 101, true, ownUse, DaySunny); }), 9);
   runTables().USERDAY_I = 0;
   EXPECT_EQ(test::ErrorNumberOf([&] { DistributeHeatToUnits(1.0f, 1, kSunClass, true, ownUse, DaySunny); }), 9);
+}
+
+// One day part of a class over the months, by hand (Wh/m2; months not named have neither sun nor
+// hours). A sunny March takes 3/4 of the yield and 1/4 of the class's hours, a dark November the
+// rest: of 800 produced against a use of 1000, March produces 600 and uses 250 (its surplus 350),
+// November produces 200 and uses all of it, so 450 is used, not the 800 a year-only booking
+// credits. Each month and the year: produced = used + surplus.
+TEST(SplitYieldByMonth, AMonthUsesAtMostItsOwnUseAndTheRestIsSurplus) {
+  constexpr int kMarch = 2, kJune = 5, kNovember = 10;
+  const struct {
+    const char* name;
+    double yield, demand;
+    std::array<std::pair<int, double>, 2> sun, hours;
+    double used[12], usedYear, surplusYear;
+  } cases[] = {
+      {"March's yield above its use", 800.0, 1000.0, {{{kMarch, 0.75}, {kNovember, 0.25}}},
+       {{{kMarch, 0.25}, {kNovember, 0.75}}}, {0, 0, 250.0, 0, 0, 0, 0, 0, 0, 0, 200.0, 0}, 450.0, 350.0},
+      {"every month's yield below its use", 300.0, 1000.0, {{{kMarch, 0.5}, {kJune, 0.5}}},
+       {{{kMarch, 0.5}, {kJune, 0.5}}}, {0, 0, 150.0, 0, 0, 150.0, 0, 0, 0, 0, 0, 0}, 300.0, 0.0},
+      {"no use at all", 300.0, 0.0, {{{kMarch, 0.5}, {kJune, 0.5}}}, {{{kMarch, 0.5}, {kJune, 0.5}}}, {}, 0.0, 300.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    double sun[12] = {}, hours[12] = {};
+    for (const auto& [m, share] : c.sun) sun[m] = share;
+    for (const auto& [m, share] : c.hours) hours[m] = share;
+    const YieldByMonth y = SplitYieldByMonth(c.yield, c.demand, sun, hours);
+    for (int m = 0; m < 12; ++m) {
+      EXPECT_DOUBLE_EQ(y.produced[m], c.yield * sun[m]) << "month " << m + 1;
+      EXPECT_DOUBLE_EQ(y.used[m], c.used[m]) << "month " << m + 1;
+      EXPECT_DOUBLE_EQ(y.used[m] + y.Surplus(m), y.produced[m]) << "month " << m + 1;
+      EXPECT_GE(y.Surplus(m), 0.0) << "month " << m + 1;
+    }
+    EXPECT_DOUBLE_EQ(y.producedYear, c.yield);
+    EXPECT_DOUBLE_EQ(y.usedYear, c.usedYear);
+    EXPECT_DOUBLE_EQ(y.SurplusYear(), c.surplusYear);
+    EXPECT_DOUBLE_EQ(y.usedYear + y.SurplusYear(), c.yield);
+  }
 }
 
 }  // namespace

@@ -369,6 +369,43 @@ TEST_F(SolarCellRuns, TheRegulationCheckReadsTheCellsElectricityTheTotalElectric
     }
 }
 
+// Exporting the cells' electricity changes what leaves the building, not what it uses: the
+// primary-energy number and the uses the cells cover are those of the same cells kept, and what
+// the exported field collects is what the building uses plus its export (60 m2 south 30 degrees on
+// the office and on the flats in Lund).
+TEST_F(SolarCellRuns, ExportedElectricityIsNoUseTheCellsCover) {
+  for (const char* building : {"Kontor.QN7", "Hyresfast.QN7"}) {
+    SCOPED_TRACE(building);
+    ASSERT_NO_FATAL_FAILURE(OfficeInLund(building));
+    const Integer place = test::AddSouthFacingSolarCells(*MyPrimEnergy());
+    PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+    cells.SolarArea = 60.0f;
+    cells.SolarInClin = 30;
+    struct Outcome {
+      double primary, covered, collected, exported;
+    };
+    const auto run = [&](Integer exported) {
+      MyPrimEnergy()->Solceller_Export = exported;
+      const Figures f = RunFigures();
+      const BBR_Class& check = RegulationCheck();
+      return Outcome{f.primary,
+                     static_cast<double>(check.Fastighetsel_Solceller_ÄrVärde_Tot) + check.Kyla_Solceller_ÄrVärde +
+                         check.Brukarel_Solceller_ÄrVärde_Tot + check.Värmeel_Solceller_ÄrVärde,
+                     check.Solceller_Tot_ÄrVärde, check.Solceller_Export_ÄrVärde};
+    };
+    // The first run after the cells are added reads the heat units' electricity before any run
+    // booked it; the two compared are runs after it.
+    run(0);
+    const Outcome kept = run(0);
+    const Outcome exported = run(1);
+    ASSERT_GT(kept.covered, 1.0);  // kWh/m2
+    EXPECT_GT(exported.exported, 0.1 * exported.collected) << "a field this large exports in summer";
+    EXPECT_NEAR(exported.primary, kept.primary, 1e-3 * kept.primary);
+    EXPECT_NEAR(exported.covered, kept.covered, 1e-3 * kept.covered);
+    EXPECT_NEAR(exported.covered + exported.exported, exported.collected, 1e-3 * exported.collected);
+  }
+}
+
 // The cells' yield, the total electricity less it and the bought heat's primary-energy records,
 // month by month: the months of every user day add up to the year (within rounding of Single
 // sums), for an office of two user days and for flats.
@@ -390,6 +427,20 @@ TEST_F(SolarCellRuns, TheMonthsOfTheCellsAndOfTheElectricityAddUpToTheYear) {
     }
     // No sun in a Swedish December is as much as a June's.
     EXPECT_GT(MonthResults(1, 6).SolCellPart().Ene(0), 3.0 * MonthResults(1, 12).SolCellPart().Ene(0));
+    // The unit's months, which its production window shows, are the results' months, by day
+    // part, and add up to the year the regulation check reads.
+    const PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(place);
+    for (int k = 0; k <= 2; ++k) {
+      double unitMonths = 0.0;
+      for (int m = 1; m <= 12; ++m) {
+        double results = 0.0;
+        for (int u = 1; u <= 2; ++u) results += MonthResults(u, m).SolCellPart().Ene(k);
+        EXPECT_NEAR(cells.SolCellMonthEnergy(k, m), results, 1e-3 * results + 1e-3) << "month " << m << ", part " << k;
+        unitMonths += cells.SolCellMonthEnergy(k, m);
+      }
+      EXPECT_NEAR(unitMonths, cells.SolarCellEnergy.at(k), 1e-3 * cells.SolarCellEnergy.at(k)) << "part " << k;
+      EXPECT_NEAR(cells.SolCellMonthEnergy(k, 0), cells.SolarCellEnergy.at(k), 1e-3 * cells.SolarCellEnergy.at(k));
+    }
   }
 }
 

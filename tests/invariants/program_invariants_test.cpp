@@ -19,6 +19,8 @@
 
 #include "app/program.h"
 #include "calc/run_driver.h"
+#include "dialogs/supply/solar_cell_production.h"
+#include "model/regulation/bbr_class.h"
 #include "invariants/project_corpus.h"
 #include "model/loads/qvv_class.h"
 #include "model/run/balance_tables.h"
@@ -161,10 +163,7 @@ bool TakenOut(const std::string& name) { return name.rfind("CoolCh", 0) == 0; }
 
 // Every record's months, each user day's part added (the week's month), make its year, by day,
 // by night and in all; no record holds a negative energy in the year or in a month.
-// `cellsCreditOpen`: total electricity's negative months are the open fault of the solar cells'
-// month credit (a month credits more of the cells' yield than its use) and are returned apart.
-Findings ExpectMonthsMakeTheYearAndNoEnergyIsNegative(bool cellsCreditOpen) {
-  Findings open;
+void ExpectMonthsMakeTheYearAndNoEnergyIsNegative() {
   const bool two = runTables().Bl_TwoUserDays;
   const std::vector<Record> year = RecordsOf(YearResult());
   std::vector<std::vector<Record>> months[3];
@@ -196,13 +195,11 @@ Findings ExpectMonthsMakeTheYearAndNoEnergyIsNegative(bool cellsCreditOpen) {
         sums.Add(at + ": months " + Figure(sum) + ", year " + Figure(y));
       if (sign * y < -1e-3) signs.Add(at + ": year " + Figure(y));
       if (negativeMonth > 0)
-        (cellsCreditOpen && name.rfind("ElTotal", 0) == 0 ? open : signs)
-            .Add(at + ": month " + std::to_string(negativeMonth) + " " + Figure(negativeValue) + ", year " + Figure(y));
+        signs.Add(at + ": month " + std::to_string(negativeMonth) + " " + Figure(negativeValue) + ", year " + Figure(y));
     }
   }
   EXPECT_TRUE(sums.lines.empty()) << "months that do not make the year:" << sums.Text();
   EXPECT_TRUE(signs.lines.empty()) << "negative energies:" << signs.Text();
-  return open;
 }
 
 // ---- The heat supply ---------------------------------------------------------------------------
@@ -510,7 +507,8 @@ void ExpectTheMonthTableShowsTheResults() {
   };
   const Row rows[] = {{0, &ResultatClass::HeatRad, "heating"},    {2, &ResultatClass::HotWater, "hot water"},
                       {7, &ResultatClass::LightPart, "lighting"}, {9, &ResultatClass::FanPart, "fans"},
-                      {36, &ResultatClass::PersonPart, "persons"}, {37, &ResultatClass::SolarPart, "sun"}};
+                      {36, &ResultatClass::PersonPart, "persons"}, {37, &ResultatClass::SolarPart, "sun"},
+                      {24, &ResultatClass::ElTotal, "total electricity less the cells' yield used"}};
   constexpr double kShownStep = 0.005;
   for (const Row& r : rows) {
     auto shown = [&](int m) { return test::CaptionNumber(form->Caption(ControlId(MonthRowArray(r.row), m))); };
@@ -523,31 +521,43 @@ void ExpectTheMonthTableShowsTheResults() {
   MonthTableChoice() = {};
 }
 
-// The type buildings with solar cells on a standard and on an older site, whose months of total
-// electricity still go below nothing.
-bool CellsMonthCreditOpen(const std::string& name) {
-  for (const char* building : {"Office", "School", "Flats"})
-    for (const char* site : {"SolarCells", "SolarCellsOnOlderSite"})
-      if (name == std::string(building) + site) return true;
-  return false;
+// The solar cells' electricity that the total electricity takes off: the solar-cell window shows
+// each unit's months as the month results hold them (Wh/m2), its months add up to the year, and
+// the regulation check's collected solar electricity (kWh/m2) is that year.
+void ExpectTheCellsFigureIsOneFigure() {
+  Primärenergi& supply = *MyPrimEnergy();
+  SolarCellProductionView window(supply);
+  if (window.Load() == 0) return;
+  window.SortChoice = SolarCellProductionView::kWhPerSquareMetre;
+  window.DayPart = 0;
+  const bool two = runTables().Bl_TwoUserDays;
+  double shownYear = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    double shown = 0.0;
+    for (Integer i = 1; i <= window.SolarUnitCount(); ++i) {
+      window.ShownSolarUnit = i;
+      shown += window.GetTempValue(m);
+    }
+    const double booked = MonthResults(1, m).SolCellPart().Ene(0) + (two ? MonthResults(2, m).SolCellPart().Ene(0) : 0.0);
+    EXPECT_NEAR(shown, booked, 1e-3 * booked + 1e-2) << "the solar-cell window's month " << m;
+    shownYear += shown;
+  }
+  const double year = YearResult().SolCellPart().Ene(0);
+  EXPECT_NEAR(shownYear, year, 1e-3 * year + 1e-2) << "the solar-cell window's months against the year";
+  BBR_Class& check = RegulationCheck();
+  check.Calc();
+  EXPECT_NEAR(check.Solceller_Tot_ÄrVärde * 1000.0, year, 1e-3 * year + 1e-2) << "the regulation check's solar electricity";
 }
 
 TEST_P(ProgramInvariants, HoldOnTheProject) {
   if (!Make()) return;
   const RunOutcome run = RunCurrentProject();
   ASSERT_TRUE(run.ran) << Project().name << ": " << testing::PrintToString(run.boxes);
-  Findings open;
   {
     SCOPED_TRACE("months make the year, no energy below 0");
-    open = ExpectMonthsMakeTheYearAndNoEnergyIsNegative(CellsMonthCreditOpen(Project().name));
+    ExpectMonthsMakeTheYearAndNoEnergyIsNegative();
   }
   HoldBeyondTheMonths();
-  // Every other invariant has been checked on the project; this one fault is open.
-  if (!open.lines.empty())
-    GTEST_SKIP() << "open fault: the solar cells' month credit is above the month's use (a month "
-                    "credits more cell yield than the electricity it uses, while the year counts per "
-                    "class only the yield used), so total electricity goes below nothing in:"
-                 << open.Text();
 }
 
 void ProgramInvariants::HoldOnTheCollectorsOverTheZones() {
@@ -589,6 +599,7 @@ void ProgramInvariants::HoldBeyondTheMonths() {
   {
     SCOPED_TRACE("figures in two places");
     ExpectTheMonthTableShowsTheResults();
+    ExpectTheCellsFigureIsOneFigure();
   }
   const SunTaken sun = SunOfTheRun();
   const bool heavy = MeanEnvelopeHeaviness() < 0.069f || Lv().Lv_MaxStoreEffekt > 1250000.0f;

@@ -105,7 +105,9 @@ class RegulationCalcTest : public test::StateTest {
     cells.Solceller_UseForLight_U = 3;
     cells.SolarCellEnergy.at(1) = 3500.0f;
     cells.SolCellEnergy.at(1, 0) = 2000.0f;
+    cells.SolCellEnergysVärme.at(1, 0) = 2000.0f;
     cells.SolCellEnergy.at(1, 20) = 1500.0f;
+    cells.SolCellEnergysVärme.at(1, 20) = 1500.0f;
 
     Hours(1, 0, 1460.0f);
     Hours(1, 20, 2190.0f);
@@ -288,7 +290,9 @@ TEST_F(RegulationCalcTest, EachCellKilowattHourComesOffOnceAtTheWeightOfItsUse) 
         PrimärEnergiUnits& cells = MyPrimEnergy()->Unit(2);
         cells.SolarCellEnergy.at(1) = 0.0f;
         cells.SolCellEnergy.at(1, 0) = 0.0f;
+        cells.SolCellEnergysVärme.at(1, 0) = 0.0f;
         cells.SolCellEnergy.at(1, 20) = 0.0f;
+        cells.SolCellEnergysVärme.at(1, 20) = 0.0f;
       }
       FakeRegulationVersion& v = Version(c.version);
       v.factors = {{"EL", 1.6f}, {"FJÄRRVÄRME", 0.9f}, {"FJÄRRKYLA", 0.7f}};
@@ -333,6 +337,7 @@ TEST_F(RegulationCalcTest, SolarHeatComesOffTheElectricUnitsAndIsWeightedAndCorr
     cells.Solceller_UseAllHeater = 1;
     cells.SolarCellEnergy.at(1) = 4000.0f;
     cells.SolCellEnergy.at(1, 0) = 4000.0f;
+    cells.SolCellEnergysVärme.at(1, 0) = 4000.0f;
     Hours(1, 0, 1000.0f);
     MyPrimEnergy()->MaxPower_Electric.at(0) = 6.0f;
     check_.Primärenergifaktor_Ort = 1.5f;
@@ -487,6 +492,7 @@ TEST_F(RegulationCalcTest, ExportAndNoProductionLeftOverFromTheLastCheck) {
   cells.Solceller_UseForCool_A = 1;
   cells.SolarCellEnergy.at(1) = 2000.0f;
   cells.SolCellEnergy.at(1, 0) = 2000.0f;
+  cells.SolCellEnergysVärme.at(1, 0) = 2000.0f;
   Hours(1, 0, 1000.0f);
   check_.Calc();
   EXPECT_FLOAT_EQ(check_.Solceller_Export_ÄrVärde, 2.0f);
@@ -646,6 +652,7 @@ TEST_F(RegulationCalcTest, AllocationsDoNotGrowWithTheClasses) {
     for (Integer t = -100; t <= 100; ++t) {
       Hours(p, t, 10.0f);
       cells.SolCellEnergy.at(p, t) = 5.0f;
+      cells.SolCellEnergysVärme.at(p, t) = 5.0f;
     }
   std::size_t allClasses = 0;
   {

@@ -516,6 +516,8 @@ struct RunTablesBesideHeatUnits {
   // Each solar-cell unit's week share of electricity (part 0..2, unit 0..25) as user day 1 left
   // it, which user day 2 adds its own share to.
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 25>> Pv_SolarCellEnergySnapshot{};
+  // The same of each unit's months (part 0..2, month 0..12, unit 0..25).
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 12>, Bounds<0, 25>> Pv_SolarCellMonthSnapshot{};
   // Solar-cell production handed to the heat supply at the end of every class.
   Single Pv_SolarProdSum = 0.0f;
   // Balances run since the program started; outdoor temperatures the climate diagram marks.

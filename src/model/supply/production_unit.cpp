@@ -2,8 +2,6 @@
 
 #include "common/program_context.h"
 #include "runtime/convert.h"
-#include "model/input/month_distrub_input.h"
-#include "model/run/climate_tables.h"
 
 namespace qn7 {
 
@@ -101,16 +99,9 @@ void PrimärEnergiUnits::Solceller_Use_(Integer index, Single value) {
 }
 
 Single PrimärEnergiUnits::SolCellMonthEnergy(Integer part, Integer month) const {
-  SolCellEnergy.at(part, 0);
-  if (month < 0 || month > 12) Raise(Err::SubscriptOutOfRange);
-  const MonthShareTable& shares = climateTables().Kv_MonthShare;
-  Single s = 0.0f;
-  for (Integer t = kClassMin; t <= kClassMax; ++t) s += shares.at(0, month, t) * SolCellEnergy(part, t);
-  if (Solceller_Export != 1) {
-    const Single f = MonthShares(0, month);
-    s = f <= 0.01f ? 0.0f : s * f;
-  }
-  return s;
+  // The months the results book, not the class's hour shares of its year: a class's sunny April
+  // and its dark November yield and use differently, and the window shows the months' figures.
+  return SolCellMonthCounted.at(part, month);
 }
 
 void PrimärEnergiUnits::SetUseTime(Integer part, Integer kind, Single value) {

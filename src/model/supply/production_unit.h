@@ -312,6 +312,9 @@ class PrimärEnergiUnits {
   FixedTable<Integer, PartOfDay, Consumer> UseTime{};
   FixedTable<Single, PartOfDay, TempClass> SolCellEnergy{};
   FixedTable<Single, PartOfDay, TempClass> SolCellEnergysVärme{};
+  // What SolarCellEnergy holds, by the months the run booked it in (month 0 the year): the months
+  // the total electricity takes it off in, weighed by user day as the year is.
+  FixedTable<Single, PartOfDay, MonthOfYear> SolCellMonthCounted{};
   // Quantity 1 demand offered, 2 heat delivered, 3 fuel amount, 4 delivered / fuel amount,
   // 5 heat drawn from the source; per part, kind and class.
   FixedTable<Single, Bounds<1, 5>, PartOfDay, Consumer, TempClass> DayPower{};
@@ -339,8 +342,8 @@ class PrimärEnergiUnits {
   // (error 6 beyond the Integer range).
   Integer Solceller_Use(Integer index) const;
   void Solceller_Use_(Integer index, Single value);
-  // Solar-cell electricity of a month (0 the year) for a part of day, through the classes'
-  // month shares; scaled by the building's operating share when the production is not exported.
+  // Solar-cell electricity of a month (0 the year) for a part of day, as the run booked it in the
+  // month's results (SolCellMonthCounted).
   Single SolCellMonthEnergy(Integer part, Integer month) const;
   void SetUseTime(Integer part, Integer kind, Single value);
   void SetDayAcc(Integer kind, Single value);

@@ -118,20 +118,19 @@ TEST_F(ProductionUnitTest, SolarCellPowerFillsTheTwelveCellsOfOneClass) {
   EXPECT_EQ(u.DayPower(3, 0, 0, -100), 0.0f);
 }
 
-TEST_F(ProductionUnitTest, TheSolarCellMonthUsesTheOperatingShareOnlyWithoutExport) {
+// The month is the one the run booked, not the classes' year spread by their hours and scaled by
+// the building's operating share: those gave a month other than the results' month.
+TEST_F(ProductionUnitTest, TheSolarCellMonthIsTheMonthTheRunBooked) {
   PrimärEnergiUnits u;
   u.SolCellEnergy(1, 0) = 10.0f;
-  u.SolCellEnergy(1, 5) = 20.0f;
-  MonthShareTable& shares = climateTables().Kv_MonthShare;
-  shares.at(0, 3, 0) = 0.5f;
-  shares.at(0, 3, 5) = 0.25f;
-  // 0.5 x 10 + 0.25 x 20 = 10.
-  EXPECT_EQ(u.SolCellMonthEnergy(1, 3), 10.0f);
-  u.Solceller_Export = 0;
-  MonthDistrub().MonthDistrub_Factors(0, 3) = 0.01f;
-  EXPECT_EQ(u.SolCellMonthEnergy(1, 3), 0.0f);
-  MonthDistrub().MonthDistrub_Factors(0, 3) = 0.5f;
-  EXPECT_EQ(u.SolCellMonthEnergy(1, 3), 5.0f);
+  u.SolCellMonthCounted(1, 3) = 7.0f;
+  climateTables().Kv_MonthShare.at(0, 3, 0) = 0.5f;
+  for (const Integer exported : {0, 1}) {
+    u.Solceller_Export = exported;
+    MonthDistrub().MonthDistrub_Factors(0, 3) = 0.01f;
+    EXPECT_EQ(u.SolCellMonthEnergy(1, 3), 7.0f);
+    EXPECT_EQ(u.SolCellMonthEnergy(1, 4), 0.0f);
+  }
   EXPECT_EQ(test::ErrorNumberOf([&] { u.SolCellMonthEnergy(3, 1); }), 9);
   EXPECT_EQ(test::ErrorNumberOf([&] { u.SolCellMonthEnergy(1, 13); }), 9);
 }
