@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -471,6 +472,100 @@ TEST_F(GuiTotalAnalysResult, ALongNameEndsAtItsColumnAndTheReportsPagesAreNumber
     EXPECT_EQ(test::MisnumberedPages(pages, static_cast<int>(pages.pages.size())), std::vector<std::string>{});
     EXPECT_EQ(test::OverlappingWords(pages), std::vector<std::string>{});
     Pictures(report, std::string("totalanalys_report_numbered_") + language);
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+// The report of an analysis of two combinations, the roofs' 1+2 taken at step 1 and the windows'
+// 3+4 left out: each combination's members described together under the group's title, each
+// under its own name with its own cost; the step names the group and each member with its own
+// cost; the combination left out is listed once. Read back with pdftotext in both languages.
+TEST_F(GuiTotalAnalysResult, ACombinationsMembersArePrintedEachUnderItsOwnNameBelowTheGroupsTitle) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    const bool english = language[0] == 'e';
+    LoadLanguage(language);
+    ASSERT_TRUE(RunMenuCommand("MNU_Total"));
+    window_ = TotalAnalys::Loaded();
+    ASSERT_NE(window_, nullptr);
+    TotalAnalysClass& a = Work();
+    test::TwoRoofMeasures(a);
+    const char* names[] = {"", "Tak billig", "Tak dyr", "Fönster A", "Fönster B"};
+    for (int m = 3; m <= 4; ++m) {
+      TotalAnalysÅtgärdClass& w = a.Åtgärd(m);
+      w.typ = a.Åtgärd(1).typ;
+      w.UnderTyp = a.Åtgärd(1).UnderTyp;
+      w.Data(1, "0,5");
+      w.KostnadSort = 0;
+      w.Brukstid = 1;
+    }
+    a.Åtgärd(3).kostnad = 5000;
+    a.Åtgärd(4).kostnad = 7000;
+    for (int m = 1; m <= 4; ++m) {
+      a.Åtgärd(m).Namn = names[m];
+      a.Åtgärd(m).nr = static_cast<Integer>(m);
+    }
+    a.AntalÅtgärder = 4;
+    a.Combine = 1;
+    a.Åtgärd(1).KombinationsIndex = a.Åtgärd(2).KombinationsIndex = 4;
+    a.Åtgärd(3).KombinationsIndex = a.Åtgärd(4).KombinationsIndex = 5;
+    a.Gruppnamn(2, 4) = "Takpaket";
+    a.Gruppnamn(2, 5) = "Fönsterpaket";
+    // Step 1 takes 1+2 for 4000 kr; 3+4 were tried with it and saved 500 kr a year on 12 000 kr.
+    a.ValdÅtgärd(1) = 1;
+    a.AntalImplementeringar = 1;
+    a.AntalÅtgärderValda = 1;
+    a.Entry(TotalAnalysClass::kostnad, 1) = 4000;
+    a.Carrier(TotalAnalysClass::EnergiBesparing, 0, 1) = 2000;
+    a.Carrier(TotalAnalysClass::Besparing, 0, 1) = 1000;
+    a.Entry(TotalAnalysClass::IntRänta, 1) = 20;
+    for (const int m : {3, 4}) a.Försök(m) = {true, {1000.0f, 0, 0, 0}, 500.0f, -2.0f, 12000.0f};
+
+    const fs::path pdf = Pdf(std::string("combination_") + language + ".pdf");
+    const Integer allPages = printState().AllsidesValue;
+    printState().AllsidesValue = 1;
+    Item("MNU_Print_Report")->trigger();
+    printState().AllsidesValue = allPages;
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = PdfText(pdf);
+    const auto at = [&text](const std::string& part) { return text.find(part); };
+    const auto count = [&text](const std::string& part) {
+      std::size_t n = 0;
+      for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+      return n;
+    };
+    const std::string group = english ? "Combination group " : "Kombinationsgrupp ";
+    const std::string no = english ? "Measure no. " : "Åtgärd nr ";
+    const std::string costOf = english ? "The cost of the measure = " : "Kostnaden för åtgärden = ";
+    // The descriptions: the title, then its members, each with the cost it was given.
+    const std::vector<std::string> order = {group + "4: Takpaket", no + "1 : Tak billig", costOf + "1000 kr",
+                                            no + "2 : Tak dyr",    costOf + "3000 kr",   group + "5: Fönsterpaket",
+                                            no + "3 : Fönster A",  costOf + "5000 kr",   no + "4 : Fönster B",
+                                            costOf + "7000 kr"};
+    std::size_t last = 0;
+    for (const std::string& part : order) {
+      const std::size_t found = text.find(part, last);
+      ASSERT_NE(found, std::string::npos) << part << "\n" << text;
+      last = found;
+    }
+    // The outcome: the step under the group's title, its members with their own costs; the
+    // combination left out once, under its group's name.
+    const std::string ownCost = english ? "own cost " : "egen kostnad ";
+    const std::size_t step = at((english ? "Step 1: " : "Steg 1: ") + group + "4: Takpaket");
+    ASSERT_NE(step, std::string::npos) << text;
+    // The page's decimal sign is the user's.
+    for (const char* member : {"1 Tak billig; ", "2 Tak dyr; "}) {
+      const std::string kkr = member[0] == '1' ? "1" : "3";
+      std::smatch found;
+      const std::regex line(std::regex_replace(no, std::regex("\\."), "\\.") + member + ownCost + kkr + "[.,]0 kkr");
+      ASSERT_TRUE(std::regex_search(text, found, line)) << member << "\n" << text;
+      EXPECT_GT(static_cast<std::size_t>(found.position(0)), step) << member;
+    }
+    EXPECT_EQ(count(no + "3 Fönsterpaket"), 1u) << text;
+    EXPECT_EQ(count("Fönsterpaket"), 2u) << text;  // the descriptions' title and the line left out
+    EXPECT_EQ(count(no + "4 Fönsterpaket"), 0u) << text;
     delete TotalAnalys::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
