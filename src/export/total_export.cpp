@@ -18,6 +18,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "settings/settings_state.h"
 #include "settings/user_files.h"
 
 namespace qn7 {

@@ -18,6 +18,7 @@
 #include "platform/zip_archive.h"
 #include "runtime/locale_signs.h"
 #include "settings/adress.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "support/file_bytes.h"
