@@ -42,6 +42,7 @@
 #include "gui/total_analys_pdf_fixture.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
+#include "gui/platform/qt_form_access.h"
 #include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "gui/test_window_entry.h"
@@ -56,6 +57,7 @@
 #include "results/output/result_output_links.h"
 #include "settings/settings_startup.h"
 #include "support/file_bytes.h"
+#include "support/openpyxl_cells.h"
 #include "support/two_roof_measures.h"
 #include "support/zip_entry.h"
 
@@ -569,6 +571,76 @@ TEST_F(GuiTotalAnalysResult, ACombinationsMembersArePrintedEachUnderItsOwnNameBe
     delete TotalAnalys::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+// With the measure's own rate required above 0 % the dearer roof, which does not repay on the
+// office, is tried at step 2 and left out. The workbook, read by openpyxl, has its column beside
+// the one step, with the figures and the outcome of the trial row the run panel shows for it, in
+// both languages under a comma and a point locale.
+TEST_F(GuiTotalAnalysResult, TheWorkbooksColumnOfTheMeasureLeftOutHoldsItsTrialRowsFigures) {
+  // The run writes its rows into the window it finds by name.
+  QtFormsCollection forms;
+  ScopedForms formsScope(forms);
+  test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
+    LoadLanguage(language);
+    ProjectTotalAnalys().LägstaLönsamhetInd = 0.0f;
+    ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);
+    TotalAnalysResultat::Unload();
+    ASSERT_EQ(Work().AntalImplementeringar, 1);
+    ASSERT_EQ(Work().ValdÅtgärd(1), 1);
+    // The run panel's trial row of measure 2, the last of the step that left it out.
+    std::vector<std::string> row;
+    for (QListWidget* list : window_->Resultatlistap) {
+      const std::vector<std::string> lines = ListLines(list);
+      ASSERT_FALSE(lines.empty()) << row.size();
+      row.push_back(lines.back());
+    }
+    EXPECT_EQ(row[0], english ? "2 - No gain" : "2 - Ingen vinst");
+    EXPECT_EQ(row[1], "Tak dyr");
+    auto* out = window_->findChild<TotalAnalysExportCommands*>("TotalAnalysExportCommands");
+    ASSERT_NE(out, nullptr);
+    RecordingShell shell;
+    ScopedShellService scoped(shell);
+    out->ToExcel[1]->click();
+    ASSERT_EQ(shell.Calls().size(), 1u);
+    const fs::path book = shell.Calls()[0].target;
+    const test::OpenpyxlBook read = test::ReadWithOpenpyxl(book);
+    ASSERT_TRUE(read.read) << read.why;
+    const std::string energy = english ? "Profitability order" : "Lönsamhetsordning";
+    const auto cell = [&](const std::string& ref) {
+      const test::OpenpyxlCell* c = read.At(energy, ref);
+      return c == nullptr ? test::OpenpyxlCell{false, 0, "(none)"} : *c;
+    };
+    const auto number = [&](const std::string& ref) {
+      const test::OpenpyxlCell c = cell(ref);
+      EXPECT_TRUE(c.number) << ref << " " << c.text;
+      return c.value;
+    };
+    const auto shown = [&](std::size_t k) {
+      const std::optional<double> v = test::ShownFigure(row[k]);
+      EXPECT_TRUE(v.has_value()) << k << " " << row[k];
+      return v.value_or(-1e9);
+    };
+    // D the building, E step 1, F the dearer roof left out.
+    EXPECT_EQ(number("E1"), 1);
+    EXPECT_EQ(number("F1"), 2);
+    EXPECT_EQ(cell("F2").text, "Tak dyr");
+    EXPECT_EQ(cell("F22").text, row[0]);
+    EXPECT_EQ(cell("E22").text, english ? "Chosen" : "Vald");
+    // Its life, its cost in kr where the row shows kkr to a tenth, its own rate and the
+    // package's with it where the row shows two decimals, its kWh saved of the heat the row
+    // shows as bought district heating.
+    EXPECT_NEAR(number("F3"), shown(2), 0.005);
+    EXPECT_NEAR(number("F4"), shown(3) * 1000, 50);
+    EXPECT_NEAR(number("F17"), shown(18), 0.005);
+    EXPECT_NEAR(number("F18"), shown(19), 0.005);
+    for (int r = 3; r <= 21; ++r) number("F" + std::to_string(r));
+    EXPECT_EQ(cell("G1").text, "(none)");
+    fs::remove(book);
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
   EXPECT_TRUE(boxes.Prompts().empty());
 }
 
