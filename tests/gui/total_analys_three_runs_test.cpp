@@ -207,9 +207,15 @@ void GuiTotalAnalysThreeRuns::CheckRun(const Words& w, int run) {
   // that of the cost it was tried at (its combination's).
   std::vector<std::string> leftOut;
   for (int row = 0; row < r->Tables().SecondCount; ++row) leftOut.push_back(r->Tables().Cell(14, row));
+  // A combination left out is tried as one and listed once, by its first member's number.
   std::vector<std::string> expected;
-  for (Integer i = 1; i <= n; ++i)
-    if (!included[static_cast<std::size_t>(i)]) expected.push_back(w.measureNo + std::to_string(i) + " " + Shown(i));
+  std::set<Integer> groupsListed;
+  for (Integer i = 1; i <= n; ++i) {
+    if (included[static_cast<std::size_t>(i)]) continue;
+    const Integer g = a.Combine != 0 ? a.Åtgärd(i).KombinationsIndex : Integer{0};
+    if (g != 0 && !groupsListed.insert(g).second) continue;
+    expected.push_back(w.measureNo + std::to_string(i) + " " + Shown(i));
+  }
   ASSERT_EQ(leftOut.size(), expected.size());
   for (std::size_t row = 0; row < leftOut.size(); ++row) {
     SCOPED_TRACE(expected[row]);
