@@ -607,8 +607,8 @@ void Total_Export_Class::WriteEXCEL(Workbook& workbook) {
       const Long column = firstExtra + static_cast<Long>(j);
       sheet.SetFormula(1, column, e.number);
       sheet.SetFormula(2, column, e.name);
-      for (const int row : e.filled)
-        sheet.SetFormula(row, column, Variant(unit == 1 ? e.energy[static_cast<std::size_t>(row)] : e.cost[static_cast<std::size_t>(row)]));
+      const auto& values = unit == 1 ? e.energy : e.cost;
+      for (const int row : e.filled) sheet.SetFormula(row, column, Variant(values[static_cast<std::size_t>(row)]));
       sheet.SetFormula(kOutcomeRow, column, e.outcome);
     }
     sheet.SetNumberFormat(CellRange{3 + offset_, 5, 99 + offset_, lastColumn}, "0.0");
