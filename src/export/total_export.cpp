@@ -4,6 +4,8 @@
 #include <array>
 #include <system_error>
 
+#include "economy/measures/measure_apply.h"
+#include "economy/measures/result_rows.h"
 #include "model/economy/total_analys_atgard_class.h"
 #include "platform/atomic_file.h"
 #include "platform/spreadsheet_xlsx.h"
@@ -13,7 +15,10 @@
 #include "runtime/decimal_digits.h"
 #include "runtime/runtime_error.h"
 #include "settings/form_translation.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "settings/settings_state.h"
 #include "settings/user_files.h"
 
 namespace qn7 {
@@ -303,32 +308,62 @@ Single& Total_Export_Class::ValueMatrix(int c, int sheet, int row) {
 
 namespace total_export_text {
 
-// Row r of the energy (cost false) or cost table at position p.
-Single PositionValue(TA& analysis, Integer measure, int p, int row, bool cost) {
-  const TA::CarrierValue used = cost ? TA::DriftKostnad : TA::EnergiResult;
-  const TA::CarrierValue saved = cost ? TA::Besparing : TA::EnergiBesparing;
-  // The building before any measure saves nothing: the analysis keeps the package's savings in
-  // its slot, which are no figure of this column.
-  if (p == 0 && row >= 6 && row <= 14 && row % 2 == 0) return 0.0f;
+// What a column of the table shows: the figures of an entry of the analysis, or of a trial kept
+// after its entry went to another candidate.
+struct ColumnFigures {
+  Single life = 0, investment = 0, rate = 0, packageRate = 0;
+  std::array<Single, TA::kCarriers> used{}, saved{}, costUsed{}, costSaved{};
+};
+
+ColumnFigures PositionFigures(TA& analysis, Integer measure, int p) {
+  ColumnFigures f;
+  f.life = p == 0 ? 0.0f : LifeTimeOf(analysis, measure);  // the base case has no measure
+  f.investment = analysis.Entry(TA::kostnad, p);
+  f.rate = analysis.Entry(TA::IntRänta, p);
+  f.packageRate = analysis.Entry(TA::IntRäntaTot, p);
+  for (int c = 0; c < TA::kCarriers; ++c) {
+    const std::size_t k = static_cast<std::size_t>(c);
+    f.used[k] = analysis.Carrier(TA::EnergiResult, c, p);
+    f.costUsed[k] = analysis.Carrier(TA::DriftKostnad, c, p);
+    // The building before any measure saves nothing: the analysis keeps the package's savings in
+    // its slot, which are no figure of this column.
+    f.saved[k] = p == 0 ? 0.0f : analysis.Carrier(TA::EnergiBesparing, c, p);
+    f.costSaved[k] = p == 0 ? 0.0f : analysis.Carrier(TA::Besparing, c, p);
+  }
+  return f;
+}
+
+ColumnFigures TriedFigures(TA& analysis, Integer measure) {
+  const TA::Trial& t = analysis.Försök(measure);
+  const TA::TrialFigures& v = analysis.FörsöksVärden(measure);
+  ColumnFigures f;
+  f.life = LifeTimeOf(analysis, measure);
+  f.investment = t.cost;
+  f.rate = t.rate;
+  f.packageRate = v.packageRate;
+  f.used = v.used;
+  f.saved = v.saved;
+  f.costUsed = v.costUsed;
+  f.costSaved = v.costSaved;
+  return f;
+}
+
+// Row r of the energy (cost false) or cost table of a column.
+Single RowValue(const ColumnFigures& f, int row, bool cost) {
+  const auto& used = cost ? f.costUsed : f.used;
+  const auto& saved = cost ? f.costSaved : f.saved;
   switch (row) {
-    case 3:
-      return p == 0 ? 0.0f : LifeTimeOf(analysis, measure);  // the base case has no measure
-    case 4:
-      return analysis.Entry(TA::kostnad, p);
-    case 15:
-      return analysis.Carrier(used, 16, p);
-    case 16:
-      return analysis.Carrier(used, 3, p);
-    case 17:
-      return analysis.Entry(TA::IntRänta, p);
-    case 18:
-      return analysis.Entry(TA::IntRäntaTot, p);
+    case 3: return f.life;
+    case 4: return f.investment;
+    case 15: return used[16];
+    case 16: return used[3];
+    case 17: return f.rate;
+    case 18: return f.packageRate;
     case 19:
     case 20:
-    case 21:
-      return analysis.Carrier(used, row - 2, p);
+    case 21: return used[static_cast<std::size_t>(row - 2)];
     default:  // 5..14: bought and saved of carriers 11..15
-      return analysis.Carrier(row % 2 == 1 ? used : saved, 11 + (row - 5) / 2, p);
+      return (row % 2 == 1 ? used : saved)[static_cast<std::size_t>(11 + (row - 5) / 2)];
   }
 }
 
@@ -337,15 +372,15 @@ Single PositionValue(TA& analysis, Integer measure, int p, int row, bool cost) {
 void Total_Export_Class::SetMatrix(TotalAnalysClass& analysis) {
   CellNumbers(c_, k_) = PositionNumbers(p_);
   CellNames(c_, k_) = PositionNames(p_);
-  for (int row = 3; row <= kRowsUsed; ++row)
-    ValueMatrix(c_, k_, row) = PositionValue(analysis, PositionMeasure(p_), p_, row, false);
+  const ColumnFigures f = PositionFigures(analysis, PositionMeasure(p_), p_);
+  for (int row = 3; row <= kRowsUsed; ++row) ValueMatrix(c_, k_, row) = RowValue(f, row, false);
 }
 
 void Total_Export_Class::SetMatrix_2(TotalAnalysClass& analysis) {
   CellNumbers(c_, k_) = PositionNumbers(p_);
   CellNames(c_, k_) = PositionNames(p_);
-  for (int row = 3; row <= kRowsUsed; ++row)
-    ValueMatrix(c_, k_ + 2, row) = PositionValue(analysis, PositionMeasure(p_), p_, row, true);
+  const ColumnFigures f = PositionFigures(analysis, PositionMeasure(p_), p_);
+  for (int row = 3; row <= kRowsUsed; ++row) ValueMatrix(c_, k_ + 2, row) = RowValue(f, row, true);
 }
 
 namespace {
@@ -399,7 +434,73 @@ constexpr std::array<const char*, 22> kEnergyEnglish = {
     "Bought fuel 15 [kWh]"};
 constexpr const char* kOriginal = "ORIGINAL";
 
+// The texts of the outcome row and of a combination's members.
+constexpr Integer kOutcomeTitleText = 9235, kChosenText = 9236, kMemberOfText = 9237;
+std::string Text(Integer n) { return popt().Language().Strings(n); }
+
 }  // namespace
+
+void Total_Export_Class::SetExtraColumns(TotalAnalysClass& analysis) {
+  extraColumns_.clear();
+  positionOutcome_.assign(static_cast<std::size_t>(LastPosition) + 1, std::string());
+  const int n = std::clamp<int>(analysis.AntalÅtgärder, 0, kNames - 1);
+  // The measures taken, with the members of a combination taken as one.
+  std::vector<char> chosen(static_cast<std::size_t>(kNames), 0);
+  std::vector<Integer> chosenGroups;
+  for (int p = 1; p <= LastPosition; ++p) {
+    const Integer m = analysis.ValdÅtgärd(p);
+    if (m <= 0 || m >= kNames) continue;
+    positionOutcome_[static_cast<std::size_t>(p)] = Text(kChosenText);
+    chosen[static_cast<std::size_t>(m)] = 1;
+    const Integer group = CombinationGroupOf(analysis, m);
+    if (group == 0) continue;
+    chosenGroups.push_back(group);
+    for (int j = 1; j <= n; ++j)
+      if (CombinationGroupOf(analysis, j) == group) chosen[static_cast<std::size_t>(j)] = 1;
+  }
+  const auto memberColumns = [&](Integer group) {
+    // Each member under its own name with what is its own: life and investment; the energies
+    // belong to the group's column.
+    for (int j = 1; j <= n; ++j) {
+      if (CombinationGroupOf(analysis, j) != group) continue;
+      ExtraColumn column;
+      column.number = std::to_string(j);
+      column.name = MeasureNameOf(analysis, j);
+      column.outcome = Text(kMemberOfText) + " " + std::to_string(group) + " " + analysis.Gruppnamn(2, group);
+      column.filled = {3, 4};
+      column.energy[3] = column.cost[3] = LifeTimeOf(analysis, j);
+      column.energy[4] = column.cost[4] = TotalKostnad(analysis.RawSlot(j), 0);
+      extraColumns_.push_back(std::move(column));
+    }
+  };
+  for (const Integer group : chosenGroups) memberColumns(group);
+  // The measures tried and left out, a combination once under its group's name, each with the
+  // figures its trial gave and the outcome its trial row shows.
+  std::vector<Integer> groupsListed;
+  for (int m = 1; m <= n; ++m) {
+    if (chosen[static_cast<std::size_t>(m)] || !analysis.Försök(m).tried) continue;
+    const Integer group = CombinationGroupOf(analysis, m);
+    ExtraColumn column;
+    column.number = std::to_string(m);
+    column.name = MeasureNameOf(analysis, m);
+    if (group > 0) {
+      if (std::find(groupsListed.begin(), groupsListed.end(), group) != groupsListed.end()) continue;
+      groupsListed.push_back(group);
+      column.name = analysis.Gruppnamn(2, group);
+      for (int j = m + 1; j <= n; ++j)
+        if (CombinationGroupOf(analysis, j) == group) column.number += "+" + std::to_string(j);
+    }
+    const TA::TrialFigures& v = analysis.FörsöksVärden(m);
+    column.outcome = TrialRowText(static_cast<Integer>(m), v.outcome, v.step);
+    const ColumnFigures f = TriedFigures(analysis, m);
+    for (int row = 3; row <= kRowsUsed; ++row) {
+      column.filled.push_back(row);
+      column.energy[static_cast<std::size_t>(row)] = RowValue(f, row, false);
+      column.cost[static_cast<std::size_t>(row)] = RowValue(f, row, true);
+    }
+    extraColumns_.push_back(std::move(column));
+  }
+}
 
 void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysClass& analysis, Workbook* workbook,
                                ExportPreviewGrids* preview) {
@@ -433,7 +534,9 @@ void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysCla
     const Integer m = analysis.ValdÅtgärd(p);
     if (m > 0) {
       PositionNumbers(p) = std::to_string(m);
-      PositionNames(p) = MeasureNameOf(analysis, m);
+      // A combination is taken as one: its figures are the group's, so is its name.
+      const Integer group = CombinationGroupOf(analysis, m);
+      PositionNames(p) = group > 0 ? analysis.Gruppnamn(2, group) : MeasureNameOf(analysis, m);
     } else {
       PositionNumbers(p) = "-";
       PositionNames(p) = original;
@@ -464,6 +567,7 @@ void Total_Export_Class::EXCEL(Integer /*first*/, Integer offset, TotalAnalysCla
     SetMatrix(analysis);
     SetMatrix_2(analysis);
   }
+  SetExtraColumns(analysis);
   if (workbook != nullptr) {
     WriteEXCEL(*workbook);
   } else if (preview != nullptr) {
@@ -476,8 +580,9 @@ void Total_Export_Class::WriteEXCEL(Workbook& workbook) {
                                                              "Kostnad org.ord"};
   static constexpr std::array<const char*, 4> kSheetNamesEnglish = {"Profitability order", "Original order",
                                                                     "Cost profit.order", "Cost orig.order"};
-  // The formats reach column Z, or the last filled column when the analysis has more positions.
-  const Long lastColumn = std::max<Long>(26, LastPosition + 4);
+  // The formats reach column Z, or the last filled column when the analysis has more columns.
+  const Long firstExtra = LastPosition + 5;
+  const Long lastColumn = std::max<Long>(26, firstExtra + static_cast<Long>(extraColumns_.size()) - 1);
   for (int s = 1; s <= 4; ++s) {
     const std::size_t k = static_cast<std::size_t>(s - 1);
     MemoryWorksheet& sheet = workbook.AddSheet(CaptionByLanguage(kSheetNames[k], kSheetNamesEnglish[k]));
@@ -488,6 +593,23 @@ void Total_Export_Class::WriteEXCEL(Workbook& workbook) {
       sheet.SetFormula(1, c + 4, CellNumbers(c, order));
       sheet.SetFormula(2, c + 4, CellNames(c, order));
       for (int row = 3; row <= kRowsUsed; ++row) sheet.SetFormula(row, c + 4, Variant(ValueMatrix(c, s, row)));
+    }
+    // Beside the positions, in both orders alike: the members of a combination taken, then the
+    // measures tried and left out, with the outcome row saying which a column is.
+    sheet.SetFormula(kOutcomeRow, 3, Text(kOutcomeTitleText));
+    for (int c = 1; c <= LastPosition && c < static_cast<int>(positionOutcome_.size()); ++c) {
+      const int p = order == 1 ? c : ColumnOrder(c);
+      if (p >= 0 && p < static_cast<int>(positionOutcome_.size()))
+        sheet.SetFormula(kOutcomeRow, c + 4, positionOutcome_[static_cast<std::size_t>(p)]);
+    }
+    for (std::size_t j = 0; j < extraColumns_.size(); ++j) {
+      const ExtraColumn& e = extraColumns_[j];
+      const Long column = firstExtra + static_cast<Long>(j);
+      sheet.SetFormula(1, column, e.number);
+      sheet.SetFormula(2, column, e.name);
+      const auto& values = unit == 1 ? e.energy : e.cost;
+      for (const int row : e.filled) sheet.SetFormula(row, column, Variant(values[static_cast<std::size_t>(row)]));
+      sheet.SetFormula(kOutcomeRow, column, e.outcome);
     }
     sheet.SetNumberFormat(CellRange{3 + offset_, 5, 99 + offset_, lastColumn}, "0.0");
     CellAlignment headings;

@@ -3,6 +3,7 @@
 // written as `Qn7_to_belok.txt` in the program's folder of the user's application data, and the
 // table of 21 quantities per analysis position, either as a workbook of four sheets or as the two
 // preview grids of the measures window. The measures window holds one object for its lifetime.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -102,7 +103,19 @@ class Total_Export_Class {
   Single& ValueMatrix(int c, int sheet, int row);
   Integer LastPosition = 0;
 
+  // The columns the workbook writes after the positions: a taken combination's members (their own
+  // life and investment) and the measures tried and left out (their trial's figures), each with
+  // the text of the outcome row. `filled` names the rows 3..21 that hold a figure.
+  static constexpr int kOutcomeRow = 22;
+  struct ExtraColumn {
+    std::string number, name, outcome;
+    std::vector<int> filled;
+    std::array<Single, 22> energy{}, cost{};
+  };
+  const std::vector<ExtraColumn>& ExtraColumns() const { return extraColumns_; }
+
  private:
+  void SetExtraColumns(TotalAnalysClass& analysis);
   void SetMatrix(TotalAnalysClass& analysis);
   void SetMatrix_2(TotalAnalysClass& analysis);
   Integer k_ = 0, p_ = 0, c_ = 0, offset_ = 0;
@@ -116,6 +129,8 @@ class Total_Export_Class {
   std::vector<std::string> cellNumbers_;
   std::vector<std::string> cellNames_;
   std::vector<Single> valueMatrix_;
+  std::vector<ExtraColumn> extraColumns_;
+  std::vector<std::string> positionOutcome_;  // by position: the outcome row's text
 };
 
 // Where the measure-tool file goes: "Qn7_to_belok.txt" in the program's folder of the user's

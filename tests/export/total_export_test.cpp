@@ -18,11 +18,15 @@
 #include "platform/zip_archive.h"
 #include "runtime/locale_signs.h"
 #include "settings/adress.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/openpyxl_cells.h"
 #include "support/sheet_number_cells.h"
+#include "support/shipped_text_numbers.h"
+#include "support/state_fixture.h"
 #include "support/user_locale.h"
 
 namespace qn7 {
@@ -293,6 +297,162 @@ TEST(PositionsWorkbook, FormatsOnlyTheValueRangeAndKeepsEmptyPositionsInPlace) {
   EXPECT_EQ(moved.Sheet(1).Style(3, 5).numberFormat, "");
   EXPECT_EQ(moved.Sheet(1).Style(33, 5).numberFormat, "0.0");
   EXPECT_EQ(moved.Sheet(1).Style(129, 26).numberFormat, "0.0");
+}
+
+// ---- The measures beside the positions -------------------------------------------------------
+
+// Two steps (the roof, then the window combination 2+3) and what the analysis tried besides:
+// measure 1 saved nothing (it costs 1955 kWh more), 5's rate is below the limit, the combination
+// 6+7 was rated and lost to 2+3; 8 was never tried.
+void FillTriedMeasures(TA& a) {
+  a.AntalÅtgärder = 8;
+  a.Combine = 1;
+  const char* names[] = {"", "Tätning", "Fönster A", "Fönster B", "Tak", "Ventilation", "Sol A", "Sol B", "Dörr"};
+  for (int m = 1; m <= 8; ++m) {
+    a.Åtgärd(m).Namn = names[m];
+    a.Åtgärd(m).Brukstid = 1;
+  }
+  a.BrukstidsTid(1) = 20;
+  a.BrukstidsTid(2) = 40;
+  a.Åtgärd(2).Brukstid = 2;
+  // 12 and 8 kkr: the costs a new measure is given in.
+  a.Åtgärd(2).kostnad = 12;
+  a.Åtgärd(3).kostnad = 8;
+  for (const int m : {2, 3}) a.Åtgärd(m).KombinationsIndex = 4;
+  for (const int m : {6, 7}) a.Åtgärd(m).KombinationsIndex = 5;
+  a.Gruppnamn(2, 4) = "Fönsterpaket";
+  a.Gruppnamn(2, 5) = "Solpaket";
+  a.ValdÅtgärd(1) = 4;
+  a.ValdÅtgärd(2) = 2;
+  a.Entry(TA::kostnad, 2) = 20000;  // the combination's 12000 + 8000 kr
+  a.Carrier(TA::EnergiBesparing, 11, 2) = 2500;
+  // Every measure but 8 was tried; 4 and 2+3 were taken, so their trials give no column.
+  for (int m = 1; m <= 7; ++m) a.Försök(m).tried = true;
+  a.Försök(1) = {true, {-1955.0f, 0, 0, 0}, -2300.0f, -100.0f, 10000.0f};
+  TA::TrialFigures& one = a.FörsöksVärden(1);
+  one = {1, 2, -100.0f, {}, {}, {}, {}};
+  one.used[11] = 51955;  // kWh of district heat bought with it
+  one.saved[11] = -1955;
+  one.costUsed[11] = 41300;  // kr
+  one.costSaved[11] = -2300;
+  a.Försök(5) = {true, {800.0f, 0, 0, 0}, 640.0f, 1.5f, 30000.0f};
+  TA::TrialFigures& five = a.FörsöksVärden(5);
+  five = {2, 3, 4.25f, {}, {}, {}, {}};
+  five.saved[11] = 800;
+  five.costSaved[11] = 640;
+  for (const int m : {6, 7}) {
+    a.Försök(m) = {true, {1500.0f, 1500.0f, 0, 0}, 1800.0f, 6.5f, 20000.0f};
+    TA::TrialFigures& sun = a.FörsöksVärden(m);
+    sun = {2, 0, 5.75f, {}, {}, {}, {}};
+    sun.saved[12] = 1500;  // electricity for heating
+    sun.costSaved[12] = 1800;
+    sun.used[3] = 7;  // district cooling bought
+  }
+}
+
+class TriedMeasuresWorkbook : public test::StateTest {};
+
+// Saved as Åtgärdsanalys.xlsx in Swedish (under a Swedish user locale where one can be made) and as
+// Measures analysis.xlsx in English, then read by openpyxl: the positions D..F, then the taken
+// combination's members G and H with their own life and cost, then the measures left out I, J, K
+// with their trials' figures as numbers and the outcome their trial rows show.
+TEST_F(TriedMeasuresWorkbook, EachMeasureLeftOutHasItsTrialsColumnAndTheCombinationsMembersTheirOwn) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english);
+    const char* file = english ? "english.cod" : "svenska.cod";
+    popt().Language().LanguageName = english ? "english" : "svenska";
+    for (const int n : {9235, 9236, 9237, 9603, 9604}) popt().Language().SetStrings(n, test::ShippedText(file, n));
+    test::ScopedUserLocale locale(english ? "en_US.UTF-8" : "sv_SE.UTF-8");
+    ScratchFolder dir;
+    const std::string savedTemp = settingsStartupState().Ps_TempFolder;
+    const std::string savedExports = popt().Adress().Project().Dir;
+    settingsStartupState().Ps_TempFolder = dir.path().string();
+    popt().Adress().Project().Dir = dir.path().string();
+    RecordingShell shell;
+    ScopedShellService scope(shell);
+    TA analysis;
+    FillTriedMeasures(analysis);
+    Total_Export_Class exporter;
+    const std::filesystem::path book = ExportAnalysisToSpreadsheet(exporter, analysis);
+    settingsStartupState().Ps_TempFolder = savedTemp;
+    popt().Adress().Project().Dir = savedExports;
+    const test::OpenpyxlBook read = test::ReadWithOpenpyxl(book);
+    ASSERT_TRUE(read.read) << read.why;
+
+    const std::string energy = english ? "Profitability order" : "Lönsamhetsordning";
+    const std::string byNumber = english ? "Original order" : "Originalordning";
+    const std::string cost = english ? "Cost profit.order" : "Kostnad lönsam.ord";
+    const auto text = [&](const std::string& sheet, const std::string& ref) {
+      const test::OpenpyxlCell* c = read.At(sheet, ref);
+      return c == nullptr ? std::string("(none)") : c->number ? "number " + c->text : c->text;
+    };
+    const auto number = [&](const std::string& sheet, const std::string& ref) {
+      const test::OpenpyxlCell* c = read.At(sheet, ref);
+      EXPECT_TRUE(c != nullptr && c->number) << sheet << "!" << ref << ": " << text(sheet, ref);
+      return c != nullptr && c->number ? c->value : -12345.0;
+    };
+    const std::string noGain = english ? "1 - No gain" : "1 - Ingen vinst";
+    const std::string belowLimit =
+        english ? "5 - Internal rate below the requirement" : "5 - Internränta är mindre än kravet";
+    const std::string chosen = english ? "Chosen" : "Vald";
+    const std::string member = english ? "Member of combination group 4 Fönsterpaket" : "Ingår i kombinationsgrupp 4 Fönsterpaket";
+    for (const std::string& sheet : {energy, byNumber, cost}) {
+      SCOPED_TRACE(sheet);
+      EXPECT_EQ(text(sheet, "C22"), english ? "Outcome in the analysis" : "Utfall i analysen");
+      // The taken combination is named by its group: its figures are the group's.
+      EXPECT_EQ(text(sheet, sheet == byNumber ? "E2" : "F2"), "Fönsterpaket");
+      EXPECT_EQ(text(sheet, "E22"), chosen);
+      EXPECT_EQ(text(sheet, "F22"), chosen);
+      EXPECT_EQ(text(sheet, "D22"), "(none)");  // the building as it was is no choice
+      // Its members, each under its own name: 40 and 20 years, 12 and 8 kkr in kr, no energy.
+      EXPECT_EQ(number(sheet, "G1"), 2);
+      EXPECT_EQ(text(sheet, "G2"), "Fönster A");
+      EXPECT_EQ(number(sheet, "G3"), 40);
+      EXPECT_EQ(number(sheet, "G4"), 12000);
+      EXPECT_EQ(text(sheet, "G5"), "(none)");
+      EXPECT_EQ(text(sheet, "G22"), member);
+      EXPECT_EQ(text(sheet, "H2"), "Fönster B");
+      EXPECT_EQ(number(sheet, "H4"), 8000);
+      EXPECT_EQ(text(sheet, "H22"), member);
+      // The measures left out, in their numbers' order.
+      EXPECT_EQ(number(sheet, "I1"), 1);
+      EXPECT_EQ(text(sheet, "I2"), "Tätning");
+      EXPECT_EQ(text(sheet, "I22"), noGain);
+      EXPECT_EQ(number(sheet, "I3"), 20);
+      EXPECT_EQ(number(sheet, "I4"), 10000);
+      EXPECT_EQ(number(sheet, "I17"), -100);
+      EXPECT_EQ(number(sheet, "I18"), -100);
+      EXPECT_EQ(number(sheet, "J1"), 5);
+      EXPECT_EQ(text(sheet, "J2"), "Ventilation");
+      EXPECT_EQ(text(sheet, "J22"), belowLimit);
+      EXPECT_EQ(number(sheet, "J4"), 30000);
+      EXPECT_EQ(number(sheet, "J17"), 1.5);
+      EXPECT_EQ(number(sheet, "J18"), 4.25);
+      // The combination left out once, under its group's name, rated at step 2.
+      EXPECT_EQ(text(sheet, "K1"), "6+7");
+      EXPECT_EQ(text(sheet, "K2"), "Solpaket");
+      EXPECT_EQ(text(sheet, "K22"), "6 - S2");
+      EXPECT_EQ(number(sheet, "K17"), 6.5);
+      EXPECT_EQ(number(sheet, "K4"), 20000);
+      EXPECT_EQ(text(sheet, "L1"), "(none)");  // 8, never tried, has no column
+      // Every row 3..21 of a trial's column is a number.
+      for (const char* column : {"I", "J", "K"})
+        for (int row = 3; row <= 21; ++row) number(sheet, column + std::to_string(row));
+    }
+    // The energies of the energy sheets, the money of the cost sheets.
+    EXPECT_EQ(number(energy, "I5"), 51955);
+    EXPECT_EQ(number(energy, "I6"), -1955);
+    EXPECT_EQ(number(cost, "I5"), 41300);
+    EXPECT_EQ(number(cost, "I6"), -2300);
+    EXPECT_EQ(number(energy, "J6"), 800);
+    EXPECT_EQ(number(cost, "J6"), 640);
+    EXPECT_EQ(number(energy, "K8"), 1500);
+    EXPECT_EQ(number(cost, "K8"), 1800);
+    EXPECT_EQ(number(energy, "K16"), 7);
+    // The combination's position keeps the group's figures: 20 000 kr and 2 500 kWh saved.
+    EXPECT_EQ(number(energy, "F4"), 20000);
+    EXPECT_EQ(number(energy, "F6"), 2500);
+  }
 }
 
 class RecordingGrids : public ExportPreviewGrids {

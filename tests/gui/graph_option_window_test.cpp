@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,13 @@ TEST_F(GuiGraphOption, ATypedDefinitionIsSavedAndReadBackAndADamagedFileChangesN
   EXPECT_EQ(w->Core().GraphDefinition().SerieCount, 2);
   EXPECT_EQ(w->Form().ListCount("SelectedSerie"), 2);
   EXPECT_EQ(w->mschart->ColumnCount(), 2);  // redrawn with two series
+  auto* type = w->findChild<QComboBox*>("GraphType");
+  ASSERT_NE(type, nullptr);
+  w->SSTab->setCurrentIndex(4);
+  QFocusEvent focus(QEvent::FocusIn);  // the window takes a list's choice once the list has the focus
+  QApplication::sendEvent(type, &focus);
+  type->setCurrentIndex(3);  // "2D Line"
+  EXPECT_EQ(w->Core().GraphDefinition().GraphType, 3);
 
   const auto file = folder_ / "Värme.QN7ReportDiagram";
   dialogs.QueueSave(file);
@@ -159,6 +167,9 @@ TEST_F(GuiGraphOption, ATypedDefinitionIsSavedAndReadBackAndADamagedFileChangesN
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->Core().GraphDefinition().SerieCount, 2);
   EXPECT_EQ(again->findChild<QLineEdit*>("SerieCount")->text(), "2");
+  // The chart type chosen before saving, not the type a new chart has.
+  EXPECT_EQ(again->Core().GraphDefinition().GraphType, 3);
+  EXPECT_EQ(again->findChild<QComboBox*>("GraphType")->currentIndex(), 3);
 }
 
 TEST_F(GuiGraphOption, OnlyTheCopyCommandReplacesTheClipboardAndTheScreenChartStaysAsItWas) {

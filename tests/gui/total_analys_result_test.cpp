@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@
 #include "gui/total_analys_pdf_fixture.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
+#include "gui/platform/qt_form_access.h"
 #include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "gui/test_window_entry.h"
@@ -55,6 +57,7 @@
 #include "results/output/result_output_links.h"
 #include "settings/settings_startup.h"
 #include "support/file_bytes.h"
+#include "support/openpyxl_cells.h"
 #include "support/two_roof_measures.h"
 #include "support/zip_entry.h"
 
@@ -474,6 +477,170 @@ TEST_F(GuiTotalAnalysResult, ALongNameEndsAtItsColumnAndTheReportsPagesAreNumber
     delete TotalAnalys::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+// The report of an analysis of two combinations, the roofs' 1+2 taken at step 1 and the windows'
+// 3+4 left out: each combination's members described together under the group's title, each
+// under its own name with its own cost; the step names the group and each member with its own
+// cost; the combination left out is listed once. Read back with pdftotext in both languages.
+TEST_F(GuiTotalAnalysResult, ACombinationsMembersArePrintedEachUnderItsOwnNameBelowTheGroupsTitle) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    const bool english = language[0] == 'e';
+    LoadLanguage(language);
+    ASSERT_TRUE(RunMenuCommand("MNU_Total"));
+    window_ = TotalAnalys::Loaded();
+    ASSERT_NE(window_, nullptr);
+    TotalAnalysClass& a = Work();
+    test::TwoRoofMeasures(a);
+    const char* names[] = {"", "Tak billig", "Tak dyr", "Fönster A", "Fönster B"};
+    for (int m = 3; m <= 4; ++m) {
+      TotalAnalysÅtgärdClass& w = a.Åtgärd(m);
+      w.typ = a.Åtgärd(1).typ;
+      w.UnderTyp = a.Åtgärd(1).UnderTyp;
+      w.Data(1, "0,5");
+      w.KostnadSort = 0;
+      w.Brukstid = 1;
+    }
+    a.Åtgärd(3).kostnad = 5000;
+    a.Åtgärd(4).kostnad = 7000;
+    for (int m = 1; m <= 4; ++m) {
+      a.Åtgärd(m).Namn = names[m];
+      a.Åtgärd(m).nr = static_cast<Integer>(m);
+    }
+    a.AntalÅtgärder = 4;
+    a.Combine = 1;
+    a.Åtgärd(1).KombinationsIndex = a.Åtgärd(2).KombinationsIndex = 4;
+    a.Åtgärd(3).KombinationsIndex = a.Åtgärd(4).KombinationsIndex = 5;
+    a.Gruppnamn(2, 4) = "Takpaket";
+    a.Gruppnamn(2, 5) = "Fönsterpaket";
+    // Step 1 takes 1+2 for 4000 kr; 3+4 were tried with it and saved 500 kr a year on 12 000 kr.
+    a.ValdÅtgärd(1) = 1;
+    a.AntalImplementeringar = 1;
+    a.AntalÅtgärderValda = 1;
+    a.Entry(TotalAnalysClass::kostnad, 1) = 4000;
+    a.Carrier(TotalAnalysClass::EnergiBesparing, 0, 1) = 2000;
+    a.Carrier(TotalAnalysClass::Besparing, 0, 1) = 1000;
+    a.Entry(TotalAnalysClass::IntRänta, 1) = 20;
+    for (const int m : {3, 4}) a.Försök(m) = {true, {1000.0f, 0, 0, 0}, 500.0f, -2.0f, 12000.0f};
+
+    const fs::path pdf = Pdf(std::string("combination_") + language + ".pdf");
+    const Integer allPages = printState().AllsidesValue;
+    printState().AllsidesValue = 1;
+    Item("MNU_Print_Report")->trigger();
+    printState().AllsidesValue = allPages;
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = PdfText(pdf);
+    const auto at = [&text](const std::string& part) { return text.find(part); };
+    const auto count = [&text](const std::string& part) {
+      std::size_t n = 0;
+      for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+      return n;
+    };
+    const std::string group = english ? "Combination group " : "Kombinationsgrupp ";
+    const std::string no = english ? "Measure no. " : "Åtgärd nr ";
+    const std::string costOf = english ? "The cost of the measure = " : "Kostnaden för åtgärden = ";
+    // The descriptions: the title, then its members, each with the cost it was given.
+    const std::vector<std::string> order = {group + "4: Takpaket", no + "1 : Tak billig", costOf + "1000 kr",
+                                            no + "2 : Tak dyr",    costOf + "3000 kr",   group + "5: Fönsterpaket",
+                                            no + "3 : Fönster A",  costOf + "5000 kr",   no + "4 : Fönster B",
+                                            costOf + "7000 kr"};
+    std::size_t last = 0;
+    for (const std::string& part : order) {
+      const std::size_t found = text.find(part, last);
+      ASSERT_NE(found, std::string::npos) << part << "\n" << text;
+      last = found;
+    }
+    // The outcome: the step under the group's title, its members with their own costs; the
+    // combination left out once, under its group's name.
+    const std::string ownCost = english ? "own cost " : "egen kostnad ";
+    const std::size_t step = at((english ? "Step 1: " : "Steg 1: ") + group + "4: Takpaket");
+    ASSERT_NE(step, std::string::npos) << text;
+    // The page's decimal sign is the user's.
+    for (const char* member : {"1 Tak billig; ", "2 Tak dyr; "}) {
+      const std::string kkr = member[0] == '1' ? "1" : "3";
+      std::smatch found;
+      const std::regex line(std::regex_replace(no, std::regex("\\."), "\\.") + member + ownCost + kkr + "[.,]0 kkr");
+      ASSERT_TRUE(std::regex_search(text, found, line)) << member << "\n" << text;
+      EXPECT_GT(static_cast<std::size_t>(found.position(0)), step) << member;
+    }
+    EXPECT_EQ(count(no + "3 Fönsterpaket"), 1u) << text;
+    EXPECT_EQ(count("Fönsterpaket"), 2u) << text;  // the descriptions' title and the line left out
+    EXPECT_EQ(count(no + "4 Fönsterpaket"), 0u) << text;
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+// With the measure's own rate required above 0 % the dearer roof, which does not repay on the
+// office, is tried at step 2 and left out. The workbook, read by openpyxl, has its column beside
+// the one step, with the figures and the outcome of the trial row the run panel shows for it, in
+// both languages under a comma and a point locale.
+TEST_F(GuiTotalAnalysResult, TheWorkbooksColumnOfTheMeasureLeftOutHoldsItsTrialRowsFigures) {
+  // The run writes its rows into the window it finds by name.
+  QtFormsCollection forms;
+  ScopedForms formsScope(forms);
+  test::ForEachSheetLocaleAndLanguage([&](const char* language, bool english) {
+    LoadLanguage(language);
+    ProjectTotalAnalys().LägstaLönsamhetInd = 0.0f;
+    ASSERT_NE(RunFromTheMeasuresWindow(), nullptr);
+    TotalAnalysResultat::Unload();
+    ASSERT_EQ(Work().AntalImplementeringar, 1);
+    ASSERT_EQ(Work().ValdÅtgärd(1), 1);
+    // The run panel's trial row of measure 2, the last of the step that left it out.
+    std::vector<std::string> row;
+    for (QListWidget* list : window_->Resultatlistap) {
+      const std::vector<std::string> lines = ListLines(list);
+      ASSERT_FALSE(lines.empty()) << row.size();
+      row.push_back(lines.back());
+    }
+    EXPECT_EQ(row[0], english ? "2 - No gain" : "2 - Ingen vinst");
+    EXPECT_EQ(row[1], "Tak dyr");
+    auto* out = window_->findChild<TotalAnalysExportCommands*>("TotalAnalysExportCommands");
+    ASSERT_NE(out, nullptr);
+    RecordingShell shell;
+    ScopedShellService scoped(shell);
+    out->ToExcel[1]->click();
+    ASSERT_EQ(shell.Calls().size(), 1u);
+    const fs::path book = shell.Calls()[0].target;
+    const test::OpenpyxlBook read = test::ReadWithOpenpyxl(book);
+    ASSERT_TRUE(read.read) << read.why;
+    const std::string energy = english ? "Profitability order" : "Lönsamhetsordning";
+    const auto cell = [&](const std::string& ref) {
+      const test::OpenpyxlCell* c = read.At(energy, ref);
+      return c == nullptr ? test::OpenpyxlCell{false, 0, "(none)"} : *c;
+    };
+    const auto number = [&](const std::string& ref) {
+      const test::OpenpyxlCell c = cell(ref);
+      EXPECT_TRUE(c.number) << ref << " " << c.text;
+      return c.value;
+    };
+    const auto shown = [&](std::size_t k) {
+      const std::optional<double> v = test::ShownFigure(row[k]);
+      EXPECT_TRUE(v.has_value()) << k << " " << row[k];
+      return v.value_or(-1e9);
+    };
+    // D the building, E step 1, F the dearer roof left out.
+    EXPECT_EQ(number("E1"), 1);
+    EXPECT_EQ(number("F1"), 2);
+    EXPECT_EQ(cell("F2").text, "Tak dyr");
+    EXPECT_EQ(cell("F22").text, row[0]);
+    EXPECT_EQ(cell("E22").text, english ? "Chosen" : "Vald");
+    // Its life, its cost in kr where the row shows kkr to a tenth, its own rate and the
+    // package's with it where the row shows two decimals, its kWh saved of the heat the row
+    // shows as bought district heating.
+    EXPECT_NEAR(number("F3"), shown(2), 0.005);
+    EXPECT_NEAR(number("F4"), shown(3) * 1000, 50);
+    EXPECT_NEAR(number("F17"), shown(18), 0.005);
+    EXPECT_NEAR(number("F18"), shown(19), 0.005);
+    for (int r = 3; r <= 21; ++r) number("F" + std::to_string(r));
+    EXPECT_EQ(cell("G1").text, "(none)");
+    fs::remove(book);
+    delete TotalAnalys::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
   EXPECT_TRUE(boxes.Prompts().empty());
 }
 

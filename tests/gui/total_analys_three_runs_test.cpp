@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "calc/run_driver.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/measure_apply.h"
+#include "export/total_export.h"
 #include "gui/economy/total_analys.h"
 #include "gui/economy/total_analys_export.h"
 #include "gui/economy/total_analys_result.h"
@@ -205,9 +207,15 @@ void GuiTotalAnalysThreeRuns::CheckRun(const Words& w, int run) {
   // that of the cost it was tried at (its combination's).
   std::vector<std::string> leftOut;
   for (int row = 0; row < r->Tables().SecondCount; ++row) leftOut.push_back(r->Tables().Cell(14, row));
+  // A combination left out is tried as one and listed once, by its first member's number.
   std::vector<std::string> expected;
-  for (Integer i = 1; i <= n; ++i)
-    if (!included[static_cast<std::size_t>(i)]) expected.push_back(w.measureNo + std::to_string(i) + " " + Shown(i));
+  std::set<Integer> groupsListed;
+  for (Integer i = 1; i <= n; ++i) {
+    if (included[static_cast<std::size_t>(i)]) continue;
+    const Integer g = a.Combine != 0 ? a.Åtgärd(i).KombinationsIndex : Integer{0};
+    if (g != 0 && !groupsListed.insert(g).second) continue;
+    expected.push_back(w.measureNo + std::to_string(i) + " " + Shown(i));
+  }
   ASSERT_EQ(leftOut.size(), expected.size());
   for (std::size_t row = 0; row < leftOut.size(); ++row) {
     SCOPED_TRACE(expected[row]);
@@ -247,7 +255,21 @@ void GuiTotalAnalysThreeRuns::CheckRun(const Words& w, int run) {
       EXPECT_EQ(sheet.Value(2, column).ToString(), a.Åtgärd(m).Namn);
       EXPECT_NEAR(sheet.Value(4, column).ToDouble(), Number(r->Tables().Cell(1, k)) * 1000, 100);
     }
-    EXPECT_TRUE(sheet.Value(2, 5 + N).IsEmpty()) << sheet.Value(2, 5 + N).ToString();
+    // Beside the steps only this run's measures left out, each with its trial's outcome; then
+    // nothing.
+    std::set<std::string> leftOutNames;
+    for (Integer i = 1; i <= n; ++i) {
+      if (included[static_cast<std::size_t>(i)]) continue;
+      leftOutNames.insert(a.Åtgärd(i).Namn);
+      leftOutNames.insert(Shown(i));
+    }
+    Long column = 5 + N;
+    for (; !sheet.Value(2, column).IsEmpty(); ++column) {
+      const std::string name = sheet.Value(2, column).ToString();
+      EXPECT_EQ(leftOutNames.count(name), 1u) << name;
+      EXPECT_NE(sheet.Value(Total_Export_Class::kOutcomeRow, column).ToString().find(" - "), std::string::npos) << name;
+    }
+    EXPECT_LE(column - (5 + N), static_cast<Long>(expected.size()));
   }
 
   // The printed report, read back: the project's name on every page, every measure under its

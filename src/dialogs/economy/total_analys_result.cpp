@@ -1,5 +1,6 @@
 #include "dialogs/economy/total_analys_result.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -200,8 +201,15 @@ void TotalAnalysResultTables::Build(TotalAnalysClass& a, Variant variant) {
   }
   if (page) Page.comment0Width = Comments[1].empty() ? 16575 : 8055;
 
+  // A combination left out is one row under its group's name with the group's figures, not one
+  // row of the same figures per member.
+  std::vector<Integer> groupsListed;
   for (Integer i = 1; i <= a.AntalÅtgärder; ++i) {
     if (i < kIncluded && IncludedMeasure[static_cast<std::size_t>(i)]) continue;
+    if (const Integer group = CombinationGroupOf(a, i); group > 0) {
+      if (std::find(groupsListed.begin(), groupsListed.end(), group) != groupsListed.end()) continue;
+      groupsListed.push_back(group);
+    }
     TotalAnalysÅtgärdClass& measure = a.Åtgärd(i);
     std::string text = ResL("Åtgärd nr ", "Measure no. ") + std::to_string(i) + " " + NamnCmx(a, measure);
     if (a.TotalAnalysOrdning(i) != 0) {

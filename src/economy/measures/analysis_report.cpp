@@ -34,6 +34,8 @@ std::string ReportRate(Single r) {
   return r <= kNeverRepaysRate ? ReportL("betalar sig aldrig", "never repays") : Format(r, "0.00") + " %";
 }
 
+constexpr Integer kOwnCostText = 9239;
+
 // A saving as the word a reader expects: a negative saving is an increase, printed without its sign.
 constexpr Integer kIncreaseText = 9613, kIncreaseLowerText = 9614;
 std::string SavingWord(Single value, bool first) {
@@ -78,9 +80,17 @@ std::vector<std::string> AnalysisResultLines(TotalAnalysClass& a) {
     for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
       if (j == m || (group != 0 && a.Åtgärd(j).KombinationsIndex == group)) chosen[static_cast<std::size_t>(j)] = 1;
     }
-    lines.push_back(ReportL("Steg ", "Step ") + std::to_string(o) + ": " + named(m));
+    const Integer combination = CombinationGroupOf(a, m);
+    lines.push_back(ReportL("Steg ", "Step ") + std::to_string(o) + ": " +
+                    (combination > 0 ? CombinationTitle(a, combination) : named(m)));
     lines.push_back(ReportFigures(EnergiBesparing(a, 0, o), Besparing(a, 0, o), kostnad(a, o), IntRänta(a, o)) + "; " +
                     ReportL("paketets internränta ", "the package's internal rate ") + ReportRate(IntRäntaTot(a, o)));
+    // The step's figures are the combination's; each member's own is its cost.
+    for (Integer j = 1; combination > 0 && j <= a.AntalÅtgärder; ++j) {
+      if (CombinationGroupOf(a, j) != combination) continue;
+      lines.push_back("    " + ReportL("Åtgärd nr ", "Measure no. ") + std::to_string(j) + " " + a.Åtgärd(j).Namn + "; " +
+                      popt().Language().Strings(kOwnCostText) + " " + ReportKkr(TotalKostnad(a.Åtgärd(j), 0)));
+    }
   }
   bool heading = false;
   // A combination left out is one line under its group's name, not one per member.
@@ -152,8 +162,30 @@ Integer PrintAnalysisReport(TotalAnalysClass& a, RecordingCanvas& box, ChartSurf
     ++pages;
     frame();
   };
+  // A combination's members together, each under its own name with its own figures, the group's
+  // title above them.
+  std::vector<Integer> groupsPrinted;
   for (Integer i = 1; i <= a.AntalÅtgärder; ++i) {
-    row = NicePrintRows(a.Åtgärd(i), paper, 20, row, kAnalysisReportLastRow, onFullPage);
+    const Integer group = CombinationGroupOf(a, i);
+    if (group == 0) {
+      row = NicePrintRows(a.Åtgärd(i), paper, 20, row, kAnalysisReportLastRow, onFullPage);
+      continue;
+    }
+    if (std::find(groupsPrinted.begin(), groupsPrinted.end(), group) != groupsPrinted.end()) continue;
+    groupsPrinted.push_back(group);
+    paper.SetFontBold(true);
+    paper.SetCurrentX(2);
+    paper.SetCurrentY(1 + 0.4 * row);
+    paper.Print(CombinationTitle(a, group));
+    paper.SetFontBold(false);
+    if (++row > kAnalysisReportLastRow) {
+      nextPage();
+      row = 1;
+    }
+    for (Integer j = i; j <= a.AntalÅtgärder; ++j) {
+      if (CombinationGroupOf(a, j) == group)
+        row = NicePrintRows(a.Åtgärd(j), paper, 20, row, kAnalysisReportLastRow, onFullPage);
+    }
   }
   // What the analysis found, after what it tried: the figures a report is handed over for.
   ++row;

@@ -104,6 +104,7 @@ void AutomaticAnalysis::Start() {
     a.ÅtgärdFelText(s).clear();
     a.ÅtgärdMarkerad(s) = 0;
     a.Försök(s) = {};
+    a.FörsöksVärden(s) = {};
   }
   a.FelAntal = 0;
   a.AutoAntal = 0;
@@ -213,6 +214,7 @@ void AutomaticAnalysis::RecordTrial(Integer m, Integer k) {
   TotalAnalysClass& a = a_;
   // A combination group is tried as one, under its first member: every member was tried with it.
   const Integer group = M(m).KombinationsIndex;
+  const Integer outcome = CandidateOutcome(a, k);
   for (Integer j = 1; j <= n_; ++j) {
     if (j != m && (group == 0 || M(j).KombinationsIndex != group)) continue;
     TotalAnalysClass::Trial& t = a.Försök(j);
@@ -221,6 +223,16 @@ void AutomaticAnalysis::RecordTrial(Integer m, Integer k) {
     t.saving = Besparing(a, 0, k);
     t.rate = IntRänta(a, k);
     t.cost = kostnad(a, k);
+    TotalAnalysClass::TrialFigures& f = a.FörsöksVärden(j);
+    f.step = k;
+    f.outcome = outcome;
+    f.packageRate = IntRäntaTot(a, k);
+    for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
+      f.used[static_cast<std::size_t>(c)] = EnergiResult(a, c, k);
+      f.saved[static_cast<std::size_t>(c)] = EnergiBesparing(a, c, k);
+      f.costUsed[static_cast<std::size_t>(c)] = DriftKostnad(a, c, k);
+      f.costSaved[static_cast<std::size_t>(c)] = Besparing(a, c, k);
+    }
   }
 }
 

@@ -56,21 +56,9 @@ std::string KindText(Integer p, Integer kind) {
   return text + "S" + std::to_string(kind);
 }
 
-// A candidate tried at step k is labelled by what its figures in entry k say, as the step's
-// acceptance judges them (the heat phase by its own limits): no gain, a rate below a limit, or
-// "S" and the step it was tried at.
 std::string CandidateText(TotalAnalysClass& a, Integer p, Integer k) {
-  std::string text = std::to_string(p) + " - ";
-  if (k <= 0) return text + "S" + std::to_string(k);
-  const Single own = IntRänta(a, k);
-  if (own <= 0.0f) return text + NoGainText();
-  const bool heatPhase = a.Calcmode == 2;
-  const Single ownLimit = heatPhase ? a.LägstaLönsamhetIndVärme : a.LägstaLönsamhetInd;
-  const Single packageLimit = heatPhase ? a.LägstaLönsamhetVärme : a.LägstaLönsamhet;
-  if (a.UseAllMeasure == 0 && (own < ownLimit || IntRäntaTot(a, k) < packageLimit)) {
-    return text + RateBelowDemandText();
-  }
-  return text + "S" + std::to_string(k);
+  if (k <= 0) return KindText(p, k);
+  return TrialRowText(p, CandidateOutcome(a, k), k);
 }
 
 // Um of entry p's building, as its case left it; an entry no case has reached yet (0) shows
@@ -125,6 +113,21 @@ void Row(TotalAnalysClass& a, Integer list, Integer mode, Integer slot, Integer 
 
 }  // namespace
 
+Integer CandidateOutcome(TotalAnalysClass& a, Integer k) {
+  const Single own = IntRänta(a, k);
+  if (own <= 0.0f) return 2;
+  const bool heatPhase = a.Calcmode == 2;
+  const Single ownLimit = heatPhase ? a.LägstaLönsamhetIndVärme : a.LägstaLönsamhetInd;
+  const Single packageLimit = heatPhase ? a.LägstaLönsamhetVärme : a.LägstaLönsamhet;
+  if (a.UseAllMeasure == 0 && (own < ownLimit || IntRäntaTot(a, k) < packageLimit)) return 3;
+  return 0;
+}
+
+std::string TrialRowText(Integer p, Integer outcome, Integer step) {
+  if (outcome == 2 || outcome == 3) return KindText(p, outcome);
+  return std::to_string(p) + " - S" + std::to_string(step);
+}
+
 std::string RateText(Single rate) {
   if (rate <= kNeverRepaysRate) return popt().Language().Strings(kNeverRepaysText);
   return F2(rate);
@@ -137,11 +140,28 @@ std::string KkrText(double kr) {
   return signedZero ? text.substr(1) : text;
 }
 
+namespace {
+
+bool Combines(TotalAnalysClass& a, const TotalAnalysÅtgärdClass& measure) {
+  return a.Combine != 0 && measure.KombinationsIndex > 0 && measure.KombinationsIndex < TotalAnalysClass::kGroups;
+}
+
+constexpr Integer kCombinationGroupText = 9238;
+
+}  // namespace
+
 std::string NamnCmx(TotalAnalysClass& a, TotalAnalysÅtgärdClass& measure) {
-  if (a.Combine != 0 && measure.KombinationsIndex > 0 && measure.KombinationsIndex < TotalAnalysClass::kGroups) {
-    return a.Gruppnamn(2, measure.KombinationsIndex);
-  }
-  return measure.Namn;
+  return Combines(a, measure) ? a.Gruppnamn(2, measure.KombinationsIndex) : measure.Namn;
+}
+
+Integer CombinationGroupOf(TotalAnalysClass& a, Integer m) {
+  if (m < 1 || m >= TotalAnalysClass::kSlots || !a.HasÅtgärd(m)) return 0;
+  const TotalAnalysÅtgärdClass& measure = a.RawSlot(m);
+  return Combines(a, measure) ? measure.KombinationsIndex : Integer{0};
+}
+
+std::string CombinationTitle(TotalAnalysClass& a, Integer group) {
+  return popt().Language().Strings(kCombinationGroupText) + " " + std::to_string(group) + ": " + a.Gruppnamn(2, group);
 }
 
 void Print_Col(TotalAnalysClass& a, Integer ValdIndex, Integer OutMode, Integer Kolumn, const std::string& text) {

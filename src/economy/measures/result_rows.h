@@ -27,6 +27,10 @@ std::string KkrText(double kr);
 
 // The name a measure is listed under: its combination group's name when the analysis combines.
 std::string NamnCmx(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& measure);
+// The combination group measure m is taken and listed with when the analysis combines, else 0.
+Integer CombinationGroupOf(TotalAnalysClass& analys, Integer m);
+// "Kombinationsgrupp 4: Fönsterpaket", the title over a combination's members, in the language in use.
+std::string CombinationTitle(TotalAnalysClass& analys, Integer group);
 
 // One cell: mode 0 into KolumnText, 1 an accepted row, 2 a trial row also stored as row
 // (accepted rows so far) of list ValdIndex, with the end marker after it. Lists above 99 and
@@ -34,6 +38,12 @@ std::string NamnCmx(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& measure)
 void Print_Col(TotalAnalysClass& analys, Integer ValdIndex, Integer OutMode, Integer Kolumn, const std::string& text);
 // Shows stored list ValdIndex as the trial rows.
 void Print_Selection(TotalAnalysClass& analys, Integer ValdIndex);
+// How a step judges the candidate whose figures entry k holds, by the step's own limits (the heat
+// phase by its limits for heat): 2 no gain, 3 a rate below a limit, 0 rated against the others.
+Integer CandidateOutcome(TotalAnalysClass& analys, Integer k);
+// The first cell of measure p's trial row: "p - " and "Ingen vinst" (2), "Internränta är mindre än
+// kravet" (3), else "S" and the step it was tried at; in the language in use.
+std::string TrialRowText(Integer p, Integer outcome, Integer step);
 // The accepted row of step ÅtgärdNr with its kind (2 no gain, 3 and 4 rate below the demand),
 // named by the step's measure.
 void WriteResultFin(TotalAnalysClass& analys, Integer ÅtgärdNr, Integer ResultatTyp);

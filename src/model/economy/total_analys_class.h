@@ -134,6 +134,17 @@ class TotalAnalysClass {
     Single cost = 0.0f;
   };
   Trial& Försök(int m) { return försök_.at(static_cast<std::size_t>(m)); }
+  // (m): the rest of what that trial's entry held, for the measures workbook's column of a measure
+  // left out: per carrier the energy bought and saved (kWh a year) and its running cost and saving
+  // (kr a year), the package's rate with it (%), and how the step judged it (2 no gain, 3 a rate
+  // below a limit, 0 rated; at `step`). Not stored.
+  struct TrialFigures {
+    Integer step = 0;
+    Integer outcome = 0;
+    Single packageRate = 0.0f;
+    std::array<Single, kCarriers> used{}, saved{}, costUsed{}, costSaved{};
+  };
+  TrialFigures& FörsöksVärden(int m) { return försöksVärden_.at(static_cast<std::size_t>(m)); }
   // (m): 1 when the automatic analysis took measure m into the package.
   Integer& ÅtgärdMarkerad(int m) { return åtgärdMarkerad_.at(static_cast<std::size_t>(m)); }
   // (part 0..2: electricity, heat, cooling; entry i; measure slot m): a manual measure's change.
@@ -282,6 +293,7 @@ class TotalAnalysClass {
   std::vector<std::string> kolumnText_ = std::vector<std::string>(26);
   std::vector<Integer> åtgärdMarkerad_ = std::vector<Integer>(kEntries, 0);
   std::vector<Trial> försök_ = std::vector<Trial>(kSlots);
+  std::vector<TrialFigures> försöksVärden_ = std::vector<TrialFigures>(kSlots);
   // Made on first use: 3 × 356 × 356 values that most analyses never touch.
   std::vector<Single> manuellEnergi_;
   std::vector<Single> effektResult_ = std::vector<Single>(static_cast<std::size_t>(kCarriers) * kEntries, 0.0f);

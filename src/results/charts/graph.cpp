@@ -1,5 +1,7 @@
 #include "results/charts/graph.h"
 
+#include <cmath>
+
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -549,6 +551,9 @@ void Graph::Save(ChartFileLines& out, std::string_view S) const {
   out.Key("ScaleAuto", S, ScaleAuto);
   out.Key(FileReader::ArrayStr("G.Scale", 1), S, Scale[1], Scale[2], Scale[3], Scale[4]);
   out.Key(FileReader::ArrayStr("G.Size", 1), S, Size[1], Size[2], Size[3], Size[4]);
+  // A key of its own after the definition's last: a reader that looks keys up and knows none of
+  // this one passes it by, and a file without it leaves the type as it was.
+  out.Key(kGraphTypeKey, S, GraphType);
 }
 
 void Graph::load(std::string_view S, FileReader& FR) {
@@ -603,6 +608,12 @@ void Graph::load(std::string_view S, FileReader& FR) {
   g.ScaleAuto = GraphInteger(FR.ReadStr("ScaleAuto", S));
   GraphFourValues(FR, "G.Scale", S, g.Scale);
   GraphFourValues(FR, "G.Size", S, g.Size);
+  // Only a type of the list: another number in a damaged file leaves the type as it was.
+  const std::string type = FR.ReadStr(kGraphTypeKey, S);
+  if (!type.empty()) {
+    const double t = FileReader::FieldNumber(type);
+    if (t >= 0 && t < static_cast<double>(kGraphTypes.size()) && t == std::floor(t)) g.GraphType = static_cast<Long>(t);
+  }
   *this = std::move(g);
 }
 

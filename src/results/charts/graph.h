@@ -39,6 +39,9 @@ inline constexpr std::array<GraphTypeEntry, 12> kGraphTypes{
      {"3D Combination", "3D-kombination", 8}, {"2D Combination", "2D-kombination", 9},
      {"2D Pie", "2D-cirkel", 14}, {"2D XY", "2D XY", 16}}};
 
+// The chart type's key line in a definition file, written after the definition's other keys.
+inline constexpr std::string_view kGraphTypeKey = "GraphType";
+
 // What the file list shows when there are no files, and what a definition stores for it.
 inline constexpr std::string_view kGraphNoDataKey = "noData";
 std::string GraphNoDataEntry();
@@ -154,7 +157,8 @@ class Graph {
   // ---- The chart-definition file (the legend block follows it).
   void Save(ChartFileLines& out, std::string_view Splitsign) const;
   // Reads into this object only when the whole definition reads (9 for more than 64 series or
-  // data files); GraphType, the tables and the data matrix stay as they were.
+  // data files); the tables, the data matrix and, when the file names none of the list, GraphType
+  // stay as they were.
   void load(std::string_view Splitsign, FileReader& FR);
 
  private:

@@ -176,6 +176,28 @@ TEST_F(ResultTables, LeftOutMeasuresGiveTheirReason) {
   }
 }
 
+// A combination left out is tried as one: one row under its group's name with what the group
+// saved, not a row of the same figures for each member; a measure after it keeps its own row.
+TEST_F(ResultTables, ACombinationLeftOutIsOneRowUnderItsGroupsName) {
+  TotalAnalysClass a;
+  const char* names[] = {"", "Tak", "Fönster A", "Fönster B", "Dörr"};
+  for (int m = 1; m <= 4; ++m) a.Åtgärd(m).Namn = names[m];
+  a.AntalÅtgärder = 4;
+  a.Combine = 1;
+  a.Åtgärd(2).KombinationsIndex = a.Åtgärd(3).KombinationsIndex = 3;
+  a.Gruppnamn(2, 3) = "Fönsterpaket";
+  a.AntalImplementeringar = 1;
+  a.ValdÅtgärd(1) = 1;
+  for (const int m : {2, 3}) a.Försök(m) = {true, {900.0f, 400.0f, 500.0f, 0.0f}, 300.0f, -1.0f, 20000.0f};
+  Tables t;
+  t.Build(a, Tables::Variant::Window);
+  ASSERT_EQ(t.SecondCount, 2);
+  EXPECT_EQ(t.Cell(14, 0), "Åtgärd nr 2 Fönsterpaket ger för låg besparing!");
+  EXPECT_EQ(t.Cell(19, 0), "900");   // 400 + 500 kWh, the group's
+  EXPECT_EQ(t.Cell(15, 0), "20.0");  // 20 000 kr
+  EXPECT_EQ(t.Cell(14, 1), "Åtgärd nr 4 Dörr ger för låg besparing!");
+}
+
 TEST_F(ResultTables, TheSummaryNamesOneIncludedMeasureWithoutASeparator) {
   TotalAnalysClass a;
   for (int m = 1; m <= 3; ++m) a.Åtgärd(m).Namn = "M";

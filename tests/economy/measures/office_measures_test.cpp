@@ -464,7 +464,14 @@ TEST_F(OfficeAnalysis, TheWorkbookHasAColumnOfItsOwnForEveryStep) {
   EXPECT_EQ(names.size(), static_cast<std::size_t>(steps));
   EXPECT_EQ(energies.size(), static_cast<std::size_t>(steps));
   EXPECT_EQ(names.count("FTX 70%"), 0u);
-  EXPECT_TRUE(sheet.Formula(1, 5 + steps).ToString().empty());
+  // Beside the steps only measures left out, each with its trial's outcome, none a step's.
+  for (int column = 5 + steps; !sheet.Formula(1, column).ToString().empty(); ++column) {
+    const std::string name = sheet.Formula(2, column).ToString();
+    SCOPED_TRACE(name);
+    EXPECT_EQ(names.count(name), 0u);
+    EXPECT_NE(sheet.Formula(Total_Export_Class::kOutcomeRow, column).ToString().find(" - "), std::string::npos);
+    EXPECT_LT(column, 5 + steps + 2);  // the package takes all but one
+  }
 }
 
 // The office package, every measure taken whatever its rate: each step books what two ordinary

@@ -106,6 +106,7 @@ TEST_F(ChartDefinitionFile, ANewDefinitionWritesTheseBytes) {
   line("ScaleAuto|1");
   line("G.Scale(1)|0|0|8000|5000");
   line("G.Size(1)|0|0|9000|6000");
+  line("GraphType|9");  // "2D Combination", the type a new chart has
   line("NrOfLegend|1");
   line("PresentLegend|1");
   line("Name(1)|Standard");
@@ -116,7 +117,7 @@ TEST_F(ChartDefinitionFile, ANewDefinitionWritesTheseBytes) {
   EXPECT_EQ(test::ReadFile(file), expected);
 }
 
-TEST_F(ChartDefinitionFile, AWrittenDefinitionReadsBackWholeButItsType) {
+TEST_F(ChartDefinitionFile, AWrittenDefinitionReadsBackWholeWithItsType) {
   Graph g;
   g.LegendName = "Färgad";
   g.SerieCount = 3;
@@ -155,8 +156,7 @@ TEST_F(ChartDefinitionFile, AWrittenDefinitionReadsBackWholeButItsType) {
   back.GraphType = 11;
   Legends backLegends;
   ASSERT_TRUE(LoadChartDefinition(folder / "a.QN7ReportDiagram", fr, back, backLegends));
-  EXPECT_EQ(back.GraphType, 11);  // the type is not part of the file
-  back.GraphType = g.GraphType;
+  EXPECT_EQ(back.GraphType, 3);  // "2D Line", as saved
   ChartFileLines a, b;
   g.Save(a, S);
   back.Save(b, S);
@@ -206,6 +206,45 @@ TEST_F(ChartDefinitionFile, NumbersReadWithThePointOnlyAndMissingLinesKeepTheirD
   EXPECT_EQ(g.Size, (std::array<Single, 5>{0, 1, 2, 3, 4}));
   EXPECT_EQ(g.Scale, (std::array<Single, 5>{0, 0, 0, 8000, 5000}));  // no line: unchanged
   EXPECT_EQ(g.ScaleAuto, 0);  // a missing scalar reads as 0
+}
+
+// A file an earlier version wrote has no type line: its definition reads whole and the chart keeps
+// the type it had. The line itself stands after every other key, so a reader that knows none of it
+// finds each of its own keys where it was.
+TEST_F(ChartDefinitionFile, AnEarlierFileWithoutItsTypeReadsAndADamagedTypeIsPassedBy) {
+  const std::string earlier =
+      "LegendName\xA4Stil\r\nSeriePresent\xA4" "1\r\nSerieCount\xA4" "1\r\nSerieLegent\xA4" "0\r\n"
+      "SerieRef(1)\xA4" "3\xA4V\xE4rme\r\nSerieFillColorAuto(1)\xA4" "0\r\nSerieFillColor(1)\xA4" "255\r\n"
+      "SerieInfo(1)\xA4" "0\xA4\r\nFilePresent\xA4" "0\r\nFileCount\xA4" "0\r\nStacking\xA4" "1\r\n"
+      "G.Size(1)\xA4" "0\xA4" "0\xA4" "9000\xA4" "6000\r\nNrOfLegend\xA4" "1\r\nPresentLegend\xA4" "1\r\n"
+      "Name(1)\xA4Stil\r\nHorzAlignment(1)\xA4" "0\r\nOrientation(1)\xA4" "0\r\nVertAlignment(1)\xA4" "0\r\n"
+      "WordWrap(1)\xA4" "0\r\nLocationType(1)\xA4" "2\r\nFont(1)\xA4" "Arial\xA4" "14\xA4" "0\xA4" "0\xA4" "0\r\n"
+      "Scale(1)\xA4" "0\xA4" "0\xA4" "6000\xA4" "2000\r\n";
+  struct Case {
+    const char* typeLine;  // after G.Size, before the legends
+    Long type;
+  };
+  // 2 is the type the chart had; 11 ("2D XY") the last of the list; 12 and 1.5 are none of it.
+  for (const Case& c : {Case{"", 2}, {"GraphType\xA4" "11\r\n", 11}, {"GraphType\xA4" "12\r\n", 2},
+                        {"GraphType\xA4" "1.5\r\n", 2}, {"GraphType\xA4" "0\r\n", 0}}) {
+    SCOPED_TRACE(c.typeLine);
+    std::string bytes = earlier;
+    bytes.insert(bytes.find("NrOfLegend"), c.typeLine);
+    test::WriteFile(folder / "tidigare.QN7ReportDiagram", bytes);
+    Graph g;
+    g.GraphType = 2;
+    Legends l;
+    FileReader fr;
+    ASSERT_TRUE(LoadChartDefinition(folder / "tidigare.QN7ReportDiagram", fr, g, l));
+    EXPECT_EQ(g.GraphType, c.type);
+    EXPECT_EQ(g.LegendName, "Stil");
+    EXPECT_EQ(g.SerieRefText(1), "Värme");
+    EXPECT_EQ(g.SerieRefIndex(1), 3);
+    EXPECT_EQ(g.Stacking, 1);
+    EXPECT_EQ(l.Style(1).Name, "Stil");
+    EXPECT_EQ(l.Style(1).LocationType, 2);
+    EXPECT_TRUE(boxes.Records().empty());
+  }
 }
 
 TEST_F(ChartDefinitionFile, ADamagedFileIsRefusedWithAMessageAndChangesNothing) {

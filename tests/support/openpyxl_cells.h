@@ -1,0 +1,104 @@
+#pragma once
+// A saved workbook as openpyxl reads it: every filled cell of every sheet, by sheet title and
+// reference, a number as a number and a text as a text. The Debian package python3-openpyxl
+// (scripts/install-deps) lives beside the system's python3, which may not be the first on PATH.
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "support/file_bytes.h"
+#include "support/zip_entry.h"
+
+namespace qn7::test {
+
+struct OpenpyxlCell {
+  bool number = false;
+  double value = 0;  // a number cell's value
+  std::string text;  // a text cell's text; a number's as openpyxl gives it
+};
+
+struct OpenpyxlBook {
+  bool read = false;  // openpyxl was found and read the file
+  std::string why;    // what went wrong when not
+  std::map<std::string, OpenpyxlCell> cells;  // "Sheet!E4"
+  const OpenpyxlCell* At(const std::string& sheet, const std::string& ref) const {
+    const auto found = cells.find(sheet + "!" + ref);
+    return found == cells.end() ? nullptr : &found->second;
+  }
+};
+
+inline std::string OpenpyxlPython() {
+  for (const char* python : {"python3", "/usr/bin/python3"}) {
+    if (std::system((std::string(python) + " -c 'import openpyxl' >/dev/null 2>&1").c_str()) == 0) return python;
+  }
+  return {};
+}
+
+inline OpenpyxlBook ReadWithOpenpyxl(const std::filesystem::path& book) {
+  OpenpyxlBook out;
+  const std::string python = OpenpyxlPython();
+  if (python.empty()) {
+    out.why = "python3 with openpyxl is missing: run scripts/install-deps";
+    return out;
+  }
+  // One line a cell: title, reference, n or s, the value; tabs and line ends in texts escaped.
+  const std::string script = R"PY(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+for ws in wb.worksheets:
+    for row in ws.iter_rows():
+        for c in row:
+            v = c.value
+            if v is None:
+                continue
+            if isinstance(v, (int, float)) and not isinstance(v, bool):
+                kind, text = 'n', repr(float(v))
+            else:
+                kind, text = 's', str(v).replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n')
+            sys.stdout.write('%s\t%s\t%s\t%s\n' % (ws.title, c.coordinate, kind, text))
+)PY";
+  const auto scriptPath = book.parent_path() / "openpyxl_cells.py";
+  WriteFile(scriptPath, script);
+  FILE* pipe = ::popen((python + " " + ShellQuoted(scriptPath.string()) + " " + ShellQuoted(book.string())).c_str(), "r");
+  if (pipe == nullptr) {
+    out.why = "python3 could not be started";
+    return out;
+  }
+  std::string all;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) all.append(buffer, n);
+  if (::pclose(pipe) != 0) {
+    out.why = "openpyxl could not read " + book.string();
+    return out;
+  }
+  std::size_t at = 0;
+  while (at < all.size()) {
+    const std::size_t end = all.find('\n', at);
+    const std::string line = all.substr(at, end - at);
+    at = end == std::string::npos ? all.size() : end + 1;
+    const std::size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1), t3 = line.find('\t', t2 + 1);
+    if (t3 == std::string::npos) continue;
+    OpenpyxlCell cell;
+    cell.number = line.compare(t2 + 1, t3 - t2 - 1, "n") == 0;
+    const std::string raw = line.substr(t3 + 1);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      if (raw[i] == '\\' && i + 1 < raw.size()) {
+        const char e = raw[++i];
+        cell.text += e == 't' ? '\t' : e == 'n' ? '\n' : e;
+      } else {
+        cell.text += raw[i];
+      }
+    }
+    // The value as the C locale writes it, whatever the user's.
+    if (cell.number) std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), cell.value);
+    out.cells[line.substr(0, t1) + "!" + line.substr(t1 + 1, t2 - t1 - 1)] = std::move(cell);
+  }
+  out.read = true;
+  return out;
+}
+
+}  // namespace qn7::test
