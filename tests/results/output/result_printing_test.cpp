@@ -60,6 +60,9 @@ class ResultPrinting : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    // The program's start may have linked the printouts already; each test links what it needs.
+    savedLinks = resultOutputLinks();
+    resultOutputLinks() = ResultOutputLinks{};
     res = &forms.Open("Res");
     for (const char* name : {"Print", "printmu2"}) res->Add(name, "CommandButton");
     for (int i = 0; i <= 6; ++i) res->Add("Knappar", "CommandButton", i);
@@ -71,7 +74,7 @@ class ResultPrinting : public test::StateTest {
     SetCurrentPrinter(std::make_unique<RecordingPrinter>());
   }
   void TearDown() override {
-    resultOutputLinks() = ResultOutputLinks{};
+    resultOutputLinks() = savedLinks;
     mainWindowServices().DoEvents = nullptr;
     SetCurrentPrinter(nullptr);
     StateTest::TearDown();
@@ -87,6 +90,7 @@ class ResultPrinting : public test::StateTest {
   }
   const RecordingPrinter& Printer() { return dynamic_cast<RecordingPrinter&>(CurrentPrinter()); }
 
+  ResultOutputLinks savedLinks;
   MapForms forms;
   ScopedForms scope{forms};
   MapFormAccess* res = nullptr;
