@@ -241,14 +241,20 @@ int main(int argc, char** argv) {
       std::vector<unsigned> threadCounts = {1, 2, 4, 8, cores};
       std::sort(threadCounts.begin(), threadCounts.end());
       threadCounts.erase(std::unique(threadCounts.begin(), threadCounts.end()), threadCounts.end());
-      std::printf("%zu copies of the office, each copied and run:\n", count);
-      std::printf("%8s %12s %10s %12s %14s\n", "threads", "runs/s", "speed-up", "per thread", "faults a case");
-      double oneThread = 0.0;
+      std::printf("%zu copies of the office, each copied and run (the page faults of the rounds after the first); beside\n"
+                  "them the runs alone, %u cases a thread run again and again:\n",
+                  count, perCore);
+      std::printf("%8s %12s %10s %12s %14s %14s %12s\n", "threads", "runs/s", "speed-up", "per thread", "faults a case",
+                  "runs alone/s", "per thread");
+      double oneThread = 0.0, oneThreadAlone = 0.0;
       for (unsigned t : threadCounts) {
         if (t > cores) continue;
         std::vector<double> heat(count);
-        const long faultsBefore = MinorFaults();
+        // The faults of the rounds after the first, which faults in what the process had not used.
+        long faultsBefore = MinorFaults();
+        int round = 0;
         const double took = Best(repeats, [&] {
+          if (round++ == 1) faultsBefore = MinorFaults();
           // As the measures' side runs: the cases made and run on the workers, collected here,
           // then freed on the workers.
           std::vector<std::unique_ptr<qn7::SideCase>> spares;
@@ -261,11 +267,23 @@ int main(int argc, char** argv) {
           }
           qn7::ReleaseSideCases(cases, t);
         });
-        const double faults = static_cast<double>(MinorFaults() - faultsBefore) / static_cast<double>(count * repeats);
+        const double faults = static_cast<double>(MinorFaults() - faultsBefore) /
+                              static_cast<double>(count * static_cast<std::size_t>(std::max(1, repeats - 1)));
         const double rate = static_cast<double>(count) / took;
         if (t == 1) oneThread = rate;
         const double speedUp = oneThread > 0.0 ? rate / oneThread : 0.0;
-        std::printf("%8u %12.1f %10.2f %12.2f %14.1f\n", t, rate, speedUp, speedUp / t, faults);
+        // The same number of runs a thread of cases made and run once before, what the machine
+        // gives a run on t threads at once: the side cases' speed-up stands beside it.
+        std::vector<std::unique_ptr<qn7::SideCase>> made(static_cast<std::size_t>(perCore) * t);
+        for (auto& c : made) c = std::make_unique<qn7::SideCase>();
+        std::vector<qn7::SideCase*> alone;
+        for (auto& c : made) alone.push_back(c.get());
+        qn7::RunSideCases(alone, t);
+        const double aloneRate = static_cast<double>(alone.size()) / Best(repeats, [&] { qn7::RunSideCases(alone, t); });
+        for (const qn7::SideCase* c : alone) failed += c->Failure() ? 1 : 0;
+        if (t == 1) oneThreadAlone = aloneRate;
+        std::printf("%8u %12.1f %10.2f %12.2f %14.1f %14.1f %12.2f\n", t, rate, speedUp, speedUp / t, faults, aloneRate,
+                    aloneRate / oneThreadAlone / t);
       }
       PrintLoad("after");
       if (failed != 0) {
