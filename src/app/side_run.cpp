@@ -387,14 +387,15 @@ std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSou
     }
     // A batch's cases are all kept until they are collected, which reads none of what only a run
     // needs (megabytes a case): that stays with the worker for its next case, the hours of a year
-    // of solar cells freed.
+    // of solar cells freed; what a run that failed half-way left goes.
     RunState& run = *sideCase->run_;
     if (const RunTables* tables = run.tables.made()) sideCase->runErrorMet_ = tables->Ps_RunErrorMet;
     std::unique_ptr<RunState>& kept = WorkerRunStorage();
     kept = std::make_unique<RunState>();
     MoveRunOnlyParts(run, *kept);
     sideCase->handedBack_ = true;
-    if (SolarcellDetailedClass* cells = kept->solarCells.made()) cells->FreeHours();
+    if (sideCase->failure_) kept.reset();
+    else if (SolarcellDetailedClass* cells = kept->solarCells.made()) cells->FreeHours();
     cases[i] = std::move(sideCase);
   });
   return cases;

@@ -52,9 +52,9 @@ class SideCase {
   SideCase();
   // The same copy made of `source` rather than of the current context (which need not be its):
   // the parts the source lends are borrowed, not copied (SideCaseSource). Made in the storage of
-  // `earlier`, a case done with (null: afresh), its run tables are assigned rather than
-  // allocated, and the heat-unit tables, which the run zeroes where they hold figures before it
-  // reads them, are not copied at all.
+  // `earlier`, a case done with that still has its run tables (null: afresh), its run tables are
+  // assigned rather than allocated, and the heat-unit tables, which the run zeroes where they
+  // hold figures before it reads them, are not copied at all.
   explicit SideCase(const SideCaseSource& source, std::unique_ptr<SideCase> earlier = nullptr);
   ~SideCase();
   SideCase(const SideCase&) = delete;

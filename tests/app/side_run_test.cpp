@@ -733,27 +733,34 @@ std::vector<std::uint32_t> YearFiguresOfCurrent() {
 }
 
 // A batch's cases are kept until they are collected, and the collection reads their year result:
-// three cases made one after another on one worker, each in the storage the one before handed
-// back, have the open project's year figures to the bit, the solar cells' part among them. What
-// only their runs needed (the run tables, month sets, heat delivered per user day and the solar
-// cells' calculation with its hours of a year, megabytes a case) is not theirs once run, and a
-// run of such a case fails rather than start from no tables.
+// cases made one after another on one worker, each in the storage the one before handed back,
+// have the open project's year figures to the bit, the solar cells' part among them. What only
+// their runs needed (the run tables, month sets, heat delivered per user day and the solar cells'
+// calculation with its hours of a year, megabytes a case) is not theirs once run, and a run of
+// such a case fails rather than start from no tables. A case whose making failed keeps its
+// failure, and the worker's next case calculates as the others.
 TEST_P(SideRunSolarCells, ABatchsCasesKeepTheirYearResultsAndHandBackWhatOnlyTheirRunsNeed) {
   RunOpenProject();
   const std::vector<std::uint32_t> open = YearFiguresOfCurrent();
   ASSERT_GT(YearResult().Part(ResultPart::SolCellPart).Ene(0), 0.0f);
+  constexpr std::size_t kFailing = 2;
   std::vector<std::unique_ptr<SideCase>> spares;
   std::vector<std::unique_ptr<SideCase>> cases = MakeSideCases(
-      std::make_unique<SideCaseSource>(), 3,
-      [&](std::size_t) {
+      std::make_unique<SideCaseSource>(), 4,
+      [&](std::size_t i) {
         SolarcellDetailed().SetClimate(&sky_);
+        if (i == kFailing) Raise(Err::InvalidCall);
         return true;
       },
       2, spares, 1);
-  ASSERT_EQ(cases.size(), 3u);
+  ASSERT_EQ(cases.size(), 4u);
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
     SideCase& c = *cases[i];
+    if (i == kFailing) {
+      EXPECT_TRUE(c.Failure());
+      continue;
+    }
     EXPECT_FALSE(c.Failure());
     EXPECT_FALSE(c.RunErrorMet());
     EXPECT_FALSE(c.run().tables.has());
