@@ -134,12 +134,13 @@ void RunSideCases(std::span<SideCase* const> cases, unsigned threads = 0);
 // makes, runs and frees none of them. Once run, a case keeps what it is collected by (its
 // project, year result, user days' combination, boxes, Failure() and RunErrorMet()) and hands
 // what only a run needs (its run tables, month sets, heat-power table and solar-cell
-// calculation) back to the worker, which makes its next case in that storage (with a spare's year
-// result), so that a batch's memory grows by a case's results, not by its tables; such a case is
-// not run again (a run of it fails). A case is made in the storage of one of `spares` while any is left
-// and its worker kept none (the spare itself is freed on the worker). The source is freed by the
-// worker that made the last copy, while the others run on (on the calling thread only when no
-// copy could be made). What escapes `make` or a run is kept with its case (Failure()).
+// calculation) back to its worker, which makes its next case in that storage, renewing a spare's
+// year result in it: a batch's memory grows by a case's results, not by its tables. Such a case
+// is not run again (a run of it fails). While its worker kept nothing, a case is made in the
+// storage of one of `spares`, while any is left (the spare itself is freed on the worker). The
+// source is freed by the worker that made the last copy, while the others run on (on the calling
+// thread only when no copy could be made). What escapes `make` or a run is kept with its case
+// (Failure()).
 std::vector<std::unique_ptr<SideCase>> MakeSideCases(std::unique_ptr<SideCaseSource> source, std::size_t count,
                                                      const SideCaseMake& make, int runs,
                                                      std::vector<std::unique_ptr<SideCase>>& spares,
